@@ -27,8 +27,8 @@ TJeuDeContraintesCours& JeuDeCours();
 const std::vector<uint32_t>& CoursEvalues();
 // One evaluation of the course in that mode over the school's working
 // weeks (the single place: the course's own place when placed, else 0).
-void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnostics* ADiagnostics, uint32_t ACours,
-                    TypeModeEvaluationCours AMode);
+void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnostics* ADiagnostics,
+                    uint32_t ACours, TypeModeEvaluationCours AMode);
 // The AQ quantile of ADurees (sorted in place), 0 when empty.
 double Quantile(std::vector<double>& ADurees, double AQ);
 

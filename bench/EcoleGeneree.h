@@ -81,7 +81,8 @@ struct TTailleEcole {
 // About the size of a secondary school.
 inline constexpr TTailleEcole KEcoleStandard{};
 // Five times as large in every part.
-inline constexpr TTailleEcole KGrandeEcole{10000, 750, 300, 4, 200, 300, 150, 50000, 2026, 7500, 3000, 10000};
+inline constexpr TTailleEcole KGrandeEcole{10000, 750,   300,  4,    200,  300,
+                                           150,   50000, 2026, 7500, 3000, 10000};
 
 // The base of the school tables' tests with the pupils (a generic table),
 // their memberships, the substitute relations, the absence motives and the
@@ -92,14 +93,15 @@ class TBaseEcoleGeneree : public base_cours_essai::TBaseCoursEssai {
   void CreerTables() override {
     base_cours_essai::TBaseCoursEssai::CreerTables();
     Eleves = CreerNonCompte<base_sco_essai::TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Appartenances = CreerNonCompte<TXiRelationRessourceEleve>(ClassesRes, Eleves, Groupes, PartiesDivision);
+    Appartenances =
+        CreerNonCompte<TXiRelationRessourceEleve>(ClassesRes, Eleves, Groupes, PartiesDivision);
     Substituts = CreerNonCompte<TXiRelationCoursSubstitut>(Cours);
     Motifs = CreerNonCompte<TXiMotifAbsenceRessource>();
     Absences = CreerNonCompte<TXiAbsenceRessource>(TypeCibleAvecVide{ClassesRes, {}}, Motifs,
                                                    TypeCibleAvecVide{PartiesDivision, {}},
                                                    TypeCibleAvecVide{Professeurs, {}});
-    for (TXiClientServeur_* t :
-         std::initializer_list<TXiClientServeur_*>{Eleves, Appartenances, Substituts, Motifs, Absences})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             Eleves, Appartenances, Substituts, Motifs, Absences})
       AjouterTable(t);
   }
 
@@ -133,10 +135,12 @@ class TEcoleGeneree {
     Initiaux = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
     SemainesTravaillees = SemainesTravailleesEcole();
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)
-      Matieres.push_back(base_matieres_essai::MatiereEssai(Base->Matieres, Nom(u"MATIERE", k), Nom(u"M", k)));
+      Matieres.push_back(
+          base_matieres_essai::MatiereEssai(Base->Matieres, Nom(u"MATIERE", k), Nom(u"M", k)));
     CreerRessources(TypeGenreRessource::Professeur, u"PROF", ATaille.Professeurs);
     CreerRessources(TypeGenreRessource::Classe, u"CLASSE", ATaille.Classes);
-    CreerRessources(TypeGenreRessource::PartieDivision, u"PARTIE", ATaille.Classes * ATaille.PartiesParClasse);
+    CreerRessources(TypeGenreRessource::PartieDivision, u"PARTIE",
+                    ATaille.Classes * ATaille.PartiesParClasse);
     CreerRessources(TypeGenreRessource::Groupe, u"GROUPE", ATaille.Groupes);
     CreerRessources(TypeGenreRessource::Salle, u"SALLE", ATaille.Salles);
     FPartiesParClasse = ATaille.PartiesParClasse;
@@ -183,15 +187,20 @@ class TEcoleGeneree {
     return r;
   }
   uint32_t Tirer(uint32_t ANombre) { return uint32_t(FAlea() % ANombre); }
-  uint32_t Une(const std::vector<uint32_t>& ANumeros) { return ANumeros[Tirer(uint32_t(ANumeros.size()))]; }
+  uint32_t Une(const std::vector<uint32_t>& ANumeros) {
+    return ANumeros[Tirer(uint32_t(ANumeros.size()))];
+  }
   uint32_t Une(TypeGenreRessource AGenre) { return Une(Ressources[AGenre]); }
 
   void CreerRessources(TypeGenreRessource AGenre, const char16_t* APrefixe, uint32_t ANombre) {
     for (uint32_t k = 0; k < ANombre; ++k)
-      Ressources[AGenre].push_back(base_cours_essai::LigneEssai(Base->TableDeGenre(AGenre), Nom(APrefixe, k)));
+      Ressources[AGenre].push_back(
+          base_cours_essai::LigneEssai(Base->TableDeGenre(AGenre), Nom(APrefixe, k)));
   }
 
-  TypeDomaine MoitieSemaines(bool APremiere) const { return banc::MoitieSemaines(SemainesTravaillees, APremiere); }
+  TypeDomaine MoitieSemaines(bool APremiere) const {
+    return banc::MoitieSemaines(SemainesTravaillees, APremiere);
+  }
   TypeDomaine DomaineAuHasard() {
     return banc::DomaineAuHasard(SemainesTravaillees, [this](uint32_t n) { return Tirer(n); });
   }
@@ -218,7 +227,8 @@ class TEcoleGeneree {
     Cours.push_back(n);
   }
 
-  void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+              const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource r;
     Base->RelationsCours->InitialiserArticle(&r);
     r.NumeroCours = ACours;
@@ -227,7 +237,9 @@ class TEcoleGeneree {
     r.DomaineRelation = ADomaine;
     Base->RelationsCours->CreerArticle(r);
   }
-  TypeDomaine DomaineDuCours(uint32_t ACours) const { return Base->Cours->Article(ACours).DomaineCours; }
+  TypeDomaine DomaineDuCours(uint32_t ACours) const {
+    return Base->Cours->Article(ACours).DomaineCours;
+  }
 
   // A teacher, the pupils (a class, a group, or one or two parts of a
   // class) and a room.
@@ -242,8 +254,8 @@ class TEcoleGeneree {
     } else {
       const std::vector<uint32_t>& p = Ressources[TypeGenreRessource::PartieDivision];
       const uint32_t LClasse = Tirer(uint32_t(p.size()) / FPartiesParClasse);
-      Relier(ACours, TypeGenreRessource::PartieDivision, p[LClasse * FPartiesParClasse + Tirer(FPartiesParClasse)],
-             d);
+      Relier(ACours, TypeGenreRessource::PartieDivision,
+             p[LClasse * FPartiesParClasse + Tirer(FPartiesParClasse)], d);
     }
     Relier(ACours, TypeGenreRessource::Salle, Une(TypeGenreRessource::Salle), d);
   }
@@ -262,8 +274,8 @@ class TEcoleGeneree {
     Relier(c, g, Une(g), d);
   }
 
-  uint32_t Appartenir(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
-                      TDateTime AFin) {
+  uint32_t Appartenir(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve,
+                      TDateTime ADebut, TDateTime AFin) {
     TypeRelationRessourceEleve r;
     Base->Appartenances->InitialiserArticle(&r);
     r.GenreRessource = AGenre;
@@ -282,13 +294,15 @@ class TEcoleGeneree {
     if (Ressources[TypeGenreRessource::Classe].empty()) return;
     const uint32_t LClasse = Tirer(uint32_t(Ressources[TypeGenreRessource::Classe].size()));
     const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
-    Appartenances.push_back(Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e,
+    Appartenances.push_back(Appartenir(TypeGenreRessource::Classe,
+                                       Ressources[TypeGenreRessource::Classe][LClasse], e,
                                        PremierJour(), LFin));
     if (AIndice % 2 == 1)
       Appartenances.push_back(Appartenir(
           TypeGenreRessource::PartieDivision,
-          Ressources[TypeGenreRessource::PartieDivision][LClasse * FPartiesParClasse + Tirer(FPartiesParClasse)], e,
-          PremierJour(), PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1)));
+          Ressources[TypeGenreRessource::PartieDivision]
+                    [LClasse * FPartiesParClasse + Tirer(FPartiesParClasse)],
+          e, PremierJour(), PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1)));
   }
 
   // A substitute course (even indices) standing for a random normal course

@@ -89,8 +89,8 @@ inline const TTailleEcoleMoteur* TailleEcoleMoteur(std::string_view ANom) {
 
 class TEcoleGenereeMoteur : public TEcoleGenereeSco {
  public:
-  explicit TEcoleGenereeMoteur(const TTailleEcole& ATaille = KEcoleStandard, uint32_t AGraine = 5140,
-                               bool ASallesAOccurrences = false)
+  explicit TEcoleGenereeMoteur(const TTailleEcole& ATaille = KEcoleStandard,
+                               uint32_t AGraine = 5140, bool ASallesAOccurrences = false)
       : TEcoleGenereeSco(ATaille), FAleaMoteur(AGraine) {
     DefinirGrilleMoteur();
     DefinirSemainesAB();
@@ -115,7 +115,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   // The grid: five sequences of two places a day.
   static constexpr uint32_t KPlacesParSequenceMoteur = 2;
   static constexpr uint32_t KSequencesParJourMoteur = 5;
-  static constexpr uint32_t KPlacesParJourMoteur = KPlacesParSequenceMoteur * KSequencesParJourMoteur;
+  static constexpr uint32_t KPlacesParJourMoteur =
+      KPlacesParSequenceMoteur * KSequencesParJourMoteur;
   // The lunch break: the third sequence.
   static constexpr uint32_t KDebutDemiPensionMoteur = 4;
   static constexpr uint32_t KFinDemiPensionMoteur = 6;
@@ -181,7 +182,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     // of one motive have distinct starts (a unique index) at every step.
     std::vector<uint32_t> absences = Absences;
     std::sort(absences.begin(), absences.end(), [&](uint32_t a, uint32_t b) {
-      return Base->XiAbsenceRessource()->Article(a).PlaceDebut > Base->XiAbsenceRessource()->Article(b).PlaceDebut;
+      return Base->XiAbsenceRessource()->Article(a).PlaceDebut >
+             Base->XiAbsenceRessource()->Article(b).PlaceDebut;
     });
     for (uint32_t n : absences) {
       TypeAbsenceRessource a = Base->XiAbsenceRessource()->Article(n);
@@ -199,7 +201,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     return d;
   }
 
-  uint32_t Periode(uint32_t ACalendrier, const UString& ALibelle, const TypeDomaine& ASemaines, bool ACloturee) {
+  uint32_t Periode(uint32_t ACalendrier, const UString& ALibelle, const TypeDomaine& ASemaines,
+                   bool ACloturee) {
     TypePeriodeCalendrier p;
     Base->XiPeriodeCalendrier()->ValeursParDefaut(p);
     p.Libelle = ALibelle;
@@ -291,7 +294,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   // each held in its session's week.
   void CreerConseils() {
     for (size_t t = 1; t < 3 && !Periodes.empty(); ++t) {
-      const TypeDomaine trimestre = Base->XiPeriodeCalendrier()->Article(Periodes[0][t]).DomainePeriode * SemainesAB;
+      const TypeDomaine trimestre =
+          Base->XiPeriodeCalendrier()->Article(Periodes[0][t]).DomainePeriode * SemainesAB;
       const int32_t semaine = int32_t(trimestre.PremiereSemaine());
       TypeSessionConseil s;
       Base->XiSessionConseil()->ValeursParDefaut(s);
@@ -336,15 +340,17 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   }
 
   void DefinirAssouplissements(uint32_t AViolations) {
-    constexpr TypeGenreAssouplissement genres[] = {aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
-                                                   aspMatieresIncompatiblesJournees, aspPoidsPedagogiqueJournee};
+    constexpr TypeGenreAssouplissement genres[] = {
+        aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
+        aspMatieresIncompatiblesJournees, aspPoidsPedagogiqueJournee};
     TParametresCalculateur* c = Base->ParametresCalculateur();
     c->SetViolationsActives(true);
     for (size_t k = 0; k < std::size(genres); ++k) {
       c->SetAssouplissementActif(genres[k], true);
       // The share of each kind, the remainder to the first ones.
       c->SetAssouplissementNbViolations(
-          genres[k], int32_t(AViolations / std::size(genres) + (k < AViolations % std::size(genres) ? 1 : 0)));
+          genres[k],
+          int32_t(AViolations / std::size(genres) + (k < AViolations % std::size(genres) ? 1 : 0)));
       c->SetAssouplissementSeuil1(genres[k], 1);
       c->SetAssouplissementSeuil2(genres[k], 2);
     }
@@ -360,8 +366,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
       r.GenreRessource = TypeGenreRessource::Classe;
       r.NumeroRessource = p.NumeroClasse;
       r.NumeroMatiere = p.NumeroMatiere1;
-      if (!Base->XiRelationAssouplissementMatiereRessource()->ExisteRelaxation(r.Diagnostic, r.GenreRessource,
-                                                                              r.NumeroRessource, r.NumeroMatiere))
+      if (!Base->XiRelationAssouplissementMatiereRessource()->ExisteRelaxation(
+              r.Diagnostic, r.GenreRessource, r.NumeroRessource, r.NumeroMatiere))
         Refs.Creer(Base->XiRelationAssouplissementMatiereRessource(), r);
     }
   }
@@ -370,7 +376,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     TypeDomaine travaillees = SemainesTravaillees;
     // Three holiday weeks spread over the year.
     for (int32_t rang : {8, 17, 30})
-      if (const uint32_t s = NiemeSemaineDomaine(travaillees, rang)) travaillees.EnleverSemaine(int32_t(s));
+      if (const uint32_t s = NiemeSemaineDomaine(travaillees, rang))
+        travaillees.EnleverSemaine(int32_t(s));
     bool a = true;
     PourChaqueSemaineMoteur(travaillees, [&](int32_t s) {
       (a ? SemainesA : SemainesB).AjouterSemaine(s);
@@ -417,7 +424,7 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
       fils.Duree = 1;
       fils.Place = TirerMoteur(duree);
       const uint32_t periode = TirerMoteur(3);
-      fils.Periode = periode == 0 ? TypeGenrePeriode::SemaineA
+      fils.Periode = periode == 0   ? TypeGenrePeriode::SemaineA
                      : periode == 1 ? TypeGenrePeriode::SemaineB
                                     : TypeGenrePeriode::SemaineAB;
       fils.NumeroMatiere = Matieres[TirerMoteur(uint32_t(Matieres.size()))];
@@ -428,7 +435,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
       rc.NumeroCoursFils = n;
       Refs.Creer(Base->XiRelationCours(), rc);
       const std::vector<uint32_t>& parties = PartiesDeClasse[k];
-      Relation(n, TypeGenreRessource::PartieDivision, parties[TirerMoteur(uint32_t(parties.size()))]);
+      Relation(n, TypeGenreRessource::PartieDivision,
+               parties[TirerMoteur(uint32_t(parties.size()))]);
       Relation(n, TypeGenreRessource::Professeur,
                Ressources[TypeGenreRessource::Professeur][TirerMoteur(
                    uint32_t(Ressources[TypeGenreRessource::Professeur].size()))]);
@@ -489,7 +497,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     if (GroupesDeSalles.empty()) return;
     for (uint32_t f : Fils)
       if (TirerMoteur(3) == 0)
-        Relation(f, TypeGenreRessource::Salle, GroupesDeSalles[TirerMoteur(uint32_t(GroupesDeSalles.size()))]);
+        Relation(f, TypeGenreRessource::Salle,
+                 GroupesDeSalles[TirerMoteur(uint32_t(GroupesDeSalles.size()))]);
   }
 
   // One ordinary room in four (members of room groups included) gets 2 to 4
@@ -510,7 +519,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
     for (uint32_t classe : Ressources[TypeGenreRessource::Classe]) {
       if (TirerMoteur(10) >= 3) continue;
       const uint32_t a = TirerMoteur(uint32_t(Matieres.size()));
-      const uint32_t b = (a + 1 + TirerMoteur(uint32_t(Matieres.size() - 1))) % uint32_t(Matieres.size());
+      const uint32_t b =
+          (a + 1 + TirerMoteur(uint32_t(Matieres.size() - 1))) % uint32_t(Matieres.size());
       TypeContrainteMatiereClasse p;
       Base->XiContrainteMatiereClasse()->ValeursParDefaut(p);
       p.NumeroClasse = classe;
@@ -523,8 +533,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   }
 
   // Places APremiere to ADerniere of a day (both included).
-  void Disponibilite(TypeGenreArticleDispo AGenre, uint32_t ANumero, TypeGenreDisponibilite ADispo, uint32_t AJour,
-                     uint32_t APremiere, uint32_t ADerniere) {
+  void Disponibilite(TypeGenreArticleDispo AGenre, uint32_t ANumero, TypeGenreDisponibilite ADispo,
+                     uint32_t AJour, uint32_t APremiere, uint32_t ADerniere) {
     TypeDisponibilite d;
     Base->XiDisponibilite()->ValeursParDefaut(d);
     d.GenreArticle = AGenre;
@@ -544,16 +554,17 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
                     matin ? demiJournee - 1 : KPlacesParJourMoteur - 1);
       if (TirerMoteur(3) == 0)
         Disponibilite(TypeGenreArticleDispo::GA_Professeur, p, GD_IndisponibiliteDure,
-                      (jour + 1 + TirerMoteur(KJoursParSemaine - 1)) % KJoursParSemaine, demiJournee,
-                      KPlacesParJourMoteur - 1);
+                      (jour + 1 + TirerMoteur(KJoursParSemaine - 1)) % KJoursParSemaine,
+                      demiJournee, KPlacesParJourMoteur - 1);
     }
     for (uint32_t c : Ressources[TypeGenreRessource::Classe])
-      Disponibilite(TypeGenreArticleDispo::GA_Classe, c, GD_IndisponibiliteSouple, TirerMoteur(KJoursParSemaine),
-                    KPlacesParJourMoteur - 1, KPlacesParJourMoteur - 1);
+      Disponibilite(TypeGenreArticleDispo::GA_Classe, c, GD_IndisponibiliteSouple,
+                    TirerMoteur(KJoursParSemaine), KPlacesParJourMoteur - 1,
+                    KPlacesParJourMoteur - 1);
     for (uint32_t s : Ressources[TypeGenreRessource::Salle])
       if (TirerMoteur(6) == 0)
-        Disponibilite(TypeGenreArticleDispo::GA_Salle, s, GD_IndisponibiliteDure, TirerMoteur(KJoursParSemaine), 0,
-                      KPlacesParJourMoteur - 1);
+        Disponibilite(TypeGenreArticleDispo::GA_Salle, s, GD_IndisponibiliteDure,
+                      TirerMoteur(KJoursParSemaine), 0, KPlacesParJourMoteur - 1);
   }
 
   void CreerMaximaEtJoursGarantis() {
@@ -617,8 +628,8 @@ class TEcoleGenereeMoteur : public TEcoleGenereeSco {
   void DeposerCours() {
     for (uint32_t c : Cours) {
       TypeCours x = Base->XiCours()->Article(c);
-      if (x.StatutCours != TypeStatutCours::EnseignementNormal || x.Parente != TypeParenteCours::CoursSimple ||
-          TirerMoteur(10) != 0)
+      if (x.StatutCours != TypeStatutCours::EnseignementNormal ||
+          x.Parente != TypeParenteCours::CoursSimple || TirerMoteur(10) != 0)
         continue;
       x.Etat = TypeEtatCours::APoser;
       Base->XiCours()->Modifier(c, x);

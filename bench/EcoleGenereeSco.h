@@ -68,7 +68,8 @@ namespace tessaron::banc {
 // A school of realistic size: 2,400 pupils in 80 classes, 150 teachers,
 // 2,000 courses with 12,000 relations, and absences of every teacher, class
 // and room in each of the nine rounds of 200 places that cover the year.
-inline constexpr TTailleEcole KEcoleRealiste{2000, 150, 80, 4, 60, 80, 40, 12000, 2026, 2400, 800, 9 * (150 + 80 + 80)};
+inline constexpr TTailleEcole KEcoleRealiste{2000, 150,   80,   4,    60,  80,
+                                             40,   12000, 2026, 2400, 800, 9 * (150 + 80 + 80)};
 
 class TEcoleGenereeSco {
  public:
@@ -78,7 +79,8 @@ class TEcoleGenereeSco {
   static constexpr uint32_t KDebutDemiPension = 3;
   static constexpr uint32_t KFinDemiPension = 5;
 
-  explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard) : TEcoleGenereeSco(ATaille, {}) {}
+  explicit TEcoleGenereeSco(const TTailleEcole& ATaille = KEcoleStandard)
+      : TEcoleGenereeSco(ATaille, {}) {}
   // APreparer, when given, gets the base before any row is made (a file base
   // bound to it may take its version then, which empties the base).
   TEcoleGenereeSco(const TTailleEcole& ATaille, const std::function<void(TBaseXiSco*)>& APreparer)
@@ -87,7 +89,8 @@ class TEcoleGenereeSco {
     DefinirGrilleEtAnnee();
     SemainesTravaillees = TEcoleGeneree::SemainesTravailleesEcole();
     for (uint32_t k = 0; k < ATaille.Matieres; ++k)
-      Matieres.push_back(base_matieres_essai::MatiereEssai(Base->XiMatiere(), Nom(u"MATIERE", k), Nom(u"M", k)));
+      Matieres.push_back(
+          base_matieres_essai::MatiereEssai(Base->XiMatiere(), Nom(u"MATIERE", k), Nom(u"M", k)));
     CreerProfesseurs(ATaille.Professeurs);
     CreerNiveauxEtRegime();
     CreerClassesEtParties(ATaille.Classes, ATaille.PartiesParClasse);
@@ -157,7 +160,9 @@ class TEcoleGenereeSco {
     return r;
   }
   uint32_t Tirer(uint32_t ANombre) { return uint32_t(FAlea() % ANombre); }
-  uint32_t Une(const std::vector<uint32_t>& ANumeros) { return ANumeros[Tirer(uint32_t(ANumeros.size()))]; }
+  uint32_t Une(const std::vector<uint32_t>& ANumeros) {
+    return ANumeros[Tirer(uint32_t(ANumeros.size()))];
+  }
   uint32_t Une(TypeGenreRessource AGenre) { return Une(Ressources[AGenre]); }
 
   void DefinirGrilleEtAnnee() {
@@ -377,7 +382,9 @@ class TEcoleGenereeSco {
     }
   }
 
-  TypeDomaine MoitieSemaines(bool APremiere) const { return banc::MoitieSemaines(SemainesTravaillees, APremiere); }
+  TypeDomaine MoitieSemaines(bool APremiere) const {
+    return banc::MoitieSemaines(SemainesTravaillees, APremiere);
+  }
   TypeDomaine DomaineAuHasard() {
     return banc::DomaineAuHasard(SemainesTravaillees, [this](uint32_t n) { return Tirer(n); });
   }
@@ -427,7 +434,8 @@ class TEcoleGenereeSco {
     Cours.push_back(n);
   }
 
-  void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  void Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+              const TypeDomaine& ADomaine) {
     const TypeCours& c = Base->XiCours()->Article(ACours);
     TypeRelationCoursRessource r;
     Base->XiRelationCoursRessource()->ValeursParDefaut(r);
@@ -440,7 +448,9 @@ class TEcoleGenereeSco {
     r.NumeroPonderation = c.NumeroPonderation;
     Refs.Creer(Base->XiRelationCoursRessource(), r);
   }
-  TypeDomaine DomaineDuCours(uint32_t ACours) const { return Base->XiCours()->Article(ACours).DomaineCours; }
+  TypeDomaine DomaineDuCours(uint32_t ACours) const {
+    return Base->XiCours()->Article(ACours).DomaineCours;
+  }
 
   void CreerRelationsDeBase(uint32_t ACours) {
     const TypeDomaine d = DomaineDuCours(ACours);
@@ -451,7 +461,8 @@ class TEcoleGenereeSco {
     } else if (t < 8) {
       Relier(ACours, TypeGenreRessource::Groupe, Une(TypeGenreRessource::Groupe), d);
     } else {
-      const std::vector<uint32_t>& LParties = PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
+      const std::vector<uint32_t>& LParties =
+          PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
       Relier(ACours, TypeGenreRessource::PartieDivision, Une(LParties), d);
     }
     Relier(ACours, TypeGenreRessource::Salle, Une(TypeGenreRessource::Salle), d);
@@ -491,11 +502,13 @@ class TEcoleGenereeSco {
     if (PartiesDeClasse.empty()) return;
     const uint32_t LClasse = Tirer(uint32_t(PartiesDeClasse.size()));
     const TDateTime LFin = PremierJour() + double(7 * SemainesTravaillees.DerniereSemaine() - 1);
-    Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e, PremierJour(), LFin);
+    Appartenir(TypeGenreRessource::Classe, Ressources[TypeGenreRessource::Classe][LClasse], e,
+               PremierJour(), LFin);
     ElevesDeClasse.resize(PartiesDeClasse.size());
     ElevesDeClasse[LClasse].push_back(e);
     if (AIndice % 2 == 1 && !PartiesDeClasse[LClasse].empty())
-      Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e, PremierJour(),
+      Appartenir(TypeGenreRessource::PartieDivision, Une(PartiesDeClasse[LClasse]), e,
+                 PremierJour(),
                  PremierJour() + double(7 * PremierSemestre().DerniereSemaine() - 1));
   }
 
@@ -523,7 +536,8 @@ class TEcoleGenereeSco {
     uint32_t LNormal = 0;
     for (uint32_t t = 0; t < 1000 && LNormal == 0 && !Cours.empty(); ++t) {
       const uint32_t x = Une(Cours);
-      if (Base->XiCours()->Article(x).StatutCours == TypeStatutCours::EnseignementNormal) LNormal = x;
+      if (Base->XiCours()->Article(x).StatutCours == TypeStatutCours::EnseignementNormal)
+        LNormal = x;
     }
     if (LNormal == 0) return;
     TypeRelationCoursSubstitut r;
@@ -539,7 +553,8 @@ class TEcoleGenereeSco {
     TypeMotifAbsenceRessource m;
     Base->XiMotifAbsenceRessource()->ValeursParDefaut(m);
     m.Libelle = ALibelle;
-    for (int32_t g = 0; g < KNombreGenresRessource; ++g) m.StatutMotif[TypeGenreRessource(g)] = AStatut;
+    for (int32_t g = 0; g < KNombreGenresRessource; ++g)
+      m.StatutMotif[TypeGenreRessource(g)] = AStatut;
     return Refs.Creer(Base->XiMotifAbsenceRessource(), m);
   }
 
@@ -569,7 +584,8 @@ class TEcoleGenereeSco {
       const uint32_t LNombre = 1 + Tirer(2);
       uint32_t LPrecedente = 0;
       for (uint32_t k = 0; k < LNombre; ++k) {
-        const std::vector<uint32_t>& LParties = PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
+        const std::vector<uint32_t>& LParties =
+            PartiesDeClasse[Tirer(uint32_t(PartiesDeClasse.size()))];
         if (LParties.empty()) continue;
         TypeRelationGroupeComposante r;
         Base->XiRelationGroupeComposante()->ValeursParDefaut(r);
@@ -633,15 +649,17 @@ class TEcoleGenereeSco {
     const size_t LParTour = FRessourcesAbsentes.size();
     const size_t LProfesseurs = Ressources[TypeGenreRessource::Professeur].size();
     for (size_t k = 0; k < Absences.size(); ++k) {
-      if (FRessourcesAbsentes[k % LParTour].first != TypeGenreRessource::Classe || Tirer(2) != 0) continue;
+      if (FRessourcesAbsentes[k % LParTour].first != TypeGenreRessource::Classe || Tirer(2) != 0)
+        continue;
       TypeAbsenceRessource x = Base->XiAbsenceRessource()->Article(Absences[k]);
       x.NumeroMotif = MotifAccompagnement;
       Base->XiAbsenceRessource()->Modifier(Absences[k], x);
       const uint32_t LProf = Tirer(uint32_t(LProfesseurs));
       Accompagner(Absences[k], Ressources[TypeGenreRessource::Professeur][LProf]);
       if (LProfesseurs > 1)
-        Accompagner(Absences[k], Ressources[TypeGenreRessource::Professeur]
-                                           [(LProf + 1 + Tirer(uint32_t(LProfesseurs - 1))) % LProfesseurs]);
+        Accompagner(Absences[k],
+                    Ressources[TypeGenreRessource::Professeur]
+                              [(LProf + 1 + Tirer(uint32_t(LProfesseurs - 1))) % LProfesseurs]);
       // The teacher's absence of the same round (teachers come first).
       const size_t LTour = k / LParTour;
       const size_t t = LTour * LParTour + LProf;

@@ -70,9 +70,9 @@ class TEcritureBaseEcole {
   // Raises Exception with the cause when the new base cannot be prepared.
   void Lier(TBaseXiSco* ABase) {
     TApplicationEcole LApplication;
-    Net = Nouveau<TNetBaseSco>(0u, ABase, 0u,
-                               IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurEcritureEcole>()),
-                               &FNotifications);
+    Net = Nouveau<TNetBaseSco>(
+        0u, ABase, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurEcritureEcole>()),
+        &FNotifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
     if (e && e->EstErreur()) throw Exception(DepuisUtf8(TexteErreur(e)));

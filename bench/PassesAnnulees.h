@@ -32,7 +32,8 @@ void PassesAnnulees(benchmark::State& AEtat, TBaseXi* ABase, Preparer&& APrepare
 
 template <class Passe>
 void PassesAnnulees(benchmark::State& AEtat, TBaseXi* ABase, Passe&& APasse) {
-  PassesAnnulees(AEtat, ABase, [] {}, std::forward<Passe>(APasse));
+  PassesAnnulees(
+      AEtat, ABase, [] {}, std::forward<Passe>(APasse));
 }
 
 }  // namespace tessaron::banc

@@ -17,7 +17,8 @@ class TServicesSubstitutsBanc : public essai::TServicesPermutationEssai {
   TS_CLASSE(TServicesSubstitutsBanc, essai::TServicesPermutationEssai)
   TServicesSubstitutsBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : essai::TServicesPermutationEssai(AListe, ABase), FBaseRemplissage(ABase) {}
-  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine, uint32_t AIgnorantCours) override {
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                uint32_t AIgnorantCours) override {
     TypeTableauRemplissage r{};
     FBaseRemplissage->RequetesCacheOccupation()->EffectifsDemiPension(ADomaine, AIgnorantCours, r);
     return r;

@@ -16,7 +16,8 @@ class TTempsProcessus {
   // The counters of the loop so far, per iteration.
   void Compter(benchmark::State& AEtat) const {
     const double LCpu = Cpu() - FCpu;
-    const double LMur = std::chrono::duration<double>(std::chrono::steady_clock::now() - FMur).count();
+    const double LMur =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - FMur).count();
     const double n = AEtat.iterations() ? double(AEtat.iterations()) : 1.0;
     AEtat.counters["ms_cpu_processus"] = 1000.0 * LCpu / n;
     if (LMur > 0) AEtat.counters["cpu_sur_mur"] = LCpu / LMur;
@@ -26,7 +27,8 @@ class TTempsProcessus {
   static double Cpu() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + 1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
   }
   double FCpu;
   std::chrono::steady_clock::time_point FMur;

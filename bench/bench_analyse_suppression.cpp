@@ -19,7 +19,8 @@ namespace {
 constexpr uint32_t KParGenre = 500;
 // 20,000 courses with 100,000 relations; 500 of each resource kind at
 // least (the classes' 4 parts each make 2,000 parts).
-constexpr banc::TTailleEcole KEcole{20000, 520, 500, 4, 500, 500, 60, 100000, 2026, 6000, 2000, 2000};
+constexpr banc::TTailleEcole KEcole{20000, 520,    500,  4,    500,  500,
+                                    60,    100000, 2026, 6000, 2000, 2000};
 
 // The kinds analysed, in the order of the benchmarks' argument.
 enum TGenreBanc : int { bgProfesseur, bgClasse, bgPartie, bgGroupe, bgSalle, bgMatiere };
@@ -35,11 +36,16 @@ std::vector<uint32_t> Premiers(const std::vector<uint32_t>& ANumeros) {
 
 TypeGenreRessource GenreDe(int AGenre) {
   switch (AGenre) {
-    case bgClasse: return TypeGenreRessource::Classe;
-    case bgPartie: return TypeGenreRessource::PartieDivision;
-    case bgGroupe: return TypeGenreRessource::Groupe;
-    case bgSalle: return TypeGenreRessource::Salle;
-    default: return TypeGenreRessource::Professeur;
+    case bgClasse:
+      return TypeGenreRessource::Classe;
+    case bgPartie:
+      return TypeGenreRessource::PartieDivision;
+    case bgGroupe:
+      return TypeGenreRessource::Groupe;
+    case bgSalle:
+      return TypeGenreRessource::Salle;
+    default:
+      return TypeGenreRessource::Professeur;
   }
 }
 
@@ -49,16 +55,29 @@ std::vector<uint32_t> Ressources(int AGenre) {
   return Premiers(e.Ressources[GenreDe(AGenre)]);
 }
 
-void Analyser(int AGenre, std::span<const uint32_t> ARessources, TypeResultatAnalyseSuppression& AResultat,
+void Analyser(int AGenre, std::span<const uint32_t> ARessources,
+              TypeResultatAnalyseSuppression& AResultat,
               const TypeReglagesAnalyseSuppression& AReglages) {
   TBaseXiSco& b = *Ecole().Base;
   switch (AGenre) {
-    case bgClasse: AnalyserSuppressionClasses(b, ARessources, AResultat, AReglages); break;
-    case bgPartie: AnalyserSuppressionPartiesDeClasse(b, ARessources, AResultat, AReglages); break;
-    case bgGroupe: AnalyserSuppressionGroupes(b, ARessources, AResultat, AReglages); break;
-    case bgSalle: AnalyserSuppressionSalles(b, ARessources, AResultat, AReglages); break;
-    case bgMatiere: AnalyserSuppressionMatieres(b, ARessources, AResultat, AReglages); break;
-    default: AnalyserSuppressionProfesseurs(b, ARessources, AResultat, AReglages); break;
+    case bgClasse:
+      AnalyserSuppressionClasses(b, ARessources, AResultat, AReglages);
+      break;
+    case bgPartie:
+      AnalyserSuppressionPartiesDeClasse(b, ARessources, AResultat, AReglages);
+      break;
+    case bgGroupe:
+      AnalyserSuppressionGroupes(b, ARessources, AResultat, AReglages);
+      break;
+    case bgSalle:
+      AnalyserSuppressionSalles(b, ARessources, AResultat, AReglages);
+      break;
+    case bgMatiere:
+      AnalyserSuppressionMatieres(b, ARessources, AResultat, AReglages);
+      break;
+    default:
+      AnalyserSuppressionProfesseurs(b, ARessources, AResultat, AReglages);
+      break;
   }
 }
 

@@ -34,7 +34,9 @@ struct TAnnees {
     Dossier = m;
     banc::ApresLesMesures([m] { std::filesystem::remove_all(m); });
     std::filesystem::create_directories(Dossier + "/AnneePrecedente");
-    std::string LListe = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ROOT><BASESANNEESPRECEDENTES VERSION=\"1\">";
+    std::string LListe =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<ROOT><BASESANNEESPRECEDENTES "
+        "VERSION=\"1\">";
     std::string c(LTaille, '\0');
     uint32_t x = 2463534242u;
     for (int k = 0; k < CNombreAnnees; ++k) {
@@ -49,11 +51,14 @@ struct TAnnees {
       const std::string f = Dossier + "/AnneePrecedente/" + g + ".bap";
       std::ofstream(f, std::ios::binary) << c;
       Fichiers.push_back(f);
-      LListe += std::string("<BASE><IDENTIFIANTBASE>") + g + "</IDENTIFIANTBASE><NOM>" + std::to_string(2000 + k) +
-                "</NOM><VERSION>24</VERSION><SOUSVERSION>1</SOUSVERSION><RELEASE>0</RELEASE></BASE>";
+      LListe +=
+          std::string("<BASE><IDENTIFIANTBASE>") + g + "</IDENTIFIANTBASE><NOM>" +
+          std::to_string(2000 + k) +
+          "</NOM><VERSION>24</VERSION><SOUSVERSION>1</SOUSVERSION><RELEASE>0</RELEASE></BASE>";
     }
     LListe += "</BASESANNEESPRECEDENTES></ROOT>\r\n";
-    std::ofstream(Dossier + "/AnneePrecedente/BasesAnneesPrecedentes.xml", std::ios::binary) << LListe;
+    std::ofstream(Dossier + "/AnneePrecedente/BasesAnneesPrecedentes.xml", std::ios::binary)
+        << LListe;
   }
   IPtr<TGestionBasesAnneesPrecedentes> Gestion() const {
     return Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, nullptr, nullptr, nullptr,

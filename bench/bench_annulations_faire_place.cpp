@@ -29,13 +29,15 @@ constexpr size_t KAnnulations = 1000;
 constexpr int32_t KSemaines = 36;
 
 // The cancellations writer, straight into the table.
-class TAnnulationsBanc : public TServiceInvocable, public TNonApplicable_IServiceAnnulationCoursDirect {
+class TAnnulationsBanc : public TServiceInvocable,
+                         public TNonApplicable_IServiceAnnulationCoursDirect {
  public:
   TS_CLASSE(TAnnulationsBanc, TServiceInvocable)
   TS_INTERFACES(IServiceAnnulationCoursDirect)
   TAnnulationsBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : TServiceInvocable(AListe), B(ABase) {}
-  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
+  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve,
+                       const TypeDomaine& AAjoute) override {
     TypeAnnulationCours a;
     B->XiAnnulationCours()->LireExistant(n, a);
     a.DomaineAnnulation = (a.DomaineAnnulation - AEnleve) + AAjoute;
@@ -71,8 +73,9 @@ class TEcoleAnnulations {
     for (uint32_t c : Ecole.Cours) {
       if (Annules.size() >= KAnnulations) break;
       const TypeCours& x = tc->Article(c);
-      if (x.StatutCours != TypeStatutCours::EnseignementNormal || x.Parente != TypeParenteCours::CoursSimple ||
-          x.Etat != TypeEtatCours::Pose || (x.DomaineCours * Semaines).EstVide())
+      if (x.StatutCours != TypeStatutCours::EnseignementNormal ||
+          x.Parente != TypeParenteCours::CoursSimple || x.Etat != TypeEtatCours::Pose ||
+          (x.DomaineCours * Semaines).EstVide())
         continue;
       Annules.push_back(c);
     }

@@ -57,12 +57,15 @@ void ModifierSite(benchmark::State& AEtat, S* AService) {
   for (auto _ : AEtat)
     for (int k = 0; k < KModifications; ++k) {
       const uint32_t c[] = {e.Cours(k)};
-      benchmark::DoNotOptimize(AService->ModifierSite(TypeDateEffet{0, 0, false, false, true}, c, LAnnee, e.SiteSuivant()));
+      benchmark::DoNotOptimize(AService->ModifierSite(TypeDateEffet{0, 0, false, false, true}, c,
+                                                      LAnnee, e.SiteSuivant()));
     }
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * KModifications);
 }
 
-void BM_ApiCours_ModifierSite(benchmark::State& AEtat) { ModifierSite(AEtat, Ecole().Api.get()); }
+void BM_ApiCours_ModifierSite(benchmark::State& AEtat) {
+  ModifierSite(AEtat, Ecole().Api.get());
+}
 BENCHMARK(BM_ApiCours_ModifierSite)->Unit(benchmark::kMillisecond);
 
 // The baseline: the course service without the facade's events.
@@ -82,7 +85,8 @@ void Passes(benchmark::State& AEtat, F&& APasse) {
 
 void BM_ApiCours_Dupliquer200(benchmark::State& AEtat) {
   Passes(AEtat, [](TEcoleApiCours& e) {
-    benchmark::DoNotOptimize(e.Direct->Dupliquer(e.Modeles, 0, SemainesDe(1, 10), 0, dupCreerSurModele));
+    benchmark::DoNotOptimize(
+        e.Direct->Dupliquer(e.Modeles, 0, SemainesDe(1, 10), 0, dupCreerSurModele));
   });
 }
 BENCHMARK(BM_ApiCours_Dupliquer200)->Unit(benchmark::kMillisecond);

@@ -54,15 +54,22 @@ struct TEcoleAppartenances {
     for (uint32_t k = 0; k < KClasses; ++k) {
       LClasses.push_back(LigneEssaiGS(Base->Classes, NomBanc(u"C", k)));
       for (uint32_t p = 0; p < KPartiesParClasse; ++p)
-        LParties.push_back(PartieEssaiGS(Base->Parties, NomBanc(u"P", k * KPartiesParClasse + p), LClasses.back()));
+        LParties.push_back(PartieEssaiGS(Base->Parties, NomBanc(u"P", k * KPartiesParClasse + p),
+                                         LClasses.back()));
     }
-    for (uint32_t k = 0; k < KGroupes; ++k) LGroupes.push_back(GroupeEssai(Base->Groupes, NomBanc(u"G", k), NomBanc(u"G", k)));
-    for (uint32_t k = 0; k < KClasses * KElevesParClasse; ++k) LEleves.push_back(LigneEssaiGS(Base->Eleves, NomBanc(u"E", k)));
-    for (uint32_t c : LClasses) Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, c));
-    for (uint32_t g : LGroupes) Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, g));
-    for (uint32_t p : LParties) Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
+    for (uint32_t k = 0; k < KGroupes; ++k)
+      LGroupes.push_back(GroupeEssai(Base->Groupes, NomBanc(u"G", k), NomBanc(u"G", k)));
+    for (uint32_t k = 0; k < KClasses * KElevesParClasse; ++k)
+      LEleves.push_back(LigneEssaiGS(Base->Eleves, NomBanc(u"E", k)));
+    for (uint32_t c : LClasses)
+      Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, c));
+    for (uint32_t g : LGroupes)
+      Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, g));
+    for (uint32_t p : LParties)
+      Ressources.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
 
-    auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, double ADebut, double AFin) {
+    auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve,
+                       double ADebut, double AFin) {
       TypeRelationRessourceEleve r;
       Base->Appartenances->InitialiserArticle(&r);
       r.GenreRessource = AGenre;
@@ -76,10 +83,13 @@ struct TEcoleAppartenances {
     for (uint32_t e = 0; e < LEleves.size(); ++e) {
       const uint32_t LClasse = e / KElevesParClasse;
       if (Tirer(10) == 0) {
-        Ajouter(TypeGenreRessource::Classe, LClasses[LClasse], LEleves[e], KDebutAnnee, KMiAnnee - 1);
-        Ajouter(TypeGenreRessource::Classe, LClasses[Tirer(KClasses)], LEleves[e], KMiAnnee, CDateSansFin);
+        Ajouter(TypeGenreRessource::Classe, LClasses[LClasse], LEleves[e], KDebutAnnee,
+                KMiAnnee - 1);
+        Ajouter(TypeGenreRessource::Classe, LClasses[Tirer(KClasses)], LEleves[e], KMiAnnee,
+                CDateSansFin);
       } else {
-        Ajouter(TypeGenreRessource::Classe, LClasses[LClasse], LEleves[e], KDebutAnnee, CDateSansFin);
+        Ajouter(TypeGenreRessource::Classe, LClasses[LClasse], LEleves[e], KDebutAnnee,
+                CDateSansFin);
       }
       for (int t = 0; t < 3; ++t) {
         const double LFin = t == 2 ? CDateSansFin : KTrimestres[t + 1] - 1;
@@ -88,10 +98,12 @@ struct TEcoleAppartenances {
         Ajouter(TypeGenreRessource::Groupe, LGroupes[g1], LEleves[e], KTrimestres[t], LFin);
         Ajouter(TypeGenreRessource::Groupe, LGroupes[g2], LEleves[e], KTrimestres[t], LFin);
       }
-      Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * KPartiesParClasse + Tirer(KPartiesParClasse)],
-              LEleves[e], KDebutAnnee, KMiAnnee - 1);
-      Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * KPartiesParClasse + Tirer(KPartiesParClasse)],
-              LEleves[e], KMiAnnee, CDateSansFin);
+      Ajouter(TypeGenreRessource::PartieDivision,
+              LParties[LClasse * KPartiesParClasse + Tirer(KPartiesParClasse)], LEleves[e],
+              KDebutAnnee, KMiAnnee - 1);
+      Ajouter(TypeGenreRessource::PartieDivision,
+              LParties[LClasse * KPartiesParClasse + Tirer(KPartiesParClasse)], LEleves[e],
+              KMiAnnee, CDateSansFin);
     }
   }
 };
@@ -105,11 +117,12 @@ struct TPeriodeBanc {
   double Debut, Fin;
 };
 // A week of the second term, the second term, the year.
-constexpr TPeriodeBanc KPeriodes[] = {{46420, 46426}, {KTrimestres[1], KTrimestres[2] - 1}, {KDebutAnnee, KFinAnnee}};
+constexpr TPeriodeBanc KPeriodes[] = {
+    {46420, 46426}, {KTrimestres[1], KTrimestres[2] - 1}, {KDebutAnnee, KFinAnnee}};
 
 void CompterAppels(benchmark::State& state, size_t AAppels) {
-  state.counters["s_par_appel"] = benchmark::Counter(double(AAppels), benchmark::Counter::kIsIterationInvariantRate |
-                                                                           benchmark::Counter::kInvert);
+  state.counters["s_par_appel"] = benchmark::Counter(
+      double(AAppels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Appartenances_ElevesDeRessource(benchmark::State& state) {
@@ -118,14 +131,15 @@ void BM_Appartenances_ElevesDeRessource(benchmark::State& state) {
   size_t LEleves = 0;
   for (auto _ : state) {
     for (const TypeGenreRessourceEtNumero& r : e.Ressources) {
-      const std::vector<uint32_t> v =
-          e.Base->Appartenances->EnsembleElevesDeRessourceSurPeriode(r.Numero, r.Genre, p.Debut, p.Fin);
+      const std::vector<uint32_t> v = e.Base->Appartenances->EnsembleElevesDeRessourceSurPeriode(
+          r.Numero, r.Genre, p.Debut, p.Fin);
       LEleves += v.size();
       benchmark::DoNotOptimize(v.data());
     }
   }
   CompterAppels(state, e.Ressources.size());
-  state.counters["eleves_par_appel"] = double(LEleves) / double(state.iterations() * e.Ressources.size());
+  state.counters["eleves_par_appel"] =
+      double(LEleves) / double(state.iterations() * e.Ressources.size());
 }
 BENCHMARK(BM_Appartenances_ElevesDeRessource)->DenseRange(0, 2);
 

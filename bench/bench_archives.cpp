@@ -34,15 +34,18 @@ struct TDocuments {
     if (!::mkdtemp(m.data())) std::abort();
     Dossier = m;
     banc::ApresLesMesures([m] { std::filesystem::remove_all(m); });
-    Info = Nouveau<essai::TInformationArchivesEssai>(DepuisUtf8(Dossier + "/src/"), TypeVersion{7, 1, 3});
+    Info = Nouveau<essai::TInformationArchivesEssai>(DepuisUtf8(Dossier + "/src/"),
+                                                     TypeVersion{7, 1, 3});
     TInscriptionExtensions LInscription(IInformationApplication::IID, Info);
-    const std::string LSous = VersUtf8(TConfigurationFichierExterneSCO::SousRepertoire(GFEX_DocumentJoint, 42));
+    const std::string LSous =
+        VersUtf8(TConfigurationFichierExterneSCO::SousRepertoire(GFEX_DocumentJoint, 42));
     Documents = Dossier + "/src/" + LSous;
     std::filesystem::create_directories(Documents);
     std::filesystem::create_directories(Dossier + "/src/bases");
     std::ofstream(Dossier + "/src/bases/Lycee.kiv") << "base";
-    static const char* const KMots[] = {"emploi ", "du ", "temps ", "classe ", "salle ", "professeur ", "cours ",
-                                        "lundi ", "2014 ", "devoir ", "note ", "eleve "};
+    static const char* const KMots[] = {"emploi ", "du ",         "temps ", "classe ",
+                                        "salle ",  "professeur ", "cours ", "lundi ",
+                                        "2014 ",   "devoir ",     "note ",  "eleve "};
     uint32_t x = 2463534242u;
     for (int k = 0; k < CNombre; ++k) {
       std::string c;

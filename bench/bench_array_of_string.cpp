@@ -15,8 +15,8 @@ namespace banc_array_of_string {
 namespace {
 
 std::vector<UString> Noms(size_t n) {
-  static const char16_t* KRacines[] = {u"Martin", u"Bernard", u"Dubois", u"Thomas", u"Robert",
-                                       u"Richard", u"Petit", u"Durand", u"Leroy", u"Moreau"};
+  static const char16_t* KRacines[] = {u"Martin",  u"Bernard", u"Dubois", u"Thomas", u"Robert",
+                                       u"Richard", u"Petit",   u"Durand", u"Leroy",  u"Moreau"};
   std::vector<UString> r;
   uint32_t x = 12345;
   for (size_t i = 0; i < n; ++i) {
@@ -28,7 +28,9 @@ std::vector<UString> Noms(size_t n) {
 
 using PTableau = IPtr<TArrayOfString>;
 
-bool Avant(const UString& a, const UString& b) { return TMethodesString::Comparer(a, b, 0, nullptr) < 0; }
+bool Avant(const UString& a, const UString& b) {
+  return TMethodesString::Comparer(a, b, 0, nullptr) < 0;
+}
 
 void BM_ArrayOfString_Trier(benchmark::State& AEtat) {
   const auto LNoms = Noms(static_cast<size_t>(AEtat.range(0)));
@@ -64,7 +66,10 @@ void BM_ArrayOfString_AjouterToujoursTrie(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(t->GetNombreElements());
   }
 }
-BENCHMARK(BM_ArrayOfString_AjouterToujoursTrie)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArrayOfString_AjouterToujoursTrie)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Reference_InsertionTriee(benchmark::State& AEtat) {
   const auto LNoms = Noms(static_cast<size_t>(AEtat.range(0)));
@@ -95,7 +100,8 @@ void BM_Reference_LowerBound(benchmark::State& AEtat) {
   std::sort(v.begin(), v.end(), Avant);
   size_t i = 0;
   for (auto _ : AEtat)
-    benchmark::DoNotOptimize(std::lower_bound(v.begin(), v.end(), LNoms[i++ % LNoms.size()], Avant));
+    benchmark::DoNotOptimize(
+        std::lower_bound(v.begin(), v.end(), LNoms[i++ % LNoms.size()], Avant));
 }
 BENCHMARK(BM_Reference_LowerBound)->Arg(2000)->Arg(20000);
 

@@ -47,7 +47,8 @@ void BM_AssociationCardinalSet_AjouterElements_map(benchmark::State& AEtat) {
     TypeByteSet r;
     for (size_t i = 0; i < k.size(); ++i) {
       TypeByteSet& v = a[k[i]];
-      for (uint8_t e : {uint8_t(i), uint8_t(i >> 3), uint8_t(i * 7)}) v[e / 8] |= uint8_t(1u << (e % 8));
+      for (uint8_t e : {uint8_t(i), uint8_t(i >> 3), uint8_t(i * 7)})
+        v[e / 8] |= uint8_t(1u << (e % 8));
       r = v;
     }
     benchmark::DoNotOptimize(r);
@@ -59,7 +60,8 @@ BENCHMARK(BM_AssociationCardinalSet_AjouterElements_map);
 void BM_AssociationCardinalEnsembleCardinal_SetGet(benchmark::State& AEtat) {
   const auto k = Cles();
   for (auto _ : AEtat) {
-    IPtr<TAssociationCardinalEnsembleCardinal> a = Nouveau<TAssociationCardinalEnsembleCardinal>(true);
+    IPtr<TAssociationCardinalEnsembleCardinal> a =
+        Nouveau<TAssociationCardinalEnsembleCardinal>(true);
     for (size_t i = 0; i < k.size(); ++i) {
       TypeEnsembleCardinal e;
       for (uint32_t j = 0; j < 4; ++j) e.Add(uint32_t(i) * 4 + j);

@@ -24,8 +24,8 @@
 
 #include "bench/CopiesFichier.h"
 #include "bench/EcritureBaseEcole.h"
-#include "bench/TempsProcessus.h"
 #include "bench/Nettoyages.h"
+#include "bench/TempsProcessus.h"
 #include "database/BaseXi.h"
 #include "database/Xi.h"
 #include "school/base/BaseXiSco.h"
@@ -41,7 +41,9 @@ namespace {
 
 // Heap memory in use now, in megabytes (freed blocks that the allocator
 // keeps do not count).
-double TasUtiliseMo() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+double TasUtiliseMo() {
+  return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 // Peak resident memory of the process so far, in megabytes.
 double RssPicMo() {
@@ -102,7 +104,8 @@ BENCHMARK(BM_BaseSco_CreerDetruireSansRequetes)->Unit(benchmark::kMicrosecond);
 void BM_BaseSco_NiveauTransaction(benchmark::State& AEtat) {
   auto* b = CreerNonCompte<TBaseXiSco>();
   if (AEtat.range(0) != 0)
-    CreerNonCompte<TCompteursVerrouillagesNebrix>(b, std::make_unique<TGestionCompteurVerrouillage>(),
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(b,
+                                                  std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
   for (auto _ : AEtat) {
     TypeTransactionBaseXi t;
@@ -125,7 +128,8 @@ class TBaseSimpleBancSco : public TBaseXi {
   TS_CLASSE(TBaseSimpleBancSco, TBaseXi)
   TBaseSimpleBancSco() : TBaseXi(0) {}
   void CreerTables() override {
-    for (int32_t i = 0; i < 373; ++i) AjouterTable(CreerNonCompte<TXiClientServeur<TypeSimpleBancSco>>());
+    for (int32_t i = 0; i < 373; ++i)
+      AjouterTable(CreerNonCompte<TXiClientServeur<TypeSimpleBancSco>>());
   }
 
  protected:
@@ -219,7 +223,8 @@ struct TBaseCoursBancSco {
     c.NumeroModalite = CreerDefaut(Base->XiModalite());
     c.NumeroPonderation = CreerDefaut(Base->XiPonderation());
     for (int32_t i = 0; i < KCours; ++i) {
-      c.StatutCours = i % 10 == 0 ? TypeStatutCours::EnseignementAnnule : TypeStatutCours::EnseignementNormal;
+      c.StatutCours =
+          i % 10 == 0 ? TypeStatutCours::EnseignementAnnule : TypeStatutCours::EnseignementNormal;
       c.DansDomaine = true;
       Base->XiCours()->CreerArticle(c);
     }
@@ -274,7 +279,9 @@ std::string DossierBSF() {
   const char* d = std::getenv("TMPDIR");
   return std::string(d ? d : "/tmp") + "/tessaron_bench_base_sco_" + std::to_string(getpid());
 }
-UString FichierBSF() { return DepuisUtf8(DossierBSF() + "/ecole.kiv"); }
+UString FichierBSF() {
+  return DepuisUtf8(DossierBSF() + "/ecole.kiv");
+}
 
 // A new school base (its initial records) with 200,000 civilities, its
 // stored base in the school's own layout at the program's version (as the
@@ -292,7 +299,8 @@ struct TEcoleFichierBSF {
       c.Nom = u"Civilité " + DepuisUtf8(std::to_string(i));
       Base->XiCivilite()->CreerArticle(c);
     }
-    if (const IPtr<IErreur> e = Ecriture.Creer(VersUtf8(FichierBSF())); e && e->EstErreur()) std::abort();
+    if (const IPtr<IErreur> e = Ecriture.Creer(VersUtf8(FichierBSF())); e && e->EstErreur())
+      std::abort();
     Net = Ecriture.Net;
     struct stat s {};
     if (::stat(VersUtf8(FichierBSF()).c_str(), &s) != 0) std::abort();
@@ -347,7 +355,9 @@ BENCHMARK(BM_NetBaseSco_Lire)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The baselines of the same file: copied to another file as cp does (read,
 // write, no sync), and written from memory then synced as dd conv=fsync.
-std::string LireFichierBSF() { return banc::LireFichierEntier(VersUtf8(FichierBSF())); }
+std::string LireFichierBSF() {
+  return banc::LireFichierEntier(VersUtf8(FichierBSF()));
+}
 bool EcrireFichierBSF(const std::string& AOctets, bool ASynchroniser) {
   return banc::EcrireFichierEntier(DossierBSF() + "/copie.kiv", AOctets, ASynchroniser);
 }

@@ -38,7 +38,9 @@ std::string DossierBS() {
   const char* d = std::getenv("TMPDIR");
   return std::string(d ? d : "/tmp") + "/tessaron_bench_base_servie_" + std::to_string(getpid());
 }
-std::string FichierBS() { return DossierBS() + "/ecole.kiv"; }
+std::string FichierBS() {
+  return DossierBS() + "/ecole.kiv";
+}
 
 // The generated school written once to its file.
 struct TFichierEcoleBS {
@@ -47,8 +49,8 @@ struct TFichierEcoleBS {
     // The school outlives the writer, which lets go of its base first.
     std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
     banc::TEcritureBaseEcole LEcriture;
-    LEcole = std::make_unique<banc::TEcoleGenereeSco>(banc::KEcoleStandard,
-                                                      [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
+    LEcole = std::make_unique<banc::TEcoleGenereeSco>(
+        banc::KEcoleStandard, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
     if (const IPtr<IErreur> e = LEcriture.Creer(FichierBS()); e && e->EstErreur()) {
       std::fprintf(stderr, "bench_base_servie: %s\n", banc::TexteErreur(e).c_str());
       std::abort();
@@ -72,18 +74,21 @@ TFichierEcoleBS& FichierEcoleBS() {
 struct TBaseLueBS {
   explicit TBaseLueBS(bool AServie, bool AAvecCaches = false) {
     FichierEcoleBS();
-    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base, std::make_unique<TGestionCompteurVerrouillage>(),
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base,
+                                                  std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
     {
       banc::TApplicationEcole LApplication;
       if (AServie)
         Net = Nouveau<TNetBaseClientServeurSco>(
-            0u, &*Base, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<banc::TInstanciateurEcritureEcole>()),
+            0u, &*Base, 0u,
+            IPtr<IPersonnalisationNetBase>(Nouveau<banc::TInstanciateurEcritureEcole>()),
             &Notifications, 1);
       else
-        Net = Nouveau<TNetBaseSco>(0u, &*Base, 0u,
-                                   IPtr<IPersonnalisationNetBase>(Nouveau<banc::TInstanciateurEcritureEcole>()),
-                                   &Notifications);
+        Net = Nouveau<TNetBaseSco>(
+            0u, &*Base, 0u,
+            IPtr<IPersonnalisationNetBase>(Nouveau<banc::TInstanciateurEcritureEcole>()),
+            &Notifications);
       IPtr<IErreur> e;
       Net->TerminerLecture(nullptr, true, e);
     }
@@ -149,7 +154,8 @@ void BM_BaseServie_Transaction(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["niveaux"] = double(cours.size());
-  state.counters["allocations/niveau"] = double(allocations) / double(std::max<uint64_t>(niveaux, 1));
+  state.counters["allocations/niveau"] =
+      double(allocations) / double(std::max<uint64_t>(niveaux, 1));
 }
 BENCHMARK(BM_BaseServie_Transaction)
     ->Args({0, 0})
@@ -174,7 +180,12 @@ void BM_BaseServie_Lecture(benchmark::State& state) {
   state.counters["cours"] = double(b.Base->XiCours()->NbArticles());
   state.counters["objets_calcul"] = JeuDeContraintesDeLaBase(*b.Base) != nullptr ? 1 : 0;
 }
-BENCHMARK(BM_BaseServie_Lecture)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BaseServie_Lecture)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace banc_base_servie

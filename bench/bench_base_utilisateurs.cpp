@@ -17,8 +17,8 @@
 
 #include "database/BaseXiUTI.h"
 #include "database/NetBaseUTI.h"
-#include "foundation/services/InvocateurMultiple.h"
 #include "foundation/noyau/OutilsChaine.h"
+#include "foundation/services/InvocateurMultiple.h"
 
 namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
@@ -27,7 +27,9 @@ namespace {
 
 constexpr int KNombreUtilisateurs = 10000;
 
-UString NomLogin(int i) { return u"Utilisateur" + DepuisUtf8(std::to_string(i)) + u"é"; }
+UString NomLogin(int i) {
+  return u"Utilisateur" + DepuisUtf8(std::to_string(i)) + u"é";
+}
 
 // One base for every benchmark of the file, built at first use.
 struct TBaseBanc {
@@ -69,10 +71,14 @@ void Rechercher(benchmark::State& AEtat, const std::vector<TypeLoginChiffre>& AL
   AEtat.SetItemsProcessed(AEtat.iterations());
 }
 
-void BM_BaseUtilisateurs_LoginMode1(benchmark::State& AEtat) { Rechercher(AEtat, Banc().Mode1); }
+void BM_BaseUtilisateurs_LoginMode1(benchmark::State& AEtat) {
+  Rechercher(AEtat, Banc().Mode1);
+}
 BENCHMARK(BM_BaseUtilisateurs_LoginMode1);
 
-void BM_BaseUtilisateurs_LoginMode3(benchmark::State& AEtat) { Rechercher(AEtat, Banc().Mode3); }
+void BM_BaseUtilisateurs_LoginMode3(benchmark::State& AEtat) {
+  Rechercher(AEtat, Banc().Mode3);
+}
 BENCHMARK(BM_BaseUtilisateurs_LoginMode3);
 
 // The same searches in a hash map of normalised logins: each login is
@@ -98,7 +104,8 @@ struct TBaseStockeeBanc {
   explicit TBaseStockeeBanc(int ANombre) {
     char LModele[] = "/tmp/banc_base_utilisateurs_XXXXXX";
     if (::mkdtemp(LModele)) Dossier = LModele;
-    Net = Nouveau<TNetBaseUTI>(0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
+    Net = Nouveau<TNetBaseUTI>(0u, Xi, 0u,
+                               IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
                                &Notifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
@@ -140,7 +147,10 @@ void BM_BaseUtilisateurs_EnregistrementApresCommit(benchmark::State& AEtat) {
   }
   AEtat.counters["octets"] = static_cast<double>(LBase.Taille());
 }
-BENCHMARK(BM_BaseUtilisateurs_EnregistrementApresCommit)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseUtilisateurs_EnregistrementApresCommit)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 // The floor: the same number of bytes written to a new file, synchronised,
 // then renamed over the previous one.
@@ -150,7 +160,8 @@ void BM_BaseUtilisateurs_EcritureEtFsync(benchmark::State& AEtat) {
   const std::string LTemporaire = LBase.Dossier + "/brut.tmp", LCible = LBase.Dossier + "/brut";
   for (auto _ : AEtat) {
     const int f = ::open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (f < 0 || ::write(f, LOctets.data(), LOctets.size()) != static_cast<ssize_t>(LOctets.size()) ||
+    if (f < 0 ||
+        ::write(f, LOctets.data(), LOctets.size()) != static_cast<ssize_t>(LOctets.size()) ||
         ::fsync(f) != 0) {
       if (f >= 0) ::close(f);
       AEtat.SkipWithError("write");
@@ -161,7 +172,10 @@ void BM_BaseUtilisateurs_EcritureEtFsync(benchmark::State& AEtat) {
   }
   AEtat.counters["octets"] = static_cast<double>(LOctets.size());
 }
-BENCHMARK(BM_BaseUtilisateurs_EcritureEtFsync)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaseUtilisateurs_EcritureEtFsync)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace banc_base_utilisateurs

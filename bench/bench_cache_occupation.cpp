@@ -39,7 +39,8 @@ uint32_t CoursEssayeBancCO(banc::TEcoleGenereeSco& AEcole) {
   TXiRelationCoursRessource& r = *AEcole.Base->XiRelationCoursRessource();
   for (uint32_t n : AEcole.Cours) {
     const TypeCours& x = c.Article(n);
-    if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
+    if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+        x.Parente == TypeParenteCours::CoursSimple &&
         !r.ListerRelationsDuCoursDeGenre(n, G::Classe).empty())
       return n;
   }
@@ -47,27 +48,31 @@ uint32_t CoursEssayeBancCO(banc::TEcoleGenereeSco& AEcole) {
 }
 
 // The course's resources and the resources linked to each, once each.
-TGenreRessourceEtNumeroDynArray RessourcesEssayeesBancCO(banc::TEcoleGenereeSco& AEcole, uint32_t ACours) {
+TGenreRessourceEtNumeroDynArray RessourcesEssayeesBancCO(banc::TEcoleGenereeSco& AEcole,
+                                                         uint32_t ACours) {
   TXiRelationCoursRessource& r = *AEcole.Base->XiRelationCoursRessource();
   std::vector<uint64_t> LCles;
   for (uint32_t n : r.ListerRelationsDuCours(ACours)) {
     const TypeRelationCoursRessource& x = r.Article(n);
     TypeListeGenreRessourceEtNumero l;
-    AEcole.Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, x.GenreRessource, x.NumeroRessource, true,
-                                                      true, false, false, l);
-    for (const TypeGenreRessourceEtNumero& y : l) LCles.push_back(uint64_t(y.Genre) << 32 | y.Numero);
+    AEcole.Base->RequetesRessource()->RessourcesLiees(
+        TypeDateEffet{}, x.GenreRessource, x.NumeroRessource, true, true, false, false, l);
+    for (const TypeGenreRessourceEtNumero& y : l)
+      LCles.push_back(uint64_t(y.Genre) << 32 | y.Numero);
   }
   std::sort(LCles.begin(), LCles.end());
   LCles.erase(std::unique(LCles.begin(), LCles.end()), LCles.end());
   TGenreRessourceEtNumeroDynArray LRessources;
-  for (uint64_t k : LCles) LRessources.push_back(CreerGenreRessourceEtNumero(G(k >> 32), uint32_t(k)));
+  for (uint64_t k : LCles)
+    LRessources.push_back(CreerGenreRessourceEtNumero(G(k >> 32), uint32_t(k)));
   return LRessources;
 }
 
 void BM_CacheRessourceOccupation_BouclePlaces(benchmark::State& AEtat) {
   banc::TEcoleGenereeSco e;
   TRequetesCacheRessourceOccupation& q = *e.Base->RequetesCacheRessourceOccupation();
-  const TGenreRessourceEtNumeroDynArray LRessources = RessourcesEssayeesBancCO(e, CoursEssayeBancCO(e));
+  const TGenreRessourceEtNumeroDynArray LRessources =
+      RessourcesEssayeesBancCO(e, CoursEssayeBancCO(e));
   const std::vector<int32_t> LSemaines = e.SemainesTravaillees.ToDynArray();
   double LSomme = 0;
   const auto Essayer = [&] {
@@ -96,7 +101,8 @@ void BM_CacheRessourceOccupation_BouclePlacesRecalcul(benchmark::State& AEtat) {
   banc::TEcoleGenereeSco e;
   TXiRelationCoursRessource& t = *e.Base->XiRelationCoursRessource();
   TXiCours& LCours = *e.Base->XiCours();
-  const TGenreRessourceEtNumeroDynArray LRessources = RessourcesEssayeesBancCO(e, CoursEssayeBancCO(e));
+  const TGenreRessourceEtNumeroDynArray LRessources =
+      RessourcesEssayeesBancCO(e, CoursEssayeBancCO(e));
   const std::vector<int32_t> LSemaines = e.SemainesTravaillees.ToDynArray();
   const double LNombreSemaines = double(LSemaines.size());
   double LSomme = 0;
@@ -113,7 +119,8 @@ void BM_CacheRessourceOccupation_BouclePlacesRecalcul(benchmark::State& AEtat) {
           if (!c || c->StatutCours != TypeStatutCours::EnseignementNormal ||
               c->Parente == TypeParenteCours::CoursPere)
             continue;
-          LOccupation += c->Duree * double((x.DomaineRelation * e.SemainesTravaillees).NombreSemaines()) /
+          LOccupation += c->Duree *
+                         double((x.DomaineRelation * e.SemainesTravaillees).NombreSemaines()) /
                          LNombreSemaines;
           if (c->Etat == TypeEtatCours::Pose || c->Etat == TypeEtatCours::Impose)
             for (int32_t w : c->DomaineCours.ToDynArray()) LPlacees[w] += c->Duree;
@@ -160,9 +167,9 @@ void BM_CacheOccupation_EffectifsIncrementaux(benchmark::State& AEtat) {
   const uint32_t LCours = CoursEssayeBancCO(e);
   const TypeDomaine LTout = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
   const uint32_t LPlaces[2] = {banc::TEcoleGenereeSco::KDebutDemiPension,
-                               AEtat.range(0) == 0
-                                   ? banc::TEcoleGenereeSco::KPlacesParJour + banc::TEcoleGenereeSco::KDebutDemiPension
-                                   : banc::TEcoleGenereeSco::KDebutDemiPension + 1};
+                               AEtat.range(0) == 0 ? banc::TEcoleGenereeSco::KPlacesParJour +
+                                                         banc::TEcoleGenereeSco::KDebutDemiPension
+                                                   : banc::TEcoleGenereeSco::KDebutDemiPension + 1};
   TypeEffectifsDemiPension LEffectifs{};
   q.EffectifsDemiPension(e.SemainesTravaillees, 0, LEffectifs);
   uint32_t k = 0;
@@ -212,7 +219,8 @@ void BM_AbsencesDAccompagnementSeules_ParcoursLitteral(benchmark::State& AEtat) 
       LAbsences.clear();
       if (!EstGenreAbsenceAccompagnable(t.Article(x).GenreRessource)) continue;
       for (uint32_t a : t) {
-        if (t.Article(a).GenreRessource != G::Professeur || !q.EstAbsenceDAccompagnement(a, x)) continue;
+        if (t.Article(a).GenreRessource != G::Professeur || !q.EstAbsenceDAccompagnement(a, x))
+          continue;
         bool LSeule = true;
         for (uint32_t y : t)
           if (y != x && q.EstAbsenceDAccompagnement(a, y)) {

@@ -43,8 +43,8 @@ class TServiceBenchCanal : public TServiceInvocable, public virtual IServiceBenc
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBenchDistant>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceBenchDistant>(), false, KTousTypesDeClient));
   }
 };
 
@@ -68,7 +68,8 @@ class TSuivi : public TObjetInterfacable, public virtual IAbonneInterlocuteurSer
 
 void PreparerRacine() {
   static const bool LFait = [] {
-    std::string LModele = (std::filesystem::temp_directory_path() / "tessaron-banc-canal-XXXXXX").string();
+    std::string LModele =
+        (std::filesystem::temp_directory_path() / "tessaron-banc-canal-XXXXXX").string();
     if (!::mkdtemp(LModele.data())) return false;
     ::setenv("TESSARON_HOME", LModele.c_str(), 1);
     banc::ApresLesMesures([LModele] { std::filesystem::remove_all(LModele); });
@@ -79,8 +80,9 @@ void PreparerRacine() {
 
 IPtr<TInterlocuteurLocalServiceCommunication> Cote(IPtr<IPointDAttacheCanauxCommunication> APoint,
                                                    const IPtr<TSuivi>& ASuivi) {
-  auto l = Nouveau<TInterlocuteurLocalServiceCommunication>(0, std::move(APoint), KTypeDeClientAdministration,
-                                                            KIdentifiantInterlocuteursServiceCommunication);
+  auto l = Nouveau<TInterlocuteurLocalServiceCommunication>(
+      0, std::move(APoint), KTypeDeClientAdministration,
+      KIdentifiantInterlocuteursServiceCommunication);
   l->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(ASuivi));
   l->SetCle(KCleSession);
   return l;
@@ -90,8 +92,8 @@ IPtr<TInterlocuteurLocalServiceCommunication> Cote(IPtr<IPointDAttacheCanauxComm
 [[noreturn]] void Serveur(int ADepart) {
   TBoucleMessages LBoucle;
   auto LSuivi = Nouveau<TSuivi>();
-  auto LLocal = Cote(Nouveau<TPointDAttacheServeurTubesNommes>(KNomTube, u"", 50, 0x10000, 0x10000, 255,
-                                                               PIPE_TYPE_MESSAGE, 0x40080003),
+  auto LLocal = Cote(Nouveau<TPointDAttacheServeurTubesNommes>(KNomTube, u"", 50, 0x10000, 0x10000,
+                                                               255, PIPE_TYPE_MESSAGE, 0x40080003),
                      LSuivi);
   Nouveau<TServiceBenchCanal>(LLocal->GetListeProxies());
   LLocal->SetServiceActif(true);
@@ -117,17 +119,21 @@ void BM_AllerRetourCanalServiceDeuxProcessus(benchmark::State& AEtat) {
   {
     TBoucleMessages LBoucle;
     auto LSuivi = Nouveau<TSuivi>();
-    auto LLocal = Cote(Nouveau<TPointDAttacheClientTubeNomme>(KNomTube, PIPE_READMODE_MESSAGE, 0xC0000000u), LSuivi);
+    auto LLocal =
+        Cote(Nouveau<TPointDAttacheClientTubeNomme>(KNomTube, PIPE_READMODE_MESSAGE, 0xC0000000u),
+             LSuivi);
     LLocal->SetServiceActif(true);
     while (LSuivi->Connexions == 0 && LLocal->GetServiceActif()) LBoucle.TraiterUnMessage();
     auto LDistants = LLocal->GetInterlocuteursDistants();
     if (LDistants.size() != 1) {
       AEtat.SkipWithError("canal non ouvert");
     } else {
-      IPtr<IServiceBenchDistant> s = LDistants[0]->GetListeProxies()->GetService<IServiceBenchDistant>();
+      IPtr<IServiceBenchDistant> s =
+          LDistants[0]->GetListeProxies()->GetService<IServiceBenchDistant>();
       int32_t LTotal = 0;
       for (auto _ : AEtat) benchmark::DoNotOptimize(s->Ajouter(1, u"Mathématiques", LTotal));
-      if (LTotal != static_cast<int32_t>(AEtat.iterations())) AEtat.SkipWithError("total incorrect");
+      if (LTotal != static_cast<int32_t>(AEtat.iterations()))
+        AEtat.SkipWithError("total incorrect");
       AEtat.SetItemsProcessed(AEtat.iterations());
     }
     LLocal->SetServiceActif(false);
@@ -138,7 +144,8 @@ void BM_AllerRetourCanalServiceDeuxProcessus(benchmark::State& AEtat) {
 
 void BM_PingPongSocketDeuxProcessus(benchmark::State& AEtat) {
   int s[2];
-  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s) != 0) return AEtat.SkipWithError("socketpair");
+  if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, s) != 0)
+    return AEtat.SkipWithError("socketpair");
   const pid_t p = ::fork();
   if (p == 0) {
     ::close(s[0]);

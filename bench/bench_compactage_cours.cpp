@@ -39,7 +39,8 @@ class TBaseCompactage : public TBaseCoursDirectEssai {
   // A simple normal course over AP to AD, not placed, in the room over its
   // weeks; AIdentifiant 0 takes a fresh one.
   uint32_t Piece(int32_t AP, int32_t AD, uint32_t AIdentifiant, uint32_t ASalle) {
-    TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
+    TypeCours c =
+        Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
     c.Etat = TypeEtatCours::APoser;
     c.IdentifiantCours = AIdentifiant;
     c.NumeroAlternance = Base->RequetesAlternance()->AlternanceDuCours(c);

@@ -20,9 +20,10 @@ namespace {
 // console's minified scripts repeat their names.
 const std::string& Script() {
   static const std::string LScript = [] {
-    static const char* const KMots[] = {"function", "var", "return", "this.", "document", "getElementById",
-                                        "if(", "else", "){", "};", "null", "length", "push(", "jQuery(",
-                                        "\"kiv\"", "0", "1", "i++", "for(", "=", "+", ","};
+    static const char* const KMots[] = {
+        "function", "var",  "return", "this.", "document", "getElementById", "if(", "else", "){",
+        "};",       "null", "length", "push(", "jQuery(",  "\"kiv\"",        "0",   "1",    "i++",
+        "for(",     "=",    "+",      ","};
     std::mt19937 g(7);
     std::string r;
     while (r.size() < (1u << 20)) r += KMots[g() % (sizeof KMots / sizeof *KMots)];

@@ -29,12 +29,18 @@ void* AllouerCompteAligne(std::size_t ATaille, std::align_val_t AAlignement) {
 
 namespace tessaron::banc {
 
-uint64_t AllocationsDuFil() { return GAllocationsDuFil; }
+uint64_t AllocationsDuFil() {
+  return GAllocationsDuFil;
+}
 
 }  // namespace tessaron::banc
 
-void* operator new(std::size_t n) { return AllouerCompte(n); }
-void* operator new[](std::size_t n) { return AllouerCompte(n); }
+void* operator new(std::size_t n) {
+  return AllouerCompte(n);
+}
+void* operator new[](std::size_t n) {
+  return AllouerCompte(n);
+}
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
   try {
     return AllouerCompte(n);
@@ -49,8 +55,12 @@ void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
     return nullptr;
   }
 }
-void* operator new(std::size_t n, std::align_val_t a) { return AllouerCompteAligne(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllouerCompteAligne(n, a); }
+void* operator new(std::size_t n, std::align_val_t a) {
+  return AllouerCompteAligne(n, a);
+}
+void* operator new[](std::size_t n, std::align_val_t a) {
+  return AllouerCompteAligne(n, a);
+}
 void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept {
   try {
     return AllouerCompteAligne(n, a);
@@ -66,15 +76,39 @@ void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) n
   }
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
+}
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
+}

@@ -42,19 +42,23 @@ banc::TEcoleGeneree& Ecole(int64_t ATaille) {
     return e;
   }();
   auto& e = (*LEcoles)[ATaille];
-  if (!e) e = std::make_unique<banc::TEcoleGeneree>(ATaille == 0 ? banc::KEcoleStandard : banc::KGrandeEcole);
+  if (!e)
+    e = std::make_unique<banc::TEcoleGeneree>(ATaille == 0 ? banc::KEcoleStandard
+                                                           : banc::KGrandeEcole);
   return *e;
 }
 
 // The time and the allocations of one call, from the count taken before the
 // timed loop.
 void CompterAppels(benchmark::State& AEtat, int64_t AAppelsParTour, uint64_t AAllocationsAvant) {
-  const double LAppels = static_cast<double>(AEtat.iterations()) * static_cast<double>(AAppelsParTour);
-  AEtat.counters["s/appel"] = benchmark::Counter(static_cast<double>(AAppelsParTour),
-                                                 benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  const double LAppels =
+      static_cast<double>(AEtat.iterations()) * static_cast<double>(AAppelsParTour);
+  AEtat.counters["s/appel"] = benchmark::Counter(
+      static_cast<double>(AAppelsParTour),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   AEtat.counters["allocations/appel"] =
-      LAppels > 0 ? static_cast<double>(banc::AllocationsDuFil() - AAllocationsAvant) / LAppels : 0.0;
+      LAppels > 0 ? static_cast<double>(banc::AllocationsDuFil() - AAllocationsAvant) / LAppels
+                  : 0.0;
   AEtat.SetItemsProcessed(AEtat.iterations() * AAppelsParTour);
 }
 
@@ -137,7 +141,10 @@ void BM_EnsembleCoursDeRessource_FiltreLineaire(benchmark::State& AEtat) {
   CompterAppels(AEtat, int64_t(LRessources.size()), LAvant);
   benchmark::DoNotOptimize(LTotal);
 }
-BENCHMARK(BM_EnsembleCoursDeRessource_FiltreLineaire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnsembleCoursDeRessource_FiltreLineaire)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EnsemblesRessourcesDuCoursSurDomaine(benchmark::State& AEtat) {
   banc::TEcoleGeneree& e = Ecole(AEtat.range(0));

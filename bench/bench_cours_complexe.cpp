@@ -45,14 +45,17 @@ class TFacadesBanc : public TServiceInvocable,
                      public virtual IServiceParametresConfiguration {
  public:
   TS_CLASSE(TFacadesBanc, TServiceInvocable)
-  TS_INTERFACES(IServiceCours, IServiceSubstitutDirect, IServiceSubstitut, IServiceParametresConfiguration)
-  TFacadesBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TServiceCoursLocal* AEcrivain)
+  TS_INTERFACES(IServiceCours, IServiceSubstitutDirect, IServiceSubstitut,
+                IServiceParametresConfiguration)
+  TFacadesBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+               TServiceCoursLocal* AEcrivain)
       : TServiceInvocable(AListe), B(ABase), E(AEcrivain) {}
 
   void SuspendreCompactage() override {}
   void ReprendreCompactage() override {}
   // No split: the courses are taken over all their weeks.
-  TypeRefus Fractionner(uint32_t, const TypeDomaineHebdomadaire&, const TypeModeAuto&, uint32_t& ACree) override {
+  TypeRefus Fractionner(uint32_t, const TypeDomaineHebdomadaire&, const TypeModeAuto&,
+                        uint32_t& ACree) override {
     ACree = 0;
     return {};
   }
@@ -62,26 +65,34 @@ class TFacadesBanc : public TServiceInvocable,
     ++Annulations;
   }
   int64_t Annulations = 0;
-  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t, bool, const TypeDomaine&) override { return {}; }
-  TypeRefus DeposerCours(const TypeDateEffet&, uint32_t, const TypeDomaine&, const TypeOptionsDeposeCours&) override {
+  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t, bool, const TypeDomaine&) override {
     return {};
   }
-  TypeResultatPlacement Placer(const TypeDateEffet&, uint32_t, uint32_t, const TypeGenrePeriode&, uint32_t,
-                               const TypeDomaine&, const TypeOptionsPlacementCours&) override {
+  TypeRefus DeposerCours(const TypeDateEffet&, uint32_t, const TypeDomaine&,
+                         const TypeOptionsDeposeCours&) override {
+    return {};
+  }
+  TypeResultatPlacement Placer(const TypeDateEffet&, uint32_t, uint32_t, const TypeGenrePeriode&,
+                               uint32_t, const TypeDomaine&,
+                               const TypeOptionsPlacementCours&) override {
     TypeResultatPlacement r;
     r.Refus.Inclure(CODE_REFUS_OK);
     return r;
   }
   TypeRefus ModifierVerrouCours(uint32_t, const TypeVerrou&) override { return {}; }
-  TypeRefus ModifierModeRepartitionReelCours(uint32_t, const TypeModeRepartition&) override { return {}; }
-  TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t>, const TypeImpsMonoBloc&) override {
+  TypeRefus ModifierModeRepartitionReelCours(uint32_t, const TypeModeRepartition&) override {
     return {};
   }
-  TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t>, const TypeImpSeancesProfs&) override {
+  TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t>,
+                                               const TypeImpsMonoBloc&) override {
     return {};
   }
-  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine, uint32_t APlace,
-                     uint32_t ADuree, uint32_t, uint32_t, uint32_t) override {
+  TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t>,
+                                                   const TypeImpSeancesProfs&) override {
+    return {};
+  }
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine,
+                     uint32_t APlace, uint32_t ADuree, uint32_t, uint32_t, uint32_t) override {
     TypeCours p = B->XiCours()->Article(APere);
     if (p.Parente != TypeParenteCours::CoursPere) {
       p.Parente = TypeParenteCours::CoursPere;
@@ -96,8 +107,10 @@ class TFacadesBanc : public TServiceInvocable,
     return E->DoCreerCours(f);
   }
   TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> ACours,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>&,
-                                       const std::vector<uint32_t>& ARemplacantes, const TypeDomaineHebdomadaire&,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>&,
+                                       const std::vector<uint32_t>& ARemplacantes,
+                                       const TypeDomaineHebdomadaire&,
                                        const TypeOptionsModifRessource&) override {
     for (uint32_t c : ACours)
       for (uint32_t x : ARemplacantes) {
@@ -114,7 +127,8 @@ class TFacadesBanc : public TServiceInvocable,
       }
     return {};
   }
-  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&, const TypeTransfertAmenagements&) override {}
+  void TransfererAmenagementsCours(uint32_t, uint32_t, const TypeDomaine&,
+                                   const TypeTransfertAmenagements&) override {}
   void ModifierMiseAJourBrevet(bool) override {}
   void ModifierDomaineVerrouillageSemaines(const TypeDomaine& ADomaine) override {
     B->ParametresConfiguration()->SetDomaineVerrouSemaines(ADomaine);
@@ -141,7 +155,8 @@ class TEcoleComplexe {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(
+        &Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facades = Nouveau<TFacadesBanc>(&Proxies, B, Ecrivain.get());
     Service = Nouveau<TServiceCoursComplexe>(&Proxies, nullptr, B);
@@ -149,8 +164,8 @@ class TEcoleComplexe {
     // split, depose or place again.
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
-      if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
-          Cours.size() < KCours)
+      if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+          x.Parente == TypeParenteCours::CoursSimple && Cours.size() < KCours)
         Cours.push_back(c);
     }
     for (int32_t i = 0; i < KProfs; ++i) {
@@ -161,7 +176,8 @@ class TEcoleComplexe {
       Profs.push_back({Ecole.Refs.Creer(B->XiProfesseur(), p), 0, 0, 0, {}});
     }
     const std::vector<uint32_t> LClasses = B->XiClasse()->GetNumerosArticles();
-    for (int32_t i = 0; i < KProfs; ++i) Ress.NumerosClasse.push_back(LClasses[size_t(i) % LClasses.size()]);
+    for (int32_t i = 0; i < KProfs; ++i)
+      Ress.NumerosClasse.push_back(LClasses[size_t(i) % LClasses.size()]);
     for (int32_t i = 0; i < KProfs; ++i) Groupes.push_back({u"", 0, {{true, i}}});
   }
   ~TEcoleComplexe() {
@@ -201,13 +217,14 @@ void BM_CoursComplexe_CreerSeances(benchmark::State& AEtat) {
       std::vector<uint32_t> g, f;
       uint32_t x = 0;
       const TypeDomaine LSemaines = e.B->XiCours()->Article(c).DomainePotentiel;
-      e.Service->CreerSeancesCours({}, c, LSemaines, rModeRepartitionStd, {}, {}, {}, e.Ress, e.Profs, e.Groupes, g,
-                                   f, x);
+      e.Service->CreerSeancesCours({}, c, LSemaines, rModeRepartitionStd, {}, {}, {}, e.Ress,
+                                   e.Profs, e.Groupes, g, f, x);
       LFils += int64_t(f.size());
     }
   });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
-  AEtat.counters["fils/passe"] = double(LFils) / double(AEtat.iterations() ? AEtat.iterations() : 1);
+  AEtat.counters["fils/passe"] =
+      double(LFils) / double(AEtat.iterations() ? AEtat.iterations() : 1);
 }
 BENCHMARK(BM_CoursComplexe_CreerSeances)->Unit(benchmark::kMillisecond);
 
@@ -217,7 +234,8 @@ void BM_CoursComplexe_CreerFilsSeuls(benchmark::State& AEtat) {
   banc::PassesAnnulees(AEtat, e.B, [&] {
     for (uint32_t c : e.Cours) {
       const TypeCours& x = e.B->XiCours()->Article(c);
-      for (int32_t i = 0; i < KProfs; ++i) e.Facades->CreerFils({}, c, x.Periode, 0, x.Duree, 0, 0, 0);
+      for (int32_t i = 0; i < KProfs; ++i)
+        e.Facades->CreerFils({}, c, x.Periode, 0, x.Duree, 0, 0, 0);
     }
   });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));

@@ -74,14 +74,18 @@ struct TEcoleBancCE {
   TEcoleBancCE() {
     TBaseCoursEleveEssai& b = *Base.get();
     base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    b.Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(b.Matieres, u"", u"", OCMa_Vide));
-    b.Ponderations->SetNumeroPonderationParDefaut(base_matieres_essai::PonderationEssai(b.Ponderations, 60, 60));
-    b.Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(b.Modalites, u"", OCMod_Vide));
+    b.Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(b.Matieres, u"", u"", OCMa_Vide));
+    b.Ponderations->SetNumeroPonderationParDefaut(
+        base_matieres_essai::PonderationEssai(b.Ponderations, 60, 60));
+    b.Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(b.Modalites, u"", OCMod_Vide));
     b.Modalites->SetNumeroModaliteCG(
         base_matieres_essai::ModaliteEssai(b.Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     std::vector<uint32_t> LMatieres;
     for (uint32_t k = 0; k < 10; ++k)
-      LMatieres.push_back(base_matieres_essai::MatiereEssai(b.Matieres, NomBancCE(u"M", k), NomBancCE(u"M", k)));
+      LMatieres.push_back(
+          base_matieres_essai::MatiereEssai(b.Matieres, NomBancCE(u"M", k), NomBancCE(u"M", k)));
 
     std::mt19937 LAlea(2026);
     const auto Tirer = [&](uint32_t ANombre) { return uint32_t(LAlea() % ANombre); };
@@ -174,7 +178,8 @@ struct TEcoleBancCE {
       c.NumeroCoursPere = n;
       b.Cours->Modifier(n, c);
       if (LDuProfesseur) CoursDuProfesseur.push_back(n);
-      Relier(n, G::Professeur, LDuProfesseur ? Professeur : LProfesseurs[1 + Tirer(KProfesseurs - 1)]);
+      Relier(n, G::Professeur,
+             LDuProfesseur ? Professeur : LProfesseurs[1 + Tirer(KProfesseurs - 1)]);
       const uint32_t LClasse = LDuProfesseur ? k / 5 : Tirer(KClasses);
       switch (LDuProfesseur ? 0 : Tirer(4)) {
         case 0:
@@ -224,8 +229,8 @@ TEcoleBancCE& EcoleBancCE() {
 }
 
 void ParAppelBancCE(benchmark::State& AEtat, size_t AAppels) {
-  AEtat.counters["s/appel"] = benchmark::Counter(double(AAppels), benchmark::Counter::kIsIterationInvariantRate |
-                                                                      benchmark::Counter::kInvert);
+  AEtat.counters["s/appel"] = benchmark::Counter(
+      double(AAppels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_CoursDEleve_Annee(benchmark::State& AEtat) {
@@ -239,8 +244,8 @@ void BM_CoursDEleve_Annee(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     LTotal = 0;
     for (uint32_t x : e.Eleves) {
-      q.CoursDEleve(x, TypeStatutsCours{TypeStatutCours::EnseignementNormal}, d, f, TypeParentesCours{}, LEtats,
-                    TypeModeGAEV::mgTous, r);
+      q.CoursDEleve(x, TypeStatutsCours{TypeStatutCours::EnseignementNormal}, d, f,
+                    TypeParentesCours{}, LEtats, TypeModeGAEV::mgTous, r);
       LTotal += r.size();
     }
     benchmark::DoNotOptimize(LTotal);
@@ -263,7 +268,8 @@ void BM_CoursDEleve_BalayageRelations(benchmark::State& AEtat) {
     for (const auto& LDeLEleve : LRessources) {
       r.clear();
       for (const TEcoleBancCE::TRelation& x : LRelations)
-        if (std::find(LDeLEleve.begin(), LDeLEleve.end(), std::pair(x.Genre, x.Ressource)) != LDeLEleve.end())
+        if (std::find(LDeLEleve.begin(), LDeLEleve.end(), std::pair(x.Genre, x.Ressource)) !=
+            LDeLEleve.end())
           r.push_back(x.Cours);
       std::sort(r.begin(), r.end());
       r.erase(std::unique(r.begin(), r.end()), r.end());
@@ -302,7 +308,8 @@ void BM_ProchainCours_Professeur(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     LTrouves = 0;
     for (uint32_t k : e.CoursDuProfesseur)
-      for (int32_t w = 1; w <= KSemaines; ++w) LTrouves += q.DateProchainCours(e.Professeur, w, true, false, k).Valeur != 0;
+      for (int32_t w = 1; w <= KSemaines; ++w)
+        LTrouves += q.DateProchainCours(e.Professeur, w, true, false, k).Valeur != 0;
     benchmark::DoNotOptimize(LTrouves);
   }
   AEtat.counters["trouves"] = double(LTrouves);

@@ -32,11 +32,13 @@ class TEcoleCoursLocal {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(
+        &Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
-      if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple)
+      if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+          x.Parente == TypeParenteCours::CoursSimple)
         Simples.push_back(c);
     }
   }

@@ -27,7 +27,7 @@ const std::vector<uint8_t>& Donnees() {
 
 void Debit(benchmark::State& AEtat) {
   AEtat.counters["MB"] = benchmark::Counter(static_cast<double>(AEtat.iterations()) * KTaille / 1e6,
-                                              benchmark::Counter::kIsRate);
+                                            benchmark::Counter::kIsRate);
 }
 
 void BM_MD5(benchmark::State& AEtat) {

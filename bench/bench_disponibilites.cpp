@@ -52,9 +52,12 @@ struct TEcoleBD {
   TEcoleBD() {
     TBaseDisponibilitesEssai& b = *Base.get();
     base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    b.Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(b.Matieres, u"", u"", OCMa_Vide));
-    b.Ponderations->SetNumeroPonderationParDefaut(base_matieres_essai::PonderationEssai(b.Ponderations, 60, 60));
-    b.Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(b.Modalites, u"", OCMod_Vide));
+    b.Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(b.Matieres, u"", u"", OCMa_Vide));
+    b.Ponderations->SetNumeroPonderationParDefaut(
+        base_matieres_essai::PonderationEssai(b.Ponderations, 60, 60));
+    b.Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(b.Modalites, u"", OCMod_Vide));
     b.Modalites->SetNumeroModaliteCG(
         base_matieres_essai::ModaliteEssai(b.Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(b.Matieres, u"MATHEMATIQUES", u"MATHS");
@@ -153,11 +156,12 @@ struct TEcoleBD {
         const uint32_t LCours = CreerCours(i * 7 % LPlaces, TypePeriode(i));
         const int32_t LDebut = 1 + int32_t(i * 3) % 30;
         Relier(LCours, r.Genre, r.Numero, SemainesBD(LDebut, LDebut + 10));
-        if (r.Genre != G::Professeur && k % 3 == 0) Relier(LCours, G::Professeur, Professeur, SemainesBD(1, 40));
+        if (r.Genre != G::Professeur && k % 3 == 0)
+          Relier(LCours, G::Professeur, Professeur, SemainesBD(1, 40));
       }
     // Availabilities of the teacher, the class and the room group.
-    const TypeGenreDisponibilite LGenres[] = {GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure,
-                                              GD_Priorite1, GD_Priorite2};
+    const TypeGenreDisponibilite LGenres[] = {GD_Voeu, GD_IndisponibiliteSouple,
+                                              GD_IndisponibiliteDure, GD_Priorite1, GD_Priorite2};
     for (uint32_t k = 0; k < 10; ++k)
       for (const auto& [g, n] : {std::pair{TypeGenreArticleDispo::GA_Professeur, Professeur},
                                  std::pair{TypeGenreArticleDispo::GA_Classe, Classe},
@@ -219,7 +223,8 @@ struct TEcoleBD {
 };
 
 // Normal and replacement courses: pupils are compared in every week.
-const TypeStatutsCours KStatutsBD{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement};
+const TypeStatutsCours KStatutsBD{TypeStatutCours::EnseignementNormal,
+                                  TypeStatutCours::EnseignementRemplacement};
 
 void RelationsEnConflitBD(benchmark::State& AEtat, bool AMemo) {
   TEcoleBD e;
@@ -232,9 +237,13 @@ void RelationsEnConflitBD(benchmark::State& AEtat, bool AMemo) {
   }
   AEtat.counters["relations"] = double(r.size());
 }
-void BM_RelationsEnConflit_JourDonne(benchmark::State& AEtat) { RelationsEnConflitBD(AEtat, true); }
+void BM_RelationsEnConflit_JourDonne(benchmark::State& AEtat) {
+  RelationsEnConflitBD(AEtat, true);
+}
 BENCHMARK(BM_RelationsEnConflit_JourDonne);
-void BM_RelationsEnConflit_JourDonneSansMemo(benchmark::State& AEtat) { RelationsEnConflitBD(AEtat, false); }
+void BM_RelationsEnConflit_JourDonneSansMemo(benchmark::State& AEtat) {
+  RelationsEnConflitBD(AEtat, false);
+}
 BENCHMARK(BM_RelationsEnConflit_JourDonneSansMemo);
 
 void CalculerBD(benchmark::State& AEtat, G AGenre, bool AProfesseur) {
@@ -249,9 +258,13 @@ void CalculerBD(benchmark::State& AEtat, G AGenre, bool AProfesseur) {
     benchmark::DoNotOptimize(g[0].data());
   }
 }
-void BM_CalculerDisponibilites_Professeur(benchmark::State& AEtat) { CalculerBD(AEtat, G::Professeur, true); }
+void BM_CalculerDisponibilites_Professeur(benchmark::State& AEtat) {
+  CalculerBD(AEtat, G::Professeur, true);
+}
 BENCHMARK(BM_CalculerDisponibilites_Professeur);
-void BM_CalculerDisponibilites_ClasseAvecGroupes(benchmark::State& AEtat) { CalculerBD(AEtat, G::Classe, false); }
+void BM_CalculerDisponibilites_ClasseAvecGroupes(benchmark::State& AEtat) {
+  CalculerBD(AEtat, G::Classe, false);
+}
 BENCHMARK(BM_CalculerDisponibilites_ClasseAvecGroupes);
 
 // The floor: the same linked resources, their courses read and their
@@ -267,19 +280,22 @@ void ParcoursBD(benchmark::State& AEtat, G AGenre, bool AProfesseur) {
     uint64_t LSomme = 0;
     b.Ressources->RessourcesLiees(TypeDateEffet{}, AGenre, n, true, true, true, false, LLiees);
     for (const TypeGenreRessourceEtNumero& l : LLiees) {
-      b.RelationsCours->EnsembleCoursDeRessource(l.Genre, l.Numero, false, TypeParentesCours{}, D,
-                                                 TypeStatutsCours{TypeStatutCours::EnseignementNormal}, LCours);
+      b.RelationsCours->EnsembleCoursDeRessource(
+          l.Genre, l.Numero, false, TypeParentesCours{}, D,
+          TypeStatutsCours{TypeStatutCours::EnseignementNormal}, LCours);
       for (uint32_t k : LCours) LSomme += b.Cours->PlaceReelleDuCours(k);
       if (l.Genre == G::Groupe) continue;
       const uint32_t LArticle = l.Genre == G::PartieDivision ? e.Classe : l.Numero;
-      for (uint32_t x :
-           b.Disponibilites->ListerDisponibilitesDArticleSurDomaine(LArticle, GenreArticleDispoDeGenreRessource(l.Genre), D))
+      for (uint32_t x : b.Disponibilites->ListerDisponibilitesDArticleSurDomaine(
+               LArticle, GenreArticleDispoDeGenreRessource(l.Genre), D))
         LSomme += b.Disponibilites->Article(x).PlaceFin;
     }
     benchmark::DoNotOptimize(LSomme);
   }
 }
-void BM_CalculerDisponibilites_ParcoursProfesseur(benchmark::State& AEtat) { ParcoursBD(AEtat, G::Professeur, true); }
+void BM_CalculerDisponibilites_ParcoursProfesseur(benchmark::State& AEtat) {
+  ParcoursBD(AEtat, G::Professeur, true);
+}
 BENCHMARK(BM_CalculerDisponibilites_ParcoursProfesseur);
 void BM_CalculerDisponibilites_ParcoursClasseAvecGroupes(benchmark::State& AEtat) {
   ParcoursBD(AEtat, G::Classe, false);

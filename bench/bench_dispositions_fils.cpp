@@ -84,8 +84,9 @@ void BM_DispositionsFils_EvaluationPere(benchmark::State& AEtat) {
   const TypeDomaine LSemaines = b.Lire(b.NumeroPere).DomainePotentiel;
   for (auto _ : AEtat) {
     TValeursPlaces LValeurs(LGrille);
-    b.Jeu->AppliquerContraintesCoursNumero(b.Annuel(), b.NumeroPere, LSemaines, meEvaluerCoursPlacesPossibles, nullptr,
-                                           nullptr, {}, LValeurs, cModeManuel);
+    b.Jeu->AppliquerContraintesCoursNumero(b.Annuel(), b.NumeroPere, LSemaines,
+                                           meEvaluerCoursPlacesPossibles, nullptr, nullptr, {},
+                                           LValeurs, cModeManuel);
     benchmark::DoNotOptimize(LValeurs);
   }
 }

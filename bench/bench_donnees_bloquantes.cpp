@@ -78,8 +78,8 @@ TEcoleNotee& Ecole() {
 }
 
 void Compter(benchmark::State& AEtat, uint64_t AAvant) {
-  AEtat.counters["allocations"] =
-      benchmark::Counter(double(banc::AllocationsDuFil() - AAvant), benchmark::Counter::kAvgIterations);
+  AEtat.counters["allocations"] = benchmark::Counter(double(banc::AllocationsDuFil() - AAvant),
+                                                     benchmark::Counter::kAvgIterations);
   AEtat.counters["notes"] = double(Ecole().Notes);
 }
 
@@ -91,8 +91,8 @@ void BM_DonneesBloquantes_Classe(benchmark::State& AEtat) {
   TypeListesDonneesBloquantesSR l;
   const uint64_t LAvant = banc::AllocationsDuFil();
   for (auto _ : AEtat) {
-    AnalyserSuppressionClasses(*e.Ecole.Base, LClasse, KIgnorees, DonneesProtegeesSR({}), {}, AEtat.range(0) != 0, s,
-                               l, i);
+    AnalyserSuppressionClasses(*e.Ecole.Base, LClasse, KIgnorees, DonneesProtegeesSR({}), {},
+                               AEtat.range(0) != 0, s, l, i);
     benchmark::DoNotOptimize(s.size());
   }
   Compter(AEtat, LAvant);
@@ -107,7 +107,8 @@ void BM_DonneesBloquantes_ProfesseursComplete(benchmark::State& AEtat) {
   TypeListesDonneesBloquantesSR l;
   const uint64_t LAvant = banc::AllocationsDuFil();
   for (auto _ : AEtat) {
-    AnalyserSuppressionProfesseurs(*e.Ecole.Base, LProfs, KIgnorees, DonneesProtegeesSR({}), {}, true, s, l, i, c);
+    AnalyserSuppressionProfesseurs(*e.Ecole.Base, LProfs, KIgnorees, DonneesProtegeesSR({}), {},
+                                   true, s, l, i, c);
     benchmark::DoNotOptimize(s.size());
   }
   Compter(AEtat, LAvant);

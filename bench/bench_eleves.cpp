@@ -100,8 +100,9 @@ class TBaseElevesBanc : public TBaseXi {
     GenresAssoc()->Declarer(g, int64_t(TypeGenreRessource::PartieDivision), Parties);
   }
   void CreerRequetes() override {
-    Requetes = CreerNonCompte<TRequetesEleve>(Annee.get(), Classes, Eleves, nullptr, Groupes, Parties, nullptr,
-                                              Composantes, Appartenances, Niveaux);
+    Requetes =
+        CreerNonCompte<TRequetesEleve>(Annee.get(), Classes, Eleves, nullptr, Groupes, Parties,
+                                       nullptr, Composantes, Appartenances, Niveaux);
     AjouterRequetes(Requetes);
   }
 
@@ -166,7 +167,8 @@ struct TEcoleEleves {
           r.NumeroGroupe = LGroupe;
           r.GenreComposante = TypeGenreRessource::PartieDivision;
           r.NumeroComposante = LParties[LClasse * 4 + LPartition * 2 + p];
-          if (Base->Composantes->ChercherComposante(LGroupe, r.GenreComposante, r.NumeroComposante)) continue;
+          if (Base->Composantes->ChercherComposante(LGroupe, r.GenreComposante, r.NumeroComposante))
+            continue;
           Base->Composantes->CreerArticle(r);
           LignesComposantes.push_back(r);
         }
@@ -177,7 +179,8 @@ struct TEcoleEleves {
       e.Nom = NomBanc(u"E", k);
       Eleves.push_back(Base->Eleves->CreerArticle(e));
     }
-    auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, double ADebut, double AFin) {
+    auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve,
+                       double ADebut, double AFin) {
       TypeRelationRessourceEleve r;
       Base->Appartenances->InitialiserArticle(&r);
       r.GenreRessource = AGenre;
@@ -192,15 +195,16 @@ struct TEcoleEleves {
       const uint32_t LClasse = e / KElevesParClasse;
       if (Tirer(10) == 0) {
         Ajouter(TypeGenreRessource::Classe, Classes[LClasse], Eleves[e], KDebutAnnee, KMiAnnee - 1);
-        Ajouter(TypeGenreRessource::Classe, Classes[Tirer(KClasses)], Eleves[e], KMiAnnee, CDateSansFin);
+        Ajouter(TypeGenreRessource::Classe, Classes[Tirer(KClasses)], Eleves[e], KMiAnnee,
+                CDateSansFin);
       } else {
         Ajouter(TypeGenreRessource::Classe, Classes[LClasse], Eleves[e], KDebutAnnee, CDateSansFin);
       }
       for (uint32_t t = 0; t < 2; ++t) {
-        Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * 4 + t * 2 + Tirer(2)], Eleves[e],
-                KDebutAnnee, KMiAnnee - 1);
-        Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * 4 + t * 2 + Tirer(2)], Eleves[e], KMiAnnee,
-                CDateSansFin);
+        Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * 4 + t * 2 + Tirer(2)],
+                Eleves[e], KDebutAnnee, KMiAnnee - 1);
+        Ajouter(TypeGenreRessource::PartieDivision, LParties[LClasse * 4 + t * 2 + Tirer(2)],
+                Eleves[e], KMiAnnee, CDateSansFin);
       }
     }
   }
@@ -219,11 +223,13 @@ TEcoleEleves& Ecole() {
 }
 
 void CompterAppels(benchmark::State& state, size_t AAppels) {
-  state.counters["s_par_appel"] = benchmark::Counter(double(AAppels), benchmark::Counter::kIsIterationInvariantRate |
-                                                                           benchmark::Counter::kInvert);
+  state.counters["s_par_appel"] = benchmark::Counter(
+      double(AAppels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-bool RencontreAnnee(const TypeRelationRessourceEleve& x) { return x.DateDebut <= KFinAnnee && x.DateFin >= KDebutAnnee; }
+bool RencontreAnnee(const TypeRelationRessourceEleve& x) {
+  return x.DateDebut <= KFinAnnee && x.DateFin >= KDebutAnnee;
+}
 
 void TrierUniquesBanc(std::vector<uint32_t>& v) {
   std::sort(v.begin(), v.end());
@@ -249,7 +255,8 @@ void BM_Eleves_ElevesDeClasse_lineaire(benchmark::State& state) {
     for (uint32_t c : e.Classes) {
       std::vector<uint32_t> v;
       for (const TypeRelationRessourceEleve& x : e.Lignes)
-        if (x.GenreRessource == TypeGenreRessource::Classe && x.NumeroRessource == c && RencontreAnnee(x))
+        if (x.GenreRessource == TypeGenreRessource::Classe && x.NumeroRessource == c &&
+            RencontreAnnee(x))
           v.push_back(x.NumeroEleve);
       TrierUniquesBanc(v);
       benchmark::DoNotOptimize(v.data());
@@ -278,11 +285,13 @@ void BM_Eleves_GroupesDEleve_lineaire(benchmark::State& state) {
     for (uint32_t x : e.Eleves) {
       std::vector<TypeGenreRessourceEtNumero> r;
       for (const TypeRelationRessourceEleve& l : e.Lignes)
-        if (l.NumeroEleve == x && RencontreAnnee(l)) r.push_back(CreerGenreRessourceEtNumero(l.GenreRessource, l.NumeroRessource));
+        if (l.NumeroEleve == x && RencontreAnnee(l))
+          r.push_back(CreerGenreRessourceEtNumero(l.GenreRessource, l.NumeroRessource));
       std::vector<uint32_t> v;
       for (const TypeRelationGroupeComposante& c : e.LignesComposantes)
         for (const TypeGenreRessourceEtNumero& k : r)
-          if (c.GenreComposante == k.Genre && c.NumeroComposante == k.Numero) v.push_back(c.NumeroGroupe);
+          if (c.GenreComposante == k.Genre && c.NumeroComposante == k.Numero)
+            v.push_back(c.NumeroGroupe);
       TrierUniquesBanc(v);
       benchmark::DoNotOptimize(v.data());
     }

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "foundation/noyau/Ensembles.h"
@@ -123,15 +123,33 @@ auto GUnion = [](auto... x) { return std::set_union(x...); };
 auto GIntersection = [](auto... x) { return std::set_intersection(x...); };
 auto GDifference = [](auto... x) { return std::set_difference(x...); };
 
-void BM_Union(benchmark::State& s) { Ensemble(s, opUnion); }
-void BM_Union_std(benchmark::State& s) { Standard(s, GUnion); }
-void BM_Union_std_brut(benchmark::State& s) { StandardBrut(s, GUnion); }
-void BM_Intersection(benchmark::State& s) { Ensemble(s, opIntersection); }
-void BM_Intersection_std(benchmark::State& s) { Standard(s, GIntersection); }
-void BM_Intersection_std_brut(benchmark::State& s) { StandardBrut(s, GIntersection); }
-void BM_Difference(benchmark::State& s) { Ensemble(s, opDifference); }
-void BM_Difference_std(benchmark::State& s) { Standard(s, GDifference); }
-void BM_Difference_std_brut(benchmark::State& s) { StandardBrut(s, GDifference); }
+void BM_Union(benchmark::State& s) {
+  Ensemble(s, opUnion);
+}
+void BM_Union_std(benchmark::State& s) {
+  Standard(s, GUnion);
+}
+void BM_Union_std_brut(benchmark::State& s) {
+  StandardBrut(s, GUnion);
+}
+void BM_Intersection(benchmark::State& s) {
+  Ensemble(s, opIntersection);
+}
+void BM_Intersection_std(benchmark::State& s) {
+  Standard(s, GIntersection);
+}
+void BM_Intersection_std_brut(benchmark::State& s) {
+  StandardBrut(s, GIntersection);
+}
+void BM_Difference(benchmark::State& s) {
+  Ensemble(s, opDifference);
+}
+void BM_Difference_std(benchmark::State& s) {
+  Standard(s, GDifference);
+}
+void BM_Difference_std_brut(benchmark::State& s) {
+  StandardBrut(s, GDifference);
+}
 
 // Membership of random record numbers (about half present).
 void BM_Dichotomy(benchmark::State& state) {

@@ -41,8 +41,10 @@ const std::string& Dossier() {
 struct TFichierCinqMo {
   TFichierCinqMo() {
     TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
-    Base->XiFichierExterne()->SetInstanciateur(Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
-        DepuisUtf8(Dossier() + "/base"), std::vector<essai::TGenreFichierExterneEssai>{{CGenre, u"docs"}}));
+    Base->XiFichierExterne()->SetInstanciateur(
+        Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+            DepuisUtf8(Dossier() + "/base"),
+            std::vector<essai::TGenreFichierExterneEssai>{{CGenre, u"docs"}}));
     Service = Nouveau<TServiceFichierExterne>(&Liste, &*Base, Base->XiFichierExterne(), nullptr);
     TFluxSerialisable f;
     f.Octets().resize(CTaille);
@@ -64,7 +66,8 @@ struct TFichierCinqMo {
   }
 
   TBaseScoEssai Base;
-  IPtr<base_service_essai::TBaseTransServiceEssai> Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
+  IPtr<base_service_essai::TBaseTransServiceEssai> Trans =
+      Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
   TListeProxiesServicesInvocables Liste;
   IPtr<TServiceFichierExterne> Service;
   uint32_t Numero = 0;

@@ -41,14 +41,16 @@ class TXiArticlesBase : public TXiClientServeur<TypeArticleBase> {
 class TNetXiBase : public TNetXi {
  public:
   TS_CLASSE(TNetXiBase, TNetXi)
-  TNetXiBase(const UString& ANom, TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
+  TNetXiBase(const UString& ANom, TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, nullptr, ANom, ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeArticleBase>();
   }
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<TypeArticleBase*>(AMemoire) = *static_cast<const TypeArticleBase*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<TypeArticleBase*>(AStocke) = *static_cast<const TypeArticleBase*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
@@ -61,14 +63,16 @@ constexpr int KArticlesParTable = 10000;
 
 std::string Dossier() {
   const char* d = std::getenv("TMPDIR");
-  return std::string(d ? d : "/tmp") + "/tessaron_bench_fichier_net_base_" + std::to_string(getpid());
+  return std::string(d ? d : "/tmp") + "/tessaron_bench_fichier_net_base_" +
+         std::to_string(getpid());
 }
 
 // A stored base: its tables, their stored forms and its container.
 struct TBase {
   explicit TBase(bool ARemplir) {
     Base = Nouveau<essai::TNetBaseEssai>(Nouveau<essai::TListeSectionsEssai>());
-    Conteneur = Nouveau<TFichierNetBase>(Base.get(), TBinaryFormatterClass::De<TBinaryFormatter>(), u".ess");
+    Conteneur = Nouveau<TFichierNetBase>(Base.get(), TBinaryFormatterClass::De<TBinaryFormatter>(),
+                                         u".ess");
     IPtr<IErreur> e;
     Conteneur->SetChemin(DepuisUtf8(Dossier() + "/base.ess"), false, e);
     for (int t = 0; t < KTables; ++t) {
@@ -178,7 +182,8 @@ void BM_LectureBaseComplete(benchmark::State& AEtat) {
       m->Octets().reserve(static_cast<size_t>(LFichier->GetFlux()->GetSize()));
       m->CopyFrom(*LFichier->GetFlux(), 0);
       m->SetPosition(0);
-      b->Conteneur->SetFichierReseau(Nouveau<TFichierReseau>(m, LFichier->GetClasseFormatter(), true));
+      b->Conteneur->SetFichierReseau(
+          Nouveau<TFichierReseau>(m, LFichier->GetClasseFormatter(), true));
     }
     b->Conteneur->Lire(nullptr, nullptr, e);
     if (e || b->Articles() != int64_t(KTables) * KArticlesParTable) std::abort();

@@ -56,7 +56,11 @@ void BM_ParametresEnPlace(benchmark::State& s) {
   }
   s.SetBytesProcessed(s.iterations() * s.range(0));
 }
-BENCHMARK(BM_ParametresEnPlace)->Args({4 << 10, 0})->Args({4 << 10, 1})->Args({256 << 10, 0})->Args({256 << 10, 1});
+BENCHMARK(BM_ParametresEnPlace)
+    ->Args({4 << 10, 0})
+    ->Args({4 << 10, 1})
+    ->Args({256 << 10, 0})
+    ->Args({256 << 10, 1});
 
 // A base with 100 users' files of 16 KB.
 void PreparerBase() {
@@ -67,7 +71,8 @@ void PreparerBase() {
   std::filesystem::create_directories(LDossier);
   std::ofstream(Dossier() + "/S.base") << "base";
   const std::string LContenu(16 << 10, 'u');
-  for (int i = 0; i < 100; ++i) std::ofstream(LDossier + "/01_" + std::to_string(i) + "_00.util") << LContenu;
+  for (int i = 0; i < 100; ++i)
+    std::ofstream(LDossier + "/01_" + std::to_string(i) + "_00.util") << LContenu;
 }
 
 void BM_CopierFichiersBase(benchmark::State& s) {

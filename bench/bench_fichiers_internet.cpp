@@ -46,22 +46,26 @@ const TSourceBanc& SourceBanc(int ANombre) {
   static std::map<int, TSourceBanc> LSources;
   TSourceBanc& s = LSources[ANombre];
   if (!s.FRessources.empty()) return s;
-  std::string LDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<fichiers regroupementJS=\"js\">\n";
+  std::string LDeclaration =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<fichiers regroupementJS=\"js\">\n";
   for (int i = 0; i < ANombre; ++i) {
     std::string LContenu(i == 0 ? KTailleGrand : 2048, 'a');
     for (size_t k = 0; k < LContenu.size(); k += 64) LContenu[k] = '\n';
     std::string LNom = "script\\Fichier" + std::to_string(i) + ".js";
-    LDeclaration += "  <fichier commande=\"numeroter\" espace=\"TOUS\"><nom CRC=\"" + Protege(LContenu) + "\">" +
-                    LNom + "</nom></fichier>\n";
+    LDeclaration += "  <fichier commande=\"numeroter\" espace=\"TOUS\"><nom CRC=\"" +
+                    Protege(LContenu) + "\">" + LNom + "</nom></fichier>\n";
     s.FRessources[NomRessourceFichierInternet(u"Banc", DepuisUtf8(LNom))] = std::move(LContenu);
   }
   LDeclaration += "</fichiers>\n";
-  std::string LPrincipale = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<declarations>\n  <declaration CRC=\"" +
-                            Protege(LDeclaration) +
-                            "\">Declarations\\Fichiers.xml</declaration>\n  <espace valeur=\"0\">Banc</espace>\n"
-                            "</declarations>\n";
-  s.FRessources[NomRessourceFichierInternet(u"Banc", u"Declarations\\Fichiers.xml")] = std::move(LDeclaration);
-  s.FRessources[NomRessourceFichierInternet(u"Banc", u"wwwroot\\Declarations\\main.xml")] = std::move(LPrincipale);
+  std::string LPrincipale =
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<declarations>\n  <declaration CRC=\"" +
+      Protege(LDeclaration) +
+      "\">Declarations\\Fichiers.xml</declaration>\n  <espace valeur=\"0\">Banc</espace>\n"
+      "</declarations>\n";
+  s.FRessources[NomRessourceFichierInternet(u"Banc", u"Declarations\\Fichiers.xml")] =
+      std::move(LDeclaration);
+  s.FRessources[NomRessourceFichierInternet(u"Banc", u"wwwroot\\Declarations\\main.xml")] =
+      std::move(LPrincipale);
   return s;
 }
 
@@ -113,7 +117,8 @@ void BM_Catalogue220Fichiers(benchmark::State& AEtat) {
 BENCHMARK(BM_Catalogue220Fichiers)->Unit(benchmark::kMillisecond);
 
 UString Script1Mio() {
-  static const UString LModele = uR"js(/* Objet */
+  static const UString LModele =
+      uR"js(/* Objet */
 var ObjetChaine = {
   // Échappe un texte
   versHtml: function (aTexte) {

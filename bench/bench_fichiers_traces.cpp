@@ -39,7 +39,8 @@ const std::string& Dossier() {
 
 void BM_Correspondent(benchmark::State& s) {
   const UString n = u"Sauvegarde_2014_07_14_10h30.sauv";
-  for (auto _ : s) benchmark::DoNotOptimize(TPath::Correspondent(n, u"*.txt;*.log;Sauvegarde*.sauv"));
+  for (auto _ : s)
+    benchmark::DoNotOptimize(TPath::Correspondent(n, u"*.txt;*.log;Sauvegarde*.sauv"));
 }
 BENCHMARK(BM_Correspondent);
 

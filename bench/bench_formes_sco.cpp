@@ -12,8 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <new>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,7 +106,8 @@ struct TEcoleStockee {
     LResultats->ValeursParDefaut(r);
     for (int32_t k = 0; k < KResultatsCompetences; ++k) {
       r.NumeroEleve = LEleves[static_cast<size_t>(k) % LEleves.size()];
-      r.NumeroCompetence = LCompetences[static_cast<size_t>(k / static_cast<int32_t>(LEleves.size())) % 25];
+      r.NumeroCompetence =
+          LCompetences[static_cast<size_t>(k / static_cast<int32_t>(LEleves.size())) % 25];
       r.DateEvaluation = 41500.0 + k % 200;
       LResultats->CreerArticle(r);
     }
@@ -116,7 +117,8 @@ struct TEcoleStockee {
   // level and report layout, the pupils' exit regime.
   void CompleterSousEnregistrements(TArticlesRequisEssai& ARequis) {
     TXiClasse* LClasses = Ecole.Base->XiClasse();
-    const uint32_t LNiveau = ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiNiveau::ClasseStatique()));
+    const uint32_t LNiveau =
+        ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiNiveau::ClasseStatique()));
     const uint32_t LMaquette =
         ARequis.Partage(Ecole.Base->GetTableDeClasse(TXiMaquetteReleve::ClasseStatique()));
     // The stored form keeps the cause of absences only: a course cancelled
@@ -175,7 +177,8 @@ void BM_EcoleLue(benchmark::State& s) {
   }
   // A copy: the written base keeps its own file locked.
   const std::string LCopie = Dossier() + "/lue.nbe";
-  std::filesystem::copy_file(VersUtf8(Ecole().Fichier), LCopie, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(VersUtf8(Ecole().Fichier), LCopie,
+                             std::filesystem::copy_options::overwrite_existing);
   const UString LFichier = DepuisUtf8(LCopie);
   for (auto _ : s) {
     s.PauseTiming();
@@ -234,9 +237,9 @@ void BM_SectionEcrite(benchmark::State& s, const char16_t* ANom) {
 
 [[maybe_unused]] const bool KSectionsDeclarees = [] {
   for (const char16_t* n :
-       {u"COURS", u"RELATIONCOURSRESSOURCE", u"RELATIONCOURSSUBSTITUT", u"ANNULATIONCOURS", u"ELEVE",
-        u"RELATIONRESSOURCEELEVE", u"ABSENCERESSOURCE", u"PROFESSEUR", u"CLASSE", u"SALLE",
-        u"RELATIONELEVECOMPETENCE"})
+       {u"COURS", u"RELATIONCOURSRESSOURCE", u"RELATIONCOURSSUBSTITUT", u"ANNULATIONCOURS",
+        u"ELEVE", u"RELATIONRESSOURCEELEVE", u"ABSENCERESSOURCE", u"PROFESSEUR", u"CLASSE",
+        u"SALLE", u"RELATIONELEVECOMPETENCE"})
     benchmark::RegisterBenchmark(("BM_SectionEcrite/" + VersUtf8(n)).c_str(), BM_SectionEcrite, n)
         ->Unit(benchmark::kMillisecond);
   return true;
@@ -262,7 +265,8 @@ void RemplirArticle(const TDescriptionEnregistrement& d, void* r, uint32_t k) {
 }
 
 // AArticle, when given, makes article k of the table (tables with unique keys).
-using TCreateurArticleBanc = uint32_t (*)(TBaseXiSco*, TArticlesRequisEssai&, const UString&, uint32_t);
+using TCreateurArticleBanc = uint32_t (*)(TBaseXiSco*, TArticlesRequisEssai&, const UString&,
+                                          uint32_t);
 
 void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom,
                                  TCreateurArticleBanc AArticle) {
@@ -272,10 +276,10 @@ void BM_TableSousFamilleSymptome(benchmark::State& s, const char16_t* ANom,
   TXiClientServeur_* t = LRequis.Table(ANom);
   const TDescriptionEnregistrement& d = t->Description();
   std::unique_ptr<void, std::function<void(void*)>> r(
-      ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
+      ::operator new (d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
       [&d](void* p) {
         d.DetruireEnregistrement(p);
-        ::operator delete(p, std::align_val_t{d.AlignementEnregistrement});
+        ::operator delete (p, std::align_val_t{d.AlignementEnregistrement});
       });
   d.ConstruireEnregistrement(r.get());
   // Made with what its table requires, then filled.

@@ -9,8 +9,8 @@
 
 #include "bench/EcoleGenereeSco.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "school/forms/tests/FormesScoEssai.h"
 #include "school/forms/life/FormesScoAppartenancesEleves.h"
+#include "school/forms/tests/FormesScoEssai.h"
 
 namespace tessaron {
 namespace banc_formes_sco_appartenances {

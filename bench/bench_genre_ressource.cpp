@@ -103,7 +103,7 @@ TypeDomaine Intervalle(int32_t ADebut, int32_t AFin) {
 }
 const TypeDomaine& Semaines(int k) {
   static const std::array<TypeDomaine, 3> LSemaines = {Intervalle(1, 26), Intervalle(20, 40),
-                                                        Intervalle(1, 40)};
+                                                       Intervalle(1, 40)};
   return LSemaines[size_t(k)];
 }
 

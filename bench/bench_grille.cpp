@@ -23,7 +23,9 @@ IPtr<TParametresGrille> GrilleFrance() {
   return g;
 }
 
-TDateTime PremierLundi() { return EncoderDate(2025, 9, 1); }
+TDateTime PremierLundi() {
+  return EncoderDate(2025, 9, 1);
+}
 
 void BM_Grille_EstPlaceLibre(benchmark::State& AEtat) {
   auto g = GrilleFrance();

@@ -36,7 +36,8 @@ const std::string& CorpsMultiPartie() {
   static const std::string LCorps = [] {
     const std::string f = KFrontiere;
     return "--" + f + "\r\nContent-Disposition: form-data; name=\"nom\"\r\n\r\nbase.sco\r\n--" + f +
-           "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"Base \xC3\xA9t\xC3\xA9.sco\"\r\n"
+           "\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"Base "
+           "\xC3\xA9t\xC3\xA9.sco\"\r\n"
            "Content-Type: application/octet-stream\r\n\r\n" +
            OctetsFichier(KTailleFichier) + "\r\n--" + f + "--\r\n";
   }();
@@ -49,8 +50,8 @@ void BM_MultiPartieChampFichier50Mio(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     std::string_view LValeur;
     UString LNomFichier;
-    if (!TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(u"fichier", LFrontiere, LValeur, LNomFichier,
-                                                                      LCorps) ||
+    if (!TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(
+            u"fichier", LFrontiere, LValeur, LNomFichier, LCorps) ||
         LValeur.size() != KTailleFichier)
       AEtat.SkipWithError("champ non lu");
     benchmark::DoNotOptimize(LValeur.data());
@@ -69,7 +70,8 @@ void BM_MultiPartieMemmemReference50Mio(benchmark::State& AEtat) {
     const char* d = LCorps.data() + LDebut;
     benchmark::DoNotOptimize(d);
     const void* p = ::memmem(d, LCorps.size() - LDebut, LFin.data(), LFin.size());
-    if (p != LCorps.data() + LDebut + KTailleFichier) AEtat.SkipWithError("marque de fin mal placee");
+    if (p != LCorps.data() + LDebut + KTailleFichier)
+      AEtat.SkipWithError("marque de fin mal placee");
     benchmark::DoNotOptimize(p);
   }
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations() * LCorps.size()));

@@ -57,8 +57,9 @@ constexpr int NRecherches = 100000;
 
 const std::vector<TypeEleveBanc>& Eleves() {
   static const std::vector<TypeEleveBanc> LEleves = [] {
-    static const char16_t* const LSyllabes[] = {u"ma", u"ré", u"lo", u"dé", u"vi", u"cha", u"ber", u"no",
-                                                 u"é",  u"lu", u"Mar", u"tin", u"Du", u"rand", u"Le", u"ç"};
+    static const char16_t* const LSyllabes[] = {u"ma",  u"ré",   u"lo", u"dé", u"vi",  u"cha",
+                                                u"ber", u"no",   u"é",  u"lu", u"Mar", u"tin",
+                                                u"Du",  u"rand", u"Le", u"ç"};
     std::mt19937 g(5);
     std::vector<TypeEleveBanc> v;
     std::vector<uint32_t> LSuffixes(N);
@@ -123,7 +124,9 @@ void BM_ChargementIndexUnique(benchmark::State& state) {
 BENCHMARK(BM_ChargementIndexUnique)->Unit(benchmark::kMillisecond);
 
 struct TNomMoins {
-  bool operator()(const UString& a, const UString& b) const { return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0; }
+  bool operator()(const UString& a, const UString& b) const {
+    return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0;
+  }
 };
 struct TNaissanceMoins {
   bool operator()(const std::pair<double, UString>& a, const std::pair<double, UString>& b) const {
@@ -208,7 +211,8 @@ void BM_RechercheNom(benchmark::State& state) {
     std::string k;
     AjouterCleTri(e.Nom, NORM_IGNORECASE, k);
     LOctets += double(k.size());
-    LEntree += double(sizeof(TClesTriArticles::TCles) + std::max<size_t>(32, (k.size() + 8 + 15) / 16 * 16));
+    LEntree += double(sizeof(TClesTriArticles::TCles) +
+                      std::max<size_t>(32, (k.size() + 8 + 15) / 16 * 16));
   }
   state.counters["octets_cle"] = LOctets / N;
   state.counters["octets_entree"] = LEntree / N;

@@ -37,8 +37,8 @@ class TServiceBenchDistant : public TServiceInvocable, public virtual IServiceBe
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBenchDistant>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceBenchDistant>(), false, KTousTypesDeClient));
   }
 };
 
@@ -57,11 +57,12 @@ void BM_AllerRetourInterlocuteursBoucle(benchmark::State& AEtat) {
   auto LClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientAdministration);
   LServeur->Relier(LClient.get());
   LClient->Relier(LServeur.get());
-  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(), LServeur->GetGestionnaireInvocateursMultiples());
+  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(),
+                                  LServeur->GetGestionnaireInvocateursMultiples());
   Nouveau<TServiceBenchDistant>(LServeur->GetListeProxies());
   TListeProxiesServicesInvocables LRecus;
-  IPtr<IInvocateurService> LInvocateur =
-      Nouveau<TNetInvocateurService>(LClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre);
+  IPtr<IInvocateurService> LInvocateur = Nouveau<TNetInvocateurService>(
+      LClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre);
   RecupererProxiesDistants(&LRecus, LInvocateur, nullptr);
   {
     IPtr<IServiceBenchDistant> s = LRecus.GetService<IServiceBenchDistant>();

@@ -15,7 +15,9 @@ namespace tessaron {
 // Names of this file apart from those of the other benchmarks.
 namespace banc_invocation {
 
-class TServiceBench : public TObjetInterfacable, public virtual IServiceBench, public virtual INotificationBench {
+class TServiceBench : public TObjetInterfacable,
+                      public virtual IServiceBench,
+                      public virtual INotificationBench {
  public:
   TS_CLASSE(TServiceBench, TObjetInterfacable)
   TS_INTERFACES(IServiceBench, INotificationBench)
@@ -32,7 +34,8 @@ namespace {
 
 class TProxyLocalBench : public TConcentrateurDInterface {
  public:
-  explicit TProxyLocalBench(IServiceBench* AService) : TConcentrateurDInterface(true), FService(AService) {}
+  explicit TProxyLocalBench(IServiceBench* AService)
+      : TConcentrateurDInterface(true), FService(AService) {}
   void Invoquer(int32_t AIndice, TCadreAppel& ACadre) override {
     if (AIndice < 3) return TConcentrateurDInterface::Invoquer(AIndice, ACadre);
     DeleguerAppel(FService.get(), AIndice, ACadre);

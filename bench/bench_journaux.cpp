@@ -70,7 +70,8 @@ void BM_EvenementJournalHTML(benchmark::State& AEtat) {
     j->DeclarerCategorie(u"Base", u"Base de données", u"", 2, true, 1, 1);
     for (auto _ : AEtat)
       j->EcrireEvenement(u"Base", u"Anomalie", u"GererChargementBaseAuDemarrage",
-                         u"Échec lors de l'ouverture de la base \"Tessaron.kiv\" <*/srv/Bases*>", 1);
+                         u"Échec lors de l'ouverture de la base \"Tessaron.kiv\" <*/srv/Bases*>",
+                         1);
     AEtat.SetItemsProcessed(AEtat.iterations());
   }
   std::filesystem::remove_all(DossierBanc());
@@ -82,9 +83,12 @@ void BM_AjoutLigneSimple(benchmark::State& AEtat) {
   const std::string LFichier = DossierBanc() + "/simple.log";
   const int fd = ::open(LFichier.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0640);
   const std::string LLigne =
-      "<SCRIPT>AjouterEvenement (\"12345\", \"Base de donn\xC3\xA9" "es\", \"Anomalie\", "
-      "\"GererChargementBaseAuDemarrage\", \"\xC3\x89" "chec lors de l\\'ouverture de la base "
-      "\\\"Tessaron.kiv\\\" \\x3C*/srv/Bases*\\x3E\", \"08/03/2026\", \"09:05:00:0\");</SCRIPT>\r\n";
+      "<SCRIPT>AjouterEvenement (\"12345\", \"Base de donn\xC3\xA9"
+      "es\", \"Anomalie\", "
+      "\"GererChargementBaseAuDemarrage\", \"\xC3\x89"
+      "chec lors de l\\'ouverture de la base "
+      "\\\"Tessaron.kiv\\\" \\x3C*/srv/Bases*\\x3E\", \"08/03/2026\", "
+      "\"09:05:00:0\");</SCRIPT>\r\n";
   for (auto _ : AEtat) benchmark::DoNotOptimize(::write(fd, LLigne.data(), LLigne.size()));
   AEtat.SetItemsProcessed(AEtat.iterations());
   ::close(fd);

@@ -31,7 +31,8 @@ struct TListeSkinBanc {
   std::vector<int32_t> Positions() const {
     const TEtatAscenseur e = AscenseurVertical(Liste);
     std::vector<int32_t> p(KPositions);
-    for (int32_t i = 0; i < KPositions; ++i) p[size_t(i)] = 1 + int32_t(int64_t(e.PositionMax() - 1) * i / (KPositions - 1));
+    for (int32_t i = 0; i < KPositions; ++i)
+      p[size_t(i)] = 1 + int32_t(int64_t(e.PositionMax() - 1) * i / (KPositions - 1));
     return p;
   }
 };

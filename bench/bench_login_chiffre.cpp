@@ -35,7 +35,8 @@ UString LoginProfesseur(int i) {
 
 class TModuleBanc : public TModuleScoServeurDonnees {
  public:
-  TModuleBanc() : TModuleScoServeurDonnees(nullptr, nullptr, u"KIV", PCV_KIV, u"49500", u"55200", 0) {}
+  TModuleBanc()
+      : TModuleScoServeurDonnees(nullptr, nullptr, u"KIV", PCV_KIV, u"49500", u"55200", 0) {}
   using TModuleScoServeurDonnees::SetBaseXi;
 };
 
@@ -82,8 +83,8 @@ void BM_IdentifierLoginChiffre_120Professeurs(benchmark::State& AEtat) {
     const std::vector<uint8_t> LBloc = LChiffreur.Chiffrer(std::vector<uint8_t>(16, 3));
     for (auto _ : AEtat) {
       TypeSortiesLoginChiffre o;
-      const int32_t n = LModule.IdentifierLoginChiffre(LBloc.data(), static_cast<int32_t>(LBloc.size()),
-                                                       ML_ModeEnseignant, LInvite, o);
+      const int32_t n = LModule.IdentifierLoginChiffre(
+          LBloc.data(), static_cast<int32_t>(LBloc.size()), ML_ModeEnseignant, LInvite, o);
       if (n != 1) AEtat.SkipWithError("the block must decrypt for one teacher");
       benchmark::DoNotOptimize(o.IdentPersonne);
     }
@@ -95,7 +96,8 @@ BENCHMARK(BM_IdentifierLoginChiffre_120Professeurs)->Unit(benchmark::kMicrosecon
 
 void BM_DechiffrementBloc56_120Fois(benchmark::State& AEtat) {
   const UString LCle = u"cle de session de soixante caracteres..........................";
-  const std::vector<uint8_t> LBloc = TChiffreurClientServeur(LCle).Chiffrer(std::vector<uint8_t>(15, 3));
+  const std::vector<uint8_t> LBloc =
+      TChiffreurClientServeur(LCle).Chiffrer(std::vector<uint8_t>(15, 3));
   std::vector<uint8_t> LClair(15);
   for (auto _ : AEtat) {
     for (int i = 0; i < KProfesseurs; ++i) {

@@ -93,7 +93,8 @@ class TEcoleMarquage {
   void MarquerTout() {
     TypeDomaine LSemaines;
     LSemaines.AjouterIntervalle(1, 36);
-    for (uint32_t c : Cours) Service->MarquerModifieeALaDateRessourcesDeCours(c, {gmrKiv}, LSemaines);
+    for (uint32_t c : Cours)
+      Service->MarquerModifieeALaDateRessourcesDeCours(c, {gmrKiv}, LSemaines);
   }
 
   TBaseXiSco* B;

@@ -62,11 +62,13 @@ template <class F>
 void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleModification& e = Ecole();
   int32_t LCrees = 0;
-  banc::PassesAnnulees(AEtat, &*e.Base, [&] { e.Journal.Appels.clear(); }, [&] {
-    LCrees = 0;
-    for (size_t k = 0; k < e.Cours.size(); ++k)
-      if (APasse(e, k)) ++LCrees;
-  });
+  banc::PassesAnnulees(
+      AEtat, &*e.Base, [&] { e.Journal.Appels.clear(); },
+      [&] {
+        LCrees = 0;
+        for (size_t k = 0; k < e.Cours.size(); ++k)
+          if (APasse(e, k)) ++LCrees;
+      });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
   AEtat.counters["crees"] = double(LCrees);
 }

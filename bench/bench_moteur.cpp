@@ -19,9 +19,9 @@
 // Build it optimised (Release, no fast-math).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -168,7 +168,8 @@ void SommerMasque(const TMasqueCours& AMasque, const TypeDomaine& ASemaines, TSo
   }
   for (int32_t s = 1; s <= 52; ++s)
     if (ASemaines.Contient(s))
-      ASomme.Ajouter(uint64_t(uint32_t(AMasque.PoidsHebdomadaires().GetValeurHebdomadaire(s))) << 32 |
+      ASomme.Ajouter(uint64_t(uint32_t(AMasque.PoidsHebdomadaires().GetValeurHebdomadaire(s)))
+                         << 32 |
                      uint32_t(AMasque.PlacesDebut().GetValeurHebdomadaire(s) << 16 |
                               AMasque.PlacesFin().GetValeurHebdomadaire(s)));
 }
@@ -179,8 +180,8 @@ uint64_t SommeMasques() {
   TMasqueCours m;
   TSomme somme;
   for (const TCoursRessource& p : Paires()) {
-    m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource, TypeGenreRessource::Professeur, p.Genre, false,
-                 e.SemainesTravaillees);
+    m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource, TypeGenreRessource::Professeur,
+                 p.Genre, false, e.SemainesTravaillees);
     SommerMasque(m, e.SemainesTravaillees, somme);
   }
   return somme.Valeur;
@@ -190,8 +191,8 @@ uint64_t SommeMasques() {
 // and the links of the resource before, for groups, parts and rooms.
 void ConstruireRemplacement(TMasqueCours& AMasque, const TCoursRessource& APaire) {
   TEcoleGenereeMoteur& e = Ecole();
-  AMasque.Construire(*e.Base, TypeDateEffet(), APaire.Cours, APaire.Ressource, APaire.Ressource, APaire.Genre,
-                     APaire.Genre, false, e.SemainesTravaillees);
+  AMasque.Construire(*e.Base, TypeDateEffet(), APaire.Cours, APaire.Ressource, APaire.Ressource,
+                     APaire.Genre, APaire.Genre, false, e.SemainesTravaillees);
 }
 
 uint64_t SommeMasquesRemplacement() {
@@ -294,7 +295,8 @@ struct TRelationCousine {
   uint32_t Cours;
   uint32_t Relation;
 };
-const std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<TRelationCousine>>& RelationsParRessource() {
+const std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<TRelationCousine>>&
+RelationsParRessource() {
   static const auto LParRessource = [] {
     std::map<std::pair<TypeGenreRessource, uint32_t>, std::vector<TRelationCousine>> r;
     TXiRelationCoursRessource* relations = Ecole().Base->XiRelationCoursRessource();
@@ -338,7 +340,8 @@ void ParcourirGenants(TContexteContraintesCours& AContexte, const F& AFaire) {
 uint64_t SommeGenants() {
   TContexteContraintesCours contexte(&*Ecole().Base, false);
   TSomme somme;
-  ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t k, std::span<const TypeDomaine> g) {
+  ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t k,
+                                 std::span<const TypeDomaine> g) {
     somme.Ajouter(k);
     for (const TypeDomaine& d : g) somme.Ajouter(d.Valeur());
   });
@@ -371,7 +374,8 @@ const std::vector<TRejeu>& Rejeux() {
       precedent = c;
       for (uint32_t i = 0; i < genants.size(); ++i)
         if (!genants[i].EstVide())
-          for (uint32_t j = 0; j < jours; ++j) r.back().Interdictions.push_back({g, n, j * ppj + i, genants[i]});
+          for (uint32_t j = 0; j < jours; ++j)
+            r.back().Interdictions.push_back({g, n, j * ppj + i, genants[i]});
     });
     return r;
   }();
@@ -407,7 +411,8 @@ uint64_t SommeDiagnostics() {
       somme.Ajouter(mot ^ uint64_t(p) << 56);
     }
     for (uint32_t i = TDiagnostics::KPremiereEntreeRessource; i < store.NombreEntrees(); ++i)
-      somme.Ajouter(uint64_t(store.Entree(i).NumeroArticle) << 8 | uint64_t(store.Entree(i).GenreRessource));
+      somme.Ajouter(uint64_t(store.Entree(i).NumeroArticle) << 8 |
+                    uint64_t(store.Entree(i).GenreRessource));
   }
   return somme.Valeur;
 }
@@ -427,9 +432,10 @@ uint64_t PasserDJEmpietees() {
           if (p == 0 || p == fin || !((motif >> p) & 1)) occupees.Inclure(int32_t(p));
         TypeDJEmpietees r;
         CalculerDJEmpietees(dp, decalage, 0, r, false, limites, occupees, fin);
-        somme.Ajouter(uint64_t(r.NbPlacesMatin) | uint64_t(r.NbPlacesSoir) << 8 | uint64_t(r.NbPlacesJournee) << 16 |
-                      uint64_t(r.NbPlacesJoker) << 24 | uint64_t(r.NbPlacesJokerMatin) << 32 |
-                      uint64_t(r.NbPlacesJokerSoir) << 40 | uint64_t(r.NbPlacesJourneePlusTrous) << 48);
+        somme.Ajouter(uint64_t(r.NbPlacesMatin) | uint64_t(r.NbPlacesSoir) << 8 |
+                      uint64_t(r.NbPlacesJournee) << 16 | uint64_t(r.NbPlacesJoker) << 24 |
+                      uint64_t(r.NbPlacesJokerMatin) << 32 | uint64_t(r.NbPlacesJokerSoir) << 40 |
+                      uint64_t(r.NbPlacesJourneePlusTrous) << 48);
       }
   }
   return somme.Valeur;
@@ -467,10 +473,10 @@ void BM_PlacesGenantes(benchmark::State& state) {
   TContexteContraintesCours contexte(&*Ecole().Base, false);
   uint64_t recherches = 0;
   for (auto _ : state)
-    ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t, std::span<const TypeDomaine>) {
-      ++recherches;
-    });
-  state.counters["recherches"] = benchmark::Counter(double(recherches), benchmark::Counter::kIsRate);
+    ParcourirGenants(contexte, [&](uint32_t, TypeGenreRessource, uint32_t, uint32_t,
+                                   std::span<const TypeDomaine>) { ++recherches; });
+  state.counters["recherches"] =
+      benchmark::Counter(double(recherches), benchmark::Counter::kIsRate);
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_PlacesGenantes)->Unit(benchmark::kMillisecond);
@@ -506,7 +512,8 @@ BENCHMARK(BM_DiagnosticsRejeuCreux)->Unit(benchmark::kMillisecond);
 // The same replay into the plain store of the tests: the baseline.
 void BM_DiagnosticsRejeuDense(benchmark::State& state) {
   TContexteContraintes contexte = ContexteRejeu();
-  essai::TDiagnosticsDense store(&*Ecole().Base, Ecole().Base->ParametresGrille()->GetPlacesParSemaine(),
+  essai::TDiagnosticsDense store(&*Ecole().Base,
+                                 Ecole().Base->ParametresGrille()->GetPlacesParSemaine(),
                                  Ecole().SemainesTravaillees);
   for (auto _ : state)
     for (const TRejeu& r : Rejeux()) Rejouer(store, contexte, r);
@@ -552,9 +559,12 @@ const std::vector<TRejeuValeurs>& RejeuxValeurs() {
       for (uint32_t n : b.XiRelationCoursRessource()->ListerRelationsDuCours(c)) {
         const TypeRelationCoursRessource& rel = b.XiRelationCoursRessource()->Article(n);
         TRejeuRessource res{rel.GenreRessource, rel.NumeroRessource, {}};
-        for (const TRelationCousine& cousine : RelationsParRessource().at({rel.GenreRessource, rel.NumeroRessource})) {
+        for (const TRelationCousine& cousine :
+             RelationsParRessource().at({rel.GenreRessource, rel.NumeroRessource})) {
           const TypeCours& k2 = b.XiCours()->Article(cousine.Cours);
-          if (cousine.Cours == c || (k2.Etat != TypeEtatCours::Pose && k2.Etat != TypeEtatCours::Impose)) continue;
+          if (cousine.Cours == c ||
+              (k2.Etat != TypeEtatCours::Pose && k2.Etat != TypeEtatCours::Impose))
+            continue;
           const TypeDomaine semaines = k2.DomaineCours * Ecole().SemainesTravaillees;
           if (semaines.EstVide() || k2.Duree == 0) continue;
           const uint32_t debut = b.XiCours()->PlaceReelle(k2);
@@ -589,8 +599,9 @@ void RejouerValeurs(TValeursPlaces& AVP, TContexteContraintes& AContexte, TDiagn
       AVP.Interdire(k.Semaines, k.Debut, k.Fin, ARejeu.Duree, nullptr, nullptr, DiagOccupe,
                     TypeGenreDiagnostic::DiagnoPourRessource, true, TGenants::CreateSolo(k.Cousin));
       const uint32_t jour = ppj * (k.Debut / ppj);
-      vi->DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree), nullptr,
-                         DiagMaximumHoraireRessourceJourneeAB, TypeGenreDiagnostic::DiagnoPourRessource, true);
+      vi->DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree),
+                         nullptr, DiagMaximumHoraireRessourceJourneeAB,
+                         TypeGenreDiagnostic::DiagnoPourRessource, true);
     }
   }
 }
@@ -609,8 +620,9 @@ void RejouerValeursLitterales(essai::TValeursPlacesLitterales& AVP, TContexteCon
       AVP.Interdire(k.Semaines, k.Debut, k.Fin, ARejeu.Duree, nullptr, nullptr, DiagOccupe,
                     TypeGenreDiagnostic::DiagnoPourRessource, true, TGenants::CreateSolo(k.Cousin));
       const uint32_t jour = ppj * (k.Debut / ppj);
-      vi.DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree), nullptr,
-                        DiagMaximumHoraireRessourceJourneeAB, TypeGenreDiagnostic::DiagnoPourRessource, true);
+      vi.DecrementerVal(k.Semaines, jour, jour + ppj - 1, ARejeu.Duree, nullptr, int32_t(k.Duree),
+                        nullptr, DiagMaximumHoraireRessourceJourneeAB,
+                        TypeGenreDiagnostic::DiagnoPourRessource, true);
     }
   }
 }
@@ -655,13 +667,15 @@ uint64_t SommeValeursIntermediaires() {
     RejouerValeurs(vp, contexte, nullptr, r);
     TBailValeursIntermediaires vi(vp);  // the instance just given back, with its values
     for (uint32_t p = 0; p < uint32_t(vp.NombrePlaces()); ++p)
-      for (int32_t w = 1; w <= 52; ++w) somme.Ajouter(uint64_t(uint32_t(vi->GetValeur(w, p))) ^ uint64_t(p) << 40);
+      for (int32_t w = 1; w <= 52; ++w)
+        somme.Ajouter(uint64_t(uint32_t(vi->GetValeur(w, p))) ^ uint64_t(p) << 40);
   }
   return somme.Valeur;
 }
 
 std::map<std::string, uint64_t (*)()> CasValeursPlaces() {
-  return {{"valeurs_places", &SommeValeursPlaces}, {"valeurs_intermediaires", &SommeValeursIntermediaires}};
+  return {{"valeurs_places", &SommeValeursPlaces},
+          {"valeurs_intermediaires", &SommeValeursIntermediaires}};
 }
 
 // The replay into the structures, diagnostics off (0) or on (1); allocations
@@ -683,7 +697,8 @@ void BM_ValeursPlacesRejeu(benchmark::State& state) {
     rejeux += RejeuxValeurs().size();
   }
   state.counters["allocations/rejeu"] = double(allocations) / double(rejeux ? rejeux : 1);
-  state.counters["operations"] = benchmark::Counter(double(operations), benchmark::Counter::kIsRate);
+  state.counters["operations"] =
+      benchmark::Counter(double(operations), benchmark::Counter::kIsRate);
   state.SetLabel(Hexa(state.range(0) ? SommeValeursPlaces() : SommeValeursIntermediaires()));
 }
 BENCHMARK(BM_ValeursPlacesRejeu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -706,7 +721,8 @@ const std::vector<TCoursRessource>& PairesScorees() {
     std::vector<TCoursRessource> r;
     std::map<uint32_t, int> cours;
     for (const TCoursRessource& p : Paires()) {
-      if (p.Genre != TypeGenreRessource::Professeur && p.Genre != TypeGenreRessource::Classe) continue;
+      if (p.Genre != TypeGenreRessource::Professeur && p.Genre != TypeGenreRessource::Classe)
+        continue;
       if (!cours.count(p.Cours) && cours.size() == 200) continue;
       cours[p.Cours] = 1;
       r.push_back(p);
@@ -729,14 +745,15 @@ void Scorer(TEvaluationRessource& AEvaluateur, TMasqueCours& AMasque, const F& A
     AEvaluateur.AjouterOccupationDesCoursCousins();
     for (int32_t s = 1; s <= 52; ++s)
       if (e.SemainesTravaillees.Contient(s))
-        for (uint32_t q = 0; q < places; ++q) AFaire(AEvaluateur.EvaluerPlace(p.Cours, s, q, &AMasque, s));
+        for (uint32_t q = 0; q < places; ++q)
+          AFaire(AEvaluateur.EvaluerPlace(p.Cours, s, q, &AMasque, s));
   }
 }
 
 TEvaluationRessource Evaluateur() {
   TEcoleGenereeMoteur& e = Ecole();
-  return TEvaluationRessource(&*e.Base, e.Base->ParametresGrille()->GetPlacesParSemaine(), e.SemainesTravaillees,
-                              TypeGenreRessource::Professeur, 0, false, 3);
+  return TEvaluationRessource(&*e.Base, e.Base->ParametresGrille()->GetPlacesParSemaine(),
+                              e.SemainesTravaillees, TypeGenreRessource::Professeur, 0, false, 3);
 }
 
 uint64_t SommeScores() {
@@ -810,7 +827,8 @@ BENCHMARK(BM_EvaluerPlace)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The evaluator's creation with the odd-course percentage cached, then
 // recomputed every time (the baseline).
 void BM_CreerEvaluateurCache(benchmark::State& state) {
-  benchmark::DoNotOptimize(Evaluateur().SansOptionCoursImpairs());  // the school built, the percentage cached
+  benchmark::DoNotOptimize(
+      Evaluateur().SansOptionCoursImpairs());  // the school built, the percentage cached
   for (auto _ : state) benchmark::DoNotOptimize(Evaluateur().SansOptionCoursImpairs());
 }
 BENCHMARK(BM_CreerEvaluateurCache)->Unit(benchmark::kMicrosecond);
@@ -854,11 +872,13 @@ const std::vector<std::vector<TypeCardinalDomaine>>& CousinsDesPaires() {
     TEcoleGenereeMoteur& e = Ecole();
     std::vector<TypeCardinalDomaine> trouves;
     for (const TCoursRessource& p : Paires()) {
-      RechercherRelationsCousines(*e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
-                                  TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
+      RechercherRelationsCousines(
+          *e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
+          TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
       r.emplace_back();
       for (const TypeCardinalDomaine& x : trouves)
-        if (e.Base->XiRelationCoursRessource()->GetNumeroCours(x.Numero) != p.Cours) r.back().push_back(x);
+        if (e.Base->XiRelationCoursRessource()->GetNumeroCours(x.Numero) != p.Cours)
+          r.back().push_back(x);
     }
     return r;
   }();
@@ -907,7 +927,8 @@ struct TJeuCousinsBanc {
     Contexte->CoursAEvaluer.Duree = 1;
     Jeu = std::make_unique<TJeuDeContraintes>(&*e.Base, TypeDiagnostics{}, std::move(c));
     for (int i = 0; i < KContraintesCousins; ++i)
-      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TContrainteCousinBanc>(&*e.Base, ALien, &Somme));
+      Jeu->AjouterContrainte(ncContrainteDeCousin,
+                             std::make_unique<TContrainteCousinBanc>(&*e.Base, ALien, &Somme));
     VP = std::make_unique<TValeursPlaces>(Contexte->InfoBase);
     VP->Initialiser(Contexte, nullptr, nullptr, e.SemainesTravaillees, false);
   }
@@ -916,7 +937,8 @@ struct TJeuCousinsBanc {
     const TCoursRessource& p = Paires()[AIndice];
     Contexte->CoursAEvaluer.Numero = p.Cours;
     Contexte->RessourceAEvaluer = {p.Genre, p.Ressource};
-    Jeu->AppliquerContraintesRessourceEtCousins(*VP, Ecole().SemainesTravaillees, NumerosCousinsDesPaires()[AIndice]);
+    Jeu->AppliquerContraintesRessourceEtCousins(*VP, Ecole().SemainesTravaillees,
+                                                NumerosCousinsDesPaires()[AIndice]);
   }
   void PasserTout() {
     for (size_t i = 0; i < Paires().size(); ++i) Passer(i);
@@ -934,21 +956,25 @@ uint64_t SommeCousins() {
   TSomme somme;
   for (const std::vector<TypeCardinalDomaine>& c : CousinsDesPaires()) {
     somme.Ajouter(c.size());
-    for (const TypeCardinalDomaine& x : c) somme.Ajouter(uint64_t(x.Numero) << 53 ^ x.Domaine.Valeur());
+    for (const TypeCardinalDomaine& x : c)
+      somme.Ajouter(uint64_t(x.Numero) << 53 ^ x.Domaine.Valeur());
   }
   TJeuCousinsBanc avec(true, true), sans(true, false);
   avec.PasserTout();
   sans.PasserTout();
   if (avec.Somme != sans.Somme) {
-    std::fprintf(stderr, "bench_moteur: the cousin walk differs with the memo (%016llx, %016llx without)\n",
-                 static_cast<unsigned long long>(avec.Somme), static_cast<unsigned long long>(sans.Somme));
+    std::fprintf(
+        stderr, "bench_moteur: the cousin walk differs with the memo (%016llx, %016llx without)\n",
+        static_cast<unsigned long long>(avec.Somme), static_cast<unsigned long long>(sans.Somme));
     std::abort();
   }
   somme.Ajouter(avec.Somme);
   return somme.Valeur;
 }
 
-std::map<std::string, uint64_t (*)()> CasCousins() { return {{"cousins", &SommeCousins}}; }
+std::map<std::string, uint64_t (*)()> CasCousins() {
+  return {{"cousins", &SommeCousins}};
+}
 
 void BM_RechercheCousins(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
@@ -956,12 +982,14 @@ void BM_RechercheCousins(benchmark::State& state) {
   uint64_t relations = 0;
   for (auto _ : state)
     for (const TCoursRessource& p : Paires()) {
-      RechercherRelationsCousines(*e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
-                                  TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
+      RechercherRelationsCousines(
+          *e.Base, TypeDateEffet(), p.Genre, trouves, false, e.SemainesTravaillees,
+          TypeStatutsCours{TypeStatutCours::EnseignementNormal}, p.Ressource);
       relations += trouves.size();
     }
   state.counters["paires"] = double(Paires().size());
-  state.counters["relations/paire"] = double(relations) / double(Paires().size() * state.iterations());
+  state.counters["relations/paire"] =
+      double(relations) / double(Paires().size() * state.iterations());
 }
 BENCHMARK(BM_RechercheCousins)->Unit(benchmark::kMillisecond);
 
@@ -1106,14 +1134,16 @@ uint64_t SommeSuperposition() {
   TGroupesDeDeux groupes;
   TSomme somme;
   for (bool semaine : {false, true}) {
-    TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine), cAnnulationsModeNormal);
+    TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine),
+                              cAnnulationsModeNormal);
     ParcourirSuperpositions(semaine, [&](uint32_t c, const TypePlaceEtDuree& e) {
       SommerObstacles(a.ChercherGenants(c, e, {}), somme);
       for (uint32_t g : a.GetListeGenantsSimples()) somme.Ajouter(g);
     });
   }
   ParcourirSuperpositions(false, [&](uint32_t c, const TypePlaceEtDuree& e) {
-    somme.Ajouter(PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode, e.Duree, e.Place));
+    somme.Ajouter(PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode,
+                                      e.Duree, e.Place));
   });
   return somme.Valeur;
 }
@@ -1121,11 +1151,14 @@ uint64_t SommeSuperposition() {
 uint64_t SommeOccurrencesLibres() {
   TGroupesDeDeux groupes;
   TSomme somme;
-  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   for (const auto& [f, g] : FilsEtGroupes()) {
-    somme.Ajouter(uint64_t(uint32_t(a.GetNbOccurrencesLibres(f, g, Ecole().SemainesTravaillees, false))));
+    somme.Ajouter(
+        uint64_t(uint32_t(a.GetNbOccurrencesLibres(f, g, Ecole().SemainesTravaillees, false))));
     const uint32_t pere = Ecole().Base->XiCours()->Article(f).NumeroCoursPere;
-    somme.Ajouter(uint64_t(uint32_t(a.GetNbOccurrencesLibres(pere, g, Ecole().SemainesTravaillees, true))));
+    somme.Ajouter(
+        uint64_t(uint32_t(a.GetNbOccurrencesLibres(pere, g, Ecole().SemainesTravaillees, true))));
   }
   return somme.Valeur;
 }
@@ -1139,7 +1172,8 @@ std::map<std::string, uint64_t (*)()> CasSuperposition() {
 void BM_ChercherGenants(benchmark::State& state) {
   const bool semaine = state.range(0) != 0;
   TGroupesDeDeux groupes;
-  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine), cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), ModeSuperposition(semaine),
+                            cAnnulationsModeNormal);
   uint64_t genants = 0, allocations = 0, recherches = 0;
   const auto passer = [&] {
     ParcourirSuperpositions(semaine, [&](uint32_t c, const TypePlaceEtDuree& e) {
@@ -1158,7 +1192,8 @@ void BM_ChercherGenants(benchmark::State& state) {
     allocations += AllocationsDuFil() - avant;
   }
   state.counters["recherches"] = double(recherches) / double(state.iterations());
-  state.counters["allocations/recherche"] = double(allocations) / double(recherches ? recherches : 1);
+  state.counters["allocations/recherche"] =
+      double(allocations) / double(recherches ? recherches : 1);
 }
 BENCHMARK(BM_ChercherGenants)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -1168,10 +1203,12 @@ void BM_RelationsEnConflitSuperposition(benchmark::State& state) {
   const bool semaine = state.range(0) != 0;
   TGroupesDeDeux groupes;
   TRequetesCoursDeRessource* q = Ecole().Base->RequetesCoursDeRessource();
-  TypeStatutsCours statuts{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementHistorique};
+  TypeStatutsCours statuts{TypeStatutCours::EnseignementNormal,
+                           TypeStatutCours::EnseignementHistorique};
   if (semaine)
-    for (TypeStatutCours s : {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
-                              TypeStatutCours::EnseignementPermanence})
+    for (TypeStatutCours s :
+         {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+          TypeStatutCours::EnseignementPermanence})
       statuts.Inclure(s);
   std::vector<TypeRelationCoursRessource> relations;
   uint64_t allocations = 0, requetes = 0;
@@ -1196,7 +1233,8 @@ void BM_PlaceLibrePourCours(benchmark::State& state) {
   for (auto _ : state) {
     const uint64_t avant = AllocationsDuFil();
     ParcourirSuperpositions(false, [&](uint32_t c, const TypePlaceEtDuree& e) {
-      libres += PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode, e.Duree, e.Place);
+      libres += PlaceLibrePourCours(&*Ecole().Base, TypeDateEffet(), c, e.Domaine, e.Periode,
+                                    e.Duree, e.Place);
       ++appels;
     });
     allocations += AllocationsDuFil() - avant;
@@ -1209,12 +1247,14 @@ BENCHMARK(BM_PlaceLibrePourCours)->Unit(benchmark::kMillisecond);
 // The free occurrences of every son's group of rooms, then of its father.
 void BM_GetNbOccurrencesLibres(benchmark::State& state) {
   TGroupesDeDeux groupes;
-  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(&*Ecole().Base, TypeDateEffet(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   const auto passer = [&] {
     for (const auto& [f, g] : FilsEtGroupes()) {
       benchmark::DoNotOptimize(a.GetNbOccurrencesLibres(f, g, Ecole().SemainesTravaillees, false));
-      benchmark::DoNotOptimize(a.GetNbOccurrencesLibres(Ecole().Base->XiCours()->Article(f).NumeroCoursPere, g,
-                                                        Ecole().SemainesTravaillees, true));
+      benchmark::DoNotOptimize(
+          a.GetNbOccurrencesLibres(Ecole().Base->XiCours()->Article(f).NumeroCoursPere, g,
+                                   Ecole().SemainesTravaillees, true));
     }
   };
   passer();
@@ -1253,7 +1293,9 @@ uint64_t SommeRencontres() {
   return somme.Valeur;
 }
 
-std::map<std::string, uint64_t (*)()> CasRencontres() { return {{"rencontres", &SommeRencontres}}; }
+std::map<std::string, uint64_t (*)()> CasRencontres() {
+  return {{"rencontres", &SommeRencontres}};
+}
 
 // Every meeting through EvaluerRencontre (0) or MeilleurePlaceRencontre (1).
 void BM_Rencontres(benchmark::State& state) {
@@ -1267,15 +1309,18 @@ void BM_Rencontres(benchmark::State& state) {
   for (auto _ : state) {
     for (uint32_t r : e.Rencontres) {
       const uint64_t avant = AllocationsDuFil();
-      const uint32_t p = meilleure ? ev.MeilleurePlaceRencontre(r, 0, TypeDiagnostics(), nullptr, KPlacesRencontre)
-                                   : ev.EvaluerRencontre(r, false, diagnostics, valeurs, TypeDiagnostics());
+      const uint32_t p =
+          meilleure ? ev.MeilleurePlaceRencontre(r, 0, TypeDiagnostics(), nullptr, KPlacesRencontre)
+                    : ev.EvaluerRencontre(r, false, diagnostics, valeurs, TypeDiagnostics());
       allocations += AllocationsDuFil() - avant;
       benchmark::DoNotOptimize(p);
     }
     evaluations += e.Rencontres.size();
   }
-  state.counters["rencontres"] = benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
-  state.counters["allocations/rencontre"] = double(allocations) / double(evaluations ? evaluations : 1);
+  state.counters["rencontres"] =
+      benchmark::Counter(double(evaluations), benchmark::Counter::kIsRate);
+  state.counters["allocations/rencontre"] =
+      double(allocations) / double(evaluations ? evaluations : 1);
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_Rencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -1296,9 +1341,10 @@ std::map<std::string, uint64_t (*)()> CasCachesCalcul();  // bench_moteur_caches
 std::map<std::string, uint64_t (*)()> CasContraintes();  // bench_moteur_contraintes.cpp
 
 std::map<std::string, uint64_t (*)()> Cas() {
-  std::map<std::string, uint64_t (*)()> r = {
-      {"masques", &SommeMasques}, {"poids", &SommePoids}, {"chaines", &SommeChaines},
-      {"masques_remplacement", &SommeMasquesRemplacement}};
+  std::map<std::string, uint64_t (*)()> r = {{"masques", &SommeMasques},
+                                             {"poids", &SommePoids},
+                                             {"chaines", &SommeChaines},
+                                             {"masques_remplacement", &SommeMasquesRemplacement}};
   r.merge(CasDomainesEtDiagnostics());
   r.merge(CasValeursPlaces());
   r.merge(CasScoresEtPeres());
@@ -1329,14 +1375,14 @@ void BM_MasquesCoursRessource(benchmark::State& state) {
   const uint64_t somme = SommeMasques();  // also grows the mask's buffers and fills the cache
   TMasqueCours m;
   for (const TCoursRessource& p : paires)
-    m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource, TypeGenreRessource::Professeur, p.Genre, false,
-                 e.SemainesTravaillees);
+    m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource, TypeGenreRessource::Professeur,
+                 p.Genre, false, e.SemainesTravaillees);
   uint64_t allocations = 0, masques = 0;
   for (auto _ : state) {
     for (const TCoursRessource& p : paires) {
       const uint64_t avant = AllocationsDuFil();
-      m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource, TypeGenreRessource::Professeur, p.Genre,
-                   false, e.SemainesTravaillees);
+      m.Construire(*e.Base, TypeDateEffet(), p.Cours, 0, p.Ressource,
+                   TypeGenreRessource::Professeur, p.Genre, false, e.SemainesTravaillees);
       allocations += AllocationsDuFil() - avant;
       benchmark::DoNotOptimize(m.Duree());
     }
@@ -1350,7 +1396,8 @@ BENCHMARK(BM_MasquesCoursRessource)->Unit(benchmark::kMillisecond);
 
 // The masks with the resource replaced, warm: no allocation either.
 void BM_MasquesRessourceRemplacee(benchmark::State& state) {
-  const uint64_t somme = SommeMasquesRemplacement();  // buffers grown, subjects and linked parts kept
+  const uint64_t somme =
+      SommeMasquesRemplacement();  // buffers grown, subjects and linked parts kept
   TMasqueCours m;
   for (const TCoursRessource& p : Paires()) ConstruireRemplacement(m, p);
   uint64_t allocations = 0, masques = 0;
@@ -1503,20 +1550,21 @@ const std::vector<uint32_t>& CoursEvalues() {
 
 // One evaluation of the course in that mode (the single place: the
 // course's own place when placed, else place 0).
-void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnostics* ADiagnostics, uint32_t ACours,
-                    TypeModeEvaluationCours AMode) {
+void EvaluerUnCours(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, TDiagnostics* ADiagnostics,
+                    uint32_t ACours, TypeModeEvaluationCours AMode) {
   TEcoleGenereeMoteur& e = Ecole();
   if (AMode == meEvaluerCoursPlaceUnique) {
     const TypeCours& c = e.Base->XiCours()->Article(ACours);
-    const uint32_t place = c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose
-                               ? e.Base->XiCours()->PlaceReelle(c) % e.Base->ParametresGrille()->GetPlacesParSemaine()
-                               : 0;
-    AJeu.DiagnosticCoursAPlaceUnique(TypeDateEffet(), ACours, e.SemainesTravaillees, place, AVP, {}, ADiagnostics,
-                                     nullptr, TypeModeAuto::cModeManuel, nullptr);
+    const uint32_t place =
+        c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose
+            ? e.Base->XiCours()->PlaceReelle(c) % e.Base->ParametresGrille()->GetPlacesParSemaine()
+            : 0;
+    AJeu.DiagnosticCoursAPlaceUnique(TypeDateEffet(), ACours, e.SemainesTravaillees, place, AVP, {},
+                                     ADiagnostics, nullptr, TypeModeAuto::cModeManuel, nullptr);
     return;
   }
-  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, e.SemainesTravaillees, AMode, ADiagnostics, nullptr,
-                                       {}, AVP, TypeModeAuto::cModeManuel);
+  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, e.SemainesTravaillees, AMode,
+                                       ADiagnostics, nullptr, {}, AVP, TypeModeAuto::cModeManuel);
 }
 
 uint64_t SommeEvaluations() {
@@ -1533,13 +1581,16 @@ uint64_t SommeEvaluations() {
       for (uint32_t q = 0; q < places; ++q) {
         somme.Ajouter(vp.DomaineImpossible(q).Valeur());
         for (int32_t s = 1; s <= 52; ++s)
-          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q)) somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
+          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q))
+            somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
       }
     }
   return somme.Valeur;
 }
 
-std::map<std::string, uint64_t (*)()> CasEvaluations() { return {{"evaluations", &SommeEvaluations}}; }
+std::map<std::string, uint64_t (*)()> CasEvaluations() {
+  return {{"evaluations", &SommeEvaluations}};
+}
 
 double Quantile(std::vector<double>& ADurees, double AQ) {
   if (ADurees.empty()) return 0;
@@ -1551,8 +1602,8 @@ double Quantile(std::vector<double>& ADurees, double AQ) {
 // the diagnostics (0 off, 1 on).
 void BM_EvaluationCours(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
-  static const TypeModeEvaluationCours KModes[] = {meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace,
-                                                   meEvaluerCoursPlaceUnique};
+  static const TypeModeEvaluationCours KModes[] = {
+      meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlaceUnique};
   const TypeModeEvaluationCours mode = KModes[state.range(0)];
   TJeuDeContraintesCours& jeu = JeuDeCours();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
@@ -1579,7 +1630,8 @@ void BM_EvaluationCours(benchmark::State& state) {
   state.counters["us_median"] = Quantile(durees, 0.5);
   state.counters["us_p95"] = Quantile(durees, 0.95);
   state.counters["us_max"] = durees.empty() ? 0 : durees.back();
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_EvaluationCours)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
@@ -1633,7 +1685,8 @@ uint64_t SommeEvaluationsAssouplies() {
       for (uint32_t q = 0; q < places; ++q) {
         somme.Ajouter(vp.DomaineImpossible(q).Valeur());
         for (int32_t s = 1; s <= 52; ++s)
-          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q)) somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
+          if (e.SemainesTravaillees.Contient(s) && vp.Possible(s, q))
+            somme.Ajouter(uint64_t(uint32_t(vp.GetValeur(s, q))));
       }
     }
   return somme.Valeur;
@@ -1647,11 +1700,14 @@ void BM_EvaluationCoursAssouplies(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
   TJeuDeContraintesCours& jeu = JeuDeCours();
   std::unique_ptr<TValeursPlaces> vp =
-      state.range(0) == 1 ? std::make_unique<TValeursPlacesAssouplies>(&*e.Base, jeu.ContexteCours()->InfoBase, nullptr)
+      state.range(0) == 1 ? std::make_unique<TValeursPlacesAssouplies>(
+                                &*e.Base, jeu.ContexteCours()->InfoBase, nullptr)
                           : std::make_unique<TValeursPlaces>(jeu.ContexteCours()->InfoBase);
   vp->PourNbRessources = 3;
-  const std::vector<uint32_t>& cours = state.range(0) == 2 ? CoursEnGroupeDeSalles() : CoursEvalues();
-  for (uint32_t k : cours) EvaluerUnCours(jeu, *vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // buffers grown
+  const std::vector<uint32_t>& cours =
+      state.range(0) == 2 ? CoursEnGroupeDeSalles() : CoursEvalues();
+  for (uint32_t k : cours)
+    EvaluerUnCours(jeu, *vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // buffers grown
   std::vector<double> durees;
   durees.reserve(cours.size());
   uint64_t allocations = 0, evaluations = 0;
@@ -1674,9 +1730,15 @@ void BM_EvaluationCoursAssouplies(benchmark::State& state) {
     return t;
   }();
   state.counters["us_median"] = Quantile(durees, 0.5);
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
 }
-BENCHMARK(BM_EvaluationCoursAssouplies)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EvaluationCoursAssouplies)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The baseline: the stage-3 engine-like loop over the same courses.
 void BM_EvaluationCoursBoucleEtape3(benchmark::State& state) {
@@ -1690,15 +1752,17 @@ void BM_EvaluationCoursBoucleEtape3(benchmark::State& state) {
     for (uint32_t n : r.ListerRelationsDuCours(k)) {
       const TypeRelationCoursRessource& x = r.Article(n);
       TypeListeGenreRessourceEtNumero l;
-      e.Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, x.GenreRessource, x.NumeroRessource, true, true,
-                                                   false, false, l);
-      for (const TypeGenreRessourceEtNumero& y : l) cles.push_back(uint64_t(y.Genre) << 32 | y.Numero);
+      e.Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, x.GenreRessource,
+                                                   x.NumeroRessource, true, true, false, false, l);
+      for (const TypeGenreRessourceEtNumero& y : l)
+        cles.push_back(uint64_t(y.Genre) << 32 | y.Numero);
     }
     std::sort(cles.begin(), cles.end());
     cles.erase(std::unique(cles.begin(), cles.end()), cles.end());
     ressources.emplace_back();
     for (uint64_t c : cles)
-      ressources.back().push_back(CreerGenreRessourceEtNumero(TypeGenreRessource(c >> 32), uint32_t(c)));
+      ressources.back().push_back(
+          CreerGenreRessourceEtNumero(TypeGenreRessource(c >> 32), uint32_t(c)));
   }
   std::vector<double> durees;
   double somme = 0;
@@ -1741,8 +1805,8 @@ uint32_t ProfesseurEssaye(uint32_t ACours) {
 
 // One call of the service (0: the plain evaluation) for the course; what it
 // answers goes to the checksum when one is given.
-void AppelerService(int AService, TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, uint32_t ACours,
-                    TSomme* ASomme) {
+void AppelerService(int AService, TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP,
+                    uint32_t ACours, TSomme* ASomme) {
   TEcoleGenereeMoteur& e = Ecole();
   const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
   TXiCours& tc = *e.Base->XiCours();
@@ -1760,23 +1824,23 @@ void AppelerService(int AService, TJeuDeContraintesCours& AJeu, TValeursPlaces& 
       break;
     case 1:
       RemplirDiagnosticPlacesCoursNumero(AJeu, TypeDateEffet(), ACours, e.SemainesTravaillees, AVP,
-                                         tc.Article(ACours).Duree, IPtr<TTableauIndices>(), TypeDomaine(), places,
-                                         {}, nullptr, nullptr, nullptr);
+                                         tc.Article(ACours).Duree, IPtr<TTableauIndices>(),
+                                         TypeDomaine(), places, {}, nullptr, nullptr, nullptr);
       sommerValeurs();
       break;
     case 2:
       tc.Courant()->Acceder(ACours);
       ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
-          AJeu, TypeGenreRessource::Professeur, prof, AVP, e.SemainesTravaillees, TypeGenreRessource::Professeur, 0,
-          nullptr, nullptr);
+          AJeu, TypeGenreRessource::Professeur, prof, AVP, e.SemainesTravaillees,
+          TypeGenreRessource::Professeur, 0, nullptr, nullptr);
       sommerValeurs();
       break;
     case 3: {
       TypeEnsembleCardinal sites;
       for (uint32_t s : e.Sites) sites.Add(s);
       const TypeCours cours = tc.Article(ACours);
-      const TypeEnsembleCardinal r =
-          SitesImpossiblesPourCoursNumero(AJeu, ACours, cours, sites, true, false, e.SemainesTravaillees);
+      const TypeEnsembleCardinal r = SitesImpossiblesPourCoursNumero(
+          AJeu, ACours, cours, sites, true, false, e.SemainesTravaillees);
       if (ASomme)
         for (uint32_t s : r) ASomme->Ajouter(s);
       break;
@@ -1785,7 +1849,8 @@ void AppelerService(int AService, TJeuDeContraintesCours& AJeu, TValeursPlaces& 
       tc.Courant()->Acceder(ACours);
       TypeDiagnostics d;
       const bool impossible = RessourcePotentielleDuGenreImpossiblePourCoursCourant(
-          AJeu, TypeGenreRessource::Professeur, prof, TypeGenreRessource::Professeur, 0, e.SemainesTravaillees, d);
+          AJeu, TypeGenreRessource::Professeur, prof, TypeGenreRessource::Professeur, 0,
+          e.SemainesTravaillees, d);
       if (ASomme) {
         ASomme->Ajouter(impossible);
         for (int32_t x = 0; x < KNombreDiagnostics; ++x)
@@ -1805,7 +1870,9 @@ uint64_t SommeServicesJeu() {
   return somme.Valeur;
 }
 
-std::map<std::string, uint64_t (*)()> CasServicesJeu() { return {{"services_jeu", &SommeServicesJeu}}; }
+std::map<std::string, uint64_t (*)()> CasServicesJeu() {
+  return {{"services_jeu", &SommeServicesJeu}};
+}
 
 // Argument: the service (0 the plain evaluation, 1 the diagnostics of every
 // place, 2 the places with a teacher added, 3 the impossible sites, 4 the
@@ -1845,17 +1912,21 @@ BENCHMARK(BM_ServicesJeu)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iter
 const std::vector<std::pair<const char*, TypeDiagnostics>>& GroupesCumul() {
   static const std::vector<std::pair<const char*, TypeDiagnostics>> LGroupes = [] {
     const TypeDiagnostics q{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
-                            DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
-    const TypeDiagnostics ab{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
-                             DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
-    const TypeDiagnostics poids{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
-                                DiagPoidsPedagogiquesMatinOuSoir};
-    const TypeDiagnostics matiere{DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
-                                  DiagMaximumHoraireMatiereSoirAB,    DiagMaximumHoraireMatiereMatinOuSoirAB,
-                                  DiagMaximumHoraireMatiereJourneeQ,  DiagMaximumHoraireMatiereMatinQ,
-                                  DiagMaximumHoraireMatiereSoirQ,     DiagMaximumHoraireMatiereMatinOuSoirQ};
-    const TypeDiagnostics incompatibles{DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
-                                        DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir};
+                            DiagMaximumHoraireRessourceSoirQ,
+                            DiagMaximumHoraireRessourceMatinOuSoirQ};
+    const TypeDiagnostics ab{DiagMaximumHoraireRessourceJourneeAB,
+                             DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
+                             DiagMaximumHoraireRessourceMatinOuSoirAB};
+    const TypeDiagnostics poids{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
+                                DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir};
+    const TypeDiagnostics matiere{
+        DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
+        DiagMaximumHoraireMatiereSoirAB,    DiagMaximumHoraireMatiereMatinOuSoirAB,
+        DiagMaximumHoraireMatiereJourneeQ,  DiagMaximumHoraireMatiereMatinQ,
+        DiagMaximumHoraireMatiereSoirQ,     DiagMaximumHoraireMatiereMatinOuSoirQ};
+    const TypeDiagnostics incompatibles{
+        DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
+        DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir};
     return std::vector<std::pair<const char*, TypeDiagnostics>>{
         {"tout", q + ab + poids + matiere + incompatibles},
         {"max_ressource_q", q},
@@ -1869,8 +1940,8 @@ const std::vector<std::pair<const char*, TypeDiagnostics>>& GroupesCumul() {
 
 void EvaluerSansDiagnostics(TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, uint32_t ACours,
                             TypeModeEvaluationCours AMode, const TypeDiagnostics& AInactifs) {
-  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Ecole().SemainesTravaillees, AMode, nullptr, nullptr,
-                                       AInactifs, AVP, TypeModeAuto::cModeManuel);
+  AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Ecole().SemainesTravaillees, AMode,
+                                       nullptr, nullptr, AInactifs, AVP, TypeModeAuto::cModeManuel);
 }
 
 uint64_t SommeCumulDemiJournee() {
@@ -1903,7 +1974,8 @@ std::map<std::string, uint64_t (*)()> CasCumulDemiJournee() {
 // (0 places possible, 1 best place).
 void BM_CumulDemiJournee(benchmark::State& state) {
   const auto& [nom, inactifs] = GroupesCumul()[size_t(state.range(0))];
-  const TypeModeEvaluationCours mode = state.range(1) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
+  const TypeModeEvaluationCours mode =
+      state.range(1) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
   TJeuDeContraintesCours& jeu = JeuDeCours();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
   vp.PourNbRessources = 3;
@@ -1937,7 +2009,8 @@ void BM_CumulDemiJournee(benchmark::State& state) {
   state.counters["us_median_sans"] = Quantile(sans, 0.5);
   state.counters["us_p95_avec"] = Quantile(avec, 0.95);
   state.counters["us_max_avec"] = avec.empty() ? 0 : avec.back();
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
   // Those of the group alone: with it less without it.
   state.counters["allocations_groupe/evaluation"] =
       (double(allocations) - double(allocationsSans)) / double(std::max<uint64_t>(evaluations, 1));
@@ -1979,21 +2052,25 @@ class TBalayageMesure : public T {
   void FinaliserLitteral(TValeursPlaces& AV, const TypeDomaine& AD) {
     const TContexteContraintesCours& ctx = *this->ContexteCours();
     TBaseXiSco& b = *this->Base();
-    const uint32_t ppj = ctx.InfoBase.PlacesParJour, jours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, 7);
+    const uint32_t ppj = ctx.InfoBase.PlacesParJour,
+                   jours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, 7);
     const uint32_t duree = ctx.CoursAEvaluer.Duree;
     TypeContraintesRessource c;
-    b.RequetesContraintes()->ContraintesDeRessource(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, c);
+    b.RequetesContraintes()->ContraintesDeRessource(ctx.RessourceAEvaluer.Genre,
+                                                    ctx.RessourceAEvaluer.Numero, c);
     std::vector<TypeDomaine> interdites;
     TypeDiagnostic cause = DiagAucun;
     if constexpr (std::is_same_v<T, TContraintePlagesHorairesGaranties>) {
-      interdites = essai::LitteralPLG(*this, AD, b, ppj, jours, duree, int32_t(c.JoursLibresGarantis),
-                                      int32_t(c.DemiJoursLibresGarantis));
+      interdites =
+          essai::LitteralPLG(*this, AD, b, ppj, jours, duree, int32_t(c.JoursLibresGarantis),
+                             int32_t(c.DemiJoursLibresGarantis));
       cause = DiagPlageHoraireGarantie;
     } else if constexpr (std::is_same_v<T, TContrainteMaxDemiJourneesTravaillees>) {
       const auto* g = b.ParametresGrille();
-      interdites = essai::LitteralMaxDJT(*this, AD, ppj, jours, duree, g->GetDebutDemiPension(),
-                                         g->GetFinDemiPension(), uint8_t(c.MaxMatinsTravailles),
-                                         uint8_t(c.MaxApresMidisTravailles), c.TravailEnDemiJournee);
+      interdites =
+          essai::LitteralMaxDJT(*this, AD, ppj, jours, duree, g->GetDebutDemiPension(),
+                                g->GetFinDemiPension(), uint8_t(c.MaxMatinsTravailles),
+                                uint8_t(c.MaxApresMidisTravailles), c.TravailEnDemiJournee);
       cause = DiagDemiJourneeTravaillee;
     } else {
       interdites = essai::LitteralJEG(*this, AD, ppj, jours, duree);
@@ -2004,7 +2081,8 @@ class TBalayageMesure : public T {
       for (int32_t w = 1; w <= 52; ++w) {
         if (!interdites[p].Contient(w)) continue;
         const uint32_t d = p / ppj;
-        if (sauter && d < this->PlacesOuCousinGenantParJour.size() && this->PlacesOuCousinGenantParJour[d] &&
+        if (sauter && d < this->PlacesOuCousinGenantParJour.size() &&
+            this->PlacesOuCousinGenantParJour[d] &&
             this->PlacesOuCousinGenantParJour[d]->GetDomaine(int32_t(p % ppj)).Contient(w))
           continue;
         AV.InterdirePlace(w, p, cause, TypeGenreDiagnostic::DiagnoPourRessource, false);
@@ -2015,7 +2093,8 @@ class TBalayageMesure : public T {
 
 // A set of the two initialisation constraints and the rows of this block
 // (their creators), or (ALitteral) of the three guarantees measured.
-std::unique_ptr<TJeuDeContraintesCours> JeuDemiJournees(int32_t AVariante, bool APourSubstitut = false) {
+std::unique_ptr<TJeuDeContraintesCours> JeuDemiJournees(int32_t AVariante,
+                                                        bool APourSubstitut = false) {
   TBaseXiSco* base = &*Ecole().Base;
   auto jeu = std::make_unique<TJeuDeContraintesCours>(
       base, nullptr, std::make_unique<TContexteContraintesCours>(base, APourSubstitut),
@@ -2026,8 +2105,8 @@ std::unique_ptr<TJeuDeContraintesCours> JeuDemiJournees(int32_t AVariante, bool 
       const std::u16string_view n = l.Classe;
       if (n.starts_with(u"TContrainteInitialisationInfosD") || n == u"TContrainteDeDemiPension" ||
           n == u"TContraintePlagesHorairesGaranties" || n == u"TContrainteJoursEcourtesGarantis" ||
-          n == u"TContrainteMaxDemiJourneesTravaillees" || n.starts_with(u"TContrainteRemplacement") ||
-          n == u"TContraintePrioriteRemplacementProf")
+          n == u"TContrainteMaxDemiJourneesTravaillees" ||
+          n.starts_with(u"TContrainteRemplacement") || n == u"TContraintePrioriteRemplacementProf")
         lignes.push_back(l);
     }
     RemplirJeuDeContraintesCours(*jeu, lignes, APourSubstitut);
@@ -2059,9 +2138,13 @@ uint64_t SommeJeuDemiJournees(TJeuDeContraintesCours& AJeu) {
   return somme.Valeur;
 }
 
-uint64_t SommeDemiJournees() { return SommeJeuDemiJournees(*JeuDemiJournees(0)); }
+uint64_t SommeDemiJournees() {
+  return SommeJeuDemiJournees(*JeuDemiJournees(0));
+}
 
-std::map<std::string, uint64_t (*)()> CasDemiJournees() { return {{"demi_journees", &SommeDemiJournees}}; }
+std::map<std::string, uint64_t (*)()> CasDemiJournees() {
+  return {{"demi_journees", &SommeDemiJournees}};
+}
 
 // Argument: 1 the three guarantees grouped, 2 the same through the literal
 // loops; both give the same checksum (label).
@@ -2086,9 +2169,11 @@ void BM_BalayagesDemiJournees(benchmark::State& state) {
     }
   }
   const double balayages = finaliser + finaliserJ + finaliserM;
-  state.counters["us_finaliser/evaluation"] = 1e6 * balayages / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["us_finaliser/evaluation"] =
+      1e6 * balayages / double(std::max<uint64_t>(evaluations, 1));
   state.counters["part_finaliser"] = total > 0 ? balayages / total : 0;
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_BalayagesDemiJournees)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -2098,13 +2183,15 @@ BENCHMARK(BM_BalayagesDemiJournees)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 // substitute set reads the lunch services' fill from the base's substitute
 // service: the bench's answers the occupation cache's head count, what the
 // ordinary set reads itself.
-class TRemplissageSubstitutBanc : public TServiceInvocable, public TNonApplicable_IServiceSubstitut {
+class TRemplissageSubstitutBanc : public TServiceInvocable,
+                                  public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TRemplissageSubstitutBanc, TServiceInvocable)
   TS_INTERFACES(IServiceSubstitut)
   TRemplissageSubstitutBanc(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : TServiceInvocable(AListe), FBase(ABase) {}
-  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine, uint32_t AIgnorantCours) override {
+  TypeTableauRemplissage GetRemplissageServices(const TypeDomaine& ADomaine,
+                                                uint32_t AIgnorantCours) override {
     static_assert(std::is_same_v<TypeTableauRemplissage, TypeEffectifsDemiPension>);
     TypeTableauRemplissage r{};
     FBase->RequetesCacheOccupation()->EffectifsDemiPension(ADomaine, AIgnorantCours, r);
@@ -2112,7 +2199,9 @@ class TRemplissageSubstitutBanc : public TServiceInvocable, public TNonApplicabl
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
 
  private:
   TBaseXiSco* FBase;
@@ -2121,14 +2210,16 @@ class TRemplissageSubstitutBanc : public TServiceInvocable, public TNonApplicabl
 void BM_RemplacementsParProfesseur(benchmark::State& state) {
   TEcoleGenereeMoteur& e = Ecole();
   TBaseServicesBanc services(&*e.Base);
-  IPtr<TRemplissageSubstitutBanc> remplissage = Nouveau<TRemplissageSubstitutBanc>(&services.Proxies, &*e.Base);
+  IPtr<TRemplissageSubstitutBanc> remplissage =
+      Nouveau<TRemplissageSubstitutBanc>(&services.Proxies, &*e.Base);
   std::unique_ptr<TJeuDeContraintesCours> jeu = JeuDemiJournees(0, true);
   TValeursPlaces vp(jeu->ContexteCours()->InfoBase);
   std::vector<uint32_t> cours;
   TypeEnsembleCardinal vus;
   for (const TCoursRessource& p : Paires())
     if (p.Genre == TypeGenreRessource::Professeur && vus.Add(p.Ressource)) cours.push_back(p.Cours);
-  for (uint32_t k : cours) EvaluerUnCours(*jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // warm
+  for (uint32_t k : cours)
+    EvaluerUnCours(*jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);  // warm
   uint64_t allocations = 0, evaluations = 0;
   for (auto _ : state)
     for (uint32_t k : cours) {
@@ -2138,7 +2229,8 @@ void BM_RemplacementsParProfesseur(benchmark::State& state) {
       ++evaluations;
     }
   state.counters["professeurs"] = double(cours.size());
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_RemplacementsParProfesseur)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -2206,7 +2298,8 @@ void BM_VerificationViolations(benchmark::State& state) {
   const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["ms_reconstruction"] = reconstruction / n;
   state.counters["ms_verification"] = verification / n;
-  state.counters["verification/reconstruction"] = reconstruction > 0 ? verification / reconstruction : 0;
+  state.counters["verification/reconstruction"] =
+      reconstruction > 0 ? verification / reconstruction : 0;
   state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
   state.counters["incoherences"] = double(incoherences);
   state.SetLabel(Hexa(SommeConstats(*e.Base, *g.Gestion)));
@@ -2226,7 +2319,8 @@ const std::vector<uint32_t>& CoursNormaux() {
     TEcoleGenereeMoteur& e = Ecole();
     std::vector<uint32_t> r;
     for (uint32_t k : CoursEvalues())
-      if (e.Base->XiCours()->Article(k).StatutCours == TypeStatutCours::EnseignementNormal) r.push_back(k);
+      if (e.Base->XiCours()->Article(k).StatutCours == TypeStatutCours::EnseignementNormal)
+        r.push_back(k);
     return r;
   }();
   return LCours;
@@ -2239,7 +2333,8 @@ void BM_ReconstructionViolations(benchmark::State& state) {
   TJeuDeContraintesCours& jeu = JeuDeCours();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
   vp.PourNbRessources = 3;
-  const TypeModeEvaluationCours mode = state.range(0) == 2 ? meEvaluerCoursPlacesPossibles : meEvaluerCoursPlaceUnique;
+  const TypeModeEvaluationCours mode =
+      state.range(0) == 2 ? meEvaluerCoursPlacesPossibles : meEvaluerCoursPlaceUnique;
   auto passe = [&] {
     if (state.range(0) == 0)
       g.Gestion->ReconstruireXis();
@@ -2247,7 +2342,8 @@ void BM_ReconstructionViolations(benchmark::State& state) {
       for (uint32_t k : CoursNormaux()) EvaluerUnCours(jeu, vp, nullptr, k, mode);
   };
   passe();  // buffers grown
-  const uint64_t avant = g.Gestion->NombreEvaluations(), avantMidi = g.Gestion->NombreEvaluationsMidi();
+  const uint64_t avant = g.Gestion->NombreEvaluations(),
+                 avantMidi = g.Gestion->NombreEvaluationsMidi();
   for (auto _ : state) passe();
   const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
   state.counters["cours"] = double(CoursNormaux().size());
@@ -2255,7 +2351,10 @@ void BM_ReconstructionViolations(benchmark::State& state) {
   state.counters["evaluations_midi"] = double(g.Gestion->NombreEvaluationsMidi() - avantMidi) / n;
   state.counters["violations"] = double(e.Base->XiViolation()->NbArticles());
 }
-BENCHMARK(BM_ReconstructionViolations)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReconstructionViolations)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // Measure (a) with the manager active beside the plain run: every course
 // over the grid into plain place values (0), into the relaxed values the
@@ -2270,7 +2369,8 @@ void BM_EvaluationCoursGestionActive(benchmark::State& state) {
       CreerValeursAssoupliesGestion(&*e.Base, jeu.ContexteCours()->InfoBase, g.Jeu.get());
   TValeursPlaces& vp = state.range(0) ? assouplies->Valeurs() : plates;
   vp.PourNbRessources = 3;
-  for (uint32_t k : CoursEvalues()) EvaluerUnCours(jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
+  for (uint32_t k : CoursEvalues())
+    EvaluerUnCours(jeu, vp, nullptr, k, meEvaluerCoursPlacesPossibles);
   std::vector<double> durees;
   uint64_t allocations = 0, evaluations = 0;
   for (auto _ : state) {
@@ -2287,9 +2387,14 @@ void BM_EvaluationCoursGestionActive(benchmark::State& state) {
   }
   state.counters["cours"] = double(CoursEvalues().size());
   state.counters["us_median"] = Quantile(durees, 0.5);
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
 }
-BENCHMARK(BM_EvaluationCoursGestionActive)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EvaluationCoursGestionActive)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // --- Violation contributions: the maximum-hours violation of each
 // resource on each day it teaches (the day's places, every worked week)
@@ -2365,8 +2470,8 @@ std::vector<TypeViolationContributions> ViolationsAContributions() {
 // deltas of their sums (ABase false), or the weeks of the resource in each
 // course alone (ABase true); the checksum of what it read, ANombre the
 // (violation, course) pairs asked.
-uint64_t PasseContributions(std::vector<TypeViolationContributions>& AViolations, const TJeuDAssouplissements& AJeu,
-                            bool ABase, uint64_t& ANombre) {
+uint64_t PasseContributions(std::vector<TypeViolationContributions>& AViolations,
+                            const TJeuDAssouplissements& AJeu, bool ABase, uint64_t& ANombre) {
   TEcoleGenereeMoteur& e = Ecole();
   TXiCours& tc = *e.Base->XiCours();
   TXiRelationCoursRessource& relations = *e.Base->XiRelationCoursRessource();
@@ -2377,7 +2482,8 @@ uint64_t PasseContributions(std::vector<TypeViolationContributions>& AViolations
     if (ABase) {
       for (uint32_t k : v.Cours) {
         TypeDomaine d;
-        relations.DomaineRessourceDansCours(id.FGenreRessource, id.FNumeroRessource, d, v.Violation->Domaine(), k);
+        relations.DomaineRessourceDansCours(id.FGenreRessource, id.FNumeroRessource, d,
+                                            v.Violation->Domaine(), k);
         s.Ajouter(d.Valeur());
         ++ANombre;
       }
@@ -2388,10 +2494,12 @@ uint64_t PasseContributions(std::vector<TypeViolationContributions>& AViolations
       tc.Courant()->Acceder(k);
       TypeInfosPoseViolation pose;
       uint32_t maitre = 0;
-      const TypeContributionViolation c = v.Violation->ContributionCoursCourant(pose, k == v.Cours.front(), maitre);
+      const TypeContributionViolation c =
+          v.Violation->ContributionCoursCourant(pose, k == v.Cours.front(), maitre);
       s.Ajouter(c.FDomaineContribue.Valeur());
       s.Ajouter(uint64_t(uint32_t(c.FQuantiteContribuee.Places())) << 32 | maitre);
-      if (!c.FDomaineContribue.EstVide()) total.SetPlaces(total.Places() + c.FQuantiteContribuee.Places());
+      if (!c.FDomaineContribue.EstVide())
+        total.SetPlaces(total.Places() + c.FQuantiteContribuee.Places());
       ++ANombre;
     }
     if (const TAssouplissement* a = AJeu.Element(*v.Violation)) {
@@ -2417,7 +2525,8 @@ void BM_ContributionsViolations(benchmark::State& state) {
   TGestionViolationsBanc g(&*e.Base);
   std::vector<TypeViolationContributions> violations = ViolationsAContributions();
   uint64_t somme = 0, contributions = 0, allocations = 0, n = 0;
-  somme = PasseContributions(violations, *g.Jeu, state.range(0) != 0, n);  // each violation meets its links
+  somme = PasseContributions(violations, *g.Jeu, state.range(0) != 0,
+                             n);  // each violation meets its links
   for (auto _ : state) {
     const uint64_t a0 = AllocationsDuFil();
     somme = PasseContributions(violations, *g.Jeu, state.range(0) != 0, n);
@@ -2425,8 +2534,10 @@ void BM_ContributionsViolations(benchmark::State& state) {
     contributions += n;
   }
   state.counters["violations"] = double(violations.size());
-  state.counters["contributions"] = double(contributions) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  state.counters["allocations/contribution"] = double(allocations) / double(std::max<uint64_t>(contributions, 1));
+  state.counters["contributions"] =
+      double(contributions) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+  state.counters["allocations/contribution"] =
+      double(allocations) / double(std::max<uint64_t>(contributions, 1));
   state.SetLabel(Hexa(somme));
 }
 BENCHMARK(BM_ContributionsViolations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -2476,7 +2587,8 @@ void BM_NotificationCours(benchmark::State& state) {
   }
   if (notifier) e.Base->AjouterObjetDeClasse(TScoCachesCalcul::ClasseStatique(), nullptr);
   state.counters["editions"] = double(editions.size());
-  state.counters["allocations/edition"] = double(allocations) / double(std::max<uint64_t>(nombre, 1));
+  state.counters["allocations/edition"] =
+      double(allocations) / double(std::max<uint64_t>(nombre, 1));
 }
 BENCHMARK(BM_NotificationCours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -2500,8 +2612,9 @@ std::vector<TypeCyclePose> CyclesPose() {
   std::vector<TypeCyclePose> r;
   for (uint32_t k : CoursNormaux()) {
     const TypeCours& c = e.Base->XiCours()->Article(k);
-    if (c.Parente != TypeParenteCours::CoursSimple || (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) ||
-        c.Duree == 0 || c.Duree >= ppj || uint64_t(c.Place) + c.Duree > pps)
+    if (c.Parente != TypeParenteCours::CoursSimple ||
+        (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) || c.Duree == 0 ||
+        c.Duree >= ppj || uint64_t(c.Place) + c.Duree > pps)
       continue;
     const uint32_t debut = c.Place - c.Place % ppj;
     const uint32_t place = c.Place + c.Duree < debut + ppj ? c.Place + 1 : c.Place - 1;
@@ -2519,8 +2632,8 @@ void BM_CyclesPoseViolations(benchmark::State& state) {
   g.Gestion->ReconstruireXis();
   const std::vector<TypeCyclePose> cycles = CyclesPose();
   TXiCours& tc = *e.Base->XiCours();
-  std::unique_ptr<IValeursAssouplies> v =
-      CreerValeursAssoupliesGestion(&*e.Base, g.Gestion->Contraintes()->ContexteCours()->InfoBase, g.Jeu.get());
+  std::unique_ptr<IValeursAssouplies> v = CreerValeursAssoupliesGestion(
+      &*e.Base, g.Gestion->Contraintes()->ContexteCours()->InfoBase, g.Jeu.get());
   const bool majViolations = state.range(0) == 0;
   uint64_t evaluations = 0, midi = 0, allocations = 0, nombre = 0;
   auto passe = [&](bool ACompter) {
@@ -2533,7 +2646,8 @@ void BM_CyclesPoseViolations(benchmark::State& state) {
       c.Place = x.Place;
       tc.Modifier(x.Cours, c);
       if (majViolations)
-        g.Gestion->MajViolationsCoursNumero(x.Cours, c.DomaineCours, *v, ancienne, TypeModeAuto::cModeManuel, false);
+        g.Gestion->MajViolationsCoursNumero(x.Cours, c.DomaineCours, *v, ancienne,
+                                            TypeModeAuto::cModeManuel, false);
       if (!ACompter) continue;
       evaluations += g.Gestion->NombreEvaluations() - e0;
       midi += g.Gestion->NombreEvaluationsMidi() - m0;
@@ -2580,7 +2694,8 @@ std::vector<TypeSourcePermutation> SourcesPermutation(TCoursPermutables& APermut
   std::map<uint32_t, std::vector<uint32_t>> parProfesseur;
   for (const TCoursRessource& p : Paires()) {
     const TypeCours& c = e.Base->XiCours()->Article(p.Cours);
-    if (p.Genre == TypeGenreRessource::Professeur && c.StatutCours == TypeStatutCours::EnseignementNormal &&
+    if (p.Genre == TypeGenreRessource::Professeur &&
+        c.StatutCours == TypeStatutCours::EnseignementNormal &&
         c.Parente == TypeParenteCours::CoursSimple && c.Etat == TypeEtatCours::Pose)
       parProfesseur[p.Ressource].push_back(p.Cours);
   }
@@ -2590,8 +2705,9 @@ std::vector<TypeSourcePermutation> SourcesPermutation(TCoursPermutables& APermut
     for (uint32_t k : cours) {
       const TypeCours& c = e.Base->XiCours()->Article(k);
       ACours.Places.clear();
-      APermutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, professeur, k,
-                                              c.Periode, c.Place, e.SemainesTravaillees);
+      APermutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur,
+                                              professeur, k, c.Periode, c.Place,
+                                              e.SemainesTravaillees);
       if (!ACours.Places.empty()) {
         choisi = k;
         break;
@@ -2642,8 +2758,9 @@ struct TBancPermutation {
     TSomme s;
     for (const TypeSourcePermutation& x : Sources) {
       const TypeCours& c = e.Base->XiCours()->Article(x.Cours);
-      Permutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur, x.Professeur,
-                                             ASansSource ? 0 : x.Cours, c.Periode, c.Place, e.SemainesTravaillees);
+      Permutables.ConstruireCoursPermutables(TypeDateEffet(), TypeGenreRessource::Professeur,
+                                             x.Professeur, ASansSource ? 0 : x.Cours, c.Periode,
+                                             c.Place, e.SemainesTravaillees);
       s.Ajouter(SommeTablePermutation(Permutables));
       AApres();
     }
@@ -2691,10 +2808,11 @@ void BM_TablesPermutation(benchmark::State& state) {
     });
   };
   passe(false);  // buffers grown
-  const int32_t transactionsDebut = b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
+  const int32_t transactionsDebut =
+      b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
   for (auto _ : state) passe(true);
-  const int32_t transactions =
-      b.Services.Transactions->Validations + b.Services.Transactions->Annulations - transactionsDebut;
+  const int32_t transactions = b.Services.Transactions->Validations +
+                               b.Services.Transactions->Annulations - transactionsDebut;
   const double n = double(std::max<uint64_t>(tables, 1));
   state.counters["sources"] = double(b.Sources.size());
   if (state.range(0) != 1) {
@@ -2704,7 +2822,8 @@ void BM_TablesPermutation(benchmark::State& state) {
     // Each swap tried is one nested transaction inside the table's own.
     const uint64_t essais = uint64_t(std::max<int64_t>(int64_t(transactions) - int64_t(tables), 0));
     state.counters["essais/table"] = double(essais) / n;
-    state.counters["allocations/essai"] = double(allocations) / double(std::max<uint64_t>(essais, 1));
+    state.counters["allocations/essai"] =
+        double(allocations) / double(std::max<uint64_t>(essais, 1));
     state.SetLabel(Hexa(somme));
   }
 }
@@ -2721,9 +2840,10 @@ std::vector<TypeSourcePermutation> SourcesSubstituts() {
   std::vector<uint32_t> vus;
   for (const TCoursRessource& p : Paires()) {
     const TypeCours& c = e.Base->XiCours()->Article(p.Cours);
-    if (p.Genre != TypeGenreRessource::Professeur || c.StatutCours != TypeStatutCours::EnseignementNormal ||
-        c.Parente != TypeParenteCours::CoursSimple || c.Etat != TypeEtatCours::Pose || c.DomaineCours.EstVide() ||
-        std::find(vus.begin(), vus.end(), p.Ressource) != vus.end())
+    if (p.Genre != TypeGenreRessource::Professeur ||
+        c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente != TypeParenteCours::CoursSimple || c.Etat != TypeEtatCours::Pose ||
+        c.DomaineCours.EstVide() || std::find(vus.begin(), vus.end(), p.Ressource) != vus.end())
       continue;
     vus.push_back(p.Ressource);
     r.push_back({p.Ressource, p.Cours});
@@ -2734,7 +2854,8 @@ std::vector<TypeSourcePermutation> SourcesSubstituts() {
 
 // The first week of the course.
 TypeDomaine PremiereSemaine(uint32_t ACours) {
-  const std::vector<int32_t> semaines = Ecole().Base->XiCours()->Article(ACours).DomaineCours.ToDynArray();
+  const std::vector<int32_t> semaines =
+      Ecole().Base->XiCours()->Article(ACours).DomaineCours.ToDynArray();
   TypeDomaine d;
   d.AjouterSemaine(semaines.front());
   return d;
@@ -2742,7 +2863,8 @@ TypeDomaine PremiereSemaine(uint32_t ACours) {
 
 // One pass: the table of each source, its candidates counted in ACandidats;
 // the checksum of the tables and of the candidates returned.
-uint64_t TablesSubstituts(TBancPermutation& ABanc, const std::vector<TypeSourcePermutation>& ASources,
+uint64_t TablesSubstituts(TBancPermutation& ABanc,
+                          const std::vector<TypeSourcePermutation>& ASources,
                           uint64_t& ACandidats) {
   TSomme s;
   ACandidats = 0;
@@ -2782,7 +2904,8 @@ void BM_TablesSubstituts(benchmark::State& state) {
     somme = TablesSubstituts(b, sources, n);
   };
   passe();  // buffers grown
-  const int32_t transactionsDebut = b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
+  const int32_t transactionsDebut =
+      b.Services.Transactions->Validations + b.Services.Transactions->Annulations;
   for (auto _ : state) {
     const uint64_t a0 = AllocationsDuFil();
     passe();
@@ -2790,15 +2913,16 @@ void BM_TablesSubstituts(benchmark::State& state) {
     candidats += n;
     tables += sources.size();
   }
-  const int32_t transactions =
-      b.Services.Transactions->Validations + b.Services.Transactions->Annulations - transactionsDebut;
+  const int32_t transactions = b.Services.Transactions->Validations +
+                               b.Services.Transactions->Annulations - transactionsDebut;
   state.counters["sources"] = double(sources.size());
   if (state.range(0) == 0) {
     const double t = double(std::max<uint64_t>(tables, 1));
     state.counters["candidats/table"] = double(candidats) / t;
     state.counters["transactions/table"] = double(transactions) / t;
     state.counters["allocations/table"] = double(allocations) / t;
-    state.counters["allocations/candidat"] = double(allocations) / double(std::max<uint64_t>(candidats, 1));
+    state.counters["allocations/candidat"] =
+        double(allocations) / double(std::max<uint64_t>(candidats, 1));
     state.SetLabel(Hexa(somme));
   }
 }
@@ -2819,10 +2943,10 @@ BENCHMARK(BM_TablesPermutation)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)
 // weeks and places each site diagnostic forbids, course by course.
 
 const TypeDiagnostics& DiagnosticsSite() {
-  static const TypeDiagnostics LDiagnostics{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
-                                            DiagSitesIncompatiblesNbTransitionsJour,
-                                            DiagSitesIncompatiblesNbTransitionsHebdo,
-                                            DiagRemplacementHorsMemeSitePresence};
+  static const TypeDiagnostics LDiagnostics{
+      DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+      DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo,
+      DiagRemplacementHorsMemeSitePresence};
   return LDiagnostics;
 }
 
@@ -2836,8 +2960,10 @@ const std::vector<uint32_t>& CoursProfesseursMultiSites() {
       if (p.Genre != TypeGenreRessource::Professeur) continue;
       cours[p.Ressource].Add(p.Cours);
       TypeEnsembleCardinal salles;
-      e.Base->XiRelationCoursRessource()->RessourcesDuCoursDeGenre(p.Cours, TypeGenreRessource::Salle, salles);
-      if (const uint32_t s = e.Base->XiCours()->Article(p.Cours).NumeroSite) sites[p.Ressource].Add(s);
+      e.Base->XiRelationCoursRessource()->RessourcesDuCoursDeGenre(
+          p.Cours, TypeGenreRessource::Salle, salles);
+      if (const uint32_t s = e.Base->XiCours()->Article(p.Cours).NumeroSite)
+        sites[p.Ressource].Add(s);
       for (uint32_t x : salles)
         if (const uint32_t s = e.Base->XiSalle()->Article(x).NumeroSite) sites[p.Ressource].Add(s);
     }
@@ -2872,11 +2998,14 @@ uint64_t SommeSite() {
   return somme.Valeur;
 }
 
-std::map<std::string, uint64_t (*)()> CasSite() { return {{"site", &SommeSite}}; }
+std::map<std::string, uint64_t (*)()> CasSite() {
+  return {{"site", &SommeSite}};
+}
 
 // Argument: the mode (0 places possible, 1 best place).
 void BM_Site(benchmark::State& state) {
-  const TypeModeEvaluationCours mode = state.range(0) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
+  const TypeModeEvaluationCours mode =
+      state.range(0) ? meEvaluerCoursMeilleurePlace : meEvaluerCoursPlacesPossibles;
   TJeuDeContraintesCours& jeu = JeuDeCours();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
   const std::vector<uint32_t>& cours = CoursProfesseursMultiSites();
@@ -2909,8 +3038,10 @@ void BM_Site(benchmark::State& state) {
   state.counters["us_median_avec"] = Quantile(avec, 0.5);
   state.counters["us_median_sans"] = Quantile(sans, 0.5);
   state.counters["us_p95_avec"] = Quantile(avec, 0.95);
-  state.counters["allocations/evaluation"] = double(allocations) / double(std::max<uint64_t>(evaluations, 1));
-  state.counters["allocations_sans/evaluation"] = double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations/evaluation"] =
+      double(allocations) / double(std::max<uint64_t>(evaluations, 1));
+  state.counters["allocations_sans/evaluation"] =
+      double(allocationsSans) / double(std::max<uint64_t>(evaluations, 1));
 }
 BENCHMARK(BM_Site)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -2931,13 +3062,14 @@ struct TFractionnementsMesures {
 std::vector<uint32_t> CoursAFractionner(TBaseFractEssai& AFixture) {
   std::vector<uint32_t> r;
   for (int32_t i = 0; i < 100; ++i)
-    r.push_back(i % 3 == 0 ? AFixture.Normal(1, 40, 1, 40)
+    r.push_back(i % 3 == 0   ? AFixture.Normal(1, 40, 1, 40)
                 : i % 3 == 1 ? AFixture.Normal(1, 40, 11, 40)
                              : AFixture.Normal(1, 40, 1, 10));
   return r;
 }
 
-TFractionnementsMesures FractionnerLesCours(TBaseFractEssai& AFixture, const std::vector<uint32_t>& ACours) {
+TFractionnementsMesures FractionnerLesCours(TBaseFractEssai& AFixture,
+                                            const std::vector<uint32_t>& ACours) {
   TFractionnementsMesures m;
   TSomme somme;
   const int32_t fermees = AFixture.Transactions->Validations + AFixture.Transactions->Annulations;
@@ -2945,7 +3077,8 @@ TFractionnementsMesures FractionnerLesCours(TBaseFractEssai& AFixture, const std
   for (uint32_t c : ACours) {
     uint32_t n = 0;
     const uint64_t avant = AllocationsDuFil();
-    const TypeRefus r = tessaron::FractionnerCours(&*AFixture.Base, c, SemainesDe(1, 10), cModeManuel, n);
+    const TypeRefus r =
+        tessaron::FractionnerCours(&*AFixture.Base, c, SemainesDe(1, 10), cModeManuel, n);
     m.Allocations += AllocationsDuFil() - avant;
     somme.Ajouter(uint64_t(r.EstVide()));
     for (uint32_t k : {c, n}) {
@@ -2956,7 +3089,8 @@ TFractionnementsMesures FractionnerLesCours(TBaseFractEssai& AFixture, const std
     }
   }
   t->Rollback();
-  m.Transactions = uint64_t(AFixture.Transactions->Validations + AFixture.Transactions->Annulations - fermees);
+  m.Transactions =
+      uint64_t(AFixture.Transactions->Validations + AFixture.Transactions->Annulations - fermees);
   AFixture.Journal.Appels.clear();
   m.Somme = somme.Valeur;
   return m;
@@ -2967,7 +3101,9 @@ uint64_t SommeFractionnement() {
   return FractionnerLesCours(f, CoursAFractionner(f)).Somme;
 }
 
-std::map<std::string, uint64_t (*)()> CasFractionnement() { return {{"fractionnement", &SommeFractionnement}}; }
+std::map<std::string, uint64_t (*)()> CasFractionnement() {
+  return {{"fractionnement", &SommeFractionnement}};
+}
 
 void BM_FractionnementCours(benchmark::State& state) {
   TBaseFractEssai f;
@@ -3019,7 +3155,8 @@ std::vector<std::string>& CasChoisis() {
 }
 
 bool CasRetenu(const std::string& ACas) {
-  return CasChoisis().empty() || std::find(CasChoisis().begin(), CasChoisis().end(), ACas) != CasChoisis().end();
+  return CasChoisis().empty() ||
+         std::find(CasChoisis().begin(), CasChoisis().end(), ACas) != CasChoisis().end();
 }
 
 int Sommes() {
@@ -3044,7 +3181,8 @@ int Verifier(const char* AFichier) {
   }
   int r = 0;
   if (attendues["version"] != std::to_string(KVersionEcoleMoteur)) {
-    std::fprintf(stderr, "bench_moteur: references of school version %s, the school is version %u\n",
+    std::fprintf(stderr,
+                 "bench_moteur: references of school version %s, the school is version %u\n",
                  attendues["version"].c_str(), KVersionEcoleMoteur);
     r = 1;
   }
@@ -3052,8 +3190,8 @@ int Verifier(const char* AFichier) {
     if (!CasRetenu(cas)) continue;
     const std::string nom = NomSomme(cas), obtenue = Hexa(fonction());
     if (attendues[nom] != obtenue) {
-      std::fprintf(stderr, "bench_moteur: checksum of %s is %s, the reference %s\n", nom.c_str(), obtenue.c_str(),
-                   attendues[nom].empty() ? "(none)" : attendues[nom].c_str());
+      std::fprintf(stderr, "bench_moteur: checksum of %s is %s, the reference %s\n", nom.c_str(),
+                   obtenue.c_str(), attendues[nom].empty() ? "(none)" : attendues[nom].c_str());
       r = 1;
     }
   }
@@ -3071,7 +3209,8 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--taille=", 9) == 0) {
       TailleChoisie() = tessaron::banc::TailleEcoleMoteur(argv[i] + 9);
       if (!TailleChoisie()) {
-        std::fprintf(stderr, "bench_moteur: unknown size %s (standard, grande or petite)\n", argv[i] + 9);
+        std::fprintf(stderr, "bench_moteur: unknown size %s (standard, grande or petite)\n",
+                     argv[i] + 9);
         return 2;
       }
       for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];

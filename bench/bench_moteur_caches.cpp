@@ -48,8 +48,9 @@ class TReponsesCaches {
     ADifferences = 0;
     for (size_t i = 0; i < LServies.size() && i < LFraiches.size(); ++i)
       if (LServies[i] != LFraiches[i] && ++ADifferences <= 10)
-        std::fprintf(stderr, "caches_editions: périmée: %s (%llx au lieu de %llx)\n", LQuestions[i].c_str(),
-                     static_cast<unsigned long long>(LServies[i]), static_cast<unsigned long long>(LFraiches[i]));
+        std::fprintf(stderr, "caches_editions: périmée: %s (%llx au lieu de %llx)\n",
+                     LQuestions[i].c_str(), static_cast<unsigned long long>(LServies[i]),
+                     static_cast<unsigned long long>(LFraiches[i]));
     if (LServies.size() != LFraiches.size()) ++ADifferences;
     TSomme s;
     s.Ajouter(LServies.size());
@@ -71,28 +72,31 @@ class TReponsesCaches {
     TRequetesCacheOccupation& o = *B.RequetesCacheOccupation();
     for (const TypeGenreRessourceEtNumero& x : LClasses)
       for (uint32_t p = 0; p < pps; ++p)
-        Ajouter(r, o.OccupationRessourceAPlace(p, x, W).Valeur(), "occupation", x.Genre, x.Numero, p);
+        Ajouter(r, o.OccupationRessourceAPlace(p, x, W).Valeur(), "occupation", x.Genre, x.Numero,
+                p);
     // The per-resource occupation and, for classes and parts, the placed
     // durations of each working week.
     TRequetesCacheRessourceOccupation& ro = *B.RequetesCacheRessourceOccupation();
-    for (TypeGenreRessource g :
-         {TypeGenreRessource::Professeur, TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision,
-          TypeGenreRessource::Groupe, TypeGenreRessource::Salle})
+    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe,
+                                 TypeGenreRessource::PartieDivision, TypeGenreRessource::Groupe,
+                                 TypeGenreRessource::Salle})
       for (uint32_t n : FEcole.Ressources[g]) {
         TypeDuree d;
         ro.OccupationRessource(g, n, d, W);
-        Ajouter(r, uint64_t(TypeDuree::EnUnitesArrondies(d, 24 * 60 * 4)), "occupation annuelle", g, n, 0);
+        Ajouter(r, uint64_t(TypeDuree::EnUnitesArrondies(d, 24 * 60 * 4)), "occupation annuelle", g,
+                n, 0);
       }
     for (const TypeGenreRessourceEtNumero& x : LClasses)
       for (int32_t s : W.ToDynArray())
-        Ajouter(r, ro.DureePlaceeRessource(x.Genre, x.Numero, s), "durée placée", x.Genre, x.Numero, uint32_t(s));
+        Ajouter(r, ro.DureePlaceeRessource(x.Genre, x.Numero, s), "durée placée", x.Genre, x.Numero,
+                uint32_t(s));
     // The linked parts of each class.
     TRequetesEleve& e = *B.RequetesEleve();
     for (const std::vector<uint32_t>& LParties : FEcole.PartiesDeClasse)
       for (uint32_t p : LParties)
         for (uint32_t q : LParties)
-          Ajouter(r, e.SontPartiesLiees(TypeDateEffet{}, p, q), "parties liées", TypeGenreRessource::PartieDivision, p,
-                  q);
+          Ajouter(r, e.SontPartiesLiees(TypeDateEffet{}, p, q), "parties liées",
+                  TypeGenreRessource::PartieDivision, p, q);
     // The weights of the edited courses for their classes and parts.
     TXiRelationCoursRessource& rc = *B.XiRelationCoursRessource();
     for (uint32_t c : ACoursEdites) {
@@ -100,21 +104,22 @@ class TReponsesCaches {
       for (uint32_t n : rc.GetNumerosArticles()) {
         const TypeRelationCoursRessource& x = rc.Article(n);
         if (x.NumeroCours != c) continue;
-        if (x.GenreRessource != TypeGenreRessource::Classe && x.GenreRessource != TypeGenreRessource::PartieDivision)
+        if (x.GenreRessource != TypeGenreRessource::Classe &&
+            x.GenreRessource != TypeGenreRessource::PartieDivision)
           continue;
-        Ajouter(r, uint32_t(FEcole.Cache->GetPoids(x.GenreRessource, x.NumeroRessource, c, true)), "poids",
-                x.GenreRessource, x.NumeroRessource, c);
+        Ajouter(r, uint32_t(FEcole.Cache->GetPoids(x.GenreRessource, x.NumeroRessource, c, true)),
+                "poids", x.GenreRessource, x.NumeroRessource, c);
       }
     }
     return r;
   }
 
   // One answer, and the question it answers (for the report of stale ones).
-  void Ajouter(std::vector<uint64_t>& AReponses, uint64_t AReponse, const char* AQuestion, TypeGenreRessource AGenre,
-               uint32_t ANumero, uint32_t ADetail) {
+  void Ajouter(std::vector<uint64_t>& AReponses, uint64_t AReponse, const char* AQuestion,
+               TypeGenreRessource AGenre, uint32_t ANumero, uint32_t ADetail) {
     AReponses.push_back(AReponse);
-    FQuestions.push_back(std::string(AQuestion) + " " + std::to_string(int(AGenre)) + "/" + std::to_string(ANumero) +
-                         " " + std::to_string(ADetail));
+    FQuestions.push_back(std::string(AQuestion) + " " + std::to_string(int(AGenre)) + "/" +
+                         std::to_string(ANumero) + " " + std::to_string(ADetail));
   }
 
   TEcoleGenereeMoteur& FEcole;
@@ -137,7 +142,8 @@ uint64_t SommeCachesApresEditions() {
   const TypeDomaine W = e.SemainesTravaillees;
   const uint32_t ppj = B.ParametresGrille()->GetPlacesParJour();
 
-  auto Publier = [&](const TCustomXi& ATable, TypeOperation AOperation, void* ANouveau, uint32_t n) {
+  auto Publier = [&](const TCustomXi& ATable, TypeOperation AOperation, void* ANouveau,
+                     uint32_t n) {
     publieur.NotifierApi(ATable.ClassName(), AOperation, ANouveau, n);
   };
   // A record changed as its table's layer does it: the event before with
@@ -159,11 +165,14 @@ uint64_t SommeCachesApresEditions() {
   for (uint32_t k : e.Cours) {
     if (!tc.ArticleExiste(k) || rang++ % 7 != 0) continue;
     TypeCours c = tc.Article(k);
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal || c.Parente != TypeParenteCours::CoursSimple) continue;
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente != TypeParenteCours::CoursSimple)
+      continue;
     o.EnleverCours(k, W);
     switch (edites.size() % 4) {
       case 0:  // moved by one place within its day
-        if (c.Duree > 0 && c.Duree < ppj) c.Place = c.Place % ppj + c.Duree < ppj ? c.Place + 1 : c.Place - 1;
+        if (c.Duree > 0 && c.Duree < ppj)
+          c.Place = c.Place % ppj + c.Duree < ppj ? c.Place + 1 : c.Place - 1;
         Modifier(tc, k, c);
         break;
       case 1: {  // one week less
@@ -211,13 +220,15 @@ uint64_t SommeCachesApresEditions() {
     if (i == partiesSoeurs.end() || i->second->size() < 2) continue;
     const std::vector<uint32_t>& soeurs = *i->second;
     x.NumeroRessource =
-        soeurs[(std::find(soeurs.begin(), soeurs.end(), x.NumeroRessource) - soeurs.begin() + 1) % soeurs.size()];
+        soeurs[(std::find(soeurs.begin(), soeurs.end(), x.NumeroRessource) - soeurs.begin() + 1) %
+               soeurs.size()];
     Modifier(re, n, x);
   }
 
   const uint64_t somme = reponses.Somme(edites, differences);
   if (differences != 0)
-    std::fprintf(stderr, "caches_editions: %llu réponses périmées\n", static_cast<unsigned long long>(differences));
+    std::fprintf(stderr, "caches_editions: %llu réponses périmées\n",
+                 static_cast<unsigned long long>(differences));
   t->Rollback();
   t = nullptr;
   B.AjouterObjetDeClasse(TScoCachesCalcul::ClasseStatique(), nullptr);

@@ -19,9 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,7 +59,8 @@ double QuantileDe(std::vector<double> ADurees, double AQ) {
 }
 
 // The course over the school's worked weeks at every place, no diagnostics.
-void Evaluer(TEcoleGenereeMoteur& AEcole, TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP, uint32_t ACours) {
+void Evaluer(TEcoleGenereeMoteur& AEcole, TJeuDeContraintesCours& AJeu, TValeursPlaces& AVP,
+             uint32_t ACours) {
   AJeu.AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, AEcole.SemainesTravaillees,
                                        meEvaluerCoursPlacesPossibles, nullptr, nullptr, {}, AVP,
                                        TypeModeAuto::cModeManuel);
@@ -94,8 +95,8 @@ struct TMesureAppariee {
 };
 
 template <class FA, class FB>
-void MesurerApparies(benchmark::State& AEtat, const std::vector<uint32_t>& ACours, FA&& AEvaluerA, FB&& AEvaluerB,
-                     TMesureAppariee& AMesure) {
+void MesurerApparies(benchmark::State& AEtat, const std::vector<uint32_t>& ACours, FA&& AEvaluerA,
+                     FB&& AEvaluerB, TMesureAppariee& AMesure) {
   for (uint32_t k : ACours) {  // buffers grown
     AEvaluerA(k);
     AEvaluerB(k);
@@ -217,8 +218,8 @@ void BM_ValeursAssoupliesSansGestion(benchmark::State& state) {
   vp.PourNbRessources = vpA.PourNbRessources = 3;
   TMesureAppariee m;
   MesurerApparies(
-      state, CoursEvalues(), [&](uint32_t k) { Evaluer(e, jeu, vp, k); }, [&](uint32_t k) { Evaluer(e, jeu, vpA, k); },
-      m);
+      state, CoursEvalues(), [&](uint32_t k) { Evaluer(e, jeu, vp, k); },
+      [&](uint32_t k) { Evaluer(e, jeu, vpA, k); }, m);
   state.counters["rapport"] = m.TotalA > 0 ? m.TotalB / m.TotalA : 0;
 }
 BENCHMARK(BM_ValeursAssoupliesSansGestion)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -228,9 +229,9 @@ BENCHMARK(BM_ValeursAssoupliesSansGestion)->Unit(benchmark::kMillisecond)->Itera
 // The set of the factory's rows less the one of that class.
 std::unique_ptr<TJeuDeContraintesCours> JeuSansLigne(std::u16string_view AClasse) {
   TBaseXiSco* base = &*Ecole().Base;
-  auto jeu = std::make_unique<TJeuDeContraintesCours>(base, nullptr,
-                                                      std::make_unique<TContexteContraintesCours>(base, false),
-                                                      DiagnosticsAEliminerJeuDeContraintes(false));
+  auto jeu = std::make_unique<TJeuDeContraintesCours>(
+      base, nullptr, std::make_unique<TContexteContraintesCours>(base, false),
+      DiagnosticsAEliminerJeuDeContraintes(false));
   std::vector<TypeLigneFabrique> lignes;
   for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes())
     if (AClasse != l.Classe) lignes.push_back(l);
@@ -279,11 +280,16 @@ void BM_SitesEtCouplesDeMatieres(benchmark::State& state) {
   TMesureAppariee m;
   MesurerApparies(
       state, matieres ? CoursClassesAvecCouples() : CoursProfesseursMultiSites(),
-      [&](uint32_t k) { Evaluer(e, jeu, vp, k); }, [&](uint32_t k) { Evaluer(e, *sans, vpSans, k); }, m);
+      [&](uint32_t k) { Evaluer(e, jeu, vp, k); },
+      [&](uint32_t k) { Evaluer(e, *sans, vpSans, k); }, m);
   state.SetLabel(matieres ? "couples de matieres" : "site");
   state.counters["part"] = m.TotalA > 0 ? (m.TotalA - m.TotalB) / m.TotalA : 0;
 }
-BENCHMARK(BM_SitesEtCouplesDeMatieres)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SitesEtCouplesDeMatieres)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // --- Time per constraint: each class of the factory's rows (but the
 // initialisation rows, which the others read, and the substitute set's
@@ -301,20 +307,21 @@ void BM_PartParContrainte(benchmark::State& state, std::u16string AClasse) {
       state, CoursEvalues(), [&](uint32_t k) { Evaluer(e, jeu, vp, k); },
       [&](uint32_t k) { Evaluer(e, *sans, vpSans, k); }, m);
   state.counters["part"] = m.TotalA > 0 ? (m.TotalA - m.TotalB) / m.TotalA : 0;
-  state.counters["us_par_evaluation"] = (m.TotalA - m.TotalB) / double(std::max<uint64_t>(m.Evaluations, 1));
+  state.counters["us_par_evaluation"] =
+      (m.TotalA - m.TotalB) / double(std::max<uint64_t>(m.Evaluations, 1));
 }
 
 const bool KPartsParContrainte = [] {
   std::vector<std::u16string> classes;
   for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
     const std::u16string_view n = l.Classe;
-    if (!l.Creer || n.starts_with(u"TContrainteInitialisation") || n.starts_with(u"TContrainteRemplacement") ||
-        n == u"TContraintePrioriteRemplacementProf" ||
+    if (!l.Creer || n.starts_with(u"TContrainteInitialisation") ||
+        n.starts_with(u"TContrainteRemplacement") || n == u"TContraintePrioriteRemplacementProf" ||
         std::find(classes.begin(), classes.end(), n) != classes.end())
       continue;
     classes.emplace_back(n);
-    benchmark::RegisterBenchmark(("BM_PartParContrainte/" + VersUtf8(n)).c_str(), BM_PartParContrainte,
-                                 classes.back())
+    benchmark::RegisterBenchmark(("BM_PartParContrainte/" + VersUtf8(n)).c_str(),
+                                 BM_PartParContrainte, classes.back())
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
@@ -325,7 +332,8 @@ const bool KPartsParContrainte = [] {
 
 uint64_t SommeBalayagesDifferentiel() {
   TEcoleGenereeMoteur& e = Ecole();
-  std::unique_ptr<TJeuDeContraintesCours> groupes = JeuDemiJournees(1, false), litteraux = JeuDemiJournees(2, false);
+  std::unique_ptr<TJeuDeContraintesCours> groupes = JeuDemiJournees(1, false),
+                                          litteraux = JeuDemiJournees(2, false);
   TValeursPlaces vpG(groupes->ContexteCours()->InfoBase), vpL(litteraux->ContexteCours()->InfoBase);
   const uint32_t places = e.Base->ParametresGrille()->GetPlacesParSemaine();
   TSomme somme, ecarts;
@@ -344,14 +352,16 @@ uint64_t SommeBalayagesDifferentiel() {
       ecarts.Ajouter(uint64_t(k) << 32 | q);
     }
   }
-  if (interdictions == 0) std::fprintf(stderr, "bench_moteur: the guarantee sweeps forbid nothing\n");
+  if (interdictions == 0)
+    std::fprintf(stderr, "bench_moteur: the guarantee sweeps forbid nothing\n");
   return differences == 0 && interdictions > 0 ? somme.Valeur : ecarts.Valeur ^ differences;
 }
 
 }  // namespace
 
 std::map<std::string, uint64_t (*)()> CasContraintes() {
-  return {{"salles_occurrences", &SommeSallesAOccurrences}, {"balayages_differentiel", &SommeBalayagesDifferentiel}};
+  return {{"salles_occurrences", &SommeSallesAOccurrences},
+          {"balayages_differentiel", &SommeBalayagesDifferentiel}};
 }
 
 }  // namespace tessaron::banc::bench_moteur

@@ -25,7 +25,6 @@
 //    names those whose absence changes it; the allocations per evaluation of
 //    each set.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <algorithm>
@@ -61,11 +60,13 @@ using bench_moteur::TSomme;
 // The place values of the evaluation just made, folded as "evaluations"
 // folds them: each place's impossible weeks, then the value of each possible
 // working week.
-void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomaine& ASemaines, TSomme& ASomme) {
+void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomaine& ASemaines,
+                   TSomme& ASomme) {
   for (uint32_t q = 0; q < APlaces; ++q) {
     ASomme.Ajouter(AVP.DomaineImpossible(q).Valeur());
     for (int32_t s = 1; s <= 52; ++s)
-      if (ASemaines.Contient(s) && AVP.Possible(s, q)) ASomme.Ajouter(uint64_t(uint32_t(AVP.GetValeur(s, q))));
+      if (ASemaines.Contient(s) && AVP.Possible(s, q))
+        ASomme.Ajouter(uint64_t(uint32_t(AVP.GetValeur(s, q))));
   }
 }
 
@@ -73,7 +74,8 @@ void SommerValeurs(const TValeursPlaces& AVP, uint32_t APlaces, const TypeDomain
 
 // A school of its own with its set and place values.
 struct TEcoleMesuree {
-  TEcoleMesuree(const TTailleEcole& ATaille, bool AIdentifiants) : Ecole(std::make_unique<TEcoleGenereeMoteur>(ATaille)) {
+  TEcoleMesuree(const TTailleEcole& ATaille, bool AIdentifiants)
+      : Ecole(std::make_unique<TEcoleGenereeMoteur>(ATaille)) {
     // Each course its own identifier, as the course services give a course
     // created without one (the generated school leaves them all at 0, which
     // makes every placed course of a calendar an occurrence of every other).
@@ -158,12 +160,14 @@ constexpr TContrainteRetiree KContraintesRepartition[] = {
     {"TContrainteRecreation", &Retirer<TContrainteRecreation>},
     {"TContrainteRepartitionSemaine", &Retirer<TContrainteRepartitionSemaine>},
     {"TContrainteRegroupementCoursDePartie", &Retirer<TContrainteRegroupementCoursDePartie>},
-    {"TContrainteRepartitionQuinzaineMemeMatiere", &Retirer<TContrainteRepartitionQuinzaineMemeMatiere>},
+    {"TContrainteRepartitionQuinzaineMemeMatiere",
+     &Retirer<TContrainteRepartitionQuinzaineMemeMatiere>},
 };
 
 // A fresh set of the school with the constraints ARetraits take out.
 std::unique_ptr<TJeuDeContraintesCours> JeuSans(const std::vector<TRetrait>& ARetraits) {
-  std::unique_ptr<TJeuDeContraintesCours> j = CreerJeuDeContraintesCours(&*Ecole().Base, nullptr, false);
+  std::unique_ptr<TJeuDeContraintesCours> j =
+      CreerJeuDeContraintesCours(&*Ecole().Base, nullptr, false);
   for (TRetrait r : ARetraits) r(*j);
   return j;
 }
@@ -176,7 +180,8 @@ std::vector<TRetrait> LesQuatre() {
 
 // Every course's values in AModes through AJeu; AAllocations (when given)
 // gets the allocations per evaluation of a second pass.
-uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeModeEvaluationCours> AModes,
+uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu,
+                    std::initializer_list<TypeModeEvaluationCours> AModes,
                     double* AAllocations = nullptr) {
   TEcoleGenereeMoteur& e = Ecole();
   TValeursPlaces vp(AJeu.ContexteCours()->InfoBase);
@@ -192,13 +197,14 @@ uint64_t SommeDuJeu(TJeuDeContraintesCours& AJeu, std::initializer_list<TypeMode
     const uint64_t avant = AllocationsDuFil();
     for (TypeModeEvaluationCours mode : AModes)
       for (uint32_t k : CoursEvalues()) EvaluerUnCours(AJeu, vp, nullptr, k, mode);
-    *AAllocations = double(AllocationsDuFil() - avant) / double(AModes.size() * CoursEvalues().size());
+    *AAllocations =
+        double(AllocationsDuFil() - avant) / double(AModes.size() * CoursEvalues().size());
   }
   return somme.Valeur;
 }
 
-constexpr TypeModeEvaluationCours KModes[] = {meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace,
-                                              meEvaluerCoursPlaceUnique};
+constexpr TypeModeEvaluationCours KModes[] = {
+    meEvaluerCoursPlacesPossibles, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlaceUnique};
 
 void BM_ContraintesRepartition(benchmark::State& state) {
   const TypeModeEvaluationCours mode = KModes[state.range(0)];
@@ -228,7 +234,8 @@ void BM_ContraintesRepartition(benchmark::State& state) {
   };
   // Whole passes in turn, their order swapped from one iteration to the
   // next: a course evaluated twice in a row finds the base's caches warm.
-  std::array<TPasse, 2> passes{TPasse{avec.get(), &vpAvec, {}, 0, 0}, TPasse{sans.get(), &vpSans, {}, 0, 0}};
+  std::array<TPasse, 2> passes{TPasse{avec.get(), &vpAvec, {}, 0, 0},
+                               TPasse{sans.get(), &vpSans, {}, 0, 0}};
   uint64_t evaluations = 0;
   int tour = 0;
   for (auto _ : state) {
@@ -250,7 +257,10 @@ void BM_ContraintesRepartition(benchmark::State& state) {
   state.counters["allocations_sans"] = double(allocationsSans) / n;
   state.SetLabel("avec " + Hexa(sommeAvec) + " sans " + Hexa(sommeSans));
 }
-BENCHMARK(BM_ContraintesRepartition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ContraintesRepartition)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Counters: the allocations per evaluation (the three modes) of the full
 // set and of the set without each constraint.
@@ -263,7 +273,8 @@ void BM_EffetContraintesRepartition(benchmark::State& state) {
     reference = SommeDuJeu(*JeuSans({}), {KModes[0], KModes[1], KModes[2]}, &allocations);
     state.counters["allocations"] = allocations;
     for (const TContrainteRetiree& c : KContraintesRepartition) {
-      if (SommeDuJeu(*JeuSans({c.Retirer}), {KModes[0], KModes[1], KModes[2]}, &allocations) != reference)
+      if (SommeDuJeu(*JeuSans({c.Retirer}), {KModes[0], KModes[1], KModes[2]}, &allocations) !=
+          reference)
         changent += std::string(changent.empty() ? "" : ",") + c.Nom;
       state.counters[std::string("allocations_sans_") + c.Nom] = allocations;
     }

@@ -62,9 +62,11 @@ std::vector<TSourceCommeSubstitut> SourcesCommeSubstituts() {
   for (uint32_t k : tc->GetNumerosArticles()) {
     const TypeCours& c = tc->Article(k);
     if (!EstStatutCommeSubstitut(c.StatutCours) || c.Parente != TypeParenteCours::CoursSimple ||
-        (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) || c.DomaineCours.EstVide())
+        (c.Etat != TypeEtatCours::Pose && c.Etat != TypeEtatCours::Impose) ||
+        c.DomaineCours.EstVide())
       continue;
-    const std::vector<uint32_t> profs = relations->ListerRelationsDuCoursDeGenre(k, TypeGenreRessource::Professeur);
+    const std::vector<uint32_t> profs =
+        relations->ListerRelationsDuCoursDeGenre(k, TypeGenreRessource::Professeur);
     if (profs.empty()) continue;
     r.push_back({k, relations->Article(profs.front()).NumeroRessource, c.DomaineCours});
     if (r.size() == KNbSourcesCommeSubstituts) break;
@@ -95,15 +97,17 @@ struct TBancCommeSubstituts {
   // The search of the source; its answers in ASomme, their count returned.
   size_t Rechercher(const TSourceCommeSubstitut& ASource, TSomme& ASomme) {
     TInfosPermutables infos(&*Ecole().Base, ASource.Semaines);
-    const TCardinalDynArray r = infos.ChercherPermutablesCours(ASource.Cours, DiagnosticsAcceptablesPourSubstituts(),
-                                                               DiagnosticsAcceptablesPourSubstituts());
+    const TCardinalDynArray r =
+        infos.ChercherPermutablesCours(ASource.Cours, DiagnosticsAcceptablesPourSubstituts(),
+                                       DiagnosticsAcceptablesPourSubstituts());
     ASomme.Ajouter(uint64_t(ASource.Cours) << 32 | r.size());
     for (uint32_t k : r) {
       TDiagnostics *ds = nullptr, *dc = nullptr;
       bool initialSansSalle = false, candidatSansSalle = false;
       infos.GetDiagPermutable(k, ds, dc, initialSansSalle, candidatSansSalle);
-      ASomme.Ajouter(uint64_t(k) << 4 | uint64_t(initialSansSalle) << 3 | uint64_t(candidatSansSalle) << 2 |
-                     uint64_t(ds != nullptr) << 1 | uint64_t(dc != nullptr));
+      ASomme.Ajouter(uint64_t(k) << 4 | uint64_t(initialSansSalle) << 3 |
+                     uint64_t(candidatSansSalle) << 2 | uint64_t(ds != nullptr) << 1 |
+                     uint64_t(dc != nullptr));
     }
     return r.size();
   }
@@ -170,7 +174,8 @@ void BM_PermutablesSubstituts(benchmark::State& state) {
   state.counters["transactions/appel"] = double(b.TransactionsFermees() - t0) / n;
   if (mode != 1) {
     state.counters["candidats/appel"] = double(candidats) / n;
-    state.counters["allocations/candidat"] = double(allocations) / double(std::max<uint64_t>(candidats, 1));
+    state.counters["allocations/candidat"] =
+        double(allocations) / double(std::max<uint64_t>(candidats, 1));
     state.SetLabel(Hexa(somme.Valeur));
   }
 }

@@ -71,7 +71,9 @@ const UString& FichierBase() {
   return LFichier;
 }
 
-int64_t TailleBase() { return static_cast<int64_t>(std::filesystem::file_size(VersUtf8(FichierBase()))); }
+int64_t TailleBase() {
+  return static_cast<int64_t>(std::filesystem::file_size(VersUtf8(FichierBase())));
+}
 
 void BM_NetBase_EcritureComplete(benchmark::State& AEtat) {
   TBase b;

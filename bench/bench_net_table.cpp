@@ -30,7 +30,8 @@ std::string CheminTemporaire() {
 
 void EcrireFichier(const std::string& AChemin, const std::vector<uint8_t>& AOctets) {
   const int fd = ::open(AChemin.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (::write(fd, AOctets.data(), AOctets.size()) != static_cast<ssize_t>(AOctets.size())) std::abort();
+  if (::write(fd, AOctets.data(), AOctets.size()) != static_cast<ssize_t>(AOctets.size()))
+    std::abort();
   ::close(fd);
 }
 std::vector<uint8_t> LireFichier(const std::string& AChemin, size_t ATaille) {
@@ -43,7 +44,8 @@ std::vector<uint8_t> LireFichier(const std::string& AChemin, size_t ATaille) {
 
 struct TDonnees {
   IPtr<TXiArticlesEssai> Table = Nouveau<TXiArticlesEssai>();
-  IPtr<TNetXiArticlesEssai> NetXi = Nouveau<TNetXiArticlesEssai>(Table.get());  // released before its table
+  IPtr<TNetXiArticlesEssai> NetXi =
+      Nouveau<TNetXiArticlesEssai>(Table.get());  // released before its table
   std::vector<uint8_t> Octets;
   TDonnees() {
     // 4 (Ident) + 4 + 138 (Nom) + 4 (Valeur) = 150 stored bytes.

@@ -40,9 +40,9 @@ TEcoleNommage& Ecole() {
 }
 
 void Compter(benchmark::State& AEtat, size_t AClasses) {
-  AEtat.counters["s_par_classe"] = benchmark::Counter(
-      static_cast<double>(AEtat.iterations()) * static_cast<double>(AClasses),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  AEtat.counters["s_par_classe"] =
+      benchmark::Counter(static_cast<double>(AEtat.iterations()) * static_cast<double>(AClasses),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Nommage_NomPartieUnique(benchmark::State& AEtat) {

@@ -85,10 +85,11 @@ struct TEcolePartiesLiees {
         Membre(TypeGenreRessource::Classe, LClasse, LEleve, LDebut, DateInfinie);
         for (uint32_t t = 0; t < KPartitionsParClasse; ++t) {
           const uint32_t LPremiere = k * KPartiesParClasse + t * KPartiesParPartition;
-          Membre(TypeGenreRessource::PartieDivision, Parties[LPremiere + Tirer(KPartiesParPartition)], LEleve, LDebut,
+          Membre(TypeGenreRessource::PartieDivision,
+                 Parties[LPremiere + Tirer(KPartiesParPartition)], LEleve, LDebut,
                  LMiAnnee.Valeur - 1);
-          Membre(TypeGenreRessource::PartieDivision, Parties[LPremiere + Tirer(KPartiesParPartition)], LEleve,
-                 LMiAnnee, DateInfinie);
+          Membre(TypeGenreRessource::PartieDivision,
+                 Parties[LPremiere + Tirer(KPartiesParPartition)], LEleve, LMiAnnee, DateInfinie);
         }
       }
     }
@@ -97,7 +98,8 @@ struct TEcolePartiesLiees {
     std::shuffle(Paires.begin(), Paires.end(), LAlea);
   }
 
-  void Membre(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+  void Membre(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
+              TDateTime AFin) {
     TypeRelationRessourceEleve r;
     Base->Appartenances->InitialiserArticle(&r);
     r.GenreRessource = AGenre;
@@ -131,8 +133,8 @@ const char* LibelleModePL(int64_t AArgument) {
 }
 
 void CompterAppelsPL(benchmark::State& state, size_t AAppels) {
-  state.counters["s_par_appel"] = benchmark::Counter(double(AAppels), benchmark::Counter::kIsIterationInvariantRate |
-                                                                           benchmark::Counter::kInvert);
+  state.counters["s_par_appel"] = benchmark::Counter(
+      double(AAppels), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 constexpr size_t KPairesChaudes = 10000;
@@ -145,7 +147,8 @@ void BM_PartiesLiees_SontPartiesLiees(benchmark::State& state) {
   TCachePartiesLiees LCache(e.Base->RequetesEleve);
   const TypeDateEffet LAnnuel = TypeDateEffet::MakeAnnuel();
   size_t LLiees = 0;
-  for (size_t i = 0; i < KPairesChaudes; ++i) LCache.SontPartiesLiees(LAnnuel, e.Paires[i].first, e.Paires[i].second);
+  for (size_t i = 0; i < KPairesChaudes; ++i)
+    LCache.SontPartiesLiees(LAnnuel, e.Paires[i].first, e.Paires[i].second);
   for (auto _ : state) {
     for (size_t i = 0; i < KPairesChaudes; ++i)
       LLiees += LCache.SontPartiesLiees(LAnnuel, e.Paires[i].first, e.Paires[i].second);
@@ -167,7 +170,8 @@ void BM_PartiesLiees_TransactionNouvelleCle(benchmark::State& state) {
   const TypeDateEffet LAnnuel = TypeDateEffet::MakeAnnuel();
   auto Remplir = [&] {
     LCache.ViderCachePartiesLiees();
-    for (size_t i = 0; i < LCles; ++i) LCache.SontPartiesLiees(LAnnuel, e.Paires[i].first, e.Paires[i].second);
+    for (size_t i = 0; i < LCles; ++i)
+      LCache.SontPartiesLiees(LAnnuel, e.Paires[i].first, e.Paires[i].second);
   };
   Remplir();
   size_t LSuivante = LCles;
@@ -180,13 +184,16 @@ void BM_PartiesLiees_TransactionNouvelleCle(benchmark::State& state) {
     }
     IPtr<ITransactionBase> t = e.Base->Transactions->DebuterTransaction(0);
     TInfosRollbackCachePartiesLiees::Attacher(*t, &LCache);
-    benchmark::DoNotOptimize(LCache.SontPartiesLiees(LAnnuel, e.Paires[LSuivante].first, e.Paires[LSuivante].second));
+    benchmark::DoNotOptimize(
+        LCache.SontPartiesLiees(LAnnuel, e.Paires[LSuivante].first, e.Paires[LSuivante].second));
     ++LSuivante;
     t->Commit();
   }
   state.SetLabel(LibelleModePL(state.range(0)));
 }
-BENCHMARK(BM_PartiesLiees_TransactionNouvelleCle)->ArgsProduct({{0, 1}, {10, 50000}})->Iterations(2000);
+BENCHMARK(BM_PartiesLiees_TransactionNouvelleCle)
+    ->ArgsProduct({{0, 1}, {10, 50000}})
+    ->Iterations(2000);
 
 }  // namespace
 }  // namespace banc_parties_liees

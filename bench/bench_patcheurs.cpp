@@ -25,7 +25,8 @@ class TServiceCoursBancPatcheurs : public TObjetInterfacable, public TNonApplica
   TS_CLASSE(TServiceCoursBancPatcheurs, TObjetInterfacable)
   TS_INTERFACES(IServiceCours)
   TServiceCoursBancPatcheurs() : TObjetInterfacable(true) {}
-  TypeRefus SupprimerCours(const TypeDateEffet&, uint32_t, const TypeOptionsSuppressionCours&) override {
+  TypeRefus SupprimerCours(const TypeDateEffet&, uint32_t,
+                           const TypeOptionsSuppressionCours&) override {
     return TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
   }
 };

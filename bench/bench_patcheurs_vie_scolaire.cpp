@@ -23,7 +23,9 @@ class TServiceAuthentifiantBanc : public TObjetInterfacable,
   TS_CLASSE(TServiceAuthentifiantBanc, TObjetInterfacable)
   TS_INTERFACES(IServiceAuthentifiant)
   explicit TServiceAuthentifiantBanc(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
-  void Modifier(uint32_t n, TypeAuthentifiant& r, bool) override { FBase->XiAuthentifiant()->Modifier(n, r); }
+  void Modifier(uint32_t n, TypeAuthentifiant& r, bool) override {
+    FBase->XiAuthentifiant()->Modifier(n, r);
+  }
 
  private:
   TBaseXiSco* FBase;
@@ -32,9 +34,11 @@ class TServiceAuthentifiantBanc : public TObjetInterfacable,
 class TProxyBancAuthentifiant : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyBancAuthentifiant, TProxyServiceInvocable)
-  TProxyBancAuthentifiant() : TProxyServiceInvocable(IServiceAuthentifiant::IID, false, KTousTypesDeClient) {}
+  TProxyBancAuthentifiant()
+      : TProxyServiceInvocable(IServiceAuthentifiant::IID, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 struct TEcoleAuthentifiants {

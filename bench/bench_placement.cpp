@@ -45,12 +45,15 @@ class TFacadeBanc : public TServiceInvocable, public TNonApplicable_IServiceCour
                          const TypeOptionsDeposeCours& AOptions) override {
     const uint32_t l[] = {ACours};
     TypeRefus r;
-    for (const TypeRefusUnCode& x : FPlacement->Deposer(ADate, l, ADomaine, {}, AOptions)) r.Inclure(x.CodeRefus);
+    for (const TypeRefusUnCode& x : FPlacement->Deposer(ADate, l, ADomaine, {}, AOptions))
+      r.Inclure(x.CodeRefus);
     return r;
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 
  private:
   IServicePlacementCoursDirect* FPlacement;
@@ -63,7 +66,8 @@ class TEcolePlacement {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(
+        &Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Placement = Nouveau<TServicePlacementCoursDirect>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeBanc>(&Proxies, Placement.get());
@@ -71,9 +75,11 @@ class TEcolePlacement {
       const TypeCours& x = B->XiCours()->Article(c);
       // Placed ones only, within the week (the generator places some past
       // its end): the pass places each at its own place again.
-      if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
+      if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+          x.Parente == TypeParenteCours::CoursSimple &&
           (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) &&
-          uint64_t(x.Place) + x.Duree <= B->ParametresGrille()->GetPlacesParSemaine() && Choisis.size() < KCours)
+          uint64_t(x.Place) + x.Duree <= B->ParametresGrille()->GetPlacesParSemaine() &&
+          Choisis.size() < KCours)
         Choisis.push_back(c);
     }
     for (uint32_t c : Choisis) Places.push_back(B->XiCours()->Article(c).Place);
@@ -102,8 +108,9 @@ class TEcolePlacement {
     std::vector<uint32_t> LCousins;
     uint32_t LFractionne = 0;
     TypeRefus LRefus;
-    benchmark::DoNotOptimize(Placement->Placer(TypeDateEffet(), c, APlace, TypeGenrePeriode::SemaineAB, 0,
-                                               x.DomainePotentiel, {}, {}, LCousins, LFractionne, LRefus));
+    benchmark::DoNotOptimize(Placement->Placer(TypeDateEffet(), c, APlace,
+                                               TypeGenrePeriode::SemaineAB, 0, x.DomainePotentiel,
+                                               {}, {}, LCousins, LFractionne, LRefus));
     if (!LRefus.EstVide()) ++Refus;
   }
   // Placements refused since the last pass began.
@@ -136,16 +143,23 @@ TEcolePlacement& Ecole() {
 template <class P, class F>
 void Passes(benchmark::State& AEtat, P&& APreparer, F&& APasse) {
   TEcolePlacement& e = Ecole();
-  banc::PassesAnnulees(AEtat, e.B, [&] { APreparer(e); }, [&] { APasse(e); });
+  banc::PassesAnnulees(
+      AEtat, e.B, [&] { APreparer(e); }, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Choisis.size()));
 }
 
 // The refusals of the last pass.
-void CompterRefus(benchmark::State& AEtat) { AEtat.counters["refus/passe"] = double(Ecole().Refus); }
+void CompterRefus(benchmark::State& AEtat) {
+  AEtat.counters["refus/passe"] = double(Ecole().Refus);
+}
 
 void BM_Placement_Placer(benchmark::State& AEtat) {
   Passes(
-      AEtat, [](TEcolePlacement& e) { e.Retirer(); e.Refus = 0; },
+      AEtat,
+      [](TEcolePlacement& e) {
+        e.Retirer();
+        e.Refus = 0;
+      },
       [](TEcolePlacement& e) {
         for (size_t k = 0; k < e.Choisis.size(); ++k) e.Placer(k, e.Places[k]);
       });
@@ -169,8 +183,8 @@ void BM_Placement_Deposer(benchmark::State& AEtat) {
       [](TEcolePlacement& e) {
         for (uint32_t c : e.Choisis) {
           const uint32_t l[] = {c};
-          benchmark::DoNotOptimize(
-              e.Placement->Deposer(TypeDateEffet(), l, e.B->XiCours()->Article(c).DomainePotentiel, {}, {}));
+          benchmark::DoNotOptimize(e.Placement->Deposer(
+              TypeDateEffet(), l, e.B->XiCours()->Article(c).DomainePotentiel, {}, {}));
         }
       });
 }
@@ -182,14 +196,20 @@ void BM_Placement_AnalyseSeule(benchmark::State& AEtat) {
   Passes(
       AEtat, [](TEcolePlacement& e) { e.Retirer(); },
       [](TEcolePlacement& e) {
-        TAnalyseurSuperposition a(e.B, TypeDateEffet(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
-        const TypeObstaclesSuperposition LArret{rasGenantsClotures, rasGenantsCollectifs, rasGenantsFreres,
-                                                rasHorsGrille,      rasRessourceAbsente,  rasGenantsVerrouillesRouges,
+        TAnalyseurSuperposition a(e.B, TypeDateEffet(), cAnalyseNormauxKivAnnuel,
+                                  cAnnulationsModeNormal);
+        const TypeObstaclesSuperposition LArret{rasGenantsClotures,
+                                                rasGenantsCollectifs,
+                                                rasGenantsFreres,
+                                                rasHorsGrille,
+                                                rasRessourceAbsente,
+                                                rasGenantsVerrouillesRouges,
                                                 rasGenantsSimplesDontHistoriques};
         for (size_t k = 0; k < e.Choisis.size(); ++k) {
           const TypeCours& x = e.B->XiCours()->Article(e.Choisis[k]);
           benchmark::DoNotOptimize(a.ChercherGenants(
-              e.Choisis[k], PlaceEtDuree(e.Places[k], x.Duree, TypeGenrePeriode::SemaineAB, x.DomainePotentiel),
+              e.Choisis[k],
+              PlaceEtDuree(e.Places[k], x.Duree, TypeGenrePeriode::SemaineAB, x.DomainePotentiel),
               LArret));
         }
       });

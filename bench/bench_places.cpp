@@ -77,14 +77,17 @@ struct TAnneePlaces {
       f.DateFin = f.DateDebut + (c.Jours - 1.0);
       Base->JoursFeries->CreerArticle(f);
     }
-    Places = CreerNonCompte<TRequetesPlaces>(Base->JoursFeries, Base->LibellesHoraires, Grille.get(), Annee.get());
+    Places = CreerNonCompte<TRequetesPlaces>(Base->JoursFeries, Base->LibellesHoraires,
+                                             Grille.get(), Annee.get());
     Base->AjouterRequetes(Places);
   }
   ~TAnneePlaces() { Base->Detruire(); }
   TAnneePlaces(const TAnneePlaces&) = delete;
   TAnneePlaces& operator=(const TAnneePlaces&) = delete;
 
-  int32_t NombrePlacesAbsolues() const { return KSemaines * static_cast<int32_t>(Grille->GetPlacesParSemaineComplete()); }
+  int32_t NombrePlacesAbsolues() const {
+    return KSemaines * static_cast<int32_t>(Grille->GetPlacesParSemaineComplete());
+  }
 };
 
 // Built once for every benchmark and freed after the run.
@@ -98,9 +101,9 @@ TAnneePlaces& AnneeBanc() {
 }
 
 void CompterAppels(benchmark::State& AEtat, int64_t AAppelsParTour) {
-  AEtat.counters["s/appel"] = benchmark::Counter(static_cast<double>(AAppelsParTour),
-                                                 benchmark::Counter::kIsIterationInvariantRate |
-                                                     benchmark::Counter::kInvert);
+  AEtat.counters["s/appel"] = benchmark::Counter(
+      static_cast<double>(AAppelsParTour),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   AEtat.SetItemsProcessed(AEtat.iterations() * AAppelsParTour);
 }
 
@@ -129,7 +132,8 @@ void BM_Places_PlaceSeptJoursDePlaceSemaine(benchmark::State& AEtat) {
   const uint32_t n = a.Grille->GetPlacesParSemaine();
   for (auto _ : AEtat)
     for (int32_t s = 0; s < KSemaines; ++s)
-      for (uint32_t p = 0; p < n; ++p) benchmark::DoNotOptimize(a.Places->PlaceSeptJoursDePlaceSemaine(p));
+      for (uint32_t p = 0; p < n; ++p)
+        benchmark::DoNotOptimize(a.Places->PlaceSeptJoursDePlaceSemaine(p));
   CompterAppels(AEtat, int64_t{KSemaines} * n);
 }
 BENCHMARK(BM_Places_PlaceSeptJoursDePlaceSemaine);
@@ -162,7 +166,8 @@ void BM_Places_PlaceUtilisableOuSuivante(benchmark::State& AEtat) {
   TAnneePlaces& a = AnneeBanc();
   const int32_t n = a.NombrePlacesAbsolues();
   for (auto _ : AEtat)
-    for (int32_t p = 0; p < n; ++p) benchmark::DoNotOptimize(a.Places->PlaceUtilisableOuSuivante(p, true));
+    for (int32_t p = 0; p < n; ++p)
+      benchmark::DoNotOptimize(a.Places->PlaceUtilisableOuSuivante(p, true));
   CompterAppels(AEtat, n);
 }
 BENCHMARK(BM_Places_PlaceUtilisableOuSuivante);

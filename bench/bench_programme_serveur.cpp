@@ -65,7 +65,8 @@ uint64_t CpuNsThreadPrincipal(pid_t APid) {
 uint64_t CpuNsProgramme(pid_t APid) {
   uint64_t LSomme = 0;
   std::error_code e;
-  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(APid) + "/task", e)) {
+  for (const auto& t :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(APid) + "/task", e)) {
     std::ifstream f(t.path() / "schedstat");
     uint64_t n = 0;
     if (f >> n) LSomme += n;
@@ -159,7 +160,8 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   // from the clients and the program (the echo's own wait sleeps too).
   for (auto _ : AEtat) {
     const int64_t LCible = LFaits + LNbClients;
-    while (LFaits < LCible && LErreurs == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (LFaits < LCible && LErreurs == 0)
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     if (LErreurs > 0) break;
   }
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - LT0).count();
@@ -180,7 +182,8 @@ void BM_ProgrammeServeurAllerRetourClientsLogues(benchmark::State& AEtat) {
   }
   AEtat.counters["requetes/s"] = LDebit;
   if (LCpu0 != 0 && LCpu1 >= LCpu0 && LNombre > 0)
-    AEtat.counters["us_cpu_serveur"] = static_cast<double>(LCpu1 - LCpu0) / 1000.0 / static_cast<double>(LNombre);
+    AEtat.counters["us_cpu_serveur"] =
+        static_cast<double>(LCpu1 - LCpu0) / 1000.0 / static_cast<double>(LNombre);
   if (LCpuTout0 != 0 && LCpuTout1 >= LCpuTout0 && LNombre > 0)
     AEtat.counters["us_cpu_programme"] =
         static_cast<double>(LCpuTout1 - LCpuTout0) / 1000.0 / static_cast<double>(LNombre);

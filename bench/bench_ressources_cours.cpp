@@ -44,13 +44,16 @@ class TFacadesBanc : public TServiceInvocable,
   TS_CLASSE(TFacadesBanc, TServiceInvocable)
   TS_INTERFACES(IServiceCoursHistorique, IServiceCours, IServiceSubstitut)
   using TServiceInvocable::TServiceInvocable;
-  std::vector<uint32_t> Historiser(uint32_t, const TypeDomaine&, const TypeOptionsHistorisation&) override { return {}; }
+  std::vector<uint32_t> Historiser(uint32_t, const TypeDomaine&,
+                                   const TypeOptionsHistorisation&) override {
+    return {};
+  }
   void SuspendreCompactage() override {}
   void ReprendreCompactage() override {}
   void VerrouillerMajAnnulationsPourFairePlace() override {}
   void DeverrouillerMajAnnulationsPourFairePlace() override {}
-  void FairePlaceRessource(const TypeGenreRessource&, uint32_t, const TypeDomaine&, uint32_t, uint32_t, uint32_t,
-                           const TypeForcageSubstitut&) override {
+  void FairePlaceRessource(const TypeGenreRessource&, uint32_t, const TypeDomaine&, uint32_t,
+                           uint32_t, uint32_t, const TypeForcageSubstitut&) override {
     ++FairePlace;
   }
   // The cancellations that room making asks of the sons it moves.
@@ -63,7 +66,8 @@ class TFacadesBanc : public TServiceInvocable,
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServiceCoursHistorique::IID, IServiceCours::IID, IServiceSubstitut::IID})
+    for (const TGUID& g :
+         {IServiceCoursHistorique::IID, IServiceCours::IID, IServiceSubstitut::IID})
       RecenserProxy(CreerProxyServiceAssociation(g, nullptr));
   }
 };
@@ -75,14 +79,17 @@ class TEcoleRessources {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(
+        &Proxies, B, u"TServiceRelationCoursEtiquette");
     Facades = Nouveau<TFacadesBanc>(&Proxies);
     Service = Nouveau<TServiceRessourceCoursDirect>(&Proxies, nullptr, B);
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     for (uint32_t c : Ecole.Cours) {
       const TypeCours& x = B->XiCours()->Article(c);
-      if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente == TypeParenteCours::CoursSimple &&
-          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) && Cours.size() < KCours)
+      if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+          x.Parente == TypeParenteCours::CoursSimple &&
+          (x.Etat == TypeEtatCours::Pose || x.Etat == TypeEtatCours::Impose) &&
+          Cours.size() < KCours)
         Cours.push_back(c);
     }
     TypeProfesseur p;
@@ -125,18 +132,21 @@ void BM_RessourcesCours_AjouterProf(benchmark::State& AEtat) {
   banc::PassesAnnulees(AEtat, e.B, [&] {
     TypeDateEffet d;
     d.PermetAction = true;
-    const TypeRefusMultiple r = e.Service->ModifierRessources(d, e.Cours, TypeGenreRessource::Professeur, {}, {e.Prof},
-                                                              TypeDomaine::DepuisValeur(TypeDomaine::Masque), {});
+    const TypeRefusMultiple r =
+        e.Service->ModifierRessources(d, e.Cours, TypeGenreRessource::Professeur, {}, {e.Prof},
+                                      TypeDomaine::DepuisValeur(TypeDomaine::Masque), {});
     LCodes.clear();
     for (const TypeRefusUnCode& u : r) {
       LRefus += int64_t(u.IndicesRefuses.size());
-      LCodes += std::to_string(int(u.CodeRefus)) + "x" + std::to_string(u.IndicesRefuses.size()) + " ";
+      LCodes +=
+          std::to_string(int(u.CodeRefus)) + "x" + std::to_string(u.IndicesRefuses.size()) + " ";
     }
   });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Cours.size()));
   // The refusal codes of the last pass and how many courses each refused.
   AEtat.SetLabel(LCodes);
-  AEtat.counters["refus/passe"] = double(LRefus) / double(AEtat.iterations() ? AEtat.iterations() : 1);
+  AEtat.counters["refus/passe"] =
+      double(LRefus) / double(AEtat.iterations() ? AEtat.iterations() : 1);
 }
 BENCHMARK(BM_RessourcesCours_AjouterProf)->Unit(benchmark::kMillisecond);
 

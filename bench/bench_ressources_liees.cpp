@@ -119,8 +119,8 @@ void BM_DomaineLien_Parties(benchmark::State& AEtat) {
   const uint32_t LToutJour = LClasse.Base->Grille->GetJoursParSemaine();
   TypeDomaine LResultat;
   for (auto _ : AEtat) {
-    r.DomaineLien(TypeDateEffet{}, G::PartieDivision, LClasse.A, LToutJour, G::PartieDivision, LClasse.B, LToutJour,
-                  D, 0, true, LResultat);
+    r.DomaineLien(TypeDateEffet{}, G::PartieDivision, LClasse.A, LToutJour, G::PartieDivision,
+                  LClasse.B, LToutJour, D, 0, true, LResultat);
     benchmark::DoNotOptimize(LResultat);
   }
   AEtat.counters["semaines"] = LResultat.NombreSemaines();
@@ -154,13 +154,15 @@ BENCHMARK(BM_DomaineLien_PartiesSemaineParSemaine);
 // --- The generated school in a school base.
 
 // The resources linked to one, as a sorted list of (kind, number) keys.
-std::vector<uint64_t> ClesLieesBancRL(TRequetesRessource& ARessources, G AGenre, uint32_t ANumero, bool AContenus,
-                                      bool AContenants) {
+std::vector<uint64_t> ClesLieesBancRL(TRequetesRessource& ARessources, G AGenre, uint32_t ANumero,
+                                      bool AContenus, bool AContenants) {
   TGenreRessourceEtNumeroDynArray l;
-  ARessources.RessourcesLieesEtendues(TypeDateEffet{}, AGenre, ANumero, AContenus, AContenants, false, false, l);
+  ARessources.RessourcesLieesEtendues(TypeDateEffet{}, AGenre, ANumero, AContenus, AContenants,
+                                      false, false, l);
   std::vector<uint64_t> r;
   for (const TypeGenreRessourceEtNumero& x : l)
-    if (!ARessources.EstRessourceMultiple(x.Genre, x.Numero)) r.push_back(uint64_t(x.Genre) << 32 | x.Numero);
+    if (!ARessources.EstRessourceMultiple(x.Genre, x.Numero))
+      r.push_back(uint64_t(x.Genre) << 32 | x.Numero);
   std::sort(r.begin(), r.end());
   return r;
 }
@@ -178,8 +180,8 @@ void BM_CoursDesRessourcesLiees_Classes(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     LTotal = 0;
     for (uint32_t c : e.Ressources[G::Classe]) {
-      q.CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, c, e.SemainesTravaillees, LNormaux, {}, false, false,
-                                LCours);
+      q.CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, c, e.SemainesTravaillees, LNormaux, {},
+                                false, false, LCours);
       LTotal += LCours.size();
     }
     benchmark::DoNotOptimize(LTotal);
@@ -202,7 +204,8 @@ void BM_CoursDesRessourcesLiees_ClassesParcoursLineaire(benchmark::State& AEtat)
       TypeListeGenreRessourceEtNumero l;
       r.RessourcesLiees(TypeDateEffet{}, G::Classe, c, true, true, false, false, l);
       std::vector<uint64_t> LCles;
-      for (const TypeGenreRessourceEtNumero& x : l) LCles.push_back(uint64_t(x.Genre) << 32 | x.Numero);
+      for (const TypeGenreRessourceEtNumero& x : l)
+        LCles.push_back(uint64_t(x.Genre) << 32 | x.Numero);
       std::sort(LCles.begin(), LCles.end());
       LCours.clear();
       for (uint32_t n : t) {
@@ -210,7 +213,8 @@ void BM_CoursDesRessourcesLiees_ClassesParcoursLineaire(benchmark::State& AEtat)
         if (!ContientCleBancRL(LCles, x.GenreRessource, x.NumeroRessource)) continue;
         if ((x.DomaineRelation * e.SemainesTravaillees).EstVide()) continue;
         const TypeCours* k = LTableCours.TrouverArticle(x.NumeroCours);
-        if (k && k->StatutCours == TypeStatutCours::EnseignementNormal) LCours.push_back(x.NumeroCours);
+        if (k && k->StatutCours == TypeStatutCours::EnseignementNormal)
+          LCours.push_back(x.NumeroCours);
       }
       std::sort(LCours.begin(), LCours.end());
       LCours.erase(std::unique(LCours.begin(), LCours.end()), LCours.end());
@@ -236,8 +240,9 @@ void BM_EstRessourceDisponibleSurDomaine_Cours(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     LDisponibles = 0;
     for (size_t k = 0; k < e.Cours.size(); ++k)
-      LDisponibles += q.EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Classe, ClasseDuCoursBancRL(e, k),
-                                                         e.Cours[k], e.SemainesTravaillees, false);
+      LDisponibles +=
+          q.EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Classe, ClasseDuCoursBancRL(e, k),
+                                             e.Cours[k], e.SemainesTravaillees, false);
     benchmark::DoNotOptimize(LDisponibles);
   }
   AEtat.counters["disponibles"] = double(LDisponibles);
@@ -253,11 +258,13 @@ void BM_EstRessourceDisponibleSurDomaine_CoursParcoursLineaire(benchmark::State&
   for (auto _ : AEtat) {
     LDisponibles = 0;
     for (size_t k = 0; k < e.Cours.size(); ++k) {
-      const std::vector<uint64_t> LCles = ClesLieesBancRL(r, G::Classe, ClasseDuCoursBancRL(e, k), true, true);
+      const std::vector<uint64_t> LCles =
+          ClesLieesBancRL(r, G::Classe, ClasseDuCoursBancRL(e, k), true, true);
       bool LDisponible = true;
       for (uint32_t n : t) {
         const TypeRelationCoursRessource& x = t.Article(n);
-        if (x.NumeroCours == e.Cours[k] && ContientCleBancRL(LCles, x.GenreRessource, x.NumeroRessource) &&
+        if (x.NumeroCours == e.Cours[k] &&
+            ContientCleBancRL(LCles, x.GenreRessource, x.NumeroRessource) &&
             !(x.DomaineRelation * e.SemainesTravaillees).EstVide()) {
           LDisponible = false;
           break;
@@ -275,17 +282,21 @@ BENCHMARK(BM_EstRessourceDisponibleSurDomaine_CoursParcoursLineaire)->Unit(bench
 void BM_CollecterSubstitutionsEtAnnulations_Ecole(benchmark::State& AEtat) {
   banc::TEcoleGenereeSco e;
   TRequetesSubstituts& q = *e.Base->RequetesSubstituts();
-  const TypeCausesAnnulationCours LCauses{cacAbsence,         cacManuelle,        cacPourFairePlace, cacTemporaire,
-                                          cacSubstitut,       cacSessionConseil,  cacConseilDeClasse,
-                                          cacJourFerie,       cacHistorique,      cacMalveroSuperposition};
+  const TypeCausesAnnulationCours LCauses{cacAbsence,         cacManuelle,
+                                          cacPourFairePlace,  cacTemporaire,
+                                          cacSubstitut,       cacSessionConseil,
+                                          cacConseilDeClasse, cacJourFerie,
+                                          cacHistorique,      cacMalveroSuperposition};
   double LCles = 0;
   for (auto _ : AEtat) {
     IPtr<TAssociationCardinalDomaine> LRemplacements = Nouveau<TAssociationCardinalDomaine>();
     IPtr<TAssociationCardinalDomaine> LSubstituts = Nouveau<TAssociationCardinalDomaine>();
     IPtr<TAssociationCardinalDomaine> LAnnulations = Nouveau<TAssociationCardinalDomaine>();
-    q.CollecterSubstitutionsEtAnnulations(LRemplacements.get(), LSubstituts.get(), LAnnulations.get(), LCauses,
-                                          e.PremierJour(), e.FinAnnee());
-    LCles = double(LRemplacements->NombreCles() + LSubstituts->NombreCles() + LAnnulations->NombreCles());
+    q.CollecterSubstitutionsEtAnnulations(LRemplacements.get(), LSubstituts.get(),
+                                          LAnnulations.get(), LCauses, e.PremierJour(),
+                                          e.FinAnnee());
+    LCles = double(LRemplacements->NombreCles() + LSubstituts->NombreCles() +
+                   LAnnulations->NombreCles());
     benchmark::DoNotOptimize(LCles);
   }
   AEtat.counters["paires"] = LCles;

@@ -23,7 +23,8 @@ constexpr uint32_t KPasErreur = 100;  // one error every 100 elements
 base_service_essai::TBaseServiceEssai& BaseClasses() {
   static base_service_essai::TBaseServiceEssai LBase;
   static const bool LRemplie = [] {
-    for (uint32_t i = 0; i < KElements; ++i) LBase.CreerClasse(DepuisUtf8("C" + std::to_string(i)).c_str());
+    for (uint32_t i = 0; i < KElements; ++i)
+      LBase.CreerClasse(DepuisUtf8("C" + std::to_string(i)).c_str());
     return true;
   }();
   (void)LRemplie;

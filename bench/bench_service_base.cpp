@@ -28,13 +28,14 @@ constexpr int KNombreClasses = 60;
 struct TBaseBanc {
   explicit TBaseBanc(bool AOrdreInverse) {
     Xi = CreerNonCompte<essai::TBaseNBXi>();
-    Net = Nouveau<essai::TNetBaseNB>(0u, Xi, 0u,
-                                     IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
-                                     &Notifications);
+    Net = Nouveau<essai::TNetBaseNB>(
+        0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
+        &Notifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
     for (int k = 0; k < KNombreClasses; ++k) {
-      const uint32_t LIdent = AOrdreInverse ? static_cast<uint32_t>(KNombreClasses - k) : static_cast<uint32_t>(k + 1);
+      const uint32_t LIdent =
+          AOrdreInverse ? static_cast<uint32_t>(KNombreClasses - k) : static_cast<uint32_t>(k + 1);
       essai::TypeClasseNB c;
       c.Ident = LIdent;
       c.Nom = u"Classe " + U(std::to_string(LIdent));
@@ -70,11 +71,14 @@ class TServiceBancArticles : public TServiceNebrix, public virtual IServiceBench
       : TServiceNebrix(AListe, ABase.Net.get(), ABase.Xi), FBaseBanc(ABase) {}
   uint32_t Valeur(uint32_t AValeur) override { return AValeur; }
   uint32_t NumeroClasse(uint32_t ANumero) override { return ANumero; }
-  void CopierClasse(const TypeClasseNB& AClasse, TypeClasseNB& ACopie) override { ACopie = AClasse; }
+  void CopierClasse(const TypeClasseNB& AClasse, TypeClasseNB& ACopie) override {
+    ACopie = AClasse;
+  }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(DescriptionBanc(FBaseBanc), false, KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(DescriptionBanc(FBaseBanc), false,
+                                                           KTousTypesDeClient));
   }
 
  private:
@@ -89,12 +93,15 @@ class TCanalBanc {
     FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientAdministration);
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
-    FServeur->SetContexteSerialisation(Nouveau<TContexteSerialisationNetBase>(FServeurBase.Net.get()));
-    FClient->SetContexteSerialisation(Nouveau<TContexteSerialisationNetBase>(FClientBase.Net.get()));
+    FServeur->SetContexteSerialisation(
+        Nouveau<TContexteSerialisationNetBase>(FServeurBase.Net.get()));
+    FClient->SetContexteSerialisation(
+        Nouveau<TContexteSerialisationNetBase>(FClientBase.Net.get()));
     Nouveau<TServiceBancArticles>(FServeur->GetListeProxies(), FServeurBase);
-    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(DescriptionBanc(FClientBase), false, KTousTypesDeClient);
-    FProxy->SetInvocateurService(
-        Nouveau<TNetInvocateurService>(FClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre));
+    FProxy = Nouveau<TProxyGeneriqueServiceInvocable>(DescriptionBanc(FClientBase), false,
+                                                      KTousTypesDeClient);
+    FProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(
+        FClient, KTypeDeClientAdministration, KIdentifiantListeProxiesPropre));
     Service = As<IServiceBenchArticles>(FProxy);
   }
   ~TCanalBanc() {

@@ -26,7 +26,9 @@ namespace {
 
 constexpr int KNombreAlternances = 1000;
 
-TXiClientServeur_* Alternances(TBaseXiSco* b) { return b->XiAlternance(); }
+TXiClientServeur_* Alternances(TBaseXiSco* b) {
+  return b->XiAlternance();
+}
 
 const TDeclarationService& DeclarationBanc() {
   using enum TypeOperationDeclaree;
@@ -35,7 +37,9 @@ const TDeclarationService& DeclarationBanc() {
       .Interface = IServiceBenchCadre::IID,
       .Table = &Alternances,
       .Operations = {{.Methode = u"ModifierNumerateur", .Genre = Modification},
-                     {.Methode = u"ModifierNumerateurTableau", .Genre = Modification, .Tableau = true}},
+                     {.Methode = u"ModifierNumerateurTableau",
+                      .Genre = Modification,
+                      .Tableau = true}},
   };
   return d;
 }
@@ -53,21 +57,25 @@ class TServiceBancManuel : public TServiceNebrix, public virtual IServiceBenchCa
     r.Numerateur = ANumerateur;
     t->Modifier(ANumero, r);
   }
-  IPtr<IResultat> ModifierNumerateurTableau(std::span<const uint32_t> AElements, uint32_t ANumerateur,
+  IPtr<IResultat> ModifierNumerateurTableau(std::span<const uint32_t> AElements,
+                                            uint32_t ANumerateur,
                                             const TypeOptionOperationTableau& AOption) override {
     TPorteeTransaction LPortee(FBaseXiSco, 0, TypeRepliTransaction::Tables);
-    IPtr<IResultat> r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), FBaseXiSco->XiAlternance(),
-                                           AElements, AOption, [&](uint32_t n) {
-                                             TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
-                                             ModifierNumerateur(n, ANumerateur);
-                                             LElement.Valider();
-                                           });
+    IPtr<IResultat> r = ExecuterSurTableau(
+        CreerResultatModificationTableauPartielle(0), FBaseXiSco->XiAlternance(), AElements,
+        AOption, [&](uint32_t n) {
+          TPorteeTransaction LElement(FBaseXiSco, 0, TypeRepliTransaction::Tables);
+          ModifierNumerateur(n, ANumerateur);
+          LElement.Valider();
+        });
     LPortee.Valider();
     return r;
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceBenchCadre::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceBenchCadre::IID, nullptr));
+  }
 
  private:
   TBaseXiSco* FBaseXiSco;
@@ -117,7 +125,8 @@ void BM_ServiceDeclareSetterTableau(benchmark::State& AEtat) {
   uint32_t v = 0;
   for (auto _ : AEtat) {
     ++v;
-    benchmark::DoNotOptimize(b.Service->ModifierNumerateurTableau(b.Numeros, v, OOT_AnnulerSiErreur));
+    benchmark::DoNotOptimize(
+        b.Service->ModifierNumerateurTableau(b.Numeros, v, OOT_AnnulerSiErreur));
   }
   AEtat.SetItemsProcessed(AEtat.iterations());
 }

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
-
 #include <sstream>
 #include <string>
 
@@ -32,7 +31,8 @@ const TRegistreSoap& RegistreBs() {
         TValeurSoap l = TValeurSoap::Record(u"TLigne");
         for (int32_t c = 0; c < 20; ++c)
           l.Ajouter(u"Champ" + U(std::to_string(c)),
-                    c % 2 ? TValeurSoap::Entier(i * 20 + c) : TValeurSoap::Chaine(u"valeur <" + U(std::to_string(i)) + u">"));
+                    c % 2 ? TValeurSoap::Entier(i * 20 + c)
+                          : TValeurSoap::Chaine(u"valeur <" + U(std::to_string(i)) + u">"));
         t.Ajouter(std::move(l));
       }
       return t;
@@ -45,8 +45,10 @@ const TRegistreSoap& RegistreBs() {
 
 const std::string KRequeteBs =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><SOAP-ENV:Envelope "
-    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><SOAP-ENV:Body><ns0:Liste xmlns:ns0=\"urn:MvSvcBanc-PortBanc\">"
+    "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
+    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+    "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\"><SOAP-ENV:Body><ns0:Liste "
+    "xmlns:ns0=\"urn:MvSvcBanc-PortBanc\">"
     "<Nombre xsi:type=\"xsd:int\">1000</Nombre></ns0:Liste></SOAP-ENV:Body></SOAP-ENV:Envelope>";
 
 void BM_SoapAppelTableau1000Records(benchmark::State& AEtat) {
@@ -57,7 +59,8 @@ void BM_SoapAppelTableau1000Records(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(s.data());
   }
   if (s.find("<faultcode>") != std::string::npos) AEtat.SkipWithError("faute");
-  AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations()) * static_cast<int64_t>(s.size()));
+  AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations()) *
+                          static_cast<int64_t>(s.size()));
   AEtat.counters["octets_reponse"] = static_cast<double>(s.size());
 }
 BENCHMARK(BM_SoapAppelTableau1000Records)->Unit(benchmark::kMicrosecond);
@@ -76,7 +79,8 @@ void BM_SoapPugixmlMemesDocuments(benchmark::State& AEtat) {
     d.save(o, "", pugi::format_raw);
     benchmark::DoNotOptimize(o.str().size());
   }
-  AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations()) * static_cast<int64_t>(LReponse.size()));
+  AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations()) *
+                          static_cast<int64_t>(LReponse.size()));
 }
 BENCHMARK(BM_SoapPugixmlMemesDocuments)->Unit(benchmark::kMicrosecond);
 

@@ -97,7 +97,8 @@ void BM_RemplissageServices_Facade(benchmark::State& AEtat) {
   TEcoleRemplissage& e = EcoleRemplissage();
   int64_t LTotal = 0;
   for (auto _ : AEtat) {
-    const TypeTableauRemplissage r = e.Facade->GetRemplissageServices(e.Ecole.SemainesTravaillees, 0);
+    const TypeTableauRemplissage r =
+        e.Facade->GetRemplissageServices(e.Ecole.SemainesTravaillees, 0);
     LTotal = 0;
     for (const auto& s : r)
       for (const auto& w : s)
@@ -149,14 +150,14 @@ class TDirectBanc : public TServiceSubstitutDirect {
                                       const TypeOptionsModifRessourceSubstitut& AOptions) override {
     try {
       return TServiceSubstitutDirect::ModifierRessourceSubstitut(
-          AModele, AGenre, ARemplacee, ARemplacante, ASalles, ASalle, ARemplace, ARemplacant, APlace,
-          ADuree, AForcer, AOptions);
+          AModele, AGenre, ARemplacee, ARemplacante, ASalles, ASalle, ARemplace, ARemplacant,
+          APlace, ADuree, AForcer, AOptions);
     } catch (const EOperationNonApplicable&) {
     }
     const TypeCours c = B->XiCours()->Article(AModele);
-    const uint32_t r = CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace,
-                                           ADuree ? ADuree : c.Duree, AForcer, TypeDomaine(),
-                                           cRolePourSubstitut, false);
+    const uint32_t r =
+        CreerSubstitutPlace(AModele, ARemplace, ARemplacant, APlace, ADuree ? ADuree : c.Duree,
+                            AForcer, TypeDomaine(), cRolePourSubstitut, false);
     if (StatutSubstitut(c.StatutCours) && B->XiCours()->ArticleExiste(AModele)) {
       const TypeDomaine w = ARemplace * B->XiCours()->Article(AModele).DomaineCours;
       if (!w.EstVide()) EnleverDomaine(AModele, w, 0, AForcer);
@@ -186,7 +187,8 @@ class TEcoleReport {
       a.OrigineCreation = OCA_Vide;
       B->XiAlternance()->SetNumeroStd(OCA_Vide, B->XiAlternance()->CreerArticle(a));
     }
-    for (TypeOrigineCreationEtiquetteCours o : {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
+    for (TypeOrigineCreationEtiquetteCours o :
+         {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
       if (B->XiEtiquetteCours()->GetNumeroStd(o)) continue;
       TypeEtiquetteCours x;
       x.OrigineCreation = o;

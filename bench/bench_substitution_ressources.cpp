@@ -53,23 +53,28 @@ class TFacadeSubstitutionBanc : public TServiceInvocable, public TNonApplicable_
                             const TypeOptionsDeposeCours&) override {
     return {};
   }
-  TypeResultatPlacement Placer(const TypeDateEffet&, uint32_t, uint32_t, const TypeGenrePeriode&, uint32_t,
-                               const TypeDomaine&, const TypeOptionsPlacementCours&) override {
+  TypeResultatPlacement Placer(const TypeDateEffet&, uint32_t, uint32_t, const TypeGenrePeriode&,
+                               uint32_t, const TypeDomaine&,
+                               const TypeOptionsPlacementCours&) override {
     TypeResultatPlacement r;
     r.Refus = {CODE_REFUS_OK};
     return r;
   }
-  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t>, const TypeVerrou&) override { return {}; }
+  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t>, const TypeVerrou&) override {
+    return {};
+  }
   TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire& ADomaine, const TypeGenreRessource&,
-                                             std::span<const uint32_t>, const TypeOptionsModifRessource&) override {
+                                             const TypeDomaineHebdomadaire& ADomaine,
+                                             const TypeGenreRessource&, std::span<const uint32_t>,
+                                             const TypeOptionsModifRessource&) override {
     TypeRelationCoursRessource r = B->XiRelationCoursRessource()->Article(ARelation);
     r.DomaineRelation = ADomaine;
     Ecrivain->DoModifierRelationCoursRessource(ARelation, r);
     return {};
   }
   TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> AListe,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>&,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>&,
                                        const std::vector<uint32_t>& ARemplacantes,
                                        const TypeDomaineHebdomadaire& ADomaine,
                                        const TypeOptionsModifRessource&) override {
@@ -77,7 +82,8 @@ class TFacadeSubstitutionBanc : public TServiceInvocable, public TNonApplicable_
       for (uint32_t s : ARemplacantes) Ajouter(c, AGenre, s, ADomaine);
     return {};
   }
-  void Ajouter(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  void Ajouter(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+               const TypeDomaine& ADomaine) {
     const TypeCours& k = B->XiCours()->Article(ACours);
     TypeRelationCoursRessource x;
     B->XiRelationCoursRessource()->ValeursParDefaut(x);
@@ -93,7 +99,9 @@ class TFacadeSubstitutionBanc : public TServiceInvocable, public TNonApplicable_
   TServiceCoursLocal* Ecrivain = nullptr;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 };
 
 class TEcoleSubstitution {
@@ -103,7 +111,8 @@ class TEcoleSubstitution {
     TSetupBaseXi::SetBaseTrans(B, Transactions.get());
     TSetupBaseXi::SetListeProxies(B, &Proxies);
     Marques = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, B);
-    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(&Proxies, B, u"TServiceRelationCoursEtiquette");
+    Etiquettes = essai::CreerServiceDeclare<IServiceRelationCoursEtiquette>(
+        &Proxies, B, u"TServiceRelationCoursEtiquette");
     Ecrivain = Nouveau<TServiceCoursLocal>(&Proxies, nullptr, B);
     Facade = Nouveau<TFacadeSubstitutionBanc>(&Proxies, B);
     Facade->Ecrivain = Ecrivain.get();
@@ -114,7 +123,9 @@ class TEcoleSubstitution {
       const TypeRelationCoursRessource& x = tr->Article(n);
       if (x.GenreRessource != TypeGenreRessource::Salle || Relations.size() >= KRelations) continue;
       const TypeCours& c = B->XiCours()->Article(x.NumeroCours);
-      if (c.StatutCours != TypeStatutCours::EnseignementNormal || c.Parente != TypeParenteCours::CoursSimple) continue;
+      if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+          c.Parente != TypeParenteCours::CoursSimple)
+        continue;
       if (!(Semaines1A36() <= TypeDomaine(x.DomaineRelation))) continue;
       // Another room of the school, in turn.
       uint32_t s = LSalles[Relations.size() % LSalles.size()];
@@ -160,8 +171,10 @@ void Passes(benchmark::State& AEtat, F&& APasse) {
 
 void BM_SubstitutionRessources_Appliquer(benchmark::State& AEtat) {
   Passes(AEtat, [](TEcoleSubstitution& e) {
-    IPtr<TSubstitutionRessources> m = Nouveau<TSubstitutionRessources>(e.B->XiRelationCoursRessource(), Semaines1A36());
-    for (size_t i = 0; i < e.Relations.size(); ++i) m->SetSubstitution(e.Relations[i], Semaines1A36(), e.Nouvelles[i]);
+    IPtr<TSubstitutionRessources> m =
+        Nouveau<TSubstitutionRessources>(e.B->XiRelationCoursRessource(), Semaines1A36());
+    for (size_t i = 0; i < e.Relations.size(); ++i)
+      m->SetSubstitution(e.Relations[i], Semaines1A36(), e.Nouvelles[i]);
     TypeDateEffet d;
     d.PermetAction = true;
     const TSubstitutionRessources* s = m.get();

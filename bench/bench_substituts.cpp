@@ -71,7 +71,8 @@ TEcoleSubstituts& Ecole() {
 template <class F>
 void Passes(benchmark::State& AEtat, F&& APasse) {
   TEcoleSubstituts& e = Ecole();
-  banc::PassesAnnulees(AEtat, &*e.Base, [&] { e.Journal.Appels.clear(); }, [&] { APasse(e); });
+  banc::PassesAnnulees(
+      AEtat, &*e.Base, [&] { e.Journal.Appels.clear(); }, [&] { APasse(e); });
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Substituts.size()));
 }
 

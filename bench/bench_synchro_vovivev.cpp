@@ -45,14 +45,19 @@ class TSynchroBanc : public TGestionSynchroVoviVev {
     p = Personnes[u.FNumero].Prenom;
   }
   void GetInfosDistribution(const TypeUtilisateur&, UString&, UString&, UString&) override {}
-  void CreerCompteVoviVev(const TypeUtilisateur& u, UStringView e, const TypeMotDePasseChiffre&) override {
+  void CreerCompteVoviVev(const TypeUtilisateur& u, UStringView e,
+                          const TypeMotDePasseChiffre&) override {
     Personnes[u.FNumero].Email = e;
   }
-  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& e, TypeUtilisateur& u) override {
+  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& e,
+                                    TypeUtilisateur& u) override {
     u = {1, static_cast<uint32_t>(e.Nom.size())};
     return true;
   }
-  void TraiterUtilisateurRapport(const TypeUtilisateur&, const TypeElementRapportVoviVev&) override { ++Traites; }
+  void TraiterUtilisateurRapport(const TypeUtilisateur&,
+                                 const TypeElementRapportVoviVev&) override {
+    ++Traites;
+  }
   void CollecterComptesActifs() override {}
   void CollecterClasses() override {}
   UString GetEmailVoviVev(const TypeUtilisateur& u) override { return Personnes[u.FNumero].Email; }
@@ -65,11 +70,11 @@ struct TDonneesBanc {
     if (!::mkdtemp(m.data())) std::abort();
     Dossier = m;
     banc::ApresLesMesures([m] { std::filesystem::remove_all(m); });
-    static const char16_t* const KNoms[] = {u"Martin", u"Le Gall", u"Dupont", u"Durand", u"Lefèvre",
-                                            u"Moreau", u"Girard", u"Roux", u"N'Diaye", u"Bernard",
-                                            u"Petit", u"Garçon"};
-    static const char16_t* const KPrenoms[] = {u"Anne-Marie", u"Paul", u"Léa", u"Hugo", u"Chloé",
-                                               u"Noé", u"Inès", u"Jules", u"Zoé", u"Louis"};
+    static const char16_t* const KNoms[] = {u"Martin",  u"Le Gall", u"Dupont", u"Durand",
+                                            u"Lefèvre", u"Moreau",  u"Girard", u"Roux",
+                                            u"N'Diaye", u"Bernard", u"Petit",  u"Garçon"};
+    static const char16_t* const KPrenoms[] = {u"Anne-Marie", u"Paul", u"Léa",   u"Hugo", u"Chloé",
+                                               u"Noé",        u"Inès", u"Jules", u"Zoé",  u"Louis"};
     S.SetNomDomaine(u"lycee.fr");
     for (uint32_t i = 0; i < CNombre; ++i)
       S.Personnes.push_back(i < 2000 ? TPersonneBanc{u"Martin", u"Paul", {}}
@@ -146,7 +151,8 @@ void BM_SynchroVoviVev_PugixmlLecture(benchmark::State& AEtat) {
     pugi::xml_document x;
     x.load_buffer(d.Rapport.data(), d.Rapport.size());
     size_t n = 0;
-    for (auto u : x.document_element().children("Utilisateur")) n += std::strlen(u.child_value("nom"));
+    for (auto u : x.document_element().children("Utilisateur"))
+      n += std::strlen(u.child_value("nom"));
     benchmark::DoNotOptimize(n);
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * CNombre);

@@ -55,7 +55,8 @@ class TEcho : public TObjetInterfacable, public virtual IAbonneServiceCommunicat
 // The data root of the pipes, made once and removed after the runs.
 void PreparerRacine() {
   static const bool LFait = [] {
-    std::string LModele = (std::filesystem::temp_directory_path() / "tessaron-banc-tubes-XXXXXX").string();
+    std::string LModele =
+        (std::filesystem::temp_directory_path() / "tessaron-banc-tubes-XXXXXX").string();
     if (!::mkdtemp(LModele.data())) return false;
     ::setenv("TESSARON_HOME", LModele.c_str(), 1);
     banc::ApresLesMesures([LModele] { std::filesystem::remove_all(LModele); });
@@ -71,7 +72,8 @@ void BM_TubeEcho(benchmark::State& AEtat) {
   constexpr char16_t KNom[] = u"\\\\.\\pipe\\Corvalis\\Banc\\Echo";
   auto LServeur = Nouveau<TServiceCommunication>();
   auto LEcho = Nouveau<TEcho>(LServeur.get());
-  LServeur->SetPointDAttache(Nouveau<TPointDAttacheServeurTubesNommes>(KNom, u"", 50, 0x10000, 0x10000, 255, 0, 0x40080003));
+  LServeur->SetPointDAttache(Nouveau<TPointDAttacheServeurTubesNommes>(
+      KNom, u"", 50, 0x10000, 0x10000, 255, 0, 0x40080003));
   LServeur->GetAbonnes()->Abonner(LEcho);
   LServeur->SetServiceActif(true);
   auto LClient = Nouveau<TServiceCommunication>();
@@ -142,7 +144,11 @@ void BM_SocketUnixEchoBrut(benchmark::State& AEtat) {
   AEtat.SetItemsProcessed(AEtat.iterations());
   AEtat.SetBytesProcessed(int64_t(AEtat.iterations()) * int64_t(LTaille));
 }
-BENCHMARK(BM_SocketUnixEchoBrut)->Arg(64)->Arg(64 << 10)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SocketUnixEchoBrut)
+    ->Arg(64)
+    ->Arg(64 << 10)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace banc_tubes

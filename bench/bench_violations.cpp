@@ -50,8 +50,8 @@ size_t OctetsTasBanc() {
 }
 
 IPtr<TXiViolation> TableBanc() {
-  return Nouveau<TXiViolation>(TypeCibleAvecVide{}, nullptr, TypeCibleAvecVide{}, TypeCibleAvecVide{},
-                               TypeCibleAvecVide{});
+  return Nouveau<TXiViolation>(TypeCibleAvecVide{}, nullptr, TypeCibleAvecVide{},
+                               TypeCibleAvecVide{}, TypeCibleAvecVide{});
 }
 
 void BM_Violations_CreerModifierSupprimerAnnuler(benchmark::State& state) {
@@ -75,8 +75,8 @@ void BM_Violations_CreerModifierSupprimerAnnuler(benchmark::State& state) {
     t->Rollback();
   }
   state.SetItemsProcessed(state.iterations() * 3 * KNombre);
-  state.counters["s/changement"] =
-      benchmark::Counter(3.0 * KNombre, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s/changement"] = benchmark::Counter(
+      3.0 * KNombre, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["octets/changement"] = LOctets / (double(state.iterations()) * 3.0 * KNombre);
 }
 BENCHMARK(BM_Violations_CreerModifierSupprimerAnnuler)->Unit(benchmark::kMillisecond);
@@ -85,7 +85,8 @@ std::vector<TypeIdentiteViolation> RecherchesBanc() {
   std::mt19937 LAlea(49);
   std::vector<TypeIdentiteViolation> r;
   // One in ten is absent.
-  for (int k = 0; k < KRecherches; ++k) r.push_back(IdentiteBanc(LAlea() % (KNombre + KNombre / 10)));
+  for (int k = 0; k < KRecherches; ++k)
+    r.push_back(IdentiteBanc(LAlea() % (KNombre + KNombre / 10)));
   return r;
 }
 
@@ -97,8 +98,8 @@ void BM_Violations_ChercherParIdentite(benchmark::State& state) {
   for (auto _ : state)
     for (const auto& i : LCles) benchmark::DoNotOptimize(t->ChercherViolation(i));
   state.SetItemsProcessed(state.iterations() * KRecherches);
-  state.counters["s/recherche"] =
-      benchmark::Counter(KRecherches, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s/recherche"] = benchmark::Counter(
+      KRecherches, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Violations_ChercherParIdentite)->Unit(benchmark::kMillisecond);
 
@@ -112,8 +113,8 @@ void BM_Violations_ChercherMapStd(benchmark::State& state) {
       benchmark::DoNotOptimize(it == m.end() ? 0u : it->second);
     }
   state.SetItemsProcessed(state.iterations() * KRecherches);
-  state.counters["s/recherche"] =
-      benchmark::Counter(KRecherches, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["s/recherche"] = benchmark::Counter(
+      KRecherches, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Violations_ChercherMapStd)->Unit(benchmark::kMillisecond);
 

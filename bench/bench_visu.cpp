@@ -32,8 +32,9 @@ UString NomBancVisu(const char16_t* APrefixe, uint32_t AIndice) {
 // Family names from syllables, some accented, so that many pupils share a
 // name and the accent-blind walks have neighbours.
 UString NomEleveBanc(std::mt19937& AAlea) {
-  static const char16_t* const KSyllabes[] = {u"Du", u"pré", u"Mar", u"tin", u"Lé", u"vê", u"que", u"Ber",
-                                              u"nard", u"Ro", u"ux", u"Pe", u"tit", u"Fa", u"ure", u"Mo"};
+  static const char16_t* const KSyllabes[] = {u"Du",  u"pré", u"Mar",  u"tin", u"Lé", u"vê",
+                                              u"que", u"Ber", u"nard", u"Ro",  u"ux", u"Pe",
+                                              u"tit", u"Fa",  u"ure",  u"Mo"};
   UString r;
   for (int k = 0; k < 2; ++k) r += KSyllabes[AAlea() % std::size(KSyllabes)];
   return r;
@@ -44,18 +45,21 @@ struct TEcoleCorrespondance {
   std::vector<TypeEleve> Entrants;
 
   TEcoleCorrespondance() {
-    static const char16_t* const KPrenoms[] = {u"élodie", u"Jean Luc", u"Zoé", u"Anne-Marie", u"Paul", u"Léa",
-                                               u"Hugo",   u"Chloé",    u"Noé", u"Inès"};
+    static const char16_t* const KPrenoms[] = {u"élodie", u"Jean Luc", u"Zoé",  u"Anne-Marie",
+                                               u"Paul",   u"Léa",      u"Hugo", u"Chloé",
+                                               u"Noé",    u"Inès"};
     std::mt19937 LAlea(2027);
     for (uint32_t k = 0; Base->Eleves->NbArticles() < int32_t(KEleves); ++k) {
-      TypeEleve e = Base->EleveEssai(NomEleveBanc(LAlea), KPrenoms[LAlea() % std::size(KPrenoms)],
-                                     NaissanceEssai(2008 + int32_t(LAlea() % 4), 1 + int32_t(LAlea() % 12),
-                                                    1 + int32_t(LAlea() % 28)));
+      TypeEleve e =
+          Base->EleveEssai(NomEleveBanc(LAlea), KPrenoms[LAlea() % std::size(KPrenoms)],
+                           NaissanceEssai(2008 + int32_t(LAlea() % 4), 1 + int32_t(LAlea() % 12),
+                                          1 + int32_t(LAlea() % 28)));
       e.NumeroNational = NomBancVisu(u"INE", k);
       e.IdentSconet = k % 3 ? 1000 + k : 0;
       e.NumeroDefautEtablissementBase = 1;
       e.NumeroDansEtablissement = NomBancVisu(u"N", k);
-      if (Base->Eleves->TrouverParNomPrenomDate(e.Nom, e.Prenom, e.InfoNaissance.Date) != 0) continue;
+      if (Base->Eleves->TrouverParNomPrenomDate(e.Nom, e.Prenom, e.InfoNaissance.Date) != 0)
+        continue;
       Base->CreerEleve(e);
       // The incoming pupil: its name in capitals without accents; one in
       // four without identifiers, one in five born another day.
@@ -77,7 +81,8 @@ void BM_CorrespondanceEleveTousCriteres(benchmark::State& AEtat) {
   TEcoleCorrespondance e;
   for (auto _ : AEtat)
     for (const TypeEleve& x : e.Entrants)
-      benchmark::DoNotOptimize(e.Base->RequetesEleve->ChercherEleveCorrespondant(x, CIE_Tous, false));
+      benchmark::DoNotOptimize(
+          e.Base->RequetesEleve->ChercherEleveCorrespondant(x, CIE_Tous, false));
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Entrants.size()));
 }
 BENCHMARK(BM_CorrespondanceEleveTousCriteres)->Unit(benchmark::kMillisecond);
@@ -86,7 +91,8 @@ void BM_CorrespondanceEleveNumeroNational(benchmark::State& AEtat) {
   TEcoleCorrespondance e;
   for (auto _ : AEtat)
     for (const TypeEleve& x : e.Entrants)
-      benchmark::DoNotOptimize(e.Base->RequetesEleve->ChercherEleveCorrespondant(x, CIE_NumeroNational, false));
+      benchmark::DoNotOptimize(
+          e.Base->RequetesEleve->ChercherEleveCorrespondant(x, CIE_NumeroNational, false));
   AEtat.SetItemsProcessed(int64_t(AEtat.iterations()) * int64_t(e.Entrants.size()));
 }
 BENCHMARK(BM_CorrespondanceEleveNumeroNational)->Unit(benchmark::kMillisecond);
@@ -127,7 +133,8 @@ class TEcoleNoms {
         LPartie.NumeroClasse = n;
         LPartie.NumeroPartition = q;
         LPartie.Nom = NomBancVisu(u"G", j);
-        Ressources.push_back({TypeGenreRessource::PartieDivision, Base->Parties->CreerArticle(LPartie)});
+        Ressources.push_back(
+            {TypeGenreRessource::PartieDivision, Base->Parties->CreerArticle(LPartie)});
       }
     }
     for (uint32_t k = 0; k < 30; ++k) {
@@ -148,11 +155,16 @@ class TEcoleNoms {
   // The stored name of a resource.
   const UString& NomStocke(TypeGenreRessource AGenre, uint32_t ANumero) const {
     switch (AGenre) {
-      case TypeGenreRessource::Professeur: return Base->Professeurs->Article(ANumero).Nom;
-      case TypeGenreRessource::Groupe: return Base->Groupes->Article(ANumero).NomKIV;
-      case TypeGenreRessource::Classe: return Base->Classes->Article(ANumero).Nom;
-      case TypeGenreRessource::PartieDivision: return Base->Parties->Article(ANumero).Nom;
-      case TypeGenreRessource::Salle: break;
+      case TypeGenreRessource::Professeur:
+        return Base->Professeurs->Article(ANumero).Nom;
+      case TypeGenreRessource::Groupe:
+        return Base->Groupes->Article(ANumero).NomKIV;
+      case TypeGenreRessource::Classe:
+        return Base->Classes->Article(ANumero).Nom;
+      case TypeGenreRessource::PartieDivision:
+        return Base->Parties->Article(ANumero).Nom;
+      case TypeGenreRessource::Salle:
+        break;
     }
     return Base->Salles->Article(ANumero).Nom;
   }

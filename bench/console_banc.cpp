@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     const UString LMotDePasse = u"Banc-Console-1";
     const std::string LLogin = VersUtf8(s.DefinirMotDePasseSuperviseur(LMotDePasse));
     const uint16_t LPort = essai::TServeurLanceEssai::PortTcpLibre();
-    s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    s.AjouterParametres(
+        "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
     if (!s.Demarrer() || !essai::TServeurLanceEssai::Ecoute(LPort)) {
       std::fprintf(stderr, "the server did not start:\n%s\n", s.Sortie().c_str());
       return 1;

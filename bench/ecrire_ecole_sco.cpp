@@ -74,13 +74,16 @@ TArguments LireArguments(int argc, char** argv) {
       r.Fichier = a;
     } else if (!LGraine && !a.starts_with("-")) {
       LGraine = Nombre(a);
-      if (!LGraine) Echouer("graine invalide « " + std::string(a) + " » (un entier de 0 à 999999999)");
+      if (!LGraine)
+        Echouer("graine invalide « " + std::string(a) + " » (un entier de 0 à 999999999)");
     } else {
       Echouer("argument inattendu « " + std::string(a) + " »");
     }
   }
   if (r.Fichier.empty())
-    Echouer("usage : ecrire_ecole_sco FICHIER [GRAINE] [--taille standard|realiste|grande] | FICHIER --civilites N");
+    Echouer(
+        "usage : ecrire_ecole_sco FICHIER [GRAINE] [--taille standard|realiste|grande] | FICHIER "
+        "--civilites N");
   if (r.Civilites && (LGraine || LTaille)) Echouer("--civilites ne prend ni graine ni taille");
   if (LGraine) r.Taille.Graine = *LGraine;
   return r;
@@ -88,7 +91,8 @@ TArguments LireArguments(int argc, char** argv) {
 
 int Ecrire(const TArguments& AArguments) {
   struct stat s {};
-  if (::stat(AArguments.Fichier.c_str(), &s) == 0) Echouer("le fichier " + AArguments.Fichier + " existe déjà");
+  if (::stat(AArguments.Fichier.c_str(), &s) == 0)
+    Echouer("le fichier " + AArguments.Fichier + " existe déjà");
   std::string LErreur;
   int64_t LArticles = 0;
   try {
@@ -108,8 +112,8 @@ int Ecrire(const TArguments& AArguments) {
         b->XiCivilite()->CreerArticle(c);
       }
     } else {
-      LEcole = std::make_unique<banc::TEcoleGenereeSco>(AArguments.Taille,
-                                                        [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
+      LEcole = std::make_unique<banc::TEcoleGenereeSco>(
+          AArguments.Taille, [&](TBaseXiSco* ABase) { LEcriture.Lier(ABase); });
       b = &*LEcole->Base;
     }
     const IPtr<IErreur> e = LEcriture.Creer(AArguments.Fichier);
@@ -135,13 +139,16 @@ int Ecrire(const TArguments& AArguments) {
     }
     Echouer("écriture de " + AArguments.Fichier + " impossible : " + LErreur);
   }
-  if (::stat(AArguments.Fichier.c_str(), &s) != 0) Echouer("le fichier " + AArguments.Fichier + " n'a pas été écrit");
-  std::printf("%s : %lld articles, %lld octets\n", AArguments.Fichier.c_str(), static_cast<long long>(LArticles),
-              static_cast<long long>(s.st_size));
+  if (::stat(AArguments.Fichier.c_str(), &s) != 0)
+    Echouer("le fichier " + AArguments.Fichier + " n'a pas été écrit");
+  std::printf("%s : %lld articles, %lld octets\n", AArguments.Fichier.c_str(),
+              static_cast<long long>(LArticles), static_cast<long long>(s.st_size));
   return 0;
 }
 
 }  // namespace
 }  // namespace tessaron
 
-int main(int argc, char** argv) { return tessaron::Ecrire(tessaron::LireArguments(argc, argv)); }
+int main(int argc, char** argv) {
+  return tessaron::Ecrire(tessaron::LireArguments(argc, argv));
+}

@@ -35,8 +35,9 @@ const UString KInstanceBanc = u"BancGroupes";
 class TSourceBanc : public ISourceRessourcesWeb {
  public:
   TSourceBanc() {
-    static const char* const KMots[] = {"function", " ", "var", "return", "this.", "(", ")", "{\n", "}\n",
-                                        ";\n", "GApplication", "aParametre", " = ", "'texte'", "if (", "0"};
+    static const char* const KMots[] = {
+        "function", " ",   "var",          "return",     "this.", "(",       ")",    "{\n",
+        "}\n",      ";\n", "GApplication", "aParametre", " = ",   "'texte'", "if (", "0"};
     std::mt19937 g(11);
     std::string LNoms;
     for (int i = 0; i < 150; ++i) {
@@ -48,13 +49,15 @@ class TSourceBanc : public ISourceRessourcesWeb {
       Ajouter(LNom, t);
       LNoms += "<nom CRC=\"" + VersUtf8(Protege(t)) + "\">" + LNom + "</nom>";
     }
-    const std::string LFichiers = "<fichiers regroupementJS=\"js\"><fichier espace=\"TOUS\">" + LNoms +
-                                  "</fichier><fichier commande=\"regrouper\" espace=\"TOUS\" regroupement=\"js\">"
-                                  "<nom>Espace\\Groupe.js</nom></fichier></fichiers>";
+    const std::string LFichiers =
+        "<fichiers regroupementJS=\"js\"><fichier espace=\"TOUS\">" + LNoms +
+        "</fichier><fichier commande=\"regrouper\" espace=\"TOUS\" regroupement=\"js\">"
+        "<nom>Espace\\Groupe.js</nom></fichier></fichiers>";
     Ajouter("D\\fichiers.xml", LFichiers);
-    Ajouter("wwwroot\\D\\main.xml", "<declarations><declaration CRC=\"" + VersUtf8(Protege(LFichiers)) +
-                                        "\">D\\fichiers.xml</declaration><espace valeur=\"0\">Admin</espace>"
-                                        "</declarations>");
+    Ajouter("wwwroot\\D\\main.xml",
+            "<declarations><declaration CRC=\"" + VersUtf8(Protege(LFichiers)) +
+                "\">D\\fichiers.xml</declaration><espace valeur=\"0\">Admin</espace>"
+                "</declarations>");
   }
   std::optional<std::string_view> Ressource(const UString& ANom) const override {
     auto e = FRessources.find(ANom);
@@ -64,7 +67,8 @@ class TSourceBanc : public ISourceRessourcesWeb {
 
  private:
   static UString Protege(std::string_view s) {
-    return TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(s.data(), s.size()));
+    return TProtectionCRCFichierRessource::CalculerCRC32Protege(
+        TMethodesMathematique::Crc32(s.data(), s.size()));
   }
   void Ajouter(const std::string& ANom, std::string AContenu) {
     FRessources[NomRessourceFichierInternet(KInstanceBanc, DepuisUtf8(ANom))] = std::move(AContenu);
@@ -84,7 +88,8 @@ class TTraitementStatiqueBanc : public TTraitementRequeteHttp {
   explicit TTraitementStatiqueBanc(std::string AOctets) : FOctets(std::move(AOctets)) {}
   void ComposerReponse(IConnexionHttp& c) override {
     c.SetContentType(u"application/x-javascript");
-    c.SetFluxReponse(std::make_unique<TMemoryStream>(std::vector<uint8_t>(FOctets.begin(), FOctets.end())));
+    c.SetFluxReponse(
+        std::make_unique<TMemoryStream>(std::vector<uint8_t>(FOctets.begin(), FOctets.end())));
   }
 
  private:
@@ -104,8 +109,8 @@ int ComposerBanc(TDeclarationFichiersHttp& d, int n) {
     LTaille += c.size();
   }
   const double LCopier = std::chrono::duration<double, std::micro>(H::now() - t0).count() / n;
-  std::printf("composer %.2f us, copier %.3f us, rapport %.1f (%zu)\n", LComposer, LCopier, LComposer / LCopier,
-              LTaille);
+  std::printf("composer %.2f us, copier %.3f us, rapport %.1f (%zu)\n", LComposer, LCopier,
+              LComposer / LCopier, LTaille);
   return 0;
 }
 
@@ -126,16 +131,18 @@ int main(int argc, char** argv) {
   TBoucleMessages LBoucle;
   LBoucle.EcouterSignauxArret(true);
   IPtr<TAiguilleurHttp> LAiguilleur = Nouveau<TAiguilleurHttp>();
-  LAiguilleur->AjouterLien(GRH_Get, u"statique", new TTraitementStatiqueBanc(ContenuBanc(*LGroupe)));
+  LAiguilleur->AjouterLien(GRH_Get, u"statique",
+                           new TTraitementStatiqueBanc(ContenuBanc(*LGroupe)));
   LAiguilleur->AjouterLien(
       GRH_Get, u"index.html",
       new TTraitementRequeteAdministrationADistance(u"Banc", nullptr, &LCatalogue, 0));
-  LAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(&LCatalogue));
+  LAiguilleur->SetTraitementParDefaut(GRH_Get,
+                                      new TTraitementRequeteFichierHttpPublie(&LCatalogue));
   TGestionnaireCompresseursHttp LCompresseurs;
   LCompresseurs.AjouterCompresseur(Nouveau<TZCompresseurHttp>());
   LCompresseurs.SetActif(true);
-  auto s = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/banc/", nullptr, false, LAiguilleur.get(),
-                                          &LCompresseurs);
+  auto s = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/banc/", nullptr, false,
+                                          LAiguilleur.get(), &LCompresseurs);
   s->SetRacineServeur(u"/banc");
   TypeReglagesServeurHttp r;
   r.NombreConnexionsMax = 10000;

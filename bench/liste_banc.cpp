@@ -24,7 +24,9 @@ constexpr int KColonnes = 10;
 constexpr int KLargeur = 800;
 constexpr int KHauteur = 600;
 
-QString Texte(int ALigne, int ACol) { return QStringLiteral("L%1 C%2").arg(ALigne).arg(ACol); }
+QString Texte(int ALigne, int ACol) {
+  return QStringLiteral("L%1 C%2").arg(ALigne).arg(ACol);
+}
 
 class TModeleTableBanc : public QAbstractTableModel {
  public:
@@ -51,14 +53,15 @@ struct TListeBanc {
 
   explicit TListeBanc(int ALignes) {
     for (int c = 0; c < KColonnes; ++c) {
-      Liste.AjouterColonneProc(u"C" + std::u16string(1, char16_t(u'0' + c)), 76, {}, {},
-                               [this, c](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
-                                 const QString t = Texte(Element, c);
-                                 s->CanevasDessin()->TextOut(r.Left + 2, r.Top + 2,
-                                                             UStringView(reinterpret_cast<const char16_t*>(t.utf16()),
-                                                                         size_t(t.size())));
-                               },
-                               {}, {});
+      Liste.AjouterColonneProc(
+          u"C" + std::u16string(1, char16_t(u'0' + c)), 76, {}, {},
+          [this, c](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
+            const QString t = Texte(Element, c);
+            s->CanevasDessin()->TextOut(
+                r.Left + 2, r.Top + 2,
+                UStringView(reinterpret_cast<const char16_t*>(t.utf16()), size_t(t.size())));
+          },
+          {}, {});
     }
     Liste.SurAccederAuPremier = [this](TKiVListeModele& m, TListCoord c) {
       Element = c.Y - m.FixedRows() + 1;

@@ -33,7 +33,9 @@ void RepondreBanc(TEchangeServeurHttp& e) {
 class TServeurBanc : public TServeurHttp {
  public:
   TS_CLASSE(TServeurBanc, TServeurHttp)
-  TServeurBanc() : TServeurHttp(u"http://127.0.0.1:0/banc/", u"banc", dsiIdle, psiIndifferent, false, nullptr) {}
+  TServeurBanc()
+      : TServeurHttp(u"http://127.0.0.1:0/banc/", u"banc", dsiIdle, psiIndifferent, false,
+                     nullptr) {}
 
  protected:
   void VerifierEntetes(TEchangeServeurHttp&) override {}
@@ -44,7 +46,8 @@ class TTraitementBanc : public TTraitementRequeteHttp {
  public:
   void ComposerReponse(IConnexionHttp& c) override {
     c.SetContentType(u"text/plain");
-    c.SetFluxReponse(std::make_unique<TMemoryStream>(std::vector<uint8_t>(ReponseBanc().begin(), ReponseBanc().end())));
+    c.SetFluxReponse(std::make_unique<TMemoryStream>(
+        std::vector<uint8_t>(ReponseBanc().begin(), ReponseBanc().end())));
   }
 };
 
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--direct") == 0) LDirect = true;
     if (std::strcmp(argv[i], "--connexion") == 0) LConnexion = true;
     if (std::strcmp(argv[i], "--taille") == 0 && i + 1 < argc) {
-      static const char* const KMots[] = {"function", "var", "return", "document", "(", ")", "{", "}", ";", "kiv"};
+      static const char* const KMots[] = {"function", "var", "return", "document", "(",
+                                          ")",        "{",   "}",      ";",        "kiv"};
       std::mt19937 g(7);
       const size_t n = std::strtoul(argv[++i], nullptr, 10);
       std::string& r = ReponseBanc();
@@ -76,8 +80,8 @@ int main(int argc, char** argv) {
   LCompresseurs.SetActif(true);
   IPtr<TServeurHttp> s;
   if (LConnexion) {
-    auto c = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/banc/", nullptr, false, LAiguilleur.get(),
-                                            &LCompresseurs);
+    auto c = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/banc/", nullptr, false,
+                                            LAiguilleur.get(), &LCompresseurs);
     c->SetRacineServeur(u"/banc");
     s = c;
   } else {

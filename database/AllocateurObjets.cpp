@@ -27,7 +27,9 @@ struct TAllocateurParBloc::TBloc {
 };
 
 namespace {
-size_t Arrondir(size_t v, size_t a) { return (v + a - 1) / a * a; }
+size_t Arrondir(size_t v, size_t a) {
+  return (v + a - 1) / a * a;
+}
 }  // namespace
 
 TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANbPremierBloc,
@@ -39,7 +41,9 @@ TAllocateurParBloc::TAllocateurParBloc(size_t ATailleElement, int32_t ANbPremier
   FTailleBloc = FDecalage + Arrondir(ATailleElement ? ATailleElement : 1, FAlignement);
 }
 
-TAllocateurParBloc::~TAllocateurParBloc() { Clear(); }
+TAllocateurParBloc::~TAllocateurParBloc() {
+  Clear();
+}
 
 void* TAllocateurParBloc::Allouer() {
   unsigned char* LElement;
@@ -66,7 +70,8 @@ void TAllocateurParBloc::NouveauBloc(bool APeupler) {
   // A large block (a table read whole) takes huge pages: filling it
   // then costs a few page faults, not one per 4 KB.
   const bool LGrand = LTaille >= KTailleMemoireGrande && FAlignement <= KTailleMemoireGrande;
-  void* LMemoire = LGrand ? AllouerMemoireGrande(LTaille) : ::operator new(LTaille, std::align_val_t(FAlignement));
+  void* LMemoire = LGrand ? AllouerMemoireGrande(LTaille)
+                          : ::operator new(LTaille, std::align_val_t(FAlignement));
   if (LGrand && APeupler) PeuplerMemoireGrande(LMemoire, LTaille);
   auto* b = static_cast<TBloc*>(LMemoire);
   b->Taille = LTaille;
@@ -82,7 +87,8 @@ void TAllocateurParBloc::NouveauBloc(bool APeupler) {
 
 void TAllocateurParBloc::Prevoir(int32_t ANombre) {
   const int32_t LManque = ANombre - FNbElemsAvantNouvelleAlloc;
-  if (LManque > FNbElementsProchaineAlloc) FNbElementsProchaineAlloc = LManque > (1 << 20) ? (1 << 20) : LManque;
+  if (LManque > FNbElementsProchaineAlloc)
+    FNbElementsProchaineAlloc = LManque > (1 << 20) ? (1 << 20) : LManque;
   // The elements will fill the next block: taken now, with its pages
   // faulted in on several threads. Taken only once the current block is
   // used up, none of whose slots may be left behind.
@@ -99,8 +105,8 @@ void TAllocateurParBloc::Liberer(void* AElement) {
 
 void TAllocateurParBloc::PourChaqueElement(void (*AVisiteur)(void*, void*), void* AContexte) {
   for (TBloc* b = FDernierBloc; b; b = b->Precedent) {
-    unsigned char* LFin = b == FDernierBloc ? FAddrElementLibre
-                                            : b->Premier + size_t(b->NbElements) * FTailleBloc;
+    unsigned char* LFin =
+        b == FDernierBloc ? FAddrElementLibre : b->Premier + size_t(b->NbElements) * FTailleBloc;
     for (unsigned char* p = b->Premier; p < LFin; p += FTailleBloc)
       if (*Entete(p) == CMarqueAlloue) AVisiteur(p, AContexte);
   }
@@ -154,7 +160,9 @@ struct TAllocateurObjets::TLiberation {
 
 TAllocateurObjets::TAllocateurObjets(size_t ATaille, size_t AAlignement, int32_t ANbPremierBloc,
                                      TConstructeur AConstruire, TDestructeur ADetruire)
-    : FAllocateur(ATaille, ANbPremierBloc, AAlignement), FConstruire(AConstruire), FDetruire(ADetruire) {}
+    : FAllocateur(ATaille, ANbPremierBloc, AAlignement),
+      FConstruire(AConstruire),
+      FDetruire(ADetruire) {}
 
 TAllocateurObjets::~TAllocateurObjets() {
   FLiberation.reset();

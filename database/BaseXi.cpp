@@ -30,7 +30,8 @@ TBaseXi::TBaseXi(int32_t AGenreBase)
       FGenreBase(AGenreBase),
       FSingletons(std::make_unique<TCollectionSingletonsTransactionnels>()),
       FAssocGenre(std::make_unique<TAssocParGenreValeurEtTable>()),
-      FPublisher(std::make_unique<TPublisherBaseXi>([this] { return FBaseTrans && FBaseTrans->ModificationsSimulees(); })),
+      FPublisher(std::make_unique<TPublisherBaseXi>(
+          [this] { return FBaseTrans && FBaseTrans->ModificationsSimulees(); })),
       FGestInvocateurs(std::make_unique<TGestionnaireInvocateursMultiplesCS>()) {}
 
 void TBaseXi::AfterConstruction() {
@@ -75,7 +76,9 @@ void TBaseXi::AjouterTable(TXiClientServeur_* ATable) {
   FTablesParClasse[&ATable->Classe()] = ATable;
 }
 
-void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) { FRequetes.push_back(ARequetes); }
+void TBaseXi::AjouterRequetes(TRequetesXi* ARequetes) {
+  FRequetes.push_back(ARequetes);
+}
 
 void TBaseXi::AjouterObjetDeClasse(const TClasse& AClasse, TObjetInterfacable* AObjet) {
   auto i = FObjetsDeClasse.find(&AClasse);
@@ -101,7 +104,8 @@ TXiClientServeur_* TBaseXi::GetTableFromType(const TClasse& AClasse) const {
 
 TXiClientServeur_* TBaseXi::GetTableDeClasse(const TClasse& AClasse) {
   if (auto* t = GetTableFromType(AClasse)) return t;
-  if (auto i = FCacheTablesDeClasse.find(&AClasse); i != FCacheTablesDeClasse.end()) return i->second;
+  if (auto i = FCacheTablesDeClasse.find(&AClasse); i != FCacheTablesDeClasse.end())
+    return i->second;
   for (auto* t : FTables) {
     if (t->Classe().HeriteDe(AClasse)) {
       FCacheTablesDeClasse.emplace(&AClasse, t);
@@ -111,8 +115,8 @@ TXiClientServeur_* TBaseXi::GetTableDeClasse(const TClasse& AClasse) {
   return nullptr;
 }
 
-void TBaseXi::DeclarerGestionnaireArticlesInitiaux(const TClasse& AClasseTable,
-                                                   const IPtr<IGestionnaireArticlesInitiaux>& AGestionnaire) {
+void TBaseXi::DeclarerGestionnaireArticlesInitiaux(
+    const TClasse& AClasseTable, const IPtr<IGestionnaireArticlesInitiaux>& AGestionnaire) {
   FGestionnairesArticlesInitiaux[&AClasseTable] = AGestionnaire;
 }
 
@@ -154,7 +158,9 @@ IPtr<ITransactionBase> TBaseXi::DebuterTransaction(int32_t AGenre) {
   return FBaseTrans->CreerTransaction(AGenre == 1);
 }
 
-bool TBaseXi::TransactionEnCours() const { return FBaseTrans && FBaseTrans->GetTransactionCourante(); }
+bool TBaseXi::TransactionEnCours() const {
+  return FBaseTrans && FBaseTrans->GetTransactionCourante();
+}
 
 void TBaseXi::PurgerArticlesNonReferences() {
   for (const TClasse* c : TablesAPurger()) {
@@ -168,8 +174,9 @@ void TBaseXi::PurgerArticlesNonReferences() {
         LTable->Supprimer(n);
       } catch (...) {
         // The purge goes on; the failure is journalled.
-        JournaliserEchec(Format(RS_ErreurPurgeArticle, {static_cast<int64_t>(n), UString(LTable->ClassName()),
-                                                        MessageDe(std::current_exception(), u"?")}));
+        JournaliserEchec(
+            Format(RS_ErreurPurgeArticle, {static_cast<int64_t>(n), UString(LTable->ClassName()),
+                                           MessageDe(std::current_exception(), u"?")}));
       }
     }
   }
@@ -177,7 +184,9 @@ void TBaseXi::PurgerArticlesNonReferences() {
 
 // ---------------------------------------------------------------------------
 
-void TSetupBaseXi::SetBaseTrans(TBaseXi* ABase, IBaseTrans* ABaseTrans) { ABase->FBaseTrans = ABaseTrans; }
+void TSetupBaseXi::SetBaseTrans(TBaseXi* ABase, IBaseTrans* ABaseTrans) {
+  ABase->FBaseTrans = ABaseTrans;
+}
 
 void TSetupBaseXi::SetListeProxies(TBaseXi* ABase, TListeProxiesServicesInvocables* AListe) {
   if (ABase->FListeProxies != AListe) ABase->SetListeProxies(AListe);

@@ -81,19 +81,25 @@ class TBaseXi : public TObjetInterfacable {
   TObjetInterfacable* GetObjetDeClasse(const TClasse& AClasse) const;
 
   int32_t NbTables() const { return static_cast<int32_t>(FTables.size()); }
-  TXiClientServeur_* GetTableFromIndex(int32_t AIndice) const { return FTables.at(static_cast<size_t>(AIndice)); }
+  TXiClientServeur_* GetTableFromIndex(int32_t AIndice) const {
+    return FTables.at(static_cast<size_t>(AIndice));
+  }
   int32_t NbParametresBase() const { return static_cast<int32_t>(FParametres.size()); }
   TParametresBase* GetParametresBaseFromIndex(int32_t AIndice) const {
     return FParametres.at(static_cast<size_t>(AIndice));
   }
   int32_t NbRequetes() const { return static_cast<int32_t>(FRequetes.size()); }
-  TRequetesXi* GetRequetesFromIndex(int32_t AIndice) const { return FRequetes.at(static_cast<size_t>(AIndice)); }
+  TRequetesXi* GetRequetesFromIndex(int32_t AIndice) const {
+    return FRequetes.at(static_cast<size_t>(AIndice));
+  }
   // The table of exactly that class, or none.
   TXiClientServeur_* GetTableFromType(const TClasse& AClasse) const;
   // The table of that class, else the first (in table order) whose class
   // inherits from it; answers are cached. None when no table fits.
   TXiClientServeur_* GetTableDeClasse(const TClasse& AClasse);
-  bool TableDeClasseEnCache(const TClasse& AClasse) const { return FCacheTablesDeClasse.contains(&AClasse); }
+  bool TableDeClasseEnCache(const TClasse& AClasse) const {
+    return FCacheTablesDeClasse.contains(&AClasse);
+  }
   template <class T>
   T* GetTableDeClasse() {
     return static_cast<T*>(GetTableDeClasse(T::ClasseStatique()));
@@ -101,8 +107,8 @@ class TBaseXi : public TObjetInterfacable {
   const std::vector<TXiClientServeur_*>& Tables() const { return FTables; }
 
   // --- Initial articles.
-  void DeclarerGestionnaireArticlesInitiaux(const TClasse& AClasseTable,
-                                            const IPtr<IGestionnaireArticlesInitiaux>& AGestionnaire);
+  void DeclarerGestionnaireArticlesInitiaux(
+      const TClasse& AClasseTable, const IPtr<IGestionnaireArticlesInitiaux>& AGestionnaire);
   // For the table of that class (none: every table in order) that has a
   // manager: Preparer, Creer, then, unless ADepuisBase, CompleterTableVide
   // with the count noted before. A manager's exception is journalled and
@@ -126,7 +132,9 @@ class TBaseXi : public TObjetInterfacable {
   TCollectionSingletonsTransactionnels* Singletons() const { return FSingletons.get(); }
   TAssocParGenreValeurEtTable* GenresAssoc() const { return FAssocGenre.get(); }
   TPublisherBaseXi* Publisher() const { return FPublisher.get(); }
-  TGestionnaireInvocateursMultiplesCS* GestionnaireInvocateurs() const { return FGestInvocateurs.get(); }
+  TGestionnaireInvocateursMultiplesCS* GestionnaireInvocateurs() const {
+    return FGestInvocateurs.get();
+  }
 
  protected:
   ~TBaseXi() override;

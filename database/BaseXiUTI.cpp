@@ -12,9 +12,10 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ReferencesPerduesUTI,
-                  u"Synchronisation de la base des utilisateurs : %d référence(s) de l'article %u de %s "
-                  u"absente(s) de la base, remise(s) à 0");
+TS_RESOURCESTRING(
+    RS_ReferencesPerduesUTI,
+    u"Synchronisation de la base des utilisateurs : %d référence(s) de l'article %u de %s "
+    u"absente(s) de la base, remise(s) à 0");
 
 // --- Synchronisation helpers.
 
@@ -24,7 +25,8 @@ uint32_t TraduireReferenceUTI(void* AContexte, TXiClientServeur_* ACible, uint32
   if (ANumero == 0 || !ACible) return 0;
   // By Ident, the field already holds the Ident.
   const uint32_t LIdent = AParIdent ? ANumero : ACible->GetIdent(ANumero);
-  TXiClientServeur_* LIci = c->BaseCible ? c->BaseCible->GetTableFromType(ACible->Classe()) : nullptr;
+  TXiClientServeur_* LIci =
+      c->BaseCible ? c->BaseCible->GetTableFromType(ACible->Classe()) : nullptr;
   const uint32_t LNumero = (LIci && LIdent) ? LIci->GetNumeroParIdent(LIdent) : 0;
   if (LNumero == 0) {
     ++c->NbReferencesPerdues;
@@ -33,14 +35,16 @@ uint32_t TraduireReferenceUTI(void* AContexte, TXiClientServeur_* ACible, uint32
   return AParIdent ? LIdent : LNumero;
 }
 
-void JournaliserReferencesPerduesUTI(const TXiClientServeur_* ATable, uint32_t AIdent, int32_t ANombre) {
+void JournaliserReferencesPerduesUTI(const TXiClientServeur_* ATable, uint32_t AIdent,
+                                     int32_t ANombre) {
   if (auto j = GetAdminJournalEvenement())
     j->AjouterEvenement(u"TRACE", 1,
                         Format(RS_ReferencesPerduesUTI, {ANombre, static_cast<int64_t>(AIdent),
                                                          UString(ATable->Classe().Nom)}));
 }
 
-uint32_t CreerArticleAvecIdentUTI(TXiClientServeur_* ATable, void* AEnregistrement, uint32_t AIdent) {
+uint32_t CreerArticleAvecIdentUTI(TXiClientServeur_* ATable, void* AEnregistrement,
+                                  uint32_t AIdent) {
   std::vector<const TReferencement*> LInvalides = ATable->ListeReferencesInvalides(AEnregistrement);
   if (!LInvalides.empty()) throw EExceptionReferencementInvalide(std::move(LInvalides));
   const uint32_t n = ATable->DoCreer(AEnregistrement);
@@ -90,9 +94,9 @@ bool TXiGroupeUtilisateurs::EstGroupeAdministration(uint32_t ANumero) const {
 // --- Users.
 
 TXiUtilisateur::TXiUtilisateur(TXiVoviVev* AVoviVev) : FVoviVev(AVoviVev) {
-  FIndexLogin = TIndexComparaison_::CreateParFonction(
-      this, DeclIndex(true), &ComparerLogins, this,
-      {GetInfosChamps().GetInfoChamp(u"LoginUtilisateur")});
+  FIndexLogin =
+      TIndexComparaison_::CreateParFonction(this, DeclIndex(true), &ComparerLogins, this,
+                                            {GetInfosChamps().GetInfoChamp(u"LoginUtilisateur")});
   FIndexNomPrenom = DeclarerIndex(true, {u"Nom", u"Prenom"});
   DeclarerIndex(false, {u"GenreUtilisateur"});
   DeclarerIndex(false, {u"NumeroVoviVev"});
@@ -132,19 +136,22 @@ int TXiUtilisateur::ComparerLogins(const void* AContexte, const void* A, const v
 
 void TXiUtilisateur::OublierCleLogin(uint32_t ANumero) {
   if (const TypeUtilisateur* r = TrouverArticle(ANumero))
-    FClesLogins.erase(std::string(reinterpret_cast<const char*>(r->LoginUtilisateur.FValeurChiffree.data()),
-                                  r->LoginUtilisateur.FValeurChiffree.size()));
+    FClesLogins.erase(
+        std::string(reinterpret_cast<const char*>(r->LoginUtilisateur.FValeurChiffree.data()),
+                    r->LoginUtilisateur.FValeurChiffree.size()));
 }
 
 bool TXiUtilisateur::DoModifier(uint32_t ANumero, const void* AEnregistrement) {
   const TypeUtilisateur* LAncien = TrouverArticle(ANumero);
   const bool LLoginChange =
-      LAncien && LAncien->LoginUtilisateur.FValeurChiffree !=
-                     static_cast<const TypeUtilisateur*>(AEnregistrement)->LoginUtilisateur.FValeurChiffree;
+      LAncien &&
+      LAncien->LoginUtilisateur.FValeurChiffree !=
+          static_cast<const TypeUtilisateur*>(AEnregistrement)->LoginUtilisateur.FValeurChiffree;
   std::string LConteneur;
   if (LLoginChange)
-    LConteneur.assign(reinterpret_cast<const char*>(LAncien->LoginUtilisateur.FValeurChiffree.data()),
-                      LAncien->LoginUtilisateur.FValeurChiffree.size());
+    LConteneur.assign(
+        reinterpret_cast<const char*>(LAncien->LoginUtilisateur.FValeurChiffree.data()),
+        LAncien->LoginUtilisateur.FValeurChiffree.size());
   const bool r = TXiSynchroniseUTI<TypeUtilisateur>::DoModifier(ANumero, AEnregistrement);
   if (r && LLoginChange) FClesLogins.erase(LConteneur);
   return r;
@@ -154,8 +161,9 @@ bool TXiUtilisateur::DoSupprimer(uint32_t ANumero) {
   const TypeUtilisateur* LAncien = TrouverArticle(ANumero);
   std::string LConteneur;
   if (LAncien)
-    LConteneur.assign(reinterpret_cast<const char*>(LAncien->LoginUtilisateur.FValeurChiffree.data()),
-                      LAncien->LoginUtilisateur.FValeurChiffree.size());
+    LConteneur.assign(
+        reinterpret_cast<const char*>(LAncien->LoginUtilisateur.FValeurChiffree.data()),
+        LAncien->LoginUtilisateur.FValeurChiffree.size());
   const bool r = TXiSynchroniseUTI<TypeUtilisateur>::DoSupprimer(ANumero);
   if (r) FClesLogins.erase(LConteneur);
   return r;
@@ -185,7 +193,8 @@ uint32_t TXiUtilisateur::GetUtilisateurParLogin(const TypeLoginChiffre& ALogin) 
     FClesLogins.erase(std::string(reinterpret_cast<const char*>(ALogin.FValeurChiffree.data()),
                                   ALogin.FValeurChiffree.size()));
   if (n == 0) return 0;
-  if (ALogin.FModeComparaison != 3 && !TrouverArticle(n)->LoginUtilisateur.MemeValeurQue(ALogin)) return 0;
+  if (ALogin.FModeComparaison != 3 && !TrouverArticle(n)->LoginUtilisateur.MemeValeurQue(ALogin))
+    return 0;
   return n;
 }
 
@@ -205,7 +214,8 @@ uint32_t TXiUtilisateur::GetUtilisateurParNomPrenom(UStringView ANom, UStringVie
 UString TXiUtilisateur::GetLibelleUtilisateur(uint32_t ANumero) const {
   const TypeUtilisateur* r = TrouverArticle(ANumero);
   if (!r) return {};
-  if (!r->Nom.empty()) return UString(Rogner(Format(RS_LibelleUtilisateur, {r->Civilite, r->Nom, r->Prenom})));
+  if (!r->Nom.empty())
+    return UString(Rogner(Format(RS_LibelleUtilisateur, {r->Civilite, r->Nom, r->Prenom})));
   UString LClair;
   return r->LoginUtilisateur.TryGetEnClair(LClair) ? LClair : UString();
 }
@@ -234,14 +244,16 @@ void TXiAffectationUtilisateur::DeclarerReferencements() {
   DeclarerReference({u"NumeroUtilisateur"}, FUtilisateurs, false);
 }
 
-uint32_t TXiAffectationUtilisateur::GetAffectation(uint32_t AServeurDonnees, uint32_t AUtilisateur) {
+uint32_t TXiAffectationUtilisateur::GetAffectation(uint32_t AServeurDonnees,
+                                                   uint32_t AUtilisateur) {
   TypeAffectationUtilisateur LCle;
   LCle.NumeroServeurDonnees = AServeurDonnees;
   LCle.NumeroUtilisateur = AUtilisateur;
   return FIndexServeurUtilisateur->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiAffectationUtilisateur::GetAffectationsDuServeur(uint32_t AServeurDonnees) {
+std::vector<uint32_t> TXiAffectationUtilisateur::GetAffectationsDuServeur(
+    uint32_t AServeurDonnees) {
   TypeAffectationUtilisateur LCle;
   LCle.NumeroServeurDonnees = AServeurDonnees;
   return FIndexServeurUtilisateur->ChercherNumeros(&LCle, 1);
@@ -253,7 +265,8 @@ std::vector<uint32_t> TXiAffectationUtilisateur::GetAffectationsDuGroupe(uint32_
   return FIndexGroupe->ChercherNumeros(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiAffectationUtilisateur::GetAffectationsDeLUtilisateur(uint32_t AUtilisateur) {
+std::vector<uint32_t> TXiAffectationUtilisateur::GetAffectationsDeLUtilisateur(
+    uint32_t AUtilisateur) {
   TypeAffectationUtilisateur LCle;
   LCle.NumeroUtilisateur = AUtilisateur;
   return FIndexUtilisateur->ChercherNumeros(&LCle, 0);
@@ -266,14 +279,17 @@ uint32_t TXiAffectationUtilisateur::LireAffectation(uint32_t AUtilisateur, uint3
   return n;
 }
 
-uint32_t TXiAffectationUtilisateur::GetGroupeUtilisateur(uint32_t AUtilisateur, uint32_t AServeurDonnees) {
+uint32_t TXiAffectationUtilisateur::GetGroupeUtilisateur(uint32_t AUtilisateur,
+                                                         uint32_t AServeurDonnees) {
   if (AUtilisateur != 0 && AUtilisateur == FUtilisateurs->NumeroSuperviseur())
     return FGroupes->NumeroGroupeAdministration();
-  const TypeAffectationUtilisateur* a = TrouverArticle(GetAffectation(AServeurDonnees, AUtilisateur));
+  const TypeAffectationUtilisateur* a =
+      TrouverArticle(GetAffectation(AServeurDonnees, AUtilisateur));
   return a ? a->NumeroGroupeUtilisateurs : 0;
 }
 
-uint32_t TXiAffectationUtilisateur::LireGroupeUtilisateur(uint32_t AUtilisateur, uint32_t AServeurDonnees,
+uint32_t TXiAffectationUtilisateur::LireGroupeUtilisateur(uint32_t AUtilisateur,
+                                                          uint32_t AServeurDonnees,
                                                           TypeGroupeUtilisateurs& AGroupe) {
   const uint32_t n = GetGroupeUtilisateur(AUtilisateur, AServeurDonnees);
   FGroupes->Lire(n, AGroupe);
@@ -281,16 +297,18 @@ uint32_t TXiAffectationUtilisateur::LireGroupeUtilisateur(uint32_t AUtilisateur,
 }
 
 TypeGenreAutorisation TXiAffectationUtilisateur::GetAutorisations(uint32_t AUtilisateur,
-                                                                 uint32_t AServeurDonnees) {
+                                                                  uint32_t AServeurDonnees) {
   if (!FUtilisateurs->ArticleExiste(AUtilisateur)) return GA_Consult;
-  const TypeGroupeUtilisateurs* g = FGroupes->TrouverArticle(GetGroupeUtilisateur(AUtilisateur, AServeurDonnees));
+  const TypeGroupeUtilisateurs* g =
+      FGroupes->TrouverArticle(GetGroupeUtilisateur(AUtilisateur, AServeurDonnees));
   return g ? g->Autorisations : GA_Consult;
 }
 
 bool TXiAffectationUtilisateur::EstAdministrateur(uint32_t AUtilisateur, uint32_t AServeurDonnees) {
   if (AUtilisateur == 0 || AUtilisateur == FUtilisateurs->NumeroInvite()) return false;
   if (AUtilisateur == FUtilisateurs->NumeroSuperviseur()) return true;
-  const TypeAffectationUtilisateur* a = TrouverArticle(GetAffectation(AServeurDonnees, AUtilisateur));
+  const TypeAffectationUtilisateur* a =
+      TrouverArticle(GetAffectation(AServeurDonnees, AUtilisateur));
   return a && FGroupes->EstGroupeAdministration(a->NumeroGroupeUtilisateurs);
 }
 
@@ -303,7 +321,8 @@ namespace {
 class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiaux {
  public:
   TS_CLASSE(TGestionnaireArticlesInitiauxUTI, TGestionnaireArticlesInitiaux)
-  explicit TGestionnaireArticlesInitiauxUTI(TBaseXiUTI* ABase) : TGestionnaireArticlesInitiaux(true), FBase(ABase) {}
+  explicit TGestionnaireArticlesInitiauxUTI(TBaseXiUTI* ABase)
+      : TGestionnaireArticlesInitiaux(true), FBase(ABase) {}
   void CreerArticlesInitiaux(bool ADepuisBase) override {
     TXiUtilisateur* u = FBase->Utilisateurs();
     TXiGroupeUtilisateurs* g = FBase->Groupes();
@@ -320,7 +339,8 @@ class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiaux {
       g->SetNumeroGroupeAdministration(LGroupe);
       g->ProtegerArticle(LGroupe);
     }
-    const uint32_t s = Utilisateur(u, CLoginSuperviseur, GU_SuperUtilisateur, Charger(RS_NomSuperviseur), ADepuisBase);
+    const uint32_t s = Utilisateur(u, CLoginSuperviseur, GU_SuperUtilisateur,
+                                   Charger(RS_NomSuperviseur), ADepuisBase);
     if (s) {
       u->SetNumeroSuperviseur(s);
       u->ProtegerArticle(s);
@@ -333,8 +353,8 @@ class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiaux {
   }
 
  private:
-  static uint32_t Utilisateur(TXiUtilisateur* AUtilisateurs, UStringView ALogin, TypeGenreUtilisateur AGenre,
-                              const UString& ANom, bool ADepuisBase) {
+  static uint32_t Utilisateur(TXiUtilisateur* AUtilisateurs, UStringView ALogin,
+                              TypeGenreUtilisateur AGenre, const UString& ANom, bool ADepuisBase) {
     uint32_t n = AUtilisateurs->GetUtilisateurParLoginEnClair(ALogin);
     if (n || ADepuisBase) return n;
     TypeUtilisateur r;
@@ -375,12 +395,14 @@ class TGestionnaireServeursDonneesInitiauxMonoServeur : public TGestionnaireArti
 
 // --- The base.
 
-TBaseXiUTI::TBaseXiUTI(int32_t AGenreBase, uint32_t AValeur) : TBaseXi(AGenreBase), FValeur(AValeur) {}
+TBaseXiUTI::TBaseXiUTI(int32_t AGenreBase, uint32_t AValeur)
+    : TBaseXi(AGenreBase), FValeur(AValeur) {}
 
 void TBaseXiUTI::AfterConstruction() {
   TBaseXi::AfterConstruction();
-  DeclarerGestionnaireArticlesInitiaux(TXiServeurDonnees::ClasseStatique(),
-                                       Nouveau<TGestionnaireServeursDonneesInitiauxMonoServeur>(FServeursDonnees));
+  DeclarerGestionnaireArticlesInitiaux(
+      TXiServeurDonnees::ClasseStatique(),
+      Nouveau<TGestionnaireServeursDonneesInitiauxMonoServeur>(FServeursDonnees));
   DeclarerGestionnaireArticlesInitiaux(TXiUtilisateur::ClasseStatique(),
                                        Nouveau<TGestionnaireArticlesInitiauxUTI>(this));
 }
@@ -396,13 +418,15 @@ void TBaseXiUTI::CreerTables() {
   AjouterTable(FServeursSecondaires);
   FUtilisateurs = CreerNonCompte<TXiUtilisateur>(FVoviVev);
   AjouterTable(FUtilisateurs);
-  FAffectations = CreerNonCompte<TXiAffectationUtilisateur>(FGroupes, FUtilisateurs, FServeursDonnees);
+  FAffectations =
+      CreerNonCompte<TXiAffectationUtilisateur>(FGroupes, FUtilisateurs, FServeursDonnees);
   AjouterTable(FAffectations);
 }
 
 void TBaseXiUTI::CreerRequetesVisu() {
   AjouterRequetes(CreerNonCompte<TRequetesVisuServeurDonnees>(FServeursDonnees));
-  AjouterRequetes(CreerNonCompte<TRequetesVisuServeurSecondaire>(FServeursDonnees, FServeursSecondaires));
+  AjouterRequetes(
+      CreerNonCompte<TRequetesVisuServeurSecondaire>(FServeursDonnees, FServeursSecondaires));
 }
 
 // The protected articles and the numbers of the initial articles when a
@@ -440,7 +464,8 @@ class TInfosTransactionBaseUTI : public TInfosTransactionSupplementaire {
 TypeInfosNiveauTransaction TBaseXiUTI::CreerInfosNiveauTransaction() {
   TypeInfosNiveauTransaction r = TBaseXi::CreerInfosNiveauTransaction();
   // Before the tables exist (a base being built) there is nothing to keep.
-  if (FGroupes && FUtilisateurs && FServeursDonnees) r.push_back(std::make_unique<TInfosTransactionBaseUTI>(this));
+  if (FGroupes && FUtilisateurs && FServeursDonnees)
+    r.push_back(std::make_unique<TInfosTransactionBaseUTI>(this));
   return r;
 }
 

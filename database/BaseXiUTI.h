@@ -40,7 +40,11 @@ TS_DECRIRE_ENUM(TypeGenreClientMetier, GCM_KIV, GCM_VIESCOLAIRE)
 // The tables of a users base and the kinds of their changes, as the
 // modification orders of the users base name them.
 enum TypeGenreTableBU : uint8_t {
-  GT_ServeurDonnees, GT_ServeurSecondaire, GT_Utilisateur, GT_GroupeUtilisateurs, GT_AffectationUtilisateur
+  GT_ServeurDonnees,
+  GT_ServeurSecondaire,
+  GT_Utilisateur,
+  GT_GroupeUtilisateurs,
+  GT_AffectationUtilisateur
 };
 TS_DECRIRE_ENUM(TypeGenreTableBU, GT_ServeurDonnees, GT_ServeurSecondaire, GT_Utilisateur,
                 GT_GroupeUtilisateurs, GT_AffectationUtilisateur)
@@ -69,8 +73,9 @@ struct TypeGroupeUtilisateurs {
   bool Synchronise = true;
   uint32_t NumeroVoviVev = 0;
 };
-TS_DECRIRE_RECORD(TypeGroupeUtilisateurs, (Ident, Nom, Autorisations, ConnexionAutorisee, Droits,
-                                           DeconnexionAuto, DelaiDeconnexion, Synchronise, NumeroVoviVev))
+TS_DECRIRE_RECORD(TypeGroupeUtilisateurs,
+                  (Ident, Nom, Autorisations, ConnexionAutorisee, Droits, DeconnexionAuto,
+                   DelaiDeconnexion, Synchronise, NumeroVoviVev))
 
 struct TypeUtilisateur {
   uint32_t Ident = 0;
@@ -104,7 +109,8 @@ struct TypeAffectationUtilisateur {
   bool Synchronise = true;
 };
 TS_DECRIRE_RECORD(TypeAffectationUtilisateur,
-                  (Ident, NumeroServeurDonnees, NumeroGroupeUtilisateurs, NumeroUtilisateur, Synchronise))
+                  (Ident, NumeroServeurDonnees, NumeroGroupeUtilisateurs, NumeroUtilisateur,
+                   Synchronise))
 
 class TXiGroupeUtilisateurs : public TXiSynchroniseUTI<TypeGroupeUtilisateurs> {
  public:

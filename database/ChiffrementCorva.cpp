@@ -100,7 +100,8 @@ TConstantesFluxCle TChiffrementCorva::Constantes() {
 
 void TChiffrementCorva::DefinirConstantes(const TConstantesFluxCle& AConstantes) {
   if (AConstantes.TailleTable < 1 || AConstantes.TailleTable > 65536)
-    throw ERangeError(Format(RS_ReglageChiffrementInvalide, {u"TailleTable", KCleReglagesChiffrement}));
+    throw ERangeError(
+        Format(RS_ReglageChiffrementInvalide, {u"TailleTable", KCleReglagesChiffrement}));
   std::lock_guard LVerrou(MutexConstantes());
   ConstantesEnCours() = AConstantes;
 }
@@ -131,9 +132,11 @@ std::vector<uint8_t> TChiffrementCorva::Chiffrer(std::span<const uint8_t> AClair
   return r;
 }
 
-bool TChiffrementCorva::Dechiffrer(std::span<const uint8_t> AConteneur, std::vector<uint8_t>& AClair) {
+bool TChiffrementCorva::Dechiffrer(std::span<const uint8_t> AConteneur,
+                                   std::vector<uint8_t>& AClair) {
   AClair.clear();
-  if (AConteneur.size() <= KTailleSel || (AConteneur.size() - KTailleSel) % KTailleBloc != 0) return false;
+  if (AConteneur.size() <= KTailleSel || (AConteneur.size() - KTailleSel) % KTailleBloc != 0)
+    return false;
   std::vector<uint8_t> LDonnees(AConteneur.size() - KTailleSel);
   AppliquerFluxCle(AConteneur.data() + KTailleSel, LDonnees.data(), LDonnees.size(),
                    AConteneur.first(KTailleSel));
@@ -156,7 +159,8 @@ UString TChiffrementCorva::DecoderAncienneForme(std::span<const uint8_t> AForme)
   if (AForme.size() <= KTailleSel) return {};
   // Whole characters only.
   std::vector<uint8_t> LDonnees((AForme.size() - KTailleSel) & ~size_t(1));
-  AppliquerFluxCle(AForme.data() + KTailleSel, LDonnees.data(), LDonnees.size(), AForme.first(KTailleSel));
+  AppliquerFluxCle(AForme.data() + KTailleSel, LDonnees.data(), LDonnees.size(),
+                   AForme.first(KTailleSel));
   UString r;
   for (size_t i = 0; i < LDonnees.size(); i += 2) {
     const char16_t c = static_cast<char16_t>(LDonnees[i] | (LDonnees[i + 1] << 8));

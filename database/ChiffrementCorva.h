@@ -33,7 +33,7 @@ struct TConstantesFluxCle {
 // Where the settings live, and their defaults.
 inline constexpr const char16_t* KCleReglagesChiffrement = u"Software\\Corvalis\\ChiffrementCorva";
 inline constexpr TConstantesFluxCle KConstantesFluxCleParDefaut = {0x6B2D, 0x9E37, 0x3C4F, 0xD1A5,
-                                                                 0x0F1D, 0x7A83, 64};
+                                                                   0x0F1D, 0x7A83, 64};
 
 class TChiffrementCorva : public TClasseNonInstanciable {
  public:

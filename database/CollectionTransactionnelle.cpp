@@ -15,6 +15,8 @@ void ErreurRollbackSansTransaction(UStringView AQui) {
   throw EInvalidOperation(Format(RS_RollbackSansTransaction, {AQui}));
 }
 
-void ErreurListeNonTriee() { throw ERangeError(Charger(RS_ListeNonTriee)); }
+void ErreurListeNonTriee() {
+  throw ERangeError(Charger(RS_ListeNonTriee));
+}
 
 }  // namespace tessaron

@@ -67,7 +67,9 @@ class TStockagePlat {
     FItems.insert(FItems.end(), AValeurs.begin(), AValeurs.end());
   }
   // Every value, in order, at the end of ACible.
-  void CopierDans(std::vector<T>& ACible) const { ACible.insert(ACible.end(), FItems.begin(), FItems.end()); }
+  void CopierDans(std::vector<T>& ACible) const {
+    ACible.insert(ACible.end(), FItems.begin(), FItems.end());
+  }
   T Supprimer(int32_t APos) {
     // A deletion names a value found there, or undoes the insertion made at that position.
     assert(APos >= 0 && APos < Count());
@@ -106,20 +108,21 @@ class TStockagePlat {
   int32_t PartitionPoint(int32_t ADebut, int32_t AFin, P APredicat) const {
     // A search runs up to Count() from 0 or from just past a position already found.
     assert(ADebut >= 0 && ADebut <= AFin && AFin <= Count());
-    return static_cast<int32_t>(
-        std::partition_point(FItems.begin() + ADebut, FItems.begin() + AFin,
-                             [&](const T& v) { return !APredicat(v); }) -
-        FItems.begin());
+    return static_cast<int32_t>(std::partition_point(FItems.begin() + ADebut, FItems.begin() + AFin,
+                                                     [&](const T& v) { return !APredicat(v); }) -
+                                FItems.begin());
   }
   // Position of the first value not below AValeur in an increasing array.
   int32_t BorneInf(T AValeur) const {
-    return static_cast<int32_t>(std::lower_bound(FItems.begin(), FItems.end(), AValeur) - FItems.begin());
+    return static_cast<int32_t>(std::lower_bound(FItems.begin(), FItems.end(), AValeur) -
+                                FItems.begin());
   }
 
  private:
   void Reserver(int32_t ABesoin) {
     while (FCapacite < ABesoin) FCapacite = FCapacite == 0 ? 20 : FCapacite + FCapacite / 2 + 1;
-    if (FItems.capacity() < static_cast<size_t>(FCapacite)) FItems.reserve(static_cast<size_t>(FCapacite));
+    if (FItems.capacity() < static_cast<size_t>(FCapacite))
+      FItems.reserve(static_cast<size_t>(FCapacite));
   }
   std::vector<T> FItems;
   int32_t FCapacite = 0;
@@ -243,9 +246,12 @@ class TStockageBlocs {
     assert(APos >= 0 && APos < FCount);
     // Walks read neighbouring positions: the block of the last look-up first.
     const size_t h = FBlocVu;
-    if (h < FBlocs.size() && FDebuts[h] <= APos && APos - FDebuts[h] < static_cast<int32_t>(FBlocs[h].size()))
+    if (h < FBlocs.size() && FDebuts[h] <= APos &&
+        APos - FDebuts[h] < static_cast<int32_t>(FBlocs[h].size()))
       return h;
-    FBlocVu = static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) - FDebuts.begin()) - 1;
+    FBlocVu = static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), APos) -
+                                  FDebuts.begin()) -
+              1;
     return FBlocVu;
   }
   void Couper(size_t b) {
@@ -411,10 +417,18 @@ void TCollection_Transactionnelle<T, S>::Clear() {
 template <class T, class S>
 void TCollection_Transactionnelle<T, S>::Annuler(const TOp& AOp) {
   switch (AOp.Genre) {
-    case opInsert: FStockage.Inserer(AOp.Position, AOp.Valeur); break;
-    case opDel: FStockage.Supprimer(AOp.Position); break;
-    case opMove: FStockage.Deplacer(AOp.Position, AOp.Position2); break;
-    case opSet: FStockage.Set(AOp.Position, AOp.Valeur); break;
+    case opInsert:
+      FStockage.Inserer(AOp.Position, AOp.Valeur);
+      break;
+    case opDel:
+      FStockage.Supprimer(AOp.Position);
+      break;
+    case opMove:
+      FStockage.Deplacer(AOp.Position, AOp.Position2);
+      break;
+    case opSet:
+      FStockage.Set(AOp.Position, AOp.Valeur);
+      break;
     case opRestore:
       // Backups are a stack in the order of their records.
       assert(static_cast<size_t>(AOp.Position2) + 1 == FBackups.size());
@@ -534,7 +548,8 @@ class TEnsemble_Transactionnel : public TCollection_Transactionnelle<T, S> {
   // others are added one by one.
   void AddRange(std::span<const T> AValeurs) {
     const bool LALaFin = AValeurs.empty() || this->Count() == 0 || this->Last() < AValeurs.front();
-    if (LALaFin && std::adjacent_find(AValeurs.begin(), AValeurs.end(), std::greater_equal<T>()) == AValeurs.end()) {
+    if (LALaFin && std::adjacent_find(AValeurs.begin(), AValeurs.end(), std::greater_equal<T>()) ==
+                       AValeurs.end()) {
       this->AjouterFin(AValeurs);
       return;
     }

@@ -53,11 +53,13 @@ void TCommandeModification::LierAlias(const IPtr<IMetaInfoClasse>& AMetaInfoClas
                                    Nouveau<TDelegueAliasCommande>(LLienClasse));
 }
 
-void TCommandeModification::EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+void TCommandeModification::EcrireContenuCommande(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation*) {
   AFormatter->EcrireString(FCible ? FCible->GetNom() : UString());
 }
 
-void TCommandeModification::LireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+void TCommandeModification::LireContenuCommande(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation*) {
   UString LNom;
   AFormatter->LireString(LNom);
   auto LContexte = As<IContexteSerialisation>(AFormatter->GetContexte());

@@ -33,7 +33,8 @@ TS_DECRIRE_RECORD(TypeCommandeSerialisee, (Flux, Actions))
 
 struct IFSFichierCommandes : public virtual IInterface {
   TS_INTERFACE(IFSFichierCommandes, "{E6ADD6D5-013E-48E1-A802-9EACCB18B426}");
-  virtual void EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual void EcrireContenuCommande(IFormatter* AFormatter,
+                                     TCustomFormatSerialisation* AFormat) = 0;
   virtual void LireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
 };
 
@@ -79,7 +80,8 @@ class TCommandeModification : public TObjetSerialisable, public virtual IFSFichi
     return LMetaInfo;
   }
   // Ties a class's meta-information and its short name's both ways.
-  static void LierAlias(const IPtr<IMetaInfoClasse>& AMetaInfoClasse, const IPtr<IMetaInfo>& AMetaInfoAlias);
+  static void LierAlias(const IPtr<IMetaInfoClasse>& AMetaInfoClasse,
+                        const IPtr<IMetaInfo>& AMetaInfoAlias);
 
   TCustomNetDonnee* GetCible() const { return FCible; }
   TypeActionsCommandeSerialisee GetActions() const { return FActions; }
@@ -101,8 +103,8 @@ class TFSFichierCommandes : public TFSTout {
 
 // Declares a command class (with its short type name) at program start.
 // Namespace scope.
-#define TS_DECLARER_COMMANDE_MODIFICATION(TNom)                                 \
-  [[maybe_unused]] static const bool TS_DeclarationCommande_##TNom =           \
+#define TS_DECLARER_COMMANDE_MODIFICATION(TNom)                      \
+  [[maybe_unused]] static const bool TS_DeclarationCommande_##TNom = \
       (::tessaron::TCommandeModification::DeclarerMetaInfoClasse<TNom>(), true)
 
 }  // namespace tessaron

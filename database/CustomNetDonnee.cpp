@@ -49,7 +49,8 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
 void TCustomNetDonnee::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
   // The title is only built when a step fails: a base reads a few hundred data.
   IPtr<IErreur> LErreur;
-  TCollecteurErreurs LErreurs(LErreur, [this] { return Format(RS_ErreurDeserialisationNetDonnee, {FNom}); });
+  TCollecteurErreurs LErreurs(LErreur,
+                              [this] { return Format(RS_ErreurDeserialisationNetDonnee, {FNom}); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { AvantLecture(e); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { LireEntete(AFormatter, e); });
   LErreurs.Etape([&](IPtr<IErreur>& e) { LireDonnee(AFormatter, e); });

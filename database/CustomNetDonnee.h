@@ -130,7 +130,9 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   // About the bytes that Serialiser would write, strings in AEncodage: what
   // a whole write reserves for the datum ahead (0: unknown).
   virtual int64_t EstimerTailleStockee(TypeEncodage) { return 0; }
-  virtual void ExecuterCommande(TCommandeModification*, IPtr<IResultat>& AResultat) { AResultat = nullptr; }
+  virtual void ExecuterCommande(TCommandeModification*, IPtr<IResultat>& AResultat) {
+    AResultat = nullptr;
+  }
 
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
@@ -138,7 +140,9 @@ class TCustomNetDonnee : public TObjetSerialisable, public virtual INetEnvoiPart
   const UString& GetNom() const { return FNom; }
   TObjetInterfacable* GetOwner() const { return FOwner; }
   const TypeVersion& GetVersion() const { return FVersion; }
-  IInvocateurMultiple<TOnDeleteCustomNetDonnee>* InvocateurSuppression() { return FInvocateurSuppression.get(); }
+  IInvocateurMultiple<TOnDeleteCustomNetDonnee>* InvocateurSuppression() {
+    return FInvocateurSuppression.get();
+  }
 
   IInfosNetBase* GetInfosNetBase() const { return FInfosNetBase; }
   // Replaces the owner's state set as the answer of EtatPresent (an owner

@@ -56,11 +56,13 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
         APlan.push_back({AOffset, AType, TypeConversionChamp::Brut, AType->Taille32, nullptr});
         return;
       }
-      for (const auto& c : AType->Champs) AjouterChampsStockes(APlan, AOffset + c.OffsetCpp, c.Type);
+      for (const auto& c : AType->Champs)
+        AjouterChampsStockes(APlan, AOffset + c.OffsetCpp, c.Type);
       return;
     case tkArray:
       for (size_t k = 0; k < AType->NombreElements; ++k)
-        AjouterChampsStockes(APlan, AOffset + k * AType->TypeElement->TailleCpp, AType->TypeElement);
+        AjouterChampsStockes(APlan, AOffset + k * AType->TypeElement->TailleCpp,
+                             AType->TypeElement);
       return;
     case tkEnumeration:
       if (AType->Taille32 > 4) break;
@@ -79,7 +81,8 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
       if (LElement->size() == 1 && (*LElement)[0].Type == AType->TypeElement &&
           SelonFormateur((*LElement)[0].Conversion))
         break;
-      APlan.push_back({AOffset, AType, TypeConversionChamp::TableauDynamique, 4, std::move(LElement)});
+      APlan.push_back(
+          {AOffset, AType, TypeConversionChamp::TableauDynamique, 4, std::move(LElement)});
       return;
     }
     default:
@@ -104,7 +107,8 @@ void AjouterChampsStockes(TPlanChamps& APlan, size_t AOffset, const TInfoType* A
 bool PlanType(const TPlanChamps& APlan) {
   return std::all_of(APlan.begin(), APlan.end(), [](const TChampStocke& c) {
     if (c.Conversion == TypeConversionChamp::Valeur) return false;
-    return c.Conversion != TypeConversionChamp::TableauDynamique || (c.Element && PlanType(*c.Element));
+    return c.Conversion != TypeConversionChamp::TableauDynamique ||
+           (c.Element && PlanType(*c.Element));
   });
 }
 
@@ -184,7 +188,8 @@ int32_t LireTableauDynamique(const TChampStocke& c, F* AFormatter, void* p, bool
   c.Type->TableauDynamique.Redimensionner(p, static_cast<size_t>(LNombre));
   for (int32_t k = 0; k < LNombre; ++k) {
     const int32_t n =
-        LirePlan(*c.Element, AFormatter, c.Type->TableauDynamique.Element(p, static_cast<size_t>(k)), ADirect);
+        LirePlan(*c.Element, AFormatter,
+                 c.Type->TableauDynamique.Element(p, static_cast<size_t>(k)), ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -199,7 +204,8 @@ int32_t EcrireTableauDynamique(const TChampStocke& c, F* AFormatter, const void*
   if (LTotal < 0) return -1;
   auto* LTableau = const_cast<void*>(p);
   for (size_t k = 0; k < LNombre; ++k) {
-    const int32_t n = EcrirePlan(*c.Element, AFormatter, c.Type->TableauDynamique.Element(LTableau, k), ADirect);
+    const int32_t n =
+        EcrirePlan(*c.Element, AFormatter, c.Type->TableauDynamique.Element(LTableau, k), ADirect);
     if (n < 0) return -1;
     LTotal += n;
   }
@@ -450,8 +456,9 @@ TCustomNetTable::TFormateurDesEnregistrements::~TFormateurDesEnregistrements() {
   FTable.FMargeCourante = FAncienneMarge;
 }
 
-TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATable, TypeEncodage AEncodage,
-                                                    int64_t ANombre, std::vector<uint8_t> AOctets)
+TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATable,
+                                                    TypeEncodage AEncodage, int64_t ANombre,
+                                                    std::vector<uint8_t> AOctets)
     : FTable(ATable), FFlux(std::make_unique<TMemoryStream>(std::move(AOctets))) {
   FFlux->Clear();
   FFormateur = Nouveau<TBinaryFormatter>(AEncodage, false, FFlux.get());
@@ -463,10 +470,11 @@ TCustomNetTable::TTrancheEcriture::TTrancheEcriture(const TCustomNetTable& ATabl
     ::operator delete(FBuffer, std::align_val_t(d.AlignementEnregistrement));
     throw;
   }
-  const int64_t LMinimum = ANombre * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
+  const int64_t LMinimum =
+      ANombre * (4 + std::max<int64_t>(FTable.TailleMinimaleEnregistrement(), 1));
   FFlux->Octets().reserve(static_cast<size_t>(std::max<int64_t>(LMinimum, 0)));
-  FMarge = std::make_unique<TMargeEnregistrements>(FFormateur.get(),
-                                                   std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
+  FMarge = std::make_unique<TMargeEnregistrements>(
+      FFormateur.get(), std::min(LMinimum, TBinaryFormatter::TMargeEcriture::KPas));
 }
 
 TCustomNetTable::TTrancheEcriture::~TTrancheEcriture() {
@@ -576,7 +584,9 @@ bool TCustomNetTable::AccepteAppelsDirects(IFormatter* AFormatter) const {
   return dynamic_cast<TBinaryFormatter*>(AFormatter) != nullptr;
 }
 
-int64_t TCustomNetTable::TailleMinimaleEnregistrement() const { return TailleMinimaleStockee(FPlan); }
+int64_t TCustomNetTable::TailleMinimaleEnregistrement() const {
+  return TailleMinimaleStockee(FPlan);
+}
 
 bool TCustomNetTable::EnregistrementsMesurables() const {
   if (FCrypte) return false;
@@ -623,7 +633,8 @@ int64_t TCustomNetTable::MesurerEnregistrement(const uint8_t* AOctets, int64_t A
       case TypeConversionChamp::Chaine: {
         if (ARestant - p < 4) return -1;
         const uint8_t* b = AOctets + p;
-        const auto LCompte = static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24);
+        const auto LCompte =
+            static_cast<int32_t>(b[0] | b[1] << 8 | b[2] << 16 | uint32_t(b[3]) << 24);
         n = 4 + std::max<int64_t>(LCompte, 0);
         break;
       }
@@ -646,7 +657,8 @@ int32_t TCustomNetTable::LireSelonPlan(IFormatter* AFormatter, void* ABuffer, bo
   return LirePlan(FPlan, AFormatter, ABuffer, ADirect);
 }
 
-int32_t TCustomNetTable::EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer, bool ADirect) const {
+int32_t TCustomNetTable::EcrireSelonPlan(IFormatter* AFormatter, const void* ABuffer,
+                                         bool ADirect) const {
   if (FFormateurCourantBinaire && AFormatter == FFormateurCourant)
     return EcrirePlan(FPlan, FFormateurCourantBinaire, ABuffer, ADirect);
   return EcrirePlan(FPlan, AFormatter, ABuffer, ADirect);

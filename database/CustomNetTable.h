@@ -31,7 +31,17 @@ extern const TGUID CVecteurTablesChiffreesDefaut;
 // dynamic arrays as an Int32 count and their elements by these rules. Other
 // formatters get the values through EcrireValeur/LireValeur.
 enum class TypeConversionChamp : uint8_t {
-  Entier32, Cardinal32, Entier64, Reel64, Chaine, Valeur, Ordinal, Ensemble, Guid, Brut, TableauDynamique
+  Entier32,
+  Cardinal32,
+  Entier64,
+  Reel64,
+  Chaine,
+  Valeur,
+  Ordinal,
+  Ensemble,
+  Guid,
+  Brut,
+  TableauDynamique
 };
 
 struct TChampStocke;
@@ -69,7 +79,8 @@ class TCustomNetTable : public TCustomNetDonnee {
 
   virtual void EstCrypte(bool& ACrypte) { ACrypte = false; }
   // The description of the stored record type.
-  virtual void CreerSerialisateur(bool ACrypte, const TDescriptionEnregistrement*& ASerialisateur) = 0;
+  virtual void CreerSerialisateur(bool ACrypte,
+                                  const TDescriptionEnregistrement*& ASerialisateur) = 0;
   virtual void AvantApplication(int32_t, uint32_t) {}
   virtual void ApresApplication(int32_t, uint32_t) {}
   virtual void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
@@ -88,11 +99,12 @@ class TCustomNetTable : public TCustomNetDonnee {
   // ApresCreationLecture has run, and was the default.
   bool ApresCreationLectureNeutre() const { return FApresCreationLectureNeutre; }
 
-  void ConvertirLecture(const void* ABuffer, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AAction) {
+  void ConvertirLecture(const void* ABuffer, void* AMemoire, IPtr<IErreur>& AErreur,
+                        int32_t AAction) {
     ConvertirEnMemoire(ABuffer, AMemoire, AErreur, AAction);
   }
-  void ConvertirEcriture(const void* AMemoire, void* ABuffer, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                         int32_t AAction);
+  void ConvertirEcriture(const void* AMemoire, void* ABuffer, IPtr<IErreur>& AErreur,
+                         uint32_t ANumero, int32_t AAction);
   int32_t GetTailleEnregistrement() const;
   bool Crypte() const { return FCrypte; }
   void* Buffer() const { return FBuffer; }

@@ -8,7 +8,8 @@
 namespace tessaron {
 
 void TTranslateurCardinal::AjouterTranslation(uint32_t AAncienne, uint32_t ANouvelle) {
-  if (!FTranslations.emplace(AAncienne, ANouvelle).second) throw EListError(u"Duplicates not allowed");
+  if (!FTranslations.emplace(AAncienne, ANouvelle).second)
+    throw EListError(u"Duplicates not allowed");
 }
 
 uint32_t TTranslateurCardinal::Translater(uint32_t AAncienne) {
@@ -19,7 +20,8 @@ uint32_t TTranslateurCardinal::Translater(uint32_t AAncienne) {
 
 // ---------------------------------------------------------------------------
 
-void TDictionnaireConvertisseurs::Stocker(const UString& ANom, const IPtr<IInterface>& AConvertisseur) {
+void TDictionnaireConvertisseurs::Stocker(const UString& ANom,
+                                          const IPtr<IInterface>& AConvertisseur) {
   // A second converter under one name would make the first run twice.
   if (FDictionnaire.contains(ANom)) throw EListError(Format(RS_ConvertisseurEnDouble, {ANom}));
   FDictionnaire.emplace(ANom, AConvertisseur);
@@ -31,14 +33,16 @@ const IPtr<IInterface>& TDictionnaireConvertisseurs::Existant(const UString& ANo
   return i->second;
 }
 
-void TDictionnaireConvertisseurs::AjouterConvertisseur(const UString& ANom, const IPtr<IInterface>& AConvertisseur) {
+void TDictionnaireConvertisseurs::AjouterConvertisseur(const UString& ANom,
+                                                       const IPtr<IInterface>& AConvertisseur) {
   Stocker(ANom, AConvertisseur);
-  if (Supports<IConvertisseurPostLecture>(AConvertisseur)) FListeConvertisseursPostLecture.push_back(ANom);
+  if (Supports<IConvertisseurPostLecture>(AConvertisseur))
+    FListeConvertisseursPostLecture.push_back(ANom);
 }
 
-void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(const UString& ANom,
-                                                               const IPtr<IInterface>& AConvertisseur,
-                                                               std::initializer_list<const TClasse*> AClassesTables) {
+void TDictionnaireConvertisseurs::AjouterConvertisseurPostTable(
+    const UString& ANom, const IPtr<IInterface>& AConvertisseur,
+    std::initializer_list<const TClasse*> AClassesTables) {
   Stocker(ANom, AConvertisseur);
   auto c = Supports<IConvertisseurPostTable>(AConvertisseur);
   if (!c) return;
@@ -49,8 +53,10 @@ void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const UString& ANom
   AjouterConvertisseur(ANom, Nouveau<TTranslateurCardinal>(true));
 }
 
-void TDictionnaireConvertisseurs::AjouterTranslation(const UString& ANom, uint32_t AAncienne, uint32_t ANouvelle) {
-  if (auto t = Supports<ITranslateurCardinal>(Existant(ANom))) t->AjouterTranslation(AAncienne, ANouvelle);
+void TDictionnaireConvertisseurs::AjouterTranslation(const UString& ANom, uint32_t AAncienne,
+                                                     uint32_t ANouvelle) {
+  if (auto t = Supports<ITranslateurCardinal>(Existant(ANom)))
+    t->AjouterTranslation(AAncienne, ANouvelle);
 }
 
 uint32_t TDictionnaireConvertisseurs::Translater(const UString& ANom, uint32_t AAncienne) {
@@ -63,7 +69,9 @@ IPtr<IInterface> TDictionnaireConvertisseurs::Get(const UString& ANom) const {
   return i == FDictionnaire.end() ? IPtr<IInterface>() : i->second;
 }
 
-void TDictionnaireConvertisseurs::Supprimer(const UString& ANom) { FDictionnaire.erase(ANom); }
+void TDictionnaireConvertisseurs::Supprimer(const UString& ANom) {
+  FDictionnaire.erase(ANom);
+}
 
 void TDictionnaireConvertisseurs::TraiterPostLecture(IPtr<IErreur>& AErreur) {
   static const UString LTitre =
@@ -88,7 +96,8 @@ void TDictionnaireConvertisseurs::TraiterPostLecture(IPtr<IErreur>& AErreur) {
   }
 }
 
-void TDictionnaireConvertisseurs::TraiterPostTable(const TClasse& AClasseTable, IPtr<IErreur>& AErreur) {
+void TDictionnaireConvertisseurs::TraiterPostTable(const TClasse& AClasseTable,
+                                                   IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   auto i = FConvertisseursPostTable.find(&AClasseTable);
   if (i == FConvertisseursPostTable.end()) return;

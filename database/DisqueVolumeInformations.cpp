@@ -180,25 +180,27 @@ struct TypeNomSystemeFichiers {
   bool SansCasse;
 };
 constexpr TypeNomSystemeFichiers KNomsSystemesFichiers[] = {
-    {0xEF53, u"ext4", false},        {0x58465342, u"xfs", false},     {0x9123683E, u"btrfs", false},
-    {0x2FC12FC1, u"zfs", false},     {0xF2F52010, u"f2fs", false},    {0x01021994, u"tmpfs", false},
-    {0x858458F6, u"ramfs", false},   {0x794C7630, u"overlay", false}, {0x6969, u"nfs", false},
-    {0xFF534D42, u"cifs", false},    {0xFE534D42, u"smb2", false},    {0x517B, u"smb", false},
-    {0x01021997, u"9p", false},      {0x00C36400, u"ceph", false},    {0x65735546, u"fuse", false},
-    {0x9660, u"iso9660", false},     {0x15013346, u"udf", false},     {0x4D44, u"vfat", true},
-    {0x2011BAB0, u"exfat", true},    {0x5346544E, u"ntfs", true},     {0x7366746E, u"ntfs3", true},
+    {0xEF53, u"ext4", false},      {0x58465342, u"xfs", false},     {0x9123683E, u"btrfs", false},
+    {0x2FC12FC1, u"zfs", false},   {0xF2F52010, u"f2fs", false},    {0x01021994, u"tmpfs", false},
+    {0x858458F6, u"ramfs", false}, {0x794C7630, u"overlay", false}, {0x6969, u"nfs", false},
+    {0xFF534D42, u"cifs", false},  {0xFE534D42, u"smb2", false},    {0x517B, u"smb", false},
+    {0x01021997, u"9p", false},    {0x00C36400, u"ceph", false},    {0x65735546, u"fuse", false},
+    {0x9660, u"iso9660", false},   {0x15013346, u"udf", false},     {0x4D44, u"vfat", true},
+    {0x2011BAB0, u"exfat", true},  {0x5346544E, u"ntfs", true},     {0x7366746E, u"ntfs3", true},
 };
 
 }  // namespace
 
-bool TDisqueInfos::GetInformationsVolume(const UString& AChemin, TypeInformationsVolume& AInformations) {
+bool TDisqueInfos::GetInformationsVolume(const UString& AChemin,
+                                         TypeInformationsVolume& AInformations) {
   const UString LLecteur = PartieLecteur(AChemin);
   if (LLecteur.empty() || EstLecteurWindows(LLecteur)) return false;
   std::string LDossier;
   struct statfs s;
   struct statvfs v;
   if (DossierExistant(TPath::VersNatif(LLecteur), LDossier) != 0 ||
-      SystemeFichiers().EtatSystemeFichiers(LDossier, &s) != 0 || SystemeFichiers().EtatVolume(LDossier, &v) != 0)
+      SystemeFichiers().EtatSystemeFichiers(LDossier, &s) != 0 ||
+      SystemeFichiers().EtatVolume(LDossier, &v) != 0)
     return false;
   const uint32_t LMagique = static_cast<uint32_t>(static_cast<uint64_t>(s.f_type) & 0xFFFFFFFFu);
   TypeInformationsVolume r;
@@ -415,10 +417,12 @@ bool DVIMontageDe(std::string_view AMountinfo, const std::string& AChemin, std::
 UString TDisqueInfos::PointMontageDansMountinfo(std::string_view AMountinfo,
                                                 const UString& AChemin) {
   std::string LMontage, LSysteme;
-  return DVIMontageDe(AMountinfo, VersUtf8(AChemin), LMontage, LSysteme) ? DepuisUtf8(LMontage) : UString();
+  return DVIMontageDe(AMountinfo, VersUtf8(AChemin), LMontage, LSysteme) ? DepuisUtf8(LMontage)
+                                                                         : UString();
 }
 
-std::string TCvPartition::SystemeFichiersDansMountinfo(std::string_view AMountinfo, const UString& AChemin) {
+std::string TCvPartition::SystemeFichiersDansMountinfo(std::string_view AMountinfo,
+                                                       const UString& AChemin) {
   std::string LMontage, LSysteme;
   return DVIMontageDe(AMountinfo, VersUtf8(AChemin), LMontage, LSysteme) ? LSysteme : std::string();
 }
@@ -428,7 +432,8 @@ bool TCvPartition::EstSystemeFichiersDistant(std::string_view ANom) {
       "nfs", "nfs4", "cifs", "smb", "smb2", "smb3", "smbfs", "afs", "ceph", "9p", "coda", "ncpfs",
   };
   static constexpr std::string_view KFuseDistants[] = {
-      "sshfs", "s3fs", "gcsfuse", "rclone", "davfs", "davfs2", "curlftpfs", "glusterfs", "cephfs", "smbnetfs",
+      "sshfs",  "s3fs",      "gcsfuse",   "rclone", "davfs",
+      "davfs2", "curlftpfs", "glusterfs", "cephfs", "smbnetfs",
   };
   for (const auto n : KDistants)
     if (ANom == n) return true;

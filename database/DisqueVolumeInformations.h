@@ -1,6 +1,6 @@
 // TDisqueInfos: whether the disk that holds a path is ready, why not, and
-// what kind of disk it is, with its file system's name and flags. Backups, archives and the base reader ask it
-// before touching a disk.
+// what kind of disk it is, with its file system's name and flags. Backups, archives and the base
+// reader ask it before touching a disk.
 //
 // There are no drive letters here: the "drive" of a path is the path itself
 // (absolute, "\" read as "/"), and the disk is looked at through its nearest
@@ -134,7 +134,8 @@ class TCvPartition {
   static bool EstSystemeFichiersDistant(std::string_view ANom);
   // The file-system name of the mount holding the absolute native path
   // AChemin, in the text of a mountinfo file; empty when none holds it.
-  static std::string SystemeFichiersDansMountinfo(std::string_view AMountinfo, const UString& AChemin);
+  static std::string SystemeFichiersDansMountinfo(std::string_view AMountinfo,
+                                                  const UString& AChemin);
 };
 
 // What the system says of the disk that holds a path. The checks of a

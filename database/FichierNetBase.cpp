@@ -279,7 +279,8 @@ bool TFichierNetBase::Supprimer() {
 void TFichierNetBase::ViderFichier(const UString& AFichier, IPtr<IErreur>& AErreur) {
   if (!TFile::Exists(AFichier)) return;
   try {
-    TFichierReseau::CreerFichier(AFichier, GOF_LectureEcriture, FClasseFormatter, false, true, false);
+    TFichierReseau::CreerFichier(AFichier, GOF_LectureEcriture, FClasseFormatter, false, true,
+                                 false);
   } catch (const Exception& e) {
     AErreur = NouvelleErreur(Format(RS_CopieFichierImpossible, {FNomFichier, AFichier}));
     AErreur->AjouterResultat(NouvelleErreur(e.Message()));
@@ -289,8 +290,8 @@ void TFichierNetBase::ViderFichier(const UString& AFichier, IPtr<IErreur>& AErre
 void TFichierNetBase::Copier(const UString& ACible, bool APartirDuDisque, IPtr<IErreur>& AErreur) {
   try {
     if (APartirDuDisque && Existe()) {
-      IPtr<TFichierReseau> LSource =
-          TFichierReseau::CreerFichier(FNomFichier, GOF_LectureSeule, FClasseFormatter, false, false, false);
+      IPtr<TFichierReseau> LSource = TFichierReseau::CreerFichier(
+          FNomFichier, GOF_LectureSeule, FClasseFormatter, false, false, false);
       TFichierReseau::CreerCopie(LSource.get(), {}, ACible, GOF_LectureEcriture, true, true, false);
       return;
     }
@@ -312,7 +313,8 @@ void TFichierNetBase::Copier(const UString& ACible, bool APartirDuDisque, IPtr<I
 void TFichierNetBase::EcrireContenuDans(IBinaryFormatter* AFormatter) {
   IPtr<TFichierReseau> LFichier = FFichierReseau;
   if (!LFichier)
-    LFichier = TFichierReseau::CreerFichier(FNomFichier, GOF_LectureSeule, FClasseFormatter, false, false, true);
+    LFichier = TFichierReseau::CreerFichier(FNomFichier, GOF_LectureSeule, FClasseFormatter, false,
+                                            false, true);
   if (AFormatter->EcrireFlux(LFichier->GetFlux()) == -1)
     throw EExceptionEcritureFichierPhysique(NouvelleErreur(Charger(RS_ErreurEcritureFlux)));
 }
@@ -326,18 +328,20 @@ bool TFichierNetBase::AjouterDansCompresseur(TCompresseurZip* ACompresseur) {
 void TFichierNetBase::Creer(TypeModeOuvertureFichier AMode, IPtr<IErreur>&) {
   FFichierReseau = nullptr;
   // The file layer moves a former file aside and puts it back on failure.
-  FFichierReseau = TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, true, true, false);
+  FFichierReseau =
+      TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, true, true, false);
 }
 
-void TFichierNetBase::Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer, IPtr<IErreur>& AErreur) {
+void TFichierNetBase::Ouvrir(TypeModeOuvertureFichier AMode, bool AReessayer,
+                             IPtr<IErreur>& AErreur) {
   if (FFichierReseau) return;
   if (!Existe()) {
     AErreur = NouvelleErreur(Format(RS_FichierNExistePas, {FNomFichier}));
     return;
   }
   try {
-    FFichierReseau =
-        TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, false, false, AReessayer);
+    FFichierReseau = TFichierReseau::CreerFichier(FNomFichier, AMode, FClasseFormatter, false,
+                                                  false, AReessayer);
   } catch (const Exception& e) {
     // The cause stays below, so that a file in use elsewhere can be told.
     AErreur = NouvelleErreur(Format(RS_OuvertureFichierImpossible, {FNomFichier}));
@@ -368,7 +372,8 @@ int32_t TFichierNetBase::NumeroFormat() {
 
 void TFichierNetBase::Reouvrir(bool ASiInvalide) {
   if (EstOuvertValide()) return;
-  if (!ASiInvalide) throw EExceptionEcritureFichier(NouvelleErreur(Charger(RS_FichierOuvertInvalide)));
+  if (!ASiInvalide)
+    throw EExceptionEcritureFichier(NouvelleErreur(Charger(RS_FichierOuvertInvalide)));
   FFichierReseau = nullptr;
   TCollecteurErreurs LErreurs(Charger(RS_ReouvertureFichierImpossible));
   LErreurs.Etape([&](IPtr<IErreur>& e) { Ouvrir(FNetBase->GetModeOuverture(), false, e); });
@@ -433,7 +438,8 @@ void TFichierNetBase::EcrireParametresBase(TNetFormatter*, IPtr<IErreur>&) {}
 // ---------------------------------------------------------------------------
 // Reading.
 
-void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) {
+void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
+                           IPtr<IErreur>& AErreurs) {
   AErreurs = nullptr;
   FSituationEchec.clear();
   const UString LTitre = Format(RS_NetFichierLireErreur, {FNomFichier});
@@ -446,7 +452,8 @@ void TFichierNetBase::Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
     LFormatter.reset();
   });
   try {
-    TNetFormatterClass LClasse = FListeFormatters ? FListeFormatters->ChercherFormatter(this) : nullptr;
+    TNetFormatterClass LClasse =
+        FListeFormatters ? FListeFormatters->ChercherFormatter(this) : nullptr;
     if (!LClasse)
       throw EExceptionFormatFichierInconnu(NouvelleErreur(Charger(RS_NetFichierFormatInconnu)));
     if (FNetBase->AEtat(EtatsNetBase::LectureFlux)) FNetBase->SetProduit(LClasse->GetProduit());
@@ -507,7 +514,8 @@ void TFichierNetBase::SituerEchecLecture() {
     return;
   }
   // No formatter: no layout took the file, which is decided by its header.
-  const UString LPartie = FFormatterLecture ? FFormatterLecture->GetPartieLue() : Charger(RS_PartieEntete);
+  const UString LPartie =
+      FFormatterLecture ? FFormatterLecture->GetPartieLue() : Charger(RS_PartieEntete);
   const int64_t LPosition = FFormatterLecture ? FFormatterLecture->GetFlux()->GetPosition() : 0;
   FSituationEchec = Format(RS_LectureArreteeA, {LPartie, LPosition, LCause});
 }
@@ -771,13 +779,15 @@ class TFichierNetBase::TEnvoiImage {
     AFlux.Seek(ADebut, soBeginning);
     constexpr int64_t KBloc = int64_t(1) << 20;
     const uint8_t* LOctets = FImage.Octets().data();
-    for (int64_t p = ADebut; p < AFin; p += KBloc) AFlux.WriteBuffer(LOctets + p, std::min(KBloc, AFin - p));
+    for (int64_t p = ADebut; p < AFin; p += KBloc)
+      AFlux.WriteBuffer(LOctets + p, std::min(KBloc, AFin - p));
     FFinFichier = std::max(FFinFichier, AFin);
     LancerEcritureDisque(AFlux, ADebut, AFin);
   }
   // The disk writes them while the next sections are built.
   static void LancerEcritureDisque(TStream& AFlux, int64_t ADebut, int64_t AFin) {
-    if (auto* f = dynamic_cast<TFileStream*>(&AFlux)) f->LancerEcritureDisque(ADebut, AFin - ADebut);
+    if (auto* f = dynamic_cast<TFileStream*>(&AFlux))
+      f->LancerEcritureDisque(ADebut, AFin - ADebut);
   }
   void Echouer(std::exception_ptr AEchec) {
     if (!FEchec) FEchec = std::move(AEchec);
@@ -794,17 +804,21 @@ class TFichierNetBase::TEnvoiImage {
   const TypeModeOuvertureFichier FMode;
   const TBinaryFormatterClass FClasse;
   IPtr<TFichierReseau> FFichier;
-  int64_t FEnvoye = 0;     // bytes of the image in the temporary file
+  int64_t FEnvoye = 0;      // bytes of the image in the temporary file
   int64_t FFinFichier = 0;  // the end of what was written to it
   std::exception_ptr FEchec;
   std::unique_ptr<TSuite> FSuite;
 };
 
-bool TFichierNetBase::OuvrirSuiteImage() { return FEnvoi && FEnvoi->OuvrirSuite(); }
+bool TFichierNetBase::OuvrirSuiteImage() {
+  return FEnvoi && FEnvoi->OuvrirSuite();
+}
 void TFichierNetBase::AjouterSuiteImage(std::shared_ptr<const std::vector<uint8_t>> AOctets) {
   FEnvoi->AjouterSuite(std::move(AOctets));
 }
-void TFichierNetBase::FermerSuiteImage(bool APlacee) { FEnvoi->FermerSuite(APlacee); }
+void TFichierNetBase::FermerSuiteImage(bool APlacee) {
+  FEnvoi->FermerSuite(APlacee);
+}
 
 void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
                              IPtr<IErreur>& AErreurs) {
@@ -832,8 +846,8 @@ void TFichierNetBase::Ecrire(IBinaryFormatter* ADestination, IProgression* AProg
   // commands appended, or a tail grown outside). The reservation is only a
   // help: without it the image grows.
   try {
-    LImage.Octets().reserve(
-        static_cast<size_t>(std::clamp<int64_t>(EstimerTailleImage(LClasse->GetEncodage()), 0, KReserveImageMax)));
+    LImage.Octets().reserve(static_cast<size_t>(
+        std::clamp<int64_t>(EstimerTailleImage(LClasse->GetEncodage()), 0, KReserveImageMax)));
   } catch (const std::bad_alloc&) {
   }
   // Its own file on disk is sent its image while the image is built.

@@ -52,7 +52,8 @@ struct IFichierNetBase : public virtual IInterface {
   virtual UString GetNomFichier() = 0;
   // Nothing for an empty path; with APrendreExtension the path's extension
   // becomes the container's; the full path is AChemin with that extension.
-  virtual void SetChemin(const UString& AChemin, bool APrendreExtension, IPtr<IErreur>& AErreur) = 0;
+  virtual void SetChemin(const UString& AChemin, bool APrendreExtension,
+                         IPtr<IErreur>& AErreur) = 0;
   // A file is open and its handle still valid.
   virtual bool EstOuvertValide() = 0;
   // The file exists on disk (a folder does not count).
@@ -85,10 +86,12 @@ struct IFichierNetBase : public virtual IInterface {
   virtual void RetirerNetDonnee(TCustomNetDonnee* ADonnee) = 0;
   virtual bool CommandesEcritesDepuisFlush() = 0;
   // Appends the commands marked for the file at its end.
-  virtual void EcrireCommandes(const TypeCommandesSerialisees& ACommandes, IPtr<IErreur>& AErreur) = 0;
+  virtual void EcrireCommandes(const TypeCommandesSerialisees& ACommandes,
+                               IPtr<IErreur>& AErreur) = 0;
   virtual void SetGestionnaireInvocateurs(TGestionnaireInvocateursMultiples* AGestionnaire) = 0;
   // Reads the whole file; the stored names read are appended to ANomsLus.
-  virtual void Lire(TArrayOfString* ANomsLus, IProgression* AProgression, IPtr<IErreur>& AErreurs) = 0;
+  virtual void Lire(TArrayOfString* ANomsLus, IProgression* AProgression,
+                    IPtr<IErreur>& AErreurs) = 0;
   // Writes the whole base: to ADestination, or to its own file when null.
   virtual void Ecrire(IBinaryFormatter* ADestination, IProgression* AProgression,
                       IPtr<IErreur>& AErreurs) = 0;
@@ -128,7 +131,9 @@ class TFichierNetBase : public TObjetInterfacable,
   bool Existe() override;
   bool Supprimer() override;
   TFichierReseau* GetFichierReseau() override { return FFichierReseau.get(); }
-  void SetFichierReseau(IPtr<TFichierReseau> AFichier) override { FFichierReseau = std::move(AFichier); }
+  void SetFichierReseau(IPtr<TFichierReseau> AFichier) override {
+    FFichierReseau = std::move(AFichier);
+  }
   INetBaseFichier* GetNetBase() override { return FNetBase; }
   // Failure: "Impossible de copier le fichier %s en %s" in AErreur.
   void ViderFichier(const UString& AFichier, IPtr<IErreur>& AErreur) override;

@@ -142,7 +142,9 @@ bool PrendreGarde(int fd) {
 
 // False when the guard could not be released (errno): closing the
 // descriptor then releases it.
-bool LacherGarde(int fd) { return Poser(fd, F_UNLCK, KGarde); }
+bool LacherGarde(int fd) {
+  return Poser(fd, F_UNLCK, KGarde);
+}
 
 // Opens a regular file for its locks: read-write when allowed (the guard
 // byte needs a writable descriptor), else read-only (AEcriture false, and
@@ -573,7 +575,8 @@ IPtr<TFichierReseau> TFichierReseau::CreerTemporaire(const UString& ANomFichier,
   }
 }
 
-void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible, int AMode) {
+void TFichierReseau::RemplacerFichier(const UString& ACible, TFichierReseau* AOuvertCible,
+                                      int AMode) {
   if (FDescripteurVerrous < 0)
     throw EInvalidOperation(Format(RS_CreationFichierImpossible, {ACible}));
   // Over a link, the file that it designates is replaced.
@@ -681,7 +684,9 @@ bool TFichierReseau::EstOuvertAilleurs(const UString& ANomFichier) {
   return d.Get() >= 0 && TenuAilleurs(d.Get(), KAccesLecture, KNombreSentinelles) > 0;
 }
 
-mode_t TFichierReseau::ModeNouveauxFichiers() { return ModeReglage(); }
+mode_t TFichierReseau::ModeNouveauxFichiers() {
+  return ModeReglage();
+}
 
 TParametresRetentative TFichierReseau::GetParametresRetentative() {
   std::lock_guard<std::mutex> l(VerrouParametres());

@@ -53,9 +53,10 @@ void Erreur(IPtr<IErreur>& AErreur, const UString& AMessage) {
 template <class F>
 void Remplacer(const UString& ACible, F&& AEcrire, int AMode = -1) {
   std::string LReel;
-  const UString LCible = SystemeFichiers().CheminReel(TPath::VersNatif(TPath::Expand(ACible)), LReel)
-                             ? DepuisUtf8(LReel)
-                             : ACible;
+  const UString LCible =
+      SystemeFichiers().CheminReel(TPath::VersNatif(TPath::Expand(ACible)), LReel)
+          ? DepuisUtf8(LReel)
+          : ACible;
   const UString LTemporaire = LCible + KSuffixeTemporaire;
   TDirectory::CreateDirectory(TPath::ExtractFilePath(LCible));
   IPtr<TFichierReseau> f = TFichierReseau::CreerTemporaire(LTemporaire, GOF_LectureEcriture, {});
@@ -73,10 +74,13 @@ void Remplacer(const UString& ACible, F&& AEcrire, int AMode = -1) {
 
 }  // namespace
 
-void TDetruireListeFichiers::operator()(TArrayOfString* AListe) const { AListe->Detruire(); }
+void TDetruireListeFichiers::operator()(TArrayOfString* AListe) const {
+  AListe->Detruire();
+}
 
 std::vector<UString> TNetBaseFichiers::GetExtensionsFichiersBase() {
-  return {u".sem", u".bak", u".tmp", u".zip", u".sav", u".ivb", u".arch", u".cfg", u".sauv", u".~kiv"};
+  return {u".sem", u".bak",  u".tmp", u".zip",  u".sav",
+          u".ivb", u".arch", u".cfg", u".sauv", u".~kiv"};
 }
 
 PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
@@ -89,7 +93,8 @@ PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
   // A folder that cannot be read is an error: taken for empty, a copy would
   // leave the users' files behind and report success.
   std::vector<UString> LFichiers;
-  if (!TDirectory::ListerFichiers(LDossier, u"*.*", LFichiers)) throw EOSError(TexteErreurSysteme(errno));
+  if (!TDirectory::ListerFichiers(LDossier, u"*.*", LFichiers))
+    throw EOSError(TexteErreurSysteme(errno));
   for (const UString& LNom : LFichiers)
     if (!EstTemporaire(LNom)) r->Ajouter(LDossier + LNom);
   return r;
@@ -97,7 +102,8 @@ PListeFichiers TNetBaseFichiers::ListerFichiersBase(const UString& AChemin,
 
 void TNetBaseFichiers::CopierFichiersBase(const UString& ASource, const UString& ADestination,
                                           IPtr<IErreur>& AErreur, bool ACopieParFichierAutorisee,
-                                          TArrayOfString* AListe, IFichierNetBase* AFichierNetBase) {
+                                          TArrayOfString* AListe,
+                                          IFichierNetBase* AFichierNetBase) {
   AErreur = nullptr;
   try {
     if (AFichierNetBase) {
@@ -160,7 +166,8 @@ void TNetBaseFichiers::DeplacerFichiersBase(const UString& ASource, const UStrin
 }
 
 bool TNetBaseFichiers::AjouterFichiersAuZip(const UString&, TCompresseurZip* ACompresseur,
-                                            TArrayOfString* AListe, IFichierNetBase* AFichierNetBase) {
+                                            TArrayOfString* AListe,
+                                            IFichierNetBase* AFichierNetBase) {
   try {
     bool r = true;
     if (AFichierNetBase) r = AFichierNetBase->AjouterDansCompresseur(ACompresseur);
@@ -188,7 +195,8 @@ void TNetBaseFichiers::RemplacerContenuFichier(const UString& ANomFichier, const
 
 bool TNetBaseFichiers::CopierFichier(const UString& ASource, const UString& ACible) {
   ISystemeFichiers& sf = SystemeFichiers();
-  TDescripteurFichier LSource(sf.Ouvrir(TPath::VersNatif(ASource), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  TDescripteurFichier LSource(
+      sf.Ouvrir(TPath::VersNatif(ASource), O_RDONLY | O_CLOEXEC | O_NOCTTY));
   if (!LSource.Valide()) return false;
   // The copy takes the mode of its source.
   struct stat e;

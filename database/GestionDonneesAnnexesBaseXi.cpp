@@ -10,7 +10,8 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_DonneesAnnexesInconnues, u"Le serveur a reçu des données dans un format inconnu");
+TS_RESOURCESTRING(RS_DonneesAnnexesInconnues,
+                  u"Le serveur a reçu des données dans un format inconnu");
 TS_RESOURCESTRING(RS_DonneesAnnexesSansBase, u"Aucune base pour la transaction de l'appel");
 
 namespace {
@@ -30,7 +31,8 @@ void TGestionDonneesAnnexesBaseXi::ProduireDonneesAnnexes(TypeOctets& ADonnees) 
     ADonnees.assign(KDonneesAnnexesSimulation, KDonneesAnnexesSimulation + KTailleSimulation);
 }
 
-void TGestionDonneesAnnexesBaseXi::OuvrirDonneesAnnexes(const TypeOctets& ADonnees, IPtr<IInterface>& AContexte) {
+void TGestionDonneesAnnexesBaseXi::OuvrirDonneesAnnexes(const TypeOctets& ADonnees,
+                                                        IPtr<IInterface>& AContexte) {
   AContexte = nullptr;
   int32_t LGenre = 0;
   if (EstSimulation(ADonnees))
@@ -41,7 +43,8 @@ void TGestionDonneesAnnexesBaseXi::OuvrirDonneesAnnexes(const TypeOctets& ADonne
   AContexte = FBase->DebuterTransaction(LGenre);
 }
 
-void TGestionDonneesAnnexesBaseXi::FermerDonneesAnnexes(const IPtr<IInterface>& AContexte, bool ASucces) {
+void TGestionDonneesAnnexesBaseXi::FermerDonneesAnnexes(const IPtr<IInterface>& AContexte,
+                                                        bool ASucces) {
   IPtr<ITransactionBase> t = Supports<ITransactionBase>(AContexte);
   if (!t) return;
   if (ASucces && !t->EnSimulation())
@@ -50,7 +53,8 @@ void TGestionDonneesAnnexesBaseXi::FermerDonneesAnnexes(const IPtr<IInterface>& 
     t->Rollback();
 }
 
-void TGestionDonneesAnnexesBaseXi::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+void TGestionDonneesAnnexesBaseXi::Deserialiser(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation*) {
   FBase = nullptr;
   if (auto LContexte = Supports<IContexteSerialisation>(AFormatter->GetContexte())) {
     try {

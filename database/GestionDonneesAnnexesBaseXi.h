@@ -22,7 +22,8 @@ class TBaseXi;
 // The annex of a call made inside a transaction: the ASCII text, 10 bytes.
 inline constexpr char KDonneesAnnexesSimulation[] = "SIMULATION";
 
-class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable, public virtual IGestionDonneesAnnexes {
+class TGestionDonneesAnnexesBaseXi : public TObjetSerialisable,
+                                     public virtual IGestionDonneesAnnexes {
  public:
   TS_CLASSE(TGestionDonneesAnnexesBaseXi, TObjetSerialisable)
   TS_INTERFACES(IGestionDonneesAnnexes)

@@ -11,8 +11,12 @@
 namespace tessaron {
 
 // The Cardinal form of the temporary Ident -AProfondeur (AProfondeur >= 1).
-constexpr uint32_t IdentTemporaire(int32_t AProfondeur) { return uint32_t(0) - uint32_t(AProfondeur); }
+constexpr uint32_t IdentTemporaire(int32_t AProfondeur) {
+  return uint32_t(0) - uint32_t(AProfondeur);
+}
 // The Ident read as a signed number is negative.
-constexpr bool EstIdentTemporaire(uint32_t AIdent) { return int32_t(AIdent) < 0; }
+constexpr bool EstIdentTemporaire(uint32_t AIdent) {
+  return int32_t(AIdent) < 0;
+}
 
 }  // namespace tessaron

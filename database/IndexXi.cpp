@@ -26,8 +26,12 @@ namespace tessaron {
 // ---------------------------------------------------------------------------
 // Filters
 
-TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*, const void*) { return modeUnique; }
-TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*, const void*) { return modeNonUnique; }
+TypeModeIndexation TAuxDeclIndex::DeclIndexUnique(const void*, const void*) {
+  return modeUnique;
+}
+TypeModeIndexation TAuxDeclIndex::DeclIndexNonUnique(const void*, const void*) {
+  return modeNonUnique;
+}
 
 TFiltreIndex DeclIndex(bool AUnique) {
   TFiltreIndex f;
@@ -98,7 +102,8 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
   auto TeteDe = [](const TClesPretees& c) { return c.Cles ? TTete{c.Haut, c.Bas} : TTete{}; };
   auto UnParUn = [&] {
     for (const TPoses& p : APoses)
-      for (size_t k = 0; k < p.Numeros.size(); ++k) Poser(p.Numeros[k], Bloc(p.Cles[k]), TeteDe(p.Cles[k]));
+      for (size_t k = 0; k < p.Numeros.size(); ++k)
+        Poser(p.Numeros[k], Bloc(p.Cles[k]), TeteDe(p.Cles[k]));
   };
   if (!FNiveaux.empty()) return UnParUn();
   // No journal: each article's place is its own, once the array is long
@@ -129,7 +134,8 @@ void TClesTriArticles::PoserPlusieurs(std::span<const TPoses> APoses) {
     if (LLocal) LLocaux = true;
   });
   if (LLocaux) return UnParUn();
-  const uint32_t LDernier = LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
+  const uint32_t LDernier =
+      LDerniers.empty() ? 0 : *std::max_element(LDerniers.begin(), LDerniers.end());
   if (LDernier > FCles.size()) Agrandir(LDernier);
   PourTranches(LTranches.size(), 1, [&](size_t ADebut, size_t AFin) {
     for (size_t t = ADebut; t < AFin; ++t) {
@@ -189,7 +195,8 @@ void TClesTriArticles::Vider() {
     return;
   }
   for (size_t p = 0; p < FClesLocales.size(); ++p)
-    if (FClesLocales[p].Bloc) FJournal.push_back({~static_cast<uint32_t>(p), std::move(FClesLocales[p])});
+    if (FClesLocales[p].Bloc)
+      FJournal.push_back({~static_cast<uint32_t>(p), std::move(FClesLocales[p])});
   FClesLocales.clear();
   FJournal.push_back({0, {}});
   FSauvegardes.push_back(std::move(FCles));
@@ -199,11 +206,14 @@ void TClesTriArticles::Vider() {
 void TClesTriArticles::LibererReservesInutilisees() {
   if (FReserves.empty() || !FNiveaux.empty()) return;
   const auto Vide = [](const TCles& c) { return !c.Bloc; };
-  if (std::all_of(FCles.begin(), FCles.end(), Vide) && std::all_of(FClesLocales.begin(), FClesLocales.end(), Vide))
+  if (std::all_of(FCles.begin(), FCles.end(), Vide) &&
+      std::all_of(FClesLocales.begin(), FClesLocales.end(), Vide))
     FReserves.clear();
 }
 
-void TClesTriArticles::InitTrans() { FNiveaux.push_back(FJournal.size()); }
+void TClesTriArticles::InitTrans() {
+  FNiveaux.push_back(FJournal.size());
+}
 
 void TClesTriArticles::Commit() {
   // The level's records now belong to the enclosing level, if any.
@@ -223,7 +233,8 @@ void TClesTriArticles::Rollback() {
       FCles = std::move(FSauvegardes.back());
       FSauvegardes.pop_back();
     } else {
-      if (EstNumeroLocal(LOp.Numero) && ~LOp.Numero >= FClesLocales.size()) FClesLocales.resize(~LOp.Numero + 1);
+      if (EstNumeroLocal(LOp.Numero) && ~LOp.Numero >= FClesLocales.size())
+        FClesLocales.resize(~LOp.Numero + 1);
       Place(LOp.Numero) = std::move(LOp.Anciennes);
     }
     FJournal.pop_back();
@@ -247,10 +258,18 @@ void TIndexCreation_::Suivant(int32_t& APosition, uint32_t& ANumero) {
   ANumero = Table()->NumeroDeRang(APosition);
 }
 
-uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) { return Table()->NumeroDeRang(ARang); }
-int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) { return Table()->RangDeNumero(ANumero); }
-std::vector<uint32_t> TIndexCreation_::ListeNumeros() { return Table()->GetNumerosArticles(); }
-int32_t TIndexCreation_::NbNumeros() { return Table()->NbArticles(); }
+uint32_t TIndexCreation_::NumeroDeRang(int32_t ARang) {
+  return Table()->NumeroDeRang(ARang);
+}
+int32_t TIndexCreation_::RangDeNumero(uint32_t ANumero) {
+  return Table()->RangDeNumero(ANumero);
+}
+std::vector<uint32_t> TIndexCreation_::ListeNumeros() {
+  return Table()->GetNumerosArticles();
+}
+int32_t TIndexCreation_::NbNumeros() {
+  return Table()->NbArticles();
+}
 
 // ---------------------------------------------------------------------------
 // TIndexComparaison_: creation
@@ -264,7 +283,8 @@ namespace {
 // exactly when equal; 0 for other comparers.
 uint8_t TailleExacte(TComparateurValeur c) {
   using B = TBaseComparer;
-  if (c == &B::ComparerAnsiChar || c == &B::ComparerBoolean || c == &B::ComparerByte || c == &B::ComparerShortInt)
+  if (c == &B::ComparerAnsiChar || c == &B::ComparerBoolean || c == &B::ComparerByte ||
+      c == &B::ComparerShortInt)
     return 1;
   if (c == &B::ComparerChar || c == &B::ComparerWord || c == &B::ComparerSmallInt) return 2;
   if (c == &B::ComparerCardinal || c == &B::ComparerInteger || c == &B::ComparerLongInt) return 4;
@@ -291,8 +311,9 @@ bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEnt
     const TComparateurValeur f = c.FComparateur;
     const uint8_t t = TailleExacte(f);
     if (t == 0) return false;
-    const bool LSigne = f == &B::ComparerShortInt || f == &B::ComparerSmallInt || f == &B::ComparerInteger ||
-                        f == &B::ComparerLongInt || f == &B::ComparerInt64;
+    const bool LSigne = f == &B::ComparerShortInt || f == &B::ComparerSmallInt ||
+                        f == &B::ComparerInteger || f == &B::ComparerLongInt ||
+                        f == &B::ComparerInt64;
     LBits += 8u * t;
     if (LBits > 128) return false;
     AChamps.push_back({c.FOffset, t, LSigne, c.FInverse});
@@ -301,10 +322,11 @@ bool ChampsEntiers(const TComparateurChamps& AComparateur, std::vector<TChampEnt
 }
 
 // The same for an index whose comparison is AComparateur's own.
-bool ChampsEntiersDuComparateur(const TComparateurChamps* AComparateur, TFonctionComparaisonArticles AComparaison,
-                                const void* AContexte, std::vector<TChampEntier>& AChamps) {
-  return AComparateur && AComparaison == &TComparateurChamps::Comparer && AContexte == AComparateur &&
-         ChampsEntiers(*AComparateur, AChamps);
+bool ChampsEntiersDuComparateur(const TComparateurChamps* AComparateur,
+                                TFonctionComparaisonArticles AComparaison, const void* AContexte,
+                                std::vector<TChampEntier>& AChamps) {
+  return AComparateur && AComparaison == &TComparateurChamps::Comparer &&
+         AContexte == AComparateur && ChampsEntiers(*AComparateur, AChamps);
 }
 
 // The fields' values packed, the first field's in the highest bits, so that
@@ -329,7 +351,9 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
     const unsigned LBits = 8u * c.Taille;
     uint64_t v = 0;
     switch (c.Taille) {
-      case 1: v = static_cast<uint8_t>(*p); break;
+      case 1:
+        v = static_cast<uint8_t>(*p);
+        break;
       case 2: {
         uint16_t x;
         std::memcpy(&x, p, 2);
@@ -342,7 +366,9 @@ TCleEntiers CleEntiers(const std::vector<TChampEntier>& AChamps, const void* AEn
         v = x;
         break;
       }
-      default: std::memcpy(&v, p, 8); break;
+      default:
+        std::memcpy(&v, p, 8);
+        break;
     }
     const uint64_t LMasque = LBits == 64 ? ~uint64_t(0) : (uint64_t(1) << LBits) - 1;
     // Signed values shifted by half their range keep their order unsigned.
@@ -373,7 +399,8 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
   auto Merger = [&](const T* ASource, T* ACible, size_t i, size_t w, size_t AFin) {
     const size_t m = std::min(AFin, i + w), e = std::min(AFin, i + 2 * w);
     std::merge(std::make_move_iterator(ASource + i), std::make_move_iterator(ASource + m),
-               std::make_move_iterator(ASource + m), std::make_move_iterator(ASource + e), ACible + i, AInferieur);
+               std::make_move_iterator(ASource + m), std::make_move_iterator(ASource + e),
+               ACible + i, AInferieur);
   };
   size_t LNiveaux = 0;
   for (size_t w = KSerie; w < LBloc; w *= 2) ++LNiveaux;
@@ -445,7 +472,8 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
           const size_t LMin = std::max(LAvantA, LSortis > nb ? LSortis - nb : 0);
           const size_t LMax = std::min({LAvantA + (LSortis - LAvant), na, LSortis});
           a = std::clamp(a, LMin, std::max(LMin, LMax));
-          LParts.push_back({i + LAvant, i + LAvantA, i + a, m + (LAvant - LAvantA), m + (LSortis - a)});
+          LParts.push_back(
+              {i + LAvant, i + LAvantA, i + a, m + (LAvant - LAvantA), m + (LSortis - a)});
           LAvantA = a;
           LAvant = LSortis;
         }
@@ -453,9 +481,10 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
       PourTranches(LParts.size(), 1, [&](size_t d, size_t f) {
         for (size_t k = d; k < f; ++k) {
           const TPart& p = LParts[k];
-          std::merge(std::make_move_iterator(LSource + p.DebutA), std::make_move_iterator(LSource + p.FinA),
-                     std::make_move_iterator(LSource + p.DebutB), std::make_move_iterator(LSource + p.FinB),
-                     LCible + p.Cible, AInferieur);
+          std::merge(std::make_move_iterator(LSource + p.DebutA),
+                     std::make_move_iterator(LSource + p.FinA),
+                     std::make_move_iterator(LSource + p.DebutB),
+                     std::make_move_iterator(LSource + p.FinB), LCible + p.Cible, AInferieur);
         }
       });
     }
@@ -469,15 +498,15 @@ T* TrierStable(T* ADebut, T* AFin, T* ATampon, L AInferieur, bool AParallele = f
 // Ident order) are sorted already. AParallele: AInferieur may run on several
 // threads at once.
 template <class TEntree, class L>
-void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>>& AEntrees, L AInferieur,
-                       std::vector<uint32_t>& ANumeros, bool AParallele = false) {
+void NumerosDansLOrdre(std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>>& AEntrees,
+                       L AInferieur, std::vector<uint32_t>& ANumeros, bool AParallele = false) {
   // Written by the sort before it is read.
   std::vector<TEntree, TAllocateurMemoireGrandeBrute<TEntree>> LTampon;
   if (AEntrees.size() > 1 && !std::is_sorted(AEntrees.begin(), AEntrees.end(), AInferieur)) {
     LTampon.resize(AEntrees.size());
     PeuplerMemoireGrande(LTampon.data(), LTampon.size() * sizeof(TEntree));
-    if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur, AParallele) !=
-        AEntrees.data())
+    if (TrierStable(AEntrees.data(), AEntrees.data() + AEntrees.size(), LTampon.data(), AInferieur,
+                    AParallele) != AEntrees.data())
       AEntrees.swap(LTampon);
   }
   // Many entries, just written by the sort's threads: read back by slices.
@@ -546,8 +575,8 @@ TPrefixeTri ChoisirPrefixe(std::array<const char*, KEchantillonPrefixe> AEchanti
 }
 
 // The entry of keys ACles whose head is (AHaut, ABas).
-TEntreeCourte EntreeCourte(const TPrefixeTri& APrefixe, const char* ACles, uint64_t AHaut, uint64_t ABas,
-                           uint32_t ANumero) {
+TEntreeCourte EntreeCourte(const TPrefixeTri& APrefixe, const char* ACles, uint64_t AHaut,
+                           uint64_t ABas, uint32_t ANumero) {
   if (APrefixe.D.empty()) return {AHaut, static_cast<uint32_t>(ABas >> 32), ANumero};
   const size_t P = APrefixe.D.size();
   const int r = std::strncmp(ACles, APrefixe.D.data(), P);
@@ -564,7 +593,8 @@ auto InferieurCourt(bool AInverse, C AClesDe, N ANumeroDe) {
   return [=](const TEntreeCourte& a, const TEntreeCourte& b) {
     if (a.Haut != b.Haut || a.Bas != b.Bas)
       return (a.Haut != b.Haut ? a.Haut < b.Haut : a.Bas < b.Bas) != AInverse;
-    if (const int r = ComparerClesTri(AClesDe(a.Numero), AClesDe(b.Numero)); r != 0) return (r < 0) != AInverse;
+    if (const int r = ComparerClesTri(AClesDe(a.Numero), AClesDe(b.Numero)); r != 0)
+      return (r < 0) != AInverse;
     return ANumeroDe(a.Numero) < ANumeroDe(b.Numero);
   };
 }
@@ -604,7 +634,8 @@ void FusionnerSeries(const std::vector<std::span<const T>>& ASeries, L AInferieu
   auto Coupe = [&](const std::span<const T>& s, size_t t) -> size_t {
     if (t == 0) return 0;
     if (t == LParts) return s.size();
-    return static_cast<size_t>(std::lower_bound(s.begin(), s.end(), LDebuts[t - 1], AInferieur) - s.begin());
+    return static_cast<size_t>(std::lower_bound(s.begin(), s.end(), LDebuts[t - 1], AInferieur) -
+                               s.begin());
   };
   struct TPiece {
     const T* Courant;
@@ -654,8 +685,8 @@ uint64_t MelangerOctets(uint64_t h, const char* p, size_t n) {
 
 }  // namespace
 
-TIndexComparaison_* TIndexComparaison_::CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
-                                                        std::unique_ptr<TComparateurChamps> AComparateur) {
+TIndexComparaison_* TIndexComparaison_::CreateParChamps(
+    TCustomXi* ATable, TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur) {
   auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
   i->AttacherParChamps(std::move(AComparateur));
   return i;
@@ -709,7 +740,8 @@ void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> A
     f.Comparateur = c.FComparateur;
     f.Offset = c.FOffset;
     f.Inverse = c.FInverse;
-    if (c.FComparateur == &TBaseComparer::ComparerTexte || c.FComparateur == &TBaseComparer::ComparerString) {
+    if (c.FComparateur == &TBaseComparer::ComparerTexte ||
+        c.FComparateur == &TBaseComparer::ComparerString) {
       f.Collation = LCollation = true;
       f.FlagsLocale = c.FComparateur == &TBaseComparer::ComparerTexte ? NORM_IGNORECASE : 0;
     }
@@ -729,10 +761,9 @@ void TIndexComparaison_::AttacherParChamps(std::unique_ptr<TComparateurChamps> A
   Attacher();
 }
 
-TIndexComparaison_* TIndexComparaison_::CreateParFonction(TCustomXi* ATable, TFiltreIndex AFiltre,
-                                                          TFonctionComparaisonArticles AComparaison,
-                                                          const void* AContexte,
-                                                          std::vector<const TInfoChamp*> AChampsCle) {
+TIndexComparaison_* TIndexComparaison_::CreateParFonction(
+    TCustomXi* ATable, TFiltreIndex AFiltre, TFonctionComparaisonArticles AComparaison,
+    const void* AContexte, std::vector<const TInfoChamp*> AChampsCle) {
   auto* i = CreerNonCompte<TIndexComparaison_>(ATable, std::move(AFiltre));
   i->FChampsCle = std::move(AChampsCle);
   i->FContexteComparaison = AContexte;
@@ -806,7 +837,8 @@ bool TIndexComparaison_::TextesChanges(const void* AAncien, const void* ANouveau
   for (const TChampTri& f : FChampsTri) {
     if (!f.Collation) continue;
     const auto& a = *reinterpret_cast<const UString*>(static_cast<const char*>(AAncien) + f.Offset);
-    const auto& b = *reinterpret_cast<const UString*>(static_cast<const char*>(ANouveau) + f.Offset);
+    const auto& b =
+        *reinterpret_cast<const UString*>(static_cast<const char*>(ANouveau) + f.Offset);
     if (a != b) return true;
   }
   return false;
@@ -869,7 +901,8 @@ bool TIndexComparaison_::VoisinEgal(int32_t APosition, const TSonde& ACle, uint3
   // neighbours, and the next one out when a neighbour is the article itself.
   const int32_t n = FListe.Count();
   auto Egal = [&](int32_t p) {
-    return p >= 0 && p < n && FListe[p] != ANumero && ComparerSondes(SondeArticle(FListe[p]), ACle, 0) == 0;
+    return p >= 0 && p < n && FListe[p] != ANumero &&
+           ComparerSondes(SondeArticle(FListe[p]), ACle, 0) == 0;
   };
   auto Lui = [&](int32_t p) { return p >= 0 && p < n && FListe[p] == ANumero; };
   if (Egal(APosition - 1) || Egal(APosition)) return true;
@@ -1014,7 +1047,8 @@ bool TIndexComparaison_::AccepteCreationEnBloc(std::span<const void* const> AEnr
   return true;
 }
 
-void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) {
+void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier,
+                                             std::span<const void* const> AEnregistrements) {
   // The numbers of the run that the index takes, in a block each thread
   // keeps: the runs of a load come by the hundred.
   thread_local std::vector<uint32_t> TEntrees;
@@ -1031,7 +1065,8 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
       if (k < AEnregistrements.size()) TEntrees.push_back(APremier + k);
   } else if (!LUniforme) {
     for (size_t k = 0; k < AEnregistrements.size(); ++k)
-      if (Mode(AEnregistrements[k]) != modeNonIndexe) TEntrees.push_back(static_cast<uint32_t>(APremier + k));
+      if (Mode(AEnregistrements[k]) != modeNonIndexe)
+        TEntrees.push_back(static_cast<uint32_t>(APremier + k));
   }
   FRangsBlocPrets = false;
   if (TEntrees.empty()) return;
@@ -1043,7 +1078,8 @@ void TIndexComparaison_::ApresCreationEnBloc(uint32_t APremier, std::span<const 
       FEnregistrementsDifferes.insert(FEnregistrementsDifferes.end(), AEnregistrements.begin(),
                                       AEnregistrements.end());
     } else {
-      for (const uint32_t n : TEntrees) FEnregistrementsDifferes.push_back(AEnregistrements[n - APremier]);
+      for (const uint32_t n : TEntrees)
+        FEnregistrementsDifferes.push_back(AEnregistrements[n - APremier]);
     }
   }
   FEnAttente.AddRange(TEntrees);
@@ -1071,7 +1107,8 @@ void TIndexComparaison_::DebutChargement(int32_t ANombrePrevu) {
   // a score of times over a large load.
   if (!EstUniforme() || Mode(nullptr) != modeNonIndexe) {
     const int64_t LAttente = int64_t{FEnAttente.Count()} + int64_t(LPrevus);
-    if (LAttente > FEnAttente.Capacity() && LAttente <= INT32_MAX) FEnAttente.Grow(static_cast<int32_t>(LAttente));
+    if (LAttente > FEnAttente.Capacity() && LAttente <= INT32_MAX)
+      FEnAttente.Grow(static_cast<int32_t>(LAttente));
   }
   if (!FChampsTri.empty()) {
     if (Table()->NbArticles() == 0) FCles.LibererReservesInutilisees();
@@ -1120,8 +1157,8 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
  public:
   // ARecs: entries of the index's list of records, which stay where they are
   // until the preparation is done; ANumeros: their articles' numbers.
-  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut, std::span<const void* const> ARecs,
-                   std::vector<uint32_t> ANumeros)
+  TPreparationCles(const TIndexComparaison_& AIndex, size_t ADebut,
+                   std::span<const void* const> ARecs, std::vector<uint32_t> ANumeros)
       : FIndex(AIndex),
         FDebut(ADebut),
         FRecs(ARecs),
@@ -1215,7 +1252,8 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
   // article is missing or has no keys. The keys are placed.
   static bool TrierParBlocs(const TIndexComparaison_& AIndex,
                             const std::vector<std::shared_ptr<TPreparationCles>>& APreparations,
-                            std::span<const uint32_t> ANumerosDifferes, std::vector<uint32_t>& ANumeros);
+                            std::span<const uint32_t> ANumerosDifferes,
+                            std::vector<uint32_t>& ANumeros);
 
  private:
   bool TrierBloc(size_t b) noexcept {
@@ -1247,7 +1285,9 @@ class TIndexComparaison_::TPreparationCles final : public TTravailChargement {
   const std::span<const void* const> FRecs;
   const std::vector<uint32_t> FNumeros;
   // Written by the slices before they are read.
-  std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> FCles;
+  std::vector<TClesTriArticles::TClesPretees,
+              TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>>
+      FCles;
   std::vector<std::unique_ptr<char[]>> FReserves;  // one per slice
   std::atomic<size_t> FProchaine{0}, FFaites{0};
   std::atomic<bool> FEchec{false};
@@ -1282,13 +1322,16 @@ std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
   // The entries of the last preparation, its keys done, sorted meanwhile,
   // with the prefix that the first one's keys gave.
   std::shared_ptr<TPreparationCles> LTri;
-  if (!FPreparations.empty() && TPreparationCles::TrierDesEntrees(*this) && !FPreparations.back()->Prefixe() &&
-      FPreparations.back()->ClesFaites()) {
+  if (!FPreparations.empty() && TPreparationCles::TrierDesEntrees(*this) &&
+      !FPreparations.back()->Prefixe() && FPreparations.back()->ClesFaites()) {
     std::shared_ptr<const TPrefixeTri> LPrefixe = FPreparations.front()->Prefixe();
-    if (!LPrefixe && FPreparations.front()->ClesFaites()) LPrefixe = FPreparations.front()->ChoisirPrefixe();
-    if (LPrefixe && FPreparations.back()->DonnerPrefixe(std::move(LPrefixe))) LTri = FPreparations.back();
+    if (!LPrefixe && FPreparations.front()->ClesFaites())
+      LPrefixe = FPreparations.front()->ChoisirPrefixe();
+    if (LPrefixe && FPreparations.back()->DonnerPrefixe(std::move(LPrefixe)))
+      LTri = FPreparations.back();
     // The first one's prefix is kept with it.
-    if (LTri && !FPreparations.front()->Prefixe()) FPreparations.front()->DonnerPrefixe(LTri->Prefixe());
+    if (LTri && !FPreparations.front()->Prefixe())
+      FPreparations.front()->DonnerPrefixe(LTri->Prefixe());
   }
   std::shared_ptr<TPreparationCles> LCles;
   // A few entries are left to the load's end, as are all of them when their
@@ -1309,27 +1352,31 @@ std::shared_ptr<TTravailChargement> TIndexComparaison_::TravailChargement() {
 }
 
 bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
-    const TIndexComparaison_& AIndex, const std::vector<std::shared_ptr<TPreparationCles>>& APreparations,
+    const TIndexComparaison_& AIndex,
+    const std::vector<std::shared_ptr<TPreparationCles>>& APreparations,
     std::span<const uint32_t> ANumerosDifferes, std::vector<uint32_t>& ANumeros) {
   // The entries pending: some before (created before the checks were put
   // off), then those put off.
   const std::span<const uint32_t> LEnAttente = AIndex.FEnAttente.Stockage().Vue();
   const size_t N = LEnAttente.size();
-  if (!TrierDesEntrees(AIndex) || N < 2 * 16384 || N < ANumerosDifferes.size() || APreparations.empty())
+  if (!TrierDesEntrees(AIndex) || N < 2 * 16384 || N < ANumerosDifferes.size() ||
+      APreparations.empty())
     return false;
   const size_t LAvant = N - ANumerosDifferes.size();
   // The prefix that the preparations were given, else the first one's.
   std::shared_ptr<const TPrefixeTri> LPrefixe;
   for (const auto& p : APreparations)
     if (!LPrefixe) LPrefixe = p->Prefixe();
-  if (!LPrefixe && APreparations.front()->ClesFaites()) LPrefixe = APreparations.front()->ChoisirPrefixe();
+  if (!LPrefixe && APreparations.front()->ClesFaites())
+    LPrefixe = APreparations.front()->ChoisirPrefixe();
   if (!LPrefixe) return false;
   // The last entries pending are those put off, in the same order, and each
   // one's article is there.
   std::atomic<bool> LAutres{false};
   PourTranches(N, 16384, [&](size_t ADebut, size_t AFin) {
     for (size_t k = ADebut; k < AFin && !LAutres.load(std::memory_order_relaxed); ++k)
-      if ((k >= LAvant && LEnAttente[k] != ANumerosDifferes[k - LAvant]) || !AIndex.Rec(LEnAttente[k]))
+      if ((k >= LAvant && LEnAttente[k] != ANumerosDifferes[k - LAvant]) ||
+          !AIndex.Rec(LEnAttente[k]))
         LAutres = true;
   });
   if (LAutres) return false;
@@ -1337,8 +1384,8 @@ bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
   std::vector<TPreparationCles*> LTriees;
   size_t LBlocsRestants = 0;
   for (const auto& p : APreparations)
-    if (p->Debut() + p->Nombre() <= ANumerosDifferes.size() && p->ClesFaites() && p->DonnerPrefixe(LPrefixe) &&
-        p->Prefixe() == LPrefixe) {
+    if (p->Debut() + p->Nombre() <= ANumerosDifferes.size() && p->ClesFaites() &&
+        p->DonnerPrefixe(LPrefixe) && p->Prefixe() == LPrefixe) {
       LTriees.push_back(p.get());
       LBlocsRestants += p->NombreBlocs();
     }
@@ -1379,7 +1426,8 @@ bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
   // The keys are placed, and only read: the sort may share them between
   // threads.
   const auto LInferieur = InferieurCourt(
-      AIndex.FChampsTri[0].Inverse, [&AIndex](uint32_t n) { return AIndex.FCles.Cles(n).Bloc.get(); },
+      AIndex.FChampsTri[0].Inverse,
+      [&AIndex](uint32_t n) { return AIndex.FCles.Cles(n).Bloc.get(); },
       [](uint32_t n) { return n; });
   std::vector<std::span<const TEntreeCourte>> LSeries(LBlocs.size());
   std::atomic<bool> LSansCles{false};
@@ -1399,7 +1447,8 @@ bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
         const uint32_t n = LEnAttente[k];
         const TClesTriArticles::TCles& c = AIndex.FCles.Cles(n);
         LCles = static_cast<bool>(c.Bloc);
-        if (LCles) d[k - x.Debut] = EntreeCourte(*LPrefixe, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, n);
+        if (LCles)
+          d[k - x.Debut] = EntreeCourte(*LPrefixe, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, n);
       }
       if (!LCles) {
         LSansCles = true;
@@ -1415,7 +1464,8 @@ bool TIndexComparaison_::TPreparationCles::TrierParBlocs(
   if (LSansCles) return false;
   // Merged at once into the numbers.
   ANumeros.resize(N);
-  FusionnerSeries(LSeries, LInferieur, [&](size_t k, const TEntreeCourte& e) { ANumeros[k] = e.Numero; });
+  FusionnerSeries(LSeries, LInferieur,
+                  [&](size_t k, const TEntreeCourte& e) { ANumeros[k] = e.Numero; });
   return true;
 }
 
@@ -1472,7 +1522,8 @@ void TIndexComparaison_::TerminerDifferes() {
   std::vector<std::shared_ptr<TPreparationCles>> LPreparations;
   LPreparations.swap(FPreparations);
   for (const std::shared_ptr<TPreparationCles>& p : LPreparations) {
-    const size_t LDebut = std::min(p->Debut(), LNombre), LFin = std::min(p->Debut() + p->Nombre(), LNombre);
+    const size_t LDebut = std::min(p->Debut(), LNombre),
+                 LFin = std::min(p->Debut() + p->Nombre(), LNombre);
     if (!p->Finir() || LFin - LDebut != p->Nombre()) {
       LReste.emplace_back(LDebut, LFin);
       continue;
@@ -1494,8 +1545,9 @@ void TIndexComparaison_::TerminerDifferes() {
     LPlaces.push_back(LAFaire);
     LAFaire += f - d;
   }
-  std::vector<TClesTriArticles::TClesPretees, TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>> LCles(
-      LAFaire);
+  std::vector<TClesTriArticles::TClesPretees,
+              TAllocateurMemoireGrandeBrute<TClesTriArticles::TClesPretees>>
+      LCles(LAFaire);
   // Each key depends on its record only. A slice's keys share one block,
   // which the keys keep (one allocation, and one release, for thousands).
   struct TTranche {
@@ -1510,25 +1562,29 @@ void TIndexComparaison_::TerminerDifferes() {
   std::vector<std::unique_ptr<char[]>> LReserves(LTranches.size());
   auto Tranche = [&](size_t t) {
     const TTranche& x = LTranches[t];
-    LReserves[t] = ClesDe(std::span(LEnregistrements).subspan(x.Debut, x.Fin - x.Debut), LCles.data() + x.Place);
+    LReserves[t] = ClesDe(std::span(LEnregistrements).subspan(x.Debut, x.Fin - x.Debut),
+                          LCles.data() + x.Place);
   };
   // Slices taken in turn by the threads free: one slowed by another
   // process's work on its processor leaves the rest to the others.
   std::atomic<size_t> LProchaine{0};
   if (!LTranches.empty())
-    PourTranches(std::min(LTranches.size(), NombreProcesseursUtilisables()), 1, [&](size_t, size_t) {
-      for (size_t t; (t = LProchaine++) < LTranches.size();) Tranche(t);
-    });
+    PourTranches(std::min(LTranches.size(), NombreProcesseursUtilisables()), 1,
+                 [&](size_t, size_t) {
+                   for (size_t t; (t = LProchaine++) < LTranches.size();) Tranche(t);
+                 });
   for (auto& r : LReserves) FCles.AdopterReserve(std::move(r));
   for (size_t r = 0; r < LReste.size(); ++r) {
     const auto [d, f] = LReste[r];
-    if (f > d) LPoses.push_back({LTous.subspan(d, f - d), std::span(LCles).subspan(LPlaces[r], f - d)});
+    if (f > d)
+      LPoses.push_back({LTous.subspan(d, f - d), std::span(LCles).subspan(LPlaces[r], f - d)});
   }
   FCles.PoserPlusieurs(LPoses);
   // Sorted, two entries of one key are neighbours: the first one created
   // would have been kept, the other refused.
   std::vector<uint32_t> LTries;
-  if (!TPreparationCles::TrierParBlocs(*this, LPreparations, LTous, LTries) && !TrierEnAttenteUnTexte(LTries))
+  if (!TPreparationCles::TrierParBlocs(*this, LPreparations, LTous, LTries) &&
+      !TrierEnAttenteUnTexte(LTries))
     TrierEnAttente(LTries);
   if (VoisinsEgaux(LTries)) {
     FDoublonDiffere = true;
@@ -1545,7 +1601,8 @@ bool TIndexComparaison_::VoisinsEgaux(const std::vector<uint32_t>& ANumeros) con
   std::atomic<bool> LEgaux{false};
   PourTranches(ANumeros.size() - 1, 16384, [&](size_t ADebut, size_t AFin) {
     for (size_t k = ADebut; k < AFin && !LEgaux.load(std::memory_order_relaxed); ++k)
-      if (ComparerSondes(SondeArticle(ANumeros[k]), SondeArticle(ANumeros[k + 1]), 0) == 0) LEgaux = true;
+      if (ComparerSondes(SondeArticle(ANumeros[k]), SondeArticle(ANumeros[k + 1]), 0) == 0)
+        LEgaux = true;
   });
   return LEgaux;
 }
@@ -1570,13 +1627,17 @@ uint64_t TIndexComparaison_::Empreinte(const void* AEnregistrement, const char* 
 
 namespace {
 
-uint32_t MarqueEmpreinte(uint64_t AEmpreinte) { return static_cast<uint32_t>(AEmpreinte >> 32); }
+uint32_t MarqueEmpreinte(uint64_t AEmpreinte) {
+  return static_cast<uint32_t>(AEmpreinte >> 32);
+}
 
 // The fingerprints' array: LTaille slots (a power of two), then a filter of
 // LTaille / 16 words small enough to stay in the processor's cache, where
 // each fingerprint entered sets two bits of one word. A fingerprint missing
 // either is new without a read of the slots, mostly out of the cache.
-size_t PlacesEmpreintes(size_t ATaille) { return ATaille / 17 * 16; }
+size_t PlacesEmpreintes(size_t ATaille) {
+  return ATaille / 17 * 16;
+}
 
 // The filter's word and its two bits for a fingerprint, from its bits mixed
 // again: the slot's low bits are taken by the table already.
@@ -1592,8 +1653,8 @@ TBitsFiltre BitsFiltre(uint64_t AEmpreinte, size_t APlaces) {
 
 }  // namespace
 
-TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte(uint64_t AEmpreinte,
-                                                                                 const TSonde& ANouveau) const {
+TIndexComparaison_::TypeRechercheEmpreinte TIndexComparaison_::ChercherEmpreinte(
+    uint64_t AEmpreinte, const TSonde& ANouveau) const {
   if (FEmpreintes.empty()) return TypeRechercheEmpreinte::Libre;
   const size_t LPlaces = PlacesEmpreintes(FEmpreintes.size());
   const TBitsFiltre f = BitsFiltre(AEmpreinte, LPlaces);
@@ -1659,16 +1720,18 @@ void TIndexComparaison_::ArreterEmpreintes() {
   std::vector<uint64_t, TAllocateurMemoireGrande<uint64_t>>().swap(FEmpreintes);
 }
 
-bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien, const void* ANouveau) {
+bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AAncien,
+                                           const void* ANouveau) {
   TerminerDifferes();
   FNouveauMode = Mode(ANouveau);
   const TypeModeIndexation LAncienMode = Mode(AAncien);
   const TSonde LAncien = SondeArticle(ANumero, AAncien);
   // A record changed in place is its own old record (equal, as it always
   // was): only its keys are rebuilt.
-  FClesNouvellesPretes = !FChampsTri.empty() && (AAncien == ANouveau || TextesChanges(AAncien, ANouveau));
-  const TSonde LNouveau =
-      FClesNouvellesPretes ? Sonder(ANouveau, 0, FClesNouvelles) : TSonde{ANouveau, LAncien.Cles, LAncien.Tete};
+  FClesNouvellesPretes =
+      !FChampsTri.empty() && (AAncien == ANouveau || TextesChanges(AAncien, ANouveau));
+  const TSonde LNouveau = FClesNouvellesPretes ? Sonder(ANouveau, 0, FClesNouvelles)
+                                               : TSonde{ANouveau, LAncien.Cles, LAncien.Tete};
   FTeteNouvelle = LNouveau.Tete;
   // The fingerprints stay right only while their articles keep their keys.
   if (FEmpreintesActives && (AAncien == ANouveau || ComparerSondes(LAncien, LNouveau, 0) != 0))
@@ -1717,8 +1780,7 @@ void TIndexComparaison_::ApresModification(uint32_t ANumero) {
       break;
     case locListe:
       if (FNouveauMode == modeUnique) {
-        const int32_t LVers =
-            FPositionInsertion - (FAnciennePosition < FPositionInsertion ? 1 : 0);
+        const int32_t LVers = FPositionInsertion - (FAnciennePosition < FPositionInsertion ? 1 : 0);
         FListe.MovePos(FAnciennePosition, LVers);
         VerifierSiDemande();
         return;
@@ -1821,8 +1883,8 @@ void TIndexComparaison_::TrierEnAttente(std::vector<uint32_t>& ANumeros) const {
   // Keys of integers only: packed once per entry and compared as two words,
   // in place of the comparer's routines at each comparison.
   std::vector<TChampEntier> LEntiers;
-  if (FChampsTri.empty() &&
-      ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers)) {
+  if (FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison,
+                                                       FContexteComparaison, LEntiers)) {
     struct TEntreeEntiers {
       TCleEntiers Cle;
       uint32_t Numero;
@@ -1879,7 +1941,8 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
   if (EstUniforme() && LEnAttente.size() >= 2 * 16384) {
     // One mode for all: short entries made on several threads, those of
     // missing articles dropped after.
-    std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> LEntrees(LEnAttente.size());
+    std::vector<TEntreeCourte, TAllocateurMemoireGrandeBrute<TEntreeCourte>> LEntrees(
+        LEnAttente.size());
     // Its pages faulted in on several threads.
     PeuplerMemoireGrande(LEntrees.data(), LEntrees.size() * sizeof(TEntreeCourte));
     std::atomic<bool> LSansCles{false}, LAbsents{false};
@@ -1902,23 +1965,25 @@ bool TIndexComparaison_::TrierEnAttenteUnTexte(std::vector<uint32_t>& ANumeros) 
     if (LEntrees.size() >= 4 * KEchantillonPrefixe) {
       std::array<const char*, KEchantillonPrefixe> LEchantillon;
       for (size_t k = 0; k < KEchantillonPrefixe; ++k)
-        LEchantillon[k] = FCles.Cles(LEntrees[k * (LEntrees.size() / KEchantillonPrefixe)].Numero).Bloc.get();
+        LEchantillon[k] =
+            FCles.Cles(LEntrees[k * (LEntrees.size() / KEchantillonPrefixe)].Numero).Bloc.get();
       const TPrefixeTri D = ChoisirPrefixe(LEchantillon);
       if (!D.D.empty()) {
         PourTranches(LEntrees.size(), 16384, [&](size_t ADebut, size_t AFin) {
           for (size_t k = ADebut; k < AFin; ++k) {
             const TClesTriArticles::TCles& c = FCles.Cles(LEntrees[k].Numero);
-            LEntrees[k] = EntreeCourte(D, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, LEntrees[k].Numero);
+            LEntrees[k] =
+                EntreeCourte(D, c.Bloc.get(), c.Tete.Haut, c.Tete.Bas, LEntrees[k].Numero);
           }
         });
       }
     }
     // The keys are only read: the sort may share them between threads.
-    NumerosDansLOrdre(
-        LEntrees,
-        InferieurCourt(
-            LInverse, [this](uint32_t n) { return FCles.Cles(n).Bloc.get(); }, [](uint32_t n) { return n; }),
-        ANumeros, true);
+    NumerosDansLOrdre(LEntrees,
+                      InferieurCourt(
+                          LInverse, [this](uint32_t n) { return FCles.Cles(n).Bloc.get(); },
+                          [](uint32_t n) { return n; }),
+                      ANumeros, true);
     return true;
   }
   // The head of the keys and the mode beside the number: a third of the
@@ -1957,12 +2022,14 @@ bool TIndexComparaison_::PlacerDansLOrdre() {
   // each key is above the previous one, or equal to it with a mode not below.
   // Keys of integers only are compared packed, as TrierEnAttente sorts them.
   std::vector<TChampEntier> LEntiers;
-  const bool LPacquees = FChampsTri.empty() && ChampsEntiersDuComparateur(FComparateur.get(), FComparaison,
-                                                                          FContexteComparaison, LEntiers);
+  const bool LPacquees =
+      FChampsTri.empty() &&
+      ChampsEntiersDuComparateur(FComparateur.get(), FComparaison, FContexteComparaison, LEntiers);
   // Many entries of one mode (the Idents read from a file): each pair of
   // neighbours is compared on several threads.
   const std::span<const uint32_t> LEnAttente = FEnAttente.Stockage().Vue();
-  if (LPacquees && LEnAttente.size() >= 2 * 16384 && EstUniforme() && Mode(nullptr) != modeNonIndexe) {
+  if (LPacquees && LEnAttente.size() >= 2 * 16384 && EstUniforme() &&
+      Mode(nullptr) != modeNonIndexe) {
     std::atomic<bool> LDesordre{false}, LAbsent{false};
     PourTranches(LEnAttente.size() - 1, 16384, [&](size_t ADebut, size_t AFin) {
       for (size_t k = ADebut; k < AFin && !LDesordre.load(std::memory_order_relaxed); ++k) {
@@ -1997,8 +2064,9 @@ bool TIndexComparaison_::PlacerDansLOrdre() {
     int c = 0;
     if (LPacquees) {
       const TCleEntiers k = CleEntiers(LEntiers, r);
-      c = LClePrecedente.Haut != k.Haut ? (LClePrecedente.Haut < k.Haut ? -1 : 1)
-                                         : (LClePrecedente.Bas < k.Bas ? -1 : LClePrecedente.Bas > k.Bas);
+      c = LClePrecedente.Haut != k.Haut
+              ? (LClePrecedente.Haut < k.Haut ? -1 : 1)
+              : (LClePrecedente.Bas < k.Bas ? -1 : LClePrecedente.Bas > k.Bas);
       LClePrecedente = k;
     } else {
       const TSonde LSonde = SondeArticle(n, r);
@@ -2108,7 +2176,8 @@ int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
   bool LTrouve;
   int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
   int32_t n = 0;
-  while (LTrouve && p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0) {
+  while (LTrouve && p < FListe.Count() &&
+         ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0) {
     ++n;
     ++p;
   }
@@ -2120,7 +2189,8 @@ std::vector<uint32_t> TIndexComparaison_::ChercherNumeros(const void* ACle, int 
   const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche, true);
   bool LTrouve;
   int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
-  while (LTrouve && p < FListe.Count() && ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0)
+  while (LTrouve && p < FListe.Count() &&
+         ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0)
     r.push_back(FListe[p++]);
   return r;
 }
@@ -2163,7 +2233,8 @@ std::vector<uint32_t> TIndexComparaison_::TrierNumeros(std::vector<uint32_t> ANu
     if (ma != mb) return ma < mb ? -1 : 1;
     return a < b ? -1 : (a > b ? 1 : 0);
   });
-  if (ASansRepetition) ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  if (ASansRepetition)
+    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
   return ANumeros;
 }
 
@@ -2180,7 +2251,8 @@ std::vector<uint32_t> TIndexComparaison_::TrierNumerosParComparaison(
     if (c != 0) return c;
     return a < b ? -1 : (a > b ? 1 : 0);
   });
-  if (ASansRepetition) ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
+  if (ASansRepetition)
+    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
   return ANumeros;
 }
 
@@ -2208,7 +2280,8 @@ void TIndexComparaison_::PasserIndexEnNonUnique(TIndexComparaison_* AIndex) {
 }
 
 void TIndexComparaison_::PasserIndexEnUnique(TIndexComparaison_* AIndex,
-                                             TRoutineCorrectionDoublons ACorrection, void* AContexte) {
+                                             TRoutineCorrectionDoublons ACorrection,
+                                             void* AContexte) {
   TypeTableauDoublons d = AIndex->ListeDoublons();
   if (!d.empty() && ACorrection) {
     ACorrection(AContexte, d);
@@ -2265,6 +2338,8 @@ bool TParcoursIndex::SuivantEtLire(void* ABuffer) {
   return r;
 }
 
-void TMergeSort::ErreurBornes(const char16_t* AMessage) { throw ERangeError(AMessage); }
+void TMergeSort::ErreurBornes(const char16_t* AMessage) {
+  throw ERangeError(AMessage);
+}
 
 }  // namespace tessaron

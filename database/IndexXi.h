@@ -51,7 +51,8 @@ TFiltreIndex DeclIndex(bool AUnique);
 // for the others.
 class TFiltreChampBool {
  public:
-  TFiltreChampBool(const TInfoChamp* AChamp, TypeModeIndexation AModeVrai, TypeModeIndexation AModeFaux)
+  TFiltreChampBool(const TInfoChamp* AChamp, TypeModeIndexation AModeVrai,
+                   TypeModeIndexation AModeFaux)
       : FOffset(AChamp->Offset()), FModeVrai(AModeVrai), FModeFaux(AModeFaux) {}
   static TypeModeIndexation Filtrer(const void* AContexte, const void* AEnregistrement);
 
@@ -126,7 +127,8 @@ class TClesTriArticles {
    public:
     TBloc() = default;
     TBloc(std::nullptr_t) {}  // NOLINT: none, as for a pointer
-    explicit TBloc(std::unique_ptr<char[]> APropre) : FCles(APropre.release()), FPropre(FCles != nullptr) {}
+    explicit TBloc(std::unique_ptr<char[]> APropre)
+        : FCles(APropre.release()), FPropre(FCles != nullptr) {}
     // Keys inside a reserve, which outlives every block it lends.
     static TBloc Prete(char* ACles) {
       TBloc b;
@@ -134,7 +136,8 @@ class TClesTriArticles {
       return b;
     }
     TBloc(TBloc&& AAutre) noexcept
-        : FCles(std::exchange(AAutre.FCles, nullptr)), FPropre(std::exchange(AAutre.FPropre, false)) {}
+        : FCles(std::exchange(AAutre.FCles, nullptr)),
+          FPropre(std::exchange(AAutre.FPropre, false)) {}
     TBloc& operator=(TBloc&& AAutre) noexcept {
       if (this != &AAutre) {
         Liberer();
@@ -176,7 +179,8 @@ class TClesTriArticles {
   // The keys of an article, none when none are held.
   const TCles& Cles(uint32_t ANumero) const {
     static const TCles LAucune;
-    if (EstNumeroLocal(ANumero)) return ~ANumero < FClesLocales.size() ? FClesLocales[~ANumero] : LAucune;
+    if (EstNumeroLocal(ANumero))
+      return ~ANumero < FClesLocales.size() ? FClesLocales[~ANumero] : LAucune;
     return ANumero >= 1 && ANumero <= FCles.size() ? FCles[ANumero - 1] : LAucune;
   }
   // Sets the keys of an article (none to drop them).
@@ -205,7 +209,9 @@ class TClesTriArticles {
   void Reserver(size_t ANombre) { FCles.reserve(ANombre); }
   // Keeps a block whose keys are lent (TBloc::Prete) until the keys are
   // emptied with no transaction level open.
-  void AdopterReserve(std::unique_ptr<char[]> AReserve) { FReserves.push_back(std::move(AReserve)); }
+  void AdopterReserve(std::unique_ptr<char[]> AReserve) {
+    FReserves.push_back(std::move(AReserve));
+  }
   // Frees the reserves when no key remains (a table emptied article by
   // article), so that loads into it again do not pile them up.
   void LibererReservesInutilisees();
@@ -224,7 +230,7 @@ class TClesTriArticles {
   TTableauCles FCles;
   std::vector<TOp> FJournal;
   std::vector<TTableauCles> FSauvegardes;  // in the order of their records
-  std::vector<size_t> FNiveaux;                  // where each level's records start
+  std::vector<size_t> FNiveaux;            // where each level's records start
   // The keys of the local articles, number -1 first.
   std::vector<TCles> FClesLocales;
   // The blocks that lend keys to FCles, to the journal and to the saved arrays.
@@ -232,7 +238,9 @@ class TClesTriArticles {
   // The thread that frees the reserves of the last emptying.
   struct TLiberation;
   std::unique_ptr<TLiberation> FLiberation;
-  TCles& Place(uint32_t ANumero) { return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1]; }
+  TCles& Place(uint32_t ANumero) {
+    return EstNumeroLocal(ANumero) ? FClesLocales[~ANumero] : FCles[ANumero - 1];
+  }
   // FCles sized to ANombre articles, the new ones without keys.
   void Agrandir(size_t ANombre);
 };
@@ -295,7 +303,8 @@ class TIndexComparaison_ : public TIndexXi {
   // In bulk: entries that wait, unchecked (put off, or not unique), and
   // records that the index leaves out, where no key is kept.
   bool AccepteCreationEnBloc(std::span<const void* const> AEnregistrements) override;
-  void ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) override;
+  void ApresCreationEnBloc(uint32_t APremier,
+                           std::span<const void* const> AEnregistrements) override;
   std::unique_ptr<TCopieHookXi> InitTrans() override;
   void Rollback(TCopieHookXi* ACopie) override;
   void Commit(TCopieHookXi* ACopie) override;
@@ -321,10 +330,12 @@ class TIndexComparaison_ : public TIndexXi {
   std::vector<uint32_t> TrierNumeros(std::vector<uint32_t> ANumeros, bool ASansRepetition);
   // The same with any comparison of records (ties by increasing number) and
   // an optional acceptance.
-  static std::vector<uint32_t> TrierNumerosParComparaison(
-      const TCustomXi* ATable, std::vector<uint32_t> ANumeros, bool ASansRepetition,
-      TFonctionAcceptationArticle AAcceptation, TFonctionComparaisonArticles AComparaison,
-      const void* AContexte);
+  static std::vector<uint32_t> TrierNumerosParComparaison(const TCustomXi* ATable,
+                                                          std::vector<uint32_t> ANumeros,
+                                                          bool ASansRepetition,
+                                                          TFonctionAcceptationArticle AAcceptation,
+                                                          TFonctionComparaisonArticles AComparaison,
+                                                          const void* AContexte);
 
   // --- Filter.
   const TFiltreIndex& Filtre() const { return FFiltre; }
@@ -337,8 +348,8 @@ class TIndexComparaison_ : public TIndexXi {
   static void PasserIndexEnNonUnique(TIndexComparaison_* AIndex);
   // Raises EExceptionDetectionDoublon (the index stays non-unique) when
   // duplicates remain after the correction routine.
-  static void PasserIndexEnUnique(TIndexComparaison_* AIndex, TRoutineCorrectionDoublons ACorrection,
-                                  void* AContexte);
+  static void PasserIndexEnUnique(TIndexComparaison_* AIndex,
+                                  TRoutineCorrectionDoublons ACorrection, void* AContexte);
 
   const std::vector<const TInfoChamp*>& ChampsCle() const { return FChampsCle; }
   int32_t NbEnAttente() const { return FEnAttente.Count(); }
@@ -350,7 +361,7 @@ class TIndexComparaison_ : public TIndexXi {
   void VerifierTri();
   UString TexteComparateur() const;
 
- // Not attached: the creation functions attach it.
+  // Not attached: the creation functions attach it.
   TIndexComparaison_(TCustomXi* ATable, TFiltreIndex AFiltre);
 
  protected:
@@ -415,7 +426,9 @@ class TIndexComparaison_ : public TIndexXi {
   // A block holding the keys in FClesNouvelles.
   TClesTriArticles::TBloc BlocClesNouvelles() const;
   // Sets the article's keys to FClesNouvelles, whose head is FTeteNouvelle.
-  void PoserClesNouvelles(uint32_t ANumero) { FCles.Poser(ANumero, BlocClesNouvelles(), FTeteNouvelle); }
+  void PoserClesNouvelles(uint32_t ANumero) {
+    FCles.Poser(ANumero, BlocClesNouvelles(), FTeteNouvelle);
+  }
   // Whether a collated text differs between two records.
   bool TextesChanges(const void* AAncien, const void* ANouveau) const;
   // Comparer on probes: their keys when the index keeps some.
@@ -544,12 +557,12 @@ class TIndexComparaison_ : public TIndexXi {
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {
  public:
   TS_CLASSE(TIndexComparaisonInterne_, TIndexComparaison_)
-  static TIndexComparaisonInterne_* CreateParChamps(TCustomXi* ATable, TFiltreIndex AFiltre,
-                                                    std::unique_ptr<TComparateurChamps> AComparateur);
+  static TIndexComparaisonInterne_* CreateParChamps(
+      TCustomXi* ATable, TFiltreIndex AFiltre, std::unique_ptr<TComparateurChamps> AComparateur);
   // "IndexReferencement : " then the index's own text.
   UString ToString() const override;
 
- using TIndexComparaison_::TIndexComparaison_;
+  using TIndexComparaison_::TIndexComparaison_;
 
  protected:
   ~TIndexComparaisonInterne_() override = default;

@@ -43,7 +43,9 @@ int SigneReel(T a, T b) {
 }
 
 // A date whose month can be computed without overflow (NaN is not).
-bool EstDateCalculable(double ADate) { return std::fabs(ADate) < 1e12; }
+bool EstDateCalculable(double ADate) {
+  return std::fabs(ADate) < 1e12;
+}
 
 // Year * 12 + month of a date (days since 30/12/1899, the date part taken
 // toward zero as the original does).
@@ -189,10 +191,11 @@ void Serialiser(TypeModeSerialisation AMode, void* AAdresse, FE AEcrire, FL ALir
 }
 }  // namespace
 
-#define TS_SERIALISEUR(ANom, T, AEcrire, ALire)                                              \
-  void TBaseSerialiseur::ANom(TypeModeSerialisation AMode, void* AAdresse, F* AFormatter) {  \
-    Serialiser<T>(                                                                           \
-        AMode, AAdresse, [&](T v) { AFormatter->AEcrire(v); }, [&](T& v) { AFormatter->ALire(v); }); \
+#define TS_SERIALISEUR(ANom, T, AEcrire, ALire)                                             \
+  void TBaseSerialiseur::ANom(TypeModeSerialisation AMode, void* AAdresse, F* AFormatter) { \
+    Serialiser<T>(                                                                          \
+        AMode, AAdresse, [&](T v) { AFormatter->AEcrire(v); },                              \
+        [&](T& v) { AFormatter->ALire(v); });                                               \
   }
 
 TS_SERIALISEUR(SerialiserChar, char16_t, EcrireCaractere, LireCaractere)
@@ -234,7 +237,8 @@ void TBaseSerialiseur::SerialiserTDateTime(TypeModeSerialisation AMode, void* AA
   }
 }
 
-void TBaseSerialiseur::SerialiserString(TypeModeSerialisation AMode, void* AAdresse, F* AFormatter) {
+void TBaseSerialiseur::SerialiserString(TypeModeSerialisation AMode, void* AAdresse,
+                                        F* AFormatter) {
   auto* s = static_cast<UString*>(AAdresse);
   if (AMode == mSerialise) {
     AFormatter->EcrireString(*s);
@@ -261,7 +265,7 @@ void SerialiserShortStringN(TypeModeSerialisation AMode, void* AAdresse,
 // string's own bytes.
 template <size_t... I>
 constexpr std::array<TSerialiseurValeur, sizeof...(I)> TableShortString(std::index_sequence<I...>) {
-  return {{&SerialiserShortStringN<I == 0 ? 1 : I>...}};
+  return {{&SerialiserShortStringN < I == 0 ? 1 : I > ...}};
 }
 constexpr auto LSerialiseursShortString = TableShortString(std::make_index_sequence<256>());
 }  // namespace
@@ -271,7 +275,8 @@ void TBaseSerialiseur::SerialiserShortString(TypeModeSerialisation AMode, void* 
   SerialiserShortStringN<255>(AMode, AAdresse, AFormatter);
 }
 
-void TBaseSerialiseur::SerialiserTClass(TypeModeSerialisation AMode, void* AAdresse, F* AFormatter) {
+void TBaseSerialiseur::SerialiserTClass(TypeModeSerialisation AMode, void* AAdresse,
+                                        F* AFormatter) {
   auto* c = static_cast<const TClasse**>(AAdresse);
   if (AMode == mSerialise) {
     AFormatter->EcrireClasse(*c);
@@ -293,7 +298,9 @@ void TBaseSerialiseur::SerialiserGUID(TypeModeSerialisation AMode, void* AAdress
   }
 }
 
-bool TStringReprDecl::FromStrinRepr(void*, const UString&) const { return false; }
+bool TStringReprDecl::FromStrinRepr(void*, const UString&) const {
+  return false;
+}
 
 // ---------------------------------------------------------------------------
 // Routine registry
@@ -373,10 +380,17 @@ TComparateurValeur ComparateurParGenre(const TInfoType* t) {
   switch (t->Genre) {
     case tkInteger:
       switch (t->TailleCpp) {
-        case 1: return t->Ordinal == otSByte ? &TBaseComparer::ComparerShortInt : &TBaseComparer::ComparerByte;
-        case 2: return t->Ordinal == otSWord ? &TBaseComparer::ComparerSmallInt : &TBaseComparer::ComparerWord;
-        case 4: return t->Ordinal == otULong ? &TBaseComparer::ComparerCardinal : &TBaseComparer::ComparerInteger;
-        default: return nullptr;
+        case 1:
+          return t->Ordinal == otSByte ? &TBaseComparer::ComparerShortInt
+                                       : &TBaseComparer::ComparerByte;
+        case 2:
+          return t->Ordinal == otSWord ? &TBaseComparer::ComparerSmallInt
+                                       : &TBaseComparer::ComparerWord;
+        case 4:
+          return t->Ordinal == otULong ? &TBaseComparer::ComparerCardinal
+                                       : &TBaseComparer::ComparerInteger;
+        default:
+          return nullptr;
       }
     case tkChar:
     case tkWChar:
@@ -384,23 +398,34 @@ TComparateurValeur ComparateurParGenre(const TInfoType* t) {
     case tkEnumeration:
       // By the width the value has in this program's memory.
       switch (t->TailleCpp) {
-        case 1: return &TBaseComparer::ComparerByte;
-        case 2: return &TBaseComparer::ComparerWord;
-        case 4: return &TBaseComparer::ComparerCardinal;
-        default: return nullptr;
+        case 1:
+          return &TBaseComparer::ComparerByte;
+        case 2:
+          return &TBaseComparer::ComparerWord;
+        case 4:
+          return &TBaseComparer::ComparerCardinal;
+        default:
+          return nullptr;
       }
     case tkSet:
       return t->TailleCpp == 1 ? &TBaseComparer::ComparerByte : nullptr;
     case tkFloat:
       switch (t->Reel) {
-        case ftSingle: return &TBaseComparer::ComparerSingle;
-        case ftExtended: return &TBaseComparer::ComparerExtended;
-        default: return &TBaseComparer::ComparerReal;
+        case ftSingle:
+          return &TBaseComparer::ComparerSingle;
+        case ftExtended:
+          return &TBaseComparer::ComparerExtended;
+        default:
+          return &TBaseComparer::ComparerReal;
       }
-    case tkString: return &TBaseComparer::ComparerShortTexte;
-    case tkClass: return &TBaseComparer::ComparerTObject;
-    case tkUString: return &TBaseComparer::ComparerTexte;
-    default: return nullptr;
+    case tkString:
+      return &TBaseComparer::ComparerShortTexte;
+    case tkClass:
+      return &TBaseComparer::ComparerTObject;
+    case tkUString:
+      return &TBaseComparer::ComparerTexte;
+    default:
+      return nullptr;
   }
 }
 
@@ -408,22 +433,33 @@ TSerialiseurValeur SerialiseurParGenre(const TInfoType* t) {
   switch (t->Genre) {
     case tkInteger:
       switch (t->TailleCpp) {
-        case 1: return &TBaseSerialiseur::SerialiserByte;
-        case 2: return &TBaseSerialiseur::SerialiserWord;
-        case 4: return &TBaseSerialiseur::SerialiserInteger;
-        default: return nullptr;
+        case 1:
+          return &TBaseSerialiseur::SerialiserByte;
+        case 2:
+          return &TBaseSerialiseur::SerialiserWord;
+        case 4:
+          return &TBaseSerialiseur::SerialiserInteger;
+        default:
+          return nullptr;
       }
     case tkChar:
-    case tkWChar: return &TBaseSerialiseur::SerialiserChar;
+    case tkWChar:
+      return &TBaseSerialiseur::SerialiserChar;
     case tkFloat:
       switch (t->Reel) {
-        case ftSingle: return &TBaseSerialiseur::SerialiserSingle;
-        case ftExtended: return &TBaseSerialiseur::SerialiserExtended;
-        default: return &TBaseSerialiseur::SerialiserReal;
+        case ftSingle:
+          return &TBaseSerialiseur::SerialiserSingle;
+        case ftExtended:
+          return &TBaseSerialiseur::SerialiserExtended;
+        default:
+          return &TBaseSerialiseur::SerialiserReal;
       }
-    case tkString: return LSerialiseursShortString[static_cast<size_t>(t->Max) & 0xFF];
-    case tkUString: return &TBaseSerialiseur::SerialiserString;
-    default: return nullptr;
+    case tkString:
+      return LSerialiseursShortString[static_cast<size_t>(t->Max) & 0xFF];
+    case tkUString:
+      return &TBaseSerialiseur::SerialiserString;
+    default:
+      return nullptr;
   }
 }
 
@@ -537,7 +573,8 @@ bool EstChampDeclareMasque(const TInfoType* ARecord, const UString& ANom) {
 bool ValeursEgales(const TInfoType* t, const void* A, const void* B) {
   if (!t) return true;
   switch (t->Genre) {
-    case tkUString: return *static_cast<const UString*>(A) == *static_cast<const UString*>(B);
+    case tkUString:
+      return *static_cast<const UString*>(A) == *static_cast<const UString*>(B);
     case tkString: {
       const auto* a = static_cast<const uint8_t*>(A);
       const auto* b = static_cast<const uint8_t*>(B);
@@ -572,8 +609,10 @@ bool ValeursEgales(const TInfoType* t, const void* A, const void* B) {
       return true;
     }
     case tkInterface:
-    case tkClass: return Lire<const void*>(A) == Lire<const void*>(B);
-    default: return std::memcmp(A, B, t->TailleCpp) == 0;
+    case tkClass:
+      return Lire<const void*>(A) == Lire<const void*>(B);
+    default:
+      return std::memcmp(A, B, t->TailleCpp) == 0;
   }
 }
 
@@ -581,7 +620,8 @@ UString TexteValeur(const TInfoType* t, const void* AValeur) {
   if (!t) return UString();
   switch (t->Genre) {
     case tkInteger:
-    case tkInt64: return U(std::to_string(t->LireOrdinal(AValeur)));
+    case tkInt64:
+      return U(std::to_string(t->LireOrdinal(AValeur)));
     case tkEnumeration: {
       int64_t v = t->LireOrdinal(AValeur);
       if (v >= 0 && static_cast<size_t>(v) < t->NomsEnumeration.size() &&
@@ -590,15 +630,21 @@ UString TexteValeur(const TInfoType* t, const void* AValeur) {
       return U(std::to_string(v));
     }
     case tkChar:
-    case tkWChar: return UString(1, static_cast<char16_t>(t->LireOrdinal(AValeur)));
+    case tkWChar:
+      return UString(1, static_cast<char16_t>(t->LireOrdinal(AValeur)));
     case tkFloat:
       switch (t->Reel) {
-        case ftSingle: return FloatToStrGeneral(Lire<float>(AValeur));
-        case ftExtended: return FloatToStrGeneral(static_cast<double>(Lire<Extended>(AValeur)));
-        default: return FloatToStrGeneral(Lire<double>(AValeur));
+        case ftSingle:
+          return FloatToStrGeneral(Lire<float>(AValeur));
+        case ftExtended:
+          return FloatToStrGeneral(static_cast<double>(Lire<Extended>(AValeur)));
+        default:
+          return FloatToStrGeneral(Lire<double>(AValeur));
       }
-    case tkUString: return *static_cast<const UString*>(AValeur);
-    case tkString: return TexteShortString(AValeur);
+    case tkUString:
+      return *static_cast<const UString*>(AValeur);
+    case tkString:
+      return TexteShortString(AValeur);
     case tkSet: {
       UString r = u"[";
       const auto* o = static_cast<const uint8_t*>(AValeur);
@@ -651,8 +697,10 @@ UString TexteValeur(const TInfoType* t, const void* AValeur) {
       const auto* c = Lire<const TClasse*>(AValeur);
       return c ? UString(c->Nom) : UString(u"nil");
     }
-    case tkInterface: return Lire<const void*>(AValeur) ? UString(u"(") + t->Nom + u")" : u"nil";
-    default: return UString();
+    case tkInterface:
+      return Lire<const void*>(AValeur) ? UString(u"(") + t->Nom + u")" : u"nil";
+    default:
+      return UString();
   }
 }
 
@@ -671,11 +719,13 @@ std::vector<UString> TDebugStream::Decoder(const uint8_t* AOctets, size_t ASize)
   std::vector<UString> r;
   size_t p = 0;
   while (ASize - p >= 4) {
-    int32_t n = static_cast<int32_t>(uint32_t(AOctets[p]) | uint32_t(AOctets[p + 1]) << 8 |
-                                     uint32_t(AOctets[p + 2]) << 16 | uint32_t(AOctets[p + 3]) << 24);
+    int32_t n =
+        static_cast<int32_t>(uint32_t(AOctets[p]) | uint32_t(AOctets[p + 1]) << 8 |
+                             uint32_t(AOctets[p + 2]) << 16 | uint32_t(AOctets[p + 3]) << 24);
     p += 4;
     if (n < 0 || static_cast<size_t>(n) > ASize - p) break;
-    r.push_back(DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets + p), size_t(n))));
+    r.push_back(
+        DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets + p), size_t(n))));
     p += static_cast<size_t>(n);
   }
   return r;
@@ -848,7 +898,8 @@ void TInfosChamps::AjouterStrContenu(const void* AEnregistrement, TDebugStream& 
   }
 }
 
-void TInfosChamps::AjouterContenuInexistant(TDebugStream& AFlux, TypeModeFiltreChamps AFiltre) const {
+void TInfosChamps::AjouterContenuInexistant(TDebugStream& AFlux,
+                                            TypeModeFiltreChamps AFiltre) const {
   for (const TInfoChamp* c : FListe)
     if (Garde(*c, AFiltre)) AFlux.Ecrire(u"<>");
 }
@@ -880,8 +931,7 @@ void TComparateurChamps::CreerDepuisChamps(const std::vector<UString>& ANoms,
       LNom.remove_prefix(1);
     }
     c.FField = AInfos.GetInfoChamp(LNom);
-    if (!c.FField)
-      throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexChamp, {LNom}));
+    if (!c.FField) throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexChamp, {LNom}));
     c.FComparateur = c.FField->Comparateur();
     if (!c.FComparateur)
       throw EExceptionErreurCreationIndex(Format(RS_ErreurCreationIndexComparateur, {LNom}));
@@ -906,7 +956,8 @@ void TComparateurChamps::CreerDepuisInfosChamps(const std::vector<const TInfoCha
   FNbChamps = static_cast<int32_t>(FComparateurs.size());
 }
 
-std::vector<const TInfoChamp*> TComparateurChamps::CompareContenus(const void* A, const void* B) const {
+std::vector<const TInfoChamp*> TComparateurChamps::CompareContenus(const void* A,
+                                                                   const void* B) const {
   std::vector<const TInfoChamp*> r;
   for (const auto& c : FComparateurs) {
     if (c.FComparateur) {

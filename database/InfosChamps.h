@@ -140,24 +140,20 @@ struct TDeclarationType {
 #define TS_CONCAT_DECL2(a, b) a##b
 #define TS_CONCAT_DECL(a, b) TS_CONCAT_DECL2(a, b)
 // At namespace scope, in a source file: declaration attributes of TType.
-#define TS_DEFAULT_COMPARER(TType, ARoutine)                                        \
-  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclComparer, \
-                                                                   __LINE__)(     \
+#define TS_DEFAULT_COMPARER(TType, ARoutine)                                                 \
+  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclComparer, __LINE__)( \
       [] { ::tessaron::DeclarerDefaultComparer(::tessaron::InfoType<TType>(), ARoutine); })
-#define TS_DEFAULT_SERIALIZER(TType, ARoutine)                                         \
-  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclSerializer,  \
-                                                                   __LINE__)(        \
+#define TS_DEFAULT_SERIALIZER(TType, ARoutine)                                                 \
+  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclSerializer, __LINE__)( \
       [] { ::tessaron::DeclarerDefaultSerializer(::tessaron::InfoType<TType>(), ARoutine); })
-#define TS_DEFAULT_STRINGREPR(TType, ADecl)                                            \
-  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclRepr,          \
-                                                                   __LINE__)(          \
+#define TS_DEFAULT_STRINGREPR(TType, ADecl)                                              \
+  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclRepr, __LINE__)( \
       [] { ::tessaron::DeclarerDefaultStringRepr(::tessaron::InfoType<TType>(), ADecl); })
-#define TS_CHAMP_MASQUE(TType)                                                 \
-  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclMasque, \
-                                                                   __LINE__)(  \
+#define TS_CHAMP_MASQUE(TType)                                                             \
+  static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclMasque, __LINE__)( \
       [] { ::tessaron::DeclarerTypeMasque(::tessaron::InfoType<TType>()); })
 // TS_CHAMPS_MASQUES(TypeX, u"Champ1", u"Champ2"): fields of TypeX masked.
-#define TS_CHAMPS_MASQUES(TType, ...)                                                   \
+#define TS_CHAMPS_MASQUES(TType, ...)                                                  \
   static const ::tessaron::detail::TDeclarationType TS_CONCAT_DECL(LDeclChampsMasques, \
                                                                    __COUNTER__)(       \
       [] { ::tessaron::DeclarerChampsMasques(::tessaron::InfoType<TType>(), {__VA_ARGS__}); })
@@ -198,7 +194,9 @@ class TInfoChamp {
   const void* Adresse(const void* AEnregistrement) const {
     return static_cast<const char*>(AEnregistrement) + FOffset;
   }
-  void* Adresse(void* AEnregistrement) const { return static_cast<char*>(AEnregistrement) + FOffset; }
+  void* Adresse(void* AEnregistrement) const {
+    return static_cast<char*>(AEnregistrement) + FOffset;
+  }
 
   // Text of the field's value in the record; never raises.
   void StrContenuChamp(const void* AEnregistrement, UString& ATexte) const;
@@ -269,7 +267,8 @@ struct TypeComparateur {
   bool FInverse = false;
 
   int AppliquerComparateur(const void* A, const void* B) const {
-    int r = FComparateur(static_cast<const char*>(A) + FOffset, static_cast<const char*>(B) + FOffset);
+    int r =
+        FComparateur(static_cast<const char*>(A) + FOffset, static_cast<const char*>(B) + FOffset);
     return FInverse ? -r : r;
   }
   // The field name, "!" first when reversed; "(nil)" without field.

@@ -62,8 +62,8 @@ struct IControleBase : public virtual IInterface {
 struct IGestionResultatVerrouillageFichier : public virtual IInterface {
   TS_INTERFACE(IGestionResultatVerrouillageFichier, "{0D7B8E8C-4B0B-4E59-9C51-5C0F0C2B7A11}");
   // AMode failed; AModeSuivant is the next mode tried (GOF_Aucun after the last).
-  virtual void EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode, IFichierNetBase* AFichier,
-                              TypeModeOuvertureFichier AModeSuivant) = 0;
+  virtual void EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode,
+                              IFichierNetBase* AFichier, TypeModeOuvertureFichier AModeSuivant) = 0;
   virtual void SuccesOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode) = 0;
 };
 
@@ -77,8 +77,8 @@ struct IRecuperationBackup : public virtual IInterface {
 // Compacts a base file whose commands cannot be applied after a conversion.
 struct ICompactageNetBase : public virtual IInterface {
   TS_INTERFACE(ICompactageNetBase, "{9B3C6E21-7F4A-4C1D-A2E8-3D5B6F7A8C31}");
-  virtual bool Compacter(const UString& ANomFichier, TypeProduitCorvalis AProduit, IProgression* AProgression,
-                         const TypeVersion& AVersionFichier) = 0;
+  virtual bool Compacter(const UString& ANomFichier, TypeProduitCorvalis AProduit,
+                         IProgression* AProgression, const TypeVersion& AVersionFichier) = 0;
 };
 
 // The skeleton of the base's file and the answers to download requests.
@@ -89,8 +89,10 @@ struct IGestionSqueletteNetBase : public virtual IInterface {
   // The answer to a client's fingerprints (AEmpreintes, empty for none) for
   // the named data (ANomsDonnees, empty for the whole base): the minimal
   // stream, or the complete one (AFluxComplet true). ATrace may be nil.
-  virtual void FabriquerFlux(const std::vector<uint8_t>& AEmpreintes, const std::vector<UString>& ANomsDonnees,
-                             std::vector<uint8_t>& AReponse, TTraceFluxMinimal* ATrace, bool& AFluxComplet) = 0;
+  virtual void FabriquerFlux(const std::vector<uint8_t>& AEmpreintes,
+                             const std::vector<UString>& ANomsDonnees,
+                             std::vector<uint8_t>& AReponse, TTraceFluxMinimal* ATrace,
+                             bool& AFluxComplet) = 0;
 };
 
 struct IListePatcheursNetBase : public virtual IInterface {
@@ -134,12 +136,14 @@ struct IInitialiseurNetBase : public virtual IInterface {
 // What the kind of base decides for its stored form.
 struct IPersonnalisationNetBase : public virtual IInterface {
   TS_INTERFACE(IPersonnalisationNetBase, "{45DFB8A5-6756-4C53-9ECA-E6CB874A16B4}");
-  virtual void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) = 0;
+  virtual void CreerContexteSerialisation(TNetBase* ABase,
+                                          IPtr<IContexteSerialisation>& AContexte) = 0;
   virtual void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) = 0;
   // The modes tried when a caller gives none.
   virtual void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) = 0;
-  virtual void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
-                                     IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) = 0;
+  virtual void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire,
+                                     TNetBase* ABase, IPtr<ISessionDeTravail>& ASession,
+                                     IControleBase* AControle) = 0;
   virtual void GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) = 0;
   virtual void GetControleApresPatchs(TNetBase* ABase, IPtr<IControleApresPatchs>& AControle) = 0;
   virtual void ApresVider(TNetBase* ABase) = 0;

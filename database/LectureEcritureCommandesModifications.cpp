@@ -45,8 +45,8 @@ TLectureEcritureCommandesModifications::~TLectureEcritureCommandesModifications(
   FFormatter.reset();
 }
 
-void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModification* ACommande,
-                                                                TypeCommandeSerialisee& ACommandeSerialisee) {
+void TLectureEcritureCommandesModifications::SerialiserCommande(
+    TCommandeModification* ACommande, TypeCommandeSerialisee& ACommandeSerialisee) {
   VerifierFormatter();
   TViderFlux LVider(FStreamTravail.get());
   IPtr<IErreur> LErreur;
@@ -56,7 +56,8 @@ void TLectureEcritureCommandesModifications::SerialiserCommande(TCommandeModific
   ACommandeSerialisee.Actions = ACommande->GetActions();
 }
 
-void TLectureEcritureCommandesModifications::LireCommandes(const std::vector<uint8_t>& AFluxCommandes) {
+void TLectureEcritureCommandesModifications::LireCommandes(
+    const std::vector<uint8_t>& AFluxCommandes) {
   VerifierFormatter();
   TViderFlux LVider(FStreamTravail.get());
   FStreamTravail->Clear();

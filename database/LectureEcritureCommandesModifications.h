@@ -26,11 +26,13 @@ class TLectureEcritureCommandesModifications {
                                          IPtr<IContexteSerialisation> AContexteSerialisation);
   ~TLectureEcritureCommandesModifications();
   TLectureEcritureCommandesModifications(const TLectureEcritureCommandesModifications&) = delete;
-  TLectureEcritureCommandesModifications& operator=(const TLectureEcritureCommandesModifications&) = delete;
+  TLectureEcritureCommandesModifications& operator=(const TLectureEcritureCommandesModifications&) =
+      delete;
 
   // The command's bytes as the layout writes it, and its actions. An error
   // that the layout reports is raised.
-  void SerialiserCommande(TCommandeModification* ACommande, TypeCommandeSerialisee& ACommandeSerialisee);
+  void SerialiserCommande(TCommandeModification* ACommande,
+                          TypeCommandeSerialisee& ACommandeSerialisee);
   // Reads every command of AFluxCommandes in order and has its target
   // execute it. The first command that cannot be read raises, and the
   // commands after it are not applied.

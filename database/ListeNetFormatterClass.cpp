@@ -74,8 +74,8 @@ int32_t TListeNetFormatterClass::LireVersionFichier(const UString& ANomFichier,
     IPtr<TFichierReseau> LFichier = TFichierReseau::CreerFichier(
         ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false,
         false);
-    return LireVersionFlux(LFichier->GetFormatter(), TPath::ExtractFileExt(ANomFichier), AProduit, AVersion,
-                           AClasse);
+    return LireVersionFlux(LFichier->GetFormatter(), TPath::ExtractFileExt(ANomFichier), AProduit,
+                           AVersion, AClasse);
   } catch (...) {
     // In use by another process, or unreadable.
     return -2;

@@ -9,7 +9,9 @@ namespace tessaron {
 
 namespace {
 
-uint32_t NombreMots(uint32_t ATaille) { return uint32_t((uint64_t(ATaille) + 31) / 32); }
+uint32_t NombreMots(uint32_t ATaille) {
+  return uint32_t((uint64_t(ATaille) + 31) / 32);
+}
 
 }  // namespace
 
@@ -42,9 +44,13 @@ void TMethodesBitSet::Fill(uint16_t APremier, uint16_t ADernier, uint32_t ATaill
   ASet[m2] = LMasqueFin;
 }
 
-void TMethodesBitSet::IncludeBit(uint16_t ABit, uint32_t* ASet) { ASet[ABit / 32] |= uint32_t(1) << (ABit % 32); }
+void TMethodesBitSet::IncludeBit(uint16_t ABit, uint32_t* ASet) {
+  ASet[ABit / 32] |= uint32_t(1) << (ABit % 32);
+}
 
-void TMethodesBitSet::ExcludeBit(uint16_t ABit, uint32_t* ASet) { ASet[ABit / 32] &= ~(uint32_t(1) << (ABit % 32)); }
+void TMethodesBitSet::ExcludeBit(uint16_t ABit, uint32_t* ASet) {
+  ASet[ABit / 32] &= ~(uint32_t(1) << (ABit % 32));
+}
 
 void TMethodesBitSet::IncludeOrExcludeBit(bool AInclure, uint16_t ABit, uint32_t* ASet) {
   if (AInclure)
@@ -73,7 +79,8 @@ void TMethodesBitSet::DoXORWith(const uint32_t* ASet1, uint32_t ATaille, uint32_
   for (uint32_t i = 0, n = NombreMots(ATaille); i < n; ++i) AResultat[i] = ASet1[i] ^ ASet2[i];
 }
 
-bool TMethodesBitSet::IntersectWith(const uint32_t* ASet1, uint32_t ATaille, const uint32_t* ASet2) {
+bool TMethodesBitSet::IntersectWith(const uint32_t* ASet1, uint32_t ATaille,
+                                    const uint32_t* ASet2) {
   for (uint32_t i = 0, n = NombreMots(ATaille); i < n; ++i)
     if (ASet1[i] & ASet2[i]) return true;
   return false;

@@ -12,7 +12,9 @@ void TMethodesObject::Vider(TypeValeurObjet& AValeur, bool ALiberer) {
   if (ALiberer && LObjet) LObjet->Detruire();
 }
 
-bool TMethodesObject::EstValeurNulle(const TypeValeurObjet& AValeur) { return AValeur == nullptr; }
+bool TMethodesObject::EstValeurNulle(const TypeValeurObjet& AValeur) {
+  return AValeur == nullptr;
+}
 
 int TMethodesObject::Comparer(const TypeValeurObjet& A, const TypeValeurObjet& B, int32_t AMode,
                               IInterface*) {

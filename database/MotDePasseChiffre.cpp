@@ -12,10 +12,12 @@ namespace tessaron {
 namespace {
 
 UString EnClair(const std::vector<uint8_t>& AOctets) {
-  return DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  return DepuisUtf8(
+      std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
 }
 
-int ComparerChiffres(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B, uint32_t AFlags) {
+int ComparerChiffres(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B,
+                     uint32_t AFlags) {
   if (&A == &B || A == B) return 0;
   return ComparerSelonLocale(EnClair(TChiffrementCorva::DechiffrerOuErreur(A)),
                              EnClair(TChiffrementCorva::DechiffrerOuErreur(B)), AFlags);
@@ -80,12 +82,14 @@ TValeurChiffree<M, T> TValeurChiffree<M, T>::DepuisChaine(UStringView AChaine) {
   const size_t LTailleConteneur = (AChaine.size() - 8) / 2;
   r.FValeurChiffree.resize(LTailleConteneur);
   for (size_t i = 0; i < LTailleConteneur; ++i)
-    r.FValeurChiffree[i] = static_cast<uint8_t>(ValeurHexa(AChaine[2 * i]) * 16 + ValeurHexa(AChaine[2 * i + 1]));
+    r.FValeurChiffree[i] =
+        static_cast<uint8_t>(ValeurHexa(AChaine[2 * i]) * 16 + ValeurHexa(AChaine[2 * i + 1]));
   const UStringView LMode = AChaine.substr(AChaine.size() - 8);
   r.FModeComparaison = 0;
   for (int i = 0; i < 4; ++i)
-    r.FModeComparaison |= static_cast<uint32_t>(ValeurHexa(LMode[2 * i]) * 16 + ValeurHexa(LMode[2 * i + 1]))
-                          << (8 * i);
+    r.FModeComparaison |=
+        static_cast<uint32_t>(ValeurHexa(LMode[2 * i]) * 16 + ValeurHexa(LMode[2 * i + 1]))
+        << (8 * i);
   return r;
 }
 
@@ -99,7 +103,8 @@ TValeurChiffree<M, T> TValeurChiffree<M, T>::DepuisAncienneForme(const TypeAncie
 
 template <uint32_t M, size_t T>
 int TValeurChiffree<M, T>::Comparer(const TValeurChiffree& AAutre) const {
-  return ComparerChiffres(FValeurChiffree, AAutre.FValeurChiffree, FModeComparaison | AAutre.FModeComparaison);
+  return ComparerChiffres(FValeurChiffree, AAutre.FValeurChiffree,
+                          FModeComparaison | AAutre.FModeComparaison);
 }
 
 template <uint32_t M, size_t T>

@@ -3,19 +3,18 @@
 // NetBaseLecture.cpp.
 #include "database/NetBase.h"
 
-#include "database/LectureEcritureCommandesModifications.h"
-#include "database/NetBaseOutils.h"
-#include "database/VerificateurBase.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "database/BaseXi.h"
 #include "database/CheminsAnnexesBase.h"
 #include "database/DictionnaireConvertisseurs.h"
+#include "database/LectureEcritureCommandesModifications.h"
+#include "database/NetBaseOutils.h"
 #include "database/NetXi.h"
 #include "database/OptionsLibrairies.h"
 #include "database/Ressources.h"
+#include "database/VerificateurBase.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Guid.h"
 #include "foundation/objets/AdminJournal.h"
@@ -33,7 +32,8 @@ class TPersistanceBidonPourIdentsAuto : public TObjetInterfacable, public virtua
  public:
   TS_CLASSE(TPersistanceBidonPourIdentsAuto, TObjetInterfacable)
   TS_INTERFACES(IPersistanceXi)
-  explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* ATable) : TObjetInterfacable(true), FTable(ATable) {}
+  explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_* ATable)
+      : TObjetInterfacable(true), FTable(ATable) {}
 
   uint32_t CreerArticle(void* AEnregistrement) override {
     const uint32_t LIdent = FTable->IdentProchain();
@@ -75,7 +75,9 @@ TypeVersion Premiers(const TypeVersion& AVersion, size_t ANombre) {
   return TypeVersion(std::vector<uint8_t>(AVersion.Numeros.begin(), AVersion.Numeros.begin() + n));
 }
 
-IPtr<IErreur> ErreurTexte(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
+IPtr<IErreur> ErreurTexte(const UString& AMessage) {
+  return Nouveau<TErreur>(AMessage);
+}
 
 IPtr<IErreur> ErreurDe(const Exception& AException) {
   if (auto* r = dynamic_cast<const EResultat*>(&AException)) {
@@ -120,11 +122,13 @@ using outils_netbase::Premiers;
 
 // --- Default personalisation.
 
-void TPersonnalisationNetBase::CreerContexteSerialisation(TNetBase*, IPtr<IContexteSerialisation>& AContexte) {
+void TPersonnalisationNetBase::CreerContexteSerialisation(TNetBase*,
+                                                          IPtr<IContexteSerialisation>& AContexte) {
   AContexte = Nouveau<TContexteSerialisation>();
 }
 
-void TPersonnalisationNetBase::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+void TPersonnalisationNetBase::CreerFichierNetBase(TNetBase* ABase,
+                                                   IPtr<IFichierNetBase>& AFichier) {
   AFichier =
       Nouveau<TFichierNetBase>(ABase, TBinaryFormatterClass::De<TBinaryFormatter>(), UString());
 }
@@ -133,15 +137,17 @@ void TPersonnalisationNetBase::GetModesOuvertureParDefaut(TNetBase*, TypeModesOu
   AModes = {GOF_LectureEcriture};
 }
 
-void TPersonnalisationNetBase::CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*,
-                                                     IPtr<ISessionDeTravail>& ASession, IControleBase*) {
+void TPersonnalisationNetBase::CreerSessionDeTravail(
+    TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase*, IPtr<ISessionDeTravail>& ASession,
+    IControleBase*) {
   // The session keeps no reference to the base: the base owns the session.
   ASession = Nouveau<TNetSessionDeTravail>(AGestionnaire, nullptr);
 }
 
 void TPersonnalisationNetBase::PublierBase(TNetBase* ABase) {
   if (ABase->GetNumeroBase() != 0) return;
-  if (GBasePubliee && GBasePubliee != ABase) throw Exception(Charger(RS_ImpossiblePublierDeuxBases));
+  if (GBasePubliee && GBasePubliee != ABase)
+    throw Exception(Charger(RS_ImpossiblePublierDeuxBases));
   GBasePubliee = ABase;
 }
 
@@ -149,7 +155,9 @@ void TPersonnalisationNetBase::DepublierBase(TNetBase* ABase) {
   if (GBasePubliee == ABase) GBasePubliee = nullptr;
 }
 
-TNetBase* TPersonnalisationNetBase::BasePubliee() { return GBasePubliee; }
+TNetBase* TPersonnalisationNetBase::BasePubliee() {
+  return GBasePubliee;
+}
 
 // --- Creation and destruction.
 
@@ -218,10 +226,12 @@ void TNetBase::InscrireVerifiable(IInterface* AVerifiable, bool AInscrire) {
 
 void TNetBase::VerifierFinLecture(IInterface* AVerifiable, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  if (auto* LVerificateur = dynamic_cast<TVerificateurBase*>(AVerifiable)) LVerificateur->VerifierFinLecture(AErreur);
+  if (auto* LVerificateur = dynamic_cast<TVerificateurBase*>(AVerifiable))
+    LVerificateur->VerifierFinLecture(AErreur);
 }
 
-IPtr<TNetBase> TNetBase::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+IPtr<TNetBase> TNetBase::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi,
+                                          uint32_t AEtatsInitiaux,
                                           IPtr<IPersonnalisationNetBase> APersonnalisation,
                                           TGestionnaireInvocateursMultiples* AGestionnaireNotif) {
   return Nouveau<TNetBase>(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation),
@@ -230,8 +240,8 @@ IPtr<TNetBase> TNetBase::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi
 
 IPtr<TNetBase> TNetBase::Cloner() {
   IPtr<IPersonnalisationNetBase> LPersonnalisation = FPersonnalisation;
-  IPtr<TNetBase> c = NouvelleInstance(FNumeroBase, FBaseXi, 1u << EtatsNetBase::CopieDeTravail, LPersonnalisation,
-                                      FGestionnaireNotif);
+  IPtr<TNetBase> c = NouvelleInstance(FNumeroBase, FBaseXi, 1u << EtatsNetBase::CopieDeTravail,
+                                      LPersonnalisation, FGestionnaireNotif);
   c->FIdentifiantBase = FIdentifiantBase;
   c->FDrapeaux = FDrapeaux;
   c->FGestionVerrouillage = FGestionVerrouillage;
@@ -249,18 +259,27 @@ void TNetBase::Annoncer(TypeEvenementNetBase AEvenement) {
 
 void TNetBase::NotifierBaseXi(TypeOperationOuverture AOperation) {
   if (!FGestionnaireNotif) return;
-  FGestionnaireNotif->GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(FBaseXi, AOperation);
+  FGestionnaireNotif->GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(
+      FBaseXi, AOperation);
 }
 
-void TNetBase::SurEvenement(TypeEvenementNetBase, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+void TNetBase::SurEvenement(TypeEvenementNetBase, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+}
 
-void TNetBase::AvantLectureBase(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+void TNetBase::AvantLectureBase(IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+}
 
-void TNetBase::ApresLectureBase(IProgression*, IPtr<IErreur>& AErreur) { AErreur = nullptr; }
+void TNetBase::ApresLectureBase(IProgression*, IPtr<IErreur>& AErreur) {
+  AErreur = nullptr;
+}
 
 // --- In-memory base and proxies.
 
-bool TNetBase::EstChargee() { return AEtat(EtatsNetBase::Chargee); }
+bool TNetBase::EstChargee() {
+  return AEtat(EtatsNetBase::Chargee);
+}
 
 void TNetBase::SetBaseXi(TBaseXi* ABaseXi) {
   if (FBaseXi && FBaseXi != ABaseXi && !AEtat(EtatsNetBase::CopieDeTravail))
@@ -271,8 +290,10 @@ void TNetBase::SetBaseXi(TBaseXi* ABaseXi) {
 
 void TNetBase::InstallerProxies() {
   if (!FBaseXi || AEtat(EtatsNetBase::CopieDeTravail)) return;
-  TListeProxiesServicesInvocables* LEnUsage = FSecondeListeProxies ? FSecondeListeProxies.get() : FListeProxies.get();
-  TSetupBaseXi::SetListeProxies(FBaseXi, FProfondeurTransaction > 0 ? FListeProxies.get() : LEnUsage);
+  TListeProxiesServicesInvocables* LEnUsage =
+      FSecondeListeProxies ? FSecondeListeProxies.get() : FListeProxies.get();
+  TSetupBaseXi::SetListeProxies(FBaseXi,
+                                FProfondeurTransaction > 0 ? FListeProxies.get() : LEnUsage);
 }
 
 void TNetBase::SetListeProxies(TListeProxiesServicesInvocables* AListe) {
@@ -295,7 +316,9 @@ bool TNetBase::EstLectureFluxPartielle() {
   return AEtat(EtatsNetBase::LectureFlux) && !AEtat(EtatsNetBase::FluxBaseComplete);
 }
 
-void TNetBase::SetDrapeauLibre(bool AValeur) { FDrapeaux = AValeur ? (FDrapeaux | 1) : (FDrapeaux & ~1); }
+void TNetBase::SetDrapeauLibre(bool AValeur) {
+  FDrapeaux = AValeur ? (FDrapeaux | 1) : (FDrapeaux & ~1);
+}
 
 void TNetBase::SetNouvelleBaseCommeExemple(bool AValeur) {
   FDrapeaux = AValeur ? (FDrapeaux | 2) : (FDrapeaux & ~2);
@@ -319,7 +342,9 @@ void TNetBase::RetirerEtat(int32_t AEtat) {
 
 // --- Versions and identity.
 
-void TNetBase::GetVersionProgramme(TypeVersion& AVersion) { AVersion = TypeVersion(); }
+void TNetBase::GetVersionProgramme(TypeVersion& AVersion) {
+  AVersion = TypeVersion();
+}
 
 TypeVersion TNetBase::GetVersionProgramme() {
   TypeVersion v;
@@ -359,16 +384,20 @@ UString TNetBase::GetIdentifiantBase() {
   return AEtat(EtatsNetBase::IdentifiantVide) ? UString() : FIdentifiantBase;
 }
 
-void TNetBase::NouvelIdentifiantBase() { FIdentifiantBase = NouveauGUID().VersTexte(); }
+void TNetBase::NouvelIdentifiantBase() {
+  FIdentifiantBase = NouveauGUID().VersTexte();
+}
 
 // --- Stored data.
 
-TNetXi* TNetBase::CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableClasse, int32_t ALongueurVersion,
-                             const uint8_t* AVersion, const UString& ANom) {
+TNetXi* TNetBase::CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableClasse,
+                             int32_t ALongueurVersion, const uint8_t* AVersion,
+                             const UString& ANom) {
   TXiClientServeur_* LTable = FBaseXi ? FBaseXi->GetTableDeClasse(ATableClasse) : nullptr;
   const bool LCopie = AEtat(EtatsNetBase::CopieDeTravail);
   if (AClasse) {
-    const TypeVersion LDepuis(std::vector<uint8_t>(AVersion, AVersion + std::max(ALongueurVersion, 0)));
+    const TypeVersion LDepuis(
+        std::vector<uint8_t>(AVersion, AVersion + std::max(ALongueurVersion, 0)));
     if (FVersion >= LDepuis) {
       // A working copy shares the in-memory base: the stored table that it
       // creates must leave the table's persistence as it was.
@@ -411,7 +440,8 @@ void TNetBase::AjouterNetDonnee(TCustomNetDonnee* ADonnee) {
     LAncienne->Detruire();
   }
   FNetDonnees[ADonnee->GetNom()] = ADonnee;
-  if (auto* t = dynamic_cast<TNetXi*>(ADonnee); t && std::find(FNetTables.begin(), FNetTables.end(), t) == FNetTables.end())
+  if (auto* t = dynamic_cast<TNetXi*>(ADonnee);
+      t && std::find(FNetTables.begin(), FNetTables.end(), t) == FNetTables.end())
     FNetTables.push_back(t);
   if (FContexte) FContexte->SetObjet(ADonnee->GetNom(), ADonnee);
   if (FFichierNetBase) FFichierNetBase->AjouterNetDonnee(ADonnee);
@@ -444,7 +474,8 @@ TNetXi* TNetBase::GetNetTableParNom(const UString& ANom) {
 }
 
 TNetXi* TNetBase::GetNetTableParNum(int32_t AIndice) const {
-  return AIndice >= 0 && AIndice < GetNombreNetTables() ? FNetTables[static_cast<size_t>(AIndice)] : nullptr;
+  return AIndice >= 0 && AIndice < GetNombreNetTables() ? FNetTables[static_cast<size_t>(AIndice)]
+                                                        : nullptr;
 }
 
 void TNetBase::CopierParametres(TNetBase* AAutre) {
@@ -507,15 +538,21 @@ bool TNetBase::SetChemin(const UString& ANomFichier, bool AMemoireSeulement) {
   return true;
 }
 
-UString TNetBase::GetNomFichier() { return FFichierNetBase ? FFichierNetBase->GetNomFichier() : UString(); }
+UString TNetBase::GetNomFichier() {
+  return FFichierNetBase ? FFichierNetBase->GetNomFichier() : UString();
+}
 
 UString TNetBase::GetNomAffichage() {
   return FNomAffichage.empty() ? TPath::ExtractFileName(FChemin) : FNomAffichage;
 }
 
-bool TNetBase::FichierAccessible() { return FFichierNetBase && FFichierNetBase->EstOuvertValide(); }
+bool TNetBase::FichierAccessible() {
+  return FFichierNetBase && FFichierNetBase->EstOuvertValide();
+}
 
-int64_t TNetBase::GetTailleBase() { return FFichierNetBase ? FFichierNetBase->Taille() : 0; }
+int64_t TNetBase::GetTailleBase() {
+  return FFichierNetBase ? FFichierNetBase->Taille() : 0;
+}
 
 bool TNetBase::VerifierFichierOuvert(bool AReouvrir) {
   if (!FFichierNetBase) return false;
@@ -527,9 +564,12 @@ bool TNetBase::VerifierFichierOuvert(bool AReouvrir) {
   }
 }
 
-bool TNetBase::EstModifiee() { return FSession && FSession->EstEnCours(); }
+bool TNetBase::EstModifiee() {
+  return FSession && FSession->EstEnCours();
+}
 
-UString TNetBase::GetNomFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur) {
+UString TNetBase::GetNomFichierParametresUtilisateurs(
+    const TypeIdentificationUtilisateur& AUtilisateur) {
   return CheminFichierUtil(FChemin, AUtilisateur.Genre, AUtilisateur.Numero, AUtilisateur.Version);
 }
 
@@ -575,13 +615,14 @@ void TNetBase::FermerBase() {
   if (FGestionnaireNotif) NotifierBaseXi(cNotifApresFermeture);
 }
 
-void TNetBase::SauverParametresUtilisateursJournalise(const TypeIdentificationUtilisateur& AUtilisateur,
-                                                      IProgression* AProgression, bool AToujours) {
+void TNetBase::SauverParametresUtilisateursJournalise(
+    const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression, bool AToujours) {
   // The base goes on whatever happens to the users' parameters; a failure
   // is journalled so that it is not lost.
   UString LMessage;
   try {
-    if (AToujours || GererParametresUtilisateurs(false)) SauverParametresUtilisateurs(AUtilisateur, AProgression);
+    if (AToujours || GererParametresUtilisateurs(false))
+      SauverParametresUtilisateurs(AUtilisateur, AProgression);
   } catch (const Exception& e) {
     LMessage = e.Message();
   } catch (const std::exception& e) {
@@ -589,10 +630,12 @@ void TNetBase::SauverParametresUtilisateursJournalise(const TypeIdentificationUt
   }
   if (LMessage.empty()) return;
   if (auto j = GetAdminJournalEvenement())
-    j->AjouterEvenement(u"Base", 2, Format(RS_EchecSauvegardeParametresUtilisateurs, {FChemin, LMessage}));
+    j->AjouterEvenement(u"Base", 2,
+                        Format(RS_EchecSauvegardeParametresUtilisateurs, {FChemin, LMessage}));
 }
 
-void TNetBase::FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
+void TNetBase::FermerEtSauverParametres(bool ASauver,
+                                        const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression) {
   if (ASauver) SauverParametresUtilisateursJournalise(AUtilisateur, AProgression, false);
   FermerBase();

@@ -65,12 +65,12 @@ enum TypeEvenementNetBase : uint8_t {
   evt_ReussiteEcritureBase,
   evt_EchecEcritureBase
 };
-TS_DECRIRE_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
-                evt_FinLectureDonnees, evt_FinLectureBase, evt_FinLectureParametresUtilisateurs,
-                evt_DebutEnregistrerSous, evt_FinEnregistrerSous, evt_DebutEnregistrer, evt_FinEnregistrer,
-                evt_AvantEcritureBase, evt_AvantFermetureBase, evt_DestructionBase, evt_ReussiteEcritureBase,
-                evt_EchecEcritureBase)
-
+TS_DECRIRE_ENUM(TypeEvenementNetBase, evt_NomBaseChange, evt_ChargementBaseChange,
+                evt_AvantLectureDonnees, evt_FinLectureDonnees, evt_FinLectureBase,
+                evt_FinLectureParametresUtilisateurs, evt_DebutEnregistrerSous,
+                evt_FinEnregistrerSous, evt_DebutEnregistrer, evt_FinEnregistrer,
+                evt_AvantEcritureBase, evt_AvantFermetureBase, evt_DestructionBase,
+                evt_ReussiteEcritureBase, evt_EchecEcritureBase)
 
 // Announced on the base's own multicast manager.
 using TEvenementNetBase = TPtrMethode<TNetBase*, TypeEvenementNetBase>;
@@ -88,27 +88,35 @@ struct TypeIdentificationUtilisateur {
 // The defaults of a personalisation: GOF_LectureEcriture alone, a plain
 // serialisation context, container and work session, no patches,
 // publication of the base of number 0 only.
-class TPersonnalisationNetBase : public TObjetInterfacable, public virtual IPersonnalisationNetBase {
+class TPersonnalisationNetBase : public TObjetInterfacable,
+                                 public virtual IPersonnalisationNetBase {
  public:
   TS_CLASSE(TPersonnalisationNetBase, TObjetInterfacable)
   TS_INTERFACES(IPersonnalisationNetBase)
   explicit TPersonnalisationNetBase(IPtr<IListeNetFormatterClass> AListe = nullptr)
       : TObjetInterfacable(true), FListe(std::move(AListe)) {}
 
-  void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) override;
+  void CreerContexteSerialisation(TNetBase* ABase,
+                                  IPtr<IContexteSerialisation>& AContexte) override;
   // The base-file container over plain binary formatters.
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override;
   void GetModesOuvertureParDefaut(TNetBase* ABase, TypeModesOuverture& AModes) override;
   void CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, TNetBase* ABase,
                              IPtr<ISessionDeTravail>& ASession, IControleBase* AControle) override;
-  void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override { AListe = nullptr; }
-  void GetControleApresPatchs(TNetBase*, IPtr<IControleApresPatchs>& AControle) override { AControle = nullptr; }
+  void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override {
+    AListe = nullptr;
+  }
+  void GetControleApresPatchs(TNetBase*, IPtr<IControleApresPatchs>& AControle) override {
+    AControle = nullptr;
+  }
   void ApresVider(TNetBase*) override {}
   void ApresInstancierNetDonnees(TNetBase*) override {}
   void PublierBase(TNetBase* ABase) override;
   void DepublierBase(TNetBase* ABase) override;
   void AvantFermeture(TNetBase*) override {}
-  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override { AListe = FListe; }
+  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
+    AListe = FListe;
+  }
   IPtr<IInterface> CreerVerifiable(TBaseXi*) override { return nullptr; }
   bool NouvelIdentifiantSurEnregistrerSous() override { return true; }
 
@@ -151,7 +159,8 @@ class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLectur
 class TFournisseurFluxLectureFluxAgglomere : public TFournisseurFluxLecture {
  public:
   TS_CLASSE(TFournisseurFluxLectureFluxAgglomere, TFournisseurFluxLecture)
-  explicit TFournisseurFluxLectureFluxAgglomere(IBinaryFormatter* AFormatter) : FFormatter(AFormatter) {}
+  explicit TFournisseurFluxLectureFluxAgglomere(IBinaryFormatter* AFormatter)
+      : FFormatter(AFormatter) {}
 
  protected:
   void RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) override;
@@ -173,7 +182,8 @@ class TNetBase : public TObjetInterfacable,
   // Freed on last release. AEtatsInitiaux: the initial state set (state 9
   // makes a working copy, which does not keep the personalisation).
   TNetBase(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
-           IPtr<IPersonnalisationNetBase> APersonnalisation, TGestionnaireInvocateursMultiples* AGestionnaireNotif);
+           IPtr<IPersonnalisationNetBase> APersonnalisation,
+           TGestionnaireInvocateursMultiples* AGestionnaireNotif);
   void AfterConstruction() override;
 
   // --- Virtual operations.
@@ -182,25 +192,31 @@ class TNetBase : public TObjetInterfacable,
   virtual void AvantLectureBase(IPtr<IErreur>& AErreur);
   virtual void ApresLectureBase(IProgression* AProgression, IPtr<IErreur>& AErreur);
   virtual void ApresChargement() {}
-  virtual void ApresEnregistrerSous(const UString& /*ANomFichier*/, IProgression* /*AProgression*/) {}
+  virtual void ApresEnregistrerSous(const UString& /*ANomFichier*/,
+                                    IProgression* /*AProgression*/) {}
   virtual void InstancierNetDonnees() { InstancierParametres(); }
   virtual void InstancierParametres() {}
   virtual void CopierParametres(TNetBase* AAutre);
   virtual void SurEvenement(TypeEvenementNetBase AEvenement, IPtr<IErreur>& AErreur);
   // 1 accepted, -1 refused (AErreur says why), 0 not decided.
-  virtual int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
-                                  TypeProduitCorvalis AProduit, const TypeVersion& AVersion);
-  virtual void OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
+  virtual int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture,
+                                  IPtr<IErreur>& AErreur, TypeProduitCorvalis AProduit,
+                                  const TypeVersion& AVersion);
+  virtual void OuvrirFichier(const TypeModesOuverture& AModes,
+                             IGestionResultatVerrouillageFichier* AGestion,
                              IRecuperationBackup* ARecuperation);
   virtual void GetListeFichiersSupplementaires(std::vector<UString>& AListe) { AListe.clear(); }
   virtual bool GererParametresUtilisateurs(bool /*ALecture*/) { return false; }
   virtual bool AvecParametresUtilisateursParDefaut() { return true; }
-  virtual void TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur);
-  virtual void CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  virtual void TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter,
+                               IPtr<IErreur>& AErreur);
+  virtual void CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                         IPtr<IErreur>& AErreur, const TypeIdentificationUtilisateur& AUtilisateur,
+                         IProgression* AProgression);
   virtual bool PreparerLecture(int32_t) { return true; }
   virtual bool ConvertirDepuisVersion(const TypeVersion&, int32_t, IProgression*) { return true; }
-  virtual void FermerEtSauverParametres(bool ASauver, const TypeIdentificationUtilisateur& AUtilisateur,
+  virtual void FermerEtSauverParametres(bool ASauver,
+                                        const TypeIdentificationUtilisateur& AUtilisateur,
                                         IProgression* AProgression);
   // The container deletes the base file; when it did (or there was none),
   // the supplementary files are deleted too, failures ignored.
@@ -210,22 +226,29 @@ class TNetBase : public TObjetInterfacable,
   // The stored form of the table of ATableClasse, stored since the version
   // of AVersion; none (with a persistence that only gives Idents) when this
   // base's version is older or AClasse is none.
-  using TConstructeurNetXi = TNetXi* (*)(TNetBase* ABase, int32_t ALongueurVersion, const uint8_t* AVersion,
-                                         IPtr<ISessionDeTravail> ASession, const UString& ANom,
-                                         TXiClientServeur_* ATable, TBaseXi* ABaseXi);
-  virtual TNetXi* CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableClasse, int32_t ALongueurVersion,
-                             const uint8_t* AVersion, const UString& ANom);
+  using TConstructeurNetXi = TNetXi* (*)(TNetBase* ABase, int32_t ALongueurVersion,
+                                         const uint8_t* AVersion, IPtr<ISessionDeTravail> ASession,
+                                         const UString& ANom, TXiClientServeur_* ATable,
+                                         TBaseXi* ABaseXi);
+  virtual TNetXi* CreerNetXi(TConstructeurNetXi AClasse, const TClasse& ATableClasse,
+                             int32_t ALongueurVersion, const uint8_t* AVersion,
+                             const UString& ANom);
   virtual void Vider();
-  virtual void Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur);
-  virtual void EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur);
+  virtual void Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                    IPtr<IErreur>& AErreur);
+  virtual void EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression,
+                          IPtr<IErreur>& AErreur);
   virtual void Fermer();
-  virtual void LireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/, IProgression* /*AProgression*/) {}
+  virtual void LireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/,
+                                          IProgression* /*AProgression*/) {}
   virtual void SauverCourants(int32_t ANumero);
   virtual void RestaurerCourants(int32_t ANumero);
-  virtual UString GetNomFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur);
+  virtual UString GetNomFichierParametresUtilisateurs(
+      const TypeIdentificationUtilisateur& AUtilisateur);
   virtual UString GetNomFichierImp(const TypeIdentificationUtilisateur& AUtilisateur);
   virtual void InitialiserParametresUtilisateurs(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
-  virtual void EcrireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/, IPtr<IErreur>& AErreur) {
+  virtual void EcrireParametresUtilisateurs(IBinaryFormatter* /*AFormatter*/,
+                                            IPtr<IErreur>& AErreur) {
     AErreur = nullptr;
   }
   virtual void ApresLectureParametresUtilisateurs(IPtr<IErreur>& AErreur) { AErreur = nullptr; }
@@ -259,7 +282,9 @@ class TNetBase : public TObjetInterfacable,
 
   // --- INetBaseFichier.
   void AjouterEtat(int32_t AEtat) override;
-  bool AEtat(int32_t AEtat) override { return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1) != 0; }
+  bool AEtat(int32_t AEtat) override {
+    return AEtat >= 0 && AEtat < 32 && (FEtats >> AEtat & 1) != 0;
+  }
   void SetProduit(TypeProduitCorvalis AProduit) override { FProduit = AProduit; }
   IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
   // The command reader and writer; null without a formatter registry.
@@ -308,30 +333,36 @@ class TNetBase : public TObjetInterfacable,
     FGestionVerrouillage = std::move(AGestion);
   }
   void SetCompactage(IPtr<ICompactageNetBase> ACompactage) { FCompactage = std::move(ACompactage); }
-  void SetGestionSquelette(IPtr<IGestionSqueletteNetBase> AGestion) { FGestionSquelette = std::move(AGestion); }
+  void SetGestionSquelette(IPtr<IGestionSqueletteNetBase> AGestion) {
+    FGestionSquelette = std::move(AGestion);
+  }
   IPtr<IGestionSqueletteNetBase> GetGestionSquelette() const { return FGestionSquelette; }
   void SetDebug(IPtr<IDebugNetBase> ADebug) { FDebug = std::move(ADebug); }
   const IPtr<IDebugNetBase>& GetDebug() const { return FDebug; }
-  void SetTranslateurNom(IPtr<INetTranslateurNomNetDonnee> ATranslateur) { FTranslateur = std::move(ATranslateur); }
+  void SetTranslateurNom(IPtr<INetTranslateurNomNetDonnee> ATranslateur) {
+    FTranslateur = std::move(ATranslateur);
+  }
   void SetShiftAutorise(bool AValeur) { FShiftAutorise = AValeur; }
   IPtr<IInterface> GetVerifiable() const { return FVerifiable; }
 
   // --- Reading and writing.
   // Version and layout of a file; raises EExceptionNet unless accepted.
-  void VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse, TypeProduitCorvalis& AProduit,
-                       TypeVersion& AVersion);
+  void VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse,
+                       TypeProduitCorvalis& AProduit, TypeVersion& AVersion);
   // Reads the base from its file. On failure the base is closed and
   // EExceptionAbandonLecture (or the open's failure) is raised.
-  void LireBaseDepuisFichiers(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                              IRecuperationBackup* ARecuperation, IGestionResultatVerrouillageFichier* AGestion,
-                              const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  void LireBaseDepuisFichiers(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                              IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
+                              IGestionResultatVerrouillageFichier* AGestion,
+                              const TypeIdentificationUtilisateur& AUtilisateur,
+                              IProgression* AProgression);
   void LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatter* AFormatterParametres,
                             IPtr<IErreur>& AErreur, IProgression* AProgression);
   // 1 when the file can be read by this base, else 0.
   int32_t EstLisible(const UString& ANomFichier);
-  void CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
-                         IInitialiseurNetBase* AInitialiseur);
+  void CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                         IPtr<IErreur>& AErreur, const TypeIdentificationUtilisateur& AUtilisateur,
+                         IProgression* AProgression, IInitialiseurNetBase* AInitialiseur);
   // AModeParametres: 2 always writes the users' parameters, 1 when the base
   // manages them, 0 never.
   void EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur, IPtr<IErreur>& AErreur,
@@ -346,7 +377,8 @@ class TNetBase : public TObjetInterfacable,
   // A working copy of this base (state 9): same number, base, identifier.
   IPtr<TNetBase> Cloner();
   // A new base of this class (Cloner); descendants give their own.
-  virtual IPtr<TNetBase> NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+  virtual IPtr<TNetBase> NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi,
+                                          uint32_t AEtatsInitiaux,
                                           IPtr<IPersonnalisationNetBase> APersonnalisation,
                                           TGestionnaireInvocateursMultiples* AGestionnaireNotif);
 
@@ -362,8 +394,12 @@ class TNetBase : public TObjetInterfacable,
   IFichierNetBase* GetFichierNetBase() const { return FFichierNetBase.get(); }
   IPtr<IPersonnalisationNetBase> GetPersonnalisation() const { return FPersonnalisation; }
   IPtr<ISessionDeTravail> GetSessionDeTravail() const { return FSession; }
-  TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() const { return FGestionnaire.get(); }
-  TGestionnaireInvocateursMultiples* GetGestionnaireNotifications() const { return FGestionnaireNotif; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireInvocateurs() const {
+    return FGestionnaire.get();
+  }
+  TGestionnaireInvocateursMultiples* GetGestionnaireNotifications() const {
+    return FGestionnaireNotif;
+  }
   TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
   TNetBase* GetBaseSource() const { return FBaseSource.get(); }
   TNetFormatter* GetFormateurLecture() const { return FFormateurLecture; }
@@ -373,8 +409,10 @@ class TNetBase : public TObjetInterfacable,
   void LireFichierParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
                                          IProgression* AProgression);
   void LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
-                                        IPtr<IErreur>& AErreur, const IPtr<IErreur>& AErreurPrecedente);
-  void SauverParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+                                        IPtr<IErreur>& AErreur,
+                                        const IPtr<IErreur>& AErreurPrecedente);
+  void SauverParametresUtilisateurs(const TypeIdentificationUtilisateur& AUtilisateur,
+                                    IProgression* AProgression);
 
  protected:
   void Annoncer(TypeEvenementNetBase AEvenement);
@@ -414,8 +452,8 @@ class TNetBase : public TObjetInterfacable,
   void LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const TypeModesOuverture& AModes,
                                      IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
                                      IGestionResultatVerrouillageFichier* AGestion,
-                                     const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
-                                     bool ACompactageAutorise);
+                                     const TypeIdentificationUtilisateur& AUtilisateur,
+                                     IProgression* AProgression, bool ACompactageAutorise);
 
   TGestionnaireInvocateursMultiples* FGestionnaireNotif;
   std::unique_ptr<TGestionnaireInvocateursMultiples> FGestionnaire;
@@ -478,7 +516,8 @@ class TNetBase : public TObjetInterfacable,
   // holds it exclusively); the failure in AErreur.
   void CopierFichierBase(const UString& ADestination, IPtr<IErreur>& AErreur);
   // The base file and, with AAvecFichiersUtilisateurs, its users' files.
-  void CopierBaseEtFichiers(const UString& ADestination, IPtr<IErreur>& AErreur, bool AAvecFichiersUtilisateurs);
+  void CopierBaseEtFichiers(const UString& ADestination, IPtr<IErreur>& AErreur,
+                            bool AAvecFichiersUtilisateurs);
   // The base (from its open file) and its users' files into the compressor.
   bool AjouterAuZip(TCompresseurZip* ACompresseur, bool AAvecFichiersUtilisateurs);
   // Writes the current content into ADestination while the base keeps its
@@ -498,9 +537,11 @@ class TNetBase : public TObjetInterfacable,
   // (EExceptionEcritureFichier, or a refused pre-write control) leaves the
   // base on its old file and ADestination as it was, and goes on to the
   // caller. AErreur: the failure of the users' files' copy.
-  void EnregistrerSous(const UString& ADestination, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                       IGestionResultatVerrouillageFichier* AGestion, bool AAvecFichiersUtilisateurs,
-                       const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression);
+  void EnregistrerSous(const UString& ADestination, const TypeModesOuverture& AModes,
+                       IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestion,
+                       bool AAvecFichiersUtilisateurs,
+                       const TypeIdentificationUtilisateur& AUtilisateur,
+                       IProgression* AProgression);
   // Writes the users' parameters (EcrireParametresUtilisateurs) into
   // ANomFichier through a temporary file; nothing on an unready disk. A
   // failure is journalled and raised; the file keeps its former content.

@@ -52,7 +52,8 @@ IPtr<TArrayOfString> AnnexesARemplacer(const UString& ACible, const UString& ACh
   // A container stands for the base file itself, which is not listed.
   auto r = Nouveau<TArrayOfString>(0, 100);
   PListeFichiers LUtilisateurs = TNetBaseFichiers::ListerFichiersBase(ACible, nullptr, true);
-  for (int32_t i = 1; i < LUtilisateurs->GetNombreElements(); ++i) r->Ajouter(LUtilisateurs->GetElement(i));
+  for (int32_t i = 1; i < LUtilisateurs->GetNombreElements(); ++i)
+    r->Ajouter(LUtilisateurs->GetElement(i));
   return r;
 }
 
@@ -78,10 +79,13 @@ void SupprimerListe(const TArrayOfString* AListe) {
 
 }  // namespace
 
-bool TNetBase::CopieParFichierAutorisee() { return FModeOuverture != GOF_LectureEcritureExclusive; }
+bool TNetBase::CopieParFichierAutorisee() {
+  return FModeOuverture != GOF_LectureEcritureExclusive;
+}
 
 void TNetBase::CopierFichierBase(const UString& ADestination, IPtr<IErreur>& AErreur) {
-  CopierFichiersBase(FChemin, ADestination, AErreur, CopieParFichierAutorisee(), nullptr, FFichierNetBase.get());
+  CopierFichiersBase(FChemin, ADestination, AErreur, CopieParFichierAutorisee(), nullptr,
+                     FFichierNetBase.get());
 }
 
 void TNetBase::CopierBaseEtFichiers(const UString& ADestination, IPtr<IErreur>& AErreur,
@@ -120,8 +124,8 @@ bool TNetBase::SupprimerFichiersAnnexes() {
   return r;
 }
 
-void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, bool ASupprimerMemeNom,
-                           bool AAvecFichiersUtilisateurs) {
+void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur,
+                           bool ASupprimerMemeNom, bool AAvecFichiersUtilisateurs) {
   AErreur = nullptr;
   try {
     const UString LDestination = TPath::Expand(ADestination);
@@ -202,9 +206,11 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
     }
 
     if (LEcrite && FichierAccessible() &&
-        !TPath::MemeNomFichier(TPath::ChangeFileExt(LDestination, TPath::ExtractFileExt(FChemin)), FChemin)) {
+        !TPath::MemeNomFichier(TPath::ChangeFileExt(LDestination, TPath::ExtractFileExt(FChemin)),
+                               FChemin)) {
       try {
-        PListeFichiers LListe = ListerFichiersBase(FChemin, FFichierNetBase.get(), AAvecFichiersUtilisateurs);
+        PListeFichiers LListe =
+            ListerFichiersBase(FChemin, FFichierNetBase.get(), AAvecFichiersUtilisateurs);
         IPtr<IErreur> LIgnoree;
         CopierFichiersBase(FChemin, LDestination, LIgnoree, true, LListe.get(), nullptr);
       } catch (const Exception&) {
@@ -218,11 +224,14 @@ void TNetBase::EcrireCopie(const UString& ADestination, IPtr<IErreur>& AErreur, 
 }
 
 void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuverture& AModes,
-                               IPtr<IErreur>& AErreur, IGestionResultatVerrouillageFichier* AGestion,
-                               bool AAvecFichiersUtilisateurs, const TypeIdentificationUtilisateur& AUtilisateur,
+                               IPtr<IErreur>& AErreur,
+                               IGestionResultatVerrouillageFichier* AGestion,
+                               bool AAvecFichiersUtilisateurs,
+                               const TypeIdentificationUtilisateur& AUtilisateur,
                                IProgression* AProgression) {
   AErreur = nullptr;
-  if (!FFichierNetBase) throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
+  if (!FFichierNetBase)
+    throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
   IPtr<TNetBase> LCopie = Cloner();
   const UString LAncienChemin = FChemin;
   PListeFichiers LListe;
@@ -230,7 +239,8 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
     const bool LAvecAnnexe = !NomDossierAnnexe(LAncienChemin).empty();
     // Moves a file of the older naming to the name that follows the base.
     if (LAvecAnnexe) GetNomFichierParametresUtilisateurs(AUtilisateur);
-    LListe = ListerFichiersBase(LAncienChemin, FFichierNetBase.get(), AAvecFichiersUtilisateurs && LAvecAnnexe);
+    LListe = ListerFichiersBase(LAncienChemin, FFichierNetBase.get(),
+                                AAvecFichiersUtilisateurs && LAvecAnnexe);
   }
 
   LCopie->AjouterEtat(EtatsNetBase::CibleEnregistrerSous);
@@ -261,7 +271,8 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
     LAncienFichier = IPtr<TFichierReseau>(FFichierNetBase->GetFichierReseau());
     FFichierNetBase->Fermer();
     SetChemin(LCible, false);
-    FFichierNetBase->SetFichierReseau(IPtr<TFichierReseau>(LCopie->FFichierNetBase->GetFichierReseau()));
+    FFichierNetBase->SetFichierReseau(
+        IPtr<TFichierReseau>(LCopie->FFichierNetBase->GetFichierReseau()));
     LCopie->FFichierNetBase->SetFichierReseau(nullptr);
     FModeOuverture = LCopie->FModeOuverture;
   }
@@ -291,7 +302,8 @@ void TNetBase::EnregistrerSous(const UString& ADestination, const TypeModesOuver
 
   if (!LMemeFichier) {
     LAncienFichier = nullptr;
-    if (!LAncienChemin.empty()) CopierFichiersBase(LAncienChemin, FChemin, AErreur, true, LListe.get(), nullptr);
+    if (!LAncienChemin.empty())
+      CopierFichiersBase(LAncienChemin, FChemin, AErreur, true, LListe.get(), nullptr);
     // The former base's companions go once the new ones are in place: those
     // of the same name were replaced by the copy, and a failed copy leaves
     // them all.
@@ -323,8 +335,9 @@ void TNetBase::LireFichierParametresUtilisateurs(const TypeIdentificationUtilisa
   LireParametresUtilisateursDepuis(f.get(), AProgression, LErreur, LErreurAcces);
 }
 
-void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IProgression* AProgression,
-                                                IPtr<IErreur>& AErreur, const IPtr<IErreur>& AErreurPrecedente) {
+void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter,
+                                                IProgression* AProgression, IPtr<IErreur>& AErreur,
+                                                const IPtr<IErreur>& AErreurPrecedente) {
   AErreur = nullptr;
   const bool LVide = !AFormatter || !AFormatter->GetFlux() || AFormatter->GetFlux()->GetSize() == 0;
   if (AErreurPrecedente) {
@@ -346,7 +359,8 @@ void TNetBase::LireParametresUtilisateursDepuis(IBinaryFormatter* AFormatter, IP
   ApresLectureParametresUtilisateurs(LIgnoree);
 }
 
-void TNetBase::EcrireFichierParametresUtilisateurs(const UString& ANomFichier, IProgression* AProgression) {
+void TNetBase::EcrireFichierParametresUtilisateurs(const UString& ANomFichier,
+                                                   IProgression* AProgression) {
   if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementParametresUtilisateurs));
   try {
     // A disk that is not ready is a failed write, never a silent success.

@@ -51,28 +51,35 @@ using outils_netbase::Premiers;
 UString SituationEnteteIllisible(IListeNetFormatterClass* AListe, const UString& ANomFichier) {
   try {
     IPtr<TFichierReseau> LFichier = TFichierReseau::CreerFichier(
-        ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false, false);
+        ANomFichier, GOF_LectureSeule, TBinaryFormatterClass::De<TBinaryFormatter>(), false, false,
+        false);
     IFormatter* LFormatter = LFichier->GetFormatter();
-    TNetFormatterClass LClasse = AListe->ChercherFormatterDeFlux(LFormatter, TPath::ExtractFileExt(ANomFichier));
+    TNetFormatterClass LClasse =
+        AListe->ChercherFormatterDeFlux(LFormatter, TPath::ExtractFileExt(ANomFichier));
     if (!LClasse) {
       TStream* f = LFormatter->GetFlux();
       const int64_t LTaille = f->GetSize();
       if (LTaille < 2)
-        return Format(RS_LectureArreteeA, {Charger(RS_PartieEntete), 0, Format(RS_FichierTropCourt, {LTaille})});
+        return Format(RS_LectureArreteeA,
+                      {Charger(RS_PartieEntete), 0, Format(RS_FichierTropCourt, {LTaille})});
       uint8_t o[2] = {};
       f->Seek(0, soBeginning);
       f->ReadBuffer(o, 2);
       // The little-endian word that the layouts compare.
       const char16_t* KHex = u"0123456789abcdef";
-      const UString LSignature{u'0', u'x', KHex[o[1] >> 4], KHex[o[1] & 15], KHex[o[0] >> 4], KHex[o[0] & 15]};
-      return Format(RS_LectureArreteeA, {Charger(RS_PartieEntete), 0, Format(RS_SignatureInconnue, {LSignature})});
+      const UString LSignature{
+          u'0', u'x', KHex[o[1] >> 4], KHex[o[1] & 15], KHex[o[0] >> 4], KHex[o[0] & 15]};
+      return Format(RS_LectureArreteeA,
+                    {Charger(RS_PartieEntete), 0, Format(RS_SignatureInconnue, {LSignature})});
     }
     TNetFormatterPossede LLecteur = LClasse->CreerSur(LFormatter);
     TypeVersion LVersion;
     TypeProduitCorvalis LProduit = PCV_NONASSIGNE;
-    if (LLecteur->LireVersion(LVersion, LProduit) == 1 || LLecteur->GetCauseEchecVersion().empty()) return {};
+    if (LLecteur->LireVersion(LVersion, LProduit) == 1 || LLecteur->GetCauseEchecVersion().empty())
+      return {};
     return Format(RS_LectureArreteeA,
-                  {Charger(RS_PartieEntete), LLecteur->GetPositionEchecVersion(), LLecteur->GetCauseEchecVersion()});
+                  {Charger(RS_PartieEntete), LLecteur->GetPositionEchecVersion(),
+                   LLecteur->GetCauseEchecVersion()});
   } catch (const Exception&) {
     return {};
   }
@@ -87,11 +94,13 @@ UString SituationEchecLecture(IFichierNetBase* AFichier) {
 // Completes the message of the abandonment of a read with the file (none
 // for a stream) and the place where reading stopped, when ASituation tells
 // it. A silent abandonment stays silent.
-void SituerAbandon(EExceptionAbandonLecture& AAbandon, const UString& ANomFichier, const UString& ASituation) {
+void SituerAbandon(EExceptionAbandonLecture& AAbandon, const UString& ANomFichier,
+                   const UString& ASituation) {
   if (ASituation.empty() || AAbandon.Message().empty()) return;
-  const UString LMessage = ANomFichier.empty()
-                               ? Format(RS_EchecLectureFluxSitue, {AAbandon.Message(), ASituation})
-                               : Format(RS_EchecLectureSitue, {AAbandon.Message(), ANomFichier, ASituation});
+  const UString LMessage =
+      ANomFichier.empty()
+          ? Format(RS_EchecLectureFluxSitue, {AAbandon.Message(), ASituation})
+          : Format(RS_EchecLectureSitue, {AAbandon.Message(), ANomFichier, ASituation});
   AAbandon.AffecterMessageEtTitre(LMessage, AAbandon.Titre());
 }
 
@@ -137,15 +146,16 @@ constexpr size_t KFilsLectureFichier = 8;
 // ACible, by parts of at least KPartLectureFichier read at their offsets.
 // Raises as a stream's short read does ("Erreur de lecture du flux").
 void LireFichierParParts(int ADescripteur, uint8_t* ACible, int64_t ATaille) {
-  const auto LParts = static_cast<size_t>((ATaille + KPartLectureFichier - 1) / KPartLectureFichier);
+  const auto LParts =
+      static_cast<size_t>((ATaille + KPartLectureFichier - 1) / KPartLectureFichier);
   PourTranches(
       LParts, 1,
       [&](size_t ADebut, size_t AFin) {
         int64_t p = static_cast<int64_t>(ADebut) * KPartLectureFichier;
         const int64_t LFin = std::min(ATaille, static_cast<int64_t>(AFin) * KPartLectureFichier);
         while (p < LFin) {
-          const ssize_t r = SystemeFichiers().LireA(ADescripteur, ACible + p, static_cast<size_t>(LFin - p),
-                                                    static_cast<off_t>(p));
+          const ssize_t r = SystemeFichiers().LireA(
+              ADescripteur, ACible + p, static_cast<size_t>(LFin - p), static_cast<off_t>(p));
           if (r < 0 && errno == EINTR) continue;
           if (r <= 0) throw EReadError(Charger(RS_ErreurLectureFlux));
           p += r;
@@ -182,18 +192,21 @@ void TFournisseurFluxLecture::RestaurerFlux(IFichierNetBase* AFichier) {
   FFichierMemoire = nullptr;
 }
 
-void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlux, IFichierNetBase* AFichier) {
+void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlux,
+                                                             IFichierNetBase* AFichier) {
   TFichierReseau* f = AFichier->GetFichierReseau();
   if (!f || !f->GetFlux())
-    throw EExceptionLectureFichier(ErreurTexte(Format(RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
+    throw EExceptionLectureFichier(
+        ErreurTexte(Format(RS_FichierNonVerrouille, {AFichier->GetNomFichier()})));
   TStream* LSource = f->GetFlux();
   const int64_t LTaille = LSource->GetSize();
   // Checked before anything is copied: a file grown far beyond any base
   // (a sparse tail) would cost its whole size in memory.
   const int64_t LMax = TailleMaxFichierBase();
   if (LTaille > LMax)
-    throw EExceptionLectureFichier(ErreurTexte(Format(
-        RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax, CReglageTailleMaxFichierBaseMo})));
+    throw EExceptionLectureFichier(
+        ErreurTexte(Format(RS_FichierBaseTropGros, {AFichier->GetNomFichier(), LTaille, LMax,
+                                                    CReglageTailleMaxFichierBaseMo})));
   LSource->Seek(0, soBeginning);
   // Read whole straight into the copy's memory, sized at once: no buffer
   // between the file and the copy; a plain file of some megabytes by parts
@@ -213,7 +226,8 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TMemoryStream* AFlu
   }
   AFlux->Seek(LTaille, soBeginning);
   if (AFlux->GetSize() != LTaille)
-    throw EExceptionLectureFichier(ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));
+    throw EExceptionLectureFichier(
+        ErreurTexte(Format(RS_LectureFichierIncomplete, {AFichier->GetNomFichier()})));
 }
 
 void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TMemoryStream* AFlux, IFichierNetBase*) {
@@ -222,8 +236,9 @@ void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TMemoryStream* AFlux, IFi
 
 // --- Checking a file.
 
-int32_t TNetBase::VerifierVersion(IListeNetFormatterClass*, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
-                                  TypeProduitCorvalis, const TypeVersion& AVersion) {
+int32_t TNetBase::VerifierVersion(IListeNetFormatterClass*, int32_t ACodeLecture,
+                                  IPtr<IErreur>& AErreur, TypeProduitCorvalis,
+                                  const TypeVersion& AVersion) {
   if (ACodeLecture != 1) return 0;
   TypeVersion LProgramme;
   GetVersionProgramme(LProgramme);
@@ -234,11 +249,12 @@ int32_t TNetBase::VerifierVersion(IListeNetFormatterClass*, int32_t ACodeLecture
   return 0;
 }
 
-void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse, TypeProduitCorvalis& AProduit,
-                               TypeVersion& AVersion) {
+void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& AClasse,
+                               TypeProduitCorvalis& AProduit, TypeVersion& AVersion) {
   AClasse = nullptr;
   int32_t LCode = -1;
-  if (FListeFormatters) LCode = FListeFormatters->LireVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+  if (FListeFormatters)
+    LCode = FListeFormatters->LireVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
   IPtr<IErreur> e;
   const int32_t r = VerifierVersion(FListeFormatters.get(), LCode, e, AProduit, AVersion);
   if (r == 0) {
@@ -251,10 +267,13 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
         break;
       default: {
         const UString LSituation =
-            LCode == -1 && FListeFormatters ? SituationEnteteIllisible(FListeFormatters.get(), ANomFichier) : UString();
+            LCode == -1 && FListeFormatters
+                ? SituationEnteteIllisible(FListeFormatters.get(), ANomFichier)
+                : UString();
         e = ErreurTexte(LSituation.empty()
                             ? Charger(RS_FichierInvalide)
-                            : Format(RS_EchecLectureSitue, {Charger(RS_FichierInvalide), ANomFichier, LSituation}) +
+                            : Format(RS_EchecLectureSitue,
+                                     {Charger(RS_FichierInvalide), ANomFichier, LSituation}) +
                                   u" " + Charger(RS_LectureFichierNonModifie));
       }
     }
@@ -264,12 +283,14 @@ void TNetBase::VerifierFichier(const UString& ANomFichier, TNetFormatterClass& A
 
 // --- Opening.
 
-void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatVerrouillageFichier* AGestion,
+void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes,
+                             IGestionResultatVerrouillageFichier* AGestion,
                              IRecuperationBackup* ARecuperation) {
   VerifierConteneur();
   IGestionResultatVerrouillageFichier* LGestion = AGestion ? AGestion : FGestionVerrouillage.get();
   IPtr<IErreur> LDerniereErreur;
-  const bool LCreerSiAbsent = AEtat(EtatsNetBase::Creation) || AEtat(EtatsNetBase::CibleEnregistrerSous);
+  const bool LCreerSiAbsent =
+      AEtat(EtatsNetBase::Creation) || AEtat(EtatsNetBase::CibleEnregistrerSous);
   for (size_t i = 0; i < AModes.size(); ++i) {
     const TypeModeOuvertureFichier LMode = AModes[i];
     FFichierNetBase->Fermer();
@@ -288,7 +309,8 @@ void TNetBase::OuvrirFichier(const TypeModesOuverture& AModes, IGestionResultatV
       if (ARecuperation && LMode != GOF_LectureSeule && LMode != GOF_LectureSeuleExclusive) {
         UString LTexte;
         if (ARecuperation->AbandonnerPourBackup(FFichierNetBase->GetNomFichier(), LTexte))
-          throw EExceptionAbandonPourRecuperationBackup(LTexte, IPtr<IResultat>(ErreurTexte(LTexte)));
+          throw EExceptionAbandonPourRecuperationBackup(LTexte,
+                                                        IPtr<IResultat>(ErreurTexte(LTexte)));
       }
       return;
     }
@@ -308,9 +330,12 @@ void TNetBase::PreparerProgression(IProgression* AProgression) {
   TypeVersion LProgramme;
   GetVersionProgramme(LProgramme);
   UString LTitre;
-  if (Premiers(FVersionFichier, 3) < Premiers(LProgramme, 3) || AEtat(EtatsNetBase::ForcerConversion)) {
+  if (Premiers(FVersionFichier, 3) < Premiers(LProgramme, 3) ||
+      AEtat(EtatsNetBase::ForcerConversion)) {
     auto LInfo = GetInformationApplication();
-    auto Texte = [&](const TypeVersion& v) { return LInfo ? LInfo->VersionEnTexte(v) : v.EnChaine(); };
+    auto Texte = [&](const TypeVersion& v) {
+      return LInfo ? LInfo->VersionEnTexte(v) : v.EnChaine();
+    };
     LTitre = Format(RS_ConversionBase, {Texte(FVersionFichier), Texte(LProgramme)});
   } else {
     LTitre = Format(RS_LectureBase, {FChemin});
@@ -355,8 +380,8 @@ void TNetBase::ExecuterPatchs(IPtr<IErreur>& AErreur) {
   if (!LListe) return;
   TypeVersion LProgramme;
   GetVersionProgramme(LProgramme);
-  const bool LForce =
-      AEtat(EtatsNetBase::ForcerConversion) || Premiers(FVersionEcrite, 3) < Premiers(LProgramme, 3);
+  const bool LForce = AEtat(EtatsNetBase::ForcerConversion) ||
+                      Premiers(FVersionEcrite, 3) < Premiers(LProgramme, 3);
   TCollecteurErreurs(AErreur, Charger(RS_PatchsCorrectifs)).Etape([&](IPtr<IErreur>& e) {
     LListe->Executer(this, LForce, e);
   });
@@ -368,7 +393,8 @@ void TNetBase::VerifierConteneur() {
   if (!FFichierNetBase) throw EInvalidOperation(Charger(RS_BaseSansConteneur));
 }
 
-void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgression,
+                    IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   TLotArticlesInitiaux LArticlesInitiaux;
   VerifierConteneur();
@@ -385,7 +411,9 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
   FSituationEchecLecture.clear();
   bool LConteneurLu = false;
   // The bytes of a stream read are not those of the base's file.
-  auto NomFichierLu = [&] { return AEtat(EtatsNetBase::LectureFlux) ? UString() : FFichierNetBase->GetNomFichier(); };
+  auto NomFichierLu = [&] {
+    return AEtat(EtatsNetBase::LectureFlux) ? UString() : FFichierNetBase->GetNomFichier();
+  };
   try {
     // The container reads from the provider's stream.
     try {
@@ -428,7 +456,8 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
       }
     }
     RetirerEtat(EtatsNetBase::Lecture);
-    if (EstLectureFluxPartielle() && !AEtat(EtatsNetBase::SansPublicationApresFlux) && FPersonnalisation)
+    if (EstLectureFluxPartielle() && !AEtat(EtatsNetBase::SansPublicationApresFlux) &&
+        FPersonnalisation)
       FPersonnalisation->PublierBase(this);
     Annoncer(evt_FinLectureDonnees);
     if (!AEtat(EtatsNetBase::BaseMinimale)) RemplacerVerifiable();
@@ -461,13 +490,16 @@ void TNetBase::Lire(IFournisseurFluxLecture* AFournisseur, IProgression* AProgre
 void TNetBase::LireBaseDepuisFichiers(const UString& ANomFichier, const TypeModesOuverture& AModes,
                                       IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
                                       IGestionResultatVerrouillageFichier* AGestion,
-                                      const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression) {
-  LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion, AUtilisateur, AProgression,
-                                true);
+                                      const TypeIdentificationUtilisateur& AUtilisateur,
+                                      IProgression* AProgression) {
+  LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion, AUtilisateur,
+                                AProgression, true);
 }
 
-void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const TypeModesOuverture& AModes,
-                                             IPtr<IErreur>& AErreur, IRecuperationBackup* ARecuperation,
+void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier,
+                                             const TypeModesOuverture& AModes,
+                                             IPtr<IErreur>& AErreur,
+                                             IRecuperationBackup* ARecuperation,
                                              IGestionResultatVerrouillageFichier* AGestion,
                                              const TypeIdentificationUtilisateur& AUtilisateur,
                                              IProgression* AProgression, bool ACompactageAutorise) {
@@ -485,7 +517,8 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
 
   SetChemin(ANomFichier, false);
   TypeModesOuverture LModes = AModes;
-  if (LModes.empty() && FPersonnalisation) FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
+  if (LModes.empty() && FPersonnalisation)
+    FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
   OuvrirFichier(LModes, AGestion, ARecuperation);
 
   Vider();
@@ -558,8 +591,8 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   // cannot be read is a failure, not a reason to compact again.
   if (LCompacter && FCompactage && ACompactageAutorise &&
       FCompactage->Compacter(ANomFichier, FProduit, AProgression, FVersionFichier)) {
-    LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion, AUtilisateur, AProgression,
-                                  false);
+    LireBaseDepuisFichiersUneFois(ANomFichier, AModes, AErreur, ARecuperation, AGestion,
+                                  AUtilisateur, AProgression, false);
     return;
   }
   if (LRelancee) std::rethrow_exception(LRelancee);
@@ -571,7 +604,8 @@ void TNetBase::LireBaseDepuisFichiersUneFois(const UString& ANomFichier, const T
   throw x;
 }
 
-void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter, IPtr<IErreur>& AErreur) {
+void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool ACompleter,
+                               IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   TLotArticlesInitiaux LArticlesInitiaux;
   try {
@@ -610,8 +644,9 @@ void TNetBase::TerminerLecture(IInitialiseurNetBase* AInitialiseur, bool AComple
   }
 }
 
-void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                         const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression) {
+void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                         IPtr<IErreur>& AErreur, const TypeIdentificationUtilisateur& AUtilisateur,
+                         IProgression* AProgression) {
   AErreur = nullptr;
   SetChemin(ANomFichier, false);
   AjouterEtat(EtatsNetBase::Creation);
@@ -619,7 +654,8 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
     // Lire starts AErreur anew: the second write adds to the read's errors.
     TCollecteurErreurs LErreursEcriture(AErreur, Charger(RS_ErreurEcritureBase));
     TypeModesOuverture LModes = AModes;
-    if (LModes.empty() && FPersonnalisation) FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
+    if (LModes.empty() && FPersonnalisation)
+      FPersonnalisation->GetModesOuvertureParDefaut(this, LModes);
     OuvrirFichier(LModes, nullptr, nullptr);
     if (AProgression) AProgression->SetChangeTitre(Format(RS_CreationBase, {ANomFichier}));
     LErreursEcriture.Etape(
@@ -630,7 +666,8 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
     PreparerLecture(0);
     IPtr<IFournisseurFluxLecture> f = Nouveau<TFournisseurFluxLectureFichiersVerrouilles>();
     Lire(f.get(), AProgression, AErreur);
-    if (GererParametresUtilisateurs(true)) LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
+    if (GererParametresUtilisateurs(true))
+      LireFichierParametresUtilisateurs(AUtilisateur, AProgression);
     ControlerApresLecture(AErreur);
     ConvertirDepuisVersion(FVersion, 0, AProgression);
     ApresChargement();
@@ -647,9 +684,10 @@ void TNetBase::CreerBase(const UString& ANomFichier, const TypeModesOuverture& A
   RetirerEtat(EtatsNetBase::Creation);
 }
 
-void TNetBase::CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes, IPtr<IErreur>& AErreur,
-                                 const TypeIdentificationUtilisateur& AUtilisateur, IProgression* AProgression,
-                                 IInitialiseurNetBase* AInitialiseur) {
+void TNetBase::CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuverture& AModes,
+                                 IPtr<IErreur>& AErreur,
+                                 const TypeIdentificationUtilisateur& AUtilisateur,
+                                 IProgression* AProgression, IInitialiseurNetBase* AInitialiseur) {
   // Made, written and read back: the initial articles' summary covers both.
   TLotArticlesInitiaux LArticlesInitiaux;
   SetChemin(ANomFichier, false);
@@ -659,8 +697,9 @@ void TNetBase::CreerNouvelleBase(const UString& ANomFichier, const TypeModesOuve
   CumulerErreur(LErreurInit, AErreur, Charger(RS_ErreurLectureBase));
 }
 
-void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter, IBinaryFormatter* AFormatterParametres,
-                                    IPtr<IErreur>& AErreur, IProgression* AProgression) {
+void TNetBase::LireBaseDepuisStream(IBinaryFormatter* AFormatter,
+                                    IBinaryFormatter* AFormatterParametres, IPtr<IErreur>& AErreur,
+                                    IProgression* AProgression) {
   AErreur = nullptr;
   AjouterEtat(EtatsNetBase::LectureFlux);
   try {
@@ -726,8 +765,9 @@ int32_t TNetBase::EstLisible(const UString& ANomFichier) {
 
 // --- Writing.
 
-void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur, IPtr<IErreur>& AErreur,
-                               int32_t AModeParametres, IProgression* AProgression) {
+void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur,
+                               IPtr<IErreur>& AErreur, int32_t AModeParametres,
+                               IProgression* AProgression) {
   Annoncer(evt_DebutEnregistrer);
   if (AProgression) AProgression->SetChangeTitre(Charger(RS_EnregistrementBaseEnCours));
   Ecrire(nullptr, AProgression, AErreur);
@@ -736,7 +776,8 @@ void TNetBase::EnregistrerBase(const TypeIdentificationUtilisateur& AUtilisateur
   Annoncer(evt_FinEnregistrer);
 }
 
-void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression,
+                      IPtr<IErreur>& AErreur) {
   try {
     EcrireBase(AFormatter, AProgression, AErreur);
   } catch (const EExceptionEcritureFichier& e) {
@@ -751,7 +792,8 @@ void TNetBase::Ecrire(IBinaryFormatter* AFormatter, IProgression* AProgression, 
   Annoncer(evt_ReussiteEcritureBase);
 }
 
-void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression, IPtr<IErreur>& AErreur) {
+void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgression,
+                          IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
   ControlerAvantEcriture();
   TCollecteurErreurs LErreurs(AErreur, Charger(RS_ErreurEcritureBase));
@@ -781,7 +823,8 @@ void TNetBase::EcrireBase(IBinaryFormatter* AFormatter, IProgression* AProgressi
       throw EExceptionEcritureFichier(ErreurTexte(Charger(RS_NetFichierAucuneClasseEcriture)));
     if (AProgression) AProgression->Progresser(1);
     if (!AEtat(EtatsNetBase::EcritureSansFinSession) && FSession) FSession->TerminerSession();
-    if (FGestionSquelette && LComplete && FSqueletteActif) FGestionSquelette->ReconstruireSquelette();
+    if (FGestionSquelette && LComplete && FSqueletteActif)
+      FGestionSquelette->ReconstruireSquelette();
   } catch (...) {
     // Whatever failed (memory too), the states are restored and the failure
     // is reported as the write's; an exception neither Exception nor

@@ -7,12 +7,14 @@
 
 namespace tessaron {
 
-void TResultatBaseInfosIndex::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TResultatBaseInfosIndex::Serialiser(IFormatter* AFormatter,
+                                         TCustomFormatSerialisation* AFormat) {
   TResultatBaseOperationTable::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(FInfosIndex);
 }
 
-void TResultatBaseInfosIndex::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TResultatBaseInfosIndex::Deserialiser(IFormatter* AFormatter,
+                                           TCustomFormatSerialisation* AFormat) {
   TResultatBaseOperationTable::Deserialiser(AFormatter, AFormat);
   AFormatter->LireString(FInfosIndex);
 }
@@ -23,15 +25,21 @@ UString TResultatBaseInfosIndex::MessageAvecInfos(const UString& AMessage) const
   return AMessage + Format(u": %s (%s)", {FInfosIndex, LTable});
 }
 
-UString TResultatBaseArticleInexistant::GetMessage() { return Charger(RS_BaseArticleInexistant); }
+UString TResultatBaseArticleInexistant::GetMessage() {
+  return Charger(RS_BaseArticleInexistant);
+}
 UString TResultatBaseCreationImpossible::GetMessage() {
   return MessageAvecInfos(Charger(RS_BaseCreationImpossible));
 }
 UString TResultatBaseModificationImpossible::GetMessage() {
   return MessageAvecInfos(Charger(RS_BaseModificationImpossible));
 }
-UString TResultatBaseSuppressionImpossible::GetMessage() { return Charger(RS_BaseSuppressionImpossible); }
-UString TResultatBaseArticleParDefaut::GetMessage() { return Charger(RS_BaseArticleParDefaut); }
+UString TResultatBaseSuppressionImpossible::GetMessage() {
+  return Charger(RS_BaseSuppressionImpossible);
+}
+UString TResultatBaseArticleParDefaut::GetMessage() {
+  return Charger(RS_BaseArticleParDefaut);
+}
 
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatBase);
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatBaseOperationTable);

@@ -6,7 +6,9 @@ TNetSessionDeTravail::TNetSessionDeTravail(TGestionnaireInvocateursMultiples* AG
                                            IPtr<IInterface> AInterface)
     : TObjetInterfacable(true), FGestionnaire(AGestionnaire), FInterface(std::move(AInterface)) {}
 
-TNetSessionDeTravail::~TNetSessionDeTravail() { FGestionnaire = nullptr; }
+TNetSessionDeTravail::~TNetSessionDeTravail() {
+  FGestionnaire = nullptr;
+}
 
 void TNetSessionDeTravail::Notifier() {
   if (!FGestionnaire) return;

@@ -21,7 +21,8 @@ class TNetSessionDeTravail : public TObjetInterfacable, public virtual ISessionD
   TS_CLASSE(TNetSessionDeTravail, TObjetInterfacable)
   TS_INTERFACES(ISessionDeTravail)
   // The manager is not owned; AInterface is kept until destruction.
-  TNetSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire, IPtr<IInterface> AInterface);
+  TNetSessionDeTravail(TGestionnaireInvocateursMultiples* AGestionnaire,
+                       IPtr<IInterface> AInterface);
   ~TNetSessionDeTravail() override;
 
   void TerminerSession() override;

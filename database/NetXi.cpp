@@ -41,7 +41,9 @@ class TEnregistrementTemporaire {
   void* get() const { return FMemoire; }
   // Back to the value of a newly built record, by assignment from AVierge
   // (one such record): the blocks of its strings are kept for reuse.
-  void Effacer(const TEnregistrementTemporaire& AVierge) { FDescription.Copier(AVierge.FMemoire, FMemoire); }
+  void Effacer(const TEnregistrementTemporaire& AVierge) {
+    FDescription.Copier(AVierge.FMemoire, FMemoire);
+  }
 
  private:
   const TDescriptionEnregistrement& FDescription;
@@ -49,7 +51,6 @@ class TEnregistrementTemporaire {
 };
 
 namespace {
-
 
 uint32_t IdentDe(const TXiClientServeur_* ATable, const void* AEnregistrement) {
   uint32_t r;
@@ -60,7 +61,9 @@ void SetIdent(const TXiClientServeur_* ATable, void* AEnregistrement, uint32_t A
   std::memcpy(static_cast<char*>(AEnregistrement) + ATable->ChampIdent()->Offset(), &AIdent, 4);
 }
 
-IPtr<IResultat> ResultatErreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
+IPtr<IResultat> ResultatErreur(const UString& AMessage) {
+  return Nouveau<TErreur>(AMessage);
+}
 
 // The articles written, in the order they are written (by Ident, else by
 // creation), taken from the index at once; those of a temporary Ident (a
@@ -72,7 +75,8 @@ std::vector<uint32_t> NumerosEcrits(TXiClientServeur_& ATable) {
   const auto Temporaire = [&](uint32_t n) { return EstIdentTemporaire(ATable.GetIdent(n)); };
   // In the unsigned order of the Idents, the temporary ones come last.
   const TComparateurChamps* c = LIdents->Comparateur();
-  if (c && c->Comparateurs().size() == 1 && c->Comparateurs()[0].FComparateur == &TBaseComparer::ComparerCardinal &&
+  if (c && c->Comparateurs().size() == 1 &&
+      c->Comparateurs()[0].FComparateur == &TBaseComparer::ComparerCardinal &&
       !c->Comparateurs()[0].FInverse) {
     while (!r.empty() && Temporaire(r.back())) r.pop_back();
     return r;
@@ -87,7 +91,8 @@ int64_t OctetsTexteStocke(const UString& ATexte, TypeEncodage AEncodage) {
   if (AEncodage == ENC_UTF16LE) return 4 + 2 * int64_t(ATexte.size());
   if (AEncodage != ENC_UTF8) return 4 + int64_t(ATexte.size());
   int64_t n = 4;
-  for (const char16_t c : ATexte) n += c < 0x80 ? 1 : (c < 0x800 || (c >= 0xD800 && c < 0xE000)) ? 2 : 3;
+  for (const char16_t c : ATexte)
+    n += c < 0x80 ? 1 : (c < 0x800 || (c >= 0xD800 && c < 0xE000)) ? 2 : 3;
   return n;
 }
 
@@ -95,7 +100,8 @@ int64_t OctetsTexteStocke(const UString& ATexte, TypeEncodage AEncodage) {
 // their text, nested records by their fields, any other value by its size in
 // the original layout.
 int64_t OctetsValeurStockee(const void* AAdresse, const TInfoType* AType, TypeEncodage AEncodage) {
-  if (AType->Genre == tkUString) return OctetsTexteStocke(*static_cast<const UString*>(AAdresse), AEncodage);
+  if (AType->Genre == tkUString)
+    return OctetsTexteStocke(*static_cast<const UString*>(AAdresse), AEncodage);
   if (AType->Genre != tkRecord) return AType->Taille32;
   int64_t n = 0;
   for (const auto& c : AType->Champs)
@@ -130,7 +136,8 @@ void TActionPostLectureArticle::DoExecuter(uint32_t ANumero, IPtr<IErreur>& AErr
 }
 
 TNetXi::TNetXi(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
-               IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable, TBaseXi* ABase)
+               IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable,
+               TBaseXi* ABase)
     : TCustomNetTable(AOwner, AVersion, ALongueurVersion, std::move(ANom)),
       FTable(ATable),
       FBase(ABase),
@@ -149,7 +156,9 @@ TNetXi::~TNetXi() {
     FTable->SetPersistance(nullptr);
 }
 
-UString TNetXi::NomClasseTable() const { return ClassName(); }
+UString TNetXi::NomClasseTable() const {
+  return ClassName();
+}
 
 void TNetXi::GetMessageArticleInexistant(UString& AMessage) {
   AMessage = Format(RS_ArticleInexistantNetXi, {GetNom(), NomClasseTable()});
@@ -261,7 +270,8 @@ void TNetXi::LireDonnee(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
 }
 
 bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool ADifferer) {
-  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_LireDonneeErreurChargement, {GetNom()}); });
+  TCollecteurErreurs LErreurs(AErreur,
+                              [this] { return Format(RS_LireDonneeErreurChargement, {GetNom()}); });
   // Unwritten articles are reported once for the table, with their count
   // and the first entry numbers: a table of markers alone costs no more.
   constexpr uint32_t KPremiersNonEcrits = 10;
@@ -281,10 +291,12 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
   // first blocks.
   uint32_t LPrevision = std::min<uint32_t>(FNombreArticles, 16384);
   if (TStream* LFlux = AFormatter->GetFlux()) {
-    const int64_t LPlace = LFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
+    const int64_t LPlace =
+        LFlux->Restant() / (4 + std::max<int64_t>(TailleMinimaleEnregistrement(), 1));
     LPrevision = static_cast<uint32_t>(std::clamp<int64_t>(LPlace, 0, FNombreArticles));
   }
-  TCustomXi::TChargement LChargement(FTable, static_cast<int32_t>(std::min<uint32_t>(LPrevision, INT32_MAX)));
+  TCustomXi::TChargement LChargement(
+      FTable, static_cast<int32_t>(std::min<uint32_t>(LPrevision, INT32_MAX)));
   bool LDemander = ADifferer;
   bool LDifferes = false;
   for (uint32_t i = 0; i < FNombreArticles; ++i) {
@@ -311,7 +323,8 @@ bool TNetXi::LireArticles(IFormatter* AFormatter, IPtr<IErreur>& AErreur, bool A
 }
 
 bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTemporaire* AMemoire,
-                                   const TEnregistrementTemporaire* AVierge, IPtr<IErreur>& AErreur) {
+                                   const TEnregistrementTemporaire* AVierge,
+                                   IPtr<IErreur>& AErreur) {
   uint32_t LMarqueur = 0;
   if (TBinaryFormatter* b = FormateurBinaireCourant(AFormatter)) {
     // The same four little-endian bytes, without dispatch.
@@ -323,7 +336,8 @@ bool TNetXi::LireArticleAvecCanari(IFormatter* AFormatter, TEnregistrementTempor
   if (LMarqueur != CMarqueurArticle)
     throw EExceptionLectureStream(ResultatErreur(Format(RS_CanaryNonVerifie, {GetNom()})));
   LireArticle(AFormatter, Buffer());
-  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_LireArticleErreurConvertion, {GetNom()}); });
+  TCollecteurErreurs LErreurs(
+      AErreur, [this] { return Format(RS_LireArticleErreurConvertion, {GetNom()}); });
   try {
     if (FTable) {
       // The state of a newly built record, whatever the former article left.
@@ -386,13 +400,15 @@ void TNetXi::EcrireDonnees(IFormatter* AFormatter, IPtr<IErreur>& AErreur) {
   } else {
     // Listed by Serialiser; listed here when the data are written alone.
     std::vector<uint32_t> LListe;
-    const std::vector<uint32_t>& LNumeros = FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
+    const std::vector<uint32_t>& LNumeros =
+        FNumerosEcrits.empty() ? (LListe = NumerosEcrits(*FTable)) : FNumerosEcrits;
     TFormateurDesEnregistrements LFormateur(*this, AFormatter, int64_t(LNumeros.size()));
     if (!EcrireParTranches(AFormatter, LNumeros, LErreurs, LEcrits))
       for (uint32_t n : LNumeros) Ecrire(n);
   }
   if (LEcrits != FNombreArticles)
-    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+    throw EExceptionEcritureFichier(
+        ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
 }
 
 bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero,
@@ -409,7 +425,8 @@ bool TNetXi::ConvertirArticleEcrit(const void* AMemoire, TTrancheEcriture& ATran
       [&] { ATranche.ConvertirDepuisArticle(AMemoire, ANumero, AErreur); }, AErreur);
 }
 
-bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+bool TNetXi::EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero,
+                                     IPtr<IErreur>& AErreur) {
   const void* LMemoire = FTable->Enregistrement(ANumero);
   if (!LMemoire) {
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
@@ -457,7 +474,8 @@ class TNetXi::TEcritureTranches {
     try {
       PourTaches(std::min(NombreProcesseursUtilisables(), FTranches), [&](size_t ATache) {
         if (ATache == 0) AgrandirImage();
-        for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < FTranches;) EcrireTranche(k);
+        for (size_t k; (k = LSuivante.fetch_add(1, std::memory_order_relaxed)) < FTranches;)
+          EcrireTranche(k);
       });
     } catch (...) {
       RemettreTaille(FTailleAvant);
@@ -480,7 +498,8 @@ class TNetXi::TEcritureTranches {
     }
     if (LTotal > size_t(INT32_MAX)) {
       RemettreTaille(FTailleAvant);
-      throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {FNetXi.GetNom()})));
+      throw EExceptionEcritureFichier(
+          ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {FNetXi.GetNom()})));
     }
     if (LTotal > 0)
       PlacerReste(LTotal);
@@ -495,7 +514,8 @@ class TNetXi::TEcritureTranches {
     constexpr size_t KGardeMax = size_t(64) << 20;
     size_t LGardee = 0;
     for (const auto& r : FResultats)
-      if ((LGardee += r->Octets->capacity()) <= KGardeMax) FNetXi.FOctetsTranches.push_back(r->Octets);
+      if ((LGardee += r->Octets->capacity()) <= KGardeMax)
+        FNetXi.FOctetsTranches.push_back(r->Octets);
   }
 
  private:
@@ -545,7 +565,8 @@ class TNetXi::TEcritureTranches {
     int64_t LOctets = 0;
     int64_t LLus = 0;
     for (size_t i = 0; i < KEchantillon; ++i)
-      if (const void* r = FNetXi.FTable->Enregistrement(FNumeros[i * (FNumeros.size() - 1) / (KEchantillon - 1)])) {
+      if (const void* r = FNetXi.FTable->Enregistrement(
+              FNumeros[i * (FNumeros.size() - 1) / (KEchantillon - 1)])) {
         LOctets += OctetsValeurStockee(r, LType, FEncodage);
         ++LLus;
       }
@@ -583,7 +604,8 @@ class TNetXi::TEcritureTranches {
     }
     for (size_t i : Placer(k, std::move(r)))
       if (!FResultats[i]->Octets->empty())
-        std::memcpy(FImage.Memory() + FDepart + FPlaces[i], FResultats[i]->Octets->data(), FResultats[i]->Octets->size());
+        std::memcpy(FImage.Memory() + FDepart + FPlaces[i], FResultats[i]->Octets->data(),
+                    FResultats[i]->Octets->size());
   }
 
   // Slice k's result kept; the slices done in order from the first (up to
@@ -613,7 +635,8 @@ class TNetXi::TEcritureTranches {
   // has them from the sending, if any: they are then kept from the watch
   // of changes. Bytes the image held are only written over here.
   void PlacerReste(size_t ATotal) {
-    if (FImage.Octets().size() < size_t(FDepart) + ATotal) FImage.Octets().resize(size_t(FDepart) + ATotal);
+    if (FImage.Octets().size() < size_t(FDepart) + ATotal)
+      FImage.Octets().resize(size_t(FDepart) + ATotal);
     if (FSuite.Fichier)
       FImage.Seek(FDepart + int64_t(ATotal), soBeginning);
     else
@@ -658,7 +681,8 @@ class TNetXi::TEcritureTranches {
 bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_t>& ANumeros,
                                TCollecteurErreurs& AErreurs, uint32_t& AEcrits) {
   // Below two slices' worth the threads cost more than they save.
-  if (ANumeros.size() < 2 * TEcritureTranches::KArticlesParTranche || NombreProcesseursUtilisables() < 2 ||
+  if (ANumeros.size() < 2 * TEcritureTranches::KArticlesParTranche ||
+      NombreProcesseursUtilisables() < 2 ||
       !EcriturePossibleParTranches(AFormatter, ANumeros.size()))
     return false;
   auto* LImage = dynamic_cast<TMemoryStream*>(AFormatter->GetFlux());
@@ -670,7 +694,8 @@ bool TNetXi::EcrireParTranches(IFormatter* AFormatter, const std::vector<uint32_
   return true;
 }
 
-bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur) {
+bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero,
+                                     IPtr<IErreur>& AErreur) {
   const void* LMemoire = FTable->Enregistrement(ANumero);
   if (!LMemoire) {
     AErreur = Nouveau<TErreur>(Charger(RS_EcritureArticleInexistant));
@@ -682,7 +707,8 @@ bool TNetXi::EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, I
                         uint8_t(LMarqueur >> 24)};
   TBinaryFormatter* LBinaire = FormateurBinaireCourant(AFormatter);
   if ((LBinaire ? LBinaire->EcrireLongWord(LMarqueur) : AFormatter->EcrireOctets(o, 4)) != 4)
-    throw EExceptionEcritureFichier(ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
+    throw EExceptionEcritureFichier(
+        ResultatErreur(Format(RS_ErreurEcritureDonneesTable, {GetNom()})));
   if (!LEchec) EcrireArticle(AFormatter, Buffer());
   return true;
 }
@@ -697,7 +723,8 @@ void TNetXi::ConvertirPostTable(IPtr<IErreur>& AErreur) {
     else if (FBase)
       FBase->TraiterArticlesInitiaux(&FTable->Classe(), LDrapeau);
   }
-  TCollecteurErreurs LErreurs(AErreur, [this] { return Format(RS_ErreurConvertisseursPostTable, {GetNom()}); });
+  TCollecteurErreurs LErreurs(
+      AErreur, [this] { return Format(RS_ErreurConvertisseursPostTable, {GetNom()}); });
   LErreurs.Etape([&](IPtr<IErreur>& e) {
     if (FConvertisseursPostTable)
       FConvertisseursPostTable(e);
@@ -780,7 +807,8 @@ void TNetXi::AjouterActionPostLecture(std::unique_ptr<TActionPostLectureArticle>
 }
 
 void TNetXi::ErreurConversionLecture(IPtr<IErreur>& AErreur, const UString& AMessage) {
-  AjouterErreur(AMessage, AErreur, Format(RS_ErreurConversionLecture, {GetNom(), NomClasseTable()}));
+  AjouterErreur(AMessage, AErreur,
+                Format(RS_ErreurConversionLecture, {GetNom(), NomClasseTable()}));
 }
 
 void TNetXi::ErreurConversionEcriture(IPtr<IErreur>& AErreur, const UString& AMessage) {

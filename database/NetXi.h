@@ -21,7 +21,7 @@ class TBaseXi;
 class TDictionnaireConvertisseurs;
 class TEnregistrementTemporaire;
 
-inline constexpr uint32_t CMarqueurArticle = 0x69547241;        // "ArTi"
+inline constexpr uint32_t CMarqueurArticle = 0x69547241;          // "ArTi"
 inline constexpr uint32_t CMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
 
 // States of the file base that the stored table consults.
@@ -82,7 +82,9 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
 
   virtual void AvantModificationTable(int32_t, uint32_t, void*) {}
   virtual void ApresModificationTable(int32_t, uint32_t) {}
-  virtual void LireArticle(IFormatter* AFormatter, void* ABuffer) { LireEnregistrement(AFormatter, ABuffer); }
+  virtual void LireArticle(IFormatter* AFormatter, void* ABuffer) {
+    LireEnregistrement(AFormatter, ABuffer);
+  }
   virtual void EcrireArticle(IFormatter* AFormatter, const void* ABuffer) {
     EcrireEnregistrement(AFormatter, ABuffer);
   }
@@ -128,19 +130,26 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   void LireArticleDepuis(IFormatter* AFormatter, void* AMemoire);
   void EcrireArticleVers(IFormatter* AFormatter, const void* AMemoire);
   void ConvertirArticle(uint32_t ANumero, uint32_t& AIdent, void* ABuffer);
-  void AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IErreur>& AErreur, uint32_t AIdent);
+  void AppliquerModification(const void* AStocke, int32_t AAction, IPtr<IErreur>& AErreur,
+                             uint32_t AIdent);
 
   TXiClientServeur_* GetTable() const { return FTable; }
   TBaseXi* GetBase() const { return FBase; }
   // The converters of a converting read (not owned), set by the stored base
   // for the time of that read; nil otherwise.
-  void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) { FConvertisseurs = AConvertisseurs; }
+  void SetConvertisseurs(TDictionnaireConvertisseurs* AConvertisseurs) {
+    FConvertisseurs = AConvertisseurs;
+  }
   TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs; }
   // The Idents to write while partial sending is on.
   std::set<uint32_t>& IdentsAEnvoyer() { return FIdentsAEnvoyer; }
   uint32_t NombreArticlesStockes() const { return FNombreArticles; }
-  void SetCompleterArticlesInitiaux(TCompleterArticlesInitiaux f) { FCompleterArticlesInitiaux = std::move(f); }
-  void SetConvertisseursPostTable(TConvertisseursPostTable f) { FConvertisseursPostTable = std::move(f); }
+  void SetCompleterArticlesInitiaux(TCompleterArticlesInitiaux f) {
+    FCompleterArticlesInitiaux = std::move(f);
+  }
+  void SetConvertisseursPostTable(TConvertisseursPostTable f) {
+    FConvertisseursPostTable = std::move(f);
+  }
 
  private:
   // Whether the entry is an unwritten article ("AnEc"), which the caller
@@ -158,10 +167,12 @@ class TNetXi : public TCustomNetTable, public virtual IPersistanceXi {
   // Whether an entry was written ("ArTi" or "AnEc").
   bool EcrireArticleAvecCanari(IFormatter* AFormatter, uint32_t ANumero, IPtr<IErreur>& AErreur);
   // The same through a slice written on its own thread, into its record.
-  bool EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  bool EcrireArticleAvecCanari(TTrancheEcriture& ATranche, uint32_t ANumero,
+                               IPtr<IErreur>& AErreur);
   // Converts the article's record into ABuffer; true when the conversion
   // failed (AErreur says why).
-  bool ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero, IPtr<IErreur>& AErreur);
+  bool ConvertirArticleEcrit(const void* AMemoire, void* ABuffer, uint32_t ANumero,
+                             IPtr<IErreur>& AErreur);
   // The same into a slice's record, from the article where the table's
   // write goes so (TTrancheEcriture::DepuisArticle).
   bool ConvertirArticleEcrit(const void* AMemoire, TTrancheEcriture& ATranche, uint32_t ANumero,

@@ -14,7 +14,9 @@ void TObjetTransactionnel::Initialiser() {}
 void TObjetTransactionnel::RollbackSansInstantane() {}
 void TObjetTransactionnel::LibererInstantane(TInstantane&) {}
 
-void TObjetTransactionnel::DebutTransaction() { ++FNbTransactionsEnAttente; }
+void TObjetTransactionnel::DebutTransaction() {
+  ++FNbTransactionsEnAttente;
+}
 
 void TObjetTransactionnel::Memoriser() {
   if (FNbTransactionsEnAttente == 0) return;
@@ -53,7 +55,8 @@ TCollectionSingletonsTransactionnels::~TCollectionSingletonsTransactionnels() {
   for (auto& [c, o] : FObjets) o->Detruire();
 }
 
-void TCollectionSingletonsTransactionnels::Ajouter(const TClasse& AClasse, TObjetTransactionnel* AObjet) {
+void TCollectionSingletonsTransactionnels::Ajouter(const TClasse& AClasse,
+                                                   TObjetTransactionnel* AObjet) {
   for (auto& [c, o] : FObjets) {
     if (c == &AClasse) {
       if (o != AObjet) o->Detruire();

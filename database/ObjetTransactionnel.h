@@ -90,7 +90,8 @@ class TCollectionSingletonsTransactionnels {
   TCollectionSingletonsTransactionnels() = default;
   ~TCollectionSingletonsTransactionnels();
   TCollectionSingletonsTransactionnels(const TCollectionSingletonsTransactionnels&) = delete;
-  TCollectionSingletonsTransactionnels& operator=(const TCollectionSingletonsTransactionnels&) = delete;
+  TCollectionSingletonsTransactionnels& operator=(const TCollectionSingletonsTransactionnels&) =
+      delete;
 
   // Registers (and owns) the object of a class, replacing and freeing the
   // previous one.

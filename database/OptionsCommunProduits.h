@@ -21,7 +21,8 @@ struct TypeOptionsCommunProduitsTraceTacheAuto {
   int32_t niveauarchivagebase = 1;
   int32_t niveausauvegardebase = 1;
 };
-TS_DECRIRE_RECORD(TypeOptionsCommunProduitsTraceTacheAuto, (compactagebase, niveauarchivagebase, niveausauvegardebase))
+TS_DECRIRE_RECORD(TypeOptionsCommunProduitsTraceTacheAuto,
+                  (compactagebase, niveauarchivagebase, niveausauvegardebase))
 
 // A test address and whether it is used.
 struct TypeOptionsCommunProduitsUrlTest {
@@ -45,8 +46,9 @@ struct TypeOptionsCommunProduitsSMS {
   int32_t PortServeurTest = 80;
   int32_t VersionGestionnaireSMS = 30;
 };
-TS_DECRIRE_RECORD(TypeOptionsCommunProduitsSMS, (Envoyer, TracerEnvoi, TracerReponse, ModeTest, NomServeurTest,
-                                                 PortServeurTest, VersionGestionnaireSMS))
+TS_DECRIRE_RECORD(TypeOptionsCommunProduitsSMS,
+                  (Envoyer, TracerEnvoi, TracerReponse, ModeTest, NomServeurTest, PortServeurTest,
+                   VersionGestionnaireSMS))
 
 struct TypeOptionsCommunProduitsNotifiantReseau {
   int32_t Seuil = 20;
@@ -58,7 +60,8 @@ struct TypeOptionsCommunProduitsServeurHttp {
   bool TracesThreadEcoute = false;
   bool SddlListeReservationsUrl = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsCommunProduitsServeurHttp, (TracesThreadEcoute, SddlListeReservationsUrl))
+TS_DECRIRE_RECORD(TypeOptionsCommunProduitsServeurHttp,
+                  (TracesThreadEcoute, SddlListeReservationsUrl))
 
 struct TypeOptionsCommunProduitsSauvegardeServeur {
   // The archive and backup parameters are written as they were read.
@@ -90,11 +93,12 @@ struct TypeOptionsCommunProduits {
   UString UrlExportAutoHebergement;
 };
 TS_DECRIRE_RECORD(TypeOptionsCommunProduits,
-                  (debug, autoriserlancementserveursansservicent, autoriser_mdpSPR_vide, tracetacheauto,
-                   autoriser_motdepasseadminvide, demandeexportsts, demandeexportent, ActiverMajAutomatiqueParDefaut,
-                   infosdynserviceweb, EspaceClientTest, RapportErreurTest, SMS, VerifRegistreMenuCorva,
-                   NotifiantReseau, serveurhttp, sauvegardeserveur, ActiverMaileva, DebugLancementADistance,
-                   UrlExportAutoHebergement))
+                  (debug, autoriserlancementserveursansservicent, autoriser_mdpSPR_vide,
+                   tracetacheauto, autoriser_motdepasseadminvide, demandeexportsts,
+                   demandeexportent, ActiverMajAutomatiqueParDefaut, infosdynserviceweb,
+                   EspaceClientTest, RapportErreurTest, SMS, VerifRegistreMenuCorva,
+                   NotifiantReseau, serveurhttp, sauvegardeserveur, ActiverMaileva,
+                   DebugLancementADistance, UrlExportAutoHebergement))
 
 struct TypeOptionsOffuscateur {
   bool ActiverOffuscateurJs = false;
@@ -106,9 +110,10 @@ struct TypeOptionsOffuscateur {
   int32_t MaxCaracteresLigne = 0;
   bool SupprimerZonesDebug = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsOffuscateur, (ActiverOffuscateurJs, ActiverOffuscateurCss, ActiverTrace,
-                                           SupprimerCommentaires, SupprimerCaracteresInutile, SupprimerAssert,
-                                           MaxCaracteresLigne, SupprimerZonesDebug))
+TS_DECRIRE_RECORD(TypeOptionsOffuscateur,
+                  (ActiverOffuscateurJs, ActiverOffuscateurCss, ActiverTrace, SupprimerCommentaires,
+                   SupprimerCaracteresInutile, SupprimerAssert, MaxCaracteresLigne,
+                   SupprimerZonesDebug))
 
 struct TypeOptionsCommunProduitsFichiersInternet {
   bool ActiverRegroupementJS = true;
@@ -119,15 +124,17 @@ struct TypeOptionsCommunProduitsFichiersInternet {
   TypeOptionsOffuscateur Offuscateur;
 };
 TS_DECRIRE_RECORD(TypeOptionsCommunProduitsFichiersInternet,
-                  (ActiverRegroupementJS, ActiverRegroupementCss, ActiverLectureRessource, InclureFichiersDebug,
-                   ActiverStrictMode, Offuscateur))
+                  (ActiverRegroupementJS, ActiverRegroupementCss, ActiverLectureRessource,
+                   InclureFichiersDebug, ActiverStrictMode, Offuscateur))
 
 // The build-time defaults (the common products' options hold texts: their
 // defaults are a value-initialised record).
-inline constexpr TypeOptionsCommunProduitsFichiersInternet KOptionsCommunProduitsFichiersInternetParDefaut{};
+inline constexpr TypeOptionsCommunProduitsFichiersInternet
+    KOptionsCommunProduitsFichiersInternetParDefaut{};
 
 inline constexpr const char16_t* NomOptionsCommunProduits = u"Options CommunProduits";
-inline constexpr const char16_t* NomOptionsCommunProduitsFichiersInternet = u"Options CommunProduits Fichiers Internet";
+inline constexpr const char16_t* NomOptionsCommunProduitsFichiersInternet =
+    u"Options CommunProduits Fichiers Internet";
 
 // The process-wide records (main thread; tests may change them).
 TypeOptionsCommunProduits& OptionsCommunProduits();

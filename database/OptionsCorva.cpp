@@ -9,15 +9,18 @@ namespace {
 constexpr TypeDescriptionOption KDescriptionsOptionsCorva[] = {
     {u"debug", u"active le mode de debug (accès aux menus + infos détaillées)"},
     {u"menu_debug_calcul", u"affiche le menu \"Debug Calcul\""},
-    {u"creation_bloc_locale", u"utilise des cours locaux pour création cours manuels sur la grille"},
+    {u"creation_bloc_locale",
+     u"utilise des cours locaux pour création cours manuels sur la grille"},
     {u"trace.actif", u"activation des traces"},
     {u"affichage.numero_cours", u"affiche le numéro des cours"},
     {u"affichage.place_cours", u"affiche le numéro de place dans la fiche cours"},
     {u"affichage.valeur_place_cours", u"affiche la valeur place dans la fiche cours"},
     {u"affichage.violations_cours", u"affiche les numéros de violations dans la fiche cours"},
     {u"affichage.plusieurs_conseils",
-     u"(option italienne) si true, on peut créer plusieurs conseils pour une classe au sein d'une même session"},
-    {u"affichage.nouvelaffichage_CoursNonAssuresPourCours", u"Nouvel affichage cours non assures pour cours"},
+     u"(option italienne) si true, on peut créer plusieurs conseils pour une classe au sein d'une "
+     u"même session"},
+    {u"affichage.nouvelaffichage_CoursNonAssuresPourCours",
+     u"Nouvel affichage cours non assures pour cours"},
     {u"affichage.NouvelleSelectionRessourceSubstitut",
      u"Utiliser la nouvelle fiche de sélection de ressources dans l'kiv semaine"},
     {u"affichage.NouvelleSelectionRessourceAnnuel",
@@ -33,22 +36,28 @@ constexpr TypeDescriptionOption KDescriptionsOptionsCorva[] = {
     {u"optimisation.periode_actualisation", u"période actualisation graphe (en secondes)"},
     {u"multicalcul.limite_calculs", u"nombre max de calculs du multicalcul"},
     {u"resoluteur.limite_nb_passes", u"force une limite au nb de passes si > 0"},
-    {u"dev.FicheCoursSurListeAbsence", u"Afficher la fiche cours sur la sélection dans la liste des absences"},
+    {u"dev.FicheCoursSurListeAbsence",
+     u"Afficher la fiche cours sur la sélection dans la liste des absences"},
     {u"dev.AvecChoixLogin", u"Mode login choix possible"},
     {u"groupe.AffectationAutoElevesSurGenerationManuelle",
      u"activer affectation automatique des élèves sur parties générées manuellement"},
     {u"impression.tracecadre", u"debug impression"},
     {u"impression.infos_fiche", u"afficher parametres ouverture fiche"},
-    {u"repartitionsalles.avec_messagebox_confirmation", u"messages de confirmation pour debuggage fin"},
-    {u"repartitionsalles.avec_arrangement_final_salles", u"passe finale pour occuper les prioritaires libres"},
-    {u"repartitionsalles.ventiler_salles", u"utiliser les salles libres de préférence (sans doute obsolète)"},
-    {u"repartitionsalles.attirer_salles_domaine_voisin", u"algo réutilisant même salle entre cours fractionnés"},
+    {u"repartitionsalles.avec_messagebox_confirmation",
+     u"messages de confirmation pour debuggage fin"},
+    {u"repartitionsalles.avec_arrangement_final_salles",
+     u"passe finale pour occuper les prioritaires libres"},
+    {u"repartitionsalles.ventiler_salles",
+     u"utiliser les salles libres de préférence (sans doute obsolète)"},
+    {u"repartitionsalles.attirer_salles_domaine_voisin",
+     u"algo réutilisant même salle entre cours fractionnés"},
     {u"repartitionsalles.priorite_lot_duree_globale",
      u"traite les lots par durée * semaines au lieu de durée puis semaines"},
     {u"GestionUtilisateurs.sans_en_monoposte", u"enlève profils/mdp/login en monoposte"},
     {u"PilotageServeur.actif", u"Pilotage du serveur depuis le client"},
     {u"ImportEmploi.ModeExclusif",
-     u"Anticipé: passe en mode exclusif avant de demander le ficher (patch contre un test dans la lecture de base)."},
+     u"Anticipé: passe en mode exclusif avant de demander le ficher (patch contre un test dans la "
+     u"lecture de base)."},
     {u"Eleves.VoirElevesClassesKIVSemaine",
      u"Affichage de la liste des élèves dans l'onglet Classes de la Gestion par semaine"},
     {u"Eleves.ModifierElevesRessourcesNonGAEVKIVSemaine",
@@ -62,10 +71,13 @@ TypeOptionsCorva& OptionsCorva() {
   return LOptions;
 }
 
-std::span<const TypeDescriptionOption> DescriptionsOptionsCorva() { return KDescriptionsOptionsCorva; }
+std::span<const TypeDescriptionOption> DescriptionsOptionsCorva() {
+  return KDescriptionsOptionsCorva;
+}
 
 TOptionsWrapperKIV::TOptionsWrapperKIV()
     : TOptionsWrapperRTTI(OptionsCorva(), KOptionsCorvaParDefaut, NomOptionsCorva,
-                          ListerOptions(InfoType<TypeOptionsCorva>(), DescriptionsOptionsCorva())) {}
+                          ListerOptions(InfoType<TypeOptionsCorva>(), DescriptionsOptionsCorva())) {
+}
 
 }  // namespace tessaron

@@ -16,8 +16,13 @@ enum TypeParamAmeliorationOptim : uint8_t { TjsUtiliserGenantsIndirect };
 TS_DECRIRE_ENUM(TypeParamAmeliorationOptim, TjsUtiliserGenantsIndirect)
 using TypeParamsAmeliorationOptim = TEnsemble<TypeParamAmeliorationOptim, 0, 0>;
 
-enum TypeModeImportExclusif : uint8_t { cImportExclusifAnticipe, cImportExclusifAuBesoin, cImportExclusifAucunPourDebug };
-TS_DECRIRE_ENUM(TypeModeImportExclusif, cImportExclusifAnticipe, cImportExclusifAuBesoin, cImportExclusifAucunPourDebug)
+enum TypeModeImportExclusif : uint8_t {
+  cImportExclusifAnticipe,
+  cImportExclusifAuBesoin,
+  cImportExclusifAucunPourDebug
+};
+TS_DECRIRE_ENUM(TypeModeImportExclusif, cImportExclusifAnticipe, cImportExclusifAuBesoin,
+                cImportExclusifAucunPourDebug)
 
 struct TypeOptionsCorvaTrace {
   bool actif = false;
@@ -36,9 +41,10 @@ struct TypeOptionsCorvaAffichage {
   bool NouvelleSelectionRessourceComplexe = true;
 };
 TS_DECRIRE_RECORD(TypeOptionsCorvaAffichage,
-                  (numero_cours, place_cours, valeur_place_cours, violations_cours, plusieurs_conseils,
-                   nouvelaffichage_CoursNonAssuresPourCours, NouvelleSelectionRessourceSubstitut,
-                   NouvelleSelectionRessourceAnnuel, NouvelleSelectionRessourceComplexe))
+                  (numero_cours, place_cours, valeur_place_cours, violations_cours,
+                   plusieurs_conseils, nouvelaffichage_CoursNonAssuresPourCours,
+                   NouvelleSelectionRessourceSubstitut, NouvelleSelectionRessourceAnnuel,
+                   NouvelleSelectionRessourceComplexe))
 
 struct TypeOptionsCorvaPlacementAuto {
   uint32_t timeout_placement = 30000;
@@ -46,15 +52,16 @@ struct TypeOptionsCorvaPlacementAuto {
   uint32_t passes_resoluteur = 2;
   uint32_t delai_max_reevaluation = 50;
 };
-TS_DECRIRE_RECORD(TypeOptionsCorvaPlacementAuto,
-                  (timeout_placement, timeout_resoluteur, passes_resoluteur, delai_max_reevaluation))
+TS_DECRIRE_RECORD(TypeOptionsCorvaPlacementAuto, (timeout_placement, timeout_resoluteur,
+                                                  passes_resoluteur, delai_max_reevaluation))
 
 struct TypeOptionsCorvaOptimisation {
   TypeParamsAmeliorationOptim parametres_amelioration{TjsUtiliserGenantsIndirect};
   uint32_t duree_max = 0;
   uint32_t periode_actualisation = 60;
 };
-TS_DECRIRE_RECORD(TypeOptionsCorvaOptimisation, (parametres_amelioration, duree_max, periode_actualisation))
+TS_DECRIRE_RECORD(TypeOptionsCorvaOptimisation,
+                  (parametres_amelioration, duree_max, periode_actualisation))
 
 struct TypeOptionsCorvaMultiCalcul {
   uint32_t limite_calculs = 500;
@@ -113,7 +120,8 @@ struct TypeOptionsCorvaEleves {
   bool VoirElevesClassesKIVSemaine = true;
   bool ModifierElevesRessourcesNonGAEVKIVSemaine = true;
 };
-TS_DECRIRE_RECORD(TypeOptionsCorvaEleves, (VoirElevesClassesKIVSemaine, ModifierElevesRessourcesNonGAEVKIVSemaine))
+TS_DECRIRE_RECORD(TypeOptionsCorvaEleves,
+                  (VoirElevesClassesKIVSemaine, ModifierElevesRessourcesNonGAEVKIVSemaine))
 
 struct TypeOptionsCorva {
   bool debug = false;
@@ -135,9 +143,9 @@ struct TypeOptionsCorva {
   TypeOptionsCorvaEleves Eleves;
 };
 TS_DECRIRE_RECORD(TypeOptionsCorva,
-                  (debug, menu_debug_calcul, creation_bloc_locale, trace, affichage, placementauto, optimisation,
-                   multicalcul, resoluteur, dev, groupe, impression, repartitionsalles, GestionUtilisateurs,
-                   PilotageServeur, ImportEmploi, Eleves))
+                  (debug, menu_debug_calcul, creation_bloc_locale, trace, affichage, placementauto,
+                   optimisation, multicalcul, resoluteur, dev, groupe, impression,
+                   repartitionsalles, GestionUtilisateurs, PilotageServeur, ImportEmploi, Eleves))
 
 inline constexpr TypeOptionsCorva KOptionsCorvaParDefaut{};
 inline constexpr const char16_t* NomOptionsCorva = u"Options KIV";

@@ -25,7 +25,8 @@ struct TypeOptionsXi {
   bool verifindexes = false;
   bool IgnoreCheckCurrent = true;
 };
-TS_DECRIRE_RECORD(TypeOptionsXi, (debugxi, decalagenumeros, verifximodifie, verifindexes, IgnoreCheckCurrent))
+TS_DECRIRE_RECORD(TypeOptionsXi,
+                  (debugxi, decalagenumeros, verifximodifie, verifindexes, IgnoreCheckCurrent))
 struct TypeOptionsAssertions {
   TypeOptionAssert asm_int_3 = cAssertStd;
 };
@@ -36,8 +37,8 @@ struct TypeOptionsNetBase {
   bool boitechecktransactionclient = false;
   bool NouvelleBaseCommeExemple = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsNetBase,
-                  (affichageTrace, verificationpostlecture, boitechecktransactionclient, NouvelleBaseCommeExemple))
+TS_DECRIRE_RECORD(TypeOptionsNetBase, (affichageTrace, verificationpostlecture,
+                                       boitechecktransactionclient, NouvelleBaseCommeExemple))
 struct TypeOptionsDatabase {
   bool coutVerificateurs = false;
 };
@@ -58,12 +59,14 @@ struct TypeOptionsReseau {
   uint32_t TraceChargementBase = 0;
   bool TraceEvenementsCommunication = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsReseau, (TaillePaquetsFlux, TraceChargementBase, TraceEvenementsCommunication))
+TS_DECRIRE_RECORD(TypeOptionsReseau,
+                  (TaillePaquetsFlux, TraceChargementBase, TraceEvenementsCommunication))
 struct TypeOptionsGestionTransfertFlux {
   bool CalculEmpreinteFluxComplet = false;
   bool TraceCalculFluxMinimal = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsGestionTransfertFlux, (CalculEmpreinteFluxComplet, TraceCalculFluxMinimal))
+TS_DECRIRE_RECORD(TypeOptionsGestionTransfertFlux,
+                  (CalculEmpreinteFluxComplet, TraceCalculFluxMinimal))
 struct TypeOptionsGuiCorva {
   uint32_t DelaiEditabiliteDoubleClicMultilignes = 160;
 };
@@ -92,8 +95,9 @@ struct TypeOptionsLibrairies {
   TypeOptionsGuiCorva GuiCorva;
   TypeOptionsImages images;
 };
-TS_DECRIRE_RECORD(TypeOptionsLibrairies, (debug, trace, xi, assertions, netbase, database, resultatbase, serveurhttp,
-                                          reseau, GestionTransfertFlux, GuiCorva, images))
+TS_DECRIRE_RECORD(TypeOptionsLibrairies,
+                  (debug, trace, xi, assertions, netbase, database, resultatbase, serveurhttp,
+                   reseau, GestionTransfertFlux, GuiCorva, images))
 
 // One option of the record: its name (group field, ".", own field; debug
 // alone has no group), its offset in the record and its description.

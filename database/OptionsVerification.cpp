@@ -17,19 +17,22 @@ void TRapportVerificationListeNumeros::Nettoyer() {
   FNumeros.erase(std::unique(FNumeros.begin(), FNumeros.end()), FNumeros.end());
 }
 
-void TRapportVerificationListeNumeros::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+void TRapportVerificationListeNumeros::Serialiser(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation*) {
   IPersistanceXi* LStockage = FTable ? FTable->GetPersistance() : nullptr;
   AFormatter->EcrireString(LStockage ? LStockage->GetNomPersistance() : UString());
   AFormatter->EcrireInteger(static_cast<int32_t>(FNumeros.size()));
   for (uint32_t n : FNumeros) AFormatter->EcrireCardinal(FTable ? FTable->GetIdent(n) : 0);
 }
 
-void TRapportVerificationListeNumeros::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation*) {
+void TRapportVerificationListeNumeros::Deserialiser(IFormatter* AFormatter,
+                                                    TCustomFormatSerialisation*) {
   UString LNom;
   AFormatter->LireString(LNom);
   FTable = nullptr;
   if (auto LContexte = Supports<IContexteSerialisation>(AFormatter->GetContexte()))
-    if (auto* LStockage = dynamic_cast<TNetXi*>(LContexte->GetObjet(LNom))) FTable = LStockage->GetTable();
+    if (auto* LStockage = dynamic_cast<TNetXi*>(LContexte->GetObjet(LNom)))
+      FTable = LStockage->GetTable();
   int32_t LNombre = 0;
   FNumeros.clear();
   if (AFormatter->LireInteger(LNombre) < 0) return;
@@ -42,12 +45,14 @@ void TRapportVerificationListeNumeros::Deserialiser(IFormatter* AFormatter, TCus
   }
 }
 
-TImplOptionsVerification::TImplOptionsVerification(uint8_t AOptions, TRapportsVerification ARapports)
+TImplOptionsVerification::TImplOptionsVerification(uint8_t AOptions,
+                                                   TRapportsVerification ARapports)
     : TObjetInterfacable(true), FOptions(AOptions), FRapports(std::move(ARapports)) {
   if (FRapports.empty()) return;
   FOptions |= COptVerifAvecRapports;
   for (const auto& r : FRapports)
-    if (!FRapportsParNom.emplace(r->Nom(), r).second) throw EListError(Charger(RS_DoublonsNonAutorises));
+    if (!FRapportsParNom.emplace(r->Nom(), r).second)
+      throw EListError(Charger(RS_DoublonsNonAutorises));
 }
 
 IPtr<TRapportVerification> TImplOptionsVerification::GetRapport(const UString& ANom) {
@@ -57,7 +62,8 @@ IPtr<TRapportVerification> TImplOptionsVerification::GetRapport(const UString& A
   return it->second;
 }
 
-IPtr<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions, TRapportsVerification ARapports) {
+IPtr<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions,
+                                                    TRapportsVerification ARapports) {
   return Nouveau<TImplOptionsVerification>(AOptions, std::move(ARapports));
 }
 

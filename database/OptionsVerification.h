@@ -17,13 +17,13 @@ namespace tessaron {
 class TXiClientServeur_;
 
 // Bits of the options of a pass.
-inline constexpr uint8_t COptVerifCorriger = 1;             // run the corrections of the faults found
+inline constexpr uint8_t COptVerifCorriger = 1;  // run the corrections of the faults found
 inline constexpr uint8_t COptVerifArretPremiereErreur = 2;  // the first fault interrupts the pass
 inline constexpr uint8_t COptVerifExplicite = 4;            // explicit pass (read by the checks)
-inline constexpr uint8_t COptVerifManuelle = 8;             // runs even when inactive, never gives way
-inline constexpr uint8_t COptVerifAvecRapports = 16;        // reports attached (set by the options)
-inline constexpr uint8_t COptVerifToutes = 32;              // every check runs whatever its activation
-inline constexpr uint8_t COptVerifFinLecture = 64;          // pass run at the end of reading a base
+inline constexpr uint8_t COptVerifManuelle = 8;       // runs even when inactive, never gives way
+inline constexpr uint8_t COptVerifAvecRapports = 16;  // reports attached (set by the options)
+inline constexpr uint8_t COptVerifToutes = 32;        // every check runs whatever its activation
+inline constexpr uint8_t COptVerifFinLecture = 64;    // pass run at the end of reading a base
 
 // A report that a pass fills; attached to the options under its name.
 class TRapportVerification : public TObjetSerialisable {
@@ -45,7 +45,8 @@ class TRapportVerificationListeNumeros : public TRapportVerification {
  public:
   TS_CLASSE(TRapportVerificationListeNumeros, TRapportVerification)
   template <std::same_as<bool> B>
-  explicit TRapportVerificationListeNumeros(B) : TRapportVerificationListeNumeros(UString(), nullptr) {}
+  explicit TRapportVerificationListeNumeros(B)
+      : TRapportVerificationListeNumeros(UString(), nullptr) {}
   TRapportVerificationListeNumeros(UString ANom, TXiClientServeur_* ATable)
       : TRapportVerification(std::move(ANom)), FTable(ATable) {}
   TXiClientServeur_* Table() const { return FTable; }
@@ -111,6 +112,7 @@ class TOptionsVerificationArticle : public TImplOptionsVerification {
   bool ContinuerArticles = true;
 };
 
-IPtr<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions, TRapportsVerification ARapports = {});
+IPtr<IOptionsVerification> CreerOptionsVerification(uint8_t AOptions,
+                                                    TRapportsVerification ARapports = {});
 
 }  // namespace tessaron

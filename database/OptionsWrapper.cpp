@@ -23,21 +23,33 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_OptionsWrapperSansChamp, u"Option %s : aucun champ de ce nom");
-TS_RESOURCESTRING(RS_OptionsWrapperTypeNonPrisEnCharge, u"Option %s : type de champ non pris en charge");
+TS_RESOURCESTRING(RS_OptionsWrapperTypeNonPrisEnCharge,
+                  u"Option %s : type de champ non pris en charge");
 TS_RESOURCESTRING(RS_OptionsWrapperHorsLimites, u"Option %s : valeur hors limites (%d)");
-TS_RESOURCESTRING(RS_OptionsWrapperQuestion,
-                  u"Voulez-vous lire le fichier xml (%s) d'options alors que le logiciel a été compilé en mode "
-                  u"release\r\net que le fichier xml ne contient pas forcément les options de production ?");
+TS_RESOURCESTRING(
+    RS_OptionsWrapperQuestion,
+    u"Voulez-vous lire le fichier xml (%s) d'options alors que le logiciel a été compilé en mode "
+    u"release\r\net que le fichier xml ne contient pas forcément les options de production ?");
 TS_RESOURCESTRING(RS_OptionsWrapperModification, u"Modification de %s (%s)");
 TS_RESOURCESTRING(RS_OptionsWrapperNumeroHorsLimites, u"Index propriété hors limites (%d)");
-TS_RESOURCESTRING(RS_OptionsWrapperEcritureImpossible, u"Écriture impossible du fichier d'options %s : %s");
+TS_RESOURCESTRING(RS_OptionsWrapperEcritureImpossible,
+                  u"Écriture impossible du fichier d'options %s : %s");
 
 namespace {
 
 // Options files are small; a larger file is damaged.
 constexpr size_t KTailleMaxFichierOptions = 16 * 1024 * 1024;
 
-enum class TypeGenreBindOption { Aucun, Booleen, Cardinal, Integer, Texte, Enumere, Ensemble, Reel };
+enum class TypeGenreBindOption {
+  Aucun,
+  Booleen,
+  Cardinal,
+  Integer,
+  Texte,
+  Enumere,
+  Ensemble,
+  Reel
+};
 
 TypeGenreBindOption GenreBindOption(const TInfoType* t) {
   if (t == InfoType<bool>()) return TypeGenreBindOption::Booleen;
@@ -46,16 +58,23 @@ TypeGenreBindOption GenreBindOption(const TInfoType* t) {
       if (t->Ordinal == otULong && t->TailleCpp == 4) return TypeGenreBindOption::Cardinal;
       if (t->Ordinal == otSLong && t->TailleCpp == 4) return TypeGenreBindOption::Integer;
       return TypeGenreBindOption::Aucun;
-    case tkUString: return TypeGenreBindOption::Texte;
-    case tkEnumeration: return TypeGenreBindOption::Enumere;
-    case tkSet: return TypeGenreBindOption::Ensemble;
-    case tkFloat: return t->TailleCpp == sizeof(double) ? TypeGenreBindOption::Reel : TypeGenreBindOption::Aucun;
-    default: return TypeGenreBindOption::Aucun;
+    case tkUString:
+      return TypeGenreBindOption::Texte;
+    case tkEnumeration:
+      return TypeGenreBindOption::Enumere;
+    case tkSet:
+      return TypeGenreBindOption::Ensemble;
+    case tkFloat:
+      return t->TailleCpp == sizeof(double) ? TypeGenreBindOption::Reel
+                                            : TypeGenreBindOption::Aucun;
+    default:
+      return TypeGenreBindOption::Aucun;
   }
 }
 
 void ListerChampsOptions(const TInfoType* ARecord, const UString& APrefixe, size_t AOffset,
-                         std::vector<TypeInfoOpt>& AChamps, const std::map<UString, UString>& ANoms) {
+                         std::vector<TypeInfoOpt>& AChamps,
+                         const std::map<UString, UString>& ANoms) {
   for (const auto& c : ARecord->Champs) {
     const auto n = ANoms.find(c.Nom);
     const UString LNom = APrefixe + (n == ANoms.end() ? c.Nom : n->second);
@@ -102,14 +121,16 @@ void IndenterNoeudsOptions(TNoeudXML ANoeud, size_t ANiveau) {
 }
 
 const char16_t* NomGenreOption(TProprietes::TypeTypeProp AType) {
-  static constexpr const char16_t* KNoms[] = {u"Integer", u"Cardinal", u"Int64",      u"Extended", u"STRING",
-                                              u"Boolean", u"Proprietes", u"Set", u"Blob",     u"TDateTime"};
+  static constexpr const char16_t* KNoms[] = {u"Integer", u"Cardinal", u"Int64",      u"Extended",
+                                              u"STRING",  u"Boolean",  u"Proprietes", u"Set",
+                                              u"Blob",    u"TDateTime"};
   return KNoms[AType];
 }
 
 }  // namespace
 
-std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord, std::span<const TypeDescriptionOption> ADescriptions,
+std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord,
+                                       std::span<const TypeDescriptionOption> ADescriptions,
                                        const std::map<UString, UString>& ANomsChamps) {
   std::vector<TypeInfoOpt> LChamps;
   ListerChampsOptions(ARecord, {}, 0, LChamps, ANomsChamps);
@@ -162,7 +183,9 @@ void TOptionsWrapper::Initialiser() {
   Lier(mlInitWrapper);
 }
 
-void TOptionsWrapper::Valider() { Lier(mlValidWrapper); }
+void TOptionsWrapper::Valider() {
+  Lier(mlValidWrapper);
+}
 
 const TAutreInfo* TOptionsWrapper::AutreInfo(UStringView APath) const {
   const auto i = FAutresInfos.find(UString(APath));
@@ -198,7 +221,9 @@ void TOptionsWrapper::BindOption(const TypeInfoOpt& AOption, void* AVariable, co
     FValeurOptions.Lier(LPath, *AValeur, LSens);
   };
   switch (LGenre) {
-    case TypeGenreBindOption::Booleen: LLier(static_cast<bool*>(AVariable), static_cast<const bool*>(ADefaut)); break;
+    case TypeGenreBindOption::Booleen:
+      LLier(static_cast<bool*>(AVariable), static_cast<const bool*>(ADefaut));
+      break;
     case TypeGenreBindOption::Cardinal:
       LLier(static_cast<uint32_t*>(AVariable), static_cast<const uint32_t*>(ADefaut));
       break;
@@ -208,7 +233,9 @@ void TOptionsWrapper::BindOption(const TypeInfoOpt& AOption, void* AVariable, co
     case TypeGenreBindOption::Texte:
       LLier(static_cast<UString*>(AVariable), static_cast<const UString*>(ADefaut));
       break;
-    case TypeGenreBindOption::Reel: LLier(static_cast<double*>(AVariable), static_cast<const double*>(ADefaut)); break;
+    case TypeGenreBindOption::Reel:
+      LLier(static_cast<double*>(AVariable), static_cast<const double*>(ADefaut));
+      break;
     case TypeGenreBindOption::Enumere: {
       // Stored as an Integer holding the ordinal; an ordinal outside the type
       // is refused rather than put in the record.
@@ -237,7 +264,8 @@ void TOptionsWrapper::BindOption(const TypeInfoOpt& AOption, void* AVariable, co
       std::memcpy(AVariable, s.data(), LTaille);
       break;
     }
-    case TypeGenreBindOption::Aucun: break;
+    case TypeGenreBindOption::Aucun:
+      break;
   }
 }
 
@@ -285,7 +313,8 @@ bool TOptionsWrapper::ToFile() {
     IndenterNoeudsOptions(LRacine, 0);
     TMemoryStream LFlux;
     EnregistrerDocumentXml(LDocument, LFlux);
-    const std::string LOctets(reinterpret_cast<const char*>(LFlux.Memory()), static_cast<size_t>(LFlux.GetSize()));
+    const std::string LOctets(reinterpret_cast<const char*>(LFlux.Memory()),
+                              static_cast<size_t>(LFlux.GetSize()));
     const int LErreur = RemplacerFichier(VersUtf8(FichierSauvegarde()), 0644, LOctets);
     if (LErreur == 0) return true;
     LRaison = DepuisUtf8(std::strerror(LErreur));
@@ -296,15 +325,18 @@ bool TOptionsWrapper::ToFile() {
   }
   try {
     if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEvenement(u"Application", u"Anomalie", 1,
-                          Format(RS_OptionsWrapperEcritureImpossible, {FichierSauvegarde(), LRaison}), NomClasse());
+      j->AjouterEvenement(
+          u"Application", u"Anomalie", 1,
+          Format(RS_OptionsWrapperEcritureImpossible, {FichierSauvegarde(), LRaison}), NomClasse());
   } catch (...) {
     // Writing to a journal never fails the caller.
   }
   return false;
 }
 
-void TOptionsWrapper::DeleteFile() { SystemeFichiers().Supprimer(VersUtf8(FichierSauvegarde())); }
+void TOptionsWrapper::DeleteFile() {
+  SystemeFichiers().Supprimer(VersUtf8(FichierSauvegarde()));
+}
 
 // ---- Editing ----------------------------------------------------------------------
 
@@ -321,7 +353,9 @@ int32_t TOptionsWrapper::GetNbOptions() const {
   return n;
 }
 
-UString TOptionsWrapper::GetStrIdentifiant(int32_t ANumero) const { return OptionNumero(ANumero).PathProp; }
+UString TOptionsWrapper::GetStrIdentifiant(int32_t ANumero) const {
+  return OptionNumero(ANumero).PathProp;
+}
 
 UString TOptionsWrapper::GetStrDescription(int32_t ANumero) const {
   const TAutreInfo* i = AutreInfo(OptionNumero(ANumero).PathProp);
@@ -348,13 +382,18 @@ UString TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
       if (n >= 0 && n < int64_t(LNoms.size())) return LNoms[size_t(n)];
       return DepuisUtf8(std::to_string(n));
     }
-    case TProprietes::tvCardinal: return DepuisUtf8(std::to_string(v.VCardinal()));
-    case TProprietes::tvInt64: return DepuisUtf8(std::to_string(v.VInt64()));
+    case TProprietes::tvCardinal:
+      return DepuisUtf8(std::to_string(v.VCardinal()));
+    case TProprietes::tvInt64:
+      return DepuisUtf8(std::to_string(v.VInt64()));
     case TProprietes::tvExtended:
       return FloatToStrGeneral(v.VExtended(), 15, ParametresFormatParDefaut().SeparateurDecimal);
-    case TProprietes::tvString: return v.VString();
-    case TProprietes::tvBoolean: return v.VBoolean() ? u"TRUE" : u"FALSE";
-    case TProprietes::tvProprietes: return u"...";
+    case TProprietes::tvString:
+      return v.VString();
+    case TProprietes::tvBoolean:
+      return v.VBoolean() ? u"TRUE" : u"FALSE";
+    case TProprietes::tvProprietes:
+      return u"...";
     case TProprietes::tvSet: {
       if (LNoms.empty()) {
         UString t;
@@ -372,8 +411,10 @@ UString TOptionsWrapper::GetStrValeur(int32_t ANumero) const {
       }
       return t + u"]";
     }
-    case TProprietes::tvBlob: return u"Blob";
-    case TProprietes::tvTDateTime: return DateCourteEnChaine(v.VTDateTime());
+    case TProprietes::tvBlob:
+      return u"Blob";
+    case TProprietes::tvTDateTime:
+      return DateCourteEnChaine(v.VTDateTime());
   }
   return {};
 }
@@ -399,9 +440,10 @@ bool TOptionsWrapper::EditerOptionNumero(int32_t ANumero, void* AParent) {
   }
   if (!FOptionSaisiesDiverses) return true;
   const TAutreInfo* i = AutreInfo(LOption.PathProp);
-  const UString LCaption = Format(RS_OptionsWrapperModification, {LOption.PathProp, GetStrType(ANumero)});
-  if (FOptionSaisiesDiverses->Saisir(v, LCaption, i ? i->MinEnum : 0, i ? i->ListeEnum : std::vector<UString>{},
-                                     AParent))
+  const UString LCaption =
+      Format(RS_OptionsWrapperModification, {LOption.PathProp, GetStrType(ANumero)});
+  if (FOptionSaisiesDiverses->Saisir(v, LCaption, i ? i->MinEnum : 0,
+                                     i ? i->ListeEnum : std::vector<UString>{}, AParent))
     FValeurOptions.Affecter(LOption.PathProp, std::move(v));
   return true;
 }

@@ -51,7 +51,8 @@ struct TypeInfoOpt {
 // a description's name may differ from the field's by its accents
 // (ANomsChamps maps field names to option names). Raises EListError when a
 // description names no field.
-std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord, std::span<const TypeDescriptionOption> ADescriptions,
+std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord,
+                                       std::span<const TypeDescriptionOption> ADescriptions,
                                        const std::map<UString, UString>& ANomsChamps = {});
 
 // The editing application's dialog for one option value: AValeur in and out,
@@ -59,8 +60,8 @@ std::vector<TypeInfoOpt> ListerOptions(const TInfoType* ARecord, std::span<const
 // set (empty otherwise), the parent window. True when the user accepted.
 struct IOptionSaisiesDiverses : public virtual IInterface {
   TS_INTERFACE(IOptionSaisiesDiverses, "{3CDDC147-6B7C-4823-829F-201E320181D8}");
-  virtual bool Saisir(TProprietes::TypeValeurProp& AValeur, const UString& ACaption, int32_t AMinEnum,
-                      const std::vector<UString>& AListeEnum, void* AParent) = 0;
+  virtual bool Saisir(TProprietes::TypeValeurProp& AValeur, const UString& ACaption,
+                      int32_t AMinEnum, const std::vector<UString>& AListeEnum, void* AParent) = 0;
 };
 
 class TOptionsWrapper {
@@ -73,8 +74,8 @@ class TOptionsWrapper {
   // (then a question precedes each read). By default: the program's folder,
   // its file name, and a program with parameters.
   struct TypeContexteOptions {
-    UString Dossier;           // with its trailing "/"
-    UString NomProgramme;      // without extension
+    UString Dossier;       // with its trailing "/"
+    UString NomProgramme;  // without extension
     std::function<bool()> SansParametre;
   };
   static void DefinirContexte(TypeContexteOptions AContexte);
@@ -113,7 +114,9 @@ class TOptionsWrapper {
 
   // Editing, by option number: the position in the depth-first walk of the
   // current values (0-based). A number out of range raises ERangeError.
-  void SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses> ASaisie) { FOptionSaisiesDiverses = std::move(ASaisie); }
+  void SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses> ASaisie) {
+    FOptionSaisiesDiverses = std::move(ASaisie);
+  }
   int32_t GetNbOptions() const;
   UString GetStrIdentifiant(int32_t ANumero) const;
   UString GetStrDescription(int32_t ANumero) const;
@@ -137,11 +140,14 @@ class TOptionsWrapper {
   explicit TOptionsWrapper(UString ANomOptions) : FNomOptions(std::move(ANomOptions)) {}
   virtual void Lier(TypeModeLiaison AMode) = 0;
   // A copy of the record, and what puts it back (nothing by default).
-  virtual std::function<void()> Instantane() { return [] {}; }
+  virtual std::function<void()> Instantane() {
+    return [] {};
+  }
 
   // The bindings of one option: AVariable and ADefaut point to a value of
   // AType (bool, Integer, Cardinal, text, enumeration, set, double).
-  void BindOption(const TypeInfoOpt& AOption, void* AVariable, const void* ADefaut, TypeModeLiaison AMode);
+  void BindOption(const TypeInfoOpt& AOption, void* AVariable, const void* ADefaut,
+                  TypeModeLiaison AMode);
 
  private:
   UString FNomOptions;
@@ -157,7 +163,8 @@ class TOptionsWrapper {
 template <class T>
 class TOptionsWrapperRTTI : public TOptionsWrapper {
  public:
-  TOptionsWrapperRTTI(T& AGlobale, const T& ADefauts, UString ANomOptions, std::vector<TypeInfoOpt> AOptions)
+  TOptionsWrapperRTTI(T& AGlobale, const T& ADefauts, UString ANomOptions,
+                      std::vector<TypeInfoOpt> AOptions)
       : TOptionsWrapper(std::move(ANomOptions)),
         FAddrGlobale(&AGlobale),
         FOptionsDef(ADefauts),

@@ -14,7 +14,8 @@ void TParametreObject::Assigner(ICustomParametre* ASource) {
   FLibererValeur = false;
 }
 
-void TParametreObject::DeserialiserValeur(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametreObject::DeserialiserValeur(IFormatter* AFormatter,
+                                          TCustomFormatSerialisation* AFormat) {
   TypeValeurObjet LObjet = TMethodesObject::Deserialiser(AFormatter, AFormat);
   SetValeur(LObjet);
   if (LObjet) FLibererValeur = true;

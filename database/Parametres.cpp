@@ -18,7 +18,8 @@ TAvecMetaInfoTypeDonnee::TAvecMetaInfoTypeDonnee(IMetaInfoClasse* AMetaInfoClass
 TAvecMetaInfoTypeDonnee::~TAvecMetaInfoTypeDonnee() {
   // The class description is going: its value type must not point at it any more.
   if (auto LLien = Supports<IAvecClasseParametre>(FMetaInfoTypeDonnee))
-    if (LLien->GetMetaInfoClasseParametre() == FMetaInfoClasse) LLien->SetMetaInfoClasseParametre(nullptr);
+    if (LLien->GetMetaInfoClasseParametre() == FMetaInfoClasse)
+      LLien->SetMetaInfoClasseParametre(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -41,7 +42,8 @@ void TCustomParametre::Deserialiser(IFormatter* AFormatter, TCustomFormatSeriali
   DeserialiserValeur(AFormatter, AFormat);
 }
 
-void TCustomParametre::SerialiserElements(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TCustomParametre::SerialiserElements(IFormatter* AFormatter,
+                                          TCustomFormatSerialisation* AFormat) {
   SerialiserValeur(AFormatter, AFormat);
 }
 
@@ -50,7 +52,8 @@ void TCustomParametre::DeserialiserElements(IFormatter* AFormatter,
   DeserialiserValeur(AFormatter, AFormat);
 }
 
-void TCustomParametre::SerialiserPourTrace(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TCustomParametre::SerialiserPourTrace(IFormatter* AFormatter,
+                                           TCustomFormatSerialisation* AFormat) {
   AFormatter->DebutElementEcriture(u"Nom");
   AFormatter->EcrireString(FNom);
   AFormatter->FinElementEcriture();
@@ -62,8 +65,8 @@ void TCustomParametre::SerialiserPourTrace(IFormatter* AFormatter, TCustomFormat
   AFormatter->FinElementEcriture();
 }
 
-IPtr<IMetaInfoClasse> TCustomParametre::LierMetaInfoClasse(const TClasse& AClasse,
-                                                           IPtr<IMetaInfo> (*ADeclarerMetaInfoValeur)()) {
+IPtr<IMetaInfoClasse> TCustomParametre::LierMetaInfoClasse(
+    const TClasse& AClasse, IPtr<IMetaInfo> (*ADeclarerMetaInfoValeur)()) {
   TVerrouMetaInfo LVerrou;
   auto LClasse = TObjetSerialisable::DeclarerMetaInfoClasse(AClasse);
   if (Supports<IAvecMetaInfoTypeDonnee>(LClasse)) return LClasse;
@@ -93,7 +96,8 @@ IPtr<I> CreerParametre(const V& AValeur, const UString& ANom) {
 IPtr<IParametreBooleen> CreerParametreBooleen(bool AValeur, const UString& ANom) {
   return CreerParametre<TParametreBooleen, IParametreBooleen>(AValeur, ANom);
 }
-IPtr<IParametreByteArray> CreerParametreByteArray(const TByteDynArray& AValeur, const UString& ANom) {
+IPtr<IParametreByteArray> CreerParametreByteArray(const TByteDynArray& AValeur,
+                                                  const UString& ANom) {
   return CreerParametre<TParametreByteArray, IParametreByteArray>(AValeur, ANom);
 }
 IPtr<IParametreCardinal> CreerParametreCardinal(uint32_t AValeur, const UString& ANom) {
@@ -117,7 +121,8 @@ IPtr<IParametreString> CreerParametreString(const UString& AValeur, const UStrin
 
 // ---------------------------------------------------------------------------
 
-void TDictionnaireParametres::Ajouter(const UString& ANom, const IPtr<ICustomParametre>& AParametre) {
+void TDictionnaireParametres::Ajouter(const UString& ANom,
+                                      const IPtr<ICustomParametre>& AParametre) {
   if (!FParametres.emplace(ANom, AParametre).second)
     throw EListError(Charger(RS_DoublonsNonAutorises));
 }
@@ -174,17 +179,27 @@ bool TDictionnaireParametres::TryGetByteArray(const UString& n, TByteDynArray& v
   return TryGet<IParametreByteArray>(n, v);
 }
 
-bool TDictionnaireParametres::GetBooleen(const UString& n) const { return Get<IParametreBooleen>(n); }
-int32_t TDictionnaireParametres::GetInteger(const UString& n) const { return Get<IParametreInteger>(n); }
+bool TDictionnaireParametres::GetBooleen(const UString& n) const {
+  return Get<IParametreBooleen>(n);
+}
+int32_t TDictionnaireParametres::GetInteger(const UString& n) const {
+  return Get<IParametreInteger>(n);
+}
 uint32_t TDictionnaireParametres::GetCardinal(const UString& n) const {
   return Get<IParametreCardinal>(n);
 }
-UString TDictionnaireParametres::GetString(const UString& n) const { return Get<IParametreString>(n); }
-double TDictionnaireParametres::GetReal(const UString& n) const { return Get<IParametreReal>(n); }
+UString TDictionnaireParametres::GetString(const UString& n) const {
+  return Get<IParametreString>(n);
+}
+double TDictionnaireParametres::GetReal(const UString& n) const {
+  return Get<IParametreReal>(n);
+}
 TDateTime TDictionnaireParametres::GetDateTime(const UString& n) const {
   return Get<IParametreDateTime>(n);
 }
-int64_t TDictionnaireParametres::GetInt64(const UString& n) const { return Get<IParametreInt64>(n); }
+int64_t TDictionnaireParametres::GetInt64(const UString& n) const {
+  return Get<IParametreInt64>(n);
+}
 TIntegerDynArray TDictionnaireParametres::GetIntegerArray(const UString& n) const {
   return Get<IParametreIntegerArray>(n);
 }

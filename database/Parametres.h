@@ -28,7 +28,8 @@ using TypeTableauParametres = std::vector<IPtr<ICustomParametre>>;
 struct IFSElements : public virtual IInterface {
   TS_INTERFACE(IFSElements, "{AAFF827C-3801-422D-9B48-C8EE525F3E50}");
   virtual void SerialiserElements(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
-  virtual void DeserialiserElements(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual void DeserialiserElements(IFormatter* AFormatter,
+                                    TCustomFormatSerialisation* AFormat) = 0;
 };
 
 // On a parameter class's description: the description of its value type.
@@ -55,7 +56,9 @@ class TAvecMetaInfoTypeDonnee : public TObjetInterfacable, public virtual IAvecM
   // AMetaInfoClasse: the class description that will hold this extension.
   TAvecMetaInfoTypeDonnee(IMetaInfoClasse* AMetaInfoClasse, IPtr<IMetaInfo> AMetaInfoTypeDonnee);
   IPtr<IMetaInfo> GetMetaInfoTypeDonnee() override { return FMetaInfoTypeDonnee; }
-  void SetMetaInfoTypeDonnee(const IPtr<IMetaInfo>& AMetaInfo) override { FMetaInfoTypeDonnee = AMetaInfo; }
+  void SetMetaInfoTypeDonnee(const IPtr<IMetaInfo>& AMetaInfo) override {
+    FMetaInfoTypeDonnee = AMetaInfo;
+  }
 
  protected:
   // Clears the value type's back link when it points at this class description.
@@ -73,7 +76,9 @@ class TAvecClasseParametre : public TObjetInterfacable, public virtual IAvecClas
   explicit TAvecClasseParametre(IMetaInfoClasse* AMetaInfoClasse)
       : TObjetInterfacable(true), FMetaInfoClasse(AMetaInfoClasse) {}
   IMetaInfoClasse* GetMetaInfoClasseParametre() override { return FMetaInfoClasse; }
-  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) override { FMetaInfoClasse = AMetaInfo; }
+  void SetMetaInfoClasseParametre(IMetaInfoClasse* AMetaInfo) override {
+    FMetaInfoClasse = AMetaInfo;
+  }
   void NotifierClasseParametre(IMetaInfoClasse*) override {}
 
  private:
@@ -167,12 +172,12 @@ class TParametreValeur : public TCustomParametre, public virtual I {
   TypeValeur FValeur{};
 };
 
-#define TS_CLASSE_PARAMETRE(TNom, TMethodes, INom)                 \
-  using TNom##Base = TParametreValeur<TMethodes, INom>;             \
-  class TNom : public TNom##Base {                                  \
-   public:                                                          \
-    TS_CLASSE(TNom, TNom##Base)                                     \
-    using TNom##Base::TNom##Base;                                   \
+#define TS_CLASSE_PARAMETRE(TNom, TMethodes, INom)      \
+  using TNom##Base = TParametreValeur<TMethodes, INom>; \
+  class TNom : public TNom##Base {                      \
+   public:                                              \
+    TS_CLASSE(TNom, TNom##Base)                         \
+    using TNom##Base::TNom##Base;                       \
   }
 
 TS_CLASSE_PARAMETRE(TParametreBooleen, TMethodesBooleen, IParametreBooleen);
@@ -187,7 +192,8 @@ TS_CLASSE_PARAMETRE(TParametreString, TMethodesString, IParametreString);
 
 // A new parameter holding AValeur, named ANom.
 IPtr<IParametreBooleen> CreerParametreBooleen(bool AValeur, const UString& ANom);
-IPtr<IParametreByteArray> CreerParametreByteArray(const TByteDynArray& AValeur, const UString& ANom);
+IPtr<IParametreByteArray> CreerParametreByteArray(const TByteDynArray& AValeur,
+                                                  const UString& ANom);
 IPtr<IParametreCardinal> CreerParametreCardinal(uint32_t AValeur, const UString& ANom);
 IPtr<IParametreDateTime> CreerParametreDateTime(TDateTime AValeur, const UString& ANom);
 IPtr<IParametreInt64> CreerParametreInt64(int64_t AValeur, const UString& ANom);

@@ -8,24 +8,30 @@ namespace tessaron {
 void TParametresBase::Serialiser(IFormatter*, TCustomFormatSerialisation*) {}
 void TParametresBase::Deserialiser(IFormatter*, TCustomFormatSerialisation*) {}
 
-void TParametresBase::DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresBase::DeserialiserDepuisBase(IFormatter* AFormatter,
+                                             TCustomFormatSerialisation* AFormat) {
   Deserialiser(AFormatter, AFormat);
 }
 
-void TParametresBase::SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresBase::SerialiserPourRollback(IFormatter* AFormatter,
+                                             TCustomFormatSerialisation* AFormat) {
   Serialiser(AFormatter, AFormat);
 }
 
-void TParametresBase::DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresBase::DeserialiserPourRollback(IFormatter* AFormatter,
+                                               TCustomFormatSerialisation* AFormat) {
   Deserialiser(AFormatter, AFormat);
 }
 
-UString TParametresBase::NomInfoRollback() const { return u"InfoRollback_" + UString(ClassName()); }
+UString TParametresBase::NomInfoRollback() const {
+  return u"InfoRollback_" + UString(ClassName());
+}
 
 void TParametresBase::MemoriserPourRollback() {
   if (!FBaseTrans) return;
   const UString LNom = NomInfoRollback();
-  for (IPtr<ITransactionBase> t = FBaseTrans->GetTransactionCourante(); t; t = t->TransactionParente()) {
+  for (IPtr<ITransactionBase> t = FBaseTrans->GetTransactionCourante(); t;
+       t = t->TransactionParente()) {
     if (t->GetInfosSupplementaire(LNom)) return;
     auto LInfos = std::make_unique<TInfosRollbackParametresBase>(LNom, this);
     LInfos->SerialiserParametres();
@@ -35,29 +41,37 @@ void TParametresBase::MemoriserPourRollback() {
   }
 }
 
-bool TParametresBase::EnChargement() { return !FPersistance || !FPersistance->BaseChargee(); }
+bool TParametresBase::EnChargement() {
+  return !FPersistance || !FPersistance->BaseChargee();
+}
 
-bool TParametresBase::EnregistrementInhibe() { return !FPersistance || FPersistance->ModificationNonDiffusee(); }
+bool TParametresBase::EnregistrementInhibe() {
+  return !FPersistance || FPersistance->ModificationNonDiffusee();
+}
 
-void TParametresBase::EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres,
+void TParametresBase::EnregistrerModification(int32_t ANumero,
+                                              const TypeTableauParametres& AParametres,
                                               bool AForcer) {
   if (FPersistance) FPersistance->EnregistrerModification(ANumero, AParametres, AForcer);
 }
 
 void TParametresBase::AjouterParametreAuTableau(TypeTableauParametres& ATableau,
-                                                const IPtr<ICustomParametre>& AParametre, int32_t& ANombre) {
+                                                const IPtr<ICustomParametre>& AParametre,
+                                                int32_t& ANombre) {
   if (ANombre >= static_cast<int32_t>(ATableau.size())) ATableau.resize(ATableau.size() + 10);
   ATableau[static_cast<size_t>(ANombre)] = AParametre;
   ++ANombre;
 }
 
-void TParametresBase::NotifierModification(const TypeValeurParametre& AValeur, UStringView ANomParametre) {
+void TParametresBase::NotifierModification(const TypeValeurParametre& AValeur,
+                                           UStringView ANomParametre) {
   TypeValeurParametre LValeur = AValeur;  // the publisher hands on a mutable address
   NotifierModification(&LValeur, ANomParametre);
 }
 
 void TParametresBase::NotifierModification(void* AValeur, UStringView ANomParametre) {
-  if (FPublisher) FPublisher->NotifierParametreBase(this, cNotifApresModification, AValeur, ANomParametre);
+  if (FPublisher)
+    FPublisher->NotifierParametreBase(this, cNotifApresModification, AValeur, ANomParametre);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,7 +134,8 @@ TFSPersistanceParametresBase* TFSPersistanceParametresBase::Instance() {
   return LInstance;
 }
 
-void RemplirDictionnaireParametres(const TypeTableauParametres& AParametres, TDictionnaireParametres& ADictionnaire) {
+void RemplirDictionnaireParametres(const TypeTableauParametres& AParametres,
+                                   TDictionnaireParametres& ADictionnaire) {
   for (const auto& p : AParametres)
     if (p) ADictionnaire.Ajouter(p->GetNom(), p);
 }

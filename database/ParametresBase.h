@@ -39,8 +39,10 @@ struct IFSRollbackTransaction : public virtual IInterface {
   TS_INTERFACE(IFSRollbackTransaction, "{950F3C2A-D23D-4E2A-8E52-F6DE9C56AF95}");
   virtual void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
   virtual void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
-  virtual void SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
-  virtual void DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual void SerialiserPourRollback(IFormatter* AFormatter,
+                                      TCustomFormatSerialisation* AFormat) = 0;
+  virtual void DeserialiserPourRollback(IFormatter* AFormatter,
+                                        TCustomFormatSerialisation* AFormat) = 0;
 };
 
 // What a read from a stored base reads.
@@ -48,7 +50,8 @@ struct IFSPersistanceParametresBase : public virtual IInterface {
   TS_INTERFACE(IFSPersistanceParametresBase, "{E211CD26-B586-4000-8FB5-59DD884B73DD}");
   virtual void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
   virtual void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
-  virtual void DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual void DeserialiserDepuisBase(IFormatter* AFormatter,
+                                      TCustomFormatSerialisation* AFormat) = 0;
 };
 
 // The stored block of a parameter set, which records its changes.
@@ -91,7 +94,8 @@ class TParametresBase : public TObjetInterfacable,
   void DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // The rollback snapshot; by default Serialiser / Deserialiser.
   void SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserPourRollback(IFormatter* AFormatter,
+                                TCustomFormatSerialisation* AFormat) override;
   // Every field of a new base gets its default (no snapshot, no record).
   virtual void InitialiserValeursParDefaut() = 0;
   // Replays the change of parameter ANumero with the recorded values; a
@@ -116,11 +120,12 @@ class TParametresBase : public TObjetInterfacable,
   // True when changes go unrecorded (no stored block, or recording off).
   bool EnregistrementInhibe();
   // Hands a change to the stored block, when there is one.
-  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres, bool AForcer = false);
+  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres,
+                               bool AForcer = false);
   // Appends AParametre at ANombre (growing by 10 places when full), then
   // increments ANombre.
-  static void AjouterParametreAuTableau(TypeTableauParametres& ATableau, const IPtr<ICustomParametre>& AParametre,
-                                        int32_t& ANombre);
+  static void AjouterParametreAuTableau(TypeTableauParametres& ATableau,
+                                        const IPtr<ICustomParametre>& AParametre, int32_t& ANombre);
   // The name of the snapshot data: "InfoRollback_" + class name.
   UString NomInfoRollback() const;
 
@@ -140,7 +145,7 @@ class TParametresBase : public TObjetInterfacable,
   void NotifierModification(void* AValeur, UStringView ANomParametre);
 
  private:
-  IBaseTrans* FBaseTrans = nullptr;                     // uncounted: the stored base outlives the set
+  IBaseTrans* FBaseTrans = nullptr;  // uncounted: the stored base outlives the set
   IPersistanceParametresBase* FPersistance = nullptr;  // uncounted: detaches itself
   TPublisherParametresBase* FPublisher = nullptr;
   uint32_t FCompteurModifications = 0;
@@ -189,6 +194,7 @@ class TFSPersistanceParametresBase : public TFSElements {
 
 // The recorded values of a change, by name (the replay side of a command).
 // Two values of one name raise the dictionary's duplicate-name error.
-void RemplirDictionnaireParametres(const TypeTableauParametres& AParametres, TDictionnaireParametres& ADictionnaire);
+void RemplirDictionnaireParametres(const TypeTableauParametres& AParametres,
+                                   TDictionnaireParametres& ADictionnaire);
 
 }  // namespace tessaron

@@ -49,7 +49,8 @@ struct IGestionNetModifParametreBase : public virtual IInterface {
 // The name tag written with each stored parameter block and checked when
 // the block is read back.
 struct IEnAttendantPassageDeTousLesParametresSousCrc : public virtual IInterface {
-  TS_INTERFACE(IEnAttendantPassageDeTousLesParametresSousCrc, "{310AA741-F07C-48A8-BBC1-8F4AE0E050D2}");
+  TS_INTERFACE(IEnAttendantPassageDeTousLesParametresSousCrc,
+               "{310AA741-F07C-48A8-BBC1-8F4AE0E050D2}");
   // Reads a string; another name than the block's (case aside) raises
   // EExceptionLectureFichier.
   virtual void VerifierNomParametres(IFormatter* AFormatter) = 0;

@@ -6,7 +6,8 @@
 
 namespace tessaron {
 
-TPorteeTransaction::TPorteeTransaction(TBaseXi* ABase, int32_t AGenre, TypeRepliTransaction ARepli) {
+TPorteeTransaction::TPorteeTransaction(TBaseXi* ABase, int32_t AGenre,
+                                       TypeRepliTransaction ARepli) {
   if (!ABase) return;
   if (ARepli == TypeRepliTransaction::Tables && !ABase->BaseTrans())
     TSetupBaseXi::DebuterTransaction(ABase, FTables);
@@ -14,7 +15,8 @@ TPorteeTransaction::TPorteeTransaction(TBaseXi* ABase, int32_t AGenre, TypeRepli
     FTransaction = ABase->DebuterTransaction(AGenre);
 }
 
-TPorteeTransaction::TPorteeTransaction(IPtr<ITransactionBase> ATransaction) : FTransaction(std::move(ATransaction)) {}
+TPorteeTransaction::TPorteeTransaction(IPtr<ITransactionBase> ATransaction)
+    : FTransaction(std::move(ATransaction)) {}
 
 TPorteeTransaction::~TPorteeTransaction() {
   try {

@@ -14,7 +14,8 @@ TNoeudEvenement::TNoeudEvenement(TNoeudEvenement* AParent, UString AContenu)
 uint32_t TNoeudEvenement::Hacher(UStringView AMot) {
   uint32_t h = static_cast<uint32_t>(AMot.size()) << 24;
   const size_t n = AMot.size();
-  for (size_t k = n > 3 ? n - 3 : 0; k < n; ++k) h += static_cast<uint32_t>(AMot[k]) << (8 * (n - 1 - k));
+  for (size_t k = n > 3 ? n - 3 : 0; k < n; ++k)
+    h += static_cast<uint32_t>(AMot[k]) << (8 * (n - 1 - k));
   return h;
 }
 
@@ -49,7 +50,8 @@ TNoeudEvenement* TPublisher::TrouverOuCreer(std::span<const UString> AChemin) {
   return n;
 }
 
-bool TPublisher::Abonner(std::span<const UString> AChemin, TCallbackNotification ARoutine, void* AContexte) {
+bool TPublisher::Abonner(std::span<const UString> AChemin, TCallbackNotification ARoutine,
+                         void* AContexte) {
   TNoeudEvenement* n = TrouverOuCreer(AChemin);
   const TypeCallbackNotification c{ARoutine, AContexte};
   if (std::find(n->FCallbacks.begin(), n->FCallbacks.end(), c) != n->FCallbacks.end()) return false;
@@ -61,10 +63,12 @@ bool TPublisher::AbonnerATout(TCallbackNotification ARoutine, void* AContexte) {
   return Abonner(std::span<const UString>(), ARoutine, AContexte);
 }
 
-bool TPublisher::Desabonner(std::span<const UString> AChemin, TCallbackNotification ARoutine, void* AContexte) {
+bool TPublisher::Desabonner(std::span<const UString> AChemin, TCallbackNotification ARoutine,
+                            void* AContexte) {
   TNoeudEvenement* n = Trouver(AChemin);
   if (!n) return false;
-  auto it = std::find(n->FCallbacks.begin(), n->FCallbacks.end(), TypeCallbackNotification{ARoutine, AContexte});
+  auto it = std::find(n->FCallbacks.begin(), n->FCallbacks.end(),
+                      TypeCallbackNotification{ARoutine, AContexte});
   if (it == n->FCallbacks.end()) return false;
   n->FCallbacks.erase(it);
   Elaguer(n);
@@ -73,7 +77,8 @@ bool TPublisher::Desabonner(std::span<const UString> AChemin, TCallbackNotificat
 
 bool TPublisher::AbonnerOuDesabonner(bool AAbonner, std::span<const UString> AChemin,
                                      TCallbackNotification ARoutine, void* AContexte) {
-  return AAbonner ? Abonner(AChemin, ARoutine, AContexte) : Desabonner(AChemin, ARoutine, AContexte);
+  return AAbonner ? Abonner(AChemin, ARoutine, AContexte)
+                  : Desabonner(AChemin, ARoutine, AContexte);
 }
 
 void TPublisher::ViderAbonnes() {

@@ -35,7 +35,8 @@ using TCallbackNotification = void (*)(void* AContexte, TPublisher* AEmetteur,
 struct TypeCallbackNotification {
   TCallbackNotification Routine = nullptr;
   void* Contexte = nullptr;
-  friend bool operator==(const TypeCallbackNotification&, const TypeCallbackNotification&) = default;
+  friend bool operator==(const TypeCallbackNotification&,
+                         const TypeCallbackNotification&) = default;
 };
 
 // A node of the event tree: the first FNiveau words of a path.
@@ -53,7 +54,9 @@ class TNoeudEvenement {
  private:
   friend class TPublisher;
   TNoeudEvenement* Suffixe(UStringView AMot, uint32_t AHash) const;
-  bool Elaguable() const { return FParent && FCallbacks.empty() && FSuffixes.empty() && FNbDesactivations == 0; }
+  bool Elaguable() const {
+    return FParent && FCallbacks.empty() && FSuffixes.empty() && FNbDesactivations == 0;
+  }
 
   UString FContenu;
   int32_t FNbDesactivations = 0;
@@ -73,18 +76,22 @@ class TPublisher {
 
   // Subscribes to a path prefix; false when the same pair was already there.
   bool Abonner(std::span<const UString> AChemin, TCallbackNotification ARoutine, void* AContexte);
-  bool Abonner(std::initializer_list<UString> AChemin, TCallbackNotification ARoutine, void* AContexte) {
+  bool Abonner(std::initializer_list<UString> AChemin, TCallbackNotification ARoutine,
+               void* AContexte) {
     return Abonner(std::span<const UString>(AChemin.begin(), AChemin.size()), ARoutine, AContexte);
   }
   // Every event.
   bool AbonnerATout(TCallbackNotification ARoutine, void* AContexte);
   // Removes the pair from the node of exactly that path; true when removed.
-  bool Desabonner(std::span<const UString> AChemin, TCallbackNotification ARoutine, void* AContexte);
-  bool Desabonner(std::initializer_list<UString> AChemin, TCallbackNotification ARoutine, void* AContexte) {
-    return Desabonner(std::span<const UString>(AChemin.begin(), AChemin.size()), ARoutine, AContexte);
+  bool Desabonner(std::span<const UString> AChemin, TCallbackNotification ARoutine,
+                  void* AContexte);
+  bool Desabonner(std::initializer_list<UString> AChemin, TCallbackNotification ARoutine,
+                  void* AContexte) {
+    return Desabonner(std::span<const UString>(AChemin.begin(), AChemin.size()), ARoutine,
+                      AContexte);
   }
-  bool AbonnerOuDesabonner(bool AAbonner, std::span<const UString> AChemin, TCallbackNotification ARoutine,
-                           void* AContexte);
+  bool AbonnerOuDesabonner(bool AAbonner, std::span<const UString> AChemin,
+                           TCallbackNotification ARoutine, void* AContexte);
   // Clears the subscriptions of every node (the nodes stay).
   void ViderAbonnes();
   void Notifier(std::span<const UString> AChemin, void* AArgument = nullptr);

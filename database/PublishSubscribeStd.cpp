@@ -4,16 +4,21 @@
 namespace tessaron {
 
 const char16_t* MotOperation(TypeOperation AOperation) {
-  static const char16_t* const LMots[] = {u"NotifGenerique",      u"AvantCreation",    u"ApresCreation",
-                                          u"AvantModification",   u"ApresModification", u"AvantSuppression",
-                                          u"ApresSuppression"};
+  static const char16_t* const LMots[] = {
+      u"NotifGenerique",    u"AvantCreation",    u"ApresCreation",   u"AvantModification",
+      u"ApresModification", u"AvantSuppression", u"ApresSuppression"};
   return AOperation <= cNotifApresSuppression ? LMots[AOperation] : LMots[0];
 }
 
-void TPublisherStd::InhiberEvenementsBase() { ActivationEvenement({UString(CMotApi)}, false); }
-void TPublisherStd::DesinhiberEvenementsBase() { ActivationEvenement({UString(CMotApi)}, true); }
+void TPublisherStd::InhiberEvenementsBase() {
+  ActivationEvenement({UString(CMotApi)}, false);
+}
+void TPublisherStd::DesinhiberEvenementsBase() {
+  ActivationEvenement({UString(CMotApi)}, true);
+}
 
-std::vector<UString> TPublisherStd::EvenementApi(UStringView AObjet, TypeOperation AOperation, uint32_t ANumero) {
+std::vector<UString> TPublisherStd::EvenementApi(UStringView AObjet, TypeOperation AOperation,
+                                                 uint32_t ANumero) {
   std::vector<UString> r{CMotApi, UString(AObjet)};
   if (AOperation != cNotifGenerique || ANumero != 0) r.emplace_back(MotOperation(AOperation));
   if (ANumero != 0) r.push_back(U(std::to_string(ANumero)));
@@ -26,7 +31,8 @@ std::vector<UString> TPublisherStd::EvenementApi(std::span<const UString> AMots)
   return r;
 }
 
-void TPublisherStd::NotifierApi(UStringView AObjet, TypeOperation AOperation, void* AArgument, uint32_t ANumero) {
+void TPublisherStd::NotifierApi(UStringView AObjet, TypeOperation AOperation, void* AArgument,
+                                uint32_t ANumero) {
   if (NotificationsSuspendues()) return;
   Notifier(EvenementApi(AObjet, AOperation, ANumero), AArgument);
 }
@@ -56,7 +62,8 @@ TypeOperation TPublisherStd::OpEtArticle(std::span<const UString> AMots, uint32_
   return AMots.empty() ? cNotifGenerique : QuelleOperation(AMots[0]);
 }
 
-TypeOperation TPublisherStd::NetXiOpEtArticle(std::span<const UString> AMots, uint32_t& ANumero, UString& ANom) {
+TypeOperation TPublisherStd::NetXiOpEtArticle(std::span<const UString> AMots, uint32_t& ANumero,
+                                              UString& ANom) {
   ANom = AMots.empty() ? UString() : AMots[0];
   ANumero = AMots.size() > 2 ? QuelArticle(AMots[2]) : 0;
   return AMots.size() > 1 ? QuelleOperation(AMots[1]) : cNotifGenerique;

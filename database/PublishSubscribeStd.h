@@ -23,7 +23,8 @@ class TPublisherStd : public TPublisher {
 
   // "API", the object, the operation's word (unless generic with no number),
   // then the number (unless 0).
-  static std::vector<UString> EvenementApi(UStringView AObjet, TypeOperation AOperation, uint32_t ANumero);
+  static std::vector<UString> EvenementApi(UStringView AObjet, TypeOperation AOperation,
+                                           uint32_t ANumero);
   // "API" followed by the words.
   static std::vector<UString> EvenementApi(std::span<const UString> AMots);
   void NotifierApi(UStringView AObjet, TypeOperation AOperation, void* AArgument, uint32_t ANumero);
@@ -36,7 +37,8 @@ class TPublisherStd : public TPublisher {
   // generic operation, 0 or an empty name.
   static uint32_t Article(std::span<const UString> AMots);
   static TypeOperation OpEtArticle(std::span<const UString> AMots, uint32_t& ANumero);
-  static TypeOperation NetXiOpEtArticle(std::span<const UString> AMots, uint32_t& ANumero, UString& ANom);
+  static TypeOperation NetXiOpEtArticle(std::span<const UString> AMots, uint32_t& ANumero,
+                                        UString& ANom);
   static TypeOperation OpEtParametre(std::span<const UString> AMots, UString& ANom);
 
   // The first inhibition deactivates "API"; the last release activates it.
@@ -60,7 +62,7 @@ class TBlocageApi {
     if (FPublisher) FPublisher->BloquerApi();
   }
   template <class B>
-    requires requires(B* b) { b->Publisher(); }
+  requires requires(B* b) { b->Publisher(); }
   explicit TBlocageApi(B* ABase) : TBlocageApi(ABase ? ABase->Publisher() : nullptr) {}
   ~TBlocageApi() {
     if (FPublisher) FPublisher->DebloquerApi();

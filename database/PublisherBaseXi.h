@@ -26,9 +26,10 @@ class TPublisherParametresBase : public TPublisherStd {
   // "PARAMBASE", the set's class name, then (unless generic) the operation's
   // word and, when given, the parameter name.
   static std::vector<UString> EvenementParametreBase(const TObjetInterfacable* AParametres,
-                                                     TypeOperation AOperation, UStringView ANomParametre);
-  void NotifierParametreBase(const TObjetInterfacable* AParametres, TypeOperation AOperation, void* AArgument,
-                             UStringView ANomParametre);
+                                                     TypeOperation AOperation,
+                                                     UStringView ANomParametre);
+  void NotifierParametreBase(const TObjetInterfacable* AParametres, TypeOperation AOperation,
+                             void* AArgument, UStringView ANomParametre);
   bool GestionAbonnementParametreBase(bool AAbonner, const TObjetInterfacable* AParametres,
                                       TypeOperation AOperation, UStringView ANomParametre,
                                       TCallbackNotification ARoutine, void* AContexte);
@@ -45,7 +46,8 @@ class TPublisherBaseXi : public TPublisherParametresBase {
 
   // "XICS", the table's class name (when a table is given), the operation's
   // word (unless generic with no number), then the number (unless 0).
-  static std::vector<UString> EvenementTable(const TCustomXi* ATable, TypeOperation AOperation, uint32_t ANumero);
+  static std::vector<UString> EvenementTable(const TCustomXi* ATable, TypeOperation AOperation,
+                                             uint32_t ANumero);
   // Subscribe on that path; the table's subscription count follows (no table:
   // every table).
   bool AbonnerTable(const TCustomXi* ATable, TypeOperation AOperation, uint32_t ANumero,
@@ -54,7 +56,8 @@ class TPublisherBaseXi : public TPublisherParametresBase {
                        TCallbackNotification ARoutine, void* AContexte);
   // Unless notifications are held, and only when someone subscribed through
   // the table or to every table.
-  void NotifierTable(const TCustomXi* ATable, TypeOperation AOperation, void* AArgument, uint32_t ANumero);
+  void NotifierTable(const TCustomXi* ATable, TypeOperation AOperation, void* AArgument,
+                     uint32_t ANumero);
   int32_t NbAbonnementsTable(const TCustomXi* ATable) const;
 
  private:

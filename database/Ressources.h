@@ -13,8 +13,9 @@ TS_RESOURCESTRING(RS_ErreurDechiffrement, u"Erreur de déchiffrement.");
 TS_RESOURCESTRING(RS_TamponChiffrementImpair,
                   u"La mémoire tampon de chiffrement doit être de taille paire");
 TS_RESOURCESTRING(RS_ValeurHexadecimaleIncorrecte, u"Valeur héxadécimale incorrecte");
-TS_RESOURCESTRING(RS_ReglageChiffrementInvalide,
-                  u"Réglage de chiffrement invalide : la valeur \"%s\" de la clé \"%s\" est hors limites.");
+TS_RESOURCESTRING(
+    RS_ReglageChiffrementInvalide,
+    u"Réglage de chiffrement invalide : la valeur \"%s\" de la clé \"%s\" est hors limites.");
 TS_RESOURCESTRING(RS_AleaIndisponible, u"Le générateur aléatoire du système ne répond pas : %s");
 
 // FichierReseau, NetFormatter, ListeNetFormatterClass, DisqueVolumeInformations,
@@ -40,8 +41,9 @@ TS_RESOURCESTRING(RS_ArticleInexistant, u"Article inexistant");
 TS_RESOURCESTRING(RS_ErreurCreationIndexChamp,
                   u"Erreur lors de la création de l'index : Champ \"%s\" inexistant ou infos RTTI "
                   u"non renseignées ! : ");
-TS_RESOURCESTRING(RS_ErreurCreationIndexComparateur,
-                  u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
+TS_RESOURCESTRING(
+    RS_ErreurCreationIndexComparateur,
+    u"Erreur lors de la création de l'index : par de comparateur pour le champ \"%s\"");
 TS_RESOURCESTRING(RS_StrContenuChampInvalide,
                   u"<Invalide, exception dans TInfoChamp.StrContenuChamp>");
 TS_RESOURCESTRING(RS_ListeNonTriee,
@@ -59,7 +61,8 @@ TS_RESOURCESTRING(RS_ErreurTriMode, u"Erreur de tri (mode indexation) !");
 TS_RESOURCESTRING(RS_ErreurTriDoublon, u"Erreur de tri (doublon) !");
 TS_RESOURCESTRING(RS_ErreurTriNumeros, u"Erreur de tri (numéros articles sur tri non unique)");
 TS_RESOURCESTRING(RS_ErreurReferencement, u"Erreur de référencement");
-TS_RESOURCESTRING(RS_SuppressionArticleReference, u"Tentative de suppression d'un article référencé");
+TS_RESOURCESTRING(RS_SuppressionArticleReference,
+                  u"Tentative de suppression d'un article référencé");
 TS_RESOURCESTRING(RS_ModificationChampProtege, u"Tentative de modification d'un champ protégé");
 TS_RESOURCESTRING(RS_ModificationImpossible, u"Erreur : modification de l'article impossible");
 TS_RESOURCESTRING(RS_CreationImpossible, u"Erreur : création de l'article impossible");
@@ -73,7 +76,8 @@ TS_RESOURCESTRING(RS_BaseArticleInexistant, u"Article Inexistant");
 TS_RESOURCESTRING(RS_BaseCreationImpossible, u"Cet article existe déjà");
 TS_RESOURCESTRING(RS_BaseModificationImpossible, u"Modification impossible");
 TS_RESOURCESTRING(RS_BaseSuppressionImpossible, u"Suppression impossible");
-TS_RESOURCESTRING(RS_BaseArticleParDefaut, u"Le traitement n'est pas autorisé sur un article par défaut");
+TS_RESOURCESTRING(RS_BaseArticleParDefaut,
+                  u"Le traitement n'est pas autorisé sur un article par défaut");
 TS_RESOURCESTRING(RS_ErreurDeserialisationNetDonnee, u"Erreur de désérialisation NetDonnee %s");
 TS_RESOURCESTRING(RS_ErreurSerialisationNetDonnee, u"Erreur de sérialisation NetDonnee %s");
 TS_RESOURCESTRING(RS_ErreurLectureEntete, u"%s : Erreur lecture entête");
@@ -93,11 +97,12 @@ TS_RESOURCESTRING(RS_ErreurConvertisseursPostTable, u"Erreur convertisseurs Post
 TS_RESOURCESTRING(RS_ErreurConversionLecture, u"Erreur conversion déserialisation %s (%s)");
 TS_RESOURCESTRING(RS_ErreurConversionEcriture, u"Erreur conversion sérialisation %s");
 TS_RESOURCESTRING(RS_ArticleInexistantNetXi, u"Article inexistant %s (%s)");
-TS_RESOURCESTRING(RS_ImpossibleModifierArticle, u"Impossible de modifier unarticle (%s) - Erreur = %d");
-TS_RESOURCESTRING(RS_ImpossibleSupprimerArticle, u"Impossible de supprimer un article (%s) - Erreur = %d");
+TS_RESOURCESTRING(RS_ImpossibleModifierArticle,
+                  u"Impossible de modifier unarticle (%s) - Erreur = %d");
+TS_RESOURCESTRING(RS_ImpossibleSupprimerArticle,
+                  u"Impossible de supprimer un article (%s) - Erreur = %d");
 TS_RESOURCESTRING(RS_ImpossibleCreerArticle, u"Impossible de créer un article (%s) - Erreur = %d");
 TS_RESOURCESTRING(RS_ExceptionActionPostLecture, u"Exception TActionPostLectureArticle.DoExecuter");
-
 
 // BaseXi, DictionnaireConvertisseurs
 TS_RESOURCESTRING(RS_BaseSansBaseTrans, u"Aucune base transactionnelle n'est attachée à la base");
@@ -112,7 +117,8 @@ TS_RESOURCESTRING(RS_VerifSuppressionEffectuee, u"Suppression article effectuée
 TS_RESOURCESTRING(RS_VerifSuppressionImpossible, u"Suppression article impossible (%s)");
 TS_RESOURCESTRING(RS_VerifModificationEffectuee, u"Modification article effectuée");
 TS_RESOURCESTRING(RS_VerifModificationImpossible, u"Modification article impossible (%s)");
-TS_RESOURCESTRING(RS_VerifModificationNumeroInvalide, u"Modification article impossible - Numero invalide");
+TS_RESOURCESTRING(RS_VerifModificationNumeroInvalide,
+                  u"Modification article impossible - Numero invalide");
 TS_RESOURCESTRING(RS_VerifExceptionTest, u"EXCEPTION SUR TEST VÉRIFICATEUR : ");
 TS_RESOURCESTRING(RS_VerifExceptionCorrection, u"EXCEPTION SUR CORRECTION VÉRIFICATEUR : ");
 TS_RESOURCESTRING(RS_VerifBlocArticle, u"%s>%s>%d> %s¤");
@@ -146,14 +152,16 @@ TS_RESOURCESTRING(RS_NetFichierLireErreur, u"TNetFichier.Lire : Erreur de lectur
 TS_RESOURCESTRING(RS_NetFichierFormatInconnu, u"TNetFichier.Lire : Format de fichier inconnu");
 TS_RESOURCESTRING(RS_ErreurLectureDonnees, u"Erreur de lecture donnees");
 TS_RESOURCESTRING(RS_ErreurLectureCommandes, u"%s : Erreur de lecture");
-TS_RESOURCESTRING(RS_NetFichierAucuneClasseEcriture, u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+TS_RESOURCESTRING(RS_NetFichierAucuneClasseEcriture,
+                  u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
 TS_RESOURCESTRING(RS_ErreurEcritureDonnees, u"%s : Erreur d'écriture");
 TS_RESOURCESTRING(RS_NetFichierEcrireErreur, u"TNetFichier.Ecrire : Erreur sur écriture %s");
 TS_RESOURCESTRING(RS_NetFichierEcrireCommandesErreur,
                   u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s");
 TS_RESOURCESTRING(RS_NetFichierDonneesManquantes,
                   u"Fichier incomplet : %d données annoncées par l'entête, %d lues");
-TS_RESOURCESTRING(RS_NetFichierFinInattendue, u"Fichier incorrect : %d octets inconnus après la dernière section");
+TS_RESOURCESTRING(RS_NetFichierFinInattendue,
+                  u"Fichier incorrect : %d octets inconnus après la dernière section");
 // Where a read stopped: the part being read, the offset, the cause; then a
 // failure's message completed with the file and that place.
 TS_RESOURCESTRING(RS_LectureArreteeA, u"%s, octet %d : %s");
@@ -205,7 +213,8 @@ TS_RESOURCESTRING(RS_AucuneClasseCommandes,
 TS_RESOURCESTRING(RS_ErreurCopieFichier, u"Erreur de copie du fichier %s en %s");
 TS_RESOURCESTRING(RS_ErreurRenommageFichier, u"Erreur de renommage du fichier %s en %s");
 TS_RESOURCESTRING(RS_CopieSousNomBaseOrigine,
-                  u"Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)");
+                  u"Il est impossible de créer une copie de la base courante sous le nom de la "
+                  u"base d'origine (%s)");
 TS_RESOURCESTRING(RS_SuppressionMemeNomImpossible,
                   u"Impossible de supprimer les fichiers de même nom avant écriture");
 TS_RESOURCESTRING(RS_ExceptionAccesParametresUtilisateurs,
@@ -213,7 +222,8 @@ TS_RESOURCESTRING(RS_ExceptionAccesParametresUtilisateurs,
 TS_RESOURCESTRING(RS_ExceptionLectureParametresUtilisateurs,
                   u"Exception (%s) en lisant le flux des paramètres utilisateurs.");
 TS_RESOURCESTRING(RS_ChargementParametresUtilisateur, u"Chargement des paramètres utilisateur");
-TS_RESOURCESTRING(RS_EnregistrementParametresUtilisateurs, u"Enregistrement des paramètres utilisateurs");
+TS_RESOURCESTRING(RS_EnregistrementParametresUtilisateurs,
+                  u"Enregistrement des paramètres utilisateurs");
 TS_RESOURCESTRING(RS_EchecEcritureParametresUtilisateurs,
                   u"Echec de l'écriture des paramètres utilisateurs %s : %s");
 TS_RESOURCESTRING(RS_EchecEcritureCopie, u"Echec de l'écriture de la copie %s : %s");

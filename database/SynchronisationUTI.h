@@ -24,10 +24,12 @@ struct TContexteFusionUTI {
 uint32_t TraduireReferenceUTI(void* AContexte, TXiClientServeur_* ACible, uint32_t ANumero,
                               bool ANilAccepte, bool AParIdent);
 // Writes in the administration journal that a merged article lost references.
-void JournaliserReferencesPerduesUTI(const TXiClientServeur_* ATable, uint32_t AIdent, int32_t ANombre);
+void JournaliserReferencesPerduesUTI(const TXiClientServeur_* ATable, uint32_t AIdent,
+                                     int32_t ANombre);
 // Creates an article keeping the Ident of its record (references checked as
 // for CreerArticle); the last Ident follows it.
-uint32_t CreerArticleAvecIdentUTI(TXiClientServeur_* ATable, void* AEnregistrement, uint32_t AIdent);
+uint32_t CreerArticleAvecIdentUTI(TXiClientServeur_* ATable, void* AEnregistrement,
+                                  uint32_t AIdent);
 
 // No class of its own: the tables derived from it carry theirs.
 template <class T>
@@ -60,7 +62,8 @@ class TXiSynchroniseUTI : public TXiClientServeur<T> {
         this->Modifier(LIci, r);
       else
         CreerArticleAvecIdentUTI(this, &r, LIdent);
-      if (c.NbReferencesPerdues) JournaliserReferencesPerduesUTI(this, LIdent, c.NbReferencesPerdues);
+      if (c.NbReferencesPerdues)
+        JournaliserReferencesPerduesUTI(this, LIdent, c.NbReferencesPerdues);
     }
   }
 

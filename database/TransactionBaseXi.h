@@ -26,7 +26,8 @@ class TypeTransactionBaseXi {
  public:
   // Opens a level on every table (in order) and on the transactional objects,
   // and keeps AInfos for it.
-  void Debuter(std::span<TCustomXi* const> ATables, TCollectionSingletonsTransactionnels* ASingletons,
+  void Debuter(std::span<TCustomXi* const> ATables,
+               TCollectionSingletonsTransactionnels* ASingletons,
                TypeInfosNiveauTransaction AInfos = {});
   // Close the level of every kept table in order, then the objects', then
   // the informations' (a rollback takes the last first), and forget them.

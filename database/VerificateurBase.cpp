@@ -23,7 +23,9 @@ uint64_t TickSysteme() {
 }
 
 // The platform's debugger output: the standard error stream.
-void EcrireSortieDebogueur(const UString& ALigne) { std::cerr << VersUtf8(ALigne) << '\n'; }
+void EcrireSortieDebogueur(const UString& ALigne) {
+  std::cerr << VersUtf8(ALigne) << '\n';
+}
 
 }  // namespace
 
@@ -31,12 +33,17 @@ void TCustomVerifiable::SignalerErreurs(const IPtr<IOptionsVerification>&, const
   FAVerifier = false;
 }
 
-void TCustomVerifiable::Verifier(const IPtr<IOptionsVerification>&, IPtr<IErreur>& AReponse) { AReponse.reset(); }
+void TCustomVerifiable::Verifier(const IPtr<IOptionsVerification>&, IPtr<IErreur>& AReponse) {
+  AReponse.reset();
+}
 
 // ---------------------------------------------------------------------------
 
-TVerificateurBase::TVerificateurBase(TBaseXi* ABase, bool AVerificationFinLecture, uint8_t AOptionsAuto)
-    : TCustomVerifiable(AOptionsAuto), FBase(ABase), FAVerificationFinLecture(AVerificationFinLecture),
+TVerificateurBase::TVerificateurBase(TBaseXi* ABase, bool AVerificationFinLecture,
+                                     uint8_t AOptionsAuto)
+    : TCustomVerifiable(AOptionsAuto),
+      FBase(ABase),
+      FAVerificationFinLecture(AVerificationFinLecture),
       FHorloge(&TickSysteme) {}
 
 void TVerificateurBase::AfterConstruction() {
@@ -49,7 +56,9 @@ TVerificateurBase::~TVerificateurBase() {
   for (auto& [LNom, v] : FVerificateursTables) v->Detruire();
 }
 
-void TVerificateurBase::SetHorloge(THorloge AHorloge) { FHorloge = AHorloge ? AHorloge : &TickSysteme; }
+void TVerificateurBase::SetHorloge(THorloge AHorloge) {
+  FHorloge = AHorloge ? AHorloge : &TickSysteme;
+}
 
 void TVerificateurBase::AjouterVerificateurTable(TVerificateurTable* AVerificateur) {
   if (!FVerificateursTables.emplace(AVerificateur->GetNomTableVerifiee(), AVerificateur).second) {
@@ -69,13 +78,16 @@ void TVerificateurBase::SignalerErreurs(const IPtr<IOptionsVerification>&, const
   if (auto v = Supports<IVerifiable>(static_cast<IVerifiable*>(this))) v->SetAVerifier(false);
 }
 
-void TVerificateurBase::Verifier(const IPtr<IOptionsVerification>& AOptions, IPtr<IErreur>& AReponse) {
+void TVerificateurBase::Verifier(const IPtr<IOptionsVerification>& AOptions,
+                                 IPtr<IErreur>& AReponse) {
   AReponse.reset();
   IPtr<IOptionsVerification> LOptions = AOptions;
   if (!LOptions) {
     if (OptionsAuto() == 0) return;
     const uint64_t LMaintenant = FHorloge();
-    if (FDebutDernierePasseAuto && LMaintenant - *FDebutDernierePasseAuto < CIntervalleVerificationAuto) return;
+    if (FDebutDernierePasseAuto &&
+        LMaintenant - *FDebutDernierePasseAuto < CIntervalleVerificationAuto)
+      return;
     FDebutDernierePasseAuto = LMaintenant;
     LOptions = CreerOptionsVerification(OptionsAuto());
   }
@@ -153,8 +165,8 @@ void TVerificateurBase::SignalerCouts(uint32_t ADureeTotale) const {
       if (LVerification != LAvant) LVerificateur = v;
     }
     if (!LVerification || LMaximum == 0) break;
-    EcrireSortieDebogueur(Format(RS_VerifLigneTop10,
-                                 {LRang, LMaximum, LPosition + 1, LVerificateur->GetNomTableVerifiee()}));
+    EcrireSortieDebogueur(Format(RS_VerifLigneTop10, {LRang, LMaximum, LPosition + 1,
+                                                      LVerificateur->GetNomTableVerifiee()}));
     LVerification->FDureeCumulee = 0;
   }
 }
@@ -164,7 +176,8 @@ void TVerificateurBase::VerifierFinLecture(IPtr<IErreur>& AErreur) {
   // The Control key that adds the correction has no meaning for a server:
   // the pass at the end of reading only reports.
   IPtr<IErreur> LReponse;
-  Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle | COptVerifFinLecture), LReponse);
+  Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle | COptVerifFinLecture),
+           LReponse);
   if (LReponse) LReponse->CumulerDansErreur(AErreur, Charger(RS_VerifFinLecture));
 }
 
@@ -172,7 +185,9 @@ namespace {
 TInscriptionVerifiable GInscriptionVerifiable = nullptr;
 }  // namespace
 
-void SetInscriptionVerifiables(TInscriptionVerifiable AInscription) { GInscriptionVerifiable = AInscription; }
+void SetInscriptionVerifiables(TInscriptionVerifiable AInscription) {
+  GInscriptionVerifiable = AInscription;
+}
 
 bool InscrireVerifiable(const IPtr<IInterface>& AVerifiable, bool AInscrire) {
   return GInscriptionVerifiable && AVerifiable && GInscriptionVerifiable(AVerifiable, AInscrire);
@@ -182,7 +197,8 @@ UString GetRapportVerificateurBase(const IPtr<IVerifiable>& AVerificateur) {
   if (!AVerificateur) return {};
   try {
     IPtr<IErreur> LReponse;
-    AVerificateur->Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle), LReponse);
+    AVerificateur->Verifier(CreerOptionsVerification(COptVerifExplicite | COptVerifManuelle),
+                            LReponse);
     if (!LReponse) return Charger(RS_VerifAucuneErreur);
     return TexteCompletErreur(LReponse);
   } catch (const Exception& e) {

@@ -18,7 +18,8 @@ namespace tessaron {
 struct IVerifiable : public virtual IInterface {
   TS_INTERFACE(IVerifiable, "{8DA79C1D-901D-4D7B-A53C-B7C615F57A0A}");
   // A pass answered faults.
-  virtual void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions, const IPtr<IErreur>& AReponse) = 0;
+  virtual void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions,
+                               const IPtr<IErreur>& AReponse) = 0;
   // Background passes run only while true.
   virtual bool GetAVerifier() = 0;
   virtual void SetAVerifier(bool AAVerifier) = 0;
@@ -32,9 +33,11 @@ class TCustomVerifiable : public TObjetInterfacable, public virtual IVerifiable 
   TS_CLASSE(TCustomVerifiable, TObjetInterfacable)
   TS_INTERFACES(IVerifiable)
   // AOptionsAuto: the options of background passes (0: none).
-  explicit TCustomVerifiable(uint8_t AOptionsAuto) : TObjetInterfacable(true), FOptionsAuto(AOptionsAuto) {}
+  explicit TCustomVerifiable(uint8_t AOptionsAuto)
+      : TObjetInterfacable(true), FOptionsAuto(AOptionsAuto) {}
   // Sets AVerifier false.
-  void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions, const IPtr<IErreur>& AReponse) override;
+  void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions,
+                       const IPtr<IErreur>& AReponse) override;
   bool GetAVerifier() override { return FAVerifier; }
   void SetAVerifier(bool AAVerifier) override { FAVerifier = AAVerifier; }
   // Answers nothing.
@@ -81,7 +84,8 @@ class TVerificateurBase : public TCustomVerifiable {
 
   void Verifier(const IPtr<IOptionsVerification>& AOptions, IPtr<IErreur>& AReponse) override;
   // Sets AVerifier false through the object's IVerifiable.
-  void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions, const IPtr<IErreur>& AReponse) override;
+  void SignalerErreurs(const IPtr<IOptionsVerification>& AOptions,
+                       const IPtr<IErreur>& AReponse) override;
   // At the end of reading a base: nothing unless AVerificationFinLecture;
   // otherwise a pass with options 4 + 8 + 64 whose answer is added to
   // AErreur (created titled "ERREURS VERIFICATIONS FIN LECTURE" when nil).

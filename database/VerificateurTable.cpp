@@ -21,7 +21,9 @@ namespace {
 
 constexpr char16_t CRLF[] = u"\r\n";
 
-bool PasDEntreeUtilisateur() { return false; }
+bool PasDEntreeUtilisateur() {
+  return false;
+}
 TDetecteurEntreeEnAttente GDetecteurEntree = &PasDEntreeUtilisateur;
 
 uint32_t MillisecondesDepuis(TInstant ADebut) {
@@ -35,11 +37,14 @@ uint32_t MillisecondesDepuis(TInstant ADebut) {
 UString DescriptionReferences(const std::vector<const TReferencement*>& AReferences) {
   if (!OptionsLibrairies().debug) return {};
   UString r = u" :";
-  for (size_t k = 0; k < AReferences.size(); ++k) r += (k ? u", " : u" ") + AReferences[k]->ToString();
+  for (size_t k = 0; k < AReferences.size(); ++k)
+    r += (k ? u", " : u" ") + AReferences[k]->ToString();
   return r;
 }
 
-IPtr<IErreur> Erreur(UString ATexte) { return Nouveau<TErreur>(std::move(ATexte)); }
+IPtr<IErreur> Erreur(UString ATexte) {
+  return Nouveau<TErreur>(std::move(ATexte));
+}
 
 }  // namespace
 
@@ -47,7 +52,9 @@ TDetecteurEntreeEnAttente SetDetecteurEntreeEnAttente(TDetecteurEntreeEnAttente 
   return std::exchange(GDetecteurEntree, ADetecteur ? ADetecteur : &PasDEntreeUtilisateur);
 }
 
-bool EntreeEnAttente() { return GDetecteurEntree(); }
+bool EntreeEnAttente() {
+  return GDetecteurEntree();
+}
 
 UString TexteCompletErreur(const IPtr<IResultat>& AErreur) {
   if (!AErreur) return {};
@@ -65,16 +72,22 @@ bool TCorrecteurArticle::Initialiser(TBaseXi* ABase, TXiClientServeur_* ATable) 
   FChamp = nullptr;
   if (!ATable) return false;
   const TInfoChamp* c = ATable->GetInfosChamps().GetInfoChamp(FNomChamp);
-  if (!c || !c->TypeInfo() || c->TypeInfo()->Genre != tkInteger || c->TypeInfo()->Ordinal != otULong) return false;
+  if (!c || !c->TypeInfo() || c->TypeInfo()->Genre != tkInteger ||
+      c->TypeInfo()->Ordinal != otULong)
+    return false;
   FChamp = c;
   return true;
 }
 
-void TCorrecteurArticle::Corriger(uint32_t, IPtr<IErreur>& AErreur) { AErreur.reset(); }
+void TCorrecteurArticle::Corriger(uint32_t, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+}
 
-IPtr<IErreur> TCorrecteurArticle::GenererErreurCorrection(const UString& ATexte, uint32_t ANumeroArticle) {
-  return Erreur(Format(RS_VerifErreurCorrection,
-                       {ATexte, FXiObj ? UString(FXiObj->ClassName()) : UString(u"NIL"), ANumeroArticle}));
+IPtr<IErreur> TCorrecteurArticle::GenererErreurCorrection(const UString& ATexte,
+                                                          uint32_t ANumeroArticle) {
+  return Erreur(
+      Format(RS_VerifErreurCorrection,
+             {ATexte, FXiObj ? UString(FXiObj->ClassName()) : UString(u"NIL"), ANumeroArticle}));
 }
 
 void TCorrecteurSuppression::Corriger(uint32_t ANumeroArticle, IPtr<IErreur>& AErreur) {
@@ -114,7 +127,8 @@ void TVerificationUnitaire::Init(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
   FXiObj = AXi;
 }
 
-void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(UString& AStrErreur, IPtr<IErreur>& AErreurFille) {
+void TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(UString& AStrErreur,
+                                                               IPtr<IErreur>& AErreurFille) {
   if (!AStrErreur.empty()) AStrErreur += CRLF;
   AStrErreur += TexteCompletErreur(AErreurFille);
   AErreurFille.reset();
@@ -138,7 +152,8 @@ UString TVerificationUnitaire::ModificationArticle(uint32_t ANumeroArticle, void
   }
 }
 
-IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const UString& AInfos, uint32_t ANumeroArticle) {
+IPtr<IErreur> TVerificationArticle::GenerationErreurStandard(const UString& AInfos,
+                                                             uint32_t ANumeroArticle) {
   if (ANumeroArticle == 0) return nullptr;
   return TVerificationUnitaire::GenerationErreurStandard(AInfos, ANumeroArticle);
 }
@@ -147,20 +162,25 @@ void TVerificationArticle::Tester(uint32_t, TOptionsVerificationArticle&, IPtr<I
   AErreur.reset();
 }
 
-void TVerificationArticle::Corriger(uint32_t, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) {
+void TVerificationArticle::Corriger(uint32_t, TOptionsVerificationArticle& AOptions,
+                                    IPtr<IErreur>& AErreur) {
   AErreur.reset();
   AOptions.Continuer = false;
 }
 
-void TVerificationTable::Tester(TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) { AErreur.reset(); }
+void TVerificationTable::Tester(TOptionsVerificationArticle&, IPtr<IErreur>& AErreur) {
+  AErreur.reset();
+}
 
 void TVerificationTable::Corriger(TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur) {
   AErreur.reset();
   AOptions.Continuer = false;
 }
 
-void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerificateur, uint32_t ANumeroArticle,
-                                                   TOptionsVerificationArticle* AOptions, UString& AStrErreur) {
+void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerificateur,
+                                                   uint32_t ANumeroArticle,
+                                                   TOptionsVerificationArticle* AOptions,
+                                                   UString& AStrErreur) {
   if (!AOptions) return;
   TOptionsVerificationArticle& o = *AOptions;
   TXiClientServeur_* LTable = AVerificateur->XiObj();
@@ -208,9 +228,10 @@ void TVerificationArticles::VerifierLArticleNumero(TVerificationArticle* AVerifi
   }
   if (LTexte.empty()) return;
   if (!AStrErreur.empty()) AStrErreur += CRLF;
-  AStrErreur += Format(RS_VerifBlocArticle, {AVerificateur->ClassName(),
-                                             LTable ? UString(LTable->ClassName()) : UString(u"NIL"),
-                                             ANumeroArticle, LTexte});
+  AStrErreur +=
+      Format(RS_VerifBlocArticle,
+             {AVerificateur->ClassName(), LTable ? UString(LTable->ClassName()) : UString(u"NIL"),
+              ANumeroArticle, LTexte});
 }
 
 // ---------------------------------------------------------------------------
@@ -224,7 +245,9 @@ void TVerificateurTable::AfterConstruction() {
   if (FAvecInit) Initialiser();
 }
 
-TVerificateurTable::~TVerificateurTable() { LibererVerifications(); }
+TVerificateurTable::~TVerificateurTable() {
+  LibererVerifications();
+}
 
 void TVerificateurTable::LibererVerifications() {
   for (auto* v : FVerificateursArticles) v->Detruire();
@@ -267,8 +290,8 @@ UString TVerificateurTable::GetNomTableVerifiee() const {
   return FXiObj ? UString(FXiObj->ClassName()) : UString();
 }
 
-IPtr<IErreur> TVerificateurTable::VerifierReferencements(const IPtr<IOptionsVerification>& AOptions,
-                                                         TDictionnaireArticlesEnErreur* AArticlesEnErreur) {
+IPtr<IErreur> TVerificateurTable::VerifierReferencements(
+    const IPtr<IOptionsVerification>& AOptions, TDictionnaireArticlesEnErreur* AArticlesEnErreur) {
   if (!AOptions || !FXiObj) return nullptr;
   const uint8_t LOptions = AOptions->GetOptions();
   const bool LCorriger = (LOptions & COptVerifCorriger) && !FCorrecteursArticles.empty();
@@ -278,7 +301,8 @@ IPtr<IErreur> TVerificateurTable::VerifierReferencements(const IPtr<IOptionsVeri
   for (uint32_t n : FXiObj->GetNumerosArticles()) {
     const void* LEnregistrement = FXiObj->Enregistrement(n);
     if (!LEnregistrement) continue;
-    const std::vector<const TReferencement*> LCassees = FXiObj->ListeReferencesInvalides(LEnregistrement);
+    const std::vector<const TReferencement*> LCassees =
+        FXiObj->ListeReferencesInvalides(LEnregistrement);
     if (LCassees.empty()) continue;
     if (AArticlesEnErreur) LEnErreur.push_back(n);
     if (LTexte.empty()) {
@@ -301,9 +325,11 @@ IPtr<IErreur> TVerificateurTable::VerifierReferencements(const IPtr<IOptionsVeri
         TPorteeTransaction LTransaction(FBaseXi, 0, TypeRepliTransaction::Tables);
         it->second->Corriger(n, LReponse);
         LTransaction.Valider();
-        LTexte += Format(RS_VerifLigneCorrection, {r->ToString(), TexteCompletErreur(LReponse)}) + CRLF;
+        LTexte +=
+            Format(RS_VerifLigneCorrection, {r->ToString(), TexteCompletErreur(LReponse)}) + CRLF;
       } catch (...) {
-        LTexte += Format(RS_VerifLigneExceptionCorrection, {r->ToString(), MessageDe(std::current_exception())}) +
+        LTexte += Format(RS_VerifLigneExceptionCorrection,
+                         {r->ToString(), MessageDe(std::current_exception())}) +
                   CRLF;
       }
     }
@@ -355,8 +381,8 @@ bool TVerificateurTable::VerifierTable(TOptionsVerificationArticle& AOptions, US
   return true;
 }
 
-IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(const IPtr<IOptionsVerification>& AOptions,
-                                                      const std::vector<uint32_t>* ANumerosAIgnorer) {
+IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(
+    const IPtr<IOptionsVerification>& AOptions, const std::vector<uint32_t>* ANumerosAIgnorer) {
   if (FVerificateursArticles.empty() && FVerificateursTable.empty()) return nullptr;
   if (!AOptions || AOptions->GetOptions() == 0 || !FXiObj) return nullptr;
   const uint8_t LOptions = AOptions->GetOptions();
@@ -386,7 +412,9 @@ IPtr<IErreur> TVerificateurTable::VerifierSpecifiques(const IPtr<IOptionsVerific
         }
         if (!o->ContinuerArticles) break;
       }
-      if ((n + 1) % 150 == 0 && !(LOptions & (COptVerifCorriger | COptVerifManuelle)) && EntreeEnAttente()) break;
+      if ((n + 1) % 150 == 0 && !(LOptions & (COptVerifCorriger | COptVerifManuelle)) &&
+          EntreeEnAttente())
+        break;
     }
   }
   if (!FVerificateursTable.empty()) VerifierTable(*o, LTexte);
@@ -397,13 +425,15 @@ void TVerificateurTable::CorrigerUnitaireAvec(
     const IPtr<TVerificateurTable>& AVerificateur,
     const std::vector<TVerificationUnitaire*>& AVerifications, IPtr<IErreur>& AErreurMere) {
   for (auto* v : AVerifications) AVerificateur->AjouterVerificationUnitaire(v);
-  auto LOptions = CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle);
+  auto LOptions =
+      CreerOptionsVerification(COptVerifCorriger | COptVerifExplicite | COptVerifManuelle);
   IPtr<IErreur> LReponse = AVerificateur->VerifierReferencements(LOptions, nullptr);
   IPtr<IErreur> LSpecifiques = AVerificateur->VerifierSpecifiques(LOptions, nullptr);
   if (LReponse) {
     if (LSpecifiques) {
       IPtr<IErreur> LTitree;
-      LSpecifiques->CumulerDansErreur(LTitree, Charger(RS_VerifCorrigerUnitaire) + AVerificateur->ClassName());
+      LSpecifiques->CumulerDansErreur(
+          LTitree, Charger(RS_VerifCorrigerUnitaire) + AVerificateur->ClassName());
       LReponse->AjouterResultat(LTitree);
     }
   } else {
@@ -412,8 +442,8 @@ void TVerificateurTable::CorrigerUnitaireAvec(
   if (LReponse) LReponse->CumulerDansErreur(AErreurMere, Charger(RS_VerifResumeCorrections));
 }
 
-void TVerificateurTable::ChercherCoutMaximum(TVerificationArticle*& AVerification, uint32_t& AMaximum,
-                                             int32_t& ARang) const {
+void TVerificateurTable::ChercherCoutMaximum(TVerificationArticle*& AVerification,
+                                             uint32_t& AMaximum, int32_t& ARang) const {
   for (size_t k = 0; k < FVerificateursArticles.size(); ++k) {
     TVerificationArticle* v = FVerificateursArticles[k];
     if (v->FDureeCumulee <= AMaximum) continue;

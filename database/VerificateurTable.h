@@ -58,7 +58,8 @@ class TCorrecteurArticle : public TObjetInterfacable, public virtual ICorrecteur
  public:
   TS_CLASSE(TCorrecteurArticle, TObjetInterfacable)
   TS_INTERFACES(ICorrecteurArticle)
-  explicit TCorrecteurArticle(UString ANomChamp) : TObjetInterfacable(true), FNomChamp(std::move(ANomChamp)) {}
+  explicit TCorrecteurArticle(UString ANomChamp)
+      : TObjetInterfacable(true), FNomChamp(std::move(ANomChamp)) {}
   const TInfoChamp* GetChamp() override { return FChamp; }
   bool Initialiser(TBaseXi* ABase, TXiClientServeur_* ATable) override;
   // Answers no error.
@@ -128,10 +129,12 @@ class TVerificationArticle : public TVerificationUnitaire {
   // No error for article 0.
   IPtr<IErreur> GenerationErreurStandard(const UString& AInfos, uint32_t ANumeroArticle) override;
   // The fault of the article, none by default.
-  virtual void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur);
+  virtual void Tester(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                      IPtr<IErreur>& AErreur);
   // Repairs the fault, or sets AOptions.Continuer false; by default the
   // latter, with no error.
-  virtual void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions, IPtr<IErreur>& AErreur);
+  virtual void Corriger(uint32_t ANumeroArticle, TOptionsVerificationArticle& AOptions,
+                        IPtr<IErreur>& AErreur);
 };
 
 class TVerificationTable : public TVerificationUnitaire {
@@ -194,11 +197,14 @@ class TVerificateurTable : public TObjetInterfacable {
   }
   // The article check whose FDureeCumulee exceeds AMaximum the most, with
   // its position in the list; unchanged when none exceeds it.
-  void ChercherCoutMaximum(TVerificationArticle*& AVerification, uint32_t& AMaximum, int32_t& ARang) const;
+  void ChercherCoutMaximum(TVerificationArticle*& AVerification, uint32_t& AMaximum,
+                           int32_t& ARang) const;
 
   TBaseXi* BaseXi() const { return FBaseXi; }
   TXiClientServeur_* XiObj() const { return FXiObj; }
-  const std::vector<TVerificationArticle*>& VerificateursArticles() const { return FVerificateursArticles; }
+  const std::vector<TVerificationArticle*>& VerificateursArticles() const {
+    return FVerificateursArticles;
+  }
   const std::vector<TVerificationTable*>& VerificateursTable() const { return FVerificateursTable; }
   const std::map<const TInfoChamp*, IPtr<ICorrecteurArticle>>& CorrecteursArticles() const {
     return FCorrecteursArticles;

@@ -29,10 +29,13 @@ class TXiClientServeur : public TXiClientServeur_ {
   // every unit that uses the table, and the whole description with it.
   static const TClasse& ClasseStatique() {
     static const UString LNom = UString(u"TXiClientServeur<") + detail::NomDecrit<T>() + u">";
-    static const TClasse LClasse{LNom.c_str(), &TXiClientServeur_::ClasseStatique(), nullptr, nullptr};
+    static const TClasse LClasse{LNom.c_str(), &TXiClientServeur_::ClasseStatique(), nullptr,
+                                 nullptr};
     return LClasse;
   }
-  const TClasse& Classe() const override { return FClasseNominale ? *FClasseNominale : ClasseStatique(); }
+  const TClasse& Classe() const override {
+    return FClasseNominale ? *FClasseNominale : ClasseStatique();
+  }
 
   TXiClientServeur() : TXiClientServeur_(DescriptionEnregistrement<T>()) {}
 
@@ -48,10 +51,14 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
   TArticleXi<T>* GetArticleExistant(uint32_t ANumero) const { return GetArticle(ANumero, 1); }
   // The record of an existing article, none otherwise.
-  const T* TrouverArticle(uint32_t ANumero) const { return static_cast<const T*>(Enregistrement(ANumero)); }
+  const T* TrouverArticle(uint32_t ANumero) const {
+    return static_cast<const T*>(Enregistrement(ANumero));
+  }
   bool ArticleAbsent(uint32_t ANumero) const { return !ArticleExiste(ANumero); }
   // False and the cleared record when absent.
-  bool Lire(uint32_t ANumero, T& AEnregistrement) const { return LireArticle(ANumero, &AEnregistrement); }
+  bool Lire(uint32_t ANumero, T& AEnregistrement) const {
+    return LireArticle(ANumero, &AEnregistrement);
+  }
   // Raises EExceptionArticleInexistant when absent.
   void LireExistant(uint32_t ANumero, T& AEnregistrement) const {
     AEnregistrement = GetArticleExistant(ANumero)->Enregistrement;
@@ -84,7 +91,8 @@ class TXiClientServeur : public TXiClientServeur_ {
   TIndexComparaison_* DeclarerIndex(bool AUnique, const std::vector<UString>& AChamps) {
     return DeclarerIndexFiltre(AChamps, DeclIndex(AUnique));
   }
-  TIndexComparaison_* DeclarerIndexFiltre(const std::vector<UString>& AChamps, TFiltreIndex AFiltre) {
+  TIndexComparaison_* DeclarerIndexFiltre(const std::vector<UString>& AChamps,
+                                          TFiltreIndex AFiltre) {
     auto c = std::make_unique<TComparateurChamps>();
     c->CreerDepuisChamps(AChamps, GetInfosChamps());
     return TIndexComparaison_::CreateParChamps(this, std::move(AFiltre), std::move(c));
@@ -92,7 +100,9 @@ class TXiClientServeur : public TXiClientServeur_ {
 
   // Clears the record; tables set their defaults after calling it.
   virtual void ValeursParDefaut(T& AEnregistrement) { AEnregistrement = T(); }
-  void InitialiserArticle(void* AEnregistrement) override { ValeursParDefaut(*static_cast<T*>(AEnregistrement)); }
+  void InitialiserArticle(void* AEnregistrement) override {
+    ValeursParDefaut(*static_cast<T*>(AEnregistrement));
+  }
 
   TXiClientServeur_* CreerTableVide() const override {
     return CreerNonCompte<TXiClientServeur<T>>(this);

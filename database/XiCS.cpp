@@ -18,7 +18,9 @@ uint32_t LireCardinal(const void* AAdresse) {
   return v;
 }
 
-void EcrireCardinal(void* AAdresse, uint32_t AValeur) { std::memcpy(AAdresse, &AValeur, 4); }
+void EcrireCardinal(void* AAdresse, uint32_t AValeur) {
+  std::memcpy(AAdresse, &AValeur, 4);
+}
 
 UString Joindre(const std::vector<uint32_t>& ANumeros) {
   UString r;
@@ -50,7 +52,9 @@ EExceptionReferencementInvalide::EExceptionReferencementInvalide(
 
 EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurSuppression(
     const TXiClientServeur_* ATable, uint32_t ANumero)
-    : EOperationImpossibleCS(Charger(RS_SuppressionArticleReference)), FTable(ATable), FNumeroArticle(ANumero) {
+    : EOperationImpossibleCS(Charger(RS_SuppressionArticleReference)),
+      FTable(ATable),
+      FNumeroArticle(ANumero) {
   if (!OptionsLibrairies().debug || !ATable) return;
   UString m = Message() + u" :";
   for (const TReferencement* r : ATable->ReferencementsEntrants()) {
@@ -97,10 +101,11 @@ uint32_t TImplReferencement::NumeroReference(const void* AEnregistrement) const 
   return t ? t->GetNumeroParIdent(v) : 0;
 }
 
-void TImplReferencement::ConvertirReference(void* AEnregistrement, TFonctionConversionReference AConversion,
+void TImplReferencement::ConvertirReference(void* AEnregistrement,
+                                            TFonctionConversionReference AConversion,
                                             void* AContexte) const {
-  const uint32_t v = AConversion(AContexte, TableCible(AEnregistrement), NumeroReference(AEnregistrement),
-                                 FNullAutorise, FParIdent);
+  const uint32_t v = AConversion(AContexte, TableCible(AEnregistrement),
+                                 NumeroReference(AEnregistrement), FNullAutorise, FParIdent);
   EcrireCardinal(FChamp->Adresse(AEnregistrement), v);
 }
 
@@ -119,7 +124,9 @@ void TImplReferencement::Enregistrer() {
   }
 }
 
-bool TImplReferencement::MemeReference(const void* A, const void* B) const { return Valeur(A) == Valeur(B); }
+bool TImplReferencement::MemeReference(const void* A, const void* B) const {
+  return Valeur(A) == Valeur(B);
+}
 
 UString TImplReferencement::ToString() const {
   UString r = FOwner ? UString(FOwner->ClassName()) : UString(u"NIL");
@@ -142,7 +149,8 @@ void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AC
     if (!i || !i->EstUniforme()) continue;
     const auto& k = i->ChampsCle();
     if (k.size() < AChamps.size()) continue;
-    if (!std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()), AChamps.begin()))
+    if (!std::is_permutation(k.begin(), k.begin() + static_cast<ptrdiff_t>(AChamps.size()),
+                             AChamps.begin()))
       continue;
     if (i->EstUniformeUnique()) {
       FIndexRecherche = i;
@@ -156,25 +164,28 @@ void TImplReferencement::ChoisirIndexRecherche(std::vector<const TInfoChamp*> AC
   }
   auto c = std::make_unique<TComparateurChamps>();
   c->CreerDepuisInfosChamps(AChamps);
-  FIndexRecherche = TIndexComparaisonInterne_::CreateParChamps(FOwner, DeclIndex(false), std::move(c));
+  FIndexRecherche =
+      TIndexComparaisonInterne_::CreateParChamps(FOwner, DeclIndex(false), std::move(c));
 }
 
 TReferencementSimple::TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
-                                           TXiClientServeur_* ACible, bool ANullAutorise, bool AParIdent)
+                                           TXiClientServeur_* ACible, bool ANullAutorise,
+                                           bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent), FTableDest(ACible) {
   ChoisirIndexRecherche({AChamp});
 }
 
-TXiClientServeur_* TReferencementSimple::TableCible(const void*) const { return FTableDest; }
+TXiClientServeur_* TReferencementSimple::TableCible(const void*) const {
+  return FTableDest;
+}
 
 std::vector<TXiClientServeur_*> TReferencementSimple::TablesCibles() const {
   if (!FTableDest) return {};
   return {FTableDest};
 }
 
-std::vector<uint32_t> TReferencementSimple::ListeNumerosReferencant(const TXiClientServeur_* ACible,
-                                                                    uint32_t ANumero,
-                                                                    bool AIgnorerAutoReference) const {
+std::vector<uint32_t> TReferencementSimple::ListeNumerosReferencant(
+    const TXiClientServeur_* ACible, uint32_t ANumero, bool AIgnorerAutoReference) const {
   if (!FTableDest || ACible != FTableDest) return {};
   const uint32_t v = FParIdent ? ACible->GetIdent(ANumero) : ANumero;
   if (v == 0) return {};  // 0 references nothing
@@ -199,9 +210,10 @@ void TReferencementSimple::OublierTable(const TXiClientServeur_* ATable) {
 }
 
 TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
-                                               const TInfoChamp* AChampGenre, const TInfoType* ATypeGenre,
-                                               std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
-                                               bool AParIdent)
+                                               const TInfoChamp* AChampGenre,
+                                               const TInfoType* ATypeGenre,
+                                               std::vector<TXiClientServeur_*> ATables,
+                                               bool ANullAutorise, bool AParIdent)
     : TImplReferencement(AOwner, AChamp, ANullAutorise, AParIdent),
       FMaxValGenre(static_cast<int32_t>(ATables.size())),
       FChampGenre(AChampGenre),
@@ -237,9 +249,8 @@ std::vector<TXiClientServeur_*> TReferencementParGenre::TablesCibles() const {
   return r;
 }
 
-std::vector<uint32_t> TReferencementParGenre::ListeNumerosReferencant(const TXiClientServeur_* ACible,
-                                                                      uint32_t ANumero,
-                                                                      bool AIgnorerAutoReference) const {
+std::vector<uint32_t> TReferencementParGenre::ListeNumerosReferencant(
+    const TXiClientServeur_* ACible, uint32_t ANumero, bool AIgnorerAutoReference) const {
   std::vector<uint32_t> r;
   if (!ACible) return r;
   const uint32_t v = FParIdent ? ACible->GetIdent(ANumero) : ANumero;
@@ -262,13 +273,16 @@ std::vector<uint32_t> TReferencementParGenre::ListeNumerosReferencant(const TXiC
   return r;
 }
 
-const std::vector<uint32_t>* TReferencementParGenre::ValeursInterdites(const void* AEnregistrement) const {
+const std::vector<uint32_t>* TReferencementParGenre::ValeursInterdites(
+    const void* AEnregistrement) const {
   const int64_t g = Genre(AEnregistrement);
   if (g < 0 || g >= FMaxValGenre || FValsInterdites[static_cast<size_t>(g)].empty()) return nullptr;
   return &FValsInterdites[static_cast<size_t>(g)];
 }
 
-UString TReferencementParGenre::TexteCible() const { return Charger(RS_TableDuGenre) + FChampGenre->NomChamp(); }
+UString TReferencementParGenre::TexteCible() const {
+  return Charger(RS_TableDuGenre) + FChampGenre->NomChamp();
+}
 
 void TReferencementParGenre::OublierTable(const TXiClientServeur_* ATable) {
   for (auto& t : FTables)
@@ -276,10 +290,12 @@ void TReferencementParGenre::OublierTable(const TXiClientServeur_* ATable) {
 }
 
 void TReferencementParGenre::AjouterValeurInterdite(int64_t AGenre, uint32_t AValeur) {
-  if (AGenre >= 0 && AGenre < FMaxValGenre) FValsInterdites[static_cast<size_t>(AGenre)].push_back(AValeur);
+  if (AGenre >= 0 && AGenre < FMaxValGenre)
+    FValsInterdites[static_cast<size_t>(AGenre)].push_back(AValeur);
 }
 
-void TAssocParGenreValeurEtTable::Declarer(const TInfoType* ATypeGenre, int64_t AValeur, TXiClientServeur_* ATable) {
+void TAssocParGenreValeurEtTable::Declarer(const TInfoType* ATypeGenre, int64_t AValeur,
+                                           TXiClientServeur_* ATable) {
   if (AValeur < ATypeGenre->Min || AValeur > ATypeGenre->Max) return;
   auto& v = FAssoc[ATypeGenre];
   if (v.empty()) v.resize(static_cast<size_t>(ATypeGenre->Max - ATypeGenre->Min + 1), nullptr);
@@ -294,7 +310,8 @@ TXiClientServeur_* TAssocParGenreValeurEtTable::Table(const TInfoType* ATypeGenr
   return i < it->second.size() ? it->second[i] : nullptr;
 }
 
-std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(const TInfoType* ATypeGenre) const {
+std::vector<TXiClientServeur_*> TAssocParGenreValeurEtTable::Tables(
+    const TInfoType* ATypeGenre) const {
   auto it = FAssoc.find(ATypeGenre);
   return it == FAssoc.end() ? std::vector<TXiClientServeur_*>() : it->second;
 }
@@ -360,7 +377,9 @@ void TXiClientServeur_::RetirerReferencementEntrant(TReferencement* AReferenceme
 void TXiClientServeur_::DeclarerReferencements() {}
 void TXiClientServeur_::DeclarerValeursInterdites() {}
 
-std::unique_ptr<TEtatXi> TXiClientServeur_::CreerEtatNiveau() const { return std::make_unique<TEtatXiCS>(); }
+std::unique_ptr<TEtatXi> TXiClientServeur_::CreerEtatNiveau() const {
+  return std::make_unique<TEtatXiCS>();
+}
 
 void TXiClientServeur_::SauverEtat(TEtatXi& AEtat) const {
   TXiCourant::SauverEtat(AEtat);
@@ -381,8 +400,9 @@ std::vector<const TInfoChamp*> TXiClientServeur_::ChampsDeclares(UStringView ANo
   return r;
 }
 
-void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
-                                           bool ANilAccepte, bool AParIdent) {
+void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps,
+                                           TXiClientServeur_* ACible, bool ANilAccepte,
+                                           bool AParIdent) {
   for (const UString& n : AChamps) {
     for (const TInfoChamp* c : ChampsDeclares(n)) {
       auto r = std::make_unique<TReferencementSimple>(this, c, ACible, ANilAccepte, AParIdent);
@@ -392,8 +412,8 @@ void TXiClientServeur_::DeclarerReferences(const std::vector<UString>& AChamps, 
   }
 }
 
-void TXiClientServeur_::DeclarerReference(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
-                                          bool ANilAccepte) {
+void TXiClientServeur_::DeclarerReference(const std::vector<UString>& AChamps,
+                                          TXiClientServeur_* ACible, bool ANilAccepte) {
   DeclarerReferences(AChamps, ACible, ANilAccepte, false);
 }
 
@@ -402,15 +422,17 @@ void TXiClientServeur_::DeclarerReferenceParIdent(const std::vector<UString>& AC
   DeclarerReferences(AChamps, ACible, ANilAccepte, true);
 }
 
-void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* ATypeGenre, bool AParIdent, bool ANilAccepte,
-                                                  UStringView AChampGenre,
+void TXiClientServeur_::DeclarerReferenceParGenre(const TInfoType* ATypeGenre, bool AParIdent,
+                                                  bool ANilAccepte, UStringView AChampGenre,
                                                   const std::vector<UString>& AChamps) {
   const TInfoChamp* g = GetInfosChamps().GetInfoChamp(AChampGenre);
   if (!g) throw Exception(Charger(RS_ReferenceChampInvalide) + UString(AChampGenre));
-  std::vector<TXiClientServeur_*> LTables = FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>();
+  std::vector<TXiClientServeur_*> LTables =
+      FAssocGenre ? FAssocGenre->Tables(ATypeGenre) : std::vector<TXiClientServeur_*>();
   for (const UString& n : AChamps) {
     for (const TInfoChamp* c : ChampsDeclares(n)) {
-      auto r = std::make_unique<TReferencementParGenre>(this, c, g, ATypeGenre, LTables, ANilAccepte, AParIdent);
+      auto r = std::make_unique<TReferencementParGenre>(this, c, g, ATypeGenre, LTables,
+                                                        ANilAccepte, AParIdent);
       r->Enregistrer();
       FReferencements.push_back(std::move(r));
     }
@@ -436,21 +458,25 @@ void TXiClientServeur_::AjouterValeurInterdite(UStringView AChamp, uint32_t AVal
   }
 }
 
-void TXiClientServeur_::AjouterValeurInterditeParGenre(UStringView AChamp, int64_t AGenre, uint32_t AValeur) {
+void TXiClientServeur_::AjouterValeurInterditeParGenre(UStringView AChamp, int64_t AGenre,
+                                                       uint32_t AValeur) {
   TImplReferencement* r = ReferenceSurChamp(AChamp);
-  if (auto* g = dynamic_cast<TReferencementParGenre*>(r)) g->AjouterValeurInterdite(AGenre, AValeur);
+  if (auto* g = dynamic_cast<TReferencementParGenre*>(r))
+    g->AjouterValeurInterdite(AGenre, AValeur);
 }
 
 // --- Checked operations
 
-std::vector<const TReferencement*> TXiClientServeur_::ListeReferencesInvalides(const void* AEnregistrement) const {
+std::vector<const TReferencement*> TXiClientServeur_::ListeReferencesInvalides(
+    const void* AEnregistrement) const {
   std::vector<const TReferencement*> r;
   for (const auto& x : FReferencements)
     if (!x->EstValide(AEnregistrement)) r.push_back(x.get());
   return r;
 }
 
-void TXiClientServeur_::VerifierReferences(const std::vector<const TReferencement*>& AInvalides) const {
+void TXiClientServeur_::VerifierReferences(
+    const std::vector<const TReferencement*>& AInvalides) const {
   if (!AInvalides.empty()) throw EExceptionReferencementInvalide(AInvalides);
 }
 
@@ -474,12 +500,14 @@ bool TXiClientServeur_::Modifier(uint32_t ANumero, void* AEnregistrement) {
     if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
       LInvalides.push_back(x.get());
   VerifierReferences(LInvalides);
-  if (FChampIdent &&
-      LireCardinal(FChampIdent->Adresse(LAncien)) != LireCardinal(FChampIdent->Adresse(AEnregistrement)))
+  if (FChampIdent && LireCardinal(FChampIdent->Adresse(LAncien)) !=
+                         LireCardinal(FChampIdent->Adresse(AEnregistrement)))
     throw EExceptionModificationIdent(Charger(RS_ModificationChampProtege) + u" (ident)");
   // A local article is never handed to the delegate: nothing of it is journalled.
-  if (FPersistance && !EstNumeroLocal(ANumero)) return FPersistance->ModifierArticle(ANumero, AEnregistrement);
-  if (!DoModifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
+  if (FPersistance && !EstNumeroLocal(ANumero))
+    return FPersistance->ModifierArticle(ANumero, AEnregistrement);
+  if (!DoModifier(ANumero, AEnregistrement))
+    throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
   return true;
 }
 
@@ -492,7 +520,8 @@ bool TXiClientServeur_::Supprimer(uint32_t ANumero) {
   }
   if (FPersistance && !EstNumeroLocal(ANumero)) return FPersistance->SupprimerArticle(ANumero);
   if (!DoSupprimer(ANumero)) {
-    if (ArticleExiste(ANumero)) throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
+    if (ArticleExiste(ANumero))
+      throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
     throw EExceptionArticleInexistant(this, ANumero);
   }
   return true;
@@ -516,19 +545,22 @@ bool TXiClientServeur_::ModifierLocal(uint32_t ANumero, void* AEnregistrement) {
     if (!x->MemeReference(LAncien, AEnregistrement) && !x->EstValide(AEnregistrement))
       LInvalides.push_back(x.get());
   VerifierReferences(LInvalides);
-  if (FChampIdent &&
-      LireCardinal(FChampIdent->Adresse(LAncien)) != LireCardinal(FChampIdent->Adresse(AEnregistrement)))
+  if (FChampIdent && LireCardinal(FChampIdent->Adresse(LAncien)) !=
+                         LireCardinal(FChampIdent->Adresse(AEnregistrement)))
     throw EExceptionModificationIdent(Charger(RS_ModificationChampProtege) + u" (ident)");
-  if (!DoModifier(ANumero, AEnregistrement)) throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
+  if (!DoModifier(ANumero, AEnregistrement))
+    throw EExceptionModificationImpossible(Charger(RS_ModificationImpossible));
   return true;
 }
 
 bool TXiClientServeur_::SupprimerLocal(uint32_t ANumero) {
-  if (!EstNumeroLocal(ANumero) || !ArticleExiste(ANumero)) throw EExceptionArticleInexistant(this, ANumero);
+  if (!EstNumeroLocal(ANumero) || !ArticleExiste(ANumero))
+    throw EExceptionArticleInexistant(this, ANumero);
   for (const TReferencement* r : FReferencementsEntrants)
     if (!r->ListeNumerosReferencant(this, ANumero, true).empty())
       throw EExceptionReferencementArticleSurSuppression(this, ANumero);
-  if (!DoSupprimer(ANumero)) throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
+  if (!DoSupprimer(ANumero))
+    throw EExceptionSuppressionImpossible(Charger(RS_SuppressionImpossible));
   return true;
 }
 
@@ -575,14 +607,16 @@ const TXiClientServeur_* Declarant(const TReferencement* r) {
 }
 }  // namespace
 
-bool TXiClientServeur_::EstReferenceParTable(uint32_t ANumero, const TXiClientServeur_* ATable) const {
+bool TXiClientServeur_::EstReferenceParTable(uint32_t ANumero,
+                                             const TXiClientServeur_* ATable) const {
   for (const TReferencement* r : FReferencementsEntrants)
-    if (Declarant(r) == ATable && !r->ListeNumerosReferencant(this, ANumero, true).empty()) return true;
+    if (Declarant(r) == ATable && !r->ListeNumerosReferencant(this, ANumero, true).empty())
+      return true;
   return false;
 }
 
-bool TXiClientServeur_::EstReferenceParTables(uint32_t ANumero,
-                                              std::span<const TXiClientServeur_* const> ATables) const {
+bool TXiClientServeur_::EstReferenceParTables(
+    uint32_t ANumero, std::span<const TXiClientServeur_* const> ATables) const {
   for (const TReferencement* r : FReferencementsEntrants)
     if (std::find(ATables.begin(), ATables.end(), Declarant(r)) != ATables.end() &&
         !r->ListeNumerosReferencant(this, ANumero, true).empty())
@@ -590,8 +624,8 @@ bool TXiClientServeur_::EstReferenceParTables(uint32_t ANumero,
   return false;
 }
 
-bool TXiClientServeur_::EstReferenceHorsTables(uint32_t ANumero,
-                                               std::span<const TXiClientServeur_* const> ATables) const {
+bool TXiClientServeur_::EstReferenceHorsTables(
+    uint32_t ANumero, std::span<const TXiClientServeur_* const> ATables) const {
   for (const TReferencement* r : FReferencementsEntrants)
     if (std::find(ATables.begin(), ATables.end(), Declarant(r)) == ATables.end() &&
         !r->ListeNumerosReferencant(this, ANumero, true).empty())
@@ -601,11 +635,13 @@ bool TXiClientServeur_::EstReferenceHorsTables(uint32_t ANumero,
 
 int32_t TXiClientServeur_::NbReferencements(uint32_t ANumero) const {
   size_t n = 0;
-  for (const TReferencement* r : FReferencementsEntrants) n += r->ListeNumerosReferencant(this, ANumero, true).size();
+  for (const TReferencement* r : FReferencementsEntrants)
+    n += r->ListeNumerosReferencant(this, ANumero, true).size();
   return static_cast<int32_t>(n);
 }
 
-std::vector<uint32_t> TXiClientServeur_::ListeReferencants(uint32_t ANumero, const TXiClientServeur_* ATable) const {
+std::vector<uint32_t> TXiClientServeur_::ListeReferencants(uint32_t ANumero,
+                                                           const TXiClientServeur_* ATable) const {
   std::vector<uint32_t> l;
   for (const TReferencement* r : FReferencementsEntrants) {
     if (Declarant(r) != ATable) continue;

@@ -103,7 +103,8 @@ class TReferencement {
   // The numbers of the declaring table's records that reference article
   // ANumero of ACible (the article itself left out when asked and the
   // declaring table is the target).
-  virtual std::vector<uint32_t> ListeNumerosReferencant(const TXiClientServeur_* ACible, uint32_t ANumero,
+  virtual std::vector<uint32_t> ListeNumerosReferencant(const TXiClientServeur_* ACible,
+                                                        uint32_t ANumero,
                                                         bool AIgnorerAutoReference) const = 0;
   virtual UString ToString() const = 0;
   // A target table goes: the reference forgets it.
@@ -112,7 +113,8 @@ class TReferencement {
 
 class TImplReferencement : public TReferencement {
  public:
-  TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool ANullAutorise, bool AParIdent);
+  TImplReferencement(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, bool ANullAutorise,
+                     bool AParIdent);
 
   bool EstValide(const void* AEnregistrement) const override;
   uint32_t NumeroReference(const void* AEnregistrement) const override;
@@ -150,8 +152,8 @@ class TImplReferencement : public TReferencement {
 
 class TReferencementSimple : public TImplReferencement {
  public:
-  TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, TXiClientServeur_* ACible,
-                       bool ANullAutorise, bool AParIdent);
+  TReferencementSimple(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                       TXiClientServeur_* ACible, bool ANullAutorise, bool AParIdent);
   TXiClientServeur_* TableCible(const void* AEnregistrement) const override;
   std::vector<TXiClientServeur_*> TablesCibles() const override;
   std::vector<uint32_t> ListeNumerosReferencant(const TXiClientServeur_* ACible, uint32_t ANumero,
@@ -168,9 +170,10 @@ class TReferencementSimple : public TImplReferencement {
 
 class TReferencementParGenre : public TImplReferencement {
  public:
-  TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp, const TInfoChamp* AChampGenre,
-                         const TInfoType* ATypeGenre, std::vector<TXiClientServeur_*> ATables,
-                         bool ANullAutorise, bool AParIdent);
+  TReferencementParGenre(TXiClientServeur_* AOwner, const TInfoChamp* AChamp,
+                         const TInfoChamp* AChampGenre, const TInfoType* ATypeGenre,
+                         std::vector<TXiClientServeur_*> ATables, bool ANullAutorise,
+                         bool AParIdent);
   TXiClientServeur_* TableCible(const void* AEnregistrement) const override;
   std::vector<TXiClientServeur_*> TablesCibles() const override;
   std::vector<uint32_t> ListeNumerosReferencant(const TXiClientServeur_* ACible, uint32_t ANumero,
@@ -203,7 +206,7 @@ class TAssocParGenreValeurEtTable {
   // enumeration changes nothing.
   void Declarer(const TInfoType* ATypeGenre, int64_t AValeur, TXiClientServeur_* ATable);
   template <class T>
-    requires std::is_enum_v<T>
+  requires std::is_enum_v<T>
   void Associer(T AValeur, TXiClientServeur_* ATable) {
     Declarer(InfoType<T>(), static_cast<int64_t>(AValeur), ATable);
   }
@@ -211,8 +214,7 @@ class TAssocParGenreValeurEtTable {
   // enumeration, or of an enumeration never associated.
   TXiClientServeur_* Table(const TInfoType* ATypeGenre, int64_t AValeur) const;
   template <class T>
-    requires std::is_enum_v<T>
-  TXiClientServeur_* Table(T AValeur) const {
+  requires std::is_enum_v<T> TXiClientServeur_* Table(T AValeur) const {
     return Table(InfoType<T>(), static_cast<int64_t>(AValeur));
   }
   // One table per value of the enumeration from its lowest ordinal (none for
@@ -234,7 +236,8 @@ struct IGestionnaireArticlesInitiaux : public virtual IInterface {
   virtual void CompleterTableVide(int32_t ANbArticlesAvant) = 0;
 };
 
-class TGestionnaireArticlesInitiaux : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+class TGestionnaireArticlesInitiaux : public TObjetInterfacable,
+                                      public virtual IGestionnaireArticlesInitiaux {
  public:
   TS_CLASSE(TGestionnaireArticlesInitiaux, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
@@ -268,7 +271,8 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   virtual int32_t GenreIndexIdent() const { return 1; }
 
   // One simple reference per field ("arr[*]": one per element).
-  void DeclarerReference(const std::vector<UString>& AChamps, TXiClientServeur_* ACible, bool ANilAccepte);
+  void DeclarerReference(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
+                         bool ANilAccepte);
   void DeclarerReferenceParIdent(const std::vector<UString>& AChamps, TXiClientServeur_* ACible,
                                  bool ANilAccepte);
   // A kind field wider than ATypeGenre (an Integer holding the ordinal) is
@@ -326,13 +330,19 @@ class TXiClientServeur_ : public TXiCourant, public virtual IXiClientServeur {
   // Self-references of an article to itself are ignored.
   bool EstReference(uint32_t ANumero) const;
   bool EstReferenceParTable(uint32_t ANumero, const TXiClientServeur_* ATable) const;
-  bool EstReferenceParTables(uint32_t ANumero, std::span<const TXiClientServeur_* const> ATables) const;
-  bool EstReferenceHorsTables(uint32_t ANumero, std::span<const TXiClientServeur_* const> ATables) const;
+  bool EstReferenceParTables(uint32_t ANumero,
+                             std::span<const TXiClientServeur_* const> ATables) const;
+  bool EstReferenceHorsTables(uint32_t ANumero,
+                              std::span<const TXiClientServeur_* const> ATables) const;
   int32_t NbReferencements(uint32_t ANumero) const;
   std::vector<uint32_t> ListeReferencants(uint32_t ANumero, const TXiClientServeur_* ATable) const;
   std::vector<const TReferencement*> ListeReferencesInvalides(const void* AEnregistrement) const;
-  const std::vector<std::unique_ptr<TReferencement>>& Referencements() const { return FReferencements; }
-  const std::vector<TReferencement*>& ReferencementsEntrants() const { return FReferencementsEntrants; }
+  const std::vector<std::unique_ptr<TReferencement>>& Referencements() const {
+    return FReferencements;
+  }
+  const std::vector<TReferencement*>& ReferencementsEntrants() const {
+    return FReferencementsEntrants;
+  }
   void AjouterReferencementEntrant(TReferencement* AReferencement);
   void RetirerReferencementEntrant(TReferencement* AReferencement);
   // Frees the table's references (leaving their targets' incoming lists).

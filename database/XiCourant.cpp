@@ -9,13 +9,18 @@ namespace {
 thread_local int32_t GDernierResultat = 0;
 }  // namespace
 
-int32_t TXiCourant::DernierResultat() { return GDernierResultat; }
-void TXiCourant::SetDernierResultatThread(int32_t AResultat) { GDernierResultat = AResultat; }
+int32_t TXiCourant::DernierResultat() {
+  return GDernierResultat;
+}
+void TXiCourant::SetDernierResultatThread(int32_t AResultat) {
+  GDernierResultat = AResultat;
+}
 
 // ---------------------------------------------------------------------------
 // TGestionCourant_
 
-TGestionCourant_::TGestionCourant_(TXiCourant* AXi, void* AFenetre) : FXi(AXi), FPointeurFenetre(AFenetre) {}
+TGestionCourant_::TGestionCourant_(TXiCourant* AXi, void* AFenetre)
+    : FXi(AXi), FPointeurFenetre(AFenetre) {}
 
 void TGestionCourant_::Effacer() {
   FNumeroArticleCourant = 0;
@@ -31,7 +36,8 @@ bool TGestionCourant_::AllerA(uint32_t ANumero) {
     return false;
   }
   int32_t LResultat = 1;
-  if (FIndexCourant && FIndexCourant->AComparaison() && FIndexCourant->Comparer(FPointeurFenetre, r) != 0)
+  if (FIndexCourant && FIndexCourant->AComparaison() &&
+      FIndexCourant->Comparer(FPointeurFenetre, r) != 0)
     LResultat = 2;
   FXi->CopierEnregistrement(r, FPointeurFenetre);
   TXiCourant::SetDernierResultatThread(LResultat);
@@ -48,7 +54,9 @@ bool TGestionCourant_::AccederParRang(TIndexXi* AIndex, int32_t ARang) {
   return AllerA(AIndex->NumeroDeRang(ARang));
 }
 
-bool TGestionCourant_::AccederAuPremier(TIndexXi* AIndex) { return AccederParRang(AIndex, 1); }
+bool TGestionCourant_::AccederAuPremier(TIndexXi* AIndex) {
+  return AccederParRang(AIndex, 1);
+}
 
 bool TGestionCourant_::AccederAuDernier(TIndexXi* AIndex) {
   return AccederParRang(AIndex, FXi->NbArticles());
@@ -71,7 +79,9 @@ int32_t TGestionCourant_::Chercher(TIndexComparaison_* AIndex) {
   return r;
 }
 
-void TGestionCourant_::Sauver() { FPileSauvegarde.push_back(FNumeroArticleCourant); }
+void TGestionCourant_::Sauver() {
+  FPileSauvegarde.push_back(FNumeroArticleCourant);
+}
 
 bool TGestionCourant_::Restaurer() {
   if (FPileSauvegarde.empty()) return false;
@@ -110,7 +120,9 @@ TXiCourant::TXiCourant(const TDescriptionEnregistrement& ADescription) : TCustom
 
 TXiCourant::~TXiCourant() = default;
 
-TGestionCourant_* TXiCourant::CreerGestionCourant() { return nullptr; }
+TGestionCourant_* TXiCourant::CreerGestionCourant() {
+  return nullptr;
+}
 
 TGestionCourant_* TXiCourant::GestionCourant() {
   if (!FGestionCree) {

@@ -60,8 +60,9 @@ void PlacerDepuis(C* ACases, size_t AMasque, D ADistance, size_t p, size_t d, C 
 }  // namespace
 
 void TIndexHacheNumeros::Placer(TCase ACase) {
-  PlacerDepuis(FCases.data(), FMasque, [this](size_t p, uint32_t k) { return Distance(p, k); },
-               Emplacement(ACase.Cle), 0, ACase);
+  PlacerDepuis(
+      FCases.data(), FMasque, [this](size_t p, uint32_t k) { return Distance(p, k); },
+      Emplacement(ACase.Cle), 0, ACase);
 }
 
 void TIndexHacheNumeros::Reconstruire(size_t ACapacite) {
@@ -91,8 +92,9 @@ void TIndexHacheNumeros::Ajouter(uint32_t ACle, uint32_t ANumero) {
   size_t d = 0;
   for (; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque)
     LRepetee |= FCases[p].Cle == ACle;
-  PlacerDepuis(FCases.data(), FMasque, [this](size_t q, uint32_t k) { return Distance(q, k); }, p, d,
-               TCase{ACle, ANumero});
+  PlacerDepuis(
+      FCases.data(), FMasque, [this](size_t q, uint32_t k) { return Distance(q, k); }, p, d,
+      TCase{ACle, ANumero});
   ++FNombre;
   if (LRepetee) ++FNbRepetitions;
 }
@@ -102,7 +104,8 @@ void TIndexHacheNumeros::Retirer(uint32_t ACle, uint32_t ANumero) {
   size_t LTrou = LAucun;
   int32_t LMemeCle = 0;
   size_t p = Emplacement(ACle);
-  for (size_t d = 0; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d; ++d, p = (p + 1) & FMasque) {
+  for (size_t d = 0; FCases[p].Numero != 0 && Distance(p, FCases[p].Cle) >= d;
+       ++d, p = (p + 1) & FMasque) {
     if (FCases[p].Cle != ACle) continue;
     ++LMemeCle;
     if (FCases[p].Numero == ANumero) LTrou = p;
@@ -126,14 +129,22 @@ void TIndexHacheNumeros::Retirer(uint32_t ACle, uint32_t ANumero) {
 
 THookXi::THookXi(TCustomXi* ATable) : TObjetInterfacable(false), FTable(ATable) {}
 
-bool THookXi::AvantCreation(uint32_t, const void*) { return true; }
+bool THookXi::AvantCreation(uint32_t, const void*) {
+  return true;
+}
 void THookXi::ApresCreation(uint32_t) {}
-bool THookXi::AvantModification(uint32_t, const void*, const void*) { return true; }
+bool THookXi::AvantModification(uint32_t, const void*, const void*) {
+  return true;
+}
 void THookXi::ApresModification(uint32_t) {}
-bool THookXi::AvantSuppression(uint32_t, const void*) { return true; }
+bool THookXi::AvantSuppression(uint32_t, const void*) {
+  return true;
+}
 void THookXi::ApresSuppression(uint32_t) {}
 void THookXi::Vider() {}
-UString THookXi::ToString() const { return ClassName(); }
+UString THookXi::ToString() const {
+  return ClassName();
+}
 
 // ---------------------------------------------------------------------------
 // TCustomXi: creation and destruction
@@ -145,12 +156,14 @@ TCustomXi::TCustomXi(const TDescriptionEnregistrement& ADescription)
                          ADescription.ConstruireArticle, ADescription.DetruireArticle),
       FAllocateurArticles(ADescription.TailleArticle, ADescription.AlignementArticle, 10,
                           ADescription.ConstruireArticle, ADescription.DetruireArticle),
-      FAllocateurBufferTmp(ADescription.TailleEnregistrement, ADescription.AlignementEnregistrement, 1,
-                           ADescription.ConstruireEnregistrement, ADescription.DetruireEnregistrement),
+      FAllocateurBufferTmp(ADescription.TailleEnregistrement, ADescription.AlignementEnregistrement,
+                           1, ADescription.ConstruireEnregistrement,
+                           ADescription.DetruireEnregistrement),
       FIndexCreation(CreerNonCompte<TIndexCreation_>(this)) {
   // The default article lives apart from the others: emptying the table
   // clears their allocator.
-  void* m = ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.AlignementArticle));
+  void* m =
+      ::operator new(FDescription.TailleArticle, std::align_val_t(FDescription.AlignementArticle));
   FDescription.ConstruireArticle(m);
   FArticleDefaut = static_cast<TArticleXi_*>(m);
 }
@@ -168,10 +181,13 @@ TCustomXi::~TCustomXi() {
   FAllocateurBackups.Clear();
   FAllocateurBufferTmp.Clear();
   FDescription.DetruireArticle(FArticleDefaut);
-  ::operator delete(static_cast<void*>(FArticleDefaut), std::align_val_t(FDescription.AlignementArticle));
+  ::operator delete(static_cast<void*>(FArticleDefaut),
+                    std::align_val_t(FDescription.AlignementArticle));
 }
 
-const TInfosChamps& TCustomXi::GetInfosChamps() const { return TInfosChamps::De(FDescription.TypeInfo); }
+const TInfosChamps& TCustomXi::GetInfosChamps() const {
+  return TInfosChamps::De(FDescription.TypeInfo);
+}
 
 void TCustomXi::ActiverIndexHache(const TInfoChamp* AChamp) {
   if (!AChamp || !AChamp->TypeInfo() || AChamp->TypeInfo()->TailleCpp != 4) {
@@ -237,9 +253,12 @@ TArticleXi_* TCustomXi::GetArticle(uint32_t ANumero, int AMode) const {
   TArticleXi_* a = ArticleOuNil(ANumero);
   if (a) return a;
   switch (AMode) {
-    case 0: return nullptr;
-    case 1: throw EExceptionArticleInexistant(this, ANumero);
-    default: return FArticleDefaut;
+    case 0:
+      return nullptr;
+    case 1:
+      throw EExceptionArticleInexistant(this, ANumero);
+    default:
+      return FArticleDefaut;
   }
 }
 
@@ -251,7 +270,8 @@ bool TCustomXi::LireArticle(uint32_t ANumero, void* ABuffer) const {
 
 void TCustomXi::VerifierArticleExiste(const TCustomXi* ATable, uint32_t ANumero, bool ANilAccepte) {
   if (ANumero == 0 && ANilAccepte) return;
-  if (!ATable || !ATable->ArticleExiste(ANumero)) throw EExceptionArticleInexistant(ATable, ANumero);
+  if (!ATable || !ATable->ArticleExiste(ANumero))
+    throw EExceptionArticleInexistant(ATable, ANumero);
 }
 
 std::vector<uint32_t> TCustomXi::GetNumerosArticles() const {
@@ -261,7 +281,8 @@ std::vector<uint32_t> TCustomXi::GetNumerosArticles() const {
   return r;
 }
 
-TCustomXi::TEnumerateurArticlesXi::TEnumerateurArticlesXi(const TCustomXi* ATable, int32_t APosition)
+TCustomXi::TEnumerateurArticlesXi::TEnumerateurArticlesXi(const TCustomXi* ATable,
+                                                          int32_t APosition)
     : FTable(ATable), FPosition(APosition) {}
 
 void TCustomXi::TEnumerateurArticlesXi::Avancer() {
@@ -327,7 +348,9 @@ int32_t TCustomXi::RangDeNumero(uint32_t ANumero) const {
 // ---------------------------------------------------------------------------
 // Scratch buffers
 
-void* TCustomXi::PrendreBufferTmp() { return FAllocateurBufferTmp.AllouerObjet(); }
+void* TCustomXi::PrendreBufferTmp() {
+  return FAllocateurBufferTmp.AllouerObjet();
+}
 
 void TCustomXi::RendreBufferTmp(void* ABuffer) {
   if (ABuffer) FAllocateurBufferTmp.DetruireObjet(ABuffer);
@@ -336,10 +359,13 @@ void TCustomXi::RendreBufferTmp(void* ABuffer) {
 // ---------------------------------------------------------------------------
 // Hooks
 
-void TCustomXi::AjouterHook(THookXi* AHook) { FHooks.emplace_back(AHook); }
+void TCustomXi::AjouterHook(THookXi* AHook) {
+  FHooks.emplace_back(AHook);
+}
 
 void TCustomXi::RetirerHook(THookXi* AHook) {
-  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
+  auto it =
+      std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
   if (it == FHooks.end()) return;
   it->release();  // the caller takes it back
   FHooks.erase(it);
@@ -349,13 +375,15 @@ void TCustomXi::RetirerHook(THookXi* AHook) {
 }
 
 void TCustomXi::PlacerHookEnTete(THookXi* AHook) {
-  auto it = std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
+  auto it =
+      std::find_if(FHooks.begin(), FHooks.end(), [&](const auto& h) { return h.get() == AHook; });
   if (it != FHooks.end()) std::rotate(FHooks.begin(), it, it + 1);
 }
 
 std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistrement) {
   std::vector<THookXi*> r;
-  const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
+  const uint32_t n =
+      FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
   for (const auto& h : FHooks)
     if (!h->AvantCreation(n, AEnregistrement)) r.push_back(h.get());
   return r;
@@ -365,12 +393,17 @@ std::vector<THookXi*> TCustomXi::HooksRefusantCreation(const void* AEnregistreme
 // Changes
 
 void TCustomXi::InitialiserArticle(void*) {}
-bool TCustomXi::PeutModifier(uint32_t) { return true; }
-bool TCustomXi::PeutSupprimer(uint32_t) { return true; }
+bool TCustomXi::PeutModifier(uint32_t) {
+  return true;
+}
+bool TCustomXi::PeutSupprimer(uint32_t) {
+  return true;
+}
 
 uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
   FHookRefusant = nullptr;
-  const uint32_t n = FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
+  const uint32_t n =
+      FNumerosLibres.Count() ? FNumerosLibres[0] : static_cast<uint32_t>(FNbArticles + 1);
   for (size_t k = 0; k < FHooks.size(); ++k) {
     if (!FHooks[k]->AvantCreation(n, AEnregistrement)) {
       FHookRefusant = FHooks[k].get();
@@ -397,9 +430,9 @@ uint32_t TCustomXi::DoCreer(const void* AEnregistrement) {
 uint32_t TCustomXi::DoCreerEnBlocDeplace(std::span<void* const> AEnregistrements) {
   FHookRefusant = nullptr;
   // Numbers in turn from the end of the list, no level to journal in.
-  if (AEnregistrements.empty() || EnTransaction() || FInfosTransaction || FNumerosLibres.Count() != 0 ||
-      FListeArticles.Count() != FNbArticles || !FDescription.Deplacer ||
-      AEnregistrements.size() > size_t(INT32_MAX - FNbArticles))
+  if (AEnregistrements.empty() || EnTransaction() || FInfosTransaction ||
+      FNumerosLibres.Count() != 0 || FListeArticles.Count() != FNbArticles ||
+      !FDescription.Deplacer || AEnregistrements.size() > size_t(INT32_MAX - FNbArticles))
     return 0;
   const void* const* LSources = AEnregistrements.data();
   for (const auto& h : FHooks)
@@ -670,7 +703,8 @@ void TCustomXi::Vider() {
     }
     for (TArticleXi_* a : i->Crees) LibererArticle(a);
     i->Crees.clear();
-  } else if (FAllocateurArticles.NbObjets() >= KArticlesLiberesAPart && DestructionPropre(FDescription.TypeInfo)) {
+  } else if (FAllocateurArticles.NbObjets() >= KArticlesLiberesAPart &&
+             DestructionPropre(FDescription.TypeInfo)) {
     FAllocateurArticles.ClearEnArrierePlan();
   } else {
     FAllocateurArticles.Clear();
@@ -711,11 +745,17 @@ void TCustomXi::SortirArticle(TArticleXi_* AArticle) {
 // ---------------------------------------------------------------------------
 // Transactions
 
-int32_t TCustomXi::NiveauTransaction() const { return FInfosTransaction ? FInfosTransaction->Niveau : 0; }
+int32_t TCustomXi::NiveauTransaction() const {
+  return FInfosTransaction ? FInfosTransaction->Niveau : 0;
+}
 
-void TCustomXi::DebutTransaction() { ++FNbTransactionsEnAttente; }
+void TCustomXi::DebutTransaction() {
+  ++FNbTransactionsEnAttente;
+}
 
-std::unique_ptr<TEtatXi> TCustomXi::CreerEtatNiveau() const { return std::make_unique<TEtatXi>(); }
+std::unique_ptr<TEtatXi> TCustomXi::CreerEtatNiveau() const {
+  return std::make_unique<TEtatXi>();
+}
 
 void TCustomXi::SauverEtat(TEtatXi& AEtat) const {
   AEtat.InfosTransaction = FInfosTransaction;
@@ -926,7 +966,8 @@ int64_t TChampTri::Rang(uint32_t ANumero) const {
 void TChampTri::MettreAJour() {
   if (FTable->NbArticles() <= 1) return;
   bool LAJour = static_cast<int32_t>(FNumeros.size()) == FTable->NbArticles();
-  for (size_t k = 0; LAJour && k < FNumeros.size(); ++k) LAJour = FTable->ArticleExiste(FNumeros[k]);
+  for (size_t k = 0; LAJour && k < FNumeros.size(); ++k)
+    LAJour = FTable->ArticleExiste(FNumeros[k]);
   if (!LAJour) FNumeros = FTable->GetNumerosArticles();
   auto LAvant = [&](uint32_t a, uint32_t b) {
     int c = FComparaison(FContexte, FTable->Enregistrement(a), FTable->Enregistrement(b), 0);
@@ -954,8 +995,8 @@ std::vector<uint8_t> Bloc(TDebugStream& AFlux) {
   const auto& o = AFlux.Octets();
   const uint32_t n = static_cast<uint32_t>(o.size());
   std::vector<uint8_t> r(8 + o.size());
-  const uint8_t LEntete[8] = {0xEF, 0xBE, 0xAD, 0xDE, uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16),
-                              uint8_t(n >> 24)};
+  const uint8_t LEntete[8] = {
+      0xEF, 0xBE, 0xAD, 0xDE, uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
   std::memcpy(r.data(), LEntete, 8);
   if (n) std::memcpy(r.data() + 8, o.data(), n);
   return r;

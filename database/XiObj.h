@@ -24,8 +24,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "database/AllocateurObjets.h"
@@ -57,14 +57,17 @@ inline constexpr int32_t CResultatModificationRefusee = -5;
 // kept apart from the table's ordinary numbering, so that they sort after
 // every ordinary article in ascending unsigned order.
 inline constexpr uint32_t KPremierNumeroLocal = 0x80000000u;
-inline constexpr bool EstNumeroLocal(uint32_t ANumero) { return ANumero >= KPremierNumeroLocal; }
+inline constexpr bool EstNumeroLocal(uint32_t ANumero) {
+  return ANumero >= KPremierNumeroLocal;
+}
 
 // Indexation mode of a record in an index: not indexed, unique (placed at
 // once, an equal key refuses the change), non-unique (placed lazily).
 enum TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
 
 // Filter of an index: the indexation mode of a record (context, record).
-using TFonctionFiltreIndex = TypeModeIndexation (*)(const void* AContexte, const void* AEnregistrement);
+using TFonctionFiltreIndex = TypeModeIndexation (*)(const void* AContexte,
+                                                    const void* AEnregistrement);
 
 // A filter with its context; the context is kept alive by Proprietaire when
 // the filter owns it.
@@ -144,7 +147,9 @@ class TIndexHacheNumeros {
   // come mostly in sequence, and neighbours stay in neighbouring slots.
   size_t Emplacement(uint32_t ACle) const { return (ACle ^ (ACle >> (32 - FDecalage))) & FMasque; }
   // How far slot AEmplacement lies past the home slot of ACle.
-  size_t Distance(size_t AEmplacement, uint32_t ACle) const { return (AEmplacement - Emplacement(ACle)) & FMasque; }
+  size_t Distance(size_t AEmplacement, uint32_t ACle) const {
+    return (AEmplacement - Emplacement(ACle)) & FMasque;
+  }
   // Places the pair in Robin Hood order (room is there).
   void Placer(TCase ACase);
   void Reconstruire(size_t ACapacite);
@@ -207,8 +212,9 @@ const TDescriptionEnregistrement& DescriptionEnregistrement() {
     d.TailleEnregistrement32 = d.TypeInfo->Taille32;
     d.OffsetEnregistrement32 = d.TypeInfo->Alignement32 >= 8 ? 16 : 12;
     static const TArticleXi<T> LModele{};
-    d.OffsetEnregistrement = static_cast<size_t>(reinterpret_cast<const char*>(&LModele.Enregistrement) -
-                                                 reinterpret_cast<const char*>(&LModele));
+    d.OffsetEnregistrement =
+        static_cast<size_t>(reinterpret_cast<const char*>(&LModele.Enregistrement) -
+                            reinterpret_cast<const char*>(&LModele));
     d.TailleArticle = sizeof(TArticleXi<T>);
     d.AlignementArticle = alignof(TArticleXi<T>);
     d.TailleEnregistrement = sizeof(T);
@@ -312,7 +318,8 @@ class THookXi : public TObjetInterfacable {
     (void)AEnregistrements;
     return false;
   }
-  virtual void ApresCreationEnBloc(uint32_t APremier, std::span<const void* const> AEnregistrements) {
+  virtual void ApresCreationEnBloc(uint32_t APremier,
+                                   std::span<const void* const> AEnregistrements) {
     (void)APremier;
     (void)AEnregistrements;
   }
@@ -480,8 +487,12 @@ class TCustomXi : public TObjetInterfacable {
   const TIndexHacheNumeros* IndexHache() const { return FIndexHache.get(); }
   // Offset in the records of the field of the hash index.
   size_t OffsetIndexHache() const { return FOffsetCleHachee; }
-  void CopierEnregistrement(const void* ASource, void* ACible) const { FDescription.Copier(ASource, ACible); }
-  void InitialiserEnregistrement(void* AEnregistrement) const { FDescription.Effacer(AEnregistrement); }
+  void CopierEnregistrement(const void* ASource, void* ACible) const {
+    FDescription.Copier(ASource, ACible);
+  }
+  void InitialiserEnregistrement(void* AEnregistrement) const {
+    FDescription.Effacer(AEnregistrement);
+  }
 
   // Existing article numbers in increasing order.
   class TEnumerateurArticlesXi {
@@ -559,7 +570,9 @@ class TCustomXi : public TObjetInterfacable {
   TArticleXi_* ArticleOuNil(uint32_t ANumero) const {
     if (EstNumeroLocal(ANumero)) {
       const uint32_t p = ~ANumero;
-      return static_cast<int64_t>(p) < FListeLocaux.Count() ? FListeLocaux.GetVal(static_cast<int32_t>(p)) : nullptr;
+      return static_cast<int64_t>(p) < FListeLocaux.Count()
+                 ? FListeLocaux.GetVal(static_cast<int32_t>(p))
+                 : nullptr;
     }
     if (ANumero == 0 || static_cast<int64_t>(ANumero) > FListeArticles.Count()) return nullptr;
     return FListeArticles.GetVal(static_cast<int32_t>(ANumero - 1));
@@ -588,7 +601,8 @@ class TCustomXi : public TObjetInterfacable {
   void Inserer(TArticleXi_* AArticle, uint32_t AN);
   uint32_t CleHachee(const TArticleXi_* AArticle) const {
     uint32_t v;
-    std::memcpy(&v, static_cast<const char*>(FDescription.Enregistrement(AArticle)) + FOffsetCleHachee, 4);
+    std::memcpy(
+        &v, static_cast<const char*>(FDescription.Enregistrement(AArticle)) + FOffsetCleHachee, 4);
     return v;
   }
 

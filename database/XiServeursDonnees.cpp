@@ -15,10 +15,12 @@ TypeModeIndexation FiltreNomPublieServeurs(const void* AContexte, const void* AE
 TXiServeurDonnees::TXiServeurDonnees() {
   FIndexGUID = DeclarerIndex(true, {u"GUID"});
   FIndexNomSysteme = DeclarerIndex(true, {u"NomSysteme"});
-  FIndexNomPublie = DeclarerIndexFiltre({u"NomPublie"}, TFiltreIndex{&FiltreNomPublieServeurs, this, nullptr});
+  FIndexNomPublie =
+      DeclarerIndexFiltre({u"NomPublie"}, TFiltreIndex{&FiltreNomPublieServeurs, this, nullptr});
 }
 
-TypeModeIndexation TXiServeurDonnees::FiltreIndexNomPublie(const TypeServeurDonnees& AEnregistrement) const {
+TypeModeIndexation TXiServeurDonnees::FiltreIndexNomPublie(
+    const TypeServeurDonnees& AEnregistrement) const {
   return AEnregistrement.NomPublie.empty() ? modeNonIndexe : modeUnique;
 }
 
@@ -38,7 +40,8 @@ void TXiServeurDonnees::Vider() {
   FServeurUnique = 0;
 }
 
-bool TXiServeurDonnees::LireParametresPublication(uint32_t AArticle, TypeParametresPublication& AParametres) {
+bool TXiServeurDonnees::LireParametresPublication(uint32_t AArticle,
+                                                  TypeParametresPublication& AParametres) {
   const TypeServeurDonnees* r = TrouverArticle(AArticle);
   if (!r) return false;
   AParametres = r->ParametresPublication;
@@ -69,7 +72,8 @@ void TXiServeurSecondaire::DeclarerReferencements() {
   DeclarerReference({u"NumeroServeurDonnees"}, FServeursDonnees, false);
 }
 
-std::vector<uint32_t> TXiServeurSecondaire::GetServeursSecondairesDuServeur(uint32_t AServeurDonnees) {
+std::vector<uint32_t> TXiServeurSecondaire::GetServeursSecondairesDuServeur(
+    uint32_t AServeurDonnees) {
   TypeServeurSecondaire LCle;
   LCle.NumeroServeurDonnees = AServeurDonnees;
   return FIndexServeur->ChercherNumeros(&LCle, 1);

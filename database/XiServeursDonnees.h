@@ -69,8 +69,10 @@ class TXiServeurDonnees : public TXiSynchroniseUTI<TypeServeurDonnees>,
   bool PeutSupprimer(uint32_t ANumero) override;
   void Vider() override;
 
-  bool LireParametresPublication(uint32_t AArticle, TypeParametresPublication& AParametres) override;
-  bool EcrireParametresPublication(uint32_t AArticle, const TypeParametresPublication& AParametres) override;
+  bool LireParametresPublication(uint32_t AArticle,
+                                 TypeParametresPublication& AParametres) override;
+  bool EcrireParametresPublication(uint32_t AArticle,
+                                   const TypeParametresPublication& AParametres) override;
 
   TIndexComparaison_* IndexGUID() const { return FIndexGUID; }
   TIndexComparaison_* IndexNomSysteme() const { return FIndexNomSysteme; }

@@ -11,14 +11,20 @@ TS_CHAMP_MASQUE(TypeMotDePasseChiffre);
 
 UString TexteEtatVoviVev(TypeEtatVoviVev AEtat) {
   switch (AEtat) {
-    case ELE_DemandeCreation: return Charger(RS_EtatVoviVevNonActive);
-    case ELE_EchecCreation: return Charger(RS_EtatVoviVevErreurActivation);
-    case ELE_Normal: return Charger(RS_EtatVoviVevActif);
-    default: return {};
+    case ELE_DemandeCreation:
+      return Charger(RS_EtatVoviVevNonActive);
+    case ELE_EchecCreation:
+      return Charger(RS_EtatVoviVevErreurActivation);
+    case ELE_Normal:
+      return Charger(RS_EtatVoviVevActif);
+    default:
+      return {};
   }
 }
 
-TXiVoviVev::TXiVoviVev() { FIndexEtat = DeclarerIndex(false, {u"Etat"}); }
+TXiVoviVev::TXiVoviVev() {
+  FIndexEtat = DeclarerIndex(false, {u"Etat"});
+}
 
 UString TXiVoviVev::GetEmailVoviVev(uint32_t ANumero) const {
   const TypeVoviVev* r = TrouverArticle(ANumero);

@@ -13,8 +13,13 @@
 namespace tessaron {
 
 enum TypeEtatVoviVev : uint8_t {
-  ELE_DemandeCreation, ELE_EchecCreation, ELE_Normal, ELE_DemandeModification,
-  ELE_EchecModification, ELE_Fantome, ELE_DemandeSuppression
+  ELE_DemandeCreation,
+  ELE_EchecCreation,
+  ELE_Normal,
+  ELE_DemandeModification,
+  ELE_EchecModification,
+  ELE_Fantome,
+  ELE_DemandeSuppression
 };
 TS_DECRIRE_ENUM(TypeEtatVoviVev, ELE_DemandeCreation, ELE_EchecCreation, ELE_Normal,
                 ELE_DemandeModification, ELE_EchecModification, ELE_Fantome, ELE_DemandeSuppression)

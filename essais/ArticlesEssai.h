@@ -34,7 +34,8 @@ class TNetXiArticlesEssai : public TNetXi {
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<TypeArticleEssai*>(AMemoire) = *static_cast<const TypeArticleEssai*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<TypeArticleEssai*>(AStocke) = *static_cast<const TypeArticleEssai*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}

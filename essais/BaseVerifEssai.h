@@ -1,7 +1,7 @@
 // A small base for the verification tests: mothers, and daughters whose
 // NumeroMere refers to a mother (0 accepted) and whose Valeur must not be
-// negative (the two records serve the base-object tests too). Broken references are forced with the unchecked deletion of a
-// mother. Checks and correctors of the test verifier come from a function
+// negative (the two records serve the base-object tests too). Broken references are forced with the
+// unchecked deletion of a mother. Checks and correctors of the test verifier come from a function
 // the test installs.
 #pragma once
 

@@ -27,7 +27,8 @@ class TCommandeArticleEssai : public TCommandeModification {
         Action(AAction),
         Article(std::move(AArticle)) {}
   static IPtr<IMetaInfo> DeclarerAlias() {
-    return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{6C0E3D52-8F41-4B7A-9E25-3A1D7C9B0F64}"), u"XA");
+    return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{6C0E3D52-8F41-4B7A-9E25-3A1D7C9B0F64}"),
+                                           u"XA");
   }
   void EcrireContenuCommande(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override {
     TCommandeModification::EcrireContenuCommande(AFormatter, AFormat);

@@ -40,8 +40,8 @@ struct TConteneurEssai {
     auto LBase = Nouveau<TNetBaseEssai>(std::move(AListe));
     Base = LBase.get();
     RefBase = LBase;
-    auto LConteneur =
-        Nouveau<TFichierNetBaseEssai>(Base, TBinaryFormatterClass::De<TBinaryFormatter>(), AExtension);
+    auto LConteneur = Nouveau<TFichierNetBaseEssai>(
+        Base, TBinaryFormatterClass::De<TBinaryFormatter>(), AExtension);
     Conteneur = LConteneur.get();
     Fichier = LConteneur;
     IPtr<IErreur> e;

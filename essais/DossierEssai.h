@@ -52,8 +52,9 @@ class DossierEssai : public ::testing::Test {
     // Make read-only leftovers removable; remove_all never follows links.
     for (auto it = std::filesystem::recursive_directory_iterator(FDossier, e);
          it != std::filesystem::recursive_directory_iterator(); it.increment(e))
-      if (!it->is_symlink()) std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
-                                                          std::filesystem::perm_options::add, e);
+      if (!it->is_symlink())
+        std::filesystem::permissions(it->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, e);
     std::filesystem::remove_all(FDossier, e);
   }
 

@@ -27,7 +27,8 @@ inline std::string EtatBaseUTI(TBaseXiUTI* ABase) {
       const void* e = t->Enregistrement(n);
       // Field by field, unmasked: a masked field's text hides its value.
       for (const TInfoChamp* c : t->GetInfosChamps().GetListeChamps())
-        r += VersUtf8(c->NomChamp()) + "=" + VersUtf8(TexteValeur(c->TypeInfo(), c->Adresse(e))) + ';';
+        r += VersUtf8(c->NomChamp()) + "=" + VersUtf8(TexteValeur(c->TypeInfo(), c->Adresse(e))) +
+             ';';
       r += '\n';
     }
     for (const auto& h : t->Hooks())

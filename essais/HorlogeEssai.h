@@ -83,7 +83,8 @@ class THorlogeEssai : public IHorloge {
   // time: the loop never went to sleep, and the test fails rather than hangs.
   bool AttendreSommeil(size_t ANumero) {
     std::unique_lock LVerrou(FVerrou);
-    return FEndormies.wait_for(LVerrou, std::chrono::minutes(1), [&] { return FSommeils >= ANumero; });
+    return FEndormies.wait_for(LVerrou, std::chrono::minutes(1),
+                               [&] { return FSommeils >= ANumero; });
   }
 
   // The sleeps begun so far.
@@ -110,9 +111,11 @@ class THorlogeEssai : public IHorloge {
   };
   class TReveil : public IReveil {
    public:
-    explicit TReveil(THorlogeEssai& AHorloge) : FHorloge(AHorloge), FDescripteur(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
+    explicit TReveil(THorlogeEssai& AHorloge)
+        : FHorloge(AHorloge), FDescripteur(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
       std::lock_guard LVerrou(FHorloge.FVerrou);
-      FAttente = FHorloge.FAttentes.insert(FHorloge.FAttentes.end(), {KInstantJamais, FDescripteur, true});
+      FAttente =
+          FHorloge.FAttentes.insert(FHorloge.FAttentes.end(), {KInstantJamais, FDescripteur, true});
     }
     ~TReveil() override {
       {

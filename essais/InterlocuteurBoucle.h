@@ -16,7 +16,8 @@ class TInterlocuteurBoucle : public TInterlocuteurDistant {
   }
   // AAutre is not counted: the pair is freed together.
   void Relier(TInterlocuteurBoucle* AAutre) { FAutre = AAutre; }
-  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t, TypeOctets& AReponse, bool AAsynchrone) override {
+  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t, TypeOctets& AReponse,
+                         bool AAsynchrone) override {
     TypeOctets LReponse;
     FAutre->TraiterRequete(std::move(ARequete), LReponse);
     if (!AAsynchrone) AReponse = std::move(LReponse);

@@ -14,7 +14,8 @@ class TJournalEssai : public TObjetInterfacable, public virtual IAdminJournalEve
   TS_INTERFACES(IAdminJournalEvenement)
   TJournalEssai() : TObjetInterfacable(true) {}
   std::vector<UString> Evenements;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override {
     Evenements.push_back(ACategorie + u"/" + DepuisUtf8(std::to_string(AStatut)) + u"/" + AMessage);
   }
   void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}

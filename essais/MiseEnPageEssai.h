@@ -108,7 +108,8 @@ class TNetFormatterEssai : public TNetFormatter {
   // A command class with a short type name is written under it, and a short
   // name read stands for its command class.
   int32_t EcrireMetaInfo(const IPtr<IMetaInfo>& AMetaInfo) override {
-    if (auto a = Supports<IAvecAliasCommande>(AMetaInfo)) return TNetFormatter::EcrireMetaInfo(a->GetMetaInfoAlias());
+    if (auto a = Supports<IAvecAliasCommande>(AMetaInfo))
+      return TNetFormatter::EcrireMetaInfo(a->GetMetaInfoAlias());
     return TNetFormatter::EcrireMetaInfo(AMetaInfo);
   }
   IPtr<IMetaInfo> LireMetaInfo() override {

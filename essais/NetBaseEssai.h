@@ -45,7 +45,9 @@ class TXiElevesNB : public TXiClientServeur<TypeEleveNB> {
  public:
   TS_CLASSE(TXiElevesNB, TXiClientServeur<TypeEleveNB>)
   TXiClassesNB* Classes = nullptr;
-  void DeclarerReferencements() override { DeclarerReferenceParIdent({u"NumeroClasse"}, Classes, true); }
+  void DeclarerReferencements() override {
+    DeclarerReferenceParIdent({u"NumeroClasse"}, Classes, true);
+  }
 };
 
 class TBaseNBXi : public TBaseXi {
@@ -69,11 +71,14 @@ template <class T>
 class TNetXiNB : public TNetXi {
  public:
   using TNetXi::TNetXi;
-  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override { s = &DescriptionEnregistrement<T>(); }
+  void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
+    s = &DescriptionEnregistrement<T>();
+  }
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<T*>(AMemoire) = *static_cast<const T*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<T*>(AStocke) = *static_cast<const T*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
@@ -93,8 +98,8 @@ class TNetXiNB : public TNetXi {
 
 template <class T>
 TNetXi* ConstruireNetXiNB(TNetBase* ABase, int32_t ALongueurVersion, const uint8_t* AVersion,
-                          IPtr<ISessionDeTravail> ASession, const UString& ANom, TXiClientServeur_* ATable,
-                          TBaseXi*) {
+                          IPtr<ISessionDeTravail> ASession, const UString& ANom,
+                          TXiClientServeur_* ATable, TBaseXi*) {
   return CreerNonCompte<TNetXiNB<T>>(ABase, ALongueurVersion, AVersion, std::move(ASession), ANom,
                                      ATable);
 }
@@ -106,7 +111,9 @@ class TNetFormatterNB : public TNetFormatter {
   TS_CLASSE(TNetFormatterNB, TNetFormatter)
   using TNetFormatter::TNetFormatter;
   static constexpr uint16_t KSignature = 0x424E;
-  static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) { return ASignature == KSignature; }
+  static bool AccepteSignature(uint16_t ASignature, const UString&, IFormatter*) {
+    return ASignature == KSignature;
+  }
   // The product of the files written and read (tests of products set it).
   static TypeProduitCorvalis& ProduitFichier() {
     static TypeProduitCorvalis p = PCV_CSTEST;
@@ -165,7 +172,8 @@ class TNetFormatterNB : public TNetFormatter {
     int32_t LTaille = 0;
     LireString(LNom);
     LireLongInt(LTaille);
-    if (LTaille < 0 || LTaille > GetFlux()->Restant()) throw EReadError(u"taille de section invalide");
+    if (LTaille < 0 || LTaille > GetFlux()->Restant())
+      throw EReadError(u"taille de section invalide");
     const int64_t LDebut = GetFlux()->GetPosition();
     TCustomNetDonnee* d = Base()->GetNetDonneeParNom(LNom);
     if (!d) {
@@ -226,7 +234,9 @@ class TPersonnalisationNB : public TPersonnalisationNetBase {
                              IPtr<ISessionDeTravail>& ASession, IControleBase*) override {
     ASession = Nouveau<TSessionNB>(AGestionnaire, nullptr);
   }
-  void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override { AListe = Patcheurs; }
+  void GetListePatcheurs(TNetBase*, IPtr<IListePatcheursNetBase>& AListe) override {
+    AListe = Patcheurs;
+  }
   IPtr<IFichierNetBase> Conteneur;
   IPtr<IListePatcheursNetBase> Patcheurs;
 };
@@ -238,8 +248,8 @@ class TPersonnalisationFichierBase : public TPersonnalisationNetBase {
   TS_CLASSE(TPersonnalisationFichierBase, TPersonnalisationNetBase)
   using TPersonnalisationNetBase::TPersonnalisationNetBase;
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
-    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase), TBinaryFormatterClass{},
-                                        UString(u".base"));
+    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
+                                        TBinaryFormatterClass{}, UString(u".base"));
   }
   void PublierBase(TNetBase*) override {}
 };
@@ -268,7 +278,8 @@ class TNetBaseNB : public TNetBase {
     const uint8_t v1[] = {1};
     CreerNetXi(&ConstruireNetXiNB<TypeClasseNB>, TXiClassesNB::ClasseStatique(), 1, v1, u"CLASSES");
     CreerNetXi(&ConstruireNetXiNB<TypeEleveNB>, TXiElevesNB::ClasseStatique(),
-               static_cast<int32_t>(VersionEleves.Numeros.size()), VersionEleves.Numeros.data(), u"ELEVES");
+               static_cast<int32_t>(VersionEleves.Numeros.size()), VersionEleves.Numeros.data(),
+               u"ELEVES");
     ++Instanciations;
   }
   bool GererParametresUtilisateurs(bool ALecture) override {

@@ -44,7 +44,9 @@ class TNetDonneeEssai : public TCustomNetDonnee {
       AFormatter->EcrireString(t);
     }
   }
-  void LireEntete(IFormatter* AFormatter, IPtr<IErreur>&) override { AFormatter->LireLongInt(FNombreLu); }
+  void LireEntete(IFormatter* AFormatter, IPtr<IErreur>&) override {
+    AFormatter->LireLongInt(FNombreLu);
+  }
   void LireDonnee(IFormatter* AFormatter, IPtr<IErreur>&) override {
     FArticles.clear();
     for (int32_t i = 0; i < FNombreLu; ++i) {
@@ -67,7 +69,7 @@ class TNetDonneeEssai : public TCustomNetDonnee {
   std::vector<int32_t> FCommandes;
   int32_t FNombreLu = 0;
   int32_t FDebuts = 0, FFins = 0;
-  bool FErreurEcriture = false;    // an error returned by the write
+  bool FErreurEcriture = false;     // an error returned by the write
   bool FExceptionEcriture = false;  // an exception in the middle of the write
 };
 
@@ -171,10 +173,12 @@ class TNetFormatterSections : public TNetFormatter {
     if (LEtiquette != u"PARAM") Echec(u"Erreur lecture Entete signature parametres incorrectes");
     int32_t LTaille = 0;
     LireLongInt(LTaille);
-    if (LTaille < 0 || LTaille > GetFlux()->Restant()) Echec(u"Erreur lecture Entete taille lue et écrites");
+    if (LTaille < 0 || LTaille > GetFlux()->Restant())
+      Echec(u"Erreur lecture Entete taille lue et écrites");
     const int64_t LDebut = GetFlux()->GetPosition();
     Conteneur()->LireParametresBase(this, AErreur);
-    if (GetFlux()->GetPosition() - LDebut != LTaille) Echec(u"Erreur lecture Entete taille lue et écrites");
+    if (GetFlux()->GetPosition() - LDebut != LTaille)
+      Echec(u"Erreur lecture Entete taille lue et écrites");
   }
   int32_t NombreDonneesAnnoncees() override { return FNombreAnnonce; }
   bool DebutDonnees() override { return Etiquette(u"DATA"); }
@@ -185,7 +189,8 @@ class TNetFormatterSections : public TNetFormatter {
     LireString(LClasse);
     LireLongInt(LTaille);
     const int64_t LDebut = GetFlux()->GetPosition();
-    if (LTaille < 0 || LTaille > GetFlux()->Restant()) throw EReadError(u"Erreur de lecture du flux");
+    if (LTaille < 0 || LTaille > GetFlux()->Restant())
+      throw EReadError(u"Erreur de lecture du flux");
     TCustomNetDonnee* d = Conteneur()->ChercherNetDonnee(LNom);
     if (!d) {
       GetFlux()->SetPosition(LDebut + LTaille);
@@ -204,7 +209,8 @@ class TNetFormatterSections : public TNetFormatter {
     int32_t LTaille = 0, LValeur = 0;
     UString LNom;
     LireLongInt(LTaille);
-    if (LTaille < 0 || LTaille > GetFlux()->Restant()) throw EReadError(u"Erreur de lecture du flux");
+    if (LTaille < 0 || LTaille > GetFlux()->Restant())
+      throw EReadError(u"Erreur de lecture du flux");
     LireString(LNom);
     LireLongInt(LValeur);
     TCustomNetDonnee* d = Conteneur()->ChercherNetDonnee(LNom);
@@ -280,7 +286,9 @@ class TListeSansEcritureEssai : public TListeNetFormatterClass {
  public:
   TS_CLASSE(TListeSansEcritureEssai, TListeNetFormatterClass)
  protected:
-  void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<TNetFormatterSections>()}; }
+  void DeclarerFormatters() override {
+    FFormatters = {ClasseNetFormatter<TNetFormatterSections>()};
+  }
 };
 
 class TNetBaseEssai : public TObjetInterfacable, public virtual INetBaseFichier {

@@ -381,7 +381,8 @@ class TSystemeFichiersEssai : public TSystemeFichiersPosix {
       if (it != FDescripteurs.end()) LDossier = it->second.Chemin;
     }
     if (LDossier.empty() || ANom.empty() || ANom[0] == '/') {
-      if (Refuser(TOperationFichier::Suppression, [&] { return "unlinkat(" + ANom + ")"; })) return -1;
+      if (Refuser(TOperationFichier::Suppression, [&] { return "unlinkat(" + ANom + ")"; }))
+        return -1;
       return TSystemeFichiersPosix::SupprimerDans(ADossier, ANom, ADrapeaux);
     }
     const std::string LChemin = LDossier + "/" + ANom;

@@ -7,6 +7,8 @@
 
 namespace tessaron::essai {
 
-inline std::string S(const UString& ATexte) { return VersUtf8(ATexte); }
+inline std::string S(const UString& ATexte) {
+  return VersUtf8(ATexte);
+}
 
 }  // namespace tessaron::essai

@@ -16,7 +16,8 @@
 #include "fuzz/CiblesFuzz.h"
 
 #if TESSARON_LIBFUZZER
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*UserCb)(const uint8_t* Data, size_t Size));
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*UserCb)(const uint8_t* Data, size_t Size));
 #endif
 
 namespace {
@@ -51,7 +52,8 @@ int Rejouer(int argc, char** argv, const TCibleFuzz& ACible) {
       std::fprintf(stderr, "%s: unreadable\n", f.c_str());
       return 1;
     }
-    std::vector<uint8_t> LOctets((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> LOctets((std::istreambuf_iterator<char>(LFlux)),
+                                 std::istreambuf_iterator<char>());
     ACible.Tester(LOctets.data(), LOctets.size());
   }
   std::printf("%s: %zu inputs replayed\n", ACible.Nom, LFichiers.size());

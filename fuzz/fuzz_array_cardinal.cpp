@@ -5,11 +5,10 @@
 // bytes do not hold. What the XML form reads, it writes back identically.
 #include <cstdint>
 #include <cstdlib>
+#include <pugixml.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ArrayOfNumero.h"

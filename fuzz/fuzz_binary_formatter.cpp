@@ -16,8 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const bool LAvecTaille = AOctets[0] & 1;
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
   IPtr<TBinaryFormatter> LFormateur =
-      LAvecTaille ? IPtr<TBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &LFlux))
-                  : Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
+      LAvecTaille
+          ? IPtr<TBinaryFormatter>(Nouveau<TBinaryFormatterWithSize>(ENC_UTF8, false, &LFlux))
+          : Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   try {
     IPtr<IInterface> LObjet = LFormateur->LireInterface(TFSTout::Instance());
     // Whatever follows is read as a second object.

@@ -15,12 +15,14 @@
 using namespace tessaron;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
-  const UString LTexte = DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille));
+  const UString LTexte =
+      DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille));
   TypeParamInstallationHebergee LParam;
   try {
     LireParamInstallationHebergee(LTexte, LParam);
   } catch (const EConvertError& e) {
-    if (e.Message() != Charger(RS_ChaineTronquee) && e.Message() != Charger(RS_ParametreIncorrect)) std::abort();
+    if (e.Message() != Charger(RS_ChaineTronquee) && e.Message() != Charger(RS_ParametreIncorrect))
+      std::abort();
     if (!(LParam == TypeParamInstallationHebergee{})) std::abort();
     return 0;
   }

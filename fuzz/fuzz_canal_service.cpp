@@ -21,17 +21,20 @@ constexpr TypeCanal KCanalFuzz = 7;
 
 // The local interlocutor (never activated: whatever it would send is dropped).
 TInterlocuteurLocalServiceCommunication& LocalFuzz() {
-  static IPtr<TInterlocuteurLocalServiceCommunication> LLocal = Nouveau<TInterlocuteurLocalServiceCommunication>(
-      0, Nouveau<TPointDAttacheClientTubeNomme>(u"\\\\.\\pipe\\Corvalis\\Fuzz\\Canal", PIPE_READMODE_MESSAGE, 0u),
-      KTypeDeClientAdministration, KIdentifiantInterlocuteursServiceCommunication);
+  static IPtr<TInterlocuteurLocalServiceCommunication> LLocal =
+      Nouveau<TInterlocuteurLocalServiceCommunication>(
+          0,
+          Nouveau<TPointDAttacheClientTubeNomme>(u"\\\\.\\pipe\\Corvalis\\Fuzz\\Canal",
+                                                 PIPE_READMODE_MESSAGE, 0u),
+          KTypeDeClientAdministration, KIdentifiantInterlocuteursServiceCommunication);
   return *LLocal;
 }
 
 bool BienForme(const std::vector<uint8_t>& m) {
   if (m.size() < KTailleEnteteMessageCanal) return false;
   const auto Lire = [&](size_t p) {
-    return static_cast<int32_t>(uint32_t(m[p]) | uint32_t(m[p + 1]) << 8 | uint32_t(m[p + 2]) << 16 |
-                                uint32_t(m[p + 3]) << 24);
+    return static_cast<int32_t>(uint32_t(m[p]) | uint32_t(m[p + 1]) << 8 |
+                                uint32_t(m[p + 2]) << 16 | uint32_t(m[p + 3]) << 24);
   };
   return Lire(0) == 3 && m[16] <= 1 && Lire(12) >= 0 &&
          static_cast<size_t>(Lire(12)) == m.size() - KTailleEnteteMessageCanal;
@@ -48,13 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     LMessage = LReste;
   } else {
     static TChiffreurAES128 LFixe(CleFixeCanal(), CRYPT_MODE_CBC);
-    LMessage = EncoderMessageCanal(static_cast<int32_t>(KAutorisationCleFixe), AOctets[0] >> 1, false,
-                                   KIdentifiantInterlocuteursServiceCommunication, LFixe.Chiffrer(LReste));
+    LMessage =
+        EncoderMessageCanal(static_cast<int32_t>(KAutorisationCleFixe), AOctets[0] >> 1, false,
+                            KIdentifiantInterlocuteursServiceCommunication, LFixe.Chiffrer(LReste));
   }
   const bool LBienForme = BienForme(LMessage);
   const bool LReponse = LBienForme && LMessage[16] == 1;
   const std::vector<uint8_t> LCopie = LMessage;
-  auto LDistant = Nouveau<TInterlocuteurDistantServiceCommunication>(&LLocal, KCanalFuzz, LLocal.DonneesPartagees());
+  auto LDistant = Nouveau<TInterlocuteurDistantServiceCommunication>(&LLocal, KCanalFuzz,
+                                                                     LLocal.DonneesPartagees());
   LDistant->SurReceptionDonnees(KCanalFuzz, LMessage);
   if (!LBienForme && LDistant->GetCanal() != -1) std::abort();
   if (LReponse && (LMessage != LCopie || LDistant->GetCanal() == -1)) std::abort();

@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   try {
     const int32_t LClaire = TChiffreurClientServeur::TailleApresDechiffrement(AOctets, LTaille);
     std::vector<uint8_t> LSortie(static_cast<size_t>(LClaire) + 1, 0xA5);
-    if (LChiffreur.TryDechiffrer(AOctets, LTaille, LClaire, LSortie.data()) && LSortie.back() != 0xA5) abort();
+    if (LChiffreur.TryDechiffrer(AOctets, LTaille, LClaire, LSortie.data()) &&
+        LSortie.back() != 0xA5)
+      abort();
   } catch (const EExceptionChiffrement&) {
   }
   return 0;

@@ -22,7 +22,8 @@ std::vector<uint8_t> EcrireCompteursFuzz(TCompteurIdentBaseDOrigine& ACompteurs)
   return flux.Octets();
 }
 
-void LireCompteursFuzz(TCompteurIdentBaseDOrigine& ACompteurs, const std::vector<uint8_t>& AOctets) {
+void LireCompteursFuzz(TCompteurIdentBaseDOrigine& ACompteurs,
+                       const std::vector<uint8_t>& AOctets) {
   TMemoryStream flux(AOctets);
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
   ACompteurs.Deserialiser(f.get(), nullptr);

@@ -31,14 +31,16 @@ TBaseCorrespondanceEleveEssai* BaseCorrespondanceFuzz() {
       const char16_t* Prenom;
       int32_t Annee;
     } LEleves[] = {
-        {u"Dupré", u"élodie", 2010}, {u"Duprez", u"Élodie", 2010}, {u"Dupre", u"Jean Luc", 2011},
-        {u"Dupre", u"Jean Paul", 2011}, {u"DUPRE", u"Jean", 0},    {u"", u"", 0},
-        {u"Ωmega", u"Ψ", 2009},       {u"a\xD800", u"\xDC00", 2012}, {u"Lévêque", u"", 2010},
-        {u"O'Neil", u"Anne-Marie", 2010},
+        {u"Dupré", u"élodie", 2010},   {u"Duprez", u"Élodie", 2010},
+        {u"Dupre", u"Jean Luc", 2011}, {u"Dupre", u"Jean Paul", 2011},
+        {u"DUPRE", u"Jean", 0},        {u"", u"", 0},
+        {u"Ωmega", u"Ψ", 2009},        {u"a\xD800", u"\xDC00", 2012},
+        {u"Lévêque", u"", 2010},       {u"O'Neil", u"Anne-Marie", 2010},
     };
     uint32_t k = 0;
     for (const auto& l : LEleves) {
-      TypeEleve e = b->EleveEssai(l.Nom, l.Prenom, l.Annee ? NaissanceEssai(l.Annee, 3, 4) : TDateTime());
+      TypeEleve e =
+          b->EleveEssai(l.Nom, l.Prenom, l.Annee ? NaissanceEssai(l.Annee, 3, 4) : TDateTime());
       e.Prenom2 = l.Prenom;
       ++k;
       if (k % 2) e.NumeroNational = UString(l.Nom) + char16_t(u'0' + k);
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   LChamps.resize(std::max<size_t>(LChamps.size(), 6));
 
   TBaseCorrespondanceEleveEssai* b = BaseCorrespondanceFuzz();
-  TypeEleve e = b->EleveEssai(LChamps[0], LChamps[1], LEntete & 0x400 ? NaissanceEssai(2010, 3, 4) : TDateTime());
+  TypeEleve e = b->EleveEssai(LChamps[0], LChamps[1],
+                              LEntete & 0x400 ? NaissanceEssai(2010, 3, 4) : TDateTime());
   e.Prenom2 = LChamps[2];
   e.Prenom3 = LChamps[3];
   e.NumeroNational = LChamps[4];
@@ -79,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
       e, static_cast<TypeCriteresIdentificationEleve>(LEntete & CIE_Tous), (LEntete & 0x8000) != 0);
   if (n != 0 && !b->Eleves->ArticleExiste(n)) std::abort();
   for (int m = MNP_Nom; m <= MNP_1er_PrenomFormatte + 1; ++m) {
-    const UString LNom = NomEtPrenomSelonMode(LChamps[0], LChamps[1], LChamps[5], static_cast<TypeModeNomEtPrenom>(m));
+    const UString LNom = NomEtPrenomSelonMode(LChamps[0], LChamps[1], LChamps[5],
+                                              static_cast<TypeModeNomEtPrenom>(m));
     if (m > MNP_1er_PrenomFormatte && !LNom.empty()) std::abort();
   }
   return 0;

@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   std::vector<uint32_t> LClasses, LProfs;
   for (int i = 0; i < 4; ++i) LClasses.push_back(e.Classe());
   for (int i = 0; i < 4; ++i) LProfs.push_back(e.Prof());
-  const uint32_t LGroupe = e.Groupe({CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, LClasses[0]),
-                                     CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, LClasses[1])});
+  const uint32_t LGroupe =
+      e.Groupe({CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, LClasses[0]),
+                CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, LClasses[1])});
   auto LNumero = [&](const std::vector<uint32_t>& ATous) -> uint32_t {
     const uint8_t o = l.Octet();
     return o % 8 < ATous.size() ? ATous[o % 8] : (o % 8 == 7 ? 0 : 900 + o);
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const auto LMode = TypeModeRepartitionCours(l.Octet() % 9);
   const uint8_t LForme = l.Octet();
   const TypeGenrePeriode LPeriode = TypeGenrePeriode(LForme % 4 == 3 ? 2 : LForme % 4);
-  const TypeEtatCours LEtat = (LForme >> 2) % 3 == 0 ? TypeEtatCours::APoser
+  const TypeEtatCours LEtat = (LForme >> 2) % 3 == 0   ? TypeEtatCours::APoser
                               : (LForme >> 2) % 3 == 1 ? TypeEtatCours::Pose
                                                        : TypeEtatCours::Impose;
   const uint32_t LRacine = e.Racine(1 + l.Octet() % 8, LEtat, 2, LPeriode);
@@ -60,11 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
 
   std::vector<TypeInfoPartition> LPartitions(l.Octet() % 3);
   for (TypeInfoPartition& p : LPartitions)
-    p = {LNumero(LClasses), TypeGenreGenerationAutomatiquePartie(l.Octet() % 11), u"P", bool(l.Octet() & 1)};
+    p = {LNumero(LClasses), TypeGenreGenerationAutomatiquePartie(l.Octet() % 11), u"P",
+         bool(l.Octet() & 1)};
   std::vector<TypeInfoPartie> LParties(l.Octet() % 4);
   for (TypeInfoPartie& p : LParties) {
     const uint8_t o = l.Octet();
-    p = {u"G&#", LNumero(LClasses), o & 1 ? 0u : 900u + o, TypeGenreGenerationAutomatiquePartie(o % 11), 1};
+    p = {u"G&#", LNumero(LClasses), o & 1 ? 0u : 900u + o,
+         TypeGenreGenerationAutomatiquePartie(o % 11), 1};
   }
   TypeRecNumerosRessourcesParGenre LRess;
   for (int i = l.Octet() % 4; i > 0; --i) LRess.NumerosClasse.push_back(LNumero(LClasses));
@@ -74,10 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   std::vector<TypePrecisionGroupe> LPrecGroupes(l.Octet() % 5);
   for (TypePrecisionGroupe& g : LPrecGroupes) {
     g.GroupeReutilise = l.Octet() % 5 == 0 ? LGroupe : 0;
-    for (int i = l.Octet() % 3; i > 0; --i) g.LstEleves.push_back({bool(l.Octet() & 1), l.Indice()});
+    for (int i = l.Octet() % 3; i > 0; --i)
+      g.LstEleves.push_back({bool(l.Octet() & 1), l.Indice()});
   }
-  const std::vector<TypeInfoPartie> LMat(LParties.begin(), LParties.begin() + std::ptrdiff_t(LParties.size() / 2));
-  const std::vector<TypeInfoPartie> LSaufMat(LParties.begin() + std::ptrdiff_t(LParties.size() / 2), LParties.end());
+  const std::vector<TypeInfoPartie> LMat(LParties.begin(),
+                                         LParties.begin() + std::ptrdiff_t(LParties.size() / 2));
+  const std::vector<TypeInfoPartie> LSaufMat(LParties.begin() + std::ptrdiff_t(LParties.size() / 2),
+                                             LParties.end());
 
   const TypeDomaine LVerrou = SemainesDe(5, 6);
   e.Base->ParametresConfiguration()->SetDomaineVerrouSemaines(LVerrou);
@@ -86,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   uint32_t LFrac = 0;
   bool LCree = false;
   try {
-    LCree = e.Complexe->CreerSeancesCours({}, LRacine, LDomaine, LMode, LPartitions, LMat, LSaufMat, LRess, LPrecProfs,
-                                          LPrecGroupes, LGroupes, LFils, LFrac);
+    LCree = e.Complexe->CreerSeancesCours({}, LRacine, LDomaine, LMode, LPartitions, LMat, LSaufMat,
+                                          LRess, LPrecProfs, LPrecGroupes, LGroupes, LFils, LFrac);
   } catch (const Exception&) {
     LCree = false;
   }

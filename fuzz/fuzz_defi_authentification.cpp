@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   }
   // A genuine challenge with the input over its last bytes.
   std::vector<uint8_t> LMele = LVrai;
-  for (size_t i = 0; i < ATaille && i < LMele.size(); ++i) LMele[LMele.size() - 1 - i] ^= AOctets[i];
+  for (size_t i = 0; i < ATaille && i < LMele.size(); ++i)
+    LMele[LMele.size() - 1 - i] ^= AOctets[i];
   LTicks = 0xFFFFFF00u;
   if (LMele != LVrai && LDefis.EstValide(LMele)) abort();
   return 0;

@@ -41,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   g[GCM_KIV] = LPremier;
   g[GCM_VIESCOLAIRE] = LSecond;
   i->AjusterDroits(LNiveau, g);
-  if (g[GCM_KIV].size() != CTailleDroitsKIV || g[GCM_VIESCOLAIRE].size() != CTailleEnsembleDroits) std::abort();
-  for (auto f : {ConvertirDroitsSCOAvant3010, ConvertirDroitsSCOAvant3020, ConvertirDroitsSCOAvant4001,
-                 ConvertirDroitsSCOAvant4002})
+  if (g[GCM_KIV].size() != CTailleDroitsKIV || g[GCM_VIESCOLAIRE].size() != CTailleEnsembleDroits)
+    std::abort();
+  for (auto f : {ConvertirDroitsSCOAvant3010, ConvertirDroitsSCOAvant3020,
+                 ConvertirDroitsSCOAvant4001, ConvertirDroitsSCOAvant4002})
     if (f(LSecond).size() != CTailleEnsembleDroits) std::abort();
   return 0;
 }

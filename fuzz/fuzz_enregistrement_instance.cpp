@@ -16,10 +16,21 @@ using namespace tessaron;
 namespace {
 
 bool LigneDUniteAdmise(std::string_view l) {
-  static constexpr std::string_view KDebuts[] = {
-      "[Unit]", "[Service]", "[Install]", "Description=", "Requires=", "After=", "StartLimitIntervalSec=",
-      "StartLimitBurst=", "Type=", "ExecStart=", "Restart=", "RestartSec=", "User=", "AmbientCapabilities=",
-      "WantedBy="};
+  static constexpr std::string_view KDebuts[] = {"[Unit]",
+                                                 "[Service]",
+                                                 "[Install]",
+                                                 "Description=",
+                                                 "Requires=",
+                                                 "After=",
+                                                 "StartLimitIntervalSec=",
+                                                 "StartLimitBurst=",
+                                                 "Type=",
+                                                 "ExecStart=",
+                                                 "Restart=",
+                                                 "RestartSec=",
+                                                 "User=",
+                                                 "AmbientCapabilities=",
+                                                 "WantedBy="};
   if (l.empty()) return true;
   for (std::string_view d : KDebuts)
     if (l.starts_with(d)) return true;
@@ -40,13 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
       e.Arguments.front().empty() || e.Arguments.front()[0] != u'/')
     std::abort();
   TypeEnregistrementInstance LRelu;
-  if (!LireEnregistrementInstance(EcrireEnregistrementInstance(e), LRelu, LErreur) || !(LRelu == e)) std::abort();
+  if (!LireEnregistrementInstance(EcrireEnregistrementInstance(e), LRelu, LErreur) || !(LRelu == e))
+    std::abort();
   for (bool LNotify : {false, true}) {
     const std::string u = TexteUniteSystemd(e, LNotify);
     size_t p = 0;
     while (p < u.size()) {
       const size_t f = u.find('\n', p);
-      if (f == std::string::npos || !LigneDUniteAdmise(std::string_view(u).substr(p, f - p))) std::abort();
+      if (f == std::string::npos || !LigneDUniteAdmise(std::string_view(u).substr(p, f - p)))
+        std::abort();
       p = f + 1;
     }
   }

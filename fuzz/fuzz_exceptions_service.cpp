@@ -161,7 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   g->SetContexte(e.Contexte);
   g->EcrireObjet(static_cast<IFSTout*>(LLue.get()), TFSTout::Instance());
   LCopie.Seek(0, soBeginning);
-  const std::unique_ptr<EExceptionSerialisable> LRelue = LireException(g.get(), TFSTout::Instance());
+  const std::unique_ptr<EExceptionSerialisable> LRelue =
+      LireException(g.get(), TFSTout::Instance());
   if (!LRelue) std::abort();
   const EExceptionSerialisable &a = *LLue, &b = *LRelue;
   if (typeid(a) != typeid(b) || a.Message() != b.Message()) std::abort();

@@ -30,7 +30,8 @@ struct TDossierFuzzExtracteur {
   std::filesystem::path Racine;
   TDossierFuzzExtracteur() {
     const char* LTmp = std::getenv("TMPDIR");
-    std::string LModele = std::string(LTmp && *LTmp == '/' ? LTmp : "/tmp") + "/fuzz-extracteur-XXXXXX";
+    std::string LModele =
+        std::string(LTmp && *LTmp == '/' ? LTmp : "/tmp") + "/fuzz-extracteur-XXXXXX";
     if (!::mkdtemp(LModele.data())) std::abort();
     Racine = LModele;
   }
@@ -41,11 +42,13 @@ struct TDossierFuzzExtracteur {
   UString U(const char* ANom) const { return DepuisUtf8((Racine / ANom).string()); }
 };
 
-class TInformationFuzzExtracteur : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationFuzzExtracteur : public TObjetInterfacable,
+                                   public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationFuzzExtracteur, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
-  explicit TInformationFuzzExtracteur(UString ADonnees) : TObjetInterfacable(true), FDonnees(std::move(ADonnees)) {}
+  explicit TInformationFuzzExtracteur(UString ADonnees)
+      : TObjetInterfacable(true), FDonnees(std::move(ADonnees)) {}
   UString GetNomProduit() override { return u"Tessaron"; }
   UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
   TypeVersion GetVersion() override { return {7, 1, 3}; }
@@ -62,8 +65,8 @@ void VerifierFuzzExtracteur(const std::filesystem::path& ARacine) {
        !e && it != std::filesystem::recursive_directory_iterator(); it.increment(e)) {
     if (it->is_symlink()) std::abort();
     const std::string r = it->path().lexically_relative(ARacine).string();
-    const bool LPermis = r == "in.zip" || r == "dehors" || r == "d" || r == "donnees" || r.starts_with("d/") ||
-                         r.starts_with("donnees/");
+    const bool LPermis = r == "in.zip" || r == "dehors" || r == "d" || r == "donnees" ||
+                         r.starts_with("d/") || r.starts_with("donnees/");
     if (!LPermis) std::abort();
     if (it->path().filename().string().starts_with(".sonde-")) std::abort();
   }
@@ -91,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   }
   TMemoryStream LFlux;
   LFlux.WriteBuffer(AOctets, static_cast<int64_t>(ATaille));
-  const TypeFichiersAnnexesArchives LTout = TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(511);
+  const TypeFichiersAnnexesArchives LTout =
+      TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(511);
   TConstructeurDescriptifAncienneBaseCompactee LAncien(u".kiv");
   try {
     TExtracteurArchiveBaseComplete x(LDossier.U("d"), &LAncien, u".kiv", u"Neuf", LTout);

@@ -49,8 +49,10 @@ struct TMondeFuzz {
     fs::create_symlink("../dehors", Racine / "lien", e);
     Base = CreerNonCompte<TBaseXiSco>();
     Base->InitialiserBaseVide();
-    Base->XiFichierExterne()->SetInstanciateur(Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
-        DepuisUtf8(Dossier.string()), std::vector<essai::TGenreFichierExterneEssai>{{KGenre, u"racine"}}, u"/rollback"));
+    Base->XiFichierExterne()->SetInstanciateur(
+        Nouveau<essai::TInstanciateurConfigurationFichierExterneEssai>(
+            DepuisUtf8(Dossier.string()),
+            std::vector<essai::TGenreFichierExterneEssai>{{KGenre, u"racine"}}, u"/rollback"));
     Service = Nouveau<TServiceFichierExterne>(&Liste, Base, Base->XiFichierExterne(), nullptr);
   }
   ~TMondeFuzz() {
@@ -63,7 +65,8 @@ struct TMondeFuzz {
   // Every regular file under the test folder (links not followed).
   size_t NombreFichiers() const {
     size_t n = 0;
-    for (auto it = fs::recursive_directory_iterator(Dossier); it != fs::recursive_directory_iterator(); ++it)
+    for (auto it = fs::recursive_directory_iterator(Dossier);
+         it != fs::recursive_directory_iterator(); ++it)
       n += it->is_regular_file() && !it->is_symlink();
     return n;
   }
@@ -75,7 +78,8 @@ TMondeFuzz& Monde() {
 }
 
 bool Dessous(const fs::path& AChemin, const fs::path& ADossier) {
-  const std::string c = fs::weakly_canonical(AChemin).string(), d = fs::weakly_canonical(ADossier).string();
+  const std::string c = fs::weakly_canonical(AChemin).string(),
+                    d = fs::weakly_canonical(ADossier).string();
   return c.size() > d.size() + 1 && c.compare(0, d.size(), d) == 0 && c[d.size()] == '/';
 }
 
@@ -97,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   }
   if (LDeplace) {
     bool LTrouve = false;
-    for (auto it = fs::recursive_directory_iterator(m.Racine); it != fs::recursive_directory_iterator(); ++it)
+    for (auto it = fs::recursive_directory_iterator(m.Racine);
+         it != fs::recursive_directory_iterator(); ++it)
       if (it->is_regular_file() && !it->is_symlink() && it->path() != m.Racine / "graine") {
         if (!Dessous(it->path(), m.Racine)) std::abort();
         fs::rename(it->path(), m.Racine / "graine");

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     LTexte.push_back(static_cast<char16_t>(AOctets[k] | (AOctets[k + 1] << 8)));
   const TDateTime h = TXiLibelleHoraire::HoraireDeTexte(LTexte);
   // At most 23 hours and 65535 minutes, or one whole day.
-  if (!std::isfinite(h.Valeur) || h.Valeur < 0 || h.Valeur > (23 * 60 + 65535) / 1440.0) std::abort();
+  if (!std::isfinite(h.Valeur) || h.Valeur < 0 || h.Valeur > (23 * 60 + 65535) / 1440.0)
+    std::abort();
   UString LSortie;
   TXiLibelleHoraire::TexteDeHoraire(h, LSortie);
   if (LSortie.size() != 5 || LSortie[2] != u':') std::abort();

@@ -12,7 +12,8 @@ using namespace tessaron;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   // The first byte chooses the paragraph break; the rest is the text in UTF-8.
-  const UString LHtml = DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets) + 1, ATaille - 1));
+  const UString LHtml =
+      DepuisUtf8(std::string_view(reinterpret_cast<const char*>(AOctets) + 1, ATaille - 1));
   const UString LTexte = ConvertirHtmlEnTexte(LHtml);
   const UString LSansBalises = SupprimerBalisesHtml(LHtml);
   // Without a "<" there is no tag: the text stays as it is.

@@ -54,7 +54,8 @@ void Ensembles(const UString& s) {
   const bool r = H::StringToEnsembleCardinal(s, c);
   if ((!r && c.Count() != 0) || size_t(c.Count()) > KNombreMaxElementsEnsembleLu) std::abort();
   TypeEnsembleCardinal LRelu;
-  if (!H::StringToEnsembleCardinal(H::EnsembleCardinalToString(c), LRelu) || LRelu.Count() != c.Count())
+  if (!H::StringToEnsembleCardinal(H::EnsembleCardinalToString(c), LRelu) ||
+      LRelu.Count() != c.Count())
     std::abort();
   TypeEnsembleInteger i;
   if (!H::StringToEnsembleInteger(s, i) && i.Count() != 0) std::abort();
@@ -119,14 +120,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string_view LTexte(reinterpret_cast<const char*>(AOctets) + 1, ATaille - 1);
   const UString s = DepuisUtf8(LTexte);
   switch (AOctets[0] % 8) {
-    case 0: Nombres(s); break;
-    case 1: Dates(s); break;
-    case 2: Semaines(s); break;
-    case 3: Ensembles(s); break;
-    case 4: Couleurs(s); break;
-    case 5: Decodeurs(LTexte); break;
-    case 6: Xml(s); break;
-    default: Notes(s); break;
+    case 0:
+      Nombres(s);
+      break;
+    case 1:
+      Dates(s);
+      break;
+    case 2:
+      Semaines(s);
+      break;
+    case 3:
+      Ensembles(s);
+      break;
+    case 4:
+      Couleurs(s);
+      break;
+    case 5:
+      Decodeurs(LTexte);
+      break;
+    case 6:
+      Xml(s);
+      break;
+    default:
+      Notes(s);
+      break;
   }
   return 0;
 }

@@ -36,12 +36,14 @@ void RequeteFuzzEcoute(std::string_view AOctets) {
   LReglages.TailleMaxCorps = 65536;
   auto e = Nouveau<TEchangeConnexionHttp>(u"/essai");
   std::string LCorps;
-  const uint16_t s = AnalyserRequeteHttp(AOctets, u"http://+:80/essai/", LReglages, e->Requete(), LCorps);
+  const uint16_t s =
+      AnalyserRequeteHttp(AOctets, u"http://+:80/essai/", LReglages, e->Requete(), LCorps);
   if (s != 0) {
     if (s != 400 && s != 404 && s != 413) std::abort();
     return;
   }
-  if (LCorps.size() > LReglages.TailleMaxCorps || e->Requete().Verbe == HttpVerbUnparsed) std::abort();
+  if (LCorps.size() > LReglages.TailleMaxCorps || e->Requete().Verbe == HttpVerbUnparsed)
+    std::abort();
   e->AjouterAuCorps(LCorps.data(), static_cast<int64_t>(LCorps.size()));
   e->DecoderAdressesEtUrl();
   (void)e->GetParametre(u"a");

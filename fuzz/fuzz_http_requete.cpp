@@ -29,7 +29,8 @@ std::string_view Ligne(std::string_view& ATexte) {
 }
 
 bool Dans(std::string_view AVue, std::string_view ATout) {
-  return AVue.empty() || (AVue.data() >= ATout.data() && AVue.data() + AVue.size() <= ATout.data() + ATout.size());
+  return AVue.empty() ||
+         (AVue.data() >= ATout.data() && AVue.data() + AVue.size() <= ATout.data() + ATout.size());
 }
 
 void MultiPartie(std::string_view ATexte) {
@@ -37,8 +38,8 @@ void MultiPartie(std::string_view ATexte) {
   const UString LFrontiere = DepuisUtf8(Ligne(ATexte));
   std::string_view LValeur;
   UString LNomFichier;
-  const bool r = TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(LNom, LFrontiere, LValeur,
-                                                                              LNomFichier, ATexte);
+  const bool r = TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(
+      LNom, LFrontiere, LValeur, LNomFichier, ATexte);
   if (!Dans(LValeur, ATexte) || (!r && (!LValeur.empty() || !LNomFichier.empty()))) std::abort();
 }
 
@@ -53,7 +54,8 @@ void Decodage(std::string_view ATexte) {
   ExtraireParametreUrl(LTexte, LRequete, true, LValeur);
   if (LRequete.size() > LTaille) std::abort();
   UString v;
-  if (!TUtilitaireConnexionHttp::ExtraireParametreHttp(LRequete, LTexte, v) && !v.empty()) std::abort();
+  if (!TUtilitaireConnexionHttp::ExtraireParametreHttp(LRequete, LTexte, v) && !v.empty())
+    std::abort();
   (void)TUtilitaireConnexionHttp::ExtraireChaineProxy(u"10.0.0.2", LTexte);
 }
 
@@ -75,7 +77,8 @@ void Echange(std::string_view ATexte) {
   (void)e->GetChaineProxy();
   (void)e->GetFormatsCompression();
   UString LNom;
-  if (static_cast<size_t>(e->GetFichierPoste(u"fichier", LNom)->GetSize()) > ATexte.size()) std::abort();
+  if (static_cast<size_t>(e->GetFichierPoste(u"fichier", LNom)->GetSize()) > ATexte.size())
+    std::abort();
   try {
     e->SetLocation(DepuisUtf8(r.Cible));
   } catch (const EEnteteReponseHttpInvalide&) {

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     if (!LPhoto) return 0;
     int64_t LTailleJPEG = 0;
     try {
-      ReduirePhotoJPEG(*LPhoto, 1 + LPhoto->Image.Hauteur % 13, 1 + LPhoto->Image.Largeur % 11, LTailleJPEG,
-                       LTaille % 700);
+      ReduirePhotoJPEG(*LPhoto, 1 + LPhoto->Image.Hauteur % 13, 1 + LPhoto->Image.Largeur % 11,
+                       LTailleJPEG, LTaille % 700);
     } catch (const EImageInvalide&) {
     }
     return 0;
@@ -38,15 +38,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   try {
     TImageRVB LLue;
     switch (LChoix) {
-      case 0: LLue = LireBitmap(LImage, LTaille, LLimites); break;
+      case 0:
+        LLue = LireBitmap(LImage, LTaille, LLimites);
+        break;
       case 1: {
         int32_t LLargeur = 0, LHauteur = 0;
         DimensionsJPEG(LImage, LTaille, LLargeur, LHauteur);
         LLue = DecoderJPEG(LImage, LTaille, LLimites);
         break;
       }
-      case 2: LLue = DecoderPNG(LImage, LTaille, LLimites); break;
-      default: LLue = DecoderGIF(LImage, LTaille, LLimites); break;
+      case 2:
+        LLue = DecoderPNG(LImage, LTaille, LLimites);
+        break;
+      default:
+        LLue = DecoderGIF(LImage, LTaille, LLimites);
+        break;
     }
     Redimensionner(LLue, 1 + LLue.Largeur % 7, 1 + LLue.Hauteur % 5);
     TImageRVB LCible;

@@ -23,7 +23,8 @@ struct TDossiersFuzzInfosFichiers {
   fs::path Racine;
   std::vector<std::string> Autorises;
   TDossiersFuzzInfosFichiers() {
-    std::string LModele = tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-ifs-XXXXXX";
+    std::string LModele =
+        tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-ifs-XXXXXX";
     if (!::mkdtemp(LModele.data())) std::abort();
     Racine = fs::canonical(LModele);
     fs::create_directories(Racine / "SAUVEGARDE" / "sous");

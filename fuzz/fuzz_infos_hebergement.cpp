@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     if (!l.empty() && DecouperLoginsHebergement(JoindreLoginsHebergement(l)) != l) __builtin_trap();
     if (double(m.DateFinValidite) != 0) {
       TDateTime r;
-      if (!DateHebergementDepuisTexte(DateHebergementVersTexte(m.DateFinValidite), r)) __builtin_trap();
+      if (!DateHebergementDepuisTexte(DateHebergementVersTexte(m.DateFinValidite), r))
+        __builtin_trap();
     }
   }
   return 0;

@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 struct TDossierFuzzListeAnnees {
   fs::path Racine;
   TDossierFuzzListeAnnees() {
-    std::string LModele = tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-lap-XXXXXX";
+    std::string LModele =
+        tessaron::VersUtf8(tessaron::RepertoireTemporairePrive()) + "/fuzz-lap-XXXXXX";
     if (!::mkdtemp(LModele.data())) std::abort();
     Racine = fs::canonical(LModele);
     fs::create_directories(Racine / "AnneePrecedente");
@@ -35,7 +36,8 @@ struct TDossierFuzzListeAnnees {
   // The folder as each run starts: the two bases and nothing else.
   void Preparer() {
     std::error_code e;
-    for (const auto& f : fs::directory_iterator(Racine / "AnneePrecedente", e)) fs::remove_all(f.path(), e);
+    for (const auto& f : fs::directory_iterator(Racine / "AnneePrecedente", e))
+      fs::remove_all(f.path(), e);
     std::ofstream(Racine / "AnneePrecedente" / "{11111111-2222-3333-4444-555555555555}.bap") << "a";
     std::ofstream(Racine / "AnneePrecedente" / "{AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE}.bap") << "b";
   }
@@ -49,12 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille > (1 << 16)) return 0;
   LDossier.Preparer();
   {
-    std::ofstream f(LDossier.Racine / "AnneePrecedente" / "BasesAnneesPrecedentes.xml", std::ios::binary);
+    std::ofstream f(LDossier.Racine / "AnneePrecedente" / "BasesAnneesPrecedentes.xml",
+                    std::ios::binary);
     f.write(reinterpret_cast<const char*>(AOctets), static_cast<std::streamsize>(ATaille));
   }
   try {
-    auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, nullptr, nullptr, nullptr,
-                                                     DepuisUtf8(LDossier.Racine.string()));
+    auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, nullptr, nullptr,
+                                                     nullptr, DepuisUtf8(LDossier.Racine.string()));
     const std::string LAnnees = (LDossier.Racine / "AnneePrecedente").string() + "/";
     for (const TypeInfosBaseAnneePrecedente& b : g->GetListeBases()) {
       if (!EstIdentifiantBaseAnneePrecedente(b.Identifiant)) std::abort();

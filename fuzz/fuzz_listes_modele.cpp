@@ -81,12 +81,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const bool LAvecTaille = AOctets[0] & 1;
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
   switch ((AOctets[0] >> 1) % 6) {
-    case 0: LireEnsembleFuzz<TypeEnsembleGenreRessourceEtNumero>(LAvecTaille, LFlux); break;
-    case 1: LireListeFuzz<TypeListeGenreRessourceEtNumero>(LAvecTaille, LFlux); break;
-    case 2: LireEnsembleFuzz<TypeEnsembleDateTime>(LAvecTaille, LFlux); break;
-    case 3: LireListeFuzz<TypeListeIntervalDatetime>(LAvecTaille, LFlux); break;
-    case 4: LireListeFuzz<TypeListeDomaine>(LAvecTaille, LFlux); break;
-    default: LireListeFuzz<TypeListeCardinalDomaine>(LAvecTaille, LFlux); break;
+    case 0:
+      LireEnsembleFuzz<TypeEnsembleGenreRessourceEtNumero>(LAvecTaille, LFlux);
+      break;
+    case 1:
+      LireListeFuzz<TypeListeGenreRessourceEtNumero>(LAvecTaille, LFlux);
+      break;
+    case 2:
+      LireEnsembleFuzz<TypeEnsembleDateTime>(LAvecTaille, LFlux);
+      break;
+    case 3:
+      LireListeFuzz<TypeListeIntervalDatetime>(LAvecTaille, LFlux);
+      break;
+    case 4:
+      LireListeFuzz<TypeListeDomaine>(LAvecTaille, LFlux);
+      break;
+    default:
+      LireListeFuzz<TypeListeCardinalDomaine>(LAvecTaille, LFlux);
+      break;
   }
   return 0;
 }

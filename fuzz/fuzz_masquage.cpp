@@ -22,11 +22,21 @@ constexpr std::string_view KSecret = "Zq7Kx9Wv";
 
 // "%" stands for the secret.
 constexpr std::string_view KFormes[] = {
-    "password=%",          "MotDePasse : %",           "mot de passe: %",
-    "pass=%&",             "\"password\":\"%\"",       "\"pwd\": %,",
-    "<MotDePasse>%</MotDePasse>", "<Cle a=\"1\">%<", "Authorization: Basic %",
-    "Jeton='a %'",         "cle=\"b \\\" % c\"",       "X-Api-Key: %",
-    "_pwd=%",              "Token = % ",               "<Connexion MotDePasse=\"%\"/>",
+    "password=%",
+    "MotDePasse : %",
+    "mot de passe: %",
+    "pass=%&",
+    "\"password\":\"%\"",
+    "\"pwd\": %,",
+    "<MotDePasse>%</MotDePasse>",
+    "<Cle a=\"1\">%<",
+    "Authorization: Basic %",
+    "Jeton='a %'",
+    "cle=\"b \\\" % c\"",
+    "X-Api-Key: %",
+    "_pwd=%",
+    "Token = % ",
+    "<Connexion MotDePasse=\"%\"/>",
 };
 
 }  // namespace
@@ -41,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   std::string_view LReste = LOctets.substr(1);
   size_t LCoupure = LReste.find('\x01');
   std::string_view LAvant = LReste.substr(0, LCoupure);
-  std::string_view LApres = LCoupure == std::string_view::npos ? std::string_view() : LReste.substr(LCoupure + 1);
+  std::string_view LApres =
+      LCoupure == std::string_view::npos ? std::string_view() : LReste.substr(LCoupure + 1);
   if (LAvant.find(KSecret.substr(0, 3)) != std::string_view::npos ||
       LApres.find(KSecret.substr(0, 3)) != std::string_view::npos)
     return 0;

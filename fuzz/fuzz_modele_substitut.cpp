@@ -46,8 +46,8 @@ class TEcoleModeleFuzz : public TBasePoseSubstitutEssai {
     TXiCours* tc = Base->XiCours();
     for (uint32_t n : tc->GetNumerosArticles()) {
       const TypeCours& c = tc->Article(n);
-      r += "C" + std::to_string(n) + " " + std::to_string(int(c.StatutCours)) + " " + std::to_string(c.Place) +
-           " " + std::to_string(c.DomaineCours.Valeur()) + "\n";
+      r += "C" + std::to_string(n) + " " + std::to_string(int(c.StatutCours)) + " " +
+           std::to_string(c.Place) + " " + std::to_string(c.DomaineCours.Valeur()) + "\n";
     }
     TXiRelationCoursRessource* tr = Base->XiRelationCoursRessource();
     for (uint32_t n : tr->GetNumerosArticles())
@@ -55,7 +55,8 @@ class TEcoleModeleFuzz : public TBasePoseSubstitutEssai {
            std::to_string(tr->Article(n).DomaineRelation.Valeur()) + "\n";
     TXiAnnulationCours* ta = Base->XiAnnulationCours();
     for (uint32_t n : ta->GetNumerosArticles())
-      r += "A" + std::to_string(n) + " " + std::to_string(ta->Article(n).DomaineAnnulation.Valeur()) + "\n";
+      r += "A" + std::to_string(n) + " " +
+           std::to_string(ta->Article(n).DomaineAnnulation.Valeur()) + "\n";
     r += "P" + std::to_string(Base->XiPrecisionDroit()->NbArticles());
     return r;
   }
@@ -109,8 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     const uint8_t* g = AOctets + i;
     const TypeDomaine W = Semaines(g[2] & 63, uint8_t(g[2] >> 6) + 1);
     if (g[0] % 6 == 5) {
-      LPrecisions.push_back(TypeModelePrecisionDroitTmp{TypeGenrePrecisionDroit(g[1] % 3), GPDP_Professeur,
-                                                        e.Une(0, g[1])});
+      LPrecisions.push_back(TypeModelePrecisionDroitTmp{TypeGenrePrecisionDroit(g[1] % 3),
+                                                        GPDP_Professeur, e.Une(0, g[1])});
       continue;
     }
     const size_t k = g[0] % 6;
@@ -120,9 +121,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string LAvant = e.Etat();
   uint32_t LNouveau = 0;
   try {
-    LNouveau = e.Pose->PoserModeleSubstitutTmp(m, TypeRecModelesRCRTmp::DeTableau(LRelations),
-                                               TypeRecModelePrecisionsDroitsTmp::DeListe(LPrecisions), LRef,
-                                               LPlace, LRemplace, LAutoriser, LForcer, LReannulation);
+    LNouveau = e.Pose->PoserModeleSubstitutTmp(
+        m, TypeRecModelesRCRTmp::DeTableau(LRelations),
+        TypeRecModelePrecisionsDroitsTmp::DeListe(LPrecisions), LRef, LPlace, LRemplace, LAutoriser,
+        LForcer, LReannulation);
     // Nothing placed: nothing written either.
     if (LNouveau == 0 && e.Etat() != LAvant) __builtin_trap();
   } catch (const Exception&) {

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   for (const TMontage& m : montages) {
     if (m.PointMontage.empty() || m.PointMontage[0] != '/' || m.Type.empty()) std::abort();
     for (const std::string* champ : {&m.PointMontage, &m.Type, &m.Source})
-      if (champ->size() > KLongueurMaxChampMontage || champ->find('\0') != std::string::npos) std::abort();
+      if (champ->size() > KLongueurMaxChampMontage || champ->find('\0') != std::string::npos)
+        std::abort();
     if (MontageContenant(m.PointMontage, {m}) != nullptr) std::abort();
   }
   return 0;

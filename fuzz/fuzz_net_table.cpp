@@ -48,7 +48,8 @@ class TNetXiFuzz : public TNetXi {
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<TypeArticleFuzz*>(AMemoire) = *static_cast<const TypeArticleFuzz*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<TypeArticleFuzz*>(AStocke) = *static_cast<const TypeArticleFuzz*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   for (int i = 0; i < 4; ++i)
     if (LReglage & (1 << i)) LOptions.Inclure(static_cast<TypeOptionOffuscation>(i));
   TMemoryStream f(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
-  auto r = o.OffuscerStream(u"fuzz.js", f, LOptions, (LReglage >> 4) & 7 ? 10 * ((LReglage >> 4) & 7) : 0);
+  auto r = o.OffuscerStream(u"fuzz.js", f, LOptions,
+                            (LReglage >> 4) & 7 ? 10 * ((LReglage >> 4) & 7) : 0);
   if (r->GetSize() < 3) std::abort();
   return 0;
 }

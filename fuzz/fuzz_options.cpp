@@ -55,7 +55,9 @@ void VerifierDefautsFO(const std::string& AChemin) {
   TOptionsWrapperKIV w;
   w.Initialiser();
   for (auto e = w.ValeurOptions().GetEnumerator(); e.MoveNext();)
-    if (!(w.ValeursParDefaut().GetAvecException(e.GetCurrent().PathProp) == e.GetCurrent().ValeurProp)) std::abort();
+    if (!(w.ValeursParDefaut().GetAvecException(e.GetCurrent().PathProp) ==
+          e.GetCurrent().ValeurProp))
+      std::abort();
 }
 
 // The bytes as a tree: a tree that reads writes back to a document that

@@ -105,8 +105,8 @@ class TServiceFuzzServeur : public TServiceInvocable, public virtual IServiceFuz
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzzServeur>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceFuzzServeur>(), false, KTousTypesDeClient));
   }
 
  private:
@@ -117,8 +117,9 @@ class TServiceFuzzServeur : public TServiceInvocable, public virtual IServiceFuz
     if (!EstLogue(static_cast<TypeStatutConnection>(x.Statut))) std::abort();
     const bool LSuper = x.GenreUtilisateur == 0 && g->EstSuperUtilisateur();
     if (ASuper && !LSuper) std::abort();
-    if (AAdministrateur && !LSuper && !(x.GenreUtilisateur == 0 && FBase->Affectations()->EstAdministrateur(
-                                                                          x.NumeroUtilisateur, KServeurDonnees)))
+    if (AAdministrateur && !LSuper &&
+        !(x.GenreUtilisateur == 0 &&
+          FBase->Affectations()->EstAdministrateur(x.NumeroUtilisateur, KServeurDonnees)))
       std::abort();
   }
   TBaseXiUTI* FBase;
@@ -169,14 +170,16 @@ class TServeurFuzzOrdres {
     FGestion->GetTout(FContexteInitial);
     TSingletonDictionnaireExtensions::AjouterExtension(IGestionUtilisateurConnecte::IID, FGestion);
     FInterlocuteurs = Nouveau<TGestionnaireInterlocuteurs>();
-    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID, FInterlocuteurs);
+    TSingletonDictionnaireExtensions::AjouterExtension(IGestionnaireInterlocuteurs::IID,
+                                                       FInterlocuteurs);
     auto c = std::make_unique<essai::TCoucheSocketEssai>();
     FCouche = c.get();
     FCv = Nouveau<TCvServeurDonnees>(nullptr, std::move(c));
     FCv->SetBaseUtilisateurs(FBase);
     FCv->SetServeurDonneesCourant(FServeurDonnees);
     IPtr<IInterlocuteur> i;
-    CreerInterlocuteurClientUnique(KInterlocuteurFuzz, IPtr<ICommuniquantReseau>(FCv.get()), TCP, i, 0);
+    CreerInterlocuteurClientUnique(KInterlocuteurFuzz, IPtr<ICommuniquantReseau>(FCv.get()), TCP, i,
+                                   0);
     Nouveau<TServiceFuzzServeur>(i->GetListeProxies(), FBase);
     const uint32_t LNumeros[] = {KInterlocuteurFuzz};
     FInterlocuteurs->AjouterInterlocuteur(LNumeros, i);
@@ -207,8 +210,8 @@ class TServeurFuzzOrdres {
       FCouche->Evenements->SocketAcceptee(FSocket, a);
       if (!FCv->ServeurTcp()->TrouverClientConnecteDeSocket(FSocket, n, c)) return;
     }
-    static constexpr TypeGenreProcess KGenres[] = {GP_Client, GP_Serveur, GP_ServiceWeb, GP_Relais,
-                                                   GP_ServeurHttp, GP_Inconnu};
+    static constexpr TypeGenreProcess KGenres[] = {GP_Client, GP_Serveur,     GP_ServiceWeb,
+                                                   GP_Relais, GP_ServeurHttp, GP_Inconnu};
     c.Statut = static_cast<TypeStatutConnection>(AStatut % 10);
     c.GenreClient = KGenres[AGenre % std::size(KGenres)];
     c.GenreUtilisateur = (AGenre >> 4) % 3;
@@ -217,7 +220,8 @@ class TServeurFuzzOrdres {
     for (auto& f : c.InfosFluxDonnees.Format) f = FFormat;
     FCv->ServeurTcp()->ModifierClientConnecteAvecNotifications(n, c);
     const std::vector<uint8_t> t = TCommunicationIp::AdapterTrameAuFormat(
-        TCommunicationIp::ConstruireTrame(CM_ENVOYER_OrdreReseau, 1, {0, GE_Unique}, AParametres), FFormat);
+        TCommunicationIp::ConstruireTrame(CM_ENVOYER_OrdreReseau, 1, {0, GE_Unique}, AParametres),
+        FFormat);
     FModeAvantTrame = FEtat->ModeExclusifEnCours();
     FVerrouAvantTrame = FEtat->EstVerrouille();
     FCouche->Evenements->SocketLue(FSocket, t.data(), t.size());
@@ -252,7 +256,8 @@ class TServeurFuzzOrdres {
     static const auto [LModele, LPositions] = [] {
       auto Octets = [](bool AValeur) {
         auto o = Nouveau<TOrdreNotificationChangementKIV>(IPtr<IInterlocuteur>());
-        o->ChangementKIV = o->ChangementAbsences = o->ChangementGAEV = o->ChangementRessources = AValeur;
+        o->ChangementKIV = o->ChangementAbsences = o->ChangementGAEV = o->ChangementRessources =
+            AValeur;
         return SerialiserOrdreRequete(*o, true, nullptr);
       };
       const std::vector<uint8_t> a = Octets(false), b = Octets(true);
@@ -346,8 +351,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     if (AOctets[0] & 32) {
       if (ATaille < 4) return 0;
       TGestionEtatModeExclusifServeur& e = LServeur->Etat();
-      LServeur->Envoyer(AOctets[1], AOctets[2],
-                        TServeurFuzzOrdres::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
+      LServeur->Envoyer(
+          AOctets[1], AOctets[2],
+          TServeurFuzzOrdres::OrdreModeExclusif(AOctets[3], AOctets + 4, ATaille - 4));
       // A notification from a peer changes nothing. The connection's own
       // change of status before it (a status losing its rights drops what
       // it held) may.
@@ -355,12 +361,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
                                   e.EstVerrouille() != LServeur->VerrouAvantTrame()))
         std::abort();
     } else if (AOctets[0] & 16) {
-      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzzOrdres::OrdreChangement(AOctets + 3, ATaille - 3));
+      LServeur->Envoyer(AOctets[1], AOctets[2],
+                        TServeurFuzzOrdres::OrdreChangement(AOctets + 3, ATaille - 3));
     } else if (AOctets[0] & 8) {
       if (ATaille < 4) return 0;
-      LServeur->Envoyer(AOctets[1], AOctets[2], TServeurFuzzOrdres::Appel(AOctets[3], AOctets + 4, ATaille - 4));
+      LServeur->Envoyer(AOctets[1], AOctets[2],
+                        TServeurFuzzOrdres::Appel(AOctets[3], AOctets + 4, ATaille - 4));
     } else {
-      LServeur->Envoyer(AOctets[1], AOctets[2], std::vector<uint8_t>(AOctets + 3, AOctets + ATaille));
+      LServeur->Envoyer(AOctets[1], AOctets[2],
+                        std::vector<uint8_t>(AOctets + 3, AOctets + ATaille));
     }
     return 0;
   }

@@ -78,7 +78,8 @@ const std::vector<std::function<IPtr<TParametresDecrits>()>>& JeuxFuzz() {
       },
       [] {
         // The configuration over a year that lives as long as the process.
-        static const TSourceAujourdhuiModele LAujourdhuiConfiguration([] { return TDateTime(45726.0); });
+        static const TSourceAujourdhuiModele LAujourdhuiConfiguration(
+            [] { return TDateTime(45726.0); });
         static const IPtr<TParametresGrille> LGrilleConfiguration = [] {
           auto g = Nouveau<TParametresGrille>(true);
           g->InitialiserValeursParDefaut();
@@ -181,18 +182,33 @@ void RejouerFuzz(TParametresDecrits& AJeu, TLecteurFuzz& l) {
   for (int32_t k = 0; k < LNombre; ++k) {
     const uint8_t LCle = l.Octet();
     UString LNom;
-    if (LCle < 0xF0) LNom = LCles[LCle % LCles.size()];
+    if (LCle < 0xF0)
+      LNom = LCles[LCle % LCles.size()];
     else
       for (int32_t c = l.Octet() % 8; c > 0; --c) LNom += static_cast<char16_t>(l.Octet());
     IPtr<ICustomParametre> v;
     switch (l.Octet() % 7) {
-      case 0: v = CreerParametreBooleen(l.Octet() & 1, LNom); break;
-      case 1: v = CreerParametreCardinal(l.Valeur<uint32_t>(), LNom); break;
-      case 2: v = CreerParametreInteger(l.Valeur<int32_t>(), LNom); break;
-      case 3: v = CreerParametreInt64(l.Valeur<int64_t>(), LNom); break;
-      case 4: v = CreerParametreReal(l.Valeur<double>(), LNom); break;
-      case 5: v = CreerParametreDateTime(l.Valeur<double>(), LNom); break;
-      default: v = CreerParametreString(UString(l.Octet() % 4, u'x'), LNom); break;
+      case 0:
+        v = CreerParametreBooleen(l.Octet() & 1, LNom);
+        break;
+      case 1:
+        v = CreerParametreCardinal(l.Valeur<uint32_t>(), LNom);
+        break;
+      case 2:
+        v = CreerParametreInteger(l.Valeur<int32_t>(), LNom);
+        break;
+      case 3:
+        v = CreerParametreInt64(l.Valeur<int64_t>(), LNom);
+        break;
+      case 4:
+        v = CreerParametreReal(l.Valeur<double>(), LNom);
+        break;
+      case 5:
+        v = CreerParametreDateTime(l.Valeur<double>(), LNom);
+        break;
+      default:
+        v = CreerParametreString(UString(l.Octet() % 4, u'x'), LNom);
+        break;
     }
     if (!d.GetParametre(LNom)) d.Ajouter(LNom, v);
   }
@@ -218,17 +234,30 @@ void RejouerTachesAutoFuzz(TLecteurFuzz& l) {
   for (int32_t k = l.Octet() % 12; k > 0; --k) {
     const uint8_t LCle = l.Octet();
     UString LNom;
-    if (LCle < 0xF0) LNom = LCodes[LCle % LCodes.size()];
+    if (LCle < 0xF0)
+      LNom = LCodes[LCle % LCodes.size()];
     else
       for (int32_t c = l.Octet() % 6; c > 0; --c) LNom += static_cast<char16_t>(l.Octet());
     IPtr<ICustomParametre> v;
     switch (l.Octet() % 6) {
-      case 0: v = CreerParametreBooleen(l.Octet() & 1, LNom); break;
-      case 1: v = CreerParametreCardinal(l.Valeur<uint32_t>(), LNom); break;
-      case 2: v = CreerParametreInteger(l.Valeur<int32_t>(), LNom); break;
-      case 3: v = CreerParametreReal(l.Valeur<double>(), LNom); break;
-      case 4: v = CreerParametreDateTime(l.Valeur<double>(), LNom); break;
-      default: v = CreerParametreString(UString(l.Octet() % 4, u'x'), LNom); break;
+      case 0:
+        v = CreerParametreBooleen(l.Octet() & 1, LNom);
+        break;
+      case 1:
+        v = CreerParametreCardinal(l.Valeur<uint32_t>(), LNom);
+        break;
+      case 2:
+        v = CreerParametreInteger(l.Valeur<int32_t>(), LNom);
+        break;
+      case 3:
+        v = CreerParametreReal(l.Valeur<double>(), LNom);
+        break;
+      case 4:
+        v = CreerParametreDateTime(l.Valeur<double>(), LNom);
+        break;
+      default:
+        v = CreerParametreString(UString(l.Octet() % 4, u'x'), LNom);
+        break;
     }
     if (!d.GetParametre(LNom)) d.Ajouter(LNom, v);
   }

@@ -79,8 +79,9 @@ void LireParametres(const std::string& AFichier) {
 // The start-up base's element: a missing or malformed one keeps the defaults.
 void LireBaseDemarrage(const std::string& AFichier) {
   auto p = Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier));
-  auto g = Nouveau<TImplGestionBaseDemarrageServeur>(IPtr<IPersistanceParametresApplicatif>(p),
-                                                     IPtr<IListeNetBasesEtendue>(Nouveau<TListeNetBases>(nullptr)));
+  auto g = Nouveau<TImplGestionBaseDemarrageServeur>(
+      IPtr<IPersistanceParametresApplicatif>(p),
+      IPtr<IListeNetBasesEtendue>(Nouveau<TListeNetBases>(nullptr)));
   g->Lire();
   UString LNom;
   g->GetNomBase(LNom);
@@ -105,7 +106,8 @@ void LireParametresConnexion(const std::string& AFichier) {
   }
   TypeParametresConnexionServeur LRelu;
   Nouveau<TStockageParametresConnexionServeur>(
-      IPtr<IPersistanceParametresApplicatif>(Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier))))
+      IPtr<IPersistanceParametresApplicatif>(
+          Nouveau<TPersistanceParametresApplicatif>(DepuisUtf8(AFichier))))
       ->Charger(LRelu);
   if (!(LRelu == LLu)) ::abort();
 }

@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (m.size() != l.size()) __builtin_trap();
   for (size_t i = 0; i < l.size(); ++i) {
     const TypeParametresSmtp &a = l[i].Parametres, &b = m[i].Parametres;
-    if (l[i].Identifiant != m[i].Identifiant || l[i].Nom != m[i].Nom || a.NomServeur != b.NomServeur ||
-        a.PortTcpServeur != b.PortTcpServeur || a.TimeOut != b.TimeOut ||
-        a.MotDePasse.GetEnClair() != b.MotDePasse.GetEnClair() ||
+    if (l[i].Identifiant != m[i].Identifiant || l[i].Nom != m[i].Nom ||
+        a.NomServeur != b.NomServeur || a.PortTcpServeur != b.PortTcpServeur ||
+        a.TimeOut != b.TimeOut || a.MotDePasse.GetEnClair() != b.MotDePasse.GetEnClair() ||
         a.Identifiant.GetEnClair() != b.Identifiant.GetEnClair())
       __builtin_trap();
   }

@@ -20,7 +20,8 @@ class TSynchroFuzzVovi : public tessaron::TGestionSynchroVoviVev {
   void CollecterUtilisateurs() override {}
   void GetNomPrenom(const U&, S&, S&) override {}
   void GetInfosDistribution(const U&, S&, S&, S&) override {}
-  void CreerCompteVoviVev(const U&, tessaron::UStringView, const tessaron::TypeMotDePasseChiffre&) override {}
+  void CreerCompteVoviVev(const U&, tessaron::UStringView,
+                          const tessaron::TypeMotDePasseChiffre&) override {}
   bool IdentifierUtilisateurRapport(const tessaron::TypeElementRapportVoviVev& e, U& u) override {
     u = {static_cast<uint8_t>(e.Genre & 3), 0};
     return e.Genre >= 0 && e.Genre <= 4;

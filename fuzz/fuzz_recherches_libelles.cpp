@@ -31,7 +31,8 @@ class TBaseRecherchesFuzz : public TBaseXi {
     Classes = CreerNonCompte<TXiClasse>(TCiblesClasse{});
     Etiquettes = CreerNonCompte<TXiEtiquetteCours>();
     AjouterTable(Etiquettes);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Niveaux, MetaMatieres, Matieres, Classes})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{Niveaux, MetaMatieres, Matieres, Classes})
       AjouterTable(t);
   }
 
@@ -50,15 +51,16 @@ class TBaseRecherchesFuzz : public TBaseXi {
 TBaseRecherchesFuzz* BaseRecherchesFuzz() {
   static TBaseRecherchesFuzz* LBase = [] {
     auto* b = CreerNonCompte<TBaseRecherchesFuzz>();
-    const char16_t* const LLibelles[] = {u"6EME", u"5EME", u"4EME",     u"3EME", u"2NDE",  u"1ERE",
-                                         u"TLE",  u"ULIS", u"CAP1",     u"CAP2", u"",      u" Élève ",
-                                         u"Ωmega", u"a\xD800", u"Ça va"};
+    const char16_t* const LLibelles[] = {u"6EME", u"5EME",    u"4EME",  u"3EME",    u"2NDE",
+                                         u"1ERE", u"TLE",     u"ULIS",  u"CAP1",    u"CAP2",
+                                         u"",     u" Élève ", u"Ωmega", u"a\xD800", u"Ça va"};
     int o = OCN_Pre_6EME;
     for (const char16_t* l : LLibelles) {
       TypeNiveau n;
       b->Niveaux->InitialiserArticle(&n);
       n.Libelle = l;
-      n.OrigineCreation = o <= OCN_Util_NonDesigne ? static_cast<TypeOrigineCreationNiveau>(o) : OCN_Utilisateur;
+      n.OrigineCreation =
+          o <= OCN_Util_NonDesigne ? static_cast<TypeOrigineCreationNiveau>(o) : OCN_Utilisateur;
       const uint32_t k = b->Niveaux->CreerArticle(n);
       if (o <= OCN_Pre_CAP2) b->Niveaux->DesignerNiveau(o, k);
       ++o;

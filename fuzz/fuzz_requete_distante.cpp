@@ -78,8 +78,8 @@ class TServiceFuzz : public TServiceInvocable, public virtual IServiceFuzz {
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(
-        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzz>(), false, KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFuzz>(),
+                                                           false, KTousTypesDeClient));
   }
 };
 
@@ -88,9 +88,9 @@ class TServiceFuzz : public TServiceInvocable, public virtual IServiceFuzz {
 struct TBaseFuzz {
   TBaseFuzz() {
     Xi = CreerNonCompte<essai::TBaseNBXi>();
-    Net = Nouveau<essai::TNetBaseNB>(0u, Xi, 0u,
-                                     IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
-                                     &Notifications);
+    Net = Nouveau<essai::TNetBaseNB>(
+        0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
+        &Notifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
     uint32_t LNumeros[3] = {};
@@ -126,15 +126,20 @@ class TServiceArticlesFuzz : public TServiceNebrix, public virtual IServiceArtic
       : TServiceNebrix(AListe, ABase.Net.get(), ABase.Xi), FBaseFuzz(ABase) {}
   uint32_t NumeroClasse(uint32_t ANumero) override { return ANumero; }
   uint32_t NumeroParGenre(uint8_t, uint32_t ANumero) override { return ANumero; }
-  void CopierClasse(const TypeClasseNB& AClasse, TypeClasseNB& ACopie) override { ACopie = AClasse; }
+  void CopierClasse(const TypeClasseNB& AClasse, TypeClasseNB& ACopie) override {
+    ACopie = AClasse;
+  }
 
  protected:
   void DeclarerProxies() override {
     auto LInfo = InfoServiceInvocable<IServiceArticlesFuzz>();
     TXiClientServeur_* LTables[] = {FBaseFuzz.Xi->Classes, FBaseFuzz.Xi->Eleves, nullptr};
-    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"ANumero", FBaseFuzz.Xi->Classes);
-    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"Result", FBaseFuzz.Xi->Classes);
-    DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 2, LTables, u"AGenre");
+    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"ANumero",
+                                       FBaseFuzz.Xi->Classes);
+    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"Result",
+                                       FBaseFuzz.Xi->Classes);
+    DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 2,
+                                              LTables, u"AGenre");
     DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"AClasse", FBaseFuzz.Xi->Classes);
     DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"ACopie", FBaseFuzz.Xi->Classes);
     RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
@@ -241,7 +246,8 @@ class TDroitsModificateurFuzz : public TObjetInterfacable, public virtual IAutor
   TS_CLASSE(TDroitsModificateurFuzz, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   TDroitsModificateurFuzz() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     return ADroit == u"Base.Modifier";
   }
 };

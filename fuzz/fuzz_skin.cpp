@@ -21,8 +21,8 @@ void VerifierSkin(bool ACondition) {
 }
 
 bool DansImage(const TRectSkin& r, const TImage32& i) {
-  return r.Left >= 0 && r.Top >= 0 && r.Left < r.Right && r.Top < r.Bottom && r.Right <= i.Largeur &&
-         r.Bottom <= i.Hauteur;
+  return r.Left >= 0 && r.Top >= 0 && r.Left < r.Right && r.Top < r.Bottom &&
+         r.Right <= i.Largeur && r.Bottom <= i.Hauteur;
 }
 
 void VerifierModele(const TModeleSkin& m) {
@@ -40,13 +40,15 @@ void VerifierModele(const TModeleSkin& m) {
     const TRectSkin& n = c.Aspects[asNormal];
     VerifierSkin(DansImage(n, LImage));
     for (const TRectSkin& r : c.Aspects)
-      VerifierSkin(r == TRectSkin{} || (DansImage(r, LImage) && r.Largeur() == n.Largeur() && r.Hauteur() == n.Hauteur()));
-    for (const auto& [LNom, r] : c.AutresRects) VerifierSkin(r == TRectSkin{} || DansImage(r, LImage));
+      VerifierSkin(r == TRectSkin{} || (DansImage(r, LImage) && r.Largeur() == n.Largeur() &&
+                                        r.Hauteur() == n.Hauteur()));
+    for (const auto& [LNom, r] : c.AutresRects)
+      VerifierSkin(r == TRectSkin{} || DansImage(r, LImage));
     for (const TPointSkin& p : c.Ancrages)
       VerifierSkin(p.X >= 0 && p.Y >= 0 && p.X <= n.Largeur() && p.Y <= n.Hauteur());
     const TRectSkin& k = c.RectClient;
-    VerifierSkin(k.Left >= 0 && k.Top >= 0 && k.Left <= k.Right && k.Top <= k.Bottom && k.Right <= n.Largeur() &&
-                 k.Bottom <= n.Hauteur());
+    VerifierSkin(k.Left >= 0 && k.Top >= 0 && k.Left <= k.Right && k.Top <= k.Bottom &&
+                 k.Right <= n.Largeur() && k.Bottom <= n.Hauteur());
   }
 }
 

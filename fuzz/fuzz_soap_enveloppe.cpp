@@ -20,24 +20,50 @@ namespace {
 TValeurSoap RelireFuzzSoap(const TValeurSoap& v, int AProfondeur) {
   if (AProfondeur > 64) std::abort();
   switch (v.Genre) {
-    case TValeurSoap::vsNul: return {};
+    case TValeurSoap::vsNul:
+      return {};
     case TValeurSoap::vsRecord:
     case TValeurSoap::vsTableau: {
       TValeurSoap r = v;
       for (TValeurSoap& e : r.Elements) e = RelireFuzzSoap(e, AProfondeur + 1);
       return r;
     }
-    case TValeurSoap::vsSimple: break;
+    case TValeurSoap::vsSimple:
+      break;
   }
   // Each accessor either reads its type or refuses it.
-  try { (void)v.LireInt(); } catch (const EFauteSoap&) {}
-  try { (void)v.LireUnsignedInt(); } catch (const EFauteSoap&) {}
-  try { (void)v.LireUnsignedShort(); } catch (const EFauteSoap&) {}
-  try { (void)v.LireBoolean(); } catch (const EFauteSoap&) {}
-  try { (void)v.LireDouble(); } catch (const EFauteSoap&) {}
-  try { return TValeurSoap::DateTime(v.LireDateTime()); } catch (const std::exception&) {}
-  try { (void)v.LireTime(); } catch (const EFauteSoap&) {}
-  try { return TValeurSoap::Base64Binary(v.LireBase64Binary()); } catch (const EFauteSoap&) {}
+  try {
+    (void)v.LireInt();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    (void)v.LireUnsignedInt();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    (void)v.LireUnsignedShort();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    (void)v.LireBoolean();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    (void)v.LireDouble();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    return TValeurSoap::DateTime(v.LireDateTime());
+  } catch (const std::exception&) {
+  }
+  try {
+    (void)v.LireTime();
+  } catch (const EFauteSoap&) {
+  }
+  try {
+    return TValeurSoap::Base64Binary(v.LireBase64Binary());
+  } catch (const EFauteSoap&) {
+  }
   return v;
 }
 
@@ -63,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     LMoteur.DispatchSOAP(u"/soap", "", LEntree, LSortie, o);
     if (LSortie.find("<SOAP-ENV:Envelope ") == std::string::npos) std::abort();
     if (LSortie.find("<SOAP-ENV:Fault>") != std::string::npos &&
-        LSortie.find("SOAP-ENV:Server") == std::string::npos && LSortie.find("SOAP-ENV:Receiver") == std::string::npos)
+        LSortie.find("SOAP-ENV:Server") == std::string::npos &&
+        LSortie.find("SOAP-ENV:Receiver") == std::string::npos)
       std::abort();
   }
   // What the HTTP trace shows of the body.

@@ -49,15 +49,17 @@ class TEcoleSubstitutionFuzz : public essai_parente::TBaseParenteEssai {
     TXiCours* tc = Base->XiCours();
     for (uint32_t n : tc->GetNumerosArticles()) {
       const TypeCours& c = tc->Article(n);
-      r += "C" + std::to_string(n) + " " + std::to_string(int(c.Etat)) + " " + std::to_string(c.Place) + " " +
-           std::to_string(int(c.Periode)) + " " + std::to_string(int(c.Parente)) + " " +
-           std::to_string(c.DomainePotentiel.Valeur()) + " " + std::to_string(c.DomaineCours.Valeur()) + "\n";
+      r += "C" + std::to_string(n) + " " + std::to_string(int(c.Etat)) + " " +
+           std::to_string(c.Place) + " " + std::to_string(int(c.Periode)) + " " +
+           std::to_string(int(c.Parente)) + " " + std::to_string(c.DomainePotentiel.Valeur()) +
+           " " + std::to_string(c.DomaineCours.Valeur()) + "\n";
     }
     TXiRelationCoursRessource* tr = Base->XiRelationCoursRessource();
     for (uint32_t n : tr->GetNumerosArticles()) {
       const TypeRelationCoursRessource& x = tr->Article(n);
-      r += "R" + std::to_string(n) + " " + std::to_string(x.NumeroCours) + " " + std::to_string(x.NumeroRessource) +
-           " " + std::to_string(TypeDomaine(x.DomaineRelation).Valeur()) + "\n";
+      r += "R" + std::to_string(n) + " " + std::to_string(x.NumeroCours) + " " +
+           std::to_string(x.NumeroRessource) + " " +
+           std::to_string(TypeDomaine(x.DomaineRelation).Valeur()) + "\n";
     }
     return r;
   }
@@ -77,13 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   TEcoleSubstitutionFuzz& e = Ecole();
   uint64_t LFiltre = 0;
   std::memcpy(&LFiltre, AOctets, 8);
-  IPtr<TSubstitutionRessources> m = Nouveau<TSubstitutionRessources>(e.Base->XiRelationCoursRessource(), TypeDomaine());
+  IPtr<TSubstitutionRessources> m =
+      Nouveau<TSubstitutionRessources>(e.Base->XiRelationCoursRessource(), TypeDomaine());
   // Any byte of the filter, the ones outside the weeks included.
   m->FDomaineFiltre = std::bit_cast<TypeDomaine>(LFiltre);
   for (size_t i = 8; i + 4 <= ATaille; i += 4) {
     const uint8_t* g = AOctets + i;
-    const uint32_t LRelation = g[0] < 200 ? e.RelationsConnues[g[0] % e.RelationsConnues.size()] : 90000u + g[0];
-    const uint32_t LSalle = g[3] == 0 ? 0u : g[3] < 250 ? e.Salles[g[3] % e.Salles.size()] : 99000u + g[3];
+    const uint32_t LRelation =
+        g[0] < 200 ? e.RelationsConnues[g[0] % e.RelationsConnues.size()] : 90000u + g[0];
+    const uint32_t LSalle = g[3] == 0    ? 0u
+                            : g[3] < 250 ? e.Salles[g[3] % e.Salles.size()]
+                                         : 99000u + g[3];
     const int32_t LDebut = g[1] % 60;
     TypeDomaine W;
     W.AjouterIntervalle(LDebut, LDebut + g[2] % 53);
@@ -94,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string LAvant = e.Etat();
   const TSubstitutionRessources* s = m.get();
   try {
-    e.Ressources->AppliquerSubstitutionRessources(essai_placement::TBasePlacementEssai::Annuel(), s);
+    e.Ressources->AppliquerSubstitutionRessources(essai_placement::TBasePlacementEssai::Annuel(),
+                                                  s);
   } catch (const Exception&) {
     // Refused: the base must be as it was.
     if (e.Etat() != LAvant) __builtin_trap();

@@ -1,8 +1,8 @@
 // Fuzz target: bytes of a peer cut into receive events and decoded by the
 // frame layer. The first byte chooses the connection (bit 0: encrypted with a
-// fixed key; bit 1: not logged, under the limits before login) and the second the size of the pieces (1 to 256 bytes); the
-// rest is what the peer sent. Nothing may crash, leak, read past the bytes or
-// allocate what the frames merely announce.
+// fixed key; bit 1: not logged, under the limits before login) and the second the size of the
+// pieces (1 to 256 bytes); the rest is what the peer sent. Nothing may crash, leak, read past the
+// bytes or allocate what the frames merely announce.
 #include <cstddef>
 #include <cstdint>
 

@@ -32,17 +32,28 @@ class TGestionFuzz : public TGestionFlux {
 
 IPtr<TInfosFlux> DescriptionFichier(uint8_t AChoix) {
   switch (AChoix % 11) {
-    case 0: return Nouveau<TInfosFluxParametresUtilisateur>(true);
-    case 1: return Nouveau<TInfosProductionFluxBaseAnneePrecedente>(true);
-    case 2: return Nouveau<TInfosFluxBaseAnneePrecedenteProduit>(true);
-    case 3: return Nouveau<TInfosExploitationFluxBaseAnneePrecedente>(true);
-    case 4: return Nouveau<TInfosProductionFluxBaseArchivee>(true);
-    case 5: return Nouveau<TInfosFluxBaseArchiveProduit>(true);
-    case 6: return Nouveau<TInfosProductionFluxBasePreparationAnneeSuivante>(true);
-    case 7: return Nouveau<TInfosFluxArchiveBase>(true);
-    case 8: return Nouveau<TInfosFluxFichierHebergement>(true);
-    case 9: return Nouveau<TInfosFluxExploiteFichierHebergement>(true);
-    default: return Nouveau<TInfosFluxZipPreparationAnneeSuivante>(true);
+    case 0:
+      return Nouveau<TInfosFluxParametresUtilisateur>(true);
+    case 1:
+      return Nouveau<TInfosProductionFluxBaseAnneePrecedente>(true);
+    case 2:
+      return Nouveau<TInfosFluxBaseAnneePrecedenteProduit>(true);
+    case 3:
+      return Nouveau<TInfosExploitationFluxBaseAnneePrecedente>(true);
+    case 4:
+      return Nouveau<TInfosProductionFluxBaseArchivee>(true);
+    case 5:
+      return Nouveau<TInfosFluxBaseArchiveProduit>(true);
+    case 6:
+      return Nouveau<TInfosProductionFluxBasePreparationAnneeSuivante>(true);
+    case 7:
+      return Nouveau<TInfosFluxArchiveBase>(true);
+    case 8:
+      return Nouveau<TInfosFluxFichierHebergement>(true);
+    case 9:
+      return Nouveau<TInfosFluxExploiteFichierHebergement>(true);
+    default:
+      return Nouveau<TInfosFluxZipPreparationAnneeSuivante>(true);
   }
 }
 

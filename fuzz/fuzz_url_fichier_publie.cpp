@@ -36,8 +36,8 @@ std::string OctetsFuzzUrl(TStream* AFlux) {
 struct TContexteFuzzUrl {
   TContexteFuzzUrl() {
     OptionsLibrairies().debug = false;
-    Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, u"/nulle/part",
-                                                           essai::KInstanceCatalogueHttp, &Source);
+    Catalogue = std::make_unique<TDeclarationFichiersHttp>(
+        essai::KPrincipaleCatalogueHttp, u"/nulle/part", essai::KInstanceCatalogueHttp, &Source);
     Traitement = std::make_unique<TTraitementRequeteFichierHttpPublie>(Catalogue.get());
   }
   essai::TCatalogueHttpEssai Source;
@@ -78,12 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   c.Traitement->VerifierEtComposerReponse(*e);
   // No status set: the default 200 when sent.
   const uint16_t LStatut = e->GetStatut() == 0 ? 200 : e->GetStatut();
-  const auto LAttendu = TTraitementRequeteFichierHttp::DecomposerUrl(DecoderUrl(e->GetUrlAiguillage()));
+  const auto LAttendu =
+      TTraitementRequeteFichierHttp::DecomposerUrl(DecoderUrl(e->GetUrlAiguillage()));
   IPtr<TInfosPublicationFichierEspaces> LInfos;
   const bool LPublie = c.Catalogue->GetFichier(LAttendu.Nom, LInfos);
   if (LStatut == 200) {
     auto LFlux = c.Catalogue->GetStreamFichier(LAttendu.Nom, LAttendu.Espace);
-    if (!LPublie || !LFlux || OctetsFuzzUrl(LFlux.get()) != OctetsFuzzUrl(e->GetFluxReponse())) std::abort();
+    if (!LPublie || !LFlux || OctetsFuzzUrl(LFlux.get()) != OctetsFuzzUrl(e->GetFluxReponse()))
+      std::abort();
   } else if (LStatut != 404 || LPublie) {
     std::abort();
   }

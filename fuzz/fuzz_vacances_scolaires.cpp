@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const int32_t LAnnee = 2000 + AOctets[0] % 40;
   for (int32_t z = ZoneNulle; z <= ZoneWallisFutuna; ++z) {
     try {
-      TRecuperateurDatesAnneeScolaireZone r(static_cast<TypeZoneDeVacances>(z), 0.0, EncoderDate(LAnnee, 9, 1),
-                                            LChemin);
+      TRecuperateurDatesAnneeScolaireZone r(static_cast<TypeZoneDeVacances>(z), 0.0,
+                                            EncoderDate(LAnnee, 9, 1), LChemin);
       const auto& v = r.GetVacances();
       if (!v.empty() && v.size() <= 2) std::abort();
       for (const auto& p : v) {

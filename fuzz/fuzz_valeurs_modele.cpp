@@ -79,19 +79,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const bool LAvecTaille = AOctets[0] & 1;
   TMemoryStream LFlux(std::vector<uint8_t>(AOctets + 1, AOctets + ATaille));
   switch ((AOctets[0] >> 1) % 7) {
-    case 0: EnumereFuzz<TypeOrigineCreationLettreType>(LAvecTaille, LFlux); break;
-    case 1: EnumereFuzz<TypeCategorieMessage>(LAvecTaille, LFlux); break;
-    case 2: EnumereFuzz<TypeGenreNotation>(LAvecTaille, LFlux); break;
+    case 0:
+      EnumereFuzz<TypeOrigineCreationLettreType>(LAvecTaille, LFlux);
+      break;
+    case 1:
+      EnumereFuzz<TypeCategorieMessage>(LAvecTaille, LFlux);
+      break;
+    case 2:
+      EnumereFuzz<TypeGenreNotation>(LAvecTaille, LFlux);
+      break;
     case 3:
       EssayerFuzzValeurs<TypeIndisponibiliteRencontre>(
           LAvecTaille, LFlux, TypeIndisponibiliteRencontre{},
-          [](IFormatter* f, TypeIndisponibiliteRencontre& v) { return LireIndisponibiliteRencontre(f, v); },
-          [](IFormatter* f, const TypeIndisponibiliteRencontre& v) { return EcrireIndisponibiliteRencontre(f, v); },
-          [](const TypeIndisponibiliteRencontre& a, const TypeIndisponibiliteRencontre& b) { return a == b; });
+          [](IFormatter* f, TypeIndisponibiliteRencontre& v) {
+            return LireIndisponibiliteRencontre(f, v);
+          },
+          [](IFormatter* f, const TypeIndisponibiliteRencontre& v) {
+            return EcrireIndisponibiliteRencontre(f, v);
+          },
+          [](const TypeIndisponibiliteRencontre& a, const TypeIndisponibiliteRencontre& b) {
+            return a == b;
+          });
       break;
-    case 4: MappingFuzz<MappingCardinalCardinal>(LAvecTaille, LFlux, true); break;
-    case 5: MappingFuzz<MappingCardinalInteger>(LAvecTaille, LFlux, false); break;
-    default: MappingFuzz<MappingCardinalDomaine>(LAvecTaille, LFlux, false); break;
+    case 4:
+      MappingFuzz<MappingCardinalCardinal>(LAvecTaille, LFlux, true);
+      break;
+    case 5:
+      MappingFuzz<MappingCardinalInteger>(LAvecTaille, LFlux, false);
+      break;
+    default:
+      MappingFuzz<MappingCardinalDomaine>(LAvecTaille, LFlux, false);
+      break;
   }
   return 0;
 }

@@ -5,7 +5,6 @@
 // again unchanged.
 #include <cstdint>
 #include <cstdlib>
-
 #include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"

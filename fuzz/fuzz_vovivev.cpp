@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     case 1:
     case 2: {
       TypeConfigurationVoviVev c;
-      TypeReponseGetSLT r{LChoix % 7 == 1 ? u"200" : u"500", std::vector<uint8_t>(AOctets, AOctets + ATaille)};
+      TypeReponseGetSLT r{LChoix % 7 == 1 ? u"200" : u"500",
+                          std::vector<uint8_t>(AOctets, AOctets + ATaille)};
       UString LJeton, LErreur;
       if (LireReponseGetSLT(c, r, LJeton, LErreur)) {
         const UString u = ConstruireUrlConnexionVoviVev(c, UL_Outlook, u"1", LJeton);
@@ -76,9 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
       }
       return 0;
     }
-    case 3: FuzzVoviOrdre<TCommandeChangementsInfosHebergement>(AOctets, ATaille); return 0;
-    case 4: FuzzVoviOrdre<TCommandeTransfererLogHier>(AOctets, ATaille); return 0;
-    case 5: FuzzVoviOrdre<TCommandeChangementsInfosVoviVev>(AOctets, ATaille); return 0;
-    default: FuzzVoviOrdre<TCommandeEnvoiUrlConnexionVoviVev>(AOctets, ATaille); return 0;
+    case 3:
+      FuzzVoviOrdre<TCommandeChangementsInfosHebergement>(AOctets, ATaille);
+      return 0;
+    case 4:
+      FuzzVoviOrdre<TCommandeTransfererLogHier>(AOctets, ATaille);
+      return 0;
+    case 5:
+      FuzzVoviOrdre<TCommandeChangementsInfosVoviVev>(AOctets, ATaille);
+      return 0;
+    default:
+      FuzzVoviOrdre<TCommandeEnvoiUrlConnexionVoviVev>(AOctets, ATaille);
+      return 0;
   }
 }

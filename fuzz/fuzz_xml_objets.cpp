@@ -4,9 +4,8 @@
 // may be named; a class that cannot be made is refused with the system's
 // exceptions. Nothing may crash, leak or overrun.
 #include <cstdint>
-#include <vector>
-
 #include <pugixml.hpp>
+#include <vector>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/Serialisation.h"
@@ -34,7 +33,8 @@ class TObjetFuzzXml : public TObjetSerialisable, public virtual IFSSerialisableX
     int LReste = 16;
     try {
       for (pugi::xml_node n = ANoeud.child("Objet"); n && LReste-- > 0; n = n.next_sibling("Objet"))
-        if (IPtr<IInterface> o = TFSSerialisationXml::DeserialiserDepuisXml(n)) FEnfants.push_back(o);
+        if (IPtr<IInterface> o = TFSSerialisationXml::DeserialiserDepuisXml(n))
+          FEnfants.push_back(o);
     } catch (...) {
       --LProfondeur;
       throw;

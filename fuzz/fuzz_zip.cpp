@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   static const TDossiersFuzzZip LDossiers;
   TDecompresseurLibZip LArchive;
   try {
-    LArchive.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille), u"fuzz.zip");
+    LArchive.OuvrirOctets(std::string_view(reinterpret_cast<const char*>(AOctets), ATaille),
+                          u"fuzz.zip");
     const std::vector<TypeEntreeZip> LEntrees = LArchive.Entrees();
     for (size_t i = 0; i < LEntrees.size() && i < 64; ++i) {
       try {

@@ -10,12 +10,15 @@ void TDeclProxyNotification::DeclarerProxy(const IPtr<IProxyServiceInvocable>& A
   FGestInvocateursCS->AjouterProxy(AProxy, apiInvocateurDelencheProxy);
 }
 
-IPtr<IProxyServiceInvocable> TDeclProxyNotification::ProxyNotificationDe(const IPtr<IInfoServiceInvocable>& AInfo) {
+IPtr<IProxyServiceInvocable> TDeclProxyNotification::ProxyNotificationDe(
+    const IPtr<IInfoServiceInvocable>& AInfo) {
   for (int32_t k = 3; k < AInfo->GetNombreMethodes(); ++k)
     AInfo->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales |= KAutorisationCleFixe;
   return Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, true, KTypeDeClientNotification);
 }
 
-void TImplNotifieurCSMiseAJour::DefinirProxies() { DeclarerProxy(ProxyNotification<INotifieurCSMiseAJour>()); }
+void TImplNotifieurCSMiseAJour::DefinirProxies() {
+  DeclarerProxy(ProxyNotification<INotifieurCSMiseAJour>());
+}
 
 }  // namespace tessaron

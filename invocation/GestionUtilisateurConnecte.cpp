@@ -9,7 +9,8 @@ namespace tessaron {
 namespace {
 
 template <class TEvenement>
-IPtr<IInvocateurMultipleExecutionRequete> InvocateurDe(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultipleExecutionRequete> InvocateurDe(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TEvenement>());
   return IPtr<IInvocateurMultipleExecutionRequete>(
       dynamic_cast<IInvocateurMultipleExecutionRequete*>(LInvocateur.get()));
@@ -22,7 +23,8 @@ IPtr<IGestionUtilisateurConnecte> GetGestionUtilisateurConnecte() {
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID));
 }
 
-TContexteUtilisateurConnecteSauve::TContexteUtilisateurConnecteSauve(IPtr<IGestionUtilisateurConnecte> AGestion)
+TContexteUtilisateurConnecteSauve::TContexteUtilisateurConnecteSauve(
+    IPtr<IGestionUtilisateurConnecte> AGestion)
     : FGestion(AGestion ? std::move(AGestion) : GetGestionUtilisateurConnecte()) {
   if (FGestion) FGestion->GetTout(FSauve);
 }

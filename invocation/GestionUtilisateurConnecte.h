@@ -81,8 +81,8 @@ struct IGestionUtilisateurConnecte : public virtual IInterface {
   // Checks a login and password against the users base: AResultat 0 and
   // true when they match, 2 for a wrong password, 3 for an unknown login;
   // AArticle is the article found (0 when none).
-  virtual bool Authentifier(const TypeLoginChiffre&, const TypeMotDePasseChiffre&, uint8_t& AResultat,
-                            uint32_t& AArticle) {
+  virtual bool Authentifier(const TypeLoginChiffre&, const TypeMotDePasseChiffre&,
+                            uint8_t& AResultat, uint32_t& AArticle) {
     AResultat = 3;
     AArticle = 0;
     return false;
@@ -124,7 +124,9 @@ struct TEvenementApresExecutionRequete : TypePtrMethodeNumeroUtilisateur {
 };
 
 using IInvocateurMultipleExecutionRequete = IInvocateurMultiple<TypePtrMethodeNumeroUtilisateur>;
-IPtr<IInvocateurMultipleExecutionRequete> GetInvocateurAvantExecutionRequete(TGestionnaireInvocateursMultiples& AGestionnaire);
-IPtr<IInvocateurMultipleExecutionRequete> GetInvocateurApresExecutionRequete(TGestionnaireInvocateursMultiples& AGestionnaire);
+IPtr<IInvocateurMultipleExecutionRequete> GetInvocateurAvantExecutionRequete(
+    TGestionnaireInvocateursMultiples& AGestionnaire);
+IPtr<IInvocateurMultipleExecutionRequete> GetInvocateurApresExecutionRequete(
+    TGestionnaireInvocateursMultiples& AGestionnaire);
 
 }  // namespace tessaron

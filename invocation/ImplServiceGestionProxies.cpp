@@ -10,26 +10,29 @@ IPtr<IProxyServiceInvocable> CreerProxyGestionProxies() {
   return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypeDeClientJamaisPropose);
 }
 
-void TServiceGestionProxies::DeclarerProxies() { RecenserProxy(CreerProxyGestionProxies()); }
+void TServiceGestionProxies::DeclarerProxies() {
+  RecenserProxy(CreerProxyGestionProxies());
+}
 
-void TServiceGestionProxies::RecupererProxies(uint32_t ATypeDeClient,
-                                              std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxies,
-                                              IPtr<IGestionDonneesAnnexes>& AGestion,
-                                              std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxiesNotif) {
+void TServiceGestionProxies::RecupererProxies(
+    uint32_t ATypeDeClient, std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxies,
+    IPtr<IGestionDonneesAnnexes>& AGestion,
+    std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxiesNotif) {
   ATableauProxies = FListeProxies->TableauProxies(ATypeDeClient);
   AGestion = FListeProxies->FGestionDonneesAnnexes;
   ATableauProxiesNotif = FGestInvocateursCS ? FGestInvocateursCS->TableauProxies(ATypeDeClient)
                                             : std::vector<IPtr<IProxyServiceInvocable>>{};
 }
 
-void RecupererProxiesDistants(TListeProxiesServicesInvocables* AListe, const IPtr<IInvocateurService>& AInvocateur,
+void RecupererProxiesDistants(TListeProxiesServicesInvocables* AListe,
+                              const IPtr<IInvocateurService>& AInvocateur,
                               TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS) {
   IPtr<IProxyServiceInvocable> LProxy = CreerProxyGestionProxies();
   LProxy->SetInvocateurService(AInvocateur);
   std::vector<IPtr<IProxyServiceInvocable>> LProxies, LProxiesNotif;
   IPtr<IGestionDonneesAnnexes> LGestion;
-  As<IServiceGestionProxies>(LProxy)->RecupererProxies(AInvocateur->GetTypeDeClient(), LProxies, LGestion,
-                                                       LProxiesNotif);
+  As<IServiceGestionProxies>(LProxy)->RecupererProxies(AInvocateur->GetTypeDeClient(), LProxies,
+                                                       LGestion, LProxiesNotif);
   for (const auto& p : LProxies) {
     if (!p) continue;
     p->SetInvocateurService(AInvocateur);

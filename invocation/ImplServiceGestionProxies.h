@@ -13,10 +13,12 @@ class TServiceGestionProxies : public TServiceInvocable, public virtual IService
   TS_CLASSE(TServiceGestionProxies, TServiceInvocable)
   TS_INTERFACES(IServiceGestionProxies)
   // Neither is owned; AGestInvocateursCS may be nil.
-  TServiceGestionProxies(TListeProxiesServicesInvocables* AListe, TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
+  TServiceGestionProxies(TListeProxiesServicesInvocables* AListe,
+                         TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
       : TServiceInvocable(AListe), FGestInvocateursCS(AGestInvocateursCS) {}
 
-  void RecupererProxies(uint32_t ATypeDeClient, std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxies,
+  void RecupererProxies(uint32_t ATypeDeClient,
+                        std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxies,
                         IPtr<IGestionDonneesAnnexes>& AGestion,
                         std::vector<IPtr<IProxyServiceInvocable>>& ATableauProxiesNotif) override;
 
@@ -37,7 +39,8 @@ IPtr<IProxyServiceInvocable> CreerProxyGestionProxies();
 // notification proxies join AGestInvocateursCS (when given) so that calls
 // arriving through them are broadcast here; the invoker takes the peer's
 // annex-data manager. Every exception of the remote call goes on.
-void RecupererProxiesDistants(TListeProxiesServicesInvocables* AListe, const IPtr<IInvocateurService>& AInvocateur,
+void RecupererProxiesDistants(TListeProxiesServicesInvocables* AListe,
+                              const IPtr<IInvocateurService>& AInvocateur,
                               TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS);
 
 }  // namespace tessaron

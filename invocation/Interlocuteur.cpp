@@ -16,7 +16,8 @@ UString DroitDeclare(const TGUID& AGuidService, int32_t AIndiceMethode) {
   return LIndice < LMethodes.size() ? LMethodes[LIndice].Droit : UString();
 }
 
-TInterlocuteur::TInterlocuteur(uint32_t ATypeDeClient) : TObjetInterfacable(true), FTypeDeClient(ATypeDeClient) {}
+TInterlocuteur::TInterlocuteur(uint32_t ATypeDeClient)
+    : TObjetInterfacable(true), FTypeDeClient(ATypeDeClient) {}
 
 TInterlocuteur::~TInterlocuteur() {
   if (FGestInvocateursCS) FGestInvocateursCS->ViderListeProxies();
@@ -25,7 +26,8 @@ TInterlocuteur::~TInterlocuteur() {
 void TInterlocuteur::RecenserListeProxies(TListeProxiesServicesInvocables* AListe) {
   if (!AListe) return;
   if (!FListes.emplace(AListe->IdentifiantReseau(), AListe).second)
-    throw EListError(Format(RS_ListeProxiesDejaRecensee, {AListe->IdentifiantReseau().VersTexte()}));
+    throw EListError(
+        Format(RS_ListeProxiesDejaRecensee, {AListe->IdentifiantReseau().VersTexte()}));
 }
 
 void TInterlocuteur::RetirerListeProxies(TListeProxiesServicesInvocables* AListe) {
@@ -40,17 +42,17 @@ TListeProxiesServicesInvocables* TInterlocuteur::ListeAppelee(const TGUID& AIden
   return nullptr;
 }
 
-void TInterlocuteur::Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                              const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
-                              int32_t AIndiceMethode) {
-  InvoquerDansListe(ListeAppelee(AIdentifiantListe), AIdentifiantListe, AGuidService, AReponse, ADonneesAnnexes,
-                    AParametres, AIndiceMethode);
+void TInterlocuteur::Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                              TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
+                              const TypeOctets& AParametres, int32_t AIndiceMethode) {
+  InvoquerDansListe(ListeAppelee(AIdentifiantListe), AIdentifiantListe, AGuidService, AReponse,
+                    ADonneesAnnexes, AParametres, AIndiceMethode);
 }
 
-void TInterlocuteur::InvoquerDansListe(TListeProxiesServicesInvocables* AListe, const TGUID& AIdentifiantListe,
-                                       const TGUID& AGuidService, TypeOctets& AReponse,
-                                       const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
-                                       int32_t AIndiceMethode) {
+void TInterlocuteur::InvoquerDansListe(TListeProxiesServicesInvocables* AListe,
+                                       const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                                       TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
+                                       const TypeOctets& AParametres, int32_t AIndiceMethode) {
   if (!AListe) throw Exception(Format(RS_ListeProxiesNonRecensee, {AIdentifiantListe.VersTexte()}));
   if (FAutorisation) {
     // A method that declares no right, or one the list does not hold, is
@@ -58,14 +60,17 @@ void TInterlocuteur::InvoquerDansListe(TListeProxiesServicesInvocables* AListe, 
     const UString LDroit = DroitDeclare(AGuidService, AIndiceMethode);
     const bool LConnu = GenreDuDroit(LDroit) != TypeGenreDroit::Inconnu;
     IPtr<IProxyServiceInvocable> LProxy = LConnu ? AListe->GetProxy(AGuidService) : nullptr;
-    if (!LConnu || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(), AIndiceMethode, LDroit))
+    if (!LConnu || !FAutorisation->AutoriserInvocation(AIdentifiantListe, LProxy.get(),
+                                                       AIndiceMethode, LDroit))
       throw Exception(Format(RS_AppelRefuse, {AIndiceMethode, AGuidService.VersTexte()}));
   }
-  if (AListe != FListeProxies.get() && FGestInvocateursCS && AListe == &FGestInvocateursCS->ListeProxies())
-    FGestInvocateursCS->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres,
-                                         FContexte);
+  if (AListe != FListeProxies.get() && FGestInvocateursCS &&
+      AListe == &FGestInvocateursCS->ListeProxies())
+    FGestInvocateursCS->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes,
+                                         AParametres, FContexte);
   else
-    AListe->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres, FContexte);
+    AListe->InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres,
+                             FContexte);
 }
 
 }  // namespace tessaron

@@ -19,8 +19,10 @@
 namespace tessaron {
 
 // Network identifiers of the lists every interlocutor has.
-inline constexpr TGUID KIdentifiantGestionnaireMulticast = TGUID::Depuis("{A6EF995D-2D18-41EC-BF0D-D41CB0AF34D3}");
-inline constexpr TGUID KIdentifiantListeProxiesPropre = TGUID::Depuis("{1776CAEA-EAFE-41E1-B08C-067413C03608}");
+inline constexpr TGUID KIdentifiantGestionnaireMulticast =
+    TGUID::Depuis("{A6EF995D-2D18-41EC-BF0D-D41CB0AF34D3}");
+inline constexpr TGUID KIdentifiantListeProxiesPropre =
+    TGUID::Depuis("{1776CAEA-EAFE-41E1-B08C-067413C03608}");
 
 // Decides, per channel, whether an incoming call may run (the login of the
 // channel installs it). AProxy is the service's proxy in the list called;
@@ -50,12 +52,14 @@ struct IInterlocuteur : public virtual IInterface {
   virtual void RetirerListeProxies(TListeProxiesServicesInvocables* AListe) = 0;
   // A call of the other side's list AIdentifiantListe; the parameter and
   // annex bytes are consumed.
-  virtual void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                                 bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets&& ADonneesAnnexes,
+  virtual void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                                 TypeOctets& AReponse, bool AAsynchrone,
+                                 uint32_t AAutorisationsSpeciales, TypeOctets&& ADonneesAnnexes,
                                  TypeOctets&& AParametres, int32_t AIndiceMethode) = 0;
   // A call of one of this side's lists.
-  virtual void Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                        const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) = 0;
+  virtual void Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                        TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
+                        const TypeOctets& AParametres, int32_t AIndiceMethode) = 0;
 };
 
 class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur {
@@ -66,7 +70,9 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   explicit TInterlocuteur(uint32_t ATypeDeClient);
 
   IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
-  void SetContexteSerialisation(const IPtr<IContexteSerialisation>& AContexte) override { FContexte = AContexte; }
+  void SetContexteSerialisation(const IPtr<IContexteSerialisation>& AContexte) override {
+    FContexte = AContexte;
+  }
   TListeProxiesServicesInvocables* GetListeProxies() override { return FListeProxies.get(); }
   // Puts AListe in place of the own list, before any service joins it.
   void RemplacerListeProxies(std::unique_ptr<TListeProxiesServicesInvocables> AListe) {
@@ -83,13 +89,16 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   // Raises "Liste proxies non recensée %s" for an unknown list, "Service non
   // recensé %s" for an unknown service, and refuses what the hook refuses.
   void Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) override;
+                const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+                int32_t AIndiceMethode) override;
 
   // The list a call of AIdentifiantListe reaches here: the multicast
   // manager's, the own list or a registered one; nil when none.
   TListeProxiesServicesInvocables* ListeAppelee(const TGUID& AIdentifiantListe);
 
-  void SetAutorisationInvocation(const IPtr<IAutorisationInvocation>& AAutorisation) { FAutorisation = AAutorisation; }
+  void SetAutorisationInvocation(const IPtr<IAutorisationInvocation>& AAutorisation) {
+    FAutorisation = AAutorisation;
+  }
   const IPtr<IAutorisationInvocation>& AutorisationInvocation() const { return FAutorisation; }
   // The buffers of the calls made and served through this interlocutor.
   TReserveOctets& ReserveOctets() { return FReserveOctets; }
@@ -103,8 +112,9 @@ class TInterlocuteur : public TObjetInterfacable, public virtual IInterlocuteur 
   // Invoquer once the list is found (AListe nil: unknown list): checked by
   // this interlocutor's hook, run with its serialisation context.
   void InvoquerDansListe(TListeProxiesServicesInvocables* AListe, const TGUID& AIdentifiantListe,
-                         const TGUID& AGuidService, TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
-                         const TypeOctets& AParametres, int32_t AIndiceMethode);
+                         const TGUID& AGuidService, TypeOctets& AReponse,
+                         const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+                         int32_t AIndiceMethode);
 
  private:
   std::unordered_map<TGUID, TListeProxiesServicesInvocables*, HachageGUID> FListes;

@@ -14,12 +14,14 @@ namespace tessaron {
 namespace {
 
 void EcrireMot(TypeOctets& AOctets, size_t APosition, uint32_t AValeur) {
-  for (int k = 0; k < 4; ++k) AOctets[APosition + static_cast<size_t>(k)] = static_cast<uint8_t>(AValeur >> (8 * k));
+  for (int k = 0; k < 4; ++k)
+    AOctets[APosition + static_cast<size_t>(k)] = static_cast<uint8_t>(AValeur >> (8 * k));
 }
 
 uint32_t LireMot(const TypeOctets& AOctets, size_t APosition) {
   uint32_t r = 0;
-  for (int k = 0; k < 4; ++k) r |= static_cast<uint32_t>(AOctets[APosition + static_cast<size_t>(k)]) << (8 * k);
+  for (int k = 0; k < 4; ++k)
+    r |= static_cast<uint32_t>(AOctets[APosition + static_cast<size_t>(k)]) << (8 * k);
   return r;
 }
 
@@ -39,8 +41,9 @@ uint32_t Longueur32(size_t ATaille, const TChaineRessource& AErreur) {
 
 // EncoderRequete in the parameters' own buffer: the header goes in front of
 // them and the annexes after.
-void EncoderRequeteSurPlace(const TGUID& AIdentifiantListe, const TGUID& AGuidService, int32_t AIndiceMethode,
-                            TypeOctets& AParametres, const TypeOctets& AAnnexes) {
+void EncoderRequeteSurPlace(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                            int32_t AIndiceMethode, TypeOctets& AParametres,
+                            const TypeOctets& AAnnexes) {
   const uint32_t P = Longueur32(AParametres.size(), RS_RequeteFormatIncorrect);
   const uint32_t A = Longueur32(AAnnexes.size(), RS_RequeteFormatIncorrect);
   AParametres.reserve(KTailleEnTeteRequete + P + static_cast<size_t>(A));
@@ -64,8 +67,9 @@ void EncoderReponseDans(uint8_t AGenre, const TypeOctets& AContenu, TypeOctets& 
 
 }  // namespace
 
-TypeOctets EncoderRequete(const TGUID& AIdentifiantListe, const TGUID& AGuidService, int32_t AIndiceMethode,
-                          const TypeOctets& AParametres, const TypeOctets& AAnnexes) {
+TypeOctets EncoderRequete(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                          int32_t AIndiceMethode, const TypeOctets& AParametres,
+                          const TypeOctets& AAnnexes) {
   const uint32_t P = Longueur32(AParametres.size(), RS_RequeteFormatIncorrect);
   const uint32_t A = Longueur32(AAnnexes.size(), RS_RequeteFormatIncorrect);
   TypeOctets r(KTailleEnTeteRequete);
@@ -107,15 +111,17 @@ TypeOctets EncoderReponse(uint8_t AGenre, const TypeOctets& AContenu) {
 
 // ---------------------------------------------------------------------------
 
-void TInterlocuteurDistant::InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
-                                              TypeOctets& AReponse, bool AAsynchrone, uint32_t AAutorisationsSpeciales,
-                                              TypeOctets&& ADonneesAnnexes, TypeOctets&& AParametres,
-                                              int32_t AIndiceMethode) {
+void TInterlocuteurDistant::InvoquerADistance(const TGUID& AIdentifiantListe,
+                                              const TGUID& AGuidService, TypeOctets& AReponse,
+                                              bool AAsynchrone, uint32_t AAutorisationsSpeciales,
+                                              TypeOctets&& ADonneesAnnexes,
+                                              TypeOctets&& AParametres, int32_t AIndiceMethode) {
   // The request is written in the parameters' buffer; the buffers left over
   // go back to the reserve.
   TReserveOctets& LReserve = ReserveOctets();
   TypeOctets LRequete = std::move(AParametres);
-  EncoderRequeteSurPlace(AIdentifiantListe, AGuidService, AIndiceMethode, LRequete, ADonneesAnnexes);
+  EncoderRequeteSurPlace(AIdentifiantListe, AGuidService, AIndiceMethode, LRequete,
+                         ADonneesAnnexes);
   LReserve.Rendre(std::move(ADonneesAnnexes));
   TypeOctets LReponse;
   EnvoyerEtAttendre(std::move(LRequete), AAutorisationsSpeciales, LReponse, AAsynchrone);
@@ -126,10 +132,12 @@ void TInterlocuteurDistant::InvoquerADistance(const TGUID& AIdentifiantListe, co
     return;
   }
   if (LReponse.size() < KTailleEnTeteReponse || LReponse[4] > 1 ||
-      static_cast<uint64_t>(LReponse.size()) != uint64_t{LireMot(LReponse, 0)} + KTailleEnTeteReponse)
+      static_cast<uint64_t>(LReponse.size()) !=
+          uint64_t{LireMot(LReponse, 0)} + KTailleEnTeteReponse)
     throw Exception(Charger(RS_ReponseFormatIncorrect));
   const uint8_t LGenre = LReponse[4];
-  LReponse.erase(LReponse.begin(), LReponse.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteReponse));
+  LReponse.erase(LReponse.begin(),
+                 LReponse.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteReponse));
   if (LGenre == 0) {
     AReponse.swap(LReponse);
     LReserve.Rendre(std::move(LReponse));
@@ -165,7 +173,8 @@ void TInterlocuteurDistant::TraiterRequete(TypeOctets&& ARequete, TypeOctets& AR
     LAnnexes.assign(ARequete.end() - static_cast<std::ptrdiff_t>(A), ARequete.end());
   }
   TypeOctets LTampon = std::move(ARequete);
-  LTampon.erase(LTampon.begin(), LTampon.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteRequete));
+  LTampon.erase(LTampon.begin(),
+                LTampon.begin() + static_cast<std::ptrdiff_t>(KTailleEnTeteRequete));
   LTampon.resize(static_cast<size_t>(P));
   TypeOctets LContenu = LReserve.Prendre();
   try {
@@ -175,7 +184,8 @@ void TInterlocuteurDistant::TraiterRequete(TypeOctets&& ARequete, TypeOctets& AR
     {
       TFormateurInvocation f(LFlux, FContexte);
       if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(&e)) {
-        f->EcrireObjet(static_cast<IFSTout*>(const_cast<EExceptionSerialisable*>(LSerialisable)), TFSTout::Instance());
+        f->EcrireObjet(static_cast<IFSTout*>(const_cast<EExceptionSerialisable*>(LSerialisable)),
+                       TFSTout::Instance());
       } else {
         EExceptionSerialisable LCopie(e.Message());
         f->EcrireObjet(static_cast<IFSTout*>(&LCopie), TFSTout::Instance());

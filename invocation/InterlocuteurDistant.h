@@ -25,8 +25,9 @@ struct TypeRequeteDistante {
   TypeOctets Annexes;
 };
 
-TypeOctets EncoderRequete(const TGUID& AIdentifiantListe, const TGUID& AGuidService, int32_t AIndiceMethode,
-                          const TypeOctets& AParametres, const TypeOctets& AAnnexes);
+TypeOctets EncoderRequete(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                          int32_t AIndiceMethode, const TypeOctets& AParametres,
+                          const TypeOctets& AAnnexes);
 // Raises "La requête provenant du processus distant a un format incorrect"
 // when the request is shorter than its header or its length is not 44 + P + A.
 TypeRequeteDistante DecoderRequete(const TypeOctets& ARequete);
@@ -34,8 +35,8 @@ TypeOctets EncoderReponse(uint8_t AGenre, const TypeOctets& AContenu);
 
 struct IInterlocuteurDistant : public virtual IInterlocuteur {
   TS_INTERFACE(IInterlocuteurDistant, "{C73F2B75-0929-4E3E-B38A-40CE97F995A0}");
-  virtual void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse,
-                                 bool AAsynchrone) = 0;
+  virtual void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AAutorisationsSpeciales,
+                                 TypeOctets& AReponse, bool AAsynchrone) = 0;
   // Serving side of one request: the reply, or the serialised exception.
   virtual void TraiterRequete(TypeOctets&& ARequete, TypeOctets& AReponse) = 0;
 };
@@ -49,9 +50,10 @@ class TInterlocuteurDistant : public TInterlocuteur, public virtual IInterlocute
   // Asynchronous: the reply is empty. A malformed reply, or an exception
   // that cannot be read, raises "La réponse du processus distant a un format
   // incorrect"; an exception read is raised again as its own class.
-  void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                         bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets&& ADonneesAnnexes,
-                         TypeOctets&& AParametres, int32_t AIndiceMethode) override;
+  void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                         TypeOctets& AReponse, bool AAsynchrone, uint32_t AAutorisationsSpeciales,
+                         TypeOctets&& ADonneesAnnexes, TypeOctets&& AParametres,
+                         int32_t AIndiceMethode) override;
   // An exception of the system's family raised by the call becomes the
   // reply (one that is not serialisable travels as EExceptionSerialisable
   // with its message); one that asks for the server's stop is raised again

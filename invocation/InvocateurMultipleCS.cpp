@@ -16,15 +16,19 @@ IPtr<IInterface> InterfaceAppelanteDe(const IPtr<IProxyServiceInvocable>& AProxy
 
 }  // namespace
 
-TGestionnaireInvocateursMultiplesCS::~TGestionnaireInvocateursMultiplesCS() { ViderListeProxies(); }
+TGestionnaireInvocateursMultiplesCS::~TGestionnaireInvocateursMultiplesCS() {
+  ViderListeProxies();
+}
 
 TObjInvocateurMultipleInterface* TGestionnaireInvocateursMultiplesCS::InvocateurDe(
     const IPtr<IProxyServiceInvocable>& AProxy) {
   auto LAvecInfo = Supports<IAvecInfoServiceInvocable>(AProxy);
   IPtr<IInfoServiceInvocable> LInfo = LAvecInfo ? LAvecInfo->GetInfoServiceInvocable() : nullptr;
-  auto* r = LInfo ? dynamic_cast<TObjInvocateurMultipleInterface*>(GetInvocateurMultipleDInterface(LInfo).get())
+  auto* r = LInfo ? dynamic_cast<TObjInvocateurMultipleInterface*>(
+                        GetInvocateurMultipleDInterface(LInfo).get())
                   : nullptr;
-  if (!r) throw EInvalidOperation(Format(RS_ServiceNonCompile, {AProxy->GetGuidService().VersTexte()}));
+  if (!r)
+    throw EInvalidOperation(Format(RS_ServiceNonCompile, {AProxy->GetGuidService().VersTexte()}));
   return r;  // kept by this manager
 }
 
@@ -44,7 +48,8 @@ void TGestionnaireInvocateursMultiplesCS::Dissocier(const IPtr<IProxyServiceInvo
     AProxy->SetService(nullptr);
     return;
   }
-  if (IPtr<IInterface> LAppelante = InterfaceAppelanteDe(AProxy)) InvocateurDe(AProxy)->DesabonnerInterface(LAppelante.get());
+  if (IPtr<IInterface> LAppelante = InterfaceAppelanteDe(AProxy))
+    InvocateurDe(AProxy)->DesabonnerInterface(LAppelante.get());
 }
 
 void TGestionnaireInvocateursMultiplesCS::AjouterProxy(const IPtr<IProxyServiceInvocable>& AProxy,
@@ -53,14 +58,16 @@ void TGestionnaireInvocateursMultiplesCS::AjouterProxy(const IPtr<IProxyServiceI
   Associer(AProxy, AAssoc);
 }
 
-void TGestionnaireInvocateursMultiplesCS::InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode,
-                                                           TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
-                                                           const TypeOctets& AParametres,
-                                                           const IPtr<IContexteSerialisation>& AContexte) {
+void TGestionnaireInvocateursMultiplesCS::InvoquerViaProxy(
+    const TGUID& AGuidService, int32_t AIndiceMethode, TypeOctets& AReponse,
+    const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+    const IPtr<IContexteSerialisation>& AContexte) {
   auto it = FAssociations.find(AGuidService);
-  if (FListeProxies.ProxyRecense(AGuidService) && (it == FAssociations.end() || it->second != apiProxyDelencheInvocateur))
+  if (FListeProxies.ProxyRecense(AGuidService) &&
+      (it == FAssociations.end() || it->second != apiProxyDelencheInvocateur))
     throw Exception(Format(RS_NotificationRefusee, {AGuidService.VersTexte()}));
-  FListeProxies.InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes, AParametres, AContexte);
+  FListeProxies.InvoquerViaProxy(AGuidService, AIndiceMethode, AReponse, ADonneesAnnexes,
+                                 AParametres, AContexte);
 }
 
 void TGestionnaireInvocateursMultiplesCS::ViderListeProxies() {
@@ -68,13 +75,17 @@ void TGestionnaireInvocateursMultiplesCS::ViderListeProxies() {
   FListeProxies.Vider();
 }
 
-void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS,
-                                                         TypeAssocProxyInvocateurMultiple AAssoc) {
-  for (const auto& p : AGestInvocateursCS->FListeProxies.TableauProxies(KTousTypesDeClient)) Associer(p, AAssoc);
+void TGestionnaireInvocateursMultiplesCS::AbonnerProxies(
+    TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS,
+    TypeAssocProxyInvocateurMultiple AAssoc) {
+  for (const auto& p : AGestInvocateursCS->FListeProxies.TableauProxies(KTousTypesDeClient))
+    Associer(p, AAssoc);
 }
 
-void TGestionnaireInvocateursMultiplesCS::DesabonnerProxies(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS) {
-  for (const auto& p : AGestInvocateursCS->FListeProxies.TableauProxies(KTousTypesDeClient)) Dissocier(p);
+void TGestionnaireInvocateursMultiplesCS::DesabonnerProxies(
+    TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS) {
+  for (const auto& p : AGestInvocateursCS->FListeProxies.TableauProxies(KTousTypesDeClient))
+    Dissocier(p);
 }
 
 }  // namespace tessaron

@@ -17,7 +17,10 @@
 
 namespace tessaron {
 
-enum TypeAssocProxyInvocateurMultiple : uint8_t { apiProxyDelencheInvocateur, apiInvocateurDelencheProxy };
+enum TypeAssocProxyInvocateurMultiple : uint8_t {
+  apiProxyDelencheInvocateur,
+  apiInvocateurDelencheProxy
+};
 
 class TGestionnaireInvocateursMultiplesCS : public TGestionnaireInvocateursMultiples {
  public:
@@ -26,8 +29,11 @@ class TGestionnaireInvocateursMultiplesCS : public TGestionnaireInvocateursMulti
 
   // Adds the proxy to the list, then associates it. A proxy without
   // description of an interface known here is refused (EInvalidOperation).
-  void AjouterProxy(const IPtr<IProxyServiceInvocable>& AProxy, TypeAssocProxyInvocateurMultiple AAssoc);
-  TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) const { return FListeProxies.TableauProxies(ATypeDeClient); }
+  void AjouterProxy(const IPtr<IProxyServiceInvocable>& AProxy,
+                    TypeAssocProxyInvocateurMultiple AAssoc);
+  TypeTableauProxies TableauProxies(uint32_t ATypeDeClient) const {
+    return FListeProxies.TableauProxies(ATypeDeClient);
+  }
   // Calls for proxies associated with apiProxyDelencheInvocateur only.
   void InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode, TypeOctets& AReponse,
                         const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
@@ -35,14 +41,16 @@ class TGestionnaireInvocateursMultiplesCS : public TGestionnaireInvocateursMulti
   // Dissociates every proxy, then empties the list.
   void ViderListeProxies();
   // Associates every proxy of the other manager's list with this manager's multi-invokers.
-  void AbonnerProxies(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS, TypeAssocProxyInvocateurMultiple AAssoc);
+  void AbonnerProxies(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS,
+                      TypeAssocProxyInvocateurMultiple AAssoc);
   void DesabonnerProxies(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS);
 
   TListeProxiesServicesInvocables& ListeProxies() { return FListeProxies; }
 
  private:
   TObjInvocateurMultipleInterface* InvocateurDe(const IPtr<IProxyServiceInvocable>& AProxy);
-  void Associer(const IPtr<IProxyServiceInvocable>& AProxy, TypeAssocProxyInvocateurMultiple AAssoc);
+  void Associer(const IPtr<IProxyServiceInvocable>& AProxy,
+                TypeAssocProxyInvocateurMultiple AAssoc);
   void Dissocier(const IPtr<IProxyServiceInvocable>& AProxy);
 
   TListeProxiesServicesInvocables FListeProxies;

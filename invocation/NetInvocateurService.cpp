@@ -2,8 +2,8 @@
 
 namespace tessaron {
 
-TNetInvocateurService::TNetInvocateurService(const IPtr<IInterlocuteur>& AInterlocuteur, uint32_t ATypeDeClient,
-                                             const TGUID& AIdentifiantListe)
+TNetInvocateurService::TNetInvocateurService(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                             uint32_t ATypeDeClient, const TGUID& AIdentifiantListe)
     : TObjetInterfacable(true),
       FInterlocuteur(AInterlocuteur),
       FIdentifiantListe(AIdentifiantListe),
@@ -12,8 +12,9 @@ TNetInvocateurService::TNetInvocateurService(const IPtr<IInterlocuteur>& AInterl
     FReserve = &LInterlocuteur->ReserveOctets();
 }
 
-void TNetInvocateurService::Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                                     bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) {
+void TNetInvocateurService::Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode,
+                                     const TypeOctets& AParametres, bool AAsynchrone,
+                                     uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) {
   // Buffers from the interlocutor's reserve, consumed by the call.
   TypeOctets LAnnexes;
   if (FGestionDonneesAnnexes) {
@@ -24,8 +25,8 @@ void TNetInvocateurService::Invoquer(const TGUID& AGuidService, int32_t AIndiceM
   if (FReserve) LParametres = FReserve->Prendre();
   LParametres.assign(AParametres.begin(), AParametres.end());
   FInterlocuteur->InvoquerADistance(FIdentifiantListe, AGuidService, AReponse, AAsynchrone,
-                                    AAutorisationsSpeciales | FAutorisationsSupplementaires, std::move(LAnnexes),
-                                    std::move(LParametres), AIndiceMethode);
+                                    AAutorisationsSpeciales | FAutorisationsSupplementaires,
+                                    std::move(LAnnexes), std::move(LParametres), AIndiceMethode);
 }
 
 }  // namespace tessaron

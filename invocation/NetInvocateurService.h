@@ -16,14 +16,20 @@ class TNetInvocateurService : public TObjetInterfacable, public virtual IInvocat
 
   // The annex bytes of the manager (none without), then the interlocutor's
   // remote call with the call's mask ORed with the extra authorisations.
-  void Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres, bool AAsynchrone,
-                uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) override;
+  void Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
+                bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) override;
   uint32_t GetTypeDeClient() override { return FTypeDeClient; }
   bool EstLocal() override { return false; }
   uint32_t GetAutorisationsSupplementaires() override { return FAutorisationsSupplementaires; }
-  void SetAutorisationsSupplementaires(uint32_t AValeur) override { FAutorisationsSupplementaires = AValeur; }
-  IPtr<IContexteSerialisation> GetContexteSerialisation() override { return FInterlocuteur->GetContexteSerialisation(); }
-  IPtr<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override { return FGestionDonneesAnnexes; }
+  void SetAutorisationsSupplementaires(uint32_t AValeur) override {
+    FAutorisationsSupplementaires = AValeur;
+  }
+  IPtr<IContexteSerialisation> GetContexteSerialisation() override {
+    return FInterlocuteur->GetContexteSerialisation();
+  }
+  IPtr<IGestionDonneesAnnexes> GetGestionDonneesAnnexes() override {
+    return FGestionDonneesAnnexes;
+  }
   void SetGestionDonneesAnnexes(const IPtr<IGestionDonneesAnnexes>& AGestion) override {
     FGestionDonneesAnnexes = AGestion;
   }

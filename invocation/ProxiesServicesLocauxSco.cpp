@@ -23,6 +23,8 @@ bool TProxiesServicesLocauxSco::InscrireService(TypeCreationServiceSco ACreation
   return true;
 }
 
-const std::vector<TypeCreationServiceSco>& TProxiesServicesLocauxSco::ServicesInscrits() { return Table(); }
+const std::vector<TypeCreationServiceSco>& TProxiesServicesLocauxSco::ServicesInscrits() {
+  return Table();
+}
 
 }  // namespace tessaron

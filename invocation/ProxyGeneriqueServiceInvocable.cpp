@@ -31,7 +31,8 @@ class TEspaceAppel {
         FValeurs(FConteneurs.size(), nullptr),
         FOuverts(FConteneurs.size(), nullptr) {
     for (size_t k = 0; k < FOuverts.size(); ++k)
-      FOuverts[k] = dynamic_cast<TSerialisateurParametreTableauOuvert*>(Info(k).FSerialisateur.get());
+      FOuverts[k] =
+          dynamic_cast<TSerialisateurParametreTableauOuvert*>(Info(k).FSerialisateur.get());
   }
   ~TEspaceAppel() {
     for (size_t k = 0; k < FConteneurs.size(); ++k)
@@ -62,7 +63,9 @@ class TEspaceAppel {
       }
     }
   }
-  TConteneurParametre* Conteneur(int32_t AIndice) const { return FConteneurs[static_cast<size_t>(AIndice)]; }
+  TConteneurParametre* Conteneur(int32_t AIndice) const {
+    return FConteneurs[static_cast<size_t>(AIndice)];
+  }
   // The serialiser of parameter AIndice when it is an open array's, else nil.
   TSerialisateurParametreTableauOuvert* Ouvert(int32_t AIndice) const {
     return FOuverts[static_cast<size_t>(AIndice)];
@@ -90,7 +93,8 @@ class TEspacesAppelProxy {
   explicit TEspacesAppelProxy(int32_t ANombreMethodes)
       : FLibres(2 * static_cast<size_t>(std::max(ANombreMethodes, 0))) {}
 
-  std::unique_ptr<TEspaceAppel> Prendre(const TInfoMethodeServiceInvocable& AMethode, int32_t AIndice, bool AServi) {
+  std::unique_ptr<TEspaceAppel> Prendre(const TInfoMethodeServiceInvocable& AMethode,
+                                        int32_t AIndice, bool AServi) {
     {
       std::lock_guard LVerrou(FVerrou);
       auto& LLibres = FLibres[Cle(AIndice, AServi)];
@@ -114,7 +118,9 @@ class TEspacesAppelProxy {
 
  private:
   static constexpr size_t KNombreParMethode = 4;
-  static size_t Cle(int32_t AIndice, bool AServi) { return 2 * static_cast<size_t>(AIndice) + (AServi ? 1 : 0); }
+  static size_t Cle(int32_t AIndice, bool AServi) {
+    return 2 * static_cast<size_t>(AIndice) + (AServi ? 1 : 0);
+  }
   std::mutex FVerrou;
   std::vector<std::vector<std::unique_ptr<TEspaceAppel>>> FLibres;
 };
@@ -125,9 +131,12 @@ namespace {
 // succeeded; a call that raises destroys it with its holders.
 class TEspaceEmprunte {
  public:
-  TEspaceEmprunte(TEspacesAppelProxy& AEspaces, const TInfoMethodeServiceInvocable& AMethode, int32_t AIndice,
-                  bool AServi)
-      : FEspaces(AEspaces), FEspace(AEspaces.Prendre(AMethode, AIndice, AServi)), FIndice(AIndice), FServi(AServi) {}
+  TEspaceEmprunte(TEspacesAppelProxy& AEspaces, const TInfoMethodeServiceInvocable& AMethode,
+                  int32_t AIndice, bool AServi)
+      : FEspaces(AEspaces),
+        FEspace(AEspaces.Prendre(AMethode, AIndice, AServi)),
+        FIndice(AIndice),
+        FServi(AServi) {}
   TEspaceAppel& operator*() const { return *FEspace; }
   void Rendre() { FEspaces.Rendre(std::move(FEspace), FIndice, FServi); }
 
@@ -142,7 +151,8 @@ class TEspaceEmprunte {
 // open array's holder keeps the elements it read: they are copied into the
 // caller's own elements (as many as both have), never its address.
 // AOuvert: the parameter's serialiser when it is an open array's.
-void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo, TSerialisateurParametreTableauOuvert* AOuvert,
+void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo,
+                      TSerialisateurParametreTableauOuvert* AOuvert,
                       TConteneurParametre* AConteneur, TCadreAppel& ACadre) {
   void* LDestination = AInfo.GetAdresseValeurSurPile(ACadre);
   if (!AOuvert) {
@@ -164,12 +174,17 @@ void RendreALAppelant(const TInfoParametreServiceInvocable& AInfo, TSerialisateu
 
 // ---------------------------------------------------------------------------
 
-TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable* AProprietaire)
+TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(
+    TProxyGeneriqueServiceInvocable* AProprietaire)
     : TConcentrateurDInterface(false), FProprietaire(AProprietaire) {}
 
-int32_t TConcentrateurServiceInvocable::_AddRef() { return FProprietaire->_AddRef(); }
+int32_t TConcentrateurServiceInvocable::_AddRef() {
+  return FProprietaire->_AddRef();
+}
 
-int32_t TConcentrateurServiceInvocable::_Release() { return FProprietaire->_Release(); }
+int32_t TConcentrateurServiceInvocable::_Release() {
+  return FProprietaire->_Release();
+}
 
 void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   if (AIndice < 3) {
@@ -182,10 +197,11 @@ void TConcentrateurServiceInvocable::Invoquer(int32_t AIndice, TCadreAppel& ACad
 // ---------------------------------------------------------------------------
 
 TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(bool ALiberer)
-    : TProxyServiceInvocable(ALiberer), FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {}
+    : TProxyServiceInvocable(ALiberer),
+      FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {}
 
-TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo,
-                                                                 bool AAsynchronePossible, uint32_t ATypesDeClient)
+TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(
+    const IPtr<IInfoServiceInvocable>& AInfo, bool AAsynchronePossible, uint32_t ATypesDeClient)
     : TProxyServiceInvocable(TGUID(), AAsynchronePossible, ATypesDeClient),
       FConcentrateur(CreerNonCompte<TConcentrateurServiceInvocable>(this)) {
   try {
@@ -197,7 +213,9 @@ TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const IPtr<IInf
   }
 }
 
-TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() { FConcentrateur->Detruire(); }
+TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
+  FConcentrateur->Detruire();
+}
 
 void TProxyGeneriqueServiceInvocable::DefinirInfo(const IPtr<IInfoServiceInvocable>& AInfo) {
   // The workspaces hold the previous description's holders: freed before it.
@@ -227,13 +245,15 @@ bool TProxyGeneriqueServiceInvocable::ChercherInterface(const TGUID& AGuid, void
   return false;
 }
 
-void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TProxyGeneriqueServiceInvocable::Serialiser(IFormatter* AFormateur,
+                                                 TCustomFormatSerialisation* AFormat) {
   if (!FInfo) throw EInvalidOperation(Format(RS_ServiceNonCompile, {FGuidService.VersTexte()}));
   TProxyServiceInvocable::Serialiser(AFormateur, AFormat);
   FInfo->Serialiser(AFormateur, AFormat);
 }
 
-void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur,
+                                                   TCustomFormatSerialisation* AFormat) {
   TProxyServiceInvocable::Deserialiser(AFormateur, AFormat);
   IPtr<IInfoServiceInvocable> LRecue = Nouveau<TInfoServiceInvocable>();
   LRecue->Deserialiser(AFormateur, AFormat);
@@ -250,15 +270,20 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter* AFormateur, TCust
   DefinirInfo(LCompilee);
 }
 
-void TProxyGeneriqueServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TProxyGeneriqueServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
+                                                          TCustomFormatSerialisation* AFormat) {
   TProxyServiceInvocable::SerialiserPourTrace(AFormateur, AFormat);
   if (FInfo) FInfo->SerialiserPourTrace(AFormateur, AFormat);
 }
 
-bool TProxyGeneriqueServiceInvocable::AucunParametreEnSortie() { return FInfo && FInfo->AppelAsynchronePossible(true); }
+bool TProxyGeneriqueServiceInvocable::AucunParametreEnSortie() {
+  return FInfo && FInfo->AppelAsynchronePossible(true);
+}
 
-void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
-                                               TypeOctets& AReponse, const TypeOctets& AParametres) {
+void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode,
+                                               const IPtr<IContexteSerialisation>& AContexte,
+                                               TypeOctets& AReponse,
+                                               const TypeOctets& AParametres) {
   if (!FInfo) throw EInvalidOperation(Format(RS_ServiceNonCompile, {FGuidService.VersTexte()}));
   if (AIndiceMethode < 3 || AIndiceMethode >= FInfo->GetNombreMethodes())
     throw ERangeError(Format(RS_IndiceMethodeRefuse, {AIndiceMethode, FInfo->GetNomService()}));
@@ -280,7 +305,8 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode, const IPt
   f = e.Formateur.Preparer(AContexte);
   for (int32_t k = m.GetNombreParametres() - 1; k >= 0; --k) {
     const auto* p = m.GetIEmeInfoParametre(k);
-    if (p->FModes.Contient(mpSortant)) p->ConteneurVersFormateurEx(e.Conteneur(k), f, p->RetourSurPlace());
+    if (p->FModes.Contient(mpSortant))
+      p->ConteneurVersFormateurEx(e.Conteneur(k), f, p->RetourSurPlace());
   }
   // The reply leaves with the stream's buffer; the stream keeps the one it replaces.
   AReponse.swap(LFlux.Octets());
@@ -290,7 +316,8 @@ void TProxyGeneriqueServiceInvocable::Invoquer(int32_t AIndiceMethode, const IPt
 void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndice, TCadreAppel& ACadre) {
   const TInfoMethodeServiceInvocable& m = *FInfo->GetInfoMethodeDIndice(AIndice);
   IPtr<IInvocateurService> LInvocateur = FInvocateur;
-  if (!LInvocateur) throw EInvalidOperation(Format(RS_ProxySansInvocateur, {FInfo->GetNomService()}));
+  if (!LInvocateur)
+    throw EInvalidOperation(Format(RS_ProxySansInvocateur, {FInfo->GetNomService()}));
   IPtr<IContexteSerialisation> LContexte = LInvocateur->GetContexteSerialisation();
   // The holders copy the caller's values, or hand what they decode to the
   // caller: they free nothing.
@@ -309,8 +336,8 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(int32_t AIndice, TCadreA
     p->ConteneurVersFormateurEx(c, f, false);
   }
   e.Reponse.clear();
-  LInvocateur->Invoquer(FGuidService, AIndice, LFlux.Octets(), FAsynchronePossible, m.FAutorisationsSpeciales,
-                        e.Reponse);
+  LInvocateur->Invoquer(FGuidService, AIndice, LFlux.Octets(), FAsynchronePossible,
+                        m.FAutorisationsSpeciales, e.Reponse);
   if (!FAsynchronePossible) {
     // The stream reads the reply; the request's buffer waits for the next reply.
     LFlux.Octets().swap(e.Reponse);
@@ -333,7 +360,8 @@ void AdopterDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocabl
   TGUID LRecu, LCompile;
   ARecue->GetGuidService(LRecu);
   ACompilee->GetGuidService(LCompile);
-  bool LIdentiques = LRecu == LCompile && ARecue->GetNombreMethodes() == ACompilee->GetNombreMethodes();
+  bool LIdentiques =
+      LRecu == LCompile && ARecue->GetNombreMethodes() == ACompilee->GetNombreMethodes();
   TypeSerialisateursAdoptes LAdoptes;
   for (int32_t k = 3; LIdentiques && k < ACompilee->GetNombreMethodes(); ++k) {
     const auto& r = *ARecue->GetInfoMethodeDIndice(k);
@@ -346,7 +374,8 @@ void AdopterDescriptionRecue(IInfoServiceInvocable* ARecue, IInfoServiceInvocabl
       LIdentiques = ComparerParametreRecu(*c.FInfoParametres[p], *r.FInfoParametres[p],
                                           c.FInfoParametres, LAdoptes);
   }
-  if (!LIdentiques) throw EInvalidOperation(Format(RS_DescriptionServiceDifferente, {LCompile.VersTexte()}));
+  if (!LIdentiques)
+    throw EInvalidOperation(Format(RS_DescriptionServiceDifferente, {LCompile.VersTexte()}));
   for (auto& [LInfo, LSerialisateur] : LAdoptes) LInfo->FSerialisateur = std::move(LSerialisateur);
   for (int32_t k = 0; k < ACompilee->GetNombreMethodes(); ++k)
     ACompilee->GetInfoMethodeDIndice(k)->FAutorisationsSpeciales =

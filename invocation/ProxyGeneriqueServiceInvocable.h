@@ -45,14 +45,15 @@ class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
   TProxyGeneriqueServiceInvocable* FProprietaire;  // uncounted: it owns this object
 };
 
-class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public virtual IAvecInfoServiceInvocable {
+class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable,
+                                        public virtual IAvecInfoServiceInvocable {
  public:
   TS_CLASSE(TProxyGeneriqueServiceInvocable, TProxyServiceInvocable)
   // Empty, to be read from a formatter.
   explicit TProxyGeneriqueServiceInvocable(bool ALiberer = true);
   // The GUID is the description's.
-  TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo, bool AAsynchronePossible,
-                                  uint32_t ATypesDeClient);
+  TProxyGeneriqueServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo,
+                                  bool AAsynchronePossible, uint32_t ATypesDeClient);
 
   IPtr<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FInfo; }
   // Own interfaces first, then the service interface (calling side).
@@ -68,8 +69,8 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   // Strict: an in-out parameter counts as output.
   bool AucunParametreEnSortie() override;
   // Indexes 0 to 2 and those past the interface's methods are refused.
-  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
-                const TypeOctets& AParametres) override;
+  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
+                TypeOctets& AReponse, const TypeOctets& AParametres) override;
 
   // The service, with its implementation of the interface found once.
   void SetService(const IPtr<IInterface>& AService) override;
@@ -90,7 +91,7 @@ class TProxyGeneriqueServiceInvocable : public TProxyServiceInvocable, public vi
   // while FService holds the same object, which it keeps alive.
   void* FServiceConverti = nullptr;
   TConcentrateurServiceInvocable* FConcentrateur;  // owned
-  std::unique_ptr<TEspacesAppelProxy> FEspaces;     // of FInfo's methods
+  std::unique_ptr<TEspacesAppelProxy> FEspaces;    // of FInfo's methods
 };
 
 // Compares ARecue, a description read from another process, with ACompilee,

@@ -24,7 +24,8 @@ void TProxyServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatS
   AFormateur->LireBooleen(FAsynchronePossible);
 }
 
-void TProxyServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TProxyServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
+                                                 TCustomFormatSerialisation*) {
   AFormateur->DebutElementEcriture(u"Classe");
   AFormateur->EcrireString(ClassName());
   AFormateur->FinElementEcriture();
@@ -38,13 +39,15 @@ void TProxyServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TCustom
 
 // ---------------------------------------------------------------------------
 
-TListeProxiesServicesInvocables::TListeProxiesServicesInvocables() : FIdentifiantReseau(NouveauGUID()) {}
+TListeProxiesServicesInvocables::TListeProxiesServicesInvocables()
+    : FIdentifiantReseau(NouveauGUID()) {}
 
 void TListeProxiesServicesInvocables::AjouterProxy(const IPtr<IProxyServiceInvocable>& AProxy) {
   if (AProxy) SetProxy(AProxy->GetGuidService(), AProxy);
 }
 
-void TListeProxiesServicesInvocables::SetProxy(const TGUID& ACle, const IPtr<IProxyServiceInvocable>& AProxy) {
+void TListeProxiesServicesInvocables::SetProxy(const TGUID& ACle,
+                                               const IPtr<IProxyServiceInvocable>& AProxy) {
   if (AProxy)
     FProxies[ACle] = AProxy;
   else
@@ -55,9 +58,11 @@ bool TListeProxiesServicesInvocables::ProxyRecense(const TGUID& AGuidService) co
   return FProxies.contains(AGuidService);
 }
 
-IPtr<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(const TGUID& AGuidService) const {
+IPtr<IProxyServiceInvocable> TListeProxiesServicesInvocables::GetProxy(
+    const TGUID& AGuidService) const {
   auto it = FProxies.find(AGuidService);
-  if (it == FProxies.end()) throw Exception(Format(RS_ServiceNonRecense, {AGuidService.VersTexte()}));
+  if (it == FProxies.end())
+    throw Exception(Format(RS_ServiceNonRecense, {AGuidService.VersTexte()}));
   return it->second;
 }
 
@@ -75,10 +80,10 @@ TypeTableauProxies TListeProxiesServicesInvocables::TableauProxies(uint32_t ATyp
   return r;
 }
 
-void TListeProxiesServicesInvocables::InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode,
-                                                       TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
-                                                       const TypeOctets& AParametres,
-                                                       const IPtr<IContexteSerialisation>& AContexte) {
+void TListeProxiesServicesInvocables::InvoquerViaProxy(
+    const TGUID& AGuidService, int32_t AIndiceMethode, TypeOctets& AReponse,
+    const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+    const IPtr<IContexteSerialisation>& AContexte) {
   IPtr<IProxyServiceInvocable> LProxy = GetProxy(AGuidService);
   IPtr<IGestionDonneesAnnexes> LGestion = FGestionDonneesAnnexes;
   IPtr<IInterface> LContexteAnnexe;

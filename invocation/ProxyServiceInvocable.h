@@ -48,8 +48,9 @@ struct IContexteSerialisation;
 // Carries a call to the other side and brings its reply back.
 struct IInvocateurService : public virtual IInterface {
   TS_INTERFACE(IInvocateurService, "{CE9E0713-0EB7-4B55-BEE5-1635DC1EADD8}");
-  virtual void Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                        bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) = 0;
+  virtual void Invoquer(const TGUID& AGuidService, int32_t AIndiceMethode,
+                        const TypeOctets& AParametres, bool AAsynchrone,
+                        uint32_t AAutorisationsSpeciales, TypeOctets& AReponse) = 0;
   virtual uint32_t GetTypeDeClient() = 0;
   virtual bool EstLocal() = 0;
   virtual uint32_t GetAutorisationsSupplementaires() = 0;
@@ -86,7 +87,8 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   TS_INTERFACES(IFSPourTrace, IProxyServiceInvocable)
   // Empty: the mask offers it to every client type.
   explicit TProxyServiceInvocable(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
-  TProxyServiceInvocable(const TGUID& AGuidService, bool AAsynchronePossible, uint32_t ATypesDeClient);
+  TProxyServiceInvocable(const TGUID& AGuidService, bool AAsynchronePossible,
+                         uint32_t ATypesDeClient);
 
   TGUID GetGuidService() override { return FGuidService; }
   IPtr<IInterface> GetService() override { return FService; }
@@ -94,7 +96,9 @@ class TProxyServiceInvocable : public TObjetSerialisable,
   uint32_t GetTypesDeClient() override { return FTypesDeClient; }
   bool GetAsynchronePossible() override { return FAsynchronePossible; }
   IPtr<IInvocateurService> GetInvocateurService() override { return FInvocateur; }
-  void SetInvocateurService(const IPtr<IInvocateurService>& AInvocateur) override { FInvocateur = AInvocateur; }
+  void SetInvocateurService(const IPtr<IInvocateurService>& AInvocateur) override {
+    FInvocateur = AInvocateur;
+  }
 
   // The service GUID (16 bytes), then the asynchronous flag (1 byte).
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
@@ -143,8 +147,9 @@ class TListeProxiesServicesInvocables {
   // call and closed after it (with false when it raised, the exception going
   // on; with true for an error after which the call's work stands,
   // IErreurApresValidation).
-  virtual void InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode, TypeOctets& AReponse,
-                                const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+  virtual void InvoquerViaProxy(const TGUID& AGuidService, int32_t AIndiceMethode,
+                                TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
+                                const TypeOctets& AParametres,
                                 const IPtr<IContexteSerialisation>& AContexte);
 
   const TGUID& IdentifiantReseau() const { return FIdentifiantReseau; }

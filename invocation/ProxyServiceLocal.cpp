@@ -8,7 +8,8 @@ namespace tessaron {
 TProxyServiceLocal::TProxyServiceLocal(const TGUID& AGuidService)
     : TProxyServiceInvocable(AGuidService, false, KTypeDeClientJamaisPropose) {}
 
-void TProxyServiceLocal::Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) {
+void TProxyServiceLocal::Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                                  const TypeOctets&) {
   throw Exception(Charger(RS_InvocationADistanceNonAutorisee));
 }
 

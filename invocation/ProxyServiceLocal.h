@@ -14,8 +14,8 @@ class TProxyServiceLocal : public TProxyServiceInvocable {
 
   bool AucunParametreEnSortie() override { return false; }
   // Raises "L'invocation à distance n'est pas autorisée pour ce type de service".
-  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
-                const TypeOctets& AParametres) override;
+  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
+                TypeOctets& AReponse, const TypeOctets& AParametres) override;
 };
 
 }  // namespace tessaron

@@ -19,9 +19,12 @@ TS_RESOURCESTRING(RS_DescriptionServiceDifferente,
 // Interlocuteur, InterlocuteurDistant, InvocateurMultipleCS
 TS_RESOURCESTRING(RS_ListeProxiesNonRecensee, u"Liste proxies non recensée %s");
 TS_RESOURCESTRING(RS_ListeProxiesDejaRecensee, u"Liste proxies déjà recensée %s");
-TS_RESOURCESTRING(RS_RequeteFormatIncorrect, u"La requête provenant du processus distant a un format incorrect");
-TS_RESOURCESTRING(RS_ReponseFormatIncorrect, u"La réponse du processus distant a un format incorrect");
+TS_RESOURCESTRING(RS_RequeteFormatIncorrect,
+                  u"La requête provenant du processus distant a un format incorrect");
+TS_RESOURCESTRING(RS_ReponseFormatIncorrect,
+                  u"La réponse du processus distant a un format incorrect");
 TS_RESOURCESTRING(RS_AppelRefuse, u"Appel de la méthode %d du service %s refusé");
-TS_RESOURCESTRING(RS_NotificationRefusee, u"Notification %s refusée : elle ne peut venir de ce processus");
+TS_RESOURCESTRING(RS_NotificationRefusee,
+                  u"Notification %s refusée : elle ne peut venir de ce processus");
 
 }  // namespace tessaron

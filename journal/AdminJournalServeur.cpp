@@ -64,7 +64,8 @@ std::string TexteDocumentAJ(const pugi::xml_document& ADocument) {
 }
 
 // Replaced whole: the file is old or new, whatever happens.
-bool EcrireFichierAJ(const UString& ADossier, const UString& AFichier, const std::string& AContenu) {
+bool EcrireFichierAJ(const UString& ADossier, const UString& AFichier,
+                     const std::string& AContenu) {
   return CreerDossierJournal(ADossier) && RemplacerFichier(VersUtf8(AFichier), 0640, AContenu) == 0;
 }
 
@@ -105,7 +106,8 @@ struct TAdminServeurJournalEvenement::TDonnees {
   pugi::xml_node Precedents() { return Racine().child("JOURNAUXPRECEDENTS"); }
   std::vector<UString> Archives() {
     std::vector<UString> r;
-    for (pugi::xml_node j : Precedents().children("JOURNAL")) r.push_back(DepuisUtf8(j.text().as_string()));
+    for (pugi::xml_node j : Precedents().children("JOURNAL"))
+      r.push_back(DepuisUtf8(j.text().as_string()));
     return r;
   }
 };
@@ -119,7 +121,9 @@ TAdminServeurJournalEvenement::TAdminServeurJournalEvenement(const UString& ARep
                                                              const UString& AModeleChaine,
                                                              const UString& ASousRepertoire,
                                                              const UString& ARedemarrage)
-    : TObjetInterfacable(true), FModeleChaine(AModeleChaine), FDonnees(std::make_unique<TDonnees>()) {
+    : TObjetInterfacable(true),
+      FModeleChaine(AModeleChaine),
+      FDonnees(std::make_unique<TDonnees>()) {
   FRepertoire = ARepertoire;
   if (!FRepertoire.empty() && FRepertoire.back() != u'/') FRepertoire += u'/';
   if (!ASousRepertoire.empty()) FRepertoire += ASousRepertoire + u"/";
@@ -141,7 +145,8 @@ void TAdminServeurJournalEvenement::ChargerJournal() {
   std::string LContenu;
   const bool LPresent = ExisteAJ(FFichier);
   if (LPresent && LireFichierEntier(LFichier, LContenu) &&
-      d.Document.load_buffer(LContenu.data(), LContenu.size(), pugi::parse_default, pugi::encoding_utf8) &&
+      d.Document.load_buffer(LContenu.data(), LContenu.size(), pugi::parse_default,
+                             pugi::encoding_utf8) &&
       d.Document.document_element().name() == std::string("ROOT") && d.Evenements() && d.Nombre()) {
     // The count is the events' own: a damaged "NBEVENTS" would stop every
     // later addition.
@@ -177,7 +182,8 @@ void TAdminServeurJournalEvenement::AjouterEvenement(const UString& ACategorie, 
   Ajouter(ACategorie, AStatut, AMessage, nullptr);
 }
 
-void TAdminServeurJournalEvenement::AjouterEvenementObjet(const UString& ACategorie, int32_t AStatut,
+void TAdminServeurJournalEvenement::AjouterEvenementObjet(const UString& ACategorie,
+                                                          int32_t AStatut,
                                                           const IPtr<IInterface>& AObjet) {
   UString LMessage;
   try {
@@ -271,7 +277,8 @@ UString TAdminServeurJournalEvenement::GetJournalXML(const std::vector<UString>&
       if (!ArchiveExiste(LArchives, k)) return {};
       std::string LContenu;
       if (!LireFichierEntier(VersUtf8(FRepertoire + LArchives[k - 1]), LContenu) ||
-          !LLu.load_buffer(LContenu.data(), LContenu.size(), pugi::parse_default, pugi::encoding_utf8))
+          !LLu.load_buffer(LContenu.data(), LContenu.size(), pugi::parse_default,
+                           pugi::encoding_utf8))
         return {};
       LEvenements = LLu.child("ROOT").child("EVENTS");
       LPrecedent = k == 1 || ArchiveExiste(LArchives, k - 1);

@@ -37,7 +37,8 @@ class TAdminServeurJournalEvenement : public TObjetInterfacable,
                                 const UString& ARedemarrage);
   ~TAdminServeurJournalEvenement() override;
 
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override;
   // The message is the object's (IResultat); its XML form (when it has one)
   // goes into the event.
   void AjouterEvenementObjet(const UString& ACategorie, int32_t AStatut,
@@ -71,7 +72,8 @@ class TAdminServeurJournalEvenement : public TObjetInterfacable,
 
 // Routes the server's simple messages into the administration journal:
 // ("TRACE", 0, title + "-" + message), answering 1.
-class TGestionMessageJournalAdmin : public TObjetInterfacable, public virtual IGestionMessageSimple {
+class TGestionMessageJournalAdmin : public TObjetInterfacable,
+                                    public virtual IGestionMessageSimple {
  public:
   TS_CLASSE(TGestionMessageJournalAdmin, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple)

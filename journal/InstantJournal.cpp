@@ -9,7 +9,9 @@
 
 namespace tessaron {
 
-double MaintenantJournal() { return MaintenantTachesPlanifiees(); }
+double MaintenantJournal() {
+  return MaintenantTachesPlanifiees();
+}
 
 TypeInstantJournal DecomposerInstant(double ADate) {
   TypeInstantJournal r;
@@ -25,7 +27,8 @@ TypeInstantJournal DecomposerInstant(double ADate) {
 
 UString ChiffresJournal(int64_t AValeur, int ACChiffres) {
   std::string s = std::to_string(AValeur);
-  if (static_cast<int>(s.size()) < ACChiffres) s.insert(0, static_cast<size_t>(ACChiffres) - s.size(), '0');
+  if (static_cast<int>(s.size()) < ACChiffres)
+    s.insert(0, static_cast<size_t>(ACChiffres) - s.size(), '0');
   return U(s);
 }
 

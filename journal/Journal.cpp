@@ -95,8 +95,8 @@ UString TCustomJournal::Extension() const {
 std::vector<std::string> EntreesDossierJournal(const std::string& ADossier) {
   std::vector<std::string> r;
   ISystemeFichiers& s = SystemeFichiers();
-  TDescripteurFichier d(s.Ouvrir(ADossier.empty() ? std::string(".") : ADossier,
-                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TDescripteurFichier d(
+      s.Ouvrir(ADossier.empty() ? std::string(".") : ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   std::vector<TEntreeDossier> LEntrees;
   if (!d.Valide() || s.ListerDossier(d.Get(), LEntrees) != 0) return r;
   for (TEntreeDossier& e : LEntrees) r.push_back(std::move(e.Nom));
@@ -112,7 +112,8 @@ std::vector<UString> TCustomJournal::ListeFichiers() {
         LNom.compare(LNom.size() - LExtension.size(), LExtension.size(), LExtension) != 0)
       continue;
     struct stat LEtat {};
-    if (SystemeFichiers().EtatLien(LDossier + LNom, &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) continue;
+    if (SystemeFichiers().EtatLien(LDossier + LNom, &LEtat) != 0 || !S_ISREG(LEtat.st_mode))
+      continue;
     LNoms.push_back(DepuisUtf8(LNom));
   }
   std::sort(LNoms.begin(), LNoms.end());
@@ -169,8 +170,8 @@ IFormatter* TCustomJournal::GetFormateur() {
     Purger();
     if (!FCache) FCache = std::make_unique<TCacheFormateurFichierTexte>(Entete());
     // Created here with the journal's own permissions; the cache opens it.
-    const int d = SystemeFichiers().Ouvrir(VersUtf8(LFichier), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                           FModeFichier);
+    const int d = SystemeFichiers().Ouvrir(VersUtf8(LFichier),
+                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, FModeFichier);
     if (d >= 0) SystemeFichiers().Fermer(d);
   }
   IFormatter* f = FCache->GetFormateur(LFichier);
@@ -192,13 +193,16 @@ void TCustomJournal::EcrireLigneAvecPied(const UString& ATexte, const UString& A
   LFlux->WriteBuffer(LPied.data(), n);
 }
 
-void TCustomJournal::EcrireBrut(const UString& ATexte) { GetFormateur()->EcrireString(ATexte); }
+void TCustomJournal::EcrireBrut(const UString& ATexte) {
+  GetFormateur()->EcrireString(ATexte);
+}
 
 void TCustomJournal::Ecrire(const UString& ATexte) {
   if (FActif) EcrireLigne(ATexte);
 }
 
-void TCustomJournal::EcrireFormat(UStringView AFormat, std::initializer_list<TArgFormat> AArguments) {
+void TCustomJournal::EcrireFormat(UStringView AFormat,
+                                  std::initializer_list<TArgFormat> AArguments) {
   if (FActif) Ecrire(Format(AFormat, AArguments));
 }
 

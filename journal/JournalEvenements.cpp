@@ -101,16 +101,36 @@ UString EchapperChaineScript(const UString& ATexte) {
   r.reserve(ATexte.size() + 8);
   for (char16_t c : ATexte) {
     switch (c) {
-      case u'\\': r += u"\\\\"; break;
-      case u'"': r += u"\\\""; break;
-      case u'\'': r += u"\\'"; break;
-      case u'\r': r += u"\\r"; break;
-      case u'\n': r += u"\\n"; break;
-      case u'<': r += u"\\x3C"; break;
-      case u'>': r += u"\\x3E"; break;
-      case u'&': r += u"\\x26"; break;
-      case u'\u2028': r += u"\\u2028"; break;
-      case u'\u2029': r += u"\\u2029"; break;
+      case u'\\':
+        r += u"\\\\";
+        break;
+      case u'"':
+        r += u"\\\"";
+        break;
+      case u'\'':
+        r += u"\\'";
+        break;
+      case u'\r':
+        r += u"\\r";
+        break;
+      case u'\n':
+        r += u"\\n";
+        break;
+      case u'<':
+        r += u"\\x3C";
+        break;
+      case u'>':
+        r += u"\\x3E";
+        break;
+      case u'&':
+        r += u"\\x26";
+        break;
+      case u'\u2028':
+        r += u"\\u2028";
+        break;
+      case u'\u2029':
+        r += u"\\u2029";
+        break;
       default:
         if (c < 0x20 && c != u'\t')
           r += u"\\x" + HexaJE(c, 2);
@@ -201,12 +221,15 @@ TJournalEvenementsHTML::TJournalEvenementsHTML(const UString& ARepertoire, const
 
 TJournalEvenementsHTML::~TJournalEvenementsHTML() = default;
 
-void TJournalEvenementsHTML::Fermer() { FFlux.reset(); }
+void TJournalEvenementsHTML::Fermer() {
+  FFlux.reset();
+}
 
 bool TJournalEvenementsHTML::Ouvrir() {
   if (FFlux) {
     // A file deleted or renamed behind the journal's back starts again.
-    struct stat LOuvert {}, LChemin {};
+    struct stat LOuvert {
+    }, LChemin{};
     if (SystemeFichiers().EtatOuvert(FFlux->Descripteur(), &LOuvert) == 0 &&
         SystemeFichiers().EtatChemin(VersUtf8(FFichier), &LChemin) == 0 &&
         LOuvert.st_ino == LChemin.st_ino && LOuvert.st_dev == LChemin.st_dev)
@@ -214,8 +237,8 @@ bool TJournalEvenementsHTML::Ouvrir() {
     Fermer();
   }
   if (!CreerDossierJournal(FRepertoire)) return false;
-  const int fd = SystemeFichiers().Ouvrir(VersUtf8(FFichier),
-                                          O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0640);
+  const int fd = SystemeFichiers().Ouvrir(
+      VersUtf8(FFichier), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0640);
   if (fd < 0) return false;
   FFlux = std::make_unique<TFileStream>(fd);
   struct stat LEtat {};
@@ -262,13 +285,15 @@ void TJournalEvenementsHTML::EcrireEvenement(const UString& ACategorie, const US
     if (!Ouvrir()) return;
     const double LMaintenant = MaintenantJournal();
     const TypeInstantJournal i = DecomposerInstant(LMaintenant);
-    const UString LHeure = ChiffresJournal(i.Heure, 2) + u":" + ChiffresJournal(i.Minute, 2) + u":" +
-                           ChiffresJournal(i.Seconde, 2) + u":" + ChiffresJournal(i.Milli, 1);
+    const UString LHeure = ChiffresJournal(i.Heure, 2) + u":" + ChiffresJournal(i.Minute, 2) +
+                           u":" + ChiffresJournal(i.Seconde, 2) + u":" +
+                           ChiffresJournal(i.Milli, 1);
     const UString LDate = ChiffresJournal(i.Jour, 2) + u"/" + ChiffresJournal(i.Mois, 2) + u"/" +
                           ChiffresJournal(i.Annee, 4);
     const UString LPid = U(std::to_string(::getpid()));
     struct stat LEtat {};
-    if (SystemeFichiers().EtatOuvert(FFlux->Descripteur(), &LEtat) == 0 && LEtat.st_size > FTailleMax) {
+    if (SystemeFichiers().EtatOuvert(FFlux->Descripteur(), &LEtat) == 0 &&
+        LEtat.st_size > FTailleMax) {
       Tourner(LPid, LDate, LHeure, LMaintenant);
       if (!FFlux) return;
     }
@@ -289,7 +314,8 @@ void TJournalEvenementsHTML::Tourner(const UString& APid, const UString& ADate,
       ChiffresJournal(i.Seconde, 2) + u"_" + ChiffresJournal(i.Milli, 3) + u".log";
   Fermer();
   // The full file becomes the backup whole; the journal starts anew.
-  if (SystemeFichiers().Renommer(VersUtf8(FFichier), VersUtf8(FRepertoire + LSauvegarde)) != 0) return;
+  if (SystemeFichiers().Renommer(VersUtf8(FFichier), VersUtf8(FRepertoire + LSauvegarde)) != 0)
+    return;
   if (!Ouvrir()) return;
   const TCategorie* c = GetCategorie(UString(KJEInterne));
   EcrireOctets(VersUtf8(Ligne(APid, c ? c->FNom : UString(KJEInterne), Charger(RS_JEInformations),
@@ -313,11 +339,12 @@ void TJournalEvenementsHTML::PurgerSauvegardes() {
     LSauvegardes.push_back({n, s.st_mtim});
   }
   // Oldest first: by modification time, ties by name.
-  std::sort(LSauvegardes.begin(), LSauvegardes.end(), [](const TSauvegarde& a, const TSauvegarde& b) {
-    if (a.Date.tv_sec != b.Date.tv_sec) return a.Date.tv_sec < b.Date.tv_sec;
-    if (a.Date.tv_nsec != b.Date.tv_nsec) return a.Date.tv_nsec < b.Date.tv_nsec;
-    return a.Nom < b.Nom;
-  });
+  std::sort(LSauvegardes.begin(), LSauvegardes.end(),
+            [](const TSauvegarde& a, const TSauvegarde& b) {
+              if (a.Date.tv_sec != b.Date.tv_sec) return a.Date.tv_sec < b.Date.tv_sec;
+              if (a.Date.tv_nsec != b.Date.tv_nsec) return a.Date.tv_nsec < b.Date.tv_nsec;
+              return a.Nom < b.Nom;
+            });
   const size_t LMax = static_cast<size_t>(std::max(FNbSauvegardesMax, 0));
   for (size_t k = 0; k + LMax < LSauvegardes.size(); ++k)
     SystemeFichiers().Supprimer(LDossier + LSauvegardes[k].Nom);
@@ -328,7 +355,8 @@ void TJournalEvenementsHTML::Afficher() {
     if (!Ouvrir()) return;
     std::string LContenu;
     if (!LireFichierEntier(VersUtf8(FFichier), LContenu)) return;
-    UString LDossier = FRepertoireAffichage.empty() ? RepertoireTemporairePrive() : FRepertoireAffichage;
+    UString LDossier =
+        FRepertoireAffichage.empty() ? RepertoireTemporairePrive() : FRepertoireAffichage;
     if (!LDossier.empty() && LDossier.back() != u'/') LDossier += u'/';
     const std::string LCible = VersUtf8(LDossier + FNom + u".html");
     TDescripteurFichier f(SystemeFichiers().Ouvrir(
@@ -343,7 +371,9 @@ void TJournalEvenementsHTML::Afficher() {
 TPuitsSyslogEssai::TPuitsSyslogEssai(TPuitsSyslog APuits)
     : FAncien(std::exchange(PuitsSyslogJE(), std::move(APuits))) {}
 
-TPuitsSyslogEssai::~TPuitsSyslogEssai() { PuitsSyslogJE() = std::move(FAncien); }
+TPuitsSyslogEssai::~TPuitsSyslogEssai() {
+  PuitsSyslogJE() = std::move(FAncien);
+}
 
 TEventLogger::TEventLogger(UString ANomSource) : FNomSource(std::move(ANomSource)) {}
 
@@ -354,11 +384,20 @@ void TEventLogger::LogMessage(const UString& AMessage, TypeEvenementLog AType, i
   try {
     int LPriorite = LOG_ERR;
     switch (AType) {
-      case EVENTLOG_INFORMATION_TYPE: LPriorite = LOG_INFO; break;
-      case EVENTLOG_WARNING_TYPE: LPriorite = LOG_WARNING; break;
-      case EVENTLOG_AUDIT_SUCCESS: LPriorite = LOG_AUTHPRIV | LOG_NOTICE; break;
-      case EVENTLOG_AUDIT_FAILURE: LPriorite = LOG_AUTHPRIV | LOG_WARNING; break;
-      default: LPriorite = LOG_ERR;
+      case EVENTLOG_INFORMATION_TYPE:
+        LPriorite = LOG_INFO;
+        break;
+      case EVENTLOG_WARNING_TYPE:
+        LPriorite = LOG_WARNING;
+        break;
+      case EVENTLOG_AUDIT_SUCCESS:
+        LPriorite = LOG_AUTHPRIV | LOG_NOTICE;
+        break;
+      case EVENTLOG_AUDIT_FAILURE:
+        LPriorite = LOG_AUTHPRIV | LOG_WARNING;
+        break;
+      default:
+        LPriorite = LOG_ERR;
     }
     EnvoyerSyslogJE(VersUtf8(FNomSource), LPriorite,
                     "[" + std::to_string(AIdentifiant) + "] " + VersUtf8(AMessage));
@@ -366,7 +405,8 @@ void TEventLogger::LogMessage(const UString& AMessage, TypeEvenementLog AType, i
   }
 }
 
-void TEventLogger::EcrireMessageErreur(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie) {
+void TEventLogger::EcrireMessageErreur(const UString& AMessage, int32_t AIdentifiant,
+                                       int32_t ACategorie) {
   LogMessage(AMessage, EVENTLOG_ERROR_TYPE, ACategorie, AIdentifiant);
 }
 void TEventLogger::EcrireMessageAvertissement(const UString& AMessage, int32_t AIdentifiant,
@@ -442,10 +482,12 @@ void TJournaux::AjouterEvenement(const UString& ACategorie, const UString& ATitr
 }
 
 void TJournaux::DeclarerCategorie(const UString& AIdent, const UString& ANom,
-                                  const UString& ADescription, int32_t AIDMessages, bool AObligatoire,
-                                  uint32_t ANiveauMax, uint32_t ANiveau) {
+                                  const UString& ADescription, int32_t AIDMessages,
+                                  bool AObligatoire, uint32_t ANiveauMax, uint32_t ANiveau) {
   for (auto& j : FJournaux)
-    if (j) j->DeclarerCategorie(AIdent, ANom, ADescription, AIDMessages, AObligatoire, ANiveauMax, ANiveau);
+    if (j)
+      j->DeclarerCategorie(AIdent, ANom, ADescription, AIDMessages, AObligatoire, ANiveauMax,
+                           ANiveau);
 }
 
 void TJournaux::SetNiveauActivation(const UString& AIdent, uint32_t ANiveau) {

@@ -80,7 +80,8 @@ class TJournalEvenementsHTML : public TCustomJournalEvenements,
                 const UString& AInformation, const UString& ADetail, const UString& ADate,
                 const UString& AHeure) const;
   // Renames the file to a backup, starts a new one and trims the backups.
-  void Tourner(const UString& APid, const UString& ADate, const UString& AHeure, double AMaintenant);
+  void Tourner(const UString& APid, const UString& ADate, const UString& AHeure,
+               double AMaintenant);
   void PurgerSauvegardes();
 
   UString FRepertoire;
@@ -126,10 +127,13 @@ class TEventLogger {
   void LogMessage(const UString& AMessage, TypeEvenementLog AType, int32_t ACategorie,
                   int32_t AIdentifiant);
   void EcrireMessageErreur(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie);
-  void EcrireMessageAvertissement(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie);
+  void EcrireMessageAvertissement(const UString& AMessage, int32_t AIdentifiant,
+                                  int32_t ACategorie);
   void EcrireMessageInformation(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie);
-  void EcrireMessageSuccesSecurite(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie);
-  void EcrireMessageEchecSecurite(const UString& AMessage, int32_t AIdentifiant, int32_t ACategorie);
+  void EcrireMessageSuccesSecurite(const UString& AMessage, int32_t AIdentifiant,
+                                   int32_t ACategorie);
+  void EcrireMessageEchecSecurite(const UString& AMessage, int32_t AIdentifiant,
+                                  int32_t ACategorie);
   const UString& NomSource() const { return FNomSource; }
 
  private:

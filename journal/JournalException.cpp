@@ -6,16 +6,17 @@ namespace tessaron {
 
 TJournalException::TJournalException(const UString& ARepertoireBase)
     : TObjetInterfacable(true),
-      FJournal(Nouveau<TJournalHttpPeriodiqueSimple>(
-          u"JournalExceptions", ARepertoireBase + u"JournalExceptions/.log", false, true, false, 5)) {
+      FJournal(Nouveau<TJournalHttpPeriodiqueSimple>(u"JournalExceptions",
+                                                     ARepertoireBase + u"JournalExceptions/.log",
+                                                     false, true, false, 5)) {
   FJournal->SetActif(true);
 }
 
 void TJournalException::EcrireException(const UString& ANomClasse, const UString& AMessage,
                                         const UString& AContexte, uint32_t AAdresse) {
   try {
-    FJournal->Ecrire(Format(u"[%s][%s][%s] %s",
-                            {AContexte, ANomClasse, Format(u"%.8X", {AAdresse}), AMessage}));
+    FJournal->Ecrire(
+        Format(u"[%s][%s][%s] %s", {AContexte, ANomClasse, Format(u"%.8X", {AAdresse}), AMessage}));
   } catch (...) {
   }
 }

@@ -8,7 +8,8 @@ TJournalHttpPeriodiqueSimple::TJournalHttpPeriodiqueSimple(UString ANom, UString
                                                            bool AQuotidien, bool AHorodate,
                                                            bool AAnnonce, int32_t ATailleMaxMo,
                                                            bool AAdministrable)
-    : TCustomJournal(std::move(ANom), std::move(AModeleChemin), false, ATailleMaxMo, AAdministrable),
+    : TCustomJournal(std::move(ANom), std::move(AModeleChemin), false, ATailleMaxMo,
+                     AAdministrable),
       FQuotidien(AQuotidien),
       FHorodate(AHorodate),
       FAnnonce(AAnnonce) {}
@@ -20,7 +21,9 @@ UString TJournalHttpPeriodiqueSimple::NomFichierPour(double ADate) {
   return Repertoire() + LPrefixe + Extension();
 }
 
-UString TJournalHttpPeriodiqueSimple::NomFichierCourant() { return NomFichierPour(MaintenantJournal()); }
+UString TJournalHttpPeriodiqueSimple::NomFichierCourant() {
+  return NomFichierPour(MaintenantJournal());
+}
 
 void TJournalHttpPeriodiqueSimple::EcrireLigne(const UString& ATexte) {
   try {
@@ -29,11 +32,11 @@ void TJournalHttpPeriodiqueSimple::EcrireLigne(const UString& ATexte) {
       return;
     }
     const TypeInstantJournal i = DecomposerInstant(MaintenantJournal());
-    const UString LHorodatage =
-        ChiffresJournal(i.Jour, 2) + u"/" + ChiffresJournal(i.Mois, 2) + u"/" +
-        ChiffresJournal(i.Annee, 4) + u" " + ChiffresJournal(i.Heure, 2) + u":" +
-        ChiffresJournal(i.Minute, 2) + u":" + ChiffresJournal(i.Seconde, 2) + u":" +
-        ChiffresJournal(i.Milli, 3);
+    const UString LHorodatage = ChiffresJournal(i.Jour, 2) + u"/" + ChiffresJournal(i.Mois, 2) +
+                                u"/" + ChiffresJournal(i.Annee, 4) + u" " +
+                                ChiffresJournal(i.Heure, 2) + u":" + ChiffresJournal(i.Minute, 2) +
+                                u":" + ChiffresJournal(i.Seconde, 2) + u":" +
+                                ChiffresJournal(i.Milli, 3);
     EcrireBrut(LHorodatage + u" : " + Indentation() + ATexte);
   } catch (...) {
     // The line is lost; the caller goes on.
@@ -49,8 +52,8 @@ void TJournalHttpPeriodiqueSimple::SetActif(bool AActif) {
 TJournalHttpPeriodiqueSimpleStats::TJournalHttpPeriodiqueSimpleStats(
     UString ANom, UString AModeleChemin, bool AQuotidien, bool AHorodate, bool AAnnonce,
     int32_t ATailleMaxMo, UString ALibelle)
-    : TJournalHttpPeriodiqueSimple(std::move(ANom), std::move(AModeleChemin), AQuotidien,
-                                   AHorodate, AAnnonce, ATailleMaxMo),
+    : TJournalHttpPeriodiqueSimple(std::move(ANom), std::move(AModeleChemin), AQuotidien, AHorodate,
+                                   AAnnonce, ATailleMaxMo),
       FLibelle(std::move(ALibelle)) {}
 
 UString TJournalHttpPeriodiqueSimpleStats::GetCheminLogHier() {

@@ -15,9 +15,8 @@ class TJournalHttpPeriodiqueSimple : public TCustomJournal {
  public:
   TS_CLASSE(TJournalHttpPeriodiqueSimple, TCustomJournal)
   // Inactive at creation.
-  TJournalHttpPeriodiqueSimple(UString ANom, UString AModeleChemin, bool AQuotidien,
-                               bool AHorodate, bool AAnnonce, int32_t ATailleMaxMo,
-                               bool AAdministrable = false);
+  TJournalHttpPeriodiqueSimple(UString ANom, UString AModeleChemin, bool AQuotidien, bool AHorodate,
+                               bool AAnnonce, int32_t ATailleMaxMo, bool AAdministrable = false);
 
   void EcrireLigne(const UString& ATexte) override;
   // An announced journal writes "Trace activée" when switched on.

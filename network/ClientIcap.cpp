@@ -22,13 +22,15 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_SseStockageAbsent, u"Impossible de retrouver l'extension \"IStockageParametresSse\"");
+TS_RESOURCESTRING(RS_SseStockageAbsent,
+                  u"Impossible de retrouver l'extension \"IStockageParametresSse\"");
 
 namespace {
 
 std::atomic<int32_t> GDelaiIcapMs{3000};
 
-constexpr std::string_view KIcapEnteteReponse = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+constexpr std::string_view KIcapEnteteReponse =
+    "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
 constexpr std::string_view KIcap204 = "ICAP/1.0 204 ";
 constexpr std::string_view KIcap200 = "ICAP/1.0 200 ";
 constexpr std::string_view KIcapMenace = "Threat=";
@@ -38,8 +40,9 @@ constexpr char16_t KIcapMenaceTest[] = u"EICAR Test String";
 // The test file, each 32-bit word (little-endian) combined with the mask.
 constexpr uint32_t KIcapMasqueTest = 0x5A3C96E1;
 constexpr std::array<uint32_t, 17> KIcapFichierTest = {
-    0x7B73A3B9, 0x1B7CB3B1, 0x0608CDB1, 0x6F64CCB1, 0x046CBED5, 0x197FA1C8, 0x7E41A1C8, 0x1B7FDFA4, 0x0E6FBBB3,
-    0x1B78D8A0, 0x1B11D2B3, 0x0C75C2AF, 0x0969C4A8, 0x0979C2CC, 0x137ABBB5, 0x7E1DD3AD, 0x7074BDA9};
+    0x7B73A3B9, 0x1B7CB3B1, 0x0608CDB1, 0x6F64CCB1, 0x046CBED5, 0x197FA1C8,
+    0x7E41A1C8, 0x1B7FDFA4, 0x0E6FBBB3, 0x1B78D8A0, 0x1B11D2B3, 0x0C75C2AF,
+    0x0969C4A8, 0x0979C2CC, 0x137ABBB5, 0x7E1DD3AD, 0x7074BDA9};
 
 // A text of the configuration as ASCII, control characters made "_".
 std::string IcapAscii(UStringView ATexte) {
@@ -204,8 +207,9 @@ std::string MessageIcap(std::span<const uint8_t> AFichier, const UString& ANomFi
   std::string r = "RESPMOD icap://" + LHote + "/AVSCAN?action=scan ICAP/1.0\r\nHost: " + LHote +
                   "\r\nUser-Agent: " + IcapAscii(AParametres.FTypeDeClient) +
                   "\r\nAllow: 204\r\nConnection: close\r\nEncapsulated: req-hdr=0, res-hdr=" +
-                  std::to_string(LRequete.size()) + ", res-body=" +
-                  std::to_string(LRequete.size() + KIcapEnteteReponse.size()) + "\r\n\r\n";
+                  std::to_string(LRequete.size()) +
+                  ", res-body=" + std::to_string(LRequete.size() + KIcapEnteteReponse.size()) +
+                  "\r\n\r\n";
   r += LRequete;
   r += KIcapEnteteReponse;
   char LTaille[24];
@@ -218,8 +222,10 @@ std::string MessageIcap(std::span<const uint8_t> AFichier, const UString& ANomFi
 
 bool InterpreterReponseIcap(std::string_view AReponse, IResultatSse& AResultat) {
   const size_t LFin = AReponse.find(KIcapFinEntete);
-  const std::string_view LEntete = LFin == std::string_view::npos ? AReponse : AReponse.substr(0, LFin);
-  AResultat.SetReponse(TEncodage::ASCII().Decoder(reinterpret_cast<const uint8_t*>(LEntete.data()), LEntete.size()));
+  const std::string_view LEntete =
+      LFin == std::string_view::npos ? AReponse : AReponse.substr(0, LFin);
+  AResultat.SetReponse(
+      TEncodage::ASCII().Decoder(reinterpret_cast<const uint8_t*>(LEntete.data()), LEntete.size()));
   if (LEntete.starts_with(KIcap204)) return false;
   if (!LEntete.starts_with(KIcap200)) {
     AResultat.SetNature(sseEchecAnalyseReponse);
@@ -230,8 +236,11 @@ bool InterpreterReponseIcap(std::string_view AReponse, IResultatSse& AResultat) 
   if (LMenace != std::string_view::npos) {
     const std::string_view LSuite = LEntete.substr(LMenace + KIcapMenace.size());
     const size_t LPointVirgule = LSuite.find(';');
-    const std::string_view LNom = LPointVirgule == std::string_view::npos ? std::string_view() : LSuite.substr(0, LPointVirgule);
-    AResultat.SetNomVirus(TEncodage::ASCII().Decoder(reinterpret_cast<const uint8_t*>(LNom.data()), LNom.size()));
+    const std::string_view LNom = LPointVirgule == std::string_view::npos
+                                      ? std::string_view()
+                                      : LSuite.substr(0, LPointVirgule);
+    AResultat.SetNomVirus(
+        TEncodage::ASCII().Decoder(reinterpret_cast<const uint8_t*>(LNom.data()), LNom.size()));
   }
   return true;
 }
@@ -288,8 +297,8 @@ void DefinirParametresSse(bool AInterrogerServeur, const UString& ANomServeur, u
   p.FPortTcpServeur = APortIp;
   if (p.FInterrogerServeur) {
     const std::string LTest = FichierTestAntiVirus();
-    const IPtr<IResultatSse> r =
-        AnalyserFichierSse(std::span(reinterpret_cast<const uint8_t*>(LTest.data()), LTest.size()), u"eicar.com", p);
+    const IPtr<IResultatSse> r = AnalyserFichierSse(
+        std::span(reinterpret_cast<const uint8_t*>(LTest.data()), LTest.size()), u"eicar.com", p);
     if (!r) throw Exception(Format(Charger(RS_SseTestNonDetecte), {p.GetLibelleServeur()}));
     if (r->GetNomVirus() != KIcapMenaceTest) {
       std::unique_ptr<EResultat> e = r->CreerException();

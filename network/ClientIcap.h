@@ -30,18 +30,23 @@ enum TypeNatureResultatSse : uint8_t {
   sseEchecReception,
   sseEchecAnalyseReponse
 };
-TS_DECRIRE_ENUM(TypeNatureResultatSse, sseInfecte, sseEchecConnexion, sseEchecEnvoi, sseEchecReception,
-                sseEchecAnalyseReponse)
+TS_DECRIRE_ENUM(TypeNatureResultatSse, sseInfecte, sseEchecConnexion, sseEchecEnvoi,
+                sseEchecReception, sseEchecAnalyseReponse)
 
 TS_RESOURCESTRING(RS_SseInfecte, u"Le fichier \"%0:s\" est infecté par le virus \"%1:s\".");
-TS_RESOURCESTRING(RS_SseEchecConnexion, u"La connexion au serveur Symantec Scan Engine %0:s a échoué (%1:d).");
-TS_RESOURCESTRING(RS_SseEchecEnvoi,
-                  u"Les données n'ont pas pu être envoyées au serveur Symantec Scan Engine %0:s (%1:d).");
-TS_RESOURCESTRING(RS_SseEchecReception,
-                  u"Le serveur Symantec Scan Engine %0:s n'a pas répondu ou la réponse est incomplète (%1:d).");
-TS_RESOURCESTRING(RS_SseEchecAnalyseReponse, u"Le serveur Symantec Scan Engine %0:s a répondu ceci :\r\n%1:s");
+TS_RESOURCESTRING(RS_SseEchecConnexion,
+                  u"La connexion au serveur Symantec Scan Engine %0:s a échoué (%1:d).");
+TS_RESOURCESTRING(
+    RS_SseEchecEnvoi,
+    u"Les données n'ont pas pu être envoyées au serveur Symantec Scan Engine %0:s (%1:d).");
+TS_RESOURCESTRING(
+    RS_SseEchecReception,
+    u"Le serveur Symantec Scan Engine %0:s n'a pas répondu ou la réponse est incomplète (%1:d).");
+TS_RESOURCESTRING(RS_SseEchecAnalyseReponse,
+                  u"Le serveur Symantec Scan Engine %0:s a répondu ceci :\r\n%1:s");
 TS_RESOURCESTRING(RS_SseTestNonDetecte,
-                  u"Symantec Scan Engine sur %s n'a pas détecté la trace virale pourtant présente dans eicar.com");
+                  u"Symantec Scan Engine sur %s n'a pas détecté la trace virale pourtant présente "
+                  u"dans eicar.com");
 
 struct IResultatSse : public virtual IResultat {
   TS_INTERFACE(IResultatSse, "{6C2E9D41-7B3A-4F85-9E10-A4D2C7B35F68}");

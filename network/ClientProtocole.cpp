@@ -174,7 +174,8 @@ void TClientProtocole::EnvoyerTrame(uint32_t AOrdre, const std::vector<uint8_t>&
 bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametres, int ADelaiMs) {
   for (;;) {
     TOrdreDecode o;
-    while (FDecodeur->DecoderTrameOrdre(*FQueue, sockaddr_in{}, FFormat, u"", o, FChiffreur.get())) {
+    while (
+        FDecodeur->DecoderTrameOrdre(*FQueue, sockaddr_in{}, FFormat, u"", o, FChiffreur.get())) {
       if (o.OrdreID != AOrdre) continue;
       AParametres = std::move(o.Parametres);
       return true;
@@ -190,8 +191,8 @@ bool TClientProtocole::Attendre(uint32_t AOrdre, std::vector<uint8_t>& AParametr
 }
 
 void TClientProtocole::EchecAttente() const {
-  throw Exception(Format(FFermee ? RS_ClientConnexionFermee : RS_ClientSansReponse,
-                         {int64_t{FOrdreEnvoye}}));
+  throw Exception(
+      Format(FFermee ? RS_ClientConnexionFermee : RS_ClientSansReponse, {int64_t{FOrdreEnvoye}}));
 }
 
 TEnvoiHostServeur TClientProtocole::EnvoyerHost(TypeGenreProcess AGenre, const UString& AHost) {

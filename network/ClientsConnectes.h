@@ -43,8 +43,9 @@ enum TypeStatutConnection : uint8_t {
   DemandeAdmin,
   DemandeAutomatique
 };
-TS_DECRIRE_ENUM(TypeStatutConnection, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
-                DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin, DemandeAutomatique)
+TS_DECRIRE_ENUM(TypeStatutConnection, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult,
+                DemandeModif, DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite,
+                DemandeAdmin, DemandeAutomatique)
 using TypeStatutsConnexion = TEnsemble<TypeStatutConnection, AutoriseModif, DemandeAutomatique>;
 // A client is logged in the first three states.
 inline bool EstLogue(TypeStatutConnection AStatut) {
@@ -59,8 +60,8 @@ enum TypeGenreBaseDemandee : uint8_t {
   GBD_BaseArchive,
   GBD_BaseSauvegarde
 };
-TS_DECRIRE_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
-                GBD_BaseSauvegarde)
+TS_DECRIRE_ENUM(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente,
+                GBD_BaseArchive, GBD_BaseSauvegarde)
 
 struct TypeInfosFichierCnx {
   uint32_t Taille = 0;

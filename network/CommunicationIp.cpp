@@ -509,9 +509,9 @@ void TCommunicationIp::TraiterDonneesRecues(TBufferDynamique& AQueue, const sock
     TChiffreurClientServeur* LDechiffreur = AFormatReception.Genre == GFD_Cryptees
                                                 ? DechiffreurConnexion(AConnexion, AFormatReception)
                                                 : nullptr;
-    const TypeIssueDecodage LIssue = DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine,
-                                                  LimitesTrame(AConnexion), o, &LRaison,
-                                                  LDechiffreur);
+    const TypeIssueDecodage LIssue =
+        DecoderTrame(AQueue, AAdresse, AFormatReception, AIdentMachine, LimitesTrame(AConnexion), o,
+                     &LRaison, LDechiffreur);
     if (LIssue == TypeIssueDecodage::EnteteRefusee) {
       AQueue.NoterAttente(FOctetsEnAttente, {}, true);
       ConnexionRefusee(AConnexion, AAdresse, LRaison);
@@ -565,7 +565,8 @@ bool TCommunicationIp::DecoderCorps(std::vector<uint8_t>& ACorps, uint8_t AForma
     int32_t LLongueur = -1;
     if (LClairLu && LClair.size() >= KTailleEnteteTrame) {
       LLongueur = static_cast<int32_t>(LireU32(LClair.data() + 2));
-      LClairLu = LLongueur >= 0 && static_cast<size_t>(LLongueur) <= LClair.size() - KTailleEnteteTrame;
+      LClairLu =
+          LLongueur >= 0 && static_cast<size_t>(LLongueur) <= LClair.size() - KTailleEnteteTrame;
     } else {
       LClairLu = false;
     }

@@ -191,16 +191,15 @@ TCommunicationTcp::TCommunicationTcp(std::unique_ptr<ICoucheSocket> ACouche,
       FTransportOrdres(std::make_unique<TTransportOrdresTcp>(*this)) {
   SetProtocole(TCP);
   FCouche->SetEvenements(this);
-  DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", KTailleEnteteEnvoiOrdre,
-                     -1,
+  DefinirOrdreReseau(CM_ENVOYER_OrdreReseau, u"CM_ENVOYER_OrdreReseau", KTailleEnteteEnvoiOrdre, -1,
                      [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o,
                             const uint8_t* p, uint32_t t) {
                        return TraitementEnvoiOrdreReseau
                                   ? TraitementEnvoiOrdreReseau(a, i, o, p, t)
                                   : TraiterEnvoiOrdreReseau(*FTransportOrdres, a, i, o, p, t);
                      });
-  DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, u"CM_REPONDRE_OrdreReseau",
-                     KTailleEnteteReponseOrdre, -1,
+  DefinirOrdreReseau(CM_REPONDRE_OrdreReseau, u"CM_REPONDRE_OrdreReseau", KTailleEnteteReponseOrdre,
+                     -1,
                      [this](const sockaddr_in& a, const TypeInfosEchange& i, uint32_t o,
                             const uint8_t* p, uint32_t t) {
                        return TraitementReponseOrdreReseau
@@ -263,8 +262,7 @@ bool TCommunicationTcp::ViderFile(TIdSocket aSocket, TBufferDynamique& AFile) {
 }
 
 bool TCommunicationTcp::EnvoyerSurFile(TIdSocket aSocket, TBufferDynamique& AFile,
-                                       const uint8_t* aOctets, size_t aTaille,
-                                       size_t ATailleMax) {
+                                       const uint8_t* aOctets, size_t aTaille, size_t ATailleMax) {
   if (!AFile.EstVide()) {
     // Behind what is already queued, never ahead of it.
     AFile.Put(aOctets, aTaille);
@@ -1011,7 +1009,8 @@ void TCommunicationTcpServeur::EnvoyerAuClient(const TypeClientIP& AClient,
     if (std::find(LListe.begin(), LListe.end(), s) == LListe.end()) {
       if (LDiffusion && LListe.empty()) {
         TBoucleMessages& b = TBoucleMessages::Principale();
-        FEcheanceDiffusion = b.GetHorloge().Maintenant() + std::chrono::milliseconds(KDelaiEnvoisDiffusion);
+        FEcheanceDiffusion =
+            b.GetHorloge().Maintenant() + std::chrono::milliseconds(KDelaiEnvoisDiffusion);
         if (FTimerDiffusion == 0)
           FTimerDiffusion = b.CreerTimer(KDelaiEnvoisDiffusion, [this, v = FVivant] {
             if (*v) ViderDiffusions();
@@ -1159,8 +1158,8 @@ bool TCommunicationTcpServeur::TraiterEnvoiHost(const sockaddr_in&, const TypeIn
       b->EnregistrerResultatEvenement(u"IdentificationMachine", LIp, LHost.FHost, true,
                                       u"Identification machine");
       if (!TcpGenreAutorise(*b, LHost.FGenreProcess, LIp)) {
-        TcpJournaliserRefus(LIp, Format(RS_TcpRaisonGenreInterdit,
-                                        {static_cast<int64_t>(LHost.FGenreProcess)}));
+        TcpJournaliserRefus(
+            LIp, Format(RS_TcpRaisonGenreInterdit, {static_cast<int64_t>(LHost.FGenreProcess)}));
         DeconnecterClientNumero(n, MDA_AdresseIpInterditeACeTypeDeClient);
         return false;
       }

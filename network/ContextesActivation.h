@@ -62,17 +62,28 @@ struct TypeNbConnectesParGenre {
   // Raises EListError outside 0..Nombre - 1.
   int32_t& operator[](size_t AIndice) {
     switch (AIndice) {
-      case 0: return Serveur;
-      case 1: return ServeurHttp;
-      case 2: return ServiceWeb;
-      case 3: return Relais;
-      case 4: return Modification;
-      case 5: return Consultation;
-      case 6: return ModifRestreinte;
-      case 7: return Admin;
-      case 8: return Invite;
-      case 9: return SPR;
-      default: throw EListError(u"TypeNbConnectesParGenre : indice hors limites");
+      case 0:
+        return Serveur;
+      case 1:
+        return ServeurHttp;
+      case 2:
+        return ServiceWeb;
+      case 3:
+        return Relais;
+      case 4:
+        return Modification;
+      case 5:
+        return Consultation;
+      case 6:
+        return ModifRestreinte;
+      case 7:
+        return Admin;
+      case 8:
+        return Invite;
+      case 9:
+        return SPR;
+      default:
+        throw EListError(u"TypeNbConnectesParGenre : indice hors limites");
     }
   }
   int32_t operator[](size_t AIndice) const {

@@ -81,9 +81,8 @@ class ICoucheSocket {
 
 // The code a socket error has for the owners of the transport, who test the
 // platform's numbers of the original system: would block 10035, address in
-// use 10048, address not available 10049, network unreachable 10051, connection aborted 10053, reset
-// 10054, timed out 10060, refused 10061, host unreachable 10065; any other
-// errno as it is.
+// use 10048, address not available 10049, network unreachable 10051, connection aborted 10053,
+// reset 10054, timed out 10060, refused 10061, host unreachable 10065; any other errno as it is.
 inline int CodeErreurSocket(int AErrno) {
   switch (AErrno) {
     case EWOULDBLOCK:

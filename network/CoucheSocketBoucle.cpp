@@ -16,13 +16,12 @@
 // the loop is written at once when the writer thread is idle; further writes
 // of that turn, writes while the writer is busy, and every write behind bytes
 // still queued, are handed to the layer's writer thread (woken once, at the
-// end of the turn, for what the turn gave it), which owns the socket for writing while it holds bytes for it and sends them in
-// the order they were given; it holds 64 KB a socket at most, so that a write
-// beyond takes less, as a full socket does. A socket the writer could not
-// fill is watched for writing by the loop again; an error of the writer is
-// reported as the socket's failure. A socket is closed on the loop's thread,
-// once the writer is done with it: what the writer still held goes to the
-// socket first, as far as the socket takes it at once.
+// end of the turn, for what the turn gave it), which owns the socket for writing while it holds
+// bytes for it and sends them in the order they were given; it holds 64 KB a socket at most, so
+// that a write beyond takes less, as a full socket does. A socket the writer could not fill is
+// watched for writing by the loop again; an error of the writer is reported as the socket's
+// failure. A socket is closed on the loop's thread, once the writer is done with it: what the
+// writer still held goes to the socket first, as far as the socket takes it at once.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -169,7 +168,8 @@ class TEcrivainSockets {
       size_t LFait = 0;
       int LErreur = 0;
       while (LFait < b.size()) {
-        const ssize_t n = ::send(d, b.data() + LFait, b.size() - LFait, MSG_DONTWAIT | MSG_NOSIGNAL);
+        const ssize_t n =
+            ::send(d, b.data() + LFait, b.size() - LFait, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n > 0) {
           LFait += static_cast<size_t>(n);
         } else if (n < 0 && errno == EINTR) {
@@ -259,10 +259,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       if (LErreur == EADDRINUSE) ProgrammeDuPortTcp(APort, LProgramme);
       throw EActivationImpossible(TCP, APort, LProgramme);
     }
-    FBoucle.SurveillerDescripteur(s, EPOLLIN,
-                                  [this, v = FVivant](uint32_t) {
-                                    if (*v) Accepter();
-                                  });
+    FBoucle.SurveillerDescripteur(s, EPOLLIN, [this, v = FVivant](uint32_t) {
+      if (*v) Accepter();
+    });
     FEcoute = s;
     return ntohs(a.sin_port);
   }
@@ -314,7 +313,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
         return Differer(s, AOctets, ATaille);
     }
     // While the writer is busy, it writes this socket too.
-    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour || (FEcrivain && !FEcrivain->Libre())) {
+    if (FEcrituresDirectes >= KBoucleEcrituresDirectesParTour ||
+        (FEcrivain && !FEcrivain->Libre())) {
       if (!FEcrivain) FEcrivain = CreerEcrivain();
       if (!s.Envoi) {
         s.Envoi = std::make_shared<TEnvoiDiffere>();
@@ -401,8 +401,9 @@ class TCoucheSocketBoucle : public ICoucheSocket {
   size_t Differer(TSocket& s, const uint8_t* AOctets, size_t ATaille) {
     TEnvoiDiffere& e = *s.Envoi;
     const size_t LTenus = e.Octets.size() + e.EnCours;
-    const size_t LPris =
-        LTenus >= KBoucleTailleMaxDifferee ? 0 : std::min(ATaille, KBoucleTailleMaxDifferee - LTenus);
+    const size_t LPris = LTenus >= KBoucleTailleMaxDifferee
+                             ? 0
+                             : std::min(ATaille, KBoucleTailleMaxDifferee - LTenus);
     e.Octets.insert(e.Octets.end(), AOctets, AOctets + LPris);
     if (LPris < ATaille) {
       e.PlaceDemandee = true;
@@ -461,7 +462,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       s.Envoi->Abandonner = AAbandonner;
       FEcrivain->AttendreLibre(v, *s.Envoi);
       if (!AAbandonner && !s.Envoi->Octets.empty())
-        ::send(s.Descripteur, s.Envoi->Octets.data(), s.Envoi->Octets.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        ::send(s.Descripteur, s.Envoi->Octets.data(), s.Envoi->Octets.size(),
+               MSG_DONTWAIT | MSG_NOSIGNAL);
       s.Envoi->Octets.clear();
     }
     // What the socket took still leaves before the end of the stream.
@@ -503,7 +505,8 @@ class TCoucheSocketBoucle : public ICoucheSocket {
       auto it = FSockets.find(ASocket);
       if (it == FSockets.end()) return;
       it->second.RepriseDemandee = false;
-      if (it->second.Fermee || it->second.EnTraitement || !(it->second.EnAttente & Utiles(it->second)))
+      if (it->second.Fermee || it->second.EnTraitement ||
+          !(it->second.EnAttente & Utiles(it->second)))
         return;
       Pret(ASocket, 0);
     });

@@ -111,7 +111,8 @@ void TCvServeur::BrancherCommunicationTcp() {
   TCvClientServeur::BrancherCommunicationTcp();
   TCommunicationTcp& t = *CommunicationTcp();
   using namespace std::placeholders;
-  t.ExecuterOrdreReseau = std::bind(&TCvServeur::ExecuterOrdreReseauTcp, this, _1, _2, _3, _4, _5, _6, _7);
+  t.ExecuterOrdreReseau =
+      std::bind(&TCvServeur::ExecuterOrdreReseauTcp, this, _1, _2, _3, _4, _5, _6, _7);
   t.OnRemplirInfosHostServeur = [this](TCommunicationIp*, int32_t c, TEnvoiHostServeur& h) {
     RemplirInfosHostServeur(c, h);
   };
@@ -119,10 +120,11 @@ void TCvServeur::BrancherCommunicationTcp() {
     SurReceptionHostClient(s, c, h);
     return true;
   };
-  ServeurTcp()->SetSurChangementsClientsConnectes(
-      [this](uint32_t d, TypeGenreChangementTableCommunication g, const TypeTableauInfosConnexions& l) {
-        Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(d, g, l);
-      });
+  ServeurTcp()->SetSurChangementsClientsConnectes([this](uint32_t d,
+                                                         TypeGenreChangementTableCommunication g,
+                                                         const TypeTableauInfosConnexions& l) {
+    Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(d, g, l);
+  });
   ServeurTcp()->SurTraitementOrdreReseauAutorise =
       std::bind(&TCvServeur::TraitementOrdreReseauAutorise, this, _1, _2, _3, _4);
   t.DefinirOrdreReseau(
@@ -142,11 +144,12 @@ void TCvServeur::BrancherCommunicationUdp() {
   using namespace std::placeholders;
   CommunicationUdp()->ExecuterOrdreReseau =
       std::bind(&TCvServeur::ExecuterOrdreReseauUdp, this, _1, _2, _3, _4, _5, _6, _7);
-  CommunicationUdp()->OnRemplirInfosHostServeur = [this](TCommunicationIp*, int32_t c, TEnvoiHostServeur& h) {
-    RemplirInfosHostServeur(c, h);
-  };
+  CommunicationUdp()->OnRemplirInfosHostServeur =
+      [this](TCommunicationIp*, int32_t c, TEnvoiHostServeur& h) { RemplirInfosHostServeur(c, h); };
   if (auto* u = dynamic_cast<TCommunicationUdpServeur*>(CommunicationUdp()))
-    u->SurChangementClientsPresents = [this](TCommunicationUdpServeur*) { SurChangementClientsPresents(); };
+    u->SurChangementClientsPresents = [this](TCommunicationUdpServeur*) {
+      SurChangementClientsPresents();
+    };
 }
 
 // --- Host records and the blacklisting.
@@ -155,11 +158,12 @@ void TCvServeur::SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIden
                                         const TEnvoiHostClient& AHost) {
   int32_t n = 0;
   TypeClientIP c;
-  if (FBlackListage && ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) && c.EstRacine() &&
-      c.PointsBlackListageConnexionARecuperer && AHost.FOptions.Contient(OL_MiseAJour))
+  if (FBlackListage && ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) &&
+      c.EstRacine() && c.PointsBlackListageConnexionARecuperer &&
+      AHost.FOptions.Contient(OL_MiseAJour))
     Scorer(u"Authentification", c.Adresse, AHost.FHost, false, u"Authetification");
-  Evenement<TEvenementReceptionHostClient>()->GetInvocateur()(ASender ? ASender->Protocole() : TCP, AHost,
-                                                                AIdentConnexion);
+  Evenement<TEvenementReceptionHostClient>()->GetInvocateur()(ASender ? ASender->Protocole() : TCP,
+                                                              AHost, AIdentConnexion);
 }
 
 void TCvServeur::SurChangementClientsPresents() {
@@ -187,23 +191,27 @@ void TCvServeur::Scorer(const UString& AEvenement, const sockaddr_in& AAdresse,
 }
 
 void TCvServeur::DetacherBlackListage() {
-  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage)) b->SetServeur(nullptr);
+  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage))
+    b->SetServeur(nullptr);
 }
 
 void TCvServeur::EffacerBlackListe() {
-  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage)) b->EffacerBlacklist();
+  if (auto* b = dynamic_cast<TClassBlackListageClientServeur*>(FBlackListage))
+    b->EffacerBlacklist();
 }
 
 // --- The server's stop.
 
-void TCvServeur::GestionExceptionArretServeur(const std::exception& AException, const UString& AOrigine) {
+void TCvServeur::GestionExceptionArretServeur(const std::exception& AException,
+                                              const UString& AOrigine) {
   if (!dynamic_cast<const IArretServeurNecessaire*>(&AException)) return;
   try {
     TypeContexteDesactivation d;
     d.Init({UDP, TCP}, MDA_ArretFonctionServeur, false);
     TCvClientServeur::Desactiver(d, true);
     if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEvenement(u"Base", Charger(RS_Anomalie), 1, AOrigine, u"GestionExceptionArretServeur");
+      j->AjouterEvenement(u"Base", Charger(RS_Anomalie), 1, AOrigine,
+                          u"GestionExceptionArretServeur");
   } catch (...) {
     // The stop goes on whatever its journal does.
   }
@@ -211,7 +219,8 @@ void TCvServeur::GestionExceptionArretServeur(const std::exception& AException, 
 
 // --- Users-base changes.
 
-void TCvServeur::DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero) {
+void TCvServeur::DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU AGenre,
+                                      uint32_t ANumero) {
   if (!EstActifTcp() || !FabriqueOrdreModificationBU) return;
   IPtr<IInterlocuteur> i;
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
@@ -226,7 +235,8 @@ void TCvServeur::DiffuserChangementBU(TypeGenreTableBU ATable, TypeGenreModifBU 
   c->EnvoyerAsynchrone(o.get(), LAutorisations, r);
 }
 
-void TCvServeur::SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) {
+void TCvServeur::SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                             TXiServeurDonnees* ATable) {
   DiffuserChangementBU(GT_ServeurDonnees, AGenre, ANumero);
   TCvClientServeur::SurChangementServeurDonnees(AGenre, ANumero, ATable);
 }
@@ -237,7 +247,8 @@ void TCvServeur::SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_
   TCvClientServeur::SurChangementServeurSecondaire(AGenre, ANumero, ATable);
 }
 
-void TCvServeur::SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) {
+void TCvServeur::SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                          TXiUtilisateur* ATable) {
   DiffuserChangementBU(GT_Utilisateur, AGenre, ANumero);
   TCvClientServeur::SurChangementUtilisateur(AGenre, ANumero, ATable);
 }

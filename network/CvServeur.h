@@ -52,8 +52,9 @@ TS_RESOURCESTRING(RS_MotDePasseIncorrect, u"Mot de passe incorrect");
 TS_RESOURCESTRING(RS_LoginInconnu, u"Login inconnu");
 TS_RESOURCESTRING(RS_GroupeInconnu, u"Groupe inconnu");
 TS_RESOURCESTRING(RS_ConnexionRefusee, u"Connexion refusée");
-TS_RESOURCESTRING(RS_OrdreNonRetransmis,
-                  u"Impossible de retransmettre l'ordre réseau au destinataire approprié (non actif) !");
+TS_RESOURCESTRING(
+    RS_OrdreNonRetransmis,
+    u"Impossible de retransmettre l'ordre réseau au destinataire approprié (non actif) !");
 
 // The interlocutor identifiers of the server's pushed orders: the change
 // commands, the users-base changes, and the base-load commands; 2 and 4
@@ -104,17 +105,19 @@ class TCvServeur;
 // running (see the rights above); the exclusive mode is asked with the
 // method's own special authorisations. Installed on every interlocutor the
 // server runs an order for that has none.
-class TAutorisationInvocationServeur : public TObjetInterfacable, public virtual IAutorisationInvocation {
+class TAutorisationInvocationServeur : public TObjetInterfacable,
+                                       public virtual IAutorisationInvocation {
  public:
   TS_CLASSE(TAutorisationInvocationServeur, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   // AServeur: not owned; it owns this object.
-  explicit TAutorisationInvocationServeur(TCvServeur* AServeur) : TObjetInterfacable(true), FServeur(AServeur) {}
-  bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy, int32_t AIndiceMethode,
-                           const UString& ADroit) override;
+  explicit TAutorisationInvocationServeur(TCvServeur* AServeur)
+      : TObjetInterfacable(true), FServeur(AServeur) {}
+  bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy,
+                           int32_t AIndiceMethode, const UString& ADroit) override;
   // Whether a context grants a right (ADroit never empty).
-  bool DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte, IGestionUtilisateurConnecte* AGestion,
-                    const UString& ADroit) const;
+  bool DroitAccorde(const TypeContexteUtilisateurConnecte& AContexte,
+                    IGestionUtilisateurConnecte* AGestion, const UString& ADroit) const;
   // The server is gone: only "Connexion" is granted from now on.
   void Detacher() { FServeur = nullptr; }
 
@@ -175,16 +178,22 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
     CompterConnectesParGenre(FServeurDonneesCourant, ANb);
   }
   void SetNomApplication(const UString& ANom) override;
-  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return &FGestionnaireEvenements; }
+  TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override {
+    return &FGestionnaireEvenements;
+  }
   uint32_t GetServeurDonneesCourant() override { return FServeurDonneesCourant; }
   void SetServeurDonneesCourant(uint32_t AValeur) override { FServeurDonneesCourant = AValeur; }
   bool GetDeconnecterClientsMorts() override { return ServeurTcp()->DeconnecterClientsMorts(); }
-  void SetDeconnecterClientsMorts(bool AValeur) override { ServeurTcp()->SetDeconnecterClientsMorts(AValeur); }
+  void SetDeconnecterClientsMorts(bool AValeur) override {
+    ServeurTcp()->SetDeconnecterClientsMorts(AValeur);
+  }
   bool GetAvecUdp() override { return FAvecUdp; }
   void SetAvecUdp(bool A) override { FAvecUdp = A; }
   bool GetAvecTcp() override { return FAvecTcp; }
   void SetAvecTcp(bool A) override { FAvecTcp = A; }
-  UString GetPortLocalUdp() override { return CommunicationUdp() ? CommunicationUdp()->PortLocal() : UString(); }
+  UString GetPortLocalUdp() override {
+    return CommunicationUdp() ? CommunicationUdp()->PortLocal() : UString();
+  }
   void SetPortLocalUdp(const UString& APort) override {
     if (CommunicationUdp()) CommunicationUdp()->SetPortLocal(APort);
   }
@@ -197,8 +206,12 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   UString GetPortTcp() override { return GetPortLocalTcp(); }
   void SetPortTcp(const UString& A) override;
   UString GetAdresseLocaleTcp() override { return CommunicationTcp()->AdresseLocal(); }
-  void SetAdresseLocaleTcp(const UString& AAdresse) override { CommunicationTcp()->SetAdresseLocal(AAdresse); }
-  const TXiClientConnecte* GetTableClientsConnectes() override { return ServeurTcp()->TableClientConnecte(); }
+  void SetAdresseLocaleTcp(const UString& AAdresse) override {
+    CommunicationTcp()->SetAdresseLocal(AAdresse);
+  }
+  const TXiClientConnecte* GetTableClientsConnectes() override {
+    return ServeurTcp()->TableClientConnecte();
+  }
   const TTablePresentsUdp* GetTableClientsPresents() override;
   void DetacherBlackListage() override;
   void EffacerBlackListe() override;
@@ -228,7 +241,8 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   void GestionExceptionArretServeur(const std::exception& AException, const UString& AOrigine);
   // A client's host record: a first connection started for an update that
   // owes its blacklisting points back scores a success; then the event.
-  void SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion, const TEnvoiHostClient& AHost);
+  void SurReceptionHostClient(TCommunicationIp* ASender, int32_t AIdentConnexion,
+                              const TEnvoiHostClient& AHost);
   void SurChangementClientsPresents();
   // The server's host record: its TCP port, what OnRemplirInfosHostServeur
   // adds, the current data server, the application's version and name, the
@@ -241,12 +255,15 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   // authorisation 32 (data and secondary servers) or 64 (users, groups,
   // assignments).
   using TFabriqueOrdreModificationBU = std::function<IPtr<TOrdreReseau>(
-      TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero, const IPtr<IInterlocuteur>& AInterlocuteur)>;
+      TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t ANumero,
+      const IPtr<IInterlocuteur>& AInterlocuteur)>;
   static inline TFabriqueOrdreModificationBU FabriqueOrdreModificationBU;
-  void SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero, TXiServeurDonnees* ATable) override;
+  void SurChangementServeurDonnees(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                   TXiServeurDonnees* ATable) override;
   void SurChangementServeurSecondaire(TypeGenreModifBU AGenre, uint32_t ANumero,
                                       TXiServeurSecondaire* ATable) override;
-  void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero, TXiUtilisateur* ATable) override;
+  void SurChangementUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
+                                TXiUtilisateur* ATable) override;
   void SurChangementGroupeUtilisateurs(TypeGenreModifBU AGenre, uint32_t ANumero,
                                        TXiGroupeUtilisateurs* ATable) override;
   void SurChangementAffectationUtilisateur(TypeGenreModifBU AGenre, uint32_t ANumero,
@@ -277,38 +294,43 @@ class TCvServeur : public TCvClientServeur, public virtual IServeur {
   // administrator), then the exclusive mode decides (ModeExclusifAutorise)
   // with the order's authorisations as the server declares them
   // (DeclarerAutorisationsOrdre; 0 otherwise), never the sender's.
-  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AAutorisations,
-                                     int32_t AIdentifiantInterlocuteur);
+  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                                     int32_t AAutorisations, int32_t AIdentifiantInterlocuteur);
   void DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t AAutorisations);
   // Orders addressed to one connection only; unknown orders or interlocutors
   // are answered with RS_OrdreNonRetransmis.
   bool ExecuterOrdreReseauTcp(TCommunicationIp* ASender, const sockaddr_in& AAdresse,
-                              const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                              int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
-                              std::vector<uint8_t>& ABuffer);
+                              const TypeInfosEchange& AInfosEchange,
+                              const TypeChaineCourte128& ANomOrdre, int32_t AAutorisations,
+                              int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& ABuffer);
   // Datagram senders prove nothing: no object order runs from UDP.
   bool ExecuterOrdreReseauUdp(TCommunicationIp* ASender, const sockaddr_in& AAdresse,
-                              const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
-                              int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
-                              std::vector<uint8_t>& ABuffer);
+                              const TypeInfosEchange& AInfosEchange,
+                              const TypeChaineCourte128& ANomOrdre, int32_t AAutorisations,
+                              int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& ABuffer);
   // Runs the order in the sending connection's user context, put back
   // afterwards. False when the interlocutor is unknown.
-  bool DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+  bool DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse,
+                                         const TypeInfosEchange& AInfosEchange,
                                          const UString& ANomOrdre, int32_t AAutorisations,
-                                         int32_t AIdentifiantInterlocuteur, std::vector<uint8_t>& ABuffer,
+                                         int32_t AIdentifiantInterlocuteur,
+                                         std::vector<uint8_t>& ABuffer,
                                          bool AAvecPreTraitement) override;
-  bool DeserialiserEtGererOrdreReseauUdp(const sockaddr_in&, const TypeInfosEchange&, const UString&, int32_t,
-                                         int32_t, std::vector<uint8_t>&) override {
+  bool DeserialiserEtGererOrdreReseauUdp(const sockaddr_in&, const TypeInfosEchange&,
+                                         const UString&, int32_t, int32_t,
+                                         std::vector<uint8_t>&) override {
     return true;
   }
   // The user context of a connection's request.
   TypeContexteUtilisateurConnecte ContexteDe(const TypeClientIP& AClient);
-  const IPtr<TAutorisationInvocationServeur>& AutorisationInvocation() const { return FAutorisationInvocation; }
+  const IPtr<TAutorisationInvocationServeur>& AutorisationInvocation() const {
+    return FAutorisationInvocation;
+  }
   // Whether the exclusive mode lets that connection run an order with those
   // special authorisations: OnTraitementOrdreReseauAutorise decides; unset,
   // no service request runs while an exclusive mode is in force.
-  bool ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
-                            int32_t AIdentifiantInterlocuteur);
+  bool ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                            uint32_t AAutorisations, int32_t AIdentifiantInterlocuteur);
 
   // --- The login orders (true: the peer's next frames run): identification
   // and authentication (CvServeurIdentification.cpp), login and its

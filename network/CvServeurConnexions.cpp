@@ -1,9 +1,8 @@
 // TCvServeur, the connection table: the record the TCP server keeps for each
 // connection (who the peer is, its status, the data server it works with),
 // read, queried and written back with the table's notifications.
-#include "network/CvServeur.h"
-
 #include "foundation/serialisation/Resultat.h"
+#include "network/CvServeur.h"
 #include "network/CvServeurDonnees.h"
 #include "network/InterlocuteurReseau.h"
 
@@ -42,18 +41,21 @@ bool TCvServeur::GetClientConnecte(int32_t ANumero, TypeClientIP& AClient) {
 
 bool TCvServeur::ClientLogue(int32_t AIdentConnexion, TypeClientIP& AClient) {
   int32_t n = 0;
-  return ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, AClient) && EstLogue(AClient.Statut);
+  return ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, AClient) &&
+         EstLogue(AClient.Statut);
 }
 
 bool TCvServeur::AdministrateurDuClient(const TypeClientIP& AClient) {
   if (AClient.GenreClient != GP_Client || AClient.GenreUtilisateur != 0) return false;
   TBaseXiUTI* b = BaseUtilisateurs();
-  return b && b->Affectations()->EstAdministrateur(AClient.IdentUtilisateur, AClient.IdentServeurDonnees);
+  return b && b->Affectations()->EstAdministrateur(AClient.IdentUtilisateur,
+                                                   AClient.IdentServeurDonnees);
 }
 
 bool TCvServeur::EstServeurOuAdministrateur(int32_t AIdentConnexion) {
   TypeClientIP c;
-  return ClientLogue(AIdentConnexion, c) && (c.GenreClient == GP_Serveur || AdministrateurDuClient(c));
+  return ClientLogue(AIdentConnexion, c) &&
+         (c.GenreClient == GP_Serveur || AdministrateurDuClient(c));
 }
 
 bool TCvServeur::EstAdministrateurConnecte(int32_t AIdentConnexion) {
@@ -86,17 +88,20 @@ bool TCvServeur::MemePair(int32_t AIdentConnexion1, int32_t AIdentConnexion2) co
          r1.IdentConnexion == r2.IdentConnexion;
 }
 
-void TCvServeur::CompterConnectesParGenre(uint32_t ANumeroServeurDonnees, TypeNbConnectesParGenre& ANb) {
+void TCvServeur::CompterConnectesParGenre(uint32_t ANumeroServeurDonnees,
+                                          TypeNbConnectesParGenre& ANb) {
   ANb = {};
   const TXiClientConnecte* t = ServeurTcp()->TableClientConnecte();
   if (!t) return;
   TBaseXiUTI* b = BaseUtilisateurs();
   TypeClientIP c;
   for (int32_t n : t->NumerosParIdent()) {
-    if (!t->Lire(n, c) || c.IdentServeurDonnees != ANumeroServeurDonnees || !EstLogue(c.Statut)) continue;
+    if (!t->Lire(n, c) || c.IdentServeurDonnees != ANumeroServeurDonnees || !EstLogue(c.Statut))
+      continue;
     switch (c.GenreClient) {
       case GP_Serveur: {
-        const TypeServeurDonnees* d = b ? b->ServeursDonnees()->TrouverArticle(ANumeroServeurDonnees) : nullptr;
+        const TypeServeurDonnees* d =
+            b ? b->ServeursDonnees()->TrouverArticle(ANumeroServeurDonnees) : nullptr;
         if (d && d->Etat == ES_EnService) ++ANb[0];
         break;
       }
@@ -170,8 +175,8 @@ void TCvServeur::GestionGenreBaseDemandee(int32_t AIdentConnexion, TypeGenreBase
   TypeClientIP c;
   if (!ServeurTcp()->TrouverClientConnecteDIdent(AIdentConnexion, n, c) || c.EstRacine()) return;
   IPtr<IInterlocuteur> i;
-  CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, IPtr<ICommuniquantReseau>(this), TCP, i,
-                                 c.IdentConnexionParent);
+  CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, IPtr<ICommuniquantReseau>(this),
+                                 TCP, i, c.IdentConnexionParent);
   IPtr<TCommandeModificationChargementBase> o = Nouveau<TCommandeModificationChargementBase>(i);
   o->FIdentConnexion = AIdentConnexion;
   o->FGenre = AGenre;

@@ -120,9 +120,10 @@ void TInterlocuteurServeursEtAdministrateurs::EnvoyerSynchrone(TOrdreReseau*, in
   AResultat = Nouveau<TErreur>(Charger(RS_EnvoiSynchroneRefuse));
 }
 
-void RecenserInterlocuteursServeur(TCvServeur* AServeur, IGestionnaireInterlocuteurs& AGestionnaire,
-                                   std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices1,
-                                   std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices8) {
+void RecenserInterlocuteursServeur(
+    TCvServeur* AServeur, IGestionnaireInterlocuteurs& AGestionnaire,
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices1,
+    std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices8) {
   const IPtr<ICommuniquantReseau> LCommuniquant(AServeur);
   auto Ajouter = [&](uint32_t ANumero, IPtr<IInterlocuteur> AInterlocuteur) {
     const uint32_t LNumero[] = {ANumero};
@@ -131,12 +132,12 @@ void RecenserInterlocuteursServeur(TCvServeur* AServeur, IGestionnaireInterlocut
   Ajouter(KIdentInterlocuteurCommandesModification,
           Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurCommandesModification,
                                               LCommuniquant, std::move(AServices1)));
-  Ajouter(KIdentInterlocuteurDiffusion2, Nouveau<TInterlocuteurDiffusionTCP>(
-                                             KIdentInterlocuteurDiffusion2, LCommuniquant));
+  Ajouter(KIdentInterlocuteurDiffusion2,
+          Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurDiffusion2, LCommuniquant));
   Ajouter(KIdentInterlocuteurBaseUtilisateurs,
           Nouveau<TInterlocuteurServeursEtAdministrateurs>(AServeur, std::move(AServices8)));
-  Ajouter(KIdentInterlocuteurReponseCapture, Nouveau<TInterlocuteurDiffusionTCP>(
-                                                 KIdentInterlocuteurReponseCapture, LCommuniquant));
+  Ajouter(KIdentInterlocuteurReponseCapture,
+          Nouveau<TInterlocuteurDiffusionTCP>(KIdentInterlocuteurReponseCapture, LCommuniquant));
   IPtr<IInterlocuteur> i;
   CreerInterlocuteurClientUnique(KIdentInterlocuteurChargementBase, LCommuniquant, TCP, i, 0);
   Ajouter(KIdentInterlocuteurChargementBase, i);
@@ -149,7 +150,7 @@ TCvServeurDonnees::~TCvServeurDonnees() {
 }
 
 void TCvServeurDonnees::SurConnexion(TCommunicationTcp* ASender, int32_t aIdentConnexion,
-                                           int32_t aIdentConnexionServeur) {
+                                     int32_t aIdentConnexionServeur) {
   int32_t n = 0;
   TypeClientIP c;
   if (ServeurTcp()->TrouverClientConnecteDIdent(aIdentConnexion, n, c)) {
@@ -162,9 +163,9 @@ void TCvServeurDonnees::SurConnexion(TCommunicationTcp* ASender, int32_t aIdentC
 }
 
 void TCvServeurDonnees::SurDeconnexionApplicatif(TCommunicationTcp* ASender,
-                                                       int32_t aIdentConnexion,
-                                                       TypeModeDeconnexionApplicatif aCause,
-                                                       double aDate) {
+                                                 int32_t aIdentConnexion,
+                                                 TypeModeDeconnexionApplicatif aCause,
+                                                 double aDate) {
   int32_t n = 0;
   TypeClientIP c;
   if (ServeurTcp()->TrouverClientConnecteDIdent(aIdentConnexion, n, c)) {
@@ -177,7 +178,7 @@ void TCvServeurDonnees::SurDeconnexionApplicatif(TCommunicationTcp* ASender,
 }
 
 void TCvServeurDonnees::SurCommunicationPrete(TCommunicationTcp* ASender, int32_t aIdentLocal,
-                                                    int32_t aIdentDirect, int32_t, int32_t) {
+                                              int32_t aIdentDirect, int32_t, int32_t) {
   ServeurTcp()->EnvoyerIdentConnexion(aIdentDirect, aIdentLocal, aIdentDirect, aIdentDirect,
                                       aIdentDirect);
   TCvServeur::SurCommunicationPrete(ASender, aIdentLocal, aIdentDirect, aIdentDirect, aIdentDirect);

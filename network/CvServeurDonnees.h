@@ -72,8 +72,9 @@ class TCommandeSignalerDechargementBase : public TCommandeReseau {
 class TInterlocuteurDiffusionTCP : public TInterlocuteurClient {
  public:
   TS_CLASSE(TInterlocuteurDiffusionTCP, TInterlocuteurClient)
-  TInterlocuteurDiffusionTCP(uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant,
-                             std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices = nullptr);
+  TInterlocuteurDiffusionTCP(
+      uint32_t AIdentifiant, IPtr<ICommuniquantReseau> ACommuniquant,
+      std::unique_ptr<TListeProxiesServicesApplicatifServeur> AServices = nullptr);
   // The destination of an order sent with those flags.
   static TypeInfosEchange DestinationDe(int32_t ADrapeaux);
   void GetInfosEchange(TypeInfosEchange& AInfosEchange) override {

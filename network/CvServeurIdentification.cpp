@@ -5,10 +5,9 @@
 // credentials. Authentication: the peer answers the challenge under them,
 // which proves its password, and sends its own; the connection's frames are
 // encrypted from then on. Both handlers open with TrouverDemandeur.
-#include "network/CvServeur.h"
-
 #include <cstring>
 
+#include "network/CvServeur.h"
 #include "protocol/ChiffreurClientServeur.h"
 
 namespace tessaron {

@@ -5,9 +5,9 @@
 // module's controls. TDemandeLogin decides it in steps; the record, the
 // answer and the event follow. Identification and authentication, which come
 // first, are in CvServeurIdentification.cpp.
-#include "network/CvServeur.h"
-
 #include <cstring>
+
+#include "network/CvServeur.h"
 
 namespace tessaron {
 

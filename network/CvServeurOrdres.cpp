@@ -3,18 +3,17 @@
 // connection, run in the sending connection's user context (put in place,
 // then put back whatever happens), the request's start and end, and the
 // authorisation of the remote calls that reach a service.
-#include "network/CvServeur.h"
-
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 
+#include "database/ModeCommit.h"
 #include "foundation/noyau/ConversionMemorisee.h"
 #include "foundation/objets/MetaInfo.h"
 #include "foundation/services/InfoServiceInvocable.h"
-#include "database/ModeCommit.h"
 #include "invocation/DroitsServices.h"
 #include "network/CaptureFenetres.h"
+#include "network/CvServeur.h"
 #include "network/InterlocuteurReseau.h"
 #include "network/ModeExclusif.h"
 #include "network/OrdresBaseUtilisateurs.h"
@@ -85,7 +84,9 @@ bool CvsEstClientOuServiceWeb(TypeGenreProcess AGenre) {
 // Puts a value back when it goes out of scope.
 class TCvsRestaurer {
  public:
-  TCvsRestaurer(int32_t& AValeur, int32_t ANouvelle) : F(AValeur), FAncienne(AValeur) { F = ANouvelle; }
+  TCvsRestaurer(int32_t& AValeur, int32_t ANouvelle) : F(AValeur), FAncienne(AValeur) {
+    F = ANouvelle;
+  }
   ~TCvsRestaurer() { F = FAncienne; }
   TCvsRestaurer(const TCvsRestaurer&) = delete;
   TCvsRestaurer& operator=(const TCvsRestaurer&) = delete;
@@ -105,20 +106,22 @@ bool TAutorisationInvocationServeur::DroitAccorde(const TypeContexteUtilisateurC
   const TypeGenreDroit LGenre = GenreDuDroit(ADroit);
   if (LGenre == TypeGenreDroit::Tous) return true;
   if (LGenre == TypeGenreDroit::Inconnu) return false;
-  if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut))) return false;
+  if (!FServeur || !AGestion || !EstLogue(static_cast<TypeStatutConnection>(AContexte.Statut)))
+    return false;
   const bool LAdministratif = AContexte.GenreUtilisateur == 0;
   auto LAdministrateur = [&] {
     if (!LAdministratif) return false;
     if (AGestion->EstSuperUtilisateur()) return true;
     TBaseXiUTI* b = FServeur->BaseUtilisateurs();
     return b && b->Affectations()->EstAdministrateur(AContexte.NumeroUtilisateur,
-                                                       FServeur->GetServeurDonneesCourant());
+                                                     FServeur->GetServeurDonneesCourant());
   };
   switch (LGenre) {
     case TypeGenreDroit::Logue:
       return true;
     case TypeGenreDroit::Modification:
-      return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif || LAdministrateur();
+      return static_cast<TypeStatutConnection>(AContexte.Statut) == AutoriseModif ||
+             LAdministrateur();
     case TypeGenreDroit::Administrateur:
       return LAdministrateur();
     case TypeGenreDroit::SuperUtilisateur:
@@ -139,8 +142,10 @@ void TAutorisationInvocationServeur::RefuserEcritureHorsDetenteur(
   throw EExceptionSerialisable(Charger(RS_ReponseForceeNonAutorisee));
 }
 
-bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy,
-                                                         int32_t AIndiceMethode, const UString& ADroit) {
+bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&,
+                                                         IProxyServiceInvocable* AProxy,
+                                                         int32_t AIndiceMethode,
+                                                         const UString& ADroit) {
   if (GenreDuDroit(ADroit) == TypeGenreDroit::Tous) return true;
   IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
   if (!FServeur || !g) return false;
@@ -156,8 +161,8 @@ bool TAutorisationInvocationServeur::AutoriserInvocation(const TGUID&, IProxySer
     if (i && AIndiceMethode >= 0 && AIndiceMethode < i->GetNombreMethodes())
       LAutorisations = i->GetInfoMethodeDIndice(AIndiceMethode)->FAutorisationsSpeciales;
   }
-  return FServeur->ModeExclusifAutorise(x.IdentConnexion, TOrdreInvocationService::ClasseStatique().Nom,
-                                        LAutorisations, 0);
+  return FServeur->ModeExclusifAutorise(
+      x.IdentConnexion, TOrdreInvocationService::ClasseStatique().Nom, LAutorisations, 0);
 }
 
 // --- The gate and the exclusive mode.
@@ -166,48 +171,53 @@ void TCvServeur::DeclarerAutorisationsOrdre(const UString& ANomOrdre, uint32_t A
   FAutorisationsOrdres[MajusculesLocale(ANomOrdre)] = AAutorisations;
 }
 
-bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, uint32_t AAutorisations,
-                                      int32_t AIdentifiantInterlocuteur) {
+bool TCvServeur::ModeExclusifAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                                      uint32_t AAutorisations, int32_t AIdentifiantInterlocuteur) {
   if (!OnTraitementOrdreReseauAutorise) {
     // Without the module's rule: no service request while an exclusive mode
     // is in force.
     IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
     return !(e && e->ModeExclusifEnCours() && CvsFaitsOrdre(ANomOrdre)->Requete);
   }
-  return OnTraitementOrdreReseauAutorise(AIdentConnexion, ANomOrdre, static_cast<int32_t>(AAutorisations),
-                                         AIdentifiantInterlocuteur);
+  return OnTraitementOrdreReseauAutorise(
+      AIdentConnexion, ANomOrdre, static_cast<int32_t>(AAutorisations), AIdentifiantInterlocuteur);
 }
 
-bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t,
-                                               int32_t AIdentifiantInterlocuteur) {
+bool TCvServeur::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                                               int32_t, int32_t AIdentifiantInterlocuteur) {
   const TypeClientIP* c = ServeurTcp()->ClientConnecteDIdent(AIdentConnexion);
   if (!c || !EstLogue(c->Statut) || !CvsFluxChiffre(c->InfosFluxDonnees)) return false;
   const std::shared_ptr<const TCvsFaitsOrdre> f = CvsFaitsOrdre(ANomOrdre);
   if (f->VersClients) return false;
-  static const UString KRecupererBaseUtilisateurs = MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs");
+  static const UString KRecupererBaseUtilisateurs =
+      MajusculesLocale(u"TCommandeRecupererBaseUtilisateurs");
   if (f->Majuscules == KRecupererBaseUtilisateurs && !EstServeurOuAdministrateur(AIdentConnexion))
     return false;
   // The sender's authorisations are its own say: the server's declaration counts.
   auto it = FAutorisationsOrdres.find(f->Majuscules);
   const uint32_t LAutorisations = it == FAutorisationsOrdres.end() ? 0 : it->second;
-  return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations, AIdentifiantInterlocuteur);
+  return ModeExclusifAutorise(AIdentConnexion, ANomOrdre, LAutorisations,
+                              AIdentifiantInterlocuteur);
 }
 
 // --- The dispatch, in the caller's user context.
 
 bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AAdresse,
-                                        const TypeInfosEchange& AInfosEchange, const TypeChaineCourte128& ANomOrdre,
+                                        const TypeInfosEchange& AInfosEchange,
+                                        const TypeChaineCourte128& ANomOrdre,
                                         int32_t AAutorisations, int32_t AIdentifiantInterlocuteur,
                                         std::vector<uint8_t>& ABuffer) {
   if (AInfosEchange.Genre != GE_Unique) return true;
   const UString LNom = ANomOrdre.Texte();
-  if (GetClasseOrdre(LNom) && DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, LNom, AAutorisations,
-                                                                AIdentifiantInterlocuteur, ABuffer, true))
+  if (GetClasseOrdre(LNom) &&
+      DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, LNom, AAutorisations,
+                                        AIdentifiantInterlocuteur, ABuffer, true))
     return true;
   try {
     IPtr<IInterlocuteur> i;
     CreerInterlocuteurClientUnique(static_cast<uint32_t>(AIdentifiantInterlocuteur),
-                                   IPtr<ICommuniquantReseau>(this), TCP, i, AInfosEchange.IdentConnexion);
+                                   IPtr<ICommuniquantReseau>(this), TCP, i,
+                                   AInfosEchange.IdentConnexion);
     IPtr<TOrdreDeclencherException> x =
         Nouveau<TOrdreDeclencherException>(i, Exception(Charger(RS_OrdreNonRetransmis)));
     RepondreOrdre(TCP, *x, AInfosEchange.IdentConnexion);
@@ -217,8 +227,9 @@ bool TCvServeur::ExecuterOrdreReseauTcp(TCommunicationIp*, const sockaddr_in& AA
   return true;
 }
 
-bool TCvServeur::ExecuterOrdreReseauUdp(TCommunicationIp*, const sockaddr_in&, const TypeInfosEchange&,
-                                        const TypeChaineCourte128&, int32_t, int32_t, std::vector<uint8_t>&) {
+bool TCvServeur::ExecuterOrdreReseauUdp(TCommunicationIp*, const sockaddr_in&,
+                                        const TypeInfosEchange&, const TypeChaineCourte128&,
+                                        int32_t, int32_t, std::vector<uint8_t>&) {
   return true;
 }
 
@@ -243,10 +254,12 @@ TypeContexteUtilisateurConnecte TCvServeur::ContexteDe(const TypeClientIP& AClie
   return x;
 }
 
-bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, const TypeInfosEchange& AInfosEchange,
+bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse,
+                                                   const TypeInfosEchange& AInfosEchange,
                                                    const UString& ANomOrdre, int32_t AAutorisations,
                                                    int32_t AIdentifiantInterlocuteur,
-                                                   std::vector<uint8_t>& ABuffer, bool AAvecPreTraitement) {
+                                                   std::vector<uint8_t>& ABuffer,
+                                                   bool AAvecPreTraitement) {
   IPtr<IInterlocuteur> i;
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
   if (!g || AIdentifiantInterlocuteur < 0 ||
@@ -262,9 +275,9 @@ bool TCvServeur::DeserialiserEtGererOrdreReseauTcp(const sockaddr_in& AAdresse, 
   TCvsRestaurer LConnexion(FConnexionOrdre, LContexte.IdentConnexion);
   try {
     if (LSauve.Gestion()) LSauve.Gestion()->SetTout(LContexte);
-    return TCvClientServeur::DeserialiserEtGererOrdreReseauTcp(AAdresse, AInfosEchange, ANomOrdre, AAutorisations,
-                                                               AIdentifiantInterlocuteur, ABuffer,
-                                                               AAvecPreTraitement);
+    return TCvClientServeur::DeserialiserEtGererOrdreReseauTcp(
+        AAdresse, AInfosEchange, ANomOrdre, AAutorisations, AIdentifiantInterlocuteur, ABuffer,
+        AAvecPreTraitement);
   } catch (const Exception& e) {
     GestionExceptionArretServeur(e, u"DeserialiserEtGererOrdreReseauTcp");
     return true;

@@ -53,8 +53,8 @@ bool EErreurMiseEnServiceEmplacementBaseInaproprie::GererErreur(
   return true;
 }
 
-void EErreurMiseEnServiceEmplacementBaseInaproprie::Serialiser(IFormatter* AFormatter,
-                                                               TCustomFormatSerialisation* AFormat) {
+void EErreurMiseEnServiceEmplacementBaseInaproprie::Serialiser(
+    IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   EErreurRecuperableActivationServeur::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(FNomBase);
   AFormatter->EcrireBooleen(FDisqueReseau);

@@ -92,7 +92,8 @@ class EErreurMiseEnServiceEmplacementBaseInaproprie : public EErreurRecuperableA
  public:
   TS_CLASSE_EXCEPTION(EErreurMiseEnServiceEmplacementBaseInaproprie,
                       EErreurRecuperableActivationServeur)
-  explicit EErreurMiseEnServiceEmplacementBaseInaproprie(UString AMessage = {}, UString ANomBase = {},
+  explicit EErreurMiseEnServiceEmplacementBaseInaproprie(UString AMessage = {},
+                                                         UString ANomBase = {},
                                                          bool ADisqueReseau = false)
       : EErreurRecuperableActivationServeur(UString(), std::move(AMessage)),
         FNomBase(std::move(ANomBase)),
@@ -110,12 +111,12 @@ class EErreurMiseEnServiceEmplacementBaseInaproprie : public EErreurRecuperableA
   bool FDisqueReseau = false;
 };
 
-#define TS_ERREUR_ACTIVATION(ENom, EBase)                             \
-  class ENom : public EBase {                                         \
-   public:                                                            \
-    TS_CLASSE_EXCEPTION(ENom, EBase)                                  \
-    explicit ENom(UString ATitre = {}, UString AMessage = {})          \
-        : EBase(std::move(ATitre), std::move(AMessage)) {}            \
+#define TS_ERREUR_ACTIVATION(ENom, EBase)                     \
+  class ENom : public EBase {                                 \
+   public:                                                    \
+    TS_CLASSE_EXCEPTION(ENom, EBase)                          \
+    explicit ENom(UString ATitre = {}, UString AMessage = {}) \
+        : EBase(std::move(ATitre), std::move(AMessage)) {}    \
   }
 
 // Backup or archive settings unusable; their folder read-only.
@@ -126,15 +127,18 @@ TS_ERREUR_ACTIVATION(EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule,
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceEmplacementArchivageEnLectureSeule,
                      EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceBaseNonChargee, EErreurNonRecuperableActivationServeur);
-TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFichierInaccessible, EErreurNonRecuperableActivationServeur);
+TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFichierInaccessible,
+                     EErreurNonRecuperableActivationServeur);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceBaseNonSauvee, EErreurNonRecuperableActivationServeur);
 // The super user has no password.
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceMdPAdminNonValide, EErreurNonRecuperableActivationServeur);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceParametresSecuriteIncorrects,
                      EErreurNonRecuperableActivationServeur);
 // Declared so that they read back as themselves; raised nowhere here.
-TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFichiersBaseInvalides, EErreurNonRecuperableActivationServeur);
-TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFormatFichierInconnu, EErreurNonRecuperableActivationServeur);
+TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFichiersBaseInvalides,
+                     EErreurNonRecuperableActivationServeur);
+TS_ERREUR_ACTIVATION(EErreurMiseEnServiceFormatFichierInconnu,
+                     EErreurNonRecuperableActivationServeur);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceArchiveOuverte, EErreurNonRecuperableActivationServeur);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceServiceNTPresent, EErreurNonRecuperableActivationServeur);
 TS_ERREUR_ACTIVATION(EErreurMiseEnServiceServeurDonneesSansNomPublie,

@@ -23,9 +23,11 @@ struct TEvenementChangementClientsPresents : TEvenementCS<> {};
 // The table of connected clients changed: the data server, the change, the
 // connections.
 struct TEvenementChangementsClientsConnectes
-    : TEvenementCS<uint32_t, TypeGenreChangementTableCommunication, const TypeTableauInfosConnexions&> {};
+    : TEvenementCS<uint32_t, TypeGenreChangementTableCommunication,
+                   const TypeTableauInfosConnexions&> {};
 // A client's host record arrived: the transport, the record, the connection.
-struct TEvenementReceptionHostClient : TEvenementCS<TypeDefinitionProtocole, const TEnvoiHostClient&, int32_t> {};
+struct TEvenementReceptionHostClient
+    : TEvenementCS<TypeDefinitionProtocole, const TEnvoiHostClient&, int32_t> {};
 
 struct IServeur : public virtual IInterface {
   TS_INTERFACE(IServeur, "{4BB83311-72B8-4400-A065-56720087C40D}");

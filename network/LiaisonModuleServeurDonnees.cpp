@@ -2,9 +2,9 @@
 // (LiaisonModuleServeurDonnees.h).
 #include "network/LiaisonModuleServeurDonnees.h"
 
-#include "network/ParametreSecuriteClientServeur.h"
-
 #include <utility>
+
+#include "network/ParametreSecuriteClientServeur.h"
 
 namespace tessaron {
 
@@ -97,9 +97,9 @@ void TLiaisonModuleServeurDonnees::SurChangementActivation(
   if (FVue.OnChangementActivation) FVue.OnChangementActivation(AGenre == ECA_Pre, AActive);
 }
 
-void TLiaisonModuleServeurDonnees::SurChangementsClientsConnectes(uint32_t,
-                                                                  TypeGenreChangementTableCommunication AGenre,
-                                                                  const TypeTableauInfosConnexions& AInfos) {
+void TLiaisonModuleServeurDonnees::SurChangementsClientsConnectes(
+    uint32_t, TypeGenreChangementTableCommunication AGenre,
+    const TypeTableauInfosConnexions& AInfos) {
   switch (AGenre) {
     case GCTC_Creation:
     case GCTC_Modification:

@@ -51,7 +51,8 @@ class TLiaisonModuleServeurDonnees : public TObjetInterfacable {
   void SurQueryActivation(const TypeContexteActivation& AContexte);
   void SurChangementActivation(TypeGenreEvenementChangementActivation AGenre, bool AActive);
   // The server's connection table into the view's.
-  void SurChangementsClientsConnectes(uint32_t AIdentServeurDonnees, TypeGenreChangementTableCommunication AGenre,
+  void SurChangementsClientsConnectes(uint32_t AIdentServeurDonnees,
+                                      TypeGenreChangementTableCommunication AGenre,
                                       const TypeTableauInfosConnexions& AInfos);
   void RetirerClientsConnectes();
 

@@ -41,7 +41,8 @@ std::vector<uint8_t> TypeParametresReponseIdentification::Octets() const {
   McEcrireU32(&r[20], ModeComparaisonLoginEtendu);
   McEcrireU32(&r[24], ModeComparaisonMotDePasseEtendu);
   r[28] = Resultat;
-  std::copy(ChallengeCrypte.begin(), ChallengeCrypte.end(), r.begin() + KTailleReponseIdentificationFixe);
+  std::copy(ChallengeCrypte.begin(), ChallengeCrypte.end(),
+            r.begin() + KTailleReponseIdentificationFixe);
   return r;
 }
 

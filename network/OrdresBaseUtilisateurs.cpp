@@ -210,7 +210,8 @@ bool OrdUTIRecuperationAutorisee() {
       TSingletonDictionnaireExtensions::GetExtension(IGestionUtilisateurConnecte::IID);
   if (auto d = Supports<IDroitsConnexionBaseUtilisateurs>(LUtilisateur))
     return PeutRecupererBaseUtilisateurs(d.get());
-  auto* LServeur = dynamic_cast<TCvServeur*>(TSingletonDictionnaireExtensions::GetExtension(IServeur::IID).get());
+  auto* LServeur = dynamic_cast<TCvServeur*>(
+      TSingletonDictionnaireExtensions::GetExtension(IServeur::IID).get());
   auto u = Supports<IGestionUtilisateurConnecte>(LUtilisateur);
   return LServeur && u && LServeur->EstServeurOuAdministrateur(u->GetIdentConnexion());
 }

@@ -8,7 +8,8 @@
 
 namespace tessaron {
 
-bool EnvoyerReponseConnexionVoviVev(TCvServeur* AServeur, const TDataDemandeUrlConnexionClientLourd& ADemande,
+bool EnvoyerReponseConnexionVoviVev(TCvServeur* AServeur,
+                                    const TDataDemandeUrlConnexionClientLourd& ADemande,
                                     const UString& AUrl, const UString& AErreur) {
   auto* LCommuniquant = dynamic_cast<ICommuniquantReseau*>(AServeur);
   TypeClientIP c;
@@ -19,8 +20,9 @@ bool EnvoyerReponseConnexionVoviVev(TCvServeur* AServeur, const TDataDemandeUrlC
       c.IdentUtilisateur != ADemande.FNumeroUtilisateur)
     return false;
   IPtr<IInterlocuteur> i;
-  CreerInterlocuteurClientUnique(KIdentInterlocuteurCommandesModification, IPtr<ICommuniquantReseau>(LCommuniquant),
-                                 TCP, i, ADemande.FIdentConnexion);
+  CreerInterlocuteurClientUnique(KIdentInterlocuteurCommandesModification,
+                                 IPtr<ICommuniquantReseau>(LCommuniquant), TCP, i,
+                                 ADemande.FIdentConnexion);
   if (!i) return false;
   auto o = Nouveau<TCommandeEnvoiUrlConnexionVoviVev>(i, AUrl, AErreur);
   IPtr<IResultat> r;

@@ -13,7 +13,8 @@ class TDataDemandeUrlConnexionClientLourd;
 
 // True when the answer was handed to the connection; false, nothing sent,
 // otherwise.
-bool EnvoyerReponseConnexionVoviVev(TCvServeur* AServeur, const TDataDemandeUrlConnexionClientLourd& ADemande,
+bool EnvoyerReponseConnexionVoviVev(TCvServeur* AServeur,
+                                    const TDataDemandeUrlConnexionClientLourd& ADemande,
                                     const UString& AUrl, const UString& AErreur);
 
 }  // namespace tessaron

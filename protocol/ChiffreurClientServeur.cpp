@@ -59,9 +59,11 @@ TChiffreurClientServeur::TChiffreurClientServeur(const TypeLoginChiffre& ALogin,
                                                  const TypeLoginChiffre& ALoginEtendu,
                                                  const TypeMotDePasseChiffre& AMotDePasseEtendu) {
   UString LParties[4] = {ALogin.GetEnClairNormalise(), AMotDePasse.GetEnClairNormalise(),
-                         ALoginEtendu.GetEnClairNormalise(), AMotDePasseEtendu.GetEnClairNormalise()};
+                         ALoginEtendu.GetEnClairNormalise(),
+                         AMotDePasseEtendu.GetEnClairNormalise()};
   UString LCle;
-  LCle.reserve(LParties[0].size() + LParties[1].size() + LParties[2].size() + LParties[3].size() + 5);
+  LCle.reserve(LParties[0].size() + LParties[1].size() + LParties[2].size() + LParties[3].size() +
+               5);
   LCle += u'$';
   LCle += LParties[0];
   LCle += u'-';
@@ -106,12 +108,13 @@ int32_t TChiffreurClientServeur::TailleApresDechiffrement(const void* ADonneesCh
   return LTailleClaire;
 }
 
-void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAChiffrer, int32_t ATailleChiffre,
-                                       void* AChiffre) {
+void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAChiffrer,
+                                       int32_t ATailleChiffre, void* AChiffre) {
   if (ATailleChiffre != TailleApresChiffrement(ATailleAChiffrer)) throw EExceptionChiffrement();
   auto* LSortie = static_cast<uint8_t*>(AChiffre);
   const TGUID LVecteur = TChiffreurAES128::GenererVecteurInitialisation();
-  const TypeEmpreinteMD5 LEmpreinte = CalculerMD5(AAChiffrer, static_cast<size_t>(ATailleAChiffrer));
+  const TypeEmpreinteMD5 LEmpreinte =
+      CalculerMD5(AAChiffrer, static_cast<size_t>(ATailleAChiffrer));
   const auto LOctetsVecteur = LVecteur.Octets();
   const auto LOctetsEmpreinte = LEmpreinte.Octets();
   std::memcpy(LSortie, LOctetsVecteur.data(), 16);
@@ -124,7 +127,8 @@ void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAC
 }
 
 std::vector<uint8_t> TChiffreurClientServeur::Chiffrer(const std::vector<uint8_t>& AAChiffrer) {
-  if (AAChiffrer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw EExceptionChiffrement();
+  if (AAChiffrer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw EExceptionChiffrement();
   const auto LTailleClaire = static_cast<int32_t>(AAChiffrer.size());
   std::vector<uint8_t> r(static_cast<size_t>(TailleApresChiffrement(LTailleClaire)));
   Chiffrer(AAChiffrer.data(), LTailleClaire, static_cast<int32_t>(r.size()), r.data());
@@ -133,13 +137,15 @@ std::vector<uint8_t> TChiffreurClientServeur::Chiffrer(const std::vector<uint8_t
 
 bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer,
                                             int32_t ATailleDechiffre, void* ADechiffre) {
-  if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer)) throw EExceptionChiffrement();
+  if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer))
+    throw EExceptionChiffrement();
   const auto* LBloc = static_cast<const uint8_t*>(AADechiffrer);
   const auto LTailleChiffree = static_cast<size_t>(ATailleADechiffrer - TailleEntete);
   std::vector<uint8_t> LClair(LTailleChiffree);
   FChiffreur->SetVecteurInitialisation(TGUID::DepuisOctets(LBloc));
   size_t LTailleClaire = 0;
-  bool LSucces = FChiffreur->TryDechiffrer(LBloc + TailleEntete, LClair.data(), LTailleChiffree, LTailleClaire) &&
+  bool LSucces = FChiffreur->TryDechiffrer(LBloc + TailleEntete, LClair.data(), LTailleChiffree,
+                                           LTailleClaire) &&
                  LTailleClaire == static_cast<size_t>(ATailleDechiffre);
   if (LSucces) {
     const auto LEmpreinte = CalculerMD5(LClair.data(), LTailleClaire).Octets();
@@ -152,11 +158,13 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
 
 void TChiffreurClientServeur::Dechiffrer(const void* AADechiffrer, int32_t ATailleADechiffrer,
                                          int32_t ATailleDechiffre, void* ADechiffre) {
-  if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ATailleDechiffre, ADechiffre)) throw EExceptionChiffrement();
+  if (!TryDechiffrer(AADechiffrer, ATailleADechiffrer, ATailleDechiffre, ADechiffre))
+    throw EExceptionChiffrement();
 }
 
 std::vector<uint8_t> TChiffreurClientServeur::Dechiffrer(const std::vector<uint8_t>& AADechiffrer) {
-  if (AADechiffrer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max())) throw EExceptionChiffrement();
+  if (AADechiffrer.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+    throw EExceptionChiffrement();
   const auto LTailleBloc = static_cast<int32_t>(AADechiffrer.size());
   const int32_t LTailleClaire = TailleApresDechiffrement(AADechiffrer.data(), LTailleBloc);
   std::vector<uint8_t> r(static_cast<size_t>(LTailleClaire));

@@ -33,7 +33,8 @@ class TChiffreurClientServeur {
   // "$" + login + "-" + password + ":" + extended login + "-" + extended
   // password + "$", each normalised by its own comparison mode.
   TChiffreurClientServeur(const TypeLoginChiffre& ALogin, const TypeMotDePasseChiffre& AMotDePasse,
-                          const TypeLoginChiffre& ALoginEtendu, const TypeMotDePasseChiffre& AMotDePasseEtendu);
+                          const TypeLoginChiffre& ALoginEtendu,
+                          const TypeMotDePasseChiffre& AMotDePasseEtendu);
   ~TChiffreurClientServeur();
   TChiffreurClientServeur(const TChiffreurClientServeur&) = delete;
   TChiffreurClientServeur& operator=(const TChiffreurClientServeur&) = delete;
@@ -44,12 +45,14 @@ class TChiffreurClientServeur {
   // The clear size stored in a block, once checked: at least 40 bytes given,
   // the stored block size equal to the given size, and that size the one of
   // the stored clear size. Raises EExceptionChiffrement otherwise.
-  static int32_t TailleApresDechiffrement(const void* ADonneesChiffrees, int32_t ATailleDonneesChiffrees);
+  static int32_t TailleApresDechiffrement(const void* ADonneesChiffrees,
+                                          int32_t ATailleDonneesChiffrees);
 
   // Writes the block of ATailleAChiffrer clear bytes into AChiffre, which
   // holds ATailleChiffre bytes; ATailleChiffre must be
   // TailleApresChiffrement(ATailleAChiffrer), else EExceptionChiffrement.
-  void Chiffrer(const void* AAChiffrer, int32_t ATailleAChiffrer, int32_t ATailleChiffre, void* AChiffre);
+  void Chiffrer(const void* AAChiffrer, int32_t ATailleAChiffrer, int32_t ATailleChiffre,
+                void* AChiffre);
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& AAChiffrer);
 
   // Decrypts the block into ADechiffre (ATailleDechiffre bytes). Raises

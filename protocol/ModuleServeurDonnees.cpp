@@ -15,8 +15,9 @@ namespace tessaron {
 
 // --- TVueServeurDonnees
 
-TVueServeurDonnees::TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
-                                     UString APortUdp, uint16_t AProduitsCompatibles)
+TVueServeurDonnees::TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit,
+                                       UString APortTcp, UString APortUdp,
+                                       uint16_t AProduitsCompatibles)
     : FNomApplication(std::move(ANomApplication)),
       FProduit(AProduit),
       FPortTcp(std::move(APortTcp)),
@@ -54,14 +55,16 @@ void TVueServeurDonnees::Desactiver(bool AForcer) {
   SetUdpActif(false);
 }
 
-int32_t TVueServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
-                                                  const TypeLoginChiffre& ALoginInvite,
-                                                  TypeSortiesLoginChiffre& ASorties) {
+int32_t TVueServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille,
+                                                   TypeModeDeLogin AGenre,
+                                                   const TypeLoginChiffre& ALoginInvite,
+                                                   TypeSortiesLoginChiffre& ASorties) {
   if (!OnIdentificationBaseScolaire) return 0;
   return OnIdentificationBaseScolaire(ABloc, ATaille, AGenre, ALoginInvite, ASorties);
 }
 
-void TVueServeurDonnees::AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion) {
+void TVueServeurDonnees::AjouterClientConnecte(const TypeInfosConnexion& AInfos,
+                                               const TypeVersion& AVersion) {
   FClientsConnectes[AInfos.IdentConnexion] = {AInfos, AVersion};
   NotifierChangementTableConnexions(GCTC_Creation, {AInfos});
 }
@@ -74,7 +77,8 @@ void TVueServeurDonnees::SupprimerClientConnecte(int32_t AIdentConnexion) {
   NotifierChangementTableConnexions(GCTC_Suppression, {LInfos});
 }
 
-bool TVueServeurDonnees::TrouverClientConnecte(int32_t AIdentConnexion, TypeVersion& AVersion) const {
+bool TVueServeurDonnees::TrouverClientConnecte(int32_t AIdentConnexion,
+                                               TypeVersion& AVersion) const {
   auto i = FClientsConnectes.find(AIdentConnexion);
   if (i == FClientsConnectes.end()) return false;
   AVersion = i->second.Version;
@@ -90,8 +94,8 @@ void TVueServeurDonnees::DesabonnerChangementTableConnexions(int32_t ANumero) {
   std::erase_if(FAbonnesConnexions, [&](const auto& a) { return a.first == ANumero; });
 }
 
-void TVueServeurDonnees::NotifierChangementTableConnexions(TypeGenreChangementTableCommunication AGenre,
-                                                          const TypeTableauInfosConnexions& AInfos) {
+void TVueServeurDonnees::NotifierChangementTableConnexions(
+    TypeGenreChangementTableCommunication AGenre, const TypeTableauInfosConnexions& AInfos) {
   // A subscriber may unsubscribe while it is told.
   const auto LAbonnes = FAbonnesConnexions;
   for (const auto& [n, f] : LAbonnes)
@@ -111,7 +115,9 @@ void SetFabriqueParametresSecurite(TFabriqueParametresSecurite AFabrique) {
   MsdFabriqueParametresSecurite() = std::move(AFabrique);
 }
 
-const TFabriqueParametresSecurite& GetFabriqueParametresSecurite() { return MsdFabriqueParametresSecurite(); }
+const TFabriqueParametresSecurite& GetFabriqueParametresSecurite() {
+  return MsdFabriqueParametresSecurite();
+}
 
 // --- Transport binder
 
@@ -123,7 +129,8 @@ TLiaisonTransportServeurDonnees& MsdLiaisonTransport() {
 
 TS_RESOURCESTRING(RS_MsdPasDeBaseChargee, u"Pas de base chargée");
 TS_RESOURCESTRING(RS_MsdFichierInaccessible, u"Impossible d'accéder au fichier de la base ouverte");
-TS_RESOURCESTRING(RS_MsdEchecEnregistrement, u"Echec de l'enregistrement de la base avant mise en service");
+TS_RESOURCESTRING(RS_MsdEchecEnregistrement,
+                  u"Echec de l'enregistrement de la base avant mise en service");
 
 constexpr const char16_t* KMsdBaseNonChargee = u"EErreurMiseEnServiceBaseNonChargee";
 constexpr const char16_t* KMsdFichierInaccessible = u"EErreurMiseEnServiceFichierInaccessible";
@@ -136,22 +143,28 @@ void SetLiaisonTransportServeurDonnees(TLiaisonTransportServeurDonnees ALiaison)
 
 // --- TModuleServeurDonnees
 
-TModuleServeurDonnees::TModuleServeurDonnees(IInterface* AParametres,
-                                             TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
-                                             UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
-                                             UString APortUdp, uint16_t AProduitsCompatibles)
+TModuleServeurDonnees::TModuleServeurDonnees(
+    IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+    UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
+    uint16_t AProduitsCompatibles)
     : FParametres(AParametres),
       FGestionnaireInvocateurs(AGestionnaireInvocateurs),
-      FServeur(std::move(ANomApplication), AProduit, std::move(APortTcp), std::move(APortUdp), AProduitsCompatibles),
+      FServeur(std::move(ANomApplication), AProduit, std::move(APortTcp), std::move(APortUdp),
+               AProduitsCompatibles),
       FInfosBasePubliee(Nouveau<TImplInfosBasePublieeServeurNetBase>(AGestionnaireInvocateurs)) {
   TSingletonDictionnaireExtensions::AjouterExtension(IInfosBasePublieeServeur::IID,
                                                      IPtr<IInterface>(FInfosBasePubliee));
   FServeur.OnQueryActivation = [this] { ControlerMiseEnService(); };
-  FServeur.OnChangementActivation = [this](bool AAvant, bool AActive) { SurChangementActivation(AAvant, AActive); };
-  FServeur.OnTraitementOrdreReseauAutorise = [this](int32_t c, const UString& o, int32_t a, int32_t i) {
+  FServeur.OnChangementActivation = [this](bool AAvant, bool AActive) {
+    SurChangementActivation(AAvant, AActive);
+  };
+  FServeur.OnTraitementOrdreReseauAutorise = [this](int32_t c, const UString& o, int32_t a,
+                                                    int32_t i) {
     return TraitementOrdreReseauAutorise(c, o, a, i);
   };
-  FServeur.OnRemplirInfosHostServeur = [this](int32_t c, UString& f, UString& i) { RemplirInfosHostServeur(c, f, i); };
+  FServeur.OnRemplirInfosHostServeur = [this](int32_t c, UString& f, UString& i) {
+    RemplirInfosHostServeur(c, f, i);
+  };
   FServeur.OnErreurSocket = [this](bool e, bool& f, int& c) { SurErreurSocket(e, f, c); };
   LireParametresConnexion();
   if (const TLiaisonTransportServeurDonnees& l = MsdLiaisonTransport()) l(FServeur);
@@ -242,19 +255,24 @@ void TModuleServeurDonnees::SurChangementActivation(bool AAvant, bool AActive) {
   if (LEchec) LeverErreurActivation(KMsdBaseNonSauvee, {}, Charger(RS_MsdEchecEnregistrement));
 }
 
-bool TModuleServeurDonnees::TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+bool TModuleServeurDonnees::TraitementOrdreReseauAutorise(int32_t AIdentConnexion,
+                                                          const UString& ANomOrdre,
                                                           int32_t /*AAutorisations*/,
                                                           int32_t AIdentifiantInterlocuteur) {
   const uint32_t LAutorisations =
-      FSourceAutorisations ? FSourceAutorisations(AIdentConnexion, ANomOrdre, AIdentifiantInterlocuteur) : 0;
+      FSourceAutorisations
+          ? FSourceAutorisations(AIdentConnexion, ANomOrdre, AIdentifiantInterlocuteur)
+          : 0;
   return AutoriseSelonModeExclusif(AIdentConnexion, LAutorisations);
 }
 
-bool TModuleServeurDonnees::AutoriseSelonModeExclusif(int32_t AIdentConnexion, uint32_t AAutorisations) {
+bool TModuleServeurDonnees::AutoriseSelonModeExclusif(int32_t AIdentConnexion,
+                                                      uint32_t AAutorisations) {
   if ((AAutorisations & 1) == 0) return true;
   auto e = GetExtensionTypee<IConsultationEtatModeExclusif>();
   if (!e || !e->ModeExclusifEnCours()) return true;
-  return e->DetientModeExclusif(AIdentConnexion) ? (AAutorisations & 8) != 0 : (AAutorisations & 4) != 0;
+  return e->DetientModeExclusif(AIdentConnexion) ? (AAutorisations & 8) != 0
+                                                 : (AAutorisations & 4) != 0;
 }
 
 void TModuleServeurDonnees::SurErreurSocket(bool AErreurEnvoi, bool& AFermerSocket, int& ACode) {
@@ -262,14 +280,16 @@ void TModuleServeurDonnees::SurErreurSocket(bool AErreurEnvoi, bool& AFermerSock
   ACode = 0;
 }
 
-void TModuleServeurDonnees::RemplirInfosHostServeur(int32_t /*AIdentConnexion*/, UString& ANomFichier,
+void TModuleServeurDonnees::RemplirInfosHostServeur(int32_t /*AIdentConnexion*/,
+                                                    UString& ANomFichier,
                                                     UString& AIdentifiantBase) {
   ANomFichier = NomFichierDeNomBase(FInfosBasePubliee->GetNomBase());
   AIdentifiantBase = FInfosBasePubliee->GetIdentifiantBase();
 }
 
 void TModuleServeurDonnees::SurEvenementListeBases(bool AAjout, TNetBase* ANetBase) {
-  FServeur.SetBaseDeDonnees(AAjout && ANetBase ? IPtr<IBaseDeDonnees>(ANetBase) : IPtr<IBaseDeDonnees>());
+  FServeur.SetBaseDeDonnees(AAjout && ANetBase ? IPtr<IBaseDeDonnees>(ANetBase)
+                                               : IPtr<IBaseDeDonnees>());
   if (AAjout) return;
   // The list frees a removed base without unloading it first: nothing of it
   // may stay followed or published.
@@ -280,7 +300,8 @@ void TModuleServeurDonnees::SurEvenementListeBases(bool AAjout, TNetBase* ANetBa
   }
 }
 
-void TModuleServeurDonnees::SurEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
+void TModuleServeurDonnees::SurEvenementNetBase(TNetBase* ANetBase,
+                                                TypeEvenementNetBase AEvenement) {
   FInfosBasePubliee->SurEvenementNetBase(ANetBase, AEvenement);
   if (AEvenement != evt_ChargementBaseChange) return;
   FNetBase = ANetBase && ANetBase->EstChargee() ? ANetBase : nullptr;

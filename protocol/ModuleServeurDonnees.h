@@ -131,12 +131,12 @@ class TVueServeurDonnees {
  public:
   using TEvenement = std::function<void()>;
   // Product of the client, Ident of the person, its encrypted login, out code.
-  using TIdentification =
-      std::function<bool(TypeProduitCorvalis, uint32_t, const TypeLoginChiffre&, TypeResultatReponseLogin&)>;
+  using TIdentification = std::function<bool(TypeProduitCorvalis, uint32_t, const TypeLoginChiffre&,
+                                             TypeResultatReponseLogin&)>;
   // Block, its length, the kind sought, the second key, then the outputs:
   // the number of persons whose credentials decrypt the block.
-  using TLoginChiffre = std::function<int32_t(const uint8_t*, int32_t, TypeModeDeLogin, const TypeLoginChiffre&,
-                                              TypeSortiesLoginChiffre&)>;
+  using TLoginChiffre = std::function<int32_t(const uint8_t*, int32_t, TypeModeDeLogin,
+                                              const TypeLoginChiffre&, TypeSortiesLoginChiffre&)>;
 
   // The activation query: raising refuses the going into service.
   using TQueryActivation = std::function<void()>;
@@ -145,8 +145,9 @@ class TVueServeurDonnees {
   using TChangementActivation = std::function<void(bool AAvant, bool AActive)>;
   // The arrival connection, the order's class name, the special
   // authorisations the sender wrote (not to be trusted), the interlocutor.
-  using TTraitementOrdreReseauAutorise = std::function<bool(
-      int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AAutorisations, int32_t AIdentifiantInterlocuteur)>;
+  using TTraitementOrdreReseauAutorise =
+      std::function<bool(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AAutorisations,
+                         int32_t AIdentifiantInterlocuteur)>;
   // The host record's base fields for a connection.
   using TRemplirInfosHostServeur =
       std::function<void(int32_t AIdentConnexion, UString& ANomFichier, UString& AIdentifiantBase)>;
@@ -154,8 +155,8 @@ class TVueServeurDonnees {
   // socket is closed and may clear the code.
   using TErreurSocket = std::function<void(bool AErreurEnvoi, bool& AFermerSocket, int& ACode)>;
 
-  TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
-                    uint16_t AProduitsCompatibles);
+  TVueServeurDonnees(UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
+                     UString APortUdp, uint16_t AProduitsCompatibles);
   ~TVueServeurDonnees();
   TVueServeurDonnees(const TVueServeurDonnees&) = delete;
   TVueServeurDonnees& operator=(const TVueServeurDonnees&) = delete;
@@ -176,7 +177,8 @@ class TVueServeurDonnees {
   // The number of persons that the handler finds for the block (0 without
   // handler); the data server accepts the login only when it is exactly 1.
   int32_t IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
-                                 const TypeLoginChiffre& ALoginInvite, TypeSortiesLoginChiffre& ASorties);
+                                 const TypeLoginChiffre& ALoginInvite,
+                                 TypeSortiesLoginChiffre& ASorties);
 
   const UString& NomApplication() const { return FNomApplication; }
   TypeProduitCorvalis Produit() const { return FProduit; }
@@ -216,8 +218,9 @@ class TVueServeurDonnees {
   // The table of connected clients: a connection with its client's version.
   // Adding notifies GCTC_Creation; removing an unknown identity does nothing,
   // a known one notifies GCTC_Suppression with its record.
-  using TChangementTableConnexions = std::function<void(
-      uint32_t AIdentServeurDonnees, TypeGenreChangementTableCommunication, const TypeTableauInfosConnexions&)>;
+  using TChangementTableConnexions =
+      std::function<void(uint32_t AIdentServeurDonnees, TypeGenreChangementTableCommunication,
+                         const TypeTableauInfosConnexions&)>;
   void AjouterClientConnecte(const TypeInfosConnexion& AInfos, const TypeVersion& AVersion);
   void SupprimerClientConnecte(int32_t AIdentConnexion);
   // The client of that connection identity: false when unknown.
@@ -287,8 +290,8 @@ class TModuleServeurDonnees {
   // The special authorisations that the server itself declares for an order
   // sent by a connection to an interlocutor (the method information of the
   // service called); 0 when it knows none.
-  using TSourceAutorisations =
-      std::function<uint32_t(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AIdentifiantInterlocuteur)>;
+  using TSourceAutorisations = std::function<uint32_t(
+      int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AIdentifiantInterlocuteur)>;
 
   // AParametres: the application settings; AGestionnaireInvocateurs: the
   // invokers manager, where the published-base information announces its
@@ -299,9 +302,10 @@ class TModuleServeurDonnees {
   // connection settings store, when there is one, reads its settings into the
   // data server (a store that cannot be read is journalled, the values stay);
   // then the transport binder, when one is installed, runs.
-  TModuleServeurDonnees(IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
-                        UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
-                        uint16_t AProduitsCompatibles);
+  TModuleServeurDonnees(IInterface* AParametres,
+                        TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+                        UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
+                        UString APortUdp, uint16_t AProduitsCompatibles);
   // Releases the transport and the served base, removes the published-base
   // information from the service locator and unhooks the handlers.
   virtual ~TModuleServeurDonnees();
@@ -316,7 +320,9 @@ class TModuleServeurDonnees {
   TVueServeurDonnees& Serveur() { return FServeur; }
   IInfosBasePublieeServeur* InfosBasePubliee() const { return FInfosBasePubliee.get(); }
   IInterface* Parametres() const { return FParametres; }
-  TGestionnaireInvocateursMultiples* GestionnaireInvocateurs() const { return FGestionnaireInvocateurs; }
+  TGestionnaireInvocateursMultiples* GestionnaireInvocateurs() const {
+    return FGestionnaireInvocateurs;
+  }
 
   // --- Handlers of the data server and of the list of open bases.
 
@@ -336,15 +342,18 @@ class TModuleServeurDonnees {
   // sender wrote are ignored: they come from the source set below (0 without
   // one). Without bit 1, or without an exclusive mode in force, allowed;
   // with one, the holder needs bit 8 and any other connection bit 4.
-  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre, int32_t AAutorisations,
-                                     int32_t AIdentifiantInterlocuteur);
-  void SetSourceAutorisations(TSourceAutorisations ASource) { FSourceAutorisations = std::move(ASource); }
+  bool TraitementOrdreReseauAutorise(int32_t AIdentConnexion, const UString& ANomOrdre,
+                                     int32_t AAutorisations, int32_t AIdentifiantInterlocuteur);
+  void SetSourceAutorisations(TSourceAutorisations ASource) {
+    FSourceAutorisations = std::move(ASource);
+  }
   // The rule alone, for a dispatcher that knows the method's authorisations.
   static bool AutoriseSelonModeExclusif(int32_t AIdentConnexion, uint32_t AAutorisations);
   // Any error but a send's closes the socket; the code is cleared.
   void SurErreurSocket(bool AErreurEnvoi, bool& AFermerSocket, int& ACode);
   // The published base's file name (after its last "\", ":" or "/") and identifier.
-  void RemplirInfosHostServeur(int32_t AIdentConnexion, UString& ANomFichier, UString& AIdentifiantBase);
+  void RemplirInfosHostServeur(int32_t AIdentConnexion, UString& ANomFichier,
+                               UString& AIdentifiantBase);
   // A base of rank 0 added (AAjout) or removed: the data server serves it,
   // or nothing; a removed base is no longer followed nor published as loaded.
   void SurEvenementListeBases(bool AAjout, TNetBase* ANetBase);

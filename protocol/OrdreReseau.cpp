@@ -23,15 +23,18 @@ TS_DECLARER_CLASSE_SERIALISABLE(TOrdreDeclencherException);
 namespace {
 // The interlocutor's sending interface I, or the closed-connection error.
 template <class I>
-IPtr<I> OrdreReseauComportement(const IPtr<IInterlocuteur>& AInterlocuteur, IPtr<IResultat>& AResultat) {
+IPtr<I> OrdreReseauComportement(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                IPtr<IResultat>& AResultat) {
   IPtr<I> LComportement = Supports<I>(AInterlocuteur);
   if (!LComportement) AResultat = Nouveau<TErreur>(Charger(RS_TentativeEnvoiConnexionClose));
   return LComportement;
 }
 }  // namespace
 
-void TComportementAsynchrone::Traiter(TOrdreReseau& AOrdreReseau, const IPtr<IInterlocuteur>& AInterlocuteur,
-                                      IPtr<IResultat>& AResultat, int32_t AAutorisationsSpeciales) const {
+void TComportementAsynchrone::Traiter(TOrdreReseau& AOrdreReseau,
+                                      const IPtr<IInterlocuteur>& AInterlocuteur,
+                                      IPtr<IResultat>& AResultat,
+                                      int32_t AAutorisationsSpeciales) const {
   AResultat = nullptr;
   if (auto c = OrdreReseauComportement<IComportementAsynchrone>(AInterlocuteur, AResultat))
     c->EnvoyerAsynchrone(&AOrdreReseau, AAutorisationsSpeciales, AResultat);
@@ -42,8 +45,10 @@ const TComportementAsynchrone& TComportementAsynchrone::Instance() {
   return LInstance;
 }
 
-void TComportementSynchrone::Traiter(TOrdreReseau& AOrdreReseau, const IPtr<IInterlocuteur>& AInterlocuteur,
-                                     IPtr<IResultat>& AResultat, int32_t AAutorisationsSpeciales) const {
+void TComportementSynchrone::Traiter(TOrdreReseau& AOrdreReseau,
+                                     const IPtr<IInterlocuteur>& AInterlocuteur,
+                                     IPtr<IResultat>& AResultat,
+                                     int32_t AAutorisationsSpeciales) const {
   AResultat = nullptr;
   if (auto c = OrdreReseauComportement<IComportementSynchrone>(AInterlocuteur, AResultat))
     c->EnvoyerSynchrone(&AOrdreReseau, AAutorisationsSpeciales, AResultat);
@@ -70,7 +75,9 @@ void TOrdreReseau::Traiter(const TComportementCS& AComportement, int32_t AAutori
   AComportement.Traiter(*this, FInterlocuteur, AResultat, AAutorisationsSpeciales);
 }
 
-void TOrdreReseau::DeclencherSiErreur(IPtr<IResultat>& AResultat) { AResultat = nullptr; }
+void TOrdreReseau::DeclencherSiErreur(IPtr<IResultat>& AResultat) {
+  AResultat = nullptr;
+}
 
 IInterface* TInstanciateurOrdreReseau::Instancier() {
   // Uncounted, as every reader expects: LireInterface hands it to counting.
@@ -78,11 +85,13 @@ IInterface* TInstanciateurOrdreReseau::Instancier() {
   return FClasse->Fabrique(false);
 }
 
-void TOrdreReseau::SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+void TOrdreReseau::SerialiserReponse(IFormatter* AFormateur,
+                                     TCustomFormatSerialisation* AContexte) {
   AFormateur->EcrireObjet(FResultat.get(), AContexte ? AContexte : TFSTout::Instance());
 }
 
-void TOrdreReseau::DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+void TOrdreReseau::DeserialiserReponse(IFormatter* AFormateur,
+                                       TCustomFormatSerialisation* AContexte) {
   IPtr<IInterface> LObjet = AFormateur->LireInterface(AContexte ? AContexte : TFSTout::Instance());
   FResultat = LObjet ? Supports<IResultat>(LObjet) : nullptr;
   if (LObjet && !FResultat) throw EReadError(Charger(RS_ErreurLectureFlux));
@@ -96,7 +105,8 @@ void TOrdreReseau::Executer(IPtr<IResultat>& AResultat) {
   ApresExecution();
 }
 
-TCommandeReseau::TCommandeReseau(IPtr<IInterlocuteur> AInterlocuteur) : TOrdreReseau(std::move(AInterlocuteur)) {
+TCommandeReseau::TCommandeReseau(IPtr<IInterlocuteur> AInterlocuteur)
+    : TOrdreReseau(std::move(AInterlocuteur)) {
   SetAttendReponse(false);
 }
 
@@ -112,10 +122,13 @@ void TRequeteReseau::Traiter(const TComportementCS& AComportement, int32_t AAuto
   TOrdreReseau::Traiter(AComportement, AAutorisationsSpeciales, AResultat);
 }
 
-void TRequeteReseau::EcrireTableauOctets(IFormatter* AFormateur, const std::vector<uint8_t>& AOctets) {
-  if (AOctets.size() > static_cast<size_t>(INT32_MAX)) throw EWriteError(Charger(RS_ErreurLectureFlux));
+void TRequeteReseau::EcrireTableauOctets(IFormatter* AFormateur,
+                                         const std::vector<uint8_t>& AOctets) {
+  if (AOctets.size() > static_cast<size_t>(INT32_MAX))
+    throw EWriteError(Charger(RS_ErreurLectureFlux));
   AFormateur->EcrireLongInt(static_cast<int32_t>(AOctets.size()));
-  if (!AOctets.empty()) AFormateur->EcrireOctets(AOctets.data(), static_cast<int32_t>(AOctets.size()));
+  if (!AOctets.empty())
+    AFormateur->EcrireOctets(AOctets.data(), static_cast<int32_t>(AOctets.size()));
 }
 
 void TRequeteReseau::LireTableauOctets(IFormatter* AFormateur, std::vector<uint8_t>& AOctets) {
@@ -126,20 +139,27 @@ void TRequeteReseau::LireTableauOctets(IFormatter* AFormateur, std::vector<uint8
   TStream* LFlux = AFormateur->GetFlux();
   if (n < 0 || !LFlux || n > LFlux->Restant()) throw EReadError(Charger(RS_ErreurLectureFlux));
   std::vector<uint8_t> LOctets(static_cast<size_t>(n));
-  if (n > 0 && AFormateur->LireOctets(LOctets.data(), n) < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (n > 0 && AFormateur->LireOctets(LOctets.data(), n) < 0)
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   AOctets = std::move(LOctets);
 }
 
-void TOrdreInvocationService::SerialiserParametres(IFormatter* AFormateur) { EcrireTableauOctets(AFormateur, Requete); }
+void TOrdreInvocationService::SerialiserParametres(IFormatter* AFormateur) {
+  EcrireTableauOctets(AFormateur, Requete);
+}
 
-void TOrdreInvocationService::DeserialiserParametres(IFormatter* AFormateur) { LireTableauOctets(AFormateur, Requete); }
+void TOrdreInvocationService::DeserialiserParametres(IFormatter* AFormateur) {
+  LireTableauOctets(AFormateur, Requete);
+}
 
-void TOrdreInvocationService::SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+void TOrdreInvocationService::SerialiserReponse(IFormatter* AFormateur,
+                                                TCustomFormatSerialisation* AContexte) {
   TRequeteReseau::SerialiserReponse(AFormateur, AContexte);
   EcrireTableauOctets(AFormateur, Reponse);
 }
 
-void TOrdreInvocationService::DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+void TOrdreInvocationService::DeserialiserReponse(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation* AContexte) {
   TRequeteReseau::DeserialiserReponse(AFormateur, AContexte);
   LireTableauOctets(AFormateur, Reponse);
 }
@@ -207,7 +227,9 @@ TOrdreDeclencherException::TOrdreDeclencherException(IPtr<IInterlocuteur> AInter
   }
 }
 
-TOrdreDeclencherException::~TOrdreDeclencherException() { Oublier(); }
+TOrdreDeclencherException::~TOrdreDeclencherException() {
+  Oublier();
+}
 
 void TOrdreDeclencherException::Oublier() {
   if (FPossedeException) delete FException;
@@ -223,12 +245,16 @@ void TOrdreDeclencherException::LireExceptionPortee(IFormatter* AFormateur) {
 }
 
 void TOrdreDeclencherException::SerialiserParametres(IFormatter* AFormateur) {
-  AFormateur->EcrireObjet(FException ? static_cast<IFSTout*>(FException) : nullptr, TFSTout::Instance());
+  AFormateur->EcrireObjet(FException ? static_cast<IFSTout*>(FException) : nullptr,
+                          TFSTout::Instance());
 }
 
-void TOrdreDeclencherException::DeserialiserParametres(IFormatter* AFormateur) { LireExceptionPortee(AFormateur); }
+void TOrdreDeclencherException::DeserialiserParametres(IFormatter* AFormateur) {
+  LireExceptionPortee(AFormateur);
+}
 
-void TOrdreDeclencherException::SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) {
+void TOrdreDeclencherException::SerialiserReponse(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation* AContexte) {
   TCommandeReseau::SerialiserReponse(AFormateur, AContexte);
   SerialiserParametres(AFormateur);
 }
@@ -250,9 +276,13 @@ void TOrdreDeclencherException::Declencher() {
   LException->Relancer();
 }
 
-void TOrdreDeclencherException::DeclencherSiErreur(IPtr<IResultat>&) { Declencher(); }
+void TOrdreDeclencherException::DeclencherSiErreur(IPtr<IResultat>&) {
+  Declencher();
+}
 
-void TOrdreDeclencherException::DoExecuter(IPtr<IResultat>&) { Declencher(); }
+void TOrdreDeclencherException::DoExecuter(IPtr<IResultat>&) {
+  Declencher();
+}
 
 // ---------------------------------------------------------------------------
 

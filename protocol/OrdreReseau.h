@@ -42,7 +42,8 @@ struct IFSModeRequete : public virtual IInterface {
 struct IFSModeReponse : public virtual IInterface {
   TS_INTERFACE(IFSModeReponse, "{6B787D55-DE66-44C9-B1AD-CD53F57D8B4D}");
   virtual void SerialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) = 0;
-  virtual void DeserialiserReponse(IFormatter* AFormateur, TCustomFormatSerialisation* AContexte) = 0;
+  virtual void DeserialiserReponse(IFormatter* AFormateur,
+                                   TCustomFormatSerialisation* AContexte) = 0;
 };
 
 // The two ways an interlocutor sends an order. The result is nil on success,
@@ -85,7 +86,9 @@ class TComportementSynchrone : public TComportementCS {
   static const TComportementSynchrone& Instance();
 };
 
-class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, public virtual IFSModeReponse {
+class TOrdreReseau : public TObjetSerialisable,
+                     public virtual IFSModeRequete,
+                     public virtual IFSModeReponse {
  public:
   TS_CLASSE(TOrdreReseau, TObjetSerialisable)
   TS_INTERFACES(IFSModeRequete, IFSModeReponse)
@@ -116,7 +119,9 @@ class TOrdreReseau : public TObjetSerialisable, public virtual IFSModeRequete, p
   UString GetNomOrdre() const { return ClassName(); }
 
   const IPtr<IInterlocuteur>& Interlocuteur() const { return FInterlocuteur; }
-  void SetInterlocuteur(IPtr<IInterlocuteur> AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
+  void SetInterlocuteur(IPtr<IInterlocuteur> AInterlocuteur) {
+    FInterlocuteur = std::move(AInterlocuteur);
+  }
   bool AttendReponse() const { return FAttendReponse; }
   void SetAttendReponse(bool AValeur) { FAttendReponse = AValeur; }
   // The connection the order came from (not its interlocutor's number).
@@ -151,7 +156,8 @@ class TCommandeReseau : public TOrdreReseau {
   TS_CLASSE(TCommandeReseau, TOrdreReseau)
   // The virtual constructor leaves the waiting flag set: the receiver goes by
   // the flag that precedes the order on the wire.
-  explicit TCommandeReseau(bool ALibererSurDerniereReference) : TOrdreReseau(ALibererSurDerniereReference) {}
+  explicit TCommandeReseau(bool ALibererSurDerniereReference)
+      : TOrdreReseau(ALibererSurDerniereReference) {}
   // An order of AInterlocuteur that waits for nothing.
   explicit TCommandeReseau(IPtr<IInterlocuteur> AInterlocuteur);
 };

@@ -26,8 +26,10 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_AGASEchecArchivage, u"Échec de la modification des paramètres d'archivage : %s");
-TS_RESOURCESTRING(RS_AGASEchecSauvegarde, u"Échec de la modification des paramètres de sauvegarde : %s");
+TS_RESOURCESTRING(RS_AGASEchecArchivage,
+                  u"Échec de la modification des paramètres d'archivage : %s");
+TS_RESOURCESTRING(RS_AGASEchecSauvegarde,
+                  u"Échec de la modification des paramètres de sauvegarde : %s");
 TS_RESOURCESTRING(RS_AGASEchecSauvegardeManuelle, u"Échec de la sauvegarde manuelle : %s");
 
 // The folders manager's key of the special archives.
@@ -49,7 +51,8 @@ UString AgasMessage(std::exception_ptr AErreur) {
 
 void AgasJournal(const UString& AMessage) {
   try {
-    if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(u"HIST", 2, AMessage);
+    if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+      j->AjouterEvenement(u"HIST", 2, AMessage);
   } catch (...) {
     // Writing to a journal never hides the failure it reports.
   }
@@ -84,15 +87,18 @@ bool TAdminClientServeurGestionArchivageSauvegarde::GetBaseScolaire(TBaseXiSco*&
   return ABase != nullptr;
 }
 
-TParametresCPSauvegarde* TAdminClientServeurGestionArchivageSauvegarde::ParametresSauvegarde(TBaseXiSco* ABase) {
+TParametresCPSauvegarde* TAdminClientServeurGestionArchivageSauvegarde::ParametresSauvegarde(
+    TBaseXiSco* ABase) {
   return ABase ? ABase->ParametresSauvegarde() : nullptr;
 }
 
-TParametresCPArchivage* TAdminClientServeurGestionArchivageSauvegarde::ParametresArchivage(TBaseXiSco* ABase) {
+TParametresCPArchivage* TAdminClientServeurGestionArchivageSauvegarde::ParametresArchivage(
+    TBaseXiSco* ABase) {
   return ABase ? ABase->ParametresArchivage() : nullptr;
 }
 
-IPtr<IServiceInfosFichiersServeurCP> TAdminClientServeurGestionArchivageSauvegarde::ServiceInfosFichiers() {
+IPtr<IServiceInfosFichiersServeurCP>
+TAdminClientServeurGestionArchivageSauvegarde::ServiceInfosFichiers() {
   TListeProxiesServicesInvocables* l = GetListeProxiesInterlocuteur(1);
   if (!l || !l->ProxyRecense(IServiceInfosFichiersServeur::IID)) return nullptr;
   return l->GetService<IServiceInfosFichiersServeur>();
@@ -103,14 +109,16 @@ void TAdminClientServeurGestionArchivageSauvegarde::JournaliserEtLever(const USt
   throw Exception(AMessage);
 }
 
-void TAdminClientServeurGestionArchivageSauvegarde::GetParametresArchivage(TypeParametresArchivage& AParametres) {
+void TAdminClientServeurGestionArchivageSauvegarde::GetParametresArchivage(
+    TypeParametresArchivage& AParametres) {
   AParametres = {};
   TBaseXiSco* b;
   if (!GetBaseScolaire(b)) return;
   if (TParametresCPArchivage* p = ParametresArchivage(b)) p->LireParametres(AParametres);
 }
 
-void TAdminClientServeurGestionArchivageSauvegarde::GetParametresSauvegarde(TypeParametresSauvegarde& AParametres) {
+void TAdminClientServeurGestionArchivageSauvegarde::GetParametresSauvegarde(
+    TypeParametresSauvegarde& AParametres) {
   AParametres = {};
   TBaseXiSco* b;
   if (!GetBaseScolaire(b)) return;
@@ -184,17 +192,23 @@ bool TAdminClientServeurGestionArchivageSauvegarde::RepertoireOK(bool AArchivage
   }
 }
 
-void TAdminClientServeurGestionArchivageSauvegarde::VerifierRepertoireArchivage(UString& ARepertoire) {
+void TAdminClientServeurGestionArchivageSauvegarde::VerifierRepertoireArchivage(
+    UString& ARepertoire) {
   ARepertoire = VerifierRepertoire(true);
 }
 
-void TAdminClientServeurGestionArchivageSauvegarde::VerifierRepertoireSauvegarde(UString& ARepertoire) {
+void TAdminClientServeurGestionArchivageSauvegarde::VerifierRepertoireSauvegarde(
+    UString& ARepertoire) {
   ARepertoire = VerifierRepertoire(false);
 }
 
-bool TAdminClientServeurGestionArchivageSauvegarde::RepertoireArchivageOK() { return RepertoireOK(true); }
+bool TAdminClientServeurGestionArchivageSauvegarde::RepertoireArchivageOK() {
+  return RepertoireOK(true);
+}
 
-bool TAdminClientServeurGestionArchivageSauvegarde::RepertoireSauvegardeOK() { return RepertoireOK(false); }
+bool TAdminClientServeurGestionArchivageSauvegarde::RepertoireSauvegardeOK() {
+  return RepertoireOK(false);
+}
 
 bool TAdminClientServeurGestionArchivageSauvegarde::BaseChargee() {
   if (!FListe) return false;
@@ -237,7 +251,8 @@ void TAdminClientServeurGestionArchivageSauvegarde::ModifierParametresArchivage(
       s->ModifierParametres(Monoposte(), AParametres.ArchivageActif, AParametres.OptionsArchivage,
                             AParametres.HeureArchivage, AParametres.NombreArchivesMax,
                             AParametres.RepertoireArchivage, AParametres.DateProchainArchivage,
-                            AParametres.AvecPhoto, AParametres.AvecDocJoint, AParametres.AvecLettreType);
+                            AParametres.AvecPhoto, AParametres.AvecDocJoint,
+                            AParametres.AvecLettreType);
     else
       tessaron::ModifierParametresArchivage(b, ParametresArchivage(b), AParametres);
     if (TTachesAutoNebrix* t = TachesAutoDeLaBase(b)) {
@@ -257,8 +272,9 @@ void TAdminClientServeurGestionArchivageSauvegarde::ModifierParametresSauvegarde
   if (!GetBaseScolaire(b)) return;
   try {
     if (IPtr<IServiceSauvegarde> s = ServiceRecense<IServiceSauvegarde>(b))
-      s->ModifierParametres(Monoposte(), AParametres.SauvegardeActive, AParametres.FrequenceSauvegarde,
-                            AParametres.RepertoireSauvegarde, AParametres.CompteurDerniereSauvegarde,
+      s->ModifierParametres(Monoposte(), AParametres.SauvegardeActive,
+                            AParametres.FrequenceSauvegarde, AParametres.RepertoireSauvegarde,
+                            AParametres.CompteurDerniereSauvegarde,
                             AParametres.DateDerniereSauvegarde);
     else
       tessaron::ModifierParametresSauvegarde(b, ParametresSauvegarde(b), AParametres);
@@ -290,7 +306,8 @@ void TAdminServeurGestionArchivageSauvegarde::SauvegarderManuellement() {
     else
       LSauvegarde->Sauvegarder(LErreur);
   } catch (...) {
-    JournaliserEtLever(Format(RS_AGASEchecSauvegardeManuelle, {AgasMessage(std::current_exception())}));
+    JournaliserEtLever(
+        Format(RS_AGASEchecSauvegardeManuelle, {AgasMessage(std::current_exception())}));
   }
   if (LErreur) JournaliserEtLever(Format(RS_AGASEchecSauvegardeManuelle, {LErreur->GetMessage()}));
 }
@@ -305,7 +322,8 @@ void TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
   UString LRepertoire;
   if (IPtr<IGestionnaireRepertoire> g = GetExtensionTypee<IGestionnaireRepertoire>())
     g->GetRepertoire(KAgasArchiveSpeciale, LRepertoire);
-  if (LRepertoire.empty() || !TDirectory::Exists(LRepertoire)) throw Exception(Charger(RS_AGASConfigurationErronee));
+  if (LRepertoire.empty() || !TDirectory::Exists(LRepertoire))
+    throw Exception(Charger(RS_AGASConfigurationErronee));
   TBaseXiSco* b;
   if (!GetBaseScolaire(b)) throw Exception(Charger(RS_AGASSansBaseChargee));
   IPtr<IConstructeurArchiveBase> LConstructeur = CreerConstructeurArchive();
@@ -313,8 +331,9 @@ void TAdminServeurGestionArchivageSauvegarde::LancerArchivageSpecial() {
   TNetBase* LNetBase = Liste() ? Liste()->NetBaseDeRang(GetRangBaseCourante()) : nullptr;
   if (!LNetBase && Liste()) LNetBase = Liste()->NetBaseDeRang(0);
   const UString LNomBase = LNetBase ? LNetBase->GetChemin() : UString();
-  LConstructeur->LancerConstruction(b, LNomBase, static_cast<int32_t>(KAgasAnnexesArchiveSpeciale),
-                                    TPath::Make(LRepertoire, NomFichierArchiveSpeciale(MaintenantTachesPlanifiees())));
+  LConstructeur->LancerConstruction(
+      b, LNomBase, static_cast<int32_t>(KAgasAnnexesArchiveSpeciale),
+      TPath::Make(LRepertoire, NomFichierArchiveSpeciale(MaintenantTachesPlanifiees())));
 }
 
 }  // namespace tessaron

@@ -30,17 +30,19 @@ TS_RESOURCESTRING(RS_AGASSansBaseChargee, u"Op√©ration invalide sans base charg√
 // The folder checks: with creation (114), without (50); the faults that make
 // a folder unusable.
 inline const TypesExisteAVerifier KVerificationsRepertoireAGAS = {
-    eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire, eTAV_CreerRepertoire};
-inline const TypesExisteAVerifier KControlesRepertoireAGAS = {eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows,
-                                                             eTAV_DroitReelDEcrire};
-inline const TypesExisteCptr KEchecsRepertoireAGAS = {eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste,
-                                                      eTEC_PasDroitEcriture};
+    eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire,
+    eTAV_CreerRepertoire};
+inline const TypesExisteAVerifier KControlesRepertoireAGAS = {
+    eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire};
+inline const TypesExisteCptr KEchecsRepertoireAGAS = {
+    eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste, eTEC_PasDroitEcriture};
 
 // The special archive's file name at ADate: "yyyy_mm_dd_hh_nn.zip".
 UString NomFichierArchiveSpeciale(TDateTime ADate);
 
-class TAdminClientServeurGestionArchivageSauvegarde : public TObjetInterfacable,
-                                                      public virtual IAdminGestionArchivageSauvegarde {
+class TAdminClientServeurGestionArchivageSauvegarde
+    : public TObjetInterfacable,
+      public virtual IAdminGestionArchivageSauvegarde {
  public:
   TS_CLASSE(TAdminClientServeurGestionArchivageSauvegarde, TObjetInterfacable)
   TS_INTERFACES(IAdminGestionArchivageSauvegarde)
@@ -90,10 +92,12 @@ class TAdminClientServeurGestionArchivageSauvegarde : public TObjetInterfacable,
   IPtr<IListeNetBases> FListe;
 };
 
-class TAdminServeurGestionArchivageSauvegarde : public TAdminClientServeurGestionArchivageSauvegarde {
+class TAdminServeurGestionArchivageSauvegarde
+    : public TAdminClientServeurGestionArchivageSauvegarde {
  public:
   TS_CLASSE(TAdminServeurGestionArchivageSauvegarde, TAdminClientServeurGestionArchivageSauvegarde)
-  using TAdminClientServeurGestionArchivageSauvegarde::TAdminClientServeurGestionArchivageSauvegarde;
+  using TAdminClientServeurGestionArchivageSauvegarde::
+      TAdminClientServeurGestionArchivageSauvegarde;
 
   // The base's backup work object run now; a failure raises.
   void SauvegarderManuellement() override;

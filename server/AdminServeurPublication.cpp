@@ -17,25 +17,31 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_PubMiseEnService, u"Mise en service de la base courante");
 TS_RESOURCESTRING(RS_PubDemandeMotDePasseSPR, u"Demande du mot de passe SPR");
-TS_RESOURCESTRING(RS_PubEchecMiseEnService, u"Échec lors de la mise en service de la base courante (%s)");
+TS_RESOURCESTRING(RS_PubEchecMiseEnService,
+                  u"Échec lors de la mise en service de la base courante (%s)");
 TS_RESOURCESTRING(RS_PubArretMiseEnService, u"Arrêt de la mise en service");
-TS_RESOURCESTRING(RS_PubEchecArretMiseEnService, u"Échec lors de l'arrêt de la mise en service (%s)");
+TS_RESOURCESTRING(RS_PubEchecArretMiseEnService,
+                  u"Échec lors de l'arrêt de la mise en service (%s)");
 TS_RESOURCESTRING(RS_PubDeconnexionUtilisateur, u"Déconnexion de l'utilisateur %s");
-TS_RESOURCESTRING(RS_PubEchecDeconnexionUtilisateur, u"Echec lors de la déconnexion de l'utilisateur %s");
+TS_RESOURCESTRING(RS_PubEchecDeconnexionUtilisateur,
+                  u"Echec lors de la déconnexion de l'utilisateur %s");
 TS_RESOURCESTRING(RS_PubAdministrationAbsente, u"Administration de la publication indisponible");
 
 namespace {
 
-using TInvocateurQueryActivationPub = IInvocateurMultiple<TPtrMethode<const TypeContexteActivation&>>;
+using TInvocateurQueryActivationPub =
+    IInvocateurMultiple<TPtrMethode<const TypeContexteActivation&>>;
 
-TInvocateurQueryActivationPub* QueryActivationPub(const IPtr<IServeur>& AServeur, IPtr<IInterface>& ATenu) {
+TInvocateurQueryActivationPub* QueryActivationPub(const IPtr<IServeur>& AServeur,
+                                                  IPtr<IInterface>& ATenu) {
   TGestionnaireInvocateursMultiples* g = AServeur ? AServeur->GetGestionnaireEvenements() : nullptr;
   ATenu = g ? g->GetInvocateurMultiple(InfoType<TEvenementQueryActivation>()) : IPtr<IInterface>();
   return dynamic_cast<TInvocateurQueryActivationPub*>(ATenu.get());
 }
 
 IPtr<IAdministrationGestionPublication> AdministrationPublication() {
-  IPtr<IAdministrationGestionPublication> a = GetExtensionTypee<IAdministrationGestionPublication>();
+  IPtr<IAdministrationGestionPublication> a =
+      GetExtensionTypee<IAdministrationGestionPublication>();
   if (!a) throw EInvalidOperation(Charger(RS_PubAdministrationAbsente));
   return a;
 }
@@ -52,14 +58,16 @@ void JournaliserPub(const UString& ACategorie, int32_t AStatut, const UString& A
 TAdminServeurPublication::TAdminServeurPublication(
     IPtr<IInformationApplication> AInformation, IPtr<IServeur> AServeur,
     IPtr<IStockageParametresConnexionServeur> AStockage, IPtr<IAdminJournalEvenement> AJournal,
-    IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService, bool AControler)
+    IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService,
+    bool AControler)
     : TObjetInterfacable(true),
       FInformation(std::move(AInformation)),
       FServeur(std::move(AServeur)),
       FStockage(std::move(AStockage)),
       FJournal(std::move(AJournal)),
       FBaseDemarrage(std::move(ABaseDemarrage)),
-      FEstService(AEstService ? std::move(AEstService) : TEstServiceInstalle(&TSingletonServiceNTCorva::EstInstalle)),
+      FEstService(AEstService ? std::move(AEstService)
+                              : TEstServiceInstalle(&TSingletonServiceNTCorva::EstInstalle)),
       FControle(AControler) {
   if (!FServeur) throw EInvalidOperation(u"TAdminServeurPublication : aucun serveur de données");
   if (FControle) Abonner(true);
@@ -88,7 +96,8 @@ void TAdminServeurPublication::ControlerSuperUtilisateur(const TypeContexteActiv
     throw EErreurMiseEnServiceMdPAdminNonValide(UString(), Charger(RS_MotDePasseSPRObligatoire));
 }
 
-void TAdminServeurPublication::Journaliser(const UString& ACategorie, int32_t AStatut, const UString& ATexte) {
+void TAdminServeurPublication::Journaliser(const UString& ACategorie, int32_t AStatut,
+                                           const UString& ATexte) {
   if (FJournal) FJournal->AjouterEvenement(ACategorie, AStatut, ATexte);
 }
 
@@ -105,7 +114,8 @@ void TAdminServeurPublication::MettreEnService(const TypeContexteActivation& ACo
   Journaliser(u"HIST", 0, Charger(RS_PubMiseEnService));
 }
 
-void TAdminServeurPublication::MettreEnServiceDepuisConsole(const TypeContexteActivation& AContexte) {
+void TAdminServeurPublication::MettreEnServiceDepuisConsole(
+    const TypeContexteActivation& AContexte) {
   if (!FControle) {
     try {
       ControlerSuperUtilisateur(AContexte);
@@ -151,24 +161,31 @@ void TAdminServeurPublication::InitialiserParametres() {
 }
 
 void TAdminServeurPublication::DeconnecterClient(uint32_t AIdentConnexion) {
-  FServeur->DeconnecterClient(static_cast<int32_t>(AIdentConnexion), MDA_DeconnexionParAdministrateur);
+  FServeur->DeconnecterClient(static_cast<int32_t>(AIdentConnexion),
+                              MDA_DeconnexionParAdministrateur);
 }
 
-bool TAdminServeurPublication::GetActiverUDP() { return FServeur->GetAvecUdp(); }
+bool TAdminServeurPublication::GetActiverUDP() {
+  return FServeur->GetAvecUdp();
+}
 
 void TAdminServeurPublication::SetActiverUDP(bool AValeur) {
   FServeur->SetAvecUdp(AValeur);
   Sauver();
 }
 
-void TAdminServeurPublication::GetPortUDP(UString& APort) { APort = FServeur->GetPortUdp(); }
+void TAdminServeurPublication::GetPortUDP(UString& APort) {
+  APort = FServeur->GetPortUdp();
+}
 
 void TAdminServeurPublication::SetPortUDP(const UString& APort) {
   FServeur->SetPortUdp(APort);
   Sauver();
 }
 
-void TAdminServeurPublication::GetPortTCP(UString& APort) { APort = FServeur->GetPortTcp(); }
+void TAdminServeurPublication::GetPortTCP(UString& APort) {
+  APort = FServeur->GetPortTcp();
+}
 
 void TAdminServeurPublication::SetPortTCP(const UString& APort) {
   FServeur->SetPortTcp(APort);
@@ -191,7 +208,8 @@ bool TAdminServeurPublication::GetRechargerDerniereBase() {
 void TAdminServeurPublication::SetRechargerDerniereBase(bool AValeur) {
   if (!AValeur && FEstService())
     throw EExceptionGestionPublication(
-        Format(RS_ChargementBaseObligatoireService, {FInformation ? FInformation->GetNomApplication() : UString()}));
+        Format(RS_ChargementBaseObligatoireService,
+               {FInformation ? FInformation->GetNomApplication() : UString()}));
   if (FBaseDemarrage) FBaseDemarrage->SetChargementBase(AValeur);
 }
 
@@ -207,17 +225,19 @@ TAdminServeurPublicationSco::TAdminServeurPublicationSco(
     IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage, TEstServiceInstalle AEstService,
     TSourceBaseUtilisateurs ABaseUtilisateurs, bool AControler)
     : TAdminServeurPublication(std::move(AInformation), std::move(AServeur), std::move(AStockage),
-                               std::move(AJournal), std::move(ABaseDemarrage), std::move(AEstService),
-                               AControler),
-      FBaseUtilisateurs(ABaseUtilisateurs ? std::move(ABaseUtilisateurs)
-                                          : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {}
+                               std::move(AJournal), std::move(ABaseDemarrage),
+                               std::move(AEstService), AControler),
+      FBaseUtilisateurs(ABaseUtilisateurs
+                            ? std::move(ABaseUtilisateurs)
+                            : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {}
 
 bool TAdminServeurPublicationSco::MotDePasseSuperUtilisateurValide() {
   if (OptionsCommunProduits().autoriser_mdpSPR_vide) return true;
   TBaseXiUTI* LBase = FBaseUtilisateurs();
   if (!LBase) return false;
   TXiUtilisateur* LUtilisateurs = LBase->Utilisateurs();
-  const TypeUtilisateur* r = LUtilisateurs ? LUtilisateurs->TrouverArticle(LUtilisateurs->NumeroSuperviseur()) : nullptr;
+  const TypeUtilisateur* r =
+      LUtilisateurs ? LUtilisateurs->TrouverArticle(LUtilisateurs->NumeroSuperviseur()) : nullptr;
   UString LClair;
   return r && r->MotDePasse.TryGetEnClair(LClair) && MotDePasseSPRSuffisant(LClair, false);
 }
@@ -287,6 +307,8 @@ void TAuxSWPublicationServeur::DeconnecterClient(const TInfosDeconnexionClient& 
   }
 }
 
-void TAuxSWPublicationServeur::InitialiserParametres() { AdministrationPublication()->InitialiserParametres(); }
+void TAuxSWPublicationServeur::InitialiserParametres() {
+  AdministrationPublication()->InitialiserParametres();
+}
 
 }  // namespace tessaron

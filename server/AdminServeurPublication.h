@@ -37,10 +37,11 @@ struct IServeur;
 struct IStockageParametresConnexionServeur;
 class TBaseXiUTI;
 
-TS_RESOURCESTRING(RS_MotDePasseSPRObligatoire,
-                  u"Vous devez attribuer un mot de passe au SPR pour mettre la base en service.\r\n"
-                  u"De même, définissez, pour les utilisateurs administratifs, un identifiant et un "
-                  u"mot de passe indispensables pour se connecter à la base.");
+TS_RESOURCESTRING(
+    RS_MotDePasseSPRObligatoire,
+    u"Vous devez attribuer un mot de passe au SPR pour mettre la base en service.\r\n"
+    u"De même, définissez, pour les utilisateurs administratifs, un identifiant et un "
+    u"mot de passe indispensables pour se connecter à la base.");
 TS_RESOURCESTRING(RS_ChargementBaseObligatoireService,
                   u"%s étant associé à un service Windows, le chargement automatique de la base "
                   u"est obligatoire.");
@@ -152,7 +153,8 @@ class TAdminServeurPublicationSco : public TAdminServeurPublication {
                               IPtr<IAdminJournalEvenement> AJournal,
                               IPtr<IGestionBaseDemarrageServeur> ABaseDemarrage,
                               TEstServiceInstalle AEstService = {},
-                              TSourceBaseUtilisateurs ABaseUtilisateurs = {}, bool AControler = true);
+                              TSourceBaseUtilisateurs ABaseUtilisateurs = {},
+                              bool AControler = true);
 
  protected:
   // The option "autoriser_mdpSPR_vide", or a super user whose password in
@@ -165,8 +167,10 @@ class TAdminServeurPublicationSco : public TAdminServeurPublication {
 
 // --- The SOAP services' adapter.
 
-TS_DECLARER_EXCEPTION_SERIALISABLE(REDesactivationImpossibleClientsConnectes, EExceptionSerialisable);
-TS_DECLARER_EXCEPTION_SERIALISABLE(REMiseEnServiceImpossibleMdpSPRNonValide, EExceptionSerialisable);
+TS_DECLARER_EXCEPTION_SERIALISABLE(REDesactivationImpossibleClientsConnectes,
+                                   EExceptionSerialisable);
+TS_DECLARER_EXCEPTION_SERIALISABLE(REMiseEnServiceImpossibleMdpSPRNonValide,
+                                   EExceptionSerialisable);
 
 struct TInfosPublication {
   bool ActiverUdp = false;
@@ -192,7 +196,8 @@ struct IAuxSWPublicationServeur : public virtual IInterface {
   virtual void InitialiserParametres() = 0;
 };
 
-class TAuxSWPublicationServeur : public TObjetInterfacable, public virtual IAuxSWPublicationServeur {
+class TAuxSWPublicationServeur : public TObjetInterfacable,
+                                 public virtual IAuxSWPublicationServeur {
  public:
   TS_CLASSE(TAuxSWPublicationServeur, TObjetInterfacable)
   TS_INTERFACES(IAuxSWPublicationServeur)

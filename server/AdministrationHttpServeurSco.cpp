@@ -62,20 +62,23 @@ TAdministrationHttpServeurSco::TAdministrationHttpServeurSco(
     UString ACheminLogConsoleEvenements, UString ANomWsdl, UString ANomRessourceWsdl,
     std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
     IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
-    std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers, TSWVoviVev::TFonctionSynchro ASynchroVoviVev)
-    : TAdministrationADistanceHttp(std::move(ARacineServeur), std::move(ACheminLogConsoleTracesICS),
-                                   std::move(ACheminLogConsoleTraces), std::move(ACheminLogConsoleEvenements),
-                                   std::move(ANomWsdl), std::move(ANomRessourceWsdl),
-                                   std::move(AGestionnaireTraductions), std::move(AListeFournisseursLog),
-                                   std::move(ADeclarationFichiers)),
+    std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers,
+    TSWVoviVev::TFonctionSynchro ASynchroVoviVev)
+    : TAdministrationADistanceHttp(
+          std::move(ARacineServeur), std::move(ACheminLogConsoleTracesICS),
+          std::move(ACheminLogConsoleTraces), std::move(ACheminLogConsoleEvenements),
+          std::move(ANomWsdl), std::move(ANomRessourceWsdl), std::move(AGestionnaireTraductions),
+          std::move(AListeFournisseursLog), std::move(ADeclarationFichiers)),
       FNotifieurMessagesServeur(GetExtensionTypee<INotifieurMessagesServeur>()),
       FJournalAdmin(GetAdminJournalEvenement()),
       FSynchroVoviVev(ASynchroVoviVev ? std::move(ASynchroVoviVev)
-                                      : TSWVoviVev::TFonctionSynchro([]() -> TGestionSynchroVoviVev* { return nullptr; })) {
+                                      : TSWVoviVev::TFonctionSynchro(
+                                            []() -> TGestionSynchroVoviVev* { return nullptr; })) {
   // Passwords seen over plain http from a remote peer: said once in the
   // administration journal.
   if (IPtr<IAdminJournalEvenement> j = FJournalAdmin)
-    FTraitementRequeteSoap->SetAvertissement([j](const UString& AMessage) { j->AjouterEvenement(u"HIST", 0, AMessage); });
+    FTraitementRequeteSoap->SetAvertissement(
+        [j](const UString& AMessage) { j->AjouterEvenement(u"HIST", 0, AMessage); });
   // A change the console asked and the server refused: one journal line,
   // unless the service that refused it wrote its own failure.
   if (IPtr<IAdminJournalEvenement> j = FJournalAdmin) {
@@ -125,27 +128,32 @@ void TAdministrationHttpServeurSco::DeclarerRoutes() {
   FAiguilleur->AjouterLien(GRH_Post, u"uploadfichier", LUpload);
 }
 
-void TAdministrationHttpServeurSco::EnregistrerTypesPortsSoap(TEnregistrementSoapAdmin& AEnregistrement) {
+void TAdministrationHttpServeurSco::EnregistrerTypesPortsSoap(
+    TEnregistrementSoapAdmin& AEnregistrement) {
   EnregistrerPortsServeurSco(AEnregistrement, FSynchroVoviVev);
 }
 
-void TAdministrationHttpServeurSco::EnregistrerPortsServeurSco(TEnregistrementSoapAdmin& e,
-                                                               TSWVoviVev::TFonctionSynchro ASynchroVoviVev) {
+void TAdministrationHttpServeurSco::EnregistrerPortsServeurSco(
+    TEnregistrementSoapAdmin& e, TSWVoviVev::TFonctionSynchro ASynchroVoviVev) {
   e.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWInfosHebergement(r, FabriquePortSco<ISWInfosHebergement, TSWInfosHebergement>());
+    EnregistrerPortSoap_ISWInfosHebergement(
+        r, FabriquePortSco<ISWInfosHebergement, TSWInfosHebergement>());
   });
   EnregistrerPortSWAntiVirus(e);
-  e.Enregistrer(DescriptionPortSoap_ISWVoviVev(),
-                [ASynchroVoviVev](TRegistreSoap& r) { EnregistrerPortSWVoviVev(r, ASynchroVoviVev); });
+  e.Enregistrer(DescriptionPortSoap_ISWVoviVev(), [ASynchroVoviVev](TRegistreSoap& r) {
+    EnregistrerPortSWVoviVev(r, ASynchroVoviVev);
+  });
   e.Enregistrer(DescriptionPortSoap_ISWHistoriqueAdministration(), [](TRegistreSoap& r) {
     EnregistrerPortSoap_ISWHistoriqueAdministration(
         r, FabriquePortSco<ISWHistoriqueAdministration, TSWHistoriqueAdministration>());
   });
   e.Enregistrer(DescriptionPortSoap_ISWGestionStatistiques(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWGestionStatistiques(r, FabriquePortSco<ISWGestionStatistiques, TSWGestionStatistiques>());
+    EnregistrerPortSoap_ISWGestionStatistiques(
+        r, FabriquePortSco<ISWGestionStatistiques, TSWGestionStatistiques>());
   });
   e.Enregistrer(DescriptionPortSoap_ISWParametresSecurite(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWParametresSecurite(r, FabriquePortSco<ISWParametresSecurite, TSWParametresSecurite>());
+    EnregistrerPortSoap_ISWParametresSecurite(
+        r, FabriquePortSco<ISWParametresSecurite, TSWParametresSecurite>());
   });
   e.Enregistrer(DescriptionPortSoap_ISWGestionUtilisateurs(),
                 [](TRegistreSoap& r) { EnregistrerPortSWGestionUtilisateurs(r); });
@@ -162,7 +170,8 @@ void TAdministrationHttpServeurSco::EnregistrerPortsServeurSco(TEnregistrementSo
     });
   });
   e.Enregistrer(DescriptionPortSoap_ISWPublicationServeur(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWPublicationServeur(r, FabriquePortSco<ISWPublicationServeur, TSWPublicationServeur>());
+    EnregistrerPortSoap_ISWPublicationServeur(
+        r, FabriquePortSco<ISWPublicationServeur, TSWPublicationServeur>());
   });
   e.Enregistrer(DescriptionPortSoap_ISWArchivageSauvegarde(),
                 [](TRegistreSoap& r) { EnregistrerPortSWArchivageSauvegarde(r); });
@@ -178,7 +187,8 @@ void TAdministrationHttpServeurSco::EnregistrerPortsServeurSco(TEnregistrementSo
 }
 
 void TAdministrationHttpServeurSco::SignalerArret(const UString& ATitre, const UString& AMessage) {
-  if (FJournalAdmin) FJournalAdmin->AjouterEvenement(u"HIST", 2, Format(u"%s - %s", {ATitre, AMessage}));
+  if (FJournalAdmin)
+    FJournalAdmin->AjouterEvenement(u"HIST", 2, Format(u"%s - %s", {ATitre, AMessage}));
   if (!FNotifieurMessagesServeur) return;
   if (auto n = FNotifieurMessagesServeur->GetNotification())
     if (auto i = n->GetInvocateur()) i->SurAjoutMessage(AMessage, ATitre);
@@ -207,12 +217,13 @@ std::unique_ptr<IConsoleAdministrationHttp> CreerAdministrationHttpServeurSco(
     const TypeParametresAdministrationHttp& AParametres) {
   auto LDeclaration = std::make_unique<TDeclarationFichiersHttp>(
       AParametres.FichierDeclaration, AParametres.DossierDeclaration, AParametres.NomDeclaration);
-  auto LTraductions =
-      std::make_unique<TGestionnaireTraductionAdminServeurKIV>(LDeclaration.get(), AParametres.Information.get());
+  auto LTraductions = std::make_unique<TGestionnaireTraductionAdminServeurKIV>(
+      LDeclaration.get(), AParametres.Information.get());
   return std::make_unique<TAdministrationHttpServeurSco>(
       KRacineAdministrationHttp, AParametres.CheminLogTracesICS, AParametres.CheminLogTraces,
-      AParametres.CheminLogEvenements, AParametres.NomWsdl, AParametres.NomRessourceWsdl, std::move(LTraductions),
-      AParametres.FournisseursLog, std::move(LDeclaration), &SynchroVoviVevBaseServie);
+      AParametres.CheminLogEvenements, AParametres.NomWsdl, AParametres.NomRessourceWsdl,
+      std::move(LTraductions), AParametres.FournisseursLog, std::move(LDeclaration),
+      &SynchroVoviVevBaseServie);
 }
 
 void InstallerAdministrationHttp(TRiruzuzeridErizediRaz& AApplication) {

@@ -24,17 +24,18 @@ struct INotifieurMessagesServeur;
 
 TS_RESOURCESTRING(RS_ConsoleDepotSansService, u"Aucun service de gestion des fichiers de base");
 
-class TAdministrationHttpServeurSco : public TAdministrationADistanceHttp, public IConsoleAdministrationHttp {
+class TAdministrationHttpServeurSco : public TAdministrationADistanceHttp,
+                                      public IConsoleAdministrationHttp {
  public:
   // The notifier and the administration journal are taken from the service
   // locator first (either may be absent).
-  TAdministrationHttpServeurSco(UString ARacineServeur, UString ACheminLogConsoleTracesICS,
-                                UString ACheminLogConsoleTraces, UString ACheminLogConsoleEvenements,
-                                UString ANomWsdl, UString ANomRessourceWsdl,
-                                std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
-                                IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
-                                std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers,
-                                TSWVoviVev::TFonctionSynchro ASynchroVoviVev = {});
+  TAdministrationHttpServeurSco(
+      UString ARacineServeur, UString ACheminLogConsoleTracesICS, UString ACheminLogConsoleTraces,
+      UString ACheminLogConsoleEvenements, UString ANomWsdl, UString ANomRessourceWsdl,
+      std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
+      IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
+      std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers,
+      TSWVoviVev::TFonctionSynchro ASynchroVoviVev = {});
   ~TAdministrationHttpServeurSco() override;
 
   void Start(bool aRpcLitteral, const UString& aPortDefaut) override {

@@ -37,8 +37,9 @@ TS_RESOURCESTRING(RS_ProblemeFichierProfils, u"Problème fichier profils");
 TS_RESOURCESTRING(RS_UtilisateursAdministratifsSupprimes,
                   u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.");
 TS_RESOURCESTRING(RS_ErreurChargementUtilisateurs, u"Erreur de chargement des utilisateurs");
-TS_RESOURCESTRING(RS_AppServeurIdentiteNonNommee,
-                  u"Le serveur de données n'a pas pu être nommé dans la base des utilisateurs (%0:s)");
+TS_RESOURCESTRING(
+    RS_AppServeurIdentiteNonNommee,
+    u"Le serveur de données n'a pas pu être nommé dans la base des utilisateurs (%0:s)");
 TS_RESOURCESTRING(RS_ControleMotDePasseDesactive,
                   u"Le contrôle des mots de passe est désactivé par le fichier d'options (%s).");
 TS_RESOURCESTRING(RS_IdentificationAntiVirus, u"%0:s %1:d.%2:d - Client %3:s");
@@ -59,7 +60,8 @@ TS_RESOURCESTRING(RS_ServeurRacineInstance, u"Données : %0:s, instance %1:s");
 TS_RESOURCESTRING(RS_ServeurBaseEnService, u"Base en service : %0:s");
 TS_RESOURCESTRING(RS_ServeurEcoute, u"Écoute TCP %0:s:%1:d, UDP %2:d");
 TS_RESOURCESTRING(RS_ServeurAucuneBaseDemarrage, u"Aucune base à ouvrir au démarrage");
-TS_RESOURCESTRING(RS_ServeurEchecOuvertureBaseCause, u"Échec lors de l'ouverture de la base %0:s : %1:s");
+TS_RESOURCESTRING(RS_ServeurEchecOuvertureBaseCause,
+                  u"Échec lors de l'ouverture de la base %0:s : %1:s");
 TS_RESOURCESTRING(RS_ServeurSansService,
                   u"Le serveur reste lancé sans servir de base ; il s'administre sur ce poste par "
                   u"TessaronConsole (identifiant %s)");
@@ -143,8 +145,8 @@ struct TypeParametresAdministrationHttp {
   UString CheminLogTraces;
   UString CheminLogTracesICS;
 };
-using TFabriqueAdministrationHttp =
-    std::function<std::unique_ptr<IConsoleAdministrationHttp>(const TypeParametresAdministrationHttp&)>;
+using TFabriqueAdministrationHttp = std::function<std::unique_ptr<IConsoleAdministrationHttp>(
+    const TypeParametresAdministrationHttp&)>;
 
 // The root of the console's URLs and its default port.
 inline constexpr char16_t KRacineAdministrationHttp[] = u"/kiv/administration/serveur";

@@ -21,26 +21,29 @@ class TArchivesServeurAS : public TObjetInterfacable,
                                     const UString& ANomBase, TStream* AFlux) override {
     TConstructeurArchiveBaseComplete(ABase, AFichiers, ANomBase).LancerConstruction(AFlux, u"");
   }
-  void ConstruireArchiveBaseNonChargee(const UString& ANomBase, const TypeFichiersAnnexesArchives& AFichiers,
+  void ConstruireArchiveBaseNonChargee(const UString& ANomBase,
+                                       const TypeFichiersAnnexesArchives& AFichiers,
                                        uint32_t AIdentificateurBase, TStream* AFlux) override {
-    TConstructeurArchiveBaseComplete(ANomBase, AFichiers, AIdentificateurBase).LancerConstruction(AFlux, u"");
+    TConstructeurArchiveBaseComplete(ANomBase, AFichiers, AIdentificateurBase)
+        .LancerConstruction(AFlux, u"");
   }
-  bool DecompacterArchiveBase(const UString& ANomFichierArchive, const UString& ARepertoire, const UString& ANom,
-                              const UString& AExtension) override {
+  bool DecompacterArchiveBase(const UString& ANomFichierArchive, const UString& ARepertoire,
+                              const UString& ANom, const UString& AExtension) override {
     auto f = Nouveau<TInstanciateurExtracteurArchiveBaseComplete>();
     f->SetSilencieux();
     TConstructeurDescriptifAncienneBaseCompactee LAncien(AExtension);
     UString LNom = ANom;
-    return f->ExtraireArchiveBase(ANomFichierArchive, ARepertoire, nullptr, AExtension, false, &LAncien, LNom,
-                                  AExtension);
+    return f->ExtraireArchiveBase(ANomFichierArchive, ARepertoire, nullptr, AExtension, false,
+                                  &LAncien, LNom, AExtension);
   }
 };
 
 }  // namespace
 
 void EnregistrerArchivesServeur() {
-  TSingletonDictionnaireExtensions::AjouterExtensions({IConstructeurArchiveBaseFlux::IID, IDecompacteurArchiveBase::IID},
-                                                      IPtr<IInterface>(Nouveau<TArchivesServeurAS>()));
+  TSingletonDictionnaireExtensions::AjouterExtensions(
+      {IConstructeurArchiveBaseFlux::IID, IDecompacteurArchiveBase::IID},
+      IPtr<IInterface>(Nouveau<TArchivesServeurAS>()));
 }
 
 void SupprimerArchivesServeur() {

@@ -67,7 +67,8 @@ TypeGenreProduitCorvalis GenreProduitEtatServeur(uint8_t AProduit) {
 }
 
 TypeGenreBaseDemandeePourConnexion GenreBaseEtatServeur(uint8_t AGenre) {
-  return EtatServeurValeurOuPremiere<TypeGenreBaseDemandeePourConnexion>(AGenre, GBDPC_BaseSauvegarde);
+  return EtatServeurValeurOuPremiere<TypeGenreBaseDemandeePourConnexion>(AGenre,
+                                                                         GBDPC_BaseSauvegarde);
 }
 
 TypeStatutClientConnecte StatutEtatServeur(uint8_t AStatut) {
@@ -90,8 +91,9 @@ IPtr<IAuxSWEtatServeur> ExtensionAuxSWEtatServeur() {
 
 TAuxSWEtatServeur::TAuxSWEtatServeur(TSourceBaseUtilisateurs ABaseUtilisateurs)
     : TObjetInterfacable(true),
-      FBaseUtilisateurs(ABaseUtilisateurs ? std::move(ABaseUtilisateurs)
-                                          : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {}
+      FBaseUtilisateurs(ABaseUtilisateurs
+                            ? std::move(ABaseUtilisateurs)
+                            : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {}
 
 TAuxSWEtatServeur::~TAuxSWEtatServeur() = default;
 
@@ -114,7 +116,8 @@ TInfosEtatServeur TAuxSWEtatServeur::GetInfosEtatServeur() {
       r.NomBaseChargee = LNom;
   }
   r.ModeExclusif =
-      EtatServeurExtensionRequise<IConsultationEtatModeExclusif>(u"IConsultationEtatModeExclusif")->ModeExclusifEnCours();
+      EtatServeurExtensionRequise<IConsultationEtatModeExclusif>(u"IConsultationEtatModeExclusif")
+          ->ModeExclusifEnCours();
   return r;
 }
 
@@ -129,7 +132,8 @@ TInfosClientConnecte TAuxSWEtatServeur::ClientTcp(const TypeClientIP& c) {
   r.CodeUtilisateurEtendu = EtatServeurEnClair(c.LoginEtendu);
   if (TBaseXiUTI* LBase = FBaseUtilisateurs()) {
     if (TXiUtilisateur* t = LBase->Utilisateurs())
-      if (const uint32_t n = t->GetNumeroParIdent(c.IdentUtilisateur)) r.NomUtilisateur = t->GetLibelleUtilisateur(n);
+      if (const uint32_t n = t->GetNumeroParIdent(c.IdentUtilisateur))
+        r.NomUtilisateur = t->GetLibelleUtilisateur(n);
   }
   r.Information = c.StrIdentiteClient;
   return r;

@@ -29,8 +29,8 @@ struct TypeClientIP;
 enum TypeGenreProtocole : uint8_t { GP_Udp, GP_Tcp };
 TS_DECRIRE_ENUM(TypeGenreProtocole, GP_Udp, GP_Tcp)
 
-TS_DECRIRE_ENUM(TypeGenreBaseDemandeePourConnexion, GBDPC_Nul, GBDPC_BasePubliee, GBDPC_BaseAnneePrecedente,
-                GBDPC_BaseArchive, GBDPC_BaseSauvegarde)
+TS_DECRIRE_ENUM(TypeGenreBaseDemandeePourConnexion, GBDPC_Nul, GBDPC_BasePubliee,
+                GBDPC_BaseAnneePrecedente, GBDPC_BaseArchive, GBDPC_BaseSauvegarde)
 
 enum TypeStatutClientConnecte : uint8_t {
   SCC_AutoriseModif,
@@ -44,9 +44,10 @@ enum TypeStatutClientConnecte : uint8_t {
   SCC_DemandeAdmin,
   SCC_DemandeAutomatique
 };
-TS_DECRIRE_ENUM(TypeStatutClientConnecte, SCC_AutoriseModif, SCC_AutoriseModifRestreinte, SCC_AutoriseConsult,
-                SCC_DemandeModif, SCC_DemandeModifRestreinte, SCC_DemandeConsult, SCC_NonAutorise,
-                SCC_DemandeInvite, SCC_DemandeAdmin, SCC_DemandeAutomatique)
+TS_DECRIRE_ENUM(TypeStatutClientConnecte, SCC_AutoriseModif, SCC_AutoriseModifRestreinte,
+                SCC_AutoriseConsult, SCC_DemandeModif, SCC_DemandeModifRestreinte,
+                SCC_DemandeConsult, SCC_NonAutorise, SCC_DemandeInvite, SCC_DemandeAdmin,
+                SCC_DemandeAutomatique)
 
 enum TypeGenreProduitCorvalis : uint8_t { GPCV_NEBRIX, GPCV_KIV, GPCV_MALVERO, GPCV_QT };
 TS_DECRIRE_ENUM(TypeGenreProduitCorvalis, GPCV_NEBRIX, GPCV_KIV, GPCV_MALVERO, GPCV_QT)
@@ -60,8 +61,8 @@ enum TypeGenreClient : uint8_t {
   GC_Relais,
   GC_ServiceWeb
 };
-TS_DECRIRE_ENUM(TypeGenreClient, GC_Inconnu, GC_Controleur, GC_Serveur, GC_Client, GC_ServeurHttp, GC_Relais,
-                GC_ServiceWeb)
+TS_DECRIRE_ENUM(TypeGenreClient, GC_Inconnu, GC_Controleur, GC_Serveur, GC_Client, GC_ServeurHttp,
+                GC_Relais, GC_ServiceWeb)
 
 struct TInfosEtatServeur {
   bool Actif = false;
@@ -95,10 +96,10 @@ struct TInfosClientConnecte {
   TDateTime HeureCourante;  // when the record was added to the list
 };
 TS_DECRIRE_RECORD(TInfosClientConnecte,
-                  (IdentConnexion, IdentConnexionParent, Protocole, Poste, AdresseIp, PortTcp, StrBaseDemandee,
-                   GenreBaseDemandee, GenreUtilisateur, CodeUtilisateur, CodeUtilisateurEtendu, NomUtilisateur,
-                   Information, Statut, GenreProduit, Genre, StrVersion, ModeExclusif, ModeExclusifVerrouille,
-                   HeureConnexion, HeureCourante))
+                  (IdentConnexion, IdentConnexionParent, Protocole, Poste, AdresseIp, PortTcp,
+                   StrBaseDemandee, GenreBaseDemandee, GenreUtilisateur, CodeUtilisateur,
+                   CodeUtilisateurEtendu, NomUtilisateur, Information, Statut, GenreProduit, Genre,
+                   StrVersion, ModeExclusif, ModeExclusifVerrouille, HeureConnexion, HeureCourante))
 using TArrayOfInfosClientConnecte = std::vector<TInfosClientConnecte>;
 
 struct TInfosVersion {

@@ -69,7 +69,8 @@ void TGestionCompteurVerrouillageServeur::Abonner(bool AAbonner) {
   }
 }
 
-int32_t TGestionCompteurVerrouillageServeur::DeltaAdmis(int32_t ADelta, uint32_t AIdConnexion) const {
+int32_t TGestionCompteurVerrouillageServeur::DeltaAdmis(int32_t ADelta,
+                                                        uint32_t AIdConnexion) const {
   if (ADelta >= 0 || AIdConnexion == 0) return ADelta;
   auto i = FOriginesVerrous.find(AIdConnexion);
   const int32_t LPart = i == FOriginesVerrous.end() ? 0 : i->second;

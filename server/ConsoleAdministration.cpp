@@ -29,6 +29,8 @@
 // or why it could not in one line on standard error. Exit code 0 on success,
 // 1 on a failure, 2 for a command line it does not understand (the cause,
 // then the usage, on standard error).
+#include "service/administration/ConsoleAdministration.h"
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,7 +48,6 @@
 #include "foundation/systeme/Horloge.h"
 #include "network/ClientProtocole.h"
 #include "server/ServiceBasePubliee.h"
-#include "service/administration/ConsoleAdministration.h"
 #include "service/administration/ImplGestionAdministrationADistance.h"
 #include "service/administration/PersistanceInfosServeursAdministres.h"
 #include "service/administration/ServiceASUtilisateurs.h"
@@ -64,9 +65,9 @@ constexpr const char* KVariableMotDePasseUtilisateur = "TESSARON_MOT_DE_PASSE_UT
 constexpr const char* KVariableNouveauMotDePasseSPR = "TESSARON_NOUVEAU_MOT_DE_PASSE_SPR";
 
 constexpr const char16_t* KCommandes[] = {
-    u"serveurs", u"attendre",     u"ecouter",           u"libelles",     u"journal",  u"stopper",  u"services",
-    u"demarrer", u"arreter",      u"utilisateurs",      u"creer-utilisateur", u"mot-de-passe", u"mot-de-passe-spr",
-    u"connecter"};
+    u"serveurs",          u"attendre",     u"ecouter",          u"libelles", u"journal",
+    u"stopper",           u"services",     u"demarrer",         u"arreter",  u"utilisateurs",
+    u"creer-utilisateur", u"mot-de-passe", u"mot-de-passe-spr", u"connecter"};
 
 // The cause in one line, then the usage; status 2.
 int Usage(const std::vector<UString>& a) {
@@ -91,8 +92,10 @@ int Usage(const std::vector<UString>& a) {
       "       TessaronConsole mot-de-passe [IDENT] LOGIN\n"
       "       TessaronConsole mot-de-passe-spr [IDENT]\n"
       "       TessaronConsole connecter HOTE PORT LOGIN\n"
-      "(mot de passe de l'utilisateur : variable TESSARON_MOT_DE_PASSE_UTILISATEUR, sinon entrée standard ;\n"
-      " nouveau mot de passe du superviseur : variable TESSARON_NOUVEAU_MOT_DE_PASSE_SPR, sinon entrée standard ;\n"
+      "(mot de passe de l'utilisateur : variable TESSARON_MOT_DE_PASSE_UTILISATEUR, sinon entrée "
+      "standard ;\n"
+      " nouveau mot de passe du superviseur : variable TESSARON_NOUVEAU_MOT_DE_PASSE_SPR, sinon "
+      "entrée standard ;\n"
       " mot de passe du superviseur : variable TESSARON_MOT_DE_PASSE_SPR)\n",
       stderr);
   return 2;
@@ -129,7 +132,8 @@ UString ServeurUnique() {
     throw Exception(u"Aucun serveur administrable sur ce poste (dossier de données : " +
                     RepertoireComposant(UString(KIdComposantConsole)) + u")");
   if (LServeurs.size() > 1)
-    throw Exception(u"Plusieurs serveurs administrables : précisez IDENT (TessaronConsole serveurs les liste)");
+    throw Exception(
+        u"Plusieurs serveurs administrables : précisez IDENT (TessaronConsole serveurs les liste)");
   return LServeurs.front().IdentifiantServiceWindows;
 }
 
@@ -140,7 +144,8 @@ UString MotDePasse() {
 
 // The password of ALogin: the environment variable AVariable, else a line of
 // standard input, read without echo from a terminal.
-UString MotDePasseUtilisateur(const UString& ALogin, const char* AVariable = KVariableMotDePasseUtilisateur) {
+UString MotDePasseUtilisateur(const UString& ALogin,
+                              const char* AVariable = KVariableMotDePasseUtilisateur) {
   if (const char* v = std::getenv(AVariable)) return DepuisUtf8(v);
   const bool LTerminal = ::isatty(STDIN_FILENO) == 1;
   termios LAvant{};
@@ -177,7 +182,9 @@ UString MotDePasseChiffre(const UString& AMotDePasse) {
   return m.VersChaine();
 }
 
-void Ecrire(const UString& ATexte) { std::printf("%s\n", VersUtf8(ATexte).c_str()); }
+void Ecrire(const UString& ATexte) {
+  std::printf("%s\n", VersUtf8(ATexte).c_str());
+}
 
 int Echec(const UString& ATexte) {
   std::fprintf(stderr, "TessaronConsole: %s\n", VersUtf8(ATexte).c_str());
@@ -205,7 +212,8 @@ int Attendre(int ASecondes) {
   do {
     for (const auto& s : Serveurs()) {
       try {
-        TConnexionConsoleAdministration LConnexion(s.NomTubeNomme, MotDePasse(), std::chrono::seconds(1));
+        TConnexionConsoleAdministration LConnexion(s.NomTubeNomme, MotDePasse(),
+                                                   std::chrono::seconds(1));
         Ecrire(u"Serveur " + NomServeurAdministre(s) + u" prêt");
         return 0;
       } catch (const Exception& e) {
@@ -214,7 +222,8 @@ int Attendre(int ASecondes) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   } while (HorlogeCourante().Maintenant() < LFin);
-  return Echec(u"Aucun serveur prêt en " + DepuisUtf8(std::to_string(ASecondes)) + u" s (" + LRaison + u")");
+  return Echec(u"Aucun serveur prêt en " + DepuisUtf8(std::to_string(ASecondes)) + u" s (" +
+               LRaison + u")");
 }
 
 // Logs in to the server HOTE:PORT over TCP as a user of the timetable product
@@ -237,8 +246,9 @@ int Connecter(const UString& AHote, uint16_t APort, const UString& ALogin) {
   LClient.Ouvrir(ALogin, LMotDePasse, LServeur.FIdentServeurDonnees);
   const TGUID LListe = LClient.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
   LClient.Deconnecter();
-  Ecrire(u"Connecté à " + AHote + u":" + DepuisUtf8(std::to_string(APort)) + u" en tant que " + ALogin +
-         u" ; base servie : " + (LServeur.FNomFichier.empty() ? UString(u"(sans nom)") : LServeur.FNomFichier) +
+  Ecrire(u"Connecté à " + AHote + u":" + DepuisUtf8(std::to_string(APort)) + u" en tant que " +
+         ALogin + u" ; base servie : " +
+         (LServeur.FNomFichier.empty() ? UString(u"(sans nom)") : LServeur.FNomFichier) +
          u" (liste de services " + LListe.VersTexte() + u")");
   return 0;
 }
@@ -251,13 +261,13 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
   const UString LIdent = a.size() > LSansIdent ? a[1] : ServeurUnique();
   if (c == u"utilisateurs") {
     TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
-    const std::vector<UString> LUtilisateurs =
-        LConnexion.Utilisateurs()->ListerUtilisateurs();
+    const std::vector<UString> LUtilisateurs = LConnexion.Utilisateurs()->ListerUtilisateurs();
     for (const UString& u : LUtilisateurs) Ecrire(u);
     return 0;
   }
   if (c == u"mot-de-passe-spr") {
-    const UString LNouveau = MotDePasseUtilisateur(CLoginSuperviseur, KVariableNouveauMotDePasseSPR);
+    const UString LNouveau =
+        MotDePasseUtilisateur(CLoginSuperviseur, KVariableNouveauMotDePasseSPR);
     TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
     LConnexion.GestionUtilisateurs()->AffecterMotDePasseSPR(MotDePasseChiffre(LNouveau));
     Ecrire(u"Mot de passe du superviseur changé sur " + NomDe(LIdent) +
@@ -270,12 +280,14 @@ int ExecuterUtilisateurs(const std::vector<UString>& a) {
   TConnexionConsoleAdministration LConnexion(TubeDe(LIdent), MotDePasse(), KDelaiConnexion);
   IPtr<IServiceASUtilisateurs> LService = LConnexion.Utilisateurs();
   if (c == u"creer-utilisateur") {
-    const uint32_t n = LService->CreerUtilisateur(LoginChiffre(LLogin), MotDePasseChiffre(LMotDePasse));
+    const uint32_t n =
+        LService->CreerUtilisateur(LoginChiffre(LLogin), MotDePasseChiffre(LMotDePasse));
     // The group as the server lists it: none when its users base names no
     // data server of its own.
     UString LGroupe = u", sans groupe";
     for (const UString& l : LService->ListerUtilisateurs())
-      if (l.starts_with(LLogin + u"\t") && !l.ends_with(u"\t")) LGroupe = u", groupe " + l.substr(l.rfind(u'\t') + 1);
+      if (l.starts_with(LLogin + u"\t") && !l.ends_with(u"\t"))
+        LGroupe = u", groupe " + l.substr(l.rfind(u'\t') + 1);
     Ecrire(u"Utilisateur " + LLogin + u" créé sur " + NomDe(LIdent) + u" (numéro " +
            DepuisUtf8(std::to_string(n)) + LGroupe + u")");
   } else {
@@ -306,8 +318,9 @@ int Executer(const std::vector<UString>& a) {
     const int LSecondes = Secondes(a[1]);
     if (LSecondes <= 0) return Usage(a);
     int LAnnonces = 0;
-    const bool r = EcouterAnnoncesServeurs(TubeAnnoncesConsole(Information().get()), std::chrono::seconds(LSecondes),
-                                           [&] { ++LAnnonces; }, [&] { return LAnnonces > 0; });
+    const bool r = EcouterAnnoncesServeurs(
+        TubeAnnoncesConsole(Information().get()), std::chrono::seconds(LSecondes),
+        [&] { ++LAnnonces; }, [&] { return LAnnonces > 0; });
     if (!r) return Echec(u"Aucune annonce de serveur en " + a[1] + u" s");
     Ecrire(u"annonce");
     return 0;
@@ -315,8 +328,10 @@ int Executer(const std::vector<UString>& a) {
   if (c == u"services" && a.size() == 1) {
     std::vector<UString> LRejets;
     const auto LServices = TServiceControlManager::ListerServicesCorva(u"", u"", &LRejets);
-    for (const UString& r : LRejets) std::fprintf(stderr, "TessaronConsole: service illisible : %s\n", VersUtf8(r).c_str());
-    if (LServices.empty()) Ecrire(u"Aucun service installé (TessaronServices installer en installe un)");
+    for (const UString& r : LRejets)
+      std::fprintf(stderr, "TessaronConsole: service illisible : %s\n", VersUtf8(r).c_str());
+    if (LServices.empty())
+      Ecrire(u"Aucun service installé (TessaronServices installer en installe un)");
     for (const auto& i : LServices) Ecrire(i.Ident + u"\t" + i.LibelleEtat() + u"\t" + i.Titre);
     return LRejets.empty() ? 0 : 1;
   }
@@ -333,7 +348,8 @@ int Executer(const std::vector<UString>& a) {
     return Echec(u"Service " + LService + (c == u"demarrer" ? u" non démarré" : u" non arrêté") +
                  u" (code " + DepuisUtf8(std::to_string(LCode)) + u")");
   }
-  if (c == u"utilisateurs" || c == u"creer-utilisateur" || c == u"mot-de-passe" || c == u"mot-de-passe-spr")
+  if (c == u"utilisateurs" || c == u"creer-utilisateur" || c == u"mot-de-passe" ||
+      c == u"mot-de-passe-spr")
     return ExecuterUtilisateurs(a);
   if (c == u"connecter" && a.size() == 4) {
     const uint16_t LPort = Port(a[2]);

@@ -24,7 +24,8 @@ class TContexteArchivesKIV : public TObjetInterfacable, public virtual IContexte
   }
   UString NomFichierBaseUtilisateurs() override {
     UString r;
-    if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>()) g->GetNomFichier(r);
+    if (IPtr<IGestionNetBaseUtilisateurs> g = GetExtensionTypee<IGestionNetBaseUtilisateurs>())
+      g->GetNomFichier(r);
     return TPath::ExtractFileName(r);
   }
   bool CopierBaseUtilisateurs(TStream& AFlux) override {
@@ -43,6 +44,8 @@ class TContexteArchivesKIV : public TObjetInterfacable, public virtual IContexte
 
 }  // namespace
 
-IPtr<IContexteArchivesServeur> CreerContexteArchivesKIV() { return Nouveau<TContexteArchivesKIV>(); }
+IPtr<IContexteArchivesServeur> CreerContexteArchivesKIV() {
+  return Nouveau<TContexteArchivesKIV>();
+}
 
 }  // namespace tessaron

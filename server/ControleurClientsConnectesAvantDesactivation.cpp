@@ -25,7 +25,8 @@ IPtr<IInvocateurMultiple<TEvenementQueryDesactivation::TypeBase>> CCInvocateurQu
 // publication, 3 the relay).
 UString CCNomProcess(int32_t AGenre) {
   IPtr<IInformationApplication> i = GetInformationApplication();
-  const TypeProduitCorvalis LProduit = i ? static_cast<TypeProduitCorvalis>(i->GetProduit()) : PCV_KIV;
+  const TypeProduitCorvalis LProduit =
+      i ? static_cast<TypeProduitCorvalis>(i->GetProduit()) : PCV_KIV;
   UString LNom = NomApplicationProduit(LProduit, AGenre);
   // The product kinds without a web publication of their own name it after
   // the product.
@@ -54,13 +55,15 @@ TControleurClientsConnectesAvantDesactivation::~TControleurClientsConnectesAvant
 
 void TControleurClientsConnectesAvantDesactivation::SetServeur(IPtr<IServeur> AServeur) {
   const auto LMethode =
-      PtrMethode<&TControleurClientsConnectesAvantDesactivation::SurQueryDesactivationEvenement>(this);
+      PtrMethode<&TControleurClientsConnectesAvantDesactivation::SurQueryDesactivationEvenement>(
+          this);
   if (auto i = CCInvocateurQueryDesactivation(FServeur.get())) i->Desabonner(LMethode);
   FServeur = std::move(AServeur);
   if (auto i = CCInvocateurQueryDesactivation(FServeur.get())) i->Abonner(LMethode);
 }
 
-void TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation(TypeContexteDesactivation&) {}
+void TControleurClientsConnectesAvantDesactivation::SurQueryDesactivation(
+    TypeContexteDesactivation&) {}
 
 void TControleurClientsConnectesAvantDesactivationScoServeur::SurQueryDesactivation(
     TypeContexteDesactivation& AContexte) {

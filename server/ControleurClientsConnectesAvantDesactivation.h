@@ -63,7 +63,8 @@ class TControleurClientsConnectesAvantDesactivationScoServeur
  public:
   TS_CLASSE(TControleurClientsConnectesAvantDesactivationScoServeur,
             TControleurClientsConnectesAvantDesactivation)
-  using TControleurClientsConnectesAvantDesactivation::TControleurClientsConnectesAvantDesactivation;
+  using TControleurClientsConnectesAvantDesactivation::
+      TControleurClientsConnectesAvantDesactivation;
   // With VerifierClients: raises EErreurArretMiseEnServiceClientsConnectesSco
   // while users, HTTP servers or relays are connected (secondary servers
   // and web services never stop the deactivation).
@@ -72,7 +73,8 @@ class TControleurClientsConnectesAvantDesactivationScoServeur
 
 // Who is connected and the question, each sentence ended by CR LF; an empty
 // title.
-class EErreurArretMiseEnServiceClientsConnectesSco : public EErreurArretMiseEnServiceClientsConnectes {
+class EErreurArretMiseEnServiceClientsConnectesSco
+    : public EErreurArretMiseEnServiceClientsConnectes {
  public:
   TS_CLASSE_EXCEPTION(EErreurArretMiseEnServiceClientsConnectesSco,
                       EErreurArretMiseEnServiceClientsConnectes)

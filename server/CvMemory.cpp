@@ -30,8 +30,10 @@ int64_t KiloOctetsMemoire(std::string_view AValeur) {
   const auto [p, e] = std::from_chars(AValeur.data(), AValeur.data() + AValeur.size(), n);
   if (e != std::errc() || n < 0) return 0;
   std::string_view LReste(p, static_cast<size_t>(AValeur.data() + AValeur.size() - p));
-  while (!LReste.empty() && (LReste.front() == ' ' || LReste.front() == '\t')) LReste.remove_prefix(1);
-  while (!LReste.empty() && (LReste.back() == '\r' || LReste.back() == ' ')) LReste.remove_suffix(1);
+  while (!LReste.empty() && (LReste.front() == ' ' || LReste.front() == '\t'))
+    LReste.remove_prefix(1);
+  while (!LReste.empty() && (LReste.back() == '\r' || LReste.back() == ' '))
+    LReste.remove_suffix(1);
   if (LReste != "kB" || n > INT64_MAX / 1024) return 0;
   return n;
 }
@@ -45,7 +47,8 @@ int64_t TMemory::OctetsPrives(const std::string& ATexte) {
     const size_t f = t.find('\n');
     const std::string_view l = t.substr(0, f);
     t = f == std::string_view::npos ? std::string_view() : t.substr(f + 1);
-    for (std::string_view n : {std::string_view("Private_Clean:"), std::string_view("Private_Dirty:")})
+    for (std::string_view n :
+         {std::string_view("Private_Clean:"), std::string_view("Private_Dirty:")})
       if (l.starts_with(n)) {
         const int64_t k = KiloOctetsMemoire(l.substr(n.size()));
         if (k <= (INT64_MAX / 1024 - LTotal / 1024)) LTotal += k * 1024;
@@ -71,8 +74,12 @@ UString TMemory::GrouperMilliers(int64_t AValeur) {
   return DepuisUtf8(r);
 }
 
-void TMemory::StrProcessMemory(UString& AValeur) { AValeur = GrouperMilliers(ProcessMemory()); }
+void TMemory::StrProcessMemory(UString& AValeur) {
+  AValeur = GrouperMilliers(ProcessMemory());
+}
 
-void TMemory::SetLecteurSmaps(TLecteurSmaps ALecteur) { LecteurSmapsMemoire() = std::move(ALecteur); }
+void TMemory::SetLecteurSmaps(TLecteurSmaps ALecteur) {
+  LecteurSmapsMemoire() = std::move(ALecteur);
+}
 
 }  // namespace tessaron

@@ -43,7 +43,8 @@ IPtr<IInterface> TEtapesServeur::CreerFichierMDPSPR(TRiruzuzeridErizediRaz& A) {
 IPtr<IInterface> TEtapesServeur::CreerAuxSWGestionFichierBase(TRiruzuzeridErizediRaz& A) {
   IPtr<IActiviteServeurDonnees> LActivite;
   if (A.FModule) LActivite = Nouveau<TActiviteModuleServeurDonnees>(*A.FModule);
-  return Nouveau<TAuxSWGestionFichierBaseCustomSco>(GetExtensionTypee<IGestionnaireRepertoire>(), LActivite,
+  return Nouveau<TAuxSWGestionFichierBaseCustomSco>(GetExtensionTypee<IGestionnaireRepertoire>(),
+                                                    LActivite,
                                                     GetExtensionTypee<IAdminJournalEvenement>());
 }
 

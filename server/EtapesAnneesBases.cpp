@@ -38,7 +38,8 @@ class TGestionBaseDemandeeConnexionServeur : public TObjetInterfacable,
     // Both kinds list the same bases in the same order.
     static_assert(static_cast<int>(GBDPC_BaseSauvegarde) == static_cast<int>(GBD_BaseSauvegarde));
     if (IPtr<IServeur> s = GetExtensionTypee<IServeur>())
-      s->GestionGenreBaseDemandee(AIdentConnexion, static_cast<TypeGenreBaseDemandee>(AGenre), ANom);
+      s->GestionGenreBaseDemandee(AIdentConnexion, static_cast<TypeGenreBaseDemandee>(AGenre),
+                                  ANom);
   }
 };
 
@@ -49,7 +50,8 @@ IPtr<IInterface> TEtapesServeur::CreerGestionBaseDemandeeConnexion(TRiruzuzeridE
 }
 
 IPtr<IInterface> TEtapesServeur::CreerGestionBasePreparationAnneeSuivante(TRiruzuzeridErizediRaz&) {
-  return Nouveau<TGestionBasePreparationAnneeSuivante>(GetExtensionTypee<IGestionnaireRepertoire>());
+  return Nouveau<TGestionBasePreparationAnneeSuivante>(
+      GetExtensionTypee<IGestionnaireRepertoire>());
 }
 
 // The descriptions of the file streams, before their handlers (step 31).
@@ -69,7 +71,8 @@ IPtr<IInterface> TEtapesServeur::CreerGestionBasesAnneesPrecedentes(TRiruzuzerid
     LAuxiliaire = InstanciateurBaseAuxiliaire();
   } catch (const Exception&) {
   }
-  auto LLecteur = Nouveau<TLecteurBaseAnneePrecedenteSco>(LAuxiliaire, Nouveau<TInfosAnneeScolaireSco>());
+  auto LLecteur =
+      Nouveau<TLecteurBaseAnneePrecedenteSco>(LAuxiliaire, Nouveau<TInfosAnneeScolaireSco>());
   return Nouveau<TGestionBasesAnneesPrecedentes>(
       A.FInformation ? A.FInformation->GetVersion() : TypeVersion(), LLecteur,
       GetExtensionTypee<IGestionBasePreparationAnneeSuivante>(),
@@ -79,7 +82,8 @@ IPtr<IInterface> TEtapesServeur::CreerGestionBasesAnneesPrecedentes(TRiruzuzerid
 // The previous years' bases service on the clients' interlocutor (1).
 IPtr<IInterface> TEtapesServeur::PublierServiceBasesAnneesPrecedentes(TRiruzuzeridErizediRaz&) {
   IPtr<IGestionnaireInterlocuteurs> g = GetGestionnaireInterlocuteurs();
-  IPtr<IGestionBasesAnneesPrecedentes> LGestion = GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
+  IPtr<IGestionBasesAnneesPrecedentes> LGestion =
+      GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
   IPtr<IInterlocuteur> i;
   if (g && LGestion && g->ChercherInterlocuteur(KIdentInterlocuteurCommandesModification, i) && i)
     CreerServiceBasesAnneesPrecedentes(i->GetListeProxies(), LGestion);

@@ -40,7 +40,8 @@ TypeConfigurationVoviVev ConfigurationVoviVevServeur() {
   auto Texte = [](UStringView ANom, UString& AValeur) {
     TValeurRegistre v;
     try {
-      if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleVoviVevServeur, ANom, v) && v.Type != rdInteger)
+      if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleVoviVevServeur, ANom, v) &&
+          v.Type != rdInteger)
         AValeur = v.Chaine;
     } catch (const Exception&) {
     }
@@ -48,8 +49,8 @@ TypeConfigurationVoviVev ConfigurationVoviVevServeur() {
   auto Entier = [](UStringView ANom, int32_t& AValeur) {
     TValeurRegistre v;
     try {
-      if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleVoviVevServeur, ANom, v) && v.Type == rdInteger &&
-          v.Entier > 0)
+      if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleVoviVevServeur, ANom, v) &&
+          v.Type == rdInteger && v.Entier > 0)
         AValeur = v.Entier;
     } catch (const Exception&) {
     }
@@ -78,7 +79,8 @@ UString AdresseVoviVevServeur(TCvServeur* AServeur, uint8_t AGenre, uint32_t ANu
   if (AGenre == 0) {
     TBaseXiUTI* b = AServeur ? AServeur->BaseUtilisateurs() : nullptr;
     TypeUtilisateur u;
-    if (!b || !b->Utilisateurs() || !b->VoviVev() || !b->Utilisateurs()->Lire(ANumero, u)) return {};
+    if (!b || !b->Utilisateurs() || !b->VoviVev() || !b->Utilisateurs()->Lire(ANumero, u))
+      return {};
     return u.NumeroVoviVev ? b->VoviVev()->GetEmailVoviVev(u.NumeroVoviVev) : UString();
   }
   if (AGenre != 1 && AGenre != 2) return {};
@@ -87,7 +89,8 @@ UString AdresseVoviVevServeur(TCvServeur* AServeur, uint8_t AGenre, uint32_t ANu
   if (!b || !b->XiVoviVev()) return {};
   uint32_t LCompte = 0;
   if (AGenre == 1) {
-    const TypeProfesseur* p = b->XiProfesseur() ? b->XiProfesseur()->TrouverArticle(ANumero) : nullptr;
+    const TypeProfesseur* p =
+        b->XiProfesseur() ? b->XiProfesseur()->TrouverArticle(ANumero) : nullptr;
     LCompte = p ? p->NumeroVoviVev : 0;
   } else {
     const TypePersonnel* p = b->XiPersonnel() ? b->XiPersonnel()->TrouverArticle(ANumero) : nullptr;
@@ -114,7 +117,8 @@ IPtr<IInterface> TEtapesServeur::CreerListeFournisseursLogStatistiques(TRiruzuze
 IPtr<IInterface> TEtapesServeur::AjouterJournalTcpAuxFournisseurs(TRiruzuzeridErizediRaz&) {
   IPtr<IListeFournisseurLogStatistiques> l = GetListeFournisseurLogStatistiques();
   auto* t = dynamic_cast<TTraceurEvenementsTcp*>(GetExtensionTypee<ITraceurEvenementsTcp>().get());
-  if (l && t && t->Journal()) l->AjouterFournisseur(IPtr<IFournisseurLogStatistiques>(t->Journal()));
+  if (l && t && t->Journal())
+    l->AjouterFournisseur(IPtr<IFournisseurLogStatistiques>(t->Journal()));
   return nullptr;
 }
 
@@ -127,19 +131,22 @@ IPtr<IInterface> TEtapesServeur::CreerGestionSSOVoviVev(TRiruzuzeridErizediRaz& 
                        const UString& AErreur) {
     EnvoyerReponseConnexionVoviVev(A.FServeurReseau, d, AUrl, AErreur);
   };
-  return Nouveau<TGestionSSOVoviVevServeur>(ExtensionInfosVoviVev(), ConfigurationVoviVevServeur(), LReponse);
+  return Nouveau<TGestionSSOVoviVevServeur>(ExtensionInfosVoviVev(), ConfigurationVoviVevServeur(),
+                                            LReponse);
 }
 
 // Messages to read and Live@edu on the clients' interlocutor (1); the users
 // base's identity on interlocutor 8.
 IPtr<IInterface> TEtapesServeur::PublierServicesApplicatifs(TRiruzuzeridErizediRaz& A) {
-  if (TListeProxiesServicesInvocables* l = ListeInterlocuteurServeur(KIdentInterlocuteurCommandesModification)) {
+  if (TListeProxiesServicesInvocables* l =
+          ListeInterlocuteurServeur(KIdentInterlocuteurCommandesModification)) {
     CreerServiceGestionVoviVev(
         l, ExtensionInfosVoviVev(), ExtensionGestionSSOVoviVev(),
         [&A](uint8_t g, uint32_t n) { return AdresseVoviVevServeur(A.FServeurReseau, g, n); });
     CreerServiceMessagesALire(l, GetExtensionTypee<IControleurEtatApplication>());
   }
-  if (TListeProxiesServicesInvocables* l = ListeInterlocuteurServeur(KInterlocuteurServicesBaseUtilisateurs)) {
+  if (TListeProxiesServicesInvocables* l =
+          ListeInterlocuteurServeur(KInterlocuteurServicesBaseUtilisateurs)) {
     CreerServiceBasePublieeBaseUtilisateurs(l, GetExtensionTypee<IGestionNetBaseUtilisateurs>());
   }
   return nullptr;

@@ -52,7 +52,8 @@ TypeResultatOuvertureBase ETDOuvrirBase(const UString& ABase, const UString& ANo
 // the server started, the caller's user during a request): the super-user is
 // the users base's supervisor, and the right to restore archives is the
 // administrators' of the data server AServeurDonnees gives.
-class TDroitsRestaurationServeur : public TObjetInterfacable, public virtual IDroitsRestaurationArchive {
+class TDroitsRestaurationServeur : public TObjetInterfacable,
+                                   public virtual IDroitsRestaurationArchive {
  public:
   TS_CLASSE(TDroitsRestaurationServeur, TObjetInterfacable)
   TS_INTERFACES(IDroitsRestaurationArchive)

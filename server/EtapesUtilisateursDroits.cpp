@@ -35,7 +35,8 @@ IPtr<IInterface> TEtapesServeur::PublierServiceInfosServeur(TRiruzuzeridErizediR
     // The files information service reads base cards through its own
     // auxiliary bases' instanciator.
     IPtr<IInstanciateurBase> LAuxiliaire;
-    Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(LAuxiliaire);
+    Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(
+        LAuxiliaire);
     CreerServiceInfosFichiersServeur(l, LAuxiliaire);
     CreerServiceParametresExportICAL(l);
   }

@@ -47,11 +47,13 @@ UString NomFichierMDPSPR(const TypeVersion& AVersion) {
 }
 
 UString CheminFichierMDPSPR(const IPtr<IInformationApplication>& AInformation) {
-  return AInformation ? AInformation->GetRepertoire(0, 1, UString(), 2) + NomFichierMDPSPR(AInformation->GetVersion())
+  return AInformation ? AInformation->GetRepertoire(0, 1, UString(), 2) +
+                            NomFichierMDPSPR(AInformation->GetVersion())
                       : UString();
 }
 
-TFichierMDPSPRPourServiceNT::TFichierMDPSPRPourServiceNT(const IPtr<IInformationApplication>& AInformation)
+TFichierMDPSPRPourServiceNT::TFichierMDPSPRPourServiceNT(
+    const IPtr<IInformationApplication>& AInformation)
     : TFichierMDPSPRPourServiceNT(CheminFichierMDPSPR(AInformation)) {}
 
 TFichierMDPSPRPourServiceNT::TFichierMDPSPRPourServiceNT(UString AFichier)
@@ -107,8 +109,9 @@ TFichierMDPSPRPourServiceNTServeur::TFichierMDPSPRPourServiceNTServeur(
     : TFichierMDPSPRPourServiceNT(std::move(AFichier)),
       FServeur(std::move(AServeur)),
       FWebAdmin(std::move(AWebAdmin)),
-      FBaseUtilisateurs(ABaseUtilisateurs ? std::move(ABaseUtilisateurs)
-                                          : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {
+      FBaseUtilisateurs(ABaseUtilisateurs
+                            ? std::move(ABaseUtilisateurs)
+                            : TSourceBaseUtilisateurs([] { return GetBaseUtilisateurs(); })) {
   Abonner(true);
 }
 
@@ -129,9 +132,11 @@ void TFichierMDPSPRPourServiceNTServeur::Abonner(bool AAbonner) {
   TGestionnaireInvocateursMultiples* g = FServeur ? FServeur->GetGestionnaireEvenements() : nullptr;
   if (!g) return;
   IPtr<IInterface> i = g->GetInvocateurMultiple(InfoType<TEvenementChangementBaseUtilisateurs>());
-  auto* m = dynamic_cast<IInvocateurMultiple<TEvenementChangementBaseUtilisateurs::TypeBase>*>(i.get());
+  auto* m =
+      dynamic_cast<IInvocateurMultiple<TEvenementChangementBaseUtilisateurs::TypeBase>*>(i.get());
   if (!m) return;
-  const auto LAbonne = PtrMethode<&TFichierMDPSPRPourServiceNTServeur::SurChangementBaseUtilisateurs>(this);
+  const auto LAbonne =
+      PtrMethode<&TFichierMDPSPRPourServiceNTServeur::SurChangementBaseUtilisateurs>(this);
   if (AAbonner)
     m->Abonner(LAbonne);
   else
@@ -139,12 +144,15 @@ void TFichierMDPSPRPourServiceNTServeur::Abonner(bool AAbonner) {
 }
 
 void TFichierMDPSPRPourServiceNTServeur::SurChangementBaseUtilisateurs(TypeGenreTableBU ATable,
-                                                                       TypeGenreModifBU AGenre, uint32_t) {
-  if (ATable != GT_Utilisateur || AGenre != GM_Modification || !FWebAdmin || !FWebAdmin->GetAdministrable())
+                                                                       TypeGenreModifBU AGenre,
+                                                                       uint32_t) {
+  if (ATable != GT_Utilisateur || AGenre != GM_Modification || !FWebAdmin ||
+      !FWebAdmin->GetAdministrable())
     return;
   TBaseXiUTI* LBase = FBaseUtilisateurs();
   TXiUtilisateur* u = LBase ? LBase->Utilisateurs() : nullptr;
-  if (const TypeUtilisateur* r = u ? u->TrouverArticle(u->NumeroSuperviseur()) : nullptr) Ecrire(r->MotDePasse);
+  if (const TypeUtilisateur* r = u ? u->TrouverArticle(u->NumeroSuperviseur()) : nullptr)
+    Ecrire(r->MotDePasse);
 }
 
 }  // namespace tessaron

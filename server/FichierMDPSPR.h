@@ -39,7 +39,8 @@ UString NomFichierMDPSPR(const TypeVersion& AVersion);
 // without one.
 UString CheminFichierMDPSPR(const IPtr<IInformationApplication>& AInformation);
 
-class TFichierMDPSPRPourServiceNT : public TObjetInterfacable, public virtual IFichierMDPSPRPourServiceNT {
+class TFichierMDPSPRPourServiceNT : public TObjetInterfacable,
+                                    public virtual IFichierMDPSPRPourServiceNT {
  public:
   TS_CLASSE(TFichierMDPSPRPourServiceNT, TObjetInterfacable)
   TS_INTERFACES(IFichierMDPSPRPourServiceNT)
@@ -69,11 +70,13 @@ class TFichierMDPSPRPourServiceNTServeur : public TFichierMDPSPRPourServiceNT {
   TFichierMDPSPRPourServiceNTServeur(UString AFichier, IPtr<IServeur> AServeur,
                                      IPtr<IGestionParametresServiceWebAdmin> AWebAdmin,
                                      TSourceBaseUtilisateurs ABaseUtilisateurs = {});
-  TFichierMDPSPRPourServiceNTServeur(const IPtr<IInformationApplication>& AInformation, IPtr<IServeur> AServeur,
+  TFichierMDPSPRPourServiceNTServeur(const IPtr<IInformationApplication>& AInformation,
+                                     IPtr<IServeur> AServeur,
                                      IPtr<IGestionParametresServiceWebAdmin> AWebAdmin);
   ~TFichierMDPSPRPourServiceNTServeur() override;
 
-  void SurChangementBaseUtilisateurs(TypeGenreTableBU ATable, TypeGenreModifBU AGenre, uint32_t AIdent);
+  void SurChangementBaseUtilisateurs(TypeGenreTableBU ATable, TypeGenreModifBU AGenre,
+                                     uint32_t AIdent);
 
  private:
   void Abonner(bool AAbonner);

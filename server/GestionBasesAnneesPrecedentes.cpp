@@ -41,7 +41,8 @@ TDateTime BapLireDate(const UString& ATexte) {
   };
   int32_t a = 0, m = 0, j = 0;
   double d = 0;
-  if (!LNombre(0, 4, a) || !LNombre(5, 2, m) || !LNombre(8, 2, j) || !TryEncoderDate(a, m, j, d)) return 0;
+  if (!LNombre(0, 4, a) || !LNombre(5, 2, m) || !LNombre(8, 2, j) || !TryEncoderDate(a, m, j, d))
+    return 0;
   return d;
 }
 
@@ -55,7 +56,9 @@ uint32_t BapLireCardinal(const UString& ATexte) {
   return v > 0xFFFFFFFFu ? 0 : static_cast<uint32_t>(v);
 }
 
-UString BapTexte(uint32_t AValeur) { return DepuisUtf8(std::to_string(AValeur)); }
+UString BapTexte(uint32_t AValeur) {
+  return DepuisUtf8(std::to_string(AValeur));
+}
 
 std::vector<uint8_t> BapLireFichier(const UString& AChemin) {
   std::string LContenu;
@@ -71,12 +74,14 @@ uint8_t BapNumero(const TypeVersion& AVersion, size_t AIndice) {
 }  // namespace
 
 bool EstIdentifiantBaseAnneePrecedente(UStringView AIdentifiant) {
-  if (AIdentifiant.size() != 38 || AIdentifiant.front() != u'{' || AIdentifiant.back() != u'}') return false;
+  if (AIdentifiant.size() != 38 || AIdentifiant.front() != u'{' || AIdentifiant.back() != u'}')
+    return false;
   for (size_t i = 1; i < 37; ++i) {
     const char16_t c = AIdentifiant[i];
     if (i == 9 || i == 14 || i == 19 || i == 24) {
       if (c != u'-') return false;
-    } else if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f'))) {
+    } else if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') ||
+                 (c >= u'a' && c <= u'f'))) {
       return false;
     }
   }
@@ -85,31 +90,29 @@ bool EstIdentifiantBaseAnneePrecedente(UStringView AIdentifiant) {
 
 // --- TConstructeurArchiveAnneePrecedente.
 
-void TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(TMemoryStream& AFluxArchive,
-                                                                 TMemoryStream& AFluxBase,
-                                                                 TDateTime& ADateFin, TDateTime& ADateDebut,
-                                                                 ILecteurBaseAnneePrecedente* ALecteur) {
+void TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(
+    TMemoryStream& AFluxArchive, TMemoryStream& AFluxBase, TDateTime& ADateFin,
+    TDateTime& ADateDebut, ILecteurBaseAnneePrecedente* ALecteur) {
   ADateDebut = 0;
   ADateFin = 0;
   if (ALecteur) ALecteur->LireBase(AFluxBase, ADateDebut, ADateFin);
   AFluxBase.SetPosition(0);
   AFluxArchive.Clear();
   TConstructeurArchiveAnneePrecedente c;
-  c.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", &AFluxBase, KBapEntree));
+  c.AjouterEmplacement(
+      std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", &AFluxBase, KBapEntree));
   c.LancerConstruction(&AFluxArchive, UString());
 }
 
-void TConstructeurArchiveAnneePrecedente::ConstruireDepuisFichier(TMemoryStream& AFluxArchive,
-                                                                  const UString& AFichier, TDateTime& ADateFin,
-                                                                  TDateTime& ADateDebut,
-                                                                  ILecteurBaseAnneePrecedente* ALecteur) {
+void TConstructeurArchiveAnneePrecedente::ConstruireDepuisFichier(
+    TMemoryStream& AFluxArchive, const UString& AFichier, TDateTime& ADateFin,
+    TDateTime& ADateDebut, ILecteurBaseAnneePrecedente* ALecteur) {
   TMemoryStream LBase(BapLireFichier(AFichier));
   ConstruireDepuisStream(AFluxArchive, LBase, ADateFin, ADateDebut, ALecteur);
 }
 
-void TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(TMemoryStream& AFluxArchive,
-                                                                   TMemoryStream& AFluxBase,
-                                                                   ILecteurBaseAnneePrecedente* ALecteur) {
+void TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(
+    TMemoryStream& AFluxArchive, TMemoryStream& AFluxBase, ILecteurBaseAnneePrecedente* ALecteur) {
   TDateTime d, f;
   ConstruireDepuisStream(AFluxArchive, AFluxBase, f, d, ALecteur);
 }
@@ -118,8 +121,8 @@ void TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(TMemoryStream
 
 TGestionBasesAnneesPrecedentes::TGestionBasesAnneesPrecedentes(
     TypeVersion AVersionCourante, IPtr<ILecteurBaseAnneePrecedente> ALecteur,
-    IPtr<IGestionBasePreparationAnneeSuivante> APreparation, IPtr<IGestionnaireRepertoire> AGestionnaire,
-    UString ADossierRepli)
+    IPtr<IGestionBasePreparationAnneeSuivante> APreparation,
+    IPtr<IGestionnaireRepertoire> AGestionnaire, UString ADossierRepli)
     : TObjetInterfacable(true),
       FVersionCourante(std::move(AVersionCourante)),
       FLecteur(std::move(ALecteur)),
@@ -182,13 +185,15 @@ UString TGestionBasesAnneesPrecedentes::CheminBase(const UString& AIdentifiant) 
   return TPath::Make(FDossier, Format(u"%s%s", {AIdentifiant, UString(u".bap")}));
 }
 
-TypeInfosBaseAnneePrecedente* TGestionBasesAnneesPrecedentes::Chercher(const UString& AIdentifiant) {
+TypeInfosBaseAnneePrecedente* TGestionBasesAnneesPrecedentes::Chercher(
+    const UString& AIdentifiant) {
   if (!EstIdentifiantBaseAnneePrecedente(AIdentifiant)) return nullptr;
   auto it = FBases.find(AIdentifiant);
   return it == FBases.end() ? nullptr : &it->second;
 }
 
-bool TGestionBasesAnneesPrecedentes::VersionAncienne(const TypeInfosBaseAnneePrecedente& AInfos) const {
+bool TGestionBasesAnneesPrecedentes::VersionAncienne(
+    const TypeInfosBaseAnneePrecedente& AInfos) const {
   const uint32_t v[3] = {BapNumero(FVersionCourante, 0), BapNumero(FVersionCourante, 1),
                          BapNumero(FVersionCourante, 2)};
   const uint32_t b[3] = {AInfos.NoVersion, AInfos.NoSousVersion, AInfos.NoRelease};
@@ -198,15 +203,17 @@ bool TGestionBasesAnneesPrecedentes::VersionAncienne(const TypeInfosBaseAnneePre
 }
 
 UString TGestionBasesAnneesPrecedentes::EmpreinteFichier(const UString& AChemin) {
-  struct stat e{};
+  struct stat e {};
   if (SystemeFichiers().EtatChemin(TPath::VersNatif(AChemin), &e) == 0) {
     const int64_t LDate = static_cast<int64_t>(e.st_mtim.tv_sec) * 1000000000 + e.st_mtim.tv_nsec;
     TypeEmpreinteEnCache& c = FEmpreintes[AChemin];
-    if (c.Taille == e.st_size && c.DateModification == LDate && !c.Empreinte.empty()) return c.Empreinte;
+    if (c.Taille == e.st_size && c.DateModification == LDate && !c.Empreinte.empty())
+      return c.Empreinte;
     ++FNombreCalculsEmpreinte;
     std::string LContenu;
     if (!LireFichierEntier(TPath::VersNatif(AChemin), LContenu))
-      throw Exception(Format(u"Lecture impossible (%s) : %s", {AChemin, TexteErreurSysteme(errno)}));
+      throw Exception(
+          Format(u"Lecture impossible (%s) : %s", {AChemin, TexteErreurSysteme(errno)}));
     c.Empreinte = OctetsEnHexa16(CalculerMD5(LContenu.data(), LContenu.size()));
     c.Taille = e.st_size;
     c.DateModification = LDate;
@@ -276,8 +283,7 @@ void TGestionBasesAnneesPrecedentes::EcrireListe() {
     AjouterElementXml(e, u"BASEPREPARATIONANNEESUIVANTE",
                       b.BasePreparationAnneeSuivante ? u"true" : u"false");
   }
-  if (!FListe->Enregistrer())
-    throw Exception(Format(u"Ecriture impossible (%s)", {CheminListe()}));
+  if (!FListe->Enregistrer()) throw Exception(Format(u"Ecriture impossible (%s)", {CheminListe()}));
 }
 
 void TGestionBasesAnneesPrecedentes::EcrireFichierBase(const UString& AChemin,
@@ -297,10 +303,11 @@ TArrayInfosBaseAnneePrecedente TGestionBasesAnneesPrecedentes::GetListeBases() {
   return r;
 }
 
-void TGestionBasesAnneesPrecedentes::AjouterBase(const UString& ANom, const UString& ANomBaseChoisie,
+void TGestionBasesAnneesPrecedentes::AjouterBase(const UString& ANom,
+                                                 const UString& ANomBaseChoisie,
                                                  const std::vector<uint8_t>& AContenu,
-                                                 bool ABasePreparationAnneeSuivante, TDateTime ADateFin,
-                                                 TDateTime ADateDebut) {
+                                                 bool ABasePreparationAnneeSuivante,
+                                                 TDateTime ADateFin, TDateTime ADateDebut) {
   DeterminerDossier();
   const UString LNom = MajusculesLocale(ANom);
   for (const auto& [LIdent, b] : FBases)
@@ -326,7 +333,8 @@ void TGestionBasesAnneesPrecedentes::AjouterBase(const UString& ANom, const UStr
 
 void TGestionBasesAnneesPrecedentes::Supprimer(const UString& AIdentifiant) {
   const UString LChemin = CheminBase(AIdentifiant);
-  if (TFile::Exists(LChemin) && !TFile::Delete(LChemin)) throw Exception(u"Suppression du fichier impossible");
+  if (TFile::Exists(LChemin) && !TFile::Delete(LChemin))
+    throw Exception(u"Suppression du fichier impossible");
   FEmpreintes.erase(LChemin);
   const UString LAnnexe = TPath::ChangeFileExt(LChemin, u"");
   if (TDirectory::Exists(LAnnexe)) TDirectory::Delete(LAnnexe, true);
@@ -374,8 +382,9 @@ bool TGestionBasesAnneesPrecedentes::GetInfosBase(const UString& AIdentifiant, U
   TypeInfosBaseAnneePrecedente* b = Chercher(AIdentifiant);
   if (!b || !TFile::Exists(CheminBase(AIdentifiant))) return false;
   ANom = b->Nom;
-  AVersion = TypeVersion({static_cast<uint8_t>(b->NoVersion), static_cast<uint8_t>(b->NoSousVersion),
-                          static_cast<uint8_t>(b->NoRelease)});
+  AVersion =
+      TypeVersion({static_cast<uint8_t>(b->NoVersion), static_cast<uint8_t>(b->NoSousVersion),
+                   static_cast<uint8_t>(b->NoRelease)});
   AEmpreinte = b->Empreinte;
   return true;
 }
@@ -385,7 +394,8 @@ UString TGestionBasesAnneesPrecedentes::GetNomFichierBase(const UString& AIdenti
   return Chercher(AIdentifiant) ? CheminBase(AIdentifiant) : UString();
 }
 
-void TGestionBasesAnneesPrecedentes::DeclarerBasePreparationAnneeSuivante(int32_t AAnnee, bool AEcraser) {
+void TGestionBasesAnneesPrecedentes::DeclarerBasePreparationAnneeSuivante(int32_t AAnnee,
+                                                                          bool AEcraser) {
   DeterminerDossier();
   if (AAnnee == 0) {
     LireListe();
@@ -400,7 +410,8 @@ void TGestionBasesAnneesPrecedentes::DeclarerBasePreparationAnneeSuivante(int32_
     int32_t a = 0, m = 0, j = 0;
     DecoderDate(b.DateDebut, a, m, j);
     if (a != AAnnee) continue;
-    if (!AEcraser) throw Exception(Format(u"L'année %d-%d a déjà été déclarée", {AAnnee, AAnnee + 1}));
+    if (!AEcraser)
+      throw Exception(Format(u"L'année %d-%d a déjà été déclarée", {AAnnee, AAnnee + 1}));
     LAnciennes.push_back(LIdent);
   }
   TMemoryStream LBase;
@@ -413,10 +424,12 @@ void TGestionBasesAnneesPrecedentes::DeclarerBasePreparationAnneeSuivante(int32_
   TMemoryStream LArchive;
   TDateTime LDebut, LFin;
   LBase.SetPosition(0);
-  TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(LArchive, LBase, LFin, LDebut, FLecteur.get());
+  TConstructeurArchiveAnneePrecedente::ConstruireDepuisStream(LArchive, LBase, LFin, LDebut,
+                                                              FLecteur.get());
   // The old base goes only once the new content is ready.
   for (const UString& i : LAnciennes) Supprimer(i);
-  AjouterBase(Format(u"%d/%d", {AAnnee, AAnnee + 1}), LNomEntree, LArchive.Octets(), true, LFin, LDebut);
+  AjouterBase(Format(u"%d/%d", {AAnnee, AAnnee + 1}), LNomEntree, LArchive.Octets(), true, LFin,
+              LDebut);
 }
 
 }  // namespace tessaron

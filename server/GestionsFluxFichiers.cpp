@@ -36,7 +36,9 @@ namespace {
 // The largest entry a base is read from in an archive.
 constexpr int64_t KGfTailleMaxEntree = int64_t{4} << 30;
 
-[[noreturn]] void GfRefuser() { throw Exception(Charger(RS_ActionRefuseeParLeServeur)); }
+[[noreturn]] void GfRefuser() {
+  throw Exception(Charger(RS_ActionRefuseeParLeServeur));
+}
 
 // A received stream comes from the connection of the current request.
 void GfVerifierConnexion(int32_t AIdentClient) {
@@ -59,7 +61,8 @@ void GfExigerAdministrateur() {
 // The whole content of a file into AFlux.
 void GfCopierFichier(const UString& AChemin, TStream& AFlux) {
   std::string LContenu;
-  if (!LireFichierEntier(TPath::VersNatif(AChemin), LContenu)) GfEchecAcces(TexteErreurSysteme(errno));
+  if (!LireFichierEntier(TPath::VersNatif(AChemin), LContenu))
+    GfEchecAcces(TexteErreurSysteme(errno));
   AFlux.WriteBuffer(LContenu.data(), static_cast<int64_t>(LContenu.size()));
 }
 
@@ -114,7 +117,8 @@ uint32_t GfNumero(const TInfosFluxParametresUtilisateur& AInfos) {
 UString GfFichierUtilisateur(const UString& ABase, const TInfosFluxParametresUtilisateur& AInfos) {
   const UString LDossier = TPath::Make(TPath::ChangeFileExt(ABase, u""), u"UTILISATEURS");
   const UString LDebut = GfHexa(AInfos.GenreUtilisateur, 2) + u"_" + GfHexa(GfNumero(AInfos), 8);
-  const UString LFichier = TPath::Make(LDossier, LDebut + u"_" + GfHexa(AInfos.Produit, 2) + u".util");
+  const UString LFichier =
+      TPath::Make(LDossier, LDebut + u"_" + GfHexa(AInfos.Produit, 2) + u".util");
   const UString LAncien = TPath::Make(LDossier, LDebut + u".util");
   if (!TFile::Exists(LFichier) && TFile::Exists(LAncien))
     SystemeFichiers().Renommer(TPath::VersNatif(LAncien), TPath::VersNatif(LFichier));
@@ -184,7 +188,8 @@ std::vector<std::string> DossiersBasesParNom() {
   if (auto* a = dynamic_cast<TGestionBasesAnneesPrecedentes*>(
           GetExtensionTypee<IGestionBasesAnneesPrecedentes>().get()))
     GfAjouterDossierReel(r, a->Dossier());
-  if (TNetBase* b = NetBaseDeRang(0)) GfAjouterDossierReel(r, TPath::ExtractFilePath(b->GetChemin()));
+  if (TNetBase* b = NetBaseDeRang(0))
+    GfAjouterDossierReel(r, TPath::ExtractFilePath(b->GetChemin()));
   return r;
 }
 
@@ -194,7 +199,8 @@ bool TGestionFluxParametresUtilisateur::PeutTraiter(TInfosFlux* AInfos, TypeTrai
   return dynamic_cast<TInfosFluxParametresUtilisateur*>(AInfos) != nullptr;
 }
 
-void TGestionFluxParametresUtilisateur::Produire(TInfosFlux* ARequete, TStream* AFlux, IPtr<TInfosFlux>&) {
+void TGestionFluxParametresUtilisateur::Produire(TInfosFlux* ARequete, TStream* AFlux,
+                                                 IPtr<TInfosFlux>&) {
   auto& LInfos = dynamic_cast<TInfosFluxParametresUtilisateur&>(*ARequete);
   GfVerifierUtilisateur(LInfos);
   try {
@@ -216,7 +222,8 @@ void TGestionFluxParametresUtilisateur::ApresProduction(int32_t AIdentClient, TI
     e->ChangerVerrouModeExclusif(false, 3, AIdentClient);
 }
 
-IPtr<TInfosFlux> TGestionFluxParametresUtilisateur::Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit,
+IPtr<TInfosFlux> TGestionFluxParametresUtilisateur::Exploiter(int32_t AIdentClient,
+                                                              TInfosFlux* AInfosProduit,
                                                               TStream* AFlux) {
   auto& LInfos = dynamic_cast<TInfosFluxParametresUtilisateur&>(*AInfosProduit);
   GfVerifierConnexion(AIdentClient);
@@ -235,9 +242,11 @@ IPtr<TInfosFlux> TGestionFluxParametresUtilisateur::Exploiter(int32_t AIdentClie
 
 // --- TGestionFluxBaseAnneePrecedente.
 
-bool TGestionFluxBaseAnneePrecedente::PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
-  return ATraitement == TF_Production ? dynamic_cast<TInfosProductionFluxBaseAnneePrecedente*>(AInfos) != nullptr
-                                      : dynamic_cast<TInfosExploitationFluxBaseAnneePrecedente*>(AInfos) != nullptr;
+bool TGestionFluxBaseAnneePrecedente::PeutTraiter(TInfosFlux* AInfos,
+                                                  TypeTraitementFlux ATraitement) {
+  return ATraitement == TF_Production
+             ? dynamic_cast<TInfosProductionFluxBaseAnneePrecedente*>(AInfos) != nullptr
+             : dynamic_cast<TInfosExploitationFluxBaseAnneePrecedente*>(AInfos) != nullptr;
 }
 
 void TGestionFluxBaseAnneePrecedente::Produire(TInfosFlux* ARequete, TStream* AFlux,
@@ -248,9 +257,11 @@ void TGestionFluxBaseAnneePrecedente::Produire(TInfosFlux* ARequete, TStream* AF
   IPtr<IGestionBasesAnneesPrecedentes> g = GetExtensionTypee<IGestionBasesAnneesPrecedentes>();
   UString LNom, LEmpreinte;
   TypeVersion LVersion;
-  if (!g || !g->GetInfosBase(LInfos.Identifiant, LNom, LVersion, LEmpreinte)) throw Exception(LErreur);
+  if (!g || !g->GetInfosBase(LInfos.Identifiant, LNom, LVersion, LEmpreinte))
+    throw Exception(LErreur);
   TypeVersion LCourante;
-  if (IPtr<IInformationApplication> i = GetInformationApplication()) LCourante = TypeVersion(i->GetVersion(), 3);
+  if (IPtr<IInformationApplication> i = GetInformationApplication())
+    LCourante = TypeVersion(i->GetVersion(), 3);
   const bool LAncienne = LVersion < LCourante;
   auto r = Nouveau<TInfosFluxBaseAnneePrecedenteProduit>(true);
   r->Identifiant = LInfos.Identifiant;
@@ -279,7 +290,8 @@ void TGestionFluxBaseAnneePrecedente::ApresProduction(int32_t AIdentClient, TInf
     s->GestionGenreBaseDemandee(AIdentClient, GBDPC_BaseAnneePrecedente, LNom);
 }
 
-IPtr<TInfosFlux> TGestionFluxBaseAnneePrecedente::Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit,
+IPtr<TInfosFlux> TGestionFluxBaseAnneePrecedente::Exploiter(int32_t AIdentClient,
+                                                            TInfosFlux* AInfosProduit,
                                                             TStream* AFlux) {
   auto& LInfos = dynamic_cast<TInfosExploitationFluxBaseAnneePrecedente&>(*AInfosProduit);
   GfVerifierConnexion(AIdentClient);
@@ -289,21 +301,25 @@ IPtr<TInfosFlux> TGestionFluxBaseAnneePrecedente::Exploiter(int32_t AIdentClient
   std::vector<uint8_t> LOctets(static_cast<size_t>(AFlux->GetSize()));
   AFlux->SetPosition(0);
   if (!LOctets.empty()) AFlux->ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
-  g->AjouterBase(LInfos.Nom, LInfos.NomBaseChoisie, LOctets, false, LInfos.DernierJour, LInfos.PremierJour);
+  g->AjouterBase(LInfos.Nom, LInfos.NomBaseChoisie, LOctets, false, LInfos.DernierJour,
+                 LInfos.PremierJour);
   return nullptr;
 }
 
 // --- TGestionFluxBaseArchivee.
 
 bool TGestionFluxBaseArchivee::PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
-  return ATraitement == TF_Production && dynamic_cast<TInfosProductionFluxBaseArchivee*>(AInfos) != nullptr;
+  return ATraitement == TF_Production &&
+         dynamic_cast<TInfosProductionFluxBaseArchivee*>(AInfos) != nullptr;
 }
 
-void TGestionFluxBaseArchivee::Produire(TInfosFlux* ARequete, TStream* AFlux, IPtr<TInfosFlux>& AInfosProduit) {
+void TGestionFluxBaseArchivee::Produire(TInfosFlux* ARequete, TStream* AFlux,
+                                        IPtr<TInfosFlux>& AInfosProduit) {
   auto& LInfos = dynamic_cast<TInfosProductionFluxBaseArchivee&>(*ARequete);
   GfExigerLogue();
   const UString& LChemin = LInfos.Chemin;
-  if (!GfDirectementDans(LChemin, DossiersBasesParNom()) || !TFile::Exists(LChemin)) GfEchecAcces(LChemin);
+  if (!GfDirectementDans(LChemin, DossiersBasesParNom()) || !TFile::Exists(LChemin))
+    GfEchecAcces(LChemin);
   try {
     const UString LDate = FormaterDate(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(LChemin).Valeur);
     auto r = Nouveau<TInfosFluxBaseArchiveProduit>(true);
@@ -313,7 +329,8 @@ void TGestionFluxBaseArchivee::Produire(TInfosFlux* ARequete, TStream* AFlux, IP
       TCvAbUnZipper z;
       z.OuvrirFichier(LChemin);
       for (size_t i = 0; i < z.NombreEntrees(); ++i) {
-        if (z.EstDossier(i) || MinusculesAscii(TPath::ExtractFileExt(z.NomEntree(i))) != u".kiv") continue;
+        if (z.EstDossier(i) || MinusculesAscii(TPath::ExtractFileExt(z.NomEntree(i))) != u".kiv")
+          continue;
         const std::string LContenu = z.LireEntree(i, KGfTailleMaxEntree);
         AFlux->WriteBuffer(LContenu.data(), static_cast<int64_t>(LContenu.size()));
         r->NomBase = z.NomEntree(i);
@@ -336,21 +353,25 @@ void TGestionFluxBaseArchivee::ApresProduction(int32_t AIdentClient, TInfosFlux*
   auto* LInfos = dynamic_cast<TInfosProductionFluxBaseArchivee*>(ARequete);
   IPtr<IGestionBaseDemandeeConnexion> s = GetExtensionTypee<IGestionBaseDemandeeConnexion>();
   if (!LInfos || !s || !TFile::Exists(LInfos->Chemin)) return;
-  s->GestionGenreBaseDemandee(AIdentClient, LInfos->GenreBase,
-                              FormaterDate(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(LInfos->Chemin).Valeur));
+  s->GestionGenreBaseDemandee(
+      AIdentClient, LInfos->GenreBase,
+      FormaterDate(u"dd/mm/yyyy hh:nn", TFile::LastWriteTime(LInfos->Chemin).Valeur));
 }
 
 // --- TGestionFluxBasePreparationAnneeSuivante.
 
-bool TGestionFluxBasePreparationAnneeSuivante::PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
+bool TGestionFluxBasePreparationAnneeSuivante::PeutTraiter(TInfosFlux* AInfos,
+                                                           TypeTraitementFlux ATraitement) {
   return ATraitement == TF_Production &&
          dynamic_cast<TInfosProductionFluxBasePreparationAnneeSuivante*>(AInfos) != nullptr;
 }
 
-void TGestionFluxBasePreparationAnneeSuivante::Produire(TInfosFlux* ARequete, TStream* AFlux, IPtr<TInfosFlux>&) {
+void TGestionFluxBasePreparationAnneeSuivante::Produire(TInfosFlux* ARequete, TStream* AFlux,
+                                                        IPtr<TInfosFlux>&) {
   auto& LInfos = dynamic_cast<TInfosProductionFluxBasePreparationAnneeSuivante&>(*ARequete);
   GfExigerAdministrateur();
-  IPtr<IGestionBasePreparationAnneeSuivante> p = GetExtensionTypee<IGestionBasePreparationAnneeSuivante>();
+  IPtr<IGestionBasePreparationAnneeSuivante> p =
+      GetExtensionTypee<IGestionBasePreparationAnneeSuivante>();
   if (!p) throw Exception(u"Absence extension !!");
   try {
     GfCopierFichier(p->GetNomFichierPreparation(LInfos.Annee), *AFlux);
@@ -362,11 +383,14 @@ void TGestionFluxBasePreparationAnneeSuivante::Produire(TInfosFlux* ARequete, TS
 
 // --- TGestionFluxFichierHebergement.
 
-bool TGestionFluxFichierHebergement::PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) {
-  return ATraitement == TF_Exploitation && dynamic_cast<TInfosFluxFichierHebergement*>(AInfos) != nullptr;
+bool TGestionFluxFichierHebergement::PeutTraiter(TInfosFlux* AInfos,
+                                                 TypeTraitementFlux ATraitement) {
+  return ATraitement == TF_Exploitation &&
+         dynamic_cast<TInfosFluxFichierHebergement*>(AInfos) != nullptr;
 }
 
-IPtr<TInfosFlux> TGestionFluxFichierHebergement::Exploiter(int32_t AIdentClient, TInfosFlux*, TStream* AFlux) {
+IPtr<TInfosFlux> TGestionFluxFichierHebergement::Exploiter(int32_t AIdentClient, TInfosFlux*,
+                                                           TStream* AFlux) {
   GfVerifierConnexion(AIdentClient);
   GfExigerAdministrateur();
   IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
@@ -376,8 +400,9 @@ IPtr<TInfosFlux> TGestionFluxFichierHebergement::Exploiter(int32_t AIdentClient,
   const uint32_t LIdent = LBase && LBase->ParametresPropriete()
                               ? LBase->ParametresPropriete()->GetIdentificateurBase()
                               : 0;
-  TExtracteurArchiveHebergement x(LChargee, nullptr, {}, {}, TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(159),
-                                  {}, LIdent);
+  TExtracteurArchiveHebergement x(LChargee, nullptr, {}, {},
+                                  TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(159), {},
+                                  LIdent);
   JournaliserArchive(u"Informations", u"Extraction sur serveur hébergé pour compléter la base", {});
   AFlux->SetPosition(0);
   x.Extraire(*AFlux);
@@ -395,7 +420,8 @@ bool TGestionFluxArchiveBase::PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux
 void TGestionFluxArchiveBase::Produire(TInfosFlux* ARequete, TStream* AFlux, IPtr<TInfosFlux>&) {
   auto& LInfos = dynamic_cast<TInfosFluxArchiveBase&>(*ARequete);
   GfExigerLogue();
-  TypeFichiersAnnexesArchives LEnsemble = TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(LInfos.FichiersAnnexes);
+  TypeFichiersAnnexesArchives LEnsemble =
+      TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(LInfos.FichiersAnnexes);
   if (LEnsemble.Contient(FAA_FichierProfils)) GfExigerAdministrateur();
   LEnsemble.Inclure(FAA_InternetCategorie);
   UString LNom;
@@ -409,7 +435,8 @@ bool TGestionFluxZipPreparationAnneeSuivante::PeutTraiter(TInfosFlux* AInfos, Ty
   return dynamic_cast<TInfosFluxZipPreparationAnneeSuivante*>(AInfos) != nullptr;
 }
 
-void TGestionFluxZipPreparationAnneeSuivante::Produire(TInfosFlux*, TStream* AFlux, IPtr<TInfosFlux>&) {
+void TGestionFluxZipPreparationAnneeSuivante::Produire(TInfosFlux*, TStream* AFlux,
+                                                       IPtr<TInfosFlux>&) {
   GfExigerAdministrateur();
   UString LNom;
   TBaseXiSco* LBase = GfBasePubliee(&LNom);

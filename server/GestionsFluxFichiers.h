@@ -41,7 +41,8 @@ class TGestionFluxParametresUtilisateur : public TGestionFlux {
   void ApresProduction(int32_t AIdentClient, TInfosFlux* ARequete) override;
   // Replaces the user's file when the base file exists; failures to write
   // are swallowed.
-  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit, TStream* AFlux) override;
+  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit,
+                             TStream* AFlux) override;
 };
 
 class TGestionFluxBaseAnneePrecedente : public TGestionFlux {
@@ -50,7 +51,8 @@ class TGestionFluxBaseAnneePrecedente : public TGestionFlux {
   bool PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) override;
   void Produire(TInfosFlux* ARequete, TStream* AFlux, IPtr<TInfosFlux>& AInfosProduit) override;
   void ApresProduction(int32_t AIdentClient, TInfosFlux* ARequete) override;
-  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit, TStream* AFlux) override;
+  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit,
+                             TStream* AFlux) override;
 };
 
 class TGestionFluxBaseArchivee : public TGestionFlux {
@@ -72,7 +74,8 @@ class TGestionFluxFichierHebergement : public TGestionFlux {
  public:
   TS_CLASSE(TGestionFluxFichierHebergement, TGestionFlux)
   bool PeutTraiter(TInfosFlux* AInfos, TypeTraitementFlux ATraitement) override;
-  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit, TStream* AFlux) override;
+  IPtr<TInfosFlux> Exploiter(int32_t AIdentClient, TInfosFlux* AInfosProduit,
+                             TStream* AFlux) override;
 };
 
 class TGestionFluxArchiveBase : public TGestionFlux {

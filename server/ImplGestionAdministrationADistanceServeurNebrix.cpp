@@ -29,87 +29,119 @@ namespace {
 
 using TGestionServeurNebrix = TGestionAdministrationADistanceServeurNebrix;
 
-void CreerAuthentificationServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerAuthentificationServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                        TGestionServeurNebrix* AGestion) {
   // The channel declares it already; one instance serves the channel.
-  if (!AListe->ProxyRecense(IServiceASAuthentification::IID)) Nouveau<TServiceASAuthentification>(AListe, AGestion);
+  if (!AListe->ProxyRecense(IServiceASAuthentification::IID))
+    Nouveau<TServiceASAuthentification>(AListe, AGestion);
 }
-void CreerFichierBaseServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerFichierBaseServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                   TGestionServeurNebrix* AGestion) {
   CreerServiceASFichierBase(AListe, AGestion->Objets().DernieresBases, AGestion->Objets().Journal);
 }
-void CreerFichierBaseNebrixServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerFichierBaseNebrixServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                         TGestionServeurNebrix* AGestion) {
   CreerServiceASFichierBaseNebrix(AListe, AGestion->Objets().Journal);
 }
-void CreerPublicationServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
-  CreerServiceASPublicationServeur(AListe, AGestion->Objets().Publication, AGestion->Objets().Serveur);
+void CreerPublicationServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                   TGestionServeurNebrix* AGestion) {
+  CreerServiceASPublicationServeur(AListe, AGestion->Objets().Publication,
+                                   AGestion->Objets().Serveur);
 }
-void CreerSecuriteServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerSecuriteServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                TGestionServeurNebrix* AGestion) {
   CreerServiceASSecurite(AListe, AGestion->Objets().Serveur);
 }
-void CreerArchivageEtSauvegardeServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerArchivageEtSauvegardeServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                             TGestionServeurNebrix* AGestion) {
   CreerServiceASArchivageEtSauvegarde(
-      AListe, IPtr<IAdminGestionArchivageSauvegarde>(Supports<IAdminGestionArchivageSauvegarde>(AGestion->Objets().AdminArchivageSauvegarde)),
+      AListe,
+      IPtr<IAdminGestionArchivageSauvegarde>(
+          Supports<IAdminGestionArchivageSauvegarde>(AGestion->Objets().AdminArchivageSauvegarde)),
       AGestion->Objets().ListeNetBases);
 }
-void CreerInfosServeurServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerInfosServeurServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                    TGestionServeurNebrix* AGestion) {
   CreerServiceInfosServeur(AListe, AGestion->Objets().Serveur);
 }
-void CreerProfilsMessagerieServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerProfilsMessagerieServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                         TGestionServeurNebrix* AGestion) {
   CreerServiceProfilsMessagerie(AListe, AGestion->Objets().ProfilsMessagerie);
 }
-void CreerConfigMajServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerConfigMajServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                 TGestionServeurNebrix* AGestion) {
   CreerServiceASConfigMaj(AListe, AGestion->ClientSvcMaj());
 }
-void CreerParametresExportICALServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix*) {
+void CreerParametresExportICALServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                            TGestionServeurNebrix*) {
   CreerServiceParametresExportICAL(AListe);
 }
-void CreerParametresTacheAutoServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix*) {
+void CreerParametresTacheAutoServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                           TGestionServeurNebrix*) {
   CreerServiceASParametresTacheAuto(AListe);
 }
-void CreerInfosFichiersServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerInfosFichiersServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                     TGestionServeurNebrix* AGestion) {
   // The list of open bases also provides the auxiliary bases' instanciator.
   IPtr<IInstanciateurBase> LInstanciateur;
-  if (auto* f = dynamic_cast<IFournisseurInstanciateurBaseAuxiliaire*>(AGestion->Objets().ListeNetBases.get()))
+  if (auto* f = dynamic_cast<IFournisseurInstanciateurBaseAuxiliaire*>(
+          AGestion->Objets().ListeNetBases.get()))
     f->CreerInstanciateurBaseAuxiliaire(LInstanciateur);
   else
-    Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(LInstanciateur);
+    Nouveau<TFournisseurInstanciateurBaseAuxiliaireSco>()->CreerInstanciateurBaseAuxiliaire(
+        LInstanciateur);
   CreerServiceInfosFichiersServeur(AListe, LInstanciateur);
 }
-void CreerGestionHebergementServeurNebrix(TListeProxiesServicesInvocables* AListe, TGestionServeurNebrix* AGestion) {
+void CreerGestionHebergementServeurNebrix(TListeProxiesServicesInvocables* AListe,
+                                          TGestionServeurNebrix* AGestion) {
   CreerServiceASGestionHebergement(AListe, AGestion->Objets().ListeNetBases);
 }
 
 const TypeServiceAdministrationServeur KServicesAdministrationServeurNebrix[] = {
-    {u"TServiceASAuthentification", IServiceASAuthentification::IID, &CreerAuthentificationServeurNebrix},
+    {u"TServiceASAuthentification", IServiceASAuthentification::IID,
+     &CreerAuthentificationServeurNebrix},
     {u"TServiceASFichierBase", IServiceASFichierBase::IID, &CreerFichierBaseServeurNebrix},
-    {u"TServiceASFichierBaseNebrix", IServiceASFichierBaseNebrix::IID, &CreerFichierBaseNebrixServeurNebrix},
-    {u"TServiceASPublicationServeur", IServiceASPublicationServeur::IID, &CreerPublicationServeurNebrix},
+    {u"TServiceASFichierBaseNebrix", IServiceASFichierBaseNebrix::IID,
+     &CreerFichierBaseNebrixServeurNebrix},
+    {u"TServiceASPublicationServeur", IServiceASPublicationServeur::IID,
+     &CreerPublicationServeurNebrix},
     {u"TServiceASSecurite", IServiceASSecurite::IID, &CreerSecuriteServeurNebrix},
-    {u"TServiceASArchivageEtSauvegarde", IServiceASArchivageEtSauvegarde::IID, &CreerArchivageEtSauvegardeServeurNebrix},
+    {u"TServiceASArchivageEtSauvegarde", IServiceASArchivageEtSauvegarde::IID,
+     &CreerArchivageEtSauvegardeServeurNebrix},
     {u"TServiceInfosServeur", IServiceInfosServeur::IID, &CreerInfosServeurServeurNebrix},
-    {u"TServiceProfilsMessagerie", IServiceProfilsMessagerie::IID, &CreerProfilsMessagerieServeurNebrix},
+    {u"TServiceProfilsMessagerie", IServiceProfilsMessagerie::IID,
+     &CreerProfilsMessagerieServeurNebrix},
     {u"TServiceASConfigMaj", IServiceASConfigMaj::IID, &CreerConfigMajServeurNebrix},
-    {u"TServiceParametresExportICAL", IServiceParametresExportICAL::IID, &CreerParametresExportICALServeurNebrix},
-    {u"TServiceASParametresTacheAuto", IServiceASParametresTacheAuto::IID, &CreerParametresTacheAutoServeurNebrix},
-    {u"TServiceInfosFichiersServeur", IServiceInfosFichiersServeur::IID, &CreerInfosFichiersServeurNebrix},
-    {u"TServiceASGestionHebergement", IServiceASGestionHebergement::IID, &CreerGestionHebergementServeurNebrix},
+    {u"TServiceParametresExportICAL", IServiceParametresExportICAL::IID,
+     &CreerParametresExportICALServeurNebrix},
+    {u"TServiceASParametresTacheAuto", IServiceASParametresTacheAuto::IID,
+     &CreerParametresTacheAutoServeurNebrix},
+    {u"TServiceInfosFichiersServeur", IServiceInfosFichiersServeur::IID,
+     &CreerInfosFichiersServeurNebrix},
+    {u"TServiceASGestionHebergement", IServiceASGestionHebergement::IID,
+     &CreerGestionHebergementServeurNebrix},
 };
 
 }  // namespace
 
 TypeObjetsAdministrationServeur::TypeObjetsAdministrationServeur() = default;
 TypeObjetsAdministrationServeur::~TypeObjetsAdministrationServeur() = default;
-TypeObjetsAdministrationServeur::TypeObjetsAdministrationServeur(TypeObjetsAdministrationServeur&&) noexcept = default;
-TypeObjetsAdministrationServeur& TypeObjetsAdministrationServeur::operator=(TypeObjetsAdministrationServeur&&) noexcept =
-    default;
+TypeObjetsAdministrationServeur::TypeObjetsAdministrationServeur(
+    TypeObjetsAdministrationServeur&&) noexcept = default;
+TypeObjetsAdministrationServeur& TypeObjetsAdministrationServeur::operator=(
+    TypeObjetsAdministrationServeur&&) noexcept = default;
 
 TGestionAdministrationADistanceServeurNebrix::TGestionAdministrationADistanceServeurNebrix(
-    IPtr<IInformationApplication> AInformation, UString AIdComposant, IPtr<IParametresServicesNT> AParametresServicesNT,
-    IPtr<IPersistanceParametresApplicatif> AParametresApplicatif, IPtr<IContexteExecution> AContexte,
-    IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj, IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
+    IPtr<IInformationApplication> AInformation, UString AIdComposant,
+    IPtr<IParametresServicesNT> AParametresServicesNT,
+    IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
+    IPtr<IContexteExecution> AContexte, IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
+    IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
     TypeObjetsAdministrationServeur AObjets)
-    : TGestionAdministrationADistance(std::move(AInformation), std::move(AIdComposant), std::move(AParametresServicesNT),
-                                      std::move(AParametresApplicatif), std::move(AContexte), AClientSvcMaj,
-                                      std::move(ANotifieurMessagesServeur)),
+    : TGestionAdministrationADistance(std::move(AInformation), std::move(AIdComposant),
+                                      std::move(AParametresServicesNT),
+                                      std::move(AParametresApplicatif), std::move(AContexte),
+                                      AClientSvcMaj, std::move(ANotifieurMessagesServeur)),
       FClientSvcMaj(std::move(AClientSvcMaj)),
       FObjets(std::move(AObjets)) {
   // The data server whose administrators may log in on the channel.
@@ -119,15 +151,18 @@ TGestionAdministrationADistanceServeurNebrix::TGestionAdministrationADistanceSer
   }
 }
 
-TGestionAdministrationADistanceServeurNebrix::~TGestionAdministrationADistanceServeurNebrix() = default;
+TGestionAdministrationADistanceServeurNebrix::~TGestionAdministrationADistanceServeurNebrix() =
+    default;
 
 std::span<const TypeServiceAdministrationServeur> ServicesAdministrationServeurNebrix() {
   return KServicesAdministrationServeurNebrix;
 }
 
-void TGestionAdministrationADistanceServeurNebrix::DeclarerServices(TListeProxiesServicesInvocables* AListe) {
+void TGestionAdministrationADistanceServeurNebrix::DeclarerServices(
+    TListeProxiesServicesInvocables* AListe) {
   TGestionAdministrationADistance::DeclarerServices(AListe);
-  for (const TypeServiceAdministrationServeur& s : KServicesAdministrationServeurNebrix) s.Creer(AListe, this);
+  for (const TypeServiceAdministrationServeur& s : KServicesAdministrationServeurNebrix)
+    s.Creer(AListe, this);
 }
 
 }  // namespace tessaron

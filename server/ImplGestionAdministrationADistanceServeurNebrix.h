@@ -41,7 +41,8 @@ class TGestionAdministrationADistanceServeurNebrix;
 struct TypeServiceAdministrationServeur {
   const char16_t* Nom;
   TGUID Interface;
-  void (*Creer)(TListeProxiesServicesInvocables* AListe, TGestionAdministrationADistanceServeurNebrix* AGestion);
+  void (*Creer)(TListeProxiesServicesInvocables* AListe,
+                TGestionAdministrationADistanceServeurNebrix* AGestion);
 };
 
 // The server's services in the order they are created.
@@ -50,13 +51,13 @@ std::span<const TypeServiceAdministrationServeur> ServicesAdministrationServeurN
 class TGestionAdministrationADistanceServeurNebrix : public TGestionAdministrationADistance {
  public:
   TS_CLASSE(TGestionAdministrationADistanceServeurNebrix, TGestionAdministrationADistance)
-  TGestionAdministrationADistanceServeurNebrix(IPtr<IInformationApplication> AInformation, UString AIdComposant,
-                                               IPtr<IParametresServicesNT> AParametresServicesNT,
-                                               IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
-                                               IPtr<IContexteExecution> AContexte,
-                                               IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
-                                               IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
-                                               TypeObjetsAdministrationServeur AObjets);
+  TGestionAdministrationADistanceServeurNebrix(
+      IPtr<IInformationApplication> AInformation, UString AIdComposant,
+      IPtr<IParametresServicesNT> AParametresServicesNT,
+      IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
+      IPtr<IContexteExecution> AContexte, IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
+      IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
+      TypeObjetsAdministrationServeur AObjets);
 
   const TypeObjetsAdministrationServeur& Objets() const { return FObjets; }
   const IPtr<IClientBasNiveauSvcMaj>& ClientSvcMaj() const { return FClientSvcMaj; }

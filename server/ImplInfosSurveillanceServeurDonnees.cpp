@@ -45,14 +45,17 @@ void SurveillanceElement(const TNoeudXML& ANoeud, UStringView ATag, const UStrin
 IPtr<IConsultationEtatModeExclusif> SurveillanceModeExclusif() {
   IPtr<IConsultationEtatModeExclusif> r = GetExtensionTypee<IConsultationEtatModeExclusif>();
   if (!r)
-    throw Exception(Format(Charger(RS_SurveillanceExtensionAbsente), {UString(u"IConsultationEtatModeExclusif")}));
+    throw Exception(Format(Charger(RS_SurveillanceExtensionAbsente),
+                           {UString(u"IConsultationEtatModeExclusif")}));
   return r;
 }
 
-void SurveillanceTransfertsAnciens(const TNoeudXML& ANoeud, const TypeTableauInfosTransferts& ATransferts) {
+void SurveillanceTransfertsAnciens(const TNoeudXML& ANoeud,
+                                   const TypeTableauInfosTransferts& ATransferts) {
   for (const TypeInfosTransfert& t : ATransferts) {
     const TNoeudXML e = AjouterElementXml(ANoeud, u"INFOSANCIENSFLUX", u"");
-    SurveillanceElement(e, u"TRAITEMENT", t.Sens == TF_Production ? u"Production" : u"Exploitation");
+    SurveillanceElement(e, u"TRAITEMENT",
+                        t.Sens == TF_Production ? u"Production" : u"Exploitation");
     SurveillanceElement(e, u"NOMCLASSE", t.NomClasse);
     SurveillanceElement(e, u"IDENTCLIENT", SurveillanceEntier(t.IdentClient));
     SurveillanceElement(e, u"VERSIONCLIENT", t.VersionClient);
@@ -62,7 +65,8 @@ void SurveillanceTransfertsAnciens(const TNoeudXML& ANoeud, const TypeTableauInf
   }
 }
 
-void SurveillanceVerrousAnciens(const TNoeudXML& ANoeud, const TypeTableauInfosAnciensVerrous& AVerrous) {
+void SurveillanceVerrousAnciens(const TNoeudXML& ANoeud,
+                                const TypeTableauInfosAnciensVerrous& AVerrous) {
   for (const TypeInfosAncienVerrous& v : AVerrous) {
     const TNoeudXML e = AjouterElementXml(ANoeud, u"INFOSANCIENSVERROUS", u"");
     SurveillanceElement(e, u"IDENTCLIENT", SurveillanceEntier(v.IdentConnexion));
@@ -100,7 +104,8 @@ void TInfosSurveillanceServeurDonnees::DoAjouterInformations(const TNoeudXML& AN
   }
   const int32_t LRang = GetRangBaseCourante();
   const bool LChargee = NetBaseDeRang(LRang) && BaseDeRangChargee(LRang);
-  SurveillanceElement(ANoeud, u"NOMBASECOMPLET", LChargee ? NomCompletFichierBaseDeRang(LRang) : UString());
+  SurveillanceElement(ANoeud, u"NOMBASECOMPLET",
+                      LChargee ? NomCompletFichierBaseDeRang(LRang) : UString());
   AjouterElementXmlBooleen(ANoeud, u"BASECHARGEE", LChargee);
   const IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
   AjouterElementXmlBooleen(ANoeud, u"BASEENSERVICE", LServeur && LServeur->EstActif());
@@ -109,19 +114,25 @@ void TInfosSurveillanceServeurDonnees::DoAjouterInformations(const TNoeudXML& AN
   AjouterElementXmlBooleen(ANoeud, u"VERROUMODEEXCLUSIFSERVEUR", LEtat->EstVerrouille());
   TypeNbConnectesParGenre LNombres;
   if (LServeur) LServeur->GetNbConnectesParGenre(LNombres);
-  const int64_t LClients = int64_t{LNombres.Modification} + LNombres.Consultation + LNombres.ModifRestreinte +
-                           LNombres.Admin + LNombres.Invite + LNombres.SPR;
+  const int64_t LClients = int64_t{LNombres.Modification} + LNombres.Consultation +
+                           LNombres.ModifRestreinte + LNombres.Admin + LNombres.Invite +
+                           LNombres.SPR;
   SurveillanceElement(ANoeud, u"NOMBRECLIENTSCONNECTES", SurveillanceEntier(LClients));
-  SurveillanceElement(ANoeud, u"NOMBRESERVEURHTTPCONNECTES", SurveillanceEntier(LNombres.ServeurHttp));
+  SurveillanceElement(ANoeud, u"NOMBRESERVEURHTTPCONNECTES",
+                      SurveillanceEntier(LNombres.ServeurHttp));
 
   const TDateTime LSeuil = SeuilAnciensSurveillance(MaintenantSurveillance());
-  const IPtr<IGestionnaireTransfertFluxServeur> LTransferts = ExtensionGestionnaireTransfertFluxServeur();
-  SurveillanceElement(ANoeud, u"NOMBREFLUXENATTENTE", SurveillanceEntier(LTransferts->GetNombreTransferts()));
+  const IPtr<IGestionnaireTransfertFluxServeur> LTransferts =
+      ExtensionGestionnaireTransfertFluxServeur();
+  SurveillanceElement(ANoeud, u"NOMBREFLUXENATTENTE",
+                      SurveillanceEntier(LTransferts->GetNombreTransferts()));
   TypeTableauInfosTransferts LAnciens;
   LTransferts->GetInfosTransferts(LAnciens, LSeuil);
-  SurveillanceElement(ANoeud, u"NOMBREANCIENSFLUXENATTENTE", SurveillanceEntier(static_cast<int64_t>(LAnciens.size())));
+  SurveillanceElement(ANoeud, u"NOMBREANCIENSFLUXENATTENTE",
+                      SurveillanceEntier(static_cast<int64_t>(LAnciens.size())));
   SurveillanceTransfertsAnciens(ANoeud, LAnciens);
-  SurveillanceElement(ANoeud, u"TAILLETOTALEFLUXENATTENTE", SurveillanceEntier(LTransferts->GetTailleTotaleFlux()));
+  SurveillanceElement(ANoeud, u"TAILLETOTALEFLUXENATTENTE",
+                      SurveillanceEntier(LTransferts->GetTailleTotaleFlux()));
   LTransferts->EcrireStatistiques(ANoeud);
 
   const TypeTableauInfosAnciensVerrous LVerrous = LEtat->GetAnciensVerrous(LSeuil);
@@ -137,7 +148,8 @@ void TInfosSurveillanceServeurDonnees::DoAjouterStatistiques(const TNoeudXML& AN
   std::tm LLocal{};
   ::localtime_r(&LInstant.tv_sec, &LLocal);
   SurveillanceElement(ANoeud, u"date",
-                      DateMachineRapport(LLocal, static_cast<int32_t>(LInstant.tv_nsec / 1000000), LLocal.tm_gmtoff));
+                      DateMachineRapport(LLocal, static_cast<int32_t>(LInstant.tv_nsec / 1000000),
+                                         LLocal.tm_gmtoff));
   SurveillanceElement(ANoeud, u"version", SurveillanceVersion());
 }
 

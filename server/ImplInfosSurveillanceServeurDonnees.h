@@ -35,7 +35,8 @@ TDateTime MaintenantSurveillance();
 // before AMaintenant.
 TDateTime SeuilAnciensSurveillance(TDateTime AMaintenant);
 
-class TInfosSurveillanceServeurDonnees : public TObjetInterfacable, public virtual IInfosSurveillanceServeur {
+class TInfosSurveillanceServeurDonnees : public TObjetInterfacable,
+                                         public virtual IInfosSurveillanceServeur {
  public:
   TS_CLASSE(TInfosSurveillanceServeurDonnees, TObjetInterfacable)
   TS_INTERFACES(IInfosSurveillanceServeur)

@@ -52,7 +52,8 @@ void SurveillanceScoInformationBase(const TNoeudXML& ANoeud, const TXiInformatio
     if (static_cast<size_t>(r->Operation) < LCompteurs.size()) ++LCompteurs[r->Operation];
     // The last in the order (Date descending, Operation, ResultatOperation).
     if (!LPremier || std::make_tuple(-r->Date.Valeur, r->Operation, r->ResultatOperation) >
-                         std::make_tuple(-LPremier->Date.Valeur, LPremier->Operation, LPremier->ResultatOperation))
+                         std::make_tuple(-LPremier->Date.Valeur, LPremier->Operation,
+                                         LPremier->ResultatOperation))
       LPremier = r;
   }
   if (LPremier) {
@@ -61,7 +62,8 @@ void SurveillanceScoInformationBase(const TNoeudXML& ANoeud, const TXiInformatio
   }
   for (size_t o = 0; o < LCompteurs.size(); ++o) {
     if (LCompteurs[o] == 0) continue;
-    const TNoeudXML t = AjouterElementXml(e, u"item", LibelleInfoBaseOperation(static_cast<uint32_t>(o)));
+    const TNoeudXML t =
+        AjouterElementXml(e, u"item", LibelleInfoBaseOperation(static_cast<uint32_t>(o)));
     AffecterAttributXml(t, u"nombre", LCompteurs[o]);
   }
 }
@@ -79,9 +81,12 @@ void TInfosSurveillanceServeurDonneesSco::DoAjouterStatistiques(const TNoeudXML&
   if (TBaseXiSco* b = SurveillanceScoBaseChargee()) AjouterStatistiquesBase(ANoeud, *b);
 }
 
-void TInfosSurveillanceServeurDonneesSco::AjouterStatistiquesBase(const TNoeudXML& ANoeud, TBaseXiSco& ABase) {
+void TInfosSurveillanceServeurDonneesSco::AjouterStatistiquesBase(const TNoeudXML& ANoeud,
+                                                                  TBaseXiSco& ABase) {
   TNoeudXML e = AjouterElementXml(ANoeud, u"base", u"");
-  const auto Table = [&e](UStringView ATag, const TCustomXi* ATable) { return SurveillanceScoTable(e, ATag, ATable); };
+  const auto Table = [&e](UStringView ATag, const TCustomXi* ATable) {
+    return SurveillanceScoTable(e, ATag, ATable);
+  };
   const auto Commentaire = [&e](UStringView ATexte) { e.CreerFils(COMMENT_NODE, ATexte); };
   // The tables this base does not hold count no record.
   const TCustomXi* LAbsente = nullptr;
@@ -103,14 +108,17 @@ void TInfosSurveillanceServeurDonneesSco::AjouterStatistiquesBase(const TNoeudXM
   Table(u"DocJointEleve", ABase.XiDocJointEleve());
   {
     TNoeudXML d = AjouterElementXml(e, u"DocumentJoint", u"");
-    AffecterAttributXml(d, u"estUnFichier", SurveillanceScoCompter(ABase.XiDocumentJoint(), [](const TypeDocumentJoint& r) {
-                          return r.LienExterne.EstUnFichier();
-                        }));
+    AffecterAttributXml(
+        d, u"estUnFichier",
+        SurveillanceScoCompter(ABase.XiDocumentJoint(), [](const TypeDocumentJoint& r) {
+          return r.LienExterne.EstUnFichier();
+        }));
   }
   Commentaire(u" ");
   AffecterAttributXml(Table(u"Devoir", ABase.XiDevoir()), u"avecFichierExterneCorrige",
-                      SurveillanceScoCompter(ABase.XiDevoir(),
-                                             [](const TypeDevoir& r) { return r.NumeroFichierExterneCorrige != 0; }));
+                      SurveillanceScoCompter(ABase.XiDevoir(), [](const TypeDevoir& r) {
+                        return r.NumeroFichierExterneCorrige != 0;
+                      }));
   Table(u"NoteDEleve", ABase.XiNoteDEleve());
   Table(u"MasqueNote", ABase.XiMasqueNote());
   Commentaire(u" ");
@@ -126,10 +134,11 @@ void TInfosSurveillanceServeurDonneesSco::AjouterStatistiquesBase(const TNoeudXM
       }
     }
     const TXiAbsenceEleve* a = ABase.XiAbsenceEleve();
-    const int64_t LInconnus = LMotifInconnu == 0 ? 0
-                                                 : SurveillanceScoCompter(a, [LMotifInconnu](const TypeAbsenceEleve& r) {
-                                                     return r.NumeroMotifParent == LMotifInconnu;
-                                                   });
+    const int64_t LInconnus =
+        LMotifInconnu == 0 ? 0
+                           : SurveillanceScoCompter(a, [LMotifInconnu](const TypeAbsenceEleve& r) {
+                               return r.NumeroMotifParent == LMotifInconnu;
+                             });
     AffecterAttributXml(Table(u"AbsenceEleve", a), u"avecMotifParentConnu",
                         int64_t{TCustomXi::NbArticles(a)} - LInconnus);
   }

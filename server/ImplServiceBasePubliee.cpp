@@ -46,7 +46,8 @@ void CreerServiceBasePublieeDonnees(TListeProxiesServicesInvocables* AListe) {
 
 void CreerServiceBasePublieeBaseUtilisateurs(TListeProxiesServicesInvocables* AListe,
                                              IPtr<IGestionNetBaseUtilisateurs> AGestion) {
-  CreerServiceBasePubliee(AListe, [g = std::move(AGestion)]() -> TNetBase* { return g ? g->GetNetBase() : nullptr; });
+  CreerServiceBasePubliee(
+      AListe, [g = std::move(AGestion)]() -> TNetBase* { return g ? g->GetNetBase() : nullptr; });
 }
 
 }  // namespace tessaron

@@ -6,7 +6,8 @@
 
 namespace tessaron {
 
-class TServiceBasesAnneesPrecedentes : public TServiceInvocable, public virtual IServiceBasesAnneesPrecedentes {
+class TServiceBasesAnneesPrecedentes : public TServiceInvocable,
+                                       public virtual IServiceBasesAnneesPrecedentes {
  public:
   TS_CLASSE(TServiceBasesAnneesPrecedentes, TServiceInvocable)
   TS_INTERFACES(IServiceBasesAnneesPrecedentes)
@@ -14,13 +15,17 @@ class TServiceBasesAnneesPrecedentes : public TServiceInvocable, public virtual 
                                  IPtr<IGestionBasesAnneesPrecedentes> AGestion)
       : TServiceInvocable(AListe), FGestion(std::move(AGestion)) {}
 
-  std::vector<TypeInfosBaseAnneePrecedente> RecupererListe() override { return FGestion->GetListeBases(); }
-  void SupprimerBase(const UString& AIdentifiant) override { FGestion->SupprimerBase(AIdentifiant); }
+  std::vector<TypeInfosBaseAnneePrecedente> RecupererListe() override {
+    return FGestion->GetListeBases();
+  }
+  void SupprimerBase(const UString& AIdentifiant) override {
+    FGestion->SupprimerBase(AIdentifiant);
+  }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBasesAnneesPrecedentes>(),
-                                                           false, KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceBasesAnneesPrecedentes>(), false, KTousTypesDeClient));
   }
 
  private:

@@ -43,12 +43,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders manager's keys of the server's own folders.
-constexpr UStringView KIfsCodesDossiers[] = {u"BASECOURANTE",    u"SAUVEGARDE",      u"ARCHIVAGE",
-                                             u"ARCHIVESPECIALE", u"ANNEEPRECEDENTE", u"PREPARATIONANNEESUIVANTE"};
+constexpr UStringView KIfsCodesDossiers[] = {u"BASECOURANTE",    u"SAUVEGARDE",
+                                             u"ARCHIVAGE",       u"ARCHIVESPECIALE",
+                                             u"ANNEEPRECEDENTE", u"PREPARATIONANNEESUIVANTE"};
 // The zip-based archive kinds, whose first ".kiv" entry is the base.
 constexpr UStringView KIfsExtensionsArchives[] = {u".zip", u".arch"};
 
-[[noreturn]] void IfsRefuser() { throw Exception(Charger(RS_ActionRefuseeParLeServeur)); }
+[[noreturn]] void IfsRefuser() {
+  throw Exception(Charger(RS_ActionRefuseeParLeServeur));
+}
 
 // "\" read as "/", native form.
 fs::path IfsNatif(const UString& AChemin) {
@@ -131,7 +134,9 @@ bool IfsEstArchive(const UString& AFichier) {
   return false;
 }
 
-IPtr<IPilotageServeur> IfsPilote() { return GetExtensionTypee<IPilotageServeur>(); }
+IPtr<IPilotageServeur> IfsPilote() {
+  return GetExtensionTypee<IPilotageServeur>();
+}
 
 // The base in service, loaded; nil otherwise.
 TBaseXiSco* IfsBaseChargee(UString* ANom = nullptr) {
@@ -160,9 +165,11 @@ std::vector<std::string> DossiersServeurAutorises() {
   // folder (as their manager works it out).
   if (LAnneesPrecedentes.empty()) {
     UString LRepli;
-    if (IPtr<IContexteExecution> c = GetExtensionTypee<IContexteExecution>()) LRepli = c->GetRepertoire();
+    if (IPtr<IContexteExecution> c = GetExtensionTypee<IContexteExecution>())
+      LRepli = c->GetRepertoire();
     if (LRepli.empty())
-      if (IPtr<IInformationApplication> i = GetInformationApplication()) LRepli = i->GetRepertoireDonnees();
+      if (IPtr<IInformationApplication> i = GetInformationApplication())
+        LRepli = i->GetRepertoireDonnees();
     if (!LRepli.empty()) IfsAjouterDossier(r, TPath::Make(LRepli, u"AnneePrecedente"));
   }
   if (IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases()) {
@@ -198,11 +205,13 @@ bool EstDansDossiersServeur(const UString& AChemin, const std::vector<std::strin
 
 // --- The checks, the deletion and the date.
 
-class TServiceInfosFichiersServeurCP : public TServiceInvocable, public virtual IServiceInfosFichiersServeurCP {
+class TServiceInfosFichiersServeurCP : public TServiceInvocable,
+                                       public virtual IServiceInfosFichiersServeurCP {
  public:
   TS_CLASSE(TServiceInfosFichiersServeurCP, TServiceInvocable)
   TS_INTERFACES(IServiceInfosFichiersServeurCP)
-  explicit TServiceInfosFichiersServeurCP(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  explicit TServiceInfosFichiersServeurCP(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
 
   void ExisteRepertoireOuFichier(const TypesExisteAVerifier& AVerifier, const UString& AChemin,
                                  TypesExisteCptr& ACptr) override {
@@ -210,7 +219,8 @@ class TServiceInfosFichiersServeurCP : public TServiceInvocable, public virtual 
   }
 
   void SupprimerFichier(const UString& ANomFichierComplet) override {
-    if (IfsPartieRepertoire(ANomFichierComplet).empty() || IfsPartieNom(ANomFichierComplet).empty() ||
+    if (IfsPartieRepertoire(ANomFichierComplet).empty() ||
+        IfsPartieNom(ANomFichierComplet).empty() ||
         !EstDansDossiersServeur(ANomFichierComplet, DossiersServeurAutorises(), true))
       IfsRefuser();
     if (IfsEstDossier(IfsNatif(ANomFichierComplet), true)) IfsRefuser();
@@ -218,7 +228,8 @@ class TServiceInfosFichiersServeurCP : public TServiceInvocable, public virtual 
       throw Exception(u"Impossible de supprimer le fichier " + ANomFichierComplet);
   }
 
-  bool DateHeureDerniereModifFichier(const UString& ANomFichierComplet, TDateTime& ADateHeure) override {
+  bool DateHeureDerniereModifFichier(const UString& ANomFichierComplet,
+                                     TDateTime& ADateHeure) override {
     ADateHeure = TFile::LastWriteTime(ANomFichierComplet);
     return ADateHeure != 0;
   }
@@ -226,9 +237,11 @@ class TServiceInfosFichiersServeurCP : public TServiceInvocable, public virtual 
  protected:
   void DeclarerProxies() override {
     IPtr<IInfoServiceInvocable> i = InfoServiceInvocable<IServiceInfosFichiersServeurCP>();
-    for (const char16_t* n : {u"ExisteRepertoireOuFichier", u"SupprimerFichier", u"DateHeureDerniereModifFichier"})
+    for (const char16_t* n :
+         {u"ExisteRepertoireOuFichier", u"SupprimerFichier", u"DateHeureDerniereModifFichier"})
       i->GetInfoMethodeDeNom(n)->FAutorisationsSpeciales = KAutorisationsInfosFichiersServeur;
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(i, false, KTypesDeClientInfosFichiersServeur));
+    RecenserProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(i, false, KTypesDeClientInfosFichiersServeur));
   }
 };
 
@@ -239,10 +252,12 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
  public:
   TS_CLASSE(TServiceInfosFichiersServeur, TServiceInfosFichiersServeurCP)
   TS_INTERFACES(IServiceInfosFichiersServeur)
-  TServiceInfosFichiersServeur(TListeProxiesServicesInvocables* AListe, IPtr<IInstanciateurBase> AInstanciateur)
+  TServiceInfosFichiersServeur(TListeProxiesServicesInvocables* AListe,
+                               IPtr<IInstanciateurBase> AInstanciateur)
       : TServiceInfosFichiersServeurCP(AListe), FInstanciateur(std::move(AInstanciateur)) {}
 
-  void CarteIdentiteBases(const std::vector<UString>& AMasques, const std::vector<UString>& ANomsBase,
+  void CarteIdentiteBases(const std::vector<UString>& AMasques,
+                          const std::vector<UString>& ANomsBase,
                           std::span<const bool> AAvecSousRepertoire, std::vector<UString>& ACartes,
                           std::vector<int32_t>& AIndex, std::vector<UString>& ANoms,
                           std::vector<double>& ADates) override {
@@ -258,9 +273,11 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
         if (AFichier.empty() || !TFile::Exists(AFichier)) return;
         if (AConfine && !EstDansDossiersServeur(AFichier, LDossiers)) return;
         UString LCarte;
-        const bool ok = IfsEstArchive(AFichier)
-                            ? LireEtVerifierCarteIdentiteDansArchive(AFichier, u".kiv", LCarte, LNomBase, FInstanciateur)
-                            : LireEtVerifierCarteIdentite(AFichier, LCarte, LNomBase, FInstanciateur);
+        const bool ok =
+            IfsEstArchive(AFichier)
+                ? LireEtVerifierCarteIdentiteDansArchive(AFichier, u".kiv", LCarte, LNomBase,
+                                                         FInstanciateur)
+                : LireEtVerifierCarteIdentite(AFichier, LCarte, LNomBase, FInstanciateur);
         if (!ok || LCarte.empty()) return;
         ACartes.push_back(LCarte);
         AIndex.push_back(static_cast<int32_t>(i));
@@ -306,7 +323,8 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
 
   void NomExecutable(UString& AParamStr0) override {
     std::string LChemin;
-    AParamStr0 = SystemeFichiers().LireLien("/proc/self/exe", LChemin) ? DepuisUtf8(LChemin) : UString();
+    AParamStr0 =
+        SystemeFichiers().LireLien("/proc/self/exe", LChemin) ? DepuisUtf8(LChemin) : UString();
   }
 
   void ChangerBaseServeurEnService(const UString& ACharger, const UString& AEnregistrerSous,
@@ -315,8 +333,8 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
     if (!p || !p->ChangerDeBase(ACharger, AEnregistrerSous, AFaireAvant)) IfsRefuser();
   }
 
-  void CreerEtChargerBaseVideServeurEnService(const UString& AEnregistrerSous,
-                                              const TypeGrilleNouvelleBaseTransmise& AGrille) override {
+  void CreerEtChargerBaseVideServeurEnService(
+      const UString& AEnregistrerSous, const TypeGrilleNouvelleBaseTransmise& AGrille) override {
     IPtr<IPilotageServeur> p = IfsPilote();
     if (!p || !p->CreerBase(AEnregistrerSous, GrilleRecue(AGrille))) IfsRefuser();
   }
@@ -342,8 +360,8 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
     if (!b) return r;
     try {
       if (r.Contient(FAA_DocumentsJoints) && b->XiDocJointEleve()->NbArticles() == 0 &&
-          b->XiDocJointEtablissement()->NbArticles() == 0 && b->XiDocumentJoint()->NbArticles() == 0 &&
-          !DevoirAvecCorrige(b))
+          b->XiDocJointEtablissement()->NbArticles() == 0 &&
+          b->XiDocumentJoint()->NbArticles() == 0 && !DevoirAvecCorrige(b))
         r.Exclure(FAA_DocumentsJoints);
       if (r.Contient(FAA_QCM) && b->XiQCM()->NbArticles() == 0) r.Exclure(FAA_QCM);
     } catch (const std::exception&) {
@@ -364,7 +382,8 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
       if (k >= 3 && m->FNom != u"DateHeureDerniereModifFichier")
         m->FAutorisationsSpeciales = KAutorisationsInfosFichiersServeur;
     }
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(i, false, KTypesDeClientInfosFichiersServeur));
+    RecenserProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(i, false, KTypesDeClientInfosFichiersServeur));
   }
 
  private:
@@ -380,12 +399,13 @@ class TServiceInfosFichiersServeur : public TServiceInfosFichiersServeurCP,
   IPtr<IInstanciateurBase> FInstanciateur;
 };
 
-IPtr<IServiceInfosFichiersServeurCP> CreerServiceInfosFichiersServeurCP(TListeProxiesServicesInvocables* AListe) {
+IPtr<IServiceInfosFichiersServeurCP> CreerServiceInfosFichiersServeurCP(
+    TListeProxiesServicesInvocables* AListe) {
   return Nouveau<TServiceInfosFichiersServeurCP>(AListe);
 }
 
-IPtr<IServiceInfosFichiersServeur> CreerServiceInfosFichiersServeur(TListeProxiesServicesInvocables* AListe,
-                                                                    IPtr<IInstanciateurBase> AInstanciateur) {
+IPtr<IServiceInfosFichiersServeur> CreerServiceInfosFichiersServeur(
+    TListeProxiesServicesInvocables* AListe, IPtr<IInstanciateurBase> AInstanciateur) {
   return Nouveau<TServiceInfosFichiersServeur>(AListe, std::move(AInstanciateur));
 }
 
@@ -404,7 +424,8 @@ TypeGrilleNouvelleBaseTransmise GrilleTransmise(const TypeParametresGrilleNouvel
 
 TypeParametresGrilleNouvelleBase GrilleRecue(const TypeGrilleNouvelleBaseTransmise& AGrille) {
   TypeParametresGrilleNouvelleBase r;
-  for (size_t j = 0; j < r.JoursOuvres.size(); ++j) r.JoursOuvres[j] = (AGrille.JoursOuvres >> j) & 1u;
+  for (size_t j = 0; j < r.JoursOuvres.size(); ++j)
+    r.JoursOuvres[j] = (AGrille.JoursOuvres >> j) & 1u;
   r.PremierJourSemaine = AGrille.PremierJourSemaine;
   r.PlacesParSequence = AGrille.PlacesParSequence;
   r.SequencesParJour = AGrille.SequencesParJour;

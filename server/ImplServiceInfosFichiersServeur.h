@@ -45,10 +45,11 @@ bool EstDansDossiersServeur(const UString& AChemin, const std::vector<std::strin
 
 // Both services on AListe (not owned); each lives as long as its proxy
 // stays on the list. Answered for a local caller (no right checked then).
-IPtr<IServiceInfosFichiersServeurCP> CreerServiceInfosFichiersServeurCP(TListeProxiesServicesInvocables* AListe);
+IPtr<IServiceInfosFichiersServeurCP> CreerServiceInfosFichiersServeurCP(
+    TListeProxiesServicesInvocables* AListe);
 // AInstanciateur opens the base files whose card is read (the server gives
 // its auxiliary bases' instanciator).
-IPtr<IServiceInfosFichiersServeur> CreerServiceInfosFichiersServeur(TListeProxiesServicesInvocables* AListe,
-                                                                    IPtr<IInstanciateurBase> AInstanciateur);
+IPtr<IServiceInfosFichiersServeur> CreerServiceInfosFichiersServeur(
+    TListeProxiesServicesInvocables* AListe, IPtr<IInstanciateurBase> AInstanciateur);
 
 }  // namespace tessaron

@@ -16,7 +16,8 @@ class TServiceInfosServeur : public TServiceInvocable, public virtual IServiceIn
   TServiceInfosServeur(TListeProxiesServicesInvocables* AListe, IPtr<IServeur> AServeur)
       : TServiceInvocable(AListe), FServeur(std::move(AServeur)) {}
 
-  void GetInfosClientsConnectes(bool& AServeurModeExclusif, std::vector<TypeAffUtilisateurConnecte>& ATableau) override {
+  void GetInfosClientsConnectes(bool& AServeurModeExclusif,
+                                std::vector<TypeAffUtilisateurConnecte>& ATableau) override {
     auto LAction = Nouveau<TActionUtilisateursConnectesServeur>(FServeur, true);
     TAffichageListeUtilisateurConnecte LTable;
     LAction->RemplirListe(LTable);
@@ -30,8 +31,9 @@ class TServiceInfosServeur : public TServiceInvocable, public virtual IServiceIn
                                   static_cast<TypeModeDeconnexionApplicatif>(AMode));
   }
 
-  void NombreClientsConnectes(uint32_t& ANbClientDirects, uint32_t& ANbClientViaRelais, uint32_t& ANbRelais,
-                              bool& ADemandeurViaRelais, uint32_t AIdentConnexionDemandeur) override {
+  void NombreClientsConnectes(uint32_t& ANbClientDirects, uint32_t& ANbClientViaRelais,
+                              uint32_t& ANbRelais, bool& ADemandeurViaRelais,
+                              uint32_t AIdentConnexionDemandeur) override {
     // Only the caller's own connection may be asked about.
     const IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
     if (!g || AIdentConnexionDemandeur != static_cast<uint32_t>(g->GetIdentConnexion()))
@@ -46,15 +48,16 @@ class TServiceInfosServeur : public TServiceInvocable, public virtual IServiceIn
   }
 
   void GetModeExclusifServeur(bool& AServeurModeExclusif) override {
-    const IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
+    const IPtr<IConsultationEtatModeExclusif> e =
+        GetExtensionTypee<IConsultationEtatModeExclusif>();
     if (!e) throw Exception(Charger(RS_ModeExclusifIndisponible));
     AServeurModeExclusif = e->ModeExclusifEnCours();
   }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceInfosServeur>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceInfosServeur>(), false, KTousTypesDeClient));
   }
 
  private:

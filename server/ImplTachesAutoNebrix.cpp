@@ -127,7 +127,8 @@ void TImplTachesAutoNebrix::SurEvenementBase(TNetBase* ANetBase, TypeEvenementNe
       AppliquerModele();
     } catch (const Exception& e) {
       if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-        j->AjouterEvenement(u"Base", u"Anomalie", 1, e.Message(), u"Modèle de sauvegarde et d'archivage");
+        j->AjouterEvenement(u"Base", u"Anomalie", 1, e.Message(),
+                            u"Modèle de sauvegarde et d'archivage");
     }
   }
   AffecterRepertoireImport();

@@ -36,8 +36,8 @@ void DefinirContexteOptionsUnites() {
   UString LNom = TPath::ExtractFileName(TLigneDeCommande::ParamStr(0));
   if (const size_t p = LNom.rfind(u'.'); p != UString::npos && p > 0) LNom.resize(p);
   if (LNom.empty()) LNom = u"Tessaron";
-  TOptionsWrapper::DefinirContexte(
-      {TPath::RepertoireExecutable(), std::move(LNom), [] { return TLigneDeCommande::ParamCount() == 0; }});
+  TOptionsWrapper::DefinirContexte({TPath::RepertoireExecutable(), std::move(LNom),
+                                    [] { return TLigneDeCommande::ParamCount() == 0; }});
 }
 
 constexpr TypeEtapeOptionsUnites KEtapesOptionsUnites[] = {
@@ -50,7 +50,8 @@ constexpr TypeEtapeOptionsUnites KEtapesOptionsUnites[] = {
     {u"copie TypeOptionsNebrix", [] { RemplacerOptionsNebrix(OptionsNebrixParDefaut()); }},
     {u"chargement Options Librairies", [] { ChargerDepuisFichier<TOptionsWrapperLibrairies>(); }},
     {u"application des limites d'images", [] { AppliquerOptionsImages(); }},
-    {u"chargement Options CommunProduits", [] { ChargerDepuisFichier<TOptionsWrapperCommunProduits>(); }},
+    {u"chargement Options CommunProduits",
+     [] { ChargerDepuisFichier<TOptionsWrapperCommunProduits>(); }},
     {u"chargement Options CommunProduits Fichiers Internet",
      [] { ChargerDepuisFichier<TOptionsWrapperCommunProduitsFichiersInternet>(); }},
     {u"chargement Options NEBRIX", [] { ChargerDepuisFichier<TOptionsWrapperNebrix>(); }},
@@ -90,101 +91,255 @@ constexpr TypeMetaInfoInterfaceUnites KMetaInfosInterfacesUnites[] = {
 };
 
 constexpr const char16_t* KClassesSerialisablesUnites[] = {
-    u"TProxyGeneriqueServiceInvocable", u"TSerialisateurParametreInterface", u"TSerialisateurParametreObject",
-    u"TSerialisateurParametreRaw", u"TSerialisateurParametreRecord", u"TSerialisateurParametreString",
-    u"TSerialisateurParametreTableauDynamique", u"TSerialisateurParametreTableauOuvert",
-    u"TSerialisateurParametreTableauTailleFixe", u"TSerialisateurParametreWideString", u"TErreur",
-    u"TErreurAnnulation", u"TSvcMajErreurVersionInexistante", u"TSvcMajErreurConnecWinHttp",
-    u"TSvcMajErreurInstallation", u"TSvcMajErreurVersionEnCours", u"TSvcMajErreurTypeMimeNonValide",
-    u"TSvcMajErreurFichierNonSigne", u"TEvenementNouvelleVersion", u"TEvenementServeurOccupe",
-    u"TEvenementFinInstallation", u"TEvenementRelServNT", u"TEvenementStopNT", u"TEvenementEchecServiceNT",
-    u"TEvenementRelanProc", u"TEvenementPathProcessus", u"TEvenementFichierNonSigne", u"TEvenementInstChang",
-    u"TEvenementKillProc", u"TEvenementEchecKillProc", u"TEvenementDebutInst", u"TEvenementArretApp",
-    u"TEvenementErrImp", u"TEvenementErrPre", u"TEvenementTimeOut", u"TEvenementEnreProd", u"TEvenementErrConnex",
-    u"TEvenementErrNamedPipeMess", u"TEvenementErrNamedPipe", u"TEvenementChangOpt", u"TEvenementMeillVers",
-    u"TEvenementTraceInfo", u"TEvenementVersionExacte", u"TEvenementFinTele", u"TEvenementDebTel", u"TEvenementClean",
-    u"TEvenementErrTele", u"TEvenementPertInter", u"TEvenementErrHttp", u"TEvenementErrConnecWinHttp",
-    u"TEvenementErrSoapServeur", u"TEvenementInterOK", u"TEvenementChangProx", u"TEvenementDemarrage",
-    u"TEvenementEnreNouvInstProd", u"TEvenementEnreMajProd", u"TEvenementEffacTele", u"TEvenementFermeture",
-    u"TEvenementDemInst", u"TEvenementRefusArret", u"TEvenementErreurTeleIna", u"TEvenementErrInstCreatProc",
-    u"TEvenementTypeMimeInvalid", u"TParametreBooleen", u"TParametreByteArray", u"TParametreCardinal",
-    u"TParametreDateTime", u"TParametreInt64", u"TParametreInteger", u"TParametreIntegerArray", u"TParametreReal",
-    u"TParametreString", u"TParametreObject", u"TResultatBaseArticleInexistant",
-    u"TResultatBaseSuppressionImpossible", u"TResultatBaseCreationImpossible", u"TResultatBaseModificationImpossible",
-    u"TResultatBaseArticleParDefaut", u"TRapportVerificationListeNumeros", u"TFluxSerialisable",
-    u"TArticleNetXiSerialise", u"TCommandeModificationArticle", u"TNotificationsReseau",
-    u"TCommandeModificationParametreBase", u"TCommandeNotification", u"TCommandeRecupererBaseUtilisateurs",
-    u"TOrdreInvocationService", u"TOrdreDeclencherException", u"TCommandeSignalerDechargementBase",
-    u"TOrdreModificationUtilisateur", u"TOrdreModificationGroupeUtilisateurs",
-    u"TOrdreModificationAffectationUtilisateur", u"TOrdreModificationServeurDonnees",
-    u"TOrdreModificationServeurSecondaire", u"TOrdreModificationJetons", u"TCompteurIdentBaseDOrigine",
-    u"TResultatFichierExterne", u"TArrayOfNumero", u"TDemanderModeExclusif", u"TLibererModeExclusif",
-    u"TNotifierChangementModeExclusif", u"TNotifierChangementVerrouModeExclusif", u"TListeMessagesParDestinataire",
-    u"TCommandeTransfererLogHier", u"TOrdreCreerBaseVide", u"TOrdreGetStreamBase", u"TOrdreVerifierBase",
-    u"TParametrageCreationBaseSCO", u"TErreurExtracteurArchiveInconnu", u"TErreurExtracteurArchiveIdent",
-    u"TErreurExtracteurArchiveNumeroHebergement", u"TErreurExtracteurVersionNonSupportee", u"TNetArticlesSupprimes",
-    u"TResultatBaseContexteIncorrect", u"TResultatBaseSuppressionTableauPartielle",
-    u"TResultatBaseModificationTableauPartielle", u"TResultatBaseCreationTableauPartielle",
-    u"TResultatBaseDroitsInsuffisants", u"TResultatBaseSuppressionElementImpossible",
-    u"TResultatBaseModificationElementImpossible", u"TResultatBaseModificationElementParDefautImpossible",
-    u"TResultatBaseAnnulationTraitementAvecErreur", u"TResultatBaseAnnulationTraitementSansErreur",
-    u"TResultatBaseLoginDejaUtilise", u"TResultatErreurFichierPhoto", u"TResultatCourrierModeleOriginalInexistant",
-    u"TResultatErreurFichierCourrier", u"TResultatErreurLogiqueMetier", u"TOrdreNotificationChangementKIV",
+    u"TProxyGeneriqueServiceInvocable",
+    u"TSerialisateurParametreInterface",
+    u"TSerialisateurParametreObject",
+    u"TSerialisateurParametreRaw",
+    u"TSerialisateurParametreRecord",
+    u"TSerialisateurParametreString",
+    u"TSerialisateurParametreTableauDynamique",
+    u"TSerialisateurParametreTableauOuvert",
+    u"TSerialisateurParametreTableauTailleFixe",
+    u"TSerialisateurParametreWideString",
+    u"TErreur",
+    u"TErreurAnnulation",
+    u"TSvcMajErreurVersionInexistante",
+    u"TSvcMajErreurConnecWinHttp",
+    u"TSvcMajErreurInstallation",
+    u"TSvcMajErreurVersionEnCours",
+    u"TSvcMajErreurTypeMimeNonValide",
+    u"TSvcMajErreurFichierNonSigne",
+    u"TEvenementNouvelleVersion",
+    u"TEvenementServeurOccupe",
+    u"TEvenementFinInstallation",
+    u"TEvenementRelServNT",
+    u"TEvenementStopNT",
+    u"TEvenementEchecServiceNT",
+    u"TEvenementRelanProc",
+    u"TEvenementPathProcessus",
+    u"TEvenementFichierNonSigne",
+    u"TEvenementInstChang",
+    u"TEvenementKillProc",
+    u"TEvenementEchecKillProc",
+    u"TEvenementDebutInst",
+    u"TEvenementArretApp",
+    u"TEvenementErrImp",
+    u"TEvenementErrPre",
+    u"TEvenementTimeOut",
+    u"TEvenementEnreProd",
+    u"TEvenementErrConnex",
+    u"TEvenementErrNamedPipeMess",
+    u"TEvenementErrNamedPipe",
+    u"TEvenementChangOpt",
+    u"TEvenementMeillVers",
+    u"TEvenementTraceInfo",
+    u"TEvenementVersionExacte",
+    u"TEvenementFinTele",
+    u"TEvenementDebTel",
+    u"TEvenementClean",
+    u"TEvenementErrTele",
+    u"TEvenementPertInter",
+    u"TEvenementErrHttp",
+    u"TEvenementErrConnecWinHttp",
+    u"TEvenementErrSoapServeur",
+    u"TEvenementInterOK",
+    u"TEvenementChangProx",
+    u"TEvenementDemarrage",
+    u"TEvenementEnreNouvInstProd",
+    u"TEvenementEnreMajProd",
+    u"TEvenementEffacTele",
+    u"TEvenementFermeture",
+    u"TEvenementDemInst",
+    u"TEvenementRefusArret",
+    u"TEvenementErreurTeleIna",
+    u"TEvenementErrInstCreatProc",
+    u"TEvenementTypeMimeInvalid",
+    u"TParametreBooleen",
+    u"TParametreByteArray",
+    u"TParametreCardinal",
+    u"TParametreDateTime",
+    u"TParametreInt64",
+    u"TParametreInteger",
+    u"TParametreIntegerArray",
+    u"TParametreReal",
+    u"TParametreString",
+    u"TParametreObject",
+    u"TResultatBaseArticleInexistant",
+    u"TResultatBaseSuppressionImpossible",
+    u"TResultatBaseCreationImpossible",
+    u"TResultatBaseModificationImpossible",
+    u"TResultatBaseArticleParDefaut",
+    u"TRapportVerificationListeNumeros",
+    u"TFluxSerialisable",
+    u"TArticleNetXiSerialise",
+    u"TCommandeModificationArticle",
+    u"TNotificationsReseau",
+    u"TCommandeModificationParametreBase",
+    u"TCommandeNotification",
+    u"TCommandeRecupererBaseUtilisateurs",
+    u"TOrdreInvocationService",
+    u"TOrdreDeclencherException",
+    u"TCommandeSignalerDechargementBase",
+    u"TOrdreModificationUtilisateur",
+    u"TOrdreModificationGroupeUtilisateurs",
+    u"TOrdreModificationAffectationUtilisateur",
+    u"TOrdreModificationServeurDonnees",
+    u"TOrdreModificationServeurSecondaire",
+    u"TOrdreModificationJetons",
+    u"TCompteurIdentBaseDOrigine",
+    u"TResultatFichierExterne",
+    u"TArrayOfNumero",
+    u"TDemanderModeExclusif",
+    u"TLibererModeExclusif",
+    u"TNotifierChangementModeExclusif",
+    u"TNotifierChangementVerrouModeExclusif",
+    u"TListeMessagesParDestinataire",
+    u"TCommandeTransfererLogHier",
+    u"TOrdreCreerBaseVide",
+    u"TOrdreGetStreamBase",
+    u"TOrdreVerifierBase",
+    u"TParametrageCreationBaseSCO",
+    u"TErreurExtracteurArchiveInconnu",
+    u"TErreurExtracteurArchiveIdent",
+    u"TErreurExtracteurArchiveNumeroHebergement",
+    u"TErreurExtracteurVersionNonSupportee",
+    u"TNetArticlesSupprimes",
+    u"TResultatBaseContexteIncorrect",
+    u"TResultatBaseSuppressionTableauPartielle",
+    u"TResultatBaseModificationTableauPartielle",
+    u"TResultatBaseCreationTableauPartielle",
+    u"TResultatBaseDroitsInsuffisants",
+    u"TResultatBaseSuppressionElementImpossible",
+    u"TResultatBaseModificationElementImpossible",
+    u"TResultatBaseModificationElementParDefautImpossible",
+    u"TResultatBaseAnnulationTraitementAvecErreur",
+    u"TResultatBaseAnnulationTraitementSansErreur",
+    u"TResultatBaseLoginDejaUtilise",
+    u"TResultatErreurFichierPhoto",
+    u"TResultatCourrierModeleOriginalInexistant",
+    u"TResultatErreurFichierCourrier",
+    u"TResultatErreurLogiqueMetier",
+    u"TOrdreNotificationChangementKIV",
     u"TResultatSse",
 };
 
 constexpr const char16_t* KExceptionsSerialisablesUnites[] = {
-    u"EExceptionSerialisable", u"EExceptionSerialisableAvecTitre", u"EResultat", u"EResultatAnnulation",
-    u"EExceptionArretServeurNecessaire", u"EErreurMiseEnServiceEmplacementBaseInaproprie",
+    u"EExceptionSerialisable",
+    u"EExceptionSerialisableAvecTitre",
+    u"EResultat",
+    u"EResultatAnnulation",
+    u"EExceptionArretServeurNecessaire",
+    u"EErreurMiseEnServiceEmplacementBaseInaproprie",
     u"EErreurMiseEnServiceEmplacementSauvegardeEnLectureSeule",
-    u"EErreurMiseEnServiceEmplacementArchivageEnLectureSeule", u"EErreurMiseEnServiceBaseNonChargee",
-    u"EErreurMiseEnServiceFichierInaccessible", u"EErreurMiseEnServiceBaseNonSauvee",
-    u"EErreurMiseEnServiceFichiersBaseInvalides", u"EErreurMiseEnServiceFormatFichierInconnu",
-    u"EErreurMiseEnServiceArchiveOuverte", u"EErreurMiseEnServiceMdPAdminNonValide",
-    u"EErreurMiseEnServiceServiceNTPresent", u"EErreurMiseEnServiceServeurDonneesSansNomPublie",
-    u"EErreurMiseEnServiceParametresSecuriteIncorrects", u"EErreurArretMiseEnServiceClientEnModeExclusif",
-    u"EErreurArretMiseEnServiceClientsConnectes", u"EExceptionGestionFichierADistance",
-    u"EExceptionGFADDemandeEnregistrerSous", u"TExceptionFichierExistant",
-    u"EErreurArretMiseEnServiceClientsConnectesSco", u"ExceptionNecessiteBaseChargee",
-    u"EErreurSuppressionProfesseurAvecNotes", u"EArgumentInvalide", u"EContenuArticleAvecRefInvalide",
-    u"EReferenceInvalide", u"EEtapeRefusee", u"EOperationNonApplicable", u"EErreurAnormale",
-    u"EAmenagementDomaineFerie", u"ERessourceRefuseeDansCours", u"EDomaineRefusePourCours",
-    u"EDomaineVerrouilleSubstitut", u"EErreurPoseSubstitut", u"EErreurPoseSubstitutGeneral", u"EErreurPoseSubstitutFairePlace",
-    u"EErreurPoseSubstitutHorsDomaineCours", u"EErreurDeplacerSolidairementPoseSubstituts", u"EErreurPoseSubstitutSansRessource",
-    u"EErreurSuppressionClasseAvecNotes", u"EErreurDatesIncoherentes", u"EErreurSansClasse", u"EErreurClasse",
-    u"EErreurCoursAnnulablesBloquants", u"EErreurCoursSubstitutsBloquants", u"EErreurNote",
-    u"EErreurSuppressionGroupeAvecNotes", u"EErreurSuppressionGroupeNonAncien", u"EErreurSuppressionMatiereAvecNotes", u"EErreurSuppressionPartiesAvecNotes",
-    u"EErreurSuppressionPartiesSystem", u"EErreurRencontre", u"EErreurCoursHistorique", u"ERepartitionCoursComplexe",
-    u"ENommageRessource", u"EErreurComposanteGroupe", u"EErreurGroupeComposanteMauvaisGenre",
-    u"EErreurGroupeComposanteDansGroupe", u"EErreurGroupeComposanteLieeGroupe",
-    u"EErreurGroupeComposanteIncompatibleGAEV", u"EErreurGroupeComposanteDuplicationGroupe",
-    u"EErreurGroupeComposanteCoursNormaux", u"EErreurGroupeComposanteCoursHistorique",
-    u"EErreurGroupeComposanteSubstituts", u"EErreurGroupeComposanteNotes", u"EErreurGroupeComposanteEvaluations",
-    u"EErreurGroupeComposanteStages", u"EErreurLienParties", u"EErreurLienPartiesMemePartie",
-    u"EErreurLienPartiespasMemeClasse", u"EErreurLienPartiesGAEV", u"EErreurLienPartiesGroupeCommun",
-    u"EErreurLienPartiesCours", u"EErreurLienPartiesCoursNormauxCommuns", u"EErreurLienPartiesCoursNormauxSimultanes",
-    u"EErreurLienPartiesCoursSubstitutsCommuns", u"EErreurLienPartiesCoursSubstitutsSimultanes",
-    u"EErreurSuppressionLienPartiesGAEV", u"EErreurLienPartiesObligatoireSansGAEV", u"EErreurLienPartiesInexistants",
-    u"EErreurLienPartiesAsymetrique", u"EErreurLienPartiesTropLiens", u"EOrdrePlusPetitQueUn",
-    u"EErreurSuppressionPartitionAvecNotes", u"ETropCoursCrees", u"EErreurTempsDepasse", u"EErreurEcritureReponse",
-    u"EErreurQuestionDejaRepondu", u"EErreurQCMDejaRepondu", u"EErreurQCMVerrouille",
-    u"EErreurDEPDateHorsAnneeScolaire", u"EExceptionCoursNonAnuelSurChgtPremJour",
-    u"TExceptionSaisieProgrammationRetenue", u"TAbandonSaisieProgrammationRetenue",
+    u"EErreurMiseEnServiceEmplacementArchivageEnLectureSeule",
+    u"EErreurMiseEnServiceBaseNonChargee",
+    u"EErreurMiseEnServiceFichierInaccessible",
+    u"EErreurMiseEnServiceBaseNonSauvee",
+    u"EErreurMiseEnServiceFichiersBaseInvalides",
+    u"EErreurMiseEnServiceFormatFichierInconnu",
+    u"EErreurMiseEnServiceArchiveOuverte",
+    u"EErreurMiseEnServiceMdPAdminNonValide",
+    u"EErreurMiseEnServiceServiceNTPresent",
+    u"EErreurMiseEnServiceServeurDonneesSansNomPublie",
+    u"EErreurMiseEnServiceParametresSecuriteIncorrects",
+    u"EErreurArretMiseEnServiceClientEnModeExclusif",
+    u"EErreurArretMiseEnServiceClientsConnectes",
+    u"EExceptionGestionFichierADistance",
+    u"EExceptionGFADDemandeEnregistrerSous",
+    u"TExceptionFichierExistant",
+    u"EErreurArretMiseEnServiceClientsConnectesSco",
+    u"ExceptionNecessiteBaseChargee",
+    u"EErreurSuppressionProfesseurAvecNotes",
+    u"EArgumentInvalide",
+    u"EContenuArticleAvecRefInvalide",
+    u"EReferenceInvalide",
+    u"EEtapeRefusee",
+    u"EOperationNonApplicable",
+    u"EErreurAnormale",
+    u"EAmenagementDomaineFerie",
+    u"ERessourceRefuseeDansCours",
+    u"EDomaineRefusePourCours",
+    u"EDomaineVerrouilleSubstitut",
+    u"EErreurPoseSubstitut",
+    u"EErreurPoseSubstitutGeneral",
+    u"EErreurPoseSubstitutFairePlace",
+    u"EErreurPoseSubstitutHorsDomaineCours",
+    u"EErreurDeplacerSolidairementPoseSubstituts",
+    u"EErreurPoseSubstitutSansRessource",
+    u"EErreurSuppressionClasseAvecNotes",
+    u"EErreurDatesIncoherentes",
+    u"EErreurSansClasse",
+    u"EErreurClasse",
+    u"EErreurCoursAnnulablesBloquants",
+    u"EErreurCoursSubstitutsBloquants",
+    u"EErreurNote",
+    u"EErreurSuppressionGroupeAvecNotes",
+    u"EErreurSuppressionGroupeNonAncien",
+    u"EErreurSuppressionMatiereAvecNotes",
+    u"EErreurSuppressionPartiesAvecNotes",
+    u"EErreurSuppressionPartiesSystem",
+    u"EErreurRencontre",
+    u"EErreurCoursHistorique",
+    u"ERepartitionCoursComplexe",
+    u"ENommageRessource",
+    u"EErreurComposanteGroupe",
+    u"EErreurGroupeComposanteMauvaisGenre",
+    u"EErreurGroupeComposanteDansGroupe",
+    u"EErreurGroupeComposanteLieeGroupe",
+    u"EErreurGroupeComposanteIncompatibleGAEV",
+    u"EErreurGroupeComposanteDuplicationGroupe",
+    u"EErreurGroupeComposanteCoursNormaux",
+    u"EErreurGroupeComposanteCoursHistorique",
+    u"EErreurGroupeComposanteSubstituts",
+    u"EErreurGroupeComposanteNotes",
+    u"EErreurGroupeComposanteEvaluations",
+    u"EErreurGroupeComposanteStages",
+    u"EErreurLienParties",
+    u"EErreurLienPartiesMemePartie",
+    u"EErreurLienPartiespasMemeClasse",
+    u"EErreurLienPartiesGAEV",
+    u"EErreurLienPartiesGroupeCommun",
+    u"EErreurLienPartiesCours",
+    u"EErreurLienPartiesCoursNormauxCommuns",
+    u"EErreurLienPartiesCoursNormauxSimultanes",
+    u"EErreurLienPartiesCoursSubstitutsCommuns",
+    u"EErreurLienPartiesCoursSubstitutsSimultanes",
+    u"EErreurSuppressionLienPartiesGAEV",
+    u"EErreurLienPartiesObligatoireSansGAEV",
+    u"EErreurLienPartiesInexistants",
+    u"EErreurLienPartiesAsymetrique",
+    u"EErreurLienPartiesTropLiens",
+    u"EOrdrePlusPetitQueUn",
+    u"EErreurSuppressionPartitionAvecNotes",
+    u"ETropCoursCrees",
+    u"EErreurTempsDepasse",
+    u"EErreurEcritureReponse",
+    u"EErreurQuestionDejaRepondu",
+    u"EErreurQCMDejaRepondu",
+    u"EErreurQCMVerrouille",
+    u"EErreurDEPDateHorsAnneeScolaire",
+    u"EExceptionCoursNonAnuelSurChgtPremJour",
+    u"TExceptionSaisieProgrammationRetenue",
+    u"TAbandonSaisieProgrammationRetenue",
 };
 
 constexpr const char16_t* KDiagCumulMatiereSymetrique[] = {
-    u"DiagMaximumHoraireMatiereJourneeAB", u"DiagMaximumHoraireMatiereMatinAB", u"DiagMaximumHoraireMatiereSoirAB",
-    u"DiagMaximumHoraireMatiereMatinOuSoirAB", u"DiagMaximumHoraireMatiereJourneeQ", u"DiagMaximumHoraireMatiereMatinQ",
-    u"DiagMaximumHoraireMatiereSoirQ", u"DiagMaximumHoraireMatiereMatinOuSoirQ"};
-constexpr const char16_t* KDiagPoidsPedagogiques[] = {u"DiagPoidsPedagogiquesJournee", u"DiagPoidsPedagogiquesMatin",
-                                                      u"DiagPoidsPedagogiquesSoir", u"DiagPoidsPedagogiquesMatinOuSoir"};
+    u"DiagMaximumHoraireMatiereJourneeAB", u"DiagMaximumHoraireMatiereMatinAB",
+    u"DiagMaximumHoraireMatiereSoirAB",    u"DiagMaximumHoraireMatiereMatinOuSoirAB",
+    u"DiagMaximumHoraireMatiereJourneeQ",  u"DiagMaximumHoraireMatiereMatinQ",
+    u"DiagMaximumHoraireMatiereSoirQ",     u"DiagMaximumHoraireMatiereMatinOuSoirQ"};
+constexpr const char16_t* KDiagPoidsPedagogiques[] = {
+    u"DiagPoidsPedagogiquesJournee", u"DiagPoidsPedagogiquesMatin", u"DiagPoidsPedagogiquesSoir",
+    u"DiagPoidsPedagogiquesMatinOuSoir"};
 constexpr const char16_t* KDiagSuccessionMatiere[] = {u"DiagSuccessionMatiere"};
 constexpr const char16_t* KDiagIncompatibiliteMatieres[] = {
-    u"DiagMatieresIncompatiblesJournee", u"DiagMatieresIncompatiblesMatin", u"DiagMatieresIncompatiblesSoir",
-    u"DiagMatieresIncompatiblesMatinOuSoir", u"DiagMatieresIncompatiblesDeuxJours"};
+    u"DiagMatieresIncompatiblesJournee", u"DiagMatieresIncompatiblesMatin",
+    u"DiagMatieresIncompatiblesSoir", u"DiagMatieresIncompatiblesMatinOuSoir",
+    u"DiagMatieresIncompatiblesDeuxJours"};
 constexpr const char16_t* KDiagSite[] = {u"DiagSitesIncompatiblesHeureTransition",
                                          u"DiagSitesIncompatiblesDureeTrajet"};
-constexpr const char16_t* KDiagRepartitionDemiJournees[] = {u"DiagPlageHoraireGarantie", u"DiagDemiJourneeTravaillee"};
+constexpr const char16_t* KDiagRepartitionDemiJournees[] = {u"DiagPlageHoraireGarantie",
+                                                            u"DiagDemiJourneeTravaillee"};
 constexpr const char16_t* KDiagJoursEcourtesGarantis[] = {u"DiagJoursEcourtesGarantis"};
 constexpr const char16_t* KDiagDemiPension[] = {u"DiagDemiPensionPasDeService"};
 constexpr const char16_t* KDiagPicOccurrences[] = {u"DiagPicOccupation"};
@@ -235,9 +390,10 @@ constexpr const char16_t* KTypesDistantsDbfFileUploader[] = {
 
 // Positions 3, 4, 6, 11 and 12 differ from the usual 16-colour palette.
 constexpr TypeCouleurRGB KPaletteEGACoule[16] = {
-    {0, 0, 0},       {0, 0, 128},     {0, 128, 0},     {0, 255, 255}, {255, 0, 0},     {128, 0, 128},
-    {128, 0, 0},     {192, 192, 192}, {128, 128, 128}, {0, 0, 255},   {0, 255, 0},     {128, 255, 255},
-    {255, 128, 128}, {255, 0, 255},   {255, 255, 0},   {255, 255, 255},
+    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 255, 255},
+    {255, 0, 0},     {128, 0, 128}, {128, 0, 0},   {192, 192, 192},
+    {128, 128, 128}, {0, 0, 255},   {0, 255, 0},   {128, 255, 255},
+    {255, 128, 128}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
 };
 
 constexpr uint8_t KDefautsFichiersInternet[20] = {1, 1, 1};
@@ -252,7 +408,8 @@ void DeclarerClassesViolationUnites() {
     TypeDiagnostics LDiagnostics;
     for (const char16_t* d : v.Diagnostics) {
       TypeDiagnostic LValeur{};
-      if (boost::describe::enum_from_string(VersUtf8(d).c_str(), LValeur)) LDiagnostics.Inclure(LValeur);
+      if (boost::describe::enum_from_string(VersUtf8(d).c_str(), LValeur))
+        LDiagnostics.Inclure(LValeur);
     }
     TViolationPotentielle::DeclarerClasseViolation(LDiagnostics, ClasseViolationNommee(v.Classe));
   }
@@ -280,7 +437,8 @@ void ExecuterCrochetsInitialisationApplication() {
   // The French texts are compiled in: only a module that the settings name
   // must load.
   if (NomModulePourLaLocale({}, false).empty()) return;
-  const IPtr<IDictionnaireTraductions> LDictionnaire = TSingletonDictionnaireTraductions::GetDictionnaire();
+  const IPtr<IDictionnaireTraductions> LDictionnaire =
+      TSingletonDictionnaireTraductions::GetDictionnaire();
   bool LCharge = false;
   try {
     LCharge = ChargerModulePourLaLocale({}, nullptr);
@@ -291,32 +449,53 @@ void ExecuterCrochetsInitialisationApplication() {
     throw Exception(Charger(RS_InitialisationModuleRessources));
 }
 
-std::span<const TypeEtapeOptionsUnites> EtapesOptionsUnites() { return KEtapesOptionsUnites; }
-std::span<const TypeMetaInfoInterfaceUnites> MetaInfosInterfacesUnites() { return KMetaInfosInterfacesUnites; }
-std::span<const char16_t* const> ClassesSerialisablesUnites() { return KClassesSerialisablesUnites; }
-std::span<const char16_t* const> ExceptionsSerialisablesUnites() { return KExceptionsSerialisablesUnites; }
-std::span<const TypeCouleurRGB, 16> PaletteEGACoule() { return std::span<const TypeCouleurRGB, 16>(KPaletteEGACoule); }
+std::span<const TypeEtapeOptionsUnites> EtapesOptionsUnites() {
+  return KEtapesOptionsUnites;
+}
+std::span<const TypeMetaInfoInterfaceUnites> MetaInfosInterfacesUnites() {
+  return KMetaInfosInterfacesUnites;
+}
+std::span<const char16_t* const> ClassesSerialisablesUnites() {
+  return KClassesSerialisablesUnites;
+}
+std::span<const char16_t* const> ExceptionsSerialisablesUnites() {
+  return KExceptionsSerialisablesUnites;
+}
+std::span<const TypeCouleurRGB, 16> PaletteEGACoule() {
+  return std::span<const TypeCouleurRGB, 16>(KPaletteEGACoule);
+}
 
-std::span<const TypeViolationDiagnosticsUnites> ViolationsDiagnosticsUnites() { return KViolationsDiagnosticsUnites; }
-std::span<const char16_t* const> OperationsDbfFileUploader() { return KOperationsDbfFileUploader; }
-std::span<const char16_t* const> TypesDistantsDbfFileUploader() { return KTypesDistantsDbfFileUploader; }
+std::span<const TypeViolationDiagnosticsUnites> ViolationsDiagnosticsUnites() {
+  return KViolationsDiagnosticsUnites;
+}
+std::span<const char16_t* const> OperationsDbfFileUploader() {
+  return KOperationsDbfFileUploader;
+}
+std::span<const char16_t* const> TypesDistantsDbfFileUploader() {
+  return KTypesDistantsDbfFileUploader;
+}
 
 UString ActionSoapDbfFileUploader(UStringView AEspaceService, UStringView AOperation) {
   return UString(AEspaceService) + u"IDbfFileUploaderWcfService/" + UString(AOperation);
 }
 
-UString NomProfilCalcul(int32_t ANumero) { return u"debug" + DepuisUtf8(std::to_string(ANumero)); }
+UString NomProfilCalcul(int32_t ANumero) {
+  return u"debug" + DepuisUtf8(std::to_string(ANumero));
+}
 
 namespace {
 // The locale's decimal separator (a one-byte one; "." otherwise).
 char16_t SeparateurDecimalLocaleUnites() {
   const lconv* l = std::localeconv();
-  return l && l->decimal_point && l->decimal_point[0] && !l->decimal_point[1] ? char16_t(uint8_t(*l->decimal_point))
-                                                                               : u'.';
+  return l && l->decimal_point && l->decimal_point[0] && !l->decimal_point[1]
+             ? char16_t(uint8_t(*l->decimal_point))
+             : u'.';
 }
 }  // namespace
 
-TypeTextesDurees TextesDurees() { return {u'h', u"mn", u's', SeparateurDecimalLocaleUnites()}; }
+TypeTextesDurees TextesDurees() {
+  return {u'h', u"mn", u's', SeparateurDecimalLocaleUnites()};
+}
 
 TParametresFormat FormatNombresDBase() {
   TParametresFormat r = ParametresFormatParDefaut();

@@ -100,8 +100,8 @@ void TInstanciateurBaseScoServeur::Instancier(uint32_t ANumeroBase, TBaseXi*& AB
 IPtr<TNetBase> TInstanciateurBaseScoServeur::CreerNetBase(uint32_t ANumeroBase,
                                                           TBaseXiSco* ABaseXi) {
   // The served base: its version gate, hook, history and rollback records.
-  return Nouveau<TNetBaseClientServeurSco>(ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this),
-                                           GestionnaireEvenements(), 0);
+  return Nouveau<TNetBaseClientServeurSco>(
+      ANumeroBase, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(this), GestionnaireEvenements(), 0);
 }
 
 void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBase* ANetBase) {
@@ -123,16 +123,18 @@ void TInstanciateurBaseScoServeur::InstancierObjets(TBaseXiSco* ABaseXi, TNetBas
   ANetBase->SetGestionSquelette(Nouveau<TGestionSqueletteNetBase>(
       ANetBase, Nouveau<TDecoupeurDonneesBrutesStandard>(
                     TDecoupeurDonneesBrutesStandard::KTailleBlocServeur)));
-  CreerNonCompte<TGestionChangementsModeExclusifSurBasePublieeSCO>(ABaseXi, GestionnaireEvenements(),
-                                                                  ANetBase);
+  CreerNonCompte<TGestionChangementsModeExclusifSurBasePublieeSCO>(
+      ABaseXi, GestionnaireEvenements(), ANetBase);
   if (auto* LTrans = dynamic_cast<TNetBaseTrans*>(ANetBase))
     LTrans->CreerNotifiantReseau(CAutorisationsNotifiantBaseServeur);
   // The compaction counter and the cancellations counter follow the
   // connections of the network server.
   CreerNonCompte<TCompteursVerrouillagesNebrix>(
       ABaseXi,
-      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(), GestionnaireEvenements()),
-      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(), GestionnaireEvenements()));
+      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(),
+                                                            GestionnaireEvenements()),
+      std::make_unique<TGestionCompteurVerrouillageServeur>(ExtensionServeur(),
+                                                            GestionnaireEvenements()));
   CreerNonCompte<TControleEmplacementBase>(GetExtensionTypee<IControleurEtatApplication>(),
                                            ANetBase, FSonde);
   CreerNonCompte<TNotifiantNetBasePourGestionDernieresBasesOuvertes>(

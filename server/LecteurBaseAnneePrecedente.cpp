@@ -13,8 +13,8 @@
 #include "foundation/noyau/Guid.h"
 #include "foundation/noyau/RepertoireTemporaire.h"
 #include "foundation/noyau/SystemeFichiers.h"
-#include "foundation/systeme/CvDirectory.h"
 #include "foundation/serialisation/Resultat.h"
+#include "foundation/systeme/CvDirectory.h"
 #include "school/files/FluxNetBase.h"
 #include "school/files/InstanciateurBase.h"
 #include "school/files/InstanciateurBaseAuxiliaire.h"
@@ -32,14 +32,16 @@ namespace {
 class TDossierLecteurBap {
  public:
   explicit TDossierLecteurBap(const TMemoryStream& AFlux) {
-    const UString LDossier = RepertoireTemporairePrive() + u"/bap-" + U(std::to_string(::getpid())) + u"-" +
-                             NouveauGUID().VersTexte();
+    const UString LDossier = RepertoireTemporairePrive() + u"/bap-" +
+                             U(std::to_string(::getpid())) + u"-" + NouveauGUID().VersTexte();
     if (SystemeFichiers().CreerDossier(VersUtf8(LDossier), 0700) != 0)
       throw EOSError(u"Dossier temporaire impossible : " + TexteErreurSysteme(errno));
     FDossier = LDossier;
     FFichier = FDossier + u"/AnneePrecedente.kiv";
-    TDescripteurFichier f(SystemeFichiers().Ouvrir(VersUtf8(FFichier), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!f.Valide() || !EcrireTout(f.Get(), AFlux.Octets().data(), AFlux.Octets().size()) || f.Fermer() != 0) {
+    TDescripteurFichier f(SystemeFichiers().Ouvrir(
+        VersUtf8(FFichier), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!f.Valide() || !EcrireTout(f.Get(), AFlux.Octets().data(), AFlux.Octets().size()) ||
+        f.Fermer() != 0) {
       const UString LErreur = TexteErreurSysteme(errno);
       Supprimer();
       throw EWriteError(u"Ecriture impossible (" + FFichier + u") : " + LErreur);
@@ -73,22 +75,27 @@ class TBaseLecteurBap : public TUtilitaireParametresBase {
 
 }  // namespace
 
-TLecteurBaseAnneePrecedenteSco::TLecteurBaseAnneePrecedenteSco(IPtr<IInstanciateurBase> AInstanciateur,
-                                                               IPtr<IInfosAnneeScolaire> AInfosAnnee)
-    : TObjetInterfacable(true), FInstanciateur(std::move(AInstanciateur)), FInfosAnnee(std::move(AInfosAnnee)) {}
+TLecteurBaseAnneePrecedenteSco::TLecteurBaseAnneePrecedenteSco(
+    IPtr<IInstanciateurBase> AInstanciateur, IPtr<IInfosAnneeScolaire> AInfosAnnee)
+    : TObjetInterfacable(true),
+      FInstanciateur(std::move(AInstanciateur)),
+      FInfosAnnee(std::move(AInfosAnnee)) {}
 
 TLecteurBaseAnneePrecedenteSco::~TLecteurBaseAnneePrecedenteSco() = default;
 
-void TLecteurBaseAnneePrecedenteSco::LireBase(TMemoryStream& AFlux, TDateTime& ADateDebut, TDateTime& ADateFin) {
+void TLecteurBaseAnneePrecedenteSco::LireBase(TMemoryStream& AFlux, TDateTime& ADateDebut,
+                                              TDateTime& ADateFin) {
   // Read from a file of its own: the file's layout and version come from
   // its header, as for any base file.
   TDossierLecteurBap LDossier(AFlux);
-  TBaseLecteurBap LAuxiliaire(LDossier.Fichier(), FInstanciateur ? FInstanciateur : InstanciateurBaseAuxiliaire());
+  TBaseLecteurBap LAuxiliaire(LDossier.Fichier(),
+                              FInstanciateur ? FInstanciateur : InstanciateurBaseAuxiliaire());
   TNetBase* LBase = LAuxiliaire.NetBase();
   if (!LBase) throw EInvalidOperation(u"Aucune base auxiliaire");
   {
     IPtr<IErreur> e;
-    LBase->LireBaseDepuisFichiers(LDossier.Fichier(), {GOF_LectureSeule}, e, nullptr, nullptr, {}, nullptr);
+    LBase->LireBaseDepuisFichiers(LDossier.Fichier(), {GOF_LectureSeule}, e, nullptr, nullptr, {},
+                                  nullptr);
     if (flux_net_base::ContientErreurs(e)) throw EExceptionLectureFichier(e);
   }
 

@@ -17,14 +17,16 @@ namespace tessaron {
 struct IInstanciateurBase;
 struct IInfosAnneeScolaire;
 
-class TLecteurBaseAnneePrecedenteSco : public TObjetInterfacable, public virtual ILecteurBaseAnneePrecedente {
+class TLecteurBaseAnneePrecedenteSco : public TObjetInterfacable,
+                                       public virtual ILecteurBaseAnneePrecedente {
  public:
   TS_CLASSE(TLecteurBaseAnneePrecedenteSco, TObjetInterfacable)
   TS_INTERFACES(ILecteurBaseAnneePrecedente)
   // AInstanciateur: makes the auxiliary base (nil: a fresh one from the
   // provider of the registered list at each read). AInfosAnnee: the dates
   // of the school year (nil: none, the dates stay 0).
-  TLecteurBaseAnneePrecedenteSco(IPtr<IInstanciateurBase> AInstanciateur, IPtr<IInfosAnneeScolaire> AInfosAnnee);
+  TLecteurBaseAnneePrecedenteSco(IPtr<IInstanciateurBase> AInstanciateur,
+                                 IPtr<IInfosAnneeScolaire> AInfosAnnee);
   ~TLecteurBaseAnneePrecedenteSco() override;
 
   // Raises when there is no list of open bases, when the bytes are no

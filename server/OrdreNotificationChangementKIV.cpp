@@ -31,7 +31,8 @@ void TOrdreNotificationChangementKIV::DoExecuter(IPtr<IResultat>& AResultat) {
   AResultat = nullptr;
   IPtr<INotificationChgtKIV> LNotification = GetNotificationChgtKIV();
   if (!LNotification) return;
-  const bool LDrapeaux[] = {ChangementKIV, ChangementAbsences, ChangementGAEV, ChangementRessources};
+  const bool LDrapeaux[] = {ChangementKIV, ChangementAbsences, ChangementGAEV,
+                            ChangementRessources};
   for (uint8_t i = 0; i < 4; ++i)
     if (LDrapeaux[i]) LNotification->MarquerChangement(i);
 }

@@ -17,10 +17,10 @@ class TOrdreNotificationChangementKIV : public TRequeteReseau {
   void SerialiserParametres(IFormatter* AFormateur) override;
   void DeserialiserParametres(IFormatter* AFormateur) override;
 
-  bool ChangementKIV = false;        // change number 0
-  bool ChangementAbsences = false;   // 1
-  bool ChangementGAEV = false;       // 2
-  bool ChangementRessources = false; // 3
+  bool ChangementKIV = false;         // change number 0
+  bool ChangementAbsences = false;    // 1
+  bool ChangementGAEV = false;        // 2
+  bool ChangementRessources = false;  // 3
 
   // Makes the class known to the reader of network orders (also done when
   // the unit loads); may be called again.

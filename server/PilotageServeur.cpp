@@ -187,15 +187,16 @@ void TTraitementRemplacementBaseDiffere::ReouvrirAncienne() {
 }
 
 UString TTraitementChangerDeBaseDiffere::ExtraireArchive(UString& ANomBase,
-                                                        TExtractionArchiveSure& AExtraction) {
+                                                         TExtractionArchiveSure& AExtraction) {
   IPtr<IExtracteurArchiveBase> x = CreerExtracteurArchive();
   if (!x) LeverNonDisponible(u"ExtraireArchive");
   const UString LRepertoire = TPath::ExtractFilePath(FCible);
   // Without a target (no base was in service) there is no folder to go to.
   if (LRepertoire.empty()) throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
   // Nothing of the target's folder is touched until the whole base is out.
-  ANomBase = AExtraction.Extraire(*x, FFichier, LRepertoire, 0,
-                                  TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
+  ANomBase =
+      AExtraction.Extraire(*x, FFichier, LRepertoire, 0,
+                           TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u""), u".kiv");
   if (!TGestionExploitationArchiveServeur::EstNomSimple(ANomBase)) {
     AExtraction.Annuler();
     throw Exception(Format(RS_PilNonUtilisable, {FFichier}));
@@ -222,8 +223,8 @@ bool TTraitementChangerDeBaseDiffere::Executer() {
       LCible = FCible;
       LJournal = Format(RS_PilChargementDe, {LNomFichier, LDate});
       if (!FCible.empty())
-        LJournal += Format(RS_PilEnBase,
-                           {TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u"")});
+        LJournal +=
+            Format(RS_PilEnBase, {TPath::ChangeFileExt(TPath::ExtractFileName(FCible), u"")});
     }
     LSucces = FBase->Lire(LAOuvrir, LCible);
   } catch (...) {
@@ -360,9 +361,9 @@ class TPilBaseEnServiceServeur : public TObjetInterfacable, public virtual IBase
   bool Lire(const UString& AFichier, const UString& ACible) override {
     TBaseXi* LBase = nullptr;
     UString LTraces;
-    const TypeOptionsLireBase LOptions =
-        ACible.empty() ? TypeOptionsLireBase{OLB_NePasEnregistrerSous}
-                       : TypeOptionsLireBase{OLB_ForcerEnregistrerSousForce};
+    const TypeOptionsLireBase LOptions = ACible.empty()
+                                             ? TypeOptionsLireBase{OLB_NePasEnregistrerSous}
+                                             : TypeOptionsLireBase{OLB_ForcerEnregistrerSousForce};
     return LireBaseAffichee(AFichier, Nouveau<TIHMGestionFichierADistance>(), ACible, LOptions,
                             LBase, LTraces) == 0;
   }

@@ -138,9 +138,11 @@ class TTraitementArretServeurDiffere : public TTraitementDiffere {
 // The common part of the change and create jobs: when the job comes to the
 // head, the base in service is saved when needed and closed; a failed save
 // leaves it open (and the job does nothing).
-class TTraitementRemplacementBaseDiffere : public TTraitementDiffereApresSortieSaisieEtFermetureFiches {
+class TTraitementRemplacementBaseDiffere
+    : public TTraitementDiffereApresSortieSaisieEtFermetureFiches {
  public:
-  TS_CLASSE(TTraitementRemplacementBaseDiffere, TTraitementDiffereApresSortieSaisieEtFermetureFiches)
+  TS_CLASSE(TTraitementRemplacementBaseDiffere,
+            TTraitementDiffereApresSortieSaisieEtFermetureFiches)
   bool PeutEtreExecute() override;
   const UString& Cible() const { return FCible; }
   const UString& Ancienne() const { return FAncienne; }
@@ -204,10 +206,12 @@ class TTraitementMiseEnServiceServeurDiffere : public TTraitementDiffere {
  public:
   TS_CLASSE(TTraitementMiseEnServiceServeurDiffere, TTraitementDiffere)
   // ARemplacement: the change or creation queued before, when there is one.
-  TTraitementMiseEnServiceServeurDiffere(IPtr<IBaseEnServicePilotee> ABase,
-                                         IPtr<IControleServiceServeurDonnees> AControle,
-                                         IPtr<TTraitementRemplacementBaseDiffere> ARemplacement = nullptr)
-      : FBase(std::move(ABase)), FControle(std::move(AControle)), FRemplacement(std::move(ARemplacement)) {}
+  TTraitementMiseEnServiceServeurDiffere(
+      IPtr<IBaseEnServicePilotee> ABase, IPtr<IControleServiceServeurDonnees> AControle,
+      IPtr<TTraitementRemplacementBaseDiffere> ARemplacement = nullptr)
+      : FBase(std::move(ABase)),
+        FControle(std::move(AControle)),
+        FRemplacement(std::move(ARemplacement)) {}
   // With a loaded base: saves it when needed, then puts the data server in
   // service. False without base or when the save failed; but a base kept
   // because the replacement could not save it goes back in service as it

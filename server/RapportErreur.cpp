@@ -34,7 +34,9 @@ UString RapErrHexa(uint32_t AAdresse) {
   return DepuisUtf8(t);
 }
 
-UString RapErrBooleen(bool AValeur) { return AValeur ? u"True" : u"False"; }
+UString RapErrBooleen(bool AValeur) {
+  return AValeur ? u"True" : u"False";
+}
 
 UString RapErrCommentaire(UString ATexte) {
   for (char16_t& c : ATexte)
@@ -126,14 +128,15 @@ std::string DocumentRapportErreur(const TypeContenuRapportErreur& AContenu) {
 UString DateMachineRapport(const std::tm& ALocal, int32_t AMillisecondes, int64_t ADecalageUtc) {
   char t[64];
   int n = std::snprintf(t, sizeof t, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", ALocal.tm_year + 1900,
-                        ALocal.tm_mon + 1, ALocal.tm_mday, ALocal.tm_hour, ALocal.tm_min, ALocal.tm_sec,
-                        AMillisecondes);
+                        ALocal.tm_mon + 1, ALocal.tm_mday, ALocal.tm_hour, ALocal.tm_min,
+                        ALocal.tm_sec, AMillisecondes);
   if (ADecalageUtc == 0) {
     std::snprintf(t + n, sizeof t - static_cast<size_t>(n), "Z");
   } else {
     const int64_t LAbsolu = ADecalageUtc < 0 ? -ADecalageUtc : ADecalageUtc;
-    std::snprintf(t + n, sizeof t - static_cast<size_t>(n), "%s%.2d:%.2d", ADecalageUtc < 0 ? "-" : "+",
-                  static_cast<int>(LAbsolu / 3600), static_cast<int>(LAbsolu % 3600 / 60));
+    std::snprintf(t + n, sizeof t - static_cast<size_t>(n), "%s%.2d:%.2d",
+                  ADecalageUtc < 0 ? "-" : "+", static_cast<int>(LAbsolu / 3600),
+                  static_cast<int>(LAbsolu % 3600 / 60));
   }
   return DepuisUtf8(t);
 }
@@ -144,7 +147,8 @@ void RemplirEnvironnementRapport(TypeContenuRapportErreur& AContenu) {
   char LDomaine[256] = {};
   if (::getdomainname(LDomaine, sizeof LDomaine - 1) != 0) LDomaine[0] = 0;
   std::string LMachine = LHote;
-  if (LDomaine[0] && std::string_view(LDomaine) != "(none)") LMachine += std::string(".") + LDomaine;
+  if (LDomaine[0] && std::string_view(LDomaine) != "(none)")
+    LMachine += std::string(".") + LDomaine;
   AContenu.IdMachine = DepuisUtf8(LMachine);
 
   utsname LSysteme{};
@@ -152,18 +156,19 @@ void RemplirEnvironnementRapport(TypeContenuRapportErreur& AContenu) {
     AContenu.Os = DepuisUtf8(std::string(LSysteme.sysname) + " " + LSysteme.release);
 
   const std::lconv* LFormat = std::localeconv();
-  AContenu.FormatDecimal =
-      LFormat && LFormat->decimal_point && *LFormat->decimal_point ? DepuisUtf8(std::string(1, *LFormat->decimal_point))
-                                                                  : UString(u".");
+  AContenu.FormatDecimal = LFormat && LFormat->decimal_point && *LFormat->decimal_point
+                               ? DepuisUtf8(std::string(1, *LFormat->decimal_point))
+                               : UString(u".");
 
   const timespec LMaintenant = InstantMural();
   std::tm LLocal{};
   ::localtime_r(&LMaintenant.tv_sec, &LLocal);
-  AContenu.DateMachine =
-      DateMachineRapport(LLocal, static_cast<int32_t>(LMaintenant.tv_nsec / 1000000), LLocal.tm_gmtoff);
+  AContenu.DateMachine = DateMachineRapport(
+      LLocal, static_cast<int32_t>(LMaintenant.tv_nsec / 1000000), LLocal.tm_gmtoff);
 
   uint32_t LTypeDisque = DRIVE_UNKNOWN;
-  AContenu.DisqueDistant = TDisqueInfos::GetTypeDisqueAvecGestionDroits(TPath::RepertoireExecutable(true), LTypeDisque) &&
+  AContenu.DisqueDistant = TDisqueInfos::GetTypeDisqueAvecGestionDroits(
+                               TPath::RepertoireExecutable(true), LTypeDisque) &&
                            LTypeDisque == DRIVE_REMOTE;
   AContenu.Admin = EstMembreAdministrateurs();
   AContenu.Debug = OptionsCommunProduits().debug;
@@ -184,8 +189,8 @@ void TServiceRapportErreur::Envoyer(const UString& AUrl, std::string ADocument) 
 TGestionRapportErreur::TGestionRapportErreur(IPtr<IInformationApplication> AInformation)
     : TObjetInterfacable(true), FInformation(std::move(AInformation)) {}
 
-TypeContenuRapportErreur TGestionRapportErreur::ContenuRapport(const TypeExceptionRapportee& AException,
-                                                               const UString& ACommentaire) {
+TypeContenuRapportErreur TGestionRapportErreur::ContenuRapport(
+    const TypeExceptionRapportee& AException, const UString& ACommentaire) {
   TypeContenuRapportErreur c;
   if (FInformation) {
     c.NomProduit = FInformation->GetNomProduitRapport();
@@ -202,11 +207,12 @@ TypeContenuRapportErreur TGestionRapportErreur::ContenuRapport(const TypeExcepti
   return c;
 }
 
-void TGestionRapportErreur::EnvoyerRapport(const TypeExceptionRapportee& AException, const UString& ACommentaire,
-                                           const UString& AUrl) {
+void TGestionRapportErreur::EnvoyerRapport(const TypeExceptionRapportee& AException,
+                                           const UString& ACommentaire, const UString& AUrl) {
   if (AUrl.empty()) return;
   try {
-    TServiceRapportErreur::Envoyer(AUrl, DocumentRapportErreur(ContenuRapport(AException, ACommentaire)));
+    TServiceRapportErreur::Envoyer(AUrl,
+                                   DocumentRapportErreur(ContenuRapport(AException, ACommentaire)));
   } catch (...) {
     // A report that cannot be prepared is dropped.
   }
@@ -243,8 +249,10 @@ UString TGestionRapportErreurService::AdresseRapports() {
   return FPolitique ? FPolitique->GetAdresseRapports() : UString();
 }
 
-void TGestionRapportErreurService::GererException(IInterface*, const TypeExceptionRapportee& AException) {
-  const UString LTexte = AException.NomClasse + u" - " + AException.Message + u" - " + RapErrHexa(AException.Adresse);
+void TGestionRapportErreurService::GererException(IInterface*,
+                                                  const TypeExceptionRapportee& AException) {
+  const UString LTexte =
+      AException.NomClasse + u" - " + AException.Message + u" - " + RapErrHexa(AException.Adresse);
   try {
     if (FJournalException)
       FJournalException->EcrireException(AException.NomClasse, AException.Message,
@@ -257,11 +265,13 @@ void TGestionRapportErreurService::GererException(IInterface*, const TypeExcepti
   } catch (...) {
   }
   try {
-    if (FJournaux) FJournaux->AjouterEvenement(u"Base", u"Anomalie", 1, LTexte, u"Application Exception");
+    if (FJournaux)
+      FJournaux->AjouterEvenement(u"Base", u"Anomalie", 1, LTexte, u"Application Exception");
   } catch (...) {
   }
   try {
-    if (FPolitique && FPolitique->GetEnvoiAutomatique()) EnvoyerRapport(AException, {}, AdresseRapports());
+    if (FPolitique && FPolitique->GetEnvoiAutomatique())
+      EnvoyerRapport(AException, {}, AdresseRapports());
   } catch (...) {
   }
 }

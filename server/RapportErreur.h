@@ -113,9 +113,11 @@ class TGestionRapportErreur : public TObjetInterfacable, public virtual IGestion
   void GererException(IInterface*, const TypeExceptionRapportee&) override {}
 
   // The report's content for this application and machine (date: now).
-  TypeContenuRapportErreur ContenuRapport(const TypeExceptionRapportee& AException, const UString& ACommentaire);
+  TypeContenuRapportErreur ContenuRapport(const TypeExceptionRapportee& AException,
+                                          const UString& ACommentaire);
   // Builds and sends a report to AUrl; nothing for an empty address. Never raises.
-  void EnvoyerRapport(const TypeExceptionRapportee& AException, const UString& ACommentaire, const UString& AUrl);
+  void EnvoyerRapport(const TypeExceptionRapportee& AException, const UString& ACommentaire,
+                      const UString& AUrl);
 
  protected:
   IPtr<IInformationApplication> FInformation;
@@ -129,7 +131,8 @@ class TGestionRapportErreurService : public TGestionRapportErreur {
   TS_CLASSE(TGestionRapportErreurService, TGestionRapportErreur)
   TGestionRapportErreurService(IPtr<IInformationApplication> AInformation,
                                IPtr<IStockagePolitiqueRapportErreur> APolitique,
-                               IPtr<IJournauxEvenements> AJournaux, IPtr<IAdminJournalEvenement> AAdminJournal,
+                               IPtr<IJournauxEvenements> AJournaux,
+                               IPtr<IAdminJournalEvenement> AAdminJournal,
                                IPtr<IJournalException> AJournalException);
   ~TGestionRapportErreurService() override;
 

@@ -12,11 +12,14 @@ namespace {
 // joined with their set's sub-folder: when that sub-folder holds files, the
 // base's folder stays the code's, so that they are still found there.
 UString AncienDossierRI(const UString& ACode, const UString& ADossierInstance) {
-  const UString LSousDossier = ACode == u"SAUVEGARDE" ? u"Sauvegardes" : ACode == u"ARCHIVAGE" ? u"Archives" : u"";
+  const UString LSousDossier = ACode == u"SAUVEGARDE"  ? u"Sauvegardes"
+                               : ACode == u"ARCHIVAGE" ? u"Archives"
+                                                       : u"";
   if (LSousDossier.empty()) return {};
   const UString LBases = TPath::Make(ADossierInstance, u"Bases");
   const UString LDossier = TPath::Make(LBases, LSousDossier);
-  if (!TDirectory::Exists(LDossier) || TDirectory::GetFiles(LDossier, u"*.*", false).empty()) return {};
+  if (!TDirectory::Exists(LDossier) || TDirectory::GetFiles(LDossier, u"*.*", false).empty())
+    return {};
   return LBases;
 }
 

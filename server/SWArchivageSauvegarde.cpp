@@ -13,9 +13,11 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_SWASBaseRequise,
-                  u"Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde");
-TS_RESOURCESTRING(RS_SWASServiceAbsent, u"La gestion des sauvegardes et archives n'est pas disponible");
+TS_RESOURCESTRING(
+    RS_SWASBaseRequise,
+    u"Une base doit être chargée pour récupérer les paramètres d'archivage et de sauvegarde");
+TS_RESOURCESTRING(RS_SWASServiceAbsent,
+                  u"La gestion des sauvegardes et archives n'est pas disponible");
 TS_RESOURCESTRING(RS_SWASValeurHorsLimites, u"Valeur hors limites : %s");
 
 IPtr<IAdminGestionArchivageSauvegarde> AdminRequisSWAS() {
@@ -32,7 +34,9 @@ int32_t EntierSWAS(uint32_t AValeur, UStringView AChamp) {
   return static_cast<int32_t>(AValeur);
 }
 
-uint32_t NaturelSWAS(int32_t AValeur) { return AValeur < 0 ? 0u : static_cast<uint32_t>(AValeur); }
+uint32_t NaturelSWAS(int32_t AValeur) {
+  return AValeur < 0 ? 0u : static_cast<uint32_t>(AValeur);
+}
 
 // The time of day of a date and time.
 double HeureDuJourSWAS(TDateTime AValeur) {
@@ -42,7 +46,9 @@ double HeureDuJourSWAS(TDateTime AValeur) {
 
 }  // namespace
 
-void TSWArchivageSauvegarde::Reinitialiser(bool ARAJDate) { AdminRequisSWAS()->Reinitialiser(ARAJDate); }
+void TSWArchivageSauvegarde::Reinitialiser(bool ARAJDate) {
+  AdminRequisSWAS()->Reinitialiser(ARAJDate);
+}
 
 TInfosSauvegardeArchivage TSWArchivageSauvegarde::GetInfos() {
   TInfosSauvegardeArchivage r;
@@ -83,7 +89,9 @@ UString TSWArchivageSauvegarde::VerifierRepertoireSauvegarde() {
   return r;
 }
 
-void TSWArchivageSauvegarde::LancerSauvegardeManuelle() { AdminRequisSWAS()->SauvegarderManuellement(); }
+void TSWArchivageSauvegarde::LancerSauvegardeManuelle() {
+  AdminRequisSWAS()->SauvegarderManuellement();
+}
 
 bool TSWArchivageSauvegarde::SetInfosArchivage(const TInfosArchivage& AInfos) {
   IPtr<IAdminGestionArchivageSauvegarde> a = AdminRequisSWAS();
@@ -106,10 +114,13 @@ UString TSWArchivageSauvegarde::VerifierRepertoireArchivage() {
   return r;
 }
 
-void TSWArchivageSauvegarde::LancerArchivageManuel() { AdminRequisSWAS()->ArchiverManuellement(); }
+void TSWArchivageSauvegarde::LancerArchivageManuel() {
+  AdminRequisSWAS()->ArchiverManuellement();
+}
 
 void TSWArchivageSauvegarde::SetModeleActif(bool AActif) {
-  if (IPtr<IModeleSauvegardeArchivage> m = ExtensionModeleSauvegardeArchivage()) m->SetModeleActif(AActif);
+  if (IPtr<IModeleSauvegardeArchivage> m = ExtensionModeleSauvegardeArchivage())
+    m->SetModeleActif(AActif);
 }
 
 void TSWArchivageSauvegarde::SetModeleArchivage(const TModeleArchivage& AModele) {
@@ -125,11 +136,17 @@ void TSWArchivageSauvegarde::SetModeleSauvegarde(const TModeleSauvegarde& AModel
                            TDateTime(AModele.PointInitial / 86400.0));
 }
 
-void TSWArchivageSauvegarde::LancerArchivageSpecial() { AdminRequisSWAS()->LancerArchivageSpecial(); }
+void TSWArchivageSauvegarde::LancerArchivageSpecial() {
+  AdminRequisSWAS()->LancerArchivageSpecial();
+}
 
-bool TSWArchivageSauvegarde::RepertoireSauvegardeOK() { return AdminRequisSWAS()->RepertoireSauvegardeOK(); }
+bool TSWArchivageSauvegarde::RepertoireSauvegardeOK() {
+  return AdminRequisSWAS()->RepertoireSauvegardeOK();
+}
 
-bool TSWArchivageSauvegarde::RepertoireArchivageOK() { return AdminRequisSWAS()->RepertoireArchivageOK(); }
+bool TSWArchivageSauvegarde::RepertoireArchivageOK() {
+  return AdminRequisSWAS()->RepertoireArchivageOK();
+}
 
 void EnregistrerPortSWArchivageSauvegarde(TRegistreSoap& ARegistre) {
   EnregistrerPortSoap_ISWArchivageSauvegarde(ARegistre, [] {

@@ -34,8 +34,10 @@ namespace {
 
 TS_RESOURCESTRING(RS_SWGFBServiceAbsent, u"La gestion des fichiers de base n'est pas disponible");
 TS_RESOURCESTRING(RS_SWGFBAucuneBase, u"Aucune base chargée");
-TS_RESOURCESTRING(RS_SWGFBNomInvalide, u"Nom de base refusé : %s (un nom de fichier sans répertoire est attendu)");
-TS_RESOURCESTRING(RS_SWGFBGrilleInvalide, u"Les paramètres de la grille de la nouvelle base sont invalides");
+TS_RESOURCESTRING(RS_SWGFBNomInvalide,
+                  u"Nom de base refusé : %s (un nom de fichier sans répertoire est attendu)");
+TS_RESOURCESTRING(RS_SWGFBGrilleInvalide,
+                  u"Les paramètres de la grille de la nouvelle base sont invalides");
 TS_RESOURCESTRING(RS_SWGFBRepertoireAbsent, u"Configuration erronée : répertoire");
 TS_RESOURCESTRING(RS_SWGFBLiberationRefusee,
                   u"La base courante n'a pas pu être libérée : la nouvelle base n'est pas créée");
@@ -44,7 +46,8 @@ TS_RESOURCESTRING(RS_SWGFBCreation, u"Création de la base %0:s");
 TS_RESOURCESTRING(RS_SWGFBEchecCreation, u"Échec lors de la création de la base %0:s (%1:s)");
 TS_RESOURCESTRING(RS_SWGFBAbsencePreparation, u"Absence du fichier préparation année suivante %d");
 TS_RESOURCESTRING(RS_SWGFBEchecProfils, u"Echec remplacement base profils");
-TS_RESOURCESTRING(RS_SWGFBBAPClient, u"Base année précédente poussée par le client ! Suppression interdite");
+TS_RESOURCESTRING(RS_SWGFBBAPClient,
+                  u"Base année précédente poussée par le client ! Suppression interdite");
 TS_RESOURCESTRING(RS_SWGFBNonDisponible, u"Opération non disponible sur ce serveur : %s");
 
 constexpr UStringView KSWGFBHIST = u"HIST";
@@ -68,7 +71,8 @@ int32_t CodeSWGFB(const UString& ACode) {
   if (f.Classe == u"REFichierDejaExistant" || f.Classe == u"REPreparationASSurBaseVide")
     throw EExceptionSoapDistante(f.Classe, CodeSWGFB(f.Code), f.Message);
   // A failure with a code of its own: the plain remotable fault.
-  if (!f.Code.empty()) throw EExceptionSoapDistante(u"ERemotableException", CodeSWGFB(f.Code), f.Message);
+  if (!f.Code.empty())
+    throw EExceptionSoapDistante(u"ERemotableException", CodeSWGFB(f.Code), f.Message);
   throw Exception(f.Message);
 }
 
@@ -119,7 +123,8 @@ TypeParametresGrilleNouvelleBase GrilleDepuisSoapSWGFB(const TParametresGrilleHo
 }
 
 void JournaliserSWGFB(int32_t AStatut, const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(UString(KSWGFBHIST), AStatut, AMessage);
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(UString(KSWGFBHIST), AStatut, AMessage);
 }
 
 }  // namespace
@@ -141,15 +146,18 @@ void TSWGestionFichierBase::Enregistrer() {
 }
 
 void TSWGestionFichierBase::EnregistrerSous(const TInfosEnregistrerSous& AInfos) {
-  TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { a.EnregistrerSous(AInfos.NomFichierChoisi); });
+  TransmettreSWGFB(
+      [&](IAuxSWGestionFichierBase& a) { a.EnregistrerSous(AInfos.NomFichierChoisi); });
 }
 
 void TSWGestionFichierBase::Renommer(const TInfosRenommer& AInfos) {
-  TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { a.Renommer(AInfos.AncienNom, AInfos.NouveauNom); });
+  TransmettreSWGFB(
+      [&](IAuxSWGestionFichierBase& a) { a.Renommer(AInfos.AncienNom, AInfos.NouveauNom); });
 }
 
 TypeOctetsSoap TSWGestionFichierBase::EcrireCopieBase() {
-  return TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { return TypeOctetsSoap{a.EcrireCopieBase()}; });
+  return TransmettreSWGFB(
+      [&](IAuxSWGestionFichierBase& a) { return TypeOctetsSoap{a.EcrireCopieBase()}; });
 }
 
 UString TSWGestionFichierBase::GetBases(const std::vector<UString>& ACategories) {
@@ -157,12 +165,14 @@ UString TSWGestionFichierBase::GetBases(const std::vector<UString>& ACategories)
 }
 
 UString TSWGestionFichierBase::GetCarteIdentiteBase(const UString& ANomFichierBase) {
-  return TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { return a.GetCarteIdentiteBase(ANomFichierBase); });
+  return TransmettreSWGFB(
+      [&](IAuxSWGestionFichierBase& a) { return a.GetCarteIdentiteBase(ANomFichierBase); });
 }
 
 void TSWGestionFichierBase::GererRepertoire(const UString& ACode, const UString& ACategorie,
                                             const UString& ACheminAbsolu) {
-  TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { a.GererRepertoire(ACode, ACategorie, ACheminAbsolu); });
+  TransmettreSWGFB(
+      [&](IAuxSWGestionFichierBase& a) { a.GererRepertoire(ACode, ACategorie, ACheminAbsolu); });
 }
 
 void TSWGestionFichierBase::SupprimerRepertoire(const UString& ACode) {
@@ -173,9 +183,9 @@ void TSWGestionFichierBase::SupprimerBase(const UString& ACheminRelatifBase) {
   TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) { a.SupprimerBase(ACheminRelatifBase); });
 }
 
-void TSWGestionFichierBase::RemplacerBaseCourante(const UString& ACheminRelatifBaseCourante,
-                                                  const UString& ACheminRelatifBaseDeRemplacement,
-                                                  const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) {
+void TSWGestionFichierBase::RemplacerBaseCourante(
+    const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
+    const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) {
   TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) {
     a.RemplacerBaseCourante(ACheminRelatifBaseCourante, ACheminRelatifBaseDeRemplacement,
                             ACheminRelatifRepertoireSauvegardeBaseCourante);
@@ -190,7 +200,8 @@ void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivante(bool AForcerEcr
   FabriquerZipPreparationAnneeSuivanteEx(AForcerEcrasement, false);
 }
 
-void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement, bool ATesterContenuBase) {
+void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement,
+                                                                   bool ATesterContenuBase) {
   TransmettreSWGFB([&](IAuxSWGestionFichierBase& a) {
     a.FabriquerZipPreparationAnneeSuivanteEx(AForcerEcrasement, ATesterContenuBase);
   });
@@ -198,20 +209,24 @@ void TSWGestionFichierBase::FabriquerZipPreparationAnneeSuivanteEx(bool AForcerE
 
 // --- The school product line.
 
-void TSWGestionFichierBaseNebrix::FabriquerBAPDepuisZipPreparationAnneeSuivante(uint16_t AAnneeDebut) {
+void TSWGestionFichierBaseNebrix::FabriquerBAPDepuisZipPreparationAnneeSuivante(
+    uint16_t AAnneeDebut) {
   if (IPtr<IGestionBasesAnneesPrecedentes> g = GetExtensionTypee<IGestionBasesAnneesPrecedentes>())
     g->DeclarerBasePreparationAnneeSuivante(AAnneeDebut, true);
 }
 
-void TSWGestionFichierBaseNebrix::RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(uint16_t AAnneeDebut) {
+void TSWGestionFichierBaseNebrix::RecupererBaseProfilsDepuisZipPreparationAnneeSuivante(
+    uint16_t AAnneeDebut) {
   const UString LAbsence = Format(RS_SWGFBAbsencePreparation, {static_cast<int32_t>(AAnneeDebut)});
-  IPtr<IGestionBasePreparationAnneeSuivante> p = GetExtensionTypee<IGestionBasePreparationAnneeSuivante>();
+  IPtr<IGestionBasePreparationAnneeSuivante> p =
+      GetExtensionTypee<IGestionBasePreparationAnneeSuivante>();
   const UString LArchive = p ? p->GetNomFichierPreparation(AAnneeDebut) : UString();
   if (LArchive.empty() || !TFile::Exists(LArchive)) throw Exception(LAbsence);
   TMemoryStream LProfils;
   {
     TExtracteurBasePreparationAnneeSuivante x;
-    x.AjouterEmplacement(TEmplacementAArchiver_FluxMemoire::CreateForExtraction(u"Profils", &LProfils));
+    x.AjouterEmplacement(
+        TEmplacementAArchiver_FluxMemoire::CreateForExtraction(u"Profils", &LProfils));
     x.Extraire(LArchive);
   }
   if (LProfils.GetSize() == 0) throw Exception(LAbsence);
@@ -237,7 +252,8 @@ TAnneeScolaire TSWGestionFichierBaseNebrix::GetAnneeScolaireBaseCourante() {
   constexpr int32_t r = TGestionnaireNetBaseAffichee::KRang;
   IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
   TBaseXiSco* b = (l && l->BaseChargee(r)) ? dynamic_cast<TBaseXiSco*>(l->GetBaseXi(r)) : nullptr;
-  if (!b || !b->ParametresAnnee()) throw EExceptionSoapDistante(u"ERemotableException", 1001, Charger(RS_SWGFBAucuneBase));
+  if (!b || !b->ParametresAnnee())
+    throw EExceptionSoapDistante(u"ERemotableException", 1001, Charger(RS_SWGFBAucuneBase));
   return {b->ParametresAnnee()->GetPremiereDate(), b->ParametresAnnee()->GetDerniereDate()};
 }
 
@@ -262,14 +278,16 @@ TParametresGrilleHoraire TSWGestionFichierBaseNebrix::GetParametresGrilleHoraire
   r.PremierJourSemaine = 2;
   r.NbSequencesParJour = g.SequencesParJour;
   r.NbPlacesParSequence = g.PlacesParSequence;
-  r.DureeSequence = static_cast<uint32_t>(std::llround(static_cast<double>(g.DureeSequence) * KSWGFBMinutesParJour));
+  r.DureeSequence = static_cast<uint32_t>(
+      std::llround(static_cast<double>(g.DureeSequence) * KSWGFBMinutesParJour));
   return r;
 }
 
-void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBase,
-                                                  const TParametresGrilleHoraire& AParametresGrilleHoraire) {
+void TSWGestionFichierBaseNebrix::NouvelleBaseSco(
+    const UString& ANomNouvelleBase, const TParametresGrilleHoraire& AParametresGrilleHoraire) {
   // Everything is checked before the current base is released.
-  if (!EstNomFichierNuSWGFB(ANomNouvelleBase)) throw Exception(Format(RS_SWGFBNomInvalide, {ANomNouvelleBase}));
+  if (!EstNomFichierNuSWGFB(ANomNouvelleBase))
+    throw Exception(Format(RS_SWGFBNomInvalide, {ANomNouvelleBase}));
   const TypeParametresGrilleNouvelleBase LGrille = GrilleDepuisSoapSWGFB(AParametresGrilleHoraire);
   UString LRepertoire;
   if (IPtr<IGestionnaireRepertoire> g = GetExtensionTypee<IGestionnaireRepertoire>())
@@ -282,13 +300,15 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBas
   // The undo actions are never undone; once the base is created, what the
   // folder held is filed with the old working bases.
   TPileActions LActions;
-  if (!LAux->ViderRepertoireBaseCourante(LActions)) throw Exception(Charger(RS_SWGFBLiberationRefusee));
+  if (!LAux->ViderRepertoireBaseCourante(LActions))
+    throw Exception(Charger(RS_SWGFBLiberationRefusee));
   const UString LNom = TPath::ExtractFileName(LFichier);
   try {
     auto LParametrage = Nouveau<TParametrageCreationBaseSCO>();
     LParametrage->SetGrille(LGrille);
     TBaseXi* LBaseXi = nullptr;
-    if (!CreerBaseAffichee(Nouveau<TIHMGestionFichierADistance>(), LParametrage.get(), LFichier, LBaseXi))
+    if (!CreerBaseAffichee(Nouveau<TIHMGestionFichierADistance>(), LParametrage.get(), LFichier,
+                           LBaseXi))
       throw Exception(Charger(RS_SWGFBCreationEchouee));
     JournaliserSWGFB(0, Format(RS_SWGFBCreation, {LNom}));
   } catch (const Exception& e) {
@@ -298,8 +318,9 @@ void TSWGestionFichierBaseNebrix::NouvelleBaseSco(const UString& ANomNouvelleBas
   LActions.Valider();
 }
 
-UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases, uint16_t AAnneeDebut,
-                                      uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel) {
+UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases,
+                                      uint16_t AAnneeDebut, uint16_t AAnneeFin,
+                                      bool AInterdireSuppressionBAPManuel) {
   const auto Annee = [](TDateTime ADate) {
     int32_t a = 0, m = 0, j = 0;
     DecoderDate(static_cast<double>(ADate), a, m, j);
@@ -307,7 +328,8 @@ UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteS
   };
   for (const TypeBaseAnneePrecedenteSW& b : ABases) {
     if (Annee(b.DateDebut) != AAnneeDebut || Annee(b.DateFin) != AAnneeFin) continue;
-    if (!b.BasePreparationAnneeSuivante && AInterdireSuppressionBAPManuel) throw Exception(Charger(RS_SWGFBBAPClient));
+    if (!b.BasePreparationAnneeSuivante && AInterdireSuppressionBAPManuel)
+      throw Exception(Charger(RS_SWGFBBAPClient));
     return b.Identifiant;
   }
   return {};

@@ -31,21 +31,24 @@ class TSWGestionFichierBase : public TObjetInterfacable, public virtual ISWGesti
   UString GetCarteIdentiteBase(const UString& ANomFichierBase) override;
   // ACheminAbsolu is any absolute folder: declaring folders is the
   // administrator's job.
-  void GererRepertoire(const UString& ACode, const UString& ACategorie, const UString& ACheminAbsolu) override;
+  void GererRepertoire(const UString& ACode, const UString& ACategorie,
+                       const UString& ACheminAbsolu) override;
   void SupprimerRepertoire(const UString& ACode) override;
   void SupprimerBase(const UString& ACheminRelatifBase) override;
-  void RemplacerBaseCourante(const UString& ACheminRelatifBaseCourante,
-                             const UString& ACheminRelatifBaseDeRemplacement,
-                             const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) override;
+  void RemplacerBaseCourante(
+      const UString& ACheminRelatifBaseCourante, const UString& ACheminRelatifBaseDeRemplacement,
+      const UString& ACheminRelatifRepertoireSauvegardeBaseCourante) override;
   void GererErreurBaseCourante(const UString& AMessage) override;
   void FabriquerZipPreparationAnneeSuivante(bool AForcerEcrasement) override;
   // The archive over an existing one unforced: "REFichierDejaExistantAvecDate"
   // (1000, its date); an empty base: "REPreparationASSurBaseVide" (1001);
   // the published base not loaded: a plain fault with its code.
-  void FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement, bool ATesterContenuBase) override;
+  void FabriquerZipPreparationAnneeSuivanteEx(bool AForcerEcrasement,
+                                              bool ATesterContenuBase) override;
 };
 
-class TSWGestionFichierBaseNebrix : public TObjetInterfacable, public virtual ISWGestionFichierBaseNebrix {
+class TSWGestionFichierBaseNebrix : public TObjetInterfacable,
+                                    public virtual ISWGestionFichierBaseNebrix {
  public:
   TS_CLASSE(TSWGestionFichierBaseNebrix, TObjetInterfacable)
   TS_INTERFACES(ISWGestionFichierBaseNebrix)
@@ -59,14 +62,16 @@ class TSWGestionFichierBaseNebrix : public TObjetInterfacable, public virtual IS
   // Deletes the previous year's base BaseAnneePrecedenteASupprimer chooses
   // (nothing when none matches); without the previous years' bases manager,
   // a fault rather than a false success.
-  void SupprimerBAP(uint16_t AAnneeDebut, uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel) override;
+  void SupprimerBAP(uint16_t AAnneeDebut, uint16_t AAnneeFin,
+                    bool AInterdireSuppressionBAPManuel) override;
   // The country's grid of a new base, its duration in minutes.
   TParametresGrilleHoraire GetParametresGrilleHoraire() override;
   // ANomNouvelleBase: a bare file name (".kiv" added without extension),
   // created in the "BASECOURANTE" folder. A name with a folder part, an
   // invalid grid or a current base that cannot be released is a fault, and
   // nothing is touched.
-  void NouvelleBaseSco(const UString& ANomNouvelleBase, const TParametresGrilleHoraire& AParametresGrilleHoraire) override;
+  void NouvelleBaseSco(const UString& ANomNouvelleBase,
+                       const TParametresGrilleHoraire& AParametresGrilleHoraire) override;
 };
 
 // A previous year's base as SupprimerBAP chooses among them.
@@ -80,8 +85,9 @@ struct TypeBaseAnneePrecedenteSW {
 // and ending in year AAnneeFin; empty when none. A base pushed by a client
 // with AInterdireSuppressionBAPManuel raises "Base année précédente poussée
 // par le client ! Suppression interdite".
-UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases, uint16_t AAnneeDebut,
-                                      uint16_t AAnneeFin, bool AInterdireSuppressionBAPManuel);
+UString BaseAnneePrecedenteASupprimer(const std::vector<TypeBaseAnneePrecedenteSW>& ABases,
+                                      uint16_t AAnneeDebut, uint16_t AAnneeFin,
+                                      bool AInterdireSuppressionBAPManuel);
 
 // Register the port types, one object made per call.
 void EnregistrerPortSWGestionFichierBase(TRegistreSoap& ARegistre);

@@ -25,7 +25,8 @@ TS_RESOURCESTRING(RS_SWUBaseUtilisateursAbsente, u"Aucune base des utilisateurs 
 TS_RESOURCESTRING(RS_SWUEchecRemplacement, u"Echec du remplacement");
 
 void JournaliserSWU(int32_t AStatut, const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(u"HIST", AStatut, AMessage);
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(u"HIST", AStatut, AMessage);
 }
 
 // The message of the exception being handled.
@@ -62,14 +63,16 @@ uint32_t NumeroServeurDonneesSW(const TXiServeurDonnees* ATable) {
 }
 
 TSWGestionUtilisateurs::TSWGestionUtilisateurs(TDossiers ADossiers)
-    : TObjetInterfacable(true), FDossiers(ADossiers ? std::move(ADossiers) : TDossiers(&DossiersServeurAutorises)) {}
+    : TObjetInterfacable(true),
+      FDossiers(ADossiers ? std::move(ADossiers) : TDossiers(&DossiersServeurAutorises)) {}
 
 void TSWGestionUtilisateurs::SetMotDePasseSPR(const UString& AMotDePasse) {
   // The users base trims what it stores: the length is checked on that.
   const UString LClair = RogneSWU(AMotDePasse);
   if (LClair.size() < CLongueurMinimaleMotDePasseSPRSW) {
     admin_soap::REMotDePasseNonValide e;
-    e.SetMessage(Format(RS_SWUMotDePasseCourt, {static_cast<int32_t>(CLongueurMinimaleMotDePasseSPRSW)}));
+    e.SetMessage(
+        Format(RS_SWUMotDePasseCourt, {static_cast<int32_t>(CLongueurMinimaleMotDePasseSPRSW)}));
     throw e;
   }
   try {
@@ -77,7 +80,8 @@ void TSWGestionUtilisateurs::SetMotDePasseSPR(const UString& AMotDePasse) {
     if (!LBase) throw Exception(Charger(RS_SWUBaseUtilisateursAbsente));
     TypeMotDePasseChiffre LMotDePasse;
     LMotDePasse.SetEnClair(LClair);
-    if (!ModifierMotDePasseUtilisateur(LBase, LBase->Utilisateurs()->NumeroSuperviseur(), LMotDePasse, true))
+    if (!ModifierMotDePasseUtilisateur(LBase, LBase->Utilisateurs()->NumeroSuperviseur(),
+                                       LMotDePasse, true))
       throw Exception(Charger(RS_SWUEchecAttributionMDPSPR));
     JournaliserSWU(0, Charger(RS_SWUAttributionMDPSPR));
   } catch (...) {
@@ -96,9 +100,11 @@ void TSWGestionUtilisateurs::RemplacerFichierProfils(const UString& AFichierProf
   UString LFichier = AFichierProfil;
   for (char16_t& c : LFichier)
     if (c == u'\\') c = u'/';
-  if (!EstDansDossiersServeur(LFichier, FDossiers())) throw Exception(Charger(RS_ActionRefuseeParLeServeur));
+  if (!EstDansDossiersServeur(LFichier, FDossiers()))
+    throw Exception(Charger(RS_ActionRefuseeParLeServeur));
   IPtr<IGestionNetBaseUtilisateurs> LGestion = ExtensionGestionNetBaseUtilisateurs();
-  if (!LGestion || !LGestion->Remplacer(LFichier)) throw Exception(Charger(RS_SWUEchecRemplacement));
+  if (!LGestion || !LGestion->Remplacer(LFichier))
+    throw Exception(Charger(RS_SWUEchecRemplacement));
   TBaseXiUTI* LBase = LGestion->GetBaseUtilisateurs();
   if (!LBase || !LBase->Utilisateurs()) return;
   const uint32_t LSuperviseur = LBase->Utilisateurs()->NumeroSuperviseur();
@@ -109,7 +115,8 @@ void TSWGestionUtilisateurs::RemplacerFichierProfils(const UString& AFichierProf
     s->SetServeurDonneesCourant(NumeroServeurDonneesSW(LBase->ServeursDonnees()));
 }
 
-void EnregistrerPortSWGestionUtilisateurs(TRegistreSoap& ARegistre, TSWGestionUtilisateurs::TDossiers ADossiers) {
+void EnregistrerPortSWGestionUtilisateurs(TRegistreSoap& ARegistre,
+                                          TSWGestionUtilisateurs::TDossiers ADossiers) {
   EnregistrerPortSoap_ISWGestionUtilisateurs(ARegistre, [ADossiers] {
     return IPtr<ISWGestionUtilisateurs>(Nouveau<TSWGestionUtilisateurs>(ADossiers));
   });

@@ -49,6 +49,7 @@ class TSWGestionUtilisateurs : public TObjetInterfacable, public virtual ISWGest
 };
 
 // Registers the port type, one object made per call.
-void EnregistrerPortSWGestionUtilisateurs(TRegistreSoap& ARegistre, TSWGestionUtilisateurs::TDossiers ADossiers = {});
+void EnregistrerPortSWGestionUtilisateurs(TRegistreSoap& ARegistre,
+                                          TSWGestionUtilisateurs::TDossiers ADossiers = {});
 
 }  // namespace tessaron

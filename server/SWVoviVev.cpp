@@ -19,7 +19,8 @@ namespace {
 TS_RESOURCESTRING(RS_SWVVDossierEchange, u"Dossier d'échange Live@edu inutilisable : %s (%s)");
 
 [[noreturn]] void EchecDossierSWVV(const std::string& AChemin, int AErreur) {
-  throw EOSError(Format(Charger(RS_SWVVDossierEchange), {DepuisUtf8(AChemin), DepuisUtf8(std::strerror(AErreur))}));
+  throw EOSError(Format(Charger(RS_SWVVDossierEchange),
+                        {DepuisUtf8(AChemin), DepuisUtf8(std::strerror(AErreur))}));
 }
 
 // Each missing folder of AChemin made with mode 0700; the last must be a

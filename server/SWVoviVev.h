@@ -21,10 +21,13 @@ class TPortSWVoviVev : public TObjetInterfacable, public virtual ISWVoviVev {
  public:
   TS_CLASSE(TPortSWVoviVev, TObjetInterfacable)
   TS_INTERFACES(ISWVoviVev)
-  TPortSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange, TSWVoviVev::TFonctionSynchro ASynchro)
-      : TObjetInterfacable(true), FSW(std::move(AInfos), std::move(ADossierEchange), std::move(ASynchro)) {}
+  TPortSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange,
+                 TSWVoviVev::TFonctionSynchro ASynchro)
+      : TObjetInterfacable(true),
+        FSW(std::move(AInfos), std::move(ADossierEchange), std::move(ASynchro)) {}
 
-  void DefinirParametresVoviVev(bool AActif, const UString& ANomDomaine, const UString& AEmpreinteCertificat,
+  void DefinirParametresVoviVev(bool AActif, const UString& ANomDomaine,
+                                const UString& AEmpreinteCertificat,
                                 const UString& ACodeSiteID) override {
     FSW.DefinirParametresVoviVev(AActif, ANomDomaine, AEmpreinteCertificat, ACodeSiteID);
   }

@@ -12,12 +12,14 @@ namespace tessaron {
 
 namespace {
 
-class TServiceASArchivageEtSauvegarde : public TServiceInvocable, public virtual IServiceASArchivageEtSauvegarde {
+class TServiceASArchivageEtSauvegarde : public TServiceInvocable,
+                                        public virtual IServiceASArchivageEtSauvegarde {
  public:
   TS_CLASSE(TServiceASArchivageEtSauvegarde, TServiceInvocable)
   TS_INTERFACES(IServiceASArchivageEtSauvegarde)
   TServiceASArchivageEtSauvegarde(TListeProxiesServicesInvocables* AListe,
-                                  IPtr<IAdminGestionArchivageSauvegarde> AAdmin, IPtr<IListeNetBases> ABases)
+                                  IPtr<IAdminGestionArchivageSauvegarde> AAdmin,
+                                  IPtr<IListeNetBases> ABases)
       : TServiceInvocable(AListe), FAdmin(std::move(AAdmin)), FBases(std::move(ABases)) {}
 
   void GetInfos(TypeParametresArchivage& AParametresArchivage,
@@ -66,8 +68,8 @@ class TServiceASArchivageEtSauvegarde : public TServiceInvocable, public virtual
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASArchivageEtSauvegarde>(),
-                                                           false, KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceASArchivageEtSauvegarde>(), false, KTousTypesDeClient));
   }
 
  private:

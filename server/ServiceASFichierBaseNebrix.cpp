@@ -157,7 +157,8 @@ std::vector<uint8_t> TServiceASFichierBaseNebrix::FabriquerArchiveBase(
   VerifierExistenceFichier(ANomFichierBase);
   IPtr<IListeNetBasesEtendue> LListe = ExtensionListeNetBases();
   if (!LListe) return {};
-  IPtr<IConstructeurArchiveBaseFlux> LConstructeur = GetExtensionTypee<IConstructeurArchiveBaseFlux>();
+  IPtr<IConstructeurArchiveBaseFlux> LConstructeur =
+      GetExtensionTypee<IConstructeurArchiveBaseFlux>();
   if (!LConstructeur) throw Exception(Charger(RS_ConstructeurArchiveIndisponible));
   TMemoryStream LFlux;
   TNetBase* LNetBase = nullptr;

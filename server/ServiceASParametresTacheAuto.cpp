@@ -45,7 +45,8 @@ TypeParametresLectureAutoKiV LectureAutoKiVDepuisAS(const TypeParametresLectureA
   r.HeureImport = p.HeureImport;
   r.IntervalleDImport = p.IntervalleDImport;
   r.RepertoireDeLecture = p.RepertoireDeLecture;
-  std::copy_n(p.DateGenerationKiV.begin(), std::min(p.DateGenerationKiV.size(), r.DateGenerationKiV.size()),
+  std::copy_n(p.DateGenerationKiV.begin(),
+              std::min(p.DateGenerationKiV.size(), r.DateGenerationKiV.size()),
               r.DateGenerationKiV.begin());
   r.MessagesDAlerte = p.MessagesDAlerte;
   r.DateTimeProchainImportAutoKiV = p.DateTimeProchainImportAutoKiV;
@@ -63,7 +64,8 @@ UString NomEtRNEEtablissement(const UString& ANom, const UString& ARNE) {
   return r;
 }
 
-class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual IServiceASParametresTacheAuto {
+class TServiceASParametresTacheAuto : public TServiceInvocable,
+                                      public virtual IServiceASParametresTacheAuto {
  public:
   TS_CLASSE(TServiceASParametresTacheAuto, TServiceInvocable)
   TS_INTERFACES(IServiceASParametresTacheAuto)
@@ -74,8 +76,8 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
     TBaseXiSco* b = BaseScoChargeeEnService();
     if (!b) return r;
     r.NumeroEtablissementPrincipal = b->XiEtablissementBase()->GetNumeroEtablissementPrincipal();
-    if (const TypeEtablissement* e =
-            b->XiEtablissement()->TrouverArticle(b->XiEtablissementBase()->GetNumeroEtablissement(r.NumeroEtablissementPrincipal)))
+    if (const TypeEtablissement* e = b->XiEtablissement()->TrouverArticle(
+            b->XiEtablissementBase()->GetNumeroEtablissement(r.NumeroEtablissementPrincipal)))
       r.RNEEtablissementPrincipal = e->NumeroRNE;
     r.AvecGestionSite = b->XiSite()->NbArticles() > 1;
     r.AvecGestionEleves = true;
@@ -93,11 +95,14 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
   }
   TypeInfoExportCasIdProduit LireInfoExportCasIdProduit() override {
     TBaseXiSco* b = BaseScoChargeeEnService();
-    return b ? b->ParametresTachesAuto()->GetInfoExportCasIdProduit() : TypeInfoExportCasIdProduit{};
+    return b ? b->ParametresTachesAuto()->GetInfoExportCasIdProduit()
+             : TypeInfoExportCasIdProduit{};
   }
-  TypeParametresExportAutoICal LireParametresExportAutoICAL(const TypeExportAutoICal& AType) override {
+  TypeParametresExportAutoICal LireParametresExportAutoICAL(
+      const TypeExportAutoICal& AType) override {
     TBaseXiSco* b = BaseScoChargeeEnService();
-    return b ? b->ParametresTachesAuto()->GetParametresExportAutoICal(AType) : TypeParametresExportAutoICal{};
+    return b ? b->ParametresTachesAuto()->GetParametresExportAutoICal(AType)
+             : TypeParametresExportAutoICal{};
   }
   void ModifierExportationMalVero(const TypeExportAutoMalVero& AInfo) override {
     if (TBaseXiSco* b = BaseScoChargeeEnService())
@@ -108,11 +113,13 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
       b->ParametresTachesAuto()->SetParametresExportAutoSocleEnt(KCopieServeurTachesAuto, AInfo);
   }
   void ModifierInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AInfo) override {
-    if (TBaseXiSco* b = BaseScoChargeeEnService()) b->ParametresTachesAuto()->SetInfoExportCasIdProduit(AInfo);
+    if (TBaseXiSco* b = BaseScoChargeeEnService())
+      b->ParametresTachesAuto()->SetInfoExportCasIdProduit(AInfo);
   }
   void ModifierParametresExportAutoICAL(const TypeExportAutoICal& AType,
                                         const TypeParametresExportAutoICal& AInfo) override {
-    if (TBaseXiSco* b = BaseScoChargeeEnService()) b->ParametresTachesAuto()->SetParametresExportAutoICal(AType, AInfo);
+    if (TBaseXiSco* b = BaseScoChargeeEnService())
+      b->ParametresTachesAuto()->SetParametresExportAutoICal(AType, AInfo);
   }
   void GetParametresLectureAutoKiv(TypeParametresLectureAutoKiVAS& AParametres,
                                    bool& ANecessiteConfirmationActivation) override {
@@ -127,7 +134,8 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
                                         const TypeImportAutomatique& ALogicielEmetteur) override {
     TBaseXiSco* b = BaseScoChargeeEnService();
     if (!b) throw Exception(Charger(RS_BaseNonChargeeTachesAuto));
-    ConfigurationLectureAuto()->ModifierParametres(b, LectureAutoKiVDepuisAS(AParametres), ALogicielEmetteur);
+    ConfigurationLectureAuto()->ModifierParametres(b, LectureAutoKiVDepuisAS(AParametres),
+                                                   ALogicielEmetteur);
   }
   std::vector<uint32_t> LireListeNumeroEtablissementsBase() override {
     TBaseXiSco* b = BaseScoChargeeEnService();
@@ -139,7 +147,8 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
     TBaseXiSco* b = BaseScoChargeeEnService();
     if (!b) return r;
     const TypeEtablissementBase* eb = b->XiEtablissementBase()->TrouverArticle(ANumero);
-    const TypeEtablissement* e = eb ? b->XiEtablissement()->TrouverArticle(eb->NumeroEtablissement) : nullptr;
+    const TypeEtablissement* e =
+        eb ? b->XiEtablissement()->TrouverArticle(eb->NumeroEtablissement) : nullptr;
     if (!e) return r;
     r.NomEtRNE = NomEtRNEEtablissement(e->Nom, e->NumeroRNE);
     r.Hebergement = eb->NumeroHebergement;
@@ -147,22 +156,26 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
     r.SocleENT = eb->ExportationSocleENT;
     return r;
   }
-  bool ModifierEtablissementBaseNumero(uint32_t ANumero, const TypeInfoEtablissementPourExportAuto& AInfo) override {
+  bool ModifierEtablissementBaseNumero(uint32_t ANumero,
+                                       const TypeInfoEtablissementPourExportAuto& AInfo) override {
     TBaseXiSco* b = BaseScoChargeeEnService();
-    const TypeEtablissementBase* eb = b ? b->XiEtablissementBase()->TrouverArticle(ANumero) : nullptr;
+    const TypeEtablissementBase* eb =
+        b ? b->XiEtablissementBase()->TrouverArticle(ANumero) : nullptr;
     if (!eb) return false;
     // Copies: a call may change the record read.
     const UString LHebergement = eb->NumeroHebergement, LChemin = eb->CheminExportationMalvero;
     const TypeExportationSocleEnt LSocle = eb->ExportationSocleENT;
-    if (AInfo.Hebergement == LHebergement && AInfo.PathExport == LChemin && AInfo.SocleENT == LSocle) return true;
+    if (AInfo.Hebergement == LHebergement && AInfo.PathExport == LChemin &&
+        AInfo.SocleENT == LSocle)
+      return true;
     IPtr<IServiceEtablissementBase> s = GetServiceEtablissementBase(b);
     if (AInfo.Hebergement != LHebergement) s->ModifierNumeroHebergement(ANumero, AInfo.Hebergement);
     if (AInfo.PathExport != LChemin) s->ModifierCheminExportMalVero(ANumero, AInfo.PathExport);
     if (!(AInfo.SocleENT == LSocle)) s->ModifierExportationSocleEnt(ANumero, AInfo.SocleENT);
     return true;
   }
-  UString VerifierExportationPourEtablissements(const TypeSocleEntPartenaire& ASocleENT,
-                                                std::span<const uint32_t> AEtablissements) override {
+  UString VerifierExportationPourEtablissements(
+      const TypeSocleEntPartenaire& ASocleENT, std::span<const uint32_t> AEtablissements) override {
     TBaseXiSco* b = BaseScoChargeeEnService();
     if (!b) return {};
     IPtr<IExportENTPossible> e = GetExtensionTypee<IExportENTPossible>();
@@ -184,8 +197,8 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASParametresTacheAuto>(),
-                                                           false, KTypeDeClientNotification));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceASParametresTacheAuto>(), false, KTypeDeClientNotification));
   }
 
  private:
@@ -196,7 +209,8 @@ class TServiceASParametresTacheAuto : public TServiceInvocable, public virtual I
   }
 };
 
-IPtr<IServiceASParametresTacheAuto> CreerServiceASParametresTacheAuto(TListeProxiesServicesInvocables* AListe) {
+IPtr<IServiceASParametresTacheAuto> CreerServiceASParametresTacheAuto(
+    TListeProxiesServicesInvocables* AListe) {
   return Nouveau<TServiceASParametresTacheAuto>(AListe);
 }
 

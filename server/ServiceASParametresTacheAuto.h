@@ -20,17 +20,20 @@ class TBaseXiSco;
 
 TS_RESOURCESTRING(RS_BaseNonChargeeTachesAuto, u"Base non chargée !");
 TS_RESOURCESTRING(RS_TitreActivationExportImpossible, u"Activation de l'export impossible");
-TS_RESOURCESTRING(RS_MessageActivationExportImpossible,
-                  u"La date de fin d'année de votre calendrier est antérieure à la date système, vous devez en "
-                  u"priorité modifier cette date.");
+TS_RESOURCESTRING(
+    RS_MessageActivationExportImpossible,
+    u"La date de fin d'année de votre calendrier est antérieure à la date système, vous devez en "
+    u"priorité modifier cette date.");
 TS_RESOURCESTRING(RS_LectureAutoIndisponible,
                   u"La lecture automatique des fichiers d'emploi du temps n'est pas disponible");
-TS_RESOURCESTRING(RS_ExportENTIndisponible, u"La vérification de l'export vers un ENT n'est pas disponible");
+TS_RESOURCESTRING(RS_ExportENTIndisponible,
+                  u"La vérification de l'export vers un ENT n'est pas disponible");
 
 // The establishment's name and RNE code as the console lists them: the name
 // trimmed, then " - " and the trimmed RNE when there is one.
 UString NomEtRNEEtablissement(const UString& ANom, const UString& ARNE);
 
-IPtr<IServiceASParametresTacheAuto> CreerServiceASParametresTacheAuto(TListeProxiesServicesInvocables* AListe);
+IPtr<IServiceASParametresTacheAuto> CreerServiceASParametresTacheAuto(
+    TListeProxiesServicesInvocables* AListe);
 
 }  // namespace tessaron

@@ -1,13 +1,13 @@
 // The server's own services of the administration channel.
 #include "server/ServicesAdministrationServeur.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <arpa/inet.h>
 
 #include <cerrno>
 #include <cstring>
@@ -40,9 +40,11 @@ namespace {
 // The proxy of a service of the console's channel: the methods AOuvertes are
 // served under the fixed key, the proxy is offered to the client types AAcces.
 template <class I>
-IPtr<IProxyServiceInvocable> ProxyServiceAS(std::initializer_list<const char16_t*> AOuvertes, uint32_t AAcces) {
+IPtr<IProxyServiceInvocable> ProxyServiceAS(std::initializer_list<const char16_t*> AOuvertes,
+                                            uint32_t AAcces) {
   auto LInfo = InfoServiceInvocable<I>();
-  for (const char16_t* m : AOuvertes) LInfo->GetInfoMethodeDeNom(m)->FAutorisationsSpeciales |= KAutorisationCleFixe;
+  for (const char16_t* m : AOuvertes)
+    LInfo->GetInfoMethodeDeNom(m)->FAutorisationsSpeciales |= KAutorisationCleFixe;
   return Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, AAcces);
 }
 
@@ -52,7 +54,9 @@ TypeEnsembleProtocoles ProtocolesDepuisOctetAS(uint8_t AOctet) {
   return LProtocoles;
 }
 
-std::string CheminSystemeServicesAS(const UString& AChemin) { return VersUtf8(AChemin); }
+std::string CheminSystemeServicesAS(const UString& AChemin) {
+  return VersUtf8(AChemin);
+}
 
 bool EstDossierServicesAS(const std::string& AChemin) {
   struct stat e;
@@ -63,13 +67,15 @@ bool EstDossierServicesAS(const std::string& AChemin) {
 bool CreerDossiersServicesAS(const std::string& AChemin) {
   if (AChemin.empty() || EstDossierServicesAS(AChemin)) return !AChemin.empty();
   const size_t p = AChemin.rfind('/');
-  if (p != std::string::npos && p > 0 && !CreerDossiersServicesAS(AChemin.substr(0, p))) return false;
+  if (p != std::string::npos && p > 0 && !CreerDossiersServicesAS(AChemin.substr(0, p)))
+    return false;
   SystemeFichiers().CreerDossier(AChemin, 0700);
   return EstDossierServicesAS(AChemin);
 }
 
 [[noreturn]] void LeverErreurFichierServicesAS(const UString& AChemin, int AErreur) {
-  throw EStreamError(Format(u"Impossible d'écrire le fichier %s (%s)", {AChemin, DepuisUtf8(std::strerror(AErreur))}));
+  throw EStreamError(Format(u"Impossible d'écrire le fichier %s (%s)",
+                            {AChemin, DepuisUtf8(std::strerror(AErreur))}));
 }
 
 }  // namespace
@@ -81,16 +87,19 @@ TypeContexteActivation ContexteActivationDepuisAS(const TypeContexteActivationAS
   return LContexte;
 }
 
-TypeContexteDesactivation ContexteDesactivationDepuisAS(const TypeContexteDesactivationAS& AContexte) {
+TypeContexteDesactivation ContexteDesactivationDepuisAS(
+    const TypeContexteDesactivationAS& AContexte) {
   TypeContexteDesactivation LContexte;
   LContexte.Init(ProtocolesDepuisOctetAS(AContexte.Protocoles),
-                 static_cast<TypeModeDeconnexionApplicatif>(AContexte.Motif), AContexte.VerifierClients);
+                 static_cast<TypeModeDeconnexionApplicatif>(AContexte.Motif),
+                 AContexte.VerifierClients);
   return LContexte;
 }
 
 TBaseXiSco* BaseScoChargeeEnService(IListeNetBases* AListe) {
   IPtr<IListeNetBasesEtendue> LListe =
-      AListe ? IPtr<IListeNetBasesEtendue>(dynamic_cast<IListeNetBasesEtendue*>(AListe)) : ExtensionListeNetBases();
+      AListe ? IPtr<IListeNetBasesEtendue>(dynamic_cast<IListeNetBasesEtendue*>(AListe))
+             : ExtensionListeNetBases();
   if (!LListe || !LListe->BaseChargee(0)) return nullptr;
   return dynamic_cast<TBaseXiSco*>(LListe->GetBaseXi(0));
 }
@@ -105,7 +114,8 @@ std::vector<UString> ListeAdressesIPMachine() {
     const auto* LAdresse = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
     if (!inet_ntop(AF_INET, &LAdresse->sin_addr, LTexte, sizeof LTexte)) continue;
     UString a = DepuisUtf8(LTexte);
-    if (std::find(LAdresses.begin(), LAdresses.end(), a) == LAdresses.end()) LAdresses.push_back(std::move(a));
+    if (std::find(LAdresses.begin(), LAdresses.end(), a) == LAdresses.end())
+      LAdresses.push_back(std::move(a));
   }
   freeifaddrs(LListe);
   return LAdresses;
@@ -120,7 +130,8 @@ UString FichierParametresExportICAL(const UString& ANomCompletBase) {
       (LPoint != UString::npos && (LSeparateur == UString::npos || LPoint > LSeparateur))
           ? ANomCompletBase.substr(0, LPoint)
           : ANomCompletBase;
-  return Format(u"%s/%s/%s.%s", {LSansExtension, UString(u"ICAL"), UString(u"ExportAutoIcal"), UString(u"xml")});
+  return Format(u"%s/%s/%s.%s",
+                {LSansExtension, UString(u"ICAL"), UString(u"ExportAutoIcal"), UString(u"xml")});
 }
 
 // --- Security
@@ -160,60 +171,71 @@ class TServiceASSecurite : public TServiceInvocable, public virtual IServiceASSe
   IPtr<IServeur> FServeur;  // kept, not used
 };
 
-IPtr<IServiceASSecurite> CreerServiceASSecurite(TListeProxiesServicesInvocables* AListe, IPtr<IServeur> AServeur) {
+IPtr<IServiceASSecurite> CreerServiceASSecurite(TListeProxiesServicesInvocables* AListe,
+                                                IPtr<IServeur> AServeur) {
   return Nouveau<TServiceASSecurite>(AListe, std::move(AServeur));
 }
 
 // --- Hosting files
 
-class TServiceASGestionHebergement : public TServiceInvocable, public virtual IServiceASGestionHebergement {
+class TServiceASGestionHebergement : public TServiceInvocable,
+                                     public virtual IServiceASGestionHebergement {
  public:
   TS_CLASSE(TServiceASGestionHebergement, TServiceInvocable)
   TS_INTERFACES(IServiceASGestionHebergement)
-  TServiceASGestionHebergement(TListeProxiesServicesInvocables* AListe, IPtr<IListeNetBases> AListeBases)
+  TServiceASGestionHebergement(TListeProxiesServicesInvocables* AListe,
+                               IPtr<IListeNetBases> AListeBases)
       : TServiceInvocable(AListe), FListeBases(std::move(AListeBases)) {}
 
-  TypeStatutRetourGeneration GenererFichiers(const UString& AChemin, const UString& ANumeroHebergement,
-                                             bool AEcraseFichiersExistants,
-                                             std::vector<TypeDetailFichierGenereH>& ADetails) override {
+  TypeStatutRetourGeneration GenererFichiers(
+      const UString& AChemin, const UString& ANumeroHebergement, bool AEcraseFichiersExistants,
+      std::vector<TypeDetailFichierGenereH>& ADetails) override {
     ADetails.assign(5, TypeDetailFichierGenereH{});
     TBaseXiSco* LBase = BaseScoChargeeEnService(FListeBases.get());
-    IPtr<IListeNetBasesEtendue> LListe = FListeBases ? IPtr<IListeNetBasesEtendue>(
-                                                           dynamic_cast<IListeNetBasesEtendue*>(FListeBases.get()))
-                                                     : ExtensionListeNetBases();
+    IPtr<IListeNetBasesEtendue> LListe =
+        FListeBases
+            ? IPtr<IListeNetBasesEtendue>(dynamic_cast<IListeNetBasesEtendue*>(FListeBases.get()))
+            : ExtensionListeNetBases();
     if (!LBase || !LListe) throw Exception(Charger(RS_BaseNonChargee));
     // Only into a folder that exists; each file is joined to it there.
     if (AChemin.empty() || !EstDossierServicesAS(CheminSystemeServicesAS(AChemin)))
       throw Exception(Format(u"Le dossier %s n'existe pas", {AChemin}));
     TArrayDetailFichierGenereH LDetails{};
-    auto LTraitement = Nouveau<TTraitementGenerationFichiersHebergement>(LBase, LListe->NomCompletFichierBase(0));
-    const TypeStatutRetourGeneration r =
-        LTraitement->GenererFichiers(AChemin, ANumeroHebergement, AEcraseFichiersExistants, LDetails, nullptr);
+    auto LTraitement =
+        Nouveau<TTraitementGenerationFichiersHebergement>(LBase, LListe->NomCompletFichierBase(0));
+    const TypeStatutRetourGeneration r = LTraitement->GenererFichiers(
+        AChemin, ANumeroHebergement, AEcraseFichiersExistants, LDetails, nullptr);
     ADetails.assign(LDetails.begin(), LDetails.end());
     return r;
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(ProxyServiceAS<IServiceASGestionHebergement>({}, KTypeDeClientNotification)); }
+  void DeclarerProxies() override {
+    RecenserProxy(ProxyServiceAS<IServiceASGestionHebergement>({}, KTypeDeClientNotification));
+  }
 
  private:
   IPtr<IListeNetBases> FListeBases;
 };
 
-IPtr<IServiceASGestionHebergement> CreerServiceASGestionHebergement(TListeProxiesServicesInvocables* AListe,
-                                                                    IPtr<IListeNetBases> AListeBases) {
+IPtr<IServiceASGestionHebergement> CreerServiceASGestionHebergement(
+    TListeProxiesServicesInvocables* AListe, IPtr<IListeNetBases> AListeBases) {
   return Nouveau<TServiceASGestionHebergement>(AListe, std::move(AListeBases));
 }
 
 // --- Publication
 
-class TServiceASPublicationServeur : public TServiceInvocable, public virtual IServiceASPublicationServeur {
+class TServiceASPublicationServeur : public TServiceInvocable,
+                                     public virtual IServiceASPublicationServeur {
  public:
   TS_CLASSE(TServiceASPublicationServeur, TServiceInvocable)
   TS_INTERFACES(IServiceASPublicationServeur)
   TServiceASPublicationServeur(TListeProxiesServicesInvocables* AListe,
-                               IPtr<IAdministrationGestionPublication> APublication, IPtr<IServeur> AServeur)
-      : TServiceInvocable(AListe), FServeur(std::move(AServeur)), FPublication(std::move(APublication)) {}
+                               IPtr<IAdministrationGestionPublication> APublication,
+                               IPtr<IServeur> AServeur)
+      : TServiceInvocable(AListe),
+        FServeur(std::move(AServeur)),
+        FPublication(std::move(APublication)) {}
 
   TypeParametresPublicationServeur GetParametresPublication() override {
     TypeParametresPublicationServeur p;
@@ -227,7 +249,9 @@ class TServiceASPublicationServeur : public TServiceInvocable, public virtual IS
   void SetActiverUDP(bool AActiver) override { Publication()->SetActiverUDP(AActiver); }
   void SetPortUDP(const UString& APortUDP) override { Publication()->SetPortUDP(APortUDP); }
   void SetPortTCP(const UString& APortTCP) override { Publication()->SetPortTCP(APortTCP); }
-  void SetAdresseEcoute(const UString& AAdresseEcoute) override { Publication()->SetAdresseEcoute(AAdresseEcoute); }
+  void SetAdresseEcoute(const UString& AAdresseEcoute) override {
+    Publication()->SetAdresseEcoute(AAdresseEcoute);
+  }
   void InitialiserParametres() override { Publication()->InitialiserParametres(); }
   void MettreEnService(TypeContexteActivationAS& AContexte) override {
     Publication()->MettreEnService(ContexteActivationDepuisAS(AContexte));
@@ -238,7 +262,8 @@ class TServiceASPublicationServeur : public TServiceInvocable, public virtual IS
   TypeInfosEtatServeur GetInfosEtatServeur() override {
     TypeInfosEtatServeur LInfos;
     LInfos.Actif = FServeur && FServeur->EstActif();
-    const IPtr<IConsultationEtatModeExclusif> e = GetExtensionTypee<IConsultationEtatModeExclusif>();
+    const IPtr<IConsultationEtatModeExclusif> e =
+        GetExtensionTypee<IConsultationEtatModeExclusif>();
     if (!e) throw Exception(Charger(RS_ModeExclusifIndisponible));
     LInfos.ModeExclusif = e->ModeExclusifEnCours();
     return LInfos;
@@ -246,8 +271,8 @@ class TServiceASPublicationServeur : public TServiceInvocable, public virtual IS
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(ProxyServiceAS<IServiceASPublicationServeur>({u"GetInfosEtatServeur", u"GetParametresPublication"},
-                                                               KTypeDeClientNotification));
+    RecenserProxy(ProxyServiceAS<IServiceASPublicationServeur>(
+        {u"GetInfosEtatServeur", u"GetParametresPublication"}, KTypeDeClientNotification));
   }
 
  private:
@@ -262,12 +287,14 @@ class TServiceASPublicationServeur : public TServiceInvocable, public virtual IS
 IPtr<IServiceASPublicationServeur> CreerServiceASPublicationServeur(
     TListeProxiesServicesInvocables* AListe, IPtr<IAdministrationGestionPublication> APublication,
     IPtr<IServeur> AServeur) {
-  return Nouveau<TServiceASPublicationServeur>(AListe, std::move(APublication), std::move(AServeur));
+  return Nouveau<TServiceASPublicationServeur>(AListe, std::move(APublication),
+                                               std::move(AServeur));
 }
 
 // --- iCalendar settings
 
-class TServiceParametresExportICAL : public TServiceInvocable, public virtual IServiceParametresExportICAL {
+class TServiceParametresExportICAL : public TServiceInvocable,
+                                     public virtual IServiceParametresExportICAL {
  public:
   TS_CLASSE(TServiceParametresExportICAL, TServiceInvocable)
   TS_INTERFACES(IServiceParametresExportICAL)
@@ -318,8 +345,8 @@ class TServiceParametresExportICAL : public TServiceInvocable, public virtual IS
   uint32_t FAcces;
 };
 
-IPtr<IServiceParametresExportICAL> CreerServiceParametresExportICAL(TListeProxiesServicesInvocables* AListe,
-                                                                    uint32_t AAcces) {
+IPtr<IServiceParametresExportICAL> CreerServiceParametresExportICAL(
+    TListeProxiesServicesInvocables* AListe, uint32_t AAcces) {
   return Nouveau<TServiceParametresExportICAL>(AListe, AAcces);
 }
 

@@ -36,9 +36,12 @@ struct IListeNetBases;
 struct IServeur;
 
 TS_RESOURCESTRING(RS_DeblocageIPSuspendues, u"Déblocage des IP suspendues");
-TS_RESOURCESTRING(RS_EchecDeblocageIPSuspendues, u"Echec lors du déblocage des IP suspendues  (%s)");
+TS_RESOURCESTRING(RS_EchecDeblocageIPSuspendues,
+                  u"Echec lors du déblocage des IP suspendues  (%s)");
 TS_RESOURCESTRING(RS_ErreurCreationRepertoire, u"RS_ErreurCreationRepertoire");
-TS_RESOURCESTRING(RS_ParametresICalSansBase, u"Aucune base n'est ouverte : les paramètres d'export iCal n'ont pas d'emplacement");
+TS_RESOURCESTRING(
+    RS_ParametresICalSansBase,
+    u"Aucune base n'est ouverte : les paramètres d'export iCal n'ont pas d'emplacement");
 
 // The special authorisation of the iCalendar settings' methods.
 inline constexpr uint32_t KAutorisationsParametresExportICAL = 12;
@@ -54,22 +57,24 @@ std::vector<UString> ListeAdressesIPMachine();
 // extension, "/ICAL/ExportAutoIcal.xml". Empty for an empty name.
 UString FichierParametresExportICAL(const UString& ANomCompletBase);
 
-IPtr<IServiceASSecurite> CreerServiceASSecurite(TListeProxiesServicesInvocables* AListe, IPtr<IServeur> AServeur);
+IPtr<IServiceASSecurite> CreerServiceASSecurite(TListeProxiesServicesInvocables* AListe,
+                                                IPtr<IServeur> AServeur);
 // AListe: the open bases (the registered list when nil).
-IPtr<IServiceASGestionHebergement> CreerServiceASGestionHebergement(TListeProxiesServicesInvocables* AListe,
-                                                                    IPtr<IListeNetBases> AListeBases);
+IPtr<IServiceASGestionHebergement> CreerServiceASGestionHebergement(
+    TListeProxiesServicesInvocables* AListe, IPtr<IListeNetBases> AListeBases);
 IPtr<IServiceASPublicationServeur> CreerServiceASPublicationServeur(
     TListeProxiesServicesInvocables* AListe, IPtr<IAdministrationGestionPublication> APublication,
     IPtr<IServeur> AServeur);
 // The base is rank 0 of the registered list of open bases. AAcces: the
 // client types the proxy is offered to.
-IPtr<IServiceParametresExportICAL> CreerServiceParametresExportICAL(TListeProxiesServicesInvocables* AListe,
-                                                                    uint32_t AAcces = 0xFFFFFFFFu);
+IPtr<IServiceParametresExportICAL> CreerServiceParametresExportICAL(
+    TListeProxiesServicesInvocables* AListe, uint32_t AAcces = 0xFFFFFFFFu);
 
 struct IInfosAnneeScolaire : public virtual IInterface {
   TS_INTERFACE(IInfosAnneeScolaire, "{56863042-C729-4793-A774-B0375FB575E5}");
   // ABase must be a school base: any other object raises EInvalidCast.
-  virtual void GetDatesAnneeScolaire(TBaseXi* ABase, TDateTime& APremiereDate, TDateTime& ADerniereDate) = 0;
+  virtual void GetDatesAnneeScolaire(TBaseXi* ABase, TDateTime& APremiereDate,
+                                     TDateTime& ADerniereDate) = 0;
 };
 
 class TInfosAnneeScolaireSco : public TObjetInterfacable, public virtual IInfosAnneeScolaire {
@@ -77,7 +82,8 @@ class TInfosAnneeScolaireSco : public TObjetInterfacable, public virtual IInfosA
   TS_CLASSE(TInfosAnneeScolaireSco, TObjetInterfacable)
   TS_INTERFACES(IInfosAnneeScolaire)
   TInfosAnneeScolaireSco() : TObjetInterfacable(true) {}
-  void GetDatesAnneeScolaire(TBaseXi* ABase, TDateTime& APremiereDate, TDateTime& ADerniereDate) override;
+  void GetDatesAnneeScolaire(TBaseXi* ABase, TDateTime& APremiereDate,
+                             TDateTime& ADerniereDate) override;
 };
 
 }  // namespace tessaron

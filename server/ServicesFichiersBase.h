@@ -3,7 +3,8 @@
 //  - IServiceFichierParametreUtilisateur (server/ServiceCP_FichierParametreUtilisateur.itf)
 //    deletes the file of a user's settings or printing settings, unless that
 //    user is connected;
-//  - IServiceFichiersHebergementServeur (school/interfaces/settings/ServiceSco_FichiersHebergement.itf)
+//  - IServiceFichiersHebergementServeur
+//  (school/interfaces/settings/ServiceSco_FichiersHebergement.itf)
 //    writes the base's next-year preparation file and declares it as a
 //    previous year's base.
 //
@@ -108,8 +109,8 @@ struct TypeInfosBaseAnneePrecedente {
   bool BasePreparationAnneeSuivante = false;
 };
 TS_DECRIRE_RECORD(TypeInfosBaseAnneePrecedente,
-                  (Identifiant, Nom, NomBaseChoisie, DateDebut, DateFin, Empreinte, NoVersion, NoSousVersion,
-                   NoRelease, BasePreparationAnneeSuivante))
+                  (Identifiant, Nom, NomBaseChoisie, DateDebut, DateFin, Empreinte, NoVersion,
+                   NoSousVersion, NoRelease, BasePreparationAnneeSuivante))
 using TArrayInfosBaseAnneePrecedente = std::vector<TypeInfosBaseAnneePrecedente>;
 
 // The previous years' bases of the server. Registered in the service locator.

@@ -25,10 +25,13 @@ constexpr char16_t KPasCleRepertoire[] = u"PREPARATIONANNEESUIVANTE";
 constexpr char16_t KPasNomFichier[] = u"PreparationAS.zip";
 constexpr char16_t KPasDossierSauvegarde[] = u"SauvegardeAS";
 
-TDateTime PasMaintenant() { return chemins::VersDateTimeLocal(InstantMural()); }
+TDateTime PasMaintenant() {
+  return chemins::VersDateTimeLocal(InstantMural());
+}
 
 [[noreturn]] void PasErreurSauvegarde(int AErreur) {
-  throw Exception(Format(u"Erreur gestion fichier de sauvegarde : %s", {TexteErreurSysteme(AErreur)}));
+  throw Exception(
+      Format(u"Erreur gestion fichier de sauvegarde : %s", {TexteErreurSysteme(AErreur)}));
 }
 
 }  // namespace
@@ -57,8 +60,9 @@ TConstructeurArchivePreparationAnneeSuivante::TConstructeurArchivePreparationAnn
   LPhotos->SetNommees(true);
   LPhotos->SetBaseXiSco(ABaseXiSco);
   AjouterEmplacement(std::move(LPhotos));
-  Descriptif().SetAttribut(u"PAS_AnneeScolaire",
-                           ABaseXiSco ? ABaseXiSco->ParametresAnnee()->GetAnneeScolaire() : UString());
+  Descriptif().SetAttribut(
+      u"PAS_AnneeScolaire",
+      ABaseXiSco ? ABaseXiSco->ParametresAnnee()->GetAnneeScolaire() : UString());
 }
 
 TGestionBasePreparationAnneeSuivante::TGestionBasePreparationAnneeSuivante(
@@ -89,7 +93,8 @@ void TGestionBasePreparationAnneeSuivante::FabriquerPreparation(
     const UString LCible =
         TPath::Make(LSauvegarde, FormaterDate(u"yyyy_mm_dd_hh_nn", FHorloge().Valeur) + u".zip");
     ISystemeFichiers& s = SystemeFichiers();
-    if (s.Renommer(TPath::VersNatif(LFichier), TPath::VersNatif(LCible)) != 0) PasErreurSauvegarde(errno);
+    if (s.Renommer(TPath::VersNatif(LFichier), TPath::VersNatif(LCible)) != 0)
+      PasErreurSauvegarde(errno);
     s.SynchroniserDossier(TPath::VersNatif(LSauvegarde));
     s.SynchroniserDossier(TPath::VersNatif(LDossierAnnee));
   }

@@ -61,21 +61,23 @@ int main(int argc, char** argv) {
     uint32_t LCode = 0;
     errno = 0;
     if (!TServiceControlManager::ChangerEtatServiceNT(DepuisUtf8(a[1]), LEtat, LCode)) {
-      if (LCode != 0) std::fprintf(stderr, "TessaronServices %s : code de sortie %u\n", c.c_str(), LCode);
+      if (LCode != 0)
+        std::fprintf(stderr, "TessaronServices %s : code de sortie %u\n", c.c_str(), LCode);
       return Echec(c.c_str(), errno);
     }
     return 0;
   }
   if (c == "etat" && a.size() == 2) {
     TypeInfosServiceNT i;
-    if (!TServiceControlManager::GetInfosServiceNT(DepuisUtf8(a[1]), i)) return Echec(c.c_str(), errno);
+    if (!TServiceControlManager::GetInfosServiceNT(DepuisUtf8(a[1]), i))
+      return Echec(c.c_str(), errno);
     AfficherInfos(i);
     return 0;
   }
   if (c == "lister" && a.size() <= 2) {
     std::vector<UString> LRejets;
-    for (const TypeInfosServiceNT& i :
-         TServiceControlManager::ListerServicesCorva(a.size() == 2 ? DepuisUtf8(a[1]) : UString(), u"", &LRejets))
+    for (const TypeInfosServiceNT& i : TServiceControlManager::ListerServicesCorva(
+             a.size() == 2 ? DepuisUtf8(a[1]) : UString(), u"", &LRejets))
       AfficherInfos(i);
     for (const UString& r : LRejets) std::fprintf(stderr, "%s\n", VersUtf8(r).c_str());
     return 0;

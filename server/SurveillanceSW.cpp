@@ -6,10 +6,10 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/Resultat.h"
 #include "network/I_Serveur.h"
+#include "school/files/ListeNetBases.h"
 #include "server/ImplInfosSurveillanceServeurDonnees.h"
 #include "server/SWGestionUtilisateurs.h"
 #include "web/AdministrationSoap.h"
-#include "school/files/ListeNetBases.h"
 
 namespace tessaron {
 
@@ -30,7 +30,8 @@ TSourcesSurveillanceSW SourcesSurveillanceServeurSW() {
     IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
     const int32_t LRang = GetRangBaseCourante();
     TNetBase* LBase = NetBaseDeRang(LRang);
-    if (!LBase || !BaseDeRangChargee(LRang) || !LServeur || !LServeur->EstActif()) return std::nullopt;
+    if (!LBase || !BaseDeRangChargee(LRang) || !LServeur || !LServeur->EstActif())
+      return std::nullopt;
     return RapportVerificationSW(Supports<IVerifiable>(LBase->GetVerifiable()));
   };
   return r;

@@ -66,15 +66,33 @@ UString FormeAdresseVoviVev(UStringView AF, UStringView AS, uint32_t AForme) {
   const UString F(AF), S(AS);
   UString r;
   switch (AForme) {
-    case 0: r = F + u"." + S; break;
-    case 1: r = F + S; break;
-    case 2: r = F.empty() ? S : F.substr(0, 1) + S; break;
-    case 3: r = F + u"-" + S; break;
-    case 4: r = F + u"_" + S; break;
-    case 5: r = S + u"." + F; break;
-    case 6: r = S + F; break;
-    case 7: r = S + u"-" + F; break;
-    case 8: r = S + u"_" + F; break;
+    case 0:
+      r = F + u"." + S;
+      break;
+    case 1:
+      r = F + S;
+      break;
+    case 2:
+      r = F.empty() ? S : F.substr(0, 1) + S;
+      break;
+    case 3:
+      r = F + u"-" + S;
+      break;
+    case 4:
+      r = F + u"_" + S;
+      break;
+    case 5:
+      r = S + u"." + F;
+      break;
+    case 6:
+      r = S + F;
+      break;
+    case 7:
+      r = S + u"-" + F;
+      break;
+    case 8:
+      r = S + u"_" + F;
+      break;
     default: {
       const std::string n = std::to_string(AForme - 8);
       r = F + u"." + S + u"_" + UString(n.begin(), n.end());
@@ -322,16 +340,16 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
       LDistributions.push_back(std::move(d));
     }
 
-  const UString LTemp =
-      EcrireTemporaireVoviVev(APathExport, SvvDocument(LCreations, LCreations.size(), LDistributions));
+  const UString LTemp = EcrireTemporaireVoviVev(
+      APathExport, SvvDocument(LCreations, LCreations.size(), LDistributions));
   for (size_t i = 0; i < LCreations.size(); ++i) {
     try {
       TypeMotDePasseChiffre LChiffre;
       LChiffre.SetEnClair(LCreations[i].MotDePasse);
       CreerCompteVoviVev(LCreations[i].Utilisateur, LCreations[i].Email, LChiffre);
     } catch (const std::exception& E) {
-      UString LMessage = u"Création du compte " + LCreations[i].Email + u" impossible (" +
-                         MessageDe(E) + u")";
+      UString LMessage =
+          u"Création du compte " + LCreations[i].Email + u" impossible (" + MessageDe(E) + u")";
       // The first file is removed only once the accounts created are safe.
       try {
         EcrireFichierProtegeVoviVev(APathExport, SvvDocument(LCreations, i, LDistributions));
@@ -339,8 +357,8 @@ void TGestionSynchroVoviVev::Synchroniser(const UString& APathExport) {
         LMessage += u" : " + APathExport + u" liste les " + DepuisUtf8(std::to_string(i)) +
                     u" comptes créés";
       } catch (const std::exception& E2) {
-        LMessage += u" ; " + LTemp + u" garde les mots de passe des comptes créés (" +
-                    MessageDe(E2) + u")";
+        LMessage +=
+            u" ; " + LTemp + u" garde les mots de passe des comptes créés (" + MessageDe(E2) + u")";
       }
       throw Exception(LMessage);
     }
@@ -393,8 +411,7 @@ void TGestionSynchroVoviVev::AnalyserRapportTexte(std::string_view ARapport) {
   size_t LCompte = 0;
   int64_t LRang = 0;
   for (pugi::xml_node n : LDocument.document_element().children()) {
-    if (++LCompte > KElementsMaxRapportVoviVev)
-      throw Exception(u"Rapport trop long");
+    if (++LCompte > KElementsMaxRapportVoviVev) throw Exception(u"Rapport trop long");
     if (n.type() != pugi::node_element || std::strcmp(n.name(), "Utilisateur") != 0) continue;
     ++LRang;
     TypeElementRapportVoviVev e;
@@ -439,8 +456,11 @@ void TGestionSynchroVoviVev::ExporterInfosDistribution(const UString& APathExpor
   FGestionExport->GenererFichierExport(APathExport);
 }
 
-TSWVoviVev::TSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange, TFonctionSynchro ASynchro)
-    : FInfos(std::move(AInfos)), FDossierEchange(std::move(ADossierEchange)), FSynchro(std::move(ASynchro)) {}
+TSWVoviVev::TSWVoviVev(IPtr<IInfosVoviVev> AInfos, UString ADossierEchange,
+                       TFonctionSynchro ASynchro)
+    : FInfos(std::move(AInfos)),
+      FDossierEchange(std::move(ADossierEchange)),
+      FSynchro(std::move(ASynchro)) {}
 
 void TSWVoviVev::DefinirParametresVoviVev(bool AActif, const UString& ANomDomaine,
                                           const UString& AEmpreinteCertificat,

@@ -33,8 +33,7 @@ UString NettoyerNomVoviVev(UStringView ANom);
 UString FormeAdresseVoviVev(UStringView AF, UStringView AS, uint32_t AForme);
 
 // The characters first passwords are drawn from.
-inline constexpr char16_t KCaracteresMotDePasseVoviVev[] =
-    u"23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+inline constexpr char16_t KCaracteresMotDePasseVoviVev[] = u"23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 // Eight characters drawn from the random source, drawn again while the
 // password holds the local part (without regard to case); an empty local
 // part is never held.
@@ -126,9 +125,9 @@ class TGestionSynchroVoviVev {
   // accounts created, the fault names the temporary file that keeps them.
   void Synchroniser(const UString& APathExport);
   // Applies each "Utilisateur" element of the report in order; nothing when
-  // the file does not exist (a folder or an unreadable file faults). A non-integer "genre" stops the walk with
-  // EConvertError after the earlier elements; an element lacking "genre",
-  // "nom", "prenom" or "email" is skipped. No DTD, no entities, bounded.
+  // the file does not exist (a folder or an unreadable file faults). A non-integer "genre" stops
+  // the walk with EConvertError after the earlier elements; an element lacking "genre", "nom",
+  // "prenom" or "email" is skipped. No DTD, no entities, bounded.
   void AnalyserRapport(const UString& APathRapport);
   // The same on a report already read (at most KTailleMaxRapportVoviVev).
   void AnalyserRapportTexte(std::string_view ARapport);

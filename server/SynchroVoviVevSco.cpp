@@ -31,7 +31,8 @@ std::vector<uint32_t> UtilisateursParNomPrenom(TXiUtilisateur* ATable) {
   LComparateur.CreerDepuisChamps({u"Nom", u"Prenom"}, ATable->GetInfosChamps());
   std::vector<uint32_t> r = ATable->IndexCreation()->ListeNumeros();
   std::stable_sort(r.begin(), r.end(), [&](uint32_t a, uint32_t b) {
-    return LComparateur.ComparerArticles(ATable->TrouverArticle(a), ATable->TrouverArticle(b), 0) < 0;
+    return LComparateur.ComparerArticles(ATable->TrouverArticle(a), ATable->TrouverArticle(b), 0) <
+           0;
   });
   return r;
 }
@@ -50,11 +51,12 @@ TServiceVoviVevUtilisateur::TServiceVoviVevUtilisateur(TListeProxiesServicesInvo
     : TServiceBase(AListe, ABaseXi), FBaseXiSco(ABaseXi) {}
 
 void TServiceVoviVevUtilisateur::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceVoviVevUtilisateur>(),
-                                                         false, KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceVoviVevUtilisateur>(), false, KTousTypesDeClient));
 }
 
-void TServiceVoviVevUtilisateur::CreerVoviVevProfesseur(uint32_t ANumeroProfesseur, const UString& AEmail,
+void TServiceVoviVevUtilisateur::CreerVoviVevProfesseur(uint32_t ANumeroProfesseur,
+                                                        const UString& AEmail,
                                                         const TypeMotDePasseChiffre& AMotDePasse) {
   TXiProfesseur* t = FBaseXiSco->XiProfesseur();
   ControlerArticleModifiable(t, ANumeroProfesseur);
@@ -82,7 +84,9 @@ void CreerServicesVoviVevBase(TListeProxiesServicesInvocables* AListe, TBaseXiSc
 // --- TGestionSynchroVoviVevSco.
 
 TGestionSynchroVoviVevSco::TGestionSynchroVoviVevSco(TBaseXiSco* ABaseXi)
-    : TObjetInterfacable(false), FBaseXiSco(ABaseXi), FBaseUtilisateurs([] { return GetBaseUtilisateurs(); }) {}
+    : TObjetInterfacable(false),
+      FBaseXiSco(ABaseXi),
+      FBaseUtilisateurs([] { return GetBaseUtilisateurs(); }) {}
 
 TGestionSynchroVoviVevSco::~TGestionSynchroVoviVevSco() = default;
 
@@ -91,16 +95,18 @@ void TGestionSynchroVoviVevSco::AfterConstruction() {
   if (FBaseXiSco) FBaseXiSco->AjouterObjetDeClasse(ClasseStatique(), this);
 }
 
-void TGestionSynchroVoviVevSco::SetSourcePersonnes(uint8_t AGenre,
-                                                   std::shared_ptr<ISourcePersonnesVoviVev> ASource) {
-  if (AGenre < 2 || AGenre > 4) throw Exception(u"Genre Live@edu sans source : " + SvsDecimal(AGenre));
+void TGestionSynchroVoviVevSco::SetSourcePersonnes(
+    uint8_t AGenre, std::shared_ptr<ISourcePersonnesVoviVev> ASource) {
+  if (AGenre < 2 || AGenre > 4)
+    throw Exception(u"Genre Live@edu sans source : " + SvsDecimal(AGenre));
   FSources[AGenre] = std::move(ASource);
 }
 
 TDateTime TGestionSynchroVoviVevSco::DateReference() const {
   const double LAujourdhui = std::floor(chemins::VersDateTimeLocal(InstantMural()));
   const TParametresAnnee* a = FBaseXiSco->ParametresAnnee();
-  if (LAujourdhui >= std::floor(a->GetPremiereDate()) && LAujourdhui <= std::floor(a->GetDerniereDate()))
+  if (LAujourdhui >= std::floor(a->GetPremiereDate()) &&
+      LAujourdhui <= std::floor(a->GetDerniereDate()))
     return LAujourdhui;
   return a->GetDerniereDate();
 }
@@ -131,7 +137,8 @@ std::vector<TGestionSynchroVoviVev::TypeUtilisateur> TGestionSynchroVoviVevSco::
   return r;
 }
 
-const TypePersonneVoviVev* TGestionSynchroVoviVevSco::PersonneSource(const TypeUtilisateur& AUtilisateur) const {
+const TypePersonneVoviVev* TGestionSynchroVoviVevSco::PersonneSource(
+    const TypeUtilisateur& AUtilisateur) const {
   if (AUtilisateur.FGenre < 2 || AUtilisateur.FGenre > 4) return nullptr;
   const auto& m = FPersonnesSources[AUtilisateur.FGenre];
   const auto i = m.find(AUtilisateur.FNumero);
@@ -142,7 +149,8 @@ uint32_t TGestionSynchroVoviVevSco::NumeroVoviVev(const TypeUtilisateur& AUtilis
   switch (AUtilisateur.FGenre) {
     case 0: {
       TBaseXiUTI* b = BaseUtilisateurs();
-      const tessaron::TypeUtilisateur* u = b ? b->Utilisateurs()->TrouverArticle(AUtilisateur.FNumero) : nullptr;
+      const tessaron::TypeUtilisateur* u =
+          b ? b->Utilisateurs()->TrouverArticle(AUtilisateur.FNumero) : nullptr;
       return u ? u->NumeroVoviVev : 0;
     }
     case 1: {
@@ -192,12 +200,14 @@ void TGestionSynchroVoviVevSco::GetNomPrenom(const TypeUtilisateur& AUtilisateur
   APrenom.clear();
   if (AUtilisateur.FGenre == 0) {
     TBaseXiUTI* b = BaseUtilisateurs();
-    if (const tessaron::TypeUtilisateur* u = b ? b->Utilisateurs()->TrouverArticle(AUtilisateur.FNumero) : nullptr) {
+    if (const tessaron::TypeUtilisateur* u =
+            b ? b->Utilisateurs()->TrouverArticle(AUtilisateur.FNumero) : nullptr) {
       ANom = u->Nom;
       APrenom = u->Prenom;
     }
   } else if (AUtilisateur.FGenre == 1) {
-    if (const TypeProfesseur* p = FBaseXiSco->XiProfesseur()->TrouverArticle(AUtilisateur.FNumero)) {
+    if (const TypeProfesseur* p =
+            FBaseXiSco->XiProfesseur()->TrouverArticle(AUtilisateur.FNumero)) {
       ANom = p->Nom;
       APrenom = p->Prenom;
     }
@@ -207,8 +217,9 @@ void TGestionSynchroVoviVevSco::GetNomPrenom(const TypeUtilisateur& AUtilisateur
   }
 }
 
-void TGestionSynchroVoviVevSco::GetInfosDistribution(const TypeUtilisateur& AUtilisateur, UString& AEmail,
-                                                     UString& AClasse, UString& AGuid) {
+void TGestionSynchroVoviVevSco::GetInfosDistribution(const TypeUtilisateur& AUtilisateur,
+                                                     UString& AEmail, UString& AClasse,
+                                                     UString& AGuid) {
   AEmail.clear();
   AClasse.clear();
   AGuid.clear();
@@ -216,12 +227,14 @@ void TGestionSynchroVoviVevSco::GetInfosDistribution(const TypeUtilisateur& AUti
   AEmail = GetEmailVoviVev(AUtilisateur);
   AGuid = GetGuidVoviVev(AUtilisateur);
   if (!FSources[2]) return;
-  if (const uint32_t c = FSources[2]->Classe(AUtilisateur.FNumero, DateReference())) AClasse = SvsDecimal(c);
+  if (const uint32_t c = FSources[2]->Classe(AUtilisateur.FNumero, DateReference()))
+    AClasse = SvsDecimal(c);
 }
 
 TListeProxiesServicesInvocables* TGestionSynchroVoviVevSco::ListeSco() {
   if (TListeProxiesServicesInvocables* l = FBaseXiSco->ListeProxies())
-    if (l->ProxyRecense(IServiceVoviVev::IID) && l->ProxyRecense(IServiceVoviVevUtilisateur::IID)) return l;
+    if (l->ProxyRecense(IServiceVoviVev::IID) && l->ProxyRecense(IServiceVoviVevUtilisateur::IID))
+      return l;
   if (!FListeSco) {
     FListeSco = std::make_unique<TListeProxiesServicesInvocables>();
     CreerServicesVoviVevBase(FListeSco.get(), FBaseXiSco);
@@ -233,7 +246,8 @@ TListeProxiesServicesInvocables* TGestionSynchroVoviVevSco::ListeUtilisateurs() 
   TBaseXiUTI* b = BaseUtilisateurs();
   if (!b) throw Exception(Charger(RS_BaseUtilisateursAbsente));
   if (TListeProxiesServicesInvocables* l = b->ListeProxies())
-    if (l->ProxyRecense(IServiceVoviVev::IID) && l->ProxyRecense(IServiceUtilisateur::IID)) return l;
+    if (l->ProxyRecense(IServiceVoviVev::IID) && l->ProxyRecense(IServiceUtilisateur::IID))
+      return l;
   // Made again for another users base.
   if (!FListeUtilisateurs || FBaseListeUtilisateurs != b) {
     FListeUtilisateurs = std::make_unique<TListeProxiesServicesInvocables>();
@@ -250,28 +264,32 @@ IPtr<IServiceVoviVev> TGestionSynchroVoviVevSco::ServiceVoviVev(uint8_t AGenre) 
   return s;
 }
 
-void TGestionSynchroVoviVevSco::CreerCompteVoviVev(const TypeUtilisateur& AUtilisateur, UStringView AEmail,
+void TGestionSynchroVoviVevSco::CreerCompteVoviVev(const TypeUtilisateur& AUtilisateur,
+                                                   UStringView AEmail,
                                                    const TypeMotDePasseChiffre& AMotDePasse) {
   const UString LEmail(AEmail);
   switch (AUtilisateur.FGenre) {
     case 0:
-      ListeUtilisateurs()->GetService<IServiceUtilisateur>()->CreerVoviVevUtilisateur(AUtilisateur.FNumero, LEmail,
-                                                                                     AMotDePasse);
+      ListeUtilisateurs()->GetService<IServiceUtilisateur>()->CreerVoviVevUtilisateur(
+          AUtilisateur.FNumero, LEmail, AMotDePasse);
       return;
     case 1:
-      ListeSco()->GetService<IServiceVoviVevUtilisateur>()->CreerVoviVevProfesseur(AUtilisateur.FNumero, LEmail,
-                                                                                   AMotDePasse);
+      ListeSco()->GetService<IServiceVoviVevUtilisateur>()->CreerVoviVevProfesseur(
+          AUtilisateur.FNumero, LEmail, AMotDePasse);
       return;
     default:
       if (!FSources[AUtilisateur.FGenre]) throw Exception(Charger(RS_SvsServiceAbsent));
-      FSources[AUtilisateur.FGenre]->CreerVoviVev(FBaseXiSco, AUtilisateur.FNumero, LEmail, AMotDePasse);
+      FSources[AUtilisateur.FGenre]->CreerVoviVev(FBaseXiSco, AUtilisateur.FNumero, LEmail,
+                                                  AMotDePasse);
   }
 }
 
-void TGestionSynchroVoviVevSco::AvantAnalyseRapport() { LireSources(); }
+void TGestionSynchroVoviVevSco::AvantAnalyseRapport() {
+  LireSources();
+}
 
-bool TGestionSynchroVoviVevSco::IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& AElement,
-                                                             TypeUtilisateur& AUtilisateur) {
+bool TGestionSynchroVoviVevSco::IdentifierUtilisateurRapport(
+    const TypeElementRapportVoviVev& AElement, TypeUtilisateur& AUtilisateur) {
   if (AElement.Genre < 0 || AElement.Genre > 4) return false;
   const uint8_t g = static_cast<uint8_t>(AElement.Genre);
   if (g == 0) {
@@ -283,7 +301,8 @@ bool TGestionSynchroVoviVevSco::IdentifierUtilisateurRapport(const TypeElementRa
   }
   std::vector<uint32_t> LHomonymes;
   if (g == 1) {
-    if (const uint32_t n = FBaseXiSco->XiProfesseur()->ChercherProfesseurParNomPrenom(AElement.Nom, AElement.Prenom))
+    if (const uint32_t n = FBaseXiSco->XiProfesseur()->ChercherProfesseurParNomPrenom(
+            AElement.Nom, AElement.Prenom))
       LHomonymes.push_back(n);
   } else {
     for (uint32_t n : FOrdreSources[g]) {
@@ -304,8 +323,8 @@ bool TGestionSynchroVoviVevSco::IdentifierUtilisateurRapport(const TypeElementRa
   return false;
 }
 
-void TGestionSynchroVoviVevSco::TraiterUtilisateurRapport(const TypeUtilisateur& AUtilisateur,
-                                                          const TypeElementRapportVoviVev& AElement) {
+void TGestionSynchroVoviVevSco::TraiterUtilisateurRapport(
+    const TypeUtilisateur& AUtilisateur, const TypeElementRapportVoviVev& AElement) {
   const uint32_t LCompte = NumeroVoviVev(AUtilisateur);
   IPtr<IServiceVoviVev> s = ServiceVoviVev(AUtilisateur.FGenre);
   if (AElement.HasGuid) {
@@ -325,7 +344,8 @@ void TGestionSynchroVoviVevSco::CollecterComptesActifs() {
   for (const TypeUtilisateur& u : Personnes()) {
     const uint32_t n = NumeroVoviVev(u);
     TXiVoviVev* t = TableVoviVev(u.FGenre);
-    if (n && t && t->ArticleExiste(n) && t->GetEtatVoviVev(n) >= ELE_Normal) FListeUtilisateursCompteActif.push_back(u);
+    if (n && t && t->ArticleExiste(n) && t->GetEtatVoviVev(n) >= ELE_Normal)
+      FListeUtilisateursCompteActif.push_back(u);
   }
 }
 
@@ -339,7 +359,8 @@ void TGestionSynchroVoviVevSco::CollecterClasses() {
 
 TGestionSynchroVoviVev* GetGestionSynchroVoviVev(TBaseXi* ABase) {
   if (!ABase) return nullptr;
-  return static_cast<TGestionSynchroVoviVevSco*>(ABase->GetObjetDeClasse(TGestionSynchroVoviVevSco::ClasseStatique()));
+  return static_cast<TGestionSynchroVoviVevSco*>(
+      ABase->GetObjetDeClasse(TGestionSynchroVoviVevSco::ClasseStatique()));
 }
 
 }  // namespace tessaron

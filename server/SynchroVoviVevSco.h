@@ -90,7 +90,9 @@ class TGestionSynchroVoviVevSco : public TObjetInterfacable, public TGestionSync
   void SetSourcePersonnes(uint8_t AGenre, std::shared_ptr<ISourcePersonnesVoviVev> ASource);
   // The users base (default: the server's, GetBaseUtilisateurs); none: no
   // one of genre 0.
-  void SetBaseUtilisateurs(std::function<TBaseXiUTI*()> ABase) { FBaseUtilisateurs = std::move(ABase); }
+  void SetBaseUtilisateurs(std::function<TBaseXiUTI*()> ABase) {
+    FBaseUtilisateurs = std::move(ABase);
+  }
   // The day the pupils' classes are taken on: today within the base's
   // school year, else the year's last date.
   TDateTime DateReference() const;

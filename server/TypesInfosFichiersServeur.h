@@ -19,7 +19,8 @@ struct TypeGrilleNouvelleBaseTransmise {
   TypeDuree DureeSequence;
 };
 TS_DECRIRE_RECORD(TypeGrilleNouvelleBaseTransmise,
-                  (JoursOuvres, PremierJourSemaine, PlacesParSequence, SequencesParJour, DureeSequence))
+                  (JoursOuvres, PremierJourSemaine, PlacesParSequence, SequencesParJour,
+                   DureeSequence))
 
 TypeGrilleNouvelleBaseTransmise GrilleTransmise(const TypeParametresGrilleNouvelleBase& AGrille);
 TypeParametresGrilleNouvelleBase GrilleRecue(const TypeGrilleNouvelleBaseTransmise& AGrille);

@@ -27,8 +27,8 @@ struct TInfosArchivage {
   bool AvecDocumentsJoints = false;
   UString Destination;
 };
-TS_DECRIRE_RECORD(TInfosArchivage,
-                  (Actif, Heure, NbArchives, AvecPhotos, AvecLettresTypes, AvecDocumentsJoints, Destination))
+TS_DECRIRE_RECORD(TInfosArchivage, (Actif, Heure, NbArchives, AvecPhotos, AvecLettresTypes,
+                                    AvecDocumentsJoints, Destination))
 
 struct TInfosSauvegardeArchivage {
   TInfosSauvegarde Sauvegarde;
@@ -51,7 +51,8 @@ struct TModeleArchivage {
   bool AvecDocumentsJoints = false;
   UString Destination;
 };
-TS_DECRIRE_RECORD(TModeleArchivage, (Heure, NbArchives, AvecPhotos, AvecLettresTypes, AvecDocumentsJoints, Destination))
+TS_DECRIRE_RECORD(TModeleArchivage, (Heure, NbArchives, AvecPhotos, AvecLettresTypes,
+                                     AvecDocumentsJoints, Destination))
 
 using TypeInfosSauvegardeSW = TInfosSauvegarde;
 using TypeInfosArchivageSW = TInfosArchivage;

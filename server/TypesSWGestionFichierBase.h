@@ -32,8 +32,8 @@ struct TParametresGrilleHoraire {
   uint32_t NbPlacesParSequence = 0;
   uint32_t DureeSequence = 0;  // minutes
 };
-TS_DECRIRE_RECORD(TParametresGrilleHoraire,
-                  (JoursOuvres, PremierJourSemaine, NbSequencesParJour, NbPlacesParSequence, DureeSequence))
+TS_DECRIRE_RECORD(TParametresGrilleHoraire, (JoursOuvres, PremierJourSemaine, NbSequencesParJour,
+                                             NbPlacesParSequence, DureeSequence))
 
 using TypeContexteNouvelleBaseSW = TContexteNouvelleBase;
 using TypeInfosEnregistrerSousSW = TInfosEnregistrerSous;

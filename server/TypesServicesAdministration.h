@@ -25,9 +25,11 @@ struct TypeParametresPublicationServeur {
   UString AdresseEcoute;
   UString PortUDP;
   UString PortTCP;
-  friend bool operator==(const TypeParametresPublicationServeur&, const TypeParametresPublicationServeur&) = default;
+  friend bool operator==(const TypeParametresPublicationServeur&,
+                         const TypeParametresPublicationServeur&) = default;
 };
-TS_DECRIRE_RECORD(TypeParametresPublicationServeur, (ActiverUDP, ListeAdressesEcoutes, AdresseEcoute, PortUDP, PortTCP))
+TS_DECRIRE_RECORD(TypeParametresPublicationServeur,
+                  (ActiverUDP, ListeAdressesEcoutes, AdresseEcoute, PortUDP, PortTCP))
 
 struct TypeInfosEtatServeur {
   bool Actif = false;
@@ -43,7 +45,8 @@ struct TypeContexteActivationAS {
   bool VerifierEmplacementBase = false;
   bool VerifierArchiveSauvegarde = false;
 };
-TS_DECRIRE_RECORD(TypeContexteActivationAS, (Protocoles, VerifierEmplacementBase, VerifierArchiveSauvegarde))
+TS_DECRIRE_RECORD(TypeContexteActivationAS,
+                  (Protocoles, VerifierEmplacementBase, VerifierArchiveSauvegarde))
 
 struct TypeContexteDesactivationAS {
   uint8_t Protocoles = 0;
@@ -53,20 +56,23 @@ struct TypeContexteDesactivationAS {
 TS_DECRIRE_RECORD(TypeContexteDesactivationAS, (Protocoles, Motif, VerifierClients))
 
 TypeContexteActivation ContexteActivationDepuisAS(const TypeContexteActivationAS& AContexte);
-TypeContexteDesactivation ContexteDesactivationDepuisAS(const TypeContexteDesactivationAS& AContexte);
+TypeContexteDesactivation ContexteDesactivationDepuisAS(
+    const TypeContexteDesactivationAS& AContexte);
 
 // --- The automatic-task settings.
 
 // The wire descriptions of the task-settings records of the base.
 TS_DECRIRE_ENUM(TypeDestExportCasIdProduit, DEIP_Aucun, DEIP_Kosmos)
-TS_DECRIRE_ENUM(TypeExportAutoICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve, teiCal_Salle)
-TS_DECRIRE_RECORD(TypeExportAutoMalVero, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs, HeureExport, HeureFixe,
-                                          PeriodeExport, Export2012))
-TS_DECRIRE_RECORD(TypeExportAutoSocleEnt,
-                  (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs, HeureExport, HeureFixe, PeriodeExport))
-TS_DECRIRE_RECORD(TypeInfoExportCasIdProduit,
-                  (RechercheParIdProduit, Destinataire, CodeRapprochement, UrlExport, ExportAutoActif))
-TS_DECRIRE_RECORD(TypeParametresExportAutoICal, (Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport))
+TS_DECRIRE_ENUM(TypeExportAutoICal, teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve,
+                teiCal_Salle)
+TS_DECRIRE_RECORD(TypeExportAutoMalVero, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs,
+                                          HeureExport, HeureFixe, PeriodeExport, Export2012))
+TS_DECRIRE_RECORD(TypeExportAutoSocleEnt, (Activer, TypeModif, ExportOnSave, ExportPourTousEtabs,
+                                           HeureExport, HeureFixe, PeriodeExport))
+TS_DECRIRE_RECORD(TypeInfoExportCasIdProduit, (RechercheParIdProduit, Destinataire,
+                                               CodeRapprochement, UrlExport, ExportAutoActif))
+TS_DECRIRE_RECORD(TypeParametresExportAutoICal,
+                  (Activer, ExportOnSave, HeureFixe, HeureExport, PeriodeExport))
 
 struct TypeInfosBasePourExportAuto {
   bool AvecGestionSite = false;
@@ -75,7 +81,8 @@ struct TypeInfosBasePourExportAuto {
   UString RNEEtablissementPrincipal;
 };
 TS_DECRIRE_RECORD(TypeInfosBasePourExportAuto,
-                  (AvecGestionSite, AvecGestionEleves, NumeroEtablissementPrincipal, RNEEtablissementPrincipal))
+                  (AvecGestionSite, AvecGestionEleves, NumeroEtablissementPrincipal,
+                   RNEEtablissementPrincipal))
 
 struct TypeInfoEtablissementPourExportAuto {
   uint32_t Numero = 0;
@@ -84,7 +91,8 @@ struct TypeInfoEtablissementPourExportAuto {
   UString PathExport;
   TypeExportationSocleEnt SocleENT;
 };
-TS_DECRIRE_RECORD(TypeInfoEtablissementPourExportAuto, (Numero, NomEtRNE, Hebergement, PathExport, SocleENT))
+TS_DECRIRE_RECORD(TypeInfoEtablissementPourExportAuto,
+                  (Numero, NomEtRNE, Hebergement, PathExport, SocleENT))
 
 // TypeParametresLectureAutoKiV as it travels: the generation dates as an
 // open array (nine).
@@ -102,12 +110,14 @@ struct TypeParametresLectureAutoKiVAS {
   bool MisEnPause = false;
 };
 TS_DECRIRE_RECORD(TypeParametresLectureAutoKiVAS,
-                  (FrequenceDActivation, HeureImport, IntervalleDImport, RepertoireDeLecture, DateGenerationKiV,
-                   MessagesDAlerte, DateTimeProchainImportAutoKiV, ImportAutomatiqueDe, IgnorerGAEV,
-                   ForcerAffectationRessources, MisEnPause))
+                  (FrequenceDActivation, HeureImport, IntervalleDImport, RepertoireDeLecture,
+                   DateGenerationKiV, MessagesDAlerte, DateTimeProchainImportAutoKiV,
+                   ImportAutomatiqueDe, IgnorerGAEV, ForcerAffectationRessources, MisEnPause))
 
-TypeParametresLectureAutoKiVAS LectureAutoKiVVersAS(const TypeParametresLectureAutoKiV& AParametres);
+TypeParametresLectureAutoKiVAS LectureAutoKiVVersAS(
+    const TypeParametresLectureAutoKiV& AParametres);
 // Dates beyond the nine are dropped, missing ones are 0.
-TypeParametresLectureAutoKiV LectureAutoKiVDepuisAS(const TypeParametresLectureAutoKiVAS& AParametres);
+TypeParametresLectureAutoKiV LectureAutoKiVDepuisAS(
+    const TypeParametresLectureAutoKiVAS& AParametres);
 
 }  // namespace tessaron

@@ -24,7 +24,8 @@ namespace {
 // The multi-invoker of a network event of AGestionnaire (nil when the
 // manager cannot give one).
 template <class E>
-IPtr<IInvocateurMultiple<typename E::TypeBase>> InvocateurEvenementUC(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultiple<typename E::TypeBase>> InvocateurEvenementUC(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   IPtr<IInterface> i = AGestionnaire.GetInvocateurMultiple(InfoType<E>());
   return IPtr<IInvocateurMultiple<typename E::TypeBase>>(
       dynamic_cast<IInvocateurMultiple<typename E::TypeBase>*>(i.get()));
@@ -65,14 +66,16 @@ UString PosteClient(const TypeClientIP& AClient) {
   return r;
 }
 
-uint32_t TAffichageListeUtilisateurConnecte::AjouterUtilisateurConnecte(TypeAffUtilisateurConnecte ALigne) {
+uint32_t TAffichageListeUtilisateurConnecte::AjouterUtilisateurConnecte(
+    TypeAffUtilisateurConnecte ALigne) {
   ALigne.Affiche = true;
   ALigne.Deploye = true;
   FLignes.push_back(std::move(ALigne));
   return static_cast<uint32_t>(FLignes.size());
 }
 
-const TypeAffUtilisateurConnecte& TAffichageListeUtilisateurConnecte::Ligne(uint32_t ANumero) const {
+const TypeAffUtilisateurConnecte& TAffichageListeUtilisateurConnecte::Ligne(
+    uint32_t ANumero) const {
   if (ANumero == 0 || ANumero > FLignes.size()) throw EExceptionArticleInexistant(nullptr, ANumero);
   return FLignes[ANumero - 1];
 }
@@ -106,7 +109,8 @@ std::vector<uint32_t> TAffichageListeUtilisateurConnecte::VueToutes() const {
 }
 
 TActionUtilisateursConnectesServeur::TActionUtilisateursConnectesServeur(
-    IPtr<IServeur> AServeur, bool AConnexionsTcpSeules, TGestionnaireInvocateursMultiples* AGestionnaireApplication)
+    IPtr<IServeur> AServeur, bool AConnexionsTcpSeules,
+    TGestionnaireInvocateursMultiples* AGestionnaireApplication)
     : TObjetInterfacable(true),
       FServeur(std::move(AServeur)),
       FConnexionsTcpSeules(AConnexionsTcpSeules),
@@ -126,10 +130,13 @@ void TActionUtilisateursConnectesServeur::Abonner(bool AAbonner) {
     if (i) AAbonner ? i->Abonner(m) : i->Desabonner(m);
   };
   if (FGestionnaireServeur) {
-    LAbonner(InvocateurEvenementUC<TEvenementChangementClientsPresents>(*FGestionnaireServeur),
-             TEvenementChangementClientsPresents::TypeBase::De<&T::SurChangementClientsPresents>(this));
-    LAbonner(InvocateurEvenementUC<TEvenementChangementsClientsConnectes>(*FGestionnaireServeur),
-             TEvenementChangementsClientsConnectes::TypeBase::De<&T::SurChangementsClientsConnectes>(this));
+    LAbonner(
+        InvocateurEvenementUC<TEvenementChangementClientsPresents>(*FGestionnaireServeur),
+        TEvenementChangementClientsPresents::TypeBase::De<&T::SurChangementClientsPresents>(this));
+    LAbonner(
+        InvocateurEvenementUC<TEvenementChangementsClientsConnectes>(*FGestionnaireServeur),
+        TEvenementChangementsClientsConnectes::TypeBase::De<&T::SurChangementsClientsConnectes>(
+            this));
   }
   if (FGestionnaireApplication) {
     LAbonner(GetInvocateurChangementModeExclusif(*FGestionnaireApplication),
@@ -185,7 +192,8 @@ void TActionUtilisateursConnectesServeur::CapturerFenetres(uint32_t AIdentConnex
   const auto LConnexion = static_cast<int32_t>(AIdentConnexion);
   const uint64_t LJeton = TDemandesCapturesFenetres::Instance().Emettre(
       LConnexion, this, [](const TCommandeEnvoyerInfosFenetres& r) {
-        EnregistrerCaptures(r, RepertoireTemporairePrive() + u"/CapturesClients" + TCvFactoryGUID::CreateGUID());
+        EnregistrerCaptures(
+            r, RepertoireTemporairePrive() + u"/CapturesClients" + TCvFactoryGUID::CreateGUID());
       });
   IPtr<IInterlocuteur> i;
   CreerInterlocuteurClientUnique(KIdentInterlocuteurCommandesModification,
@@ -195,7 +203,8 @@ void TActionUtilisateursConnectesServeur::CapturerFenetres(uint32_t AIdentConnex
   o->Traiter(TComportementAsynchrone::Instance(), 0, r);
 }
 
-void TActionUtilisateursConnectesServeur::EnvoyerMessage(uint32_t AIdentConnexion, const UString& ATexte) {
+void TActionUtilisateursConnectesServeur::EnvoyerMessage(uint32_t AIdentConnexion,
+                                                         const UString& ATexte) {
   const IPtr<IEnvoiMessageInterne> LEnvoi = GetExtensionTypee<IEnvoiMessageInterne>();
   if (!LEnvoi) throw Exception(Charger(RS_EnvoiMessageInterneIndisponible));
   auto m = Nouveau<TMessageInterne>();
@@ -222,7 +231,8 @@ void TMessageInterne::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialis
   AFormatter->LireString(FTexte2);
 }
 
-TypeNombresClientsConnectes CompterClientsConnectes(const TXiClientConnecte& ATable, uint32_t AIdentDemandeur) {
+TypeNombresClientsConnectes CompterClientsConnectes(const TXiClientConnecte& ATable,
+                                                    uint32_t AIdentDemandeur) {
   TypeNombresClientsConnectes r;
   for (int32_t n : ATable.NumerosParIdent()) {
     const TypeClientIP* c = ATable.Consulter(n);

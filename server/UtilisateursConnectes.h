@@ -48,12 +48,14 @@ struct TypeAffUtilisateurConnecte {
   uint32_t TailleTotale = 0;
   bool ModeExclusif = false;
   bool ModeExclusifVerrouille = false;
-  friend bool operator==(const TypeAffUtilisateurConnecte&, const TypeAffUtilisateurConnecte&) = default;
+  friend bool operator==(const TypeAffUtilisateurConnecte&,
+                         const TypeAffUtilisateurConnecte&) = default;
 };
 TS_DECRIRE_RECORD(TypeAffUtilisateurConnecte,
-                  (IdentConnexion, IdentConnexionParent, Affiche, Deploye, Protocole, GenreClient, Statut, Produit,
-                   Poste, Version, StrVersion, StrIdentite, StrBase, GenreBaseDemandee, GenreUtilisateur,
-                   HeureConnexion, TailleRecu, TailleTotale, ModeExclusif, ModeExclusifVerrouille))
+                  (IdentConnexion, IdentConnexionParent, Affiche, Deploye, Protocole, GenreClient,
+                   Statut, Produit, Poste, Version, StrVersion, StrIdentite, StrBase,
+                   GenreBaseDemandee, GenreUtilisateur, HeureConnexion, TailleRecu, TailleTotale,
+                   ModeExclusif, ModeExclusifVerrouille))
 using TAffUtilisateurConnecteDynArray = std::vector<TypeAffUtilisateurConnecte>;
 
 // The station of a client record: "host : port" with a host name, else
@@ -94,7 +96,8 @@ struct IObservateurUtilisateursConnectes : public virtual IInterface {
 // locator (the server registers none).
 struct IEnvoiMessageInterne : public virtual IInterface {
   TS_INTERFACE(IEnvoiMessageInterne, "{C83BDB59-5A5C-4F9C-9CCE-69CEE35AC236}");
-  virtual void EnvoyerMessageInterne(uint32_t AIdentConnexion, const IPtr<IInterface>& AMessage) = 0;
+  virtual void EnvoyerMessageInterne(uint32_t AIdentConnexion,
+                                     const IPtr<IInterface>& AMessage) = 0;
 };
 
 // The contract between a display table and whoever acts on the connections.
@@ -123,8 +126,9 @@ class TActionUtilisateursConnectesServeur : public TObjetInterfacable,
   // present clients (events of AServeur's manager) and of the exclusive
   // mode or its lock (AGestionnaireApplication, the application's manager; not owned,
   // outlives this object; nil: not followed).
-  TActionUtilisateursConnectesServeur(IPtr<IServeur> AServeur, bool AConnexionsTcpSeules,
-                                      TGestionnaireInvocateursMultiples* AGestionnaireApplication = nullptr);
+  TActionUtilisateursConnectesServeur(
+      IPtr<IServeur> AServeur, bool AConnexionsTcpSeules,
+      TGestionnaireInvocateursMultiples* AGestionnaireApplication = nullptr);
 
   void RemplirListe(TAffichageListeUtilisateurConnecte& ATable) override;
   void DeconnecterClient(uint32_t AIdentConnexion, TypeModeDeconnexionApplicatif AMode) override;
@@ -193,6 +197,7 @@ struct TypeNombresClientsConnectes {
   uint32_t NbRelais = 0;
   bool DemandeurViaRelais = false;
 };
-TypeNombresClientsConnectes CompterClientsConnectes(const TXiClientConnecte& ATable, uint32_t AIdentDemandeur);
+TypeNombresClientsConnectes CompterClientsConnectes(const TXiClientConnecte& ATable,
+                                                    uint32_t AIdentDemandeur);
 
 }  // namespace tessaron

@@ -79,7 +79,8 @@ class TAssociationCardinalDomaine : public TAssociationCardinalDomaine_BASE {
  public:
   TS_CLASSE(TAssociationCardinalDomaine, TAssociationCardinalDomaine_BASE)
   explicit TAssociationCardinalDomaine(bool ALibererSurDerniereReference = false)
-      : TAssociationCardinalDomaine_BASE(TypeDomaine(), false, false, true, ALibererSurDerniereReference) {}
+      : TAssociationCardinalDomaine_BASE(TypeDomaine(), false, false, true,
+                                         ALibererSurDerniereReference) {}
 
  protected:
   ~TAssociationCardinalDomaine() override = default;

@@ -11,8 +11,9 @@ namespace tessaron {
 class TAssociationStringCardinal_BASE : public TAssociationGenerique<UString, uint32_t> {
  public:
   TS_CLASSE(TAssociationStringCardinal_BASE, TObjetInterfacable)
-  TAssociationStringCardinal_BASE(uint32_t AValeurNulle, bool AAvecIndexInverse, bool APossedeValeurs,
-                                  bool AUneValeurParCle, bool ALibererSurDerniereReference = false)
+  TAssociationStringCardinal_BASE(uint32_t AValeurNulle, bool AAvecIndexInverse,
+                                  bool APossedeValeurs, bool AUneValeurParCle,
+                                  bool ALibererSurDerniereReference = false)
       : TAssociationGenerique(AValeurNulle, AUneValeurParCle, APossedeValeurs, AAvecIndexInverse,
                               ALibererSurDerniereReference) {}
 

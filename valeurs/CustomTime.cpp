@@ -18,11 +18,19 @@ namespace tessaron {
 
 namespace {
 
-const TParametresTextesDurees& Parametres() { return ParametresTextesDurees(); }
-char16_t SeparateurCentiemes() { return Parametres().Nombres.SeparateurDecimal; }
-UString LettreHeure() { return Parametres().UniteHeures; }
+const TParametresTextesDurees& Parametres() {
+  return ParametresTextesDurees();
+}
+char16_t SeparateurCentiemes() {
+  return Parametres().Nombres.SeparateurDecimal;
+}
+UString LettreHeure() {
+  return Parametres().UniteHeures;
+}
 
-UString Nombre(int64_t AValeur) { return U(std::to_string(AValeur)); }
+UString Nombre(int64_t AValeur) {
+  return U(std::to_string(AValeur));
+}
 
 UString DeuxChiffres(int64_t AValeur) {
   UString r = Nombre(AValeur);
@@ -117,17 +125,24 @@ int64_t MillisecondesDuJour(double ADateTime) {
   return std::llround(LJour * 86400000.0) % 86400000;
 }
 
-bool EstBlanc(char16_t c) { return c == u' '; }
-bool EstChiffre(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstBlanc(char16_t c) {
+  return c == u' ';
+}
+bool EstChiffre(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 }  // namespace
 
-UString TCustomTime::SeparateurHeureEtranger() { return LettreHeure() == u"h" ? u"." : u"h"; }
+UString TCustomTime::SeparateurHeureEtranger() {
+  return LettreHeure() == u"h" ? u"." : u"h";
+}
 
-UString TCustomTime::FormaterHeure(int64_t ASecondes, TypeFormatHeure AFormat, UStringView ASeparateur,
-                                   UStringView AStrFormatH, UStringView AStrFormatM,
-                                   UStringView AStrFormatS) {
-  const uint64_t s = ASecondes < 0 ? 0 - static_cast<uint64_t>(ASecondes) : static_cast<uint64_t>(ASecondes);
+UString TCustomTime::FormaterHeure(int64_t ASecondes, TypeFormatHeure AFormat,
+                                   UStringView ASeparateur, UStringView AStrFormatH,
+                                   UStringView AStrFormatM, UStringView AStrFormatS) {
+  const uint64_t s =
+      ASecondes < 0 ? 0 - static_cast<uint64_t>(ASecondes) : static_cast<uint64_t>(ASecondes);
   const int64_t LHeures = static_cast<int64_t>(s / 3600);
   const int64_t LMinutes = static_cast<int64_t>(s % 3600 / 60);
   const int64_t LSecondes = static_cast<int64_t>(s % 60);
@@ -137,7 +152,8 @@ UString TCustomTime::FormaterHeure(int64_t ASecondes, TypeFormatHeure AFormat, U
   UString r = AppliquerMasque(LHeures, h);
   switch (AFormat) {
     case FH_HeuresMinutesSecondes:
-      r += UString(ASeparateur) + AppliquerMasque(LMinutes, m) + UString(ASeparateur) + AppliquerMasque(LSecondes, sec);
+      r += UString(ASeparateur) + AppliquerMasque(LMinutes, m) + UString(ASeparateur) +
+           AppliquerMasque(LSecondes, sec);
       break;
     case FH_HeuresMinutes:
       r += UString(ASeparateur) + AppliquerMasque(LMinutes, m);
@@ -150,8 +166,9 @@ UString TCustomTime::FormaterHeure(int64_t ASecondes, TypeFormatHeure AFormat, U
   return ASecondes < 0 ? u"-" + r : r;
 }
 
-void TCustomTime::TempsEnChaine(int64_t ASecondes, UStringView ARemplissage, bool AEnCentiemes, bool AAvecMn,
-                                UString& AChaine, UStringView ACaracHeure, bool AAvecSepMilliers) {
+void TCustomTime::TempsEnChaine(int64_t ASecondes, UStringView ARemplissage, bool AEnCentiemes,
+                                bool AAvecMn, UString& AChaine, UStringView ACaracHeure,
+                                bool AAvecSepMilliers) {
   const int64_t s = std::llabs(ASecondes);
   int64_t LMinutesTotales = s / 60 + (s % 60 > 30 ? 1 : 0);
   const int64_t LHeures = LMinutesTotales / 60, LMinutes = LMinutesTotales % 60;
@@ -169,7 +186,8 @@ void TCustomTime::TempsEnChaine(int64_t ASecondes, UStringView ARemplissage, boo
   AChaine = r;
 }
 
-UString TCustomTime::HeureEnChaine(int32_t AHeureCentieme, bool AEnCentiemes, bool AFormat, UStringView ACarSepar) {
+UString TCustomTime::HeureEnChaine(int32_t AHeureCentieme, bool AEnCentiemes, bool AFormat,
+                                   UStringView ACarSepar) {
   UString LSeparateur;
   if (AFormat) {
     if (AEnCentiemes)
@@ -190,8 +208,9 @@ UString TCustomTime::DureePlaceEnChaine(bool AEnHeure, int32_t APlacesHeure, int
   if (AEnHeure) {
     const int64_t LFacteur = 36 / APlacesHeure;
     int64_t LProduit = int64_t(ANbPlaces) * LFacteur;
-    const int64_t LSecondes =
-        (LProduit > INT32_MAX || LProduit < -int64_t(INT32_MAX)) ? LFacteur * (ANbPlaces / 10) : LProduit / 10;
+    const int64_t LSecondes = (LProduit > INT32_MAX || LProduit < -int64_t(INT32_MAX))
+                                  ? LFacteur * (ANbPlaces / 10)
+                                  : LProduit / 10;
     UString r;
     TempsEnChaine(LSecondes, u"0", false, false, r, u"", false);
     return r;
@@ -213,8 +232,10 @@ UString TCustomTime::DureePlaceEnChaine(bool AEnHeure, int32_t APlacesHeure, int
   return r;
 }
 
-UString TCustomTime::DureeEnChaineSelonFormat(int32_t ADuree, bool ADureeEnCentieme, bool AFormatCentieme) {
-  return HeureEnChaine(ADureeEnCentieme ? ADuree : MinuteToCentihour(ADuree), AFormatCentieme, true, u"");
+UString TCustomTime::DureeEnChaineSelonFormat(int32_t ADuree, bool ADureeEnCentieme,
+                                              bool AFormatCentieme) {
+  return HeureEnChaine(ADureeEnCentieme ? ADuree : MinuteToCentihour(ADuree), AFormatCentieme, true,
+                       u"");
 }
 
 int32_t TCustomTime::StringToMinute(UStringView AChaine) {
@@ -263,12 +284,15 @@ int32_t TCustomTime::MinuteToCentihour(int32_t m) {
   return static_cast<int32_t>(m < 0 ? -r : r);
 }
 
-double TCustomTime::MinuteToHour(int32_t AMinutes) { return MinuteToCentihour(AMinutes) / 100.0; }
+double TCustomTime::MinuteToHour(int32_t AMinutes) {
+  return MinuteToCentihour(AMinutes) / 100.0;
+}
 
 int32_t TCustomTime::DifferenceDateTime(TDateTime D1, TDateTime D2) {
   const double x = std::fabs(D1.Valeur - D2.Valeur);
   const int64_t ms = MillisecondesDuJour(x);
-  const int64_t r = static_cast<int64_t>(std::trunc(x)) * 1440 + ms / 3600000 * 60 + ms / 60000 % 60;
+  const int64_t r =
+      static_cast<int64_t>(std::trunc(x)) * 1440 + ms / 3600000 * 60 + ms / 60000 % 60;
   return r > INT32_MAX ? INT32_MAX : static_cast<int32_t>(r);
 }
 
@@ -277,7 +301,9 @@ int64_t TCustomTime::DifferenceDateTimeMS(TDateTime D1, TDateTime D2) {
   return static_cast<int64_t>(std::trunc(x)) * 86400000 + MillisecondesDuJour(x);
 }
 
-bool TCustomTime::ValideTime(UString& AChaine) { return ValideTime(AChaine, LettreHeure()); }
+bool TCustomTime::ValideTime(UString& AChaine) {
+  return ValideTime(AChaine, LettreHeure());
+}
 
 bool TCustomTime::ValideTime(UString& AChaine, UStringView AAbreviationHeure) {
   if (AChaine.size() < 5) return false;
@@ -312,7 +338,8 @@ bool TCustomTime::ValideTime(UString& AChaine, UStringView AAbreviationHeure) {
 
 bool TCustomTime::EmptyTime(UString& AChaine) {
   if (AChaine.size() < 5) return false;
-  if (!(EstBlanc(AChaine[0]) && EstBlanc(AChaine[1]) && EstBlanc(AChaine[3]) && EstBlanc(AChaine[4])))
+  if (!(EstBlanc(AChaine[0]) && EstBlanc(AChaine[1]) && EstBlanc(AChaine[3]) &&
+        EstBlanc(AChaine[4])))
     return false;
   AChaine.clear();
   return true;

@@ -46,7 +46,8 @@ class TCustomTime : public TClasseNonInstanciable {
   // APlacesHeure is not positive.
   static UString DureePlaceEnChaine(bool AEnHeure, int32_t APlacesHeure, int32_t ANbPlaces);
   // Minutes (or hundredths with ADureeEnCentieme) through HeureEnChaine.
-  static UString DureeEnChaineSelonFormat(int32_t ADuree, bool ADureeEnCentieme, bool AFormatCentieme);
+  static UString DureeEnChaineSelonFormat(int32_t ADuree, bool ADureeEnCentieme,
+                                          bool AFormatCentieme);
   // "1h30" to 90; "-" anywhere makes it negative. EConvertError on a part
   // that is not an integer.
   static int32_t StringToMinute(UStringView AChaine);

@@ -10,9 +10,13 @@
 
 namespace tessaron {
 
-bool TypeDuree::EstInfinie() const { return std::isinf(FValeur); }
+bool TypeDuree::EstInfinie() const {
+  return std::isinf(FValeur);
+}
 
-bool TypeDuree::EstNAN() const { return std::isnan(FValeur); }
+bool TypeDuree::EstNAN() const {
+  return std::isnan(FValeur);
+}
 
 int TypeDuree::ComparerAvec(double B) const {
   const double A = FValeur;
@@ -100,8 +104,8 @@ int TComparerDuree::ComparerDurees(TypeDuree A, TypeDuree B) {
 // ---------------------------------------------------------------------------
 
 void TListeMatiereDureeParRessource::AjouterUneMatiereAUneRessource(uint32_t ANumeroRessource,
-                                                                  uint32_t ANumeroMatiere,
-                                                                  TypeDuree ADuree) {
+                                                                    uint32_t ANumeroMatiere,
+                                                                    TypeDuree ADuree) {
   auto& LMatieres = FListeRessources[ANumeroRessource];
   if (!LMatieres) LMatieres = std::make_unique<TDicMatiereDuree>();
   auto [it, LNouvelle] = LMatieres->emplace(ANumeroMatiere, ADuree);
@@ -125,8 +129,8 @@ std::vector<uint32_t> TListeMatiereDureeParRessource::NumerosMatieresDeRessource
   return r;
 }
 
-TypeDuree TListeMatiereDureeParRessource::DureePourLaRessourceEtLaMatiere(uint32_t ANumeroRessource,
-                                                                         uint32_t ANumeroMatiere) const {
+TypeDuree TListeMatiereDureeParRessource::DureePourLaRessourceEtLaMatiere(
+    uint32_t ANumeroRessource, uint32_t ANumeroMatiere) const {
   auto it = FListeRessources.find(ANumeroRessource);
   if (it == FListeRessources.end()) return DureeNulle;
   auto LMatiere = it->second->find(ANumeroMatiere);
@@ -141,7 +145,8 @@ TypeDuree TListeMatiereDureeParRessource::DureePourLaRessource(uint32_t ANumeroR
   return r;
 }
 
-uint32_t TListeMatiereDureeParRessource::MatiereMaxDureeDeRessource(uint32_t ANumeroRessource) const {
+uint32_t TListeMatiereDureeParRessource::MatiereMaxDureeDeRessource(
+    uint32_t ANumeroRessource) const {
   uint32_t LMatiereMax = 0;
   TypeDuree LMax = DureeNulle;
   auto it = FListeRessources.find(ANumeroRessource);

@@ -121,7 +121,8 @@ class TListeMatiereDureeParRessource {
   // Empty when the resource is absent.
   std::vector<uint32_t> NumerosMatieresDeRessource(uint32_t ANumeroRessource) const;
   // Zero when absent.
-  TypeDuree DureePourLaRessourceEtLaMatiere(uint32_t ANumeroRessource, uint32_t ANumeroMatiere) const;
+  TypeDuree DureePourLaRessourceEtLaMatiere(uint32_t ANumeroRessource,
+                                            uint32_t ANumeroMatiere) const;
   // The sum of the resource's durations; zero when absent.
   TypeDuree DureePourLaRessource(uint32_t ANumeroRessource) const;
   // The subject with the greatest positive duration (the first met among

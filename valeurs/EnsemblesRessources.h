@@ -25,11 +25,14 @@ using TypeListesRessources = TTableauEnum<TypeGenreRessource, TypeListeCardinal>
 void ViderEnsemblesParGenreRessource(TypeEnsemblesRessources& AEnsembles);
 void ViderListesParGenreRessource(TypeListesRessources& AListes);
 // The sum of the sizes of the sets whose kind is in AGenres.
-int32_t CompterEnsemblesParGenreRessource(const TypeEnsemblesRessources& AEnsembles, TypeGenresRessource AGenres);
+int32_t CompterEnsemblesParGenreRessource(const TypeEnsemblesRessources& AEnsembles,
+                                          TypeGenresRessource AGenres);
 // For each kind, A's set becomes its union with B's.
-void AjouterEnsemblesParGenreRessource(TypeEnsemblesRessources& A, const TypeEnsemblesRessources& B);
+void AjouterEnsemblesParGenreRessource(TypeEnsemblesRessources& A,
+                                       const TypeEnsemblesRessources& B);
 // For each kind, A's set loses B's numbers.
-void RetirerEnsemblesParGenreRessource(TypeEnsemblesRessources& A, const TypeEnsemblesRessources& B);
+void RetirerEnsemblesParGenreRessource(TypeEnsemblesRessources& A,
+                                       const TypeEnsemblesRessources& B);
 
 // The walk over sets held elsewhere. Before the first MoveNext the position
 // is before the first element; after the last room MoveNext answers false
@@ -37,7 +40,8 @@ void RetirerEnsemblesParGenreRessource(TypeEnsemblesRessources& A, const TypeEns
 class TParcoursEnsemblesRessources {
  public:
   TParcoursEnsemblesRessources() = default;
-  explicit TParcoursEnsemblesRessources(const TypeEnsemblesRessources& AEnsembles) : FEnsembles(&AEnsembles) {}
+  explicit TParcoursEnsemblesRessources(const TypeEnsemblesRessources& AEnsembles)
+      : FEnsembles(&AEnsembles) {}
 
   bool MoveNext();
   // Only after a MoveNext that answered true.
@@ -65,7 +69,9 @@ struct TypeEnumEnsembleRessources {
   }
   TypeEnumEnsembleRessources GetEnumerator() const { return *this; }
   bool MoveNext();
-  TypeGenreRessourceEtNumero GetCurrent() const { return CreerGenreRessourceEtNumero(FGenre, FEns[FGenre][FIdx]); }
+  TypeGenreRessourceEtNumero GetCurrent() const {
+    return CreerGenreRessourceEtNumero(FGenre, FEns[FGenre][FIdx]);
+  }
 };
 
 }  // namespace tessaron

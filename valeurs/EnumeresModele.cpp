@@ -21,31 +21,49 @@ TS_RESOURCESTRING(RS_FP_Administratif, u"Administratif");
 TS_RESOURCESTRING(RS_FP_Encadrement, u"Surveillance");
 TS_RESOURCESTRING(RS_FP_Autre, u"Autre fonction");
 
-void ErreurValeurNonEnumeree() { throw EConvertError(Charger(RS_EnumValeurNonEnumeree)); }
-void ErreurValeurHorsLimites() { throw ERangeError(Charger(RS_EnumValeurHorsLimites)); }
+void ErreurValeurNonEnumeree() {
+  throw EConvertError(Charger(RS_EnumValeurNonEnumeree));
+}
+void ErreurValeurHorsLimites() {
+  throw ERangeError(Charger(RS_EnumValeurHorsLimites));
+}
 
 void GenrePeriodeEnChaine(TypeGenrePeriode AGenre, UString& AChaine) {
   switch (AGenre) {
-    case TypeGenrePeriode::SemaineA: AChaine = u"SemaineA"; break;
-    case TypeGenrePeriode::SemaineB: AChaine = u"SemaineB"; break;
-    case TypeGenrePeriode::SemaineAB: AChaine = u"SemaineAB"; break;
-    case TypeGenrePeriode::SemaineQ: AChaine = u"SemaineQ"; break;
+    case TypeGenrePeriode::SemaineA:
+      AChaine = u"SemaineA";
+      break;
+    case TypeGenrePeriode::SemaineB:
+      AChaine = u"SemaineB";
+      break;
+    case TypeGenrePeriode::SemaineAB:
+      AChaine = u"SemaineAB";
+      break;
+    case TypeGenrePeriode::SemaineQ:
+      AChaine = u"SemaineQ";
+      break;
   }
 }
 
 TypeFrequencePlace FrequencePlaceDeGenrePeriode(TypeGenrePeriode AGenre) {
   switch (AGenre) {
-    case TypeGenrePeriode::SemaineA: return TypeFrequencePlace::QZ1;
-    case TypeGenrePeriode::SemaineB: return TypeFrequencePlace::QZ2;
-    default: return TypeFrequencePlace::H;
+    case TypeGenrePeriode::SemaineA:
+      return TypeFrequencePlace::QZ1;
+    case TypeGenrePeriode::SemaineB:
+      return TypeFrequencePlace::QZ2;
+    default:
+      return TypeFrequencePlace::H;
   }
 }
 
 TypeGenrePeriode GenrePeriodeDeFrequencePlace(TypeFrequencePlace AFrequence) {
   switch (AFrequence) {
-    case TypeFrequencePlace::QZ1: return TypeGenrePeriode::SemaineA;
-    case TypeFrequencePlace::QZ2: return TypeGenrePeriode::SemaineB;
-    default: return TypeGenrePeriode::SemaineAB;
+    case TypeFrequencePlace::QZ1:
+      return TypeGenrePeriode::SemaineA;
+    case TypeFrequencePlace::QZ2:
+      return TypeGenrePeriode::SemaineB;
+    default:
+      return TypeGenrePeriode::SemaineAB;
   }
 }
 
@@ -60,44 +78,54 @@ uint32_t OrigineCreationLettreTypeEnCardinal(TypeOrigineCreationLettreType AOrig
 }
 
 UString PrefixeGenreIndividu(TypeGenreIndividu AGenre) {
-  static const char16_t* const KCodes[] = {u"PROF", u"RESP", u"ELEVE", u"PERS", u"MDS",
+  static const char16_t* const KCodes[] = {u"PROF", u"RESP",  u"ELEVE",  u"PERS", u"MDS",
                                            u"IPR",  u"RPENT", u"PRSENT", u"ACAD"};
   GenreIndividuEnCardinal(AGenre);
   return UString(KCodes[AGenre]) + u"_";
 }
 
 TypeGenreIndividu GenreIndividuDeOrigineCreationLettreType(TypeOrigineCreationLettreType AOrigine) {
-  if ((AOrigine >= OCLT_Pre_RespAbsenceEleve1erEnvoi && AOrigine <= OCLT_Pre_RespConvocationsConseils) ||
-      (AOrigine >= OCLT_Pre_RespSanctionMesureResponsabilisation && AOrigine <= OCLT_Pre_RespInfoSignalementAcad))
+  if ((AOrigine >= OCLT_Pre_RespAbsenceEleve1erEnvoi &&
+       AOrigine <= OCLT_Pre_RespConvocationsConseils) ||
+      (AOrigine >= OCLT_Pre_RespSanctionMesureResponsabilisation &&
+       AOrigine <= OCLT_Pre_RespInfoSignalementAcad))
     return GI_Responsable;
   switch (AOrigine) {
     case OCLT_Pre_MDSAbsencesStagiaire:
     case OCLT_Pre_MDSConventionStageCLG:
     case OCLT_Pre_MDSConventionStageLP:
-    case OCLT_Pre_MDSEspaceEntreprise: return GI_MaitreDeStage;
-    case OCLT_Pre_IPREspaceAcademie: return GI_IPR;
+    case OCLT_Pre_MDSEspaceEntreprise:
+      return GI_MaitreDeStage;
+    case OCLT_Pre_IPREspaceAcademie:
+      return GI_IPR;
     case OCLT_Pre_EleveConvocationConseils:
-    case OCLT_Pre_EleveCertifScoDouble: return GI_Eleve;
+    case OCLT_Pre_EleveCertifScoDouble:
+      return GI_Eleve;
     case OCLT_Pre_PersonnelConvocationConseils:
-    case OCLT_Pre_ModeVS: return GI_Personnel;
-    case OCLT_Pre_PrsENT_TaxeApprentissage: return GI_PersonnelEntreprise;
+    case OCLT_Pre_ModeVS:
+      return GI_Personnel;
+    case OCLT_Pre_PrsENT_TaxeApprentissage:
+      return GI_PersonnelEntreprise;
     case OCLT_Pre_AcadSignalementAcademie:
-    case OCLT_Pre_AcadDossierIndividuel: return GI_Academie;
-    default: return GI_Professeur;
+    case OCLT_Pre_AcadDossierIndividuel:
+      return GI_Academie;
+    default:
+      return GI_Professeur;
   }
 }
 
 UString OrigineCreationFonctionPersonnelEnChaine(TypeOrigineCreationFonctionPersonnel AOrigine) {
-  static const TChaineRessource* const KTextes[] = {&RS_OCFP_Utilisateur,      &RS_OCFP_Professeur,
+  static const TChaineRessource* const KTextes[] = {&RS_OCFP_Utilisateur,       &RS_OCFP_Professeur,
                                                     &RS_OCFP_AssistanteSociale, &RS_OCFP_Proviseur,
                                                     &RS_OCFP_Surveillant,       &RS_OCFP_CPE};
-  return Charger(*KTextes[TMethodesSetOf<TypeOrigineCreationFonctionPersonnel>::CheckValue(AOrigine)]);
+  return Charger(
+      *KTextes[TMethodesSetOf<TypeOrigineCreationFonctionPersonnel>::CheckValue(AOrigine)]);
 }
 
 UString GenreFonctionPersonnelEnChaine(TypeGenreFonctionPersonnel AGenre) {
-  static const TChaineRessource* const KTextes[] = {&RS_FP_Aucune,        &RS_FP_Direction,
-                                                    &RS_FP_VieScolaire,   &RS_FP_Administratif,
-                                                    &RS_FP_Encadrement,   &RS_FP_Autre};
+  static const TChaineRessource* const KTextes[] = {&RS_FP_Aucune,      &RS_FP_Direction,
+                                                    &RS_FP_VieScolaire, &RS_FP_Administratif,
+                                                    &RS_FP_Encadrement, &RS_FP_Autre};
   return Charger(*KTextes[TMethodesSetOf<TypeGenreFonctionPersonnel>::CheckValue(AGenre)]);
 }
 
@@ -121,7 +149,8 @@ uint8_t RangPrioriteRencontre(TypeVoeuRencontre AVoeuProfesseur, TypeVoeuRencont
   return 7;
 }
 
-TypeGenreExerciceDeQuestionnaire GenreExerciceDeQuestionnaire(UStringView AType, UStringView ASousType) {
+TypeGenreExerciceDeQuestionnaire GenreExerciceDeQuestionnaire(UStringView AType,
+                                                              UStringView ASousType) {
   if (AType == u"multichoice") return GEQ_SingleChoice;
   if (AType == u"truefalse") return GEQ_TrueFalse;
   if (AType == u"numerical") return GEQ_NumericalAnswer;

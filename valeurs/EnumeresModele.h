@@ -9,10 +9,9 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <type_traits>
-
-#include <boost/describe/enum.hpp>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
@@ -29,53 +28,103 @@ enum class TypeFrequencePlace : uint8_t { H, QZ1, QZ2 };
 TS_DECRIRE_ENUM(TypeFrequencePlace, H, QZ1, QZ2)
 
 enum class TypePeriodeNotationOfficielle : uint8_t {
-  PremierTrimestre, SecondTrimestre, TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue
+  PremierTrimestre,
+  SecondTrimestre,
+  TroisiemeTrimestre,
+  PremierSemestre,
+  SecondSemestre,
+  PeriodeContinue
 };
-TS_DECRIRE_ENUM(TypePeriodeNotationOfficielle, PremierTrimestre, SecondTrimestre, TroisiemeTrimestre,
-                PremierSemestre, SecondSemestre, PeriodeContinue)
+TS_DECRIRE_ENUM(TypePeriodeNotationOfficielle, PremierTrimestre, SecondTrimestre,
+                TroisiemeTrimestre, PremierSemestre, SecondSemestre, PeriodeContinue)
 
 enum TypeGenreAnnee : uint8_t { IA_EnCours, IA_Precedente };
 TS_DECRIRE_ENUM(TypeGenreAnnee, IA_EnCours, IA_Precedente)
 
 enum TypeCategorieMessage : uint8_t {
-  CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir, CM_Retenue, CM_Exclusion, CM_TIG,
-  CM_AutrePunition, CM_Punition, CM_Sanction, CM_Divers, CM_AbsenceRepas, CM_AbsenceInternat,
-  CM_Stage, CM_Infirmerie, CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil,
-  CM_SessionConseil, CM_Rencontre, CM_ResponsableSansEleve, CM_MaitreDeStageSansEleve,
-  CM_MotDePasse, CM_StageReferent, CM_Alerte, CM_Cours
+  CM_AbsenceEtRetard,
+  CM_Absence,
+  CM_Retard,
+  CM_Devoir,
+  CM_Retenue,
+  CM_Exclusion,
+  CM_TIG,
+  CM_AutrePunition,
+  CM_Punition,
+  CM_Sanction,
+  CM_Divers,
+  CM_AbsenceRepas,
+  CM_AbsenceInternat,
+  CM_Stage,
+  CM_Infirmerie,
+  CM_DemandePourRemplacement,
+  CM_Remplacement,
+  CM_Conseil,
+  CM_SessionConseil,
+  CM_Rencontre,
+  CM_ResponsableSansEleve,
+  CM_MaitreDeStageSansEleve,
+  CM_MotDePasse,
+  CM_StageReferent,
+  CM_Alerte,
+  CM_Cours
 };
-TS_DECRIRE_ENUM(TypeCategorieMessage, CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir, CM_Retenue,
-                CM_Exclusion, CM_TIG, CM_AutrePunition, CM_Punition, CM_Sanction, CM_Divers,
-                CM_AbsenceRepas, CM_AbsenceInternat, CM_Stage, CM_Infirmerie, CM_DemandePourRemplacement,
-                CM_Remplacement, CM_Conseil, CM_SessionConseil, CM_Rencontre, CM_ResponsableSansEleve,
-                CM_MaitreDeStageSansEleve, CM_MotDePasse, CM_StageReferent, CM_Alerte, CM_Cours)
+TS_DECRIRE_ENUM(TypeCategorieMessage, CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir,
+                CM_Retenue, CM_Exclusion, CM_TIG, CM_AutrePunition, CM_Punition, CM_Sanction,
+                CM_Divers, CM_AbsenceRepas, CM_AbsenceInternat, CM_Stage, CM_Infirmerie,
+                CM_DemandePourRemplacement, CM_Remplacement, CM_Conseil, CM_SessionConseil,
+                CM_Rencontre, CM_ResponsableSansEleve, CM_MaitreDeStageSansEleve, CM_MotDePasse,
+                CM_StageReferent, CM_Alerte, CM_Cours)
 
 enum TypeGenreIndividu : uint8_t {
-  GI_Professeur, GI_Responsable, GI_Eleve, GI_Personnel, GI_MaitreDeStage, GI_IPR,
-  GI_ResponsableEntreprise, GI_PersonnelEntreprise, GI_Academie
+  GI_Professeur,
+  GI_Responsable,
+  GI_Eleve,
+  GI_Personnel,
+  GI_MaitreDeStage,
+  GI_IPR,
+  GI_ResponsableEntreprise,
+  GI_PersonnelEntreprise,
+  GI_Academie
 };
-TS_DECRIRE_ENUM(TypeGenreIndividu, GI_Professeur, GI_Responsable, GI_Eleve, GI_Personnel, GI_MaitreDeStage,
-                GI_IPR, GI_ResponsableEntreprise, GI_PersonnelEntreprise, GI_Academie)
+TS_DECRIRE_ENUM(TypeGenreIndividu, GI_Professeur, GI_Responsable, GI_Eleve, GI_Personnel,
+                GI_MaitreDeStage, GI_IPR, GI_ResponsableEntreprise, GI_PersonnelEntreprise,
+                GI_Academie)
 
 enum TypeOrigineCreationFonctionPersonnel : uint8_t {
-  OCFP_Utilisateur, OCFP_Professeur, OCFP_AssistanteSociale, OCFP_Proviseur, OCFP_Surveillant, OCFP_CPE
+  OCFP_Utilisateur,
+  OCFP_Professeur,
+  OCFP_AssistanteSociale,
+  OCFP_Proviseur,
+  OCFP_Surveillant,
+  OCFP_CPE
 };
 TS_DECRIRE_ENUM(TypeOrigineCreationFonctionPersonnel, OCFP_Utilisateur, OCFP_Professeur,
                 OCFP_AssistanteSociale, OCFP_Proviseur, OCFP_Surveillant, OCFP_CPE)
 
 enum TypeGenreFonctionPersonnel : uint8_t {
-  FP_Aucune, FP_Direction, FP_VieScolaire, FP_Administratif, FP_Encadrement, FP_Autre
+  FP_Aucune,
+  FP_Direction,
+  FP_VieScolaire,
+  FP_Administratif,
+  FP_Encadrement,
+  FP_Autre
 };
-TS_DECRIRE_ENUM(TypeGenreFonctionPersonnel, FP_Aucune, FP_Direction, FP_VieScolaire, FP_Administratif,
-                FP_Encadrement, FP_Autre)
+TS_DECRIRE_ENUM(TypeGenreFonctionPersonnel, FP_Aucune, FP_Direction, FP_VieScolaire,
+                FP_Administratif, FP_Encadrement, FP_Autre)
 
 // The order of the staff functions in older stored data.
 enum TypeGenreFonctionPersonnelAvant21 : uint8_t {
-  FPAvant21_Aucune, FPAvant21_Direction, FPAvant21_VieScolaire, FPAvant21_Encadrement, FPAvant21_Autre,
+  FPAvant21_Aucune,
+  FPAvant21_Direction,
+  FPAvant21_VieScolaire,
+  FPAvant21_Encadrement,
+  FPAvant21_Autre,
   FPAvant21_Administratif
 };
 TS_DECRIRE_ENUM(TypeGenreFonctionPersonnelAvant21, FPAvant21_Aucune, FPAvant21_Direction,
-                FPAvant21_VieScolaire, FPAvant21_Encadrement, FPAvant21_Autre, FPAvant21_Administratif)
+                FPAvant21_VieScolaire, FPAvant21_Encadrement, FPAvant21_Autre,
+                FPAvant21_Administratif)
 
 enum class TypeNotationTrimestrielle : uint8_t { Trimestre1, Trimestre2, Trimestre3 };
 TS_DECRIRE_ENUM(TypeNotationTrimestrielle, Trimestre1, Trimestre2, Trimestre3)
@@ -96,8 +145,17 @@ enum TypeNatureLienExterne : uint8_t { DJ_URL, DJ_Fichier };
 TS_DECRIRE_ENUM(TypeNatureLienExterne, DJ_URL, DJ_Fichier)
 
 enum TypeGenreExerciceDeQuestionnaire : uint8_t {
-  GEQ_Inconnu, GEQ_SingleChoice, GEQ_MultiChoice, GEQ_TrueFalse, GEQ_NumericalAnswer, GEQ_ShortAnswer,
-  GEQ_Matching, GEQ_ClozeField, GEQ_ClozeFixed, GEQ_ClozeVariable, GEQ_Essay
+  GEQ_Inconnu,
+  GEQ_SingleChoice,
+  GEQ_MultiChoice,
+  GEQ_TrueFalse,
+  GEQ_NumericalAnswer,
+  GEQ_ShortAnswer,
+  GEQ_Matching,
+  GEQ_ClozeField,
+  GEQ_ClozeFixed,
+  GEQ_ClozeVariable,
+  GEQ_Essay
 };
 TS_DECRIRE_ENUM(TypeGenreExerciceDeQuestionnaire, GEQ_Inconnu, GEQ_SingleChoice, GEQ_MultiChoice,
                 GEQ_TrueFalse, GEQ_NumericalAnswer, GEQ_ShortAnswer, GEQ_Matching, GEQ_ClozeField,
@@ -108,41 +166,71 @@ TS_DECRIRE_ENUM(TypeVoeuRencontre, Facultatif, Souhaite, Indispensable, PasRenco
 
 // Origin of a letter model: the user's own, or one of the predefined models.
 enum TypeOrigineCreationLettreType : uint8_t {
-  OCLT_Utilisateur, OCLT_Pre_RespAbsenceEleve1erEnvoi, OCLT_Pre_RespAbsenceEleve1erRappel,
-  OCLT_Pre_RespAbsenceEleve2emeRappel, OCLT_Pre_RespRetardEleve1erEnvoi, OCLT_Pre_RespPunitionDevoirSup,
-  OCLT_Pre_RespPunitionExclusionCours, OCLT_Pre_RespPunitionRetenue, OCLT_Pre_RespPunitionTIG,
-  OCLT_Pre_RespSanctionAvertissement, OCLT_Pre_RespSanctionBlame, OCLT_Pre_RespSanctionExclusionDefinitive,
-  OCLT_Pre_RespSanctionExclusionTemporaire, OCLT_Pre_RespSanctionExclusionInternat,
-  OCLT_Pre_RespSanctionExclusionDP, OCLT_Pre_RespCertifScoSimple, OCLT_Pre_RespCertifScoDouble,
-  OCLT_Pre_RespDecharge, OCLT_Pre_RespASSR, OCLT_Pre_RespSiteInternet, OCLT_Pre_RespVisiteMedicale,
-  OCLT_Pre_RespConvocationsConseils, OCLT_Pre_ProfMotDePasse, OCLT_Pre_ProfDemandeDeRemplacement,
-  OCLT_Pre_ProfRemplacement, OCLT_Pre_ProfConvocationsConseils, OCLT_Pre_ProfAbsencesProf,
-  OCLT_Pre_MDSAbsencesStagiaire, OCLT_Pre_MDSConventionStageCLG, OCLT_Pre_MDSConventionStageLP,
-  OCLT_Pre_IPREspaceAcademie, OCLT_Pre_EleveConvocationConseils, OCLT_Pre_EleveCertifScoDouble,
-  OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise, OCLT_Pre_ProfStage, OCLT_Pre_ModeVS,
-  OCLT_Pre_PrsENT_TaxeApprentissage, OCLT_Pre_RespSanctionMesureResponsabilisation,
-  OCLT_Pre_RespSanctionExclusionClasse, OCLT_Pre_RespAlerteParent, OCLT_Pre_RespInfoSignalementAcad,
-  OCLT_Pre_AcadSignalementAcademie, OCLT_Pre_AcadDossierIndividuel, OCLT_Pre_ProfMotDePasseKIV
+  OCLT_Utilisateur,
+  OCLT_Pre_RespAbsenceEleve1erEnvoi,
+  OCLT_Pre_RespAbsenceEleve1erRappel,
+  OCLT_Pre_RespAbsenceEleve2emeRappel,
+  OCLT_Pre_RespRetardEleve1erEnvoi,
+  OCLT_Pre_RespPunitionDevoirSup,
+  OCLT_Pre_RespPunitionExclusionCours,
+  OCLT_Pre_RespPunitionRetenue,
+  OCLT_Pre_RespPunitionTIG,
+  OCLT_Pre_RespSanctionAvertissement,
+  OCLT_Pre_RespSanctionBlame,
+  OCLT_Pre_RespSanctionExclusionDefinitive,
+  OCLT_Pre_RespSanctionExclusionTemporaire,
+  OCLT_Pre_RespSanctionExclusionInternat,
+  OCLT_Pre_RespSanctionExclusionDP,
+  OCLT_Pre_RespCertifScoSimple,
+  OCLT_Pre_RespCertifScoDouble,
+  OCLT_Pre_RespDecharge,
+  OCLT_Pre_RespASSR,
+  OCLT_Pre_RespSiteInternet,
+  OCLT_Pre_RespVisiteMedicale,
+  OCLT_Pre_RespConvocationsConseils,
+  OCLT_Pre_ProfMotDePasse,
+  OCLT_Pre_ProfDemandeDeRemplacement,
+  OCLT_Pre_ProfRemplacement,
+  OCLT_Pre_ProfConvocationsConseils,
+  OCLT_Pre_ProfAbsencesProf,
+  OCLT_Pre_MDSAbsencesStagiaire,
+  OCLT_Pre_MDSConventionStageCLG,
+  OCLT_Pre_MDSConventionStageLP,
+  OCLT_Pre_IPREspaceAcademie,
+  OCLT_Pre_EleveConvocationConseils,
+  OCLT_Pre_EleveCertifScoDouble,
+  OCLT_Pre_PersonnelConvocationConseils,
+  OCLT_Pre_MDSEspaceEntreprise,
+  OCLT_Pre_ProfStage,
+  OCLT_Pre_ModeVS,
+  OCLT_Pre_PrsENT_TaxeApprentissage,
+  OCLT_Pre_RespSanctionMesureResponsabilisation,
+  OCLT_Pre_RespSanctionExclusionClasse,
+  OCLT_Pre_RespAlerteParent,
+  OCLT_Pre_RespInfoSignalementAcad,
+  OCLT_Pre_AcadSignalementAcademie,
+  OCLT_Pre_AcadDossierIndividuel,
+  OCLT_Pre_ProfMotDePasseKIV
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbsenceEleve1erEnvoi,
-                OCLT_Pre_RespAbsenceEleve1erRappel, OCLT_Pre_RespAbsenceEleve2emeRappel,
-                OCLT_Pre_RespRetardEleve1erEnvoi, OCLT_Pre_RespPunitionDevoirSup,
-                OCLT_Pre_RespPunitionExclusionCours, OCLT_Pre_RespPunitionRetenue, OCLT_Pre_RespPunitionTIG,
-                OCLT_Pre_RespSanctionAvertissement, OCLT_Pre_RespSanctionBlame,
-                OCLT_Pre_RespSanctionExclusionDefinitive, OCLT_Pre_RespSanctionExclusionTemporaire,
-                OCLT_Pre_RespSanctionExclusionInternat, OCLT_Pre_RespSanctionExclusionDP,
-                OCLT_Pre_RespCertifScoSimple, OCLT_Pre_RespCertifScoDouble, OCLT_Pre_RespDecharge,
-                OCLT_Pre_RespASSR, OCLT_Pre_RespSiteInternet, OCLT_Pre_RespVisiteMedicale,
-                OCLT_Pre_RespConvocationsConseils, OCLT_Pre_ProfMotDePasse,
-                OCLT_Pre_ProfDemandeDeRemplacement, OCLT_Pre_ProfRemplacement,
-                OCLT_Pre_ProfConvocationsConseils, OCLT_Pre_ProfAbsencesProf, OCLT_Pre_MDSAbsencesStagiaire,
-                OCLT_Pre_MDSConventionStageCLG, OCLT_Pre_MDSConventionStageLP, OCLT_Pre_IPREspaceAcademie,
-                OCLT_Pre_EleveConvocationConseils, OCLT_Pre_EleveCertifScoDouble,
-                OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise, OCLT_Pre_ProfStage,
-                OCLT_Pre_ModeVS, OCLT_Pre_PrsENT_TaxeApprentissage,
-                OCLT_Pre_RespSanctionMesureResponsabilisation, OCLT_Pre_RespSanctionExclusionClasse,
-                OCLT_Pre_RespAlerteParent, OCLT_Pre_RespInfoSignalementAcad, OCLT_Pre_AcadSignalementAcademie,
-                OCLT_Pre_AcadDossierIndividuel, OCLT_Pre_ProfMotDePasseKIV)
+TS_DECRIRE_ENUM(
+    TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbsenceEleve1erEnvoi,
+    OCLT_Pre_RespAbsenceEleve1erRappel, OCLT_Pre_RespAbsenceEleve2emeRappel,
+    OCLT_Pre_RespRetardEleve1erEnvoi, OCLT_Pre_RespPunitionDevoirSup,
+    OCLT_Pre_RespPunitionExclusionCours, OCLT_Pre_RespPunitionRetenue, OCLT_Pre_RespPunitionTIG,
+    OCLT_Pre_RespSanctionAvertissement, OCLT_Pre_RespSanctionBlame,
+    OCLT_Pre_RespSanctionExclusionDefinitive, OCLT_Pre_RespSanctionExclusionTemporaire,
+    OCLT_Pre_RespSanctionExclusionInternat, OCLT_Pre_RespSanctionExclusionDP,
+    OCLT_Pre_RespCertifScoSimple, OCLT_Pre_RespCertifScoDouble, OCLT_Pre_RespDecharge,
+    OCLT_Pre_RespASSR, OCLT_Pre_RespSiteInternet, OCLT_Pre_RespVisiteMedicale,
+    OCLT_Pre_RespConvocationsConseils, OCLT_Pre_ProfMotDePasse, OCLT_Pre_ProfDemandeDeRemplacement,
+    OCLT_Pre_ProfRemplacement, OCLT_Pre_ProfConvocationsConseils, OCLT_Pre_ProfAbsencesProf,
+    OCLT_Pre_MDSAbsencesStagiaire, OCLT_Pre_MDSConventionStageCLG, OCLT_Pre_MDSConventionStageLP,
+    OCLT_Pre_IPREspaceAcademie, OCLT_Pre_EleveConvocationConseils, OCLT_Pre_EleveCertifScoDouble,
+    OCLT_Pre_PersonnelConvocationConseils, OCLT_Pre_MDSEspaceEntreprise, OCLT_Pre_ProfStage,
+    OCLT_Pre_ModeVS, OCLT_Pre_PrsENT_TaxeApprentissage,
+    OCLT_Pre_RespSanctionMesureResponsabilisation, OCLT_Pre_RespSanctionExclusionClasse,
+    OCLT_Pre_RespAlerteParent, OCLT_Pre_RespInfoSignalementAcad, OCLT_Pre_AcadSignalementAcademie,
+    OCLT_Pre_AcadDossierIndividuel, OCLT_Pre_ProfMotDePasseKIV)
 
 // "SemaineA", "SemaineB", "SemaineAB", "SemaineQ"; another value leaves
 // AChaine unchanged.
@@ -170,7 +258,8 @@ TypeEvolution EvolutionDeChaine(UStringView AChaine);
 uint8_t RangPrioriteRencontre(TypeVoeuRencontre AVoeuProfesseur, TypeVoeuRencontre AVoeuEleve);
 
 // The kind of a question from its type text and sub-type text.
-TypeGenreExerciceDeQuestionnaire GenreExerciceDeQuestionnaire(UStringView AType, UStringView ASousType);
+TypeGenreExerciceDeQuestionnaire GenreExerciceDeQuestionnaire(UStringView AType,
+                                                              UStringView ASousType);
 
 // Grading period: three ordinals, compared byte by byte.
 struct TypePeriodeDeNotation {
@@ -179,13 +268,15 @@ struct TypePeriodeDeNotation {
   TypeNotationSemestrielle NotationSemestrielle = TypeNotationSemestrielle::Semestre1;
   friend bool operator==(const TypePeriodeDeNotation&, const TypePeriodeDeNotation&) = default;
 };
-TS_DECRIRE_RECORD(TypePeriodeDeNotation, (GenreNotation, NotationTrimestrielle, NotationSemestrielle))
+TS_DECRIRE_RECORD(TypePeriodeDeNotation,
+                  (GenreNotation, NotationTrimestrielle, NotationSemestrielle))
 static_assert(sizeof(TypePeriodeDeNotation) == 3);
 using TypeNetPeriodeDeNotation = TypePeriodeDeNotation;
 
 struct TComparerPeriodeDeNotation {
   // -1, 0 or 1 at the first byte that differs.
-  static int32_t ComparerPeriodesDeNotation(const TypePeriodeDeNotation& A, const TypePeriodeDeNotation& B);
+  static int32_t ComparerPeriodesDeNotation(const TypePeriodeDeNotation& A,
+                                            const TypePeriodeDeNotation& B);
 };
 
 struct TypeLienExterne {
@@ -198,7 +289,8 @@ struct TypeLienExterne {
   bool EstUneURL() const { return NatureDocument == DJ_URL; }
   bool EstUnFichier() const { return NatureDocument == DJ_Fichier; }
 };
-TS_DECRIRE_RECORD(TypeLienExterne, (NatureDocument, LibellePublie, AdressePhysique, NumeroFichierExterne))
+TS_DECRIRE_RECORD(TypeLienExterne,
+                  (NatureDocument, LibellePublie, AdressePhysique, NumeroFichierExterne))
 
 struct IFormatterTypesSimples;
 
@@ -214,7 +306,8 @@ struct TypeInfoNaissance {
   void Serialiser(IFormatterTypesSimples* AFormatter) const { (void)AFormatter; }
   void Deserialiser(IFormatterTypesSimples* AFormatter) { (void)AFormatter; }
 };
-TS_DECRIRE_RECORD(TypeInfoNaissance, (Date, NumeroVilleNaissance, NumeroPaysNat, NumeroPaysNaissance, Sexe))
+TS_DECRIRE_RECORD(TypeInfoNaissance,
+                  (Date, NumeroVilleNaissance, NumeroPaysNat, NumeroPaysNaissance, Sexe))
 
 using TypeStockageIndispoRencontre = uint32_t;
 inline constexpr int32_t KNbPlacesIndispoRencontre = 1440;
@@ -223,7 +316,8 @@ inline constexpr int32_t KNbPlacesIndispoRencontre = 1440;
 // N div 32.
 struct TypeIndisponibiliteRencontre {
   std::array<TypeStockageIndispoRencontre, 45> Mots{};
-  friend bool operator==(const TypeIndisponibiliteRencontre&, const TypeIndisponibiliteRencontre&) = default;
+  friend bool operator==(const TypeIndisponibiliteRencontre&,
+                         const TypeIndisponibiliteRencontre&) = default;
 };
 TS_DECRIRE_RECORD(TypeIndisponibiliteRencontre, (Mots))
 static_assert(sizeof(TypeIndisponibiliteRencontre) == 180);

@@ -19,8 +19,9 @@ TParametresTextesDurees& ParametresTextesDurees() {
 }
 
 TErreurChaineEnDuree::TErreurChaineEnDuree(UStringView AChaine, UStringView ADetail)
-    : TErreur(ADetail.empty() ? Format(RS_DureeConversionImpossible, {AChaine})
-                              : Format(RS_DureeConversionImpossible, {AChaine}) + u' ' + UString(ADetail)) {}
+    : TErreur(ADetail.empty()
+                  ? Format(RS_DureeConversionImpossible, {AChaine})
+                  : Format(RS_DureeConversionImpossible, {AChaine}) + u' ' + UString(ADetail)) {}
 
 TypeDuree TCustomFormateurDuree::ChaineEnDuree(UStringView AChaine) const {
   TypeDuree r;
@@ -38,7 +39,9 @@ namespace {
 
 const double KNan = std::numeric_limits<double>::quiet_NaN();
 
-bool EstFinie(TypeDuree ADuree) { return std::isfinite(ADuree.FValeur); }
+bool EstFinie(TypeDuree ADuree) {
+  return std::isfinite(ADuree.FValeur);
+}
 
 IPtr<IErreur> Erreur(UStringView AChaine, UStringView ADetail, TypeDuree& ADuree) {
   ADuree = TypeDuree(KNan);
@@ -76,11 +79,17 @@ UString Masque(std::initializer_list<const UString*> ATextes) {
   return r;
 }
 
-bool EgalSansCasse(UStringView A, UStringView B) { return MajusculesLocale(A) == MajusculesLocale(B); }
+bool EgalSansCasse(UStringView A, UStringView B) {
+  return MajusculesLocale(A) == MajusculesLocale(B);
+}
 
-bool Contient(UStringView AMasque, char16_t c) { return AMasque.find(c) != UStringView::npos; }
+bool Contient(UStringView AMasque, char16_t c) {
+  return AMasque.find(c) != UStringView::npos;
+}
 
-bool EstChiffreDecimal(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffreDecimal(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 void SauterBlancsEtParentheses(UStringView s, size_t& p) {
   while (p < s.size() && (s[p] == u' ' || s[p] == u'(')) ++p;
@@ -162,7 +171,8 @@ bool LireReel(UStringView ATexte, char16_t ASeparateur, double& AValeur) {
   if (LDebut < LAscii.size() && LAscii[LDebut] == '-' && LDebut == 1) return false;
   double v = 0;
   auto [fin, ec] = std::from_chars(LAscii.data() + LDebut, LAscii.data() + LAscii.size(), v);
-  if (ec != std::errc() || fin != LAscii.data() + LAscii.size() || LAscii.size() == LDebut) return false;
+  if (ec != std::errc() || fin != LAscii.data() + LAscii.size() || LAscii.size() == LDebut)
+    return false;
   AValeur = v;
   return true;
 }
@@ -183,11 +193,12 @@ TFormateurDureeEnHeuresEtMinutes::TFormateurDureeEnHeuresEtMinutes(UString AUnit
 UString TFormateurDureeEnHeuresEtMinutes::DureeEnChaine(TypeDuree ADuree) const {
   if (!EstFinie(ADuree)) return {};
   int64_t m = std::abs(static_cast<int64_t>(TypeDuree::EnUnitesArrondies(ADuree, KMinutesParJour)));
-  return Signer(ADuree, AvecMilliers(m / 60, FSeparateurMilliers) + FUniteHeures + DeuxDerniersChiffres(m % 60) +
-                            FUniteMinutes);
+  return Signer(ADuree, AvecMilliers(m / 60, FSeparateurMilliers) + FUniteHeures +
+                            DeuxDerniersChiffres(m % 60) + FUniteMinutes);
 }
 
-IPtr<IErreur> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(UStringView s, TypeDuree& ADuree) const {
+IPtr<IErreur> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(UStringView s,
+                                                                 TypeDuree& ADuree) const {
   size_t p = 0;
   const UString LSigne = LireSigne(s, p);
   bool LHeuresLues = false, LMinutesLues = false, LRienLu = true;
@@ -204,16 +215,19 @@ IPtr<IErreur> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(UStringView s, 
       LHeuresLues = true;
       continue;
     }
-    if (j.PosSeparateur != UStringView::npos) return Erreur(s, CaractereInattendu(s, j.PosSeparateur), ADuree);
+    if (j.PosSeparateur != UStringView::npos)
+      return Erreur(s, CaractereInattendu(s, j.PosSeparateur), ADuree);
     if (j.Unite.empty() || EgalSansCasse(j.Unite, FUniteMinutes)) {
       if (LMinutesLues) return Erreur(s, {}, ADuree);
-      if (j.Nombre >= 60) return Erreur(s, Format(RS_DureeNombreMinutesIncorrect, {j.Nombre}), ADuree);
+      if (j.Nombre >= 60)
+        return Erreur(s, Format(RS_DureeNombreMinutesIncorrect, {j.Nombre}), ADuree);
       LMinutes = j.Nombre;
       LMinutesLues = true;
       continue;
     }
     if (!FUniteMinutes.empty())
-      return Erreur(s, Format(RS_DureeUniteInconnueHM, {j.Unite, FUniteHeures, FUniteMinutes}), ADuree);
+      return Erreur(s, Format(RS_DureeUniteInconnueHM, {j.Unite, FUniteHeures, FUniteMinutes}),
+                    ADuree);
     return Erreur(s, Format(RS_DureeSeparateurHoraireInconnu, {j.Unite, FUniteHeures}), ADuree);
   }
   if (LRienLu) return Erreur(s, {}, ADuree);
@@ -226,7 +240,8 @@ IPtr<IErreur> TFormateurDureeEnHeuresEtMinutes::TryChaineEnDuree(UStringView s, 
 // ---------------------------------------------------------------------------
 
 TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSecondes(
-    UString AUniteHeures, UString AUniteMinutes, UString AUniteSecondes, UString ASeparateurMilliers)
+    UString AUniteHeures, UString AUniteMinutes, UString AUniteSecondes,
+    UString ASeparateurMilliers)
     : FUniteHeures(std::move(AUniteHeures)),
       FUniteMinutes(std::move(AUniteMinutes)),
       FUniteSecondes(std::move(AUniteSecondes)),
@@ -236,14 +251,15 @@ TFormateurDureeEnHeuresEtMinutesEtSecondes::TFormateurDureeEnHeuresEtMinutesEtSe
 
 UString TFormateurDureeEnHeuresEtMinutesEtSecondes::DureeEnChaine(TypeDuree ADuree) const {
   if (!EstFinie(ADuree)) return {};
-  int64_t s = std::abs(static_cast<int64_t>(TypeDuree::EnUnitesArrondies(ADuree, KSecondesParJour)));
+  int64_t s =
+      std::abs(static_cast<int64_t>(TypeDuree::EnUnitesArrondies(ADuree, KSecondesParJour)));
   return Signer(ADuree, AvecMilliers(s / 3600, FSeparateurMilliers) + FUniteHeures + u' ' +
-                            DeuxDerniersChiffres(s / 60 % 60) + FUniteMinutes + u' ' + DeuxDerniersChiffres(s % 60) +
-                            FUniteSecondes);
+                            DeuxDerniersChiffres(s / 60 % 60) + FUniteMinutes + u' ' +
+                            DeuxDerniersChiffres(s % 60) + FUniteSecondes);
 }
 
-IPtr<IErreur> TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(UStringView s,
-                                                                         TypeDuree& ADuree) const {
+IPtr<IErreur> TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(
+    UStringView s, TypeDuree& ADuree) const {
   size_t p = 0;
   const UString LSigne = LireSigne(s, p);
   bool LHeuresLues = false, LMinutesLues = false, LSecondesLues = false, LRienLu = true;
@@ -262,19 +278,23 @@ IPtr<IErreur> TFormateurDureeEnHeuresEtMinutesEtSecondes::TryChaineEnDuree(UStri
       LHeuresLues = true;
       continue;
     }
-    if (j.PosSeparateur != UStringView::npos) return Erreur(s, CaractereInattendu(s, j.PosSeparateur), ADuree);
+    if (j.PosSeparateur != UStringView::npos)
+      return Erreur(s, CaractereInattendu(s, j.PosSeparateur), ADuree);
     if (!FUniteMinutes.empty() && EgalSansCasse(j.Unite, FUniteMinutes)) {
       if (LMinutesLues) return Erreur(s, {}, ADuree);
-      if (j.Nombre >= 60) return Erreur(s, Format(RS_DureeNombreMinutesIncorrect, {j.Nombre}), ADuree);
+      if (j.Nombre >= 60)
+        return Erreur(s, Format(RS_DureeNombreMinutesIncorrect, {j.Nombre}), ADuree);
       LMinutes = j.Nombre;
       LMinutesLues = true;
       continue;
     }
     if (!j.Unite.empty() && !EgalSansCasse(j.Unite, FUniteSecondes))
-      return Erreur(s,
-                    Format(RS_DureeUniteInconnueHMS, {j.Unite, FUniteHeures, FUniteMinutes, FUniteSecondes}),
-                    ADuree);
-    if (j.Nombre >= 60) return Erreur(s, Format(RS_DureeNombreSecondesIncorrect, {j.Nombre}), ADuree);
+      return Erreur(
+          s,
+          Format(RS_DureeUniteInconnueHMS, {j.Unite, FUniteHeures, FUniteMinutes, FUniteSecondes}),
+          ADuree);
+    if (j.Nombre >= 60)
+      return Erreur(s, Format(RS_DureeNombreSecondesIncorrect, {j.Nombre}), ADuree);
     LSecondes = j.Nombre;
     LSecondesLues = true;
   }
@@ -294,7 +314,7 @@ UString TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree ADuree) c
 }
 
 IPtr<IErreur> TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(UStringView AChaine,
-                                                                    TypeDuree& ADuree) const {
+                                                                      TypeDuree& ADuree) const {
   double LHeures = 0;
   if (!detail::LireReel(AChaine, ParametresTextesDurees().Nombres.SeparateurDecimal, LHeures))
     return Erreur(AChaine, {}, ADuree);
@@ -303,11 +323,12 @@ IPtr<IErreur> TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(UStringVie
 }
 
 UString TFormateurDureeEnHeuresEtCentiemes::DureeEnChaine(TypeDuree ADuree) const {
-  return TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(TypeDuree::MinutesEnCentiemes(ADuree));
+  return TFormateurDureeEnNombreDecimalDHeures::DureeEnChaine(
+      TypeDuree::MinutesEnCentiemes(ADuree));
 }
 
 IPtr<IErreur> TFormateurDureeEnHeuresEtCentiemes::TryChaineEnDuree(UStringView AChaine,
-                                                                 TypeDuree& ADuree) const {
+                                                                   TypeDuree& ADuree) const {
   if (auto LErreur = TFormateurDureeEnNombreDecimalDHeures::TryChaineEnDuree(AChaine, ADuree))
     return LErreur;
   ADuree = TypeDuree::CentiemesEnMinutes(ADuree);
@@ -328,7 +349,8 @@ UString TFormateurDureeEnSequences::DureeEnChaine(TypeDuree ADuree) const {
                 ParametresTextesDurees().Nombres);
 }
 
-IPtr<IErreur> TFormateurDureeEnSequences::TryChaineEnDuree(UStringView AChaine, TypeDuree& ADuree) const {
+IPtr<IErreur> TFormateurDureeEnSequences::TryChaineEnDuree(UStringView AChaine,
+                                                           TypeDuree& ADuree) const {
   double LSequences = 0;
   if (!detail::LireReel(AChaine, ParametresTextesDurees().Nombres.SeparateurDecimal, LSequences))
     return Erreur(AChaine, {}, ADuree);
@@ -341,7 +363,8 @@ IPtr<IErreur> TFormateurDureeEnSequences::TryChaineEnDuree(UStringView AChaine, 
 
 namespace {
 
-void AjouterPartie(UString& ATexte, int64_t ANombre, const char16_t* ASingulier, const char16_t* APluriel) {
+void AjouterPartie(UString& ATexte, int64_t ANombre, const char16_t* ASingulier,
+                   const char16_t* APluriel) {
   if (ANombre == 0) return;
   if (ANombre == 1) {
     ATexte += u" 1 ";
@@ -375,7 +398,8 @@ UString TFormateurDureePourDebogage::DureeEnChaine(TypeDuree ADuree) const {
   return r;
 }
 
-IPtr<IErreur> TFormateurDureePourDebogage::TryChaineEnDuree(UStringView AChaine, TypeDuree& ADuree) const {
+IPtr<IErreur> TFormateurDureePourDebogage::TryChaineEnDuree(UStringView AChaine,
+                                                            TypeDuree& ADuree) const {
   if (AChaine == u"NAN") {
     ADuree = TypeDuree(KNan);
     return nullptr;
@@ -386,7 +410,8 @@ IPtr<IErreur> TFormateurDureePourDebogage::TryChaineEnDuree(UStringView AChaine,
     return nullptr;
   }
   double v = 0;
-  if (!detail::LireReel(AChaine.substr(0, AChaine.find(u' ')), u'.', v)) return Erreur(AChaine, {}, ADuree);
+  if (!detail::LireReel(AChaine.substr(0, AChaine.find(u' ')), u'.', v))
+    return Erreur(AChaine, {}, ADuree);
   ADuree = TypeDuree(v);
   return nullptr;
 }

@@ -9,16 +9,22 @@ namespace tessaron {
 
 TCardinalDynArray& TypeRecNumerosRessourcesParGenre::Numeros(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return NumerosProfesseur;
-    case TypeGenreRessource::Groupe: return NumerosGroupe;
-    case TypeGenreRessource::Classe: return NumerosClasse;
-    case TypeGenreRessource::PartieDivision: return NumerosPartieDivision;
-    case TypeGenreRessource::Salle: break;
+    case TypeGenreRessource::Professeur:
+      return NumerosProfesseur;
+    case TypeGenreRessource::Groupe:
+      return NumerosGroupe;
+    case TypeGenreRessource::Classe:
+      return NumerosClasse;
+    case TypeGenreRessource::PartieDivision:
+      return NumerosPartieDivision;
+    case TypeGenreRessource::Salle:
+      break;
   }
   return NumerosSalle;
 }
 
-const TCardinalDynArray& TypeRecNumerosRessourcesParGenre::Numeros(TypeGenreRessource AGenre) const {
+const TCardinalDynArray& TypeRecNumerosRessourcesParGenre::Numeros(
+    TypeGenreRessource AGenre) const {
   return const_cast<TypeRecNumerosRessourcesParGenre*>(this)->Numeros(AGenre);
 }
 
@@ -69,9 +75,12 @@ namespace {
 // 0 teachers, 1 pupils' divisions (groups, classes, class parts), 2 rooms.
 int32_t NatureGenreRessource(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return 0;
-    case TypeGenreRessource::Salle: return 2;
-    default: return 1;
+    case TypeGenreRessource::Professeur:
+      return 0;
+    case TypeGenreRessource::Salle:
+      return 2;
+    default:
+      return 1;
   }
 }
 }  // namespace
@@ -87,9 +96,12 @@ TypeGenreRessource GenreRessourceDepuisOrdinal(int32_t AOrdinal) {
 
 TypeGenreArticleDispo GenreArticleDispoDeGenreRessource(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Classe: return TypeGenreArticleDispo::GA_Classe;
-    case TypeGenreRessource::Salle: return TypeGenreArticleDispo::GA_Salle;
-    default: return TypeGenreArticleDispo::GA_Professeur;
+    case TypeGenreRessource::Classe:
+      return TypeGenreArticleDispo::GA_Classe;
+    case TypeGenreRessource::Salle:
+      return TypeGenreArticleDispo::GA_Salle;
+    default:
+      return TypeGenreArticleDispo::GA_Professeur;
   }
 }
 

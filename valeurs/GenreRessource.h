@@ -90,11 +90,13 @@ struct TypeRecNumerosRessourcesParGenre {
   const TCardinalDynArray& Numeros(TypeGenreRessource AGenre) const;
 
   // The five arrays taken over in kind order; no permutation.
-  static TypeRecNumerosRessourcesParGenre DepuisTableau(const TypeTableauNumerosRessourcesParGenre& ATableau);
+  static TypeRecNumerosRessourcesParGenre DepuisTableau(
+      const TypeTableauNumerosRessourcesParGenre& ATableau);
   TypeTableauNumerosRessourcesParGenre EnTableau() const;
   // Each number appended to its kind's array in list order; the permutation
   // records where each went.
-  static TypeRecNumerosRessourcesParGenre DepuisListe(const TGenreRessourceEtNumeroDynArray& AListe);
+  static TypeRecNumerosRessourcesParGenre DepuisListe(
+      const TGenreRessourceEtNumeroDynArray& AListe);
   // The list rebuilt in its first order from the permutation. Raises
   // ERangeError when an entry of the permutation names no number (a record
   // not built from a list, or altered since).

@@ -13,7 +13,9 @@ namespace {
 
 // The whole day of a date-time (its integer part), kept as a real so that no
 // value that is not a number or lies beyond the integers is ever cast.
-double JourEntierIntervalle(double ADate) { return std::trunc(ADate); }
+double JourEntierIntervalle(double ADate) {
+  return std::trunc(ADate);
+}
 
 TypeIntervalDateTime IntervalleJours(double ADebut, double AFin) {
   return {TDateTime(ADebut), TDateTime(AFin)};
@@ -29,7 +31,8 @@ TypeIntervalDateTime IntersectionDeuxIntervalles(TDateTime ADebut1, TDateTime AF
 bool ChevaucheIntervalles(const TIntervalDatetimeDynArray& ATableau,
                           const TypeIntervalDateTime& AIntervalle) {
   for (const TypeIntervalDateTime& i : ATableau)
-    if (IntervallesSeChevauchent(i.DateDebut, i.DateFin, AIntervalle.DateDebut, AIntervalle.DateFin))
+    if (IntervallesSeChevauchent(i.DateDebut, i.DateFin, AIntervalle.DateDebut,
+                                 AIntervalle.DateFin))
       return true;
   return false;
 }
@@ -78,7 +81,7 @@ TIntervalDatetimeDynArray IntersectionIntervalles(const TIntervalDatetimeDynArra
       const TypeIntervalDateTime& b = NB[j];
       if (a.DateFin >= b.DateDebut && a.DateDebut <= b.DateFin)
         r.push_back(IntervalleJours(std::max<double>(a.DateDebut, b.DateDebut),
-                               std::min<double>(a.DateFin, b.DateFin)));
+                                    std::min<double>(a.DateFin, b.DateFin)));
       bool LSuivantA = a.DateFin <= b.DateFin, LSuivantB = b.DateFin <= a.DateFin;
       // Ends that do not compare (not numbers): both move, so the walk ends.
       if (!LSuivantA && !LSuivantB) LSuivantA = LSuivantB = true;
@@ -127,7 +130,8 @@ TypeDomaine DomaineDesIntervalles(const TIntervalDatetimeDynArray& A,
                                   TDateTime APremierJourSemaine1) {
   TypeDomaine r;
   for (const TypeIntervalDateTime& i : A)
-    r.AjouterDomaine(TMethodesDomaine::CreerDepuisDates(i.DateDebut, i.DateFin, APremierJourSemaine1));
+    r.AjouterDomaine(
+        TMethodesDomaine::CreerDepuisDates(i.DateDebut, i.DateFin, APremierJourSemaine1));
   return r;
 }
 

@@ -11,12 +11,11 @@
 #pragma once
 
 #include <algorithm>
+#include <boost/describe/enum.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstdint>
 #include <type_traits>
 #include <vector>
-
-#include <boost/describe/enum.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Ressources.h"
@@ -71,13 +70,21 @@ inline int32_t LireIndisponibiliteRencontre(IFormatterTypesSimples* AFormateur,
 }
 
 namespace detail {
-inline int32_t EcrireValeurMapping(IFormatterTypesSimples* F, uint32_t v) { return F->EcrireCardinal(v); }
-inline int32_t EcrireValeurMapping(IFormatterTypesSimples* F, int32_t v) { return F->EcrireInteger(v); }
+inline int32_t EcrireValeurMapping(IFormatterTypesSimples* F, uint32_t v) {
+  return F->EcrireCardinal(v);
+}
+inline int32_t EcrireValeurMapping(IFormatterTypesSimples* F, int32_t v) {
+  return F->EcrireInteger(v);
+}
 inline int32_t EcrireValeurMapping(IFormatterTypesSimples* F, const TypeDomaine& v) {
   return F->EcrireInt64(int64_t(v.ValeurBrute()));
 }
-inline int32_t LireValeurMapping(IFormatterTypesSimples* F, uint32_t& v) { return F->LireCardinal(v); }
-inline int32_t LireValeurMapping(IFormatterTypesSimples* F, int32_t& v) { return F->LireInteger(v); }
+inline int32_t LireValeurMapping(IFormatterTypesSimples* F, uint32_t& v) {
+  return F->LireCardinal(v);
+}
+inline int32_t LireValeurMapping(IFormatterTypesSimples* F, int32_t& v) {
+  return F->LireInteger(v);
+}
 inline int32_t LireValeurMapping(IFormatterTypesSimples* F, TypeDomaine& v) {
   int64_t x = 0;
   int32_t n = F->LireInt64(x);
@@ -93,7 +100,8 @@ int32_t EcrireMapping(IFormatterTypesSimples* AFormateur, const M& AMapping) {
   if (t == -1) return -1;
   for (int32_t i = 0; i < AMapping.Count(); ++i) {
     int32_t a = AFormateur->EcrireCardinal(AMapping.KeyOfIndex(i, false));
-    int32_t b = a == -1 ? -1 : detail::EcrireValeurMapping(AFormateur, AMapping.ValueOfIndex(i, false));
+    int32_t b =
+        a == -1 ? -1 : detail::EcrireValeurMapping(AFormateur, AMapping.ValueOfIndex(i, false));
     if (b == -1) return -1;
     t += a + b;
   }

@@ -84,7 +84,9 @@ inline int32_t LireElement(IFormatterTypesSimples* F, TypeGenreRessourceEtNumero
 inline int32_t EcrireElement(IFormatterTypesSimples* F, const TDateTime& X) {
   return F->EcrireDateHeure(X);
 }
-inline int32_t LireElement(IFormatterTypesSimples* F, TDateTime& X) { return F->LireDateHeure(X); }
+inline int32_t LireElement(IFormatterTypesSimples* F, TDateTime& X) {
+  return F->LireDateHeure(X);
+}
 inline int32_t EcrireElement(IFormatterTypesSimples* F, const TypeIntervalDateTime& X) {
   int32_t a = F->EcrireDateHeure(X.DateDebut);
   int32_t b = a == -1 ? -1 : F->EcrireDateHeure(X.DateFin);
@@ -117,9 +119,12 @@ inline int32_t LireElement(IFormatterTypesSimples* F, TypeCardinalDomaine& X) {
 // The fewest bytes one item takes in a stream.
 template <class T>
 constexpr int64_t TailleMinimaleElement() {
-  if constexpr (std::is_same_v<T, TypeIntervalDateTime>) return 16;
-  else if constexpr (std::is_same_v<T, TypeCardinalDomaine>) return 12;
-  else return 8;
+  if constexpr (std::is_same_v<T, TypeIntervalDateTime>)
+    return 16;
+  else if constexpr (std::is_same_v<T, TypeCardinalDomaine>)
+    return 12;
+  else
+    return 8;
 }
 
 // Writes the count, then the items as a dynamic array (length, items).

@@ -21,7 +21,9 @@ struct TOrdreListeCardinalMapping {
       if (a.GetVal(i) != b.GetVal(i)) return a.GetVal(i) < b.GetVal(i) ? -1 : 1;
     return 0;
   }
-  static bool Inferieur(const TypeListeCardinal& a, const TypeListeCardinal& b) { return Comparer(a, b) < 0; }
+  static bool Inferieur(const TypeListeCardinal& a, const TypeListeCardinal& b) {
+    return Comparer(a, b) < 0;
+  }
 };
 
 // Week sets have no value order (the mapping never keeps one).
@@ -33,13 +35,15 @@ struct TOrdreDomaineMapping {
 using MappingCardinalCardinal = _TEMPLATE_MAPPING<uint32_t, uint32_t>;
 using MappingCardinalInteger = _TEMPLATE_MAPPING<uint32_t, int32_t>;
 
-struct MappingCardinalDomaine : _TEMPLATE_MAPPING<uint32_t, TypeDomaine, TOrdreDefaut<uint32_t>, TOrdreDomaineMapping> {
+struct MappingCardinalDomaine
+    : _TEMPLATE_MAPPING<uint32_t, TypeDomaine, TOrdreDefaut<uint32_t>, TOrdreDomaineMapping> {
   // Raises EInvalidOperation for AAvecLookupInverse: week sets have no order.
   void Init(bool AAvecLookupInverse);
 };
 
 struct MappingCardinalListeCardinal
-    : _TEMPLATE_MAPPING<uint32_t, TypeListeCardinal, TOrdreDefaut<uint32_t>, TOrdreListeCardinalMapping> {
+    : _TEMPLATE_MAPPING<uint32_t, TypeListeCardinal, TOrdreDefaut<uint32_t>,
+                        TOrdreListeCardinalMapping> {
   // Appends AValeur to the key's list (duplicates kept); an absent key gets
   // the one-item list.
   void AddTo(uint32_t ACle, uint32_t AValeur) {

@@ -5,11 +5,10 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <type_traits>
-
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <cstdint>
+#include <type_traits>
 
 #include "foundation/serialisation/InfoType.h"
 
@@ -57,12 +56,14 @@ struct TMethodesSetOf {
   // The set's first byte, masked.
   template <int AMin, int AMax>
   static uint32_t EnsembleEnCardinal(const TEnsemble<T, AMin, AMax>& AEnsemble) {
-    static_assert(AMin == 0 && AMax < 8, "only a set of at most 8 members is stored in its first byte");
+    static_assert(AMin == 0 && AMax < 8,
+                  "only a set of at most 8 members is stored in its first byte");
     return AEnsemble.Octets()[0] & Masque();
   }
   // The set of the value's low byte, masked.
   static auto CardinalEnEnsemble(uint32_t AValeur) {
-    static_assert(NombreValeursEnum<T>() <= 8, "only a set of at most 8 members is stored in its first byte");
+    static_assert(NombreValeursEnum<T>() <= 8,
+                  "only a set of at most 8 members is stored in its first byte");
     TypeEnsembleDe<T> r;
     r.Octets()[0] = static_cast<uint8_t>(AValeur & 0xFF & Masque());
     return r;

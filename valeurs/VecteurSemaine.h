@@ -74,7 +74,9 @@ class _TEMPLATE_VECTEUR {
   void GarderMin(V AVal) {
     for (V& c : FTab) c = Operer(opMin, c, AVal);
   }
-  void GarderMin(V AVal, const TypeDomaineHebdomadaire& AIndices) { OpererScalaire(opMin, AVal, AIndices); }
+  void GarderMin(V AVal, const TypeDomaineHebdomadaire& AIndices) {
+    OpererScalaire(opMin, AVal, AIndices);
+  }
   void GarderMax(const _TEMPLATE_VECTEUR& ASource) { Combiner(opMax, ASource); }
   void GarderMax(const _TEMPLATE_VECTEUR& ASource, const TypeDomaineHebdomadaire& AIndices) {
     Combiner(opMax, ASource, AIndices);
@@ -82,7 +84,9 @@ class _TEMPLATE_VECTEUR {
   void GarderMax(V AVal) {
     for (V& c : FTab) c = Operer(opMax, c, AVal);
   }
-  void GarderMax(V AVal, const TypeDomaineHebdomadaire& AIndices) { OpererScalaire(opMax, AVal, AIndices); }
+  void GarderMax(V AVal, const TypeDomaineHebdomadaire& AIndices) {
+    OpererScalaire(opMax, AVal, AIndices);
+  }
 
   // From week AIndiceDebut on, in step with ASource[0], ASource[1]...: the
   // weeks of the filter take counter op ASource[i]; stops at week 52 or at
@@ -100,8 +104,8 @@ class _TEMPLATE_VECTEUR {
     Combiner(AOperation, ASource, AFiltreIndices);
   }
   // The weeks of the filter from AIndiceDebut to 52 take counter op AValeur.
-  void OpererScalaire(TypeOperation AOperation, V AValeur, const TypeDomaineHebdomadaire& AFiltreIndices,
-                      int32_t AIndiceDebut = 1) {
+  void OpererScalaire(TypeOperation AOperation, V AValeur,
+                      const TypeDomaineHebdomadaire& AFiltreIndices, int32_t AIndiceDebut = 1) {
     uint64_t m = Masque(AFiltreIndices);
     if (AIndiceDebut > 1) m &= ~((uint64_t(1) << (AIndiceDebut > 53 ? 53 : AIndiceDebut)) - 1);
     for (; m; m &= m - 1) {
@@ -178,11 +182,16 @@ class _TEMPLATE_VECTEUR {
   }
   static V Operer(TypeOperation AOperation, V a, V b) {
     switch (AOperation) {
-      case opAjouter: return V(uint32_t(a) + uint32_t(b));
-      case opSoustraire: return V(uint32_t(a) - uint32_t(b));
-      case opMultiplier: return V(uint32_t(a) * uint32_t(b));
-      case opMin: return b < a ? b : a;
-      case opMax: return b > a ? b : a;
+      case opAjouter:
+        return V(uint32_t(a) + uint32_t(b));
+      case opSoustraire:
+        return V(uint32_t(a) - uint32_t(b));
+      case opMultiplier:
+        return V(uint32_t(a) * uint32_t(b));
+      case opMin:
+        return b < a ? b : a;
+      case opMax:
+        return b > a ? b : a;
     }
     return a;
   }
@@ -191,7 +200,8 @@ class _TEMPLATE_VECTEUR {
   }
   void Combiner(TypeOperation AOperation, const _TEMPLATE_VECTEUR& ASource,
                 const TypeDomaineHebdomadaire& AIndices) {
-    PourChaque(AIndices, [&](int32_t i) { FTab[i] = Operer(AOperation, FTab[i], ASource.FTab[i]); });
+    PourChaque(AIndices,
+               [&](int32_t i) { FTab[i] = Operer(AOperation, FTab[i], ASource.FTab[i]); });
   }
 
   std::array<V, 52> FTab;  // weeks 1..52 at 0..51

@@ -5,9 +5,9 @@
 
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/RessourcesNommees.h"
+#include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
-#include "foundation/objets/DictionnaireExtensions.h"
 #include "protocol/ParametresConnexionServeur.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 #include "service/application/LigneDeCommande.h"
@@ -36,7 +36,9 @@ constexpr int32_t KTailleMaxJournalConsoleMo = 5;
 class TTraitementRequeteRedirectionConsole : public TTraitementRequeteHttp {
  public:
   explicit TTraitementRequeteRedirectionConsole(UString AChemin) : FChemin(std::move(AChemin)) {}
-  void ComposerReponse(IConnexionHttp& aClient) override { aClient.RedirigerTemporairement(FChemin); }
+  void ComposerReponse(IConnexionHttp& aClient) override {
+    aClient.RedirigerTemporairement(FChemin);
+  }
 
  private:
   UString FChemin;
@@ -78,7 +80,8 @@ TAdministrationADistanceHttp::~TAdministrationADistanceHttp() {
   Stop();
   FGestionnaireJournaux->Vider();
   if (FListeFournisseursLog && FListeJournaux)
-    if (auto j = Supports<IFournisseurLogStatistiques>(FListeJournaux->GetJournal(KJournalConsoleEvenements)))
+    if (auto j = Supports<IFournisseurLogStatistiques>(
+            FListeJournaux->GetJournal(KJournalConsoleEvenements)))
       FListeFournisseursLog->EnleverFournisseur(j);
   FInvocateurSoap.reset();
   FListeJournaux.reset();
@@ -101,10 +104,11 @@ TAdministrationADistanceHttp::~TAdministrationADistanceHttp() {
 
 void TAdministrationADistanceHttp::CreerJournaux() {
   FJournalHttpEvenements = Nouveau<TJournalHttpEvenementsStats>(
-      KJournalConsoleEvenements, FCheminLogConsoleEvenements, true, KTailleMaxJournalConsoleMo, true, u"",
-      KStatistiquesConsoleEvenements);
+      KJournalConsoleEvenements, FCheminLogConsoleEvenements, true, KTailleMaxJournalConsoleMo,
+      true, u"", KStatistiquesConsoleEvenements);
   if (FListeFournisseursLog)
-    FListeFournisseursLog->AjouterFournisseur(IPtr<IFournisseurLogStatistiques>(FJournalHttpEvenements));
+    FListeFournisseursLog->AjouterFournisseur(
+        IPtr<IFournisseurLogStatistiques>(FJournalHttpEvenements));
   FTracer = Nouveau<TTraceHttpCommun>(KJournalConsoleTraces, FCheminLogConsoleTraces, true,
                                       KTailleMaxJournalConsoleMo, true, u"");
   FTracerLogICS = Nouveau<TTraceHttpICS>(KJournalConsoleTracesICS, FCheminLogConsoleTracesICS, true,
@@ -115,7 +119,8 @@ void TAdministrationADistanceHttp::CreerJournaux() {
   FListeJournaux = std::make_unique<TListeJournauxHttp>(GetPersistanceParametresApplicatif());
   FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FJournalHttpEvenements), u"");
   FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FTracer), u"");
-  FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FTracerLogICS), KNoeudConsoleTracesICS);
+  FListeJournaux->AjouterJournal(IPtr<IAdministrationJournal>(FTracerLogICS),
+                                 KNoeudConsoleTracesICS);
 }
 
 // The WSDL route answers the description of the port types the subclass
@@ -129,16 +134,20 @@ void TAdministrationADistanceHttp::PreparerWsdl() {
 }
 
 void TAdministrationADistanceHttp::DeclarerRoutes() {
-  FAiguilleur->AjouterLien(GRH_Get, u"/", new TTraitementRequeteRedirectionConsole(FRacineServeur + u"/" +
-                                                                                   UString(KPageAccueilConsole)));
+  FAiguilleur->AjouterLien(GRH_Get, u"/",
+                           new TTraitementRequeteRedirectionConsole(FRacineServeur + u"/" +
+                                                                    UString(KPageAccueilConsole)));
   FAiguilleur->AjouterLien(GRH_Get, u"Journaux/" + UString(KJournalConsoleEvenements) + u".xsl",
                            new TTraitementRequeteFeuilleStyleJournalHttp());
   FAiguilleur->AjouterLien(GRH_Get, FNomWsdl, new TTraitementRequeteWsdl(FNomRessourceWsdl));
-  FAiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(FListeJournaux.get(),
-                                                                                        FTraitementRequeteSoap.get()));
-  FAiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
-                             new TTraitementRequeteFichierTraduction(FGestionnaireTraductions.get()));
-  FAiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(FDeclarationFichiers.get()));
+  FAiguilleur->AjouterLien(GRH_Get, u"log.html",
+                           new TTraitementRequeteConsultationJournalHttp(
+                               FListeJournaux.get(), FTraitementRequeteSoap.get()));
+  FAiguilleur->AjouterFiltre(
+      new TFiltreRequeteFichierTraduction(),
+      new TTraitementRequeteFichierTraduction(FGestionnaireTraductions.get()));
+  FAiguilleur->SetTraitementParDefaut(
+      GRH_Get, new TTraitementRequeteFichierHttpPublie(FDeclarationFichiers.get()));
 }
 
 void TAdministrationADistanceHttp::DeclarerCompresseurs() {
@@ -147,22 +156,25 @@ void TAdministrationADistanceHttp::DeclarerCompresseurs() {
   FGestionnaireCompresseurs->SetActif(true);
 }
 
-bool TAdministrationADistanceHttp::EnCours() const { return FServeur != nullptr; }
+bool TAdministrationADistanceHttp::EnCours() const {
+  return FServeur != nullptr;
+}
 
 UString TAdministrationADistanceHttp::HoteEcoute(const UString& AAdresseConsole,
-                                                const UString& AAdresseServeurDonnees) {
+                                                 const UString& AAdresseServeurDonnees) {
   UString h = !AAdresseConsole.empty() ? AAdresseConsole : AAdresseServeurDonnees;
   if (h.empty()) return u"127.0.0.1";
   if (h == u"0.0.0.0" || h == u"*" || h == u"+" || h == u"::") return u"+";
   if (h.size() > 255) return {};
   for (char16_t c : h)
-    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
-          c == u'-' || c == u'_' || c == u':'))
+    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+          c == u'.' || c == u'-' || c == u'_' || c == u':'))
       return {};
   return h.find(u':') != UString::npos ? u"[" + h + u"]" : h;
 }
 
-UString TAdministrationADistanceHttp::AdresseNavigateur(const UString& AHote, uint16_t APort, const UString& ARacine) {
+UString TAdministrationADistanceHttp::AdresseNavigateur(const UString& AHote, uint16_t APort,
+                                                        const UString& ARacine) {
   const UString LHote = AHote == u"+" ? UString(u"127.0.0.1") : AHote;
   return u"http://" + LHote + u":" + U(std::to_string(APort)) + ARacine + u"/";
 }
@@ -172,7 +184,8 @@ namespace {
 // The data server's listening address as the connection settings hold it
 // (empty when none or unreadable).
 UString AdresseServeurDonneesConsole() {
-  IPtr<IStockageParametresConnexionServeur> s = GetExtensionTypee<IStockageParametresConnexionServeur>();
+  IPtr<IStockageParametresConnexionServeur> s =
+      GetExtensionTypee<IStockageParametresConnexionServeur>();
   if (!s) return {};
   TypeParametresConnexionServeur p;
   try {
@@ -210,24 +223,29 @@ void TAdministrationADistanceHttp::Start(bool aRpcLitteral, const UString& aPort
   FHote = HoteEcoute(LAdresse, LAdresse.empty() ? AdresseServeurDonneesConsole() : UString());
   if (FHote.empty()) {
     FDemarrer = false;
-    SignalerParametres(Format(RS_AdresseConsoleIllisible, {LAdresse.empty() ? AdresseServeurDonneesConsole() : LAdresse}));
+    SignalerParametres(Format(RS_AdresseConsoleIllisible,
+                              {LAdresse.empty() ? AdresseServeurDonneesConsole() : LAdresse}));
     return;
   }
   if (!FDeclarationFichiers || FDeclarationFichiers->ExisteFichiersIncorrects()) {
     FDemarrer = false;
-    SignalerArret(Charger(RS_ConsoleAdministrationArretee),
-                  FDeclarationFichiers ? FDeclarationFichiers->GetMessageFichiersIncorrects() : UString());
+    SignalerArret(
+        Charger(RS_ConsoleAdministrationArretee),
+        FDeclarationFichiers ? FDeclarationFichiers->GetMessageFichiersIncorrects() : UString());
     return;
   }
   EnregistrerPortsSoap(aRpcLitteral);
   AppliquerReglages();
   FPrefixeHttp = Format(KPrefixeConsoleHttp, {FHote, LPort, FRacineServeur});
-  FPrefixeHttps = FPortTLS.empty() ? UString() : Format(KPrefixeConsoleHttps, {FHote, FPortTLS, FRacineServeur});
+  FPrefixeHttps = FPortTLS.empty()
+                      ? UString()
+                      : Format(KPrefixeConsoleHttps, {FHote, FPortTLS, FRacineServeur});
   try {
     FServeur = CreerServeur(FPrefixeHttp, FJetonEcouteur, false);
     // Said once the listener holds its port (the system's when it was 0).
     FJetonActivation = FServeur->AjouterEcouteurActivation([this] {
-      if (FServeur) SignalerEcoute(AdresseNavigateur(FHote, FServeur->PortEcoute(), FRacineServeur));
+      if (FServeur)
+        SignalerEcoute(AdresseNavigateur(FHote, FServeur->PortEcoute(), FRacineServeur));
     });
     if (!FPrefixeHttps.empty()) FServeurTls = CreerServeur(FPrefixeHttps, FJetonEcouteurTls, true);
   } catch (...) {
@@ -263,13 +281,13 @@ void TAdministrationADistanceHttp::AppliquerReglages() {
   FTraitementRequeteSoap->SetAuthentificationRequise(FAuthentificationRequise);
   FTraitementRequeteSoap->SetHttpsRequis(FHttpsRequis);
   // What the refusal of plain http names: the https port and the root.
-  FTraitementRequeteSoap->SetAdresseHttps(FPortTLS.empty() ? UString()
-                                                           : u"port " + FPortTLS + u", " + FRacineServeur + u"/");
+  FTraitementRequeteSoap->SetAdresseHttps(
+      FPortTLS.empty() ? UString() : u"port " + FPortTLS + u", " + FRacineServeur + u"/");
   SetProxysConfianceHttp(FProxysConfiance);
 }
 
-IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const UString& APrefixe, int& AJeton,
-                                                                       bool ATls) {
+IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const UString& APrefixe,
+                                                                       int& AJeton, bool ATls) {
   // The listener's own messages feed the socket trace.
   TGestionnaireJournauxHttp* LJournaux = FGestionnaireJournaux.get();
   auto s = Nouveau<TServeurConnexionHttp>(
@@ -286,8 +304,9 @@ IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const USt
     r.FichierCertificat = r.FichierCle =
         RepertoireRacineDonnees() + u"/certificats/MY/" + UString(KFichierCertificatConsole);
   s->SetReglages(r);
-  AJeton = s->AjouterEcouteurException(
-      [this](const UString& AMessage) { SignalerArret(Charger(RS_ConsoleAdministrationArretee), AMessage); });
+  AJeton = s->AjouterEcouteurException([this](const UString& AMessage) {
+    SignalerArret(Charger(RS_ConsoleAdministrationArretee), AMessage);
+  });
   try {
     s->SetServiceActif(true);
   } catch (...) {
@@ -299,7 +318,8 @@ IPtr<TServeurConnexionHttp> TAdministrationADistanceHttp::CreerServeur(const USt
   return s;
 }
 
-void TAdministrationADistanceHttp::LibererServeur(IPtr<TServeurConnexionHttp>& AServeur, int& AJeton) {
+void TAdministrationADistanceHttp::LibererServeur(IPtr<TServeurConnexionHttp>& AServeur,
+                                                  int& AJeton) {
   if (!AServeur) return;
   AServeur->EnleverEcouteur(AJeton);
   AJeton = 0;

@@ -48,7 +48,8 @@ struct IListeFournisseurLogStatistiques;
 TS_RESOURCESTRING(RS_ConsoleAdministrationArretee, u"La console d'administration s'est arretée.");
 
 TS_RESOURCESTRING(RS_AdresseConsoleIllisible,
-                  u"Adresse d'écoute de la console d'administration illisible (« %s ») ; la console reste arrêtée.");
+                  u"Adresse d'écoute de la console d'administration illisible (« %s ») ; la "
+                  u"console reste arrêtée.");
 TS_RESOURCESTRING(RS_AdresseConsoleAdministration, u"Console d'administration : %s");
 
 // "http://%0:s:%1:s%2:s/" and its https form, with the host, the port and the root.
@@ -70,12 +71,12 @@ class TAdministrationADistanceHttp {
  public:
   // Takes the declaration and the translations over; AListeFournisseursLog
   // (may be nil) is shared: the events journal joins it until destruction.
-  TAdministrationADistanceHttp(UString ARacineServeur, UString ACheminLogConsoleTracesICS,
-                               UString ACheminLogConsoleTraces, UString ACheminLogConsoleEvenements,
-                               UString ANomWsdl, UString ANomRessourceWsdl,
-                               std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
-                               IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
-                               std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers);
+  TAdministrationADistanceHttp(
+      UString ARacineServeur, UString ACheminLogConsoleTracesICS, UString ACheminLogConsoleTraces,
+      UString ACheminLogConsoleEvenements, UString ANomWsdl, UString ANomRessourceWsdl,
+      std::unique_ptr<TGestionnaireTraductionHttp> AGestionnaireTraductions,
+      IPtr<IListeFournisseurLogStatistiques> AListeFournisseursLog,
+      std::unique_ptr<TDeclarationFichiersHttp> ADeclarationFichiers);
   // Stop, then everything owned freed in the order the servers, journals
   // and handlers need (see the source).
   virtual ~TAdministrationADistanceHttp();
@@ -114,11 +115,15 @@ class TAdministrationADistanceHttp {
   TServeurConnexionHttp* Serveur() const { return FServeur.get(); }
   TServeurConnexionHttp* ServeurTls() const { return FServeurTls.get(); }
   TAiguilleurHttp* Aiguilleur() const { return FAiguilleur.get(); }
-  TTraitementRequeteSoapAdmin* TraitementRequeteSoap() const { return FTraitementRequeteSoap.get(); }
+  TTraitementRequeteSoapAdmin* TraitementRequeteSoap() const {
+    return FTraitementRequeteSoap.get();
+  }
   TListeJournauxHttp* ListeJournaux() const { return FListeJournaux.get(); }
   TGestionnaireJournauxHttp* GestionnaireJournaux() const { return FGestionnaireJournaux.get(); }
   TDeclarationFichiersHttp* DeclarationFichiers() const { return FDeclarationFichiers.get(); }
-  TGestionnaireTraductionHttp* GestionnaireTraductions() const { return FGestionnaireTraductions.get(); }
+  TGestionnaireTraductionHttp* GestionnaireTraductions() const {
+    return FGestionnaireTraductions.get();
+  }
   const UString& RacineServeur() const { return FRacineServeur; }
 
  protected:

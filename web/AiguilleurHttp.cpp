@@ -14,7 +14,8 @@ UString TLienUrlTraitementRequeteHttp::TransformerUrl(UStringView AUrl) {
   return r;
 }
 
-TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::~TListeAiguillageTraitementRequeteHttp() = default;
+TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::~TListeAiguillageTraitementRequeteHttp() =
+    default;
 
 int TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::IndiceTraitement(
     const TTraitementRequeteHttp* ATraitement) const {
@@ -23,19 +24,22 @@ int TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::IndiceTraitement(
   return -1;
 }
 
-TAiguillageTraitementRequeteHttp* TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::Extraire(int AIndice) {
+TAiguillageTraitementRequeteHttp* TAiguilleurHttp::TListeAiguillageTraitementRequeteHttp::Extraire(
+    int AIndice) {
   TAiguillageTraitementRequeteHttp* e = Element(AIndice);
   FElements.erase(FElements.begin() + AIndice);
   return e;
 }
 
-bool TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Indice(UStringView AUrl, int& APosition) {
+bool TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Indice(UStringView AUrl,
+                                                                  int& APosition) {
   const UString LUrl = TLienUrlTraitementRequeteHttp::TransformerUrl(AUrl);
   int LBas = -1;
   int LHaut = static_cast<int>(FElements.size());
   while (LBas < LHaut - 1) {
     const int LSonde = LBas + (LHaut - LBas) / 2;
-    const auto* LLien = static_cast<const TLienUrlTraitementRequeteHttp*>(FElements[static_cast<size_t>(LSonde)]);
+    const auto* LLien =
+        static_cast<const TLienUrlTraitementRequeteHttp*>(FElements[static_cast<size_t>(LSonde)]);
     const int c = ComparerSelonLocale(LUrl, LLien->Url(), NORM_IGNORECASE);
     if (c == 0) {
       APosition = LSonde;
@@ -50,7 +54,8 @@ bool TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Indice(UStringView AU
   return false;
 }
 
-void TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Ajouter(TAiguillageTraitementRequeteHttp* AAiguillage) {
+void TAiguilleurHttp::TListeLiensUrlTraitementRequeteHttp::Ajouter(
+    TAiguillageTraitementRequeteHttp* AAiguillage) {
   auto* LLien = static_cast<TLienUrlTraitementRequeteHttp*>(AAiguillage);
   int p = 0;
   if (Indice(LLien->Url(), p)) {
@@ -70,11 +75,13 @@ bool TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Indice(UStringView AUr
   return false;
 }
 
-void TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Ajouter(TAiguillageTraitementRequeteHttp* AAiguillage) {
+void TAiguilleurHttp::TListeFiltresTraitementRequeteHttp::Ajouter(
+    TAiguillageTraitementRequeteHttp* AAiguillage) {
   FElements.push_back(AAiguillage);
 }
 
-TAiguilleurHttp::TAiguilleurHttp(std::unique_ptr<TObjetInterfacable, TDetruireParProprietaire> AObjet)
+TAiguilleurHttp::TAiguilleurHttp(
+    std::unique_ptr<TObjetInterfacable, TDetruireParProprietaire> AObjet)
     : TObjetInterfacable(true), FObjet(std::move(AObjet)) {}
 
 TAiguilleurHttp::~TAiguilleurHttp() {
@@ -86,11 +93,13 @@ TAiguilleurHttp::~TAiguilleurHttp() {
   }
 }
 
-void TAiguilleurHttp::AjouterLien(TypeGenreRequeteHttp AGenre, UStringView AUrl, TTraitementRequeteHttp* ATraitement) {
+void TAiguilleurHttp::AjouterLien(TypeGenreRequeteHttp AGenre, UStringView AUrl,
+                                  TTraitementRequeteHttp* ATraitement) {
   Ajouter(new TLienUrlTraitementRequeteHttp(AGenre, ATraitement, AUrl));
 }
 
-void TAiguilleurHttp::AjouterFiltre(TFiltreTraitementRequeteHttp* AFiltre, TTraitementRequeteHttp* ATraitement) {
+void TAiguilleurHttp::AjouterFiltre(TFiltreTraitementRequeteHttp* AFiltre,
+                                    TTraitementRequeteHttp* ATraitement) {
   AFiltre->SetTraitementRequeteHttp(ATraitement);
   Ajouter(AFiltre);
 }
@@ -107,7 +116,8 @@ TTraitementRequeteHttp* TAiguilleurHttp::GetTraitementParDefaut(TypeGenreRequete
   return FParDefaut.at(AGenre);
 }
 
-void TAiguilleurHttp::SetTraitementParDefaut(TypeGenreRequeteHttp AGenre, TTraitementRequeteHttp* ATraitement) {
+void TAiguilleurHttp::SetTraitementParDefaut(TypeGenreRequeteHttp AGenre,
+                                             TTraitementRequeteHttp* ATraitement) {
   FParDefaut.at(AGenre) = ATraitement;
 }
 

@@ -30,7 +30,9 @@ class TAiguillageTraitementRequeteHttp {
   TypeGenreRequeteHttp GenreRequete() const { return FGenreRequete; }
   TTraitementRequeteHttp* TraitementRequeteHttp() const { return FTraitementRequeteHttp; }
   // Takes the new handler; the former one is not freed.
-  void SetTraitementRequeteHttp(TTraitementRequeteHttp* ATraitement) { FTraitementRequeteHttp = ATraitement; }
+  void SetTraitementRequeteHttp(TTraitementRequeteHttp* ATraitement) {
+    FTraitementRequeteHttp = ATraitement;
+  }
 
  private:
   TypeGenreRequeteHttp FGenreRequete;
@@ -39,7 +41,8 @@ class TAiguillageTraitementRequeteHttp {
 
 class TLienUrlTraitementRequeteHttp : public TAiguillageTraitementRequeteHttp {
  public:
-  TLienUrlTraitementRequeteHttp(TypeGenreRequeteHttp AGenre, TTraitementRequeteHttp* ATraitement, UStringView AUrl)
+  TLienUrlTraitementRequeteHttp(TypeGenreRequeteHttp AGenre, TTraitementRequeteHttp* ATraitement,
+                                UStringView AUrl)
       : TAiguillageTraitementRequeteHttp(AGenre, ATraitement), FUrl(TransformerUrl(AUrl)) {}
   const UString& Url() const { return FUrl; }
   // The list is not sorted again.
@@ -76,7 +79,9 @@ class TAiguilleurHttp : public TObjetInterfacable {
     // The position of the item holding the handler; -1 when none.
     int IndiceTraitement(const TTraitementRequeteHttp* ATraitement) const;
     int Nombre() const { return static_cast<int>(FElements.size()); }
-    TAiguillageTraitementRequeteHttp* Element(int AIndice) const { return FElements.at(static_cast<size_t>(AIndice)); }
+    TAiguillageTraitementRequeteHttp* Element(int AIndice) const {
+      return FElements.at(static_cast<size_t>(AIndice));
+    }
     // Takes the item out without freeing it.
     TAiguillageTraitementRequeteHttp* Extraire(int AIndice);
 
@@ -97,10 +102,12 @@ class TAiguilleurHttp : public TObjetInterfacable {
   };
 
   // AObjet: a further object, freed with the router (none in practice).
-  explicit TAiguilleurHttp(std::unique_ptr<TObjetInterfacable, TDetruireParProprietaire> AObjet = nullptr);
+  explicit TAiguilleurHttp(
+      std::unique_ptr<TObjetInterfacable, TDetruireParProprietaire> AObjet = nullptr);
 
   // The router takes the handler over.
-  void AjouterLien(TypeGenreRequeteHttp AGenre, UStringView AUrl, TTraitementRequeteHttp* ATraitement);
+  void AjouterLien(TypeGenreRequeteHttp AGenre, UStringView AUrl,
+                   TTraitementRequeteHttp* ATraitement);
   void AjouterFiltre(TFiltreTraitementRequeteHttp* AFiltre, TTraitementRequeteHttp* ATraitement);
   // A link joins the sorted links of its kind, any other item the end of the
   // filters of its kind.
@@ -114,10 +121,15 @@ class TAiguilleurHttp : public TObjetInterfacable {
   // received, else the default. True when one of them was found, even one
   // holding no handler (ATraitement null: callers treat it as not found).
   // A decoded URL holding a NUL is found nowhere.
-  bool TrouverTraitement(TypeGenreRequeteHttp AGenre, UStringView AUrl, TTraitementRequeteHttp*& ATraitement);
+  bool TrouverTraitement(TypeGenreRequeteHttp AGenre, UStringView AUrl,
+                         TTraitementRequeteHttp*& ATraitement);
 
-  TListeLiensUrlTraitementRequeteHttp& Liens(TypeGenreRequeteHttp AGenre) { return FLiens.at(AGenre); }
-  TListeFiltresTraitementRequeteHttp& Filtres(TypeGenreRequeteHttp AGenre) { return FFiltres.at(AGenre); }
+  TListeLiensUrlTraitementRequeteHttp& Liens(TypeGenreRequeteHttp AGenre) {
+    return FLiens.at(AGenre);
+  }
+  TListeFiltresTraitementRequeteHttp& Filtres(TypeGenreRequeteHttp AGenre) {
+    return FFiltres.at(AGenre);
+  }
 
  protected:
   ~TAiguilleurHttp() override;

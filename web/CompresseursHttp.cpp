@@ -14,7 +14,9 @@ namespace tessaron {
 
 namespace {
 
-bool ContientCmp(UStringView ATexte, UStringView AMorceau) { return ATexte.find(AMorceau) != UStringView::npos; }
+bool ContientCmp(UStringView ATexte, UStringView AMorceau) {
+  return ATexte.find(AMorceau) != UStringView::npos;
+}
 
 bool EgalSansCasseCmp(UStringView A, UStringView B) {
   return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0;
@@ -74,7 +76,8 @@ void TFluxCorpsReponseMemoise::SetSize(int64_t) {
   throw EWriteError(tessaron::Charger(RS_ErreurEcritureFlux));
 }
 
-bool TCompresseurHttp::NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats, UStringView AUserAgent) {
+bool TCompresseurHttp::NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats,
+                                              UStringView AUserAgent) {
   for (size_t i = 0; i < AFormats.Count(); ++i)
     if (AFormats[i].Nom() != u"*" && AccepteFormat(AFormats[i].Nom(), AUserAgent)) return false;
   return true;
@@ -90,7 +93,8 @@ bool TZCompresseurHttp::AccepteFormat(UStringView ANomFormat, UStringView AUserA
 void TZCompresseurHttp::CompresserTexte(std::string& ATexte) {
   uLongf LTaille = compressBound(static_cast<uLong>(ATexte.size()));
   std::string r(LTaille, '\0');
-  if (compress(reinterpret_cast<Bytef*>(r.data()), &LTaille, reinterpret_cast<const Bytef*>(ATexte.data()),
+  if (compress(reinterpret_cast<Bytef*>(r.data()), &LTaille,
+               reinterpret_cast<const Bytef*>(ATexte.data()),
                static_cast<uLong>(ATexte.size())) != Z_OK)
     throw Exception(Charger(RS_ErreurCompression));
   r.resize(LTaille);
@@ -99,7 +103,8 @@ void TZCompresseurHttp::CompresserTexte(std::string& ATexte) {
 
 void TZCompresseurHttp::CompresserOctets(std::string& AOctets) {
   z_stream z{};
-  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) throw Exception(Charger(RS_ErreurCompression));
+  if (deflateInit2(&z, 1, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw Exception(Charger(RS_ErreurCompression));
   std::string r(deflateBound(&z, static_cast<uLong>(AOctets.size())), '\0');
   z.next_in = reinterpret_cast<Bytef*>(AOctets.data());
   z.avail_in = static_cast<uInt>(AOctets.size());
@@ -113,7 +118,8 @@ void TZCompresseurHttp::CompresserOctets(std::string& AOctets) {
   AOctets = std::move(r);
 }
 
-bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AStreamIn, std::unique_ptr<TMemoryStream>& AStreamOut,
+bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AStreamIn,
+                                                     std::unique_ptr<TMemoryStream>& AStreamOut,
                                                      bool& ACompresse, UString& ANomFormat,
                                                      IConnexionHttp& AConnexion) {
   AStreamOut = std::make_unique<TMemoryStream>();
@@ -136,7 +142,8 @@ bool TGestionnaireCompresseursHttp::CompresserStream(TStream& AStreamIn, std::un
                                                   : c->AccepteFormat(f.Nom(), LAgent));
       if (LCompresser) {
         const std::string LOctets = OctetsCodesCmp(*c, AStreamIn);
-        if (!LOctets.empty()) AStreamOut->WriteBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+        if (!LOctets.empty())
+          AStreamOut->WriteBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
         ACompresse = true;
         ANomFormat = LEtoile ? c->NomFormatProduit() : f.Nom();
         return true;

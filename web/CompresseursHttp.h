@@ -24,7 +24,8 @@ struct ICompresseurHttp : public virtual IInterface {
   // Whether the compressor produces the coding for that client.
   virtual bool AccepteFormat(UStringView ANomFormat, UStringView AUserAgent) = 0;
   // True when no coding of the list but "*" is accepted for that client.
-  virtual bool NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats, UStringView AUserAgent) = 0;
+  virtual bool NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats,
+                                      UStringView AUserAgent) = 0;
   virtual void CompresserTexte(std::string& ATexte) = 0;
   // Raises "Erreur de compression." when the coding fails.
   virtual void CompresserOctets(std::string& AOctets) = 0;
@@ -38,7 +39,8 @@ class TCompresseurHttp : public TObjetInterfacable, public virtual ICompresseurH
   TS_INTERFACES(ICompresseurHttp)
   TCompresseurHttp() : TObjetInterfacable(true) {}
   bool AccepteFormat(UStringView, UStringView) override { return false; }
-  bool NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats, UStringView AUserAgent) override;
+  bool NeGereAucunFormatNomme(const TListeFormatsCompressionHttp& AFormats,
+                              UStringView AUserAgent) override;
 };
 
 // Raw DEFLATE (RFC 1951): level 1, window bits -15, memory level 9, one
@@ -84,7 +86,9 @@ class TFluxCorpsReponseMemoise : public TStream {
 
 class TGestionnaireCompresseursHttp {
  public:
-  void AjouterCompresseur(IPtr<ICompresseurHttp> ACompresseur) { FCompresseurs.push_back(std::move(ACompresseur)); }
+  void AjouterCompresseur(IPtr<ICompresseurHttp> ACompresseur) {
+    FCompresseurs.push_back(std::move(ACompresseur));
+  }
   void Vider() { FCompresseurs.clear(); }
   bool Actif() const { return FActif; }
   void SetActif(bool AValeur) { FActif = AValeur; }
@@ -94,8 +98,8 @@ class TGestionnaireCompresseursHttp {
   // client's preferred coding, or unchanged for "identity". False when no
   // coding of weight above 0 can be produced (the 406 case). Raises what the
   // compressor raises.
-  bool CompresserStream(TStream& AStreamIn, std::unique_ptr<TMemoryStream>& AStreamOut, bool& ACompresse,
-                        UString& ANomFormat, IConnexionHttp& AConnexion);
+  bool CompresserStream(TStream& AStreamIn, std::unique_ptr<TMemoryStream>& AStreamOut,
+                        bool& ACompresse, UString& ANomFormat, IConnexionHttp& AConnexion);
 
  private:
   std::vector<IPtr<ICompresseurHttp>> FCompresseurs;

@@ -19,7 +19,8 @@
 namespace tessaron {
 
 class TStream;
-class TFluxSerialisable;  // foundation/serialisation/BinaryFormatter.h, for GetFichierPoste's callers
+class TFluxSerialisable;  // foundation/serialisation/BinaryFormatter.h, for GetFichierPoste's
+                          // callers
 
 // An address of the connection as text.
 struct TypeAdresseIP {
@@ -76,7 +77,8 @@ struct IConnexionHttp : public virtual IInterface {
   virtual UString GetParametre(UStringView ANom) = 0;
   // An uploaded file of a multipart POST: a new stream, owned by the caller,
   // empty when the field is missing; its file name in ANomFichier.
-  virtual std::unique_ptr<TFluxSerialisable> GetFichierPoste(UStringView ANomChamp, UString& ANomFichier) = 0;
+  virtual std::unique_ptr<TFluxSerialisable> GetFichierPoste(UStringView ANomChamp,
+                                                             UString& ANomFichier) = 0;
   // The body as UTF-8 text.
   virtual UString GetCorpsRequeteTexte() = 0;
   virtual TSuiviConnexionHttp& GetSuiviConnexion() = 0;

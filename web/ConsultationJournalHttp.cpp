@@ -17,13 +17,16 @@ namespace {
 
 constexpr std::u16string_view KActifCjh = u"ACTIF";
 
-UString EncoderCjh(UStringView ATexte) { return TFiltreFailleXSS::HTMLEncode(ATexte); }
+UString EncoderCjh(UStringView ATexte) {
+  return TFiltreFailleXSS::HTMLEncode(ATexte);
+}
 
 }  // namespace
 
 // ---- TListeJournauxHttp -----------------------------------------------------------
 
-void TListeJournauxHttp::AjouterJournal(IPtr<IAdministrationJournal> aJournal, const UString& ANomNoeudSauvegarde) {
+void TListeJournauxHttp::AjouterJournal(IPtr<IAdministrationJournal> aJournal,
+                                        const UString& ANomNoeudSauvegarde) {
   if (!aJournal) return;
   const UString LNom = aJournal->GetNom();
   if (FListeJournaux.contains(LNom)) return;
@@ -39,7 +42,8 @@ const TListeJournauxHttp::TInfoJournal* TListeJournauxHttp::Info(const UString& 
 void TListeJournauxHttp::Lire(const UString& ANom) {
   const TInfoJournal* LInfo = Info(ANom);
   if (!FPersistance || !LInfo || LInfo->NomNoeudSauvegarde.empty()) return;
-  const TNoeudXML LElement = ChercherElementParTag(FPersistance->GetRacine(), LInfo->NomNoeudSauvegarde);
+  const TNoeudXML LElement =
+      ChercherElementParTag(FPersistance->GetRacine(), LInfo->NomNoeudSauvegarde);
   if (!LElement) return;
   const TNoeudXML LActif = ChercherElementParTag(LElement, KActifCjh);
   const UString LTexte = LActif ? LireTexteNoeud(LActif) : UString();
@@ -81,7 +85,8 @@ bool TTraitementRequeteConsultationJournalHttp::Verifier(IConnexionHttp& aClient
   return FControleAdmin == nullptr || FControleAdmin->VerifierIdentifiants(aClient, true);
 }
 
-std::vector<UString> TTraitementRequeteConsultationJournalHttp::ClesFichiers(IAdministrationJournal& AJournal) {
+std::vector<UString> TTraitementRequeteConsultationJournalHttp::ClesFichiers(
+    IAdministrationJournal& AJournal) {
   std::vector<UString> LCles;
   for (const UString& LNom : AJournal.ListeFichiers()) {
     const size_t LPoint = LNom.rfind(u'.');
@@ -134,7 +139,8 @@ namespace {
 
 void RepondreTexteCjh(IConnexionHttp& aConnexion, const UString& ATexte) {
   const std::string LUtf8 = VersUtf8(ATexte);
-  aConnexion.SetFluxReponse(std::make_unique<TMemoryStream>(std::vector<uint8_t>(LUtf8.begin(), LUtf8.end())));
+  aConnexion.SetFluxReponse(
+      std::make_unique<TMemoryStream>(std::vector<uint8_t>(LUtf8.begin(), LUtf8.end())));
 }
 
 }  // namespace
@@ -143,7 +149,8 @@ void TTraitementRequeteConsultationJournalHttp::PageListe(IConnexionHttp& aConne
   FNomCourant.clear();
   FJournalCourant = nullptr;
   const UString p = EncoderCjh(aConnexion.GetChemin());
-  const std::vector<IPtr<IAdministrationJournal>> LJournaux = FListeJournauxHttp->GetListeJournaux();
+  const std::vector<IPtr<IAdministrationJournal>> LJournaux =
+      FListeJournauxHttp->GetListeJournaux();
   UString LPage;
   if (LJournaux.empty()) {
     LPage = u"Aucun journaux trouvé";
@@ -156,9 +163,12 @@ void TTraitementRequeteConsultationJournalHttp::PageListe(IConnexionHttp& aConne
       LPage += j->GetActif() ? u"Le journal est activé." : u"Le journal est désactivé.";
       if (j->EstAdministrable()) {
         LPage += u" ";
-        LPage += j->GetActif()
-                     ? Format(u"Cliquez <a href=%0:s?n=%1:s&a=desactiver>ici</a> pour le désactiver.", {p, LNom})
-                     : Format(u"Cliquez <a href=%0:s?n=%1:s&a=activer>ici</a> pour l'activer.", {p, LNom});
+        LPage +=
+            j->GetActif()
+                ? Format(u"Cliquez <a href=%0:s?n=%1:s&a=desactiver>ici</a> pour le désactiver.",
+                         {p, LNom})
+                : Format(u"Cliquez <a href=%0:s?n=%1:s&a=activer>ici</a> pour l'activer.",
+                         {p, LNom});
       }
       LPage += u"<BR>";
     }
@@ -167,7 +177,8 @@ void TTraitementRequeteConsultationJournalHttp::PageListe(IConnexionHttp& aConne
 }
 
 void TTraitementRequeteConsultationJournalHttp::PageJournal(IConnexionHttp& aConnexion,
-                                                            IAdministrationJournal& AJournal, const UString& ANom) {
+                                                            IAdministrationJournal& AJournal,
+                                                            const UString& ANom) {
   const UString p = EncoderCjh(aConnexion.GetChemin());
   const UString n = EncoderCjh(ANom);
   UString LPage = u"Journal : <B>" + n + u"</B><BR>";
@@ -177,7 +188,8 @@ void TTraitementRequeteConsultationJournalHttp::PageJournal(IConnexionHttp& aCon
     LPage += Format(u"- <a href=%0:s?n=%1:s&d=%2:s>log du ", {p, n, k});
     LPage += k;
     LPage += AJournal.EstAdministrable()
-                 ? Format(u"</a> (<a href=%0:s?n=%1:s&a=effacer&d=%2:s>effacer</a> ce log)<BR>", {p, n, k})
+                 ? Format(u"</a> (<a href=%0:s?n=%1:s&a=effacer&d=%2:s>effacer</a> ce log)<BR>",
+                          {p, n, k})
                  : UString(u"</a><BR>");
     LLigne = true;
   }
@@ -186,7 +198,8 @@ void TTraitementRequeteConsultationJournalHttp::PageJournal(IConnexionHttp& aCon
   RepondreTexteCjh(aConnexion, LPage);
 }
 
-void TTraitementRequeteConsultationJournalHttp::ServirFichier(IConnexionHttp& aConnexion, const UString& ACle) {
+void TTraitementRequeteConsultationJournalHttp::ServirFichier(IConnexionHttp& aConnexion,
+                                                              const UString& ACle) {
   FNomFichierCourant.clear();
   if (FJournalCourant) {
     const std::vector<UString> LCles = ClesFichiers(*FJournalCourant);
@@ -207,9 +220,13 @@ void TTraitementRequeteConsultationJournalHttp::ServirFichier(IConnexionHttp& aC
   if (aConnexion.GetFluxReponse()) aConnexion.SetCharset(u"UTF-8");
 }
 
-UString TTraitementRequeteConsultationJournalHttp::GetNomFichier(IConnexionHttp&) { return FNomFichierCourant; }
+UString TTraitementRequeteConsultationJournalHttp::GetNomFichier(IConnexionHttp&) {
+  return FNomFichierCourant;
+}
 
-bool TTraitementRequeteConsultationJournalHttp::EstModifie(IConnexionHttp&, const UString&) { return true; }
+bool TTraitementRequeteConsultationJournalHttp::EstModifie(IConnexionHttp&, const UString&) {
+  return true;
+}
 
 UString TTraitementRequeteConsultationJournalHttp::GetTypeMIME(UStringView) {
   return FJournalCourant ? FJournalCourant->TypeContenu() : UString(u"text/plain");
@@ -221,23 +238,26 @@ namespace {
 
 // The columns: attribute of an entry, heading.
 constexpr const char16_t* KColonnesCjh[][2] = {
-    {u"H", u"Heure"},  {u"IP", u"Adresse"},   {u"M", u"Verbe"},   {u"URI", u"URI"},
-    {u"A", u"Appel"},  {u"S", u"Statut"},     {u"X", u"Transmis pour"}, {u"NS", u"Session"},
-    {u"NO", u"Ordre"}, {u"ERR", u"Erreur"},   {u"E", u"Exception"}};
+    {u"H", u"Heure"},  {u"IP", u"Adresse"}, {u"M", u"Verbe"},         {u"URI", u"URI"},
+    {u"A", u"Appel"},  {u"S", u"Statut"},   {u"X", u"Transmis pour"}, {u"NS", u"Session"},
+    {u"NO", u"Ordre"}, {u"ERR", u"Erreur"}, {u"E", u"Exception"}};
 
 UString ComposerFeuilleStyleCjh() {
-  UString r = u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\r\n"
-              u"<xsl:output method=\"html\" encoding=\"UTF-8\"/>\r\n"
-              u"<xsl:template match=\"/*\">\r\n"
-              u"<html><head><title><xsl:value-of select=\"name()\"/></title>\r\n"
-              u"<style>table{border-collapse:collapse;font:12px sans-serif}"
-              u"th,td{border:1px solid #999;padding:2px 6px;text-align:left}th{background:#ddd}</style>"
-              u"</head>\r\n<body><h1><xsl:value-of select=\"name()\"/></h1>\r\n<table><tr>";
+  UString r =
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+      u"<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\r\n"
+      u"<xsl:output method=\"html\" encoding=\"UTF-8\"/>\r\n"
+      u"<xsl:template match=\"/*\">\r\n"
+      u"<html><head><title><xsl:value-of select=\"name()\"/></title>\r\n"
+      u"<style>table{border-collapse:collapse;font:12px sans-serif}"
+      u"th,td{border:1px solid #999;padding:2px 6px;text-align:left}th{background:#ddd}</style>"
+      u"</head>\r\n<body><h1><xsl:value-of select=\"name()\"/></h1>\r\n<table><tr>";
   for (const auto& c : KColonnesCjh) r += u"<th>" + UString(c[1]) + u"</th>";
   r += u"</tr>\r\n<xsl:for-each select=\"*\"><tr>";
-  for (const auto& c : KColonnesCjh) r += u"<td><xsl:value-of select=\"@" + UString(c[0]) + u"\"/></td>";
-  r += u"</tr></xsl:for-each>\r\n</table></body></html>\r\n</xsl:template>\r\n</xsl:stylesheet>\r\n";
+  for (const auto& c : KColonnesCjh)
+    r += u"<td><xsl:value-of select=\"@" + UString(c[0]) + u"\"/></td>";
+  r +=
+      u"</tr></xsl:for-each>\r\n</table></body></html>\r\n</xsl:template>\r\n</xsl:stylesheet>\r\n";
   return r;
 }
 

@@ -57,8 +57,9 @@ class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpF
   // handler. With AControleAdmin, the page asks for the supervisor's
   // credentials as the console's other pages do (none while no password is
   // set: 127.0.0.1 only).
-  explicit TTraitementRequeteConsultationJournalHttp(TListeJournauxHttp* AListeJournauxHttp,
-                                                     TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
+  explicit TTraitementRequeteConsultationJournalHttp(
+      TListeJournauxHttp* AListeJournauxHttp,
+      TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
 
   bool Verifier(IConnexionHttp& aClient) override;
   void ComposerReponse(IConnexionHttp& aConnexion) override;
@@ -73,7 +74,8 @@ class TTraitementRequeteConsultationJournalHttp : public TTraitementRequeteHttpF
 
  private:
   void PageListe(IConnexionHttp& aConnexion);
-  void PageJournal(IConnexionHttp& aConnexion, IAdministrationJournal& AJournal, const UString& ANom);
+  void PageJournal(IConnexionHttp& aConnexion, IAdministrationJournal& AJournal,
+                   const UString& ANom);
   // The file of a listed key; 404 otherwise.
   void ServirFichier(IConnexionHttp& aConnexion, const UString& ACle);
 

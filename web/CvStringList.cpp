@@ -55,7 +55,8 @@ int64_t TCvStringList::Decalage(int32_t ALigne, int32_t AColonne) const {
 
 int32_t TCvStringList::DistanceEntrePositions(int32_t ALigneDebut, int32_t AColonneDebut,
                                               int32_t ALigneFin, int32_t AColonneFin) const {
-  return static_cast<int32_t>(Decalage(ALigneFin, AColonneFin) - Decalage(ALigneDebut, AColonneDebut));
+  return static_cast<int32_t>(Decalage(ALigneFin, AColonneFin) -
+                              Decalage(ALigneDebut, AColonneDebut));
 }
 
 int32_t TCvStringList::SupprimerSection(int32_t ALigneDebut, int32_t AColonneDebut,
@@ -66,7 +67,8 @@ int32_t TCvStringList::SupprimerSection(int32_t ALigneDebut, int32_t AColonneDeb
   }
   if (ALigneDebut >= Count()) return 0;
   UString& LPremiere = FLignes[size_t(ALigneDebut)];
-  size_t LCoupe = size_t(std::clamp<int64_t>(int64_t(AColonneDebut) - 1, 0, int64_t(LPremiere.size())));
+  size_t LCoupe =
+      size_t(std::clamp<int64_t>(int64_t(AColonneDebut) - 1, 0, int64_t(LPremiere.size())));
   int64_t LDebut = Decalage(ALigneDebut, AColonneDebut);
   int64_t LFin = Decalage(ALigneFin, AColonneFin);
   if (LFin <= LDebut) return 0;
@@ -75,7 +77,8 @@ int32_t TCvStringList::SupprimerSection(int32_t ALigneDebut, int32_t AColonneDeb
     FLignes.erase(FLignes.begin() + ALigneDebut + 1, FLignes.end());
   } else {
     const UString& LDerniere = FLignes[size_t(ALigneFin)];
-    size_t LReste = size_t(std::clamp<int64_t>(int64_t(AColonneFin) - 1, 0, int64_t(LDerniere.size())));
+    size_t LReste =
+        size_t(std::clamp<int64_t>(int64_t(AColonneFin) - 1, 0, int64_t(LDerniere.size())));
     UString LJointe = LPremiere.substr(0, LCoupe) + LDerniere.substr(LReste);
     FLignes.erase(FLignes.begin() + ALigneDebut + 1, FLignes.begin() + ALigneFin + 1);
     FLignes[size_t(ALigneDebut)] = std::move(LJointe);
@@ -125,7 +128,9 @@ UString TCvStringList::SaveToString() const {
   return LTexte;
 }
 
-void TCvStringList::LoadFromString(UStringView AChaine) { RemplacerLignes(DecouperLignes(AChaine)); }
+void TCvStringList::LoadFromString(UStringView AChaine) {
+  RemplacerLignes(DecouperLignes(AChaine));
+}
 
 void TCvStringList::SaveToFile(const UString& AFichier) const {
   UString LTexte;
@@ -142,7 +147,9 @@ void TCvStringList::Attendre(int32_t AMillisecondes) {
   std::this_thread::sleep_for(std::chrono::milliseconds(AMillisecondes));
 }
 
-bool TCvStringList::SupprimerFichier(const UString& AFichier) { return TFile::Delete(AFichier); }
+bool TCvStringList::SupprimerFichier(const UString& AFichier) {
+  return TFile::Delete(AFichier);
+}
 
 bool TCvStringList::SauverEnFichierUTF8(const UString& AFichier) {
   constexpr int32_t KEssaisSuppression = 50;

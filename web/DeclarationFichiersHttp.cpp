@@ -50,10 +50,11 @@ bool TFiltreFichiersServeurHttpPourCssEtScript::Passe(TInfosPublicationFichierEs
   return !FControlerEspace || aFichier.EstUnFichierJsCss(FEspace);
 }
 
-TDeclarationFichiersHttp::TDeclarationFichiersHttp(UString ANomFichier, UString AChemin, UString ANomInstance,
+TDeclarationFichiersHttp::TDeclarationFichiersHttp(UString ANomFichier, UString AChemin,
+                                                   UString ANomInstance,
                                                    const ISourceRessourcesWeb* ASource)
-    : TDeclarationFichiersInternet(std::move(ANomFichier), std::move(AChemin), std::move(ANomInstance), ASource,
-                                   TypeChargementDiffere{}) {
+    : TDeclarationFichiersInternet(std::move(ANomFichier), std::move(AChemin),
+                                   std::move(ANomInstance), ASource, TypeChargementDiffere{}) {
   ChargerEtVerifier(true);
 }
 
@@ -95,8 +96,8 @@ UString TDeclarationFichiersHttp::TexteMembre(const TInfosPublicationFichierEspa
   return r;
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(const TInfosPublicationFichierEspaces& AInfos,
-                                                                            uint8_t AEspace) {
+std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichierRegroupe(
+    const TInfosPublicationFichierEspaces& AInfos, uint8_t AEspace) {
   UString LTexte;
   for (const auto& m : Membres(AInfos, AEspace)) LTexte += TexteMembre(*m) + u"\r\n";
   return FluxUtf8AvecBom(LTexte);
@@ -145,7 +146,8 @@ std::unique_ptr<TStream> TDeclarationFichiersHttp::GetStreamFichier(UStringView 
 
 UString TDeclarationFichiersHttp::GetCRC32Fichier(UStringView AFichier, uint8_t AEspace) {
   IPtr<TInfosPublicationFichierEspaces> LInfos;
-  if (AFichier.empty() || !GetFichier(AFichier, LInfos) || LInfos->Commande != CommandeFichierInternet_Regrouper)
+  if (AFichier.empty() || !GetFichier(AFichier, LInfos) ||
+      LInfos->Commande != CommandeFichierInternet_Regrouper)
     return TDeclarationFichiersInternet::GetCRC32Fichier(AFichier, AEspace);
   const TypeMembres& LMembres = Membres(*LInfos, AEspace);
   auto [e, LNouveau] = FCRCGroupes.try_emplace({LInfos->CheminRelatif(), AEspace});
@@ -171,7 +173,8 @@ TypeEnsembleString TDeclarationFichiersHttp::GetListeFichiersJs(uint8_t aGenreEs
   return r;
 }
 
-UString TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint8_t aGenreEspace, int32_t AEtatMessageChargement) {
+UString TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint8_t aGenreEspace,
+                                                            int32_t AEtatMessageChargement) {
   Rafraichir();
   TFiltreFichiersServeurHttpPourCssEtScript LFiltre(aGenreEspace, true);
   auto LListe = GetListeFichiers(LFiltre, true);
@@ -179,23 +182,26 @@ UString TDeclarationFichiersHttp::ComposeCssEtScriptDEspace(uint8_t aGenreEspace
   int32_t LProgressions = 0;
   for (const auto& e : LListe->Elements()) {
     if (e->Progression != u"false") {
-      LBloc += u"<script type=\"text/javascript\">GMessageInformatifChargement.Progresser (\"" + e->Url() +
-               u"\");</script>";
+      LBloc += u"<script type=\"text/javascript\">GMessageInformatifChargement.Progresser (\"" +
+               e->Url() + u"\");</script>";
       ++LProgressions;
     }
     if (e->Extension() == u".css")
-      LBloc += TGenerationPageHtml::GetDeclarationFichierCss(aGenreEspace, GetCRC32Fichier(e->CheminRelatif(), aGenreEspace),
-                                                             e->Url(), e->Media);
+      LBloc += TGenerationPageHtml::GetDeclarationFichierCss(
+          aGenreEspace, GetCRC32Fichier(e->CheminRelatif(), aGenreEspace), e->Url(), e->Media);
     else if (e->Extension() == u".js")
-      LBloc += TGenerationPageHtml::GetDeclarationFichierJs(aGenreEspace, GetCRC32Fichier(e->CheminRelatif(), aGenreEspace),
-                                                            e->Url());
+      LBloc += TGenerationPageHtml::GetDeclarationFichierJs(
+          aGenreEspace, GetCRC32Fichier(e->CheminRelatif(), aGenreEspace), e->Url());
   }
   UString LTete = u"<script type=\"text/javascript\">\nvar GOptionsMsgChargement = {etat:" +
                   U(std::to_string(AEtatMessageChargement)) + u",nbFichiersSources:" +
                   U(std::to_string(LProgressions + 1)) + u"};\n";
-  LTete += u"var GTraductionsVeuillezPatienter =\"" + ::tessaron::Charger(RS_VeuillezPatienter) + u"\";\n";
-  LTete += u"var GTraductionsChargementSources =\"" + ::tessaron::Charger(RS_ChargementSources) + u"\";\n";
-  LTete += u"var GTraductionsParametres        =\"" + ::tessaron::Charger(RS_RecuperationParametres) + u"\";\n";
+  LTete += u"var GTraductionsVeuillezPatienter =\"" + ::tessaron::Charger(RS_VeuillezPatienter) +
+           u"\";\n";
+  LTete += u"var GTraductionsChargementSources =\"" + ::tessaron::Charger(RS_ChargementSources) +
+           u"\";\n";
+  LTete += u"var GTraductionsParametres        =\"" +
+           ::tessaron::Charger(RS_RecuperationParametres) + u"\";\n";
   LTete += u"</script> \n";
   return LTete + LBloc;
 }

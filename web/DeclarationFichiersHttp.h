@@ -22,7 +22,9 @@ namespace tessaron {
 class TListeFichiersServeurHttp {
  public:
   virtual ~TListeFichiersServeurHttp() = default;
-  virtual void Ajouter(const IPtr<TInfosPublicationFichierEspaces>& aInfos) { FElements.push_back(aInfos); }
+  virtual void Ajouter(const IPtr<TInfosPublicationFichierEspaces>& aInfos) {
+    FElements.push_back(aInfos);
+  }
   const std::vector<IPtr<TInfosPublicationFichierEspaces>>& Elements() const { return FElements; }
 
  protected:
@@ -53,7 +55,9 @@ class TFiltreFichiersServeurHttpPourCssEtScript : public TFiltreFichiersServeurH
  public:
   TFiltreFichiersServeurHttpPourCssEtScript(uint8_t aEspace, bool AControlerEspace)
       : FEspace(aEspace), FControlerEspace(AControlerEspace) {}
-  std::unique_ptr<TListeFichiersServeurHttp> CreerListe() override { return std::make_unique<TListeFichiersEspaces>(); }
+  std::unique_ptr<TListeFichiersServeurHttp> CreerListe() override {
+    return std::make_unique<TListeFichiersEspaces>();
+  }
   bool Passe(TInfosPublicationFichierEspaces& aFichier) override;
 
  private:

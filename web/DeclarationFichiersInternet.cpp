@@ -53,23 +53,27 @@ bool FichiersDebugDemandes(const UString& ANomInstance) {
 }  // namespace
 
 TDeclarationFichiersInternet::TDeclarationFichiersInternet(UString ANomFichier, UString AChemin,
-                                                           UString ANomInstance, const ISourceRessourcesWeb* ASource,
+                                                           UString ANomInstance,
+                                                           const ISourceRessourcesWeb* ASource,
                                                            bool AVerifierALaFin)
-    : TUtilitaireDeclarationFichiersInternet(std::move(ANomFichier), ANomInstance,
-                                             AChemin.empty() ? TPath::RepertoireExecutable() : std::move(AChemin),
-                                             FichiersDebugDemandes(ANomInstance),
-                                             ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
+    : TUtilitaireDeclarationFichiersInternet(
+          std::move(ANomFichier), ANomInstance,
+          AChemin.empty() ? TPath::RepertoireExecutable() : std::move(AChemin),
+          FichiersDebugDemandes(ANomInstance),
+          ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
       FDeclarationsEnRessource(EstModeRessource()) {
   ChargerEtVerifier(AVerifierALaFin);
 }
 
 TDeclarationFichiersInternet::TDeclarationFichiersInternet(UString ANomFichier, UString AChemin,
-                                                           UString ANomInstance, const ISourceRessourcesWeb* ASource,
+                                                           UString ANomInstance,
+                                                           const ISourceRessourcesWeb* ASource,
                                                            TypeChargementDiffere)
-    : TUtilitaireDeclarationFichiersInternet(std::move(ANomFichier), ANomInstance,
-                                             AChemin.empty() ? TPath::RepertoireExecutable() : std::move(AChemin),
-                                             FichiersDebugDemandes(ANomInstance),
-                                             ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
+    : TUtilitaireDeclarationFichiersInternet(
+          std::move(ANomFichier), ANomInstance,
+          AChemin.empty() ? TPath::RepertoireExecutable() : std::move(AChemin),
+          FichiersDebugDemandes(ANomInstance),
+          ASource != nullptr ? ASource : &SourceRessourcesProgramme()),
       FDeclarationsEnRessource(EstModeRessource()) {}
 
 void TDeclarationFichiersInternet::ChargerEtVerifier(bool AVerifierALaFin) {
@@ -80,14 +84,20 @@ void TDeclarationFichiersInternet::ChargerEtVerifier(bool AVerifierALaFin) {
 TDeclarationFichiersInternet::~TDeclarationFichiersInternet() = default;
 
 void TDeclarationFichiersInternet::FinaliserChargement() {
-  if (ExisteFichiersIncorrects()) throw EDeclarationFichiersInternet(GetMessageFichiersIncorrects());
+  if (ExisteFichiersIncorrects())
+    throw EDeclarationFichiersInternet(GetMessageFichiersIncorrects());
 }
 
-void TDeclarationFichiersInternet::SignalerManquant(const UString& ANom) { FListeFichiersManquants.push_back(ANom); }
+void TDeclarationFichiersInternet::SignalerManquant(const UString& ANom) {
+  FListeFichiersManquants.push_back(ANom);
+}
 
-void TDeclarationFichiersInternet::SignalerAltere(const UString& ANom) { FListeFichiersAlteres.push_back(ANom); }
+void TDeclarationFichiersInternet::SignalerAltere(const UString& ANom) {
+  FListeFichiersAlteres.push_back(ANom);
+}
 
-void TDeclarationFichiersInternet::EnregistrerFichier(UString ANom, UString ACRC, const TypeFiltreInfosFichier& AFiltre,
+void TDeclarationFichiersInternet::EnregistrerFichier(UString ANom, UString ACRC,
+                                                      const TypeFiltreInfosFichier& AFiltre,
                                                       bool ADebugImbrique) {
   UString LCle = CleFichierInternet(ANom);
   if (auto e = FListeFichiers.find(LCle); e != FListeFichiers.end()) {
@@ -122,7 +132,8 @@ bool TDeclarationFichiersInternet::RessourceIntacte(UStringView ANomRelatif, USt
   UString LNom = NomRessourceFichierInternet(NomInstance(), ANomRelatif);
   auto e = FCRCRessources.find(LNom);
   if (e == FCRCRessources.end())
-    e = FCRCRessources.emplace(LNom, TMethodesMathematique::Crc32(AOctets.data(), AOctets.size())).first;
+    e = FCRCRessources.emplace(LNom, TMethodesMathematique::Crc32(AOctets.data(), AOctets.size()))
+            .first;
   return TProtectionCRCFichierRessource::ComparerCRC32Protege(ACRC, e->second);
 }
 
@@ -138,7 +149,8 @@ void TDeclarationFichiersInternet::Rafraichir() {
   if (!OptionsLibrairies().debug) return;
   const bool LRessource = EstModeRessource();
   const TypeInclusionDebug LMode =
-      LRessource || !OptionsCommunProduitsFichiersInternet().InclureFichiersDebug ? TID_Prod : TID_Debug;
+      LRessource || !OptionsCommunProduitsFichiersInternet().InclureFichiersDebug ? TID_Prod
+                                                                                  : TID_Debug;
   if (LMode == FModeFichiersDebug && LRessource == FDeclarationsEnRessource) return;
   FDeclarationsEnRessource = LRessource;
   FModeFichiersDebug = LMode;
@@ -150,7 +162,8 @@ void TDeclarationFichiersInternet::Rafraichir() {
   Charger();
 }
 
-bool TDeclarationFichiersInternet::GetFichier(UStringView ANom, IPtr<TInfosPublicationFichierEspaces>& AInfos) {
+bool TDeclarationFichiersInternet::GetFichier(UStringView ANom,
+                                              IPtr<TInfosPublicationFichierEspaces>& AInfos) {
   Rafraichir();
   auto e = FListeFichiers.find(CleFichierInternet(ANom));
   if (e == FListeFichiers.end() || !EstPublie(*e->second)) return false;
@@ -158,16 +171,18 @@ bool TDeclarationFichiersInternet::GetFichier(UStringView ANom, IPtr<TInfosPubli
   return true;
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersInternet::GetStreamFichierRegroupe(const TInfosPublicationFichierEspaces&,
-                                                                                uint8_t) {
+std::unique_ptr<TStream> TDeclarationFichiersInternet::GetStreamFichierRegroupe(
+    const TInfosPublicationFichierEspaces&, uint8_t) {
   return nullptr;
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersInternet::GetStreamFichier(UStringView ANomFichier, uint8_t AEspace) {
+std::unique_ptr<TStream> TDeclarationFichiersInternet::GetStreamFichier(UStringView ANomFichier,
+                                                                        uint8_t AEspace) {
   Rafraichir();
   auto e = FListeFichiers.find(CleFichierInternet(ANomFichier));
   if (e == FListeFichiers.end() || !EstPublie(*e->second)) return nullptr;
-  if (e->second->Commande == CommandeFichierInternet_Regrouper) return GetStreamFichierRegroupe(*e->second, AEspace);
+  if (e->second->Commande == CommandeFichierInternet_Regrouper)
+    return GetStreamFichierRegroupe(*e->second, AEspace);
   return ContenuFichier(e->second->CheminRelatif(), e->second.get());
 }
 
@@ -184,20 +199,23 @@ TTraceSimple* TDeclarationFichiersInternet::TraceOffuscation() {
   }
   if (!FTraceOffuscation) {
     UString LFichier = TPath::Make(TPath::Make(Chemin(), u"Journaux"), u"LogOffuscation.log");
-    FTraceOffuscation = std::make_unique<TTraceSimple>(KTraceOffuscation, LFichier, false, 1, false);
+    FTraceOffuscation =
+        std::make_unique<TTraceSimple>(KTraceOffuscation, LFichier, false, 1, false);
     FTraceOffuscation->Effacer();
     FTraceOffuscation->Activer(1);
   }
   return FTraceOffuscation.get();
 }
 
-std::unique_ptr<TStream> TDeclarationFichiersInternet::ContenuFichier(UStringView ANom,
-                                                                      const TInfosPublicationFichierEspaces* AInfos) {
+std::unique_ptr<TStream> TDeclarationFichiersInternet::ContenuFichier(
+    UStringView ANom, const TInfosPublicationFichierEspaces* AInfos) {
   if (EstModeRessource()) {
     std::string_view LOctets;
-    if (!RessourceIntacte(ANom, AInfos != nullptr ? UStringView(AInfos->CRC()) : UStringView(u"0"), LOctets))
+    if (!RessourceIntacte(ANom, AInfos != nullptr ? UStringView(AInfos->CRC()) : UStringView(u"0"),
+                          LOctets))
       return nullptr;
-    auto LFlux = std::make_unique<TMemoryStream>(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
+    auto LFlux =
+        std::make_unique<TMemoryStream>(std::vector<uint8_t>(LOctets.begin(), LOctets.end()));
     return LFlux;
   }
   UString LComplet;
@@ -277,7 +295,8 @@ UString TDeclarationFichiersInternet::GetStringFichierEntier(UStringView ANomFic
     LContenu = ContenuFichier(ANomFichier, nullptr);
   }
   if (!LContenu) {
-    TTraceSimple::Tracer(KTraceFichiersInternet, Format(RS_FichierManquant, {UString(ANomFichier)}), 1);
+    TTraceSimple::Tracer(KTraceFichiersInternet, Format(RS_FichierManquant, {UString(ANomFichier)}),
+                         1);
     return {};
   }
   std::string LOctets(static_cast<size_t>(LContenu->GetSize()), '\0');

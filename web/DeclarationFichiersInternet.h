@@ -27,7 +27,8 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   // where resource mode reads (not owned); the program's named resources when
   // null.
   TDeclarationFichiersInternet(UString ANomFichier, UString AChemin, UString ANomInstance,
-                               const ISourceRessourcesWeb* ASource = nullptr, bool AVerifierALaFin = true);
+                               const ISourceRessourcesWeb* ASource = nullptr,
+                               bool AVerifierALaFin = true);
   ~TDeclarationFichiersInternet() override;
 
   // The published record of the name (any case).
@@ -42,11 +43,15 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   // The content decoded as UTF-8; a ";" after a script served as it is.
   UString GetStringFichierEntier(UStringView ANomFichier);
 
-  bool ExisteFichiersIncorrects() const { return !FListeFichiersManquants.empty() || !FListeFichiersAlteres.empty(); }
+  bool ExisteFichiersIncorrects() const {
+    return !FListeFichiersManquants.empty() || !FListeFichiersAlteres.empty();
+  }
   UString GetMessageFichiersIncorrects() const;
   const std::vector<UString>& FichiersManquants() const { return FListeFichiersManquants; }
   const std::vector<UString>& FichiersAlteres() const { return FListeFichiersAlteres; }
-  const std::map<UString, IPtr<TInfosPublicationFichierEspaces>>& ListeFichiers() const { return FListeFichiers; }
+  const std::map<UString, IPtr<TInfosPublicationFichierEspaces>>& ListeFichiers() const {
+    return FListeFichiers;
+  }
   bool DeclarationsEnRessource() const { return FDeclarationsEnRessource; }
 
   // Whether a registered file may be served (grouping options).
@@ -62,8 +67,8 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   void ChargerEtVerifier(bool AVerifierALaFin = true);
 
   // A grouped pseudo-file's content: nothing here.
-  virtual std::unique_ptr<TStream> GetStreamFichierRegroupe(const TInfosPublicationFichierEspaces& AInfos,
-                                                            uint8_t AEspace);
+  virtual std::unique_ptr<TStream> GetStreamFichierRegroupe(
+      const TInfosPublicationFichierEspaces& AInfos, uint8_t AEspace);
   // Raises with the report when a file is missing or altered.
   virtual void FinaliserChargement();
 
@@ -75,7 +80,8 @@ class TDeclarationFichiersInternet : public TUtilitaireDeclarationFichiersIntern
   // Reloads when the debug option is on and the mode changed.
   void Rafraichir();
   // The content of a file with its record (may be null).
-  std::unique_ptr<TStream> ContenuFichier(UStringView ANom, const TInfosPublicationFichierEspaces* AInfos);
+  std::unique_ptr<TStream> ContenuFichier(UStringView ANom,
+                                          const TInfosPublicationFichierEspaces* AInfos);
   // The resource passes its integrity check (kept per resource once known).
   bool RessourceIntacte(UStringView ANomRelatif, UStringView ACRC, std::string_view& AOctets);
   // Appends what ContenuFichier's result depends on besides the catalogue:

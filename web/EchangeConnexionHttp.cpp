@@ -58,7 +58,8 @@ TypeAdresseIP DecoderAdresseEch(const sockaddr_storage& AAdresse) {
   const size_t LDeuxPoints = LTexte.rfind(':');
   r.Port = U(LTexte.substr(LDeuxPoints + 1));
   std::string LIP = LTexte.substr(0, LDeuxPoints);
-  if (!LIPv4 && LIP.size() >= 2 && LIP.front() == '[' && LIP.back() == ']') LIP = LIP.substr(1, LIP.size() - 2);
+  if (!LIPv4 && LIP.size() >= 2 && LIP.front() == '[' && LIP.back() == ']')
+    LIP = LIP.substr(1, LIP.size() - 2);
   r.IP = U(LIP);
   r.IPV4 = LIPv4;
   return r;
@@ -77,8 +78,8 @@ bool HoteAcceptableEch(std::string_view AHote) {
       if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
     i = f + 1;
   } else {
-    while (i < AHote.size() && (std::isalnum(static_cast<unsigned char>(AHote[i])) || AHote[i] == '.' ||
-                                AHote[i] == '-' || AHote[i] == '_'))
+    while (i < AHote.size() && (std::isalnum(static_cast<unsigned char>(AHote[i])) ||
+                                AHote[i] == '.' || AHote[i] == '-' || AHote[i] == '_'))
       ++i;
     if (i == 0) return false;
   }
@@ -110,7 +111,8 @@ void TSuiviConnexionHttp::Init() {
 }
 
 TEchangeConnexionHttp::TEchangeConnexionHttp(UStringView ACheminRacine)
-    : FNumeroRequete(GNumeroRequeteEch.fetch_add(1, std::memory_order_relaxed) + 1), FCheminRacine(ACheminRacine) {}
+    : FNumeroRequete(GNumeroRequeteEch.fetch_add(1, std::memory_order_relaxed) + 1),
+      FCheminRacine(ACheminRacine) {}
 
 TEchangeConnexionHttp::~TEchangeConnexionHttp() = default;
 
@@ -123,7 +125,8 @@ void TEchangeConnexionHttp::DecoderAdressesEtUrl() {
   if (HoteAcceptableEch(LHote)) {
     LUrl += U(LHote);
   } else {
-    LUrl += FAdresseLocale.IPV4 || FAdresseLocale.IP.empty() ? FAdresseLocale.IP : u"[" + FAdresseLocale.IP + u"]";
+    LUrl += FAdresseLocale.IPV4 || FAdresseLocale.IP.empty() ? FAdresseLocale.IP
+                                                             : u"[" + FAdresseLocale.IP + u"]";
     if (!FAdresseLocale.Port.empty()) LUrl += u":" + FAdresseLocale.Port;
   }
   UString LCible;
@@ -146,8 +149,9 @@ UString TEchangeConnexionHttp::FrontiereMultiPartie() const {
   const size_t i = LType.find(u"boundary=");
   if (i == UString::npos) return {};
   // A boundary holds no ";": what follows it is another parameter.
-  UString r = LType.substr(i + 9, LType.find(u';', i + 9) == UString::npos ? UString::npos
-                                                                           : LType.find(u';', i + 9) - (i + 9));
+  UString r = LType.substr(i + 9, LType.find(u';', i + 9) == UString::npos
+                                      ? UString::npos
+                                      : LType.find(u';', i + 9) - (i + 9));
   if (r.size() >= 2 && r.front() == u'"' && r.back() == u'"') r = r.substr(1, r.size() - 2);
   return r;
 }
@@ -158,8 +162,8 @@ bool TEchangeConnexionHttp::EstMultiPartie() const {
 
 bool TEchangeConnexionHttp::ExtraireChampMultiPartie(UStringView ANom, std::string_view& AValeur,
                                                      UString& ANomFichier) const {
-  return TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(ANom, FrontiereMultiPartie(), AValeur,
-                                                                       ANomFichier, Corps());
+  return TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(
+      ANom, FrontiereMultiPartie(), AValeur, ANomFichier, Corps());
 }
 
 void TEchangeConnexionHttp::RepondreStatutAvecPage(uint16_t AStatut) {
@@ -211,7 +215,8 @@ UString TEchangeConnexionHttp::GetParametre(UStringView ANom) {
       std::string_view LOctets;
       UString LNomFichier;
       if (ExtraireChampMultiPartie(ANom, LOctets, LNomFichier)) LValeur = DepuisUtf8(LOctets);
-    } else if (TUtilitaireConnexionHttp::ExtraireParametreHttp(GetCorpsRequeteTexte(), ANom, LValeur)) {
+    } else if (TUtilitaireConnexionHttp::ExtraireParametreHttp(GetCorpsRequeteTexte(), ANom,
+                                                               LValeur)) {
       // A "+" of a URL-encoded body stays a "+".
       LValeur = DecoderUrl(LValeur);
     }
@@ -236,14 +241,17 @@ std::unique_ptr<TFluxSerialisable> TEchangeConnexionHttp::GetFichierPoste(UStrin
   return r;
 }
 
-UString TEchangeConnexionHttp::GetCorpsRequeteTexte() { return DepuisUtf8(Corps()); }
+UString TEchangeConnexionHttp::GetCorpsRequeteTexte() {
+  return DepuisUtf8(Corps());
+}
 
 UString TEchangeConnexionHttp::GetChaineProxy() {
   return TUtilitaireConnexionHttp::ExtraireChaineProxy(GetAdresseIPDistante(), GetXForwardedFor());
 }
 
 UString TEchangeConnexionHttp::GetVersionHttp() {
-  return U("HTTP/" + std::to_string(Requete().VersionMajeure) + "." + std::to_string(Requete().VersionMineure));
+  return U("HTTP/" + std::to_string(Requete().VersionMajeure) + "." +
+           std::to_string(Requete().VersionMineure));
 }
 
 void TEchangeConnexionHttp::EcrireContentType() {
@@ -295,7 +303,8 @@ void TEchangeConnexionHttp::InterdireCache() {
 void TEchangeConnexionHttp::InterdireCacheStrict() {
   SetPragma(u"no-cache");
   SetCacheControl(u"no-store, no-cache, must-revalidate");
-  SetEnteteReponseDate(HttpHeaderExpires, EncoderDate(2001, 1, 1) + (11 * 3600 + 11 * 60 + 11.011) / 86400.0);
+  SetEnteteReponseDate(HttpHeaderExpires,
+                       EncoderDate(2001, 1, 1) + (11 * 3600 + 11 * 60 + 11.011) / 86400.0);
 }
 
 void TEchangeConnexionHttp::AutoriserCache() {
@@ -314,10 +323,13 @@ TObjetInterfacable* TEchangeConnexionHttp::GetObjetAssocie(const TClasse& AClass
   return i == FObjetsAssocies->end() ? nullptr : i->second;
 }
 
-void TEchangeConnexionHttp::AssocierObjet(const TClasse& AClasse, TObjetInterfacable* AObjet, bool APossede) {
-  if (!FObjetsAssocies) FObjetsAssocies = std::make_unique<std::unordered_map<const TClasse*, TObjetInterfacable*>>();
+void TEchangeConnexionHttp::AssocierObjet(const TClasse& AClasse, TObjetInterfacable* AObjet,
+                                          bool APossede) {
+  if (!FObjetsAssocies)
+    FObjetsAssocies = std::make_unique<std::unordered_map<const TClasse*, TObjetInterfacable*>>();
   if (APossede && AObjet) {
-    if (!FObjetsPossedes) FObjetsPossedes = std::make_unique<std::vector<TPossede<TObjetInterfacable>>>();
+    if (!FObjetsPossedes)
+      FObjetsPossedes = std::make_unique<std::vector<TPossede<TObjetInterfacable>>>();
     // Owned once, however often attached: freed once.
     bool LDejaPossede = false;
     for (const auto& p : *FObjetsPossedes) LDejaPossede = LDejaPossede || p.get() == AObjet;

@@ -35,7 +35,8 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   UString FrontiereMultiPartie() const;
   bool EstMultiPartie() const;
   // A field of the multipart body (a view into the body).
-  bool ExtraireChampMultiPartie(UStringView ANom, std::string_view& AValeur, UString& ANomFichier) const;
+  bool ExtraireChampMultiPartie(UStringView ANom, std::string_view& AValeur,
+                                UString& ANomFichier) const;
   // The status with its standard reason, the response stream freed, and the
   // standard page as response text when the status has a message.
   void RepondreStatutAvecPage(uint16_t AStatut);
@@ -52,7 +53,9 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   void SetUrlAiguillage(UStringView AValeur) override;
   UString GetParametresUrl() override { return FUrl.ExtraInfo; }
   UString GetEntetesBruts() override { return {}; }
-  UString GetEnteteConnu(HTTP_HEADER_ID AIdentifiant) override { return EnteteRequete(AIdentifiant); }
+  UString GetEnteteConnu(HTTP_HEADER_ID AIdentifiant) override {
+    return EnteteRequete(AIdentifiant);
+  }
   UString GetEnteteInconnu(UStringView ANom) override { return EnteteRequeteInconnu(ANom); }
   UString GetXForwardedFor() override { return EnteteRequeteInconnu(u"x-forwarded-for"); }
   UString GetUserAgent() override { return EnteteRequete(HttpHeaderUserAgent); }
@@ -60,7 +63,8 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   std::string_view GetCorpsRequete() override { return Corps(); }
   std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompression() override;
   UString GetParametre(UStringView ANom) override;
-  std::unique_ptr<TFluxSerialisable> GetFichierPoste(UStringView ANomChamp, UString& ANomFichier) override;
+  std::unique_ptr<TFluxSerialisable> GetFichierPoste(UStringView ANomChamp,
+                                                     UString& ANomFichier) override;
   UString GetCorpsRequeteTexte() override;
   TSuiviConnexionHttp& GetSuiviConnexion() override { return FSuivi; }
   UString GetChaineProxy() override;
@@ -75,7 +79,9 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   void SetContentType(UStringView AValeur) override;
   UString GetCharset() override { return FCharset; }
   void SetCharset(UStringView AValeur) override;
-  void SetLastModified(TDateTime AValeur) override { SetEnteteReponseDate(HttpHeaderLastModified, AValeur); }
+  void SetLastModified(TDateTime AValeur) override {
+    SetEnteteReponseDate(HttpHeaderLastModified, AValeur);
+  }
   UString GetVary() override { return EnteteReponse(HttpHeaderVary); }
   void SetVary(UStringView AValeur) override { SetEnteteReponse(HttpHeaderVary, AValeur); }
   UString GetETag() override { return EnteteReponse(HttpHeaderEtag); }
@@ -83,19 +89,27 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   UString GetLocation() override { return EnteteReponse(HttpHeaderLocation); }
   void SetLocation(UStringView AValeur) override { SetEnteteReponse(HttpHeaderLocation, AValeur); }
   TStream* GetFluxReponse() override { return FFluxReponse.get(); }
-  void SetFluxReponse(std::unique_ptr<TStream> AValeur) override { FFluxReponse = std::move(AValeur); }
+  void SetFluxReponse(std::unique_ptr<TStream> AValeur) override {
+    FFluxReponse = std::move(AValeur);
+  }
   UString GetTexteReponse() override { return FTexteReponse; }
   void SetTexteReponse(UStringView AValeur) override { FTexteReponse = AValeur; }
   UString GetConnection() override { return EnteteReponse(HttpHeaderConnection); }
-  void SetConnection(UStringView AValeur) override { SetEnteteReponse(HttpHeaderConnection, AValeur); }
+  void SetConnection(UStringView AValeur) override {
+    SetEnteteReponse(HttpHeaderConnection, AValeur);
+  }
   UString GetProxyConnection() override { return AutreEnteteReponse(erhProxyConnection); }
-  void SetProxyConnection(UStringView AValeur) override { SetAutreEnteteReponse(erhProxyConnection, AValeur); }
+  void SetProxyConnection(UStringView AValeur) override {
+    SetAutreEnteteReponse(erhProxyConnection, AValeur);
+  }
   UString GetContentDisposition() override { return AutreEnteteReponse(erhContentDisposition); }
   void SetContentDisposition(UStringView AValeur) override {
     SetAutreEnteteReponse(erhContentDisposition, AValeur);
   }
   UString GetCacheControl() override { return EnteteReponse(HttpHeaderCacheControl); }
-  void SetCacheControl(UStringView AValeur) override { SetEnteteReponse(HttpHeaderCacheControl, AValeur); }
+  void SetCacheControl(UStringView AValeur) override {
+    SetEnteteReponse(HttpHeaderCacheControl, AValeur);
+  }
   UString GetPragma() override { return EnteteReponse(HttpHeaderPragma); }
   void SetPragma(UStringView AValeur) override { SetEnteteReponse(HttpHeaderPragma, AValeur); }
   void RepondreNonModifie() override { RepondreStatutAvecPage(304); }
@@ -105,7 +119,9 @@ class TEchangeConnexionHttp : public TEchangeServeurHttp, public virtual IConnex
   void RepondreNonAcceptable() override { RepondreStatutAvecPage(406); }
   void RedirigerDefinitivement(UStringView AUrl) override;
   void RedirigerTemporairement(UStringView AUrl) override;
-  void SetStatutEtRaison(uint16_t AStatut, UStringView ARaison) override { SetStatutReponse(AStatut, ARaison); }
+  void SetStatutEtRaison(uint16_t AStatut, UStringView ARaison) override {
+    SetStatutReponse(AStatut, ARaison);
+  }
   void InterdireCache() override;
   void InterdireCacheStrict() override;
   void AutoriserCache() override;

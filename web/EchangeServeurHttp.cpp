@@ -30,11 +30,14 @@ std::string VersAsciiEsh(UStringView ATexte) {
   return r;
 }
 
-UString DepuisAsciiEsh(std::string_view AOctets) { return UString(AOctets.begin(), AOctets.end()); }
+UString DepuisAsciiEsh(std::string_view AOctets) {
+  return UString(AOctets.begin(), AOctets.end());
+}
 
 size_t IndexReponseEsh(HTTP_HEADER_ID AIdentifiant) {
   if (AIdentifiant < 0 || AIdentifiant >= HttpHeaderResponseMaximum)
-    throw ERangeError(Format(RS_IdentifiantEnteteReponseHorsLimites, {static_cast<int>(AIdentifiant)}));
+    throw ERangeError(
+        Format(RS_IdentifiantEnteteReponseHorsLimites, {static_cast<int>(AIdentifiant)}));
   return static_cast<size_t>(AIdentifiant);
 }
 
@@ -62,7 +65,8 @@ UString TEchangeServeurHttp::EnteteRequete(HTTP_HEADER_ID AIdentifiant) const {
 
 UString TEchangeServeurHttp::EnteteRequeteInconnu(UStringView ANom) const {
   for (const auto& e : FRequete.EntetesInconnus)
-    if (ComparerSelonLocale(DepuisCp1252Esh(e.Nom), ANom, NORM_IGNORECASE) == 0) return DepuisCp1252Esh(e.Valeur);
+    if (ComparerSelonLocale(DepuisCp1252Esh(e.Nom), ANom, NORM_IGNORECASE) == 0)
+      return DepuisCp1252Esh(e.Valeur);
   return {};
 }
 
@@ -84,7 +88,8 @@ UString TEchangeServeurHttp::AutreEnteteReponse(TypeAutreEnteteReponseHttp AEnte
   return DepuisAsciiEsh(FAutresEntetes.at(AEntete));
 }
 
-void TEchangeServeurHttp::SetAutreEnteteReponse(TypeAutreEnteteReponseHttp AEntete, UStringView AValeur) {
+void TEchangeServeurHttp::SetAutreEnteteReponse(TypeAutreEnteteReponseHttp AEntete,
+                                                UStringView AValeur) {
   std::string LValeur = VersAsciiEsh(AValeur);
   FAutresEntetes.at(AEntete) = std::move(LValeur);
 }
@@ -93,7 +98,9 @@ void TEchangeServeurHttp::SetEnteteReponseDate(HTTP_HEADER_ID AIdentifiant, TDat
   SetEnteteReponse(AIdentifiant, TUtilitaireConnexionHttp::RFC1123_Date(ADate));
 }
 
-UString TEchangeServeurHttp::Raison() const { return DepuisAsciiEsh(FRaison); }
+UString TEchangeServeurHttp::Raison() const {
+  return DepuisAsciiEsh(FRaison);
+}
 
 void TEchangeServeurHttp::SetStatutReponse(uint16_t AStatut, UStringView ARaison) {
   std::string LRaison = VersAsciiEsh(ARaison);
@@ -126,7 +133,8 @@ const TypeReponseHttp& TEchangeServeurHttp::PreparerReponse() {
   if (!FAutresEntetes[erhProxyConnection].empty())
     FReponse.EntetesInconnus.emplace_back("Proxy-Connection", FAutresEntetes[erhProxyConnection]);
   if (!FAutresEntetes[erhContentDisposition].empty())
-    FReponse.EntetesInconnus.emplace_back("Content-Disposition", FAutresEntetes[erhContentDisposition]);
+    FReponse.EntetesInconnus.emplace_back("Content-Disposition",
+                                          FAutresEntetes[erhContentDisposition]);
   FReponse.Corps = FCorpsReponse;
   FReponse.Deconnecter = FDeconnecter;
   return FReponse;

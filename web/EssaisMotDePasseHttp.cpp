@@ -4,12 +4,14 @@
 
 namespace tessaron {
 
-TEssaisMotDePasseHttp::TEtat& TEssaisMotDePasseHttp::Etat(const UString& AAdresse, TInstant AMaintenant) {
+TEssaisMotDePasseHttp::TEtat& TEssaisMotDePasseHttp::Etat(const UString& AAdresse,
+                                                          TInstant AMaintenant) {
   auto it = FEtats.find(AAdresse);
   if (it == FEtats.end()) {
     if (FEtats.size() >= KAdressesMax)
-      FEtats.erase(std::min_element(FEtats.begin(), FEtats.end(),
-                                    [](const auto& a, const auto& b) { return a.second.Vu < b.second.Vu; }));
+      FEtats.erase(std::min_element(FEtats.begin(), FEtats.end(), [](const auto& a, const auto& b) {
+        return a.second.Vu < b.second.Vu;
+      }));
     it = FEtats.emplace(AAdresse, TEtat{}).first;
   }
   it->second.Vu = AMaintenant;
@@ -46,6 +48,8 @@ bool TEssaisMotDePasseHttp::Echec(const UString& AAdresse) {
   return true;
 }
 
-void TEssaisMotDePasseHttp::Succes(const UString& AAdresse) { FEtats.erase(AAdresse); }
+void TEssaisMotDePasseHttp::Succes(const UString& AAdresse) {
+  FEtats.erase(AAdresse);
+}
 
 }  // namespace tessaron

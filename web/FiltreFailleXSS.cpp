@@ -25,7 +25,8 @@ TypeAutorisesXss AutorisesXss(std::initializer_list<std::string_view> AParties) 
 
 // Each code point (a surrogate pair counts one, as PCRE2 matches it) outside
 // the allowed ASCII set becomes the replacement.
-UString FiltrerXss(UStringView ATexte, UStringView ARemplacement, const TypeAutorisesXss& AAutorises) {
+UString FiltrerXss(UStringView ATexte, UStringView ARemplacement,
+                   const TypeAutorisesXss& AAutorises) {
   UString r;
   r.reserve(ATexte.size());
   for (size_t i = 0; i < ATexte.size(); ++i) {
@@ -56,17 +57,20 @@ UString BarresEnAntiBarresXss(UStringView ATexte) {
 
 }  // namespace
 
-UString TFiltreFailleXSS::AutoriserNumerique(UStringView aTexteAFiltrer, UStringView aRemplacement) {
+UString TFiltreFailleXSS::AutoriserNumerique(UStringView aTexteAFiltrer,
+                                             UStringView aRemplacement) {
   static const TypeAutorisesXss a = AutorisesXss({KChiffresXss});
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
 
-UString TFiltreFailleXSS::AutoriserAlphabetique(UStringView aTexteAFiltrer, UStringView aRemplacement) {
+UString TFiltreFailleXSS::AutoriserAlphabetique(UStringView aTexteAFiltrer,
+                                                UStringView aRemplacement) {
   static const TypeAutorisesXss a = AutorisesXss({KLettresXss});
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
 
-UString TFiltreFailleXSS::AutoriserAlphaNumerique(UStringView aTexteAFiltrer, UStringView aRemplacement) {
+UString TFiltreFailleXSS::AutoriserAlphaNumerique(UStringView aTexteAFiltrer,
+                                                  UStringView aRemplacement) {
   static const TypeAutorisesXss a = AutorisesXss({KLettresXss, KChiffresXss});
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
@@ -86,12 +90,14 @@ UString TFiltreFailleXSS::FiltrerAdresseIP(UStringView aTexteAFiltrer, UStringVi
   return FiltrerXss(BarresEnAntiBarresXss(aTexteAFiltrer), aRemplacement, a);
 }
 
-UString TFiltreFailleXSS::FiltrerSuiviConnexionPourLog(UStringView aTexteAFiltrer, UStringView aRemplacement) {
+UString TFiltreFailleXSS::FiltrerSuiviConnexionPourLog(UStringView aTexteAFiltrer,
+                                                       UStringView aRemplacement) {
   static const TypeAutorisesXss a = AutorisesXss({KLettresXss, KChiffresXss, ",_\"", KBlancsXss});
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
 
-UString TFiltreFailleXSS::FiltrerXForwardedForPourLog(UStringView aTexteAFiltrer, UStringView aRemplacement) {
+UString TFiltreFailleXSS::FiltrerXForwardedForPourLog(UStringView aTexteAFiltrer,
+                                                      UStringView aRemplacement) {
   static const TypeAutorisesXss a = AutorisesXss({KChiffresXss, ".[]", KBlancsXss});
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
@@ -102,6 +108,8 @@ UString TFiltreFailleXSS::FiltrePourParametreSecuriteClientServeur(UStringView a
   return FiltrerXss(aTexteAFiltrer, aRemplacement, a);
 }
 
-UString TFiltreFailleXSS::HTMLEncode(UStringView aTexte) { return EchapperTexteXml(aTexte, true); }
+UString TFiltreFailleXSS::HTMLEncode(UStringView aTexte) {
+  return EchapperTexteXml(aTexte, true);
+}
 
 }  // namespace tessaron

@@ -25,7 +25,8 @@ class TFiltreFailleXSS : public TClasseNonInstanciable {
   // "/" made two backslashes, then [^0-9_a-zA-Z\;\-\.]
   static UString FiltrerAdresseIP(UStringView aTexteAFiltrer, UStringView aRemplacement);
   // [^0-9a-zA-Z,_"\s]
-  static UString FiltrerSuiviConnexionPourLog(UStringView aTexteAFiltrer, UStringView aRemplacement);
+  static UString FiltrerSuiviConnexionPourLog(UStringView aTexteAFiltrer,
+                                              UStringView aRemplacement);
   // [^0-9.\s\[\]]
   static UString FiltrerXForwardedForPourLog(UStringView aTexteAFiltrer, UStringView aRemplacement);
   // [^0-9a-zA-Z.;:]

@@ -73,23 +73,27 @@ void TListeFormatsCompressionHttp::Inserer(std::unique_ptr<TFormatCompressionHtt
   FFormats.insert(i, std::move(AFormat));
 }
 
-std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes(UStringView ARequestAcceptEncoding) {
+std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes(
+    UStringView ARequestAcceptEncoding) {
   auto r = std::make_unique<TListeFormatsCompressionHttp>();
   long double LPlusPetit = 1.0L;
   bool LIdentiteOuTout = false;
-  for (const UString& LElement : ElementsFch(Rogner(ARequestAcceptEncoding), KFormatsCompressionMax)) {
+  for (const UString& LElement :
+       ElementsFch(Rogner(ARequestAcceptEncoding), KFormatsCompressionMax)) {
     const std::vector<UStringView> LParties = DecouperFch(LElement, u';');
     if (LParties[0].empty() && LParties.size() == 1) continue;
     long double LPoids = 1.0L;
     if (LParties.size() == 2) {
       const std::vector<UStringView> q = DecouperFch(LParties[1], u'=');
-      if (q.size() == 2 && EgalAsciiSansCasse(q[0], u"q") && !LireReelFch(q[1], LPoids)) LPoids = 1.0L;
+      if (q.size() == 2 && EgalAsciiSansCasse(q[0], u"q") && !LireReelFch(q[1], LPoids))
+        LPoids = 1.0L;
     }
     if (LPoids > 0 && LPoids < LPlusPetit) LPlusPetit = LPoids;
     if (EgalAsciiSansCasse(LParties[0], u"identity") || LParties[0] == u"*") LIdentiteOuTout = true;
     r->Inserer(std::make_unique<TFormatCompressionHttp>(UString(LParties[0]), LPoids));
   }
-  if (!LIdentiteOuTout) r->Inserer(std::make_unique<TFormatCompressionHttp>(u"identity", LPlusPetit / 2));
+  if (!LIdentiteOuTout)
+    r->Inserer(std::make_unique<TFormatCompressionHttp>(u"identity", LPlusPetit / 2));
   return r;
 }
 

@@ -15,7 +15,8 @@ namespace tessaron {
 
 class TFormatCompressionHttp {
  public:
-  TFormatCompressionHttp(UString ANom, long double APoids) : FNom(std::move(ANom)), FPoids(APoids) {}
+  TFormatCompressionHttp(UString ANom, long double APoids)
+      : FNom(std::move(ANom)), FPoids(APoids) {}
   const UString& Nom() const { return FNom; }  // as the client wrote it
   long double Poids() const { return FPoids; }
 
@@ -43,6 +44,7 @@ inline constexpr size_t KFormatsCompressionMax = 32;
 
 // The accepted codings of an Accept-Encoding header; a new list, owned by the
 // caller. An empty header gives "identity" alone, weight 0.5.
-std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes(UStringView ARequestAcceptEncoding);
+std::unique_ptr<TListeFormatsCompressionHttp> GetFormatsCompressionAcceptes(
+    UStringView ARequestAcceptEncoding);
 
 }  // namespace tessaron

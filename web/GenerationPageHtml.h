@@ -14,7 +14,12 @@
 
 namespace tessaron {
 
-enum TypeDoctypeHttp : uint8_t { HTML_401_Transitionnal, XHTML_10_Transitionnal, XHTML_10_Strict, HTML_5 };
+enum TypeDoctypeHttp : uint8_t {
+  HTML_401_Transitionnal,
+  XHTML_10_Transitionnal,
+  XHTML_10_Strict,
+  HTML_5
+};
 
 // The object given to the page's Start function, written into a
 // double-quoted onload attribute.
@@ -51,19 +56,21 @@ class TGenerationPageHtml {
   static UString GetDoctype(TypeDoctypeHttp ADoctype);
   // "E_" + space + "_C_" + checksum.
   static UString GetPrefixeDeclarationTraductions(uint32_t ANumeroEspace, UStringView ACRC32);
-  static UString GetDeclarationFichierJs(uint32_t ANumeroEspace, UStringView ACRC32, UStringView Url);
+  static UString GetDeclarationFichierJs(uint32_t ANumeroEspace, UStringView ACRC32,
+                                         UStringView Url);
   // A media attribute only for a non-empty AMedia.
-  static UString GetDeclarationFichierCss(uint32_t ANumeroEspace, UStringView ACRC32, UStringView Url,
-                                          UStringView AMedia);
-  static UString GetEntete(UStringView ATitle, UStringView AMetaDescription, UStringView AMetaKeyWords,
-                           bool APourMobiles);
+  static UString GetDeclarationFichierCss(uint32_t ANumeroEspace, UStringView ACRC32,
+                                          UStringView Url, UStringView AMedia);
+  static UString GetEntete(UStringView ATitle, UStringView AMetaDescription,
+                           UStringView AMetaKeyWords, bool APourMobiles);
   // A start-up error is reported as a GET of "erreur/" + the error.
   static UString GetScriptEspaces(bool AAvecRedimensionnementCarde);
   // With the libraries' debug option, the parameters' comment first.
-  static UString GetBodyEspaces(const TypeParametresStartHtml& AParametresStartHtml, bool AAvecZoneImpression,
-                                bool AAvecZoneBloquer, bool AAvecXiTi, UStringView AHtml);
-  static UString GetPageErreur(UStringView ATitre, UStringView AMessage, UStringView ANomEtablissement,
-                               bool APourENT);
+  static UString GetBodyEspaces(const TypeParametresStartHtml& AParametresStartHtml,
+                                bool AAvecZoneImpression, bool AAvecZoneBloquer, bool AAvecXiTi,
+                                UStringView AHtml);
+  static UString GetPageErreur(UStringView ATitre, UStringView AMessage,
+                               UStringView ANomEtablissement, bool APourENT);
 };
 
 }  // namespace tessaron

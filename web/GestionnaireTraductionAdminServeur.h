@@ -47,7 +47,8 @@ class TGestionnaireTraductionAdminServeur : public TGestionnaireTraductionHttp {
   // Neither is owned; AInformationApplication gives the product name.
   TGestionnaireTraductionAdminServeur(TDeclarationFichiersHttp* ADeclarationFichiersHttp,
                                       IInformationApplication* AInformationApplication)
-      : TGestionnaireTraductionHttp(ADeclarationFichiersHttp), FInformationApplication(AInformationApplication) {}
+      : TGestionnaireTraductionHttp(ADeclarationFichiersHttp),
+        FInformationApplication(AInformationApplication) {}
 
   // The text of a product key, else ENotImplemented.
   UString ExigerTexteProduit(UStringView ACle);
@@ -55,7 +56,8 @@ class TGestionnaireTraductionAdminServeur : public TGestionnaireTraductionHttp {
  protected:
   bool EstEspaceTraduit(uint8_t AEspace) override;
   void ConstruirePage(uint8_t AEspace) override;
-  virtual void ConstruireTraductions(uint8_t AGenreEspace, const TypeEnsembleString& AListeFichiers) = 0;
+  virtual void ConstruireTraductions(uint8_t AGenreEspace,
+                                     const TypeEnsembleString& AListeFichiers) = 0;
   // True with the text when the product gives that key.
   virtual bool TexteProduit(UStringView ACle, UString& ATexte);
 
@@ -71,7 +73,8 @@ class TGestionnaireTraductionAdminServeurCustomSco : public TGestionnaireTraduct
   using TGestionnaireTraductionAdminServeur::TGestionnaireTraductionAdminServeur;
 
  protected:
-  void ConstruireTraductions(uint8_t AGenreEspace, const TypeEnsembleString& AListeFichiers) override;
+  void ConstruireTraductions(uint8_t AGenreEspace,
+                             const TypeEnsembleString& AListeFichiers) override;
   bool TexteProduit(UStringView ACle, UString& ATexte) override;
 };
 

@@ -24,8 +24,9 @@ constexpr TChaineRessource KTradPrincipal[] = {
     {"principal.messageEchecChargement", u"La commande de chargement de la base a échoué : "},
 };
 constexpr TChaineRessource KTradMessage[] = {
-    {"principal.fermer", u"Fermer"},     {"principal.oui", u"Oui"},           {"principal.non", u"Non"},
-    {"principal.annuler", u"Annuler"},   {"principal.affecter", u"Affecter"},
+    {"principal.fermer", u"Fermer"},     {"principal.oui", u"Oui"},
+    {"principal.non", u"Non"},           {"principal.annuler", u"Annuler"},
+    {"principal.affecter", u"Affecter"},
 };
 constexpr TChaineRessource KTradListe[] = {
     {"liste.doublon", u"Ce nom est déjà dans la liste !"},
@@ -82,7 +83,8 @@ constexpr TChaineRessource KTradPdf[] = {
     {"GenerationPDF.KIV.RenvoiApresChaquePage", u"Après chaque page"},
     {"GenerationPDF.KIV.RenvoiRegroupeFin", u"Regroupés à la fin"},
     {"GenerationPDF.ReleveNotes.TaillePoliceNotes", u"Taille de police pour les notes"},
-    {"GenerationPDF.ReleveNotes.TaillePolicePied", u"Taille de police pour les appréciations et le pied"},
+    {"GenerationPDF.ReleveNotes.TaillePolicePied",
+     u"Taille de police pour les appréciations et le pied"},
     {"GenerationPDF.ReleveNotes.HauteurService", u"Hauteur d'un service"},
     {"GenerationPDF.ReleveNotes.Minimum", u"Minimum"},
     {"GenerationPDF.ReleveNotes.Maximum", u"Maximum"},
@@ -114,10 +116,10 @@ constexpr TChaineRessource KTradConnexion[] = {
 
 // As a French system names them, from Monday: never the process's locale,
 // which would change the script and its URL.
-constexpr std::array<const char16_t*, 7> KJoursTraduction = {u"lundi", u"mardi",    u"mercredi", u"jeudi",
-                                                             u"vendredi", u"samedi", u"dimanche"};
-constexpr std::array<const char16_t*, 7> KJoursCourtsTraduction = {u"lun.", u"mar.", u"mer.", u"jeu.",
-                                                                   u"ven.", u"sam.", u"dim."};
+constexpr std::array<const char16_t*, 7> KJoursTraduction = {
+    u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi", u"dimanche"};
+constexpr std::array<const char16_t*, 7> KJoursCourtsTraduction = {
+    u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam.", u"dim."};
 
 void RemplacerToutTraduction(UString& ATexte, UStringView ACherche, UStringView ARemplace) {
   size_t p = 0;
@@ -137,7 +139,8 @@ UString TGestionnaireTraductionHttp::LigneTraduction(UStringView ACle, UStringVi
   return u"GTraductions.add(\"" + UString(ACle) + u"\", \"" + LTexte + u"\");\r\n";
 }
 
-const TGestionnaireTraductionHttp::TypeValeurTraduction* TGestionnaireTraductionHttp::Valeur(uint8_t AEspace) {
+const TGestionnaireTraductionHttp::TypeValeurTraduction* TGestionnaireTraductionHttp::Valeur(
+    uint8_t AEspace) {
   if (!EstEspaceTraduit(AEspace)) return nullptr;
   auto e = FValeursTraductions.find(AEspace);
   if (e == FValeursTraductions.end()) {
@@ -174,7 +177,8 @@ void TGestionnaireTraductionHttp::AjouterTextesCommuns(uint8_t AEspace) {
     for (const auto& t : ATable) Ajouter(DepuisUtf8(t.Nom), Charger(t));
   };
   if (Charge(u"ObjetApplicationConsoles")) AjouterTable(KTradPrincipal);
-  if (Charge(u"ObjetMessage") || Charge(u"FenetreModale_InformationConfirmation")) AjouterTable(KTradMessage);
+  if (Charge(u"ObjetMessage") || Charge(u"FenetreModale_InformationConfirmation"))
+    AjouterTable(KTradMessage);
   if (Charge(u"ObjetListe")) AjouterTable(KTradListe);
   if (Charge(u"ObjetTreeView")) AjouterTable(KTradTreeView);
   if (Charge(u"ObjetFenetre_Impression")) AjouterTable(KTradImpression);

@@ -7,7 +7,8 @@
 
 namespace tessaron {
 
-TInfosPublicationFichierServeurHttp::TInfosPublicationFichierServeurHttp(UStringView ANom, UString ACRC,
+TInfosPublicationFichierServeurHttp::TInfosPublicationFichierServeurHttp(UStringView ANom,
+                                                                         UString ACRC,
                                                                          UStringView ANomUrl)
     : TObjetInterfacable(true), FCheminRelatif(ANom), FCRC(std::move(ACRC)) {
   std::replace(FCheminRelatif.begin(), FCheminRelatif.end(), u'/', u'\\');

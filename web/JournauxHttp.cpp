@@ -13,7 +13,8 @@ namespace {
 // "HH:MM:SS" of the journals' clock.
 UString HeureJhttp() {
   const TypeInstantJournal i = DecomposerInstant(MaintenantJournal());
-  return ChiffresJournal(i.Heure, 2) + u":" + ChiffresJournal(i.Minute, 2) + u":" + ChiffresJournal(i.Seconde, 2);
+  return ChiffresJournal(i.Heure, 2) + u":" + ChiffresJournal(i.Minute, 2) + u":" +
+         ChiffresJournal(i.Seconde, 2);
 }
 
 void AttributJhttp(UString& AElement, UStringView ANom, UStringView AValeur) {
@@ -24,7 +25,9 @@ void AttributJhttp(UString& AElement, UStringView ANom, UStringView AValeur) {
   AElement += u"\"";
 }
 
-UString EnteteXmlJhttp() { return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"; }
+UString EnteteXmlJhttp() {
+  return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+}
 
 UString ContentTypeReponseJhttp(IConnexionHttp& c) {
   UString t = c.GetContentType();
@@ -40,14 +43,29 @@ UString EchapperAttributJournalXml(UStringView ATexte) {
   for (size_t i = 0; i < ATexte.size(); ++i) {
     const char16_t c = ATexte[i];
     switch (c) {
-      case u'&': r += u"&amp;"; continue;
-      case u'<': r += u"&lt;"; continue;
-      case u'>': r += u"&gt;"; continue;
-      case u'"': r += u"&quot;"; continue;
-      case u'\t': r += u"&#9;"; continue;
-      case u'\n': r += u"&#10;"; continue;
-      case u'\r': r += u"&#13;"; continue;
-      default: break;
+      case u'&':
+        r += u"&amp;";
+        continue;
+      case u'<':
+        r += u"&lt;";
+        continue;
+      case u'>':
+        r += u"&gt;";
+        continue;
+      case u'"':
+        r += u"&quot;";
+        continue;
+      case u'\t':
+        r += u"&#9;";
+        continue;
+      case u'\n':
+        r += u"&#10;";
+        continue;
+      case u'\r':
+        r += u"&#13;";
+        continue;
+      default:
+        break;
     }
     if (c < 0x20 || c == 0xFFFE || c == 0xFFFF) {
       r += u'?';
@@ -72,7 +90,8 @@ TReceptionDonneesRequeteHttp::TReceptionDonneesRequeteHttp(IPtr<IConnexionHttp> 
     : TEvenementConnexion(GEH_DonneesRequete, std::move(AConnexion), ATraitement),
       FPostedDataBuffer(FConnexion ? std::string(FConnexion->GetCorpsRequete()) : std::string()) {}
 
-void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(std::unique_ptr<TEvenementHttp> AEvenement) {
+void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(
+    std::unique_ptr<TEvenementHttp> AEvenement) {
   if (!AEvenement) return;
   for (const IPtr<IJournalHttp>& j : FJournaux) {
     try {
@@ -85,7 +104,8 @@ void TGestionnaireJournauxHttp::EnregistrerPuisLibererEvenement(std::unique_ptr<
 
 TJournalHttpCommun::TJournalHttpCommun(UString ANom, UString AModeleChemin, bool AQuotidien,
                                        int32_t ATailleMaxMo, bool AAdministrable, UString APrefixe)
-    : TCustomJournal(std::move(ANom), std::move(AModeleChemin), false, ATailleMaxMo, AAdministrable),
+    : TCustomJournal(std::move(ANom), std::move(AModeleChemin), false, ATailleMaxMo,
+                     AAdministrable),
       FQuotidien(AQuotidien),
       FPrefixe(std::move(APrefixe)) {
   // The files hold addresses and URLs.
@@ -99,7 +119,9 @@ UString TJournalHttpCommun::NomFichierPour(double ADate) {
   return Repertoire() + FPrefixe + LDate + Extension();
 }
 
-UString TJournalHttpCommun::NomFichierCourant() { return NomFichierPour(MaintenantJournal()); }
+UString TJournalHttpCommun::NomFichierCourant() {
+  return NomFichierPour(MaintenantJournal());
+}
 
 void TJournalHttpCommun::EcrireLigne(const UString& ATexte) {
   try {
@@ -111,10 +133,10 @@ void TJournalHttpCommun::EcrireLigne(const UString& ATexte) {
 
 TJournalHttpXml::TJournalHttpXml(UString ANom, UString AModeleChemin, UString AElementRacine,
                                  UString AFeuilleStyle, bool AQuotidien, int32_t ATailleMaxMo,
-                                 bool AAdministrable, UString APrefixe, bool AOption, UString AElementEntree,
-                                 UString AAttributsRacine)
-    : TJournalHttpCommun(std::move(ANom), std::move(AModeleChemin), AQuotidien, ATailleMaxMo, AAdministrable,
-                         std::move(APrefixe)),
+                                 bool AAdministrable, UString APrefixe, bool AOption,
+                                 UString AElementEntree, UString AAttributsRacine)
+    : TJournalHttpCommun(std::move(ANom), std::move(AModeleChemin), AQuotidien, ATailleMaxMo,
+                         AAdministrable, std::move(APrefixe)),
       FElementRacine(std::move(AElementRacine)),
       FFeuilleStyle(std::move(AFeuilleStyle)),
       FElementEntree(AElementEntree.empty() ? UString(u"Event") : std::move(AElementEntree)),
@@ -124,28 +146,36 @@ TJournalHttpXml::TJournalHttpXml(UString ANom, UString AModeleChemin, UString AE
 UString TJournalHttpXml::Entete() {
   UString r = EnteteXmlJhttp() + u"\r\n";
   if (!FFeuilleStyle.empty())
-    r += u"<?xml-stylesheet href=\"" + EchapperAttributJournalXml(FFeuilleStyle) + u"\" type=\"text/xsl\"?>\r\n";
+    r += u"<?xml-stylesheet href=\"" + EchapperAttributJournalXml(FFeuilleStyle) +
+         u"\" type=\"text/xsl\"?>\r\n";
   r += u"<" + FElementRacine;
   if (!FAttributsRacine.empty()) r += u" " + FAttributsRacine;
   return r + u">\r\n";
 }
 
-UString TJournalHttpXml::PiedDePage() { return u"\r\n</" + FElementRacine + u">"; }
-
-UString TJournalHttp::Entete() {
-  return EnteteXmlJhttp() + u"<?xml-stylesheet href=\"Journaux/" + EchapperAttributJournalXml(GetNom()) +
-         u".xsl\" type=\"text/xsl\"?><" + GetNom() + u">\r\n";
+UString TJournalHttpXml::PiedDePage() {
+  return u"\r\n</" + FElementRacine + u">";
 }
 
-UString TJournalHttp::PiedDePage() { return u"\r\n</" + GetNom() + u">"; }
+UString TJournalHttp::Entete() {
+  return EnteteXmlJhttp() + u"<?xml-stylesheet href=\"Journaux/" +
+         EchapperAttributJournalXml(GetNom()) + u".xsl\" type=\"text/xsl\"?><" + GetNom() +
+         u">\r\n";
+}
+
+UString TJournalHttp::PiedDePage() {
+  return u"\r\n</" + GetNom() + u">";
+}
 
 bool TJournalHttpEvenements::EstInteressePar(const TEvenementHttp& AEvenement) {
   switch (AEvenement.FGenre) {
     case GEH_Activation:
     case GEH_ErreurActivation:
     case GEH_Desativation:
-    case GEH_Reponse: return true;
-    default: return false;
+    case GEH_Reponse:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -159,7 +189,8 @@ void TJournalHttpEvenements::Enregistrer(const TEvenementHttp& AEvenement) {
   AttributJhttp(e, u"H", HeureJhttp());
   AttributJhttp(e, u"IP", c.GetAdresseIPDistante());
   AttributJhttp(e, u"M", TFiltreFailleXSS::AutoriserAlphabetique(c.GetNomVerbe(), u"?"));
-  if (s.NomAppel.empty()) AttributJhttp(e, u"URI", TFiltreFailleXSS::FiltrerURIPourLog(c.GetUrlAiguillage(), u"?"));
+  if (s.NomAppel.empty())
+    AttributJhttp(e, u"URI", TFiltreFailleXSS::FiltrerURIPourLog(c.GetUrlAiguillage(), u"?"));
   if (c.GetStatut() != 200) AttributJhttp(e, u"S", U(std::to_string(c.GetStatut())));
   const UString LTransmis = c.GetXForwardedFor();
   if (!LTransmis.empty())
@@ -174,14 +205,17 @@ void TJournalHttpEvenements::Enregistrer(const TEvenementHttp& AEvenement) {
   s.Init();
 }
 
-TJournalHttpEvenementsStats::TJournalHttpEvenementsStats(UString ANom, UString AModeleChemin, bool AQuotidien,
-                                                         int32_t ATailleMaxMo, bool AAdministrable,
-                                                         UString APrefixe, UString AIdentifiant)
-    : TJournalHttpEvenements(std::move(ANom), std::move(AModeleChemin), AQuotidien, ATailleMaxMo, AAdministrable,
-                             std::move(APrefixe)),
+TJournalHttpEvenementsStats::TJournalHttpEvenementsStats(UString ANom, UString AModeleChemin,
+                                                         bool AQuotidien, int32_t ATailleMaxMo,
+                                                         bool AAdministrable, UString APrefixe,
+                                                         UString AIdentifiant)
+    : TJournalHttpEvenements(std::move(ANom), std::move(AModeleChemin), AQuotidien, ATailleMaxMo,
+                             AAdministrable, std::move(APrefixe)),
       FIdentifiant(std::move(AIdentifiant)) {}
 
-UString TJournalHttpEvenementsStats::GetNomFichierLog() { return NomFichierPour(MaintenantJournal() - 1.0); }
+UString TJournalHttpEvenementsStats::GetNomFichierLog() {
+  return NomFichierPour(MaintenantJournal() - 1.0);
+}
 
 bool TTraceHttpCommun::EstInteressePar(const TEvenementHttp& AEvenement) {
   return AEvenement.FGenre == GEH_EnteteRequete || AEvenement.FGenre == GEH_DonneesRequete ||
@@ -196,13 +230,16 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
   const int32_t LNumero = static_cast<int32_t>(c.GetNumeroRequete());
   switch (AEvenement.FGenre) {
     case GEH_EnteteRequete: {
-      Ecrire(Format(u"%s (#%d), <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<", {HeureJhttp(), LNumero}));
+      Ecrire(Format(u"%s (#%d), <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<",
+                    {HeureJhttp(), LNumero}));
       UString LLigne = c.GetNomVerbe() + u" " + c.GetUrlAiguillage();
       // The query may carry what a body would (a password, a token): its
       // length only, as a masked body.
       const UString LRequete = c.GetParametresUrl();
-      const UStringView LValeurs = UStringView(LRequete).substr(!LRequete.empty() && LRequete[0] == u'?' ? 1 : 0);
-      if (!LValeurs.empty()) LLigne += Format(u"?[%d octets]", {static_cast<int64_t>(VersUtf8(LValeurs).size())});
+      const UStringView LValeurs =
+          UStringView(LRequete).substr(!LRequete.empty() && LRequete[0] == u'?' ? 1 : 0);
+      if (!LValeurs.empty())
+        LLigne += Format(u"?[%d octets]", {static_cast<int64_t>(VersUtf8(LValeurs).size())});
       Ecrire(LLigne + u" " + c.GetVersionHttp());
       Ecrire(u"");
       break;
@@ -217,7 +254,8 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
     }
     case GEH_Reponse: {
       const auto& r = static_cast<const TEnvoiReponseHttp&>(AEvenement);
-      Ecrire(Format(u"%s (#%d), >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>", {HeureJhttp(), LNumero}));
+      Ecrire(Format(u"%s (#%d), >>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>",
+                    {HeureJhttp(), LNumero}));
       Ecrire(r.FEntete);
       std::string LCorps;
       if (TStream* f = c.GetFluxReponse()) {
@@ -230,11 +268,13 @@ void TTraceHttpCommun::Enregistrer(const TEvenementHttp& AEvenement) {
         LCorps = VersUtf8(c.GetTexteReponse());
       }
       const UString LType = ContentTypeReponseJhttp(c);
-      Ecrire(LEvenement->FTraitement ? LEvenement->FTraitement->TexteCorpsPourTrace(LCorps, LType, true)
-                                     : TTraitementRequeteHttp::TexteCorpsMasque(LCorps, LType));
+      Ecrire(LEvenement->FTraitement
+                 ? LEvenement->FTraitement->TexteCorpsPourTrace(LCorps, LType, true)
+                 : TTraitementRequeteHttp::TexteCorpsMasque(LCorps, LType));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -69,13 +69,15 @@ class TEnvoiReponseHttp : public TEvenementConnexion {
  public:
   TEnvoiReponseHttp(IPtr<IConnexionHttp> AConnexion, UString AEntete,
                     TTraitementRequeteHttp* ATraitement = nullptr)
-      : TEvenementConnexion(GEH_Reponse, std::move(AConnexion), ATraitement), FEntete(std::move(AEntete)) {}
+      : TEvenementConnexion(GEH_Reponse, std::move(AConnexion), ATraitement),
+        FEntete(std::move(AEntete)) {}
   UString FEntete;
 };
 
 class TEvenementICS : public TEvenementHttp {
  public:
-  explicit TEvenementICS(UString AMessage) : TEvenementHttp(GEH_LogICS), FMessage(std::move(AMessage)) {}
+  explicit TEvenementICS(UString AMessage)
+      : TEvenementHttp(GEH_LogICS), FMessage(std::move(AMessage)) {}
   const UString& GetMessage() const { return FMessage; }
 
  private:
@@ -129,9 +131,9 @@ class TJournalHttpXml : public TJournalHttpCommun {
  public:
   TS_CLASSE(TJournalHttpXml, TJournalHttpCommun)
   // AElementEntree "Event" when empty; it and AOption are only kept.
-  TJournalHttpXml(UString ANom, UString AModeleChemin, UString AElementRacine, UString AFeuilleStyle,
-                  bool AQuotidien, int32_t ATailleMaxMo, bool AAdministrable, UString APrefixe,
-                  bool AOption, UString AElementEntree, UString AAttributsRacine);
+  TJournalHttpXml(UString ANom, UString AModeleChemin, UString AElementRacine,
+                  UString AFeuilleStyle, bool AQuotidien, int32_t ATailleMaxMo, bool AAdministrable,
+                  UString APrefixe, bool AOption, UString AElementEntree, UString AAttributsRacine);
   UString Entete() override;
   UString PiedDePage() override;
   UString TypeContenu() override { return u"text/xml"; }
@@ -170,8 +172,9 @@ class TJournalHttpEvenementsStats : public TJournalHttpEvenements,
  public:
   TS_CLASSE(TJournalHttpEvenementsStats, TJournalHttpEvenements)
   TS_INTERFACES(IAdministrationJournal, IJournalHttp, IFournisseurLogStatistiques)
-  TJournalHttpEvenementsStats(UString ANom, UString AModeleChemin, bool AQuotidien, int32_t ATailleMaxMo,
-                              bool AAdministrable, UString APrefixe, UString AIdentifiant);
+  TJournalHttpEvenementsStats(UString ANom, UString AModeleChemin, bool AQuotidien,
+                              int32_t ATailleMaxMo, bool AAdministrable, UString APrefixe,
+                              UString AIdentifiant);
   // The file of the period holding now minus one day.
   UString GetNomFichierLog();
   UString GetIdentifiant() const { return FIdentifiant; }
@@ -203,7 +206,9 @@ class TTraceHttpICS : public TJournalHttpCommun, public virtual IJournalHttp {
   using TJournalHttpCommun::TJournalHttpCommun;
   bool GetActif() override { return TCustomJournal::GetActif(); }
   void SetActif(bool AActif) override { TCustomJournal::SetActif(AActif); }
-  bool EstInteressePar(const TEvenementHttp& AEvenement) override { return AEvenement.FGenre == GEH_LogICS; }
+  bool EstInteressePar(const TEvenementHttp& AEvenement) override {
+    return AEvenement.FGenre == GEH_LogICS;
+  }
   void Enregistrer(const TEvenementHttp& AEvenement) override;
 };
 

@@ -18,7 +18,6 @@
 
 namespace tessaron {
 
-
 namespace {
 
 constexpr const char* KSoap11Ms = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -41,8 +40,9 @@ std::string_view LocalMs(std::string_view ANom) {
 // The namespace bound to the prefix of AQNom at ANoeud (by URI, never by prefix).
 std::string EspaceMs(pugi::xml_node ANoeud, std::string_view AQNom) {
   const size_t p = AQNom.find(':');
-  const std::string LAttribut =
-      p == std::string_view::npos ? std::string("xmlns") : "xmlns:" + std::string(AQNom.substr(0, p));
+  const std::string LAttribut = p == std::string_view::npos
+                                    ? std::string("xmlns")
+                                    : "xmlns:" + std::string(AQNom.substr(0, p));
   for (pugi::xml_node n = ANoeud; n && n.type() == pugi::node_element; n = n.parent())
     if (pugi::xml_attribute a = n.attribute(LAttribut.c_str())) return a.value();
   return {};
@@ -54,7 +54,8 @@ bool EstMs(pugi::xml_node ANoeud, const char* AEspace, std::string_view ALocal) 
 }
 
 // An attribute by namespace URI and local name.
-pugi::xml_attribute AttributMs(pugi::xml_node ANoeud, const char* AEspace, std::string_view ALocal) {
+pugi::xml_attribute AttributMs(pugi::xml_node ANoeud, const char* AEspace,
+                               std::string_view ALocal) {
   for (pugi::xml_attribute a : ANoeud.attributes()) {
     const std::string_view n = a.name();
     if (n.find(':') == std::string_view::npos || n.starts_with("xmlns")) continue;
@@ -85,13 +86,14 @@ struct TLecteurMs {
       if (!r.starts_with("#")) FauteMs(u"Référence invalide", DepuisUtf8(r));
       auto it = Ids.find(std::string(r.substr(1)));
       if (it == Ids.end()) FauteMs(u"Référence absente", DepuisUtf8(r));
-      if (!EnCours.insert(it->second.internal_object()).second) FauteMs(u"Références en cycle", DepuisUtf8(r));
+      if (!EnCours.insert(it->second.internal_object()).second)
+        FauteMs(u"Références en cycle", DepuisUtf8(r));
       TValeurSoap v = Lire(it->second, AProfondeur + 1);
       EnCours.erase(it->second.internal_object());
       return v;
     }
-    if (pugi::xml_attribute n = AttributMs(ANoeud, KXsiMs, "nil"); n && (std::string_view(n.value()) == "true" ||
-                                                                          std::string_view(n.value()) == "1"))
+    if (pugi::xml_attribute n = AttributMs(ANoeud, KXsiMs, "nil");
+        n && (std::string_view(n.value()) == "true" || std::string_view(n.value()) == "1"))
       return {};
     UString LType;
     bool LTableau = false;
@@ -108,7 +110,8 @@ struct TLecteurMs {
           r.Ajouter(DepuisUtf8(LocalMs(c.name())), Lire(c, AProfondeur + 1));
       return r;
     }
-    return TValeurSoap::Simple(LType.empty() ? UString(u"string") : LType, DepuisUtf8(ANoeud.text().get()));
+    return TValeurSoap::Simple(LType.empty() ? UString(u"string") : LType,
+                               DepuisUtf8(ANoeud.text().get()));
   }
 
   TValeurSoap LireTableau(pugi::xml_node ANoeud, pugi::xml_attribute AArrayType, int AProfondeur) {
@@ -120,13 +123,15 @@ struct TLecteurMs {
       // "ns:T[n]": the count announced may not exceed the items present.
       const std::string_view a = AArrayType.value();
       const size_t o = a.rfind('[');
-      if (o == std::string_view::npos || !a.ends_with("]")) FauteMs(u"arrayType invalide", DepuisUtf8(a));
+      if (o == std::string_view::npos || !a.ends_with("]"))
+        FauteMs(u"arrayType invalide", DepuisUtf8(a));
       LTypeElements = DepuisUtf8(LocalMs(a.substr(0, o)));
       const std::string_view LCompte = a.substr(o + 1, a.size() - o - 2);
       if (!LCompte.empty()) {
         if (LCompte.find_first_not_of("0123456789") != std::string_view::npos)
           FauteMs(u"arrayType invalide", DepuisUtf8(a));
-        if (LCompte.size() > 9 || std::strtoul(std::string(LCompte).c_str(), nullptr, 10) > LPresents)
+        if (LCompte.size() > 9 ||
+            std::strtoul(std::string(LCompte).c_str(), nullptr, 10) > LPresents)
           FauteMs(u"Tableau plus court que annoncé", DepuisUtf8(a));
       }
     }
@@ -141,11 +146,21 @@ struct TLecteurMs {
 void EchapperMs(std::string& ASortie, UStringView ATexte) {
   for (const char c : VersUtf8(ATexte)) {
     switch (c) {
-      case '&': ASortie += "&amp;"; break;
-      case '<': ASortie += "&lt;"; break;
-      case '>': ASortie += "&gt;"; break;
-      case '"': ASortie += "&quot;"; break;
-      case '\r': ASortie += "&#13;"; break;
+      case '&':
+        ASortie += "&amp;";
+        break;
+      case '<':
+        ASortie += "&lt;";
+        break;
+      case '>':
+        ASortie += "&gt;";
+        break;
+      case '"':
+        ASortie += "&quot;";
+        break;
+      case '\r':
+        ASortie += "&#13;";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t')
           ASortie += '?';
@@ -156,8 +171,8 @@ void EchapperMs(std::string& ASortie, UStringView ATexte) {
 }
 
 bool EstTypeSimpleXsdMs(UStringView AType) {
-  for (const char16_t* t : {u"string", u"boolean", u"int", u"unsignedInt", u"unsignedShort", u"double",
-                            u"dateTime", u"time", u"base64Binary"})
+  for (const char16_t* t : {u"string", u"boolean", u"int", u"unsignedInt", u"unsignedShort",
+                            u"double", u"dateTime", u"time", u"base64Binary"})
     if (AType == t) return true;
   return false;
 }
@@ -165,14 +180,18 @@ bool EstTypeSimpleXsdMs(UStringView AType) {
 // Described types in NS1 (the port's namespace), or in NS2 when the port
 // names another namespace for its types.
 UString TypeQualifieMs(UStringView AType, bool AEspaceTypes) {
-  return (EstTypeSimpleXsdMs(AType) ? u"xsd:" : (AEspaceTypes ? u"NS2:" : u"NS1:")) + UString(AType);
+  return (EstTypeSimpleXsdMs(AType) ? u"xsd:" : (AEspaceTypes ? u"NS2:" : u"NS1:")) +
+         UString(AType);
 }
 
-void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v, bool AEspaceTypes) {
+void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v,
+                    bool AEspaceTypes) {
   s += "<";
   s += ANom;
   switch (v.Genre) {
-    case TValeurSoap::vsNul: s += " xsi:nil=\"true\"/>"; return;
+    case TValeurSoap::vsNul:
+      s += " xsi:nil=\"true\"/>";
+      return;
     case TValeurSoap::vsSimple:
       s += " xsi:type=\"";
       EchapperMs(s, TypeQualifieMs(v.Type, AEspaceTypes));
@@ -183,7 +202,8 @@ void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v,
       s += " xsi:type=\"";
       EchapperMs(s, TypeQualifieMs(v.Type, AEspaceTypes));
       s += "\">";
-      for (size_t i = 0; i < v.Elements.size(); ++i) EcrireValeurMs(s, VersUtf8(v.Noms[i]), v.Elements[i], AEspaceTypes);
+      for (size_t i = 0; i < v.Elements.size(); ++i)
+        EcrireValeurMs(s, VersUtf8(v.Noms[i]), v.Elements[i], AEspaceTypes);
       break;
     case TValeurSoap::vsTableau:
       s += " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"";
@@ -198,7 +218,8 @@ void EcrireValeurMs(std::string& s, std::string_view ANom, const TValeurSoap& v,
 }
 
 std::string DebutEnveloppeMs(bool ASoap12, UStringView AEspace, UStringView AEspaceTypes) {
-  std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"";
+  std::string s =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"";
   s += ASoap12 ? KSoap12Ms : KSoap11Ms;
   s += "\" xmlns:xsd=\"";
   s += KXsdMs;
@@ -233,8 +254,12 @@ TValeurSoap TValeurSoap::Simple(UString AType, UString ATexte) {
   return v;
 }
 
-TValeurSoap TValeurSoap::Entier(int32_t AValeur) { return Simple(u"int", U(std::to_string(AValeur))); }
-TValeurSoap TValeurSoap::Booleen(bool AValeur) { return Simple(u"boolean", AValeur ? u"true" : u"false"); }
+TValeurSoap TValeurSoap::Entier(int32_t AValeur) {
+  return Simple(u"int", U(std::to_string(AValeur)));
+}
+TValeurSoap TValeurSoap::Booleen(bool AValeur) {
+  return Simple(u"boolean", AValeur ? u"true" : u"false");
+}
 
 TValeurSoap TValeurSoap::Double(double AValeur) {
   char t[40];
@@ -296,15 +321,20 @@ int64_t EntierMs(const TValeurSoap& v, const char16_t* AType, int64_t AMin, int6
   char* f = nullptr;
   errno = 0;
   const long long r = std::strtoll(t.c_str(), &f, 10);
-  if (errno != 0 || *f != '\0' || r < AMin || r > AMax || std::isspace(static_cast<unsigned char>(t[0])))
+  if (errno != 0 || *f != '\0' || r < AMin || r > AMax ||
+      std::isspace(static_cast<unsigned char>(t[0])))
     FauteMs(u"Entier invalide", DepuisUtf8(t));
   return r;
 }
 
 }  // namespace
 
-UString TValeurSoap::LireChaine() const { return Genre == vsNul ? UString() : TexteDeTypeMs(*this, u"string"); }
-int32_t TValeurSoap::LireInt() const { return static_cast<int32_t>(EntierMs(*this, u"int", INT32_MIN, INT32_MAX)); }
+UString TValeurSoap::LireChaine() const {
+  return Genre == vsNul ? UString() : TexteDeTypeMs(*this, u"string");
+}
+int32_t TValeurSoap::LireInt() const {
+  return static_cast<int32_t>(EntierMs(*this, u"int", INT32_MIN, INT32_MAX));
+}
 uint32_t TValeurSoap::LireUnsignedInt() const {
   return static_cast<uint32_t>(EntierMs(*this, u"unsignedInt", 0, UINT32_MAX));
 }
@@ -325,7 +355,8 @@ double TValeurSoap::LireDouble() const {
   if (t == "-INF") return -HUGE_VAL;
   char* f = nullptr;
   const double r = std::strtod(t.c_str(), &f);
-  if (t.empty() || *f != '\0' || std::isspace(static_cast<unsigned char>(t[0])) || t.find_first_of("xXnN") != std::string::npos)
+  if (t.empty() || *f != '\0' || std::isspace(static_cast<unsigned char>(t[0])) ||
+      t.find_first_of("xXnN") != std::string::npos)
     FauteMs(u"Réel invalide", DepuisUtf8(t));
   return r;
 }
@@ -333,7 +364,8 @@ double TValeurSoap::LireDouble() const {
 TDateTime TValeurSoap::LireDateTime() const {
   const std::string t = VersUtf8(TexteDeTypeMs(*this, u"dateTime"));
   int a = 0, mo = 0, j = 0, h = 0, mi = 0, s = 0, n = 0;
-  if (std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &a, &mo, &j, &h, &mi, &s, &n) != 6 || n != 19)
+  if (std::sscanf(t.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &a, &mo, &j, &h, &mi, &s, &n) != 6 ||
+      n != 19)
     FauteMs(u"Date invalide", DepuisUtf8(t));
   size_t p = 19;
   double LMilli = 0;
@@ -345,13 +377,15 @@ TDateTime TValeurSoap::LireDateTime() const {
     p = q;
   }
   double LJour = 0;
-  if (h > 23 || mi > 59 || s > 59 || !TryEncoderDate(a, mo, j, LJour)) FauteMs(u"Date invalide", DepuisUtf8(t));
+  if (h > 23 || mi > 59 || s > 59 || !TryEncoderDate(a, mo, j, LJour))
+    FauteMs(u"Date invalide", DepuisUtf8(t));
   if (p == t.size()) return TDateTime(LJour + (h * 3600.0 + mi * 60 + s + LMilli / 1000) / 86400);
   // A zone: the instant made local.
   int LDecalage = 0;
   if (t.substr(p) != "Z") {
     int zh = 0, zm = 0, k = 0;
-    if ((t[p] != '+' && t[p] != '-') || std::sscanf(t.c_str() + p + 1, "%2d:%2d%n", &zh, &zm, &k) != 2 || k != 5 ||
+    if ((t[p] != '+' && t[p] != '-') ||
+        std::sscanf(t.c_str() + p + 1, "%2d:%2d%n", &zh, &zm, &k) != 2 || k != 5 ||
         p + 6 != t.size() || zh > 14 || zm > 59)
       FauteMs(u"Date invalide", DepuisUtf8(t));
     LDecalage = (t[p] == '-' ? -1 : 1) * (zh * 3600 + zm * 60);
@@ -367,15 +401,17 @@ TDateTime TValeurSoap::LireDateTime() const {
   std::tm l{};
   if (!::localtime_r(&LInstant, &l)) FauteMs(u"Date invalide", DepuisUtf8(t));
   double LJourLocal = 0;
-  if (!TryEncoderDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday, LJourLocal)) FauteMs(u"Date invalide", DepuisUtf8(t));
-  return TDateTime(LJourLocal + (l.tm_hour * 3600.0 + l.tm_min * 60 + l.tm_sec + LMilli / 1000) / 86400);
+  if (!TryEncoderDate(l.tm_year + 1900, l.tm_mon + 1, l.tm_mday, LJourLocal))
+    FauteMs(u"Date invalide", DepuisUtf8(t));
+  return TDateTime(LJourLocal +
+                   (l.tm_hour * 3600.0 + l.tm_min * 60 + l.tm_sec + LMilli / 1000) / 86400);
 }
 
 double TValeurSoap::LireTime() const {
   const std::string t = VersUtf8(TexteDeTypeMs(*this, u"time"));
   int h = 0, mi = 0, s = 0, n = 0;
-  if (std::sscanf(t.c_str(), "%2d:%2d:%2d%n", &h, &mi, &s, &n) != 3 || n != 8 || h > 23 || mi > 59 || s > 59 ||
-      t.size() != 8)
+  if (std::sscanf(t.c_str(), "%2d:%2d:%2d%n", &h, &mi, &s, &n) != 3 || n != 8 || h > 23 ||
+      mi > 59 || s > 59 || t.size() != 8)
     FauteMs(u"Heure invalide", DepuisUtf8(t));
   return (h * 3600.0 + mi * 60 + s) / 86400;
 }
@@ -423,13 +459,15 @@ const TPortSoap* TRegistreSoap::Port(UStringView AEspace) const {
   return it == FPorts.end() ? nullptr : &it->second;
 }
 
-TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AAction, UString& AEspace, bool& ASoap12) {
+TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AAction,
+                                  UString& AEspace, bool& ASoap12) {
   ASoap12 = false;
   if (AEnveloppe.size() > KTailleMaxEnveloppe) FauteMs(u"Enveloppe trop grande");
   pugi::xml_document d;
   // Doctypes are parsed so that they can be refused; entities are never expanded.
   const pugi::xml_parse_result r =
-      d.load_buffer(AEnveloppe.data(), AEnveloppe.size(), pugi::parse_default | pugi::parse_doctype, pugi::encoding_utf8);
+      d.load_buffer(AEnveloppe.data(), AEnveloppe.size(), pugi::parse_default | pugi::parse_doctype,
+                    pugi::encoding_utf8);
   if (!r) FauteMs(u"Enveloppe illisible", DepuisUtf8(r.description()));
   for (pugi::xml_node n : d.children())
     if (n.type() == pugi::node_doctype) FauteMs(u"DTD refusée");
@@ -471,7 +509,8 @@ TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AActi
     // namespace "#" operation: the body must name that very operation.
     const size_t p = AAction.rfind(u'#');
     const UStringView LEspaceAction = p == UStringView::npos ? AAction : AAction.substr(0, p);
-    if (LEspaceAction != AEspace || (p != UStringView::npos && AAction.substr(p + 1) != LAppel.Operation))
+    if (LEspaceAction != AEspace ||
+        (p != UStringView::npos && AAction.substr(p + 1) != LAppel.Operation))
       FauteMs(u"L'élément du corps ne correspond pas à l'action", AAction);
   }
   LAppel.Parametres = TValeurSoap::Record(LAppel.Operation);
@@ -481,23 +520,27 @@ TAppelSoap TMoteurSoap::LireAppel(std::string_view AEnveloppe, UStringView AActi
   return LAppel;
 }
 
-std::string TMoteurSoap::EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
-                                       bool ASoap12, UStringView AEspaceTypes) {
+std::string TMoteurSoap::EcrireReponse(UStringView AEspace, UStringView AOperation,
+                                       const TValeurSoap& AResultat, bool ASoap12,
+                                       UStringView AEspaceTypes) {
   std::string s = DebutEnveloppeMs(ASoap12, AEspace, AEspaceTypes);
   const std::string LElement = "NS1:" + VersUtf8(AOperation) + "Response";
   s += "<" + LElement + ">";
-  if (AResultat.Genre != TValeurSoap::vsNul) EcrireValeurMs(s, "return", AResultat, !AEspaceTypes.empty());
+  if (AResultat.Genre != TValeurSoap::vsNul)
+    EcrireValeurMs(s, "return", AResultat, !AEspaceTypes.empty());
   s += "</" + LElement + "></SOAP-ENV:Body></SOAP-ENV:Envelope>";
   return s;
 }
 
-std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
-                                     UStringView AEspace, UStringView AEspaceTypes) {
+std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12,
+                                     const EExceptionSoapDistante* AException, UStringView AEspace,
+                                     UStringView AEspaceTypes) {
   std::string s = DebutEnveloppeMs(ASoap12, AException ? AEspace : UStringView(),
                                    AException ? AEspaceTypes : UStringView());
   s += "<SOAP-ENV:Fault>";
   if (ASoap12) {
-    s += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></SOAP-ENV:Code><SOAP-ENV:Reason>"
+    s += "<SOAP-ENV:Code><SOAP-ENV:Value>SOAP-ENV:Receiver</SOAP-ENV:Value></"
+         "SOAP-ENV:Code><SOAP-ENV:Reason>"
          "<SOAP-ENV:Text xml:lang=\"fr\">";
     EchapperMs(s, AMessage);
     s += "</SOAP-ENV:Text></SOAP-ENV:Reason>";
@@ -509,12 +552,14 @@ std::string TMoteurSoap::EcrireFaute(UStringView AMessage, bool ASoap12, const E
   if (AException) {
     const char* LDetail = ASoap12 ? "SOAP-ENV:Detail" : "detail";
     s += std::string("<") + LDetail + ">";
-    TValeurSoap LChamps = AException->Champs.Genre == TValeurSoap::vsRecord ? AException->Champs
-                                                                          : TValeurSoap::Record(AException->Type);
+    TValeurSoap LChamps = AException->Champs.Genre == TValeurSoap::vsRecord
+                              ? AException->Champs
+                              : TValeurSoap::Record(AException->Type);
     LChamps.Type = AException->Type;
     LChamps.Noms.insert(LChamps.Noms.begin(), {u"Code", u"Message"});
-    LChamps.Elements.insert(LChamps.Elements.begin(),
-                            {TValeurSoap::Entier(AException->Code), TValeurSoap::Chaine(MessageDe(*AException))});
+    LChamps.Elements.insert(
+        LChamps.Elements.begin(),
+        {TValeurSoap::Entier(AException->Code), TValeurSoap::Chaine(MessageDe(*AException))});
     std::string LType;
     EchapperMs(LType, AException->Type);
     EcrireValeurMs(s, LType, LChamps, !AEspaceTypes.empty());
@@ -528,8 +573,12 @@ namespace {
 
 void TexteTraceValeurMs(UString& s, const TValeurSoap& v) {
   switch (v.Genre) {
-    case TValeurSoap::vsNul: s += u"nil"; return;
-    case TValeurSoap::vsSimple: s += v.Texte; return;
+    case TValeurSoap::vsNul:
+      s += u"nil";
+      return;
+    case TValeurSoap::vsSimple:
+      s += v.Texte;
+      return;
     case TValeurSoap::vsRecord:
       s += u"{";
       for (size_t i = 0; i < v.Elements.size(); ++i) {
@@ -578,8 +627,8 @@ UString TMoteurSoap::TexteTrace(std::string_view AEntree) {
   }
 }
 
-void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::string_view AEntree, std::string& ASortie,
-                               TOptionsSoap AOptions) {
+void TMoteurSoap::DispatchSOAP(UStringView, std::string_view AAction, std::string_view AEntree,
+                               std::string& ASortie, TOptionsSoap AOptions) {
   bool LSoap12 = (AOptions & soSOAP12) != 0;
   UString LAction;
   for (const char c : AAction) LAction += Cp1252VersCaractere(static_cast<uint8_t>(c));

@@ -93,7 +93,10 @@ struct TValeurSoap {
 class EExceptionSoapDistante : public Exception {
  public:
   EExceptionSoapDistante(UString AType, int32_t ACode, UString AMessage, TValeurSoap AChamps = {})
-      : Exception(std::move(AMessage)), Type(std::move(AType)), Code(ACode), Champs(std::move(AChamps)) {}
+      : Exception(std::move(AMessage)),
+        Type(std::move(AType)),
+        Code(ACode),
+        Champs(std::move(AChamps)) {}
   UString Type;
   int32_t Code;
   TValeurSoap Champs;  // a record, or nil
@@ -124,9 +127,10 @@ struct TPortSoap {
 
 // The right of the operations that only read the server's state.
 inline constexpr char16_t KDroitConsultationSoap[] = u"Consultation";
-TS_RESOURCESTRING(RS_ConsultationSeuleSoap,
-                  u"Le mot de passe du superviseur n'est pas défini : la console ne fait que consulter. "
-                  u"Définissez-le sur le serveur avec TessaronConsole.");
+TS_RESOURCESTRING(
+    RS_ConsultationSeuleSoap,
+    u"Le mot de passe du superviseur n'est pas défini : la console ne fait que consulter. "
+    u"Définissez-le sur le serveur avec TessaronConsole.");
 
 // Asked before an operation runs with the right it declares.
 using TAutorisationSoap = std::function<bool(const UString& ADroit)>;
@@ -149,7 +153,9 @@ class TRegistreSoap {
   bool DefinirEspaceTypes(UStringView AEspace, UString AEspaceTypes);
   // Once set, an operation runs only when it declares a right and this
   // grants it; otherwise the call is a Server fault.
-  void SetAutorisation(TAutorisationSoap AAutorisation) { FAutorisation = std::move(AAutorisation); }
+  void SetAutorisation(TAutorisationSoap AAutorisation) {
+    FAutorisation = std::move(AAutorisation);
+  }
   const TAutorisationSoap& Autorisation() const { return FAutorisation; }
   void SetObservateurModifications(TObservateurModificationsSoap AObservateur) {
     FObservateurModifications = std::move(AObservateur);
@@ -182,8 +188,8 @@ class TMoteurSoap : public IInvocateurSoap {
   static constexpr int KProfondeurMax = 32;
 
   explicit TMoteurSoap(const TRegistreSoap& ARegistre) : FRegistre(ARegistre) {}
-  void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree, std::string& ASortie,
-                    TOptionsSoap AOptions) override;
+  void DispatchSOAP(UStringView AChemin, std::string_view AAction, std::string_view AEntree,
+                    std::string& ASortie, TOptionsSoap AOptions) override;
   // "Operation(Nom=valeur, …)" for a call of a registered port, the
   // parameters it marks secret or personal as "********"; empty for an
   // envelope that is not one.
@@ -191,14 +197,17 @@ class TMoteurSoap : public IInvocateurSoap {
 
   // Reading only: the port namespace, the operation and its parameters;
   // EFauteSoap on any refusal. AAction as UTF-16 (may be empty).
-  static TAppelSoap LireAppel(std::string_view AEnveloppe, UStringView AAction, UString& AEspace, bool& ASoap12);
+  static TAppelSoap LireAppel(std::string_view AEnveloppe, UStringView AAction, UString& AEspace,
+                              bool& ASoap12);
   // The response envelope of a result.
-  static std::string EcrireReponse(UStringView AEspace, UStringView AOperation, const TValeurSoap& AResultat,
-                                   bool ASoap12, UStringView AEspaceTypes = {});
+  static std::string EcrireReponse(UStringView AEspace, UStringView AOperation,
+                                   const TValeurSoap& AResultat, bool ASoap12,
+                                   UStringView AEspaceTypes = {});
   // A Server fault; with the remotable exception's code and detail when
   // given (its type in the port's namespace AEspace).
-  static std::string EcrireFaute(UStringView AMessage, bool ASoap12, const EExceptionSoapDistante* AException,
-                                 UStringView AEspace = {}, UStringView AEspaceTypes = {});
+  static std::string EcrireFaute(UStringView AMessage, bool ASoap12,
+                                 const EExceptionSoapDistante* AException, UStringView AEspace = {},
+                                 UStringView AEspaceTypes = {});
 
  private:
   const TRegistreSoap& FRegistre;

@@ -19,10 +19,13 @@ constexpr UStringView KFinZoneDebugOffuscateur = u"/*[ENDIF DEBUG]*/";
 constexpr std::array<UStringView, 13> KSymbolesCollesOffuscateur = {
     u"!", u"=", u"<", u">", u"*", u"/", u"-", u"+", u"&", u"?", u":", u"^", u"%"};
 
-bool EstOffuscateur(const TSection* S, UStringView AToken) { return S != nullptr && S->Token == AToken; }
+bool EstOffuscateur(const TSection* S, UStringView AToken) {
+  return S != nullptr && S->Token == AToken;
+}
 
 bool EstUnOffuscateur(const TSection* S, std::initializer_list<UStringView> ATokens) {
-  return S != nullptr && std::find(ATokens.begin(), ATokens.end(), UStringView(S->Token)) != ATokens.end();
+  return S != nullptr &&
+         std::find(ATokens.begin(), ATokens.end(), UStringView(S->Token)) != ATokens.end();
 }
 
 bool EstSymboleColleOffuscateur(const TSection* S) {
@@ -35,7 +38,7 @@ bool EstSymboleColleOffuscateur(const TSection* S) {
 // an operator or a comment opener across the joint ("- -", "+ ++", "/ /re/").
 bool SeFondraientOffuscateur(const TSection& P, const TSection& S) {
   static constexpr std::array<UStringView, 20> KJoints = {
-      u"+=", u"-=", u"*=", u"/=", u"%=", u"++", u"--", u"==", u"!=", u"<=",
+      u"+=", u"-=", u"*=", u"/=", u"%=", u"++",  u"--",  u"==",  u"!=", u"<=",
       u">=", u"||", u"&&", u"<<", u">>", u"!==", u"===", u">>>", u"//", u"/*"};
   UStringView a = P.Token;
   UStringView b = S.Token;
@@ -45,7 +48,8 @@ bool SeFondraientOffuscateur(const TSection& P, const TSection& S) {
   return false;
 }
 
-TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, GenreOffuscateur AGenre, bool ANouvelleLigne) {
+TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, GenreOffuscateur AGenre,
+                                     bool ANouvelleLigne) {
   auto* S = new TSection;
   S->Token = std::move(AToken);
   S->PreToken = std::move(APreToken);
@@ -58,7 +62,9 @@ TSection* NouvelleSectionOffuscateur(UString AToken, UString APreToken, GenreOff
 
 // TSections
 
-TSections::~TSections() { LibererChaine(FPremiereSection); }
+TSections::~TSections() {
+  LibererChaine(FPremiereSection);
+}
 
 void TSections::LibererChaine(TSection* AChaine) {
   while (AChaine != nullptr) {
@@ -132,8 +138,8 @@ void TOffuscateurJavascript::ConstruireSections(UStringView AChaine, TSections& 
       }
     }
     if (LDansZone) continue;
-    TSection* S = NouvelleSectionOffuscateur(LParseur.Token(), LParseur.PreToken(), LParseur.GenreToken(),
-                                             LParseur.NbPreLignes() > 0);
+    TSection* S = NouvelleSectionOffuscateur(LParseur.Token(), LParseur.PreToken(),
+                                             LParseur.GenreToken(), LParseur.NbPreLignes() > 0);
     S->PositionInitiale = {LParseur.LigneCourante(), LParseur.ColonneCourante()};
     ASections.Ajouter(S);
   }
@@ -184,7 +190,8 @@ void TOffuscateurJavascript::SupprimerAssert(TSections& ASections) {
     } else if (A != nullptr && A->Token == u";") {
       A->NouvelleLigne = S->NouvelleLigne;
     } else {
-      TSection* LFin = NouvelleSectionOffuscateur(u";", u" ", GenreOffuscateur::SYMBOLE, S->NouvelleLigne);
+      TSection* LFin =
+          NouvelleSectionOffuscateur(u";", u" ", GenreOffuscateur::SYMBOLE, S->NouvelleLigne);
       ASections.Ajouter(LFin, LFin);
     }
     ASections.Ajouter(A, LDerniere);
@@ -204,9 +211,11 @@ void TOffuscateurJavascript::ReduireBlancs(TSections& ASections) {
     if (P == nullptr) {
       S->PreToken.clear();
       S->NouvelleLigne = false;
-    } else if (S->GenreToken == GenreOffuscateur::COMMENTAIRE || S->GenreToken == GenreOffuscateur::EXPREG) {
+    } else if (S->GenreToken == GenreOffuscateur::COMMENTAIRE ||
+               S->GenreToken == GenreOffuscateur::EXPREG) {
       S->PreToken.clear();
-    } else if (S->GenreToken == GenreOffuscateur::CHAINE || S->GenreToken == GenreOffuscateur::OPERATEURMUL ||
+    } else if (S->GenreToken == GenreOffuscateur::CHAINE ||
+               S->GenreToken == GenreOffuscateur::OPERATEURMUL ||
                S->GenreToken == GenreOffuscateur::VIDE) {
       S->PreToken.clear();
       Retirer();
@@ -245,7 +254,8 @@ void TOffuscateurJavascript::CouperLignes(TSections& ASections, int32_t ANbMaxCa
   for (TSection* S = ASections.GetPremier(); S != nullptr; S = S->Suivant) {
     if (S->NouvelleLigne)
       LLongueur = 0;
-    else if (S->Precedent != nullptr && S->Precedent->GenreToken == GenreOffuscateur::SYMBOLE && S->Precedent->Token == u";")
+    else if (S->Precedent != nullptr && S->Precedent->GenreToken == GenreOffuscateur::SYMBOLE &&
+             S->Precedent->Token == u";")
       LCandidat = S;
     int64_t LTaille = static_cast<int64_t>(S->PreToken.size() + S->Token.size());
     if (LLongueur + LTaille > ANbMaxCaracteresLigne && LCandidat != nullptr) {
@@ -276,7 +286,8 @@ UString TOffuscateurJavascript::Rendre(const TSections& ASections) {
 }
 
 UString TOffuscateurJavascript::OffuscerChaine(UStringView AChaine, const UString& ANomFichier,
-                                               TypeOptionsOffuscation AOptions, int32_t ANbMaxCaracteresLigne) {
+                                               TypeOptionsOffuscation AOptions,
+                                               int32_t ANbMaxCaracteresLigne) {
   TSections LSections(ANomFichier);
   ConstruireSections(AChaine, LSections, AOptions.Contient(TOO_SupprimerZoneDEBUG));
   if (AOptions.Contient(TOO_SupprimerCommentaires)) {
@@ -286,7 +297,8 @@ UString TOffuscateurJavascript::OffuscerChaine(UStringView AChaine, const UStrin
       S = LSuivant;
     }
   }
-  if (FLangage == TLO_Javascript && AOptions.Contient(TOO_SupprimerAssert)) SupprimerAssert(LSections);
+  if (FLangage == TLO_Javascript && AOptions.Contient(TOO_SupprimerAssert))
+    SupprimerAssert(LSections);
   if (FLangage == TLO_Javascript && AOptions.Contient(TOO_SupprimerCaracteresInutile)) {
     for (TSection* S = LSections.GetPremier(); S != nullptr;) {
       TSection* LSuivant = S->Suivant;
@@ -298,20 +310,21 @@ UString TOffuscateurJavascript::OffuscerChaine(UStringView AChaine, const UStrin
   if (ANbMaxCaracteresLigne > 0) CouperLignes(LSections, ANbMaxCaracteresLigne);
   UString LResultat = Rendre(LSections);
   if (FTrace != nullptr)
-    FTrace->Tracer(u"Offuscation " + ANomFichier + u" " + U(std::to_string(AChaine.size())) + u"->" +
-                       U(std::to_string(LResultat.size())),
+    FTrace->Tracer(u"Offuscation " + ANomFichier + u" " + U(std::to_string(AChaine.size())) +
+                       u"->" + U(std::to_string(LResultat.size())),
                    1);
   return LResultat;
 }
 
-std::unique_ptr<TMemoryStream> TOffuscateurJavascript::OffuscerStream(const UString& ANomFichier, TStream& AFlux,
-                                                                      TypeOptionsOffuscation AOptions,
-                                                                      int32_t ANbMaxCaracteresLigne) {
+std::unique_ptr<TMemoryStream> TOffuscateurJavascript::OffuscerStream(
+    const UString& ANomFichier, TStream& AFlux, TypeOptionsOffuscation AOptions,
+    int32_t ANbMaxCaracteresLigne) {
   std::string LOctets(static_cast<size_t>(std::max<int64_t>(AFlux.Restant(), 0)), '\0');
   if (!LOctets.empty()) AFlux.ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
   std::string_view LTexte = LOctets;
   if (LTexte.starts_with("\xEF\xBB\xBF")) LTexte.remove_prefix(3);
-  UString LResultat = OffuscerChaine(DepuisUtf8(LTexte), ANomFichier, AOptions, ANbMaxCaracteresLigne);
+  UString LResultat =
+      OffuscerChaine(DepuisUtf8(LTexte), ANomFichier, AOptions, ANbMaxCaracteresLigne);
   std::string LSortie = "\xEF\xBB\xBF" + VersUtf8(LResultat);
   auto LFlux = std::make_unique<TMemoryStream>();
   LFlux->WriteBuffer(LSortie.data(), static_cast<int64_t>(LSortie.size()));

@@ -96,8 +96,8 @@ class TOffuscateurJavascript {
       : FTrace(ATrace), FLangage(ALangage) {}
 
   // The minified text; ANbMaxCaracteresLigne 0 leaves line lengths alone.
-  UString OffuscerChaine(UStringView AChaine, const UString& ANomFichier, TypeOptionsOffuscation AOptions,
-                         int32_t ANbMaxCaracteresLigne);
+  UString OffuscerChaine(UStringView AChaine, const UString& ANomFichier,
+                         TypeOptionsOffuscation AOptions, int32_t ANbMaxCaracteresLigne);
   // AFlux read as UTF-8 from its position (a byte-order mark honoured);
   // the result in UTF-8 with its byte-order mark, owned by the caller.
   std::unique_ptr<TMemoryStream> OffuscerStream(const UString& ANomFichier, TStream& AFlux,

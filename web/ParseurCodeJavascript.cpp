@@ -14,9 +14,13 @@ namespace {
 
 constexpr char16_t KFinLigneParseurJs = u'\n';  // stands for anything past the line
 
-bool EstBlancParseurJs(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c == u' '; }
+bool EstBlancParseurJs(char16_t c) {
+  return c == u'\t' || c == u'\n' || c == u'\r' || c == u' ';
+}
 
-bool EstChiffreParseurJs(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffreParseurJs(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 bool EstLettreParseurJs(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_') return true;
@@ -25,9 +29,9 @@ bool EstLettreParseurJs(char16_t c) {
 }
 
 constexpr std::array<UStringView, 3> KOperateurs3ParseurJs = {u"!==", u"===", u">>>"};
-constexpr std::array<UStringView, 15> KOperateurs2ParseurJs = {
-    u"+=", u"-=", u"*=", u"/=", u"%=", u"++", u"--", u"==",
-    u"!=", u"<=", u">=", u"||", u"&&", u"<<", u">>"};
+constexpr std::array<UStringView, 15> KOperateurs2ParseurJs = {u"+=", u"-=", u"*=", u"/=", u"%=",
+                                                               u"++", u"--", u"==", u"!=", u"<=",
+                                                               u">=", u"||", u"&&", u"<<", u">>"};
 
 enum class ModeParseurJs : uint8_t { Normal, Chaine, Commentaire, ExpReg };
 
@@ -215,7 +219,8 @@ bool TParseurCodeJs::Avancer() {
       ++C.FColonne;
     } else if (EstLettreParseurJs(c)) {
       int32_t f = k;
-      while (f <= FLengthBufferLigne && (EstLettreParseurJs(Car(f)) || EstChiffreParseurJs(Car(f)))) ++f;
+      while (f <= FLengthBufferLigne && (EstLettreParseurJs(Car(f)) || EstChiffreParseurJs(Car(f))))
+        ++f;
       C.FToken = FBufferLigne.substr(size_t(k - 1), size_t(f - k));
       Fin(TypeGenreTokenJs::IDENT, f - k);
     } else if (EstChiffreParseurJs(c)) {
@@ -229,7 +234,8 @@ bool TParseurCodeJs::Avancer() {
         if (EstChiffreParseurJs(x) || x == u'.') return true;
         return LHexa && ((x >= u'A' && x <= u'H') || (x >= u'a' && x <= u'h'));
       };
-      while (f <= FLengthBufferLigne && EstCaractereNombre(Car(f)) && !(Car(f) == u'.' && Car(f + 1) == u'.'))
+      while (f <= FLengthBufferLigne && EstCaractereNombre(Car(f)) &&
+             !(Car(f) == u'.' && Car(f + 1) == u'.'))
         ++f;
       if (f <= FLengthBufferLigne && (Car(f) == u'E' || Car(f) == u'e')) {
         ++f;
@@ -264,14 +270,17 @@ bool TParseurCodeJs::Avancer() {
 }
 
 bool TParseurCodeJs::EstPremierDeLigne() const {
-  return static_cast<int32_t>(FContexte->FToken.size() + FPreToken.size()) >= FContexte->FColonne - 1;
+  return static_cast<int32_t>(FContexte->FToken.size() + FPreToken.size()) >=
+         FContexte->FColonne - 1;
 }
 
 std::unique_ptr<TContexteParseurJs> TParseurCodeJs::ContexteCourant() const {
   return std::make_unique<TContexteParseurJs>();
 }
 
-void TParseurCodeJs::SauverContexte(TContexteParseurJs& AContexte) const { FContexte->Copier(AContexte); }
+void TParseurCodeJs::SauverContexte(TContexteParseurJs& AContexte) const {
+  FContexte->Copier(AContexte);
+}
 
 void TParseurCodeJs::RestaurerContexte(const TContexteParseurJs& AContexte) {
   if (AContexte.FNomFichier != FContexte->FNomFichier) SetFichier(AContexte.FNomFichier);

@@ -23,7 +23,7 @@ class TStream;
 class TParseurCodeJs;
 
 enum class TypeGenreTokenJs : uint8_t {
-  FIN,          // no more token
+  FIN,  // no more token
   IDENT,
   NOMBRE,
   CHAINE,

@@ -8,7 +8,9 @@ std::unique_ptr<TIPAddress> CopiePai(const TIPAddress* AAdresse) {
   return AAdresse ? std::make_unique<TIPAddress>(AAdresse->Address()) : nullptr;
 }
 
-uint32_t OrdreHotePai(const TIPAddress& AAdresse) { return TIPAddress::NetworkToHostOrder(AAdresse.Address()); }
+uint32_t OrdreHotePai(const TIPAddress& AAdresse) {
+  return TIPAddress::NetworkToHostOrder(AAdresse.Address());
+}
 
 UStringView RogneEspacesPai(UStringView ATexte) {
   while (!ATexte.empty() && ATexte.front() <= u' ') ATexte.remove_prefix(1);
@@ -18,7 +20,9 @@ UStringView RogneEspacesPai(UStringView ATexte) {
 
 }  // namespace
 
-bool TPlageAdressesIp::Initialiser(const TIPAddress* AAdresse) { return Initialiser(AAdresse, AAdresse); }
+bool TPlageAdressesIp::Initialiser(const TIPAddress* AAdresse) {
+  return Initialiser(AAdresse, AAdresse);
+}
 
 bool TPlageAdressesIp::Initialiser(const TIPAddress* ADebut, const TIPAddress* AFin) {
   FDebut = CopiePai(ADebut);

@@ -7,30 +7,57 @@ namespace tessaron {
 namespace {
 
 constexpr const char* KNomsVerbesRh[HttpVerbMaximum] = {
-    "HttpVerbUnparsed", "HttpVerbUnknown", "HttpVerbInvalid",  "HttpVerbOPTIONS",   "HttpVerbGET",
-    "HttpVerbHEAD",     "HttpVerbPOST",    "HttpVerbPUT",      "HttpVerbDELETE",    "HttpVerbTRACE",
-    "HttpVerbCONNECT",  "HttpVerbTRACK",   "HttpVerbMOVE",     "HttpVerbCOPY",      "HttpVerbPROPFIND",
-    "HttpVerbPROPPATCH", "HttpVerbMKCOL",  "HttpVerbLOCK",     "HttpVerbUNLOCK",    "HttpVerbSEARCH"};
+    "HttpVerbUnparsed", "HttpVerbUnknown", "HttpVerbInvalid",  "HttpVerbOPTIONS",
+    "HttpVerbGET",      "HttpVerbHEAD",    "HttpVerbPOST",     "HttpVerbPUT",
+    "HttpVerbDELETE",   "HttpVerbTRACE",   "HttpVerbCONNECT",  "HttpVerbTRACK",
+    "HttpVerbMOVE",     "HttpVerbCOPY",    "HttpVerbPROPFIND", "HttpVerbPROPPATCH",
+    "HttpVerbMKCOL",    "HttpVerbLOCK",    "HttpVerbUNLOCK",   "HttpVerbSEARCH"};
 
-constexpr std::string_view KEntetesRequeteRh[HttpHeaderRequestMaximum] = {
-    "Cache-Control",     "Connection",      "Date",
-    "Keep-Alive",        "Pragma",          "Trailer",
-    "Transfer-Encoding", "Upgrade",         "Via",
-    "Warning",           "Allow",           "Content-Length",
-    "Content-Type",      "Content-Encoding", "Content-Language",
-    "Content-Location",  "Content-MD5",     "Content-Range",
-    "Expires",           "Last-Modified",   "Accept",
-    "Accept-Charset",    "Accept-Encoding", "Accept-Language",
-    "Authorization",     "Cookie",          "Expect",
-    "From",              "Host",            "If-Match",
-    "If-Modified-Since", "If-None-Match",   "If-Range",
-    "If-Unmodified-Since", "Max-Forwards",  "Proxy-Authorization",
-    "Referer",           "Range",           "TE",
-    "Translate",         "User-Agent"};
+constexpr std::string_view KEntetesRequeteRh[HttpHeaderRequestMaximum] = {"Cache-Control",
+                                                                          "Connection",
+                                                                          "Date",
+                                                                          "Keep-Alive",
+                                                                          "Pragma",
+                                                                          "Trailer",
+                                                                          "Transfer-Encoding",
+                                                                          "Upgrade",
+                                                                          "Via",
+                                                                          "Warning",
+                                                                          "Allow",
+                                                                          "Content-Length",
+                                                                          "Content-Type",
+                                                                          "Content-Encoding",
+                                                                          "Content-Language",
+                                                                          "Content-Location",
+                                                                          "Content-MD5",
+                                                                          "Content-Range",
+                                                                          "Expires",
+                                                                          "Last-Modified",
+                                                                          "Accept",
+                                                                          "Accept-Charset",
+                                                                          "Accept-Encoding",
+                                                                          "Accept-Language",
+                                                                          "Authorization",
+                                                                          "Cookie",
+                                                                          "Expect",
+                                                                          "From",
+                                                                          "Host",
+                                                                          "If-Match",
+                                                                          "If-Modified-Since",
+                                                                          "If-None-Match",
+                                                                          "If-Range",
+                                                                          "If-Unmodified-Since",
+                                                                          "Max-Forwards",
+                                                                          "Proxy-Authorization",
+                                                                          "Referer",
+                                                                          "Range",
+                                                                          "TE",
+                                                                          "Translate",
+                                                                          "User-Agent"};
 
 constexpr std::string_view KEntetesReponseRh[HttpHeaderResponseMaximum - 20] = {
-    "Accept-Ranges", "Age",        "ETag",       "Location", "Proxy-Authenticate",
-    "Retry-After",   "Server",     "Set-Cookie", "Vary",     "WWW-Authenticate"};
+    "Accept-Ranges", "Age",    "ETag",       "Location", "Proxy-Authenticate",
+    "Retry-After",   "Server", "Set-Cookie", "Vary",     "WWW-Authenticate"};
 
 bool EgalSansCasseRh(std::string_view a, std::string_view b) {
   return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -49,13 +76,16 @@ HTTP_VERB VerbeHttpDeMethode(std::string_view AMethode) {
 }
 
 std::string_view NomEnteteRequeteHttp(int AIdentifiant) {
-  return AIdentifiant >= 0 && AIdentifiant < HttpHeaderRequestMaximum ? KEntetesRequeteRh[AIdentifiant]
-                                                                      : std::string_view();
+  return AIdentifiant >= 0 && AIdentifiant < HttpHeaderRequestMaximum
+             ? KEntetesRequeteRh[AIdentifiant]
+             : std::string_view();
 }
 
 std::string_view NomEnteteReponseHttp(int AIdentifiant) {
-  if (AIdentifiant >= 20 && AIdentifiant < HttpHeaderResponseMaximum) return KEntetesReponseRh[AIdentifiant - 20];
-  return AIdentifiant >= 0 && AIdentifiant < 20 ? KEntetesRequeteRh[AIdentifiant] : std::string_view();
+  if (AIdentifiant >= 20 && AIdentifiant < HttpHeaderResponseMaximum)
+    return KEntetesReponseRh[AIdentifiant - 20];
+  return AIdentifiant >= 0 && AIdentifiant < 20 ? KEntetesRequeteRh[AIdentifiant]
+                                                : std::string_view();
 }
 
 int IdentifiantEnteteRequeteHttp(std::string_view ANom) {

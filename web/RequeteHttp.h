@@ -130,7 +130,7 @@ struct TypeRequeteHttp {
   uint16_t VersionMineure = 1;
   std::array<std::string, HttpHeaderRequestMaximum> EntetesConnus;
   std::vector<TypeEnteteHttp> EntetesInconnus;  // in arrival order
-  sockaddr_storage AdresseLocale{};               // ss_family AF_UNSPEC when unknown
+  sockaddr_storage AdresseLocale{};             // ss_family AF_UNSPEC when unknown
   sockaddr_storage AdresseDistante{};
 
   // A header as received: a known one sent twice is joined with ", ".

@@ -16,13 +16,15 @@ TS_RESOURCESTRING(RS_IdentifiantEnteteReponseHorsLimites,
 
 // ServeurHttp
 TS_RESOURCESTRING(RS_ArretServeurHttp, u"Arrêt du serveur HTTP (0x%0:.8x) : %1:s.");
-TS_RESOURCESTRING(RS_RaisonsPrefixeHttp,
-                  u"Les raisons possibles sont :\r\n"
-                  u"- Le préfixe d'URL %s n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
-                  u"- Une autre application écoute actuellement sur la même adresse");
+TS_RESOURCESTRING(
+    RS_RaisonsPrefixeHttp,
+    u"Les raisons possibles sont :\r\n"
+    u"- Le préfixe d'URL %s n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
+    u"- Une autre application écoute actuellement sur la même adresse");
 TS_RESOURCESTRING(RS_ErreurAccesRefuse, u"Accès refusé.");
 TS_RESOURCESTRING(RS_ErreurPartage,
-                  u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus.");
+                  u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un "
+                  u"autre processus.");
 TS_RESOURCESTRING(RS_ErreurDejaExistant, u"Impossible de créer un fichier déjà existant.");
 TS_RESOURCESTRING(RS_EchecEtapeHttp, u"Échec de %s (%d) - %s");
 
@@ -44,8 +46,9 @@ TS_RESOURCESTRING(RS_FichierManquant, u"Fichier manquant : %s");
 TS_RESOURCESTRING(RS_VeuillezPatienter, u"Veuillez patienter...");
 TS_RESOURCESTRING(RS_ChargementSources, u"chargement...");
 TS_RESOURCESTRING(RS_RecuperationParametres, u"récupération des paramètres d'affichage");
-TS_RESOURCESTRING(RS_ErreurChargementPage,
-                  u"Erreur sur le chargement de la page. Veuillez vider le cache de votre navigateur.");
+TS_RESOURCESTRING(
+    RS_ErreurChargementPage,
+    u"Erreur sur le chargement de la page. Veuillez vider le cache de votre navigateur.");
 TS_RESOURCESTRING(RS_JavascriptNonActive, u"Java script non activé.\r\nVeuillez le réactiver.");
 
 }  // namespace tessaron

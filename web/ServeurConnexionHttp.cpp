@@ -14,12 +14,15 @@ TEchangeConnexionHttp& ConnexionScx(TEchangeServeurHttp& AEchange) {
   return static_cast<TEchangeConnexionHttp&>(AEchange);
 }
 
-bool EgalSansCasseScx(UStringView A, UStringView B) { return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0; }
+bool EgalSansCasseScx(UStringView A, UStringView B) {
+  return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0;
+}
 
 }  // namespace
 
-TServeurConnexionHttp::TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain, bool AActif,
-                                             TAiguilleurHttp* AAiguilleur, TGestionnaireCompresseursHttp* ACompresseurs,
+TServeurConnexionHttp::TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain,
+                                             bool AActif, TAiguilleurHttp* AAiguilleur,
+                                             TGestionnaireCompresseursHttp* ACompresseurs,
                                              TGestionnaireJournauxHttp* AJournaux)
     : TServeurHttp(APrefixeUrl, std::move(AEcrivain), AActif),
       FAiguilleur(AAiguilleur),
@@ -55,7 +58,8 @@ void TServeurConnexionHttp::VerifierEntetes(TEchangeServeurHttp& AEchange) {
     if (!FAiguilleur) throw Exception(Charger(RS_AiguilleurNonAssigne));
     e.DecoderAdressesEtUrl();
     Journaliser(std::make_unique<TReceptionEnteteRequeteHttp>(IPtr<IConnexionHttp>(&e)));
-    if (EgalSansCasseScx(e.GetEnteteConnu(HttpHeaderConnection), u"close")) e.SetConnection(u"close");
+    if (EgalSansCasseScx(e.GetEnteteConnu(HttpHeaderConnection), u"close"))
+      e.SetConnection(u"close");
     e.SetContentType(u"text/html");
     e.SetCharset(u"utf-8");
     e.InterdireCache();
@@ -99,7 +103,8 @@ void TServeurConnexionHttp::Journaliser(std::unique_ptr<TEvenementHttp> AEveneme
   if (FJournaux) FJournaux->EnregistrerPuisLibererEvenement(std::move(AEvenement));
 }
 
-void TServeurConnexionHttp::JournaliserReponse(TEchangeConnexionHttp& e, TTraitementRequeteHttp* ATraitement) {
+void TServeurConnexionHttp::JournaliserReponse(TEchangeConnexionHttp& e,
+                                               TTraitementRequeteHttp* ATraitement) {
   if (FJournaux)
     FJournaux->EnregistrerPuisLibererEvenement(
         std::make_unique<TEnvoiReponseHttp>(IPtr<IConnexionHttp>(&e), UString(), ATraitement));
@@ -131,7 +136,8 @@ void TServeurConnexionHttp::TraiterRequete(TEchangeServeurHttp& AEchange) {
       JournaliserReponse(e, nullptr);
       return;
     }
-    if (!FAiguilleur || !FAiguilleur->TrouverTraitement(v == HttpVerbPOST ? GRH_Post : GRH_Get, e.GetUrlAiguillage(), t))
+    if (!FAiguilleur || !FAiguilleur->TrouverTraitement(v == HttpVerbPOST ? GRH_Post : GRH_Get,
+                                                        e.GetUrlAiguillage(), t))
       t = nullptr;
     // A deferred exchange comes back: its body was reported the first time.
     if (v == HttpVerbPOST && !e.Differe())
@@ -161,7 +167,8 @@ bool TServeurConnexionHttp::EstCompressible(UStringView AContentType) const {
 void TServeurConnexionHttp::Finaliser(TEchangeConnexionHttp& e, bool AAvecCorps) {
   if (!e.GetFluxReponse() && !e.GetTexteReponse().empty()) {
     const std::string LUtf8 = VersUtf8(e.GetTexteReponse());
-    e.SetFluxReponse(std::make_unique<TMemoryStream>(std::vector<uint8_t>(LUtf8.begin(), LUtf8.end())));
+    e.SetFluxReponse(
+        std::make_unique<TMemoryStream>(std::vector<uint8_t>(LUtf8.begin(), LUtf8.end())));
     e.SetCharset(u"utf-8");
   }
   if (TStream* LFlux = e.GetFluxReponse()) {
@@ -171,7 +178,8 @@ void TServeurConnexionHttp::Finaliser(TEchangeConnexionHttp& e, bool AAvecCorps)
     bool LProduit = true;
     if (FCompresseurs) {
       const bool LActif = FCompresseurs->Actif();
-      if (!e.GetContentType().empty() && !EstCompressible(e.GetContentType())) FCompresseurs->SetActif(false);
+      if (!e.GetContentType().empty() && !EstCompressible(e.GetContentType()))
+        FCompresseurs->SetActif(false);
       try {
         LProduit = FCompresseurs->CompresserStream(*LFlux, LSortie, LCompresse, LFormat, e);
       } catch (...) {
@@ -187,7 +195,8 @@ void TServeurConnexionHttp::Finaliser(TEchangeConnexionHttp& e, bool AAvecCorps)
     if (LProduit) {
       std::string LOctets(static_cast<size_t>(LSortie->GetSize()), '\0');
       LSortie->SetPosition(0);
-      if (!LOctets.empty()) LSortie->ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+      if (!LOctets.empty())
+        LSortie->ReadBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
       if (AAvecCorps) {
         e.SetCorpsReponse(std::move(LOctets));
       } else {

@@ -24,8 +24,8 @@ namespace tessaron {
 class TServeurConnexionHttp : public TServeurHttp {
  public:
   TS_CLASSE(TServeurConnexionHttp, TServeurHttp)
-  TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain, bool AActif, TAiguilleurHttp* AAiguilleur,
-                        TGestionnaireCompresseursHttp* ACompresseurs,
+  TServeurConnexionHttp(UStringView APrefixeUrl, TEcrivainTraces AEcrivain, bool AActif,
+                        TAiguilleurHttp* AAiguilleur, TGestionnaireCompresseursHttp* ACompresseurs,
                         TGestionnaireJournauxHttp* AJournaux = nullptr);
 
   // Set once by the owner, before requests arrive.

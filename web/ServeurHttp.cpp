@@ -20,7 +20,8 @@ constexpr std::chrono::milliseconds KDelaiReponsesAvantArret{2000};
 // The tick count of the clock seam, in ms, wrapping as a 32-bit counter.
 uint32_t TicksSrv() {
   return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant()).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant())
+          .count());
 }
 
 bool DelaiEcouleSrv(const TEchangeServeurHttp& AEchange) {
@@ -62,15 +63,20 @@ UString MessageErreurEcouteHttp(uint32_t ACode) {
   }
 }
 
-UString TexteRaisonsPrefixeHttp(UStringView APrefixe) { return Format(RS_RaisonsPrefixeHttp, {APrefixe}); }
+UString TexteRaisonsPrefixeHttp(UStringView APrefixe) {
+  return Format(RS_RaisonsPrefixeHttp, {APrefixe});
+}
 
 EExceptionServeurHttp::EExceptionServeurHttp(uint32_t ACode, UStringView ATexteSupplementaire)
-    : Exception(Format(RS_ArretServeurHttp, {ACode, MessageErreurEcouteHttp(ACode)}) +
-                (ATexteSupplementaire.empty() ? UString() : u"\r\n" + UString(ATexteSupplementaire))),
+    : Exception(
+          Format(RS_ArretServeurHttp, {ACode, MessageErreurEcouteHttp(ACode)}) +
+          (ATexteSupplementaire.empty() ? UString() : u"\r\n" + UString(ATexteSupplementaire))),
       FCode(ACode) {}
 
-TServeurHttp::TServeurHttp(UStringView APrefixe, UStringView ANomServeur, TypeDeclenchementServiceCorva ADeclenchement,
-                           TypePrioriteServiceCorva APriorite, bool AActif, TEcrivainTraces AEcrivain)
+TServeurHttp::TServeurHttp(UStringView APrefixe, UStringView ANomServeur,
+                           TypeDeclenchementServiceCorva ADeclenchement,
+                           TypePrioriteServiceCorva APriorite, bool AActif,
+                           TEcrivainTraces AEcrivain)
     : TObjetInterfacable(true),
       FPrefixeUrl(APrefixe),
       FNomServeur(ANomServeur),
@@ -81,12 +87,14 @@ TServeurHttp::TServeurHttp(UStringView APrefixe, UStringView ANomServeur, TypeDe
 
 TServeurHttp::TServeurHttp(UStringView APrefixe, TEcrivainTraces AEcrivain, bool AActif)
     : TServeurHttp(APrefixe, NomApplicationSrv(), dsiIdle, psiIndifferent, AActif,
-                   OptionsLibrairies().serveurhttp.TracesThreadEcoute ? std::move(AEcrivain) : TEcrivainTraces{}) {}
+                   OptionsLibrairies().serveurhttp.TracesThreadEcoute ? std::move(AEcrivain)
+                                                                      : TEcrivainTraces{}) {}
 
 void TServeurHttp::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   FEnregistre = true;
-  TServicesApplication::Ajouter(IPtr<IServiceCorva>(this), FDeclenchement, FPriorite, FActifACreation);
+  TServicesApplication::Ajouter(IPtr<IServiceCorva>(this), FDeclenchement, FPriorite,
+                                FActifACreation);
 }
 
 TServeurHttp::~TServeurHttp() {
@@ -116,13 +124,21 @@ void TServeurHttp::EnleverEcouteur(int AJeton) {
   std::erase_if(FEcouteursActivation, [&](const auto& e) { return e.first == AJeton; });
 }
 
-uint16_t TServeurHttp::PortEcoute() const { return FThread ? FThread->PortEcoute() : 0; }
+uint16_t TServeurHttp::PortEcoute() const {
+  return FThread ? FThread->PortEcoute() : 0;
+}
 
-const TypeCompteursEcouteHttp* TServeurHttp::Compteurs() const { return FThread ? &FThread->Compteurs() : nullptr; }
+const TypeCompteursEcouteHttp* TServeurHttp::Compteurs() const {
+  return FThread ? &FThread->Compteurs() : nullptr;
+}
 
-IPtr<TEchangeServeurHttp> TServeurHttp::NouvelEchange() { return Nouveau<TEchangeServeurHttp>(); }
+IPtr<TEchangeServeurHttp> TServeurHttp::NouvelEchange() {
+  return Nouveau<TEchangeServeurHttp>();
+}
 
-IPtr<TEchangeServeurHttp> TServeurHttp::CreerEchange() { return NouvelEchange(); }
+IPtr<TEchangeServeurHttp> TServeurHttp::CreerEchange() {
+  return NouvelEchange();
+}
 
 void TServeurHttp::LibererEchange(const IPtr<TEchangeServeurHttp>&) {}
 
@@ -170,7 +186,9 @@ bool TServeurHttp::EntrerInvocation() {
   return true;
 }
 
-bool TServeurHttp::Invoquer() { return Executer(); }
+bool TServeurHttp::Invoquer() {
+  return Executer();
+}
 
 void TServeurHttp::ExecuterAuReveil() {
   // A handler may drop the last other reference.
@@ -203,7 +221,8 @@ bool TServeurHttp::Executer() {
     if (!FThread) return true;
   }
   ViderTraces();
-  std::vector<TAppelThreadPrincServeurHttp> LAppels = FThread->RecupererAppelsThreadPrincEnAttente();
+  std::vector<TAppelThreadPrincServeurHttp> LAppels =
+      FThread->RecupererAppelsThreadPrincEnAttente();
   const size_t LNouveaux = LAppels.size();
   for (auto& a : FAppelsDiffere) LAppels.push_back(std::move(a));
   FAppelsDiffere.clear();

@@ -62,16 +62,16 @@ UString TexteRaisonsPrefixeHttp(UStringView APrefixe);
 
 // Settings of the listener.
 struct TypeReglagesServeurHttp {
-  uint32_t TailleMaxEntetes = 65536;        // request line and headers, bytes
-  uint64_t TailleMaxCorps = 1073741824;     // a body beyond it: 413 and closed
-  uint32_t DelaiEntetes = 120000;           // ms to receive the headers
-  uint32_t DelaiCorps = 120000;             // ms without a body byte
-  uint32_t DelaiInactivite = 120000;        // ms a kept-alive connection waits, and a send may take
-  uint32_t DelaiPremiereRequete = 10000;    // ms a new connection has for its first request's headers
-  uint32_t NombreConnexionsMax = 1000;      // beyond it: 503 and closed, this machine's excepted
+  uint32_t TailleMaxEntetes = 65536;      // request line and headers, bytes
+  uint64_t TailleMaxCorps = 1073741824;   // a body beyond it: 413 and closed
+  uint32_t DelaiEntetes = 120000;         // ms to receive the headers
+  uint32_t DelaiCorps = 120000;           // ms without a body byte
+  uint32_t DelaiInactivite = 120000;      // ms a kept-alive connection waits, and a send may take
+  uint32_t DelaiPremiereRequete = 10000;  // ms a new connection has for its first request's headers
+  uint32_t NombreConnexionsMax = 1000;    // beyond it: 503 and closed, this machine's excepted
   uint32_t NombreConnexionsParAdresseMax = 64;  // the same for one peer address
-  UString FichierCertificat;                // PEM, https prefixes
-  UString FichierCle;                       // PEM, https prefixes
+  UString FichierCertificat;                    // PEM, https prefixes
+  UString FichierCle;                           // PEM, https prefixes
   // When not empty, a GET or HEAD of the site's root "/" (outside a prefix
   // that is not "/") is answered by the layer with a 302 to this path, not
   // 404 (a path of the prefix: "/" then printable ASCII, never "//").
@@ -86,8 +86,9 @@ struct TypeReglagesServeurHttp {
 // it from a connection under the prefix APrefixe: 0 when it is accepted
 // (ARequete filled but for its addresses, ACorps its whole body), else the
 // status the layer answers alone (400, 404, 413).
-uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, const TypeReglagesServeurHttp& AReglages,
-                             TypeRequeteHttp& ARequete, std::string& ACorps);
+uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe,
+                             const TypeReglagesServeurHttp& AReglages, TypeRequeteHttp& ARequete,
+                             std::string& ACorps);
 
 // Makes and releases the exchanges; called on the listener thread (and on
 // the main thread when a stopped listener releases what it held).
@@ -121,9 +122,9 @@ struct TypeCompteursEcouteHttp {
 class TThreadEcouteServeurHttp {
  public:
   // AReveil wakes the main thread; any thread calls it.
-  TThreadEcouteServeurHttp(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe, bool AAvecTraces,
-                           const TypeReglagesServeurHttp& AReglages, UStringView ANomServeur,
-                           std::function<void()> AReveil);
+  TThreadEcouteServeurHttp(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe,
+                           bool AAvecTraces, const TypeReglagesServeurHttp& AReglages,
+                           UStringView ANomServeur, std::function<void()> AReveil);
   ~TThreadEcouteServeurHttp();
   TThreadEcouteServeurHttp(const TThreadEcouteServeurHttp&) = delete;
   TThreadEcouteServeurHttp& operator=(const TThreadEcouteServeurHttp&) = delete;
@@ -169,8 +170,9 @@ class TServeurHttp : public TObjetInterfacable,
   // Joins the application's idle services under ADeclenchement and
   // APriorite once created (activated at once when AActif); traces go to
   // AEcrivain, when given.
-  TServeurHttp(UStringView APrefixe, UStringView ANomServeur, TypeDeclenchementServiceCorva ADeclenchement,
-               TypePrioriteServiceCorva APriorite, bool AActif, TEcrivainTraces AEcrivain);
+  TServeurHttp(UStringView APrefixe, UStringView ANomServeur,
+               TypeDeclenchementServiceCorva ADeclenchement, TypePrioriteServiceCorva APriorite,
+               bool AActif, TEcrivainTraces AEcrivain);
   // The subclass's form: the application's name and version as server name,
   // dsiIdle, psiIndifferent; traces only when "serveurhttp.TracesThreadEcoute"
   // is on.

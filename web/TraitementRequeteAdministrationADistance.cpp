@@ -40,15 +40,17 @@ UString TitreConsoleAdministration(UStringView ANomServeur) {
 }
 
 TTraitementRequeteAdministrationADistance::TTraitementRequeteAdministrationADistance(
-    UString ATitre, TGestionnaireTraductionHttp* AGestionnaireTraductions, TDeclarationFichiersHttp* ADeclarationFichiers,
-    uint8_t aGenreEspace, TTraitementRequeteSoapAdmin* AControleAdmin)
+    UString ATitre, TGestionnaireTraductionHttp* AGestionnaireTraductions,
+    TDeclarationFichiersHttp* ADeclarationFichiers, uint8_t aGenreEspace,
+    TTraitementRequeteSoapAdmin* AControleAdmin)
     : TTraitementRequeteHttpAdmin(AControleAdmin),
       FTitre(std::move(ATitre)),
       FGenreEspace(aGenreEspace),
       FDeclarationFichiers(ADeclarationFichiers),
       FGestionnaireTraductions(AGestionnaireTraductions) {}
 
-UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView AProfil, UStringView AConsultationSeule,
+UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView AProfil,
+                                                                UStringView AConsultationSeule,
                                                                 UStringView ALoginSuperviseur) {
   UString r = TGenerationPageHtml::GetDoctype(XHTML_10_Transitionnal);
   r += u"<html lang=\"fr\" xmlns=\"http://www.w3.org/1999/xhtml\">";
@@ -59,9 +61,12 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
   // An empty icon of its own: browsers ask for "/favicon.ico" otherwise,
   // outside the console's root, and log the 404.
   r += u"<link rel=\"icon\" href=\"data:,\" />\r\n";
-  if (FDeclarationFichiers != nullptr) r += FDeclarationFichiers->ComposeCssEtScriptDEspace(FGenreEspace, 0);
+  if (FDeclarationFichiers != nullptr)
+    r += FDeclarationFichiers->ComposeCssEtScriptDEspace(FGenreEspace, 0);
   // The checksum in the address: new texts, new address.
-  const UString LCRC = FGestionnaireTraductions != nullptr ? FGestionnaireTraductions->GetCRC32(FGenreEspace) : UString();
+  const UString LCRC = FGestionnaireTraductions != nullptr
+                           ? FGestionnaireTraductions->GetCRC32(FGenreEspace)
+                           : UString();
   r += TGenerationPageHtml::GetDeclarationFichierJs(FGenreEspace, LCRC, u"traductions.js");
   TypeParametresStartHtml LParametres;
   const bool LDebug = OptionsLibrairies().debug;
@@ -76,10 +81,12 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
     LParametres.Add(u"loginSuperviseur", ALoginSuperviseur, u"aLoginSuperviseur");
   if (LDebug) r += LParametres.GetCommentaireParametres();
   r += u" </head>\r\n";
-  r += u" <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" + LParametres.GetParametres() +
-       u");\">\r\n";
-  r += u"   <div id=\"bloquer\" class=\"BloquerInterface NePasImprimer\" style=\"display:none;\"><table "
-       u"class=\"Table\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td></td></tr></table></div>\r\n";
+  r += u" <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" +
+       LParametres.GetParametres() + u");\">\r\n";
+  r += u"   <div id=\"bloquer\" class=\"BloquerInterface NePasImprimer\" "
+       u"style=\"display:none;\"><table "
+       u"class=\"Table\" border=\"0\" cellspacing=\"0\" "
+       u"cellpadding=\"0\"><tr><td></td></tr></table></div>\r\n";
   r += u"   <div id=\"div\" style=\"height : 100%;\"></div>\r\n";
   r += u" </body>\r\n";
   r += u"</html>\r\n";
@@ -87,7 +94,8 @@ UString TTraitementRequeteAdministrationADistance::ComposerPage(UStringView APro
 }
 
 void TTraitementRequeteAdministrationADistance::ComposerReponse(IConnexionHttp& aClient) {
-  const bool LConsultation = ControleAdmin() != nullptr && !ControleAdmin()->ModificationsPermises(aClient);
+  const bool LConsultation =
+      ControleAdmin() != nullptr && !ControleAdmin()->ModificationsPermises(aClient);
   const UString LPage =
       ComposerPage(aClient.GetParametre(u"profil"),
                    LConsultation ? Charger(RS_ConsultationSeuleSoap) : UString(),
@@ -97,8 +105,8 @@ void TTraitementRequeteAdministrationADistance::ComposerReponse(IConnexionHttp& 
   aClient.SetTexteReponse(LPage);
 }
 
-TTraitementRequeteUploadBase::TTraitementRequeteUploadBase(TDeposerBase ADeposer,
-                                                           TTraitementRequeteSoapAdmin* AControleAdmin)
+TTraitementRequeteUploadBase::TTraitementRequeteUploadBase(
+    TDeposerBase ADeposer, TTraitementRequeteSoapAdmin* AControleAdmin)
     : TTraitementRequeteHttpAdmin(AControleAdmin), FDeposer(std::move(ADeposer)) {
   SetTailleMaxContentLength(KTailleMaxUploadBase);
 }
@@ -130,7 +138,8 @@ void TTraitementRequeteUploadBase::ComposerReponse(IConnexionHttp& aClient) {
     UString LNomNavigateur;
     std::unique_ptr<TStream> LFlux = aClient.GetFichierPoste(u"fichier", LNomNavigateur);
     if (!LFlux) LFlux = std::make_unique<TMemoryStream>();
-    const UStringView LNomRecu = LNomChoisi.empty() ? UStringView(LNomNavigateur) : UStringView(LNomChoisi);
+    const UStringView LNomRecu =
+        LNomChoisi.empty() ? UStringView(LNomNavigateur) : UStringView(LNomChoisi);
     // Only a bare name reaches the store: no folder of the request's choosing.
     const UString LNom = NomFichierNu(LNomRecu);
     // Without a file the store says what is missing; with one, its name must hold.

@@ -32,7 +32,8 @@ UString TitreConsoleAdministration(UStringView ANomServeur);
 // check when one is given (not owned).
 class TTraitementRequeteHttpAdmin : public TTraitementRequeteHttp {
  public:
-  explicit TTraitementRequeteHttpAdmin(TTraitementRequeteSoapAdmin* AControleAdmin) : FControleAdmin(AControleAdmin) {}
+  explicit TTraitementRequeteHttpAdmin(TTraitementRequeteSoapAdmin* AControleAdmin)
+      : FControleAdmin(AControleAdmin) {}
   bool Verifier(IConnexionHttp& aClient) override;
 
  protected:
@@ -45,8 +46,10 @@ class TTraitementRequeteHttpAdmin : public TTraitementRequeteHttp {
 class TTraitementRequeteAdministrationADistance : public TTraitementRequeteHttpAdmin {
  public:
   // None is owned.
-  TTraitementRequeteAdministrationADistance(UString ATitre, TGestionnaireTraductionHttp* AGestionnaireTraductions,
-                                            TDeclarationFichiersHttp* ADeclarationFichiers, uint8_t aGenreEspace,
+  TTraitementRequeteAdministrationADistance(UString ATitre,
+                                            TGestionnaireTraductionHttp* AGestionnaireTraductions,
+                                            TDeclarationFichiersHttp* ADeclarationFichiers,
+                                            uint8_t aGenreEspace,
                                             TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
   // While the SOAP endpoint lets the request only read (no supervisor
   // password), the page's start parameters carry that endpoint's refusal
@@ -55,7 +58,8 @@ class TTraitementRequeteAdministrationADistance : public TTraitementRequeteHttpA
   void ComposerReponse(IConnexionHttp& aClient) override;
   // The page for a profile (empty: none); a read-only page when
   // AConsultationSeule is not empty.
-  UString ComposerPage(UStringView AProfil, UStringView AConsultationSeule = {}, UStringView ALoginSuperviseur = {});
+  UString ComposerPage(UStringView AProfil, UStringView AConsultationSeule = {},
+                       UStringView ALoginSuperviseur = {});
 
  private:
   UString FTitre;
@@ -70,9 +74,11 @@ class TTraitementRequeteUploadBase : public TTraitementRequeteHttpAdmin {
   static constexpr int64_t KTailleMaxUploadBase = 52428800;
   // The store: checks the stream is a base, stores it under the bare name
   // in the upload folder, gives its relative path; raises on failure.
-  using TDeposerBase = std::function<void(const UString& ANomFichier, TStream& AFlux, UString& ACheminRelatif)>;
+  using TDeposerBase =
+      std::function<void(const UString& ANomFichier, TStream& AFlux, UString& ACheminRelatif)>;
 
-  explicit TTraitementRequeteUploadBase(TDeposerBase ADeposer, TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
+  explicit TTraitementRequeteUploadBase(TDeposerBase ADeposer,
+                                        TTraitementRequeteSoapAdmin* AControleAdmin = nullptr);
   // A change: refused (403) when the credentials check lets in only reads.
   bool Verifier(IConnexionHttp& aClient) override;
   void ComposerReponse(IConnexionHttp& aClient) override;

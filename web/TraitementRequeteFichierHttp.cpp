@@ -21,7 +21,9 @@ namespace {
 
 constexpr double KJoursCacheFichierHttp = 365;
 
-bool ModeRessourceFichierHttp() { return OptionsCommunProduitsFichiersInternet().ActiverLectureRessource; }
+bool ModeRessourceFichierHttp() {
+  return OptionsCommunProduitsFichiersInternet().ActiverLectureRessource;
+}
 
 // The extension of a URL's last segment, at most 20 characters.
 UString ExtensionUrlFichierHttp(UStringView AUrl) {
@@ -33,7 +35,8 @@ UString ExtensionUrlFichierHttp(UStringView AUrl) {
 
 }  // namespace
 
-TTraitementRequeteFichierHttp::TTraitementRequeteFichierHttp() : FDateApplication(DateProgramme()) {}
+TTraitementRequeteFichierHttp::TTraitementRequeteFichierHttp()
+    : FDateApplication(DateProgramme()) {}
 
 TDateTime TTraitementRequeteFichierHttp::DateProgramme() {
   static const TDateTime LDate = [] {
@@ -45,7 +48,8 @@ TDateTime TTraitementRequeteFichierHttp::DateProgramme() {
   return LDate;
 }
 
-TTraitementRequeteFichierHttp::TypeUrlDecomposee TTraitementRequeteFichierHttp::DecomposerUrl(UStringView AUrl) {
+TTraitementRequeteFichierHttp::TypeUrlDecomposee TTraitementRequeteFichierHttp::DecomposerUrl(
+    UStringView AUrl) {
   TypeUrlDecomposee r;
   r.Nom = UString(AUrl);
   for (char16_t& c : r.Nom)
@@ -90,7 +94,9 @@ bool TTraitementRequeteFichierHttp::DoitEnvoyer(IConnexionHttp& aConnexion,
   if (!ModeRessourceFichierHttp()) return true;
   if (AInfos != nullptr && !AInfos->CRC().empty()) {
     const UString LEtag(Rogner(aConnexion.GetEnteteConnu(HttpHeaderIfNoneMatch)));
-    if (!LEtag.empty() && MinusculesAscii(LEtag).find(MinusculesAscii(AInfos->CRC())) == UString::npos) return true;
+    if (!LEtag.empty() &&
+        MinusculesAscii(LEtag).find(MinusculesAscii(AInfos->CRC())) == UString::npos)
+      return true;
   }
   const UString LDepuis(Rogner(aConnexion.GetEnteteConnu(HttpHeaderIfModifiedSince)));
   if (LDepuis.empty()) return true;
@@ -101,7 +107,8 @@ bool TTraitementRequeteFichierHttp::DoitEnvoyer(IConnexionHttp& aConnexion,
   }
 }
 
-void TTraitementRequeteFichierHttp::ReponseCachable(IConnexionHttp& aConnexion, const UString& aNomFichier) {
+void TTraitementRequeteFichierHttp::ReponseCachable(IConnexionHttp& aConnexion,
+                                                    const UString& aNomFichier) {
   const UString LExtension = MinusculesAscii(ExtensionUrlFichierHttp(aNomFichier));
   if (ModeRessourceFichierHttp() && (LExtension == u"css" || LExtension == u"js"))
     aConnexion.AutoriserCacheJusquA(TDateTime(FDateApplication + KJoursCacheFichierHttp));
@@ -125,13 +132,15 @@ void TTraitementRequeteFichierHttpPublie::ComposerReponse(IConnexionHttp& aConne
   const TypeUrlDecomposee LUrl = UrlDecomposee(aConnexion);
   aConnexion.GetSuiviConnexion().NomAppel = LUrl.Nom;
   IPtr<TInfosPublicationFichierEspaces> LInfos;
-  if (FDeclarationFichiers == nullptr || !FDeclarationFichiers->GetFichier(LUrl.Nom, LInfos)) LInfos = nullptr;
+  if (FDeclarationFichiers == nullptr || !FDeclarationFichiers->GetFichier(LUrl.Nom, LInfos))
+    LInfos = nullptr;
   if (!DoitEnvoyer(aConnexion, LInfos.get())) {
     aConnexion.RepondreNonModifie();
     return;
   }
   std::unique_ptr<TStream> LFlux;
-  if (FDeclarationFichiers != nullptr) LFlux = FDeclarationFichiers->GetStreamFichier(LUrl.Nom, LUrl.Espace);
+  if (FDeclarationFichiers != nullptr)
+    LFlux = FDeclarationFichiers->GetStreamFichier(LUrl.Nom, LUrl.Espace);
   if (!LFlux || !LInfos) {
     aConnexion.RepondreNonTrouve();
     return;
@@ -159,8 +168,8 @@ bool TFiltreRequeteFichierTraduction::EstConcernePar(UStringView aUrl) {
     if (p == UStringView::npos) break;
     d = p + 1;
   }
-  return LParties.size() == 3 && LParties[2] == u"traductions.js" && LParties[1].starts_with(u"E_") &&
-         LParties[1].find(u"_C_") != UStringView::npos;
+  return LParties.size() == 3 && LParties[2] == u"traductions.js" &&
+         LParties[1].starts_with(u"E_") && LParties[1].find(u"_C_") != UStringView::npos;
 }
 
 void TTraitementRequeteFichierTraduction::ComposerReponse(IConnexionHttp& aConnexion) {
@@ -171,7 +180,8 @@ void TTraitementRequeteFichierTraduction::ComposerReponse(IConnexionHttp& aConne
     return;
   }
   UString LTexte;
-  if (FGestionnaireTraductionHttp != nullptr && FGestionnaireTraductionHttp->GetCRC32(LUrl.Espace) == LUrl.CRC)
+  if (FGestionnaireTraductionHttp != nullptr &&
+      FGestionnaireTraductionHttp->GetCRC32(LUrl.Espace) == LUrl.CRC)
     LTexte = FGestionnaireTraductionHttp->GetPage(LUrl.Espace);
   if (LTexte.empty()) {
     aConnexion.RepondreNonTrouve();

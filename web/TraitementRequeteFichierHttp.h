@@ -76,7 +76,8 @@ class TFiltreRequeteFichierTraduction : public TFiltreTraitementRequeteHttp {
 class TTraitementRequeteFichierTraduction : public TTraitementRequeteFichierHttp {
  public:
   // The manager is not owned.
-  explicit TTraitementRequeteFichierTraduction(TGestionnaireTraductionHttp* AGestionnaireTraductionHttp)
+  explicit TTraitementRequeteFichierTraduction(
+      TGestionnaireTraductionHttp* AGestionnaireTraductionHttp)
       : FGestionnaireTraductionHttp(AGestionnaireTraductionHttp) {}
   // The current script of the URL's space; 404 for another checksum.
   void ComposerReponse(IConnexionHttp& aConnexion) override;

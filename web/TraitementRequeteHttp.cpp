@@ -37,7 +37,9 @@ void SetProxysConfianceHttp(UStringView APlages) {
   ProxysConfianceTrh().Initialiser(APlages);
 }
 
-UString ProxysConfianceHttp() { return TexteProxysConfianceTrh(); }
+UString ProxysConfianceHttp() {
+  return TexteProxysConfianceTrh();
+}
 
 std::unique_ptr<TIPAddress> AdresseClientHttp(IConnexionHttp& AClient) {
   const UString LTransmis = AClient.GetXForwardedFor();
@@ -79,7 +81,9 @@ UString TTraitementRequeteHttp::ConcatenerLignesHtml(UStringView AFirst, UString
   return r;
 }
 
-bool TTraitementRequeteHttp::VerifierPost(IConnexionHttp&) { return true; }
+bool TTraitementRequeteHttp::VerifierPost(IConnexionHttp&) {
+  return true;
+}
 
 void TTraitementRequeteHttp::VerifierEtComposerReponse(IConnexionHttp& aConnexion) {
   if (Verifier(aConnexion)) ComposerReponse(aConnexion);
@@ -90,11 +94,13 @@ void TTraitementRequeteHttp::SetIpsAutorisees(UStringView ATexte) {
   if (!ATexte.empty()) FIpsAutorisees->Initialiser(ATexte);
 }
 
-UString TTraitementRequeteHttp::TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool) {
+UString TTraitementRequeteHttp::TexteCorpsPourTrace(std::string_view ACorps,
+                                                    UStringView AContentType, bool) {
   return TexteCorpsMasque(ACorps, AContentType);
 }
 
-UString TTraitementRequeteHttp::TexteCorpsMasque(std::string_view ACorps, UStringView AContentType) {
+UString TTraitementRequeteHttp::TexteCorpsMasque(std::string_view ACorps,
+                                                 UStringView AContentType) {
   return u"[" + U(std::to_string(ACorps.size())) + u" octets, " + UString(AContentType) + u"]";
 }
 
@@ -114,7 +120,8 @@ UString TTraitementRequeteHttp::TexteCorpsVisible(std::string_view ACorps, bool 
     return r;
   }
   r.reserve(ACorps.size());
-  for (const char c : ACorps) r.push_back(static_cast<unsigned char>(c) > 127 ? u'.' : static_cast<char16_t>(c));
+  for (const char c : ACorps)
+    r.push_back(static_cast<unsigned char>(c) > 127 ? u'.' : static_cast<char16_t>(c));
   return r;
 }
 

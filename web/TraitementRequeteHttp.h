@@ -58,7 +58,8 @@ class TTraitementRequeteHttp {
   // false) or answers: by default only its length and content type, never its
   // bytes (passwords, uploaded bases, logins). Handlers of public content let
   // bodies through (TexteCorpsVisible); others may mask the values they know.
-  virtual UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool AReponse);
+  virtual UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
+                                      bool AReponse);
   // "[n octets, type]".
   static UString TexteCorpsMasque(std::string_view ACorps, UStringView AContentType);
   // The bytes as single-byte characters, each byte above 127 as "."; with

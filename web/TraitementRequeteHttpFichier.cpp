@@ -17,7 +17,9 @@ namespace tessaron {
 
 namespace {
 
-int64_t SecondesTrf(TDateTime ADate) { return static_cast<int64_t>(std::floor(static_cast<double>(ADate) * 86400.0 + 1e-4)); }
+int64_t SecondesTrf(TDateTime ADate) {
+  return static_cast<int64_t>(std::floor(static_cast<double>(ADate) * 86400.0 + 1e-4));
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void TTraitementRequeteHttpFichier::ComposerReponse(IConnexionHttp& aConnexion) 
   const UString LNom = GetNomFichier(aConnexion);
   const UString LChemin = CheminSousRacine(LNom);
   struct stat LEtat {};
-  if (LChemin.empty() || SystemeFichiers().EtatChemin(VersUtf8(LChemin), &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) {
+  if (LChemin.empty() || SystemeFichiers().EtatChemin(VersUtf8(LChemin), &LEtat) != 0 ||
+      !S_ISREG(LEtat.st_mode)) {
     aConnexion.RepondreNonTrouve();
     return;
   }
@@ -79,7 +82,8 @@ UString TTraitementRequeteHttpFichier::GetTypeMIME(UStringView AExtension) {
   return TTypesMIMECourants::StrMIMEPourLExtension(AExtension);
 }
 
-void TTraitementRequeteHttpFichier::AppliquerTypeMIME(IConnexionHttp& aConnexion, UStringView AContentType) {
+void TTraitementRequeteHttpFichier::AppliquerTypeMIME(IConnexionHttp& aConnexion,
+                                                      UStringView AContentType) {
   aConnexion.SetContentType(AContentType);
 }
 
@@ -87,8 +91,9 @@ void TTraitementRequeteHttpFichier::ReponseCachable(IConnexionHttp& aConnexion, 
   aConnexion.InterdireCache();
 }
 
-UString TTraitementRequeteHttpFichier::TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
-                                                          bool AReponse) {
+UString TTraitementRequeteHttpFichier::TexteCorpsPourTrace(std::string_view ACorps,
+                                                           UStringView AContentType,
+                                                           bool AReponse) {
   return AReponse ? TexteCorpsVisible(ACorps, true) : TexteCorpsMasque(ACorps, AContentType);
 }
 

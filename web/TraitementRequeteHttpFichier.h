@@ -27,7 +27,8 @@ class TTraitementRequeteHttpFichier : public TTraitementRequeteHttp {
   // Pragma and Cache-Control "no-cache".
   virtual void ReponseCachable(IConnexionHttp& aConnexion, const UString& AChemin);
   // Files served are public: the trace may hold them.
-  UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool AReponse) override;
+  UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
+                              bool AReponse) override;
 
   const UString& Racine() const { return FRacine; }
   void SetRacine(UString ARacine) { FRacine = std::move(ARacine); }

@@ -11,10 +11,17 @@ UString EchapperTrs(UStringView ATexte) {
   UString r;
   for (const char16_t c : ATexte) {
     switch (c) {
-      case u'&': r += u"&amp;"; break;
-      case u'<': r += u"&lt;"; break;
-      case u'>': r += u"&gt;"; break;
-      default: r += c;
+      case u'&':
+        r += u"&amp;";
+        break;
+      case u'<':
+        r += u"&lt;";
+        break;
+      case u'>':
+        r += u"&gt;";
+        break;
+      default:
+        r += c;
     }
   }
   return r;
@@ -36,8 +43,8 @@ UString TTraitementRequeteSoap::EnveloppeFaute(UStringView AMessage) {
          u"</soapenv:Envelope>\r\n";
 }
 
-UString TTraitementRequeteSoap::TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
-                                                    bool AReponse) {
+UString TTraitementRequeteSoap::TexteCorpsPourTrace(std::string_view ACorps,
+                                                    UStringView AContentType, bool AReponse) {
   if (!AReponse && FInvocateurSoap) {
     UString LTexte = FInvocateurSoap->TexteTrace(ACorps);
     if (!LTexte.empty()) return LTexte;
@@ -65,14 +72,17 @@ void TTraitementRequeteSoap::ComposerReponse(IConnexionHttp& aConnexion) {
     const TOptionsSoap LOptionsAppel = FOptions | OptionsAppel(aConnexion);
     // Leading blanks off, then code page 1252; the quotes of the header's value off.
     size_t LDebut = 0;
-    while (LDebut < LAction.size() && (LAction[LDebut] == u' ' || LAction[LDebut] == u'\t')) ++LDebut;
+    while (LDebut < LAction.size() && (LAction[LDebut] == u' ' || LAction[LDebut] == u'\t'))
+      ++LDebut;
     UStringView LVue = UStringView(LAction).substr(LDebut);
-    if (LVue.size() >= 2 && LVue.front() == u'"' && LVue.back() == u'"') LVue = LVue.substr(1, LVue.size() - 2);
+    if (LVue.size() >= 2 && LVue.front() == u'"' && LVue.back() == u'"')
+      LVue = LVue.substr(1, LVue.size() - 2);
     std::string LAnsi;
     for (const char16_t c : LVue) LAnsi += static_cast<char>(CaractereVersCp1252(c));
     if (!FInvocateurSoap) throw Exception(u"Invocateur SOAP non assigné");
     std::string LSortie;
-    FInvocateurSoap->DispatchSOAP(u"/soap", LAnsi, aConnexion.GetCorpsRequete(), LSortie, LOptionsAppel);
+    FInvocateurSoap->DispatchSOAP(u"/soap", LAnsi, aConnexion.GetCorpsRequete(), LSortie,
+                                  LOptionsAppel);
     aConnexion.SetTexteReponse(DepuisUtf8(LSortie));
     aConnexion.SetCharset(u"UTF-8");
   } catch (const std::exception& e) {

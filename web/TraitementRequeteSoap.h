@@ -14,8 +14,9 @@ namespace tessaron {
 
 class TTraitementRequeteSoap : public TTraitementRequeteHttp {
  public:
-  static constexpr TOptionsSoap KOptionsSoap11 =
-      soSendMultiRefObj | soTryAllSchema | soRootRefNodesToBody | soCacheMimeResponse | soUTF8EncodeXML;
+  static constexpr TOptionsSoap KOptionsSoap11 = soSendMultiRefObj | soTryAllSchema |
+                                                 soRootRefNodesToBody | soCacheMimeResponse |
+                                                 soUTF8EncodeXML;
   static constexpr TOptionsSoap KOptionsSoap12 =
       soTryAllSchema | soUTF8InHeader | soSOAP12 | soLiteralArray | soChampsStructAvecNS;
 
@@ -30,7 +31,8 @@ class TTraitementRequeteSoap : public TTraitementRequeteHttp {
 
   // A request's body as the invoker shows it (its calls' parameters, those
   // marked secret or personal masked), else masked whole; answers masked.
-  UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType, bool AReponse) override;
+  UString TexteCorpsPourTrace(std::string_view ACorps, UStringView AContentType,
+                              bool AReponse) override;
 
   // The options of the last call.
   TOptionsSoap Options() const { return FOptions; }

@@ -13,9 +13,11 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_AdresseRefuseeSoapAdmin,
-                  u"Console d'administration : l'adresse %s est refusée un moment après des mots de passe faux");
-TS_RESOURCESTRING(RS_TropDEssaisSoapAdmin, u"Trop de mots de passe faux : réessayez dans quelques minutes");
+TS_RESOURCESTRING(
+    RS_AdresseRefuseeSoapAdmin,
+    u"Console d'administration : l'adresse %s est refusée un moment après des mots de passe faux");
+TS_RESOURCESTRING(RS_TropDEssaisSoapAdmin,
+                  u"Trop de mots de passe faux : réessayez dans quelques minutes");
 TS_RESOURCESTRING(
     RS_MotDePasseRefuseSoapAdmin,
     u"Console d'administration : identifiant ou mot de passe du superviseur refusé (adresse %s)");
@@ -170,7 +172,8 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient, 
   const UString LAdresse = LClient ? LClient->ToString() : aClient.GetAdresseIPDistante();
   bool LJournaliser = false;
   if (FEssais.Refusee(LAdresse, LJournaliser)) {
-    if (LJournaliser && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
+    if (LJournaliser && FAvertissement)
+      FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
     aClient.SetStatutEtRaison(429, u"Too Many Requests");
     aClient.SetContentType(u"text/plain");
     aClient.SetCharset(u"utf-8");
@@ -179,7 +182,8 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient, 
   }
   if (!IdentifiantsRecus(aClient, LAttendus)) {
     if (FAvertissement) FAvertissement(Format(RS_MotDePasseRefuseSoapAdmin, {LAdresse}));
-    if (FEssais.Echec(LAdresse) && FAvertissement) FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
+    if (FEssais.Echec(LAdresse) && FAvertissement)
+      FAvertissement(Format(RS_AdresseRefuseeSoapAdmin, {LAdresse}));
     if (APage)
       LDemander(true);
     else
@@ -190,13 +194,15 @@ bool TTraitementRequeteSoapAdmin::VerifierIdentifiants(IConnexionHttp& aClient, 
   return true;
 }
 
-bool TTraitementRequeteSoapAdmin::IdentifiantsRecus(IConnexionHttp& aClient, const TIdentifiantsAdmin& AAttendus) {
+bool TTraitementRequeteSoapAdmin::IdentifiantsRecus(IConnexionHttp& aClient,
+                                                    const TIdentifiantsAdmin& AAttendus) {
   if (!AAttendus.Disponibles) return false;
-  const std::string LRecue =
-      VersUtf8(UString(RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization))));
+  const std::string LRecue = VersUtf8(
+      UString(RognerAutorisationSoapAdmin(aClient.GetEnteteConnu(HttpHeaderAuthorization))));
   bool LAccepte = false;
   for (const bool LUtf8 : {false, true}) {
-    const std::string LAttendue = VersUtf8(EnteteAutorisationBasic(AAttendus.Login, AAttendus.MotDePasse, LUtf8));
+    const std::string LAttendue =
+        VersUtf8(EnteteAutorisationBasic(AAttendus.Login, AAttendus.MotDePasse, LUtf8));
     // Both forms are compared, so the time does not tell which one matched.
     LAccepte |= EgalTempsConstantSoapAdmin(LAttendue, LRecue);
   }

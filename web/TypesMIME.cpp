@@ -64,7 +64,8 @@ bool GFinalisationInscriteMIMEtm = false;
 
 }  // namespace
 
-TTypesMIME::TSousTypeMIME::TSousTypeMIME(UStringView ANom, std::initializer_list<UStringView> AExtensions)
+TTypesMIME::TSousTypeMIME::TSousTypeMIME(UStringView ANom,
+                                         std::initializer_list<UStringView> AExtensions)
     : FNom(ANom) {
   for (UStringView e : AExtensions) AjouterExtension(e);
 }
@@ -79,8 +80,8 @@ bool TTypesMIME::TSousTypeMIME::ContientLExtension(UStringView AExtension) const
   return false;
 }
 
-TTypesMIME::TTypeMIMEPrincipal::TTypeMIMEPrincipal(UStringView ANom,
-                                                   std::vector<std::unique_ptr<TSousTypeMIME>> ASousTypes)
+TTypesMIME::TTypeMIMEPrincipal::TTypeMIMEPrincipal(
+    UStringView ANom, std::vector<std::unique_ptr<TSousTypeMIME>> ASousTypes)
     : FNom(ANom), FSousTypes(std::move(ASousTypes)) {}
 
 TTypesMIME::TSousTypeMIME& TTypesMIME::TTypeMIMEPrincipal::AjouterSousType(
@@ -96,7 +97,8 @@ const TTypesMIME::TSousTypeMIME* TTypesMIME::TTypeMIMEPrincipal::SousTypeDeLExte
   return nullptr;
 }
 
-const TTypesMIME::TSousTypeMIME* TTypesMIME::TTypeMIMEPrincipal::SousTypeDeNom(UStringView ANom) const {
+const TTypesMIME::TSousTypeMIME* TTypesMIME::TTypeMIMEPrincipal::SousTypeDeNom(
+    UStringView ANom) const {
   for (const auto& s : FSousTypes)
     if (ComparerSelonLocale(s->Nom(), ANom, NORM_IGNORECASE) == 0) return s.get();
   return nullptr;
@@ -105,12 +107,14 @@ const TTypesMIME::TSousTypeMIME* TTypesMIME::TTypeMIMEPrincipal::SousTypeDeNom(U
 TTypesMIME::TTypesMIME(std::vector<std::unique_ptr<TTypeMIMEPrincipal>> ATypes)
     : FTypesMIME(std::move(ATypes)) {}
 
-TTypesMIME::TTypeMIMEPrincipal& TTypesMIME::AjouterTypeMIME(std::unique_ptr<TTypeMIMEPrincipal> AType) {
+TTypesMIME::TTypeMIMEPrincipal& TTypesMIME::AjouterTypeMIME(
+    std::unique_ptr<TTypeMIMEPrincipal> AType) {
   FTypesMIME.push_back(std::move(AType));
   return *FTypesMIME.back();
 }
 
-bool TTypesMIME::GetTypeEtSousTypeMIMEPourLExtension(UStringView AExtension, const TTypeMIMEPrincipal*& AType,
+bool TTypesMIME::GetTypeEtSousTypeMIMEPourLExtension(UStringView AExtension,
+                                                     const TTypeMIMEPrincipal*& AType,
                                                      const TSousTypeMIME*& ASousType) const {
   for (const auto& t : FTypesMIME)
     if (const TSousTypeMIME* s = t->SousTypeDeLExtension(AExtension)) {
@@ -146,7 +150,8 @@ TTypesMIMECourants::TTypesMIMECourants() {
     if (!LType || LType->Nom() != l.Type)
       LType = &AjouterTypeMIME(std::make_unique<TTypeMIMEPrincipal>(
           l.Type, std::vector<std::unique_ptr<TSousTypeMIME>>{}));
-    auto& LSousType = LType->AjouterSousType(std::make_unique<TSousTypeMIME>(l.SousType, std::initializer_list<UStringView>{}));
+    auto& LSousType = LType->AjouterSousType(
+        std::make_unique<TSousTypeMIME>(l.SousType, std::initializer_list<UStringView>{}));
     for (const char16_t* e : l.Extensions)
       if (e) LSousType.AjouterExtension(e);
   }

@@ -37,12 +37,14 @@ constexpr TypeTexteStatutUch KTextesStatutUch[] = {
     {300, u"Multiple Choices", u"The requested URI refers to more than one resource."},
     {301, u"Moved Permanently",
      u"The requested resource has been assigned a new permanent address (URI)."},
-    {302, u"Moved Temporarily", u"The requested resource resides temporarily under a different URI."},
+    {302, u"Moved Temporarily",
+     u"The requested resource resides temporarily under a different URI."},
     {303, u"See Other",
      u"The requested URI can be found at a different URI (specified in the Location header) and "
      u"should be retrieved by a GET on that resource."},
     {304, u"Not Modified", u""},
-    {305, u"Use Proxy", u"The requested URI must be accessed through the proxy in the Location header."},
+    {305, u"Use Proxy",
+     u"The requested URI must be accessed through the proxy in the Location header."},
     {306, u"Switch Proxy", u"Switch Proxy"},
     {307, u"Temporary Redirect", u"Temporary Redirect"},
     {400, u"Bad Request",
@@ -52,7 +54,8 @@ constexpr TypeTexteStatutUch KTextesStatutUch[] = {
     {404, u"Not Found",
      u"The server has not found anything matching the requested address (URI) ( not found )."},
     {405, u"Method Not Allowed",
-     u"This code is given with the Allow header and indicates that the method used by the client is "
+     u"This code is given with the Allow header and indicates that the method used by the client "
+     u"is "
      u"not supported for this URI."},
     {406, u"Not Acceptable",
      u"The URI specified by the client exists, but not in a format preferred by the client."},
@@ -71,7 +74,8 @@ constexpr TypeTexteStatutUch KTextesStatutUch[] = {
     {414, u"Request-URI Too Long",
      u"The server will not process the request because its request URI is too large."},
     {415, u"Unsupported Media Type",
-     u"The server will not process the request because its entity body is in an unsupported format."},
+     u"The server will not process the request because its entity body is in an unsupported "
+     u"format."},
     {416, u"Requested range unsatifiable",
      u"The server will not process the request because the requested range is invalid."},
     {417, u"Expectation failed", u"The behavior expected for the server is not supported."},
@@ -167,9 +171,11 @@ bool CommenceSansCasseUch(UStringView ATexte, UStringView APrefixe) {
   return ComparerSelonLocale(ATexte.substr(0, APrefixe.size()), APrefixe, NORM_IGNORECASE) == 0;
 }
 
-std::string_view ChercherOctetsUch(std::string_view ATexte, size_t ADepuis, std::string_view AMotif) {
+std::string_view ChercherOctetsUch(std::string_view ATexte, size_t ADepuis,
+                                   std::string_view AMotif) {
   if (ADepuis > ATexte.size()) return {};
-  const void* p = ::memmem(ATexte.data() + ADepuis, ATexte.size() - ADepuis, AMotif.data(), AMotif.size());
+  const void* p =
+      ::memmem(ATexte.data() + ADepuis, ATexte.size() - ADepuis, AMotif.data(), AMotif.size());
   if (!p) return {};
   const size_t i = static_cast<size_t>(static_cast<const char*>(p) - ATexte.data());
   return ATexte.substr(i, AMotif.size());
@@ -242,7 +248,8 @@ TDateTime TUtilitaireConnexionHttp::RFC1123_StrToDate(UStringView aDate) {
   if (LHeure < 0 || LHeure > 23 || LMinute < 0 || LMinute > 59 || LSeconde < 0 || LSeconde > 59)
     throw EConvertError(Charger(RS_CodageDateIncorrect));
   double LDate = 0;
-  if (!TryEncoderDate(LAnnee, LMois, LJour, LDate)) throw EConvertError(Charger(RS_CodageDateIncorrect));
+  if (!TryEncoderDate(LAnnee, LMois, LJour, LDate))
+    throw EConvertError(Charger(RS_CodageDateIncorrect));
   if (aDate.find(u"GMT") != UStringView::npos) {
     struct tm t {};
     t.tm_year = LAnnee - 1900;
@@ -315,10 +322,12 @@ bool TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(UStringView a
       if (LLigne.empty()) break;
       if (LTrouve) continue;
       const UString LTexte = DepuisUtf8(LLigne);
-      if (LTexte.size() < 20 || !EgalAsciiSansCasse(UStringView(LTexte).substr(0, 20), u"Content-Disposition:"))
+      if (LTexte.size() < 20 ||
+          !EgalAsciiSansCasse(UStringView(LTexte).substr(0, 20), u"Content-Disposition:"))
         continue;
       UStringView LNom;
-      if (!ValeurGuillemetsUch(LTexte, LNomCherche, LNom) || !CommenceSansCasseUch(LNom, aNomArg)) continue;
+      if (!ValeurGuillemetsUch(LTexte, LNomCherche, LNom) || !CommenceSansCasseUch(LNom, aNomArg))
+        continue;
       LTrouve = true;
       UStringView LFichier;
       if (ValeurGuillemetsUch(LTexte, u" filename=\"", LFichier))
@@ -326,13 +335,14 @@ bool TUtilitaireConnexionHttp::ExtraireDonneeFormulaireMultiPartie(UStringView a
     }
     if (!LTrouve) continue;
     const std::string_view LMarqueFin = ChercherOctetsUch(ABuffer, LPosition, LFin);
-    if (!LMarqueFin.empty()) aValeur = ABuffer.substr(LPosition, PositionUch(ABuffer, LMarqueFin) - LPosition);
+    if (!LMarqueFin.empty())
+      aValeur = ABuffer.substr(LPosition, PositionUch(ABuffer, LMarqueFin) - LPosition);
     return true;
   }
 }
 
-bool TUtilitaireConnexionHttp::ExtraireParametreHttp(UStringView AParametres, UStringView ANomParametre,
-                                                     UString& AValeur) {
+bool TUtilitaireConnexionHttp::ExtraireParametreHttp(UStringView AParametres,
+                                                     UStringView ANomParametre, UString& AValeur) {
   AValeur.clear();
   if (AParametres.empty()) return false;
   size_t LDebut = 0;
@@ -350,7 +360,8 @@ bool TUtilitaireConnexionHttp::ExtraireParametreHttp(UStringView AParametres, US
   }
 }
 
-UString TUtilitaireConnexionHttp::ExtraireChaineProxy(UStringView APeerAddr, UStringView AXForwardedFor) {
+UString TUtilitaireConnexionHttp::ExtraireChaineProxy(UStringView APeerAddr,
+                                                      UStringView AXForwardedFor) {
   if (AXForwardedFor.empty()) return {};
   const size_t LVirgule = AXForwardedFor.find(u',');
   if (LVirgule == UStringView::npos) return UString(APeerAddr);
@@ -373,7 +384,8 @@ UString DecoderUrl(UStringView ATexte, uint32_t AFlags) {
       r.append(LOctets, i);
       break;
     }
-    if (c == '%' && i + 2 < LOctets.size() && Hexa(LOctets[i + 1]) >= 0 && Hexa(LOctets[i + 2]) >= 0) {
+    if (c == '%' && i + 2 < LOctets.size() && Hexa(LOctets[i + 1]) >= 0 &&
+        Hexa(LOctets[i + 2]) >= 0) {
       r += static_cast<char>(Hexa(LOctets[i + 1]) * 16 + Hexa(LOctets[i + 2]));
       i += 2;
       continue;
@@ -383,7 +395,9 @@ UString DecoderUrl(UStringView ATexte, uint32_t AFlags) {
   return DepuisUtf8(r);
 }
 
-UString DecoderUrl(UStringView ATexte) { return DecoderUrl(ATexte, 0); }
+UString DecoderUrl(UStringView ATexte) {
+  return DecoderUrl(ATexte, 0);
+}
 
 UString DecoderParametreFormulaire(UStringView ATexte) {
   UString LTexte;

@@ -43,7 +43,8 @@ class TUtilitaireConnexionHttp : public TClasseNonInstanciable {
   // ABuffer (empty when the part is not closed by the end marker) and
   // aNomFichier receives its file name (UTF-8), empty when it has none.
   // False, both empty, when no part matches or the boundary is empty.
-  static bool ExtraireDonneeFormulaireMultiPartie(UStringView aNomArg, UStringView AFrontiereRequete,
+  static bool ExtraireDonneeFormulaireMultiPartie(UStringView aNomArg,
+                                                  UStringView AFrontiereRequete,
                                                   std::string_view& aValeur, UString& aNomFichier,
                                                   std::string_view ABuffer);
 

@@ -1,10 +1,9 @@
 // The reading of the web file declarations (pugixml stays in this source).
 #include "web/UtilitaireDeclarationFichiersInternet.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <charconv>
+#include <pugixml.hpp>
 
 #include "database/OptionsCommunProduits.h"
 #include "foundation/noyau/CasseAscii.h"
@@ -19,9 +18,11 @@ namespace tessaron {
 namespace {
 
 UStringView RognerDeclarations(UStringView s) {
-  while (!s.empty() && (s.front() == u' ' || s.front() == u'\t' || s.front() == u'\r' || s.front() == u'\n'))
+  while (!s.empty() &&
+         (s.front() == u' ' || s.front() == u'\t' || s.front() == u'\r' || s.front() == u'\n'))
     s.remove_prefix(1);
-  while (!s.empty() && (s.back() == u' ' || s.back() == u'\t' || s.back() == u'\r' || s.back() == u'\n'))
+  while (!s.empty() &&
+         (s.back() == u' ' || s.back() == u'\t' || s.back() == u'\r' || s.back() == u'\n'))
     s.remove_suffix(1);
   return s;
 }
@@ -37,7 +38,9 @@ std::vector<UStringView> CouperDeclarations(UStringView s, char16_t ASeparateur)
   }
 }
 
-UString TexteDeclarations(const pugi::xml_node& ANoeud) { return DepuisUtf8(ANoeud.child_value()); }
+UString TexteDeclarations(const pugi::xml_node& ANoeud) {
+  return DepuisUtf8(ANoeud.child_value());
+}
 
 bool AttributDeclarations(const pugi::xml_node& ANoeud, const char* ANom, UString& AValeur) {
   pugi::xml_attribute a = ANoeud.attribute(ANom);
@@ -47,7 +50,8 @@ bool AttributDeclarations(const pugi::xml_node& ANoeud, const char* ANom, UStrin
 }
 
 void RemplacerToutDeclarations(UString& s, UStringView ADe, UStringView AVers) {
-  for (size_t p = s.find(ADe); p != UString::npos; p = s.find(ADe, p + AVers.size())) s.replace(p, ADe.size(), AVers);
+  for (size_t p = s.find(ADe); p != UString::npos; p = s.find(ADe, p + AVers.size()))
+    s.replace(p, ADe.size(), AVers);
 }
 
 }  // namespace
@@ -85,8 +89,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
     pugi::xml_parse_result r = ADocument.load_buffer(AOctets.data(), AOctets.size(),
                                                      pugi::parse_default, pugi::encoding_utf8);
     if (!r)
-      throw EDeclarationFichiersInternet(u"Déclaration de fichiers internet illisible : " + ANom + u" (" +
-                                         DepuisUtf8(r.description()) + u", octet " +
+      throw EDeclarationFichiersInternet(u"Déclaration de fichiers internet illisible : " + ANom +
+                                         u" (" + DepuisUtf8(r.description()) + u", octet " +
                                          U(std::to_string(r.offset)) + u")");
   }
 
@@ -130,7 +134,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
         f.Commande = CommandeFichierInternet_Ignorer;
       LDebugSeul = LValeur == u"DEBUG";
     }
-    if (AttributDeclarations(AElement, "offuscation", LValeur) && LValeur == u"ignorer") f.IgnorerOffuscation = true;
+    if (AttributDeclarations(AElement, "offuscation", LValeur) && LValeur == u"ignorer")
+      f.IgnorerOffuscation = true;
     TypeInclusionsDebug LPropre{TID_Debug, TID_Prod};
     AttributDeclarations(AElement, "debug", LValeur) || (LValeur.clear(), true);
     if (LDebugSeul || LValeur == u"true")
@@ -146,7 +151,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
     TypeGenresEspace r;
     UString LValeur;
     if (AttributDeclarations(AElement, "espace", LValeur)) r = r + D.EvaluerEspaces(LValeur);
-    for (pugi::xml_node e : AElement.children("espace")) r = r + D.EvaluerEspaces(TexteDeclarations(e));
+    for (pugi::xml_node e : AElement.children("espace"))
+      r = r + D.EvaluerEspaces(TexteDeclarations(e));
     for (pugi::xml_node p : AElement.children("pour")) {
       UString LProduits;
       if (AttributDeclarations(p, "produit", LProduits) && !D.ProduitAccepte(LProduits)) continue;
@@ -168,18 +174,21 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       TFiltre LImbrique = f;
       LImbrique.Commande = CommandeFichierInternet_Ignorer;
       for (pugi::xml_node e : AElement.children("fichier"))
-        for (pugi::xml_node n : e.children("nom")) D.EnregistrerFichier(NomDeclare(TexteDeclarations(n)), UString(), LImbrique, true);
+        for (pugi::xml_node n : e.children("nom"))
+          D.EnregistrerFichier(NomDeclare(TexteDeclarations(n)), UString(), LImbrique, true);
     }
     for (pugi::xml_node n : AElement.children("nom")) {
       UString LNom = NomDeclare(TexteDeclarations(n));
       TFiltre LFiltre = f;
       UString LExtension;
       size_t LPoint = LNom.find_last_of(u".\\/");
-      if (LPoint != UString::npos && LNom[LPoint] == u'.') LExtension = MinusculesAscii(UStringView(LNom).substr(LPoint));
+      if (LPoint != UString::npos && LNom[LPoint] == u'.')
+        LExtension = MinusculesAscii(UStringView(LNom).substr(LPoint));
       if (LExtension == u".js" || LExtension == u".css") {
         if (LFiltre.Regroupement.empty())
           LFiltre.Regroupement = LExtension == u".js" ? f.RegroupementJS : f.RegroupementCSS;
-        if (LFiltre.Commande != CommandeFichierInternet_Ignorer && LFiltre.Commande != CommandeFichierInternet_Regrouper)
+        if (LFiltre.Commande != CommandeFichierInternet_Ignorer &&
+            LFiltre.Commande != CommandeFichierInternet_Regrouper)
           LFiltre.Regroupement.clear();
       } else {
         LFiltre.Regroupement.clear();
@@ -205,7 +214,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       UString LCRC;
       AttributDeclarations(ADeclaration, "CRC", LCRC);
       // An altered declaration is reported and still read.
-      if (!TProtectionCRCFichierRessource::ComparerCRC32Protege(LCRC, TMethodesMathematique::Crc32(LOctets.data(), LOctets.size())))
+      if (!TProtectionCRCFichierRessource::ComparerCRC32Protege(
+              LCRC, TMethodesMathematique::Crc32(LOctets.data(), LOctets.size())))
         D.SignalerAltere(LNom);
     } else {
       if (!LireFichier(LNom, LCopie)) {
@@ -232,7 +242,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
       UString LChemin = TexteDeclarations(c);
       std::replace(LChemin.begin(), LChemin.end(), u'\\', u'/');
       LChemin = TPath::Make(D.FChemin, LChemin);
-      while (LChemin.size() > 1 && (LChemin.back() == u'/' || LChemin.back() == u'\\')) LChemin.pop_back();
+      while (LChemin.size() > 1 && (LChemin.back() == u'/' || LChemin.back() == u'\\'))
+        LChemin.pop_back();
       D.FListeChemins.Add(std::move(LChemin));
     }
     for (pugi::xml_node e : ARacine.children("espace")) {
@@ -244,7 +255,8 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
         LValeur = 0;
       uint8_t LNumero = static_cast<uint8_t>(LValeur);
       if (!D.FListeEspaces.emplace(LNom, LNumero).second)
-        throw EDeclarationFichiersInternet(u"Espace déclaré deux fois dans " + D.FNomFichier + u" : " + LNom);
+        throw EDeclarationFichiersInternet(u"Espace déclaré deux fois dans " + D.FNomFichier +
+                                           u" : " + LNom);
       UString LGroupes;
       if (!AttributDeclarations(e, "groupe", LGroupes)) continue;
       for (UStringView g : CouperDeclarations(LGroupes, u',')) {
@@ -258,10 +270,9 @@ struct TUtilitaireDeclarationFichiersInternet::TLecteur {
   }
 };
 
-TUtilitaireDeclarationFichiersInternet::TUtilitaireDeclarationFichiersInternet(UString ANomFichier,
-                                                                               UString ANomInstance, UString AChemin,
-                                                                               bool AFichiersDebug,
-                                                                               const ISourceRessourcesWeb* ASource)
+TUtilitaireDeclarationFichiersInternet::TUtilitaireDeclarationFichiersInternet(
+    UString ANomFichier, UString ANomInstance, UString AChemin, bool AFichiersDebug,
+    const ISourceRessourcesWeb* ASource)
     : FModeFichiersDebug(AFichiersDebug ? TID_Debug : TID_Prod),
       FChemin(std::move(AChemin)),
       FNomInstance(std::move(ANomInstance)),
@@ -274,15 +285,18 @@ bool TUtilitaireDeclarationFichiersInternet::EstModeRessource() const {
   return !FNomInstance.empty() && OptionsCommunProduitsFichiersInternet().ActiverLectureRessource;
 }
 
-bool TUtilitaireDeclarationFichiersInternet::LireRessource(UStringView ANomRelatif, std::string_view& AOctets) const {
+bool TUtilitaireDeclarationFichiersInternet::LireRessource(UStringView ANomRelatif,
+                                                           std::string_view& AOctets) const {
   if (FSource == nullptr) return false;
-  std::optional<std::string_view> r = FSource->Ressource(NomRessourceFichierInternet(FNomInstance, ANomRelatif));
+  std::optional<std::string_view> r =
+      FSource->Ressource(NomRessourceFichierInternet(FNomInstance, ANomRelatif));
   if (!r) return false;
   AOctets = *r;
   return true;
 }
 
-TypeGenresEspace TUtilitaireDeclarationFichiersInternet::EvaluerEspaces(UStringView AExpression) const {
+TypeGenresEspace TUtilitaireDeclarationFichiersInternet::EvaluerEspaces(
+    UStringView AExpression) const {
   auto Nomme = [this](UStringView ANom) {
     TypeGenresEspace r;
     if (ANom == u"TOUS") {
@@ -299,7 +313,8 @@ TypeGenresEspace TUtilitaireDeclarationFichiersInternet::EvaluerEspaces(UStringV
     if (LTerme.empty()) continue;
     std::vector<UStringView> LNoms = CouperDeclarations(LTerme, u'-');
     LEnsemble = LEnsemble + Nomme(RognerDeclarations(LNoms[0]));
-    for (size_t i = 1; i < LNoms.size(); ++i) LEnsemble = LEnsemble - Nomme(RognerDeclarations(LNoms[i]));
+    for (size_t i = 1; i < LNoms.size(); ++i)
+      LEnsemble = LEnsemble - Nomme(RognerDeclarations(LNoms[i]));
   }
   return LEnsemble;
 }

@@ -65,7 +65,8 @@ class TUtilitaireDeclarationFichiersInternet {
                                          bool AFichiersDebug, const ISourceRessourcesWeb* ASource);
   virtual ~TUtilitaireDeclarationFichiersInternet();
   TUtilitaireDeclarationFichiersInternet(const TUtilitaireDeclarationFichiersInternet&) = delete;
-  TUtilitaireDeclarationFichiersInternet& operator=(const TUtilitaireDeclarationFichiersInternet&) = delete;
+  TUtilitaireDeclarationFichiersInternet& operator=(const TUtilitaireDeclarationFichiersInternet&) =
+      delete;
 
   bool TrouverFichier(UStringView ANomRelatif, UString& ANomComplet) const {
     return FListeChemins.TrouverFichier(ANomRelatif, ANomComplet);

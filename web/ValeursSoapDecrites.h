@@ -5,6 +5,9 @@
 // the simple types. Reading checks every value and raises EFauteSoap.
 #pragma once
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include "web/DescriptionSoap.h"
 #include "web/MoteurSoap.h"
@@ -70,17 +69,28 @@ TS_DECRIRE_RECORD(TypeBooleenSoap, (Valeur))
 // of a record or an enumeration.
 template <class T>
 UString NomTypeSoap() {
-  if constexpr (std::is_same_v<T, int32_t>) return u"int";
-  else if constexpr (std::is_same_v<T, uint32_t>) return u"unsignedInt";
-  else if constexpr (std::is_same_v<T, uint16_t>) return u"unsignedShort";
-  else if constexpr (std::is_same_v<T, uint8_t>) return u"unsignedByte";
-  else if constexpr (std::is_same_v<T, bool>) return u"boolean";
-  else if constexpr (std::is_same_v<T, double>) return u"double";
-  else if constexpr (std::is_same_v<T, UString>) return u"string";
-  else if constexpr (std::is_same_v<T, TDateTime>) return u"dateTime";
-  else if constexpr (std::is_same_v<T, TypeOctetsSoap>) return u"base64Binary";
-  else if constexpr (std::is_same_v<T, TypeHeureSoap>) return u"time";
-  else if constexpr (std::is_same_v<T, TypeBooleenSoap>) return u"boolean";
+  if constexpr (std::is_same_v<T, int32_t>)
+    return u"int";
+  else if constexpr (std::is_same_v<T, uint32_t>)
+    return u"unsignedInt";
+  else if constexpr (std::is_same_v<T, uint16_t>)
+    return u"unsignedShort";
+  else if constexpr (std::is_same_v<T, uint8_t>)
+    return u"unsignedByte";
+  else if constexpr (std::is_same_v<T, bool>)
+    return u"boolean";
+  else if constexpr (std::is_same_v<T, double>)
+    return u"double";
+  else if constexpr (std::is_same_v<T, UString>)
+    return u"string";
+  else if constexpr (std::is_same_v<T, TDateTime>)
+    return u"dateTime";
+  else if constexpr (std::is_same_v<T, TypeOctetsSoap>)
+    return u"base64Binary";
+  else if constexpr (std::is_same_v<T, TypeHeureSoap>)
+    return u"time";
+  else if constexpr (std::is_same_v<T, TypeBooleenSoap>)
+    return u"boolean";
   else if constexpr (boost::describe::has_describe_enumerators<T>::value ||
                      boost::describe::has_describe_members<T>::value)
     return detail_soap::NomDecritSoap<T>();
@@ -106,8 +116,8 @@ TValeurSoap EcrireValeurSoap(const T& AValeur) {
   } else if constexpr (std::is_same_v<T, TDateTime>) {
     return TValeurSoap::DateTime(AValeur);
   } else if constexpr (std::is_same_v<T, TypeOctetsSoap>) {
-    return TValeurSoap::Base64Binary(
-        std::string_view(reinterpret_cast<const char*>(AValeur.Octets.data()), AValeur.Octets.size()));
+    return TValeurSoap::Base64Binary(std::string_view(
+        reinterpret_cast<const char*>(AValeur.Octets.data()), AValeur.Octets.size()));
   } else if constexpr (std::is_same_v<T, TypeBooleenSoap>) {
     return TValeurSoap::Booleen(AValeur.Valeur);
   } else if constexpr (std::is_same_v<T, TypeHeureSoap>) {
@@ -115,8 +125,8 @@ TValeurSoap EcrireValeurSoap(const T& AValeur) {
     const int64_t LSecondes = static_cast<int64_t>(std::llround(AValeur.Fraction * 86400)) % 86400;
     const int64_t s = LSecondes < 0 ? LSecondes + 86400 : LSecondes;
     char t[16];
-    std::snprintf(t, sizeof t, "%02d:%02d:%02d", static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
-                  static_cast<int>(s % 60));
+    std::snprintf(t, sizeof t, "%02d:%02d:%02d", static_cast<int>(s / 3600),
+                  static_cast<int>(s / 60 % 60), static_cast<int>(s % 60));
     return TValeurSoap::Simple(u"time", U(t));
   } else if constexpr (detail_soap::EstVecteur<T>::value) {
     TValeurSoap r = TValeurSoap::Tableau(NomTypeSoap<typename T::value_type>());
@@ -178,7 +188,8 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
     if (AValeur.Genre != TValeurSoap::vsTableau) throw EFauteSoap(u"Tableau attendu");
     T r;
     r.reserve(AValeur.Elements.size());
-    for (const TValeurSoap& e : AValeur.Elements) r.push_back(LireValeurSoap<typename T::value_type>(e));
+    for (const TValeurSoap& e : AValeur.Elements)
+      r.push_back(LireValeurSoap<typename T::value_type>(e));
     return r;
   } else if constexpr (boost::describe::has_describe_enumerators<T>::value) {
     std::vector<UString> LNoms;
@@ -191,9 +202,11 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
   } else if constexpr (boost::describe::has_describe_members<T>::value) {
     // A record without fields comes as an empty element or as nil.
     if constexpr (boost::mp11::mp_empty<detail_soap::MembresPublics<T>>::value)
-      if (AValeur.Genre == TValeurSoap::vsNul || (AValeur.Genre == TValeurSoap::vsSimple && AValeur.Texte.empty()))
+      if (AValeur.Genre == TValeurSoap::vsNul ||
+          (AValeur.Genre == TValeurSoap::vsSimple && AValeur.Texte.empty()))
         return T{};
-    if (AValeur.Genre != TValeurSoap::vsRecord) throw EFauteSoap(u"Record attendu : " + NomTypeSoap<T>());
+    if (AValeur.Genre != TValeurSoap::vsRecord)
+      throw EFauteSoap(u"Record attendu : " + NomTypeSoap<T>());
     T r{};
     boost::mp11::mp_for_each<detail_soap::MembresPublics<T>>([&](auto D) {
       using TChamp = std::remove_cvref_t<decltype(r.*D.pointer)>;
@@ -204,7 +217,6 @@ T LireValeurSoap(const TValeurSoap& AValeur) {
     static_assert(sizeof(T) == 0, "type not carried by SOAP");
   }
 }
-
 
 // The description of T for the WSDL: one object per type, made on first use
 // (main thread, as the registration that asks for it).

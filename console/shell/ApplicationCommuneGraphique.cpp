@@ -47,19 +47,22 @@ UString FichierParametresConsole() {
 UString JeuCouleursAffichageConsole() {
   const UString LFichier = FichierParametresConsole();
   if (!TFile::Exists(LFichier)) return {};
-  IPtr<TPersistanceParametresApplicatif> LParametres = Nouveau<TPersistanceParametresApplicatif>(LFichier);
+  IPtr<TPersistanceParametresApplicatif> LParametres =
+      Nouveau<TPersistanceParametresApplicatif>(LFichier);
   TNoeudXML LElement;
   int32_t LVersion = 0;
   bool LConfiguration = false;
-  if (!LParametres->ChercherElement(KElementAffichage, LElement, LVersion, LConfiguration)) return {};
+  if (!LParametres->ChercherElement(KElementAffichage, LElement, LVersion, LConfiguration))
+    return {};
   const TNoeudXML LJeu = ChercherElementParTag(LElement, KJeuCouleursAffichage);
   return LJeu ? LireTexteNoeud(LJeu) : UString();
 }
 
 void TApplicationCommuneGraphique::Initialiser() {
   TApplicationCommuneCorva::Initialiser();
-  FInscriptions.Ajouter(IPileGestionMessageSimple::IID,
-                        Nouveau<TPileGestionMessageSimple>(Nouveau<TGestionMessageSimpleSkin>(true)));
+  FInscriptions.Ajouter(
+      IPileGestionMessageSimple::IID,
+      Nouveau<TPileGestionMessageSimple>(Nouveau<TGestionMessageSimpleSkin>(true)));
   FInscriptions.Ajouter(IGestionSkin::IID, CreerGestionSkinConsole());
   FInscriptions.Ajouter(IGestionCacheImages::IID, Nouveau<TGestionCacheImages>());
   FInscriptions.Ajouter(IZorbelin::IID, Nouveau<TZorbelin>());
@@ -73,6 +76,8 @@ void TApplicationCommuneGraphique::Finaliser() {
   TApplicationCommuneCorva::Finaliser();
 }
 
-void TApplicationCommuneGraphique::ExecuterTours() { ExecuterBoucleQt(Boucle()); }
+void TApplicationCommuneGraphique::ExecuterTours() {
+  ExecuterBoucleQt(Boucle());
+}
 
 }  // namespace tessaron

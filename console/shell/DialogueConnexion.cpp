@@ -7,7 +7,6 @@
 
 #include <QShowEvent>
 #include <QString>
-
 #include <memory>
 
 #include "console/controls/dessin/ConversionQt.h"
@@ -80,14 +79,14 @@ UString PrendreEtEffacer(QLineEdit& AEdit) {
 
 }  // namespace
 
-bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur, UString& AMotDePasse) {
+bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur,
+                                 UString& AMotDePasse) {
   EffacerSecret(AMotDePasse);
   TCvbsSkinData* LSkin = nullptr;
   if (IPtr<IGestionSkin> LGestion = GestionSkin()) LSkin = LGestion->GetSkinData(1);
-  std::unique_ptr<TCvSkinBoiteDeDialogue> LBoite(
-      CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, TCvBDBoutons{CvBCancel, CvBOK},
-                                             Charger(RS_ConnexionSuperviseurTitre),
-                                             &ClasseCadre<TCadreConnexion>(), LSkin));
+  std::unique_ptr<TCvSkinBoiteDeDialogue> LBoite(CreerComposant<TCvSkinBoiteDeDialogue>(
+      nullptr, TCvBDBoutons{CvBCancel, CvBOK}, Charger(RS_ConnexionSuperviseurTitre),
+      &ClasseCadre<TCadreConnexion>(), LSkin));
   LBoite->setObjectName(QStringLiteral("DialogueConnexion"));
   auto* LCadre = dynamic_cast<TCadreConnexion*>(LBoite->Cadre());
   LCadre->Serveur->SetCaption(Format(RS_ConnexionSuperviseurServeur, {ANomServeur}));
@@ -98,7 +97,8 @@ bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur, U
   LBoite->SetClientHeight(LCadre->height());
   if (AParent) {
     const QRect f = AParent->frameGeometry();
-    LBoite->move(f.left() + (f.width() - LBoite->width()) / 2, f.top() + (f.height() - LBoite->height()) / 2);
+    LBoite->move(f.left() + (f.width() - LBoite->width()) / 2,
+                 f.top() + (f.height() - LBoite->height()) / 2);
   }
   LBoite->ShowModal();
   const bool LValide = TCvCustomBoiteDeDialogue::ResultatBouton(LBoite->DernierBouton()) == mrOk;

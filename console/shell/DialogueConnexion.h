@@ -12,6 +12,7 @@ namespace tessaron {
 // password in AMotDePasse (the caller clears it after use); false when
 // cancelled, AMotDePasse then empty. The edit's own text is overwritten and
 // cleared before the dialog is freed.
-bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur, UString& AMotDePasse);
+bool SaisirMotDePasseSuperviseur(QWidget* AParent, const UString& ANomServeur,
+                                 UString& AMotDePasse);
 
 }  // namespace tessaron

@@ -75,7 +75,8 @@ TCvbsSkinData* SkinFenetre(int32_t ANumero) {
   return LGestion->GetSkinDataDefaut();
 }
 
-TCvbsSkinButton* NouveauBouton(QWidget* AParent, const char* ANom, const TChaineRessource& ACaption) {
+TCvbsSkinButton* NouveauBouton(QWidget* AParent, const char* ANom,
+                               const TChaineRessource& ACaption) {
   auto* b = new TCvbsSkinButton(AParent);
   b->setObjectName(QString::fromLatin1(ANom));
   b->SetCaption(Charger(ACaption));
@@ -136,7 +137,8 @@ struct TFenetrePrincipale::TImpl {
 
   // Runs AAction under a wait screen titled ATexte (the server's name in
   // it); a failure shows its cause and answers false.
-  bool Executer(const TChaineRessource& ATexte, const UString& ANom, const std::function<void()>& AAction);
+  bool Executer(const TChaineRessource& ATexte, const UString& ANom,
+                const std::function<void()>& AAction);
   void Echec(const UString& ANom, const UString& ACause);
 
   void CmdDemarrer();
@@ -185,7 +187,9 @@ struct TFenetrePrincipale::TImpl {
 class TFenetrePrincipale::TImpl::TColonneServeurs : public TCvInfoColonneSkinnee {
  public:
   TColonneServeurs(TImpl& AImpl, TypeColonneServeurs AColonne, int32_t ALargeur)
-      : TCvInfoColonneSkinnee(TitreColonneServeurs(AColonne), {}, ALargeur), FImpl(AImpl), FColonne(AColonne) {
+      : TCvInfoColonneSkinnee(TitreColonneServeurs(AColonne), {}, ALargeur),
+        FImpl(AImpl),
+        FColonne(AColonne) {
     SetEditable(false);
   }
   void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) override {
@@ -232,7 +236,8 @@ void TFenetrePrincipale::TImpl::Construire() {
     const int32_t w = FFenetre->width();
     const int32_t h = FFenetre->height();
     FOnglets->setGeometry(KMarge, KMarge, w - 2 * KMarge, KHauteurOnglets);
-    FPages->setGeometry(KMarge, KMarge + KHauteurOnglets, w - 2 * KMarge, h - 2 * KMarge - KHauteurOnglets);
+    FPages->setGeometry(KMarge, KMarge + KHauteurOnglets, w - 2 * KMarge,
+                        h - 2 * KMarge - KHauteurOnglets);
   });
 
   FObjetServeurs = FCollection.Nouveau<TObjetAffichage>(UString(KIDPageServeurs));
@@ -262,8 +267,8 @@ void TFenetrePrincipale::TImpl::ConstruirePageServeurs() {
   FListe->SetEditable(false);
   const int32_t LLargeurs[KNombreColonnesServeurs] = {150, 220, 70, 110, 90, 80, 200};
   for (int32_t c = 0; c < KNombreColonnesServeurs; ++c)
-    FListe->AjouterColonne(
-        std::make_unique<TColonneServeurs>(*this, static_cast<TypeColonneServeurs>(c), LLargeurs[c]));
+    FListe->AjouterColonne(std::make_unique<TColonneServeurs>(
+        *this, static_cast<TypeColonneServeurs>(c), LLargeurs[c]));
   FListe->SurSelection = [this](QObject*) {
     if (FEnRafraichissement) return;
     const TypeServeurConsole* s = Selection();
@@ -291,27 +296,31 @@ void TFenetrePrincipale::TImpl::ConstruirePageServeurs() {
   FBtnDesinstaller->setVisible(FAdministrateur);
 
   TCvSkinPopupMenu* LMenu = FListe->GetMenuContextuel();
-  FMenuDemarrer = &LMenu->Items().Ajouter(Charger(SFenetreBtnDemarrer), [this](TMenuItem&) { CmdDemarrer(); });
-  FMenuArreter = &LMenu->Items().Ajouter(Charger(SFenetreBtnArreter), [this](TMenuItem&) { CmdArreter(); });
-  FMenuConnecter =
-      &LMenu->Items().Ajouter(Charger(SFenetreBtnConnecter), [this](TMenuItem&) { CmdConnecter(); });
-  FMenuInstaller =
-      &LMenu->Items().Ajouter(Charger(SFenetreBtnInstaller), [this](TMenuItem&) { CmdInstaller(); });
-  FMenuDesinstaller =
-      &LMenu->Items().Ajouter(Charger(SFenetreBtnDesinstaller), [this](TMenuItem&) { CmdDesinstaller(); });
+  FMenuDemarrer =
+      &LMenu->Items().Ajouter(Charger(SFenetreBtnDemarrer), [this](TMenuItem&) { CmdDemarrer(); });
+  FMenuArreter =
+      &LMenu->Items().Ajouter(Charger(SFenetreBtnArreter), [this](TMenuItem&) { CmdArreter(); });
+  FMenuConnecter = &LMenu->Items().Ajouter(Charger(SFenetreBtnConnecter),
+                                           [this](TMenuItem&) { CmdConnecter(); });
+  FMenuInstaller = &LMenu->Items().Ajouter(Charger(SFenetreBtnInstaller),
+                                           [this](TMenuItem&) { CmdInstaller(); });
+  FMenuDesinstaller = &LMenu->Items().Ajouter(Charger(SFenetreBtnDesinstaller),
+                                              [this](TMenuItem&) { CmdDesinstaller(); });
   FMenuInstaller->Visible = FAdministrateur;
   FMenuDesinstaller->Visible = FAdministrateur;
   LMenu->OnInitBeforePopup = [this](TCvPopupMenu&) { MettreAJourCommandes(); };
 
   new TDispositionFenetre(FFeuilleServeurs, [this] {
     const QRect r = FFeuilleServeurs->contentsRect();
-    FListe->setGeometry(r.left(), r.top(), r.width(), std::max(0, r.height() - KHauteurBouton - KEcartBoutons));
-    PlacerBoutons(FFeuilleServeurs,
-                  {FBtnDemarrer, FBtnArreter, FBtnConnecter, FBtnInstaller, FBtnDesinstaller, FBtnActualiser});
+    FListe->setGeometry(r.left(), r.top(), r.width(),
+                        std::max(0, r.height() - KHauteurBouton - KEcartBoutons));
+    PlacerBoutons(FFeuilleServeurs, {FBtnDemarrer, FBtnArreter, FBtnConnecter, FBtnInstaller,
+                                     FBtnDesinstaller, FBtnActualiser});
   });
 }
 
-TFenetrePrincipale::TImpl::TPageServeur& TFenetrePrincipale::TImpl::ConstruirePageServeur(const UString& AIdent) {
+TFenetrePrincipale::TImpl::TPageServeur& TFenetrePrincipale::TImpl::ConstruirePageServeur(
+    const UString& AIdent) {
   auto LPage = std::make_unique<TPageServeur>();
   TPageServeur& p = *LPage;
   p.Ident = AIdent;
@@ -452,7 +461,8 @@ void TFenetrePrincipale::TImpl::MontrerCourant() {
 bool TFenetrePrincipale::TImpl::Executer(const TChaineRessource& ATexte, const UString& ANom,
                                          const std::function<void()>& AAction) {
   const UString LTexte = Format(ATexte, {ANom});
-  IPtr<IProgression> LPatience = CreerPatience(FFenetre, LTexte, TCvPatienceOptions{CvPOInfinie}, SkinFenetre(1));
+  IPtr<IProgression> LPatience =
+      CreerPatience(FFenetre, LTexte, TCvPatienceOptions{CvPOInfinie}, SkinFenetre(1));
   LPatience->Afficher();
   UString LCause;
   try {
@@ -504,27 +514,30 @@ void TFenetrePrincipale::TImpl::CmdArreter() {
 
 void TFenetrePrincipale::TImpl::CmdInstaller() {
   TCibleServeur c;
-  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Installer) return;
+  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Installer)
+    return;
   Executer(SFenetrePatienceInstaller, c.Nom, [&] { FServeurs.Installer(c.Ident); });
 }
 
 void TFenetrePrincipale::TImpl::CmdDesinstaller() {
   TCibleServeur c;
-  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Desinstaller) return;
+  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Desinstaller)
+    return;
   Executer(SFenetrePatienceDesinstaller, c.Nom, [&] { FServeurs.Desinstaller(c.Ident); });
 }
 
 void TFenetrePrincipale::TImpl::CmdConnecter() {
   TCibleServeur c;
-  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Connecter) return;
+  if (!CibleDe(Selection(), c) || !CommandesPermises(Selection(), FAdministrateur).Connecter)
+    return;
   UString LMotDePasse;
   const bool LValide = FSaisie && FSaisie(FFenetre, c.Nom, LMotDePasse);
   if (!LValide) {
     EffacerSecret(LMotDePasse);
     return;
   }
-  const bool LConnecte =
-      Executer(SFenetrePatienceConnecter, c.Nom, [&] { FServeurs.Connecter(c.Ident, LMotDePasse); });
+  const bool LConnecte = Executer(SFenetrePatienceConnecter, c.Nom,
+                                  [&] { FServeurs.Connecter(c.Ident, LMotDePasse); });
   EffacerSecret(LMotDePasse);
   if (!LConnecte) return;
   auto i = FPagesServeurs.find(c.Ident);
@@ -612,9 +625,13 @@ TFenetrePrincipale::TFenetrePrincipale(TServeursConsole& AServeurs)
 
 TFenetrePrincipale::~TFenetrePrincipale() = default;
 
-QWidget* TFenetrePrincipale::Fenetre() const { return FImpl->FFenetre; }
+QWidget* TFenetrePrincipale::Fenetre() const {
+  return FImpl->FFenetre;
+}
 
-void TFenetrePrincipale::SetSaisieMotDePasse(TSaisieMotDePasse ASaisie) { FImpl->FSaisie = std::move(ASaisie); }
+void TFenetrePrincipale::SetSaisieMotDePasse(TSaisieMotDePasse ASaisie) {
+  FImpl->FSaisie = std::move(ASaisie);
+}
 
 bool TFenetrePrincipale::SelectionnerServeur(const UString& AIdent) {
   const std::vector<TypeServeurConsole>& LServeurs = FImpl->FServeurs.Serveurs();
@@ -638,7 +655,8 @@ UString TFenetrePrincipale::ServeurSelectionne() const {
 
 QWidget* TFenetrePrincipale::PageServeur(const UString& AIdent) const {
   auto i = FImpl->FPagesServeurs.find(AIdent);
-  return i != FImpl->FPagesServeurs.end() && i->second->Objet->Visible() ? i->second->Feuille : nullptr;
+  return i != FImpl->FPagesServeurs.end() && i->second->Objet->Visible() ? i->second->Feuille
+                                                                         : nullptr;
 }
 
 bool TFenetrePrincipale::AfficherPage(const UString& AID) {

@@ -36,7 +36,8 @@ class TFenetrePrincipale {
   // How the supervisor's password is asked (SaisirMotDePasseSuperviseur
   // unless replaced): true with the password typed, which the window
   // clears after use.
-  using TSaisieMotDePasse = std::function<bool(QWidget* AParent, const UString& ANomServeur, UString& AMotDePasse)>;
+  using TSaisieMotDePasse =
+      std::function<bool(QWidget* AParent, const UString& ANomServeur, UString& AMotDePasse)>;
   void SetSaisieMotDePasse(TSaisieMotDePasse ASaisie);
 
   // Selects the server's row (the commands act on the selected server),

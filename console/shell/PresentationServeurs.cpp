@@ -7,13 +7,20 @@ namespace tessaron {
 
 UString TitreColonneServeurs(TypeColonneServeurs AColonne) {
   switch (AColonne) {
-    case csNom: return Charger(SFenetreColNom);
-    case csDescriptif: return Charger(SFenetreColDescriptif);
-    case csVersion: return Charger(SFenetreColVersion);
-    case csEtat: return Charger(SFenetreColEtat);
-    case csModeDemarrage: return Charger(SFenetreColModeDemarrage);
-    case csConnexion: return Charger(SFenetreColConnexion);
-    case csRaisonArret: return Charger(SFenetreColRaisonArret);
+    case csNom:
+      return Charger(SFenetreColNom);
+    case csDescriptif:
+      return Charger(SFenetreColDescriptif);
+    case csVersion:
+      return Charger(SFenetreColVersion);
+    case csEtat:
+      return Charger(SFenetreColEtat);
+    case csModeDemarrage:
+      return Charger(SFenetreColModeDemarrage);
+    case csConnexion:
+      return Charger(SFenetreColConnexion);
+    case csRaisonArret:
+      return Charger(SFenetreColRaisonArret);
   }
   return {};
 }
@@ -27,13 +34,18 @@ UString TexteColonneServeurs(const TypeServeurConsole& AServeur, TypeColonneServ
       return AServeur.Infos.Nom.empty() || AServeur.Infos.Descriptif.empty()
                  ? AServeur.Infos.Nom + AServeur.Infos.Descriptif
                  : AServeur.Infos.Nom + u" - " + AServeur.Infos.Descriptif;
-    case csVersion: return AServeur.Infos.Version.EnChaine();
+    case csVersion:
+      return AServeur.Infos.Version.EnChaine();
     case csEtat:
-      return AServeur.Installe || AServeur.HorsGestionnaire ? AServeur.LibelleEtat : Charger(SFenetreNonInstalle);
-    case csModeDemarrage: return AServeur.Installe ? AServeur.LibelleModeDemarrage : UString();
-    case csConnexion: return AServeur.Connecte ? Charger(SFenetreConnecte) : UString();
+      return AServeur.Installe || AServeur.HorsGestionnaire ? AServeur.LibelleEtat
+                                                            : Charger(SFenetreNonInstalle);
+    case csModeDemarrage:
+      return AServeur.Installe ? AServeur.LibelleModeDemarrage : UString();
+    case csConnexion:
+      return AServeur.Connecte ? Charger(SFenetreConnecte) : UString();
     case csRaisonArret:
-      return AServeur.Installe && AServeur.Etat == SERVICE_STOPPED ? AServeur.RaisonArret : UString();
+      return AServeur.Installe && AServeur.Etat == SERVICE_STOPPED ? AServeur.RaisonArret
+                                                                   : UString();
   }
   return {};
 }
@@ -46,7 +58,8 @@ TCommandesServeur CommandesPermises(const TypeServeurConsole* AServeur, bool AAd
   c.Demarrer = LArrete;
   // A server starting or running (or paused) may be stopped; one already
   // stopping may not.
-  c.Arreter = s.Installe && s.Etat != 0 && s.Etat != SERVICE_STOPPED && s.Etat != SERVICE_STOP_PENDING;
+  c.Arreter =
+      s.Installe && s.Etat != 0 && s.Etat != SERVICE_STOPPED && s.Etat != SERVICE_STOP_PENDING;
   c.Connecter = (s.Installe || s.HorsGestionnaire) && s.Etat == SERVICE_RUNNING && !s.Connecte;
   // A service of an instance that already runs outside the manager would
   // not start: installed once it has stopped.

@@ -59,8 +59,8 @@ inline constexpr int32_t KNombreColonnesServeurs = 7;
 
 UString TitreColonneServeurs(TypeColonneServeurs AColonne);
 // The cell's text: the state "Non installé" for a server the manager does
-// not know and that does not run outside it, the connection "Connecté" or nothing, the stop reason of a
-// stopped server only.
+// not know and that does not run outside it, the connection "Connecté" or nothing, the stop reason
+// of a stopped server only.
 UString TexteColonneServeurs(const TypeServeurConsole& AServeur, TypeColonneServeurs AColonne);
 
 // The commands a server allows as it stands (none without a server).

@@ -35,7 +35,8 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_RaisonArretNormale, u"Arrêt normal");
 TS_RESOURCESTRING(RS_RaisonArretMiseAJour, u"Arrêté pour une mise à jour");
 TS_RESOURCESTRING(RS_RaisonArretTropInstances, u"Arrêté : trop d'instances lancées");
-TS_RESOURCESTRING(RS_RaisonArretMemeInstance, u"Arrêté : l'instance est déjà servie par un autre serveur");
+TS_RESOURCESTRING(RS_RaisonArretMemeInstance,
+                  u"Arrêté : l'instance est déjà servie par un autre serveur");
 TS_RESOURCESTRING(RS_RaisonArretInattendu, u"Arrêt inattendu du processus");
 TS_RESOURCESTRING(RS_RaisonArretCode, u"Arrêté avec le code %d");
 TS_RESOURCESTRING(RS_RaisonArretPendantDemarrage,
@@ -46,10 +47,13 @@ TS_RESOURCESTRING(RS_ServeurConsoleDejaInstalle, u"Le serveur %s est déjà inst
 TS_RESOURCESTRING(RS_ServeurConsoleNonConnecte, u"La console n'est pas connectée au serveur %s");
 TS_RESOURCESTRING(RS_ServeurConsoleNonDemarre, u"Le serveur %s n'a pas démarré (%s)");
 TS_RESOURCESTRING(RS_ServeurConsoleNonArrete, u"Le serveur %s ne s'est pas arrêté (%s)");
-TS_RESOURCESTRING(RS_ServeurConsoleAdministrateurRequis,
-                  u"Installer ou désinstaller un serveur est réservé aux administrateurs de ce poste");
-TS_RESOURCESTRING(RS_ServeurConsoleInstallationImpossible, u"Installation du serveur %s impossible : %s");
-TS_RESOURCESTRING(RS_ServeurConsoleDesinstallationImpossible, u"Désinstallation du serveur %s impossible : %s");
+TS_RESOURCESTRING(
+    RS_ServeurConsoleAdministrateurRequis,
+    u"Installer ou désinstaller un serveur est réservé aux administrateurs de ce poste");
+TS_RESOURCESTRING(RS_ServeurConsoleInstallationImpossible,
+                  u"Installation du serveur %s impossible : %s");
+TS_RESOURCESTRING(RS_ServeurConsoleDesinstallationImpossible,
+                  u"Désinstallation du serveur %s impossible : %s");
 TS_RESOURCESTRING(
     RS_ServeurConsoleEntreeIncoherente,
     u"L'entrée du serveur %s ne nomme pas son instance (identifiant attendu : %s, inscrit : %s)");
@@ -57,14 +61,20 @@ TS_RESOURCESTRING(RS_ServeurConsoleEnMarche, u"Le serveur %s est en marche : arr
 
 UString LibelleRaisonArret(uint32_t ACodeSortieWin32, uint32_t ACodeSortieSpecifique) {
   switch (ACodeSortieSpecifique) {
-    case 1000: return Charger(RS_RaisonArretMiseAJour);
-    case 1001: return Charger(RS_RaisonArretTropInstances);
-    case 1002: return Charger(RS_RaisonArretMemeInstance);
-    case 0: break;
-    default: return Format(RS_RaisonArretCode, {static_cast<int32_t>(ACodeSortieSpecifique)});
+    case 1000:
+      return Charger(RS_RaisonArretMiseAJour);
+    case 1001:
+      return Charger(RS_RaisonArretTropInstances);
+    case 1002:
+      return Charger(RS_RaisonArretMemeInstance);
+    case 0:
+      break;
+    default:
+      return Format(RS_RaisonArretCode, {static_cast<int32_t>(ACodeSortieSpecifique)});
   }
   if (ACodeSortieWin32 == 1067) return Charger(RS_RaisonArretInattendu);
-  if (ACodeSortieWin32 != 0) return Format(RS_RaisonArretCode, {static_cast<int32_t>(ACodeSortieWin32)});
+  if (ACodeSortieWin32 != 0)
+    return Format(RS_RaisonArretCode, {static_cast<int32_t>(ACodeSortieWin32)});
   return Charger(RS_RaisonArretNormale);
 }
 
@@ -206,12 +216,15 @@ struct TServeursConsole::TImpl {
   // The state of a server the manager does not know: running while its
   // administration pipe answers.
   static uint32_t EtatHorsGestionnaire(const TypeInfosServeurAdministre& AInfos) {
-    return !AInfos.NomTubeNomme.empty() && ServeurEcouteSurTube(AInfos.NomTubeNomme) ? SERVICE_RUNNING : 0;
+    return !AInfos.NomTubeNomme.empty() && ServeurEcouteSurTube(AInfos.NomTubeNomme)
+               ? SERVICE_RUNNING
+               : 0;
   }
 
   // The manager's state, else the one outside it.
   static uint32_t EtatActuel(const TypeInfosServeurAdministre& AInfos) {
-    const uint32_t LEtat = TServiceControlManager::EtatDuServiceNT(AInfos.IdentifiantServiceWindows);
+    const uint32_t LEtat =
+        TServiceControlManager::EtatDuServiceNT(AInfos.IdentifiantServiceWindows);
     return LEtat != 0 ? LEtat : EtatHorsGestionnaire(AInfos);
   }
 
@@ -229,9 +242,10 @@ struct TServeursConsole::TImpl {
     if (s.Etat == SERVICE_STOPPED &&
         TServiceControlManager::DernierStatutServiceNT(s.Infos.IdentifiantServiceWindows, LStatut))
       // A last status that does not say stopped: the server never reported its end.
-      s.RaisonArret = LStatut.EtatCourant == SERVICE_STOPPED
-                          ? LibelleRaisonArret(LStatut.CodeSortieWin32, LStatut.CodeSortieSpecifique)
-                          : LibelleRaisonArret(1067, 0);
+      s.RaisonArret =
+          LStatut.EtatCourant == SERVICE_STOPPED
+              ? LibelleRaisonArret(LStatut.CodeSortieWin32, LStatut.CodeSortieSpecifique)
+              : LibelleRaisonArret(1067, 0);
     // A server that failed to start: what it said first.
     if (s.Etat == SERVICE_STOPPED && LStatut.CodeSortieWin32 == KErreurSpecifiqueService)
       if (const UString LSortie =
@@ -242,7 +256,8 @@ struct TServeursConsole::TImpl {
 
   void Relire() {
     std::vector<TypeServeurConsole> LNouveaux;
-    for (TypeInfosServeurAdministre& i : ListeServeursAdministres(Information.get()).GetInfosServeursAdministres()) {
+    for (TypeInfosServeurAdministre& i :
+         ListeServeursAdministres(Information.get()).GetInfosServeursAdministres()) {
       TypeServeurConsole s;
       s.Infos = std::move(i);
       LireEtat(s);
@@ -253,8 +268,9 @@ struct TServeursConsole::TImpl {
     }
     // A server gone from the list takes its channel with it.
     std::erase_if(Connexions, [&](const auto& c) {
-      return std::none_of(LNouveaux.begin(), LNouveaux.end(),
-                          [&](const TypeServeurConsole& s) { return Cle(s.Infos.IdentifiantServiceWindows) == c.first; });
+      return std::none_of(LNouveaux.begin(), LNouveaux.end(), [&](const TypeServeurConsole& s) {
+        return Cle(s.Infos.IdentifiantServiceWindows) == c.first;
+      });
     });
     Serveurs = std::move(LNouveaux);
   }
@@ -294,9 +310,10 @@ struct TServeursConsole::TImpl {
       const uint32_t LEtat = LAffiche ? EtatActuel(LAffiche->Infos) : 0;
       if (LAffiche == nullptr || LAffiche->Etat != LEtat) LChange = true;
       // A server outside the manager that stopped has no state left.
-      const bool LAtteint = s->second.Voulu == 0 ? !EtatEnAttente(LEtat)
-                                                 : LEtat == s->second.Voulu ||
-                                                       (LEtat == 0 && s->second.Voulu == SERVICE_STOPPED);
+      const bool LAtteint =
+          s->second.Voulu == 0
+              ? !EtatEnAttente(LEtat)
+              : LEtat == s->second.Voulu || (LEtat == 0 && s->second.Voulu == SERVICE_STOPPED);
       if (LAtteint && s->second.Demarrage && LEtat != SERVICE_RUNNING)
         LEchecs.push_back(s->second.Ident);
       if (LAffiche == nullptr || LAtteint || LMaintenant > s->second.Echeance)
@@ -348,7 +365,8 @@ struct TServeursConsole::TImpl {
     // A server that died drops its channel before its supervisor records
     // the end: the state is followed until it says stopped.
     for (const TypeServeurConsole& s : Serveurs)
-      if (Cle(s.Infos.IdentifiantServiceWindows) == ACle && s.Etat != 0 && s.Etat != SERVICE_STOPPED)
+      if (Cle(s.Infos.IdentifiantServiceWindows) == ACle && s.Etat != 0 &&
+          s.Etat != SERVICE_STOPPED)
         Surveiller(s.Infos.IdentifiantServiceWindows, SERVICE_STOPPED, false);
     Changement();
   }
@@ -365,22 +383,31 @@ TServeursConsole::TServeursConsole(const IPtr<IInformationApplication>& AInforma
 
 TServeursConsole::~TServeursConsole() = default;
 
-void TServeursConsole::Rafraichir() { FImpl->Rafraichir(); }
+void TServeursConsole::Rafraichir() {
+  FImpl->Rafraichir();
+}
 
-const std::vector<TypeServeurConsole>& TServeursConsole::Serveurs() const { return FImpl->Serveurs; }
+const std::vector<TypeServeurConsole>& TServeursConsole::Serveurs() const {
+  return FImpl->Serveurs;
+}
 
-const TypeServeurConsole* TServeursConsole::Serveur(const UString& AIdent) const { return FImpl->Trouver(AIdent); }
+const TypeServeurConsole* TServeursConsole::Serveur(const UString& AIdent) const {
+  return FImpl->Trouver(AIdent);
+}
 
 void TServeursConsole::EcouterAnnonces() {
   if (FImpl->Ecoute) return;
   TImpl* LImpl = FImpl.get();
-  FImpl->Ecoute = std::make_unique<TEcouteAnnoncesServeurs>(TubeAnnoncesConsole(FImpl->Information.get()), [LImpl] {
-    LImpl->Tracer(u"Annonce d'un serveur");
-    LImpl->Rafraichir();
-  });
+  FImpl->Ecoute = std::make_unique<TEcouteAnnoncesServeurs>(
+      TubeAnnoncesConsole(FImpl->Information.get()), [LImpl] {
+        LImpl->Tracer(u"Annonce d'un serveur");
+        LImpl->Rafraichir();
+      });
 }
 
-bool TServeursConsole::EstAdministrateur() { return EstMembreAdministrateurs(); }
+bool TServeursConsole::EstAdministrateur() {
+  return EstMembreAdministrateurs();
+}
 
 void TServeursConsole::Demarrer(const UString& AIdent) {
   const UString LIdent = FImpl->Exiger(AIdent).Infos.IdentifiantServiceWindows;
@@ -425,16 +452,17 @@ void TServeursConsole::Installer(const UString& AIdent) {
   // The instance as its server installs itself: the service of the instance
   // named in the entry, the entry's program and version.
   IPtr<IParametresServicesNT> LParametres = Nouveau<TParametresServicesNTMultiServeurInfosXFCG>(
-      Nouveau<TInformationApplicationKIV>(PCV_KIV, LInfos.Version, KGenreServeur), u"Tessaron", u"KIV Serveur",
-      LInfos.GUID, Charger(RS_DescriptionServiceKiV), LInfos.CheminCompletExe, UString(), u"KIV");
+      Nouveau<TInformationApplicationKIV>(PCV_KIV, LInfos.Version, KGenreServeur), u"Tessaron",
+      u"KIV Serveur", LInfos.GUID, Charger(RS_DescriptionServiceKiV), LInfos.CheminCompletExe,
+      UString(), u"KIV");
   if (LInfos.GUID.empty() || !EgalAsciiSansCasse(LParametres->GetIdentifiant(), LIdent))
     throw Exception(
         Format(RS_ServeurConsoleEntreeIncoherente, {LNom, LParametres->GetIdentifiant(), LIdent}));
   FImpl->Tracer(u"Installation de " + LIdent);
   if (!TServiceControlManager::InstallerServiceNT(
           LIdent, LParametres->GetTitre(), LParametres->GetDescription(), LInfos.CheminCompletExe,
-          DecouperLigneDeCommande(LParametres->GetParametresLigneDeCommande()), LParametres->GetGroupe(),
-          LParametres->GetDependances())) {
+          DecouperLigneDeCommande(LParametres->GetParametresLigneDeCommande()),
+          LParametres->GetGroupe(), LParametres->GetDependances())) {
     const UString LCause = DepuisUtf8(std::strerror(errno));
     FImpl->Rafraichir();
     throw Exception(Format(RS_ServeurConsoleInstallationImpossible, {LNom, LCause}));
@@ -469,9 +497,11 @@ void TServeursConsole::Connecter(const UString& AIdent, UString& AMotDePasse) {
   FImpl->Tracer(u"Connexion à " + LInfos.IdentifiantServiceWindows);
   std::unique_ptr<TConnexionConsoleAdministration> LConnexion;
   try {
-    LConnexion = std::make_unique<TConnexionConsoleAdministration>(LInfos.NomTubeNomme, AMotDePasse, KDelaiConnexion);
+    LConnexion = std::make_unique<TConnexionConsoleAdministration>(LInfos.NomTubeNomme, AMotDePasse,
+                                                                   KDelaiConnexion);
   } catch (const Exception& e) {
-    FImpl->Tracer(u"Échec de la connexion à " + LInfos.IdentifiantServiceWindows + u" : " + e.Message());
+    FImpl->Tracer(u"Échec de la connexion à " + LInfos.IdentifiantServiceWindows + u" : " +
+                  e.Message());
     FImpl->Rafraichir();
     throw Exception(e.Message());
   }
@@ -492,14 +522,16 @@ void TServeursConsole::GetLibelles(const UString& AIdent, UString& ANom, UString
   FImpl->Connexion(AIdent).Administration()->GetLibelles(ANom, ADescriptif);
 }
 
-void TServeursConsole::AffecterLibelles(const UString& AIdent, const UString& ANom, const UString& ADescriptif) {
+void TServeursConsole::AffecterLibelles(const UString& AIdent, const UString& ANom,
+                                        const UString& ADescriptif) {
   FImpl->Connexion(AIdent).Administration()->AffecterLibelles(ANom, ADescriptif);
   FImpl->Tracer(u"Libellés de " + AIdent + u" changés");
   // The server records its new labels in the list.
   FImpl->Rafraichir();
 }
 
-UString TServeursConsole::GetJournal(const UString& AIdent, const std::vector<UString>& ACategories) {
+UString TServeursConsole::GetJournal(const UString& AIdent,
+                                     const std::vector<UString>& ACategories) {
   return FImpl->Connexion(AIdent).Administration()->GetJournal(ACategories, 0);
 }
 

@@ -30,13 +30,13 @@ struct TypeServeurConsole {
   // SERVICE_RUNNING while one runs outside it (its administration pipe
   // answers), else 0.
   uint32_t Etat = 0;
-  uint32_t ModeDemarrage = 0;        // SERVICE_AUTO_START ..., MODE_DEMARRAGE_INCONNU when not installed
-  UString LibelleEtat;               // "Arrêté", "Démarré" ...; empty when Etat is 0
-  UString LibelleModeDemarrage;      // "Automatique", "Manuel", "Désactivé"; empty when not installed
-  bool Installe = false;             // known to the service manager
-  bool HorsGestionnaire = false;     // not known to it, and running (started by hand, scripts/run.sh)
-  bool Connecte = false;             // the console is logged in to it
-  UString RaisonArret;               // a stopped server's last stop reason as text; empty else
+  uint32_t ModeDemarrage = 0;  // SERVICE_AUTO_START ..., MODE_DEMARRAGE_INCONNU when not installed
+  UString LibelleEtat;         // "Arrêté", "Démarré" ...; empty when Etat is 0
+  UString LibelleModeDemarrage;  // "Automatique", "Manuel", "Désactivé"; empty when not installed
+  bool Installe = false;         // known to the service manager
+  bool HorsGestionnaire = false;  // not known to it, and running (started by hand, scripts/run.sh)
+  bool Connecte = false;          // the console is logged in to it
+  UString RaisonArret;            // a stopped server's last stop reason as text; empty else
 };
 
 // The text of a stopped server's stop reason from the exit codes of its last

@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,7 +55,8 @@ bool AffichageJoignable() {
   xcb_disconnect(LConnexion);
   if (!LJoignable) {
     const char* LAffichage = std::getenv("DISPLAY");
-    Signaler(std::string("affichage X11 injoignable (DISPLAY=") + (LAffichage ? LAffichage : "") + ")");
+    Signaler(std::string("affichage X11 injoignable (DISPLAY=") + (LAffichage ? LAffichage : "") +
+             ")");
   }
   return LJoignable;
 }
@@ -65,7 +65,9 @@ bool AffichageJoignable() {
 // (shown and exposed), then leaves it.
 class TAnnonceurPret : public QObject {
  public:
-  explicit TAnnonceurPret(QWidget* AFenetre) : QObject(AFenetre) { AFenetre->installEventFilter(this); }
+  explicit TAnnonceurPret(QWidget* AFenetre) : QObject(AFenetre) {
+    AFenetre->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* AObjet, QEvent* AEvenement) override {

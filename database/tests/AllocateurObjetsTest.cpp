@@ -1,7 +1,5 @@
 // Block allocators: objects built in blocks small and large (a table read
 // whole takes one block of huge pages), recycled, visited and destroyed.
-#include "database/AllocateurObjets.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +8,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "database/AllocateurObjets.h"
 
 namespace tessaron {
 namespace {
@@ -25,7 +25,8 @@ struct TObjetEssai {
 
 TAllocateurObjets NouvelAllocateur(int32_t APremierBloc) {
   return TAllocateurObjets(
-      sizeof(TObjetEssai), alignof(TObjetEssai), APremierBloc, [](void* p) { new (p) TObjetEssai(); },
+      sizeof(TObjetEssai), alignof(TObjetEssai), APremierBloc,
+      [](void* p) { new (p) TObjetEssai(); },
       [](void* p) { static_cast<TObjetEssai*>(p)->~TObjetEssai(); });
 }
 
@@ -65,7 +66,8 @@ TEST(AllocateurObjets, PetitsEtGrandsBlocsRecyclesVisitesDetruits) {
       EXPECT_EQ(GVivants, c.Nombre / 2);
       for (size_t i = 0; i < LObjets.size(); i += 2) {
         auto* o = static_cast<TObjetEssai*>(a.AllouerObjet());
-        EXPECT_EQ(o->Texte.size(), std::strlen("un texte trop long pour tenir dans la chaîne même"));
+        EXPECT_EQ(o->Texte.size(),
+                  std::strlen("un texte trop long pour tenir dans la chaîne même"));
       }
       EXPECT_EQ(a.NbObjets(), c.Nombre);
       EXPECT_EQ(GVivants, c.Nombre);
@@ -121,7 +123,8 @@ TEST(AllocateurObjets, ViderEnArrierePlanDetruitChaqueObjetUneFois) {
       o->Texte = "nouvel objet numéro " + std::to_string(i);
       LNouveaux.push_back(o);
     }
-    for (int i = 0; i < KNouveaux; ++i) ASSERT_EQ(LNouveaux[size_t(i)]->Texte, "nouvel objet numéro " + std::to_string(i));
+    for (int i = 0; i < KNouveaux; ++i)
+      ASSERT_EQ(LNouveaux[size_t(i)]->Texte, "nouvel objet numéro " + std::to_string(i));
     EXPECT_EQ(a.NbObjets(), KNouveaux);
     a.ClearEnArrierePlan();
     EXPECT_GE(GDetruits.load(), KAnciens);

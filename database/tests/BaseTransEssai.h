@@ -25,7 +25,8 @@ class TTransactionEssai : public TObjetInterfacable, public virtual ITransaction
   void Rollback() override;
   void Commit() override;
   IPtr<ITransactionBase> CreerTransaction() override;
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
     for (auto& i : AInfos) FInfos.push_back(std::move(i));
   }
   TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
@@ -70,7 +71,9 @@ class TBaseTransEssai : public TObjetInterfacable, public virtual IBaseTrans {
   bool ModificationsSimulees() override { return false; }
   TGestionnaireInvocateursMultiples* GetGestionnaireEvenements() override { return nullptr; }
   // As the in-memory base calls it.
-  IPtr<ITransactionBase> DebuterTransaction(int32_t AGenre) { return CreerTransaction(AGenre == 1); }
+  IPtr<ITransactionBase> DebuterTransaction(int32_t AGenre) {
+    return CreerTransaction(AGenre == 1);
+  }
   bool TransactionEnCours() { return static_cast<bool>(FCourante); }
 
  private:

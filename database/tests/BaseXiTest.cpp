@@ -29,7 +29,8 @@ class TXiMeresBase : public TXiClientServeur<TypeMereVerif> {
  public:
   TS_CLASSE(TXiMeresBase, TXiClientServeur<TypeMereVerif>)
   void DeclarerReferencements() override {
-    GJournalConstruction->push_back(AssocGenre() ? "references meres" : "references meres sans genres");
+    GJournalConstruction->push_back(AssocGenre() ? "references meres"
+                                                 : "references meres sans genres");
   }
 };
 
@@ -111,9 +112,11 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
  public:
   TS_CLASSE(TGestionnaireEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
-  TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer,
-                     UString AMessage = u"superviseur absent")
-      : TObjetInterfacable(true), FTable(ATable), FEchouer(AEchouer), FMessage(std::move(AMessage)) {}
+  TGestionnaireEssai(TXiMeresBase* ATable, bool AEchouer, UString AMessage = u"superviseur absent")
+      : TObjetInterfacable(true),
+        FTable(ATable),
+        FEchouer(AEchouer),
+        FMessage(std::move(AMessage)) {}
   std::vector<std::string> Appels;
   void PreparerArticlesInitiaux(bool ADepuisBase) override {
     Appels.push_back(ADepuisBase ? "preparer base" : "preparer");
@@ -136,7 +139,9 @@ class TGestionnaireEssai : public TObjetInterfacable, public virtual IGestionnai
 };
 
 std::vector<UString>* GAnomalies = nullptr;
-void NoterAnomalie(const UString& ATexte) { GAnomalies->push_back(ATexte); }
+void NoterAnomalie(const UString& ATexte) {
+  GAnomalies->push_back(ATexte);
+}
 
 // A stored form of the mothers that refuses to delete one number.
 class TPersistanceRefus : public TObjetInterfacable, public virtual IPersistanceXi {
@@ -191,9 +196,9 @@ class BaseXiTest : public ::testing::Test {
 };
 
 TEST_F(BaseXiTest, ConstruitParametresTablesGenresReferencesPuisRequetes) {
-  EXPECT_EQ(Construction, (std::vector<std::string>{"parametres", "tables", "genres", "references meres",
-                                                    "references filles",
-                                                    "requetes", "requetes visu"}));
+  EXPECT_EQ(Construction,
+            (std::vector<std::string>{"parametres", "tables", "genres", "references meres",
+                                      "references filles", "requetes", "requetes visu"}));
   EXPECT_EQ(Base->GenreBase(), 7);
   EXPECT_EQ(Base->NbTables(), 3);
   EXPECT_EQ(Base->GetTableFromIndex(2), Base->Filles);
@@ -256,12 +261,14 @@ TEST_F(BaseXiTest, EchecFauteDeServiceResumeParLeLotOuvert) {
     Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), false);
     EXPECT_TRUE(Anomalies.empty());
   }
-  EXPECT_EQ(Anomalies, (std::vector<UString>{u"Articles initiaux non créés faute de service recensé : "
-                                             u"1 article(s) de 1 table(s), 1 service(s) : {S}"}));
+  EXPECT_EQ(Anomalies,
+            (std::vector<UString>{u"Articles initiaux non créés faute de service recensé : "
+                                  u"1 article(s) de 1 table(s), 1 service(s) : {S}"}));
   // Outside a lot, traced as any failure.
   Anomalies.clear();
   Base->TraiterArticlesInitiaux(nullptr, false);
-  EXPECT_EQ(Anomalies, (std::vector<UString>{u"Articles initiaux de TXiMeresBase : Service non recensé {S}"}));
+  EXPECT_EQ(Anomalies,
+            (std::vector<UString>{u"Articles initiaux de TXiMeresBase : Service non recensé {S}"}));
 }
 
 TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit) {
@@ -272,7 +279,9 @@ TEST_F(BaseXiTest, EchecJournaliseDansLeJournalDAdministrationQuandIlEstInscrit)
   Base->DeclarerGestionnaireArticlesInitiaux(TXiMeresBase::ClasseStatique(), g);
   Base->TraiterArticlesInitiaux(&TXiMeresBase::ClasseStatique(), true);
   LInscription.Retirer();
-  EXPECT_EQ(j->Evenements, (std::vector<UString>{u"TRACE/2/Articles initiaux de TXiMeresBase : superviseur absent"}));
+  EXPECT_EQ(
+      j->Evenements,
+      (std::vector<UString>{u"TRACE/2/Articles initiaux de TXiMeresBase : superviseur absent"}));
   EXPECT_TRUE(Anomalies.empty());
 }
 
@@ -368,7 +377,8 @@ TEST_F(BaseXiTest, PorteesDeTransactionImbriquees) {
     }
     EXPECT_EQ(forme->GetTransactionCourante().get(), LExterne.Transaction());
     EXPECT_EQ(ExecuterEnTransaction(Base, [] { return 5; }), 5);
-    EXPECT_THROW(ExecuterEnTransaction(Base, [] { throw std::runtime_error("échec"); }), std::runtime_error);
+    EXPECT_THROW(ExecuterEnTransaction(Base, [] { throw std::runtime_error("échec"); }),
+                 std::runtime_error);
     EXPECT_EQ(forme->GetTransactionCourante().get(), LExterne.Transaction());
     LExterne.Valider();
   }
@@ -390,8 +400,11 @@ class TTransactionRollbackEchoue : public TObjetInterfacable, public virtual ITr
   }
   void Commit() override { ++Commits; }
   IPtr<ITransactionBase> CreerTransaction() override { return nullptr; }
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
-  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override { return nullptr; }
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>) override {}
+  TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString&) override {
+    return nullptr;
+  }
   IPtr<ITransactionBase> TransactionParente() override { return nullptr; }
   bool EnSimulation() override { return false; }
   int Rollbacks = 0;

@@ -27,7 +27,8 @@ class BaseXiUTITest : public ::testing::Test {
   BaseXiUTITest() { Base = CreerNonCompte<TBaseXiUTI>(0, 0u); }
   ~BaseXiUTITest() override { Base->Detruire(); }
 
-  uint32_t Utilisateur(const char16_t* ALogin, const char16_t* ANom = u"", const char16_t* APrenom = u"") {
+  uint32_t Utilisateur(const char16_t* ALogin, const char16_t* ANom = u"",
+                       const char16_t* APrenom = u"") {
     TypeUtilisateur r;
     Base->Utilisateurs()->ValeursParDefaut(r);
     r.LoginUtilisateur.SetEnClair(ALogin);
@@ -328,8 +329,9 @@ TEST_F(BaseXiUTITest, LesServeursSecondairesSontUniquesParServeurGenreEtNom) {
     TypeGenreServeurSecondaire Genre;
     bool Accepte;
   };
-  for (const Cas& c : {Cas{u"1", s, GSS_ServeurHttp, true}, Cas{u"2", s, GSS_Relais, true},
-                       Cas{u"3", s2, GSS_ServeurHttp, true}, Cas{u"4", s, GSS_ServeurHttp, false}}) {
+  for (const Cas& c :
+       {Cas{u"1", s, GSS_ServeurHttp, true}, Cas{u"2", s, GSS_Relais, true},
+        Cas{u"3", s2, GSS_ServeurHttp, true}, Cas{u"4", s, GSS_ServeurHttp, false}}) {
     SCOPED_TRACE(VersUtf8(c.Guid));
     TypeServeurSecondaire r;
     r.GUID = c.Guid;
@@ -461,7 +463,8 @@ TEST_F(FusionUTITest, UnCompteVoviVevInconnuDevientZeroEtEstJournalise) {
   EXPECT_EQ(u->Article(avec).NumeroVoviVev, 0u);
   EXPECT_EQ(u->Article(u->GetUtilisateurParLoginEnClair(u"connu")).NumeroVoviVev, 1u);
   ASSERT_EQ(Journal->Evenements.size(), 1u);
-  EXPECT_NE(Journal->Evenements[0].find(u"TXiUtilisateur"), UString::npos) << VersUtf8(Journal->Evenements[0]);
+  EXPECT_NE(Journal->Evenements[0].find(u"TXiUtilisateur"), UString::npos)
+      << VersUtf8(Journal->Evenements[0]);
 }
 
 }  // namespace test_base_xi_u_t_i

@@ -24,11 +24,11 @@ TEST(CollectionTransactionnelle, ChaqueOperationAnnulee) {
   l.Append(2);
   l.Append(3);
   l.InitTrans();
-  l.Insert(0, 9);     // 9 1 2 3
-  l.MovePos(0, 3);    // 1 2 3 9
-  l.SetVal(1, 20);    // 1 20 3 9
-  l.Delete(2);        // 1 20 9
-  l.Append(4);        // 1 20 9 4
+  l.Insert(0, 9);   // 9 1 2 3
+  l.MovePos(0, 3);  // 1 2 3 9
+  l.SetVal(1, 20);  // 1 20 3 9
+  l.Delete(2);      // 1 20 9
+  l.Append(4);      // 1 20 9 4
   EXPECT_EQ(l.RemoveAll(9), 1);
   EXPECT_TRUE(l.IsEqual({1, 20, 4}));
   l.Rollback();
@@ -175,7 +175,8 @@ void AleatoireContreModele() {
       l.Delete(p);
       m.erase(m.begin() + p);
     } else if (op < 50 && n) {
-      int32_t a = static_cast<int32_t>(g() % uint32_t(n)), b = static_cast<int32_t>(g() % uint32_t(n));
+      int32_t a = static_cast<int32_t>(g() % uint32_t(n)),
+              b = static_cast<int32_t>(g() % uint32_t(n));
       l.MovePos(a, b);
       uint32_t v = m[size_t(a)];
       m.erase(m.begin() + a);
@@ -212,11 +213,14 @@ void AleatoireContreModele() {
     e.AssignSorted(std::span<const uint32_t>(LTries));
     const uint32_t LBorne = g() % 6000;
     ASSERT_EQ(e.Find(LBorne) < 0 ? -e.Find(LBorne) - 1 : e.Find(LBorne),
-              std::lower_bound(LTries.begin(), std::unique(LTries.begin(), LTries.end()), LBorne) - LTries.begin());
+              std::lower_bound(LTries.begin(), std::unique(LTries.begin(), LTries.end()), LBorne) -
+                  LTries.begin());
   }
 }
 
-TEST(CollectionTransactionnelle, AleatoirePlat) { AleatoireContreModele<TListe>(); }
+TEST(CollectionTransactionnelle, AleatoirePlat) {
+  AleatoireContreModele<TListe>();
+}
 TEST(CollectionTransactionnelle, AleatoireBlocs) {
   AleatoireContreModele<TListe_Transactionnelle<uint32_t, TStockageBlocs<uint32_t, 4>>>();
 }

@@ -52,7 +52,8 @@ std::vector<uint8_t> Serialiser(TCoteEssai& ACote, TCustomNetDonnee* ACible, uin
   auto c = Nouveau<TCommandeArticleEssai>(ACible, AAction, std::move(AArticle));
   TypeCommandeSerialisee s;
   ACote.Commandes.SerialiserCommande(c.get(), s);
-  EXPECT_TRUE(s.Actions.Contient(ACS_EcritureDansFichier) && s.Actions.Contient(ACS_DiffusionClient));
+  EXPECT_TRUE(s.Actions.Contient(ACS_EcritureDansFichier) &&
+              s.Actions.Contient(ACS_DiffusionClient));
   return s.Flux;
 }
 
@@ -86,7 +87,9 @@ class TListeSansCouranteEssai : public TListeNetFormatterClass {
  public:
   TS_CLASSE(TListeSansCouranteEssai, TListeNetFormatterClass)
  protected:
-  void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()}; }
+  void DeclarerFormatters() override {
+    FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()};
+  }
 };
 
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
@@ -100,7 +103,8 @@ void AjouterTexte(std::vector<uint8_t>& o, const std::string& s) {
 }  // namespace
 
 TEST(AliasCommandeTest, NomCourtEtClasseSeRepondent) {
-  auto LClasse = TObjetSerialisable::DeclarerMetaInfoClasse(TCommandeArticleEssai::ClasseStatique());
+  auto LClasse =
+      TObjetSerialisable::DeclarerMetaInfoClasse(TCommandeArticleEssai::ClasseStatique());
   auto LAvecAlias = Supports<IAvecAliasCommande>(LClasse);
   ASSERT_TRUE(LAvecAlias);
   IPtr<IMetaInfo> LAlias = LAvecAlias->GetMetaInfoAlias();
@@ -137,7 +141,8 @@ TEST(ReferencementMutuelTest, LiensSansComptageEtGroupeAvecSonDernierLien) {
   la->SetInterfaceLiee(GB, b.get());
   la->SetInterfaceLiee(GC, b.get());  // no such link: nothing
   EXPECT_EQ(2, r->GetNombreLiens());
-  EXPECT_EQ(1, dynamic_cast<TObjetInterfacable*>(a.get())->CompteurReferences()) << "held uncounted";
+  EXPECT_EQ(1, dynamic_cast<TObjetInterfacable*>(a.get())->CompteurReferences())
+      << "held uncounted";
   EXPECT_EQ(b.get(), la->GetInterfaceLiee(GB).get());
   EXPECT_EQ(a.get(), lb->GetInterfaceLiee(GA).get());
   EXPECT_FALSE(lb->GetInterfaceLiee(GC));
@@ -193,7 +198,8 @@ TEST(LectureEcritureCommandesTest, CommandesDUneTableAppliqueesAUneAutre) {
   // error is not examined and the commands after it still apply.
   const auto LDoublon = Serialiser(LSource, LSource.NetXi.get(), 0,
                                    LSource.Table->Article(LSource.Table->GetNumeroParIdent(1)));
-  LFlux.insert(LFlux.begin() + static_cast<std::ptrdiff_t>(LDoublon.size()), LDoublon.begin(), LDoublon.end());
+  LFlux.insert(LFlux.begin() + static_cast<std::ptrdiff_t>(LDoublon.size()), LDoublon.begin(),
+               LDoublon.end());
 
   LDestination.Commandes.LireCommandes(LFlux);
   EXPECT_EQ(7, LDestination.NetXi->Executees);
@@ -212,8 +218,7 @@ TEST(LectureEcritureCommandesTest, ErreurDeLaMiseEnPageLevee) {
   TCoteEssai LSource;
   const auto LOctets = Serialiser(LSource, LSource.NetXi.get(), 0, {1, u"Un", 1});
   TCoteEssai LRefus(Nouveau<TListeRefusEssai>());
-  auto c =
-      Nouveau<TCommandeArticleEssai>(LRefus.NetXi.get(), 0, TypeArticleEssai{1, u"Un", 1});
+  auto c = Nouveau<TCommandeArticleEssai>(LRefus.NetXi.get(), 0, TypeArticleEssai{1, u"Un", 1});
   const std::pair<std::function<void()>, UString> LCas[] = {
       {[&] {
          TypeCommandeSerialisee s;
@@ -267,9 +272,10 @@ TEST(LectureEcritureCommandesTest, SansClasseCouranteLesCommandesSontRefusees) {
   TCoteEssai LSource(Nouveau<TListeSansCouranteEssai>());
   EXPECT_EQ(nullptr, LSource.Commandes.GetNetFormatter());
   TypeCommandeSerialisee LSerialisee;
-  auto LCommande = Nouveau<TCommandeArticleEssai>(LSource.NetXi.get(), uint8_t(0),
-                                                  TypeArticleEssai{1, u"A", 1});
-  EXPECT_THROW(LSource.Commandes.SerialiserCommande(LCommande.get(), LSerialisee), EInvalidOperation);
+  auto LCommande =
+      Nouveau<TCommandeArticleEssai>(LSource.NetXi.get(), uint8_t(0), TypeArticleEssai{1, u"A", 1});
+  EXPECT_THROW(LSource.Commandes.SerialiserCommande(LCommande.get(), LSerialisee),
+               EInvalidOperation);
   EXPECT_THROW(LSource.Commandes.LireCommandes({1, 2, 3}), EInvalidOperation);
 }
 

@@ -32,7 +32,8 @@ class TConvertisseurEssai : public TObjetInterfacable,
   TS_CLASSE(TConvertisseurEssai, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostLecture, IConvertisseurPostTable)
   enum TypeIssue { Reussite, Erreur, Exception_ };
-  TConvertisseurEssai(std::string ANom, std::vector<std::string>* AJournal, TypeIssue AIssue = Reussite)
+  TConvertisseurEssai(std::string ANom, std::vector<std::string>* AJournal,
+                      TypeIssue AIssue = Reussite)
       : TObjetInterfacable(true), FNom(std::move(ANom)), FJournal(AJournal), FIssue(AIssue) {}
   void Convertir(IPtr<IErreur>& AErreur) override { Executer(FNom, AErreur); }
   void Convertir(const TClasse& AClasse, IPtr<IErreur>& AErreur) override {
@@ -52,7 +53,8 @@ class TConvertisseurEssai : public TObjetInterfacable,
 
 class DictionnaireConvertisseursTest : public ::testing::Test {
  protected:
-  IPtr<IInterface> Convertisseur(const char* ANom, TConvertisseurEssai::TypeIssue AIssue = TConvertisseurEssai::Reussite) {
+  IPtr<IInterface> Convertisseur(
+      const char* ANom, TConvertisseurEssai::TypeIssue AIssue = TConvertisseurEssai::Reussite) {
     return Nouveau<TConvertisseurEssai>(ANom, &Journal, AIssue);
   }
   ~DictionnaireConvertisseursTest() override { OptionsLibrairies().debug = false; }
@@ -72,7 +74,8 @@ TEST_F(DictionnaireConvertisseursTest, PostLectureDansLOrdreDeclareErreursCumule
   Dico.TraiterPostLecture(e);
   EXPECT_EQ(Journal, (std::vector<std::string>{"c", "a", "b"}));
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->GetMessage(), u"---------------------------------------\r\nCONVERTISSEURS TraiterPostLecture");
+  EXPECT_EQ(e->GetMessage(),
+            u"---------------------------------------\r\nCONVERTISSEURS TraiterPostLecture");
   ASSERT_EQ(e->GetNombreResultats(), 2);
   EXPECT_EQ(e->GetResultats()[0]->GetMessage(), u"erreur de c");
   EXPECT_EQ(e->GetResultats()[1]->GetMessage(), u"exception de a");
@@ -81,14 +84,17 @@ TEST_F(DictionnaireConvertisseursTest, PostLectureDansLOrdreDeclareErreursCumule
 TEST_F(DictionnaireConvertisseursTest, PostTableParClasseDansLOrdreDeclare) {
   const TClasse* A = &TTableAEssai::ClasseStatique();
   const TClasse* B = &TTableBEssai::ClasseStatique();
-  Dico.AjouterConvertisseurPostTable(u"deux", Convertisseur("deux", TConvertisseurEssai::Erreur), {A, B});
+  Dico.AjouterConvertisseurPostTable(u"deux", Convertisseur("deux", TConvertisseurEssai::Erreur),
+                                     {A, B});
   Dico.AjouterConvertisseurPostTable(u"un", Convertisseur("un"), {A});
   IPtr<IErreur> e;
   Dico.TraiterPostTable(*A, e);
   Dico.TraiterPostTable(*B, e);
-  Dico.TraiterPostTable(TObjetInterfacable::ClasseStatique(), e);  // none registered: clears the error
+  Dico.TraiterPostTable(TObjetInterfacable::ClasseStatique(),
+                        e);  // none registered: clears the error
   EXPECT_FALSE(e);
-  EXPECT_EQ(Journal, (std::vector<std::string>{"deux/TTableAEssai", "un/TTableAEssai", "deux/TTableBEssai"}));
+  EXPECT_EQ(Journal, (std::vector<std::string>{"deux/TTableAEssai", "un/TTableAEssai",
+                                               "deux/TTableBEssai"}));
   Dico.TraiterPostTable(*B, e);
   ASSERT_TRUE(e);
   EXPECT_EQ(e->GetMessage(), u"Erreurs");
@@ -100,7 +106,8 @@ TEST_F(DictionnaireConvertisseursTest, PostTableParClasseDansLOrdreDeclare) {
 
 TEST_F(DictionnaireConvertisseursTest, ExceptionPostTableCacheeHorsDebug) {
   const TClasse* A = &TTableAEssai::ClasseStatique();
-  Dico.AjouterConvertisseurPostTable(u"x", Convertisseur("x", TConvertisseurEssai::Exception_), {A});
+  Dico.AjouterConvertisseurPostTable(u"x", Convertisseur("x", TConvertisseurEssai::Exception_),
+                                     {A});
   Dico.AjouterConvertisseurPostTable(u"y", Convertisseur("y"), {A});
   IPtr<IErreur> e;
   Dico.TraiterPostTable(*A, e);
@@ -117,7 +124,8 @@ TEST_F(DictionnaireConvertisseursTest, UnNomEnDoubleEstRefuse) {
   } catch (const EListError& e) {
     EXPECT_EQ(e.Message(), u"Convertisseur déjà déclaré : c");
   }
-  EXPECT_THROW(Dico.AjouterConvertisseurPostTable(u"c", Convertisseur("troisieme"), {}), EListError);
+  EXPECT_THROW(Dico.AjouterConvertisseurPostTable(u"c", Convertisseur("troisieme"), {}),
+               EListError);
   IPtr<IErreur> e;
   Dico.TraiterPostLecture(e);
   EXPECT_EQ(Journal, (std::vector<std::string>{"premier"}));  // once

@@ -83,10 +83,20 @@ TEST(PointMontage, DeCetteMachine) {
 
 TEST(DisqueDistant, SelonLeSystemeDeFichiers) {
   const std::pair<const char*, bool> LCas[] = {
-      {"ext4", false},      {"xfs", false},         {"tmpfs", false},     {"fuseblk", false},
-      {"fuse.gvfsd-fuse", false}, {"", false},      {"nfs", true},        {"nfs4", true},
-      {"cifs", true},       {"smb2", true},         {"fuse.sshfs", true}, {"fuse3.sshfs", true},
-      {"afs", true},        {"ceph", true},
+      {"ext4", false},
+      {"xfs", false},
+      {"tmpfs", false},
+      {"fuseblk", false},
+      {"fuse.gvfsd-fuse", false},
+      {"", false},
+      {"nfs", true},
+      {"nfs4", true},
+      {"cifs", true},
+      {"smb2", true},
+      {"fuse.sshfs", true},
+      {"fuse3.sshfs", true},
+      {"afs", true},
+      {"ceph", true},
   };
   for (const auto& [LNom, LDistant] : LCas)
     EXPECT_EQ(TCvPartition::EstSystemeFichiersDistant(LNom), LDistant) << LNom;
@@ -106,7 +116,8 @@ TEST(DisqueDistant, SystemeDuMontageQuiContientLeChemin) {
       {u"Ecole.kiv", ""},
   };
   for (const auto& [LChemin, LSysteme] : LCas)
-    EXPECT_EQ(TCvPartition::SystemeFichiersDansMountinfo(LMountinfo, LChemin), LSysteme) << VersUtf8(LChemin);
+    EXPECT_EQ(TCvPartition::SystemeFichiersDansMountinfo(LMountinfo, LChemin), LSysteme)
+        << VersUtf8(LChemin);
 }
 
 TEST(DisqueDistant, CheminsDeCetteMachine) {

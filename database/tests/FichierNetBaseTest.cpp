@@ -25,7 +25,9 @@
 namespace tessaron {
 namespace {
 
+using essai::ArticlesDeGeneration;
 using essai::DossierEssai;
+using essai::MessagesResultat;
 using essai::NouvelleDonnee;
 using essai::TDetenteur;
 using essai::TDonneeEssai;
@@ -33,8 +35,6 @@ using essai::TFichierNetBaseEssai;
 using essai::TNetBaseEssai;
 using essai::TNetDonneeEssai;
 using ::testing::ElementsAre;
-using essai::ArticlesDeGeneration;
-using essai::MessagesResultat;
 using ::testing::HasSubstr;
 
 using TArticles = essai::TArticlesEssai;
@@ -94,7 +94,8 @@ class FichierNetBase : public DossierEssai {
 
   std::vector<std::string> Fichiers() const {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(Chemin())) r.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(Chemin()))
+      r.push_back(e.path().filename());
     std::sort(r.begin(), r.end());
     return r;
   }
@@ -110,7 +111,8 @@ TEST_F(FichierNetBase, EcritPuisRelitChaqueDonneeEtLesParametres) {
   CreerBase(50, 3);
   TEssai t(FBase);
   TNetDonneeEssai* a = t.Ajouter(u"A");
-  TNetDonneeEssai* b = t.Ajouter(u"B", ArticlesDeGeneration(2, 9));  // replaced by what the file holds
+  TNetDonneeEssai* b =
+      t.Ajouter(u"B", ArticlesDeGeneration(2, 9));  // replaced by what the file holds
   t.Ouvrir();
   auto LNoms = Nouveau<TArrayOfString>(0, 4);
   auto LProgression = Nouveau<TProgressionEssai>();
@@ -136,7 +138,8 @@ TEST_F(FichierNetBase, UneDonneeInconnueEstSauteeAvecUneErreurRetournee) {
   t.Ouvrir();
   IPtr<IErreur> e = t.Lire();
   ASSERT_TRUE(e);
-  EXPECT_THAT(MessagesResultat(e), HasSubstr("La netdonnee A est écrite dans le fichier mais n'est plus connue"));
+  EXPECT_THAT(MessagesResultat(e),
+              HasSubstr("La netdonnee A est écrite dans le fichier mais n'est plus connue"));
   EXPECT_THAT(MessagesResultat(e), HasSubstr("Erreur de lecture donnees"));
 }
 
@@ -220,8 +223,8 @@ TEST_F(FichierNetBase, UnOctetChangeApresSonEnvoiArriveDansLeFichier) {
   t.Conteneur->Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m).get(), nullptr, e);
   t.Base->FEtats &= ~(1u << EtatsNetBase::EcritureFlux);
   EXPECT_FALSE(e);
-  EXPECT_EQ(Lire("base.ess"),
-            std::string(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())));
+  EXPECT_EQ(Lire("base.ess"), std::string(reinterpret_cast<const char*>(m.Memory()),
+                                          static_cast<size_t>(m.GetSize())));
   t.Conteneur->Fermer();
 
   TEssai r(FBase);
@@ -254,7 +257,8 @@ struct TSystemeComptantEcritures : TSystemeFichiersPosix {
 TEST_F(FichierNetBase, LesPetitesSectionsPartentEnsemble) {
   constexpr int KDonnees = 200;
   TEssai t(FBase);
-  for (int i = 0; i < KDonnees; ++i) t.Ajouter(u"D" + DepuisUtf8(std::to_string(i)), ArticlesDeGeneration(3, i));
+  for (int i = 0; i < KDonnees; ++i)
+    t.Ajouter(u"D" + DepuisUtf8(std::to_string(i)), ArticlesDeGeneration(3, i));
   t.CreerFichier();
   TSystemeComptantEcritures LSysteme;
   {
@@ -267,7 +271,8 @@ TEST_F(FichierNetBase, LesPetitesSectionsPartentEnsemble) {
 
   TEssai r(FBase);
   std::vector<TNetDonneeEssai*> LRelues;
-  for (int i = 0; i < KDonnees; ++i) LRelues.push_back(r.Ajouter(u"D" + DepuisUtf8(std::to_string(i))));
+  for (int i = 0; i < KDonnees; ++i)
+    LRelues.push_back(r.Ajouter(u"D" + DepuisUtf8(std::to_string(i))));
   r.Ouvrir();
   EXPECT_FALSE(r.Lire());
   for (int i = 0; i < KDonnees; ++i) {
@@ -282,7 +287,8 @@ TEST_F(FichierNetBase, ChaqueEcritureDonneLesOctetsDUnConteneurNeuf) {
   TEssai t(FBase);
   TNetDonneeEssai* a = t.Ajouter(u"A");
   t.CreerFichier();
-  const std::pair<int32_t, int32_t> LContenus[] = {{400, 1}, {3, 2}, {0, 3}, {50, 4}, {900, 5}, {1, 6}};
+  const std::pair<int32_t, int32_t> LContenus[] = {{400, 1}, {3, 2},   {0, 3},
+                                                   {50, 4},  {900, 5}, {1, 6}};
   int k = 0;
   for (const auto& [LNombre, LGeneration] : LContenus) {
     SCOPED_TRACE(LNombre);
@@ -301,7 +307,9 @@ TEST_F(FichierNetBase, ChaqueEcritureDonneLesOctetsDUnConteneurNeuf) {
     t.Conteneur->Ecrire(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m).get(), nullptr, e);
     t.Base->FEtats &= ~(1u << EtatsNetBase::EcritureFlux);
     EXPECT_FALSE(e);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())), LAttendu);
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize())),
+        LAttendu);
   }
 }
 
@@ -381,7 +389,8 @@ TEST_F(FichierNetBase, EcritVersUneDestinationEnBlocOuEnFluxBrut) {
     IPtr<IErreur> e;
     t.Conteneur->Ecrire(f.get(), nullptr, e);
     EXPECT_FALSE(e);
-    std::string LOctets(reinterpret_cast<const char*>(m.Memory()), static_cast<size_t>(m.GetSize()));
+    std::string LOctets(reinterpret_cast<const char*>(m.Memory()),
+                        static_cast<size_t>(m.GetSize()));
     if (!LFluxBrut) {
       int32_t LTaille = 0;
       std::memcpy(&LTaille, LOctets.data(), 4);
@@ -417,13 +426,17 @@ TEST_F(FichierNetBase, LesFichiersIllisiblesLevent) {
   };
   const TCas LCas[] = {
       {"vide", "", true, "TNetFichier.Lire : Format de fichier inconnu"},
-      {"autre signature", "XY" + LBon.substr(2), true, "TNetFichier.Lire : Format de fichier inconnu"},
-      {"coupé dans les données", LBon.substr(0, LBon.size() - 40), false, "TNetFichier.Lire : Erreur de lecture"},
-      {"section des paramètres faussée", [&] {
+      {"autre signature", "XY" + LBon.substr(2), true,
+       "TNetFichier.Lire : Format de fichier inconnu"},
+      {"coupé dans les données", LBon.substr(0, LBon.size() - 40), false,
+       "TNetFichier.Lire : Erreur de lecture"},
+      {"section des paramètres faussée",
+       [&] {
          std::string s = LBon;
          s[s.find("PARAM") + 5] ^= 0x7F;  // the size of the parameters section
          return s;
-       }(), false, "Erreur lecture Entete taille lue et écrites"},
+       }(),
+       false, "Erreur lecture Entete taille lue et écrites"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -441,7 +454,8 @@ TEST_F(FichierNetBase, LesFichiersIllisiblesLevent) {
       // The raised exception carries the gathered errors.
       EXPECT_EQ(x.GetResultat().get(), static_cast<IResultat*>(e.get()));
       EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(c.Message));
-      EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("TNetFichier.Lire : Erreur de lecture " + Chemin("base.ess")));
+      EXPECT_THAT(MessagesResultat(x.GetResultat()),
+                  HasSubstr("TNetFichier.Lire : Erreur de lecture " + Chemin("base.ess")));
     } catch (EExceptionLectureFichier& x) {
       EXPECT_FALSE(c.FormatInconnu);
       EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(c.Message));
@@ -454,7 +468,8 @@ TEST_F(FichierNetBase, LesFichiersIllisiblesLevent) {
 // ---------------------------------------------------------------------------
 // The journal of commands.
 
-TypeCommandeSerialisee CommandeSerialisee(TCustomNetDonnee* ACible, int32_t AValeur, bool AFichier) {
+TypeCommandeSerialisee CommandeSerialisee(TCustomNetDonnee* ACible, int32_t AValeur,
+                                          bool AFichier) {
   auto c = Nouveau<essai::TCommandeEssai>(ACible, AValeur);
   TMemoryStream m;
   auto f = Nouveau<essai::TNetFormatterSections>(ENC_UTF8, false, &m);
@@ -481,8 +496,10 @@ TEST_F(FichierNetBase, LesCommandesAjouteesSontRejoueesDansLOrdre) {
     t.Conteneur->Flush();
     EXPECT_FALSE(t.Conteneur->CommandesEcritesDepuisFlush());
     const int64_t LTaille = t.Conteneur->Taille();
-    t.Conteneur->EcrireCommandes({CommandeSerialisee(a, 1, true), CommandeSerialisee(b, 2, true)}, e);
-    t.Conteneur->EcrireCommandes({CommandeSerialisee(a, 3, true), CommandeSerialisee(a, 98, false)}, e);
+    t.Conteneur->EcrireCommandes({CommandeSerialisee(a, 1, true), CommandeSerialisee(b, 2, true)},
+                                 e);
+    t.Conteneur->EcrireCommandes({CommandeSerialisee(a, 3, true), CommandeSerialisee(a, 98, false)},
+                                 e);
     EXPECT_FALSE(e);
     EXPECT_GT(t.Conteneur->Taille(), LTaille);
     EXPECT_TRUE(t.Conteneur->CommandesEcritesDepuisFlush());
@@ -583,7 +600,8 @@ TEST_F(FichierNetBase, UneEcritureSansPlaceLaisseLAncienneBaseIntacte) {
 TEST_F(FichierNetBase, LAncienFichierDUneGrandeBaseEstFermeApresLEcriture) {
   TEssai t(FBase);
   TArticles LArticles;
-  for (int32_t i = 1; i <= 1500; ++i) LArticles.emplace_back(i, UString(3000, char16_t(u'a' + i % 26)));
+  for (int32_t i = 1; i <= 1500; ++i)
+    LArticles.emplace_back(i, UString(3000, char16_t(u'a' + i % 26)));
   t.Ajouter(u"A", LArticles);
   t.CreerFichier();
   t.Ecrire();
@@ -595,7 +613,8 @@ TEST_F(FichierNetBase, LAncienFichierDUneGrandeBaseEstFermeApresLEcriture) {
     for (const auto& d : std::filesystem::directory_iterator("/proc/self/fd")) {
       std::error_code e;
       const std::string c = std::filesystem::read_symlink(d.path(), e).string();
-      if (!e && c.find("base.ess") != std::string::npos && c.find("(deleted)") != std::string::npos) ++n;
+      if (!e && c.find("base.ess") != std::string::npos && c.find("(deleted)") != std::string::npos)
+        ++n;
     }
     return n;
   };

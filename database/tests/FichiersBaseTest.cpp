@@ -149,8 +149,9 @@ TEST_F(FichiersBase, CopieArreteeALaPremiereErreur) {
   // A destination held by another process: the copy stops with its error,
   // the files copied before stay, the held file keeps its content.
   Ecrire("B/UTILISATEURS/b.util", "tenu");
-  auto LDeux = Liste({CheminU("A/UTILISATEURS/01_00000002_03.imp"), CheminU("A/UTILISATEURS/b.util"),
-                      CheminU("A/UTILISATEURS/01_00000002_03.util")});
+  auto LDeux =
+      Liste({CheminU("A/UTILISATEURS/01_00000002_03.imp"), CheminU("A/UTILISATEURS/b.util"),
+             CheminU("A/UTILISATEURS/01_00000002_03.util")});
   Ecrire("A/UTILISATEURS/b.util", "nouveau");
   TDetenteur LDetenteur(CheminU("B/UTILISATEURS/b.util"), GOF_LectureSeule);
   ASSERT_TRUE(LDetenteur.Ouvert());
@@ -201,8 +202,8 @@ TEST_F(FichiersBase, DeplacementRefuse) {
     TDetenteur LDetenteur(Base(), GOF_LectureSeule);
     ASSERT_TRUE(LDetenteur.Ouvert());
     TNetBaseFichiers::DeplacerFichiersBase(Base(), CheminU("B.base"), e, true, true);
-    EXPECT_EQ(Message(e), "Erreur de renommage du fichier " + Chemin("A.base") + " en " +
-                              Chemin("B.base"));
+    EXPECT_EQ(Message(e),
+              "Erreur de renommage du fichier " + Chemin("A.base") + " en " + Chemin("B.base"));
     EXPECT_EQ(Lire("A.base"), "base");
     EXPECT_FALSE(Existe("B.base"));
   }

@@ -16,7 +16,9 @@
 namespace tessaron {
 namespace gestion_donnees_annexes_test {
 
-TypeOctets Octets(const std::string& ATexte) { return TypeOctets(ATexte.begin(), ATexte.end()); }
+TypeOctets Octets(const std::string& ATexte) {
+  return TypeOctets(ATexte.begin(), ATexte.end());
+}
 
 class GestionDonneesAnnexes : public ::testing::Test {
  protected:
@@ -61,8 +63,8 @@ TEST_F(GestionDonneesAnnexes, UneTransactionParAppel) {
 }
 
 TEST_F(GestionDonneesAnnexes, AnnexesInconnuesRefuseesSansRienOuvrir) {
-  for (const std::string& a : {std::string("SIMULATIOn"), std::string("SIMULATION "), std::string("SIMULATIO"),
-                               std::string("x"), std::string(10, '\0')}) {
+  for (const std::string& a : {std::string("SIMULATIOn"), std::string("SIMULATION "),
+                               std::string("SIMULATIO"), std::string("x"), std::string(10, '\0')}) {
     SCOPED_TRACE(a);
     IPtr<IInterface> LContexte;
     try {

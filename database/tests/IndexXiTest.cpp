@@ -44,7 +44,8 @@ class TXiChargementEssai : public TXiClientServeur<TypeNomEssai> {
   // AEnBloc: the first three indexes, which can take creations in bulk, and
   // a non-unique group index of the archived records with an even Ident
   // (the others left out).
-  explicit TXiChargementEssai(bool AIdentsRepetes, bool AEnBloc = false) : FIdentsRepetes(AIdentsRepetes) {
+  explicit TXiChargementEssai(bool AIdentsRepetes, bool AEnBloc = false)
+      : FIdentsRepetes(AIdentsRepetes) {
     DeclarerIndex(true, {u"Nom"});
     DeclarerIndex(false, {u"Groupe"});
     DeclarerIndexFiltre({u"Date"}, CreerFiltreIndex(u"!Archive", true));
@@ -79,7 +80,9 @@ struct TDetruire {
 };
 using TPtr = std::unique_ptr<TTable, TDetruire>;
 
-TPtr NouvelleTable() { return TPtr(CreerNonCompte<TTable>()); }
+TPtr NouvelleTable() {
+  return TPtr(CreerNonCompte<TTable>());
+}
 
 TRec Rec(const char16_t* ANom, uint32_t AGroupe = 0, bool AArchive = false) {
   TRec r;
@@ -342,13 +345,15 @@ TEST(IndexXi, PassageUniqueEtNonUnique) {
   TIndexComparaison_::PasserIndexEnNonUnique(i);
   EXPECT_NE(Creer_(*t, Rec(u"A")), 0u);
   Creer_(*t, Rec(u"a"));
-  EXPECT_THROW(TIndexComparaison_::PasserIndexEnUnique(i, nullptr, nullptr), EExceptionDetectionDoublon);
+  EXPECT_THROW(TIndexComparaison_::PasserIndexEnUnique(i, nullptr, nullptr),
+               EExceptionDetectionDoublon);
   EXPECT_FALSE(i->EstUniformeUnique());
   TIndexComparaison_::PasserIndexEnUnique(i, &Corriger, t.get());
   EXPECT_TRUE(i->EstUniformeUnique());
   EXPECT_EQ(Noms(*t, i), (std::vector<UString>{u"a", u"A1", u"a2"}));
   EXPECT_EQ(Creer_(*t, Rec(u"A2")), 0u);
-  TIndexComparaison_* f = t->DeclarerIndexFiltre({u"Groupe"}, t->CreerFiltreIndex(u"Archive", true));
+  TIndexComparaison_* f =
+      t->DeclarerIndexFiltre({u"Groupe"}, t->CreerFiltreIndex(u"Archive", true));
   EXPECT_THROW(TIndexComparaison_::PasserIndexEnNonUnique(f), Exception);
 }
 
@@ -389,7 +394,8 @@ TEST(IndexXi, AleatoireContreMultimap) {
   std::mt19937 g(11);
   auto t = NouvelleTable();
   TIndexComparaison_* LGroupes = t->DeclarerIndex(false, {u"Groupe", u"!Nom"});
-  TIndexComparaison_* LNoms = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
+  TIndexComparaison_* LNoms =
+      t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
   using TModele = std::map<uint32_t, TRec>;
   TModele m;
   std::vector<TModele> LNiveaux;
@@ -408,7 +414,8 @@ TEST(IndexXi, AleatoireContreMultimap) {
       auto it = m.begin();
       std::advance(it, g() % m.size());
       bool LConflit = false;
-      for (const auto& [n, x] : m) LConflit |= n != it->first && !x.Archive && !r.Archive && x.Nom == r.Nom;
+      for (const auto& [n, x] : m)
+        LConflit |= n != it->first && !x.Archive && !r.Archive && x.Nom == r.Nom;
       r.Ident = it->second.Ident;
       ASSERT_EQ(t->DoModifier(it->first, &r), !LConflit) << pas;
       if (!LConflit) it->second = r;
@@ -446,9 +453,11 @@ TEST(IndexXi, AleatoireContreMultimap) {
     ASSERT_EQ(LNoms->NbNumeros(), static_cast<int32_t>(LParNom.size())) << pas;
     TRec LCle;
     LCle.Groupe = g() % 5;
-    ASSERT_EQ(LGroupes->NbEgaux(&LCle, 1),
-              std::count_if(m.begin(), m.end(), [&](const auto& e) { return e.second.Groupe == LCle.Groupe; }));
-    for (uint32_t n : LGroupes->ListeNumeros()) ASSERT_EQ(LGroupes->NumeroDeRang(LGroupes->RangDeNumero(n)), n);
+    ASSERT_EQ(LGroupes->NbEgaux(&LCle, 1), std::count_if(m.begin(), m.end(), [&](const auto& e) {
+                return e.second.Groupe == LCle.Groupe;
+              }));
+    for (uint32_t n : LGroupes->ListeNumeros())
+      ASSERT_EQ(LGroupes->NumeroDeRang(LGroupes->RangDeNumero(n)), n);
   }
   OptionsLibrairies().xi.verifindexes = false;
 }
@@ -498,8 +507,9 @@ TEST(IndexXi, NomsFrancaisDansLOrdreDuCollateur) {
     for (size_t k = 1; k < g.size(); ++k)
       EXPECT_EQ(Creer_(*t, Rec(g[k].c_str())), 0u) << VersUtf8(g[k]);  // a duplicate
   }
-  std::stable_sort(LAttendus.begin(), LAttendus.end(),
-                   [](const UString& a, const UString& b) { return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0; });
+  std::stable_sort(LAttendus.begin(), LAttendus.end(), [](const UString& a, const UString& b) {
+    return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0;
+  });
   EXPECT_EQ(Noms(*t, i), LAttendus);
   EXPECT_EQ(Noms(*t, LInverse), std::vector<UString>(LAttendus.rbegin(), LAttendus.rend()));
   for (size_t k = 0; k < GroupesDeNoms().size(); ++k) {
@@ -515,7 +525,8 @@ TEST(IndexXi, NomsFrancaisDansLOrdreDuCollateur) {
   const int32_t p = i->ChercherPosition(&LCle, 0, LTrouve);
   EXPECT_FALSE(LTrouve);
   EXPECT_LT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p)).Nom, NORM_IGNORECASE), 0);
-  EXPECT_GT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p - 1)).Nom, NORM_IGNORECASE), 0);
+  EXPECT_GT(ComparerSelonLocale(LCle.Nom, t->Article(i->NumeroDeRang(p - 1)).Nom, NORM_IGNORECASE),
+            0);
 }
 
 // Names that the collation makes equal or tells apart: case, accents
@@ -527,15 +538,57 @@ TEST(IndexXi, NomsFrancaisDansLOrdreDuCollateur) {
 TEST(IndexXi, NomsEgauxSelonLeCollateurRefusesEnChargementGroupe) {
   const UString LLong(70, u'x');
   const std::vector<UString> LNoms = {
-      u"Noël", u"NOËL", u"Noe\u0308l", u"noel", u"Noel",
-      u"Élève", u"e\u0301le\u0300ve", u"ÉLÈVE", u"eleve", u"Eleve",
-      u"Œuvre", u"œuvre", u"OEuvre", u"oeuvre", u"Lætitia", u"LAETITIA", u"LÆTITIA",
-      u"straße", u"STRASSE", u"strasse", u"\uFF21bc", u"abc", u"ABC", u"àbc",
-      u"Jean-Pierre", u"JEAN-PIERRE", u"Jean Pierre", u"Jeanpierre", u"Jean--Pierre", u"jean pierre",
-      u"d'Artagnan", u"D'ARTAGNAN", u"Dartagnan", u"d Artagnan",
-      u"Civilité 1", u"CIVILITÉ 1", u"Civilite 1", u"Civilité 10", u"Civilité 2", u"Civilité\u00A01",
-      LLong, LLong + u"é", u"X" + LLong.substr(1), LLong + u"É",
-      u"Ελένη", u"ΕΛΈΝΗ", u"Ελενη", u"", u"Çà", u"ça", u"CA",
+      u"Noël",
+      u"NOËL",
+      u"Noe\u0308l",
+      u"noel",
+      u"Noel",
+      u"Élève",
+      u"e\u0301le\u0300ve",
+      u"ÉLÈVE",
+      u"eleve",
+      u"Eleve",
+      u"Œuvre",
+      u"œuvre",
+      u"OEuvre",
+      u"oeuvre",
+      u"Lætitia",
+      u"LAETITIA",
+      u"LÆTITIA",
+      u"straße",
+      u"STRASSE",
+      u"strasse",
+      u"\uFF21bc",
+      u"abc",
+      u"ABC",
+      u"àbc",
+      u"Jean-Pierre",
+      u"JEAN-PIERRE",
+      u"Jean Pierre",
+      u"Jeanpierre",
+      u"Jean--Pierre",
+      u"jean pierre",
+      u"d'Artagnan",
+      u"D'ARTAGNAN",
+      u"Dartagnan",
+      u"d Artagnan",
+      u"Civilité 1",
+      u"CIVILITÉ 1",
+      u"Civilite 1",
+      u"Civilité 10",
+      u"Civilité 2",
+      u"Civilité\u00A01",
+      LLong,
+      LLong + u"é",
+      u"X" + LLong.substr(1),
+      LLong + u"É",
+      u"Ελένη",
+      u"ΕΛΈΝΗ",
+      u"Ελενη",
+      u"",
+      u"Çà",
+      u"ça",
+      u"CA",
   };
   for (const bool LGroupe : {false, true}) {
     auto t = NouvelleTable();
@@ -558,8 +611,9 @@ TEST(IndexXi, NomsEgauxSelonLeCollateurRefusesEnChargementGroupe) {
     }
     if (LGroupe) t->FinChargement();
     std::vector<UString> LAttendus = LAcceptes;
-    std::stable_sort(LAttendus.begin(), LAttendus.end(),
-                     [](const UString& a, const UString& b) { return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0; });
+    std::stable_sort(LAttendus.begin(), LAttendus.end(), [](const UString& a, const UString& b) {
+      return ComparerSelonLocale(a, b, NORM_IGNORECASE) < 0;
+    });
     EXPECT_EQ(Noms(*t, i), LAttendus) << LGroupe;
     EXPECT_NO_THROW(i->VerifierTri());
     for (const UString& n : LNoms) {
@@ -634,13 +688,15 @@ TEST(IndexXi, ClesDesNomsRestaureesParRollback) {
   t->Vider();
   EXPECT_EQ(Trouve(u"ZOÉ"), 0u);
   t->Rollback();
-  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()), (std::vector<UString>{u"Abel", u"Côte", u"Œuvre", u"Zoé"}));
+  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()),
+            (std::vector<UString>{u"Abel", u"Côte", u"Œuvre", u"Zoé"}));
   t->Rollback();
   EXPECT_EQ(t->NbArticles(), 3);
   EXPECT_EQ(Trouve(u"CÔTÉ"), a);
   EXPECT_EQ(Trouve(u"jean-pierre"), b);
   EXPECT_EQ(Trouve(u"dupont"), c);
-  for (const char16_t* n : {u"Zoé", u"Côte", u"Œuvre", u"Abel"}) EXPECT_EQ(Trouve(n), 0u) << VersUtf8(n);
+  for (const char16_t* n : {u"Zoé", u"Côte", u"Œuvre", u"Abel"})
+    EXPECT_EQ(Trouve(n), 0u) << VersUtf8(n);
   for (uint32_t n : {a, b, c}) EXPECT_EQ(i->NumeroDeRang(i->RangDeNumero(n)), n);
   // The restored articles are found where their names place them.
   r = t->Article(a);
@@ -649,7 +705,8 @@ TEST(IndexXi, ClesDesNomsRestaureesParRollback) {
   ASSERT_TRUE(t->DoSupprimer(c));
   EXPECT_NE(Creer_(*t, Rec(u"ZOÉ")), 0u);
   EXPECT_EQ(Creer_(*t, Rec(u"JEAN-PIERRE")), 0u);
-  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()), (std::vector<UString>{u"Aaron", u"Jean-Pierre", u"ZOÉ"}));
+  EXPECT_EQ(NomsDeListe(*t, i->ListeNumeros()),
+            (std::vector<UString>{u"Aaron", u"Jean-Pierre", u"ZOÉ"}));
   OptionsLibrairies().xi.verifindexes = false;
 }
 
@@ -660,10 +717,12 @@ TEST(IndexXi, AleatoireNomsFrancais) {
   OptionsLibrairies().xi.verifindexes = true;
   std::mt19937 g(17);
   auto t = NouvelleTable();
-  TIndexComparaison_* LUnique = t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
+  TIndexComparaison_* LUnique =
+      t->DeclarerIndexFiltre({u"Nom"}, t->CreerFiltreIndex(u"!Archive", true));
   TIndexComparaison_* LGroupes = t->DeclarerIndex(false, {u"Groupe", u"Nom"});
   std::vector<UString> LNoms;
-  for (const auto& LGroupe : GroupesDeNoms()) LNoms.insert(LNoms.end(), LGroupe.begin(), LGroupe.end());
+  for (const auto& LGroupe : GroupesDeNoms())
+    LNoms.insert(LNoms.end(), LGroupe.begin(), LGroupe.end());
   int LNiveaux = 0;
   for (int pas = 0; pas < 1500; ++pas) {
     const int op = static_cast<int>(g() % 100);
@@ -713,9 +772,11 @@ TEST(IndexXi, RecherchesEntreChangementsSurUneGrandeListe) {
   std::mt19937 g(23);
   auto t = NouvelleTable();
   TIndexComparaison_* i = t->DeclarerIndex(true, {u"Nom"});
-  const std::vector<UString> LDebuts = {u"Dupont-Martin", u"DUPONT-MARTINEAU", u"Du Pont", u"Lefèvre",
-                                        u"Lefebvre", u"d'Artagnan", u"Œuvre", u"Élève"};
-  const std::vector<UString> LPrenoms = {u"Jean", u"Jeanne", u"Jean-Pierre", u"Zoé", u"Anaïs", u"Éric"};
+  const std::vector<UString> LDebuts = {
+      u"Dupont-Martin", u"DUPONT-MARTINEAU", u"Du Pont", u"Lefèvre",
+      u"Lefebvre",      u"d'Artagnan",       u"Œuvre",   u"Élève"};
+  const std::vector<UString> LPrenoms = {u"Jean", u"Jeanne", u"Jean-Pierre",
+                                         u"Zoé",  u"Anaïs",  u"Éric"};
   auto NomAuHasard = [&] {
     return LDebuts[g() % LDebuts.size()] + u" " + LPrenoms[g() % LPrenoms.size()] + u" " +
            U(std::to_string(g() % 200));
@@ -803,7 +864,9 @@ TEST(IndexXi, NomChangeEnPlaceGardeSaPlaceAvecSesNouvellesCles) {
 // asks the hooks to put off their checks; without, they do nothing. Returns what the step answered.
 // The record of a creation step ("cI...").
 TypeNomEssai EnregistrementDeJeton(const std::string& AJeton) {
-  const auto Nombre = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  const auto Nombre = [&](size_t ADe) {
+    return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe)));
+  };
   TypeNomEssai r;
   r.Ident = Nombre(1);
   const size_t n = AJeton.find('n');
@@ -812,9 +875,9 @@ TypeNomEssai EnregistrementDeJeton(const std::string& AJeton) {
   // name before those.
   r.Nom = n != std::string::npos   ? u"Nom" + U(std::to_string(Nombre(n + 1)))
           : u != std::string::npos ? u"NOM" + U(std::to_string(Nombre(u + 1)))
-          : AJeton.back() == 'l'   ? u"Élève du même établissement " + U(std::to_string(r.Ident))
-          : AJeton.back() == 'b'   ? u"Abbé " + U(std::to_string(r.Ident))
-                                   : u"Nom" + U(std::to_string(r.Ident));
+          : AJeton.back() == 'l' ? u"Élève du même établissement " + U(std::to_string(r.Ident))
+          : AJeton.back() == 'b' ? u"Abbé " + U(std::to_string(r.Ident))
+                                 : u"Nom" + U(std::to_string(r.Ident));
   r.Archive = AJeton.back() == 'a';
   r.Groupe = r.Ident % 3;
   r.Date = r.Ident;
@@ -828,7 +891,9 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       if (h[k].get() == t.HookRefusant()) return std::to_string(k);
     return std::string("-");
   };
-  const auto Nombre = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  const auto Nombre = [&](size_t ADe) {
+    return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe)));
+  };
   switch (AJeton[0]) {
     case 'c': {
       TRec r = EnregistrementDeJeton(AJeton);
@@ -851,10 +916,18 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       const bool LFait = t.DoModifier(Nombre(1), &r);
       return std::to_string(LFait) + "/" + std::to_string(t.DernierResultat()) + "/" + Hook();
     }
-    case 'v': t.Vider(); break;
-    case '[': t.DebutTransaction(); break;
-    case '+': t.Commit(); break;
-    case '-': t.Rollback(); break;
+    case 'v':
+      t.Vider();
+      break;
+    case '[':
+      t.DebutTransaction();
+      break;
+    case '+':
+      t.Commit();
+      break;
+    case '-':
+      t.Rollback();
+      break;
     case '(':
       if (ABulk) t.DebutChargement(4);
       break;
@@ -878,7 +951,8 @@ std::string PasChargement(TXiChargementEssai& t, const std::string& AJeton, bool
       for (const auto& w : t.Travaux) w->Avancer();
       t.Travaux.clear();
       break;
-    default: ADD_FAILURE() << AJeton;
+    default:
+      ADD_FAILURE() << AJeton;
   }
   return "";
 }
@@ -922,7 +996,8 @@ TEST(IndexXi, ChargementGroupeEgalAuChargementArticleParArticle) {
   // Many keys of one group: their fingerprints (the exact part of the key)
   // meet until they are given up; repeated names are refused throughout.
   std::string LSemblables = "(";
-  for (uint32_t k = 1; k <= 90; ++k) LSemblables += " c" + std::to_string(k) + (k % 7 == 0 ? "n" + std::to_string(k / 2) : "");
+  for (uint32_t k = 1; k <= 90; ++k)
+    LSemblables += " c" + std::to_string(k) + (k % 7 == 0 ? "n" + std::to_string(k / 2) : "");
   LSemblables += " )";
   // Far more articles than the load announced (4): the fingerprints' table
   // grows and takes its entries again from their articles; the entries put
@@ -1005,14 +1080,16 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     bool Refus;
   };
   // ASuffixe(Ident): the suffix of each token.
-  auto Melange = [](uint32_t ANombre, uint32_t ARepete, std::function<std::string(uint32_t)> ASuffixe = {}) {
+  auto Melange = [](uint32_t ANombre, uint32_t ARepete,
+                    std::function<std::string(uint32_t)> ASuffixe = {}) {
     std::mt19937 g(41);
     std::vector<uint32_t> LIdents(ANombre);
     std::iota(LIdents.begin(), LIdents.end(), 1u);
     std::shuffle(LIdents.begin(), LIdents.end(), g);
     const auto Suffixe = [&](uint32_t i) { return ASuffixe ? ASuffixe(i) : std::string(); };
     std::string r = "( c" + std::to_string(LIdents[0]) + Suffixe(LIdents[0]) + " *";
-    for (size_t k = 1; k < LIdents.size(); ++k) r += " c" + std::to_string(LIdents[k]) + Suffixe(LIdents[k]);
+    for (size_t k = 1; k < LIdents.size(); ++k)
+      r += " c" + std::to_string(LIdents[k]) + Suffixe(LIdents[k]);
     if (ARepete != 0) r += " c" + std::to_string(ANombre + 1) + "n" + std::to_string(ARepete);
     return r + " )";
   };
@@ -1033,21 +1110,29 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
     }
     return r + " T )";
   };
-  const auto Melanges = [](uint32_t, uint32_t i) { return std::string(i % 10 == 3 ? "b" : i % 10 == 7 ? "" : "l"); };
+  const auto Melanges = [](uint32_t, uint32_t i) {
+    return std::string(i % 10 == 3 ? "b" : i % 10 == 7 ? "" : "l");
+  };
   const TCas LCas[] = {
       // Each run sorted while the next ones are created, the last one at the
       // end.
-      {"many, most alike, sorted by blocks during the load", Etapes(33000, 5000, " t", Melanges), false},
+      {"many, most alike, sorted by blocks during the load", Etapes(33000, 5000, " t", Melanges),
+       false},
       // The first run's keys give the prefix; the others' share another.
       {"many, the first run unlike the others",
-       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t) { return std::string(k < 6000 ? "b" : "l"); }), false},
+       Etapes(33000, 6000, " t",
+              [](uint32_t k, uint32_t) { return std::string(k < 6000 ? "b" : "l"); }),
+       false},
       // Each block begins above the one before: nothing to merge.
       {"many, created in the names' order, sorted by blocks",
-       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t) { return "n" + std::to_string(100000 + k); }), false},
+       Etapes(33000, 6000, " t",
+              [](uint32_t k, uint32_t) { return "n" + std::to_string(100000 + k); }),
+       false},
       {"many, sorted by blocks, a name given twice late",
-       Etapes(33000, 6000, " t", [](uint32_t k, uint32_t i) {
-         return std::string(k == 32000 ? "n" + std::to_string(i == 5 ? 6 : 5) : "");
-       }),
+       Etapes(33000, 6000, " t",
+              [](uint32_t k, uint32_t i) {
+                return std::string(k == 32000 ? "n" + std::to_string(i == 5 ? 6 : 5) : "");
+              }),
        true},
       {"in order", "( c1 * c2 c3 c4 c5 ) c6 c7n2", false},
       {"asked before any creation", "( * c3 c1 c2 )", false},
@@ -1063,17 +1148,23 @@ TEST(IndexXi, ControlesDifferesCommeArticleParArticle) {
        Melange(40000, 0, [](uint32_t) { return "l"; }), false},
       // Most alike, the others before and after them.
       {"many, shuffled, most names long and alike",
-       Melange(40000, 0, [](uint32_t i) { return i % 10 == 3 ? "b" : i % 10 == 7 ? "" : "l"; }), false},
+       Melange(40000, 0, [](uint32_t i) { return i % 10 == 3   ? "b"
+                                                 : i % 10 == 7 ? ""
+                                                               : "l"; }),
+       false},
       // The keys computed at a load's end share blocks: they outlive a
       // level emptied then rolled back, and a table emptied whole or
       // article by article loads again.
       {"many, emptied in a level rolled back, then emptied and loaded again",
        Melange(20000, 0) + " [ r7=3 v - [ r9=20001 + v " + Melange(20000, 0), false},
-      {"many, deleted one by one, then loaded again", Melange(9000, 0) + [] {
-         std::string r;
-         for (uint32_t n = 1; n <= 9000; ++n) r += " d" + std::to_string(n);
-         return r;
-       }() + " " + Melange(9000, 0),
+      {"many, deleted one by one, then loaded again",
+       Melange(9000, 0) +
+           [] {
+             std::string r;
+             for (uint32_t n = 1; n <= 9000; ++n) r += " d" + std::to_string(n);
+             return r;
+           }() +
+           " " + Melange(9000, 0),
        false},
       {"a name given twice", "( c1 * c2 c3n2 c4 )", true},
       {"the first name again", "( c1 * c2 c3n1 )", true},
@@ -1125,8 +1216,8 @@ TEST(IndexXi, CreationEnBlocCommeArticleParArticle) {
   const std::vector<std::string> LTrois = {"c2a", "c3a", "c4a"};
   const TCas LCas[] = {
       {"in a load whose checks are put off", "( c1 *", LArchives, true, ") c701n2 c702", false},
-      {"keys computed ahead, the records' list grown meanwhile", "( c1 *", LArchives, true, "t c701a c702 T )",
-       false},
+      {"keys computed ahead, the records' list grown meanwhile", "( c1 *", LArchives, true,
+       "t c701a c702 T )", false},
       {"the free number taken again first", "c1 d1 ( c2 *", {"c3a", "c4a"}, true, ")", false},
       {"a name repeated, told at the end", "( c1 *", {"c2a", "c3n2a", "c4a"}, true, ")", true},
       {"an Ident repeated, told at the end", "( c1 *", {"c2a", "c2n7a"}, true, ")", true},
@@ -1145,7 +1236,8 @@ TEST(IndexXi, CreationEnBlocCommeArticleParArticle) {
     auto Script = [&](const std::string& AScript) {
       std::istringstream LFlux(AScript);
       for (std::string LJeton; LFlux >> LJeton;)
-        ASSERT_EQ(PasChargement(a, LJeton, true), PasChargement(b, LJeton, true)) << c.Nom << ": " << LJeton;
+        ASSERT_EQ(PasChargement(a, LJeton, true), PasChargement(b, LJeton, true))
+            << c.Nom << ": " << LJeton;
     };
     Script(c.Avant);
     std::vector<TRec> LUnParUn, LEnBloc;
@@ -1213,7 +1305,8 @@ struct TypeEntiersEssai {
   int64_t Long = 0;
   bool Actif = false;
 };
-TS_DECRIRE_RECORD(TypeEntiersEssai, (Ident, Octet, Petit, Mot, Court, Entier, Cardinal, Long, Actif))
+TS_DECRIRE_RECORD(TypeEntiersEssai,
+                  (Ident, Octet, Petit, Mot, Court, Entier, Cardinal, Long, Actif))
 
 bool IndexPremierInferieur(const TypeEntiersEssai& a, const TypeEntiersEssai& b) {
   if (a.Petit != b.Petit) return a.Petit < b.Petit;

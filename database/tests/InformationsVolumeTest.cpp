@@ -41,7 +41,8 @@ TEST_F(InformationsVolume, NomTypeEtDrapeaux) {
     uint32_t Type;
     uint32_t Drapeaux;
   };
-  constexpr uint32_t KSensible = FILE_CASE_SENSITIVE_SEARCH | FILE_CASE_PRESERVED_NAMES | FILE_UNICODE_ON_DISK;
+  constexpr uint32_t KSensible =
+      FILE_CASE_SENSITIVE_SEARCH | FILE_CASE_PRESERVED_NAMES | FILE_UNICODE_ON_DISK;
   const TCas LCas[] = {
       {0xEF53, 0, u"ext4", DRIVE_FIXED, KSensible},
       {0x6969, 0, u"nfs", DRIVE_REMOTE, KSensible},
@@ -68,7 +69,8 @@ TEST_F(InformationsVolume, NomTypeEtDrapeaux) {
 }
 
 TEST(InformationsVolumeSansDisque, CheminsQuiNeDesignentAucunDisque) {
-  for (const char16_t* LChemin : {u"C:\\Bases\\Ecole.kiv", u"\\\\serveur\\partage\\a.kiv", u"Ecole.kiv", u""}) {
+  for (const char16_t* LChemin :
+       {u"C:\\Bases\\Ecole.kiv", u"\\\\serveur\\partage\\a.kiv", u"Ecole.kiv", u""}) {
     TDisqueInfos::TypeInformationsVolume i;
     i.NomSystemeFichiers = u"inchangé";
     EXPECT_FALSE(TDisqueInfos::GetInformationsVolume(LChemin, i)) << VersUtf8(LChemin);

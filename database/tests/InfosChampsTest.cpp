@@ -44,14 +44,16 @@ struct TypePersonneChamps {
   TypeSecretChamps MotDePasse;
   TShortString<5> Code;
 };
-TS_DECRIRE_RECORD(TypePersonneChamps,
-                  (Ident, Nom, Actif, Heures, Adresse, Naissance, Photo, Options, Paire, MotDePasse, Code))
+TS_DECRIRE_RECORD(TypePersonneChamps, (Ident, Nom, Actif, Heures, Adresse, Naissance, Photo,
+                                       Options, Paire, MotDePasse, Code))
 
 TS_CHAMP_MASQUE(TypeSecretChamps);
 
 namespace {
 
-const TInfosChamps& Infos() { return TInfosChamps::De(InfoType<TypePersonneChamps>()); }
+const TInfosChamps& Infos() {
+  return TInfosChamps::De(InfoType<TypePersonneChamps>());
+}
 
 std::vector<UString> Noms(const std::vector<const TInfoChamp*>& AChamps) {
   std::vector<UString> r;
@@ -89,8 +91,9 @@ TEST(InfosChamps, NomsDesChampsImbriquesEtDesElements) {
 
 TEST(InfosChamps, EtoileDonneChaqueElement) {
   const TInfosChamps& i = Infos();
-  EXPECT_EQ(Noms(i.GetChamps(u"Heures[*]")),
-            (std::vector<UString>{u"Heures[JC_Lundi]", u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]"}));
+  EXPECT_EQ(
+      Noms(i.GetChamps(u"Heures[*]")),
+      (std::vector<UString>{u"Heures[JC_Lundi]", u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]"}));
   EXPECT_EQ(Noms(i.GetChamps(u"Paire[*]")), (std::vector<UString>{u"Paire[0]", u"Paire[1]"}));
   // A plain name the record lacks: one empty entry.
   EXPECT_EQ(Noms(i.GetChamps(u"Inconnu")), (std::vector<UString>{u"<none>"}));
@@ -152,11 +155,14 @@ TEST(InfosChamps, ComparateurDeChamps) {
 TEST(InfosChamps, ComparateursDeReelsSontDesOrdresTotaux) {
   const double nan1 = std::nan("1"), nan2 = std::nan("2");
   const double inf = std::numeric_limits<double>::infinity();
-  const std::vector<double> LValeurs{nan1, 3.5, -inf, 0.0, nan2, inf, -1.0, 1e300, -1e300, 45000.25, 45031.0};
+  const std::vector<double> LValeurs{nan1, 3.5,   -inf,   0.0,      nan2,   inf,
+                                     -1.0, 1e300, -1e300, 45000.25, 45031.0};
   using TComparateurReel = int (*)(const void*, const void*);
   const std::pair<const char*, TComparateurReel> LComparateurs[] = {
-      {"Double", &TBaseComparer::ComparerDouble}, {"Date", &TBaseComparer::ComparerDate},
-      {"Real", &TBaseComparer::ComparerReal}, {"Mois", &TBaseComparer::ComparerMois}};
+      {"Double", &TBaseComparer::ComparerDouble},
+      {"Date", &TBaseComparer::ComparerDate},
+      {"Real", &TBaseComparer::ComparerReal},
+      {"Mois", &TBaseComparer::ComparerMois}};
   for (const auto& [nom, comparer] : LComparateurs) {
     for (double a : LValeurs)
       for (double b : LValeurs) {
@@ -228,11 +234,11 @@ TEST(InfosChamps, TextesEtDumpsMasques) {
   auto n = TDebugStream::Decoder(f.Octets().data(), f.Octets().size());
   std::vector<UString> LNoms;
   for (const UString& s : n) LNoms.push_back(s.substr(0, s.find(u" @")));
-  EXPECT_EQ(LNoms, (std::vector<UString>{u"Ident", u"Nom", u"Actif", u"Heures", u"Heures[JC_Lundi]",
-                                         u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]",
-                                         u"Adresse.Ville", u"Adresse.CodePostal", u"Naissance",
-                                         u"Photo", u"Options", u"Paire", u"Paire[0]", u"Paire[1]",
-                                         u"MotDePasse", u"Code"}));
+  EXPECT_EQ(LNoms,
+            (std::vector<UString>{u"Ident", u"Nom", u"Actif", u"Heures", u"Heures[JC_Lundi]",
+                                  u"Heures[JC_Mardi]", u"Heures[JC_Mercredi]", u"Adresse.Ville",
+                                  u"Adresse.CodePostal", u"Naissance", u"Photo", u"Options",
+                                  u"Paire", u"Paire[0]", u"Paire[1]", u"MotDePasse", u"Code"}));
 }
 
 TEST(InfosChamps, DecodageDuFluxDeDebug) {

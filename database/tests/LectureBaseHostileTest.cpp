@@ -38,9 +38,10 @@ using essai::MessagesResultat;
 
 // The container of the tests' sections layout on one file, with data A and B.
 struct TConteneurSections : essai::TConteneurEssai {
-  explicit TConteneurSections(const UString& AChemin,
-                              IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>(),
-                              const UString& AExtension = u".ess")
+  explicit TConteneurSections(
+      const UString& AChemin,
+      IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>(),
+      const UString& AExtension = u".ess")
       : TConteneurEssai(AChemin, std::move(AListe), AExtension) {
     Ajouter(u"A");
     Ajouter(u"B");
@@ -52,7 +53,8 @@ struct TBase {
   TBase(IPtr<TPersonnalisationNB> APersonnalisation = nullptr) {
     Xi = CreerNonCompte<TBaseNBXi>();
     if (!APersonnalisation) APersonnalisation = Nouveau<TPersonnalisationNB>();
-    Net = Nouveau<TNetBaseNB>(0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(APersonnalisation), &Notifications);
+    Net = Nouveau<TNetBaseNB>(0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(APersonnalisation),
+                              &Notifications);
   }
   TBase(const TBase&) = delete;
   ~TBase() {
@@ -146,8 +148,9 @@ class LectureBaseHostile : public essai::DossierEssai {
   }
   // Reads base.ess (base.old with the extension ".old") through a container
   // of AListe: the error raised, or empty.
-  std::string LireSections(IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>(),
-                           const UString& AExtension = u".ess") {
+  std::string LireSections(
+      IPtr<IListeNetFormatterClass> AListe = Nouveau<essai::TListeSectionsEssai>(),
+      const UString& AExtension = u".ess") {
     TConteneurSections t(FSections, std::move(AListe), AExtension);
     IPtr<IErreur> e;
     t.Conteneur->Ouvrir(GOF_LectureSeule, false, e);
@@ -218,7 +221,8 @@ TEST_F(LectureBaseHostile, UneBaseDeQuelquesMegaOctetsSeLitParPartsQuiEchouentCh
     for (const std::string& a : LSysteme.Journal()) {
       if (a.starts_with("read(") || a.starts_with("pread(")) ++LLectures;
       const size_t v = a.rfind(", ");
-      if (a.starts_with("pread(") && v != std::string::npos && std::stoull(a.substr(v + 2)) >= (size_t{1} << 20))
+      if (a.starts_with("pread(") && v != std::string::npos &&
+          std::stoull(a.substr(v + 2)) >= (size_t{1} << 20))
         LParts.push_back(LLectures);
     }
   }
@@ -304,7 +308,8 @@ TEST_F(LectureBaseHostile, DesOctetsApresLaDerniereSectionFontEchouerLaLecture) 
   };
   const TCas LCas[] = {
       // The layout stops at the tag it cannot read.
-      {"après l'entête", "base.ess", Lire("base.ess") + "reste", u".ess", "DebutCommandes : étiquette illisible"},
+      {"après l'entête", "base.ess", Lire("base.ess") + "reste", u".ess",
+       "DebutCommandes : étiquette illisible"},
       // The older layout reads no section at all: the container finds the rest.
       {"fichier ancien", "base.old", "\x02reste", u".old",
        "Fichier incorrect : 6 octets inconnus après la dernière section"},
@@ -312,7 +317,8 @@ TEST_F(LectureBaseHostile, DesOctetsApresLaDerniereSectionFontEchouerLaLecture) 
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Ecrire(c.Fichier, c.Contenu);
-    const std::string LErreur = LireSections(Nouveau<essai::TListeNetFormatterClassEssai>(), c.Extension);
+    const std::string LErreur =
+        LireSections(Nouveau<essai::TListeNetFormatterClassEssai>(), c.Extension);
     EXPECT_THAT(LErreur, HasSubstr("échec"));
     EXPECT_THAT(LErreur, HasSubstr(c.Message));
     EXPECT_EQ(Lire(c.Fichier), c.Contenu);
@@ -350,7 +356,8 @@ TEST_F(LectureBaseHostile, UnFichierPlusGrosQueLaLimiteEchoueAvantDEtreCopie) {
       EXPECT_EQ(LErreur, "");
       continue;
     }
-    EXPECT_THAT(LErreur, HasSubstr("est trop gros pour être lu : " + std::to_string(c.Taille) + " octets"));
+    EXPECT_THAT(LErreur,
+                HasSubstr("est trop gros pour être lu : " + std::to_string(c.Taille) + " octets"));
     EXPECT_EQ(std::filesystem::file_size(Chemin("ecole.nbe")), c.Taille);
     std::ifstream LFichier(Chemin("ecole.nbe"), std::ios::binary);
     std::string LDebut(LEntier.size(), '\0');
@@ -389,7 +396,8 @@ TEST_F(LectureBaseHostile, UneEcritureSansMemoireRestaureLesEtatsEtRapporteLEche
     b.Net->EnregistrerBase({}, e, 0, nullptr);
     ADD_FAILURE() << "written";
   } catch (const EExceptionEcritureFichier& x) {
-    EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr("Erreur écriture base\nMémoire insuffisante"));
+    EXPECT_THAT(MessagesResultat(x.GetResultat()),
+                HasSubstr("Erreur écriture base\nMémoire insuffisante"));
   } catch (const std::bad_alloc&) {
     ADD_FAILURE() << "std::bad_alloc escaped the write";
   }
@@ -420,7 +428,8 @@ TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
   const TCas LCas[] = {
       {"ana", "ARTICLE - Article non écrit"},
       {"anana", "ARTICLE - 2 articles non écrits (entrées 2, 4)"},
-      {std::string(200000, 'n'), "ARTICLE - 200000 articles non écrits (entrées 1, 2, 3, 4, 5, 6, 7, 8, 9, 10...)"},
+      {std::string(200000, 'n'),
+       "ARTICLE - 200000 articles non écrits (entrées 1, 2, 3, 4, 5, 6, 7, 8, 9, 10...)"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Message);
@@ -449,7 +458,8 @@ TEST(LectureArticlesNonEcrits, SontRapportesUneFoisParTableAvecLeurNombre) {
         EXPECT_LE(LTous.size(), 3u);
         EXPECT_THAT(MessagesResultat(x.GetResultat()), HasSubstr(std::string(c.Message) + "\n"));
       }
-      EXPECT_EQ(t->NbArticles(), static_cast<int32_t>(std::count(c.Entrees.begin(), c.Entrees.end(), 'a')));
+      EXPECT_EQ(t->NbArticles(),
+                static_cast<int32_t>(std::count(c.Entrees.begin(), c.Entrees.end(), 'a')));
     }
     t->Detruire();
   }

@@ -99,7 +99,8 @@ TEST(LongSet, TraceEtConversions) {
                        {0xFFFFFFFFu, u"[0..31]"},
                        {0x1A, u"[1,3..4]"},
                        {0xC0000001u, u"[0,30..31]"}};
-  for (const auto& c : LCas) EXPECT_EQ(M::TraceDebug(M::CardinalEnBitSet(c.Bits)), c.Texte) << c.Bits;
+  for (const auto& c : LCas)
+    EXPECT_EQ(M::TraceDebug(M::CardinalEnBitSet(c.Bits)), c.Texte) << c.Bits;
   TBitSet32 s{0, 1, 2, 7};
   EXPECT_EQ(M::BitSetEnCardinal(s), 0x87u);
   EXPECT_TRUE(M::CardinalEnBitSet(0x80000000u).Contient(31));

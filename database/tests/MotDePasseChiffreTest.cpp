@@ -31,7 +31,8 @@ Octets DonneesEnClair(const Octets& AConteneur) {
 Octets ConteneurBrut(const Octets& ADonnees, const Octets& ASel = {1, 2, 3, 4}) {
   Octets r = ASel;
   r.resize(4 + ADonnees.size());
-  TChiffrementCorva::AppliquerFluxCle(ADonnees.data(), r.data() + 4, ADonnees.size(), std::span(ASel));
+  TChiffrementCorva::AppliquerFluxCle(ADonnees.data(), r.data() + 4, ADonnees.size(),
+                                      std::span(ASel));
   return r;
 }
 
@@ -46,8 +47,13 @@ TEST(MotDePasseChiffre, ConteneurSelEtBlocs) {
     size_t Taille;
   };
   const Cas LCas[] = {
-      {u"", 20}, {u"a", 20}, {u"123456789012345", 20}, {u"1234567890123456", 36},
-      {u"12345678901234567", 36}, {u"éééééééé", 36}, {u"  mot de passe\t\r\n", 20},
+      {u"", 20},
+      {u"a", 20},
+      {u"123456789012345", 20},
+      {u"1234567890123456", 36},
+      {u"12345678901234567", 36},
+      {u"éééééééé", 36},
+      {u"  mot de passe\t\r\n", 20},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.Texte));
@@ -137,12 +143,13 @@ TEST(MotDePasseChiffre, Normalisation) {
 
 TEST(MotDePasseChiffre, ConteneursRefuses) {
   std::vector<Octets> LInvalides = {
-      {1, 2, 3, 4},                                    // no block
-      Octets(4 + 20, 0),                               // not whole blocks
-      Octets(3, 0),                                    // shorter than the salt
-      ConteneurBrut(Octets(16, 0)),                    // padding byte 0
-      ConteneurBrut(Octets(16, 17)),                   // padding byte 17
-      ConteneurBrut({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 9, 3, 3}),  // 3 3 of 3
+      {1, 2, 3, 4},                   // no block
+      Octets(4 + 20, 0),              // not whole blocks
+      Octets(3, 0),                   // shorter than the salt
+      ConteneurBrut(Octets(16, 0)),   // padding byte 0
+      ConteneurBrut(Octets(16, 17)),  // padding byte 17
+      ConteneurBrut(
+          {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 9, 3, 3}),  // 3 3 of 3
   };
   for (size_t i = 0; i < LInvalides.size(); ++i) {
     SCOPED_TRACE(i);
@@ -168,7 +175,8 @@ TEST(MotDePasseChiffre, ConteneursRefuses) {
   EXPECT_TRUE(TChiffrementCorva::Dechiffrer(ConteneurBrut(Octets(16, 16)), LClair));
   EXPECT_TRUE(LClair.empty());
   EXPECT_TRUE(TChiffrementCorva::Dechiffrer(
-      ConteneurBrut({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 3, 3, 3}), LClair));
+      ConteneurBrut({'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 3, 3, 3}),
+      LClair));
   EXPECT_EQ(LClair, Utf8(u"abcdefghijklm"));
   // Two zero-initialised records hold the same (empty) array.
   EXPECT_EQ(TypeMotDePasseChiffre().Comparer(TypeMotDePasseChiffre()), 0);
@@ -210,7 +218,8 @@ TEST(MotDePasseChiffre, FormeTexte) {
   m.FValeurChiffree = {0x00, 0xAB, 0x7F};
   m.FModeComparaison = 0x03020100;
   EXPECT_EQ(m.VersChaine(), u"00AB7F00010203");
-  EXPECT_EQ(TypeMotDePasseChiffre::DepuisChaine(u"00ab7f00010203").FValeurChiffree, m.FValeurChiffree);
+  EXPECT_EQ(TypeMotDePasseChiffre::DepuisChaine(u"00ab7f00010203").FValeurChiffree,
+            m.FValeurChiffree);
   EXPECT_EQ(TypeMotDePasseChiffre::DepuisChaine(u"03000000").FModeComparaison, 3u);
   for (auto t : {u"00AB7G00010203", u"0001020", u"", u"ABC01000000", u"01000 00"}) {
     try {
@@ -243,8 +252,9 @@ TEST(MotDePasseChiffre, AnciennesFormes) {
   EXPECT_TRUE(LMotDePasse.MemeValeurQue(u"SECRET"));
   EXPECT_EQ(LMotDePasse.FValeurChiffree.size(), 20u);
   // Twelve characters fill the form: no NUL ends them.
-  EXPECT_EQ(TypeMotDePasseChiffre::DepuisAncienneForme(AncienneForme<28>(u"123456789012")).GetEnClair(),
-            u"123456789012");
+  EXPECT_EQ(
+      TypeMotDePasseChiffre::DepuisAncienneForme(AncienneForme<28>(u"123456789012")).GetEnClair(),
+      u"123456789012");
   auto LLogin = TypeLoginChiffre::DepuisAncienneForme(AncienneForme<68>(u"Jean-François Élie"));
   EXPECT_EQ(LLogin.GetEnClair(), u"Jean-François Élie");
   EXPECT_EQ(LLogin.FModeComparaison, 1u);
@@ -265,13 +275,15 @@ TEST(MotDePasseChiffre, DansUnRecordParSaDescription) {
   v.SetEnClair(u"x");
   TMemoryStream LFlux;
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
-  for (const auto& c : t->Champs) f->EcrireValeur(reinterpret_cast<const uint8_t*>(&v) + c.OffsetCpp, c.Type);
+  for (const auto& c : t->Champs)
+    f->EcrireValeur(reinterpret_cast<const uint8_t*>(&v) + c.OffsetCpp, c.Type);
   ASSERT_EQ(LFlux.GetSize(), 4 + 20 + 4);
   EXPECT_EQ(LFlux.Octets()[0], 20);
   EXPECT_EQ(LFlux.Octets()[24], 1);
   LFlux.SetPosition(0);
   TypeLoginChiffre LRelu;
-  for (const auto& c : t->Champs) f->LireValeur(reinterpret_cast<uint8_t*>(&LRelu) + c.OffsetCpp, c.Type);
+  for (const auto& c : t->Champs)
+    f->LireValeur(reinterpret_cast<uint8_t*>(&LRelu) + c.OffsetCpp, c.Type);
   EXPECT_EQ(LRelu.FValeurChiffree, v.FValeurChiffree);
   EXPECT_EQ(LRelu.FModeComparaison, 1u);
   EXPECT_EQ(TypeLoginChiffre::VersChainePourTrace(), u"********");
@@ -291,7 +303,8 @@ class ReglagesChiffrement : public ::testing::Test {
 };
 
 TEST_F(ReglagesChiffrement, ValeursParDefautEtLues) {
-  auto c = TChiffrementCorva::LireConstantes(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Essais\\Absente");
+  auto c =
+      TChiffrementCorva::LireConstantes(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Essais\\Absente");
   EXPECT_EQ(std::memcmp(&c, &KConstantesFluxCleParDefaut, sizeof c), 0);
   EXPECT_EQ(std::memcmp(&FAvant, &KConstantesFluxCleParDefaut, sizeof c), 0);
 
@@ -304,10 +317,12 @@ TEST_F(ReglagesChiffrement, ValeursParDefautEtLues) {
   EXPECT_EQ(c.TailleTable, 7u);
   EXPECT_EQ(c.R1, KConstantesFluxCleParDefaut.R1);
 
-  for (auto [LNom, LValeur] : {std::pair{u"TailleTable", Entier(0)}, std::pair{u"TailleTable", Entier(65537)},
-                               std::pair{u"R3", Entier(0x10000)}, std::pair{u"K1", TValeurRegistre{rdString, u"1", 0}}}) {
+  for (auto [LNom, LValeur] :
+       {std::pair{u"TailleTable", Entier(0)}, std::pair{u"TailleTable", Entier(65537)},
+        std::pair{u"R3", Entier(0x10000)}, std::pair{u"K1", TValeurRegistre{rdString, u"1", 0}}}) {
     Ecrire(LNom, LValeur);
-    EXPECT_THROW(TChiffrementCorva::LireConstantes(HKEY_LOCAL_MACHINE, KCle), ERangeError) << VersUtf8(LNom);
+    EXPECT_THROW(TChiffrementCorva::LireConstantes(HKEY_LOCAL_MACHINE, KCle), ERangeError)
+        << VersUtf8(LNom);
     Ecrire(LNom, Entier(3));
   }
 }

@@ -38,7 +38,9 @@ class TListeSansCourant : public TListeNetFormatterClass {
  public:
   TS_CLASSE(TListeSansCourant, TListeNetFormatterClass)
  protected:
-  void DeclarerFormatters() override { FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()}; }
+  void DeclarerFormatters() override {
+    FFormatters = {ClasseNetFormatter<essai::TNetFormatterEssai>()};
+  }
 };
 
 // A base whose users' parameters are one text, and which records what
@@ -61,7 +63,8 @@ class TNetBaseEssai : public TNetBase {
   }
   void LireParametresUtilisateurs(IBinaryFormatter* AFormatter, IProgression*) override {
     Parametres.clear();
-    if (AFormatter->LireString(Parametres) < 0 || Parametres == u"illisible") throw Exception(u"illisible");
+    if (AFormatter->LireString(Parametres) < 0 || Parametres == u"illisible")
+      throw Exception(u"illisible");
   }
   void InitialiserParametresUtilisateurs(IPtr<IErreur>& AErreur) override {
     AErreur = nullptr;
@@ -128,7 +131,9 @@ class NetBaseFichiers : public DossierEssai {
     Ecrire("B/UTILISATEURS/09_00000009_09.util", "vieux");
   }
   std::string Message(const IPtr<IErreur>& e) const { return e ? VersUtf8(e->GetMessage()) : ""; }
-  bool Tenu(const std::string& ANom) const { return TFichierReseau::EstOuvertAilleurs(CheminU(ANom)); }
+  bool Tenu(const std::string& ANom) const {
+    return TFichierReseau::EstOuvertAilleurs(CheminU(ANom));
+  }
 
   IPtr<TNetBaseEssai> Base;
   std::string ContenuA;
@@ -150,7 +155,8 @@ TEST_F(NetBaseFichiers, EnregistrerSousUnAutreFichier) {
   EXPECT_EQ(Lire("A/UTILISATEURS/01_00000002_03.util"), "util");
   EXPECT_FALSE(Tenu("A.base"));
   EXPECT_TRUE(Tenu("B.base"));
-  EXPECT_THAT(Base->Evenements, ::testing::IsSupersetOf({evt_DebutEnregistrerSous, evt_FinEnregistrerSous}));
+  EXPECT_THAT(Base->Evenements,
+              ::testing::IsSupersetOf({evt_DebutEnregistrerSous, evt_FinEnregistrerSous}));
   EXPECT_EQ(Base->ApresEnregistrerSousDe, std::vector<UString>{CheminU("A.base")});
   EXPECT_FALSE(Base->AEtat(EtatsNetBase::EnregistrerSousEnCours));
 
@@ -169,7 +175,8 @@ TEST_F(NetBaseFichiers, EnregistrerSousLeMemeFichierEcritSurPlace) {
   EXPECT_EQ(Message(e), "");
   EXPECT_EQ(Lire("A.base"), ContenuA);
   EXPECT_EQ(Base->GetChemin(), CheminU("A.base"));
-  EXPECT_THAT(Base->Evenements, ::testing::IsSupersetOf({evt_DebutEnregistrerSous, evt_FinEnregistrerSous}));
+  EXPECT_THAT(Base->Evenements,
+              ::testing::IsSupersetOf({evt_DebutEnregistrerSous, evt_FinEnregistrerSous}));
   EXPECT_TRUE(Base->ApresEnregistrerSousDe.empty());
   EXPECT_EQ(Lire("A/UTILISATEURS/01_00000002_03.util"), "util");
 }
@@ -183,8 +190,9 @@ TEST_F(NetBaseFichiers, EnregistrerSousEchoueSansRienPerdre) {
     Ecrire("B.base.tmp", "");
     TDetenteur LDetenteur(CheminU("B.base.tmp"), GOF_LectureSeule);
     ASSERT_TRUE(LDetenteur.Ouvert());
-    EXPECT_THROW(Base->EnregistrerSous(CheminU("B.base"), {}, e, nullptr, true, KUtilisateur, nullptr),
-                 EExceptionEcritureFichier);
+    EXPECT_THROW(
+        Base->EnregistrerSous(CheminU("B.base"), {}, e, nullptr, true, KUtilisateur, nullptr),
+        EExceptionEcritureFichier);
   }
   EXPECT_EQ(Lire("B.base"), "ancienne");
   EXPECT_EQ(Lire("B/UTILISATEURS/01_00000002_03.util"), "autre");
@@ -196,8 +204,9 @@ TEST_F(NetBaseFichiers, EnregistrerSousEchoueSansRienPerdre) {
 
   // A refused write to a new file leaves no file behind.
   Base->SetControleursPreEcriture({Nouveau<TControleRefus>()});
-  EXPECT_THROW(Base->EnregistrerSous(CheminU("C.base"), {}, e, nullptr, true, KUtilisateur, nullptr),
-               EExceptionControlePreEcriture);
+  EXPECT_THROW(
+      Base->EnregistrerSous(CheminU("C.base"), {}, e, nullptr, true, KUtilisateur, nullptr),
+      EExceptionControlePreEcriture);
   EXPECT_FALSE(Existe("C.base"));
   EXPECT_FALSE(Existe("C"));
   EXPECT_EQ(Base->GetChemin(), CheminU("A.base"));
@@ -214,7 +223,8 @@ TEST_F(NetBaseFichiers, EnregistrerSousUnFichierTenuAilleurs) {
   TDetenteur LDetenteur(CheminU("B.base"), GOF_LectureEcritureExclusive);
   ASSERT_TRUE(LDetenteur.Ouvert());
   IPtr<IErreur> e;
-  EXPECT_ANY_THROW(Base->EnregistrerSous(CheminU("B.base"), {}, e, nullptr, true, KUtilisateur, nullptr));
+  EXPECT_ANY_THROW(
+      Base->EnregistrerSous(CheminU("B.base"), {}, e, nullptr, true, KUtilisateur, nullptr));
   EXPECT_EQ(Base->GetChemin(), CheminU("A.base"));
   EXPECT_TRUE(Tenu("A.base"));
   EXPECT_EQ(Lire("B.base"), "ancienne");
@@ -225,8 +235,10 @@ TEST_F(NetBaseFichiers, EcrireCopie) {
   IPtr<IErreur> e;
   // Not over the base itself.
   Base->EcrireCopie(CheminU("A.base"), e, true, true);
-  EXPECT_EQ(Message(e), "Il est impossible de créer une copie de la base courante sous le nom de la base "
-                        "d'origine (" + Chemin("A.base") + ")");
+  EXPECT_EQ(Message(e),
+            "Il est impossible de créer une copie de la base courante sous le nom de la base "
+            "d'origine (" +
+                Chemin("A.base") + ")");
   EXPECT_EQ(Lire("A.base"), ContenuA);
   // Not on a disk that is not ready (a Windows drive names none here).
   UString LPasPret;
@@ -337,7 +349,8 @@ TEST_F(NetBaseFichiers, ParametresUtilisateursEcritsEtRelus) {
   Base->LireFichierParametresUtilisateurs(KUtilisateur, nullptr);
   EXPECT_EQ(Base->Parametres, u"mes réglages");
   EXPECT_EQ(Base->Initialisations, 0);
-  EXPECT_EQ(Base->Evenements, std::vector<TypeEvenementNetBase>{evt_FinLectureParametresUtilisateurs});
+  EXPECT_EQ(Base->Evenements,
+            std::vector<TypeEvenementNetBase>{evt_FinLectureParametresUtilisateurs});
 
   // Without a file, or with one that does not read, the defaults.
   Base->Parametres = u"illisible";
@@ -349,7 +362,8 @@ TEST_F(NetBaseFichiers, ParametresUtilisateursEcritsEtRelus) {
     const int n = Base->Initialisations;
     Base->LireFichierParametresUtilisateurs(KUtilisateur, nullptr);
     EXPECT_EQ(Base->Initialisations, n + 1) << LContenu;
-    EXPECT_EQ(Base->Evenements, std::vector<TypeEvenementNetBase>{evt_FinLectureParametresUtilisateurs});
+    EXPECT_EQ(Base->Evenements,
+              std::vector<TypeEvenementNetBase>{evt_FinLectureParametresUtilisateurs});
   }
   std::filesystem::remove(Chemin(LFichier));
   Base->LireFichierParametresUtilisateurs(TypeIdentificationUtilisateur{5, 5, 5}, nullptr);
@@ -372,7 +386,8 @@ TEST_F(NetBaseFichiers, EcritureRateeDesParametresUtilisateurs) {
   EXPECT_FALSE(Existe(LFichier + ".~tmp"));
   ASSERT_EQ(j->Evenements.size(), 1u);
   EXPECT_THAT(VersUtf8(j->Evenements[0]),
-              ::testing::StartsWith("TRACE/2/Echec de l'écriture des paramètres utilisateurs " + Chemin(LFichier)));
+              ::testing::StartsWith("TRACE/2/Echec de l'écriture des paramètres utilisateurs " +
+                                    Chemin(LFichier)));
 
   // The base fails while writing its parameters: nothing replaces the file.
   Base->EchecEcriture = true;

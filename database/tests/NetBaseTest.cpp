@@ -33,7 +33,6 @@ using essai::TPersonnalisationNB;
 using essai::TypeClasseNB;
 using essai::TypeEleveNB;
 
-
 // Keeps the events of a stored base and the open/close notifications of its
 // in-memory base.
 struct TEcouteur {
@@ -41,22 +40,28 @@ struct TEcouteur {
   std::vector<TypeOperationOuverture> Notifications;
   void SurEvenement(TNetBase*, TypeEvenementNetBase e) { Evenements.push_back(e); }
   void SurNotification(TBaseXi*, TypeOperationOuverture o) { Notifications.push_back(o); }
-  bool A(TypeEvenementNetBase e) const { return std::ranges::find(Evenements, e) != Evenements.end(); }
+  bool A(TypeEvenementNetBase e) const {
+    return std::ranges::find(Evenements, e) != Evenements.end();
+  }
 };
 
 using essai::TJournalEssai;
 
-class TGestionVerrouillageEssai : public TObjetInterfacable, public virtual IGestionResultatVerrouillageFichier {
+class TGestionVerrouillageEssai : public TObjetInterfacable,
+                                  public virtual IGestionResultatVerrouillageFichier {
  public:
   TS_CLASSE(TGestionVerrouillageEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionResultatVerrouillageFichier)
   TGestionVerrouillageEssai() : TObjetInterfacable(true) {}
   // (mode, next mode) for a failure; (mode, mode) for a success.
   std::vector<std::tuple<bool, TypeModeOuvertureFichier, TypeModeOuvertureFichier>> Issues;
-  void EchecOuverture(TNetBase*, TypeModeOuvertureFichier m, IFichierNetBase*, TypeModeOuvertureFichier s) override {
+  void EchecOuverture(TNetBase*, TypeModeOuvertureFichier m, IFichierNetBase*,
+                      TypeModeOuvertureFichier s) override {
     Issues.emplace_back(false, m, s);
   }
-  void SuccesOuverture(TNetBase*, TypeModeOuvertureFichier m) override { Issues.emplace_back(true, m, m); }
+  void SuccesOuverture(TNetBase*, TypeModeOuvertureFichier m) override {
+    Issues.emplace_back(true, m, m);
+  }
 };
 
 class TCompactageEssai : public TObjetInterfacable, public virtual ICompactageNetBase {
@@ -207,7 +212,6 @@ TContenu ContenuDe(TBaseNBXi* ABase) {
   return c;
 }
 
-
 class NetBaseTest : public essai::DossierEssai {
  protected:
   // A stored base with its in-memory base; the stored base goes first.
@@ -237,7 +241,8 @@ class NetBaseTest : public essai::DossierEssai {
     DossierEssai::TearDown();
   }
 
-  std::unique_ptr<TBase> Nouvelle(IPtr<TPersonnalisationNB> APersonnalisation = nullptr, uint32_t AEtats = 0) {
+  std::unique_ptr<TBase> Nouvelle(IPtr<TPersonnalisationNB> APersonnalisation = nullptr,
+                                  uint32_t AEtats = 0) {
     auto b = std::make_unique<TBase>();
     b->Xi = CreerNonCompte<TBaseNBXi>();
     if (!APersonnalisation) APersonnalisation = Nouveau<TPersonnalisationNB>();
@@ -285,7 +290,8 @@ class NetBaseTest : public essai::DossierEssai {
     return ContenuDe(b->Xi);
   }
 
-  void Lire(TBase& b, const TypeModesOuverture& AModes = {}, IGestionResultatVerrouillageFichier* AGestion = nullptr) {
+  void Lire(TBase& b, const TypeModesOuverture& AModes = {},
+            IGestionResultatVerrouillageFichier* AGestion = nullptr) {
     IPtr<IErreur> e;
     b.Net->LireBaseDepuisFichiers(Fichier, AModes, e, nullptr, AGestion, {}, nullptr);
   }
@@ -353,7 +359,8 @@ TEST_F(NetBaseTest, UneBaseEcriteEstRelueIdentique) {
   EXPECT_LT(Pos(evt_FinLectureDonnees), Pos(evt_ChargementBaseChange));
   EXPECT_LT(Pos(evt_ChargementBaseChange), Pos(evt_FinLectureBase));
   EXPECT_TRUE(b->Ecouteur.A(evt_ReussiteEcritureBase));
-  EXPECT_EQ(b->Ecouteur.Notifications, (std::vector<TypeOperationOuverture>{cNotifAvantOuverture, cNotifApresOuverture}));
+  EXPECT_EQ(b->Ecouteur.Notifications,
+            (std::vector<TypeOperationOuverture>{cNotifAvantOuverture, cNotifApresOuverture}));
 }
 
 TEST_F(NetBaseTest, VersionDuFichierAccepteeOuRefusee) {
@@ -364,11 +371,10 @@ TEST_F(NetBaseTest, VersionDuFichierAccepteeOuRefusee) {
   };
   // The program is 2.1.0.0.
   const TCas LCas[] = {
-      {{2, 2, 0}, true, false},     // later third number
-      {{3, 0}, true, false},        // later major
-      {{2, 1, 0, 9}, false, false}, // fourth number alone
-      {{2, 1, 0}, false, false},
-      {{2, 0, 5}, false, true},     // older: converted, new identifier
+      {{2, 2, 0}, true, false},                                // later third number
+      {{3, 0}, true, false},                                   // later major
+      {{2, 1, 0, 9}, false, false},                            // fourth number alone
+      {{2, 1, 0}, false, false},    {{2, 0, 5}, false, true},  // older: converted, new identifier
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.VersionFichier.EnChaine()));
@@ -461,13 +467,16 @@ TEST_F(NetBaseTest, UnEchecDeLectureRapporteChaqueErreurUneFois) {
   };
   // The message says where reading stopped (the test layout names no
   // section) and, for a file, that it was left as it was.
-  const std::string LLieu = "section de données n° 1, octet 104 : CLASSES - Canary article non vérifié (décalage ?)";
+  const std::string LLieu =
+      "section de données n° 1, octet 104 : CLASSES - Canary article non vérifié (décalage ?)";
   const std::string LIllisible = "Lecture de ce fichier de données impossible ! (";
-  const std::string LFichierLu = "Erreurs LireBaseDepuisFichiers{" + Lecture(Chemin("ecole.nbe")) + "}";
+  const std::string LFichierLu =
+      "Erreurs LireBaseDepuisFichiers{" + Lecture(Chemin("ecole.nbe")) + "}";
   const TCas LCas[] = {
       {false, LFichierLu, LFichierLu,
        LIllisible + Chemin("ecole.nbe") + " : " + LLieu + ") Le fichier n'a pas été modifié."},
-      {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture(""), LIllisible + LLieu + ")"},
+      {true, "Erreurs LireBaseDepuisStream{" + Lecture("") + "}", Lecture(""),
+       LIllisible + LLieu + ")"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Flux ? "flux" : "fichier");
@@ -566,7 +575,8 @@ TEST_F(NetBaseTest, ModesOuvertureEssayesDansLOrdre) {
   // Every mode refused: the last failure is raised, nothing is read.
   auto g = Nouveau<TGestionVerrouillageEssai>();
   auto b = Nouvelle();
-  EXPECT_THROW(Lire(*b, {GOF_LectureEcriture, GOF_LectureEcritureExclusive}, g.get()), EExceptionVerrouillageFichier);
+  EXPECT_THROW(Lire(*b, {GOF_LectureEcriture, GOF_LectureEcritureExclusive}, g.get()),
+               EExceptionVerrouillageFichier);
   ASSERT_EQ(g->Issues.size(), 2u);
   EXPECT_EQ(std::get<2>(g->Issues[1]), GOF_Aucun);
   EXPECT_FALSE(b->Net->EstChargee());
@@ -743,7 +753,8 @@ TEST_F(NetBaseTest, FlushDemandeEtEchecPhysique) {
   }
   LInscription.Retirer();
   EXPECT_EQ(j->Evenements,
-            std::vector<UString>{u"Base/2/Anomalie : Flush en erreur : Erreur écriture fichier : fermeture base"});
+            std::vector<UString>{
+                u"Base/2/Anomalie : Flush en erreur : Erreur écriture fichier : fermeture base"});
   EXPECT_FALSE(b->Net->EstChargee());
   EXPECT_TRUE(b->Ecouteur.A(evt_AvantFermetureBase));
 }
@@ -762,7 +773,8 @@ TEST_F(NetBaseTest, FermerEtSauverParametresJournaliseLEchecEtFerme) {
   EXPECT_NE(j->Evenements[0].find(u"paramètres utilisateurs inaccessibles"), UString::npos);
   EXPECT_FALSE(b->Net->EstChargee());
   EXPECT_EQ(b->Xi->Classes->NbArticles(), 0);
-  EXPECT_EQ(b->Ecouteur.Notifications, (std::vector<TypeOperationOuverture>{cNotifAvantFermeture, cNotifApresFermeture}));
+  EXPECT_EQ(b->Ecouteur.Notifications,
+            (std::vector<TypeOperationOuverture>{cNotifAvantFermeture, cNotifApresFermeture}));
 }
 
 TEST_F(NetBaseTest, EstLisible) {
@@ -854,7 +866,8 @@ TEST_F(NetBaseTest, PatchsForcesPourUneBaseEcriteParUneVersionAnterieure) {
     EXPECT_EQ(LPatchs->Forces, std::vector<bool>{c.Force});
     ASSERT_TRUE(e);
     bool LTrouve = false;
-    for (const auto& r : e->GetTousLesResultats()) LTrouve |= r->GetMessage() == u"PATCHS CORRECTIFS";
+    for (const auto& r : e->GetTousLesResultats())
+      LTrouve |= r->GetMessage() == u"PATCHS CORRECTIFS";
     EXPECT_TRUE(LTrouve);
   }
 }
@@ -870,7 +883,8 @@ TEST_F(NetBaseTest, ControleApresLectureEnEchecFermeLaBase) {
       Lire(*b);
       ADD_FAILURE() << "read";
     } catch (const EExceptionAbandonLecture& x) {
-      EXPECT_EQ(x.Cause(), LLevee == TControleurEssai::Abandon ? CausePreRenseignee : ErreurInconnue);
+      EXPECT_EQ(x.Cause(),
+                LLevee == TControleurEssai::Abandon ? CausePreRenseignee : ErreurInconnue);
     }
     EXPECT_EQ(c->Appels, 1);
     EXPECT_FALSE(b->Net->EstChargee());
@@ -899,7 +913,8 @@ TEST_F(NetBaseTest, LectureArreteeParUneExceptionQuelconqueFermeLaBase) {
     auto p = Nouveau<TPersonnalisationNB>();
     p->Patcheurs = IPtr<IListePatcheursNetBase>(LPatchs);
     auto b = Nouvelle(p);
-    b->Net->SetControleursPostLecture({IPtr<IControleurPostLecture>(Nouveau<TControleurEssai>(c.Controle))});
+    b->Net->SetControleursPostLecture(
+        {IPtr<IControleurPostLecture>(Nouveau<TControleurEssai>(c.Controle))});
     b->Net->AjouterEtat(EtatsNetBase::ForcerConversion);
     IPtr<IErreur> e;
     try {
@@ -908,8 +923,9 @@ TEST_F(NetBaseTest, LectureArreteeParUneExceptionQuelconqueFermeLaBase) {
     } catch (const EExceptionAbandonLecture& x) {
       EXPECT_FALSE(c.Etrangere);
       EXPECT_EQ(x.Cause(), ErreurInconnue);
-      EXPECT_EQ(Arbre(x.GetResultat()), "Erreurs LireBaseDepuisFichiers{PATCHS CORRECTIFS{patch appliqué}}"
-                                        "{contrôle hors service}");
+      EXPECT_EQ(Arbre(x.GetResultat()),
+                "Erreurs LireBaseDepuisFichiers{PATCHS CORRECTIFS{patch appliqué}}"
+                "{contrôle hors service}");
     } catch (const TExceptionEtrangere&) {
       EXPECT_TRUE(c.Etrangere);
     } catch (const std::exception& x) {
@@ -963,7 +979,6 @@ TEST_F(NetBaseTest, ProxiesInstallesDansLaBaseEnMemoire) {
   EXPECT_EQ(b->Xi->ListeProxies(), nullptr);  // no list left behind once the stored base is gone
 }
 
-
 TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
   struct TCas {
     TypeVersion VersionFichier;
@@ -984,11 +999,10 @@ TEST_F(NetBaseTest, TitreDeProgressionSelonLaVersionDuFichier) {
     b->Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, p.get());
     ASSERT_FALSE(p->Titres.empty());
     EXPECT_EQ(p->Titres.front(), c.Titre);
-    EXPECT_EQ(p->Max, 3u);  // the stored tables and one
+    EXPECT_EQ(p->Max, 3u);     // the stored tables and one
     EXPECT_FALSE(p->Visible);  // ended with the read
   }
 }
-
 
 TEST_F(NetBaseTest, BaseSansPersonnalisationRefuseLireEtEcrire) {
   TBaseNBXi* x = CreerNonCompte<TBaseNBXi>();

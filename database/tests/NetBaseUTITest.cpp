@@ -37,7 +37,8 @@ struct TBaseUTI {
   TGestionnaireInvocateursMultiples Notifications;
   explicit TBaseUTI(TypeProduitCorvalis AProduit = PCV_KIV, uint16_t AAcceptes = 0) {
     Xi = CreerNonCompte<TBaseXiUTI>(0, 0u);
-    Net = Nouveau<TNetBaseUTI>(0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
+    Net = Nouveau<TNetBaseUTI>(0u, Xi, 0u,
+                               IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
                                &Notifications);
     Net->ConfigurerProduit(AProduit, 2, AAcceptes);
   }
@@ -62,7 +63,9 @@ const T& Article(TXiClientServeur<T>* ATable, uint32_t ANumero) {
 // and its containers in clear, then the last Idents.
 std::string Contenu(TBaseXiUTI* b) {
   std::string s;
-  auto Ident = [](TXiClientServeur_* t, uint32_t n) { return std::to_string(n ? t->GetIdent(n) : 0); };
+  auto Ident = [](TXiClientServeur_* t, uint32_t n) {
+    return std::to_string(n ? t->GetIdent(n) : 0);
+  };
   auto Parcourir = [](TXiClientServeur_* t, auto f) {
     for (uint32_t i = 1; i <= t->DernierIdent(); ++i)
       if (const uint32_t n = t->GetNumeroParIdent(i)) f(n);
@@ -75,38 +78,45 @@ std::string Contenu(TBaseXiUTI* b) {
   });
   Parcourir(b->ServeursDonnees(), [&](uint32_t n) {
     const TypeServeurDonnees& r = Article(b->ServeursDonnees(), n);
-    s += "D" + std::to_string(r.Ident) + ":" + VersUtf8(r.GUID + u"," + r.NomSysteme + u"," + r.NomPublie + u"," +
-                                                        r.FichierBase + u"," + r.ParametresPublication.PortTcpEcoute) +
+    s += "D" + std::to_string(r.Ident) + ":" +
+         VersUtf8(r.GUID + u"," + r.NomSysteme + u"," + r.NomPublie + u"," + r.FichierBase + u"," +
+                  r.ParametresPublication.PortTcpEcoute) +
          "," + std::to_string(r.ParametresPublication.AdressesIPLocale.size()) + ";";
   });
   Parcourir(b->ServeursSecondaires(), [&](uint32_t n) {
     const TypeServeurSecondaire& r = Article(b->ServeursSecondaires(), n);
     s += "S" + std::to_string(r.Ident) + ":" + VersUtf8(r.GUID + u"," + r.NomPublie) + "," +
-         std::to_string(r.Genre) + ",D" + Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + "," +
-         (r.ParametresPublication.Chiffre ? "https" : "http") + ";";
+         std::to_string(r.Genre) + ",D" + Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) +
+         "," + (r.ParametresPublication.Chiffre ? "https" : "http") + ";";
   });
   Parcourir(b->Utilisateurs(), [&](uint32_t n) {
     const TypeUtilisateur& r = Article(b->Utilisateurs(), n);
     s += "U" + std::to_string(r.Ident) + ":" + std::to_string(r.GenreUtilisateur) + "," +
-         VersUtf8(r.Civilite + u"," + r.Nom + u"," + r.Prenom + u"," + r.LoginUtilisateur.GetEnClair()) + "/" +
-         std::to_string(r.LoginUtilisateur.FModeComparaison) + "," + VersUtf8(r.MotDePasse.GetEnClair()) + "," +
-         std::to_string(r.MDPModifiable) + std::to_string(r.AdminPotentiel) + "," +
-         VersUtf8(r.Email + u"," + r.NumTelephoneFixe + u"," + r.NumTelephonePortable + u"," + r.IdentifiantLDAP +
-                  u"," + r.IdentifiantCAS) +
+         VersUtf8(r.Civilite + u"," + r.Nom + u"," + r.Prenom + u"," +
+                  r.LoginUtilisateur.GetEnClair()) +
+         "/" + std::to_string(r.LoginUtilisateur.FModeComparaison) + "," +
+         VersUtf8(r.MotDePasse.GetEnClair()) + "," + std::to_string(r.MDPModifiable) +
+         std::to_string(r.AdminPotentiel) + "," +
+         VersUtf8(r.Email + u"," + r.NumTelephoneFixe + u"," + r.NumTelephonePortable + u"," +
+                  r.IdentifiantLDAP + u"," + r.IdentifiantCAS) +
          ",V" + Ident(b->VoviVev(), r.NumeroVoviVev) + ";";
   });
   Parcourir(b->Groupes(), [&](uint32_t n) {
     const TypeGroupeUtilisateurs& r = Article(b->Groupes(), n);
-    s += "G" + std::to_string(r.Ident) + ":" + VersUtf8(r.Nom) + "," + std::to_string(r.Autorisations) + "," +
-         std::to_string(r.ConnexionAutorisee[GCM_KIV]) + std::to_string(r.ConnexionAutorisee[GCM_VIESCOLAIRE]) +
-         "," + std::to_string(r.Droits[GCM_KIV].size()) + "/" + std::to_string(r.Droits[GCM_VIESCOLAIRE].size()) +
-         "," + std::to_string(r.DeconnexionAuto) + "," + std::to_string(r.DelaiDeconnexion) + ",V" +
+    s += "G" + std::to_string(r.Ident) + ":" + VersUtf8(r.Nom) + "," +
+         std::to_string(r.Autorisations) + "," + std::to_string(r.ConnexionAutorisee[GCM_KIV]) +
+         std::to_string(r.ConnexionAutorisee[GCM_VIESCOLAIRE]) + "," +
+         std::to_string(r.Droits[GCM_KIV].size()) + "/" +
+         std::to_string(r.Droits[GCM_VIESCOLAIRE].size()) + "," +
+         std::to_string(r.DeconnexionAuto) + "," + std::to_string(r.DelaiDeconnexion) + ",V" +
          Ident(b->VoviVev(), r.NumeroVoviVev) + ";";
   });
   Parcourir(b->Affectations(), [&](uint32_t n) {
     const TypeAffectationUtilisateur& r = Article(b->Affectations(), n);
-    s += "A" + std::to_string(r.Ident) + ":D" + Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + ",U" +
-         Ident(b->Utilisateurs(), r.NumeroUtilisateur) + ",G" + Ident(b->Groupes(), r.NumeroGroupeUtilisateurs) + ";";
+    s += "A" + std::to_string(r.Ident) + ":D" +
+         Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + ",U" +
+         Ident(b->Utilisateurs(), r.NumeroUtilisateur) + ",G" +
+         Ident(b->Groupes(), r.NumeroGroupeUtilisateurs) + ";";
   });
   for (TXiClientServeur_* t : {static_cast<TXiClientServeur_*>(b->VoviVev()),
                                static_cast<TXiClientServeur_*>(b->ServeursDonnees()),
@@ -262,7 +272,8 @@ TEST_F(NetBaseUTITest, LeProduitDuFichierDoitEtreCeluiDeLaBaseOuUnProduitAccepte
       {20, static_cast<TypeProduitCorvalis>(20), 0, true},
   };
   for (const TCas& c : LCas) {
-    SCOPED_TRACE(testing::Message() << c.ProduitFichier << " in " << int(c.ProduitBase) << "/" << c.Acceptes);
+    SCOPED_TRACE(testing::Message()
+                 << c.ProduitFichier << " in " << int(c.ProduitBase) << "/" << c.Acceptes);
     const std::string LEcrit = CreerFichier(static_cast<TypeProduitCorvalis>(c.ProduitFichier));
     const std::string LOctets = Lire("utilisateurs.profils");
     TBaseUTI b(c.ProduitBase, c.Acceptes);
@@ -276,7 +287,8 @@ TEST_F(NetBaseUTITest, LeProduitDuFichierDoitEtreCeluiDeLaBaseOuUnProduitAccepte
       b.Net->LireBaseDepuisFichiers(Fichier, {}, e, nullptr, nullptr, {}, nullptr);
       ADD_FAILURE() << "read";
     } catch (const EExceptionAbandonLecture& x) {
-      EXPECT_THAT(MessagesDe(x.GetResultat().get()), HasSubstr("Fichier profils avec mauvais nom de produit"));
+      EXPECT_THAT(MessagesDe(x.GetResultat().get()),
+                  HasSubstr("Fichier profils avec mauvais nom de produit"));
     }
     EXPECT_FALSE(b.Net->EstChargee());
     EXPECT_EQ(Lire("utilisateurs.profils"), LOctets);
@@ -484,7 +496,8 @@ TEST_F(BaseUTISauvegarde, UnChangementHorsTransactionEnregistre) {
 // A save that fails keeps the old file whole and the change in memory; it
 // propagates from a commit and is journalled after a change outside
 // transactions, and the next save writes the change.
-class BaseUTISauvegardeEchouee : public BaseUTISauvegarde, public ::testing::WithParamInterface<bool> {};
+class BaseUTISauvegardeEchouee : public BaseUTISauvegarde,
+                                 public ::testing::WithParamInterface<bool> {};
 
 TEST_P(BaseUTISauvegardeEchouee, GardeLAncienFichierEtLeChangement) {
   const bool LSousTransaction = GetParam();
@@ -561,7 +574,8 @@ TEST_F(NetBaseUTITest, UnCommitEnPanneLaisseLAncienOuLeNouveauFichier) {
     std::set<UString> LPrenoms;
     TXiUtilisateur* t = b.Xi->Utilisateurs();
     for (uint32_t i = 1; i <= t->DernierIdent(); ++i)
-      if (const uint32_t n = t->GetNumeroParIdent(i); n && Article(t, n).GenreUtilisateur == GU_Standard)
+      if (const uint32_t n = t->GetNumeroParIdent(i);
+          n && Article(t, n).GenreUtilisateur == GU_Standard)
         LPrenoms.insert(Article(t, n).Prenom);
     EXPECT_EQ(t->NbArticles(), KUtilisateurs + 2);
     EXPECT_EQ(LPrenoms.size(), 1u);
@@ -582,7 +596,8 @@ TEST_F(NetBaseUTITest, UnCommitEnPanneLaisseLAncienOuLeNouveauFichier) {
           TXiUtilisateur* t = LEcrivain->Xi->Utilisateurs();
           IPtr<ITransactionBase> LTransaction = LEcrivain->Net->CreerTransaction(false);
           for (uint32_t i = 1; i <= t->DernierIdent(); ++i)
-            if (const uint32_t n = t->GetNumeroParIdent(i); n && Article(t, n).GenreUtilisateur == GU_Standard) {
+            if (const uint32_t n = t->GetNumeroParIdent(i);
+                n && Article(t, n).GenreUtilisateur == GU_Standard) {
               TypeUtilisateur u = Article(t, n);
               u.Prenom = u"1";
               t->Modifier(n, u);

@@ -46,12 +46,14 @@ class TNetXiEssai : public TNetXi {
   TS_CLASSE(TNetXiEssai, TNetXi)
   TNetXiEssai(bool ACrypte, IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable,
               TObjetInterfacable* AOwner = nullptr, TBaseXi* ABase = nullptr)
-      : TNetXi(AOwner, 0, nullptr, std::move(ASession), u"ARTICLE", ATable, ABase), FCrypte(ACrypte) {}
+      : TNetXi(AOwner, 0, nullptr, std::move(ASession), u"ARTICLE", ATable, ABase),
+        FCrypte(ACrypte) {}
   void EstCrypte(bool& ACrypte) override { ACrypte = FCrypte; }
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeArticleEssai>();
   }
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t) override {
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
+                          int32_t) override {
     const auto& s = *static_cast<const TypeArticleEssai*>(AStocke);
     if (s.Nom == u"ABANDON") {
       AErreur = Nouveau<TErreurAbandonLectureArticle>(u"abandon");
@@ -63,7 +65,8 @@ class TNetXiEssai : public TNetXi {
     }
     *static_cast<TypeArticleEssai*>(AMemoire) = s;
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     const auto& m = *static_cast<const TypeArticleEssai*>(AMemoire);
     if (m.Nom == u"ECHEC") throw EConvertError(u"conversion refusée");
     *static_cast<TypeArticleEssai*>(AStocke) = m;
@@ -76,7 +79,6 @@ class TNetXiEssai : public TNetXi {
  private:
   bool FCrypte;
 };
-
 
 void Ajouter32(std::vector<uint8_t>& o, uint32_t v) {
   for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
@@ -115,14 +117,16 @@ class NetXiTest : public ::testing::Test {
     return f.Octets();
   }
   // Reads AOctets into a new empty table; the error raised, if any.
-  UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesEssai*& ATable, bool ACrypte = false) {
+  UString Lire(const std::vector<uint8_t>& AOctets, TXiArticlesEssai*& ATable,
+               bool ACrypte = false) {
     ATable = CreerNonCompte<TXiArticlesEssai>();
     FAutres.push_back(ATable);
     return LireDans(AOctets, ATable, ACrypte);
   }
   // Reads AOctets into ATable through a new stored form; the messages of a
   // failed read, each followed by "|".
-  UString LireDans(const std::vector<uint8_t>& AOctets, TXiArticlesEssai* ATable, bool ACrypte = false) {
+  UString LireDans(const std::vector<uint8_t>& AOctets, TXiArticlesEssai* ATable,
+                   bool ACrypte = false) {
     TNetXi* n = NouveauNetXi(ATable, ACrypte);
     TMemoryStream f(AOctets);
     auto b = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f);
@@ -154,7 +158,6 @@ class NetXiTest : public ::testing::Test {
   std::vector<IPtr<TNetXiEssai>> FNetXis;
   std::vector<TXiArticlesEssai*> FAutres;
 };
-
 
 // Written to a memory stream, the records take their room by large steps:
 // a table far beyond one step, with accented texts (longer in the file than
@@ -206,8 +209,8 @@ class TNetXiTranchesEssai : public TNetXiEssai {
   TS_CLASSE(TNetXiTranchesEssai, TNetXiEssai)
   using TNetXiEssai::TNetXiEssai;
   bool ConversionEcritureParTranches() const override { return ParTranches; }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                           int32_t AAction) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>& AErreur,
+                           uint32_t ANumero, int32_t AAction) override {
     {
       const std::lock_guard LVerrou(FGarde);
       Fils.insert(std::this_thread::get_id());
@@ -229,14 +232,22 @@ class TNetXiTranchesEssai : public TNetXiEssai {
 // text and past a margin's step.
 UString NomDeTranche(int i) {
   switch (i % 9) {
-    case 0: return u"";
-    case 1: return u"Civilité " + DepuisUtf8(std::to_string(i));
-    case 2: return u"€ " + DepuisUtf8(std::to_string(i));
-    case 3: return u"\U0001D11E clé";
-    case 4: return UString(1, char16_t(0xD800)) + u"x";
-    case 5: return UString(size_t(40 + i % 50), u'é');
-    case 6: return (i / 9) % 1500 == 0 ? UString(size_t(70000), u'a') : u"M.";
-    default: return DepuisUtf8("article " + std::to_string(i));
+    case 0:
+      return u"";
+    case 1:
+      return u"Civilité " + DepuisUtf8(std::to_string(i));
+    case 2:
+      return u"€ " + DepuisUtf8(std::to_string(i));
+    case 3:
+      return u"\U0001D11E clé";
+    case 4:
+      return UString(1, char16_t(0xD800)) + u"x";
+    case 5:
+      return UString(size_t(40 + i % 50), u'é');
+    case 6:
+      return (i / 9) % 1500 == 0 ? UString(size_t(70000), u'a') : u"M.";
+    default:
+      return DepuisUtf8("article " + std::to_string(i));
   }
 }
 
@@ -254,15 +265,17 @@ TEST_F(NetXiTest, EcritureParTranchesDonneLesOctetsArticleParArticle) {
     size_t Place;    // capacity reserved in the stream
     size_t Devant;   // bytes already in it
   };
-  for (const TCas c : {TCas{"no room", false, 0, 0}, TCas{"room to spare", false, size_t(8) << 20, 0},
-                       TCas{"room for part", false, size_t(300) << 10, 0},
-                       TCas{"after bytes, room to spare", false, size_t(8) << 20, 37},
-                       TCas{"texts of one length, room to spare", true, size_t(8) << 20, 0}}) {
+  for (const TCas c :
+       {TCas{"no room", false, 0, 0}, TCas{"room to spare", false, size_t(8) << 20, 0},
+        TCas{"room for part", false, size_t(300) << 10, 0},
+        TCas{"after bytes, room to spare", false, size_t(8) << 20, 37},
+        TCas{"texts of one length, room to spare", true, size_t(8) << 20, 0}}) {
     SCOPED_TRACE(c.Nom);
     TXiArticlesEssai* LTable = CreerNonCompte<TXiArticlesEssai>();
     FAutres.push_back(LTable);
     for (int i = 1; i <= KArticles; ++i) {
-      const UString LNom = c.Uniformes ? DepuisUtf8("article " + std::to_string(100000 + i)) : NomDeTranche(i);
+      const UString LNom =
+          c.Uniformes ? DepuisUtf8("article " + std::to_string(100000 + i)) : NomDeTranche(i);
       TypeArticleEssai a{0, i % 7001 == 0 ? UString(u"ECHEC") : LNom, i * 3 - 40000};
       LTable->CreerArticle(a);
     }
@@ -336,7 +349,8 @@ TEST_F(EcritureParTranchesFichier, UnePanneDansUneTrancheLaisseLAncienFichier) {
   essai::TConteneurEssai c(CheminU("base.ess"));
   Creer(c);
   std::ifstream LFlux(Chemin("base.ess"), std::ios::binary);
-  const std::string LAvant((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>());
+  const std::string LAvant((std::istreambuf_iterator<char>(LFlux)),
+                           std::istreambuf_iterator<char>());
   ASSERT_GT(LAvant.size(), size_t(300000));
   FNetXi->Panne = true;
   std::string LRapports[2];
@@ -351,7 +365,8 @@ TEST_F(EcritureParTranchesFichier, UnePanneDansUneTrancheLaisseLAncienFichier) {
       LRapports[LParTranches] = essai::MessagesResultat(x.GetResultat());
     }
     std::ifstream LApres(Chemin("base.ess"), std::ios::binary);
-    EXPECT_EQ(LAvant, std::string((std::istreambuf_iterator<char>(LApres)), std::istreambuf_iterator<char>()));
+    EXPECT_EQ(LAvant, std::string((std::istreambuf_iterator<char>(LApres)),
+                                  std::istreambuf_iterator<char>()));
     EXPECT_FALSE(std::filesystem::exists(Chemin("base.ess.tmp")));
     if (LParTranches && NombreProcesseursUtilisables() > 1) {
       EXPECT_GT(FNetXi->Fils.size(), 1u);
@@ -392,8 +407,9 @@ TEST_F(EcritureParTranchesFichier, LeFichierParTranchesEstCeluiArticleParArticle
     c.Conteneur->Ecrire(nullptr, nullptr, e);
     ASSERT_TRUE(e);
     std::ifstream LFlux(Chemin("base.ess"), std::ios::binary);
-    LEcrits.push_back({std::string((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>()),
-                       essai::MessagesResultat(e)});
+    LEcrits.push_back(
+        {std::string((std::istreambuf_iterator<char>(LFlux)), std::istreambuf_iterator<char>()),
+         essai::MessagesResultat(e)});
     EXPECT_FALSE(std::filesystem::exists(Chemin("base.ess.tmp")));
   }
   ASSERT_GT(LEcrits[0].Octets.size(), size_t(300000));
@@ -513,11 +529,19 @@ TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
   };
   const TCas LCas[] = {
       {"Idents out of order", {4, 2, 9, 1}, false, u""},
-      {"Ident read twice", {4, 2, 4, 7}, false, u"LireArticle ARTICLE : Erreur de création - TIndexComparaison_ [Ident]"},
-      {"cut by a damaged marker", {4, 2, 7}, true, u"ARTICLE - Canary article non vérifié (décalage ?)"},
+      {"Ident read twice",
+       {4, 2, 4, 7},
+       false,
+       u"LireArticle ARTICLE : Erreur de création - TIndexComparaison_ [Ident]"},
+      {"cut by a damaged marker",
+       {4, 2, 7},
+       true,
+       u"ARTICLE - Canary article non vérifié (décalage ?)"},
       // The checks put off to the load's end never come: the read is done
       // again with them, so that the later Ident is refused all the same.
-      {"Ident read twice, then cut by a damaged marker", {4, 2, 4, 7}, true,
+      {"Ident read twice, then cut by a damaged marker",
+       {4, 2, 4, 7},
+       true,
        u"ARTICLE - Canary article non vérifié (décalage ?)"},
   };
   for (const TCas& c : LCas) {
@@ -545,7 +569,8 @@ TEST_F(NetXiTest, LectureGroupeeCommeArticleParArticle) {
     EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
     EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
     for (uint32_t i = 0; i <= 10; ++i)
-      EXPECT_EQ(t->GetNumeroParIdent(i), LReference->GetNumeroParIdent(i)) << c.Nom << ", Ident " << i;
+      EXPECT_EQ(t->GetNumeroParIdent(i), LReference->GetNumeroParIdent(i))
+          << c.Nom << ", Ident " << i;
     // The table goes on as the reference does.
     for (uint32_t i : {2u, 5u}) {
       TypeArticleEssai a{i, u"X", 0};
@@ -581,17 +606,26 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
   constexpr uint32_t KGrande = 40000;
   const TCas LCas[] = {
       {"distinct names", {"Jean", "Anne", "Zoé", "Marc", "Zoe"}, nullptr},
-      {"a name read twice", {"Jean", "Anne", "Marc", "Anne", "Luc"}, u"LireArticle ARTICLE : Erreur de création"},
-      {"equal by the collation", {"Jean", "Élise", "Marc", "ÉLISE"}, u"LireArticle ARTICLE : Erreur de création"},
+      {"a name read twice",
+       {"Jean", "Anne", "Marc", "Anne", "Luc"},
+       u"LireArticle ARTICLE : Erreur de création"},
+      {"equal by the collation",
+       {"Jean", "Élise", "Marc", "ÉLISE"},
+       u"LireArticle ARTICLE : Erreur de création"},
       {"distinct names, large table", {"Jean", "Zoé", "Zoe"}, nullptr, KGrande},
-      {"a name read twice, large table", {"Anne", "Jean", "Anne"}, u"LireArticle ARTICLE : Erreur de création",
+      {"a name read twice, large table",
+       {"Anne", "Jean", "Anne"},
+       u"LireArticle ARTICLE : Erreur de création",
        KGrande},
-      {"equal by the collation, large table", {"Élise", "Marc", "ÉLISE"},
-       u"LireArticle ARTICLE : Erreur de création", KGrande},
+      {"equal by the collation, large table",
+       {"Élise", "Marc", "ÉLISE"},
+       u"LireArticle ARTICLE : Erreur de création",
+       KGrande},
   };
   for (const TCas& c : LCas) {
     std::vector<std::string> LNoms(c.Noms.begin(), c.Noms.begin() + 1);
-    for (uint32_t k = 0; k < c.Remplissage; ++k) LNoms.push_back("R" + std::to_string(k * 7919 % c.Remplissage));
+    for (uint32_t k = 0; k < c.Remplissage; ++k)
+      LNoms.push_back("R" + std::to_string(k * 7919 % c.Remplissage));
     LNoms.insert(LNoms.end(), c.Noms.begin() + 1, c.Noms.end());
     const uint32_t LDernierIdent = std::max<uint32_t>(40, 3 + 2 * uint32_t(LNoms.size()));
     std::vector<uint8_t> o;
@@ -617,12 +651,14 @@ TEST_F(NetXiTest, NomsUniquesLusCommeArticleParArticle) {
     } else {
       const size_t p = LMessage.find(c.Message);
       EXPECT_NE(p, UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
-      EXPECT_EQ(LMessage.find(c.Message, p + 1), UString::npos) << c.Nom << ": " << VersUtf8(LMessage);
+      EXPECT_EQ(LMessage.find(c.Message, p + 1), UString::npos)
+          << c.Nom << ": " << VersUtf8(LMessage);
     }
     EXPECT_EQ(t->GetNumerosArticles(), LReference->GetNumerosArticles()) << c.Nom;
     EXPECT_EQ(t->IndexNom->ListeNumeros(), LReference->IndexNom->ListeNumeros()) << c.Nom;
     EXPECT_EQ(t->IndexIdent()->ListeNumeros(), LReference->IndexIdent()->ListeNumeros()) << c.Nom;
-    for (uint32_t k : t->GetNumerosArticles()) EXPECT_EQ(t->Article(k).Nom, LReference->Article(k).Nom) << c.Nom;
+    for (uint32_t k : t->GetNumerosArticles())
+      EXPECT_EQ(t->Article(k).Nom, LReference->Article(k).Nom) << c.Nom;
     EXPECT_EQ(t->DernierIdent(), LDernierIdent) << c.Nom;
     EXPECT_NO_THROW(t->IndexNom->VerifierTri()) << c.Nom;
   }
@@ -637,7 +673,8 @@ class TNetXiIsoleEssai : public TNetXiEssai {
   TNetXiIsoleEssai(IPtr<ISessionDeTravail> ASession, TXiClientServeur_* ATable, bool AIsolee)
       : TNetXiEssai(false, std::move(ASession), ATable), FIsolee(AIsolee) {}
   bool ConversionLectureIsolee() const override { return FIsolee; }
-  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur, int32_t AMode) override {
+  void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>& AErreur,
+                          int32_t AMode) override {
     {
       std::lock_guard<std::mutex> v(FVerrou);
       Stockes.insert(AStocke);
@@ -672,7 +709,8 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
   const TCas LCas[] = {
       {"clean", [](std::vector<TEntree>&) {}},
       {"an Ident read twice", [](std::vector<TEntree>& e) { e[5000].Ident = e[10].Ident; }},
-      {"two Idents read twice", [](std::vector<TEntree>& e) {
+      {"two Idents read twice",
+       [](std::vector<TEntree>& e) {
          e[4200].Ident = e[11].Ident;
          e[4100].Ident = e[12].Ident;
        }},
@@ -680,7 +718,8 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
       {"an unreadable record", [](std::vector<TEntree>& e) { e[4500].Nom = "ILLISIBLE"; }},
       {"an abandoned record", [](std::vector<TEntree>& e) { e[100].Nom = "ABANDON"; }},
       {"an Ident of zero", [](std::vector<TEntree>& e) { e[3000].Ident = 0; }},
-      {"unwritten entries", [](std::vector<TEntree>& e) { e[5100].Marqueur = e[5900].Marqueur = 0x63456E41; }},
+      {"unwritten entries",
+       [](std::vector<TEntree>& e) { e[5100].Marqueur = e[5900].Marqueur = 0x63456E41; }},
       {"a damaged marker", [](std::vector<TEntree>& e) { e[5200].Marqueur = 0x69547242; }},
       {"a text's length past the end", [](std::vector<TEntree>& e) { e[5990].Nom.clear(); }},
       {"cut in the last record", [](std::vector<TEntree>&) {}, 3},
@@ -690,7 +729,8 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
     for (uint32_t k = 0; k < KEntrees; ++k) {
       // Idents out of order, some names accented.
       const uint32_t i = 1 + (k * 7) % KEntrees;
-      LEntrees.push_back({0x69547241, i, (k % 5 == 0 ? "Élève " : "N") + std::to_string(i), int32_t(k) - 99});
+      LEntrees.push_back(
+          {0x69547241, i, (k % 5 == 0 ? "Élève " : "N") + std::to_string(i), int32_t(k) - 99});
     }
     c.Abimer(LEntrees);
     std::vector<uint8_t> o;
@@ -726,13 +766,16 @@ TEST_F(NetXiTest, LectureIsoleeCommeLectureSurUnFil) {
     for (uint32_t n : LSerie->GetNumerosArticles()) {
       const TypeArticleEssai& a = LParallele->Article(n);
       const TypeArticleEssai& b = LSerie->Article(n);
-      ASSERT_TRUE(a.Ident == b.Ident && a.Nom == b.Nom && a.Valeur == b.Valeur) << c.Nom << ", article " << n;
+      ASSERT_TRUE(a.Ident == b.Ident && a.Nom == b.Nom && a.Valeur == b.Valeur)
+          << c.Nom << ", article " << n;
     }
     EXPECT_EQ(LParallele->DernierIdent(), LSerie->DernierIdent()) << c.Nom;
-    EXPECT_EQ(LParallele->IndexIdent()->ListeNumeros(), LSerie->IndexIdent()->ListeNumeros()) << c.Nom;
+    EXPECT_EQ(LParallele->IndexIdent()->ListeNumeros(), LSerie->IndexIdent()->ListeNumeros())
+        << c.Nom;
     EXPECT_EQ(LParallele->IndexNom->ListeNumeros(), LSerie->IndexNom->ListeNumeros()) << c.Nom;
     for (uint32_t i = 0; i <= KEntrees + 1; i += 97)
-      EXPECT_EQ(LParallele->GetNumeroParIdent(i), LSerie->GetNumeroParIdent(i)) << c.Nom << ", Ident " << i;
+      EXPECT_EQ(LParallele->GetNumeroParIdent(i), LSerie->GetNumeroParIdent(i))
+          << c.Nom << ", Ident " << i;
     // The tables go on alike.
     TypeArticleEssai a{KEntrees + 5, u"Après", 1};
     TypeArticleEssai b = a;
@@ -944,7 +987,6 @@ TEST_F(NetXiTest, CommandeAllerRetourParLeContexte) {
   EXPECT_THROW(b->LireInterface(LStrategie.get()), Exception);
 }
 
-
 // A table whose defaults leave the record as it is, and a stored table that
 // converts Nom only when stored non-empty and Valeur only when odd: what an
 // article does not set must not come from the article read before it.
@@ -964,7 +1006,8 @@ class TNetXiPartielEssai : public TNetXiEssai {
     if (!s.Nom.empty()) m.Nom = s.Nom;
     if (s.Valeur % 2 != 0) m.Valeur = s.Valeur;
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     IPtr<IErreur> e;
     ConvertirEnMemoire(AMemoire, AStocke, e, 0);
   }
@@ -1048,7 +1091,8 @@ struct TypeFicheStockee {
   TypeAdresseStockee Adresse;
   int16_t Petit = 0;
 };
-TS_DECRIRE_RECORD(TypeFicheStockee, (Ident, Solde, Grand, Taux, Nom, Couleur, Actif, Adresse, Petit))
+TS_DECRIRE_RECORD(TypeFicheStockee,
+                  (Ident, Solde, Grand, Taux, Nom, Couleur, Actif, Adresse, Petit))
 
 class TNetXiFichesEssai : public TNetXi {
  public:
@@ -1060,7 +1104,8 @@ class TNetXiFichesEssai : public TNetXi {
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<TypeFicheStockee*>(AMemoire) = *static_cast<const TypeFicheStockee*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<TypeFicheStockee*>(AStocke) = *static_cast<const TypeFicheStockee*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
@@ -1069,7 +1114,8 @@ class TNetXiFichesEssai : public TNetXi {
 // The fields of a record one by one through the formatter's EcrireValeur,
 // nested records entered: the form that every formatter gives a record. In
 // the stored layout (binary formatters), an enumeration is its raw bytes.
-void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType, bool AStocke) {
+void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TInfoType* AType,
+                         bool AStocke) {
   if (AStocke && AType->Genre == tkEnumeration) {
     const auto v = static_cast<uint32_t>(AType->LireOrdinal(AAdresse));
     const uint8_t o[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
@@ -1081,11 +1127,12 @@ void EcrireChampParChamp(IFormatter* AFormatter, const void* AAdresse, const TIn
     return;
   }
   for (const auto& c : AType->Champs)
-    EcrireChampParChamp(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type, AStocke);
+    EcrireChampParChamp(AFormatter, static_cast<const char*>(AAdresse) + c.OffsetCpp, c.Type,
+                        AStocke);
 }
 
 TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeValeurs) {
-  const TypeFicheStockee LFiche{0xFEDCBA98u, -5,  -(int64_t(1) << 40), 2.5,        u"Élève ☃ 𝄞",
+  const TypeFicheStockee LFiche{0xFEDCBA98u, -5,   -(int64_t(1) << 40), 2.5,        u"Élève ☃ 𝄞",
                                 CS_Bleu,     true, {12, u"Rue"},        int16_t(-3)};
   struct TCas {
     const char* Nom;
@@ -1093,14 +1140,20 @@ TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeVale
     bool Relu;
   };
   const TCas LCas[] = {
-      {"binaire UTF-8", [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TBinaryFormatter>(ENC_UTF8, false, f); },
+      {"binaire UTF-8",
+       [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TBinaryFormatter>(ENC_UTF8, false, f); },
        true},
       {"binaire UTF-16",
-       [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TBinaryFormatter>(ENC_UTF16LE, false, f); }, true},
-      {"binaire avec tailles", [](TStream* f) { return CreerFormateurBinaireAvecTaille(ENC_UTF8, f, false); },
+       [](TStream* f) -> IPtr<IFormatter> {
+         return Nouveau<TBinaryFormatter>(ENC_UTF16LE, false, f);
+       },
        true},
+      {"binaire avec tailles",
+       [](TStream* f) { return CreerFormateurBinaireAvecTaille(ENC_UTF8, f, false); }, true},
       {"texte",
-       [](TStream* f) -> IPtr<IFormatter> { return Nouveau<TFormateurTexte>(ENC_UTF8, u"", u"", false, f); },
+       [](TStream* f) -> IPtr<IFormatter> {
+         return Nouveau<TFormateurTexte>(ENC_UTF8, u"", u"", false, f);
+       },
        false},
   };
   auto n = Nouveau<TNetXiFichesEssai>();
@@ -1129,7 +1182,8 @@ TEST(NetXiPlanChampsTest, ChaqueFormateurEcritEtRelitLesChampsCommeSaFormeDeVale
     EXPECT_EQ(LEcrit.Restant(), 0);
     // Cut anywhere, the record fails to read rather than reading short.
     for (const int64_t LCoupe : {int64_t(3), LEcrit.GetSize() / 2, LEcrit.GetSize() - 1}) {
-      TMemoryStream LCourt(std::vector<uint8_t>(LEcrit.Octets().begin(), LEcrit.Octets().begin() + LCoupe));
+      TMemoryStream LCourt(
+          std::vector<uint8_t>(LEcrit.Octets().begin(), LEcrit.Octets().begin() + LCoupe));
       EXPECT_THROW(n->LireArticleDepuis(c.Creer(&LCourt).get(), &LLu), Exception) << LCoupe;
     }
   }
@@ -1168,23 +1222,30 @@ class TBaseNetEssai : public TBaseXi {
   TXiArticlesEssai* Articles = nullptr;
 };
 
-class TGestionnaireNetEssai : public TObjetInterfacable, public virtual IGestionnaireArticlesInitiaux {
+class TGestionnaireNetEssai : public TObjetInterfacable,
+                              public virtual IGestionnaireArticlesInitiaux {
  public:
   TS_CLASSE(TGestionnaireNetEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireArticlesInitiaux)
   TGestionnaireNetEssai() : TObjetInterfacable(true) {}
-  void PreparerArticlesInitiaux(bool ADepuisBase) override { Appels.push_back(ADepuisBase ? "preparer vrai" : "preparer"); }
+  void PreparerArticlesInitiaux(bool ADepuisBase) override {
+    Appels.push_back(ADepuisBase ? "preparer vrai" : "preparer");
+  }
   void CreerArticlesInitiaux(bool) override { Appels.push_back("creer"); }
-  void CompleterTableVide(int32_t n) override { Appels.push_back("completer " + std::to_string(n)); }
+  void CompleterTableVide(int32_t n) override {
+    Appels.push_back("completer " + std::to_string(n));
+  }
   std::vector<std::string> Appels;
 };
 
 // Reports an error of its own name; counts its runs.
-class TConvertisseurPostTableEssai : public TObjetInterfacable, public virtual IConvertisseurPostTable {
+class TConvertisseurPostTableEssai : public TObjetInterfacable,
+                                     public virtual IConvertisseurPostTable {
  public:
   TS_CLASSE(TConvertisseurPostTableEssai, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostTable)
-  explicit TConvertisseurPostTableEssai(UString ANom) : TObjetInterfacable(true), FNom(std::move(ANom)) {}
+  explicit TConvertisseurPostTableEssai(UString ANom)
+      : TObjetInterfacable(true), FNom(std::move(ANom)) {}
   void Convertir(const TClasse&, IPtr<IErreur>& AErreur) override {
     ++Executions;
     AErreur = Nouveau<TErreur>(FNom);
@@ -1201,8 +1262,9 @@ class NetXiBaseTest : public ::testing::Test {
  protected:
   NetXiBaseTest()
       : Base(CreerNonCompte<TBaseNetEssai>(0)), Gestionnaire(Nouveau<TGestionnaireNetEssai>()) {
-    Base->DeclarerGestionnaireArticlesInitiaux(TXiArticlesEssai::ClasseStatique(),
-                                               IPtr<IGestionnaireArticlesInitiaux>(Gestionnaire.get()));
+    Base->DeclarerGestionnaireArticlesInitiaux(
+        TXiArticlesEssai::ClasseStatique(),
+        IPtr<IGestionnaireArticlesInitiaux>(Gestionnaire.get()));
   }
   ~NetXiBaseTest() override {
     NetXi = nullptr;
@@ -1231,7 +1293,6 @@ class NetXiBaseTest : public ::testing::Test {
   IPtr<TProprietaireEssai> Proprietaire;
   IPtr<TNetXiEssai> NetXi;
 };
-
 
 TEST_F(NetXiBaseTest, ArticlesInitiauxCompletesSelonLesEtatsDuProprietaire) {
   const struct {
@@ -1270,13 +1331,14 @@ TEST_F(NetXiBaseTest, ConvertisseursPostTableDeLaLectureEnCours) {
   TDictionnaireConvertisseurs LConvertisseurs;
   auto LPourTable = Nouveau<TConvertisseurPostTableEssai>(u"converti");
   auto LAutre = Nouveau<TConvertisseurPostTableEssai>(u"autre");
-  LConvertisseurs.AjouterConvertisseurPostTable(u"table", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LPourTable.get())),
-                                                {&TXiArticlesEssai::ClasseStatique()});
-  LConvertisseurs.AjouterConvertisseurPostTable(u"autre", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LAutre.get())),
-                                                {&TNetXiEssai::ClasseStatique()});
+  LConvertisseurs.AjouterConvertisseurPostTable(
+      u"table", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LPourTable.get())),
+      {&TXiArticlesEssai::ClasseStatique()});
+  LConvertisseurs.AjouterConvertisseurPostTable(
+      u"autre", IPtr<IInterface>(static_cast<IConvertisseurPostTable*>(LAutre.get())),
+      {&TNetXiEssai::ClasseStatique()});
   NetXi->SetConvertisseurs(&LConvertisseurs);
-  EXPECT_EQ(u"Erreur convertisseurs PostTable ARTICLE|Erreurs|converti|",
-            LireTableVide());
+  EXPECT_EQ(u"Erreur convertisseurs PostTable ARTICLE|Erreurs|converti|", LireTableVide());
   EXPECT_EQ(1, LPourTable->Executions);
   EXPECT_EQ(0, LAutre->Executions);
   // The read over, the converters are detached.
@@ -1319,7 +1381,10 @@ TEST(NetResultatTest, MessagesAvecEtSansDebug) {
   EXPECT_EQ(u"Cet article existe déjà", r->GetMessage());
   r->SetInfosIndex(u"THookEssai");
   EXPECT_TRUE(r->EstAnnulation());
-  EXPECT_EQ(u"Cet article existe déjà: THookEssai (??" u"?)", r->GetMessage());
+  EXPECT_EQ(
+      u"Cet article existe déjà: THookEssai (??"
+      u"?)",
+      r->GetMessage());
   OptionsLibrairies().debug = false;
   EXPECT_EQ(u"Cet article existe déjà", r->GetMessage());
   EXPECT_TRUE(r->EstErreur());

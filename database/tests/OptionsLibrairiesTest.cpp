@@ -23,7 +23,8 @@ TEST(OptionsLibrairies, NomsParOffset) {
   const auto d = DeclOptionsLibrairies();
   ASSERT_EQ(d.size(), 27u);
   EXPECT_EQ(UString(d[0].Nom), u"debug");
-  for (size_t k = 1; k < d.size(); ++k) EXPECT_LT(d[k - 1].Offset, d[k].Offset) << VersUtf8(d[k].Nom);
+  for (size_t k = 1; k < d.size(); ++k)
+    EXPECT_LT(d[k - 1].Offset, d[k].Offset) << VersUtf8(d[k].Nom);
   EXPECT_EQ(UString(d[5].Nom), u"xi.verifindexes");
   EXPECT_EQ(d[15].Offset, 20u);
   EXPECT_EQ(UString(d[15].Nom), u"resultatbase.profondeurpileappels");

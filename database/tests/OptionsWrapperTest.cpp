@@ -11,9 +11,9 @@
 #include "database/tests/OptionsFichiersReference.h"
 #include "essais/DossierEssai.h"
 #include "essais/SystemeFichiersEssai.h"
+#include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/I_MessageSimple.h"
-#include "foundation/noyau/FormatDate.h"
 #include "foundation/objets/JournauxEvenements.h"
 
 namespace tessaron {
@@ -32,7 +32,8 @@ class OptionsWrapper : public essai::DossierEssai {
  protected:
   void SetUp() override {
     essai::DossierEssai::SetUp();
-    TOptionsWrapper::DefinirContexte({CheminU() + u"/", u"Tessaron", [this] { return FSansParametre; }});
+    TOptionsWrapper::DefinirContexte(
+        {CheminU() + u"/", u"Tessaron", [this] { return FSansParametre; }});
     OptionsCorva() = KOptionsCorvaParDefaut;
   }
   void TearDown() override {
@@ -42,7 +43,8 @@ class OptionsWrapper : public essai::DossierEssai {
   }
   static constexpr const char* KFichierKIV = "Options KIV_Tessaron_POD.xml";
   void EcrireKIV(const std::string& AContenu) {
-    Ecrire(KFichierKIV, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Options>" + AContenu + "</Options>");
+    Ecrire(KFichierKIV,
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Options>" + AContenu + "</Options>");
   }
   bool FSansParametre = false;
 };
@@ -115,7 +117,8 @@ TEST(ListeOptions, ChaqueDescriptionNommeUnChampAvecSonType) {
   // The library options' offsets are those of their stored layout.
   const auto LLib = TOptionsWrapperLibrairies().Options();
   const auto LDecl = DeclOptionsLibrairies();
-  for (size_t k = 0; k < LLib.size(); ++k) EXPECT_EQ(LLib[k].Offset, LDecl[k].Offset) << VersUtf8(LLib[k].Name);
+  for (size_t k = 0; k < LLib.size(); ++k)
+    EXPECT_EQ(LLib[k].Offset, LDecl[k].Offset) << VersUtf8(LLib[k].Name);
   // A description naming no field is refused.
   const TypeDescriptionOption LFaux[] = {{u"trace.inexistant", u""}};
   EXPECT_THROW(ListerOptions(InfoType<TypeOptionsCorva>(), LFaux), EListError);
@@ -142,8 +145,10 @@ TEST_F(OptionsWrapper, InitialiserRemplitLesDeuxArbres) {
   EXPECT_EQ(w.ValeurOptions().Get(u"placementauto.passes_resoluteur", 0u), 7u);
   EXPECT_EQ(w.ValeursParDefaut().Get(u"placementauto.passes_resoluteur", 0u), 2u);
   // Enumerations are Integer ordinals, sets Set bytes.
-  EXPECT_EQ(w.ValeurOptions().GetAvecException(u"ImportEmploi.ModeExclusif").TypeProp(), TProprietes::tvInteger);
-  EXPECT_EQ(w.ValeurOptions().GetAvecException(u"optimisation.parametres_amelioration").VSet()[0], 1);
+  EXPECT_EQ(w.ValeurOptions().GetAvecException(u"ImportEmploi.ModeExclusif").TypeProp(),
+            TProprietes::tvInteger);
+  EXPECT_EQ(w.ValeurOptions().GetAvecException(u"optimisation.parametres_amelioration").VSet()[0],
+            1);
   const TAutreInfo* i = w.AutreInfo(u"ImportEmploi.ModeExclusif");
   ASSERT_NE(i, nullptr);
   EXPECT_EQ(i->ListeEnum.size(), 3u);
@@ -159,7 +164,8 @@ TEST_F(OptionsWrapper, SansFichierLesDefautsRestentEtAucuneQuestion) {
 
 TEST_F(OptionsWrapper, UnFichierNeChangeQueSesOptions) {
   EcrireKIV(
-      "<Proprietes nom=\"placementauto\"><Cardinal nom=\"timeout_placement\" val=\"1234\"/></Proprietes>"
+      "<Proprietes nom=\"placementauto\"><Cardinal nom=\"timeout_placement\" "
+      "val=\"1234\"/></Proprietes>"
       "<Boolean nom=\"inconnue\" val=\"-1\"/>"
       "<Integer nom=\"ImportEmploi.ModeExclusif\" val=\"2\"/>"
       "<Set nom=\"optimisation.parametres_amelioration\"></Set>");
@@ -177,7 +183,8 @@ TEST_F(OptionsWrapper, UnFichierNeChangeQueSesOptions) {
     OptionsCorva() = LSauve;
   }
   for (auto e = LAttendu.ValeurOptions().GetEnumerator(); e.MoveNext();)
-    EXPECT_TRUE(LLu.ValeurOptions().GetAvecException(e.GetCurrent().PathProp) == e.GetCurrent().ValeurProp)
+    EXPECT_TRUE(LLu.ValeurOptions().GetAvecException(e.GetCurrent().PathProp) ==
+                e.GetCurrent().ValeurProp)
         << VersUtf8(e.GetCurrent().PathProp);
   EXPECT_TRUE(Existe(KFichierKIV));
 }
@@ -190,13 +197,16 @@ TEST_F(OptionsWrapper, UnFichierEndommageEstSupprimeEtLesDefautsRestent) {
   };
   const TCas LCas[] = {
       {"pas du XML", "<Options><Cardinal", 30000},
-      {"tag inconnu", "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Foo nom=\"x\"/>", 30000},
+      {"tag inconnu",
+       "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Foo nom=\"x\"/>", 30000},
       {"mauvais genre", "<Integer nom=\"debug\" val=\"1\"/>", 30000},
-      {"valeur illisible", "<Cardinal nom=\"placementauto.timeout_placement\" val=\"12x\"/>", 30000},
+      {"valeur illisible", "<Cardinal nom=\"placementauto.timeout_placement\" val=\"12x\"/>",
+       30000},
       {"ordinal hors type", "<Integer nom=\"ImportEmploi.ModeExclusif\" val=\"3\"/>", 30000},
       {"membre hors type", "<Set nom=\"optimisation.parametres_amelioration\">03</Set>", 30000},
       {"appliquee avant la faute",
-       "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Boolean nom=\"trace.actif\" val=\"oui\"/>",
+       "<Cardinal nom=\"placementauto.timeout_placement\" val=\"5\"/><Boolean nom=\"trace.actif\" "
+       "val=\"oui\"/>",
        30000},
       // An option applied before the faulty one goes back too: never half a
       // file.
@@ -238,8 +248,8 @@ TEST_F(OptionsWrapper, SansParametreLaQuestionPrecedeLaLecture) {
   EXPECT_TRUE(OptionsCorva().debug);
   OptionsCorva() = KOptionsCorvaParDefaut;
   UString LQuestion;
-  IPtr<IPileGestionMessageSimple> LPile =
-      Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+  IPtr<IPileGestionMessageSimple> LPile = Nouveau<TPileGestionMessageSimple>(
+      IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
           [&](const UString& AMessage, const UString&, int32_t) {
             LQuestion = AMessage;
             return int32_t(7);  // No
@@ -311,7 +321,8 @@ TEST_F(OptionsWrapper, LaConsoleVoitEtEditeChaqueOption) {
   w.SetOptionSaisiesDiverses(IPtr<IOptionSaisiesDiverses>(LSaisie));
   w.EditerOptionNumero(LAssert, nullptr);
   EXPECT_EQ(LSaisie->Caption, u"Modification de assertions.asm_int_3 (TypeOptionAssert)");
-  EXPECT_EQ(LSaisie->ListeEnum, (std::vector<UString>{u"cAssertStd", u"cAssertAsmInt3", u"cAssertDialogue"}));
+  EXPECT_EQ(LSaisie->ListeEnum,
+            (std::vector<UString>{u"cAssertStd", u"cAssertAsmInt3", u"cAssertDialogue"}));
   EXPECT_EQ(LSaisie->MinEnum, 0);
   EXPECT_TRUE(LSaisie->Recue == TProprietes::TypeValeurProp(int32_t(0)));
   EXPECT_EQ(w.GetStrValeur(LAssert), u"cAssertDialogue");
@@ -377,7 +388,8 @@ TEST_F(OptionsWrapper, ChaqueRecordEcritSonFichierDeReference) {
 
 TEST_F(OptionsWrapper, UneEcritureQuiEchoueLaisseLAncienFichierEntier) {
   const std::string LFichier = "Options CommunProduits_Tessaron_POD.xml";
-  const std::string LAncien = "<?xml version=\"1.0\"?><Options><Boolean nom=\"debug\" val=\"-1\"/></Options>";
+  const std::string LAncien =
+      "<?xml version=\"1.0\"?><Options><Boolean nom=\"debug\" val=\"-1\"/></Options>";
   auto LJournaux = Nouveau<TJournauxEssaiOptions>();
   TInscriptionExtensions LInscription(IJournauxEvenements::IID, IPtr<IInterface>(LJournaux));
   TOptionsWrapperCommunProduits w;

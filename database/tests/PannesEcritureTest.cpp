@@ -52,8 +52,8 @@ void SansErreur(const IPtr<IErreur>& AErreur) {
 // a change of rights.
 bool AppelQuiDoitEchouer(const TPanne& APanne) {
   if (!APanne.Echec()) return false;
-  for (const char* LDebut : {"write(", "pwrite(", "fsync(", "ftruncate(", "rename(",
-                             "renameat2 ", "chmod(", "fchmod(", "fchown("})
+  for (const char* LDebut : {"write(", "pwrite(", "fsync(", "ftruncate(", "rename(", "renameat2 ",
+                             "chmod(", "fchmod(", "fchown("})
     if (APanne.Description.starts_with(LDebut)) return true;
   return false;
 }
@@ -295,7 +295,8 @@ TEST_F(PannesEcriture, AjoutDeCommandesAuJournal) {
         return essai::Reussit([&] {
           TCustomNetDonnee* a = Conteneur->Donnee;
           IPtr<IErreur> e;
-          Conteneur->Conteneur->EcrireCommandes({CommandeSerialisee(a, 1), CommandeSerialisee(a, 2)}, e);
+          Conteneur->Conteneur->EcrireCommandes(
+              {CommandeSerialisee(a, 1), CommandeSerialisee(a, 2)}, e);
           SansErreur(e);
           Conteneur->Conteneur->Flush();
         });
@@ -434,7 +435,9 @@ TEST_F(PannesEcriture, EcritureDesParametresUtilisateurs) {
         CreerBase();
         Base->Parametres = u"réglages neufs";
       },
-      [&] { return essai::Reussit([&] { Base->SauverParametresUtilisateurs(KUtilisateur, nullptr); }); },
+      [&] {
+        return essai::Reussit([&] { Base->SauverParametresUtilisateurs(KUtilisateur, nullptr); });
+      },
       [&](const TPanne& p, bool AReussi) {
         const std::optional<std::string> LContenu = Contenu(KUtil);
         if (p.Aucune()) {

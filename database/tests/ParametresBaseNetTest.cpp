@@ -39,8 +39,7 @@ class TParametresEssai : public TParametresBase {
 };
 
 // A stored base that keeps the changes handed to it.
-class TNetBaseEnregistreuse : public TNetBase,
-                              public virtual IGestionNetModifParametreBase {
+class TNetBaseEnregistreuse : public TNetBase, public virtual IGestionNetModifParametreBase {
  public:
   TS_CLASSE(TNetBaseEnregistreuse, TNetBase)
   using TNetBase::TNetBase;

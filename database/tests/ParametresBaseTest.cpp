@@ -25,14 +25,18 @@ class TParametresEssai : public TParametresBase {
  public:
   TS_CLASSE(TParametresEssai, TParametresBase)
   uint32_t GetPlaces() const { return FPlaces; }
-  int32_t GetJoursOuvres(int32_t AIndiceJoursOuvres) const { return FJoursOuvres.at(static_cast<size_t>(AIndiceJoursOuvres)); }
+  int32_t GetJoursOuvres(int32_t AIndiceJoursOuvres) const {
+    return FJoursOuvres.at(static_cast<size_t>(AIndiceJoursOuvres));
+  }
   UString GetNom() const { return FNom; }
 
   void SetPlaces(uint32_t APlaces) {
     if (APlaces == FPlaces) return;
     DebuterModification();
     FPlaces = APlaces;
-    if (!EnregistrementInhibe()) EnregistrerModification(0, {IPtr<ICustomParametre>(CreerParametreCardinal(APlaces, u"APlaces"))});
+    if (!EnregistrementInhibe())
+      EnregistrerModification(
+          0, {IPtr<ICustomParametre>(CreerParametreCardinal(APlaces, u"APlaces"))});
   }
   void SetJoursOuvres(int32_t AIndiceJoursOuvres, int32_t AJoursOuvres) {
     auto& f = FJoursOuvres.at(static_cast<size_t>(AIndiceJoursOuvres));
@@ -42,7 +46,8 @@ class TParametresEssai : public TParametresBase {
     if (!EnregistrementInhibe()) {
       TypeTableauParametres t;
       int32_t n = 0;
-      AjouterParametreAuTableau(t, CreerParametreInteger(AIndiceJoursOuvres, u"AIndiceJoursOuvresJoursOuvres"), n);
+      AjouterParametreAuTableau(
+          t, CreerParametreInteger(AIndiceJoursOuvres, u"AIndiceJoursOuvresJoursOuvres"), n);
       AjouterParametreAuTableau(t, CreerParametreInteger(AJoursOuvres, u"AJoursOuvres"), n);
       t.resize(static_cast<size_t>(n));
       EnregistrerModification(1, t);
@@ -53,7 +58,8 @@ class TParametresEssai : public TParametresBase {
     if (ANom == FNom) return;
     DebuterModification();
     FNom = ANom;
-    if (!EnregistrementInhibe()) EnregistrerModification(3, {IPtr<ICustomParametre>(CreerParametreString(ANom, u"ANom"))});
+    if (!EnregistrementInhibe())
+      EnregistrerModification(3, {IPtr<ICustomParametre>(CreerParametreString(ANom, u"ANom"))});
   }
 
   void Serialiser(IFormatter* f, TCustomFormatSerialisation* s) override {
@@ -78,10 +84,18 @@ class TParametresEssai : public TParametresBase {
   }
   void RestaurerParametre(int32_t ANumero, const TDictionnaireParametres& d) override {
     switch (ANumero) {
-      case 0: SetPlaces(d.GetCardinal(u"APlaces")); break;
-      case 1: SetJoursOuvres(d.GetInteger(u"AIndiceJoursOuvresJoursOuvres"), d.GetInteger(u"AJoursOuvres")); break;
-      case 3: SetNom(d.GetString(u"ANom")); break;
-      default: break;
+      case 0:
+        SetPlaces(d.GetCardinal(u"APlaces"));
+        break;
+      case 1:
+        SetJoursOuvres(d.GetInteger(u"AIndiceJoursOuvresJoursOuvres"),
+                       d.GetInteger(u"AJoursOuvres"));
+        break;
+      case 3:
+        SetNom(d.GetString(u"ANom"));
+        break;
+      default:
+        break;
     }
   }
 
@@ -103,7 +117,8 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
   };
   std::vector<TCommande> Commandes;
   bool Diffusion = true;
-  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres, bool) override {
+  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres,
+                               bool) override {
     Commandes.push_back({ANumero, AParametres});
   }
   bool ModificationNonDiffusee() override { return !Diffusion; }
@@ -267,7 +282,8 @@ TEST_F(ParametresBaseTest, SelecteursDeChampsLectureDepuisBaseEtElements) {
 TEST(ParametresBase, AjouterParametreAuTableauGranditParDix) {
   TypeTableauParametres t;
   int32_t n = 0;
-  for (int k = 0; k < 11; ++k) TParametresBase::AjouterParametreAuTableau(t, CreerParametreInteger(k, u"A"), n);
+  for (int k = 0; k < 11; ++k)
+    TParametresBase::AjouterParametreAuTableau(t, CreerParametreInteger(k, u"A"), n);
   EXPECT_EQ(n, 11);
   EXPECT_EQ(t.size(), 20u);
   EXPECT_EQ(As<IParametreInteger>(t[10])->GetValeur(), 10);

@@ -59,27 +59,43 @@ struct CasType {
 
 std::vector<CasType> CasDeTypes() {
   return {
-      {"Booleen", [] { return IPtr<ICustomParametre>(CreerParametreBooleen(true, u"b")); },
-       u"TPARAMETREBOOLEEN", {1},
+      {"Booleen",
+       [] { return IPtr<ICustomParametre>(CreerParametreBooleen(true, u"b")); },
+       u"TPARAMETREBOOLEEN",
+       {1},
        [](const IPtr<IInterface>& i) { EXPECT_TRUE(As<IParametreBooleen>(i)->GetValeur()); }},
       {"ByteArray",
-       [] { return IPtr<ICustomParametre>(CreerParametreByteArray({1, 255}, u"o")); },
-       u"TPARAMETREBYTEARRAY", {2, 0, 0, 0, 1, 255},
+       [] {
+         return IPtr<ICustomParametre>(CreerParametreByteArray({1, 255}, u"o"));
+       },
+       u"TPARAMETREBYTEARRAY",
+       {2, 0, 0, 0, 1, 255},
        [](const IPtr<IInterface>& i) {
          EXPECT_EQ(As<IParametreByteArray>(i)->GetValeur(), (TByteDynArray{1, 255}));
        }},
-      {"Cardinal", [] { return IPtr<ICustomParametre>(CreerParametreCardinal(0xFFFFFFFFu, u"c")); },
-       u"TPARAMETRECARDINAL", {0xFF, 0xFF, 0xFF, 0xFF},
-       [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreCardinal>(i)->GetValeur(), 0xFFFFFFFFu); }},
+      {"Cardinal",
+       [] { return IPtr<ICustomParametre>(CreerParametreCardinal(0xFFFFFFFFu, u"c")); },
+       u"TPARAMETRECARDINAL",
+       {0xFF, 0xFF, 0xFF, 0xFF},
+       [](const IPtr<IInterface>& i) {
+         EXPECT_EQ(As<IParametreCardinal>(i)->GetValeur(), 0xFFFFFFFFu);
+       }},
       {"DateTime",
        [] { return IPtr<ICustomParametre>(CreerParametreDateTime(TDateTime(-1.5), u"d")); },
-       u"TPARAMETREDATETIME", {0, 0, 0, 0, 0, 0, 0xF8, 0xBF},
-       [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreDateTime>(i)->GetValeur().Valeur, -1.5); }},
-      {"Int64", [] { return IPtr<ICustomParametre>(CreerParametreInt64(-2, u"i")); },
-       u"TPARAMETREINT64", {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+       u"TPARAMETREDATETIME",
+       {0, 0, 0, 0, 0, 0, 0xF8, 0xBF},
+       [](const IPtr<IInterface>& i) {
+         EXPECT_EQ(As<IParametreDateTime>(i)->GetValeur().Valeur, -1.5);
+       }},
+      {"Int64",
+       [] { return IPtr<ICustomParametre>(CreerParametreInt64(-2, u"i")); },
+       u"TPARAMETREINT64",
+       {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
        [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreInt64>(i)->GetValeur(), -2); }},
-      {"Integer", [] { return IPtr<ICustomParametre>(CreerParametreInteger(258, u"n")); },
-       u"TPARAMETREINTEGER", {2, 1, 0, 0},
+      {"Integer",
+       [] { return IPtr<ICustomParametre>(CreerParametreInteger(258, u"n")); },
+       u"TPARAMETREINTEGER",
+       {2, 1, 0, 0},
        [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreInteger>(i)->GetValeur(), 258); }},
       {"IntegerArray",
        [] {
@@ -88,15 +104,20 @@ std::vector<CasType> CasDeTypes() {
          p->SetNom(u"t");
          return IPtr<ICustomParametre>(p);
        },
-       u"TPARAMETREINTEGERARRAY", {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0},
+       u"TPARAMETREINTEGERARRAY",
+       {2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0},
        [](const IPtr<IInterface>& i) {
          EXPECT_EQ(As<IParametreIntegerArray>(i)->GetValeur(), (TIntegerDynArray{-1, 2}));
        }},
-      {"Real", [] { return IPtr<ICustomParametre>(CreerParametreReal(0.5, u"r")); },
-       u"TPARAMETREREAL", {0, 0, 0, 0, 0, 0, 0xE0, 0x3F},
+      {"Real",
+       [] { return IPtr<ICustomParametre>(CreerParametreReal(0.5, u"r")); },
+       u"TPARAMETREREAL",
+       {0, 0, 0, 0, 0, 0, 0xE0, 0x3F},
        [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreReal>(i)->GetValeur(), 0.5); }},
-      {"String", [] { return IPtr<ICustomParametre>(CreerParametreString(u"ça", u"s")); },
-       u"TPARAMETRESTRING", {3, 0, 0, 0, 0xC3, 0xA7, 'a'},
+      {"String",
+       [] { return IPtr<ICustomParametre>(CreerParametreString(u"ça", u"s")); },
+       u"TPARAMETRESTRING",
+       {3, 0, 0, 0, 0xC3, 0xA7, 'a'},
        [](const IPtr<IInterface>& i) { EXPECT_EQ(As<IParametreString>(i)->GetValeur(), u"ça"); }},
   };
 }
@@ -176,7 +197,8 @@ TEST(ParametresMetaInfo, LiensEntreClassesEtTypesDeValeur) {
   // The value type found by an alias leads to its parameter class.
   auto LParAlias = Supports<IAvecClasseParametre>(TSingletonMetaInfo::GetMetaInfoParNom(u"UINT32"));
   ASSERT_TRUE(LParAlias);
-  EXPECT_EQ(LParAlias->GetMetaInfoClasseParametre()->GetClasse(), &TParametreCardinal::ClasseStatique());
+  EXPECT_EQ(LParAlias->GetMetaInfoClasseParametre()->GetClasse(),
+            &TParametreCardinal::ClasseStatique());
   for (auto n : {u"IFSElements", u"IAvecMetaInfoTypeDonnee", u"IAvecClasseParametre",
                  u"IParametreBooleen", u"IParametreString", u"IParametreObject"})
     EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(n)) << VersUtf8(n);
@@ -346,8 +368,8 @@ TEST_F(Parametres, ParametreObjetEcritRelusEtCopie) {
   p->SetLibererValeur(true);
   p->SetValeur(o);
   As<IFSTout>(p)->Serialiser(FFormateur, TFSTout::Instance());
-  const Octets LAttendu = {1, 0, 0, 0, 'O', 1, 11, 0, 0, 0, 'T', 'O', 'B', 'J', 'E', 'T', 'S',
-                           'U', 'I', 'V', 'I', 42, 0, 0, 0};
+  const Octets LAttendu = {1,   0,   0,   0,   'O', 1,   11,  0,   0,  0, 'T', 'O', 'B',
+                           'J', 'E', 'T', 'S', 'U', 'I', 'V', 'I', 42, 0, 0,   0};
   EXPECT_EQ(Ecrit(), LAttendu);
 
   Rembobiner();

@@ -103,7 +103,8 @@ TEST(PublishSubscribe, BlocageApi) {
 TEST(PublishSubscribe, MotsDesEvenements) {
   EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", cNotifApresModification, 12),
             (std::vector<UString>{u"API", u"Cours", u"ApresModification", u"12"}));
-  EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", cNotifGenerique, 0), (std::vector<UString>{u"API", u"Cours"}));
+  EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", cNotifGenerique, 0),
+            (std::vector<UString>{u"API", u"Cours"}));
   EXPECT_EQ(TPublisherStd::EvenementApi(u"Cours", cNotifGenerique, 3),
             (std::vector<UString>{u"API", u"Cours", u"NotifGenerique", u"3"}));
   const std::vector<UString> w{u"T", u"AvantSuppression", u"7"};
@@ -112,7 +113,8 @@ TEST(PublishSubscribe, MotsDesEvenements) {
   EXPECT_EQ(TPublisherStd::NetXiOpEtArticle(w, n, s), cNotifAvantSuppression);
   EXPECT_EQ(n, 7u);
   EXPECT_EQ(s, u"T");
-  EXPECT_EQ(TPublisherStd::OpEtArticle(std::span<const UString>(w).subspan(1), n), cNotifAvantSuppression);
+  EXPECT_EQ(TPublisherStd::OpEtArticle(std::span<const UString>(w).subspan(1), n),
+            cNotifAvantSuppression);
   EXPECT_EQ(TPublisherStd::OpEtArticle({}, n), cNotifGenerique);
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(TPublisherStd::QuelArticle(u"12a"), 0u);

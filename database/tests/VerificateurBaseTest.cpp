@@ -17,13 +17,17 @@ namespace {
 using namespace essai_verif;
 
 uint64_t GMaintenant = 0;
-uint64_t Horloge() { return GMaintenant; }
+uint64_t Horloge() {
+  return GMaintenant;
+}
 
 // A check of the whole table that raises.
 class TVerifTableEnPanne : public TVerificationTable {
  public:
   TS_CLASSE(TVerifTableEnPanne, TVerificationTable)
-  void Tester(TOptionsVerificationArticle&, IPtr<IErreur>&) override { throw EConvertError(u"panne"); }
+  void Tester(TOptionsVerificationArticle&, IPtr<IErreur>&) override {
+    throw EConvertError(u"panne");
+  }
 };
 
 // An article check that takes some time.
@@ -76,14 +80,15 @@ TEST_F(VerificateurBase, RapportDeSurveillanceTexteExact) {
 
   Base->Fille(-4);
   Base->FilleCassee();
-  EXPECT_EQ(GetRapportVerificateurBase(Verificateur),
-            u"DETECTION PROBLEMES !!\r\n"
-            u"DETECTION DE PROBLEMES DE REFERENCEMENTS\r\n"
-            u"---------------------------\r\nTABLE TXiFillesVerif\r\n---------------------------\r\n"
-            u"Article numéro 3 : \r\n\r\n"
-            u"DETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
-            u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤"
-            u"TVerificateurEssai - Article n°3 non vérifié à cause d'erreurs de référencements\r\n");
+  EXPECT_EQ(
+      GetRapportVerificateurBase(Verificateur),
+      u"DETECTION PROBLEMES !!\r\n"
+      u"DETECTION DE PROBLEMES DE REFERENCEMENTS\r\n"
+      u"---------------------------\r\nTABLE TXiFillesVerif\r\n---------------------------\r\n"
+      u"Article numéro 3 : \r\n\r\n"
+      u"DETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
+      u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤"
+      u"TVerificateurEssai - Article n°3 non vérifié à cause d'erreurs de référencements\r\n");
   EXPECT_EQ(Journal.Tests, 3);  // articles 1 and 2 of the last pass, 1 of the first
 
   GDeclarations = [](TVerificateurTable& t) {
@@ -97,7 +102,8 @@ TEST_F(VerificateurBase, RapportDeSurveillanceTexteExact) {
 TEST_F(VerificateurBase, PassesDeFondEspaceesDe2000ms) {
   Base->Fille(1);
   Nouveau();
-  for (auto [LDecalage, LTests] : {std::pair{0, 1}, {1000, 1}, {1999, 1}, {2000, 2}, {3999, 2}, {4000, 3}}) {
+  for (auto [LDecalage, LTests] :
+       {std::pair{0, 1}, {1000, 1}, {1999, 1}, {2000, 2}, {3999, 2}, {4000, 3}}) {
     GMaintenant = 100000 + static_cast<uint64_t>(LDecalage);
     EXPECT_FALSE(Passe(0));
     EXPECT_EQ(Journal.Tests, LTests) << LDecalage;
@@ -160,7 +166,8 @@ TEST_F(VerificateurBase, VerificationFinLecture) {
   Nouveau(true);
   dynamic_cast<TVerificateurBase*>(Verificateur.get())->VerifierFinLecture(e);
   ASSERT_TRUE(e);
-  EXPECT_EQ(e->GetMessage(), u"---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE");
+  EXPECT_EQ(e->GetMessage(),
+            u"---------------------------------------\r\nERREURS VERIFICATIONS FIN LECTURE");
   ASSERT_EQ(e->GetNombreResultats(), 1);
   EXPECT_EQ(e->GetResultats()[0]->GetMessage(), u"DETECTION PROBLEMES !!");
   EXPECT_TRUE(Base->Filles->ArticleExiste(1));  // reported, not repaired
@@ -191,9 +198,11 @@ TEST_F(VerificateurBase, DureesDesVerificateursAvecLOptionCout) {
   Passe(12);
   const std::string LSortie = ::testing::internal::GetCapturedStderr();
   OptionsLibrairies().database.coutVerificateurs = false;
-  EXPECT_EQ(LSortie.rfind(VersUtf8(u"TOP 10 des durées de vérificateurs (total = "), 0), 0u) << LSortie;
+  EXPECT_EQ(LSortie.rfind(VersUtf8(u"TOP 10 des durées de vérificateurs (total = "), 0), 0u)
+      << LSortie;
   // The slow check comes first; the quick one (0 ms) ends the list.
-  EXPECT_NE(LSortie.find(VersUtf8(u" ms pour le vérificateur n°2 de la table TXiFillesVerif\n")), std::string::npos)
+  EXPECT_NE(LSortie.find(VersUtf8(u" ms pour le vérificateur n°2 de la table TXiFillesVerif\n")),
+            std::string::npos)
       << LSortie;
   EXPECT_NE(LSortie.find("   1 : "), std::string::npos) << LSortie;
 }

@@ -72,9 +72,11 @@ TEST_F(VerificateurTable, PasseDesReferencesTexteExactEtCorrections) {
   const TCas LCas[] = {
       {"constat seul", 4, false, &DeclarerSuppression, KEnteteFilles + LLigne, true},
       {"suppression", 5, false, &DeclarerSuppression,
-       KEnteteFilles + LLigne + u"   " + KReference + u" - Suppression article effectuée\r\n", false},
+       KEnteteFilles + LLigne + u"   " + KReference + u" - Suppression article effectuée\r\n",
+       false},
       {"remise a zero", 5, false, &DeclarerRemiseAZero,
-       KEnteteFilles + LLigne + u"   " + KReference + u" - Modification article effectuée\r\n", true},
+       KEnteteFilles + LLigne + u"   " + KReference + u" - Modification article effectuée\r\n",
+       true},
       {"debug", 4, true, &DeclarerSuppression,
        KEnteteFilles + u"Article numéro 2 :  : " + KReference + u"\r\n", true},
   };
@@ -104,7 +106,8 @@ TEST_F(VerificateurTable, SansReferenceCasseeNiReponseNiDictionnaire) {
   Base->Fille(1, Base->Mere());
   Base->Fille(1);
   TDictionnaireArticlesEnErreur LDictionnaire;
-  EXPECT_FALSE(Verificateur(&DeclarerSuppression)->VerifierReferencements(CreerOptionsVerification(5), &LDictionnaire));
+  EXPECT_FALSE(Verificateur(&DeclarerSuppression)
+                   ->VerifierReferencements(CreerOptionsVerification(5), &LDictionnaire));
   EXPECT_TRUE(LDictionnaire.empty());
   EXPECT_FALSE(Verificateur(nullptr)->VerifierReferencements(nullptr, &LDictionnaire));
 }
@@ -151,9 +154,11 @@ TEST_F(VerificateurTable, CorrectionQuiEchoueAnnuleeEtSignalee) {
   const uint32_t LMereDisparue = Base->LireFille(n).NumeroMere;
   auto c = Nouveau<TCorrecteurQuiEchoue>(u"NumeroMere");
   IPtr<ICorrecteurArticle> LCorrecteur = c;
-  TVerificateurTable* v = Verificateur([&](TVerificateurTable& t) { t.DeclarerCorrecteurReference(LCorrecteur); });
+  TVerificateurTable* v =
+      Verificateur([&](TVerificateurTable& t) { t.DeclarerCorrecteurReference(LCorrecteur); });
   EXPECT_EQ(Texte(v->VerifierReferencements(CreerOptionsVerification(5), nullptr)),
-            KEnteteFilles + u"Article numéro 1 : \r\n   " + KReference + u" - Exception sur correction = panne\r\n");
+            KEnteteFilles + u"Article numéro 1 : \r\n   " + KReference +
+                u" - Exception sur correction = panne\r\n");
   EXPECT_TRUE(c->EnTransaction);
   EXPECT_EQ(Base->LireFille(n).NumeroMere, LMereDisparue);  // rolled back
   EXPECT_FALSE(Base->Filles->EnTransaction());
@@ -174,8 +179,9 @@ TEST_F(VerificateurTable, CorrectionDansLaTransactionDeLaFormeStockee) {
     bool& FVu;
   };
   IPtr<ICorrecteurArticle> LCorrecteur = Nouveau<TTemoin>(LEnTransaction);
-  Verificateur([&](TVerificateurTable& t) { t.DeclarerCorrecteurReference(LCorrecteur); })
-      ->VerifierReferencements(CreerOptionsVerification(5), nullptr);
+  Verificateur([&](TVerificateurTable& t) {
+    t.DeclarerCorrecteurReference(LCorrecteur);
+  })->VerifierReferencements(CreerOptionsVerification(5), nullptr);
   EXPECT_TRUE(LEnTransaction);
   EXPECT_FALSE(Base->TransactionEnCours());  // committed
   EXPECT_EQ(Base->Filles->NbArticles(), 0);
@@ -202,7 +208,9 @@ class TVerifSansFin : public TVerificationArticle {
     ++GJournal->Tests;
     e = GenerationErreurStandard(u"Toujours", n);
   }
-  void Corriger(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override { ++GJournal->Corrections; }
+  void Corriger(uint32_t, TOptionsVerificationArticle&, IPtr<IErreur>&) override {
+    ++GJournal->Corrections;
+  }
 };
 
 // Raises from Tester, or from Corriger after changing the article.
@@ -236,8 +244,9 @@ TEST_F(VerificateurTable, ControlesDArticleTexteExactEtCorrections) {
     int Tests, Corrections;
     int32_t ValeurApres;
   };
-  const UString LPlafond = Format(u"NOMBRE MAXIMUM DE CORRECTIONS ATTEINT (%d) : CORRECTION ABANDONNÉE",
-                                  {CNbMaxCorrectionsVerification});
+  const UString LPlafond =
+      Format(u"NOMBRE MAXIMUM DE CORRECTIONS ATTEINT (%d) : CORRECTION ABANDONNÉE",
+             {CNbMaxCorrectionsVerification});
   const int LMax = static_cast<int>(CNbMaxCorrectionsVerification);
   UString LSansFin = u"Toujours";
   for (int k = 0; k < LMax; ++k) LSansFin += u"\r\nToujours";
@@ -245,21 +254,26 @@ TEST_F(VerificateurTable, ControlesDArticleTexteExactEtCorrections) {
       {"constat", [] { return CreerNonCompte<TVerifValeurNegative>(); }, 4,
        u"TVerifValeurNegative>TXiFillesVerif>1> Valeur négative¤", 1, 0, -5},
       {"correction", [] { return CreerNonCompte<TVerifValeurNegative>(); }, 5,
-       u"TVerifValeurNegative>TXiFillesVerif>1> Valeur négative\r\nModification article effectuée¤", 2, 1, 0},
+       u"TVerifValeurNegative>TXiFillesVerif>1> Valeur négative\r\nModification article effectuée¤",
+       2, 1, 0},
       {"sans fin plafonnee", [] { return CreerNonCompte<TVerifSansFin>(); }, 5,
-       u"TVerifSansFin>TXiFillesVerif>1> " + LSansFin + u"\r\n" + LPlafond + u"¤", LMax + 1, LMax, -5},
+       u"TVerifSansFin>TXiFillesVerif>1> " + LSansFin + u"\r\n" + LPlafond + u"¤", LMax + 1, LMax,
+       -5},
       {"exception au test", [] { return CreerNonCompte<TVerifQuiLeve>(true); }, 5,
        u"TVerifQuiLeve>TXiFillesVerif>1> EXCEPTION SUR TEST VÉRIFICATEUR : boum¤", 1, 0, -5},
       {"exception a la correction annulee", [] { return CreerNonCompte<TVerifQuiLeve>(false); }, 5,
-       u"TVerifQuiLeve>TXiFillesVerif>1> Défaut\r\nEXCEPTION SUR CORRECTION VÉRIFICATEUR : boum¤", 1, 1, -5},
+       u"TVerifQuiLeve>TXiFillesVerif>1> Défaut\r\nEXCEPTION SUR CORRECTION VÉRIFICATEUR : boum¤",
+       1, 1, -5},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Base->Vider();
     Journal = {};
     const uint32_t n = Base->Fille(-5);
-    TVerificateurTable* v = Verificateur([&](TVerificateurTable& t) { t.AjouterVerificationUnitaire(c.Controle()); });
-    EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(c.Options), nullptr)), c.Attendu);
+    TVerificateurTable* v =
+        Verificateur([&](TVerificateurTable& t) { t.AjouterVerificationUnitaire(c.Controle()); });
+    EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(c.Options), nullptr)),
+              c.Attendu);
     EXPECT_EQ(Journal.Tests, c.Tests);
     EXPECT_EQ(Journal.Corrections, c.Corrections);
     EXPECT_EQ(Base->LireFille(n).Valeur, c.ValeurApres);
@@ -275,9 +289,11 @@ TEST_F(VerificateurTable, ArticlesIgnoresEtArretALaPremiereErreur) {
     t.AjouterVerificationUnitaire(CreerNonCompte<TVerifTropDeFilles>());
   });
   const std::vector<uint32_t> LAIgnorer{1};
-  EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(COptVerifArretPremiereErreur | 4), &LAIgnorer)),
-            u"TVerificateurEssai - Article n°1 non vérifié à cause d'erreurs de référencements\r\n\r\n"
-            u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤");
+  EXPECT_EQ(
+      Texte(v->VerifierSpecifiques(CreerOptionsVerification(COptVerifArretPremiereErreur | 4),
+                                   &LAIgnorer)),
+      u"TVerificateurEssai - Article n°1 non vérifié à cause d'erreurs de référencements\r\n\r\n"
+      u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤");
   EXPECT_EQ(Journal.Tests, 1);       // article 3 never tested
   EXPECT_EQ(Journal.TestsTable, 0);  // no table check
   EXPECT_FALSE(v->VerifierSpecifiques(CreerOptionsVerification(0), nullptr));
@@ -290,7 +306,8 @@ TEST_F(VerificateurTable, ControleDeTableCorrige) {
     t.AjouterVerificationUnitaire(CreerNonCompte<TVerifTropDeFilles>());
   });
   EXPECT_EQ(Texte(v->VerifierSpecifiques(CreerOptionsVerification(5), nullptr)),
-            u"Trop de filles\r\nSuppression article effectuée\r\nTrop de filles\r\nSuppression article effectuée");
+            u"Trop de filles\r\nSuppression article effectuée\r\nTrop de filles\r\nSuppression "
+            u"article effectuée");
   EXPECT_EQ(Base->Filles->NbArticles(), 2);
   EXPECT_EQ(Journal.TestsTable, 3);
 }
@@ -321,10 +338,12 @@ TEST_F(VerificateurTable, CorrigerUnitaire) {
   Base->FilleCassee(-2);
   TVerificateurTable::CorrigerUnitaire<TVerificateurEssai>(Base, Base->Filles, {}, LMere);
   ASSERT_TRUE(LMere);
-  EXPECT_EQ(Texte(LMere), u"RÉSUMÉ CORRECTIONS\r\n" + KEnteteFilles + u"Article numéro 2 : \r\n   " + KReference +
-                              u" - Modification article effectuée\r\n\r\nCORRIGER UNITAIRE : TVerificateurEssai\r\n"
-                              u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative\r\n"
-                              u"Modification article effectuée¤");
+  EXPECT_EQ(
+      Texte(LMere),
+      u"RÉSUMÉ CORRECTIONS\r\n" + KEnteteFilles + u"Article numéro 2 : \r\n   " + KReference +
+          u" - Modification article effectuée\r\n\r\nCORRIGER UNITAIRE : TVerificateurEssai\r\n"
+          u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative\r\n"
+          u"Modification article effectuée¤");
   EXPECT_EQ(Base->LireFille(2).NumeroMere, 0u);
   EXPECT_EQ(Base->LireFille(2).Valeur, 0);
 
@@ -333,7 +352,8 @@ TEST_F(VerificateurTable, CorrigerUnitaire) {
   IPtr<IErreur> LAutre;
   TVerificateurTable::CorrigerUnitaire<TVerificateurEssai>(
       Base, Base->Filles, {CreerNonCompte<TVerifTropDeFilles>()}, LAutre);
-  EXPECT_EQ(Texte(LAutre), u"RÉSUMÉ CORRECTIONS\r\nTrop de filles\r\nSuppression article effectuée");
+  EXPECT_EQ(Texte(LAutre),
+            u"RÉSUMÉ CORRECTIONS\r\nTrop de filles\r\nSuppression article effectuée");
   EXPECT_EQ(Base->Filles->NbArticles(), 2);
 }
 
@@ -357,7 +377,8 @@ TEST_F(VerificateurTable, OptionsEtRapports) {
 class TNetFillesVerif : public TNetXi {
  public:
   TS_CLASSE(TNetFillesVerif, TNetXi)
-  explicit TNetFillesVerif(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"FILLES", ATable) {}
+  explicit TNetFillesVerif(TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, nullptr, u"FILLES", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeFilleVerif>();
   }
@@ -383,7 +404,8 @@ TEST_F(VerificateurTable, RapportDeNumerosParIdentEtNomStocke) {
   auto r = Nouveau<TRapportVerificationListeNumeros>(u"liste", Base->Filles);
   r->Numeros() = {c, d};
   r->Serialiser(LFormateur.get(), nullptr);
-  std::vector<uint8_t> LAttendu{6, 0, 0, 0, 'F', 'I', 'L', 'L', 'E', 'S', 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0};
+  std::vector<uint8_t> LAttendu{6, 0, 0, 0, 'F', 'I', 'L', 'L', 'E', 'S', 2,
+                                0, 0, 0, 3, 0,   0,   0,   4,   0,   0,   0};
   EXPECT_EQ(f.Octets(), LAttendu);
 
   f.Seek(0, soBeginning);

@@ -39,8 +39,8 @@ struct TypeEnfantEssai {
   uint32_t NumeroEnfant = 0;
   uint32_t Rang = 0;
 };
-TS_DECRIRE_RECORD(TypeEnfantEssai,
-                  (Ident, Libelle, NumeroParent, IdentParent, Genre, NumeroCible, NumeroEnfant, Rang))
+TS_DECRIRE_RECORD(TypeEnfantEssai, (Ident, Libelle, NumeroParent, IdentParent, Genre, NumeroCible,
+                                    NumeroEnfant, Rang))
 
 struct TypeSigneEssai {
   int32_t Ident = 0;
@@ -51,7 +51,9 @@ TS_DECRIRE_RECORD(TypeSigneEssai, (Ident, Nom))
 class TXiParentsEssai : public TXiClientServeur<TypeParentEssai> {
  public:
   TS_CLASSE(TXiParentsEssai, TXiClientServeur<TypeParentEssai>)
-  TXiParentsEssai() { FIndexNom = DeclarerIndexFiltre({u"Nom"}, CreerFiltreIndex(u"!Archive", true)); }
+  TXiParentsEssai() {
+    FIndexNom = DeclarerIndexFiltre({u"Nom"}, CreerFiltreIndex(u"!Archive", true));
+  }
   TIndexComparaison_* FIndexNom;
 };
 
@@ -69,7 +71,8 @@ class TXiEnfantsEssai : public TXiClientServeur<TypeEnfantEssai> {
   void DeclarerReferencements() override {
     DeclarerReference({u"NumeroParent"}, FParents, false);
     DeclarerReferenceParIdent({u"IdentParent"}, FParents, true);
-    DeclarerReferenceParGenre(InfoType<TypeGenreCibleEssai>(), false, true, u"Genre", {u"NumeroCible"});
+    DeclarerReferenceParGenre(InfoType<TypeGenreCibleEssai>(), false, true, u"Genre",
+                              {u"NumeroCible"});
     DeclarerReference({u"NumeroEnfant"}, this, true);
   }
   void ValeursParDefaut(TypeEnfantEssai& r) override {
@@ -242,7 +245,7 @@ TEST(XiCS, References) {
   const uint32_t c2 = b.Enfants->CreerArticle(e);
 
   EXPECT_TRUE(b.Parents->EstReference(p1));
-  EXPECT_TRUE(b.Parents->EstReference(p2));  // by Ident and by genre
+  EXPECT_TRUE(b.Parents->EstReference(p2));       // by Ident and by genre
   EXPECT_EQ(b.Parents->NbReferencements(p2), 3);  // c1 twice, c2 by Ident
   EXPECT_EQ(b.Parents->ListeReferencants(p1, b.Enfants.get()), (std::vector<uint32_t>{c1, c2}));
   EXPECT_TRUE(b.Parents->EstReferenceParTable(p1, b.Enfants.get()));
@@ -250,13 +253,15 @@ TEST(XiCS, References) {
   EXPECT_FALSE(b.Parents->EstReferenceHorsTables(p1, LEnfants));
   EXPECT_TRUE(b.Parents->EstReferenceParTables(p1, LEnfants));
 
-  EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p1); }),
-            u"Tentative de suppression d'un article référencé");
+  EXPECT_EQ(
+      MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p1); }),
+      u"Tentative de suppression d'un article référencé");
   OptionsLibrairies().debug = true;
-  EXPECT_EQ(MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p2); }),
-            u"Tentative de suppression d'un article référencé : "
-            u"TXiEnfantsEssai : (par_ident, null_ok) IdentParent -> TXiParentsEssai[1, 2], "
-            u"TXiEnfantsEssai : (null_ok) NumeroCible -> Table du genre Genre[1]");
+  EXPECT_EQ(
+      MessageDe<EExceptionReferencementArticleSurSuppression>([&] { b.Parents->Supprimer(p2); }),
+      u"Tentative de suppression d'un article référencé : "
+      u"TXiEnfantsEssai : (par_ident, null_ok) IdentParent -> TXiParentsEssai[1, 2], "
+      u"TXiEnfantsEssai : (null_ok) NumeroCible -> Table du genre Genre[1]");
   OptionsLibrairies().debug = false;
   EXPECT_TRUE(b.Parents->ArticleExiste(p1));
 
@@ -306,9 +311,11 @@ TEST(XiCS, ValeursInterdites) {
 TEST(XiCS, IndexDeRechercheDesReferences) {
   TBaseEssai b;
   auto* r = static_cast<const TImplReferencement*>(b.Enfants->Referencements()[0].get());
-  EXPECT_EQ(r->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [NumeroParent]");
+  EXPECT_EQ(r->IndexRecherche()->ToString(),
+            u"IndexReferencement : TIndexComparaisonInterne_ [NumeroParent]");
   auto* g = static_cast<const TImplReferencement*>(b.Enfants->Referencements()[2].get());
-  EXPECT_EQ(g->IndexRecherche()->ToString(), u"IndexReferencement : TIndexComparaisonInterne_ [Genre, NumeroCible]");
+  EXPECT_EQ(g->IndexRecherche()->ToString(),
+            u"IndexReferencement : TIndexComparaisonInterne_ [Genre, NumeroCible]");
 }
 
 TEST(XiCS, MilleEnfantsNonUniquesDansLOrdreDesArticles) {
@@ -366,7 +373,8 @@ class TPersistanceEssai : public TObjetInterfacable, public virtual IPersistance
 TEST(XiCS, DelegueDePersistance) {
   TBaseEssai b;
   auto d = Nouveau<TPersistanceEssai>(b.Parents.get());
-  IPtr<IXiClientServeur> LInterface = Supports<IXiClientServeur>(static_cast<TXiClientServeur_*>(b.Parents.get()));
+  IPtr<IXiClientServeur> LInterface =
+      Supports<IXiClientServeur>(static_cast<TXiClientServeur_*>(b.Parents.get()));
   ASSERT_TRUE(LInterface);
   LInterface->SetPersistance(d.get());
   const uint32_t n = b.Parent(u"a");
@@ -530,7 +538,9 @@ class TXiIdentsRepetesEssai : public TXiClientServeur<TypeParentEssai> {
 // article N, "iN=V" gives article N the Ident V (unchecked), "v" empties the
 // table, "[" opens a level, "+" commits it, "-" rolls it back.
 void Appliquer(TXiClientServeur<TypeParentEssai>& t, const std::string& AJeton) {
-  const auto LValeur = [&](size_t ADe) { return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe))); };
+  const auto LValeur = [&](size_t ADe) {
+    return static_cast<uint32_t>(std::stoul(AJeton.substr(ADe)));
+  };
   switch (AJeton[0]) {
     case 'c': {
       const uint32_t LFois = AJeton.size() > 2 ? LValeur(2) : 1;
@@ -540,7 +550,9 @@ void Appliquer(TXiClientServeur<TypeParentEssai>& t, const std::string& AJeton) 
       }
       break;
     }
-    case 'd': ASSERT_TRUE(t.DoSupprimer(LValeur(1))); break;
+    case 'd':
+      ASSERT_TRUE(t.DoSupprimer(LValeur(1)));
+      break;
     case 'i': {
       const uint32_t n = LValeur(1);
       TypeParentEssai r = t.Article(n);
@@ -548,11 +560,20 @@ void Appliquer(TXiClientServeur<TypeParentEssai>& t, const std::string& AJeton) 
       ASSERT_TRUE(t.DoModifier(n, &r));
       break;
     }
-    case 'v': t.Vider(); break;
-    case '[': t.DebutTransaction(); break;
-    case '+': t.Commit(); break;
-    case '-': t.Rollback(); break;
-    default: FAIL() << AJeton;
+    case 'v':
+      t.Vider();
+      break;
+    case '[':
+      t.DebutTransaction();
+      break;
+    case '+':
+      t.Commit();
+      break;
+    case '-':
+      t.Rollback();
+      break;
+    default:
+      FAIL() << AJeton;
   }
 }
 
@@ -567,8 +588,10 @@ void VerifierRechercheParIdent(TXiClientServeur<TypeParentEssai>& t, const std::
   for (uint32_t i = 0; i <= LPlusHaut + 2; ++i) {
     auto it = LPremiers.find(i);
     LCle.Ident = i;
-    EXPECT_EQ(t.GetNumeroParIdent(i), it == LPremiers.end() ? 0u : it->second) << AApres << ", Ident " << i;
-    EXPECT_EQ(t.GetNumeroParIdent(i), t.IndexIdent()->Chercher(&LCle, 0)) << AApres << ", Ident " << i;
+    EXPECT_EQ(t.GetNumeroParIdent(i), it == LPremiers.end() ? 0u : it->second)
+        << AApres << ", Ident " << i;
+    EXPECT_EQ(t.GetNumeroParIdent(i), t.IndexIdent()->Chercher(&LCle, 0))
+        << AApres << ", Ident " << i;
   }
   EXPECT_EQ(t.IndexHache()->Count(), t.NbArticles()) << AApres;
 }
@@ -591,9 +614,10 @@ TEST(XiCS, RechercheParIdentExacteAuFilDesChangements) {
       {"exchanged Idents", true, "c c c [ i1=3 i3=1 + [ i1=1 i3=3 d2 - i2=3"},
   };
   for (const TCas& c : LCas) {
-    TPtr<TXiClientServeur<TypeParentEssai>> t(
-        c.IdentsRepetes ? static_cast<TXiClientServeur<TypeParentEssai>*>(CreerNonCompte<TXiIdentsRepetesEssai>())
-                        : CreerNonCompte<TXiAutresEssai>());
+    TPtr<TXiClientServeur<TypeParentEssai>> t(c.IdentsRepetes
+                                                  ? static_cast<TXiClientServeur<TypeParentEssai>*>(
+                                                        CreerNonCompte<TXiIdentsRepetesEssai>())
+                                                  : CreerNonCompte<TXiAutresEssai>());
     std::istringstream LFlux(c.Changements);
     std::string LApres = c.Nom;
     for (std::string LJeton; LFlux >> LJeton;) {
@@ -674,7 +698,8 @@ TEST(AssocParGenre, IndexeParLOrdinalMoinsLePlusBas) {
   const struct {
     int64_t Valeur;
     TXiClientServeur_* Attendue;
-  } LCas[] = {{-3, nullptr}, {-2, b.Parents.get()}, {-1, nullptr}, {0, nullptr}, {1, b.Autres.get()}, {2, nullptr}};
+  } LCas[] = {{-3, nullptr}, {-2, b.Parents.get()}, {-1, nullptr},
+              {0, nullptr},  {1, b.Autres.get()},   {2, nullptr}};
   for (const auto& c : LCas) EXPECT_EQ(g.Table(&LType, c.Valeur), c.Attendue) << c.Valeur;
 }
 

@@ -49,7 +49,9 @@ TPtr<TCustomXi> NouvelleTable() {
   return TPtr<TCustomXi>(CreerNonCompte<TCustomXi>(DescriptionEnregistrement<TRec>()));
 }
 
-const TRec& Lu(const TCustomXi& t, uint32_t n) { return *static_cast<const TRec*>(t.Enregistrement(n)); }
+const TRec& Lu(const TCustomXi& t, uint32_t n) {
+  return *static_cast<const TRec*>(t.Enregistrement(n));
+}
 
 uint32_t Creer_(TCustomXi& t, const char16_t* ANom, uint32_t AValeur = 0) {
   TRec r = Rec(ANom, AValeur);
@@ -405,7 +407,9 @@ class TTableCompteur : public TCustomXi {
   }
 
  protected:
-  std::unique_ptr<TEtatXi> CreerEtatNiveau() const override { return std::make_unique<TEtatCompteur>(); }
+  std::unique_ptr<TEtatXi> CreerEtatNiveau() const override {
+    return std::make_unique<TEtatCompteur>();
+  }
   void SauverEtat(TEtatXi& AEtat) const override {
     TCustomXi::SauverEtat(AEtat);
     static_cast<TEtatCompteur&>(AEtat).Compteur = FCompteur;
@@ -493,7 +497,8 @@ TEST(XiObj, DumpsDeDebug) {
                                      u"Valeur @8 : tkInteger", u"Rang @12 : tkInteger"}));
   auto c = TDbgXi::Contenu(t.get(), 1, 2);
   auto v = TDebugStream::Decoder(c.data() + 8, c.size() - 8);
-  EXPECT_EQ(v, (std::vector<UString>{u"2", u"0", u"b", u"2", u"0", u"0", u"<>", u"<>", u"<>", u"<>"}));
+  EXPECT_EQ(v,
+            (std::vector<UString>{u"2", u"0", u"b", u"2", u"0", u"0", u"<>", u"<>", u"<>", u"<>"}));
 }
 
 // A transactional object whose state is a counter and a text.
@@ -515,7 +520,7 @@ TEST(XiObj, ObjetTransactionnel) {
   EXPECT_FALSE(o->AInstantane());
   o->EtatModifiable().Compteur = 2;
   o->EtatModifiable().Texte = u"x";  // one snapshot for the level
-  o->Commit();                         // the inner, never changed on its own
+  o->Commit();                       // the inner, never changed on its own
   EXPECT_TRUE(o->AInstantane());
   o->DebutTransaction();
   o->EtatModifiable().Compteur = 3;
@@ -698,7 +703,8 @@ TEST(XiObj, IndexHacheSuitLaTable) {
   std::mt19937 g(77);
   auto t = NouvelleTable();
   for (uint32_t k = 0; k < 30; ++k) Creer_(*t, u"a", k % 7);
-  EXPECT_THROW(t->ActiverIndexHache(t->GetInfosChamps().GetInfoChamp(u"Nom")), EExceptionErreurCreationIndex);
+  EXPECT_THROW(t->ActiverIndexHache(t->GetInfosChamps().GetInfoChamp(u"Nom")),
+               EExceptionErreurCreationIndex);
   EXPECT_EQ(t->IndexHache(), nullptr);
   EXPECT_EQ(t->ChercherParIndexHache(3), 0u);
   t->ActiverIndexHache(t->GetInfosChamps().GetInfoChamp(u"Valeur"));
@@ -765,7 +771,8 @@ TEST(XiObj, ViderUneGrandeTable) {
   constexpr uint32_t KArticles = 40000;
   auto t = NouvelleTable();
   for (int tour = 0; tour < 2; ++tour) {
-    for (uint32_t k = 0; k < KArticles; ++k) Creer_(*t, u"un nom plus long que les petites chaînes", k);
+    for (uint32_t k = 0; k < KArticles; ++k)
+      Creer_(*t, u"un nom plus long que les petites chaînes", k);
     t->Vider();
     EXPECT_EQ(t->NbArticles(), 0);
     EXPECT_EQ(t->Enregistrement(1), nullptr);

@@ -147,7 +147,9 @@ size_t NombreProcesseursUtilisables() {
   return std::max<size_t>(1, std::thread::hardware_concurrency());
 }
 
-void ArreterFilsCalcul() { GPool.Arreter(); }
+void ArreterFilsCalcul() {
+  GPool.Arreter();
+}
 
 void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache) {
   if (ANombre == 0) return;
@@ -179,7 +181,8 @@ void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache
     if (e) std::rethrow_exception(e);
 }
 
-void PourTranches(size_t ANombre, size_t AMinimum, const std::function<void(size_t ADebut, size_t AFin)>& ATranche,
+void PourTranches(size_t ANombre, size_t AMinimum,
+                  const std::function<void(size_t ADebut, size_t AFin)>& ATranche,
                   size_t AFilsMax) {
   if (ANombre == 0) return;
   size_t LFils = NombreProcesseursUtilisables();

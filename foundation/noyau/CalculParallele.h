@@ -31,7 +31,8 @@ void PourTaches(size_t ANombre, const std::function<void(size_t ATache)>& ATache
 // more than AFilsMax when it is not 0); one slice on the caller's thread when
 // the range is small. Returns once every slice is done; the first exception a
 // slice raised is raised again then.
-void PourTranches(size_t ANombre, size_t AMinimum, const std::function<void(size_t ADebut, size_t AFin)>& ATranche,
+void PourTranches(size_t ANombre, size_t AMinimum,
+                  const std::function<void(size_t ADebut, size_t AFin)>& ATranche,
                   size_t AFilsMax = 0);
 
 }  // namespace tessaron

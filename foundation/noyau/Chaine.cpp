@@ -38,11 +38,17 @@ size_t DecoderUtf8(std::string_view ATexte, char16_t* ASortie) {
       ++i;
       continue;
     } else if ((b & 0xE0) == 0xC0) {
-      c = b & 0x1F; LSuite = 1; LMin = 0x80;
+      c = b & 0x1F;
+      LSuite = 1;
+      LMin = 0x80;
     } else if ((b & 0xF0) == 0xE0) {
-      c = b & 0x0F; LSuite = 2; LMin = 0x800;
+      c = b & 0x0F;
+      LSuite = 2;
+      LMin = 0x800;
     } else if ((b & 0xF8) == 0xF0) {
-      c = b & 0x07; LSuite = 3; LMin = 0x10000;
+      c = b & 0x07;
+      LSuite = 3;
+      LMin = 0x10000;
     } else {
       *o++ = u'\uFFFD';
       ++i;

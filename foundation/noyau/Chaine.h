@@ -28,6 +28,8 @@ size_t DecoderUtf8(std::string_view ATexte, char16_t* ASortie);
 UString MajusculesLocale(UStringView ATexte);
 
 // Plain ASCII literal to UString (for names built at run time).
-inline UString U(std::string_view AAscii) { return UString(AAscii.begin(), AAscii.end()); }
+inline UString U(std::string_view AAscii) {
+  return UString(AAscii.begin(), AAscii.end());
+}
 
 }  // namespace tessaron

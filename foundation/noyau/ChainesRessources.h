@@ -8,7 +8,7 @@
 namespace tessaron {
 
 struct TChaineRessource {
-  const char* Nom;       // unique name, used by the translation dictionary
+  const char* Nom;         // unique name, used by the translation dictionary
   const char16_t* Defaut;  // the system's own French text
 };
 
@@ -24,5 +24,7 @@ void InstallerTraduction(TFonctionTraduction AFonction);
 }  // namespace tessaron
 
 // Declares a resource string constant in the current namespace.
-#define TS_RESOURCESTRING(ANom, ATexte) \
-  inline constexpr ::tessaron::TChaineRessource ANom { #ANom, ATexte }
+#define TS_RESOURCESTRING(ANom, ATexte)                \
+  inline constexpr ::tessaron::TChaineRessource ANom { \
+#ANom, ATexte                                      \
+  }

@@ -88,11 +88,12 @@ class TCodeurCles {
 std::string CleIcu(const UCollator* c, UStringView s) {
   std::string k(s.size() * 4 + 16, '\0');
   const UChar* t = s.empty() ? u"" : s.data();
-  int32_t n = ucol_getSortKey(c, t, static_cast<int32_t>(s.size()), reinterpret_cast<uint8_t*>(k.data()),
-                              static_cast<int32_t>(k.size()));
+  int32_t n = ucol_getSortKey(c, t, static_cast<int32_t>(s.size()),
+                              reinterpret_cast<uint8_t*>(k.data()), static_cast<int32_t>(k.size()));
   if (n > static_cast<int32_t>(k.size())) {
     k.resize(static_cast<size_t>(n));
-    n = ucol_getSortKey(c, t, static_cast<int32_t>(s.size()), reinterpret_cast<uint8_t*>(k.data()), n);
+    n = ucol_getSortKey(c, t, static_cast<int32_t>(s.size()), reinterpret_cast<uint8_t*>(k.data()),
+                        n);
   }
   k.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return k;
@@ -105,13 +106,15 @@ bool TCodeurCles::ReglagesReproduits(const UCollator* c) {
   const bool LReproduits = (LForce == UCOL_SECONDARY || LForce == UCOL_TERTIARY) &&
                            Attribut(UCOL_FRENCH_COLLATION) == UCOL_OFF &&
                            Attribut(UCOL_ALTERNATE_HANDLING) == UCOL_NON_IGNORABLE &&
-                           Attribut(UCOL_CASE_FIRST) == UCOL_OFF && Attribut(UCOL_CASE_LEVEL) == UCOL_OFF &&
+                           Attribut(UCOL_CASE_FIRST) == UCOL_OFF &&
+                           Attribut(UCOL_CASE_LEVEL) == UCOL_OFF &&
                            Attribut(UCOL_NUMERIC_COLLATION) == UCOL_OFF;
   const int32_t LReordonnes = ucol_getReorderCodes(c, nullptr, 0, &e);
   return U_SUCCESS(e) && LReproduits && LReordonnes == 0;
 }
 
-std::optional<TCodeurCles::TCaractere> TCodeurCles::Elements(UCollationElements* AIterateur, char16_t c) {
+std::optional<TCodeurCles::TCaractere> TCodeurCles::Elements(UCollationElements* AIterateur,
+                                                             char16_t c) {
   UErrorCode e = U_ZERO_ERROR;
   ucol_setText(AIterateur, &c, 1, &e);
   // The elements come as 32-bit halves: primary's high 16 bits, secondary's
@@ -160,7 +163,8 @@ void TCodeurCles::EcarterContractions(const UCollator* c) {
         break;
       }
       if (l == 0) {
-        for (UChar32 x = LDebut; x <= LFin && x < KLimite; ++x) FCaracteres[static_cast<size_t>(x)].Nombre = 0;
+        for (UChar32 x = LDebut; x <= LFin && x < KLimite; ++x)
+          FCaracteres[static_cast<size_t>(x)].Nombre = 0;
       } else {
         // A contraction (or a character after its prefix) changes the
         // elements only where its whole sequence is met: a text without its
@@ -217,15 +221,31 @@ TCodeurCles::TCodeurCles(const UCollator* c) {
     if (d.Nombre == 0) continue;
     // Alone, twice, and between letters of another lead byte.
     const char16_t LSeul[1] = {x}, LDeux[2] = {x, x}, LEntoure[5] = {u'a', x, u'Z', x, u'0'};
-    if (!CommeLeCollateur(c, UStringView(LSeul, 1)) || !CommeLeCollateur(c, UStringView(LDeux, 2)) ||
+    if (!CommeLeCollateur(c, UStringView(LSeul, 1)) ||
+        !CommeLeCollateur(c, UStringView(LDeux, 2)) ||
         !CommeLeCollateur(c, UStringView(LEntoure, 5)))
       d.Nombre = 0;
   }
   // Texts that run every compression: long runs of common weights, runs
   // that end on a lower and on a higher weight, every level.
   static const char16_t* const KSondes[] = {
-      u"", u" ", u"Civilité 12345", u"Jean Pierre", u"Noël", u"CÔTÉ", u"côte", u"Ça", u"œuvre", u"Œuvre",
-      u"straße", u"Lætitia", u"ÅNGSTRÖM", u"Müller", u"d Artagnan", u"1er", u"Dupont 2",
+      u"",
+      u" ",
+      u"Civilité 12345",
+      u"Jean Pierre",
+      u"Noël",
+      u"CÔTÉ",
+      u"côte",
+      u"Ça",
+      u"œuvre",
+      u"Œuvre",
+      u"straße",
+      u"Lætitia",
+      u"ÅNGSTRÖM",
+      u"Müller",
+      u"d Artagnan",
+      u"1er",
+      u"Dupont 2",
       u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
       u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
       u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaé",
@@ -250,7 +270,8 @@ bool TCodeurCles::CommeLeCollateur(const UCollator* c, UStringView ATexte) const
   // them, within the coder's length.
   UString LCouverts;
   for (const char16_t x : ATexte)
-    if (x < KLimite && FCaracteres[x].Nombre != 0 && LCouverts.size() < KLongueurMax) LCouverts += x;
+    if (x < KLimite && FCaracteres[x].Nombre != 0 && LCouverts.size() < KLongueurMax)
+      LCouverts += x;
   std::string k;
   return AjouterSansVerifier(LCouverts, k) && k == CleIcu(c, LCouverts);
 }
@@ -387,7 +408,8 @@ class TCollateurs {
       ucol_setAttribute(FCollateurs[i], UCOL_STRENGTH, LForce, &e);
       // Diacritics ignored but case significant: the case level keeps "a" and
       // "A" apart while "e" and "é" become equal.
-      if (LSansAccents && !LSansCasse) ucol_setAttribute(FCollateurs[i], UCOL_CASE_LEVEL, UCOL_ON, &e);
+      if (LSansAccents && !LSansCasse)
+        ucol_setAttribute(FCollateurs[i], UCOL_CASE_LEVEL, UCOL_ON, &e);
       FCodeurs[i] = std::make_unique<TCodeurCles>(FCollateurs[i]);
     }
   }
@@ -409,7 +431,9 @@ const TCollateurs& Collateurs() {
   return *LCollateurs;
 }
 
-bool EstIgnoreEnTriMots(char16_t c) { return c == u'-' || c == u'\''; }
+bool EstIgnoreEnTriMots(char16_t c) {
+  return c == u'-' || c == u'\'';
+}
 
 bool ContientIgnores(UStringView s) {
   for (char16_t c : s)
@@ -457,11 +481,13 @@ void AjouterCleCollateur(uint32_t AFlags, UStringView s, std::string& AOctets) {
   // Room for usual keys at once; the collator gives the exact length otherwise.
   int32_t LPlace = static_cast<int32_t>(std::min<size_t>(s.size() * 3 + 16, 1 << 20));
   AOctets.resize(LDebut + static_cast<size_t>(LPlace));
-  int32_t n = ucol_getSortKey(c, LTexte, LLongueur, reinterpret_cast<uint8_t*>(AOctets.data() + LDebut), LPlace);
+  int32_t n = ucol_getSortKey(c, LTexte, LLongueur,
+                              reinterpret_cast<uint8_t*>(AOctets.data() + LDebut), LPlace);
   if (n > LPlace) {
     LPlace = n;
     AOctets.resize(LDebut + static_cast<size_t>(LPlace));
-    n = ucol_getSortKey(c, LTexte, LLongueur, reinterpret_cast<uint8_t*>(AOctets.data() + LDebut), LPlace);
+    n = ucol_getSortKey(c, LTexte, LLongueur, reinterpret_cast<uint8_t*>(AOctets.data() + LDebut),
+                        LPlace);
   }
   if (n <= 0 || n > LPlace) {
     AOctets.resize(LDebut);
@@ -471,7 +497,9 @@ void AjouterCleCollateur(uint32_t AFlags, UStringView s, std::string& AOctets) {
   AOctets.resize(LDebut + static_cast<size_t>(n));
 }
 
-int SigneComparaison(int r) { return (r > 0) - (r < 0); }
+int SigneComparaison(int r) {
+  return (r > 0) - (r < 0);
+}
 
 }  // namespace
 

@@ -21,10 +21,18 @@ bool Resultat(int ASigne, int& AComparaison) {
 }
 }  // namespace
 
-bool ComparerBooleens(uint8_t A, uint8_t B, int& AComparaison) { return Ordre(A, B, AComparaison); }
-bool ComparerOctets(uint8_t A, uint8_t B, int& AComparaison) { return Ordre(A, B, AComparaison); }
-bool ComparerCardinaux(uint32_t A, uint32_t B, int& AComparaison) { return Ordre(A, B, AComparaison); }
-bool ComparerEntiers(int32_t A, int32_t B, int& AComparaison) { return Ordre(A, B, AComparaison); }
+bool ComparerBooleens(uint8_t A, uint8_t B, int& AComparaison) {
+  return Ordre(A, B, AComparaison);
+}
+bool ComparerOctets(uint8_t A, uint8_t B, int& AComparaison) {
+  return Ordre(A, B, AComparaison);
+}
+bool ComparerCardinaux(uint32_t A, uint32_t B, int& AComparaison) {
+  return Ordre(A, B, AComparaison);
+}
+bool ComparerEntiers(int32_t A, int32_t B, int& AComparaison) {
+  return Ordre(A, B, AComparaison);
+}
 
 bool ComparerMemoire(const void* A, const void* B, size_t ALongueur, int& AComparaison) {
   int r = ALongueur ? std::memcmp(A, B, ALongueur) : 0;
@@ -43,7 +51,9 @@ bool ComparerTextes(UStringView A, UStringView B, int& AComparaison) {
   return Resultat(ComparerSelonLocale(A, B, 0), AComparaison);
 }
 
-bool ComparerReels(double A, double B, int& AComparaison) { return Ordre(A, B, AComparaison); }
+bool ComparerReels(double A, double B, int& AComparaison) {
+  return Ordre(A, B, AComparaison);
+}
 
 bool ComparerDates(double A, double B, int& AComparaison) {
   if (std::memcmp(&A, &B, sizeof A) == 0) return Resultat(0, AComparaison);

@@ -349,7 +349,9 @@ class TypeEnsemble : public detail::TBaseListe<T> {
     return int32_t(AListe.size()) == FCount &&
            (FCount == 0 || std::equal(AListe.begin(), AListe.end(), FItems.Donnees()));
   }
-  bool IsEqual(std::initializer_list<T> AListe) const { return IsEqual(std::span<const T>(AListe)); }
+  bool IsEqual(std::initializer_list<T> AListe) const {
+    return IsEqual(std::span<const T>(AListe));
+  }
 
   // The elements, ascending, that AFiltre accepts (all without a filter).
   std::vector<T> GetItems(const TypeMethodeFiltre& AFiltre = {}) const {
@@ -369,8 +371,11 @@ class TypeEnsemble : public detail::TBaseListe<T> {
     return r;
   }
   // GetItems as a new set.
-  TypeEnsemble Extract(const TypeMethodeFiltre& AFiltre = {}) const { return Extract(0, 0, AFiltre); }
-  TypeEnsemble Extract(int32_t ADebut, int32_t AApresFin, const TypeMethodeFiltre& AFiltre = {}) const {
+  TypeEnsemble Extract(const TypeMethodeFiltre& AFiltre = {}) const {
+    return Extract(0, 0, AFiltre);
+  }
+  TypeEnsemble Extract(int32_t ADebut, int32_t AApresFin,
+                       const TypeMethodeFiltre& AFiltre = {}) const {
     std::vector<T> LItems = GetItems(ADebut, AApresFin, AFiltre);
     TypeEnsemble r;
     int32_t n = int32_t(LItems.size());
@@ -432,8 +437,8 @@ class TypeEnsemble : public detail::TBaseListe<T> {
   // Symmetric difference (xor): the elements in exactly one of the two sets.
   friend TypeEnsemble operator^(const TypeEnsemble& A1, const TypeEnsemble& A2) {
     return Fusion(A1.FCount + A2.FCount, [&](T* d) {
-      return F::DifferenceSymetrique(A1.FItems.Donnees(), A1.FCount, A2.FItems.Donnees(),
-                                     A2.FCount, d);
+      return F::DifferenceSymetrique(A1.FItems.Donnees(), A1.FCount, A2.FItems.Donnees(), A2.FCount,
+                                     d);
     });
   }
 

@@ -20,7 +20,8 @@ int64_t NombreVerifie(UStringView AChaine, size_t AEsperluette, size_t ADebut, s
   UStringView LNombre = AChaine.substr(ADebut, AFin - ADebut);
   int32_t v = 0;
   if (!detail::LireEntier(LNombre, v) || v > 65535)
-    throw EConvertError(Format(RS_EntiteInvalide, {LNombre, AChaine, static_cast<int64_t>(AEsperluette + 1)}));
+    throw EConvertError(
+        Format(RS_EntiteInvalide, {LNombre, AChaine, static_cast<int64_t>(AEsperluette + 1)}));
   return v;
 }
 
@@ -104,6 +105,8 @@ UString TEntitesSgml::RemplacerCodesEntitesParNoms(UStringView AChaine) const {
   return r;
 }
 
-TEntitesXml::TEntitesXml() { SetVal(39, u"&apos;"); }
+TEntitesXml::TEntitesXml() {
+  SetVal(39, u"&apos;");
+}
 
 }  // namespace tessaron

@@ -42,26 +42,26 @@ UString MessageDe(std::exception_ptr AException, UStringView AInconnue = {});
 UString TexteErreurSysteme(int AErreur);
 
 // Declares an exception class with its original name and its base.
-#define TS_DECLARER_EXCEPTION(ENom, EBase)                                     \
-  class ENom : public EBase {                                                  \
-   public:                                                                     \
-    using EBase::EBase;                                                        \
+#define TS_DECLARER_EXCEPTION(ENom, EBase)                                    \
+  class ENom : public EBase {                                                 \
+   public:                                                                    \
+    using EBase::EBase;                                                       \
     const char16_t* NomClasse() const noexcept override { return u## #ENom; } \
   }
 
-TS_DECLARER_EXCEPTION(EAbort, Exception);            // silent abort
-TS_DECLARER_EXCEPTION(EListError, Exception);        // list and dictionary errors
-TS_DECLARER_EXCEPTION(EStreamError, Exception);      // stream failures
-TS_DECLARER_EXCEPTION(EReadError, EStreamError);     // "Erreur de lecture du flux"
-TS_DECLARER_EXCEPTION(EWriteError, EStreamError);    // "Erreur d'écriture dans le flux"
-TS_DECLARER_EXCEPTION(EConvertError, Exception);     // conversions and format strings
-TS_DECLARER_EXCEPTION(ERangeError, Exception);       // values out of their type's range
-TS_DECLARER_EXCEPTION(EInvalidOperation, Exception); // operation not allowed in this state
-TS_DECLARER_EXCEPTION(EInvalidCast, Exception);      // an interface or class cast that fails
-TS_DECLARER_EXCEPTION(EArgumentException, Exception); // arguments an operation cannot take
-TS_DECLARER_EXCEPTION(EIntOverflow, Exception);      // integer overflow
-TS_DECLARER_EXCEPTION(EZeroDivide, Exception);       // division by zero
-TS_DECLARER_EXCEPTION(EInvalidOp, Exception);        // invalid floating-point operation
-TS_DECLARER_EXCEPTION(EOSError, Exception);          // a platform call failed
+TS_DECLARER_EXCEPTION(EAbort, Exception);              // silent abort
+TS_DECLARER_EXCEPTION(EListError, Exception);          // list and dictionary errors
+TS_DECLARER_EXCEPTION(EStreamError, Exception);        // stream failures
+TS_DECLARER_EXCEPTION(EReadError, EStreamError);       // "Erreur de lecture du flux"
+TS_DECLARER_EXCEPTION(EWriteError, EStreamError);      // "Erreur d'écriture dans le flux"
+TS_DECLARER_EXCEPTION(EConvertError, Exception);       // conversions and format strings
+TS_DECLARER_EXCEPTION(ERangeError, Exception);         // values out of their type's range
+TS_DECLARER_EXCEPTION(EInvalidOperation, Exception);   // operation not allowed in this state
+TS_DECLARER_EXCEPTION(EInvalidCast, Exception);        // an interface or class cast that fails
+TS_DECLARER_EXCEPTION(EArgumentException, Exception);  // arguments an operation cannot take
+TS_DECLARER_EXCEPTION(EIntOverflow, Exception);        // integer overflow
+TS_DECLARER_EXCEPTION(EZeroDivide, Exception);         // division by zero
+TS_DECLARER_EXCEPTION(EInvalidOp, Exception);          // invalid floating-point operation
+TS_DECLARER_EXCEPTION(EOSError, Exception);            // a platform call failed
 
 }  // namespace tessaron

@@ -127,10 +127,18 @@ void TMemoryStream::Marquer(int64_t ADebut, int64_t AFin) {
 TFileStream::TFileStream(const std::string& ANomFichier, TypeModeFichierFlux AMode) {
   int LDrapeaux = O_CLOEXEC;
   switch (AMode) {
-    case fmCreate: LDrapeaux |= O_RDWR | O_CREAT | O_TRUNC; break;
-    case fmOpenRead: LDrapeaux |= O_RDONLY; break;
-    case fmOpenWrite: LDrapeaux |= O_WRONLY; break;
-    case fmOpenReadWrite: LDrapeaux |= O_RDWR; break;
+    case fmCreate:
+      LDrapeaux |= O_RDWR | O_CREAT | O_TRUNC;
+      break;
+    case fmOpenRead:
+      LDrapeaux |= O_RDONLY;
+      break;
+    case fmOpenWrite:
+      LDrapeaux |= O_WRONLY;
+      break;
+    case fmOpenReadWrite:
+      LDrapeaux |= O_RDWR;
+      break;
   }
   FDescripteur = SystemeFichiers().Ouvrir(ANomFichier, LDrapeaux, 0640);
   if (FDescripteur < 0)
@@ -145,7 +153,8 @@ int64_t TFileStream::Read(void* ATampon, int64_t ACompte) {
   int64_t LTotal = 0;
   auto* p = static_cast<uint8_t*>(ATampon);
   while (LTotal < ACompte) {
-    ssize_t r = SystemeFichiers().Lire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    ssize_t r =
+        SystemeFichiers().Lire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     LTotal += r;
@@ -157,7 +166,8 @@ int64_t TFileStream::Write(const void* ATampon, int64_t ACompte) {
   int64_t LTotal = 0;
   const auto* p = static_cast<const uint8_t*>(ATampon);
   while (LTotal < ACompte) {
-    ssize_t r = SystemeFichiers().Ecrire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
+    ssize_t r =
+        SystemeFichiers().Ecrire(FDescripteur, p + LTotal, static_cast<size_t>(ACompte - LTotal));
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) break;
     LTotal += r;
@@ -177,7 +187,8 @@ void TFileStream::LancerEcritureDisque(int64_t ADebut, int64_t ATaille) {
 }
 
 void TFileStream::SetSize(int64_t ATaille) {
-  if (SystemeFichiers().Tronquer(FDescripteur, ATaille) != 0) throw EWriteError(Charger(RS_ErreurEcritureFlux));
+  if (SystemeFichiers().Tronquer(FDescripteur, ATaille) != 0)
+    throw EWriteError(Charger(RS_ErreurEcritureFlux));
 }
 
 }  // namespace tessaron

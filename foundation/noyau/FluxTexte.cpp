@@ -32,7 +32,8 @@ int64_t LireTout(TStream& AFlux, UString& AContenu, TEncodage AEncodageParDefaut
     }
   }
   size_t LSaut = 0;
-  if (CommencePar(LOctets, AEncodageEffectif.Preambule())) LSaut = AEncodageEffectif.Preambule().size();
+  if (CommencePar(LOctets, AEncodageEffectif.Preambule()))
+    LSaut = AEncodageEffectif.Preambule().size();
   AContenu = AEncodageEffectif.Decoder(LOctets.data() + LSaut, LOctets.size() - LSaut);
   return LTaille;
 }
@@ -103,7 +104,9 @@ int64_t TRessourceTexte::Write(const void*, int64_t) {
   throw EStreamError(Charger(RS_EcritureFluxRessource));
 }
 
-void TRessourceTexte::SetSize(int64_t) { throw EStreamError(Charger(RS_EcritureFluxRessource)); }
+void TRessourceTexte::SetSize(int64_t) {
+  throw EStreamError(Charger(RS_EcritureFluxRessource));
+}
 
 int64_t TRessourceTexte::Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) {
   int64_t LBase = AOrigine == soBeginning ? 0 : (AOrigine == soCurrent ? FPosition : GetSize());
@@ -127,16 +130,23 @@ UString EchapperTexteXml(UStringView ATexte, bool AAvecGuillemets) {
   r.reserve(ATexte.size());
   for (char16_t c : ATexte) {
     switch (c) {
-      case u'&': r += u"&amp;"; break;
-      case u'<': r += u"&lt;"; break;
-      case u'>': r += u"&gt;"; break;
+      case u'&':
+        r += u"&amp;";
+        break;
+      case u'<':
+        r += u"&lt;";
+        break;
+      case u'>':
+        r += u"&gt;";
+        break;
       case u'"':
         if (AAvecGuillemets) {
           r += u"&quot;";
           break;
         }
         [[fallthrough]];
-      default: r += c;
+      default:
+        r += c;
     }
   }
   return r;

@@ -30,7 +30,8 @@ class TFichierTexte : public TFileStream {
   using TFileStream::TFileStream;
   // Reads the whole content; returns the size of the stream in bytes.
   int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut);
-  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut, TEncodage& AEncodageEffectif);
+  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut,
+                      TEncodage& AEncodageEffectif);
   int64_t EcrireContenu(UStringView AContenu, TEncodage AEncodage);
 };
 
@@ -38,7 +39,8 @@ class TFluxMemoireTexte : public TMemoryStream {
  public:
   using TMemoryStream::TMemoryStream;
   int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut);
-  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut, TEncodage& AEncodageEffectif);
+  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut,
+                      TEncodage& AEncodageEffectif);
   int64_t EcrireContenu(UStringView AContenu, TEncodage AEncodage);
 };
 
@@ -54,7 +56,8 @@ class TRessourceTexte : public TStream {
   void SetSize(int64_t ATaille) override;
 
   int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut);
-  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut, TEncodage& AEncodageEffectif);
+  int64_t LireContenu(UString& AContenu, TEncodage AEncodageParDefaut,
+                      TEncodage& AEncodageEffectif);
 
  private:
   const uint8_t* FOctets;

@@ -22,7 +22,9 @@ namespace {
   throw EConvertError(Format(UString(RS_FormatInvalide.Defaut), {UString(AFormat)}));
 }
 
-UString Ascii(const char* s) { return U(s); }
+UString Ascii(const char* s) {
+  return U(s);
+}
 
 UString FixeOuSpecial(double v, bool& ASpecial) {
   ASpecial = true;
@@ -232,7 +234,8 @@ UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,
         bool neg = x < 0;
         uint64_t ux = neg ? uint64_t(0) - static_cast<uint64_t>(x) : static_cast<uint64_t>(x);
         std::string d = std::to_string(ux);
-        if (precision > static_cast<int64_t>(d.size())) d.insert(0, size_t(precision) - d.size(), '0');
+        if (precision > static_cast<int64_t>(d.size()))
+          d.insert(0, size_t(precision) - d.size(), '0');
         if (neg) s += u'-';
         s += Ascii(d.c_str());
         break;
@@ -250,7 +253,8 @@ UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,
         char b[32];
         std::snprintf(b, sizeof b, "%llX", static_cast<unsigned long long>(x));
         std::string d = b;
-        if (precision > static_cast<int64_t>(d.size())) d.insert(0, size_t(precision) - d.size(), '0');
+        if (precision > static_cast<int64_t>(d.size()))
+          d.insert(0, size_t(precision) - d.size(), '0');
         s = Ascii(d.c_str());
         break;
       }
@@ -266,7 +270,8 @@ UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,
         const auto* p = std::get_if<UString>(&val);
         if (!p) ErreurFormat(AFormat);
         s = *p;
-        if (precision >= 0 && static_cast<size_t>(precision) < s.size()) s.resize(size_t(precision));
+        if (precision >= 0 && static_cast<size_t>(precision) < s.size())
+          s.resize(size_t(precision));
         break;
       }
       case u'e':
@@ -289,11 +294,11 @@ UString Format(UStringView AFormat, std::initializer_list<TArgFormat> AArgs,
         } else if (type == u'f') {
           s = Fixe(x, precision < 0 ? 2 : int(precision), P.SeparateurDecimal, 0, false);
         } else if (type == u'n') {
-          s = Fixe(x, precision < 0 ? 2 : int(precision), P.SeparateurDecimal,
-                   P.SeparateurMilliers, true);
+          s = Fixe(x, precision < 0 ? 2 : int(precision), P.SeparateurDecimal, P.SeparateurMilliers,
+                   true);
         } else if (type == u'm') {
-          s = Fixe(x, precision < 0 ? 2 : int(precision), P.SeparateurDecimal,
-                   P.SeparateurMilliers, true);
+          s = Fixe(x, precision < 0 ? 2 : int(precision), P.SeparateurDecimal, P.SeparateurMilliers,
+                   true);
           s += u' ';
           s += P.SymboleMonetaire;
         } else {

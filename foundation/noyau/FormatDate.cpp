@@ -103,8 +103,8 @@ struct TPartiesDate {
   int32_t Heure, Minute, Seconde;
 };
 
-void FormaterDateDans(UString& r, UStringView AFormat, const TPartiesDate& v, const TParametresDate& p,
-                      bool AImbrique) {
+void FormaterDateDans(UString& r, UStringView AFormat, const TPartiesDate& v,
+                      const TParametresDate& p, bool AImbrique) {
   // m and mm right after an hour (separators and quoted text between) are
   // minutes.
   char16_t LDerniereLettre = 0;
@@ -209,7 +209,8 @@ void DecoderDate(double ADate, int32_t& AAnnee, int32_t& AMois, int32_t& AJour) 
 void DecoderHeure(double ADate, int32_t& AHeure, int32_t& AMinute, int32_t& ASeconde) {
   const double LJour = double(JourEntier(ADate));
   // The nearest millisecond, kept within the day (never 24:00).
-  const int64_t LMs = std::min<int64_t>(std::llround(std::fabs(ADate - LJour) * 86400000.0), 86399999);
+  const int64_t LMs =
+      std::min<int64_t>(std::llround(std::fabs(ADate - LJour) * 86400000.0), 86399999);
   const int64_t LSecondes = LMs / 1000;
   AHeure = int32_t(LSecondes / 3600);
   AMinute = int32_t(LSecondes / 60 % 60);

@@ -5,6 +5,8 @@
 
 namespace tessaron {
 
-void ErreurVerificationEtendue() { throw ERangeError(Charger(RS_ErreurVerificationEtendue)); }
+void ErreurVerificationEtendue() {
+  throw ERangeError(Charger(RS_ErreurVerificationEtendue));
+}
 
 }  // namespace tessaron

@@ -571,7 +571,9 @@ class TypeListe : public detail::TBaseListe<T> {
     return int32_t(AListe.size()) == FCount &&
            (FCount == 0 || std::equal(AListe.begin(), AListe.end(), FItems.Donnees()));
   }
-  bool IsEqual(std::initializer_list<T> AListe) const { return IsEqual(std::span<const T>(AListe)); }
+  bool IsEqual(std::initializer_list<T> AListe) const {
+    return IsEqual(std::span<const T>(AListe));
+  }
   friend bool operator==(const TypeListe& A, const TypeListe& B) {
     return A.IsEqual(std::span<const T>(B.FItems.Donnees(), size_t(B.FCount)));
   }

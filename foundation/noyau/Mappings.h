@@ -222,9 +222,9 @@ struct _TEMPLATE_MAPPING {
   // First key-order position whose key is not below ACle; true when equal.
   bool ChercherCle(const K& ACle, int32_t& APos) const {
     const int32_t* d = IndexParCle.Donnees();
-    const int32_t* it = std::lower_bound(d, d + NbAssocsIndexees, ACle, [this](int32_t s, const K& k) {
-      return OK::Inferieur(Assocs[s].Cle, k);
-    });
+    const int32_t* it =
+        std::lower_bound(d, d + NbAssocsIndexees, ACle,
+                         [this](int32_t s, const K& k) { return OK::Inferieur(Assocs[s].Cle, k); });
     APos = int32_t(it - d);
     return APos < NbAssocsIndexees && !OK::Inferieur(ACle, Assocs[*it].Cle);
   }
@@ -256,12 +256,14 @@ struct _TEMPLATE_MAPPING {
   // Makes ATableau its own with room for ALongueur entries, keeping AGarder.
   static void Garantir(TTableauDyn<int32_t>& ATableau, int32_t ALongueur, int32_t AGarder) {
     if (ATableau.Longueur() < ALongueur)
-      ATableau.Redimensionner(std::max(ALongueur, ATableau.Longueur() + std::max(10, ATableau.Longueur() / 2)),
-                              AGarder);
+      ATableau.Redimensionner(
+          std::max(ALongueur, ATableau.Longueur() + std::max(10, ATableau.Longueur() / 2)),
+          AGarder);
     else
       ATableau.RendreUnique(AGarder);
   }
-  static void InsererDans(TTableauDyn<int32_t>& ATableau, int32_t ACount, int32_t APos, int32_t AValeur) {
+  static void InsererDans(TTableauDyn<int32_t>& ATableau, int32_t ACount, int32_t APos,
+                          int32_t AValeur) {
     Garantir(ATableau, ACount + 1, ACount);
     int32_t* d = ATableau.Ecriture();
     std::memmove(d + APos + 1, d + APos, size_t(ACount - APos) * sizeof(int32_t));
@@ -293,7 +295,8 @@ struct _TEMPLATE_MAPPING {
     a.Cle = std::move(ACle);
     a.Valeur = std::move(AValeur);
     if (AvecLookupInverse)
-      InsererDans(IndexParValeur, NbAssocsIndexees, BorneValeur(a.Valeur, &a.Cle, NbAssocsIndexees), s);
+      InsererDans(IndexParValeur, NbAssocsIndexees, BorneValeur(a.Valeur, &a.Cle, NbAssocsIndexees),
+                  s);
     InsererDans(IndexParCle, NbAssocsIndexees, P, s);
     ++NbAssocsIndexees;
   }

@@ -41,7 +41,8 @@ void* AllouerMemoireGrande(size_t ATaille) {
   void* m = ::mmap(nullptr, LMappe, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (m == MAP_FAILED) throw std::bad_alloc();
   const auto LDebutMappe = reinterpret_cast<uintptr_t>(m);
-  const uintptr_t LDebut = (LDebutMappe + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
+  const uintptr_t LDebut =
+      (LDebutMappe + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
   if (LDebut > LDebutMappe) ::munmap(m, LDebut - LDebutMappe);
   const uintptr_t LFin = LDebut + LTaille;
   const uintptr_t LFinMappe = LDebutMappe + LMappe;
@@ -92,7 +93,8 @@ void EffacerMemoireGrande(void* AMemoire, size_t ATaille) {
 void ConseillerPagesGrandes(void* AMemoire, size_t ATaille) noexcept {
   if (!AMemoire || ATaille < KTailleMemoireGrande) return;
   const auto LAdresse = reinterpret_cast<uintptr_t>(AMemoire);
-  const uintptr_t LDebut = (LAdresse + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
+  const uintptr_t LDebut =
+      (LAdresse + KTailleMemoireGrande - 1) & ~uintptr_t(KTailleMemoireGrande - 1);
   const uintptr_t LFin = (LAdresse + ATaille) & ~uintptr_t(KTailleMemoireGrande - 1);
   if (LFin > LDebut) ::madvise(reinterpret_cast<void*>(LDebut), LFin - LDebut, MADV_HUGEPAGE);
 }

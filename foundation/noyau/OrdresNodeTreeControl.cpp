@@ -20,7 +20,9 @@ void VerifierPosition(int AOrdre, int ANombre) {
 TOrdresNodeTreeControl::TOrdresNodeTreeControl(int ALength)
     : FNombreElements(std::max(ALength, 0)), FListe(FNombreElements, -1) {}
 
-void TOrdresNodeTreeControl::Vider() { std::fill(FListe.begin(), FListe.end(), -1); }
+void TOrdresNodeTreeControl::Vider() {
+  std::fill(FListe.begin(), FListe.end(), -1);
+}
 
 void TOrdresNodeTreeControl::Copie(const TOrdresNodeTreeControl& AOrdres) {
   FNombreElements = AOrdres.FNombreElements;

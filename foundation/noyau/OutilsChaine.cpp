@@ -49,7 +49,6 @@ bool LireEntier(UStringView s, int32_t& AValeur) {
 
 }  // namespace detail
 
-
 int DernierePositionCaractere(char16_t ACaractere, UStringView ATexte) {
   size_t p = ATexte.rfind(ACaractere);
   return p == UStringView::npos ? 0 : static_cast<int>(p) + 1;
@@ -63,7 +62,8 @@ int DernierePosition(UStringView ASousTexte, UStringView ATexte) {
 
 UString CompleterADroite(UStringView ATexte, int ALargeur) {
   UString r(ATexte);
-  if (ALargeur > 0 && r.size() < static_cast<size_t>(ALargeur)) r.resize(static_cast<size_t>(ALargeur), u' ');
+  if (ALargeur > 0 && r.size() < static_cast<size_t>(ALargeur))
+    r.resize(static_cast<size_t>(ALargeur), u' ');
   return r;
 }
 
@@ -105,7 +105,9 @@ void AjouterAvecSeparateur(UString& ATexte, UStringView AAjout, UStringView ASep
   ATexte += AAjout;
 }
 
-void AjouterLigne(UString& ATexte, UStringView ALigne) { AjouterAvecSeparateur(ATexte, ALigne, u"\r\n"); }
+void AjouterLigne(UString& ATexte, UStringView ALigne) {
+  AjouterAvecSeparateur(ATexte, ALigne, u"\r\n");
+}
 
 std::vector<UString> Decouper(UStringView ATexte, UStringView ASeparateur, int ANombre) {
   std::vector<UString> r;
@@ -180,9 +182,12 @@ UString NomFichierValide(UStringView ATexte) {
 
 UString NormaliserPourComparaison(UStringView ATexte, int AMode) {
   switch (AMode) {
-    case 1: return MinusculesLocale(ATexte);
-    case 3: return NormaliserSelonEncodage(MinusculesLocale(ATexte), TEncodage::ASCII());
-    default: return UString(ATexte);
+    case 1:
+      return MinusculesLocale(ATexte);
+    case 3:
+      return NormaliserSelonEncodage(MinusculesLocale(ATexte), TEncodage::ASCII());
+    default:
+      return UString(ATexte);
   }
 }
 

@@ -28,8 +28,8 @@ std::string Creer() {
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(LDossier), DepuisUtf8(std::strerror(errno))}));
   struct stat LEtat;
-  if (s.EtatLien(LDossier, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
-      LEtat.st_uid != ::getuid() || (LEtat.st_mode & 077) != 0)
+  if (s.EtatLien(LDossier, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) || LEtat.st_uid != ::getuid() ||
+      (LEtat.st_mode & 077) != 0)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(LDossier), UString(u"dossier non privé")}));
   return LDossier;

@@ -31,7 +31,9 @@ std::atomic<ISystemeFichiers*>& SystemeCourant() {
 
 }  // namespace
 
-ISystemeFichiers& SystemeFichiers() { return *SystemeCourant().load(std::memory_order_acquire); }
+ISystemeFichiers& SystemeFichiers() {
+  return *SystemeCourant().load(std::memory_order_acquire);
+}
 
 TSubstitutionSystemeFichiers::TSubstitutionSystemeFichiers(ISystemeFichiers& ASysteme)
     : FPrecedent(SystemeCourant().exchange(&ASysteme, std::memory_order_acq_rel)) {}
@@ -47,7 +49,8 @@ int TSystemeFichiersPosix::Ouvrir(const std::string& AChemin, int ADrapeaux, mod
   return d;
 }
 
-int TSystemeFichiersPosix::OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux, mode_t AMode) {
+int TSystemeFichiersPosix::OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux,
+                                      mode_t AMode) {
   int d;
   do d = ::openat(ADossier, ANom.c_str(), ADrapeaux, AMode);
   while (d < 0 && errno == EINTR);
@@ -63,7 +66,8 @@ ssize_t TSystemeFichiersPosix::Lire(int ADescripteur, void* ATampon, size_t ATai
   return ::read(ADescripteur, ATampon, ATaille);
 }
 
-ssize_t TSystemeFichiersPosix::LireA(int ADescripteur, void* ATampon, size_t ATaille, off_t APosition) {
+ssize_t TSystemeFichiersPosix::LireA(int ADescripteur, void* ATampon, size_t ATaille,
+                                     off_t APosition) {
   return ::pread(ADescripteur, ATampon, ATaille, APosition);
 }
 
@@ -84,15 +88,17 @@ int TSystemeFichiersPosix::Tronquer(int ADescripteur, off_t ATaille) {
   return ::ftruncate(ADescripteur, ATaille);
 }
 
-int TSystemeFichiersPosix::Synchroniser(int ADescripteur) { return ::fsync(ADescripteur); }
+int TSystemeFichiersPosix::Synchroniser(int ADescripteur) {
+  return ::fsync(ADescripteur);
+}
 
 int TSystemeFichiersPosix::LancerEcriture(int ADescripteur, off_t ADebut, off_t ATaille) {
   return ::sync_file_range(ADescripteur, ADebut, ATaille, SYNC_FILE_RANGE_WRITE);
 }
 
 int TSystemeFichiersPosix::SynchroniserDossier(const std::string& ADossier) {
-  TDescripteurFichier d(Ouvrir(ADossier.empty() ? std::string(".") : ADossier,
-                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TDescripteurFichier d(
+      Ouvrir(ADossier.empty() ? std::string(".") : ADossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!d.Valide()) return -1;
   if (Synchroniser(d.Get()) != 0) {
     const int e = errno;
@@ -107,13 +113,18 @@ int TSystemeFichiersPosix::Renommer(const std::string& ASource, const std::strin
   return ::rename(ASource.c_str(), ACible.c_str());
 }
 
-int TSystemeFichiersPosix::RenommerSansRemplacer(const std::string& ASource, const std::string& ACible) {
+int TSystemeFichiersPosix::RenommerSansRemplacer(const std::string& ASource,
+                                                 const std::string& ACible) {
   return ::renameat2(AT_FDCWD, ASource.c_str(), AT_FDCWD, ACible.c_str(), RENAME_NOREPLACE);
 }
 
-int TSystemeFichiersPosix::Supprimer(const std::string& AChemin) { return ::unlink(AChemin.c_str()); }
+int TSystemeFichiersPosix::Supprimer(const std::string& AChemin) {
+  return ::unlink(AChemin.c_str());
+}
 
-int TSystemeFichiersPosix::SupprimerDossier(const std::string& AChemin) { return ::rmdir(AChemin.c_str()); }
+int TSystemeFichiersPosix::SupprimerDossier(const std::string& AChemin) {
+  return ::rmdir(AChemin.c_str());
+}
 
 int TSystemeFichiersPosix::SupprimerDans(int ADossier, const std::string& ANom, int ADrapeaux) {
   return ::unlinkat(ADossier, ANom.c_str(), ADrapeaux);
@@ -164,7 +175,8 @@ int TSystemeFichiersPosix::ChangerModeOuvert(int ADescripteur, mode_t AMode) {
   return ::fchmod(ADescripteur, AMode);
 }
 
-int TSystemeFichiersPosix::ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) {
+int TSystemeFichiersPosix::ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur,
+                                                     gid_t AGroupe) {
   return ::fchown(ADescripteur, AUtilisateur, AGroupe);
 }
 
@@ -239,7 +251,8 @@ int TSystemeFichiersPosix::ListerDossier(int ADossier, std::vector<TEntreeDossie
   return LErreur == 0 ? 0 : -1;
 }
 
-int TSystemeFichiersPosix::VerrouEnregistrement(int ADescripteur, int ACommande, struct flock* AVerrou) {
+int TSystemeFichiersPosix::VerrouEnregistrement(int ADescripteur, int ACommande,
+                                                struct flock* AVerrou) {
   return ::fcntl(ADescripteur, ACommande, AVerrou);
 }
 
@@ -247,7 +260,9 @@ int TSystemeFichiersPosix::VerrouFichier(int ADescripteur, int AOperation) {
   return ::flock(ADescripteur, AOperation);
 }
 
-int TSystemeFichiersPosix::LireDrapeaux(int ADescripteur) { return ::fcntl(ADescripteur, F_GETFL); }
+int TSystemeFichiersPosix::LireDrapeaux(int ADescripteur) {
+  return ::fcntl(ADescripteur, F_GETFL);
+}
 
 int TSystemeFichiersPosix::EcrireDrapeaux(int ADescripteur, int ADrapeaux) {
   return ::fcntl(ADescripteur, F_SETFL, ADrapeaux);

@@ -22,27 +22,28 @@ namespace tessaron {
 
 // The kinds of operation, for counting and failing them in tests.
 enum class TOperationFichier : uint8_t {
-  Ouverture,         // open, openat
-  Lecture,           // read, pread
-  Ecriture,          // write, pwrite
-  Troncature,        // ftruncate
-  Synchronisation,   // fsync of a file or a folder
-  Fermeture,         // close
-  Renommage,         // rename
-  Suppression,       // unlink, rmdir
-  CreationDossier,   // mkdir
-  Verrou,            // fcntl locks, flock
-  Etat,              // stat, lstat, fstat, statx, statvfs, access
-  Droits,            // chmod, fchmod, chown, lchown, fchown; times and extended attributes
-  Lien,              // readlink, realpath, symlink
-  ListeDossier,      // reading a folder's entries
-  Drapeaux,          // fcntl F_GETFL / F_SETFL, lseek
+  Ouverture,        // open, openat
+  Lecture,          // read, pread
+  Ecriture,         // write, pwrite
+  Troncature,       // ftruncate
+  Synchronisation,  // fsync of a file or a folder
+  Fermeture,        // close
+  Renommage,        // rename
+  Suppression,      // unlink, rmdir
+  CreationDossier,  // mkdir
+  Verrou,           // fcntl locks, flock
+  Etat,             // stat, lstat, fstat, statx, statvfs, access
+  Droits,           // chmod, fchmod, chown, lchown, fchown; times and extended attributes
+  Lien,             // readlink, realpath, symlink
+  ListeDossier,     // reading a folder's entries
+  Drapeaux,         // fcntl F_GETFL / F_SETFL, lseek
 };
 inline constexpr int NombreOperationsFichier = static_cast<int>(TOperationFichier::Drapeaux) + 1;
 
 struct TEntreeDossier {
   std::string Nom;
-  unsigned char Type = 0;  // d_type (DT_REG, DT_DIR, DT_LNK...), DT_UNKNOWN when the system does not say
+  unsigned char Type =
+      0;  // d_type (DT_REG, DT_DIR, DT_LNK...), DT_UNKNOWN when the system does not say
 };
 
 class ISystemeFichiers {
@@ -50,12 +51,14 @@ class ISystemeFichiers {
   virtual ~ISystemeFichiers() = default;
 
   virtual int Ouvrir(const std::string& AChemin, int ADrapeaux, mode_t AMode = 0) = 0;
-  virtual int OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux, mode_t AMode = 0) = 0;
+  virtual int OuvrirDans(int ADossier, const std::string& ANom, int ADrapeaux,
+                         mode_t AMode = 0) = 0;
   virtual int Fermer(int ADescripteur) = 0;
   virtual ssize_t Lire(int ADescripteur, void* ATampon, size_t ATaille) = 0;
   virtual ssize_t LireA(int ADescripteur, void* ATampon, size_t ATaille, off_t APosition) = 0;
   virtual ssize_t Ecrire(int ADescripteur, const void* ATampon, size_t ATaille) = 0;
-  virtual ssize_t EcrireA(int ADescripteur, const void* ATampon, size_t ATaille, off_t APosition) = 0;
+  virtual ssize_t EcrireA(int ADescripteur, const void* ATampon, size_t ATaille,
+                          off_t APosition) = 0;
   virtual off_t Positionner(int ADescripteur, off_t ADecalage, int AOrigine) = 0;
   virtual int Tronquer(int ADescripteur, off_t ATaille) = 0;
   // fsync of a file, or of a folder opened with O_DIRECTORY.
@@ -78,10 +81,10 @@ class ISystemeFichiers {
   virtual int CreerDossier(const std::string& AChemin, mode_t AMode) = 0;
   virtual int CreerLien(const std::string& ACible, const std::string& ALien) = 0;
 
-  virtual int EtatChemin(const std::string& AChemin, struct stat* AEtat) = 0;      // stat
-  virtual int EtatLien(const std::string& AChemin, struct stat* AEtat) = 0;        // lstat
-  virtual int EtatOuvert(int ADescripteur, struct stat* AEtat) = 0;                // fstat
-  virtual int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) = 0;  // statvfs
+  virtual int EtatChemin(const std::string& AChemin, struct stat* AEtat) = 0;             // stat
+  virtual int EtatLien(const std::string& AChemin, struct stat* AEtat) = 0;               // lstat
+  virtual int EtatOuvert(int ADescripteur, struct stat* AEtat) = 0;                       // fstat
+  virtual int EtatVolume(const std::string& AChemin, struct statvfs* AEtat) = 0;          // statvfs
   virtual int EtatSystemeFichiers(const std::string& AChemin, struct statfs* AEtat) = 0;  // statfs
   // statx of a path (links followed), with the fields of AMasque asked.
   virtual int EtatEtendu(const std::string& AChemin, unsigned AMasque, struct statx* AEtat) = 0;
@@ -92,7 +95,8 @@ class ISystemeFichiers {
   virtual int ChangerModeOuvert(int ADescripteur, mode_t AMode) = 0;
   virtual int ChangerProprietaireOuvert(int ADescripteur, uid_t AUtilisateur, gid_t AGroupe) = 0;
   // chown, and lchown of the link itself.
-  virtual int ChangerProprietaire(const std::string& AChemin, uid_t AUtilisateur, gid_t AGroupe) = 0;
+  virtual int ChangerProprietaire(const std::string& AChemin, uid_t AUtilisateur,
+                                  gid_t AGroupe) = 0;
   virtual int ChangerProprietaireLien(const std::string& AChemin, uid_t AUtilisateur,
                                       gid_t AGroupe) = 0;
   // futimens: the last access and modification times of an open file.

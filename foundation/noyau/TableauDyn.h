@@ -26,7 +26,8 @@
 namespace tessaron {
 
 template <class T>
-inline constexpr bool EstTrivial = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>;
+inline constexpr bool EstTrivial =
+    std::is_trivially_copyable_v<T>&& std::is_trivially_destructible_v<T>;
 
 template <class T>
 class TTableauDyn {
@@ -38,7 +39,9 @@ class TTableauDyn {
 
  public:
   TTableauDyn() noexcept = default;
-  TTableauDyn(const TTableauDyn& AAutre) noexcept : FDonnees(AAutre.FDonnees) { Acquerir(FDonnees); }
+  TTableauDyn(const TTableauDyn& AAutre) noexcept : FDonnees(AAutre.FDonnees) {
+    Acquerir(FDonnees);
+  }
   TTableauDyn(TTableauDyn&& AAutre) noexcept : FDonnees(std::exchange(AAutre.FDonnees, nullptr)) {}
   TTableauDyn& operator=(const TTableauDyn& AAutre) noexcept {
     T* p = AAutre.FDonnees;

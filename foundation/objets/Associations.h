@@ -193,17 +193,17 @@ class TAssociationGenerique : public TObjetInterfacable {
 
   // First key-index position whose key is not below ACle; true when equal.
   bool ChercherCle(const K& ACle, int32_t& APos) const {
-    auto it = std::lower_bound(FIndexCles.begin(), FIndexCles.end(), ACle,
-                               [this](int32_t s, const K& k) {
-                                 return OK::Inferieur(FPaires[size_t(s)].Cle, k);
-                               });
+    auto it = std::lower_bound(
+        FIndexCles.begin(), FIndexCles.end(), ACle,
+        [this](int32_t s, const K& k) { return OK::Inferieur(FPaires[size_t(s)].Cle, k); });
     APos = int32_t(it - FIndexCles.begin());
     return it != FIndexCles.end() && !OK::Inferieur(ACle, FPaires[size_t(*it)].Cle);
   }
   // Position of (ACle, AValeur) in the key index, or where it would go.
   bool ChercherPaire(const K& ACle, const V& AValeur, int32_t& APos) const {
-    auto it = std::lower_bound(FIndexCles.begin(), FIndexCles.end(), 0,
-                               [&](int32_t s, int) { return AvantCleValeur(FPaires[size_t(s)], ACle, AValeur); });
+    auto it = std::lower_bound(FIndexCles.begin(), FIndexCles.end(), 0, [&](int32_t s, int) {
+      return AvantCleValeur(FPaires[size_t(s)], ACle, AValeur);
+    });
     APos = int32_t(it - FIndexCles.begin());
     if (it == FIndexCles.end()) return false;
     const TPaire& p = FPaires[size_t(*it)];
@@ -212,10 +212,9 @@ class TAssociationGenerique : public TObjetInterfacable {
   // First value-index position whose value is not below AValeur; true when
   // equal.
   bool ChercherValeur(const V& AValeur, int32_t& APos) const {
-    auto it = std::lower_bound(FIndexValeurs.begin(), FIndexValeurs.end(), AValeur,
-                               [this](int32_t s, const V& v) {
-                                 return OV::Inferieur(FPaires[size_t(s)].Valeur, v);
-                               });
+    auto it = std::lower_bound(
+        FIndexValeurs.begin(), FIndexValeurs.end(), AValeur,
+        [this](int32_t s, const V& v) { return OV::Inferieur(FPaires[size_t(s)].Valeur, v); });
     APos = int32_t(it - FIndexValeurs.begin());
     return it != FIndexValeurs.end() && FPaires[size_t(*it)].Valeur == AValeur;
   }
@@ -298,10 +297,10 @@ class TAssociationGenerique : public TObjetInterfacable {
       FIndexValeurs.insert(FIndexValeurs.begin() + PositionValeurCle(p.Valeur, p.Cle), s);
   }
 
-  std::vector<TPaire> FPaires;        // pair store; its size is the number of slots ever used
-  std::vector<int32_t> FIndexCles;    // live slots by (key, value)
-  std::vector<int32_t> FLibres;       // freed slots, reused from the end
-  std::vector<int32_t> FIndexValeurs; // live slots by (value, key), reverse index only
+  std::vector<TPaire> FPaires;         // pair store; its size is the number of slots ever used
+  std::vector<int32_t> FIndexCles;     // live slots by (key, value)
+  std::vector<int32_t> FLibres;        // freed slots, reused from the end
+  std::vector<int32_t> FIndexValeurs;  // live slots by (value, key), reverse index only
   int32_t FCurseurCle = -1;
   int32_t FCurseurValeur = -1;
   int32_t FCurseurAssociation = -1;

@@ -14,7 +14,9 @@ TGUID TCvFactoryGUID::CreateTGUID() {
   }
 }
 
-UString TCvFactoryGUID::CreateGUID() { return CreateTGUID().VersTexte(); }
+UString TCvFactoryGUID::CreateGUID() {
+  return CreateTGUID().VersTexte();
+}
 
 UString TCvFactoryGUID::CreateGUIDHexa() {
   static constexpr char16_t KHexa[] = u"0123456789ABCDEF";

@@ -15,7 +15,9 @@ const std::thread::id GThreadPrincipal = std::this_thread::get_id();
 TDictionnaireExtensions* GInstance = nullptr;
 }  // namespace
 
-bool EstThreadPrincipal() { return std::this_thread::get_id() == GThreadPrincipal; }
+bool EstThreadPrincipal() {
+  return std::this_thread::get_id() == GThreadPrincipal;
+}
 
 void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid,
                                                const IPtr<IInterface>& AInterface) {
@@ -107,7 +109,9 @@ void TSingletonDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   Instance().SupprimerExtension(AGuid);
 }
 
-void TSingletonDictionnaireExtensions::ViderExtensions() { Instance().ViderExtensions(); }
+void TSingletonDictionnaireExtensions::ViderExtensions() {
+  Instance().ViderExtensions();
+}
 
 UString TSingletonDictionnaireExtensions::FormatterExtensions() {
   return Instance().FormatterExtensions();

@@ -51,8 +51,9 @@ int32_t TGestionMessageSimpleCallback::AfficherMessageSimple(bool, const UString
 }
 
 int32_t TGestionMessageSimpleCallback::AfficherMessageTemporise(const UString& AMessage,
-                                                                const UString& ATitre, int32_t ADelai,
-                                                                int32_t, int32_t, int32_t) {
+                                                                const UString& ATitre,
+                                                                int32_t ADelai, int32_t, int32_t,
+                                                                int32_t) {
   if (FFonctionTemporise) FFonctionTemporise(AMessage, ATitre, ADelai);
   return 0;
 }
@@ -64,10 +65,12 @@ IPtr<IPileGestionMessageSimple> HandlerMessagesCourant() {
 }
 
 namespace {
-int32_t Afficher(const UString& AMessage, const UString& ATitre, int32_t AGenre, uint16_t ABoutons) {
+int32_t Afficher(const UString& AMessage, const UString& ATitre, int32_t AGenre,
+                 uint16_t ABoutons) {
   IPtr<IPileGestionMessageSimple> LGestion = HandlerMessagesCourant();
   if (!LGestion) return IDYES;
-  return LGestion->AfficherMessageSimple(true, AMessage, ATitre, AGenre, ABoutons, nullptr, false, true);
+  return LGestion->AfficherMessageSimple(true, AMessage, ATitre, AGenre, ABoutons, nullptr, false,
+                                         true);
 }
 }  // namespace
 
@@ -77,7 +80,9 @@ int32_t QuestionSimple(const UString& AMessage, const UString& ATitre) {
 int32_t MessageSimple(const UString& AMessage, const UString& ATitre) {
   return Afficher(AMessage, ATitre, 0, 8);
 }
-int32_t MessageSimpleSansTitre(const UString& AMessage) { return Afficher(AMessage, UString(), 3, 8); }
+int32_t MessageSimpleSansTitre(const UString& AMessage) {
+  return Afficher(AMessage, UString(), 3, 8);
+}
 int32_t MessageSimpleAvecTitre(const UString& AMessage, const UString& ATitre) {
   return Afficher(AMessage, ATitre, 3, 8);
 }
@@ -86,7 +91,8 @@ int32_t MessageSimpleTemporise(const UString& AMessage, const UString& ATitre, i
                                int32_t ANombre2, int32_t ANombre3, int32_t ANombre4) {
   IPtr<IPileGestionMessageSimple> LGestion = HandlerMessagesCourant();
   if (!LGestion) return IDYES;
-  return LGestion->AfficherMessageTemporise(AMessage, ATitre, ANombre1, ANombre2, ANombre3, ANombre4);
+  return LGestion->AfficherMessageTemporise(AMessage, ATitre, ANombre1, ANombre2, ANombre3,
+                                            ANombre4);
 }
 
 }  // namespace tessaron

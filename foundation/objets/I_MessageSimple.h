@@ -19,9 +19,10 @@ struct IGestionMessageSimple : public virtual IInterface {
   // AGenre: 0 and 3 information, 1 question, 4 the mascot's message, others a
   // message under its title. AControle: an optional control shown inside the
   // message (opaque here). Returns the button chosen.
-  virtual int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
-                                        int32_t AGenre, uint16_t ABoutons, void* AControle,
-                                        bool AElargir, bool ALibererApresUsage) = 0;
+  virtual int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage,
+                                        const UString& ATitre, int32_t AGenre, uint16_t ABoutons,
+                                        void* AControle, bool AElargir,
+                                        bool ALibererApresUsage) = 0;
   // A message that closes itself after ADelai milliseconds (0: never), of
   // kind AGenre (as above) with the buttons ABoutons; AAttendre not 0: the
   // call waits for the box to close.
@@ -66,7 +67,8 @@ class TGestionMessageSimpleCallback : public TObjetInterfacable,
  public:
   TS_CLASSE(TGestionMessageSimpleCallback, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple)
-  using TFonctionMessage = std::function<int32_t(const UString& AMessage, const UString& ATitre, int32_t AGenre)>;
+  using TFonctionMessage =
+      std::function<int32_t(const UString& AMessage, const UString& ATitre, int32_t AGenre)>;
   using TFonctionMessageTemporise =
       std::function<void(const UString& AMessage, const UString& ATitre, int32_t ANombre)>;
   TGestionMessageSimpleCallback(TFonctionMessage AFonction, bool AEstInteractif,

@@ -11,7 +11,10 @@
 namespace tessaron {
 
 TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidConnu, UString ANom)
-    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidConnu(AGuidConnu), FNom(std::move(ANom)) {}
+    : TObjetInterfacableExtensible(true),
+      FGuid(AGuid),
+      FGuidConnu(AGuidConnu),
+      FNom(std::move(ANom)) {}
 
 IPtr<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() {
   return TSingletonMetaInfo::GetMetaInfoClasse(&Classe());
@@ -58,8 +61,7 @@ const std::vector<IPtr<IMetaInfo>>* TListeMetaInfo::Trouver(const UString& ANom)
 
 IPtr<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const UString& ANom,
                                             std::initializer_list<UString> AAutresNoms) {
-  if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end())
-    return it->second;
+  if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
   // Every name is checked before any is taken: a refused declaration leaves
   // the registry as it was. A name given twice counts once.
   std::vector<UString> LNoms{MajusculesLocale(ANom)};
@@ -187,9 +189,15 @@ void TSingletonMetaInfo::GetGuidMetaInfo(const IPtr<IMetaInfo>& AMetaInfo, TGUID
   Liste().GetGuidMetaInfo(AMetaInfo, AGuid);
 }
 
-void TSingletonMetaInfo::EntrerSectionCritique() { Section().Entrer(); }
-void TSingletonMetaInfo::SortirSectionCritique() { Section().Sortir(); }
-void TSingletonMetaInfo::FinaliserSectionCritique() { Section().Finaliser(); }
+void TSingletonMetaInfo::EntrerSectionCritique() {
+  Section().Entrer();
+}
+void TSingletonMetaInfo::SortirSectionCritique() {
+  Section().Sortir();
+}
+void TSingletonMetaInfo::FinaliserSectionCritique() {
+  Section().Finaliser();
+}
 
 void TSingletonMetaInfo::Finaliser() {
   EntrerSectionCritique();

@@ -29,14 +29,18 @@ TObjetInterfacable::~TObjetInterfacable() {
   FConteneur = nullptr;
 }
 
-void TObjetInterfacable::AfterConstruction() { FConstruit = true; }
+void TObjetInterfacable::AfterConstruction() {
+  FConstruit = true;
+}
 
 void TObjetInterfacable::BeforeDestruction() {
   FEnDestruction = true;
   FLibererSurDerniereReference = false;
 }
 
-void detail::DetruireApresEchecCreation(TObjetInterfacable* AObjet) { AObjet->DetruireMaintenant(); }
+void detail::DetruireApresEchecCreation(TObjetInterfacable* AObjet) {
+  AObjet->DetruireMaintenant();
+}
 
 void TObjetInterfacable::DetruireMaintenant() {
   BeforeDestruction();
@@ -81,13 +85,16 @@ int32_t TObjetInterfacable::_Release() {
   return LReste;
 }
 
-IPtr<IInterface> TObjetInterfacable::GetConteneur() { return IPtr<IInterface>(FConteneur); }
+IPtr<IInterface> TObjetInterfacable::GetConteneur() {
+  return IPtr<IInterface>(FConteneur);
+}
 
 bool TObjetInterfacable::SetConteneur(IInterface* AConteneur, bool ADeleguerRequetes) {
   if (FConteneur) return false;
   FConteneur = AConteneur;
   if (FConteneur) {
-    for (int32_t i = FCompteur.exchange(0, std::memory_order_acq_rel); i > 0; --i) FConteneur->_AddRef();
+    for (int32_t i = FCompteur.exchange(0, std::memory_order_acq_rel); i > 0; --i)
+      FConteneur->_AddRef();
   }
   FDeleguerRequetes = ADeleguerRequetes;
   return true;
@@ -184,7 +191,9 @@ std::mutex& MutexFinalisation() {
   return *LMutex;
 }
 
-void FinaliserALaSortie() { ListeFinalisationProcessus().Executer(); }
+void FinaliserALaSortie() {
+  ListeFinalisationProcessus().Executer();
+}
 }  // namespace
 
 TListeFinalisation& ListeFinalisationProcessus() {

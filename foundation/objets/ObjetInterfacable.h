@@ -38,9 +38,9 @@ inline constexpr HRESULT S_OK = 0;
 inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002u);
 
 // Declares the GUID and the original name of an interface, inside its body.
-#define TS_INTERFACE(INom, AGuid)                                                  \
- public:                                                                           \
-  static constexpr ::tessaron::TGUID IID = ::tessaron::TGUID::Depuis(AGuid);       \
+#define TS_INTERFACE(INom, AGuid)                                            \
+ public:                                                                     \
+  static constexpr ::tessaron::TGUID IID = ::tessaron::TGUID::Depuis(AGuid); \
   [[maybe_unused]] static constexpr const char16_t* NomInterface = u## #INom
 
 struct IInterface {
@@ -69,11 +69,11 @@ class IPtr {
   IPtr(const IPtr& AAutre) : IPtr(AAutre.FPtr) {}
   IPtr(IPtr&& AAutre) noexcept : FPtr(std::exchange(AAutre.FPtr, nullptr)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  IPtr(const IPtr<U>& AAutre) : IPtr(static_cast<T*>(AAutre.get())) {}
+  requires std::is_convertible_v<U*, T*> IPtr(const IPtr<U>& AAutre)
+      : IPtr(static_cast<T*>(AAutre.get())) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  IPtr(IPtr<U>&& AAutre) noexcept : FPtr(AAutre.Detacher()) {}
+  requires std::is_convertible_v<U*, T*> IPtr(IPtr<U>&& AAutre)
+  noexcept : FPtr(AAutre.Detacher()) {}
   ~IPtr() {
     if (FPtr) FPtr->_Release();
   }
@@ -207,25 +207,27 @@ bool ChercherParmi(T* AObjet, const TGUID& AGuid, void** ASortie) {
 // Inside a class body, in a public section: its class reference, with its
 // original name and parent. It changes no access: what follows it keeps the
 // access in force where it stands.
-#define TS_CLASSE(TNom, TParent)                                                           \
-  using Parent = TParent;                                                                  \
-  static const ::tessaron::TClasse& ClasseStatique() {                                     \
-    static const ::tessaron::TClasse LClasse{                                              \
-        u## #TNom, &TParent::ClasseStatique(), ::tessaron::detail::FabriqueDe<TNom>(),     \
-        ::tessaron::detail::DeclarerInstanciateursDe<TNom>()};                             \
-    return LClasse;                                                                        \
-  }                                                                                        \
-  const ::tessaron::TClasse& Classe() const override { return ClasseStatique(); }
+#define TS_CLASSE(TNom, TParent)                                                       \
+  using Parent = TParent;                                                              \
+  static const ::tessaron::TClasse& ClasseStatique() {                                 \
+    static const ::tessaron::TClasse LClasse{                                          \
+        u## #TNom, &TParent::ClasseStatique(), ::tessaron::detail::FabriqueDe<TNom>(), \
+        ::tessaron::detail::DeclarerInstanciateursDe<TNom>()};                         \
+    return LClasse;                                                                    \
+  }                                                                                    \
+  const ::tessaron::TClasse& Classe() const override {                                 \
+    return ClasseStatique();                                                           \
+  }
 
 // Inside a class body, after TS_CLASSE: the interfaces the class adds to those
 // of its parent (ChercherInterface). It changes no access.
-#define TS_INTERFACES(...)                                                               \
-  bool ChercherInterface(const ::tessaron::TGUID& AGuid, void** ASortie) override {      \
-    if (::tessaron::detail::ChercherParmi<__VA_ARGS__>(this, AGuid, ASortie)) {          \
-      this->_AddRef();                                                                   \
-      return true;                                                                       \
-    }                                                                                    \
-    return Parent::ChercherInterface(AGuid, ASortie);                                    \
+#define TS_INTERFACES(...)                                                          \
+  bool ChercherInterface(const ::tessaron::TGUID& AGuid, void** ASortie) override { \
+    if (::tessaron::detail::ChercherParmi<__VA_ARGS__>(this, AGuid, ASortie)) {     \
+      this->_AddRef();                                                              \
+      return true;                                                                  \
+    }                                                                               \
+    return Parent::ChercherInterface(AGuid, ASortie);                               \
   }
 
 class TObjetInterfacable : public virtual IAvecConteneur {
@@ -264,7 +266,8 @@ class TObjetInterfacable : public virtual IAvecConteneur {
   // Drops one reference without ever destroying the object (a reader handing
   // a fresh object to its caller).
   int32_t RelacherSansDetruire() {
-    return FConteneur ? FConteneur->_Release() : FCompteur.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    return FConteneur ? FConteneur->_Release()
+                      : FCompteur.fetch_sub(1, std::memory_order_acq_rel) - 1;
   }
 
   // Called by Nouveau<T> and CreerNonCompte<T> once the whole constructor
@@ -309,7 +312,9 @@ IInterface* Fabriquer(bool ALiberer) {
 }
 
 template <class T>
-concept ClasseDeclaree = requires { T::ClasseStatique(); };
+concept ClasseDeclaree = requires {
+  T::ClasseStatique();
+};
 }  // namespace detail
 
 // Creates a counted object: its first reference is taken before

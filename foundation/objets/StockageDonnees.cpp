@@ -29,10 +29,16 @@ TListeObjets::~TListeObjets() {
     for (TObjetInterfacable* o : Elements) o->Detruire();
 }
 
-bool TObjetDeThread::EstThreadCourant() const { return FHandleThread == JetonCourant(); }
-bool TObjetDeThread::EstThreadTermine() const { return FHandleThread->Termine; }
+bool TObjetDeThread::EstThreadCourant() const {
+  return FHandleThread == JetonCourant();
+}
+bool TObjetDeThread::EstThreadTermine() const {
+  return FHandleThread->Termine;
+}
 
-TStockageParThread::~TStockageParThread() { LibererEntrees(); }
+TStockageParThread::~TStockageParThread() {
+  LibererEntrees();
+}
 
 void TStockageParThread::LibererEntrees() {
   std::vector<TObjetDeThread> LEntrees;
@@ -72,13 +78,17 @@ int TStockageParThread::NombreThreads() const {
   return static_cast<int>(FObjetsParThread.size());
 }
 
-void TStockageParThread::LibererDonnees(TDonneesStockage* AObjet, bool, bool) { delete AObjet; }
+void TStockageParThread::LibererDonnees(TDonneesStockage* AObjet, bool, bool) {
+  delete AObjet;
+}
 
 void TStockageParThread::LibererDonneesThreadsTermines(std::vector<TDonneesStockage*>& AObjets) {
   for (TDonneesStockage* o : AObjets) LibererDonnees(o, false, true);
 }
 
-TStockageObjetsParThread::~TStockageObjetsParThread() { LibererEntrees(); }
+TStockageObjetsParThread::~TStockageObjetsParThread() {
+  LibererEntrees();
+}
 
 void TStockageObjetsParThread::LibererDonnees(TDonneesStockage* AObjet, bool AThreadCourant,
                                               bool AThreadTermine) {
@@ -87,7 +97,8 @@ void TStockageObjetsParThread::LibererDonnees(TDonneesStockage* AObjet, bool ATh
   delete LListe;
 }
 
-void TStockageObjetsParThread::LibererDonneesThreadsTermines(std::vector<TDonneesStockage*>& AObjets) {
+void TStockageObjetsParThread::LibererDonneesThreadsTermines(
+    std::vector<TDonneesStockage*>& AObjets) {
   if (!FOwnsObjects) {
     TStockageParThread::LibererDonneesThreadsTermines(AObjets);
     return;
@@ -95,7 +106,8 @@ void TStockageObjetsParThread::LibererDonneesThreadsTermines(std::vector<TDonnee
   TListeObjets* LCourante = GetDonnees();
   for (TDonneesStockage* o : AObjets) {
     auto* LListe = static_cast<TListeObjets*>(o);
-    LCourante->Elements.insert(LCourante->Elements.end(), LListe->Elements.begin(), LListe->Elements.end());
+    LCourante->Elements.insert(LCourante->Elements.end(), LListe->Elements.begin(),
+                               LListe->Elements.end());
     LListe->Elements.clear();
     delete LListe;
   }

@@ -116,7 +116,9 @@ class TStockageObjetsParThread : public TStockageParThread {
   TStockageObjetsParThread(const void* AProprietaire, bool AOwnsObjects)
       : TStockageParThread(AProprietaire), FOwnsObjects(AOwnsObjects) {}
   ~TStockageObjetsParThread() override;
-  TListeObjets* GetDonnees() override { return static_cast<TListeObjets*>(TStockageParThread::GetDonnees()); }
+  TListeObjets* GetDonnees() override {
+    return static_cast<TListeObjets*>(TStockageParThread::GetDonnees());
+  }
   bool OwnsObjects() const { return FOwnsObjects; }
 
  protected:

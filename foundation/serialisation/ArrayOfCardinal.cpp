@@ -35,18 +35,26 @@ struct TDrapeauLecture {
 
 }  // namespace
 
-bool TIterateurArrayOfCardinal_::MoveNext() { return ++FIndiceCourant < FTableau->GetNombreElements(); }
+bool TIterateurArrayOfCardinal_::MoveNext() {
+  return ++FIndiceCourant < FTableau->GetNombreElements();
+}
 
-uint32_t TIterateurArrayOfCardinal_::Current() const { return FTableau->GetElement(FIndiceCourant); }
+uint32_t TIterateurArrayOfCardinal_::Current() const {
+  return FTableau->GetElement(FIndiceCourant);
+}
 
 // ---------------------------------------------------------------------------
 
 TArrayOfCardinal_::TArrayOfCardinal_(int32_t ATaille, int32_t AIncrement)
     : TCustomArray(ATaille, AIncrement), FTaille(std::max(ATaille, 0)) {}
 
-TArrayOfCardinal_::~TArrayOfCardinal_() { Vider(); }
+TArrayOfCardinal_::~TArrayOfCardinal_() {
+  Vider();
+}
 
-IPtr<IMetaInfo> TArrayOfCardinal_::DeclarerMetaInfoElements() { return TMethodesCardinal::DeclarerMetaInfo(); }
+IPtr<IMetaInfo> TArrayOfCardinal_::DeclarerMetaInfoElements() {
+  return TMethodesCardinal::DeclarerMetaInfo();
+}
 
 void TArrayOfCardinal_::SetNombreElements(int32_t ANombre) {
   ANombre = std::max(ANombre, 0);
@@ -60,21 +68,24 @@ void TArrayOfCardinal_::SetTaille(int32_t ATaille) {
 }
 
 void TArrayOfCardinal_::LibererElement(int32_t I) {
-  if (I >= 0 && I < GetNombreElements()) TMethodesCardinal::Vider(FElements[static_cast<size_t>(I)], FLibererElements);
+  if (I >= 0 && I < GetNombreElements())
+    TMethodesCardinal::Vider(FElements[static_cast<size_t>(I)], FLibererElements);
 }
 
 int TArrayOfCardinal_::ComparerElements(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) {
   const int32_t n = GetNombreElements();
   if (I < 0 || I >= n || J < 0 || J >= n) return 2;  // not comparable
-  return TMethodesCardinal::Comparer(FElements[static_cast<size_t>(I)], FElements[static_cast<size_t>(J)], AMode,
-                                     AParam);
+  return TMethodesCardinal::Comparer(FElements[static_cast<size_t>(I)],
+                                     FElements[static_cast<size_t>(J)], AMode, AParam);
 }
 
-int32_t TArrayOfCardinal_::SerialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation*) {
+int32_t TArrayOfCardinal_::SerialiserElement(int32_t I, IFormatter* AFormatter,
+                                             TCustomFormatSerialisation*) {
   return AFormatter->EcrireCardinal(GetElement(I));
 }
 
-int32_t TArrayOfCardinal_::DeserialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation*) {
+int32_t TArrayOfCardinal_::DeserialiserElement(int32_t I, IFormatter* AFormatter,
+                                               TCustomFormatSerialisation*) {
   if (I < 0 || I >= GetNombreElements()) return 0;
   return AFormatter->LireCardinal(FElements[static_cast<size_t>(I)]);
 }
@@ -97,7 +108,9 @@ void TArrayOfCardinal_::Supprimer(int32_t I) {
   FElements.erase(FElements.begin() + I);
 }
 
-bool TArrayOfCardinal_::EstElementNul(int32_t I) { return I < 0 || I >= GetNombreElements(); }
+bool TArrayOfCardinal_::EstElementNul(int32_t I) {
+  return I < 0 || I >= GetNombreElements();
+}
 
 void TArrayOfCardinal_::Assigner(TCustomArray* ASource) {
   if (ASource == this) return;
@@ -131,7 +144,8 @@ void TArrayOfCardinal_::Deplacer(int32_t I, int32_t J) {
   if (FToujoursTrie) throw EInvalidOperation(Charger(RS_DeplacementTableauToujoursTrie));
   const int32_t n = GetNombreElements();
   for (int32_t LPosition : {I, J})
-    if (LPosition < 0 || LPosition >= n) throw EListError(Format(RS_DeplacementHorsLimites, {LPosition, n}));
+    if (LPosition < 0 || LPosition >= n)
+      throw EListError(Format(RS_DeplacementHorsLimites, {LPosition, n}));
   const uint32_t LNombre = FElements[static_cast<size_t>(I)];
   FElements.erase(FElements.begin() + I);
   FElements.insert(FElements.begin() + J, LNombre);
@@ -158,9 +172,11 @@ int32_t TArrayOfCardinal_::EnleverParametre(ICustomParametre* AParametre, int32_
   return Enlever(ParametreCardinalDe(AParametre)->GetValeur(), ANombre);
 }
 
-bool TArrayOfCardinal_::ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin,
-                                          int32_t ADebut, int32_t& APos, IInterface* AParam) {
-  return Trouver(ParametreCardinalDe(AParametre)->GetValeur(), AMode, AVersLaFin, ADebut, APos, AParam);
+bool TArrayOfCardinal_::ChercherParametre(ICustomParametre* AParametre, int32_t AMode,
+                                          bool AVersLaFin, int32_t ADebut, int32_t& APos,
+                                          IInterface* AParam) {
+  return Trouver(ParametreCardinalDe(AParametre)->GetValeur(), AMode, AVersLaFin, ADebut, APos,
+                 AParam);
 }
 
 uint32_t TArrayOfCardinal_::GetElement(int32_t AIndice) const {
@@ -178,7 +194,8 @@ void TArrayOfCardinal_::SetElement(int32_t AIndice, uint32_t AValeur) {
 void TArrayOfCardinal_::Inserer(uint32_t AValeur, int32_t APos) {
   const int32_t n = GetNombreElements();
   if (n >= FTaille)
-    FTaille = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t(n) + std::max(FIncrementTaille, 1)));
+    FTaille = static_cast<int32_t>(
+        std::min<int64_t>(INT32_MAX, int64_t(n) + std::max(FIncrementTaille, 1)));
   FElements.insert(FElements.begin() + APos, AValeur);
 }
 
@@ -211,22 +228,25 @@ int32_t TArrayOfCardinal_::Enlever(uint32_t AValeur, int32_t ANombre) {
   return LEnleves;
 }
 
-bool TArrayOfCardinal_::Trouver(uint32_t AValeur, int32_t AMode, bool AVersLaFin, int32_t ADebut, int32_t& APos,
-                                IInterface* AParam) {
+bool TArrayOfCardinal_::Trouver(uint32_t AValeur, int32_t AMode, bool AVersLaFin, int32_t ADebut,
+                                int32_t& APos, IInterface* AParam) {
   return ChercherSelon(
       [&](int32_t i) {
-        return TMethodesCardinal::Comparer(FElements[static_cast<size_t>(i)], AValeur, AMode, AParam);
+        return TMethodesCardinal::Comparer(FElements[static_cast<size_t>(i)], AValeur, AMode,
+                                           AParam);
       },
       EstTrieSelon(AMode, AParam), AVersLaFin, ADebut, APos);
 }
 
-bool TArrayOfCardinal_::TrouverSelonTri(uint32_t AValeur, int32_t& APos, bool AVersLaFin, int32_t ADebut) {
+bool TArrayOfCardinal_::TrouverSelonTri(uint32_t AValeur, int32_t& APos, bool AVersLaFin,
+                                        int32_t ADebut) {
   return Trouver(AValeur, FModeComparaison, AVersLaFin, ADebut, APos, FParamComparaison.get());
 }
 
 // ---------------------------------------------------------------------------
 
-TArrayOfNumero::TArrayOfNumero(int32_t ATaille, int32_t AIncrement) : TArrayOfCardinal(ATaille, AIncrement) {
+TArrayOfNumero::TArrayOfNumero(int32_t ATaille, int32_t AIncrement)
+    : TArrayOfCardinal(ATaille, AIncrement) {
   SetAvecDoublons(false);
   SetToujoursTrie(true);
 }

@@ -44,8 +44,10 @@ class TArrayOfCardinal_ : public TCustomArray {
   void SetTaille(int32_t ATaille) override;
   void LibererElement(int32_t I) override;
   int ComparerElements(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) override;
-  int32_t SerialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  int32_t SerialiserElement(int32_t I, IFormatter* AFormatter,
+                            TCustomFormatSerialisation* AFormat) override;
+  int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter,
+                              TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Supprimer(int32_t I) override;
   bool EstElementNul(int32_t I) override;
@@ -63,8 +65,8 @@ class TArrayOfCardinal_ : public TCustomArray {
   void InsererParametre(ICustomParametre* AParametre, int32_t I) override;
   int32_t AjouterParametre(ICustomParametre* AParametre) override;
   int32_t EnleverParametre(ICustomParametre* AParametre, int32_t ANombre) override;
-  bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin, int32_t ADebut,
-                         int32_t& APos, IInterface* AParam) override;
+  bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin,
+                         int32_t ADebut, int32_t& APos, IInterface* AParam) override;
 
   // The number at AIndice, 0 outside 0..count-1.
   uint32_t GetElement(int32_t AIndice) const;

@@ -26,18 +26,26 @@ TArrayOfString& TableauDeTextes(TCustomArray* ASource) {
 
 }  // namespace
 
-bool TIterateurArrayOfString::MoveNext() { return ++FIndiceCourant < FTableau->GetNombreElements(); }
+bool TIterateurArrayOfString::MoveNext() {
+  return ++FIndiceCourant < FTableau->GetNombreElements();
+}
 
-UString TIterateurArrayOfString::Current() const { return FTableau->GetElement(FIndiceCourant); }
+UString TIterateurArrayOfString::Current() const {
+  return FTableau->GetElement(FIndiceCourant);
+}
 
 // ---------------------------------------------------------------------------
 
 TArrayOfString::TArrayOfString(int32_t ATaille, int32_t AIncrement)
     : TCustomArray(ATaille, AIncrement), FTaille(std::max(ATaille, 0)) {}
 
-TArrayOfString::~TArrayOfString() { Vider(); }
+TArrayOfString::~TArrayOfString() {
+  Vider();
+}
 
-IPtr<IMetaInfo> TArrayOfString::DeclarerMetaInfoElements() { return TMethodesString::DeclarerMetaInfo(); }
+IPtr<IMetaInfo> TArrayOfString::DeclarerMetaInfoElements() {
+  return TMethodesString::DeclarerMetaInfo();
+}
 
 void TArrayOfString::SetNombreElements(int32_t ANombre) {
   ANombre = std::max(ANombre, 0);
@@ -50,21 +58,24 @@ void TArrayOfString::SetTaille(int32_t ATaille) {
 }
 
 void TArrayOfString::LibererElement(int32_t I) {
-  if (I >= 0 && I < GetNombreElements()) TMethodesString::Vider(FElements[static_cast<size_t>(I)], FLibererElements);
+  if (I >= 0 && I < GetNombreElements())
+    TMethodesString::Vider(FElements[static_cast<size_t>(I)], FLibererElements);
 }
 
 int TArrayOfString::ComparerElements(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) {
   const int32_t n = GetNombreElements();
   if (I < 0 || I >= n || J < 0 || J >= n) return 2;  // not comparable
-  return TMethodesString::Comparer(FElements[static_cast<size_t>(I)], FElements[static_cast<size_t>(J)], AMode,
-                                   AParam);
+  return TMethodesString::Comparer(FElements[static_cast<size_t>(I)],
+                                   FElements[static_cast<size_t>(J)], AMode, AParam);
 }
 
-int32_t TArrayOfString::SerialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation*) {
+int32_t TArrayOfString::SerialiserElement(int32_t I, IFormatter* AFormatter,
+                                          TCustomFormatSerialisation*) {
   return AFormatter->EcrireString(GetElement(I));
 }
 
-int32_t TArrayOfString::DeserialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation*) {
+int32_t TArrayOfString::DeserialiserElement(int32_t I, IFormatter* AFormatter,
+                                            TCustomFormatSerialisation*) {
   if (I < 0 || I >= GetNombreElements()) return 0;
   return AFormatter->LireString(FElements[static_cast<size_t>(I)]);
 }
@@ -112,7 +123,8 @@ void TArrayOfString::Deplacer(int32_t I, int32_t J) {
   if (FToujoursTrie) throw EInvalidOperation(Charger(RS_DeplacementTableauToujoursTrie));
   const int32_t n = GetNombreElements();
   for (int32_t LPosition : {I, J})
-    if (LPosition < 0 || LPosition >= n) throw EListError(Format(RS_DeplacementHorsLimites, {LPosition, n}));
+    if (LPosition < 0 || LPosition >= n)
+      throw EListError(Format(RS_DeplacementHorsLimites, {LPosition, n}));
   UString LTexte = std::move(FElements[static_cast<size_t>(I)]);
   FElements.erase(FElements.begin() + I);
   FElements.insert(FElements.begin() + J, std::move(LTexte));
@@ -159,7 +171,9 @@ void TArrayOfString::SetElement(int32_t AIndice, const UString& AValeur) {
 
 void TArrayOfString::InsererA(const UString& AValeur, int32_t APos) {
   const int32_t n = GetNombreElements();
-  if (n >= FTaille) FTaille = static_cast<int32_t>(std::min<int64_t>(INT32_MAX, int64_t(n) + std::max(FIncrementTaille, 1)));
+  if (n >= FTaille)
+    FTaille = static_cast<int32_t>(
+        std::min<int64_t>(INT32_MAX, int64_t(n) + std::max(FIncrementTaille, 1)));
   FElements.insert(FElements.begin() + APos, AValeur);
 }
 
@@ -192,8 +206,8 @@ int32_t TArrayOfString::Enlever(const UString& AValeur, int32_t ANombre) {
   return LEnleves;
 }
 
-bool TArrayOfString::Chercher(const UString& AValeur, int32_t AMode, bool AVersLaFin, int32_t ADebut,
-                              int32_t& APos, IInterface* AParam) {
+bool TArrayOfString::Chercher(const UString& AValeur, int32_t AMode, bool AVersLaFin,
+                              int32_t ADebut, int32_t& APos, IInterface* AParam) {
   return ChercherSelon(
       [&](int32_t i) {
         return TMethodesString::Comparer(FElements[static_cast<size_t>(i)], AValeur, AMode, AParam);
@@ -201,7 +215,8 @@ bool TArrayOfString::Chercher(const UString& AValeur, int32_t AMode, bool AVersL
       EstTrieSelon(AMode, AParam), AVersLaFin, ADebut, APos);
 }
 
-bool TArrayOfString::Trouver(const UString& AValeur, int32_t& APos, bool AVersLaFin, int32_t ADebut) {
+bool TArrayOfString::Trouver(const UString& AValeur, int32_t& APos, bool AVersLaFin,
+                             int32_t ADebut) {
   return Chercher(AValeur, FModeComparaison, AVersLaFin, ADebut, APos, FParamComparaison.get());
 }
 

@@ -38,8 +38,10 @@ class TArrayOfString : public TCustomArray {
   void SetTaille(int32_t ATaille) override;
   void LibererElement(int32_t I) override;
   int ComparerElements(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) override;
-  int32_t SerialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  int32_t SerialiserElement(int32_t I, IFormatter* AFormatter,
+                            TCustomFormatSerialisation* AFormat) override;
+  int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter,
+                              TCustomFormatSerialisation* AFormat) override;
   void Supprimer(int32_t I) override;
   bool EstElementNul(int32_t I) override;
   void Assigner(TCustomArray* ASource) override;
@@ -55,8 +57,8 @@ class TArrayOfString : public TCustomArray {
   void InsererParametre(ICustomParametre* AParametre, int32_t I) override;
   int32_t AjouterParametre(ICustomParametre* AParametre) override;
   int32_t EnleverParametre(ICustomParametre* AParametre, int32_t ANombre) override;
-  bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin, int32_t ADebut,
-                         int32_t& APos, IInterface* AParam) override;
+  bool ChercherParametre(ICustomParametre* AParametre, int32_t AMode, bool AVersLaFin,
+                         int32_t ADebut, int32_t& APos, IInterface* AParam) override;
 
   // The text at AIndice, empty outside 0..count-1.
   UString GetElement(int32_t AIndice) const;
@@ -74,8 +76,8 @@ class TArrayOfString : public TCustomArray {
   // From ADebut forward or backward, by bisection when sorted under AMode and
   // AParam. APos: the element found; else the sorted place (forward, the
   // count when none; backward, -1 when none), or where a linear search ended.
-  bool Chercher(const UString& AValeur, int32_t AMode, bool AVersLaFin, int32_t ADebut, int32_t& APos,
-                IInterface* AParam);
+  bool Chercher(const UString& AValeur, int32_t AMode, bool AVersLaFin, int32_t ADebut,
+                int32_t& APos, IInterface* AParam);
   // Chercher under the held mode and parameter.
   bool Trouver(const UString& AValeur, int32_t& APos, bool AVersLaFin, int32_t ADebut);
 

@@ -1,14 +1,13 @@
 // Binary formatters and the serialisable stream.
 #include "foundation/serialisation/BinaryFormatter.h"
 
-#include "foundation/noyau/Encodage.h"
-
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
 
+#include "foundation/noyau/Encodage.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
@@ -108,7 +107,8 @@ void Encoder(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie
       break;
     case ENC_ANSI:
       ASortie.resize(ATexte.size());
-      for (size_t i = 0; i < ATexte.size(); ++i) ASortie[i] = static_cast<char>(CaractereVersCp1252(ATexte[i]));
+      for (size_t i = 0; i < ATexte.size(); ++i)
+        ASortie[i] = static_cast<char>(CaractereVersCp1252(ATexte[i]));
       break;
   }
 }
@@ -155,13 +155,15 @@ void Decoder(const uint8_t* AOctets, size_t ACompte, TypeEncodage AEncodage, USt
       const size_t LTete = static_cast<size_t>(
           std::find_if(AOctets, AOctets + ACompte, [](uint8_t o) { return o >= 0x80; }) - AOctets);
       const size_t n = DecoderUtf8(
-          std::string_view(reinterpret_cast<const char*>(AOctets) + LTete, ACompte - LTete), ATexte.data() + LTete);
+          std::string_view(reinterpret_cast<const char*>(AOctets) + LTete, ACompte - LTete),
+          ATexte.data() + LTete);
       ATexte.resize(LTete + n);
       break;
     }
     case ENC_UTF16LE:
       ATexte.resize(ACompte / 2);
-      for (size_t i = 0; i < ATexte.size(); ++i) ATexte[i] = DepuisOctets<uint16_t>(AOctets + 2 * i);
+      for (size_t i = 0; i < ATexte.size(); ++i)
+        ATexte[i] = DepuisOctets<uint16_t>(AOctets + 2 * i);
       break;
     case ENC_ANSI:
       ATexte.resize(ACompte);
@@ -248,18 +250,29 @@ size_t LargeurEnBlocBinaire(const TInfoType* AType) {
     case tkWChar:
       switch (AType->Ordinal) {
         case otSByte:
-        case otUByte: LLargeur = 1; break;
+        case otUByte:
+          LLargeur = 1;
+          break;
         case otSWord:
-        case otUWord: LLargeur = 2; break;
-        default: LLargeur = 4; break;
+        case otUWord:
+          LLargeur = 2;
+          break;
+        default:
+          LLargeur = 4;
+          break;
       }
       break;
-    case tkInt64: LLargeur = 8; break;
-    case tkFloat:
-      if (AType->Reel == ftSingle) LLargeur = 4;
-      else if (AType->Reel == ftDouble) LLargeur = 8;
+    case tkInt64:
+      LLargeur = 8;
       break;
-    default: break;
+    case tkFloat:
+      if (AType->Reel == ftSingle)
+        LLargeur = 4;
+      else if (AType->Reel == ftDouble)
+        LLargeur = 8;
+      break;
+    default:
+      break;
   }
   return AType->TailleCpp == LLargeur ? LLargeur : 0;
 }
@@ -273,25 +286,37 @@ int64_t TailleMinimaleSurFlux(const TInfoType* AType) {
     case tkWChar:
       switch (AType->Ordinal) {
         case otSByte:
-        case otUByte: return 1;
+        case otUByte:
+          return 1;
         case otSWord:
-        case otUWord: return 2;
-        default: return 4;
+        case otUWord:
+          return 2;
+        default:
+          return 4;
       }
-    case tkEnumeration: return 4;
+    case tkEnumeration:
+      return 4;
     case tkFloat:
       switch (AType->Reel) {
-        case ftSingle: return 4;
-        case ftExtended: return 10;
-        case ftDouble: return 8;
-        default: return 1;
+        case ftSingle:
+          return 4;
+        case ftExtended:
+          return 10;
+        case ftDouble:
+          return 8;
+        default:
+          return 1;
       }
-    case tkInt64: return 8;
-    case tkSet: return AType->Max / 8 - AType->Min / 8 + 1;
+    case tkInt64:
+      return 8;
+    case tkSet:
+      return AType->Max / 8 - AType->Min / 8 + 1;
     case tkUString:
     case tkDynArray:
-    case tkClass: return 4;
-    default: return 1;
+    case tkClass:
+      return 4;
+    default:
+      return 1;
   }
 }
 
@@ -305,7 +330,8 @@ constexpr int64_t KSeuilVerificationRestant = 4096;
 // ---------------------------------------------------------------------------
 
 TBinaryFormatter::TBinaryFormatter(TypeEncodage AEncodage, bool APossedeFlux, TStream* AFlux)
-    : TCustomFormateur(AEncodage, APossedeFlux, AFlux), FMemoire(dynamic_cast<TMemoryStream*>(FFlux)) {}
+    : TCustomFormateur(AEncodage, APossedeFlux, AFlux),
+      FMemoire(dynamic_cast<TMemoryStream*>(FFlux)) {}
 
 int32_t TBinaryFormatter::EchecLecture() {
   if (FStrict) throw EReadError(Charger(RS_ErreurLectureFlux));
@@ -320,7 +346,8 @@ int32_t TBinaryFormatter::EchecEcriture() {
 bool TBinaryFormatter::CompteLuPlausible(int64_t ACompte, int64_t ATailleElement) {
   int64_t LOctets = ACompte * std::max<int64_t>(ATailleElement, 1);
   bool LPlausible = ACompte >= 0 && LOctets <= KTailleMaxTrame;
-  if (LPlausible && LOctets > KSeuilVerificationRestant) LPlausible = LOctets <= GetFlux()->Restant();
+  if (LPlausible && LOctets > KSeuilVerificationRestant)
+    LPlausible = LOctets <= GetFlux()->Restant();
   if (LPlausible) return true;
   EchecLecture();
   // Non-strict: as a short read would, the rest of the stream is consumed.
@@ -341,7 +368,8 @@ TBinaryFormatter::TMargeEcriture::TMargeEcriture(TBinaryFormatter* AFormateur, i
 void TBinaryFormatter::TMargeEcriture::Prolonger(int64_t ACompte) {
   if (!FMemoire || ACompte <= 0) return;
   const int64_t LPosition = FMemoire->GetPosition();
-  if (LPosition < static_cast<int64_t>(FTaille) || FMemoire->GetSize() - LPosition >= ACompte) return;
+  if (LPosition < static_cast<int64_t>(FTaille) || FMemoire->GetSize() - LPosition >= ACompte)
+    return;
   FMemoire->Octets().resize(static_cast<size_t>(LPosition + std::max(ACompte, FPas)));
 }
 
@@ -480,9 +508,13 @@ template int32_t TBinaryFormatter::LireScalaireLent(int64_t&);
 template int32_t TBinaryFormatter::LireScalaireLent(uint32_t&);
 template int32_t TBinaryFormatter::LireScalaireLent(double&);
 
-#define TS_SCALAIRE_BINAIRE(Nom, Type)                                                      \
-  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) { return EcrireScalaireLent(AValeur); } \
-  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) { return LireScalaireLent(AValeur); }
+#define TS_SCALAIRE_BINAIRE(Nom, Type)                  \
+  int32_t TBinaryFormatter::Ecrire##Nom(Type AValeur) { \
+    return EcrireScalaireLent(AValeur);                 \
+  }                                                     \
+  int32_t TBinaryFormatter::Lire##Nom(Type& AValeur) {  \
+    return LireScalaireLent(AValeur);                   \
+  }
 TS_SCALAIRE_BINAIRE(Caractere, char16_t)
 TS_SCALAIRE_BINAIRE(ShortInt, int8_t)
 TS_SCALAIRE_BINAIRE(SmallInt, int16_t)
@@ -516,9 +548,13 @@ int32_t TBinaryFormatter::LireExtended(Extended& AValeur) {
   return n;
 }
 
-int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) { return EcrireDouble(AValeur.Valeur); }
+int32_t TBinaryFormatter::EcrireDateHeure(TDateTime AValeur) {
+  return EcrireDouble(AValeur.Valeur);
+}
 
-int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) { return LireDouble(AValeur.Valeur); }
+int32_t TBinaryFormatter::LireDateHeure(TDateTime& AValeur) {
+  return LireDouble(AValeur.Valeur);
+}
 
 int32_t TBinaryFormatter::EcrireString(const UString& AValeur) {
   if (FMemoire && FEncodage == ENC_UTF8 && AValeur.size() <= static_cast<size_t>(INT32_MAX / 3)) {
@@ -702,14 +738,17 @@ int32_t TBinaryFormatter::LireValeur(void* AAdresse, const TInfoType* AType) {
   }
 }
 
-bool TBinaryFormatter::EcrireTableauEnBloc(const void* AAdresse, const TInfoType* AType, int32_t& ATotal) {
+bool TBinaryFormatter::EcrireTableauEnBloc(const void* AAdresse, const TInfoType* AType,
+                                           int32_t& ATotal) {
   size_t LLargeur = LargeurEnBlocBinaire(AType->TypeElement);
   size_t LNombre = AType->TableauDynamique.Taille(AAdresse);
-  if (!FMemoire || LLargeur == 0 || LNombre == 0 || LNombre * LLargeur > static_cast<size_t>(INT32_MAX))
+  if (!FMemoire || LLargeur == 0 || LNombre == 0 ||
+      LNombre * LLargeur > static_cast<size_t>(INT32_MAX))
     return false;
   auto LOctets = static_cast<int64_t>(LNombre * LLargeur);
   std::memcpy(FMemoire->Reserver(LOctets),
-              AType->TableauDynamique.Element(const_cast<void*>(AAdresse), 0), static_cast<size_t>(LOctets));
+              AType->TableauDynamique.Element(const_cast<void*>(AAdresse), 0),
+              static_cast<size_t>(LOctets));
   ATotal += static_cast<int32_t>(LOctets);
   return true;
 }
@@ -809,7 +848,9 @@ IPtr<IFormatter> CreerFormateurBinaireAvecTaille(TypeEncodage AEncodage, TStream
 // ---------------------------------------------------------------------------
 
 namespace {
-IInterface* FabriquerFluxSerialisable(bool) { return static_cast<IFSTout*>(new TFluxSerialisable); }
+IInterface* FabriquerFluxSerialisable(bool) {
+  return static_cast<IFSTout*>(new TFluxSerialisable);
+}
 }  // namespace
 
 const TClasse& TFluxSerialisable::ClasseStatique() {
@@ -846,7 +887,8 @@ IPtr<IMetaInfoClasse> TFluxSerialisable::DeclarerMetaInfoClasse() {
   return TObjetSerialisable::DeclarerMetaInfoClasse(ClasseStatique());
 }
 
-void TFluxSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
+void TFluxSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse,
+                                                     IInterface* AMetaInfo) {
   As<IMetaInfo>(AMetaInfo)->AjouterInterface(IInstanciateur::IID,
                                              Nouveau<TInstanciateurFluxSerialisable>(&AClasse));
 }

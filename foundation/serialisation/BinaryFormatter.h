@@ -91,12 +91,16 @@ class TBinaryFormatter : public TCustomFormateur, public virtual IBinaryFormatte
   int32_t EcrireBuffer(const void* AAdresse, int32_t ACompte) override {
     return EcrireOctets(AAdresse, ACompte);
   }
-  int32_t LireBuffer(void* AAdresse, int32_t ACompte) override { return LireOctets(AAdresse, ACompte); }
+  int32_t LireBuffer(void* AAdresse, int32_t ACompte) override {
+    return LireOctets(AAdresse, ACompte);
+  }
 
   int32_t EcrireOctets(const void* AAdresse, int32_t ACompte) override {
     return EcrireBrut(AAdresse, ACompte);
   }
-  int32_t LireOctets(void* AAdresse, int32_t ACompte) override { return LireBrut(AAdresse, ACompte); }
+  int32_t LireOctets(void* AAdresse, int32_t ACompte) override {
+    return LireBrut(AAdresse, ACompte);
+  }
 
   int32_t EcrireBooleen(bool AValeur) override;
   int32_t LireBooleen(bool& AValeur) override;

@@ -3,10 +3,9 @@
 #include "foundation/serialisation/CustomArray.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
 #include <string>
 #include <utility>
-
-#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -242,7 +241,8 @@ void TCustomArray::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisati
   }
 }
 
-void TCustomArray::SerialiserPourTrace(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TCustomArray::SerialiserPourTrace(IFormatter* AFormatter,
+                                       TCustomFormatSerialisation* AFormat) {
   auto LElement = [AFormatter](const UString& ANom, auto AEcrire) {
     AFormatter->DebutElementEcriture(ANom);
     AEcrire();
@@ -261,7 +261,8 @@ void TCustomArray::SerialiserPourTrace(IFormatter* AFormatter, TCustomFormatSeri
   LElement(u"ParamComparaison", [&] { AFormatter->EcrireObjet(FParamComparaison.get(), AFormat); });
   LElement(u"Elements", [&] {
     for (int32_t i = 0; i < n; ++i)
-      LElement(u"Element " + U(std::to_string(i)), [&] { SerialiserElement(i, AFormatter, AFormat); });
+      LElement(u"Element " + U(std::to_string(i)),
+               [&] { SerialiserElement(i, AFormatter, AFormat); });
   });
 }
 
@@ -285,10 +286,12 @@ void TCustomArray::SerialiserDansXml(pugi::xml_node ANoeud) {
   LEcrire(ANoeud, "ModeComparaison", [&] { LFormateur->EcrireInteger(FModeComparaison); });
   LEcrire(ANoeud, "ToujoursTrie", [&] { LFormateur->EcrireBooleen(FToujoursTrie); });
   LEcrire(ANoeud, "DoublonsAutorises", [&] { LFormateur->EcrireBooleen(FDoublonsAutorises); });
-  TFSSerialisationXml::SerialiserDansXml(ANoeud.append_child("ParamComparaison"), FParamComparaison.get());
+  TFSSerialisationXml::SerialiserDansXml(ANoeud.append_child("ParamComparaison"),
+                                         FParamComparaison.get());
   pugi::xml_node LElements = ANoeud.append_child("Elements");
   for (int32_t i = 0; i < n; ++i)
-    LEcrire(LElements, "Element", [&] { SerialiserElement(i, LFormateur.get(), TFSTout::Instance()); })
+    LEcrire(LElements, "Element",
+            [&] { SerialiserElement(i, LFormateur.get(), TFSTout::Instance()); })
         .append_attribute("Indice")
         .set_value(i);
 }
@@ -303,25 +306,32 @@ void TCustomArray::DeserialiserDepuisXml(pugi::xml_node ANoeud) {
   bool LLiberer = false, LTrie = false, LToujoursTrie = false, LDoublons = false;
   LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "NombreElements"), [&] { f.LireInteger(LNombre); });
   LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "Taille"), [&] { f.LireInteger(LTaille); });
-  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "IncrementTaille"), [&] { f.LireInteger(LIncrement); });
-  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "LibererElements"), [&] { f.LireBooleen(LLiberer); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "IncrementTaille"),
+                     [&] { f.LireInteger(LIncrement); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "LibererElements"),
+                     [&] { f.LireBooleen(LLiberer); });
   LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "Trie"), [&] { f.LireBooleen(LTrie); });
   LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "ModeComparaison"), [&] { f.LireInteger(LMode); });
-  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "ToujoursTrie"), [&] { f.LireBooleen(LToujoursTrie); });
-  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "DoublonsAutorises"), [&] { f.LireBooleen(LDoublons); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "ToujoursTrie"),
+                     [&] { f.LireBooleen(LToujoursTrie); });
+  LireValeurArrayXml(f, EnfantArrayXml(ANoeud, "DoublonsAutorises"),
+                     [&] { f.LireBooleen(LDoublons); });
   if (LTaille < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
-  IPtr<IInterface> LParam = TFSSerialisationXml::DeserialiserDepuisXml(EnfantArrayXml(ANoeud, "ParamComparaison"));
+  IPtr<IInterface> LParam =
+      TFSSerialisationXml::DeserialiserDepuisXml(EnfantArrayXml(ANoeud, "ParamComparaison"));
   pugi::xml_node LElements = EnfantArrayXml(ANoeud, "Elements");
   // The count is only a check: the elements present are what is read.
   int32_t LPresents = 0;
   for (pugi::xml_node e = LElements.child("Element"); e; e = e.next_sibling("Element")) ++LPresents;
-  if (LPresents != LNombre) throw EReadError(Format(RS_TableauXmlNombreElements, {LNombre, LPresents}));
+  if (LPresents != LNombre)
+    throw EReadError(Format(RS_TableauXmlNombreElements, {LNombre, LPresents}));
   try {
     SetNombreElements(LNombre);
     int32_t i = 0;
     for (pugi::xml_node e = LElements.child("Element"); e; e = e.next_sibling("Element"), ++i) {
       const char* LIndice = e.attribute("Indice").value();
-      if (std::to_string(i) != LIndice) throw EReadError(Format(RS_TableauXmlIndice, {i, DepuisUtf8(LIndice)}));
+      if (std::to_string(i) != LIndice)
+        throw EReadError(Format(RS_TableauXmlIndice, {i, DepuisUtf8(LIndice)}));
       LireValeurArrayXml(f, e, [&] { DeserialiserElement(i, &f, TFSTout::Instance()); });
     }
   } catch (...) {
@@ -347,8 +357,8 @@ void TCustomArray::DeclarerInstanciateursArray(const TClasse& AClasse, IInterfac
                               Nouveau<TInstanciateurArray>(&AClasse, AFabrique));
 }
 
-IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(const TClasse& AClasse,
-                                                                IPtr<IMetaInfo> (*ADeclarerMetaInfoElements)()) {
+IPtr<IMetaInfoClasse> TCustomArray::DeclarerMetaInfoClasseArray(
+    const TClasse& AClasse, IPtr<IMetaInfo> (*ADeclarerMetaInfoElements)()) {
   TVerrouMetaInfo LVerrou;
   auto LClasse = TObjetSerialisable::DeclarerMetaInfoClasse(AClasse);
   if (Supports<IAvecMetaInfoTypeElements>(LClasse)) return LClasse;

@@ -15,8 +15,8 @@
 
 #include <cstdint>
 
-#include "foundation/objets/MetaInfo.h"
 #include "foundation/noyau/ChainesRessources.h"
+#include "foundation/objets/MetaInfo.h"
 #include "foundation/serialisation/InterfacesParametres.h"
 #include "foundation/serialisation/Serialisation.h"
 #include "foundation/serialisation/SerialisationXml.h"
@@ -26,10 +26,12 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_TableauXmlElementAbsent, u"Tableau XML invalide : élément « %s » absent");
 TS_RESOURCESTRING(RS_TableauXmlNombreElements,
                   u"Tableau XML invalide : %d éléments annoncés, %d présents");
-TS_RESOURCESTRING(RS_TableauXmlIndice, u"Tableau XML invalide : l'élément %d porte l'indice « %s »");
+TS_RESOURCESTRING(RS_TableauXmlIndice,
+                  u"Tableau XML invalide : l'élément %d porte l'indice « %s »");
 TS_RESOURCESTRING(RS_TableauXmlValeur, u"Tableau XML invalide : « %s » (%s)");
-TS_RESOURCESTRING(RS_TableauXmlProfondeur,
-                  u"Tableau XML invalide : plus de %d tableaux imbriqués en paramètre de comparaison");
+TS_RESOURCESTRING(
+    RS_TableauXmlProfondeur,
+    u"Tableau XML invalide : plus de %d tableaux imbriqués en paramètre de comparaison");
 
 // How deep arrays read from XML may nest as comparison parameters.
 inline constexpr int KProfondeurMaxArrayXml = 16;
@@ -59,14 +61,18 @@ struct IAvecClasseArray : public virtual IInterface {
   virtual TObjetInterfacable* GetObjetLien() = 0;
 };
 
-class TAvecMetaInfoTypeElements : public TObjetInterfacable, public virtual IAvecMetaInfoTypeElements {
+class TAvecMetaInfoTypeElements : public TObjetInterfacable,
+                                  public virtual IAvecMetaInfoTypeElements {
  public:
   TS_CLASSE(TAvecMetaInfoTypeElements, TObjetInterfacable)
   TS_INTERFACES(IAvecMetaInfoTypeElements)
   // AMetaInfoClasse: the class description that will hold this extension.
-  TAvecMetaInfoTypeElements(IMetaInfoClasse* AMetaInfoClasse, IPtr<IMetaInfo> AMetaInfoTypeElements);
+  TAvecMetaInfoTypeElements(IMetaInfoClasse* AMetaInfoClasse,
+                            IPtr<IMetaInfo> AMetaInfoTypeElements);
   IPtr<IMetaInfo> GetMetaInfoTypeElements() override { return FMetaInfoTypeElements; }
-  void SetMetaInfoTypeElements(const IPtr<IMetaInfo>& AMetaInfo) override { FMetaInfoTypeElements = AMetaInfo; }
+  void SetMetaInfoTypeElements(const IPtr<IMetaInfo>& AMetaInfo) override {
+    FMetaInfoTypeElements = AMetaInfo;
+  }
 
  protected:
   // Clears the element type's link when it still points at this class description.
@@ -116,8 +122,10 @@ class TCustomArray : public TObjetSerialisable,
   // -1, 0 or 1; any other answer means that the two cannot be compared.
   virtual int ComparerElements(int32_t I, int32_t J, IInterface* AParam, int32_t AMode) = 0;
   // The formatter's count, -1 after a failure when it is not strict.
-  virtual int32_t SerialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
-  virtual int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual int32_t SerialiserElement(int32_t I, IFormatter* AFormatter,
+                                    TCustomFormatSerialisation* AFormat) = 0;
+  virtual int32_t DeserialiserElement(int32_t I, IFormatter* AFormatter,
+                                      TCustomFormatSerialisation* AFormat) = 0;
   virtual void Supprimer(int32_t I) = 0;
   // True outside the elements.
   virtual bool EstElementNul(int32_t I) = 0;
@@ -198,8 +206,8 @@ class TCustomArray : public TObjetSerialisable,
                                           TFabriqueArray AFabrique);
   // Class level: the class's description, tied the first time to its
   // element type's description and back.
-  static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseArray(const TClasse& AClasse,
-                                                           IPtr<IMetaInfo> (*ADeclarerMetaInfoElements)());
+  static IPtr<IMetaInfoClasse> DeclarerMetaInfoClasseArray(
+      const TClasse& AClasse, IPtr<IMetaInfo> (*ADeclarerMetaInfoElements)());
 
  protected:
   // A new array of this one's class.
@@ -242,8 +250,8 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
   TS_CLASSE(TNom, TParent)                                                                         \
   static void DeclarerInstanciateursClasse(const ::tessaron::TClasse& AClasse,                     \
                                            ::tessaron::IInterface* AMetaInfo) {                    \
-    ::tessaron::TCustomArray::DeclarerInstanciateursArray(AClasse, AMetaInfo,                      \
-                                                          &::tessaron::detail::FabriquerArray<TNom>); \
+    ::tessaron::TCustomArray::DeclarerInstanciateursArray(                                         \
+        AClasse, AMetaInfo, &::tessaron::detail::FabriquerArray<TNom>);                            \
   }                                                                                                \
   ::tessaron::IPtr<::tessaron::IMetaInfoClasse> GetMetaInfoClasse() override {                     \
     return DeclarerMetaInfoClasseArray(ClasseStatique(), &TNom::DeclarerMetaInfoElements);         \
@@ -253,9 +261,9 @@ TCustomArray* FabriquerArray(int32_t ATaille, int32_t AIncrement) {
   }
 
 // Declares an array class at program start, tied to its element type.
-#define TS_DECLARER_CLASSE_ARRAY(TNom)                                                          \
-  [[maybe_unused]] static const bool TS_DeclarationArray_##TNom =                               \
-      (::tessaron::TCustomArray::DeclarerMetaInfoClasseArray(TNom::ClasseStatique(),            \
+#define TS_DECLARER_CLASSE_ARRAY(TNom)                                                         \
+  [[maybe_unused]] static const bool TS_DeclarationArray_##TNom =                              \
+      (::tessaron::TCustomArray::DeclarerMetaInfoClasseArray(TNom::ClasseStatique(),           \
                                                              &TNom::DeclarerMetaInfoElements), \
        true)
 

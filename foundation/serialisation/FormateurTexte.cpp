@@ -5,9 +5,9 @@
 #include <sys/stat.h>
 
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -46,10 +46,10 @@ void DateDepuisAn1(int64_t ANombre, int& a, int& m, int& j) {
 const int64_t KJour0 = JoursDepuisAn1(1899, 12, 30);  // day 0 of TDateTime
 
 // Windows-1252 characters 0x80 to 0x9F (0 where the code page has none).
-constexpr char16_t KCp1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t KCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void EncoderTexte(const UString& ATexte, TypeEncodage AEncodage, std::string& ASortie) {
   switch (AEncodage) {
@@ -80,8 +80,12 @@ void EncoderTexte(const UString& ATexte, TypeEncodage AEncodage, std::string& AS
   }
 }
 
-UString Nombre(int64_t v) { return U(std::to_string(v)); }
-UString NombreNonSigne(uint64_t v) { return U(std::to_string(v)); }
+UString Nombre(int64_t v) {
+  return U(std::to_string(v));
+}
+UString NombreNonSigne(uint64_t v) {
+  return U(std::to_string(v));
+}
 
 // The token without its leading and trailing blanks, as UTF-8 for parsing.
 std::string Rogne(const UString& AJeton) {
@@ -145,7 +149,9 @@ int32_t TCustomFormateurTexte::LireJeton(UString& AJeton) {
   return 0;
 }
 
-int32_t TCustomFormateurTexte::EcrireBooleen(bool v) { return EcrireJeton(v ? u"true" : u"false"); }
+int32_t TCustomFormateurTexte::EcrireBooleen(bool v) {
+  return EcrireJeton(v ? u"true" : u"false");
+}
 
 int32_t TCustomFormateurTexte::LireBooleen(bool& v) {
   UString t;
@@ -160,7 +166,9 @@ int32_t TCustomFormateurTexte::LireBooleen(bool& v) {
   return n;
 }
 
-int32_t TCustomFormateurTexte::EcrireCaractere(char16_t v) { return EcrireJeton(UString(1, v)); }
+int32_t TCustomFormateurTexte::EcrireCaractere(char16_t v) {
+  return EcrireJeton(UString(1, v));
+}
 
 int32_t TCustomFormateurTexte::LireCaractere(char16_t& v) {
   UString t;
@@ -180,7 +188,8 @@ int32_t TCustomFormateurTexte::LireEntier(int64_t& AValeur, int64_t AMin, int64_
   if (!s.empty() && s[0] == '+') ++d;
   int64_t v = 0;
   auto [p, e] = std::from_chars(d, s.data() + s.size(), v);
-  if (e == std::errc::result_out_of_range) throw EConvertError(Charger(RS_ConversionDebordementEntier));
+  if (e == std::errc::result_out_of_range)
+    throw EConvertError(Charger(RS_ConversionDebordementEntier));
   if (s.empty() || e != std::errc() || p != s.data() + s.size())
     throw EConvertError(Format(RS_PasValeurEntiere, {t}));
   if (v < AMin || v > AMax) throw EConvertError(Charger(RS_ConversionDebordementEntier));
@@ -188,14 +197,16 @@ int32_t TCustomFormateurTexte::LireEntier(int64_t& AValeur, int64_t AMin, int64_
   return n;
 }
 
-#define TS_ENTIER_TEXTE(Nom, Type, Texte)                               \
-  int32_t TCustomFormateurTexte::Ecrire##Nom(Type v) { return EcrireJeton(Texte(v)); } \
-  int32_t TCustomFormateurTexte::Lire##Nom(Type& v) {                  \
-    int64_t x = 0;                                                      \
-    int32_t n = LireEntier(x, std::numeric_limits<Type>::min(),         \
+#define TS_ENTIER_TEXTE(Nom, Type, Texte)                                           \
+  int32_t TCustomFormateurTexte::Ecrire##Nom(Type v) {                              \
+    return EcrireJeton(Texte(v));                                                   \
+  }                                                                                 \
+  int32_t TCustomFormateurTexte::Lire##Nom(Type& v) {                               \
+    int64_t x = 0;                                                                  \
+    int32_t n = LireEntier(x, std::numeric_limits<Type>::min(),                     \
                            static_cast<int64_t>(std::numeric_limits<Type>::max())); \
-    if (n != -1) v = static_cast<Type>(x);                             \
-    return n;                                                           \
+    if (n != -1) v = static_cast<Type>(x);                                          \
+    return n;                                                                       \
   }
 TS_ENTIER_TEXTE(ShortInt, int8_t, Nombre)
 TS_ENTIER_TEXTE(SmallInt, int16_t, Nombre)
@@ -213,7 +224,9 @@ int32_t TCustomFormateurTexte::EcrireSingle(float v) {
 int32_t TCustomFormateurTexte::EcrireDouble(double v) {
   return EcrireJeton(FloatToStrGeneral(static_cast<long double>(v)));
 }
-int32_t TCustomFormateurTexte::EcrireExtended(Extended v) { return EcrireJeton(FloatToStrGeneral(v)); }
+int32_t TCustomFormateurTexte::EcrireExtended(Extended v) {
+  return EcrireJeton(FloatToStrGeneral(v));
+}
 
 int32_t TCustomFormateurTexte::LireSingle(float& v) {
   UString t;
@@ -234,7 +247,9 @@ int32_t TCustomFormateurTexte::LireExtended(Extended& v) {
   return n;
 }
 
-int32_t TCustomFormateurTexte::EcrireDateHeure(TDateTime v) { return EcrireJeton(DateHeureVersTexte(v)); }
+int32_t TCustomFormateurTexte::EcrireDateHeure(TDateTime v) {
+  return EcrireJeton(DateHeureVersTexte(v));
+}
 
 int32_t TCustomFormateurTexte::LireDateHeure(TDateTime& v) {
   UString t;
@@ -257,8 +272,9 @@ int32_t TCustomFormateurTexte::LireDateHeure(TDateTime& v) {
   static const int KJoursMois[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int a = LGroupes[0], m = LGroupes[1], j = LGroupes[2];
   bool LBissextile = (a % 4 == 0 && a % 100 != 0) || a % 400 == 0;
-  if (a < 1 || m < 1 || m > 12 || j < 1 || j > KJoursMois[m - 1] || (m == 2 && j == 29 && !LBissextile) ||
-      LGroupes[3] > 23 || LGroupes[4] > 59 || LGroupes[5] > 59)
+  if (a < 1 || m < 1 || m > 12 || j < 1 || j > KJoursMois[m - 1] ||
+      (m == 2 && j == 29 && !LBissextile) || LGroupes[3] > 23 || LGroupes[4] > 59 ||
+      LGroupes[5] > 59)
     throw EConvertError(Charger(RS_MauvaisFormat));
   double LJours = static_cast<double>(JoursDepuisAn1(a, m, j) - KJour0);
   double LFraction = (LGroupes[3] * 3600 + LGroupes[4] * 60 + LGroupes[5]) / 86400.0;
@@ -267,11 +283,17 @@ int32_t TCustomFormateurTexte::LireDateHeure(TDateTime& v) {
   return n;
 }
 
-int32_t TCustomFormateurTexte::EcrireString(const UString& v) { return EcrireJeton(v); }
+int32_t TCustomFormateurTexte::EcrireString(const UString& v) {
+  return EcrireJeton(v);
+}
 
-int32_t TCustomFormateurTexte::LireString(UString& v) { return LireJeton(v); }
+int32_t TCustomFormateurTexte::LireString(UString& v) {
+  return LireJeton(v);
+}
 
-int32_t TCustomFormateurTexte::EcrireGuid(const TGUID& v) { return EcrireJeton(v.VersTexte()); }
+int32_t TCustomFormateurTexte::EcrireGuid(const TGUID& v) {
+  return EcrireJeton(v.VersTexte());
+}
 
 int32_t TCustomFormateurTexte::LireGuid(TGUID& v) {
   UString t;
@@ -285,7 +307,8 @@ int32_t TCustomFormateurTexte::EcrireValeur(const void* AAdresse, const TInfoTyp
   switch (AType->Genre) {
     case tkEnumeration: {
       int64_t v = AType->LireOrdinal(AAdresse);
-      if (v < AType->Min || v > AType->Max || v >= static_cast<int64_t>(AType->NomsEnumeration.size()))
+      if (v < AType->Min || v > AType->Max ||
+          v >= static_cast<int64_t>(AType->NomsEnumeration.size()))
         throw ERangeError(Charger(RS_ErreurEcritureFlux));
       return EcrireJeton(AType->NomsEnumeration[static_cast<size_t>(v)]);
     }
@@ -345,7 +368,8 @@ int32_t TFormateurTexte::DebutElementLecture(const UString&) {
 }
 
 void TFormateurTexte::Desindenter() {
-  FIndentation.resize(FIndentation.size() > FUnite.size() ? FIndentation.size() - FUnite.size() : 0);
+  FIndentation.resize(FIndentation.size() > FUnite.size() ? FIndentation.size() - FUnite.size()
+                                                          : 0);
 }
 
 int32_t TFormateurTexte::FinElementEcriture() {

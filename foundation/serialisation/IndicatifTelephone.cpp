@@ -5,10 +5,12 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_IndicatifModifie,
-                  u"L'indicatif a été modifié.\r\nIl n'était pas compatible avec le n° de téléphone.");
+TS_RESOURCESTRING(
+    RS_IndicatifModifie,
+    u"L'indicatif a été modifié.\r\nIl n'était pas compatible avec le n° de téléphone.");
 TS_RESOURCESTRING(RS_IndicatifParDefaut,
-                  u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (%s) sera utilisé.");
+                  u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (%s) "
+                  u"sera utilisé.");
 
 namespace {
 
@@ -18,13 +20,15 @@ struct TPrefixeOutreMer {
 };
 // In this order: the first prefix that matches decides.
 constexpr TPrefixeOutreMer KPrefixesOutreMer[] = {
-    {u"0694", u"+594"}, {u"0690", u"+590"}, {u"0696", u"+596"}, {u"0692", u"+262"}, {u"0693", u"+262"},
+    {u"0694", u"+594"}, {u"0690", u"+590"}, {u"0696", u"+596"},
+    {u"0692", u"+262"}, {u"0693", u"+262"},
 };
 
 }  // namespace
 
 TypeTelephonePortable VerifierIndicatifTelephonePortable(const TypeTelephonePortable& ATelephone,
-                                                         UStringView AIndicatifDefaut, UString* AMessage) {
+                                                         UStringView AIndicatifDefaut,
+                                                         UString* AMessage) {
   TypeTelephonePortable r = ATelephone;
   UString LMessage;
   if (r.Numero.size() >= 4) {

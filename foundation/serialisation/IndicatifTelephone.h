@@ -12,6 +12,7 @@ namespace tessaron {
 // when given, receives the text that tells what was corrected (empty when
 // nothing was).
 TypeTelephonePortable VerifierIndicatifTelephonePortable(const TypeTelephonePortable& ATelephone,
-                                                         UStringView AIndicatifDefaut, UString* AMessage = nullptr);
+                                                         UStringView AIndicatifDefaut,
+                                                         UString* AMessage = nullptr);
 
 }  // namespace tessaron

@@ -10,10 +10,10 @@ namespace tessaron {
 
 const char16_t* NomGenreType(TypeGenreType AGenre) {
   static const char16_t* const LNoms[] = {
-      u"tkUnknown", u"tkInteger", u"tkChar",      u"tkEnumeration", u"tkFloat",
-      u"tkString",  u"tkSet",     u"tkClass",     u"tkMethod",      u"tkWChar",
-      u"tkLString", u"tkWString", u"tkVariant",   u"tkArray",       u"tkRecord",
-      u"tkInterface", u"tkInt64", u"tkDynArray",  u"tkUString"};
+      u"tkUnknown",   u"tkInteger", u"tkChar",     u"tkEnumeration", u"tkFloat",
+      u"tkString",    u"tkSet",     u"tkClass",    u"tkMethod",      u"tkWChar",
+      u"tkLString",   u"tkWString", u"tkVariant",  u"tkArray",       u"tkRecord",
+      u"tkInterface", u"tkInt64",   u"tkDynArray", u"tkUString"};
   return AGenre <= tkUString ? LNoms[AGenre] : u"tkUnknown";
 }
 
@@ -113,7 +113,8 @@ TInfoType* InfoTypeScalaire(TypeGenreType AGenre, const char16_t* ANom, size_t A
 void AjouterChampsDecrits(TInfoType& AInfo, const TChampDecrit* AChamps, size_t ANombre) {
   AInfo.Champs.reserve(AInfo.Champs.size() + ANombre);
   for (size_t k = 0; k < ANombre; ++k)
-    AInfo.Champs.push_back({DepuisUtf8(AChamps[k].Nom), AChamps[k].Type(), AChamps[k].OffsetCpp, 0});
+    AInfo.Champs.push_back(
+        {DepuisUtf8(AChamps[k].Nom), AChamps[k].Type(), AChamps[k].OffsetCpp, 0});
 }
 
 void DecrireEnumeration(TInfoType& AInfo, const TValeurDecrite* AValeurs, size_t ANombre) {

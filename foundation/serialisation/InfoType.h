@@ -10,6 +10,11 @@
 #pragma once
 
 #include <array>
+#include <boost/describe/class.hpp>
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,12 +22,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <boost/describe/enum.hpp>
-#include <boost/describe/enumerators.hpp>
-#include <boost/describe/members.hpp>
-#include <boost/describe/class.hpp>
-#include <boost/mp11/algorithm.hpp>
 
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Guid.h"
@@ -33,9 +32,25 @@ namespace tessaron {
 
 // Kinds of types, as the original's run-time type information names them.
 enum TypeGenreType : uint8_t {
-  tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod,
-  tkWChar, tkLString, tkWString, tkVariant, tkArray, tkRecord, tkInterface, tkInt64,
-  tkDynArray, tkUString
+  tkUnknown,
+  tkInteger,
+  tkChar,
+  tkEnumeration,
+  tkFloat,
+  tkString,
+  tkSet,
+  tkClass,
+  tkMethod,
+  tkWChar,
+  tkLString,
+  tkWString,
+  tkVariant,
+  tkArray,
+  tkRecord,
+  tkInterface,
+  tkInt64,
+  tkDynArray,
+  tkUString
 };
 const char16_t* NomGenreType(TypeGenreType AGenre);
 
@@ -66,8 +81,8 @@ struct TOperationsValeur {
 struct TInfoChampType {
   UString Nom;
   const TInfoType* Type;
-  size_t OffsetCpp;     // offset of the field in this program's record
-  uint32_t Offset32;    // offset in the original 32-bit layout
+  size_t OffsetCpp;   // offset of the field in this program's record
+  uint32_t Offset32;  // offset in the original 32-bit layout
 };
 
 // Access to a dynamic array (std::vector) through its description.
@@ -249,17 +264,23 @@ struct EstEnsemble<TEnsemble<E, A, B>> : std::true_type {};
 // Declares a described record: Boost.Describe members plus its original name.
 // Use at namespace scope, after the struct:
 //   TS_DECRIRE_RECORD(TypeCouple, (A, B))
-#define TS_DECRIRE_RECORD(TNom, Membres)         \
-  BOOST_DESCRIBE_STRUCT(TNom, (), Membres)       \
-  inline const char16_t* NomTypeDecrit(TNom*) { return u## #TNom; }
+#define TS_DECRIRE_RECORD(TNom, Membres)        \
+  BOOST_DESCRIBE_STRUCT(TNom, (), Membres)      \
+  inline const char16_t* NomTypeDecrit(TNom*) { \
+    return u## #TNom;                           \
+  }
 
 // Declares a described enumeration with its original name.
-#define TS_DECRIRE_ENUM(ENom, ...)               \
-  BOOST_DESCRIBE_ENUM(ENom, __VA_ARGS__)         \
-  inline const char16_t* NomTypeDecrit(ENom*) { return u## #ENom; }
+#define TS_DECRIRE_ENUM(ENom, ...)              \
+  BOOST_DESCRIBE_ENUM(ENom, __VA_ARGS__)        \
+  inline const char16_t* NomTypeDecrit(ENom*) { \
+    return u## #ENom;                           \
+  }
 
 BOOST_DESCRIBE_STRUCT(TGUID, (), (D1, D2, D3, D4))
-inline const char16_t* NomTypeDecrit(TGUID*) { return u"TGUID"; }
+inline const char16_t* NomTypeDecrit(TGUID*) {
+  return u"TGUID";
+}
 
 namespace detail {
 template <class T>
@@ -276,15 +297,14 @@ const TInfoType* InfoType() {
 namespace detail {
 
 template <class T>
-concept PointeurObjet = std::is_pointer_v<T> &&
-    requires { std::remove_pointer_t<T>::ClasseStatique(); } &&
-    std::is_base_of_v<IInterface, std::remove_pointer_t<T>>;
+concept PointeurObjet = std::is_pointer_v<T> && requires {
+  std::remove_pointer_t<T>::ClasseStatique();
+} && std::is_base_of_v<IInterface, std::remove_pointer_t<T>>;
 
 template <class T>
 TOperationsValeur OperationsValeurDe() {
   TOperationsValeur o;
-  if constexpr (std::is_default_constructible_v<T>)
-    o.Construire = [](void* p) { new (p) T(); };
+  if constexpr (std::is_default_constructible_v<T>) o.Construire = [](void* p) { new (p) T(); };
   o.Detruire = [](void* p) { static_cast<T*>(p)->~T(); };
   if constexpr (std::is_copy_assignable_v<T>)
     o.Copier = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
@@ -426,7 +446,11 @@ void RemplirDescription(TInfoType* i) {
     i->Genre = tkEnumeration;
     i->Nom = NomDecrit<T>();
     RemplirValeurs(*i, boost::describe::describe_enumerators<T>{});
-  } else if constexpr (requires { T::Capacite; T().Longueur; T().Texte(); }) {
+  } else if constexpr (requires {
+                         T::Capacite;
+                         T().Longueur;
+                         T().Texte();
+                       }) {
     static_assert(sizeof(T) == T::Capacite + 1, "TShortString laid out as the original");
     i->Genre = tkString;
     i->Nom = u"ShortString";
@@ -446,7 +470,7 @@ void RemplirDescription(TInfoType* i) {
     i->Taille32 = 4;
     i->Alignement32 = 4;
     // Service interfaces declare their generated code beside the interface.
-    if constexpr (requires(I* p) { InterfaceInvocableDe(p); })
+    if constexpr (requires(I * p) { InterfaceInvocableDe(p); })
       i->Invocable = &InterfaceInvocableDe(static_cast<I*>(nullptr));
   } else if constexpr (PointeurObjet<T>) {
     i->Genre = tkClass;
@@ -473,7 +497,11 @@ void RemplirDescription(TInfoType* i) {
     i->Max = T::Max;
     i->Taille32 = static_cast<uint32_t>(T::NombreOctets == 3 ? 4 : T::NombreOctets);
     i->Alignement32 = 1;
-  } else if constexpr (requires { typename T::value_type; T().resize(0); T().data(); }) {
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         T().resize(0);
+                         T().data();
+                       }) {
     using E = typename T::value_type;
     i->Genre = tkDynArray;
     i->Nom = u"array of " + InfoType<E>()->Nom;
@@ -483,13 +511,18 @@ void RemplirDescription(TInfoType* i) {
     i->TableauDynamique.Taille = [](const void* t) { return static_cast<const T*>(t)->size(); };
     i->TableauDynamique.Redimensionner = [](void* t, size_t n) {
       auto* v = static_cast<T*>(t);
-      if (n < v->size()) v->resize(n);
-      else v->resize(n);
+      if (n < v->size())
+        v->resize(n);
+      else
+        v->resize(n);
     };
     i->TableauDynamique.Element = [](void* t, size_t k) -> void* {
       return &(*static_cast<T*>(t))[k];
     };
-  } else if constexpr (requires { typename T::TypeIndice; T::Nombre; }) {
+  } else if constexpr (requires {
+                         typename T::TypeIndice;
+                         T::Nombre;
+                       }) {
     using E = typename T::value_type;
     static_assert(sizeof(T) == sizeof(E) * T::Nombre, "TTableauEnum laid out as a plain array");
     i->Genre = tkArray;
@@ -499,7 +532,10 @@ void RemplirDescription(TInfoType* i) {
     i->NombreElements = T::Nombre;
     i->Taille32 = static_cast<uint32_t>(i->NombreElements * i->TypeElement->Taille32);
     i->Alignement32 = i->TypeElement->Alignement32;
-  } else if constexpr (requires { std::tuple_size<T>::value; typename T::value_type; }) {
+  } else if constexpr (requires {
+                         std::tuple_size<T>::value;
+                         typename T::value_type;
+                       }) {
     using E = typename T::value_type;
     i->Genre = tkArray;
     i->Nom = u"array";

@@ -38,7 +38,8 @@ struct IInformationApplication : public virtual IInterface {
   // application: kind ATypeApplication (as GetTypeApplication), product
   // AProduit (TypeProduitCorvalis); empty in the base.
   virtual UString GetLibelleVersionAutre(const TypeVersion& /*AVersion*/, int32_t /*ANombre*/,
-                                         uint8_t /*ATypeApplication*/, uint8_t /*AProduit*/, uint32_t /*AOptions*/) {
+                                         uint8_t /*ATypeApplication*/, uint8_t /*AProduit*/,
+                                         uint32_t /*AOptions*/) {
     return {};
   }
 
@@ -50,7 +51,8 @@ struct IInformationApplication : public virtual IInterface {
   // The label of the application's own version, or of AVersion, cut to its
   // first ANombre numbers. AContexteExecution: the execution context whose
   // server name option KLibelleAvecNomServeur adds; nil: the registered one.
-  virtual UString GetLibelleVersionApplication(int32_t /*ANombre*/, IInterface* /*AContexteExecution*/,
+  virtual UString GetLibelleVersionApplication(int32_t /*ANombre*/,
+                                               IInterface* /*AContexteExecution*/,
                                                uint32_t /*AOptions*/) {
     return {};
   }
@@ -75,13 +77,14 @@ struct IInformationApplication : public virtual IInterface {
   // A folder of the application, ending with "/": AGenreDossier 0 the common
   // data, 1 the user's data, 2 the private temporary folder; ADepth adds the
   // product, the kind, the version folder; AOptions as KOptionRepertoire*.
-  virtual UString GetRepertoire(int32_t /*AGenreDossier*/, int32_t /*AProfondeur*/, const UString& /*ASousDossier*/,
-                                uint32_t /*AOptions*/) {
+  virtual UString GetRepertoire(int32_t /*AGenreDossier*/, int32_t /*AProfondeur*/,
+                                const UString& /*ASousDossier*/, uint32_t /*AOptions*/) {
     return {};
   }
   // The same for the kind identifier AIdentifiantGenre.
   virtual UString GetRepertoirePour(const UString& /*AIdentifiantGenre*/, int32_t /*AGenreDossier*/,
-                                    const UString& /*ASousDossier*/, uint32_t /*AOptions*/, int32_t /*AProfondeur*/) {
+                                    const UString& /*ASousDossier*/, uint32_t /*AOptions*/,
+                                    int32_t /*AProfondeur*/) {
     return {};
   }
 };

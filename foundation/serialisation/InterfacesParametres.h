@@ -27,15 +27,16 @@ struct ICustomParametre : public virtual IInterface {
 };
 
 // A typed parameter interface: ICustomParametre with the value's getter and setter.
-#define TS_INTERFACE_PARAMETRE(INom, AGuid, TValeur) \
-  struct INom : public virtual ICustomParametre {     \
-    TS_INTERFACE(INom, AGuid);                        \
-    virtual TValeur GetValeur() = 0;                  \
+#define TS_INTERFACE_PARAMETRE(INom, AGuid, TValeur)    \
+  struct INom : public virtual ICustomParametre {       \
+    TS_INTERFACE(INom, AGuid);                          \
+    virtual TValeur GetValeur() = 0;                    \
     virtual void SetValeur(const TValeur& AValeur) = 0; \
   }
 
 TS_INTERFACE_PARAMETRE(IParametreBooleen, "{BB724B66-4DB2-412F-97E0-C83D40888493}", bool);
-TS_INTERFACE_PARAMETRE(IParametreByteArray, "{60F1DA2A-91F1-40FF-AB3C-C28EB53E8267}", TByteDynArray);
+TS_INTERFACE_PARAMETRE(IParametreByteArray, "{60F1DA2A-91F1-40FF-AB3C-C28EB53E8267}",
+                       TByteDynArray);
 TS_INTERFACE_PARAMETRE(IParametreCardinal, "{3876637E-0BD0-4A5F-89D1-E4C5525CB419}", uint32_t);
 TS_INTERFACE_PARAMETRE(IParametreDateTime, "{4BE75FF8-C12C-42F6-83D8-71A45509477F}", TDateTime);
 TS_INTERFACE_PARAMETRE(IParametreInt64, "{5B2A8738-BB69-4192-A5CF-2179D99F5F71}", int64_t);

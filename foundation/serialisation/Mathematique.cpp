@@ -19,7 +19,8 @@ constexpr std::array<T, 256> TableCrc(T APolynome) {
   std::array<T, 256> t{};
   for (unsigned i = 0; i < 256; ++i) {
     T c = static_cast<T>(i);
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? static_cast<T>((c >> 1) ^ APolynome) : static_cast<T>(c >> 1);
+    for (int k = 0; k < 8; ++k)
+      c = (c & 1) ? static_cast<T>((c >> 1) ^ APolynome) : static_cast<T>(c >> 1);
     t[i] = c;
   }
   return t;
@@ -60,7 +61,9 @@ bool Incrementer(T& AResultat, T AIncrement, bool AIncrementInfiniDAbord) {
   return false;
 }
 
-[[noreturn]] void ErreurOperationInvalide() { throw EInvalidOp(Charger(RS_OperationReelleInvalide)); }
+[[noreturn]] void ErreurOperationInvalide() {
+  throw EInvalidOp(Charger(RS_OperationReelleInvalide));
+}
 
 // The real conversion with the checks that the processor's exceptions made.
 template <class R>
@@ -130,9 +133,12 @@ int32_t TMethodesMathematique::PartieEntiere(double AReel) {
 
 int32_t TMethodesMathematique::ReelEnEntier(TypeArrondi AArrondi, double AReel) {
   switch (AArrondi) {
-    case ArrondiAuPlusProche: return PartieEntiere(AReel + 0.5);
-    case ArrondiParExces: return -PartieEntiere(-AReel);
-    default: return PartieEntiere(AReel);
+    case ArrondiAuPlusProche:
+      return PartieEntiere(AReel + 0.5);
+    case ArrondiParExces:
+      return -PartieEntiere(-AReel);
+    default:
+      return PartieEntiere(AReel);
   }
 }
 
@@ -166,10 +172,15 @@ int TMethodesMathematique::CompterElements(const void* AEnsemble, int ATaille) {
   return n;
 }
 
-void TMethodesMathematique::Permuter(int32_t& A, int32_t& B) { std::swap(A, B); }
-void TMethodesMathematique::Permuter(uint32_t& A, uint32_t& B) { std::swap(A, B); }
+void TMethodesMathematique::Permuter(int32_t& A, int32_t& B) {
+  std::swap(A, B);
+}
+void TMethodesMathematique::Permuter(uint32_t& A, uint32_t& B) {
+  std::swap(A, B);
+}
 
-void TMethodesMathematique::DivModExact(int32_t ANum, int32_t ADenom, int32_t& AMod, int32_t& ADiv) {
+void TMethodesMathematique::DivModExact(int32_t ANum, int32_t ADenom, int32_t& AMod,
+                                        int32_t& ADiv) {
   if (ADenom == 0) throw EDivByZero(Charger(RS_DivisionParZero));
   if (ADenom == -1 && ANum == std::numeric_limits<int32_t>::min())
     throw EIntOverflow(Charger(RS_DebordementEntier));
@@ -188,8 +199,12 @@ int32_t TMethodesMathematique::DivExact(int32_t ANum, int32_t ADenom) {
   return LDiv;
 }
 
-float ConvertirEnSimple(Extended AValeur) { return Convertir<float>(AValeur); }
-double ConvertirEnDouble(Extended AValeur) { return Convertir<double>(AValeur); }
+float ConvertirEnSimple(Extended AValeur) {
+  return Convertir<float>(AValeur);
+}
+double ConvertirEnDouble(Extended AValeur) {
+  return Convertir<double>(AValeur);
+}
 
 bool DansLaLimite(uint32_t AMaintenant, uint32_t ADebut, uint32_t ALimite) {
   return ALimite == 0 || static_cast<uint32_t>(AMaintenant - ADebut) <= ALimite;

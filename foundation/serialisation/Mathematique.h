@@ -15,9 +15,9 @@
 namespace tessaron {
 
 // Floating-point and integer-division errors of the platform.
-TS_DECLARER_EXCEPTION(EOverflow, Exception);    // "Floating point overflow"
-TS_DECLARER_EXCEPTION(EUnderflow, Exception);   // "Floating point underflow"
-TS_DECLARER_EXCEPTION(EDivByZero, Exception);   // "Division by zero"
+TS_DECLARER_EXCEPTION(EOverflow, Exception);   // "Floating point overflow"
+TS_DECLARER_EXCEPTION(EUnderflow, Exception);  // "Floating point underflow"
+TS_DECLARER_EXCEPTION(EDivByZero, Exception);  // "Division by zero"
 
 enum TypeArrondi : uint8_t { ArrondiParDefaut, ArrondiAuPlusProche, ArrondiParExces };
 enum TypeMinOuMax : uint8_t { MM_ValMin, MM_ValMax };

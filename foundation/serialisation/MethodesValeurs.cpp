@@ -8,7 +8,9 @@
 
 namespace tessaron::outils_methodes {
 
-int Ordre(const UString& A, const UString& B) { return ComparerSelonLocale(A, B, NORM_IGNORECASE); }
+int Ordre(const UString& A, const UString& B) {
+  return ComparerSelonLocale(A, B, NORM_IGNORECASE);
+}
 
 int32_t LireNombreItems(IFormatter* AFormateur) {
   int32_t LNombre = 0;

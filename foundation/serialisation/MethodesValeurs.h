@@ -35,18 +35,18 @@ class TCustomMethodes : public TClasseNonInstanciable {};
 // empty one (ALiberer: the value owns what it holds); Deserialiser returns the
 // value read; DeclarerMetaInfo answers the type's meta-information, registered
 // under its GUID, its main name and its aliases.
-#define TS_METHODES_VALEUR(TNom, TValeur)                                                  \
-  class TNom : public TCustomMethodes {                                                    \
-   public:                                                                                 \
-    using TypeValeur = TValeur;                                                            \
-    static void Vider(TValeur& AValeur, bool ALiberer);                                    \
-    static bool EstValeurNulle(const TValeur& AValeur);                                    \
-    static int Comparer(const TValeur& AValeur1, const TValeur& AValeur2, int32_t AMode,   \
-                        IInterface* AParam);                                               \
-    static void Serialiser(const TValeur& AValeur, IFormatter* AFormateur,                 \
-                           TCustomFormatSerialisation* AFormat);                           \
+#define TS_METHODES_VALEUR(TNom, TValeur)                                                     \
+  class TNom : public TCustomMethodes {                                                       \
+   public:                                                                                    \
+    using TypeValeur = TValeur;                                                               \
+    static void Vider(TValeur& AValeur, bool ALiberer);                                       \
+    static bool EstValeurNulle(const TValeur& AValeur);                                       \
+    static int Comparer(const TValeur& AValeur1, const TValeur& AValeur2, int32_t AMode,      \
+                        IInterface* AParam);                                                  \
+    static void Serialiser(const TValeur& AValeur, IFormatter* AFormateur,                    \
+                           TCustomFormatSerialisation* AFormat);                              \
     static TValeur Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat); \
-    static IPtr<IMetaInfo> DeclarerMetaInfo();                                             \
+    static IPtr<IMetaInfo> DeclarerMetaInfo();                                                \
   }
 
 // The order and the nullness of each kind of value, for TMethodesValeur.
@@ -58,7 +58,9 @@ int Ordre(const T& A, const T& B) {
   if (B < A) return 1;
   return 0;
 }
-inline int Ordre(const TDateTime& A, const TDateTime& B) { return Ordre(A.Valeur, B.Valeur); }
+inline int Ordre(const TDateTime& A, const TDateTime& B) {
+  return Ordre(A.Valeur, B.Valeur);
+}
 // Without case, in the French locale.
 int Ordre(const UString& A, const UString& B);
 // Items pairwise from the first; a prefix sorts before the longer array.
@@ -74,9 +76,15 @@ template <class T>
 bool EstNulle(const T&) {
   return false;
 }
-inline bool EstNulle(double AValeur) { return std::isnan(AValeur); }
-inline bool EstNulle(const TDateTime& AValeur) { return std::isnan(AValeur.Valeur); }
-inline bool EstNulle(const UString& AValeur) { return AValeur.empty(); }
+inline bool EstNulle(double AValeur) {
+  return std::isnan(AValeur);
+}
+inline bool EstNulle(const TDateTime& AValeur) {
+  return std::isnan(AValeur.Valeur);
+}
+inline bool EstNulle(const UString& AValeur) {
+  return AValeur.empty();
+}
 template <class T>
 bool EstNulle(const std::vector<T>& AValeur) {
   return AValeur.empty();
@@ -121,7 +129,7 @@ class TMethodesValeur : public TCustomMethodes {
   using TypeValeur = T;
 
   static void Vider(T& AValeur, bool) {
-    if constexpr (requires(T& v) { v.clear(); })
+    if constexpr (requires(T & v) { v.clear(); })
       AValeur.clear();
     else
       AValeur = T{};
@@ -153,24 +161,25 @@ class TMethodesValeur : public TCustomMethodes {
 // Declares TNom, the value methods of TValeur written and read by the
 // formatter's members Ecrire<AMembre> and Lire<AMembre>, whose meta-information
 // is registered under AGuid, the main name ANom and the aliases that follow.
-#define TS_METHODES_FORMATEUR(TNom, TValeur, AMembre, AGuid, ANom, ...)                      \
-  class TNom : public TMethodesValeur<TValeur, &IFormatter::Ecrire##AMembre,                \
-                                      &IFormatter::Lire##AMembre> {                         \
-   public:                                                                                  \
-    static IPtr<IMetaInfo> DeclarerMetaInfo() {                                             \
-      return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis(AGuid), ANom, {__VA_ARGS__});    \
-    }                                                                                       \
+#define TS_METHODES_FORMATEUR(TNom, TValeur, AMembre, AGuid, ANom, ...)                  \
+  class TNom : public TMethodesValeur<TValeur, &IFormatter::Ecrire##AMembre,             \
+                                      &IFormatter::Lire##AMembre> {                      \
+   public:                                                                               \
+    static IPtr<IMetaInfo> DeclarerMetaInfo() {                                          \
+      return TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis(AGuid), ANom, {__VA_ARGS__}); \
+    }                                                                                    \
   }
 
 // Empty false, never null, false < true, 1 byte.
-TS_METHODES_FORMATEUR(TMethodesBooleen, bool, Booleen,
-                      "{D5381AE6-CC50-4DE4-A078-91796D74706F}", u"BOOLEAN");
+TS_METHODES_FORMATEUR(TMethodesBooleen, bool, Booleen, "{D5381AE6-CC50-4DE4-A078-91796D74706F}",
+                      u"BOOLEAN");
 // Empty array, null when empty, unsigned items.
 TS_METHODES_FORMATEUR(TMethodesByteArray, TByteDynArray, Byte,
                       "{CF6E2D22-3BF4-4CC6-8AF9-BBE5E0682370}", u"TBYTEDYNARRAY", u"TBYTES");
 // Empty 0, never null, unsigned order, 4 bytes.
-TS_METHODES_FORMATEUR(TMethodesCardinal, uint32_t, Cardinal, "{D4B4E294-DF27-413D-9616-D75D69765B60}",
-                      u"CARDINAL", u"LONGWORD", u"LONGCARD", u"UINT32");
+TS_METHODES_FORMATEUR(TMethodesCardinal, uint32_t, Cardinal,
+                      "{D4B4E294-DF27-413D-9616-D75D69765B60}", u"CARDINAL", u"LONGWORD",
+                      u"LONGCARD", u"UINT32");
 // Empty 0.0, null when NaN, float order, 8 bytes.
 TS_METHODES_FORMATEUR(TMethodesDateTime, TDateTime, DateHeure,
                       "{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}", u"TDateTime");

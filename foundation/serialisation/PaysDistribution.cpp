@@ -7,7 +7,9 @@ namespace {
 const TypePaysDistribution KPaysDistribution = TypePaysDistribution::FRANCE;
 }  // namespace
 
-TypePaysDistribution GetPaysDistribution() { return KPaysDistribution; }
+TypePaysDistribution GetPaysDistribution() {
+  return KPaysDistribution;
+}
 
 UString CodePaysDistribution(TypePaysDistribution APays) {
   static const char16_t* const KCodes[] = {u"fr", u"it", u"be", u"ch", u"nl", u"al", u"en", u"ar"};
@@ -15,6 +17,8 @@ UString CodePaysDistribution(TypePaysDistribution APays) {
   return i >= 0 && i < static_cast<int32_t>(std::size(KCodes)) ? UString(KCodes[i]) : UString();
 }
 
-UString CodePaysDistributionCourant() { return CodePaysDistribution(GetPaysDistribution()); }
+UString CodePaysDistributionCourant() {
+  return CodePaysDistribution(GetPaysDistribution());
+}
 
 }  // namespace tessaron

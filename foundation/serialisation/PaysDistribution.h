@@ -9,8 +9,18 @@
 
 namespace tessaron {
 
-enum class TypePaysDistribution : int32_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC };
-TS_DECRIRE_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC)
+enum class TypePaysDistribution : int32_t {
+  FRANCE,
+  ITALIE,
+  BELGIQUE,
+  SUISSE,
+  PAYSBAS,
+  ALLEMAGNE,
+  ANGLETERRE,
+  MAROC
+};
+TS_DECRIRE_ENUM(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE,
+                ANGLETERRE, MAROC)
 
 // The country of this build: set once at start-up, never changed.
 TypePaysDistribution GetPaysDistribution();

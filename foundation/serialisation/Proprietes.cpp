@@ -15,8 +15,10 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_ProprieteSeparateurMalPlace, u"Séparateur \"%s\" mal placé dans \"%s\"");
-TS_RESOURCESTRING(RS_ProprietePathEcriture, u"Path invalide : sous-propriete de type %d et non %d (tvProprietes)");
-TS_RESOURCESTRING(RS_ProprietePathLecture, u"Path invalide : sous-propriété de type %d et non %d (tvProprietes)");
+TS_RESOURCESTRING(RS_ProprietePathEcriture,
+                  u"Path invalide : sous-propriete de type %d et non %d (tvProprietes)");
+TS_RESOURCESTRING(RS_ProprietePathLecture,
+                  u"Path invalide : sous-propriété de type %d et non %d (tvProprietes)");
 TS_RESOURCESTRING(RS_ProprieteTypeMismatch, u"Type mismatch : %d attendu %d trouvé");
 TS_RESOURCESTRING(RS_ProprieteNonTrouvee, u"Propriété non trouvée : %s");
 TS_RESOURCESTRING(RS_ProprieteIndexHorsLimites, u"Index propriété hors limites (%d)");
@@ -31,14 +33,18 @@ struct TypeCheminProp {
 
 TypeCheminProp CouperCheminProp(UStringView APath) {
   const size_t p = APath.find(u'.');
-  if (p == 0) throw EExceptionProprietePathInvalide(Format(RS_ProprieteSeparateurMalPlace, {u".", UString(APath)}));
+  if (p == 0)
+    throw EExceptionProprietePathInvalide(
+        Format(RS_ProprieteSeparateurMalPlace, {u".", UString(APath)}));
   if (p == UStringView::npos) return {APath, {}};
   return {APath.substr(0, p), APath.substr(p + 1)};
 }
 
-[[noreturn]] void ErreurSousProprieteProp(const TProprietes::TypeValeurProp& AValeur, bool AEcriture) {
-  throw EExceptionProprietePathInvalide(Format(AEcriture ? RS_ProprietePathEcriture : RS_ProprietePathLecture,
-                                               {int32_t(AValeur.TypeProp()), int32_t(TProprietes::tvProprietes)}));
+[[noreturn]] void ErreurSousProprieteProp(const TProprietes::TypeValeurProp& AValeur,
+                                          bool AEcriture) {
+  throw EExceptionProprietePathInvalide(
+      Format(AEcriture ? RS_ProprietePathEcriture : RS_ProprietePathLecture,
+             {int32_t(AValeur.TypeProp()), int32_t(TProprietes::tvProprietes)}));
 }
 
 // "_12" -> 12; entries of other names sort last.
@@ -64,7 +70,8 @@ std::vector<T> ElementsProp(const TProprietes& AProps) {
     else
       v.emplace_back(NumeroElementProp(LNom), LValeur.VString());
   }
-  std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(v.begin(), v.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<T> r;
   r.reserve(v.size());
   for (auto& e : v) r.push_back(std::move(e.second));
@@ -74,7 +81,8 @@ std::vector<T> ElementsProp(const TProprietes& AProps) {
 template <class T>
 std::shared_ptr<TProprietes> TableauProp(const std::vector<T>& AValeurs) {
   auto t = std::make_shared<TProprietes>();
-  for (size_t k = 0; k < AValeurs.size(); ++k) t->Ajouter(u"_" + DepuisUtf8(std::to_string(k)), AValeurs[k]);
+  for (size_t k = 0; k < AValeurs.size(); ++k)
+    t->Ajouter(u"_" + DepuisUtf8(std::to_string(k)), AValeurs[k]);
   return t;
 }
 
@@ -96,17 +104,23 @@ TProprietes::TypeValeurProp CopieProfondeProp(const TProprietes::TypeValeurProp&
 
 void TProprietes::TypeValeurProp::VerifierType(TypeTypeProp AAttendu) const {
   if (TypeProp() != AAttendu)
-    throw EExceptionProprieteTypeMismatch(Format(RS_ProprieteTypeMismatch, {int32_t(AAttendu), int32_t(TypeProp())}));
+    throw EExceptionProprieteTypeMismatch(
+        Format(RS_ProprieteTypeMismatch, {int32_t(AAttendu), int32_t(TypeProp())}));
 }
 
-std::vector<int32_t> TProprietes::TypeValeurProp::VIntegers() const { return ElementsProp<int32_t>(*VProprietes()); }
+std::vector<int32_t> TProprietes::TypeValeurProp::VIntegers() const {
+  return ElementsProp<int32_t>(*VProprietes());
+}
 
-std::vector<UString> TProprietes::TypeValeurProp::VStrings() const { return ElementsProp<UString>(*VProprietes()); }
+std::vector<UString> TProprietes::TypeValeurProp::VStrings() const {
+  return ElementsProp<UString>(*VProprietes());
+}
 
 bool operator==(const TProprietes::TypeValeurProp& A, const TProprietes::TypeValeurProp& B) {
   if (A.TypeProp() != B.TypeProp()) return false;
   if (A.TypeProp() == TProprietes::tvExtended) {
-    const double a = std::get<TProprietes::tvExtended>(A.FValeur), b = std::get<TProprietes::tvExtended>(B.FValeur);
+    const double a = std::get<TProprietes::tvExtended>(A.FValeur),
+                 b = std::get<TProprietes::tvExtended>(B.FValeur);
     const double LTolerance = std::max(std::fabs(a), std::fabs(b)) * 1e-15;
     return std::fabs(a - b) <= std::max(LTolerance, 1e-15);
   }
@@ -152,8 +166,10 @@ void TProprietes::SetValeur(UStringView APath, TypeValeurProp AValeur, bool AMod
   bool LExiste;
   size_t i = Chercher(LTete, LExiste);
   if (!LQueue.empty()) {
-    if (LExiste && FProps[i].Valeur.TypeProp() != tvProprietes) ErreurSousProprieteProp(FProps[i].Valeur, true);
-    if (!LExiste) FProps.insert(FProps.begin() + i, TEntree{UString(LTete), std::make_shared<TProprietes>()});
+    if (LExiste && FProps[i].Valeur.TypeProp() != tvProprietes)
+      ErreurSousProprieteProp(FProps[i].Valeur, true);
+    if (!LExiste)
+      FProps.insert(FProps.begin() + i, TEntree{UString(LTete), std::make_shared<TProprietes>()});
     FProps[i].Valeur.VProprietes()->SetValeur(LQueue, std::move(AValeur), AModifiable);
     return;
   }
@@ -197,7 +213,6 @@ void TProprietes::AffecterBlob(UStringView APath, TStream& AFlux) {
   Affecter(APath, std::move(b));
 }
 
-
 int32_t TProprietes::Get(UStringView APath, int32_t ADefault) const {
   TypeValeurProp v;
   return ChercherValeur(APath, v) ? v.VInteger() : ADefault;
@@ -226,11 +241,13 @@ bool TProprietes::Get(UStringView APath, bool ADefault) const {
   TypeValeurProp v;
   return ChercherValeur(APath, v) ? v.VBoolean() : ADefault;
 }
-std::vector<int32_t> TProprietes::GetIntegers(UStringView APath, const std::vector<int32_t>& ADefault) const {
+std::vector<int32_t> TProprietes::GetIntegers(UStringView APath,
+                                              const std::vector<int32_t>& ADefault) const {
   TypeValeurProp v;
   return ChercherValeur(APath, v) ? v.VIntegers() : ADefault;
 }
-std::vector<UString> TProprietes::GetStrings(UStringView APath, const std::vector<UString>& ADefault) const {
+std::vector<UString> TProprietes::GetStrings(UStringView APath,
+                                             const std::vector<UString>& ADefault) const {
   TypeValeurProp v;
   return ChercherValeur(APath, v) ? v.VStrings() : ADefault;
 }
@@ -247,13 +264,15 @@ TProprietes::TypeBlob TProprietes::GetBlob(UStringView APath) const {
 }
 TProprietes::TypeValeurProp TProprietes::GetAvecException(UStringView APath) const {
   TypeValeurProp v;
-  if (!ChercherValeur(APath, v)) throw EExceptionProprieteInexistante(Format(RS_ProprieteNonTrouvee, {UString(APath)}));
+  if (!ChercherValeur(APath, v))
+    throw EExceptionProprieteInexistante(Format(RS_ProprieteNonTrouvee, {UString(APath)}));
   return v;
 }
 
 namespace {
 template <class T>
-void LierProp(TProprietes& AProps, UStringView APath, T& AVariable, TProprietes::TypeSensLiaison ASens) {
+void LierProp(TProprietes& AProps, UStringView APath, T& AVariable,
+              TProprietes::TypeSensLiaison ASens) {
   if (ASens == TProprietes::sEcrire) {
     AProps.Ajouter(APath, AVariable);
     return;
@@ -262,13 +281,27 @@ void LierProp(TProprietes& AProps, UStringView APath, T& AVariable, TProprietes:
 }
 }  // namespace
 
-void TProprietes::Lier(UStringView APath, int32_t& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, uint32_t& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, int64_t& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, long double& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, double& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, UString& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
-void TProprietes::Lier(UStringView APath, bool& AVariable, TypeSensLiaison ASens) { LierProp(*this, APath, AVariable, ASens); }
+void TProprietes::Lier(UStringView APath, int32_t& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, uint32_t& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, int64_t& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, long double& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, double& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, UString& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
+void TProprietes::Lier(UStringView APath, bool& AVariable, TypeSensLiaison ASens) {
+  LierProp(*this, APath, AVariable, ASens);
+}
 
 void TProprietes::LierEnum(UStringView APath, uint8_t& AVariable, TypeSensLiaison ASens) {
   if (ASens == sEcrire) {
@@ -344,7 +377,9 @@ void TProprietes::Enumerer(const UString& APrefixe, std::vector<TypeCoupleEnumer
   }
 }
 
-TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes& AProps) { AProps.Enumerer({}, FItems); }
+TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes& AProps) {
+  AProps.Enumerer({}, FItems);
+}
 
 bool TProprietes::TEnumerateurProprietes::MoveNext() {
   ++FIndice;
@@ -449,7 +484,8 @@ bool TEncodageSetOf::DecoderChaineEnSetOf(UStringView ATexte, TProprietes::TypeB
       LAjouter(a, a);
     } else {
       if (LMorceau.find(u"..", p + 2) != UStringView::npos) return false;
-      if (!EntierSetOf(LMorceau.substr(0, p), a) || !EntierSetOf(LMorceau.substr(p + 2), b)) return false;
+      if (!EntierSetOf(LMorceau.substr(0, p), a) || !EntierSetOf(LMorceau.substr(p + 2), b))
+        return false;
       LAjouter(a, b);
     }
     LDebut = LFin + 1;

@@ -32,7 +32,16 @@ class TProprietes {
  public:
   // The kinds, in their stored order (errors print the ordinal).
   enum TypeTypeProp : uint8_t {
-    tvInteger, tvCardinal, tvInt64, tvExtended, tvString, tvBoolean, tvProprietes, tvSet, tvBlob, tvTDateTime
+    tvInteger,
+    tvCardinal,
+    tvInt64,
+    tvExtended,
+    tvString,
+    tvBoolean,
+    tvProprietes,
+    tvSet,
+    tvBlob,
+    tvTDateTime
   };
   // Member n is bit n mod 8 of byte n div 8.
   using TypeByteSet = std::array<uint8_t, 32>;
@@ -42,8 +51,8 @@ class TProprietes {
   // it (the tree's own entries are copied deeply by CreerCopie and Update).
   // tvExtended holds a double: its text form keeps 15 significant digits.
   class TypeValeurProp {
-    std::variant<int32_t, uint32_t, int64_t, double, UString, bool, std::shared_ptr<TProprietes>, TypeByteSet,
-                 TypeBlob, double>
+    std::variant<int32_t, uint32_t, int64_t, double, UString, bool, std::shared_ptr<TProprietes>,
+                 TypeByteSet, TypeBlob, double>
         FValeur;
     void VerifierType(TypeTypeProp AAttendu) const;
     template <TypeTypeProp K>
@@ -57,7 +66,8 @@ class TProprietes {
     TypeValeurProp(int32_t v) : FValeur(v) {}
     TypeValeurProp(uint32_t v) : FValeur(v) {}
     TypeValeurProp(int64_t v) : FValeur(v) {}
-    TypeValeurProp(long double v) : FValeur(std::in_place_index<tvExtended>, static_cast<double>(v)) {}
+    TypeValeurProp(long double v)
+        : FValeur(std::in_place_index<tvExtended>, static_cast<double>(v)) {}
     // A double is a tvTDateTime value.
     TypeValeurProp(double v) : FValeur(std::in_place_index<tvTDateTime>, v) {}
     TypeValeurProp(UString v) : FValeur(std::move(v)) {}
@@ -91,7 +101,6 @@ class TProprietes {
     // Same kind and same value: nested trees by identity, extended floats
     // within their resolution, texts with case.
     friend bool operator==(const TypeValeurProp& A, const TypeValeurProp& B);
-
   };
 
   struct TypeCoupleEnumere {
@@ -120,9 +129,13 @@ class TProprietes {
   void Vider() { FProps.clear(); }
 
   // Adds at a path that must not exist yet (the list's duplicate error).
-  void Ajouter(UStringView APath, TypeValeurProp AValeur) { SetValeur(APath, std::move(AValeur), false); }
+  void Ajouter(UStringView APath, TypeValeurProp AValeur) {
+    SetValeur(APath, std::move(AValeur), false);
+  }
   // Adds or replaces.
-  void Affecter(UStringView APath, TypeValeurProp AValeur) { SetValeur(APath, std::move(AValeur), true); }
+  void Affecter(UStringView APath, TypeValeurProp AValeur) {
+    SetValeur(APath, std::move(AValeur), true);
+  }
   void AjouterIntegers(UStringView APath, const std::vector<int32_t>& AValeurs);
   void AffecterIntegers(UStringView APath, const std::vector<int32_t>& AValeurs);
   void AjouterStrings(UStringView APath, const std::vector<UString>& AValeurs);
@@ -143,7 +156,9 @@ class TProprietes {
   long double Get(UStringView APath, long double ADefault) const;
   double Get(UStringView APath, double ADefault) const;
   UString Get(UStringView APath, const UString& ADefault) const;
-  UString Get(UStringView APath, const char16_t* ADefault) const { return Get(APath, UString(ADefault)); }
+  UString Get(UStringView APath, const char16_t* ADefault) const {
+    return Get(APath, UString(ADefault));
+  }
   bool Get(UStringView APath, bool ADefault) const;
   std::vector<int32_t> GetIntegers(UStringView APath, const std::vector<int32_t>& ADefault) const;
   std::vector<UString> GetStrings(UStringView APath, const std::vector<UString>& ADefault) const;

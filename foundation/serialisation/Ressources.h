@@ -11,12 +11,16 @@ TS_RESOURCESTRING(RS_LectureTypeInconnu, u"%s.Read () ne sait pas lire une donn�
 TS_RESOURCESTRING(RS_MetaInfoManquante,
                   u"Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.");
 TS_RESOURCESTRING(RS_PasIAvecMetaInfoClasse, u"L'interface ne supporte pas IAvecMetaInfoClasse");
-TS_RESOURCESTRING(RS_PasDInstanciateur, u"Pas d'instanciateur pour les méta-informations de nom %s");
-TS_RESOURCESTRING(RS_TableauSansInfoType,
-                  u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
+TS_RESOURCESTRING(RS_PasDInstanciateur,
+                  u"Pas d'instanciateur pour les méta-informations de nom %s");
+TS_RESOURCESTRING(
+    RS_TableauSansInfoType,
+    u"Les éléments d'un tableau de type %s n'ont pas d'informations de type à l'exécution");
 TS_RESOURCESTRING(RS_LectureBaseImpossible, u"Lecture de la base impossible");
-TS_RESOURCESTRING(RS_LectureFichierDonneesImpossible, u"Lecture de ce fichier de données impossible !");
-TS_RESOURCESTRING(RS_MettezAJourConsultation, u"Mettez à jour votre version de consultation de %s !");
+TS_RESOURCESTRING(RS_LectureFichierDonneesImpossible,
+                  u"Lecture de ce fichier de données impossible !");
+TS_RESOURCESTRING(RS_MettezAJourConsultation,
+                  u"Mettez à jour votre version de consultation de %s !");
 TS_RESOURCESTRING(RS_MettezAJour, u"Mettez à jour %s !");
 TS_RESOURCESTRING(RS_InstallerDerniereVersion,
                   u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de");

@@ -39,7 +39,8 @@ void TResultat::AjouterResultat(const IPtr<IResultat>& AResultat) {
 }
 
 void TResultat::AjouterDans(const IPtr<IResultat>& AResultatParent) {
-  if (AResultatParent) AResultatParent->AjouterResultat(IPtr<IResultat>(static_cast<IResultat*>(this)));
+  if (AResultatParent)
+    AResultatParent->AjouterResultat(IPtr<IResultat>(static_cast<IResultat*>(this)));
 }
 
 void TResultat::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
@@ -107,7 +108,8 @@ IPtr<IMetaInfoClasse> EExceptionSerialisable::GetMetaInfoClasse() {
   return DeclarerMetaInfoClasse(Classe());
 }
 
-void EExceptionSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
+void EExceptionSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse,
+                                                          IInterface* AMetaInfo) {
   As<IMetaInfo>(AMetaInfo)->AjouterInterface(
       IInstanciateur::IID, Nouveau<TInstanciateurExceptionSerialisable>(&AClasse));
 }
@@ -124,7 +126,8 @@ std::unique_ptr<EExceptionSerialisable> LireException(IFormatter* AFormatter,
                                                       TCustomFormatSerialisation* AFormat) {
   IInterface* LObjet = AFormatter->LireObjet(AFormat);
   if (!LObjet) return nullptr;
-  if (auto* e = dynamic_cast<EExceptionSerialisable*>(LObjet)) return std::unique_ptr<EExceptionSerialisable>(e);
+  if (auto* e = dynamic_cast<EExceptionSerialisable*>(LObjet))
+    return std::unique_ptr<EExceptionSerialisable>(e);
   if (auto* o = dynamic_cast<TObjetInterfacable*>(LObjet))
     o->Liberer();
   else if (auto* s = dynamic_cast<TObjetSansComptage*>(LObjet))
@@ -174,14 +177,16 @@ EExceptionAbandonLecture::EExceptionAbandonLecture(TypeCauseAbandonLecture ACaus
   EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause();
 }
 
-void EExceptionAbandonLecture::AffecterMessageEtTitre(const UString& AMessage, const UString& ATitre) {
+void EExceptionAbandonLecture::AffecterMessageEtTitre(const UString& AMessage,
+                                                      const UString& ATitre) {
   SetMessage(AMessage);
   FTitre = ATitre;
 }
 
 void EExceptionAbandonLecture::DeterminerMessageEtTitreSelonCause() {
   if (FCause == ResterSilencieux || (FCause == CausePreRenseignee && !Message().empty())) return;
-  AffecterMessageEtTitre(Charger(RS_LectureFichierDonneesImpossible), Charger(RS_LectureBaseImpossible));
+  AffecterMessageEtTitre(Charger(RS_LectureFichierDonneesImpossible),
+                         Charger(RS_LectureBaseImpossible));
 }
 
 EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlterieure(
@@ -249,7 +254,8 @@ UString TexteResultatAvecDetail(const IPtr<IResultat>& AResultat) {
   return r;
 }
 
-UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur) {
+UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres,
+                      const UString& ASeparateur) {
   if (!AResultat) return {};
   UString r = AResultat->GetMessage();
   for (const auto& LSous : AResultat->GetResultats()) {

@@ -163,17 +163,23 @@ constexpr auto FabriqueException() -> IInterface* (*)(bool) {
 // Inside the body of a serialisable exception class, in a public section: its
 // class reference with its original name, and Relancer, which raises a copy as
 // this very class. It changes no access.
-#define TS_CLASSE_EXCEPTION(ENom, EBase)                                                      \
-  using Parent = EBase;                                                                       \
-  static const ::tessaron::TClasse& ClasseStatique() {                                        \
-    static const ::tessaron::TClasse LClasse{                                                 \
-        u## #ENom, &EBase::ClasseStatique(), ::tessaron::detail::FabriqueException<ENom>(),   \
-        &::tessaron::EExceptionSerialisable::DeclarerInstanciateursClasse};                   \
-    return LClasse;                                                                           \
-  }                                                                                           \
-  const ::tessaron::TClasse& Classe() const override { return ClasseStatique(); }             \
-  const char16_t* NomClasse() const noexcept override { return u## #ENom; }                   \
-  [[noreturn]] void Relancer() const override { throw *this; }
+#define TS_CLASSE_EXCEPTION(ENom, EBase)                                                    \
+  using Parent = EBase;                                                                     \
+  static const ::tessaron::TClasse& ClasseStatique() {                                      \
+    static const ::tessaron::TClasse LClasse{                                               \
+        u## #ENom, &EBase::ClasseStatique(), ::tessaron::detail::FabriqueException<ENom>(), \
+        &::tessaron::EExceptionSerialisable::DeclarerInstanciateursClasse};                 \
+    return LClasse;                                                                         \
+  }                                                                                         \
+  const ::tessaron::TClasse& Classe() const override {                                      \
+    return ClasseStatique();                                                                \
+  }                                                                                         \
+  const char16_t* NomClasse() const noexcept override {                                     \
+    return u## #ENom;                                                                       \
+  }                                                                                         \
+  [[noreturn]] void Relancer() const override {                                             \
+    throw *this;                                                                            \
+  }
 
 // A serialisable exception class that adds nothing but its class.
 #define TS_DECLARER_EXCEPTION_SERIALISABLE(ENom, EBase) \
@@ -295,7 +301,8 @@ class EExceptionAbandonLectureVersionUlterieure : public EExceptionAbandonLectur
   TS_CLASSE_EXCEPTION(EExceptionAbandonLectureVersionUlterieure, EExceptionAbandonLecture)
   EExceptionAbandonLectureVersionUlterieure() = default;
   EExceptionAbandonLectureVersionUlterieure(TypeVersion AVersionLue, IPtr<IResultat> AErreur,
-                                            bool ACommandeMAJ, bool AEnConsult, UString AURLSiteWeb);
+                                            bool ACommandeMAJ, bool AEnConsult,
+                                            UString AURLSiteWeb);
 
   const TypeVersion& VersionLue() const { return FVersionLue; }
   const UString& URLSiteWeb() const { return FURLSiteWeb; }
@@ -321,7 +328,8 @@ class EExceptionAbandonPourRecuperationBackup : public EExceptionNet {
   UString FNomFichierBackup;
 };
 
-class EExceptionArretServeurNecessaire : public EExceptionNet, public virtual IArretServeurNecessaire {
+class EExceptionArretServeurNecessaire : public EExceptionNet,
+                                         public virtual IArretServeurNecessaire {
  public:
   TS_CLASSE_EXCEPTION(EExceptionArretServeurNecessaire, EExceptionNet)
   TS_INTERFACES(IArretServeurNecessaire)
@@ -348,7 +356,8 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EExceptionControlePreEcriture, EExceptionNet)
 
 // The result's message, then for each sub-result: the separator, with
 // AAvecTitres its title and CR LF when it has one, and its message.
-UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres, const UString& ASeparateur);
+UString TexteResultat(const IPtr<IResultat>& AResultat, bool AAvecTitres,
+                      const UString& ASeparateur);
 // The result's message, then, when it has sub-results, an empty line,
 // "Détail :" and one line per sub-result (its message); empty for nil.
 UString TexteResultatAvecDetail(const IPtr<IResultat>& AResultat);

@@ -57,7 +57,8 @@ TFSJustePourTailleMemoire* TFSJustePourTailleMemoire::Instance() {
   return LInstance;
 }
 
-void SerialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet, IFormatter* AFormatter) {
+void SerialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet,
+                     IFormatter* AFormatter) {
   if (AObjet) AFormat->Serialiser(AObjet, AFormatter);
 }
 
@@ -82,7 +83,9 @@ bool TObjetSansComptage::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return true;
 }
 
-int32_t TObjetSansComptage::_AddRef() { return FCompte ? ++FCompteur : 1; }
+int32_t TObjetSansComptage::_AddRef() {
+  return FCompte ? ++FCompteur : 1;
+}
 
 int32_t TObjetSansComptage::_Release() {
   if (!FCompte) return 1;
@@ -203,25 +206,38 @@ int32_t TCustomFormateur::EcrireValeur(const void* AAdresse, const TInfoType* AT
     case tkChar: {
       int64_t v = AType->LireOrdinal(AAdresse);
       switch (AType->Ordinal) {
-        case otSByte: return EcrireShortInt(static_cast<int8_t>(v));
-        case otUByte: return EcrireByte(static_cast<uint8_t>(v));
-        case otSWord: return EcrireSmallInt(static_cast<int16_t>(v));
-        case otUWord: return EcrireWord(static_cast<uint16_t>(v));
-        case otSLong: return EcrireLongInt(static_cast<int32_t>(v));
-        case otULong: return EcrireLongWord(static_cast<uint32_t>(v));
+        case otSByte:
+          return EcrireShortInt(static_cast<int8_t>(v));
+        case otUByte:
+          return EcrireByte(static_cast<uint8_t>(v));
+        case otSWord:
+          return EcrireSmallInt(static_cast<int16_t>(v));
+        case otUWord:
+          return EcrireWord(static_cast<uint16_t>(v));
+        case otSLong:
+          return EcrireLongInt(static_cast<int32_t>(v));
+        case otULong:
+          return EcrireLongWord(static_cast<uint32_t>(v));
       }
       return 0;
     }
     case tkFloat:
       switch (AType->Reel) {
-        case ftSingle: return EcrireSingle(*static_cast<const float*>(AAdresse));
-        case ftDouble: return EcrireDouble(*static_cast<const double*>(AAdresse));
-        case ftExtended: return EcrireExtended(*static_cast<const Extended*>(AAdresse));
-        default: return 0;
+        case ftSingle:
+          return EcrireSingle(*static_cast<const float*>(AAdresse));
+        case ftDouble:
+          return EcrireDouble(*static_cast<const double*>(AAdresse));
+        case ftExtended:
+          return EcrireExtended(*static_cast<const Extended*>(AAdresse));
+        default:
+          return 0;
       }
-    case tkClass: return EcrireClasse(*static_cast<const TClasse* const*>(AAdresse));
-    case tkInt64: return EcrireInt64(*static_cast<const int64_t*>(AAdresse));
-    case tkUString: return EcrireString(*static_cast<const UString*>(AAdresse));
+    case tkClass:
+      return EcrireClasse(*static_cast<const TClasse* const*>(AAdresse));
+    case tkInt64:
+      return EcrireInt64(*static_cast<const int64_t*>(AAdresse));
+    case tkUString:
+      return EcrireString(*static_cast<const UString*>(AAdresse));
     default:
       throw Exception(Format(RS_EcritureTypeInconnu, {ClassName(), NomGenreType(AType->Genre)}));
   }
@@ -236,25 +252,61 @@ int32_t TCustomFormateur::LireValeur(void* AAdresse, const TInfoType* AType) {
       int32_t n = 0;
       int64_t v = 0;
       switch (AType->Ordinal) {
-        case otSByte: { int8_t x = 0; n = LireShortInt(x); v = x; break; }
-        case otUByte: { uint8_t x = 0; n = LireByte(x); v = x; break; }
-        case otSWord: { int16_t x = 0; n = LireSmallInt(x); v = x; break; }
-        case otUWord: { uint16_t x = 0; n = LireWord(x); v = x; break; }
-        case otSLong: { int32_t x = 0; n = LireLongInt(x); v = x; break; }
-        case otULong: { uint32_t x = 0; n = LireLongWord(x); v = x; break; }
+        case otSByte: {
+          int8_t x = 0;
+          n = LireShortInt(x);
+          v = x;
+          break;
+        }
+        case otUByte: {
+          uint8_t x = 0;
+          n = LireByte(x);
+          v = x;
+          break;
+        }
+        case otSWord: {
+          int16_t x = 0;
+          n = LireSmallInt(x);
+          v = x;
+          break;
+        }
+        case otUWord: {
+          uint16_t x = 0;
+          n = LireWord(x);
+          v = x;
+          break;
+        }
+        case otSLong: {
+          int32_t x = 0;
+          n = LireLongInt(x);
+          v = x;
+          break;
+        }
+        case otULong: {
+          uint32_t x = 0;
+          n = LireLongWord(x);
+          v = x;
+          break;
+        }
       }
       if (n != -1) AType->EcrireOrdinal(AAdresse, v);
       return n;
     }
     case tkFloat:
       switch (AType->Reel) {
-        case ftSingle: return LireSingle(*static_cast<float*>(AAdresse));
-        case ftDouble: return LireDouble(*static_cast<double*>(AAdresse));
-        case ftExtended: return LireExtended(*static_cast<Extended*>(AAdresse));
-        default: return 0;
+        case ftSingle:
+          return LireSingle(*static_cast<float*>(AAdresse));
+        case ftDouble:
+          return LireDouble(*static_cast<double*>(AAdresse));
+        case ftExtended:
+          return LireExtended(*static_cast<Extended*>(AAdresse));
+        default:
+          return 0;
       }
-    case tkClass: return LireClasse(*static_cast<const TClasse**>(AAdresse));
-    case tkInt64: return LireInt64(*static_cast<int64_t*>(AAdresse));
+    case tkClass:
+      return LireClasse(*static_cast<const TClasse**>(AAdresse));
+    case tkInt64:
+      return LireInt64(*static_cast<int64_t*>(AAdresse));
     case tkUString: {
       auto* s = static_cast<UString*>(AAdresse);
       s->clear();
@@ -285,7 +337,8 @@ int32_t TCustomFormateur::EcrireObjet(IInterface* AObjet, TCustomFormatSerialisa
   return n;
 }
 
-int32_t TCustomFormateur::EcrireObjetClasse(IInterface* AObjet, TCustomFormatSerialisation* AFormat) {
+int32_t TCustomFormateur::EcrireObjetClasse(IInterface* AObjet,
+                                            TCustomFormatSerialisation* AFormat) {
   return EcrireObjet(AObjet, AFormat);
 }
 
@@ -364,7 +417,8 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::GetMetaInfoClasse() {
   return DeclarerMetaInfoClasse(Classe());
 }
 
-void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
+void TObjetSerialisable::DeclarerInstanciateursClasse(const TClasse& AClasse,
+                                                      IInterface* AMetaInfo) {
   auto LMetaInfo = As<IMetaInfo>(AMetaInfo);
   LMetaInfo->AjouterInterface(IInstanciateur::IID,
                               Nouveau<TInstanciateurObjetSerialisable>(&AClasse));
@@ -379,7 +433,9 @@ IPtr<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(const TClasse& 
   return LMetaInfo;
 }
 
-void TObjetSerialisable::EcrireOctetVersion(IFormatter* AFormatter) { AFormatter->EcrireBooleen(false); }
+void TObjetSerialisable::EcrireOctetVersion(IFormatter* AFormatter) {
+  AFormatter->EcrireBooleen(false);
+}
 
 void TObjetSerialisable::LireOctetVersion(IFormatter* AFormatter) {
   bool LIgnore = false;

@@ -30,7 +30,8 @@ struct IFSTout : public virtual IInterface {
 
 struct IFSJustePourTailleMemoire : public virtual IInterface {
   TS_INTERFACE(IFSJustePourTailleMemoire, "{DBEA9D74-394D-432C-9693-05C901AE209B}");
-  virtual void SerialiserTailleMemoire(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) = 0;
+  virtual void SerialiserTailleMemoire(IFormatter* AFormatter,
+                                       TCustomFormatSerialisation* AFormat) = 0;
   virtual void DeserialiserTailleMemoire(IFormatter* AFormatter,
                                          TCustomFormatSerialisation* AFormat) = 0;
 };
@@ -80,7 +81,8 @@ class TFSJustePourTailleMemoire : public TFSTout {
   static TFSJustePourTailleMemoire* Instance();
 };
 
-void SerialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet, IFormatter* AFormatter);
+void SerialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet,
+                     IFormatter* AFormatter);
 void DeserialiserObjet(TCustomFormatSerialisation* AFormat, IInterface* AObjet,
                        IFormatter* AFormatter);
 
@@ -298,8 +300,8 @@ class TObjetSerialisable : public TObjetInterfacable,
 
 // Declares a serialisable class at program start, so that it can be read
 // before an object of it was created. Namespace scope.
-#define TS_DECLARER_CLASSE_SERIALISABLE(TNom)                                        \
-  [[maybe_unused]] static const bool TS_Declaration_##TNom =                         \
+#define TS_DECLARER_CLASSE_SERIALISABLE(TNom)                \
+  [[maybe_unused]] static const bool TS_Declaration_##TNom = \
       (::tessaron::TObjetSerialisable::DeclarerMetaInfoClasse(TNom::ClasseStatique()), true)
 
 // Context shared by the serialisers of one document through the formatter.

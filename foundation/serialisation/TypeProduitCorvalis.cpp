@@ -5,10 +5,14 @@ namespace tessaron {
 
 UString NomDuProduit(TypeProduitCorvalis AProduit) {
   switch (AProduit) {
-    case PCV_KIV: return u"KIV";
-    case PCV_MALVERO: return u"MALVERO";
-    case PCV_QT: return u"QUARTELSYNTH";
-    default: return UString();
+    case PCV_KIV:
+      return u"KIV";
+    case PCV_MALVERO:
+      return u"MALVERO";
+    case PCV_QT:
+      return u"QUARTELSYNTH";
+    default:
+      return UString();
   }
 }
 

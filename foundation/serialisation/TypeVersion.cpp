@@ -1,9 +1,8 @@
 // Version numbers.
 #include "foundation/serialisation/TypeVersion.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <pugixml.hpp>
 #include <string>
 
 #include "foundation/noyau/Exceptions.h"
@@ -62,8 +61,7 @@ void TypeVersion::Deserialiser(IFormatter* AFormatter) {
 pugi::xml_node TypeVersion::SerialiserDansXml(pugi::xml_node ANoeud) const {
   ANoeud.remove_child("TypeVersion");
   pugi::xml_node LVersion = ANoeud.append_child("TypeVersion");
-  for (uint8_t n : Numeros)
-    LVersion.append_child("Numero").text().set(std::to_string(n).c_str());
+  for (uint8_t n : Numeros) LVersion.append_child("Numero").text().set(std::to_string(n).c_str());
   return LVersion;
 }
 

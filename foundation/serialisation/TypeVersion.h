@@ -41,7 +41,9 @@ struct TypeVersion {
   // -1, 0 or 1.
   static int ComparerNumeros(const TypeVersion& A, const TypeVersion& B);
   static int Comparer(const TypeVersion& A, const TypeVersion& B) { return ComparerNumeros(A, B); }
-  friend bool operator==(const TypeVersion& A, const TypeVersion& B) { return A.Numeros == B.Numeros; }
+  friend bool operator==(const TypeVersion& A, const TypeVersion& B) {
+    return A.Numeros == B.Numeros;
+  }
   friend std::strong_ordering operator<=>(const TypeVersion& A, const TypeVersion& B) {
     return ComparerNumeros(A, B) <=> 0;
   }

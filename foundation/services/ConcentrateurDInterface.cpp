@@ -10,9 +10,12 @@ namespace tessaron {
 TConcentrateurDInterface::TConcentrateurDInterface(bool ALibererSurDerniereReference)
     : TObjetInterfacable(ALibererSurDerniereReference) {}
 
-TConcentrateurDInterface::~TConcentrateurDInterface() { delete FSouche; }
+TConcentrateurDInterface::~TConcentrateurDInterface() {
+  delete FSouche;
+}
 
-void TConcentrateurDInterface::DefinirInfoServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo) {
+void TConcentrateurDInterface::DefinirInfoServiceInvocable(
+    const IPtr<IInfoServiceInvocable>& AInfo) {
   const TInterfaceInvocable* LInterface = nullptr;
   if (AInfo) {
     TGUID LGuid;
@@ -57,11 +60,12 @@ void* TConcentrateurDInterface::InterfaceDe(IInterface* AInterface) const {
   return FInterface && AInterface ? FInterface->InterfaceDe(AInterface) : nullptr;
 }
 
-void TConcentrateurDInterface::DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee, int32_t AIndice,
-                                             TCadreAppel& ACadre) {
+void TConcentrateurDInterface::DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee,
+                                             int32_t AIndice, TCadreAppel& ACadre) {
   if (!FInfo) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {u"?"}));
   FInfo->GetInfoMethodeDIndice(AIndice);
-  if (!FInterface) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {FInfo->GetNomService()}));
+  if (!FInterface)
+    throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {FInfo->GetNomService()}));
   void* LInterface = AInterfaceTypee ? AInterfaceTypee : FInterface->InterfaceDe(AInterface);
   if (!LInterface) ErreurInterfaceNonSupportee(FInterface->Nom);
   TCadreAppel LCadre = ACadre;

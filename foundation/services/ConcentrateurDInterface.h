@@ -29,7 +29,8 @@ class TConcentrateurDInterface : public TObjetInterfacable, public TCibleInvocat
   void DefinirInfoServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo);
   // The same with the interface's generated code given (an interface without
   // GUID is not registered).
-  void DefinirInfoServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo, const TInterfaceInvocable* AInterface);
+  void DefinirInfoServiceInvocable(const IPtr<IInfoServiceInvocable>& AInfo,
+                                   const TInterfaceInvocable* AInterface);
   const IPtr<IInfoServiceInvocable>& InfoServiceInvocable() const { return FInfo; }
 
   // The own interfaces first; then, for the description's GUID, the
@@ -57,7 +58,8 @@ class TConcentrateurDInterface : public TObjetInterfacable, public TCibleInvocat
   }
   // The same with AInterfaceTypee, InterfaceDe(AInterface) found beforehand
   // by a caller that keeps AInterface alive (nil: found now).
-  void DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee, int32_t AIndice, TCadreAppel& ACadre);
+  void DeleguerAppel(IInterface* AInterface, void* AInterfaceTypee, int32_t AIndice,
+                     TCadreAppel& ACadre);
   // The described interface as AInterface implements it; nil when it does
   // not or the interface has no generated code here.
   void* InterfaceDe(IInterface* AInterface) const;

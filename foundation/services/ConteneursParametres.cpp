@@ -12,13 +12,15 @@
 
 namespace tessaron::outils_serialisateurs {
 
-TStockageValeurs::TStockageValeurs(const TInfoType* AType, size_t ANombre, bool ADeplacable) : FType(AType) {
+TStockageValeurs::TStockageValeurs(const TInfoType* AType, size_t ANombre, bool ADeplacable)
+    : FType(AType) {
   if (!AType->Operations.Construire)
     throw EInvalidCast(Format(RS_TypeIncompatibleSerialisateur, {AType->Nom, u"?"}));
   if (ANombre == 0) return;
   const size_t LTaille = AType->TailleCpp * ANombre;
-  FMemoire = LTaille <= sizeof FInterne && !ADeplacable ? FInterne
-                                                        : static_cast<unsigned char*>(::operator new(LTaille));
+  FMemoire = LTaille <= sizeof FInterne && !ADeplacable
+                 ? FInterne
+                 : static_cast<unsigned char*>(::operator new(LTaille));
   for (; FConstruits < ANombre; ++FConstruits) AType->Operations.Construire(Element(FConstruits));
 }
 
@@ -49,7 +51,8 @@ TConteneurParametreOctets::TConteneurParametreOctets(UString ANom, int32_t ATail
   FAdresseValeur = FValeur.data();
 }
 
-TConteneurParametreTableauValeur::TConteneurParametreTableauValeur(UString ANom, const TInfoType* AType)
+TConteneurParametreTableauValeur::TConteneurParametreTableauValeur(UString ANom,
+                                                                   const TInfoType* AType)
     : TConteneurParametreTableau(std::move(ANom)), FStockage(AType, 1) {
   FAdresseValeur = FStockage.Element(0);
 }

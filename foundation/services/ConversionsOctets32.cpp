@@ -43,7 +43,8 @@ void VersOctets32(const void* AValeur, const TInfoType* AType, uint8_t* AOctets)
     case tkEnumeration:
     case tkInt64: {
       auto v = static_cast<uint64_t>(AType->LireOrdinal(AValeur));
-      for (uint32_t k = 0; k < AType->Taille32 && k < 8; ++k) AOctets[k] = static_cast<uint8_t>(v >> (8 * k));
+      for (uint32_t k = 0; k < AType->Taille32 && k < 8; ++k)
+        AOctets[k] = static_cast<uint8_t>(v >> (8 * k));
       return;
     }
     case tkFloat:
@@ -56,7 +57,8 @@ void VersOctets32(const void* AValeur, const TInfoType* AType, uint8_t* AOctets)
       std::memcpy(AOctets, p, static_cast<size_t>(AType->Max / 8 - AType->Min / 8 + 1));
       return;
     case tkRecord:
-      for (const auto& c : AType->Champs) VersOctets32(p + c.OffsetCpp, c.Type, AOctets + c.Offset32);
+      for (const auto& c : AType->Champs)
+        VersOctets32(p + c.OffsetCpp, c.Type, AOctets + c.Offset32);
       return;
     case tkArray:
       for (size_t k = 0; k < AType->NombreElements; ++k)
@@ -80,7 +82,8 @@ void DepuisOctets32(const uint8_t* AOctets, const TInfoType* AType, void* AValeu
       const uint32_t n = std::min<uint32_t>(AType->Taille32, 8);
       for (uint32_t k = 0; k < n; ++k) v |= uint64_t(AOctets[k]) << (8 * k);
       auto LOrdinal = static_cast<int64_t>(v);
-      if (n < 8 && (AType->Ordinal == otSByte || AType->Ordinal == otSWord || AType->Ordinal == otSLong) &&
+      if (n < 8 &&
+          (AType->Ordinal == otSByte || AType->Ordinal == otSWord || AType->Ordinal == otSLong) &&
           (v >> (8 * n - 1)) & 1)
         LOrdinal = static_cast<int64_t>(v | (~uint64_t(0) << (8 * n)));
       if (AType == InfoType<bool>()) {
@@ -101,12 +104,14 @@ void DepuisOctets32(const uint8_t* AOctets, const TInfoType* AType, void* AValeu
       // (last byte) is no value of the type.
       const auto LSous = static_cast<uint8_t>((1u << (AType->Min % 8)) - 1);
       const auto LSur = static_cast<uint8_t>(~((2u << (AType->Max % 8)) - 1));
-      if ((AOctets[0] & LSous) != 0 || (AOctets[n - 1] & LSur) != 0) throw ERangeError(Charger(RS_ErreurLectureFlux));
+      if ((AOctets[0] & LSous) != 0 || (AOctets[n - 1] & LSur) != 0)
+        throw ERangeError(Charger(RS_ErreurLectureFlux));
       std::memcpy(p, AOctets, n);
       return;
     }
     case tkRecord:
-      for (const auto& c : AType->Champs) DepuisOctets32(AOctets + c.Offset32, c.Type, p + c.OffsetCpp);
+      for (const auto& c : AType->Champs)
+        DepuisOctets32(AOctets + c.Offset32, c.Type, p + c.OffsetCpp);
       return;
     case tkArray:
       for (size_t k = 0; k < AType->NombreElements; ++k)

@@ -18,7 +18,9 @@ using outils_serialisateurs::VerifierCompte;
 
 namespace {
 
-bool MemeNom(const UString& a, const UString& b) { return MajusculesLocale(a) == MajusculesLocale(b); }
+bool MemeNom(const UString& a, const UString& b) {
+  return MajusculesLocale(a) == MajusculesLocale(b);
+}
 
 }  // namespace
 
@@ -53,11 +55,13 @@ TypeListeInfoParametresServiceInvocable& TypeListeInfoParametresServiceInvocable
 
 int32_t TypeListeInfoParametresServiceInvocable::CreerInfoParametres(int32_t ANombre) {
   auto LPremier = Nombre();
-  for (int32_t i = 0; i < ANombre; ++i) FInfoParametres.push_back(new TInfoParametreServiceInvocable);
+  for (int32_t i = 0; i < ANombre; ++i)
+    FInfoParametres.push_back(new TInfoParametreServiceInvocable);
   return LPremier;
 }
 
-void TypeListeInfoParametresServiceInvocable::AjouterInfoParametre(TInfoParametreServiceInvocable* AInfo) {
+void TypeListeInfoParametresServiceInvocable::AjouterInfoParametre(
+    TInfoParametreServiceInvocable* AInfo) {
   FInfoParametres.push_back(AInfo);
 }
 
@@ -67,8 +71,8 @@ void TypeListeInfoParametresServiceInvocable::Vider() {
   FInfoParametres.clear();
 }
 
-void TypeListeInfoParametresServiceInvocable::Serialiser(IFormatter* AFormateur,
-                                                         TCustomFormatSerialisation* AFormat) const {
+void TypeListeInfoParametresServiceInvocable::Serialiser(
+    IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const {
   AFormateur->EcrireInteger(Nombre());
   for (auto* i : FInfoParametres) i->Serialiser(AFormateur, AFormat);
 }
@@ -84,8 +88,8 @@ void TypeListeInfoParametresServiceInvocable::Deserialiser(IFormatter* AFormateu
   for (auto* i : FInfoParametres) i->Deserialiser(AFormateur, AFormat);
 }
 
-void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
-                                                                  TCustomFormatSerialisation* AFormat) const {
+void TypeListeInfoParametresServiceInvocable::SerialiserPourTrace(
+    IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const {
   for (auto* i : FInfoParametres)
     EcrireElement(AFormateur, u"Parametre", [&] { i->SerialiserPourTrace(AFormateur, AFormat); });
 }
@@ -95,8 +99,9 @@ void TypeListeInfoParametresServiceInvocable::GetListeInfoParametreDeNom(
   auto LPoint = ANom.find(u'.');
   UString LTete = ANom.substr(0, LPoint);
   AListe.Vider();
-  auto it = std::find_if(FInfoParametres.begin(), FInfoParametres.end(),
-                         [&](TInfoParametreServiceInvocable* i) { return MemeNom(i->FNom, LTete); });
+  auto it =
+      std::find_if(FInfoParametres.begin(), FInfoParametres.end(),
+                   [&](TInfoParametreServiceInvocable* i) { return MemeNom(i->FNom, LTete); });
   if (it == FInfoParametres.end()) return;
   if (LPoint != UString::npos) {
     auto LSous = Supports<ISerialisateurAvecSousParametres>((*it)->FSerialisateur);
@@ -121,7 +126,8 @@ void* TInfoParametreServiceInvocable::GetAdresseValeurSurPile(const TCadreAppel&
   return ACadre.Valeurs[FIndiceCadre];
 }
 
-void TInfoParametreServiceInvocable::SetAdresseValeurSurPile(TCadreAppel& ACadre, void* AAdresse) const {
+void TInfoParametreServiceInvocable::SetAdresseValeurSurPile(TCadreAppel& ACadre,
+                                                             void* AAdresse) const {
   if (FIndiceCadre < 0 || FIndiceCadre >= ACadre.NombreValeurs)
     throw EInvalidOperation(Format(RS_CadreAppelIncompatible, {FNom}));
   ACadre.Valeurs[FIndiceCadre] = AAdresse;
@@ -140,17 +146,18 @@ void TInfoParametreServiceInvocable::DetruireConteneurEx(TConteneurParametre* AC
   Serialisateur()->DetruireConteneur(AConteneur, ALibererValeur && !FNePasLibererLaValeur);
 }
 
-bool TInfoParametreServiceInvocable::ViderConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const {
+bool TInfoParametreServiceInvocable::ViderConteneurEx(TConteneurParametre* AConteneur,
+                                                      bool ALibererValeur) const {
   return Serialisateur()->ViderConteneur(AConteneur, ALibererValeur && !FNePasLibererLaValeur);
 }
 
-void TInfoParametreServiceInvocable::LireAutresParametresSurPileEx(const TCadreAppel& ACadre,
-                                                                   TConteneurParametre* AConteneur) const {
+void TInfoParametreServiceInvocable::LireAutresParametresSurPileEx(
+    const TCadreAppel& ACadre, TConteneurParametre* AConteneur) const {
   Serialisateur()->LireAutresParametresSurPile(ACadre, AConteneur);
 }
 
-void TInfoParametreServiceInvocable::EcrireAutresParametresSurPileEx(TCadreAppel& ACadre,
-                                                                     TConteneurParametre* AConteneur) const {
+void TInfoParametreServiceInvocable::EcrireAutresParametresSurPileEx(
+    TCadreAppel& ACadre, TConteneurParametre* AConteneur) const {
   Serialisateur()->EcrireAutresParametresSurPile(ACadre, AConteneur);
 }
 
@@ -159,28 +166,35 @@ void TInfoParametreServiceInvocable::CopierMemoireEx(const void* APtrSrc, void* 
   Serialisateur()->CopierMemoire(APtrSrc, APtrDst, ALibererDst && !FNePasLibererLaValeur);
 }
 
-void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* APtrValeur, bool ALibererValeur) const {
+void TInfoParametreServiceInvocable::ReinitialiserMemoireEx(void* APtrValeur,
+                                                            bool ALibererValeur) const {
   Serialisateur()->ReinitialiserMemoire(APtrValeur, ALibererValeur && !FNePasLibererLaValeur);
 }
 
 void TInfoParametreServiceInvocable::ConteneurVersFormateurEx(TConteneurParametre* AConteneur,
-                                                              IFormatter* AFormateur, bool ASurPlace) const {
+                                                              IFormatter* AFormateur,
+                                                              bool ASurPlace) const {
   Serialisateur()->ConteneurVersFormateur(AConteneur, AFormateur, ASurPlace);
 }
 
 void TInfoParametreServiceInvocable::FormateurVersConteneurEx(TConteneurParametre* AConteneur,
-                                                              IFormatter* AFormateur, bool ASurPlace) const {
+                                                              IFormatter* AFormateur,
+                                                              bool ASurPlace) const {
   Serialisateur()->FormateurVersConteneur(AConteneur, AFormateur, ASurPlace);
 }
 
-int32_t TInfoParametreServiceInvocable::TailleMemoireEx() const { return Serialisateur()->TailleMemoire(); }
+int32_t TInfoParametreServiceInvocable::TailleMemoireEx() const {
+  return Serialisateur()->TailleMemoire();
+}
 
 int32_t TInfoParametreServiceInvocable::TailleSurPile() const {
   int64_t t = TailleMemoireEx();
-  return static_cast<int32_t>(std::min<int64_t>((t + 3) / 4 * 4, std::numeric_limits<int32_t>::max() & ~3));
+  return static_cast<int32_t>(
+      std::min<int64_t>((t + 3) / 4 * 4, std::numeric_limits<int32_t>::max() & ~3));
 }
 
-void TInfoParametreServiceInvocable::SetSerialisateur(const IPtr<ISerialisateurParametre>& ASerialisateur) {
+void TInfoParametreServiceInvocable::SetSerialisateur(
+    const IPtr<ISerialisateurParametre>& ASerialisateur) {
   FSerialisateur = ASerialisateur;
   if (auto* s = Objet(FSerialisateur); s && FType && !s->TypeLocal()) s->LierTypeLocal(FType);
 }
@@ -200,7 +214,8 @@ void TInfoParametreServiceInvocable::Serialiser(IFormatter* AFormateur,
   AFormateur->EcrireBooleen(FPlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation* AFormat) {
   AFormateur->LireString(FNom);
   AFormateur->LireInteger(FOffset);
   uint8_t LModes = 0;
@@ -210,17 +225,22 @@ void TInfoParametreServiceInvocable::Deserialiser(IFormatter* AFormateur, TCusto
   AFormateur->LireBooleen(FPlusieursParametres);
 }
 
-void TInfoParametreServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
-                                                         TCustomFormatSerialisation* AFormat) const {
-  EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoParametreServiceInvocable"); });
+void TInfoParametreServiceInvocable::SerialiserPourTrace(
+    IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const {
+  EcrireElement(AFormateur, u"Classe",
+                [&] { AFormateur->EcrireString(u"TInfoParametreServiceInvocable"); });
   EcrireElement(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
   EcrireElement(AFormateur, u"Offset", [&] { AFormateur->EcrireInteger(FOffset); });
-  EcrireElement(AFormateur, u"Modes", [&] { AFormateur->EcrireValeur(&FModes, InfoType<TypeModesParametre>()); });
+  EcrireElement(AFormateur, u"Modes",
+                [&] { AFormateur->EcrireValeur(&FModes, InfoType<TypeModesParametre>()); });
   EcrireElement(AFormateur, u"Serialisateur", [&] {
-    if (auto t = Supports<IFSPourTrace>(FSerialisateur)) t->SerialiserPourTrace(AFormateur, AFormat);
+    if (auto t = Supports<IFSPourTrace>(FSerialisateur))
+      t->SerialiserPourTrace(AFormateur, AFormat);
   });
-  EcrireElement(AFormateur, u"NePasLibererLaValeur", [&] { AFormateur->EcrireBooleen(FNePasLibererLaValeur); });
-  EcrireElement(AFormateur, u"PlusieursParametres", [&] { AFormateur->EcrireBooleen(FPlusieursParametres); });
+  EcrireElement(AFormateur, u"NePasLibererLaValeur",
+                [&] { AFormateur->EcrireBooleen(FNePasLibererLaValeur); });
+  EcrireElement(AFormateur, u"PlusieursParametres",
+                [&] { AFormateur->EcrireBooleen(FPlusieursParametres); });
 }
 
 }  // namespace tessaron

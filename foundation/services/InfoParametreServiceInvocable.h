@@ -68,8 +68,10 @@ struct ISerialisateurParametre : public virtual IInterface {
   // keeps more than its value (it must then be destroyed).
   virtual bool ViderConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) = 0;
   // Exchange what a parameter needs of the other arguments of the same call.
-  virtual void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
-  virtual void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) = 0;
+  virtual void LireAutresParametresSurPile(const TCadreAppel& ACadre,
+                                           TConteneurParametre* AConteneur) = 0;
+  virtual void EcrireAutresParametresSurPile(TCadreAppel& ACadre,
+                                             TConteneurParametre* AConteneur) = 0;
   // Copies one value, freeing what the destination held when asked.
   virtual void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) = 0;
   // Returns a value to its empty state, freeing it when asked.
@@ -98,9 +100,12 @@ class TypeListeInfoParametresServiceInvocable {
   ~TypeListeInfoParametresServiceInvocable() { Vider(); }
   TypeListeInfoParametresServiceInvocable(const TypeListeInfoParametresServiceInvocable& AAutre)
       : FInfoParametres(AAutre.FInfoParametres), FProprietaireInfoParametres(false) {}
-  TypeListeInfoParametresServiceInvocable& operator=(const TypeListeInfoParametresServiceInvocable& AAutre);
-  TypeListeInfoParametresServiceInvocable(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
-  TypeListeInfoParametresServiceInvocable& operator=(TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
+  TypeListeInfoParametresServiceInvocable& operator=(
+      const TypeListeInfoParametresServiceInvocable& AAutre);
+  TypeListeInfoParametresServiceInvocable(
+      TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
+  TypeListeInfoParametresServiceInvocable& operator=(
+      TypeListeInfoParametresServiceInvocable&& AAutre) noexcept;
 
   // Creates n descriptions at the end (owned when the list owns); the index of the first.
   int32_t CreerInfoParametres(int32_t ANombre);
@@ -120,7 +125,8 @@ class TypeListeInfoParametresServiceInvocable {
   // The path of descriptions named by a dotted name ("AParam.Champ"), from
   // the deepest to the head; each step compared without regard to case. Empty
   // when a step names nothing or reaches a serialiser without sub-parameters.
-  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) const;
+  void GetListeInfoParametreDeNom(const UString& ANom,
+                                  TypeListeInfoParametresServiceInvocable& AListe) const;
 
   std::vector<TInfoParametreServiceInvocable*> FInfoParametres;
   bool FProprietaireInfoParametres;
@@ -147,12 +153,15 @@ class TInfoParametreServiceInvocable {
   // Clears the holder for another call of the same method as destroying it
   // would; false (holder untouched) when it must be destroyed instead.
   bool ViderConteneurEx(TConteneurParametre* AConteneur, bool ALibererValeur) const;
-  void LireAutresParametresSurPileEx(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
+  void LireAutresParametresSurPileEx(const TCadreAppel& ACadre,
+                                     TConteneurParametre* AConteneur) const;
   void EcrireAutresParametresSurPileEx(TCadreAppel& ACadre, TConteneurParametre* AConteneur) const;
   void CopierMemoireEx(const void* APtrSrc, void* APtrDst, bool ALibererDst) const;
   void ReinitialiserMemoireEx(void* APtrValeur, bool ALibererValeur) const;
-  void ConteneurVersFormateurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) const;
-  void FormateurVersConteneurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) const;
+  void ConteneurVersFormateurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                bool ASurPlace) const;
+  void FormateurVersConteneurEx(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                bool ASurPlace) const;
   int32_t TailleMemoireEx() const;
   // TailleMemoireEx rounded up to a multiple of 4.
   int32_t TailleSurPile() const;

@@ -12,13 +12,13 @@ namespace tessaron {
 
 namespace {
 
-
 // A count read from a stream: not negative, and not more items (of at least
 // one byte each) than the stream still holds.
 int32_t NombreLu(IFormatter* AFormateur) {
   int32_t LNombre = 0;
   if (AFormateur->LireInteger(LNombre) == -1) return 0;
-  if (LNombre < 0 || LNombre > AFormateur->GetFlux()->Restant()) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (LNombre < 0 || LNombre > AFormateur->GetFlux()->Restant())
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   return LNombre;
 }
 
@@ -89,7 +89,8 @@ void DecrireParametre(TInfoMethodeServiceInvocable& AMethode, TInfoParametreServ
                       const UString& ANom, uint8_t ADrapeaux, const TInfoType* AType) {
   AInfo.FNom = ANom;
   AInfo.FType = AType;
-  AInfo.SetSerialisateur((ADrapeaux & pfArray) ? SerialisateurTableauOuvert(AType) : CreerSerialisateurParametre(AType));
+  AInfo.SetSerialisateur((ADrapeaux & pfArray) ? SerialisateurTableauOuvert(AType)
+                                               : CreerSerialisateurParametre(AType));
   if (!AInfo.FSerialisateur) throw EInvalidOperation(Format(RS_ParametreSansSerialisateur, {ANom}));
   AInfo.FModes = ModesParametre(ADrapeaux, AType, AInfo);
   AInfo.FOffset = AMethode.FTaillePile + 8;
@@ -102,10 +103,12 @@ void DecrireParametre(TInfoMethodeServiceInvocable& AMethode, TInfoParametreServ
 
 void TInfoMethodeServiceInvocable::CreerInfoParametres(int32_t ANombre) {
   int32_t LPremier = FInfoParametres.CreerInfoParametres(ANombre);
-  for (int32_t i = LPremier; i < FInfoParametres.Nombre(); ++i) FInfoParametres[i]->FIndiceCadre = i;
+  for (int32_t i = LPremier; i < FInfoParametres.Nombre(); ++i)
+    FInfoParametres[i]->FIndiceCadre = i;
 }
 
-TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetIEmeInfoParametre(int32_t AIndice) const {
+TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetIEmeInfoParametre(
+    int32_t AIndice) const {
   if (AIndice < 0 || AIndice >= FInfoParametres.Nombre())
     throw ERangeError(Format(RS_IndiceMethodeHorsLimites, {AIndice}));
   return FInfoParametres[AIndice];
@@ -118,18 +121,20 @@ TypeListeInfoParametresServiceInvocable TInfoMethodeServiceInvocable::GetListeIn
   return LListe;
 }
 
-TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(const UString& ANom) const {
+TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametre(
+    const UString& ANom) const {
   auto LListe = GetListeInfoParametreDeNom(ANom);
   return LListe.Nombre() ? LListe[0] : nullptr;
 }
 
-IPtr<ISerialisateurParametre> TInfoMethodeServiceInvocable::GetSerialisateurParametre(const UString& ANom) const {
+IPtr<ISerialisateurParametre> TInfoMethodeServiceInvocable::GetSerialisateurParametre(
+    const UString& ANom) const {
   auto* i = GetInfoParametre(ANom);
   return i ? i->FSerialisateur : nullptr;
 }
 
-void TInfoMethodeServiceInvocable::SetSerialisateurParametre(const UString& ANom,
-                                                             const IPtr<ISerialisateurParametre>& ASerialisateur) {
+void TInfoMethodeServiceInvocable::SetSerialisateurParametre(
+    const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur) {
   auto* i = GetInfoParametre(ANom);
   if (!i) throw EListError(Format(RS_ElementIntrouvable, {ANom}));
   i->SetSerialisateur(ASerialisateur);
@@ -146,10 +151,12 @@ void TInfoMethodeServiceInvocable::LierTypesLocaux(const TInfoMethodeType& AMeth
     throw EInvalidOperation(Format(RS_CadreAppelIncompatible, {FNom}));
   if (AMethode.TypeResultat) FInfoParametres[0]->LierTypeLocal(AMethode.TypeResultat);
   for (size_t k = 0; k < AMethode.Parametres.size(); ++k)
-    FInfoParametres[static_cast<int32_t>(k) + LDecalage]->LierTypeLocal(AMethode.Parametres[k].Type);
+    FInfoParametres[static_cast<int32_t>(k) + LDecalage]->LierTypeLocal(
+        AMethode.Parametres[k].Type);
 }
 
-void TInfoMethodeServiceInvocable::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) const {
+void TInfoMethodeServiceInvocable::Serialiser(IFormatter* AFormateur,
+                                              TCustomFormatSerialisation* AFormat) const {
   AFormateur->EcrireString(FNom);
   AFormateur->EcrireInteger(FTaillePile);
   AFormateur->EcrireBooleen(FResultatDansEax);
@@ -158,12 +165,14 @@ void TInfoMethodeServiceInvocable::Serialiser(IFormatter* AFormateur, TCustomFor
   FInfoParametres.Serialiser(AFormateur, AFormat);
 }
 
-void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* AFormateur,
+                                                TCustomFormatSerialisation* AFormat) {
   AFormateur->LireString(FNom);
   AFormateur->LireInteger(FTaillePile);
   AFormateur->LireBooleen(FResultatDansEax);
   int32_t LAutorisations = 0;
-  if (AFormateur->LireInteger(LAutorisations) != -1) FAutorisationsSpeciales = static_cast<uint32_t>(LAutorisations);
+  if (AFormateur->LireInteger(LAutorisations) != -1)
+    FAutorisationsSpeciales = static_cast<uint32_t>(LAutorisations);
   AFormateur->LireInteger(FOffsetInterface);
   FInfoParametres.Deserialiser(AFormateur, AFormat);
   for (int32_t i = 0; i < FInfoParametres.Nombre(); ++i) FInfoParametres[i]->FIndiceCadre = i;
@@ -171,13 +180,18 @@ void TInfoMethodeServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomF
 
 void TInfoMethodeServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
                                                        TCustomFormatSerialisation* AFormat) const {
-  EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(u"TInfoMethodeServiceInvocable"); });
+  EcrireElement(AFormateur, u"Classe",
+                [&] { AFormateur->EcrireString(u"TInfoMethodeServiceInvocable"); });
   EcrireElement(AFormateur, u"Nom", [&] { AFormateur->EcrireString(FNom); });
   EcrireElement(AFormateur, u"TaillePile", [&] { AFormateur->EcrireInteger(FTaillePile); });
-  EcrireElement(AFormateur, u"ResultatDansEax", [&] { AFormateur->EcrireBooleen(FResultatDansEax); });
-  EcrireElement(AFormateur, u"AutorisationsSpeciales", [&] { AFormateur->EcrireCardinal(FAutorisationsSpeciales); });
-  EcrireElement(AFormateur, u"OffsetInterface", [&] { AFormateur->EcrireInteger(FOffsetInterface); });
-  EcrireElement(AFormateur, u"Parametres", [&] { FInfoParametres.SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"ResultatDansEax",
+                [&] { AFormateur->EcrireBooleen(FResultatDansEax); });
+  EcrireElement(AFormateur, u"AutorisationsSpeciales",
+                [&] { AFormateur->EcrireCardinal(FAutorisationsSpeciales); });
+  EcrireElement(AFormateur, u"OffsetInterface",
+                [&] { AFormateur->EcrireInteger(FOffsetInterface); });
+  EcrireElement(AFormateur, u"Parametres",
+                [&] { FInfoParametres.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
 // ---------------------------------------------------------------------------
@@ -198,7 +212,8 @@ TInfoMethodeServiceInvocable* TInfoServiceInvocable::GetInfoMethodeDeNom(const U
 bool TInfoServiceInvocable::AppelAsynchronePossible(bool AStrict) {
   for (auto& m : FMethodes)
     for (auto* p : m->FInfoParametres.FInfoParametres)
-      if (p->FModes.Contient(mpSortant) && (AStrict || !p->FModes.Contient(mpEntrant))) return false;
+      if (p->FModes.Contient(mpSortant) && (AStrict || !p->FModes.Contient(mpEntrant)))
+        return false;
   return true;
 }
 
@@ -208,30 +223,35 @@ void TInfoServiceInvocable::SetNombreMethodes(int32_t ANombre) {
     if (!m) m = std::make_unique<TInfoMethodeServiceInvocable>();
 }
 
-void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TInfoServiceInvocable::Serialiser(IFormatter* AFormateur,
+                                       TCustomFormatSerialisation* AFormat) {
   AFormateur->EcrireGuid(FGuid);
   AFormateur->EcrireString(FNomService);
   AFormateur->EcrireInteger(GetNombreMethodes());
   for (auto& m : FMethodes) m->Serialiser(AFormateur, AFormat);
 }
 
-void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TInfoServiceInvocable::Deserialiser(IFormatter* AFormateur,
+                                         TCustomFormatSerialisation* AFormat) {
   AFormateur->LireGuid(FGuid);
   AFormateur->LireString(FNomService);
   SetNombreMethodes(NombreLu(AFormateur));
   for (auto& m : FMethodes) m->Deserialiser(AFormateur, AFormat);
 }
 
-void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TInfoServiceInvocable::SerialiserPourTrace(IFormatter* AFormateur,
+                                                TCustomFormatSerialisation* AFormat) {
   EcrireElement(AFormateur, u"GuidService", [&] { AFormateur->EcrireGuid(FGuid); });
   EcrireElement(AFormateur, u"NomService", [&] { AFormateur->EcrireString(FNomService); });
   EcrireElement(AFormateur, u"Methodes", [&] {
-    for (auto& m : FMethodes) EcrireElement(AFormateur, u"Methode", [&] { m->SerialiserPourTrace(AFormateur, AFormat); });
+    for (auto& m : FMethodes)
+      EcrireElement(AFormateur, u"Methode", [&] { m->SerialiserPourTrace(AFormateur, AFormat); });
   });
 }
 
 void TInfoServiceInvocable::LierTypesLocaux(const TInfoType* AInterface) {
-  if (!AInterface || !AInterface->Invocable) throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {FNomService}));
+  if (!AInterface || !AInterface->Invocable)
+    throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {FNomService}));
   const auto& LMethodes = AInterface->Invocable->Methodes();
   if (GetNombreMethodes() != static_cast<int32_t>(LMethodes.size()) + 3)
     throw EInvalidOperation(Format(RS_CadreAppelIncompatible, {FNomService}));
@@ -242,7 +262,8 @@ void TInfoServiceInvocable::LierTypesLocaux(const TInfoType* AInterface) {
 
 TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface) {
   if (!AInterface || AInterface->Genre != tkInterface || !AInterface->Invocable)
-    throw EInvalidOperation(Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
+    throw EInvalidOperation(
+        Format(RS_InterfaceNonDecrite, {AInterface ? AInterface->Nom : UString(u"?")}));
   FGuid = AInterface->GuidInterface;
   FNomService = AInterface->Nom;
   const auto& LMethodes = AInterface->Invocable->Methodes();
@@ -274,7 +295,8 @@ TInfoServiceInvocableAuto::TInfoServiceInvocableAuto(const TInfoType* AInterface
     m.NoterParametreInterface();
     for (size_t p = 0; p < t.Parametres.size(); ++p) {
       const TInfoParametreMethode& a = t.Parametres[p];
-      DecrireParametre(m, *m.FInfoParametres[static_cast<int32_t>(p) + LDecalage], a.Nom, a.Drapeaux, a.Type);
+      DecrireParametre(m, *m.FInfoParametres[static_cast<int32_t>(p) + LDecalage], a.Nom,
+                       a.Drapeaux, a.Type);
     }
   }
 }

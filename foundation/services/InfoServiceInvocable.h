@@ -38,7 +38,8 @@ class TInfoMethodeServiceInvocable {
   TInfoParametreServiceInvocable* GetInfoParametre(const UString& ANom) const;
   IPtr<ISerialisateurParametre> GetSerialisateurParametre(const UString& ANom) const;
   // Raises EListError when no parameter has that name.
-  void SetSerialisateurParametre(const UString& ANom, const IPtr<ISerialisateurParametre>& ASerialisateur);
+  void SetSerialisateurParametre(const UString& ANom,
+                                 const IPtr<ISerialisateurParametre>& ASerialisateur);
   // The interface pointer takes the next frame word.
   void NoterParametreInterface();
   // Binds the parameters to the method's types in this program.
@@ -53,7 +54,8 @@ class TInfoMethodeServiceInvocable {
   bool FResultatDansEax = false;
   uint32_t FAutorisationsSpeciales = 0;
   int32_t FOffsetInterface = 0;
-  TypeListeInfoParametresServiceInvocable FInfoParametres{true};  // "Result" first when there is one
+  TypeListeInfoParametresServiceInvocable FInfoParametres{
+      true};  // "Result" first when there is one
 };
 
 struct IInfoServiceInvocable : public virtual IInterface {

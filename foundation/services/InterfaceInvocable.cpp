@@ -68,10 +68,13 @@ void ErreurIndiceMethode(int32_t AIndice) {
   throw ERangeError(Format(RS_IndiceMethodeHorsLimites, {AIndice}));
 }
 
-void ErreurTableauOuvertTropLong() { throw EWriteError(Charger(RS_ErreurEcritureFlux)); }
+void ErreurTableauOuvertTropLong() {
+  throw EWriteError(Charger(RS_ErreurEcritureFlux));
+}
 
 void VerifierCadre(const TCadreAppel& ACadre, int32_t ANombre, const char16_t* AMethode) {
-  if (ACadre.NombreValeurs != ANombre) throw EInvalidOperation(Format(RS_CadreAppelIncompatible, {AMethode}));
+  if (ACadre.NombreValeurs != ANombre)
+    throw EInvalidOperation(Format(RS_CadreAppelIncompatible, {AMethode}));
 }
 
 }  // namespace tessaron

@@ -43,8 +43,8 @@ struct TInfoParametreMethode {
 };
 
 struct TInfoMethodeType {
-  TInfoMethodeType(UString ANom, std::vector<TInfoParametreMethode> AParametres, const TInfoType* ATypeResultat,
-                   UString ADroit = {})
+  TInfoMethodeType(UString ANom, std::vector<TInfoParametreMethode> AParametres,
+                   const TInfoType* ATypeResultat, UString ADroit = {})
       : Nom(std::move(ANom)),
         Parametres(std::move(AParametres)),
         TypeResultat(ATypeResultat),
@@ -170,7 +170,8 @@ void* InterfaceTypeeDe(IInterface* AObjet) {
 template <class T>
 TypeTableauOuvert TableauOuvertDe(std::span<T> ATableau) {
   if (ATableau.size() > static_cast<size_t>(INT32_MAX)) ErreurTableauOuvertTropLong();
-  return {const_cast<std::remove_const_t<T>*>(ATableau.data()), static_cast<int32_t>(ATableau.size()) - 1};
+  return {const_cast<std::remove_const_t<T>*>(ATableau.data()),
+          static_cast<int32_t>(ATableau.size()) - 1};
 }
 template <class T>
 std::span<T> SpanDeTableauOuvert(void* AValeur) {

@@ -7,12 +7,17 @@
 
 namespace tessaron {
 
-TConcentrateurInvocateurMultiple::TConcentrateurInvocateurMultiple(TObjInvocateurMultipleInterface* AProprietaire)
+TConcentrateurInvocateurMultiple::TConcentrateurInvocateurMultiple(
+    TObjInvocateurMultipleInterface* AProprietaire)
     : TConcentrateurDInterface(false), FProprietaire(AProprietaire) {}
 
-int32_t TConcentrateurInvocateurMultiple::_AddRef() { return FProprietaire->_AddRef(); }
+int32_t TConcentrateurInvocateurMultiple::_AddRef() {
+  return FProprietaire->_AddRef();
+}
 
-int32_t TConcentrateurInvocateurMultiple::_Release() { return FProprietaire->_Release(); }
+int32_t TConcentrateurInvocateurMultiple::_Release() {
+  return FProprietaire->_Release();
+}
 
 void TConcentrateurInvocateurMultiple::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
   if (AIndice < 3) {
@@ -40,7 +45,9 @@ TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface(
   }
 }
 
-TObjInvocateurMultipleInterface::~TObjInvocateurMultipleInterface() { FConcentrateur->Detruire(); }
+TObjInvocateurMultipleInterface::~TObjInvocateurMultipleInterface() {
+  FConcentrateur->Detruire();
+}
 
 void TObjInvocateurMultipleInterface::AbonnerInterface(IInterface* AAbonne) {
   const TInterfaceInvocable* LInterface = FConcentrateur->InterfaceInvocable();

@@ -112,7 +112,8 @@ class TConcentrateurInvocateurMultiple : public TConcentrateurDInterface {
 
 // The multi-invoker of an interface, known by its description. Subscribers
 // are held (counted) by their IInterface identity.
-class TObjInvocateurMultipleInterface : public TObjetInterfacable, public virtual IAvecInfoServiceInvocable {
+class TObjInvocateurMultipleInterface : public TObjetInterfacable,
+                                        public virtual IAvecInfoServiceInvocable {
  public:
   TS_CLASSE(TObjInvocateurMultipleInterface, TObjetInterfacable)
   TS_INTERFACES(IAvecInfoServiceInvocable)
@@ -164,7 +165,8 @@ class TObjInvocateurMultipleInterfaceDe : public TObjInvocateurMultipleInterface
   using TObjInvocateurMultipleInterface::TObjInvocateurMultipleInterface;
   IPtr<I> GetInvocateur() override { return FConcentrateur->template InterfaceSynthetiseeDe<I>(); }
   void Abonner(const IPtr<I>& AAbonne) override {
-    TObjInvocateurMultipleInterface::Abonner(Identite(AAbonne.get()), static_cast<void*>(AAbonne.get()));
+    TObjInvocateurMultipleInterface::Abonner(Identite(AAbonne.get()),
+                                             static_cast<void*>(AAbonne.get()));
   }
   void Desabonner(const IPtr<I>& AAbonne) override { DesabonnerInterface(Identite(AAbonne.get())); }
   void Suspendre() override { SuspendreDiffusion(); }
@@ -243,7 +245,10 @@ class TGestionnaireInvocateursMultiples {
   // The typed multi-invoker of T: an interface type or a TPtrMethode type.
   template <class T>
   IPtr<IInvocateurMultiple<T>> GetInvocateurMultipleType() {
-    using TDecrit = std::conditional_t<requires { T::EstPtrMethode; }, T, IPtr<T>>;
+    using TDecrit = std::conditional_t < requires {
+      T::EstPtrMethode;
+    }
+    , T, IPtr < T >> ;
     auto LInvocateur = GetInvocateurMultiple(InfoType<TDecrit>());
     auto* r = dynamic_cast<IInvocateurMultiple<T>*>(LInvocateur.get());
     if (!r) ErreurInterfaceNonSupportee(u"IInvocateurMultiple");

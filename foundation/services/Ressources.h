@@ -7,9 +7,11 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_ElementIntrouvable, u"Elément introuvable : %s");
 TS_RESOURCESTRING(RS_InterfaceAbsenteConservee,
-                  u"Paramètre %s : l'objet reçu n'implémente pas l'interface %s, la valeur précédente est conservée");
-TS_RESOURCESTRING(RS_ObjetAbsentConserve,
-                  u"Paramètre %s : l'objet reçu n'est pas de la classe %s, la valeur précédente est conservée");
+                  u"Paramètre %s : l'objet reçu n'implémente pas l'interface %s, la valeur "
+                  u"précédente est conservée");
+TS_RESOURCESTRING(
+    RS_ObjetAbsentConserve,
+    u"Paramètre %s : l'objet reçu n'est pas de la classe %s, la valeur précédente est conservée");
 TS_RESOURCESTRING(RS_SerialisateurSansType,
                   u"Le sérialiseur %s n'est lié à aucun type de ce programme");
 TS_RESOURCESTRING(RS_TypeIncompatibleSerialisateur,

@@ -62,20 +62,27 @@ IPtr<ISerialisateurParametre> CreerSerialisateurParametre(const TInfoType* AType
     case tkWChar:
       switch (AType->Ordinal) {
         case otSByte:
-        case otUByte: return Raw(1);
+        case otUByte:
+          return Raw(1);
         case otSWord:
-        case otUWord: return Raw(2);
+        case otUWord:
+          return Raw(2);
         case otSLong:
-        case otULong: return Raw(4);
+        case otULong:
+          return Raw(4);
       }
       return nullptr;
     case tkFloat:
       switch (AType->Reel) {
-        case ftSingle: return Raw(4);
-        case ftDouble: return Raw(8);
-        case ftExtended: return Raw(10);
+        case ftSingle:
+          return Raw(4);
+        case ftDouble:
+          return Raw(8);
+        case ftExtended:
+          return Raw(10);
         case ftComp:
-        case ftCurr: return Raw(8);
+        case ftCurr:
+          return Raw(8);
       }
       return nullptr;
     case tkSet:

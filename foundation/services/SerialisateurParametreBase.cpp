@@ -20,7 +20,8 @@ void LibererObjet(IInterface* AObjet) {
 // ---------------------------------------------------------------------------
 // The serialisers' base
 
-void TSerialisateurParametre::DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) {
+void TSerialisateurParametre::DetruireConteneur(TConteneurParametre* AConteneur,
+                                                bool ALibererValeur) {
   if (!AConteneur) return;
   ReinitialiserMemoire(AConteneur->FAdresseValeur, ALibererValeur);
   delete AConteneur;
@@ -31,11 +32,14 @@ bool TSerialisateurParametre::ViderConteneur(TConteneurParametre* AConteneur, bo
   return true;
 }
 
-void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurParametre::SerialiserPourTrace(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation*) {
   EcrireElement(AFormateur, u"Classe", [&] { AFormateur->EcrireString(ClassName()); });
 }
 
-void TSerialisateurParametre::LierTypeLocal(const TInfoType* AType) { FType = AType; }
+void TSerialisateurParametre::LierTypeLocal(const TInfoType* AType) {
+  FType = AType;
+}
 
 const TInfoType* TSerialisateurParametre::TypeRequis() const {
   if (!FType) throw EInvalidOperation(Format(RS_SerialisateurSansType, {ClassName()}));
@@ -43,7 +47,8 @@ const TInfoType* TSerialisateurParametre::TypeRequis() const {
 }
 
 void TSerialisateurParametre::ErreurType(const TInfoType* AType) const {
-  throw EInvalidCast(Format(RS_TypeIncompatibleSerialisateur, {AType ? AType->Nom : UString(u"?"), ClassName()}));
+  throw EInvalidCast(
+      Format(RS_TypeIncompatibleSerialisateur, {AType ? AType->Nom : UString(u"?"), ClassName()}));
 }
 
 }  // namespace tessaron

@@ -29,15 +29,18 @@ TSerialisateurParametreTableau::TSerialisateurParametreTableau() {
   InfoElement()->FPlusieursParametres = true;
 }
 
-void TSerialisateurParametreTableau::SetSerialisateurElement(const IPtr<ISerialisateurParametre>& ASerialisateur) {
+void TSerialisateurParametreTableau::SetSerialisateurElement(
+    const IPtr<ISerialisateurParametre>& ASerialisateur) {
   InfoElement()->SetSerialisateur(ASerialisateur);
 }
 
-TConteneurParametre* TSerialisateurParametreTableau::GetConteneurElement(TConteneurParametre* AConteneur) {
+TConteneurParametre* TSerialisateurParametreTableau::GetConteneurElement(
+    TConteneurParametre* AConteneur) {
   return static_cast<TConteneurParametreTableau*>(AConteneur)->FConteneurElement;
 }
 
-void TSerialisateurParametreTableau::DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) {
+void TSerialisateurParametreTableau::DetruireConteneur(TConteneurParametre* AConteneur,
+                                                       bool ALibererValeur) {
   if (!AConteneur) return;
   auto* LConteneur = static_cast<TConteneurParametreTableau*>(AConteneur);
   if (LConteneur->FConteneurElement) {
@@ -52,27 +55,30 @@ void TSerialisateurParametreTableau::LireAutresParametresSurPile(const TCadreApp
   InfoElement()->LireAutresParametresSurPileEx(ACadre, GetConteneurElement(AConteneur));
 }
 
-void TSerialisateurParametreTableau::EcrireAutresParametresSurPile(TCadreAppel& ACadre,
-                                                                   TConteneurParametre* AConteneur) {
+void TSerialisateurParametreTableau::EcrireAutresParametresSurPile(
+    TCadreAppel& ACadre, TConteneurParametre* AConteneur) {
   InfoElement()->EcrireAutresParametresSurPileEx(ACadre, GetConteneurElement(AConteneur));
 }
 
-void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreTableau::Serialiser(IFormatter* AFormateur,
+                                                TCustomFormatSerialisation* AFormat) {
   InfoElement()->Serialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreTableau::Deserialiser(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation* AFormat) {
   InfoElement()->Deserialiser(AFormateur, AFormat);
 }
 
 void TSerialisateurParametreTableau::SerialiserPourTrace(IFormatter* AFormateur,
                                                          TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
-  EcrireElement(AFormateur, u"SousParametreElements", [&] { InfoElement()->SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"SousParametreElements",
+                [&] { InfoElement()->SerialiserPourTrace(AFormateur, AFormat); });
 }
 
-void TSerialisateurParametreTableau::GetListeInfoParametreDeNom(const UString& ANom,
-                                                                TypeListeInfoParametresServiceInvocable& AListe) {
+void TSerialisateurParametreTableau::GetListeInfoParametreDeNom(
+    const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) {
   FListeElement.GetListeInfoParametreDeNom(ANom, AListe);
 }
 
@@ -97,7 +103,8 @@ TConteneur* CreerConteneurTableau(TSerialisateurParametreTableau& ASerialisateur
 // --- Dynamic arrays
 
 void TSerialisateurParametreTableauDynamique::LierTypeLocal(const TInfoType* AType) {
-  if (!AType || AType->Genre != tkDynArray || !AType->TypeElement || !AType->TableauDynamique.Taille)
+  if (!AType || AType->Genre != tkDynArray || !AType->TypeElement ||
+      !AType->TableauDynamique.Taille)
     ErreurType(AType);
   InfoElement()->LierTypeLocal(AType->TypeElement);
   FType = AType;
@@ -119,15 +126,16 @@ void TSerialisateurParametreTableauDynamique::CopierMemoire(const void* APtrSrc,
   LType->Operations.Copier(APtrSrc, APtrDst);
 }
 
-void TSerialisateurParametreTableauDynamique::ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) {
+void TSerialisateurParametreTableauDynamique::ReinitialiserMemoire(void* APtrValeur,
+                                                                   bool ALibererValeur) {
   const auto& LOps = TypeRequis()->TableauDynamique;
   for (size_t k = 0, n = LOps.Taille(APtrValeur); k < n; ++k)
     InfoElement()->ReinitialiserMemoireEx(LOps.Element(APtrValeur, k), ALibererValeur);
   LOps.Redimensionner(APtrValeur, 0);
 }
 
-void TSerialisateurParametreTableauDynamique::ConteneurVersFormateur(TConteneurParametre* AConteneur,
-                                                                     IFormatter* AFormateur, bool ASurPlace) {
+void TSerialisateurParametreTableauDynamique::ConteneurVersFormateur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) {
   const auto& LOps = TypeRequis()->TableauDynamique;
   void* LTableau = AConteneur->FAdresseValeur;
   size_t LNombre = LOps.Taille(LTableau);
@@ -141,8 +149,8 @@ void TSerialisateurParametreTableauDynamique::ConteneurVersFormateur(TConteneurP
   }
 }
 
-void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurParametre* AConteneur,
-                                                                     IFormatter* AFormateur, bool ASurPlace) {
+void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) {
   const auto& LOps = TypeRequis()->TableauDynamique;
   void* LTableau = AConteneur->FAdresseValeur;
   ReinitialiserMemoire(LTableau, false);
@@ -155,8 +163,8 @@ void TSerialisateurParametreTableauDynamique::FormateurVersConteneur(TConteneurP
     // Each element is read from an empty holder, never over the one before.
     InfoElement()->ReinitialiserMemoireEx(LElement->FAdresseValeur, false);
     InfoElement()->FormateurVersConteneurEx(LElement, AFormateur, ASurPlace);
-    InfoElement()->CopierMemoireEx(LElement->FAdresseValeur, LOps.Element(LTableau, static_cast<size_t>(k)),
-                                   false);
+    InfoElement()->CopierMemoireEx(LElement->FAdresseValeur,
+                                   LOps.Element(LTableau, static_cast<size_t>(k)), false);
   }
 }
 
@@ -177,33 +185,38 @@ void TSerialisateurParametreTableauOuvert::CopierMemoire(const void* APtrSrc, vo
   *static_cast<TypeTableauOuvert*>(APtrDst) = *static_cast<const TypeTableauOuvert*>(APtrSrc);
 }
 
-void TSerialisateurParametreTableauOuvert::ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) {
+void TSerialisateurParametreTableauOuvert::ReinitialiserMemoire(void* APtrValeur,
+                                                                bool ALibererValeur) {
   auto* LValeur = static_cast<TypeTableauOuvert*>(APtrValeur);
   if (ALibererValeur && LValeur->PtrValeurs) {
     const TInfoType* LType = TypeRequis();
     for (int32_t k = 0; k <= LValeur->TailleMoinsUn; ++k)
       InfoElement()->ReinitialiserMemoireEx(
-          static_cast<char*>(LValeur->PtrValeurs) + static_cast<size_t>(k) * LType->TailleCpp, true);
+          static_cast<char*>(LValeur->PtrValeurs) + static_cast<size_t>(k) * LType->TailleCpp,
+          true);
   }
   *LValeur = TypeTableauOuvert{};
 }
 
 void TSerialisateurParametreTableauOuvert::ConteneurVersFormateur(TConteneurParametre* AConteneur,
-                                                                  IFormatter* AFormateur, bool ASurPlace) {
+                                                                  IFormatter* AFormateur,
+                                                                  bool ASurPlace) {
   const TInfoType* LType = TypeRequis();
   auto LValeur = *static_cast<const TypeTableauOuvert*>(AConteneur->FAdresseValeur);
   if (!LValeur.PtrValeurs) LValeur.TailleMoinsUn = -1;
   AFormateur->EcrireInteger(LValeur.TailleMoinsUn);
   TConteneurParametre* LElement = GetConteneurElement(AConteneur);
   for (int32_t k = 0; k <= LValeur.TailleMoinsUn; ++k) {
-    InfoElement()->CopierMemoireEx(static_cast<char*>(LValeur.PtrValeurs) + static_cast<size_t>(k) * LType->TailleCpp,
-                                   LElement->FAdresseValeur, false);
+    InfoElement()->CopierMemoireEx(
+        static_cast<char*>(LValeur.PtrValeurs) + static_cast<size_t>(k) * LType->TailleCpp,
+        LElement->FAdresseValeur, false);
     InfoElement()->ConteneurVersFormateurEx(LElement, AFormateur, ASurPlace);
   }
 }
 
 void TSerialisateurParametreTableauOuvert::FormateurVersConteneur(TConteneurParametre* AConteneur,
-                                                                  IFormatter* AFormateur, bool ASurPlace) {
+                                                                  IFormatter* AFormateur,
+                                                                  bool ASurPlace) {
   const TInfoType* LType = TypeRequis();
   auto* LConteneur = static_cast<TConteneurParametreTableauOuvert*>(AConteneur);
   int32_t LHaut = 0;
@@ -215,17 +228,20 @@ void TSerialisateurParametreTableauOuvert::FormateurVersConteneur(TConteneurPara
   for (int64_t k = 0; k < LNombre; ++k) {
     InfoElement()->ReinitialiserMemoireEx(LElement->FAdresseValeur, false);
     InfoElement()->FormateurVersConteneurEx(LElement, AFormateur, ASurPlace);
-    InfoElement()->CopierMemoireEx(LElement->FAdresseValeur, LElements.Element(static_cast<size_t>(k)), false);
+    InfoElement()->CopierMemoireEx(LElement->FAdresseValeur,
+                                   LElements.Element(static_cast<size_t>(k)), false);
   }
   LConteneur->FElements = std::move(LElements);
-  LConteneur->FValeur = TypeTableauOuvert{LNombre ? LConteneur->FElements.Adresse() : nullptr, LHaut};
+  LConteneur->FValeur =
+      TypeTableauOuvert{LNombre ? LConteneur->FElements.Adresse() : nullptr, LHaut};
 }
 
 // --- Fixed-size arrays
 
 void TSerialisateurParametreTableauTailleFixe::LierTypeLocal(const TInfoType* AType) {
   if (!AType || AType->Genre != tkArray || !AType->TypeElement ||
-      AType->NombreElements != static_cast<size_t>(FNombreElements) || !AType->Operations.Construire)
+      AType->NombreElements != static_cast<size_t>(FNombreElements) ||
+      !AType->Operations.Construire)
     ErreurType(AType);
   InfoElement()->LierTypeLocal(AType->TypeElement);
   FType = AType;
@@ -243,14 +259,16 @@ void TSerialisateurParametreTableauTailleFixe::CopierMemoire(const void* APtrSrc
                                    static_cast<char*>(APtrDst) + k * LPas, ALibererDst);
 }
 
-void TSerialisateurParametreTableauTailleFixe::ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) {
+void TSerialisateurParametreTableauTailleFixe::ReinitialiserMemoire(void* APtrValeur,
+                                                                    bool ALibererValeur) {
   const size_t LPas = TypeRequis()->TypeElement->TailleCpp;
   for (size_t k = 0; k < static_cast<size_t>(FNombreElements); ++k)
-    InfoElement()->ReinitialiserMemoireEx(static_cast<char*>(APtrValeur) + k * LPas, ALibererValeur);
+    InfoElement()->ReinitialiserMemoireEx(static_cast<char*>(APtrValeur) + k * LPas,
+                                          ALibererValeur);
 }
 
-void TSerialisateurParametreTableauTailleFixe::ConteneurVersFormateur(TConteneurParametre* AConteneur,
-                                                                      IFormatter* AFormateur, bool ASurPlace) {
+void TSerialisateurParametreTableauTailleFixe::ConteneurVersFormateur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) {
   const size_t LPas = TypeRequis()->TypeElement->TailleCpp;
   TConteneurParametre* LElement = GetConteneurElement(AConteneur);
   for (size_t k = 0; k < static_cast<size_t>(FNombreElements); ++k) {
@@ -260,15 +278,15 @@ void TSerialisateurParametreTableauTailleFixe::ConteneurVersFormateur(TConteneur
   }
 }
 
-void TSerialisateurParametreTableauTailleFixe::FormateurVersConteneur(TConteneurParametre* AConteneur,
-                                                                      IFormatter* AFormateur, bool ASurPlace) {
+void TSerialisateurParametreTableauTailleFixe::FormateurVersConteneur(
+    TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) {
   const size_t LPas = TypeRequis()->TypeElement->TailleCpp;
   TConteneurParametre* LElement = GetConteneurElement(AConteneur);
   for (size_t k = 0; k < static_cast<size_t>(FNombreElements); ++k) {
     InfoElement()->ReinitialiserMemoireEx(LElement->FAdresseValeur, false);
     InfoElement()->FormateurVersConteneurEx(LElement, AFormateur, ASurPlace);
-    InfoElement()->CopierMemoireEx(LElement->FAdresseValeur,
-                                   static_cast<char*>(AConteneur->FAdresseValeur) + k * LPas, false);
+    InfoElement()->CopierMemoireEx(
+        LElement->FAdresseValeur, static_cast<char*>(AConteneur->FAdresseValeur) + k * LPas, false);
   }
 }
 
@@ -293,8 +311,8 @@ void TSerialisateurParametreTableauTailleFixe::Deserialiser(IFormatter* AFormate
   FNombreElements = TailleLue(AFormateur);
 }
 
-void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(IFormatter* AFormateur,
-                                                                   TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreTableauTailleFixe::SerialiserPourTrace(
+    IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreTableau::SerialiserPourTrace(AFormateur, AFormat);
   EcrireElement(AFormateur, u"NombreElements", [&] { AFormateur->EcrireInteger(FNombreElements); });
 }

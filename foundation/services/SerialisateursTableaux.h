@@ -26,13 +26,15 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre,
 
   void DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) override;
   bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
-  void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
+  void LireAutresParametresSurPile(const TCadreAppel& ACadre,
+                                   TConteneurParametre* AConteneur) override;
   void EcrireAutresParametresSurPile(TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
   // The element description.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
-  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) override;
+  void GetListeInfoParametreDeNom(const UString& ANom,
+                                  TypeListeInfoParametresServiceInvocable& AListe) override;
 
  protected:
   int64_t TailleMinimaleElement() const;
@@ -48,10 +50,12 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // A count that is negative, above what the stream still holds or above four
   // times the stream's size raises EReadError before anything is allocated.
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
   void LierTypeLocal(const TInfoType* AType) override;
   int64_t TailleMinimaleSurFlux() const override { return 4; }
@@ -67,9 +71,11 @@ class TSerialisateurParametreTableauOuvert : public TSerialisateurParametreTable
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The same checks of the count as the dynamic array.
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 8; }
   // AType is the type of the elements.
   void LierTypeLocal(const TInfoType* AType) override;
@@ -85,8 +91,10 @@ class TSerialisateurParametreTableauTailleFixe : public TSerialisateurParametreT
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override;
   // The element description, then FNombreElements.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;

@@ -104,7 +104,8 @@ void TSerialisateurParametreRaw::Deserialiser(IFormatter* AFormateur, TCustomFor
   FTaille = TailleLue(AFormateur);
 }
 
-void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreRaw::SerialiserPourTrace(IFormatter* AFormateur,
+                                                     TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
   EcrireElement(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
 }
@@ -164,7 +165,8 @@ void TSerialisateurParametreInterface::ReinitialiserMemoire(void* APtrValeur, bo
 }
 
 void TSerialisateurParametreInterface::ConteneurVersFormateur(TConteneurParametre* AConteneur,
-                                                              IFormatter* AFormateur, bool ASurPlace) {
+                                                              IFormatter* AFormateur,
+                                                              bool ASurPlace) {
   IInterface* LObjet = Reference(TypeValeur(), AConteneur->FAdresseValeur);
   if (!ASurPlace) {
     AFormateur->EcrireObjet(LObjet, TFSTout::Instance());
@@ -174,7 +176,8 @@ void TSerialisateurParametreInterface::ConteneurVersFormateur(TConteneurParametr
 }
 
 void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametre* AConteneur,
-                                                              IFormatter* AFormateur, bool ASurPlace) {
+                                                              IFormatter* AFormateur,
+                                                              bool ASurPlace) {
   const TInfoType* LType = TypeValeur();
   if (ASurPlace) {
     if (IInterface* LObjet = Reference(LType, AConteneur->FAdresseValeur))
@@ -188,7 +191,8 @@ void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametr
     void* LInterface = nullptr;
     bool LSupporte = LObjet->QueryInterface(FGuid, &LInterface) == S_OK;
     if (LSupporte) LObjet->_Release();
-    if (!LSupporte || !LType->Operations.EcrireReference(AConteneur->FAdresseValeur, LObjet.get())) {
+    if (!LSupporte ||
+        !LType->Operations.EcrireReference(AConteneur->FAdresseValeur, LObjet.get())) {
       SignalerAnomalie(Format(RS_InterfaceAbsenteConservee, {AConteneur->FNom, FGuid.VersTexte()}));
       return;
     }
@@ -197,11 +201,13 @@ void TSerialisateurParametreInterface::FormateurVersConteneur(TConteneurParametr
   LType->Operations.EcrireReference(AConteneur->FAdresseValeur, nullptr);
 }
 
-void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurParametreInterface::Serialiser(IFormatter* AFormateur,
+                                                  TCustomFormatSerialisation*) {
   AFormateur->EcrireGuid(FGuid);
 }
 
-void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurParametreInterface::Deserialiser(IFormatter* AFormateur,
+                                                    TCustomFormatSerialisation*) {
   AFormateur->LireGuid(FGuid);
 }
 
@@ -227,7 +233,8 @@ TConteneurParametre* TSerialisateurParametreObject::CreerConteneur(const UString
   return new TConteneurParametreValeur(ANom, TypeValeur());
 }
 
-void TSerialisateurParametreObject::CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) {
+void TSerialisateurParametreObject::CopierMemoire(const void* APtrSrc, void* APtrDst,
+                                                  bool ALibererDst) {
   const TInfoType* LType = TypeValeur();
   IInterface* LAncien = Reference(LType, APtrDst);
   IInterface* LNouveau = Reference(LType, APtrSrc);
@@ -255,7 +262,8 @@ void TSerialisateurParametreObject::FormateurVersConteneur(TConteneurParametre* 
                                                            IFormatter* AFormateur, bool ASurPlace) {
   const TInfoType* LType = TypeValeur();
   if (ASurPlace) {
-    DeserialiserObjet(TFSTout::Instance(), Reference(LType, AConteneur->FAdresseValeur), AFormateur);
+    DeserialiserObjet(TFSTout::Instance(), Reference(LType, AConteneur->FAdresseValeur),
+                      AFormateur);
     return;
   }
   IInterface* LObjet = AFormateur->LireObjet(TFSTout::Instance());
@@ -289,7 +297,8 @@ void TSerialisateurParametreRecord::LierTypeLocal(const TInfoType* AType) {
 TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(const UString& ANom) {
   auto* LConteneur = new TConteneurParametreRecord(ANom, TypeRequis());
   try {
-    for (auto* i : FInfoChamps.FInfoParametres) LConteneur->FChamps.push_back(i->CreerConteneurEx());
+    for (auto* i : FInfoChamps.FInfoParametres)
+      LConteneur->FChamps.push_back(i->CreerConteneurEx());
   } catch (...) {
     DetruireConteneur(LConteneur, false);
     throw;
@@ -297,7 +306,8 @@ TConteneurParametre* TSerialisateurParametreRecord::CreerConteneur(const UString
   return LConteneur;
 }
 
-void TSerialisateurParametreRecord::DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) {
+void TSerialisateurParametreRecord::DetruireConteneur(TConteneurParametre* AConteneur,
+                                                      bool ALibererValeur) {
   if (!AConteneur) return;
   auto* LConteneur = static_cast<TConteneurParametreRecord*>(AConteneur);
   for (size_t i = 0; i < LConteneur->FChamps.size(); ++i)
@@ -306,7 +316,8 @@ void TSerialisateurParametreRecord::DetruireConteneur(TConteneurParametre* ACont
   TSerialisateurParametre::DetruireConteneur(AConteneur, ALibererValeur);
 }
 
-void TSerialisateurParametreRecord::CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) {
+void TSerialisateurParametreRecord::CopierMemoire(const void* APtrSrc, void* APtrDst,
+                                                  bool ALibererDst) {
   TypeRequis();
   for (auto* i : FInfoChamps.FInfoParametres)
     i->CopierMemoireEx(i->GetAdresseValeurDansRecord(const_cast<void*>(APtrSrc)),
@@ -325,8 +336,8 @@ void TSerialisateurParametreRecord::ConteneurVersFormateur(TConteneurParametre* 
   for (size_t k = 0; k < LConteneur->FChamps.size(); ++k) {
     auto* i = FInfoChamps[static_cast<int32_t>(k)];
     TConteneurParametre* LChamp = LConteneur->FChamps[k];
-    i->CopierMemoireEx(i->GetAdresseValeurDansRecord(AConteneur->FAdresseValeur), LChamp->FAdresseValeur,
-                       false);
+    i->CopierMemoireEx(i->GetAdresseValeurDansRecord(AConteneur->FAdresseValeur),
+                       LChamp->FAdresseValeur, false);
     i->ConteneurVersFormateurEx(LChamp, AFormateur, ASurPlace);
   }
 }
@@ -338,17 +349,19 @@ void TSerialisateurParametreRecord::FormateurVersConteneur(TConteneurParametre* 
     auto* i = FInfoChamps[static_cast<int32_t>(k)];
     TConteneurParametre* LChamp = LConteneur->FChamps[k];
     i->FormateurVersConteneurEx(LChamp, AFormateur, ASurPlace);
-    i->CopierMemoireEx(LChamp->FAdresseValeur, i->GetAdresseValeurDansRecord(AConteneur->FAdresseValeur),
-                       false);
+    i->CopierMemoireEx(LChamp->FAdresseValeur,
+                       i->GetAdresseValeurDansRecord(AConteneur->FAdresseValeur), false);
   }
 }
 
-void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreRecord::Serialiser(IFormatter* AFormateur,
+                                               TCustomFormatSerialisation* AFormat) {
   AFormateur->EcrireInteger(FTaille);
   FInfoChamps.Serialiser(AFormateur, AFormat);
 }
 
-void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurParametreRecord::Deserialiser(IFormatter* AFormateur,
+                                                 TCustomFormatSerialisation* AFormat) {
   FTaille = TailleLue(AFormateur);
   FInfoChamps.Deserialiser(AFormateur, AFormat);
 }
@@ -367,18 +380,20 @@ void TSerialisateurParametreRecord::SerialiserPourTrace(IFormatter* AFormateur,
                                                         TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametre::SerialiserPourTrace(AFormateur, AFormat);
   EcrireElement(AFormateur, u"Taille", [&] { AFormateur->EcrireInteger(FTaille); });
-  EcrireElement(AFormateur, u"InfoChamps", [&] { FInfoChamps.SerialiserPourTrace(AFormateur, AFormat); });
+  EcrireElement(AFormateur, u"InfoChamps",
+                [&] { FInfoChamps.SerialiserPourTrace(AFormateur, AFormat); });
 }
 
-void TSerialisateurParametreRecord::GetListeInfoParametreDeNom(const UString& ANom,
-                                                               TypeListeInfoParametresServiceInvocable& AListe) {
+void TSerialisateurParametreRecord::GetListeInfoParametreDeNom(
+    const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) {
   FInfoChamps.GetListeInfoParametreDeNom(ANom, AListe);
 }
 
 int64_t TSerialisateurParametreRecord::TailleMinimaleSurFlux() const {
   int64_t LTotal = 0;
   for (auto* i : FInfoChamps.FInfoParametres)
-    if (auto* s = Objet(i->FSerialisateur)) LTotal = std::min<int64_t>(LTotal + s->TailleMinimaleSurFlux(), int64_t(1) << 40);
+    if (auto* s = Objet(i->FSerialisateur))
+      LTotal = std::min<int64_t>(LTotal + s->TailleMinimaleSurFlux(), int64_t(1) << 40);
   return LTotal;
 }
 

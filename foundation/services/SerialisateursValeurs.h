@@ -23,8 +23,10 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return FTaille; }
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
@@ -44,8 +46,10 @@ class TSerialisateurParametreString : public TSerialisateurParametre {
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
   void LierTypeLocal(const TInfoType* AType) override;
   int64_t TailleMinimaleSurFlux() const override { return 4; }
@@ -70,10 +74,12 @@ class TSerialisateurParametreInterface : public TSerialisateurParametre {
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // Not in place, an object that lacks FGuid (or the bound interface) leaves
   // the held value unchanged; the anomaly is reported (SignalerAnomalie).
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
@@ -96,11 +102,13 @@ class TSerialisateurParametreObject : public TSerialisateurParametre {
   TConteneurParametre* CreerConteneur(const UString& ANom) override;
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // Not in place, the object read replaces the held reference; one that is
   // not of the bound class is freed, the held value kept and the anomaly
   // reported.
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
   void LierTypeLocal(const TInfoType* AType) override;
 
@@ -123,17 +131,22 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre,
   bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return FTaille; }
   // FTaille, then the field descriptions.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // FTaille only.
-  void SerialiserTailleMemoire(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserTailleMemoire(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
+  void SerialiserTailleMemoire(IFormatter* AFormateur,
+                               TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserTailleMemoire(IFormatter* AFormateur,
+                                 TCustomFormatSerialisation* AFormat) override;
   void SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
-  void GetListeInfoParametreDeNom(const UString& ANom, TypeListeInfoParametresServiceInvocable& AListe) override;
+  void GetListeInfoParametreDeNom(const UString& ANom,
+                                  TypeListeInfoParametresServiceInvocable& AListe) override;
   void LierTypeLocal(const TInfoType* AType) override;
   int64_t TailleMinimaleSurFlux() const override;
 

@@ -51,8 +51,8 @@ constexpr int KRecolteMax = 64;
 
 [[noreturn]] void ErreurSysteme(const char* AAppel) {
   int LErreur = errno;
-  throw EOSError(Format(RS_BoucleMessagesErreurSysteme,
-                        {U(AAppel), DepuisUtf8(std::strerror(LErreur))}));
+  throw EOSError(
+      Format(RS_BoucleMessagesErreurSysteme, {U(AAppel), DepuisUtf8(std::strerror(LErreur))}));
 }
 
 void Fermer(int& AFd) {
@@ -69,7 +69,7 @@ struct TBoucleMessages::TEtat {
   };
   struct TTimer {
     TInstant Intervalle;
-    TInstant Echeance;  // on the loop's clock
+    TInstant Echeance;                 // on the loop's clock
     std::shared_ptr<TTravail> SurTop;  // kept alive while a tick runs
   };
 
@@ -169,8 +169,8 @@ struct TBoucleMessages::TEtat {
   }
 
   void VerifierProprietaire() const {
-    bool LProprietaire = DuThreadPrincipal ? EstThreadPrincipal()
-                                           : std::this_thread::get_id() == Proprietaire;
+    bool LProprietaire =
+        DuThreadPrincipal ? EstThreadPrincipal() : std::this_thread::get_id() == Proprietaire;
     if (!LProprietaire) throw EInvalidOperation(Charger(RS_BoucleMessagesAutreThread));
   }
 
@@ -381,16 +381,22 @@ TBoucleMessages& TBoucleMessages::Principale() {
   return *LParDefaut;
 }
 
-IHorloge& TBoucleMessages::GetHorloge() const { return F->Horloge; }
+IHorloge& TBoucleMessages::GetHorloge() const {
+  return F->Horloge;
+}
 
 void TBoucleMessages::Poster(TTravail ATravail) {
   if (!ATravail) return;
   F->Empiler({std::move(ATravail), false});
 }
 
-void TBoucleMessages::Quitter() { F->Empiler({{}, true}); }
+void TBoucleMessages::Quitter() {
+  F->Empiler({{}, true});
+}
 
-bool TBoucleMessages::EstTermine() const { return F->Termine.load(); }
+bool TBoucleMessages::EstTermine() const {
+  return F->Termine.load();
+}
 
 bool TBoucleMessages::FileVide() {
   F->VerifierProprietaire();
@@ -441,7 +447,8 @@ bool TBoucleMessages::TraiterMessage() {
     F->Prets.pop_front();
     auto s = F->Surveillances.find(LCle);
     if (s == F->Surveillances.end()) continue;  // no longer watched
-    const uint32_t LPrets = s->second.EnContinu ? std::exchange(s->second.EnAttente, 0u) : LEvenements;
+    const uint32_t LPrets =
+        s->second.EnContinu ? std::exchange(s->second.EnAttente, 0u) : LEvenements;
     ++F->Traites;
     std::shared_ptr<TSurDescripteur> LSurPret = s->second.SurPret;
     (*LSurPret)(LPrets);
@@ -487,7 +494,8 @@ void TBoucleMessages::AttendreMessage() {
     if (!FileVide() || F->Termine) return;
     const uint64_t LTraitesAvant = F->Traites;
     TAttenteHote LAttente = F->AttenteHote;
-    LAttente([this, LTraitesAvant] { return F->Traites != LTraitesAvant || F->Termine || !FileVide(); });
+    LAttente(
+        [this, LTraitesAvant] { return F->Traites != LTraitesAvant || F->Termine || !FileVide(); });
     return;
   }
   struct TReveil {
@@ -548,7 +556,7 @@ void TBoucleMessages::LibererTimer(TIdTimer ATimer) {
 }
 
 void TBoucleMessages::SurveillerDescripteur(int ADescripteur, uint32_t AEvenements,
-                                           TSurDescripteur ASurPret) {
+                                            TSurDescripteur ASurPret) {
   F->VerifierProprietaire();
   if (F->ClesDescripteurs.count(ADescripteur)) {
     errno = EEXIST;
@@ -629,7 +637,9 @@ void TBoucleMessages::EcouterSignauxArret(bool AEcouter) {
   ::pthread_sigmask(SIG_UNBLOCK, &F->SignauxDebloques, nullptr);
 }
 
-bool TBoucleMessages::EcouteSignauxArret() const { return F->Signaux >= 0; }
+bool TBoucleMessages::EcouteSignauxArret() const {
+  return F->Signaux >= 0;
+}
 
 int TBoucleMessages::DescripteurReveil() {
   F->VerifierProprietaire();
@@ -679,7 +689,9 @@ bool TBoucleMessages::TraiterInactivite(bool& AFini) {
   return true;
 }
 
-bool TBoucleMessages::AttenteHoteInstallee() const { return static_cast<bool>(F->AttenteHote); }
+bool TBoucleMessages::AttenteHoteInstallee() const {
+  return static_cast<bool>(F->AttenteHote);
+}
 
 TBoucleMessages::TAttenteHote TBoucleMessages::SetAttenteHote(TAttenteHote AAttente) {
   F->VerifierProprietaire();

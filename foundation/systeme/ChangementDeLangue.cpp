@@ -204,7 +204,8 @@ TModuleLangue::TImages LireImagesModule(TDecompresseurLibZip& AZip,
     try {
       std::string LOctets = AZip.LireEntree(i, TModuleLangue::KTailleMaxImage);
       LTotal += int64_t(LOctets.size());
-      r.emplace(CleImageLangue(UStringView(e.Nom).substr(KPrefixeImages.size())), std::move(LOctets));
+      r.emplace(CleImageLangue(UStringView(e.Nom).substr(KPrefixeImages.size())),
+                std::move(LOctets));
     } catch (const Exception&) {
       // A damaged picture is one the module does not have.
     }

@@ -105,7 +105,9 @@ std::string ResoudreCasse(const std::string& AChemin) {
   return LResultat;
 }
 
-std::string Systeme(UStringView AChemin) { return ResoudreCasse(Natif(AChemin)); }
+std::string Systeme(UStringView AChemin) {
+  return ResoudreCasse(Natif(AChemin));
+}
 
 bool EtatSysteme(UStringView AChemin, struct stat& AEtat) {
   if (AChemin.empty()) return false;
@@ -124,9 +126,8 @@ bool CreerDossiers(const std::string& AChemin, mode_t AMode) {
     errno = ENOTDIR;
     return false;
   }
-  size_t p = AChemin.find_last_of('/', AChemin.size() > 1 && AChemin.back() == '/'
-                                          ? AChemin.size() - 2
-                                          : std::string::npos);
+  size_t p = AChemin.find_last_of(
+      '/', AChemin.size() > 1 && AChemin.back() == '/' ? AChemin.size() - 2 : std::string::npos);
   if (p != std::string::npos && p > 0) CreerDossiers(AChemin.substr(0, p), AMode);
   if (SystemeFichiers().CreerDossier(AChemin, AMode) == 0) return true;
   if (errno != EEXIST) return false;
@@ -159,12 +160,21 @@ THeureLocale MaintenantLocal() {
 namespace {
 
 bool EstLettre(char16_t c) {
-  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+         (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
-bool EstCaractereNom(char16_t c) { return EstLettre(c) || (c >= u'0' && c <= u'9') || c == u'_'; }
-bool EstMajuscule(char16_t c) { return u_isupper(c); }
-bool EstBlancMasquage(char16_t c) { return c == u' ' || c == u'\t'; }
-bool EstFinLigneMasquage(char16_t c) { return c == u'\r' || c == u'\n'; }
+bool EstCaractereNom(char16_t c) {
+  return EstLettre(c) || (c >= u'0' && c <= u'9') || c == u'_';
+}
+bool EstMajuscule(char16_t c) {
+  return u_isupper(c);
+}
+bool EstBlancMasquage(char16_t c) {
+  return c == u' ' || c == u'\t';
+}
+bool EstFinLigneMasquage(char16_t c) {
+  return c == u'\r' || c == u'\n';
+}
 
 UString MinusculeMot(UStringView s) {
   UString r;
@@ -206,7 +216,8 @@ TypePorteeSecret PorteeSecret(UStringView ANom) {
     if (LMots[i] == u"authorization" || LMots[i] == u"cookie") return TypePorteeSecret::Ligne;
     for (UStringView m : KMots)
       if (LMots[i] == m) r = TypePorteeSecret::Champ;
-    if (LMots[i] == u"mot" && i + 2 < LMots.size() && LMots[i + 1] == u"de" && LMots[i + 2] == u"passe")
+    if (LMots[i] == u"mot" && i + 2 < LMots.size() && LMots[i + 1] == u"de" &&
+        LMots[i + 2] == u"passe")
       r = TypePorteeSecret::Champ;
   }
   return r;
@@ -235,7 +246,8 @@ class TLigneMasquage {
       uint8_t LNiveau = 0;
       const int v = Echappement(q, LNiveau);
       if (v < 0) {
-        FCars.push_back({ALigne[i] == u'+' ? u' ' : ALigne[i], static_cast<uint8_t>(ALigne[i] == u'+'), i});
+        FCars.push_back(
+            {ALigne[i] == u'+' ? u' ' : ALigne[i], static_cast<uint8_t>(ALigne[i] == u'+'), i});
         ++i;
         continue;
       }
@@ -295,7 +307,9 @@ class TLigneMasquage {
   // continuation bytes are the escapes of the same level from AP (AP moves
   // past them); the byte alone (as Latin-1) when they are not there.
   char16_t SuiteUtf8(int APremier, size_t& AP, uint8_t ANiveau) const {
-    const int LSuite = APremier >= 0xC2 && APremier <= 0xDF ? 1 : APremier >= 0xE0 && APremier <= 0xEF ? 2 : 0;
+    const int LSuite = APremier >= 0xC2 && APremier <= 0xDF   ? 1
+                       : APremier >= 0xE0 && APremier <= 0xEF ? 2
+                                                              : 0;
     if (LSuite == 0) return static_cast<char16_t>(APremier);
     uint32_t LCode = static_cast<uint32_t>(APremier) & (LSuite == 1 ? 0x1F : 0x0F);
     size_t q = AP;
@@ -376,7 +390,9 @@ constexpr UStringView KMasqueSecret = u"********";
 
 }  // namespace
 
-bool EstNomDeSecret(UStringView ANom) { return PorteeSecret(ANom) != TypePorteeSecret::Aucune; }
+bool EstNomDeSecret(UStringView ANom) {
+  return PorteeSecret(ANom) != TypePorteeSecret::Aucune;
+}
 
 UString MasquerSecrets(UStringView ALigne) {
   const TLigneMasquage LLigne(ALigne);
@@ -441,10 +457,14 @@ UString MasquerSecrets(UStringView ALigne) {
       // after a backslash), else to the end of the line.
       const char16_t q = LLigne[j];
       const uint8_t LNiveauGuillemet = LLigne.Niveau(j);
-      auto Fin = [&](size_t k) { return EstFinLigneMasquage(LLigne[k]) && AuPlus(k, LNiveauGuillemet); };
+      auto Fin = [&](size_t k) {
+        return EstFinLigneMasquage(LLigne[k]) && AuPlus(k, LNiveauGuillemet);
+      };
       size_t k = j + 1;
       while (k < n && !(LLigne[k] == q && LLigne.Niveau(k) == LNiveauGuillemet) && !Fin(k))
-        k += LLigne[k] == u'\\' && LLigne.Niveau(k) == LNiveauGuillemet && k + 1 < n && !Fin(k + 1) ? 2 : 1;
+        k += LLigne[k] == u'\\' && LLigne.Niveau(k) == LNiveauGuillemet && k + 1 < n && !Fin(k + 1)
+                 ? 2
+                 : 1;
       r += LLigne.Brut(j, j + 1);
       r += KMasqueSecret;
       const bool LFermee = k < n && LLigne[k] == q;

@@ -5,7 +5,6 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
 #include <pthread.h>
 
 #include <atomic>
@@ -125,9 +124,11 @@ struct TChiffreurAES128::TEtat {
     if (!AChiffrer) std::memcpy(LDernier, ADonnees + ATaille - 16, 16);
     EVP_CIPHER_CTX* c = Demarrer(AChiffrer, ChaineEnCours ? Chaine : Vecteur, false);
     for (size_t LFait = 0; LFait < ATaille;) {
-      int LMorceau = static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
+      int LMorceau =
+          static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
       int LSortie = 0;
-      if (!EVP_CipherUpdate(c, ADonnees + LFait, &LSortie, ADonnees + LFait, LMorceau) || LSortie != LMorceau)
+      if (!EVP_CipherUpdate(c, ADonnees + LFait, &LSortie, ADonnees + LFait, LMorceau) ||
+          LSortie != LMorceau)
         ErreurBibliotheque();
       LFait += static_cast<size_t>(LMorceau);
     }
@@ -143,7 +144,8 @@ namespace {
 bool Message(EVP_CIPHER_CTX* c, uint8_t* ADonnees, size_t ATaille, size_t& ATailleSortie) {
   size_t LFait = 0, LSortie = 0;
   while (LFait < ATaille) {
-    int LMorceau = static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
+    int LMorceau =
+        static_cast<int>(std::min<size_t>(ATaille - LFait, size_t(INT_MAX) & ~size_t(15)));
     int n = 0;
     if (!EVP_CipherUpdate(c, ADonnees + LSortie, &n, ADonnees + LFait, LMorceau)) return false;
     LFait += static_cast<size_t>(LMorceau);
@@ -177,9 +179,13 @@ TChiffreurAES128::TChiffreurAES128(uint32_t AMode) {
 
 TChiffreurAES128::~TChiffreurAES128() = default;
 
-TGUID TChiffreurAES128::Cle() const { return TGUID::DepuisOctets(FCle->Cle); }
+TGUID TChiffreurAES128::Cle() const {
+  return TGUID::DepuisOctets(FCle->Cle);
+}
 
-TGUID TChiffreurAES128::VecteurInitialisation() const { return TGUID::DepuisOctets(FCle->Vecteur); }
+TGUID TChiffreurAES128::VecteurInitialisation() const {
+  return TGUID::DepuisOctets(FCle->Vecteur);
+}
 
 void TChiffreurAES128::SetVecteurInitialisation(const TGUID& AVecteur) {
   std::memcpy(FCle->Vecteur, AVecteur.Octets().data(), 16);
@@ -223,8 +229,8 @@ std::vector<uint8_t> TChiffreurAES128::Chiffrer(UStringView AChaine) {
   return r;
 }
 
-bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre, size_t ATailleBuffers,
-                                     size_t& ATailleDechiffre) {
+bool TChiffreurAES128::TryDechiffrer(const void* ADechiffrer, void* ADechiffre,
+                                     size_t ATailleBuffers, size_t& ATailleDechiffre) {
   FCle->ChaineEnCours = false;
   if (ATailleBuffers == 0 || ATailleBuffers % 16 != 0) return false;
   auto* LSortie = static_cast<uint8_t*>(ADechiffre);

@@ -56,13 +56,18 @@ class TChiffreurAES128 {
   static TGUID GenererVecteurInitialisation();
   // n rounded up to a multiple of 16 with at least one byte of padding
   // (0 -> 16, 15 -> 16, 16 -> 32).
-  static size_t TailleAvecPadding(size_t ATailleSansPadding) { return (ATailleSansPadding | 15) + 1; }
+  static size_t TailleAvecPadding(size_t ATailleSansPadding) {
+    return (ATailleSansPadding | 15) + 1;
+  }
   // n rounded up to a multiple of 16 (0 -> 0).
-  static size_t TailleAvecPaddingMaison(size_t ATailleSansPadding) { return (ATailleSansPadding + 15) & ~size_t(15); }
+  static size_t TailleAvecPaddingMaison(size_t ATailleSansPadding) {
+    return (ATailleSansPadding + 15) & ~size_t(15);
+  }
 
   // Encrypts ATailleAChiffrer bytes into AChiffre, which must hold exactly
   // TailleAvecPadding of them (else EExceptionChiffrement, before writing).
-  void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre, size_t ATailleChiffre);
+  void Chiffrer(const void* AAChiffrer, size_t ATailleAChiffrer, void* AChiffre,
+                size_t ATailleChiffre);
   std::vector<uint8_t> Chiffrer(const void* ADonnees, size_t ATailleDonnees);
   std::vector<uint8_t> Chiffrer(const std::vector<uint8_t>& ATableau);
   // The UTF-8 bytes of the text.

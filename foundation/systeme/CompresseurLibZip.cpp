@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -48,13 +48,17 @@ struct TDecompresseurLibZip::TArchive {
 
 namespace {
 
-TS_RESOURCESTRING(RS_NomZipControle,
-                  u"Le nom de l'entrée %s (n° %d) de l'archive %s contient un caractère de contrôle : elle n'est "
-                  u"pas extraite");
-TS_RESOURCESTRING(RS_NomsZipInverifiables,
-                  u"Les noms des entrées de l'archive %s ne peuvent être vérifiés : elle n'est pas extraite");
+TS_RESOURCESTRING(
+    RS_NomZipControle,
+    u"Le nom de l'entrée %s (n° %d) de l'archive %s contient un caractère de contrôle : elle n'est "
+    u"pas extraite");
+TS_RESOURCESTRING(
+    RS_NomsZipInverifiables,
+    u"Les noms des entrées de l'archive %s ne peuvent être vérifiés : elle n'est pas extraite");
 
-UString TexteZip(zip_t* AZip) { return DepuisUtf8(zip_strerror(AZip)); }
+UString TexteZip(zip_t* AZip) {
+  return DepuisUtf8(zip_strerror(AZip));
+}
 
 UString TexteErreurZip(int ACode) {
   zip_error_t e;
@@ -79,7 +83,8 @@ std::string DossierDe(const std::string& AChemin) {
 // created beside it and renamed over it once synchronised.
 class TSourceZipSysteme {
  public:
-  TSourceZipSysteme(std::string AChemin, bool AEcrite) : FChemin(std::move(AChemin)), FEcrite(AEcrite) {
+  TSourceZipSysteme(std::string AChemin, bool AEcrite)
+      : FChemin(std::move(AChemin)), FEcrite(AEcrite) {
     zip_error_init(&FErreur);
   }
   ~TSourceZipSysteme() {
@@ -98,7 +103,8 @@ class TSourceZipSysteme {
   }
 
  private:
-  static zip_int64_t Rappel(void* AEtat, void* AData, zip_uint64_t ATaille, zip_source_cmd_t ACommande) {
+  static zip_int64_t Rappel(void* AEtat, void* AData, zip_uint64_t ATaille,
+                            zip_source_cmd_t ACommande) {
     return static_cast<TSourceZipSysteme*>(AEtat)->Traiter(AData, ATaille, ACommande);
   }
 
@@ -116,8 +122,10 @@ class TSourceZipSysteme {
 
   // Positions are kept here and given to pread and pwrite: libzip does not
   // free everything when a position cannot be told.
-  zip_int64_t Positionner(zip_uint64_t& APosition, zip_uint64_t ATailleFichier, void* AData, zip_uint64_t ATaille) {
-    zip_int64_t p = zip_source_seek_compute_offset(APosition, ATailleFichier, AData, ATaille, &FErreur);
+  zip_int64_t Positionner(zip_uint64_t& APosition, zip_uint64_t ATailleFichier, void* AData,
+                          zip_uint64_t ATaille) {
+    zip_int64_t p =
+        zip_source_seek_compute_offset(APosition, ATailleFichier, AData, ATaille, &FErreur);
     if (p < 0) return -1;
     APosition = static_cast<zip_uint64_t>(p);
     return 0;
@@ -140,7 +148,8 @@ class TSourceZipSysteme {
       }
       case ZIP_SOURCE_READ: {
         for (;;) {
-          ssize_t n = LSysteme.LireA(FLecture.Get(), AData, ATaille, static_cast<off_t>(FPositionLecture));
+          ssize_t n =
+              LSysteme.LireA(FLecture.Get(), AData, ATaille, static_cast<off_t>(FPositionLecture));
           if (n >= 0) {
             FPositionLecture += static_cast<zip_uint64_t>(n);
             return n;
@@ -155,7 +164,8 @@ class TSourceZipSysteme {
         auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, AData, ATaille, &FErreur);
         if (!st) return -1;
         struct stat e;
-        int r = FLecture.Valide() ? LSysteme.EtatOuvert(FLecture.Get(), &e) : LSysteme.EtatChemin(FChemin, &e);
+        int r = FLecture.Valide() ? LSysteme.EtatOuvert(FLecture.Get(), &e)
+                                  : LSysteme.EtatChemin(FChemin, &e);
         // ENOENT read as "no such archive yet" by libzip.
         if (r != 0) return Echec(ZIP_ER_READ, errno);
         zip_stat_init(st);
@@ -177,7 +187,8 @@ class TSourceZipSysteme {
         AbandonnerEcriture();
         // Eight random characters: the name stays within the system's limit.
         std::string LTemporaire = FChemin + "." + VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
-        FEcriture.Prendre(LSysteme.Ouvrir(LTemporaire, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        FEcriture.Prendre(
+            LSysteme.Ouvrir(LTemporaire, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
         if (!FEcriture.Valide()) return Echec(ZIP_ER_TMPOPEN, errno);
         FTemporaire = std::move(LTemporaire);
         FPositionEcriture = FTailleEcriture = 0;
@@ -211,7 +222,8 @@ class TSourceZipSysteme {
           return Echec(ZIP_ER_WRITE, e);
         }
         FTemporaire.clear();
-        if (LSysteme.SynchroniserDossier(DossierDe(FChemin)) != 0) return Echec(ZIP_ER_WRITE, errno);
+        if (LSysteme.SynchroniserDossier(DossierDe(FChemin)) != 0)
+          return Echec(ZIP_ER_WRITE, errno);
         return 0;
       }
       case ZIP_SOURCE_ROLLBACK_WRITE:
@@ -239,8 +251,8 @@ class TSourceZipSysteme {
 // Reads the content of an entry into AEcrire, piece by piece, checked
 // against its declared size. False with AErreur set when libzip fails or the
 // entry holds more than it declares; false without AErreur when AEcrire does.
-bool LireEntreeZip(zip_t* AZip, zip_uint64_t AIndice, const std::function<bool(const char*, size_t)>& AEcrire,
-                   UString& AErreur) {
+bool LireEntreeZip(zip_t* AZip, zip_uint64_t AIndice,
+                   const std::function<bool(const char*, size_t)>& AEcrire, UString& AErreur) {
   zip_stat_t st;
   if (zip_stat_index(AZip, AIndice, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
     AErreur = TexteZip(AZip);
@@ -281,11 +293,13 @@ bool LireEntreeZip(zip_t* AZip, zip_uint64_t AIndice, const std::function<bool(c
 // name beside it, created exclusively without following a link,
 // synchronised, then renamed. False with AErreur set on failure (no
 // temporary file left).
-bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AChemin, UString& AErreur) {
+bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AChemin,
+                        UString& AErreur) {
   ISystemeFichiers& LSysteme = SystemeFichiers();
   const std::string LDossier = DossierDe(AChemin);
   const std::string LTemporaire = LDossier + "/" + VersUtf8(NouveauGUID().VersTexte()) + ".tmp";
-  TDescripteurFichier f(LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  TDescripteurFichier f(
+      LSysteme.Ouvrir(LTemporaire, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!f.Valide()) {
     AErreur = DepuisUtf8(std::strerror(errno));
     return false;
@@ -305,7 +319,8 @@ bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AC
   };
   bool LBon = LireEntreeZip(AZip, AIndice, Ecrire, AErreur);
   if (LBon && (LSysteme.Synchroniser(f.Get()) != 0 || f.Fermer() != 0 ||
-               LSysteme.Renommer(LTemporaire, AChemin) != 0 || LSysteme.SynchroniserDossier(LDossier) != 0)) {
+               LSysteme.Renommer(LTemporaire, AChemin) != 0 ||
+               LSysteme.SynchroniserDossier(LDossier) != 0)) {
     LErrno = errno;
     LBon = false;
   }
@@ -320,22 +335,31 @@ bool ExtraireFichierZip(zip_t* AZip, zip_uint64_t AIndice, const std::string& AC
 
 // Reads ATaille bytes of the archive at APosition into AOctets; false when
 // they are not all there.
-using TLectureArchiveZip = std::function<bool(uint64_t APosition, size_t ATaille, std::string& AOctets)>;
+using TLectureArchiveZip =
+    std::function<bool(uint64_t APosition, size_t ATaille, std::string& AOctets)>;
 
 // The little-endian number of ATaille bytes at APosition.
 uint64_t LireLEZip(std::string_view AOctets, size_t APosition, size_t ATaille) {
   uint64_t v = 0;
-  for (size_t k = ATaille; k-- > 0;) v = (v << 8) | static_cast<unsigned char>(AOctets[APosition + k]);
+  for (size_t k = ATaille; k-- > 0;)
+    v = (v << 8) | static_cast<unsigned char>(AOctets[APosition + k]);
   return v;
 }
 
-bool EstOctetControleZip(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool EstOctetControleZip(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
 bool ContientOctetControleZip(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return EstOctetControleZip(static_cast<unsigned char>(c)); });
+  return std::any_of(s.begin(), s.end(),
+                     [](char c) { return EstOctetControleZip(static_cast<unsigned char>(c)); });
 }
 // C0 and C1 controls and DEL, in a name as libzip gives it.
-bool EstControleZip(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
-bool ContientControleZip(UStringView s) { return std::any_of(s.begin(), s.end(), EstControleZip); }
+bool EstControleZip(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+bool ContientControleZip(UStringView s) {
+  return std::any_of(s.begin(), s.end(), EstControleZip);
+}
 
 // One entry of a central directory: its name's bytes, and the name of its
 // Info-ZIP Unicode path field (0x7075) when it has one.
@@ -348,11 +372,13 @@ struct TNomStockeZip {
 // (through the Zip64 end record when its locator comes just before, as
 // libzip reads it), in order; false when it cannot be read or does not hold
 // ANombre entries.
-bool LireNomsRepertoireCentralZip(const TLectureArchiveZip& ALire, uint64_t ATailleArchive, uint64_t AFin,
-                                  uint64_t ANombre, std::vector<TNomStockeZip>& ANoms) {
+bool LireNomsRepertoireCentralZip(const TLectureArchiveZip& ALire, uint64_t ATailleArchive,
+                                  uint64_t AFin, uint64_t ANombre,
+                                  std::vector<TNomStockeZip>& ANoms) {
   std::string e, l;
   if (!ALire(AFin, 22, e)) return false;
-  uint64_t LNombre = LireLEZip(e, 10, 2), LTaille = LireLEZip(e, 12, 4), LDebut = LireLEZip(e, 16, 4);
+  uint64_t LNombre = LireLEZip(e, 10, 2), LTaille = LireLEZip(e, 12, 4),
+           LDebut = LireLEZip(e, 16, 4);
   if (AFin >= 20 && ALire(AFin - 20, 20, l) && LireLEZip(l, 0, 4) == 0x07064b50) {
     std::string z;
     if (!ALire(LireLEZip(l, 8, 8), 56, z) || LireLEZip(z, 0, 4) != 0x06064b50) return false;
@@ -360,14 +386,17 @@ bool LireNomsRepertoireCentralZip(const TLectureArchiveZip& ALire, uint64_t ATai
     LTaille = LireLEZip(z, 40, 8);
     LDebut = LireLEZip(z, 48, 8);
   }
-  if (LNombre != ANombre || LDebut > ATailleArchive || LTaille > ATailleArchive - LDebut) return false;
+  if (LNombre != ANombre || LDebut > ATailleArchive || LTaille > ATailleArchive - LDebut)
+    return false;
   ANoms.clear();
   const uint64_t LFin = LDebut + LTaille;
   std::string h, v;
   for (uint64_t p = LDebut, k = 0; k < LNombre; ++k) {
     if (LFin - p < 46 || !ALire(p, 46, h) || LireLEZip(h, 0, 4) != 0x02014b50) return false;
-    const size_t LNom = LireLEZip(h, 28, 2), LExtra = LireLEZip(h, 30, 2), LCommentaire = LireLEZip(h, 32, 2);
-    if (LFin - p - 46 < LNom + LExtra + LCommentaire || !ALire(p + 46, LNom + LExtra, v)) return false;
+    const size_t LNom = LireLEZip(h, 28, 2), LExtra = LireLEZip(h, 30, 2),
+                 LCommentaire = LireLEZip(h, 32, 2);
+    if (LFin - p - 46 < LNom + LExtra + LCommentaire || !ALire(p + 46, LNom + LExtra, v))
+      return false;
     TNomStockeZip n;
     n.Nom = v.substr(0, LNom);
     // Extra fields: identifier, size, data; the Unicode path: version, CRC, name.
@@ -392,7 +421,8 @@ bool MemesNomsZip(zip_t* AZip, const std::vector<TNomStockeZip>& ANoms) {
     std::string LLu = ANoms[k].Nom;
     std::replace(LLu.begin(), LLu.end(), '\0', ' ');
     if (LLu == LNom) continue;
-    if (!ANoms[k].NomUnicode || std::string_view(ANoms[k].NomUnicode->c_str()) != LNom) return false;
+    if (!ANoms[k].NomUnicode || std::string_view(ANoms[k].NomUnicode->c_str()) != LNom)
+      return false;
   }
   return true;
 }
@@ -404,7 +434,8 @@ bool MemesNomsZip(zip_t* AZip, const std::vector<TNomStockeZip>& ANoms) {
 // last 65,557 bytes, as libzip does, and each central directory that gives
 // libzip's names is checked, so that none is taken for another. None at all
 // when no central directory gives them.
-std::optional<std::vector<std::string>> EntreesNomsControleZip(zip_t* AZip, const TLectureArchiveZip& ALire,
+std::optional<std::vector<std::string>> EntreesNomsControleZip(zip_t* AZip,
+                                                               const TLectureArchiveZip& ALire,
                                                                uint64_t ATailleArchive) {
   const zip_int64_t n = zip_get_num_entries(AZip, 0);
   if (n < 0) return std::nullopt;
@@ -419,8 +450,8 @@ std::optional<std::vector<std::string>> EntreesNomsControleZip(zip_t* AZip, cons
   for (size_t p = LQueue - 22 + 1; p-- > 0;) {
     if (LFin.compare(p, 4, "PK\x05\x06") != 0) continue;
     if (++LEssais > 16) return std::nullopt;
-    if (!LireNomsRepertoireCentralZip(ALire, ATailleArchive, ATailleArchive - LQueue + p, static_cast<uint64_t>(n),
-                                      LNoms) ||
+    if (!LireNomsRepertoireCentralZip(ALire, ATailleArchive, ATailleArchive - LQueue + p,
+                                      static_cast<uint64_t>(n), LNoms) ||
         !MemesNomsZip(AZip, LNoms))
       continue;
     LTrouve = true;
@@ -467,7 +498,8 @@ UString NomAfficheZip(std::string_view AOctets) {
 
 // EntreesNomsControleZip over an archive held in AOctets, or read from the
 // file AChemin through the seam; raises when the names cannot be checked.
-std::vector<std::string> NomsControleArchiveZip(zip_t* AZip, const std::string& AOctets, const std::string& AChemin,
+std::vector<std::string> NomsControleArchiveZip(zip_t* AZip, const std::string& AOctets,
+                                                const std::string& AChemin,
                                                 const UString& ANomArchive) {
   std::optional<std::vector<std::string>> r;
   if (AChemin.empty()) {
@@ -503,9 +535,11 @@ std::vector<std::string> NomsControleArchiveZip(zip_t* AZip, const std::string& 
 
 // Raises, naming the entry, when its name (ANom as libzip gives it, AStocke
 // as stored when that holds a control character) holds a control character.
-void VerifierNomEntreeZip(UStringView ANom, const std::string& AStocke, size_t AIndice, const UString& AArchive) {
+void VerifierNomEntreeZip(UStringView ANom, const std::string& AStocke, size_t AIndice,
+                          const UString& AArchive) {
   if (AStocke.empty() && !ContientControleZip(ANom)) return;
-  const UString LNom = AStocke.empty() ? NomAfficheZip(ANom) : NomAfficheZip(std::string_view(AStocke));
+  const UString LNom =
+      AStocke.empty() ? NomAfficheZip(ANom) : NomAfficheZip(std::string_view(AStocke));
   throw Exception(Format(RS_NomZipControle, {LNom, static_cast<int64_t>(AIndice + 1), AArchive}));
 }
 
@@ -568,7 +602,8 @@ class TExtractionPriveeZip {
   explicit TExtractionPriveeZip(std::string ADestination) : FDestination(std::move(ADestination)) {}
   ~TExtractionPriveeZip() {
     if (!FPrive.empty()) SupprimerArborescenceZip(FPrive);
-    for (size_t k = FParentsCrees.size(); k-- > 0;) SystemeFichiers().SupprimerDossier(FParentsCrees[k]);
+    for (size_t k = FParentsCrees.size(); k-- > 0;)
+      SystemeFichiers().SupprimerDossier(FParentsCrees[k]);
   }
   TExtractionPriveeZip(const TExtractionPriveeZip&) = delete;
   TExtractionPriveeZip& operator=(const TExtractionPriveeZip&) = delete;
@@ -579,7 +614,8 @@ class TExtractionPriveeZip {
     if (!CreerDossiersPrivesZip(LParent, FParentsCrees)) return false;
     for (int k = 0; k < 100; ++k) {
       // Eight random characters: a short name, whatever the destination's.
-      std::string LNom = LParent + "/.extraction-" + VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
+      std::string LNom =
+          LParent + "/.extraction-" + VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
       if (SystemeFichiers().CreerDossier(LNom, 0700) == 0) {
         FPrive = std::move(LNom);
         return SystemeFichiers().ChangerMode(FPrive, 0700) == 0;
@@ -741,13 +777,15 @@ bool TCompresseurLibZip::AjouterFichierDepuisStream(const UString& ANomFichier, 
     std::free(LContenu);
     LContenu = nullptr;
   }
-  zip_source_t* s = zip_source_buffer(z, LContenu, static_cast<zip_uint64_t>(LTaille), LContenu ? 1 : 0);
+  zip_source_t* s =
+      zip_source_buffer(z, LContenu, static_cast<zip_uint64_t>(LTaille), LContenu ? 1 : 0);
   if (!s) {
     std::free(LContenu);
     throw Exception(Format(RS_AjoutZipImpossible, {ANomFichier, FNomFichierZip, TexteZip(z)}));
   }
   const std::string LEntree = VersUtf8(NomEntree(ANomFichier, AAvecBaseDirectory));
-  const zip_int64_t LIndice = zip_file_add(z, LEntree.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+  const zip_int64_t LIndice =
+      zip_file_add(z, LEntree.c_str(), s, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
   if (LIndice < 0) {
     zip_source_free(s);
     throw Exception(Format(RS_AjoutZipImpossible, {ANomFichier, FNomFichierZip, TexteZip(z)}));
@@ -794,7 +832,9 @@ void TCompresseurLibZip::Fermer() {
 
 TDecompresseurLibZip::TDecompresseurLibZip() : FArchive(std::make_unique<TArchive>()) {}
 
-TDecompresseurLibZip::~TDecompresseurLibZip() { Fermer(); }
+TDecompresseurLibZip::~TDecompresseurLibZip() {
+  Fermer();
+}
 
 void TDecompresseurLibZip::Fermer() {
   if (FArchive->Zip) zip_discard(FArchive->Zip);
@@ -828,7 +868,8 @@ void TDecompresseurLibZip::OuvrirOctets(std::string_view AOctets, const UString&
   zip_error_t e;
   zip_error_init(&e);
   zip_t* z = nullptr;
-  if (zip_source_t* s = zip_source_buffer_create(FArchive->Octets.data(), FArchive->Octets.size(), 0, &e)) {
+  if (zip_source_t* s =
+          zip_source_buffer_create(FArchive->Octets.data(), FArchive->Octets.size(), 0, &e)) {
     z = zip_open_from_source(s, ZIP_RDONLY | ZIP_CHECKCONS, &e);
     if (!z) zip_source_free(s);
   }
@@ -855,14 +896,15 @@ std::vector<TypeEntreeZip> TDecompresseurLibZip::Entrees() const {
     TypeEntreeZip t;
     t.Nom = DepuisUtf8(LNom);
     // Sizes beyond 2^63 are read as the largest: they never fit anyway.
-    t.Taille = !(st.valid & ZIP_STAT_SIZE) ? 0
+    t.Taille = !(st.valid & ZIP_STAT_SIZE)                      ? 0
                : st.size > static_cast<zip_uint64_t>(INT64_MAX) ? INT64_MAX
-                                                                 : static_cast<int64_t>(st.size);
+                                                                : static_cast<int64_t>(st.size);
     t.Dossier = !t.Nom.empty() && t.Nom.back() == u'/';
     if (st.valid & ZIP_STAT_MTIME) t.DateModification = static_cast<int64_t>(st.mtime);
     zip_uint8_t LSysteme = 0;
     zip_uint32_t LAttributs = 0;
-    if (zip_file_get_external_attributes(z, static_cast<zip_uint64_t>(i), 0, &LSysteme, &LAttributs) == 0)
+    if (zip_file_get_external_attributes(z, static_cast<zip_uint64_t>(i), 0, &LSysteme,
+                                         &LAttributs) == 0)
       t.Lien = LSysteme == ZIP_OPSYS_UNIX && ((LAttributs >> 16) & S_IFMT) == S_IFLNK;
     r.push_back(std::move(t));
   }
@@ -881,14 +923,16 @@ std::string TDecompresseurLibZip::LireEntree(size_t AIndice, int64_t ATailleMaxi
       LErreur = TexteErreurZip(ZIP_ER_INCONS);
   }
   auto Ajouter = [&r, ATailleMaximum](const char* ADonnees, size_t ATaille) {
-    if (ATailleMaximum >= 0 && r.size() + ATaille > static_cast<uint64_t>(ATailleMaximum)) return false;
+    if (ATailleMaximum >= 0 && r.size() + ATaille > static_cast<uint64_t>(ATailleMaximum))
+      return false;
     r.append(ADonnees, ATaille);
     return true;
   };
   if (!LErreur.empty() || !LireEntreeZip(z, AIndice, Ajouter, LErreur)) {
     if (LErreur.empty()) LErreur = TexteErreurZip(ZIP_ER_INCONS);
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
-    throw Exception(Format(RS_ExtractionZipImpossible, {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
+    throw Exception(Format(RS_ExtractionZipImpossible,
+                           {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
   }
   return r;
 }
@@ -902,7 +946,8 @@ void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFic
   zip_t* z = FArchive->Zip;
   if (!z) throw EInvalidOperation(Charger(RS_ZipNonOuvert));
   if (!FArchive->NomsControle)
-    FArchive->NomsControle = NomsControleArchiveZip(z, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
+    FArchive->NomsControle =
+        NomsControleArchiveZip(z, FArchive->Octets, FArchive->Chemin, FNomFichierZip);
   const std::vector<std::string>& LStockes = *FArchive->NomsControle;
   if (AIndice < LStockes.size()) {
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
@@ -911,7 +956,8 @@ void TDecompresseurLibZip::ExtraireEntree(size_t AIndice, const UString& ANomFic
   UString LErreur;
   if (!ExtraireFichierZip(z, AIndice, TPath::VersNatif(ANomFichier), LErreur)) {
     const char* LNom = zip_get_name(z, AIndice, ZIP_FL_ENC_GUESS);
-    throw Exception(Format(RS_ExtractionZipImpossible, {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
+    throw Exception(Format(RS_ExtractionZipImpossible,
+                           {DepuisUtf8(LNom ? LNom : ""), FNomFichierZip, LErreur}));
   }
 }
 
@@ -927,11 +973,13 @@ int32_t TDecompresseurLibZip::Extraire(const UString& ADossier, int64_t ATailleM
     if (e.Lien) throw Exception(Format(RS_LienZipRefuse, {e.Nom, FNomFichierZip}));
     TPath::CheminVerifie(ADossier, e.Nom);
     if (ATailleMaximum < 0) continue;
-    if (e.Taille > LReste) throw Exception(Format(RS_ZipTropGrand, {FNomFichierZip, ATailleMaximum}));
+    if (e.Taille > LReste)
+      throw Exception(Format(RS_ZipTropGrand, {FNomFichierZip, ATailleMaximum}));
     LReste -= e.Taille;
   }
   auto Echouer = [&](const UString& ANom, int AErreur) {
-    throw Exception(Format(RS_ExtractionZipImpossible, {ANom, FNomFichierZip, DepuisUtf8(std::strerror(AErreur))}));
+    throw Exception(Format(RS_ExtractionZipImpossible,
+                           {ANom, FNomFichierZip, DepuisUtf8(std::strerror(AErreur))}));
   };
   ISystemeFichiers& LSysteme = SystemeFichiers();
   std::string LRacine = TPath::VersNatif(ADossier);
@@ -951,7 +999,8 @@ int32_t TDecompresseurLibZip::Extraire(const UString& ADossier, int64_t ATailleM
   for (size_t i = 0; i < LEntrees.size(); ++i) {
     const TypeEntreeZip& e = LEntrees[i];
     const std::string LChemin = VersUtf8(TPath::CheminVerifie(LPrive, e.Nom));
-    if (!CreerDossiersPrivesZip(e.Dossier ? LChemin : DossierDe(LChemin), LCrees)) Echouer(e.Nom, errno);
+    if (!CreerDossiersPrivesZip(e.Dossier ? LChemin : DossierDe(LChemin), LCrees))
+      Echouer(e.Nom, errno);
     if (!e.Dossier) {
       UString LErreur;
       if (!ExtraireFichierZip(FArchive->Zip, i, LChemin, LErreur))

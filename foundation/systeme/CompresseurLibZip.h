@@ -73,7 +73,7 @@ struct TypeEntreeZip {
   UString Nom;         // as stored, "/" separators
   int64_t Taille = 0;  // uncompressed size
   bool Dossier = false;
-  bool Lien = false;   // a symbolic link recorded by a Unix archiver
+  bool Lien = false;  // a symbolic link recorded by a Unix archiver
   // The stored modification time, in seconds since 1970 (the stored local
   // time read as local time); 0 when the archive gives none.
   int64_t DateModification = 0;

@@ -4,6 +4,8 @@ namespace tessaron {
 
 void TCompresseurZip::SetNomFichierZip(const UString&, bool) {}
 
-bool TCompresseurZip::AjouterFichierDepuisStream(const UString&, TStream&, bool) { return false; }
+bool TCompresseurZip::AjouterFichierDepuisStream(const UString&, TStream&, bool) {
+  return false;
+}
 
 }  // namespace tessaron

@@ -122,7 +122,7 @@ TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
 }
 
 TImagePixels32 DecoderPNGAvecAlpha(const uint8_t* AOctets, size_t ATaille,
-                               const TypeLimitesImage& ALimites) {
+                                   const TypeLimitesImage& ALimites) {
   static_assert(std::endian::native == std::endian::little, "BGRA bytes read as 0xAARRGGBB");
   TImagePixels32 r;
   LirePNG(AOctets, ATaille, ALimites, PNG_FORMAT_BGRA, r.Largeur, r.Hauteur, r.Pixels);
@@ -169,18 +169,22 @@ TImageRVB DecoderGIF(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
   int LTransparent = NO_TRANSPARENT_COLOR;
   for (;;) {
     GifRecordType LGenre = UNDEFINED_RECORD_TYPE;
-    if (DGifGetRecordType(f.get(), &LGenre) == GIF_ERROR) Refuser(u"Image GIF tronquée ou invalide");
+    if (DGifGetRecordType(f.get(), &LGenre) == GIF_ERROR)
+      Refuser(u"Image GIF tronquée ou invalide");
     if (LGenre == TERMINATE_RECORD_TYPE) Refuser(u"Image GIF sans image");
     if (LGenre == EXTENSION_RECORD_TYPE) {
       int LCode = 0;
       GifByteType* LBloc = nullptr;
-      if (DGifGetExtension(f.get(), &LCode, &LBloc) == GIF_ERROR) Refuser(u"Image GIF tronquée ou invalide");
+      if (DGifGetExtension(f.get(), &LCode, &LBloc) == GIF_ERROR)
+        Refuser(u"Image GIF tronquée ou invalide");
       if (LCode == GRAPHICS_EXT_FUNC_CODE && LBloc && LBloc[0] >= 4) {
         GraphicsControlBlock g{};
-        if (DGifExtensionToGCB(LBloc[0], LBloc + 1, &g) == GIF_OK) LTransparent = g.TransparentColor;
+        if (DGifExtensionToGCB(LBloc[0], LBloc + 1, &g) == GIF_OK)
+          LTransparent = g.TransparentColor;
       }
       while (LBloc)
-        if (DGifGetExtensionNext(f.get(), &LBloc) == GIF_ERROR) Refuser(u"Image GIF tronquée ou invalide");
+        if (DGifGetExtensionNext(f.get(), &LBloc) == GIF_ERROR)
+          Refuser(u"Image GIF tronquée ou invalide");
       continue;
     }
     if (LGenre != IMAGE_DESC_RECORD_TYPE) continue;
@@ -197,15 +201,19 @@ TImageRVB DecoderGIF(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
     const int LPasses = d.Interlace ? 4 : 1;
     for (int p = 0; p < LPasses; ++p)
       for (int y = d.Interlace ? KDebut[p] : 0; y < d.Height; y += d.Interlace ? KPas[p] : 1) {
-        if (DGifGetLine(f.get(), LLigne.data(), d.Width) == GIF_ERROR) Refuser(u"Image GIF tronquée ou invalide");
+        if (DGifGetLine(f.get(), LLigne.data(), d.Width) == GIF_ERROR)
+          Refuser(u"Image GIF tronquée ou invalide");
         const int64_t LY = int64_t{d.Top} + y;
         if (LY >= r.Hauteur) continue;
         for (int x = 0; x < d.Width; ++x) {
           const int64_t LX = int64_t{d.Left} + x;
           const int LIndice = LLigne[static_cast<size_t>(x)];
-          if (LX >= r.Largeur || LIndice == LTransparent || LIndice >= LCouleurs->ColorCount) continue;
+          if (LX >= r.Largeur || LIndice == LTransparent || LIndice >= LCouleurs->ColorCount)
+            continue;
           const GifColorType& c = LCouleurs->Colors[LIndice];
-          uint8_t* o = &r.Pixels[(static_cast<size_t>(LY) * static_cast<size_t>(r.Largeur) + static_cast<size_t>(LX)) * 3];
+          uint8_t* o = &r.Pixels[(static_cast<size_t>(LY) * static_cast<size_t>(r.Largeur) +
+                                  static_cast<size_t>(LX)) *
+                                 3];
           o[0] = c.Red;
           o[1] = c.Green;
           o[2] = c.Blue;
@@ -243,12 +251,14 @@ void TPhotoJPEG::Affecter(TImageRVB AImage) {
   Octets = std::move(LOctets);
 }
 
-int64_t TaillePhotoJPEG(const TPhotoJPEG& AImage) { return static_cast<int64_t>(AImage.Octets.size()); }
+int64_t TaillePhotoJPEG(const TPhotoJPEG& AImage) {
+  return static_cast<int64_t>(AImage.Octets.size());
+}
 
 namespace {
 
-std::unique_ptr<TPhotoJPEG> ChargerPhotoOctets(const uint8_t* AOctets, size_t ATaille, const UString& AExtension,
-                                               int32_t AQualite) {
+std::unique_ptr<TPhotoJPEG> ChargerPhotoOctets(const uint8_t* AOctets, size_t ATaille,
+                                               const UString& AExtension, int32_t AQualite) {
   auto LPhoto = std::make_unique<TPhotoJPEG>();
   LPhoto->Qualite = AQualite;
   const UString e = MinusculesAscii(AExtension);
@@ -263,8 +273,8 @@ std::unique_ptr<TPhotoJPEG> ChargerPhotoOctets(const uint8_t* AOctets, size_t AT
 
 }  // namespace
 
-std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEG(TStream& AFlux, const UString& AExtension, int64_t& ATaille,
-                                               int32_t AQualite) {
+std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEG(TStream& AFlux, const UString& AExtension,
+                                               int64_t& ATaille, int32_t AQualite) {
   ATaille = 0;
   try {
     const int64_t LRestant = AFlux.Restant();
@@ -280,14 +290,14 @@ std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEG(TStream& AFlux, const UString& AE
 }
 
 std::unique_ptr<TPhotoJPEG> ChargerPhotoEnJPEGDepuisOctets(const std::vector<uint8_t>& AOctets,
-                                                          const UString& AExtension) {
+                                                           const UString& AExtension) {
   TMemoryStream LFlux(AOctets);
   int64_t LTaille = 0;
   return ChargerPhotoEnJPEG(LFlux, AExtension, LTaille, CQualitePhoto);
 }
 
-bool ReduirePhotoJPEG(TPhotoJPEG& AImage, int32_t AHauteurMax, int32_t ALargeurMax, int64_t& ATaille,
-                      int64_t ATailleMax) {
+bool ReduirePhotoJPEG(TPhotoJPEG& AImage, int32_t AHauteurMax, int32_t ALargeurMax,
+                      int64_t& ATaille, int64_t ATailleMax) {
   ATaille = TaillePhotoJPEG(AImage);
   int32_t h = AHauteurMax, w = ALargeurMax;
   while (ATaille > ATailleMax) {

@@ -22,7 +22,7 @@ TImageRVB DecoderPNG(const uint8_t* AOctets, size_t ATaille,
 // A whole PNG image as DecoderPNG, its alpha (not premultiplied; 255 when
 // it has none) in the fourth byte.
 TImagePixels32 DecoderPNGAvecAlpha(const uint8_t* AOctets, size_t ATaille,
-                               const TypeLimitesImage& ALimites = LimitesImageParDefaut());
+                                   const TypeLimitesImage& ALimites = LimitesImageParDefaut());
 // A GIF image's first frame painted on its white screen (transparent pixels
 // stay white) within ALimites; EImageInvalide for anything else, before
 // allocating beyond the caps.

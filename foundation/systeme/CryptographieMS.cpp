@@ -76,7 +76,8 @@ const EVP_MD* Algorithme(ALG_ID AAlgorithme) {
       static const EVP_MD* const LSha256 = Recherche("SHA256", EVP_sha256());
       return LSha256;
     }
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -165,9 +166,9 @@ void TSingletonCryptographieMS::Initialiser() {
   if (GContexte.load(std::memory_order_acquire)) return;
   std::lock_guard<std::mutex> LVerrou(VerrouContexte());
   if (GContexte.load(std::memory_order_relaxed)) return;
-  const bool LDisponible = AlgorithmeDisponible("MD5", false) && AlgorithmeDisponible("SHA1", false) &&
-                           AlgorithmeDisponible("SHA256", false) &&
-                           AlgorithmeDisponible("AES-128-CBC", true);
+  const bool LDisponible =
+      AlgorithmeDisponible("MD5", false) && AlgorithmeDisponible("SHA1", false) &&
+      AlgorithmeDisponible("SHA256", false) && AlgorithmeDisponible("AES-128-CBC", true);
   if (!LDisponible) {
     ERR_clear_error();
     throw Exception(Format(RS_FournisseurCryptoNonCharge, {KNomFournisseur}));
@@ -193,8 +194,8 @@ void CalculerEmpreinte(ALG_ID AAlgorithme, const void* AOctets, size_t ATaille, 
   h.Terminer(AEmpreinte, ATailleAttendue);
 }
 
-void CalculerEmpreinteOctets(ALG_ID AAlgorithme, const std::vector<uint8_t>& AOctets, void* AEmpreinte,
-                             size_t ATailleAttendue) {
+void CalculerEmpreinteOctets(ALG_ID AAlgorithme, const std::vector<uint8_t>& AOctets,
+                             void* AEmpreinte, size_t ATailleAttendue) {
   CalculerEmpreinte(AAlgorithme, AOctets.data(), AOctets.size(), AEmpreinte, ATailleAttendue);
 }
 
@@ -204,7 +205,8 @@ void CalculerEmpreinteTexte(ALG_ID AAlgorithme, UStringView ATexte, void* AEmpre
   CalculerEmpreinte(AAlgorithme, LOctets.data(), LOctets.size(), AEmpreinte, ATailleAttendue);
 }
 
-void CalculerEmpreinteFlux(ALG_ID AAlgorithme, TStream& AFlux, void* AEmpreinte, size_t ATailleAttendue) {
+void CalculerEmpreinteFlux(ALG_ID AAlgorithme, TStream& AFlux, void* AEmpreinte,
+                           size_t ATailleAttendue) {
   if (auto* LMemoire = dynamic_cast<TMemoryStream*>(&AFlux)) {
     CalculerEmpreinte(AAlgorithme, LMemoire->Memory(), LMemoire->Octets().size(), AEmpreinte,
                       ATailleAttendue);
@@ -273,11 +275,21 @@ UString OctetsEnHexa(const void* AOctets, size_t ANombre) {
   }
   return r;
 }
-UString OctetsEnHexa16(const void* AOctets) { return OctetsEnHexa(AOctets, 16); }
-UString OctetsEnHexa16(const TypeEmpreinteMD5& AEmpreinte) { return OctetsEnHexa16(AEmpreinte.Valeur); }
-UString OctetsEnHexa16(const TGUID& AGuid) { return OctetsEnHexa(AGuid.Octets().data(), 16); }
-UString OctetsEnHexa32(const void* AOctets) { return OctetsEnHexa(AOctets, 32); }
-UString OctetsEnHexa32(const TypeEmpreinteSHA256& AEmpreinte) { return OctetsEnHexa(AEmpreinte.data(), 32); }
+UString OctetsEnHexa16(const void* AOctets) {
+  return OctetsEnHexa(AOctets, 16);
+}
+UString OctetsEnHexa16(const TypeEmpreinteMD5& AEmpreinte) {
+  return OctetsEnHexa16(AEmpreinte.Valeur);
+}
+UString OctetsEnHexa16(const TGUID& AGuid) {
+  return OctetsEnHexa(AGuid.Octets().data(), 16);
+}
+UString OctetsEnHexa32(const void* AOctets) {
+  return OctetsEnHexa(AOctets, 32);
+}
+UString OctetsEnHexa32(const TypeEmpreinteSHA256& AEmpreinte) {
+  return OctetsEnHexa(AEmpreinte.data(), 32);
+}
 
 bool TryHexaEnOctets(UStringView ATexte, void* AOctets, size_t ANombre) {
   if (ATexte.size() != 2 * ANombre) return false;
@@ -291,7 +303,8 @@ bool TryHexaEnOctets(UStringView ATexte, void* AOctets, size_t ANombre) {
 }
 
 void HexaEnOctets(UStringView ATexte, void* AOctets, size_t ANombre) {
-  if (!TryHexaEnOctets(ATexte, AOctets, ANombre)) throw EConvertError(Charger(RS_ValeurHexaIncorrecte));
+  if (!TryHexaEnOctets(ATexte, AOctets, ANombre))
+    throw EConvertError(Charger(RS_ValeurHexaIncorrecte));
 }
 void HexaEnOctets32(UStringView ATexte, TypeEmpreinteSHA256& AOctets) {
   HexaEnOctets(ATexte, AOctets.data(), AOctets.size());
@@ -300,7 +313,9 @@ void HexaEnOctets20(UStringView ATexte, TypeEmpreinteSHA1& AOctets) {
   HexaEnOctets(ATexte, AOctets.data(), AOctets.size());
 }
 
-bool EmpreintesSHA256Egales(const TypeEmpreinteSHA256& A, const TypeEmpreinteSHA256& B) { return A == B; }
+bool EmpreintesSHA256Egales(const TypeEmpreinteSHA256& A, const TypeEmpreinteSHA256& B) {
+  return A == B;
+}
 
 Exception CreerExceptionSysteme(UStringView AFormat, uint32_t ACode) {
   return Exception(Format(AFormat, {ACode, TexteErreurSysteme(ACode)}));

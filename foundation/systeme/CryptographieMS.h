@@ -56,15 +56,16 @@ class TSingletonCryptographieMS : public TClasseFinalisable {
 // "Échec de l'opération de hachage (0x...) : ..." when the library fails.
 void CalculerEmpreinte(ALG_ID AAlgorithme, const void* AOctets, size_t ATaille, void* AEmpreinte,
                        size_t ATailleAttendue);
-void CalculerEmpreinteOctets(ALG_ID AAlgorithme, const std::vector<uint8_t>& AOctets, void* AEmpreinte,
-                             size_t ATailleAttendue);
+void CalculerEmpreinteOctets(ALG_ID AAlgorithme, const std::vector<uint8_t>& AOctets,
+                             void* AEmpreinte, size_t ATailleAttendue);
 // Over the text's UTF-8 bytes, without byte order mark.
 void CalculerEmpreinteTexte(ALG_ID AAlgorithme, UStringView ATexte, void* AEmpreinte,
                             size_t ATailleAttendue);
 // Over the whole stream. A memory stream is hashed in place; any other stream
 // is read from 0 in blocks of 16,384 bytes and its position put back, also
 // after an error.
-void CalculerEmpreinteFlux(ALG_ID AAlgorithme, TStream& AFlux, void* AEmpreinte, size_t ATailleAttendue);
+void CalculerEmpreinteFlux(ALG_ID AAlgorithme, TStream& AFlux, void* AEmpreinte,
+                           size_t ATailleAttendue);
 
 TypeEmpreinteMD5 CalculerMD5(const void* AOctets, size_t ATaille);
 TypeEmpreinteMD5 CalculerMD5Octets(const std::vector<uint8_t>& AOctets);

@@ -64,7 +64,8 @@ class TDossierOuvert {
   explicit TDossierOuvert(const std::string& AChemin)
       : FFd(SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
   TDossierOuvert(int ADossier, const std::string& ANom)
-      : FFd(SystemeFichiers().OuvrirDans(ADossier, ANom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
+      : FFd(SystemeFichiers().OuvrirDans(ADossier, ANom,
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) {}
   int get() const { return FFd.Get(); }
 
  private:
@@ -109,9 +110,10 @@ bool SupprimerContenuFd(int ADossier, const std::string& AChemin, UStringView AF
 void TracerEchecCopie(const std::string& ASource, const std::string& ADestination, int AErreur) {
   IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement();
   if (!LJournal) return;
-  LJournal->AjouterEvenement(u"TRACE", 2,
-                             Format(RS_EchecCopieFichier, {DepuisUtf8(ASource), DepuisUtf8(ADestination),
-                                                           DepuisUtf8(std::strerror(AErreur))}));
+  LJournal->AjouterEvenement(
+      u"TRACE", 2,
+      Format(RS_EchecCopieFichier,
+             {DepuisUtf8(ASource), DepuisUtf8(ADestination), DepuisUtf8(std::strerror(AErreur))}));
 }
 
 // Copies a file to a destination that must not exist yet. EEXIST means the
@@ -224,7 +226,8 @@ bool LectureSeule(const std::string& ADossier, bool AReadOnly, UStringView AFilt
     }
     struct stat s;
     if (SystemeFichiers().EtatLien(LChemin, &s) != 0) return false;
-    mode_t m = AReadOnly ? (s.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (s.st_mode | S_IWUSR);
+    mode_t m =
+        AReadOnly ? (s.st_mode & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (s.st_mode | S_IWUSR);
     if (SystemeFichiers().ChangerMode(LChemin, m & 07777) != 0) return false;
   }
   return true;
@@ -287,7 +290,8 @@ std::vector<UString> TDirectory::GetFiles(UStringView APath, UStringView AMasque
   return r;
 }
 
-bool TDirectory::ListerFichiers(UStringView APath, UStringView AMasque, std::vector<UString>& AFichiers) {
+bool TDirectory::ListerFichiers(UStringView APath, UStringView AMasque,
+                                std::vector<UString>& AFichiers) {
   AFichiers.clear();
   std::vector<TEntree> LEntrees;
   if (!Lister(TPath::VersNatif(APath), LEntrees)) return errno == ENOENT;

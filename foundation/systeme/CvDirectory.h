@@ -66,7 +66,8 @@ class TDirectory : public TClasseNonInstanciable {
   // The files of APath matching AMasque into AFichiers; false (errno) when
   // the folder or one of its entries could not be read; a missing folder has
   // no file.
-  static bool ListerFichiers(UStringView APath, UStringView AMasque, std::vector<UString>& AFichiers);
+  static bool ListerFichiers(UStringView APath, UStringView AMasque,
+                             std::vector<UString>& AFichiers);
 
   // Full names of the files named exactly ANameFile in APath and below; in a
   // folder, the search stops at the first match.
@@ -77,7 +78,8 @@ class TDirectory : public TClasseNonInstanciable {
 
   // Files matching AFiltre; with AvecSousRepertoire, plus those of the
   // sub-folders matching AFiltre and not beginning with ".", recursively.
-  static int32_t AllFilesCount(UStringView ADirectory, UStringView AFiltre, bool AvecSousRepertoire);
+  static int32_t AllFilesCount(UStringView ADirectory, UStringView AFiltre,
+                               bool AvecSousRepertoire);
 
   // The folder of a special-folder number: the data root for the application
   // data folders (user, local, common), the home folder for the personal and

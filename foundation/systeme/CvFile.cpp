@@ -23,11 +23,14 @@ namespace {
 
 constexpr const char* KAttributCreation = "user.tessaron.creation";
 
-bool Etat(UStringView APath, struct stat& AEtat) { return chemins::EtatSysteme(APath, AEtat); }
+bool Etat(UStringView APath, struct stat& AEtat) {
+  return chemins::EtatSysteme(APath, AEtat);
+}
 
 // The characters of the temporary names (as mkstemp draws them).
 char CaractereTemporaire(std::mt19937_64& AGenerateur) {
-  static constexpr char KCaracteres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static constexpr char KCaracteres[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   return KCaracteres[AGenerateur() % (sizeof KCaracteres - 1)];
 }
 
@@ -77,7 +80,9 @@ TDateTime TFile::CreationTime(UStringView APath) {
   struct statx x;
   if (SystemeFichiers().EtatEtendu(n, STATX_BTIME | STATX_MTIME, &x) != 0) return 0;
   struct statx_timestamp s = (x.stx_mask & STATX_BTIME) ? x.stx_btime : x.stx_mtime;
-  struct timespec i{static_cast<time_t>(s.tv_sec), static_cast<long>(s.tv_nsec)};
+  struct timespec i {
+    static_cast<time_t>(s.tv_sec), static_cast<long>(s.tv_nsec)
+  };
   return chemins::VersDateTimeLocal(i);
 }
 
@@ -136,7 +141,8 @@ UString TFile::ExpandName(UStringView APath) {
 }
 
 void TFile::ModifierDateDeCreationDuFichier(UStringView ANomFichier, TDateTime aDateCreation) {
-  TDescripteurFichier f(SystemeFichiers().Ouvrir(TPath::VersNatif(ANomFichier), O_WRONLY | O_CLOEXEC));
+  TDescripteurFichier f(
+      SystemeFichiers().Ouvrir(TPath::VersNatif(ANomFichier), O_WRONLY | O_CLOEXEC));
   if (!f.Valide()) return;
   char LValeur[64];
   int n = std::snprintf(LValeur, sizeof LValeur, "%.17g", aDateCreation.Valeur);
@@ -155,13 +161,16 @@ bool TFile::DroitReelDEcrireDansRepertoire(UStringView APathRep) {
   return true;
 }
 
-bool TFile::EstCheminUNC(UStringView APathRep) { return APathRep.starts_with(u"\\\\"); }
+bool TFile::EstCheminUNC(UStringView APathRep) {
+  return APathRep.starts_with(u"\\\\");
+}
 
 UString TFile::NomFichierTemporaire(UStringView APathRep, UStringView APrefixe,
                                     UStringView AExtension) {
   std::string LDossier;
   try {
-    LDossier = APathRep.empty() ? VersUtf8(RepertoireTemporairePrive()) : TPath::VersNatif(APathRep);
+    LDossier =
+        APathRep.empty() ? VersUtf8(RepertoireTemporairePrive()) : TPath::VersNatif(APathRep);
   } catch (const Exception&) {
     return UString();
   }
@@ -175,7 +184,8 @@ UString TFile::NomFichierTemporaire(UStringView APathRep, UStringView APrefixe,
     std::string LNom = LDossier + "/" + LPrefixe;
     for (int i = 0; i < 6; ++i) LNom += CaractereTemporaire(LGenerateur);
     LNom += LSuffixe;
-    TDescripteurFichier f(SystemeFichiers().Ouvrir(LNom, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    TDescripteurFichier f(
+        SystemeFichiers().Ouvrir(LNom, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (f.Valide()) return DepuisUtf8(LNom);
     if (errno != EEXIST) return UString();
   }

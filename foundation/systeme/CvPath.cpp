@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool EstSeparateur(char16_t c) { return c == u'\\' || c == u'/'; }
+bool EstSeparateur(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 bool AUnLecteur(UStringView s) {
   return s.size() >= 2 && s[1] == u':' &&
@@ -52,7 +54,9 @@ UString MinusculesAZ(UStringView s) {
   return r;
 }
 
-bool Accord(char16_t a, char16_t b) { return a == b || a == u'?' || b == u'?'; }
+bool Accord(char16_t a, char16_t b) {
+  return a == b || a == u'?' || b == u'?';
+}
 
 // One mask, as the system matches it (see Correspondent).
 bool CorrespondMasque(UStringView ANom, UStringView AMasque) {
@@ -78,7 +82,8 @@ bool CorrespondMasque(UStringView ANom, UStringView AMasque) {
   if (!LEtoileNom && !LEtoileMasque) return n.size() == m.size();
   // A name shorter than the mask's fixed characters would match through the
   // overlap of the two passes ("1" and "*.tmp"): it does not.
-  if (!LEtoileNom && n.size() < m.size() - static_cast<size_t>(std::count(m.begin(), m.end(), u'*')))
+  if (!LEtoileNom &&
+      n.size() < m.size() - static_cast<size_t>(std::count(m.begin(), m.end(), u'*')))
     return false;
   // Backwards while each side still holds more than LLimite characters.
   size_t j = n.size(), k = m.size();
@@ -309,7 +314,9 @@ UString TPath::SubstituerVariablesDEnvironnement(UStringView APath) {
   return r;
 }
 
-UString TPath::RepertoireTemporaire() { return RepertoireTemporairePrive() + u"/"; }
+UString TPath::RepertoireTemporaire() {
+  return RepertoireTemporairePrive() + u"/";
+}
 
 UString TPath::RepertoireExecutable(bool AModulePrincipal) {
   std::string LFichier;
@@ -317,8 +324,8 @@ UString TPath::RepertoireExecutable(bool AModulePrincipal) {
     if (!SystemeFichiers().LireLien("/proc/self/exe", LFichier)) LFichier.clear();
   } else {
     Dl_info LInfo;
-    if (::dladdr(reinterpret_cast<void*>(&TPath::RepertoireExecutable), &LInfo) && LInfo.dli_fname &&
-        !SystemeFichiers().CheminReel(LInfo.dli_fname, LFichier))
+    if (::dladdr(reinterpret_cast<void*>(&TPath::RepertoireExecutable), &LInfo) &&
+        LInfo.dli_fname && !SystemeFichiers().CheminReel(LInfo.dli_fname, LFichier))
       LFichier.clear();
   }
   size_t p = LFichier.find_last_of('/');
@@ -342,9 +349,13 @@ UString TPath::Expand(UStringView APath) {
   return DepuisUtf8(LAbsolu.lexically_normal().string());
 }
 
-std::string TPath::VersNatif(UStringView APath) { return chemins::Systeme(APath); }
+std::string TPath::VersNatif(UStringView APath) {
+  return chemins::Systeme(APath);
+}
 
-UString TPath::ExtractFileName(UStringView APath) { return UString(APath.substr(DebutNom(APath))); }
+UString TPath::ExtractFileName(UStringView APath) {
+  return UString(APath.substr(DebutNom(APath)));
+}
 
 UString TPath::ExtractFilePath(UStringView APath) {
   return UString(APath.substr(0, DebutNom(APath)));

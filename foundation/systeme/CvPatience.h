@@ -20,8 +20,9 @@ enum TCvPatienceOption {
   CvPOAfficherRestant,
   CvPOForcerProcessMessage
 };
-TS_DECRIRE_ENUM(TCvPatienceOption, CvPOAvecInterruption, CvPOInfinie, CvPODecroissant, CvPOInfoSecondaire,
-                CvPOPourcentageProgression, CvPOChiffreProgression, CvPOAfficherRestant, CvPOForcerProcessMessage)
+TS_DECRIRE_ENUM(TCvPatienceOption, CvPOAvecInterruption, CvPOInfinie, CvPODecroissant,
+                CvPOInfoSecondaire, CvPOPourcentageProgression, CvPOChiffreProgression,
+                CvPOAfficherRestant, CvPOForcerProcessMessage)
 using TCvPatienceOptions = TEnsemble<TCvPatienceOption, 0, 7>;
 // The same set under the name that service declarations (.itf) take as a value.
 using TypeOptionsCvPatience = TCvPatienceOptions;

@@ -67,7 +67,8 @@ bool TRegistry::ValueExists(UStringView AName) {
 UString TRegistry::ReadString(UStringView AName) {
   TValeurRegistre v;
   if (!FOuverte || !TMagasinCles::LireValeur(FRootKey, FCurrentPath, AName, v)) return UString();
-  if (v.Type != rdString) throw ERegistryException(Format(RS_RegistreTypeInvalide, {UString(AName)}));
+  if (v.Type != rdString)
+    throw ERegistryException(Format(RS_RegistreTypeInvalide, {UString(AName)}));
   return v.Chaine;
 }
 
@@ -116,8 +117,12 @@ bool TCvRegistry::SetBaseSiExiste(UStringView ABase, HKEY ARootKey) {
   return OpenKey(LBase, false);
 }
 
-UString TCvRegistry::GetKey(UStringView AKey) { return ReadString(AKey); }
+UString TCvRegistry::GetKey(UStringView AKey) {
+  return ReadString(AKey);
+}
 
-void TCvRegistry::SetKey(UStringView AKey, const UString& AValue) { WriteString(AKey, AValue); }
+void TCvRegistry::SetKey(UStringView AKey, const UString& AValue) {
+  WriteString(AKey, AValue);
+}
 
 }  // namespace tessaron

@@ -16,8 +16,7 @@ TypeEtatDossierProtege ProtegerDossier(const std::string& ADossier, bool AExiger
                                        gid_t AGroupeAdmis) {
   ISystemeFichiers& LSysteme = SystemeFichiers();
   TypeEtatDossierProtege r;
-  TDescripteurFichier d(
-      LSysteme.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
+  TDescripteurFichier d(LSysteme.Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOCTTY | O_CLOEXEC));
   struct stat s;
   if (!d.Valide() || LSysteme.EtatOuvert(d.Get(), &s) != 0) {
     r.Verdict = TypeVerdictDossierProtege::Inaccessible;

@@ -23,7 +23,7 @@ enum class TypeVerdictDossierProtege {
 
 struct TypeEtatDossierProtege {
   TypeVerdictDossierProtege Verdict = TypeVerdictDossierProtege::Sain;
-  mode_t AncienMode = 0;  // permission bits found (07777)
+  mode_t AncienMode = 0;   // permission bits found (07777)
   mode_t NouveauMode = 0;  // permission bits after a repair
   uid_t Proprietaire = 0;
   int Erreur = 0;  // errno of Inaccessible and NonReparable

@@ -75,7 +75,9 @@ bool EstDansRacineDonnees(const UString& AChemin) {
   return LChemin == LRacine || LRacine == u"/" || LChemin.starts_with(LRacine + u"/");
 }
 
-UString RepertoireUtilisateur() { return DepuisUtf8(Maison()); }
+UString RepertoireUtilisateur() {
+  return DepuisUtf8(Maison());
+}
 
 UString RepertoireRacineDonnees() {
   std::string s = CheminEnvironnement("TESSARON_HOME");

@@ -61,7 +61,9 @@ class TReveilTimerfd : public IHorloge::IReveil {
 
 }  // namespace
 
-std::unique_ptr<IHorloge::IReveil> IHorloge::CreerReveil() { return std::make_unique<TReveilTimerfd>(*this); }
+std::unique_ptr<IHorloge::IReveil> IHorloge::CreerReveil() {
+  return std::make_unique<TReveilTimerfd>(*this);
+}
 
 TInstant THorlogeReelle::Maintenant() {
   return std::chrono::duration_cast<TInstant>(std::chrono::steady_clock::now().time_since_epoch());
@@ -91,7 +93,9 @@ THorlogeReelle& HorlogeReelle() {
   return s;
 }
 
-IHorloge& HorlogeCourante() { return *HorlogeEnPlace().load(std::memory_order_acquire); }
+IHorloge& HorlogeCourante() {
+  return *HorlogeEnPlace().load(std::memory_order_acquire);
+}
 
 TSubstitutionHorloge::TSubstitutionHorloge(IHorloge& AHorloge)
     : FPrecedente(HorlogeEnPlace().exchange(&AHorloge, std::memory_order_acq_rel)) {}

@@ -4,36 +4,43 @@
 // trivial locals (the state lives on the heap), and the caller raises.
 #include "foundation/systeme/Image.h"
 
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
 
-#include <jpeglib.h>
-
 namespace tessaron {
 
 namespace {
 
-[[noreturn]] void ImageRefuser(const std::string& AMessage) { throw EImageInvalide(DepuisUtf8(AMessage)); }
-
-uint16_t ImageLireU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t ImageLireU32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
+[[noreturn]] void ImageRefuser(const std::string& AMessage) {
+  throw EImageInvalide(DepuisUtf8(AMessage));
 }
-int32_t ImageLireI32(const uint8_t* p) { return static_cast<int32_t>(ImageLireU32(p)); }
+
+uint16_t ImageLireU16(const uint8_t* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t ImageLireU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+}
+int32_t ImageLireI32(const uint8_t* p) {
+  return static_cast<int32_t>(ImageLireU32(p));
+}
 
 void ImageVerifierDimensions(int64_t ALargeur, int64_t AHauteur, const TypeLimitesImage& ALimites,
                              const char* AFormat) {
   if (ALargeur <= 0 || AHauteur <= 0)
     ImageRefuser(std::string("Image ") + AFormat + " invalide : dimensions nulles ou négatives");
-  if (ALargeur > ALimites.LargeurMax || AHauteur > ALimites.HauteurMax || ALargeur * AHauteur > ALimites.PixelsMax)
+  if (ALargeur > ALimites.LargeurMax || AHauteur > ALimites.HauteurMax ||
+      ALargeur * AHauteur > ALimites.PixelsMax)
     ImageRefuser(std::string("Image ") + AFormat + " invalide : dimensions trop grandes (" +
                  std::to_string(ALargeur) + " x " + std::to_string(AHauteur) + ")");
 }
@@ -79,15 +86,18 @@ struct TEnteteBitmap {
   uint64_t TailleLigne = 0;
 };
 
-TEnteteBitmap AnalyserBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+TEnteteBitmap AnalyserBitmap(const uint8_t* AOctets, size_t ATaille,
+                             const TypeLimitesImage& ALimites) {
   if (AOctets == nullptr || ATaille < IMAGE_TAILLE_ENTETE_FICHIER + 40)
     ImageRefuser("Image bitmap invalide : en-tête tronqué");
-  if (AOctets[0] != 'B' || AOctets[1] != 'M') ImageRefuser("Image bitmap invalide : signature absente");
+  if (AOctets[0] != 'B' || AOctets[1] != 'M')
+    ImageRefuser("Image bitmap invalide : signature absente");
   const uint64_t LDebutPixels = ImageLireU32(AOctets + 10);
   const uint8_t* LInfo = AOctets + IMAGE_TAILLE_ENTETE_FICHIER;
   const uint32_t LTailleInfo = ImageLireU32(LInfo);
   if (LTailleInfo < 40) ImageRefuser("Image bitmap invalide : en-tête d'information non reconnu");
-  if (LTailleInfo > ATaille - IMAGE_TAILLE_ENTETE_FICHIER) ImageRefuser("Image bitmap invalide : en-tête tronqué");
+  if (LTailleInfo > ATaille - IMAGE_TAILLE_ENTETE_FICHIER)
+    ImageRefuser("Image bitmap invalide : en-tête tronqué");
   TEnteteBitmap e;
   e.Largeur = ImageLireI32(LInfo + 4);
   const int64_t LHauteurStockee = ImageLireI32(LInfo + 8);
@@ -97,7 +107,8 @@ TEnteteBitmap AnalyserBitmap(const uint8_t* AOctets, size_t ATaille, const TypeL
   const uint32_t LCouleursUtilisees = ImageLireU32(LInfo + 32);
   if (LPlans != 1) ImageRefuser("Image bitmap invalide : nombre de plans différent de 1");
   if (e.Bits != 1 && e.Bits != 4 && e.Bits != 8 && e.Bits != 24 && e.Bits != 32)
-    ImageRefuser("Image bitmap invalide : " + std::to_string(e.Bits) + " bits par pixel non pris en charge");
+    ImageRefuser("Image bitmap invalide : " + std::to_string(e.Bits) +
+                 " bits par pixel non pris en charge");
   e.HautEnBas = LHauteurStockee < 0;
   e.Hauteur = e.HautEnBas ? -LHauteurStockee : LHauteurStockee;
   ImageVerifierDimensions(e.Largeur, e.Hauteur, ALimites, "bitmap");
@@ -124,10 +135,12 @@ TEnteteBitmap AnalyserBitmap(const uint8_t* AOctets, size_t ATaille, const TypeL
   }
   const uint64_t LFinPalette = LFinEntetes + 4ull * e.Couleurs;
   if (LFinPalette > ATaille) ImageRefuser("Image bitmap invalide : palette tronquée");
-  if (LDebutPixels < LFinEntetes) ImageRefuser("Image bitmap invalide : pixels avant la fin de l'en-tête");
+  if (LDebutPixels < LFinEntetes)
+    ImageRefuser("Image bitmap invalide : pixels avant la fin de l'en-tête");
 
   e.TailleLigne = ((static_cast<uint64_t>(e.Largeur) * e.Bits + 31) / 32) * 4;
-  if (LDebutPixels > ATaille || e.TailleLigne * static_cast<uint64_t>(e.Hauteur) > ATaille - LDebutPixels)
+  if (LDebutPixels > ATaille ||
+      e.TailleLigne * static_cast<uint64_t>(e.Hauteur) > ATaille - LDebutPixels)
     ImageRefuser("Image bitmap invalide : lignes au-delà de la fin des données");
   e.Palette = AOctets + LFinEntetes;
   e.Pixels = AOctets + LDebutPixels;
@@ -178,7 +191,8 @@ TImageRVB LireBitmap(const uint8_t* AOctets, size_t ATaille, const TypeLimitesIm
   return LImage;
 }
 
-TImagePixels32 LireBitmap32(const uint8_t* AOctets, size_t ATaille, const TypeLimitesImage& ALimites) {
+TImagePixels32 LireBitmap32(const uint8_t* AOctets, size_t ATaille,
+                            const TypeLimitesImage& ALimites) {
   const TEnteteBitmap e = AnalyserBitmap(AOctets, ATaille, ALimites);
   TImagePixels32 LImage;
   LImage.Largeur = static_cast<int32_t>(e.Largeur);
@@ -200,12 +214,13 @@ bool DimensionsJPEG(const uint8_t* AOctets, size_t ATaille, int32_t& ALargeur, i
     if (i >= ATaille) return false;
     const uint8_t LMarqueur = AOctets[i++];
     if (LMarqueur == 0x01 || (LMarqueur >= 0xD0 && LMarqueur <= 0xD7)) continue;  // no length
-    if (LMarqueur == 0xD9 || LMarqueur == 0xDA || LMarqueur == 0x00) return false;  // no frame before
+    if (LMarqueur == 0xD9 || LMarqueur == 0xDA || LMarqueur == 0x00)
+      return false;  // no frame before
     if (ATaille - i < 2) return false;
     const size_t LLongueur = (static_cast<size_t>(AOctets[i]) << 8) | AOctets[i + 1];
     if (LLongueur < 2 || LLongueur > ATaille - i) return false;
-    const bool LCadre = LMarqueur >= 0xC0 && LMarqueur <= 0xCF && LMarqueur != 0xC4 && LMarqueur != 0xC8 &&
-                        LMarqueur != 0xCC;
+    const bool LCadre = LMarqueur >= 0xC0 && LMarqueur <= 0xCF && LMarqueur != 0xC4 &&
+                        LMarqueur != 0xC8 && LMarqueur != 0xCC;
     if (LCadre) {
       if (LLongueur < 7) return false;
       AHauteur = (AOctets[i + 3] << 8) | AOctets[i + 4];
@@ -288,18 +303,20 @@ bool ImageDecoderJPEGBrut(TDecodageJPEG* AEtat, const uint8_t* AOctets, size_t A
   jpeg_read_header(&AEtat->Info, TRUE);
   const int64_t LLargeur = AEtat->LargeurLue = AEtat->Info.image_width;
   const int64_t LHauteur = AEtat->HauteurLue = AEtat->Info.image_height;
-  if (LLargeur <= 0 || LHauteur <= 0 || LLargeur > ALimites->LargeurMax || LHauteur > ALimites->HauteurMax ||
-      LLargeur * LHauteur > ALimites->PixelsMax) {
+  if (LLargeur <= 0 || LHauteur <= 0 || LLargeur > ALimites->LargeurMax ||
+      LHauteur > ALimites->HauteurMax || LLargeur * LHauteur > ALimites->PixelsMax) {
     AEtat->Dimensions = true;
     return false;
   }
-  AEtat->Cmyk = AEtat->Info.jpeg_color_space == JCS_CMYK || AEtat->Info.jpeg_color_space == JCS_YCCK;
+  AEtat->Cmyk =
+      AEtat->Info.jpeg_color_space == JCS_CMYK || AEtat->Info.jpeg_color_space == JCS_YCCK;
   AEtat->Info.out_color_space = AEtat->Cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&AEtat->Info);
   const int LComposantes = AEtat->Info.output_components;
   if ((AEtat->Cmyk ? 4 : 3) != LComposantes || AEtat->Info.output_width != LLargeur ||
       AEtat->Info.output_height != LHauteur) {
-    std::snprintf(AEtat->Erreur.Message, sizeof AEtat->Erreur.Message, "format de sortie inattendu");
+    std::snprintf(AEtat->Erreur.Message, sizeof AEtat->Erreur.Message,
+                  "format de sortie inattendu");
     return false;
   }
   AEtat->Image.Largeur = static_cast<int32_t>(LLargeur);
@@ -313,7 +330,8 @@ bool ImageDecoderJPEGBrut(TDecodageJPEG* AEtat, const uint8_t* AOctets, size_t A
       std::snprintf(AEtat->Erreur.Message, sizeof AEtat->Erreur.Message, "ligne illisible");
       return false;
     }
-    uint8_t* LSortie = AEtat->Image.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(LLargeur) * 3;
+    uint8_t* LSortie =
+        AEtat->Image.Pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(LLargeur) * 3;
     if (!AEtat->Cmyk) {
       std::memcpy(LSortie, AEtat->Ligne.data(), static_cast<size_t>(LLargeur) * 3);
       continue;
@@ -359,7 +377,8 @@ bool ImageEncoderJPEGBrut(TEncodageJPEG* AEtat, const TImageRVB* AImage, int32_t
   const size_t LPas = static_cast<size_t>(AImage->Largeur) * 3;
   while (AEtat->Info.next_scanline < AEtat->Info.image_height) {
     // libjpeg takes rows as writable pointers but only reads them.
-    JSAMPROW LLigne = const_cast<uint8_t*>(AImage->Pixels.data()) + AEtat->Info.next_scanline * LPas;
+    JSAMPROW LLigne =
+        const_cast<uint8_t*>(AImage->Pixels.data()) + AEtat->Info.next_scanline * LPas;
     jpeg_write_scanlines(&AEtat->Info, &LLigne, 1);
   }
   jpeg_finish_compress(&AEtat->Info);
@@ -368,8 +387,10 @@ bool ImageEncoderJPEGBrut(TEncodageJPEG* AEtat, const TImageRVB* AImage, int32_t
 
 void ImageVerifierRVB(const TImageRVB& AImage, const char* AOperation) {
   if (AImage.Largeur <= 0 || AImage.Hauteur <= 0 ||
-      AImage.Pixels.size() != static_cast<uint64_t>(AImage.Largeur) * static_cast<uint64_t>(AImage.Hauteur) * 3)
-    ImageRefuser(std::string(AOperation) + " impossible : image vide ou pixels incohérents avec ses dimensions");
+      AImage.Pixels.size() !=
+          static_cast<uint64_t>(AImage.Largeur) * static_cast<uint64_t>(AImage.Hauteur) * 3)
+    ImageRefuser(std::string(AOperation) +
+                 " impossible : image vide ou pixels incohérents avec ses dimensions");
 }
 
 }  // namespace
@@ -389,12 +410,14 @@ std::vector<uint8_t> EncoderJPEG(const TImageRVB& AImage, int32_t AQualite) {
   ImageVerifierRVB(AImage, "Encodage JPEG");
   if (AImage.Largeur > JPEG_MAX_DIMENSION || AImage.Hauteur > JPEG_MAX_DIMENSION)
     ImageRefuser("Encodage JPEG impossible : image trop grande");
-  if (AQualite < 1 || AQualite > 100) ImageRefuser("Encodage JPEG impossible : qualité hors de 1 à 100");
+  if (AQualite < 1 || AQualite > 100)
+    ImageRefuser("Encodage JPEG impossible : qualité hors de 1 à 100");
   auto LEtat = std::make_unique<TEncodageJPEG>();
   const bool LReussi = ImageEncoderJPEGBrut(LEtat.get(), &AImage, AQualite);
   if (LEtat->Cree) jpeg_destroy_compress(&LEtat->Info);  // keeps the output buffer
   std::vector<uint8_t> LOctets;
-  if (LReussi && LEtat->Sortie != nullptr) LOctets.assign(LEtat->Sortie, LEtat->Sortie + LEtat->TailleSortie);
+  if (LReussi && LEtat->Sortie != nullptr)
+    LOctets.assign(LEtat->Sortie, LEtat->Sortie + LEtat->TailleSortie);
   std::free(LEtat->Sortie);
   if (!LReussi) ImageRefuser(std::string("Encodage JPEG impossible : ") + LEtat->Erreur.Message);
   return LOctets;
@@ -454,7 +477,8 @@ TImageRVB Redimensionner(const TImageRVB& AImage, int32_t ALargeur, int32_t AHau
     std::fill(LSomme.begin(), LSomme.end(), 0.0);
     const auto& LCouverture = LLignes[static_cast<size_t>(y)];
     for (size_t k = 0; k < LCouverture.Parts.size(); ++k) {
-      const double* LSource = LTravers.data() + (static_cast<size_t>(LCouverture.Debut) + k) * LPasCible;
+      const double* LSource =
+          LTravers.data() + (static_cast<size_t>(LCouverture.Debut) + k) * LPasCible;
       for (size_t i = 0; i < LPasCible; ++i) LSomme[i] += LSource[i] * LCouverture.Parts[k];
     }
     uint8_t* LSortie = LImage.Pixels.data() + static_cast<size_t>(y) * LPasCible;
@@ -511,7 +535,8 @@ std::vector<TPorteeImage> ImagePortees(int64_t ASource, int64_t ACible, double A
 
 // Per target pixel, the contributions add up in source order (rows, then
 // columns), as a walk of each source pixel's 3 x 3 would add them.
-void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, double rx, double ry) {
+void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, double rx,
+                             double ry) {
   const int64_t dl = ADestination.Largeur, dh = ADestination.Hauteur;
   const std::vector<TPorteeImage> LColonnes = ImagePortees(ASource.Largeur, dl, rx);
   const std::vector<TPorteeImage> LLignes = ImagePortees(ASource.Hauteur, dh, ry);
@@ -547,7 +572,8 @@ void ImageSousEchantillonner(const TImageRVB& ASource, TImageRVB& ADestination, 
       // A mean of equal values may come out a hair below them: a margin far
       // under one level keeps it from truncating to the level below.
       const double v = std::trunc(c[k] / c[3] + 1e-9);
-      ADestination.Pixels[static_cast<size_t>(i * 3 + k)] = static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+      ADestination.Pixels[static_cast<size_t>(i * 3 + k)] =
+          static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
     }
   }
 }
@@ -560,7 +586,8 @@ void ReechantillonnerBitmap(const TImageRVB& ASource, TImageRVB& ADestination) {
     ADestination.Pixels.clear();
     return;
   }
-  ImageVerifierDimensions(ADestination.Largeur, ADestination.Hauteur, LimitesImageParDefaut(), "rééchantillonnée");
+  ImageVerifierDimensions(ADestination.Largeur, ADestination.Hauteur, LimitesImageParDefaut(),
+                          "rééchantillonnée");
   ADestination.Pixels.assign(
       static_cast<size_t>(ADestination.Largeur) * static_cast<size_t>(ADestination.Hauteur) * 3, 0);
   const double rx = static_cast<double>(ADestination.Largeur) / ASource.Largeur;

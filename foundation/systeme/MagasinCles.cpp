@@ -466,9 +466,10 @@ void ProtegerDossierRuche(const std::string& ADossier) {
   }
   if (e.Verdict != TypeVerdictDossierProtege::Repare) return;
   if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
-    LJournal->AjouterEvenement(u"TRACE", 0,
-                               Format(RS_DossierRegistreProtege,
-                                      {DepuisUtf8(ADossier), DepuisUtf8(TexteModeDossier(e.AncienMode))}));
+    LJournal->AjouterEvenement(
+        u"TRACE", 0,
+        Format(RS_DossierRegistreProtege,
+               {DepuisUtf8(ADossier), DepuisUtf8(TexteModeDossier(e.AncienMode))}));
 }
 
 // Runs a change of the hive under the advisory lock of its file.

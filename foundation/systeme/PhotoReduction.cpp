@@ -36,29 +36,33 @@ TImageRVB DecoderPhoto(const uint8_t* AOctets, size_t ATaille) {
   throw EImageInvalide(u"Format d'image non reconnu");
 }
 
-void DimensionsDansCadre(int32_t ALargeur, int32_t AHauteur, int32_t ALargeurMax, int32_t AHauteurMax,
-                         int32_t& ALargeurCible, int32_t& AHauteurCible) {
+void DimensionsDansCadre(int32_t ALargeur, int32_t AHauteur, int32_t ALargeurMax,
+                         int32_t AHauteurMax, int32_t& ALargeurCible, int32_t& AHauteurCible) {
   ALargeurCible = std::max(ALargeur, 1);
   AHauteurCible = std::max(AHauteur, 1);
   if (ALargeurCible <= ALargeurMax && AHauteurCible <= AHauteurMax) return;
   const double LEchelle = std::min(double(std::max(ALargeurMax, 1)) / ALargeurCible,
                                    double(std::max(AHauteurMax, 1)) / AHauteurCible);
-  ALargeurCible = std::clamp(int32_t(std::floor(ALargeurCible * LEchelle)), 1, std::max(ALargeurMax, 1));
-  AHauteurCible = std::clamp(int32_t(std::floor(AHauteurCible * LEchelle)), 1, std::max(AHauteurMax, 1));
+  ALargeurCible =
+      std::clamp(int32_t(std::floor(ALargeurCible * LEchelle)), 1, std::max(ALargeurMax, 1));
+  AHauteurCible =
+      std::clamp(int32_t(std::floor(AHauteurCible * LEchelle)), 1, std::max(AHauteurMax, 1));
 }
 
 std::vector<uint8_t> ReduirePhoto(const TImageRVB& AImage, const TypeCadrePhoto& ACadre) {
   int32_t l = 0, h = 0;
   DimensionsDansCadre(AImage.Largeur, AImage.Hauteur, ACadre.LargeurMax, ACadre.HauteurMax, l, h);
   auto Encoder = [&](int32_t ALargeur, int32_t AHauteur) {
-    if (ALargeur == AImage.Largeur && AHauteur == AImage.Hauteur) return EncoderJPEG(AImage, CQualitePhoto);
+    if (ALargeur == AImage.Largeur && AHauteur == AImage.Hauteur)
+      return EncoderJPEG(AImage, CQualitePhoto);
     return EncoderJPEG(Redimensionner(AImage, ALargeur, AHauteur), CQualitePhoto);
   };
   std::vector<uint8_t> r = Encoder(l, h);
   for (int i = 0; i < KEssaisTaillePhoto && r.size() > ACadre.TailleMax && (l > 1 || h > 1); ++i) {
     // The bytes go roughly with the pixels: aim a little below the size,
     // and shrink by a tenth at least.
-    const double LFacteur = std::min(0.9, std::sqrt(double(ACadre.TailleMax) / double(r.size())) * 0.95);
+    const double LFacteur =
+        std::min(0.9, std::sqrt(double(ACadre.TailleMax) / double(r.size())) * 0.95);
     l = std::max(1, int32_t(l * LFacteur));
     h = std::max(1, int32_t(h * LFacteur));
     r = Encoder(l, h);
@@ -70,11 +74,13 @@ bool ReduirePhotoSiNecessaire(const uint8_t* AOctets, size_t ATaille, const Type
                               std::vector<uint8_t>& AResultat) {
   if (ATaille > CTailleMaxPhotoLue) throw EImageInvalide(u"Image trop volumineuse");
   int32_t l = 0, h = 0;
-  if (ATaille <= ACadre.TailleMax && EstJPEGPhoto(AOctets, ATaille) && DimensionsJPEG(AOctets, ATaille, l, h) &&
-      l > 0 && h > 0 && l <= ACadre.LargeurMax && h <= ACadre.HauteurMax)
+  if (ATaille <= ACadre.TailleMax && EstJPEGPhoto(AOctets, ATaille) &&
+      DimensionsJPEG(AOctets, ATaille, l, h) && l > 0 && h > 0 && l <= ACadre.LargeurMax &&
+      h <= ACadre.HauteurMax)
     return false;
   const TImageRVB LImage = DecoderPhoto(AOctets, ATaille);
-  if (ATaille <= ACadre.TailleMax && LImage.Largeur <= ACadre.LargeurMax && LImage.Hauteur <= ACadre.HauteurMax)
+  if (ATaille <= ACadre.TailleMax && LImage.Largeur <= ACadre.LargeurMax &&
+      LImage.Hauteur <= ACadre.HauteurMax)
     return false;
   AResultat = ReduirePhoto(LImage, ACadre);
   return true;

@@ -32,8 +32,8 @@ TImageRVB DecoderPhoto(const uint8_t* AOctets, size_t ATaille);
 
 // The largest dimensions within ALargeurMax x AHauteurMax of the ratio of
 // ALargeur x AHauteur (each at least 1); the image's own when they fit.
-void DimensionsDansCadre(int32_t ALargeur, int32_t AHauteur, int32_t ALargeurMax, int32_t AHauteurMax,
-                         int32_t& ALargeurCible, int32_t& AHauteurCible);
+void DimensionsDansCadre(int32_t ALargeur, int32_t AHauteur, int32_t ALargeurMax,
+                         int32_t AHauteurMax, int32_t& ALargeurCible, int32_t& AHauteurCible);
 
 // The JPEG form of AImage shrunk to fit the frame's dimensions, then shrunk
 // further until it fits its byte size (down to one pixel, the last form

@@ -54,7 +54,8 @@ void TRegistre::Ecrire(uint32_t ARacine, UStringView APath, UStringView ANom, US
     FMessageErreur = std::move(AMessage);
     FEnErreur = true;
   };
-  if (APath.size() > KTailleMaxTexteRegistre) return LEchec(Format(RS_RegistreCreateKey, {UString(APath)}));
+  if (APath.size() > KTailleMaxTexteRegistre)
+    return LEchec(Format(RS_RegistreCreateKey, {UString(APath)}));
   try {
     TMagasinCles::CreerCle(ARacine, APath);
   } catch (const Exception&) {
@@ -88,12 +89,16 @@ UString TRegistre::Lire(uint32_t ARacine, UStringView APath, UStringView ANom) {
   TValeurRegistre v;
   bool LLue = false;
   try {
-    LLue = ANom.size() <= KTailleMaxTexteRegistre && TMagasinCles::LireValeur(ARacine, APath, ANom, v);
+    LLue =
+        ANom.size() <= KTailleMaxTexteRegistre && TMagasinCles::LireValeur(ARacine, APath, ANom, v);
   } catch (const Exception&) {
   }
   // Whatever its type; a value too long for the buffer is not read.
-  UString r = !LLue ? UString() : v.Type == rdString ? v.Chaine : DepuisUtf8(std::to_string(v.Entier));
-  if (!LLue || r.size() > KTailleMaxValeurLue) return LEchec(Format(RS_CleRegistreIntrouvable, {UString(ANom), UString(APath)}));
+  UString r = !LLue                ? UString()
+              : v.Type == rdString ? v.Chaine
+                                   : DepuisUtf8(std::to_string(v.Entier));
+  if (!LLue || r.size() > KTailleMaxValeurLue)
+    return LEchec(Format(RS_CleRegistreIntrouvable, {UString(ANom), UString(APath)}));
   if (const size_t z = r.find(u'\0'); z != UString::npos) r.resize(z);
   return r;
 }
@@ -101,17 +106,22 @@ UString TRegistre::Lire(uint32_t ARacine, UStringView APath, UStringView ANom) {
 void TRegistre::EcrireClef(UStringView APath, UStringView ANom, UStringView AValeur) {
   Ecrire(HKEY_LOCAL_MACHINE, APath, ANom, AValeur);
 }
-UString TRegistre::LireClef(UStringView APath, UStringView ANom) { return Lire(HKEY_LOCAL_MACHINE, APath, ANom); }
+UString TRegistre::LireClef(UStringView APath, UStringView ANom) {
+  return Lire(HKEY_LOCAL_MACHINE, APath, ANom);
+}
 void TRegistre::EcrireUserClef(UStringView APath, UStringView ANom, UStringView AValeur) {
   Ecrire(HKEY_CURRENT_USER, APath, ANom, AValeur);
 }
-UString TRegistre::LireUserClef(UStringView APath, UStringView ANom) { return Lire(HKEY_CURRENT_USER, APath, ANom); }
+UString TRegistre::LireUserClef(UStringView APath, UStringView ANom) {
+  return Lire(HKEY_CURRENT_USER, APath, ANom);
+}
 
 void InitialiserRegistreApplication(UStringView AProduit, int32_t AMajeur, int32_t AMineur) {
   auto& e = EtatRegistreApplication();
   e.Registre = std::make_unique<TRegistre>();
-  e.CleBase = u"Software\\Corvalis\\" + UString(AProduit) + u"\\" + DepuisUtf8(std::to_string(AMajeur)) + u"." +
-              DepuisUtf8(std::to_string(AMineur)) + u"\\";
+  e.CleBase = u"Software\\Corvalis\\" + UString(AProduit) + u"\\" +
+              DepuisUtf8(std::to_string(AMajeur)) + u"." + DepuisUtf8(std::to_string(AMineur)) +
+              u"\\";
 }
 
 void LibererRegistreApplication() {
@@ -120,11 +130,17 @@ void LibererRegistreApplication() {
   e.CleBase.clear();
 }
 
-bool RegistreApplicationExiste() { return EtatRegistreApplication().Registre != nullptr; }
+bool RegistreApplicationExiste() {
+  return EtatRegistreApplication().Registre != nullptr;
+}
 
-TRegistre* RegistreApplication() { return EtatRegistreApplication().Registre.get(); }
+TRegistre* RegistreApplication() {
+  return EtatRegistreApplication().Registre.get();
+}
 
-const UString& CleBaseRegistreApplication() { return EtatRegistreApplication().CleBase; }
+const UString& CleBaseRegistreApplication() {
+  return EtatRegistreApplication().CleBase;
+}
 
 UString LireValeurSession(UStringView ANom) {
   auto& e = EtatRegistreApplication();

@@ -34,12 +34,14 @@ TS_RESOURCESTRING(RS_OuvertureCleRegistre,
 TS_RESOURCESTRING(RS_CleRegistreIntrouvable, u"Key \"%s\" not found in path \"%s\"");
 TS_RESOURCESTRING(RS_CleRegistreTropProfonde,
                   u"La clé de registre \"%s\" a %d niveaux ; le registre en admet %d au plus.");
-TS_RESOURCESTRING(RS_DossierRegistreProtege,
-                  u"Le dossier %s du registre était modifiable par d'autres utilisateurs (droits %s) : "
-                  u"ses droits sont ramenés à 0700.");
-TS_RESOURCESTRING(RS_DossierRegistreNonProtegeable,
-                  u"Le dossier %s du registre est modifiable par d'autres utilisateurs et ses droits "
-                  u"ne peuvent être corrigés (%s) : rien n'y est écrit.");
+TS_RESOURCESTRING(
+    RS_DossierRegistreProtege,
+    u"Le dossier %s du registre était modifiable par d'autres utilisateurs (droits %s) : "
+    u"ses droits sont ramenés à 0700.");
+TS_RESOURCESTRING(
+    RS_DossierRegistreNonProtegeable,
+    u"Le dossier %s du registre est modifiable par d'autres utilisateurs et ses droits "
+    u"ne peuvent être corrigés (%s) : rien n'y est écrit.");
 TS_RESOURCESTRING(RS_TraceActivee, u"Trace activée (%d).");
 TS_RESOURCESTRING(RS_TraceDesactivee, u"Trace désactivée.");
 TS_RESOURCESTRING(RS_BooleenInvalide, u"'%s' is not a valid boolean value");
@@ -54,7 +56,9 @@ TS_RESOURCESTRING(RS_EcritureZipImpossible, u"Impossible d'écrire l'archive %s 
 TS_RESOURCESTRING(RS_ZipNonOuvert, u"Aucune archive n'est ouverte");
 TS_RESOURCESTRING(RS_LectureZipImpossible, u"Impossible de lire l'archive %s : %s");
 TS_RESOURCESTRING(RS_ExtractionZipImpossible, u"Impossible d'extraire %s de l'archive %s : %s");
-TS_RESOURCESTRING(RS_LienZipRefuse, u"L'entrée %s de l'archive %s est un lien symbolique : elle n'est pas extraite");
-TS_RESOURCESTRING(RS_ZipTropGrand, u"L'archive %s dépasse %d octets une fois extraite : elle n'est pas extraite");
+TS_RESOURCESTRING(RS_LienZipRefuse,
+                  u"L'entrée %s de l'archive %s est un lien symbolique : elle n'est pas extraite");
+TS_RESOURCESTRING(RS_ZipTropGrand,
+                  u"L'archive %s dépasse %d octets une fois extraite : elle n'est pas extraite");
 
 }  // namespace tessaron

@@ -1,9 +1,9 @@
 // Writing and reading a property tree under an XML element.
 #include "foundation/systeme/SauvegardeurXML.h"
 
-#include <charconv>
 #include <strings.h>
 
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -24,8 +24,9 @@ constexpr int KProfondeurMaxSauvegardeurXML = 64;
 
 void LireNiveauSauvegardeurXML(TProprietes& AProps, const TNoeudXML& ANode, int AProfondeur);
 
-constexpr const char16_t* KTagsSauvegardeurXML[] = {u"Integer", u"Cardinal", u"Int64",      u"Extended", u"String",
-                                                    u"Boolean", u"Proprietes", u"Set", u"Blob", u"TDateTime"};
+constexpr const char16_t* KTagsSauvegardeurXML[] = {
+    u"Integer", u"Cardinal",   u"Int64", u"Extended", u"String",
+    u"Boolean", u"Proprietes", u"Set",   u"Blob",     u"TDateTime"};
 
 std::string AsciiSauvegardeurXML(UStringView t) {
   std::string r;
@@ -53,7 +54,8 @@ double ReelSauvegardeurXML(const UString& ATexte) {
   if (d != f && *d == '+') ++d;
   double v = 0;
   const auto r = std::from_chars(d, f, v);
-  if (d == f || r.ec != std::errc() || r.ptr != f) throw EConvertError(Format(RS_PasValeurReelle, {ATexte}));
+  if (d == f || r.ec != std::errc() || r.ptr != f)
+    throw EConvertError(Format(RS_PasValeurReelle, {ATexte}));
   return v;
 }
 
@@ -124,19 +126,25 @@ UStringView NomLocalSauvegardeurXML(const UString& ANom) {
   return p == UString::npos ? UStringView(ANom) : UStringView(ANom).substr(p + 1);
 }
 
-TProprietes::TypeValeurProp LireValeurSauvegardeurXML(TProprietes::TypeTypeProp AType, const TNoeudXML& ANoeud,
-                                                      int AProfondeur) {
+TProprietes::TypeValeurProp LireValeurSauvegardeurXML(TProprietes::TypeTypeProp AType,
+                                                      const TNoeudXML& ANoeud, int AProfondeur) {
   const auto LVal = [&] { return ANoeud.Attribut(u"val"); };
   switch (AType) {
-    case TProprietes::tvInteger: return static_cast<int32_t>(EntierSauvegardeurXML(LVal(), INT32_MIN, INT32_MAX));
+    case TProprietes::tvInteger:
+      return static_cast<int32_t>(EntierSauvegardeurXML(LVal(), INT32_MIN, INT32_MAX));
     case TProprietes::tvCardinal:
       // Read as a 64-bit number, kept in 32 bits.
       return static_cast<uint32_t>(EntierSauvegardeurXML(LVal(), INT64_MIN, INT64_MAX));
-    case TProprietes::tvInt64: return EntierSauvegardeurXML(LVal(), INT64_MIN, INT64_MAX);
-    case TProprietes::tvExtended: return static_cast<long double>(ReelSauvegardeurXML(LVal()));
-    case TProprietes::tvTDateTime: return ReelSauvegardeurXML(LVal());
-    case TProprietes::tvBoolean: return BooleenSauvegardeurXML(LVal());
-    case TProprietes::tvString: return LignesCRLFSauvegardeurXML(TexteSauvegardeurXML(ANoeud));
+    case TProprietes::tvInt64:
+      return EntierSauvegardeurXML(LVal(), INT64_MIN, INT64_MAX);
+    case TProprietes::tvExtended:
+      return static_cast<long double>(ReelSauvegardeurXML(LVal()));
+    case TProprietes::tvTDateTime:
+      return ReelSauvegardeurXML(LVal());
+    case TProprietes::tvBoolean:
+      return BooleenSauvegardeurXML(LVal());
+    case TProprietes::tvString:
+      return LignesCRLFSauvegardeurXML(TexteSauvegardeurXML(ANoeud));
     case TProprietes::tvSet: {
       TProprietes::TypeByteSet s{};
       HexaVersOctetsSauvegardeurXML(TexteSauvegardeurXML(ANoeud), s.data(), s.size());
@@ -162,16 +170,36 @@ void EcrireValeurSauvegardeurXML(const TProprietes::TypeValeurProp& v, TNoeudXML
     if (!t.empty()) e.CreerFils(TEXT_NODE, t);
   };
   switch (v.TypeProp()) {
-    case TProprietes::tvInteger: e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VInteger()))); break;
-    case TProprietes::tvCardinal: e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VCardinal()))); break;
-    case TProprietes::tvInt64: e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VInt64()))); break;
-    case TProprietes::tvExtended: e.SetAttribut(u"val", FloatToStrGeneral(v.VExtended(), 15, u'.')); break;
-    case TProprietes::tvTDateTime: e.SetAttribut(u"val", FloatToStrGeneral(v.VTDateTime(), 15, u'.')); break;
-    case TProprietes::tvBoolean: e.SetAttribut(u"val", v.VBoolean() ? u"-1" : u"0"); break;
-    case TProprietes::tvString: LTexte(v.VString()); break;
-    case TProprietes::tvSet: LTexte(OctetsVersHexaSauvegardeurXML(v.VSet().data(), v.VSet().size())); break;
-    case TProprietes::tvBlob: LTexte(OctetsVersHexaSauvegardeurXML(v.VBlob().data(), v.VBlob().size())); break;
-    case TProprietes::tvProprietes: TSauvegardeurXML(e).Ecrire(*v.VProprietes()); break;
+    case TProprietes::tvInteger:
+      e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VInteger())));
+      break;
+    case TProprietes::tvCardinal:
+      e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VCardinal())));
+      break;
+    case TProprietes::tvInt64:
+      e.SetAttribut(u"val", DepuisUtf8(std::to_string(v.VInt64())));
+      break;
+    case TProprietes::tvExtended:
+      e.SetAttribut(u"val", FloatToStrGeneral(v.VExtended(), 15, u'.'));
+      break;
+    case TProprietes::tvTDateTime:
+      e.SetAttribut(u"val", FloatToStrGeneral(v.VTDateTime(), 15, u'.'));
+      break;
+    case TProprietes::tvBoolean:
+      e.SetAttribut(u"val", v.VBoolean() ? u"-1" : u"0");
+      break;
+    case TProprietes::tvString:
+      LTexte(v.VString());
+      break;
+    case TProprietes::tvSet:
+      LTexte(OctetsVersHexaSauvegardeurXML(v.VSet().data(), v.VSet().size()));
+      break;
+    case TProprietes::tvBlob:
+      LTexte(OctetsVersHexaSauvegardeurXML(v.VBlob().data(), v.VBlob().size()));
+      break;
+    case TProprietes::tvProprietes:
+      TSauvegardeurXML(e).Ecrire(*v.VProprietes());
+      break;
   }
 }
 
@@ -215,11 +243,16 @@ void TSauvegardeurXML::Ecrire(const TProprietes& AProps) {
   }
 }
 
-void TSauvegardeurXML::EcrireXML(const TProprietes& AProps, TNoeudXML ANode) { TSauvegardeurXML(ANode).Ecrire(AProps); }
+void TSauvegardeurXML::EcrireXML(const TProprietes& AProps, TNoeudXML ANode) {
+  TSauvegardeurXML(ANode).Ecrire(AProps);
+}
 
-void TSauvegardeurXML::LireXML(TProprietes& AProps, TNoeudXML ANode) { TSauvegardeurXML(ANode).Lire(AProps); }
+void TSauvegardeurXML::LireXML(TProprietes& AProps, TNoeudXML ANode) {
+  TSauvegardeurXML(ANode).Lire(AProps);
+}
 
-int32_t TSauvegardeurXML::MettreAJourXML(TProprietes& AReference, TNoeudXML ANode, TProprietes* AInconnues) {
+int32_t TSauvegardeurXML::MettreAJourXML(TProprietes& AReference, TNoeudXML ANode,
+                                         TProprietes* AInconnues) {
   return TSauvegardeurXML(ANode).MettreAJour(AReference, AInconnues);
 }
 

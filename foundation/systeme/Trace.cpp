@@ -21,8 +21,8 @@ namespace {
 // no reader cannot hold the caller (the flag does nothing on a regular file).
 std::unique_ptr<TStream> OuvrirFichier(const UString& ANomFichier) {
   ISystemeFichiers& LSysteme = SystemeFichiers();
-  TDescripteurFichier fd(LSysteme.Ouvrir(chemins::Systeme(ANomFichier),
-                                         O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0640));
+  TDescripteurFichier fd(LSysteme.Ouvrir(
+      chemins::Systeme(ANomFichier), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0640));
   struct stat e;
   if (!fd.Valide() || LSysteme.EtatOuvert(fd.Get(), &e) != 0 || !S_ISREG(e.st_mode) ||
       LSysteme.VerrouFichier(fd.Get(), LOCK_EX | LOCK_NB) != 0)
@@ -53,7 +53,9 @@ TCustomTraceur::TCustomTraceur(const UString& ANomFichier) {
 
 TCustomTraceur::~TCustomTraceur() = default;
 
-void TCustomTraceur::SetStream(std::unique_ptr<TStream> AStream) { FStream = std::move(AStream); }
+void TCustomTraceur::SetStream(std::unique_ptr<TStream> AStream) {
+  FStream = std::move(AStream);
+}
 
 UString TCustomTraceur::TracerChaine(const UString& AChaine) {
   if (!FActif || AChaine.empty()) return UString();
@@ -96,7 +98,9 @@ UString TCustomTraceur::TracerDebutParagraphe(const UString&, const UString& ANo
   return TracerChaine(ANomParagraphe);
 }
 
-UString TCustomTraceur::TracerFinParagraphe(const UString&) { return UString(); }
+UString TCustomTraceur::TracerFinParagraphe(const UString&) {
+  return UString();
+}
 
 UString TCustomTraceur::TracerAttribut(const UString& ANomAttribut, const UString& AValeur) {
   return TracerChaine(ANomAttribut + u" = " +

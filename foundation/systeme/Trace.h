@@ -59,7 +59,9 @@ class TCustomTraceur {
   void SetIndentation(int32_t AValeur) { FIndentation = AValeur < 0 ? 0 : AValeur; }
   int32_t TailleIndent() const { return FTailleIndent; }
   // Stores the value clamped to 1..8.
-  void SetTailleIndent(int32_t AValeur) { FTailleIndent = AValeur < 1 ? 1 : (AValeur > 8 ? 8 : AValeur); }
+  void SetTailleIndent(int32_t AValeur) {
+    FTailleIndent = AValeur < 1 ? 1 : (AValeur > 8 ? 8 : AValeur);
+  }
   // The output stream (owned by the tracer; may be nil).
   TStream* Stream() const { return FStream.get(); }
   void SetStream(std::unique_ptr<TStream> AStream);
@@ -69,7 +71,9 @@ class TCustomTraceur {
   bool AvecDateEtHeure() const { return FAvecDateEtHeure; }
   void SetAvecDateEtHeure(bool AValeur) { FAvecDateEtHeure = AValeur; }
   const TTraceChangeEvent& OnTraceChangeEvent() const { return FOnTraceChangeEvent; }
-  void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) { FOnTraceChangeEvent = std::move(AEvenement); }
+  void SetOnTraceChangeEvent(TTraceChangeEvent AEvenement) {
+    FOnTraceChangeEvent = std::move(AEvenement);
+  }
 
  private:
   bool FActif = true;

@@ -94,7 +94,9 @@ TTraceSimple::~TTraceSimple() {
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
-UString TTraceSimple::LireNomFichier() const { return FNomFichierTrace; }
+UString TTraceSimple::LireNomFichier() const {
+  return FNomFichierTrace;
+}
 
 void TTraceSimple::EcrireLigne(const UString& ATexte) {
   try {
@@ -118,13 +120,16 @@ void TTraceSimple::EcrireLigne(const UString& ATexte) {
                                  : LIndent + LTexte + u"\r\n";
     std::string LOctets = VersUtf8(LLigne);
     // A line that cannot be written whole is lost whole.
-    if (!EcrireTout(fd.Get(), LOctets.data(), LOctets.size())) LSysteme.Tronquer(fd.Get(), e.st_size);
+    if (!EcrireTout(fd.Get(), LOctets.data(), LOctets.size()))
+      LSysteme.Tronquer(fd.Get(), e.st_size);
   } catch (...) {
     // The line is lost; the caller goes on.
   }
 }
 
-void TTraceSimple::Effacer() { SystemeFichiers().Supprimer(chemins::Systeme(NomFichier())); }
+void TTraceSimple::Effacer() {
+  SystemeFichiers().Supprimer(chemins::Systeme(NomFichier()));
+}
 
 void TTraceSimple::Activer(int32_t aNiveau) {
   if (FNiveauActivation.exchange(aNiveau) == aNiveau) return;
@@ -140,7 +145,9 @@ void TTraceSimple::Desactiver() {
   if (LNiveau != 0 && FTracesControle && LNiveau >= 1) EcrireLigne(Charger(RS_TraceDesactivee));
 }
 
-void TTraceSimple::Indenter() { FNiveauIndentation += 2; }
+void TTraceSimple::Indenter() {
+  FNiveauIndentation += 2;
+}
 
 void TTraceSimple::Desindenter() {
   int32_t LValeur = FNiveauIndentation.load();

@@ -75,7 +75,8 @@ void TypeXMLCompresse::DepuisDocument(const TDocumentXML& ADocument) {
   }
   uLongf LTaille = compressBound(static_cast<uLong>(LOctets.size()));
   std::vector<uint8_t> LCompresse(LTaille);
-  if (compress(LCompresse.data(), &LTaille, LOctets.data(), static_cast<uLong>(LOctets.size())) != Z_OK)
+  if (compress(LCompresse.data(), &LTaille, LOctets.data(), static_cast<uLong>(LOctets.size())) !=
+      Z_OK)
     ErreurXMLCompresse("zlib");
   LCompresse.resize(LTaille);
   FBuffer = std::move(LCompresse);

@@ -44,17 +44,26 @@ constexpr unsigned KOptionsDocument =
 // Fragments of AjouterXML: whitespace between nodes dropped.
 constexpr unsigned KOptionsFragment = pugi::parse_default | pugi::parse_comments;
 
-std::string U8(UStringView s) { return VersUtf8(s); }
-UString U16(const char* s) { return DepuisUtf8(s ? s : ""); }
+std::string U8(UStringView s) {
+  return VersUtf8(s);
+}
+UString U16(const char* s) {
+  return DepuisUtf8(s ? s : "");
+}
 
 [[noreturn]] void ErreurOperation(const char* AOperation) {
   throw EXMLDocError(Format(RS_OperationXMLImpossible, {U16(AOperation)}));
 }
 
-bool EstTexte(const pugi::xml_node& n) { return n && n.type() == pugi::node_pcdata; }
-bool EstCommentaire(const pugi::xml_node& n) { return n && n.type() == pugi::node_comment; }
+bool EstTexte(const pugi::xml_node& n) {
+  return n && n.type() == pugi::node_pcdata;
+}
+bool EstCommentaire(const pugi::xml_node& n) {
+  return n && n.type() == pugi::node_comment;
+}
 bool EstBlanc(const pugi::xml_node& n) {
-  return EstTexte(n) && std::string_view(n.value()).find_first_not_of(" \t\r\n") == std::string_view::npos;
+  return EstTexte(n) &&
+         std::string_view(n.value()).find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 std::string Saut(int32_t ATabulations) {
@@ -67,7 +76,8 @@ pugi::xpath_node_set Selection(const TNoeudXML& ANoeud, UStringView AXPath) {
   try {
     pugi::xpath_query LRequete(LXPath.c_str());
     pugi::xml_attribute a = A::Attribut(ANoeud);
-    pugi::xpath_node LContexte = a ? pugi::xpath_node(a, A::Noeud(ANoeud)) : pugi::xpath_node(A::Noeud(ANoeud));
+    pugi::xpath_node LContexte =
+        a ? pugi::xpath_node(a, A::Noeud(ANoeud)) : pugi::xpath_node(A::Noeud(ANoeud));
     return LRequete.evaluate_node_set(LContexte);
   } catch (const pugi::xpath_exception& e) {
     throw EXMLDocError(Format(RS_XPathInvalide, {UString(AXPath), U16(e.what())}));
@@ -85,7 +95,8 @@ void Charger(pugi::xml_document& ADoc, const void* AOctets, size_t ATaille,
           std::min(ATaille, static_cast<size_t>(std::max<ptrdiff_t>(0, r.offset))));
       *ALigneErreur = static_cast<int32_t>(std::count(LAvant.begin(), LAvant.end(), '\n')) + 1;
     }
-    throw EXMLDocError(Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
+    throw EXMLDocError(
+        Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
   }
   // The library accepts several top-level elements; a document has one.
   int LElements = 0;
@@ -251,10 +262,12 @@ void Deplacer(pugi::xml_node N, pugi::xml_node D) {
     pugi::xml_node LLoin = LApres ? C.next_sibling() : C.previous_sibling();
     if (EstTexte(LEntre)) P.remove_child(LEntre);
     if (EstTexte(LLoin)) P.remove_child(LLoin);
-    Inserer(A::De(P), A::De(D), [&](pugi::xml_node p, pugi::xml_node b) { return Placer(p, b, C); });
+    Inserer(A::De(P), A::De(D),
+            [&](pugi::xml_node p, pugi::xml_node b) { return Placer(p, b, C); });
   }
   pugi::xml_node LAvant = (LDElement && C) ? C : D;
-  Inserer(A::De(P), A::De(LAvant), [&](pugi::xml_node p, pugi::xml_node b) { return Placer(p, b, N); });
+  Inserer(A::De(P), A::De(LAvant),
+          [&](pugi::xml_node p, pugi::xml_node b) { return Placer(p, b, N); });
   NormaliserTextes(P);
 }
 
@@ -285,27 +298,41 @@ int32_t LargeurCommentaire(const TNoeudXML& ACommentaire) {
 TypeNoeudXML TNoeudXML::TypeNoeud() const {
   if (FAttribut) return ATTRIBUTE_NODE;
   switch (A::Noeud(*this).type()) {
-    case pugi::node_element: return ELEMENT_NODE;
-    case pugi::node_pcdata: return TEXT_NODE;
-    case pugi::node_cdata: return CDATA_SECTION_NODE;
-    case pugi::node_comment: return COMMENT_NODE;
-    case pugi::node_document: return DOCUMENT_NODE;
+    case pugi::node_element:
+      return ELEMENT_NODE;
+    case pugi::node_pcdata:
+      return TEXT_NODE;
+    case pugi::node_cdata:
+      return CDATA_SECTION_NODE;
+    case pugi::node_comment:
+      return COMMENT_NODE;
+    case pugi::node_document:
+      return DOCUMENT_NODE;
     case pugi::node_pi:
-    case pugi::node_declaration: return PROCESSING_INSTRUCTION_NODE;
-    case pugi::node_doctype: return DOCUMENT_TYPE_NODE;
-    default: return ntAucun;
+    case pugi::node_declaration:
+      return PROCESSING_INSTRUCTION_NODE;
+    case pugi::node_doctype:
+      return DOCUMENT_TYPE_NODE;
+    default:
+      return ntAucun;
   }
 }
 
 UString TNoeudXML::Nom() const {
   if (FAttribut) return U16(A::Attribut(*this).name());
   switch (TypeNoeud()) {
-    case TEXT_NODE: return u"#text";
-    case CDATA_SECTION_NODE: return u"#cdata-section";
-    case COMMENT_NODE: return u"#comment";
-    case DOCUMENT_NODE: return u"#document";
-    case ntAucun: return UString();
-    default: return U16(A::Noeud(*this).name());
+    case TEXT_NODE:
+      return u"#text";
+    case CDATA_SECTION_NODE:
+      return u"#cdata-section";
+    case COMMENT_NODE:
+      return u"#comment";
+    case DOCUMENT_NODE:
+      return u"#document";
+    case ntAucun:
+      return UString();
+    default:
+      return U16(A::Noeud(*this).name());
   }
 }
 
@@ -314,21 +341,32 @@ UString TNoeudXML::Valeur() const {
   switch (TypeNoeud()) {
     case ELEMENT_NODE:
     case DOCUMENT_NODE:
-    case ntAucun: return UString();
-    default: return U16(A::Noeud(*this).value());
+    case ntAucun:
+      return UString();
+    default:
+      return U16(A::Noeud(*this).value());
   }
 }
 
 void TNoeudXML::SetValeur(UStringView AValeur) {
-  bool r = FAttribut ? A::Attribut(*this).set_value(U8(AValeur).c_str())
-                     : (TypeNoeud() != ELEMENT_NODE && A::Noeud(*this).set_value(U8(AValeur).c_str()));
+  bool r = FAttribut
+               ? A::Attribut(*this).set_value(U8(AValeur).c_str())
+               : (TypeNoeud() != ELEMENT_NODE && A::Noeud(*this).set_value(U8(AValeur).c_str()));
   if (!r) ErreurOperation("SetValeur");
 }
 
-TNoeudXML TNoeudXML::Parent() const { return A::De(FAttribut ? pugi::xml_node() : A::Noeud(*this).parent()); }
-TNoeudXML TNoeudXML::PremierFils() const { return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).first_child()); }
-TNoeudXML TNoeudXML::DernierFils() const { return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).last_child()); }
-TNoeudXML TNoeudXML::FrereSuivant() const { return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).next_sibling()); }
+TNoeudXML TNoeudXML::Parent() const {
+  return A::De(FAttribut ? pugi::xml_node() : A::Noeud(*this).parent());
+}
+TNoeudXML TNoeudXML::PremierFils() const {
+  return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).first_child());
+}
+TNoeudXML TNoeudXML::DernierFils() const {
+  return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).last_child());
+}
+TNoeudXML TNoeudXML::FrereSuivant() const {
+  return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).next_sibling());
+}
 TNoeudXML TNoeudXML::FrerePrecedent() const {
   return FAttribut ? TNoeudXML() : A::De(A::Noeud(*this).previous_sibling());
 }
@@ -354,7 +392,9 @@ std::vector<TNoeudXML> TNoeudXML::Enfants() const {
   return r;
 }
 
-TNoeudXML TNoeudXML::Document() const { return A::De(A::Noeud(*this).root()); }
+TNoeudXML TNoeudXML::Document() const {
+  return A::De(A::Noeud(*this).root());
+}
 
 bool TNoeudXML::AAttribut(UStringView ANom) const {
   return !FAttribut && A::Noeud(*this).attribute(U8(ANom).c_str());
@@ -383,11 +423,20 @@ TNoeudXML TNoeudXML::CreerFils(TypeNoeudXML AType, UStringView ATexte, TNoeudXML
   if (FAttribut || !P || (B && B.parent() != P)) ErreurOperation("CreerFils");
   pugi::xml_node_type t;
   switch (AType) {
-    case ELEMENT_NODE: t = pugi::node_element; break;
-    case TEXT_NODE: t = pugi::node_pcdata; break;
-    case CDATA_SECTION_NODE: t = pugi::node_cdata; break;
-    case COMMENT_NODE: t = pugi::node_comment; break;
-    default: ErreurOperation("CreerFils");
+    case ELEMENT_NODE:
+      t = pugi::node_element;
+      break;
+    case TEXT_NODE:
+      t = pugi::node_pcdata;
+      break;
+    case CDATA_SECTION_NODE:
+      t = pugi::node_cdata;
+      break;
+    case COMMENT_NODE:
+      t = pugi::node_comment;
+      break;
+    default:
+      ErreurOperation("CreerFils");
   }
   pugi::xml_node n = Creer(P, B, t);
   if (!n) ErreurOperation("CreerFils");
@@ -403,7 +452,9 @@ TNoeudXML TNoeudXML::CreerFils(TypeNoeudXML AType, UStringView ATexte) {
   return CreerFils(AType, ATexte, TNoeudXML());
 }
 
-TNoeudXML TNoeudXML::PlacerFils(TNoeudXML ANoeud) { return PlacerFils(ANoeud, TNoeudXML()); }
+TNoeudXML TNoeudXML::PlacerFils(TNoeudXML ANoeud) {
+  return PlacerFils(ANoeud, TNoeudXML());
+}
 
 TNoeudXML TNoeudXML::PlacerFils(TNoeudXML ANoeud, TNoeudXML AAvant) {
   pugi::xml_node P = A::Noeud(*this), B = A::Noeud(AAvant);
@@ -415,11 +466,13 @@ TNoeudXML TNoeudXML::PlacerFils(TNoeudXML ANoeud, TNoeudXML AAvant) {
 
 void TNoeudXML::SupprimerFils(TNoeudXML ANoeud) {
   pugi::xml_node P = A::Noeud(*this), N = A::Noeud(ANoeud);
-  if (FAttribut || !P || !N || N.parent() != P || !P.remove_child(N)) ErreurOperation("SupprimerFils");
+  if (FAttribut || !P || !N || N.parent() != P || !P.remove_child(N))
+    ErreurOperation("SupprimerFils");
 }
 
 UString TNoeudXML::Xml() const {
-  if (FAttribut) return U16(A::Attribut(*this).name()) + u"=\"" + U16(A::Attribut(*this).value()) + u"\"";
+  if (FAttribut)
+    return U16(A::Attribut(*this).name()) + u"=\"" + U16(A::Attribut(*this).value()) + u"\"";
   if (!FNoeud) return UString();
   pugi::xml_node n = A::Noeud(*this);
   if (n.type() == pugi::node_document) {
@@ -437,7 +490,9 @@ struct TDocumentXML::TImpl {
   pugi::xml_document Doc;
 };
 
-pugi::xml_document& TAccesNoeudXML::Doc(const TDocumentXML& d) { return d.FImpl->Doc; }
+pugi::xml_document& TAccesNoeudXML::Doc(const TDocumentXML& d) {
+  return d.FImpl->Doc;
+}
 
 TDocumentXML::TDocumentXML() : FImpl(std::make_unique<TImpl>()) {}
 TDocumentXML::~TDocumentXML() = default;
@@ -470,9 +525,15 @@ TNoeudXML TDocumentXML::Nouveau(UStringView ARacine) {
   return A::De(r);
 }
 
-TNoeudXML TDocumentXML::Document() const { return A::De(FImpl->Doc); }
-TNoeudXML TDocumentXML::DocumentElement() const { return A::De(FImpl->Doc.document_element()); }
-UString TDocumentXML::Xml() const { return DepuisUtf8(SerialiserDocument(FImpl->Doc)); }
+TNoeudXML TDocumentXML::Document() const {
+  return A::De(FImpl->Doc);
+}
+TNoeudXML TDocumentXML::DocumentElement() const {
+  return A::De(FImpl->Doc.document_element());
+}
+UString TDocumentXML::Xml() const {
+  return DepuisUtf8(SerialiserDocument(FImpl->Doc));
+}
 
 // ---- XMLUtils --------------------------------------------------------------------------
 
@@ -595,7 +656,8 @@ void EnregistrerDocumentXml(const TDocumentXML& ADocument, TStream& AFlux, UStri
   } else {
     throw EXMLDocError(Format(RS_EncodageXMLInconnu, {UString(AEncodage)}));
   }
-  if (AFlux.GetPosition() == 0) AFlux.WriteBuffer(LMarque.data(), static_cast<int64_t>(LMarque.size()));
+  if (AFlux.GetPosition() == 0)
+    AFlux.WriteBuffer(LMarque.data(), static_cast<int64_t>(LMarque.size()));
   AFlux.WriteBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
 }
 
@@ -712,10 +774,13 @@ void TXMLFormateur::AjouterCommentaireTitre(const TNoeudXML& ANodePere, UStringV
 void TXMLFormateur::AjouterXML(const TNoeudXML& ANodePere, UStringView AContenu) {
   std::string s = "<root>" + U8(AContenu) + "</root>";
   pugi::xml_document d;
-  pugi::xml_parse_result r = d.load_buffer(s.data(), s.size(), KOptionsFragment, pugi::encoding_utf8);
+  pugi::xml_parse_result r =
+      d.load_buffer(s.data(), s.size(), KOptionsFragment, pugi::encoding_utf8);
   if (!r)
-    throw EXMLDocError(Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
-  for (pugi::xml_node c : d.document_element().children()) AjouterElement(ANodePere, A::De(c), TNoeudXML());
+    throw EXMLDocError(
+        Format(RS_XMLInvalide, {U16(r.description()), static_cast<int64_t>(r.offset)}));
+  for (pugi::xml_node c : d.document_element().children())
+    AjouterElement(ANodePere, A::De(c), TNoeudXML());
 }
 
 void TXMLFormateur::SupprimerElement(const TNoeudXML& ANode) {

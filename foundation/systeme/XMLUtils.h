@@ -197,10 +197,10 @@ class TXMLFormateur : public TClasseNonInstanciable {
   static TNoeudXML AjouterElement(const TNoeudXML& ANodePere, UStringView ATag,
                                   const TNoeudXML& ANodeBefore);
   // The same, then a text child holding AValeur.
-  static TNoeudXML AjouterElement(const TNoeudXML& ANodePere, UStringView ATag,
-                                  UStringView AValeur, const TNoeudXML& ANodeBefore);
-  static TNoeudXML AjouterElement(const TNoeudXML& ANodePere, UStringView ATag,
-                                  UStringView AValeur, int32_t APosition);
+  static TNoeudXML AjouterElement(const TNoeudXML& ANodePere, UStringView ATag, UStringView AValeur,
+                                  const TNoeudXML& ANodeBefore);
+  static TNoeudXML AjouterElement(const TNoeudXML& ANodePere, UStringView ATag, UStringView AValeur,
+                                  int32_t APosition);
 
   // Inserts a comment: "*" draws a line of asterisks of the comment width
   // (89 - 4 x the comment's depth); any other text is kept with "--" written

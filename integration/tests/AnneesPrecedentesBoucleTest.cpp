@@ -50,7 +50,8 @@ class AnneesPrecedentesBoucle : public ::testing::Test {
   AnneesPrecedentesBoucle() { DeclarerInfosFluxFichiers(); }
 
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
     c->EnvoyerHost(GP_Client, u"poste");
     c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
     return c;
@@ -67,11 +68,13 @@ class AnneesPrecedentesBoucle : public ::testing::Test {
     TMemoryStream LBase(std::vector<uint8_t>(ABase.begin(), ABase.end())), LArchive;
     TConstructeurArchive c;
     c.Descriptif().SetAttribut(u"Essai", u"client");
-    c.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Base", &LBase, u"AnneePrecedente.base"));
+    c.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_FluxMemoire>(
+        u"Base", &LBase, u"AnneePrecedente.base"));
     c.LancerConstruction(&LArchive, UString());
     return std::string(LArchive.Octets().begin(), LArchive.Octets().end());
   }
-  static IPtr<TInfosProductionFluxBaseAnneePrecedente> Demande(const UString& AIdentifiant, const UString& AEmpreinte) {
+  static IPtr<TInfosProductionFluxBaseAnneePrecedente> Demande(const UString& AIdentifiant,
+                                                               const UString& AEmpreinte) {
     auto d = Nouveau<TInfosProductionFluxBaseAnneePrecedente>(true);
     d->Identifiant = AIdentifiant;
     d->Empreinte = AEmpreinte;
@@ -175,7 +178,8 @@ TEST_F(AnneesPrecedentesBoucle, FichiersParCheminEtParametres) {
     // An archive beside the served base that holds no base.
     TMemoryStream m(std::vector<uint8_t>{'j', 'p', 'g'});
     TConstructeurArchive c;
-    c.AjouterEmplacement(std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Photos", &m, u"photo.jpg"));
+    c.AjouterEmplacement(
+        std::make_unique<TEmplacementAArchiver_FluxMemoire>(u"Photos", &m, u"photo.jpg"));
     c.LancerConstruction(DepuisUtf8((LDossierBase / "Photos.zip").string()));
   }
   auto LLea = Ouvrir(S::KLogin, S::KMotDePasse);
@@ -221,9 +225,10 @@ IPtr<TNotifierChangementVerrouModeExclusif> VerrouRecu(TClientProtocole& AClient
     if (!LireEnteteEnvoiOrdre(p.data(), static_cast<uint32_t>(p.size()), e)) continue;
     if (e.NomOrdre.Texte() != TNotifierChangementVerrouModeExclusif::ClasseStatique().Nom) continue;
     bool LAttente = true;
-    IPtr<TOrdreReseau> o =
-        LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille, e.NomOrdre.Texte(), nullptr, LAttente);
-    IPtr<TNotifierChangementVerrouModeExclusif> v(dynamic_cast<TNotifierChangementVerrouModeExclusif*>(o.get()));
+    IPtr<TOrdreReseau> o = LireOrdreRequete(p.data() + KTailleEnteteEnvoiOrdre, e.Taille,
+                                            e.NomOrdre.Texte(), nullptr, LAttente);
+    IPtr<TNotifierChangementVerrouModeExclusif> v(
+        dynamic_cast<TNotifierChangementVerrouModeExclusif*>(o.get()));
     if (v && v->FGenreProcess == GP_Serveur) continue;
     return v;
   }

@@ -16,15 +16,18 @@ namespace tessaron::essai {
 struct TAppelsBase {
   explicit TAppelsBase(TClientProtocole& AClient) : Client(AClient) {}
   std::string Lire() {
-    return Refus([&] { Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee(); });
+    return Refus(
+        [&] { Liste = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee(); });
   }
   std::string Creer(const char16_t* ACode) {
     if (!Alternances) {
       if (Lire() != "(rien)") return "liste inconnue";
-      Alternances = As<IServiceAlternance>(Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, Liste));
+      Alternances = As<IServiceAlternance>(
+          Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, Liste));
     }
     uint32_t n = 0;
-    return Refus([&] { Alternances->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), n); });
+    return Refus(
+        [&] { Alternances->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), n); });
   }
   TClientProtocole& Client;
   TGUID Liste;

@@ -103,17 +103,20 @@ TEST_F(BaseEndommagee, LesJournauxNommentOuLaLectureSEstArreteeEtLaBaseResteInta
   // A table past the parameters' section, whose count now runs far beyond the file.
   ASSERT_GE(LSections.size(), 3u);
   const TSection& t = LSections[1];
-  for (int i = 0; i < 4; ++i) LOctets[t.Taille + static_cast<size_t>(i)] = static_cast<char>(0x7FFFFF00u >> (8 * i));
+  for (int i = 0; i < 4; ++i)
+    LOctets[t.Taille + static_cast<size_t>(i)] = static_cast<char>(0x7FFFFF00u >> (8 * i));
   std::ofstream(LBase, std::ios::binary | std::ios::trunc) << LOctets;
   const auto LAvant = Contenus(LBase.parent_path());
 
   ASSERT_TRUE(Lancer());
   const std::string LAdministration =
       Attendre(&essai::TServeurLanceEssai::JournalAdmin, "Échec lors de l'ouverture de la base");
-  EXPECT_NE(LAdministration.find("Échec lors de l'ouverture de la base " + LBase.string()), std::string::npos)
+  EXPECT_NE(LAdministration.find("Échec lors de l'ouverture de la base " + LBase.string()),
+            std::string::npos)
       << LAdministration << Serveur.Sortie();
   // The second entry: class name, message, address; the message says where.
-  const std::string LLieu = LBase.string() + " : table " + t.Nom + ", octet " + std::to_string(t.Taille + 4) +
+  const std::string LLieu = LBase.string() + " : table " + t.Nom + ", octet " +
+                            std::to_string(t.Taille + 4) +
                             " : Différence de taille écrite et lue de la netdonnee " + t.Nom;
   const std::string LEvenements = Attendre(&essai::TServeurLanceEssai::JournalEvenements, LLieu);
   EXPECT_NE(LEvenements.find("GererChargementBaseAuDemarrage"), std::string::npos) << LEvenements;

@@ -54,10 +54,11 @@ class ClientsNombreux : public ::testing::Test {
       std::string LConfig = Serveur.Lire(Serveur.Instance / "config.xcfg");
       const size_t LFin = LConfig.rfind("</ROOT>");
       ASSERT_NE(LFin, std::string::npos);
-      LConfig.insert(LFin, "<ParametresBaseDemarrage VERSION=\"1\"><ChargementBase>true"
-                           "</ChargementBase><NomBase>" +
-                               LCopie.lexically_relative(Serveur.Racine).string() +
-                               "</NomBase></ParametresBaseDemarrage>");
+      LConfig.insert(LFin,
+                     "<ParametresBaseDemarrage VERSION=\"1\"><ChargementBase>true"
+                     "</ChargementBase><NomBase>" +
+                         LCopie.lexically_relative(Serveur.Racine).string() +
+                         "</NomBase></ParametresBaseDemarrage>");
       std::ofstream(Serveur.Instance / "config.xcfg") << LConfig;
     }
     ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
@@ -67,8 +68,8 @@ class ClientsNombreux : public ::testing::Test {
   // failure's message, empty on success.
   std::string Client(const UString& AAdresse, const UString& APoste) {
     try {
-      TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false,
-                                                        AAdresse));
+      TClientProtocole c(
+          TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false, AAdresse));
       c.EnvoyerHost(GP_Client, APoste);
       c.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
                Serveur.ServeurDonnees);
@@ -139,7 +140,8 @@ class ClientsNombreuxEcoleRealiste : public ClientsNombreux {
     char LModele[] = "/tmp/tessaron-ecole-XXXXXX";
     if (!::mkdtemp(LModele)) return "/nonexistent/Ecole.kiv";
     const fs::path LFichier = fs::path(LModele) / "Ecole.kiv";
-    essai::EcrireEcole({LFichier.string(), "--taille", "realiste"}, fs::path(LModele) / "ecriture.txt");
+    essai::EcrireEcole({LFichier.string(), "--taille", "realiste"},
+                       fs::path(LModele) / "ecriture.txt");
     return LFichier;
   }
 };

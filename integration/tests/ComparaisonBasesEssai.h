@@ -27,7 +27,8 @@ class TComparaisonBases {
 
   void Comparer(const TBaseXi& A, const TBaseXi& B) {
     if (A.Tables().size() != B.Tables().size()) {
-      Noter("nombre de tables " + std::to_string(A.Tables().size()) + " / " + std::to_string(B.Tables().size()));
+      Noter("nombre de tables " + std::to_string(A.Tables().size()) + " / " +
+            std::to_string(B.Tables().size()));
       return;
     }
     for (size_t i = 0; i < A.Tables().size(); ++i) {
@@ -51,13 +52,15 @@ class TComparaisonBases {
   void ComparerTables(TXiClientServeur_& A, TXiClientServeur_& B) {
     const std::string LNom = VersUtf8(UString(A.Classe().Nom));
     if (A.NbArticles() != B.NbArticles())
-      Noter(LNom + " : " + std::to_string(A.NbArticles()) + " / " + std::to_string(B.NbArticles()) + " articles");
+      Noter(LNom + " : " + std::to_string(A.NbArticles()) + " / " + std::to_string(B.NbArticles()) +
+            " articles");
     const bool LParIdent = A.IndexIdent() && B.IndexIdent();
     for (int32_t r = 1; r <= A.NbArticles(); ++r) {
       const uint32_t n = A.NumeroDeRang(r);
       const uint32_t LIdent = LParIdent ? A.GetIdent(n) : 0;
       const uint32_t m = LParIdent ? B.GetNumeroParIdent(LIdent) : B.NumeroDeRang(r);
-      const std::string LArticle = LNom + (LParIdent ? " Ident " + std::to_string(LIdent) : " rang " + std::to_string(r));
+      const std::string LArticle =
+          LNom + (LParIdent ? " Ident " + std::to_string(LIdent) : " rang " + std::to_string(r));
       if (m == 0) {
         Noter(LArticle + " : absent");
         continue;
@@ -103,7 +106,8 @@ class TComparaisonBases {
     return LChamps;
   }
 
-  static uint32_t VersIdent(void*, TXiClientServeur_* ACible, uint32_t ANumero, bool, bool AParIdent) {
+  static uint32_t VersIdent(void*, TXiClientServeur_* ACible, uint32_t ANumero, bool,
+                            bool AParIdent) {
     if (!ACible || AParIdent || ANumero == 0) return ANumero;
     return ACible->ArticleExiste(ANumero) ? ACible->GetIdent(ANumero) : 0xFFFFFFFFu;
   }

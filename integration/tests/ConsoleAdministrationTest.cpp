@@ -40,7 +40,6 @@ int Executer(const std::vector<std::string>& AArguments) {
   return WIFEXITED(s) ? WEXITSTATUS(s) : 128 + WTERMSIG(s);
 }
 
-
 std::string Script() {
   return essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_SUDS);
 }
@@ -53,15 +52,17 @@ TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
   const std::string LLogin = VersUtf8(s.DefinirMotDePasseSuperviseur(KMotDePasseSuperviseur));
   const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
   const uint16_t LPortTls = LTls ? TServeurLanceEssai::PortTcpLibre() : 0;
-  std::string LParametres = "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                            std::to_string(LPort) + "</PORTTCP>";
+  std::string LParametres =
+      "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+      std::to_string(LPort) + "</PORTTCP>";
   const std::string LCertificat = (s.Racine / "certificats/MY/ConsoleAdministration.pem").string();
   if (LTls) {
     LParametres += "<PORTTLS>" + std::to_string(LPortTls) + "</PORTTLS>";
     std::filesystem::create_directories(s.Racine / "certificats/MY");
-    ASSERT_EQ(Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                        "/CN=127.0.0.1", "-keyout", LCertificat, "-out", LCertificat + ".crt", "-batch"}),
-              0);
+    ASSERT_EQ(
+        Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                  "/CN=127.0.0.1", "-keyout", LCertificat, "-out", LCertificat + ".crt", "-batch"}),
+        0);
     ASSERT_EQ(Executer({"sh", "-c", "cat '" + LCertificat + ".crt' >> '" + LCertificat + "'"}), 0);
   }
   s.AjouterParametres(LParametres + "</PARAMETRESSERVICEWEBADMIN>");
@@ -71,21 +72,26 @@ TEST_P(ConsoleAdministration, LeProgrammeServantLaConsole) {
     ASSERT_TRUE(TServeurLanceEssai::Ecoute(LPortTls)) << s.Sortie();
   }
 
-  const std::string LRacine = "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur";
+  const std::string LRacine =
+      "http://127.0.0.1:" + std::to_string(LPort) + "/kiv/administration/serveur";
   std::vector<std::string> LArguments = {"/usr/bin/python3", Script(), LRacine, LLogin,
                                          VersUtf8(KMotDePasseSuperviseur)};
   if (LTls)
-    LArguments.insert(LArguments.end(), {"https://127.0.0.1:" + std::to_string(LPortTls) + "/kiv/administration/serveur",
+    LArguments.insert(LArguments.end(), {"https://127.0.0.1:" + std::to_string(LPortTls) +
+                                             "/kiv/administration/serveur",
                                          LCertificat + ".crt"});
   EXPECT_EQ(Executer(LArguments), 0) << s.Sortie();
   EXPECT_EQ(s.AttendreFin(), 0) << s.Sortie();
-  EXPECT_EQ(TServeurLanceEssai::JournalAdmin(s.Instance).find("La console d'administration s'est arret"),
-            std::string::npos)
+  EXPECT_EQ(
+      TServeurLanceEssai::JournalAdmin(s.Instance).find("La console d'administration s'est arret"),
+      std::string::npos)
       << TServeurLanceEssai::JournalAdmin(s.Instance);
 }
 
 INSTANTIATE_TEST_SUITE_P(HttpEtHttps, ConsoleAdministration, ::testing::Values(false, true),
-                         [](const auto& i) { return i.param ? std::string("https") : std::string("http"); });
+                         [](const auto& i) {
+                           return i.param ? std::string("https") : std::string("http");
+                         });
 
 }  // namespace
 }  // namespace tessaron

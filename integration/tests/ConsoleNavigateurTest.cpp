@@ -58,7 +58,8 @@ class TScriptEssai {
     posix_spawn_file_actions_init(&a);
     posix_spawn_file_actions_adddup2(&a, LEntree[0], 0);
     posix_spawn_file_actions_adddup2(&a, LSortie[1], 1);
-    for (int f : {LEntree[0], LEntree[1], LSortie[0], LSortie[1]}) posix_spawn_file_actions_addclose(&a, f);
+    for (int f : {LEntree[0], LEntree[1], LSortie[0], LSortie[1]})
+      posix_spawn_file_actions_addclose(&a, f);
     std::vector<char*> v;
     for (const std::string& x : AArguments) v.push_back(const_cast<char*>(x.c_str()));
     v.push_back(nullptr);
@@ -89,7 +90,8 @@ class TScriptEssai {
         FTampon.erase(0, p + 1);
         return true;
       }
-      const auto LReste = std::chrono::duration_cast<std::chrono::milliseconds>(AFin - std::chrono::steady_clock::now());
+      const auto LReste = std::chrono::duration_cast<std::chrono::milliseconds>(
+          AFin - std::chrono::steady_clock::now());
       if (LReste.count() <= 0) return false;
       pollfd f{FLecture, POLLIN, 0};
       if (::poll(&f, 1, static_cast<int>(LReste.count())) <= 0) continue;
@@ -101,7 +103,8 @@ class TScriptEssai {
   }
   void Repondre(const std::string& ALigne) {
     const std::string t = ALigne + "\n";
-    if (::write(FEcriture, t.data(), t.size()) != static_cast<ssize_t>(t.size())) ADD_FAILURE() << "réponse au script";
+    if (::write(FEcriture, t.data(), t.size()) != static_cast<ssize_t>(t.size()))
+      ADD_FAILURE() << "réponse au script";
   }
   // Its exit status once it ended before AFin; -1 otherwise (it is killed).
   int Fin(std::chrono::steady_clock::time_point AFin) {
@@ -204,12 +207,14 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
   std::string LRepertoires = "<REPERTOIRES VERSION=\"1\">";
   for (const auto& r : KRepertoires) {
     std::filesystem::create_directories(s.Instance / r[2]);
-    LRepertoires += std::string("<REPERTOIRE><CODE>") + r[0] + "</CODE><CATEGORIE>" + r[1] + "</CATEGORIE><CHEMIN>" +
-                    (s.Instance / r[2]).string() + "</CHEMIN></REPERTOIRE>";
+    LRepertoires += std::string("<REPERTOIRE><CODE>") + r[0] + "</CODE><CATEGORIE>" + r[1] +
+                    "</CATEGORIE><CHEMIN>" + (s.Instance / r[2]).string() +
+                    "</CHEMIN></REPERTOIRE>";
   }
-  s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                      std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>" + LRepertoires +
-                      "</REPERTOIRES><NUMEROHEBERGE>" + KNumeroHebergement + "</NUMEROHEBERGE>");
+  s.AjouterParametres(
+      "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+      std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>" + LRepertoires +
+      "</REPERTOIRES><NUMEROHEBERGE>" + KNumeroHebergement + "</NUMEROHEBERGE>");
   ASSERT_TRUE(s.Demarrer()) << s.Sortie();
 
   const std::filesystem::path LArtefacts = essai::CheminDepuisProgramme("console_navigateur");
@@ -218,7 +223,8 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
   std::cout << "Captures des onglets : " << LArtefacts.string() << std::endl;
 
   const auto LFin = std::chrono::steady_clock::now() + KDelaiMarche;
-  TScriptEssai LScript({"/usr/bin/python3", essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_NAVIGATEUR),
+  TScriptEssai LScript({"/usr/bin/python3",
+                        essai::CheminDepuisProgramme(TESSARON_SCRIPT_CONSOLE_NAVIGATEUR),
                         std::to_string(LPort), LArtefacts.string(), s.Instance.string(),
                         VersUtf8(UString(CLoginSuperviseur)), KNumeroHebergement});
   ASSERT_GT(LScript.Pid, 0);
@@ -227,9 +233,11 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
     if (LLigne == "CONNECTER") {
       // A timetable client of its own station, which stays connected.
       try {
-        LClient = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", s.PortTcp, false));
+        LClient = std::make_unique<TClientProtocole>(
+            TClientProtocole::ConnecterTcp(u"127.0.0.1", s.PortTcp, false));
         LClient->EnvoyerHost(GP_Client, u"poste-lea");
-        LClient->Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse, s.ServeurDonnees);
+        LClient->Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse,
+                        s.ServeurDonnees);
         LScript.Repondre("CONNECTE");
       } catch (const Exception& e) {
         ADD_FAILURE() << VersUtf8(e.Message());
@@ -239,8 +247,8 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
       DefinirMotDePasse(LScript, s, LLigne.substr(11));
     } else if (LLigne == "DECONNECTE?") {
       std::vector<uint8_t> LAvis;
-      const bool LCoupe = LClient && LClient->Attendre(CM_DECONNEXION, LAvis, 10000) && !LAvis.empty() &&
-                          LAvis[0] == MDA_DeconnexionParAdministrateur;
+      const bool LCoupe = LClient && LClient->Attendre(CM_DECONNEXION, LAvis, 10000) &&
+                          !LAvis.empty() && LAvis[0] == MDA_DeconnexionParAdministrateur;
       LScript.Repondre(LCoupe ? "OUI" : "NON");
       // Told why, a client ends its connection.
       LClient.reset();
@@ -249,7 +257,8 @@ TEST(ConsoleNavigateur, ParcoursDesOngletsSurLeProgramme) {
     }
   }
   const int LStatutScript = LScript.Fin(LFin);
-  EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "") << KDelaiMarche.count() << " s\n"
+  EXPECT_EQ(LStatutScript, 0) << (LStatutScript < 0 ? "script arrêté après " : "")
+                              << KDelaiMarche.count() << " s\n"
                               << s.Sortie();
   // The page's last command stops the program (a walk cut short leaves it to the fixture).
   if (LStatutScript == 0) {

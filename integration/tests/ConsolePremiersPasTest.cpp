@@ -43,8 +43,9 @@ class ConsolePremiersPas : public ::testing::Test {
  protected:
   // The console's element with ADMINISTRABLE's text and AAutres children.
   void Parametrer(const std::string& AAdministrable, const std::string& AAutres = {}) {
-    Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>" + AAdministrable +
-                              "</ADMINISTRABLE><PORTTCP>" + std::to_string(PortHttp) + "</PORTTCP>" + AAutres +
+    Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>" +
+                              AAdministrable + "</ADMINISTRABLE><PORTTCP>" +
+                              std::to_string(PortHttp) + "</PORTTCP>" + AAutres +
                               "</PARAMETRESSERVICEWEBADMIN>");
   }
   // Started and serving its base (the console's start comes before).
@@ -98,17 +99,20 @@ TEST_F(ConsolePremiersPas, LInterrupteurSeLitCommeLesAutres) {
     const char* Texte;
     bool Allumee;
     bool Signalee;
-  } LCas[] = {{"true", true, false}, {"TRUE", true, false}, {"false", false, false}, {"oui", false, true}};
+  } LCas[] = {
+      {"true", true, false}, {"TRUE", true, false}, {"false", false, false}, {"oui", false, true}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Texte);
     TServeurLanceEssai s{essai::ProgrammeServeur()};
     const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
-    s.AjouterParametres(std::string("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>") + c.Texte +
-                        "</ADMINISTRABLE><PORTTCP>" + std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    s.AjouterParametres(std::string("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>") +
+                        c.Texte + "</ADMINISTRABLE><PORTTCP>" + std::to_string(LPort) +
+                        "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
     ASSERT_TRUE(s.Demarrer()) << s.Sortie();
     for (int i = 0; i < 3000 && s.Sortie().find("Base en service") == std::string::npos; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const std::string LAnnonce = "Console d'administration : http://127.0.0.1:" + std::to_string(LPort) + KRacine + "/";
+    const std::string LAnnonce =
+        "Console d'administration : http://127.0.0.1:" + std::to_string(LPort) + KRacine + "/";
     if (c.Allumee) {
       EXPECT_TRUE(TServeurLanceEssai::Ecoute(LPort));
       for (int i = 0; i < 500 && s.Sortie().find(LAnnonce) == std::string::npos; ++i)
@@ -120,10 +124,13 @@ TEST_F(ConsolePremiersPas, LInterrupteurSeLitCommeLesAutres) {
     const std::string LJournal = TServeurLanceEssai::JournalAdmin(s.Instance);
     EXPECT_EQ(LSortie.find(LAnnonce) != std::string::npos, c.Allumee) << LSortie;
     EXPECT_EQ(LJournal.find(LAnnonce) != std::string::npos, c.Allumee) << LJournal;
-    const std::string LIllisible = std::string("Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« ") +
-                                   c.Texte + " »)";
+    const std::string LIllisible =
+        std::string("Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« ") + c.Texte +
+        " »)";
     size_t n = 0;
-    for (size_t p = LJournal.find(LIllisible); p != std::string::npos; p = LJournal.find(LIllisible, p + 1)) ++n;
+    for (size_t p = LJournal.find(LIllisible); p != std::string::npos;
+         p = LJournal.find(LIllisible, p + 1))
+      ++n;
     EXPECT_EQ(n, c.Signalee ? 1u : 0u) << LJournal;
     EXPECT_EQ(s.Arreter(), 0) << s.Sortie();
   }
@@ -136,7 +143,8 @@ TEST_F(ConsolePremiersPas, LeDossierEtLaRacineMenentALaPageDAccueil) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   ASSERT_TRUE(TServeurLanceEssai::Ecoute(PortHttp));
   const std::string LAccueil = std::string(KRacine) + "/index.html";
-  for (const std::string& LDepart : {std::string("/"), std::string(KRacine), std::string(KRacine) + "/"}) {
+  for (const std::string& LDepart :
+       {std::string("/"), std::string(KRacine), std::string(KRacine) + "/"}) {
     SCOPED_TRACE(LDepart);
     std::string LChemin = LDepart;
     std::string r;
@@ -166,8 +174,9 @@ TEST_F(ConsolePremiersPas, LaConsoleEcouteOuLeServeurDeDonneesEcoute) {
   {
     TServeurLanceEssai s{essai::ProgrammeServeur()};
     const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
-    s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    s.AjouterParametres(
+        "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
     ASSERT_TRUE(s.Demarrer()) << s.Sortie();
     ASSERT_TRUE(TServeurLanceEssai::Ecoute(LPort)) << s.Sortie();
     EXPECT_FALSE(Connectable("127.0.0.2", LPort));
@@ -182,7 +191,8 @@ TEST_F(ConsolePremiersPas, LaConsoleEcouteOuLeServeurDeDonneesEcoute) {
   EXPECT_FALSE(Connectable("127.0.0.1", PortHttp));
   for (int i = 0; i < 500 && Serveur.Sortie().find(Adresse("127.0.0.2")) == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_NE(Serveur.Sortie().find("Console d'administration : " + Adresse("127.0.0.2")), std::string::npos)
+  EXPECT_NE(Serveur.Sortie().find("Console d'administration : " + Adresse("127.0.0.2")),
+            std::string::npos)
       << Serveur.Sortie();
 }
 
@@ -200,7 +210,8 @@ TEST_F(ConsolePremiersPas, LaFeuilleDeStyleDuJournalDuJourEstServie) {
   for (int i = 0; i < 250 && LCle.empty(); ++i) {
     LPage = Corps(Get(LJournal));
     const size_t p = LPage.find("&d=");
-    if (p != std::string::npos) LCle = LPage.substr(p + 3, LPage.find_first_of("&> ", p + 3) - p - 3);
+    if (p != std::string::npos)
+      LCle = LPage.substr(p + 3, LPage.find_first_of("&> ", p + 3) - p - 3);
     if (LCle.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_FALSE(LCle.empty()) << LPage;
@@ -219,18 +230,21 @@ TEST_F(ConsolePremiersPas, LaFeuilleDeStyleDuJournalDuJourEstServie) {
 // Without the supervisor's password the start page carries the endpoint's
 // refusal and the login to type later; with it, and its credentials, not.
 TEST_F(ConsolePremiersPas, SansMotDePasseLaPageDAccueilLeDit) {
-  const std::string KPhrase = "consultationSeule:'Le mot de passe du superviseur n\\'est pas défini : la console ne "
-                              "fait que consulter. Définissez-le sur le serveur avec TessaronConsole.'";
+  const std::string KPhrase =
+      "consultationSeule:'Le mot de passe du superviseur n\\'est pas défini : la console ne "
+      "fait que consulter. Définissez-le sur le serveur avec TessaronConsole.'";
   {
     TServeurLanceEssai s{essai::ProgrammeServeur()};
     const uint16_t LPort = TServeurLanceEssai::PortTcpLibre();
-    s.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    s.AjouterParametres(
+        "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+        std::to_string(LPort) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
     const UString LLogin = s.DefinirMotDePasseSuperviseur(u"Superviseur-9");
     ASSERT_TRUE(s.Demarrer()) << s.Sortie();
     ASSERT_TRUE(TServeurLanceEssai::Ecoute(LPort));
     essai::TClient h(LPort);
-    h.Envoyer("GET " + std::string(KRacine) + "/index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " +
+    h.Envoyer("GET " + std::string(KRacine) +
+              "/index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " +
               VersUtf8(EnteteAutorisationBasic(LLogin, u"Superviseur-9", true)) + "\r\n\r\n");
     const std::string r = h.Lire();
     EXPECT_EQ(Statut(r), 200) << r.substr(0, 300);

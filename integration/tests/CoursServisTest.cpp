@@ -45,8 +45,9 @@ TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
   // The service's own answers: nothing asked, nothing made; a sense other
   // than -1, 0 or +1 refused.
   std::vector<uint32_t> LCrees{99};
-  ASSERT_NO_THROW(LCrees = LCours->CreerCoursSimples(0, TypeGenrePeriode::SemaineAB, TypeDomaine(), 0, 0, {},
-                                                     TypeGenreRessource::Salle, 0, true, 0, {}));
+  ASSERT_NO_THROW(LCrees =
+                      LCours->CreerCoursSimples(0, TypeGenrePeriode::SemaineAB, TypeDomaine(), 0, 0,
+                                                {}, TypeGenreRessource::Salle, 0, true, 0, {}));
   EXPECT_TRUE(LCrees.empty());
   const std::string LSens = Refus([&] { LCours->VerrouillerCompactage(2, {}, 0); });
   EXPECT_NE(LSens, "(rien)");
@@ -56,7 +57,8 @@ TEST(CoursServis, UnClientAppelleLeServiceDesCoursSelonSesDroits) {
   // facade kept inside the server is refused to every client.
   const std::string LDroit = Refus([&] { LCours->RemplacerCalendrier(0xFFFFFFFFu, 0); });
   EXPECT_NE(LDroit.find("refusé"), std::string::npos) << LDroit;
-  const std::string LLocal = Refus([&] { LClient.Service<IServiceCours>(1, LListe)->SuspendreCompactage(); });
+  const std::string LLocal =
+      Refus([&] { LClient.Service<IServiceCours>(1, LListe)->SuspendreCompactage(); });
   EXPECT_NE(LLocal.find("refusé"), std::string::npos) << LLocal;
 
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();
@@ -71,7 +73,8 @@ TEST(CoursServis, LaBaseServieALeGestionnaireDeViolationsDeSesCachesDeCalcul) {
   S LServeur{essai::ProgrammeServeur()};
   ASSERT_TRUE(LServeur.Demarrer()) << LServeur.Sortie();
   auto Ouvrir = [&](const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", LServeur.PortTcp, false));
     c->EnvoyerHost(GP_Client, u"poste");
     c->Ouvrir(ALogin, AMotDePasse, LServeur.ServeurDonnees);
     return c;
@@ -86,14 +89,15 @@ TEST(CoursServis, LaBaseServieALeGestionnaireDeViolationsDeSesCachesDeCalcul) {
   const std::vector<uint32_t> LAucun;
   auto MettreAJour = [&] {
     return Refus([&] {
-      LPlacementLea->MettreAJourViolations(LAucun, TypeDomaine::DepuisValeur(TypeDomaine::Masque), 0xFFFFFFFFu,
-                                           cModeManuel);
+      LPlacementLea->MettreAJourViolations(LAucun, TypeDomaine::DepuisValeur(TypeDomaine::Masque),
+                                           0xFFFFFFFFu, cModeManuel);
     });
   };
 
   EXPECT_EQ(MettreAJour(), "Tentative de mettre à jour violations non activées");
   // Switching is an administrator's.
-  EXPECT_NE(Refus([&] { LPlacementLea->ActiverViolations(cActiverViolations); }).find("refusé"), std::string::npos);
+  EXPECT_NE(Refus([&] { LPlacementLea->ActiverViolations(cActiverViolations); }).find("refusé"),
+            std::string::npos);
   EXPECT_EQ(Refus([&] { LPlacementPaul->ActiverViolations(cActiverViolations); }), "(rien)");
   EXPECT_EQ(MettreAJour(), "(rien)");
   EXPECT_EQ(Refus([&] { LPlacementPaul->ActiverViolations(cReconstruireViolations); }), "(rien)");

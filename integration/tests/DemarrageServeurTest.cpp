@@ -118,10 +118,11 @@ class DemarrageServeur : public ::testing::Test {
   // instance, base, addresses.
   std::vector<std::string> LignesDeDemarrage(pid_t APid) const {
     return {"Tessaron " + Version() + " : démarrage (processus " + std::to_string(APid) + ")",
-            "Données : " + Serveur.Racine.string() + ", instance " + essai::TServeurLanceEssai::KInstance,
+            "Données : " + Serveur.Racine.string() + ", instance " +
+                essai::TServeurLanceEssai::KInstance,
             "Base en service : " + (Serveur.Instance / "Bases/Tessaron.kiv").string(),
-            "Écoute TCP 127.0.0.1:" + std::to_string(Serveur.PortTcp) +
-                ", UDP " + std::to_string(Serveur.PortUdp)};
+            "Écoute TCP 127.0.0.1:" + std::to_string(Serveur.PortTcp) + ", UDP " +
+                std::to_string(Serveur.PortUdp)};
   }
   // The paths below the data root, sorted.
   std::vector<std::string> Contenu() const {
@@ -159,7 +160,8 @@ TEST_F(DemarrageServeur, AideEtParametresInconnus) {
       {{"-serveur", "Lycee"}, 2, "Tessaron: option inconnue : -serveur"},
       {{"-Serveur"}, 2, "Tessaron: l'option -Serveur attend une valeur (le nom de l'instance)"},
       {{"-Port", "--", "x"}, 2, "Tessaron: l'option -Port attend une valeur (un port)"},
-      {{"INSTALLATION_HB"}, 2,
+      {{"INSTALLATION_HB"},
+       2,
        "Tessaron: l'option INSTALLATION_HB attend une valeur (un bloc d'installation)"},
   };
   const std::vector<std::string> LAvant = Contenu();
@@ -171,8 +173,8 @@ TEST_F(DemarrageServeur, AideEtParametresInconnus) {
     EXPECT_EQ(LUsage.find("\nUsage : Tessaron [-Serveur NOM] [-svc] [-Port PORT]"),
               c.Statut == 0 ? std::string::npos : c.Erreur.size())
         << LUsage;
-    for (const char* o : {"-svc ", "-Port PORT ", "INSTALLATION_HB BLOC ", "INSTALLATION_SERVICEWINDOWS ",
-                          "-logerreurbase FICHIER "})
+    for (const char* o : {"-svc ", "-Port PORT ", "INSTALLATION_HB BLOC ",
+                          "INSTALLATION_SERVICEWINDOWS ", "-logerreurbase FICHIER "})
       EXPECT_NE(LUsage.find(o), std::string::npos) << o;
     if (c.Statut == 0) {
       EXPECT_EQ(p.Sortie().rfind("Usage : Tessaron ", 0), 0u);
@@ -192,7 +194,8 @@ TEST_F(DemarrageServeur, AideEtParametresInconnus) {
 // else; a second server of the instance meanwhile fails in one line naming
 // the first one's process, which serves on.
 TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
-  TLancement LPremier(Serveur.Racine, "premier", {"-Serveur", essai::TServeurLanceEssai::KInstance});
+  TLancement LPremier(Serveur.Racine, "premier",
+                      {"-Serveur", essai::TServeurLanceEssai::KInstance});
   ASSERT_TRUE(LPremier.Attendre("\nÉcoute TCP ")) << LPremier.Sortie() << LPremier.Erreur();
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(TLancement::Lignes(LPremier.Sortie()), LignesDeDemarrage(LPremier.Pid));
@@ -218,9 +221,9 @@ TEST_F(DemarrageServeur, AnnonceSonServiceRefuseUnSecondServeurEtDitSonArret) {
   LAttendu.push_back("Arrêt du serveur (signal d'arrêt reçu)");
   EXPECT_EQ(TLancement::Lignes(LPremier.Sortie()), LAttendu);
   EXPECT_EQ(LPremier.Erreur(), "");
-  const std::string LJournal =
-      essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance);
-  for (const std::string& l : LAttendu) EXPECT_NE(LJournal.find("\tHIST\t0\t" + l), std::string::npos) << l;
+  const std::string LJournal = essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance);
+  for (const std::string& l : LAttendu)
+    EXPECT_NE(LJournal.find("\tHIST\t0\t" + l), std::string::npos) << l;
 }
 
 // Another instance asking for the same ports: the port is named on standard
@@ -230,7 +233,8 @@ TEST_F(DemarrageServeur, PortPrisNommeLeServeurResteAdministrable) {
   const fs::path LAutre = Serveur.Instance.parent_path() / "Autre";
   fs::create_directories(LAutre);
   fs::copy_file(Serveur.Instance / "config.xcfg", LAutre / "config.xcfg");
-  TLancement LPremier(Serveur.Racine, "premier", {"-Serveur", essai::TServeurLanceEssai::KInstance});
+  TLancement LPremier(Serveur.Racine, "premier",
+                      {"-Serveur", essai::TServeurLanceEssai::KInstance});
   ASSERT_TRUE(LPremier.Attendre("\nÉcoute TCP ")) << LPremier.Sortie() << LPremier.Erreur();
 
   TLancement LSecond(Serveur.Racine, "autre", {"-Serveur", "Autre"});
@@ -240,7 +244,9 @@ TEST_F(DemarrageServeur, PortPrisNommeLeServeurResteAdministrable) {
   ASSERT_EQ(LErreur.size(), 2u) << LSecond.Erreur();
   const std::string LPortTcp = "le port TCP " + std::to_string(Serveur.PortTcp) + " ";
   const std::string LPortUdp = "le port UDP " + std::to_string(Serveur.PortUdp) + " ";
-  EXPECT_EQ(LErreur[0].rfind("Échec lors de la mise en service (Impossible d'activer l'application sur ", 0), 0u)
+  EXPECT_EQ(LErreur[0].rfind(
+                "Échec lors de la mise en service (Impossible d'activer l'application sur ", 0),
+            0u)
       << LErreur[0];
   EXPECT_TRUE(LErreur[0].find(LPortTcp) != std::string::npos ||
               LErreur[0].find(LPortUdp) != std::string::npos)

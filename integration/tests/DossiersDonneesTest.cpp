@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 class DossiersDonnees : public ::testing::Test {
  protected:
   void SetUp() override {
-    Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                              std::to_string(PortHttp) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
+    Serveur.AjouterParametres(
+        "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+        std::to_string(PortHttp) + "</PORTTCP></PARAMETRESSERVICEWEBADMIN>");
     Login = Serveur.DefinirMotDePasseSuperviseur(u"Console-2026");
   }
   void TearDown() override {
@@ -40,7 +41,8 @@ class DossiersDonnees : public ::testing::Test {
     ASSERT_TRUE(TServeurLanceEssai::Ecoute(PortHttp)) << Serveur.Sortie();
   }
   std::string Autorisation() const {
-    return "Authorization: " + VersUtf8(EnteteAutorisationBasic(Login, u"Console-2026", false)) + "\r\n";
+    return "Authorization: " + VersUtf8(EnteteAutorisationBasic(Login, u"Console-2026", false)) +
+           "\r\n";
   }
   std::string Reponse(const std::string& ARequete) {
     essai::TClient h(PortHttp);
@@ -49,24 +51,29 @@ class DossiersDonnees : public ::testing::Test {
     return h.Lire();
   }
   // The console's SOAP call of APort's AOperation with the parameter elements ACorps.
-  std::string Soap(const std::string& APort, const std::string& AOperation, const std::string& ACorps = {}) {
+  std::string Soap(const std::string& APort, const std::string& AOperation,
+                   const std::string& ACorps = {}) {
     const std::string LEspace = "urn:MvSvcAdminServeurSco-Port" + APort;
-    const std::string LEnveloppe = "<?xml version=\"1.0\"?><e:Envelope "
-                                   "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
-                                   LEspace + "\"><e:Body><p:" + AOperation + ">" + ACorps + "</p:" + AOperation +
-                                   "></e:Body></e:Envelope>";
-    return Reponse("POST /kiv/administration/serveur/" + APort + " HTTP/1.1\r\nHost: 127.0.0.1\r\nSOAPAction: \"" +
-                   LEspace + "#" + AOperation + "\"\r\nContent-Type: text/xml\r\n" + Autorisation() +
-                   "Content-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe);
+    const std::string LEnveloppe =
+        "<?xml version=\"1.0\"?><e:Envelope "
+        "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
+        LEspace + "\"><e:Body><p:" + AOperation + ">" + ACorps + "</p:" + AOperation +
+        "></e:Body></e:Envelope>";
+    return Reponse("POST /kiv/administration/serveur/" + APort +
+                   " HTTP/1.1\r\nHost: 127.0.0.1\r\nSOAPAction: \"" + LEspace + "#" + AOperation +
+                   "\"\r\nContent-Type: text/xml\r\n" + Autorisation() + "Content-Length: " +
+                   std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe);
   }
   // The upload of the console: the answer's body ("1|path" or "0|message").
   std::string Deposer(const std::string& ANom, const std::string& AContenu) {
-    const std::string LCorps = "--x\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANom +
-                               "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu +
-                               "\r\n--x\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n\r\n--x--\r\n";
-    const std::string r = Reponse("POST /kiv/administration/serveur/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                                  Autorisation() + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: " +
-                                  std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
+    const std::string LCorps =
+        "--x\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANom +
+        "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + AContenu +
+        "\r\n--x\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n\r\n--x--\r\n";
+    const std::string r = Reponse(
+        "POST /kiv/administration/serveur/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
+        Autorisation() + "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: " +
+        std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
     const size_t p = r.find("\r\n\r\n");
     return p == std::string::npos ? r : r.substr(p + 4);
   }
@@ -78,20 +85,23 @@ class DossiersDonnees : public ::testing::Test {
     std::string LListe;
     for (int i = 0; i < 100 && LListe.find(".sauv") == std::string::npos; ++i) {
       LListe = Bases("CATSAUVEGARDE");
-      if (LListe.find(".sauv") == std::string::npos) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      if (LListe.find(".sauv") == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return LListe;
   }
   std::string Bases(const std::string& ACategorie) {
     return Soap("GestionFichierBase", "GetBases",
                 "<ACategories xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
-                "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
+                "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" "
+                "xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
                 "x:type=\"enc:Array\" enc:arrayType=\"d:string[1]\"><item>" +
                     ACategorie + "</item></ACategories>");
   }
   static size_t Compter(const std::string& ATexte, const std::string& AMotif) {
     size_t n = 0;
-    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1))
+      ++n;
     return n;
   }
 
@@ -103,22 +113,25 @@ class DossiersDonnees : public ::testing::Test {
 
 TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
-  EXPECT_EQ(Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "Répertoires déclarés sous"), 1u);
+  EXPECT_EQ(
+      Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "Répertoires déclarés sous"), 1u);
   // The card the console asks on every page.
   const std::string LCarte =
-      Soap("GestionFichierBase", "GetCarteIdentiteBase", "<ANomFichierBase>|BASECOURANTE|\\Tessaron.kiv</ANomFichierBase>");
+      Soap("GestionFichierBase", "GetCarteIdentiteBase",
+           "<ANomFichierBase>|BASECOURANTE|\\Tessaron.kiv</ANomFichierBase>");
   EXPECT_EQ(LCarte.find("faultstring"), std::string::npos) << LCarte;
   // Next year's preparation finds its folder.
-  const std::string LPreparation =
-      Soap("GestionFichierBase", "FabriquerZipPreparationAnneeSuivanteEx",
-           "<AForcerEcrasement>true</AForcerEcrasement><ATesterContenuBase>false</ATesterContenuBase>");
+  const std::string LPreparation = Soap(
+      "GestionFichierBase", "FabriquerZipPreparationAnneeSuivanteEx",
+      "<AForcerEcrasement>true</AForcerEcrasement><ATesterContenuBase>false</ATesterContenuBase>");
   EXPECT_EQ(LPreparation.find("Configuration erron"), std::string::npos) << LPreparation;
 
   // The upload: a wrong file is told in words, the library's text stays in the journal.
   const std::string LRefus = Deposer("a.sco", "pas une base du tout");
   EXPECT_EQ(LRefus.rfind("0|", 0), 0u) << LRefus;
-  EXPECT_NE(LRefus.find("Le fichier a.sco n'est pas une base : son contenu ne se lit pas comme une base"),
-            std::string::npos)
+  EXPECT_NE(
+      LRefus.find("Le fichier a.sco n'est pas une base : son contenu ne se lit pas comme une base"),
+      std::string::npos)
       << LRefus;
   const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   EXPECT_EQ(Compter(LJournal, "Échec lors du téléchargement de la base a.sco"), 1u) << LJournal;
@@ -134,26 +147,30 @@ TEST_F(DossiersDonnees, LaBaseCreeeParLeServeurSAdministre) {
   const size_t p = LListe.find("|SAUVEGARDE|\\");
   ASSERT_NE(p, std::string::npos) << LListe;
   const std::string LChemin = LListe.substr(p, LListe.find(".sauv", p) + 5 - p);
-  const std::string LCarteSauvegarde =
-      Soap("GestionFichierBase", "GetCarteIdentiteBase", "<ANomFichierBase>" + LChemin + "</ANomFichierBase>");
+  const std::string LCarteSauvegarde = Soap("GestionFichierBase", "GetCarteIdentiteBase",
+                                            "<ANomFichierBase>" + LChemin + "</ANomFichierBase>");
   EXPECT_EQ(LCarteSauvegarde.find("faultstring"), std::string::npos) << LCarteSauvegarde;
-  EXPECT_NE(Soap("GestionFichierBase", "SupprimerBase", "<ACheminRelatifBase>" + LChemin + "</ACheminRelatifBase>")
+  EXPECT_NE(Soap("GestionFichierBase", "SupprimerBase",
+                 "<ACheminRelatifBase>" + LChemin + "</ACheminRelatifBase>")
                 .find("des 15 derniers jours ne sont pas supprimables"),
             std::string::npos);
 
   // Out of service, the base is renamed and served again under its new name.
-  const std::string LArret = Soap("PublicationServeur", "ArreterMiseEnService",
-                                  "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
-                                  "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>");
+  const std::string LArret =
+      Soap("PublicationServeur", "ArreterMiseEnService",
+           "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
+           "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>");
   ASSERT_EQ(LArret.find("faultstring"), std::string::npos) << LArret;
-  const std::string LRenommage = Soap("GestionFichierBase", "Renommer",
-                                      "<AInfos><AncienNom>|BASECOURANTE|\\Tessaron.kiv</AncienNom><NouveauNom>Lycee</"
-                                      "NouveauNom></AInfos>");
+  const std::string LRenommage =
+      Soap("GestionFichierBase", "Renommer",
+           "<AInfos><AncienNom>|BASECOURANTE|\\Tessaron.kiv</AncienNom><NouveauNom>Lycee</"
+           "NouveauNom></AInfos>");
   EXPECT_EQ(LRenommage.find("faultstring"), std::string::npos) << LRenommage;
   EXPECT_TRUE(fs::exists(Serveur.Instance / "Bases" / "Lycee.kiv"));
   EXPECT_FALSE(fs::exists(Serveur.Instance / "Bases" / "Tessaron.kiv"));
   const std::string LCarteLycee =
-      Soap("GestionFichierBase", "GetCarteIdentiteBase", "<ANomFichierBase>|BASECOURANTE|\\Lycee.kiv</ANomFichierBase>");
+      Soap("GestionFichierBase", "GetCarteIdentiteBase",
+           "<ANomFichierBase>|BASECOURANTE|\\Lycee.kiv</ANomFichierBase>");
   EXPECT_EQ(LCarteLycee.find("faultstring"), std::string::npos) << LCarteLycee;
 }
 
@@ -203,7 +220,8 @@ TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {
   // Where backups went before folders were declared: the base's folder
   // joined with the backup set's sub-folder.
   fs::create_directories(Serveur.Instance / "Bases" / "Sauvegardes");
-  fs::copy_file(Serveur.Instance / "config.xcfg", Serveur.Instance / "Bases" / "Sauvegardes" / "x.txt");
+  fs::copy_file(Serveur.Instance / "config.xcfg",
+                Serveur.Instance / "Bases" / "Sauvegardes" / "x.txt");
   ASSERT_NO_FATAL_FAILURE(Lancer());
   const std::string LListe = SauvegardeListee();
   EXPECT_NE(LListe.find("Sauvegardes\\Tessaron01.sauv"), std::string::npos) << LListe;
@@ -212,7 +230,8 @@ TEST_F(DossiersDonnees, UnDossierExistantGardeSesSauvegardesListees) {
   ASSERT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
   Lance = false;
   ASSERT_NO_FATAL_FAILURE(Lancer());
-  EXPECT_EQ(Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "Répertoires déclarés sous"), 1u);
+  EXPECT_EQ(
+      Compter(TServeurLanceEssai::JournalAdmin(Serveur.Instance), "Répertoires déclarés sous"), 1u);
 }
 
 }  // namespace

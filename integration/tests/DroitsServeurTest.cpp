@@ -25,7 +25,8 @@ using essai::TServeurLanceEssai;
 std::unique_ptr<TClientProtocole> Connecter(TServeurLanceEssai& AServeur, const char16_t* ALogin,
                                             const char16_t* AMotDePasse, uint32_t AServeurDonnees,
                                             uint8_t AStatut) {
-  auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
+  auto c = std::make_unique<TClientProtocole>(
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false));
   c->EnvoyerHost(GP_Client, u"poste");
   c->Ouvrir(ALogin, AMotDePasse, AServeurDonnees, AStatut);
   return c;
@@ -42,7 +43,8 @@ TEST(DroitsServeur, LesGroupesDuServeurDeDonneesDecident) {
   ASSERT_TRUE(s.Demarrer()) << s.Sortie();
   const std::filesystem::path LSortie = s.Racine / "console.txt";
   ASSERT_EQ(essai::ExecuterConsole({"creer-utilisateur", "rose"}, LSortie,
-                                   {"TESSARON_HOME=" + s.Racine.string(), "TESSARON_MOT_DE_PASSE_UTILISATEUR=Rose-2026"}),
+                                   {"TESSARON_HOME=" + s.Racine.string(),
+                                    "TESSARON_MOT_DE_PASSE_UTILISATEUR=Rose-2026"}),
             0)
       << TServeurLanceEssai::Lire(LSortie);
   EXPECT_NE(TServeurLanceEssai::Lire(LSortie).find("groupe Utilisateurs"), std::string::npos)
@@ -52,10 +54,12 @@ TEST(DroitsServeur, LesGroupesDuServeurDeDonneesDecident) {
   // the automatic request gets consultation, which reads and changes nothing.
   for (uint32_t LServeurNomme : {s.ServeurDonnees, 0u}) {
     SCOPED_TRACE(LServeurNomme);
-    EXPECT_THROW(Connecter(s, u"claire", TServeurLanceEssai::KMotDePasse, LServeurNomme, DemandeModif), Exception);
+    EXPECT_THROW(
+        Connecter(s, u"claire", TServeurLanceEssai::KMotDePasse, LServeurNomme, DemandeModif),
+        Exception);
     std::unique_ptr<TClientProtocole> LClaire;
-    ASSERT_NO_THROW(LClaire = Connecter(s, u"claire", TServeurLanceEssai::KMotDePasse, LServeurNomme,
-                                        DemandeAutomatique));
+    ASSERT_NO_THROW(LClaire = Connecter(s, u"claire", TServeurLanceEssai::KMotDePasse,
+                                        LServeurNomme, DemandeAutomatique));
     essai::TAppelsBase LAppels(*LClaire);
     EXPECT_EQ(LAppels.Lire(), "(rien)");
     EXPECT_NE(LAppels.Creer(u"CL"), "(rien)");

@@ -18,7 +18,8 @@ namespace tessaron::essai {
 // Runs AProgramme with AArguments and, besides this process's environment,
 // the variables AEnvironnement ("NAME=value" each), its output in ASortie;
 // its exit status (-1 when it could not run).
-inline int ExecuterProgramme(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+inline int ExecuterProgramme(const std::string& AProgramme,
+                             const std::vector<std::string>& AArguments,
                              const std::filesystem::path& ASortie,
                              const std::vector<std::string>& AEnvironnement = {}) {
   const std::string& LProgramme = AProgramme;
@@ -45,15 +46,18 @@ inline int ExecuterProgramme(const std::string& AProgramme, const std::vector<st
 
 // Runs the writer with AArguments, its output in ASortie; its exit status
 // (-1 when it could not run).
-inline int EcrireEcole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie) {
+inline int EcrireEcole(const std::vector<std::string>& AArguments,
+                       const std::filesystem::path& ASortie) {
   return ExecuterProgramme(CheminDepuisProgramme(TESSARON_PROGRAMME_ECOLE), AArguments, ASortie);
 }
 
 // Runs the command-line console with AArguments and the variables
 // AEnvironnement, as the server's own user does; its exit status.
-inline int ExecuterConsole(const std::vector<std::string>& AArguments, const std::filesystem::path& ASortie,
+inline int ExecuterConsole(const std::vector<std::string>& AArguments,
+                           const std::filesystem::path& ASortie,
                            const std::vector<std::string>& AEnvironnement) {
-  return ExecuterProgramme(CheminDepuisProgramme(TESSARON_PROGRAMME_CONSOLE), AArguments, ASortie, AEnvironnement);
+  return ExecuterProgramme(CheminDepuisProgramme(TESSARON_PROGRAMME_CONSOLE), AArguments, ASortie,
+                           AEnvironnement);
 }
 
 }  // namespace tessaron::essai

@@ -26,13 +26,13 @@
 namespace tessaron {
 namespace {
 
+using essai::ArticlesDeGeneration;
+using essai::MessagesResultat;
 using essai::NouvelleDonnee;
 using essai::TDonneeEssai;
 using essai::TFichierNetBaseEssai;
 using essai::TNetBaseEssai;
 using essai::TNetDonneeEssai;
-using essai::ArticlesDeGeneration;
-using essai::MessagesResultat;
 using ::testing::HasSubstr;
 
 using TBaseEcrite = essai::TConteneurEssai;

@@ -39,16 +39,17 @@ class GrandeBase : public ::testing::Test {
   fs::path Base() const { return Serveur.Instance / "Bases/Tessaron.kiv"; }
   // "Administration" or "Evenements", one line an event.
   std::string Journal(std::string_view ANom) const {
-    return ANom == "Administration" ? essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance)
-                                    : essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
+    return ANom == "Administration"
+               ? essai::TServeurLanceEssai::JournalAdmin(Serveur.Instance)
+               : essai::TServeurLanceEssai::JournalEvenements(Serveur.Instance);
   }
 
   // A client logs in and runs the connection test.
   void SeConnecter() {
     TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
     LClient.EnvoyerHost(GP_Client, u"poste");
-    ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
-                                   Serveur.ServeurDonnees));
+    ASSERT_NO_THROW(LClient.Ouvrir(essai::TServeurLanceEssai::KLogin,
+                                   essai::TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees));
   }
 
   // Starts the program without waiting for it to serve; the fixture stops
@@ -76,7 +77,8 @@ class GrandeBase : public ::testing::Test {
 TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   fs::create_directories(Base().parent_path());
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--civilites", "200000"}, LSortie), 0) << Serveur.Lire(LSortie);
+  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--civilites", "200000"}, LSortie), 0)
+      << Serveur.Lire(LSortie);
   const uintmax_t LTaille = fs::file_size(Base());
   EXPECT_GT(LTaille, 5u << 20);
   // A second write to the same file is refused, the file kept.
@@ -84,9 +86,11 @@ TEST_F(GrandeBase, ServitUneBaseDeDeuxCentMilleArticlesEcriteParLeGenerateur) {
   EXPECT_NE(Serveur.Lire(LSortie).find("existe déjà"), std::string::npos) << Serveur.Lire(LSortie);
   EXPECT_EQ(fs::file_size(Base()), LTaille);
 
-  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration") << Journal("Evenements");
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration")
+                                  << Journal("Evenements");
   const std::string LJournal = Journal("Administration");
-  EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos) << LJournal;
+  EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos)
+      << LJournal;
   EXPECT_EQ(LJournal.find("Création de la base"), std::string::npos) << LJournal;
   TEnvoiHostServeur h;
   ASSERT_TRUE(essai::TServeurLanceEssai::HostDePresence(Serveur.DemanderPresence(), h));
@@ -132,7 +136,8 @@ TEST_F(GrandeBase, LesFilsDeLEcoleGenereeGardentLeurPereALaRelecture) {
   const banc::TTailleEcole LPetite{200, 20, 8, 4, 6, 12, 10, 1000, 2026, 150, 60, 200};
   std::unique_ptr<banc::TEcoleGenereeSco> LEcole;
   auto LEcriture = std::make_unique<banc::TEcritureBaseEcole>();
-  LEcole = std::make_unique<banc::TEcoleGenereeSco>(LPetite, [&](TBaseXiSco* b) { LEcriture->Lier(b); });
+  LEcole =
+      std::make_unique<banc::TEcoleGenereeSco>(LPetite, [&](TBaseXiSco* b) { LEcriture->Lier(b); });
   const IPtr<IErreur> e = LEcriture->Creer(f);
   ASSERT_FALSE(e) << banc::TexteErreur(e);
   LEcriture.reset();
@@ -165,15 +170,18 @@ TEST_F(GrandeBase, LesFilsDeLEcoleGenereeGardentLeurPereALaRelecture) {
 TEST_F(GrandeBase, ServitLEcoleRealisteEcriteParLeGenerateur) {
   fs::create_directories(Base().parent_path());
   const fs::path LSortie = Serveur.Racine / "ecriture.txt";
-  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--taille", "realiste"}, LSortie), 0) << Serveur.Lire(LSortie);
+  ASSERT_EQ(essai::EcrireEcole({Base().string(), "--taille", "realiste"}, LSortie), 0)
+      << Serveur.Lire(LSortie);
   // The path, the records and the size on the last line.
   const std::string LTexte = Serveur.Lire(LSortie);
   EXPECT_NE(LTexte.find(Base().string() + " : "), std::string::npos) << LTexte;
   EXPECT_EQ(LTexte.find("impossible"), std::string::npos) << LTexte;
 
-  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration") << Journal("Evenements");
+  ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie() << Journal("Administration")
+                                  << Journal("Evenements");
   const std::string LJournal = Journal("Administration");
-  EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos) << LJournal;
+  EXPECT_NE(LJournal.find("\tHIST\t0\tOuverture de la base " + Base().string()), std::string::npos)
+      << LJournal;
   EXPECT_EQ(LJournal.find("Échec"), std::string::npos) << LJournal;
   SeConnecter();
   EXPECT_EQ(Serveur.Arreter(), 0) << Serveur.Sortie();
@@ -211,7 +219,8 @@ TEST_F(GrandeBase, RefuseUneBaseAuFormatDesEssaisEtDitPourquoi) {
     TBaseScoEssai LBase;
     TGestionnaireInvocateursMultiples LNotifications;
     auto LNet = Nouveau<essai::TNetBaseScoVersionEssai>(
-        0u, &*LBase, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()), &LNotifications);
+        0u, &*LBase, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TInstanciateurScoEssai>()),
+        &LNotifications);
     IPtr<IErreur> e;
     LNet->TerminerLecture(nullptr, true, e);
     TypeCivilite c;

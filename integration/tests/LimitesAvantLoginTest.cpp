@@ -38,8 +38,7 @@ class LimitesAvantLogin : public ::testing::Test {
            "VERSION=\"1\"><PortTCP>"
         << Serveur.PortTcp << "</PortTCP><PortUDP>" << Serveur.PortUdp
         << "</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute><DelaiTramePartielle>"
-        << KDelaiTramePartielle
-        << "</DelaiTramePartielle></ParametresConnexionServeur></ROOT>\n";
+        << KDelaiTramePartielle << "</DelaiTramePartielle></ParametresConnexionServeur></ROOT>\n";
     ASSERT_TRUE(Serveur.Demarrer()) << Serveur.Sortie();
   }
 
@@ -176,8 +175,9 @@ TEST_F(LimitesAvantLogin, UnEnvoiLentEstCoupeASonDelai) {
   const auto LDuree = std::chrono::steady_clock::now() - LDebut;
   ::close(s);
   ASSERT_TRUE(LFermee);
-  RecordProperty("DureeMs", static_cast<int>(
-                                std::chrono::duration_cast<std::chrono::milliseconds>(LDuree).count()));
+  RecordProperty(
+      "DureeMs",
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(LDuree).count()));
   // Dropped at its deadline, long before the identification deadline (30 s).
   EXPECT_GE(LDuree, std::chrono::seconds(KDelaiTramePartielle) - 500ms);
   EXPECT_LT(LDuree, 15s);

@@ -16,11 +16,11 @@ namespace tessaron::essai {
 // Sends the order through interlocutor 1 and reads its answer into it; the
 // message of the error answered, empty when none.
 inline std::string Envoyer(TClientProtocole& AClient, TOrdreReseau& AOrdre) {
-  auto [LNom, LReponse] =
-      AClient.EnvoyerOrdre(AOrdre.GetNomOrdre(), SerialiserOrdreRequete(AOrdre, true, nullptr), 0, 1, true);
+  auto [LNom, LReponse] = AClient.EnvoyerOrdre(
+      AOrdre.GetNomOrdre(), SerialiserOrdreRequete(AOrdre, true, nullptr), 0, 1, true);
   try {
-    LireReponseOrdre(AOrdre, TypeChaineCourte128(LNom), LReponse.data(), static_cast<uint32_t>(LReponse.size()),
-                     nullptr);
+    LireReponseOrdre(AOrdre, TypeChaineCourte128(LNom), LReponse.data(),
+                     static_cast<uint32_t>(LReponse.size()), nullptr);
   } catch (const Exception& e) {
     return VersUtf8(e.Message());
   }
@@ -42,7 +42,8 @@ inline std::string Telecharger(TClientProtocole& AClient, const IPtr<TInfosFlux>
     auto p = Nouveau<TCommandeDemanderFlux>(true);
     p->NumeroTransfert = d->NumeroTransfert;
     p->Position = static_cast<uint32_t>(r.size());
-    p->Nombre = static_cast<uint32_t>(std::min<int64_t>(65536, d->Taille - static_cast<int64_t>(r.size())));
+    p->Nombre =
+        static_cast<uint32_t>(std::min<int64_t>(65536, d->Taille - static_cast<int64_t>(r.size())));
     AErreur = Envoyer(AClient, *p);
     if (!AErreur.empty()) return {};
     r.append(p->Octets.begin(), p->Octets.begin() + p->Nombre);

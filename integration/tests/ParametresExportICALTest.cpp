@@ -18,7 +18,8 @@ class ParametresExportICALBoucle : public ::testing::Test {
  protected:
   using S = essai::TServeurLanceEssai;
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
     c->EnvoyerHost(GP_Client, u"poste");
     c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
     return c;

@@ -113,7 +113,8 @@ TEST_F(RacineDonnees, UneRacineDUnAutreUtilisateurArreteLeDemarrage) {
   // Only root can give the folder away; another user's test proves nothing.
   if (::geteuid() != 0) GTEST_SKIP() << "changer le propriétaire demande root";
   ASSERT_EQ(::chown(LServeur.Racine.c_str(), 65534, static_cast<gid_t>(-1)), 0);
-  const fs::path LSortie = fs::temp_directory_path() / ("racine-autre-" + std::to_string(::getpid()));
+  const fs::path LSortie =
+      fs::temp_directory_path() / ("racine-autre-" + std::to_string(::getpid()));
   const int LStatut = Lancer(LServeur, LSortie);
   const std::string LTexte = essai::TServeurLanceEssai::Lire(LSortie);
   fs::remove(LSortie);
@@ -207,7 +208,8 @@ TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
     }
     std::ofstream(LConfig, std::ios::trunc) << c;
   }
-  for (const char* d : {"Journaux", "JournauxAdmin", "JournalEvenements"}) fs::remove_all(LCopie.Instance / d);
+  for (const char* d : {"Journaux", "JournauxAdmin", "JournalEvenements"})
+    fs::remove_all(LCopie.Instance / d);
   ASSERT_TRUE(LCopie.Demarrer()) << LCopie.Sortie();
   ASSERT_EQ(LCopie.Arreter(), 0) << LCopie.Sortie();
   const std::string LJournal = Journal(LCopie);
@@ -240,8 +242,8 @@ TEST_F(RacineDonnees, UneRacineCopieeSertSaPropreBase) {
 // The folder of the build's sources, from the build's cache beside the
 // program (<build>/server/Tessaron).
 fs::path DossierSources() {
-  const fs::path LCache = fs::path(essai::ProgrammeServeur()).parent_path().parent_path() /
-                          "CMakeCache.txt";
+  const fs::path LCache =
+      fs::path(essai::ProgrammeServeur()).parent_path().parent_path() / "CMakeCache.txt";
   std::ifstream f(LCache);
   const std::string LCle = "CMAKE_HOME_DIRECTORY:INTERNAL=";
   for (std::string l; std::getline(f, l);)

@@ -55,10 +55,10 @@ TEST_F(ServeurBoutEnBout, ServitLaBaseParDefautPuisSArreteEtLaRouvre) {
   const fs::path LBase = Serveur.Instance / "Bases/Tessaron.kiv";
   ASSERT_TRUE(fs::exists(LBase));
   EXPECT_EQ(Serveur.Lire(LBase).substr(0, 4), std::string("\x53\x16\x01\x03", 4));
-  EXPECT_NE(Serveur.Lire(Serveur.Instance / "config.xcfg")
-                .find("<NomBase>" + LBase.lexically_relative(Serveur.Racine).string() +
-                      "</NomBase>"),
-            std::string::npos);
+  EXPECT_NE(
+      Serveur.Lire(Serveur.Instance / "config.xcfg")
+          .find("<NomBase>" + LBase.lexically_relative(Serveur.Racine).string() + "</NomBase>"),
+      std::string::npos);
   // The base in service is held exclusively.
   {
     const int f = ::open(LBase.c_str(), O_RDWR);

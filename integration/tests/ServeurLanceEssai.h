@@ -20,14 +20,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "database/BaseXiUTI.h"
 #include "essais/PortsLibres.h"
@@ -47,7 +46,9 @@ namespace tessaron::essai {
 #ifdef TESSARON_PROGRAMME_SERVEUR
 // The build's server program, for the programs given its path (the
 // whole-system tests; the benchmarks find it otherwise).
-inline std::string ProgrammeServeur() { return CheminDepuisProgramme(TESSARON_PROGRAMME_SERVEUR); }
+inline std::string ProgrammeServeur() {
+  return CheminDepuisProgramme(TESSARON_PROGRAMME_SERVEUR);
+}
 #endif
 
 class TServeurLanceEssai {
@@ -247,20 +248,24 @@ class TServeurLanceEssai {
             continue;
           }
           const char c = t[++i];
-          if (c == 'n') x += '\n';
-          else if (c == 'r') x += '\r';
+          if (c == 'n')
+            x += '\n';
+          else if (c == 'r')
+            x += '\r';
           else if (c == 'x' && i + 2 < t.size()) {
             x += static_cast<char>(std::stoi(t.substr(i + 1, 2), nullptr, 16));
             i += 2;
           } else if (c == 'u' && i + 4 < t.size()) {
             x += "?";
             i += 4;
-          } else x += c;
+          } else
+            x += c;
         }
         v.push_back(x);
         ++i;
       }
-      if (v.size() == 7) r += v[5] + " " + v[6] + "\t" + v[1] + "\t" + v[2] + "\t" + v[3] + "\t" + v[4] + "\n";
+      if (v.size() == 7)
+        r += v[5] + " " + v[6] + "\t" + v[1] + "\t" + v[2] + "\t" + v[3] + "\t" + v[4] + "\n";
     }
     return r;
   }
@@ -332,7 +337,6 @@ class TServeurLanceEssai {
   }
   bool ConnexionPossible() const { return Connectable(PortTcp); }
 
-
  public:
   // The users base of the instance opened with its manager, given to
   // AAction, then released (not while the program runs: it holds the file).
@@ -346,7 +350,8 @@ class TServeurLanceEssai {
     TGestionnaireInvocateursMultiples LNotifications;
     {
       auto g = Nouveau<TGestionBaseUtilisateurs>(
-          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true), u"KiV2013.profils");
+          Nouveau<TInstanciateurBaseUtilisateurs>(&LNotifications, PCV_KIV, 0, false, true),
+          u"KiV2013.profils");
       g->Initialiser();
       g->Charger(true);
       AAction(*g);
@@ -354,7 +359,6 @@ class TServeurLanceEssai {
     }
     LInscription.Retirer();
   }
-
 
  private:
   // Written with the users-base manager of the instance's data folder, then
@@ -385,7 +389,8 @@ class TServeurLanceEssai {
         };
         NumeroUtilisateur = LCreerUtilisateur(KLogin);
         NumeroAutreUtilisateur = LCreerUtilisateur(u"marc");
-        essai::CreerUtilisateurEssai(b, ServeurDonnees, KLoginAdministrateur, KMotDePasseAdministrateur,
+        essai::CreerUtilisateurEssai(b, ServeurDonnees, KLoginAdministrateur,
+                                     KMotDePasseAdministrateur,
                                      b->Groupes()->NumeroGroupeAdministration());
         LEcrite = g->Ecrire();
       }

@@ -35,10 +35,14 @@ class TServiceMajIntegration : public TServiceInvocable, public virtual IService
   TS_CLASSE(TServiceMajIntegration, TServiceInvocable)
   TS_INTERFACES(IServiceServeurSvcMaj)
   using TServiceInvocable::TServiceInvocable;
-  void ChangerOptionsMaj(uint32_t, const TypeOptionsSvcMaj&, int32_t) override { Appels.push_back("Options"); }
+  void ChangerOptionsMaj(uint32_t, const TypeOptionsSvcMaj&, int32_t) override {
+    Appels.push_back("Options");
+  }
   int32_t ChercherDerniereVersion(uint32_t, bool, TypeVersion&) override { return 0; }
   bool VersionDisponible(uint32_t, const TypeVersion&) override { return false; }
-  void TelechargerVersion(uint32_t, const TypeVersion&) override { Appels.push_back("Telecharger"); }
+  void TelechargerVersion(uint32_t, const TypeVersion&) override {
+    Appels.push_back("Telecharger");
+  }
   int32_t NombreAutresClientsDeMemeExecutable(uint32_t) override { return 0; }
   void InstallerVersion(uint32_t, const TypeVersion&) override { Appels.push_back("Installer"); }
   void ValiderParametresWinhttp() override {}
@@ -98,12 +102,14 @@ TEST(ServiceMiseAJour, LeServeurSArretePourUneMiseAJourEtSortAvecLeStatut0) {
   IPtr<IInterlocuteurLocalServiceCommunication> LService;
   CreerInterlocuteurLocalServiceCommunication(
       0,
-      Nouveau<TPointDAttacheServeurTubesNommes>(KNomTubeSvcMaj, u"", 50, 0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES,
-                                                PIPE_TYPE_MESSAGE, 0x40080003),
+      Nouveau<TPointDAttacheServeurTubesNommes>(KNomTubeSvcMaj, u"", 50, 0x10000, 0x10000,
+                                                PIPE_UNLIMITED_INSTANCES, PIPE_TYPE_MESSAGE,
+                                                0x40080003),
       KTypeDeClientServiceMaj, LService);
   auto LAbonne = Nouveau<TAbonneServiceMajIntegration>();
   LService->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(LAbonne));
-  auto LServeurMaj = Nouveau<TServiceMajIntegration>(As<IInterlocuteur>(LService)->GetListeProxies());
+  auto LServeurMaj =
+      Nouveau<TServiceMajIntegration>(As<IInterlocuteur>(LService)->GetListeProxies());
   LService->SetServiceActif(true);
   struct TFin {
     IPtr<IInterlocuteurLocalServiceCommunication> s;
@@ -123,7 +129,8 @@ TEST(ServiceMiseAJour, LeServeurSArretePourUneMiseAJourEtSortAvecLeStatut0) {
   } LReveil{LBoucle, LBoucle.CreerTimer(20, [] {})};
   // The start-up search, then the server goes on to serve its base.
   ASSERT_TRUE(PomperBoucleJusqua(
-      [&] { return LAbonne->Client && Serveur.Sortie().find("Écoute TCP") != std::string::npos; }, 60s))
+      [&] { return LAbonne->Client && Serveur.Sortie().find("Écoute TCP") != std::string::npos; },
+      60s))
       << Serveur.Sortie();
   EXPECT_EQ(LServeurMaj->Appels, (std::vector<std::string>{"Chercher automatique"}));
   EXPECT_EQ(LServeurMaj->Pid, uint32_t(Serveur.Pid));
@@ -140,12 +147,16 @@ TEST(ServiceMiseAJour, LeServeurSArretePourUneMiseAJourEtSortAvecLeStatut0) {
   EXPECT_TRUE(LRelancer);
   int LStatut = -1;
   bool LTermine = false;
-  PomperBoucleJusqua([&] { return LTermine = LTermine || ::waitpid(Serveur.Pid, &LStatut, WNOHANG) == Serveur.Pid; },
-                     60s);
+  PomperBoucleJusqua(
+      [&] {
+        return LTermine = LTermine || ::waitpid(Serveur.Pid, &LStatut, WNOHANG) == Serveur.Pid;
+      },
+      60s);
   ASSERT_TRUE(LTermine) << Serveur.Sortie();
   Serveur.Pid = -1;
   EXPECT_TRUE(WIFEXITED(LStatut) && WEXITSTATUS(LStatut) == 0) << LStatut << Serveur.Sortie();
-  EXPECT_NE(Serveur.Sortie().find("Arrêt du serveur (demandé par le service de mise à jour)"), std::string::npos)
+  EXPECT_NE(Serveur.Sortie().find("Arrêt du serveur (demandé par le service de mise à jour)"),
+            std::string::npos)
       << Serveur.Sortie();
 }
 

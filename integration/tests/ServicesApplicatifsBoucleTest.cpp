@@ -23,7 +23,8 @@ class ServicesApplicatifsBoucle : public ::testing::Test {
  protected:
   using S = essai::TServeurLanceEssai;
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse) {
-    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
     c->EnvoyerHost(GP_Client, u"poste");
     c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
     return c;
@@ -41,7 +42,8 @@ TEST_F(ServicesApplicatifsBoucle, PourLAppelantSeulement) {
   TListeMessagesParDestinataire* l = nullptr;
   EXPECT_EQ(LMessages->GetMessages(0, Serveur.NumeroUtilisateur, {u"ETAT"}, l), nullptr);
   EXPECT_EQ(l, nullptr);
-  for (auto [g, n] : {std::pair<uint8_t, uint32_t>{0, Serveur.NumeroAutreUtilisateur}, {1, Serveur.NumeroUtilisateur}}) {
+  for (auto [g, n] : {std::pair<uint8_t, uint32_t>{0, Serveur.NumeroAutreUtilisateur},
+                      {1, Serveur.NumeroUtilisateur}}) {
     try {
       LMessages->GetMessages(g, n, {u"ETAT"}, l);
       ADD_FAILURE() << int(g) << " " << n;
@@ -68,13 +70,15 @@ TEST_F(ServicesApplicatifsBoucle, PourLAppelantSeulement) {
   // The users base's identity, on interlocutor 8: its own list, not the
   // school base's.
   TGUID LUtilisateurs, LEcole;
-  ASSERT_NO_THROW(LUtilisateurs = LLea->Service<IServiceBasePubliee>(8)->IdentifiantReseauBasePubliee());
+  ASSERT_NO_THROW(LUtilisateurs =
+                      LLea->Service<IServiceBasePubliee>(8)->IdentifiantReseauBasePubliee());
   EXPECT_NE(LUtilisateurs, TGUID());
   ASSERT_NO_THROW(LEcole = LLea->Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
   EXPECT_NE(LUtilisateurs, LEcole);
 
   // Not logged in: refused.
-  auto LAnonyme = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+  auto LAnonyme = std::make_unique<TClientProtocole>(
+      TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
   LAnonyme->EnvoyerHost(GP_Client, u"poste-2");
   EXPECT_ANY_THROW(LAnonyme->Service<IServiceGestionVoviVev>(1)->GetInfos(i));
 }

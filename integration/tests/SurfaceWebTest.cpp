@@ -29,21 +29,24 @@ class SurfaceWeb : public ::testing::Test {
  protected:
   void SetUp() override {
     // A reverse proxy on this machine is trusted.
-    Serveur.AjouterParametres("<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
-                              std::to_string(PortHttp) +
-                              "</PORTTCP><PROXYSCONFIANCE>127.0.0.1</PROXYSCONFIANCE></PARAMETRESSERVICEWEBADMIN>");
+    Serveur.AjouterParametres(
+        "<PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>" +
+        std::to_string(PortHttp) +
+        "</PORTTCP><PROXYSCONFIANCE>127.0.0.1</PROXYSCONFIANCE></PARAMETRESSERVICEWEBADMIN>");
   }
   // A SOAP call of the console: APort's AOperation with the parameter
   // elements ACorps, after the headers AEntetes ("Name: value\r\n" each).
-  static std::string Soap(const std::string& APort, const std::string& AOperation, const std::string& ACorps = {},
-                          const std::string& AEntetes = {}) {
+  static std::string Soap(const std::string& APort, const std::string& AOperation,
+                          const std::string& ACorps = {}, const std::string& AEntetes = {}) {
     const std::string LEspace = "urn:MvSvcAdminServeurSco-Port" + APort;
-    const std::string LEnveloppe = "<?xml version=\"1.0\"?><e:Envelope "
-                                   "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
-                                   LEspace + "\"><e:Body><p:" + AOperation + ">" + ACorps + "</p:" + AOperation +
-                                   "></e:Body></e:Envelope>";
-    return "POST /kiv/administration/serveur/" + APort + " HTTP/1.1\r\nHost: 127.0.0.1\r\nSOAPAction: \"" + LEspace +
-           "#" + AOperation + "\"\r\nContent-Type: text/xml\r\n" + AEntetes +
+    const std::string LEnveloppe =
+        "<?xml version=\"1.0\"?><e:Envelope "
+        "xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
+        LEspace + "\"><e:Body><p:" + AOperation + ">" + ACorps + "</p:" + AOperation +
+        "></e:Body></e:Envelope>";
+    return "POST /kiv/administration/serveur/" + APort +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nSOAPAction: \"" + LEspace + "#" + AOperation +
+           "\"\r\nContent-Type: text/xml\r\n" + AEntetes +
            "Content-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe;
   }
   // One request's answer, sent from ASource (empty: none).
@@ -72,7 +75,8 @@ class SurfaceWeb : public ::testing::Test {
   // Logs the desktop client on the served base.
   void Loguer(TClientProtocole& AClient) {
     AClient.EnvoyerHost(GP_Client, u"poste");
-    AClient.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees);
+    AClient.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse,
+                   Serveur.ServeurDonnees);
   }
 
   TServeurLanceEssai Serveur{essai::ProgrammeServeur()};
@@ -92,8 +96,8 @@ TEST_F(SurfaceWeb, UnAcceptEncodingDeMilliersDeCodagesNeFigeRien) {
   essai::TClient h(PortHttp);
   ASSERT_TRUE(h.Connecte);
   const auto LDebut = std::chrono::steady_clock::now();
-  h.Envoyer("GET /kiv/administration/serveur HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: " + LCodages +
-            "\r\n\r\n");
+  h.Envoyer("GET /kiv/administration/serveur HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept-Encoding: " +
+            LCodages + "\r\n\r\n");
   EXPECT_NO_THROW(LBureau.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee());
   const std::string LReponse = h.Lire();
   EXPECT_TRUE(LReponse.starts_with("HTTP/1.1 ")) << LReponse.substr(0, 200);
@@ -134,15 +138,18 @@ TEST_F(SurfaceWeb, UnClientTransmisParUnProxyLocalResteDistant) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   const std::string LSoap =
       "POST /kiv/administration/serveur/EtatServeur HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-      "SOAPAction: \"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: text/xml\r\n";
+      "SOAPAction: \"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: "
+      "text/xml\r\n";
   const std::string LEnveloppe =
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></e:Envelope>";
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></"
+      "e:Envelope>";
   auto Soap = [&](const std::string& AEntetes) {
-    return Statut(LSoap + AEntetes + "Content-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" +
-                  LEnveloppe);
+    return Statut(LSoap + AEntetes + "Content-Length: " + std::to_string(LEnveloppe.size()) +
+                  "\r\n\r\n" + LEnveloppe);
   };
-  const std::string LLog = "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string LLog =
+      "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n";
   EXPECT_EQ(Statut(LLog + "\r\n"), 200);
   EXPECT_EQ(Soap(""), 200);
   for (const char* LTransmis : {"203.0.113.9", "127.0.0.1, 203.0.113.9"}) {
@@ -158,7 +165,8 @@ TEST_F(SurfaceWeb, UnClientTransmisParUnProxyLocalResteDistant) {
 TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   auto Refuse = [&](const std::string& AReponse) {
-    return AReponse.find("<faultstring>Le mot de passe du superviseur n'est pas défini") != std::string::npos;
+    return AReponse.find("<faultstring>Le mot de passe du superviseur n'est pas défini") !=
+           std::string::npos;
   };
   const std::string LEtat = Reponse(Soap("EtatServeur", "GetInfosEtatServeur"));
   EXPECT_TRUE(LEtat.starts_with("HTTP/1.1 200 ")) << LEtat.substr(0, 300);
@@ -186,7 +194,9 @@ TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
   const std::string LBlacklistage = Reponse(Soap("ParametresSecurite", "GetModePasDeBlacklistage"));
   EXPECT_NE(LBlacklistage.find(">false<"), std::string::npos) << LBlacklistage;
   // The upload of a base is a change too.
-  const std::string LCorps = "--x\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"a.kiv\"\r\n\r\nabc\r\n--x--\r\n";
+  const std::string LCorps =
+      "--x\r\nContent-Disposition: form-data; name=\"fichier\"; "
+      "filename=\"a.kiv\"\r\n\r\nabc\r\n--x--\r\n";
   EXPECT_EQ(Statut("POST /kiv/administration/serveur/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\n"
                    "Content-Type: multipart/form-data; boundary=x\r\nContent-Length: " +
                    std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps),
@@ -201,10 +211,13 @@ TEST_F(SurfaceWeb, SansMotDePasseDuSuperviseurLaConsoleNeFaitQueConsulter) {
     EXPECT_EQ(LJournal.find(KLigneUpload, LUpload + 1), std::string::npos) << LJournal;
   }
   // Another host is not heard at all.
-  EXPECT_EQ(Statut(Soap("EtatServeur", "GetInfosEtatServeur", "", "X-Forwarded-For: 203.0.113.9\r\n")), 503);
+  EXPECT_EQ(
+      Statut(Soap("EtatServeur", "GetInfosEtatServeur", "", "X-Forwarded-For: 203.0.113.9\r\n")),
+      503);
   // The supervisor's password was not taken over: it is still unset.
   EXPECT_TRUE(TServeurLanceEssai::Ecoute(PortHttp));
-  EXPECT_TRUE(Refuse(Reponse(Soap("ParametresSecurite", "SetModePasDeBlacklistage", "<AValeur>true</AValeur>"))));
+  EXPECT_TRUE(Refuse(
+      Reponse(Soap("ParametresSecurite", "SetModePasDeBlacklistage", "<AValeur>true</AValeur>"))));
 }
 
 // Sixteen desktop clients calling without a pause do not starve the
@@ -220,10 +233,11 @@ TEST_F(SurfaceWeb, LaConsoleEstServieSousLaChargeDesPostes) {
   for (int k = 0; k < KPostes; ++k)
     LPostes.emplace_back([&, k] {
       try {
-        TClientProtocole c(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false,
-                                                          DepuisUtf8("127.0.0." + std::to_string(20 + k))));
+        TClientProtocole c(TClientProtocole::ConnecterTcp(
+            u"127.0.0.1", Serveur.PortTcp, false, DepuisUtf8("127.0.0." + std::to_string(20 + k))));
         c.EnvoyerHost(GP_Client, DepuisUtf8("poste" + std::to_string(k)));
-        c.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse, Serveur.ServeurDonnees);
+        c.Ouvrir(TServeurLanceEssai::KLogin, TServeurLanceEssai::KMotDePasse,
+                 Serveur.ServeurDonnees);
         auto LService = c.Service<IServiceBasePubliee>(1);
         ++LPrets;
         while (!LFin) {
@@ -239,7 +253,8 @@ TEST_F(SurfaceWeb, LaConsoleEstServieSousLaChargeDesPostes) {
   const int LAvant = LAppels;
   const auto LDebut = std::chrono::steady_clock::now();
   int LReponses = 0;
-  for (int i = 0; i < KRequetes; ++i) LReponses += Statut(Soap("EtatServeur", "GetInfosVersion")) == 200;
+  for (int i = 0; i < KRequetes; ++i)
+    LReponses += Statut(Soap("EtatServeur", "GetInfosVersion")) == 200;
   const auto LDuree = std::chrono::steady_clock::now() - LDebut;
   const int LPendant = LAppels - LAvant;
   LFin = true;
@@ -259,10 +274,13 @@ TEST_F(SurfaceWeb, MotsDePasseFauxRefusentLAdresse) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   const std::string LEnveloppe =
       "<?xml version=\"1.0\"?><e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></e:Envelope>";
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetInfosVersion/></e:Body></"
+      "e:Envelope>";
   auto Soap = [&](const char16_t* AMotDePasse) {
     return "POST /kiv/administration/serveur/EtatServeur HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-           "SOAPAction: \"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: text/xml\r\n"
+           "SOAPAction: "
+           "\"urn:MvSvcAdminServeurSco-PortEtatServeur#GetInfosVersion\"\r\nContent-Type: "
+           "text/xml\r\n"
            "Authorization: " +
            VersUtf8(EnteteAutorisationBasic(LLogin, AMotDePasse, false)) +
            "\r\nContent-Length: " + std::to_string(LEnveloppe.size()) + "\r\n\r\n" + LEnveloppe;
@@ -280,9 +298,12 @@ TEST_F(SurfaceWeb, MotsDePasseFauxRefusentLAdresse) {
 TEST_F(SurfaceWeb, UnHoteNeTientPasToutesLesConnexions) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   std::vector<std::unique_ptr<essai::TClient>> LMuets;
-  for (int i = 0; i < 1005; ++i) LMuets.push_back(std::make_unique<essai::TClient>(PortHttp, false, "127.0.0.2"));
-  const std::string LPage = "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-  const std::string LWsdl = "GET /kiv/administration/serveur/AdminServeurSco.wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  for (int i = 0; i < 1005; ++i)
+    LMuets.push_back(std::make_unique<essai::TClient>(PortHttp, false, "127.0.0.2"));
+  const std::string LPage =
+      "GET /kiv/administration/serveur/log.html HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  const std::string LWsdl =
+      "GET /kiv/administration/serveur/AdminServeurSco.wsdl HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
   EXPECT_EQ(Statut(LWsdl, "127.0.0.3"), 200);
   EXPECT_EQ(Statut(LPage, "127.0.0.1"), 200);
   EXPECT_EQ(Statut(LWsdl, "127.0.0.2"), 503);
@@ -295,17 +316,18 @@ TEST_F(SurfaceWeb, UneBaseIllisibleChargeeLaisseLEcoleServie) {
   ASSERT_NO_FATAL_FAILURE(Lancer());
   std::ofstream(Serveur.Instance / "Bases" / "Casse.kiv", std::ios::binary) << "pas une base";
   const std::string LAutorisation =
-      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) + "\r\n";
+      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) +
+      "\r\n";
   // The base's folder declared, as a hosted installation does.
-  const std::string LDeclaration =
-      Reponse(Soap("GestionFichierBase", "GererRepertoire",
-                   "<ACode>BASECOURANTE</ACode><ACategorie>CATBASECOURANTE</ACategorie><ACheminAbsolu>" +
-                       (Serveur.Instance / "Bases").string() + "</ACheminAbsolu>",
-                   LAutorisation));
+  const std::string LDeclaration = Reponse(
+      Soap("GestionFichierBase", "GererRepertoire",
+           "<ACode>BASECOURANTE</ACode><ACategorie>CATBASECOURANTE</ACategorie><ACheminAbsolu>" +
+               (Serveur.Instance / "Bases").string() + "</ACheminAbsolu>",
+           LAutorisation));
   ASSERT_EQ(LDeclaration.find("faultstring"), std::string::npos) << LDeclaration;
   const std::string LFaute =
-      Reponse(Soap("GestionFichierBase", "ChargerBase", "<ANomBase>|BASECOURANTE|\\Casse.kiv</ANomBase>",
-                   LAutorisation));
+      Reponse(Soap("GestionFichierBase", "ChargerBase",
+                   "<ANomBase>|BASECOURANTE|\\Casse.kiv</ANomBase>", LAutorisation));
   EXPECT_NE(LFaute.find("Fichier invalide"), std::string::npos) << LFaute;
   TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
   Loguer(LBureau);
@@ -335,43 +357,48 @@ TEST_F(SurfaceWeb, UnRemplacementRefuseGardeLaBaseEtSesSauvegardes) {
     std::vector<std::string> r;
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(LBases))
       if (e.is_regular_file())
-        r.push_back(fs::relative(e.path(), LBases).string() + "=" + TServeurLanceEssai::Lire(e.path()));
+        r.push_back(fs::relative(e.path(), LBases).string() + "=" +
+                    TServeurLanceEssai::Lire(e.path()));
     std::sort(r.begin(), r.end());
     return r;
   };
   const std::string LAutorisation =
-      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) + "\r\n";
+      "Authorization: " + VersUtf8(EnteteAutorisationBasic(LLogin, u"Console-2026", false)) +
+      "\r\n";
   for (auto [c, cat, d] : {std::tuple{"BASECOURANTE", "CATBASECOURANTE", LBases},
                            std::tuple{"SAUVEGARDE", "CATSAUVEGARDE", LApport}}) {
-    const std::string LDeclaration = Reponse(
-        Soap("GestionFichierBase", "GererRepertoire",
-             std::string("<ACode>") + c + "</ACode><ACategorie>" + cat + "</ACategorie><ACheminAbsolu>" +
-                 d.string() + "</ACheminAbsolu>",
-             LAutorisation));
+    const std::string LDeclaration =
+        Reponse(Soap("GestionFichierBase", "GererRepertoire",
+                     std::string("<ACode>") + c + "</ACode><ACategorie>" + cat +
+                         "</ACategorie><ACheminAbsolu>" + d.string() + "</ACheminAbsolu>",
+                     LAutorisation));
     ASSERT_EQ(LDeclaration.find("faultstring"), std::string::npos) << LDeclaration;
   }
-  const std::string LArret = Reponse(Soap("PublicationServeur", "ArreterMiseEnService",
-                                          "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
-                                          "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>", LAutorisation));
+  const std::string LArret = Reponse(
+      Soap("PublicationServeur", "ArreterMiseEnService",
+           "<AContexte xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><ForcerArret "
+           "xsi:type=\"xsd:boolean\">true</ForcerArret></AContexte>",
+           LAutorisation));
   ASSERT_EQ(LArret.find("faultstring"), std::string::npos) << LArret;
   const std::vector<std::string> LAvant = LContenu();
   for (const char* LSource : {"|SAUVEGARDE|\\Casse01.sauv", "|SAUVEGARDE|\\Casse.sauv.zip"}) {
     SCOPED_TRACE(LSource);
-    const std::string LFaute = Reponse(
-        Soap("GestionFichierBase", "RemplacerBaseCourante",
-             std::string("<ACheminRelatifBaseCourante></ACheminRelatifBaseCourante><ACheminRelatifBaseDeRemplacement>") +
-                 LSource +
-                 "</ACheminRelatifBaseDeRemplacement><ACheminRelatifRepertoireSauvegardeBaseCourante>"
-                 "</ACheminRelatifRepertoireSauvegardeBaseCourante>",
-             LAutorisation));
+    const std::string LFaute = Reponse(Soap(
+        "GestionFichierBase", "RemplacerBaseCourante",
+        std::string("<ACheminRelatifBaseCourante></"
+                    "ACheminRelatifBaseCourante><ACheminRelatifBaseDeRemplacement>") +
+            LSource +
+            "</ACheminRelatifBaseDeRemplacement><ACheminRelatifRepertoireSauvegardeBaseCourante>"
+            "</ACheminRelatifRepertoireSauvegardeBaseCourante>",
+        LAutorisation));
     EXPECT_NE(LFaute.find("faultstring"), std::string::npos) << LFaute;
     EXPECT_NE(LFaute.find("chec lors du traitement de la commande ("), std::string::npos) << LFaute;
     EXPECT_EQ(LContenu(), LAvant);
   }
   const std::string LJournal = TServeurLanceEssai::JournalAdmin(Serveur.Instance);
   EXPECT_NE(LJournal.find("est refusé"), std::string::npos) << LJournal;
-  const std::string LReprise =
-      Reponse(Soap("PublicationServeur", "MettreEnService", "<AContexte></AContexte>", LAutorisation));
+  const std::string LReprise = Reponse(
+      Soap("PublicationServeur", "MettreEnService", "<AContexte></AContexte>", LAutorisation));
   ASSERT_EQ(LReprise.find("faultstring"), std::string::npos) << LReprise;
   ASSERT_TRUE(TServeurLanceEssai::Ecoute(Serveur.PortTcp));
   TClientProtocole LBureau(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));

@@ -28,7 +28,9 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
   TS_CLASSE(TAnnexesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionDonneesAnnexes)
   TAnnexesEssai() : TObjetInterfacable(true) {}
-  void ProduireDonneesAnnexes(TypeOctets& ADonnees) override { ADonnees.assign(Texte.begin(), Texte.end()); }
+  void ProduireDonneesAnnexes(TypeOctets& ADonnees) override {
+    ADonnees.assign(Texte.begin(), Texte.end());
+  }
   void OuvrirDonneesAnnexes(const TypeOctets&, IPtr<IInterface>&) override {}
   void FermerDonneesAnnexes(const IPtr<IInterface>&, bool) override {}
   std::string Texte;
@@ -40,15 +42,20 @@ struct TClientAlternances {
   explicit TClientAlternances(essai::TServeurLanceEssai& AServeur)
       : Client(TClientProtocole::ConnecterTcp(u"127.0.0.1", AServeur.PortTcp, false)) {
     Client.EnvoyerHost(GP_Client, u"poste");
-    Client.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse, AServeur.ServeurDonnees);
+    Client.Ouvrir(essai::TServeurLanceEssai::KLogin, essai::TServeurLanceEssai::KMotDePasse,
+                  AServeur.ServeurDonnees);
     const TGUID LListe = Client.Service<IServiceBasePubliee>(1)->IdentifiantReseauBasePubliee();
-    IPtr<IProxyServiceInvocable> p = Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, LListe);
-    p->GetInvocateurService()->SetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>(Annexes.get()));
+    IPtr<IProxyServiceInvocable> p =
+        Client.Proxy(InfoServiceInvocable<IServiceAlternance>(), 1, LListe);
+    p->GetInvocateurService()->SetGestionDonneesAnnexes(
+        IPtr<IGestionDonneesAnnexes>(Annexes.get()));
     Service = As<IServiceAlternance>(p);
   }
   // The user alternation of that code: "(rien)" when made, else the refusal.
   std::string Creer(const char16_t* ACode, uint32_t& ANumero) {
-    return Refus([&] { Service->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), ANumero); });
+    return Refus([&] {
+      Service->Creer(OCA_Utilisateur, ACode, 1, CChoixFrequenceH, TypeDomaine(), ANumero);
+    });
   }
   std::string Creer(const char16_t* ACode) {
     uint32_t n = 0;
@@ -82,7 +89,8 @@ TEST(TransactionParAppel, UnAppelRefuseOuSimuleNeLaisseRienUnAppelReussiReste) {
     uint32_t LYY = 0;
     ASSERT_EQ(c.Creer(u"YY", LYY), "(rien)");
     const std::vector<uint32_t> LElements{LYY, LYY};
-    EXPECT_NE(Refus([&] { c.Service->SupprimerTableau(LElements, OOT_AnnulerSiErreur); }), "(rien)");
+    EXPECT_NE(Refus([&] { c.Service->SupprimerTableau(LElements, OOT_AnnulerSiErreur); }),
+              "(rien)");
     EXPECT_NE(c.Creer(u"YY"), "(rien)");
   }
   EXPECT_EQ(LServeur.Arreter(), 0) << LServeur.Sortie();

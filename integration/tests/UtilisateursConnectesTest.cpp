@@ -23,7 +23,8 @@ class UtilisateursConnectesBoucle : public ::testing::Test {
 
   std::unique_ptr<TClientProtocole> Ouvrir(const char16_t* ALogin, const char16_t* AMotDePasse,
                                            const char16_t* APoste) {
-    auto c = std::make_unique<TClientProtocole>(TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
+    auto c = std::make_unique<TClientProtocole>(
+        TClientProtocole::ConnecterTcp(u"127.0.0.1", Serveur.PortTcp, false));
     c->EnvoyerHost(GP_Client, APoste);
     c->Ouvrir(ALogin, AMotDePasse, Serveur.ServeurDonnees);
     return c;
@@ -48,7 +49,8 @@ TEST_F(UtilisateursConnectesBoucle, SeulUnAdministrateurDeconnecte) {
   std::unique_ptr<TClientProtocole> LLea, LMarc, LPaul;
   ASSERT_NO_THROW(LLea = Ouvrir(S::KLogin, S::KMotDePasse, u"poste-lea"));
   ASSERT_NO_THROW(LMarc = Ouvrir(u"marc", S::KMotDePasse, u"poste-marc"));
-  ASSERT_NO_THROW(LPaul = Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, u"poste-paul"));
+  ASSERT_NO_THROW(LPaul =
+                      Ouvrir(S::KLoginAdministrateur, S::KMotDePasseAdministrateur, u"poste-paul"));
 
   // Three clients of their own, connected in this order.
   std::vector<uint32_t> LConnexions = Connexions(*LLea);
@@ -58,7 +60,8 @@ TEST_F(UtilisateursConnectesBoucle, SeulUnAdministrateurDeconnecte) {
     uint32_t d = 0, v = 9, r = 9;
     bool LViaRelais = true;
     // Marc's number asked by Lea answers as hers would (0): not through a relay.
-    LLea->Service<IServiceInfosServeur>(1)->NombreClientsConnectes(d, v, r, LViaRelais, LConnexionMarc);
+    LLea->Service<IServiceInfosServeur>(1)->NombreClientsConnectes(d, v, r, LViaRelais,
+                                                                   LConnexionMarc);
     EXPECT_EQ(d, 3u);
     EXPECT_EQ(v, 0u);
     EXPECT_EQ(r, 0u);
@@ -67,8 +70,8 @@ TEST_F(UtilisateursConnectesBoucle, SeulUnAdministrateurDeconnecte) {
 
   // Lea is no administrator: refused, Marc stays.
   try {
-    LLea->Service<IServiceInfosServeur>(1)->DeconnecterClientConnecte(LConnexionMarc,
-                                                                      MDA_DeconnexionParAdministrateur);
+    LLea->Service<IServiceInfosServeur>(1)->DeconnecterClientConnecte(
+        LConnexionMarc, MDA_DeconnexionParAdministrateur);
     ADD_FAILURE() << "déconnexion acceptée";
   } catch (const Exception& e) {
     EXPECT_NE(e.Message().find(u"refusé"), UString::npos) << VersUtf8(e.Message());

@@ -29,7 +29,8 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
   TS_INTERFACES(IServiceCalculEssai)
   TServiceCalculEssai(TListeProxiesServicesInvocables* AListe, uint32_t AMasque)
       : TServiceInvocable(AListe), FMasque(AMasque) {}
-  int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte, int32_t AFacteur) override {
+  int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte,
+                   int32_t AFacteur) override {
     ATexte = ANom + u"/" + U(std::to_string(ACompteur));
     ACompteur += 1;
     return int64_t{AFacteur} * 1000000000 + static_cast<int64_t>(ANom.size());
@@ -50,8 +51,8 @@ class TServiceCalculEssai : public TServiceInvocable, public virtual IServiceCal
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(
-        Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCalculEssai>(), false, FMasque));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceCalculEssai>(), false, FMasque));
   }
 
  private:
@@ -117,7 +118,9 @@ class TNotifieEssai : public TObjetInterfacable, public virtual INotificationEss
   TS_CLASSE(TNotifieEssai, TObjetInterfacable)
   TS_INTERFACES(INotificationEssaiCS)
   TNotifieEssai() : TObjetInterfacable(true) {}
-  void SurEvenement(const UString& ATexte, int32_t AValeur) override { Recus.push_back(ATexte + U(std::to_string(AValeur))); }
+  void SurEvenement(const UString& ATexte, int32_t AValeur) override {
+    Recus.push_back(ATexte + U(std::to_string(AValeur)));
+  }
   std::vector<UString> Recus;
 };
 
@@ -134,8 +137,12 @@ class TAnnexesEssai : public TObjetInterfacable, public virtual IGestionDonneesA
   TS_INTERFACES(IGestionDonneesAnnexes)
   TAnnexesEssai() : TObjetInterfacable(true) {}
   void ProduireDonneesAnnexes(TypeOctets& ADonnees) override { ADonnees = {7, 8, 9}; }
-  void OuvrirDonneesAnnexes(const TypeOctets& ADonnees, IPtr<IInterface>&) override { Ouvertes.push_back(ADonnees); }
-  void FermerDonneesAnnexes(const IPtr<IInterface>&, bool ASucces) override { Fermetures.push_back(ASucces); }
+  void OuvrirDonneesAnnexes(const TypeOctets& ADonnees, IPtr<IInterface>&) override {
+    Ouvertes.push_back(ADonnees);
+  }
+  void FermerDonneesAnnexes(const IPtr<IInterface>&, bool ASucces) override {
+    Fermetures.push_back(ASucces);
+  }
   std::vector<TypeOctets> Ouvertes;
   std::vector<bool> Fermetures;
 };
@@ -161,11 +168,13 @@ class InvocationDistante : public ::testing::Test {
     auto* LListe = FServeur->GetListeProxies();
     Nouveau<TServiceGestionProxies>(LListe, FServeur->GetGestionnaireInvocateursMultiples());
     Nouveau<TServiceCalculEssai>(LListe, KTousTypesDeClient);
-    LListe->AjouterProxy(Nouveau<TProxyServiceLocal>(TGUID::Depuis("{11111111-2222-3333-4444-555555555555}")));
+    LListe->AjouterProxy(
+        Nouveau<TProxyServiceLocal>(TGUID::Depuis("{11111111-2222-3333-4444-555555555555}")));
     TDeclProxyNotification::Declarer<TDeclNotificationEssai>(
         FServeur->GetGestionnaireInvocateursMultiples(),
         Nouveau<TNetInvocateurService>(FServeur, 0, KIdentifiantGestionnaireMulticast));
-    FInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
+    FInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                 KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, FInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     FCalcul = FRecus.GetService<IServiceCalculEssai>();
   }
@@ -209,7 +218,8 @@ TEST_F(InvocationDistante, ParametresEntrantsVarSortantsEtResultat) {
 // refuses them.
 TEST_F(InvocationDistante, ServiceRemplaceSurLeProxyServeurRecoitLesAppelsSuivants) {
   VerifierAppelNormal();
-  IPtr<IProxyServiceInvocable> LProxy = FServeur->GetListeProxies()->GetProxy(IServiceCalculEssai::IID);
+  IPtr<IProxyServiceInvocable> LProxy =
+      FServeur->GetListeProxies()->GetProxy(IServiceCalculEssai::IID);
   ASSERT_TRUE(LProxy);
   const IPtr<IInterface> LAncien = LProxy->GetService();
   LProxy->SetService(IPtr<IInterface>(Nouveau<TServiceCalculAutreEssai>()));
@@ -260,12 +270,15 @@ TEST_F(InvocationDistante, RecupererProxiesAppliqueLesMasques) {
   EXPECT_TRUE(LAutre.TableauProxies(KTypeDeClientNotification).empty());
   EXPECT_EQ(LAutre.TableauProxies(KTypeDeClientAdministration).size(), 1u);
   // The notification proxies offered to 128.
-  EXPECT_EQ(FClient->GetGestionnaireInvocateursMultiples()->TableauProxies(KTousTypesDeClient).size(), 1u);
+  EXPECT_EQ(
+      FClient->GetGestionnaireInvocateursMultiples()->TableauProxies(KTousTypesDeClient).size(),
+      1u);
 }
 
 TEST_F(InvocationDistante, NotificationsAtteignentLAutreCote) {
   auto LNotifie = Nouveau<TNotifieEssai>();
-  auto LReception = FClient->GetGestionnaireInvocateursMultiples()->GetInvocateurMultipleType<INotificationEssaiCS>();
+  auto LReception = FClient->GetGestionnaireInvocateursMultiples()
+                        ->GetInvocateurMultipleType<INotificationEssaiCS>();
   LReception->Abonner(IPtr<INotificationEssaiCS>(LNotifie.get()));
   FServeur->GetGestionnaireInvocateursMultiples()
       ->GetInvocateurMultipleType<INotificationEssaiCS>()
@@ -277,12 +290,13 @@ TEST_F(InvocationDistante, NotificationsAtteignentLAutreCote) {
 
 TEST_F(InvocationDistante, NotificationEnvoyeeParLeClientRefusee) {
   // The server sends this notification; the client may not send it to the server.
-  IPtr<IProxyServiceInvocable> LProxy =
-      Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<INotificationEssaiCS>(), false, KTousTypesDeClient);
-  LProxy->SetInvocateurService(
-      Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantGestionnaireMulticast));
+  IPtr<IProxyServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<INotificationEssaiCS>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                              KIdentifiantGestionnaireMulticast));
   EXPECT_EQ(Message([&] { As<INotificationEssaiCS>(LProxy)->SurEvenement(u"x", 1); }),
-            u"Notification {8D2B6F14-5C3A-4E97-A0D8-1B7E9C4F2A65} refusée : elle ne peut venir de ce processus");
+            u"Notification {8D2B6F14-5C3A-4E97-A0D8-1B7E9C4F2A65} refusée : elle ne peut venir de "
+            u"ce processus");
   LProxy->SetInvocateurService(nullptr);
   VerifierAppelNormal();
 }
@@ -296,25 +310,36 @@ TEST_F(InvocationDistante, RequetesRefuseesLaissentLesDeuxCotesEnEtat) {
     int32_t Indice;
     const char16_t* Message;
   } LCas[] = {
-      {KIdentifiantListeProxiesPropre, LCalcul, 0, u"Indice de méthode 0 refusé pour le service IServiceCalculEssai"},
-      {KIdentifiantListeProxiesPropre, LCalcul, 1, u"Indice de méthode 1 refusé pour le service IServiceCalculEssai"},
-      {KIdentifiantListeProxiesPropre, LCalcul, 2, u"Indice de méthode 2 refusé pour le service IServiceCalculEssai"},
-      {KIdentifiantListeProxiesPropre, LCalcul, 7, u"Indice de méthode 7 refusé pour le service IServiceCalculEssai"},
-      {KIdentifiantListeProxiesPropre, LCalcul, -5, u"Indice de méthode -5 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 0,
+       u"Indice de méthode 0 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 1,
+       u"Indice de méthode 1 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 2,
+       u"Indice de méthode 2 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, 7,
+       u"Indice de méthode 7 refusé pour le service IServiceCalculEssai"},
+      {KIdentifiantListeProxiesPropre, LCalcul, -5,
+       u"Indice de méthode -5 refusé pour le service IServiceCalculEssai"},
       {LInconnu, LCalcul, 3, u"Liste proxies non recensée {0A0B0C0D-0E0F-4011-8213-141516171819}"},
-      {KIdentifiantListeProxiesPropre, LInconnu, 3, u"Service non recensé {0A0B0C0D-0E0F-4011-8213-141516171819}"},
+      {KIdentifiantListeProxiesPropre, LInconnu, 3,
+       u"Service non recensé {0A0B0C0D-0E0F-4011-8213-141516171819}"},
       {KIdentifiantListeProxiesPropre, TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 3,
        u"L'invocation à distance n'est pas autorisée pour ce type de service"},
   };
   for (const auto& c : LCas) {
     TypeOctets LReponse;
-    EXPECT_EQ(Message([&] { FClient->InvoquerADistance(c.Liste, c.Service, LReponse, false, 0, {}, {}, c.Indice); }),
+    EXPECT_EQ(Message([&] {
+                FClient->InvoquerADistance(c.Liste, c.Service, LReponse, false, 0, {}, {},
+                                           c.Indice);
+              }),
               c.Message);
     VerifierAppelNormal();
   }
   // A truncated request, and one whose lengths exceed what arrived (in 64 bits).
-  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, LCalcul, 3, {1, 2, 3, 4}, {});
-  for (TypeOctets t : {TypeOctets(LRequete.begin(), LRequete.begin() + 43), TypeOctets(LRequete.begin(), LRequete.end() - 1)}) {
+  TypeOctets LRequete =
+      EncoderRequete(KIdentifiantListeProxiesPropre, LCalcul, 3, {1, 2, 3, 4}, {});
+  for (TypeOctets t : {TypeOctets(LRequete.begin(), LRequete.begin() + 43),
+                       TypeOctets(LRequete.begin(), LRequete.end() - 1)}) {
     TypeOctets LReponse;
     EXPECT_EQ(Message([&] { FServeur->TraiterRequete(std::move(t), LReponse); }),
               u"La requête provenant du processus distant a un format incorrect");
@@ -334,7 +359,9 @@ TEST_F(InvocationDistante, RequetesRefuseesLaissentLesDeuxCotesEnEtat) {
 
 TEST_F(InvocationDistante, RequeteVideAcceptee) {
   // P = 0 and A = 0: exactly 44 bytes, handed to the proxy.
-  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 3, {}, {});
+  TypeOctets LRequete =
+      EncoderRequete(KIdentifiantListeProxiesPropre,
+                     TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 3, {}, {});
   EXPECT_EQ(LRequete.size(), 44u);
   TypeOctets LReponse;
   FServeur->TraiterRequete(std::move(LRequete), LReponse);
@@ -343,7 +370,8 @@ TEST_F(InvocationDistante, RequeteVideAcceptee) {
 }
 
 TEST_F(InvocationDistante, OctetsDeLaRequeteEtDeLaReponse) {
-  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID, 0x01020304, {0xAA}, {0xBB, 0xCC});
+  TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID,
+                                       0x01020304, {0xAA}, {0xBB, 0xCC});
   const auto LListe = KIdentifiantListeProxiesPropre.Octets();
   EXPECT_TRUE(std::equal(LListe.begin(), LListe.end(), LRequete.begin()));
   EXPECT_EQ((TypeOctets(LRequete.begin() + 32, LRequete.end())),
@@ -354,8 +382,11 @@ TEST_F(InvocationDistante, OctetsDeLaRequeteEtDeLaReponse) {
 // Replies are checked before use.
 class TInterlocuteurReponseFixe : public TInterlocuteurDistant {
  public:
-  explicit TInterlocuteurReponseFixe(TypeOctets AReponse) : TInterlocuteurDistant(0), FReponse(std::move(AReponse)) {}
-  void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets& AReponse, bool) override { AReponse = FReponse; }
+  explicit TInterlocuteurReponseFixe(TypeOctets AReponse)
+      : TInterlocuteurDistant(0), FReponse(std::move(AReponse)) {}
+  void EnvoyerEtAttendre(TypeOctets&&, uint32_t, TypeOctets& AReponse, bool) override {
+    AReponse = FReponse;
+  }
   TypeOctets FReponse;
 };
 
@@ -364,11 +395,13 @@ TEST(InterlocuteurDistant, ReponsesMalformeesRefusees) {
   LLongueurEnorme[0] = LLongueurEnorme[1] = LLongueurEnorme[2] = LLongueurEnorme[3] = 0xFF;
   TypeOctets LGenre2 = EncoderReponse(0, {1});
   LGenre2[4] = 2;
-  for (const TypeOctets& r : {TypeOctets{1, 0, 0}, LGenre2, LLongueurEnorme, EncoderReponse(1, {1, 2, 3})}) {
+  for (const TypeOctets& r :
+       {TypeOctets{1, 0, 0}, LGenre2, LLongueurEnorme, EncoderReponse(1, {1, 2, 3})}) {
     IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurReponseFixe>(r);
     TypeOctets LReponse;
-    EXPECT_EQ(Message([&] { i->InvoquerADistance(TGUID(), TGUID(), LReponse, false, 0, {}, {}, 3); }),
-              u"La réponse du processus distant a un format incorrect");
+    EXPECT_EQ(
+        Message([&] { i->InvoquerADistance(TGUID(), TGUID(), LReponse, false, 0, {}, {}, 3); }),
+        u"La réponse du processus distant a un format incorrect");
   }
   // Asynchronous: empty, whatever the other side answered.
   IPtr<IInterlocuteur> i = Nouveau<TInterlocuteurReponseFixe>(EncoderReponse(0, {1, 2}));
@@ -379,7 +412,8 @@ TEST(InterlocuteurDistant, ReponsesMalformeesRefusees) {
 
 TEST_F(InvocationDistante, DonneesAnnexesOuvertesEtFermees) {
   auto LAnnexes = Nouveau<TAnnexesEssai>();
-  FServeur->GetListeProxies()->FGestionDonneesAnnexes = IPtr<IGestionDonneesAnnexes>(LAnnexes.get());
+  FServeur->GetListeProxies()->FGestionDonneesAnnexes =
+      IPtr<IGestionDonneesAnnexes>(LAnnexes.get());
   FInvocateur->SetGestionDonneesAnnexes(IPtr<IGestionDonneesAnnexes>(LAnnexes.get()));
   VerifierAppelNormal();
   EXPECT_THROW(FCalcul->Echouer(u"x", 0), EEssaiDistant);
@@ -428,8 +462,8 @@ TEST_F(InvocationDistante, MethodeSansDroitRefuseeADistanceSeulement) {
   TypeOctets LReponse;
   for (int32_t LIndice : {1, 7, -1})
     EXPECT_EQ(Message([&] {
-                FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID, LReponse, false,
-                                           0, {}, {}, LIndice);
+                FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, IServiceCalculEssai::IID,
+                                           LReponse, false, 0, {}, {}, LIndice);
               }),
               Format(u"Appel de la méthode %d du service %s refusé",
                      {LIndice, IServiceCalculEssai::IID.VersTexte()}));
@@ -467,8 +501,8 @@ TEST_F(InvocationDistante, DroitInconnuRefuseSansDemanderLAutorisation) {
   FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
   TypeOctets LReponse;
   EXPECT_EQ(Message([&] {
-              FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, KGuidDroitInconnu, LReponse, false, 0, {},
-                                         {}, 3);
+              FClient->InvoquerADistance(KIdentifiantListeProxiesPropre, KGuidDroitInconnu,
+                                         LReponse, false, 0, {}, {}, 3);
             }),
             Format(u"Appel de la méthode 3 du service %s refusé", {KGuidDroitInconnu.VersTexte()}));
   EXPECT_TRUE(LAutorisation->Demandes.empty());
@@ -487,8 +521,9 @@ TEST(DroitDeclare, LuDansLaDeclarationDeLInterface) {
 // A proxy of AInfo written and read back, as another process receives it.
 // AModifier changes the description once the proxy holds it (a peer may send
 // descriptions this program would not build).
-IPtr<IProxyServiceInvocable> ProxyRelu(const IPtr<IInfoServiceInvocable>& AInfo,
-                                       const std::function<void(IInfoServiceInvocable&)>& AModifier = {}) {
+IPtr<IProxyServiceInvocable> ProxyRelu(
+    const IPtr<IInfoServiceInvocable>& AInfo,
+    const std::function<void(IInfoServiceInvocable&)>& AModifier = {}) {
   IPtr<IProxyServiceInvocable> LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(AInfo, false, 1);
   if (AModifier) AModifier(*AInfo);
   TMemoryStream LFlux;

@@ -28,7 +28,8 @@ class TServiceReentrant : public TServiceInvocable, public virtual IServiceCalcu
   TS_CLASSE(TServiceReentrant, TServiceInvocable)
   TS_INTERFACES(IServiceCalculEssai)
   using TServiceInvocable::TServiceInvocable;
-  int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte, int32_t AFacteur) override {
+  int64_t Calculer(const UString& ANom, int32_t& ACompteur, UString& ATexte,
+                   int32_t AFacteur) override {
     UString LInterieur;
     if (AFacteur > 0 && FRappel) {
       int32_t LCompteur = ACompteur * 10;
@@ -56,8 +57,8 @@ class TServiceReentrant : public TServiceInvocable, public virtual IServiceCalcu
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCalculEssai>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceCalculEssai>(), false, KTousTypesDeClient));
   }
 };
 
@@ -69,9 +70,10 @@ struct TPaire {
         Client(Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification)) {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
-    RecupererProxiesDistants(
-        &Recus, Nouveau<TNetInvocateurService>(Client, KTypeDeClientNotification, KIdentifiantListeProxiesPropre),
-        nullptr);
+    RecupererProxiesDistants(&Recus,
+                             Nouveau<TNetInvocateurService>(Client, KTypeDeClientNotification,
+                                                            KIdentifiantListeProxiesPropre),
+                             nullptr);
     Calcul = Recus.GetService<IServiceCalculEssai>();
   }
   ~TPaire() {
@@ -85,7 +87,8 @@ struct TPaire {
 
 IPtr<TInterlocuteurBoucle> ServeurAvecService(TServiceReentrant** AService) {
   auto LServeur = Nouveau<TInterlocuteurBoucle>(0);
-  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(), LServeur->GetGestionnaireInvocateursMultiples());
+  Nouveau<TServiceGestionProxies>(LServeur->GetListeProxies(),
+                                  LServeur->GetGestionnaireInvocateursMultiples());
   IPtr<TServiceReentrant> LService = Nouveau<TServiceReentrant>(LServeur->GetListeProxies());
   if (AService) *AService = LService.get();  // kept alive by its proxy in the server's list
   return LServeur;
@@ -178,8 +181,10 @@ TEST(ReutilisationAppels, DeuxFilsServisParLeMemeProxy) {
   // calls are decoded and encoded by it at the same time.
   TPaire a(ServeurAvecService(nullptr));
   auto LServeurB = Nouveau<TInterlocuteurBoucle>(0);
-  Nouveau<TServiceGestionProxies>(LServeurB->GetListeProxies(), LServeurB->GetGestionnaireInvocateursMultiples());
-  LServeurB->GetListeProxies()->AjouterProxy(a.Serveur->GetListeProxies()->GetProxy(IServiceCalculEssai::IID));
+  Nouveau<TServiceGestionProxies>(LServeurB->GetListeProxies(),
+                                  LServeurB->GetGestionnaireInvocateursMultiples());
+  LServeurB->GetListeProxies()->AjouterProxy(
+      a.Serveur->GetListeProxies()->GetProxy(IServiceCalculEssai::IID));
   TPaire b(LServeurB);
   ASSERT_TRUE(a.Calcul && b.Calcul);
   auto LAppeler = [](IServiceCalculEssai* ACalcul, const UString& APrefixe, int* AErreurs) {

@@ -38,8 +38,8 @@ struct TEvenementLu {
 class AdminJournal : public essai::DossierEssai {
  protected:
   IPtr<TAdminServeurJournalEvenement> Creer(const UString& ARedemarrage = {}) {
-    return Nouveau<TAdminServeurJournalEvenement>(CheminU(), u"JournalAdmin.xml", u"JournalAdmin_%d.xml",
-                                                  u"JournauxAdmin", ARedemarrage);
+    return Nouveau<TAdminServeurJournalEvenement>(
+        CheminU(), u"JournalAdmin.xml", u"JournalAdmin_%d.xml", u"JournauxAdmin", ARedemarrage);
   }
   // A current journal of the events "e<premier>".."e<dernier>" (category "HIST").
   void EcrireJournal(int APremier, int ADernier, const std::string& ANombre,
@@ -70,7 +70,8 @@ class AdminJournal : public essai::DossierEssai {
   }
   static std::vector<std::string> Listes(pugi::xml_node ARacine) {
     std::vector<std::string> r;
-    for (pugi::xml_node j : ARacine.child("JOURNAUXPRECEDENTS").children("JOURNAL")) r.push_back(j.child_value());
+    for (pugi::xml_node j : ARacine.child("JOURNAUXPRECEDENTS").children("JOURNAL"))
+      r.push_back(j.child_value());
     return r;
   }
   essai::THorlogeTaches Horloge{KJour};
@@ -110,9 +111,11 @@ TEST_F(AdminJournal, LeMilliemeEvenementTourneSansRienPerdre) {
   j = Creer();
   j->AjouterEvenement(u"HIST", 0, u"e1501");
   {
-    EXPECT_EQ(Messages(Document("JournalAdmin_2.xml").child("ROOT").child("EVENTS")), Plage(502, 1002));
+    EXPECT_EQ(Messages(Document("JournalAdmin_2.xml").child("ROOT").child("EVENTS")),
+              Plage(502, 1002));
     pugi::xml_document c = Document("JournalAdmin.xml");
-    EXPECT_EQ(Listes(c.child("ROOT")), (std::vector<std::string>{"JournalAdmin_2.xml", "JournalAdmin_1.xml"}));
+    EXPECT_EQ(Listes(c.child("ROOT")),
+              (std::vector<std::string>{"JournalAdmin_2.xml", "JournalAdmin_1.xml"}));
     EXPECT_EQ(Messages(c.child("ROOT").child("EVENTS")), Plage(1003, 1501));
   }
   // An archive deleted by hand: its number is taken again.
@@ -121,9 +124,11 @@ TEST_F(AdminJournal, LeMilliemeEvenementTourneSansRienPerdre) {
   EcrireJournal(1003, 2001, "999", {"JournalAdmin_2.xml", "JournalAdmin_1.xml"});
   j = Creer();
   j->AjouterEvenement(u"HIST", 0, u"e2002");
-  EXPECT_EQ(Messages(Document("JournalAdmin_1.xml").child("ROOT").child("EVENTS")), Plage(1003, 1503));
-  EXPECT_EQ(Listes(Document("JournalAdmin.xml").child("ROOT")),
-            (std::vector<std::string>{"JournalAdmin_1.xml", "JournalAdmin_2.xml", "JournalAdmin_1.xml"}));
+  EXPECT_EQ(Messages(Document("JournalAdmin_1.xml").child("ROOT").child("EVENTS")),
+            Plage(1003, 1503));
+  EXPECT_EQ(
+      Listes(Document("JournalAdmin.xml").child("ROOT")),
+      (std::vector<std::string>{"JournalAdmin_1.xml", "JournalAdmin_2.xml", "JournalAdmin_1.xml"}));
 }
 
 TEST_F(AdminJournal, RequetesParCategorieEtNumeroDeJournal) {
@@ -136,9 +141,9 @@ TEST_F(AdminJournal, RequetesParCategorieEtNumeroDeJournal) {
     std::vector<UString> Categories;
     std::vector<std::string> Messages;
   };
-  for (const TCas& c : {TCas{{u"HIST", u"TRACE"}, {"h", "t"}}, TCas{{}, {"h", "t", "o", "abc"}},
-                        TCas{{u"a/b.c"}, {"abc"}}, TCas{{u"HIST\" or \"1"}, {}},
-                        TCas{{u"TRACE"}, {"t"}}}) {
+  for (const TCas& c :
+       {TCas{{u"HIST", u"TRACE"}, {"h", "t"}}, TCas{{}, {"h", "t", "o", "abc"}},
+        TCas{{u"a/b.c"}, {"abc"}}, TCas{{u"HIST\" or \"1"}, {}}, TCas{{u"TRACE"}, {"t"}}}) {
     pugi::xml_document d;
     ASSERT_TRUE(d.load_string(VersUtf8(j->GetJournalXML(c.Categories, 0)).c_str()));
     EXPECT_EQ(Messages(d.child("ROOT").child("EVENTS")), c.Messages);
@@ -184,14 +189,19 @@ TEST_F(AdminJournal, FichiersEndommagesReparesOuRemplaces) {
   };
   const std::string KDebut = "<?xml version=\"1.0\"?><ROOT><NBEVENTS>";
   const std::string KEvenement = "<EVENT><CATEGORIE>HIST</CATEGORIE><MESSAGE>x</MESSAGE></EVENT>";
-  for (const TCas& c : {
-           TCas{"count not an integer", KDebut + "abc</NBEVENTS><JOURNAUXPRECEDENTS/><EVENTS>" + KEvenement +
-                                            KEvenement + "</EVENTS></ROOT>", {"x", "x", "nouveau"}, false},
-           TCas{"count wrong", KDebut + "998</NBEVENTS><EVENTS>" + KEvenement + "</EVENTS></ROOT>",
-                {"x", "nouveau"}, false},
-           TCas{"not XML", "\x01\xFF<ROOT", {"nouveau"}, true},
-           TCas{"other root", "<AUTRE><NBEVENTS>1</NBEVENTS><EVENTS/></AUTRE>", {"nouveau"}, true},
-           TCas{"no EVENTS", KDebut + "1</NBEVENTS></ROOT>", {"nouveau"}, true}}) {
+  for (const TCas& c :
+       {TCas{"count not an integer",
+             KDebut + "abc</NBEVENTS><JOURNAUXPRECEDENTS/><EVENTS>" + KEvenement + KEvenement +
+                 "</EVENTS></ROOT>",
+             {"x", "x", "nouveau"},
+             false},
+        TCas{"count wrong",
+             KDebut + "998</NBEVENTS><EVENTS>" + KEvenement + "</EVENTS></ROOT>",
+             {"x", "nouveau"},
+             false},
+        TCas{"not XML", "\x01\xFF<ROOT", {"nouveau"}, true},
+        TCas{"other root", "<AUTRE><NBEVENTS>1</NBEVENTS><EVENTS/></AUTRE>", {"nouveau"}, true},
+        TCas{"no EVENTS", KDebut + "1</NBEVENTS></ROOT>", {"nouveau"}, true}}) {
     SCOPED_TRACE(c.Nom);
     std::filesystem::remove_all(Chemin("JournauxAdmin"));
     Ecrire("JournauxAdmin/JournalAdmin.xml", c.Contenu);
@@ -215,7 +225,8 @@ TEST_F(AdminJournal, DateLocaleAvecSonDecalage) {
   };
   const char* LAncien = std::getenv("TZ");
   const std::string LGarde = LAncien ? LAncien : "";
-  for (const TCas c : {TCas{"UTC", "2026-03-08T10:00:00.000Z"}, TCas{"Europe/Paris", "2026-03-08T10:00:00.000+01:00"},
+  for (const TCas c : {TCas{"UTC", "2026-03-08T10:00:00.000Z"},
+                       TCas{"Europe/Paris", "2026-03-08T10:00:00.000+01:00"},
                        TCas{"America/New_York", "2026-03-08T10:00:00.000-04:00"},
                        TCas{"Asia/Kolkata", "2026-03-08T10:00:00.000+05:30"}}) {
     SCOPED_TRACE(c.Fuseau);
@@ -223,10 +234,17 @@ TEST_F(AdminJournal, DateLocaleAvecSonDecalage) {
     ::tzset();
     std::filesystem::remove_all(Chemin("JournauxAdmin"));
     Creer()->AjouterEvenement(u"HIST", 0, u"d");
-    EXPECT_STREQ(Document("JournalAdmin.xml").child("ROOT").child("EVENTS").child("EVENT").child_value("DATE"),
+    EXPECT_STREQ(Document("JournalAdmin.xml")
+                     .child("ROOT")
+                     .child("EVENTS")
+                     .child("EVENT")
+                     .child_value("DATE"),
                  c.Date);
   }
-  if (LAncien) ::setenv("TZ", LGarde.c_str(), 1); else ::unsetenv("TZ");
+  if (LAncien)
+    ::setenv("TZ", LGarde.c_str(), 1);
+  else
+    ::unsetenv("TZ");
   ::tzset();
 }
 
@@ -240,8 +258,10 @@ TEST_F(AdminJournal, MessagesSimplesEtObjetDansLeJournal) {
   pugi::xml_document d = Document("JournalAdmin.xml");
   pugi::xml_node e = d.child("ROOT").child("EVENTS");
   std::vector<TEvenementLu> l;
-  for (pugi::xml_node x : e.children("EVENT")) l.push_back({x.child_value("CATEGORIE"), x.child_value("MESSAGE")});
-  EXPECT_EQ(l, (std::vector<TEvenementLu>{{"TRACE", "Erreur-x"}, {"TRACE", "Info-y"}, {"HIST", "échec de l'objet"}}));
+  for (pugi::xml_node x : e.children("EVENT"))
+    l.push_back({x.child_value("CATEGORIE"), x.child_value("MESSAGE")});
+  EXPECT_EQ(l, (std::vector<TEvenementLu>{
+                   {"TRACE", "Erreur-x"}, {"TRACE", "Info-y"}, {"HIST", "échec de l'objet"}}));
 }
 
 TEST_F(AdminJournal, UneEcritureImpossiblePerdLEvenementSansLever) {
@@ -272,7 +292,8 @@ TEST_F(AdminJournal, TueParSIGKILLLaisseToujoursUnJournalLisible) {
       auto j = Creer();
       for (int i = 0;; ++i) j->AjouterEvenement(u"HIST", 0, U("f" + std::to_string(i)));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(LHasard)));
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 120)(LHasard)));
     ::kill(p, SIGKILL);
     int LStatut = 0;
     ::waitpid(p, &LStatut, 0);

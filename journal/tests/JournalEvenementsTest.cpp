@@ -44,12 +44,25 @@ std::vector<UString> DecoderLigne(const UString& ALigne) {
       }
       c = ALigne[++i];
       switch (c) {
-        case u'n': v += u'\n'; break;
-        case u'r': v += u'\r'; break;
-        case u't': v += u'\t'; break;
-        case u'x': v += static_cast<char16_t>(std::stoi(VersUtf8(ALigne.substr(i + 1, 2)), nullptr, 16)); i += 2; break;
-        case u'u': v += static_cast<char16_t>(std::stoi(VersUtf8(ALigne.substr(i + 1, 4)), nullptr, 16)); i += 4; break;
-        default: v += c;
+        case u'n':
+          v += u'\n';
+          break;
+        case u'r':
+          v += u'\r';
+          break;
+        case u't':
+          v += u'\t';
+          break;
+        case u'x':
+          v += static_cast<char16_t>(std::stoi(VersUtf8(ALigne.substr(i + 1, 2)), nullptr, 16));
+          i += 2;
+          break;
+        case u'u':
+          v += static_cast<char16_t>(std::stoi(VersUtf8(ALigne.substr(i + 1, 4)), nullptr, 16));
+          i += 4;
+          break;
+        default:
+          v += c;
       }
     }
     r.push_back(v);
@@ -72,7 +85,8 @@ class JournalEvenements : public essai::DossierEssai {
     EXPECT_EQ(t.compare(0, e.size(), e), 0) << "no header";
     t.erase(0, e.size());
     std::vector<std::string> r;
-    for (size_t p; (p = t.find("\r\n")) != std::string::npos; t.erase(0, p + 2)) r.push_back(t.substr(0, p));
+    for (size_t p; (p = t.find("\r\n")) != std::string::npos; t.erase(0, p + 2))
+      r.push_back(t.substr(0, p));
     EXPECT_EQ(t, "") << "a line without its CR LF";
     return r;
   }
@@ -86,11 +100,18 @@ class JournalEvenements : public essai::DossierEssai {
 
 TEST_F(JournalEvenements, LigneDeScriptRendChaqueTexteEntier) {
   const std::string LPid = std::to_string(::getpid());
-  const UString KDetails[] = {u"guillemet \" ici",  u"barre \\ oblique",  u"apostrophe ' ici",
-                              u"deux\r\nlignes",    u"retour\rseul",      u"saut\nseul",
-                              u"</SCRIPT><SCRIPT>alert(1)</SCRIPT>",    u"<b>&amp;</b>",
-                              u"sépare\u2028ligne\u2029paragraphe",     u"tab\tnul\x01"};
-  for (const UString& d : KDetails) Html->EcrireEvenement(u"Base", u"Anomalie", u"Origine \"x\"", d, 1);
+  const UString KDetails[] = {u"guillemet \" ici",
+                              u"barre \\ oblique",
+                              u"apostrophe ' ici",
+                              u"deux\r\nlignes",
+                              u"retour\rseul",
+                              u"saut\nseul",
+                              u"</SCRIPT><SCRIPT>alert(1)</SCRIPT>",
+                              u"<b>&amp;</b>",
+                              u"sépare\u2028ligne\u2029paragraphe",
+                              u"tab\tnul\x01"};
+  for (const UString& d : KDetails)
+    Html->EcrireEvenement(u"Base", u"Anomalie", u"Origine \"x\"", d, 1);
   const std::vector<std::string> l = Lignes();
   ASSERT_EQ(l.size(), std::size(KDetails));
   for (size_t k = 0; k < l.size(); ++k) {
@@ -103,8 +124,8 @@ TEST_F(JournalEvenements, LigneDeScriptRendChaqueTexteEntier) {
     EXPECT_EQ(LInterieur.find_first_of("<>&\r\n"), std::string::npos);
     EXPECT_EQ(LInterieur.find("\xE2\x80\xA8"), std::string::npos);
     EXPECT_EQ(DecoderLigne(DepuisUtf8(s)),
-              (std::vector<UString>{DepuisUtf8(LPid), u"Base de données", u"Anomalie", u"Origine \"x\"",
-                                    KDetails[k], u"08/03/2026", u"09:05:00:0"}));
+              (std::vector<UString>{DepuisUtf8(LPid), u"Base de données", u"Anomalie",
+                                    u"Origine \"x\"", KDetails[k], u"08/03/2026", u"09:05:00:0"}));
   }
   EXPECT_EQ(EchapperChaineScript(u"a\"b\\c'd\r\n"), u"a\\\"b\\\\c\\'d\\r\\n");
 }
@@ -138,20 +159,21 @@ TEST_F(JournalEvenements, JournalSystemeNiveauxIdentifiantEtSlotInactif) {
     const char16_t* Categorie;
     int Priorite_;
   };
-  for (const TCas c : {TCas{u"Informations", u"Sauvegarde", LOG_INFO},
-                       TCas{u"Avertissement", u"Sauvegarde", LOG_WARNING},
-                       TCas{u"SuccesSecurite", u"Sauvegarde", LOG_AUTHPRIV | LOG_NOTICE},
-                       TCas{u"EchecSecurite", u"Sauvegarde", LOG_AUTHPRIV | LOG_WARNING},
-                       TCas{u"Anomalie", u"Sauvegarde", LOG_ERR},
-                       TCas{u"Anomalie", u"Interne", LOG_ERR}}) {
+  for (const TCas c :
+       {TCas{u"Informations", u"Sauvegarde", LOG_INFO},
+        TCas{u"Avertissement", u"Sauvegarde", LOG_WARNING},
+        TCas{u"SuccesSecurite", u"Sauvegarde", LOG_AUTHPRIV | LOG_NOTICE},
+        TCas{u"EchecSecurite", u"Sauvegarde", LOG_AUTHPRIV | LOG_WARNING},
+        TCas{u"Anomalie", u"Sauvegarde", LOG_ERR}, TCas{u"Anomalie", u"Interne", LOG_ERR}}) {
     SCOPED_TRACE(VersUtf8(c.Priorite));
     Syslog.clear();
     j->EcrireEvenement(c.Categorie, c.Priorite, u"Info", u"Détail", 1);
     ASSERT_EQ(Syslog.size(), 1u);
     EXPECT_EQ(Syslog[0].Priorite, c.Priorite_);
     EXPECT_EQ(Syslog[0].Ident, program_invocation_short_name);
-    EXPECT_EQ(Syslog[0].Message, std::string(c.Categorie == std::u16string_view(u"Interne") ? "[1] " : "[4] ") +
-                                     VersUtf8(c.Categorie) + "\r\nInfo\r\nDétail\r\n");
+    EXPECT_EQ(Syslog[0].Message,
+              std::string(c.Categorie == std::u16string_view(u"Interne") ? "[1] " : "[4] ") +
+                  VersUtf8(c.Categorie) + "\r\nInfo\r\nDétail\r\n");
   }
   j->SetJournalActif(1, false);
   Syslog.clear();
@@ -222,7 +244,8 @@ TEST_F(JournalEvenements, UnJournalQuiNePeutEcrirePerdLEvenementSansLever) {
       essai::TSystemeFichiersEssai s;
       TSubstitutionSystemeFichiers LSubstitution(s);
       s.EchouerDesAppel(c.Operation, 1, c.Erreur);
-      if (c.Operation == TOperationFichier::CreationDossier) std::filesystem::remove_all(Chemin("je"));
+      if (c.Operation == TOperationFichier::CreationDossier)
+        std::filesystem::remove_all(Chemin("je"));
       EXPECT_NO_THROW(h->EcrireEvenement(u"Base", u"Anomalie", u"i", u"perdu", 1));
     }
     h->EcrireEvenement(u"Base", u"Anomalie", u"i", u"écrit", 1);

@@ -49,11 +49,13 @@ TEST_F(Journal, PurgeALaPremiereEcritureDuJourSelonLaLimite) {
   };
   const std::string KMio(1048576, 'x');
   for (const TCas& c :
-       {TCas{5, {"2026-03-03.log", "2026-03-04.log", "2026-03-05.log", "2026-03-06.log",
-                 "2026-03-07.log", "2026-03-08.log", "notes.txt", "sous.log"}},
-        TCas{0, {"2026-03-01.log", "2026-03-02.log", "2026-03-03.log", "2026-03-04.log",
-                 "2026-03-05.log", "2026-03-06.log", "2026-03-07.log", "2026-03-08.log",
-                 "notes.txt", "sous.log"}}}) {
+       {TCas{5,
+             {"2026-03-03.log", "2026-03-04.log", "2026-03-05.log", "2026-03-06.log",
+              "2026-03-07.log", "2026-03-08.log", "notes.txt", "sous.log"}},
+        TCas{0,
+             {"2026-03-01.log", "2026-03-02.log", "2026-03-03.log", "2026-03-04.log",
+              "2026-03-05.log", "2026-03-06.log", "2026-03-07.log", "2026-03-08.log", "notes.txt",
+              "sous.log"}}}) {
     SCOPED_TRACE(c.LimiteMo);
     std::filesystem::remove_all(Chemin("j"));
     for (int d = 1; d <= 7; ++d) Ecrire("j/2026-03-0" + std::to_string(d) + ".log", KMio);
@@ -95,9 +97,11 @@ TEST_F(Journal, SupprimerLeFichierCourantLeFermeEtLEnteteRevient) {
 TEST_F(Journal, LeRegistreGardeLeDernierDeMemeNom) {
   auto a = Nouveau<TJournalEntete>(u"Double", CheminU("r/a.txt"), 0);
   auto b = Nouveau<TJournalEntete>(u"Double", CheminU("r/b.txt"), 0);
-  EXPECT_EQ(TCustomJournal::JournalNomme(u"Double").get(), static_cast<IAdministrationJournal*>(b.get()));
+  EXPECT_EQ(TCustomJournal::JournalNomme(u"Double").get(),
+            static_cast<IAdministrationJournal*>(b.get()));
   a = nullptr;
-  EXPECT_EQ(TCustomJournal::JournalNomme(u"Double").get(), static_cast<IAdministrationJournal*>(b.get()));
+  EXPECT_EQ(TCustomJournal::JournalNomme(u"Double").get(),
+            static_cast<IAdministrationJournal*>(b.get()));
   b = nullptr;
   EXPECT_EQ(TCustomJournal::JournalNomme(u"Double"), nullptr);
 }
@@ -135,12 +139,13 @@ TEST_F(Journal, ExceptionsUnFichierParMoisSousCinqMio) {
   for (const char* m : {"2025-10", "2025-11", "2025-12", "2026-01", "2026-02"})
     Ecrire(std::string("Journaux/JournalExceptions/") + m + ".log", KMio + "y");
   auto j = Nouveau<TJournalException>(CheminU("Journaux/"));
-  j->EcrireException(u"EAccessViolation", u"lecture à 0", u"TTacheDeconnexionClientsAvecVieuxVerrouME",
-                     0x4a1b2c);
+  j->EcrireException(u"EAccessViolation", u"lecture à 0",
+                     u"TTacheDeconnexionClientsAvecVieuxVerrouME", 0x4a1b2c);
   j->EcrireMessage(u"Contexte", u"un message");
-  EXPECT_EQ(Lire("Journaux/JournalExceptions/2026-03.log"),
-            "08/03/2026 14:30:00:000 : [TTacheDeconnexionClientsAvecVieuxVerrouME][EAccessViolation]"
-            "[004A1B2C] lecture à 0\r\n08/03/2026 14:30:00:000 : [Contexte] un message\r\n");
+  EXPECT_EQ(
+      Lire("Journaux/JournalExceptions/2026-03.log"),
+      "08/03/2026 14:30:00:000 : [TTacheDeconnexionClientsAvecVieuxVerrouME][EAccessViolation]"
+      "[004A1B2C] lecture à 0\r\n08/03/2026 14:30:00:000 : [Contexte] un message\r\n");
   EXPECT_EQ(Fichiers("Journaux/JournalExceptions"),
             (std::vector<std::string>{"2025-11.log", "2025-12.log", "2026-01.log", "2026-02.log",
                                       "2026-03.log"}));

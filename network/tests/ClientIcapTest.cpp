@@ -35,39 +35,41 @@ std::span<const uint8_t> Octets(const std::string& ATexte) {
   return {reinterpret_cast<const uint8_t*>(ATexte.data()), ATexte.size()};
 }
 
-uint16_t PortFerme() { return essai::PortFermeEssai(); }
+uint16_t PortFerme() {
+  return essai::PortFermeEssai();
+}
 
 TEST(ClientIcap, OctetsExactsDeLaRequete) {
   TMoteurIcapEssai LMoteur({"ICAP/1.0 204 Unmodified\r\n\r\n"});
   const TypeParametresSse p = ParametresEssai(LMoteur.Port());
   EXPECT_EQ(AnalyserFichierSse(Octets("%PDF-1.4 contenu"), u"rapport final.pdf", p), nullptr);
   const std::string h = "127.0.0.1:" + std::to_string(LMoteur.Port());
-  EXPECT_EQ(LMoteur.Requete(),
-            "RESPMOD icap://" + h + "/AVSCAN?action=scan ICAP/1.0\r\nHost: " + h +
-                "\r\nUser-Agent: Tessaron 24.0 - Client Essai\r\nAllow: 204\r\nConnection: close\r\n"
-                "Encapsulated: req-hdr=0, res-hdr=34, res-body=81\r\n\r\n"
-                "GET rapport_final.pdf HTTP/1.1\r\n\r\n"
-                "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
-                "10\r\n%PDF-1.4 contenu\r\n0\r\n\r\n");
+  EXPECT_EQ(
+      LMoteur.Requete(),
+      "RESPMOD icap://" + h + "/AVSCAN?action=scan ICAP/1.0\r\nHost: " + h +
+          "\r\nUser-Agent: Tessaron 24.0 - Client Essai\r\nAllow: 204\r\nConnection: close\r\n"
+          "Encapsulated: req-hdr=0, res-hdr=34, res-body=81\r\n\r\n"
+          "GET rapport_final.pdf HTTP/1.1\r\n\r\n"
+          "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+          "10\r\n%PDF-1.4 contenu\r\n0\r\n\r\n");
 }
 
 TEST(ClientIcap, NomsEtHoteDansLEntete) {
   const std::pair<const char16_t*, const char*> LNoms[] = {
-      {u"rapport final.pdf", "rapport_final.pdf"},
-      {u"", "/"},
-      {u"a\r\nX-Evil: 1.txt", "a__X-Evil:_1.txt"},
-      {u"tab\tdel\x7f.doc", "tab_del_.doc"},
+      {u"rapport final.pdf", "rapport_final.pdf"}, {u"", "/"},
+      {u"a\r\nX-Evil: 1.txt", "a__X-Evil:_1.txt"}, {u"tab\tdel\x7f.doc", "tab_del_.doc"},
       {u"élève été.odt", "eleve_ete.odt"},
   };
   for (const auto& [n, r] : LNoms) EXPECT_EQ(NomRequeteIcap(n), r) << r;
   const std::pair<uint16_t, const char*> LPorts[] = {{1344, "\r\nHost: 127.0.0.1\r\n"},
-                                                      {1345, "\r\nHost: 127.0.0.1:1345\r\n"}};
+                                                     {1345, "\r\nHost: 127.0.0.1:1345\r\n"}};
   for (const auto& [port, hote] : LPorts) {
     const std::string m = MessageIcap(Octets("x"), u"f", ParametresEssai(port));
     EXPECT_NE(m.find(hote), std::string::npos) << port;
   }
   // A file of 255 bytes announces its size in upper case.
-  EXPECT_NE(MessageIcap(Octets(std::string(255, 'z')), u"f", ParametresEssai(1344)).find("\r\n\r\nFF\r\nzzz"),
+  EXPECT_NE(MessageIcap(Octets(std::string(255, 'z')), u"f", ParametresEssai(1344))
+                .find("\r\n\r\nFF\r\nzzz"),
             std::string::npos);
 }
 
@@ -84,33 +86,62 @@ TEST(ClientIcap, ReponsesDuMoteur) {
   const TCasReponse LCas[] = {
       {"propre", {"ICAP/1.0 204 Unmodified\r\nISTag: \"1\"\r\n\r\n"}, false, sseInfecte, u"", u""},
       {"infecte",
-       {"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\nHTTP/1.1"},
-       true, sseInfecte, u"EICAR Test String",
+       {"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test "
+        "String;\r\n\r\nHTTP/1.1"},
+       true,
+       sseInfecte,
+       u"EICAR Test String",
        u"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;"},
-      {"infecte sans nom", {"ICAP/1.0 200 OK\r\nX-Violations-Found: 1\r\n\r\n"}, true, sseInfecte, u"",
+      {"infecte sans nom",
+       {"ICAP/1.0 200 OK\r\nX-Violations-Found: 1\r\n\r\n"},
+       true,
+       sseInfecte,
+       u"",
        u"ICAP/1.0 200 OK\r\nX-Violations-Found: 1"},
-      {"menace sans point-virgule", {"ICAP/1.0 200 OK\r\nX: Threat=W32.Sans\r\n\r\n"}, true, sseInfecte, u"",
+      {"menace sans point-virgule",
+       {"ICAP/1.0 200 OK\r\nX: Threat=W32.Sans\r\n\r\n"},
+       true,
+       sseInfecte,
+       u"",
        u"ICAP/1.0 200 OK\r\nX: Threat=W32.Sans"},
-      {"autre statut", {"ICAP/1.0 500 Server Error\r\n\r\n"}, true, sseEchecAnalyseReponse, u"",
+      {"autre statut",
+       {"ICAP/1.0 500 Server Error\r\n\r\n"},
+       true,
+       sseEchecAnalyseReponse,
+       u"",
        u"ICAP/1.0 500 Server Error"},
-      {"casse differente", {"icap/1.0 204 Unmodified\r\n\r\n"}, true, sseEchecAnalyseReponse, u"",
+      {"casse differente",
+       {"icap/1.0 204 Unmodified\r\n\r\n"},
+       true,
+       sseEchecAnalyseReponse,
+       u"",
        u"icap/1.0 204 Unmodified"},
-      {"en trois morceaux", {"ICAP/1.0 2", "00 OK\r\nX-Infection-Found: Threat=W32.Morceaux;", "\r\n\r\n"}, true,
-       sseInfecte, u"W32.Morceaux", u"ICAP/1.0 200 OK\r\nX-Infection-Found: Threat=W32.Morceaux;"},
-      {"entete sans fin puis fermeture", {"ICAP/1.0 503 Busy"}, true, sseEchecAnalyseReponse, u"",
+      {"en trois morceaux",
+       {"ICAP/1.0 2", "00 OK\r\nX-Infection-Found: Threat=W32.Morceaux;", "\r\n\r\n"},
+       true,
+       sseInfecte,
+       u"W32.Morceaux",
+       u"ICAP/1.0 200 OK\r\nX-Infection-Found: Threat=W32.Morceaux;"},
+      {"entete sans fin puis fermeture",
+       {"ICAP/1.0 503 Busy"},
+       true,
+       sseEchecAnalyseReponse,
+       u"",
        u"ICAP/1.0 503 Busy"},
       {"fermeture sans reponse", {}, true, sseEchecReception, u"", u""},
   };
   for (const TCasReponse& c : LCas) {
     TMoteurIcapEssai LMoteur(c.Morceaux);
-    const IPtr<IResultatSse> r = AnalyserFichierSse(Octets("contenu"), u"devoir.odt", ParametresEssai(LMoteur.Port()));
+    const IPtr<IResultatSse> r =
+        AnalyserFichierSse(Octets("contenu"), u"devoir.odt", ParametresEssai(LMoteur.Port()));
     ASSERT_EQ(r != nullptr, c.Resultat) << c.Nom;
     if (!r) continue;
     EXPECT_EQ(r->GetNature(), c.Nature) << c.Nom;
     EXPECT_EQ(r->GetNomVirus(), c.Virus) << c.Nom;
     EXPECT_EQ(r->GetReponse(), c.Reponse) << c.Nom;
     EXPECT_EQ(r->GetNomFichier(), u"devoir.odt") << c.Nom;
-    EXPECT_EQ(r->GetNomServeur(), u"127.0.0.1:" + DepuisUtf8(std::to_string(LMoteur.Port()))) << c.Nom;
+    EXPECT_EQ(r->GetNomServeur(), u"127.0.0.1:" + DepuisUtf8(std::to_string(LMoteur.Port())))
+        << c.Nom;
     EXPECT_EQ(r->GetCodeErreur(), 0) << c.Nom;
   }
 }
@@ -123,7 +154,8 @@ TEST(ClientIcap, EchecsReseau) {
   EXPECT_EQ(r->GetNature(), sseEchecConnexion);
   EXPECT_EQ(r->GetCodeErreur(), 10061);
   EXPECT_EQ(r->GetMessage(), u"La connexion au serveur Symantec Scan Engine moteur (127.0.0.1:" +
-                                 DepuisUtf8(std::to_string(p.FPortTcpServeur)) + u") a échoué (10061).");
+                                 DepuisUtf8(std::to_string(p.FPortTcpServeur)) +
+                                 u") a échoué (10061).");
 
   // A silent engine: the receive ends at the lowered time-out.
   const int32_t LDelai = GetDelaiIcapMs();
@@ -148,14 +180,17 @@ TEST(ClientIcap, GrosFichierEnvoyeEntier) {
   TMoteurIcapEssai LMoteur({"ICAP/1.0 204 Unmodified\r\n\r\n"});
   std::string LFichier(3 * 1024 * 1024 + 7, 'a');
   for (size_t i = 0; i < LFichier.size(); i += 4093) LFichier[i] = static_cast<char>('A' + i % 26);
-  EXPECT_EQ(AnalyserFichierSse(Octets(LFichier), u"gros.bin", ParametresEssai(LMoteur.Port())), nullptr);
+  EXPECT_EQ(AnalyserFichierSse(Octets(LFichier), u"gros.bin", ParametresEssai(LMoteur.Port())),
+            nullptr);
   const std::string q = LMoteur.Requete();
   EXPECT_TRUE(q.ends_with("\r\n\r\n300007\r\n" + LFichier + "\r\n0\r\n\r\n")) << q.size();
 }
 
 TEST(ClientIcap, NomAvecRetourALaLigneNEcritPasDEntete) {
   TMoteurIcapEssai LMoteur({"ICAP/1.0 204 Unmodified\r\n\r\n"});
-  EXPECT_EQ(AnalyserFichierSse(Octets("x"), u"a\r\nX-Evil: 1\r\n\r\n.txt", ParametresEssai(LMoteur.Port())), nullptr);
+  EXPECT_EQ(AnalyserFichierSse(Octets("x"), u"a\r\nX-Evil: 1\r\n\r\n.txt",
+                               ParametresEssai(LMoteur.Port())),
+            nullptr);
   const std::string q = LMoteur.Requete();
   EXPECT_NE(q.find("GET a__X-Evil:_1____.txt HTTP/1.1\r\n\r\n"), std::string::npos) << q;
   EXPECT_EQ(q.find("\r\nX-Evil"), std::string::npos);
@@ -170,11 +205,15 @@ TEST(ResultatSse, MessagesEtAnnulation) {
   };
   const TCas LCas[] = {
       {sseInfecte, false, u"Le fichier \"cours.pdf\" est infecté par le virus \"W32.X\"."},
-      {sseEchecConnexion, true, u"La connexion au serveur Symantec Scan Engine moteur a échoué (10060)."},
-      {sseEchecEnvoi, true, u"Les données n'ont pas pu être envoyées au serveur Symantec Scan Engine moteur (10060)."},
+      {sseEchecConnexion, true,
+       u"La connexion au serveur Symantec Scan Engine moteur a échoué (10060)."},
+      {sseEchecEnvoi, true,
+       u"Les données n'ont pas pu être envoyées au serveur Symantec Scan Engine moteur (10060)."},
       {sseEchecReception, true,
-       u"Le serveur Symantec Scan Engine moteur n'a pas répondu ou la réponse est incomplète (10060)."},
-      {sseEchecAnalyseReponse, false, u"Le serveur Symantec Scan Engine moteur a répondu ceci :\r\nICAP/1.0 500 X"},
+       u"Le serveur Symantec Scan Engine moteur n'a pas répondu ou la réponse est incomplète "
+       u"(10060)."},
+      {sseEchecAnalyseReponse, false,
+       u"Le serveur Symantec Scan Engine moteur a répondu ceci :\r\nICAP/1.0 500 X"},
   };
   for (const TCas& c : LCas) {
     IPtr<TResultatSse> r = Nouveau<TResultatSse>();
@@ -188,7 +227,8 @@ TEST(ResultatSse, MessagesEtAnnulation) {
     EXPECT_EQ(r->EstAnnulation(), c.Annulation) << int(c.Nature);
     EXPECT_EQ(r->GetMessage(), c.Message);
     std::unique_ptr<EResultat> e = r->CreerException();
-    EXPECT_EQ(dynamic_cast<EResultatAnnulation*>(e.get()) != nullptr, c.Annulation) << int(c.Nature);
+    EXPECT_EQ(dynamic_cast<EResultatAnnulation*>(e.get()) != nullptr, c.Annulation)
+        << int(c.Nature);
     EXPECT_EQ(e->Message(), c.Message);
   }
 }
@@ -257,7 +297,9 @@ TEST_F(DefinitionParametresSse, SansInterrogationStockeSansContact) {
 }
 
 TEST_F(DefinitionParametresSse, MoteurQuiSignaleLeFichierDeTest) {
-  TMoteurIcapEssai LMoteur({"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n"});
+  TMoteurIcapEssai LMoteur(
+      {"ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test "
+       "String;\r\n\r\n"});
   DefinirParametresSse(true, u"127.0.0.1", LMoteur.Port());
   ASSERT_EQ(Stockage->Ecritures, 1);
   EXPECT_TRUE(Stockage->Stocke.FInterrogerServeur);
@@ -281,10 +323,18 @@ struct TCasDefinition {
 
 TEST_F(DefinitionParametresSse, EchecsDuTestNeStockentRien) {
   const TCasDefinition LCas[] = {
-      {"rien vu", {"ICAP/1.0 204 Unmodified\r\n\r\n"}, u"Symantec Scan Engine sur 127.0.0.1 (127.0.0.1:"},
-      {"autre menace", {"ICAP/1.0 200 OK\r\nX: Threat=W32.Autre;\r\n\r\n"}, u"Le fichier \"eicar.com\" est infecté par le virus \"W32.Autre\"."},
-      {"sans nom", {"ICAP/1.0 200 OK\r\n\r\n"}, u"Le fichier \"eicar.com\" est infecté par le virus \"\"."},
-      {"autre statut", {"ICAP/1.0 500 Erreur\r\n\r\n"}, u"Le serveur Symantec Scan Engine 127.0.0.1 (127.0.0.1:"},
+      {"rien vu",
+       {"ICAP/1.0 204 Unmodified\r\n\r\n"},
+       u"Symantec Scan Engine sur 127.0.0.1 (127.0.0.1:"},
+      {"autre menace",
+       {"ICAP/1.0 200 OK\r\nX: Threat=W32.Autre;\r\n\r\n"},
+       u"Le fichier \"eicar.com\" est infecté par le virus \"W32.Autre\"."},
+      {"sans nom",
+       {"ICAP/1.0 200 OK\r\n\r\n"},
+       u"Le fichier \"eicar.com\" est infecté par le virus \"\"."},
+      {"autre statut",
+       {"ICAP/1.0 500 Erreur\r\n\r\n"},
+       u"Le serveur Symantec Scan Engine 127.0.0.1 (127.0.0.1:"},
   };
   for (const TCasDefinition& c : LCas) {
     TMoteurIcapEssai LMoteur(c.Morceaux);
@@ -306,7 +356,9 @@ TEST_F(DefinitionParametresSse, NomNonResoluEchecDeConnexion) {
     DefinirParametresSse(true, u"moteur.invalid", 1344);
     ADD_FAILURE();
   } catch (const EResultatAnnulation& e) {
-    EXPECT_EQ(e.Message(), u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0) a échoué (10049).");
+    EXPECT_EQ(
+        e.Message(),
+        u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0) a échoué (10049).");
   }
   EXPECT_EQ(Stockage->Ecritures, 0);
 }

@@ -198,9 +198,9 @@ TEST(CommunicationIp, ChiffrementDeBoutEnBout) {
   c.Recevoir(t + Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-L"));
   c.Recevoir(Trame(KOrdreEssai, {8}), FormatChiffre(u"cle-K"));
   EXPECT_EQ(c.Appels.size(), 1u);
-  EXPECT_EQ(c.Rapports, std::vector<UString>{u"Corps de trame de " +
-                                             DepuisUtf8(std::to_string(t.size() - 6)) +
-                                             u" octets indéchiffrable"});
+  EXPECT_EQ(c.Rapports,
+            std::vector<UString>{u"Corps de trame de " + DepuisUtf8(std::to_string(t.size() - 6)) +
+                                 u" octets indéchiffrable"});
   EXPECT_TRUE(c.Queue.EstVide());
 }
 
@@ -276,9 +276,14 @@ TEST(CommunicationIp, CorpsDesTramesStockesJusquA512OctetsDeflatesAuDela) {
     int Niveau;
   };
   const size_t LLimite = 512 - KTailleEnteteBlocOrdre;
-  const TCas LCas[] = {{0, 0, 0},          {1, 0x5A, 0},           {16, 0, 0},
-                       {40, 0xFF, 0},      {LLimite, 0x11, 0},     {LLimite + 1, 0x11, -1},
-                       {LLimite + 1, 0, -1}, {5000, 0x42, -1}};
+  const TCas LCas[] = {{0, 0, 0},
+                       {1, 0x5A, 0},
+                       {16, 0, 0},
+                       {40, 0xFF, 0},
+                       {LLimite, 0x11, 0},
+                       {LLimite + 1, 0x11, -1},
+                       {LLimite + 1, 0, -1},
+                       {5000, 0x42, -1}};
   for (const TCas& c : LCas) {
     const TOctets LParametres(c.Parametres, c.Octet);
     TOctets LBloc{1, 0};
@@ -289,9 +294,11 @@ TEST(CommunicationIp, CorpsDesTramesStockesJusquA512OctetsDeflatesAuDela) {
     LBloc.insert(LBloc.end(), LParametres.begin(), LParametres.end());
     uLongf n = compressBound(static_cast<uLong>(LBloc.size()));
     TOctets z(n);
-    ASSERT_EQ(compress2(z.data(), &n, LBloc.data(), static_cast<uLong>(LBloc.size()), c.Niveau), Z_OK);
+    ASSERT_EQ(compress2(z.data(), &n, LBloc.data(), static_cast<uLong>(LBloc.size()), c.Niveau),
+              Z_OK);
     z.resize(n);
-    EXPECT_EQ(Trame(KOrdreEssai, LParametres), TrameBrute(1, GFD_Zippees, static_cast<int32_t>(n)) + z)
+    EXPECT_EQ(Trame(KOrdreEssai, LParametres),
+              TrameBrute(1, GFD_Zippees, static_cast<int32_t>(n)) + z)
         << c.Parametres << " octets de paramètres";
   }
 }

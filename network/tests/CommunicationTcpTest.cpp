@@ -21,8 +21,8 @@
 #include "network/BufferDynamique.h"
 #include "network/ClientsConnectes.h"
 #include "network/CommunicationTcp.h"
-#include "network/TraitementOrdreReseau.h"
 #include "network/EnvoiHost.h"
+#include "network/TraitementOrdreReseau.h"
 #include "network/tests/CoucheSocketEssai.h"
 
 namespace tessaron {
@@ -625,16 +625,14 @@ TEST_F(ServeurTcp, UneLectureQuiRemplitLaFileLEcritSansAttendreLaFin) {
   std::mt19937 LAlea(5);
   TOctetsTcp LReponse(KTailleMaxTrameAvantLogin);
   for (uint8_t& o : LReponse) o = static_cast<uint8_t>(LAlea());
-  Serveur->DefinirOrdreReseau(0x7F0002, u"ESSAI_ECHO", 0, -1,
-                              [&](const sockaddr_in&, const TypeInfosEchange& i, uint32_t,
-                                  const uint8_t*, uint32_t) {
-                                for (int k = 0; k < 6; ++k)
-                                  Serveur->EnvoyerOrdreRecord(
-                                      TCommunicationTcpServeur::AuClient(i.IdentConnexion),
-                                      0x40001, 1, static_cast<uint32_t>(LReponse.size()),
-                                      LReponse.data());
-                                return true;
-                              });
+  Serveur->DefinirOrdreReseau(
+      0x7F0002, u"ESSAI_ECHO", 0, -1,
+      [&](const sockaddr_in&, const TypeInfosEchange& i, uint32_t, const uint8_t*, uint32_t) {
+        for (int k = 0; k < 6; ++k)
+          Serveur->EnvoyerOrdreRecord(TCommunicationTcpServeur::AuClient(i.IdentConnexion), 0x40001,
+                                      1, static_cast<uint32_t>(LReponse.size()), LReponse.data());
+        return true;
+      });
   Recevoir(1, 0x7F0002, {});
   EXPECT_TRUE(Present(a));
   EXPECT_EQ(Recus(1).size(), 6u);
@@ -649,12 +647,12 @@ TEST_F(ServeurTcp, LesTramesChiffreesRecuesSuiventLaCleDeLaConnexion) {
   const int32_t a = Connecter(1);
   Loguer(a);
   std::vector<TOctetsTcp> LRecus;
-  Serveur->DefinirOrdreReseau(0x7F0001, u"ESSAI", 0, -1,
-                              [&](const sockaddr_in&, const TypeInfosEchange&, uint32_t,
-                                  const uint8_t* p, uint32_t t) {
-                                LRecus.emplace_back(p, p + t);
-                                return true;
-                              });
+  Serveur->DefinirOrdreReseau(
+      0x7F0001, u"ESSAI", 0, -1,
+      [&](const sockaddr_in&, const TypeInfosEchange&, uint32_t, const uint8_t* p, uint32_t t) {
+        LRecus.emplace_back(p, p + t);
+        return true;
+      });
   const auto LCle = [&](const char16_t* ACle) {
     TypeFormatFluxDonnees f;
     f.Genre = GFD_Cryptees;
@@ -1191,8 +1189,8 @@ TEST_F(ServeurTcp, LesOrdresObjetsSansTraitementPassentParLeurAutorisation) {
   std::vector<uint8_t> LRecu;
   int32_t LExpediteur = 0;
   Serveur->ExecuterOrdreReseau = [&](TCommunicationIp*, const sockaddr_in&,
-                                     const TypeInfosEchange& i, const TypeChaineCourte128&,
-                                     int32_t, int32_t, std::vector<uint8_t>& o) {
+                                     const TypeInfosEchange& i, const TypeChaineCourte128&, int32_t,
+                                     int32_t, std::vector<uint8_t>& o) {
     LExpediteur = i.IdentConnexion;
     LRecu = o;
     return true;

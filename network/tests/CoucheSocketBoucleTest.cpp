@@ -44,7 +44,9 @@ TOctetsCsb SuiteNumerotee(size_t ATaille) {
 // did not take and gives it again once the socket can take more.
 class TTransportEssaiCsb : public IEvenementsSocket {
  public:
-  void SocketAcceptee(TIdSocket ASocket, const sockaddr_in&) override { Acceptees.push_back(ASocket); }
+  void SocketAcceptee(TIdSocket ASocket, const sockaddr_in&) override {
+    Acceptees.push_back(ASocket);
+  }
   void SocketLue(TIdSocket ASocket, const uint8_t*, size_t ATaille) override {
     Lus[ASocket] += ATaille;
     if (!SansLecture.count(ASocket)) Couche->LectureConsommee(ASocket);

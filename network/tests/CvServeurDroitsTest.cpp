@@ -216,13 +216,16 @@ TEST_F(CvServeurDroits, LeModeExclusifLitLesAutorisationsDuServeurQuoiQueDiseLEn
   EXPECT_EQ(LLues, std::vector<int32_t>{0});
 }
 
-class TModeExclusifEssaiDr : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+class TModeExclusifEssaiDr : public TObjetInterfacable,
+                             public virtual IConsultationEtatModeExclusif {
  public:
   TS_CLASSE(TModeExclusifEssaiDr, TObjetInterfacable)
   TS_INTERFACES(IConsultationEtatModeExclusif)
   TModeExclusifEssaiDr() : TObjetInterfacable(true) {}
   bool ModeExclusifEnCours() override { return EnCours; }
-  bool DetientModeExclusif(int32_t AIdentConnexion) override { return AIdentConnexion == Detenteur; }
+  bool DetientModeExclusif(int32_t AIdentConnexion) override {
+    return AIdentConnexion == Detenteur;
+  }
   bool EnCours = true;
   int32_t Detenteur = 0;
 };
@@ -249,12 +252,12 @@ TEST_F(CvServeurDroits, AdministrateurEtDetenteurDuModeExclusifParConnexion) {
     bool Administrateur;
   };
   const TCas LCas[] = {
-      {GP_Client, 0, AutoriseModif, true},      // Paul, of the administration group
-      {GP_Client, 0, AutoriseConsult, true},    // the supervisor
-      {GP_Client, 0, AutoriseModif, false},     // Lea
-      {GP_Client, 0, DemandeModif, false},      // Paul, not logged
-      {GP_Serveur, 0, AutoriseModif, false},    // a server peer
-      {GP_Client, 0, AutoriseModif, false},     // the guest
+      {GP_Client, 0, AutoriseModif, true},    // Paul, of the administration group
+      {GP_Client, 0, AutoriseConsult, true},  // the supervisor
+      {GP_Client, 0, AutoriseModif, false},   // Lea
+      {GP_Client, 0, DemandeModif, false},    // Paul, not logged
+      {GP_Serveur, 0, AutoriseModif, false},  // a server peer
+      {GP_Client, 0, AutoriseModif, false},   // the guest
   };
   const uint32_t LUtilisateurs[] = {Paul, Superviseur(), Lea, Paul, 0, Invite()};
   auto LMode = Nouveau<TModeExclusifEssaiDr>();

@@ -22,7 +22,9 @@ class EClientsConnectesEssai : public EErreurArretMiseEnServiceClientsConnectes 
       : EErreurArretMiseEnServiceClientsConnectes(std::move(ANom), ANb) {
     Composer();
   }
-  UString TitrePourServeurDonnees(const UString& ANom) const override { return u"Arrêt de " + ANom; }
+  UString TitrePourServeurDonnees(const UString& ANom) const override {
+    return u"Arrêt de " + ANom;
+  }
   UString MessagePourNbConnectes(const TypeNbConnectesParGenre& ANb) const override {
     return DepuisUtf8(std::to_string(ANb.Modification + ANb.Consultation) + " connectés");
   }
@@ -62,7 +64,8 @@ TEST_F(MessagesErreursActivation, ActivationSelonLaClasse) {
   EXPECT_TRUE(c.VerifierEmplacementBase);
 
   FVus.clear();
-  EErreurMiseEnServiceEmplacementBaseInaproprie e(u"Sur un disque amovible", u"/media/b.nbx", false);
+  EErreurMiseEnServiceEmplacementBaseInaproprie e(u"Sur un disque amovible", u"/media/b.nbx",
+                                                  false);
   EXPECT_TRUE(e.Recuperable());
   EXPECT_TRUE(e.GererErreur(c));
   EXPECT_EQ(FVus, std::vector<std::string>{"|Sur un disque amovible"});
@@ -100,7 +103,8 @@ TEST(ErreursActivation, TraversentUnFlux) {
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   EErreurMiseEnServiceEmplacementBaseInaproprie a(u"Lecteur distant", u"//nas/b.nbx", true);
   TypeNbConnectesParGenre n;
-  for (size_t i = 0; i < TypeNbConnectesParGenre::Nombre; ++i) n[i] = static_cast<int32_t>(10 * i + 1);
+  for (size_t i = 0; i < TypeNbConnectesParGenre::Nombre; ++i)
+    n[i] = static_cast<int32_t>(10 * i + 1);
   EClientsConnectesEssai b(u"Collège", n);
   EErreurMiseEnServiceMdPAdminNonValide c(u"Mise en service", u"Mot de passe");
   f->EcrireObjet(&a, TFSTout::Instance());

@@ -168,7 +168,8 @@ TEST_F(LiaisonModuleServeurDonnees, LaTableDesClientsConnectesEstCelleDeLaVue) {
   auto Notifier = [&](TypeGenreChangementTableCommunication g, std::vector<int32_t> c) {
     TypeTableauInfosConnexions l;
     for (int32_t i : c) l.push_back({i, GP_Client, 0, 0});
-    Liaison->Serveur()->Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(0, g, l);
+    Liaison->Serveur()->Evenement<TEvenementChangementsClientsConnectes>()->GetInvocateur()(0, g,
+                                                                                            l);
   };
   auto Connectes = [&] {
     std::vector<int32_t> r;

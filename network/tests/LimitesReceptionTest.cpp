@@ -101,8 +101,9 @@ class TReceptionEssai : public TCommunicationIp {
                          Appels.emplace_back(p, p + t);
                          return true;
                        });
-    SurMauvaisFormatEchangeDonnees = [this](const sockaddr_in&, const UString&,
-                                            const UString& r) { Rapports.push_back(r); };
+    SurMauvaisFormatEchangeDonnees = [this](const sockaddr_in&, const UString&, const UString& r) {
+      Rapports.push_back(r);
+    };
     Activer(true);
   }
   UString PortServeur() const override { return u"0"; }
@@ -224,20 +225,40 @@ TEST(LimitesReception, UnCorpsSansOrdreEstCompteEtLaSuiteTraitee) {
     TypeFormatFluxDonnees Format;
     UString Rapport;
   } const LCas[] = {
-      {"bombe annonçant plus que le plafond", {KTailleMaxCorpsTrame, 1000000},
-       TrameDe(Deflate(Bloc(10000000, TOctets(10000000, 0)))), {},
+      {"bombe annonçant plus que le plafond",
+       {KTailleMaxCorpsTrame, 1000000},
+       TrameDe(Deflate(Bloc(10000000, TOctets(10000000, 0)))),
+       {},
        u"En-tête de bloc d'ordre erroné (10000000 octets de paramètres annoncés)"},
-      {"bombe avant login", KAvantLogin, TrameDe(Deflate(Bloc(1000000, TOctets(1000000, 0)))),
-       {}, u"En-tête de bloc d'ordre erroné (1000000 octets de paramètres annoncés)"},
-      {"bombe dont l'en-tête ment", KLogue, TrameDe(Deflate(Bloc(4, TOctets(10000000, 0)))), {},
+      {"bombe avant login",
+       KAvantLogin,
+       TrameDe(Deflate(Bloc(1000000, TOctets(1000000, 0)))),
+       {},
+       u"En-tête de bloc d'ordre erroné (1000000 octets de paramètres annoncés)"},
+      {"bombe dont l'en-tête ment",
+       KLogue,
+       TrameDe(Deflate(Bloc(4, TOctets(10000000, 0)))),
+       {},
        u"En-tête de bloc d'ordre erroné (4 octets de paramètres annoncés)"},
-      {"longueur de paramètres négative", KLogue, TrameDe(Deflate(Bloc(-5, {}))), {},
+      {"longueur de paramètres négative",
+       KLogue,
+       TrameDe(Deflate(Bloc(-5, {}))),
+       {},
        u"En-tête de bloc d'ordre erroné (-5 octets de paramètres annoncés)"},
-      {"paramètres plus courts qu'annoncé", KLogue, TrameDe(Deflate(Bloc(10, {1, 2}))), {},
+      {"paramètres plus courts qu'annoncé",
+       KLogue,
+       TrameDe(Deflate(Bloc(10, {1, 2}))),
+       {},
        u"En-tête de bloc d'ordre erroné (10 octets de paramètres annoncés)"},
-      {"bloc plus court que son en-tête", KLogue, TrameDe(Deflate({1, 0, 2})), {},
+      {"bloc plus court que son en-tête",
+       KLogue,
+       TrameDe(Deflate({1, 0, 2})),
+       {},
        u"Bloc d'ordre de 3 octets, plus court que son en-tête"},
-      {"corps non décompressable", KAvantLogin, TrameDe(LNonGonflable), {},
+      {"corps non décompressable",
+       KAvantLogin,
+       TrameDe(LNonGonflable),
+       {},
        u"Corps de trame de 300 octets non décompressable"},
       {"corps indéchiffrable", KAvantLogin, LIndechiffrable, LChiffre,
        Texte("Corps de trame de " + std::to_string(LIndechiffrable.size() - 6) +
@@ -277,8 +298,9 @@ TEST(LimitesReception, LeBudgetDesOctetsEnAttenteRefuseCeQuiLeDepasse) {
   c.Recevoir(*b, TOctets(LGrande.begin(), LGrande.begin() + 500), 2);
   ASSERT_EQ(c.Refus.size(), 1u);
   EXPECT_EQ(c.Refus[0].Connexion, 2);
-  EXPECT_EQ(c.Refus[0].Raison, u"Trame partielle refusée : 1100 octets en attente sur l'ensemble "
-                               u"des connexions, au plus 1000");
+  EXPECT_EQ(c.Refus[0].Raison,
+            u"Trame partielle refusée : 1100 octets en attente sur l'ensemble "
+            u"des connexions, au plus 1000");
   EXPECT_TRUE(b->EstVide());
   EXPECT_EQ(c.OctetsEnAttente(), 600u);
   // The first one may still grow up to the budget... but not beyond it.

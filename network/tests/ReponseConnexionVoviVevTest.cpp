@@ -57,8 +57,9 @@ TEST_F(ReponseConnexionVoviVev, SeulementAuMemeUtilisateurConnecte) {
     d.FGenreUtilisateur = 1;
     d.FNumeroUtilisateur = 40;
     EXPECT_EQ(EnvoyerReponseConnexionVoviVev(Cv.get(), d, u"https://u", u""), c.Envoye) << c.Nom;
-    EXPECT_EQ(OrdresRecus(k), c.Envoye ? std::vector<std::string>{"TCommandeEnvoiUrlConnexionVoviVev"}
-                                       : std::vector<std::string>{})
+    EXPECT_EQ(OrdresRecus(k), c.Envoye
+                                  ? std::vector<std::string>{"TCommandeEnvoiUrlConnexionVoviVev"}
+                                  : std::vector<std::string>{})
         << c.Nom;
   }
   // A connection that is gone.

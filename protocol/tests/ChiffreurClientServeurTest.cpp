@@ -1,5 +1,3 @@
-#include "protocol/ChiffreurClientServeur.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +5,7 @@
 
 #include "foundation/systeme/Chiffrement.h"
 #include "foundation/systeme/CryptographieMS.h"
+#include "protocol/ChiffreurClientServeur.h"
 
 using namespace tessaron;
 
@@ -25,7 +24,8 @@ int32_t Entier32(const std::vector<uint8_t>& ABloc, size_t AOffset) {
 }
 
 void SetEntier32(std::vector<uint8_t>& ABloc, size_t AOffset, int32_t AValeur) {
-  for (size_t i = 0; i < 4; ++i) ABloc[AOffset + i] = static_cast<uint8_t>(static_cast<uint32_t>(AValeur) >> (8 * i));
+  for (size_t i = 0; i < 4; ++i)
+    ABloc[AOffset + i] = static_cast<uint8_t>(static_cast<uint32_t>(AValeur) >> (8 * i));
 }
 
 TypeLoginChiffre Login(UStringView ATexte) {
@@ -71,20 +71,24 @@ TEST(ChiffreurClientServeur, TaillesIncoherentesRefusees) {
   TChiffreurClientServeur LChiffreur(u"cle");
   const auto LBloc = LChiffreur.Chiffrer(Octets(20));
   // Too short to hold a header.
-  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LBloc.data(), 39), EExceptionChiffrement);
+  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LBloc.data(), 39),
+               EExceptionChiffrement);
   // Received size other than the stored block size.
-  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LBloc.data(), 71), EExceptionChiffrement);
+  EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LBloc.data(), 71),
+               EExceptionChiffrement);
   // A stored clear size whose padded size is not the block's, or negative.
   for (int32_t LClaire : {0, 32, -1, 0x7FFFFFFF}) {
     SCOPED_TRACE(LClaire);
     auto LFaux = LBloc;
     SetEntier32(LFaux, 36, LClaire);
-    EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LFaux.data(), 72), EExceptionChiffrement);
+    EXPECT_THROW(TChiffreurClientServeur::TailleApresDechiffrement(LFaux.data(), 72),
+                 EExceptionChiffrement);
   }
   // An expected clear size other than the block's, and a wrong output size
   // at encryption.
   std::vector<uint8_t> LSortie(32);
-  EXPECT_THROW(LChiffreur.TryDechiffrer(LBloc.data(), 72, 16, LSortie.data()), EExceptionChiffrement);
+  EXPECT_THROW(LChiffreur.TryDechiffrer(LBloc.data(), 72, 16, LSortie.data()),
+               EExceptionChiffrement);
   std::vector<uint8_t> LBlocFaux(71);
   const auto LClair = Octets(20);
   EXPECT_THROW(LChiffreur.Chiffrer(LClair.data(), 20, 71, LBlocFaux.data()), EExceptionChiffrement);
@@ -133,13 +137,18 @@ TEST(ChiffreurClientServeur, EchecSansToucherLaSortie) {
 TEST(ChiffreurClientServeur, ClesDesIdentifiants) {
   const auto LClair = Octets(16);
   // Logins lower-cased (mode 1), passwords as they are (mode 0).
-  TChiffreurClientServeur LQuatre(Login(u"Dupont"), MotDePasse(u"S3cret"), Login(u"Admin"), MotDePasse(u"Pw"));
-  EXPECT_EQ(TChiffreurClientServeur(u"$dupont-S3cret:admin-Pw$").Dechiffrer(LQuatre.Chiffrer(LClair)), LClair);
+  TChiffreurClientServeur LQuatre(Login(u"Dupont"), MotDePasse(u"S3cret"), Login(u"Admin"),
+                                  MotDePasse(u"Pw"));
+  EXPECT_EQ(
+      TChiffreurClientServeur(u"$dupont-S3cret:admin-Pw$").Dechiffrer(LQuatre.Chiffrer(LClair)),
+      LClair);
   // Two logins, joined then lowered and stripped of diacritics (mode 3).
   TChiffreurClientServeur LDeux(Login(u"Éloïse"), Login(u"DIRECTION"));
-  EXPECT_EQ(TChiffreurClientServeur(u"$eloise:direction$").Dechiffrer(LDeux.Chiffrer(LClair)), LClair);
+  EXPECT_EQ(TChiffreurClientServeur(u"$eloise:direction$").Dechiffrer(LDeux.Chiffrer(LClair)),
+            LClair);
   // Another password is another key.
-  TChiffreurClientServeur LAutre(Login(u"Dupont"), MotDePasse(u"s3cret"), Login(u"Admin"), MotDePasse(u"Pw"));
+  TChiffreurClientServeur LAutre(Login(u"Dupont"), MotDePasse(u"s3cret"), Login(u"Admin"),
+                                 MotDePasse(u"Pw"));
   const auto LBloc = LQuatre.Chiffrer(LClair);
   std::vector<uint8_t> LSortie(16);
   EXPECT_FALSE(LAutre.TryDechiffrer(LBloc.data(), 72, 16, LSortie.data()));

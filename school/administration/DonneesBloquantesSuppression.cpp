@@ -31,8 +31,8 @@ TypeDomaine DbsrAnnee() {
 }
 
 bool DbsrPartitionSysteme(TypeGenreGenerationAutomatiquePartie AGeneration) {
-  return AGeneration == GAPDedoublement || AGeneration == GAPUnTiersDeuxTiers || AGeneration == GAPFillesGarcons ||
-         AGeneration == GAPDedoublementManuel;
+  return AGeneration == GAPDedoublement || AGeneration == GAPUnTiersDeuxTiers ||
+         AGeneration == GAPFillesGarcons || AGeneration == GAPDedoublementManuel;
 }
 
 // On whose behalf class parts are analysed: blocking a part blocks the
@@ -42,8 +42,9 @@ enum class TDbsrPourCompte { Aucun, Partition, Classe };
 // One analysis of resources of one kind.
 class TAnalyseDbsr {
  public:
-  TAnalyseDbsr(TBaseXiSco& ABase, std::span<const uint32_t> ARessources, TypesDonneesBloquantesSR AIgnorees,
-               TypesDonneesBloquantesSR AProtegees, TypeEnsembleStatut AForcer, bool AComplete)
+  TAnalyseDbsr(TBaseXiSco& ABase, std::span<const uint32_t> ARessources,
+               TypesDonneesBloquantesSR AIgnorees, TypesDonneesBloquantesSR AProtegees,
+               TypeEnsembleStatut AForcer, bool AComplete)
       : B(ABase),
         Demandees(DbsrEnsemble(ARessources)),
         Supprimables(Demandees),
@@ -93,9 +94,9 @@ class TAnalyseDbsr {
     for (uint32_t a : AAppreciations) {
       const TypeAppreciation* x = B.XiAppreciation()->TrouverArticle(a);
       if (!x) continue;
-      const int k = x->Rang == 0                                       ? DBSR_Appreciations
+      const int k = x->Rang == 0                                  ? DBSR_Appreciations
                     : (AToutRang || x->Rang <= 3 || x->Rang == 9) ? DBSR_AppreciationsAutresRangs
-                                                                       : -1;
+                                                                  : -1;
       if (k < 0 || Ignore(k)) continue;
       if (Trouve(k, a)) return true;
     }
@@ -115,12 +116,15 @@ class TAnalyseDbsr {
   }
 
   void BloquerRessourceDeCours(G AGenre, uint32_t ARessource);
-  void AnalyserCours(G AGenre, const std::vector<uint32_t>& ARessources, TypesDonneesBloquantesSR AIgnoreesEnPlus);
+  void AnalyserCours(G AGenre, const std::vector<uint32_t>& ARessources,
+                     TypesDonneesBloquantesSR AIgnoreesEnPlus);
   void AnalyserCoursMatieres(const std::vector<uint32_t>& AMatieres);
 
   // The resources of the input that their table allows deleting.
   std::vector<uint32_t> Autorisees() const { return (Demandees - Interdites).GetItems(); }
-  std::vector<uint32_t> Candidates() const { return Complete ? Autorisees() : Supprimables.GetItems(); }
+  std::vector<uint32_t> Candidates() const {
+    return Complete ? Autorisees() : Supprimables.GetItems();
+  }
 
   void Rendre(TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
               TCardinalDynArray& AInterdites) const {
@@ -159,19 +163,24 @@ TypeEnsembleCardinal DbsrPartiesLiees(TAnalyseDbsr& a, uint32_t APartie) {
 }
 
 void TAnalyseDbsr::BloquerRessourceDeCours(G AGenre, uint32_t ARessource) {
-  if (AGenre == G::PartieDivision) Supprimables.Remove(DbsrPartiesLiees(*this, ARessource));
-  else Supprimables.Remove(ARessource);
+  if (AGenre == G::PartieDivision)
+    Supprimables.Remove(DbsrPartiesLiees(*this, ARessource));
+  else
+    Supprimables.Remove(ARessource);
 }
 
 int DbsrGenreCours(TypeStatutCours AStatut, bool ASupprime) {
   switch (AStatut) {
-    case TypeStatutCours::EnseignementNormal: return ASupprime ? DBSR_CoursNormalSupprime : DBSR_CoursNormalModifie;
+    case TypeStatutCours::EnseignementNormal:
+      return ASupprime ? DBSR_CoursNormalSupprime : DBSR_CoursNormalModifie;
     case TypeStatutCours::EnseignementRemplacement:
       return ASupprime ? DBSR_CoursRemplacementSupprime : DBSR_CoursRemplacementModifie;
     case TypeStatutCours::EnseignementHistorique:
       return ASupprime ? DBSR_CoursHistoriqueSupprime : DBSR_CoursHistoriqueModifie;
-    case TypeStatutCours::ConseilDeClasse: return ASupprime ? DBSR_ConseilSupprime : DBSR_ConseilModifie;
-    default: return -1;
+    case TypeStatutCours::ConseilDeClasse:
+      return ASupprime ? DBSR_ConseilSupprime : DBSR_ConseilModifie;
+    default:
+      return -1;
   }
 }
 
@@ -181,16 +190,18 @@ void TAnalyseDbsr::AnalyserCours(G AGenre, const std::vector<uint32_t>& ARessour
   auto Ign = [&](int k) { return (LIgnorees >> k) & 1; };
   auto Prot = [&](int k) { return !Ign(k) && ((Protegees >> k) & 1); };
   const TypeDomaine LAnnee = DbsrAnnee();
-  const TypeStatutsCours LTous{TypeStatutCours::EnseignementNormal,     TypeStatutCours::ConseilDeClasse,
-                               TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
-                               TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique};
+  const TypeStatutsCours LTous{
+      TypeStatutCours::EnseignementNormal,       TypeStatutCours::ConseilDeClasse,
+      TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+      TypeStatutCours::EnseignementPermanence,   TypeStatutCours::EnseignementHistorique};
   TXiCours* LCoursT = B.XiCours();
   TXiRelationCoursRessource* LRelations = B.XiRelationCoursRessource();
   std::array<TypeEnsembleCardinal, 8> LVus;
   TypeEnsembleCardinal LCours, LRessources, LParties;
   for (uint32_t R : ARessources) {
     if (!Complete && !Supprimables.Contains(R)) continue;
-    LRelations->EnsembleCoursDeRessource(AGenre, R, false, TypeParentesCours(), LAnnee, LTous, LCours);
+    LRelations->EnsembleCoursDeRessource(AGenre, R, false, TypeParentesCours(), LAnnee, LTous,
+                                         LCours);
     for (uint32_t c : LCours) {
       const TypeCours* LArticle = LCoursT->TrouverArticle(c);
       if (!LArticle) continue;
@@ -217,7 +228,8 @@ void TAnalyseDbsr::AnalyserCours(G AGenre, const std::vector<uint32_t>& ARessour
       }
       if (Ign(k)) continue;
       if (s == TypeStatutCours::ConseilDeClasse) {
-        if (const uint32_t LConseil = B.XiConseilDeClasse()->ChercherParCours(c)) Listes[k].Add(LConseil);
+        if (const uint32_t LConseil = B.XiConseilDeClasse()->ChercherParCours(c))
+          Listes[k].Add(LConseil);
       } else {
         Listes[k].Add(c);
       }
@@ -278,8 +290,8 @@ bool DbsrServiceProfesseur(TAnalyseDbsr& a, uint32_t s) {
 
 // The pupil belongs to one of AParties during the days of [ADebut, AFin];
 // a date 0 means any date.
-bool DbsrEleveDansParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCardinal& AParties, TDateTime ADebut,
-                          TDateTime AFin) {
+bool DbsrEleveDansParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCardinal& AParties,
+                          TDateTime ADebut, TDateTime AFin) {
   if (AParties.Count() == 0) return false;
   if (double(ADebut) == 0) ADebut = 0;
   if (double(AFin) == 0) AFin = KDbsrFinOuverte;
@@ -293,9 +305,11 @@ bool DbsrEleveDansParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCard
 
 // The other parts of the class that are components of the group and do not
 // go (the part examined is left out: once blocked, it would excuse itself).
-TypeEnsembleCardinal DbsrPartiesRestantes(TAnalyseDbsr& a, uint32_t AGroupe, uint32_t AClasse, uint32_t APartie) {
+TypeEnsembleCardinal DbsrPartiesRestantes(TAnalyseDbsr& a, uint32_t AGroupe, uint32_t AClasse,
+                                          uint32_t APartie) {
   TypeEnsembleCardinal r =
-      DbsrEnsemble(a.B.XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(AGroupe, AClasse)) -
+      DbsrEnsemble(
+          a.B.XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(AGroupe, AClasse)) -
       a.Supprimables;
   r.Remove(APartie);
   return r;
@@ -317,7 +331,8 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
       if (a.Trouve(DBSR_Eleves, e)) return true;
   }
   const uint32_t K = t->GetNumeroClasse(p);
-  const std::vector<uint32_t> LGroupes = B.XiRelationGroupeComposante()->ListerGroupesDeComposante(G::PartieDivision, p);
+  const std::vector<uint32_t> LGroupes =
+      B.XiRelationGroupeComposante()->ListerGroupesDeComposante(G::PartieDivision, p);
   if (!a.Ignore(DBSR_AppreciationsAutresRangs))
     for (uint32_t g : LGroupes) {
       if (DbsrPartiesRestantes(a, g, K, p).Count() != 0) continue;
@@ -338,7 +353,8 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
     const std::vector<uint32_t> LServices = B.XiService()->ListerServicesDeClasseEtGroupe(K, g);
     for (uint32_t P : LEleves) {
       TIntervalDatetimeDynArray LIntervalles;
-      B.RequetesEleve()->IntervallesAppartenancePartieDeClasse(P, p, LPremiere, LDerniere, true, LIntervalles);
+      B.RequetesEleve()->IntervallesAppartenancePartieDeClasse(P, p, LPremiere, LDerniere, true,
+                                                               LIntervalles);
       for (const TypeIntervalDateTime& i : LIntervalles) {
         if (!a.Ignore(DBSR_Evaluations)) {
           notation::EvaluationsDeLEleve(B, P, g, i.DateDebut, i.DateFin, LTrouves);
@@ -361,7 +377,8 @@ bool DbsrExaminerPartie(TAnalyseDbsr& a, uint32_t p) {
           if (!LApp || LApp->Rang > 3) continue;
           const int k = LApp->Rang == 0 ? DBSR_Appreciations : DBSR_AppreciationsAutresRangs;
           if (a.Ignore(k)) continue;
-          if (DbsrEleveDansParties(B, P, R, B.XiPeriodeNotation()->GetDateDebut(LApp->NumeroPeriodeNotation),
+          if (DbsrEleveDansParties(B, P, R,
+                                   B.XiPeriodeNotation()->GetDateDebut(LApp->NumeroPeriodeNotation),
                                    B.XiPeriodeNotation()->GetDateFin(LApp->NumeroPeriodeNotation)))
             continue;
           if (a.Trouve(k, x)) return true;
@@ -388,15 +405,18 @@ void DbsrAnalyserParties(TAnalyseDbsr& a) {
   }
   if ((a.Ignorees & BitsSR(10, 15)) == BitsSR(10, 15)) return;
   std::vector<uint32_t> LCandidates = a.Candidates();
-  if (a.Complete) std::erase_if(LCandidates, [&](uint32_t p) { return a.Listes[DBSR_PartitionSystem].Contains(p); });
-  a.AnalyserCours(G::PartieDivision, LCandidates, BitSR(DBSR_ConseilModifie) | BitSR(DBSR_ConseilSupprime));
+  if (a.Complete)
+    std::erase_if(LCandidates,
+                  [&](uint32_t p) { return a.Listes[DBSR_PartitionSystem].Contains(p); });
+  a.AnalyserCours(G::PartieDivision, LCandidates,
+                  BitSR(DBSR_ConseilModifie) | BitSR(DBSR_ConseilSupprime));
 }
 
 // The parts analysed on behalf of a class or partition: a part that stays
 // blocks AProprietaire; the parts' lists 0 to AJusquA are merged.
-void DbsrPartiesPourCompte(TAnalyseDbsr& a, const std::vector<uint32_t>& AParties, TDbsrPourCompte APourCompte,
-                           TypesDonneesBloquantesSR AEnPlus, int AJusquA,
-                           std::map<uint32_t, TypeEnsembleCardinal>& AProprietaires) {
+void DbsrPartiesPourCompte(TAnalyseDbsr& a, const std::vector<uint32_t>& AParties,
+                           TDbsrPourCompte APourCompte, TypesDonneesBloquantesSR AEnPlus,
+                           int AJusquA, std::map<uint32_t, TypeEnsembleCardinal>& AProprietaires) {
   if (AParties.empty()) return;
   TAnalyseDbsr p(a.B, AParties, a.Ignorees | AEnPlus, a.Protegees & ~AEnPlus, a.Forcer, a.Complete);
   p.PourCompte = APourCompte;
@@ -415,11 +435,13 @@ TypesDonneesBloquantesSR DonneesProtegeesSR(TypesForcageDonneesBloquantesSR AFor
 void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t> AProfesseurs,
                                     TypesDonneesBloquantesSR ADonneesIgnorees,
                                     TypesDonneesBloquantesSR ADonneesProtegees,
-                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                    TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
-                                    TCardinalDynArray& AInterdites, TCardinalDynArray& ACoursCoEnseignementPerdu) {
-  TAnalyseDbsr a(ABase, AProfesseurs, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                    bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                    TypeListesDonneesBloquantesSR& AListes,
+                                    TCardinalDynArray& AInterdites,
+                                    TCardinalDynArray& ACoursCoEnseignementPerdu) {
+  TAnalyseDbsr a(ABase, AProfesseurs, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   TXiService* LServices = ABase.XiService();
   TypeEnsembleCardinal LPartages;
   for (uint32_t p : AProfesseurs) {
@@ -428,8 +450,10 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
     if (a.Interdite(ABase.XiProfesseur(), p) && !a.Complete) continue;
     bool LFin = false;
     for (uint32_t s : LServices->ListerServicesDuProfesseur(p)) {
-      if (notation::EstServicePartage(ABase, s)) LPartages.Add(s);
-      else if (!LFin) LFin = DbsrServiceProfesseur(a, s);
+      if (notation::EstServicePartage(ABase, s))
+        LPartages.Add(s);
+      else if (!LFin)
+        LFin = DbsrServiceProfesseur(a, s);
     }
   }
   // Shared services: examined once none of their teachers stays; a
@@ -470,8 +494,9 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
 
 namespace {
 
-void DbsrGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes, TypesDonneesBloquantesSR AIgnorees,
-                 TypesDonneesBloquantesSR AProtegees, TypeEnsembleStatut AForcer, bool AComplete, bool AAvecCours,
+void DbsrGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
+                 TypesDonneesBloquantesSR AIgnorees, TypesDonneesBloquantesSR AProtegees,
+                 TypeEnsembleStatut AForcer, bool AComplete, bool AAvecCours,
                  TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
                  TCardinalDynArray& AInterdites) {
   TAnalyseDbsr a(ABase, AGroupes, AIgnorees, AProtegees, AForcer, AComplete);
@@ -498,9 +523,11 @@ void DbsrGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes, TypesDon
 }  // namespace
 
 void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                TypesDonneesBloquantesSR ADonneesIgnorees,
+                                TypesDonneesBloquantesSR ADonneesProtegees,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                TypeListesDonneesBloquantesSR& AListes,
                                 TCardinalDynArray& AInterdites) {
   DbsrGroupes(ABase, AGroupes, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
               AAnalyseComplete, true, ASupprimables, AListes, AInterdites);
@@ -508,17 +535,19 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
 
 void AnalyserSuppressionGroupesHorsCours(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                                          TypesDonneesBloquantesSR ADonneesIgnorees,
-                                         TypesDonneesBloquantesSR ADonneesProtegees, bool AAnalyseComplete,
-                                         TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                         TypesDonneesBloquantesSR ADonneesProtegees,
+                                         bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                         TypeListesDonneesBloquantesSR& AListes,
                                          TCardinalDynArray& AInterdites) {
   const TypesDonneesBloquantesSR LCours = BitsSR(10, 15);
-  DbsrGroupes(ABase, AGroupes, ADonneesIgnorees | LCours, ADonneesProtegees & ~LCours, TypeEnsembleStatut(),
-              AAnalyseComplete, false, ASupprimables, AListes, AInterdites);
+  DbsrGroupes(ABase, AGroupes, ADonneesIgnorees | LCours, ADonneesProtegees & ~LCours,
+              TypeEnsembleStatut(), AAnalyseComplete, false, ASupprimables, AListes, AInterdites);
 }
 
 void GroupesSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                          TypesDonneesBloquantesSR ADonneesProtegees,
-                         TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables) {
+                         TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                         TCardinalDynArray& ASupprimables) {
   TypeListesDonneesBloquantesSR l;
   TCardinalDynArray i;
   AnalyserSuppressionGroupes(ABase, AGroupes, KTousSR & ~ADonneesProtegees, ADonneesProtegees,
@@ -526,12 +555,14 @@ void GroupesSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
 }
 
 void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> AClasses,
-                                TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                TypesDonneesBloquantesSR ADonneesIgnorees,
+                                TypesDonneesBloquantesSR ADonneesProtegees,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                TypeListesDonneesBloquantesSR& AListes,
                                 TCardinalDynArray& AInterdites) {
-  TAnalyseDbsr a(ABase, AClasses, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+  TAnalyseDbsr a(ABase, AClasses, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   std::vector<uint32_t> LParties;
   std::map<uint32_t, TypeEnsembleCardinal> LProprietaires;
   for (uint32_t k : AClasses) {
@@ -547,7 +578,8 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
     if (a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDeRessource(G::Classe, k))) continue;
     bool LFin = false;
     for (uint32_t s : ABase.XiService()->ListerServicesDeClasse(k))
-      if ((LFin = a.Annuelles(s) || a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s))))
+      if ((LFin = a.Annuelles(s) || a.Devoirs(s) ||
+                  a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s))))
         break;
     if (LFin) continue;
     const std::vector<uint32_t> LSes = ABase.XiPartieDeClasse()->ListerPartiesDeClasse(k);
@@ -556,7 +588,8 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
     LParties.insert(LParties.end(), LSes.begin(), LSes.end());
   }
   DbsrPartiesPourCompte(a, LParties, TDbsrPourCompte::Classe,
-                        BitSR(DBSR_PartitionSystem) | BitsSR(10, 15), DBSR_AppreciationsAnnuelles, LProprietaires);
+                        BitSR(DBSR_PartitionSystem) | BitsSR(10, 15), DBSR_AppreciationsAnnuelles,
+                        LProprietaires);
   a.AnalyserCours(G::Classe, a.Candidates(), 0);
   a.Rendre(ASupprimables, AListes, AInterdites);
 }
@@ -564,32 +597,36 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
 void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                         TypesDonneesBloquantesSR ADonneesIgnorees,
                                         TypesDonneesBloquantesSR ADonneesProtegees,
-                                        TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                        TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                        TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                        bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                        TypeListesDonneesBloquantesSR& AListes,
                                         TCardinalDynArray& AInterdites) {
-  TAnalyseDbsr a(ABase, AParties, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+  TAnalyseDbsr a(ABase, AParties, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   DbsrAnalyserParties(a);
   a.Rendre(ASupprimables, AListes, AInterdites);
 }
 
 void PartiesDeClasseSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                  TypesDonneesBloquantesSR ADonneesProtegees,
-                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables) {
+                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                 TCardinalDynArray& ASupprimables) {
   TypeListesDonneesBloquantesSR l;
   TCardinalDynArray i;
-  AnalyserSuppressionPartiesDeClasse(ABase, AParties, KTousSR & ~ADonneesProtegees, ADonneesProtegees,
-                                     AForcerSuppressionCoursDeStatut, false, ASupprimables, l, i);
+  AnalyserSuppressionPartiesDeClasse(ABase, AParties, KTousSR & ~ADonneesProtegees,
+                                     ADonneesProtegees, AForcerSuppressionCoursDeStatut, false,
+                                     ASupprimables, l, i);
 }
 
 void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
                                    TypesDonneesBloquantesSR ADonneesIgnorees,
                                    TypesDonneesBloquantesSR ADonneesProtegees,
-                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                   TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                   TypeListesDonneesBloquantesSR& AListes,
                                    TCardinalDynArray& AInterdites) {
-  TAnalyseDbsr a(ABase, APartitions, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+  TAnalyseDbsr a(ABase, APartitions, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   std::vector<uint32_t> LParties;
   std::map<uint32_t, TypeEnsembleCardinal> LProprietaires;
   for (uint32_t p : APartitions) {
@@ -608,7 +645,8 @@ void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> 
 
 void PartitionsSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
                             TypesDonneesBloquantesSR ADonneesProtegees,
-                            TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables) {
+                            TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                            TCardinalDynArray& ASupprimables) {
   TypeListesDonneesBloquantesSR l;
   TCardinalDynArray i;
   AnalyserSuppressionPartitions(ABase, APartitions, KTousSR & ~ADonneesProtegees, ADonneesProtegees,
@@ -616,12 +654,14 @@ void PartitionsSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> APartit
 }
 
 void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AMatieres,
-                                 TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                 TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                 TypesDonneesBloquantesSR ADonneesIgnorees,
+                                 TypesDonneesBloquantesSR ADonneesProtegees,
+                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                 bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                 TypeListesDonneesBloquantesSR& AListes,
                                  TCardinalDynArray& AInterdites) {
-  TAnalyseDbsr a(ABase, AMatieres, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+  TAnalyseDbsr a(ABase, AMatieres, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   auto Services = [&](const std::vector<uint32_t>& AServices) {
     for (uint32_t s : AServices)
       if (a.Devoirs(s) || a.Evaluations(ABase.XiEvaluation()->ListerEvaluationsDuService(s)) ||
@@ -644,7 +684,8 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
     if (a.Liste(DBSR_Historiques, ABase.XiHistorique()->ListerDeMatiere(m))) continue;
     if (!a.Ignore(DBSR_EvaluationsHistoriques) &&
         (a.Liste(DBSR_EvaluationsHistoriques, ABase.XiEvaluationHistorique()->ListerDeMatiere(m)) ||
-         a.Liste(DBSR_EvaluationsHistoriques, ABase.XiEvaluationHistorique()->ListerDeMatiereLVE(m))))
+         a.Liste(DBSR_EvaluationsHistoriques,
+                 ABase.XiEvaluationHistorique()->ListerDeMatiereLVE(m))))
       continue;
     if (a.Liste(DBSR_Exercices, ABase.XiQCM()->ListerDeMatiere(m))) continue;
     if (Services(ABase.XiService()->ListerServicesDeMatiere(m))) continue;
@@ -662,12 +703,14 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
 }
 
 void AnalyserSuppressionSalles(TBaseXiSco& ABase, std::span<const uint32_t> ASalles,
-                               TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                               TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                               TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                               TypesDonneesBloquantesSR ADonneesIgnorees,
+                               TypesDonneesBloquantesSR ADonneesProtegees,
+                               TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                               bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                               TypeListesDonneesBloquantesSR& AListes,
                                TCardinalDynArray& AInterdites) {
-  TAnalyseDbsr a(ABase, ASalles, ADonneesIgnorees, ADonneesProtegees, AForcerSuppressionCoursDeStatut,
-                 AAnalyseComplete);
+  TAnalyseDbsr a(ABase, ASalles, ADonneesIgnorees, ADonneesProtegees,
+                 AForcerSuppressionCoursDeStatut, AAnalyseComplete);
   for (uint32_t s : ASalles) {
     a.Cibles.Clear();
     a.Cibles.Add(s);

@@ -47,7 +47,9 @@ inline constexpr int KNombreDonneesBloquantesSR = 18;
 
 // A set of kinds: bit N for kind N.
 using TypesDonneesBloquantesSR = uint32_t;
-constexpr TypesDonneesBloquantesSR BitSR(TypeDonneeBloquanteSR AGenre) { return uint32_t(1) << AGenre; }
+constexpr TypesDonneesBloquantesSR BitSR(TypeDonneeBloquanteSR AGenre) {
+  return uint32_t(1) << AGenre;
+}
 // The kinds AMin to AMax.
 constexpr TypesDonneesBloquantesSR BitsSR(int AMin, int AMax) {
   return uint32_t((uint64_t(1) << (AMax + 1)) - (uint64_t(1) << AMin));
@@ -63,58 +65,74 @@ using TypeListesDonneesBloquantesSR = std::array<TCardinalDynArray, KNombreDonne
 void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t> AProfesseurs,
                                     TypesDonneesBloquantesSR ADonneesIgnorees,
                                     TypesDonneesBloquantesSR ADonneesProtegees,
-                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                    TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
-                                    TCardinalDynArray& AInterdites, TCardinalDynArray& ACoursCoEnseignementPerdu);
+                                    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                    bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                    TypeListesDonneesBloquantesSR& AListes,
+                                    TCardinalDynArray& AInterdites,
+                                    TCardinalDynArray& ACoursCoEnseignementPerdu);
 void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                TypesDonneesBloquantesSR ADonneesIgnorees,
+                                TypesDonneesBloquantesSR ADonneesProtegees,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                TypeListesDonneesBloquantesSR& AListes,
                                 TCardinalDynArray& AInterdites);
 // The courses are not examined: kinds 10 to 15 are ignored.
 void AnalyserSuppressionGroupesHorsCours(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                                          TypesDonneesBloquantesSR ADonneesIgnorees,
-                                         TypesDonneesBloquantesSR ADonneesProtegees, bool AAnalyseComplete,
-                                         TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                         TypesDonneesBloquantesSR ADonneesProtegees,
+                                         bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                         TypeListesDonneesBloquantesSR& AListes,
                                          TCardinalDynArray& AInterdites);
 void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> AClasses,
-                                TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                TypesDonneesBloquantesSR ADonneesIgnorees,
+                                TypesDonneesBloquantesSR ADonneesProtegees,
+                                TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                TypeListesDonneesBloquantesSR& AListes,
                                 TCardinalDynArray& AInterdites);
 void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                         TypesDonneesBloquantesSR ADonneesIgnorees,
                                         TypesDonneesBloquantesSR ADonneesProtegees,
-                                        TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                        TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                        TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                        bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                        TypeListesDonneesBloquantesSR& AListes,
                                         TCardinalDynArray& AInterdites);
 void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
                                    TypesDonneesBloquantesSR ADonneesIgnorees,
                                    TypesDonneesBloquantesSR ADonneesProtegees,
-                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                   TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                   TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                   bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                   TypeListesDonneesBloquantesSR& AListes,
                                    TCardinalDynArray& AInterdites);
 void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AMatieres,
-                                 TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                                 TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                                 TypesDonneesBloquantesSR ADonneesIgnorees,
+                                 TypesDonneesBloquantesSR ADonneesProtegees,
+                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                 bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                                 TypeListesDonneesBloquantesSR& AListes,
                                  TCardinalDynArray& AInterdites);
 void AnalyserSuppressionSalles(TBaseXiSco& ABase, std::span<const uint32_t> ASalles,
-                               TypesDonneesBloquantesSR ADonneesIgnorees, TypesDonneesBloquantesSR ADonneesProtegees,
-                               TypeEnsembleStatut AForcerSuppressionCoursDeStatut, bool AAnalyseComplete,
-                               TCardinalDynArray& ASupprimables, TypeListesDonneesBloquantesSR& AListes,
+                               TypesDonneesBloquantesSR ADonneesIgnorees,
+                               TypesDonneesBloquantesSR ADonneesProtegees,
+                               TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                               bool AAnalyseComplete, TCardinalDynArray& ASupprimables,
+                               TypeListesDonneesBloquantesSR& AListes,
                                TCardinalDynArray& AInterdites);
 
 // Not complete, every kind not protected ignored; the deletable ones only.
 void GroupesSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                          TypesDonneesBloquantesSR ADonneesProtegees,
-                         TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables);
+                         TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                         TCardinalDynArray& ASupprimables);
 void PartiesDeClasseSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                  TypesDonneesBloquantesSR ADonneesProtegees,
-                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables);
+                                 TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                 TCardinalDynArray& ASupprimables);
 void PartitionsSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
                             TypesDonneesBloquantesSR ADonneesProtegees,
-                            TypeEnsembleStatut AForcerSuppressionCoursDeStatut, TCardinalDynArray& ASupprimables);
+                            TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                            TCardinalDynArray& ASupprimables);
 
 }  // namespace suppression_ressources
 }  // namespace tessaron

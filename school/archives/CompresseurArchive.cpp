@@ -17,8 +17,8 @@
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/systeme/CvDirectory.h"
 #include "foundation/systeme/CvFile.h"
-#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CvPath.h"
+#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/Ressources.h"
 #include "school/archives/RessourcesArchives.h"
 #include "school/archives/TypesArchives.h"
@@ -41,7 +41,9 @@ bool MemeNomSansCasseCompArch(UStringView a, UStringView b) {
   return true;
 }
 
-UString TexteErrnoCompArch(int AErreur) { return DepuisUtf8(std::strerror(AErreur)); }
+UString TexteErrnoCompArch(int AErreur) {
+  return DepuisUtf8(std::strerror(AErreur));
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ UString TexteErrnoCompArch(int AErreur) { return DepuisUtf8(std::strerror(AErreu
 
 TCvAbZipper::TCvAbZipper() : FZip(std::make_unique<TCompresseurLibZip>()) {}
 
-TCvAbZipper::~TCvAbZipper() { Abandonner(); }
+TCvAbZipper::~TCvAbZipper() {
+  Abandonner();
+}
 
 void TCvAbZipper::OuvrirFichier(const UString& ANom, bool AForcerExtensionZip) {
   FFlux = nullptr;
@@ -81,7 +85,8 @@ void TCvAbZipper::Abandonner() {
 
 TCompresseurAbZipper::TCompresseurAbZipper(TCvAbZipper* AZipper) : FZipper(AZipper) {}
 
-void TCompresseurAbZipper::SetNomFichierZip(const UString& ANomFichierZip, bool AForcerExtensionZip) {
+void TCompresseurAbZipper::SetNomFichierZip(const UString& ANomFichierZip,
+                                            bool AForcerExtensionZip) {
   FZipper->OuvrirFichier(ANomFichierZip, AForcerExtensionZip);
 }
 
@@ -94,32 +99,39 @@ void TCompresseurAbZipper::SetProgression(IPtr<IProgression> AProgression) {
 
 bool TCompresseurAbZipper::AjouterFichier(const UString& ANomFichier, bool AAvecBaseDirectory,
                                           const UString& ANomFichierDisque) {
-  if (!FZipper->Zip().AjouterFichier(ANomFichier, AAvecBaseDirectory, ANomFichierDisque)) return false;
+  if (!FZipper->Zip().AjouterFichier(ANomFichier, AAvecBaseDirectory, ANomFichierDisque))
+    return false;
   ++FNombreFichiersArchives;
   return true;
 }
 
 bool TCompresseurAbZipper::AjouterFichierDepuisStream(const UString& ANomFichier, TStream& AStream,
                                                       bool AAvecBaseDirectory) {
-  if (!FZipper->Zip().AjouterFichierDepuisStream(ANomFichier, AStream, AAvecBaseDirectory)) return false;
+  if (!FZipper->Zip().AjouterFichierDepuisStream(ANomFichier, AStream, AAvecBaseDirectory))
+    return false;
   ++FNombreFichiersArchives;
   return true;
 }
 
-int32_t TCompresseurAbZipper::AjouterFichiersAvecFiltre(const UString& ARepertoire, const UString& AFiltre,
+int32_t TCompresseurAbZipper::AjouterFichiersAvecFiltre(const UString& ARepertoire,
+                                                        const UString& AFiltre,
                                                         bool AAvecBaseDirectory,
                                                         const std::vector<UString>& AExclus) {
   const UString& LBase = BaseDirectory();
   UString LDossier = ARepertoire;
-  if (!LBase.empty() && ARepertoire.find(LBase) == UString::npos) LDossier = TPath::Make(LBase, ARepertoire);
-  while (LDossier.size() > 1 && (LDossier.back() == u'/' || LDossier.back() == u'\\')) LDossier.pop_back();
-  if (FProgression) FProgression->SetValeurMax(static_cast<uint32_t>(TDirectory::AllFilesCount(LDossier, AFiltre, true)));
+  if (!LBase.empty() && ARepertoire.find(LBase) == UString::npos)
+    LDossier = TPath::Make(LBase, ARepertoire);
+  while (LDossier.size() > 1 && (LDossier.back() == u'/' || LDossier.back() == u'\\'))
+    LDossier.pop_back();
+  if (FProgression)
+    FProgression->SetValeurMax(
+        static_cast<uint32_t>(TDirectory::AllFilesCount(LDossier, AFiltre, true)));
   return AjouterDossier(LDossier, AFiltre, AAvecBaseDirectory, AExclus, 0);
 }
 
 int32_t TCompresseurAbZipper::AjouterDossier(const UString& ADossier, const UString& AFiltre,
-                                             bool AAvecBaseDirectory, const std::vector<UString>& AExclus,
-                                             int AProfondeur) {
+                                             bool AAvecBaseDirectory,
+                                             const std::vector<UString>& AExclus, int AProfondeur) {
   if (AProfondeur > KProfondeurMaxCompArch) return 0;
   int32_t n = 0;
   std::vector<UString> LFichiers;
@@ -129,7 +141,8 @@ int32_t TCompresseurAbZipper::AjouterDossier(const UString& ADossier, const UStr
     const UString LChemin = TPath::Make(ADossier, f);
     struct stat e;
     // Regular files only: a link is never followed out of the folder.
-    if (SystemeFichiers().EtatLien(TPath::VersNatif(LChemin), &e) != 0 || !S_ISREG(e.st_mode)) continue;
+    if (SystemeFichiers().EtatLien(TPath::VersNatif(LChemin), &e) != 0 || !S_ISREG(e.st_mode))
+      continue;
     if (!AjouterFichier(LChemin, AAvecBaseDirectory, {})) continue;
     ++n;
     if (FProgression) FProgression->Progresser(1);
@@ -141,7 +154,9 @@ int32_t TCompresseurAbZipper::AjouterDossier(const UString& ADossier, const UStr
     for (const UString& x : AExclus) LExclu = LExclu || MemeNomSansCasseCompArch(d, x);
     const UString LChemin = TPath::Make(ADossier, d);
     struct stat e;
-    if (LExclu || SystemeFichiers().EtatLien(TPath::VersNatif(LChemin), &e) != 0 || !S_ISDIR(e.st_mode)) continue;
+    if (LExclu || SystemeFichiers().EtatLien(TPath::VersNatif(LChemin), &e) != 0 ||
+        !S_ISDIR(e.st_mode))
+      continue;
     n += AjouterDossier(LChemin, AFiltre, AAvecBaseDirectory, AExclus, AProfondeur + 1);
   }
   return n;
@@ -170,7 +185,8 @@ void TCvAbUnZipper::OuvrirFlux(TStream& AFlux) {
 
 void TCvAbUnZipper::ChargerEntrees() {
   try {
-    for (TypeEntreeZip& e : FZip.Entrees()) FEntrees.push_back({NomEntreeArchiveNormalise(e.Nom), e.Dossier, e.Lien});
+    for (TypeEntreeZip& e : FZip.Entrees())
+      FEntrees.push_back({NomEntreeArchiveNormalise(e.Nom), e.Dossier, e.Lien});
   } catch (...) {
     Fermer();
     throw;
@@ -196,7 +212,9 @@ int64_t TCvAbUnZipper::IndiceEntree(UStringView ANom) const {
   return -1;
 }
 
-void TCvAbUnZipper::EffacerTags() { FTags.assign(FEntrees.size(), false); }
+void TCvAbUnZipper::EffacerTags() {
+  FTags.assign(FEntrees.size(), false);
+}
 
 void TCvAbUnZipper::TaggerMasque(UStringView AMasque) {
   for (size_t i = 0; i < FEntrees.size(); ++i)
@@ -238,7 +256,9 @@ bool TCvAbUnZipper::ExtraireEntree(size_t AIndice, const UString& ANom) {
 }
 
 std::string TCvAbUnZipper::LireEntree(size_t AIndice, int64_t ATailleMaximum) const {
-  if (FEntrees[AIndice].Lien) throw Exception(Format(RS_ARCEntreeRefusee, {FEntrees[AIndice].Nom, Charger(RS_ARCEntreeLien)}));
+  if (FEntrees[AIndice].Lien)
+    throw Exception(
+        Format(RS_ARCEntreeRefusee, {FEntrees[AIndice].Nom, Charger(RS_ARCEntreeLien)}));
   return FZip.LireEntree(AIndice, ATailleMaximum);
 }
 
@@ -248,7 +268,8 @@ bool TCvAbUnZipper::SimulerEntree(size_t AIndice, const UString& ANom) {
   try {
     const UString LChemin = TPath::CheminVerifie(FBaseDirectory, NomEntreeArchiveNormalise(ANom));
     if (e.Dossier) {
-      if (!TDirectory::CreateDirectory(LChemin)) throw Exception(Charger(RS_ARCRepertoireExtraction));
+      if (!TDirectory::CreateDirectory(LChemin))
+        throw Exception(Charger(RS_ARCRepertoireExtraction));
     } else {
       TSimulateurExtraction::SimulerExtractionFichier(LChemin);
     }
@@ -269,10 +290,12 @@ void TSimulateurExtraction::SimulerExtractionFichier(const UString& AChemin) {
   if (LSysteme.EtatLien(TPath::VersNatif(AChemin), &e) == 0 && S_ISDIR(e.st_mode))
     throw Exception(Format(RS_ARCFichierNonInscriptible, {AChemin, TexteErrnoCompArch(EISDIR)}));
   // A probe of a name of its own beside the target: the target stays as it is.
-  const std::string LSonde = TPath::VersNatif(LDossier.empty() ? UString(u".") : LDossier) + "/.sonde-" +
-                             VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
-  TDescripteurFichier f(LSysteme.Ouvrir(LSonde, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!f.Valide()) throw Exception(Format(RS_ARCFichierNonInscriptible, {AChemin, TexteErrnoCompArch(errno)}));
+  const std::string LSonde = TPath::VersNatif(LDossier.empty() ? UString(u".") : LDossier) +
+                             "/.sonde-" + VersUtf8(NouveauGUID().VersTexte().substr(1, 8));
+  TDescripteurFichier f(
+      LSysteme.Ouvrir(LSonde, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!f.Valide())
+    throw Exception(Format(RS_ARCFichierNonInscriptible, {AChemin, TexteErrnoCompArch(errno)}));
   f.Fermer();
   if (LSysteme.Supprimer(LSonde) != 0)
     throw EOSError(Format(RS_ARCFichierNonInscriptible, {AChemin, TexteErrnoCompArch(errno)}));

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
-#include "foundation/systeme/CvPatience.h"
 #include "foundation/systeme/CompresseurLibZip.h"
 #include "foundation/systeme/CompresseurZip.h"
+#include "foundation/systeme/CvPatience.h"
 
 namespace tessaron {
 

@@ -16,7 +16,9 @@ namespace tessaron {
 namespace {
 
 uint32_t IdentificateurBaseChargeeCons(TBaseXiSco* ABase) {
-  return ABase && ABase->ParametresPropriete() ? ABase->ParametresPropriete()->GetIdentificateurBase() : 0;
+  return ABase && ABase->ParametresPropriete()
+             ? ABase->ParametresPropriete()->GetIdentificateurBase()
+             : 0;
 }
 
 }  // namespace
@@ -36,29 +38,35 @@ std::unique_ptr<TCompresseurAbZipper> TConstructeurArchive::CreerCompresseurFlux
   return std::make_unique<TCompresseurAbZipper>(FAbZipper.get());
 }
 
-std::unique_ptr<TCompresseurAbZipper> TConstructeurArchive::CreerCompresseurFichier(const UString& ANomFichierZip) {
+std::unique_ptr<TCompresseurAbZipper> TConstructeurArchive::CreerCompresseurFichier(
+    const UString& ANomFichierZip) {
   auto c = std::make_unique<TCompresseurAbZipper>(FAbZipper.get());
   c->SetNomFichierZip(ANomFichierZip, true);
   return c;
 }
 
-void TConstructeurArchive::LancerConstruction(const UString& ANomFichierZIP, IPtr<IProgression> AProgression) {
+void TConstructeurArchive::LancerConstruction(const UString& ANomFichierZIP,
+                                              IPtr<IProgression> AProgression) {
   LancerConstruction(nullptr, ANomFichierZIP, std::move(AProgression));
 }
 
-void TConstructeurArchive::LancerConstruction(TStream* AStreamArchive, const UString& ANomFichierZIP,
+void TConstructeurArchive::LancerConstruction(TStream* AStreamArchive,
+                                              const UString& ANomFichierZIP,
                                               IPtr<IProgression> AProgression) {
   if (ANomFichierZIP.empty() && !AStreamArchive) throw EArgumentException(u"LancerConstruction");
   // The descriptor anew: the root keeps its attributes.
   FDescriptifArchive->ViderEnfants();
-  TElementDescriptif& LType = FDescriptifArchive->AjouterElement(u"VersionLogicielEcrivain").AjouterElement(u"TypeVersion");
+  TElementDescriptif& LType =
+      FDescriptifArchive->AjouterElement(u"VersionLogicielEcrivain").AjouterElement(u"TypeVersion");
   if (IPtr<IInformationApplication> i = GetInformationApplication())
-    for (uint8_t n : i->GetVersion().Numeros) LType.AjouterElement(u"Numero").SetTexte(DepuisUtf8(std::to_string(n)));
+    for (uint8_t n : i->GetVersion().Numeros)
+      LType.AjouterElement(u"Numero").SetTexte(DepuisUtf8(std::to_string(n)));
 
   // The file is written under a temporary name and renamed at the end:
   // the previous archive stays until the new one is whole.
-  std::unique_ptr<TCompresseurAbZipper> c =
-      ANomFichierZIP.empty() ? CreerCompresseurFlux(*AStreamArchive) : CreerCompresseurFichier(ANomFichierZIP);
+  std::unique_ptr<TCompresseurAbZipper> c = ANomFichierZIP.empty()
+                                                ? CreerCompresseurFlux(*AStreamArchive)
+                                                : CreerCompresseurFichier(ANomFichierZIP);
   c->SetProgression(std::move(AProgression));
   try {
     for (PEmplacementAArchiver& e : FListeAArchiver) {
@@ -82,16 +90,19 @@ void TConstructeurArchive::LancerConstruction(TStream* AStreamArchive, const USt
 
 // --- Base builders
 
-TConstructeurArchiveBaseNebrix::TConstructeurArchiveBaseNebrix(TBaseXiSco* ABaseXiSco, UString ANomBase)
-    : FNomBase(std::move(ANomBase)), FIdentificateurBase(IdentificateurBaseChargeeCons(ABaseXiSco)) {}
+TConstructeurArchiveBaseNebrix::TConstructeurArchiveBaseNebrix(TBaseXiSco* ABaseXiSco,
+                                                               UString ANomBase)
+    : FNomBase(std::move(ANomBase)),
+      FIdentificateurBase(IdentificateurBaseChargeeCons(ABaseXiSco)) {}
 
-TConstructeurArchiveBaseNebrix::TConstructeurArchiveBaseNebrix(UString ANomBase, uint32_t AIdentificateurBase)
+TConstructeurArchiveBaseNebrix::TConstructeurArchiveBaseNebrix(UString ANomBase,
+                                                               uint32_t AIdentificateurBase)
     : FNomBase(std::move(ANomBase)), FIdentificateurBase(AIdentificateurBase) {}
 
 std::vector<UString> TConstructeurArchiveBaseNebrix::GetExtensionsIgnorees() const {
   std::vector<UString> r = TNetBaseFichiers::GetExtensionsFichiersBase();
-  for (const char16_t* e : {u".sauv", u".zip", u".HQRV", u".HPhotos", u".HCourriers", u".HDocJoints",
-                            u".HDocJointEtablissement"})
+  for (const char16_t* e : {u".sauv", u".zip", u".HQRV", u".HPhotos", u".HCourriers",
+                            u".HDocJoints", u".HDocJointEtablissement"})
     r.emplace_back(e);
   return r;
 }
@@ -110,9 +121,10 @@ TConstructeurArchiveBaseSansProfils::TConstructeurArchiveBaseSansProfils(
 }
 
 TConstructeurArchiveBaseSansProfils::TConstructeurArchiveBaseSansProfils(
-    UString ANomBase, TypeFichiersAnnexesArchives AFichiersAnnexesArchives, uint32_t AIdentificateurBase,
-    bool AAvecFichierCfg)
-    : TConstructeurArchiveBaseNebrix(std::move(ANomBase), AIdentificateurBase), FAvecFichierCfg(AAvecFichierCfg) {
+    UString ANomBase, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
+    uint32_t AIdentificateurBase, bool AAvecFichierCfg)
+    : TConstructeurArchiveBaseNebrix(std::move(ANomBase), AIdentificateurBase),
+      FAvecFichierCfg(AAvecFichierCfg) {
   AjouterEmplacementsBase(AFichiersAnnexesArchives);
 }
 
@@ -130,7 +142,8 @@ void TConstructeurArchiveBaseSansProfils::AjouterEmplacementsBase(TypeFichiersAn
   LBase->SetBaseEnMemoireParStream(f.Contient(FAA_BaseEnMemoireDirecte));
   AjouterEmplacement(std::move(LBase));
   if (f.Contient(FAA_Photos)) AjouterEmplacement(CreerEmplacementPhotos(LIdent, false));
-  if (f.Contient(FAA_LettresTypes)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Courriers>());
+  if (f.Contient(FAA_LettresTypes))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Courriers>());
   if (f.Contient(FAA_DocumentsJoints)) {
     AjouterEmplacement(CreerEmplacementDocJoints(LIdent, false));
     AjouterEmplacement(CreerEmplacementDocJointEtablissement(LIdent, false));
@@ -139,23 +152,25 @@ void TConstructeurArchiveBaseSansProfils::AjouterEmplacementsBase(TypeFichiersAn
   }
   if (f.Contient(FAA_CourriersArchives))
     AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Archives>(LIdent, false));
-  if (f.Contient(FAA_InternetCategorie)) AjouterEmplacement(CreerEmplacementInternetCategorie(LIdent, false));
-  if (f.Contient(FAA_JournalEvt)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>());
+  if (f.Contient(FAA_InternetCategorie))
+    AjouterEmplacement(CreerEmplacementInternetCategorie(LIdent, false));
+  if (f.Contient(FAA_JournalEvt))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_JournalEvenement>());
   if (f.Contient(FAA_QCM)) AjouterEmplacement(CreerEmplacementQCM(LIdent, false));
 }
 
-TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(TBaseXiSco* ABaseXiSco,
-                                                                   TypeFichiersAnnexesArchives AFichiers,
-                                                                   UString ANomBase)
+TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(
+    TBaseXiSco* ABaseXiSco, TypeFichiersAnnexesArchives AFichiers, UString ANomBase)
     : TConstructeurArchiveBaseSansProfils(ABaseXiSco, AFichiers, std::move(ANomBase)) {
-  if (AFichiers.Contient(FAA_FichierProfils)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>());
+  if (AFichiers.Contient(FAA_FichierProfils))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>());
 }
 
-TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(UString ANomBase,
-                                                                   TypeFichiersAnnexesArchives AFichiers,
-                                                                   uint32_t AIdentificateurBase)
+TConstructeurArchiveBaseComplete::TConstructeurArchiveBaseComplete(
+    UString ANomBase, TypeFichiersAnnexesArchives AFichiers, uint32_t AIdentificateurBase)
     : TConstructeurArchiveBaseSansProfils(std::move(ANomBase), AFichiers, AIdentificateurBase) {
-  if (AFichiers.Contient(FAA_FichierProfils)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>());
+  if (AFichiers.Contient(FAA_FichierProfils))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Profils>());
 }
 
 }  // namespace tessaron

@@ -52,7 +52,8 @@ class TConstructeurArchive {
  protected:
   virtual std::unique_ptr<TCompresseurAbZipper> CreerCompresseurFlux(TStream& AFlux);
   // Forces ".zip" (".arch" becomes ".arch.zip").
-  virtual std::unique_ptr<TCompresseurAbZipper> CreerCompresseurFichier(const UString& ANomFichierZip);
+  virtual std::unique_ptr<TCompresseurAbZipper> CreerCompresseurFichier(
+      const UString& ANomFichierZip);
   TCvAbZipper& AbZipper() { return *FAbZipper; }
 
  private:
@@ -78,7 +79,8 @@ class TConstructeurArchiveBaseNebrix : public TConstructeurArchive {
 
  protected:
   // Keeps a name with an extension; ".zip" only to a name without one.
-  std::unique_ptr<TCompresseurAbZipper> CreerCompresseurFichier(const UString& ANomFichierZip) override;
+  std::unique_ptr<TCompresseurAbZipper> CreerCompresseurFichier(
+      const UString& ANomFichierZip) override;
 
  private:
   UString FNomBase;
@@ -90,10 +92,12 @@ class TConstructeurArchiveBaseNebrix : public TConstructeurArchive {
 // location of CreerEmplacementPhotos.
 class TConstructeurArchiveBaseSansProfils : public TConstructeurArchiveBaseNebrix {
  public:
-  TConstructeurArchiveBaseSansProfils(TBaseXiSco* ABaseXiSco, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
+  TConstructeurArchiveBaseSansProfils(TBaseXiSco* ABaseXiSco,
+                                      TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
                                       UString ANomBase);
   // CreateBaseNonChargee; CreateBaseNonChargeeEtGestionCfg with AAvecFichierCfg.
-  TConstructeurArchiveBaseSansProfils(UString ANomBase, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
+  TConstructeurArchiveBaseSansProfils(UString ANomBase,
+                                      TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
                                       uint32_t AIdentificateurBase, bool AAvecFichierCfg = false);
   // Without ".cfg" when the configuration file goes with the base.
   std::vector<UString> GetExtensionsIgnorees() const override;
@@ -108,9 +112,11 @@ class TConstructeurArchiveBaseSansProfils : public TConstructeurArchiveBaseNebri
 // A complete base archive: the same, plus the profiles with FAA_FichierProfils.
 class TConstructeurArchiveBaseComplete : public TConstructeurArchiveBaseSansProfils {
  public:
-  TConstructeurArchiveBaseComplete(TBaseXiSco* ABaseXiSco, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
+  TConstructeurArchiveBaseComplete(TBaseXiSco* ABaseXiSco,
+                                   TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
                                    UString ANomBase);
-  TConstructeurArchiveBaseComplete(UString ANomBase, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
+  TConstructeurArchiveBaseComplete(UString ANomBase,
+                                   TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
                                    uint32_t AIdentificateurBase);
 };
 

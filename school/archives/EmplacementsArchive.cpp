@@ -25,18 +25,23 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_ARCAjoutBaseImpossible, u"Les fichiers de la base %s n'ont pu être ajoutés à l'archive");
+TS_RESOURCESTRING(RS_ARCAjoutBaseImpossible,
+                  u"Les fichiers de la base %s n'ont pu être ajoutés à l'archive");
 
-char16_t MinEmpl(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
+char16_t MinEmpl(char16_t c) {
+  return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+}
 
 // Every occurrence of AAncien in ATexte replaced by ANouveau, without regard to case.
-UString RemplacerSansCasseEmpl(const UString& ATexte, const UString& AAncien, const UString& ANouveau) {
+UString RemplacerSansCasseEmpl(const UString& ATexte, const UString& AAncien,
+                               const UString& ANouveau) {
   if (AAncien.empty()) return ATexte;
   UString r;
   size_t i = 0;
   while (i < ATexte.size()) {
     bool LTrouve = i + AAncien.size() <= ATexte.size();
-    for (size_t k = 0; LTrouve && k < AAncien.size(); ++k) LTrouve = MinEmpl(ATexte[i + k]) == MinEmpl(AAncien[k]);
+    for (size_t k = 0; LTrouve && k < AAncien.size(); ++k)
+      LTrouve = MinEmpl(ATexte[i + k]) == MinEmpl(AAncien[k]);
     if (LTrouve) {
       r += ANouveau;
       i += AAncien.size();
@@ -50,7 +55,8 @@ UString RemplacerSansCasseEmpl(const UString& ATexte, const UString& AAncien, co
 UString RemplacerEmpl(const UString& ATexte, const UString& AAncien, const UString& ANouveau) {
   if (AAncien.empty()) return ATexte;
   UString r = ATexte;
-  for (size_t p = 0; (p = r.find(AAncien, p)) != UString::npos; p += ANouveau.size()) r.replace(p, AAncien.size(), ANouveau);
+  for (size_t p = 0; (p = r.find(AAncien, p)) != UString::npos; p += ANouveau.size())
+    r.replace(p, AAncien.size(), ANouveau);
   return r;
 }
 
@@ -69,7 +75,8 @@ UString ExtensionEmpl(const UString& ANom) {
 void CollecterEmplacementsEmpl(const TNoeudXML& ANoeud, std::vector<TNoeudXML>& ANoeuds) {
   if (ANoeud.TypeNoeud() != ELEMENT_NODE) return;
   if (ANoeud.AAttribut(u"Emplacement")) ANoeuds.push_back(ANoeud);
-  for (TNoeudXML f = ANoeud.PremierFils(); f; f = f.FrereSuivant()) CollecterEmplacementsEmpl(f, ANoeuds);
+  for (TNoeudXML f = ANoeud.PremierFils(); f; f = f.FrereSuivant())
+    CollecterEmplacementsEmpl(f, ANoeuds);
 }
 
 TFabriqueEmplacementPhotos& FabriquePhotosEmpl() {
@@ -79,7 +86,9 @@ TFabriqueEmplacementPhotos& FabriquePhotosEmpl() {
 
 }  // namespace
 
-IPtr<IContexteArchivesServeur> ContexteArchivesServeur() { return GetExtensionTypee<IContexteArchivesServeur>(); }
+IPtr<IContexteArchivesServeur> ContexteArchivesServeur() {
+  return GetExtensionTypee<IContexteArchivesServeur>();
+}
 
 // --- TElementDescriptif
 
@@ -102,14 +111,29 @@ namespace {
 void EchapperEmpl(std::string& AXml, const UString& ATexte, bool AAttribut) {
   for (char c : VersUtf8(ATexte)) {
     switch (c) {
-      case '&': AXml += "&amp;"; break;
-      case '<': AXml += "&lt;"; break;
-      case '>': AXml += "&gt;"; break;
-      case '"': AXml += AAttribut ? "&quot;" : "\""; break;
-      case '\r': AXml += "&#13;"; break;
-      case '\n': AXml += AAttribut ? "&#10;" : "\n"; break;
-      case '\t': AXml += AAttribut ? "&#9;" : "\t"; break;
-      default: AXml += c;
+      case '&':
+        AXml += "&amp;";
+        break;
+      case '<':
+        AXml += "&lt;";
+        break;
+      case '>':
+        AXml += "&gt;";
+        break;
+      case '"':
+        AXml += AAttribut ? "&quot;" : "\"";
+        break;
+      case '\r':
+        AXml += "&#13;";
+        break;
+      case '\n':
+        AXml += AAttribut ? "&#10;" : "\n";
+        break;
+      case '\t':
+        AXml += AAttribut ? "&#9;" : "\t";
+        break;
+      default:
+        AXml += c;
     }
   }
 }
@@ -147,7 +171,9 @@ std::string TElementDescriptif::EnXml() const {
 
 // --- TEmplacementAArchiver
 
-TEmplacementAArchiver::~TEmplacementAArchiver() { LibererStream(); }
+TEmplacementAArchiver::~TEmplacementAArchiver() {
+  LibererStream();
+}
 
 void TEmplacementAArchiver::LibererStream() {
   if (FGestionMemoire) delete FStreamExtrait;
@@ -167,7 +193,9 @@ std::unique_ptr<TStream> TEmplacementAArchiver::DetacherStreamExtrait() {
   return r;
 }
 
-void TEmplacementAArchiver::AjouterAuDescriptif(TElementDescriptif& AParent) { AParent.AjouterElement(GetNomNoeud()); }
+void TEmplacementAArchiver::AjouterAuDescriptif(TElementDescriptif& AParent) {
+  AParent.AjouterElement(GetNomNoeud());
+}
 
 void TEmplacementAArchiver::ExecuteExtraction(TCvAbUnZipper& AUnZipper, const TNoeudXML& ARacine,
                                               TypeParcoursExtraction AType) {
@@ -182,10 +210,17 @@ void TEmplacementAArchiver::ExecuteExtraction(TCvAbUnZipper& AUnZipper, const TN
   for (const TNoeudXML& n : LNoeuds) {
     const UString LEmplacement = n.Attribut(u"Emplacement");
     switch (AType) {
-      case TPE_PourExtraction: ExtraireNoeud(AUnZipper, n, LEmplacement); break;
-      case TPE_PourMiseTags: MettreTagsNoeud(AUnZipper, n, LEmplacement); break;
-      case TPE_PourSimulation: SimulerExtractionNoeud(AUnZipper, n, LEmplacement); break;
-      case TPE_PourAnalyseCoherence: break;
+      case TPE_PourExtraction:
+        ExtraireNoeud(AUnZipper, n, LEmplacement);
+        break;
+      case TPE_PourMiseTags:
+        MettreTagsNoeud(AUnZipper, n, LEmplacement);
+        break;
+      case TPE_PourSimulation:
+        SimulerExtractionNoeud(AUnZipper, n, LEmplacement);
+        break;
+      case TPE_PourAnalyseCoherence:
+        break;
     }
   }
   TerminerParcours(AType, LElement);
@@ -199,12 +234,14 @@ void TEmplacementAArchiver::MettreTagsNoeud(TCvAbUnZipper& AUnZipper, const TNoe
                                             const UString& AEmplacement) {
   ExtraireFichiers(AUnZipper, ANoeud, AEmplacement, TPE_PourMiseTags);
 }
-void TEmplacementAArchiver::SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+void TEmplacementAArchiver::SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper,
+                                                   const TNoeudXML& ANoeud,
                                                    const UString& AEmplacement) {
   ExtraireFichiers(AUnZipper, ANoeud, AEmplacement, TPE_PourSimulation);
 }
 
-std::vector<UString> TEmplacementAArchiver::Masques(const TNoeudXML&, const UString& AEmplacement) const {
+std::vector<UString> TEmplacementAArchiver::Masques(const TNoeudXML&,
+                                                    const UString& AEmplacement) const {
   return {AEmplacement + u"\\*\\*.*", AEmplacement + u"\\*.*"};
 }
 
@@ -212,12 +249,14 @@ UString TEmplacementAArchiver::RenommerFichierExtrait(const UString& ANom, const
                                                       const UString& ANouveau) {
   const UString LExtension = ExtensionEmpl(ANom);
   const UString LReste = ANom.substr(0, ANom.size() - LExtension.size());
-  return RemplacerSansCasseEmpl(LReste, NomEntreeArchiveNormalise(AAncien), NomEntreeArchiveNormalise(ANouveau)) +
+  return RemplacerSansCasseEmpl(LReste, NomEntreeArchiveNormalise(AAncien),
+                                NomEntreeArchiveNormalise(ANouveau)) +
          LExtension;
 }
 
 void TEmplacementAArchiver::ExtraireFichiers(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
-                                             const UString& AEmplacement, TypeParcoursExtraction AType) {
+                                             const UString& AEmplacement,
+                                             TypeParcoursExtraction AType) {
   const bool LFlux = FDestinationExtraction == KDestinationStream;
   if (AType == TPE_PourAnalyseCoherence || (AType == TPE_PourSimulation && LFlux)) return;
   AUnZipper.EffacerTags();
@@ -255,15 +294,16 @@ void TEmplacementAArchiver::ExtraireFichiers(TCvAbUnZipper& AUnZipper, const TNo
 
 // --- TEmplacementAArchiver_Base
 
-TEmplacementAArchiver_Base::TEmplacementAArchiver_Base(UString ANomBase, uint32_t AIdentificateurBase)
+TEmplacementAArchiver_Base::TEmplacementAArchiver_Base(UString ANomBase,
+                                                       uint32_t AIdentificateurBase)
     : FNomBase(std::move(ANomBase)), FIdentificateurBase(AIdentificateurBase) {}
 
 PEmplacementAArchiver TEmplacementAArchiver_Base::CreateForExtraction() {
   return PEmplacementAArchiver(new TEmplacementAArchiver_Base());
 }
 
-PEmplacementAArchiver TEmplacementAArchiver_Base::CreateForExtractionAvecInfos(const UString& ANouveauNomBase,
-                                                                               const UString& ANouvelleExtension) {
+PEmplacementAArchiver TEmplacementAArchiver_Base::CreateForExtractionAvecInfos(
+    const UString& ANouveauNomBase, const UString& ANouvelleExtension) {
   auto r = std::unique_ptr<TEmplacementAArchiver_Base>(new TEmplacementAArchiver_Base());
   r->FNouveauNomBase = ANouveauNomBase;
   r->FNouvelleExtension = ANouvelleExtension;
@@ -277,7 +317,8 @@ void TEmplacementAArchiver_Base::Initialiser(TCompresseurAbZipper& ACompresseur)
 void TEmplacementAArchiver_Base::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   IPtr<IListeNetBases> LListe = GetExtensionTypee<IListeNetBases>();
   TNetBase* LNetBase = LListe ? LListe->NetBaseDeRang(0) : nullptr;
-  if (LNetBase && LNetBase->EstChargee() && TPath::MemeNomFichier(LNetBase->GetChemin(), FNomBase)) {
+  if (LNetBase && LNetBase->EstChargee() &&
+      TPath::MemeNomFichier(LNetBase->GetChemin(), FNomBase)) {
     IPtr<IErreur> e;
     if (FBaseEnMemoireParStream) {
       TMemoryStream m;
@@ -299,12 +340,13 @@ void TEmplacementAArchiver_Base::AjouterAuDescriptif(TElementDescriptif& AParent
   e.SetAttribut(u"Identificateur", DepuisUtf8(std::to_string(FIdentificateurBase)));
 }
 
-std::vector<UString> TEmplacementAArchiver_Base::Masques(const TNoeudXML&, const UString& AEmplacement) const {
+std::vector<UString> TEmplacementAArchiver_Base::Masques(const TNoeudXML&,
+                                                         const UString& AEmplacement) const {
   return {AEmplacement + u"*.*", AEmplacement + u"\\UTILISATEURS\\*.*"};
 }
 
-void TEmplacementAArchiver_Base::PartiesRenommage(const TNoeudXML&, const UString& AEmplacement, UString& AAncien,
-                                                  UString& ANouveau) const {
+void TEmplacementAArchiver_Base::PartiesRenommage(const TNoeudXML&, const UString& AEmplacement,
+                                                  UString& AAncien, UString& ANouveau) const {
   AAncien = AEmplacement;
   ANouveau = FNouveauNomBase.empty() ? AEmplacement : FNouveauNomBase;
 }
@@ -313,11 +355,15 @@ bool TEmplacementAArchiver_Base::DoitRenommer(const UString&) const {
   return !FNouveauNomBase.empty() || !FNouvelleExtension.empty();
 }
 
-UString TEmplacementAArchiver_Base::RenommerFichierExtrait(const UString& ANom, const UString& AAncien,
+UString TEmplacementAArchiver_Base::RenommerFichierExtrait(const UString& ANom,
+                                                           const UString& AAncien,
                                                            const UString& ANouveau) {
-  UString r = FNouveauNomBase.empty() ? ANom : TEmplacementAArchiver::RenommerFichierExtrait(ANom, AAncien, ANouveau);
+  UString r = FNouveauNomBase.empty()
+                  ? ANom
+                  : TEmplacementAArchiver::RenommerFichierExtrait(ANom, AAncien, ANouveau);
   const UString LExtension = ExtensionEmpl(r);
-  if (LExtension.empty() || FNouvelleExtension.empty() || LExtension == FNouvelleExtension) return r;
+  if (LExtension.empty() || FNouvelleExtension.empty() || LExtension == FNouvelleExtension)
+    return r;
   UString LMin = LExtension;
   for (char16_t& c : LMin) c = MinEmpl(c);
   if (LMin != u".kiv" && LMin != u".qrv" && LMin != u".zvt") return r;
@@ -334,18 +380,22 @@ bool TEmplacementAArchiver_Base::RestaurationSansDestination(const UString& AEmp
 
 void TEmplacementAArchiver_Base::ExtraireNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
                                                const UString& AEmplacement) {
-  if (!RestaurationSansDestination(AEmplacement)) TEmplacementAArchiver::ExtraireNoeud(AUnZipper, ANoeud, AEmplacement);
+  if (!RestaurationSansDestination(AEmplacement))
+    TEmplacementAArchiver::ExtraireNoeud(AUnZipper, ANoeud, AEmplacement);
 }
 
-void TEmplacementAArchiver_Base::SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+void TEmplacementAArchiver_Base::SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper,
+                                                        const TNoeudXML& ANoeud,
                                                         const UString& AEmplacement) {
-  if (!DestinationExtraction().empty()) TEmplacementAArchiver::SimulerExtractionNoeud(AUnZipper, ANoeud, AEmplacement);
+  if (!DestinationExtraction().empty())
+    TEmplacementAArchiver::SimulerExtractionNoeud(AUnZipper, ANoeud, AEmplacement);
 }
 
 // --- The folders of the external-file kinds
 
 TEmplacementAArchiverGenre::TEmplacementAArchiverGenre(uint32_t AGenre, UString ANomNoeud,
-                                                       uint32_t AIdentificateurBase, bool APourExtraction)
+                                                       uint32_t AIdentificateurBase,
+                                                       bool APourExtraction)
     : FGenre(AGenre), FNomNoeud(std::move(ANomNoeud)), FIdentificateurBase(AIdentificateurBase) {
   if (APourExtraction) SetDestinationExtraction(RepertoireRacine());
 }
@@ -358,7 +408,9 @@ UString TEmplacementAArchiverGenre::SousRepertoire() const {
   return TConfigurationFichierExterneSCO::SousRepertoire(FGenre, FIdentificateurBase);
 }
 
-void TEmplacementAArchiverGenre::Initialiser(TCompresseurAbZipper&) { FAjoute = false; }
+void TEmplacementAArchiverGenre::Initialiser(TCompresseurAbZipper&) {
+  FAjoute = false;
+}
 
 void TEmplacementAArchiverGenre::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
   const UString LRacine = RepertoireRacine();
@@ -370,7 +422,8 @@ void TEmplacementAArchiverGenre::AjouterALArchive(TCompresseurAbZipper& ACompres
 
 void TEmplacementAArchiverGenre::AjouterAuDescriptif(TElementDescriptif& AParent) {
   if (!FAjoute) return;
-  AParent.AjouterElement(GetNomNoeud()).SetAttribut(u"Emplacement", AvecAntiObliquesEmpl(SousRepertoire()));
+  AParent.AjouterElement(GetNomNoeud())
+      .SetAttribut(u"Emplacement", AvecAntiObliquesEmpl(SousRepertoire()));
 }
 
 TEmplacementAArchiver_Courriers::TEmplacementAArchiver_Courriers(bool APourExtraction)
@@ -379,12 +432,15 @@ TEmplacementAArchiver_Courriers::TEmplacementAArchiver_Courriers(bool APourExtra
 std::vector<UString> TEmplacementAArchiver_Courriers::Masques(const TNoeudXML& ANoeud,
                                                               const UString& AEmplacement) const {
   UString LEmplacement = AEmplacement;
-  if (!LEmplacement.empty() && (LEmplacement.back() == u'\\' || LEmplacement.back() == u'/')) LEmplacement.pop_back();
+  if (!LEmplacement.empty() && (LEmplacement.back() == u'\\' || LEmplacement.back() == u'/'))
+    LEmplacement.pop_back();
   return TEmplacementAArchiverGenre::Masques(ANoeud, LEmplacement);
 }
 
-TEmplacementAArchiver_Archives::TEmplacementAArchiver_Archives(uint32_t AIdentificateurBase, bool APourExtraction)
-    : TEmplacementAArchiverGenre(GFEX_CourrierArchive, u"Archives", AIdentificateurBase, APourExtraction) {}
+TEmplacementAArchiver_Archives::TEmplacementAArchiver_Archives(uint32_t AIdentificateurBase,
+                                                               bool APourExtraction)
+    : TEmplacementAArchiverGenre(GFEX_CourrierArchive, u"Archives", AIdentificateurBase,
+                                 APourExtraction) {}
 
 void TEmplacementAArchiver_Archives::AjouterAuDescriptif(TElementDescriptif& AParent) {
   if (!Ajoute()) return;
@@ -393,8 +449,8 @@ void TEmplacementAArchiver_Archives::AjouterAuDescriptif(TElementDescriptif& APa
   e.SetAttribut(u"Version", u"2");
 }
 
-void TEmplacementAArchiver_Archives::PartiesRenommage(const TNoeudXML& ANoeud, const UString&, UString& AAncien,
-                                                      UString& ANouveau) const {
+void TEmplacementAArchiver_Archives::PartiesRenommage(const TNoeudXML& ANoeud, const UString&,
+                                                      UString& AAncien, UString& ANouveau) const {
   AAncien.clear();
   ANouveau.clear();
   for (TNoeudXML n = ANoeud; n && n.TypeNoeud() == ELEMENT_NODE; n = n.Parent()) {
@@ -406,16 +462,19 @@ void TEmplacementAArchiver_Archives::PartiesRenommage(const TNoeudXML& ANoeud, c
   ANouveau = Charger(RS_ARCCourriersEnvoyes) + u"\\";
 }
 
-TEmplacementAArchiver_DocJointEleve::TEmplacementAArchiver_DocJointEleve(uint32_t AIdentificateurBase,
-                                                                         bool APourExtraction)
-    : TEmplacementAArchiverGenre(GFEX_DocJointEleve, u"DocJointEleve", AIdentificateurBase, APourExtraction) {}
+TEmplacementAArchiver_DocJointEleve::TEmplacementAArchiver_DocJointEleve(
+    uint32_t AIdentificateurBase, bool APourExtraction)
+    : TEmplacementAArchiverGenre(GFEX_DocJointEleve, u"DocJointEleve", AIdentificateurBase,
+                                 APourExtraction) {}
 
-std::unique_ptr<TEmplacementAArchiver_DocJointEleve> TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(
-    uint32_t AIdentificateurBase, TypeGenresEvenementVS AFiltre) {
+std::unique_ptr<TEmplacementAArchiver_DocJointEleve>
+TEmplacementAArchiver_DocJointEleve::CreateForArchivageAvecFiltre(uint32_t AIdentificateurBase,
+                                                                  TypeGenresEvenementVS AFiltre) {
   auto r = std::make_unique<TEmplacementAArchiver_DocJointEleve>(AIdentificateurBase, false);
   r->FFiltre = AFiltre;
   TypeGenresEvenementVS LTous;
-  for (int g = GEVS_DossierVS; g <= GEVS_MemoEleve; ++g) LTous.Inclure(static_cast<TypeGenreEvenementVS>(g));
+  for (int g = GEVS_DossierVS; g <= GEVS_MemoEleve; ++g)
+    LTous.Inclure(static_cast<TypeGenreEvenementVS>(g));
   r->FAvecFiltre = !AFiltre.EstVide() && !(AFiltre == LTous);
   return r;
 }
@@ -457,30 +516,36 @@ void TEmplacementAArchiver_DocJointEleve::AjouterALArchive(TCompresseurAbZipper&
   }
 }
 
-PEmplacementAArchiver CreerEmplacementDocJoints(uint32_t AIdentificateurBase, bool APourExtraction) {
-  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_DocumentJoint, u"DocJoints", AIdentificateurBase,
-                                                      APourExtraction);
-}
-PEmplacementAArchiver CreerEmplacementDocJointEtablissement(uint32_t AIdentificateurBase, bool APourExtraction) {
-  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_DocJointEtablissement, u"DocJointEtablissement",
+PEmplacementAArchiver CreerEmplacementDocJoints(uint32_t AIdentificateurBase,
+                                                bool APourExtraction) {
+  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_DocumentJoint, u"DocJoints",
                                                       AIdentificateurBase, APourExtraction);
 }
-PEmplacementAArchiver CreerEmplacementCorrigeDevoir(uint32_t AIdentificateurBase, bool APourExtraction) {
-  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_CorrigeDevoir, u"Devoirs", AIdentificateurBase,
-                                                      APourExtraction);
+PEmplacementAArchiver CreerEmplacementDocJointEtablissement(uint32_t AIdentificateurBase,
+                                                            bool APourExtraction) {
+  return std::make_unique<TEmplacementAArchiverGenre>(
+      GFEX_DocJointEtablissement, u"DocJointEtablissement", AIdentificateurBase, APourExtraction);
 }
-PEmplacementAArchiver CreerEmplacementInternetCategorie(uint32_t AIdentificateurBase, bool APourExtraction) {
+PEmplacementAArchiver CreerEmplacementCorrigeDevoir(uint32_t AIdentificateurBase,
+                                                    bool APourExtraction) {
+  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_CorrigeDevoir, u"Devoirs",
+                                                      AIdentificateurBase, APourExtraction);
+}
+PEmplacementAArchiver CreerEmplacementInternetCategorie(uint32_t AIdentificateurBase,
+                                                        bool APourExtraction) {
   return std::make_unique<TEmplacementAArchiverGenre>(GFEX_InternetCategorie, u"InternetCategorie",
                                                       AIdentificateurBase, APourExtraction);
 }
 PEmplacementAArchiver CreerEmplacementQCM(uint32_t AIdentificateurBase, bool APourExtraction) {
-  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_QCM, u"QCM", AIdentificateurBase, APourExtraction);
+  return std::make_unique<TEmplacementAArchiverGenre>(GFEX_QCM, u"QCM", AIdentificateurBase,
+                                                      APourExtraction);
 }
 
 // --- The journal, the profiles, a memory stream
 
 TEmplacementAArchiver_JournalEvenement::TEmplacementAArchiver_JournalEvenement() {
-  if (IPtr<IContexteArchivesServeur> c = ContexteArchivesServeur()) FFichier = c->FichierJournalEvenements();
+  if (IPtr<IContexteArchivesServeur> c = ContexteArchivesServeur())
+    FFichier = c->FichierJournalEvenements();
 }
 
 void TEmplacementAArchiver_JournalEvenement::AjouterALArchive(TCompresseurAbZipper& ACompresseur) {
@@ -492,7 +557,9 @@ void TEmplacementAArchiver_JournalEvenement::AjouterALArchive(TCompresseurAbZipp
 }
 
 void TEmplacementAArchiver_JournalEvenement::AjouterAuDescriptif(TElementDescriptif& AParent) {
-  if (FAjoute) AParent.AjouterElement(GetNomNoeud()).SetAttribut(u"Emplacement", TPath::ExtractFileName(FFichier));
+  if (FAjoute)
+    AParent.AjouterElement(GetNomNoeud())
+        .SetAttribut(u"Emplacement", TPath::ExtractFileName(FFichier));
 }
 
 TEmplacementAArchiver_Profils::TEmplacementAArchiver_Profils() : FNomEntree(u"*.profils") {
@@ -507,23 +574,26 @@ void TEmplacementAArchiver_Profils::AjouterALArchive(TCompresseurAbZipper& AComp
   FAjoute = false;
   IPtr<IContexteArchivesServeur> c = ContexteArchivesServeur();
   TMemoryStream m;
-  if (c && c->CopierBaseUtilisateurs(m)) FAjoute = ACompresseur.AjouterFichierDepuisStream(FNomEntree, m, false);
+  if (c && c->CopierBaseUtilisateurs(m))
+    FAjoute = ACompresseur.AjouterFichierDepuisStream(FNomEntree, m, false);
 }
 
 void TEmplacementAArchiver_Profils::AjouterAuDescriptif(TElementDescriptif& AParent) {
   if (FAjoute) AParent.AjouterElement(GetNomNoeud()).SetAttribut(u"Emplacement", FNomEntree);
 }
 
-std::vector<UString> TEmplacementAArchiver_Profils::Masques(const TNoeudXML&, const UString& AEmplacement) const {
+std::vector<UString> TEmplacementAArchiver_Profils::Masques(const TNoeudXML&,
+                                                            const UString& AEmplacement) const {
   return {AEmplacement};
 }
 
-TEmplacementAArchiver_FluxMemoire::TEmplacementAArchiver_FluxMemoire(UString ANomNoeud, TStream* AFlux,
+TEmplacementAArchiver_FluxMemoire::TEmplacementAArchiver_FluxMemoire(UString ANomNoeud,
+                                                                     TStream* AFlux,
                                                                      UString ANomEmplacement)
     : FNomNoeud(std::move(ANomNoeud)), FFlux(AFlux), FNomEmplacement(std::move(ANomEmplacement)) {}
 
-std::unique_ptr<TEmplacementAArchiver_FluxMemoire> TEmplacementAArchiver_FluxMemoire::CreateForExtraction(
-    const UString& ANomNoeud, TStream* AFlux) {
+std::unique_ptr<TEmplacementAArchiver_FluxMemoire>
+TEmplacementAArchiver_FluxMemoire::CreateForExtraction(const UString& ANomNoeud, TStream* AFlux) {
   auto r = std::make_unique<TEmplacementAArchiver_FluxMemoire>(ANomNoeud, nullptr, UString());
   r->SetDestinationExtraction(KDestinationStream);
   r->SetStreamExtrait(AFlux);
@@ -538,7 +608,8 @@ void TEmplacementAArchiver_FluxMemoire::AjouterAuDescriptif(TElementDescriptif& 
   AParent.AjouterElement(GetNomNoeud()).SetAttribut(u"Emplacement", FNomEmplacement);
 }
 
-std::vector<UString> TEmplacementAArchiver_FluxMemoire::Masques(const TNoeudXML&, const UString& AEmplacement) const {
+std::vector<UString> TEmplacementAArchiver_FluxMemoire::Masques(const TNoeudXML&,
+                                                                const UString& AEmplacement) const {
   return {AEmplacement + FComplementEmplacement};
 }
 

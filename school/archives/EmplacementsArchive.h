@@ -80,14 +80,18 @@ class TEmplacementAArchiver {
   // --- Restoring: for each node of the location's element that carries
   // "Emplacement" (the element and its descendants, document order), the
   // operation of the traversal's kind, then TerminerParcours.
-  void ExecuteExtraction(TCvAbUnZipper& AUnZipper, const TNoeudXML& ARacine, TypeParcoursExtraction AType);
-  virtual void ExtraireNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud, const UString& AEmplacement);
-  virtual void MettreTagsNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud, const UString& AEmplacement);
+  void ExecuteExtraction(TCvAbUnZipper& AUnZipper, const TNoeudXML& ARacine,
+                         TypeParcoursExtraction AType);
+  virtual void ExtraireNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+                             const UString& AEmplacement);
+  virtual void MettreTagsNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+                               const UString& AEmplacement);
   virtual void SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
                                       const UString& AEmplacement);
   // Every occurrence of AAncien in ANom less its extension replaced by
   // ANouveau, without regard to case.
-  virtual UString RenommerFichierExtrait(const UString& ANom, const UString& AAncien, const UString& ANouveau);
+  virtual UString RenommerFichierExtrait(const UString& ANom, const UString& AAncien,
+                                         const UString& ANouveau);
   virtual void TerminerParcours(TypeParcoursExtraction /*AType*/, const TNoeudXML& /*AElement*/) {}
 
   // --- Archiving, in this order for each location.
@@ -98,7 +102,9 @@ class TEmplacementAArchiver {
   virtual void AjouterAuDescriptif(TElementDescriptif& AParent);
 
   const UString& DestinationExtraction() const { return FDestinationExtraction; }
-  void SetDestinationExtraction(const UString& ADestination) { FDestinationExtraction = ADestination; }
+  void SetDestinationExtraction(const UString& ADestination) {
+    FDestinationExtraction = ADestination;
+  }
   // The stream restored into (nil for a folder destination).
   TStream* StreamExtrait() const { return FStreamExtrait; }
   // Given from outside: not owned by the location.
@@ -113,15 +119,15 @@ class TEmplacementAArchiver {
   // The masks added to "Emplacement": "\*\*.*", "\*.*".
   virtual std::vector<UString> Masques(const TNoeudXML& ANoeud, const UString& AEmplacement) const;
   // The parts of the renaming of a node ("" for none).
-  virtual void PartiesRenommage(const TNoeudXML& /*ANoeud*/, const UString& /*AEmplacement*/, UString& AAncien,
-                                UString& ANouveau) const {
+  virtual void PartiesRenommage(const TNoeudXML& /*ANoeud*/, const UString& /*AEmplacement*/,
+                                UString& AAncien, UString& ANouveau) const {
     AAncien.clear();
     ANouveau.clear();
   }
   // Whether the restored names go through RenommerFichierExtrait.
   virtual bool DoitRenommer(const UString& ANouveau) const { return !ANouveau.empty(); }
-  void ExtraireFichiers(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud, const UString& AEmplacement,
-                        TypeParcoursExtraction AType);
+  void ExtraireFichiers(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+                        const UString& AEmplacement, TypeParcoursExtraction AType);
 
  private:
   void LibererStream();
@@ -142,18 +148,22 @@ class TEmplacementAArchiver_Base : public TEmplacementAArchiver {
   // For restoring; a new name or extension renames the restored names.
   static PEmplacementAArchiver CreateForExtraction();
   static PEmplacementAArchiver CreateForExtractionAvecInfos(const UString& ANouveauNomBase,
-                                                             const UString& ANouvelleExtension);
+                                                            const UString& ANouvelleExtension);
   UString GetNomNoeud() const override { return u"Base"; }
 
   void Initialiser(TCompresseurAbZipper& ACompresseur) override;
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   void AjouterAuDescriptif(TElementDescriptif& AParent) override;
-  UString RenommerFichierExtrait(const UString& ANom, const UString& AAncien, const UString& ANouveau) override;
-  void ExtraireNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud, const UString& AEmplacement) override;
+  UString RenommerFichierExtrait(const UString& ANom, const UString& AAncien,
+                                 const UString& ANouveau) override;
+  void ExtraireNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
+                     const UString& AEmplacement) override;
   void SimulerExtractionNoeud(TCvAbUnZipper& AUnZipper, const TNoeudXML& ANoeud,
                               const UString& AEmplacement) override;
 
-  void SetExtensionsIgnorees(std::vector<UString> AExtensions) { FExtensionsIgnorees = std::move(AExtensions); }
+  void SetExtensionsIgnorees(std::vector<UString> AExtensions) {
+    FExtensionsIgnorees = std::move(AExtensions);
+  }
   const std::vector<UString>& ExtensionsIgnorees() const { return FExtensionsIgnorees; }
   void SetAvecFichiersUtilisateurs(bool A) { FAvecFichiersUtilisateurs = A; }
   void SetBaseEnMemoireParStream(bool A) { FBaseEnMemoireParStream = A; }
@@ -182,7 +192,8 @@ class TEmplacementAArchiverGenre : public TEmplacementAArchiver {
  public:
   // For archiving the folder of AGenre of the base AIdentificateurBase; for
   // restoring (destination: the kind's root), AIdentificateurBase is unused.
-  TEmplacementAArchiverGenre(uint32_t AGenre, UString ANomNoeud, uint32_t AIdentificateurBase, bool APourExtraction);
+  TEmplacementAArchiverGenre(uint32_t AGenre, UString ANomNoeud, uint32_t AIdentificateurBase,
+                             bool APourExtraction);
   UString GetNomNoeud() const override { return FNomNoeud; }
   void Initialiser(TCompresseurAbZipper& ACompresseur) override;
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
@@ -246,9 +257,12 @@ class TEmplacementAArchiver_DocJointEleve : public TEmplacementAArchiverGenre {
 
 // The kinds restored and archived the common way.
 PEmplacementAArchiver CreerEmplacementDocJoints(uint32_t AIdentificateurBase, bool APourExtraction);
-PEmplacementAArchiver CreerEmplacementDocJointEtablissement(uint32_t AIdentificateurBase, bool APourExtraction);
-PEmplacementAArchiver CreerEmplacementCorrigeDevoir(uint32_t AIdentificateurBase, bool APourExtraction);
-PEmplacementAArchiver CreerEmplacementInternetCategorie(uint32_t AIdentificateurBase, bool APourExtraction);
+PEmplacementAArchiver CreerEmplacementDocJointEtablissement(uint32_t AIdentificateurBase,
+                                                            bool APourExtraction);
+PEmplacementAArchiver CreerEmplacementCorrigeDevoir(uint32_t AIdentificateurBase,
+                                                    bool APourExtraction);
+PEmplacementAArchiver CreerEmplacementInternetCategorie(uint32_t AIdentificateurBase,
+                                                        bool APourExtraction);
 PEmplacementAArchiver CreerEmplacementQCM(uint32_t AIdentificateurBase, bool APourExtraction);
 
 // "JournalEvenement": the event journal's file; never restored.
@@ -286,8 +300,8 @@ class TEmplacementAArchiver_FluxMemoire : public TEmplacementAArchiver {
   // For archiving: AFlux is not owned.
   TEmplacementAArchiver_FluxMemoire(UString ANomNoeud, TStream* AFlux, UString ANomEmplacement);
   // For restoring into AFlux (the caller's).
-  static std::unique_ptr<TEmplacementAArchiver_FluxMemoire> CreateForExtraction(const UString& ANomNoeud,
-                                                                                 TStream* AFlux);
+  static std::unique_ptr<TEmplacementAArchiver_FluxMemoire> CreateForExtraction(
+      const UString& ANomNoeud, TStream* AFlux);
   UString GetNomNoeud() const override { return FNomNoeud; }
   void AjouterALArchive(TCompresseurAbZipper& ACompresseur) override;
   void AjouterAuDescriptif(TElementDescriptif& AParent) override;

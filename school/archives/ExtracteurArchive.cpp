@@ -25,7 +25,8 @@ namespace {
 // that is not 0 to 255.
 bool LireVersionExtr(const TNoeudXML& ARacine, TypeVersion& AVersion) {
   AVersion = {};
-  for (const TNoeudXML& n : SelectionnerNoeuds(ARacine, u"VersionLogicielEcrivain/TypeVersion/Numero")) {
+  for (const TNoeudXML& n :
+       SelectionnerNoeuds(ARacine, u"VersionLogicielEcrivain/TypeVersion/Numero")) {
     const std::string t = VersUtf8(LireTexteNoeud(n));
     unsigned v = 0;
     auto [p, e] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -50,7 +51,9 @@ TypeVersion VersionCouranteExtr() {
 
 // --- Descriptor makers
 
-TNoeudXML TConstructeurDescriptif::CreerDescriptifVide(TDocumentXML& ADocument) { return ADocument.Nouveau(u"InfosArchive"); }
+TNoeudXML TConstructeurDescriptif::CreerDescriptifVide(TDocumentXML& ADocument) {
+  return ADocument.Nouveau(u"InfosArchive");
+}
 
 namespace {
 
@@ -65,7 +68,9 @@ std::vector<UString> PartiesNomAncien(const UString& ANom) {
   return r;
 }
 
-bool EgalSansCasseAncien(const UString& a, const UString& b) { return MinusculesAscii(a) == MinusculesAscii(b); }
+bool EgalSansCasseAncien(const UString& a, const UString& b) {
+  return MinusculesAscii(a) == MinusculesAscii(b);
+}
 
 // A decimal identifier of at most 32 bits.
 bool IdentifiantDecimalAncien(const UString& ATexte) {
@@ -80,16 +85,27 @@ bool IdentifiantDecimalAncien(const UString& ATexte) {
 
 }  // namespace
 
-bool TConstructeurDescriptifAncienneBaseCompactee::Construire(TCvAbUnZipper& AUnZipper, TDocumentXML& ADocument) {
+bool TConstructeurDescriptifAncienneBaseCompactee::Construire(TCvAbUnZipper& AUnZipper,
+                                                              TDocumentXML& ADocument) {
   std::vector<UString> LNoms;
   for (size_t i = 0; i < AUnZipper.NombreEntrees(); ++i) LNoms.push_back(AUnZipper.NomEntree(i));
   return ConstruireDepuisNoms(LNoms, ADocument);
 }
 
-bool TConstructeurDescriptifAncienneBaseCompactee::ConstruireDepuisNoms(const std::vector<UString>& ANoms,
-                                                                       TDocumentXML& ADocument) const {
+bool TConstructeurDescriptifAncienneBaseCompactee::ConstruireDepuisNoms(
+    const std::vector<UString>& ANoms, TDocumentXML& ADocument) const {
   // The kinds in the order of their elements.
-  enum { Eleves, Enseignants, Personnel, Courriers, Archives, DocJoints, DocEtablissement, Internet, Nombre };
+  enum {
+    Eleves,
+    Enseignants,
+    Personnel,
+    Courriers,
+    Archives,
+    DocJoints,
+    DocEtablissement,
+    Internet,
+    Nombre
+  };
   bool LVus[Nombre] = {};
   UString LBase, LIdentifiant;
   bool LBaseVue = false;
@@ -137,34 +153,42 @@ bool TConstructeurDescriptifAncienneBaseCompactee::ConstruireDepuisNoms(const st
   if (LVus[Eleves] || LVus[Enseignants] || LVus[Personnel]) {
     TNoeudXML ph = r.CreerFils(ELEMENT_NODE, u"Photos");
     const std::tuple<int, const char16_t*, const char16_t*> LPhotos[] = {
-        {Eleves, u"Eleve", u"ELEVES"}, {Enseignants, u"Professeur", u"ENSEIGNANTS"}, {Personnel, u"Personnel", u"PERSONNEL"}};
+        {Eleves, u"Eleve", u"ELEVES"},
+        {Enseignants, u"Professeur", u"ENSEIGNANTS"},
+        {Personnel, u"Personnel", u"PERSONNEL"}};
     for (const auto& [g, LNoeud, LDossier] : LPhotos)
       if (LVus[g])
-        ph.CreerFils(ELEMENT_NODE, LNoeud).SetAttribut(u"Emplacement", u"PHOTO\\" + LIdentifiant + u"\\" + LDossier);
+        ph.CreerFils(ELEMENT_NODE, LNoeud)
+            .SetAttribut(u"Emplacement", u"PHOTO\\" + LIdentifiant + u"\\" + LDossier);
   }
-  if (LVus[Courriers]) r.CreerFils(ELEMENT_NODE, u"Courriers").SetAttribut(u"Emplacement", u"Courrier");
+  if (LVus[Courriers])
+    r.CreerFils(ELEMENT_NODE, u"Courriers").SetAttribut(u"Emplacement", u"Courrier");
   const std::tuple<int, const char16_t*, const char16_t*> LAutres[] = {
       {Archives, u"Archives", u"Archive"},
       {DocJoints, u"DocJoints", u"DocJoint"},
       {DocEtablissement, u"DocJointEtablissement", u"DocJointEtablissement"},
       {Internet, u"InternetCategorie", u"InternetCategorie"}};
   for (const auto& [g, LNoeud, LDossier] : LAutres)
-    if (LVus[g]) r.CreerFils(ELEMENT_NODE, LNoeud).SetAttribut(u"Emplacement", UString(LDossier) + u"\\" + LIdentifiant);
+    if (LVus[g])
+      r.CreerFils(ELEMENT_NODE, LNoeud)
+          .SetAttribut(u"Emplacement", UString(LDossier) + u"\\" + LIdentifiant);
   return true;
 }
 
-bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination, UString& ANomBase,
-                               const UString& AExtensionBase) {
-  IPtr<TInstanciateurExtracteurArchiveBaseComplete> x = Nouveau<TInstanciateurExtracteurArchiveBaseComplete>();
+bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination,
+                               UString& ANomBase, const UString& AExtensionBase) {
+  IPtr<TInstanciateurExtracteurArchiveBaseComplete> x =
+      Nouveau<TInstanciateurExtracteurArchiveBaseComplete>();
   x->SetSilencieux();
   TConstructeurDescriptifAncienneBaseCompactee LDescriptif(AExtensionBase);
-  return x->ExtraireArchiveBase(ANomArchive, ADestination, nullptr, AExtensionBase, false, &LDescriptif, ANomBase,
-                                AExtensionBase);
+  return x->ExtraireArchiveBase(ANomArchive, ADestination, nullptr, AExtensionBase, false,
+                                &LDescriptif, ANomBase, AExtensionBase);
 }
 
 // --- TExtracteurArchive
 
-TExtracteurArchive::TExtracteurArchive(TCvAbUnZipper* AAbUnZipper, TConstructeurDescriptif* AConstructeurDescriptifAbsent)
+TExtracteurArchive::TExtracteurArchive(TCvAbUnZipper* AAbUnZipper,
+                                       TConstructeurDescriptif* AConstructeurDescriptifAbsent)
     : FAbUnZipper(AAbUnZipper), FConstructeurDescriptifAbsent(AConstructeurDescriptifAbsent) {
   if (FAbUnZipper) return;
   FProprietaireZipper = std::make_unique<TCvAbUnZipper>();
@@ -175,7 +199,8 @@ TExtracteurArchive::TExtracteurArchive(TCvAbUnZipper* AAbUnZipper, TConstructeur
   FAbUnZipper->SurEchec = [this](const UString& ANom, const UString& AMessage) {
     ++FNombreEchecs;
     FDerniereErreur = AMessage;
-    JournaliserArchive(Charger(RS_ARCInformations), Format(RS_ARCEchecExtraction, {ANom, FAbUnZipper->BaseDirectory()}),
+    JournaliserArchive(Charger(RS_ARCInformations),
+                       Format(RS_ARCEchecExtraction, {ANom, FAbUnZipper->BaseDirectory()}),
                        Charger(RS_ARCTitreExtraction));
   };
 }
@@ -205,7 +230,9 @@ void TExtracteurArchive::MiseTags(bool AAnalyserCoherenceSeulement) {
             [&] { FAbUnZipper->VerifierOuvert(); });
 }
 
-void TExtracteurArchive::TraiterDescriptifInvalide(bool) { throw Exception(Charger(RS_ARCArchiveInvalide)); }
+void TExtracteurArchive::TraiterDescriptifInvalide(bool) {
+  throw Exception(Charger(RS_ARCArchiveInvalide));
+}
 
 bool TExtracteurArchive::LireDescriptif() {
   FDescriptifValide = false;
@@ -238,7 +265,8 @@ bool TExtracteurArchive::LireDescriptif() {
   return true;
 }
 
-void TExtracteurArchive::Parcourir(TypeParcoursExtraction AType, const std::function<void()>& AOuvrir) {
+void TExtracteurArchive::Parcourir(TypeParcoursExtraction AType,
+                                   const std::function<void()>& AOuvrir) {
   AOuvrir();
   try {
     const bool LValide = LireDescriptif();
@@ -249,7 +277,8 @@ void TExtracteurArchive::Parcourir(TypeParcoursExtraction AType, const std::func
       const TNoeudXML LRacine = FDescriptif.DocumentElement();
       VerifierDescriptif(LRacine);
       if (AType != TPE_PourAnalyseCoherence)
-        for (PEmplacementAArchiver& e : FListeEmplacements) e->ExecuteExtraction(*FAbUnZipper, LRacine, AType);
+        for (PEmplacementAArchiver& e : FListeEmplacements)
+          e->ExecuteExtraction(*FAbUnZipper, LRacine, AType);
     }
   } catch (...) {
     FAbUnZipper->Fermer();
@@ -271,21 +300,25 @@ TExtracteurArchiveBaseComplete::TExtracteurArchiveBaseComplete(
       FDestinationBaseExtraite(ADestinationBaseExtraite) {
   // The base extension given, never a default: a school-life base keeps ".qrv".
   PEmplacementAArchiver LBase = !ANouveauNomBase.empty() || !ANouvelleExtensionBase.empty()
-                                    ? TEmplacementAArchiver_Base::CreateForExtractionAvecInfos(ANouveauNomBase, FExtensionBase)
+                                    ? TEmplacementAArchiver_Base::CreateForExtractionAvecInfos(
+                                          ANouveauNomBase, FExtensionBase)
                                     : TEmplacementAArchiver_Base::CreateForExtraction();
   LBase->SetDestinationExtraction(ADestinationBaseExtraite);
   AjouterEmplacement(std::move(LBase));
   const TypeFichiersAnnexesArchives& f = AFichiersAnnexesArchives;
   if (f.Contient(FAA_Photos)) AjouterEmplacement(CreerEmplacementPhotos(0, true));
-  if (f.Contient(FAA_LettresTypes)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Courriers>(true));
+  if (f.Contient(FAA_LettresTypes))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Courriers>(true));
   if (f.Contient(FAA_DocumentsJoints)) {
     AjouterEmplacement(CreerEmplacementDocJoints(0, true));
     AjouterEmplacement(CreerEmplacementDocJointEtablissement(0, true));
     AjouterEmplacement(std::make_unique<TEmplacementAArchiver_DocJointEleve>(0, true));
     AjouterEmplacement(CreerEmplacementCorrigeDevoir(0, true));
   }
-  if (f.Contient(FAA_CourriersArchives)) AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Archives>(0, true));
-  if (f.Contient(FAA_InternetCategorie)) AjouterEmplacement(CreerEmplacementInternetCategorie(0, true));
+  if (f.Contient(FAA_CourriersArchives))
+    AjouterEmplacement(std::make_unique<TEmplacementAArchiver_Archives>(0, true));
+  if (f.Contient(FAA_InternetCategorie))
+    AjouterEmplacement(CreerEmplacementInternetCategorie(0, true));
   if (f.Contient(FAA_QCM)) AjouterEmplacement(CreerEmplacementQCM(0, true));
 }
 
@@ -301,7 +334,9 @@ UString TExtracteurArchiveBaseComplete::CalculerNomBaseExtraite() {
   return t.empty() ? UString() : u.NomEntree(t.front());
 }
 
-void TExtracteurArchiveBaseComplete::DescriptifLu() { FNomBaseExtraite = CalculerNomBaseExtraite(); }
+void TExtracteurArchiveBaseComplete::DescriptifLu() {
+  FNomBaseExtraite = CalculerNomBaseExtraite();
+}
 
 UString TExtracteurArchiveBaseComplete::NomBaseExtraite() {
   return AbUnZipper().EstOuvert() ? CalculerNomBaseExtraite() : FNomBaseExtraite;
@@ -310,13 +345,15 @@ UString TExtracteurArchiveBaseComplete::NomBaseExtraite() {
 void TExtracteurArchiveBaseComplete::TraiterDescriptifInvalide(bool ASimulation) {
   TCvAbUnZipper& u = AbUnZipper();
   if (FDestinationBaseExtraite.empty()) {
-    JournaliserArchive(Charger(RS_ARCAnomalie), Format(RS_ARCBaseHebergementIgnoree, {FNomBaseExtraite}),
+    JournaliserArchive(Charger(RS_ARCAnomalie),
+                       Format(RS_ARCBaseHebergementIgnoree, {FNomBaseExtraite}),
                        Charger(RS_ARCTitreExtraction));
     return;
   }
   u.SetBaseDirectory(FDestinationBaseExtraite);
   UString LPrefixe = FNomBaseExtraite;
-  LPrefixe.resize(LPrefixe.size() >= FExtensionBase.size() ? LPrefixe.size() - FExtensionBase.size() : 0);
+  LPrefixe.resize(LPrefixe.size() >= FExtensionBase.size() ? LPrefixe.size() - FExtensionBase.size()
+                                                           : 0);
   for (size_t i = 0; i < u.NombreEntrees(); ++i) {
     UString LNom = u.NomEntree(i);
     if (!FNouveauNomBase.empty() && !LPrefixe.empty())
@@ -332,11 +369,13 @@ void TExtracteurArchiveBaseComplete::TraiterDescriptifInvalide(bool ASimulation)
 // --- TExtracteurArchiveHebergement
 
 TExtracteurArchiveHebergement::TExtracteurArchiveHebergement(
-    bool ABaseChargee, TConstructeurDescriptif* AConstructeurDescriptifAbsent, const UString& ANouvelleExtensionBase,
-    const UString& ANouveauNomBase, TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
-    const UString& ADestinationBaseExtraite, uint32_t AIdentificateurBaseEnService)
-    : TExtracteurArchiveBaseComplete(ADestinationBaseExtraite, AConstructeurDescriptifAbsent, ANouvelleExtensionBase,
-                                     ANouveauNomBase, AFichiersAnnexesArchives),
+    bool ABaseChargee, TConstructeurDescriptif* AConstructeurDescriptifAbsent,
+    const UString& ANouvelleExtensionBase, const UString& ANouveauNomBase,
+    TypeFichiersAnnexesArchives AFichiersAnnexesArchives, const UString& ADestinationBaseExtraite,
+    uint32_t AIdentificateurBaseEnService)
+    : TExtracteurArchiveBaseComplete(ADestinationBaseExtraite, AConstructeurDescriptifAbsent,
+                                     ANouvelleExtensionBase, ANouveauNomBase,
+                                     AFichiersAnnexesArchives),
       FBaseChargee(ABaseChargee),
       FIdentificateurBaseEnService(AIdentificateurBaseEnService) {}
 
@@ -344,7 +383,8 @@ void TExtracteurArchiveHebergement::VerifierDescriptif(const TNoeudXML& ARacine)
   const TypeVersion LCourante = VersionCouranteExtr();
   if (!VersionLogicielEcrivain().EstVide() &&
       TypeVersion(VersionLogicielEcrivain(), 2) > TypeVersion(LCourante, 2))
-    IPtr<IResultat>(Nouveau<TErreurExtracteurVersionNonSupportee>(VersionLogicielEcrivain(), LCourante))
+    IPtr<IResultat>(
+        Nouveau<TErreurExtracteurVersionNonSupportee>(VersionLogicielEcrivain(), LCourante))
         ->CreerException()
         ->Relancer();
   bool LTrouve = false;
@@ -353,27 +393,35 @@ void TExtracteurArchiveHebergement::VerifierDescriptif(const TNoeudXML& ARacine)
     const std::string t = VersUtf8(ARacine.Attribut(u"IdentificateurBase"));
     int64_t v = -1;
     auto [p, e] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (e != std::errc() || p != t.data() + t.size() || v != static_cast<int64_t>(FIdentificateurBaseEnService))
+    if (e != std::errc() || p != t.data() + t.size() ||
+        v != static_cast<int64_t>(FIdentificateurBaseEnService))
       IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveIdent>())->CreerException()->Relancer();
   }
   if (ARacine.AAttribut(u"NumeroHebergement")) {
     LTrouve = true;
     // The server's number: "NUMEROHEBERGE" under the root of the application settings.
     IPtr<IPersistanceParametresApplicatif> p = GetPersistanceParametresApplicatif();
-    const UString LNumero = p ? LireChaineXml(p->GetRacine(), u"NUMEROHEBERGE", UString()) : UString();
+    const UString LNumero =
+        p ? LireChaineXml(p->GetRacine(), u"NUMEROHEBERGE", UString()) : UString();
     if (ARacine.Attribut(u"NumeroHebergement") != LNumero)
-      IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())->CreerException()->Relancer();
+      IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())
+          ->CreerException()
+          ->Relancer();
   }
-  if (!LTrouve) IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveInconnu>())->CreerException()->Relancer();
+  if (!LTrouve)
+    IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveInconnu>())->CreerException()->Relancer();
 }
 
 void TExtracteurArchiveHebergement::TraiterDescriptifInvalide(bool) {
-  IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())->CreerException()->Relancer();
+  IPtr<IResultat>(Nouveau<TErreurExtracteurArchiveNumeroHebergement>())
+      ->CreerException()
+      ->Relancer();
 }
 
 // --- Previous year, next year
 
-void TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(const UString& ANomArchive, TStream& AFluxBase) {
+void TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(const UString& ANomArchive,
+                                                        TStream& AFluxBase) {
   TExtracteurArchiveAnneePrecedente x;
   x.AjouterEmplacement(TEmplacementAArchiver_FluxMemoire::CreateForExtraction(u"Base", &AFluxBase));
   x.Extraire(ANomArchive);
@@ -387,9 +435,9 @@ void TExtracteurBasePreparationAnneeSuivante::TraiterDescriptifInvalide(bool) {
   throw Exception(Charger(RS_ARCPreparationInvalide));
 }
 
-void TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const UString& ANomArchive, TStream& AFluxBase,
-                                                             UString& ANomFichierExtrait,
-                                                             const UString& AComplementEmplacement) {
+void TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(
+    const UString& ANomArchive, TStream& AFluxBase, UString& ANomFichierExtrait,
+    const UString& AComplementEmplacement) {
   ANomFichierExtrait.clear();
   TExtracteurBasePreparationAnneeSuivante x;
   auto e = TEmplacementAArchiver_FluxMemoire::CreateForExtraction(u"Base", &AFluxBase);
@@ -404,47 +452,59 @@ void TExtracteurBasePreparationAnneeSuivante::ExtraitFluxBase(const UString& ANo
 
 bool TInstanciateurExtracteurArchiveBaseComplete::ExtraireArchiveBase(
     const UString& ANomArchive, const UString& ADestinationBaseExtraite, IProgression* AProgression,
-    const UString& ANouvelleExtensionBase, bool ABaseSeule, TConstructeurDescriptif* AConstructeurDescriptifAbsent,
-    UString& ANouveauNomBase, const UString& AExtBase) {
+    const UString& ANouvelleExtensionBase, bool ABaseSeule,
+    TConstructeurDescriptif* AConstructeurDescriptifAbsent, UString& ANouveauNomBase,
+    const UString& AExtBase) {
   FDerniereErreur.clear();
   TypeFichiersAnnexesArchives LEnsemble;
   if (!ABaseSeule) LEnsemble = TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(511);
   bool r = true;
   try {
-    TExtracteurArchiveBaseComplete x(ADestinationBaseExtraite, AConstructeurDescriptifAbsent, ANouvelleExtensionBase,
-                                     ANouveauNomBase, LEnsemble, AExtBase);
+    TExtracteurArchiveBaseComplete x(ADestinationBaseExtraite, AConstructeurDescriptifAbsent,
+                                     ANouvelleExtensionBase, ANouveauNomBase, LEnsemble, AExtBase);
     if (AProgression) AProgression->Afficher();
     x.SimulerExtraction(ANomArchive);
     if (x.NombreEchecs() == 0) x.Extraire(ANomArchive);
-    if (x.NombreEchecs() > 0) throw Exception(Format(RS_ARCDecompactageImpossible, {ADestinationBaseExtraite}));
+    if (x.NombreEchecs() > 0)
+      throw Exception(Format(RS_ARCDecompactageImpossible, {ADestinationBaseExtraite}));
     if (ANouveauNomBase.empty()) ANouveauNomBase = x.NomBaseExtraite();
   } catch (const Exception& e) {
     r = false;
     FDerniereErreur = e.Message();
   }
   if (!r && !FSilencieux)
-    MessageSimple(Format(RS_ARCDecompactageImpossible, {ADestinationBaseExtraite}), Charger(RS_ARCTitreDecompactage));
+    MessageSimple(Format(RS_ARCDecompactageImpossible, {ADestinationBaseExtraite}),
+                  Charger(RS_ARCTitreDecompactage));
   if (AProgression) AProgression->Masquer();
   return r;
 }
 
 // --- Errors
 
-UString TErreurExtracteurArchiveInconnu::GetMessage() { return Charger(RS_ARCErreurArchiveInconnu); }
-UString TErreurExtracteurArchiveIdent::GetMessage() { return Charger(RS_ARCErreurArchiveIdent); }
-UString TErreurExtracteurArchiveNumeroHebergement::GetMessage() { return Charger(RS_ARCErreurNumeroHebergement); }
-
-UString TErreurExtracteurVersionNonSupportee::GetMessage() {
-  return Format(RS_ARCErreurVersionNonSupportee, {FVersionEcrivain.EnChaine(u"."), FVersionCourante.EnChaine(u".")});
+UString TErreurExtracteurArchiveInconnu::GetMessage() {
+  return Charger(RS_ARCErreurArchiveInconnu);
+}
+UString TErreurExtracteurArchiveIdent::GetMessage() {
+  return Charger(RS_ARCErreurArchiveIdent);
+}
+UString TErreurExtracteurArchiveNumeroHebergement::GetMessage() {
+  return Charger(RS_ARCErreurNumeroHebergement);
 }
 
-void TErreurExtracteurVersionNonSupportee::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+UString TErreurExtracteurVersionNonSupportee::GetMessage() {
+  return Format(RS_ARCErreurVersionNonSupportee,
+                {FVersionEcrivain.EnChaine(u"."), FVersionCourante.EnChaine(u".")});
+}
+
+void TErreurExtracteurVersionNonSupportee::Serialiser(IFormatter* AFormatter,
+                                                      TCustomFormatSerialisation* AFormat) {
   TResultat::Serialiser(AFormatter, AFormat);
   FVersionEcrivain.Serialiser(AFormatter);
   FVersionCourante.Serialiser(AFormatter);
 }
 
-void TErreurExtracteurVersionNonSupportee::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TErreurExtracteurVersionNonSupportee::Deserialiser(IFormatter* AFormatter,
+                                                        TCustomFormatSerialisation* AFormat) {
   TResultat::Deserialiser(AFormatter, AFormat);
   FVersionEcrivain.Deserialiser(AFormatter);
   FVersionCourante.Deserialiser(AFormatter);

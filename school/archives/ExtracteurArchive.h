@@ -65,8 +65,8 @@ class TConstructeurDescriptifAncienneBaseCompactee : public TConstructeurDescrip
 // Restores the base (and its files) of the archive ANomArchive, old or not,
 // into ADestination: ANomBase in: the new name (empty: the archive's), out:
 // the base's name. False when it could not be restored.
-bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination, UString& ANomBase,
-                               const UString& AExtensionBase);
+bool ExtraireBaseDepuisArchive(const UString& ANomArchive, const UString& ADestination,
+                               UString& ANomBase, const UString& AExtensionBase);
 
 class TExtracteurArchive {
  public:
@@ -136,7 +136,8 @@ class TExtracteurArchiveBaseComplete : public TExtracteurArchive {
  public:
   TExtracteurArchiveBaseComplete(const UString& ADestinationBaseExtraite,
                                  TConstructeurDescriptif* AConstructeurDescriptifAbsent,
-                                 const UString& ANouvelleExtensionBase, const UString& ANouveauNomBase,
+                                 const UString& ANouvelleExtensionBase,
+                                 const UString& ANouveauNomBase,
                                  TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
                                  const UString& AExtensionBase = u".kiv");
   // The base's file name in the archive ("Emplacement" of "Base" and the
@@ -165,10 +166,13 @@ class TExtracteurArchiveHebergement : public TExtracteurArchiveBaseComplete {
  public:
   // AIdentificateurBaseEnService: the identifier of the base in service
   // when ABaseChargee.
-  TExtracteurArchiveHebergement(bool ABaseChargee, TConstructeurDescriptif* AConstructeurDescriptifAbsent,
-                                const UString& ANouvelleExtensionBase, const UString& ANouveauNomBase,
+  TExtracteurArchiveHebergement(bool ABaseChargee,
+                                TConstructeurDescriptif* AConstructeurDescriptifAbsent,
+                                const UString& ANouvelleExtensionBase,
+                                const UString& ANouveauNomBase,
                                 TypeFichiersAnnexesArchives AFichiersAnnexesArchives,
-                                const UString& ADestinationBaseExtraite, uint32_t AIdentificateurBaseEnService = 0);
+                                const UString& ADestinationBaseExtraite,
+                                uint32_t AIdentificateurBaseEnService = 0);
 
  protected:
   // Raises TErreurExtracteurVersionNonSupportee, TErreurExtracteurArchiveIdent,
@@ -199,8 +203,8 @@ class TExtracteurBasePreparationAnneeSuivante : public TExtracteurArchive {
   // The entry of "Base" (followed by AComplementEmplacement) of a next-year
   // preparation file into AFluxBase, its name into ANomFichierExtrait.
   // Raises RS_ARCPreparationInvalide for any other archive.
-  static void ExtraitFluxBase(const UString& ANomArchive, TStream& AFluxBase, UString& ANomFichierExtrait,
-                              const UString& AComplementEmplacement);
+  static void ExtraitFluxBase(const UString& ANomArchive, TStream& AFluxBase,
+                              UString& ANomFichierExtrait, const UString& AComplementEmplacement);
 
  protected:
   void VerifierDescriptif(const TNoeudXML& ARacine) override;
@@ -217,22 +221,25 @@ struct IExtracteurArchives : public virtual IInterface {
   // ADestinationBaseExtraite (with ABaseSeule, the base alone); ANouveauNomBase
   // in: the new name (empty: the archive's), out: the base's name restored.
   // False when any entry could not be restored (a message unless silent).
-  virtual bool ExtraireArchiveBase(const UString& ANomArchive, const UString& ADestinationBaseExtraite,
-                                   IProgression* AProgression, const UString& ANouvelleExtensionBase, bool ABaseSeule,
-                                   TConstructeurDescriptif* AConstructeurDescriptifAbsent, UString& ANouveauNomBase,
-                                   const UString& AExtBase) = 0;
+  virtual bool ExtraireArchiveBase(const UString& ANomArchive,
+                                   const UString& ADestinationBaseExtraite,
+                                   IProgression* AProgression,
+                                   const UString& ANouvelleExtensionBase, bool ABaseSeule,
+                                   TConstructeurDescriptif* AConstructeurDescriptifAbsent,
+                                   UString& ANouveauNomBase, const UString& AExtBase) = 0;
 };
 
-class TInstanciateurExtracteurArchiveBaseComplete : public TObjetInterfacable, public virtual IExtracteurArchives {
+class TInstanciateurExtracteurArchiveBaseComplete : public TObjetInterfacable,
+                                                    public virtual IExtracteurArchives {
  public:
   TS_CLASSE(TInstanciateurExtracteurArchiveBaseComplete, TObjetInterfacable)
   TS_INTERFACES(IExtracteurArchives)
   TInstanciateurExtracteurArchiveBaseComplete() : TObjetInterfacable(true) {}
   void SetSilencieux() override { FSilencieux = true; }
   bool ExtraireArchiveBase(const UString& ANomArchive, const UString& ADestinationBaseExtraite,
-                           IProgression* AProgression, const UString& ANouvelleExtensionBase, bool ABaseSeule,
-                           TConstructeurDescriptif* AConstructeurDescriptifAbsent, UString& ANouveauNomBase,
-                           const UString& AExtBase) override;
+                           IProgression* AProgression, const UString& ANouvelleExtensionBase,
+                           bool ABaseSeule, TConstructeurDescriptif* AConstructeurDescriptifAbsent,
+                           UString& ANouveauNomBase, const UString& AExtBase) override;
   // The message of the last failure.
   const UString& DerniereErreur() const { return FDerniereErreur; }
 
@@ -269,7 +276,9 @@ class TErreurExtracteurVersionNonSupportee : public TResultat {
   TS_CLASSE(TErreurExtracteurVersionNonSupportee, TResultat)
   explicit TErreurExtracteurVersionNonSupportee(bool = true) : TResultat(true) {}
   TErreurExtracteurVersionNonSupportee(TypeVersion AVersionEcrivain, TypeVersion AVersionCourante)
-      : TResultat(true), FVersionEcrivain(std::move(AVersionEcrivain)), FVersionCourante(std::move(AVersionCourante)) {}
+      : TResultat(true),
+        FVersionEcrivain(std::move(AVersionEcrivain)),
+        FVersionCourante(std::move(AVersionCourante)) {}
   UString GetMessage() override;
   // The fields of TResultat, then the writer's version and the running one.
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;

@@ -4,9 +4,11 @@
 
 namespace tessaron {
 
-uint32_t TMethodesFichiersAnnexesArchives::EnsembleEnCardinal(const TypeFichiersAnnexesArchives& AEnsemble) {
+uint32_t TMethodesFichiersAnnexesArchives::EnsembleEnCardinal(
+    const TypeFichiersAnnexesArchives& AEnsemble) {
   static_assert(TypeFichiersAnnexesArchives::NombreOctets == 2);
-  return static_cast<uint32_t>(AEnsemble.Octets()[0]) | (static_cast<uint32_t>(AEnsemble.Octets()[1]) << 8);
+  return static_cast<uint32_t>(AEnsemble.Octets()[0]) |
+         (static_cast<uint32_t>(AEnsemble.Octets()[1]) << 8);
 }
 
 TypeFichiersAnnexesArchives TMethodesFichiersAnnexesArchives::CardinalEnEnsemble(uint32_t AValeur) {
@@ -45,7 +47,8 @@ bool CorrespondMasqueArchive(UStringView ANom, UStringView AMasque) {
     if (k < m.size() && m[k] == u'*') {
       LEtoile = k++;
       LReprise = n;
-    } else if (k < m.size() && (m[k] == u'?' || MinusculeArchive(m[k]) == MinusculeArchive(ANom[n]))) {
+    } else if (k < m.size() &&
+               (m[k] == u'?' || MinusculeArchive(m[k]) == MinusculeArchive(ANom[n]))) {
       ++k;
       ++n;
     } else if (LEtoile != UString::npos) {
@@ -66,7 +69,8 @@ bool CorrespondMasqueArchive(UStringView ANom, UStringView AMasque) {
 namespace tessaron {
 
 void JournaliserArchive(const UString& APriorite, const UString& ATexte, const UString& ATitre) {
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->AjouterEvenement(u"Base", APriorite, 1, ATexte, ATitre);
+  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+    j->AjouterEvenement(u"Base", APriorite, 1, ATexte, ATitre);
 }
 
 }  // namespace tessaron

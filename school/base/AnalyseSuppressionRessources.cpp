@@ -28,7 +28,8 @@ namespace tessaron {
 namespace analyse_suppression {
 
 TS_RESOURCESTRING(RS_PurgeTitre, u"Purge des structures automatiques");
-TS_RESOURCESTRING(RS_PurgeEchec, u"Purge des structures automatiques : échec de la suppression des %s (%s)");
+TS_RESOURCESTRING(RS_PurgeEchec,
+                  u"Purge des structures automatiques : échec de la suppression des %s (%s)");
 TS_RESOURCESTRING(RS_PurgeServiceAbsent, u"service absent");
 TS_RESOURCESTRING(RS_PurgeGroupes, u"groupes");
 TS_RESOURCESTRING(RS_PurgeParties, u"parties de classe");
@@ -53,20 +54,30 @@ TypeDomaine DomaineAnnee() {
 // for the statuses that are never considered.
 uint32_t BitConserve(TypeStatutCours AStatut) {
   switch (AStatut) {
-    case KNormal: return KBitCoursNormauxConserves;
-    case KRemplacement: return KBitCoursRemplacementConserves;
-    case KHistorique: return KBitCoursHistoriquesConserves;
-    case KConseil: return KBitConseilsConserves;
-    default: return 0;
+    case KNormal:
+      return KBitCoursNormauxConserves;
+    case KRemplacement:
+      return KBitCoursRemplacementConserves;
+    case KHistorique:
+      return KBitCoursHistoriquesConserves;
+    case KConseil:
+      return KBitConseilsConserves;
+    default:
+      return 0;
   }
 }
 
-TypeEnsembleCardinal& ListeCours(TypeResultatAnalyseSuppression& R, bool ASupprime, TypeStatutCours AStatut) {
+TypeEnsembleCardinal& ListeCours(TypeResultatAnalyseSuppression& R, bool ASupprime,
+                                 TypeStatutCours AStatut) {
   switch (AStatut) {
-    case KRemplacement: return ASupprime ? R.CoursRemplacementSupprimes : R.CoursRemplacementConserves;
-    case KHistorique: return ASupprime ? R.CoursHistoriquesSupprimes : R.CoursHistoriquesConserves;
-    case KConseil: return ASupprime ? R.ConseilsSupprimes : R.ConseilsConserves;
-    default: return ASupprime ? R.CoursNormauxSupprimes : R.CoursNormauxConserves;
+    case KRemplacement:
+      return ASupprime ? R.CoursRemplacementSupprimes : R.CoursRemplacementConserves;
+    case KHistorique:
+      return ASupprime ? R.CoursHistoriquesSupprimes : R.CoursHistoriquesConserves;
+    case KConseil:
+      return ASupprime ? R.ConseilsSupprimes : R.ConseilsConserves;
+    default:
+      return ASupprime ? R.CoursNormauxSupprimes : R.CoursNormauxConserves;
   }
 }
 
@@ -82,10 +93,13 @@ bool DansFamille(TypeGenreRessource AGenre, TypeGenreRessource AGenreRelation) {
   using G = TypeGenreRessource;
   switch (AGenre) {
     case G::Classe:
-    case G::PartieDivision: return AGenreRelation == G::Classe || AGenreRelation == G::PartieDivision;
+    case G::PartieDivision:
+      return AGenreRelation == G::Classe || AGenreRelation == G::PartieDivision;
     case G::Groupe:
-      return AGenreRelation == G::Groupe || AGenreRelation == G::Classe || AGenreRelation == G::PartieDivision;
-    default: return AGenreRelation == AGenre;
+      return AGenreRelation == G::Groupe || AGenreRelation == G::Classe ||
+             AGenreRelation == G::PartieDivision;
+    default:
+      return AGenreRelation == AGenre;
   }
 }
 
@@ -93,8 +107,9 @@ bool DansFamille(TypeGenreRessource AGenre, TypeGenreRessource AGenreRelation) {
 // resources of AGenre in AEnsemble are taken off: a group's weeks count for
 // its component classes and class parts, a class's for its parts; the
 // groups are left aside for classes and class parts.
-bool CoursSansAutreRessource(TBaseXiSco& B, TypeGenreRessource AGenre, const TypeEnsembleCardinal& AEnsemble,
-                             const TypeDomaine& ADomaine, uint32_t ACours) {
+bool CoursSansAutreRessource(TBaseXiSco& B, TypeGenreRessource AGenre,
+                             const TypeEnsembleCardinal& AEnsemble, const TypeDomaine& ADomaine,
+                             uint32_t ACours) {
   using G = TypeGenreRessource;
   TXiRelationCoursRessource* t = B.XiRelationCoursRessource();
   const std::vector<uint32_t> LRelations = t->ListerRelationsDuCoursSurDomaine(ACours, ADomaine);
@@ -105,14 +120,17 @@ bool CoursSansAutreRessource(TBaseXiSco& B, TypeGenreRessource AGenre, const Typ
     const TypeDomaine w = r.DomaineRelation * ADomaine;
     if (w.EstVide()) continue;
     if (r.GenreRessource == AGenre && AEnsemble.Contains(r.NumeroRessource)) continue;
-    const uint32_t LClasseDePartie =
-        r.GenreRessource == G::PartieDivision ? B.XiPartieDeClasse()->GetNumeroClasse(r.NumeroRessource) : 0;
+    const uint32_t LClasseDePartie = r.GenreRessource == G::PartieDivision
+                                         ? B.XiPartieDeClasse()->GetNumeroClasse(r.NumeroRessource)
+                                         : 0;
     if (AGenre == G::Classe && LClasseDePartie && AEnsemble.Contains(LClasseDePartie)) continue;
     if (AGenre == G::Groupe && r.GenreRessource != G::Groupe) {
       TypeEnsembleCardinal LGroupes =
-          Ensemble(B.XiRelationGroupeComposante()->ListerGroupesDeComposante(r.GenreRessource, r.NumeroRessource));
+          Ensemble(B.XiRelationGroupeComposante()->ListerGroupesDeComposante(r.GenreRessource,
+                                                                             r.NumeroRessource));
       if (LClasseDePartie)
-        LGroupes.Add(Ensemble(B.XiRelationGroupeComposante()->ListerGroupesDeComposante(G::Classe, LClasseDePartie)));
+        LGroupes.Add(Ensemble(
+            B.XiRelationGroupeComposante()->ListerGroupesDeComposante(G::Classe, LClasseDePartie)));
       TypeDomaine LCouvert;
       for (uint32_t m : LRelations) {
         const TypeRelationCoursRessource& q = t->Article(m);
@@ -160,11 +178,14 @@ bool DansJours(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
 // One examination of the requested resources of a kind.
 class TAnalyse {
  public:
-  TAnalyse(TBaseXiSco& ABase, TypeResultatAnalyseSuppression& AResultat, const TypeReglagesAnalyseSuppression& AReglages)
+  TAnalyse(TBaseXiSco& ABase, TypeResultatAnalyseSuppression& AResultat,
+           const TypeReglagesAnalyseSuppression& AReglages)
       : B(ABase), R(AResultat), Reglages(AReglages) {}
 
   bool Collecte() const { return Reglages.ToutCollecter; }
-  bool Force(TypeForcageDonneeBloquanteSR AGenre) const { return Reglages.DonneesBloquantesAForcer.Contient(AGenre); }
+  bool Force(TypeForcageDonneeBloquanteSR AGenre) const {
+    return Reglages.DonneesBloquantesAForcer.Contient(AGenre);
+  }
   bool TestEleves() const { return (Reglages.MasqueBloquant & KBitTestEleves) != 0; }
   void NonSupprimable(uint32_t ARessource) { R.RessourcesSupprimables.Remove(ARessource); }
 
@@ -241,7 +262,8 @@ class TAnalyse {
     for (uint32_t n : ACandidats)
       if (!c.RessourcesSupprimables.Contains(n)) NonSupprimable(n);
   }
-  TypeEnsembleCardinal Candidats(const TypeEnsembleCardinal& ADemandees, bool AToujoursDemandees = false) const {
+  TypeEnsembleCardinal Candidats(const TypeEnsembleCardinal& ADemandees,
+                                 bool AToujoursDemandees = false) const {
     if (Collecte() || AToujoursDemandees) return ADemandees - R.RessourcesProtegees;
     return R.RessourcesSupprimables;
   }
@@ -254,7 +276,8 @@ class TAnalyse {
 // The parts of a class or of a partition, analysed as one of them: the
 // requested resource is not deletable when some part is not; when
 // collecting, the parts' lists are added to AResultat.
-bool PartiesSupprimables(TBaseXiSco& B, const std::vector<uint32_t>& AParties, TypeResultatAnalyseSuppression& AResultat,
+bool PartiesSupprimables(TBaseXiSco& B, const std::vector<uint32_t>& AParties,
+                         TypeResultatAnalyseSuppression& AResultat,
                          const TypeReglagesAnalyseSuppression& AReglages) {
   if (AParties.empty()) return true;
   TypeReglagesAnalyseSuppression r = AReglages;
@@ -273,9 +296,12 @@ bool PartiesSupprimables(TBaseXiSco& B, const std::vector<uint32_t>& AParties, T
 
 }  // namespace analyse_suppression
 
-void TypeResultatAnalyseSuppression::Vider() { *this = TypeResultatAnalyseSuppression(); }
+void TypeResultatAnalyseSuppression::Vider() {
+  *this = TypeResultatAnalyseSuppression();
+}
 
-void TypeResultatAnalyseSuppression::AjouterSixListesCours(const TypeResultatAnalyseSuppression& AAutre) {
+void TypeResultatAnalyseSuppression::AjouterSixListesCours(
+    const TypeResultatAnalyseSuppression& AAutre) {
   CoursNormauxSupprimes.Add(AAutre.CoursNormauxSupprimes);
   CoursRemplacementSupprimes.Add(AAutre.CoursRemplacementSupprimes);
   CoursHistoriquesSupprimes.Add(AAutre.CoursHistoriquesSupprimes);
@@ -294,7 +320,8 @@ bool EvaluationAvecResultats(TBaseXiSco& ABase, uint32_t AEvaluation) {
 
 // --- Course classification.
 
-void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std::span<const uint32_t> ARessources,
+void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre,
+                               std::span<const uint32_t> ARessources,
                                TypeResultatAnalyseSuppression& AResultat,
                                const TypeReglagesAnalyseSuppression& AReglages) {
   using namespace analyse_suppression;
@@ -304,8 +331,12 @@ void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std
   if (AGenre == TypeGenreRessource::Classe) LForces.Inclure(KConseil);
   TypeParentesCours LExclues;
   if (AGenre == TypeGenreRessource::Professeur) LExclues.Inclure(TypeParenteCours::CoursFils);
-  const TypeStatutsCours LTous{KNormal, KConseil, KRemplacement, TypeStatutCours::EnseignementAnnule,
-                               TypeStatutCours::EnseignementPermanence, KHistorique};
+  const TypeStatutsCours LTous{KNormal,
+                               KConseil,
+                               KRemplacement,
+                               TypeStatutCours::EnseignementAnnule,
+                               TypeStatutCours::EnseignementPermanence,
+                               KHistorique};
   const TypeDomaine LAnnee = DomaineAnnee();
   const uint32_t LBloquant = AReglages.MasqueBloquant;
   TXiCours* LTableCours = ABase.XiCours();
@@ -313,8 +344,8 @@ void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std
   for (uint32_t LRessource : ARessources) {
     if (!LVues.Add(LRessource)) continue;
     TypeEnsembleCardinal LCours;
-    ABase.XiRelationCoursRessource()->EnsembleCoursDeRessource(AGenre, LRessource, false, LExclues, LAnnee, LTous,
-                                                                LCours);
+    ABase.XiRelationCoursRessource()->EnsembleCoursDeRessource(AGenre, LRessource, false, LExclues,
+                                                               LAnnee, LTous, LCours);
     for (uint32_t c : LCours) {
       const TypeCours* LRecord = LTableCours->TrouverArticle(c);
       if (!LRecord) continue;
@@ -326,11 +357,15 @@ void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std
       const uint32_t LElement = s == KConseil ? ABase.XiConseilDeClasse()->ChercherParCours(c) : c;
       // A course already classified is looked at again only when its
       // category blocks.
-      if (LElement && ListeCours(AResultat, true, s).Contains(LElement) && !(LBloquant & LBitSupprime)) continue;
-      if (LElement && ListeCours(AResultat, false, s).Contains(LElement) && !(LBloquant & LBitConserve)) continue;
-      const bool LSupprime = LForces.Contient(s)  ? true
-                             : s == KConseil       ? false
-                                                   : CoursSansAutreRessource(ABase, AGenre, S, LAnnee, c);
+      if (LElement && ListeCours(AResultat, true, s).Contains(LElement) &&
+          !(LBloquant & LBitSupprime))
+        continue;
+      if (LElement && ListeCours(AResultat, false, s).Contains(LElement) &&
+          !(LBloquant & LBitConserve))
+        continue;
+      const bool LSupprime = LForces.Contient(s) ? true
+                             : s == KConseil     ? false
+                                             : CoursSansAutreRessource(ABase, AGenre, S, LAnnee, c);
       const uint32_t LBit = LSupprime ? LBitSupprime : LBitConserve;
       if (AReglages.MasqueIgnorer & LBit) continue;
       if (LElement) ListeCours(AResultat, LSupprime, s).Add(LElement);
@@ -341,8 +376,8 @@ void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std
       if (!LSupprime && AGenre == TypeGenreRessource::Professeur && s == KNormal &&
           LTableCours->EstCoursSimpleEnCoEnseignement(c)) {
         TypeEnsembleCardinal LProfesseurs;
-        ABase.XiRelationCoursRessource()->EnsembleRessourcesDuCours(c, TypeGenreRessource::Professeur, LAnnee,
-                                                                    LProfesseurs);
+        ABase.XiRelationCoursRessource()->EnsembleRessourcesDuCours(
+            c, TypeGenreRessource::Professeur, LAnnee, LProfesseurs);
         if ((LProfesseurs - S).Count() < 2) AResultat.CoursCoEnseignementPerdu.Add(c);
       }
     }
@@ -411,7 +446,8 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
       if (ATrouve) a.NonSupprimable(m);
       return ATrouve && !c;
     };
-    if (!a.Force(FDBSR_Evaluations) && Bloque(a.EvaluationsAvecResultats(ABase.XiEvaluation()->ListerEvaluationsDeMatiere(m))))
+    if (!a.Force(FDBSR_Evaluations) &&
+        Bloque(a.EvaluationsAvecResultats(ABase.XiEvaluation()->ListerEvaluationsDeMatiere(m))))
       continue;
     if (!a.Force(FDBSR_Historiques) &&
         Bloque(a.ListerDonnees(ABase.XiHistorique()->ListerDeMatiere(m), AResultat.Historiques)))
@@ -422,7 +458,8 @@ void AnalyserSuppressionMatieres(TBaseXiSco& ABase, std::span<const uint32_t> AM
       LEvaluations.insert(LEvaluations.end(), LLVE.begin(), LLVE.end());
       if (Bloque(a.ListerDonnees(LEvaluations, AResultat.EvaluationsHistoriques))) continue;
     }
-    if (!a.Force(FDBSR_Exercices) && Bloque(a.ListerDonnees(ABase.XiQCM()->ListerDeMatiere(m), AResultat.Exercices)))
+    if (!a.Force(FDBSR_Exercices) &&
+        Bloque(a.ListerDonnees(ABase.XiQCM()->ListerDeMatiere(m), AResultat.Exercices)))
       continue;
     // The services of the subject, then of each of its sub-subjects.
     std::vector<uint32_t> LServices = ABase.XiService()->ListerServicesDeMatiere(m);
@@ -460,8 +497,9 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
   const bool c = a.Collecte();
   for (uint32_t k : AClasses) {
     if (a.Protegee(ABase.XiClasse(), k)) continue;
-    if (a.TestEleves() &&
-        !ABase.XiRelationRessourceEleve()->ListerRelationsDeRessource(k, TypeGenreRessource::Classe).empty()) {
+    if (a.TestEleves() && !ABase.XiRelationRessourceEleve()
+                               ->ListerRelationsDeRessource(k, TypeGenreRessource::Classe)
+                               .empty()) {
       a.NonSupprimable(k);
       continue;
     }
@@ -482,11 +520,13 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
       if (!a.Force(FDBSR_Appreciations) && (LFin = Bloque(a.AppreciationsAnnuelles(s)))) break;
       if (!a.Force(FDBSR_Notes) && (LFin = Bloque(a.DevoirsAvecNotes(s)))) break;
       if (!a.Force(FDBSR_Evaluations) &&
-          (LFin = Bloque(a.EvaluationsAvecResultats(ABase.XiEvaluation()->ListerEvaluationsDuService(s)))))
+          (LFin = Bloque(
+               a.EvaluationsAvecResultats(ABase.XiEvaluation()->ListerEvaluationsDuService(s)))))
         break;
     }
     if (LFin) continue;
-    if (!PartiesSupprimables(ABase, ABase.XiPartieDeClasse()->ListerPartiesDeClasse(k), AResultat, AReglages))
+    if (!PartiesSupprimables(ABase, ABase.XiPartieDeClasse()->ListerPartiesDeClasse(k), AResultat,
+                             AReglages))
       a.NonSupprimable(k);
   }
   a.EtapeCours(TypeGenreRessource::Classe, a.Candidats(LDemandees), AReglages);
@@ -498,13 +538,13 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
 namespace analyse_suppression {
 
 bool EstPartitionSysteme(TypeGenreGenerationAutomatiquePartie AGeneration) {
-  return AGeneration == GAPDedoublement || AGeneration == GAPUnTiersDeuxTiers || AGeneration == GAPFillesGarcons ||
-         AGeneration == GAPDedoublementManuel;
+  return AGeneration == GAPDedoublement || AGeneration == GAPUnTiersDeuxTiers ||
+         AGeneration == GAPFillesGarcons || AGeneration == GAPDedoublementManuel;
 }
 
 // The pupil belongs to one of the parts over the days of ADebut to AFin.
-bool EleveDansUneDesParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCardinal& AParties, TDateTime ADebut,
-                            TDateTime AFin) {
+bool EleveDansUneDesParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCardinal& AParties,
+                            TDateTime ADebut, TDateTime AFin) {
   TIntervalDatetimeDynArray i;
   for (uint32_t p : AParties) {
     B.RequetesEleve()->IntervallesAppartenancePartieDeClasse(AEleve, p, ADebut, AFin, false, i);
@@ -516,7 +556,8 @@ bool EleveDansUneDesParties(TBaseXiSco& B, uint32_t AEleve, const TypeEnsembleCa
 // The grading data of a part's pupils in the groups built on it, which
 // their membership of another part of the group in the class does not
 // excuse. Answers whether one was found.
-bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembleCardinal& AAnalysees) {
+bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie,
+                                const TypeEnsembleCardinal& AAnalysees) {
   TBaseXiSco& B = a.B;
   TypeResultatAnalyseSuppression& R = a.R;
   const uint32_t K = B.XiPartieDeClasse()->GetNumeroClasse(APartie);
@@ -524,22 +565,24 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
   const TDateTime LPremiere = B.ParametresAnnee()->GetPremiereDate();
   const TDateTime LDerniere = B.ParametresAnnee()->GetDerniereDate();
   TypeTableauNumeros LElevesDeLaPartie;
-  LEleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::PartieDivision, APartie, TypeModeGAEV::mgTous,
-                                     LElevesDeLaPartie);
+  LEleves->ElevesDeRessourceSurAnnee(TypeGenreRessource::PartieDivision, APartie,
+                                     TypeModeGAEV::mgTous, LElevesDeLaPartie);
   bool LTrouve = false;
   // Counts a datum; true when the examination ends there.
   auto Compter = [&]() {
     LTrouve = true;
     return !a.Collecte();
   };
-  for (uint32_t g : B.XiRelationGroupeComposante()->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision,
-                                                                               APartie)) {
+  for (uint32_t g : B.XiRelationGroupeComposante()->ListerGroupesDeComposante(
+           TypeGenreRessource::PartieDivision, APartie)) {
     const TypeEnsembleCardinal O =
-        Ensemble(B.XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(g, K)) - AAnalysees;
+        Ensemble(B.XiRelationGroupeComposante()->ListerPartiesDuGroupeDansClasse(g, K)) -
+        AAnalysees;
     const std::vector<uint32_t> LServices = B.XiService()->ListerServicesDeClasseEtGroupe(K, g);
     for (uint32_t P : LElevesDeLaPartie) {
       TIntervalDatetimeDynArray LIntervalles;
-      LEleves->IntervallesAppartenancePartieDeClasse(P, APartie, LPremiere, LDerniere, true, LIntervalles);
+      LEleves->IntervallesAppartenancePartieDeClasse(P, APartie, LPremiere, LDerniere, true,
+                                                     LIntervalles);
       // The excuse is asked over the one day of the result or the mark.
       auto Excuse = [&](TDateTime ADate) {
         const TDateTime j = std::floor(ADate);
@@ -548,15 +591,19 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
       for (const TypeIntervalDateTime& i : LIntervalles) {
         if (!a.Force(FDBSR_Evaluations))
           for (uint32_t LResultat : B.XiRelationEvaluationEleve()->ListerRelationsDeLEleve(P)) {
-            const TypeRelationEvaluationSousItem* LEntree = B.XiRelationEvaluationSousItem()->TrouverArticle(
-                B.XiRelationEvaluationEleve()->Article(LResultat).NumeroRelationEvaluationSousItem);
+            const TypeRelationEvaluationSousItem* LEntree =
+                B.XiRelationEvaluationSousItem()->TrouverArticle(
+                    B.XiRelationEvaluationEleve()
+                        ->Article(LResultat)
+                        .NumeroRelationEvaluationSousItem);
             if (!LEntree || LEntree->GenreEvaluation != tGE_Evaluation) continue;
             const TypeEvaluation* e = B.XiEvaluation()->TrouverArticle(LEntree->NumeroEvaluation);
             TypeGenreRessource LGenre;
             uint32_t LNumero;
             if (!e || !RessourceEvaluee(B, *e, LGenre, LNumero)) continue;
             if (LGenre != TypeGenreRessource::Groupe || LNumero != g) continue;
-            if (!DansJours(e->DateValidation, i.DateDebut, i.DateFin) || Excuse(e->DateValidation)) continue;
+            if (!DansJours(e->DateValidation, i.DateDebut, i.DateFin) || Excuse(e->DateValidation))
+              continue;
             R.Evaluations.Add(LEntree->NumeroEvaluation);
             if (Compter()) return true;
           }
@@ -567,7 +614,8 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
             if (!d) continue;
             const TypeService* s = B.XiService()->TrouverArticle(d->NumeroService);
             if (!s || s->NumeroGroupe != g) continue;
-            if (!DansJours(d->DateDevoir, i.DateDebut, i.DateFin) || Excuse(d->DateDevoir)) continue;
+            if (!DansJours(d->DateDevoir, i.DateDebut, i.DateFin) || Excuse(d->DateDevoir))
+              continue;
             R.DevoirsNotes.Add(LDevoir);
             if (Compter()) return true;
           }
@@ -577,7 +625,8 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
         for (uint32_t LAppreciation : B.XiAppreciation()->AppreciationsDeLEleveEtService(P, s)) {
           const TypeAppreciation& x = B.XiAppreciation()->Article(LAppreciation);
           if (!AppreciationBloque(x.Rang, false)) continue;
-          if (EleveDansUneDesParties(B, P, O, B.XiPeriodeNotation()->GetDateDebut(x.NumeroPeriodeNotation),
+          if (EleveDansUneDesParties(B, P, O,
+                                     B.XiPeriodeNotation()->GetDateDebut(x.NumeroPeriodeNotation),
                                      B.XiPeriodeNotation()->GetDateFin(x.NumeroPeriodeNotation)))
             continue;
           a.Appreciation(LAppreciation, false);
@@ -585,7 +634,8 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
         }
         const std::vector<uint32_t> LAnnuelles =
             B.XiAppreciationAnnuelle()->AppreciationsAnnuellesDeLEleveEtService(P, s);
-        if (LAnnuelles.empty() || EleveDansUneDesParties(B, P, O, KToujoursDebut, KToujoursFin)) continue;
+        if (LAnnuelles.empty() || EleveDansUneDesParties(B, P, O, KToujoursDebut, KToujoursFin))
+          continue;
         for (uint32_t x : LAnnuelles) {
           R.AppreciationsAnnuelles.Add(x);
           if (Compter()) return true;
@@ -600,7 +650,8 @@ bool DonneesDesElevesDeLaPartie(TAnalyse& a, uint32_t APartie, const TypeEnsembl
 
 void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                         TypeResultatAnalyseSuppression& AResultat,
-                                        const TypeReglagesAnalyseSuppression& AReglages, bool ATousOuRien) {
+                                        const TypeReglagesAnalyseSuppression& AReglages,
+                                        bool ATousOuRien) {
   using namespace analyse_suppression;
   AResultat.Vider();
   const TypeEnsembleCardinal LDemandees = Ensemble(AParties);
@@ -633,7 +684,8 @@ void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint3
   // Class councils are never looked at for parts.
   TypeReglagesAnalyseSuppression r = AReglages;
   r.MasqueIgnorer |= KBitConseilsConserves | KBitConseilsSupprimes;
-  a.EtapeCours(TypeGenreRessource::PartieDivision, a.Candidats(LDemandees - AResultat.PartiesSysteme), r);
+  a.EtapeCours(TypeGenreRessource::PartieDivision,
+               a.Candidats(LDemandees - AResultat.PartiesSysteme), r);
 }
 
 void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
@@ -653,7 +705,8 @@ void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> 
   TAnalyse a(ABase, AResultat, AReglages);
   for (uint32_t p : APartitions) {
     if (a.Protegee(ABase.XiPartition(), p)) continue;
-    if (!PartiesSupprimables(ABase, ABase.XiPartieDeClasse()->ListerPartiesDePartition(p), AResultat, AReglages))
+    if (!PartiesSupprimables(ABase, ABase.XiPartieDeClasse()->ListerPartiesDePartition(p),
+                             AResultat, AReglages))
       a.NonSupprimable(p);
   }
 }
@@ -662,7 +715,8 @@ void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> 
 
 void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                                 TypeResultatAnalyseSuppression& AResultat,
-                                const TypeReglagesAnalyseSuppression& AReglages, bool ANomsSeulement) {
+                                const TypeReglagesAnalyseSuppression& AReglages,
+                                bool ANomsSeulement) {
   using namespace analyse_suppression;
   AResultat.Vider();
   const TypeEnsembleCardinal LDemandees = Ensemble(AGroupes);
@@ -673,7 +727,8 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
     if (a.Protegee(ABase.XiGroupe(), g)) continue;
     if (a.TestEleves()) {
       TypeTableauNumeros LEleves;
-      ABase.RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, g, TypeModeGAEV::mgTous, LEleves);
+      ABase.RequetesEleve()->ElevesDeRessourceSurAnnee(TypeGenreRessource::Groupe, g,
+                                                       TypeModeGAEV::mgTous, LEleves);
       if (!LEleves.empty()) {
         a.NonSupprimable(g);
         continue;
@@ -712,7 +767,8 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
 }
 
 void AnalyserSuppressionNomsDeGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                      TypeResultatAnalyseSuppression& AResultat, uint32_t AMasqueBloquant,
+                                      TypeResultatAnalyseSuppression& AResultat,
+                                      uint32_t AMasqueBloquant,
                                       TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
   TypeReglagesAnalyseSuppression r;
   r.DonneesBloquantesAForcer = ADonneesBloquantesAForcer;
@@ -742,7 +798,8 @@ void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t>
       return ATrouve && !c;
     };
     if (!a.Force(FDBSR_Evaluations) &&
-        Bloque(a.EvaluationsAvecResultats(ABase.XiEvaluation()->ListerEvaluationsDeLIndividu(GIA_Professeur, p))))
+        Bloque(a.EvaluationsAvecResultats(
+            ABase.XiEvaluation()->ListerEvaluationsDeLIndividu(GIA_Professeur, p))))
       continue;
     for (uint32_t s : LServices->ListerServicesDuProfesseur(p)) {
       if (!a.Force(FDBSR_Notes) && Bloque(a.DevoirsAvecNotes(s))) break;
@@ -824,34 +881,40 @@ TypeReglagesAnalyseSuppression ReglagesCourts(uint32_t AMasqueBloquant, TypeEnse
 
 }  // namespace analyse_suppression
 
-TypeEnsembleCardinal PartiesDeClasseSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
-                                                 uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                                 TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
+TypeEnsembleCardinal PartiesDeClasseSupprimables(
+    TBaseXiSco& ABase, std::span<const uint32_t> AParties, uint32_t AMasqueBloquant,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
   TypeResultatAnalyseSuppression r;
   AnalyserSuppressionPartiesDeClasse(
       ABase, AParties, r,
-      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut, ADonneesBloquantesAForcer),
+      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut,
+                                          ADonneesBloquantesAForcer),
       false);
   return r.RessourcesSupprimables;
 }
 
-TypeEnsembleCardinal PartitionsSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
-                                            uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                            TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
+TypeEnsembleCardinal PartitionsSupprimables(
+    TBaseXiSco& ABase, std::span<const uint32_t> APartitions, uint32_t AMasqueBloquant,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
   TypeResultatAnalyseSuppression r;
   AnalyserSuppressionPartitions(
       ABase, APartitions, r,
-      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut, ADonneesBloquantesAForcer));
+      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut,
+                                          ADonneesBloquantesAForcer));
   return r.RessourcesSupprimables;
 }
 
-TypeEnsembleCardinal GroupesSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                         uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                         TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
+TypeEnsembleCardinal GroupesSupprimables(
+    TBaseXiSco& ABase, std::span<const uint32_t> AGroupes, uint32_t AMasqueBloquant,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer) {
   TypeResultatAnalyseSuppression r;
   AnalyserSuppressionGroupes(
       ABase, AGroupes, r,
-      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut, ADonneesBloquantesAForcer),
+      analyse_suppression::ReglagesCourts(AMasqueBloquant, AForcerSuppressionCoursDeStatut,
+                                          ADonneesBloquantesAForcer),
       false);
   return r.RessourcesSupprimables;
 }
@@ -865,13 +928,15 @@ void JournaliserEchec(const UString& AQuoi, const UString& ACause) {
   const UString LTexte = Format(RS_PurgeEchec, {AQuoi, ACause});
   TTraceSimple::Tracer(u"Cours", LTexte, 1);
   if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-    j->AjouterEvenement(u"Base", Charger(RS_PurgeTitre), 1, LTexte, u"PurgerStructuresAutomatiques");
+    j->AjouterEvenement(u"Base", Charger(RS_PurgeTitre), 1, LTexte,
+                        u"PurgerStructuresAutomatiques");
 }
 
 // Runs one deletion call; its failure (an exception, an error result or
 // the service's absence) is journalled and goes no further.
 template <class I, class F>
-void Supprimer(TBaseXiSco& B, const UString& AQuoi, const TypeEnsembleCardinal& ANumeros, F AAppel) {
+void Supprimer(TBaseXiSco& B, const UString& AQuoi, const TypeEnsembleCardinal& ANumeros,
+               F AAppel) {
   if (ANumeros.Count() == 0) return;
   try {
     IPtr<I> s = ServiceRecense<I>(&B);
@@ -902,10 +967,12 @@ void PurgerStructuresAutomatiques(TBaseXiSco& ABase) {
     for (uint32_t g : *t)
       if (g != t->NumeroGroupeVide() && t->EstCreeParRepartition(g)) LGroupes.push_back(g);
     const TypeEnsembleCardinal LSupprimables = GroupesSupprimables(
-        ABase, LGroupes, LNouvelle ? KMasquePurgeGroupesNouvelle : KMasquePurgeGroupes, LAucunStatut, LAucuneForcee);
+        ABase, LGroupes, LNouvelle ? KMasquePurgeGroupesNouvelle : KMasquePurgeGroupes,
+        LAucunStatut, LAucuneForcee);
     Supprimer<IServiceGroupe>(ABase, Charger(RS_PurgeGroupes), LSupprimables,
                               [&](IServiceGroupe& s, const std::vector<uint32_t>& n) {
-                                return s.SupprimerLeNomDuGroupeTableau(n, LAucuneForcee, OOT_ContinuerSiErreur);
+                                return s.SupprimerLeNomDuGroupeTableau(n, LAucuneForcee,
+                                                                       OOT_ContinuerSiErreur);
                               });
   }
   // Parts generated for a subject, by hand or from the school-life product.
@@ -914,15 +981,17 @@ void PurgerStructuresAutomatiques(TBaseXiSco& ABase) {
     TXiPartieDeClasse* t = ABase.XiPartieDeClasse();
     for (uint32_t p : *t) {
       const TypeGenreGenerationAutomatiquePartie x = t->Article(p).GenerationAutomatique;
-      if (x == GAPMatiere || x == GAPAutre || x == GAPMalveroNonGAEV || x == GAMalveroGAEV) LParties.push_back(p);
+      if (x == GAPMatiere || x == GAPAutre || x == GAPMalveroNonGAEV || x == GAMalveroGAEV)
+        LParties.push_back(p);
     }
     const TypeEnsembleCardinal LSupprimables = PartiesDeClasseSupprimables(
-        ABase, LParties, LNouvelle ? KMasquePurgePartiesNouvelle : KMasquePurgeParties, LAucunStatut, LAucuneForcee);
-    Supprimer<IServicePartieDeClasse>(ABase, Charger(RS_PurgeParties), LSupprimables,
-                                      [&](IServicePartieDeClasse& s, const std::vector<uint32_t>& n) {
-                                        return s.SupprimerTableau(n, LAucuneForcee, LAucunStatut,
-                                                                  OOT_ContinuerSiErreur);
-                                      });
+        ABase, LParties, LNouvelle ? KMasquePurgePartiesNouvelle : KMasquePurgeParties,
+        LAucunStatut, LAucuneForcee);
+    Supprimer<IServicePartieDeClasse>(
+        ABase, Charger(RS_PurgeParties), LSupprimables,
+        [&](IServicePartieDeClasse& s, const std::vector<uint32_t>& n) {
+          return s.SupprimerTableau(n, LAucuneForcee, LAucunStatut, OOT_ContinuerSiErreur);
+        });
   }
   // Generated partitions none of whose parts is in use (any of them under
   // the newer deletion).
@@ -935,12 +1004,13 @@ void PurgerStructuresAutomatiques(TBaseXiSco& ABase) {
       if (!LNouvelle && ABase.RequetesPartition()->EstPartitionUtilisee(p)) continue;
       LPartitions.push_back(p);
     }
-    const TypeEnsembleCardinal LSupprimables =
-        PartitionsSupprimables(ABase, LPartitions, LNouvelle ? KMasquePurgePartitionsNouvelle : KMasquePurgePartitions,
-                               LAucunStatut, LAucuneForcee);
+    const TypeEnsembleCardinal LSupprimables = PartitionsSupprimables(
+        ABase, LPartitions, LNouvelle ? KMasquePurgePartitionsNouvelle : KMasquePurgePartitions,
+        LAucunStatut, LAucuneForcee);
     Supprimer<IServicePartition>(ABase, Charger(RS_PurgePartitions), LSupprimables,
                                  [&](IServicePartition& s, const std::vector<uint32_t>& n) {
-                                   return s.SupprimerTableau(n, LAucuneForcee, LAucunStatut, OOT_ContinuerSiErreur);
+                                   return s.SupprimerTableau(n, LAucuneForcee, LAucunStatut,
+                                                             OOT_ContinuerSiErreur);
                                  });
   }
 }

@@ -111,14 +111,16 @@ void AnalyserSuppressionClasses(TBaseXiSco& ABase, std::span<const uint32_t> ACl
 // empties the deletable list and ends the analysis.
 void AnalyserSuppressionPartiesDeClasse(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
                                         TypeResultatAnalyseSuppression& AResultat,
-                                        const TypeReglagesAnalyseSuppression& AReglages, bool ATousOuRien);
+                                        const TypeReglagesAnalyseSuppression& AReglages,
+                                        bool ATousOuRien);
 void AnalyserSuppressionPartitions(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
                                    TypeResultatAnalyseSuppression& AResultat,
                                    const TypeReglagesAnalyseSuppression& AReglages);
 // With ANomsSeulement the courses are not looked at.
 void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
                                 TypeResultatAnalyseSuppression& AResultat,
-                                const TypeReglagesAnalyseSuppression& AReglages, bool ANomsSeulement);
+                                const TypeReglagesAnalyseSuppression& AReglages,
+                                bool ANomsSeulement);
 void AnalyserSuppressionProfesseurs(TBaseXiSco& ABase, std::span<const uint32_t> AProfesseurs,
                                     TypeResultatAnalyseSuppression& AResultat,
                                     const TypeReglagesAnalyseSuppression& AReglages);
@@ -139,23 +141,28 @@ void AnalyserSuppressionGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGr
 // The removal of groups' names only: nothing ignored, no forced status,
 // collecting, the courses not looked at.
 void AnalyserSuppressionNomsDeGroupes(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                      TypeResultatAnalyseSuppression& AResultat, uint32_t AMasqueBloquant,
+                                      TypeResultatAnalyseSuppression& AResultat,
+                                      uint32_t AMasqueBloquant,
                                       TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
 // The purge's entries: nothing ignored, not collecting; the deletable ones.
-TypeEnsembleCardinal PartiesDeClasseSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AParties,
-                                                 uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                                 TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
-TypeEnsembleCardinal PartitionsSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> APartitions,
-                                            uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
-                                            TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
+TypeEnsembleCardinal PartiesDeClasseSupprimables(
+    TBaseXiSco& ABase, std::span<const uint32_t> AParties, uint32_t AMasqueBloquant,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
+TypeEnsembleCardinal PartitionsSupprimables(
+    TBaseXiSco& ABase, std::span<const uint32_t> APartitions, uint32_t AMasqueBloquant,
+    TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+    TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
 TypeEnsembleCardinal GroupesSupprimables(TBaseXiSco& ABase, std::span<const uint32_t> AGroupes,
-                                         uint32_t AMasqueBloquant, TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
+                                         uint32_t AMasqueBloquant,
+                                         TypeEnsembleStatut AForcerSuppressionCoursDeStatut,
                                          TypesForcageDonneesBloquantesSR ADonneesBloquantesAForcer);
 
 // The course classification of resources of kind AGenre (not subjects):
 // fills the deletable list, the eight course lists and, for teachers,
 // CoursCoEnseignementPerdu. DonneesBloquantesAForcer is not read.
-void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre, std::span<const uint32_t> ARessources,
+void ClasserCoursDesRessources(TBaseXiSco& ABase, TypeGenreRessource AGenre,
+                               std::span<const uint32_t> ARessources,
                                TypeResultatAnalyseSuppression& AResultat,
                                const TypeReglagesAnalyseSuppression& AReglages);
 // The same for subjects: the deletable list and the six course lists.

@@ -1,4 +1,6 @@
 // Deleted articles for the teacher grading client (ArticlesSupprimes.h).
+#include "school/base/ArticlesSupprimes.h"
+
 #include <new>
 
 #include "database/NetBase.h"
@@ -6,7 +8,6 @@
 #include "foundation/noyau/Flux.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/Ressources.h"
-#include "school/base/ArticlesSupprimes.h"
 #include "service/application/Ressources.h"
 #include "service/base/ContexteSerialisationNetBase.h"
 
@@ -35,9 +36,11 @@ int32_t LireCompteArticlesSupprimes(IFormatter* AFormatter, int64_t AOctetsMin) 
 
 // --- TArticleNetXiSerialise
 
-TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi) : TObjetSerialisable(true), FNetXi(ANetXi) {
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi)
+    : TObjetSerialisable(true), FNetXi(ANetXi) {
   const TDescriptionEnregistrement& d = DescriptionStockeeArticlesSupprimes(FNetXi);
-  FEnregistrement = ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement));
+  FEnregistrement =
+      ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement));
   try {
     d.ConstruireEnregistrement(FEnregistrement);
   } catch (...) {
@@ -65,7 +68,8 @@ void TArticleNetXiSerialise::Deserialiser(IFormatter* AFormatter, TCustomFormatS
 TNetArticlesSupprimes::TNetArticlesSupprimes(bool ALibererSurDerniereReference)
     : TObjetSerialisable(ALibererSurDerniereReference) {}
 
-TNetArticlesSupprimes::TNetArticlesSupprimes(TNetBase* ANetBase) : TObjetSerialisable(true), FNetBase(ANetBase) {}
+TNetArticlesSupprimes::TNetArticlesSupprimes(TNetBase* ANetBase)
+    : TObjetSerialisable(true), FNetBase(ANetBase) {}
 
 TNetArticlesSupprimes::~TNetArticlesSupprimes() = default;
 
@@ -75,21 +79,25 @@ TListeArticlesASupprimer& TNetArticlesSupprimes::Liste(const UString& ANomTable)
   return *l;
 }
 
-void TNetArticlesSupprimes::SetListe(const UString& ANomTable, std::unique_ptr<TListeArticlesASupprimer> AListe) {
+void TNetArticlesSupprimes::SetListe(const UString& ANomTable,
+                                     std::unique_ptr<TListeArticlesASupprimer> AListe) {
   FListes[ANomTable] = std::move(AListe);
 }
 
-void TNetArticlesSupprimes::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TNetArticlesSupprimes::Serialiser(IFormatter* AFormatter,
+                                       TCustomFormatSerialisation* AFormat) {
   TObjetSerialisable::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireLongInt(static_cast<int32_t>(FListes.size()));
   for (const auto& [LNom, LListe] : FListes) {
     AFormatter->EcrireString(LNom);
     AFormatter->EcrireLongInt(LListe->Nombre());
-    for (int32_t i = 0; i < LListe->Nombre(); ++i) LListe->Article(i)->Serialiser(AFormatter, AFormat);
+    for (int32_t i = 0; i < LListe->Nombre(); ++i)
+      LListe->Article(i)->Serialiser(AFormatter, AFormat);
   }
 }
 
-void TNetArticlesSupprimes::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TNetArticlesSupprimes::Deserialiser(IFormatter* AFormatter,
+                                         TCustomFormatSerialisation* AFormat) {
   FListes.clear();
   TObjetSerialisable::Deserialiser(AFormatter, AFormat);
   // A table takes at least its name's length and its count.

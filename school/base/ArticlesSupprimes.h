@@ -45,7 +45,9 @@ class TListeArticlesASupprimer {
  public:
   void Ajouter(IPtr<TArticleNetXiSerialise> AArticle) { FArticles.push_back(std::move(AArticle)); }
   int32_t Nombre() const { return static_cast<int32_t>(FArticles.size()); }
-  TArticleNetXiSerialise* Article(int32_t AIndice) const { return FArticles.at(static_cast<size_t>(AIndice)).get(); }
+  TArticleNetXiSerialise* Article(int32_t AIndice) const {
+    return FArticles.at(static_cast<size_t>(AIndice)).get();
+  }
 
  private:
   std::vector<IPtr<TArticleNetXiSerialise>> FArticles;
@@ -70,7 +72,9 @@ class TNetArticlesSupprimes : public TObjetSerialisable {
   TListeArticlesASupprimer& Liste(const UString& ANomTable);
   // Replaces the list of a table's stored name.
   void SetListe(const UString& ANomTable, std::unique_ptr<TListeArticlesASupprimer> AListe);
-  const std::map<UString, std::unique_ptr<TListeArticlesASupprimer>>& Listes() const { return FListes; }
+  const std::map<UString, std::unique_ptr<TListeArticlesASupprimer>>& Listes() const {
+    return FListes;
+  }
 
  private:
   TNetXi* TrouverNetXi(IFormatter* AFormatter, const UString& ANom) const;

@@ -11,7 +11,7 @@ namespace tessaron {
 
 void TBaseXiSco::CreerParametres() {
   TBaseXi::CreerParametres();
-#define TS_CREER_PARAMETRES_SCO(Nom, ...)                                                   \
+#define TS_CREER_PARAMETRES_SCO(Nom, ...)                                                    \
   FParametres##Nom = CreerNonCompte<TParametres##Nom>(__VA_OPT__(FParametres##__VA_ARGS__)); \
   AjouterParametres(FParametres##Nom);
   TS_PARAMETRES_BASE_SCO(TS_CREER_PARAMETRES_SCO)

@@ -125,18 +125,24 @@ class TBaseXiSco : public TBaseXi {
   TTachesAutoNebrix* GetTachesAuto() const;
 
   // The base's typed references: ParametresNom(), XiNom().
-#define TS_ACCES_PARAMETRES_SCO(Nom, ...) \
-  TParametres##Nom* Parametres##Nom() const { return FParametres##Nom; }
+#define TS_ACCES_PARAMETRES_SCO(Nom, ...)     \
+  TParametres##Nom* Parametres##Nom() const { \
+    return FParametres##Nom;                  \
+  }
   TS_PARAMETRES_BASE_SCO(TS_ACCES_PARAMETRES_SCO)
 #undef TS_ACCES_PARAMETRES_SCO
 #define TS_ACCES_TABLE_SCO(Nom, ...) \
-  TXi##Nom* Xi##Nom() const { return FXi##Nom; }
+  TXi##Nom* Xi##Nom() const {        \
+    return FXi##Nom;                 \
+  }
   TS_TABLES_BASE_SCO(TS_ACCES_TABLE_SCO)
 #undef TS_ACCES_TABLE_SCO
 
   // The query objects: RequetesNom().
-#define TS_ACCES_REQUETES_SCO(Nom, ...) \
-  TRequetes##Nom* Requetes##Nom() const { return FRequetes##Nom; }
+#define TS_ACCES_REQUETES_SCO(Nom, ...)   \
+  TRequetes##Nom* Requetes##Nom() const { \
+    return FRequetes##Nom;                \
+  }
   TS_TOUTES_REQUETES_BASE_SCO(TS_ACCES_REQUETES_SCO)
 #undef TS_ACCES_REQUETES_SCO
 
@@ -180,6 +186,7 @@ class TBaseXiSco : public TBaseXi {
 // that the day before it is the first day of a week. Days and remainders are
 // truncated toward zero. AResultat starts as a copy of ASource, flags
 // included.
-void AjusterDateEffetAuxSemaines(const TBaseXiSco& ABase, const TypeDateEffet& ASource, TypeDateEffet& AResultat);
+void AjusterDateEffetAuxSemaines(const TBaseXiSco& ABase, const TypeDateEffet& ASource,
+                                 TypeDateEffet& AResultat);
 
 }  // namespace tessaron

@@ -20,9 +20,10 @@ namespace {
 // A record the purge could not delete, with the reason: to the
 // administration journal when one is registered, else to the anomaly
 // handler; the purge goes on.
-void JournaliserEchecPurgeSco(const TXiClientServeur_& ATable, uint32_t ANumero, const UString& ARaison) {
-  const UString LMessage =
-      Format(RS_ErreurPurgeArticle, {static_cast<int64_t>(ANumero), UString(ATable.ClassName()), ARaison});
+void JournaliserEchecPurgeSco(const TXiClientServeur_& ATable, uint32_t ANumero,
+                              const UString& ARaison) {
+  const UString LMessage = Format(
+      RS_ErreurPurgeArticle, {static_cast<int64_t>(ANumero), UString(ATable.ClassName()), ARaison});
   if (auto j = GetAdminJournalEvenement()) {
     j->AjouterEvenement(u"TRACE", 2, LMessage);
     return;
@@ -31,12 +32,16 @@ void JournaliserEchecPurgeSco(const TXiClientServeur_& ATable, uint32_t ANumero,
 }
 
 // The whole part of a date, truncated toward zero.
-double JourSco(double ADate) { return std::trunc(ADate); }
+double JourSco(double ADate) {
+  return std::trunc(ADate);
+}
 
 // The remainder of a whole number of days by 7, truncated toward zero (the
 // sign of ADays), as C++ % gives it; kept in double so that no date converts
 // outside the range of an integer.
-double ResteSemaineSco(double AJours) { return std::fmod(AJours, 7.0); }
+double ResteSemaineSco(double AJours) {
+  return std::fmod(AJours, 7.0);
+}
 
 }  // namespace
 
@@ -68,7 +73,8 @@ void TBaseXiSco::InitialiserParametres(const TypeParametresGrilleNouvelleBase& A
   FParametresPropriete->InitialiserValeursParDefaut();
   FParametresRencontres->InitialiserValeursParDefaut();
   FParametresRessources->InitialiserValeursParDefaut();
-  FParametresSite->AppliquerParametresParDefaut(AGrille.PlacesParSequence * AGrille.SequencesParJour);
+  FParametresSite->AppliquerParametresParDefaut(AGrille.PlacesParSequence *
+                                                AGrille.SequencesParJour);
   FParametresStatistiques->InitialiserValeursParDefaut();
   FParametresTachesAuto->InitialiserValeursParDefaut();
   // A new base's first archive is the next one to come: a base made after the
@@ -92,7 +98,8 @@ void TBaseXiSco::PurgerArticlesNonReferences() {
     // links: its own deletion would be refused after theirs.
     const std::vector<uint32_t> LLiensDuDossier = LLiens->ListerParDossier(n);
     if (LDossiers->NbReferencements(n) != static_cast<int32_t>(LLiensDuDossier.size())) {
-      JournaliserEchecPurgeSco(*LDossiers, n, EExceptionReferencementArticleSurSuppression(LDossiers, n).Message());
+      JournaliserEchecPurgeSco(
+          *LDossiers, n, EExceptionReferencementArticleSurSuppression(LDossiers, n).Message());
       continue;
     }
     for (uint32_t l : LLiensDuDossier) {
@@ -130,7 +137,8 @@ void TBaseXiSco::TerminerLecture() {
   }
 }
 
-void AjusterDateEffetAuxSemaines(const TBaseXiSco& ABase, const TypeDateEffet& ASource, TypeDateEffet& AResultat) {
+void AjusterDateEffetAuxSemaines(const TBaseXiSco& ABase, const TypeDateEffet& ASource,
+                                 TypeDateEffet& AResultat) {
   AResultat = ASource;
   const double LDebutSemaines = ABase.ParametresAnnee()->GetDateDebutPremiereSemaine().Valeur;
   const double LDebut = ASource.DebutDateEffet.Valeur;

@@ -3,6 +3,8 @@
 
 namespace tessaron {
 
-void TBaseXiSco::CreerRequetes1() { TS_REQUETES_BASE_SCO_1(TS_CREER_REQUETES_SCO) }
+void TBaseXiSco::CreerRequetes1() {
+  TS_REQUETES_BASE_SCO_1(TS_CREER_REQUETES_SCO)
+}
 
 }  // namespace tessaron

@@ -5,7 +5,7 @@
 namespace tessaron {
 
 void TBaseXiSco::CreerTables2() {
-#define TS_CREER_TABLE_SCO(Nom, ...)                                                 \
+#define TS_CREER_TABLE_SCO(Nom, ...)                                               \
   FXi##Nom = TFabriqueTableSco<TXi##Nom __VA_OPT__(, ) __VA_ARGS__>::Creer(*this); \
   AjouterTable(FXi##Nom);
   TS_TABLES_BASE_SCO_2(TS_CREER_TABLE_SCO)

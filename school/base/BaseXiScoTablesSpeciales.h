@@ -132,44 +132,47 @@ struct TFabriqueTableSco<TXiEleveGEP, A...> {
 template <class... A>
 struct TFabriqueTableSco<TXiGroupe, A...> {
   static TXiGroupe* Creer(const TBaseXiSco& B) {
-    return CreerNonCompte<TXiGroupe>(B.Lien<TParametresNotation>(), B.Lien<TXiContrat>(), B.Lien<TXiGroupeGEP>(),
-                                     B.Lien<TXiNiveau>(), fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()));
+    return CreerNonCompte<TXiGroupe>(B.Lien<TParametresNotation>(), B.Lien<TXiContrat>(),
+                                     B.Lien<TXiGroupeGEP>(), B.Lien<TXiNiveau>(),
+                                     fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()));
   }
 };
 
 template <class... A>
 struct TFabriqueTableSco<TXiGroupeGEP, A...> {
   static TXiGroupeGEP* Creer(const TBaseXiSco& B) {
-    return CreerNonCompte<TXiGroupeGEP>(B.Lien<TXiContrat>(), B.Lien<TXiEtablissementBase>(),
-                                        fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()),
-                                        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
+    return CreerNonCompte<TXiGroupeGEP>(
+        B.Lien<TXiContrat>(), B.Lien<TXiEtablissementBase>(),
+        fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()),
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
   }
 };
 
 template <class... A>
 struct TFabriqueTableSco<TXiDivisionGEP, A...> {
   static TXiDivisionGEP* Creer(const TBaseXiSco& B) {
-    return CreerNonCompte<TXiDivisionGEP>(B.Lien<TXiContrat>(), B.Lien<TXiEtablissementBase>(),
-                                          B.Lien<TXiProfesseurGEP>(),
-                                          fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()),
-                                          fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
+    return CreerNonCompte<TXiDivisionGEP>(
+        B.Lien<TXiContrat>(), B.Lien<TXiEtablissementBase>(), B.Lien<TXiProfesseurGEP>(),
+        fabrique_sco::ContratParDefaut(B.Lien<TXiContrat>()),
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
   }
 };
 
 template <class... A>
 struct TFabriqueTableSco<TXiMatiereGEP, A...> {
   static TXiMatiereGEP* Creer(const TBaseXiSco& B) {
-    return CreerNonCompte<TXiMatiereGEP>(B.Lien<TXiEtablissementBase>(),
-                                         fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
+    return CreerNonCompte<TXiMatiereGEP>(
+        B.Lien<TXiEtablissementBase>(),
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
   }
 };
 
 template <class... A>
 struct TFabriqueTableSco<TXiProfesseurGEP, A...> {
   static TXiProfesseurGEP* Creer(const TBaseXiSco& B) {
-    return CreerNonCompte<TXiProfesseurGEP>(B.Lien<TXiEtablissementBase>(), B.Lien<TXiFonctionProf>(),
-                                            B.Lien<TXiGrade>(),
-                                            fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
+    return CreerNonCompte<TXiProfesseurGEP>(
+        B.Lien<TXiEtablissementBase>(), B.Lien<TXiFonctionProf>(), B.Lien<TXiGrade>(),
+        fabrique_sco::EtablissementPrincipal(B.Lien<TXiEtablissementBase>()));
   }
 };
 
@@ -185,7 +188,8 @@ template <class... A>
 struct TFabriqueTableSco<TXiRelationProfsIncompatibles, A...> {
   static TXiRelationProfsIncompatibles* Creer(const TBaseXiSco& B) {
     TXiProfesseur* p = B.Lien<TXiProfesseur>();
-    return CreerNonCompte<TXiRelationProfsIncompatibles>(p, [p] { return p->NumeroProfesseurVide(); });
+    return CreerNonCompte<TXiRelationProfsIncompatibles>(p,
+                                                         [p] { return p->NumeroProfesseurVide(); });
   }
 };
 

@@ -28,7 +28,8 @@ void TAppelsMoteurCours::AfterConstruction() {
   if (FBase) FBase->AjouterObjetDeClasse(ClasseStatique(), this);
 }
 
-TypeRefus TAppelsMoteurCours::FractionnerCours(uint32_t, const TypeDomaine&, TypeModeAuto, uint32_t& ANouveau) {
+TypeRefus TAppelsMoteurCours::FractionnerCours(uint32_t, const TypeDomaine&, TypeModeAuto,
+                                               uint32_t& ANouveau) {
   ANouveau = 0;
   return TypeRefus{CODE_REFUS_NON_IMPLEMENTE};
 }
@@ -52,7 +53,9 @@ TAppelsMoteurCours* GetAppelsMoteurCours(const TBaseXi* ABase) {
 
 namespace {
 
-bool EstNonPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser; }
+bool EstNonPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser;
+}
 
 using TypeRessourcesCours = std::set<std::pair<TypeGenreRessource, uint32_t>>;
 
@@ -68,19 +71,22 @@ TypeDomaine TCompactageCours::AnneeSiComplete(const TypeDomaine& ADomaine) const
   return ADomaine;
 }
 
-uint32_t TCompactageCours::RelationCorrespondante(const TypeRelationCoursRessource& ARelation, uint32_t ACours) {
+uint32_t TCompactageCours::RelationCorrespondante(const TypeRelationCoursRessource& ARelation,
+                                                  uint32_t ACours) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   int32_t LRang = 0;
   for (uint32_t n : t->ListerRelationsDuCours(ARelation.NumeroCours)) {
     const TypeRelationCoursRessource& r = t->Article(n);
-    if (r.GenreRessource != ARelation.GenreRessource || r.NumeroRessource != ARelation.NumeroRessource) continue;
+    if (r.GenreRessource != ARelation.GenreRessource ||
+        r.NumeroRessource != ARelation.NumeroRessource)
+      continue;
     if (r.Ident == ARelation.Ident) break;
     ++LRang;
   }
   for (uint32_t n : t->ListerRelationsDuCours(ACours)) {
     const TypeRelationCoursRessource& r = t->Article(n);
-    if (r.GenreRessource == ARelation.GenreRessource && r.NumeroRessource == ARelation.NumeroRessource &&
-        LRang-- == 0)
+    if (r.GenreRessource == ARelation.GenreRessource &&
+        r.NumeroRessource == ARelation.NumeroRessource && LRang-- == 0)
       return n;
   }
   return 0;
@@ -133,20 +139,27 @@ bool TCompactageCours::PiecesCompatibles(uint32_t AA, uint32_t AB) {
   return a && b && AA != AB && PiecesCompatibles(*a, AA, *b, AB);
 }
 
-bool TCompactageCours::PiecesCompatibles(const TypeCours& A, uint32_t na, const TypeCours& B, uint32_t nb) {
+bool TCompactageCours::PiecesCompatibles(const TypeCours& A, uint32_t na, const TypeCours& B,
+                                         uint32_t nb) {
   if (A.Parente != B.Parente) return false;
-  if (A.Parente == TypeParenteCours::CoursPere && A.CoursFilsVolatiles != B.CoursFilsVolatiles) return false;
-  if (A.NumeroMatiere != B.NumeroMatiere || A.NumeroSite != B.NumeroSite || A.NumeroPonderation != B.NumeroPonderation ||
-      A.NumeroModalite != B.NumeroModalite || A.CoEnseignement != B.CoEnseignement)
+  if (A.Parente == TypeParenteCours::CoursPere && A.CoursFilsVolatiles != B.CoursFilsVolatiles)
+    return false;
+  if (A.NumeroMatiere != B.NumeroMatiere || A.NumeroSite != B.NumeroSite ||
+      A.NumeroPonderation != B.NumeroPonderation || A.NumeroModalite != B.NumeroModalite ||
+      A.CoEnseignement != B.CoEnseignement)
     return false;
   if (A.ModaliteDElection != B.ModaliteDElection || A.AvecInterClasse != B.AvecInterClasse ||
       !(A.InfosCours == B.InfosCours) || A.NumeroLibelle != B.NumeroLibelle)
     return false;
   if (A.Etat != B.Etat && !(EstNonPlace(A.Etat) && EstNonPlace(B.Etat))) return false;
-  if (A.Place != B.Place || A.Duree != B.Duree || A.Periode != B.Periode || A.ChoixSemaine != B.ChoixSemaine)
+  if (A.Place != B.Place || A.Duree != B.Duree || A.Periode != B.Periode ||
+      A.ChoixSemaine != B.ChoixSemaine)
     return false;
-  if (!A.DomaineCours.EstDisjoint(B.DomaineCours) || !A.DomainePotentiel.EstDisjoint(B.DomainePotentiel)) return false;
-  if (!A.AlternanceAutomatique || !B.AlternanceAutomatique || A.StatutExportationSTSWEB != B.StatutExportationSTSWEB)
+  if (!A.DomaineCours.EstDisjoint(B.DomaineCours) ||
+      !A.DomainePotentiel.EstDisjoint(B.DomainePotentiel))
+    return false;
+  if (!A.AlternanceAutomatique || !B.AlternanceAutomatique ||
+      A.StatutExportationSTSWEB != B.StatutExportationSTSWEB)
     return false;
   if (!A.AdmetRessourcesPartielles() && !RessourcesEgales(na, nb)) return false;
   return A.Parente == TypeParenteCours::CoursFils || RelationsEquivalentes(na, nb);
@@ -159,7 +172,8 @@ std::vector<uint32_t> TCompactageCours::ApparierFils(uint32_t AA, uint32_t AB) {
   if (LFilsA.size() != LRestants.size()) return {};
   std::vector<uint32_t> r;
   for (uint32_t x : LFilsA) {
-    auto i = std::find_if(LRestants.begin(), LRestants.end(), [&](uint32_t y) { return PiecesCompatibles(x, y); });
+    auto i = std::find_if(LRestants.begin(), LRestants.end(),
+                          [&](uint32_t y) { return PiecesCompatibles(x, y); });
     if (i == LRestants.end()) return {};
     r.push_back(*i);
     LRestants.erase(i);
@@ -217,16 +231,20 @@ void TCompactageCours::Fusionner(uint32_t AA, uint32_t AB) {
   A.DomainePotentiel = AnneeSiComplete(A.DomainePotentiel + B.DomainePotentiel);
   A.DomaineCours = A.DomaineCours + B.DomaineCours;
   if (A.Etat == TypeEtatCours::APoser) A.Etat = B.Etat;
-  if (A.Etat == TypeEtatCours::EnEchec && A.RaisonEchec == TypeRaisonEchec::Indetermine) A.RaisonEchec = B.RaisonEchec;
+  if (A.Etat == TypeEtatCours::EnEchec && A.RaisonEchec == TypeRaisonEchec::Indetermine)
+    A.RaisonEchec = B.RaisonEchec;
   if (B.EstExtrait) A.EstExtrait = true;
   A.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(A);
   A.AlternanceAutomatique = true;
-  if (A.ModeRepartitionReel == TypeModeRepartition::Personnalise) A.ModeRepartitionReel = B.ModeRepartitionReel;
-  if (B.ModeRepartition == TypeModeRepartition::Personnalise) A.ModeRepartition = TypeModeRepartition::Personnalise;
+  if (A.ModeRepartitionReel == TypeModeRepartition::Personnalise)
+    A.ModeRepartitionReel = B.ModeRepartitionReel;
+  if (B.ModeRepartition == TypeModeRepartition::Personnalise)
+    A.ModeRepartition = TypeModeRepartition::Personnalise;
   FEcrivain->DoModifierCours(AA, A);
   TAppelsMoteurCours* m = GetAppelsMoteurCours(FBase);
   m->SubstitutionApresFusion(AB, AA);
-  if (A.Parente != TypeParenteCours::CoursPere && A.Place != FBase->ParametresGrille()->GetPlacesParSemaine())
+  if (A.Parente != TypeParenteCours::CoursPere &&
+      A.Place != FBase->ParametresGrille()->GetPlacesParSemaine())
     m->MajSurCompactageCoursNumero(AA, AB);
   FAcces->TransfererAnnexesCours(AB, AA, true, B.DomaineCours);
   if (B.StatutCours == TypeStatutCours::EnseignementNormal)
@@ -239,7 +257,8 @@ void TCompactageCours::Supprimer(uint32_t ACours) {
   LVide.PermetAction = true;
   ServiceRequis<IServiceCours>(FBase)->SupprimerCours(
       LVide, ACours,
-      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture, cPourCompactage});
+      TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles,
+                                  cSupprimerAussiSurDomaineCloture, cPourCompactage});
 }
 
 void TCompactageCours::FusionnerCours(uint32_t AA, uint32_t AB) {

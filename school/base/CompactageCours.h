@@ -40,8 +40,8 @@ class TAppelsMoteurCours : public TObjetInterfacable {
 
   // Splits the course: it keeps ADomaine and a new course (ANouveau) takes
   // the rest; the refusals, empty on success. Called in a transaction.
-  virtual TypeRefus FractionnerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AMode,
-                                     uint32_t& ANouveau);
+  virtual TypeRefus FractionnerCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                     TypeModeAuto AMode, uint32_t& ANouveau);
   // The violations of the course over ADomaine.
   virtual void MajViolationsCoursNumero(uint32_t ACours, const TypeDomaine& ADomaine);
   // B was merged into A (A placed, not a father).
@@ -71,7 +71,8 @@ TAppelsMoteurCours* GetAppelsMoteurCours(const TBaseXi* ABase);
 class TCompactageCours {
  public:
   // AAcces reads and moves annexes, AEcrivain writes; none is owned.
-  TCompactageCours(TBaseXiSco* ABase, TServiceAccesCoursDirect* AAcces, IServiceCoursBasNiveau* AEcrivain);
+  TCompactageCours(TBaseXiSco* ABase, TServiceAccesCoursDirect* AAcces,
+                   IServiceCoursBasNiveau* AEcrivain);
 
   // B (number AB) may be merged into A (number AA); the relations are read
   // from the table.

@@ -49,7 +49,8 @@ void Journaliser(const UString& ATexte) {
 // A loaded library, closed on leaving the scope.
 class TBibliotheque {
  public:
-  explicit TBibliotheque(const std::string& AChemin) : FPoignee(dlopen(AChemin.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
+  explicit TBibliotheque(const std::string& AChemin)
+      : FPoignee(dlopen(AChemin.c_str(), RTLD_NOW | RTLD_LOCAL)) {}
   ~TBibliotheque() {
     if (FPoignee) dlclose(FPoignee);
   }
@@ -103,7 +104,8 @@ bool EcrireSauvegardeCompactage(const std::string& ANomFichier, const std::strin
                                 std::string& ASauvegarde) {
   ASauvegarde.clear();
   for (const std::string& n : TCompactageNetBase::NomsSauvegarde(ANomFichier)) {
-    TDescripteurFichier d(SystemeFichiers().Ouvrir(n, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    TDescripteurFichier d(
+        SystemeFichiers().Ouvrir(n, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!d.Valide()) {
       if (errno == EEXIST) continue;
       return false;
@@ -123,8 +125,8 @@ bool RemplacerFichierBase(const std::string& ANomFichier, const void* AOctets, s
   struct stat s {};
   if (SystemeFichiers().EtatChemin(ANomFichier, &s) != 0) return false;
   TFichierProvisoire LProvisoire{ANomFichier + ".compactage"};
-  TDescripteurFichier d(SystemeFichiers().Ouvrir(LProvisoire.Chemin,
-                                                 O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  TDescripteurFichier d(
+      SystemeFichiers().Ouvrir(LProvisoire.Chemin, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   if (!d.Valide()) {
     LProvisoire.Chemin.clear();
     return false;
@@ -149,14 +151,14 @@ std::vector<std::string> TCompactageNetBase::Bibliotheques() const {
       VersUtf8(FDossierProgramme.empty() ? TPath::RepertoireExecutable() : FDossierProgramme);
   while (LDossier.size() > 1 && LDossier.back() == '/') LDossier.pop_back();
   std::vector<std::string> r;
-  TDescripteurFichier d(
-      SystemeFichiers().Ouvrir(LDossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TDescripteurFichier d(SystemeFichiers().Ouvrir(LDossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   std::vector<TEntreeDossier> LEntrees;
   if (!LDossier.empty() && LDossier.front() == '/' && d.Valide() &&
       SystemeFichiers().ListerDossier(d.Get(), LEntrees) == 0) {
     for (const TEntreeDossier& e : LEntrees) {
       const std::string& n = e.Nom;
-      if (n.size() < 11 || n.compare(0, 8, "ConvBase") != 0 || n.compare(n.size() - 3, 3, ".so") != 0)
+      if (n.size() < 11 || n.compare(0, 8, "ConvBase") != 0 ||
+          n.compare(n.size() - 3, 3, ".so") != 0)
         continue;
       const std::string LChemin = LDossier + "/" + n;
       if (EstFichierRegulier(LChemin)) r.push_back(LChemin);
@@ -180,8 +182,7 @@ bool TCompactageNetBase::Compacter(const UString& ANomFichier, TypeProduitCorval
   for (const std::string& LChemin : Bibliotheques()) {
     TBibliotheque b(LChemin);
     auto LVersionEstGeree = b.Fonction<TVersionEstGeree>("VersionEstGeree");
-    if (!LVersionEstGeree)
-      continue;
+    if (!LVersionEstGeree) continue;
     if ((LVersionEstGeree(static_cast<uint32_t>(AProduit), v.Numeros[0], v.Numeros[1], v.Numeros[2],
                           v.Numeros[3]) &
          0xFF) == 0)

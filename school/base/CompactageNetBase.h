@@ -24,9 +24,10 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_BaseNonCompactee,
-                  u"La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec %s "
-                  u"pour pouvoir l'ouvrir dans %s.");
+TS_RESOURCESTRING(
+    RS_BaseNonCompactee,
+    u"La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec %s "
+    u"pour pouvoir l'ouvrir dans %s.");
 TS_RESOURCESTRING(RS_TitreOuvertureImpossible, u"Ouverture impossible");
 TS_RESOURCESTRING(RS_CompactageEnCours, u"Compactage en cours...");
 TS_RESOURCESTRING(RS_BibliothequeConversionIgnoree,
@@ -56,8 +57,8 @@ class TCompactageNetBase : public TObjetInterfacable, public virtual ICompactage
   // cause CausePreRenseignee when no library handles the version, cause
   // ErreurInconnue when the accepting library's compaction failed (the base
   // file then unchanged).
-  bool Compacter(const UString& ANomFichier, TypeProduitCorvalis AProduit, IProgression* AProgression,
-                 const TypeVersion& AVersionFichier) override;
+  bool Compacter(const UString& ANomFichier, TypeProduitCorvalis AProduit,
+                 IProgression* AProgression, const TypeVersion& AVersionFichier) override;
 
   // The libraries tried, in order (absolute paths).
   std::vector<std::string> Bibliotheques() const;
@@ -72,8 +73,8 @@ class TCompactageNetBase : public TObjetInterfacable, public virtual ICompactage
   ~TCompactageNetBase() override = default;
 
  private:
-  bool CompacterAvec(const std::string& ANomFichier, TConvertir AConvertir, TLibererMemoire ALiberer,
-                     IProgression* AProgression);
+  bool CompacterAvec(const std::string& ANomFichier, TConvertir AConvertir,
+                     TLibererMemoire ALiberer, IProgression* AProgression);
 
   UString FDossierProgramme;
   TypeVersion FVersionProgramme;

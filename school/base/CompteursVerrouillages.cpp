@@ -1,26 +1,34 @@
 // The lock counters of a school base and their rollback informations.
+#include "school/base/CompteursVerrouillages.h"
+
 #include <algorithm>
 #include <limits>
 
 #include "database/BaseXi.h"
-#include "school/base/CompteursVerrouillages.h"
 
 namespace tessaron {
 
 bool TGestionCompteurVerrouillage::IncCompteur(int32_t ADelta, uint32_t AIdConnexion) {
   const int64_t LSomme = static_cast<int64_t>(FCompteur) + ADelta;
-  FCompteur = static_cast<int32_t>(std::clamp<int64_t>(LSomme, 0, std::numeric_limits<int32_t>::max()));
+  FCompteur =
+      static_cast<int32_t>(std::clamp<int64_t>(LSomme, 0, std::numeric_limits<int32_t>::max()));
   if (AIdConnexion != 0) EnregistrerOrigine(ADelta, AIdConnexion);
   return FCompteur > 0;
 }
 
-int32_t TGestionCompteurVerrouillage::DeltaAdmis(int32_t ADelta, uint32_t /*AIdConnexion*/) const { return ADelta; }
+int32_t TGestionCompteurVerrouillage::DeltaAdmis(int32_t ADelta, uint32_t /*AIdConnexion*/) const {
+  return ADelta;
+}
 
-void TGestionCompteurVerrouillage::EnregistrerOrigine(int32_t /*ADelta*/, uint32_t /*AIdConnexion*/) {}
+void TGestionCompteurVerrouillage::EnregistrerOrigine(int32_t /*ADelta*/,
+                                                      uint32_t /*AIdConnexion*/) {}
 
-void TGestionCompteurVerrouillage::Reinitialiser() { FCompteur = 0; }
+void TGestionCompteurVerrouillage::Reinitialiser() {
+  FCompteur = 0;
+}
 
-std::unique_ptr<TInfosTransactionSupplementaire> TGestionCompteurVerrouillage::CreateInfosRollback() {
+std::unique_ptr<TInfosTransactionSupplementaire>
+TGestionCompteurVerrouillage::CreateInfosRollback() {
   return std::make_unique<TInfosRollbackCompteurVerrouillageSimple>(this);
 }
 
@@ -67,7 +75,8 @@ TypeDomaine TCompteursVerrouillagesNebrix::GetDomaineMajAnnulations() {
   return r;
 }
 
-std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TCompteursVerrouillagesNebrix::CreateInfosRollback() {
+std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>
+TCompteursVerrouillagesNebrix::CreateInfosRollback() {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> r;
   r.reserve(3);
   r.push_back(FPourCompactageCours->CreateInfosRollback());
@@ -76,7 +85,8 @@ std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TCompteursVerrouil
   return r;
 }
 
-TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(TCompteursVerrouillagesNebrix* ACible)
+TInfosRollbackDomaineMajAnnulations::TInfosRollbackDomaineMajAnnulations(
+    TCompteursVerrouillagesNebrix* ACible)
     : TInfosTransactionSupplementaire(u"TInfosRollbackDomaineMajAnnulations"),
       FCible(ACible),
       FDomaine(ACible->FDomaineMajAnnulations) {}

@@ -66,8 +66,9 @@ class TCompteursVerrouillagesNebrix : public TObjetInterfacable {
   TS_CLASSE(TCompteursVerrouillagesNebrix, TObjetInterfacable)
   // Owns both counters; registers itself in ABase (which frees it) once
   // created. Created with CreerNonCompte.
-  TCompteursVerrouillagesNebrix(TBaseXi* ABase, std::unique_ptr<TGestionCompteurVerrouillage> ACompteurCompactage,
-                                std::unique_ptr<TGestionCompteurVerrouillage> ACompteurMajAnnulations);
+  TCompteursVerrouillagesNebrix(
+      TBaseXi* ABase, std::unique_ptr<TGestionCompteurVerrouillage> ACompteurCompactage,
+      std::unique_ptr<TGestionCompteurVerrouillage> ACompteurMajAnnulations);
   void AfterConstruction() override;
 
   TGestionCompteurVerrouillage* PourCompactageCours() const { return FPourCompactageCours.get(); }

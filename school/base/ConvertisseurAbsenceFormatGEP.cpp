@@ -93,8 +93,7 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
   const uint32_t LPlacesParJourAvant = LGrille->GetPlacesParJour();
 
   IPtr<IServiceParametresGrille> LService;
-  IgnorerEchecAbsencesGEP(
-      [&] { LService = ServiceRequis<IServiceParametresGrille>(FBaseXiSco); });
+  IgnorerEchecAbsencesGEP([&] { LService = ServiceRequis<IServiceParametresGrille>(FBaseXiSco); });
   if (LService) {
     for (const TypeAbsenceFormatGEPAvant24& a : FAbsences) {
       if (LGrille->GetPlacesParSequence() > 5) break;
@@ -139,8 +138,7 @@ TConvertisseurAbsenceFormatGEPAvant24::AdapterGrille() {
                 [](const TypeSequenceHoraire& x, const TypeSequenceHoraire& y) {
                   return x.Sequence < y.Sequence;
                 });
-      ServiceRequis<IServiceSequenceHoraire>(FBaseXiSco)
-          ->InitialiserSequencesDepuis(LSequences);
+      ServiceRequis<IServiceSequenceHoraire>(FBaseXiSco)->InitialiserSequencesDepuis(LSequences);
     });
     IgnorerEchecAbsencesGEP([&] {
       ServiceRequis<IServiceLibelleHoraire>(FBaseXiSco)
@@ -206,8 +204,7 @@ void TConvertisseurAbsenceFormatGEPAvant24::ConvertirAbsence(
   ServiceRequis<ICalculDJBulletinAbsenceEleve>(FBaseXiSco)
       ->CalculerSurGrille(LCree, LCalculees, LMode);
   if (t != LDonnees->DJBulletinStocke(LCree) && t != LCalculees)
-    ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)
-        ->ModifierDJBulletin(LCree, t, Personnalise);
+    ServiceRequis<IServiceAbsenceEleve>(FBaseXiSco)->ModifierDJBulletin(LCree, t, Personnalise);
 }
 
 }  // namespace tessaron

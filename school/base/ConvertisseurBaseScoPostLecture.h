@@ -31,12 +31,14 @@ std::vector<uint32_t> NumerosCroissants(const TCustomXi* ATable);
 // The current date and time as the converters read it.
 using THorlogeConvertisseurs = std::function<TDateTime()>;
 
-class TConvertisseurBaseScoPostLecture : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+class TConvertisseurBaseScoPostLecture : public TObjetInterfacable,
+                                         public virtual IConvertisseurPostLecture {
  public:
   TS_CLASSE(TConvertisseurBaseScoPostLecture, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostLecture)
   // ABase is not owned.
-  explicit TConvertisseurBaseScoPostLecture(TBaseXiSco* ABase) : TObjetInterfacable(true), FBaseXiSco(ABase) {}
+  explicit TConvertisseurBaseScoPostLecture(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBaseXiSco(ABase) {}
 
   // Nil when no service call failed; else an error titled with the
   // converter's name, one line per failure.
@@ -67,7 +69,9 @@ class TConvertisseurSuppressionArticlesVidesObsoletes : public TConvertisseurBas
   TS_CLASSE(TConvertisseurSuppressionArticlesVidesObsoletes, TConvertisseurBaseScoPostLecture)
   TConvertisseurSuppressionArticlesVidesObsoletes(TypeProduitCorvalis AProduit, TBaseXiSco* ABase,
                                                   TypeVersion AVersion)
-      : TConvertisseurBaseScoPostLecture(ABase), FProduit(AProduit), FVersion(std::move(AVersion)) {}
+      : TConvertisseurBaseScoPostLecture(ABase),
+        FProduit(AProduit),
+        FVersion(std::move(AVersion)) {}
   UString Nom() const override { return u"SuppressionArticlesVidesObsoletes"; }
 
  protected:
@@ -132,8 +136,9 @@ class TConvertisseurMiseAJourBrevet2014 : public TConvertisseurBaseScoPostLectur
 
 // Registers the converters of a school base read from a file of AProduit
 // and AVersion, in their order. EListError when a name is already there.
-void InscrireConvertisseursPostLectureSco(TDictionnaireConvertisseurs& ADictionnaire, TBaseXiSco* ABase,
-                                          TypeProduitCorvalis AProduit, const TypeVersion& AVersion,
+void InscrireConvertisseursPostLectureSco(TDictionnaireConvertisseurs& ADictionnaire,
+                                          TBaseXiSco* ABase, TypeProduitCorvalis AProduit,
+                                          const TypeVersion& AVersion,
                                           THorlogeConvertisseurs AHorloge = {});
 
 }  // namespace tessaron

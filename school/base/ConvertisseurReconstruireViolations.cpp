@@ -13,7 +13,8 @@ void TConvertisseurReconstruireViolations::Executer() {
   Proteger(u"ParametresCalculateur", [&] { LParametres->SetViolationsActives(false); });
   // The violation table is one of the base's own tables here, so the base
   // already finds it by its class; the mark tells the engine to rebuild.
-  FBaseXiSco->AjouterObjetDeClasse(TXiViolation::ClasseStatique(), CreerNonCompte<TViolationsAReconstruire>());
+  FBaseXiSco->AjouterObjetDeClasse(TXiViolation::ClasseStatique(),
+                                   CreerNonCompte<TViolationsAReconstruire>());
 }
 
 }  // namespace tessaron

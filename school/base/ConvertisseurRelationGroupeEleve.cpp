@@ -235,7 +235,8 @@ void TConvertisseurRelationGroupeEleveQRVAvant22::Convertir(IPtr<IErreur>& AErre
     if (auto f = ServiceOuRienRES<IServiceGestionFrequences>(FBase)) {
       bool LDeposes = false;
       f->MajDomainesFrequencesApresModifSemainesFeriees(
-          TypeDomaine(), FBase->RequetesDomaines()->DomaineSemainesChomees(), false, true, LDeposes);
+          TypeDomaine(), FBase->RequetesDomaines()->DomaineSemainesChomees(), false, true,
+          LDeposes);
       if (LDeposes)
         CumulerDansErreur(IPtr<IErreur>(Nouveau<TErreur>(KFrequencesDeposeesRES)), LErreurMere,
                           KTitreSuperpositionRES);

@@ -24,8 +24,9 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ElevesSupprimesConfigurationAvant24,
-                  u"%d élève(s) supprimé(s) : la base provient d'une version sans gestion des élèves");
+TS_RESOURCESTRING(
+    RS_ElevesSupprimesConfigurationAvant24,
+    u"%d élève(s) supprimé(s) : la base provient d'une version sans gestion des élèves");
 TS_RESOURCESTRING(RS_ConversionParametresAnciens, u"Conversion des paramètres (%s)");
 TS_RESOURCESTRING(RS_GroupeUtilisateursNonModifie,
                   u"Groupe d'utilisateurs %s : déconnexion automatique non modifiée (%s)");
@@ -120,8 +121,7 @@ void TConvertisseurParametresAbsenceEleveAvant24::Convertir(IPtr<IErreur>& AErre
       std::all_of(FModeles.begin(), FModeles.end(), [](uint32_t n) { return n == 0; }))
     return;
   TCollecteurErreurs LErreurs(AErreur, TitreParametresAnciens(KNom));
-  const IPtr<IDonneesAbsencesAvant24> LDonnees =
-      ServiceRequis<IDonneesAbsencesAvant24>(FBaseXiSco);
+  const IPtr<IDonneesAbsencesAvant24> LDonnees = ServiceRequis<IDonneesAbsencesAvant24>(FBaseXiSco);
   // A template number that its table does not hold would leave the motive
   // pointing at nothing.
   const auto Existe = [&](TXiClientServeur_* AXi, uint32_t n, const TChaineRessource& AMessage) {

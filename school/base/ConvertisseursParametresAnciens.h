@@ -46,7 +46,7 @@ class TConvertisseurParametresConfigurationAvant24 : public TObjetInterfacable,
 // in a school-life application to every teacher and staff rights profile and
 // every users group. Files from [24, 0, 0] hand false and 7200.
 class TConvertisseurParametresConfigurationAvant24_0_5 : public TObjetInterfacable,
-                                                        public virtual IConvertisseurPostLecture {
+                                                         public virtual IConvertisseurPostLecture {
  public:
   TS_CLASSE(TConvertisseurParametresConfigurationAvant24_0_5, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostLecture)

@@ -188,11 +188,11 @@
 #include "school/model/timetable/TableSco_Sequence.h"
 #include "school/model/timetable/TableSco_Violation.h"
 
-#define TS_DESCRIPTION_TABLE_SCO_EXTERNE(Nom, ...)                                   \
-  extern template const ::tessaron::TInfoType* ::tessaron::InfoType<                \
-      ::tessaron::TXi##Nom::TypeEnregistrement>();                                  \
-  extern template const ::tessaron::TDescriptionEnregistrement&                     \
-  ::tessaron::DescriptionEnregistrement<::tessaron::TXi##Nom::TypeEnregistrement>();
+#define TS_DESCRIPTION_TABLE_SCO_EXTERNE(Nom, ...)                           \
+  extern template const ::tessaron::TInfoType* ::tessaron::InfoType<         \
+      ::tessaron::TXi##Nom::TypeEnregistrement>();                           \
+  extern template const ::tessaron::TDescriptionEnregistrement& ::tessaron:: \
+      DescriptionEnregistrement<::tessaron::TXi##Nom::TypeEnregistrement>();
 TS_TABLES_BASE_SCO(TS_DESCRIPTION_TABLE_SCO_EXTERNE)
 #undef TS_DESCRIPTION_TABLE_SCO_EXTERNE
 

@@ -93,10 +93,13 @@ struct TFabriqueRequetesSco {
 };
 
 // One specialisation: TS_FABRIQUE_REQUETES_SCO(Nom, parameters) { body }.
-#define TS_FABRIQUE_REQUETES_SCO(Nom, ...) \
-  template <>                              \
-  struct TFabriqueRequetesSco<TRequetes##Nom> { static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__); }; \
-  inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer([[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
+#define TS_FABRIQUE_REQUETES_SCO(Nom, ...)                            \
+  template <>                                                         \
+  struct TFabriqueRequetesSco<TRequetes##Nom> {                       \
+    static TRequetes##Nom* Creer(TBaseXiSco& B, __VA_ARGS__);         \
+  };                                                                  \
+  inline TRequetes##Nom* TFabriqueRequetesSco<TRequetes##Nom>::Creer( \
+      [[maybe_unused]] TBaseXiSco& B, __VA_ARGS__)
 
 TS_FABRIQUE_REQUETES_SCO(VisuResponsableEntreprise, TXiEntreprise* e, TXiMaitreDeStage* m,
                          TXiFonctionEntreprise*, TRequetesVisuCivilite* c,
@@ -138,35 +141,36 @@ TS_FABRIQUE_REQUETES_SCO(LivretScolaire, TXiEnseignementLivretScolaire*,
   return CreerNonCompte<TRequetesLivretScolaire>(c, e);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e, TXiEtablissementBase* eb,
-                         TXiGroupe* g, TXiPartieDeClasse* pc, TXiPeriodeNotation* pn, TXiRelationClassePP*,
+TS_FABRIQUE_REQUETES_SCO(Eleve, TParametresAnnee* an, TXiClasse* c, TXiEleve* e,
+                         TXiEtablissementBase* eb, TXiGroupe* g, TXiPartieDeClasse* pc,
+                         TXiPeriodeNotation* pn, TXiRelationClassePP*,
                          TXiRelationEleveJeuCoefficient*, TXiRelationGroupeComposante* rg,
                          TXiRelationNiveauPeriodeNotation*, TXiRelationPersonnelRessource*,
-                         TXiRelationRessourceEleve* re, TXiInfosLivretScolaireEleve*, TXiNiveau* n, TXiFiliere*,
-                         TXiRelationBourseEleve*, TXiHistorique*, TXiRegimeSortie*) {
+                         TXiRelationRessourceEleve* re, TXiInfosLivretScolaireEleve*, TXiNiveau* n,
+                         TXiFiliere*, TXiRelationBourseEleve*, TXiHistorique*, TXiRegimeSortie*) {
   return CreerNonCompte<TRequetesEleve>(an, c, e, eb, g, pc, pn, rg, re, n);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Effectif, TParametresAnnee* an, TXiGroupe* g, TXiClasse* c, TXiPartieDeClasse* pc,
-                         TXiSalle*, TXiRelationGroupeComposante* rg, TXiRelationRessourceEleve* re,
-                         TXiRelationCoursRessource* rc, TRequetesAlternance*, TRequetesEleve* qe) {
+TS_FABRIQUE_REQUETES_SCO(Effectif, TParametresAnnee* an, TXiGroupe* g, TXiClasse* c,
+                         TXiPartieDeClasse* pc, TXiSalle*, TXiRelationGroupeComposante* rg,
+                         TXiRelationRessourceEleve* re, TXiRelationCoursRessource* rc,
+                         TRequetesAlternance*, TRequetesEleve* qe) {
   return CreerNonCompte<TRequetesEffectif>(an, g, c, pc, rg, re, rc, qe);
 }
 
-
-
-TS_FABRIQUE_REQUETES_SCO(Groupe, TParametresAnnee*, TParametresConfiguration*, TXiClasse* c, TXiGroupe* g,
-                         TXiNiveau* n, TXiPartieDeClasse* pc, TXiRelationGroupeComposante* rg,
-                         TXiRelationPersonnelRessource*, TRequetesEleve* qe) {
+TS_FABRIQUE_REQUETES_SCO(Groupe, TParametresAnnee*, TParametresConfiguration*, TXiClasse* c,
+                         TXiGroupe* g, TXiNiveau* n, TXiPartieDeClasse* pc,
+                         TXiRelationGroupeComposante* rg, TXiRelationPersonnelRessource*,
+                         TRequetesEleve* qe) {
   return CreerNonCompte<TRequetesGroupe>(c, g, n, pc, rg, qe);
 }
-
 
 TS_FABRIQUE_REQUETES_SCO(Matiere, TXiMatiere* m, TXiSousMatiere* sm, TXiService* s, TXiCours* c,
                          TXiRelationMatiereEleve* rme, TXiHistorique* h, TXiEvaluation* e,
                          TXiEvaluationHistorique* eh, TXiClasse* k, TXiRelationClasseMEF* rcm,
                          TXiRelationMatiereMEF* rmm, TXiRelationMatiereMatiereGEP* rmg,
-                         TXiRelationDivisionMEFGEP* rdm, TXiRelationMatiereMEFGEP* rmmg, TXiQCM* q) {
+                         TXiRelationDivisionMEFGEP* rdm, TXiRelationMatiereMEFGEP* rmmg,
+                         TXiQCM* q) {
   TRequetesMatiere::TTables t;
   t.Matieres = m;
   t.SousMatieres = sm;
@@ -186,15 +190,17 @@ TS_FABRIQUE_REQUETES_SCO(Matiere, TXiMatiere* m, TXiSousMatiere* sm, TXiService*
   return CreerNonCompte<TRequetesMatiere>(t);
 }
 
-TS_FABRIQUE_REQUETES_SCO(Previsionnels, TXiCoursPrevisionnel* cp, TXiPonderation* po, TXiServicePrevisionnel* sp,
-                         TXiProfesseurPrevisionnel* pp, TXiRelationProfesseurPrevisionnel* rpp,
-                         TXiAlignementMatierePrevisionnel* amp, TXiClassePrev* kp, TXiRelationClassePrevMEF* rkm,
-                         TXiRelationServicePrevisionnelMatiereMEF* rsm, TXiRelationMatiereMEF* rmm, TXiMEF* mef,
-                         TXiStructurePRV* sprv, TXiDiscipline* d, TXiProfesseur* p, TXiMatiere* m,
-                         TXiStructureClassePrev* skp, TXiRelationStructureServiceClassePrev* rss,
-                         TXiAlignementPrevisionnel* ap, TXiRelationStructureMatiereMEF* rsmm,
-                         TXiRelationServicesPrevisionnels*, TXiRelationProfesseurDiscipline* rpd,
-                         TParametresGrille* gr) {
+TS_FABRIQUE_REQUETES_SCO(Previsionnels, TXiCoursPrevisionnel* cp, TXiPonderation* po,
+                         TXiServicePrevisionnel* sp, TXiProfesseurPrevisionnel* pp,
+                         TXiRelationProfesseurPrevisionnel* rpp,
+                         TXiAlignementMatierePrevisionnel* amp, TXiClassePrev* kp,
+                         TXiRelationClassePrevMEF* rkm,
+                         TXiRelationServicePrevisionnelMatiereMEF* rsm, TXiRelationMatiereMEF* rmm,
+                         TXiMEF* mef, TXiStructurePRV* sprv, TXiDiscipline* d, TXiProfesseur* p,
+                         TXiMatiere* m, TXiStructureClassePrev* skp,
+                         TXiRelationStructureServiceClassePrev* rss, TXiAlignementPrevisionnel* ap,
+                         TXiRelationStructureMatiereMEF* rsmm, TXiRelationServicesPrevisionnels*,
+                         TXiRelationProfesseurDiscipline* rpd, TParametresGrille* gr) {
   TRequetesPrevisionnels::TTables t;
   t.Grille = gr;
   t.CoursPrev = cp;
@@ -220,51 +226,58 @@ TS_FABRIQUE_REQUETES_SCO(Previsionnels, TXiCoursPrevisionnel* cp, TXiPonderation
   return CreerNonCompte<TRequetesPrevisionnels>(t);
 }
 
-
-TS_FABRIQUE_REQUETES_SCO(RelationMatiereMEF, TXiRelationMatiereMEF* r, TXiRelationRelationsMatiereMEF* rr,
-                         TXiMEF* m, TXiStructurePRV*) {
+TS_FABRIQUE_REQUETES_SCO(RelationMatiereMEF, TXiRelationMatiereMEF* r,
+                         TXiRelationRelationsMatiereMEF* rr, TXiMEF* m, TXiStructurePRV*) {
   return CreerNonCompte<TRequetesRelationMatiereMEF>(r, rr, m, B.RequetesPrevisionnels());
 }
 
-TS_FABRIQUE_REQUETES_SCO(Ressource, TXiProfesseur* p, TXiGroupe* g, TXiClasse* c, TXiPartieDeClasse* pc,
-                         TXiSalle* s, TXiRelationGroupeComposante* rg, TXiRelationPartiesDeClasse* rp,
-                         TXiRelationSalles* rs, TXiRelationRessourceEleve* re, TGenresAssoc*, TRequetesDomaines* qd,
-                         TRequetesGroupe* qg, TRequetesEleve* qe, TRequetesPlaces* ql, TParametresAnnee* an,
-                         TParametresGrille* gr) {
+TS_FABRIQUE_REQUETES_SCO(Ressource, TXiProfesseur* p, TXiGroupe* g, TXiClasse* c,
+                         TXiPartieDeClasse* pc, TXiSalle* s, TXiRelationGroupeComposante* rg,
+                         TXiRelationPartiesDeClasse* rp, TXiRelationSalles* rs,
+                         TXiRelationRessourceEleve* re, TGenresAssoc*, TRequetesDomaines* qd,
+                         TRequetesGroupe* qg, TRequetesEleve* qe, TRequetesPlaces* ql,
+                         TParametresAnnee* an, TParametresGrille* gr) {
   return CreerNonCompte<TRequetesRessource>(p, g, c, pc, s, rg, rp, rs, re, qd, qg, qe, ql, an, gr);
 }
 
 TS_FABRIQUE_REQUETES_SCO(CacheOccupation, TParametresGrille* gr, TXiProfesseur*, TXiClasse* c,
-                         TXiPartieDeClasse* pc, TXiSalle*, TXiCours* co, TXiRelationCoursRessource* rc,
-                         TRequetesDomaines*, TRequetesRessource*) {
+                         TXiPartieDeClasse* pc, TXiSalle*, TXiCours* co,
+                         TXiRelationCoursRessource* rc, TRequetesDomaines*, TRequetesRessource*) {
   return CreerNonCompte<TRequetesCacheOccupation>(gr, c, pc, co, rc);
 }
 
-TS_FABRIQUE_REQUETES_SCO(CoursDeRessource, TXiRelationCoursRessource* rc, TXiRelationRessourceEleve*,
-                         TXiRelationGroupeComposante* rg, TXiRelationCoursSubstitut* rs,
-                         TXiRelationMatiereMatiereGEP*, TXiCours* c, TXiMatiere* m, TXiAlternance* al, TXiSalle* s,
-                         TXiProfesseur*, TXiRelationSalles*, TXiPartieDeClasse* pc, TXiPonderation*,
-                         TXiAnnulationCours* an, TXiEtablissementBase*, TParametresAnnee* pa, TParametresGrille* gr,
-                         TRequetesPlaces* ql, TRequetesRessource* qr, TRequetesCours* qc, TRequetesAlternance* qa,
-                         TRequetesDomaines* qd, TRequetesEleve*, TRequetesGroupe*, TRequetesModalite* qm,
+TS_FABRIQUE_REQUETES_SCO(CoursDeRessource, TXiRelationCoursRessource* rc,
+                         TXiRelationRessourceEleve*, TXiRelationGroupeComposante* rg,
+                         TXiRelationCoursSubstitut* rs, TXiRelationMatiereMatiereGEP*, TXiCours* c,
+                         TXiMatiere* m, TXiAlternance* al, TXiSalle* s, TXiProfesseur*,
+                         TXiRelationSalles*, TXiPartieDeClasse* pc, TXiPonderation*,
+                         TXiAnnulationCours* an, TXiEtablissementBase*, TParametresAnnee* pa,
+                         TParametresGrille* gr, TRequetesPlaces* ql, TRequetesRessource* qr,
+                         TRequetesCours* qc, TRequetesAlternance* qa, TRequetesDomaines* qd,
+                         TRequetesEleve*, TRequetesGroupe*, TRequetesModalite* qm,
                          TRequetesMatiere*, TXiCalendrier*) {
-  auto* r = CreerNonCompte<TRequetesCoursDeRessource>(rc, rg, rs, c, m, al, s, pc, an, pa, gr, ql, qr, qc, qa, qd);
+  auto* r = CreerNonCompte<TRequetesCoursDeRessource>(rc, rg, rs, c, m, al, s, pc, an, pa, gr, ql,
+                                                      qr, qc, qa, qd);
   r->SetRequetesModalite(qm);
   return r;
 }
 
 TS_FABRIQUE_REQUETES_SCO(CacheRessourceOccupation, TXiProfesseur* p, TXiGroupe* g, TXiClasse* c,
-                         TXiPartieDeClasse* pc, TXiSalle* s, TXiCours* co, TXiRelationCoursRessource* rc,
-                         TXiRelationProfAHE*, TXiPonderation*, TXiPeriodeCalendrier*, TRequetesRessource* qr,
-                         TRequetesAbsenceRessource* qa, TRequetesCours*, TRequetesCoursDeRessource* qc) {
-  B.FSourcesOccupation = std::make_unique<TSourcesOccupationRessource>(B.ParametresGrille(), co, qr, qc, qa);
+                         TXiPartieDeClasse* pc, TXiSalle* s, TXiCours* co,
+                         TXiRelationCoursRessource* rc, TXiRelationProfAHE*, TXiPonderation*,
+                         TXiPeriodeCalendrier*, TRequetesRessource* qr,
+                         TRequetesAbsenceRessource* qa, TRequetesCours*,
+                         TRequetesCoursDeRessource* qc) {
+  B.FSourcesOccupation =
+      std::make_unique<TSourcesOccupationRessource>(B.ParametresGrille(), co, qr, qc, qa);
   return CreerNonCompte<TRequetesCacheRessourceOccupation>(
-      TRequetesCacheRessourceOccupation::TypeTablesRessources{p, g, c, pc, s}, co, rc, B.FSourcesOccupation.get());
+      TRequetesCacheRessourceOccupation::TypeTablesRessources{p, g, c, pc, s}, co, rc,
+      B.FSourcesOccupation.get());
 }
 
-TS_FABRIQUE_REQUETES_SCO(Niveau, TXiClasse* c, TXiGroupe* g, TXiMEF* m, TXiNiveau* n, TXiRelationCoursRessource* rc,
-                         TXiHistorique* h, TXiPartieDeClasse* pc, TRequetesGroupe* qg,
-                         TRequetesCoursDeRessource* qc) {
+TS_FABRIQUE_REQUETES_SCO(Niveau, TXiClasse* c, TXiGroupe* g, TXiMEF* m, TXiNiveau* n,
+                         TXiRelationCoursRessource* rc, TXiHistorique* h, TXiPartieDeClasse* pc,
+                         TRequetesGroupe* qg, TRequetesCoursDeRessource* qc) {
   TRequetesNiveau::TTables t;
   t.Classes = c;
   t.Groupes = g;
@@ -278,11 +291,11 @@ TS_FABRIQUE_REQUETES_SCO(Niveau, TXiClasse* c, TXiGroupe* g, TXiMEF* m, TXiNivea
   return CreerNonCompte<TRequetesNiveau>(t);
 }
 
-
 TS_FABRIQUE_REQUETES_SCO(StructuresGEP, TXiDivisionGEP*, TXiRelationGroupeDivisionGEP* rgd,
-                         TXiRelationGroupeEleveGEP*, TXiEleveGEP*, TXiProfesseurGEP* pg, TXiCivilite* ci,
-                         TXiClasse* c, TXiPartieDeClasse* pc, TXiRelationGroupeComposante* rg, TXiMEFGEP*,
-                         TXiRelationDivisionMEFGEP*, TXiMEFStat4GEP*, TXiDisciplineGEP*,
+                         TXiRelationGroupeEleveGEP*, TXiEleveGEP*, TXiProfesseurGEP* pg,
+                         TXiCivilite* ci, TXiClasse* c, TXiPartieDeClasse* pc,
+                         TXiRelationGroupeComposante* rg, TXiMEFGEP*, TXiRelationDivisionMEFGEP*,
+                         TXiMEFStat4GEP*, TXiDisciplineGEP*,
                          TXiRelationProfesseurGEPDisciplineGEP*) {
   return CreerNonCompte<TRequetesStructuresGEP>(pg, ci, rg, c, pc, rgd);
 }
@@ -331,9 +344,10 @@ TS_FABRIQUE_REQUETES_SCO(Substituts, TXiCours* c, TXiRelationCoursSubstitut* rs,
   return q;
 }
 
-TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c, TXiRelationCoursSubstitut*,
-                         TXiRelationCoursRessource* rc, TXiAbsenceRessource*, TRequetesCoursDeRessource*,
-                         TRequetesPlaces*, TRequetesAbsenceRessource* qa, TParametresGrille*, TParametresAnnee*,
+TS_FABRIQUE_REQUETES_SCO(AnnulationsCours, TXiAnnulationCours* an, TXiCours* c,
+                         TXiRelationCoursSubstitut*, TXiRelationCoursRessource* rc,
+                         TXiAbsenceRessource*, TRequetesCoursDeRessource*, TRequetesPlaces*,
+                         TRequetesAbsenceRessource* qa, TParametresGrille*, TParametresAnnee*,
                          TRequetesSubstituts*) {
   return CreerNonCompte<TRequetesAnnulationsCours>(an, c, rc, qa);
 }
@@ -369,18 +383,18 @@ TS_FABRIQUE_REQUETES_SCO(AbsenceEleve, TXiAbsenceEleve* a, TXiMotifAbsenceEleve*
 }
 
 TS_FABRIQUE_REQUETES_SCO(EmploiDuTemps, TXiCours* c, TXiRelationCoursRessource* rc, TXiGroupe* g,
-                         TXiPartieDeClasse* pc, TXiService* s, TXiMatiere* m, TXiRelationGroupeComposante* rg,
-                         TParametresAnnee* an, TRequetesCoursDeRessource* qcr, TRequetesPlaces* ql,
-                         TRequetesSubstituts* qs, TRequetesCours* qc, TRequetesCoursDEleve* qce, TRequetesEleve* qe,
-                         TRequetesDispense*, TRequetesGAEV* qg, TParametresGrille* gr) {
-  return CreerNonCompte<TRequetesEmploiDuTemps>(c, rc, g, pc, s, m, rg, an, qcr, ql, qs, qc, qce, qe, qg, gr);
+                         TXiPartieDeClasse* pc, TXiService* s, TXiMatiere* m,
+                         TXiRelationGroupeComposante* rg, TParametresAnnee* an,
+                         TRequetesCoursDeRessource* qcr, TRequetesPlaces* ql,
+                         TRequetesSubstituts* qs, TRequetesCours* qc, TRequetesCoursDEleve* qce,
+                         TRequetesEleve* qe, TRequetesDispense*, TRequetesGAEV* qg,
+                         TParametresGrille* gr) {
+  return CreerNonCompte<TRequetesEmploiDuTemps>(c, rc, g, pc, s, m, rg, an, qcr, ql, qs, qc, qce,
+                                                qe, qg, gr);
 }
 
-
-
-
-TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i, TRequetesVisuCivilite*,
-                         TRequetesVisuCoordonnees*) {
+TS_FABRIQUE_REQUETES_SCO(VisuInspecteurPedagogique, TXiInspecteurPedagogique* i,
+                         TRequetesVisuCivilite*, TRequetesVisuCoordonnees*) {
   return CreerNonCompte<TRequetesVisuInspecteurPedagogique>(i, B.XiCivilite());
 }
 
@@ -408,26 +422,30 @@ TS_FABRIQUE_REQUETES_SCO(VisuPlaces, TRequetesPlaces* ql, TRequetesVisuJour*, TP
   return CreerNonCompte<TRequetesVisuPlaces>(ql, lh, gr);
 }
 
-TS_FABRIQUE_REQUETES_SCO(VisuProfesseur, TParametresGrille* gr, TXiProfesseur* p, TXiDiscipline*, TXiEtablissement*,
-                         TXiGrade*, TXiLibelleHoraire* lh, TXiMatiere*, TXiModaliteService*,
-                         TXiModaliteAffectation*, TXiRelationProfesseurDiscipline*,
-                         TXiRelationProfesseurEtablissementVS*, TXiVille*, TXiStatut* st,
-                         TRequetesAuthentifiantProfesseur*, TRequetesContraintes* qc, TRequetesEquipePedagogique*,
-                         TRequetesVisuCoordonnees* vc, TRequetesVisuCivilite*, TRequetesVisuInspecteurPedagogique*,
-                         TRequetesVisuAuthentifiant*, TRequetesVisuProfils*) {
-  return CreerNonCompte<TRequetesVisuProfesseur>(p, B.XiCivilite(), st, B.XiCoordonnees(), qc, lh, gr, vc);
+TS_FABRIQUE_REQUETES_SCO(VisuProfesseur, TParametresGrille* gr, TXiProfesseur* p, TXiDiscipline*,
+                         TXiEtablissement*, TXiGrade*, TXiLibelleHoraire* lh, TXiMatiere*,
+                         TXiModaliteService*, TXiModaliteAffectation*,
+                         TXiRelationProfesseurDiscipline*, TXiRelationProfesseurEtablissementVS*,
+                         TXiVille*, TXiStatut* st, TRequetesAuthentifiantProfesseur*,
+                         TRequetesContraintes* qc, TRequetesEquipePedagogique*,
+                         TRequetesVisuCoordonnees* vc, TRequetesVisuCivilite*,
+                         TRequetesVisuInspecteurPedagogique*, TRequetesVisuAuthentifiant*,
+                         TRequetesVisuProfils*) {
+  return CreerNonCompte<TRequetesVisuProfesseur>(p, B.XiCivilite(), st, B.XiCoordonnees(), qc, lh,
+                                                 gr, vc);
 }
 
-TS_FABRIQUE_REQUETES_SCO(VisuClasse, TXiClasse* c, TXiLibelleHoraire* lh, TXiMEF*, TXiNiveau*, TXiFiliere*,
-                         TXiMaquetteReleve*, TXiRelationClasseMEF*, TXiRelationClassePP*,
-                         TXiRelationPeriodeNotationClasse*, TParametresGrille* gr, TRequetesContraintes* qc,
-                         TRequetesConseils*, TRequetesVisuProfesseur*) {
+TS_FABRIQUE_REQUETES_SCO(VisuClasse, TXiClasse* c, TXiLibelleHoraire* lh, TXiMEF*, TXiNiveau*,
+                         TXiFiliere*, TXiMaquetteReleve*, TXiRelationClasseMEF*,
+                         TXiRelationClassePP*, TXiRelationPeriodeNotationClasse*,
+                         TParametresGrille* gr, TRequetesContraintes* qc, TRequetesConseils*,
+                         TRequetesVisuProfesseur*) {
   return CreerNonCompte<TRequetesVisuClasse>(c, qc, lh, gr);
 }
 
-TS_FABRIQUE_REQUETES_SCO(VisuRessource, TXiClasse* c, TXiGroupe* g, TXiNiveau* n, TXiPartieDeClasse* pc,
-                         TXiPartition* pt, TXiSalle* s, TXiRelationSalles*, TRequetesEleve*, TRequetesRessource*,
-                         TRequetesVisuProfesseur* vp) {
+TS_FABRIQUE_REQUETES_SCO(VisuRessource, TXiClasse* c, TXiGroupe* g, TXiNiveau* n,
+                         TXiPartieDeClasse* pc, TXiPartition* pt, TXiSalle* s, TXiRelationSalles*,
+                         TRequetesEleve*, TRequetesRessource*, TRequetesVisuProfesseur* vp) {
   return CreerNonCompte<TRequetesVisuRessource>(vp, c, n, pt, pc, g, s);
 }
 
@@ -440,10 +458,11 @@ TS_FABRIQUE_REQUETES_SCO(PassageInfirmerie, TXiPassageInfirmerie* p, TXiCours* c
       [ce](uint32_t AEleve, int32_t APlace) { return ce->CoursDEleveAPlace(AEleve, APlace); });
 }
 
-TS_FABRIQUE_REQUETES_SCO(VisuCours, TParametresAnnee*, TParametresGrille*, TParametresLibelle*, TXiAlternance*,
-                         TXiClasse*, TXiCours* c, TXiGroupe*, TXiLibelleHoraire*, TXiMatiere*, TXiPartieDeClasse*,
-                         TXiPonderation*, TXiProfesseur*, TXiRelationCoursRessource* rcr, TXiRelationGroupeComposante*,
-                         TXiSalle*, TXiSite*, TRequetesCours* qc, TRequetesCoursDeRessource*,
+TS_FABRIQUE_REQUETES_SCO(VisuCours, TParametresAnnee*, TParametresGrille*, TParametresLibelle*,
+                         TXiAlternance*, TXiClasse*, TXiCours* c, TXiGroupe*, TXiLibelleHoraire*,
+                         TXiMatiere*, TXiPartieDeClasse*, TXiPonderation*, TXiProfesseur*,
+                         TXiRelationCoursRessource* rcr, TXiRelationGroupeComposante*, TXiSalle*,
+                         TXiSite*, TRequetesCours* qc, TRequetesCoursDeRessource*,
                          TRequetesVisuRessource*) {
   return CreerNonCompte<TRequetesVisuCours>(c, rcr, qc);
 }
@@ -519,9 +538,9 @@ TS_FABRIQUE_REQUETES_SCO(EquipePedagogique, TXiProfesseur* p, TXiClasse* c, TXiC
 // Creates the query objects of a list in their order, each kept in its
 // reference and added to the base before the next.
 #define TS_ARGUMENT_REQUETES_SCO(Argument) F##Argument
-#define TS_CREER_REQUETES_SCO(Nom, Numero, Genre, ...)                                                 \
-  FRequetes##Nom = TFabriqueRequetesSco<TRequetes##Nom>::Creer(                                         \
-      *this __VA_OPT__(, TS_POUR_CHAQUE(TS_ARGUMENT_REQUETES_SCO, __VA_ARGS__)));                       \
+#define TS_CREER_REQUETES_SCO(Nom, Numero, Genre, ...)                            \
+  FRequetes##Nom = TFabriqueRequetesSco<TRequetes##Nom>::Creer(                   \
+      *this __VA_OPT__(, TS_POUR_CHAQUE(TS_ARGUMENT_REQUETES_SCO, __VA_ARGS__))); \
   AjouterRequetes(FRequetes##Nom);
 
 }  // namespace tessaron

@@ -45,14 +45,18 @@ inline TypeCibleAvecVide CibleAvecVide(TXiProfesseur* ATable) {
 inline TypeCibleAvecVide CibleAvecVide(TXiSalle* ATable) {
   return {ATable, [ATable] { return ATable->NumeroSalleVide(); }};
 }
-inline TypeCibleAvecVide CibleAvecVide(TXiClientServeur_* ATable) { return {ATable, {}}; }
+inline TypeCibleAvecVide CibleAvecVide(TXiClientServeur_* ATable) {
+  return {ATable, {}};
+}
 
 // An argument as the base holds it, converted to what the constructor takes.
 template <class T>
 struct TArgumentSco {
   T* Objet;
   operator T*() const { return Objet; }  // NOLINT(google-explicit-constructor)
-  operator TypeCibleAvecVide() const { return CibleAvecVide(Objet); }  // NOLINT(google-explicit-constructor)
+  operator TypeCibleAvecVide() const {
+    return CibleAvecVide(Objet);
+  }  // NOLINT(google-explicit-constructor)
 };
 
 }  // namespace fabrique_sco

@@ -32,6 +32,8 @@ struct IPilotageServeur : public virtual IInterface {
 
 // The pilot registered in the service locator; nil when none (or off the
 // main thread).
-inline IPtr<IPilotageServeur> ExtensionPilotageServeur() { return GetExtensionTypee<IPilotageServeur>(); }
+inline IPtr<IPilotageServeur> ExtensionPilotageServeur() {
+  return GetExtensionTypee<IPilotageServeur>();
+}
 
 }  // namespace tessaron

@@ -56,16 +56,20 @@ namespace {
 
 TS_RESOURCESTRING(RS_AccesCours, u"accès cours");
 TS_RESOURCESTRING(RS_PassageEnArgument, u"passage en argument");
-TS_RESOURCESTRING(RS_CoursLocalReference,
-                  u"Anormal : Un cours local tmp est référencé par autre chose que ses relations ressources");
+TS_RESOURCESTRING(
+    RS_CoursLocalReference,
+    u"Anormal : Un cours local tmp est référencé par autre chose que ses relations ressources");
 TS_RESOURCESTRING(RS_DateEffetAffichage, u"Date effet affichage utilisée en action");
 
 constexpr const char16_t* KObjetConseil = u"conseil";
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 bool EstStatutSubstitut(TypeStatutCours AStatut) {
-  return AStatut >= TypeStatutCours::EnseignementRemplacement && AStatut <= TypeStatutCours::EnseignementHistorique;
+  return AStatut >= TypeStatutCours::EnseignementRemplacement &&
+         AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
 bool ContientUn(const TypeChampsCours& AChamps, std::initializer_list<TypeChampCours> ALesquels) {
@@ -113,11 +117,12 @@ class TProxyCoursBasNiveau : public TProxyGeneriqueServiceInvocable {
  public:
   TS_CLASSE(TProxyCoursBasNiveau, TProxyGeneriqueServiceInvocable)
   TProxyCoursBasNiveau(const TGUID& AGuid, TBaseXi* ABase)
-      : TProxyGeneriqueServiceInvocable(Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(AGuid)->Type()), false,
-                                        KTypesDeClientServicesCours),
+      : TProxyGeneriqueServiceInvocable(
+            Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(AGuid)->Type()), false,
+            KTypesDeClientServicesCours),
         FBase(ABase) {}
-  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
-                const TypeOctets& AParametres) override {
+  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
+                TypeOctets& AReponse, const TypeOctets& AParametres) override {
     TPorteeTransaction t(FBase);
     TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
     t.Valider();
@@ -131,21 +136,24 @@ class TProxyCoursBasNiveau : public TProxyGeneriqueServiceInvocable {
 
 // --- TServiceAccesCoursDirect: reading and checks
 
-TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                   TBaseXiSco* ABase)
+TServiceAccesCoursDirect::TServiceAccesCoursDirect(TListeProxiesServicesInvocables* AListe,
+                                                   TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceAccesCoursDirect::LireCours(uint32_t ANumero, TypeCours& ACours) const {
-  if (!FBase->XiCours()->Lire(ANumero, ACours)) throw EReferenceInvalide(FBase->XiCours(), ANumero, Charger(RS_AccesCours));
+  if (!FBase->XiCours()->Lire(ANumero, ACours))
+    throw EReferenceInvalide(FBase->XiCours(), ANumero, Charger(RS_AccesCours));
 }
 
 bool TServiceAccesCoursDirect::TrouverCours(uint32_t ANumero, TypeCours& ACours) const {
   return FBase->XiCours()->Lire(ANumero, ACours);
 }
 
-void TServiceAccesCoursDirect::ControlerReference(const TCustomXi* ATable, uint32_t ANumero, bool AZeroAutorise) {
+void TServiceAccesCoursDirect::ControlerReference(const TCustomXi* ATable, uint32_t ANumero,
+                                                  bool AZeroAutorise) {
   if (ANumero == 0 && AZeroAutorise) return;
-  if (!ATable || !ATable->ArticleExiste(ANumero)) throw EReferenceInvalide(ATable, ANumero, Charger(RS_PassageEnArgument));
+  if (!ATable || !ATable->ArticleExiste(ANumero))
+    throw EReferenceInvalide(ATable, ANumero, Charger(RS_PassageEnArgument));
 }
 
 void TServiceAccesCoursDirect::ControlerReferencesCours(const TypeCours& ACours) const {
@@ -161,7 +169,8 @@ void TServiceAccesCoursDirect::ControlerReferencesCours(const TypeCours& ACours)
   TCustomXi::VerifierArticleExiste(t, ACours.NumeroCoursPere, true);
 }
 
-void TServiceAccesCoursDirect::ControlerReferencesRelation(const TypeRelationCoursRessource& ARelation) const {
+void TServiceAccesCoursDirect::ControlerReferencesRelation(
+    const TypeRelationCoursRessource& ARelation) const {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   TCustomXi::VerifierArticleExiste(FBase->XiCours(), ARelation.NumeroCours, false);
   TXiClientServeur_* LRessources = FBase->GetTableDeGenreRessource(ARelation.GenreRessource);
@@ -179,13 +188,15 @@ void TServiceAccesCoursDirect::SignalerChangementEmploiDuTemps() const {
   n->MarquerChangement(0);
 }
 
-void TServiceAccesCoursDirect::SemainesClotureesCours(uint32_t ACours, TypeDomaine& ASemaines) const {
+void TServiceAccesCoursDirect::SemainesClotureesCours(uint32_t ACours,
+                                                      TypeDomaine& ASemaines) const {
   ASemaines.Vider();
   if (const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours))
     ASemaines = FBase->RequetesDomaines()->DomaineCloturesDeCalendrier(c->NumeroCalendrier);
 }
 
-void TServiceAccesCoursDirect::TransfererAnnexesCours(uint32_t ASource, uint32_t ADestination, bool AAvecMemos,
+void TServiceAccesCoursDirect::TransfererAnnexesCours(uint32_t ASource, uint32_t ADestination,
+                                                      bool AAvecMemos,
                                                       const TypeDomaine& ADomaine) {
   if (AAvecMemos) {
     if (IPtr<IServiceMemoCours> s = ServicePourSi<IServiceMemoCours>(FBase, [&] {
@@ -193,8 +204,8 @@ void TServiceAccesCoursDirect::TransfererAnnexesCours(uint32_t ASource, uint32_t
                     return m.NumeroCours == ASource && !m.Domaine.EstDisjoint(ADomaine);
                   }).empty();
         }))
-      s->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(ASource, ADomaine, ADestination,
-                                                                             ADomaine);
+      s->TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+          ASource, ADomaine, ADestination, ADomaine);
   }
   IPtr<IServiceCahierDeTexte> s = ServicePourSi<IServiceCahierDeTexte>(FBase, [&] {
     return !ArticlesOu(FBase->XiCahierDeTexte(), [&](const TypeCahierDeTexte& c) {
@@ -211,19 +222,23 @@ bool TServiceAccesCoursDirect::TestCoursDeRessource(const TypeCours& ARacine) co
   return ARacine.InfosCours.Contient(0);
 }
 
-void TServiceAccesCoursDirect::NotifierConseil(const TypeCours& ACours, uint8_t AOperation, uint32_t ANumero) const {
+void TServiceAccesCoursDirect::NotifierConseil(const TypeCours& ACours, uint8_t AOperation,
+                                               uint32_t ANumero) const {
   if (ACours.StatutCours != TypeStatutCours::ConseilDeClasse) return;
   FBase->Publisher()->NotifierApi(KObjetConseil, static_cast<TypeOperation>(AOperation),
                                   const_cast<TypeCours*>(&ACours), ANumero);
 }
 
 void TServiceAccesCoursDirect::MettreAJourAlternanceAutomatique(TypeCours& ACours) const {
-  ACours.AlternanceAutomatique = ACours.NumeroAlternance == FBase->RequetesAlternance()->AlternanceDuCours(ACours);
+  ACours.AlternanceAutomatique =
+      ACours.NumeroAlternance == FBase->RequetesAlternance()->AlternanceDuCours(ACours);
 }
 
 // --- Courses
 
-uint32_t TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours) { return CreerCours(AContenuCours, false); }
+uint32_t TServiceAccesCoursDirect::DoCreerCours(TypeCours& AContenuCours) {
+  return CreerCours(AContenuCours, false);
+}
 
 uint32_t TServiceAccesCoursDirect::DoCreerCoursLocal(TypeCours& AContenuCours) {
   return CreerCours(AContenuCours, true);
@@ -232,7 +247,8 @@ uint32_t TServiceAccesCoursDirect::DoCreerCoursLocal(TypeCours& AContenuCours) {
 uint32_t TServiceAccesCoursDirect::CreerCours(TypeCours& AContenuCours, bool ALocal) {
   TXiCours* t = FBase->XiCours();
   ControlerReferencesCours(AContenuCours);
-  if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = t->ProchainIdentifiantCours();
+  if (AContenuCours.IdentifiantCours == 0)
+    AContenuCours.IdentifiantCours = t->ProchainIdentifiantCours();
   MettreAJourAlternanceAutomatique(AContenuCours);
   NotifierConseil(AContenuCours, cNotifAvantCreation, 0);
   const uint32_t n = ALocal ? t->CreerArticleLocal(&AContenuCours) : t->CreerArticle(AContenuCours);
@@ -265,7 +281,8 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
   TypeCours LAncien;
   LireCours(ANumeroCours, LAncien);
 
-  if (LAncien.Parente == TypeParenteCours::CoursFils && AContenuCours.Parente != TypeParenteCours::CoursFils) {
+  if (LAncien.Parente == TypeParenteCours::CoursFils &&
+      AContenuCours.Parente != TypeParenteCours::CoursFils) {
     // No longer a son: its own root.
     TXiRelationCours* rc = FBase->XiRelationCours();
     for (uint32_t r : rc->ListerRelationsDuFils(ANumeroCours)) rc->Supprimer(r);
@@ -283,7 +300,8 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
     }
     AContenuCours.NumeroCoursPere = ANumeroCours;
   }
-  if (AContenuCours.IdentifiantCours == 0) AContenuCours.IdentifiantCours = t->ProchainIdentifiantCours();
+  if (AContenuCours.IdentifiantCours == 0)
+    AContenuCours.IdentifiantCours = t->ProchainIdentifiantCours();
 
   TypeChampsCours LChamps;
   TXiCours::ChampsDifferents(AContenuCours, LAncien, LChamps);
@@ -291,7 +309,8 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
   if (AContenuCours.StatutCours == TypeStatutCours::EnseignementNormal) {
     if (AContenuCours.Parente == TypeParenteCours::CoursPere &&
         AContenuCours.ModeRepartitionReel != TypeModeRepartition::Personnalise &&
-        ContientUn(LChamps, {C::DomainePotentiel, C::Duree, C::Periode, C::NumeroPonderation, C::NumeroAlternance}))
+        ContientUn(LChamps, {C::DomainePotentiel, C::Duree, C::Periode, C::NumeroPonderation,
+                             C::NumeroAlternance}))
       AContenuCours.ModeRepartitionReel = TypeModeRepartition::Personnalise;
     if (AContenuCours.Parente != TypeParenteCours::CoursFils &&
         ContientUn(LChamps, {C::DomaineCours, C::Place, C::Duree, C::Periode}))
@@ -303,8 +322,8 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
   }
   if (AContenuCours.StatutCours != TypeStatutCours::ConseilDeClasse &&
       (EstPlace(AContenuCours.Etat) || EstPlace(LAncien.Etat)) &&
-      ContientUn(LChamps, {C::StatutCours, C::DomaineCours, C::Place, C::Duree, C::NumeroLibelle, C::Periode,
-                           C::NumeroMatiere, C::NumeroSite, C::CoEnseignement}))
+      ContientUn(LChamps, {C::StatutCours, C::DomaineCours, C::Place, C::Duree, C::NumeroLibelle,
+                           C::Periode, C::NumeroMatiere, C::NumeroSite, C::CoEnseignement}))
     MajCours(ANumeroCours, LAncien.DomaineCours + AContenuCours.DomaineCours, {});
   NotifierConseil(AContenuCours, cNotifAvantModification, ANumeroCours);
   AContenuCours.DerniereModif = HeureCouranteModele();
@@ -316,12 +335,15 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
     size_t LNb = 0;
     const TypeDomaine LSemainesPerdues = LAncien.DomaineCours - AContenuCours.DomaineCours;
     for (uint64_t v = LSemainesPerdues.Valeur(); v; v &= v - 1)
-      if (uint32_t r = te->RelationDuCoursEnSemaine(ANumeroCours, std::countr_zero(v))) LPerdues[LNb++] = r;
+      if (uint32_t r = te->RelationDuCoursEnSemaine(ANumeroCours, std::countr_zero(v)))
+        LPerdues[LNb++] = r;
     if (IPtr<IServiceRelationCoursEtiquette> s = ServicePourSi<IServiceRelationCoursEtiquette>(
-            FBase, [&] { return LNb > 0 || !te->ListerEtiquetagesDuCours(ANumeroCours).empty(); })) {
+            FBase,
+            [&] { return LNb > 0 || !te->ListerEtiquetagesDuCours(ANumeroCours).empty(); })) {
       s->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(ANumeroCours, LAncien.DomaineCours,
                                                                AContenuCours.DomaineCours);
-      if (LNb) s->SupprimerTableau(std::span<const uint32_t>(LPerdues.data(), LNb), OOT_AnnulerSiErreur);
+      if (LNb)
+        s->SupprimerTableau(std::span<const uint32_t>(LPerdues.data(), LNb), OOT_AnnulerSiErreur);
     }
   }
   t->Modifier(ANumeroCours, AContenuCours);
@@ -329,13 +351,18 @@ void TServiceAccesCoursDirect::DoModifierCours(uint32_t ANumeroCours, TypeCours&
   SignalerChangementEmploiDuTemps();
 }
 
-void TServiceAccesCoursDirect::DoModifierCoursLocal(uint32_t ANumeroCours, TypeCours& AContenuCours) {
+void TServiceAccesCoursDirect::DoModifierCoursLocal(uint32_t ANumeroCours,
+                                                    TypeCours& AContenuCours) {
   FBase->XiCours()->ModifierLocal(ANumeroCours, &AContenuCours);
 }
 
-void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) { SupprimerCours(ANumeroCours, false); }
+void TServiceAccesCoursDirect::DoSupprimerCours(uint32_t ANumeroCours) {
+  SupprimerCours(ANumeroCours, false);
+}
 
-void TServiceAccesCoursDirect::DoSupprimerCoursLocal(uint32_t ANumeroCours) { SupprimerCours(ANumeroCours, true); }
+void TServiceAccesCoursDirect::DoSupprimerCoursLocal(uint32_t ANumeroCours) {
+  SupprimerCours(ANumeroCours, true);
+}
 
 void TServiceAccesCoursDirect::SupprimerCours(uint32_t ANumeroCours, bool ALocal) {
   TXiCours* t = FBase->XiCours();
@@ -353,7 +380,8 @@ void TServiceAccesCoursDirect::SupprimerCours(uint32_t ANumeroCours, bool ALocal
     tr->SupprimerLocal(r);
   }
   if (ALocal) {
-    if (t->EstReference(ANumeroCours)) throw EOperationNonApplicable(Charger(RS_CoursLocalReference));
+    if (t->EstReference(ANumeroCours))
+      throw EOperationNonApplicable(Charger(RS_CoursLocalReference));
   } else {
     SupprimerDependancesCours(ANumeroCours, LCours);
   }
@@ -380,25 +408,30 @@ void TServiceAccesCoursDirect::SupprimerCours(uint32_t ANumeroCours, bool ALocal
   SignalerChangementEmploiDuTemps();
 }
 
-void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, const TypeCours& ACours) {
+void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours,
+                                                         const TypeCours& ACours) {
   const uint32_t c = ANumeroCours;
-  SupprimerPar<IServiceRelationCoursEtiquette>(FBase, FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCours(c));
-  SupprimerPar<IServiceRelationCoursServiceGEP>(FBase, FBase->XiRelationCoursServiceGEP()->ListerParCours(c));
+  SupprimerPar<IServiceRelationCoursEtiquette>(
+      FBase, FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCours(c));
+  SupprimerPar<IServiceRelationCoursServiceGEP>(
+      FBase, FBase->XiRelationCoursServiceGEP()->ListerParCours(c));
   SupprimerPar<IServiceCoursGenantSession>(
-      FBase, ArticlesOu(FBase->XiCoursGenantSession(), [c](const TypeCoursGenantSession& s) { return s.NumeroCours == c; }));
-  SupprimerPar<IServiceDisponibilite>(
-      FBase, FBase->XiDisponibilite()->ListerDisponibilitesDArticle(c, TypeGenreArticleDispo::GA_Cours));
-  SupprimerPar<IServiceRelationFamille>(FBase, ArticlesOu(FBase->XiRelationFamille(), [c](const TypeRelationFamille& f) {
-                                          return f.GenreFamilleElement == FAM_Cours && f.NumeroElement == c;
-                                        }));
+      FBase, ArticlesOu(FBase->XiCoursGenantSession(),
+                        [c](const TypeCoursGenantSession& s) { return s.NumeroCours == c; }));
+  SupprimerPar<IServiceDisponibilite>(FBase, FBase->XiDisponibilite()->ListerDisponibilitesDArticle(
+                                                 c, TypeGenreArticleDispo::GA_Cours));
+  SupprimerPar<IServiceRelationFamille>(
+      FBase, ArticlesOu(FBase->XiRelationFamille(), [c](const TypeRelationFamille& f) {
+        return f.GenreFamilleElement == FAM_Cours && f.NumeroElement == c;
+      }));
   // The violation relations must go before the course: the engine is
   // switched off for the whole base.
   if (FBase->XiRelationViolationCours()->CoursImpliqueDansViolation(c))
     ServicePour<IServiceCours>(FBase, true)->ActiverViolations(cDesactiverViolations);
-  SupprimerPar<IServiceAnnulationCoursDirect>(FBase, FBase->XiAnnulationCours()->ListerAnnulationsDuCours(c));
-  if (std::vector<uint32_t> l = ArticlesOu(FBase->XiCahierDeTexte(), [c](const TypeCahierDeTexte& x) {
-        return x.NumeroCours == c;
-      });
+  SupprimerPar<IServiceAnnulationCoursDirect>(
+      FBase, FBase->XiAnnulationCours()->ListerAnnulationsDuCours(c));
+  if (std::vector<uint32_t> l = ArticlesOu(
+          FBase->XiCahierDeTexte(), [c](const TypeCahierDeTexte& x) { return x.NumeroCours == c; });
       !l.empty())
     ServicePour<IServiceCahierDeTexte>(FBase, true)
         ->SupprimerTableau(l, false, OOT_AnnulerSiErreur);
@@ -410,19 +443,23 @@ void TServiceAccesCoursDirect::SupprimerDependancesCours(uint32_t ANumeroCours, 
   if (EstStatutSubstitut(ACours.StatutCours))
     for (uint32_t r : ts->ListerRelationsDuCoursSubstitut(c)) LSubstitutions.push_back(r);
   if (!LSubstitutions.empty()) {
-    IPtr<IServiceRelationCoursSubstitut> s = ServicePour<IServiceRelationCoursSubstitut>(FBase, true);
+    IPtr<IServiceRelationCoursSubstitut> s =
+        ServicePour<IServiceRelationCoursSubstitut>(FBase, true);
     for (uint32_t r : LSubstitutions)
       if (ts->ArticleExiste(r)) s->Supprimer(r);
   }
   SupprimerPar<IServicePrecisionDroit>(FBase, FBase->XiPrecisionDroit()->ListerParCours(c));
   SupprimerPar<IServiceRelationConseilCoursMaintenu>(
       FBase, ArticlesOu(FBase->XiRelationConseilCoursMaintenu(),
-                        [c](const TypeRelationConseilCoursMaintenu& m) { return m.NumeroCoursMaintenu == c; }));
+                        [c](const TypeRelationConseilCoursMaintenu& m) {
+                          return m.NumeroCoursMaintenu == c;
+                        }));
 }
 
 // --- Course-resource relations
 
-uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) {
+uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(
+    TypeRelationCoursRessource& AContenuRelation) {
   ControlerReferencesRelation(AContenuRelation);
   const uint32_t n = FBase->XiRelationCoursRessource()->CreerArticle(AContenuRelation);
   MajCoursApresModificationRelation(AContenuRelation.NumeroCours, AContenuRelation.DomaineRelation);
@@ -430,8 +467,8 @@ uint32_t TServiceAccesCoursDirect::DoCreerRelationCoursRessource(TypeRelationCou
   return n;
 }
 
-void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
-                                                                TypeRelationCoursRessource& AContenuRelation) {
+void TServiceAccesCoursDirect::DoModifierRelationCoursRessource(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   ControlerReferencesRelation(AContenuRelation);
   TypeRelationCoursRessource LAncienne;
@@ -446,21 +483,23 @@ void TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(uint32_t ANumer
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   TypeRelationCoursRessource LRelation;
   t->LireExistant(ANumeroRelation, LRelation);
-  SupprimerPar<IServiceSaisiePrecision>(FBase, FBase->XiSaisiePrecision()->ListerParRelationCoursRessource(ANumeroRelation));
+  SupprimerPar<IServiceSaisiePrecision>(
+      FBase, FBase->XiSaisiePrecision()->ListerParRelationCoursRessource(ANumeroRelation));
   NettoyerAnnulationsRelation(LRelation, TypeDomaine());
   t->Supprimer(ANumeroRelation);
   MajCoursApresModificationRelation(LRelation.NumeroCours, LRelation.DomaineRelation);
   SignalerChangementEmploiDuTemps();
 }
 
-IPtr<IResultat> TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
-                                                                              const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiRelationCoursRessource(),
-                            AListeRelations, AOption, [&](uint32_t n) { DoSupprimerRelationCoursRessource(n); });
+IPtr<IResultat> TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(
+    std::span<const uint32_t> AListeRelations, const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0),
+                            FBase->XiRelationCoursRessource(), AListeRelations, AOption,
+                            [&](uint32_t n) { DoSupprimerRelationCoursRessource(n); });
 }
 
-void TServiceAccesCoursDirect::NettoyerAnnulationsRelation(const TypeRelationCoursRessource& ARelation,
-                                                           const TypeDomaine& ADomaineConserve) {
+void TServiceAccesCoursDirect::NettoyerAnnulationsRelation(
+    const TypeRelationCoursRessource& ARelation, const TypeDomaine& ADomaineConserve) {
   const TypeDomaine LPerdues = ARelation.DomaineRelation - ADomaineConserve;
   if (LPerdues.EstVide()) return;
   TXiAnnulationCours* ta = FBase->XiAnnulationCours();
@@ -471,17 +510,19 @@ void TServiceAccesCoursDirect::NettoyerAnnulationsRelation(const TypeRelationCou
     const uint32_t LClasse = tp->GetNumeroClasse(ARelation.NumeroRessource);
     TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
     bool LAutrePartieReste = false;
-    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(ARelation.NumeroCours, TypeGenreRessource::PartieDivision)) {
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(ARelation.NumeroCours,
+                                                        TypeGenreRessource::PartieDivision)) {
       const TypeRelationCoursRessource* x = tr->TrouverArticle(r);
-      if (x && x->NumeroRessource != ARelation.NumeroRessource && tp->GetNumeroClasse(x->NumeroRessource) == LClasse &&
+      if (x && x->NumeroRessource != ARelation.NumeroRessource &&
+          tp->GetNumeroClasse(x->NumeroRessource) == LClasse &&
           !x->DomaineRelation.EstDisjoint(LPerdues)) {
         LAutrePartieReste = true;
         break;
       }
     }
     if (LClasse && !LAutrePartieReste)
-      for (uint32_t a : ta->AnnulationsDuCoursParAbsenceDeRessource(LPerdues, TypeGenreRessource::Classe,
-                                                                    ARelation.NumeroCours, LClasse))
+      for (uint32_t a : ta->AnnulationsDuCoursParAbsenceDeRessource(
+               LPerdues, TypeGenreRessource::Classe, ARelation.NumeroCours, LClasse))
         LAnnulations.push_back(a);
   }
   if (LAnnulations.empty()) return;
@@ -489,7 +530,8 @@ void TServiceAccesCoursDirect::NettoyerAnnulationsRelation(const TypeRelationCou
       ->ModifierDomaineTableau(LAnnulations, LPerdues, TypeDomaine(), OOT_AnnulerSiErreur);
 }
 
-void TServiceAccesCoursDirect::MajCoursApresModificationRelation(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+void TServiceAccesCoursDirect::MajCoursApresModificationRelation(uint32_t ANumeroCours,
+                                                                 const TypeDomaine& ADomaine) {
   TXiCours* t = FBase->XiCours();
   TypeCours LCours;
   LireCours(ANumeroCours, LCours);
@@ -528,10 +570,11 @@ void TServiceAccesCoursDirect::MajCours(uint32_t ACours, const TypeDomaine& ADom
     else if (EstStatutSubstitut(LStatut))
       APourGenresModif = {gmrKivActualise};
   }
-  if (IPtr<IServiceModificationRessource> s = ServicePourSi<IServiceModificationRessource>(FBase, [&] {
-        return !ADomaine.EstVide() && !APourGenresModif.EstVide() &&
-               !FBase->XiRelationCoursRessource()->ListerRelationsDuCours(ACours).empty();
-      }))
+  if (IPtr<IServiceModificationRessource> s =
+          ServicePourSi<IServiceModificationRessource>(FBase, [&] {
+            return !ADomaine.EstVide() && !APourGenresModif.EstVide() &&
+                   !FBase->XiRelationCoursRessource()->ListerRelationsDuCours(ACours).empty();
+          }))
     s->MarquerModifieeALaDateRessourcesDeCours(ACours, APourGenresModif, ADomaine);
 }
 
@@ -546,13 +589,15 @@ void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, const TypeDateEffe
   Historiser(ACours, LSemaines * ADomaine, ADateEffet, false);
 }
 
-void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
+void TServiceAccesCoursDirect::HistoriserStd(uint32_t ACours, uint32_t APlace,
+                                             const TypeDateEffet& ADateEffet,
                                              const TypeDomaine& ADomaine) {
   if (!FBase->TransactionEnCours() && !ADateEffet.PermetAction)
     throw EOperationNonApplicable(Charger(RS_DateEffetAffichage));
   TypeDomaine LSemaines;
   FBase->RequetesCours()->DomaineDeDateEffetCoursAPlace(ACours, APlace, ADateEffet, LSemaines);
-  Historiser(ACours, LSemaines * ADomaine, ADateEffet, APlace < FBase->ParametresGrille()->GetPlacesParSemaine());
+  Historiser(ACours, LSemaines * ADomaine, ADateEffet,
+             APlace < FBase->ParametresGrille()->GetPlacesParSemaine());
 }
 
 void TServiceAccesCoursDirect::Historiser(uint32_t ACours, const TypeDomaine& ASemaines,
@@ -565,7 +610,8 @@ void TServiceAccesCoursDirect::Historiser(uint32_t ACours, const TypeDomaine& AS
 
 // --- TServiceCoursLocal
 
-TServiceCoursLocal::TServiceCoursLocal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceCoursLocal::TServiceCoursLocal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                       TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
 void TServiceCoursLocal::DeclarerProxies() {
@@ -582,28 +628,31 @@ void TServiceCoursLocal::DoModifierCours(uint32_t ANumeroCours, TypeCours& ACont
 void TServiceCoursLocal::DoSupprimerCours(uint32_t ANumeroCours) {
   TServiceAccesCoursDirect::DoSupprimerCours(ANumeroCours);
 }
-void TServiceCoursLocal::DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
-                                                          TypeRelationCoursRessource& AContenuRelation) {
+void TServiceCoursLocal::DoModifierRelationCoursRessource(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
   TServiceAccesCoursDirect::DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation);
 }
-uint32_t TServiceCoursLocal::DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) {
+uint32_t TServiceCoursLocal::DoCreerRelationCoursRessource(
+    TypeRelationCoursRessource& AContenuRelation) {
   return TServiceAccesCoursDirect::DoCreerRelationCoursRessource(AContenuRelation);
 }
 void TServiceCoursLocal::DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) {
   TServiceAccesCoursDirect::DoSupprimerRelationCoursRessource(ANumeroRelation);
 }
-IPtr<IResultat> TServiceCoursLocal::DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
-                                                                        const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TServiceCoursLocal::DoSupprimerRelationsCoursRessources(
+    std::span<const uint32_t> AListeRelations, const TypeOptionOperationTableau& AOption) {
   return TServiceAccesCoursDirect::DoSupprimerRelationsCoursRessources(AListeRelations, AOption);
 }
 void TServiceCoursLocal::MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                   const TypeGenresModificationRessource& APourGenresModif) {
   TServiceAccesCoursDirect::MajCours(ACours, ADomaine, APourGenresModif);
 }
-void TServiceCoursLocal::HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine) {
+void TServiceCoursLocal::HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet,
+                                       const TypeDomaine& ADomaine) {
   TServiceAccesCoursDirect::HistoriserStd(ACours, ADateEffet, ADomaine);
 }
-void TServiceCoursLocal::HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
+void TServiceCoursLocal::HistoriserStd(uint32_t ACours, uint32_t APlace,
+                                       const TypeDateEffet& ADateEffet,
                                        const TypeDomaine& ADomaine) {
   TServiceAccesCoursDirect::HistoriserStd(ACours, APlace, ADateEffet, ADomaine);
 }

@@ -38,7 +38,8 @@ class TBaseXiSco;
 class TServiceAccesCoursDirect : public TServiceNebrix {
  public:
   TS_CLASSE(TServiceAccesCoursDirect, TServiceNebrix)
-  TServiceAccesCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceAccesCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                           TBaseXiSco* ABase);
 
   // Raises EReferenceInvalide ("accès cours") for an absent course.
   void LireCours(uint32_t ANumero, TypeCours& ACours) const;
@@ -57,7 +58,8 @@ class TServiceAccesCoursDirect : public TServiceNebrix {
   void SemainesClotureesCours(uint32_t ACours, TypeDomaine& ASemaines) const;
   // Moves the memos (with AAvecMemos) and the text-book entries of ADomaine
   // from ASource to ADestination.
-  void TransfererAnnexesCours(uint32_t ASource, uint32_t ADestination, bool AAvecMemos, const TypeDomaine& ADomaine);
+  void TransfererAnnexesCours(uint32_t ASource, uint32_t ADestination, bool AAvecMemos,
+                              const TypeDomaine& ADomaine);
 
  protected:
   // --- The writer.
@@ -76,20 +78,24 @@ class TServiceAccesCoursDirect : public TServiceNebrix {
   // precisions, councils).
   void SupprimerDependancesCours(uint32_t ANumeroCours, const TypeCours& ACours);
   uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation);
-  void DoModifierRelationCoursRessource(uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation);
+  void DoModifierRelationCoursRessource(uint32_t ANumeroRelation,
+                                        TypeRelationCoursRessource& AContenuRelation);
   void DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation);
   IPtr<IResultat> DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
                                                       const TypeOptionOperationTableau& AOption);
   // Shortens the cancellations of the relation's course that its resource
   // (and, for a class part, its class when no other part of the class
   // stays) caused over the weeks the relation loses.
-  void NettoyerAnnulationsRelation(const TypeRelationCoursRessource& ARelation, const TypeDomaine& ADomaineConserve);
+  void NettoyerAnnulationsRelation(const TypeRelationCoursRessource& ARelation,
+                                   const TypeDomaine& ADomaineConserve);
   void MajCoursApresModificationRelation(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // Marks the course's resources as changed over ADomaine; an empty set of
   // kinds takes the course status's.
-  void MajCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenresModificationRessource APourGenresModif);
+  void MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                TypeGenresModificationRessource APourGenresModif);
   void HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine);
-  void HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine);
+  void HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
+                     const TypeDomaine& ADomaine);
 
   // The course-of-resource test kept in element 0 of a root's InfosCours;
   // the element as it stands until the course-of-resource queries give it.
@@ -112,7 +118,8 @@ class TServiceCoursLocal : public TServiceAccesCoursDirect,
  public:
   TS_CLASSE(TServiceCoursLocal, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceCoursBasNiveau, IServiceCoursLocal)
-  TServiceCoursLocal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceCoursLocal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                     TBaseXiSco* ABase);
 
   uint32_t DoCreerCours(TypeCours& AContenuCours) override;
   void DoModifierCours(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
@@ -121,13 +128,15 @@ class TServiceCoursLocal : public TServiceAccesCoursDirect,
                                         TypeRelationCoursRessource& AContenuRelation) override;
   uint32_t DoCreerRelationCoursRessource(TypeRelationCoursRessource& AContenuRelation) override;
   void DoSupprimerRelationCoursRessource(uint32_t ANumeroRelation) override;
-  IPtr<IResultat> DoSupprimerRelationsCoursRessources(std::span<const uint32_t> AListeRelations,
-                                                      const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> DoSupprimerRelationsCoursRessources(
+      std::span<const uint32_t> AListeRelations,
+      const TypeOptionOperationTableau& AOption) override;
   void MajCours(uint32_t ACours, const TypeDomaine& ADomaine,
                 const TypeGenresModificationRessource& APourGenresModif) override;
   // Raises EOperationNonApplicable ("Date effet affichage utilisée en
   // action") for a display-only effect date outside a transaction.
-  void HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine) override;
+  void HistoriserStd(uint32_t ACours, const TypeDateEffet& ADateEffet,
+                     const TypeDomaine& ADomaine) override;
   void HistoriserStd(uint32_t ACours, uint32_t APlace, const TypeDateEffet& ADateEffet,
                      const TypeDomaine& ADomaine) override;
 

@@ -6,8 +6,8 @@
 
 namespace tessaron {
 
-TServiceGestionImportation::TServiceGestionImportation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                       TBaseXiSco* ABase)
+TServiceGestionImportation::TServiceGestionImportation(TListeProxiesServicesInvocables* AListe,
+                                                       TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceGestionImportation::DeclarerProxies() {

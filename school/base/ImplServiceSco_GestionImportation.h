@@ -13,11 +13,13 @@ namespace tessaron {
 
 class TBaseXiSco;
 
-class TServiceGestionImportation : public TServiceNebrix, public virtual IServiceGestionImportation {
+class TServiceGestionImportation : public TServiceNebrix,
+                                   public virtual IServiceGestionImportation {
  public:
   TS_CLASSE(TServiceGestionImportation, TServiceNebrix)
   TS_INTERFACES(IServiceGestionImportation)
-  TServiceGestionImportation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceGestionImportation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                             TBaseXiSco* ABase);
 
   void VerouillerLeVerificateur() override {}
   void DeverouillerLeVerificateur() override {}

@@ -7,30 +7,32 @@
 
 namespace tessaron {
 
-TServiceParametresCalculateur::TServiceParametresCalculateur(TListeProxiesServicesInvocables* AListe,
-                                                             TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceParametresCalculateur::TServiceParametresCalculateur(
+    TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceParametresCalculateur::DeclarerProxies() {
-  RecenserProxy(CreerProxyServiceAssociation(IServiceParametresCalculateur::IID, [](IInfoServiceInvocable*) {}));
+  RecenserProxy(CreerProxyServiceAssociation(IServiceParametresCalculateur::IID,
+                                             [](IInfoServiceInvocable*) {}));
 }
 
-void TServiceParametresCalculateur::ModifierAssouplissement_SetActif(const TypeGenreAssouplissement& AGenre, bool AValeur) {
+void TServiceParametresCalculateur::ModifierAssouplissement_SetActif(
+    const TypeGenreAssouplissement& AGenre, bool AValeur) {
   FBase->ParametresCalculateur()->SetAssouplissementActif(AGenre, AValeur);
 }
 
-void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(const TypeGenreAssouplissement& AGenre,
-                                                                            uint8_t AValeur) {
+void TServiceParametresCalculateur::ModifierAssouplissement_SetNbViolations(
+    const TypeGenreAssouplissement& AGenre, uint8_t AValeur) {
   FBase->ParametresCalculateur()->SetAssouplissementNbViolations(AGenre, AValeur);
 }
 
-void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(const TypeGenreAssouplissement& AGenre,
-                                                                      int32_t AValeur) {
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuil1(
+    const TypeGenreAssouplissement& AGenre, int32_t AValeur) {
   FBase->ParametresCalculateur()->SetAssouplissementSeuil1(AGenre, AValeur);
 }
 
-void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(const TypeGenreAssouplissement& AGenre,
-                                                                      int32_t ASeuil1, int32_t ASeuil2) {
+void TServiceParametresCalculateur::ModifierAssouplissement_SetSeuils(
+    const TypeGenreAssouplissement& AGenre, int32_t ASeuil1, int32_t ASeuil2) {
   TParametresCalculateur* p = FBase->ParametresCalculateur();
   const int32_t LAncien = p->GetAssouplissementSeuil1(AGenre);
   p->SetAssouplissementSeuil1(AGenre, ASeuil1);

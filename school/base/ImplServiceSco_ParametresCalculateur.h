@@ -16,17 +16,23 @@ namespace tessaron {
 
 class TBaseXiSco;
 
-class TServiceParametresCalculateur : public TServiceNebrix, public virtual IServiceParametresCalculateur {
+class TServiceParametresCalculateur : public TServiceNebrix,
+                                      public virtual IServiceParametresCalculateur {
  public:
   TS_CLASSE(TServiceParametresCalculateur, TServiceNebrix)
   TS_INTERFACES(IServiceParametresCalculateur)
-  TServiceParametresCalculateur(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceParametresCalculateur(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                TBaseXiSco* ABase);
 
-  void ModifierAssouplissement_SetActif(const TypeGenreAssouplissement& AGenre, bool AValeur) override;
-  void ModifierAssouplissement_SetNbViolations(const TypeGenreAssouplissement& AGenre, uint8_t AValeur) override;
-  void ModifierAssouplissement_SetSeuil1(const TypeGenreAssouplissement& AGenre, int32_t AValeur) override;
+  void ModifierAssouplissement_SetActif(const TypeGenreAssouplissement& AGenre,
+                                        bool AValeur) override;
+  void ModifierAssouplissement_SetNbViolations(const TypeGenreAssouplissement& AGenre,
+                                               uint8_t AValeur) override;
+  void ModifierAssouplissement_SetSeuil1(const TypeGenreAssouplissement& AGenre,
+                                         int32_t AValeur) override;
   // Both thresholds, or neither when one is refused.
-  void ModifierAssouplissement_SetSeuils(const TypeGenreAssouplissement& AGenre, int32_t ASeuil1, int32_t ASeuil2) override;
+  void ModifierAssouplissement_SetSeuils(const TypeGenreAssouplissement& AGenre, int32_t ASeuil1,
+                                         int32_t ASeuil2) override;
   void ModifierViolationsActives(bool AValeur) override;
 
  protected:

@@ -65,7 +65,7 @@ void TModeleSauvegardeArchivage::Charger() {
   FActif = BooleenFilsModeleSA(e, u"MODELEACTIF");
   if (TNoeudXML s = ChercherElementParTag(e, u"SAUVEGARDE")) {
     const int32_t LPoint = EntierFilsModeleSA(s, u"POINTINITIAL");
-    FPointInitial = TDateTime{LVersion == 1 ? LPoint / 1440.0
+    FPointInitial = TDateTime{LVersion == 1   ? LPoint / 1440.0
                               : LVersion == 2 ? LPoint / 86400.0
                                               : 0.0};
     FFrequence = EntierFilsModeleSA(s, u"FREQUENCE");
@@ -112,7 +112,8 @@ void TModeleSauvegardeArchivage::SetModeleArchivage(const UString& ARepertoire,
                                                     int32_t ANombreArchives, bool AAvecDocJoint,
                                                     bool AAvecLettreType, bool AAvecPhoto,
                                                     TDateTime AHeureArchivage) {
-  FHeureArchivage = TDateTime{std::fabs(AHeureArchivage.Valeur - std::trunc(AHeureArchivage.Valeur))};
+  FHeureArchivage =
+      TDateTime{std::fabs(AHeureArchivage.Valeur - std::trunc(AHeureArchivage.Valeur))};
   FNombreArchivages = ANombreArchives;
   FAvecDocJoint = AAvecDocJoint;
   FAvecLettreType = AAvecLettreType;
@@ -123,8 +124,7 @@ void TModeleSauvegardeArchivage::SetModeleArchivage(const UString& ARepertoire,
   Sauver();
 }
 
-void TModeleSauvegardeArchivage::SetModeleSauvegarde(int32_t AFrequence,
-                                                     const UString& ARepertoire,
+void TModeleSauvegardeArchivage::SetModeleSauvegarde(int32_t AFrequence, const UString& ARepertoire,
                                                      TDateTime APointInitial) {
   FFrequence = AFrequence;
   FPointInitial = APointInitial;

@@ -34,7 +34,8 @@ class TModeleSauvegardeArchivage : public TObjetInterfacable,
   void Charger() override;
   void SetModeleActif(bool AActif) override;
   void SetModeleArchivage(const UString& ARepertoire, int32_t ANombreArchives, bool AAvecDocJoint,
-                          bool AAvecLettreType, bool AAvecPhoto, TDateTime AHeureArchivage) override;
+                          bool AAvecLettreType, bool AAvecPhoto,
+                          TDateTime AHeureArchivage) override;
   void SetModeleSauvegarde(int32_t AFrequence, const UString& ARepertoire,
                            TDateTime APointInitial) override;
   void GetModeleArchivage(TypeParametresArchivage& AParametres, UString& ARepertoire) override;

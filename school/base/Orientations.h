@@ -104,9 +104,9 @@ UString& FichierOrientationsEssai();
 // options by their three parts and their link to the speciality, natures by
 // label, and one orientation-level relation per ORIENTATION element. No file
 // imports nothing: its absence is journalled as information, once per base
-// read or creation (TLotArticlesInitiaux). The first failure (a file that does not read, a service that
-// refuses) stops the import; what was created stays, and the failure is
-// journalled with the file's name and the element reached. Never raises.
+// read or creation (TLotArticlesInitiaux). The first failure (a file that does not read, a service
+// that refuses) stops the import; what was created stays, and the failure is journalled with the
+// file's name and the element reached. Never raises.
 void ImporterOrientations(TBaseXiSco* ABase);
 // The same over a document already read; AFichier names it in the journal.
 void ImporterOrientations(TBaseXiSco* ABase, IXMLORIENTATIONS& ADocument, const UString& AFichier);

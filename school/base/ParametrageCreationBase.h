@@ -26,9 +26,11 @@ using TypeOctetsGrilleNouvelleBase = std::array<uint8_t, KTailleParametresGrille
 // default duration of a sequence, Monday first, Monday to Saturday worked.
 void InitialiserGrilleNouvelleBase(TypeParametresGrilleNouvelleBase& AGrille);
 // The 32 bytes of the grid, padding zero.
-TypeOctetsGrilleNouvelleBase OctetsGrilleNouvelleBase(const TypeParametresGrilleNouvelleBase& AGrille);
+TypeOctetsGrilleNouvelleBase OctetsGrilleNouvelleBase(
+    const TypeParametresGrilleNouvelleBase& AGrille);
 // The grid of 32 bytes; a working-day byte other than 0 reads as worked.
-TypeParametresGrilleNouvelleBase GrilleNouvelleBaseDepuisOctets(const TypeOctetsGrilleNouvelleBase& AOctets);
+TypeParametresGrilleNouvelleBase GrilleNouvelleBaseDepuisOctets(
+    const TypeOctetsGrilleNouvelleBase& AOctets);
 
 struct IParametrageCreationBase : public virtual IInterface {
   TS_INTERFACE(IParametrageCreationBase, "{BA713334-CA7E-4C15-9A07-8822D027A92D}");
@@ -41,7 +43,8 @@ struct IParametrageCreationBase : public virtual IInterface {
   virtual void LireDepuisLaBase(TNetBase* ANetBase) = 0;
 };
 
-class TParametrageCreationBaseSCO : public TObjetSerialisable, public virtual IParametrageCreationBase {
+class TParametrageCreationBaseSCO : public TObjetSerialisable,
+                                    public virtual IParametrageCreationBase {
  public:
   TS_CLASSE(TParametrageCreationBaseSCO, TObjetSerialisable)
   TS_INTERFACES(IParametrageCreationBase)
@@ -57,8 +60,12 @@ class TParametrageCreationBaseSCO : public TObjetSerialisable, public virtual IP
   bool AppliquerALaBase(TNetBase* ANetBase) override;
   void LireDepuisLaBase(TNetBase* ANetBase) override;
 
-  TypeParametresGrilleNouvelleBase Grille() const { return GrilleNouvelleBaseDepuisOctets(FOctets); }
-  void SetGrille(const TypeParametresGrilleNouvelleBase& AGrille) { FOctets = OctetsGrilleNouvelleBase(AGrille); }
+  TypeParametresGrilleNouvelleBase Grille() const {
+    return GrilleNouvelleBaseDepuisOctets(FOctets);
+  }
+  void SetGrille(const TypeParametresGrilleNouvelleBase& AGrille) {
+    FOctets = OctetsGrilleNouvelleBase(AGrille);
+  }
   const TypeOctetsGrilleNouvelleBase& Octets() const { return FOctets; }
   void SetOctets(const TypeOctetsGrilleNouvelleBase& AOctets) { FOctets = AOctets; }
 

@@ -28,7 +28,8 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_NumeroModeMonoposteInexistant, u"Le Numero du mode n'existe pas");
 TS_RESOURCESTRING(RS_SignatureIdentite1, u"Signature 1");
 TS_RESOURCESTRING(RS_SignatureIdentite2, u"Signature 2");
-TS_RESOURCESTRING(RS_CompteParametresIncorrect, u"Nombre d'éléments incorrect (%d) dans les paramètres %s");
+TS_RESOURCESTRING(RS_CompteParametresIncorrect,
+                  u"Nombre d'éléments incorrect (%d) dans les paramètres %s");
 
 namespace {
 
@@ -49,7 +50,8 @@ int32_t LireCompteGeneral(IFormatter* f, int64_t ATailleMin, const UString& ABlo
   TStream* LFlux = f->GetFlux();
   const int64_t LRestant = LFlux ? LFlux->Restant() : 0;
   if (n < 0 || static_cast<int64_t>(n) * ATailleMin > LRestant)
-    throw EExceptionLectureFichier(Nouveau<TErreur>(Format(RS_CompteParametresIncorrect, {n, ABloc})));
+    throw EExceptionLectureFichier(
+        Nouveau<TErreur>(Format(RS_CompteParametresIncorrect, {n, ABloc})));
   return n;
 }
 
@@ -126,7 +128,8 @@ void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* f, const US
       }
     }
   VerifierCanary(f);
-  const uint32_t LSequences = ABaseXiSco ? ABaseXiSco->ParametresGrille()->GetSequencesParJour() : 0;
+  const uint32_t LSequences =
+      ABaseXiSco ? ABaseXiSco->ParametresGrille()->GetSequencesParJour() : 0;
   for (uint32_t i = 0; i < LSequences; ++i) {
     TypeSequenceHoraire r;
     r.Sequence = i;
@@ -150,7 +153,8 @@ void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* f, const US
 UString TNetParametresPropriete::NomBaseCarte() const {
   TNetBase* b = GetNetBase();
   if (!b) return {};
-  UString LChemin = b->AEtat(KEtatCopieDeTravail) || b->GetChemin().empty() ? b->GetNomFichier() : b->GetChemin();
+  UString LChemin =
+      b->AEtat(KEtatCopieDeTravail) || b->GetChemin().empty() ? b->GetNomFichier() : b->GetChemin();
   return TPath::ChangeFileExt(TPath::ExtractFileName(LChemin), u"");
 }
 
@@ -160,7 +164,8 @@ void TNetParametresPropriete::EcrireChamps(IFormatter* f) {
   const bool LSansDate = b && b->AEtat(KEtatSansDateEcriture);
   if (GetBaseXiSco()) {
     UString LCarte;
-    Nouveau<TCarteIdentiteBaseSco>()->ConstruireXml(GetBaseXiSco(), ENC_UTF8, LCarte, LSansDate, NomBaseCarte());
+    Nouveau<TCarteIdentiteBaseSco>()->ConstruireXml(GetBaseXiSco(), ENC_UTF8, LCarte, LSansDate,
+                                                    NomBaseCarte());
     p.SetCarteIdentite(LCarte);
   }
   p.SetDateDerniereModification(LSansDate ? TDateTime{} : HeureCouranteModele());
@@ -262,11 +267,12 @@ void TNetParametresConfiguration::EcrireChamps(IFormatter* f) {
   f->EcrireBooleen(p.GetGestionAffectationRessourcesDansKIV());
   f->EcrireReal(p.GetDateEffetMinimum().Valeur);
   f->EcrireLongInt(static_cast<int32_t>(p.GetModeCalculECTS()));
-  f->EcrireCardinal(TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(p.GetOptionsGenerationMotDePasse()));
   f->EcrireCardinal(
-      TMethodesOptionsMaquetteLivretScolaireStandard::EnsembleEnCardinal(p.GetOptionsMaquetteLivretScolaireStandard()));
-  f->EcrireCardinal(
-      TMethodesOptionsMaquetteLivretScolaireOfficiel::EnsembleEnCardinal(p.GetOptionsMaquetteLivretScolaireOfficiel()));
+      TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(p.GetOptionsGenerationMotDePasse()));
+  f->EcrireCardinal(TMethodesOptionsMaquetteLivretScolaireStandard::EnsembleEnCardinal(
+      p.GetOptionsMaquetteLivretScolaireStandard()));
+  f->EcrireCardinal(TMethodesOptionsMaquetteLivretScolaireOfficiel::EnsembleEnCardinal(
+      p.GetOptionsMaquetteLivretScolaireOfficiel()));
 }
 
 void TNetParametresConfiguration::LireChamps(IFormatter* f) {
@@ -309,7 +315,8 @@ void TNetParametresConfiguration::LireChamps(IFormatter* f) {
   p.SetDateEffetMinimum(TDateTime{LireReelBloc(f)});
   const int32_t LMode = LireEntierBloc(f);
   p.SetModeCalculECTS(static_cast<TypeModeCalculECTS>(static_cast<uint8_t>(LMode)));
-  p.SetOptionsGenerationMotDePasse(TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalBloc(f)));
+  p.SetOptionsGenerationMotDePasse(
+      TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(LireCardinalBloc(f)));
   p.SetOptionsMaquetteLivretScolaireStandard(
       TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(LireCardinalBloc(f)));
   p.SetOptionsMaquetteLivretScolaireOfficiel(
@@ -398,7 +405,8 @@ void TNetParametresConfiguration::LireAncienneDisposition(IFormatter* f) {
       c->SetDrapeau(LDrapeau);
       d->AjouterConvertisseur(TConvertisseurParametresConfigurationAvant24::KNom, c);
     }
-    auto c = Nouveau<TConvertisseurParametresConfigurationAvant24_0_5>(GetBaseXiSco(), GetNetBase());
+    auto c =
+        Nouveau<TConvertisseurParametresConfigurationAvant24_0_5>(GetBaseXiSco(), GetNetBase());
     if (LAvant24)
       c->SetValeurs(LDeconnexion, LDelai);
     else
@@ -463,7 +471,8 @@ void TNetParametresMonoposte::EcrireChamps(IFormatter* f) {
     f->EcrireString(p.MotDePasse(m).VersChaine());
     f->EcrireOctets(p.Empreinte(m).data(), static_cast<int32_t>(p.Empreinte(m).size()));
   }
-  for (int32_t m = 0; m <= 1; ++m) EcrireAutorisationsBlocMonoposte(f, p.AutorisationsMode(IndiceMode(m)));
+  for (int32_t m = 0; m <= 1; ++m)
+    EcrireAutorisationsBlocMonoposte(f, p.AutorisationsMode(IndiceMode(m)));
   EcrireCanary(f);
   for (int32_t m = 0; m <= 1; ++m) EcrireDroitsBlocMonoposte(f, p.DroitsMode(IndiceMode(m)));
 }
@@ -488,7 +497,8 @@ void TNetParametresMonoposte::LireChamps(IFormatter* f) {
       p.AffecterEmpreinte(m, LEmpreinte);
     }
   }
-  for (int32_t m = 0; m <= 1; ++m) p.SetAutorisationsMode(IndiceMode(m), LireAutorisationsBlocMonoposte(f));
+  for (int32_t m = 0; m <= 1; ++m)
+    p.SetAutorisationsMode(IndiceMode(m), LireAutorisationsBlocMonoposte(f));
   VerifierCanary(f);
   for (int32_t m = 0; m <= 1; ++m) p.SetDroitsMode(IndiceMode(m), LireDroitsBlocMonoposte(f));
 }
@@ -497,7 +507,8 @@ void TNetParametresMonoposte::LireChamps(IFormatter* f) {
 // "PID"
 
 void TNetParametresIdentite::EcrireChamps(IFormatter* f) {
-  const std::vector<uint8_t> LCachet = OctetsContenu(Jeu<TParametresIdentite>().GetContenuJpegCachet());
+  const std::vector<uint8_t> LCachet =
+      OctetsContenu(Jeu<TParametresIdentite>().GetContenuJpegCachet());
   f->EcrireLongInt(static_cast<int32_t>(LCachet.size()));
   if (!LCachet.empty()) f->EcrireOctets(LCachet.data(), static_cast<int32_t>(LCachet.size()));
 }
@@ -506,8 +517,9 @@ void TNetParametresIdentite::LireChamps(IFormatter* f) {
   auto& p = Jeu<TParametresIdentite>();
   if (!LuAvant(TypeVersion{22})) {
     std::vector<uint8_t> LCachet = LireOctetsComptes(f, GetNom());
-    p.SetContenuJpegCachet(LCachet.empty() ? nullptr
-                                           : std::make_shared<const std::vector<uint8_t>>(std::move(LCachet)));
+    p.SetContenuJpegCachet(LCachet.empty()
+                               ? nullptr
+                               : std::make_shared<const std::vector<uint8_t>>(std::move(LCachet)));
     return;
   }
   if (LuAvant(TypeVersion{21})) {

@@ -84,6 +84,7 @@ class TNetParametresIdentite : public TNetParametresBaseNebrix {
 // week labels: the time labels and the codes of the day's sequences, each
 // entry creating (or replacing) its record of the time-label or
 // sequence-times table. Without a school base the entries are only read.
-void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* AFormatter, const UString& ABloc);
+void LireLibellesHorairesAvant24(TBaseXiSco* ABaseXiSco, IFormatter* AFormatter,
+                                 const UString& ABloc);
 
 }  // namespace tessaron

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int32_t KValeursJourDemiPensionAvant24 = 52 * 7;  // per lunch service, skipped
 
-
 // A recess of an older grid, through the base's recess service; any failure
 // (no service, place taken) leaves the base without it.
 void CreerRecreationGrilleAvant24(TBaseXiSco* ABase, const UString& ALibelle, uint32_t APlace,

@@ -17,8 +17,8 @@ class TProxyCoursTransactionnel : public TProxyGeneriqueServiceInvocable {
   TS_CLASSE(TProxyCoursTransactionnel, TProxyGeneriqueServiceInvocable)
   TProxyCoursTransactionnel(const IPtr<IInfoServiceInvocable>& AInfo, TBaseXi* ABase)
       : TProxyGeneriqueServiceInvocable(AInfo, false, KTypesDeClientServicesCours), FBase(ABase) {}
-  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte, TypeOctets& AReponse,
-                const TypeOctets& AParametres) override {
+  void Invoquer(int32_t AIndiceMethode, const IPtr<IContexteSerialisation>& AContexte,
+                TypeOctets& AReponse, const TypeOctets& AParametres) override {
     TPorteeTransaction t(FBase);
     TProxyGeneriqueServiceInvocable::Invoquer(AIndiceMethode, AContexte, AReponse, AParametres);
     t.Valider();
@@ -31,7 +31,8 @@ class TProxyCoursTransactionnel : public TProxyGeneriqueServiceInvocable {
 }  // namespace
 
 IPtr<TProxyServiceInvocable> CreerProxyServiceCoursTransactionnel(
-    const TGUID& AGuid, TBaseXi* ABase, const std::function<void(IInfoServiceInvocable*)>& ADeclarer) {
+    const TGUID& AGuid, TBaseXi* ABase,
+    const std::function<void(IInfoServiceInvocable*)>& ADeclarer) {
   const TInterfaceInvocable* LInterface = InterfaceInvocable(AGuid);
   if (!LInterface) throw EInvalidOperation(u"Interface sans code généré : " + AGuid.VersTexte());
   IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());

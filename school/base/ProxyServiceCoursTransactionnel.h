@@ -20,6 +20,7 @@ class TBaseXi;
 // ABase is not owned; it outlives the proxy. Raises EInvalidOperation for an
 // interface without generated code.
 IPtr<TProxyServiceInvocable> CreerProxyServiceCoursTransactionnel(
-    const TGUID& AGuid, TBaseXi* ABase, const std::function<void(IInfoServiceInvocable*)>& ADeclarer);
+    const TGUID& AGuid, TBaseXi* ABase,
+    const std::function<void(IInfoServiceInvocable*)>& ADeclarer);
 
 }  // namespace tessaron

@@ -10,9 +10,11 @@ namespace tessaron {
 
 static_assert(std::is_same_v<TypeRemplissageServicesDP, TypeTableauRemplissage>);
 
-void RemplissageServicesSubstitut(const TBaseXiSco& ABase, const TypeDomaine& ADomaine, uint32_t AIgnorantCours,
+void RemplissageServicesSubstitut(const TBaseXiSco& ABase, const TypeDomaine& ADomaine,
+                                  uint32_t AIgnorantCours,
                                   TypeRemplissageServicesDP& ARemplissage) {
-  ARemplissage = ServiceRequis<IServiceSubstitut>(&ABase)->GetRemplissageServices(ADomaine, AIgnorantCours);
+  ARemplissage =
+      ServiceRequis<IServiceSubstitut>(&ABase)->GetRemplissageServices(ADomaine, AIgnorantCours);
 }
 
 }  // namespace tessaron

@@ -18,7 +18,7 @@ using TypeRemplissageServicesDP = std::array<std::array<std::array<int32_t, 7>, 
 
 // IServiceSubstitut.GetRemplissageServices(ADomaine, AIgnorantCours) of the
 // base; raises "Service non recensé" when the base has no such service.
-void RemplissageServicesSubstitut(const TBaseXiSco& ABase, const TypeDomaine& ADomaine, uint32_t AIgnorantCours,
-                                  TypeRemplissageServicesDP& ARemplissage);
+void RemplissageServicesSubstitut(const TBaseXiSco& ABase, const TypeDomaine& ADomaine,
+                                  uint32_t AIgnorantCours, TypeRemplissageServicesDP& ARemplissage);
 
 }  // namespace tessaron

@@ -38,19 +38,22 @@ class TRequetesLiees : public TBase {
 };
 
 #define TS_TYPE_LIEN_SCO(Argument) T##Argument
-#define TS_REQUETES_MINIMALE_SCO(Nom, Base, ...)                                                    \
-  class TRequetes##Nom : public TRequetesLiees<Base __VA_OPT__(, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__))> { \
-    using TLiees = TRequetesLiees<Base __VA_OPT__(, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__))>;  \
-                                                                                                    \
-   public:                                                                                          \
-    TS_CLASSE(TRequetes##Nom, Base)                                                                 \
-    using TLiees::TLiees;                                                                           \
-                                                                                                    \
-   protected:                                                                                       \
-    ~TRequetes##Nom() override = default;                                                           \
+#define TS_REQUETES_MINIMALE_SCO(Nom, Base, ...)                                                  \
+  class TRequetes##Nom                                                                            \
+      : public TRequetesLiees<Base __VA_OPT__(, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__))> { \
+    using TLiees =                                                                                \
+        TRequetesLiees<Base __VA_OPT__(, TS_POUR_CHAQUE(TS_TYPE_LIEN_SCO, __VA_ARGS__))>;         \
+                                                                                                  \
+   public:                                                                                        \
+    TS_CLASSE(TRequetes##Nom, Base)                                                               \
+    using TLiees::TLiees;                                                                         \
+                                                                                                  \
+   protected:                                                                                     \
+    ~TRequetes##Nom() override = default;                                                         \
   };
 #define TS_REQUETES_MINIMALE_SCO_Reelle(Nom, ...)
-#define TS_REQUETES_MINIMALE_SCO_Xi(Nom, ...) TS_REQUETES_MINIMALE_SCO(Nom, TRequetesXi __VA_OPT__(, ) __VA_ARGS__)
+#define TS_REQUETES_MINIMALE_SCO_Xi(Nom, ...) \
+  TS_REQUETES_MINIMALE_SCO(Nom, TRequetesXi __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_Visu(Nom, ...) \
   TS_REQUETES_MINIMALE_SCO(Nom, TRequetesVisu __VA_OPT__(, ) __VA_ARGS__)
 #define TS_REQUETES_MINIMALE_SCO_CPCalculMoyenne(Nom, ...) \

@@ -34,7 +34,8 @@ using R = TResultatFichierExterne;
 
 constexpr char16_t KNomTropLong[] = u"Le nom de fichier est trop long. Veuillez le renommer.";
 constexpr char16_t KCasseDifferente[] =
-    u"Fichier externe conservé : son nom ne diffère de celui d'un enregistrement que par la casse (%s)";
+    u"Fichier externe conservé : son nom ne diffère de celui d'un enregistrement que par la casse "
+    u"(%s)";
 constexpr mode_t KModeDossier = 0700;
 constexpr mode_t KModeFichier = 0600;
 constexpr char KSuffixeTemporaire[] = ".~tmp";
@@ -87,9 +88,11 @@ void EcrireFichierEntier(const std::string& AChemin, const std::vector<uint8_t>&
   if (TFichierReseau::EstOuvertAilleurs(LCible)) R::Lever(R::CodeFichierUtilise, LCible);
   const UString LTemporaire = LCible + DepuisUtf8(KSuffixeTemporaire);
   try {
-    IPtr<TFichierReseau> f = TFichierReseau::CreerTemporaire(LTemporaire, GOF_LectureEcritureExclusive, {});
+    IPtr<TFichierReseau> f =
+        TFichierReseau::CreerTemporaire(LTemporaire, GOF_LectureEcritureExclusive, {});
     TStream* s = f->GetFlux();
-    if (!AOctets.empty() && s->Write(AOctets.data(), int64_t(AOctets.size())) != int64_t(AOctets.size()))
+    if (!AOctets.empty() &&
+        s->Write(AOctets.data(), int64_t(AOctets.size())) != int64_t(AOctets.size()))
       throw EWriteError(u"Erreur d'écriture du flux");
     f->RemplacerFichier(LCible, nullptr, KModeFichier);
   } catch (const EResultat&) {
@@ -116,11 +119,13 @@ bool NumeroDeCopie(const std::string& ANom, uint32_t& ANumero) {
 }
 
 bool ListerEntrees(const std::string& ADossier, std::vector<TEntreeDossier>& AEntrees) {
-  TDescripteurFichier d(SystemeFichiers().Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  TDescripteurFichier d(
+      SystemeFichiers().Ouvrir(ADossier, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   return d.Valide() && SystemeFichiers().ListerDossier(d.Get(), AEntrees) == 0;
 }
 
-void CalculerTailleEtEmpreinte(const TFluxSerialisable& AFlux, int64_t& ATaille, UString& AEmpreinte) {
+void CalculerTailleEtEmpreinte(const TFluxSerialisable& AFlux, int64_t& ATaille,
+                               UString& AEmpreinte) {
   ATaille = int64_t(AFlux.Octets().size());
   AEmpreinte = OctetsEnHexa16(CalculerMD5Octets(AFlux.Octets()));
 }
@@ -165,13 +170,15 @@ class TInfosRollbackFichiersExternes : public TInfosTransactionSupplementaire {
   static TInfosRollbackFichiersExternes* De(ITransactionBase& ATransaction) {
     if (auto* i = Chercher(ATransaction)) return i;
     std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
-    LInfos.push_back(std::make_unique<TInfosRollbackFichiersExternes>(ATransaction.TransactionParente().get()));
+    LInfos.push_back(
+        std::make_unique<TInfosRollbackFichiersExternes>(ATransaction.TransactionParente().get()));
     ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
     return Chercher(ATransaction);
   }
 
   static TInfosRollbackFichiersExternes* Chercher(ITransactionBase& ATransaction) {
-    return dynamic_cast<TInfosRollbackFichiersExternes*>(ATransaction.GetInfosSupplementaire(KNomJournalFichiers));
+    return dynamic_cast<TInfosRollbackFichiersExternes*>(
+        ATransaction.GetInfosSupplementaire(KNomJournalFichiers));
   }
 
   void Noter(TGenre AGenre, std::string AChemin, std::string AAutre = {}) {
@@ -182,10 +189,12 @@ class TInfosRollbackFichiersExternes : public TInfosTransactionSupplementaire {
     TInfosRollbackFichiersExternes* LParente = FParente ? De(*FParente) : nullptr;
     if (LParente) {
       std::vector<TOperation>& p = LParente->FOperations;
-      p.insert(p.end(), std::make_move_iterator(FOperations.begin()), std::make_move_iterator(FOperations.end()));
+      p.insert(p.end(), std::make_move_iterator(FOperations.begin()),
+               std::make_move_iterator(FOperations.end()));
     } else {
       for (const TOperation& o : FOperations)
-        if (o.Genre == TGenre::Remplace || o.Genre == TGenre::Supprime) SystemeFichiers().Supprimer(o.Autre);
+        if (o.Genre == TGenre::Remplace || o.Genre == TGenre::Supprime)
+          SystemeFichiers().Supprimer(o.Autre);
     }
     FOperations.clear();
   }
@@ -226,8 +235,9 @@ class TInfosRollbackFichiersExternes : public TInfosTransactionSupplementaire {
 
 // --- TServiceFichierExterne.
 
-TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
-                                               TXiFichierExterne* ATable, IControleBase* AControle)
+TServiceFichierExterne::TServiceFichierExterne(TListeProxiesServicesInvocables* AListe,
+                                               TBaseXi* ABase, TXiFichierExterne* ATable,
+                                               IControleBase* AControle)
     : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable), FControle(AControle) {}
 
 void TServiceFichierExterne::DeclarerProxies() {
@@ -243,7 +253,8 @@ TInfosRollbackFichiersExternes* TServiceFichierExterne::OperationsDeLaTransactio
   return t ? TInfosRollbackFichiersExternes::De(*t) : nullptr;
 }
 
-void TServiceFichierExterne::EcrireFichier(const std::string& AChemin, const std::vector<uint8_t>& AOctets) {
+void TServiceFichierExterne::EcrireFichier(const std::string& AChemin,
+                                           const std::vector<uint8_t>& AOctets) {
   TInfosRollbackFichiersExternes* LOperations = OperationsDeLaTransaction();
   if (!LOperations) return EcrireFichierEntier(AChemin, AOctets);
   if (!EstFichier(AChemin)) {
@@ -265,7 +276,8 @@ void TServiceFichierExterne::EcrireFichier(const std::string& AChemin, const std
   LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Remplace, AChemin, LDeCote);
 }
 
-bool TServiceFichierExterne::DeplacerFichier(const std::string& AAncien, const std::string& ANouveau) {
+bool TServiceFichierExterne::DeplacerFichier(const std::string& AAncien,
+                                             const std::string& ANouveau) {
   if (!TFichierReseau::DeplacerFichier(DepuisUtf8(AAncien), DepuisUtf8(ANouveau))) return false;
   if (TInfosRollbackFichiersExternes* LOperations = OperationsDeLaTransaction())
     LOperations->Noter(TInfosRollbackFichiersExternes::TGenre::Renomme, ANouveau, AAncien);
@@ -293,7 +305,8 @@ std::string TServiceFichierExterne::CheminFichier(uint32_t AGenre, const UString
 }
 
 void TServiceFichierExterne::ControlerLongueur(uint32_t AGenre, const UString& ANom) {
-  const UString LComplet = TPath::Make(FTable->GetRepertoireRacineGenre(AGenre), ObliquesFichierExterne(ANom));
+  const UString LComplet =
+      TPath::Make(FTable->GetRepertoireRacineGenre(AGenre), ObliquesFichierExterne(ANom));
   if (LComplet.size() > KLongueurMaxCheminFichierExterne) throw Exception(KNomTropLong);
 }
 
@@ -327,7 +340,8 @@ void TServiceFichierExterne::GarderCopie(uint32_t ANumero, const TFluxSerialisab
 }
 
 void TServiceFichierExterne::CreerFichier(const UString& ANomFichierRelatif, uint32_t AGenre,
-                                          const TFluxSerialisable*& AStream, uint32_t& ANumeroCree) {
+                                          const TFluxSerialisable*& AStream,
+                                          uint32_t& ANumeroCree) {
   const std::string LChemin = CheminFichier(AGenre, ANomFichierRelatif);
   ControlerLongueur(AGenre, ANomFichierRelatif);
   const TFluxSerialisable& LFlux = FluxRequis(AStream);
@@ -354,7 +368,8 @@ void TServiceFichierExterne::CreerEnregistrement(const UString& ANomFichierRelat
   ANumeroCree = FTable->CreerArticle(r);
 }
 
-void TServiceFichierExterne::CreerEnregistrementFichier(const UString& ANomFichierRelatif, uint32_t AGenre,
+void TServiceFichierExterne::CreerEnregistrementFichier(const UString& ANomFichierRelatif,
+                                                        uint32_t AGenre,
                                                         const TFluxSerialisable*& AStream,
                                                         uint32_t& ANumeroCree) {
   if (!EstFichier(CheminFichier(AGenre, ANomFichierRelatif))) return;
@@ -368,7 +383,8 @@ void TServiceFichierExterne::CreerEnregistrementFichier(const UString& ANomFichi
   t.Terminer();
 }
 
-void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, const UString& ANomFichierRelatif,
+void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne,
+                                                const UString& ANomFichierRelatif,
                                                 bool ARenommageFichierPhysique) {
   TypeFichierExterne r;
   if (!FTable->Lire(ANumeroFichierExterne, r)) LeverArticleInexistant();
@@ -391,7 +407,8 @@ void TServiceFichierExterne::ModifierNomFichier(uint32_t ANumeroFichierExterne, 
   GarderCopie(ANumeroFichierExterne, LCopie.get());
 }
 
-void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, const TFluxSerialisable*& AStream,
+void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne,
+                                             const TFluxSerialisable*& AStream,
                                              bool AFichierPhysiqueSeulement) {
   TypeFichierExterne r;
   if (!FTable->Lire(ANumeroFichierExterne, r)) LeverArticleInexistant();
@@ -400,7 +417,8 @@ void TServiceFichierExterne::ModifierFichier(uint32_t ANumeroFichierExterne, con
   AvantEcritureFichier(r.CheminRelatif, AStream);
   // The copy is kept before the file is replaced, so that no moment
   // exists at which the old content is nowhere.
-  if (!AFichierPhysiqueSeulement) GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
+  if (!AFichierPhysiqueSeulement)
+    GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
   CreerDossierDuFichier(LChemin);
   EcrireFichier(LChemin, LFlux.Octets());
   if (AFichierPhysiqueSeulement) return;
@@ -418,7 +436,8 @@ bool TServiceFichierExterne::ModifierEnregistrement(uint32_t ANumeroFichierExter
 }
 
 bool TServiceFichierExterne::RenommerFichierPhysique(const UString& AAncienFichierRelatif,
-                                                     const UString& ANouveauFichierRelatif, uint32_t AGenre) {
+                                                     const UString& ANouveauFichierRelatif,
+                                                     uint32_t AGenre) {
   const std::string LAncien = CheminFichier(AGenre, AAncienFichierRelatif);
   const std::string LNouveau = CheminFichier(AGenre, ANouveauFichierRelatif);
   if (!EstFichier(LAncien) || !CreerDossiers(DossierParent(LNouveau))) return false;
@@ -433,14 +452,16 @@ void TServiceFichierExterne::GestionFichierPhysiqueAbsent(uint32_t ANumeroFichie
   FTable->Modifier(ANumeroFichierExterne, r);
 }
 
-void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne, bool AAccepteFichierPhysiqueAbsent) {
+void TServiceFichierExterne::SupprimerFichier(uint32_t ANumeroFichierExterne,
+                                              bool AAccepteFichierPhysiqueAbsent) {
   TypeFichierExterne r;
   if (!FTable->Lire(ANumeroFichierExterne, r)) LeverArticleInexistant();
   const std::string LChemin = CheminFichier(r.Genre, r.CheminRelatif);
   TTransactionService t(*this);
   const bool LExiste = EstFichier(LChemin);
   const bool LAbsenceAcceptee = AAccepteFichierPhysiqueAbsent && !LExiste;
-  if (!LAbsenceAcceptee) GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
+  if (!LAbsenceAcceptee)
+    GarderCopie(ANumeroFichierExterne, PrendreCopie(ANumeroFichierExterne).get());
   if (!LAbsenceAcceptee && !(LExiste && SupprimerFichierDisque(LChemin)))
     R::Lever(R::CodeSuppression, r.CheminRelatif);
   // The row goes inside the transaction: a failure rolls both back.
@@ -466,9 +487,11 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes() {
   std::vector<TInfosGenreFichierExterne*> LATraiter;
   uint32_t LGenre = 0;
   TObjetInterfacable* LValeur = nullptr;
-  for (bool b = LGenres->PremiereAssociation(LGenre, LValeur); b; b = LGenres->AssociationSuivante(LGenre, LValeur)) {
+  for (bool b = LGenres->PremiereAssociation(LGenre, LValeur); b;
+       b = LGenres->AssociationSuivante(LGenre, LValeur)) {
     auto* i = dynamic_cast<TInfosGenreFichierExterne*>(LValeur);
-    if (i && i->Options().Contient(OGFEX_ASynchroniser) && i->Options().Contient(OGFEX_SuppressionFichiersObsoletes))
+    if (i && i->Options().Contient(OGFEX_ASynchroniser) &&
+        i->Options().Contient(OGFEX_SuppressionFichiersObsoletes))
       LATraiter.push_back(i);
   }
   for (TInfosGenreFichierExterne* i : LATraiter) {
@@ -489,7 +512,8 @@ void TServiceFichierExterne::SupprimerFichiersObsoletes() {
   }
 }
 
-void TServiceFichierExterne::NettoyerDossier(const std::string& ADossier, const std::string& ARelatif,
+void TServiceFichierExterne::NettoyerDossier(const std::string& ADossier,
+                                             const std::string& ARelatif,
                                              const std::vector<std::string>& AExacts,
                                              const std::vector<UString>& ACasses) {
   std::vector<TEntreeDossier> LEntrees;
@@ -505,7 +529,8 @@ void TServiceFichierExterne::NettoyerDossier(const std::string& ADossier, const 
       SystemeFichiers().SupprimerDossier(LChemin);  // fails while it holds anything
       continue;
     }
-    if (!S_ISREG(s.st_mode) || std::binary_search(AExacts.begin(), AExacts.end(), LRelatif)) continue;
+    if (!S_ISREG(s.st_mode) || std::binary_search(AExacts.begin(), AExacts.end(), LRelatif))
+      continue;
     const UString LNom = DepuisUtf8(LRelatif);
     if (std::binary_search(ACasses.begin(), ACasses.end(), MajusculesLocale(LNom))) {
       // A row names it in another case (bases written on Windows): a live
@@ -525,7 +550,8 @@ void TServiceFichierExterne::SupprimerRollBackInformations() {
   for (const TEntreeDossier& e : LEntrees) {
     struct stat s {};
     const std::string LChemin = LDossier + "/" + e.Nom;
-    if (SystemeFichiers().EtatLien(LChemin, &s) == 0 && !S_ISDIR(s.st_mode)) SystemeFichiers().Supprimer(LChemin);
+    if (SystemeFichiers().EtatLien(LChemin, &s) == 0 && !S_ISDIR(s.st_mode))
+      SystemeFichiers().Supprimer(LChemin);
   }
 }
 
@@ -552,20 +578,22 @@ void TServiceFichierExterne::RollBack() {
   SupprimerRollBackInformations();
 }
 
-void TServiceFichierExterne::GetStreamFichier(uint32_t ANumeroFichierExterne, TFluxSerialisable*& AStream) {
+void TServiceFichierExterne::GetStreamFichier(uint32_t ANumeroFichierExterne,
+                                              TFluxSerialisable*& AStream) {
   AStream = nullptr;
   AStream = FTable->ChargerFichier(ANumeroFichierExterne).release();
 }
 
 // --- TServiceFichierExterneServeur.
 
-TServiceFichierExterneServeur::TServiceFichierExterneServeur(TListeProxiesServicesInvocables* AListe,
-                                                             TBaseXi* ABase, TXiFichierExterne* ATable)
+TServiceFichierExterneServeur::TServiceFichierExterneServeur(
+    TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiFichierExterne* ATable)
     : TServiceBaseTransactionnel(AListe, ABase), FTable(ATable) {}
 
 void TServiceFichierExterneServeur::DeclarerProxies() {
   IPtr<IInfoServiceInvocable> LInfo = InfoServiceInvocable<IServiceFichierExterneServeur>();
-  DeclarerSerialisateurNumeroArticle(LInfo.get(), u"GetStreamFichierServeur", u"ANumeroFichierExterne", FTable);
+  DeclarerSerialisateurNumeroArticle(LInfo.get(), u"GetStreamFichierServeur",
+                                     u"ANumeroFichierExterne", FTable);
   MethodeDeclaree(LInfo.get(), u"GetStreamFichierServeur").FAutorisationsSpeciales =
       KAutorisationsGetStreamFichierServeur;
   RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
@@ -577,8 +605,8 @@ void TServiceFichierExterneServeur::GetStreamFichierServeur(uint32_t ANumeroFich
   AStream = FTable->ChargerFichier(ANumeroFichierExterne).release();
 }
 
-void CreerServicesFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiFichierExterne* ATable,
-                                 IControleBase* AControle) {
+void CreerServicesFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                 TXiFichierExterne* ATable, IControleBase* AControle) {
   if (!AListe || !ATable) return;
   Nouveau<TServiceFichierExterne>(AListe, ABase, ATable, AControle);
   Nouveau<TServiceFichierExterneServeur>(AListe, ABase, ATable);

@@ -51,21 +51,22 @@ class TServiceFichierExterne : public TServiceBaseTransactionnel,
   TS_INTERFACES(IServiceFichierExterne, IServiceFichierExterneDocuments)
   // Nothing is owned. AControle: the stored base's control (nil: rollback
   // copies are always taken); copies are taken while its first flag is off.
-  TServiceFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiFichierExterne* ATable,
-                         IControleBase* AControle);
+  TServiceFichierExterne(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                         TXiFichierExterne* ATable, IControleBase* AControle);
 
   // The row first, inside a base transaction, then the file; the
   // transaction is rolled back when either fails. Raises the plain
   // exception "Le nom de fichier est trop long. Veuillez le renommer." for
   // a full path of 260 code units or more, kind 7 when the folder cannot be
   // made.
-  void CreerFichier(const UString& ANomFichierRelatif, uint32_t AGenre, const TFluxSerialisable*& AStream,
-                    uint32_t& ANumeroCree) override;
+  void CreerFichier(const UString& ANomFichierRelatif, uint32_t AGenre,
+                    const TFluxSerialisable*& AStream, uint32_t& ANumeroCree) override;
   void CreerEnregistrement(const UString& ANomFichierRelatif, uint32_t AGenre, int64_t ATaille,
                            const UString& ACheckSum, uint32_t& ANumeroCree) override;
   // ANumeroCree is left as it is when the file is not on disk.
   void CreerEnregistrementFichier(const UString& ANomFichierRelatif, uint32_t AGenre,
-                                  const TFluxSerialisable*& AStream, uint32_t& ANumeroCree) override;
+                                  const TFluxSerialisable*& AStream,
+                                  uint32_t& ANumeroCree) override;
   // With ARenommageFichierPhysique the file moves too (kind 8 when it
   // cannot), inside the row's transaction.
   void ModifierNomFichier(uint32_t ANumeroFichierExterne, const UString& ANomFichierRelatif,
@@ -74,13 +75,15 @@ class TServiceFichierExterne : public TServiceBaseTransactionnel,
   // the row's size and digest.
   void ModifierFichier(uint32_t ANumeroFichierExterne, const TFluxSerialisable*& AStream,
                        bool AFichierPhysiqueSeulement) override;
-  bool ModifierEnregistrement(uint32_t ANumeroFichierExterne, const TFluxSerialisable*& AStream) override;
-  bool RenommerFichierPhysique(const UString& AAncienFichierRelatif, const UString& ANouveauFichierRelatif,
-                               uint32_t AGenre) override;
+  bool ModifierEnregistrement(uint32_t ANumeroFichierExterne,
+                              const TFluxSerialisable*& AStream) override;
+  bool RenommerFichierPhysique(const UString& AAncienFichierRelatif,
+                               const UString& ANouveauFichierRelatif, uint32_t AGenre) override;
   void GestionFichierPhysiqueAbsent(uint32_t ANumeroFichierExterne) override;
   // The file and the row inside one transaction; kind 9 (row kept) when the
   // file cannot be deleted, or is missing without AAccepteFichierPhysiqueAbsent.
-  void SupprimerFichier(uint32_t ANumeroFichierExterne, bool AAccepteFichierPhysiqueAbsent) override;
+  void SupprimerFichier(uint32_t ANumeroFichierExterne,
+                        bool AAccepteFichierPhysiqueAbsent) override;
   bool SupprimerFichierPhysique(uint32_t ANumeroFichierExterne) override;
   void SupprimerArticle(uint32_t ANumeroFichierExterne) override;
   // For the kinds that are synchronised and cleaned: every file under the
@@ -102,7 +105,8 @@ class TServiceFichierExterne : public TServiceBaseTransactionnel,
   // Local proxies of both interfaces: callable inside the server only.
   void DeclarerProxies() override;
   // Called before a file is created or rewritten; nothing here.
-  virtual void AvantEcritureFichier(const UString& ANomFichierRelatif, const TFluxSerialisable* AStream);
+  virtual void AvantEcritureFichier(const UString& ANomFichierRelatif,
+                                    const TFluxSerialisable* AStream);
 
  private:
   // The file operations of the current transaction level; none outside transactions.
@@ -123,7 +127,8 @@ class TServiceFichierExterne : public TServiceBaseTransactionnel,
   void GarderCopie(uint32_t ANumero, const TFluxSerialisable* ACopie);
   std::string RepertoireRollBack();
   void NettoyerDossier(const std::string& ADossier, const std::string& ARelatif,
-                       const std::vector<std::string>& AExacts, const std::vector<UString>& ACasses);
+                       const std::vector<std::string>& AExacts,
+                       const std::vector<UString>& ACasses);
 
   TXiFichierExterne* FTable;
   IControleBase* FControle;
@@ -135,10 +140,12 @@ class TServiceFichierExterneServeur : public TServiceBaseTransactionnel,
   TS_CLASSE(TServiceFichierExterneServeur, TServiceBaseTransactionnel)
   TS_INTERFACES(IServiceFichierExterneServeur)
   // Nothing is owned.
-  TServiceFichierExterneServeur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase, TXiFichierExterne* ATable);
+  TServiceFichierExterneServeur(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
+                                TXiFichierExterne* ATable);
 
   // The checked read of the row's file; owned by the caller.
-  void GetStreamFichierServeur(uint32_t ANumeroFichierExterne, TFluxSerialisable*& AStream) override;
+  void GetStreamFichierServeur(uint32_t ANumeroFichierExterne,
+                               TFluxSerialisable*& AStream) override;
 
  protected:
   ~TServiceFichierExterneServeur() override = default;

@@ -12,10 +12,9 @@
 #include <span>
 
 #include "foundation/noyau/Guid.h"
+#include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "invocation/ProxyServiceInvocable.h"
-
-#include "foundation/objets/ObjetInterfacable.h"
 #include "service/base/ResultatOperationTableau.h"
 
 namespace tessaron {

@@ -19,12 +19,14 @@ std::vector<const TServiceInscrit*> TRegistreServices::Services() const {
   std::vector<const TServiceInscrit*> r;
   for (const TServiceInscrit& s : FServices) r.push_back(&s);
   std::sort(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom < b->Nom; });
-  const auto it = std::adjacent_find(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
+  const auto it = std::adjacent_find(r.begin(), r.end(),
+                                     [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
   if (it != r.end()) throw EInvalidOperation(Format(RS_ServiceInscritDeuxFois, {(*it)->Nom}));
   return r;
 }
 
-void TRegistreServices::Creer(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) const {
+void TRegistreServices::Creer(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                              TBaseXiSco* ABase) const {
   for (const TServiceInscrit* s : Services()) s->Fabrique(AListe, ANetBase, ABase);
 }
 
@@ -38,9 +40,12 @@ bool InscrireService(UString ANom, TFabriqueService AFabrique) {
   return true;
 }
 
-std::vector<const TServiceInscrit*> ServicesInscrits() { return RegistreServices().Services(); }
+std::vector<const TServiceInscrit*> ServicesInscrits() {
+  return RegistreServices().Services();
+}
 
-void CreerServicesInscrits(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
+void CreerServicesInscrits(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                           TBaseXiSco* ABase) {
   RegistreServices().Creer(AListe, ANetBase, ABase);
 }
 

@@ -18,7 +18,8 @@ class TBaseXiSco;
 class TNetBase;
 class TListeProxiesServicesInvocables;
 
-using TFabriqueService = std::function<void(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiSco*)>;
+using TFabriqueService =
+    std::function<void(TListeProxiesServicesInvocables*, TNetBase*, TBaseXiSco*)>;
 
 struct TServiceInscrit {
   UString Nom{};
@@ -45,18 +46,19 @@ TRegistreServices& RegistreServices();
 // Adds the service of that name to the process's registry; returns true.
 bool InscrireService(UString ANom, TFabriqueService AFabrique);
 std::vector<const TServiceInscrit*> ServicesInscrits();
-void CreerServicesInscrits(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+void CreerServicesInscrits(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                           TBaseXiSco* ABase);
 
 #define TS_INSCRIRE_SERVICE_CONCAT2(a, b) a##b
 #define TS_INSCRIRE_SERVICE_CONCAT(a, b) TS_INSCRIRE_SERVICE_CONCAT2(a, b)
 
 // Registers at namespace scope the class AClasse under its name.
-#define TS_INSCRIRE_SERVICE(AClasse)                                                                       \
-  [[maybe_unused]] static const bool TS_INSCRIRE_SERVICE_CONCAT(TS_Inscrit_, AClasse) =                    \
-      ::tessaron::InscrireService(u"" #AClasse, [](::tessaron::TListeProxiesServicesInvocables* AListe,    \
-                                                    ::tessaron::TNetBase* ANetBase,                        \
-                                                    ::tessaron::TBaseXiSco* ABase) {                       \
-        ::tessaron::Nouveau<AClasse>(AListe, ANetBase, ABase);                                             \
-      })
+#define TS_INSCRIRE_SERVICE(AClasse)                                                        \
+  [[maybe_unused]] static const bool TS_INSCRIRE_SERVICE_CONCAT(TS_Inscrit_, AClasse) =     \
+      ::tessaron::InscrireService(                                                          \
+          u"" #AClasse, [](::tessaron::TListeProxiesServicesInvocables* AListe,             \
+                           ::tessaron::TNetBase* ANetBase, ::tessaron::TBaseXiSco* ABase) { \
+            ::tessaron::Nouveau<AClasse>(AListe, ANetBase, ABase);                          \
+          })
 
 }  // namespace tessaron

@@ -41,11 +41,15 @@ TS_RESOURCESTRING(RS_FairePlaceInterdite,
                   u"cacPourFairePlace interdite car pas fiable dans DomaineAnnulationSurPlace");
 TS_RESOURCESTRING(RS_AnalyseRessourceStatut,
                   u"Analyse d'ajout de ressource : cours ni normal ni historique");
-TS_RESOURCESTRING(RS_MajAlternanceEchec, u"MajAlternancesAutomatiquesCalendrier : cours %u abandonné (%s)");
+TS_RESOURCESTRING(RS_MajAlternanceEchec,
+                  u"MajAlternancesAutomatiquesCalendrier : cours %u abandonné (%s)");
 
-constexpr const char16_t* KNomsGenresApi[] = {u"Professeur", u"Groupe", u"Classe", u"PartieDivision", u"Salle"};
+constexpr const char16_t* KNomsGenresApi[] = {u"Professeur", u"Groupe", u"Classe",
+                                              u"PartieDivision", u"Salle"};
 
-TypeDomaine AnneeApi() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine AnneeApi() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 TypeDateEffet DateEffetVideApi() {
   TypeDateEffet d;
@@ -58,7 +62,8 @@ TypeDateEffet DateEffetVideApi() {
 class TSauvegardeCourantsApi {
  public:
   explicit TSauvegardeCourantsApi(TBaseXiSco* ABase)
-      : FCours(ABase->XiCours()->GestionCourant()), FRelations(ABase->XiRelationCoursRessource()->GestionCourant()) {
+      : FCours(ABase->XiCours()->GestionCourant()),
+        FRelations(ABase->XiRelationCoursRessource()->GestionCourant()) {
     if (FCours) FCours->Sauver();
     if (FRelations) FRelations->Sauver();
   }
@@ -79,7 +84,8 @@ void AnnoncerCoursApi(TBaseXiSco* ABase, TypeOperation AOperation, uint32_t ACou
   TypeCours c;
   const bool LExiste = ABase->XiCours()->TrouverArticle(ACours) != nullptr;
   if (LExiste) c = *ABase->XiCours()->TrouverArticle(ACours);
-  ABase->Publisher()->NotifierApi(TAPICoursNormal::KObjetApi, AOperation, LExiste ? &c : nullptr, ACours);
+  ABase->Publisher()->NotifierApi(TAPICoursNormal::KObjetApi, AOperation, LExiste ? &c : nullptr,
+                                  ACours);
 }
 
 // The two event patterns of one call: blocking and deactivation on entry;
@@ -88,7 +94,8 @@ void AnnoncerCoursApi(TBaseXiSco* ABase, TypeOperation AOperation, uint32_t ACou
 class TPatronApi {
  public:
   // AAvant: the courses announced with B, whose A is held back meanwhile.
-  TPatronApi(TBaseXiSco* ABase, std::span<const uint32_t> AAvant, TypeOperation A, TypeOperation B, TypeOperation C)
+  TPatronApi(TBaseXiSco* ABase, std::span<const uint32_t> AAvant, TypeOperation A, TypeOperation B,
+             TypeOperation C)
       : FBase(ABase), FApres(AAvant.begin(), AAvant.end()), FOperationApres(C) {
     FActif = ABase->Publisher() && !ABase->TransactionEnCours();
     if (!FActif) return;
@@ -127,7 +134,8 @@ class TPatronApi {
     for (uint32_t c : FApres) {
       if (FBase->XiCours()->TrouverArticle(c))
         AnnoncerCoursApi(FBase, FOperationApres, c);
-      else if (FOperationApres == cNotifApresModification || FOperationApres == cNotifApresSuppression)
+      else if (FOperationApres == cNotifApresModification ||
+               FOperationApres == cNotifApresSuppression)
         AnnoncerCoursApi(FBase, cNotifApresSuppression, c);
     }
   }
@@ -163,7 +171,8 @@ decltype(auto) SousPatron(TPatronApi& APatron, F&& AAppel) {
 
 template <class F>
 decltype(auto) Modification(TBaseXiSco* ABase, std::span<const uint32_t> ACours, F&& AAppel) {
-  TPatronApi p(ABase, ACours, cNotifApresModification, cNotifAvantModification, cNotifApresModification);
+  TPatronApi p(ABase, ACours, cNotifApresModification, cNotifAvantModification,
+               cNotifApresModification);
   return SousPatron(p, std::forward<F>(AAppel));
 }
 
@@ -209,8 +218,10 @@ class TVerrousSuppression {
   TVerrousSuppression(const TVerrousSuppression&) = delete;
   TVerrousSuppression& operator=(const TVerrousSuppression&) = delete;
   void Liberer() {
-    if (IPtr<IServiceSubstitut> s = std::exchange(FSubstitut, nullptr)) s->DeverrouillerMajAnnulationsPourFairePlace();
-    if (IPtr<IServiceCoursDirect> c = std::exchange(FCours, nullptr)) c->VerrouillerCompactage(-1, {}, FConnexion);
+    if (IPtr<IServiceSubstitut> s = std::exchange(FSubstitut, nullptr))
+      s->DeverrouillerMajAnnulationsPourFairePlace();
+    if (IPtr<IServiceCoursDirect> c = std::exchange(FCours, nullptr))
+      c->VerrouillerCompactage(-1, {}, FConnexion);
   }
 
  private:
@@ -219,7 +230,9 @@ class TVerrousSuppression {
   IPtr<IServiceSubstitut> FSubstitut;
 };
 
-std::vector<uint32_t> Un(uint32_t ACours) { return {ACours}; }
+std::vector<uint32_t> Un(uint32_t ACours) {
+  return {ACours};
+}
 
 }  // namespace
 
@@ -234,7 +247,8 @@ void ETropCoursCrees::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisat
 void ETropCoursCrees::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   EExceptionSerialisable::Deserialiser(AFormatter, AFormat);
   int32_t LNombre = 0;
-  if (AFormatter->LireInteger(LNombre) < 0 || LNombre < 0) throw EReadError(u"ETropCoursCrees illisible");
+  if (AFormatter->LireInteger(LNombre) < 0 || LNombre < 0)
+    throw EReadError(u"ETropCoursCrees illisible");
   if (TStream* LFlux = AFormatter->GetFlux(); LFlux && LNombre > LFlux->Restant() / 4)
     throw EReadError(u"ETropCoursCrees illisible");
   FListeCours.clear();
@@ -247,13 +261,16 @@ void ETropCoursCrees::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialis
 
 // --- TAPICoursNormal
 
-TAPICoursNormal::TAPICoursNormal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
-                                 int32_t AConnexion)
+TAPICoursNormal::TAPICoursNormal(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                 TBaseXiSco* ABase, int32_t AConnexion)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase), FConnexion(AConnexion) {}
 
-void TAPICoursNormal::DeclarerProxies() { RecenserProxy(CreerProxyServiceCours(IServiceCours::IID)); }
+void TAPICoursNormal::DeclarerProxies() {
+  RecenserProxy(CreerProxyServiceCours(IServiceCours::IID));
+}
 
-void TAPICoursNormal::NotifierRessources(std::span<const uint32_t> ACours, const TypeDomaine& ADomaine) {
+void TAPICoursNormal::NotifierRessources(std::span<const uint32_t> ACours,
+                                         const TypeDomaine& ADomaine) {
   if (!FBase->Publisher() || FBase->TransactionEnCours()) return;
   std::vector<uint32_t> LParGenre[KNombreGenresRessource];
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
@@ -261,45 +278,51 @@ void TAPICoursNormal::NotifierRessources(std::span<const uint32_t> ACours, const
     for (uint32_t r : t->ListerRelationsDuCoursSurDomaine(c, ADomaine)) {
       const TypeRelationCoursRessource& x = t->Article(r);
       std::vector<uint32_t>& l = LParGenre[size_t(x.GenreRessource)];
-      if (std::find(l.begin(), l.end(), x.NumeroRessource) == l.end()) l.push_back(x.NumeroRessource);
+      if (std::find(l.begin(), l.end(), x.NumeroRessource) == l.end())
+        l.push_back(x.NumeroRessource);
     }
   for (int32_t g = 0; g < KNombreGenresRessource; ++g)
     if (!LParGenre[g].empty()) NotifierRessourcesDuGenre(TypeGenreRessource(g), LParGenre[g]);
 }
 
-void TAPICoursNormal::NotifierRessourcesDuGenre(TypeGenreRessource AGenre, std::span<const uint32_t> ARessources) {
+void TAPICoursNormal::NotifierRessourcesDuGenre(TypeGenreRessource AGenre,
+                                                std::span<const uint32_t> ARessources) {
   if (!FBase->Publisher() || FBase->TransactionEnCours() || ARessources.empty()) return;
   std::vector<uint32_t> LRessources(ARessources.begin(), ARessources.end());
   TSauvegardeCourantsApi LSauvegarde(FBase);
-  FBase->Publisher()->Notifier({UString(CMotApi), UString(u"RESSOURCE"), UString(KNomsGenresApi[size_t(AGenre)])},
-                               &LRessources);
+  FBase->Publisher()->Notifier(
+      {UString(CMotApi), UString(u"RESSOURCE"), UString(KNomsGenresApi[size_t(AGenre)])},
+      &LRessources);
 }
 
 // --- Creation
 
 std::vector<uint32_t> TAPICoursNormal::CreerCoursSimples(
-    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles, const TypeDomaine& ADomainePotentiel,
-    int32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
-    const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
-    uint32_t AIdentifiantCours, std::span<const uint32_t> ASousFamilles) {
+    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
+    const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
+    std::span<const uint32_t> ANumerosRessources, const TypeGenreRessource& AGenreRessources,
+    uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+    std::span<const uint32_t> ASousFamilles) {
   return Creation(FBase, [&] {
     return ServiceRequis<IServiceCoursDirect>(FBase)->CreerCoursSimples(
-        ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere, ANumerosRessources,
-        AGenreRessources, ACalendrier, AAutoriserCreationVide, AIdentifiantCours, ASousFamilles);
+        ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere,
+        ANumerosRessources, AGenreRessources, ACalendrier, AAutoriserCreationVide,
+        AIdentifiantCours, ASousFamilles);
   });
 }
 
 std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesParRessource(
-    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles, const TypeDomaine& ADomainePotentiel,
-    int32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
-    const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
-    uint32_t AIdentifiantCours, std::span<const uint32_t> ASousFamilles) {
+    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
+    const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
+    std::span<const uint32_t> ANumerosRessources, const TypeGenreRessource& AGenreRessources,
+    uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+    std::span<const uint32_t> ASousFamilles) {
   std::vector<uint32_t> r;
   for (size_t i = 0; i < ANumerosRessources.size(); ++i) {
     const std::vector<uint32_t> c =
-        CreerCoursSimples(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere,
-                          ANumerosRessources.subspan(i, 1), AGenreRessources, ACalendrier, AAutoriserCreationVide,
-                          AIdentifiantCours, ASousFamilles);
+        CreerCoursSimples(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
+                          AMatiere, ANumerosRessources.subspan(i, 1), AGenreRessources, ACalendrier,
+                          AAutoriserCreationVide, AIdentifiantCours, ASousFamilles);
     r.insert(r.end(), c.begin(), c.end());
   }
   return r;
@@ -310,38 +333,40 @@ std::vector<uint32_t> TAPICoursNormal::CreerCoursSimplesAvecPPs(uint32_t AMatier
                                                                 std::span<const uint32_t> AClasses,
                                                                 uint32_t ACalendrier) {
   return Creation(FBase, [&] {
-    return ServiceRequis<IServiceCoursDirect>(FBase)->CreerCoursSimplesAvecPPs(AMatiere, ADuree, ADomaine, AClasses,
-                                                                              ACalendrier);
+    return ServiceRequis<IServiceCoursDirect>(FBase)->CreerCoursSimplesAvecPPs(
+        AMatiere, ADuree, ADomaine, AClasses, ACalendrier);
   });
 }
 
-uint32_t TAPICoursNormal::CreerCoursSimple(const TypeGenrePeriode& AQuinzainesPotentielles,
-                                           const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
-                                           std::span<const uint32_t> ANumerosRessources,
-                                           const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier,
-                                           bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
-                                           std::span<const uint32_t> ASousFamilles) {
-  const std::vector<uint32_t> r =
-      CreerCoursSimples(1, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere, ANumerosRessources,
-                        AGenreRessources, ACalendrier, AAutoriserCreationVide, AIdentifiantCours, ASousFamilles);
+uint32_t TAPICoursNormal::CreerCoursSimple(
+    const TypeGenrePeriode& AQuinzainesPotentielles, const TypeDomaine& ADomainePotentiel,
+    int32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
+    const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
+    uint32_t AIdentifiantCours, std::span<const uint32_t> ASousFamilles) {
+  const std::vector<uint32_t> r = CreerCoursSimples(
+      1, AQuinzainesPotentielles, ADomainePotentiel, ADuree, AMatiere, ANumerosRessources,
+      AGenreRessources, ACalendrier, AAutoriserCreationVide, AIdentifiantCours, ASousFamilles);
   return r.empty() ? 0 : r.front();
 }
 
-uint32_t TAPICoursNormal::DupliquerUnique(uint32_t ACours, const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
+uint32_t TAPICoursNormal::DupliquerUnique(uint32_t ACours,
+                                          const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
                                           bool ASansLesSalles, int32_t ADuree) {
   const std::vector<uint32_t> r = Creation(FBase, [&] {
     const uint32_t LModele[] = {ACours};
     return ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(
-        LModele, 0, ADomainePotentielDuplicata, ADuree, ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
+        LModele, 0, ADomainePotentielDuplicata, ADuree,
+        ASansLesSalles ? dupCreerSurModeleSansLesSalles : dupCreerSurModele);
   });
   if (r.size() > 1)
-    throw ETropCoursCrees(r, Format(RS_TropCoursCrees, {UString(u"TAPICoursNormal.DupliquerUnique")}));
+    throw ETropCoursCrees(r,
+                          Format(RS_TropCoursCrees, {UString(u"TAPICoursNormal.DupliquerUnique")}));
   return r.empty() ? 0 : r.front();
 }
 
-std::vector<uint32_t> TAPICoursNormal::Dupliquer(std::span<const uint32_t> AListeCoursModeles,
-                                                 const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
-                                                 bool ASansLesSalles) {
+std::vector<uint32_t> TAPICoursNormal::Dupliquer(
+    std::span<const uint32_t> AListeCoursModeles,
+    const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, bool ASansLesSalles) {
   return Creation(FBase, [&] {
     return ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(
         AListeCoursModeles, 0, ADomainePotentielDuplicata, 0,
@@ -349,42 +374,49 @@ std::vector<uint32_t> TAPICoursNormal::Dupliquer(std::span<const uint32_t> AList
   });
 }
 
-uint32_t TAPICoursNormal::DupliquerCoursEnSimple(uint32_t ACours,
-                                                 const TypeDomaineHebdomadaire& ADomainePotentielDuplicata) {
+uint32_t TAPICoursNormal::DupliquerCoursEnSimple(
+    uint32_t ACours, const TypeDomaineHebdomadaire& ADomainePotentielDuplicata) {
   const std::vector<uint32_t> r = Creation(FBase, [&] {
     const uint32_t LModele[] = {ACours};
-    return ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(LModele, 0, ADomainePotentielDuplicata, 0,
-                                                                dupDupliquerEnSimple);
+    return ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(
+        LModele, 0, ADomainePotentielDuplicata, 0, dupDupliquerEnSimple);
   });
   if (r.size() > 1)
-    throw ETropCoursCrees(r, Format(RS_TropCoursCrees, {UString(u"TAPICoursNormal.DupliquerCoursEnSimple")}));
+    throw ETropCoursCrees(
+        r, Format(RS_TropCoursCrees, {UString(u"TAPICoursNormal.DupliquerCoursEnSimple")}));
   return r.empty() ? 0 : r.front();
 }
 
 uint32_t TAPICoursNormal::CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
-                                    const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
-                                    uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) {
-  return Creation(FBase, [&] {
-           return Un(ServiceRequis<IServiceCoursDirect>(FBase)->CreerFils(
-               ADateEffet, ACoursPere, AQuinzaine, APlaceRelative, ADuree, AMatiere, AAlternance, APonderation));
-         })
+                                    const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative,
+                                    uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                                    uint32_t APonderation) {
+  return Creation(FBase,
+                  [&] {
+                    return Un(ServiceRequis<IServiceCoursDirect>(FBase)->CreerFils(
+                        ADateEffet, ACoursPere, AQuinzaine, APlaceRelative, ADuree, AMatiere,
+                        AAlternance, APonderation));
+                  })
       .front();
 }
 
 uint32_t TAPICoursNormal::DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) {
-  return Creation(FBase, [&] {
-           return Un(ServiceRequis<IServiceParenteCoursDirect>(FBase)->DupliquerFils(ADateEffet, ACoursFils));
-         })
+  return Creation(FBase,
+                  [&] {
+                    return Un(ServiceRequis<IServiceParenteCoursDirect>(FBase)->DupliquerFils(
+                        ADateEffet, ACoursFils));
+                  })
       .front();
 }
 
 std::vector<uint32_t> TAPICoursNormal::CreerCoursImportCoenseignement(
     int32_t ADureeAGenerer, uint32_t AMatiereGenerique, std::span<const uint32_t> AClasses,
-    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees, uint32_t AModalite,
-    const UString& ANomGroupeGEP) {
+    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees,
+    uint32_t AModalite, const UString& ANomGroupeGEP) {
   return Creation(FBase, [&] {
     return ServiceRequis<IServiceCoursDirect>(FBase)->CreerCoursImportCoenseignement(
-        ADureeAGenerer, AMatiereGenerique, AClasses, AProfs, AMatieresPrecisees, AModalite, ANomGroupeGEP);
+        ADureeAGenerer, AMatiereGenerique, AClasses, AProfs, AMatieresPrecisees, AModalite,
+        ANomGroupeGEP);
   });
 }
 
@@ -399,12 +431,15 @@ std::vector<uint32_t> TAPICoursNormal::CreerCoursImportNonCoenseignement(
 
 // --- Deletion
 
-TypeRefusMultiple TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+TypeRefusMultiple TAPICoursNormal::Supprimer(const TypeDateEffet& ADateEffet,
+                                             std::span<const uint32_t> AListeCours,
                                              const TypeOptionsSuppressionCours& AOptions) {
-  TPatronApi p(FBase, AListeCours, cNotifApresSuppression, cNotifAvantSuppression, cNotifApresModification);
+  TPatronApi p(FBase, AListeCours, cNotifApresSuppression, cNotifAvantSuppression,
+               cNotifApresModification);
   TVerrousSuppression v(FBase, FConnexion, true, true);
   NotifierRessources(AListeCours, AnneeApi());
-  TypeRefusMultiple r = ServiceRequis<IServiceCoursDirect>(FBase)->Supprimer(ADateEffet, AListeCours, AOptions);
+  TypeRefusMultiple r =
+      ServiceRequis<IServiceCoursDirect>(FBase)->Supprimer(ADateEffet, AListeCours, AOptions);
   v.Liberer();
   p.Terminer();
   return r;
@@ -419,9 +454,11 @@ TypeRefus TAPICoursNormal::SupprimerCours(const TypeDateEffet& ADateEffet, uint3
 TypeRefusMultiple TAPICoursNormal::SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
                                                        std::span<const uint32_t> AListeCours,
                                                        const TypeDomaine& ADomaine) {
-  TPatronApi p(FBase, AListeCours, cNotifApresSuppression, cNotifAvantSuppression, cNotifApresSuppression);
+  TPatronApi p(FBase, AListeCours, cNotifApresSuppression, cNotifAvantSuppression,
+               cNotifApresSuppression);
   NotifierRessources(AListeCours, ADomaine);
-  TypeRefusMultiple r = ServiceRequis<IServiceCoursDirect>(FBase)->SupprimerSurDomaine(ADateEffet, AListeCours, ADomaine);
+  TypeRefusMultiple r = ServiceRequis<IServiceCoursDirect>(FBase)->SupprimerSurDomaine(
+      ADateEffet, AListeCours, ADomaine);
   p.Terminer();
   return r;
 }
@@ -432,61 +469,71 @@ TypeRefusMultiple TAPICoursNormal::SupprimerSurDomaine(const TypeDateEffet& ADat
   Modification(FBase, AListeCours, [&] { return ServiceRequis<IServiceCoursDirect>(FBase)->Appel; })
 
 TypeRefusMultiple TAPICoursNormal::ModifierLibelle(std::span<const uint32_t> AListeCours,
-                                                   const TypeDomaineHebdomadaire& ADomaine, uint32_t ALibelle) {
+                                                   const TypeDomaineHebdomadaire& ADomaine,
+                                                   uint32_t ALibelle) {
   return TS_MODIFICATION_API(ModifierLibelle(AListeCours, ADomaine, ALibelle));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                                const TypeDomaineHebdomadaire& ADomaine, uint32_t ASite) {
+TypeRefusMultiple TAPICoursNormal::ModifierSite(const TypeDateEffet& ADateEffet,
+                                                std::span<const uint32_t> AListeCours,
+                                                const TypeDomaineHebdomadaire& ADomaine,
+                                                uint32_t ASite) {
   return TS_MODIFICATION_API(ModifierSite(ADateEffet, AListeCours, ADomaine, ASite));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierPonderation(std::span<const uint32_t> AListeCours,
-                                                       const TypeDomaineHebdomadaire& ADomaine, uint32_t APonderation) {
+                                                       const TypeDomaineHebdomadaire& ADomaine,
+                                                       uint32_t APonderation) {
   return TS_MODIFICATION_API(ModifierPonderation(AListeCours, ADomaine, APonderation));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierAlternance(std::span<const uint32_t> AListeCours,
-                                                      const TypeDomaineHebdomadaire& ADomaine, uint32_t AAlternance) {
+                                                      const TypeDomaineHebdomadaire& ADomaine,
+                                                      uint32_t AAlternance) {
   return TS_MODIFICATION_API(ModifierAlternance(AListeCours, ADomaine, AAlternance));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierModalite(std::span<const uint32_t> AListeCours,
-                                                    const TypeDomaineHebdomadaire& ADomaine, uint32_t AModalite) {
+                                                    const TypeDomaineHebdomadaire& ADomaine,
+                                                    uint32_t AModalite) {
   return TS_MODIFICATION_API(ModifierModalite(AListeCours, ADomaine, AModalite));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierCoEnseignement(std::span<const uint32_t> AListeCours,
-                                                          const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
+                                                          const TypeDomaineHebdomadaire& ADomaine,
+                                                          bool AValeur) {
   return TS_MODIFICATION_API(ModifierCoEnseignement(AListeCours, ADomaine, AValeur));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
-                                                                           std::span<const uint32_t> AListeCours,
-                                                                           const TypeDomaineHebdomadaire& ADomaine,
-                                                                           bool AValeur) {
-  return TS_MODIFICATION_API(ModifierCoEnseignementAvecHistorisation(ADateEffet, AListeCours, ADomaine, AValeur));
+TypeRefusMultiple TAPICoursNormal::ModifierCoEnseignementAvecHistorisation(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
+  return TS_MODIFICATION_API(
+      ModifierCoEnseignementAvecHistorisation(ADateEffet, AListeCours, ADomaine, AValeur));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierAvecInterClasse(std::span<const uint32_t> AListeCours,
-                                                           const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
-  return TS_MODIFICATION_API(ModifierAvecInterClasse(DateEffetVideApi(), AListeCours, ADomaine, AValeur));
+                                                           const TypeDomaineHebdomadaire& ADomaine,
+                                                           bool AValeur) {
+  return TS_MODIFICATION_API(
+      ModifierAvecInterClasse(DateEffetVideApi(), AListeCours, ADomaine, AValeur));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
-                                                               const TypeModeRepartition& AMode) {
+TypeRefusMultiple TAPICoursNormal::ModifierModeRepartitionReel(
+    std::span<const uint32_t> AListeCours, const TypeModeRepartition& AMode) {
   return TS_MODIFICATION_API(ModifierModeRepartitionReel(AListeCours, AMode));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) {
+TypeRefusMultiple TAPICoursNormal::ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                                      uint32_t ACalendrier) {
   return TS_MODIFICATION_API(ModifierCalendrier(AListeCours, ACalendrier));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationMalVero(std::span<const uint32_t> AListeCours,
-                                                                    const TypeStatusExportationMalVero& AStatutExport) {
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationMalVero(
+    std::span<const uint32_t> AListeCours, const TypeStatusExportationMalVero& AStatutExport) {
   return TS_MODIFICATION_API(ModifierStatutExportationMalVero(AListeCours, AStatutExport));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
-                                                                const TypeStatutExportationSTSWEB& AValeur,
-                                                                const TypeDomaineHebdomadaire& ADomaine) {
+TypeRefusMultiple TAPICoursNormal::ModifierStatutExportationSTS(
+    std::span<const uint32_t> AListeCours, const TypeStatutExportationSTSWEB& AValeur,
+    const TypeDomaineHebdomadaire& ADomaine) {
   return TS_MODIFICATION_API(ModifierStatutExportationSTS(AListeCours, AValeur, ADomaine));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
                                                               const TypeImpsMonoBloc& AMode) {
   return TS_MODIFICATION_API(ModifierImpressionMonoBloc(AListeCours, AMode));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
-                                                                  const TypeImpSeancesProfs& AMode) {
+TypeRefusMultiple TAPICoursNormal::ModifierImpressionSeancesProfs(
+    std::span<const uint32_t> AListeCours, const TypeImpSeancesProfs& AMode) {
   return TS_MODIFICATION_API(ModifierImpressionSeancesProfs(AListeCours, AMode));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
@@ -497,12 +544,14 @@ TypeRefusMultiple TAPICoursNormal::ModifierFractionnabilite(std::span<const uint
                                                             bool AFractionnable) {
   return TS_MODIFICATION_API(ModifierFractionnabilite(AListeCours, AFractionnable));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierMatiere(const TypeDateEffet& ADateEffet,
-                                                   std::span<const uint32_t> AListeCours, uint32_t AMatiere,
-                                                   const TypeModaliteDElection& AModaliteDElection) {
-  return TS_MODIFICATION_API(ModifierMatiere(ADateEffet, AListeCours, AMatiere, AModaliteDElection));
+TypeRefusMultiple TAPICoursNormal::ModifierMatiere(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours, uint32_t AMatiere,
+    const TypeModaliteDElection& AModaliteDElection) {
+  return TS_MODIFICATION_API(
+      ModifierMatiere(ADateEffet, AListeCours, AMatiere, AModaliteDElection));
 }
-TypeRefusMultiple TAPICoursNormal::ModifierVerrou(std::span<const uint32_t> AListeCours, const TypeVerrou& AVerrou) {
+TypeRefusMultiple TAPICoursNormal::ModifierVerrou(std::span<const uint32_t> AListeCours,
+                                                  const TypeVerrou& AVerrou) {
   return TS_MODIFICATION_API(ModifierVerrou(AListeCours, AVerrou));
 }
 TypeRefusMultiple TAPICoursNormal::ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
@@ -510,84 +559,84 @@ TypeRefusMultiple TAPICoursNormal::ModifierVerrouSurDomaine(std::span<const uint
                                                             const TypeVerrou& AVerrou) {
   return TS_MODIFICATION_API(ModifierVerrouSurDomaine(AListeCours, ADomaine, AVerrou));
 }
-TypeRefusMultiple TAPICoursNormal::SetVerrouJaune(std::span<const uint32_t> AListeCours, bool AVal) {
+TypeRefusMultiple TAPICoursNormal::SetVerrouJaune(std::span<const uint32_t> AListeCours,
+                                                  bool AVal) {
   return TS_MODIFICATION_API(SetVerrouJaune(AListeCours, AVal));
 }
 
 #undef TS_MODIFICATION_API
 
-TypeRefus TAPICoursNormal::ModifierChoixSemaineCours(uint32_t ACours, const TypeChoixSemaine& AValeur,
+TypeRefus TAPICoursNormal::ModifierChoixSemaineCours(uint32_t ACours,
+                                                     const TypeChoixSemaine& AValeur,
                                                      const TypeDomaineHebdomadaire& ADomaine) {
   const uint32_t c[] = {ACours};
-  return RefusDeRefusMultiple(Modification(
-      FBase, c, [&] { return ServiceRequis<IServiceCoursDirect>(FBase)->ModifierChoixSemaine(c, AValeur, ADomaine); }));
+  return RefusDeRefusMultiple(Modification(FBase, c, [&] {
+    return ServiceRequis<IServiceCoursDirect>(FBase)->ModifierChoixSemaine(c, AValeur, ADomaine);
+  }));
 }
 TypeRefus TAPICoursNormal::AncrerSeancesPere(uint32_t ACours, bool AAncrer) {
   const uint32_t c[] = {ACours};
-  return Modification(FBase, c,
-                      [&] { return ServiceRequis<IServiceParenteCoursDirect>(FBase)->AncrerSeancesPere(ACours, AAncrer); });
+  return Modification(FBase, c, [&] {
+    return ServiceRequis<IServiceParenteCoursDirect>(FBase)->AncrerSeancesPere(ACours, AAncrer);
+  });
 }
 
-#define TS_UN_COURS_API(Appel)              \
-  const uint32_t LCours[] = {ACours};       \
+#define TS_UN_COURS_API(Appel)        \
+  const uint32_t LCours[] = {ACours}; \
   return RefusDeRefusMultiple(Appel);
 
-TypeRefus TAPICoursNormal::ModifierPonderationCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                                    uint32_t APonderation) {
-  TS_UN_COURS_API(ModifierPonderation(LCours, ADomaine, APonderation))
-}
-TypeRefus TAPICoursNormal::ModifierAlternanceCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                                   uint32_t AAlternance) {
-  TS_UN_COURS_API(ModifierAlternance(LCours, ADomaine, AAlternance))
-}
-TypeRefus TAPICoursNormal::ModifierCoEnseignementCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                                       bool AValeur) {
-  TS_UN_COURS_API(ModifierCoEnseignement(LCours, ADomaine, AValeur))
-}
-TypeRefus TAPICoursNormal::ModifierCoEnseignementAvecHistorisationCours(const TypeDateEffet& ADateEffet,
-                                                                        uint32_t ACours,
-                                                                        const TypeDomaineHebdomadaire& ADomaine,
-                                                                        bool AValeur) {
-  TS_UN_COURS_API(ModifierCoEnseignementAvecHistorisation(ADateEffet, LCours, ADomaine, AValeur))
-}
-TypeRefus TAPICoursNormal::ModifierModeRepartitionReelCours(uint32_t ACours, const TypeModeRepartition& AMode) {
-  TS_UN_COURS_API(ModifierModeRepartitionReel(LCours, AMode))
-}
-TypeRefus TAPICoursNormal::ModifierMatiereCours(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t AMatiere,
-                                                const TypeModaliteDElection& AModaliteDElection) {
-  TS_UN_COURS_API(ModifierMatiere(ADateEffet, LCours, AMatiere, AModaliteDElection))
-}
-TypeRefus TAPICoursNormal::ModifierVerrouCours(uint32_t ACours, const TypeVerrou& AVerrou) {
-  TS_UN_COURS_API(ModifierVerrou(LCours, AVerrou))
-}
-TypeRefus TAPICoursNormal::ModifierVerrouSurDomaineCours(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                                         const TypeVerrou& AVerrou) {
-  TS_UN_COURS_API(ModifierVerrouSurDomaine(LCours, ADomaine, AVerrou))
-}
-TypeRefus TAPICoursNormal::SetVerrouJauneCours(uint32_t ACours, bool AVal) {
-  TS_UN_COURS_API(SetVerrouJaune(LCours, AVal))
-}
-TypeRefus TAPICoursNormal::ModifierRaisonEchecCours(uint32_t ACours, const TypeRaisonEchec& ARaison) {
-  TS_UN_COURS_API(ModifierRaisonEchec(LCours, ARaison))
-}
-TypeRefus TAPICoursNormal::ModifierFractionnabiliteCours(uint32_t ACours, bool AFractionnable) {
+TypeRefus TAPICoursNormal::ModifierPonderationCours(uint32_t ACours,
+                                                    const TypeDomaineHebdomadaire& ADomaine,
+                                                    uint32_t APonderation){
+    TS_UN_COURS_API(ModifierPonderation(LCours, ADomaine, APonderation))} TypeRefus
+    TAPICoursNormal::ModifierAlternanceCours(uint32_t ACours,
+                                             const TypeDomaineHebdomadaire& ADomaine,
+                                             uint32_t AAlternance){
+        TS_UN_COURS_API(ModifierAlternance(LCours, ADomaine, AAlternance))} TypeRefus
+    TAPICoursNormal::ModifierCoEnseignementCours(uint32_t ACours,
+                                                 const TypeDomaineHebdomadaire& ADomaine,
+                                                 bool AValeur){
+        TS_UN_COURS_API(ModifierCoEnseignement(LCours, ADomaine, AValeur))} TypeRefus
+    TAPICoursNormal::ModifierCoEnseignementAvecHistorisationCours(
+        const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+        bool AValeur){
+        TS_UN_COURS_API(ModifierCoEnseignementAvecHistorisation(ADateEffet, LCours, ADomaine,
+                                                                AValeur))} TypeRefus
+    TAPICoursNormal::ModifierModeRepartitionReelCours(uint32_t ACours,
+                                                      const TypeModeRepartition& AMode){
+        TS_UN_COURS_API(ModifierModeRepartitionReel(LCours, AMode))} TypeRefus
+    TAPICoursNormal::ModifierMatiereCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                          uint32_t AMatiere,
+                                          const TypeModaliteDElection& AModaliteDElection){
+        TS_UN_COURS_API(ModifierMatiere(ADateEffet, LCours, AMatiere,
+                                        AModaliteDElection))} TypeRefus
+    TAPICoursNormal::ModifierVerrouCours(uint32_t ACours, const TypeVerrou& AVerrou){
+        TS_UN_COURS_API(ModifierVerrou(LCours, AVerrou))} TypeRefus
+    TAPICoursNormal::ModifierVerrouSurDomaineCours(uint32_t ACours,
+                                                   const TypeDomaineHebdomadaire& ADomaine,
+                                                   const TypeVerrou& AVerrou){
+        TS_UN_COURS_API(ModifierVerrouSurDomaine(LCours, ADomaine, AVerrou))} TypeRefus
+    TAPICoursNormal::SetVerrouJauneCours(uint32_t ACours, bool AVal){
+        TS_UN_COURS_API(SetVerrouJaune(LCours, AVal))} TypeRefus
+    TAPICoursNormal::ModifierRaisonEchecCours(uint32_t ACours, const TypeRaisonEchec& ARaison){
+        TS_UN_COURS_API(ModifierRaisonEchec(LCours, ARaison))} TypeRefus
+    TAPICoursNormal::ModifierFractionnabiliteCours(uint32_t ACours, bool AFractionnable) {
   TS_UN_COURS_API(ModifierFractionnabilite(LCours, AFractionnable))
 }
 
 #undef TS_UN_COURS_API
 
-void TAPICoursNormal::MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
-                                                                 const TypeDomaine& AAncienDomaine1,
-                                                                 const TypeDomaine& ANouveauDomaine1,
-                                                                 const TypeDomaine& AAncienDomaine2,
-                                                                 const TypeDomaine& ANouveauDomaine2,
-                                                                 bool AForcerSuppressionSubstituts) {
+void TAPICoursNormal::MajDomainesTousCoursSurModificationPeriode(
+    uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
+    const TypeDomaine& ANouveauDomaine1, const TypeDomaine& AAncienDomaine2,
+    const TypeDomaine& ANouveauDomaine2, bool AForcerSuppressionSubstituts) {
   ServiceRequis<IServiceCoursDirect>(FBase)->MajDomainesTousCoursSurModificationPeriode(
       ANumeroCalendrier, AAncienDomaine1, ANouveauDomaine1, AAncienDomaine2, ANouveauDomaine2,
       AForcerSuppressionSubstituts);
 }
 
-void TAPICoursNormal::MajAlternancesAutomatiquesCalendrier(const TypeDomaine& ADomaine, uint32_t ACalendrier,
+void TAPICoursNormal::MajAlternancesAutomatiquesCalendrier(const TypeDomaine& ADomaine,
+                                                           uint32_t ACalendrier,
                                                            bool ASeulementAutomatiques) {
   TXiCours* t = FBase->XiCours();
   std::vector<uint32_t> LCours;
@@ -607,33 +656,39 @@ void TAPICoursNormal::MajAlternancesAutomatiquesCalendrier(const TypeDomaine& AD
       const TypeRefus r = ModifierAlternanceCours(n, AnneeApi(), a);
       if (!r.EstVide()) {
         LTransaction->Rollback();
-        TTraceSimple::Tracer(u"Cours", Format(RS_MajAlternanceEchec, {int64_t(n), RefusEnTexte(r)}), 1);
+        TTraceSimple::Tracer(u"Cours", Format(RS_MajAlternanceEchec, {int64_t(n), RefusEnTexte(r)}),
+                             1);
         continue;
       }
       LTransaction->Commit();
     } catch (const std::exception& e) {
       LTransaction->Rollback();
       const Exception* x = dynamic_cast<const Exception*>(&e);
-      TTraceSimple::Tracer(u"Cours", Format(RS_MajAlternanceEchec, {int64_t(n), x ? x->Message() : U(e.what())}), 1);
+      TTraceSimple::Tracer(
+          u"Cours", Format(RS_MajAlternanceEchec, {int64_t(n), x ? x->Message() : U(e.what())}), 1);
     }
   }
 }
 
-TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) {
-  return ServiceRequis<IServiceCoursDirect>(FBase)->RemplacerCalendrier(ACalendrierInitial, ACalendrierRemplacant);
+TypeRefusMultiple TAPICoursNormal::RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                       uint32_t ACalendrierRemplacant) {
+  return ServiceRequis<IServiceCoursDirect>(FBase)->RemplacerCalendrier(ACalendrierInitial,
+                                                                        ACalendrierRemplacant);
 }
 
 TypeRefusMultiple TAPICoursNormal::CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
                                                       std::vector<uint32_t>& ACoursSimplesFinaux) {
-  return ServiceRequis<IServiceCoursDirect>(FBase)->CoursFilsEnSimples(AListeCoursPeres, ACoursSimplesFinaux);
+  return ServiceRequis<IServiceCoursDirect>(FBase)->CoursFilsEnSimples(AListeCoursPeres,
+                                                                       ACoursSimplesFinaux);
 }
 
 TypeRefusMultiple TAPICoursNormal::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
                                                        std::span<const uint32_t> AListeCoursPeres,
-                                                       bool AAutoriserDepose, const TypeDomaine& ADomaine) {
+                                                       bool AAutoriserDepose,
+                                                       const TypeDomaine& ADomaine) {
   TypeRefusMultiple r = Modification(FBase, AListeCoursPeres, [&] {
-    return ServiceRequis<IServiceParenteCoursDirect>(FBase)->CoursPeresEnSimples(ADateEffet, AListeCoursPeres,
-                                                                                 AAutoriserDepose, ADomaine);
+    return ServiceRequis<IServiceParenteCoursDirect>(FBase)->CoursPeresEnSimples(
+        ADateEffet, AListeCoursPeres, AAutoriserDepose, ADomaine);
   });
   NotifierRessources(AListeCoursPeres, AnneeApi());
   return r;
@@ -645,10 +700,12 @@ TypeRefus TAPICoursNormal::CoursPereEnSimples(const TypeDateEffet& ADateEffet, u
   return RefusDeRefusMultiple(CoursPeresEnSimples(ADateEffet, c, AAutoriserDepose, ADomaine));
 }
 
-std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) {
+std::vector<uint32_t> TAPICoursNormal::DupliquerPermuter(uint32_t ACours,
+                                                         const TypeDomaineHebdomadaire& ADomaine) {
   const uint32_t c[] = {ACours};
-  return Modification(FBase, c,
-                      [&] { return ServiceRequis<IServiceCoursDirect>(FBase)->DupliquerPermuter(ACours, ADomaine); });
+  return Modification(FBase, c, [&] {
+    return ServiceRequis<IServiceCoursDirect>(FBase)->DupliquerPermuter(ACours, ADomaine);
+  });
 }
 
 // --- Splits
@@ -664,12 +721,14 @@ bool TAPICoursNormal::FractionnementNecessaire(std::span<const uint32_t> AListeC
 }
 
 TypeRefus TAPICoursNormal::Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                       const TypeModeAuto& AModeAutomatique, uint32_t& ANumeroCree) {
+                                       const TypeModeAuto& AModeAutomatique,
+                                       uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   const uint32_t c[] = {ACours};
   if (!FractionnementNecessaire(c, ADomaine)) return {};
   return Modification(FBase, c, [&] {
-    return ServiceRequis<IServiceCoursDirect>(FBase)->Fractionner(ACours, ADomaine, AModeAutomatique, ANumeroCree);
+    return ServiceRequis<IServiceCoursDirect>(FBase)->Fractionner(ACours, ADomaine,
+                                                                  AModeAutomatique, ANumeroCree);
   });
 }
 
@@ -677,9 +736,11 @@ std::vector<uint32_t> TAPICoursNormal::FractionnerSurPeriode(std::span<const uin
                                                              uint32_t ANumeroPeriode) {
   const TypePeriodeCalendrier* p = FBase->XiPeriodeCalendrier()->TrouverArticle(ANumeroPeriode);
   const TypeDomaine d = p ? p->DomainePeriode : AnneeApi();
-  if (!FractionnementNecessaire(AListeCours, d)) return std::vector<uint32_t>(AListeCours.size(), 0);
+  if (!FractionnementNecessaire(AListeCours, d))
+    return std::vector<uint32_t>(AListeCours.size(), 0);
   return Modification(FBase, AListeCours, [&] {
-    return ServiceRequis<IServiceCoursDirect>(FBase)->FractionnerPlusieursCours(AListeCours, ANumeroPeriode);
+    return ServiceRequis<IServiceCoursDirect>(FBase)->FractionnerPlusieursCours(AListeCours,
+                                                                                ANumeroPeriode);
   });
 }
 
@@ -717,19 +778,20 @@ bool TAPICoursNormal::ForcerCompactageCours(uint32_t ACours1, uint32_t ACours2) 
 
 // --- Placement
 
-TypeResultatPlacement TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
-                                              const TypeGenrePeriode& AQuinzaine, uint32_t ADuree,
-                                              const TypeDomaine& ADomaine,
+TypeResultatPlacement TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                              uint32_t APlace, const TypeGenrePeriode& AQuinzaine,
+                                              uint32_t ADuree, const TypeDomaine& ADomaine,
                                               const TypeOptionsPlacementCours& AOptionsPlacement) {
   const uint32_t c[] = {ACours};
   TypeResultatPlacement r;
   {
-    TPatronApi p(FBase, c, cNotifApresModification, cNotifAvantModification, cNotifApresModification);
+    TPatronApi p(FBase, c, cNotifApresModification, cNotifAvantModification,
+                 cNotifApresModification);
     try {
       r.Refus = TypeRefus();
       r.ConditionsBloquantes = ServiceRequis<IServicePlacementCoursDirect>(FBase)->Placer(
-          ADateEffet, ACours, APlace, AQuinzaine, ADuree, ADomaine, TypeDomaine(), AOptionsPlacement, r.CousinsGenants,
-          r.NumeroFractionne, r.Refus);
+          ADateEffet, ACours, APlace, AQuinzaine, ADuree, ADomaine, TypeDomaine(),
+          AOptionsPlacement, r.CousinsGenants, r.NumeroFractionne, r.Refus);
     } catch (const EOperationNonApplicable&) {
       r.Refus = TypeRefus{CODE_REFUS_PARTIEL};
     }
@@ -739,39 +801,43 @@ TypeResultatPlacement TAPICoursNormal::Placer(const TypeDateEffet& ADateEffet, u
   return r;
 }
 
-TypeResultatPlacement TAPICoursNormal::PlacerSurPlace(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                      const TypePlaceEtDuree& APlaceEtDuree,
-                                                      const TypeOptionsPlacementCours& AOptionsPlacement) {
+TypeResultatPlacement TAPICoursNormal::PlacerSurPlace(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypePlaceEtDuree& APlaceEtDuree,
+    const TypeOptionsPlacementCours& AOptionsPlacement) {
   return Placer(ADateEffet, ACours, APlaceEtDuree.Place, APlaceEtDuree.Periode, APlaceEtDuree.Duree,
                 APlaceEtDuree.Domaine, AOptionsPlacement);
 }
 
-TypeObstaclesSuperposition TAPICoursNormal::PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils,
-                                                      uint32_t APlaceRelative, const TypeGenrePeriode& AQuinzaine,
+TypeObstaclesSuperposition TAPICoursNormal::PoserFils(const TypeDateEffet& ADateEffet,
+                                                      uint32_t ACoursFils, uint32_t APlaceRelative,
+                                                      const TypeGenrePeriode& AQuinzaine,
                                                       uint32_t ADuree, const TypeDomaine& ADomaine,
                                                       const TypeOptionsPlacementCours& AOptions,
                                                       std::vector<uint32_t>& ACousinsGenants) {
   TypeDomaine d = ADomaine;
-  if (const TypeCours* f = FBase->XiCours()->TrouverArticle(ACoursFils)) d = d * f->DomainePotentiel;
+  if (const TypeCours* f = FBase->XiCours()->TrouverArticle(ACoursFils))
+    d = d * f->DomainePotentiel;
   const uint32_t c[] = {ACoursFils};
   TypeObstaclesSuperposition r = Modification(FBase, c, [&] {
-    return ServiceRequis<IServicePlacementCoursDirect>(FBase)->PoserFils(ADateEffet, ACoursFils, APlaceRelative,
-                                                                         AQuinzaine, ADuree, d, AOptions,
-                                                                         ACousinsGenants);
+    return ServiceRequis<IServicePlacementCoursDirect>(FBase)->PoserFils(
+        ADateEffet, ACoursFils, APlaceRelative, AQuinzaine, ADuree, d, AOptions, ACousinsGenants);
   });
   NotifierRessources(c, d);
   return r;
 }
 
-TypeRefusMultiple TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                           const TypeDomaine& ADomaine, const TypeOptionsDeposeCours& AOptionsDepose) {
+TypeRefusMultiple TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet,
+                                           std::span<const uint32_t> AListeCours,
+                                           const TypeDomaine& ADomaine,
+                                           const TypeOptionsDeposeCours& AOptionsDepose) {
   if (AListeCours.empty()) return {};
   TypeRefusMultiple r;
   {
-    TPatronApi p(FBase, AListeCours, cNotifApresModification, cNotifAvantModification, cNotifApresModification);
+    TPatronApi p(FBase, AListeCours, cNotifApresModification, cNotifAvantModification,
+                 cNotifApresModification);
     TVerrousSuppression v(FBase, FConnexion, true, true);
-    r = ServiceRequis<IServicePlacementCoursDirect>(FBase)->Deposer(ADateEffet, AListeCours, ADomaine, TypeDomaine(),
-                                                                    AOptionsDepose);
+    r = ServiceRequis<IServicePlacementCoursDirect>(FBase)->Deposer(
+        ADateEffet, AListeCours, ADomaine, TypeDomaine(), AOptionsDepose);
     v.Liberer();
     p.Terminer();
   }
@@ -779,7 +845,8 @@ TypeRefusMultiple TAPICoursNormal::Deposer(const TypeDateEffet& ADateEffet, std:
   return r;
 }
 
-TypeRefus TAPICoursNormal::DeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
+TypeRefus TAPICoursNormal::DeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                        const TypeDomaine& ADomaine,
                                         const TypeOptionsDeposeCours& AOptionsDepose) {
   const uint32_t c[] = {ACours};
   return RefusDeRefusMultiple(Deposer(ADateEffet, c, ADomaine, AOptionsDepose));
@@ -788,84 +855,96 @@ TypeRefus TAPICoursNormal::DeposerCours(const TypeDateEffet& ADateEffet, uint32_
 TypeRefusMultiple TAPICoursNormal::ModifierDomaine(const TypeDateEffet& ADateEffet,
                                                    std::span<const uint32_t> AListeCours,
                                                    const TypeDomaine& ADomainePotentielAjoute,
-                                                   const TypeDomaine& ADomainePotentielEnleve, uint32_t ACalendrier,
+                                                   const TypeDomaine& ADomainePotentielEnleve,
+                                                   uint32_t ACalendrier,
                                                    const TypeModeModifDomaine& AMode) {
   return Modification(FBase, AListeCours, [&] {
     return ServiceRequis<IServicePlacementCoursDirect>(FBase)->ModifierDomaine(
-        ADateEffet, AListeCours, ADomainePotentielAjoute, ADomainePotentielEnleve, ACalendrier, AMode);
+        ADateEffet, AListeCours, ADomainePotentielAjoute, ADomainePotentielEnleve, ACalendrier,
+        AMode);
   });
 }
 
-TypeRefus TAPICoursNormal::ModifierDomaineCours(uint32_t ACours, const TypeDomaine& ANouveauDomainePotentiel,
-                                                uint32_t ACalendrier, const TypeModeModifDomaine& AMode) {
+TypeRefus TAPICoursNormal::ModifierDomaineCours(uint32_t ACours,
+                                                const TypeDomaine& ANouveauDomainePotentiel,
+                                                uint32_t ACalendrier,
+                                                const TypeModeModifDomaine& AMode) {
   TypeCours c;
   if (const TypeCours* p = FBase->XiCours()->TrouverArticle(ACours)) c = *p;
   const uint32_t l[] = {ACours};
-  return RefusDeRefusMultiple(ModifierDomaine(DateEffetVideApi(), l, ANouveauDomainePotentiel - c.DomainePotentiel,
-                                              c.DomainePotentiel - ANouveauDomainePotentiel, ACalendrier, AMode));
+  return RefusDeRefusMultiple(
+      ModifierDomaine(DateEffetVideApi(), l, ANouveauDomainePotentiel - c.DomainePotentiel,
+                      c.DomainePotentiel - ANouveauDomainePotentiel, ACalendrier, AMode));
 }
 
 void TAPICoursNormal::ActiverViolations(const TypeOptionViolation& AAction) {
   ServiceRequis<IServicePlacementCoursDirect>(FBase)->ActiverViolations(AAction);
 }
 
-void TAPICoursNormal::MettreAJourViolations(std::span<const uint32_t> ACours, const TypeDomaine& ADomaineModifie,
-                                            uint32_t AAnciennePlaceVraie, const TypeModeAuto& AModeAutomatique) {
-  ServiceRequis<IServicePlacementCoursDirect>(FBase)->MettreAJourViolations(ACours, ADomaineModifie,
-                                                                            AAnciennePlaceVraie, AModeAutomatique);
+void TAPICoursNormal::MettreAJourViolations(std::span<const uint32_t> ACours,
+                                            const TypeDomaine& ADomaineModifie,
+                                            uint32_t AAnciennePlaceVraie,
+                                            const TypeModeAuto& AModeAutomatique) {
+  ServiceRequis<IServicePlacementCoursDirect>(FBase)->MettreAJourViolations(
+      ACours, ADomaineModifie, AAnciennePlaceVraie, AModeAutomatique);
 }
 
 // --- Resources
 
-TypeRefusMultiple TAPICoursNormal::ModifierRessources(const TypeDateEffet& ADateEffet,
-                                                      std::span<const uint32_t> AListeCours,
-                                                      const TypeGenreRessource& AGenreRessources,
-                                                      const std::vector<uint32_t>& ARessourcesRemplacees,
-                                                      const std::vector<uint32_t>& ARessourcesRemplacantes,
-                                                      const TypeDomaineHebdomadaire& ADomaine,
-                                                      const TypeOptionsModifRessource& AOptions) {
+TypeRefusMultiple TAPICoursNormal::ModifierRessources(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeGenreRessource& AGenreRessources, const std::vector<uint32_t>& ARessourcesRemplacees,
+    const std::vector<uint32_t>& ARessourcesRemplacantes, const TypeDomaineHebdomadaire& ADomaine,
+    const TypeOptionsModifRessource& AOptions) {
   TypeRefusMultiple r = Modification(FBase, AListeCours, [&] {
     return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->ModifierRessources(
-        ADateEffet, AListeCours, AGenreRessources, ARessourcesRemplacees, ARessourcesRemplacantes, ADomaine, AOptions);
+        ADateEffet, AListeCours, AGenreRessources, ARessourcesRemplacees, ARessourcesRemplacantes,
+        ADomaine, AOptions);
   });
   if (r.empty()) {
     std::vector<uint32_t> LRessources = ARessourcesRemplacees;
     for (uint32_t n : ARessourcesRemplacantes)
-      if (std::find(LRessources.begin(), LRessources.end(), n) == LRessources.end()) LRessources.push_back(n);
+      if (std::find(LRessources.begin(), LRessources.end(), n) == LRessources.end())
+        LRessources.push_back(n);
     NotifierRessourcesDuGenre(AGenreRessources, LRessources);
   }
   return r;
 }
 
-TypeRefus TAPICoursNormal::ModifierRessourceCours(uint32_t ACours, const TypeGenreRessource& AGenreRessources,
-                                                  uint32_t ARessourceRemplacee, uint32_t ARessourceRemplacante,
+TypeRefus TAPICoursNormal::ModifierRessourceCours(uint32_t ACours,
+                                                  const TypeGenreRessource& AGenreRessources,
+                                                  uint32_t ARessourceRemplacee,
+                                                  uint32_t ARessourceRemplacante,
                                                   const TypeDomaineHebdomadaire& ADomaine,
                                                   const TypeOptionsModifRessource& AOptions) {
   const uint32_t c[] = {ACours};
   std::vector<uint32_t> LRemplacees, LRemplacantes;
   if (ARessourceRemplacee != 0) LRemplacees.push_back(ARessourceRemplacee);
   if (ARessourceRemplacante != 0) LRemplacantes.push_back(ARessourceRemplacante);
-  return RefusDeRefusMultiple(
-      ModifierRessources(DateEffetVideApi(), c, AGenreRessources, LRemplacees, LRemplacantes, ADomaine, AOptions));
+  return RefusDeRefusMultiple(ModifierRessources(DateEffetVideApi(), c, AGenreRessources,
+                                                 LRemplacees, LRemplacantes, ADomaine, AOptions));
 }
 
 void TAPICoursNormal::AppliquerSubstitutionRessources(const TypeDateEffet& ADateEffet,
                                                       const TSubstitutionRessources*& ASubst) {
-  ServiceRequis<IServiceRessourceCoursDirect>(FBase)->AppliquerSubstitutionRessources(ADateEffet, ASubst);
+  ServiceRequis<IServiceRessourceCoursDirect>(FBase)->AppliquerSubstitutionRessources(ADateEffet,
+                                                                                      ASubst);
 }
 
-TypeRefus TAPICoursNormal::SetDomaineRelationCoursRessource(const TypeDateEffet& ADateEffet, uint32_t ARelation,
-                                                            const TypeDomaineHebdomadaire& ADomaine,
-                                                            const TypeGenreRessource& AGenreRessourcesRemplacantes,
-                                                            std::span<const uint32_t> ANumerosRessourcesRemplacantes,
-                                                            const TypeOptionsModifRessource& AOptions) {
-  const TypeRelationCoursRessource* x = FBase->XiRelationCoursRessource()->TrouverArticle(ARelation);
+TypeRefus TAPICoursNormal::SetDomaineRelationCoursRessource(
+    const TypeDateEffet& ADateEffet, uint32_t ARelation, const TypeDomaineHebdomadaire& ADomaine,
+    const TypeGenreRessource& AGenreRessourcesRemplacantes,
+    std::span<const uint32_t> ANumerosRessourcesRemplacantes,
+    const TypeOptionsModifRessource& AOptions) {
+  const TypeRelationCoursRessource* x =
+      FBase->XiRelationCoursRessource()->TrouverArticle(ARelation);
   const uint32_t c[] = {x ? x->NumeroCours : 0};
   const TypeGenreRessource LGenre = x ? x->GenreRessource : AGenreRessourcesRemplacantes;
   const uint32_t LRessource = x ? x->NumeroRessource : 0;
   TypeRefus r = Modification(FBase, std::span<const uint32_t>(c, x ? 1 : 0), [&] {
     return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->SetDomaineRelationCoursRessource(
-        ADateEffet, ARelation, ADomaine, AGenreRessourcesRemplacantes, ANumerosRessourcesRemplacantes, AOptions);
+        ADateEffet, ARelation, ADomaine, AGenreRessourcesRemplacantes,
+        ANumerosRessourcesRemplacantes, AOptions);
   });
   if (LRessource != 0) {
     const uint32_t LRessources[] = {LRessource};
@@ -874,10 +953,12 @@ TypeRefus TAPICoursNormal::SetDomaineRelationCoursRessource(const TypeDateEffet&
   return r;
 }
 
-void TAPICoursNormal::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) {
+void TAPICoursNormal::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf,
+                                                   uint32_t AMatiere) {
   const uint32_t c[] = {ACours};
   Modification(FBase, c, [&] {
-    ServiceRequis<IServiceRessourceCoursDirect>(FBase)->ModifierMatiereProfDansCours(ACours, AProf, AMatiere);
+    ServiceRequis<IServiceRessourceCoursDirect>(FBase)->ModifierMatiereProfDansCours(ACours, AProf,
+                                                                                     AMatiere);
   });
 }
 
@@ -885,8 +966,8 @@ void TAPICoursNormal::ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int
                                                       bool ASaisieProfesseur) {
   const uint32_t c[] = {ANumeroCours};
   Modification(FBase, c, [&] {
-    ServiceRequis<IServiceCoursDirect>(FBase)->ModifierSemaineDansDomaineAppel(ANumeroCours, ASemaine,
-                                                                               ASaisieProfesseur);
+    ServiceRequis<IServiceCoursDirect>(FBase)->ModifierSemaineDansDomaineAppel(
+        ANumeroCours, ASemaine, ASaisieProfesseur);
   });
 }
 
@@ -894,24 +975,28 @@ void TAPICoursNormal::AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADo
                                    const TypeDomaine& ADomaineAppelSaisieProf) {
   const uint32_t c[] = {ANumeroCours};
   Modification(FBase, c, [&] {
-    ServiceRequis<IServiceCoursDirect>(FBase)->AjouterAppel(ANumeroCours, ADomaineAppel, ADomaineAppelSaisieProf);
+    ServiceRequis<IServiceCoursDirect>(FBase)->AjouterAppel(ANumeroCours, ADomaineAppel,
+                                                            ADomaineAppelSaisieProf);
   });
 }
 
 TypeRefus TAPICoursNormal::DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
-                                            uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                                            uint32_t ANoGroupeRemplace,
+                                            uint32_t& ANoGroupeRemplacant,
                                             const UString& ANouveauNom, bool AGroupeCreeDansKIV) {
   const uint32_t c[] = {ANoCours};
   return Modification(FBase, c, [&] {
     return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->DifferencierGaev(
-        ADateEffet, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant, ANouveauNom, AGroupeCreeDansKIV);
+        ADateEffet, ANoCours, ANoGroupeRemplace, ANoGroupeRemplacant, ANouveauNom,
+        AGroupeCreeDansKIV);
   });
 }
 
 TypeRefusMultiple TAPICoursNormal::AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
                                                           std::span<const uint32_t> ANosCours) {
   return Modification(FBase, ANosCours, [&] {
-    return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->AjouterProfsPrincipaux(ADateEffet, ANosCours);
+    return ServiceRequis<IServiceRessourceCoursDirect>(FBase)->AjouterProfsPrincipaux(ADateEffet,
+                                                                                      ANosCours);
   });
 }
 
@@ -1024,7 +1109,8 @@ TypeObstaclesSuperposition TAPICoursNormal::AnalyserAjoutRessource(
 // --- Cancellation study
 
 void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours, const TypePlaceEtDuree& APlace,
-                                                TypeDomaine& ADomaine, const TypeCausesAnnulationCours& ACauses) {
+                                                TypeDomaine& ADomaine,
+                                                const TypeCausesAnnulationCours& ACauses) {
   if (ACauses.Contient(cacPourFairePlace)) throw EArgumentInvalide(Charger(RS_FairePlaceInterdite));
   ADomaine = TypeDomaine();
   TPorteeTransaction t(FBase, 1);
@@ -1049,9 +1135,9 @@ void TAPICoursNormal::DomaineAnnulationSurPlace(uint32_t ACours, const TypePlace
     std::vector<uint32_t> LCousins;
     uint32_t LFractionne = 0;
     TypeRefus LRefus;
-    ServiceRequis<IServicePlacementCoursDirect>(FBase)->Placer(DateEffetVideApi(), LCible, LPlace.Place,
-                                                               LPlace.Periode, LPlace.Duree, LPlace.Domaine,
-                                                               TypeDomaine(), LOptions, LCousins, LFractionne, LRefus);
+    ServiceRequis<IServicePlacementCoursDirect>(FBase)->Placer(
+        DateEffetVideApi(), LCible, LPlace.Place, LPlace.Periode, LPlace.Duree, LPlace.Domaine,
+        TypeDomaine(), LOptions, LCousins, LFractionne, LRefus);
   }
   FBase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, APlace.Domaine, ADomaine, ACauses);
   v.Liberer();

@@ -34,34 +34,41 @@ decltype(auto) Transmettre(TBaseXiSco* ABase, F&& AAppel) {
 
 }  // namespace api_rencontre
 
-TAPIRencontre::TAPIRencontre(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
+TAPIRencontre::TAPIRencontre(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                             TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBaseXiSco(ABase) {}
 
-void TAPIRencontre::DeclarerProxies() { RecenserProxy(CreerProxyServiceCours(IServiceRencontre::IID)); }
+void TAPIRencontre::DeclarerProxies() {
+  RecenserProxy(CreerProxyServiceCours(IServiceRencontre::IID));
+}
 
 void TAPIRencontre::Verrouiller(std::span<const uint32_t> ARencontres) {
-  api_rencontre::Transmettre(FBaseXiSco, [&](IServiceRencontreDirect& s) { s.Verrouiller(ARencontres); });
+  api_rencontre::Transmettre(FBaseXiSco,
+                             [&](IServiceRencontreDirect& s) { s.Verrouiller(ARencontres); });
 }
 
 void TAPIRencontre::Deverrouiller(std::span<const uint32_t> ARencontres) {
-  api_rencontre::Transmettre(FBaseXiSco, [&](IServiceRencontreDirect& s) { s.Deverrouiller(ARencontres); });
+  api_rencontre::Transmettre(FBaseXiSco,
+                             [&](IServiceRencontreDirect& s) { s.Deverrouiller(ARencontres); });
 }
 
 void TAPIRencontre::ModifierDurees(std::span<const uint32_t> ARencontres, uint32_t ADuree,
                                    std::vector<uint32_t>& ARefusees) {
   ARefusees.clear();
-  api_rencontre::Transmettre(FBaseXiSco,
-                             [&](IServiceRencontreDirect& s) { s.ModifierDurees(ARencontres, ADuree, ARefusees); });
+  api_rencontre::Transmettre(FBaseXiSco, [&](IServiceRencontreDirect& s) {
+    s.ModifierDurees(ARencontres, ADuree, ARefusees);
+  });
 }
 
-bool TAPIRencontre::Placer(uint32_t ANumeroRencontre, const TypeEtatCours& AEtat, uint32_t APlace, uint32_t ADuree,
-                           const TypeOptionsPoseRencontre& AOptions) {
+bool TAPIRencontre::Placer(uint32_t ANumeroRencontre, const TypeEtatCours& AEtat, uint32_t APlace,
+                           uint32_t ADuree, const TypeOptionsPoseRencontre& AOptions) {
   return api_rencontre::Transmettre(FBaseXiSco, [&](IServiceRencontreDirect& s) {
     return s.Placer(ANumeroRencontre, AEtat, APlace, ADuree, AOptions);
   });
 }
 
-bool TAPIRencontre::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint32_t ADuree, bool AForcerVerrous) {
+bool TAPIRencontre::FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint32_t ADuree,
+                               bool AForcerVerrous) {
   return api_rencontre::Transmettre(FBaseXiSco, [&](IServiceRencontreDirect& s) {
     return s.FairePlace(ANumeroRencontre, APlace, ADuree, AForcerVerrous);
   });

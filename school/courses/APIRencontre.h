@@ -27,9 +27,10 @@ class TAPIRencontre : public TServiceNebrix, public virtual IServiceRencontre {
   // ARefusees is emptied before the call.
   void ModifierDurees(std::span<const uint32_t> ARencontres, uint32_t ADuree,
                       std::vector<uint32_t>& ARefusees) override;
-  bool Placer(uint32_t ANumeroRencontre, const TypeEtatCours& AEtat, uint32_t APlace, uint32_t ADuree,
-              const TypeOptionsPoseRencontre& AOptions) override;
-  bool FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint32_t ADuree, bool AForcerVerrous) override;
+  bool Placer(uint32_t ANumeroRencontre, const TypeEtatCours& AEtat, uint32_t APlace,
+              uint32_t ADuree, const TypeOptionsPoseRencontre& AOptions) override;
+  bool FairePlace(uint32_t ANumeroRencontre, uint32_t APlace, uint32_t ADuree,
+                  bool AForcerVerrous) override;
   // Placer in state APoser at the place "none" (1440) for duration 0.
   bool Deposer(uint32_t ANumeroRencontre, const TypeOptionsPoseRencontre& AOptions) override;
 

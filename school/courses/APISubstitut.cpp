@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bitset>
 #include <exception>
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 
 #include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
@@ -47,7 +47,8 @@ TS_RESOURCESTRING(RS_CoursInvalide, u"Le cours est invalide");
 TS_RESOURCESTRING(RS_SansDomaine, u"Création cours sans domaine ");
 TS_RESOURCESTRING(RS_LocalRefuse, u"Création cours local refusée");
 TS_RESOURCESTRING(RS_CoursRefInexistant, u"Cours réf inexistant: %u");
-TS_RESOURCESTRING(RS_PasSubstitutTmp, u"SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
+TS_RESOURCESTRING(RS_PasSubstitutTmp,
+                  u"SubstitutTmpEstPlacable appelé sur autre que substitut tmp");
 TS_RESOURCESTRING(RS_PrecisionNonEcrite, u"Précision de droit du cours local %u non écrite : %s");
 TS_RESOURCESTRING(RS_SansJeuSubstitut, u"Jeu de contraintes des substituts non construit");
 TS_RESOURCESTRING(RS_PasMemeJour, u"Les cours ne sont pas tous du même jour initial");
@@ -107,7 +108,8 @@ void TAPISubstitut::PaireSalle(uint32_t ASalle, bool& ARemplacerSalles, uint32_t
 // --- Forwarded
 
 void TAPISubstitut::MettreAJourAnnulationsPourFairePlace(const TypeDomaine& ADomaine) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.MettreAJourAnnulationsPourFairePlace(ADomaine); });
+  Transmettre(
+      [&](IServiceSubstitutDirect& d) { d.MettreAJourAnnulationsPourFairePlace(ADomaine); });
 }
 
 void TAPISubstitut::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
@@ -148,17 +150,20 @@ bool TAPISubstitut::DesannulerCours(uint32_t ACoursInitial, const TypeDomaine& A
                                     uint32_t ANumeroCauseAnnulation,
                                     bool ASupprimerSubstitutsStandardSiAbsence) {
   Valider(ACoursInitial);
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerCours(
-      ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
-      ASupprimerSubstitutsStandardSiAbsence); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.DesannulerCours(ACoursInitial, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+                             ASupprimerSubstitutsStandardSiAbsence);
+  });
 }
 
 IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimer(
     std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
     const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     const TypeOptionOperationTableau& AOption) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerOuSupprimer(
-      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.AnnulerOuSupprimer(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                ANumeroCauseAnnulation, AOption);
+  });
 }
 
 IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
@@ -167,17 +172,20 @@ IPtr<IResultat> TAPISubstitut::AnnulerOuSupprimerSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
     const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerOuSupprimerSeances(
-      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
-      AOption); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.AnnulerOuSupprimerSeances(ACoursEtDomaines, AGenreCauseAnnulation,
+                                       ANumeroCauseAnnulation, ACoursEtDomainesEnEchec, AOption);
+  });
 }
 
 IPtr<IResultat> TAPISubstitut::DesannulerListeCours(
     std::span<const uint32_t> ANumerosCours, const TypeDomaine& ADomaine,
     const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     const TypeOptionOperationTableau& AOption) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerListeCours(
-      ANumerosCours, ADomaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, AOption); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.DesannulerListeCours(ANumerosCours, ADomaine, AGenreCauseAnnulation,
+                                  ANumeroCauseAnnulation, AOption);
+  });
 }
 
 IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
@@ -186,9 +194,10 @@ IPtr<IResultat> TAPISubstitut::DesannulerCoursSeances(
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
     const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DesannulerCoursSeances(
-      ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation, ACoursEtDomainesEnEchec,
-      AOption); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.DesannulerCoursSeances(ACoursEtDomaines, AGenreCauseAnnulation, ANumeroCauseAnnulation,
+                                    ACoursEtDomainesEnEchec, AOption);
+  });
 }
 
 uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
@@ -197,9 +206,10 @@ uint32_t TAPISubstitut::CreerSubstitutPlace(uint32_t ACoursNormal,
                                             uint32_t ADuree, const TypeForcageSubstitut& AForcer,
                                             const TypeRoleSubstitut& ARole,
                                             bool AEnleverRessourcesGenantes) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.CreerSubstitutPlace(
-      ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree, AForcer, TypeDomaine(),
-      ARole, AEnleverRessourcesGenantes); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.CreerSubstitutPlace(ACoursNormal, ADomaineAnnule, ADomaineSubstitue, APlace, ADuree,
+                                 AForcer, TypeDomaine(), ARole, AEnleverRessourcesGenantes);
+  });
 }
 
 uint32_t TAPISubstitut::PlacerSubstitut(uint32_t ACoursModele, const TypeDomaine& ADomaineRemplace,
@@ -214,9 +224,10 @@ void TAPISubstitut::PermuterSubstituts(uint32_t ANumeroSource, uint32_t ANumeroC
                                        bool ASourceSansSalles, bool ACibleSansSalles,
                                        const TypeDomaine& ADomainePermutation,
                                        uint32_t& ARemplacantSource, uint32_t& ARemplacantCible) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles,
-                                                   ACibleSansSalles, ADomainePermutation,
-                                                   ARemplacantSource, ARemplacantCible); });
+  Transmettre([&](IServiceSubstitutDirect& d) {
+    d.PermuterSubstituts(ANumeroSource, ANumeroCible, ASourceSansSalles, ACibleSansSalles,
+                         ADomainePermutation, ARemplacantSource, ARemplacantCible);
+  });
 }
 
 uint32_t TAPISubstitut::ModifierRessourceSubstitut(
@@ -288,8 +299,10 @@ void TAPISubstitut::FairePlaceRessource(const TypeGenreRessource& AGenre, uint32
                                         uint32_t ADuree, uint32_t ANoCoursGenantNormal,
                                         const TypeForcageSubstitut& AForcer) {
   if (ADomaine.EstVide()) return;
-  Transmettre([&](IServiceSubstitutDirect& d) { d.FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree,
-                                                    ANoCoursGenantNormal, AForcer); });
+  Transmettre([&](IServiceSubstitutDirect& d) {
+    d.FairePlaceRessource(AGenre, ANoRessource, ADomaine, APlace, ADuree, ANoCoursGenantNormal,
+                          AForcer);
+  });
 }
 
 void TAPISubstitut::EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut,
@@ -317,7 +330,8 @@ bool TAPISubstitut::MettreEnPermanenceSeances(const TypeCardinalDomaineDynArray&
 }
 
 void TAPISubstitut::EnleverPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, false); });
+  Transmettre(
+      [&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, false); });
 }
 
 bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
@@ -330,7 +344,8 @@ bool TAPISubstitut::EnleverPermanenceSeances(const TypeCardinalDomaineDynArray& 
 }
 
 void TAPISubstitut::MettreSubstitutEnPermanence(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, true); });
+  Transmettre(
+      [&](IServiceSubstitutDirect& d) { d.PermanenceSubstitut(ASubstitut, ADomaine, true); });
 }
 
 bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
@@ -345,7 +360,9 @@ bool TAPISubstitut::MettreSubstitutEnPermanenceSeances(
 
 void TAPISubstitut::ModifierPonderationSubstitut(uint32_t ANoSubstitut, uint32_t APonderation,
                                                  const TypeDomaine& ADomaine) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine); });
+  Transmettre([&](IServiceSubstitutDirect& d) {
+    d.ModifierPonderationSubstitut(ANoSubstitut, APonderation, ADomaine);
+  });
 }
 
 void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
@@ -354,9 +371,11 @@ void TAPISubstitut::SupprimerAmenagementsALaSemaine(uint32_t ANumeroCours,
                                                     bool AConserverAnnulationsPourFairePlace,
                                                     bool AConserverSubstituts,
                                                     const TypeDomaine& ADomaineConcerne) {
-  Transmettre([&](IServiceSubstitutDirect& d) { d.SupprimerAmenagementsALaSemaine(
-      ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
-      AConserverAnnulationsPourFairePlace, AConserverSubstituts, ADomaineConcerne); });
+  Transmettre([&](IServiceSubstitutDirect& d) {
+    d.SupprimerAmenagementsALaSemaine(ANumeroCours, AConserverLesAnnulations, AConserverLesMemos,
+                                      AConserverAnnulationsPourFairePlace, AConserverSubstituts,
+                                      ADomaineConcerne);
+  });
 }
 
 uint32_t TAPISubstitut::TransfererElevesVersCours(uint32_t ACoursSource, uint32_t ACoursCible,
@@ -376,9 +395,11 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairement(
     std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t ADeltaPlace,
     bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.DeplacerCoursSolidairement(
-      AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, ADeltaPlace,
-      AGarderPotentielsAnnules, AForcer, ADupliquerCours); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
+                                        ADomaineRemplacant, ADeltaPlace, AGarderPotentielsAnnules,
+                                        AForcer, ADupliquerCours);
+  });
 }
 
 TypeRefus TAPISubstitut::ReporterDesCours(
@@ -386,16 +407,20 @@ TypeRefus TAPISubstitut::ReporterDesCours(
     std::span<const uint32_t> APlacesSelections, const TypeReportGAEV& ATypeReportGAEV,
     TDateTime ADateAnnulation, TDateTime ADateReport, int32_t ADeltaReport,
     bool AAnnulerCoursCibles, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.ReporterDesCours(
-      ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV, ADateAnnulation,
-      ADateReport, ADeltaReport, AAnnulerCoursCibles, AForcer, ADupliquerCours); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.ReporterDesCours(ARessources, AGenreRessource, APlacesSelections, ATypeReportGAEV,
+                              ADateAnnulation, ADateReport, ADeltaReport, AAnnulerCoursCibles,
+                              AForcer, ADupliquerCours);
+  });
 }
 
 TypeRefusMultiple TAPISubstitut::AnnulerReportEntreDeuxDates(
     std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenreRessource,
     TDateTime ADateSourceReporte, TDateTime ADateCibleReport, bool AConserverLesAnnulations) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.AnnulerReportEntreDeuxDates(
-      ARessources, AGenreRessource, ADateSourceReporte, ADateCibleReport, AConserverLesAnnulations); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.AnnulerReportEntreDeuxDates(ARessources, AGenreRessource, ADateSourceReporte,
+                                         ADateCibleReport, AConserverLesAnnulations);
+  });
 }
 
 std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
@@ -418,7 +443,9 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJourAHeure(
   }
   // On 64 bits; a shift that does not fit 32 bits fits no grid either.
   const int64_t LDelta = int64_t(APartirDePlace) + (int64_t(AJourCible) - r) * PPJ;
-  const int32_t LDelta32 = LDelta > INT32_MAX ? INT32_MAX : LDelta < INT32_MIN ? INT32_MIN : int32_t(LDelta);
+  const int32_t LDelta32 = LDelta > INT32_MAX   ? INT32_MAX
+                           : LDelta < INT32_MIN ? INT32_MIN
+                                                : int32_t(LDelta);
   return DeplacerCoursSolidairement(AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace,
                                     ADomaineRemplacant, LDelta32, AGarderPotentielsAnnules, AForcer,
                                     ADupliquerCours);
@@ -428,9 +455,9 @@ std::vector<uint32_t> TAPISubstitut::DeplacerCoursSolidairementSurJour(
     std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
     const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
     bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer, bool ADupliquerCours) {
-  return DeplacerCoursSolidairementSurJourAHeure(AListeCours, ACoursPotentiellementAnnules,
-                                                 ADomaineRemplace, ADomaineRemplacant, AJourCible, 0,
-                                                 AGarderPotentielsAnnules, AForcer, ADupliquerCours);
+  return DeplacerCoursSolidairementSurJourAHeure(
+      AListeCours, ACoursPotentiellementAnnules, ADomaineRemplace, ADomaineRemplacant, AJourCible,
+      0, AGarderPotentielsAnnules, AForcer, ADupliquerCours);
 }
 
 void TAPISubstitut::SupprimerCoursDeSubstitutionEtAnnulations(
@@ -495,9 +522,11 @@ uint32_t TAPISubstitut::RemplacerRessource(
     const TypeGenreAnnulationRemplacementProfesseur& ATypeAnnulation, uint32_t ANoRemplacant,
     uint32_t ANoAbsence, const TypeDomaine& ADomaineInitial, const TypePlaceEtDuree& AZonePossible,
     const TypeOptionForcageRemplacement& AOptionForcage) {
-  return Transmettre([&](IServiceSubstitutDirect& d) { return d.RemplacerRessource(
-      ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation, ANoRemplacant, ANoAbsence,
-      ADomaineInitial, AZonePossible, AOptionForcage); });
+  return Transmettre([&](IServiceSubstitutDirect& d) {
+    return d.RemplacerRessource(ANoCours, AGenreRessource, ANoRemplace, ATypeAnnulation,
+                                ANoRemplacant, ANoAbsence, ADomaineInitial, AZonePossible,
+                                AOptionForcage);
+  });
 }
 
 // --- Local courses
@@ -674,8 +703,7 @@ bool TAPISubstitut::SubstitutTmpEstPlacable(uint32_t ASubstitut, uint32_t APlace
                                             uint32_t ACoursGenantAccepte,
                                             const TypeDomaine& ADomaineOuCoursGenantAccepte) {
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ASubstitut);
-  if (!c ||
-      c->StatutCours < TypeStatutCours::EnseignementRemplacement ||
+  if (!c || c->StatutCours < TypeStatutCours::EnseignementRemplacement ||
       c->StatutCours > TypeStatutCours::EnseignementPermanence ||
       (c->Etat != TypeEtatCours::EnEchec && c->Etat != TypeEtatCours::APoser))
     throw EArgumentInvalide(Charger(api_substitut::RS_PasSubstitutTmp));
@@ -735,7 +763,8 @@ uint32_t TAPISubstitut::CreerSubstitutComplementaire(uint32_t ACoursInitial, int
   const uint64_t D = c.Duree;
   constexpr uint64_t KSuivies = 256;
   std::bitset<KSuivies> LMarques;
-  for (uint32_t s : FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursInitial, W)) {
+  for (uint32_t s :
+       FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(ACoursInitial, W)) {
     const TypeCours* x = t->TrouverArticle(s);
     if (!x) continue;
     const uint64_t p = t->PlaceReelle(*x);
@@ -787,7 +816,8 @@ void TAPISubstitut::EvaluerSubstitut(
   uint32_t LEvalue = ANumeroCours;
   uint32_t LLocal = 0;
   if (ADureeEvaluee != 0) {
-    LLocal = CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation, ADureeEvaluee);
+    LLocal =
+        CreerSubstitutTmp(ANumeroCours, ADomaineSubstitution, ADomaineEvaluation, ADureeEvaluee);
     LEvalue = LLocal;
   }
   struct TLiberation {
@@ -814,15 +844,16 @@ void TAPISubstitut::EvaluerSubstitut(
   if (!LJeu) throw EErreurAnormale(Charger(api_substitut::RS_SansJeuSubstitut));
   TValeursPlaces* LValeurs = ValeursPlacesDe(AValPlaces);
   if (!LValeurs)
-    throw EArgumentInvalide(Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"AValPlaces")}));
+    throw EArgumentInvalide(
+        Format(api_substitut::RS_ArgumentHorsLimites, {UString(u"AValPlaces")}));
   TypeDateEffet LDate;
   FBase->ParametresAnnee()->DateEffetDeDomaine(ADomaineEvaluation, LDate);
   const uint32_t LCousins[] = {LReference};
-  LJeu->AppliquerContraintesCoursNumero(
-      LDate, LEvalue, ADomaineEvaluation, AModeEvaluation, DiagnosticsDe(AAvecDiagnostic),
-      DiagnosticsDe(AAvecDiagAssoupli), LInactifs, *LValeurs,
-      std::span<const uint32_t>(LCousins, LReference ? 1 : 0), ADomaineSubstitution,
-      TypeModeAuto::cModeManuel, nullptr);
+  LJeu->AppliquerContraintesCoursNumero(LDate, LEvalue, ADomaineEvaluation, AModeEvaluation,
+                                        DiagnosticsDe(AAvecDiagnostic),
+                                        DiagnosticsDe(AAvecDiagAssoupli), LInactifs, *LValeurs,
+                                        std::span<const uint32_t>(LCousins, LReference ? 1 : 0),
+                                        ADomaineSubstitution, TypeModeAuto::cModeManuel, nullptr);
 }
 
 void TAPISubstitut::EvaluerSubstitut(uint32_t ANumeroCours,
@@ -901,10 +932,11 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TXiPartieDeClasse* tp = FBase->XiPartieDeClasse();
   TRequetesSubstituts* qs = FBase->RequetesSubstituts();
-  const TypeCausesAnnulationCours LToutes{cacAbsence,         cacManuelle,   cacPourFairePlace,
-                                          cacTemporaire,      cacSubstitut,  cacSessionConseil,
-                                          cacConseilDeClasse, cacJourFerie,  cacHistorique,
-                                          cacMalveroSuperposition};
+  const TypeCausesAnnulationCours LToutes{cacAbsence,         cacManuelle,
+                                          cacPourFairePlace,  cacTemporaire,
+                                          cacSubstitut,       cacSessionConseil,
+                                          cacConseilDeClasse, cacJourFerie,
+                                          cacHistorique,      cacMalveroSuperposition};
   // One association class -> services per week and day, made when needed.
   std::array<std::array<IPtr<TAssociationCardinalSet>, 7>, KDerniereSemaineDomaine> LParSemaine;
   // The relations of one course come together in the course index.
@@ -921,9 +953,10 @@ TypeTableauRemplissage TAPISubstitut::GetRemplissageServices(const TypeDomaine& 
       LCoursPrecedent = x.NumeroCours;
       LInfo = TCoursRemplissage{};
       const TypeCours* c = t->TrouverArticle(x.NumeroCours);
-      if (c && (c->StatutCours == TypeStatutCours::EnseignementNormal ||
-                (c->StatutCours >= TypeStatutCours::EnseignementRemplacement &&
-                 c->StatutCours <= TypeStatutCours::EnseignementHistorique)) &&
+      if (c &&
+          (c->StatutCours == TypeStatutCours::EnseignementNormal ||
+           (c->StatutCours >= TypeStatutCours::EnseignementRemplacement &&
+            c->StatutCours <= TypeStatutCours::EnseignementHistorique)) &&
           c->Parente != TypeParenteCours::CoursPere && x.NumeroCours != AIgnorantCours &&
           c->NumeroCoursPere != AIgnorantCours) {
         const uint32_t P = t->PlaceReelle(*c);

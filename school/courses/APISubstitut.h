@@ -156,13 +156,13 @@ class TAPISubstitut : public TServiceNebrix, public TNonApplicable_IServiceSubst
   // different days (unplaced ones do not count).
   std::vector<uint32_t> DeplacerCoursSolidairementSurJourAHeure(
       std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
-      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
-      int32_t APartirDePlace, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
-      bool ADupliquerCours) override;
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, int32_t APartirDePlace, bool AGarderPotentielsAnnules,
+      const TypeForcageSubstitut& AForcer, bool ADupliquerCours) override;
   std::vector<uint32_t> DeplacerCoursSolidairementSurJour(
       std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
-      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant, int32_t AJourCible,
-      bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int32_t AJourCible, bool AGarderPotentielsAnnules, const TypeForcageSubstitut& AForcer,
       bool ADupliquerCours) override;
   TypeRefusMultiple AnnulerReportEntreDeuxDates(std::span<const uint32_t> ARessources,
                                                 const TypeGenreRessource& AGenreRessource,

@@ -25,39 +25,53 @@ TS_DECLARER_CLASSE_SERIALISABLE(ESubstitutionInvalide);
 
 namespace substitution_ressource {
 
-TS_RESOURCESTRING(RS_QuinzainesHeterogenes, u"Solution invalide : comporte des quinzaines hétérogènes");
+TS_RESOURCESTRING(RS_QuinzainesHeterogenes,
+                  u"Solution invalide : comporte des quinzaines hétérogènes");
 TS_RESOURCESTRING(RS_PassesEpuisees, u"Solution invalide : ne se stabilise pas après %d passes");
-TS_RESOURCESTRING(RS_FractionnementRefuse, u"Solution invalide : fractionnement du cours %u refusé");
+TS_RESOURCESTRING(RS_FractionnementRefuse,
+                  u"Solution invalide : fractionnement du cours %u refusé");
 TS_RESOURCESTRING(RS_ErreurFS7819, u"Erreur de traitement FS7819");
 
 constexpr TypeTraceCalculateur KTrace = tcRepartitionSalles;
 
-bool Tracer() { return TraceCalculActive(KTrace, true); }
+bool Tracer() {
+  return TraceCalculActive(KTrace, true);
+}
 void Trace(UStringView ALigne) {
   if (Tracer()) EcrireTraceCalcul(ALigne);
 }
 
 const char16_t* TexteEtat(TypeEtatCours AEtat) {
   switch (AEtat) {
-    case TypeEtatCours::EnEchec: return u"EnEchec";
-    case TypeEtatCours::Impose: return u"Impose";
-    case TypeEtatCours::Pose: return u"Pose";
-    case TypeEtatCours::APoser: return u"APoser";
+    case TypeEtatCours::EnEchec:
+      return u"EnEchec";
+    case TypeEtatCours::Impose:
+      return u"Impose";
+    case TypeEtatCours::Pose:
+      return u"Pose";
+    case TypeEtatCours::APoser:
+      return u"APoser";
   }
   return u"?";
 }
 
 const char16_t* TextePeriode(TypeGenrePeriode APeriode) {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return u"SemaineA";
-    case TypeGenrePeriode::SemaineB: return u"SemaineB";
-    case TypeGenrePeriode::SemaineAB: return u"SemaineAB";
-    case TypeGenrePeriode::SemaineQ: return u"SemaineQ";
+    case TypeGenrePeriode::SemaineA:
+      return u"SemaineA";
+    case TypeGenrePeriode::SemaineB:
+      return u"SemaineB";
+    case TypeGenrePeriode::SemaineAB:
+      return u"SemaineAB";
+    case TypeGenrePeriode::SemaineQ:
+      return u"SemaineQ";
   }
   return u"?";
 }
 
-TypeDomaine Annee() { return ressources_cours::ToutesSemaines(); }
+TypeDomaine Annee() {
+  return ressources_cours::ToutesSemaines();
+}
 
 TypeDomaine Semaine(int32_t ASemaine) {
   TypeDomaine d;
@@ -65,19 +79,24 @@ TypeDomaine Semaine(int32_t ASemaine) {
   return d;
 }
 
-IPtr<IServiceCours> Facade(TBaseXiSco* B) { return ServiceRequis<IServiceCours>(B); }
+IPtr<IServiceCours> Facade(TBaseXiSco* B) {
+  return ServiceRequis<IServiceCours>(B);
+}
 
 bool Refuse(TypeRefus ARefus) {
   ARefus.Exclure(CODE_REFUS_OK);
   return !ARefus.EstVide();
 }
-bool Refuse(const TypeRefusMultiple& ARefus) { return Refuse(RefusDeRefusMultiple(ARefus)); }
+bool Refuse(const TypeRefusMultiple& ARefus) {
+  return Refuse(RefusDeRefusMultiple(ARefus));
+}
 
 // The compaction of courses suspended through the facade for the scope;
 // given back with the end of the batch for the courses touched.
 class TSuspensionCompactage {
  public:
-  TSuspensionCompactage(TBaseXiSco* ABase, const std::set<uint32_t>* ATouches) : FBase(ABase), FTouches(ATouches) {
+  TSuspensionCompactage(TBaseXiSco* ABase, const std::set<uint32_t>* ATouches)
+      : FBase(ABase), FTouches(ATouches) {
     Facade(FBase)->SuspendreCompactage();
   }
   ~TSuspensionCompactage() {
@@ -100,8 +119,8 @@ class TSuspensionCompactage {
 
 // --- TEmplacementCours
 
-TApplicateurSubstitutionRessource::TEmplacementCours TApplicateurSubstitutionRessource::TEmplacementCours::DeCours(
-    const TypeCours& ACours) {
+TApplicateurSubstitutionRessource::TEmplacementCours
+TApplicateurSubstitutionRessource::TEmplacementCours::DeCours(const TypeCours& ACours) {
   TEmplacementCours e;
   e.Domaine = ACours.DomainePotentiel;
   e.Place = ACours.Place;
@@ -113,20 +132,22 @@ TApplicateurSubstitutionRessource::TEmplacementCours TApplicateurSubstitutionRes
 
 UString TApplicateurSubstitutionRessource::TEmplacementCours::Str(uint32_t ACours) const {
   using namespace substitution_ressource;
-  const UString LPost = Post == cFixSupprimer   ? UString(u" * NE SERA PAS CREE")
-                        : Post == cFixEtendreAB ? UString(u" * a été étendu AB car jumeau non créable")
-                                                : UString();
+  const UString LPost = Post == cFixSupprimer ? UString(u" * NE SERA PAS CREE")
+                        : Post == cFixEtendreAB
+                            ? UString(u" * a été étendu AB car jumeau non créable")
+                            : UString();
   return Format(u"info pose cours %u : p %u etat %s sem %s dom %s %s %s",
-                {ACours, Place, UString(TexteEtat(Etat)), UString(TextePeriode(Periode)), Domaine.ToString(),
-                 UString(FilsVolatils ? u"*désancré*" : u""), LPost});
+                {ACours, Place, UString(TexteEtat(Etat)), UString(TextePeriode(Periode)),
+                 Domaine.ToString(), UString(FilsVolatils ? u"*désancré*" : u""), LPost});
 }
 
 // --- The applier
 
-TApplicateurSubstitutionRessource::TApplicateurSubstitutionRessource(TBaseXiSco* ABase,
-                                                                     const TSubstitutionRessources& ASubst,
-                                                                     const TypeDateEffet& ADateEffet)
-    : FBase(ABase), FDateEffet(ADateEffet), FFiltre(ASubst.DomaineFiltre() * substitution_ressource::Annee()) {
+TApplicateurSubstitutionRessource::TApplicateurSubstitutionRessource(
+    TBaseXiSco* ABase, const TSubstitutionRessources& ASubst, const TypeDateEffet& ADateEffet)
+    : FBase(ABase),
+      FDateEffet(ADateEffet),
+      FFiltre(ASubst.DomaineFiltre() * substitution_ressource::Annee()) {
   // Only weeks 1 to 52 of the filter are ever read: the rest is cleared.
   for (const auto& [LRelation, LVecteur] : ASubst.Substitutions) {
     TVecteurSemaineCardinal v;
@@ -138,22 +159,29 @@ TApplicateurSubstitutionRessource::TApplicateurSubstitutionRessource(TBaseXiSco*
 
 TApplicateurSubstitutionRessource::~TApplicateurSubstitutionRessource() = default;
 
-TypeDomaine TApplicateurSubstitutionRessource::AuxPeriodes(const TypeDomaine& ADomaine, uint32_t ACours) const {
+TypeDomaine TApplicateurSubstitutionRessource::AuxPeriodes(const TypeDomaine& ADomaine,
+                                                           uint32_t ACours) const {
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ACours);
   return ressources_cours::DomaineAuxPeriodes(FBase, ADomaine, c ? c->NumeroCalendrier : 0);
 }
 
 TypeDomaine TApplicateurSubstitutionRessource::Frequence(TypeGenrePeriode APeriode) const {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-    case TypeGenrePeriode::SemaineB: return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-    default: return substitution_ressource::Annee();
+    case TypeGenrePeriode::SemaineA:
+      return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    case TypeGenrePeriode::SemaineB:
+      return FBase->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    default:
+      return substitution_ressource::Annee();
   }
 }
 
-TApplicateurSubstitutionRessource::TEmplacementCours& TApplicateurSubstitutionRessource::Entree(uint32_t ACours) {
+TApplicateurSubstitutionRessource::TEmplacementCours& TApplicateurSubstitutionRessource::Entree(
+    uint32_t ACours) {
   std::unique_ptr<TEmplacementCours>& e = FInfosPoseCours[ACours];
-  if (!e) e = std::make_unique<TEmplacementCours>(TEmplacementCours::DeCours(FBase->XiCours()->Article(ACours)));
+  if (!e)
+    e = std::make_unique<TEmplacementCours>(
+        TEmplacementCours::DeCours(FBase->XiCours()->Article(ACours)));
   return *e;
 }
 
@@ -170,7 +198,8 @@ bool TApplicateurSubstitutionRessource::AppliquerSubstitution(uint32_t ARestrein
     TypeDomaine LMonoquinzaine;
     for (uint32_t c : FTouches)
       if (FInfosPoseCours.count(c))
-        CorrigerDomainesRelationDuCours(c, TypeGenreRessource::Salle, LMonoquinzaine, FInfosPoseCours[c]->Periode);
+        CorrigerDomainesRelationDuCours(c, TypeGenreRessource::Salle, LMonoquinzaine,
+                                        FInfosPoseCours[c]->Periode);
     ReposerCours();
     r = true;
     if (IPtr<IServicePrioriteRessourceGroupeDeSalles> p =
@@ -193,7 +222,8 @@ bool TApplicateurSubstitutionRessource::DeposerCoursASubstituer() {
     const TypeRelationCoursRessource* x = tr->TrouverArticle(LRelation);
     const TypeCours* c = x ? tc->TrouverArticle(x->NumeroCours) : nullptr;
     if (!c) continue;
-    const TypeDomaine W = AuxPeriodes(TypeDomaine(LVecteur.OuEstPlusGrand(0)) * FFiltre, x->NumeroCours);
+    const TypeDomaine W =
+        AuxPeriodes(TypeDomaine(LVecteur.OuEstPlusGrand(0)) * FFiltre, x->NumeroCours);
     LSemaines[x->NumeroCours].AjouterDomaine(W);
     if (c->Parente == TypeParenteCours::CoursFils && tc->ArticleExiste(c->NumeroCoursPere))
       LSemaines[c->NumeroCoursPere].AjouterDomaine(W);
@@ -213,8 +243,8 @@ bool TApplicateurSubstitutionRessource::DeposerCoursASubstituer() {
       e.Domaine = W;
       if (Tracer()) Trace(u"[non-fils] " + e.Str(LCours));
       const uint32_t l[] = {LCours};
-      if (Refuse(Facade(FBase)->Deposer(FDateEffet, l, W,
-                                        {cAutoriserDeposeVerrouilles, cEtendreDeposeQuinzaineNonPlacee})))
+      if (Refuse(Facade(FBase)->Deposer(
+              FDateEffet, l, W, {cAutoriserDeposeVerrouilles, cEtendreDeposeQuinzaineNonPlacee})))
         return false;
     }
   Trace(u"Fin dépose");
@@ -242,7 +272,8 @@ bool TApplicateurSubstitutionRessource::UnePasse(uint32_t ARestreindreAuCours) {
 }
 
 // False when it changed something (the pass ends).
-bool TApplicateurSubstitutionRessource::EstRelationHomogene(uint32_t ARelation, uint32_t ARestreindreAuCours) {
+bool TApplicateurSubstitutionRessource::EstRelationHomogene(uint32_t ARelation,
+                                                            uint32_t ARestreindreAuCours) {
   using namespace substitution_ressource;
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   const TypeRelationCoursRessource* x = tr->TrouverArticle(ARelation);
@@ -282,25 +313,29 @@ bool TApplicateurSubstitutionRessource::EstRelationHomogene(uint32_t ARelation, 
   return true;
 }
 
-uint32_t TApplicateurSubstitutionRessource::FixerPeriodeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+uint32_t TApplicateurSubstitutionRessource::FixerPeriodeCours(uint32_t ACours,
+                                                              const TypeDomaine& ADomaine,
                                                               TypeGenrePeriode APeriode) {
   using namespace substitution_ressource;
   TypeCours c = FBase->XiCours()->Article(ACours);
   uint32_t LCree = 0;
   if (!(c.DomainePotentiel <= ADomaine)) {
-    if (Refuse(Facade(FBase)->Fractionner(ACours, AuxPeriodes(ADomaine, ACours), cModeManuel, LCree)))
+    if (Refuse(
+            Facade(FBase)->Fractionner(ACours, AuxPeriodes(ADomaine, ACours), cModeManuel, LCree)))
       throw ESubstitutionInvalide(Format(RS_FractionnementRefuse, {ACours}));
     c = FBase->XiCours()->Article(ACours);
   }
   c.Periode = APeriode;
-  if (c.AlternanceAutomatique) c.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(c);
+  if (c.AlternanceAutomatique)
+    c.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(c);
   ServiceRequis<IServiceCoursBasNiveau>(FBase)->DoModifierCours(ACours, c);
   FBase->RequetesCacheRessourceOccupation()->InvaliderRessourcesDuCours(ACours, KToutesInfosROC);
   return LCree;
 }
 
 void TApplicateurSubstitutionRessource::FaireCoupleAB(uint32_t ACours, const TypeDomaine& APeriode,
-                                                      const TypeDomaine& AQ1, const TypeDomaine& AQ2) {
+                                                      const TypeDomaine& AQ1,
+                                                      const TypeDomaine& AQ2) {
   using namespace substitution_ressource;
   const TypeCours C = FBase->XiCours()->Article(ACours);
   const bool LFils = C.Parente == TypeParenteCours::CoursFils;
@@ -311,7 +346,8 @@ void TApplicateurSubstitutionRessource::FaireCoupleAB(uint32_t ACours, const Typ
   for (uint32_t r : FBase->XiRelationCoursRessource()->ListerRelationsDuCours(ACours))
     if (FVecteurs.count(r)) LSource[r] = FVecteurs[r];
 
-  FixerPeriodeCours(ACours, LFraction, LFils ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineQ);
+  FixerPeriodeCours(ACours, LFraction,
+                    LFils ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineQ);
   const TypeCours S = FBase->XiCours()->Article(ACours);
   TEmplacementCours& e = Entree(ACours);
   e.Periode = TypeGenrePeriode::SemaineA;
@@ -320,7 +356,8 @@ void TApplicateurSubstitutionRessource::FaireCoupleAB(uint32_t ACours, const Typ
   const uint32_t l[] = {ACours};
   const std::vector<uint32_t> LDup = ServiceRequis<IServiceCoursDirect>(FBase)->Dupliquer(
       l, LFils ? C.NumeroCoursPere : 0, S.DomainePotentiel, 0, dupCreerSurModeleSansLesSalles);
-  if (LDup.empty() || !LDup[0]) throw ESubstitutionInvalide(Format(RS_FractionnementRefuse, {ACours}));
+  if (LDup.empty() || !LDup[0])
+    throw ESubstitutionInvalide(Format(RS_FractionnementRefuse, {ACours}));
   const uint32_t d = LDup[0];
   if (LFils) FixerPeriodeCours(d, S.DomainePotentiel, TypeGenrePeriode::SemaineB);
   CopierVecteursVersDuplicata(ACours, d, AQ2, APeriode);
@@ -331,7 +368,8 @@ void TApplicateurSubstitutionRessource::FaireCoupleAB(uint32_t ACours, const Typ
   TEmplacementCours& ed = *LEntreeDup;
   FInfosPoseCours[d] = std::move(LEntreeDup);
   if (Tracer())
-    Trace(Format(u"Cours %u passe semaineA sur %s avec copie %u semaineB", {ACours, APeriode.ToString(), d}));
+    Trace(Format(u"Cours %u passe semaineA sur %s avec copie %u semaineB",
+                 {ACours, APeriode.ToString(), d}));
   if (AQ1.EstVide()) {
     e.Post = cFixSupprimer;
     ed.Post = cFixEtendreAB;
@@ -364,13 +402,15 @@ std::set<uint32_t> TApplicateurSubstitutionRessource::CoursDeMemeIdentifiant(uin
     r.insert(n);
     const TypeCours& x = tc->Article(n);
     if (x.IdentifiantCours)
-      for (uint32_t m : tc->ListerParIdentifiantEtCalendrier(x.IdentifiantCours, x.NumeroCalendrier)) r.insert(m);
+      for (uint32_t m :
+           tc->ListerParIdentifiantEtCalendrier(x.IdentifiantCours, x.NumeroCalendrier))
+        r.insert(m);
   }
   return r;
 }
 
-void TApplicateurSubstitutionRessource::ReporterVecteursSurFractions(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                   const std::set<uint32_t>& AAvant) {
+void TApplicateurSubstitutionRessource::ReporterVecteursSurFractions(
+    uint32_t ACours, const TypeDomaine& ADomaine, const std::set<uint32_t>& AAvant) {
   using namespace substitution_ressource;
   TXiCours* tc = FBase->XiCours();
   const TypeCours C = tc->Article(ACours);
@@ -380,9 +420,11 @@ void TApplicateurSubstitutionRessource::ReporterVecteursSurFractions(uint32_t AC
   for (uint32_t L : LRegardes) {
     if (!FInfosPoseCours.count(L)) continue;
     const TypeCours X = tc->Article(L);
-    if (X.Parente != TypeParenteCours::CoursSimple) FInfosPoseCours[L]->Domaine = X.DomainePotentiel;
+    if (X.Parente != TypeParenteCours::CoursSimple)
+      FInfosPoseCours[L]->Domaine = X.DomainePotentiel;
     if (!X.IdentifiantCours) continue;
-    for (uint32_t P : tc->ListerParIdentifiantEtCalendrier(X.IdentifiantCours, X.NumeroCalendrier)) {
+    for (uint32_t P :
+         tc->ListerParIdentifiantEtCalendrier(X.IdentifiantCours, X.NumeroCalendrier)) {
       if (P == L || AAvant.count(P)) continue;
       const TypeCours Y = tc->Article(P);
       CopierVecteursVersDuplicata(L, P, {}, Annee() - ADomaine);
@@ -398,24 +440,29 @@ void TApplicateurSubstitutionRessource::ReporterVecteursSurFractions(uint32_t AC
         Trace(Format(u"Cours %u%s a été auparavant fractionné en %u sur %s",
                      {L, LQui, P, Y.DomainePotentiel.ToString()}));
         Trace(u"[fractionné] " + e->Str(P));
-        Trace(Format(u"Cours %u après fractionnement a été restreint à %s", {L, X.DomainePotentiel.ToString()}));
+        Trace(Format(u"Cours %u après fractionnement a été restreint à %s",
+                     {L, X.DomainePotentiel.ToString()}));
       }
       FInfosPoseCours[P] = std::move(e);
     }
   }
 }
 
-void TApplicateurSubstitutionRessource::CopierVecteursVersDuplicata(uint32_t ASource, uint32_t ACible,
-                                                                   const TypeDomaine& AV, const TypeDomaine& AW) {
+void TApplicateurSubstitutionRessource::CopierVecteursVersDuplicata(uint32_t ASource,
+                                                                    uint32_t ACible,
+                                                                    const TypeDomaine& AV,
+                                                                    const TypeDomaine& AW) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   const TypeCours& LCible = FBase->XiCours()->Article(ACible);
   for (uint32_t r : tr->ListerRelationsDuCours(ASource)) {
     const auto it = FVecteurs.find(r);
     if (it == FVecteurs.end()) continue;
     const TypeRelationCoursRessource x = tr->Article(r);
-    const uint32_t LCibleRelation = tr->ChercherRelation(ACible, x.GenreRessource, x.NumeroRessource);
+    const uint32_t LCibleRelation =
+        tr->ChercherRelation(ACible, x.GenreRessource, x.NumeroRessource);
     if (!LCibleRelation || FVecteurs.count(LCibleRelation)) continue;
-    const TypeDomaine W = AW * TypeDomaine(tr->Article(LCibleRelation).DomaineRelation) * LCible.DomainePotentiel;
+    const TypeDomaine W =
+        AW * TypeDomaine(tr->Article(LCibleRelation).DomaineRelation) * LCible.DomainePotentiel;
     TVecteurSemaineCardinal n;
     if (AV.EstVide()) {
       for (int32_t s : W.ToDynArray()) n.SetValeur(s, it->second.GetValeur(s));
@@ -450,8 +497,8 @@ bool TApplicateurSubstitutionRessource::AppliquerVecteurs(uint32_t ARestreindreA
     if (x.GenreRessource == TypeGenreRessource::Salle) FSalles.insert(x.NumeroRessource);
     const TypeDomaine P = C.DomainePotentiel * FFiltre;
     const TypeDomaine T = TypeDomaine(v.OuEstPlusGrand(0)) * P;
-    const TypeGenrePeriode LPeriode = FInfosPoseCours.count(x.NumeroCours) ? FInfosPoseCours[x.NumeroCours]->Periode
-                                                                          : C.Periode;
+    const TypeGenrePeriode LPeriode =
+        FInfosPoseCours.count(x.NumeroCours) ? FInfosPoseCours[x.NumeroCours]->Periode : C.Periode;
     const TypeDomaine F = P * Frequence(LPeriode);
     const auto Coupe = [&](const TypeDomaine& W) {
       const TypeDomaine c = AuxPeriodes(W, x.NumeroCours) * FFiltre;
@@ -462,8 +509,9 @@ bool TApplicateurSubstitutionRessource::AppliquerVecteurs(uint32_t ARestreindreA
       const TypeRelationCoursRessource* y = tr->TrouverArticle(ARelation);
       if (!y) throw EExceptionSerialisable(Charger(RS_ErreurFS7819));
       if (AValeur) AOptions.Inclure(cRemplacantGaranti);
-      if (Refuse(f->SetDomaineRelationCoursRessource(FDateEffet, ARelation, TypeDomaine(y->DomaineRelation) - ACoupe,
-                                                    x.GenreRessource, {}, AOptions)))
+      if (Refuse(f->SetDomaineRelationCoursRessource(FDateEffet, ARelation,
+                                                     TypeDomaine(y->DomaineRelation) - ACoupe,
+                                                     x.GenreRessource, {}, AOptions)))
         return false;
       if (AValeur) {
         FRemplacantes.push_back({x.NumeroCours, x.GenreRessource, AValeur, ACoupe});
@@ -475,7 +523,8 @@ bool TApplicateurSubstitutionRessource::AppliquerVecteurs(uint32_t ARestreindreA
     uint32_t LUniforme = 0;
     if (v.ValeurHomogene(T, LUniforme)) {
       if (T.EstVide() || LUniforme == x.NumeroRessource) continue;
-      if (!Couper(LRelation, Coupe(T), LUniforme, {cSupprimerDePereSiInutilisee, cSansGererComposantes}))
+      if (!Couper(LRelation, Coupe(T), LUniforme,
+                  {cSupprimerDePereSiInutilisee, cSansGererComposantes}))
         return false;
       continue;
     }
@@ -498,20 +547,22 @@ bool TApplicateurSubstitutionRessource::AjouterRemplacantes() {
   for (const TRemplacante& r : FRemplacantes) {
     if (const uint32_t n = tr->ChercherRelation(r.Cours, r.Genre, r.Ressource)) {
       const TypeDomaine d = TypeDomaine(tr->Article(n).DomaineRelation) + r.Domaine;
-      if (Refuse(f->SetDomaineRelationCoursRessource(FDateEffet, n, d, r.Genre, {}, {cSansGererComposantes})))
+      if (Refuse(f->SetDomaineRelationCoursRessource(FDateEffet, n, d, r.Genre, {},
+                                                     {cSansGererComposantes})))
         return false;
       continue;
     }
     const uint32_t l[] = {r.Cours};
-    if (Refuse(f->ModifierRessources(FDateEffet, l, r.Genre, {}, {r.Ressource}, r.Domaine, {cSansGererComposantes})))
+    if (Refuse(f->ModifierRessources(FDateEffet, l, r.Genre, {}, {r.Ressource}, r.Domaine,
+                                     {cSansGererComposantes})))
       return false;
   }
   return true;
 }
 
-void TApplicateurSubstitutionRessource::CorrigerDomainesRelationDuCours(uint32_t ACours, TypeGenreRessource AGenre,
-                                                                        const TypeDomaine& ADomaineMonoquinzaine,
-                                                                        TypeGenrePeriode AQuinzaine) {
+void TApplicateurSubstitutionRessource::CorrigerDomainesRelationDuCours(
+    uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaineMonoquinzaine,
+    TypeGenrePeriode AQuinzaine) {
   using namespace substitution_ressource;
   TXiCours* tc = FBase->XiCours();
   const TypeCours* pc = tc->TrouverArticle(ACours);
@@ -532,16 +583,17 @@ void TApplicateurSubstitutionRessource::CorrigerDomainesRelationDuCours(uint32_t
   if (LPeriode == TypeGenrePeriode::SemaineQ) LPeriode = AQuinzaine;
   if (LPeriode == TypeGenrePeriode::SemaineAB || LPeriode == TypeGenrePeriode::SemaineQ) return;
   const TypeDomaine LAutre = C.DomainePotentiel * Frequence(LPeriode == TypeGenrePeriode::SemaineA
-                                                                 ? TypeGenrePeriode::SemaineB
-                                                                 : TypeGenrePeriode::SemaineA);
+                                                                ? TypeGenrePeriode::SemaineB
+                                                                : TypeGenrePeriode::SemaineA);
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   IPtr<IServiceCoursBasNiveau> e = ServiceRequis<IServiceCoursBasNiveau>(FBase);
   for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(ACours, AGenre)) {
     TypeRelationCoursRessource x = tr->Article(r);
     const TypeDomaine d = x.DomaineRelation;
     if (d <= LAutre) {
-      Facade(FBase)->SetDomaineRelationCoursRessource(FDateEffet, r, TypeDomaine(), AGenre, {},
-                                                      {cSupprimerDePereSiInutilisee, cSansGererComposantes});
+      Facade(FBase)->SetDomaineRelationCoursRessource(
+          FDateEffet, r, TypeDomaine(), AGenre, {},
+          {cSupprimerDePereSiInutilisee, cSansGererComposantes});
       continue;
     }
     const TypeDomaine n = AuxPeriodes(d + LAutre * ADomaineMonoquinzaine, ACours);
@@ -560,7 +612,8 @@ void TApplicateurSubstitutionRessource::ReposerCours() {
   Trace(u"Repose des cours, d'abord les fils sans poser le père");
   for (const auto& [LCours, e] : FInfosPoseCours) {
     const TypeCours* c = tc->TrouverArticle(LCours);
-    if (!c || c->Parente != TypeParenteCours::CoursFils || !ressources_cours::EstPlace(e->Etat)) continue;
+    if (!c || c->Parente != TypeParenteCours::CoursFils || !ressources_cours::EstPlace(e->Etat))
+      continue;
     const TypeCours* p = tc->TrouverArticle(c->NumeroCoursPere);
     if (!p) continue;
     std::vector<uint32_t> LCousins;
@@ -592,10 +645,13 @@ void TApplicateurSubstitutionRessource::ReposerCours() {
 
 void TApplicateurSubstitutionRessource::SupprimerFilsImpossibles() {
   TXiCours* tc = FBase->XiCours();
-  const TypeDomaine Q1 = Frequence(TypeGenrePeriode::SemaineA), Q2 = Frequence(TypeGenrePeriode::SemaineB);
+  const TypeDomaine Q1 = Frequence(TypeGenrePeriode::SemaineA),
+                    Q2 = Frequence(TypeGenrePeriode::SemaineB);
   for (uint32_t LCours : FTouches) {
     const TypeCours* c = tc->TrouverArticle(LCours);
-    if (!c || c->Parente != TypeParenteCours::CoursPere || c->Periode != TypeGenrePeriode::SemaineAB) continue;
+    if (!c || c->Parente != TypeParenteCours::CoursPere ||
+        c->Periode != TypeGenrePeriode::SemaineAB)
+      continue;
     TypeGenrePeriode LImpossible = TypeGenrePeriode::SemaineAB;
     if (c->DomainePotentiel <= Q1)
       LImpossible = TypeGenrePeriode::SemaineB;

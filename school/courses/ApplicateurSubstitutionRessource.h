@@ -64,11 +64,14 @@ class TApplicateurSubstitutionRessource {
   // The relations of kind AGenre of a course now in one fortnight keep
   // only the weeks of that fortnight.
   void CorrigerDomainesRelationDuCours(uint32_t ACours, TypeGenreRessource AGenre,
-                                       const TypeDomaine& ADomaineMonoquinzaine, TypeGenrePeriode AQuinzaine);
+                                       const TypeDomaine& ADomaineMonoquinzaine,
+                                       TypeGenrePeriode AQuinzaine);
 
   // The most uniformity passes for ANombreRelations relations: each pass
   // that changes something splits a course or makes an A/B pair.
-  static int64_t PassesMax(size_t ANombreRelations) { return int64_t(ANombreRelations ? ANombreRelations : 1) * 52; }
+  static int64_t PassesMax(size_t ANombreRelations) {
+    return int64_t(ANombreRelations ? ANombreRelations : 1) * 52;
+  }
 
  private:
   struct TRemplacante {
@@ -82,11 +85,15 @@ class TApplicateurSubstitutionRessource {
   void RendreHomogenes(uint32_t ARestreindreAuCours);
   bool UnePasse(uint32_t ARestreindreAuCours);
   bool EstRelationHomogene(uint32_t ARelation, uint32_t ARestreindreAuCours);
-  void FaireCoupleAB(uint32_t ACours, const TypeDomaine& APeriode, const TypeDomaine& AQ1, const TypeDomaine& AQ2);
-  uint32_t FixerPeriodeCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode);
+  void FaireCoupleAB(uint32_t ACours, const TypeDomaine& APeriode, const TypeDomaine& AQ1,
+                     const TypeDomaine& AQ2);
+  uint32_t FixerPeriodeCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                             TypeGenrePeriode APeriode);
   std::set<uint32_t> CoursDeMemeIdentifiant(uint32_t ACours);
-  void ReporterVecteursSurFractions(uint32_t ACours, const TypeDomaine& ADomaine, const std::set<uint32_t>& AAvant);
-  void CopierVecteursVersDuplicata(uint32_t ASource, uint32_t ACible, const TypeDomaine& AV, const TypeDomaine& AW);
+  void ReporterVecteursSurFractions(uint32_t ACours, const TypeDomaine& ADomaine,
+                                    const std::set<uint32_t>& AAvant);
+  void CopierVecteursVersDuplicata(uint32_t ASource, uint32_t ACible, const TypeDomaine& AV,
+                                   const TypeDomaine& AW);
   bool AppliquerVecteurs(uint32_t ARestreindreAuCours);
   bool AjouterRemplacantes();
   void ReposerCours();

@@ -39,7 +39,8 @@ using namespace ressources_cours;
 
 namespace {
 
-TS_RESOURCESTRING(RS_ModifSubstitutViaNormal, u"Modif ressource de substitut ou historique via service normal");
+TS_RESOURCESTRING(RS_ModifSubstitutViaNormal,
+                  u"Modif ressource de substitut ou historique via service normal");
 TS_RESOURCESTRING(RS_RessourceInvalide, u"ressource de cours");
 TS_RESOURCESTRING(RS_RessourcesIncoherentes, u"Ressources remplacées et remplaçantes incohérentes");
 
@@ -51,7 +52,8 @@ using O = TypeObstacleSuperposition;
 class TVerrousRun {
  public:
   explicit TVerrousRun(TBaseXiSco* ABase)
-      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)), FCours(ServiceRecense<IServiceCours>(ABase)) {
+      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)),
+        FCours(ServiceRecense<IServiceCours>(ABase)) {
     if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
     try {
       if (FCours) FCours->SuspendreCompactage();
@@ -75,8 +77,9 @@ class TVerrousRun {
 }  // namespace
 
 TAuxServiceRessourceCoursDirect::TAuxServiceRessourceCoursDirect(
-    TServiceRessourceCoursDirect* AService, const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-    TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes,
+    TServiceRessourceCoursDirect* AService, const TypeDateEffet& ADateEffet,
+    std::span<const uint32_t> AListeCours, TypeGenreRessource AGenre,
+    std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes,
     const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions)
     : FService(AService),
       FBase(AService->FBase),
@@ -203,8 +206,10 @@ std::vector<TypeGenreRessourceEtNumero> TAuxServiceRessourceCoursDirect::Ressour
   for (uint32_t n : FRemplacees) LARetirer.push_back({FGenre, n});
   if (FGenre == G::Groupe && FRemplacees.empty() && !FOptions.Contient(cSansGererComposantes))
     for (uint32_t g : FRemplacantes)
-      for (const TypeGenreRessourceEtNumero& k : FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(g))
-        if (!tr->ListerRelationsDuCoursEtRessource(ACours, k.Genre, k.Numero).empty()) LARetirer.push_back(k);
+      for (const TypeGenreRessourceEtNumero& k :
+           FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(g))
+        if (!tr->ListerRelationsDuCoursEtRessource(ACours, k.Genre, k.Numero).empty())
+          LARetirer.push_back(k);
   return LARetirer;
 }
 
@@ -235,7 +240,8 @@ std::vector<uint32_t> TAuxServiceRessourceCoursDirect::RelationsARetirer(
   for (const TypeGenreRessourceEtNumero& x : ARessources)
     for (uint32_t r :
          tr->ListerRelationsDuCoursEtRessourceSurDomaine(ACours, x.Genre, x.Numero, ACoupe))
-      if (std::find(LChoisies.begin(), LChoisies.end(), r) == LChoisies.end()) LChoisies.push_back(r);
+      if (std::find(LChoisies.begin(), LChoisies.end(), r) == LChoisies.end())
+        LChoisies.push_back(r);
   return LChoisies;
 }
 
@@ -310,7 +316,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacantes(uint32_t ACou
     if (LCode != CODE_REFUS_OK) return LCode;
     RendreSaisiesPrecision(FRelationAjoutee);
     MarquerRessource(n);
-    if (C.Parente != TypeParenteCours::CoursPere && FGenre != G::Groupe && RacinePlacee(FBase, ACours)) {
+    if (C.Parente != TypeParenteCours::CoursPere && FGenre != G::Groupe &&
+        RacinePlacee(FBase, ACours)) {
       try {
         FairePlace(ACours, n);
       } catch (const EErreurPoseSubstitutFairePlace&) {
@@ -324,8 +331,9 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRemplacantes(uint32_t ACou
 void TAuxServiceRessourceCoursDirect::MarquerRessource(uint32_t ARessource) {
   IPtr<IServiceModificationRessource> s = ServiceRecense<IServiceModificationRessource>(FBase);
   if (!s) return;
-  s->MarquerModifieeALaDateRessourceDuGenre(static_cast<TypeGenreRessourceEx>(FGenre), ARessource,
-                                            TypeGenresModificationRessource{gmrKiv, gmrKivActualise}, FDomaine);
+  s->MarquerModifieeALaDateRessourceDuGenre(
+      static_cast<TypeGenreRessourceEx>(FGenre), ARessource,
+      TypeGenresModificationRessource{gmrKiv, gmrKivActualise}, FDomaine);
 }
 
 void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARessource) {
@@ -340,8 +348,9 @@ void TAuxServiceRessourceCoursDirect::FairePlace(uint32_t ACours, uint32_t ARess
   for (uint32_t a : FBase->XiAnnulationCours()->ListerAnnulationsDuCours(ACours))
     W.EnleverDomaine(FBase->XiAnnulationCours()->Article(a).DomaineAnnulation);
   if (W.EstVide()) return;
-  s->FairePlaceRessource(FGenre, ARessource, W, p.Place, p.Duree, ACours,
-                         FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees);
+  s->FairePlaceRessource(
+      FGenre, ARessource, W, p.Place, p.Duree, ACours,
+      FOptions.Contient(cSansSupprimerSubstitut) ? cForcerNon : cForcerSemainesSaufVerrouillees);
 }
 
 TypeCodeRefus TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t ACours) {
@@ -354,16 +363,21 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CalendrierPreferentiel(uint32_t A
       LClasses.push_back({x.GenreRessource, x.NumeroRessource});
   }
   bool LPlusieurs = false;
-  const uint32_t LCalendrier = FBase->RequetesRessource()->CalendrierCommunDesComposantes(LClasses, LPlusieurs);
-  if (LPlusieurs || LCalendrier == 0 || LCalendrier == FBase->XiCours()->Article(ACours).NumeroCalendrier)
+  const uint32_t LCalendrier =
+      FBase->RequetesRessource()->CalendrierCommunDesComposantes(LClasses, LPlusieurs);
+  if (LPlusieurs || LCalendrier == 0 ||
+      LCalendrier == FBase->XiCours()->Article(ACours).NumeroCalendrier)
     return CODE_REFUS_OK;
-  if (!FBase->RequetesCours()->DomainesConformesAuCalendrier(ACours, LCalendrier)) return CODE_REFUS_OK;
+  if (!FBase->RequetesCours()->DomainesConformesAuCalendrier(ACours, LCalendrier))
+    return CODE_REFUS_OK;
   const uint32_t LCours[1] = {ACours};
-  const TypeRefusMultiple r = ServiceRequis<IServiceCours>(FBase)->ModifierCalendrier(LCours, LCalendrier);
+  const TypeRefusMultiple r =
+      ServiceRequis<IServiceCours>(FBase)->ModifierCalendrier(LCours, LCalendrier);
   return r.empty() ? CODE_REFUS_OK : r.front().CodeRefus;
 }
 
-bool TAuxServiceRessourceCoursDirect::FeriePurAutorise(const TypeCours& C, const TypeDomaine& W) const {
+bool TAuxServiceRessourceCoursDirect::FeriePurAutorise(const TypeCours& C,
+                                                       const TypeDomaine& W) const {
   if (!FOptions.Contient(cAutoriserAjoutFeriePur)) return false;
   const TypeDomaine LFrequence =
       FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(C.Periode));
@@ -390,8 +404,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::RemplacerDansLesFils() {
   // replacement, without going back up to the father.
   TypeOptionsModifRessource LOptions = FOptions;
   LOptions.Inclure(cSansAjouterAuPere);
-  TAuxServiceRessourceCoursDirect LFils(FService, FDateEffet, FFilsARemplacer, FGenre, FRemplacees, FRemplacantes,
-                                        FDomaine, LOptions);
+  TAuxServiceRessourceCoursDirect LFils(FService, FDateEffet, FFilsARemplacer, FGenre, FRemplacees,
+                                        FRemplacantes, FDomaine, LOptions);
   LFils.IgnorerCours(FIgnores);
   if (!LFils.Executer().empty()) return CODE_REFUS_CORRECTION_FILS;
   FCreees.insert(FCreees.end(), LFils.RelationsCreees().begin(), LFils.RelationsCreees().end());
@@ -401,23 +415,28 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::RemplacerDansLesFils() {
 int32_t TAuxServiceRessourceCoursDirect::NombreOccurrences(uint32_t ARessource) const {
   int32_t n = 1;
   if (FGenre == G::Salle) {
-    if (const TypeSalle* s = FBase->XiSalle()->TrouverArticle(ARessource)) n = int32_t(s->NombreDOccurences);
+    if (const TypeSalle* s = FBase->XiSalle()->TrouverArticle(ARessource))
+      n = int32_t(s->NombreDOccurences);
   } else if (FGenre == G::Professeur) {
-    if (const TypeProfesseur* p = FBase->XiProfesseur()->TrouverArticle(ARessource)) n = int32_t(p->NombreDOccurences);
+    if (const TypeProfesseur* p = FBase->XiProfesseur()->TrouverArticle(ARessource))
+      n = int32_t(p->NombreDOccurences);
   }
   return n > 1 ? n : 1;
 }
 
 // --- Adding one resource
 
-TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRessourceCours(uint32_t ACours, uint32_t ARessource) {
+TypeCodeRefus TAuxServiceRessourceCoursDirect::AjouterRessourceCours(uint32_t ACours,
+                                                                     uint32_t ARessource) {
   TypeCours C;
   FService->LireCours(ACours, C);
   TypeDomaine W;
   if (TypeCodeRefus r = VerifierAjout(ACours, C, ARessource, W); r != CODE_REFUS_OK) return r;
   if (TypeCodeRefus r = VerifierPlace(ACours, C, ARessource, W); r != CODE_REFUS_OK) return r;
   uint32_t LRelation = 0;
-  if (TypeCodeRefus r = CreerOuEtendreRelation(ACours, C, ARessource, W, LRelation); r != CODE_REFUS_OK) return r;
+  if (TypeCodeRefus r = CreerOuEtendreRelation(ACours, C, ARessource, W, LRelation);
+      r != CODE_REFUS_OK)
+    return r;
   FRelationAjoutee = LRelation;
   return CompleterRelation(ACours, C, LRelation, ARessource);
 }
@@ -426,7 +445,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
                                                              uint32_t ARessource, TypeDomaine& W) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TXiRelationGroupeComposante* tg = FBase->XiRelationGroupeComposante();
-  if (FGenre == G::Groupe && tg->EstGroupeSansComposante(ARessource)) return CODE_REFUS_GROUPE_INVALIDE;
+  if (FGenre == G::Groupe && tg->EstGroupeSansComposante(ARessource))
+    return CODE_REFUS_GROUPE_INVALIDE;
   TypeDomaine LDejaLa;
   tr->DomaineRessourceDansCours(FGenre, ARessource, LDejaLa, FDomaineEffectif, ACours);
   W = FDomaineEffectif - LDejaLa;
@@ -438,7 +458,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
   if (W.EstVide()) return CODE_REFUS_COURS_CLOTURE;
   // A variable-membership course keeps its pupils: the first replacing
   // resource must be able to stand in for the first replaced one.
-  if ((FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision) && !FRemplacantes.empty())
+  if ((FGenre == G::Groupe || FGenre == G::Classe || FGenre == G::PartieDivision) &&
+      !FRemplacantes.empty())
     if (IPtr<IServiceIntegriteGAEV> s = ServiceRecense<IServiceIntegriteGAEV>(FBase))
       if (!s->RessourceCompatibleGAEVDuCours(FGenre, FRemplacantes.front(), ACours,
                                              FRemplacees.empty() ? 0 : FRemplacees.front(), W))
@@ -452,7 +473,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
     for (uint32_t r : tr->ListerRelationsDeRessourceSurDomaine(FGenre, ARessource, W)) {
       const uint32_t LAutre = tr->Article(r).NumeroCours;
       // The course's own family shares its resources.
-      if (LAutre == ACours || LAutre == C.NumeroCoursPere || FBase->XiCours()->GetNumeroCoursPere(LAutre) == ACours ||
+      if (LAutre == ACours || LAutre == C.NumeroCoursPere ||
+          FBase->XiCours()->GetNumeroCoursPere(LAutre) == ACours ||
           std::find(LIgnores.begin(), LIgnores.end(), LAutre) != LIgnores.end())
         continue;
       if (FBase->XiCours()->GetStatutCours(LAutre) != TypeStatutCours::EnseignementNormal) continue;
@@ -470,7 +492,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierAjout(uint32_t ACours, co
 }
 
 TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, const TypeCours& C,
-                                                             uint32_t ARessource, const TypeDomaine& W) {
+                                                             uint32_t ARessource,
+                                                             const TypeDomaine& W) {
   if (C.Parente == TypeParenteCours::CoursPere && FGenre != G::Professeur) return CODE_REFUS_OK;
   if (FeriePurAutorise(C, W)) return CODE_REFUS_OK;
   if (!RacinePlacee(FBase, ACours)) return CODE_REFUS_OK;
@@ -499,21 +522,25 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::VerifierPlace(uint32_t ACours, co
   TAnalyseurSuperposition a(FBase, FDateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
   a.FCousinAIgnorer = ACours;
   if (C.Parente == TypeParenteCours::CoursFils) a.FPereEnPersonnalisation = C.NumeroCoursPere;
-  const TypeObstaclesSuperposition LObstacles = a.ChercherGenants(
-      LNumero, LEmplacement,
-      {O::rasGenantsCollectifs, O::rasGenantsFreres, O::rasGenantsSimplesDontNormaux, O::rasJourFerie});
+  const TypeObstaclesSuperposition LObstacles =
+      a.ChercherGenants(LNumero, LEmplacement,
+                        {O::rasGenantsCollectifs, O::rasGenantsFreres,
+                         O::rasGenantsSimplesDontNormaux, O::rasJourFerie});
   if (LObstacles.Contient(O::rasGenantsFreres)) return CODE_REFUS_SUPERPOSITION_MEME_COURS;
-  if (LObstacles.Contient(O::rasGenantsCollectifs) || LObstacles.Contient(O::rasGenantsSimplesDontNormaux) ||
-      LObstacles.Contient(O::rasJourFerie))
+  if (LObstacles.Contient(O::rasGenantsCollectifs) ||
+      LObstacles.Contient(O::rasGenantsSimplesDontNormaux) || LObstacles.Contient(O::rasJourFerie))
     return CODE_REFUS_SUPERPOSITION;
   return CODE_REFUS_OK;
 }
 
-TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t ACours, const TypeCours& C,
-                                                                      uint32_t ARessource, const TypeDomaine& W,
+TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t ACours,
+                                                                      const TypeCours& C,
+                                                                      uint32_t ARessource,
+                                                                      const TypeDomaine& W,
                                                                       uint32_t& ARelation) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
-  const std::vector<uint32_t> LExistantes = tr->ListerRelationsDuCoursEtRessource(ACours, FGenre, ARessource);
+  const std::vector<uint32_t> LExistantes =
+      tr->ListerRelationsDuCoursEtRessource(ACours, FGenre, ARessource);
   for (uint32_t n : LExistantes) {
     TypeRelationCoursRessource x;
     tr->LireExistant(n, x);
@@ -525,7 +552,8 @@ TypeCodeRefus TAuxServiceRessourceCoursDirect::CreerOuEtendreRelation(uint32_t A
     FCreees.push_back(n);
     return CODE_REFUS_OK;
   }
-  if (!LExistantes.empty() && FOptions.Contient(cInterdireDomainesConjoints)) return CODE_REFUS_ANORMAL;
+  if (!LExistantes.empty() && FOptions.Contient(cInterdireDomainesConjoints))
+    return CODE_REFUS_ANORMAL;
   TypeRelationCoursRessource r;
   tr->ValeursParDefaut(r);
   r.NumeroCours = ACours;
@@ -807,7 +835,8 @@ void RetirerDesSubstituts(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t
   for (uint32_t r : tr->ListerRelationsParRessource(ARessource, AGenre)) {
     const uint32_t c = tr->Article(r).NumeroCours;
     const TypeStatutCours s = tc->GetStatutCours(c);
-    if ((s == TypeStatutCours::EnseignementRemplacement || s == TypeStatutCours::EnseignementAnnule ||
+    if ((s == TypeStatutCours::EnseignementRemplacement ||
+         s == TypeStatutCours::EnseignementAnnule ||
          s == TypeStatutCours::EnseignementPermanence) &&
         std::find(LSubstituts.begin(), LSubstituts.end(), c) == LSubstituts.end())
       LSubstituts.push_back(c);
@@ -818,7 +847,8 @@ void RetirerDesSubstituts(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t
     tc->GetPlaceEtDuree(c, p);
     IPtr<IServiceSubstitut> s = ServiceRequis<IServiceSubstitut>(ABase);
     try {
-      s->ModifierRessourceSubstitut(c, AGenre, ARessource, 0, 0, p.Domaine, p.Domaine, p.Place, p.Duree, AForcer, {});
+      s->ModifierRessourceSubstitut(c, AGenre, ARessource, 0, 0, p.Domaine, p.Domaine, p.Place,
+                                    p.Duree, AForcer, {});
     } catch (const EDomaineRefusePourCours&) {
       s->EnleverDomaineSubstitutMemeVerrouille(c, ToutesSemaines(), 0);
     }

@@ -26,9 +26,11 @@ namespace tessaron {
 
 class TAuxServiceRessourceCoursDirect {
  public:
-  TAuxServiceRessourceCoursDirect(TServiceRessourceCoursDirect* AService, const TypeDateEffet& ADateEffet,
+  TAuxServiceRessourceCoursDirect(TServiceRessourceCoursDirect* AService,
+                                  const TypeDateEffet& ADateEffet,
                                   std::span<const uint32_t> AListeCours, TypeGenreRessource AGenre,
-                                  std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes,
+                                  std::span<const uint32_t> ARemplacees,
+                                  std::span<const uint32_t> ARemplacantes,
                                   const TypeDomaine& ADomaine, TypeOptionsModifRessource AOptions);
 
   // Checks every resource (EReferenceInvalide), then runs over the list.
@@ -42,17 +44,22 @@ class TAuxServiceRessourceCoursDirect {
 
   // Courses left aside by the overlap check of an addition, beside those of
   // the replaced resources (the courses that change together).
-  void IgnorerCours(std::span<const uint32_t> ACours) { FIgnores.assign(ACours.begin(), ACours.end()); }
+  void IgnorerCours(std::span<const uint32_t> ACours) {
+    FIgnores.assign(ACours.begin(), ACours.end());
+  }
 
   // The relations created or extended during the run.
   const std::vector<uint32_t>& RelationsCreees() const { return FCreees; }
 
  private:
-  TypeCodeRefus VerifierAjout(uint32_t ACours, const TypeCours& C, uint32_t ARessource, TypeDomaine& ASemaines);
-  TypeCodeRefus VerifierPlace(uint32_t ACours, const TypeCours& C, uint32_t ARessource, const TypeDomaine& ASemaines);
+  TypeCodeRefus VerifierAjout(uint32_t ACours, const TypeCours& C, uint32_t ARessource,
+                              TypeDomaine& ASemaines);
+  TypeCodeRefus VerifierPlace(uint32_t ACours, const TypeCours& C, uint32_t ARessource,
+                              const TypeDomaine& ASemaines);
   TypeCodeRefus CreerOuEtendreRelation(uint32_t ACours, const TypeCours& C, uint32_t ARessource,
                                        const TypeDomaine& ASemaines, uint32_t& ARelation);
-  TypeCodeRefus CompleterRelation(uint32_t ACours, const TypeCours& C, uint32_t ARelation, uint32_t ARessource);
+  TypeCodeRefus CompleterRelation(uint32_t ACours, const TypeCours& C, uint32_t ARelation,
+                                  uint32_t ARessource);
   TypeCodeRefus CreerFilsPorteur(uint32_t ACours, const TypeCours& C,
                                  const TypeRelationCoursRessource& R);
   void NommerGroupeNational(uint32_t ACours, uint32_t ARelation, TypeRelationCoursRessource& R);
@@ -133,7 +140,8 @@ class TAuxServiceRessourceCoursDirect {
 // (TResultatBaseModificationElementImpossible) when a relation stays.
 void DetacherRessourceDesCours(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ARessource,
                                TypeForcageSubstitut AForcer, TypeOptionsModifRessource AOptions,
-                               std::span<const uint32_t> ACoursASupprimer, std::span<const uint32_t> ACoursHistoriques,
+                               std::span<const uint32_t> ACoursASupprimer,
+                               std::span<const uint32_t> ACoursHistoriques,
                                std::span<const uint32_t> ACoursSubstituts);
 
 }  // namespace tessaron

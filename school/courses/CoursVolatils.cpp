@@ -87,7 +87,8 @@ std::vector<uint32_t> TXiCousinageFils::Fils2De(uint32_t AFils1) const {
   return r;
 }
 
-void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& ADateEffet, uint32_t ANumeroPere) {
+void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& ADateEffet,
+                                                      uint32_t ANumeroPere) {
   FTableCousinageFils.Vider();
   TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
   TRequetesCoursDeRessource* LRequetes = FBase->RequetesCoursDeRessource();
@@ -101,7 +102,8 @@ void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& ADate
         LRessources[k].push_back(CreerGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource));
     }
     std::sort(LRessources[k].begin(), LRessources[k].end());
-    LRessources[k].erase(std::unique(LRessources[k].begin(), LRessources[k].end()), LRessources[k].end());
+    LRessources[k].erase(std::unique(LRessources[k].begin(), LRessources[k].end()),
+                         LRessources[k].end());
   }
   // The earlier son holds the resource or one linked to it over the year: a
   // class and its parts, a class part and its class.
@@ -109,12 +111,12 @@ void TCousinage::InitialiserCousinageFilsDuPereNumero(const TypeDateEffet& ADate
   const std::vector<uint32_t> LAucuneExclue;
   for (size_t k = 1; k < LFils.size(); ++k)
     for (size_t j = 0; j < k; ++j) {
-      const bool LCousins = std::any_of(LRessources[k].begin(), LRessources[k].end(),
-                                        [&](const TypeGenreRessourceEtNumero& r) {
-                                          return LRequetes->ChercherCoursDeRessourceALaDate(
-                                              ADateEffet, r.Genre, r.Numero, LFils[j], LAnnee, false, false,
-                                              false, LAucuneExclue);
-                                        });
+      const bool LCousins = std::any_of(
+          LRessources[k].begin(), LRessources[k].end(), [&](const TypeGenreRessourceEtNumero& r) {
+            return LRequetes->ChercherCoursDeRessourceALaDate(ADateEffet, r.Genre, r.Numero,
+                                                              LFils[j], LAnnee, false, false, false,
+                                                              LAucuneExclue);
+          });
       if (!LCousins) continue;
       FTableCousinageFils.Ajouter({LFils[k], LFils[j]});
       FTableCousinageFils.Ajouter({LFils[j], LFils[k]});
@@ -342,8 +344,8 @@ bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
       }
       std::vector<uint32_t> LCousinsGenants;
       if (!LFacade
-               ->PoserFils(ADateEffet, d.Numero, d.PlaceRelative, d.Periode, s->Duree, LDomaine,
-                           {}, LCousinsGenants)
+               ->PoserFils(ADateEffet, d.Numero, d.PlaceRelative, d.Periode, s->Duree, LDomaine, {},
+                           LCousinsGenants)
                .EstVide()) {
         LReussi = false;
         break;
@@ -365,7 +367,8 @@ namespace cours_volatils {
 // is taken inside the abandoned transaction and given back before it ends.
 class TVerrouMajAnnulations {
  public:
-  explicit TVerrouMajAnnulations(TBaseXiSco* ABase) : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
+  explicit TVerrouMajAnnulations(TBaseXiSco* ABase)
+      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
     if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
   }
   ~TVerrouMajAnnulations() {
@@ -431,7 +434,8 @@ void RetenirMeilleuresPlaces(const TypeLigne& ALigne, const TypeAgencementPere& 
 
 }  // namespace cours_volatils
 
-bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                        uint32_t ANumeroPere,
                                         TypeMeilleureDispositionsFilsVolatiles& ADispositions,
                                         TJeuDeContraintesCours& AJeu, TypeModeEvaluationCours AMode,
                                         TValeursPlaces& AValeurs, const TypeDomaine& ASemaines) {
@@ -441,11 +445,12 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
   const TypeCours LPere = *LTrouve;
   const uint32_t LPlaces = ABase->ParametresGrille()->GetPlacesParSemaine();
   const TypeAgencementPere LActuel = DispositionsActuellesFils(ABase, ANumeroPere);
-  TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel, int32_t(LPlaces));
+  TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, ANumeroPere, LActuel,
+                                                      int32_t(LPlaces));
   // The values of the current arrangement, the father where it stands.
   TParentheseCoursPeres LOptimisations(AJeu.OptimPere(), ANumeroPere, ASemaines);
-  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, AValeurs,
-                                       cModeManuel);
+  AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr,
+                                       {}, AValeurs, cModeManuel);
   AValeurs.InvaliderSaufCours(ANumeroPere);
   // Abandoned, with the optimisations released, on the way out: the base
   // is left as it was.
@@ -462,8 +467,8 @@ bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& 
     if (MemesDispositions(LAgencement, LActuel)) continue;
     if (!AppliquerAgencementFils(ABase, ADateEffet, ANumeroPere, LAgencement)) continue;
     TValeursPlaces LValeurs(AValeurs.InfoBase());
-    AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr, nullptr, {}, LValeurs,
-                                         cModeManuel);
+    AJeu.AppliquerContraintesCoursNumero(ADateEffet, ANumeroPere, ASemaines, AMode, nullptr,
+                                         nullptr, {}, LValeurs, cModeManuel);
     for (const TypeLigne& LLigne : LLignes)
       RetenirMeilleuresPlaces(LLigne, LAgencement, LValeurs, AValeurs, ADispositions, LPlaces,
                               LTrace);
@@ -494,7 +499,8 @@ bool TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(
   TypeDateEffet LDate;
   LDate.InitAnnuel(true);
   return tessaron::CalculerMeilleuresDispositionsFils(FBaseSco, LDate, APere, ADispositions, Jeu(),
-                                                      meEvaluerCoursPlacesPossibles, LValeurs, LSemaines);
+                                                      meEvaluerCoursPlacesPossibles, LValeurs,
+                                                      LSemaines);
 }
 
 bool TDispositionsFilsVolatilesMoteur::TropDAgencements(uint32_t APere) {

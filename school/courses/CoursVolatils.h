@@ -102,7 +102,8 @@ bool AppliquerAgencementFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
 // frequency within ASemaines. Runs in a transaction it abandons: the trial
 // deposes and poses and the make-room lock leave nothing behind. False for
 // a course that is no father.
-bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroPere,
+bool CalculerMeilleuresDispositionsFils(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                        uint32_t ANumeroPere,
                                         TypeMeilleureDispositionsFilsVolatiles& ADispositions,
                                         TJeuDeContraintesCours& AJeu, TypeModeEvaluationCours AMode,
                                         TValeursPlaces& AValeurs, const TypeDomaine& ASemaines);
@@ -113,7 +114,8 @@ class TDispositionsFilsVolatilesMoteur : public TDispositionsFilsVolatiles {
  public:
   TS_CLASSE(TDispositionsFilsVolatilesMoteur, TDispositionsFilsVolatiles)
   explicit TDispositionsFilsVolatilesMoteur(TBaseXiSco* ABase);
-  bool CalculerMeilleuresDispositionsFils(uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) override;
+  bool CalculerMeilleuresDispositionsFils(
+      uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) override;
   bool TropDAgencements(uint32_t APere) override;
 
  protected:

@@ -26,37 +26,42 @@ namespace {
 
 TS_RESOURCESTRING(RS_CauseInvalide, u"Création annulation cours avec cause invalide");
 TS_RESOURCESTRING(RS_DomaineVide, u"Création annulation cours domaine vide");
-TS_RESOURCESTRING(RS_HistoriqueNonEnlevable, u"cacHistorique normalement pas enlevable avec cette méthode");
+TS_RESOURCESTRING(RS_HistoriqueNonEnlevable,
+                  u"cacHistorique normalement pas enlevable avec cette méthode");
 TS_RESOURCESTRING(RS_HistoriqueNonSupprimable, u"cause annulation cacHistorique non supprimable");
-
 
 }  // namespace
 
 // --- TServiceAnnulationCoursDirect
 
-TServiceAnnulationCoursDirect::TServiceAnnulationCoursDirect(TListeProxiesServicesInvocables* AListe,
-                                                             TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceAnnulationCoursDirect::TServiceAnnulationCoursDirect(
+    TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
 void TServiceAnnulationCoursDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceCoursTransactionnel(IServiceAnnulationCoursDirect::IID, B, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LAnnulations = B->XiAnnulationCours();
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCours", B->XiCours());
-    const std::vector<TXiClientServeur_*> LCauses = B->GenresAssoc()->Tables(InfoType<TypeCauseAnnulationCours>());
-    if (!LCauses.empty())
-      DeclarerSerialisateurNumeroEtGenreArticle(i, u"Creer", u"ANumeroCauseAnnulation",
-                                                int32_t(LCauses.size()) - 1, LCauses, u"AGenreCauseAnnulation");
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", LAnnulations);
-    for (const char16_t* m : {u"ModifierDomaine", u"Supprimer"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroAnnulationCours", LAnnulations);
-    for (const char16_t* m : {u"ModifierDomaineTableau", u"SupprimerTableau"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ATableauAnnulations.Elements", LAnnulations);
-  }));
+  RecenserProxy(CreerProxyServiceCoursTransactionnel(
+      IServiceAnnulationCoursDirect::IID, B, [B](IInfoServiceInvocable* i) {
+        TXiClientServeur_* LAnnulations = B->XiAnnulationCours();
+        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCours", B->XiCours());
+        const std::vector<TXiClientServeur_*> LCauses =
+            B->GenresAssoc()->Tables(InfoType<TypeCauseAnnulationCours>());
+        if (!LCauses.empty())
+          DeclarerSerialisateurNumeroEtGenreArticle(i, u"Creer", u"ANumeroCauseAnnulation",
+                                                    int32_t(LCauses.size()) - 1, LCauses,
+                                                    u"AGenreCauseAnnulation");
+        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroCree", LAnnulations);
+        for (const char16_t* m : {u"ModifierDomaine", u"Supprimer"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroAnnulationCours", LAnnulations);
+        for (const char16_t* m : {u"ModifierDomaineTableau", u"SupprimerTableau"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ATableauAnnulations.Elements", LAnnulations);
+      }));
 }
 
-void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                          uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation,
+void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours,
+                                          const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                                          uint32_t ANumeroCauseAnnulation,
+                                          const TypeDomaine& ADomaineAnnulation,
                                           uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
@@ -78,7 +83,8 @@ void TServiceAnnulationCoursDirect::Creer(uint32_t ANumeroCours, const TypeCause
   SignalerChangementEmploiDuTemps();
 }
 
-void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCours, const TypeDomaine& ADomaineEnleve,
+void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCours,
+                                                    const TypeDomaine& ADomaineEnleve,
                                                     const TypeDomaine& ADomaineAjoute) {
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
   TypeAnnulationCours a;
@@ -100,7 +106,8 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
         // The label the course carries on its cancelled weeks spreads to the
         // weeks added.
         TXiRelationCoursEtiquette* te = FBase->XiRelationCoursEtiquette();
-        const std::vector<uint32_t> LEtiquetages = te->ListerEtiquetagesDuCoursSurDomaine(c, LAncien);
+        const std::vector<uint32_t> LEtiquetages =
+            te->ListerEtiquetagesDuCoursSurDomaine(c, LAncien);
         if (!LEtiquetages.empty())
           ServiceRequis<IServiceRelationCoursEtiquette>(FBase)->PropagerEtiquetteDuCoursSurDomaine(
               c, te->Article(LEtiquetages.front()).NumeroEtiquetteCours, LAjoutees);
@@ -112,15 +119,14 @@ void TServiceAnnulationCoursDirect::ModifierDomaine(uint32_t ANumeroAnnulationCo
   });
 }
 
-IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(std::span<const uint32_t> ATableauAnnulations,
-                                                                      const TypeDomaine& ADomaineEnleve,
-                                                                      const TypeDomaine& ADomaineAjoute,
-                                                                      const TypeOptionOperationTableau& AOption) {
+IPtr<IResultat> TServiceAnnulationCoursDirect::ModifierDomaineTableau(
+    std::span<const uint32_t> ATableauAnnulations, const TypeDomaine& ADomaineEnleve,
+    const TypeDomaine& ADomaineAjoute, const TypeOptionOperationTableau& AOption) {
   TXiAnnulationCours* t = FBase->XiAnnulationCours();
   IPtr<IResultat> r;
   ExecuterEnTransaction(FBase, [&] {
-    r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t,
-                           ATableauAnnulations, AOption, [&](uint32_t n) {
+    r = ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), t, ATableauAnnulations,
+                           AOption, [&](uint32_t n) {
                              TypeAnnulationCours a;
                              t->LireExistant(n, a);
                              if (a.GenreCauseAnnulation == cacHistorique &&
@@ -137,7 +143,8 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   TypeAnnulationCours a;
   t->LireExistant(ANumeroAnnulationCours, a);
   ExecuterEnTransaction(FBase, [&] {
-    SupprimerDemandesRemplacement(ANumeroAnnulationCours, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+    SupprimerDemandesRemplacement(ANumeroAnnulationCours,
+                                  TypeDomaine::DepuisValeur(TypeDomaine::Masque));
     t->Supprimer(ANumeroAnnulationCours);
     MajCours(a.NumeroCours, a.DomaineAnnulation, TypeGenresModificationRessource{gmrKivActualise});
     SignalerChangementEmploiDuTemps();
@@ -145,58 +152,67 @@ void TServiceAnnulationCoursDirect::Supprimer(uint32_t ANumeroAnnulationCours) {
   });
 }
 
-IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
-                                                                const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0),
-                            FBase->XiAnnulationCours(), ATableauAnnulations, AOption,
-                            [&](uint32_t n) { Supprimer(n); });
+IPtr<IResultat> TServiceAnnulationCoursDirect::SupprimerTableau(
+    std::span<const uint32_t> ATableauAnnulations, const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiAnnulationCours(),
+                            ATableauAnnulations, AOption, [&](uint32_t n) { Supprimer(n); });
 }
 
-void TServiceAnnulationCoursDirect::SupprimerDemandesRemplacement(uint32_t AAnnulation, const TypeDomaine& ASemaines) {
+void TServiceAnnulationCoursDirect::SupprimerDemandesRemplacement(uint32_t AAnnulation,
+                                                                  const TypeDomaine& ASemaines) {
   const std::vector<uint32_t> LDemandes =
-      FBase->XiInfosDemandeRemplacement()->ListerDemandesDAnnulationSurDomaine(AAnnulation, ASemaines);
+      FBase->XiInfosDemandeRemplacement()->ListerDemandesDAnnulationSurDomaine(AAnnulation,
+                                                                               ASemaines);
   if (LDemandes.empty()) return;
-  ServiceRequis<IServiceInfosDemandeRemplacement>(FBase)->SupprimerTableau(LDemandes, OOT_ContinuerSiErreur);
+  ServiceRequis<IServiceInfosDemandeRemplacement>(FBase)->SupprimerTableau(LDemandes,
+                                                                           OOT_ContinuerSiErreur);
 }
 
-void TServiceAnnulationCoursDirect::SupprimerEtiquettesNonAnnulees(uint32_t ACours, const TypeDomaine& ASemaines) {
-  if (FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCoursSurDomaine(ACours, ASemaines).empty()) return;
-  ServiceRequis<IServiceRelationCoursEtiquette>(FBase)->SupprimerSiCoursNonAnnule(ACours, ASemaines);
+void TServiceAnnulationCoursDirect::SupprimerEtiquettesNonAnnulees(uint32_t ACours,
+                                                                   const TypeDomaine& ASemaines) {
+  if (FBase->XiRelationCoursEtiquette()
+          ->ListerEtiquetagesDuCoursSurDomaine(ACours, ASemaines)
+          .empty())
+    return;
+  ServiceRequis<IServiceRelationCoursEtiquette>(FBase)->SupprimerSiCoursNonAnnule(ACours,
+                                                                                  ASemaines);
 }
 
 // --- TServiceAnnulationCours
 
-TServiceAnnulationCours::TServiceAnnulationCours(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                 TBaseXiSco* ABase)
+TServiceAnnulationCours::TServiceAnnulationCours(TListeProxiesServicesInvocables* AListe,
+                                                 TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
-void TServiceAnnulationCours::DeclarerProxies() { RecenserProxy(CreerProxyServiceCours(IServiceAnnulationCours::IID)); }
+void TServiceAnnulationCours::DeclarerProxies() {
+  RecenserProxy(CreerProxyServiceCours(IServiceAnnulationCours::IID));
+}
 
 IPtr<IServiceAnnulationCoursDirect> TServiceAnnulationCours::Direct() const {
   return ServiceRequis<IServiceAnnulationCoursDirect>(FBase);
 }
 
-void TServiceAnnulationCours::AjouterPourLeCours(uint32_t ANumeroCours,
-                                                 const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                 uint32_t ANumeroCauseAnnulation,
-                                                 const TypeDomaine& ADomaineAnnulation) {
+void TServiceAnnulationCours::AjouterPourLeCours(
+    uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+    uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) {
   if (ADomaineAnnulation.EstVide()) return;
-  if (const uint32_t a =
-          FBase->XiAnnulationCours()->ChercherAnnulation(ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation)) {
+  if (const uint32_t a = FBase->XiAnnulationCours()->ChercherAnnulation(
+          ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation)) {
     Direct()->ModifierDomaine(a, TypeDomaine(), ADomaineAnnulation);
     return;
   }
   uint32_t LCree = 0;
-  Direct()->Creer(ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation, LCree);
+  Direct()->Creer(ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation, ADomaineAnnulation,
+                  LCree);
 }
 
-void TServiceAnnulationCours::EnleverPourLeCours(uint32_t ANumeroCours,
-                                                 const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                                                 uint32_t ANumeroCauseAnnulation,
-                                                 const TypeDomaine& ADomaineAnnulation) {
-  if (AGenreCauseAnnulation == cacHistorique) throw EArgumentInvalide(Charger(RS_HistoriqueNonSupprimable));
-  if (const uint32_t a =
-          FBase->XiAnnulationCours()->ChercherAnnulation(ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation))
+void TServiceAnnulationCours::EnleverPourLeCours(
+    uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+    uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) {
+  if (AGenreCauseAnnulation == cacHistorique)
+    throw EArgumentInvalide(Charger(RS_HistoriqueNonSupprimable));
+  if (const uint32_t a = FBase->XiAnnulationCours()->ChercherAnnulation(
+          ANumeroCours, AGenreCauseAnnulation, ANumeroCauseAnnulation))
     Direct()->ModifierDomaine(a, ADomaineAnnulation, TypeDomaine());
 }
 
@@ -209,7 +225,8 @@ void TServiceAnnulationCours::SupprimerToutesSurDomaine(const TypeDomaine& ADoma
   Direct()->ModifierDomaineTableau(LAnnulations, ADomaine, TypeDomaine(), OOT_AnnulerSiErreur);
 }
 
-void TServiceAnnulationCours::DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) {
+void TServiceAnnulationCours::DeclarerPreventive(uint32_t ANumeroCours,
+                                                 const TypeDomaine& ADomaineAnnulation) {
   AjouterPourLeCours(ANumeroCours, cacTemporaire, 0, ADomaineAnnulation);
 }
 
@@ -221,13 +238,15 @@ void TServiceAnnulationCours::SupprimerPreventives() {
   std::vector<std::pair<uint32_t, TypeDomaine>> LParCours;
   for (uint32_t n : LPreventives) {
     const TypeAnnulationCours& a = t->Article(n);
-    auto i = std::find_if(LParCours.begin(), LParCours.end(), [&](const auto& p) { return p.first == a.NumeroCours; });
+    auto i = std::find_if(LParCours.begin(), LParCours.end(),
+                          [&](const auto& p) { return p.first == a.NumeroCours; });
     if (i == LParCours.end())
       LParCours.emplace_back(a.NumeroCours, a.DomaineAnnulation);
     else
       i->second = i->second + a.DomaineAnnulation;
   }
-  Direct()->ModifierDomaineTableau(LPreventives, TypeDomaine::DepuisValeur(TypeDomaine::Masque), TypeDomaine(), OOT_AnnulerSiErreur);
+  Direct()->ModifierDomaineTableau(LPreventives, TypeDomaine::DepuisValeur(TypeDomaine::Masque),
+                                   TypeDomaine(), OOT_AnnulerSiErreur);
   TXiRelationCoursEtiquette* te = FBase->XiRelationCoursEtiquette();
   for (const auto& [c, d] : LParCours)
     if (!te->ListerEtiquetagesDuCoursSurDomaine(c, d).empty())
@@ -239,7 +258,8 @@ void TServiceAnnulationCours::TransformerEnManuelLesDuesAuxAbsences() {
   for (uint32_t n : t->ListerAnnulationsDeCause(cacAbsence)) {
     TypeAnnulationCours a;
     if (!t->Lire(n, a)) continue;
-    EnleverPourLeCours(a.NumeroCours, a.GenreCauseAnnulation, a.NumeroCauseAnnulation, a.DomaineAnnulation);
+    EnleverPourLeCours(a.NumeroCours, a.GenreCauseAnnulation, a.NumeroCauseAnnulation,
+                       a.DomaineAnnulation);
     AjouterPourLeCours(a.NumeroCours, cacManuelle, 0, a.DomaineAnnulation);
   }
 }

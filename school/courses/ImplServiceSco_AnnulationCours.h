@@ -23,13 +23,15 @@ class TServiceAnnulationCoursDirect : public TServiceAccesCoursDirect,
  public:
   TS_CLASSE(TServiceAnnulationCoursDirect, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceAnnulationCoursDirect)
-  TServiceAnnulationCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceAnnulationCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                TBaseXiSco* ABase);
 
   // No transaction of its own. EReferenceInvalide for an absent course; an
   // absence cause must name an absence; EArgumentInvalide for a cause number
   // with any other cause, or for an empty domain.
   void Creer(uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-             uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation, uint32_t& ANumeroCree) override;
+             uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation,
+             uint32_t& ANumeroCree) override;
   // The weeks become (old - ADomaineEnleve) + ADomaineAjoute; none left
   // deletes the cancellation.
   void ModifierDomaine(uint32_t ANumeroAnnulationCours, const TypeDomaine& ADomaineEnleve,
@@ -37,7 +39,8 @@ class TServiceAnnulationCoursDirect : public TServiceAccesCoursDirect,
   // A cacHistorique cancellation may not lose weeks here
   // (EOperationNonApplicable, handed to the result).
   IPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> ATableauAnnulations,
-                                         const TypeDomaine& ADomaineEnleve, const TypeDomaine& ADomaineAjoute,
+                                         const TypeDomaine& ADomaineEnleve,
+                                         const TypeDomaine& ADomaineAjoute,
                                          const TypeOptionOperationTableau& AOption) override;
   void Supprimer(uint32_t ANumeroAnnulationCours) override;
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauAnnulations,
@@ -57,16 +60,21 @@ class TServiceAnnulationCours : public TServiceNebrix, public virtual IServiceAn
  public:
   TS_CLASSE(TServiceAnnulationCours, TServiceNebrix)
   TS_INTERFACES(IServiceAnnulationCours)
-  TServiceAnnulationCours(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceAnnulationCours(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                          TBaseXiSco* ABase);
 
   // Adds to the course's cancellation of that cause and number, or creates
   // it; nothing for an empty domain.
-  void AjouterPourLeCours(uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                          uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) override;
+  void AjouterPourLeCours(uint32_t ANumeroCours,
+                          const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                          uint32_t ANumeroCauseAnnulation,
+                          const TypeDomaine& ADomaineAnnulation) override;
   // EArgumentInvalide for cacHistorique; nothing when there is no such
   // cancellation.
-  void EnleverPourLeCours(uint32_t ANumeroCours, const TypeCauseAnnulationCours& AGenreCauseAnnulation,
-                          uint32_t ANumeroCauseAnnulation, const TypeDomaine& ADomaineAnnulation) override;
+  void EnleverPourLeCours(uint32_t ANumeroCours,
+                          const TypeCauseAnnulationCours& AGenreCauseAnnulation,
+                          uint32_t ANumeroCauseAnnulation,
+                          const TypeDomaine& ADomaineAnnulation) override;
   // Every cancellation but cacHistorique loses the weeks of ADomaine.
   void SupprimerToutesSurDomaine(const TypeDomaine& ADomaine) override;
   void DeclarerPreventive(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) override;

@@ -28,22 +28,26 @@ bool IncompatibiliteAvecMaximum(TypeIncompatibiliteMatiereClasse AIncompatibilit
 // The kind depends on the order of the subjects: no symmetric.
 bool IncompatibiliteOrientee(TypeIncompatibiliteMatiereClasse AIncompatibilite);
 // A constraint of these subjects and kind goes with its symmetric.
-bool AvecSymetrique(uint32_t AMatiere1, uint32_t AMatiere2, TypeIncompatibiliteMatiereClasse AIncompatibilite);
+bool AvecSymetrique(uint32_t AMatiere1, uint32_t AMatiere2,
+                    TypeIncompatibiliteMatiereClasse AIncompatibilite);
 // The value fits the kind: a known kind and succession, MaxHeures only for
 // the kinds that take it, a succession only for SuccessionImposee.
 bool ValeurCompatible(TypeIncompatibiliteMatiereClasse AIncompatibilite, uint32_t AMaxHeures,
                       TypeGenreSuccessionImposee AGenreSuccessionImposee);
 
-class TServiceContrainteMatiereClasse : public TServiceNebrix, public virtual IServiceContrainteMatiereClasse {
+class TServiceContrainteMatiereClasse : public TServiceNebrix,
+                                        public virtual IServiceContrainteMatiereClasse {
  public:
   TS_CLASSE(TServiceContrainteMatiereClasse, TServiceNebrix)
   TS_INTERFACES(IServiceContrainteMatiereClasse)
-  TServiceContrainteMatiereClasse(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceContrainteMatiereClasse(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                  TBaseXiSco* ABase);
 
   // The record inserted as given, without its symmetric. EArgumentInvalide
   // "Valeur de la contrainte incompatible avec le type de contrainte" when
   // the value does not fit the kind.
-  void CreerSurModele(TypeContrainteMatiereClasse& AContrainteMatiereClasse, uint32_t& ANumeroCree) override;
+  void CreerSurModele(TypeContrainteMatiereClasse& AContrainteMatiereClasse,
+                      uint32_t& ANumeroCree) override;
   // ANumeroCree 0 when nothing was inserted (the constraint existed, or
   // AUniquementSiPossible and the class has a SuccessionInterdite on the
   // subjects). EArgumentInvalide for a value that does not fit the kind,
@@ -54,8 +58,9 @@ class TServiceContrainteMatiereClasse : public TServiceNebrix, public virtual IS
              bool AUniquementSiPossible, uint32_t& ANumeroCree) override;
   // The constraint and its symmetric; the value checked against the kind.
   void ModifierMaxHeures(uint32_t ANumeroContrainteMatiereClasse, uint32_t AMaxHeures) override;
-  void ModifierGenreSuccessionImposee(uint32_t ANumeroContrainteMatiereClasse,
-                                      const TypeGenreSuccessionImposee& AGenreSuccessionImposee) override;
+  void ModifierGenreSuccessionImposee(
+      uint32_t ANumeroContrainteMatiereClasse,
+      const TypeGenreSuccessionImposee& AGenreSuccessionImposee) override;
   // The general rule, then the same rule for every class but the default
   // one where possible. Nothing for the default subject twice.
   void Initialiser(uint32_t ANumeroMatiere1, uint32_t ANumeroMatiere2,
@@ -69,7 +74,8 @@ class TServiceContrainteMatiereClasse : public TServiceNebrix, public virtual IS
   void Supprimer(uint32_t ANumeroContrainteMatiereClasse, bool ASupprimerSymetrique) override;
   // In one transaction. An element already deleted as the symmetric of an
   // earlier one counts as done.
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauContraintes, bool ASupprimerSymetrique,
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauContraintes,
+                                   bool ASupprimerSymetrique,
                                    const TypeOptionOperationTableau& AOption) override;
   IPtr<IResultat> SupprimerToutes(const TypeOptionOperationTableau& AOption) override;
 

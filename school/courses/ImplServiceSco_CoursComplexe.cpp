@@ -48,22 +48,26 @@ TS_RESOURCESTRING(RS_PrecisionsIncoherentes, u"Les précisions de ce cours sont 
 TS_RESOURCESTRING(RS_CoursARepartirInexistant, u"Le cours à répartir n'existe plus.");
 TS_RESOURCESTRING(RS_ModeIncoherent, u"Mode de répartition incohérent");
 TS_RESOURCESTRING(RS_QuinzaineSurQuinzaine,
-                  u"Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un cours en quinzaine.");
-TS_RESOURCESTRING(RS_QuinzaineDeuxProfs,
-                  u"Le mode de répartition \"Standard quinzaine\" ne peut être affecté qu'à des cours ayant "
-                  u"obligatoirement 2 professeurs.");
-TS_RESOURCESTRING(RS_DureeInsuffisante,
-                  u"La durée du cours est insuffisante pour le mode de répartition \"Alterner les groupes\".");
-TS_RESOURCESTRING(RS_DepersonnalisationSuperposition,
-                  u"La dépersonnalisation de ce cours engendre une superposition.\r\nVous devez dépositionner le "
-                  u"cours avant de le dépersonnaliser.");
-TS_RESOURCESTRING(RS_Anomalies,
-                  u"Des anomalies ont été détectées sur votre base de données.\r\nVeuillez contactez le service "
-                  u"d'assistance d'Corvalis.");
+                  u"Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un "
+                  u"cours en quinzaine.");
+TS_RESOURCESTRING(
+    RS_QuinzaineDeuxProfs,
+    u"Le mode de répartition \"Standard quinzaine\" ne peut être affecté qu'à des cours ayant "
+    u"obligatoirement 2 professeurs.");
+TS_RESOURCESTRING(
+    RS_DureeInsuffisante,
+    u"La durée du cours est insuffisante pour le mode de répartition \"Alterner les groupes\".");
+TS_RESOURCESTRING(
+    RS_DepersonnalisationSuperposition,
+    u"La dépersonnalisation de ce cours engendre une superposition.\r\nVous devez dépositionner le "
+    u"cours avant de le dépersonnaliser.");
+TS_RESOURCESTRING(
+    RS_Anomalies,
+    u"Des anomalies ont été détectées sur votre base de données.\r\nVeuillez contactez le service "
+    u"d'assistance d'Corvalis.");
 TS_RESOURCESTRING(RS_IncompatibleGAEV,
                   u"Les précisions ne sont pas compatibles avec l'accompagnement personnalisé.");
 TS_RESOURCESTRING(RS_ModeImpossible, u"Ce mode de répartition n'est pas possible pour ce cours");
-
 
 // Any code but CODE_REFUS_OK.
 bool EstRefuse(const TypeRefus& ARefus) {
@@ -83,7 +87,9 @@ UString TexteAnomaliesCoursComplexe() {
   return Charger(RS_Anomalies) + u"\r\n" + InfosCorvalis().AdresseMailSAV[PCV_KIV];
 }
 
-TypeGenrePeriode AOuBParParite(int32_t i) { return i % 2 ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA; }
+TypeGenrePeriode AOuBParParite(int32_t i) {
+  return i % 2 ? TypeGenrePeriode::SemaineB : TypeGenrePeriode::SemaineA;
+}
 
 // Runs its action when it goes, whatever ended the scope; an exception of
 // the action while another one passes is dropped.
@@ -166,7 +172,6 @@ TInfos_GenerateurSeances InfosDeGeneration(uint32_t ANoCoursRacine, const TypeDo
 }  // namespace
 }  // namespace cours_complexe
 
-
 // --- Parameters and lessons
 
 void TInfos_GenerateurSeances::Clear() {
@@ -177,8 +182,9 @@ void TInfos_GenerateurSeances::Clear() {
   LstCoursFils.clear();
 }
 
-std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t ADuree, TypeGenrePeriode APeriode,
-                                        int32_t ANbGroupes, int32_t ANbPrecisionsProf, int32_t ANbRessEleves) {
+std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t ADuree,
+                                        TypeGenrePeriode APeriode, int32_t ANbGroupes,
+                                        int32_t ANbPrecisionsProf, int32_t ANbRessEleves) {
   using cours_complexe::AOuBParParite;
   const uint32_t D = ADuree;
   const int32_t G = std::max(ANbGroupes, 0);
@@ -186,10 +192,12 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t
   std::vector<TypeSeance> r;
   // Two lessons per AN, teacher i div 2 meeting both groups in turn.
   auto LQuinzaines = [&](int32_t AN) {
-    for (int32_t i = 0; i < 2 * AN; ++i) r.push_back({i / 2, i < 2 ? i : 3 - i, AOuBParParite(i), 0, D});
+    for (int32_t i = 0; i < 2 * AN; ++i)
+      r.push_back({i / 2, i < 2 ? i : 3 - i, AOuBParParite(i), 0, D});
   };
   switch (AMode) {
-    case rModeRepartitionQuelconque: break;
+    case rModeRepartitionQuelconque:
+      break;
     case rModeRepartitionStd:
     case rModeRepartitionStdPermutable:
       if (NP == 1)
@@ -197,7 +205,9 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t
       else
         for (int32_t i = 0; i < G; ++i) r.push_back({i, i, APeriode, 0, D});
       break;
-    case rModeRepartitionQuinzaines: LQuinzaines(NP); break;
+    case rModeRepartitionQuinzaines:
+      LQuinzaines(NP);
+      break;
     case rModeRepartitionAlternance:
       if (NP == 1) {
         r.push_back({0, 0, APeriode, 0, D / 2});
@@ -217,7 +227,8 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t
     case rModeRepartitionAlternanceQuinzaines:
       for (int32_t i = 0; i < 8; ++i) {
         const bool LGroupe0 = i == 0 || i == 3 || i == 5 || i == 6;
-        const TypeGenrePeriode f = (i / 2) % 2 == 0 ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineB;
+        const TypeGenrePeriode f =
+            (i / 2) % 2 == 0 ? TypeGenrePeriode::SemaineA : TypeGenrePeriode::SemaineB;
         if (i % 2 == 0)
           r.push_back({i / 4, LGroupe0 ? 0 : 1, f, 0, D / 2});
         else
@@ -226,7 +237,8 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t
       break;
     case rModeRepartitionQuinzainesClasses:
       if (NP == 1) {
-        for (int32_t i = 0; i < 2; ++i) r.push_back({0, ANbRessEleves >= 2 ? i : 0, AOuBParParite(i), 0, D});
+        for (int32_t i = 0; i < 2; ++i)
+          r.push_back({0, ANbRessEleves >= 2 ? i : 0, AOuBParParite(i), 0, D});
       } else if (ANbRessEleves <= 1) {
         for (int32_t i = 0; i < 2; ++i) r.push_back({i, 0, AOuBParParite(i), 0, D});
       } else {
@@ -237,19 +249,25 @@ std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t
   return r;
 }
 
-bool VerifierModeRepartition(TypeModeRepartitionCours AMode, uint32_t ADuree, TypeGenrePeriode APeriode,
-                             int32_t ANbGroupes, int32_t ANbPrecisionsProf) {
+bool VerifierModeRepartition(TypeModeRepartitionCours AMode, uint32_t ADuree,
+                             TypeGenrePeriode APeriode, int32_t ANbGroupes,
+                             int32_t ANbPrecisionsProf) {
   using namespace cours_complexe;
   auto LQuinzaine = [&] {
-    if (APeriode != TypeGenrePeriode::SemaineAB) throw ERepartitionCoursComplexe(Charger(RS_QuinzaineSurQuinzaine));
+    if (APeriode != TypeGenrePeriode::SemaineAB)
+      throw ERepartitionCoursComplexe(Charger(RS_QuinzaineSurQuinzaine));
     if (ANbGroupes != 2) throw ERepartitionCoursComplexe(Charger(RS_QuinzaineDeuxProfs));
   };
   switch (AMode) {
-    case rModeRepartitionQuelconque: return false;
+    case rModeRepartitionQuelconque:
+      return false;
     case rModeRepartitionStd:
-    case rModeRepartitionStdPermutable: return true;
+    case rModeRepartitionStdPermutable:
+      return true;
     case rModeRepartitionQuinzaines:
-    case rModeRepartitionQuinzainesClasses: LQuinzaine(); return true;
+    case rModeRepartitionQuinzainesClasses:
+      LQuinzaine();
+      return true;
     case rModeRepartitionAlternance:
       if (ANbPrecisionsProf == 1 ? ADuree < 2 : int64_t(ADuree) < int64_t(ANbGroupes))
         throw ERepartitionCoursComplexe(Charger(RS_DureeInsuffisante));
@@ -266,17 +284,21 @@ bool SeancesCoherentes(const TInfoGenerationSeances& AInfos, std::span<const Typ
                        uint32_t ADureePere) {
   const int32_t NP = AInfos.NbPrecisionsProf(), NG = AInfos.NbGroupesDePrecisions();
   for (const TypeSeance& s : ASeances) {
-    if (s.IPrecProf < 0 || s.IPrecProf >= NP || s.IPrecGroupe < 0 || s.IPrecGroupe >= NG) return false;
+    if (s.IPrecProf < 0 || s.IPrecProf >= NP || s.IPrecGroupe < 0 || s.IPrecGroupe >= NG)
+      return false;
     if (s.Duree == 0 || uint64_t(s.PlaceRelative) + s.Duree > ADureePere) return false;
   }
   for (const TInfoGenerationSeances::TypePrecisionGroupe& g : AInfos.PrecisionGroupe())
     for (const TInfoGenerationSeances::TypeEntiteEleves& e : g.LstEleves)
-      if (e.Ref < 0 || e.Ref >= (e.Existe ? AInfos.NbRessEleves() : AInfos.NbPartiesACreer())) return false;
+      if (e.Ref < 0 || e.Ref >= (e.Existe ? AInfos.NbRessEleves() : AInfos.NbPartiesACreer()))
+        return false;
   for (const TInfoGenerationSeances::TypeInfoPartie& p : AInfos.PartieACreer()) {
     if (p.NoPartition != 0) continue;
     const auto& LPartitions = AInfos.PartitionACreer();
     if (std::none_of(LPartitions.begin(), LPartitions.end(),
-                     [&](const TInfoGenerationSeances::TypeInfoPartition& x) { return x.NoClasse == p.NoClasseMere; }))
+                     [&](const TInfoGenerationSeances::TypeInfoPartition& x) {
+                       return x.NoClasse == p.NoClasseMere;
+                     }))
       return false;
   }
   return true;
@@ -284,48 +306,54 @@ bool SeancesCoherentes(const TInfoGenerationSeances& AInfos, std::span<const Typ
 
 // --- The service
 
-TServiceCoursComplexe::TServiceCoursComplexe(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                             TBaseXiSco* ABase)
+TServiceCoursComplexe::TServiceCoursComplexe(TListeProxiesServicesInvocables* AListe,
+                                             TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceCoursComplexe::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceCoursComplexe::IID, [B](IInfoServiceInvocable* i) {
-    const char16_t* m = u"CreerSeancesCours";
-    struct TLien {
-      const char16_t* Chemin;
-      TXiClientServeur_* Table;
-    };
-    const TLien LLiens[] = {
-        {u"ANoCoursRacine", B->XiCours()},
-        {u"ATabPartitionsACreer.Elements.NoClasse", B->XiClasse()},
-        {u"ATabPartiesACreerMat.Elements.NoClasseMere", B->XiClasse()},
-        {u"ATabPartiesACreerSaufMat.Elements.NoClasseMere", B->XiClasse()},
-        {u"ATabRessEleves.NumerosClasse.Elements", B->XiClasse()},
-        {u"ATabPartiesACreerMat.Elements.NoPartition", B->XiPartition()},
-        {u"ATabPartiesACreerSaufMat.Elements.NoPartition", B->XiPartition()},
-        {u"ATabPartiesACreerMat.Elements.ValeurAuto", B->XiMatiere()},
-        {u"APrecisionsProf.Elements.NoMatiere", B->XiMatiere()},
-        {u"ATabRessEleves.NumerosProfesseur.Elements", B->XiProfesseur()},
-        {u"APrecisionsProf.Elements.NoProf", B->XiProfesseur()},
-        {u"ATabRessEleves.NumerosGroupe.Elements", B->XiGroupe()},
-        {u"APrecisionsGroupe.Elements.GroupeReutilise", B->XiGroupe()},
-        {u"ANumerosGroupesSeances.Elements", B->XiGroupe()},
-        {u"ATabRessEleves.NumerosPartieDivision.Elements", B->XiPartieDeClasse()},
-        {u"ATabRessEleves.NumerosSalle.Elements", B->XiSalle()},
-        {u"APrecisionsProf.Elements.Salles.Elements", B->XiSalle()},
-        {u"APrecisionsProf.Elements.NoAlternance", B->XiAlternance()},
-        {u"APrecisionsProf.Elements.NoPonderation", B->XiPonderation()},
-        {u"ANumerosCoursFils.Elements", B->XiCours()},
-        {u"ACoursFrac", B->XiCours()},
-    };
-    for (const TLien& l : LLiens) DeclarerSerialisateurNumeroArticle(i, m, l.Chemin, l.Table);
-    DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours", u"ANoSeance", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours", u"AMatiereCaracteristique", B->XiMatiere());
-    DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours", u"Result", B->XiGroupe());
-    DeclarerSerialisateurNumeroArticle(i, u"CreerPartitionAutomatique", u"ANumeroClasse", B->XiClasse());
-    DeclarerSerialisateurNumeroArticle(i, u"CreerPartitionAutomatique", u"Result", B->XiPartition());
-  }));
+  RecenserProxy(
+      CreerProxyServiceAssociation(IServiceCoursComplexe::IID, [B](IInfoServiceInvocable* i) {
+        const char16_t* m = u"CreerSeancesCours";
+        struct TLien {
+          const char16_t* Chemin;
+          TXiClientServeur_* Table;
+        };
+        const TLien LLiens[] = {
+            {u"ANoCoursRacine", B->XiCours()},
+            {u"ATabPartitionsACreer.Elements.NoClasse", B->XiClasse()},
+            {u"ATabPartiesACreerMat.Elements.NoClasseMere", B->XiClasse()},
+            {u"ATabPartiesACreerSaufMat.Elements.NoClasseMere", B->XiClasse()},
+            {u"ATabRessEleves.NumerosClasse.Elements", B->XiClasse()},
+            {u"ATabPartiesACreerMat.Elements.NoPartition", B->XiPartition()},
+            {u"ATabPartiesACreerSaufMat.Elements.NoPartition", B->XiPartition()},
+            {u"ATabPartiesACreerMat.Elements.ValeurAuto", B->XiMatiere()},
+            {u"APrecisionsProf.Elements.NoMatiere", B->XiMatiere()},
+            {u"ATabRessEleves.NumerosProfesseur.Elements", B->XiProfesseur()},
+            {u"APrecisionsProf.Elements.NoProf", B->XiProfesseur()},
+            {u"ATabRessEleves.NumerosGroupe.Elements", B->XiGroupe()},
+            {u"APrecisionsGroupe.Elements.GroupeReutilise", B->XiGroupe()},
+            {u"ANumerosGroupesSeances.Elements", B->XiGroupe()},
+            {u"ATabRessEleves.NumerosPartieDivision.Elements", B->XiPartieDeClasse()},
+            {u"ATabRessEleves.NumerosSalle.Elements", B->XiSalle()},
+            {u"APrecisionsProf.Elements.Salles.Elements", B->XiSalle()},
+            {u"APrecisionsProf.Elements.NoAlternance", B->XiAlternance()},
+            {u"APrecisionsProf.Elements.NoPonderation", B->XiPonderation()},
+            {u"ANumerosCoursFils.Elements", B->XiCours()},
+            {u"ACoursFrac", B->XiCours()},
+        };
+        for (const TLien& l : LLiens) DeclarerSerialisateurNumeroArticle(i, m, l.Chemin, l.Table);
+        DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours", u"ANoSeance",
+                                           B->XiCours());
+        DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours",
+                                           u"AMatiereCaracteristique", B->XiMatiere());
+        DeclarerSerialisateurNumeroArticle(i, u"ChercherGroupeFinalCours", u"Result",
+                                           B->XiGroupe());
+        DeclarerSerialisateurNumeroArticle(i, u"CreerPartitionAutomatique", u"ANumeroClasse",
+                                           B->XiClasse());
+        DeclarerSerialisateurNumeroArticle(i, u"CreerPartitionAutomatique", u"Result",
+                                           B->XiPartition());
+      }));
 }
 
 // --- CreerSeancesCours
@@ -353,7 +381,8 @@ bool TServiceCoursComplexe::CreerSeancesCours(
   const TypeCours LRacine = PreparerSeances(LInfos, ADomaine, LSemaines);
   if (!(LRacine.DomainePotentiel * LSemaines == LRacine.DomainePotentiel)) {
     uint32_t LFrac = 0;
-    const TypeRefus r = ServiceRequis<IServiceCours>(FBase)->Fractionner(ANoCoursRacine, LSemaines, cModeManuel, LFrac);
+    const TypeRefus r = ServiceRequis<IServiceCours>(FBase)->Fractionner(ANoCoursRacine, LSemaines,
+                                                                         cModeManuel, LFrac);
     if (cours_complexe::EstRefuse(r)) return false;  // rolled back by the guard
     ACoursFrac = LFrac;
   }
@@ -404,8 +433,8 @@ bool TServiceCoursComplexe::VerifierGeneration(const TInfos_GenerateurSeances& A
   // The lessons the formulas give must stay within the arrays, and every
   // reference must name a record, before anything is written.
   const std::vector<TypeSeance> LSeances =
-      CalculerSeances(AInfos.Mode(), c.Duree, c.Periode, AInfos.NbGroupesDePrecisions(), AInfos.NbPrecisionsProf(),
-                      AInfos.NbRessEleves());
+      CalculerSeances(AInfos.Mode(), c.Duree, c.Periode, AInfos.NbGroupesDePrecisions(),
+                      AInfos.NbPrecisionsProf(), AInfos.NbRessEleves());
   if (!SeancesCoherentes(AInfos, LSeances, c.Duree) || !ReferencesExistent(AInfos))
     throw ERepartitionCoursComplexe(Charger(RS_PrecisionsIncoherentes));
   return true;
@@ -428,10 +457,12 @@ bool TServiceCoursComplexe::ReferencesExistent(const TInfos_GenerateurSeances& A
     }
   }
   for (const TypeGenreRessourceEtNumero& r : AInfos.RessEleve())
-    if (!EnumereValide(r.Genre) || !Existe(B->GetTableDeGenreRessource(r.Genre), r.Numero)) return false;
+    if (!EnumereValide(r.Genre) || !Existe(B->GetTableDeGenreRessource(r.Genre), r.Numero))
+      return false;
   for (const auto& p : AInfos.PrecisionProf()) {
     if (!Existe(B->XiProfesseur(), p.NoProf) || !NulOuExiste(B->XiMatiere(), p.NoMatiere) ||
-        !NulOuExiste(B->XiAlternance(), p.NoAlternance) || !NulOuExiste(B->XiPonderation(), p.NoPonderation))
+        !NulOuExiste(B->XiAlternance(), p.NoAlternance) ||
+        !NulOuExiste(B->XiPonderation(), p.NoPonderation))
       return false;
     for (uint32_t s : p.Salles)
       if (!Existe(B->XiSalle(), s)) return false;
@@ -441,12 +472,14 @@ bool TServiceCoursComplexe::ReferencesExistent(const TInfos_GenerateurSeances& A
   return true;
 }
 
-bool TServiceCoursComplexe::CreerSeances(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos) {
+bool TServiceCoursComplexe::CreerSeances(const TypeDateEffet& ADateEffet,
+                                         TInfos_GenerateurSeances& AInfos) {
   using namespace cours_complexe;
   IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
   const uint32_t LNoRacine = AInfos.NoCoursRacine();
   // The locked weeks emptied for the step, put back on every exit.
-  IPtr<IServiceParametresConfiguration> LConfiguration = ServiceRequis<IServiceParametresConfiguration>(FBase);
+  IPtr<IServiceParametresConfiguration> LConfiguration =
+      ServiceRequis<IServiceParametresConfiguration>(FBase);
   const TypeDomaine LVerrouSemaines = FBase->ParametresConfiguration()->GetDomaineVerrouSemaines();
   LConfiguration->ModifierDomaineVerrouillageSemaines(TypeDomaine());
   TALaFin LRemettreVerrou(
@@ -516,13 +549,14 @@ void TServiceCoursComplexe::CreerFilsDesSeances(const TypeDateEffet& ADateEffet,
   for (size_t i = 0; i < AInfos.Seances.size(); ++i) {
     const TypeSeance& s = AInfos.Seances[i];
     const auto& p = AInfos.PrecisionProf()[size_t(s.IPrecProf)];
-    const uint32_t LFils = LCours->CreerFils(ADateEffet, LNoRacine, s.Frequence, s.PlaceRelative, s.Duree,
-                                             p.NoMatiere, p.NoAlternance, p.NoPonderation);
+    const uint32_t LFils = LCours->CreerFils(ADateEffet, LNoRacine, s.Frequence, s.PlaceRelative,
+                                             s.Duree, p.NoMatiere, p.NoAlternance, p.NoPonderation);
     AInfos.LstCoursFils.push_back(LFils);
     if (!LFils) continue;
     if (i > 0 && AInfos.LstCoursFils[0]) {
       if (!LSubstituts) LSubstituts = ServiceRequis<IServiceSubstitutDirect>(FBase);
-      LSubstituts->TransfererAmenagementsCours(AInfos.LstCoursFils[0], LFils, ressources_cours::ToutesSemaines(),
+      LSubstituts->TransfererAmenagementsCours(AInfos.LstCoursFils[0], LFils,
+                                               ressources_cours::ToutesSemaines(),
                                                cTransfertCopie1erFilsVersFreres);
     }
     AffecterRessourcesSeance(ADateEffet, AInfos, s, LFils);
@@ -552,10 +586,12 @@ void TServiceCoursComplexe::AnnulerFilsAbsents(uint32_t ARacine) {
     TypePlaceEtDuree p;
     tc->GetPlaceEtDuree(f, p);
     IPtr<TAssociationCardinalDomaine> LAbsences = Nouveau<TAssociationCardinalDomaine>();
-    if (!FBase->RequetesAbsenceRessource()->CoursConcernesParAbsence(f, p, LAbsences.get())) continue;
+    if (!FBase->RequetesAbsenceRessource()->CoursConcernesParAbsence(f, p, LAbsences.get()))
+      continue;
     uint32_t a = 0;
     TypeDomaine d;
-    for (bool b = LAbsences->PremiereAssociation(a, d); b; b = LAbsences->AssociationSuivante(a, d)) {
+    for (bool b = LAbsences->PremiereAssociation(a, d); b;
+         b = LAbsences->AssociationSuivante(a, d)) {
       if (d.EstVide()) continue;
       if (!LSubstitut) LSubstitut = ServiceRequis<IServiceSubstitut>(FBase);
       TypeOptionsAnnulationCours o;
@@ -566,7 +602,8 @@ void TServiceCoursComplexe::AnnulerFilsAbsents(uint32_t ARacine) {
   }
 }
 
-void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeances& AInfos, uint32_t ARacine) {
+void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeances& AInfos,
+                                                   uint32_t ARacine) {
   using cours_complexe::GenreAutomatique;
   IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
   TXiCours* tc = FBase->XiCours();
@@ -577,8 +614,8 @@ void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeance
   bool LPartieNonAutomatique = false;
   const std::vector<uint32_t> LFils = tc->ListerCoursFils(ARacine);
   for (uint32_t f : LFils)
-    for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(f, TypeGenreRessource::PartieDivision,
-                                                                  LRacine.DomainePotentiel)) {
+    for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(
+             f, TypeGenreRessource::PartieDivision, LRacine.DomainePotentiel)) {
       TypeRelationCoursRessource x;
       tr->LireExistant(r, x);
       TypePartieDeClasse LPartie;
@@ -602,8 +639,8 @@ void TServiceCoursComplexe::MettreAJourImpressions(const TInfos_GenerateurSeance
     AjouterEnsemblesParGenreRessource(LRess, LDuFils);
   }
   const bool LProfs = LRess[TypeGenreRessource::Professeur].Count() > 0;
-  const bool LClassesOuGroupes =
-      LRess[TypeGenreRessource::Classe].Count() > 0 || LRess[TypeGenreRessource::Groupe].Count() > 0;
+  const bool LClassesOuGroupes = LRess[TypeGenreRessource::Classe].Count() > 0 ||
+                                 LRess[TypeGenreRessource::Groupe].Count() > 0;
   const bool LParties = LRess[TypeGenreRessource::PartieDivision].Count() > 0;
   TypeImpSeancesProfs LSeances = TISP_Aucun;
   if (!EstPere(ARacine))
@@ -631,7 +668,8 @@ void TServiceCoursComplexe::CreerPartitionsEtParties(TInfos_GenerateurSeances& A
   };
   for (const auto& p : AInfos.PartitionACreer()) {
     const uint32_t n = CreerPartitionNommee(p.NomTmp, p.NoClasse, p.Genre, p.GAEV);
-    auto it = std::find_if(LParClasse.begin(), LParClasse.end(), [&](const auto& x) { return x.first == p.NoClasse; });
+    auto it = std::find_if(LParClasse.begin(), LParClasse.end(),
+                           [&](const auto& x) { return x.first == p.NoClasse; });
     if (it != LParClasse.end())
       it->second = n;
     else
@@ -667,7 +705,8 @@ bool TServiceCoursComplexe::EstPere(uint32_t ACours) const {
 }
 
 uint32_t TServiceCoursComplexe::CreerPartitionNommee(const UString& ANom, uint32_t AClasse,
-                                                     TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV) {
+                                                     TypeGenreGenerationAutomatiquePartie AGenre,
+                                                     bool AGAEV) {
   IPtr<IServicePartition> s = ServiceRequis<IServicePartition>(FBase);
   // A refusal that is not a name conflict would come back at every try: the
   // tries are bounded like the candidates of the naming.
@@ -683,34 +722,42 @@ uint32_t TServiceCoursComplexe::CreerPartitionNommee(const UString& ANom, uint32
   }
 }
 
-uint32_t TServiceCoursComplexe::CreerPartieNommee(const UString& APatron, uint32_t AClasse, uint32_t APartition,
-                                                  TypeGenreGenerationAutomatiquePartie AGenre, uint32_t AValeur) {
+uint32_t TServiceCoursComplexe::CreerPartieNommee(const UString& APatron, uint32_t AClasse,
+                                                  uint32_t APartition,
+                                                  TypeGenreGenerationAutomatiquePartie AGenre,
+                                                  uint32_t AValeur) {
   const UString LNom = NomPartieUnique(*FBase, APatron, APartition);
   uint32_t n = 0;
-  ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(LNom, AClasse, APartition, AGenre, AValeur, n);
+  ServiceRequis<IServicePartieDeClasse>(FBase)->CreerParGenerationAuto(LNom, AClasse, APartition,
+                                                                       AGenre, AValeur, n);
   if (n) FBase->XiPartieDeClasse()->GestionCourant()->Acceder(n);
   return n;
 }
 
-uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(uint32_t ANumeroClasse,
-                                                          const TypeGenreGenerationAutomatiquePartie& AGenre) {
+uint32_t TServiceCoursComplexe::CreerPartitionAutomatique(
+    uint32_t ANumeroClasse, const TypeGenreGenerationAutomatiquePartie& AGenre) {
   TypeNomPartitionPredefini LNom = partitionDedoublement;
   TypeGenreGenerationAutomatiquePartie LGenre2 = AGenre;
   switch (AGenre) {
-    case GAPDedoublement: LNom = partitionDedoublement; break;
+    case GAPDedoublement:
+      LNom = partitionDedoublement;
+      break;
     case GAPUnTiersDeuxTiers:
       LNom = partitionUnTiersDeuxTiers;
       LGenre2 = GAPFillesGarcons;
       break;
-    case GAPFillesGarcons: LNom = partitionGarconsFilles; break;
-    default: return 0;
+    case GAPFillesGarcons:
+      LNom = partitionGarconsFilles;
+      break;
+    default:
+      return 0;
   }
   if (!FBase->XiClasse()->ArticleExiste(ANumeroClasse))
     throw ERepartitionCoursComplexe(Charger(cours_complexe::RS_PrecisionsIncoherentes));
   TTransactionService LTransaction(*this);
   const UString LPatron = NomAutomatiquePartie(*FBase, ANumeroClasse, AGenre, u"", false, 0);
-  const uint32_t LPartition = CreerPartitionNommee(FBase->ParametresRessources()->GetNomPartitionPredefini(LNom),
-                                                   ANumeroClasse, AGenre, false);
+  const uint32_t LPartition = CreerPartitionNommee(
+      FBase->ParametresRessources()->GetNomPartitionPredefini(LNom), ANumeroClasse, AGenre, false);
   CreerPartieNommee(LPatron, ANumeroClasse, LPartition, AGenre, 1);
   CreerPartieNommee(LPatron, ANumeroClasse, LPartition, LGenre2, 2);
   LTransaction.Terminer();
@@ -725,8 +772,10 @@ uint32_t TServiceCoursComplexe::MatiereCaracteristique(const TInfos_GenerateurSe
     case rModeRepartitionQuinzaines:
     case rModeRepartitionAlternance:
     case rModeRepartitionAlternanceQuinzaines:
-    case rModeRepartitionStdPermutable: return 0;
-    default: break;
+    case rModeRepartitionStdPermutable:
+      return 0;
+    default:
+      break;
   }
   const auto& LProfs = AInfos.PrecisionProf();
   if (LProfs.size() == 1) return 0;
@@ -737,18 +786,20 @@ uint32_t TServiceCoursComplexe::MatiereCaracteristique(const TInfos_GenerateurSe
 }
 
 void TServiceCoursComplexe::AffecterRessourcesSeance(const TypeDateEffet& ADateEffet,
-                                                     TInfos_GenerateurSeances& AInfos, const TypeSeance& ASeance,
-                                                     uint32_t AFils) {
+                                                     TInfos_GenerateurSeances& AInfos,
+                                                     const TypeSeance& ASeance, uint32_t AFils) {
   using namespace cours_complexe;
   IPtr<IServiceCours> LCours = ServiceRequis<IServiceCours>(FBase);
   const auto& T = AInfos.PrecisionProf()[size_t(ASeance.IPrecProf)];
   const auto& Q = AInfos.PrecisionGroupe()[size_t(ASeance.IPrecGroupe)];
   const uint32_t LListe[] = {AFils};
   auto LAjouter = [&](TypeGenreRessource AGenre, const std::vector<uint32_t>& ANumeros,
-                      const std::vector<uint32_t>& ARemplaces = {}, TypeOptionsModifRessource AOptions = {}) {
+                      const std::vector<uint32_t>& ARemplaces = {},
+                      TypeOptionsModifRessource AOptions = {}) {
     if (ANumeros.empty()) return;
     const TypeRefusMultiple m =
-        LCours->ModifierRessources(ADateEffet, LListe, AGenre, ARemplaces, ANumeros, ressources_cours::ToutesSemaines(), AOptions);
+        LCours->ModifierRessources(ADateEffet, LListe, AGenre, ARemplaces, ANumeros,
+                                   ressources_cours::ToutesSemaines(), AOptions);
     if (!EstRefuse(m)) return;
     const TypeRefus r = RefusDeRefusMultiple(m);
     TypeRefus LGAEV;
@@ -775,7 +826,9 @@ void TServiceCoursComplexe::AffecterRessourcesSeance(const TypeDateEffet& ADateE
   LAjouter(TypeGenreRessource::PartieDivision, LParties);
   // The final group (reused, found or created) in place of the groups.
   uint32_t LFinal = Q.GroupeReutilise;
-  if (!LFinal) LFinal = ChercherGroupeFinal(ADateEffet, AFils, Q.NomGroupePrecise, MatiereCaracteristique(AInfos, ASeance));
+  if (!LFinal)
+    LFinal = ChercherGroupeFinal(ADateEffet, AFils, Q.NomGroupePrecise,
+                                 MatiereCaracteristique(AInfos, ASeance));
   if (LFinal) {
     AInfos.LstGroupesUtilises[size_t(ASeance.IPrecGroupe)] = LFinal;
     TypeOptionsModifRessource o;
@@ -785,13 +838,15 @@ void TServiceCoursComplexe::AffecterRessourcesSeance(const TypeDateEffet& ADateE
   }
 }
 
-uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& ADateEffet, uint32_t ANoSeance,
+uint32_t TServiceCoursComplexe::ChercherGroupeFinalCours(const TypeDateEffet& ADateEffet,
+                                                         uint32_t ANoSeance,
                                                          const UString& APrefixeRequis,
                                                          uint32_t AMatiereCaracteristique) {
   if (!FBase->XiCours()->ArticleExiste(ANoSeance))
     throw ERepartitionCoursComplexe(Charger(cours_complexe::RS_CoursARepartirInexistant));
   TTransactionService LTransaction(*this);
-  const uint32_t r = ChercherGroupeFinal(ADateEffet, ANoSeance, APrefixeRequis, AMatiereCaracteristique);
+  const uint32_t r =
+      ChercherGroupeFinal(ADateEffet, ANoSeance, APrefixeRequis, AMatiereCaracteristique);
   LTransaction.Terminer();
   return r;
 }
@@ -801,8 +856,8 @@ uint32_t TServiceCoursComplexe::ChercherGroupeFinal(const TypeDateEffet& ADateEf
                                                     const UString& APrefixeRequis,
                                                     uint32_t AMatiere) {
   TypeEnsemblesRessources R;
-  FBase->XiRelationCoursRessource()->EnsemblesRessourcesDuCoursSurDomaine(ANoSeance, ressources_cours::ToutesSemaines(),
-                                                                         R);
+  FBase->XiRelationCoursRessource()->EnsemblesRessourcesDuCoursSurDomaine(
+      ANoSeance, ressources_cours::ToutesSemaines(), R);
   const std::vector<uint32_t> LClasses = R[TypeGenreRessource::Classe].Items();
   const std::vector<uint32_t> LParties = R[TypeGenreRessource::PartieDivision].Items();
   if (LClasses.empty() && LParties.empty()) return 0;
@@ -876,7 +931,8 @@ uint32_t TServiceCoursComplexe::CreerGroupeFinal(const TypeDateEffet& ADateEffet
       TypeCours c;
       FBase->XiCours()->LireExistant(ANoSeance, c);
       const uint32_t LPere = c.NumeroCoursPere ? c.NumeroCoursPere : ANoSeance;
-      m = FBase->XiCours()->ArticleExiste(LPere) ? FBase->XiCours()->GetNumeroMatiere(LPere) : c.NumeroMatiere;
+      m = FBase->XiCours()->ArticleExiste(LPere) ? FBase->XiCours()->GetNumeroMatiere(LPere)
+                                                 : c.NumeroMatiere;
     }
     TFactNomGroupes f;
     LPatron = f.ProposerNomGroupe(*FBase, ARessources, CodeMatierePourNom(*FBase, m));
@@ -886,11 +942,11 @@ uint32_t TServiceCoursComplexe::CreerGroupeFinal(const TypeDateEffet& ADateEffet
   ServiceRequis<IServiceGroupe>(FBase)->CreerParRepartition(LNom, LGroupe);
   IPtr<IServiceGestionGroupe> LGestion = ServiceRequis<IServiceGestionGroupe>(FBase);
   for (uint32_t c : AClasses)
-    LGroupe = LGestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, LGroupe, c, TypeGenreRessource::Classe,
-                                                     false, true);
+    LGroupe = LGestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, LGroupe, c,
+                                                     TypeGenreRessource::Classe, false, true);
   for (uint32_t p : AParties)
-    LGroupe = LGestion->AjouterUneComposanteAuGroupe(ADateEffet, ADateEffet, LGroupe, p,
-                                                     TypeGenreRessource::PartieDivision, false, true);
+    LGroupe = LGestion->AjouterUneComposanteAuGroupe(
+        ADateEffet, ADateEffet, LGroupe, p, TypeGenreRessource::PartieDivision, false, true);
   if (LGroupe) FBase->XiGroupe()->GestionCourant()->Acceder(LGroupe);
   return LGroupe;
 }

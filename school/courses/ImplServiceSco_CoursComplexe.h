@@ -69,16 +69,18 @@ class TInfos_GenerateurSeances : public TInfoGenerationSeances {
 // period APeriode, the numbers of group precisions, teacher precisions and
 // pupil resources. Quelconque gives none. Indices are not bounded here:
 // SeancesCoherentes checks them against the arrays.
-std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t ADuree, TypeGenrePeriode APeriode,
-                                        int32_t ANbGroupes, int32_t ANbPrecisionsProf, int32_t ANbRessEleves);
+std::vector<TypeSeance> CalculerSeances(TypeModeRepartitionCours AMode, uint32_t ADuree,
+                                        TypeGenrePeriode APeriode, int32_t ANbGroupes,
+                                        int32_t ANbPrecisionsProf, int32_t ANbRessEleves);
 
 // The rules of the mode over the root's duration and period and the
 // precision counts: false for Quelconque (nothing to generate), true when
 // the lessons may be generated; raises ERepartitionCoursComplexe with the
 // mode's text otherwise, "Mode de répartition incohérent" for a mode out of
 // range.
-bool VerifierModeRepartition(TypeModeRepartitionCours AMode, uint32_t ADuree, TypeGenrePeriode APeriode,
-                             int32_t ANbGroupes, int32_t ANbPrecisionsProf);
+bool VerifierModeRepartition(TypeModeRepartitionCours AMode, uint32_t ADuree,
+                             TypeGenrePeriode APeriode, int32_t ANbGroupes,
+                             int32_t ANbPrecisionsProf);
 
 // Every lesson's indices within the precisions, each lesson at least one
 // place long and inside ADureePere, every pupil entry's Ref within its
@@ -91,22 +93,25 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
  public:
   TS_CLASSE(TServiceCoursComplexe, TServiceNebrix)
   TS_INTERFACES(IServiceCoursComplexe)
-  TServiceCoursComplexe(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceCoursComplexe(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                        TBaseXiSco* ABase);
 
   // False when the mode generates nothing or the split of the root is
   // refused (nothing changed); raises ERepartitionCoursComplexe for an
   // inconsistent description, before any write.
-  bool CreerSeancesCours(const TypeDateEffet& ADateEffet, uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
-                         const TypeModeRepartitionCours& AMode, std::span<const TypeInfoPartition> ATabPartitionsACreer,
+  bool CreerSeancesCours(const TypeDateEffet& ADateEffet, uint32_t ANoCoursRacine,
+                         const TypeDomaine& ADomaine, const TypeModeRepartitionCours& AMode,
+                         std::span<const TypeInfoPartition> ATabPartitionsACreer,
                          std::span<const TypeInfoPartie> ATabPartiesACreerMat,
                          std::span<const TypeInfoPartie> ATabPartiesACreerSaufMat,
                          const TypeRecNumerosRessourcesParGenre& ATabRessEleves,
                          std::span<const TypePrecisionProf> APrecisionsProf,
                          std::span<const TypePrecisionGroupe> APrecisionsGroupe,
-                         std::vector<uint32_t>& ANumerosGroupesSeances, std::vector<uint32_t>& ANumerosCoursFils,
-                         uint32_t& ACoursFrac) override;
+                         std::vector<uint32_t>& ANumerosGroupesSeances,
+                         std::vector<uint32_t>& ANumerosCoursFils, uint32_t& ACoursFrac) override;
   uint32_t ChercherGroupeFinalCours(const TypeDateEffet& ADateEffet, uint32_t ANoSeance,
-                                    const UString& APrefixeRequis, uint32_t AMatiereCaracteristique) override;
+                                    const UString& APrefixeRequis,
+                                    uint32_t AMatiereCaracteristique) override;
   uint32_t CreerPartitionAutomatique(uint32_t ANumeroClasse,
                                      const TypeGenreGenerationAutomatiquePartie& AGenre) override;
 
@@ -117,8 +122,8 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
   // A partition of the class under a unique name; a refused creation is
   // tried again under a new name, at most CRangMaxDesambiguisation times,
   // then its last failure is raised.
-  uint32_t CreerPartitionNommee(const UString& ANom, uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGenre,
-                                bool AGAEV);
+  uint32_t CreerPartitionNommee(const UString& ANom, uint32_t AClasse,
+                                TypeGenreGenerationAutomatiquePartie AGenre, bool AGAEV);
   // A class part of the partition under a unique name, made the current
   // part.
   uint32_t CreerPartieNommee(const UString& APatron, uint32_t AClasse, uint32_t APartition,
@@ -129,8 +134,8 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
 
  private:
   // ChercherGroupeFinalCours in the caller's transaction.
-  uint32_t ChercherGroupeFinal(const TypeDateEffet& ADateEffet, uint32_t ANoSeance, const UString& APrefixeRequis,
-                               uint32_t AMatiere);
+  uint32_t ChercherGroupeFinal(const TypeDateEffet& ADateEffet, uint32_t ANoSeance,
+                               const UString& APrefixeRequis, uint32_t AMatiere);
   bool EstPere(uint32_t ACours) const;
   bool CreerSeances(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos);
   // The steps of CreerSeancesCours and CreerSeances.
@@ -154,7 +159,8 @@ class TServiceCoursComplexe : public TServiceNebrix, public virtual IServiceCour
   void CreerPartitionsEtParties(TInfos_GenerateurSeances& AInfos);
   void AffecterRessourcesSeance(const TypeDateEffet& ADateEffet, TInfos_GenerateurSeances& AInfos,
                                 const TypeSeance& ASeance, uint32_t AFils);
-  uint32_t MatiereCaracteristique(const TInfos_GenerateurSeances& AInfos, const TypeSeance& ASeance) const;
+  uint32_t MatiereCaracteristique(const TInfos_GenerateurSeances& AInfos,
+                                  const TypeSeance& ASeance) const;
   void AnnulerFilsAbsents(uint32_t ARacine);
   void MettreAJourImpressions(const TInfos_GenerateurSeances& AInfos, uint32_t ARacine);
   // Every record number of the description names an existing record.

@@ -36,14 +36,18 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_DomaineFractionnementIncomplet, u"Le domaine de fractionnement est incomplet.");
+TS_RESOURCESTRING(RS_DomaineFractionnementIncomplet,
+                  u"Le domaine de fractionnement est incomplet.");
 TS_RESOURCESTRING(RS_SensCompactageInvalide, u"Sens de verrouillage du compactage invalide : %d");
 TS_RESOURCESTRING(RS_SemaineAppelInvalide, u"Semaine hors du domaine d'appel : %d");
 
-bool CoursEstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool CoursEstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 bool StatutDeSubstitutDirect(TypeStatutCours AStatut) {
-  return AStatut >= TypeStatutCours::EnseignementRemplacement && AStatut <= TypeStatutCours::EnseignementHistorique;
+  return AStatut >= TypeStatutCours::EnseignementRemplacement &&
+         AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
 TypeDateEffet DateEffetVideDirect() {
@@ -70,7 +74,8 @@ TypeChoixSemaine ChoixSemaineDeValeur(uint32_t AValeur) {
 enum class TypeChoixCompactage { CoursDonnes, TousNormaux, TousNormauxEtSubstituts };
 
 TypeChoixCompactage DecoderChoixCompactage(std::span<const uint32_t> ACours) {
-  if (ACours.size() == 2 && ACours[0] == 0 && ACours[1] == 0) return TypeChoixCompactage::TousNormauxEtSubstituts;
+  if (ACours.size() == 2 && ACours[0] == 0 && ACours[1] == 0)
+    return TypeChoixCompactage::TousNormauxEtSubstituts;
   if (!ACours.empty() && ACours[0] == 0) return TypeChoixCompactage::TousNormaux;
   return TypeChoixCompactage::CoursDonnes;
 }
@@ -82,14 +87,16 @@ class TSerialisateurCalendrierOuTous : public TSerialisateurNumeroArticle {
   TS_CLASSE(TSerialisateurCalendrierOuTous, TSerialisateurNumeroArticle)
   explicit TSerialisateurCalendrierOuTous(TXiClientServeur_* ATable)
       : TSerialisateurNumeroArticle(ATable), FCalendriers(ATable) {}
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override {
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override {
     if (LireValeur(AConteneur) == TServiceCoursDirect::KTousCalendriers) {
       AFormateur->EcrireCardinal(TServiceCoursDirect::KTousCalendriers);
       return;
     }
     TSerialisateurNumeroArticle::ConteneurVersFormateur(AConteneur, AFormateur, ASurPlace);
   }
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) override {
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool) override {
     uint32_t v = 0;
     if (AFormateur->LireCardinal(v) == -1) throw EReadError(u"Lecture du calendrier impossible");
     EcrireValeur(AConteneur, v == TServiceCoursDirect::KTousCalendriers || v == 0
@@ -106,7 +113,8 @@ class TSerialisateurCalendrierOuTous : public TSerialisateurNumeroArticle {
 // One row of the table of changes over weeks.
 struct TypeOperationModification {
   // Refuses the course (ACours, ARecord) on the weeks W; none: accepted.
-  bool (*Refuse)(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ARecord, const TypeDomaine& W, uint32_t AValeur);
+  bool (*Refuse)(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ARecord, const TypeDomaine& W,
+                 uint32_t AValeur);
   // Changes the record; whether something changed.
   bool (*Modifier)(TBaseXiSco* ABase, TypeCours& ARecord, bool AFils, uint32_t AValeur);
   // The table AValeur must belong to (none: not checked), 0 passing with
@@ -117,11 +125,12 @@ struct TypeOperationModification {
 
 namespace {
 
-bool RefusCoEnseignement(TBaseXiSco* B, uint32_t c, const TypeCours&, const TypeDomaine& W, uint32_t v) {
+bool RefusCoEnseignement(TBaseXiSco* B, uint32_t c, const TypeCours&, const TypeDomaine& W,
+                         uint32_t v) {
   return v != 0 && !B->RequetesCours()->EstCoEnseignementPossible(c, W);
 }
 
-#define TS_CHAMP_MODIFIE(Champ, Valeur) \
+#define TS_CHAMP_MODIFIE(Champ, Valeur)             \
   [](TBaseXiSco*, TypeCours& r, bool, uint32_t v) { \
     const auto n = Valeur;                          \
     const bool d = !(r.Champ == n);                 \
@@ -137,10 +146,11 @@ const TypeOperationModification KModifierCoEnseignement{
       return false;
     },
     nullptr, true};
-const TypeOperationModification KModifierAvecInterClasse{nullptr, TS_CHAMP_MODIFIE(AvecInterClasse, v != 0), nullptr,
-                                                         true};
+const TypeOperationModification KModifierAvecInterClasse{
+    nullptr, TS_CHAMP_MODIFIE(AvecInterClasse, v != 0), nullptr, true};
 const TypeOperationModification KModifierStatutExportationSTS{
-    nullptr, TS_CHAMP_MODIFIE(StatutExportationSTSWEB, static_cast<TypeStatutExportationSTSWEB>(v)), nullptr, true};
+    nullptr, TS_CHAMP_MODIFIE(StatutExportationSTSWEB, static_cast<TypeStatutExportationSTSWEB>(v)),
+    nullptr, true};
 const TypeOperationModification KModifierChoixSemaine{
     nullptr,
     [](TBaseXiSco* B, TypeCours& r, bool, uint32_t v) {
@@ -150,11 +160,12 @@ const TypeOperationModification KModifierChoixSemaine{
       return false;
     },
     nullptr, true};
-const TypeOperationModification KModifierSite{nullptr, TS_CHAMP_MODIFIE(NumeroSite, v),
-                                              [](TBaseXiSco* B) -> TCustomXi* { return B->XiCours()->Sites(); }, true};
-const TypeOperationModification KModifierPonderation{nullptr, TS_CHAMP_MODIFIE(NumeroPonderation, v),
-                                                     [](TBaseXiSco* B) -> TCustomXi* { return B->XiPonderation(); },
-                                                     false};
+const TypeOperationModification KModifierSite{
+    nullptr, TS_CHAMP_MODIFIE(NumeroSite, v),
+    [](TBaseXiSco* B) -> TCustomXi* { return B->XiCours()->Sites(); }, true};
+const TypeOperationModification KModifierPonderation{
+    nullptr, TS_CHAMP_MODIFIE(NumeroPonderation, v),
+    [](TBaseXiSco* B) -> TCustomXi* { return B->XiPonderation(); }, false};
 const TypeOperationModification KModifierAlternance{
     nullptr,
     [](TBaseXiSco* B, TypeCours& r, bool AFils, uint32_t v) {
@@ -164,20 +175,23 @@ const TypeOperationModification KModifierAlternance{
         if (p && p->Periode != r.Periode) LDemandee = 0;
       }
       const bool d = LDemandee != r.NumeroAlternance;
-      r.NumeroAlternance = LDemandee != 0 ? LDemandee : B->RequetesAlternance()->AlternanceDuCours(r);
+      r.NumeroAlternance =
+          LDemandee != 0 ? LDemandee : B->RequetesAlternance()->AlternanceDuCours(r);
       return d;
     },
     [](TBaseXiSco* B) -> TCustomXi* { return B->XiAlternance(); }, true};
-const TypeOperationModification KModifierModalite{nullptr, TS_CHAMP_MODIFIE(NumeroModalite, v),
-                                                  [](TBaseXiSco* B) -> TCustomXi* { return B->XiModalite(); }, false};
-const TypeOperationModification KModifierLibelle{nullptr, TS_CHAMP_MODIFIE(NumeroLibelle, v),
-                                                 [](TBaseXiSco* B) -> TCustomXi* { return B->XiLibelleCours(); },
-                                                 true};
+const TypeOperationModification KModifierModalite{
+    nullptr, TS_CHAMP_MODIFIE(NumeroModalite, v),
+    [](TBaseXiSco* B) -> TCustomXi* { return B->XiModalite(); }, false};
+const TypeOperationModification KModifierLibelle{
+    nullptr, TS_CHAMP_MODIFIE(NumeroLibelle, v),
+    [](TBaseXiSco* B) -> TCustomXi* { return B->XiLibelleCours(); }, true};
 const TypeOperationModification KModifierVerrouSurDomaine{
     nullptr,
     [](TBaseXiSco*, TypeCours& r, bool, uint32_t v) {
-      const TypeEtatCours LCible =
-          static_cast<TypeVerrou>(v) == VerrouilleMemePlace ? TypeEtatCours::Impose : TypeEtatCours::Pose;
+      const TypeEtatCours LCible = static_cast<TypeVerrou>(v) == VerrouilleMemePlace
+                                       ? TypeEtatCours::Impose
+                                       : TypeEtatCours::Pose;
       if (!CoursEstPlace(r.Etat) || r.Etat == LCible) return false;
       r.Etat = LCible;
       if (LCible == TypeEtatCours::Impose) r.VerrouJaune = false;
@@ -191,8 +205,8 @@ const TypeOperationModification KModifierVerrouSurDomaine{
 
 // --- The service
 
-TServiceCoursDirect::TServiceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                         TBaseXiSco* ABase)
+TServiceCoursDirect::TServiceCoursDirect(TListeProxiesServicesInvocables* AListe,
+                                         TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
 std::vector<TXiClientServeur_*> TServiceCoursDirect::TablesDuGenreRessource() const {
@@ -202,87 +216,117 @@ std::vector<TXiClientServeur_*> TServiceCoursDirect::TablesDuGenreRessource() co
 // Long: a table, the record numbers each method's parameters name.
 void TServiceCoursDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceCoursTransactionnel(IServiceCorrectionCoursDirect::IID, B, [B](IInfoServiceInvocable* i) {
-    for (const char16_t* m : {u"DoCreerCours_Corr", u"DoModifierCours_Corr"})
-      DeclarerSerialisateurArticle(i, m, u"AContenuCours", B->XiCours());
-    for (const char16_t* m : {u"DoCreerRelationCoursRessource_Corr", u"DoModifierRelationCoursRessource_Corr"})
-      DeclarerSerialisateurArticle(i, m, u"AContenuRelation", B->XiRelationCoursRessource());
-    DeclarerSerialisateurNumeroArticle(i, u"DoCreerCours_Corr", u"Result", B->XiCours());
-    for (const char16_t* m : {u"DoModifierCours_Corr", u"DoSupprimerCours_Corr"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCours", B->XiCours());
-    DeclarerSerialisateurNumeroArticle(i, u"DoCreerRelationCoursRessource_Corr", u"Result",
-                                       B->XiRelationCoursRessource());
-    for (const char16_t* m : {u"DoModifierRelationCoursRessource_Corr", u"DoSupprimerRelationCoursRessource_Corr"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroRelation", B->XiRelationCoursRessource());
-  }));
+  RecenserProxy(CreerProxyServiceCoursTransactionnel(
+      IServiceCorrectionCoursDirect::IID, B, [B](IInfoServiceInvocable* i) {
+        for (const char16_t* m : {u"DoCreerCours_Corr", u"DoModifierCours_Corr"})
+          DeclarerSerialisateurArticle(i, m, u"AContenuCours", B->XiCours());
+        for (const char16_t* m :
+             {u"DoCreerRelationCoursRessource_Corr", u"DoModifierRelationCoursRessource_Corr"})
+          DeclarerSerialisateurArticle(i, m, u"AContenuRelation", B->XiRelationCoursRessource());
+        DeclarerSerialisateurNumeroArticle(i, u"DoCreerCours_Corr", u"Result", B->XiCours());
+        for (const char16_t* m : {u"DoModifierCours_Corr", u"DoSupprimerCours_Corr"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCours", B->XiCours());
+        DeclarerSerialisateurNumeroArticle(i, u"DoCreerRelationCoursRessource_Corr", u"Result",
+                                           B->XiRelationCoursRessource());
+        for (const char16_t* m :
+             {u"DoModifierRelationCoursRessource_Corr", u"DoSupprimerRelationCoursRessource_Corr"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroRelation",
+                                             B->XiRelationCoursRessource());
+      }));
   const std::vector<TXiClientServeur_*> LRessources = TablesDuGenreRessource();
-  RecenserProxy(CreerProxyServiceCoursTransactionnel(IServiceCoursDirect::IID, B, [B, LRessources](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LCours = B->XiCours();
-    auto Lier = [i](std::initializer_list<const char16_t*> AMethodes, const char16_t* AParametre, TXiClientServeur_* t) {
-      for (const char16_t* m : AMethodes) DeclarerSerialisateurNumeroArticle(i, m, AParametre, t);
-    };
-    // Creation and duplication.
-    if (!LRessources.empty())
-      DeclarerSerialisateurNumeroEtGenreArticle(i, u"CreerCoursSimples", u"ANumerosRessources.Elements",
-                                                int32_t(LRessources.size()) - 1, LRessources, u"AGenreRessources");
-    Lier({u"CreerCoursSimples", u"CreerCoursSimplesAvecPPs", u"Dupliquer", u"CreerCoursImportCoenseignement",
-          u"CreerCoursImportNonCoenseignement", u"DupliquerPermuter", u"FractionnerPlusieursCours"},
-         u"Result.Elements", LCours);
-    Lier({u"CreerCoursSimples", u"CreerCoursSimplesAvecPPs", u"ModifierCalendrier"}, u"ACalendrier",
-         B->XiCalendrier());
-    Lier({u"CreerCoursSimples", u"CreerFils", u"CreerCoursImportNonCoenseignement", u"CreerCoursSimplesAvecPPs",
-          u"ModifierMatiere"},
-         u"AMatiere", B->XiMatiere());
-    Lier({u"CreerCoursSimples"}, u"ASousFamilles.Elements", B->XiSousFamille());
-    Lier({u"Dupliquer"}, u"AListeCoursModeles.Elements", LCours);
-    Lier({u"CreerFils"}, u"ACoursPere", LCours);
-    Lier({u"CreerFils"}, u"Result", LCours);
-    Lier({u"CreerFils", u"ModifierAlternance"}, u"AAlternance", B->XiAlternance());
-    Lier({u"CreerFils", u"ModifierPonderation"}, u"APonderation", B->XiPonderation());
-    Lier({u"CreerCoursImportCoenseignement"}, u"AMatiereGenerique", B->XiMatiere());
-    Lier({u"CreerCoursImportCoenseignement"}, u"AMatieresPrecisees.Elements", B->XiMatiere());
-    Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement", u"CreerCoursSimplesAvecPPs"},
-         u"AClasses.Elements", B->XiClasse());
-    Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement"}, u"AProfs.Elements",
-         B->XiProfesseur());
-    Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement", u"ModifierModalite"},
-         u"AModalite", B->XiModalite());
-    // Deletion and reshaping.
-    Lier({u"CoursFilsEnSimples"}, u"AListeCoursPeres.Elements", LCours);
-    Lier({u"CoursFilsEnSimples"}, u"ACoursSimplesFinaux.Elements", LCours);
-    Lier({u"MajDomainesTousCoursSurModificationPeriode"}, u"ANumeroCalendrier", B->XiCalendrier());
-    Lier({u"DupliquerPermuter", u"Fractionner"}, u"ACours", LCours);
-    Lier({u"Fractionner"}, u"ANumeroCree", LCours);
-    Lier({u"FractionnerPlusieursCours"}, u"ATableauCours.Elements", LCours);
-    Lier({u"FractionnerPlusieursCours"}, u"ANumeroPeriodeFraction", B->XiPeriodeCalendrier());
-    // Changes.
-    Lier({u"Supprimer", u"SupprimerSurDomaine", u"ModifierCoEnseignement", u"ModifierCoEnseignementAvecHistorisation",
-          u"ModifierAvecInterClasse", u"ModifierSite", u"ModifierPonderation", u"ModifierAlternance",
-          u"ModifierModalite", u"ModifierLibelle", u"ModifierStatutExportationSTS", u"ModifierChoixSemaine",
-          u"ModifierModeRepartitionReel", u"ModifierStatutExportationMalVero", u"ModifierImpressionMonoBloc",
-          u"ModifierImpressionSeancesProfs", u"ModifierCalendrier", u"ModifierMatiere", u"ModifierVerrou",
-          u"ModifierVerrouSurDomaine", u"SetVerrouJaune", u"ModifierRaisonEchec", u"ModifierFractionnabilite"},
-         u"AListeCours.Elements", LCours);
-    Lier({u"ModifierSite"}, u"ASite", B->XiSite());
-    Lier({u"ModifierLibelle"}, u"ALibelle", B->XiLibelleCours());
-    MethodeDeclaree(i, u"RemplacerCalendrier")
-        .SetSerialisateurParametre(u"ACalendrierInitial", Nouveau<TSerialisateurCalendrierOuTous>(B->XiCalendrier()));
-    Lier({u"RemplacerCalendrier"}, u"ACalendrierRemplacant", B->XiCalendrier());
-    // Compaction and call register.
-    Lier({u"ForcerCompactageCours"}, u"ACours1", LCours);
-    Lier({u"ForcerCompactageCours"}, u"ACours2", LCours);
-    Lier({u"VerrouillerCompactage"}, u"ACours.Elements", LCours);
-    Lier({u"DesactiverRecompactageCoursNumero", u"ModifierSemaineDansDomaineAppel", u"AjouterAppel"}, u"ANumeroCours",
-         LCours);
-  }));
+  RecenserProxy(CreerProxyServiceCoursTransactionnel(
+      IServiceCoursDirect::IID, B, [B, LRessources](IInfoServiceInvocable* i) {
+        TXiClientServeur_* LCours = B->XiCours();
+        auto Lier = [i](std::initializer_list<const char16_t*> AMethodes,
+                        const char16_t* AParametre, TXiClientServeur_* t) {
+          for (const char16_t* m : AMethodes)
+            DeclarerSerialisateurNumeroArticle(i, m, AParametre, t);
+        };
+        // Creation and duplication.
+        if (!LRessources.empty())
+          DeclarerSerialisateurNumeroEtGenreArticle(
+              i, u"CreerCoursSimples", u"ANumerosRessources.Elements",
+              int32_t(LRessources.size()) - 1, LRessources, u"AGenreRessources");
+        Lier({u"CreerCoursSimples", u"CreerCoursSimplesAvecPPs", u"Dupliquer",
+              u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement",
+              u"DupliquerPermuter", u"FractionnerPlusieursCours"},
+             u"Result.Elements", LCours);
+        Lier({u"CreerCoursSimples", u"CreerCoursSimplesAvecPPs", u"ModifierCalendrier"},
+             u"ACalendrier", B->XiCalendrier());
+        Lier({u"CreerCoursSimples", u"CreerFils", u"CreerCoursImportNonCoenseignement",
+              u"CreerCoursSimplesAvecPPs", u"ModifierMatiere"},
+             u"AMatiere", B->XiMatiere());
+        Lier({u"CreerCoursSimples"}, u"ASousFamilles.Elements", B->XiSousFamille());
+        Lier({u"Dupliquer"}, u"AListeCoursModeles.Elements", LCours);
+        Lier({u"CreerFils"}, u"ACoursPere", LCours);
+        Lier({u"CreerFils"}, u"Result", LCours);
+        Lier({u"CreerFils", u"ModifierAlternance"}, u"AAlternance", B->XiAlternance());
+        Lier({u"CreerFils", u"ModifierPonderation"}, u"APonderation", B->XiPonderation());
+        Lier({u"CreerCoursImportCoenseignement"}, u"AMatiereGenerique", B->XiMatiere());
+        Lier({u"CreerCoursImportCoenseignement"}, u"AMatieresPrecisees.Elements", B->XiMatiere());
+        Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement",
+              u"CreerCoursSimplesAvecPPs"},
+             u"AClasses.Elements", B->XiClasse());
+        Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement"},
+             u"AProfs.Elements", B->XiProfesseur());
+        Lier({u"CreerCoursImportCoenseignement", u"CreerCoursImportNonCoenseignement",
+              u"ModifierModalite"},
+             u"AModalite", B->XiModalite());
+        // Deletion and reshaping.
+        Lier({u"CoursFilsEnSimples"}, u"AListeCoursPeres.Elements", LCours);
+        Lier({u"CoursFilsEnSimples"}, u"ACoursSimplesFinaux.Elements", LCours);
+        Lier({u"MajDomainesTousCoursSurModificationPeriode"}, u"ANumeroCalendrier",
+             B->XiCalendrier());
+        Lier({u"DupliquerPermuter", u"Fractionner"}, u"ACours", LCours);
+        Lier({u"Fractionner"}, u"ANumeroCree", LCours);
+        Lier({u"FractionnerPlusieursCours"}, u"ATableauCours.Elements", LCours);
+        Lier({u"FractionnerPlusieursCours"}, u"ANumeroPeriodeFraction", B->XiPeriodeCalendrier());
+        // Changes.
+        Lier({u"Supprimer",
+              u"SupprimerSurDomaine",
+              u"ModifierCoEnseignement",
+              u"ModifierCoEnseignementAvecHistorisation",
+              u"ModifierAvecInterClasse",
+              u"ModifierSite",
+              u"ModifierPonderation",
+              u"ModifierAlternance",
+              u"ModifierModalite",
+              u"ModifierLibelle",
+              u"ModifierStatutExportationSTS",
+              u"ModifierChoixSemaine",
+              u"ModifierModeRepartitionReel",
+              u"ModifierStatutExportationMalVero",
+              u"ModifierImpressionMonoBloc",
+              u"ModifierImpressionSeancesProfs",
+              u"ModifierCalendrier",
+              u"ModifierMatiere",
+              u"ModifierVerrou",
+              u"ModifierVerrouSurDomaine",
+              u"SetVerrouJaune",
+              u"ModifierRaisonEchec",
+              u"ModifierFractionnabilite"},
+             u"AListeCours.Elements", LCours);
+        Lier({u"ModifierSite"}, u"ASite", B->XiSite());
+        Lier({u"ModifierLibelle"}, u"ALibelle", B->XiLibelleCours());
+        MethodeDeclaree(i, u"RemplacerCalendrier")
+            .SetSerialisateurParametre(u"ACalendrierInitial",
+                                       Nouveau<TSerialisateurCalendrierOuTous>(B->XiCalendrier()));
+        Lier({u"RemplacerCalendrier"}, u"ACalendrierRemplacant", B->XiCalendrier());
+        // Compaction and call register.
+        Lier({u"ForcerCompactageCours"}, u"ACours1", LCours);
+        Lier({u"ForcerCompactageCours"}, u"ACours2", LCours);
+        Lier({u"VerrouillerCompactage"}, u"ACours.Elements", LCours);
+        Lier({u"DesactiverRecompactageCoursNumero", u"ModifierSemaineDansDomaineAppel",
+              u"AjouterAppel"},
+             u"ANumeroCours", LCours);
+      }));
 }
 
 // --- Changes over weeks
 
-TypeRefusMultiple TServiceCoursDirect::AppliquerModification(const TypeOperationModification& AOperation,
-                                                             const TypeDateEffet& ADateEffet,
-                                                             std::span<const uint32_t> AListeCours,
-                                                             const TypeDomaine& ADomaine, uint32_t AValeur) {
+TypeRefusMultiple TServiceCoursDirect::AppliquerModification(
+    const TypeOperationModification& AOperation, const TypeDateEffet& ADateEffet,
+    std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine, uint32_t AValeur) {
   if (AOperation.TableArgument)
     if (TCustomXi* t = AOperation.TableArgument(FBase))
       TCustomXi::VerifierArticleExiste(t, AValeur, AOperation.ZeroAutorise);
@@ -332,65 +376,77 @@ TypeRefusMultiple TServiceCoursDirect::AppliquerModification(const TypeOperation
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(std::span<const uint32_t> AListeCours,
-                                                              const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
-  return AppliquerModification(KModifierCoEnseignement, DateEffetVideDirect(), AListeCours, ADomaine, AValeur);
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignement(
+    std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
+  return AppliquerModification(KModifierCoEnseignement, DateEffetVideDirect(), AListeCours,
+                               ADomaine, AValeur);
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
-                                                                               std::span<const uint32_t> AListeCours,
-                                                                               const TypeDomaineHebdomadaire& ADomaine,
-                                                                               bool AValeur) {
+TypeRefusMultiple TServiceCoursDirect::ModifierCoEnseignementAvecHistorisation(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
   return AppliquerModification(KModifierCoEnseignement, ADateEffet, AListeCours, ADomaine, AValeur);
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
-                                                               std::span<const uint32_t> AListeCours,
-                                                               const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
-  return AppliquerModification(KModifierAvecInterClasse, ADateEffet, AListeCours, ADomaine, AValeur);
+TypeRefusMultiple TServiceCoursDirect::ModifierAvecInterClasse(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaineHebdomadaire& ADomaine, bool AValeur) {
+  return AppliquerModification(KModifierAvecInterClasse, ADateEffet, AListeCours, ADomaine,
+                               AValeur);
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                                    const TypeDomaineHebdomadaire& ADomaine, uint32_t ASite) {
+TypeRefusMultiple TServiceCoursDirect::ModifierSite(const TypeDateEffet& ADateEffet,
+                                                    std::span<const uint32_t> AListeCours,
+                                                    const TypeDomaineHebdomadaire& ADomaine,
+                                                    uint32_t ASite) {
   return AppliquerModification(KModifierSite, ADateEffet, AListeCours, ADomaine, ASite);
 }
 TypeRefusMultiple TServiceCoursDirect::ModifierPonderation(std::span<const uint32_t> AListeCours,
                                                            const TypeDomaineHebdomadaire& ADomaine,
                                                            uint32_t APonderation) {
-  return AppliquerModification(KModifierPonderation, DateEffetVideDirect(), AListeCours, ADomaine, APonderation);
+  return AppliquerModification(KModifierPonderation, DateEffetVideDirect(), AListeCours, ADomaine,
+                               APonderation);
 }
 TypeRefusMultiple TServiceCoursDirect::ModifierAlternance(std::span<const uint32_t> AListeCours,
-                                                          const TypeDomaineHebdomadaire& ADomaine, uint32_t AAlternance) {
-  return AppliquerModification(KModifierAlternance, DateEffetVideDirect(), AListeCours, ADomaine, AAlternance);
+                                                          const TypeDomaineHebdomadaire& ADomaine,
+                                                          uint32_t AAlternance) {
+  return AppliquerModification(KModifierAlternance, DateEffetVideDirect(), AListeCours, ADomaine,
+                               AAlternance);
 }
 TypeRefusMultiple TServiceCoursDirect::ModifierModalite(std::span<const uint32_t> AListeCours,
-                                                        const TypeDomaineHebdomadaire& ADomaine, uint32_t AModalite) {
-  return AppliquerModification(KModifierModalite, DateEffetVideDirect(), AListeCours, ADomaine, AModalite);
+                                                        const TypeDomaineHebdomadaire& ADomaine,
+                                                        uint32_t AModalite) {
+  return AppliquerModification(KModifierModalite, DateEffetVideDirect(), AListeCours, ADomaine,
+                               AModalite);
 }
 TypeRefusMultiple TServiceCoursDirect::ModifierLibelle(std::span<const uint32_t> AListeCours,
-                                                       const TypeDomaineHebdomadaire& ADomaine, uint32_t ALibelle) {
-  return AppliquerModification(KModifierLibelle, DateEffetVideDirect(), AListeCours, ADomaine, ALibelle);
+                                                       const TypeDomaineHebdomadaire& ADomaine,
+                                                       uint32_t ALibelle) {
+  return AppliquerModification(KModifierLibelle, DateEffetVideDirect(), AListeCours, ADomaine,
+                               ALibelle);
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
-                                                                    const TypeStatutExportationSTSWEB& AValeur,
-                                                                    const TypeDomaineHebdomadaire& ADomaine) {
-  return AppliquerModification(KModifierStatutExportationSTS, DateEffetVideDirect(), AListeCours, ADomaine,
-                               uint32_t(AValeur));
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationSTS(
+    std::span<const uint32_t> AListeCours, const TypeStatutExportationSTSWEB& AValeur,
+    const TypeDomaineHebdomadaire& ADomaine) {
+  return AppliquerModification(KModifierStatutExportationSTS, DateEffetVideDirect(), AListeCours,
+                               ADomaine, uint32_t(AValeur));
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(std::span<const uint32_t> AListeCours,
-                                                            const TypeChoixSemaine& AValeur,
-                                                            const TypeDomaineHebdomadaire& ADomaine) {
+TypeRefusMultiple TServiceCoursDirect::ModifierChoixSemaine(
+    std::span<const uint32_t> AListeCours, const TypeChoixSemaine& AValeur,
+    const TypeDomaineHebdomadaire& ADomaine) {
   return AppliquerModification(KModifierChoixSemaine, DateEffetVideDirect(), AListeCours, ADomaine,
                                ValeurDeChoixSemaine(AValeur));
 }
-TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
-                                                                const TypeDomaineHebdomadaire& ADomaine,
-                                                                const TypeVerrou& AVerrou) {
-  return AppliquerModification(KModifierVerrouSurDomaine, DateEffetVideDirect(), AListeCours, ADomaine, uint32_t(AVerrou));
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrouSurDomaine(
+    std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+    const TypeVerrou& AVerrou) {
+  return AppliquerModification(KModifierVerrouSurDomaine, DateEffetVideDirect(), AListeCours,
+                               ADomaine, uint32_t(AVerrou));
 }
 
 // --- Changes of whole courses
 
 template <class F>
 std::vector<uint32_t> TServiceCoursDirect::CollecterAvecFils(std::span<const uint32_t> AListeCours,
-                                                             TypeRefusMultiple& ARefus, F&& ARefuse) {
+                                                             TypeRefusMultiple& ARefus,
+                                                             F&& ARefuse) {
   TXiCours* t = FBase->XiCours();
   std::vector<uint32_t> r;
   for (size_t i = 0; i < AListeCours.size(); ++i) {
@@ -413,8 +469,8 @@ std::vector<uint32_t> TServiceCoursDirect::CollecterAvecFils(std::span<const uin
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
-                                                                   const TypeModeRepartition& AMode) {
+TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(
+    std::span<const uint32_t> AListeCours, const TypeModeRepartition& AMode) {
   TypeRefusMultiple r;
   for (size_t i = 0; i < AListeCours.size(); ++i) {
     TypeCours c;
@@ -437,8 +493,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierModeRepartitionReel(std::span<con
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationMalVero(std::span<const uint32_t> AListeCours,
-                                                                        const TypeStatusExportationMalVero& AStatutExport) {
+TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationMalVero(
+    std::span<const uint32_t> AListeCours, const TypeStatusExportationMalVero& AStatutExport) {
   TypeRefusMultiple r;
   TXiCours* t = FBase->XiCours();
   for (size_t i = 0; i < AListeCours.size(); ++i) {
@@ -464,10 +520,11 @@ TypeRefusMultiple TServiceCoursDirect::ModifierStatutExportationMalVero(std::spa
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
-                                                                  const TypeImpsMonoBloc& AMode) {
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(
+    std::span<const uint32_t> AListeCours, const TypeImpsMonoBloc& AMode) {
   TypeRefusMultiple r;
-  for (uint32_t n : CollecterAvecFils(AListeCours, r, [](uint32_t, const TypeCours&) { return CODE_REFUS_OK; })) {
+  for (uint32_t n : CollecterAvecFils(AListeCours, r,
+                                      [](uint32_t, const TypeCours&) { return CODE_REFUS_OK; })) {
     if (std::find(AListeCours.begin(), AListeCours.end(), n) == AListeCours.end()) continue;
     TypeCours c;
     LireCours(n, c);
@@ -477,10 +534,11 @@ TypeRefusMultiple TServiceCoursDirect::ModifierImpressionMonoBloc(std::span<cons
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
-                                                                      const TypeImpSeancesProfs& AMode) {
+TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(
+    std::span<const uint32_t> AListeCours, const TypeImpSeancesProfs& AMode) {
   TypeRefusMultiple r;
-  for (uint32_t n : CollecterAvecFils(AListeCours, r, [](uint32_t, const TypeCours&) { return CODE_REFUS_OK; })) {
+  for (uint32_t n : CollecterAvecFils(AListeCours, r,
+                                      [](uint32_t, const TypeCours&) { return CODE_REFUS_OK; })) {
     if (std::find(AListeCours.begin(), AListeCours.end(), n) == AListeCours.end()) continue;
     TypeCours c;
     LireCours(n, c);
@@ -490,7 +548,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierImpressionSeancesProfs(std::span<
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) {
+TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                                          uint32_t ACalendrier) {
   TypeRefusMultiple r;
   if (AListeCours.empty()) return r;
   TCustomXi::VerifierArticleExiste(FBase->XiCalendrier(), ACalendrier, true);
@@ -505,18 +564,20 @@ TypeRefusMultiple TServiceCoursDirect::ModifierCalendrier(std::span<const uint32
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) {
+TypeRefusMultiple TServiceCoursDirect::RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                                           uint32_t ACalendrierRemplacant) {
   TXiCours* t = FBase->XiCours();
   TCustomXi::VerifierArticleExiste(FBase->XiCalendrier(), ACalendrierRemplacant, true);
   std::vector<uint32_t> LCours = t->ListerCoursDeStatut(TypeStatutCours::EnseignementNormal);
   if (ACalendrierInitial != KTousCalendriers)
-    std::erase_if(LCours, [&](uint32_t n) { return t->GetNumeroCalendrier(n) != ACalendrierInitial; });
+    std::erase_if(LCours,
+                  [&](uint32_t n) { return t->GetNumeroCalendrier(n) != ACalendrierInitial; });
   return ModifierCalendrier(LCours, ACalendrierRemplacant);
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADateEffet,
-                                                       std::span<const uint32_t> AListeCours, uint32_t AMatiere,
-                                                       const TypeModaliteDElection& AModaliteDElection) {
+TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours, uint32_t AMatiere,
+    const TypeModaliteDElection& AModaliteDElection) {
   TCustomXi::VerifierArticleExiste(FBase->XiMatiere(), AMatiere, true);
   TypeRefusMultiple r;
   TXiCours* t = FBase->XiCours();
@@ -548,7 +609,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierMatiere(const TypeDateEffet& ADat
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(std::span<const uint32_t> AListeCours, const TypeVerrou& AVerrou) {
+TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(std::span<const uint32_t> AListeCours,
+                                                      const TypeVerrou& AVerrou) {
   TypeRefusMultiple r;
   TXiCours* t = FBase->XiCours();
   for (uint32_t n : CollecterAvecFils(AListeCours, r, [t](uint32_t c, const TypeCours&) {
@@ -567,7 +629,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierVerrou(std::span<const uint32_t> 
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(std::span<const uint32_t> AListeCours, bool AVal) {
+TypeRefusMultiple TServiceCoursDirect::SetVerrouJaune(std::span<const uint32_t> AListeCours,
+                                                      bool AVal) {
   TypeRefusMultiple r;
   TXiCours* t = FBase->XiCours();
   for (uint32_t n : CollecterAvecFils(AListeCours, r, [t](uint32_t c, const TypeCours&) {
@@ -606,8 +669,8 @@ TypeRefusMultiple TServiceCoursDirect::ModifierRaisonEchec(std::span<const uint3
   return r;
 }
 
-TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(std::span<const uint32_t> AListeCours,
-                                                                bool AFractionnable) {
+TypeRefusMultiple TServiceCoursDirect::ModifierFractionnabilite(
+    std::span<const uint32_t> AListeCours, bool AFractionnable) {
   TypeRefusMultiple r;
   TXiCours* t = FBase->XiCours();
   for (size_t i = 0; i < AListeCours.size(); ++i) {
@@ -666,22 +729,28 @@ void TServiceCoursDirect::AjouterAppel(uint32_t ANumeroCours, const TypeDomaine&
 // --- Split
 
 TypeRefus TServiceCoursDirect::Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
-                                           const TypeModeAuto& AModeAutomatique, uint32_t& ANumeroCree) {
+                                           const TypeModeAuto& AModeAutomatique,
+                                           uint32_t& ANumeroCree) {
   ANumeroCree = 0;
   TypeCours c;
   if (!TrouverCours(ACours, c)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
   TypeDomaine LExclues;
   SemainesClotureesCours(ACours, LExclues);
-  if (!LExclues.EstVide()) LExclues = LExclues + (DomaineToutesSemaines() - FBase->ParametresAnnee()->GetDomaineAnneeScolaire());
+  if (!LExclues.EstVide())
+    LExclues =
+        LExclues + (DomaineToutesSemaines() - FBase->ParametresAnnee()->GetDomaineAnneeScolaire());
   const TypeDomaine LSemaines = TypeDomaine(ADomaine) - LExclues;
   if (c.StatutCours == TypeStatutCours::EnseignementNormal) {
     TypeDomaine LEtendues;
-    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(LSemaines, c.NumeroCalendrier, LEtendues);
-    if (!(LEtendues - LExclues == LSemaines)) throw EArgumentInvalide(Charger(RS_DomaineFractionnementIncomplet));
+    FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(LSemaines, c.NumeroCalendrier,
+                                                           LEtendues);
+    if (!(LEtendues - LExclues == LSemaines))
+      throw EArgumentInvalide(Charger(RS_DomaineFractionnementIncomplet));
   }
   TPorteeTransaction t(FBase);
   uint32_t LCree = 0;
-  const TypeRefus r = GetAppelsMoteurCours(FBase)->FractionnerCours(ACours, LSemaines, AModeAutomatique, LCree);
+  const TypeRefus r =
+      GetAppelsMoteurCours(FBase)->FractionnerCours(ACours, LSemaines, AModeAutomatique, LCree);
   if (!r.EstVide()) return r;
   t.Valider();
   ANumeroCree = LCree;
@@ -697,7 +766,8 @@ TCompactageCours TServiceCoursDirect::Compactage() {
 void TServiceCoursDirect::Compacter(const std::vector<uint32_t>& ACours, bool ATousSubstituts) {
   TXiCours* t = FBase->XiCours();
   TCompteursVerrouillagesNebrix* LCompteurs = FBase->GetCompteursVerrouillages();
-  TGestionCompteurVerrouillage* LCompteur = LCompteurs ? LCompteurs->PourCompactageCours() : nullptr;
+  TGestionCompteurVerrouillage* LCompteur =
+      LCompteurs ? LCompteurs->PourCompactageCours() : nullptr;
   IPtr<IServiceSubstitutDirect> LSubstituts = ServiceRecense<IServiceSubstitutDirect>(FBase);
   TCompactageCours LCompactage = Compactage();
   bool LFusion = false;
@@ -717,12 +787,14 @@ void TServiceCoursDirect::Compacter(const std::vector<uint32_t>& ACours, bool AT
       LSubstituts->CompacterSubstitut(n);
     }
   }
-  if ((ATousSubstituts || LFusion) && LSubstituts) LSubstituts->CompacterTousSubstituts(!ATousSubstituts);
+  if ((ATousSubstituts || LFusion) && LSubstituts)
+    LSubstituts->CompacterTousSubstituts(!ATousSubstituts);
 }
 
 void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, std::span<const uint32_t> ACours,
                                                 int32_t /*AIdentifiantConnexionVuDuServeur*/) {
-  if (ASens < -1 || ASens > 1) throw EArgumentInvalide(Format(RS_SensCompactageInvalide, {static_cast<int64_t>(ASens)}));
+  if (ASens < -1 || ASens > 1)
+    throw EArgumentInvalide(Format(RS_SensCompactageInvalide, {static_cast<int64_t>(ASens)}));
   const TypeChoixCompactage LChoix = DecoderChoixCompactage(ACours);
   // The connection is the request's, never the one the caller names.
   IPtr<IGestionUtilisateurConnecte> g = GetGestionUtilisateurConnecte();
@@ -748,13 +820,15 @@ void TServiceCoursDirect::VerrouillerCompactage(int32_t ASens, std::span<const u
       size_t LFin = LDebut + 1;
       while (LFin < LIndex.size()) {
         const TypeCours& x = t->Article(LIndex[LFin]);
-        if (x.IdentifiantCours != d.IdentifiantCours || x.NumeroCalendrier != d.NumeroCalendrier) break;
+        if (x.IdentifiantCours != d.IdentifiantCours || x.NumeroCalendrier != d.NumeroCalendrier)
+          break;
         ++LFin;
       }
       if (LFin - LDebut > 1)
         for (size_t k = LDebut; k < LFin; ++k) {
           const TypeCours& x = t->Article(LIndex[k]);
-          if (x.StatutCours == TypeStatutCours::EnseignementNormal && x.Parente != TypeParenteCours::CoursFils)
+          if (x.StatutCours == TypeStatutCours::EnseignementNormal &&
+              x.Parente != TypeParenteCours::CoursFils)
             LChoisis.push_back(LIndex[k]);
         }
       LDebut = LFin;
@@ -774,7 +848,8 @@ void TServiceCoursDirect::DesactiverRecompactageCoursNumero(uint32_t ANumeroCour
     n = c.NumeroCoursPere;
     LireCours(n, c);
   }
-  if (t->ListerParIdentifiantEtCalendrier(c.IdentifiantCours, c.NumeroCalendrier).size() <= 1) return;
+  if (t->ListerParIdentifiantEtCalendrier(c.IdentifiantCours, c.NumeroCalendrier).size() <= 1)
+    return;
   c.IdentifiantCours = 0;
   EcrireCours(n, c);
   if (c.Parente != TypeParenteCours::CoursPere) return;
@@ -805,12 +880,15 @@ void TServiceCoursDirect::DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours&
 void TServiceCoursDirect::DoSupprimerCours_Corr(uint32_t ANumeroCours) {
   ExecuterEnTransaction(FBase, [&] { DoSupprimerCours(ANumeroCours); });
 }
-uint32_t TServiceCoursDirect::DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& AContenuRelation) {
-  return ExecuterEnTransaction(FBase, [&] { return DoCreerRelationCoursRessource(AContenuRelation); });
+uint32_t TServiceCoursDirect::DoCreerRelationCoursRessource_Corr(
+    TypeRelationCoursRessource& AContenuRelation) {
+  return ExecuterEnTransaction(FBase,
+                               [&] { return DoCreerRelationCoursRessource(AContenuRelation); });
 }
-void TServiceCoursDirect::DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
-                                                                TypeRelationCoursRessource& AContenuRelation) {
-  ExecuterEnTransaction(FBase, [&] { DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation); });
+void TServiceCoursDirect::DoModifierRelationCoursRessource_Corr(
+    uint32_t ANumeroRelation, TypeRelationCoursRessource& AContenuRelation) {
+  ExecuterEnTransaction(
+      FBase, [&] { DoModifierRelationCoursRessource(ANumeroRelation, AContenuRelation); });
 }
 void TServiceCoursDirect::DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) {
   ExecuterEnTransaction(FBase, [&] { DoSupprimerRelationCoursRessource(ANumeroRelation); });

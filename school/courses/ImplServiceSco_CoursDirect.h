@@ -33,61 +33,80 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
  public:
   TS_CLASSE(TServiceCoursDirect, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceCoursDirect, IServiceCorrectionCoursDirect)
-  TServiceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                      TBaseXiSco* ABase);
 
   // The resource table of each value of TypeGenreResource, by value; empty
   // when the base associates none.
   std::vector<TXiClientServeur_*> TablesDuGenreRessource() const;
 
   // --- Changes over weeks.
-  TypeRefusMultiple ModifierCoEnseignement(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierCoEnseignement(std::span<const uint32_t> AListeCours,
+                                           const TypeDomaineHebdomadaire& ADomaine,
                                            bool AValeur) override;
   TypeRefusMultiple ModifierCoEnseignementAvecHistorisation(const TypeDateEffet& ADateEffet,
                                                             std::span<const uint32_t> AListeCours,
                                                             const TypeDomaineHebdomadaire& ADomaine,
                                                             bool AValeur) override;
-  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                            const TypeDomaineHebdomadaire& ADomaine, bool AValeur) override;
-  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple ModifierAvecInterClasse(const TypeDateEffet& ADateEffet,
+                                            std::span<const uint32_t> AListeCours,
+                                            const TypeDomaineHebdomadaire& ADomaine,
+                                            bool AValeur) override;
+  TypeRefusMultiple ModifierSite(const TypeDateEffet& ADateEffet,
+                                 std::span<const uint32_t> AListeCours,
                                  const TypeDomaineHebdomadaire& ADomaine, uint32_t ASite) override;
-  TypeRefusMultiple ModifierPonderation(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierPonderation(std::span<const uint32_t> AListeCours,
+                                        const TypeDomaineHebdomadaire& ADomaine,
                                         uint32_t APonderation) override;
-  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaineHebdomadaire& ADomaine,
                                        uint32_t AAlternance) override;
-  TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierModalite(std::span<const uint32_t> AListeCours,
+                                     const TypeDomaineHebdomadaire& ADomaine,
                                      uint32_t AModalite) override;
-  TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierLibelle(std::span<const uint32_t> AListeCours,
+                                    const TypeDomaineHebdomadaire& ADomaine,
                                     uint32_t ALibelle) override;
   TypeRefusMultiple ModifierStatutExportationSTS(std::span<const uint32_t> AListeCours,
                                                  const TypeStatutExportationSTSWEB& AValeur,
                                                  const TypeDomaineHebdomadaire& ADomaine) override;
-  TypeRefusMultiple ModifierChoixSemaine(std::span<const uint32_t> AListeCours, const TypeChoixSemaine& AValeur,
+  TypeRefusMultiple ModifierChoixSemaine(std::span<const uint32_t> AListeCours,
+                                         const TypeChoixSemaine& AValeur,
                                          const TypeDomaineHebdomadaire& ADomaine) override;
   TypeRefusMultiple ModifierVerrouSurDomaine(std::span<const uint32_t> AListeCours,
-                                             const TypeDomaineHebdomadaire& ADomaine, const TypeVerrou& AVerrou) override;
+                                             const TypeDomaineHebdomadaire& ADomaine,
+                                             const TypeVerrou& AVerrou) override;
 
   // --- Changes of whole courses.
   TypeRefusMultiple ModifierModeRepartitionReel(std::span<const uint32_t> AListeCours,
                                                 const TypeModeRepartition& AMode) override;
   // Each course (with its sons) in a transaction of its own.
-  TypeRefusMultiple ModifierStatutExportationMalVero(std::span<const uint32_t> AListeCours,
-                                                     const TypeStatusExportationMalVero& AStatutExport) override;
+  TypeRefusMultiple ModifierStatutExportationMalVero(
+      std::span<const uint32_t> AListeCours,
+      const TypeStatusExportationMalVero& AStatutExport) override;
   TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListeCours,
                                                const TypeImpsMonoBloc& AMode) override;
   TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t> AListeCours,
                                                    const TypeImpSeancesProfs& AMode) override;
-  TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours, uint32_t ACalendrier) override;
-  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                    uint32_t AMatiere, const TypeModaliteDElection& AModaliteDElection) override;
-  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListeCours, const TypeVerrou& AVerrou) override;
+  TypeRefusMultiple ModifierCalendrier(std::span<const uint32_t> AListeCours,
+                                       uint32_t ACalendrier) override;
+  TypeRefusMultiple ModifierMatiere(const TypeDateEffet& ADateEffet,
+                                    std::span<const uint32_t> AListeCours, uint32_t AMatiere,
+                                    const TypeModaliteDElection& AModaliteDElection) override;
+  TypeRefusMultiple ModifierVerrou(std::span<const uint32_t> AListeCours,
+                                   const TypeVerrou& AVerrou) override;
   TypeRefusMultiple SetVerrouJaune(std::span<const uint32_t> AListeCours, bool AVal) override;
-  TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours, const TypeRaisonEchec& ARaison) override;
-  TypeRefusMultiple ModifierFractionnabilite(std::span<const uint32_t> AListeCours, bool AFractionnable) override;
+  TypeRefusMultiple ModifierRaisonEchec(std::span<const uint32_t> AListeCours,
+                                        const TypeRaisonEchec& ARaison) override;
+  TypeRefusMultiple ModifierFractionnabilite(std::span<const uint32_t> AListeCours,
+                                             bool AFractionnable) override;
   // ACalendrierInitial KTousCalendriers: every normal course.
-  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial, uint32_t ACalendrierRemplacant) override;
+  TypeRefusMultiple RemplacerCalendrier(uint32_t ACalendrierInitial,
+                                        uint32_t ACalendrierRemplacant) override;
 
   // --- Call register. A week outside 1..52 raises EArgumentInvalide.
-  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine, bool ASaisieProfesseur) override;
+  void ModifierSemaineDansDomaineAppel(uint32_t ANumeroCours, int32_t ASemaine,
+                                       bool ASaisieProfesseur) override;
   void AjouterAppel(uint32_t ANumeroCours, const TypeDomaine& ADomaineAppel,
                     const TypeDomaine& ADomaineAppelSaisieProf) override;
 
@@ -96,8 +115,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // course must be split on whole periods ("Le domaine de fractionnement est
   // incomplet.", EArgumentInvalide). In a transaction of its own: a refused
   // split rolls back and gives 0.
-  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto& AModeAutomatique,
-                        uint32_t& ANumeroCree) override;
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                        const TypeModeAuto& AModeAutomatique, uint32_t& ANumeroCree) override;
 
   // --- Compaction. ASens in {-1, 0, +1} (else EArgumentInvalide) moves the
   // base's compaction counter on behalf of the request's connection
@@ -114,7 +133,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   uint32_t DoCreerCours_Corr(TypeCours& AContenuCours) override;
   void DoModifierCours_Corr(uint32_t ANumeroCours, TypeCours& AContenuCours) override;
   void DoSupprimerCours_Corr(uint32_t ANumeroCours) override;
-  uint32_t DoCreerRelationCoursRessource_Corr(TypeRelationCoursRessource& AContenuRelation) override;
+  uint32_t DoCreerRelationCoursRessource_Corr(
+      TypeRelationCoursRessource& AContenuRelation) override;
   void DoModifierRelationCoursRessource_Corr(uint32_t ANumeroRelation,
                                              TypeRelationCoursRessource& AContenuRelation) override;
   void DoSupprimerRelationCoursRessource_Corr(uint32_t ANumeroRelation) override;
@@ -127,31 +147,32 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // checked before anything is created (EArgumentInvalide). Each call runs
   // in a transaction of its own (Dupliquer: one per model, a refused model
   // giving 0).
-  std::vector<uint32_t> CreerCoursSimples(int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
-                                          const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
-                                          std::span<const uint32_t> ANumerosRessources,
-                                          const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier,
-                                          bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
-                                          std::span<const uint32_t> ASousFamilles) override;
-  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, int32_t ADuree, const TypeDomaine& ADomaine,
-                                                 std::span<const uint32_t> AClasses, uint32_t ACalendrier) override;
-  std::vector<uint32_t> CreerCoursImportCoenseignement(int32_t ADureeAGenerer, uint32_t AMatiereGenerique,
-                                                       std::span<const uint32_t> AClasses,
-                                                       std::span<const uint32_t> AProfs,
-                                                       std::span<const uint32_t> AMatieresPrecisees,
-                                                       uint32_t AModalite, const UString& ANomGroupeGEP) override;
-  std::vector<uint32_t> CreerCoursImportNonCoenseignement(uint32_t AMatiere, std::span<const uint32_t> AClasses,
-                                                          std::span<const uint32_t> AProfs,
-                                                          std::span<const int32_t> ADurees, uint32_t AModalite,
-                                                          const UString& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursSimples(
+      int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
+      const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
+      std::span<const uint32_t> ANumerosRessources, const TypeGenreRessource& AGenreRessources,
+      uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+      std::span<const uint32_t> ASousFamilles) override;
+  std::vector<uint32_t> CreerCoursSimplesAvecPPs(uint32_t AMatiere, int32_t ADuree,
+                                                 const TypeDomaine& ADomaine,
+                                                 std::span<const uint32_t> AClasses,
+                                                 uint32_t ACalendrier) override;
+  std::vector<uint32_t> CreerCoursImportCoenseignement(
+      int32_t ADureeAGenerer, uint32_t AMatiereGenerique, std::span<const uint32_t> AClasses,
+      std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees,
+      uint32_t AModalite, const UString& ANomGroupeGEP) override;
+  std::vector<uint32_t> CreerCoursImportNonCoenseignement(
+      uint32_t AMatiere, std::span<const uint32_t> AClasses, std::span<const uint32_t> AProfs,
+      std::span<const int32_t> ADurees, uint32_t AModalite, const UString& ANomGroupeGEP) override;
   // The son's number. The father's history is written inside the son's
   // transaction: a refused creation leaves none.
-  uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere, const TypeGenrePeriode& AQuinzaine,
-                     uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
-                     uint32_t APonderation) override;
-  std::vector<uint32_t> Dupliquer(std::span<const uint32_t> AListeCoursModeles, uint32_t ACoursPereDuplicata,
-                                  const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, int32_t ADuree,
-                                  const TypeModeDuplicationCours& AMode) override;
+  uint32_t CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
+                     const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
+                     uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override;
+  std::vector<uint32_t> Dupliquer(std::span<const uint32_t> AListeCoursModeles,
+                                  uint32_t ACoursPereDuplicata,
+                                  const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
+                                  int32_t ADuree, const TypeModeDuplicationCours& AMode) override;
   // A duration cut into course lengths of at most a day's places; raises
   // EArgumentInvalide for a negative duration or more lengths than
   // CoursParAppelMax.
@@ -169,8 +190,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
  private:
   // 0 until read from the settings.
   mutable uint32_t FCoursParAppelMax = 0;
-  uint32_t DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& ADomaine, int32_t ADuree,
-                           TypeModeDuplicationCours AMode);
+  uint32_t DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& ADomaine,
+                           int32_t ADuree, TypeModeDuplicationCours AMode);
   // The steps of DupliquerModele.
   TypeDomaine SemainesDuplicata(uint32_t AModele, const TypeCours& M, const TypeDomaine& D,
                                 TypeModeDuplicationCours AMode);
@@ -207,14 +228,15 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
  private:
   friend struct TypeOperationModification;
   // The family of changes over weeks, driven by one row of the table.
-  TypeRefusMultiple AppliquerModification(const TypeOperationModification& AOperation, const TypeDateEffet& ADateEffet,
-                                          std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine,
-                                          uint32_t AValeur);
+  TypeRefusMultiple AppliquerModification(const TypeOperationModification& AOperation,
+                                          const TypeDateEffet& ADateEffet,
+                                          std::span<const uint32_t> AListeCours,
+                                          const TypeDomaine& ADomaine, uint32_t AValeur);
   // The courses of the list that exist, each with its sons when a father;
   // ARefuse(course) gives the refusal of one (CODE_REFUS_OK: kept).
   template <class F>
-  std::vector<uint32_t> CollecterAvecFils(std::span<const uint32_t> AListeCours, TypeRefusMultiple& ARefus,
-                                          F&& ARefuse);
+  std::vector<uint32_t> CollecterAvecFils(std::span<const uint32_t> AListeCours,
+                                          TypeRefusMultiple& ARefus, F&& ARefuse);
   void EcrireCours(uint32_t ANumero, TypeCours& ACours) { DoModifierCours(ANumero, ACours); }
   TCompactageCours Compactage();
   // The compaction of the courses chosen, the counter raised meanwhile.
@@ -225,19 +247,23 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // Each course in a nested transaction of its own: a refused course (its
   // depose or one of its sons) keeps everything it had. The reserved option
   // cSupprimerAussiSurDomaineCloture is checked first.
-  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple Supprimer(const TypeDateEffet& ADateEffet,
+                              std::span<const uint32_t> AListeCours,
                               const TypeOptionsSuppressionCours& AOptions) override;
   // Each course split on ADomaine, the piece on ADomaine then deleted.
-  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple SupprimerSurDomaine(const TypeDateEffet& ADateEffet,
+                                        std::span<const uint32_t> AListeCours,
                                         const TypeDomaine& ADomaine) override;
   std::vector<uint32_t> FractionnerPlusieursCours(std::span<const uint32_t> ATableauCours,
                                                   uint32_t ANumeroPeriodeFraction) override;
   // Refused ("Cours non permutable") before any change when two sons share
   // the teacher that orders them.
-  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) override;
+  std::vector<uint32_t> DupliquerPermuter(uint32_t ACours,
+                                          const TypeDomaineHebdomadaire& ADomaine) override;
   TypeRefusMultiple CoursFilsEnSimples(std::span<const uint32_t> AListeCoursPeres,
                                        std::vector<uint32_t>& ACoursSimplesFinaux) override;
-  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier, const TypeDomaine& AAncienDomaine1,
+  void MajDomainesTousCoursSurModificationPeriode(uint32_t ANumeroCalendrier,
+                                                  const TypeDomaine& AAncienDomaine1,
                                                   const TypeDomaine& ANouveauDomaine1,
                                                   const TypeDomaine& AAncienDomaine2,
                                                   const TypeDomaine& ANouveauDomaine2,
@@ -247,16 +273,19 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
   // AAnneeScolaire.
   static TypeDomaine RemapperDomaine(const TypeDomaine& ADomaine, const TypeDomaine& AAncien1,
                                      const TypeDomaine& ANouveau1, const TypeDomaine& AAncien2,
-                                     const TypeDomaine& ANouveau2, const TypeDomaine& AAnneeScolaire);
+                                     const TypeDomaine& ANouveau2,
+                                     const TypeDomaine& AAnneeScolaire);
 
  private:
   // Supprimer without the check of the reserved options.
-  TypeRefusMultiple SupprimerListe(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple SupprimerListe(const TypeDateEffet& ADateEffet,
+                                   std::span<const uint32_t> AListeCours,
                                    const TypeOptionsSuppressionCours& AOptions);
   // One course at AIndice, in the caller's nested transaction; false when
   // refused (its refusals added to ARefus). ASalles: the shared rooms met.
-  bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeOptionsSuppressionCours& AOptions,
-                        int32_t AIndice, TypeRefusMultiple& ARefus, std::vector<uint32_t>& ASalles);
+  bool SupprimerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                        const TypeOptionsSuppressionCours& AOptions, int32_t AIndice,
+                        TypeRefusMultiple& ARefus, std::vector<uint32_t>& ASalles);
   // The steps of the period change: placed courses left without a week of
   // their period deposed, each course's weeks and relations remapped, then
   // the cancellations, substitutes and absences over the weeks that move.
@@ -265,7 +294,8 @@ class TServiceCoursDirect : public TServiceAccesCoursDirect,
                                 const TypeRemappagePeriodes& ARemapper);
   void RemapperCoursDePeriode(uint32_t ACours, const TypeDomaine& AAnciennes,
                               const TypeRemappagePeriodes& ARemapper);
-  void MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours, const TypeDomaine& ADeplacees,
+  void MajAmenagementsSurModificationPeriode(const std::vector<uint32_t>& ACours,
+                                             const TypeDomaine& ADeplacees,
                                              bool AForcerSuppressionSubstituts);
 };
 

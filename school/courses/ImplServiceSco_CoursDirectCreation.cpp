@@ -52,38 +52,49 @@ namespace {
 TS_RESOURCESTRING(RS_CreationDomaineVide, u"Création cours domaine potentiel vide");
 TS_RESOURCESTRING(RS_CreationDureeNulle, u"Création cours durée 0");
 TS_RESOURCESTRING(RS_CreationDureeNegative, u"Création cours durée négative : %d");
-TS_RESOURCESTRING(RS_CreationFrequence, u"Création cours sur fréquence incompatible avec son domaine potentiel");
+TS_RESOURCESTRING(RS_CreationFrequence,
+                  u"Création cours sur fréquence incompatible avec son domaine potentiel");
 TS_RESOURCESTRING(RS_CreationSansRessource, u"Création cours sans ressource sans autorisation");
 TS_RESOURCESTRING(RS_CreationNombreNegatif, u"Création cours nombre de cours négatif : %d");
-TS_RESOURCESTRING(RS_CreationTropDeCours, u"Création cours : %d cours demandés, au plus %d par appel");
-TS_RESOURCESTRING(RS_CreationSimulationRefusee, u"Création de cours en simulation refusée car ressource refusée");
+TS_RESOURCESTRING(RS_CreationTropDeCours,
+                  u"Création cours : %d cours demandés, au plus %d par appel");
+TS_RESOURCESTRING(RS_CreationSimulationRefusee,
+                  u"Création de cours en simulation refusée car ressource refusée");
 TS_RESOURCESTRING(RS_CreationRessourceRefusee, u"Création de cours refusée car ressource refusée");
 TS_RESOURCESTRING(RS_PPsVide, u"Création cours simple avec professeur : vide de ressources");
-TS_RESOURCESTRING(RS_PPsCreationRefusee, u"Création cours simple avec professeur : création refusée");
-TS_RESOURCESTRING(RS_PPsAjoutRefuse, u"Création cours simple avec professeur : ajout professeur refusé");
+TS_RESOURCESTRING(RS_PPsCreationRefusee,
+                  u"Création cours simple avec professeur : création refusée");
+TS_RESOURCESTRING(RS_PPsAjoutRefuse,
+                  u"Création cours simple avec professeur : ajout professeur refusé");
 TS_RESOURCESTRING(RS_CoensVide, u"Import cours coenseignement: vide de ressources");
 TS_RESOURCESTRING(RS_CoensCreationRefusee, u"Import cours coenseignement: création refusée");
 TS_RESOURCESTRING(RS_CoensAjoutRefuse, u"Import cours coenseignement: ajout professeurs refusé");
 TS_RESOURCESTRING(RS_CoensModaliteRefusee, u"Import cours coenseignement: modalité refusée");
-TS_RESOURCESTRING(RS_NonCoensTropDeProfs, u"Import cours non coenseignement: plus de profs que de cours");
+TS_RESOURCESTRING(RS_NonCoensTropDeProfs,
+                  u"Import cours non coenseignement: plus de profs que de cours");
 TS_RESOURCESTRING(RS_NonCoensVide, u"Import cours non coenseignement: vide de ressources");
 TS_RESOURCESTRING(RS_NonCoensSansDuree, u"Import cours non coenseignement: aucune durée");
 TS_RESOURCESTRING(RS_NonCoensCreationRefusee, u"Import cours non coenseignement: création refusée");
-TS_RESOURCESTRING(RS_NonCoensAjoutRefuse, u"Import cours non coenseignement: ajout professeur refusé");
+TS_RESOURCESTRING(RS_NonCoensAjoutRefuse,
+                  u"Import cours non coenseignement: ajout professeur refusé");
 TS_RESOURCESTRING(RS_NonCoensModaliteRefusee, u"Import cours non coenseignement: modalité refusée");
 TS_RESOURCESTRING(RS_FilsDeFils, u"Création de cours fils d'un cours déjà fils");
 TS_RESOURCESTRING(RS_FilsApresFinPere, u"Création de cours fils commençant après la fin du père");
 TS_RESOURCESTRING(RS_FilsFinitApresPere, u"Création de cours fils finissant après son père");
 TS_RESOURCESTRING(RS_FilsSemaineQ, u"Création de cours fils semaineQ dans père AB");
 TS_RESOURCESTRING(RS_DuplicationDomaineVide, u"Duplication de cours sur domaine vide");
-TS_RESOURCESTRING(RS_DuplicataPlaceVide, u"Cours placé, duplicata refusé car fractionné sur domaine cours vide");
-TS_RESOURCESTRING(RS_DuplicataAlternance, u"Cours duplicata abandonné car modification alternance refusée");
+TS_RESOURCESTRING(RS_DuplicataPlaceVide,
+                  u"Cours placé, duplicata refusé car fractionné sur domaine cours vide");
+TS_RESOURCESTRING(RS_DuplicataAlternance,
+                  u"Cours duplicata abandonné car modification alternance refusée");
 TS_RESOURCESTRING(RS_DuplicataFils, u"Cours père duplicata abandonné car duplication fils refusée");
 
 constexpr UStringView KElementParametresCours = u"ParametresCoursServeur";
 constexpr UStringView KCoursParAppelMax = u"CoursParAppelMax";
 
-TypeDomaine DomaineAnneeCreation() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine DomaineAnneeCreation() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 TypeDateEffet DateEffetVideCreation() {
   TypeDateEffet d;
@@ -91,11 +102,15 @@ TypeDateEffet DateEffetVideCreation() {
   return d;
 }
 
-bool EstPlaceCreation(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstPlaceCreation(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 // A base being converted has no stored form yet: its caller holds a level
 // opened on its tables, which stands for the transaction.
-bool NiveauXiSeulCreation(TBaseXiSco* ABase) { return !ABase->BaseTrans() && ABase->XiCours()->EnTransaction(); }
+bool NiveauXiSeulCreation(TBaseXiSco* ABase) {
+  return !ABase->BaseTrans() && ABase->XiCours()->EnTransaction();
+}
 
 // A transaction already open by the caller.
 bool TransactionAppelantCreation(TBaseXiSco* ABase) {
@@ -166,7 +181,8 @@ std::vector<uint32_t> TServiceCoursDirect::DecouperDuree(int32_t ADuree) const {
   const uint32_t LPas = LJour != 0 ? LJour : uint32_t(ADuree);
   const uint64_t LNombre = (uint64_t(ADuree) + LPas - 1) / LPas;
   if (LNombre > CoursParAppelMax())
-    throw EArgumentInvalide(Format(RS_CreationTropDeCours, {int64_t(LNombre), int64_t(CoursParAppelMax())}));
+    throw EArgumentInvalide(
+        Format(RS_CreationTropDeCours, {int64_t(LNombre), int64_t(CoursParAppelMax())}));
   for (uint32_t LReste = uint32_t(ADuree); LReste != 0;) {
     const uint32_t l = std::min(LPas, LReste);
     r.push_back(l);
@@ -176,10 +192,11 @@ std::vector<uint32_t> TServiceCoursDirect::DecouperDuree(int32_t ADuree) const {
 }
 
 std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimples(
-    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles, const TypeDomaine& ADomainePotentiel,
-    int32_t ADuree, uint32_t AMatiere, std::span<const uint32_t> ANumerosRessources,
-    const TypeGenreRessource& AGenreRessources, uint32_t ACalendrier, bool AAutoriserCreationVide,
-    uint32_t AIdentifiantCours, std::span<const uint32_t> ASousFamilles) {
+    int32_t ANombreCours, const TypeGenrePeriode& AQuinzainesPotentielles,
+    const TypeDomaine& ADomainePotentiel, int32_t ADuree, uint32_t AMatiere,
+    std::span<const uint32_t> ANumerosRessources, const TypeGenreRessource& AGenreRessources,
+    uint32_t ACalendrier, bool AAutoriserCreationVide, uint32_t AIdentifiantCours,
+    std::span<const uint32_t> ASousFamilles) {
   std::vector<uint32_t> r;
   if (ANombreCours == 0) return r;
   ControlerCreationSimple(ANombreCours, AQuinzainesPotentielles, ADomainePotentiel, ADuree,
@@ -224,15 +241,18 @@ void TServiceCoursDirect::ControlerCreationSimple(int32_t ANombreCours,
                                                   int32_t ADuree,
                                                   std::span<const uint32_t> ANumerosRessources,
                                                   bool AAutoriserCreationVide) const {
-  if (ANombreCours < 0) throw EArgumentInvalide(Format(RS_CreationNombreNegatif, {int64_t(ANombreCours)}));
+  if (ANombreCours < 0)
+    throw EArgumentInvalide(Format(RS_CreationNombreNegatif, {int64_t(ANombreCours)}));
   if (uint32_t(ANombreCours) > CoursParAppelMax())
-    throw EArgumentInvalide(Format(RS_CreationTropDeCours, {int64_t(ANombreCours), int64_t(CoursParAppelMax())}));
+    throw EArgumentInvalide(
+        Format(RS_CreationTropDeCours, {int64_t(ANombreCours), int64_t(CoursParAppelMax())}));
   if (ADomainePotentiel.EstVide()) throw EDomaineRefusePourCours(Charger(RS_CreationDomaineVide));
   if (ADuree == 0) throw EArgumentInvalide(Charger(RS_CreationDureeNulle));
   if (ADuree < 0) throw EArgumentInvalide(Format(RS_CreationDureeNegative, {int64_t(ADuree)}));
   const TypeDomaine LFrequence =
       FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(AQuinzaines));
-  if ((ADomainePotentiel * LFrequence).EstVide()) throw EDomaineRefusePourCours(Charger(RS_CreationFrequence));
+  if ((ADomainePotentiel * LFrequence).EstVide())
+    throw EDomaineRefusePourCours(Charger(RS_CreationFrequence));
   if (ANumerosRessources.empty() && !AAutoriserCreationVide)
     throw EArgumentInvalide(Charger(RS_CreationSansRessource));
 }
@@ -348,17 +368,18 @@ void TServiceCoursDirect::AjouterRessourcesCreees(const std::vector<uint32_t>& A
   if (!LRefus.empty()) throw ERessourceRefuseeDansCours(Charger(RS_CreationRessourceRefusee));
 }
 
-std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t AMatiere, int32_t ADuree,
-                                                                    const TypeDomaine& ADomaine,
-                                                                    std::span<const uint32_t> AClasses,
-                                                                    uint32_t ACalendrier) {
+std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(
+    uint32_t AMatiere, int32_t ADuree, const TypeDomaine& ADomaine,
+    std::span<const uint32_t> AClasses, uint32_t ACalendrier) {
   if (AClasses.empty()) throw EArgumentInvalide(Charger(RS_PPsVide));
   if (AClasses.size() > CoursParAppelMax())
-    throw EArgumentInvalide(Format(RS_CreationTropDeCours, {int64_t(AClasses.size()), int64_t(CoursParAppelMax())}));
+    throw EArgumentInvalide(
+        Format(RS_CreationTropDeCours, {int64_t(AClasses.size()), int64_t(CoursParAppelMax())}));
   return EnTransactionCreation(FBase, [&] {
     std::vector<uint32_t> r;
     for (uint32_t LClasse : AClasses) {
-      const std::vector<uint32_t> LProfs = FBase->XiRelationClassePP()->ListerProfesseursPrincipaux(LClasse);
+      const std::vector<uint32_t> LProfs =
+          FBase->XiRelationClassePP()->ListerProfesseursPrincipaux(LClasse);
       if (LProfs.empty()) continue;
       const uint32_t LRessource[] = {LClasse};
       const std::vector<uint32_t> LCrees =
@@ -366,7 +387,8 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t AMa
                             TypeGenreRessource::Classe, ACalendrier, false, 0, {});
       if (LCrees.empty()) throw EEtapeRefusee(Charger(RS_PPsCreationRefusee));
       const TypeRefusMultiple LRefus = ServiceRequis<IServiceCours>(FBase)->ModifierRessources(
-          DateEffetVideCreation(), LCrees, TypeGenreRessource::Professeur, {}, LProfs, ADomaine, {});
+          DateEffetVideCreation(), LCrees, TypeGenreRessource::Professeur, {}, LProfs, ADomaine,
+          {});
       if (!LRefus.empty()) throw EEtapeRefusee(Charger(RS_PPsAjoutRefuse));
       r.insert(r.end(), LCrees.begin(), LCrees.end());
     }
@@ -376,8 +398,8 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursSimplesAvecPPs(uint32_t AMa
 
 std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
     int32_t ADureeAGenerer, uint32_t AMatiereGenerique, std::span<const uint32_t> AClasses,
-    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees, uint32_t AModalite,
-    const UString& ANomGroupeGEP) {
+    std::span<const uint32_t> AProfs, std::span<const uint32_t> AMatieresPrecisees,
+    uint32_t AModalite, const UString& ANomGroupeGEP) {
   if (AClasses.empty() && AProfs.empty()) throw EArgumentInvalide(Charger(RS_CoensVide));
   const std::vector<uint32_t> LLongueurs = DecouperDuree(ADureeAGenerer);
   const TypeDomaine LAnnee = DomaineAnneeCreation();
@@ -385,26 +407,29 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportCoenseignement(
     std::vector<uint32_t> r;
     for (uint32_t l : LLongueurs) {
       const std::vector<uint32_t> LCrees =
-          CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, LAnnee, int32_t(l), AMatiereGenerique, AClasses,
-                            TypeGenreRessource::Classe, 0, true, 0, {});
+          CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, LAnnee, int32_t(l), AMatiereGenerique,
+                            AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
       if (LCrees.empty()) throw EEtapeRefusee(Charger(RS_CoensCreationRefusee));
       r.insert(r.end(), LCrees.begin(), LCrees.end());
     }
     if (!AProfs.empty() && !r.empty()) {
       const std::vector<uint32_t> LProfs(AProfs.begin(), AProfs.end());
       if (!ServiceRequis<IServiceCours>(FBase)
-               ->ModifierRessources(DateEffetVideCreation(), r, TypeGenreRessource::Professeur, {}, LProfs, LAnnee, {})
+               ->ModifierRessources(DateEffetVideCreation(), r, TypeGenreRessource::Professeur, {},
+                                    LProfs, LAnnee, {})
                .empty())
         throw EEtapeRefusee(Charger(RS_CoensAjoutRefuse));
     }
-    if (!ModifierModalite(r, LAnnee, AModalite).empty()) throw EEtapeRefusee(Charger(RS_CoensModaliteRefusee));
+    if (!ModifierModalite(r, LAnnee, AModalite).empty())
+      throw EEtapeRefusee(Charger(RS_CoensModaliteRefusee));
     if (!ANomGroupeGEP.empty() && !AProfs.empty())
       for (uint32_t n : r)
-        if (const uint32_t LRelation =
-                FBase->XiRelationCoursRessource()->ChercherRelation(n, TypeGenreRessource::Professeur, AProfs[0]))
+        if (const uint32_t LRelation = FBase->XiRelationCoursRessource()->ChercherRelation(
+                n, TypeGenreRessource::Professeur, AProfs[0]))
           ServiceRequis<IServiceRessourceCoursDirect>(FBase)->ModifierPrecisionDeRelation(
               LRelation, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, ANomGroupeGEP);
-    if (AMatieresPrecisees.empty()) ModifierCoEnseignementAvecHistorisation(DateEffetVideCreation(), r, LAnnee, true);
+    if (AMatieresPrecisees.empty())
+      ModifierCoEnseignementAvecHistorisation(DateEffetVideCreation(), r, LAnnee, true);
     return r;
   });
 }
@@ -423,38 +448,42 @@ std::vector<uint32_t> TServiceCoursDirect::CreerCoursImportNonCoenseignement(
     LLongueurs.push_back(DecouperDuree(ADurees[i]));
     LTotal += LLongueurs.back().size();
     if (LTotal > CoursParAppelMax())
-      throw EArgumentInvalide(Format(RS_CreationTropDeCours, {int64_t(LTotal), int64_t(CoursParAppelMax())}));
+      throw EArgumentInvalide(
+          Format(RS_CreationTropDeCours, {int64_t(LTotal), int64_t(CoursParAppelMax())}));
   }
   const TypeDomaine LAnnee = DomaineAnneeCreation();
   return EnTransactionCreation(FBase, [&] {
     std::vector<uint32_t> r;
     for (size_t i = 0; i < LTours; ++i)
       for (uint32_t l : LLongueurs[i]) {
-        const std::vector<uint32_t> LCrees = CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, LAnnee, int32_t(l),
-                                                               AMatiere, AClasses, TypeGenreRessource::Classe, 0,
-                                                               true, 0, {});
+        const std::vector<uint32_t> LCrees =
+            CreerCoursSimples(1, TypeGenrePeriode::SemaineAB, LAnnee, int32_t(l), AMatiere,
+                              AClasses, TypeGenreRessource::Classe, 0, true, 0, {});
         if (LCrees.empty()) throw EEtapeRefusee(Charger(RS_NonCoensCreationRefusee));
         const uint32_t n = LCrees.front();
         r.push_back(n);
         if (AProfs.empty()) continue;
         if (!ServiceRequis<IServiceCours>(FBase)
-                 ->ModifierRessourceCours(n, TypeGenreRessource::Professeur, 0, AProfs[i], LAnnee, {})
+                 ->ModifierRessourceCours(n, TypeGenreRessource::Professeur, 0, AProfs[i], LAnnee,
+                                          {})
                  .EstVide())
           throw EEtapeRefusee(Charger(RS_NonCoensAjoutRefuse));
         if (ANomGroupeGEP.empty()) continue;
-        if (const uint32_t LRelation =
-                FBase->XiRelationCoursRessource()->ChercherRelation(n, TypeGenreRessource::Professeur, AProfs[i]))
+        if (const uint32_t LRelation = FBase->XiRelationCoursRessource()->ChercherRelation(
+                n, TypeGenreRessource::Professeur, AProfs[i]))
           ServiceRequis<IServiceRessourceCoursDirect>(FBase)->ModifierPrecisionDeRelation(
               LRelation, TypePrecisionsRelation{cccNomGroupeRelation}, 0, 0, 0, ANomGroupeGEP);
       }
-    if (!ModifierModalite(r, LAnnee, AModalite).empty()) throw EEtapeRefusee(Charger(RS_NonCoensModaliteRefusee));
+    if (!ModifierModalite(r, LAnnee, AModalite).empty())
+      throw EEtapeRefusee(Charger(RS_NonCoensModaliteRefusee));
     return r;
   });
 }
 
 uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursPere,
-                                        const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative, uint32_t ADuree,
-                                        uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) {
+                                        const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative,
+                                        uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance,
+                                        uint32_t APonderation) {
   TypeCours LPere;
   LireCours(ACoursPere, LPere);
   TCustomXi::VerifierArticleExiste(FBase->XiMatiere(), AMatiere, true);
@@ -484,10 +513,12 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_
       std::vector<uint32_t> LSessions;
       TXiCoursGenantSession* s = FBase->XiCoursGenantSession();
       for (uint32_t n : *s)
-        if (const TypeCoursGenantSession* e = s->TrouverArticle(n); e && e->NumeroCours == ACoursPere)
+        if (const TypeCoursGenantSession* e = s->TrouverArticle(n);
+            e && e->NumeroCours == ACoursPere)
           LSessions.push_back(n);
       if (!LSessions.empty())
-        ServiceRequis<IServiceCoursGenantSession>(FBase)->SupprimerTableau(LSessions, OOT_AnnulerSiErreur);
+        ServiceRequis<IServiceCoursGenantSession>(FBase)->SupprimerTableau(LSessions,
+                                                                           OOT_AnnulerSiErreur);
       LireCours(ACoursPere, LPere);
     }
     TypeCours f = LPere;
@@ -514,29 +545,31 @@ uint32_t TServiceCoursDirect::CreerFils(const TypeDateEffet& ADateEffet, uint32_
   });
 }
 
-std::vector<uint32_t> TServiceCoursDirect::Dupliquer(std::span<const uint32_t> AListeCoursModeles,
-                                                     uint32_t ACoursPereDuplicata,
-                                                     const TypeDomaineHebdomadaire& ADomainePotentielDuplicata,
-                                                     int32_t ADuree, const TypeModeDuplicationCours& AMode) {
+std::vector<uint32_t> TServiceCoursDirect::Dupliquer(
+    std::span<const uint32_t> AListeCoursModeles, uint32_t ACoursPereDuplicata,
+    const TypeDomaineHebdomadaire& ADomainePotentielDuplicata, int32_t ADuree,
+    const TypeModeDuplicationCours& AMode) {
   std::vector<uint32_t> r;
   const TypeDomaine D = ADomainePotentielDuplicata;
   if (D.EstVide()) throw EDomaineRefusePourCours(Charger(RS_DuplicationDomaineVide));
   if (ADuree < 0) throw EArgumentInvalide(Format(RS_CreationDureeNegative, {int64_t(ADuree)}));
   if (AListeCoursModeles.size() > CoursParAppelMax())
-    throw EArgumentInvalide(
-        Format(RS_CreationTropDeCours, {int64_t(AListeCoursModeles.size()), int64_t(CoursParAppelMax())}));
+    throw EArgumentInvalide(Format(
+        RS_CreationTropDeCours, {int64_t(AListeCoursModeles.size()), int64_t(CoursParAppelMax())}));
   TSuspensionCompactageCreation LSuspension(FBase);
   uint32_t LPere = ACoursPereDuplicata;
   for (uint32_t m : AListeCoursModeles) r.push_back(DupliquerModele(m, LPere, D, ADuree, AMode));
   return r;
 }
 
-uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACoursPere, const TypeDomaine& D,
-                                              int32_t ADuree, TypeModeDuplicationCours AMode) {
+uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACoursPere,
+                                              const TypeDomaine& D, int32_t ADuree,
+                                              TypeModeDuplicationCours AMode) {
   TypeCours M;
   if (!TrouverCours(AModele, M)) return 0;
-  const TypeStatutCours LStatutAttendu = AMode == dupFractionnementHistorique ? TypeStatutCours::EnseignementHistorique
-                                                                              : TypeStatutCours::EnseignementNormal;
+  const TypeStatutCours LStatutAttendu = AMode == dupFractionnementHistorique
+                                             ? TypeStatutCours::EnseignementHistorique
+                                             : TypeStatutCours::EnseignementNormal;
   if (M.StatutCours != LStatutAttendu) return 0;
   if (M.Parente == TypeParenteCours::CoursFils && ACoursPere == 0) {
     if (AMode != dupCreerSurModeleAccepterFils) return 0;
@@ -562,7 +595,8 @@ uint32_t TServiceCoursDirect::DupliquerModele(uint32_t AModele, uint32_t& ACours
       if (!ModifierAlternance(LCours, W, FBase->RequetesAlternance()->AlternanceDuCours(x)).empty())
         throw EEtapeRefusee(Charger(RS_DuplicataAlternance));
     }
-    if (M.Parente != TypeParenteCours::CoursPere && AMode != dupCreerSurModele && AMode != dupDupliquerEnSimple)
+    if (M.Parente != TypeParenteCours::CoursPere && AMode != dupCreerSurModele &&
+        AMode != dupDupliquerEnSimple)
       CopierMemosDuplicata(AModele, LDuplicata, W);
     if (M.Parente == TypeParenteCours::CoursPere && AMode != dupDupliquerEnSimple) {
       const std::vector<uint32_t> LSons = FBase->XiCours()->ListerCoursFils(AModele);
@@ -682,9 +716,11 @@ void TServiceCoursDirect::CopierSaisiesPrecision(uint32_t ARelationModele, uint3
 }
 
 void TServiceCoursDirect::CopierAnnexesDuplicata(uint32_t AModele, uint32_t ADuplicata) {
-  if (!FBase->XiDisponibilite()->ListerDisponibilitesDArticle(AModele, TypeGenreArticleDispo::GA_Cours).empty())
-    ServiceRequis<IServiceDisponibilite>(FBase)->CopierArticle(TypeGenreArticleDispo::GA_Cours, AModele, ADuplicata,
-                                                               OOT_ContinuerSiErreur);
+  if (!FBase->XiDisponibilite()
+           ->ListerDisponibilitesDArticle(AModele, TypeGenreArticleDispo::GA_Cours)
+           .empty())
+    ServiceRequis<IServiceDisponibilite>(FBase)->CopierArticle(
+        TypeGenreArticleDispo::GA_Cours, AModele, ADuplicata, OOT_ContinuerSiErreur);
   // The family relations have no index by element: the service finds them
   // itself when it is there; without it, a model filed in a family is
   // refused rather than copied without them.
@@ -700,7 +736,8 @@ void TServiceCoursDirect::CopierAnnexesDuplicata(uint32_t AModele, uint32_t ADup
   LFamilles->CopierArticles(FAM_Cours, AModele, ADuplicata, OOT_ContinuerSiErreur);
 }
 
-void TServiceCoursDirect::CopierMemosDuplicata(uint32_t AModele, uint32_t ADuplicata, const TypeDomaine& W) {
+void TServiceCoursDirect::CopierMemosDuplicata(uint32_t AModele, uint32_t ADuplicata,
+                                               const TypeDomaine& W) {
   TXiMemoCours* t = FBase->XiMemoCours();
   const std::vector<uint32_t> LMemos = t->ListerMemosDuCoursSurDomaine(AModele, W);
   if (LMemos.empty()) return;

@@ -1,7 +1,7 @@
 #include "school/courses/ImplServiceSco_CoursHistorique.h"
 
-#include "database/PublishSubscribeStd.h"
 #include "database/PorteeTransaction.h"
+#include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ServicesInscrits.h"
@@ -15,15 +15,16 @@ namespace tessaron {
 
 // --- TAPICoursHistorique
 
-TAPICoursHistorique::TAPICoursHistorique(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                         TBaseXiSco* ABase)
+TAPICoursHistorique::TAPICoursHistorique(TListeProxiesServicesInvocables* AListe,
+                                         TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TAPICoursHistorique::DeclarerProxies() {
   RecenserProxy(CreerProxyServiceCours(IServiceCoursHistorique::IID));
 }
 
-std::vector<uint32_t> TAPICoursHistorique::Historiser(uint32_t ACoursModele, const TypeDomaine& ADomaineEffet,
+std::vector<uint32_t> TAPICoursHistorique::Historiser(uint32_t ACoursModele,
+                                                      const TypeDomaine& ADomaineEffet,
                                                       const TypeOptionsHistorisation& AOptions) {
   if (AOptions.EstVide()) {
     const TypeCours* c = FBase->XiCours()->TrouverArticle(ACoursModele);
@@ -33,20 +34,22 @@ std::vector<uint32_t> TAPICoursHistorique::Historiser(uint32_t ACoursModele, con
       (FBase->ParametresAnnee()->GetDomaineAnneeScolaire() - ADomaineEffet).EstVide())
     return {};
   TBlocageApi LBlocage(FBase);
-  return ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->Historiser(ACoursModele, ADomaineEffet, AOptions);
+  return ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->Historiser(ACoursModele,
+                                                                         ADomaineEffet, AOptions);
 }
 
-void TAPICoursHistorique::Supprimer(uint32_t ACoursHisto, const TypeDomaine& ASurDomaine, uint32_t ADeposePar,
-                                    bool AConserverAnnulation) {
+void TAPICoursHistorique::Supprimer(uint32_t ACoursHisto, const TypeDomaine& ASurDomaine,
+                                    uint32_t ADeposePar, bool AConserverAnnulation) {
   TBlocageApi LBlocage(FBase);
-  ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->Supprimer(ACoursHisto, ASurDomaine, ADeposePar,
-                                                                 AConserverAnnulation);
+  ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->Supprimer(ACoursHisto, ASurDomaine,
+                                                                 ADeposePar, AConserverAnnulation);
 }
 
-uint32_t TAPICoursHistorique::AnnulerPourHistorique(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) {
+uint32_t TAPICoursHistorique::AnnulerPourHistorique(uint32_t ANumeroCours,
+                                                    const TypeDomaine& ADomaineAnnulation) {
   TBlocageApi LBlocage(FBase);
-  return ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->AnnulerPourHistorique(ANumeroCours,
-                                                                                    ADomaineAnnulation);
+  return ServiceRequis<IServiceCoursHistoriqueDirect>(FBase)->AnnulerPourHistorique(
+      ANumeroCours, ADomaineAnnulation);
 }
 
 void TAPICoursHistorique::SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) {
@@ -65,15 +68,17 @@ void TAPIHabillageCours::DeclarerProxies() {
 }
 
 TypeRefusNommageGroupeCours TAPIHabillageCours::NommerGroupe(std::span<const uint32_t> AListeCours,
-                                                             const UString& ANom, const TypeDomaine& ADomaine,
-                                                             bool APourKIV, uint32_t& ANumeroGroupe) {
+                                                             const UString& ANom,
+                                                             const TypeDomaine& ADomaine,
+                                                             bool APourKIV,
+                                                             uint32_t& ANumeroGroupe) {
   TBlocageApi LBlocage(FBase);
-  return ServiceRequis<IServiceHabillageCoursDirect>(FBase)->NommerGroupe(AListeCours, ANom, ADomaine, APourKIV,
-                                                                          false, ANumeroGroupe);
+  return ServiceRequis<IServiceHabillageCoursDirect>(FBase)->NommerGroupe(
+      AListeCours, ANom, ADomaine, APourKIV, false, ANumeroGroupe);
 }
 
-TypeRefusNommageGroupeCours TAPIHabillageCours::TesterNommerGroupe(std::span<const uint32_t> AListeCours,
-                                                                   const TypeDomaine& ADomaine) {
+TypeRefusNommageGroupeCours TAPIHabillageCours::TesterNommerGroupe(
+    std::span<const uint32_t> AListeCours, const TypeDomaine& ADomaine) {
   TBlocageApi LBlocage(FBase);
   IPtr<IServiceHabillageCoursDirect> s = ServiceRequis<IServiceHabillageCoursDirect>(FBase);
   // A trial: nothing of it stays.

@@ -20,7 +20,8 @@ class TAPICoursHistorique : public TServiceNebrix, public virtual IServiceCoursH
  public:
   TS_CLASSE(TAPICoursHistorique, TServiceNebrix)
   TS_INTERFACES(IServiceCoursHistorique)
-  TAPICoursHistorique(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TAPICoursHistorique(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                      TBaseXiSco* ABase);
 
   // Nothing, an empty list, for an unplaced model without options and for
   // weeks covering the whole school year without cHistoAvecOubli.
@@ -28,7 +29,8 @@ class TAPICoursHistorique : public TServiceNebrix, public virtual IServiceCoursH
                                    const TypeOptionsHistorisation& AOptions) override;
   void Supprimer(uint32_t ACoursHisto, const TypeDomaine& ASurDomaine, uint32_t ADeposePar,
                  bool AConserverAnnulation) override;
-  uint32_t AnnulerPourHistorique(uint32_t ANumeroCours, const TypeDomaine& ADomaineAnnulation) override;
+  uint32_t AnnulerPourHistorique(uint32_t ANumeroCours,
+                                 const TypeDomaine& ADomaineAnnulation) override;
   void SupprimerLesHistorisations(const TypeDomaine& ASurDomaine) override;
 
  protected:
@@ -42,11 +44,12 @@ class TAPIHabillageCours : public TServiceNebrix, public virtual IServiceHabilla
  public:
   TS_CLASSE(TAPIHabillageCours, TServiceNebrix)
   TS_INTERFACES(IServiceHabillageCours)
-  TAPIHabillageCours(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TAPIHabillageCours(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                     TBaseXiSco* ABase);
 
-  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t> AListeCours, const UString& ANom,
-                                           const TypeDomaine& ADomaine, bool APourKIV,
-                                           uint32_t& ANumeroGroupe) override;
+  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t> AListeCours,
+                                           const UString& ANom, const TypeDomaine& ADomaine,
+                                           bool APourKIV, uint32_t& ANumeroGroupe) override;
   // The naming tried in a transaction (kind 1) that is always abandoned:
   // the base is left as it was.
   TypeRefusNommageGroupeCours TesterNommerGroupe(std::span<const uint32_t> AListeCours,

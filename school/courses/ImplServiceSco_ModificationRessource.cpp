@@ -18,41 +18,52 @@ namespace tessaron {
 namespace {
 
 // Today's date, without time of day.
-TDateTime Aujourdhui() { return TDateTime(std::floor(AujourdhuiModele().Valeur)); }
+TDateTime Aujourdhui() {
+  return TDateTime(std::floor(AujourdhuiModele().Valeur));
+}
 
-bool EstJour(TDateTime ADate, TDateTime AJour) { return std::floor(ADate.Valeur) == AJour.Valeur; }
+bool EstJour(TDateTime ADate, TDateTime AJour) {
+  return std::floor(ADate.Valeur) == AJour.Valeur;
+}
 
 }  // namespace
 
 // --- TServiceInfosDemandeRemplacement
 
-TServiceInfosDemandeRemplacement::TServiceInfosDemandeRemplacement(TListeProxiesServicesInvocables* AListe,
-                                                                   TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceInfosDemandeRemplacement::TServiceInfosDemandeRemplacement(
+    TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceInfosDemandeRemplacement::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceInfosDemandeRemplacement::IID, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LDemandes = B->XiInfosDemandeRemplacement();
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroAnnulation", B->XiAnnulationCours());
-    DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroProfesseur", B->XiProfesseur());
-    for (const char16_t* m : {u"Creer", u"ModifierLettreEnvoyee", u"ModifierLettreEnvoyeeTableau"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroLettreEnvoyee", B->XiLettreEnvoyee());
-    for (const char16_t* m : {u"CreerSurModele", u"ModifierSurModele", u"ModifierSinonCreerSurModele"})
-      DeclarerSerialisateurArticle(i, m, u"AInfosDemandeRemplacement", LDemandes);
-    for (const char16_t* m : {u"Creer", u"CreerSurModele"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCree", LDemandes);
-    for (const char16_t* m : {u"ModifierSurModele", u"ModifierSinonCreerSurModele", u"ModifierEstProfesseurExclu",
-                              u"ModifierLettreEnvoyee", u"Supprimer"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroInfosDemandeRemplacement", LDemandes);
-    DeclarerSerialisateurNumeroArticle(i, u"ModifierSinonCreerSurModele", u"ANumeroInfosDemandeRemplacementCree",
-                                       LDemandes);
-    for (const char16_t* m : {u"ModifierLettreEnvoyeeTableau", u"SupprimerTableau"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ATableauInfosDemandesRemplacement.Elements", LDemandes);
-  }));
+  RecenserProxy(CreerProxyServiceAssociation(
+      IServiceInfosDemandeRemplacement::IID, [B](IInfoServiceInvocable* i) {
+        TXiClientServeur_* LDemandes = B->XiInfosDemandeRemplacement();
+        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroAnnulation",
+                                           B->XiAnnulationCours());
+        DeclarerSerialisateurNumeroArticle(i, u"Creer", u"ANumeroProfesseur", B->XiProfesseur());
+        for (const char16_t* m :
+             {u"Creer", u"ModifierLettreEnvoyee", u"ModifierLettreEnvoyeeTableau"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroLettreEnvoyee", B->XiLettreEnvoyee());
+        for (const char16_t* m :
+             {u"CreerSurModele", u"ModifierSurModele", u"ModifierSinonCreerSurModele"})
+          DeclarerSerialisateurArticle(i, m, u"AInfosDemandeRemplacement", LDemandes);
+        for (const char16_t* m : {u"Creer", u"CreerSurModele"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCree", LDemandes);
+        for (const char16_t* m :
+             {u"ModifierSurModele", u"ModifierSinonCreerSurModele", u"ModifierEstProfesseurExclu",
+              u"ModifierLettreEnvoyee", u"Supprimer"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroInfosDemandeRemplacement", LDemandes);
+        DeclarerSerialisateurNumeroArticle(i, u"ModifierSinonCreerSurModele",
+                                           u"ANumeroInfosDemandeRemplacementCree", LDemandes);
+        for (const char16_t* m : {u"ModifierLettreEnvoyeeTableau", u"SupprimerTableau"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ATableauInfosDemandesRemplacement.Elements",
+                                             LDemandes);
+      }));
 }
 
-void TServiceInfosDemandeRemplacement::Creer(uint32_t ANumeroAnnulation, uint32_t ASemaineRemplacement,
+void TServiceInfosDemandeRemplacement::Creer(uint32_t ANumeroAnnulation,
+                                             uint32_t ASemaineRemplacement,
                                              uint32_t ANumeroProfesseur, bool AEstProfesseurExclu,
                                              uint32_t ANumeroLettreEnvoyee, uint32_t& ANumeroCree) {
   TXiInfosDemandeRemplacement* t = FBase->XiInfosDemandeRemplacement();
@@ -66,11 +77,13 @@ void TServiceInfosDemandeRemplacement::Creer(uint32_t ANumeroAnnulation, uint32_
   ANumeroCree = t->CreerArticle(r);
 }
 
-void TServiceInfosDemandeRemplacement::CreerSurModele(TypeInfosDemandeRemplacement& AInfos, uint32_t& ANumeroCree) {
+void TServiceInfosDemandeRemplacement::CreerSurModele(TypeInfosDemandeRemplacement& AInfos,
+                                                      uint32_t& ANumeroCree) {
   ANumeroCree = FBase->XiInfosDemandeRemplacement()->CreerArticle(AInfos);
 }
 
-void TServiceInfosDemandeRemplacement::ModifierSurModele(uint32_t ANumero, TypeInfosDemandeRemplacement& AInfos) {
+void TServiceInfosDemandeRemplacement::ModifierSurModele(uint32_t ANumero,
+                                                         TypeInfosDemandeRemplacement& AInfos) {
   TXiInfosDemandeRemplacement* t = FBase->XiInfosDemandeRemplacement();
   TypeInfosDemandeRemplacement LStocke;
   t->LireExistant(ANumero, LStocke);
@@ -79,9 +92,8 @@ void TServiceInfosDemandeRemplacement::ModifierSurModele(uint32_t ANumero, TypeI
   t->Modifier(ANumero, r);
 }
 
-void TServiceInfosDemandeRemplacement::ModifierSinonCreerSurModele(uint32_t ANumero,
-                                                                   TypeInfosDemandeRemplacement& AInfos,
-                                                                   uint32_t& ANumeroCree) {
+void TServiceInfosDemandeRemplacement::ModifierSinonCreerSurModele(
+    uint32_t ANumero, TypeInfosDemandeRemplacement& AInfos, uint32_t& ANumeroCree) {
   if (ANumero && FBase->XiInfosDemandeRemplacement()->ArticleExiste(ANumero)) {
     ModifierSurModele(ANumero, AInfos);
     ANumeroCree = ANumero;
@@ -90,7 +102,8 @@ void TServiceInfosDemandeRemplacement::ModifierSinonCreerSurModele(uint32_t ANum
   }
 }
 
-void TServiceInfosDemandeRemplacement::ModifierEstProfesseurExclu(uint32_t ANumero, bool AEstProfesseurExclu) {
+void TServiceInfosDemandeRemplacement::ModifierEstProfesseurExclu(uint32_t ANumero,
+                                                                  bool AEstProfesseurExclu) {
   TXiInfosDemandeRemplacement* t = FBase->XiInfosDemandeRemplacement();
   ControlerArticleModifiable(t, ANumero);
   TypeInfosDemandeRemplacement r;
@@ -99,7 +112,8 @@ void TServiceInfosDemandeRemplacement::ModifierEstProfesseurExclu(uint32_t ANume
   t->Modifier(ANumero, r);
 }
 
-void TServiceInfosDemandeRemplacement::ModifierLettreEnvoyee(uint32_t ANumero, uint32_t ANumeroLettreEnvoyee) {
+void TServiceInfosDemandeRemplacement::ModifierLettreEnvoyee(uint32_t ANumero,
+                                                             uint32_t ANumeroLettreEnvoyee) {
   TXiInfosDemandeRemplacement* t = FBase->XiInfosDemandeRemplacement();
   ControlerArticleModifiable(t, ANumero);
   TypeInfosDemandeRemplacement r;
@@ -108,11 +122,12 @@ void TServiceInfosDemandeRemplacement::ModifierLettreEnvoyee(uint32_t ANumero, u
   t->Modifier(ANumero, r);
 }
 
-IPtr<IResultat> TServiceInfosDemandeRemplacement::ModifierLettreEnvoyeeTableau(std::span<const uint32_t> ATableau,
-                                                                               uint32_t ANumeroLettreEnvoyee,
-                                                                               const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), FBase->XiInfosDemandeRemplacement(),
-                            ATableau, AOption, [&](uint32_t n) { ModifierLettreEnvoyee(n, ANumeroLettreEnvoyee); });
+IPtr<IResultat> TServiceInfosDemandeRemplacement::ModifierLettreEnvoyeeTableau(
+    std::span<const uint32_t> ATableau, uint32_t ANumeroLettreEnvoyee,
+    const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0),
+                            FBase->XiInfosDemandeRemplacement(), ATableau, AOption,
+                            [&](uint32_t n) { ModifierLettreEnvoyee(n, ANumeroLettreEnvoyee); });
 }
 
 void TServiceInfosDemandeRemplacement::Supprimer(uint32_t ANumero) {
@@ -121,10 +136,11 @@ void TServiceInfosDemandeRemplacement::Supprimer(uint32_t ANumero) {
   t->Supprimer(ANumero);
 }
 
-IPtr<IResultat> TServiceInfosDemandeRemplacement::SupprimerTableau(std::span<const uint32_t> ATableau,
-                                                                   const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiInfosDemandeRemplacement(),
-                            ATableau, AOption, [&](uint32_t n) { Supprimer(n); });
+IPtr<IResultat> TServiceInfosDemandeRemplacement::SupprimerTableau(
+    std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0),
+                            FBase->XiInfosDemandeRemplacement(), ATableau, AOption,
+                            [&](uint32_t n) { Supprimer(n); });
 }
 
 // --- TGestionModificationRessource
@@ -139,9 +155,9 @@ void TGestionModificationRessource::AfterConstruction() {
 
 TGestionModificationRessource::~TGestionModificationRessource() = default;
 
-void TGestionModificationRessource::DoBufferiser(const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
-                                                 const TypeGenresModificationRessource& AGenresModification,
-                                                 const TypeDomaine& ADomaine) {
+void TGestionModificationRessource::DoBufferiser(
+    const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
+    const TypeGenresModificationRessource& AGenresModification, const TypeDomaine& ADomaine) {
   for (TypeGenreModificationRessource g : {gmrKiv, gmrKivActualise})
     if (AGenresModification.Contient(g) && FBufferModif[g])
       FBufferModif[g]->Ajouter(AGenreRessourceEx, ANumeroRessource, ADomaine);
@@ -153,8 +169,8 @@ void TGestionModificationRessource::BufferiserModifRessource(bool& ABufferDejaEn
   for (auto& d : FBufferModif) d = std::make_unique<TDomaineParRessourceEx>();
 }
 
-void TGestionModificationRessource::LibererBufferModifRessource(bool ABufferDejaEnCours,
-                                                                TServiceModificationRessource& AService) {
+void TGestionModificationRessource::LibererBufferModifRessource(
+    bool ABufferDejaEnCours, TServiceModificationRessource& AService) {
   if (ABufferDejaEnCours) return;
   auto* LBase = static_cast<TBaseXiSco*>(FBase);
   for (TypeGenreModificationRessource g : {gmrKiv, gmrKivActualise}) {
@@ -180,30 +196,33 @@ TGestionModificationRessource* GetGestionModificationRessource(const TBaseXi* AB
 
 // --- TServiceModificationRessource
 
-TServiceModificationRessource::TServiceModificationRessource(TListeProxiesServicesInvocables* AListe,
-                                                             TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceModificationRessource::TServiceModificationRessource(
+    TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceModificationRessource::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServiceModificationRessource::IID, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* LModifications = B->XiModificationRessource();
-    DeclarerSerialisateurArticle(i, u"CreerSurModele", u"AModificationRessource", LModifications);
-    for (const char16_t* m : {u"CreerSurModele", u"Creer"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCree", LModifications);
-    for (const char16_t* m : {u"ModifierDatesModification", u"Supprimer"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroModificationRessource", LModifications);
-    for (const char16_t* m : {u"ModifierDatesModificationTableau", u"SupprimerTableau"})
-      DeclarerSerialisateurNumeroArticle(i, m, u"ATableauModificationsRessource.Elements", LModifications);
-    std::vector<TXiClientServeur_*> LTables;
-    for (int g = ProfesseurEx; g <= InvalideEx; ++g)
-      LTables.push_back(B->GetTableDeGenreRessourceEx(static_cast<TypeGenreRessourceEx>(g)));
-    for (const char16_t* m : {u"Creer", u"MarquerModifieeALaDateRessourceDuGenre"})
-      DeclarerSerialisateurNumeroEtGenreArticle(i, m, u"ANumeroRessource", InvalideEx, LTables,
-                                                u"AGenreRessourceEx");
-    DeclarerSerialisateurNumeroArticle(i, u"MarquerModifieeALaDateRessourcesDeCours", u"ANumeroCours",
-                                       B->XiCours());
-  }));
+  RecenserProxy(CreerProxyServiceAssociation(
+      IServiceModificationRessource::IID, [B](IInfoServiceInvocable* i) {
+        TXiClientServeur_* LModifications = B->XiModificationRessource();
+        DeclarerSerialisateurArticle(i, u"CreerSurModele", u"AModificationRessource",
+                                     LModifications);
+        for (const char16_t* m : {u"CreerSurModele", u"Creer"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroCree", LModifications);
+        for (const char16_t* m : {u"ModifierDatesModification", u"Supprimer"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ANumeroModificationRessource", LModifications);
+        for (const char16_t* m : {u"ModifierDatesModificationTableau", u"SupprimerTableau"})
+          DeclarerSerialisateurNumeroArticle(i, m, u"ATableauModificationsRessource.Elements",
+                                             LModifications);
+        std::vector<TXiClientServeur_*> LTables;
+        for (int g = ProfesseurEx; g <= InvalideEx; ++g)
+          LTables.push_back(B->GetTableDeGenreRessourceEx(static_cast<TypeGenreRessourceEx>(g)));
+        for (const char16_t* m : {u"Creer", u"MarquerModifieeALaDateRessourceDuGenre"})
+          DeclarerSerialisateurNumeroEtGenreArticle(i, m, u"ANumeroRessource", InvalideEx, LTables,
+                                                    u"AGenreRessourceEx");
+        DeclarerSerialisateurNumeroArticle(i, u"MarquerModifieeALaDateRessourcesDeCours",
+                                           u"ANumeroCours", B->XiCours());
+      }));
 }
 
 void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AModification,
@@ -211,9 +230,11 @@ void TServiceModificationRessource::CreerSurModele(TypeModificationRessource& AM
   ANumeroCree = FBase->XiModificationRessource()->CreerArticle(AModification);
 }
 
-void TServiceModificationRessource::Creer(const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
+void TServiceModificationRessource::Creer(const TypeGenreRessourceEx& AGenreRessourceEx,
+                                          uint32_t ANumeroRessource,
                                           const TypeGenreModificationRessource& AGenreModification,
-                                          const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCree) {
+                                          const TypeDomaine& ADomaineTraitement,
+                                          uint32_t& ANumeroCree) {
   TXiModificationRessource* t = FBase->XiModificationRessource();
   TypeModificationRessource r;
   t->ValeursParDefaut(r);
@@ -222,11 +243,13 @@ void TServiceModificationRessource::Creer(const TypeGenreRessourceEx& AGenreRess
   r.GenreModification = AGenreModification;
   const TDateTime LAujourdhui = Aujourdhui();
   for (size_t k = 0; k < r.DatesModification.size(); ++k)
-    r.DatesModification[k] = ADomaineTraitement.Contient(static_cast<int32_t>(k) + 1) ? LAujourdhui : TDateTime(0);
+    r.DatesModification[k] =
+        ADomaineTraitement.Contient(static_cast<int32_t>(k) + 1) ? LAujourdhui : TDateTime(0);
   ANumeroCree = t->CreerArticle(r);
 }
 
-void TServiceModificationRessource::Dater(uint32_t ANumero, const TypeDomaine& ADomaine, TDateTime ADate) {
+void TServiceModificationRessource::Dater(uint32_t ANumero, const TypeDomaine& ADomaine,
+                                          TDateTime ADate) {
   TXiModificationRessource* t = FBase->XiModificationRessource();
   TypeModificationRessource r;
   t->LireExistant(ANumero, r);
@@ -239,21 +262,24 @@ void TServiceModificationRessource::Dater(uint32_t ANumero, const TypeDomaine& A
   if (LModifie) t->Modifier(ANumero, r);
 }
 
-void TServiceModificationRessource::ModifierDatesModification(uint32_t ANumero,
-                                                              const TypeDomaine& ADomaineTraitement) {
+void TServiceModificationRessource::ModifierDatesModification(
+    uint32_t ANumero, const TypeDomaine& ADomaineTraitement) {
   Dater(ANumero, ADomaineTraitement, Aujourdhui());
 }
 
 IPtr<IResultat> TServiceModificationRessource::ModifierDatesModificationTableau(
-    std::span<const uint32_t> ATableau, const TypeDomaine& ADomaineTraitement, const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0), FBase->XiModificationRessource(),
-                            ATableau, AOption, [&](uint32_t n) { ModifierDatesModification(n, ADomaineTraitement); });
+    std::span<const uint32_t> ATableau, const TypeDomaine& ADomaineTraitement,
+    const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatModificationTableauPartielle(0),
+                            FBase->XiModificationRessource(), ATableau, AOption,
+                            [&](uint32_t n) { ModifierDatesModification(n, ADomaineTraitement); });
 }
 
 void TServiceModificationRessource::MarquerModifieeALaDateRessourceDuGenre(
     const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
     const TypeGenresModificationRessource& AGenresModification, const TypeDomaine& ADomaine) {
-  if (TGestionModificationRessource* g = GetGestionModificationRessource(FBase); g && g->EstModeBufferise()) {
+  if (TGestionModificationRessource* g = GetGestionModificationRessource(FBase);
+      g && g->EstModeBufferise()) {
     g->DoBufferiser(AGenreRessourceEx, ANumeroRessource, AGenresModification, ADomaine);
     return;
   }
@@ -271,15 +297,17 @@ void TServiceModificationRessource::MarquerModifieeALaDateRessourceDuGenre(
 }
 
 void TServiceModificationRessource::MarquerModifieeALaDateRessourcesDeCours(
-    uint32_t ANumeroCours, const TypeGenresModificationRessource& AGenresModification, const TypeDomaine& ADomaine) {
+    uint32_t ANumeroCours, const TypeGenresModificationRessource& AGenresModification,
+    const TypeDomaine& ADomaine) {
   TXiRelationCoursRessource* t = FBase->XiRelationCoursRessource();
   for (uint32_t n : t->ListerRelationsDuCours(ANumeroCours)) {
     const TypeRelationCoursRessource* r = t->TrouverArticle(n);
     if (!r) continue;
     const TypeDomaine LDomaine = r->DomaineRelation * ADomaine;
     if (LDomaine.EstVide()) continue;
-    MarquerModifieeALaDateRessourceDuGenre(TXiModificationRessource::GenreRessourceEx(r->GenreRessource),
-                                           r->NumeroRessource, AGenresModification, LDomaine);
+    MarquerModifieeALaDateRessourceDuGenre(
+        TXiModificationRessource::GenreRessourceEx(r->GenreRessource), r->NumeroRessource,
+        AGenresModification, LDomaine);
   }
 }
 
@@ -289,10 +317,11 @@ void TServiceModificationRessource::Supprimer(uint32_t ANumero) {
   t->Supprimer(ANumero);
 }
 
-IPtr<IResultat> TServiceModificationRessource::SupprimerTableau(std::span<const uint32_t> ATableau,
-                                                                const TypeOptionOperationTableau& AOption) {
-  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0), FBase->XiModificationRessource(), ATableau,
-                            AOption, [&](uint32_t n) { Supprimer(n); });
+IPtr<IResultat> TServiceModificationRessource::SupprimerTableau(
+    std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption) {
+  return ExecuterSurTableau(CreerResultatSuppressionTableauPartielle(0),
+                            FBase->XiModificationRessource(), ATableau, AOption,
+                            [&](uint32_t n) { Supprimer(n); });
 }
 
 void TServiceModificationRessource::BufferiserModifRessource(bool& ABufferDejaEnCours) {

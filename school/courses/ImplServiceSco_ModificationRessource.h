@@ -27,20 +27,24 @@ class TServiceInfosDemandeRemplacement : public TServiceNebrix,
  public:
   TS_CLASSE(TServiceInfosDemandeRemplacement, TServiceNebrix)
   TS_INTERFACES(IServiceInfosDemandeRemplacement)
-  TServiceInfosDemandeRemplacement(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceInfosDemandeRemplacement(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                   TBaseXiSco* ABase);
 
   void Creer(uint32_t ANumeroAnnulation, uint32_t ASemaineRemplacement, uint32_t ANumeroProfesseur,
-             bool AEstProfesseurExclu, uint32_t ANumeroLettreEnvoyee, uint32_t& ANumeroCree) override;
+             bool AEstProfesseurExclu, uint32_t ANumeroLettreEnvoyee,
+             uint32_t& ANumeroCree) override;
   void CreerSurModele(TypeInfosDemandeRemplacement& AInfos, uint32_t& ANumeroCree) override;
   void ModifierSurModele(uint32_t ANumero, TypeInfosDemandeRemplacement& AInfos) override;
   void ModifierSinonCreerSurModele(uint32_t ANumero, TypeInfosDemandeRemplacement& AInfos,
                                    uint32_t& ANumeroCree) override;
   void ModifierEstProfesseurExclu(uint32_t ANumero, bool AEstProfesseurExclu) override;
   void ModifierLettreEnvoyee(uint32_t ANumero, uint32_t ANumeroLettreEnvoyee) override;
-  IPtr<IResultat> ModifierLettreEnvoyeeTableau(std::span<const uint32_t> ATableau, uint32_t ANumeroLettreEnvoyee,
+  IPtr<IResultat> ModifierLettreEnvoyeeTableau(std::span<const uint32_t> ATableau,
+                                               uint32_t ANumeroLettreEnvoyee,
                                                const TypeOptionOperationTableau& AOption) override;
   void Supprimer(uint32_t ANumero) override;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
 
  protected:
   void DeclarerProxies() override;
@@ -63,7 +67,8 @@ class TGestionModificationRessource : public TObjetInterfacable {
   void AfterConstruction() override;
 
   void DoBufferiser(const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
-                    const TypeGenresModificationRessource& AGenresModification, const TypeDomaine& ADomaine);
+                    const TypeGenresModificationRessource& AGenresModification,
+                    const TypeDomaine& ADomaine);
   // ABufferDejaEnCours: both dictionaries existed already; otherwise both
   // are made new and empty.
   void BufferiserModifRessource(bool& ABufferDejaEnCours);
@@ -71,7 +76,8 @@ class TGestionModificationRessource : public TObjetInterfacable {
   // detached in turn (the buffered mode ends with the first) and its
   // resources still present are marked through AService; a dictionary is
   // freed also when a mark raises, its unwritten marks lost.
-  void LibererBufferModifRessource(bool ABufferDejaEnCours, TServiceModificationRessource& AService);
+  void LibererBufferModifRessource(bool ABufferDejaEnCours,
+                                   TServiceModificationRessource& AService);
   bool EstModeBufferise() const { return FBufferModif[0] && FBufferModif[1]; }
 
  protected:
@@ -85,28 +91,32 @@ class TGestionModificationRessource : public TObjetInterfacable {
 // The buffer registered in ABase; none when absent.
 TGestionModificationRessource* GetGestionModificationRessource(const TBaseXi* ABase);
 
-class TServiceModificationRessource : public TServiceNebrix, public virtual IServiceModificationRessource {
+class TServiceModificationRessource : public TServiceNebrix,
+                                      public virtual IServiceModificationRessource {
  public:
   TS_CLASSE(TServiceModificationRessource, TServiceNebrix)
   TS_INTERFACES(IServiceModificationRessource)
-  TServiceModificationRessource(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceModificationRessource(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                TBaseXiSco* ABase);
 
   void CreerSurModele(TypeModificationRessource& AModification, uint32_t& ANumeroCree) override;
   void Creer(const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
-             const TypeGenreModificationRessource& AGenreModification, const TypeDomaine& ADomaineTraitement,
-             uint32_t& ANumeroCree) override;
+             const TypeGenreModificationRessource& AGenreModification,
+             const TypeDomaine& ADomaineTraitement, uint32_t& ANumeroCree) override;
   void ModifierDatesModification(uint32_t ANumero, const TypeDomaine& ADomaineTraitement) override;
-  IPtr<IResultat> ModifierDatesModificationTableau(std::span<const uint32_t> ATableau,
-                                                   const TypeDomaine& ADomaineTraitement,
-                                                   const TypeOptionOperationTableau& AOption) override;
-  void MarquerModifieeALaDateRessourceDuGenre(const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
-                                              const TypeGenresModificationRessource& AGenresModification,
-                                              const TypeDomaine& ADomaine) override;
-  void MarquerModifieeALaDateRessourcesDeCours(uint32_t ANumeroCours,
-                                               const TypeGenresModificationRessource& AGenresModification,
-                                               const TypeDomaine& ADomaine) override;
+  IPtr<IResultat> ModifierDatesModificationTableau(
+      std::span<const uint32_t> ATableau, const TypeDomaine& ADomaineTraitement,
+      const TypeOptionOperationTableau& AOption) override;
+  void MarquerModifieeALaDateRessourceDuGenre(
+      const TypeGenreRessourceEx& AGenreRessourceEx, uint32_t ANumeroRessource,
+      const TypeGenresModificationRessource& AGenresModification,
+      const TypeDomaine& ADomaine) override;
+  void MarquerModifieeALaDateRessourcesDeCours(
+      uint32_t ANumeroCours, const TypeGenresModificationRessource& AGenresModification,
+      const TypeDomaine& ADomaine) override;
   void Supprimer(uint32_t ANumero) override;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableau,
+                                   const TypeOptionOperationTableau& AOption) override;
   void BufferiserModifRessource(bool& ABufferDejaEnCours) override;
   void LibererBufferModifRessource(bool ABufferDejaEnCours) override;
   bool EstModeBufferise() const;

@@ -44,13 +44,18 @@ TS_RESOURCESTRING(RS_DupliquerFilsNonFils, u"DupliquerFils appelé sur cours non
 TS_RESOURCESTRING(RS_PlacerSeanceImpossible, u"Impossible de placer la séance.");
 TS_RESOURCESTRING(RS_DupliquerEnSimpleRefuse, u"ANORMAL, DupliquerCoursEnSimple a été refusé");
 
-TypeDomaine Annee() { return ressources_cours::ToutesSemaines(); }
+TypeDomaine Annee() {
+  return ressources_cours::ToutesSemaines();
+}
 
 TypeDomaine DomaineFrequence(TBaseXiSco* B, TypeGenrePeriode APeriode) {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return B->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-    case TypeGenrePeriode::SemaineB: return B->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-    default: return Annee();
+    case TypeGenrePeriode::SemaineA:
+      return B->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    case TypeGenrePeriode::SemaineB:
+      return B->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    default:
+      return Annee();
   }
 }
 
@@ -58,7 +63,8 @@ TypeDomaine DomaineFrequence(TBaseXiSco* B, TypeGenrePeriode APeriode) {
 // registered, otherwise straight into the configuration parameters (all
 // that the service's operation does).
 void EcrireSemainesVerrouillees(TBaseXiSco* B, const TypeDomaine& ADomaine) {
-  if (IPtr<IServiceParametresConfiguration> s = ServiceRecense<IServiceParametresConfiguration>(B)) {
+  if (IPtr<IServiceParametresConfiguration> s =
+          ServiceRecense<IServiceParametresConfiguration>(B)) {
     s->ModifierDomaineVerrouillageSemaines(ADomaine);
     return;
   }
@@ -100,14 +106,15 @@ class TLotPeresEnSimples {
 };
 
 bool EstSubstitutGenant(TypeStatutCours AStatut) {
-  return AStatut == TypeStatutCours::EnseignementRemplacement || AStatut == TypeStatutCours::EnseignementAnnule ||
+  return AStatut == TypeStatutCours::EnseignementRemplacement ||
+         AStatut == TypeStatutCours::EnseignementAnnule ||
          AStatut == TypeStatutCours::EnseignementPermanence;
 }
 
 }  // namespace parente_cours
 
-TServiceParenteCoursDirect::TServiceParenteCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
-                                                       TBaseXiSco* ABase)
+TServiceParenteCoursDirect::TServiceParenteCoursDirect(TListeProxiesServicesInvocables* AListe,
+                                                       TNetBase* ANetBase, TBaseXiSco* ABase)
     : TServiceAccesCoursDirect(AListe, ANetBase, ABase) {}
 
 void TServiceParenteCoursDirect::DeclarerProxies() {
@@ -116,20 +123,26 @@ void TServiceParenteCoursDirect::DeclarerProxies() {
   TXiClientServeur_* c = FBase->XiCours();
   DeclarerSerialisateurNumeroArticle(LInfo.get(), u"DupliquerFils", u"ACoursFils", c);
   DeclarerSerialisateurNumeroArticle(LInfo.get(), u"DupliquerFils", u"Result", c);
-  DeclarerSerialisateurNumeroArticle(LInfo.get(), u"CoursPeresEnSimples", u"AListeCoursPeres.Elements", c);
+  DeclarerSerialisateurNumeroArticle(LInfo.get(), u"CoursPeresEnSimples",
+                                     u"AListeCoursPeres.Elements", c);
   DeclarerSerialisateurNumeroArticle(LInfo.get(), u"AncrerSeancesPere", u"ACours", c);
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypesDeClientServicesCours));
+  RecenserProxy(
+      Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypesDeClientServicesCours));
 }
 
 // --- DupliquerFils
 
-uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils) {
+uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEffet,
+                                                   uint32_t ACoursFils) {
   using namespace parente_cours;
   TypeCours F;
   LireCours(ACoursFils, F);
-  if (F.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_DupliquerFilsNonFils));
+  if (F.Parente != TypeParenteCours::CoursFils)
+    throw EArgumentInvalide(Charger(RS_DupliquerFilsNonFils));
   const TypeTrancheLibreFils LTranche = ChercherTrancheLibreFils(FBase, ADateEffet, ACoursFils);
-  if (LTranche.PlaceRelative >= FBase->ParametresGrille()->GetPlacesParSemaine() || LTranche.Longueur == 0) return 0;
+  if (LTranche.PlaceRelative >= FBase->ParametresGrille()->GetPlacesParSemaine() ||
+      LTranche.Longueur == 0)
+    return 0;
   TypeCours P;
   LireCours(F.NumeroCoursPere, P);
 
@@ -137,14 +150,17 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
   N.Place = LTranche.PlaceRelative;
   N.Duree = std::min(LTranche.Longueur, F.Duree);
   N.Periode = LTranche.Semaine;
-  if (N.Periode == TypeGenrePeriode::SemaineAB && F.Periode != TypeGenrePeriode::SemaineAB) N.Periode = F.Periode;
+  if (N.Periode == TypeGenrePeriode::SemaineAB && F.Periode != TypeGenrePeriode::SemaineAB)
+    N.Periode = F.Periode;
   N.DomaineCours = P.DomaineCours * DomaineFrequence(FBase, N.Periode);
   N.Familles = {};
   N.Parente = TypeParenteCours::CoursFils;
   N.IdentifiantCours = 0;
   if (const TypeAlternance* a = FBase->XiAlternance()->TrouverArticle(F.NumeroAlternance)) {
-    const bool LQZ2EnA = a->ChoixFrequence == CChoixFrequenceQZ2 && N.Periode == TypeGenrePeriode::SemaineA;
-    const bool LQZ1EnB = a->ChoixFrequence == CChoixFrequenceQZ1 && N.Periode == TypeGenrePeriode::SemaineB;
+    const bool LQZ2EnA =
+        a->ChoixFrequence == CChoixFrequenceQZ2 && N.Periode == TypeGenrePeriode::SemaineA;
+    const bool LQZ1EnB =
+        a->ChoixFrequence == CChoixFrequenceQZ1 && N.Periode == TypeGenrePeriode::SemaineB;
     if (LQZ2EnA || LQZ1EnB) N.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(N);
   }
 
@@ -155,7 +171,8 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
     FBase->RequetesCours()->DomaineDeDateEffetCours(LNouveau, ADateEffet, LAPlace);
     const TypeDomaine LHorsDates = N.DomainePotentiel - LAPlace;
     if (!LHorsDates.EstVide())
-      if (IPtr<IServiceCoursHistoriqueDirect> h = ServiceRecense<IServiceCoursHistoriqueDirect>(FBase))
+      if (IPtr<IServiceCoursHistoriqueDirect> h =
+              ServiceRecense<IServiceCoursHistoriqueDirect>(FBase))
         h->AnnulerPourHistorique(LNouveau, LHorsDates);
   }
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
@@ -165,9 +182,9 @@ uint32_t TServiceParenteCoursDirect::DupliquerFils(const TypeDateEffet& ADateEff
     DoCreerRelationCoursRessource(x);
   }
   std::vector<uint32_t> LCousins;
-  const TypeObstaclesSuperposition LObstacles =
-      ServiceRequis<IServiceCours>(FBase)->PoserFils(ADateEffet, LNouveau, N.Place, N.Periode, N.Duree,
-                                                    N.DomainePotentiel, {cAutoriserFairePlaceVerrouilles}, LCousins);
+  const TypeObstaclesSuperposition LObstacles = ServiceRequis<IServiceCours>(FBase)->PoserFils(
+      ADateEffet, LNouveau, N.Place, N.Periode, N.Duree, N.DomainePotentiel,
+      {cAutoriserFairePlaceVerrouilles}, LCousins);
   if (!LObstacles.EstVide()) throw EOperationNonApplicable(Charger(RS_PlacerSeanceImpossible));
   t.Valider();
   return LNouveau;
@@ -194,32 +211,36 @@ TypeRefus TServiceParenteCoursDirect::AncrerSeancesPere(uint32_t ACours, bool AA
 
 // --- CoursPeresEnSimples
 
-TypeRefusMultiple TServiceParenteCoursDirect::CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
-                                                                  std::span<const uint32_t> AListeCoursPeres,
-                                                                  bool AAutoriserDepose, const TypeDomaine& ADomaine) {
+TypeRefusMultiple TServiceParenteCoursDirect::CoursPeresEnSimples(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCoursPeres,
+    bool AAutoriserDepose, const TypeDomaine& ADomaine) {
   TypeRefusMultiple r;
   parente_cours::TLotPeresEnSimples LLot(FBase);
   for (size_t i = 0; i < AListeCoursPeres.size(); ++i) {
-    TypeRefus LRefus = CoursPereEnSimple(ADateEffet, AListeCoursPeres[i], AAutoriserDepose, ADomaine);
+    TypeRefus LRefus =
+        CoursPereEnSimple(ADateEffet, AListeCoursPeres[i], AAutoriserDepose, ADomaine);
     LRefus.Exclure(CODE_REFUS_OK);
     AjouterRefus(r, LRefus, int32_t(i));
   }
   return r;
 }
 
-TypeRefus TServiceParenteCoursDirect::CoursPereEnSimple(const TypeDateEffet& ADateEffet, uint32_t APere,
-                                                        bool AAutoriserDepose, const TypeDomaine& ADomaine) {
+TypeRefus TServiceParenteCoursDirect::CoursPereEnSimple(const TypeDateEffet& ADateEffet,
+                                                        uint32_t APere, bool AAutoriserDepose,
+                                                        const TypeDomaine& ADomaine) {
   using namespace parente_cours;
   TypeCours P;
   if (!TrouverCours(APere, P)) return {CODE_REFUS_COURS_INEXISTANT};
   if (P.Parente != TypeParenteCours::CoursPere) return {CODE_REFUS_COURS_NON_PERE};
-  if (ClassesSeSuperposentDansCours(FBase, ADateEffet, APere)) return {CODE_REFUS_SUPERPOSITION_MEME_COURS};
+  if (ClassesSeSuperposentDansCours(FBase, ADateEffet, APere))
+    return {CODE_REFUS_SUPERPOSITION_MEME_COURS};
 
   // Everything the father goes through is undone when it is refused.
   TPorteeTransaction t(FBase);
   if (!(P.DomainePotentiel <= ADomaine)) {
     uint32_t LCree = 0;
-    TypeRefus LRefus = ServiceRequis<IServiceCoursDirect>(FBase)->Fractionner(APere, ADomaine, cModeManuel, LCree);
+    TypeRefus LRefus =
+        ServiceRequis<IServiceCoursDirect>(FBase)->Fractionner(APere, ADomaine, cModeManuel, LCree);
     LRefus.Exclure(CODE_REFUS_OK);
     if (!LRefus.EstVide()) return LRefus;
     LireCours(APere, P);
@@ -237,7 +258,8 @@ TypeRefus TServiceParenteCoursDirect::CoursPereEnSimple(const TypeDateEffet& ADa
 
   const std::vector<uint32_t> LFils = FBase->XiCours()->ListerCoursFils(APere);
   if (IPtr<IServiceSubstitutDirect> s = ServiceRecense<IServiceSubstitutDirect>(FBase))
-    for (uint32_t f : LFils) s->TransfererAmenagementsCours(f, APere, Annee(), cTransfertsFilsVersPere);
+    for (uint32_t f : LFils)
+      s->TransfererAmenagementsCours(f, APere, Annee(), cTransfertsFilsVersPere);
   if (!LFils.empty()) {
     const TypeRefusMultiple LSuppression = ServiceRequis<IServiceCoursDirect>(FBase)->Supprimer(
         ADateEffet, LFils, {cAutoriserSuppressionVerrouilles});
@@ -262,8 +284,8 @@ TypeRefus TServiceParenteCoursDirect::CoursPereEnSimple(const TypeDateEffet& ADa
   return {};
 }
 
-bool TServiceParenteCoursDirect::SimpleTientALaPlace(const TypeDateEffet& ADateEffet, uint32_t APere,
-                                                     const TypeCours& AP) {
+bool TServiceParenteCoursDirect::SimpleTientALaPlace(const TypeDateEffet& ADateEffet,
+                                                     uint32_t APere, const TypeCours& AP) {
   using namespace parente_cours;
   // Tried in a transaction always rolled back.
   TPorteeTransaction t(FBase);
@@ -272,10 +294,12 @@ bool TServiceParenteCoursDirect::SimpleTientALaPlace(const TypeDateEffet& ADateE
   LFacade->Deposer(ADateEffet, LListe, Annee(), {cAutoriserDeposeVerrouilles});
   const uint32_t LSimple = LFacade->DupliquerCoursEnSimple(APere, AP.DomainePotentiel);
   if (!LSimple) throw EEtapeRefusee(Charger(RS_DupliquerEnSimpleRefuse));
-  return EstPlacableSansGenant(FBase, ADateEffet, LSimple, AP.DomaineCours, AP.Periode, AP.Duree, AP.Place);
+  return EstPlacableSansGenant(FBase, ADateEffet, LSimple, AP.DomaineCours, AP.Periode, AP.Duree,
+                               AP.Place);
 }
 
-void TServiceParenteCoursDirect::AjouterSallesMultiples(const TypeDateEffet& ADateEffet, uint32_t APere,
+void TServiceParenteCoursDirect::AjouterSallesMultiples(const TypeDateEffet& ADateEffet,
+                                                        uint32_t APere,
                                                         const TypeDomaine& ADomaine) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TXiSalle* ts = FBase->XiSalle();
@@ -296,23 +320,26 @@ void TServiceParenteCoursDirect::AjouterSallesMultiples(const TypeDateEffet& ADa
     if (!LFacade) LFacade = ServiceRequis<IServiceCours>(FBase);
     const uint32_t LListe[] = {APere};
     for (int32_t k = 0; k < LManque; ++k)
-      LFacade->ModifierRessources(ADateEffet, LListe, TypeGenreRessource::Salle, {}, {s}, ADomaine, {});
+      LFacade->ModifierRessources(ADateEffet, LListe, TypeGenreRessource::Salle, {}, {s}, ADomaine,
+                                  {});
   }
 }
 
-TServiceParenteCoursDirect::TypeSallesParProf TServiceParenteCoursDirect::SallesDesFilsParProf(uint32_t APere) {
+TServiceParenteCoursDirect::TypeSallesParProf TServiceParenteCoursDirect::SallesDesFilsParProf(
+    uint32_t APere) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeSallesParProf r;
   for (uint32_t f : FBase->XiCours()->ListerCoursFils(APere)) {
-    const std::vector<uint32_t> LProfs = tr->ListerRelationsDuCoursDeGenre(f, TypeGenreRessource::Professeur);
+    const std::vector<uint32_t> LProfs =
+        tr->ListerRelationsDuCoursDeGenre(f, TypeGenreRessource::Professeur);
     if (LProfs.empty()) continue;
-    const uint32_t LRProf =
-        tr->ChercherRelation(APere, TypeGenreRessource::Professeur, tr->Article(LProfs.front()).NumeroRessource);
+    const uint32_t LRProf = tr->ChercherRelation(APere, TypeGenreRessource::Professeur,
+                                                 tr->Article(LProfs.front()).NumeroRessource);
     if (!LRProf) continue;
     std::set<uint32_t> LSalles;
     for (uint32_t s : tr->ListerRelationsDuCoursDeGenre(f, TypeGenreRessource::Salle))
-      if (const uint32_t LRSalle =
-              tr->ChercherRelation(APere, TypeGenreRessource::Salle, tr->Article(s).NumeroRessource))
+      if (const uint32_t LRSalle = tr->ChercherRelation(APere, TypeGenreRessource::Salle,
+                                                        tr->Article(s).NumeroRessource))
         LSalles.insert(LRSalle);
     // The rooms every son of the teacher has.
     const auto [i, LPremier] = r.try_emplace(LRProf, LSalles);
@@ -325,7 +352,8 @@ TServiceParenteCoursDirect::TypeSallesParProf TServiceParenteCoursDirect::Salles
   return r;
 }
 
-void TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles) {
+void TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(
+    uint32_t APere, const TypeSallesParProf& ASalles) {
   // Without the precision service there is nowhere to keep them.
   if (!ServiceRecense<IServiceSaisiePrecision>(FBase)) return;
   TPrecisionsCoursComplexe P(FBase, nullptr, parente_cours::Annee(), TypeDateEffet(), APere);
@@ -346,7 +374,8 @@ void TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(uint32_t AP
   P.SauvegarderPrecisions(false, LGAEV);
 }
 
-void TServiceParenteCoursDirect::FaireDeLaPlaceAuCours(const TypeDateEffet& ADateEffet, uint32_t ACours) {
+void TServiceParenteCoursDirect::FaireDeLaPlaceAuCours(const TypeDateEffet& ADateEffet,
+                                                       uint32_t ACours) {
   using namespace parente_cours;
   TypeCours C;
   LireCours(ACours, C);
@@ -358,7 +387,8 @@ void TServiceParenteCoursDirect::FaireDeLaPlaceAuCours(const TypeDateEffet& ADat
   IPtr<IServiceSubstitut> s = ServiceRecense<IServiceSubstitut>(FBase);
   if (!s) return;
   AnnulerPourAbsences(FBase, ACours, e);
-  TAnalyseurSuperposition a(FBase, ADateEffet, cAnalyseAvecSubstitutsKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(FBase, ADateEffet, cAnalyseAvecSubstitutsKivAnnuel,
+                            cAnnulationsModeNormal);
   a.ChercherGenants(ACours, e, {});
   for (uint32_t g : a.GetListeGenantsSimples()) {
     const TypeCours* x = FBase->XiCours()->TrouverArticle(g);

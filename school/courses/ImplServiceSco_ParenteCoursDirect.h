@@ -20,11 +20,13 @@
 
 namespace tessaron {
 
-class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceParenteCoursDirect {
+class TServiceParenteCoursDirect : public TServiceAccesCoursDirect,
+                                   public virtual IServiceParenteCoursDirect {
  public:
   TS_CLASSE(TServiceParenteCoursDirect, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceParenteCoursDirect)
-  TServiceParenteCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceParenteCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                             TBaseXiSco* ABase);
 
   // The new son, 0 (nothing created) when the father has no free stretch.
   // Raises EReferenceInvalide for an absent course, EArgumentInvalide for a
@@ -35,8 +37,10 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtu
   TypeRefus AncrerSeancesPere(uint32_t ACours, bool AAncrer) override;
   // The refusals of each father at its position in the list; an exception
   // ends the batch (the father in progress rolled back).
-  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCoursPeres,
-                                        bool AAutoriserDepose, const TypeDomaine& ADomaine) override;
+  TypeRefusMultiple CoursPeresEnSimples(const TypeDateEffet& ADateEffet,
+                                        std::span<const uint32_t> AListeCoursPeres,
+                                        bool AAutoriserDepose,
+                                        const TypeDomaine& ADomaine) override;
 
   // Room relations of a father, by the teacher relation of the father that
   // each goes with: the rooms that every son whose first teacher it is
@@ -49,16 +53,18 @@ class TServiceParenteCoursDirect : public TServiceAccesCoursDirect, public virtu
   // precisions of the father loaded, each room relation given to the
   // primary teacher of the group that teacher leads, the precisions saved
   // when one was given. Nothing when the base has no precision service.
-  virtual void AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles);
+  virtual void AffecterSallesAuxGroupesDePrecision(uint32_t APere,
+                                                   const TypeSallesParProf& ASalles);
 
  private:
   // One father of the batch; CODE_REFUS_OK when turned.
-  TypeRefus CoursPereEnSimple(const TypeDateEffet& ADateEffet, uint32_t APere, bool AAutoriserDepose,
-                              const TypeDomaine& ADomaine);
+  TypeRefus CoursPereEnSimple(const TypeDateEffet& ADateEffet, uint32_t APere,
+                              bool AAutoriserDepose, const TypeDomaine& ADomaine);
   // The trial before a placed father turns simple: the simple course fits
   // at the father's place.
   bool SimpleTientALaPlace(const TypeDateEffet& ADateEffet, uint32_t APere, const TypeCours& AP);
-  void AjouterSallesMultiples(const TypeDateEffet& ADateEffet, uint32_t APere, const TypeDomaine& ADomaine);
+  void AjouterSallesMultiples(const TypeDateEffet& ADateEffet, uint32_t APere,
+                              const TypeDomaine& ADomaine);
   TypeSallesParProf SallesDesFilsParProf(uint32_t APere);
   void FaireDeLaPlaceAuCours(const TypeDateEffet& ADateEffet, uint32_t ACours);
 };

@@ -45,26 +45,36 @@ namespace placement_cours_direct {
 namespace {
 
 TS_RESOURCESTRING(RS_PlacerFils, u"Utilisation de .Placer au lieu de .PlacerFils pour un fils");
-TS_RESOURCESTRING(RS_PlacerPourDeposer, u"Utilisation de .Placer au lieu de .Deposer pour déposer un cours");
+TS_RESOURCESTRING(RS_PlacerPourDeposer,
+                  u"Utilisation de .Placer au lieu de .Deposer pour déposer un cours");
 TS_RESOURCESTRING(RS_PlacementSemaineQ, u"Placement d'un cours en SemaineQ");
 TS_RESOURCESTRING(RS_MajAlternances, u"Problème de màj des alternances après placement cours");
 TS_RESOURCESTRING(RS_PoserFilsNonFils, u"PoserFils appelé sur cours non fils");
 TS_RESOURCESTRING(RS_FilsDepassePere, u"Pose d'un fils dépassant de son père");
 TS_RESOURCESTRING(RS_FilsHorsDomainePere, u"Pose d'un fils sur domaine hors de celui de son père");
-TS_RESOURCESTRING(RS_DomainesNonDisjoints, u"Modification domaine cours: domaines enlevé et ajouté non disjoints");
-TS_RESOURCESTRING(RS_MelangeSubstituts,
-                  u"Mélange de cours normaux et substituts autorisé seulement pour diminuer domaine");
-TS_RESOURCESTRING(RS_ViolationsSansGestion, u"Violations non activables si G_Violations non définie");
-TS_RESOURCESTRING(RS_ViolationsHorsServeur, u"Violations non activables hors serveur ou mode exclusif");
+TS_RESOURCESTRING(RS_DomainesNonDisjoints,
+                  u"Modification domaine cours: domaines enlevé et ajouté non disjoints");
+TS_RESOURCESTRING(
+    RS_MelangeSubstituts,
+    u"Mélange de cours normaux et substituts autorisé seulement pour diminuer domaine");
+TS_RESOURCESTRING(RS_ViolationsSansGestion,
+                  u"Violations non activables si G_Violations non définie");
+TS_RESOURCESTRING(RS_ViolationsHorsServeur,
+                  u"Violations non activables hors serveur ou mode exclusif");
 TS_RESOURCESTRING(RS_ViolationsNonActivees, u"Tentative de mettre à jour violations non activées");
 TS_RESOURCESTRING(RS_MajPlusieursCoursAvecPlace,
                   u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
-TS_RESOURCESTRING(RS_MajViolationsHorsServeur, u"Màj violations impossible hors serveur ou mode exclusif");
+TS_RESOURCESTRING(RS_MajViolationsHorsServeur,
+                  u"Màj violations impossible hors serveur ou mode exclusif");
 TS_RESOURCESTRING(RS_ArgumentHorsLimites, u"Argument hors limites : %s");
 
-bool EtatPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EtatPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
-TypeDomaine SemainesAnnee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine SemainesAnnee() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 // No element beyond the enumeration's declared values.
 template <class S>
@@ -97,7 +107,9 @@ void ControlerSemaines(const TypeDomaine& ADomaine, const char16_t* AArgument) {
 // The current article of the courses table saved, restored at the end.
 class TCoursCourantSauve {
  public:
-  explicit TCoursCourantSauve(TXiCours* ACours) : FCourant(ACours->Courant()) { FCourant->Sauver(); }
+  explicit TCoursCourantSauve(TXiCours* ACours) : FCourant(ACours->Courant()) {
+    FCourant->Sauver();
+  }
   ~TCoursCourantSauve() { FCourant->Restaurer(); }
   TCoursCourantSauve(const TCoursCourantSauve&) = delete;
   TCoursCourantSauve& operator=(const TCoursCourantSauve&) = delete;
@@ -123,18 +135,20 @@ TServicePlacementCoursDirect::TServicePlacementCoursDirect(TListeProxiesServices
 
 void TServicePlacementCoursDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  RecenserProxy(CreerProxyServiceAssociation(IServicePlacementCoursDirect::IID, [B](IInfoServiceInvocable* i) {
-    TXiClientServeur_* c = B->XiCours();
-    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACours", c);
-    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACousinsGenants.Elements", c);
-    DeclarerSerialisateurNumeroArticle(i, u"Placer", u"AFractionne", c);
-    DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACoursFils", c);
-    DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACousinsGenants.Elements", c);
-    DeclarerSerialisateurNumeroArticle(i, u"Deposer", u"AListeCours.Elements", c);
-    DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"AListeCours.Elements", c);
-    DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"ACalendrier", B->XiCalendrier());
-    DeclarerSerialisateurNumeroArticle(i, u"MettreAJourViolations", u"ACours.Elements", c);
-  }));
+  RecenserProxy(CreerProxyServiceAssociation(
+      IServicePlacementCoursDirect::IID, [B](IInfoServiceInvocable* i) {
+        TXiClientServeur_* c = B->XiCours();
+        DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACours", c);
+        DeclarerSerialisateurNumeroArticle(i, u"Placer", u"ACousinsGenants.Elements", c);
+        DeclarerSerialisateurNumeroArticle(i, u"Placer", u"AFractionne", c);
+        DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACoursFils", c);
+        DeclarerSerialisateurNumeroArticle(i, u"PoserFils", u"ACousinsGenants.Elements", c);
+        DeclarerSerialisateurNumeroArticle(i, u"Deposer", u"AListeCours.Elements", c);
+        DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"AListeCours.Elements", c);
+        DeclarerSerialisateurNumeroArticle(i, u"ModifierDomaine", u"ACalendrier",
+                                           B->XiCalendrier());
+        DeclarerSerialisateurNumeroArticle(i, u"MettreAJourViolations", u"ACours.Elements", c);
+      }));
 }
 
 void TServicePlacementCoursDirect::EcrireCours(uint32_t ACours, TypeCours& ARecord) {
@@ -178,8 +192,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::Placer(
   TPorteeTransaction LTransaction(FBase);
   TCoursCourantSauve LCourant(tc);
   TypeResultatPlacement r;
-  FPose.PoserCoursAvecOptions(LDate, ACours, r, AOptionsPlacement, ADomaineSubstitutsProteges, ADuree, LTravail,
-                              AQuinzaine, APlace);
+  FPose.PoserCoursAvecOptions(LDate, ACours, r, AOptionsPlacement, ADomaineSubstitutsProteges,
+                              ADuree, LTravail, AQuinzaine, APlace);
   LObstacles = r.ConditionsBloquantes;
   ACousinsGenants = r.CousinsGenants;
   AFractionne = r.NumeroFractionne;
@@ -287,7 +301,8 @@ void TServicePlacementCoursDirect::CorrigerRegroupement(uint32_t APere) {
   TypeCours p;
   if (!tc->ArticleExiste(APere)) return;
   tc->LireExistant(APere, p);
-  if (p.Parente != TypeParenteCours::CoursPere || !p.ImpressionMonoBloc.Contient(TISC_Regroupement)) return;
+  if (p.Parente != TypeParenteCours::CoursPere || !p.ImpressionMonoBloc.Contient(TISC_Regroupement))
+    return;
   for (uint32_t f : tc->ListerCoursFils(APere)) {
     const TypeCours& x = tc->Article(f);
     if (x.Duree != p.Duree || x.Periode != p.Periode) {
@@ -312,7 +327,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   if (!EnumereValide(AQuinzaine)) LeverHorsLimites(u"AQuinzaine");
   if (!EnsembleValide(AOptions)) LeverHorsLimites(u"AOptions");
   ControlerSemaines(ADomaine, u"ADomaine");
-  if (f.Parente != TypeParenteCours::CoursFils) throw EArgumentInvalide(Charger(RS_PoserFilsNonFils));
+  if (f.Parente != TypeParenteCours::CoursFils)
+    throw EArgumentInvalide(Charger(RS_PoserFilsNonFils));
   // The son within its father's length and weeks.
   TypeCours p;
   tc->LireCoursPere(ACoursFils, p);
@@ -327,8 +343,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
     TypeDomaine LFraction;
     FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, p.NumeroCalendrier, LFraction);
     uint32_t LNouveau = 0;
-    TypeRefus LRefus =
-        ServiceRequis<IServiceCours>(FBase)->Fractionner(f.NumeroCoursPere, LFraction, cModeManuel, LNouveau);
+    TypeRefus LRefus = ServiceRequis<IServiceCours>(FBase)->Fractionner(
+        f.NumeroCoursPere, LFraction, cModeManuel, LNouveau);
     LRefus.Exclure(CODE_REFUS_OK);
     if (!LRefus.EstVide()) {
       LTransaction.Valider();
@@ -337,7 +353,8 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
   }
   ServiceRequis<IServiceCoursBasNiveau>(FBase)->HistoriserStd(ACoursFils, ADateEffet, ADomaine);
   TypeResultatPlacement r;
-  FPose.PoserCoursFils(ADateEffet, ACoursFils, r, AOptions, ADomaine, ADuree, AQuinzaine, APlaceRelative);
+  FPose.PoserCoursFils(ADateEffet, ACoursFils, r, AOptions, ADomaine, ADuree, AQuinzaine,
+                       APlaceRelative);
   ACousinsGenants = r.CousinsGenants;
   CorrigerRegroupement(f.NumeroCoursPere);
   LTransaction.Valider();
@@ -346,20 +363,21 @@ TypeObstaclesSuperposition TServicePlacementCoursDirect::PoserFils(
 
 // --- Deposer
 
-TypeRefus TServicePlacementCoursDirect::DeposerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                       const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+TypeRefus TServicePlacementCoursDirect::DeposerUnCours(const TypeDateEffet& ADateEffet,
+                                                       uint32_t ACours, const TypeDomaine& ADomaine,
+                                                       const TypeDomaine& AProteges,
                                                        const TypeOptionsDeposeCours& AOptions) {
   TypeObstaclesSuperposition LObstacles;
-  TypeRefus r = FPose.DeposerCoursAvecOptions(ADateEffet, ACours, AOptions, ADomaine, AProteges, LObstacles);
+  TypeRefus r =
+      FPose.DeposerCoursAvecOptions(ADateEffet, ACours, AOptions, ADomaine, AProteges, LObstacles);
   r.Exclure(CODE_REFUS_OK);
   return r;
 }
 
-TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADateEffet,
-                                                        std::span<const uint32_t> AListeCours,
-                                                        const TypeDomaine& ADomaine,
-                                                        const TypeDomaine& ADomaineSubstitutsProteges,
-                                                        const TypeOptionsDeposeCours& AOptionsDepose) {
+TypeRefusMultiple TServicePlacementCoursDirect::Deposer(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaine& ADomaine, const TypeDomaine& ADomaineSubstitutsProteges,
+    const TypeOptionsDeposeCours& AOptionsDepose) {
   ControlerArgumentsReserves(AOptionsDepose);
   TypeRefusMultiple LResultat;
   if (!EnsembleValide(AOptionsDepose)) LeverHorsLimites(u"AOptionsDepose");
@@ -368,7 +386,8 @@ TypeRefusMultiple TServicePlacementCoursDirect::Deposer(const TypeDateEffet& ADa
   if (AListeCours.empty() || ADomaine.EstVide()) return LResultat;
   TPorteeTransaction LTransaction(FBase);
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
-  TParentheseCoursPeres LOptimisations(AListeCours.size() > 1 && g ? g->OptimPere() : nullptr, 0, ADomaine);
+  TParentheseCoursPeres LOptimisations(AListeCours.size() > 1 && g ? g->OptimPere() : nullptr, 0,
+                                       ADomaine);
   // Each refusal at the course's own position in the input list.
   for (size_t i = 0; i < AListeCours.size(); ++i)
     AjouterRefus(LResultat,
@@ -434,12 +453,10 @@ TypeCodeRefus TServicePlacementCoursDirect::RefusAvantDepose(uint32_t ACours,
 
 // --- ModifierDomaine
 
-TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(const TypeDateEffet& ADateEffet,
-                                                                std::span<const uint32_t> AListeCours,
-                                                                const TypeDomaine& ADomainePotentielAjoute,
-                                                                const TypeDomaine& ADomainePotentielEnleve,
-                                                                uint32_t ACalendrier,
-                                                                const TypeModeModifDomaine& AMode) {
+TypeRefusMultiple TServicePlacementCoursDirect::ModifierDomaine(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeDomaine& ADomainePotentielAjoute, const TypeDomaine& ADomainePotentielEnleve,
+    uint32_t ACalendrier, const TypeModeModifDomaine& AMode) {
   ControlerArgumentsReserves(AMode);
   TypeRefusMultiple LResultat;
   if (!EnumereValide(AMode)) LeverHorsLimites(u"AMode");
@@ -539,11 +556,10 @@ void TServicePlacementCoursDirect::SupprimerCoursSansSemaine(const TypeDateEffet
         AjouterRefusMultiple(AResultat, x.CodeRefus, APositions[size_t(k)]);
 }
 
-TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(uint32_t ACours, const TypeDomaine& AAjoute,
-                                                                  const TypeDomaine& AEnleve,
-                                                                  TypeModeModifDomaine AMode, uint32_t ACalendrier,
-                                                                  TypeDomaine& ANouveauPotentiel,
-                                                                  TypeDomaine& ADomaineAPoser) {
+TypeCodeRefus TServicePlacementCoursDirect::VerifierModifDomaine(
+    uint32_t ACours, const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
+    TypeModeModifDomaine AMode, uint32_t ACalendrier, TypeDomaine& ANouveauPotentiel,
+    TypeDomaine& ADomaineAPoser) {
   ANouveauPotentiel.Vider();
   ADomaineAPoser.Vider();
   TXiCours* tc = FBase->XiCours();
@@ -631,12 +647,10 @@ TypeCodeRefus TServicePlacementCoursDirect::VerifierPlaceModifDomaine(
   return CODE_REFUS_OK;
 }
 
-TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                   const TypeDomaine& ADomaineAPoser,
-                                                                   const TypeDomaine& ANouveauPotentiel,
-                                                                   TypeModeModifDomaine AMode, uint32_t ACalendrier,
-                                                                   const TypeDomaine& AAjoute,
-                                                                   const TypeDomaine& AEnleve) {
+TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaineAPoser,
+    const TypeDomaine& ANouveauPotentiel, TypeModeModifDomaine AMode, uint32_t ACalendrier,
+    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve) {
   TXiCours* tc = FBase->XiCours();
   TypeCours c;
   tc->LireExistant(ACours, c);
@@ -651,7 +665,8 @@ TypeCodeRefus TServicePlacementCoursDirect::AppliquerModifDomaine(const TypeDate
   const TypeDomaine LSortantes = c.DomainePotentiel - ANouveauPotentiel;
   if (IPtr<IServiceCahierDeTexte> cdt = ServiceRecense<IServiceCahierDeTexte>(FBase)) {
     std::vector<uint32_t> LDetaches;
-    if (!(LSortantes * AEnleve).EstVide()) cdt->DetacherCDTsDuCours(ACours, LSortantes * AEnleve, LDetaches);
+    if (!(LSortantes * AEnleve).EstVide())
+      cdt->DetacherCDTsDuCours(ACours, LSortantes * AEnleve, LDetaches);
   }
   if (c.StatutCours == TypeStatutCours::EnseignementNormal) {
     TypeOptionsDeposeCours LOptions{cAutoriserDeposeVerrouilles, cConserverMemosDepose};
@@ -710,7 +725,8 @@ TypeCodeRefus TServicePlacementCoursDirect::AjusterRelations(const TypeDateEffet
                                                              TypeModeModifDomaine AMode) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeOptionsModifRessource LOptionsRelations{cAussiDomaineCloture, cModificationCollective};
-  if (AMode == cModifDomainePourFractionnementSansDepose) LOptionsRelations.Inclure(cConserverPereSansProf);
+  if (AMode == cModifDomainePourFractionnementSansDepose)
+    LOptionsRelations.Inclure(cConserverPereSansProf);
   for (uint32_t n : ACours)
     for (uint32_t r : tr->ListerRelationsDuCours(n)) {
       const TypeRelationCoursRessource& x = tr->Article(r);
@@ -806,9 +822,15 @@ void TServicePlacementCoursDirect::ActiverViolations(const TypeOptionViolation& 
   // call comes with none.
   TPorteeTransaction LTransaction(FBase);
   switch (AAction) {
-    case cActiverViolations: g->Activer(true); break;
-    case cDesactiverViolations: g->Activer(false); break;
-    case cReconstruireViolations: g->ReconstruireXis(); break;
+    case cActiverViolations:
+      g->Activer(true);
+      break;
+    case cDesactiverViolations:
+      g->Activer(false);
+      break;
+    case cReconstruireViolations:
+      g->ReconstruireXis();
+      break;
   }
   LTransaction.Valider();
 }
@@ -824,7 +846,8 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
   if (!g || !FBase->ParametresCalculateur()->GetViolationsActives())
     throw EOperationNonApplicable(Charger(RS_ViolationsNonActivees));
-  if (ACours.size() > 1 && LAvecAnciennePlace) throw EArgumentInvalide(Charger(RS_MajPlusieursCoursAvecPlace));
+  if (ACours.size() > 1 && LAvecAnciennePlace)
+    throw EArgumentInvalide(Charger(RS_MajPlusieursCoursAvecPlace));
   if (g->GetModeCommit() != TypeModeCommit::cCommitLocal)
     throw EOperationNonApplicable(Charger(RS_MajViolationsHorsServeur));
   if (ADomaineModifie.EstVide() || ACours.empty()) return;
@@ -832,17 +855,19 @@ void TServicePlacementCoursDirect::MettreAJourViolations(std::span<const uint32_
       CreerValeursAssoupliesGestion(FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
   TPorteeTransaction LTransaction(FBase);
   if (ACours.size() > 1)
-    g->MajViolationsListeCours(std::vector<uint32_t>(ACours.begin(), ACours.end()), ADomaineModifie, *v,
-                               AModeAutomatique);
+    g->MajViolationsListeCours(std::vector<uint32_t>(ACours.begin(), ACours.end()), ADomaineModifie,
+                               *v, AModeAutomatique);
   else
     g->MajViolationsCoursNumero(ACours[0], ADomaineModifie, *v,
-                                LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(), AModeAutomatique, false);
+                                LAvecAnciennePlace ? AAnciennePlaceVraie : g->PasDePlace(),
+                                AModeAutomatique, false);
   LTransaction.Valider();
 }
 
 // With the service, the base's volatile-course dispositions.
 [[maybe_unused]] static const bool KPlacementInscrit = InscrireService(
-    u"TServicePlacementCoursDirect", [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
+    u"TServicePlacementCoursDirect",
+    [](TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
       Nouveau<TServicePlacementCoursDirect>(AListe, ANetBase, ABase);
       RecenserDispositionsFilsVolatiles(ABase);
     });

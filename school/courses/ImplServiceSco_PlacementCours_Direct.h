@@ -28,52 +28,62 @@ class TBaseXiSco;
 class TListeProxiesServicesInvocables;
 class TNetBase;
 
-class TServicePlacementCoursDirect : public TServiceNebrix, public virtual IServicePlacementCoursDirect {
+class TServicePlacementCoursDirect : public TServiceNebrix,
+                                     public virtual IServicePlacementCoursDirect {
  public:
   TS_CLASSE(TServicePlacementCoursDirect, TServiceNebrix)
   TS_INTERFACES(IServicePlacementCoursDirect)
-  TServicePlacementCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServicePlacementCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                               TBaseXiSco* ABase);
 
   // Raises EReferenceInvalide for an absent course, EArgumentInvalide for a
   // son, a depose asked as a placement, a real place in SemaineQ or a place,
   // duration, period or option out of range.
-  TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
-                                    const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+  TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    uint32_t APlace, const TypeGenrePeriode& AQuinzaine,
+                                    uint32_t ADuree, const TypeDomaine& ADomaine,
                                     const TypeDomaine& ADomaineSubstitutsProteges,
                                     const TypeOptionsPlacementCours& AOptionsPlacement,
                                     std::vector<uint32_t>& ACousinsGenants, uint32_t& AFractionne,
                                     TypeRefus& ARefus) override;
-  TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils, uint32_t APlaceRelative,
-                                       const TypeGenrePeriode& AQuinzaine, uint32_t ADuree,
-                                       const TypeDomaine& ADomaine, const TypeOptionsPlacementCours& AOptions,
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADateEffet, uint32_t ACoursFils,
+                                       uint32_t APlaceRelative, const TypeGenrePeriode& AQuinzaine,
+                                       uint32_t ADuree, const TypeDomaine& ADomaine,
+                                       const TypeOptionsPlacementCours& AOptions,
                                        std::vector<uint32_t>& ACousinsGenants) override;
   TypeRefusMultiple Deposer(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                            const TypeDomaine& ADomaine, const TypeDomaine& ADomaineSubstitutsProteges,
+                            const TypeDomaine& ADomaine,
+                            const TypeDomaine& ADomaineSubstitutsProteges,
                             const TypeOptionsDeposeCours& AOptionsDepose) override;
   // Added and removed weeks that meet raise before anything is done; each
   // refusal is reported at the course's position in AListeCours, an absent
   // course with CODE_REFUS_COURS_INEXISTANT.
-  TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple ModifierDomaine(const TypeDateEffet& ADateEffet,
+                                    std::span<const uint32_t> AListeCours,
                                     const TypeDomaine& ADomainePotentielAjoute,
-                                    const TypeDomaine& ADomainePotentielEnleve, uint32_t ACalendrier,
+                                    const TypeDomaine& ADomainePotentielEnleve,
+                                    uint32_t ACalendrier,
                                     const TypeModeModifDomaine& AMode) override;
   void ActiverViolations(const TypeOptionViolation& AAction) override;
   // AAnciennePlaceVraie KSansAnciennePlace: none.
   void MettreAJourViolations(std::span<const uint32_t> ACours, const TypeDomaine& ADomaineModifie,
-                             uint32_t AAnciennePlaceVraie, const TypeModeAuto& AModeAutomatique) override;
+                             uint32_t AAnciennePlaceVraie,
+                             const TypeModeAuto& AModeAutomatique) override;
 
   // The wire's "no old place" of MettreAJourViolations.
   static constexpr uint32_t KSansAnciennePlace = 0xFFFFFFFFu;
 
   // The check of a change of potential weeks: CODE_REFUS_OK with the new
   // potential weeks and the weeks to pose again, or the refusal.
-  TypeCodeRefus VerifierModifDomaine(uint32_t ACours, const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
-                                     TypeModeModifDomaine AMode, uint32_t ACalendrier, TypeDomaine& ANouveauPotentiel,
+  TypeCodeRefus VerifierModifDomaine(uint32_t ACours, const TypeDomaine& AAjoute,
+                                     const TypeDomaine& AEnleve, TypeModeModifDomaine AMode,
+                                     uint32_t ACalendrier, TypeDomaine& ANouveauPotentiel,
                                      TypeDomaine& ADomaineAPoser);
   TypeCodeRefus AppliquerModifDomaine(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                      const TypeDomaine& ADomaineAPoser, const TypeDomaine& ANouveauPotentiel,
-                                      TypeModeModifDomaine AMode, uint32_t ACalendrier, const TypeDomaine& AAjoute,
-                                      const TypeDomaine& AEnleve);
+                                      const TypeDomaine& ADomaineAPoser,
+                                      const TypeDomaine& ANouveauPotentiel,
+                                      TypeModeModifDomaine AMode, uint32_t ACalendrier,
+                                      const TypeDomaine& AAjoute, const TypeDomaine& AEnleve);
 
   TPoseCours& Pose() { return FPose; }
 
@@ -140,8 +150,9 @@ class TServicePlacementCoursDirect : public TServiceNebrix, public virtual IServ
                                     const TypeDomaine& ADomaineAPoser,
                                     const TypeModifDomaineCours& AModif);
   void EcrireCours(uint32_t ACours, TypeCours& ARecord);
-  TypeRefus DeposerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
-                           const TypeDomaine& AProteges, const TypeOptionsDeposeCours& AOptions);
+  TypeRefus DeposerUnCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                           const TypeDomaine& ADomaine, const TypeDomaine& AProteges,
+                           const TypeOptionsDeposeCours& AOptions);
 
   TBaseXiSco* FBase;
   TPoseCours FPose;

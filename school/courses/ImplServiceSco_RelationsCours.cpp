@@ -34,16 +34,19 @@ namespace tessaron {
 
 namespace relations_cours {
 
-TS_RESOURCESTRING(RS_MauvaisStatutCoursSubstitut, u"Relation cours-substitut créée avec mauvais status cours");
+TS_RESOURCESTRING(RS_MauvaisStatutCoursSubstitut,
+                  u"Relation cours-substitut créée avec mauvais status cours");
 TS_RESOURCESTRING(RS_RemplacementJourFerie, u"Impossible de remplacer sur jour férié");
 
 // The causes of cancellation: all of them, all but the public holidays, the
 // public holidays alone.
-constexpr TypeCausesAnnulationCours KToutesCauses{cacAbsence,         cacManuelle,  cacPourFairePlace,
-                                                  cacTemporaire,      cacSubstitut, cacSessionConseil,
-                                                  cacConseilDeClasse, cacJourFerie, cacHistorique,
-                                                  cacMalveroSuperposition};
-constexpr TypeCausesAnnulationCours KCausesHorsFeries = KToutesCauses - TypeCausesAnnulationCours{cacJourFerie};
+constexpr TypeCausesAnnulationCours KToutesCauses{cacAbsence,         cacManuelle,
+                                                  cacPourFairePlace,  cacTemporaire,
+                                                  cacSubstitut,       cacSessionConseil,
+                                                  cacConseilDeClasse, cacJourFerie,
+                                                  cacHistorique,      cacMalveroSuperposition};
+constexpr TypeCausesAnnulationCours KCausesHorsFeries =
+    KToutesCauses - TypeCausesAnnulationCours{cacJourFerie};
 constexpr TypeCausesAnnulationCours KFeries{cacJourFerie};
 
 TypeDomaine AnneeEntiere() {
@@ -60,7 +63,8 @@ std::vector<uint32_t> Semaines(const TypeDomaine& ADomaine) {
 }
 
 bool StatutNormalOuHistorique(TypeStatutCours AStatut) {
-  return AStatut == TypeStatutCours::EnseignementNormal || AStatut == TypeStatutCours::EnseignementHistorique;
+  return AStatut == TypeStatutCours::EnseignementNormal ||
+         AStatut == TypeStatutCours::EnseignementHistorique;
 }
 
 // The timetable marked as changed, when the server keeps the marks.
@@ -69,11 +73,16 @@ void MarquerChangementKIV() {
 }
 
 // After a label row is written or deleted.
-void MarquerLigneKIV(TAppelDeclare&) { MarquerChangementKIV(); }
+void MarquerLigneKIV(TAppelDeclare&) {
+  MarquerChangementKIV();
+}
 
-TXiClientServeur_* Cours(TBaseXiSco* b) { return b->XiCours(); }
-TXiClientServeur_* Etiquettes(TBaseXiSco* b) { return b->XiEtiquetteCours(); }
-
+TXiClientServeur_* Cours(TBaseXiSco* b) {
+  return b->XiCours();
+}
+TXiClientServeur_* Etiquettes(TBaseXiSco* b) {
+  return b->XiEtiquetteCours();
+}
 
 // --- The labels of the courses.
 
@@ -84,35 +93,41 @@ void CreerSeulementSurSemaineAnnulee(TAppelDeclare& AAppel) {
   const TypeCours* c = B->XiCours()->TrouverArticle(r.NumeroCours);
   if (!c || !StatutNormalOuHistorique(c->StatutCours)) return;
   TypeDomaine LAnnulees;
-  B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCours, AnneeEntiere(), LAnnulees, KToutesCauses);
+  B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCours, AnneeEntiere(), LAnnulees,
+                                                   KToutesCauses);
   if (r.Semaine > 55 || !LAnnulees.Contient(static_cast<int32_t>(r.Semaine))) AAppel.Ignorer = true;
 }
 
 // The methods of the labels service beyond creation and deletion. Each call
 // of one of the service's methods goes through the service the base serves
 // (the declared one's hooks mark the timetable).
-class TMethodesEtiquettes : public TObjetInterfacable, public TNonApplicable_IServiceRelationCoursEtiquette {
+class TMethodesEtiquettes : public TObjetInterfacable,
+                            public TNonApplicable_IServiceRelationCoursEtiquette {
  public:
   TS_CLASSE(TMethodesEtiquettes, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationCoursEtiquette)
   explicit TMethodesEtiquettes(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
 
-  void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine,
-                                                             const TypeDomaine& ANouveauDomaine) override;
+  void AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
+      uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine,
+      const TypeDomaine& ANouveauDomaine) override;
   void PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
                                           const TypeDomaine& ADomaineAjoute) override;
-  void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette, uint32_t ASemaine) override;
+  void ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+                               uint32_t ASemaine) override;
   void ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
                                 uint32_t ASemaine) override;
-  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(const TypeCardinalDomaineDynArray& ACoursEtDomaines,
-                                                     uint32_t ANumeroEtiquette,
-                                                     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
-                                                     const TypeOptionOperationTableau& AOption) override;
+  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ANumeroEtiquette,
+      TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+      const TypeOptionOperationTableau& AOption) override;
   void AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
                                           std::span<const uint32_t> ANumerosSemaines,
                                           std::span<const uint32_t> ATableauEtiquettes) override;
-  void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) override;
-  void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) override;
+  void SupprimerSiCoursNonAnnule(uint32_t ANumeroCours,
+                                 const TypeDomaineHebdomadaire& ADomaine) override;
+  void EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours,
+                                          const TypeDomaine& ADomaine) override;
 
  private:
   IPtr<IServiceRelationCoursEtiquette> Service() const {
@@ -132,29 +147,32 @@ void TMethodesEtiquettes::ChangerEtiquetteDuCours(uint32_t ANumeroCours, uint32_
   TCustomXi::VerifierArticleExiste(FBase->XiCours(), ANumeroCours, false);
   TCustomXi::VerifierArticleExiste(FBase->XiEtiquetteCours(), ANumeroEtiquette, false);
   const int32_t LSemaine = ASemaine > 55 ? 0 : static_cast<int32_t>(ASemaine);
-  if (uint32_t n = FBase->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, LSemaine))
+  if (uint32_t n =
+          FBase->XiRelationCoursEtiquette()->RelationDuCoursEnSemaine(ANumeroCours, LSemaine))
     Service()->Supprimer(n);
   // The course's own state may show that text already: no row then.
   TypeDomaine LSemaineSeule;
   if (LSemaine) LSemaineSeule.AjouterSemaine(LSemaine);
   UString LTexteDuCours;
-  FBase->RequetesVisuEtiquetteCours()->LibelleEtiquetteDeCoursDefaut(ANumeroCours, LSemaineSeule, false,
-                                                                      LTexteDuCours);
+  FBase->RequetesVisuEtiquetteCours()->LibelleEtiquetteDeCoursDefaut(ANumeroCours, LSemaineSeule,
+                                                                     false, LTexteDuCours);
   if (FBase->XiEtiquetteCours()->GetRaison(ANumeroEtiquette) != LTexteDuCours)
     CreerLigne(ANumeroCours, ANumeroEtiquette, ASemaine);
   LPortee.Valider();
 }
 
-void TMethodesEtiquettes::ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours, uint32_t ANumeroEtiquette,
-                                                   uint32_t ASemaine) {
+void TMethodesEtiquettes::ChangerEtiquetteDesCours(std::span<const uint32_t> ATableauCours,
+                                                   uint32_t ANumeroEtiquette, uint32_t ASemaine) {
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
-  for (uint32_t c : ATableauCours) Service()->ChangerEtiquetteDuCours(c, ANumeroEtiquette, ASemaine);
+  for (uint32_t c : ATableauCours)
+    Service()->ChangerEtiquetteDuCours(c, ANumeroEtiquette, ASemaine);
   LPortee.Valider();
 }
 
 IPtr<IResultat> TMethodesEtiquettes::ChangerEtiquetteDesCoursEtDomaines(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ANumeroEtiquette,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesEnEchec.clear();
   std::optional<TPorteeTransaction> LPortee;
   if (AOption == OOT_AnnulerSiErreur) LPortee.emplace(FBase, 0, TypeRepliTransaction::Tables);
@@ -191,9 +209,9 @@ IPtr<IResultat> TMethodesEtiquettes::ChangerEtiquetteDesCoursEtDomaines(
   return r;
 }
 
-void TMethodesEtiquettes::AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                                             std::span<const uint32_t> ANumerosSemaines,
-                                                             std::span<const uint32_t> ATableauEtiquettes) {
+void TMethodesEtiquettes::AffecterEtiquettesSemainesSurCours(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaine, std::span<const uint32_t> ANumerosSemaines,
+    std::span<const uint32_t> ATableauEtiquettes) {
   if (ANumerosSemaines.size() != ATableauEtiquettes.size()) {
     IPtr<IResultat> LRefus = Nouveau<TResultatBaseModificationImpossible>();
     LRefus->CreerException()->Relancer();
@@ -208,43 +226,50 @@ void TMethodesEtiquettes::AffecterEtiquettesSemainesSurCours(uint32_t ANumeroCou
   LPortee.Valider();
 }
 
-void TMethodesEtiquettes::PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours, uint32_t ANumeroEtiquette,
+void TMethodesEtiquettes::PropagerEtiquetteDuCoursSurDomaine(uint32_t ANumeroCours,
+                                                             uint32_t ANumeroEtiquette,
                                                              const TypeDomaine& ADomaineAjoute) {
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
   for (uint32_t s : Semaines(ADomaineAjoute))
-    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) CreerLigne(ANumeroCours, ANumeroEtiquette, s);
+    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s)))
+      CreerLigne(ANumeroCours, ANumeroEtiquette, s);
   LPortee.Valider();
 }
 
-void TMethodesEtiquettes::AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(uint32_t ANumeroCours,
-                                                                                const TypeDomaine& AAncienDomaine,
-                                                                                const TypeDomaine& ANouveauDomaine) {
+void TMethodesEtiquettes::AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(
+    uint32_t ANumeroCours, const TypeDomaine& AAncienDomaine, const TypeDomaine& ANouveauDomaine) {
   const TypeDomaine LAjoute = ANouveauDomaine - AAncienDomaine;
   if (LAjoute.EstVide()) return;
   uint32_t LEtiquette = 0;
-  if (FBase->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(ANumeroCours, AAncienDomaine, LEtiquette))
+  if (FBase->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(ANumeroCours, AAncienDomaine,
+                                                                   LEtiquette))
     Service()->PropagerEtiquetteDuCoursSurDomaine(ANumeroCours, LEtiquette, LAjoute);
 }
 
-void TMethodesEtiquettes::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours, const TypeDomaineHebdomadaire& ADomaine) {
+void TMethodesEtiquettes::SupprimerSiCoursNonAnnule(uint32_t ANumeroCours,
+                                                    const TypeDomaineHebdomadaire& ADomaine) {
   TypeCours c;
   FBase->XiCours()->LireExistant(ANumeroCours, c);
   if (!StatutNormalOuHistorique(c.StatutCours)) return;
   TypeDomaine LAnnulees;
-  FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANumeroCours, AnneeEntiere(), LAnnulees, KCausesHorsFeries);
+  FBase->RequetesSubstituts()->DomaineAnnulationsCours(ANumeroCours, AnneeEntiere(), LAnnulees,
+                                                       KCausesHorsFeries);
   const TypeDomaine LSemaines = (c.DomaineCours - LAnnulees) * TypeDomaine(ADomaine);
   const std::vector<uint32_t> LRelations =
-      FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCoursSurDomaine(ANumeroCours, LSemaines);
+      FBase->XiRelationCoursEtiquette()->ListerEtiquetagesDuCoursSurDomaine(ANumeroCours,
+                                                                            LSemaines);
   if (!LRelations.empty()) Service()->SupprimerTableau(LRelations, OOT_AnnulerSiErreur);
 }
 
-void TMethodesEtiquettes::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+void TMethodesEtiquettes::EtiqueterCoursPourConseilSiPasDeja(uint32_t ANumeroCours,
+                                                             const TypeDomaine& ADomaine) {
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   TXiRelationCoursEtiquette* t = FBase->XiRelationCoursEtiquette();
   const uint32_t LEtiquette = FBase->XiEtiquetteCours()->GetNumeroStd(OCEC_Pre_AnnuleParConseil);
   for (uint32_t s : Semaines(ADomaine))
-    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s))) CreerLigne(ANumeroCours, LEtiquette, s);
+    if (!t->RelationDuCoursEnSemaine(ANumeroCours, static_cast<int32_t>(s)))
+      CreerLigne(ANumeroCours, LEtiquette, s);
   LPortee.Valider();
 }
 
@@ -261,28 +286,35 @@ void ControlerRelationSubstitut(TAppelDeclare& AAppel) {
   if (r.Domaine.EstVide()) throw EArgumentInvalide();
   const TypeStatutCours LNormal = LCours->GetStatutCours(r.NumeroCoursNormal);
   const TypeStatutCours LSubstitut = LCours->GetStatutCours(r.NumeroCoursSubstitut);
-  const bool LSubstitutAdmis =
-      LSubstitut == TypeStatutCours::EnseignementRemplacement || LSubstitut == TypeStatutCours::EnseignementAnnule ||
-      LSubstitut == TypeStatutCours::EnseignementPermanence || LSubstitut == TypeStatutCours::EnseignementHistorique;
+  const bool LSubstitutAdmis = LSubstitut == TypeStatutCours::EnseignementRemplacement ||
+                               LSubstitut == TypeStatutCours::EnseignementAnnule ||
+                               LSubstitut == TypeStatutCours::EnseignementPermanence ||
+                               LSubstitut == TypeStatutCours::EnseignementHistorique;
   if (!StatutNormalOuHistorique(LNormal) || !LSubstitutAdmis || LNormal == LSubstitut)
     throw EArgumentInvalide(Charger(RS_MauvaisStatutCoursSubstitut));
   if (LSubstitut != TypeStatutCours::EnseignementHistorique) {
     TypeDomaine LFeries;
-    B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCoursNormal, r.Domaine, LFeries, KFeries);
-    if (!LFeries.EstVide()) throw EAmenagementDomaineFerie::CreateAvecDomaine(LFeries, Charger(RS_RemplacementJourFerie));
+    B->RequetesSubstituts()->DomaineAnnulationsCours(r.NumeroCoursNormal, r.Domaine, LFeries,
+                                                     KFeries);
+    if (!LFeries.EstVide())
+      throw EAmenagementDomaineFerie::CreateAvecDomaine(LFeries, Charger(RS_RemplacementJourFerie));
   }
 }
 
 // Before a deletion: the labels service is needed after it.
-void ExigerServiceEtiquettes(TAppelDeclare& AAppel) { ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base); }
+void ExigerServiceEtiquettes(TAppelDeclare& AAppel) {
+  ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base);
+}
 
 // After a deletion: the normal course's labels of weeks no longer replaced.
 void RetirerEtiquettesDesSemaines(TAppelDeclare& AAppel) {
   const auto& r = *static_cast<const TypeRelationCoursSubstitut*>(AAppel.Enregistrement);
-  ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base)->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, r.Domaine);
+  ServiceRequis<IServiceRelationCoursEtiquette>(AAppel.Base)
+      ->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, r.Domaine);
 }
 
-class TMethodesSubstituts : public TObjetInterfacable, public TNonApplicable_IServiceRelationCoursSubstitut {
+class TMethodesSubstituts : public TObjetInterfacable,
+                            public TNonApplicable_IServiceRelationCoursSubstitut {
  public:
   TS_CLASSE(TMethodesSubstituts, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationCoursSubstitut)
@@ -290,13 +322,15 @@ class TMethodesSubstituts : public TObjetInterfacable, public TNonApplicable_ISe
 
   void ModifierDomaine(uint32_t ANumeroRelationCoursSubstitut, const TypeDomaine& ADomaineEnleve,
                        const TypeDomaine& ADomaineAjoute) override;
-  void EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine, uint32_t ANumeroDeposant) override;
+  void EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine,
+                         uint32_t ANumeroDeposant) override;
 
  private:
   TBaseXiSco* FBase;
 };
 
-void TMethodesSubstituts::ModifierDomaine(uint32_t ANumeroRelation, const TypeDomaine& ADomaineEnleve,
+void TMethodesSubstituts::ModifierDomaine(uint32_t ANumeroRelation,
+                                          const TypeDomaine& ADomaineEnleve,
                                           const TypeDomaine& ADomaineAjoute) {
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TCustomXi::VerifierArticleExiste(t, ANumeroRelation, false);
@@ -304,7 +338,8 @@ void TMethodesSubstituts::ModifierDomaine(uint32_t ANumeroRelation, const TypeDo
   t->LireExistant(ANumeroRelation, r);
   const TypeDomaine LAncien = r.Domaine;
   const TypeDomaine LNouveau = (LAncien - ADomaineEnleve) + ADomaineAjoute;
-  IPtr<IServiceRelationCoursEtiquette> LEtiquettes = ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
+  IPtr<IServiceRelationCoursEtiquette> LEtiquettes =
+      ServiceRequis<IServiceRelationCoursEtiquette>(FBase);
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
   if (LNouveau.EstVide()) {
     t->Supprimer(ANumeroRelation);
@@ -313,18 +348,20 @@ void TMethodesSubstituts::ModifierDomaine(uint32_t ANumeroRelation, const TypeDo
     // added weeks.
     uint32_t LEtiquette = 0;
     const bool LPropager =
-        !ADomaineAjoute.EstVide() &&
-        FBase->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(r.NumeroCoursNormal, LAncien, LEtiquette);
+        !ADomaineAjoute.EstVide() && FBase->XiRelationCoursEtiquette()->EtiquetteUniqueSurDomaine(
+                                         r.NumeroCoursNormal, LAncien, LEtiquette);
     r.Domaine = LNouveau;
     t->Modifier(ANumeroRelation, r);
-    if (LPropager) LEtiquettes->PropagerEtiquetteDuCoursSurDomaine(r.NumeroCoursNormal, LEtiquette, ADomaineAjoute);
+    if (LPropager)
+      LEtiquettes->PropagerEtiquetteDuCoursSurDomaine(r.NumeroCoursNormal, LEtiquette,
+                                                      ADomaineAjoute);
   }
   LEtiquettes->SupprimerSiCoursNonAnnule(r.NumeroCoursNormal, ADomaineEnleve);
   LPortee.Valider();
 }
 
-void TMethodesSubstituts::EnleverSubstituts(uint32_t ANumeroCoursNormal, const TypeDomaine& ADomaine,
-                                            uint32_t ANumeroDeposant) {
+void TMethodesSubstituts::EnleverSubstituts(uint32_t ANumeroCoursNormal,
+                                            const TypeDomaine& ADomaine, uint32_t ANumeroDeposant) {
   TXiRelationCoursSubstitut* t = FBase->XiRelationCoursSubstitut();
   TXiCours* LCours = FBase->XiCours();
   TPorteeTransaction LPortee(FBase, 0, TypeRepliTransaction::Tables);
@@ -332,7 +369,9 @@ void TMethodesSubstituts::EnleverSubstituts(uint32_t ANumeroCoursNormal, const T
   // first.
   for (uint32_t n : t->ListerRelationsDuCoursNormal(ANumeroCoursNormal)) {
     const TypeRelationCoursSubstitut* r = t->TrouverArticle(n);
-    if (!r || LCours->GetStatutCours(r->NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique) continue;
+    if (!r ||
+        LCours->GetStatutCours(r->NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique)
+      continue;
     const uint32_t LSubstitut = r->NumeroCoursSubstitut;
     TypeDomaine LDomaine;
     if ((r->Domaine - ADomaine).EstVide())
@@ -366,7 +405,9 @@ const TDeclarationService& DeclarationServiceRelationCoursEtiquette() {
                       .Avant = &CreerSeulementSurSemaineAnnulee,
                       .Apres = &MarquerLigneKIV},
                      {.Methode = u"Supprimer", .Genre = Suppression, .Apres = &MarquerLigneKIV},
-                     {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true,
+                     {.Methode = u"SupprimerTableau",
+                      .Genre = Suppression,
+                      .Tableau = true,
                       .Apres = &MarquerLigneKIV}},
       .Liens = {{u"Creer", u"ANumeroCours", &Cours},
                 {u"Creer", u"ANumeroEtiquette", &Etiquettes},
@@ -377,14 +418,19 @@ const TDeclarationService& DeclarationServiceRelationCoursEtiquette() {
                 {u"ChangerEtiquetteDuCours", u"ANumeroEtiquette", &Etiquettes},
                 {u"ChangerEtiquetteDesCours", u"ATableauCours.Elements", &Cours},
                 {u"ChangerEtiquetteDesCours", u"ANumeroEtiquette", &Etiquettes},
-                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomaines.Elements.Numero", &Cours},
-                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomainesEnEchec.Elements.Numero", &Cours},
+                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomaines.Elements.Numero",
+                 &Cours},
+                {u"ChangerEtiquetteDesCoursEtDomaines", u"ACoursEtDomainesEnEchec.Elements.Numero",
+                 &Cours},
                 {u"ChangerEtiquetteDesCoursEtDomaines", u"ANumeroEtiquette", &Etiquettes},
                 {u"AffecterEtiquettesSemainesSurCours", u"ANumeroCours", &Cours},
-                {u"AffecterEtiquettesSemainesSurCours", u"ATableauEtiquettes.Elements", &Etiquettes},
+                {u"AffecterEtiquettesSemainesSurCours", u"ATableauEtiquettes.Elements",
+                 &Etiquettes},
                 {u"SupprimerSiCoursNonAnnule", u"ANumeroCours", &Cours},
                 {u"EtiqueterCoursPourConseilSiPasDeja", u"ANumeroCours", &Cours}},
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesEtiquettes>(b); },
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesEtiquettes>(b);
+      },
   };
   return d;
 }
@@ -413,7 +459,9 @@ const TDeclarationService& DeclarationServiceRelationCoursSubstitut() {
                  [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationCoursSubstitut(); }},
                 {u"EnleverSubstituts", u"ANumeroCoursNormal", &Cours},
                 {u"EnleverSubstituts", u"ANumeroDeposant", &Cours}},
-      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> { return Nouveau<TMethodesSubstituts>(b); },
+      .MethodesPropres = [](TBaseXiSco* b) -> IPtr<IInterface> {
+        return Nouveau<TMethodesSubstituts>(b);
+      },
   };
   return d;
 }
@@ -424,11 +472,14 @@ const TDeclarationService& DeclarationServiceRelationConseilCoursMaintenu() {
   static const TDeclarationService d{
       .Nom = u"TServiceRelationConseilCoursMaintenu",
       .Interface = IServiceRelationConseilCoursMaintenu::IID,
-      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiRelationConseilCoursMaintenu(); },
+      .Table = [](TBaseXiSco* b) -> TXiClientServeur_* {
+        return b->XiRelationConseilCoursMaintenu();
+      },
       .Operations = {{.Methode = u"Creer", .Genre = Creation},
                      {.Methode = u"Supprimer", .Genre = Suppression},
                      {.Methode = u"SupprimerTableau", .Genre = Suppression, .Tableau = true}},
-      .Liens = {{u"Creer", u"ANumeroConseil", [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiConseilDeClasse(); }},
+      .Liens = {{u"Creer", u"ANumeroConseil",
+                 [](TBaseXiSco* b) -> TXiClientServeur_* { return b->XiConseilDeClasse(); }},
                 {u"Creer", u"ANumeroCoursMaintenu", &relations_cours::Cours}},
   };
   return d;

@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "database/PublishSubscribeStd.h"
 #include "database/PorteeTransaction.h"
+#include "database/PublishSubscribeStd.h"
 #include "database/ServiceBaseXi.h"
 #include "foundation/services/InfoServiceInvocable.h"
 #include "foundation/services/InterfaceInvocable.h"
@@ -51,7 +51,8 @@ constexpr size_t KNombreGenres = 5;
 // without a facade.
 class TSuspensionCompactage {
  public:
-  explicit TSuspensionCompactage(TBaseXiSco* ABase) : FFacade(ServiceRecense<IServiceCours>(ABase)) {
+  explicit TSuspensionCompactage(TBaseXiSco* ABase)
+      : FFacade(ServiceRecense<IServiceCours>(ABase)) {
     if (FFacade) FFacade->SuspendreCompactage();
   }
   ~TSuspensionCompactage() {
@@ -65,7 +66,8 @@ class TSuspensionCompactage {
 };
 
 // The distinct teachers of the course over W, ASauf left aside.
-std::set<uint32_t> ProfesseursSur(TBaseXiSco* B, uint32_t ACours, const TypeDomaine& W, uint32_t ASauf) {
+std::set<uint32_t> ProfesseursSur(TBaseXiSco* B, uint32_t ACours, const TypeDomaine& W,
+                                  uint32_t ASauf) {
   std::set<uint32_t> r;
   TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
   for (uint32_t n : t->ListerRelationsDuCoursDeGenre(ACours, G::Professeur)) {
@@ -88,10 +90,12 @@ bool VerifierMultipliciteRelation(TBaseXiSco* ABase, const TypeRelationCoursRess
   if (ARelation.GenreRessource == G::Professeur && ACours.Parente == TypeParenteCours::CoursFils &&
       !o.Contient(cModificationCollective)) {
     if (!AContexte.Ajoutees.EstVide()) return false;
-    if (!T.EstVide() && T <= ACours.DomainePotentiel && AContexte.NombreRemplacants != 1) return false;
+    if (!T.EstVide() && T <= ACours.DomainePotentiel && AContexte.NombreRemplacants != 1)
+      return false;
   }
   // Nothing lost, or something in its place.
-  if (AContexte.NombreRemplacants > 0 || o.Contient(cRemplacantGaranti) || T.EstDisjoint(ACours.DomainePotentiel))
+  if (AContexte.NombreRemplacants > 0 || o.Contient(cRemplacantGaranti) ||
+      T.EstDisjoint(ACours.DomainePotentiel))
     return true;
   // The resources the course holds over T, per kind.
   std::array<std::set<uint32_t>, KNombreGenres> LParGenre;
@@ -101,20 +105,24 @@ bool VerifierMultipliciteRelation(TBaseXiSco* ABase, const TypeRelationCoursRess
     const TypeRelationCoursRessource* x = t->TrouverArticle(n);
     if (!x || x->DomaineRelation.EstDisjoint(T)) continue;
     LParGenre[size_t(x->GenreRessource)].insert(x->NumeroRessource);
-    if (x->GenreRessource == ARelation.GenreRessource && x->NumeroRessource == ARelation.NumeroRessource)
+    if (x->GenreRessource == ARelation.GenreRessource &&
+        x->NumeroRessource == ARelation.NumeroRessource)
       ++LMemeRessource;
   }
   (void)ANumeroRelation;
-  if (LMemeRessource < 2) LParGenre[size_t(ARelation.GenreRessource)].erase(ARelation.NumeroRessource);
+  if (LMemeRessource < 2)
+    LParGenre[size_t(ARelation.GenreRessource)].erase(ARelation.NumeroRessource);
   // What goes with the relation's resource.
   if (ARelation.GenreRessource == G::Groupe && !o.Contient(cSansGererComposantes)) {
     for (const TypeGenreRessourceEtNumero& c :
          ABase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(ARelation.NumeroRessource))
       if (size_t(c.Genre) < KNombreGenres) LParGenre[size_t(c.Genre)].erase(c.Numero);
-  } else if (ARelation.GenreRessource == G::Classe || ARelation.GenreRessource == G::PartieDivision) {
+  } else if (ARelation.GenreRessource == G::Classe ||
+             ARelation.GenreRessource == G::PartieDivision) {
     LParGenre[size_t(G::Groupe)].clear();
   }
-  return std::any_of(LParGenre.begin(), LParGenre.end(), [](const std::set<uint32_t>& s) { return !s.empty(); });
+  return std::any_of(LParGenre.begin(), LParGenre.end(),
+                     [](const std::set<uint32_t>& s) { return !s.empty(); });
 }
 
 // --- The service
@@ -125,25 +133,28 @@ TServiceRessourceCoursDirect::TServiceRessourceCoursDirect(TListeProxiesServices
 
 void TServiceRessourceCoursDirect::DeclarerProxies() {
   TBaseXiSco* B = FBase;
-  const std::vector<TXiClientServeur_*> LRessources = B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
+  const std::vector<TXiClientServeur_*> LRessources =
+      B->GenresAssoc()->Tables(InfoType<TypeGenreRessource>());
   const TInterfaceInvocable* LInterface = InterfaceInvocable(IServiceRessourceCoursDirect::IID);
   IPtr<IInfoServiceInvocable> LInfo = Nouveau<TInfoServiceInvocableAuto>(LInterface->Type());
   IInfoServiceInvocable* i = LInfo.get();
   auto Lier = [i](const char16_t* AMethode, const char16_t* AParametre, TXiClientServeur_* t) {
     DeclarerSerialisateurNumeroArticle(i, AMethode, AParametre, t);
   };
-  Lier(u"ModifierPrecisionDeRelation", u"ANumeroRelationCoursRessource", B->XiRelationCoursRessource());
+  Lier(u"ModifierPrecisionDeRelation", u"ANumeroRelationCoursRessource",
+       B->XiRelationCoursRessource());
   Lier(u"ModifierPrecisionDeRelation", u"ANumeroMatiere", B->XiMatiere());
   Lier(u"ModifierPrecisionDeRelation", u"ANumeroAlternance", B->XiAlternance());
   Lier(u"ModifierPrecisionDeRelation", u"ANumeroPonderation", B->XiPonderation());
   if (!LRessources.empty()) {
     const int32_t LDernier = int32_t(LRessources.size()) - 1;
-    for (const char16_t* a : {u"ARessourcesRemplacees.Elements", u"ARessourcesRemplacantes.Elements"})
+    for (const char16_t* a :
+         {u"ARessourcesRemplacees.Elements", u"ARessourcesRemplacantes.Elements"})
       DeclarerSerialisateurNumeroEtGenreArticle(i, u"ModifierRessources", a, LDernier, LRessources,
                                                 u"AGenreRessources");
     DeclarerSerialisateurNumeroEtGenreArticle(i, u"SetDomaineRelationCoursRessource",
-                                              u"ANumerosRessourcesRemplacantes.Elements", LDernier, LRessources,
-                                              u"AGenreRessourcesRemplacantes");
+                                              u"ANumerosRessourcesRemplacantes.Elements", LDernier,
+                                              LRessources, u"AGenreRessourcesRemplacantes");
   }
   Lier(u"ModifierRessources", u"AListeCours.Elements", B->XiCours());
   Lier(u"SetDomaineRelationCoursRessource", u"ARelation", B->XiRelationCoursRessource());
@@ -154,27 +165,30 @@ void TServiceRessourceCoursDirect::DeclarerProxies() {
   Lier(u"DifferencierGaev", u"ANoCours", B->XiCours());
   Lier(u"DifferencierGaev", u"ANoGroupeRemplace", B->XiGroupe());
   Lier(u"DifferencierGaev", u"ANoGroupeRemplacant", B->XiGroupe());
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypesDeClientServicesCours));
+  RecenserProxy(
+      Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTypesDeClientServicesCours));
 }
 
 // --- ModifierRessources
 
 TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessources(
-    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours, const TypeGenreRessource& AGenreRessources,
-    const std::vector<uint32_t>& ARessourcesRemplacees, const std::vector<uint32_t>& ARessourcesRemplacantes,
-    const TypeDomaineHebdomadaire& ADomaine, const TypeOptionsModifRessource& AOptions) {
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    const TypeGenreRessource& AGenreRessources, const std::vector<uint32_t>& ARessourcesRemplacees,
+    const std::vector<uint32_t>& ARessourcesRemplacantes, const TypeDomaineHebdomadaire& ADomaine,
+    const TypeOptionsModifRessource& AOptions) {
   ControlerArgumentsReserves(AOptions);
   return ModifierRessourcesListe(ADateEffet, AListeCours, AGenreRessources, ARessourcesRemplacees,
                                  ARessourcesRemplacantes, TypeDomaine(ADomaine), AOptions);
 }
 
 TypeRefusMultiple TServiceRessourceCoursDirect::ModifierRessourcesListe(
-    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours, TypeGenreRessource AGenre,
-    std::span<const uint32_t> ARemplacees, std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+    TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees,
+    std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
     TypeOptionsModifRessource AOptions, std::span<const uint32_t> ACoursIgnores) {
   if (ARemplacees.empty() && ARemplacantes.empty()) return {};
-  TAuxServiceRessourceCoursDirect LAux(this, ADateEffet, AListeCours, AGenre, ARemplacees, ARemplacantes, ADomaine,
-                                       AOptions);
+  TAuxServiceRessourceCoursDirect LAux(this, ADateEffet, AListeCours, AGenre, ARemplacees,
+                                       ARemplacantes, ADomaine, AOptions);
   LAux.IgnorerCours(ACoursIgnores);
   return LAux.Executer();
 }
@@ -442,8 +456,9 @@ TypeCodeRefus TServiceRessourceCoursDirect::TModificationDomaineRelation::Suivre
 }
 
 TypeCodeRefus TServiceRessourceCoursDirect::CorrigerRelationsDesFils(
-    const TypeDateEffet& ADateEffet, const TypeRelationCoursRessource& ARelation, const TypeDomaine& ADomaine,
-    TypeGenreRessource AGenreRemplacants, std::span<const uint32_t> ARemplacants, TypeOptionsModifRessource AOptions,
+    const TypeDateEffet& ADateEffet, const TypeRelationCoursRessource& ARelation,
+    const TypeDomaine& ADomaine, TypeGenreRessource AGenreRemplacants,
+    std::span<const uint32_t> ARemplacants, TypeOptionsModifRessource AOptions,
     std::vector<uint32_t>& ACreees) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   TypeOptionsModifRessource LOptions = AOptions;
@@ -453,14 +468,16 @@ TypeCodeRefus TServiceRessourceCoursDirect::CorrigerRelationsDesFils(
     std::vector<uint32_t> LRelations = tr->ListerRelationsDuCoursEtRessourceSurDomaine(
         f, ARelation.GenreRessource, ARelation.NumeroRessource, ARelation.DomaineRelation);
     if (ARelation.GenreRessource == G::Classe)
-      for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(f, G::PartieDivision, ARelation.DomaineRelation))
-        if (FBase->XiPartieDeClasse()->GetNumeroClasse(tr->Article(r).NumeroRessource) == ARelation.NumeroRessource)
+      for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(f, G::PartieDivision,
+                                                                    ARelation.DomaineRelation))
+        if (FBase->XiPartieDeClasse()->GetNumeroClasse(tr->Article(r).NumeroRessource) ==
+            ARelation.NumeroRessource)
           LRelations.push_back(r);
     for (uint32_t r : LRelations) {
       if (!tr->ArticleExiste(r)) continue;
       std::vector<uint32_t> LCreees;
-      const TypeCodeRefus LCode =
-          ModifierDomaineRelation(ADateEffet, r, ADomaine, AGenreRemplacants, ARemplacants, LOptions, LCreees);
+      const TypeCodeRefus LCode = ModifierDomaineRelation(
+          ADateEffet, r, ADomaine, AGenreRemplacants, ARemplacants, LOptions, LCreees);
       if (LCode != CODE_REFUS_OK) return LCode;
       for (uint32_t n : LCreees)
         if (const TypeRelationCoursRessource* x = tr->TrouverArticle(n);
@@ -473,23 +490,25 @@ TypeCodeRefus TServiceRessourceCoursDirect::CorrigerRelationsDesFils(
 
 TypeRefus TServiceRessourceCoursDirect::SetDomaineRelationCoursRessource(
     const TypeDateEffet& ADateEffet, uint32_t ARelation, const TypeDomaineHebdomadaire& ADomaine,
-    const TypeGenreRessource& AGenreRessourcesRemplacantes, std::span<const uint32_t> ANumerosRessourcesRemplacantes,
+    const TypeGenreRessource& AGenreRessourcesRemplacantes,
+    std::span<const uint32_t> ANumerosRessourcesRemplacantes,
     const TypeOptionsModifRessource& AOptions) {
   ControlerArgumentsReserves(AOptions);
   ControlerReference(FBase->XiRelationCoursRessource(), ARelation, false);
   TXiClientServeur_* LTable = FBase->GetTableDeGenreRessource(AGenreRessourcesRemplacantes);
   for (uint32_t n : ANumerosRessourcesRemplacantes) ControlerReference(LTable, n, false);
   std::vector<uint32_t> LCreees;
-  const TypeCodeRefus LCode = ModifierDomaineRelation(ADateEffet, ARelation, TypeDomaine(ADomaine),
-                                                      AGenreRessourcesRemplacantes, ANumerosRessourcesRemplacantes,
-                                                      AOptions, LCreees);
+  const TypeCodeRefus LCode = ModifierDomaineRelation(
+      ADateEffet, ARelation, TypeDomaine(ADomaine), AGenreRessourcesRemplacantes,
+      ANumerosRessourcesRemplacantes, AOptions, LCreees);
   if (LCode == CODE_REFUS_OK) return {};
   return TypeRefus{LCode};
 }
 
 // --- AjouterProfsPrincipaux
 
-TypeRefus TServiceRessourceCoursDirect::AjouterProfsPrincipauxCours(const TypeDateEffet& ADateEffet, uint32_t ACours) {
+TypeRefus TServiceRessourceCoursDirect::AjouterProfsPrincipauxCours(const TypeDateEffet& ADateEffet,
+                                                                    uint32_t ACours) {
   TypeCours C;
   LireCours(ACours, C);
   if (C.Parente == TypeParenteCours::CoursFils) return TypeRefus{CODE_REFUS_COURS_NON_SIMPLE};
@@ -499,7 +518,8 @@ TypeRefus TServiceRessourceCoursDirect::AjouterProfsPrincipauxCours(const TypeDa
     const TypeRelationCoursRessource& x = tr->Article(r);
     if (x.GenreRessource == G::Classe) LClasses.insert(x.NumeroRessource);
     if (x.GenreRessource == G::PartieDivision)
-      if (uint32_t k = FBase->XiPartieDeClasse()->GetNumeroClasse(x.NumeroRessource)) LClasses.insert(k);
+      if (uint32_t k = FBase->XiPartieDeClasse()->GetNumeroClasse(x.NumeroRessource))
+        LClasses.insert(k);
   }
   if (LClasses.empty()) return TypeRefus{CODE_REFUS_COURS_SANS_CLASSE};
   TypeRefus LRefus;
@@ -513,10 +533,11 @@ TypeRefus TServiceRessourceCoursDirect::AjouterProfsPrincipauxCours(const TypeDa
   for (uint32_t p : LProfs) {
     const uint32_t LListe[1] = {ACours};
     const uint32_t LProf[1] = {p};
-    const TypeRefusMultiple r = ModifierRessourcesListe(ADateEffet, LListe, G::Professeur, {}, LProf,
-                                                        C.DomainePotentiel, {});
+    const TypeRefusMultiple r = ModifierRessourcesListe(ADateEffet, LListe, G::Professeur, {},
+                                                        LProf, C.DomainePotentiel, {});
     for (const TypeRefusUnCode& u : r) {
-      if (u.CodeRefus == CODE_REFUS_SUPERPOSITION || u.CodeRefus == CODE_REFUS_SUPERPOSITION_MEME_COURS ||
+      if (u.CodeRefus == CODE_REFUS_SUPERPOSITION ||
+          u.CodeRefus == CODE_REFUS_SUPERPOSITION_MEME_COURS ||
           u.CodeRefus == CODE_REFUS_INDISPONIBLE) {
         LRefus.Inclure(u.CodeRefus);
         continue;
@@ -527,8 +548,8 @@ TypeRefus TServiceRessourceCoursDirect::AjouterProfsPrincipauxCours(const TypeDa
   return LRefus;
 }
 
-TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
-                                                                       std::span<const uint32_t> ANosCours) {
+TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(
+    const TypeDateEffet& ADateEffet, std::span<const uint32_t> ANosCours) {
   TBlocageApi LBlocage(FBase);
   TypeRefusMultiple LResultat;
   std::vector<bool> LRapporte(ANosCours.size(), false);
@@ -536,7 +557,8 @@ TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(const Typ
   try {
     for (size_t i = 0; i < ANosCours.size(); ++i) {
       if (!FBase->XiCours()->ArticleExiste(ANosCours[i])) continue;
-      LRapporte[i] = AjouterRefus(LResultat, AjouterProfsPrincipauxCours(ADateEffet, ANosCours[i]), int32_t(i));
+      LRapporte[i] = AjouterRefus(LResultat, AjouterProfsPrincipauxCours(ADateEffet, ANosCours[i]),
+                                  int32_t(i));
     }
   } catch (const EAbort&) {
     throw;  // undone by the scope
@@ -554,7 +576,8 @@ TypeRefusMultiple TServiceRessourceCoursDirect::AjouterProfsPrincipaux(const Typ
 
 // --- Single relations
 
-void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) {
+void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf,
+                                                                uint32_t AMatiere) {
   ControlerReference(FBase->XiCours(), ACours, false);
   ControlerReference(FBase->XiProfesseur(), AProf, false);
   ControlerReference(FBase->XiMatiere(), AMatiere, true);
@@ -568,14 +591,16 @@ void TServiceRessourceCoursDirect::ModifierMatiereProfDansCours(uint32_t ACours,
   DoModifierRelationCoursRessource(r, x);
 }
 
-void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(uint32_t ANumeroRelationCoursRessource,
-                                                               const TypePrecisionsRelation& APrecisions,
-                                                               uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,
-                                                               uint32_t ANumeroPonderation, const UString& ANomGroupe) {
+void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(
+    uint32_t ANumeroRelationCoursRessource, const TypePrecisionsRelation& APrecisions,
+    uint32_t ANumeroMatiere, uint32_t ANumeroAlternance, uint32_t ANumeroPonderation,
+    const UString& ANomGroupe) {
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   ControlerReference(tr, ANumeroRelationCoursRessource, false);
-  if (APrecisions.Contient(cccMatiereRelation)) ControlerReference(FBase->XiMatiere(), ANumeroMatiere, true);
-  ControlerReference(FBase->XiAlternance(), ANumeroAlternance, APrecisions.Contient(cccAlternanceRelation));
+  if (APrecisions.Contient(cccMatiereRelation))
+    ControlerReference(FBase->XiMatiere(), ANumeroMatiere, true);
+  ControlerReference(FBase->XiAlternance(), ANumeroAlternance,
+                     APrecisions.Contient(cccAlternanceRelation));
   ControlerReference(FBase->XiPonderation(), ANumeroPonderation, true);
   TypeRelationCoursRessource x;
   tr->LireExistant(ANumeroRelationCoursRessource, x);
@@ -596,8 +621,8 @@ void TServiceRessourceCoursDirect::ModifierPrecisionDeRelation(uint32_t ANumeroR
 
 // --- Substitution
 
-void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDateEffet& ADateEffet,
-                                                                   const TSubstitutionRessources*& ASubst) {
+void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(
+    const TypeDateEffet& ADateEffet, const TSubstitutionRessources*& ASubst) {
   if (!ASubst) throw EArgumentInvalide(Charger(RS_SubstitutionImpossible));
   TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
   for (const auto& [LRelation, LVecteur] : ASubst->Substitutions) {
@@ -606,7 +631,8 @@ void TServiceRessourceCoursDirect::AppliquerSubstitutionRessources(const TypeDat
       ControlerReference(FBase->XiSalle(), LVecteur.GetValeur(s), true);
   }
   TPorteeTransaction t(FBase);
-  if (!AppliquerSubstitution(ADateEffet, *ASubst)) throw EEtapeRefusee(Charger(RS_SubstitutionImpossible));
+  if (!AppliquerSubstitution(ADateEffet, *ASubst))
+    throw EEtapeRefusee(Charger(RS_SubstitutionImpossible));
   t.Valider();
 }
 
@@ -628,7 +654,8 @@ bool TServiceRessourceCoursDirect::ElevesConstants(uint32_t ACours, const TypeCo
   return true;
 }
 
-std::vector<uint32_t> TServiceRessourceCoursDirect::CoursConcernesGaev(uint32_t ACours, uint32_t AGroupe,
+std::vector<uint32_t> TServiceRessourceCoursDirect::CoursConcernesGaev(uint32_t ACours,
+                                                                       uint32_t AGroupe,
                                                                        TypeRefus& ARefus) {
   TXiCours* tc = FBase->XiCours();
   TypeCours C;
@@ -640,7 +667,8 @@ std::vector<uint32_t> TServiceRessourceCoursDirect::CoursConcernesGaev(uint32_t 
     // The course and, repeatedly, the placed courses at the same time that
     // share the group or one of its components over the course's weeks.
     std::vector<TypeGenreRessourceEtNumero> LMembres{{G::Groupe, AGroupe}};
-    for (const TypeGenreRessourceEtNumero& k : FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(AGroupe))
+    for (const TypeGenreRessourceEtNumero& k :
+         FBase->XiRelationGroupeComposante()->ListeComposantesDuGroupe(AGroupe))
       LMembres.push_back(k);
     TXiRelationCoursRessource* tr = FBase->XiRelationCoursRessource();
     LCours.push_back(ACours);
@@ -649,10 +677,12 @@ std::vector<uint32_t> TServiceRessourceCoursDirect::CoursConcernesGaev(uint32_t 
       tc->GetPlaceEtDuree(LCours[i], p);
       if (!RacinePlacee(FBase, LCours[i])) continue;
       for (const TypeGenreRessourceEtNumero& m : LMembres)
-        for (uint32_t n : tr->ListerRelationsDeRessourceSurDomaine(m.Genre, m.Numero, C.DomaineCours)) {
+        for (uint32_t n :
+             tr->ListerRelationsDeRessourceSurDomaine(m.Genre, m.Numero, C.DomaineCours)) {
           const uint32_t LAutre = tr->Article(n).NumeroCours;
           if (std::find(LCours.begin(), LCours.end(), LAutre) != LCours.end()) continue;
-          if (CoursSeChevauchent(FBase, LCours[i], LAutre, C.DomaineCours)) LCours.push_back(LAutre);
+          if (CoursSeChevauchent(FBase, LCours[i], LAutre, C.DomaineCours))
+            LCours.push_back(LAutre);
         }
     }
   }
@@ -668,15 +698,16 @@ std::vector<uint32_t> TServiceRessourceCoursDirect::CoursConcernesGaev(uint32_t 
   return LCours;
 }
 
-TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
-                                                         uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
-                                                         const UString& ANouveauNom, bool AGroupeCreeDansKIV) {
+TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(
+    const TypeDateEffet& ADateEffet, uint32_t ANoCours, uint32_t ANoGroupeRemplace,
+    uint32_t& ANoGroupeRemplacant, const UString& ANouveauNom, bool AGroupeCreeDansKIV) {
   TypeCours C;
   if (!TrouverCours(ANoCours, C)) return TypeRefus{CODE_REFUS_COURS_INEXISTANT};
   if (C.Parente == TypeParenteCours::CoursPere) return TypeRefus{CODE_REFUS_COURS_NON_SIMPLE};
   ControlerReference(FBase->XiGroupe(), ANoGroupeRemplace, false);
   ControlerReference(FBase->XiGroupe(), ANoGroupeRemplacant, true);
-  if (!FBase->RequetesGroupe()->EstGAEV(ANoGroupeRemplace)) return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
+  if (!FBase->RequetesGroupe()->EstGAEV(ANoGroupeRemplace))
+    return TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES};
   TypeRefus LRefus;
   const std::vector<uint32_t> LCours = CoursConcernesGaev(ANoCours, ANoGroupeRemplace, LRefus);
   if (!LRefus.EstVide()) return LRefus;
@@ -695,8 +726,8 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& AD
     for (const TypeGenreRessourceEtNumero& k : tc->ListeComposantesDuGroupe(ANoGroupeRemplacant))
       LNouveaux.push_back(k.Numero);
   } else {
-    ServiceRequis<IServiceGroupe>(FBase)->DupliquerFratrie(ANoGroupeRemplace, ANouveauNom, AGroupeCreeDansKIV,
-                                                           LAnciens, LNouveaux);
+    ServiceRequis<IServiceGroupe>(FBase)->DupliquerFratrie(ANoGroupeRemplace, ANouveauNom,
+                                                           AGroupeCreeDansKIV, LAnciens, LNouveaux);
     for (size_t k = 0; k < LAnciens.size() && k < LNouveaux.size(); ++k)
       if (LAnciens[k] == ANoGroupeRemplace) ANoGroupeRemplacant = LNouveaux[k];
   }
@@ -723,7 +754,9 @@ TypeRefus TServiceRessourceCoursDirect::DifferencierGaev(const TypeDateEffet& AD
     const uint32_t LListe[1] = {c};
     const uint32_t LGroupe[1] = {g};
     // The courses concerned share the new group as they shared the old.
-    if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {}, LCours).empty())
+    if (!ModifierRessourcesListe(ADateEffet, LListe, G::Groupe, {}, LGroupe, C.DomainePotentiel, {},
+                                 LCours)
+             .empty())
       throw EOperationNonApplicable(Charger(RS_AjouterGroupeImpossible));
   }
   t.Valider();

@@ -48,22 +48,26 @@ bool VerifierMultipliciteRelation(TBaseXiSco* ABase, const TypeRelationCoursRess
                                   uint32_t ANumeroRelation, const TypeCours& ACours,
                                   const TypeContexteMultiplicite& AContexte);
 
-class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public virtual IServiceRessourceCoursDirect {
+class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect,
+                                     public virtual IServiceRessourceCoursDirect {
  public:
   TS_CLASSE(TServiceRessourceCoursDirect, TServiceAccesCoursDirect)
   TS_INTERFACES(IServiceRessourceCoursDirect)
-  TServiceRessourceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceRessourceCoursDirect(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                               TBaseXiSco* ABase);
 
   // Raises EReferenceInvalide for an absent relation, subject, alternation
   // or weighting.
-  void ModifierPrecisionDeRelation(uint32_t ANumeroRelationCoursRessource, const TypePrecisionsRelation& APrecisions,
-                                   uint32_t ANumeroMatiere, uint32_t ANumeroAlternance, uint32_t ANumeroPonderation,
-                                   const UString& ANomGroupe) override;
+  void ModifierPrecisionDeRelation(uint32_t ANumeroRelationCoursRessource,
+                                   const TypePrecisionsRelation& APrecisions,
+                                   uint32_t ANumeroMatiere, uint32_t ANumeroAlternance,
+                                   uint32_t ANumeroPonderation, const UString& ANomGroupe) override;
   // Empty arrays: nothing changes, empty result. Otherwise every resource
   // must exist in the kind's table (EReferenceInvalide) before anything
   // changes; then each course in a transaction of its own, its refusals at
   // its input position.
-  TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+  TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADateEffet,
+                                       std::span<const uint32_t> AListeCours,
                                        const TypeGenreRessource& AGenreRessources,
                                        const std::vector<uint32_t>& ARessourcesRemplacees,
                                        const std::vector<uint32_t>& ARessourcesRemplacantes,
@@ -71,20 +75,21 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
                                        const TypeOptionsModifRessource& AOptions) override;
   // Relations and rooms checked, then AppliquerSubstitution in a transaction:
   // False rolls back and raises EEtapeRefusee.
-  void AppliquerSubstitutionRessources(const TypeDateEffet& ADateEffet, const TSubstitutionRessources*& ASubst) override;
-  TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours, uint32_t ANoGroupeRemplace,
-                             uint32_t& ANoGroupeRemplacant, const UString& ANouveauNom,
-                             bool AGroupeCreeDansKIV) override;
+  void AppliquerSubstitutionRessources(const TypeDateEffet& ADateEffet,
+                                       const TSubstitutionRessources*& ASubst) override;
+  TypeRefus DifferencierGaev(const TypeDateEffet& ADateEffet, uint32_t ANoCours,
+                             uint32_t ANoGroupeRemplace, uint32_t& ANoGroupeRemplacant,
+                             const UString& ANouveauNom, bool AGroupeCreeDansKIV) override;
   // One transaction for the whole call. Each course's codes at its input
   // position (absent courses reported nowhere); after a rollback every
   // course that reported nothing gets CODE_REFUS_TRANSACTION.
   TypeRefusMultiple AjouterProfsPrincipaux(const TypeDateEffet& ADateEffet,
                                            std::span<const uint32_t> ANosCours) override;
-  TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet& ADateEffet, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire& ADomaine,
-                                             const TypeGenreRessource& AGenreRessourcesRemplacantes,
-                                             std::span<const uint32_t> ANumerosRessourcesRemplacantes,
-                                             const TypeOptionsModifRessource& AOptions) override;
+  TypeRefus SetDomaineRelationCoursRessource(
+      const TypeDateEffet& ADateEffet, uint32_t ARelation, const TypeDomaineHebdomadaire& ADomaine,
+      const TypeGenreRessource& AGenreRessourcesRemplacantes,
+      std::span<const uint32_t> ANumerosRessourcesRemplacantes,
+      const TypeOptionsModifRessource& AOptions) override;
   // Raises EOperationNonApplicable "Ce prof n'est pas dans le cours
   // spécifié" when the course has no relation with the teacher.
   void ModifierMatiereProfDansCours(uint32_t ACours, uint32_t AProf, uint32_t AMatiere) override;
@@ -97,21 +102,25 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
   // teacher relation deleted with replacing resources hands its precision
   // entries back in ASaisiesRendues (when given), for the replacing
   // teacher; without replacement they go with the relation.
-  TypeCodeRefus ModifierDomaineRelation(const TypeDateEffet& ADateEffet, uint32_t ARelation,
-                                        const TypeDomaine& ADomaine, TypeGenreRessource AGenreRemplacants,
-                                        std::span<const uint32_t> ARemplacants, TypeOptionsModifRessource AOptions,
-                                        std::vector<uint32_t>& ACreees,
-                                        std::vector<TypeSaisiePrecision>* ASaisiesRendues = nullptr);
+  TypeCodeRefus ModifierDomaineRelation(
+      const TypeDateEffet& ADateEffet, uint32_t ARelation, const TypeDomaine& ADomaine,
+      TypeGenreRessource AGenreRemplacants, std::span<const uint32_t> ARemplacants,
+      TypeOptionsModifRessource AOptions, std::vector<uint32_t>& ACreees,
+      std::vector<TypeSaisiePrecision>* ASaisiesRendues = nullptr);
   // The sons' relations with the father relation's resource (and, for a
   // class, with its parts) that meet its weeks, set to ADomaine.
-  TypeCodeRefus CorrigerRelationsDesFils(const TypeDateEffet& ADateEffet, const TypeRelationCoursRessource& ARelation,
-                                         const TypeDomaine& ADomaine, TypeGenreRessource AGenreRemplacants,
-                                         std::span<const uint32_t> ARemplacants, TypeOptionsModifRessource AOptions,
+  TypeCodeRefus CorrigerRelationsDesFils(const TypeDateEffet& ADateEffet,
+                                         const TypeRelationCoursRessource& ARelation,
+                                         const TypeDomaine& ADomaine,
+                                         TypeGenreRessource AGenreRemplacants,
+                                         std::span<const uint32_t> ARemplacants,
+                                         TypeOptionsModifRessource AOptions,
                                          std::vector<uint32_t>& ACreees);
 
   // The substitution applied inside the caller's transaction; completed
   // with the substitution's applicator.
-  virtual bool AppliquerSubstitution(const TypeDateEffet& ADateEffet, const TSubstitutionRessources& ASubst);
+  virtual bool AppliquerSubstitution(const TypeDateEffet& ADateEffet,
+                                     const TSubstitutionRessources& ASubst);
 
  protected:
   void DeclarerProxies() override;
@@ -126,11 +135,11 @@ class TServiceRessourceCoursDirect : public TServiceAccesCoursDirect, public vir
   // Refusals of one course of AjouterProfsPrincipaux; raises
   // EOperationNonApplicable when an addition fails otherwise.
   TypeRefus AjouterProfsPrincipauxCours(const TypeDateEffet& ADateEffet, uint32_t ACours);
-  TypeRefusMultiple ModifierRessourcesListe(const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
-                                            TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees,
-                                            std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
-                                            TypeOptionsModifRessource AOptions,
-                                            std::span<const uint32_t> ACoursIgnores = {});
+  TypeRefusMultiple ModifierRessourcesListe(
+      const TypeDateEffet& ADateEffet, std::span<const uint32_t> AListeCours,
+      TypeGenreRessource AGenre, std::span<const uint32_t> ARemplacees,
+      std::span<const uint32_t> ARemplacantes, const TypeDomaine& ADomaine,
+      TypeOptionsModifRessource AOptions, std::span<const uint32_t> ACoursIgnores = {});
   // The courses that DifferencierGaev changes, none when the course must
   // be refused (ARefus set).
   std::vector<uint32_t> CoursConcernesGaev(uint32_t ACours, uint32_t AGroupe, TypeRefus& ARefus);

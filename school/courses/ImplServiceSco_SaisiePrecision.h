@@ -21,18 +21,23 @@ class TServiceSaisiePrecision : public TServiceNebrix, public virtual IServiceSa
  public:
   TS_CLASSE(TServiceSaisiePrecision, TServiceNebrix)
   TS_INTERFACES(IServiceSaisiePrecision)
-  TServiceSaisiePrecision(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceSaisiePrecision(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                          TBaseXiSco* ABase);
 
   void CreerSurModele(TypeSaisiePrecision& ASaisiePrecision, uint32_t& ANumeroCree) override;
   // The stored Ident is kept.
-  void ModifierSurModele(uint32_t ANumeroSaisiePrecision, TypeSaisiePrecision& ASaisiePrecision) override;
-  void ModifierFormePrecision(uint32_t ANumeroSaisiePrecision, const TypeFormePrecision& AFormePrecision) override;
-  void ModifierPartition(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroPartitionImposee) override;
+  void ModifierSurModele(uint32_t ANumeroSaisiePrecision,
+                         TypeSaisiePrecision& ASaisiePrecision) override;
+  void ModifierFormePrecision(uint32_t ANumeroSaisiePrecision,
+                              const TypeFormePrecision& AFormePrecision) override;
+  void ModifierPartition(uint32_t ANumeroSaisiePrecision,
+                         uint32_t ANumeroPartitionImposee) override;
   IPtr<IResultat> ModifierPartitionTableau(std::span<const uint32_t> ATableauSaisiePrecisions,
                                            uint32_t ANumeroPartitionImposee,
                                            const TypeOptionOperationTableau& AOption) override;
   void ModifierMatiere(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroMatiere) override;
-  IPtr<IResultat> ModifierMatiereTableau(std::span<const uint32_t> ATableauSaisiePrecisions, uint32_t ANumeroMatiere,
+  IPtr<IResultat> ModifierMatiereTableau(std::span<const uint32_t> ATableauSaisiePrecisions,
+                                         uint32_t ANumeroMatiere,
                                          const TypeOptionOperationTableau& AOption) override;
   void ModifierAlternance(uint32_t ANumeroSaisiePrecision, uint32_t ANumeroAlternance) override;
   IPtr<IResultat> ModifierAlternanceTableau(std::span<const uint32_t> ATableauSaisiePrecisions,
@@ -56,8 +61,8 @@ class TServiceSaisiePrecision : public TServiceNebrix, public virtual IServiceSa
   template <class F>
   void Changer(uint32_t ANumero, F&& AChanger);
   template <class F>
-  IPtr<IResultat> ModifierTableau(std::span<const uint32_t> ATableau, const TypeOptionOperationTableau& AOption,
-                                  F&& AModifier);
+  IPtr<IResultat> ModifierTableau(std::span<const uint32_t> ATableau,
+                                  const TypeOptionOperationTableau& AOption, F&& AModifier);
 
   TBaseXiSco* FBaseXiSco;
 };

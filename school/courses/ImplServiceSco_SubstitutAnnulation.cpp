@@ -62,18 +62,21 @@ uint32_t PieceAutomatique(uint32_t ACours, F&& AFaire) {
   }
 }
 
-TypeDomaine AnnulationAnnee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine AnnulationAnnee() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 TypeCausesAnnulationCours ToutesCausesAnnulation() {
-  return TypeCausesAnnulationCours{cacAbsence,       cacManuelle,        cacPourFairePlace,
-                                   cacTemporaire,    cacSubstitut,       cacSessionConseil,
-                                   cacConseilDeClasse, cacJourFerie,     cacHistorique,
-                                   cacMalveroSuperposition};
+  return TypeCausesAnnulationCours{cacAbsence,         cacManuelle,
+                                   cacPourFairePlace,  cacTemporaire,
+                                   cacSubstitut,       cacSessionConseil,
+                                   cacConseilDeClasse, cacJourFerie,
+                                   cacHistorique,      cacMalveroSuperposition};
 }
 
 // The weeks of the course's cancellation of that cause and number.
-TypeDomaine DomaineDeLaCause(TXiAnnulationCours* t, uint32_t ACours, TypeCauseAnnulationCours ACause,
-                             uint32_t ANumero) {
+TypeDomaine DomaineDeLaCause(TXiAnnulationCours* t, uint32_t ACours,
+                             TypeCauseAnnulationCours ACause, uint32_t ANumero) {
   const uint32_t a = t->ChercherAnnulation(ACours, ACause, ANumero);
   return a ? t->Article(a).DomaineAnnulation : TypeDomaine();
 }
@@ -496,7 +499,8 @@ bool TServiceSubstitutDirect::DesannulerCours(uint32_t ANoCoursInitial, const Ty
       LAbsence.PendantAbsence(false, ANoCoursInitial, D, ANumeroCauseAnnulation);
     IPtr<IServiceSubstitut> f = ServiceRequis<IServiceSubstitut>(FBase);
     for (uint32_t s : f->RemplacantsSurPlacePourCours(ANoCoursInitial, D))
-      if (FBase->XiCours()->ArticleExiste(s)) EnleverDomaine(s, D, 0, cForcerSemainesSaufVerrouillees);
+      if (FBase->XiCours()->ArticleExiste(s))
+        EnleverDomaine(s, D, 0, cForcerSemainesSaufVerrouillees);
     try {
       const TypeCours x = FBase->XiCours()->Article(ANoCoursInitial);
       FairePlace(ANoCoursInitial, D, FBase->XiCours()->PlaceReelle(x), x.Duree, cForcerNon, 0,
@@ -605,11 +609,10 @@ IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimerSeances(
     const TypeCauseAnnulationCours& AGenreCauseAnnulation, uint32_t ANumeroCauseAnnulation,
     TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
     const TypeOptionOperationTableau& AOption) {
-  return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
-                      [&](const TypeCardinalDomaine& x) {
-                        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
-                                             ANumeroCauseAnnulation);
-                      });
+  return CadreSeances(
+      ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption, [&](const TypeCardinalDomaine& x) {
+        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+      });
 }
 
 IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
@@ -618,12 +621,11 @@ IPtr<IResultat> TServiceSubstitutDirect::AnnulerOuSupprimer(
     const TypeOptionOperationTableau& AOption) {
   TypeCardinalDomaineDynArray LItems;
   for (uint32_t n : ANumerosCours) LItems.push_back({n, ADomaine});
-  return CadreTableau(LItems, nullptr, nullptr, AOption,
-                      [&](const TypeCardinalDomaine& x, uint32_t&) {
-                        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation,
-                                             ANumeroCauseAnnulation);
-                        return TIssueItem::Ignore;
-                      });
+  return CadreTableau(
+      LItems, nullptr, nullptr, AOption, [&](const TypeCardinalDomaine& x, uint32_t&) {
+        AnnulerOuSupprimerUn(x.Numero, x.Domaine, AGenreCauseAnnulation, ANumeroCauseAnnulation);
+        return TIssueItem::Ignore;
+      });
 }
 
 // --- Restoring arrays
@@ -636,15 +638,13 @@ IPtr<IResultat> TServiceSubstitutDirect::DesannulerListeCours(
   TypeCardinalDomaineDynArray LItems;
   for (uint32_t n : ANumerosCours) LItems.push_back({n, ADomaine});
   TXiCours* tc = FBase->XiCours();
-  return CadreTableau(LItems, nullptr, nullptr, AOption,
-                      [&](const TypeCardinalDomaine& x, uint32_t&) {
-                        const TypeCours* c = tc->TrouverArticle(x.Numero);
-                        if (!c || !AnnulationNormalOuHistorique(c->StatutCours))
-                          return TIssueItem::Ignore;
-                        DesannulerCours(x.Numero, x.Domaine, AGenreCauseAnnulation,
-                                        ANumeroCauseAnnulation, false);
-                        return TIssueItem::Fait;
-                      });
+  return CadreTableau(
+      LItems, nullptr, nullptr, AOption, [&](const TypeCardinalDomaine& x, uint32_t&) {
+        const TypeCours* c = tc->TrouverArticle(x.Numero);
+        if (!c || !AnnulationNormalOuHistorique(c->StatutCours)) return TIssueItem::Ignore;
+        DesannulerCours(x.Numero, x.Domaine, AGenreCauseAnnulation, ANumeroCauseAnnulation, false);
+        return TIssueItem::Fait;
+      });
 }
 
 IPtr<IResultat> TServiceSubstitutDirect::DesannulerCoursSeances(

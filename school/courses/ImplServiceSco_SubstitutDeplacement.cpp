@@ -53,9 +53,11 @@ TS_RESOURCESTRING(RS_HorsLimites, u"Argument hors limites : %s");
 TS_RESOURCESTRING(RS_EtiquetteAbsente, u"Étiquette prédéfinie absente : %d");
 TS_RESOURCESTRING(RS_ReportRefuse, u"Report de cours refusé : %s");
 
-constexpr TypeCausesAnnulationCours KDeplToutesCauses{
-    cacAbsence,         cacManuelle,         cacPourFairePlace, cacTemporaire, cacSubstitut,
-    cacSessionConseil,  cacConseilDeClasse,  cacJourFerie,      cacHistorique, cacMalveroSuperposition};
+constexpr TypeCausesAnnulationCours KDeplToutesCauses{cacAbsence,         cacManuelle,
+                                                      cacPourFairePlace,  cacTemporaire,
+                                                      cacSubstitut,       cacSessionConseil,
+                                                      cacConseilDeClasse, cacJourFerie,
+                                                      cacHistorique,      cacMalveroSuperposition};
 
 bool DeplNormalOuHistorique(TypeStatutCours s) {
   return s == TypeStatutCours::EnseignementNormal || s == TypeStatutCours::EnseignementHistorique;
@@ -87,7 +89,8 @@ uint32_t DeplEtiquetteRequise(TBaseXiSco* ABase, TypeOrigineCreationEtiquetteCou
 bool DeplSemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, int64_t& AJour) {
   TRequetesPlaces* q = ABase->RequetesPlaces();
   bool LValide = false;
-  const uint32_t p = q->DecomposerPlaceAbsolue(q->PremierePlaceAbsolueDeDate(ADate), ASemaine, LValide);
+  const uint32_t p =
+      q->DecomposerPlaceAbsolue(q->PremierePlaceAbsolueDeDate(ADate), ASemaine, LValide);
   const uint32_t LParJour = ABase->ParametresGrille()->GetPlacesParJour();
   if (!LValide || LParJour == 0 || ASemaine < KPremiereSemaineDomaine ||
       ASemaine > KDerniereSemaineDomaine)
@@ -98,9 +101,10 @@ bool DeplSemaineEtJour(TBaseXiSco* ABase, TDateTime ADate, int32_t& ASemaine, in
 
 // The union over the resources of their courses on ADate of those
 // statuses, fathers aside; only those at APlaces unless it is null.
-std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const uint32_t> ARessources,
-                                                TypeGenreRessource AGenre, TypeStatutsCours AStatuts,
-                                                TDateTime ADate, const TypeEnsembleCardinal* APlaces) {
+std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase,
+                                             std::span<const uint32_t> ARessources,
+                                             TypeGenreRessource AGenre, TypeStatutsCours AStatuts,
+                                             TDateTime ADate, const TypeEnsembleCardinal* APlaces) {
   TRequetesCoursDeRessource* q = ABase->RequetesCoursDeRessource();
   TypeDateEffet d;
   d.PermetAction = true;
@@ -120,7 +124,8 @@ std::vector<uint32_t> DeplCoursDesRessources(TBaseXiSco* ABase, std::span<const 
 // A local course released on every exit.
 class TLocalDeplacement {
  public:
-  TLocalDeplacement(IServiceSubstitut* AFacade, uint32_t ALocal) : FFacade(AFacade), FLocal(ALocal) {}
+  TLocalDeplacement(IServiceSubstitut* AFacade, uint32_t ALocal)
+      : FFacade(AFacade), FLocal(ALocal) {}
   ~TLocalDeplacement() {
     try {
       FFacade->LibererSubstitutTmp(FLocal);

@@ -422,7 +422,6 @@ void TServiceSubstitutDirect::MettreAJourAnnulationsPourFairePlace(const TypeDom
   RetirerAnnulationsPourFairePlace(ADomaine);
 }
 
-
 // --- ModifierDomaineSubstitut
 
 void TServiceSubstitutDirect::ModifierDomaineSubstitut(uint32_t ANoSubstitut,

@@ -41,12 +41,11 @@
 #include <span>
 #include <vector>
 
-#include "valeurs/EnsemblesRessources.h"
-#include "valeurs/ListesModele.h"
-
 #include "school/base/ImplServiceSco_CoursLocal.h"
 #include "school/interfaces/timetable/ServiceSco_Substitut.h"
 #include "school/interfaces/timetable/ServiceSco_SubstitutDirect.h"
+#include "valeurs/EnsemblesRessources.h"
+#include "valeurs/ListesModele.h"
 
 namespace tessaron {
 
@@ -161,14 +160,11 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
   void FairePlaceTousSubstituts(const TypeDomaine& ADomaine) override;
   // The substitute made from the models, placed at APlace; 0 when its
   // creation failed (nothing of the making of room stays then).
-  uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp& AModeleSubstitut,
-                                   const TypeRecModelesRCRTmp& AModeleRCRs,
-                                   const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
-                                   uint32_t& ANoCoursRef, uint32_t APlace,
-                                   const TypeDomaine& ADomaineRemplace,
-                                   bool AAutoriserEnleverDerniereRessource,
-                                   const TypeForcageSubstitut& AForcer,
-                                   const TypeDomaine& AReannulationImmediate) override;
+  uint32_t PoserModeleSubstitutTmp(
+      const TypeModeleSubstitutTmp& AModeleSubstitut, const TypeRecModelesRCRTmp& AModeleRCRs,
+      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
+      uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+      const TypeForcageSubstitut& AForcer, const TypeDomaine& AReannulationImmediate) override;
 
   // --- Cancelling and restoring (ImplServiceSco_SubstitutAnnulation.cpp).
   // A normal or historical course gets a cancellation over the weeks not
@@ -308,9 +304,9 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                        TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
                                        const TypeOptionOperationTableau& AOption) override;
   IPtr<IResultat> SupprimerRessourceSubstitutSeances(
-      const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
-      uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
-      TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
+      const TypeCardinalDomaineDynArray& ACoursEtDomaines,
+      const TypeGenreRessource& AGenreRessource, uint32_t ANumeroRessource,
+      const TypeForcageSubstitut& AForcer, TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
       TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
       const TypeOptionOperationTableau& AOption) override;
   // A substitute changed in place (its other weeks split off first), a
@@ -396,12 +392,11 @@ class TServiceSubstitutDirect : public TServiceAccesCoursDirect,
                                                 bool AConserverLesAnnulations) override;
   // DeplacerCoursSolidairement without the argument checks, the shift on
   // 64 bits.
-  std::vector<uint32_t> DeplacerSolidairement(std::span<const uint32_t> AListeCours,
-                                              std::span<const uint32_t> ACoursPotentiellementAnnules,
-                                              const TypeDomaine& ADomaineRemplace,
-                                              const TypeDomaine& ADomaineRemplacant,
-                                              int64_t ADeltaPlace, bool AGarderPotentielsAnnules,
-                                              TypeForcageSubstitut AForcer, bool ADupliquerCours);
+  std::vector<uint32_t> DeplacerSolidairement(
+      std::span<const uint32_t> AListeCours, std::span<const uint32_t> ACoursPotentiellementAnnules,
+      const TypeDomaine& ADomaineRemplace, const TypeDomaine& ADomaineRemplacant,
+      int64_t ADeltaPlace, bool AGarderPotentielsAnnules, TypeForcageSubstitut AForcer,
+      bool ADupliquerCours);
 
   // --- The same without the rights checks (the server's own work).
   void FairePlace(uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace,

@@ -49,10 +49,10 @@ namespace {
 TS_RESOURCESTRING(RS_RessourceDejaDansCours, u"Ressource déjà dans le cours");
 TS_RESOURCESTRING(RS_CoursInexistantModif, u"Cours inexistant");
 TS_RESOURCESTRING(RS_ModeStd, u"Transfert mode std entre cours de parentés différentes");
-TS_RESOURCESTRING(RS_ModeParentes, u"TransfererAmenagementsCours : mode incompatible avec parentés");
+TS_RESOURCESTRING(RS_ModeParentes,
+                  u"TransfererAmenagementsCours : mode incompatible avec parentés");
 TS_RESOURCESTRING(RS_ModeFils, u"Transfert mode fils entre cours non fils");
-TS_RESOURCESTRING(RS_ModeHistorisation,
-                  u"Transfert mode historisation vers cours non historique");
+TS_RESOURCESTRING(RS_ModeHistorisation, u"Transfert mode historisation vers cours non historique");
 TS_RESOURCESTRING(RS_ArgumentModifHorsLimites, u"Argument hors limites : %s");
 TS_RESOURCESTRING(RS_DegagementRefuse, u"Dégagement du substitut %d refusé : %s");
 
@@ -142,7 +142,8 @@ class THorsGrilleModif {
 
 // The first teacher of a course, 0 when none.
 uint32_t PremierProfesseur(TXiRelationCoursRessource* t, uint32_t ACours) {
-  const std::vector<uint32_t> l = t->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur);
+  const std::vector<uint32_t> l =
+      t->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur);
   return l.empty() ? 0 : t->Article(l.front()).NumeroRessource;
 }
 
@@ -226,8 +227,8 @@ IPtr<IResultat> SeancesChangees(TServiceSubstitutDirect& AService, TXiCours* ATa
 
 uint32_t TServiceSubstitutDirect::ModifierRessourceSubstitut(
     uint32_t ANoCoursModele, const TypeGenreRessource& AGenreRessource,
-    uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante,
-    bool ARemplacerSalles, uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
+    uint32_t ANumeroRessourceRemplacee, uint32_t ANumeroRessourceRemplacante, bool ARemplacerSalles,
+    uint32_t ANoSalleRemplacante, const TypeDomaine& ADomaineRemplace,
     const TypeDomaine& ADomaineRemplacant, uint32_t APlace, uint32_t ADuree,
     const TypeForcageSubstitut& AForcer, const TypeOptionsModifRessourceSubstitut& AOptions) {
   substitut_modification::ControlerForcageModif(AForcer);
@@ -503,7 +504,8 @@ bool TServiceSubstitutDirect::RemplacantAbsent(uint32_t T, uint32_t APlace, uint
 IPtr<IResultat> TServiceSubstitutDirect::ModifierDureeSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t ADuree,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   using namespace substitut_modification;
   TXiCours* LTable = FBase->XiCours();
   return SeancesChangees(
@@ -520,7 +522,8 @@ IPtr<IResultat> TServiceSubstitutDirect::SupprimerRessourceSubstitutSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, const TypeGenreRessource& AGenreRessource,
     uint32_t ANumeroRessource, const TypeForcageSubstitut& AForcer,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   using namespace substitut_modification;
   ControlerForcageModif(AForcer);
   ControlerArgumentsReserves(AForcer);
@@ -587,7 +590,8 @@ void TServiceSubstitutDirect::ModifierMatiereSubstitut(uint32_t ANoCoursModele, 
 IPtr<IResultat> TServiceSubstitutDirect::ModifierMatiereSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, uint32_t AMatiere, uint32_t APourProf,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   ACoursEtDomainesResultat.clear();
   try {
     return CadreSeances(ACoursEtDomaines, ACoursEtDomainesEnEchec, AOption,
@@ -784,8 +788,9 @@ void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t S, const TypePlace
   {
     THorsGrilleModif LHors(tc, S, PlacesParSemaine());
     for (const TPieceCours& x : PartiesHorsAbsence(p, s.Duree, AZone.Place, LFinZone))
-      LPlusGrand = std::max(LPlusGrand, CreerSubstitutPlace(S, D, D, x.Place, x.Duree, cForcerNon,
-                                                            TypeDomaine(), cRolePourSubstitut, false));
+      LPlusGrand =
+          std::max(LPlusGrand, CreerSubstitutPlace(S, D, D, x.Place, x.Duree, cForcerNon,
+                                                   TypeDomaine(), cRolePourSubstitut, false));
     LHors.Rendre();
   }
   if (tc->ArticleExiste(S))
@@ -796,10 +801,12 @@ void TServiceSubstitutDirect::DegagerSubstitutDeZone(uint32_t S, const TypePlace
 
 // --- TransfererElevesVersCours
 
-uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
-    uint32_t ANoSource, uint32_t ANoCible, const TypeDomaine& ADomaineSource,
-    const TypeDomaine& ADomaineCible, bool ARemplacerSalles, uint32_t ANoSalleRemplacante,
-    const TypeForcageSubstitut& AForcer) {
+uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(uint32_t ANoSource, uint32_t ANoCible,
+                                                            const TypeDomaine& ADomaineSource,
+                                                            const TypeDomaine& ADomaineCible,
+                                                            bool ARemplacerSalles,
+                                                            uint32_t ANoSalleRemplacante,
+                                                            const TypeForcageSubstitut& AForcer) {
   using namespace substitut_modification;
   ControlerForcageModif(AForcer);
   ControlerArgumentsReserves(AForcer);
@@ -815,7 +822,8 @@ uint32_t TServiceSubstitutDirect::TransfererElevesVersCours(
   const uint32_t T = f->CreerSubstitutTmp(ANoCible, ADomaineCible, ADomaineCible, LCible.Duree);
   TSubstitutTmpLibere LLiberation(f, T);
   auto Ajouter = [&](TypeGenreRessource AGenre, uint32_t ARessource) {
-    if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible).empty())
+    if (!tr->ListerRelationsDuCoursEtRessourceSurDomaine(T, AGenre, ARessource, ADomaineCible)
+             .empty())
       return;
     TypeRelationCoursRessource LRelation =
         NouvelleRelationCours(FBase, T, AGenre, ARessource, ADomaineCible);
@@ -879,7 +887,8 @@ void TServiceSubstitutDirect::PermuterSubstituts(uint32_t ANumeroSource, uint32_
   std::vector<std::unique_ptr<TSubstitutTmpLibere>> LLiberations;
   for (TCote& c : LCotes) {
     if (!SubstitutModifiable(c.Record.StatutCours)) continue;
-    c.Copie = f->CreerSubstitutTmp(c.Cours, ADomainePermutation, ADomainePermutation, c.Record.Duree);
+    c.Copie =
+        f->CreerSubstitutTmp(c.Cours, ADomainePermutation, ADomainePermutation, c.Record.Duree);
     LLiberations.push_back(std::make_unique<TSubstitutTmpLibere>(f, c.Copie));
     if (c.SansSalles)
       for (uint32_t r : tr->ListerRelationsDuCoursDeGenre(c.Copie, TypeGenreRessource::Salle))

@@ -51,25 +51,27 @@ bool PermanenceStatutRemplacant(TypeStatutCours s) {
 IPtr<IResultat> TServiceSubstitutDirect::MettreEnPermanenceSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines,
     TypeCardinalDomaineDynArray& ACoursEtDomainesResultat,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   using namespace substitut_permanence;
   TXiCours* tc = FBase->XiCours();
-  return CadreTableau(
-      ACoursEtDomaines, &ACoursEtDomainesResultat, &ACoursEtDomainesEnEchec, AOption,
-      [&](const TypeCardinalDomaine& x, uint32_t& ANumero) {
-        const TypeCours* c = tc->TrouverArticle(x.Numero);
-        if (!c) throw EArgumentInvalide(Charger(RS_PermanenceCoursInexistant));
-        if (!PermanenceNormalOuHistorique(c->StatutCours))
-          throw EArgumentInvalide(Charger(RS_PermanenceStatutNonSupporte));
-        const uint32_t LPlace = tc->PlaceReelle(*c);
-        const uint32_t LDuree = c->Duree;
-        ANumero = CreerSubstitutPlace(x.Numero, x.Domaine, x.Domaine, LPlace, LDuree, cForcerNon,
-                                      TypeDomaine(), cRolePourPermanence, false);
-        return TIssueItem::Fait;
-      });
+  return CadreTableau(ACoursEtDomaines, &ACoursEtDomainesResultat, &ACoursEtDomainesEnEchec,
+                      AOption, [&](const TypeCardinalDomaine& x, uint32_t& ANumero) {
+                        const TypeCours* c = tc->TrouverArticle(x.Numero);
+                        if (!c) throw EArgumentInvalide(Charger(RS_PermanenceCoursInexistant));
+                        if (!PermanenceNormalOuHistorique(c->StatutCours))
+                          throw EArgumentInvalide(Charger(RS_PermanenceStatutNonSupporte));
+                        const uint32_t LPlace = tc->PlaceReelle(*c);
+                        const uint32_t LDuree = c->Duree;
+                        ANumero = CreerSubstitutPlace(x.Numero, x.Domaine, x.Domaine, LPlace,
+                                                      LDuree, cForcerNon, TypeDomaine(),
+                                                      cRolePourPermanence, false);
+                        return TIssueItem::Fait;
+                      });
 }
 
-void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANoSubstitut, const TypeDomaine& ADomaine,
+void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANoSubstitut,
+                                                  const TypeDomaine& ADomaine,
                                                   bool ADomaineAAjouter) {
   using namespace substitut_permanence;
   ControlerReference(FBase->XiCours(), ANoSubstitut, false);
@@ -95,7 +97,8 @@ void TServiceSubstitutDirect::PermanenceSubstitut(uint32_t ANoSubstitut, const T
 
 IPtr<IResultat> TServiceSubstitutDirect::PermanenceSubstitutSeances(
     const TypeCardinalDomaineDynArray& ACoursEtDomaines, bool ADomaineAAjouter,
-    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec, const TypeOptionOperationTableau& AOption) {
+    TypeCardinalDomaineDynArray& ACoursEtDomainesEnEchec,
+    const TypeOptionOperationTableau& AOption) {
   return CadreTableau(ACoursEtDomaines, nullptr, &ACoursEtDomainesEnEchec, AOption,
                       [&](const TypeCardinalDomaine& x, uint32_t&) {
                         PermanenceSubstitut(x.Numero, x.Domaine, ADomaineAAjouter);

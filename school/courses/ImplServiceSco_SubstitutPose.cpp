@@ -59,7 +59,8 @@ TS_RESOURCESTRING(RS_SansRessource, u"Substitut non créé car sans ressource");
 TS_RESOURCESTRING(RS_DepasseGrille, u"Le cours dépasse de la grille");
 TS_RESOURCESTRING(RS_ArgumentsHistorique,
                   u"FairePlace pour créer historique : arguments interdits");
-TS_RESOURCESTRING(RS_SeulSubstitutTmp, u"Seul un substitut ou historique tmp peut être placé ainsi");
+TS_RESOURCESTRING(RS_SeulSubstitutTmp,
+                  u"Seul un substitut ou historique tmp peut être placé ainsi");
 TS_RESOURCESTRING(RS_ReannulationHistoriques,
                   u"Réannulation immédiate : réservée aux cours historiques");
 TS_RESOURCESTRING(RS_DomaineRemplacementVide,
@@ -69,8 +70,9 @@ TS_RESOURCESTRING(RS_SemainesSansRessource, u"Le cours a des semaines sans resso
 TS_RESOURCESTRING(RS_HorsDomaineCours,
                   u"On ne peut substituer un cours normal en dehors de son domaine cours");
 TS_RESOURCESTRING(RS_CreationSansException, u"CreerSurModele a renvoyé 0 sans exception !");
-TS_RESOURCESTRING(RS_TracePose,
-                  u"<pose substitut tmp %u place %u durée %u dom %s (normal %u annulé sur %s, dont nouveau %s)>");
+TS_RESOURCESTRING(
+    RS_TracePose,
+    u"<pose substitut tmp %u place %u durée %u dom %s (normal %u annulé sur %s, dont nouveau %s)>");
 TS_RESOURCESTRING(RS_TraceDevenu, u"<substitut tmp devenu %u, compacté sur %s>");
 
 TypeDateEffet DateEffetPose() {
@@ -79,7 +81,9 @@ TypeDateEffet DateEffetPose() {
   return d;
 }
 
-bool EstDans(const TypeDomaine& A, const TypeDomaine& B) { return (A - B).EstVide(); }
+bool EstDans(const TypeDomaine& A, const TypeDomaine& B) {
+  return (A - B).EstVide();
+}
 
 // Statuses 2 to 5: what a model or a local course to place may be.
 bool StatutTmpPlacable(TypeStatutCours s) {
@@ -259,10 +263,10 @@ class TServiceSubstitutDirect::TCreationSubstitut {
 };
 
 uint32_t TServiceSubstitutDirect::CreerSubstitutPlace(
-    uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule, const TypeDomaine& ADomaineSubstitue,
-    uint32_t APlace, uint32_t ADuree, const TypeForcageSubstitut& AForcer,
-    const TypeDomaine& AReannulationImmediate, const TypeRoleSubstitut& ARole,
-    bool AEnleverRessourcesGenantes) {
+    uint32_t ANoCoursNormal, const TypeDomaine& ADomaineAnnule,
+    const TypeDomaine& ADomaineSubstitue, uint32_t APlace, uint32_t ADuree,
+    const TypeForcageSubstitut& AForcer, const TypeDomaine& AReannulationImmediate,
+    const TypeRoleSubstitut& ARole, bool AEnleverRessourcesGenantes) {
   using namespace substitut_pose;
   ControlerForcagePose(AForcer);
   ControlerArgumentsReserves(AForcer);
@@ -414,7 +418,8 @@ TypeEnsemblesRessources TServiceSubstitutDirect::RessourcesGenantes(
       r[TypeGenreRessource(k)].Add(LDuCours[TypeGenreRessource(k)]);
   }
   TRequetesRessource* q = FBase->RequetesRessource();
-  for (TypeGenreRessource LGenre : {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision}) {
+  for (TypeGenreRessource LGenre :
+       {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision}) {
     for (uint32_t n : r[LGenre].GetItems()) {
       TypeEnsemblesRessources LLiees;
       q->EnsemblesRessourcesLiees(LGenre, n, LLiees);
@@ -439,13 +444,10 @@ TypeEnsemblesRessources TServiceSubstitutDirect::RessourcesGenantes(
 
 // --- Making room
 
-void TServiceSubstitutDirect::FairePlaceSubstitut(uint32_t ANumeroSubstitut,
-                                                  const TypeDomaine& ADomaine, uint32_t APlace,
-                                                  uint32_t ADuree,
-                                                  const TypeForcageSubstitut& AForcer,
-                                                  uint32_t ACousinGenantNormal,
-                                                  const TypeDomaine& ADomaineGenantNormal,
-                                                  bool APourCoursBidon, bool APourHistorique) {
+void TServiceSubstitutDirect::FairePlaceSubstitut(
+    uint32_t ANumeroSubstitut, const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+    const TypeForcageSubstitut& AForcer, uint32_t ACousinGenantNormal,
+    const TypeDomaine& ADomaineGenantNormal, bool APourCoursBidon, bool APourHistorique) {
   substitut_pose::ControlerForcagePose(AForcer);
   ControlerArgumentsReserves(AForcer);
   FairePlace(ANumeroSubstitut, ADomaine, APlace, ADuree, AForcer, ACousinGenantNormal,
@@ -679,9 +681,9 @@ void TServiceSubstitutDirect::TFairePlace::AnnulerCousinsDejaAnnules() {
 }
 
 void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGenre,
-                                                  uint32_t ANoRessource, const TypeDomaine& ADomaine,
-                                                  uint32_t APlace, uint32_t ADuree,
-                                                  uint32_t ANoCoursGenantNormal,
+                                                  uint32_t ANoRessource,
+                                                  const TypeDomaine& ADomaine, uint32_t APlace,
+                                                  uint32_t ADuree, uint32_t ANoCoursGenantNormal,
                                                   const TypeForcageSubstitut& AForcer) {
   using namespace substitut_pose;
   ControlerForcagePose(AForcer);
@@ -703,9 +705,8 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
     TXiRelationSalles* ts = FBase->XiRelationSalles();
     const uint32_t LRacine = ts->SalleRacine(ANoRessource);
     int32_t n = 0;
-    for (uint32_t x :
-         tr->ListerRelationsDuCoursDeGenreSurDomaine(ANoCoursGenantNormal, TypeGenreRessource::Salle,
-                                                     ADomaine)) {
+    for (uint32_t x : tr->ListerRelationsDuCoursDeGenreSurDomaine(
+             ANoCoursGenantNormal, TypeGenreRessource::Salle, ADomaine)) {
       const uint32_t s = tr->Article(x).NumeroRessource;
       if (s == ANoRessource || ts->SalleRacine(s) == LRacine) ++n;
     }
@@ -732,11 +733,11 @@ void TServiceSubstitutDirect::FairePlaceRessource(const TypeGenreRessource& AGen
 void TServiceSubstitutDirect::FairePlaceTousSubstituts(const TypeDomaine& ADomaine) {
   TXiCours* tc = FBase->XiCours();
   std::vector<uint32_t> LListe;
-  tc->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement,
-                                            TypeStatutCours::EnseignementAnnule,
-                                            TypeStatutCours::EnseignementPermanence,
-                                            TypeStatutCours::EnseignementHistorique},
-                           LListe);
+  tc->ListerCoursDeStatuts(
+      TypeStatutsCours{TypeStatutCours::EnseignementRemplacement,
+                       TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence,
+                       TypeStatutCours::EnseignementHistorique},
+      LListe);
   TTransactionService LTransaction(*this);
   TRequetesSubstituts* q = FBase->RequetesSubstituts();
   for (uint32_t s : LListe) {
@@ -872,9 +873,9 @@ void TServiceSubstitutDirect::ControlerPrecisionsModele(
   // A modifying user passes only the precisions the reference course
   // already carries, as a copy.
   TXiPrecisionDroit* t = FBase->XiPrecisionDroit();
-  const std::vector<uint32_t> LDuCours =
-      ANoCoursRef && FBase->XiCours()->ArticleExiste(ANoCoursRef) ? t->ListerParCours(ANoCoursRef)
-                                                                  : std::vector<uint32_t>();
+  const std::vector<uint32_t> LDuCours = ANoCoursRef && FBase->XiCours()->ArticleExiste(ANoCoursRef)
+                                             ? t->ListerParCours(ANoCoursRef)
+                                             : std::vector<uint32_t>();
   for (const TypeModelePrecisionDroitTmp& m : LListe) {
     const bool LConnue = std::any_of(LDuCours.begin(), LDuCours.end(), [&](uint32_t n) {
       const TypePrecisionDroit& p = t->Article(n);

@@ -8,19 +8,22 @@
 
 namespace tessaron {
 
-TServiceViolation::TServiceViolation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase)
+TServiceViolation::TServiceViolation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                     TBaseXiSco* ABase)
     : TServiceNebrix(AListe, ANetBase, ABase), FBase(ABase) {}
 
 void TServiceViolation::DeclarerProxies() {
   TBaseXiSco* B = FBase;
   RecenserProxy(CreerProxyServiceAssociation(IServiceViolation::IID, [B](IInfoServiceInvocable* i) {
     DeclarerSerialisateurNumeroArticle(i, u"CreerSurModele", u"ANumero", B->XiViolation());
-    DeclarerSerialisateurNumeroArticle(i, u"CreerRelationCoursSurModele", u"ANumero", B->XiRelationViolationCours());
+    DeclarerSerialisateurNumeroArticle(i, u"CreerRelationCoursSurModele", u"ANumero",
+                                       B->XiRelationViolationCours());
     DeclarerSerialisateurNumeroArticle(i, u"ModifierSurModele", u"ANumero", B->XiViolation());
     DeclarerSerialisateurNumeroArticle(i, u"ModifierRelationCoursSurModele", u"ANumero",
                                        B->XiRelationViolationCours());
     DeclarerSerialisateurNumeroArticle(i, u"Supprimer", u"ANumero", B->XiViolation());
-    DeclarerSerialisateurNumeroArticle(i, u"SupprimerRelationCours", u"ANumero", B->XiRelationViolationCours());
+    DeclarerSerialisateurNumeroArticle(i, u"SupprimerRelationCours", u"ANumero",
+                                       B->XiRelationViolationCours());
   }));
 }
 
@@ -40,7 +43,8 @@ void TServiceViolation::CreerSurModele(const TypeViolation& AModele, uint32_t& A
   ANumero = FBase->XiViolation()->CreerArticle(r);
 }
 
-void TServiceViolation::CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele, uint32_t& ANumero) {
+void TServiceViolation::CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele,
+                                                    uint32_t& ANumero) {
   TypeRelationViolationCours r = AModele;
   r.Ident = 0;
   CompleterPeres(r);
@@ -56,7 +60,8 @@ void TServiceViolation::ModifierSurModele(uint32_t ANumero, const TypeViolation&
   t->Modifier(ANumero, r);
 }
 
-void TServiceViolation::ModifierRelationCoursSurModele(uint32_t ANumero, const TypeRelationViolationCours& AModele) {
+void TServiceViolation::ModifierRelationCoursSurModele(uint32_t ANumero,
+                                                       const TypeRelationViolationCours& AModele) {
   TXiRelationViolationCours* t = FBase->XiRelationViolationCours();
   TCustomXi::VerifierArticleExiste(t, ANumero, false);
   TypeRelationViolationCours r = AModele;

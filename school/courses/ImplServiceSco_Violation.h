@@ -23,9 +23,11 @@ class TServiceViolation : public TServiceNebrix, public virtual IServiceViolatio
   TServiceViolation(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
 
   void CreerSurModele(const TypeViolation& AModele, uint32_t& ANumero) override;
-  void CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele, uint32_t& ANumero) override;
+  void CreerRelationCoursSurModele(const TypeRelationViolationCours& AModele,
+                                   uint32_t& ANumero) override;
   void ModifierSurModele(uint32_t ANumero, const TypeViolation& AModele) override;
-  void ModifierRelationCoursSurModele(uint32_t ANumero, const TypeRelationViolationCours& AModele) override;
+  void ModifierRelationCoursSurModele(uint32_t ANumero,
+                                      const TypeRelationViolationCours& AModele) override;
   void Supprimer(uint32_t ANumero) override;
   void SupprimerRelationCours(uint32_t ANumero) override;
   void ToutSupprimer() override;

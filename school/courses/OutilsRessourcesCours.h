@@ -15,13 +15,18 @@
 
 namespace tessaron::ressources_cours {
 
-inline TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+inline TypeDomaine ToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
-inline bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+inline bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 // ADomaine brought to the calendar periods of ACalendrier that meet it; a
 // base without any period keeps it as it is.
-inline TypeDomaine DomaineAuxPeriodes(TBaseXiSco* B, const TypeDomaine& ADomaine, uint32_t ACalendrier) {
+inline TypeDomaine DomaineAuxPeriodes(TBaseXiSco* B, const TypeDomaine& ADomaine,
+                                      uint32_t ACalendrier) {
   if (B->XiPeriodeCalendrier()->GetNumerosArticles().empty()) return ADomaine;
   TypeDomaine r;
   B->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, ACalendrier, r);
@@ -35,7 +40,9 @@ inline TypeEtatCours EtatRacine(TBaseXiSco* B, uint32_t ACours) {
   return tc->GetEtat(LRacine ? LRacine : ACours);
 }
 
-inline bool RacinePlacee(TBaseXiSco* B, uint32_t ACours) { return EstPlace(EtatRacine(B, ACours)); }
+inline bool RacinePlacee(TBaseXiSco* B, uint32_t ACours) {
+  return EstPlace(EtatRacine(B, ACours));
+}
 
 // Both courses placed, at places that meet, on common weeks within AW.
 inline bool CoursSeChevauchent(TBaseXiSco* B, uint32_t A, uint32_t AB, const TypeDomaine& AW) {
@@ -43,7 +50,8 @@ inline bool CoursSeChevauchent(TBaseXiSco* B, uint32_t A, uint32_t AB, const Typ
   TypePlaceEtDuree p, q;
   B->XiCours()->GetPlaceEtDuree(A, p);
   B->XiCours()->GetPlaceEtDuree(AB, q);
-  return q.Place < p.Place + p.Duree && p.Place < q.Place + q.Duree && !(p.Domaine * q.Domaine).EstDisjoint(AW);
+  return q.Place < p.Place + p.Duree && p.Place < q.Place + q.Duree &&
+         !(p.Domaine * q.Domaine).EstDisjoint(AW);
 }
 
 // The cancellations of ACours copied onto the test course ATest: the weeks

@@ -12,7 +12,8 @@ namespace tessaron {
 
 // Two class or class-part relations of the course have common weeks and
 // their classes share pupils.
-inline bool ClassesSeSuperposentDansCours(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ACours) {
+inline bool ClassesSeSuperposentDansCours(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                          uint32_t ACours) {
   return RessourcesLieesDansCours(ABase, ADateEffet, ACours);
 }
 
@@ -20,9 +21,9 @@ inline bool ClassesSeSuperposentDansCours(TBaseXiSco* ABase, const TypeDateEffet
 // at the place over ADomaine (red locks, closed weeks, full room groups,
 // simple courses, fathers left with an illicit residue, outside the grid).
 // False for an absent or non-normal course.
-inline bool EstPlacableSansGenant(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                  const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t ADuree,
-                                  uint32_t APlace) {
+inline bool EstPlacableSansGenant(TBaseXiSco* ABase, const TypeDateEffet& ADateEffet,
+                                  uint32_t ACours, const TypeDomaine& ADomaine,
+                                  TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace) {
   return PlaceLibrePourCours(ABase, ADateEffet, ACours, ADomaine, APeriode, ADuree, APlace);
 }
 

@@ -1,8 +1,5 @@
 #include "school/courses/PoseCours.h"
 
-#include "school/courses/OutilsRessourcesCours.h"
-#include "school/courses/VerrousPose.h"
-
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +7,8 @@
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/CompteursVerrouillages.h"
+#include "school/courses/OutilsRessourcesCours.h"
+#include "school/courses/VerrousPose.h"
 #include "school/engine/AnalyseurSuperposition.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/GestionViolations.h"
@@ -71,20 +70,27 @@ constexpr TypeCorrespondanceOption KCorrespondances[] = {
 // both are seen).
 using ressources_cours::EstPlace;
 using ressources_cours::ToutesSemaines;
-bool EstDepose(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser; }
+bool EstDepose(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser;
+}
 
 UString TexteEtat(TypeEtatCours AEtat) {
   switch (AEtat) {
-    case TypeEtatCours::EnEchec: return u"EnEchec";
-    case TypeEtatCours::Impose: return u"Impose";
-    case TypeEtatCours::Pose: return u"Pose";
-    case TypeEtatCours::APoser: return u"APoser";
+    case TypeEtatCours::EnEchec:
+      return u"EnEchec";
+    case TypeEtatCours::Impose:
+      return u"Impose";
+    case TypeEtatCours::Pose:
+      return u"Pose";
+    case TypeEtatCours::APoser:
+      return u"APoser";
   }
   return u"?";
 }
 
 bool StatutDeSubstitut(TypeStatutCours AStatut) {
-  return AStatut >= TypeStatutCours::EnseignementRemplacement && AStatut <= TypeStatutCours::EnseignementHistorique;
+  return AStatut >= TypeStatutCours::EnseignementRemplacement &&
+         AStatut <= TypeStatutCours::EnseignementHistorique;
 }
 
 // A son's record given another place and duration for the time of a search.
@@ -154,14 +160,16 @@ using namespace pose_cours;
 TypeDrapeauxPoseCours DrapeauxDePlacement(const TypeOptionsPlacementCours& AOptions) {
   TypeDrapeauxPoseCours r;
   for (const TypeCorrespondanceOption& c : KCorrespondances)
-    if (c.Placement >= 0 && AOptions.Contient(static_cast<TypeOptionPlacementCours>(c.Placement))) r.Inclure(c.Drapeau);
+    if (c.Placement >= 0 && AOptions.Contient(static_cast<TypeOptionPlacementCours>(c.Placement)))
+      r.Inclure(c.Drapeau);
   return r;
 }
 
 TypeDrapeauxPoseCours DrapeauxDePoseFils(const TypeOptionsPlacementCours& AOptions) {
   TypeDrapeauxPoseCours r;
   for (const TypeCorrespondanceOption& c : KCorrespondances)
-    if (c.Placement >= 0 && c.AussiFils && AOptions.Contient(static_cast<TypeOptionPlacementCours>(c.Placement)))
+    if (c.Placement >= 0 && c.AussiFils &&
+        AOptions.Contient(static_cast<TypeOptionPlacementCours>(c.Placement)))
       r.Inclure(c.Drapeau);
   return r;
 }
@@ -169,30 +177,37 @@ TypeDrapeauxPoseCours DrapeauxDePoseFils(const TypeOptionsPlacementCours& AOptio
 TypeDrapeauxPoseCours DrapeauxDeDepose(const TypeOptionsDeposeCours& AOptions) {
   TypeDrapeauxPoseCours r;
   for (const TypeCorrespondanceOption& c : KCorrespondances)
-    if (c.Depose >= 0 && AOptions.Contient(static_cast<TypeOptionDeposeCours>(c.Depose))) r.Inclure(c.Drapeau);
+    if (c.Depose >= 0 && AOptions.Contient(static_cast<TypeOptionDeposeCours>(c.Depose)))
+      r.Inclure(c.Drapeau);
   return r;
 }
 
 // --- TDispositionsFilsVolatiles
 
-TDispositionsFilsVolatiles::TDispositionsFilsVolatiles(TBaseXi* ABase) : TObjetInterfacable(false), FBase(ABase) {}
+TDispositionsFilsVolatiles::TDispositionsFilsVolatiles(TBaseXi* ABase)
+    : TObjetInterfacable(false), FBase(ABase) {}
 
 void TDispositionsFilsVolatiles::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   if (FBase) FBase->AjouterObjetDeClasse(ClasseStatique(), this);
 }
 
-bool TDispositionsFilsVolatiles::CalculerMeilleuresDispositionsFils(uint32_t, TypeMeilleureDispositionsFilsVolatiles&) {
+bool TDispositionsFilsVolatiles::CalculerMeilleuresDispositionsFils(
+    uint32_t, TypeMeilleureDispositionsFilsVolatiles&) {
   return false;
 }
 
-bool TDispositionsFilsVolatiles::TropDAgencements(uint32_t) { return false; }
+bool TDispositionsFilsVolatiles::TropDAgencements(uint32_t) {
+  return false;
+}
 
 TDispositionsFilsVolatiles* GetDispositionsFilsVolatiles(const TBaseXi* ABase) {
   if (ABase)
-    if (TObjetInterfacable* o = ABase->GetObjetDeClasse(TDispositionsFilsVolatiles::ClasseStatique()))
+    if (TObjetInterfacable* o =
+            ABase->GetObjetDeClasse(TDispositionsFilsVolatiles::ClasseStatique()))
       return static_cast<TDispositionsFilsVolatiles*>(o);
-  static TDispositionsFilsVolatiles* const LDefaut = CreerNonCompte<TDispositionsFilsVolatiles>(nullptr);
+  static TDispositionsFilsVolatiles* const LDefaut =
+      CreerNonCompte<TDispositionsFilsVolatiles>(nullptr);
   return LDefaut;
 }
 
@@ -202,7 +217,8 @@ TDispositionsFilsVolatiles* GetDispositionsFilsVolatiles(const TBaseXi* ABase) {
 class TPoseCours::TNiveau {
  public:
   TNiveau(TPoseCours& APose, uint32_t ACours) : FPose(APose) {
-    if (FPose.FProfondeur >= KProfondeurMax) throw EErreurAnormale(Format(RS_ProfondeurPoseDepassee, {ACours}));
+    if (FPose.FProfondeur >= KProfondeurMax)
+      throw EErreurAnormale(Format(RS_ProfondeurPoseDepassee, {ACours}));
     ++FPose.FProfondeur;
     ++FPose.FNombrePoses;
   }
@@ -224,9 +240,12 @@ TypeCours TPoseCours::Lire(uint32_t ACours) const {
   return c;
 }
 
-uint32_t TPoseCours::PasDePlace() const { return FBase->ParametresGrille()->GetPlacesParSemaine(); }
+uint32_t TPoseCours::PasDePlace() const {
+  return FBase->ParametresGrille()->GetPlacesParSemaine();
+}
 
-TypeDomaine TPoseCours::PeriodesRecouvrantes(const TypeDomaine& ADomaine, uint32_t ACalendrier) const {
+TypeDomaine TPoseCours::PeriodesRecouvrantes(const TypeDomaine& ADomaine,
+                                             uint32_t ACalendrier) const {
   TypeDomaine r;
   FBase->RequetesDomaines()->DomainePeriodesRecouvrantes(ADomaine, ACalendrier, r);
   return r;
@@ -244,9 +263,11 @@ TypeDomaine TPoseCours::DomaineFrequence(TypeGenrePeriode APeriode) const {
 }
 
 void TPoseCours::PoserCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                       TypeResultatPlacement& AResultat, const TypeOptionsPlacementCours& AOptions,
+                                       TypeResultatPlacement& AResultat,
+                                       const TypeOptionsPlacementCours& AOptions,
                                        const TypeDomaine& ADomaineProteges, uint32_t ADuree,
-                                       const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t APlace) {
+                                       const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
+                                       uint32_t APlace) {
   AResultat.Clear();
   TypeMeilleureDispositionsFilsVolatiles LDispositions;
   const TypeCours c = Lire(ACours);
@@ -269,9 +290,11 @@ void TPoseCours::PoserCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t
   PoserCoursCourant(a, AResultat, LDispositions);
 }
 
-void TPoseCours::PoserCoursFils(const TypeDateEffet& ADateEffet, uint32_t AFils, TypeResultatPlacement& AResultat,
-                                const TypeOptionsPlacementCours& AOptions, const TypeDomaine& ADomaine,
-                                uint32_t ADuree, TypeGenrePeriode APeriode, uint32_t APlaceRelative) {
+void TPoseCours::PoserCoursFils(const TypeDateEffet& ADateEffet, uint32_t AFils,
+                                TypeResultatPlacement& AResultat,
+                                const TypeOptionsPlacementCours& AOptions,
+                                const TypeDomaine& ADomaine, uint32_t ADuree,
+                                TypeGenrePeriode APeriode, uint32_t APlaceRelative) {
   AResultat.Clear();
   TypeMeilleureDispositionsFilsVolatiles LDispositions;
   const TypeCours c = Lire(AFils);
@@ -291,7 +314,8 @@ void TPoseCours::PoserCoursFils(const TypeDateEffet& ADateEffet, uint32_t AFils,
 }
 
 TypeRefus TPoseCours::DeposerCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                              const TypeOptionsDeposeCours& AOptions, const TypeDomaine& ADomaine,
+                                              const TypeOptionsDeposeCours& AOptions,
+                                              const TypeDomaine& ADomaine,
                                               const TypeDomaine& ADomaineProteges,
                                               TypeObstaclesSuperposition& AObstacles) {
   TypeResultatPlacement LResultat;
@@ -315,8 +339,8 @@ TypeRefus TPoseCours::DeposerCoursAvecOptions(const TypeDateEffet& ADateEffet, u
   return LResultat.Refus;
 }
 
-void TPoseCours::RedeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
-                                bool AExtraire) {
+void TPoseCours::RedeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                const TypeDomaine& ADomaine, bool AExtraire) {
   const TypeCours c = Lire(ACours);
   if (c.Parente == TypeParenteCours::CoursFils) {
     TypeResultatPlacement LResultat;
@@ -491,8 +515,9 @@ bool TPoseCours::TPoseEnCours::Fractionner() {
         FPose.PeriodesRecouvrantes(FDomaineFractionnement, FCours.NumeroCalendrier);
     if (!(FCours.DomainePotentiel - LFraction).EstVide()) {
       uint32_t LNouveau = 0;
-      const TypeModeAuto LMode =
-          a.Drapeaux.Contient(dpRespecterPropFixe) ? TypeModeAuto::cModeAutomatique : TypeModeAuto::cModeManuel;
+      const TypeModeAuto LMode = a.Drapeaux.Contient(dpRespecterPropFixe)
+                                     ? TypeModeAuto::cModeAutomatique
+                                     : TypeModeAuto::cModeManuel;
       FResultat.Refus = ServiceRequis<IServiceCours>(FPose.FBase)
                             ->Fractionner(a.Cours, LFraction, LMode, LNouveau);
       FResultat.Refus.Exclure(CODE_REFUS_OK);
@@ -579,8 +604,9 @@ void TPoseCours::PoserCoursCourant(const TypeArgumentsPose& AArguments,
   LVerrouFairePlace.Terminer(LPose.Arguments().Domaine);
 }
 
-void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDrapeauxPoseCours ADrapeaux,
-                                    bool APlacement, TypeResultatPlacement& AResultat,
+void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments,
+                                    TypeDrapeauxPoseCours ADrapeaux, bool APlacement,
+                                    TypeResultatPlacement& AResultat,
                                     TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
   TXiCours* tc = FBase->XiCours();
   // A deposed son keeps its place; a deposed course (not a son) that is not
@@ -591,12 +617,15 @@ void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDra
   TypeGenrePeriode LPeriode = AArguments.Periode;
   if (LFils && LPlace >= PasDePlace()) LPlace = c.Place;
   if (!LFils) {
-    if (EstDepose(AArguments.Etat) && LPeriode != TypeGenrePeriode::SemaineAB) LPeriode = TypeGenrePeriode::SemaineQ;
-    if (LPeriode != TypeGenrePeriode::SemaineAB && c.AlternanceAutomatique) ADrapeaux.Inclure(dpAlternance);
+    if (EstDepose(AArguments.Etat) && LPeriode != TypeGenrePeriode::SemaineAB)
+      LPeriode = TypeGenrePeriode::SemaineQ;
+    if (LPeriode != TypeGenrePeriode::SemaineAB && c.AlternanceAutomatique)
+      ADrapeaux.Inclure(dpAlternance);
   }
   // The weeks placed, and the place the violations are brought up to date at.
   const TypeDomaine LDomaineCours =
-      APlacement ? AArguments.Domaine * c.DomainePotentiel * DomaineFrequence(LPeriode) : TypeDomaine();
+      APlacement ? AArguments.Domaine * c.DomainePotentiel * DomaineFrequence(LPeriode)
+                 : TypeDomaine();
   uint32_t LPlaceGardee = APlacement ? LPlace : c.Place;
   // A course taken off the grid leaves the lunch occupation cache.
   TRequetesCacheOccupation* LCache = FBase->RequetesCacheOccupation();
@@ -618,15 +647,18 @@ void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDra
       }
     };
     if (APlacement) {
-      EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode, AArguments.Duree, LDomaineCours);
+      EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode,
+                      AArguments.Duree, LDomaineCours);
       PoserFils();
     } else {
       PoserFils();
       c = Lire(AArguments.Cours);
-      EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode, AArguments.Duree, LDomaineCours);
+      EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode,
+                      AArguments.Duree, LDomaineCours);
     }
   } else {
-    EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode, AArguments.Duree, LDomaineCours);
+    EcrirePoseCours(AArguments.Cours, c, AArguments, ADrapeaux, LPlace, LPeriode, AArguments.Duree,
+                    LDomaineCours);
     if (LFils) {
       const uint32_t LBase = ADrapeaux.Contient(dpConserverPlace) ? AArguments.PlaceReference
                                                                   : Lire(c.NumeroCoursPere).Place;
@@ -637,9 +669,11 @@ void TPoseCours::AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDra
   MajViolations(AArguments.Cours, AArguments.Domaine, ADrapeaux, LPlaceGardee);
 }
 
-void TPoseCours::EcrirePoseCours(uint32_t ACours, TypeCours& ARecord, const TypeArgumentsPose& AArguments,
-                                 TypeDrapeauxPoseCours ADrapeaux, uint32_t APlace, TypeGenrePeriode APeriode,
-                                 uint32_t ADuree, const TypeDomaine& ADomaineCours) {
+void TPoseCours::EcrirePoseCours(uint32_t ACours, TypeCours& ARecord,
+                                 const TypeArgumentsPose& AArguments,
+                                 TypeDrapeauxPoseCours ADrapeaux, uint32_t APlace,
+                                 TypeGenrePeriode APeriode, uint32_t ADuree,
+                                 const TypeDomaine& ADomaineCours) {
   const bool LFils = ARecord.Parente == TypeParenteCours::CoursFils;
   ARecord.EstExtrait = AArguments.Extrait;
   ARecord.Etat = AArguments.Etat;
@@ -650,14 +684,20 @@ void TPoseCours::EcrirePoseCours(uint32_t ACours, TypeCours& ARecord, const Type
   ARecord.DerniereModif = HeureCouranteModele();
   ARecord.RaisonEchec = TypeRaisonEchec::Indetermine;
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: ARecord.ChoixSemaine.Inclure(TypeSemaineFrequence::S1); break;
-    case TypeGenrePeriode::SemaineB: ARecord.ChoixSemaine.Inclure(TypeSemaineFrequence::S2); break;
+    case TypeGenrePeriode::SemaineA:
+      ARecord.ChoixSemaine.Inclure(TypeSemaineFrequence::S1);
+      break;
+    case TypeGenrePeriode::SemaineB:
+      ARecord.ChoixSemaine.Inclure(TypeSemaineFrequence::S2);
+      break;
     case TypeGenrePeriode::SemaineAB:
       ARecord.ChoixSemaine = TypeChoixSemaine{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
       break;
-    case TypeGenrePeriode::SemaineQ: break;
+    case TypeGenrePeriode::SemaineQ:
+      break;
   }
-  if ((LFils && ADrapeaux.Contient(dpAlternanceFils)) || (!LFils && ADrapeaux.Contient(dpAlternance)))
+  if ((LFils && ADrapeaux.Contient(dpAlternanceFils)) ||
+      (!LFils && ADrapeaux.Contient(dpAlternance)))
     ARecord.NumeroAlternance = FBase->RequetesAlternance()->AlternanceDuCours(ARecord);
   ServiceRequis<IServiceCoursBasNiveau>(FBase)->DoModifierCours(ACours, ARecord);
   if (ADrapeaux.Contient(dpConserverTousAmenagements)) return;
@@ -666,24 +706,27 @@ void TPoseCours::EcrirePoseCours(uint32_t ACours, TypeCours& ARecord, const Type
     s->SupprimerAmenagementsALaSemaine(ACours, ADrapeaux.Contient(dpConserverAnnulations),
                                        ADrapeaux.Contient(dpConserverMemos) || LAvantRepose,
                                        LAvantRepose || EstPlace(AArguments.Etat),
-                                       ADrapeaux.Contient(dpConserverSubstituts), ToutesSemaines() - AArguments.Proteges);
+                                       ADrapeaux.Contient(dpConserverSubstituts),
+                                       ToutesSemaines() - AArguments.Proteges);
   }
 }
 
-void TPoseCours::MajViolations(uint32_t ACours, const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux,
-                               uint32_t APlaceGardee) {
+void TPoseCours::MajViolations(uint32_t ACours, const TypeDomaine& ADomaine,
+                               TypeDrapeauxPoseCours ADrapeaux, uint32_t APlaceGardee) {
   TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase);
   if (!TGestionViolationsBase::GestionActive(g)) return;
   IValeursAssouplies* v = FValeursExternes;
   if (!v) {
     if (!FValeursPropres)
-      FValeursPropres = CreerValeursAssoupliesGestion(FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
+      FValeursPropres = CreerValeursAssoupliesGestion(
+          FBase, g->Contraintes()->ContexteCours()->InfoBase, nullptr);
     v = FValeursPropres.get();
   }
-  g->MajViolationsCoursNumero(
-      ACours, ADomaine, *v, APlaceGardee,
-      ADrapeaux.Contient(dpRespecterPropFixe) ? TypeModeAuto::cModeAutomatique : TypeModeAuto::cModeManuel,
-      ADrapeaux.Contient(dpConserverPlace));
+  g->MajViolationsCoursNumero(ACours, ADomaine, *v, APlaceGardee,
+                              ADrapeaux.Contient(dpRespecterPropFixe)
+                                  ? TypeModeAuto::cModeAutomatique
+                                  : TypeModeAuto::cModeManuel,
+                              ADrapeaux.Contient(dpConserverPlace));
 }
 
 void TPoseCours::ReorganiserFils(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
@@ -691,18 +734,21 @@ void TPoseCours::ReorganiserFils(uint32_t APere, uint32_t APlace, TypeGenrePerio
   if (!ADispositions.EstRenseignePour(APere)) {
     // Computed once for the entry wrapper, even when nothing is found.
     TypeMeilleureDispositionsFilsVolatiles LCalcul;
-    if (!GetDispositionsFilsVolatiles(FBase)->CalculerMeilleuresDispositionsFils(APere, LCalcul)) LCalcul.Vider();
+    if (!GetDispositionsFilsVolatiles(FBase)->CalculerMeilleuresDispositionsFils(APere, LCalcul))
+      LCalcul.Vider();
     LCalcul.NumeroPere = APere;
     TypeMeilleureDispositionsFilsVolatiles::Copier(LCalcul, ADispositions);
   }
   DisposerLesFilsDeLaMeilleureFacon(APere, APlace, APeriode, ADispositions);
 }
 
-void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
-                                                   TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
+void TPoseCours::DisposerLesFilsDeLaMeilleureFacon(
+    uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
+    TypeMeilleureDispositionsFilsVolatiles& ADispositions) {
   if (TraceCalculActive(KTraceDisposition, true))
-    EcrireTraceCalcul(Format(u"DisposerLesFilsDeLaMeilleureFacon cours %u, meilleur disposition ", {APere}) +
-                      u"\"TODO\"");
+    EcrireTraceCalcul(
+        Format(u"DisposerLesFilsDeLaMeilleureFacon cours %u, meilleur disposition ", {APere}) +
+        u"\"TODO\"");
   if (!ADispositions.EstRenseignePour(APere)) return;
   const int32_t LLigne = APeriode == TypeGenrePeriode::SemaineB ? 1 : 0;
   const auto& LLignes = ADispositions.DispositionsParPlaceEtSemaine[LLigne];
@@ -728,7 +774,8 @@ bool TPoseCours::FairePlaceCoursCourant(const TypeDateEffet& ADateEffet, uint32_
   if (APeriode == TypeGenrePeriode::SemaineQ) return true;
   const TypeCours c = Lire(ACours);
   TypeDomaine LDomaine = ADomaine;
-  if (!ADrapeaux.Contient(dpRespecterPropFixe)) LDomaine = PeriodesRecouvrantes(LDomaine, c.NumeroCalendrier);
+  if (!ADrapeaux.Contient(dpRespecterPropFixe))
+    LDomaine = PeriodesRecouvrantes(LDomaine, c.NumeroCalendrier);
   TypePlaceEtDuree LCherche =
       PlaceEtDuree(APlace, ADuree, APeriode, LDomaine * DomaineFrequence(APeriode));
   if (c.Parente == TypeParenteCours::CoursPere && EstPlace(c.Etat) && c.CoursFilsVolatiles &&
@@ -844,8 +891,9 @@ bool TPoseCours::RetenirGenantsRestants(const std::vector<uint32_t>& AGenants,
   return LRestants.empty();
 }
 
-void TPoseCours::DeposerCoursGenant(const TypeDateEffet& ADateEffet, uint32_t AGenant, uint32_t ACoursPose,
-                                    const TypeDomaine& ADomaine, TypeDrapeauxPoseCours ADrapeaux) {
+void TPoseCours::DeposerCoursGenant(const TypeDateEffet& ADateEffet, uint32_t AGenant,
+                                    uint32_t ACoursPose, const TypeDomaine& ADomaine,
+                                    TypeDrapeauxPoseCours ADrapeaux) {
   TXiCours* tc = FBase->XiCours();
   TypeCours g = Lire(AGenant);
   if (g.Parente == TypeParenteCours::CoursFils || !EstPlace(g.Etat)) return;
@@ -861,7 +909,8 @@ void TPoseCours::DeposerCoursGenant(const TypeDateEffet& ADateEffet, uint32_t AG
     tc->Modifier(AGenant, g);
   }
   if (TraceCalculActive(KTraceFairePlace, true))
-    EcrireTraceCalcul(Format(u"Cours %u viré pour FairePlaceCoursCourant sur %s", {AGenant, LSemaines.ToString()}));
+    EcrireTraceCalcul(Format(u"Cours %u viré pour FairePlaceCoursCourant sur %s",
+                             {AGenant, LSemaines.ToString()}));
   (void)ACoursPose;
   RedeposerCours(ADateEffet, AGenant, LSemaines, LExtraire);
 }

@@ -73,7 +73,8 @@ class TDispositionsFilsVolatiles : public TObjetInterfacable {
   // The best arrangements of APere's volatile sons by place and fortnight
   // into ADispositions (NumeroPere set); false when none is computed. The
   // base is left as it was.
-  virtual bool CalculerMeilleuresDispositionsFils(uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions);
+  virtual bool CalculerMeilleuresDispositionsFils(
+      uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   // The sons of APere have more arrangements than the calculator allows.
   virtual bool TropDAgencements(uint32_t APere);
 
@@ -102,20 +103,27 @@ class TPoseCours {
   // best arrangement.
   // Placer: state Pose for a real place (Impose kept with cConserverVerrou),
   // the current state otherwise.
-  void PoserCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeResultatPlacement& AResultat,
-                             const TypeOptionsPlacementCours& AOptions, const TypeDomaine& ADomaineProteges,
-                             uint32_t ADuree, const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t APlace);
+  void PoserCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                             TypeResultatPlacement& AResultat,
+                             const TypeOptionsPlacementCours& AOptions,
+                             const TypeDomaine& ADomaineProteges, uint32_t ADuree,
+                             const TypeDomaine& ADomaine, TypeGenrePeriode APeriode,
+                             uint32_t APlace);
   // PoserFils: the son keeps its state (its father's).
-  void PoserCoursFils(const TypeDateEffet& ADateEffet, uint32_t AFils, TypeResultatPlacement& AResultat,
-                      const TypeOptionsPlacementCours& AOptions, const TypeDomaine& ADomaine, uint32_t ADuree,
-                      TypeGenrePeriode APeriode, uint32_t APlaceRelative);
+  void PoserCoursFils(const TypeDateEffet& ADateEffet, uint32_t AFils,
+                      TypeResultatPlacement& AResultat, const TypeOptionsPlacementCours& AOptions,
+                      const TypeDomaine& ADomaine, uint32_t ADuree, TypeGenrePeriode APeriode,
+                      uint32_t APlaceRelative);
   // Deposer: state APoser, no place; the refusals and the obstacles met.
   TypeRefus DeposerCoursAvecOptions(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                    const TypeOptionsDeposeCours& AOptions, const TypeDomaine& ADomaine,
-                                    const TypeDomaine& ADomaineProteges, TypeObstaclesSuperposition& AObstacles);
+                                    const TypeOptionsDeposeCours& AOptions,
+                                    const TypeDomaine& ADomaine,
+                                    const TypeDomaine& ADomaineProteges,
+                                    TypeObstaclesSuperposition& AObstacles);
   // A course in the way of another deposed over ADomaine: a son through the
   // pose, any other through the facade's Deposer.
-  void RedeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine, bool AExtraire);
+  void RedeposerCours(const TypeDateEffet& ADateEffet, uint32_t ACours, const TypeDomaine& ADomaine,
+                      bool AExtraire);
 
   // Relaxed values for the violations; none: the pose makes its own. Not
   // owned.
@@ -138,9 +146,10 @@ class TPoseCours {
   void PoserCoursCourant(const TypeArgumentsPose& AArguments, TypeResultatPlacement& AResultat,
                          TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   // True when room was made or nothing was in the way.
-  bool FairePlaceCoursCourant(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeDrapeauxPoseCours ADrapeaux,
-                              const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t ADuree,
-                              uint32_t APlace, TypeResultatPlacement& AResultat,
+  bool FairePlaceCoursCourant(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                              TypeDrapeauxPoseCours ADrapeaux, const TypeDomaine& ADomaine,
+                              TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace,
+                              TypeResultatPlacement& AResultat,
                               TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   // The arrangement for the father at APlace.
   void DisposerLesFilsDeLaMeilleureFacon(uint32_t APere, uint32_t APlace, TypeGenrePeriode APeriode,
@@ -154,8 +163,9 @@ class TPoseCours {
  private:
   class TNiveau;
   class TPoseEnCours;
-  void AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDrapeauxPoseCours ADrapeaux, bool APlacement,
-                          TypeResultatPlacement& AResultat, TypeMeilleureDispositionsFilsVolatiles& ADispositions);
+  void AppliquerPoseCours(const TypeArgumentsPose& AArguments, TypeDrapeauxPoseCours ADrapeaux,
+                          bool APlacement, TypeResultatPlacement& AResultat,
+                          TypeMeilleureDispositionsFilsVolatiles& ADispositions);
   void EcrirePoseCours(uint32_t ACours, TypeCours& ARecord, const TypeArgumentsPose& AArguments,
                        TypeDrapeauxPoseCours ADrapeaux, uint32_t APlace, TypeGenrePeriode APeriode,
                        uint32_t ADuree, const TypeDomaine& ADomaineCours);

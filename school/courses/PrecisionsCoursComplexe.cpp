@@ -20,21 +20,30 @@ namespace tessaron {
 
 namespace precisions_cours {
 
-TS_RESOURCESTRING(RS_PrecisionPermutation, u"La permutation doit fournir un prof par groupe exactement");
-TS_RESOURCESTRING(RS_PrecisionRessourceDeGroupe, u"Une ressource d'un groupe ne peut pas être précisée directement");
+TS_RESOURCESTRING(RS_PrecisionPermutation,
+                  u"La permutation doit fournir un prof par groupe exactement");
+TS_RESOURCESTRING(RS_PrecisionRessourceDeGroupe,
+                  u"Une ressource d'un groupe ne peut pas être précisée directement");
 TS_RESOURCESTRING(RS_PrecisionIndiceGroupe, u"Indice de groupe de précision %d hors limites");
 
 }  // namespace precisions_cours
 
 UString StrModeRepartition(TypeModeRepartitionCours AMode) {
   switch (AMode) {
-    case rModeRepartitionQuelconque: return u"aucun/quelconque";
-    case rModeRepartitionStd: return u"std";
-    case rModeRepartitionQuinzaines: return u"quinzaines";
-    case rModeRepartitionAlternance: return u"alternance";
-    case rModeRepartitionAlternanceQuinzaines: return u"alternance par quinzaines";
-    case rModeRepartitionStdPermutable: return u"std permutable";
-    case rModeRepartitionQuinzainesClasses: return u"alternance de classes";
+    case rModeRepartitionQuelconque:
+      return u"aucun/quelconque";
+    case rModeRepartitionStd:
+      return u"std";
+    case rModeRepartitionQuinzaines:
+      return u"quinzaines";
+    case rModeRepartitionAlternance:
+      return u"alternance";
+    case rModeRepartitionAlternanceQuinzaines:
+      return u"alternance par quinzaines";
+    case rModeRepartitionStdPermutable:
+      return u"std permutable";
+    case rModeRepartitionQuinzainesClasses:
+      return u"alternance de classes";
   }
   return u"bug?";
 }
@@ -45,12 +54,13 @@ UString StrRepartissabilites(TypeRepartissabilites ARep) {
     const char16_t* Texte;
   };
   // The two flags left out have no text.
-  static constexpr std::array<TNom, 6> KNoms{{{rRessourceSansProf, u"rRessourceSansProf "},
-                                               {rRessourcePlusieursProfs, u"rRessourcePlusieursProfs "},
-                                               {rClasseDedoubleePlusDeDeuxFois, u"rClasseDedoubleePlusDeDeuxFois "},
-                                               {rRessourceMalDivisee, u"rRessourceMalDivisee "},
-                                               {rRessourceSurDomainePartiel, u"rRessourceSurDomainePartiel "},
-                                               {rNonInitialise, u"rNonInitialise"}}};
+  static constexpr std::array<TNom, 6> KNoms{
+      {{rRessourceSansProf, u"rRessourceSansProf "},
+       {rRessourcePlusieursProfs, u"rRessourcePlusieursProfs "},
+       {rClasseDedoubleePlusDeDeuxFois, u"rClasseDedoubleePlusDeDeuxFois "},
+       {rRessourceMalDivisee, u"rRessourceMalDivisee "},
+       {rRessourceSurDomainePartiel, u"rRessourceSurDomainePartiel "},
+       {rNonInitialise, u"rNonInitialise"}}};
   UString r;
   for (const TNom& n : KNoms)
     if (ContientRepartissabilite(ARep, n.Drapeau)) r += n.Texte;
@@ -58,7 +68,8 @@ UString StrRepartissabilites(TypeRepartissabilites ARep) {
 }
 
 bool ChargerOuDefauts(uint32_t ACours, bool AAvaitPrecisions, const std::function<void()>& ACharger,
-                      const std::function<void()>& ADefauts, const std::function<void(const UString&)>& ATracer) {
+                      const std::function<void()>& ADefauts,
+                      const std::function<void(const UString&)>& ATracer) {
   if (!AAvaitPrecisions) {
     ADefauts();
     return true;
@@ -75,18 +86,17 @@ bool ChargerOuDefauts(uint32_t ACours, bool AAvaitPrecisions, const std::functio
   ADefauts();
   if (ATracer) {
     const std::string n = std::to_string(ACours);
-    ATracer(u"Précisions stockées du cours " + UString(n.begin(), n.end()) + u" illisibles, remplacées par défaut (" +
-            cause + u")");
+    ATracer(u"Précisions stockées du cours " + UString(n.begin(), n.end()) +
+            u" illisibles, remplacées par défaut (" + cause + u")");
   }
   return true;
 }
 
 // --- TPrecisionsCoursComplexe: creation and access
 
-TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(TBaseXiSco* ABAseXi,
-                                                   std::unique_ptr<TypeProfsSecondaires> ARProfsSecondaires,
-                                                   const TypeDomaine& ADomaine, const TypeDateEffet& ADateEffet,
-                                                   uint32_t ACoursARepartir)
+TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(
+    TBaseXiSco* ABAseXi, std::unique_ptr<TypeProfsSecondaires> ARProfsSecondaires,
+    const TypeDomaine& ADomaine, const TypeDateEffet& ADateEffet, uint32_t ACoursARepartir)
     : FBAseXi(ABAseXi),
       FDateEffet(ADateEffet),
       FCoursARepartir(ACoursARepartir),
@@ -99,14 +109,15 @@ TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(TBaseXiSco* ABAseXi,
   TXiRelationCoursRessource* tr = FBAseXi->XiRelationCoursRessource();
   for (TypeGenreRessource g : {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision}) {
     std::vector<uint32_t> LComposantes;
-    FBAseXi->RequetesCoursDeRessource()->RelationsComposantesDesGroupes(FCoursARepartir, g, FDomaine, LComposantes);
+    FBAseXi->RequetesCoursDeRessource()->RelationsComposantesDesGroupes(FCoursARepartir, g,
+                                                                        FDomaine, LComposantes);
     FRComposantesDeGroupes.insert(LComposantes.begin(), LComposantes.end());
   }
   // The primary teachers in the order of the teachers' names.
   std::vector<std::tuple<int32_t, uint32_t>> LProfs;
   TIndexComparaison_* LIndex = FBAseXi->XiProfesseur()->IndexNomPrenom();
-  for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(FCoursARepartir, TypeGenreRessource::Professeur,
-                                                                FDomaine)) {
+  for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(
+           FCoursARepartir, TypeGenreRessource::Professeur, FDomaine)) {
     if (EstSecondaire(r)) continue;
     const TypeRelationCoursRessource& x = tr->Article(r);
     FMatiereParRProf[r] = EstSansMatiere(x.NumeroMatiere) ? LCours->NumeroMatiere : x.NumeroMatiere;
@@ -127,7 +138,8 @@ TPrecisionsCoursComplexe::TPrecisionsCoursComplexe(TBaseXiSco* ABAseXi,
   }
   for (uint32_t r : tr->ListerRelationsDuCoursSurDomaine(FCoursARepartir, FDomaine)) {
     const TypeGenreRessource g = tr->Article(r).GenreRessource;
-    if (g == TypeGenreRessource::Professeur ? EstSecondaire(r) : !EstComposanteSeulement(r)) Fantome(r);
+    if (g == TypeGenreRessource::Professeur ? EstSecondaire(r) : !EstComposanteSeulement(r))
+      Fantome(r);
   }
 }
 
@@ -136,7 +148,8 @@ void TPrecisionsCoursComplexe::AdapterPourMode(TypeModeRepartitionCours AMode) {
 }
 
 int32_t TPrecisionsCoursComplexe::NbGroupesARepartir() const {
-  return FGroupeUnique ? std::min<int32_t>(1, NbTotalGroupesDePrecision()) : NbTotalGroupesDePrecision();
+  return FGroupeUnique ? std::min<int32_t>(1, NbTotalGroupesDePrecision())
+                       : NbTotalGroupesDePrecision();
 }
 
 int32_t TPrecisionsCoursComplexe::IndiceGroupeDeRProf(uint32_t ARProf) const {
@@ -171,7 +184,8 @@ bool TPrecisionsCoursComplexe::EstSecondaire(uint32_t ARProf) const {
 }
 
 bool TPrecisionsCoursComplexe::Appartient(uint32_t ARelation) const {
-  const TypeRelationCoursRessource* x = FBAseXi->XiRelationCoursRessource()->TrouverArticle(ARelation);
+  const TypeRelationCoursRessource* x =
+      FBAseXi->XiRelationCoursRessource()->TrouverArticle(ARelation);
   return x && x->NumeroCours == FCoursARepartir;
 }
 
@@ -183,7 +197,8 @@ bool TPrecisionsCoursComplexe::VerifierPreciser(uint32_t ARelation) const {
 }
 
 uint32_t TPrecisionsCoursComplexe::ClasseDeRelation(uint32_t ARelation) const {
-  const TypeRelationCoursRessource* x = FBAseXi->XiRelationCoursRessource()->TrouverArticle(ARelation);
+  const TypeRelationCoursRessource* x =
+      FBAseXi->XiRelationCoursRessource()->TrouverArticle(ARelation);
   if (!x) return 0;
   if (x->GenreRessource == TypeGenreRessource::Classe) return x->NumeroRessource;
   if (x->GenreRessource == TypeGenreRessource::PartieDivision)
@@ -191,8 +206,10 @@ uint32_t TPrecisionsCoursComplexe::ClasseDeRelation(uint32_t ARelation) const {
   return 0;
 }
 
-std::vector<uint32_t> TPrecisionsCoursComplexe::GetRelations(TypeGenreRessource AGenre, uint32_t ANumero) const {
-  return FBAseXi->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(FCoursARepartir, AGenre, ANumero);
+std::vector<uint32_t> TPrecisionsCoursComplexe::GetRelations(TypeGenreRessource AGenre,
+                                                             uint32_t ANumero) const {
+  return FBAseXi->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(FCoursARepartir,
+                                                                                AGenre, ANumero);
 }
 
 void TPrecisionsCoursComplexe::ReexaminerFantome(uint32_t ARelation) {
@@ -239,13 +256,13 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsParDefaut() {
   };
   const size_t LProfs = Relations(TypeGenreRessource::Professeur).size();
   const size_t LClasses = Relations(TypeGenreRessource::Classe).size();
-  const bool LSansPartiesNiGroupes =
-      Relations(TypeGenreRessource::PartieDivision).empty() && Relations(TypeGenreRessource::Groupe).empty();
+  const bool LSansPartiesNiGroupes = Relations(TypeGenreRessource::PartieDivision).empty() &&
+                                     Relations(TypeGenreRessource::Groupe).empty();
   const bool LUnProfDeuxClasses = LProfs == 1 && LClasses == 2 && LSansPartiesNiGroupes;
   const bool LDeuxProfsUneClasse = LProfs == 2 && LClasses == 1 && LSansPartiesNiGroupes;
-  for (TypeGenreRessource LGenre : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
-                                    TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision,
-                                    TypeGenreRessource::Salle}) {
+  for (TypeGenreRessource LGenre :
+       {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+        TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle}) {
     size_t j = 0;
     for (uint32_t r : Relations(LGenre)) {
       if (EstComposanteSeulement(r)) continue;
@@ -268,7 +285,9 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsParDefaut() {
             }
           }
           break;
-        case TypeGenreRessource::Salle: Fantome(r); break;
+        case TypeGenreRessource::Salle:
+          Fantome(r);
+          break;
         case TypeGenreRessource::Groupe:
         case TypeGenreRessource::PartieDivision:
           for (auto& g : FGroupesDePrecisions) g->FRRessourcesExclusives.insert(r);
@@ -282,11 +301,12 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsParDefaut() {
 void TPrecisionsCoursComplexe::AffecterPrecisionsQuinzainesClasses() {
   EffacerPourDefauts();
   TXiRelationCoursRessource* tr = FBAseXi->XiRelationCoursRessource();
-  for (TypeGenreRessource LGenre : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
-                                    TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision,
-                                    TypeGenreRessource::Salle}) {
+  for (TypeGenreRessource LGenre :
+       {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+        TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle}) {
     size_t k = 0;
-    for (uint32_t r : tr->ListerRelationsDuCoursDeGenreSurDomaine(FCoursARepartir, LGenre, FDomaine)) {
+    for (uint32_t r :
+         tr->ListerRelationsDuCoursDeGenreSurDomaine(FCoursARepartir, LGenre, FDomaine)) {
       if (EstComposanteSeulement(r)) continue;
       if (LGenre == TypeGenreRessource::Professeur) {
         if (EstSecondaire(r))
@@ -296,7 +316,8 @@ void TPrecisionsCoursComplexe::AffecterPrecisionsQuinzainesClasses() {
       } else if (LGenre == TypeGenreRessource::Salle || FGroupesDePrecisions.empty()) {
         Fantome(r);
       } else {
-        FGroupesDePrecisions[(k % 2) % FGroupesDePrecisions.size()]->FRRessourcesExclusives.insert(r);
+        FGroupesDePrecisions[(k % 2) % FGroupesDePrecisions.size()]->FRRessourcesExclusives.insert(
+            r);
         ++k;
       }
     }
@@ -313,7 +334,8 @@ TypeRepartissabilites TPrecisionsCoursComplexe::AnalyserRepartissabilite() {
   TypeRepartissabilites r = 0;
   auto Ajouter = [&r](TypeRepartissabilite f) { r |= BitRepartissabilite(f); };
   const TypeDomaine LSemaines = FDomaine * c->DomainePotentiel;
-  if (!LSemaines.EstVide() && FBAseXi->RequetesCours()->ADesSemainesPartielles(FCoursARepartir, LSemaines, true))
+  if (!LSemaines.EstVide() &&
+      FBAseXi->RequetesCours()->ADesSemainesPartielles(FCoursARepartir, LSemaines, true))
     Ajouter(rRessourceSurDomainePartiel);
   auto Compter = [this](std::set<uint32_t> TGroupeDePrecision::*AEnsemble, uint32_t ARelation) {
     int32_t n = 0;
@@ -324,23 +346,28 @@ TypeRepartissabilites TPrecisionsCoursComplexe::AnalyserRepartissabilite() {
   TXiRelationCoursRessource* tr = FBAseXi->XiRelationCoursRessource();
   for (const auto& g : FGroupesDePrecisions) {
     for (uint32_t x : g->FRRessourcesExclusives) {
-      if (N > 1 && Compter(&TGroupeDePrecision::FRRessourcesExclusives, x) > 1) Ajouter(rRessourcePlusieursProfs);
+      if (N > 1 && Compter(&TGroupeDePrecision::FRRessourcesExclusives, x) > 1)
+        Ajouter(rRessourcePlusieursProfs);
       const TypeRelationCoursRessource* a = tr->TrouverArticle(x);
       if (!a) continue;
-      if (a->GenreRessource == TypeGenreRessource::Classe && FAvecGroupesVariables) Ajouter(rIncompatibiliteGAEV);
+      if (a->GenreRessource == TypeGenreRessource::Classe && FAvecGroupesVariables)
+        Ajouter(rIncompatibiliteGAEV);
       if (a->GenreRessource == TypeGenreRessource::PartieDivision &&
-          LGAEV->EstRessourceGAEV(TypeGenreRessource::PartieDivision, a->NumeroRessource) != FAvecGroupesVariables)
+          LGAEV->EstRessourceGAEV(TypeGenreRessource::PartieDivision, a->NumeroRessource) !=
+              FAvecGroupesVariables)
         Ajouter(rIncompatibiliteGAEV);
     }
     if (FAvecGroupesVariables && !g->FRClassesADedoubler.empty()) Ajouter(rIncompatibiliteGAEV);
     for (uint32_t x : g->FRClassesAPartager)
-      if (Compter(&TGroupeDePrecision::FRRessourcesExclusives, x) > 0) Ajouter(rRessourceMalDivisee);
+      if (Compter(&TGroupeDePrecision::FRRessourcesExclusives, x) > 0)
+        Ajouter(rRessourceMalDivisee);
     std::set<int64_t> LDedoublements;
     for (uint32_t x : g->FRClassesADedoubler) {
       if (Compter(&TGroupeDePrecision::FRRessourcesExclusives, x) > 0 ||
           Compter(&TGroupeDePrecision::FRClassesAPartager, x) > 0)
         Ajouter(rRessourceMalDivisee);
-      if (Compter(&TGroupeDePrecision::FRClassesADedoubler, x) > 2) Ajouter(rClasseDedoubleePlusDeDeuxFois);
+      if (Compter(&TGroupeDePrecision::FRClassesADedoubler, x) > 2)
+        Ajouter(rClasseDedoubleePlusDeDeuxFois);
       LDedoublements.insert(GetPartitionImposeeDedoublement(x, false));
     }
     if (LDedoublements.size() > 1) Ajouter(rDedoublementsDifferentsDansMemeGroupe);
@@ -366,7 +393,8 @@ void TPrecisionsCoursComplexe::EnleverToutesPrecisionsPartiesLieesSaufPourGroupe
   const uint32_t LRelations[] = {ARRessource};
   for (uint32_t r : RelationsCoursRessourcesLiees(FBAseXi, FDateEffet, LRelations)) {
     for (size_t i = 0; i < FGroupesDePrecisions.size(); ++i)
-      if (int32_t(i) != AIndiceGroupePrecisionANePasModifier) FGroupesDePrecisions[i]->FRRessourcesExclusives.erase(r);
+      if (int32_t(i) != AIndiceGroupePrecisionANePasModifier)
+        FGroupesDePrecisions[i]->FRRessourcesExclusives.erase(r);
     ReexaminerFantome(r);
   }
 }
@@ -374,7 +402,8 @@ void TPrecisionsCoursComplexe::EnleverToutesPrecisionsPartiesLieesSaufPourGroupe
 namespace {
 
 // Removes from ADe every relation not in AAGarder; the removed ones.
-std::vector<uint32_t> PrecisionsEnleverSauf(std::set<uint32_t>& ADe, const std::set<uint32_t>& AAGarder) {
+std::vector<uint32_t> PrecisionsEnleverSauf(std::set<uint32_t>& ADe,
+                                            const std::set<uint32_t>& AAGarder) {
   std::vector<uint32_t> r;
   for (auto i = ADe.begin(); i != ADe.end();) {
     if (AAGarder.count(*i)) {
@@ -389,22 +418,29 @@ std::vector<uint32_t> PrecisionsEnleverSauf(std::set<uint32_t>& ADe, const std::
 
 }  // namespace
 
-void TPrecisionsCoursComplexe::EnleverRRessourcesExclusivesSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder) {
-  for (uint32_t r : PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRRessourcesExclusives, AAGarder))
+void TPrecisionsCoursComplexe::EnleverRRessourcesExclusivesSauf(
+    int32_t AIndice, const std::set<uint32_t>& AAGarder) {
+  for (uint32_t r :
+       PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRRessourcesExclusives, AAGarder))
     ReexaminerFantome(r);
 }
 
-void TPrecisionsCoursComplexe::EnleverRClassesAPartagerSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder) {
-  for (uint32_t r : PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRClassesAPartager, AAGarder))
+void TPrecisionsCoursComplexe::EnleverRClassesAPartagerSauf(int32_t AIndice,
+                                                            const std::set<uint32_t>& AAGarder) {
+  for (uint32_t r :
+       PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRClassesAPartager, AAGarder))
     ReexaminerFantome(r);
 }
 
-void TPrecisionsCoursComplexe::EnleverRClassesADedoublerSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder) {
-  for (uint32_t r : PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRClassesADedoubler, AAGarder))
+void TPrecisionsCoursComplexe::EnleverRClassesADedoublerSauf(int32_t AIndice,
+                                                             const std::set<uint32_t>& AAGarder) {
+  for (uint32_t r :
+       PrecisionsEnleverSauf(GetGroupeDePrecision(AIndice).FRClassesADedoubler, AAGarder))
     ReexaminerFantome(r);
 }
 
-void TPrecisionsCoursComplexe::EnleverRSallesDeRProfSauf(uint32_t ARProfPrimaire, const std::set<uint32_t>& AAGarder) {
+void TPrecisionsCoursComplexe::EnleverRSallesDeRProfSauf(uint32_t ARProfPrimaire,
+                                                         const std::set<uint32_t>& AAGarder) {
   std::vector<uint32_t> LEnlevees;
   for (const auto& [s, p] : FRProfParRSalle)
     if (p == ARProfPrimaire && !AAGarder.count(s)) LEnlevees.push_back(s);
@@ -416,8 +452,8 @@ void TPrecisionsCoursComplexe::EnleverRSallesDeRProfSauf(uint32_t ARProfPrimaire
 
 // --- Resolutions sought
 
-std::vector<int32_t> TPrecisionsCoursComplexe::IndicesRepartis(const std::set<uint32_t> TGroupeDePrecision::*AEnsemble,
-                                                              uint32_t ARClasse) const {
+std::vector<int32_t> TPrecisionsCoursComplexe::IndicesRepartis(
+    const std::set<uint32_t> TGroupeDePrecision::*AEnsemble, uint32_t ARClasse) const {
   std::vector<int32_t> r;
   for (int32_t i = 0; i < NbGroupesARepartir(); ++i)
     if (((*FGroupesDePrecisions[size_t(i)]).*AEnsemble).count(ARClasse)) r.push_back(i);
@@ -455,8 +491,8 @@ std::set<uint32_t> PrecisionsNonResolues(const TPrecisionsCoursComplexe& P,
 }  // namespace
 
 std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesAPartagerNonResolues() const {
-  return PrecisionsNonResolues(*this, &TGroupeDePrecision::FRClassesAPartager, &TGroupeDePrecision::FSolutionPartage,
-                               false);
+  return PrecisionsNonResolues(*this, &TGroupeDePrecision::FRClassesAPartager,
+                               &TGroupeDePrecision::FSolutionPartage, false);
 }
 
 std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesADedoublerNonResolues() const {
@@ -464,28 +500,32 @@ std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesADedoublerNonResolu
                                &TGroupeDePrecision::FSolutionDedoublement, false);
 }
 
-std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesAPartagerPartiellementResolues() const {
-  return PrecisionsNonResolues(*this, &TGroupeDePrecision::FRClassesAPartager, &TGroupeDePrecision::FSolutionPartage,
-                               true);
+std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesAPartagerPartiellementResolues()
+    const {
+  return PrecisionsNonResolues(*this, &TGroupeDePrecision::FRClassesAPartager,
+                               &TGroupeDePrecision::FSolutionPartage, true);
 }
 
-std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesADedoublerPartiellementResolues() const {
+std::set<uint32_t> TPrecisionsCoursComplexe::ChercherRClassesADedoublerPartiellementResolues()
+    const {
   return PrecisionsNonResolues(*this, &TGroupeDePrecision::FRClassesADedoubler,
                                &TGroupeDePrecision::FSolutionDedoublement, true);
 }
 
 // --- Precising
 
-void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse,
-                                                        std::span<const int32_t> AIndicesGroupesPrecision) {
+void TPrecisionsCoursComplexe::PreciserRClasseAPartager(
+    uint32_t ARClasse, std::span<const int32_t> AIndicesGroupesPrecision) {
   if (!VerifierPreciser(ARClasse)) return;
   for (int32_t i : AIndicesGroupesPrecision) GetGroupeDePrecision(i);
   EnleverToutesPrecisions(ARClasse);
-  for (int32_t i : AIndicesGroupesPrecision) GetGroupeDePrecision(i).FRClassesAPartager.insert(ARClasse);
+  for (int32_t i : AIndicesGroupesPrecision)
+    GetGroupeDePrecision(i).FRClassesAPartager.insert(ARClasse);
   if (!AIndicesGroupesPrecision.empty()) NonFantome(ARClasse);
 }
 
-void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse, int32_t AIndiceGroupePrecision,
+void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse,
+                                                        int32_t AIndiceGroupePrecision,
                                                         bool AYEst) {
   if (!VerifierPreciser(ARClasse)) return;
   TGroupeDePrecision& LGroupe = GetGroupeDePrecision(AIndiceGroupePrecision);
@@ -501,16 +541,18 @@ void TPrecisionsCoursComplexe::PreciserRClasseAPartager(uint32_t ARClasse, int32
   ReexaminerFantome(ARClasse);
 }
 
-void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse,
-                                                         std::span<const int32_t> AIndicesGroupesPrecision) {
+void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(
+    uint32_t ARClasse, std::span<const int32_t> AIndicesGroupesPrecision) {
   if (!VerifierPreciser(ARClasse)) return;
   for (int32_t i : AIndicesGroupesPrecision) GetGroupeDePrecision(i);
   EnleverToutesPrecisions(ARClasse);
-  for (int32_t i : AIndicesGroupesPrecision) GetGroupeDePrecision(i).FRClassesADedoubler.insert(ARClasse);
+  for (int32_t i : AIndicesGroupesPrecision)
+    GetGroupeDePrecision(i).FRClassesADedoubler.insert(ARClasse);
   if (!AIndicesGroupesPrecision.empty()) NonFantome(ARClasse);
 }
 
-void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, int32_t AIndiceGroupePrecision,
+void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse,
+                                                         int32_t AIndiceGroupePrecision,
                                                          bool AYEst) {
   if (!VerifierPreciser(ARClasse)) return;
   TGroupeDePrecision& LGroupe = GetGroupeDePrecision(AIndiceGroupePrecision);
@@ -527,17 +569,21 @@ void TPrecisionsCoursComplexe::PreciserRClasseADedoubler(uint32_t ARClasse, int3
   ReexaminerFantome(ARClasse);
 }
 
-void TPrecisionsCoursComplexe::PreciserNomGroupe(int32_t AIndiceGroupePrecision, const UString& ANom) {
+void TPrecisionsCoursComplexe::PreciserNomGroupe(int32_t AIndiceGroupePrecision,
+                                                 const UString& ANom) {
   GetGroupeDePrecision(AIndiceGroupePrecision).FNomGroupePrecise = ANom;
 }
 
-void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource, int32_t AIndiceGroupePrecision,
+void TPrecisionsCoursComplexe::PreciserRRessource(uint32_t ARRessource,
+                                                  int32_t AIndiceGroupePrecision,
                                                   TypeOperationPrecisionExclusive AOp) {
-  const bool LAppartient = AOp == pOldPrecSaufSalle ? Appartient(ARRessource) : VerifierPreciser(ARRessource);
+  const bool LAppartient =
+      AOp == pOldPrecSaufSalle ? Appartient(ARRessource) : VerifierPreciser(ARRessource);
   if (!LAppartient && AOp != pOldPrecSaufSalle) return;
-  if (LAppartient &&
-      FBAseXi->XiRelationCoursRessource()->Article(ARRessource).GenreRessource == TypeGenreRessource::Professeur) {
-    const auto i = FRProfsSecondaires ? FRProfsSecondaires->find(ARRessource) : TypeProfsSecondaires::iterator();
+  if (LAppartient && FBAseXi->XiRelationCoursRessource()->Article(ARRessource).GenreRessource ==
+                         TypeGenreRessource::Professeur) {
+    const auto i = FRProfsSecondaires ? FRProfsSecondaires->find(ARRessource)
+                                      : TypeProfsSecondaires::iterator();
     if (!FRProfsSecondaires || i == FRProfsSecondaires->end() || i->second != -1) return;
   }
   TGroupeDePrecision& LGroupe = GetGroupeDePrecision(AIndiceGroupePrecision);
@@ -580,7 +626,8 @@ void TPrecisionsCoursComplexe::RendreExclusivesLesClassesMonoPartagees() {
     LClasses.insert(e.begin(), e.end());
   }
   for (uint32_t c : LClasses) {
-    const std::vector<int32_t> LGroupes = IndicesRepartis(&TGroupeDePrecision::FRClassesAPartager, c);
+    const std::vector<int32_t> LGroupes =
+        IndicesRepartis(&TGroupeDePrecision::FRClassesAPartager, c);
     if (LGroupes.size() == 1) PreciserRRessource(c, LGroupes.front(), pAjouterExclusive);
   }
 }
@@ -588,7 +635,8 @@ void TPrecisionsCoursComplexe::RendreExclusivesLesClassesMonoPartagees() {
 void TPrecisionsCoursComplexe::DefinirPermutation(std::span<const uint32_t> ARelationsProfs) {
   if (ARelationsProfs.size() != FGroupesDePrecisions.size())
     throw ExceptionPrecisions(Charger(precisions_cours::RS_PrecisionPermutation));
-  for (size_t i = 0; i < ARelationsProfs.size(); ++i) FGroupesDePrecisions[i]->FRProfPrimaire = ARelationsProfs[i];
+  for (size_t i = 0; i < ARelationsProfs.size(); ++i)
+    FGroupesDePrecisions[i]->FRProfPrimaire = ARelationsProfs[i];
 }
 
 uint32_t TPrecisionsCoursComplexe::GetPartitionImposeePartage(uint32_t ARClasse) const {
@@ -597,7 +645,8 @@ uint32_t TPrecisionsCoursComplexe::GetPartitionImposeePartage(uint32_t ARClasse)
   return uint32_t(i->second);
 }
 
-int64_t TPrecisionsCoursComplexe::GetPartitionImposeeDedoublement(uint32_t ARClasse, bool A0PourAbsence) const {
+int64_t TPrecisionsCoursComplexe::GetPartitionImposeeDedoublement(uint32_t ARClasse,
+                                                                  bool A0PourAbsence) const {
   const auto i = FPartitionsImposees.find(ClasseDeRelation(ARClasse));
   if (i != FPartitionsImposees.end() && (i->second == -1 || i->second == -2)) return i->second;
   return A0PourAbsence ? 0 : -1;
@@ -610,9 +659,8 @@ void TPrecisionsCoursComplexe::SetPartitionImposeeDeClasse(uint32_t AClasse, int
     FPartitionsImposees[AClasse] = APartition;
 }
 
-std::vector<uint32_t> TPrecisionsCoursComplexe::RelationsCoursRessourcesLiees(TBaseXiSco* ABaseXiSco,
-                                                                              const TypeDateEffet& ADateEffet,
-                                                                              std::span<const uint32_t> ARelations) {
+std::vector<uint32_t> TPrecisionsCoursComplexe::RelationsCoursRessourcesLiees(
+    TBaseXiSco* ABaseXiSco, const TypeDateEffet& ADateEffet, std::span<const uint32_t> ARelations) {
   TXiRelationCoursRessource* tr = ABaseXiSco->XiRelationCoursRessource();
   std::vector<uint32_t> r;
   for (uint32_t n : ARelations) {
@@ -621,7 +669,8 @@ std::vector<uint32_t> TPrecisionsCoursComplexe::RelationsCoursRessourcesLiees(TB
     TypeEnsembleCardinal LParties;
     ABaseXiSco->RequetesRessource()->PartiesLiees(ADateEffet, x->NumeroRessource, LParties);
     for (uint32_t p : LParties)
-      for (uint32_t l : tr->ListerRelationsDuCoursEtRessource(x->NumeroCours, TypeGenreRessource::PartieDivision, p))
+      for (uint32_t l : tr->ListerRelationsDuCoursEtRessource(
+               x->NumeroCours, TypeGenreRessource::PartieDivision, p))
         r.push_back(l);
   }
   return r;

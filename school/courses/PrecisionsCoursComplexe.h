@@ -48,7 +48,10 @@ struct TypePartieGeneree {
 };
 
 enum TypeOperationPrecisionExclusive : uint8_t {
-  pSupprimer, pAjouterExclusive, pAjouterSansRendreCoherent, pOldPrecSaufSalle
+  pSupprimer,
+  pAjouterExclusive,
+  pAjouterSansRendreCoherent,
+  pOldPrecSaufSalle
 };
 
 // The findings of an analysis of a distribution, one bit each (0 to 7).
@@ -83,7 +86,8 @@ UString StrRepartissabilites(TypeRepartissabilites ARep);
 // other exception reaches the caller, so that nothing stored is replaced
 // by defaults nobody asked for. True when the defaults were applied.
 bool ChargerOuDefauts(uint32_t ACours, bool AAvaitPrecisions, const std::function<void()>& ACharger,
-                      const std::function<void()>& ADefauts, const std::function<void(const UString&)>& ATracer);
+                      const std::function<void()>& ADefauts,
+                      const std::function<void(const UString&)>& ATracer);
 
 class TBaseXiSco;
 class TPrecisionsCoursComplexe;
@@ -117,7 +121,8 @@ class TGroupeDePrecision {
   // or a halving code (-1 to -4, which resolve a class to halve).
   void ResoudreEnNouvellePartition(uint32_t ARClasse, int64_t AMatiereLiee, bool AUtiliserLibelle);
   // The same in an existing partition, for a class to share.
-  void ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition, int64_t AMatiereLiee);
+  void ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition,
+                                              int64_t AMatiereLiee);
   // Reuses the existing group named FNomGroupePrecise when its components
   // are exactly what this group holds, recording their parts as
   // resolutions; otherwise the solution is emptied.
@@ -128,7 +133,8 @@ class TGroupeDePrecision {
   std::vector<UString> StrSolution(bool APourDedoublement) const;
   // Both solutions have exactly as many entries as the arrays and every
   // text given is among StrSolution's (case ignored).
-  bool VerifierSolution(std::span<const UString> ASolutionPartage, std::span<const UString> ASolutionDedoublement) const;
+  bool VerifierSolution(std::span<const UString> ASolutionPartage,
+                        std::span<const UString> ASolutionDedoublement) const;
 
   TBaseXiSco* FBAseXi;
   TPrecisionsCoursComplexe* FPrecisionsMeres;
@@ -144,8 +150,8 @@ class TGroupeDePrecision {
   TypeSolutionClasses FSolutionDedoublement;
 
  private:
-  void Resoudre(uint32_t ARClasse, uint32_t APartition, int64_t AMatiereLiee, UStringView ATexteLibre,
-                bool AUtiliserLibelle, bool APartage);
+  void Resoudre(uint32_t ARClasse, uint32_t APartition, int64_t AMatiereLiee,
+                UStringView ATexteLibre, bool AUtiliserLibelle, bool APartage);
   UString TexteSolution(uint32_t ARClasse, const TypeSolutionClasses& ASolution) const;
 };
 
@@ -165,8 +171,10 @@ class TPrecisionsCoursComplexe {
   // ordered by the teachers' names; every other relation a ghost but the
   // classes and parts present only as components of a group.
   // ARProfsSecondaires may be absent; it is owned.
-  TPrecisionsCoursComplexe(TBaseXiSco* ABAseXi, std::unique_ptr<TypeProfsSecondaires> ARProfsSecondaires,
-                           const TypeDomaine& ADomaine, const TypeDateEffet& ADateEffet, uint32_t ACoursARepartir);
+  TPrecisionsCoursComplexe(TBaseXiSco* ABAseXi,
+                           std::unique_ptr<TypeProfsSecondaires> ARProfsSecondaires,
+                           const TypeDomaine& ADomaine, const TypeDateEffet& ADateEffet,
+                           uint32_t ACoursARepartir);
   TPrecisionsCoursComplexe(const TPrecisionsCoursComplexe&) = delete;
   TPrecisionsCoursComplexe& operator=(const TPrecisionsCoursComplexe&) = delete;
 
@@ -182,7 +190,9 @@ class TPrecisionsCoursComplexe {
   // Raises Exception for an index out of range.
   TGroupeDePrecision& GetGroupeDePrecision(int32_t AIndice);
   const TGroupeDePrecision& GetGroupeDePrecision(int32_t AIndice) const;
-  void DefinirMatiereDeRProf(uint32_t ARProf, uint32_t AMatiere) { FMatiereParRProf[ARProf] = AMatiere; }
+  void DefinirMatiereDeRProf(uint32_t ARProf, uint32_t AMatiere) {
+    FMatiereParRProf[ARProf] = AMatiere;
+  }
 
   void AffecterPrecisionsParDefaut();
   // Each group, class and class part of the course to one group, in turn.
@@ -190,8 +200,8 @@ class TPrecisionsCoursComplexe {
   TypeRepartissabilites AnalyserRepartissabilite();
 
   void EnleverToutesPrecisions(uint32_t ARRessource);
-  void EnleverToutesPrecisionsPartiesLieesSaufPourGroupe(uint32_t ARRessource,
-                                                         int32_t AIndiceGroupePrecisionANePasModifier);
+  void EnleverToutesPrecisionsPartiesLieesSaufPourGroupe(
+      uint32_t ARRessource, int32_t AIndiceGroupePrecisionANePasModifier);
   void EnleverRRessourcesExclusivesSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder);
   void EnleverRClassesAPartagerSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder);
   void EnleverRClassesADedoublerSauf(int32_t AIndice, const std::set<uint32_t>& AAGarder);
@@ -204,13 +214,16 @@ class TPrecisionsCoursComplexe {
   // The Preciser operations do nothing for a relation that does not belong
   // and raise ExceptionPrecisions for a class or class part present only
   // as a component of a group.
-  void PreciserRClasseAPartager(uint32_t ARClasse, std::span<const int32_t> AIndicesGroupesPrecision);
+  void PreciserRClasseAPartager(uint32_t ARClasse,
+                                std::span<const int32_t> AIndicesGroupesPrecision);
   void PreciserRClasseAPartager(uint32_t ARClasse, int32_t AIndiceGroupePrecision, bool AYEst);
-  void PreciserRClasseADedoubler(uint32_t ARClasse, std::span<const int32_t> AIndicesGroupesPrecision);
+  void PreciserRClasseADedoubler(uint32_t ARClasse,
+                                 std::span<const int32_t> AIndicesGroupesPrecision);
   void PreciserRClasseADedoubler(uint32_t ARClasse, int32_t AIndiceGroupePrecision, bool AYEst);
   void PreciserNomGroupe(int32_t AIndiceGroupePrecision, const UString& ANom);
   void ImposerGroupesVariables(bool AGroupeVariable) { FAvecGroupesVariables = AGroupeVariable; }
-  void PreciserRRessource(uint32_t ARRessource, int32_t AIndiceGroupePrecision, TypeOperationPrecisionExclusive AOp);
+  void PreciserRRessource(uint32_t ARRessource, int32_t AIndiceGroupePrecision,
+                          TypeOperationPrecisionExclusive AOp);
   void PreciserRProfDeRSalle(uint32_t ARSalle, uint32_t ARProf);
 
   void ResetSolution();
@@ -244,7 +257,8 @@ class TPrecisionsCoursComplexe {
   std::vector<UString> Tracer(const UString& ATitre, bool ATracerSolution);
   // The class part relations of the course of each class part relation
   // given that are linked to its part at the date, in order, duplicates kept.
-  static std::vector<uint32_t> RelationsCoursRessourcesLiees(TBaseXiSco* ABaseXiSco, const TypeDateEffet& ADateEffet,
+  static std::vector<uint32_t> RelationsCoursRessourcesLiees(TBaseXiSco* ABaseXiSco,
+                                                             const TypeDateEffet& ADateEffet,
                                                              std::span<const uint32_t> ARelations);
 
   void SetTrace(TTracePrecisions ATrace) { FTrace = std::move(ATrace); }
@@ -271,7 +285,9 @@ class TPrecisionsCoursComplexe {
   bool Appartient(uint32_t ARelation) const;
   // Belongs; raises for a component present only through a group.
   bool VerifierPreciser(uint32_t ARelation) const;
-  bool EstComposanteSeulement(uint32_t ARelation) const { return FRComposantesDeGroupes.count(ARelation) != 0; }
+  bool EstComposanteSeulement(uint32_t ARelation) const {
+    return FRComposantesDeGroupes.count(ARelation) != 0;
+  }
   bool EstSecondaire(uint32_t ARProf) const;
   void ReexaminerFantome(uint32_t ARelation);
   void Fantome(uint32_t ARelation) { FRRessourcesFantomes.insert(ARelation); }

@@ -15,7 +15,9 @@ namespace tessaron {
 
 namespace {
 
-bool ResolutionEstCodeDedoublement(int64_t AMatiereLiee) { return AMatiereLiee < 0 && AMatiereLiee >= -4; }
+bool ResolutionEstCodeDedoublement(int64_t AMatiereLiee) {
+  return AMatiereLiee < 0 && AMatiereLiee >= -4;
+}
 
 TypeGenreGenerationAutomatiquePartie ResolutionGenre(int64_t AMatiereLiee) {
   if (AMatiereLiee == -3 || AMatiereLiee == -4) return GAPFillesGarcons;
@@ -38,13 +40,16 @@ UString ResolutionNomPartition(TBaseXiSco* B, uint32_t APartition) {
   return p ? p->Nom : UString();
 }
 
-bool ResolutionMemesTextes(const UString& A, const UString& B) { return MajusculesLocale(A) == MajusculesLocale(B); }
+bool ResolutionMemesTextes(const UString& A, const UString& B) {
+  return MajusculesLocale(A) == MajusculesLocale(B);
+}
 
 // The texts without duplicates, case ignored, in their first order.
 std::vector<UString> ResolutionSansDoublons(const std::vector<UString>& ATextes) {
   std::vector<UString> r;
   for (const UString& t : ATextes)
-    if (std::none_of(r.begin(), r.end(), [&t](const UString& x) { return ResolutionMemesTextes(x, t); }))
+    if (std::none_of(r.begin(), r.end(),
+                     [&t](const UString& x) { return ResolutionMemesTextes(x, t); }))
       r.push_back(t);
   return r;
 }
@@ -71,11 +76,13 @@ void TGroupeDePrecision::ViderSolution() {
   FNomGroupeGenere.clear();
 }
 
-void TGroupeDePrecision::DejaResolueEnPartitionPartage(uint32_t ARClasseAPartager, uint32_t APartieChoisie) {
+void TGroupeDePrecision::DejaResolueEnPartitionPartage(uint32_t ARClasseAPartager,
+                                                       uint32_t APartieChoisie) {
   FSolutionPartage[ARClasseAPartager] = APartieChoisie;
 }
 
-void TGroupeDePrecision::DejaResolueEnPartitionDedoublement(uint32_t ARClasseADedoubler, uint32_t APartieChoisie) {
+void TGroupeDePrecision::DejaResolueEnPartitionDedoublement(uint32_t ARClasseADedoubler,
+                                                            uint32_t APartieChoisie) {
   FSolutionDedoublement[ARClasseADedoubler] = APartieChoisie;
 }
 
@@ -85,7 +92,8 @@ bool TGroupeDePrecision::EstResolu() const {
 }
 
 uint32_t TGroupeDePrecision::MatiereCaracteristique(TypeModeRepartitionCours APourMode) const {
-  if (APourMode >= rModeRepartitionQuinzaines && APourMode <= rModeRepartitionStdPermutable) return 0;
+  if (APourMode >= rModeRepartitionQuinzaines && APourMode <= rModeRepartitionStdPermutable)
+    return 0;
   const TPrecisionsCoursComplexe& P = *FPrecisionsMeres;
   const auto i = P.MatiereParRProf().find(FRProfPrimaire);
   const uint32_t m = i == P.MatiereParRProf().end() ? 0 : i->second;
@@ -101,8 +109,8 @@ void TGroupeDePrecision::Resoudre(uint32_t ARClasse, uint32_t APartition, int64_
   const uint32_t LClasse = FPrecisionsMeres->ClasseDeRelation(ARClasse);
   const uint32_t LMatiere = AMatiereLiee > 0 ? uint32_t(AMatiereLiee) : 0;
   TypePartieGeneree p;
-  p.PrefixePartie = NomAutomatiquePartie(*FBAseXi, LClasse, ResolutionGenre(AMatiereLiee), ATexteLibre,
-                                         AUtiliserLibelle, LMatiere);
+  p.PrefixePartie = NomAutomatiquePartie(*FBAseXi, LClasse, ResolutionGenre(AMatiereLiee),
+                                         ATexteLibre, AUtiliserLibelle, LMatiere);
   p.ClasseMere = LClasse;
   p.Partition = APartition;
   p.MatiereLiee = AMatiereLiee;
@@ -111,14 +119,17 @@ void TGroupeDePrecision::Resoudre(uint32_t ARClasse, uint32_t APartition, int64_
   (APartage ? FSolutionPartage : FSolutionDedoublement)[ARClasse] = v;
 }
 
-void TGroupeDePrecision::ResoudreEnNouvellePartition(uint32_t ARClasse, int64_t AMatiereLiee, bool AUtiliserLibelle) {
+void TGroupeDePrecision::ResoudreEnNouvellePartition(uint32_t ARClasse, int64_t AMatiereLiee,
+                                                     bool AUtiliserLibelle) {
   const auto i = FPrecisionsMeres->PartitionsAGenerer().find(ARClasse);
   const UString LTexte = i == FPrecisionsMeres->PartitionsAGenerer().end() ? UString() : i->second;
-  Resoudre(ARClasse, 0, AMatiereLiee, LTexte, AUtiliserLibelle, !ResolutionEstCodeDedoublement(AMatiereLiee));
+  Resoudre(ARClasse, 0, AMatiereLiee, LTexte, AUtiliserLibelle,
+           !ResolutionEstCodeDedoublement(AMatiereLiee));
 }
 
-void TGroupeDePrecision::ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager, uint32_t APartition,
-                                                               int64_t AMatiereLiee) {
+void TGroupeDePrecision::ResoudreEnCompletantPartitionExistante(uint32_t ARClasseAPartager,
+                                                                uint32_t APartition,
+                                                                int64_t AMatiereLiee) {
   Resoudre(ARClasseAPartager, APartition, AMatiereLiee, {}, false, true);
 }
 
@@ -134,11 +145,15 @@ void TGroupeDePrecision::AnalyserCompatibiliteGroupePrecise() {
   for (uint32_t r : FRRessourcesExclusives) {
     const TypeRelationCoursRessource* x = tr->TrouverArticle(r);
     if (!x) continue;
-    if (x->GenreRessource == TypeGenreRessource::Classe) LClassesExclusives.insert(x->NumeroRessource);
-    if (x->GenreRessource == TypeGenreRessource::PartieDivision) LPartiesExclusives.insert(x->NumeroRessource);
+    if (x->GenreRessource == TypeGenreRessource::Classe)
+      LClassesExclusives.insert(x->NumeroRessource);
+    if (x->GenreRessource == TypeGenreRessource::PartieDivision)
+      LPartiesExclusives.insert(x->NumeroRessource);
   }
-  for (uint32_t r : FRClassesAPartager) LClassesPartagees.insert(FPrecisionsMeres->ClasseDeRelation(r));
-  for (uint32_t r : FRClassesADedoubler) LClassesDedoublees.insert(FPrecisionsMeres->ClasseDeRelation(r));
+  for (uint32_t r : FRClassesAPartager)
+    LClassesPartagees.insert(FPrecisionsMeres->ClasseDeRelation(r));
+  for (uint32_t r : FRClassesADedoubler)
+    LClassesDedoublees.insert(FPrecisionsMeres->ClasseDeRelation(r));
 
   const std::vector<uint32_t> LClasses = tg->ListerClassesDuGroupe(LGroupe);
   const std::vector<uint32_t> LParties = tg->ListerPartiesDuGroupe(LGroupe);
@@ -147,8 +162,8 @@ void TGroupeDePrecision::AnalyserCompatibiliteGroupePrecise() {
   for (uint32_t p : LParties) {
     if (LPartiesExclusives.count(p)) continue;
     const uint32_t c = tp->GetNumeroClasse(p);
-    const bool LDedoublement =
-        ResolutionEstPartitionDedoublement(FBAseXi->XiPartition()->GetGenerationAutomatique(tp->GetNumeroPartition(p)));
+    const bool LDedoublement = ResolutionEstPartitionDedoublement(
+        FBAseXi->XiPartition()->GetGenerationAutomatique(tp->GetNumeroPartition(p)));
     if (!(LDedoublement ? LClassesDedoublees : LClassesPartagees).count(c)) LCompatible = false;
   }
   for (uint32_t c : LClassesExclusives)
@@ -181,30 +196,36 @@ void TGroupeDePrecision::AnalyserCompatibiliteGroupePrecise() {
   FGroupeReutilise = LGroupe;
 }
 
-UString TGroupeDePrecision::TexteSolution(uint32_t ARClasse, const TypeSolutionClasses& ASolution) const {
-  const UString LClasse = ResolutionNomClasse(FBAseXi, FPrecisionsMeres->ClasseDeRelation(ARClasse));
+UString TGroupeDePrecision::TexteSolution(uint32_t ARClasse,
+                                          const TypeSolutionClasses& ASolution) const {
+  const UString LClasse =
+      ResolutionNomClasse(FBAseXi, FPrecisionsMeres->ClasseDeRelation(ARClasse));
   const auto i = ASolution.find(ARClasse);
   if (i == ASolution.end()) return LClasse + u"<?>?";
   const int64_t v = i->second;
   if (v >= 1) {
     const TypePartieDeClasse* p = FBAseXi->XiPartieDeClasse()->TrouverArticle(uint32_t(v));
     if (!p) return LClasse + u"<?>?";
-    return Format(u"%s<%s>%s", {LClasse, ResolutionNomPartition(FBAseXi, p->NumeroPartition), p->Nom});
+    return Format(u"%s<%s>%s",
+                  {LClasse, ResolutionNomPartition(FBAseXi, p->NumeroPartition), p->Nom});
   }
   const int64_t LIndice = -1 - v;
   if (LIndice < 0 || LIndice >= int64_t(FPartiesGenerees.size())) return LClasse + u"<?>?";
   const TypePartieGeneree& g = FPartiesGenerees[size_t(LIndice)];
   if (g.Partition != 0)
-    return Format(u"%s<%s>%s", {LClasse, ResolutionNomPartition(FBAseXi, g.Partition), g.PrefixePartie});
+    return Format(u"%s<%s>%s",
+                  {LClasse, ResolutionNomPartition(FBAseXi, g.Partition), g.PrefixePartie});
   const auto n = FPrecisionsMeres->PartitionsAGenerer().find(ARClasse);
-  const UString LPartition = n == FPrecisionsMeres->PartitionsAGenerer().end() ? UString() : n->second;
+  const UString LPartition =
+      n == FPrecisionsMeres->PartitionsAGenerer().end() ? UString() : n->second;
   return Format(u"%s<<%s>>%s", {LClasse, LPartition, g.PrefixePartie});
 }
 
 std::vector<UString> TGroupeDePrecision::StrSolution(bool APourDedoublement) const {
   std::vector<UString> r;
   const std::set<uint32_t>& LClasses = APourDedoublement ? FRClassesADedoubler : FRClassesAPartager;
-  const TypeSolutionClasses& LSolution = APourDedoublement ? FSolutionDedoublement : FSolutionPartage;
+  const TypeSolutionClasses& LSolution =
+      APourDedoublement ? FSolutionDedoublement : FSolutionPartage;
   for (uint32_t c : LClasses) r.push_back(TexteSolution(c, LSolution));
   return r;
 }
@@ -216,16 +237,20 @@ bool TGroupeDePrecision::VerifierSolution(std::span<const UString> ASolutionPart
     return false;
   auto Parmi = [](std::span<const UString> ADonnes, const std::vector<UString>& ATextes) {
     return std::all_of(ADonnes.begin(), ADonnes.end(), [&ATextes](const UString& t) {
-      return std::any_of(ATextes.begin(), ATextes.end(), [&t](const UString& x) { return ResolutionMemesTextes(x, t); });
+      return std::any_of(ATextes.begin(), ATextes.end(),
+                         [&t](const UString& x) { return ResolutionMemesTextes(x, t); });
     });
   };
-  return Parmi(ASolutionPartage, StrSolution(false)) && Parmi(ASolutionDedoublement, StrSolution(true));
+  return Parmi(ASolutionPartage, StrSolution(false)) &&
+         Parmi(ASolutionDedoublement, StrSolution(true));
 }
 
 // --- Partitions to generate
 
-void TPrecisionsCoursComplexe::CreerPartitionPartage(uint32_t ARClasse, TypeModeRepartitionCours AMode) {
-  const std::vector<int32_t> LGroupes = IndicesRepartis(&TGroupeDePrecision::FRClassesAPartager, ARClasse);
+void TPrecisionsCoursComplexe::CreerPartitionPartage(uint32_t ARClasse,
+                                                     TypeModeRepartitionCours AMode) {
+  const std::vector<int32_t> LGroupes =
+      IndicesRepartis(&TGroupeDePrecision::FRClassesAPartager, ARClasse);
   std::vector<UString> LCodes, LLibelles;
   for (int32_t i : LGroupes) {
     LCodes.push_back(CodeMatierePourNom(*FBAseXi, MatiereDuGroupe(i)));
@@ -238,19 +263,21 @@ void TPrecisionsCoursComplexe::CreerPartitionPartage(uint32_t ARClasse, TypeMode
   } else {
     const TypeCours* c = FBAseXi->XiCours()->TrouverArticle(FCoursARepartir);
     LNom = c ? CodeMatierePourNom(*FBAseXi, c->NumeroMatiere) : UString();
-    if (LNom.empty()) LNom = FBAseXi->ParametresRessources()->GetNomPartitionPredefini(partitionArbitraire);
+    if (LNom.empty())
+      LNom = FBAseXi->ParametresRessources()->GetNomPartitionPredefini(partitionArbitraire);
   }
   FPartitionsAGenerer[ARClasse] = LNom;
   if (AMode >= rModeRepartitionQuinzaines && AMode <= rModeRepartitionStdPermutable) {
-    for (int32_t i : LGroupes) GetGroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, 0, false);
+    for (int32_t i : LGroupes)
+      GetGroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, 0, false);
     return;
   }
   const bool LCodesDistincts = LCodes.size() == LGroupes.size();
   const bool LLibelles6Distincts = ResolutionSansDoublons(LLibelles).size() == LGroupes.size();
   const bool LAvecPrefixe = !FBAseXi->ParametresRessources()->GetPrefixePartieStd().empty();
   for (int32_t i : LGroupes)
-    GetGroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, MatiereDuGroupe(i),
-                                                        !(LCodesDistincts || LAvecPrefixe) && LLibelles6Distincts);
+    GetGroupeDePrecision(i).ResoudreEnNouvellePartition(
+        ARClasse, MatiereDuGroupe(i), !(LCodesDistincts || LAvecPrefixe) && LLibelles6Distincts);
 }
 
 void TPrecisionsCoursComplexe::CreerPartitionDedoublement(uint32_t ARClasse) {
@@ -259,17 +286,21 @@ void TPrecisionsCoursComplexe::CreerPartitionDedoublement(uint32_t ARClasse) {
       LFillesGarcons ? partitionGarconsFilles : partitionDedoublement);
   const int64_t LPremier = LFillesGarcons ? -3 : -1;
   for (int32_t i : IndicesRepartis(&TGroupeDePrecision::FRClassesADedoubler, ARClasse))
-    GetGroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, i == 0 ? LPremier : LPremier - 1, false);
+    GetGroupeDePrecision(i).ResoudreEnNouvellePartition(ARClasse, i == 0 ? LPremier : LPremier - 1,
+                                                        false);
 }
 
 // --- Traces
 
 std::vector<UString> TPrecisionsCoursComplexe::Tracer(const UString& ATitre, bool ATracerSolution) {
   std::vector<UString> r{ATitre};
-  auto NomClasse = [this](uint32_t ARelation) { return ResolutionNomClasse(FBAseXi, ClasseDeRelation(ARelation)); };
+  auto NomClasse = [this](uint32_t ARelation) {
+    return ResolutionNomClasse(FBAseXi, ClasseDeRelation(ARelation));
+  };
   for (int32_t i = 0; i < NbGroupesARepartir(); ++i) {
     const TGroupeDePrecision& g = GetGroupeDePrecision(i);
-    const TypeRelationCoursRessource* x = FBAseXi->XiRelationCoursRessource()->TrouverArticle(g.FRProfPrimaire);
+    const TypeRelationCoursRessource* x =
+        FBAseXi->XiRelationCoursRessource()->TrouverArticle(g.FRProfPrimaire);
     const uint32_t LProf = x ? x->NumeroRessource : 0;
     const TypeProfesseur* p = FBAseXi->XiProfesseur()->TrouverArticle(LProf);
     // A person's name is never traced in clear: its initial only.
@@ -277,10 +308,10 @@ std::vector<UString> TPrecisionsCoursComplexe::Tracer(const UString& ATitre, boo
     const uint32_t LMatiere = MatiereDuGroupe(i);
     const TypeMatiere* m = FBAseXi->XiMatiere()->TrouverArticle(LMatiere);
     r.push_back(Format(u"    #%d  prof %s [%u] mat %s [%u] code %s nomgroupe %s",
-                       {i, LNom, LProf, m ? m->Libelle : UString(), LMatiere, m ? m->Code : UString(),
-                        g.FNomGroupePrecise}));
-    auto Classes = [&](const std::set<uint32_t>& AClasses, bool ADedoublement, const char16_t* AEntete,
-                       const char16_t* AAucune) {
+                       {i, LNom, LProf, m ? m->Libelle : UString(), LMatiere,
+                        m ? m->Code : UString(), g.FNomGroupePrecise}));
+    auto Classes = [&](const std::set<uint32_t>& AClasses, bool ADedoublement,
+                       const char16_t* AEntete, const char16_t* AAucune) {
       if (AClasses.empty()) {
         r.push_back(AAucune);
         return;
@@ -292,7 +323,8 @@ std::vector<UString> TPrecisionsCoursComplexe::Tracer(const UString& ATitre, boo
       r.push_back(l);
     };
     Classes(g.FRClassesAPartager, false, u"        partage ", u"        aucune classe à partager");
-    Classes(g.FRClassesADedoubler, true, u"        dédoublement ", u"        aucune classe à dédoubler");
+    Classes(g.FRClassesADedoubler, true, u"        dédoublement ",
+            u"        aucune classe à dédoubler");
   }
   if (ATracerSolution) {
     UString l = u"    Partitions créées (Prefixes) : ";

@@ -19,21 +19,28 @@ namespace tessaron {
 
 namespace precisions_stockage {
 
-TS_RESOURCESTRING(RS_PrecisionProfPlusDe2Groupes, u"Une relation prof apparaît dans plus de 2 groupes de précision");
+TS_RESOURCESTRING(RS_PrecisionProfPlusDe2Groupes,
+                  u"Une relation prof apparaît dans plus de 2 groupes de précision");
 TS_RESOURCESTRING(RS_PrecisionErreurLecture, u"Erreur lecture saisie précision");
 TS_RESOURCESTRING(RS_PrecisionPrimaireNiProfNiSalle, u"Saisie précision primaire ni prof ni salle");
 TS_RESOURCESTRING(RS_PrecisionFormeInconnue, u"FormatPrecision inconnu pour SaisiePrecision");
-TS_RESOURCESTRING(RS_PrecisionsIncoherentes, u"Précisions chargées pour cours %u incohérentes (%s)");
+TS_RESOURCESTRING(RS_PrecisionsIncoherentes,
+                  u"Précisions chargées pour cours %u incohérentes (%s)");
 
-TypeDomaine StockageToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine StockageToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 bool StockageMemePrecision(const TypeSaisiePrecision& A, const TypeSaisiePrecision& B) {
   return A.NumeroRelationCoursRessource == B.NumeroRelationCoursRessource &&
-         A.IndiceGroupePrecision == B.IndiceGroupePrecision && A.DomainePrecise == B.DomainePrecise &&
-         A.FormePrecision == B.FormePrecision && A.NumeroPartitionImposee == B.NumeroPartitionImposee &&
-         A.PartitionPredefinie == B.PartitionPredefinie && A.NumeroMatierePrecisee == B.NumeroMatierePrecisee &&
+         A.IndiceGroupePrecision == B.IndiceGroupePrecision &&
+         A.DomainePrecise == B.DomainePrecise && A.FormePrecision == B.FormePrecision &&
+         A.NumeroPartitionImposee == B.NumeroPartitionImposee &&
+         A.PartitionPredefinie == B.PartitionPredefinie &&
+         A.NumeroMatierePrecisee == B.NumeroMatierePrecisee &&
          A.NumeroAlternancePrecisee == B.NumeroAlternancePrecisee &&
-         A.NumeroPonderationPrecisee == B.NumeroPonderationPrecisee && A.NomGroupePrecise == B.NomGroupePrecise;
+         A.NumeroPonderationPrecisee == B.NumeroPonderationPrecisee &&
+         A.NomGroupePrecise == B.NomGroupePrecise;
 }
 
 }  // namespace precisions_stockage
@@ -44,10 +51,11 @@ bool TPrecisionsCoursComplexe::ChargerPrecisions(bool AAvecGroupesVariables) {
   using namespace precisions_stockage;
   FAvecGroupesVariables = AAvecGroupesVariables;
   const std::vector<uint32_t> LStockees =
-      FBAseXi->RequetesSaisiePrecision()->ListerPrecisionsDuCours(FCoursARepartir, StockageToutesSemaines());
+      FBAseXi->RequetesSaisiePrecision()->ListerPrecisionsDuCours(FCoursARepartir,
+                                                                  StockageToutesSemaines());
   const bool LDefauts = ChargerOuDefauts(
-      FCoursARepartir, !LStockees.empty(), [&] { ChargerStockees(LStockees); }, [this] { AffecterPrecisionsParDefaut(); },
-      [this](const UString& ALigne) { Trace(ALigne); });
+      FCoursARepartir, !LStockees.empty(), [&] { ChargerStockees(LStockees); },
+      [this] { AffecterPrecisionsParDefaut(); }, [this](const UString& ALigne) { Trace(ALigne); });
   if (LDefauts) return true;
   const TypeRepartissabilites LRep = AnalyserRepartissabilite();
   if ((LRep & ~BitRepartissabilite(rRessourceSansProf)) != 0 && FTrace.Active && FTrace.Active())
@@ -60,8 +68,8 @@ void TPrecisionsCoursComplexe::ChargerStockees(const std::vector<uint32_t>& APre
   // Stored group index to group (-1: none).
   std::map<int32_t, int32_t> LGroupes;
   for (size_t i = 0; i < FGroupesDePrecisions.size(); ++i) {
-    const std::vector<int32_t> LIndices =
-        FBAseXi->RequetesSaisiePrecision()->ListerIndicesGroupes(FGroupesDePrecisions[i]->FRProfPrimaire);
+    const std::vector<int32_t> LIndices = FBAseXi->RequetesSaisiePrecision()->ListerIndicesGroupes(
+        FGroupesDePrecisions[i]->FRProfPrimaire);
     if (LIndices.size() > 2) throw ExceptionPrecisions(Charger(RS_PrecisionProfPlusDe2Groupes));
     if (LIndices.size() == 1) {
       LGroupes[LIndices.front()] = int32_t(i);
@@ -100,17 +108,21 @@ void TPrecisionsCoursComplexe::ChargerStockees(const std::vector<uint32_t>& APre
           throw ExceptionPrecisions(Charger(RS_PrecisionPrimaireNiProfNiSalle));
         }
         break;
-      case fpRessourceExclusive: PreciserRRessource(r, G, pAjouterSansRendreCoherent); break;
+      case fpRessourceExclusive:
+        PreciserRRessource(r, G, pAjouterSansRendreCoherent);
+        break;
       case fpClasseAPartager:
         PreciserRClasseAPartager(r, G, true);
-        if (p.NumeroPartitionImposee && FBAseXi->XiPartition()->ArticleExiste(p.NumeroPartitionImposee))
+        if (p.NumeroPartitionImposee &&
+            FBAseXi->XiPartition()->ArticleExiste(p.NumeroPartitionImposee))
           SetPartitionImposeeDeClasse(ClasseDeRelation(r), p.NumeroPartitionImposee);
         break;
       case fpClassePartiePredefinie:
         PreciserRClasseADedoubler(r, G, true);
         if (p.PartitionPredefinie == 2) SetPartitionImposeeDeClasse(ClasseDeRelation(r), -2);
         break;
-      default: throw ExceptionPrecisions(Charger(RS_PrecisionFormeInconnue));
+      default:
+        throw ExceptionPrecisions(Charger(RS_PrecisionFormeInconnue));
     }
   }
 }
@@ -205,7 +217,9 @@ void TPrecisionsCoursComplexe::SauvegarderRelationsPrimaires() {
   const uint32_t LSansMatiere = FBAseXi->XiMatiere()->NumeroMatiereVide();
   std::set<uint32_t> LProfsEcrits;
   // A subject as the relation means it: no subject is the course's.
-  auto Effective = [&](uint32_t AMatiere) { return EstSansMatiere(AMatiere) && LCours ? LCours->NumeroMatiere : AMatiere; };
+  auto Effective = [&](uint32_t AMatiere) {
+    return EstSansMatiere(AMatiere) && LCours ? LCours->NumeroMatiere : AMatiere;
+  };
   for (const auto& g : FGroupesDePrecisions) {
     const uint32_t r = g->FRProfPrimaire;
     if (!LProfsEcrits.insert(r).second) continue;

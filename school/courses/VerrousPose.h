@@ -22,7 +22,8 @@ namespace tessaron {
 // and brought up to date by Terminer, only unlocked when something raised.
 class TVerrouFairePlacePose {
  public:
-  explicit TVerrouFairePlacePose(TBaseXiSco* ABase) : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
+  explicit TVerrouFairePlacePose(TBaseXiSco* ABase)
+      : FSubstitut(ServiceRecense<IServiceSubstitut>(ABase)) {
     if (FSubstitut) FSubstitut->VerrouillerMajAnnulationsPourFairePlace();
   }
   ~TVerrouFairePlacePose() {
@@ -54,7 +55,8 @@ class TVerrouCompactagePose {
  public:
   // ACours: the courses whose compaction the release asks for (no 0, which
   // the facade would take for every course).
-  TVerrouCompactagePose(TBaseXiSco* ABase, std::vector<uint32_t> ACours) : FBase(ABase), FCours(std::move(ACours)) {}
+  TVerrouCompactagePose(TBaseXiSco* ABase, std::vector<uint32_t> ACours)
+      : FBase(ABase), FCours(std::move(ACours)) {}
   ~TVerrouCompactagePose() {
     try {
       Liberer();

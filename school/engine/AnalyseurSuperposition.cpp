@@ -32,17 +32,26 @@ bool EstSubstitutLike(S AStatut) {
   return AStatut == S::EnseignementRemplacement || AStatut == S::EnseignementAnnule ||
          AStatut == S::EnseignementPermanence;
 }
-bool EstRemplacant(S AStatut) { return EstSubstitutLike(AStatut) || AStatut == S::EnseignementHistorique; }
-bool EstRegulier(S AStatut) { return AStatut == S::EnseignementNormal || AStatut == S::EnseignementHistorique; }
-bool EstCoursPlace(const TypeCours& c) { return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose; }
+bool EstRemplacant(S AStatut) {
+  return EstSubstitutLike(AStatut) || AStatut == S::EnseignementHistorique;
+}
+bool EstRegulier(S AStatut) {
+  return AStatut == S::EnseignementNormal || AStatut == S::EnseignementHistorique;
+}
+bool EstCoursPlace(const TypeCours& c) {
+  return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+}
 bool SeCoupent(const TypeObstaclesSuperposition& A, const TypeObstaclesSuperposition& B) {
   return !(A * B).EstVide();
 }
-TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine ToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 TypeCausesAnnulationCours ToutesCauses() {
   TypeCausesAnnulationCours r;
-  for (int c = cacAbsence; c <= cacMalveroSuperposition; ++c) r.Inclure(TypeCauseAnnulationCours(c));
+  for (int c = cacAbsence; c <= cacMalveroSuperposition; ++c)
+    r.Inclure(TypeCauseAnnulationCours(c));
   return r;
 }
 TypeCausesAnnulationCours CausesSaufFairePlace() {
@@ -58,18 +67,20 @@ const TypeCours& CoursExistant(TBaseXiSco* ABase, uint32_t ACours) {
 TypeDomaine AnnulationsDuCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
                                TypeCausesAnnulationCours ACauses) {
   TypeDomaine r;
-  if (!ADomaine.EstVide()) ABase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, ADomaine, r, ACauses);
+  if (!ADomaine.EstVide())
+    ABase->RequetesSubstituts()->DomaineAnnulationsCours(ACours, ADomaine, r, ACauses);
   return r * ADomaine;
 }
 
 // The weeks of a weekly father, within AW and its calendar, where a son set
 // on week A (or B) would find none of its weeks; empty otherwise.
-TypeDomaine DomaineResiduIlliciteCoursPere(TBaseXiSco* ABase, uint32_t APere, const TypeCours& AEnregistrement,
+TypeDomaine DomaineResiduIlliciteCoursPere(TBaseXiSco* ABase, uint32_t APere,
+                                           const TypeCours& AEnregistrement,
                                            const TypeDomaine& AW) {
   if (AEnregistrement.Periode != TypeGenrePeriode::SemaineAB) return {};
   TypeDomaine LCalendrier;
-  ABase->RequetesDomaines()->DomainePeriodesRecouvrantes(ToutesSemaines(), AEnregistrement.NumeroCalendrier,
-                                                         LCalendrier);
+  ABase->RequetesDomaines()->DomainePeriodesRecouvrantes(
+      ToutesSemaines(), AEnregistrement.NumeroCalendrier, LCalendrier);
   const TypeDomaine X = AEnregistrement.DomainePotentiel * AW * LCalendrier;
   const TParametresAnnee* a = ABase->ParametresAnnee();
   const TypeDomaine LA = a->GetDomaineFrequence(TypeFrequencePlace::QZ1);
@@ -89,11 +100,13 @@ TypeDomaine DomaineResiduIlliciteCoursPere(TBaseXiSco* ABase, uint32_t APere, co
 
 // --- Classification.
 
-TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACours, const TypeCours& c,
-                                             uint32_t APere, const TypeDomaine& AW) {
+TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACours,
+                                             const TypeCours& c, uint32_t APere,
+                                             const TypeDomaine& AW) {
   TypeObstaclesSuperposition r{O::rasGenantsSimples};
   if (c.Etat == TypeEtatCours::Impose) r.Inclure(O::rasGenantsVerrouillesRouges);
-  const TypeDomaine LClotures = ABaseXi->RequetesDomaines()->DomaineCloturesDeCalendrier(c.NumeroCalendrier);
+  const TypeDomaine LClotures =
+      ABaseXi->RequetesDomaines()->DomaineCloturesDeCalendrier(c.NumeroCalendrier);
   if (!(AW * LClotures).EstVide() || (!c.Fractionnable && !(c.DomaineCours * LClotures).EstVide()))
     r.Inclure(O::rasGenantsClotures);
   const auto LVerrous = [&](O AVerrouilles, O ANonVerrouilles) {
@@ -106,18 +119,21 @@ TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACour
     case S::EnseignementAnnule:
     case S::EnseignementPermanence:
       r.Inclure(O::rasGenantsSimplesDontSubstituts);
-      LVerrous(O::rasGenantsSimplesDontSubstitutsVerrouilles, O::rasGenantsSimplesDontSubstitutsNonVerrouilles);
+      LVerrous(O::rasGenantsSimplesDontSubstitutsVerrouilles,
+               O::rasGenantsSimplesDontSubstitutsNonVerrouilles);
       break;
     case S::EnseignementHistorique:
       r.Inclure(O::rasGenantsSimplesDontHistoriques);
-      LVerrous(O::rasGenantsSimplesDontHistoriquesVerrouilles, O::rasGenantsSimplesDontHistoriquesNonVerrouilles);
+      LVerrous(O::rasGenantsSimplesDontHistoriquesVerrouilles,
+               O::rasGenantsSimplesDontHistoriquesNonVerrouilles);
       break;
     case S::EnseignementNormal:
       if (EstCoursPlace(c)) r.Inclure(O::rasGenantsSimplesDontNormaux);
       if (c.Parente == TypeParenteCours::CoursFils && APere != 0 && c.NumeroCoursPere == APere)
         r.Inclure(O::rasGenantsFreres);
       else if (c.Parente == TypeParenteCours::CoursPere &&
-               !DomaineResiduIlliciteCoursPere(ABaseXi, ACours, c, c.DomainePotentiel - AW).EstVide())
+               !DomaineResiduIlliciteCoursPere(ABaseXi, ACours, c, c.DomainePotentiel - AW)
+                    .EstVide())
         r.Inclure(O::rasGenantsAvecResiduIllicite);
       break;
     default:
@@ -128,13 +144,15 @@ TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACour
 
 // --- TInfoOccurrences
 
-TInfoOccurrences::TInfoOccurrences(TBaseXiSco* ABaseXi, const TypePlaceEtDuree& AEmplacement) : FBaseXi(ABaseXi) {
+TInfoOccurrences::TInfoOccurrences(TBaseXiSco* ABaseXi, const TypePlaceEtDuree& AEmplacement)
+    : FBaseXi(ABaseXi) {
   Reinitialiser(AEmplacement);
 }
 
 void TInfoOccurrences::Reinitialiser(const TypePlaceEtDuree& AEmplacement) {
   FEmplacement = AEmplacement;
-  FNbVecteurs = int32_t(std::min<uint32_t>(AEmplacement.Duree, uint32_t(std::numeric_limits<int32_t>::max())));
+  FNbVecteurs = int32_t(
+      std::min<uint32_t>(AEmplacement.Duree, uint32_t(std::numeric_limits<int32_t>::max())));
   if (FVecteurs.size() < size_t(FNbVecteurs)) FVecteurs.resize(size_t(FNbVecteurs));
   Vider();
 }
@@ -144,14 +162,16 @@ void TInfoOccurrences::Vider() {
   for (int32_t i = 0; i < FNbVecteurs; ++i) FVecteurs[size_t(i)].Vider();
 }
 
-void TInfoOccurrences::AjouterOccurrence(uint32_t ANumeroCours, uint32_t APlaceVraie, const TypeDomaine& ADomaine) {
+void TInfoOccurrences::AjouterOccurrence(uint32_t ANumeroCours, uint32_t APlaceVraie,
+                                         const TypeDomaine& ADomaine) {
   if (ADomaine.EstVide()) return;
   const TypeCours& c = CoursExistant(FBaseXi, ANumeroCours);
   FObstacles = FObstacles + ObstaclesDuGenant(FBaseXi, ANumeroCours, c, 0, ADomaine);
   const uint64_t LDebut = std::max<uint64_t>(APlaceVraie, FEmplacement.Place);
   const uint64_t LFin = std::min<uint64_t>(uint64_t(APlaceVraie) + c.Duree,
                                            uint64_t(FEmplacement.Place) + uint64_t(FNbVecteurs));
-  for (uint64_t p = LDebut; p < LFin; ++p) FVecteurs[size_t(p - FEmplacement.Place)].Incrementer(ADomaine, 1);
+  for (uint64_t p = LDebut; p < LFin; ++p)
+    FVecteurs[size_t(p - FEmplacement.Place)].Incrementer(ADomaine, 1);
 }
 
 void TInfoOccurrences::AjouterInfo(const TInfoOccurrences& AInfo) {
@@ -162,7 +182,8 @@ void TInfoOccurrences::AjouterInfo(const TInfoOccurrences& AInfo) {
 
 TypeDomaine TInfoOccurrences::DomaineOuDepasse(int32_t ASeuil) const {
   TypeDomaine r;
-  for (int32_t i = 0; i < FNbVecteurs; ++i) r = r + TypeDomaine(FVecteurs[size_t(i)].OuEstPlusGrand(ASeuil));
+  for (int32_t i = 0; i < FNbVecteurs; ++i)
+    r = r + TypeDomaine(FVecteurs[size_t(i)].OuEstPlusGrand(ASeuil));
   return r;
 }
 
@@ -176,9 +197,9 @@ TypeDomaine TInfoOccurrences::DomaineOuDepasse(const TInfoOccurrences& ASeuils) 
 
 // --- TAnalyseurSuperposition
 
-TAnalyseurSuperposition::TAnalyseurSuperposition(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
-                                                 TypeModeAnalyseSuperposition AMode,
-                                                 TypePriseEnCompteAnnulations AModeCompteAnnulations)
+TAnalyseurSuperposition::TAnalyseurSuperposition(
+    TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, TypeModeAnalyseSuperposition AMode,
+    TypePriseEnCompteAnnulations AModeCompteAnnulations)
     : FBaseXi(ABaseXi),
       FModeAnalyse(AMode),
       FModeCompteAnnulations(AModeCompteAnnulations),
@@ -208,7 +229,8 @@ TInfoGroupe& TAnalyseurSuperposition::InfoGroupe(uint32_t AGroupe) {
   auto it = std::lower_bound(FInfosGroupe.begin(), FInfosGroupe.end(), AGroupe,
                              [](const auto& e, uint32_t g) { return e.first < g; });
   if (it != FInfosGroupe.end() && it->first == AGroupe) return *it->second;
-  if (FGroupesPris == FReserveGroupes.size()) FReserveGroupes.push_back(std::make_unique<TInfoGroupe>());
+  if (FGroupesPris == FReserveGroupes.size())
+    FReserveGroupes.push_back(std::make_unique<TInfoGroupe>());
   TInfoGroupe* g = FReserveGroupes[FGroupesPris++].get();
   g->FNbOccurrencesAutorisees = FBaseXi->XiSalle()->GetNombreDOccurences(AGroupe);
   g->FOccurrences.clear();
@@ -216,7 +238,8 @@ TInfoGroupe& TAnalyseurSuperposition::InfoGroupe(uint32_t AGroupe) {
   return *g;
 }
 
-TInfoOccurrences& TAnalyseurSuperposition::NouvellesOccurrences(const TypePlaceEtDuree& AEmplacement) {
+TInfoOccurrences& TAnalyseurSuperposition::NouvellesOccurrences(
+    const TypePlaceEtDuree& AEmplacement) {
   if (FOccurrencesPrises == FReserveOccurrences.size()) {
     FReserveOccurrences.push_back(std::make_unique<TInfoOccurrences>(FBaseXi, AEmplacement));
     return *FReserveOccurrences[FOccurrencesPrises++];
@@ -228,7 +251,8 @@ TInfoOccurrences& TAnalyseurSuperposition::NouvellesOccurrences(const TypePlaceE
 
 TInfoOccurrences& TAnalyseurSuperposition::Occurrences(TInfoGroupe& AGroupe, uint32_t ACle) {
   auto& v = AGroupe.FOccurrences;
-  auto it = std::lower_bound(v.begin(), v.end(), ACle, [](const auto& e, uint32_t k) { return e.first < k; });
+  auto it = std::lower_bound(v.begin(), v.end(), ACle,
+                             [](const auto& e, uint32_t k) { return e.first < k; });
   if (it != v.end() && it->first == ACle) return *it->second;
   TInfoOccurrences& r = NouvellesOccurrences(FEmplacementEtudie);
   v.insert(it, {ACle, &r});
@@ -259,8 +283,10 @@ TypeDomaine TAnalyseurSuperposition::DomaineFrequence(TypeGenrePeriode APeriode)
   }
 }
 
-void TAnalyseurSuperposition::RestreindreDomaineAnalyse(uint32_t ACours, const TypeCours& AEnregistrement,
-                                                        TypeGenrePeriode APeriode, TypeDomaine& ADomaine) {
+void TAnalyseurSuperposition::RestreindreDomaineAnalyse(uint32_t ACours,
+                                                        const TypeCours& AEnregistrement,
+                                                        TypeGenrePeriode APeriode,
+                                                        TypeDomaine& ADomaine) {
   if (AEnregistrement.StatutCours != S::EnseignementNormal) return;
   ADomaine = ADomaine * DomaineFrequence(APeriode);
   ADomaine = ADomaine - AnnulationsDuCours(FBaseXi, ACours, ADomaine, {cacMalveroSuperposition});
@@ -297,9 +323,9 @@ TypeDomaine TAnalyseurSuperposition::CalculerDomaineAnnule() {
 
 // --- The search.
 
-TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(uint32_t ANumeroCours,
-                                                                    const TypePlaceEtDuree& AEmplacement,
-                                                                    TypeObstaclesSuperposition AConditionsArret) {
+TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(
+    uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement,
+    TypeObstaclesSuperposition AConditionsArret) {
   LibererInfosGroupe();
   FCousinsDejaAnnules->Vider();
   const TypeCours& c = CoursExistant(FBaseXi, ANumeroCours);
@@ -310,7 +336,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(uint32_t ANu
   const uint32_t LParJour = FBaseXi->ParametresGrille()->GetPlacesParJour();
   const uint32_t LParSemaine = FBaseXi->ParametresGrille()->GetPlacesParSemaine();
   const uint64_t LFin = uint64_t(E.Place) + E.Duree;
-  const bool LHorsGrille = LFin > LParSemaine || (LFin > 0 && LParJour != 0 && E.Place / LParJour != (LFin - 1) / LParJour);
+  const bool LHorsGrille = LFin > LParSemaine || (LFin > 0 && LParJour != 0 &&
+                                                  E.Place / LParJour != (LFin - 1) / LParJour);
   if (LHorsGrille) {
     if (AConditionsArret.Contient(O::rasHorsGrille)) return {O::rasHorsGrille};
     R.Inclure(O::rasHorsGrille);
@@ -320,7 +347,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(uint32_t ANu
     return {O::rasRessourceAbsente};
 
   FStatutEtudie = c.StatutCours;
-  if (c.Parente == TypeParenteCours::CoursPere) return R + AnalyserPere(ANumeroCours, E, AConditionsArret);
+  if (c.Parente == TypeParenteCours::CoursPere)
+    return R + AnalyserPere(ANumeroCours, E, AConditionsArret);
   if (c.Parente == TypeParenteCours::CoursFils &&
       (FModeAnalyse == cAnalyseNormauxKivAnnuel || FModeAnalyse == cAnalyseContraignante) &&
       c.NumeroCoursPere != FPereEnPersonnalisation) {
@@ -350,13 +378,14 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ChercherGenants(uint32_t ANu
   return R + AnalyserCours(ANumeroCours, E, AConditionsArret);
 }
 
-bool TAnalyseurSuperposition::GenantsExistent(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement,
+bool TAnalyseurSuperposition::GenantsExistent(uint32_t ANumeroCours,
+                                              const TypePlaceEtDuree& AEmplacement,
                                               TypeObstaclesSuperposition AConditionsArret) {
   return SeCoupent(ChercherGenants(ANumeroCours, AEmplacement, AConditionsArret), AConditionsArret);
 }
 
-TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserPere(uint32_t APere, const TypePlaceEtDuree& E,
-                                                                 TypeObstaclesSuperposition AArret) {
+TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserPere(
+    uint32_t APere, const TypePlaceEtDuree& E, TypeObstaclesSuperposition AArret) {
   FCoursPereEtudie = APere;
   FPlacePereEtudiee = E.Place;
   FGenantsSimples.Clear();
@@ -378,8 +407,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserPere(uint32_t APere,
   return R;
 }
 
-TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(uint32_t K, const TypePlaceEtDuree& E,
-                                                                  TypeObstaclesSuperposition AArret) {
+TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(
+    uint32_t K, const TypePlaceEtDuree& E, TypeObstaclesSuperposition AArret) {
   const TypeCours& k = CoursExistant(FBaseXi, K);
   FCoursEtudie = K;
   FEmplacementEtudie = E;
@@ -390,8 +419,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(uint32_t K, co
 
   // The rooms and groups of the course's rooms that hold several courses.
   FGroupesListes.clear();
-  FBaseXi->XiRelationCoursRessource()->EnsembleRessourcesDuCours(K, TypeGenreRessource::Salle, E.Domaine,
-                                                                 FSallesCours);
+  FBaseXi->XiRelationCoursRessource()->EnsembleRessourcesDuCours(K, TypeGenreRessource::Salle,
+                                                                 E.Domaine, FSallesCours);
   for (uint32_t salle : FSallesCours)
     ParcourirChaineSalles(salle, [&](uint32_t r) {
       if (FBaseXi->XiSalle()->GetNombreDOccurences(r) > 1) FGroupesListes.push_back(r);
@@ -401,11 +430,13 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AnalyserCours(uint32_t K, co
   FDomaineAnnuleEnCache = false;
 
   const uint32_t LParSemaine = FBaseXi->ParametresGrille()->GetPlacesParSemaine();
-  uint32_t LPlace = (FCoursPereEtudie != 0 && FPlacePereEtudiee == LParSemaine) ? LParSemaine : E.Place;
+  uint32_t LPlace =
+      (FCoursPereEtudie != 0 && FPlacePereEtudiee == LParSemaine) ? LParSemaine : E.Place;
   if (LPlace > LParSemaine) LPlace = LParSemaine;
-  const TypeDateEffet LDate = (FStatutEtudie == S::EnseignementNormal && FModeAnalyse != cAnalyseKivSemaine)
-                                  ? FDateEffet
-                                  : TypeDateEffet::MakeAnnuel();
+  const TypeDateEffet LDate =
+      (FStatutEtudie == S::EnseignementNormal && FModeAnalyse != cAnalyseKivSemaine)
+          ? FDateEffet
+          : TypeDateEffet::MakeAnnuel();
   TRequetesCoursDeRessource* q = FBaseXi->RequetesCoursDeRessource();
   q->RelationsEnConflit(LDate, K, FStatutsCherches, LPlace, E.Domaine, true, true, FCandidats);
   TypeObstaclesSuperposition R = ExaminerCandidats(FCandidats, AArret);
@@ -440,12 +471,14 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::ExaminerCandidats(
 }
 
 TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, TypeGenreRessource G,
-                                                                  const TypeDomaine& D, uint32_t N) {
+                                                                  const TypeDomaine& D,
+                                                                  uint32_t N) {
   const TypeCours& c = CoursExistant(FBaseXi, C);
   const uint32_t LS = FCoursEtudie;
   const TypePlaceEtDuree& E = FEmplacementEtudie;
   // Fathers and the course to ignore.
-  if (c.Parente == TypeParenteCours::CoursPere || (FCousinAIgnorer != 0 && C == FCousinAIgnorer)) return {};
+  if (c.Parente == TypeParenteCours::CoursPere || (FCousinAIgnorer != 0 && C == FCousinAIgnorer))
+    return {};
   // Substitution links.
   TXiRelationCoursSubstitut* LSubst = FBaseXi->XiRelationCoursSubstitut();
   const auto LRemplaceSur = [&](uint32_t ANormal, uint32_t ASubstitut) {
@@ -460,20 +493,25 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
   // Place and family.
   uint32_t P;
   bool LFamille = true;
-  if (FCoursPereEtudie != 0 && c.Parente == TypeParenteCours::CoursFils && c.NumeroCoursPere == FCoursPereEtudie) {
+  if (FCoursPereEtudie != 0 && c.Parente == TypeParenteCours::CoursFils &&
+      c.NumeroCoursPere == FCoursPereEtudie) {
     P = FPlacePereEtudiee + c.Place;
   } else if (c.NumeroCoursPere == LS || C == LS) {
     P = E.Place;
-  } else if (!EstCoursPlace(c) && FPereEnPersonnalisation != 0 && c.NumeroCoursPere == FPereEnPersonnalisation) {
+  } else if (!EstCoursPlace(c) && FPereEnPersonnalisation != 0 &&
+             c.NumeroCoursPere == FPereEnPersonnalisation) {
     P = c.Place;
   } else {
     if (!EstCoursPlace(c)) return {};
-    if (FPereEnPersonnalisation != 0 && !EstCoursPlace(CoursExistant(FBaseXi, FPereEnPersonnalisation))) return {};
+    if (FPereEnPersonnalisation != 0 &&
+        !EstCoursPlace(CoursExistant(FBaseXi, FPereEnPersonnalisation)))
+      return {};
     P = FBaseXi->XiCours()->PlaceReelle(c);
     LFamille = false;
   }
   // Overlap.
-  if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree)) return {};
+  if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree))
+    return {};
   // Cancellations of the studied course.
   if (LRegS && LRemplC && c.StatutCours != FStatutEtudie) {
     if (!FDomaineAnnuleEnCache) {
@@ -526,8 +564,8 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
     case TypeGenreRessource::Salle:
       if (FBaseXi->XiSalle()->GetNombreDOccurences(N) <= 1) {
         const TypeDomaine LSur = (W * FDomaineEtendu).EstVide() ? W : ToutesSemaines();
-        LCompte = FBaseXi->RequetesCoursDeRessource()->ChercherCoursDeRessource(TypeGenreRessource::Salle, N, LS,
-                                                                                LSur, false, {});
+        LCompte = FBaseXi->RequetesCoursDeRessource()->ChercherCoursDeRessource(
+            TypeGenreRessource::Salle, N, LS, LSur, false, {});
       }
       break;
     case TypeGenreRessource::Groupe:
@@ -544,10 +582,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::RegleCandidat(uint32_t C, Ty
   return {};
 }
 
-TypeObstaclesSuperposition TAnalyseurSuperposition::AjouterGenantSimple(uint32_t C, const TypeCours& c,
+TypeObstaclesSuperposition TAnalyseurSuperposition::AjouterGenantSimple(uint32_t C,
+                                                                        const TypeCours& c,
                                                                         const TypeDomaine& AW) {
-  if ((FCoursPereEtudie != 0 && c.NumeroCoursPere == FCoursPereEtudie) || c.NumeroCoursPere == FCoursEtudie ||
-      C == FCoursEtudie)
+  if ((FCoursPereEtudie != 0 && c.NumeroCoursPere == FCoursPereEtudie) ||
+      c.NumeroCoursPere == FCoursEtudie || C == FCoursEtudie)
     return {};
   FGenantsSimples.Add(C);
   return ObstaclesDuGenant(FBaseXi, C, c, FPereEnPersonnalisation, AW);
@@ -556,10 +595,11 @@ TypeObstaclesSuperposition TAnalyseurSuperposition::AjouterGenantSimple(uint32_t
 void TAnalyseurSuperposition::CompterOccurrence(uint32_t C, const TypeCours& c, uint32_t APlace,
                                                 const TypeDomaine& AW, uint32_t ASalle) {
   // A family counts once where the mode wants it; a simple course is its own family.
-  const bool LParFamille = FModeAnalyse == cAnalyseNormauxKivAnnuel ||
-                           FModeAnalyse == cAnalyseAvecSubstitutsKivAnnuel ||
-                           (FModeAnalyse == cAnalyseContraignante && c.StatutCours == S::EnseignementNormal);
-  const uint32_t LCle = LParFamille && c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : C;
+  const bool LParFamille =
+      FModeAnalyse == cAnalyseNormauxKivAnnuel || FModeAnalyse == cAnalyseAvecSubstitutsKivAnnuel ||
+      (FModeAnalyse == cAnalyseContraignante && c.StatutCours == S::EnseignementNormal);
+  const uint32_t LCle =
+      LParFamille && c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : C;
   TypeDomaine W = AW;
   if (EstRegulier(c.StatutCours) && C != FCoursEtudie) {
     // A course met through several rooms asks its cancellations once.
@@ -589,7 +629,8 @@ void TAnalyseurSuperposition::AnalyserGroupeDeSalles(uint32_t AGroupe, TypeObsta
   const int32_t n = LGroupe.FNbOccurrencesAutorisees;
   const TypePlaceEtDuree& E = FEmplacementEtudie;
   const auto LImpose = [&](uint32_t K, const TInfoOccurrences& ARec) {
-    return SeCoupent(ARec.FObstacles, T) || K == FCoursEtudie || (FCoursPereEtudie != 0 && K == FCoursPereEtudie);
+    return SeCoupent(ARec.FObstacles, T) || K == FCoursEtudie ||
+           (FCoursPereEtudie != 0 && K == FCoursPereEtudie);
   };
 
   const size_t LPris = FOccurrencesPrises;
@@ -616,7 +657,8 @@ void TAnalyseurSuperposition::AnalyserGroupeDeSalles(uint32_t AGroupe, TypeObsta
       if (LImpose(K, *LRec)) {
         LReste.AjouterInfo(*LRec);
       } else if (!LRec->DomaineOuDepasse(LSeuils).EstVide() ||
-                 (EstSubstitutLike(CoursExistant(FBaseXi, K).StatutCours) && EstRegulier(FStatutEtudie))) {
+                 (EstSubstitutLike(CoursExistant(FBaseXi, K).StatutCours) &&
+                  EstRegulier(FStatutEtudie))) {
         ACours.Add(K);
         AObstacles = AObstacles + LRec->FObstacles;
       } else {
@@ -641,7 +683,8 @@ TCardinalDynArray TAnalyseurSuperposition::GetListeGenantsSimples() const {
   return r;
 }
 
-void TAnalyseurSuperposition::GetDetailGenantsSimples(TypeEnsembleCardinal& ANormaux, TypeEnsembleCardinal& ASubstituts,
+void TAnalyseurSuperposition::GetDetailGenantsSimples(TypeEnsembleCardinal& ANormaux,
+                                                      TypeEnsembleCardinal& ASubstituts,
                                                       TypeEnsembleCardinal& AHisto,
                                                       TypeEnsembleCardinal& AFreresNormaux) {
   ANormaux.Clear();
@@ -665,7 +708,8 @@ void TAnalyseurSuperposition::GetDetailGenantsSimples(TypeEnsembleCardinal& ANor
   ANormaux.Remove(F);
 }
 
-int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, const TypeDomaine& ADomaine,
+int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G,
+                                                        const TypeDomaine& ADomaine,
                                                         bool AMaxDesFils) {
   const int32_t n = FBaseXi->XiSalle()->GetNombreDOccurences(G);
   LibererInfosGroupe();
@@ -691,7 +735,8 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
   FCoursPereEtudie = 0;
   FStatutEtudie = k.StatutCours;
   TXiCours* LCours = FBaseXi->XiCours();
-  FEmplacementEtudie = PlaceEtDuree(LCours->PlaceReelle(k), k.Duree, k.Periode, k.DomaineCours * ADomaine);
+  FEmplacementEtudie =
+      PlaceEtDuree(LCours->PlaceReelle(k), k.Duree, k.Periode, k.DomaineCours * ADomaine);
   const TypePlaceEtDuree& E = FEmplacementEtudie;
 
   // The group, the rooms and groups under it and those above it.
@@ -701,8 +746,8 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
   while (!LPile.empty()) {
     const uint32_t r = LPile.back();
     LPile.pop_back();
-    for (uint32_t m : FBaseXi->XiRelationSalles()->ListerSallesDuGroupe(r, CRelationsSallesSimples |
-                                                                              CRelationsSallesMultiples))
+    for (uint32_t m : FBaseXi->XiRelationSalles()->ListerSallesDuGroupe(
+             r, CRelationsSallesSimples | CRelationsSallesMultiples))
       if (FSallesCours.Add(m)) LPile.push_back(m);
   }
   for (uint32_t salle : FSallesCours) {
@@ -713,7 +758,8 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
       const TypeCours& c = CoursExistant(FBaseXi, C);
       if (!EstCoursPlace(c) || c.Parente == TypeParenteCours::CoursPere) continue;
       const uint32_t P = LCours->PlaceReelle(c);
-      if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree)) continue;
+      if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c.Duree))
+        continue;
       const TypeDomaine D = LRel.DomaineRelation * E.Domaine * c.DomaineCours;
       if (D.EstVide()) continue;
       CompterOccurrence(C, c, P, D, salle);
@@ -732,7 +778,8 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
     TInfoOccurrences& LSomme = NouvellesOccurrences(E);
     for (const auto& o : it->second->FOccurrences) LSomme.AjouterInfo(*o.second);
     for (int32_t i = 0; i < LSomme.NbVecteurs(); ++i) {
-      const int64_t m = int64_t(LSomme.GetVecteur(i).GetValeurMax(E.Domaine)) - it->second->FNbOccurrencesAutorisees;
+      const int64_t m = int64_t(LSomme.GetVecteur(i).GetValeurMax(E.Domaine)) -
+                        it->second->FNbOccurrencesAutorisees;
       r = int32_t(std::min<int64_t>(r, -m));
       if (r <= 0) {
         LPlein = true;
@@ -744,16 +791,16 @@ int32_t TAnalyseurSuperposition::GetNbOccurrencesLibres(uint32_t K, uint32_t G, 
   return LPlein ? 0 : r;
 }
 
-TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(uint32_t ARelationCoursRessource,
-                                                                           uint32_t ASalleCandidate,
-                                                                           const TypeDomaine& ADomaine) {
+TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(
+    uint32_t ARelationCoursRessource, uint32_t ASalleCandidate, const TypeDomaine& ADomaine) {
   TXiRelationCoursRessource* LRelations = FBaseXi->XiRelationCoursRessource();
-  const TypeRelationCoursRessource& LRel = LRelations->GetArticleExistant(ARelationCoursRessource)->Enregistrement;
+  const TypeRelationCoursRessource& LRel =
+      LRelations->GetArticleExistant(ARelationCoursRessource)->Enregistrement;
   const uint32_t LSallePropre = LRel.NumeroRessource;
   const TypeCours& c = CoursExistant(FBaseXi, LRel.NumeroCours);
   TXiCours* LCours = FBaseXi->XiCours();
-  const TypePlaceEtDuree E =
-      PlaceEtDuree(LCours->PlaceReelle(c), c.Duree, c.Periode, c.DomaineCours * LRel.DomaineRelation * ADomaine);
+  const TypePlaceEtDuree E = PlaceEtDuree(LCours->PlaceReelle(c), c.Duree, c.Periode,
+                                          c.DomaineCours * LRel.DomaineRelation * ADomaine);
   TypeDomaine r = E.Domaine;
   LibererInfosGroupe();
   TInfoOccurrences& LCompte = NouvellesOccurrences(E);
@@ -770,23 +817,26 @@ TypeDomaine TAnalyseurSuperposition::DomaineOuRemplacementPossibleParSalle(uint3
     while (!LPile.empty()) {
       const uint32_t x = LPile.back();
       LPile.pop_back();
-      for (uint32_t m : FBaseXi->XiRelationSalles()->ListerSallesDuGroupe(x, CRelationsSallesSimples |
-                                                                                 CRelationsSallesMultiples))
+      for (uint32_t m : FBaseXi->XiRelationSalles()->ListerSallesDuGroupe(
+               x, CRelationsSallesSimples | CRelationsSallesMultiples))
         if (std::find(LSousSalles.begin(), LSousSalles.end(), m) == LSousSalles.end()) {
           LSousSalles.push_back(m);
           LPile.push_back(m);
         }
     }
     for (uint32_t salle : LSousSalles)
-      for (uint32_t y : LRelations->ListerRelationsDeRessource(TypeGenreRessource::Salle, salle, false, E.Domaine,
-                                                               {S::EnseignementNormal})) {
+      for (uint32_t y : LRelations->ListerRelationsDeRessource(
+               TypeGenreRessource::Salle, salle, false, E.Domaine, {S::EnseignementNormal})) {
         const TypeRelationCoursRessource& Y = LRelations->Article(y);
         const TypeCours& c2 = CoursExistant(FBaseXi, Y.NumeroCours);
         if (!EstCoursPlace(c2) || c2.Parente == TypeParenteCours::CoursPere) continue;
         const uint32_t P = LCours->PlaceReelle(c2);
-        if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree && uint64_t(E.Place) < uint64_t(P) + c2.Duree)) continue;
+        if (!(uint64_t(P) < uint64_t(E.Place) + E.Duree &&
+              uint64_t(E.Place) < uint64_t(P) + c2.Duree))
+          continue;
         const TypeDomaine D = E.Domaine * c2.DomaineCours * Y.DomaineRelation;
-        const uint64_t LFin = std::min<uint64_t>(uint64_t(P) + c2.Duree, uint64_t(E.Place) + E.Duree);
+        const uint64_t LFin =
+            std::min<uint64_t>(uint64_t(P) + c2.Duree, uint64_t(E.Place) + E.Duree);
         for (uint64_t p = std::max(P, E.Place); p < LFin; ++p)
           LCompte.GetVecteur(int32_t(p - E.Place)).Incrementer(D, 1);
       }
@@ -807,18 +857,20 @@ UString TAnalyseurSuperposition::StrObstaclesSuperposition(TypeObstaclesSuperpos
 
 // --- Plain functions.
 
-bool PlaceLibrePourCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                         const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace) {
+bool PlaceLibrePourCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                         uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                         TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace) {
   const TypeCours* c = ABaseXi->XiCours()->TrouverArticle(ANumeroCours);
   if (!c || c->StatutCours != S::EnseignementNormal) return false;
   TAnalyseurSuperposition a(ABaseXi, ADateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
-  const TypeObstaclesSuperposition LArret{O::rasGenantsVerrouillesRouges, O::rasGenantsClotures,
-                                          O::rasGenantsCollectifs,        O::rasGenantsSimples,
+  const TypeObstaclesSuperposition LArret{O::rasGenantsVerrouillesRouges,  O::rasGenantsClotures,
+                                          O::rasGenantsCollectifs,         O::rasGenantsSimples,
                                           O::rasGenantsAvecResiduIllicite, O::rasHorsGrille};
   return !a.GenantsExistent(ANumeroCours, PlaceEtDuree(APlace, ADuree, APeriode, ADomaine), LArret);
 }
 
-bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours) {
+bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroCours) {
   TXiRelationCoursRessource* LRelations = ABaseXi->XiRelationCoursRessource();
   const std::vector<uint32_t> LListe = LRelations->ListerRelationsDuCours(ANumeroCours);
   const bool LOption = OptionsNebrix().LiensPossiblesDansCoursEtGroupe;
@@ -832,10 +884,12 @@ bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEff
     const bool LPartieHorsGaev = Ri.GenreRessource == TypeGenreRessource::PartieDivision &&
                                  !ABaseXi->XiPartieDeClasse()->EstPartieGaev(Ri.NumeroRessource);
     ABaseXi->RequetesRessource()->RessourcesLiees(ADateEffet, Ri.GenreRessource, Ri.NumeroRessource,
-                                                 !(LOption && LPartieHorsGaev), true, false, false, L);
+                                                  !(LOption && LPartieHorsGaev), true, false, false,
+                                                  L);
     for (size_t j = i + 1; j < LListe.size(); ++j) {
       const TypeRelationCoursRessource& Rj = LRelations->Article(LListe[j]);
-      if (!LClasseOuPartie(Rj.GenreRessource) || Rj.DomaineRelation.EstDisjoint(Ri.DomaineRelation)) continue;
+      if (!LClasseOuPartie(Rj.GenreRessource) || Rj.DomaineRelation.EstDisjoint(Ri.DomaineRelation))
+        continue;
       for (const TypeGenreRessourceEtNumero& x : L)
         if (x.Genre == Rj.GenreRessource && x.Numero == Rj.NumeroRessource) return true;
     }
@@ -843,12 +897,13 @@ bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEff
   return false;
 }
 
-void GenantsPourCoursTemporaire(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                                TCardinalDynArray& AGenants, uint32_t ACousinAIgnorer,
-                                const TypePlaceEtDuree& AEmplacement, uint32_t ARessource) {
+void GenantsPourCoursTemporaire(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                                TypeGenreRessource AGenre, TCardinalDynArray& AGenants,
+                                uint32_t ACousinAIgnorer, const TypePlaceEtDuree& AEmplacement,
+                                uint32_t ARessource) {
   AGenants.clear();
-  if (AEmplacement.Place >= ABaseXi->ParametresGrille()->GetPlacesParSemaine() || AEmplacement.Domaine.EstVide() ||
-      AEmplacement.Duree == 0)
+  if (AEmplacement.Place >= ABaseXi->ParametresGrille()->GetPlacesParSemaine() ||
+      AEmplacement.Domaine.EstVide() || AEmplacement.Duree == 0)
     return;
   TPorteeTransaction LTransaction(ABaseXi->DebuterTransaction(1));
   TAnalyseurSuperposition a(ABaseXi, ADateEffet, cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);

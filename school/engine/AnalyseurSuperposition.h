@@ -56,8 +56,9 @@ enum TypePriseEnCompteAnnulations : uint8_t {
 // APere, father left with an illicit residue. Raises
 // EExceptionArticleInexistant when the course's father or calendar query
 // needs an absent record.
-TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACours, const TypeCours& AEnregistrement,
-                                             uint32_t APere, const TypeDomaine& AW);
+TypeObstaclesSuperposition ObstaclesDuGenant(TBaseXiSco* ABaseXi, uint32_t ACours,
+                                             const TypeCours& AEnregistrement, uint32_t APere,
+                                             const TypeDomaine& AW);
 
 // Per slot of an emplacement (vector i for place Place + i), how many courses
 // stand there each week, with the union of their flags.
@@ -97,7 +98,8 @@ class TInfoOccurrences {
 // the analyser's pool.
 class TInfoGroupe {
  public:
-  explicit TInfoGroupe(int32_t ANbOccurrencesAutorisees = 0) : FNbOccurrencesAutorisees(ANbOccurrencesAutorisees) {}
+  explicit TInfoGroupe(int32_t ANbOccurrencesAutorisees = 0)
+      : FNbOccurrencesAutorisees(ANbOccurrencesAutorisees) {}
   void DecrementerOccurrencesAutorisees() { --FNbOccurrencesAutorisees; }
 
   int32_t FNbOccurrencesAutorisees;
@@ -107,7 +109,8 @@ class TInfoGroupe {
 
 class TAnalyseurSuperposition {
  public:
-  TAnalyseurSuperposition(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, TypeModeAnalyseSuperposition AMode,
+  TAnalyseurSuperposition(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                          TypeModeAnalyseSuperposition AMode,
                           TypePriseEnCompteAnnulations AModeCompteAnnulations);
   ~TAnalyseurSuperposition();
   TAnalyseurSuperposition(const TAnalyseurSuperposition&) = delete;
@@ -118,13 +121,16 @@ class TAnalyseurSuperposition {
   // everything). The courses in the way are then read with the getters.
   // Raises EExceptionArticleInexistant for an absent course (the analyser
   // stays usable).
-  TypeObstaclesSuperposition ChercherGenants(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement,
+  TypeObstaclesSuperposition ChercherGenants(uint32_t ANumeroCours,
+                                             const TypePlaceEtDuree& AEmplacement,
                                              TypeObstaclesSuperposition AConditionsArret);
   // ChercherGenants shares a flag with AConditionsArret.
   bool GenantsExistent(uint32_t ANumeroCours, const TypePlaceEtDuree& AEmplacement,
                        TypeObstaclesSuperposition AConditionsArret);
 
-  void GetGenantsSimples(TypeEnsembleCardinal& ATabEnRetour) const { ATabEnRetour = FGenantsSimples; }
+  void GetGenantsSimples(TypeEnsembleCardinal& ATabEnRetour) const {
+    ATabEnRetour = FGenantsSimples;
+  }
   TCardinalDynArray GetListeGenantsSimples() const;
   // The simple courses in the way by status; the normal ones that are
   // overlapping brothers of the studied course go to AFreresNormaux.
@@ -140,13 +146,14 @@ class TAnalyseurSuperposition {
   // The occurrences of group ANumeroGroupe left free for the course over
   // ADomaine (a father: the smallest over its sons, or with AMaxDesFils the
   // greatest); 0 when full. Overwrites the results of the last search.
-  int32_t GetNbOccurrencesLibres(uint32_t ANumeroCours, uint32_t ANumeroGroupe, const TypeDomaine& ADomaine,
-                                 bool AMaxDesFils);
+  int32_t GetNbOccurrencesLibres(uint32_t ANumeroCours, uint32_t ANumeroGroupe,
+                                 const TypeDomaine& ADomaine, bool AMaxDesFils);
   // The weeks in which the room of relation ARelationCoursRessource could be
   // replaced by ASalleCandidate (each room up its groups has a free
   // occurrence). Raises EExceptionArticleInexistant for an absent relation
   // or course.
-  TypeDomaine DomaineOuRemplacementPossibleParSalle(uint32_t ARelationCoursRessource, uint32_t ASalleCandidate,
+  TypeDomaine DomaineOuRemplacementPossibleParSalle(uint32_t ARelationCoursRessource,
+                                                    uint32_t ASalleCandidate,
                                                     const TypeDomaine& ADomaine);
 
   // "[ VerrouRouge Clôture Collectif Simple ]", the four main flags present.
@@ -162,19 +169,19 @@ class TAnalyseurSuperposition {
                                           TypeObstaclesSuperposition AArret);
   TypeObstaclesSuperposition AnalyserCours(uint32_t ACours, const TypePlaceEtDuree& AEmplacement,
                                            TypeObstaclesSuperposition AArret);
-  TypeObstaclesSuperposition ExaminerCandidats(const std::vector<TypeRelationCoursRessource>& ACandidats,
-                                               TypeObstaclesSuperposition AArret);
-  TypeObstaclesSuperposition RegleCandidat(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& AD,
-                                           uint32_t ARessource);
+  TypeObstaclesSuperposition ExaminerCandidats(
+      const std::vector<TypeRelationCoursRessource>& ACandidats, TypeObstaclesSuperposition AArret);
+  TypeObstaclesSuperposition RegleCandidat(uint32_t ACours, TypeGenreRessource AGenre,
+                                           const TypeDomaine& AD, uint32_t ARessource);
   TypeObstaclesSuperposition AjouterGenantSimple(uint32_t ACours, const TypeCours& AEnregistrement,
                                                  const TypeDomaine& AW);
-  void CompterOccurrence(uint32_t ACours, const TypeCours& AEnregistrement, uint32_t APlace, const TypeDomaine& AW,
-                         uint32_t ASalle);
+  void CompterOccurrence(uint32_t ACours, const TypeCours& AEnregistrement, uint32_t APlace,
+                         const TypeDomaine& AW, uint32_t ASalle);
   void AnalyserGroupeDeSalles(uint32_t AGroupe, TypeObstaclesSuperposition AArret,
                               TypeObstaclesSuperposition& AObstacles, TypeEnsembleCardinal& ACours);
   TypeDomaine CalculerDomaineAnnule();
-  void RestreindreDomaineAnalyse(uint32_t ACours, const TypeCours& AEnregistrement, TypeGenrePeriode APeriode,
-                                 TypeDomaine& ADomaine);
+  void RestreindreDomaineAnalyse(uint32_t ACours, const TypeCours& AEnregistrement,
+                                 TypeGenrePeriode APeriode, TypeDomaine& ADomaine);
   TypeDomaine DomaineFrequence(TypeGenrePeriode APeriode) const;
   // The room, then each group up its chain, until none or one already met.
   template <class F>
@@ -228,17 +235,20 @@ class TAnalyseurSuperposition {
 
 // Course ANumeroCours (a normal one) can stand at the place over ADomaine
 // with nothing in the way; false for an absent or non-normal course.
-bool PlaceLibrePourCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                         const TypeDomaine& ADomaine, TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace);
+bool PlaceLibrePourCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                         uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                         TypeGenrePeriode APeriode, uint32_t ADuree, uint32_t APlace);
 // A later class or class-part relation of the course names a resource
 // linked to an earlier one over common weeks.
-bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours);
+bool RessourcesLieesDansCours(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroCours);
 // The simple courses in the way of a temporary course of kind AGenre with the
 // one resource ARessource at AEmplacement, a 0 appended when a group of rooms
 // stays full. The course lives in a transaction of kind 1 that is always
 // rolled back. Raises when the base has no course service.
-void GenantsPourCoursTemporaire(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                                TCardinalDynArray& AGenants, uint32_t ACousinAIgnorer,
-                                const TypePlaceEtDuree& AEmplacement, uint32_t ARessource);
+void GenantsPourCoursTemporaire(TBaseXiSco* ABaseXi, const TypeDateEffet& ADateEffet,
+                                TypeGenreRessource AGenre, TCardinalDynArray& AGenants,
+                                uint32_t ACousinAIgnorer, const TypePlaceEtDuree& AEmplacement,
+                                uint32_t ARessource);
 
 }  // namespace tessaron

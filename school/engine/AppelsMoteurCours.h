@@ -27,7 +27,9 @@ class TAppelsMoteurCoursMoteur : public TAppelsMoteurCours {
   void MajViolationsCoursNumero(uint32_t ACours, const TypeDomaine& ADomaine) override;
   void MajSurCompactageCoursNumero(uint32_t AA, uint32_t AB) override;
 
-  void SetAssouplissements(TJeuDAssouplissements* AAssouplissements) { FAssouplissements = AAssouplissements; }
+  void SetAssouplissements(TJeuDAssouplissements* AAssouplissements) {
+    FAssouplissements = AAssouplissements;
+  }
   TJeuDAssouplissements* Assouplissements();
 
  protected:

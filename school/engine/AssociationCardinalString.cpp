@@ -8,7 +8,8 @@ namespace {
 constexpr size_t KCroissance = 20;
 }
 
-TAssociationCardinalString_BASE::TAssociationCardinalString_BASE(UString ADefaut, bool AAvecOrdreValeurs,
+TAssociationCardinalString_BASE::TAssociationCardinalString_BASE(UString ADefaut,
+                                                                 bool AAvecOrdreValeurs,
                                                                  bool ALiberer, bool ACleUnique)
     : TObjetInterfacable(true),
       FDefaut(std::move(ADefaut)),
@@ -24,13 +25,15 @@ void TAssociationCardinalString_BASE::BeforeDestruction() {
 void TAssociationCardinalString_BASE::LibererValeur(const UString&) {}
 
 bool TAssociationCardinalString_BASE::ChercherCle(uint32_t ACle, int32_t& APos) const {
-  auto it = std::lower_bound(FOrdreCles.begin(), FOrdreCles.end(), ACle,
-                             [this](int32_t s, uint32_t k) { return FEmplacements[size_t(s)].Cle < k; });
+  auto it =
+      std::lower_bound(FOrdreCles.begin(), FOrdreCles.end(), ACle,
+                       [this](int32_t s, uint32_t k) { return FEmplacements[size_t(s)].Cle < k; });
   APos = int32_t(it - FOrdreCles.begin());
   return it != FOrdreCles.end() && FEmplacements[size_t(*it)].Cle == ACle;
 }
 
-bool TAssociationCardinalString_BASE::ChercherPaire(uint32_t ACle, const UString& AValeur, int32_t& APos) const {
+bool TAssociationCardinalString_BASE::ChercherPaire(uint32_t ACle, const UString& AValeur,
+                                                    int32_t& APos) const {
   if (FCleUnique) {
     const bool b = ChercherCle(ACle, APos);
     return b && FEmplacements[size_t(FOrdreCles[size_t(APos)])].Valeur == AValeur;
@@ -44,7 +47,8 @@ bool TAssociationCardinalString_BASE::ChercherPaire(uint32_t ACle, const UString
          FEmplacements[size_t(*it)].Valeur == AValeur;
 }
 
-bool TAssociationCardinalString_BASE::ChercherValeur(const UString& AValeur, uint32_t ACle, int32_t& APos) const {
+bool TAssociationCardinalString_BASE::ChercherValeur(const UString& AValeur, uint32_t ACle,
+                                                     int32_t& APos) const {
   auto it = std::lower_bound(FOrdreValeurs.begin(), FOrdreValeurs.end(), 0, [&](int32_t s, int) {
     const TEmplacement& e = FEmplacements[size_t(s)];
     return e.Valeur < AValeur || (e.Valeur == AValeur && e.Cle < ACle);
@@ -66,13 +70,15 @@ void TAssociationCardinalString_BASE::RetirerOrdreValeurs(int32_t AEmplacement) 
   FOrdreValeurs.erase(std::find(FOrdreValeurs.begin(), FOrdreValeurs.end(), AEmplacement));
 }
 
-void TAssociationCardinalString_BASE::Inserer(int32_t APosCle, uint32_t ACle, const UString& AValeur) {
+void TAssociationCardinalString_BASE::Inserer(int32_t APosCle, uint32_t ACle,
+                                              const UString& AValeur) {
   int32_t s;
   if (!FLibres.empty()) {
     s = FLibres.back();
     FLibres.pop_back();
   } else {
-    if (size_t(FNbEmplacements) == FEmplacements.size()) FEmplacements.resize(FEmplacements.size() + KCroissance);
+    if (size_t(FNbEmplacements) == FEmplacements.size())
+      FEmplacements.resize(FEmplacements.size() + KCroissance);
     s = FNbEmplacements++;
   }
   FEmplacements[size_t(s)] = {ACle, AValeur};
@@ -130,7 +136,8 @@ UString TAssociationCardinalString_BASE::GetValeur(uint32_t ACle) const {
   return ChercherCle(ACle, p) ? FEmplacements[size_t(FOrdreCles[size_t(p)])].Valeur : FDefaut;
 }
 
-void TAssociationCardinalString_BASE::SetAssocies(uint32_t ACle, const UString& AValeur, bool AAssocier) {
+void TAssociationCardinalString_BASE::SetAssocies(uint32_t ACle, const UString& AValeur,
+                                                  bool AAssocier) {
   int32_t p = 0;
   if (AValeur == FDefaut) {
     while (ChercherCle(ACle, p)) Retirer(p);
@@ -192,7 +199,8 @@ bool TAssociationCardinalString_BASE::ValeurSuivante(UString& AValeur) {
   int32_t c = FCurseurValeur + 1;
   if (FCurseurValeur >= 0) {
     const UString& LCourante = FEmplacements[size_t(FOrdreValeurs[size_t(FCurseurValeur)])].Valeur;
-    while (c < int32_t(FOrdreValeurs.size()) && FEmplacements[size_t(FOrdreValeurs[size_t(c)])].Valeur == LCourante)
+    while (c < int32_t(FOrdreValeurs.size()) &&
+           FEmplacements[size_t(FOrdreValeurs[size_t(c)])].Valeur == LCourante)
       ++c;
   }
   if (c >= int32_t(FOrdreValeurs.size())) {
@@ -210,7 +218,8 @@ void TAssociationCardinalString_BASE::Vider() {
     const std::vector<int32_t>& LOrdre = FAvecOrdreValeurs ? FOrdreValeurs : FOrdreCles;
     for (int32_t s : LOrdre) {
       const UString& v = FEmplacements[size_t(s)].Valeur;
-      if (v == FDefaut || (FAvecOrdreValeurs && !LALiberer.empty() && LALiberer.back() == v)) continue;
+      if (v == FDefaut || (FAvecOrdreValeurs && !LALiberer.empty() && LALiberer.back() == v))
+        continue;
       LALiberer.push_back(v);
     }
   }

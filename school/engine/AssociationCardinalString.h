@@ -24,7 +24,8 @@ class TAssociationCardinalString_BASE : public TObjetInterfacable {
  public:
   TS_CLASSE(TAssociationCardinalString_BASE, TObjetInterfacable)
   // ALiberer: the release hook is called; ACleUnique: one entry per key.
-  TAssociationCardinalString_BASE(UString ADefaut, bool AAvecOrdreValeurs, bool ALiberer, bool ACleUnique);
+  TAssociationCardinalString_BASE(UString ADefaut, bool AAvecOrdreValeurs, bool ALiberer,
+                                  bool ACleUnique);
 
   // The default text removes the key's entry; otherwise the entry is
   // created, or its text replaced.

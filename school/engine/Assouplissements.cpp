@@ -19,7 +19,9 @@ namespace {
 
 using GA = TypeGenreRessource;
 
-bool EntreDiagA(TypeDiagnostic d, TypeDiagnostic APremier, TypeDiagnostic ADernier) { return d >= APremier && d <= ADernier; }
+bool EntreDiagA(TypeDiagnostic d, TypeDiagnostic APremier, TypeDiagnostic ADernier) {
+  return d >= APremier && d <= ADernier;
+}
 
 // FRespecte: no component of the delta's family is positive.
 void RespecterDelta(TypeDeltaSeuilViolation& ADelta, int ANombre) {
@@ -38,14 +40,19 @@ void RessourceEvalueeA(TBaseXiSco& ABase, GA& AGenre, uint32_t& ANumero) {
 
 const TypeContrainteMatiereClasse& ContrainteMatiereA(TBaseXiSco& ABase, uint32_t ANumero) {
   static const TypeContrainteMatiereClasse KAucune{};
-  const TypeContrainteMatiereClasse* c = ANumero ? ABase.XiContrainteMatiereClasse()->TrouverArticle(ANumero) : nullptr;
+  const TypeContrainteMatiereClasse* c =
+      ANumero ? ABase.XiContrainteMatiereClasse()->TrouverArticle(ANumero) : nullptr;
   return c ? *c : KAucune;
 }
 
-UString DecimalA(int64_t AValeur) { return Format(u"%d", {AValeur}); }
+UString DecimalA(int64_t AValeur) {
+  return Format(u"%d", {AValeur});
+}
 
 // The working days of the grid, 0 .. JoursParSemaine - 1 (at most 7).
-int NombreJoursA(TBaseXiSco& ABase) { return static_cast<int>(std::min<uint32_t>(ABase.ParametresGrille()->GetJoursParSemaine(), 7)); }
+int NombreJoursA(TBaseXiSco& ABase) {
+  return static_cast<int>(std::min<uint32_t>(ABase.ParametresGrille()->GetJoursParSemaine(), 7));
+}
 
 // Morning (0) or afternoon (1) of day J is worked in the grid.
 bool DemiJourneeOuvreeA(TBaseXiSco& ABase, int ADemi, int AJour) {
@@ -56,8 +63,9 @@ bool DemiJourneeOuvreeA(TBaseXiSco& ABase, int ADemi, int AJour) {
 
 // --- TAssouplissement
 
-TAssouplissement::TAssouplissement(TBaseXiSco* ABase, TypeGenreAssouplissement AGenre, TypeDiagnostic ADiagnostic,
-                                   TypeGenresRessource AGenresRessource, const TypeDomaine& ADomaine)
+TAssouplissement::TAssouplissement(TBaseXiSco* ABase, TypeGenreAssouplissement AGenre,
+                                   TypeDiagnostic ADiagnostic, TypeGenresRessource AGenresRessource,
+                                   const TypeDomaine& ADomaine)
     : TPersistable(ABase),
       FBase(ABase),
       FGenre(AGenre),
@@ -65,22 +73,29 @@ TAssouplissement::TAssouplissement(TBaseXiSco* ABase, TypeGenreAssouplissement A
       FGenresRessource(AGenresRessource),
       FDomaine(ADomaine) {}
 
-const IParametresCalculateur& TAssouplissement::Parametres() const { return *FBase->ParametresCalculateur(); }
+const IParametresCalculateur& TAssouplissement::Parametres() const {
+  return *FBase->ParametresCalculateur();
+}
 
 void TAssouplissement::EcrireActif(bool AVal) const {
-  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetActif(FGenre, AVal);
+  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetActif(FGenre,
+                                                                                        AVal);
 }
 void TAssouplissement::EcrireNbViolations(uint8_t AVal) const {
-  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetNbViolations(FGenre, AVal);
+  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetNbViolations(
+      FGenre, AVal);
 }
 void TAssouplissement::EcrireSeuil1(int32_t AVal) const {
-  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetSeuil1(FGenre, AVal);
+  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetSeuil1(FGenre,
+                                                                                         AVal);
 }
 void TAssouplissement::EcrireSeuils(int32_t ASeuil1, int32_t ASeuil2) const {
-  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetSeuils(FGenre, ASeuil1, ASeuil2);
+  ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierAssouplissement_SetSeuils(
+      FGenre, ASeuil1, ASeuil2);
 }
 
-void TAssouplissement::ContraintesRessource(GA AGenre, uint32_t ANumero, TypeContraintesRessource& AResultat) const {
+void TAssouplissement::ContraintesRessource(GA AGenre, uint32_t ANumero,
+                                            TypeContraintesRessource& AResultat) const {
   RessourceEvalueeA(*FBase, AGenre, ANumero);
   AResultat = TypeContraintesRessource{};
   if (AGenre != GA::Professeur && AGenre != GA::Classe) return;
@@ -91,21 +106,29 @@ uint8_t TAssouplissement::NbViolationsAutoriseesParRessource() const {
   return static_cast<uint8_t>(Parametres().GetAssouplissementNbViolations(FGenre));
 }
 
-bool TAssouplissement::Actif() const { return Parametres().GetAssouplissementActif(FGenre); }
+bool TAssouplissement::Actif() const {
+  return Parametres().GetAssouplissementActif(FGenre);
+}
 
 void TAssouplissement::SetActif(bool AVal) {
   EcrireActif(AVal);
   if (AVal) InitialiserSeuilPlus(false);
 }
 
-void TAssouplissement::SetNbViolations(uint8_t AVal) { EcrireNbViolations(AVal); }
+void TAssouplissement::SetNbViolations(uint8_t AVal) {
+  EcrireNbViolations(AVal);
+}
 
-UString TAssouplissement::StrSeuilPlus() const { return u"N.A."; }
+UString TAssouplissement::StrSeuilPlus() const {
+  return u"N.A.";
+}
 
-UString TAssouplissement::StrSeuilNormal(const TypeIdentiteViolation&) const { return u"rien"; }
+UString TAssouplissement::StrSeuilNormal(const TypeIdentiteViolation&) const {
+  return u"rien";
+}
 
-TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilNormal(const TypeIdentiteViolation&,
-                                                           const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilNormal(
+    const TypeIdentiteViolation&, const TypeQuantiteViolation& AQuantite) const {
   TypeDeltaSeuilViolation r;
   r.SetPlacesSupp(AQuantite.Places());
   r.FRespecte = r.FPlacesSupp() <= 0;
@@ -116,26 +139,31 @@ void TAssouplissement::AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADelta
   ADeltaSeuil.FRespecte = true;
 }
 
-bool TAssouplissement::ConditionEnPlus(const TypeIdentiteViolation&) const { return true; }
+bool TAssouplissement::ConditionEnPlus(const TypeIdentiteViolation&) const {
+  return true;
+}
 
 bool TAssouplissement::CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
-                                           const TypeViolationForcee& AContenuForce, const TViolable& AViolable,
-                                           int32_t& AIncrement) const {
-  if (!AForcee || !AContenuForce.FDomaineForce.Contient(ASemaine) || !AViolable.ValeursIntermediairesResponsable)
+                                           const TypeViolationForcee& AContenuForce,
+                                           const TViolable& AViolable, int32_t& AIncrement) const {
+  if (!AForcee || !AContenuForce.FDomaineForce.Contient(ASemaine) ||
+      !AViolable.ValeursIntermediairesResponsable)
     return false;
-  const int32_t LDepassement = AViolable.ValeursIntermediairesResponsable->ValeurDepassement(ASemaine, APlace);
+  const int32_t LDepassement =
+      AViolable.ValeursIntermediairesResponsable->ValeurDepassement(ASemaine, APlace);
   return CalculerReincrementForce(LDepassement, AContenuForce.FDeltaHebdo[ASemaine], AIncrement);
 }
 
-bool TAssouplissement::CalculerReincrementForce(int32_t ADepassement, const TypeDeltaSeuilViolation& ADeltaMax,
+bool TAssouplissement::CalculerReincrementForce(int32_t ADepassement,
+                                                const TypeDeltaSeuilViolation& ADeltaMax,
                                                 int32_t& AIncrement) const {
   if (ADeltaMax.FPlacesSupp() < ADepassement) return false;
   AIncrement = ADeltaMax.FPlacesSupp() - ADepassement + 1;
   return true;
 }
 
-TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilPlus(const TypeIdentiteViolation& AIdentite,
-                                                         const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissement::DeltaSeuilPlus(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite) const {
   TypeDeltaSeuilViolation r = DeltaSeuilNormal(AIdentite, AQuantite);
   if (Actif()) AjusterDeltaPourSeuilPlus(r);
   return r;
@@ -147,17 +175,20 @@ bool TAssouplissement::DansSeuilPlus(const TypeDeltaSeuilViolation& ADeltaSeuilN
   return d.FRespecte;
 }
 
-bool TAssouplissement::DansSeuilForce(const TypeDeltaSeuilViolation& ADeltaSeuilNormal, const TypeDomaine& ADomaine,
+bool TAssouplissement::DansSeuilForce(const TypeDeltaSeuilViolation& ADeltaSeuilNormal,
+                                      const TypeDomaine& ADomaine,
                                       const TypeViolationForcee& AForcee) const {
   // Within only when every forced week is: a placement beyond the excess
   // accepted in one week of the domain is not.
   const TypeDomaine D = ADomaine * AForcee.FDomaineForce * FDomaine;
   for (int32_t s = KPremiereSemaineDomaine; s <= KDerniereSemaineDomaine; ++s)
-    if (D.Contient(s) && !DeltaDansSeuil(FDiagnostic, ADeltaSeuilNormal, AForcee.FDeltaHebdo[s])) return false;
+    if (D.Contient(s) && !DeltaDansSeuil(FDiagnostic, ADeltaSeuilNormal, AForcee.FDeltaHebdo[s]))
+      return false;
   return true;
 }
 
-void TAssouplissement::ReviserDomaine(const TypeDomaine& ANouveauDomaine, const TypeDomaine& AAncienDomaine) const {
+void TAssouplissement::ReviserDomaine(const TypeDomaine& ANouveauDomaine,
+                                      const TypeDomaine& AAncienDomaine) const {
   if (!TraceCalculActive(tcPoserViolation2, true)) return;
   const TypeDomaine n = ANouveauDomaine * FDomaine, a = AAncienDomaine * FDomaine;
   if (!n.EstVide() && a.EstVide()) EcrireTraceCalcul(u"   +1 violation constatée");
@@ -167,7 +198,8 @@ void TAssouplissement::ReviserDomaine(const TypeDomaine& ANouveauDomaine, const 
 // --- TPseudoAssouplissement
 
 TPseudoAssouplissement::TPseudoAssouplissement(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic,
-                                               TypeGenresRessource AGenresRessource, const TypeDomaine& ADomaine)
+                                               TypeGenresRessource AGenresRessource,
+                                               const TypeDomaine& ADomaine)
     : TAssouplissement(ABase, aspMaxHoraireProf, ADiagnostic, AGenresRessource, ADomaine) {}
 
 void TPseudoAssouplissement::SetActif(bool AVal) {
@@ -186,26 +218,35 @@ void TPseudoAssouplissement::AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& 
 
 // --- Thresholds of their own
 
-int32_t TAssouplissementSeuils::Plus() const { return Parametres().GetAssouplissementSeuil1(FGenre); }
+int32_t TAssouplissementSeuils::Plus() const {
+  return Parametres().GetAssouplissementSeuil1(FGenre);
+}
 
 void TAssouplissementSeuilSimple::InitialiserSeuilPlus(bool ADefaut) {
   if (ADefaut || Plus() == 0) SetPlus(1);
 }
 
-UString TAssouplissementSeuilSimple::StrSeuilPlus() const { return DecimalA(Plus()); }
+UString TAssouplissementSeuilSimple::StrSeuilPlus() const {
+  return DecimalA(Plus());
+}
 
-void TAssouplissementSeuilSimple::AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADeltaSeuil) const {
+void TAssouplissementSeuilSimple::AjusterDeltaPourSeuilPlus(
+    TypeDeltaSeuilViolation& ADeltaSeuil) const {
   ADeltaSeuil.SetPlacesSupp(ADeltaSeuil.FPlacesSupp() - Plus());
   RespecterDelta(ADeltaSeuil, 1);
 }
 
-bool TAssouplissementSeuilSimple::CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
+bool TAssouplissementSeuilSimple::CalculerReincrement(int32_t ASemaine, uint32_t APlace,
+                                                      bool AForcee,
                                                       const TypeViolationForcee& AContenuForce,
-                                                      const TViolable& AViolable, int32_t& AIncrement) const {
-  if (TAssouplissement::CalculerReincrement(ASemaine, APlace, AForcee, AContenuForce, AViolable, AIncrement))
+                                                      const TViolable& AViolable,
+                                                      int32_t& AIncrement) const {
+  if (TAssouplissement::CalculerReincrement(ASemaine, APlace, AForcee, AContenuForce, AViolable,
+                                            AIncrement))
     return true;
   if (!AViolable.ValeursIntermediairesResponsable) return false;
-  const int32_t LDepassement = AViolable.ValeursIntermediairesResponsable->ValeurDepassement(ASemaine, APlace);
+  const int32_t LDepassement =
+      AViolable.ValeursIntermediairesResponsable->ValeurDepassement(ASemaine, APlace);
   if (Plus() < LDepassement) return false;
   AIncrement = Plus() - LDepassement + 1;
   return true;
@@ -215,11 +256,16 @@ int32_t TAssouplissementMaxHoraireRessource::Limite(const TypeIdentiteViolation&
   TypeContraintesRessource c;
   ContraintesRessource(AIdentite.FGenreRessource, AIdentite.FNumeroRessource, c);
   switch (AIdentite.FPlage) {
-    case pvMatin: return static_cast<int32_t>(c.MaxHeuresMatin);
-    case pvSoir: return static_cast<int32_t>(c.MaxHeuresApresMidi);
-    case pvMatinOuSoir: return static_cast<int32_t>(c.MaxHeuresMatin + c.MaxHeuresApresMidi);
-    case pvJournee: return static_cast<int32_t>(c.MaxHeuresParJour);
-    default: return 0;
+    case pvMatin:
+      return static_cast<int32_t>(c.MaxHeuresMatin);
+    case pvSoir:
+      return static_cast<int32_t>(c.MaxHeuresApresMidi);
+    case pvMatinOuSoir:
+      return static_cast<int32_t>(c.MaxHeuresMatin + c.MaxHeuresApresMidi);
+    case pvJournee:
+      return static_cast<int32_t>(c.MaxHeuresParJour);
+    default:
+      return 0;
   }
 }
 
@@ -235,16 +281,22 @@ namespace {
 // "M", "S", "K" or "J" followed by the limit; "!BUG!" for other ranges.
 UString TexteLimiteParPlageA(TypePlageViolation APlage, int32_t ALimite) {
   switch (APlage) {
-    case pvMatin: return u"M" + DecimalA(ALimite);
-    case pvSoir: return u"S" + DecimalA(ALimite);
-    case pvMatinOuSoir: return u"K" + DecimalA(ALimite);
-    case pvJournee: return u"J" + DecimalA(ALimite);
-    default: return u"!BUG!";
+    case pvMatin:
+      return u"M" + DecimalA(ALimite);
+    case pvSoir:
+      return u"S" + DecimalA(ALimite);
+    case pvMatinOuSoir:
+      return u"K" + DecimalA(ALimite);
+    case pvJournee:
+      return u"J" + DecimalA(ALimite);
+    default:
+      return u"!BUG!";
   }
 }
 }  // namespace
 
-UString TAssouplissementMaxHoraireRessource::StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const {
+UString TAssouplissementMaxHoraireRessource::StrSeuilNormal(
+    const TypeIdentiteViolation& AIdentite) const {
   return TexteLimiteParPlageA(AIdentite.FPlage, Limite(AIdentite));
 }
 
@@ -252,11 +304,16 @@ int32_t TAssouplissementPoidsPedagogiques::Limite(TypePlageViolation APlage) con
   const int32_t u = static_cast<int32_t>(FBase->ParametresGrille()->GetPlacesParSequence());
   const IParametresCalculateur& p = Parametres();
   switch (APlage) {
-    case pvMatin: return u * p.GetInfosPoidsLimiteMatin();
-    case pvSoir: return u * p.GetInfosPoidsLimiteApMidi();
-    case pvMatinOuSoir: return u * (p.GetInfosPoidsLimiteMatin() + p.GetInfosPoidsLimiteApMidi());
-    case pvJournee: return u * p.GetInfosPoidsLimiteJournee();
-    default: return u;
+    case pvMatin:
+      return u * p.GetInfosPoidsLimiteMatin();
+    case pvSoir:
+      return u * p.GetInfosPoidsLimiteApMidi();
+    case pvMatinOuSoir:
+      return u * (p.GetInfosPoidsLimiteMatin() + p.GetInfosPoidsLimiteApMidi());
+    case pvJournee:
+      return u * p.GetInfosPoidsLimiteJournee();
+    default:
+      return u;
   }
 }
 
@@ -268,15 +325,16 @@ TypeDeltaSeuilViolation TAssouplissementPoidsPedagogiques::DeltaSeuilNormal(
   return r;
 }
 
-UString TAssouplissementPoidsPedagogiques::StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const {
+UString TAssouplissementPoidsPedagogiques::StrSeuilNormal(
+    const TypeIdentiteViolation& AIdentite) const {
   return TexteLimiteParPlageA(AIdentite.FPlage, Limite(AIdentite.FPlage));
 }
 
-bool TAssouplissementPoidsPedagogiques::CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
-                                                            const TypeViolationForcee& AContenuForce,
-                                                            const TViolable& AViolable, int32_t& AIncrement) const {
-  if (TAssouplissementSeuilSimple::CalculerReincrement(ASemaine, APlace, AForcee, AContenuForce, AViolable,
-                                                       AIncrement))
+bool TAssouplissementPoidsPedagogiques::CalculerReincrement(
+    int32_t ASemaine, uint32_t APlace, bool AForcee, const TypeViolationForcee& AContenuForce,
+    const TViolable& AViolable, int32_t& AIncrement) const {
+  if (TAssouplissementSeuilSimple::CalculerReincrement(ASemaine, APlace, AForcee, AContenuForce,
+                                                       AViolable, AIncrement))
     return true;
   int32_t LMax = 0;
   for (const TValeursIntermediaires* v : AViolable.ToutesValeursIntermediaires)
@@ -286,8 +344,8 @@ bool TAssouplissementPoidsPedagogiques::CalculerReincrement(int32_t ASemaine, ui
   return true;
 }
 
-TypeDeltaSeuilViolation TAssouplissementMatieres::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                                   const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissementMatieres::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite) const {
   TypeDeltaSeuilViolation r;
   const TypeDiagnostic d = AIdentite.FDiagnostic;
   if (d == DiagSuccessionMatiere)
@@ -296,7 +354,8 @@ TypeDeltaSeuilViolation TAssouplissementMatieres::DeltaSeuilNormal(const TypeIde
     r.SetPlacesSupp(AQuantite.Places() - 1);
   else if (EntreDiagA(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ))
     r.SetPlacesSupp(AQuantite.Places() -
-                    static_cast<int32_t>(ContrainteMatiereA(*FBase, AIdentite.FNumeroContrainteMatiere).MaxHeures));
+                    static_cast<int32_t>(
+                        ContrainteMatiereA(*FBase, AIdentite.FNumeroContrainteMatiere).MaxHeures));
   RespecterDelta(r, 1);
   return r;
 }
@@ -304,10 +363,12 @@ TypeDeltaSeuilViolation TAssouplissementMatieres::DeltaSeuilNormal(const TypeIde
 UString TAssouplissementMatieres::StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const {
   const TypeDiagnostic d = AIdentite.FDiagnostic;
   if (d == DiagSuccessionMatiere) return u"0";
-  if (EntreDiagA(d, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours)) return u"1";
+  if (EntreDiagA(d, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours))
+    return u"1";
   if (!EntreDiagA(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ))
     return TAssouplissementSeuilSimple::StrSeuilNormal(AIdentite);
-  const TypeContrainteMatiereClasse& c = ContrainteMatiereA(*FBase, AIdentite.FNumeroContrainteMatiere);
+  const TypeContrainteMatiereClasse& c =
+      ContrainteMatiereA(*FBase, AIdentite.FNumeroContrainteMatiere);
   if (c.Incompatibilite == MaxHDemiJournee) return u"DJ" + DecimalA(c.MaxHeures);
   if (c.Incompatibilite == MaxHJournee) return u"J" + DecimalA(c.MaxHeures);
   return u"!BUG!";
@@ -315,23 +376,28 @@ UString TAssouplissementMatieres::StrSeuilNormal(const TypeIdentiteViolation& AI
 
 bool TAssouplissementMatieres::ConditionEnPlus(const TypeIdentiteViolation& AIdViolation) const {
   const TypeDiagnostic d = AIdViolation.FDiagnostic;
-  const bool LFamilleMatieres = EntreDiagA(d, DiagSuccessionMatiere, DiagMatieresIncompatiblesDeuxJours) ||
-                                EntreDiagA(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ) ||
-                                d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
-                                d == DiagEnchainementImposeDemiJournee;
+  const bool LFamilleMatieres =
+      EntreDiagA(d, DiagSuccessionMatiere, DiagMatieresIncompatiblesDeuxJours) ||
+      EntreDiagA(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ) ||
+      d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
+      d == DiagEnchainementImposeDemiJournee;
   if (!LFamilleMatieres) return true;
-  const TypeContrainteMatiereClasse& c = ContrainteMatiereA(*FBase, AIdViolation.FNumeroContrainteMatiere);
-  return PourMatiere(AIdViolation.FGenreRessource, AIdViolation.FNumeroRessource, c.NumeroMatiere1) &&
+  const TypeContrainteMatiereClasse& c =
+      ContrainteMatiereA(*FBase, AIdViolation.FNumeroContrainteMatiere);
+  return PourMatiere(AIdViolation.FGenreRessource, AIdViolation.FNumeroRessource,
+                     c.NumeroMatiere1) &&
          PourMatiere(AIdViolation.FGenreRessource, AIdViolation.FNumeroRessource, c.NumeroMatiere2);
 }
 
-bool TAssouplissementMatieres::PourMatiere(GA AGenreRessource, uint32_t ANumeroRessource, uint32_t AMatiere) const {
+bool TAssouplissementMatieres::PourMatiere(GA AGenreRessource, uint32_t ANumeroRessource,
+                                           uint32_t AMatiere) const {
   RessourceEvalueeA(*FBase, AGenreRessource, ANumeroRessource);
-  return FBase->XiRelationAssouplissementMatiereRessource()->ExisteRelaxation(FDiagnostic, AGenreRessource,
-                                                                              ANumeroRessource, AMatiere);
+  return FBase->XiRelationAssouplissementMatiereRessource()->ExisteRelaxation(
+      FDiagnostic, AGenreRessource, ANumeroRessource, AMatiere);
 }
 
-void TAssouplissementMatieres::AjouterMatieres(uint32_t ANumeroClasse, std::span<const uint32_t> AListe) const {
+void TAssouplissementMatieres::AjouterMatieres(uint32_t ANumeroClasse,
+                                               std::span<const uint32_t> AListe) const {
   IPtr<IServiceRelationAssouplissementMatiereRessource> s =
       ServiceRequis<IServiceRelationAssouplissementMatiereRessource>(FBase);
   for (uint32_t m : AListe) {
@@ -341,7 +407,8 @@ void TAssouplissementMatieres::AjouterMatieres(uint32_t ANumeroClasse, std::span
   }
 }
 
-void TAssouplissementMatieres::EnleverMatieres(uint32_t ANumeroClasse, std::span<const uint32_t> AListe) const {
+void TAssouplissementMatieres::EnleverMatieres(uint32_t ANumeroClasse,
+                                               std::span<const uint32_t> AListe) const {
   IPtr<IServiceRelationAssouplissementMatiereRessource> s =
       ServiceRequis<IServiceRelationAssouplissementMatiereRessource>(FBase);
   for (uint32_t m : AListe)
@@ -356,8 +423,8 @@ void TAssouplissementPLG::InitialiserSeuilPlus(bool ADefaut) {
   if (ADefaut || Plus() == 0) SetMoinsDemiJourneesLibres(1);
 }
 
-TypeDeltaSeuilViolation TAssouplissementPLG::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                              const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissementPLG::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite) const {
   TypeContraintesRessource c;
   ContraintesRessource(GA::Professeur, AIdentite.FNumeroRessource, c);
   int32_t LJours = static_cast<int32_t>(c.JoursLibresGarantis);
@@ -365,7 +432,9 @@ TypeDeltaSeuilViolation TAssouplissementPLG::DeltaSeuilNormal(const TypeIdentite
   const int LNbJours = NombreJoursA(*FBase);
   const TypeJoursSemaine LIgnores = Parametres().GetJourneesAIgnorer();
   bool LMarque[7] = {};
-  auto DemiJourneesOuvrees = [&](int j) { return int(DemiJourneeOuvreeA(*FBase, 0, j)) + int(DemiJourneeOuvreeA(*FBase, 1, j)); };
+  auto DemiJourneesOuvrees = [&](int j) {
+    return int(DemiJourneeOuvreeA(*FBase, 0, j)) + int(DemiJourneeOuvreeA(*FBase, 1, j));
+  };
   auto Libre = [&](int j) {
     return AQuantite.DemiJour(j, tdjMatin) == 0 && AQuantite.DemiJour(j, tdjMidi) == 0 &&
            AQuantite.DemiJour(j, tdjSoir) == 0;
@@ -416,7 +485,9 @@ UString TAssouplissementPLG::StrSeuilNormal(const TypeIdentiteViolation& AIdenti
   return r + u" (sauf " + LJours + u") ";
 }
 
-UString TAssouplissementPLG::StrSeuilPlus() const { return DecimalA(MoinsDemiJourneesLibres()); }
+UString TAssouplissementPLG::StrSeuilPlus() const {
+  return DecimalA(MoinsDemiJourneesLibres());
+}
 
 // --- Shortened days
 
@@ -424,8 +495,8 @@ void TAssouplissementJEG::InitialiserSeuilPlus(bool ADefaut) {
   if (ADefaut || Plus() == 0) SetMoinsDemiJoursEcourtesGarantis(1);
 }
 
-TypeDeltaSeuilViolation TAssouplissementJEG::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                              const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissementJEG::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite) const {
   TypeContraintesRessource c;
   ContraintesRessource(AIdentite.FGenreRessource, AIdentite.FNumeroRessource, c);
   TypeDeltaSeuilViolation r;
@@ -465,18 +536,22 @@ UString TAssouplissementJEG::StrSeuilNormal(const TypeIdentiteViolation& AIdenti
   return UString();
 }
 
-UString TAssouplissementJEG::StrSeuilPlus() const { return DecimalA(MoinsDemiJoursEcourtesGarantis()); }
+UString TAssouplissementJEG::StrSeuilPlus() const {
+  return DecimalA(MoinsDemiJoursEcourtesGarantis());
+}
 
 // --- Worked half-days
 
-int32_t TAssouplissementDJT::PlusSoir() const { return Parametres().GetAssouplissementSeuil2(FGenre); }
+int32_t TAssouplissementDJT::PlusSoir() const {
+  return Parametres().GetAssouplissementSeuil2(FGenre);
+}
 
 void TAssouplissementDJT::InitialiserSeuilPlus(bool ADefaut) {
   if (ADefaut || (PlusMatin() == 0 && PlusSoir() == 0)) SetPlusMatinEtSoir(1, 1);
 }
 
-TypeDeltaSeuilViolation TAssouplissementDJT::DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
-                                                              const TypeQuantiteViolation& AQuantite) const {
+TypeDeltaSeuilViolation TAssouplissementDJT::DeltaSeuilNormal(
+    const TypeIdentiteViolation& AIdentite, const TypeQuantiteViolation& AQuantite) const {
   int32_t Ma = 0, So = 0, Mi = 0, Jp = 0;
   for (int j = 0; j < 7; ++j) {
     const bool m = AQuantite.DemiJour(j, tdjMatin) > 0, s = AQuantite.DemiJour(j, tdjSoir) > 0;
@@ -518,7 +593,9 @@ UString TAssouplissementDJT::StrSeuilNormal(const TypeIdentiteViolation& AIdenti
   return r;
 }
 
-UString TAssouplissementDJT::StrSeuilPlus() const { return Format(u"m%d/s%d", {PlusMatin(), PlusSoir()}); }
+UString TAssouplissementDJT::StrSeuilPlus() const {
+  return Format(u"m%d/s%d", {PlusMatin(), PlusSoir()});
+}
 
 // --- Occupation peaks
 
@@ -540,7 +617,8 @@ TypeDeltaSeuilViolation TPseudoAssouplissementPicOccupation::DeltaSeuilNormal(
 
 // --- TJeuDAssouplissements
 
-TJeuDAssouplissements::TJeuDAssouplissements(std::vector<std::unique_ptr<TAssouplissement>> AListeAssouplissements)
+TJeuDAssouplissements::TJeuDAssouplissements(
+    std::vector<std::unique_ptr<TAssouplissement>> AListeAssouplissements)
     : FTab(std::move(AListeAssouplissements)) {}
 
 TAssouplissement* TJeuDAssouplissements::Element(int32_t ANumero) const {
@@ -551,17 +629,20 @@ TAssouplissement* TJeuDAssouplissements::Element(int32_t ANumero) const {
 TAssouplissement* TJeuDAssouplissements::Element(TypeDiagnostic ADiagnostic, GA AGenre,
                                                  const TypeDomaine& ADomaine) const {
   for (const auto& a : FTab)
-    if (a->Diagnostic() == ADiagnostic && a->GenresRessource().Contient(AGenre) && !a->Domaine().EstDisjoint(ADomaine))
+    if (a->Diagnostic() == ADiagnostic && a->GenresRessource().Contient(AGenre) &&
+        !a->Domaine().EstDisjoint(ADomaine))
       return a.get();
   return nullptr;
 }
 
 TAssouplissement* TJeuDAssouplissements::Element(const TViolationPotentielle& AViolation) const {
-  return Element(AViolation.Identite().FDiagnostic, AViolation.Identite().FGenreRessource, AViolation.Domaine());
+  return Element(AViolation.Identite().FDiagnostic, AViolation.Identite().FGenreRessource,
+                 AViolation.Domaine());
 }
 
 TAssouplissement* TJeuDAssouplissements::Element(const TypeViolation& AViolation) const {
-  return Element(AViolation.FIdentite.FDiagnostic, AViolation.FIdentite.FGenreRessource, AViolation.FDomaineViole);
+  return Element(AViolation.FIdentite.FDiagnostic, AViolation.FIdentite.FGenreRessource,
+                 AViolation.FDomaineViole);
 }
 
 int32_t TJeuDAssouplissements::PremierPseudo() const {
@@ -583,7 +664,8 @@ void TJeuDAssouplissements::MettreSeuilsParDefaut() {
 
 void TJeuDAssouplissements::ToutActiver(bool AVal) {
   if (TraceCalculActive(tcPoserViolation, true))
-    EcrireTraceCalcul(AVal ? u"*** ASSOUPLISSEMENTS TOUS ACTIVES ***" : u"*** ASSOUPLISSEMENTS TOUS DESACTIVES ***");
+    EcrireTraceCalcul(AVal ? u"*** ASSOUPLISSEMENTS TOUS ACTIVES ***"
+                           : u"*** ASSOUPLISSEMENTS TOUS DESACTIVES ***");
   JeuActif = AVal;
   for (const auto& a : FTab)
     if (!a->EstPseudo()) a->SetActif(AVal);
@@ -594,25 +676,33 @@ std::unique_ptr<TJeuDAssouplissements> CreerAssouplissementsBase(TBaseXiSco* ABa
   const TypeGenresRessource LProf{GA::Professeur};
   const TypeGenresRessource LClasses{GA::Classe, GA::PartieDivision};
   std::vector<std::unique_ptr<TAssouplissement>> t;
-  auto Ajouter = [&]<class T>(TypeGenreAssouplissement AGenre, TypeDiagnostic ADiagnostic, TypeGenresRessource AGenres) {
+  auto Ajouter = [&]<class T>(TypeGenreAssouplissement AGenre, TypeDiagnostic ADiagnostic,
+                              TypeGenresRessource AGenres) {
     t.push_back(std::make_unique<T>(ABase, AGenre, ADiagnostic, AGenres, LAnnee));
   };
-  Ajouter.operator()<TAssouplissementMaxHoraireRessource>(aspMaxHoraireProf, DiagMaximumHoraireRessourceJourneeAB, LProf);
-  Ajouter.operator()<TAssouplissementMaxHoraireRessource>(aspMaxHoraireClasse, DiagMaximumHoraireRessourceJourneeAB,
-                                                          LClasses);
+  Ajouter.operator()<TAssouplissementMaxHoraireRessource>(
+      aspMaxHoraireProf, DiagMaximumHoraireRessourceJourneeAB, LProf);
+  Ajouter.operator()<TAssouplissementMaxHoraireRessource>(
+      aspMaxHoraireClasse, DiagMaximumHoraireRessourceJourneeAB, LClasses);
   Ajouter.operator()<TAssouplissementPLG>(aspPlageLibreGarantie, DiagPlageHoraireGarantie, LProf);
-  Ajouter.operator()<TAssouplissementDJT>(aspDemiJourneesTravailleesProf, DiagDemiJourneeTravaillee, LProf);
-  Ajouter.operator()<TAssouplissementDJT>(aspDemiJourneesTravailleesClasse, DiagDemiJourneeTravaillee, LClasses);
-  Ajouter.operator()<TAssouplissementMatieres>(aspSuccessionMatiere, DiagSuccessionMatiere, LClasses);
-  Ajouter.operator()<TAssouplissementMatieres>(aspMatieresIncompatiblesJournees, DiagMatieresIncompatiblesJournee,
+  Ajouter.operator()<TAssouplissementDJT>(aspDemiJourneesTravailleesProf, DiagDemiJourneeTravaillee,
+                                          LProf);
+  Ajouter.operator()<TAssouplissementDJT>(aspDemiJourneesTravailleesClasse,
+                                          DiagDemiJourneeTravaillee, LClasses);
+  Ajouter.operator()<TAssouplissementMatieres>(aspSuccessionMatiere, DiagSuccessionMatiere,
                                                LClasses);
-  Ajouter.operator()<TAssouplissementMatieres>(aspMaxHoraireMatiereAB, DiagMaximumHoraireMatiereJourneeAB, LClasses);
-  Ajouter.operator()<TAssouplissementPoidsPedagogiques>(aspPoidsPedagogiqueJournee, DiagPoidsPedagogiquesJournee,
-                                                        LClasses);
-  Ajouter.operator()<TAssouplissementJEG>(aspJoursEcourtesGarantisProf, DiagJoursEcourtesGarantis, LProf);
-  Ajouter.operator()<TAssouplissementJEG>(aspJoursEcourtesGarantisClasse, DiagJoursEcourtesGarantis, LClasses);
-  t.push_back(
-      std::make_unique<TPseudoAssouplissementPicOccupation>(ABase, DiagPicOccupation, TypeGenresRessource{GA::Salle}, LAnnee));
+  Ajouter.operator()<TAssouplissementMatieres>(aspMatieresIncompatiblesJournees,
+                                               DiagMatieresIncompatiblesJournee, LClasses);
+  Ajouter.operator()<TAssouplissementMatieres>(aspMaxHoraireMatiereAB,
+                                               DiagMaximumHoraireMatiereJourneeAB, LClasses);
+  Ajouter.operator()<TAssouplissementPoidsPedagogiques>(aspPoidsPedagogiqueJournee,
+                                                        DiagPoidsPedagogiquesJournee, LClasses);
+  Ajouter.operator()<TAssouplissementJEG>(aspJoursEcourtesGarantisProf, DiagJoursEcourtesGarantis,
+                                          LProf);
+  Ajouter.operator()<TAssouplissementJEG>(aspJoursEcourtesGarantisClasse, DiagJoursEcourtesGarantis,
+                                          LClasses);
+  t.push_back(std::make_unique<TPseudoAssouplissementPicOccupation>(
+      ABase, DiagPicOccupation, TypeGenresRessource{GA::Salle}, LAnnee));
   return std::make_unique<TJeuDAssouplissements>(std::move(t));
 }
 

@@ -57,9 +57,10 @@ class TAssouplissement : public TPersistable {
   // How far the overrun at (ASemaine, APlace) may be lifted for an
   // automatic placement; false when it may not.
   virtual bool CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
-                                   const TypeViolationForcee& AContenuForce, const TViolable& AViolable,
-                                   int32_t& AIncrement) const;
-  virtual bool CalculerReincrementForce(int32_t ADepassement, const TypeDeltaSeuilViolation& ADeltaMax,
+                                   const TypeViolationForcee& AContenuForce,
+                                   const TViolable& AViolable, int32_t& AIncrement) const;
+  virtual bool CalculerReincrementForce(int32_t ADepassement,
+                                        const TypeDeltaSeuilViolation& ADeltaMax,
                                         int32_t& AIncrement) const;
   // Pseudo-relaxations come after every real one in a set.
   virtual bool EstPseudo() const { return false; }
@@ -90,7 +91,8 @@ class TAssouplissement : public TPersistable {
   void EcrireSeuils(int32_t ASeuil1, int32_t ASeuil2) const;
   // The constraint summary of a teacher or class; a class part reads its
   // class; other kinds get zero limits.
-  void ContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeContraintesRessource& AResultat) const;
+  void ContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                            TypeContraintesRessource& AResultat) const;
 
   TBaseXiSco* FBase;
   TypeGenreAssouplissement FGenre;
@@ -103,8 +105,8 @@ class TAssouplissement : public TPersistable {
 class TPseudoAssouplissement : public TAssouplissement {
  public:
   // Inactive, no violation allowed.
-  TPseudoAssouplissement(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic, TypeGenresRessource AGenresRessource,
-                         const TypeDomaine& ADomaine);
+  TPseudoAssouplissement(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic,
+                         TypeGenresRessource AGenresRessource, const TypeDomaine& ADomaine);
   uint8_t NbViolationsAutoriseesParRessource() const override { return FNbViolations; }
   bool Actif() const override { return FActif; }
   void InitialiserSeuilPlus(bool) override {}
@@ -138,8 +140,9 @@ class TAssouplissementSeuilSimple : public TAssouplissementSeuils {
   void InitialiserSeuilPlus(bool ADefaut) override;
   UString StrSeuilPlus() const override;
   void AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADeltaSeuil) const override;
-  bool CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee, const TypeViolationForcee& AContenuForce,
-                           const TViolable& AViolable, int32_t& AIncrement) const override;
+  bool CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
+                           const TypeViolationForcee& AContenuForce, const TViolable& AViolable,
+                           int32_t& AIncrement) const override;
 };
 
 class TAssouplissementMaxHoraireRessource : public TAssouplissementSeuilSimple {
@@ -158,8 +161,9 @@ class TAssouplissementPoidsPedagogiques : public TAssouplissementSeuilSimple {
   TypeDeltaSeuilViolation DeltaSeuilNormal(const TypeIdentiteViolation& AIdentite,
                                            const TypeQuantiteViolation& AQuantite) const override;
   UString StrSeuilNormal(const TypeIdentiteViolation& AIdentite) const override;
-  bool CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee, const TypeViolationForcee& AContenuForce,
-                           const TViolable& AViolable, int32_t& AIncrement) const override;
+  bool CalculerReincrement(int32_t ASemaine, uint32_t APlace, bool AForcee,
+                           const TypeViolationForcee& AContenuForce, const TViolable& AViolable,
+                           int32_t& AIncrement) const override;
   int32_t Limite(TypePlageViolation APlage) const;
 };
 
@@ -173,7 +177,8 @@ class TAssouplissementMatieres : public TAssouplissementSeuilSimple {
   // must be relaxed for its resource.
   bool ConditionEnPlus(const TypeIdentiteViolation& AIdViolation) const override;
   // A subject-resource relaxation of this family exists (a class part as its class).
-  bool PourMatiere(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t AMatiere) const;
+  bool PourMatiere(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                   uint32_t AMatiere) const;
   // Through the subject-resource relaxation service, inside the caller's transaction.
   void AjouterMatieres(uint32_t ANumeroClasse, std::span<const uint32_t> AListe) const;
   void EnleverMatieres(uint32_t ANumeroClasse, std::span<const uint32_t> AListe) const;
@@ -233,14 +238,16 @@ class TPseudoAssouplissementPicOccupation : public TPseudoAssouplissement {
 // The relaxations of a base, real ones first, owned.
 class TJeuDAssouplissements {
  public:
-  explicit TJeuDAssouplissements(std::vector<std::unique_ptr<TAssouplissement>> AListeAssouplissements);
+  explicit TJeuDAssouplissements(
+      std::vector<std::unique_ptr<TAssouplissement>> AListeAssouplissements);
 
   int32_t Count() const { return static_cast<int32_t>(FTab.size()); }
   // None outside 0..Count-1.
   TAssouplissement* Element(int32_t ANumero) const;
   // The first member of that diagnostic whose kinds hold AGenre and whose
   // weeks meet ADomaine; none when there is none.
-  TAssouplissement* Element(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, const TypeDomaine& ADomaine) const;
+  TAssouplissement* Element(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre,
+                            const TypeDomaine& ADomaine) const;
   TAssouplissement* Element(const TViolationPotentielle& AViolation) const;
   TAssouplissement* Element(const TypeViolation& AViolation) const;
   // The position of the first pseudo-relaxation (Count when none).

@@ -40,24 +40,29 @@ namespace {
 template <class T>
 inline constexpr const char16_t* KNomObjetCalcul = nullptr;
 template <>
-inline constexpr const char16_t* KNomObjetCalcul<TJeuDeContraintesSubstitut> = u"TJeuDeContraintesSubstitut";
+inline constexpr const char16_t* KNomObjetCalcul<TJeuDeContraintesSubstitut> =
+    u"TJeuDeContraintesSubstitut";
 template <>
-inline constexpr const char16_t* KNomObjetCalcul<TJeuDeContraintesCours> = u"TJeuDeContraintesCours";
+inline constexpr const char16_t* KNomObjetCalcul<TJeuDeContraintesCours> =
+    u"TJeuDeContraintesCours";
 template <>
 inline constexpr const char16_t* KNomObjetCalcul<TJeuDAssouplissements> = u"TJeuDAssouplissements";
 template <>
-inline constexpr const char16_t* KNomObjetCalcul<TValeursPlacesAssouplies> = u"TValeursPlacesAssouplies";
+inline constexpr const char16_t* KNomObjetCalcul<TValeursPlacesAssouplies> =
+    u"TValeursPlacesAssouplies";
 
 template <class T>
 class TObjetCalculBase final : public TObjetInterfacable {
  public:
   static const TClasse& ClasseStatique() {
-    static const TClasse LClasse{KNomObjetCalcul<T>, &TObjetInterfacable::ClasseStatique(), nullptr, nullptr};
+    static const TClasse LClasse{KNomObjetCalcul<T>, &TObjetInterfacable::ClasseStatique(), nullptr,
+                                 nullptr};
     return LClasse;
   }
   const TClasse& Classe() const override { return ClasseStatique(); }
 
-  explicit TObjetCalculBase(std::unique_ptr<T> AObjet) : TObjetInterfacable(false), FObjet(std::move(AObjet)) {}
+  explicit TObjetCalculBase(std::unique_ptr<T> AObjet)
+      : TObjetInterfacable(false), FObjet(std::move(AObjet)) {}
   T* Objet() const { return FObjet.get(); }
 
   // Registers AObjet in ABase (which frees it).
@@ -86,7 +91,8 @@ using TPorteurAssouplissements = TObjetCalculBase<TJeuDAssouplissements>;
 using TPorteurValeursAssouplies = TObjetCalculBase<TValeursPlacesAssouplies>;
 
 void RetirerGestionViolations(TBaseXiSco* ABase) {
-  if (TGestionViolationsBase::DeLaBase(*ABase)) ABase->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
+  if (TGestionViolationsBase::DeLaBase(*ABase))
+    ABase->AjouterObjetDeClasse(TRequetesViolations::ClasseStatique(), nullptr);
 }
 
 // The operation and the article of a table notification.
@@ -94,9 +100,13 @@ TypeOperation OperationNotifiee(std::span<const UString> AMots, uint32_t& ANumer
   return TPublisherStd::OpEtArticle(AMots, ANumero);
 }
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
-bool EstNormal(const TypeCours& ACours) { return ACours.StatutCours == TypeStatutCours::EnseignementNormal; }
+bool EstNormal(const TypeCours& ACours) {
+  return ACours.StatutCours == TypeStatutCours::EnseignementNormal;
+}
 
 }  // namespace
 
@@ -123,7 +133,8 @@ TFabriquesObjetsCalcul TFabriquesObjetsCalcul::ParDefaut() {
 
 // Counted apart from the caches (which the base frees by hand), so that the
 // multi-invoker never holds the caches themselves.
-class TScoCachesCalcul::TFaceNotifieur : public TObjetInterfacable, public virtual INotifieurCSCache {
+class TScoCachesCalcul::TFaceNotifieur : public TObjetInterfacable,
+                                         public virtual INotifieurCSCache {
  public:
   TS_CLASSE(TFaceNotifieur, TObjetInterfacable)
   TS_INTERFACES(INotifieurCSCache)
@@ -147,7 +158,8 @@ TScoCachesCalcul::TScoCachesCalcul(TBaseXiSco* ABase, bool AAvecNotificationsTab
   FFace = Nouveau<TFaceNotifieur>(this);
   FBase->AjouterObjetDeClasse(ClasseStatique(), this);
   if (TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs()) {
-    g->GetInvocateurMultipleType<INotifieurCSCache>()->Abonner(IPtr<INotifieurCSCache>(FFace.get()));
+    g->GetInvocateurMultipleType<INotifieurCSCache>()->Abonner(
+        IPtr<INotifieurCSCache>(FFace.get()));
     FFaceAbonnee = true;
   }
   if (FAvecNotificationsTables) GererAbonnementsTables(true);
@@ -172,13 +184,16 @@ TScoCachesCalcul* TScoCachesCalcul::DeLaBase(const TBaseXiSco& ABase) {
   return static_cast<TScoCachesCalcul*>(ABase.GetObjetDeClasse(ClasseStatique()));
 }
 
-IPtr<INotifieurCSCache> TScoCachesCalcul::FaceNotifieur() const { return IPtr<INotifieurCSCache>(FFace.get()); }
+IPtr<INotifieurCSCache> TScoCachesCalcul::FaceNotifieur() const {
+  return IPtr<INotifieurCSCache>(FFace.get());
+}
 
 void TScoCachesCalcul::DesabonnerFaceNotifieur() {
   if (!FFaceAbonnee) return;
   FFaceAbonnee = false;
   if (TGestionnaireInvocateursMultiplesCS* g = FBase->GestionnaireInvocateurs())
-    g->GetInvocateurMultipleType<INotifieurCSCache>()->Desabonner(IPtr<INotifieurCSCache>(FFace.get()));
+    g->GetInvocateurMultipleType<INotifieurCSCache>()->Desabonner(
+        IPtr<INotifieurCSCache>(FFace.get()));
 }
 
 void TScoCachesCalcul::AbonnerEvenementsNetBase(TNetBase* ANetBase) {
@@ -192,7 +207,8 @@ void TScoCachesCalcul::AbonnerEvenementsNetBase(TNetBase* ANetBase) {
 
 // --- Events of the file base.
 
-void TScoCachesCalcul::TraiterEvenementNetBase(TNetBase* ANetBase, TypeEvenementNetBase AEvenement) {
+void TScoCachesCalcul::TraiterEvenementNetBase(TNetBase* ANetBase,
+                                               TypeEvenementNetBase AEvenement) {
   switch (AEvenement) {
     case evt_AvantLectureDonnees:
       LibererObjetsCalcul();
@@ -250,13 +266,15 @@ void TScoCachesCalcul::CreerObjetsCalcul() {
     if (LDomainesCrees) CreerNonCompte<TDomainesPourCalcul>(FBase);
     FOptimPere = std::make_unique<TOptimisationsCoursPeres>(FBase);
 
-    std::unique_ptr<TJeuDeContraintesCours> LSubstitut = FFabriques.JeuDeContraintes(FBase, nullptr, true);
+    std::unique_ptr<TJeuDeContraintesCours> LSubstitut =
+        FFabriques.JeuDeContraintes(FBase, nullptr, true);
     auto* LJeuSubstitut = dynamic_cast<TJeuDeContraintesSubstitut*>(LSubstitut.get());
     if (!LJeuSubstitut) throw EInvalidOperation(u"Jeu de contraintes pour substitut attendu");
     LSubstitut.release();
-    TPorteurJeuSubstitut::Enregistrer(FBase, std::unique_ptr<TJeuDeContraintesSubstitut>(LJeuSubstitut));
-    TJeuDeContraintesCours* LJeu =
-        TPorteurJeuCours::Enregistrer(FBase, FFabriques.JeuDeContraintes(FBase, FOptimPere.get(), false));
+    TPorteurJeuSubstitut::Enregistrer(FBase,
+                                      std::unique_ptr<TJeuDeContraintesSubstitut>(LJeuSubstitut));
+    TJeuDeContraintesCours* LJeu = TPorteurJeuCours::Enregistrer(
+        FBase, FFabriques.JeuDeContraintes(FBase, FOptimPere.get(), false));
     TJeuDAssouplissements* LAssouplissements =
         TPorteurAssouplissements::Enregistrer(FBase, FFabriques.Assouplissements(FBase));
     const TypeInfoGrilleCalcul LGrille = LJeu->Contexte()->InfoBase;
@@ -264,8 +282,9 @@ void TScoCachesCalcul::CreerObjetsCalcul() {
         FBase, std::make_unique<TValeursPlacesAssouplies>(FBase, LGrille, LAssouplissements));
     auto* LGestion = CreerNonCompte<TGestionViolationsBase>(FBase, FOptimPere.get());
     TBaseXiSco* LBase = FBase;
-    LGestion->SetFabriqueValeursAssouplies(
-        [LBase, LGrille, LAssouplissements] { return CreerValeursAssoupliesGestion(LBase, LGrille, LAssouplissements); });
+    LGestion->SetFabriqueValeursAssouplies([LBase, LGrille, LAssouplissements] {
+      return CreerValeursAssoupliesGestion(LBase, LGrille, LAssouplissements);
+    });
     // The engine's answers to the base's course services, over the
     // relaxations above.
     InstallerAppelsMoteurCours(FBase);
@@ -281,7 +300,8 @@ void TScoCachesCalcul::CreerObjetsCalcul() {
 
 void TScoCachesCalcul::LibererObjetsCalcul() {
   // The relaxations freed below are no longer the course calls' own.
-  if (auto* a = dynamic_cast<TAppelsMoteurCoursMoteur*>(GetAppelsMoteurCours(FBase))) a->SetAssouplissements(nullptr);
+  if (auto* a = dynamic_cast<TAppelsMoteurCoursMoteur*>(GetAppelsMoteurCours(FBase)))
+    a->SetAssouplissements(nullptr);
   RetirerGestionViolations(FBase);
   TPorteurValeursAssouplies::Retirer(FBase);
   TPorteurAssouplissements::Retirer(FBase);
@@ -357,7 +377,8 @@ void TScoCachesCalcul::GererAbonnementsTables(bool AAbonner) {
   FAbonneTables = AAbonner;
 }
 
-void TScoCachesCalcul::SurCours(void* AContexte, TPublisher*, std::span<const UString> AMots, void* AArgument) {
+void TScoCachesCalcul::SurCours(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                                void* AArgument) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);
@@ -379,12 +400,15 @@ void TScoCachesCalcul::SurCours(void* AContexte, TPublisher*, std::span<const US
       // of its potential: the placed durations are summed over them.
       if (!(LAncien->DomainePotentiel == LNouveau->DomainePotentiel) ||
           !(LAncien->DomaineCours == LNouveau->DomaineCours) || LAncien->Duree != LNouveau->Duree ||
-          LAncien->Periode != LNouveau->Periode || LAncien->NumeroPonderation != LNouveau->NumeroPonderation ||
+          LAncien->Periode != LNouveau->Periode ||
+          LAncien->NumeroPonderation != LNouveau->NumeroPonderation ||
           LAncien->NumeroAlternance != LNouveau->NumeroAlternance ||
           LAncien->StatutCours != LNouveau->StatutCours) {
         LCache->InvaliderRessourcesDuCours(n, KToutesInfosROC);
-      } else if (LAncien->Etat != LNouveau->Etat && EstPlace(LAncien->Etat) != EstPlace(LNouveau->Etat)) {
-        LCache->InvaliderRessourcesDuCours(n, TypeInfosRessourceOccupationCalcule{eIROC_DureePlacee});
+      } else if (LAncien->Etat != LNouveau->Etat &&
+                 EstPlace(LAncien->Etat) != EstPlace(LNouveau->Etat)) {
+        LCache->InvaliderRessourcesDuCours(n,
+                                           TypeInfosRessourceOccupationCalcule{eIROC_DureePlacee});
       }
       break;
     }
@@ -393,7 +417,8 @@ void TScoCachesCalcul::SurCours(void* AContexte, TPublisher*, std::span<const US
   }
 }
 
-void TScoCachesCalcul::SurCoursClasses(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
+void TScoCachesCalcul::SurCoursClasses(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                                       void*) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);
@@ -411,17 +436,19 @@ void TScoCachesCalcul::SurCoursClasses(void* AContexte, TPublisher*, std::span<c
   LCle.NumeroRessource = 0;
   bool LTrouve = false;
   const int32_t p = LRelations->IndexCours()->ChercherPosition(&LCle, 2, LTrouve);
-  const TypeRelationCoursRessource* r = LRelations->TrouverArticle(LRelations->IndexCours()->NumeroDeRang(p));
+  const TypeRelationCoursRessource* r =
+      LRelations->TrouverArticle(LRelations->IndexCours()->NumeroDeRang(p));
   if (!r || r->NumeroCours != n) return;
-  if (r->GenreRessource != TypeGenreRessource::Classe && r->GenreRessource != TypeGenreRessource::PartieDivision)
+  if (r->GenreRessource != TypeGenreRessource::Classe &&
+      r->GenreRessource != TypeGenreRessource::PartieDivision)
     return;
   // Only dropped: a rebuild here would read the course before its change
   // is written.
   LCaches->InvaliderCacheOccupation();
 }
 
-void TScoCachesCalcul::SurRelationCoursRessource(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                                 void* AArgument) {
+void TScoCachesCalcul::SurRelationCoursRessource(void* AContexte, TPublisher*,
+                                                 std::span<const UString> AMots, void* AArgument) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);
@@ -433,20 +460,24 @@ void TScoCachesCalcul::SurRelationCoursRessource(void* AContexte, TPublisher*, s
   switch (LOperation) {
     case cNotifApresCreation:
     case cNotifAvantSuppression:
-      LCache->InvaliderRessource(LAncienne->GenreRessource, LAncienne->NumeroRessource, KToutesInfosROC);
+      LCache->InvaliderRessource(LAncienne->GenreRessource, LAncienne->NumeroRessource,
+                                 KToutesInfosROC);
       break;
     case cNotifAvantModification: {
       const auto* LNouvelle = static_cast<const TypeRelationCoursRessource*>(AArgument);
       if (!LNouvelle) return;
-      if (LAncienne->NumeroCours == LNouvelle->NumeroCours && LAncienne->NumeroRessource == LNouvelle->NumeroRessource &&
+      if (LAncienne->NumeroCours == LNouvelle->NumeroCours &&
+          LAncienne->NumeroRessource == LNouvelle->NumeroRessource &&
           LAncienne->GenreRessource == LNouvelle->GenreRessource &&
           LAncienne->DomaineRelation == LNouvelle->DomaineRelation &&
           LAncienne->NumeroAlternance == LNouvelle->NumeroAlternance &&
           LAncienne->NumeroMatiere == LNouvelle->NumeroMatiere)
         return;
-      LCache->InvaliderRessource(LAncienne->GenreRessource, LAncienne->NumeroRessource, KToutesInfosROC);
+      LCache->InvaliderRessource(LAncienne->GenreRessource, LAncienne->NumeroRessource,
+                                 KToutesInfosROC);
       // The resource the relation moves to counts it from now on.
-      LCache->InvaliderRessource(LNouvelle->GenreRessource, LNouvelle->NumeroRessource, KToutesInfosROC);
+      LCache->InvaliderRessource(LNouvelle->GenreRessource, LNouvelle->NumeroRessource,
+                                 KToutesInfosROC);
       break;
     }
     default:
@@ -454,8 +485,8 @@ void TScoCachesCalcul::SurRelationCoursRessource(void* AContexte, TPublisher*, s
   }
 }
 
-void TScoCachesCalcul::SurRelationClasseMatiere(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                                void* AArgument) {
+void TScoCachesCalcul::SurRelationClasseMatiere(void* AContexte, TPublisher*,
+                                                std::span<const UString> AMots, void* AArgument) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);
@@ -471,12 +502,13 @@ void TScoCachesCalcul::SurRelationClasseMatiere(void* AContexte, TPublisher*, st
   // A relation moved to another class changes that class's weights too.
   if (LOperation == cNotifAvantModification && AArgument) {
     const auto* LNouvelle = static_cast<const TypeRelationClasseMatiere*>(AArgument);
-    if (LNouvelle->NumeroClasse != r->NumeroClasse) LPoids->InvaliderClasse(LNouvelle->NumeroClasse);
+    if (LNouvelle->NumeroClasse != r->NumeroClasse)
+      LPoids->InvaliderClasse(LNouvelle->NumeroClasse);
   }
 }
 
-void TScoCachesCalcul::SurRelationRessourceEleve(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                                 void* AArgument) {
+void TScoCachesCalcul::SurRelationRessourceEleve(void* AContexte, TPublisher*,
+                                                 std::span<const UString> AMots, void* AArgument) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);
@@ -485,16 +517,18 @@ void TScoCachesCalcul::SurRelationRessourceEleve(void* AContexte, TPublisher*, s
     return;
   TBaseXiSco* B = LCaches->FBase;
   const auto* LNouvelle = static_cast<const TypeRelationRessourceEleve*>(AArgument);
-  const TypeRelationRessourceEleve* LAncienne = n ? B->XiRelationRessourceEleve()->TrouverArticle(n) : nullptr;
+  const TypeRelationRessourceEleve* LAncienne =
+      n ? B->XiRelationRessourceEleve()->TrouverArticle(n) : nullptr;
   // A membership that leaves a class part counts as much as one that joins it.
-  const bool LPartie = (LNouvelle && LNouvelle->GenreRessource == TypeGenreRessource::PartieDivision) ||
-                       (LAncienne && LAncienne->GenreRessource == TypeGenreRessource::PartieDivision);
+  const bool LPartie =
+      (LNouvelle && LNouvelle->GenreRessource == TypeGenreRessource::PartieDivision) ||
+      (LAncienne && LAncienne->GenreRessource == TypeGenreRessource::PartieDivision);
   if (!LPartie) return;
   if (TRequetesEleve* e = B->RequetesEleve()) e->ViderCachePartiesLiees();
 }
 
-void TScoCachesCalcul::SurRelationPartiesDeClasse(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                                  void*) {
+void TScoCachesCalcul::SurRelationPartiesDeClasse(void* AContexte, TPublisher*,
+                                                  std::span<const UString> AMots, void*) {
   auto* LCaches = static_cast<TScoCachesCalcul*>(AContexte);
   uint32_t n = 0;
   const TypeOperation LOperation = OperationNotifiee(AMots, n);

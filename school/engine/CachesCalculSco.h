@@ -38,14 +38,17 @@ class TValeursPlacesAssouplies;
 // The base's constraint set (for substitutes with APourSubstitut), set of
 // relaxations and relaxed place values; none while the calculation objects
 // are not built.
-TJeuDeContraintesCours* JeuDeContraintesDeLaBase(const TBaseXiSco& ABase, bool APourSubstitut = false);
+TJeuDeContraintesCours* JeuDeContraintesDeLaBase(const TBaseXiSco& ABase,
+                                                 bool APourSubstitut = false);
 TJeuDAssouplissements* AssouplissementsDeLaBase(const TBaseXiSco& ABase);
 TValeursPlacesAssouplies* ValeursPlacesAssoupliesDeLaBase(const TBaseXiSco& ABase);
 
 // The makers of the calculation objects, replaceable by the tests; each
 // object is owned by the caller.
 struct TFabriquesObjetsCalcul {
-  std::function<std::unique_ptr<TJeuDeContraintesCours>(TBaseXiSco*, TOptimisationsCoursPeres*, bool)> JeuDeContraintes;
+  std::function<std::unique_ptr<TJeuDeContraintesCours>(TBaseXiSco*, TOptimisationsCoursPeres*,
+                                                        bool)>
+      JeuDeContraintes;
   std::function<std::unique_ptr<TJeuDAssouplissements>(TBaseXiSco*)> Assouplissements;
   // The real makers.
   static TFabriquesObjetsCalcul ParDefaut();
@@ -104,16 +107,18 @@ class TScoCachesCalcul : public TObjetInterfacable {
   class TFaceNotifieur;
 
   // --- Table notifications.
-  static void SurCours(void* AContexte, TPublisher*, std::span<const UString> AMots, void* AArgument);
-  static void SurCoursClasses(void* AContexte, TPublisher*, std::span<const UString> AMots, void* AArgument);
-  static void SurRelationCoursRessource(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                        void* AArgument);
+  static void SurCours(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                       void* AArgument);
+  static void SurCoursClasses(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                              void* AArgument);
+  static void SurRelationCoursRessource(void* AContexte, TPublisher*,
+                                        std::span<const UString> AMots, void* AArgument);
   static void SurRelationClasseMatiere(void* AContexte, TPublisher*, std::span<const UString> AMots,
                                        void* AArgument);
-  static void SurRelationRessourceEleve(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                        void* AArgument);
-  static void SurRelationPartiesDeClasse(void* AContexte, TPublisher*, std::span<const UString> AMots,
-                                         void* AArgument);
+  static void SurRelationRessourceEleve(void* AContexte, TPublisher*,
+                                        std::span<const UString> AMots, void* AArgument);
+  static void SurRelationPartiesDeClasse(void* AContexte, TPublisher*,
+                                         std::span<const UString> AMots, void* AArgument);
   void GererAbonnementsTables(bool AAbonner);
   // The per-place occupation cache dropped; its next lookup refills it.
   void InvaliderCacheOccupation();

@@ -16,18 +16,23 @@ namespace tessaron {
 namespace contexte_contraintes {
 
 const TypeDiagnostics& DiagnosticsToujoursActifs() {
-  static const TypeDiagnostics LActifs{DiagOccupeCoursPrioritaire, DiagOccupe, DiagOccupeVerrouilleDure,
-                                       DiagHorsGrille};
+  static const TypeDiagnostics LActifs{DiagOccupeCoursPrioritaire, DiagOccupe,
+                                       DiagOccupeVerrouilleDure, DiagHorsGrille};
   return LActifs;
 }
 
 const char16_t* NomGenreRessource(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return u"Professeur";
-    case TypeGenreRessource::Groupe: return u"Groupe";
-    case TypeGenreRessource::Classe: return u"Classe";
-    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
-    case TypeGenreRessource::Salle: return u"Salle";
+    case TypeGenreRessource::Professeur:
+      return u"Professeur";
+    case TypeGenreRessource::Groupe:
+      return u"Groupe";
+    case TypeGenreRessource::Classe:
+      return u"Classe";
+    case TypeGenreRessource::PartieDivision:
+      return u"PartieDivision";
+    case TypeGenreRessource::Salle:
+      return u"Salle";
   }
   return u"";
 }
@@ -37,7 +42,8 @@ bool EstClasseOuPartie(TypeGenreRessource AGenre) {
 }
 
 bool EstPereHeterogene(const TypeCours& ACours) {
-  return ACours.Parente == TypeParenteCours::CoursPere && !ACours.Homogeneite.Contient(hHomogeneOccupation);
+  return ACours.Parente == TypeParenteCours::CoursPere &&
+         !ACours.Homogeneite.Contient(hHomogeneOccupation);
 }
 
 const std::vector<uint32_t>& AucuneExclusion() {
@@ -63,7 +69,9 @@ void TContexteContraintes::SetDiagnosticsInactifs(const TypeDiagnostics& AValeur
   FDiagnosticsInactifs = AValeur - cc::DiagnosticsToujoursActifs();
 }
 
-bool TContexteContraintes::AvecCouleursPartielles(uint32_t) const { return true; }
+bool TContexteContraintes::AvecCouleursPartielles(uint32_t) const {
+  return true;
+}
 
 void TContexteContraintes::Copier(const TContexteContraintes& AModele) {
   FDiagnosticsInactifs = AModele.FDiagnosticsInactifs;
@@ -74,7 +82,8 @@ void TContexteContraintes::Copier(const TContexteContraintes& AModele) {
   RessourceAEvaluer = AModele.RessourceAEvaluer;
 }
 
-void TContexteContraintes::Duplicate(const TContexteContraintes* ASrc, std::unique_ptr<TContexteContraintes>& ADest) {
+void TContexteContraintes::Duplicate(const TContexteContraintes* ASrc,
+                                     std::unique_ptr<TContexteContraintes>& ADest) {
   if (!ASrc) {
     ADest.reset();
     return;
@@ -90,7 +99,8 @@ UString TContexteContraintes::StrOptionsEvaluation() const {
   if (AvecOption(oeAvecDiagnostic)) r += u" avDiag";
   if (AvecOption(oeAvecPlaceUnique)) r += Format(u" PU=%u", {CoursAEvaluer.PlaceUnique});
   if (AvecOption(oeAvecRessourceARemplacer))
-    r += Format(u" RR=%s/%u", {cc::NomGenreRessource(RessourceARemplacer.Genre), RessourceARemplacer.Numero});
+    r += Format(u" RR=%s/%u",
+                {cc::NomGenreRessource(RessourceARemplacer.Genre), RessourceARemplacer.Numero});
   return r + u" ]";
 }
 
@@ -133,8 +143,10 @@ TInfosDJ& TInfosDJ::operator=(const TInfosDJ& A) {
   for (uint16_t c : A.FEcrits) {
     FInfos[c] = A.FInfos[c];
     const size_t debut = size_t(c) * FPlacesParJour;
-    std::copy_n(A.FApres.begin() + ptrdiff_t(debut), FPlacesParJour, FApres.begin() + ptrdiff_t(debut));
-    std::copy_n(A.FEmpietees.begin() + ptrdiff_t(debut), FPlacesParJour, FEmpietees.begin() + ptrdiff_t(debut));
+    std::copy_n(A.FApres.begin() + ptrdiff_t(debut), FPlacesParJour,
+                FApres.begin() + ptrdiff_t(debut));
+    std::copy_n(A.FEmpietees.begin() + ptrdiff_t(debut), FPlacesParJour,
+                FEmpietees.begin() + ptrdiff_t(debut));
   }
   FEcrits = A.FEcrits;
   FRessource = A.FRessource;
@@ -176,7 +188,8 @@ std::span<TypeLimitesDemiJournees> TInfosDJ::SetLongueurDJApres(uint32_t AJour, 
   return {d, ALongueur};
 }
 
-std::span<TypeDJEmpietees> TInfosDJ::SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur) {
+std::span<TypeDJEmpietees> TInfosDJ::SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine,
+                                                            uint32_t ALongueur) {
   assert(ALongueur <= FPlacesParJour && "at most one item per place of the day");
   const size_t c = Case(AJour, ASemaine);
   TypeInfoDJ& i = Ecrire(c);
@@ -195,8 +208,10 @@ bool TInfosDJ::JourneesEgales(uint32_t AJour, int32_t ASemaineA, int32_t ASemain
 void TInfosDJ::Vider() {
   for (uint16_t c : FEcrits) {
     TypeInfoDJ& i = FInfos[c];
-    std::fill_n(FApres.begin() + ptrdiff_t(size_t(c) * FPlacesParJour), i.NbDJApres, TypeLimitesDemiJournees{});
-    std::fill_n(FEmpietees.begin() + ptrdiff_t(size_t(c) * FPlacesParJour), i.NbDJEmpietees, TypeDJEmpietees{});
+    std::fill_n(FApres.begin() + ptrdiff_t(size_t(c) * FPlacesParJour), i.NbDJApres,
+                TypeLimitesDemiJournees{});
+    std::fill_n(FEmpietees.begin() + ptrdiff_t(size_t(c) * FPlacesParJour), i.NbDJEmpietees,
+                TypeDJEmpietees{});
     i = {};
   }
   FEcrits.clear();
@@ -292,7 +307,8 @@ TContexteContraintesCours::TContexteContraintesCours(TBaseXiSco* ABase, bool APo
 
 TContexteContraintesCours::~TContexteContraintesCours() {
   // A copy that still holds the shared objects gives them back.
-  if (!EstProprietaire() && FPartage->Detenteur == this) FPartage->Detenteur = FPartage->Proprietaire;
+  if (!EstProprietaire() && FPartage->Detenteur == this)
+    FPartage->Detenteur = FPartage->Proprietaire;
   FPartagePropre->Proprietaire = FPartagePropre->Detenteur = nullptr;
 }
 
@@ -312,7 +328,8 @@ void TContexteContraintesCours::Copier(const TContexteContraintes& AModele) {
   FTablePlacesOuCousinGenant = m->FTablePlacesOuCousinGenant;
   FNumerosCousinsAIgnorer = m->FNumerosCousinsAIgnorer;
   FMasque = m->FMasque;
-  if (!EstProprietaire() && FPartage->Detenteur == this) FPartage->Detenteur = FPartage->Proprietaire;
+  if (!EstProprietaire() && FPartage->Detenteur == this)
+    FPartage->Detenteur = FPartage->Proprietaire;
   FPartage = m->FPartage;
   FPartage->Detenteur = this;
   CoursAEvaluerPlus = m->CoursAEvaluerPlus;
@@ -368,41 +385,50 @@ std::span<const TypeDomaine> TContexteContraintesCours::Genants() const {
   return t ? t->Genants() : std::span<const TypeDomaine>();
 }
 
-bool TContexteContraintesCours::TientPartieFantomeDeClasse(uint32_t ACours, uint32_t AClasse) const {
+bool TContexteContraintesCours::TientPartieFantomeDeClasse(uint32_t ACours,
+                                                           uint32_t AClasse) const {
   TXiRelationCoursRessource* relations = FBase->XiRelationCoursRessource();
-  for (uint32_t n : relations->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::PartieDivision)) {
-    const TypePartieDeClasse& p = FBase->XiPartieDeClasse()->Article(relations->Article(n).NumeroRessource);
-    if (p.NumeroClasse == AClasse && p.Fantomitude == fPartieFantomeCarToutesSoeursEnsembles) return true;
+  for (uint32_t n :
+       relations->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::PartieDivision)) {
+    const TypePartieDeClasse& p =
+        FBase->XiPartieDeClasse()->Article(relations->Article(n).NumeroRessource);
+    if (p.NumeroClasse == AClasse && p.Fantomitude == fPartieFantomeCarToutesSoeursEnsembles)
+      return true;
   }
   return false;
 }
 
 // Step 4 of the search: the places of K's day at which E would meet K.
-void TContexteContraintesCours::EtapePaire(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue,
-                                           const TypeCours& AE, const TypeCours& AK, bool AModePartiesFantomes,
+void TContexteContraintesCours::EtapePaire(const TypeRelationCoursRessource& ARelation,
+                                           const TypeCours& AEvalue, const TypeCours& AE,
+                                           const TypeCours& AK, bool AModePartiesFantomes,
                                            std::span<TypeDomaine> AGenants) const {
   const TypeDomaine toutes = DomaineToutesSemaines();
   if (AvecOption(oeAvecRessourceARemplacer) &&
-      !FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero,
-                                                                   AK.Ident, toutes, false, cc::AucuneExclusion())) {
-    const bool fantome = AModePartiesFantomes && RessourceAEvaluer.Genre == TypeGenreRessource::Classe &&
+      !FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(
+          RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, AK.Ident, toutes, false,
+          cc::AucuneExclusion())) {
+    const bool fantome = AModePartiesFantomes &&
+                         RessourceAEvaluer.Genre == TypeGenreRessource::Classe &&
                          TientPartieFantomeDeClasse(AK.Ident, RessourceAEvaluer.Numero);
     if (!fantome) return;
   }
   const bool pere = AEvalue.Parente == TypeParenteCours::CoursPere;
   const uint32_t decalage = pere && AE.Parente == TypeParenteCours::CoursFils ? AE.Place : 0;
-  if (pere && AEvalue.Periode == TypeGenrePeriode::SemaineAB && AE.Periode != TypeGenrePeriode::SemaineAB &&
-      AK.Periode != TypeGenrePeriode::SemaineAB && AE.Periode != AK.Periode)
+  if (pere && AEvalue.Periode == TypeGenrePeriode::SemaineAB &&
+      AE.Periode != TypeGenrePeriode::SemaineAB && AK.Periode != TypeGenrePeriode::SemaineAB &&
+      AE.Periode != AK.Periode)
     return;
-  const uint32_t debut = AK.Parente == TypeParenteCours::CoursFils ? PlaceVraieCousin(AK) : AK.Place;
+  const uint32_t debut =
+      AK.Parente == TypeParenteCours::CoursFils ? PlaceVraieCousin(AK) : AK.Place;
   const uint32_t ppj = InfoBase.PlacesParJour;
   if (cc::EstClasseOuPartie(RessourceAEvaluer.Genre)) {
     const uint32_t jour = debut / ppj;
     TypeDomaine lien;
-    FBase->RequetesRessource()->DomaineLien(FDateEffet, RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, jour,
-                                            ARelation.GenreRessource, ARelation.NumeroRessource, jour,
-                                            AK.DomaineCours * ARelation.DomaineRelation,
-                                            AEvalue.NumeroCalendrier, PourSubstitut, lien);
+    FBase->RequetesRessource()->DomaineLien(
+        FDateEffet, RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, jour,
+        ARelation.GenreRessource, ARelation.NumeroRessource, jour,
+        AK.DomaineCours * ARelation.DomaineRelation, AEvalue.NumeroCalendrier, PourSubstitut, lien);
     if (lien.EstVide()) return;
   }
   const uint32_t s = debut % ppj;
@@ -410,19 +436,23 @@ void TContexteContraintesCours::EtapePaire(const TypeRelationCoursRessource& ARe
   const uint32_t e = std::min(s + AK.Duree, ppj + decalage);
   // Unsigned: the guard keeps the first place from wrapping.
   const uint32_t premiere = s + 1 > AE.Duree ? s - (AE.Duree - 1) : 0;
-  for (uint32_t i = std::max(premiere, decalage); i < e; ++i) AGenants[i - decalage].AjouterDomaine(AK.DomaineCours);
+  for (uint32_t i = std::max(premiere, decalage); i < e; ++i)
+    AGenants[i - decalage].AjouterDomaine(AK.DomaineCours);
 }
 
 // Step 3: the evaluated course, or each of its sons that holds the resource.
-void TContexteContraintesCours::EtapeCousin(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue,
-                                            const TypeCours& AK, bool AModePartiesFantomes,
+void TContexteContraintesCours::EtapeCousin(const TypeRelationCoursRessource& ARelation,
+                                            const TypeCours& AEvalue, const TypeCours& AK,
+                                            bool AModePartiesFantomes,
                                             std::span<TypeDomaine> AGenants) const {
   if (cc::EstPereHeterogene(AEvalue) && !AvecOption(oeAvecRessourceARemplacer)) {
     const TypeDomaine toutes = DomaineToutesSemaines();
     for (uint32_t f : FBase->XiCours()->ListerCoursFils(AEvalue.Ident))
       if (FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(
-              ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false, cc::AucuneExclusion()))
-        EtapePaire(ARelation, AEvalue, FBase->XiCours()->Article(f), AK, AModePartiesFantomes, AGenants);
+              ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false,
+              cc::AucuneExclusion()))
+        EtapePaire(ARelation, AEvalue, FBase->XiCours()->Article(f), AK, AModePartiesFantomes,
+                   AGenants);
     return;
   }
   EtapePaire(ARelation, AEvalue, AEvalue, AK, AModePartiesFantomes, AGenants);
@@ -439,7 +469,8 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
     const TypeDomaine toutes = DomaineToutesSemaines();
     for (uint32_t f : FBase->XiCours()->ListerCoursFils(ANumeroCours))
       if (FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(
-              ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false, cc::AucuneExclusion()))
+              ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false,
+              cc::AucuneExclusion()))
         EtapeCousin(ARelation, evalue, FBase->XiCours()->Article(f), AModePartiesFantomes, genants);
   } else {
     EtapeCousin(ARelation, evalue, c, AModePartiesFantomes, genants);
@@ -447,8 +478,8 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
   table->Inserer(ARelation.GenreRessource, ARelation.NumeroRessource);
 }
 
-bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation,
-                                                                                           uint32_t ACours) {
+bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(
+    uint32_t ARelation, uint32_t ACours) {
   TXiPlacesOuCousinGenant* table = TablePlacesOuCousinGenant();
   assert(table && "an open table of in-the-way places");
   const uint32_t pere = FBase->XiCours()->Article(ACours).NumeroCoursPere;
@@ -457,12 +488,14 @@ bool TContexteContraintesCours::AccederPlacesGenantesPourRelationCoursCousinEtCo
   return table->Chercher({cousin, r.GenreRessource, r.NumeroRessource});
 }
 
-TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(const TypeRelationCoursRessource& ARelation,
-                                                         uint32_t AJourEvalue, const TypeDomaine& ADomaine) const {
+TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(
+    const TypeRelationCoursRessource& ARelation, uint32_t AJourEvalue,
+    const TypeDomaine& ADomaine) const {
   if (!cc::EstClasseOuPartie(ARelation.GenreRessource)) return ADomaine;
-  TMemoLienStdRcr* memo = FMemoActif && cc::EstClasseOuPartie(RessourceAEvaluer.Genre) ? FMemoLien.get() : nullptr;
-  const TypeCleLienStdRcr cle{ARelation.NumeroCours, ARelation.NumeroRessource, AJourEvalue, ARelation.GenreRessource,
-                              ADomaine};
+  TMemoLienStdRcr* memo =
+      FMemoActif && cc::EstClasseOuPartie(RessourceAEvaluer.Genre) ? FMemoLien.get() : nullptr;
+  const TypeCleLienStdRcr cle{ARelation.NumeroCours, ARelation.NumeroRessource, AJourEvalue,
+                              ARelation.GenreRessource, ADomaine};
   TypeDomaine r;
   if (memo) {
     if (!memo->EstPourRessource(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero))
@@ -475,9 +508,10 @@ TypeDomaine TContexteContraintesCours::DomaineLienStdRcr(const TypeRelationCours
                              : 0;
   const uint32_t jourCousin = place / InfoBase.PlacesParJour;
   const uint32_t jourEvalue = AJourEvalue == 0xFFFFFFFF ? jourCousin : AJourEvalue;
-  FBase->RequetesRessource()->DomaineLien(FDateEffet, RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, jourEvalue,
-                                          ARelation.GenreRessource, ARelation.NumeroRessource, jourCousin, ADomaine,
-                                          cours->GetNumeroCalendrier(CoursAEvaluer.Numero), PourSubstitut, r);
+  FBase->RequetesRessource()->DomaineLien(
+      FDateEffet, RessourceAEvaluer.Genre, RessourceAEvaluer.Numero, jourEvalue,
+      ARelation.GenreRessource, ARelation.NumeroRessource, jourCousin, ADomaine,
+      cours->GetNumeroCalendrier(CoursAEvaluer.Numero), PourSubstitut, r);
   if (memo) memo->Memoriser(cle, r);
   return r;
 }
@@ -489,7 +523,9 @@ void TContexteContraintesCours::OuvrirPasseRessource() {
   FMemoLien->Vider(RessourceAEvaluer.Genre, RessourceAEvaluer.Numero);
 }
 
-void TContexteContraintesCours::FermerPasseRessource() { FMemoActif = false; }
+void TContexteContraintesCours::FermerPasseRessource() {
+  FMemoActif = false;
+}
 
 // --- Half-day routines
 
@@ -505,8 +541,8 @@ void FenetreServicesDemiPension(const TBaseXiSco& ABase, uint32_t& ADebut, uint3
     }
 }
 
-void FenetreServicesHorsCours(const TypeInfosDemiPension& AParametresDP, TypeServicesDP AServices, uint32_t APlace,
-                              uint32_t ADuree, TypeFenetreServices& AFenetre) {
+void FenetreServicesHorsCours(const TypeInfosDemiPension& AParametresDP, TypeServicesDP AServices,
+                              uint32_t APlace, uint32_t ADuree, TypeFenetreServices& AFenetre) {
   AFenetre = {AParametresDP.FinDemiPension, AParametresDP.DebutDemiPension};
   for (size_t i = 0; i < AParametresDP.Services.size(); ++i) {
     if (!((AServices >> i) & 1)) continue;
@@ -518,8 +554,9 @@ void FenetreServicesHorsCours(const TypeInfosDemiPension& AParametresDP, TypeSer
   }
 }
 
-void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADecalage, uint32_t ADebut,
-                         TypeDJEmpietees& AResultat, bool AUnSeulBloc, const TypeLimitesDemiJournees& ALimites,
+void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADecalage,
+                         uint32_t ADebut, TypeDJEmpietees& AResultat, bool AUnSeulBloc,
+                         const TypeLimitesDemiJournees& ALimites,
                          const TypeEnsemblePlaces& AOccupees, uint32_t AFin) {
   AResultat = {};
   bool coupe = false;
@@ -528,7 +565,8 @@ void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADe
     while (i < AFin && AOccupees.Contient(int32_t(i))) ++i;
     if (i < AFin) {
       TypeDJEmpietees premier;
-      CalculerDJEmpietees(AParametresDP, ADecalage, ADebut, premier, true, ALimites, AOccupees, i - 1);
+      CalculerDJEmpietees(AParametresDP, ADecalage, ADebut, premier, true, ALimites, AOccupees,
+                          i - 1);
       while (i < AFin && !AOccupees.Contient(int32_t(i))) ++i;
       CalculerDJEmpietees(AParametresDP, ADecalage, i, AResultat, false, ALimites, AOccupees, AFin);
       AResultat += premier;
@@ -553,11 +591,14 @@ void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADe
   // Both lunch counts are kept from wrapping when the break is empty.
   const uint32_t borneMatin = std::min(finDP, a);
   AResultat.NbPlacesJokerMatin =
-      finMatin < debutSoir && c < finMatin && debutDP < a && borneMatin > debutDP ? std::min(d, borneMatin - debutDP)
-                                                                                   : 0;
+      finMatin < debutSoir && c < finMatin && debutDP < a && borneMatin > debutDP
+          ? std::min(d, borneMatin - debutDP)
+          : 0;
   const uint32_t origineSoir = std::max(debutDP, c);
   AResultat.NbPlacesJokerSoir =
-      finMatin < debutSoir && a >= debutSoir && c < finDP && finDP > origineSoir ? std::min(d, finDP - origineSoir) : 0;
+      finMatin < debutSoir && a >= debutSoir && c < finDP && finDP > origineSoir
+          ? std::min(d, finDP - origineSoir)
+          : 0;
 }
 
 }  // namespace tessaron

@@ -84,11 +84,14 @@ class TContexteContraintes {
   virtual void Copier(const TContexteContraintes& AModele);
   // No source: ADest freed. Otherwise ADest (a plain context when none)
   // copies ASrc with its own Copier.
-  static void Duplicate(const TContexteContraintes* ASrc, std::unique_ptr<TContexteContraintes>& ADest);
+  static void Duplicate(const TContexteContraintes* ASrc,
+                        std::unique_ptr<TContexteContraintes>& ADest);
   // "[ avMP avSE avDiag PU=17 RR=Salle/3 ]" for the options set.
   UString StrOptionsEvaluation() const;
 
-  bool AvecOption(TypeOptionEvaluation AOption) const { return OptionsEvaluation.Contient(AOption); }
+  bool AvecOption(TypeOptionEvaluation AOption) const {
+    return OptionsEvaluation.Contient(AOption);
+  }
 
   // A constraint set's resource pass (Contraintes.h) opens before its
   // resource and cousin levels and closes after them, also on an exception.
@@ -143,7 +146,9 @@ struct TypeInfoDP {
 class TInfosDP {
  public:
   TypeInfoDP& operator()(uint32_t AJour, int32_t ASemaine) { return FInfos[Case(AJour, ASemaine)]; }
-  const TypeInfoDP& operator()(uint32_t AJour, int32_t ASemaine) const { return FInfos[Case(AJour, ASemaine)]; }
+  const TypeInfoDP& operator()(uint32_t AJour, int32_t ASemaine) const {
+    return FInfos[Case(AJour, ASemaine)];
+  }
   void Vider() { FInfos.fill({}); }
 
  private:
@@ -175,8 +180,10 @@ class TInfosDJ {
   std::span<const TypeLimitesDemiJournees> DJApres(uint32_t AJour, int32_t ASemaine) const;
   std::span<const TypeDJEmpietees> DJEmpietees(uint32_t AJour, int32_t ASemaine) const;
   // The arrays at length ALongueur (at most PlacesParJour), new items zero.
-  std::span<TypeLimitesDemiJournees> SetLongueurDJApres(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
-  std::span<TypeDJEmpietees> SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine, uint32_t ALongueur);
+  std::span<TypeLimitesDemiJournees> SetLongueurDJApres(uint32_t AJour, int32_t ASemaine,
+                                                        uint32_t ALongueur);
+  std::span<TypeDJEmpietees> SetLongueurDJEmpietees(uint32_t AJour, int32_t ASemaine,
+                                                    uint32_t ALongueur);
   // The day's limits and arrays are the same in both weeks.
   bool JourneesEgales(uint32_t AJour, int32_t ASemaineA, int32_t ASemaineB) const;
   // Every record back to zero, arrays empty, no resource.
@@ -251,7 +258,9 @@ class TXiPlacesOuCousinGenant {
   void ReinitialiserCourant() { FCourant = -1; }
   // The current record's week sets; empty when reset.
   std::span<const TypeDomaine> Genants() const;
-  const TypeCleGenant* CleCourante() const { return FCourant < 0 ? nullptr : &FCles[size_t(FCourant)]; }
+  const TypeCleGenant* CleCourante() const {
+    return FCourant < 0 ? nullptr : &FCles[size_t(FCourant)];
+  }
 
  private:
   struct TypeCase {
@@ -265,8 +274,8 @@ class TXiPlacesOuCousinGenant {
   uint32_t FPlacesParJour;
   std::vector<TypeDomaine> FArene;  // FPlacesParJour per record, in record order
   std::vector<TypeCleGenant> FCles;
-  std::vector<TypeCase> FCases;      // open addressing, a power of two
-  uint32_t FGeneration = 1;          // a case of another generation is free
+  std::vector<TypeCase> FCases;  // open addressing, a power of two
+  uint32_t FGeneration = 1;      // a case of another generation is free
   uint32_t FCousinEnCours = 0;
   int32_t FCourant = -1;
 };
@@ -321,7 +330,8 @@ class TContexteContraintesCours : public TContexteContraintes {
     return !AvecOption(oeAvecPlaceUnique) || AJour == CoursAEvaluerPlus.JourUnique;
   }
   bool JourDeLaPlaceEstAEvaluer(uint32_t APlace) const {
-    return !AvecOption(oeAvecPlaceUnique) || APlace / InfoBase.PlacesParJour == CoursAEvaluerPlus.JourUnique;
+    return !AvecOption(oeAvecPlaceUnique) ||
+           APlace / InfoBase.PlacesParJour == CoursAEvaluerPlus.JourUnique;
   }
 
   // The base copy, then views of the model's in-the-way table, cousins and
@@ -339,9 +349,11 @@ class TContexteContraintesCours : public TContexteContraintes {
   // The places of the cousin ANumeroCours's day at which the evaluated
   // course would meet it, keyed by ARelation's resource; the new record is
   // current. Needs an open table.
-  void RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(const TypeRelationCoursRessource& ARelation,
-                                                                   uint32_t ANumeroCours, bool AModePartiesFantomes);
-  bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation, uint32_t ACours);
+  void RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(
+      const TypeRelationCoursRessource& ARelation, uint32_t ANumeroCours,
+      bool AModePartiesFantomes);
+  bool AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(uint32_t ARelation,
+                                                                   uint32_t ACours);
   TXiPlacesOuCousinGenant* TablePlacesOuCousinGenant() const {
     assert(DetientPartages() && "a copy and its model never use the shared tables at once");
     return FTablePlacesOuCousinGenant;
@@ -409,10 +421,12 @@ class TContexteContraintesCours : public TContexteContraintes {
     const TContexteContraintesCours* Detenteur = nullptr;
   };
   bool EstProprietaire() const { return FPartage.get() == FPartagePropre.get(); }
-  void EtapePaire(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue, const TypeCours& AE,
-                  const TypeCours& AK, bool AModePartiesFantomes, std::span<TypeDomaine> AGenants) const;
-  void EtapeCousin(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue, const TypeCours& AK,
-                   bool AModePartiesFantomes, std::span<TypeDomaine> AGenants) const;
+  void EtapePaire(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue,
+                  const TypeCours& AE, const TypeCours& AK, bool AModePartiesFantomes,
+                  std::span<TypeDomaine> AGenants) const;
+  void EtapeCousin(const TypeRelationCoursRessource& ARelation, const TypeCours& AEvalue,
+                   const TypeCours& AK, bool AModePartiesFantomes,
+                   std::span<TypeDomaine> AGenants) const;
   bool TientPartieFantomeDeClasse(uint32_t ACours, uint32_t AClasse) const;
 
   TBaseXiSco* FBase;
@@ -441,13 +455,14 @@ void FenetreServicesDemiPension(const TBaseXiSco& ABase, uint32_t& ADebut, uint3
 // The window of the services of AServices that the run [APlace, APlace +
 // ADuree) leaves free (every one of them when ADuree is 0), starting from
 // (FinDemiPension, DebutDemiPension).
-void FenetreServicesHorsCours(const TypeInfosDemiPension& AParametresDP, TypeServicesDP AServices, uint32_t APlace,
-                              uint32_t ADuree, TypeFenetreServices& AFenetre);
+void FenetreServicesHorsCours(const TypeInfosDemiPension& AParametresDP, TypeServicesDP AServices,
+                              uint32_t APlace, uint32_t ADuree, TypeFenetreServices& AFenetre);
 // The morning, afternoon and lunch counts of the run [ADebut, AFin] of
 // relative places (in-day place ADecalage + p), split at the places not in
 // AOccupees unless AUnSeulBloc.
-void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADecalage, uint32_t ADebut,
-                         TypeDJEmpietees& AResultat, bool AUnSeulBloc, const TypeLimitesDemiJournees& ALimites,
+void CalculerDJEmpietees(const TypeInfosDemiPension& AParametresDP, uint32_t ADecalage,
+                         uint32_t ADebut, TypeDJEmpietees& AResultat, bool AUnSeulBloc,
+                         const TypeLimitesDemiJournees& ALimites,
                          const TypeEnsemblePlaces& AOccupees, uint32_t AFin);
 
 }  // namespace tessaron

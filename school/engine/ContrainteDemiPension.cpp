@@ -43,14 +43,16 @@ TypeServicesDP ServicesActifs(const TypeInfosDemiPension& ADP) {
 
 namespace cdp = contrainte_demi_pension;
 
-TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteDeDemiPension::TContrainteDeDemiPension(TBaseXiSco* ABase,
+                                                   const TypeDiagnostics& ADiagnostics,
                                                    TypeDiagnostic ADiagnosticPourViolation,
                                                    TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
 bool TContrainteDeDemiPension::EstCoursPereHeterogene() const {
   const uint32_t n = ContexteCours()->CoursAEvaluer.Numero;
-  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(Jeu())) return jeu->EstCoursPereHeterogene(n);
+  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(Jeu()))
+    return jeu->EstCoursPereHeterogene(n);
   const TypeCours* c = Base()->XiCours()->TrouverArticle(n);
   return c && c->Parente == TypeParenteCours::CoursPere;
 }
@@ -66,8 +68,9 @@ bool TContrainteDeDemiPension::Applicable(const TypeDomaine& ADomaine) {
     if (!p || p->NombreDOccurences != 1) return false;
   }
   FJoursConcernesRessource =
-      r.Genre == TypeGenreRessource::Groupe ? TypeJoursSemaine(0)
-                           : Base()->RequetesContraintes()->GetJoursConcernesDemiPension(r.Genre, r.Numero);
+      r.Genre == TypeGenreRessource::Groupe
+          ? TypeJoursSemaine(0)
+          : Base()->RequetesContraintes()->GetJoursConcernesDemiPension(r.Genre, r.Numero);
   return !CoursCouvreTousLesServices(ADomaine);
 }
 
@@ -98,12 +101,14 @@ bool TContrainteDeDemiPension::CoursCouvreTousLesServices(const TypeDomaine& ADo
   return r;
 }
 
-TypeDiagnostic TContrainteDeDemiPension::DiagnosticSiConcerne(TypeDiagnostic ADiagnostic, uint32_t AJour) const {
+TypeDiagnostic TContrainteDeDemiPension::DiagnosticSiConcerne(TypeDiagnostic ADiagnostic,
+                                                              uint32_t AJour) const {
   if (ContexteCours()->DiagnosticsInactifs().Contient(ADiagnostic)) return DiagAucun;
   return AJour < 8 && ((FJoursConcernesRessource >> AJour) & 1) ? ADiagnostic : DiagAucun;
 }
 
-void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces,
+                                           const TypeDomaine& ADomaine) {
   FixerNbValeursIntermediaires(2);
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
@@ -127,18 +132,21 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
     if (!g->GetJoursConcernesDemiPension(int32_t(d)) || !ctx.JourEstAEvaluer(d)) continue;
     const uint32_t debutJour = d * ppj;
     PlagerViolation(debutJour, debutJour + ppj - 1, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
-    const uint32_t premierDebut = FDebutServicesDP < duree ? debutJour : debutJour + FDebutServicesDP - duree + 1;
+    const uint32_t premierDebut =
+        FDebutServicesDP < duree ? debutJour : debutJour + FDebutServicesDP - duree + 1;
     const bool concerne = (FJoursConcernesRessource >> d) & 1;
     const TypeDiagnostic causeActifs = DiagnosticSiConcerne(DiagDemiPensionPasDeService, d);
     const TypeDiagnostic causeLibres = DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d);
-    auto charger = [&](TValeursIntermediaires& AVI, int32_t w, TypeServicesDP AServices, TypeDiagnostic ACause) {
+    auto charger = [&](TValeursIntermediaires& AVI, int32_t w, TypeServicesDP AServices,
+                       TypeDiagnostic ACause) {
       if (finFenetre > 0 && premierDebut <= debutJour + finFenetre - 1)
         AVI.IncrementerBits(w, premierDebut, debutJour + finFenetre - 1, AServices);
       for (size_t s = 0; s < FParametresDP.Services.size(); ++s) {
         const TypeServiceDemiPension& service = FParametresDP.Services[s];
         if (!service.Actif || service.Fin <= service.Debut || service.Debut >= ppj) continue;
-        AVI.DecrementerBits(w, debutJour + service.Debut, debutJour + std::min(service.Fin, ppj) - 1, duree,
-                            ctx.Masque(), TypeBitSetValeur(1u << s), nullptr, ACause, cdp::KPourRessource, false);
+        AVI.DecrementerBits(w, debutJour + service.Debut,
+                            debutJour + std::min(service.Fin, ppj) - 1, duree, ctx.Masque(),
+                            TypeBitSetValeur(1u << s), nullptr, ACause, cdp::KPourRessource, false);
       }
     };
     PourChaqueSemaine(ADomaine, [&](int32_t w) {
@@ -161,7 +169,8 @@ void TContrainteDeDemiPension::Initialiser(TValeursPlaces& AValeursPlaces, const
   }
 }
 
-void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces,
+                                         const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   const TypeCours& k = CoursCourant();
@@ -169,7 +178,9 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
   const uint32_t p = ctx.PlaceVraieCousin(k);
   const uint32_t d = p / ppj;
   if (d >= KNombreJoursSemaine || d >= ctx.InfoBase.JoursParSemaine) return;
-  if (!Base()->ParametresGrille()->GetJoursConcernesDemiPension(int32_t(d)) || !ctx.JourEstAEvaluer(d)) return;
+  if (!Base()->ParametresGrille()->GetJoursConcernesDemiPension(int32_t(d)) ||
+      !ctx.JourEstAEvaluer(d))
+    return;
   const uint32_t debutJour = d * ppj, pos = p % ppj, fin = pos + k.Duree;
   PlagerViolation(debutJour, debutJour + ppj - 1, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
   TypeServicesDP s = 0;
@@ -180,7 +191,8 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
   if (s == 0) return;
   const TypeDomaine semaines = ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
   if (semaines.EstVide()) return;
-  PourChaqueSemaine(semaines, [&](int32_t w) { ctx.InfosDP(d, w).ServicesLibres &= TypeServicesDP(~s); });
+  PourChaqueSemaine(semaines,
+                    [&](int32_t w) { ctx.InfosDP(d, w).ServicesLibres &= TypeServicesDP(~s); });
   const uint32_t finFenetre = std::min(FFinServicesDP, ppj);
   if (FDebutServicesDP >= finFenetre) return;
   // The starts of the evaluated course that meet the cousin are its own
@@ -190,19 +202,18 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces& AValeursPlaces, const T
     const std::span<const TypeDomaine> genants = ctx.Genants();
     if (!genants.empty()) {
       if (FExclus.NombreIndices() != int32_t(ppj)) FExclus = TTableauDomaine(int32_t(ppj));
-      for (uint32_t i = 0; i < ppj; ++i) FExclus.SetDomaine(int32_t(i), i < genants.size() ? genants[i] : TypeDomaine());
+      for (uint32_t i = 0; i < ppj; ++i)
+        FExclus.SetDomaine(int32_t(i), i < genants.size() ? genants[i] : TypeDomaine());
       exclus = &FExclus;
     }
   }
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
-  ValeursIntermediairesNumero(0)->DecrementerBits(semaines, debutJour + FDebutServicesDP, debutJour + finFenetre - 1,
-                                                  duree, nullptr, s, exclus,
-                                                  DiagnosticSiConcerne(DiagDemiPensionPasDeService, d), cdp::KPourRessource,
-                                                  false);
-  ValeursIntermediairesNumero(1)->DecrementerBits(semaines, debutJour + FDebutServicesDP, debutJour + finFenetre - 1,
-                                                  duree, nullptr, s, exclus,
-                                                  DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d),
-                                                  cdp::KPourRessource, false);
+  ValeursIntermediairesNumero(0)->DecrementerBits(
+      semaines, debutJour + FDebutServicesDP, debutJour + finFenetre - 1, duree, nullptr, s, exclus,
+      DiagnosticSiConcerne(DiagDemiPensionPasDeService, d), cdp::KPourRessource, false);
+  ValeursIntermediairesNumero(1)->DecrementerBits(
+      semaines, debutJour + FDebutServicesDP, debutJour + finFenetre - 1, duree, nullptr, s, exclus,
+      DiagnosticSiConcerne(DiagDemiPensionMaximaDepasses, d), cdp::KPourRessource, false);
 }
 
 uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASemaine) {
@@ -244,16 +255,21 @@ uint32_t TContrainteDeDemiPension::CalculerLimites(uint32_t AJour, int32_t ASema
   }
   const bool unBloc = !EstCoursPereHeterogene();
   for (uint32_t i = 0; i < n; ++i)
-    CalculerDJEmpietees(FParametresDP, i, a, FEmpietees[i], unBloc, FAvecApres ? FApres[i] : FAvant, occupees, b);
+    CalculerDJEmpietees(FParametresDP, i, a, FEmpietees[i], unBloc, FAvecApres ? FApres[i] : FAvant,
+                        occupees, b);
   return n;
 }
 
-void TContrainteDeDemiPension::EcrireLimites(uint32_t AJour, int32_t ASemaine, uint32_t ANombre, bool AAvecApres) {
+void TContrainteDeDemiPension::EcrireLimites(uint32_t AJour, int32_t ASemaine, uint32_t ANombre,
+                                             bool AAvecApres) {
   TInfosDJ& infos = ContexteCours()->InfosDJ;
   infos.SetDJAvant(AJour, ASemaine, FAvant);
   if (ANombre == 0) return;
-  if (AAvecApres) std::ranges::copy(std::span(FApres).first(ANombre), infos.SetLongueurDJApres(AJour, ASemaine, ANombre).begin());
-  std::ranges::copy(std::span(FEmpietees).first(ANombre), infos.SetLongueurDJEmpietees(AJour, ASemaine, ANombre).begin());
+  if (AAvecApres)
+    std::ranges::copy(std::span(FApres).first(ANombre),
+                      infos.SetLongueurDJApres(AJour, ASemaine, ANombre).begin());
+  std::ranges::copy(std::span(FEmpietees).first(ANombre),
+                    infos.SetLongueurDJEmpietees(AJour, ASemaine, ANombre).begin());
 }
 
 void TContrainteDeDemiPension::CalculerLimitesApres(uint32_t AJour, int32_t ASemaine) {
@@ -261,7 +277,8 @@ void TContrainteDeDemiPension::CalculerLimitesApres(uint32_t AJour, int32_t ASem
   EcrireLimites(AJour, ASemaine, n, FAvecApres);
 }
 
-void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces,
+                                         const TypeDomaine& ADomaine) {
   TContexteContraintesCours& ctx = *ContexteCours();
   const auto* g = Base()->ParametresGrille();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour, duree = ctx.CoursAEvaluer.Duree;
@@ -279,8 +296,9 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
     if (!ctx.JourEstAEvaluer(d)) continue;
     const uint32_t debutJour = d * ppj;
     if (diagnostic && FDebutServicesDP < FFinServicesDP && FFinServicesDP <= ppj)
-      AValeursPlaces.NotifierPlageBleue(ADomaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree,
-                                        DiagnosticSiConcerne(DiagDemiPensionPasDeService, d), cdp::KPourRessource);
+      AValeursPlaces.NotifierPlageBleue(
+          ADomaine, debutJour + FDebutServicesDP, debutJour + FFinServicesDP - 1, duree,
+          DiagnosticSiConcerne(DiagDemiPensionPasDeService, d), cdp::KPourRessource);
     if (!g->GetJoursConcernesDemiPension(int32_t(d))) {
       const TypeLimitesDemiJournees avant{FFinServicesDP, FDebutServicesDP};
       PourChaqueSemaine(ADomaine, [&](int32_t w) { ctx.InfosDJ.SetDJAvant(d, w, avant); });
@@ -328,10 +346,12 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
           uint64_t semaines = 0;
           PourChaqueSemaine(ADomaine, [&](int32_t w) {
             const TypeServicesDP prioritaires = ctx.InfosDP(d, w).ServicesPrioritaires;
-            if ((TypeBitSetValeur(valeurs[w]) & prioritaires) == prioritaires) semaines |= uint64_t(1) << w;
+            if ((TypeBitSetValeur(valeurs[w]) & prioritaires) == prioritaires)
+              semaines |= uint64_t(1) << w;
           });
           if (semaines)
-            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semaines), p, 10, DiagAucun, cdp::KPourRessource);
+            AValeursPlaces.IncrementerPlace(TypeDomaine::DepuisValeur(semaines), p, 10, DiagAucun,
+                                            cdp::KPourRessource);
         }
       }
     }
@@ -344,7 +364,8 @@ void TContrainteDeDemiPension::Finaliser(TValeursPlaces& AValeursPlaces, const T
 void TContrainteDeDemiPension::TracerLimites(const TypeDomaine& ADomaine) const {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const int32_t semaine = int32_t(ADomaine.PremiereSemaine());
-  EcrireTraceCalculFormat(u"~~~ 1/2 journées cours %u semaine %d", {ctx.CoursAEvaluer.Numero, semaine});
+  EcrireTraceCalculFormat(u"~~~ 1/2 journées cours %u semaine %d",
+                          {ctx.CoursAEvaluer.Numero, semaine});
   const uint32_t nbJours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, KNombreJoursSemaine);
   for (uint32_t d = 0; d < nbJours && semaine >= 1; ++d) {
     if (!ctx.JourEstAEvaluer(d)) continue;
@@ -355,18 +376,19 @@ void TContrainteDeDemiPension::TracerLimites(const TypeDomaine& ADomaine) const 
     for (size_t i = 0; i < apres.size(); ++i) {
       if (i % 5 == 0) ligne += Format(u"\n           %2u", {uint32_t(i)});
       const TypeDJEmpietees e = i < empietees.size() ? empietees[i] : TypeDJEmpietees{};
-      ligne += Format(u" (%2u,%2u)[%u,%u,%u] ",
-                      {apres[i].FinMatin, apres[i].DebutSoir, e.NbPlacesMatin, e.NbPlacesJoker, e.NbPlacesSoir});
+      ligne += Format(u" (%2u,%2u)[%u,%u,%u] ", {apres[i].FinMatin, apres[i].DebutSoir,
+                                                 e.NbPlacesMatin, e.NbPlacesJoker, e.NbPlacesSoir});
     }
     EcrireTraceCalcul(ligne);
   }
   EcrireTraceCalcul(u"~~~ Fin 1/2 journées");
 }
 
-std::span<const TypeDJEmpietees> TContrainteDeDemiPension::DJEmpietees(const TypeRessourceContexte& ARessource,
-                                                                     uint32_t AJour, int32_t ASemaine) const {
+std::span<const TypeDJEmpietees> TContrainteDeDemiPension::DJEmpietees(
+    const TypeRessourceContexte& ARessource, uint32_t AJour, int32_t ASemaine) const {
   const TInfosDJ& infos = ContexteCours()->InfosDJ;
-  assert(infos.DecritRessource(ARessource) && "the half-day limits describe the last resource evaluated");
+  assert(infos.DecritRessource(ARessource) &&
+         "the half-day limits describe the last resource evaluated");
   (void)ARessource;
   return infos.DJEmpietees(AJour, ASemaine);
 }

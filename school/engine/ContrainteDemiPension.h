@@ -64,8 +64,8 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
   // The evaluated course's places per half-day zone at each start of the
   // day, for the resource of the last Finaliser (debug builds assert that
   // it is ARessource); empty outside the lunch days.
-  std::span<const TypeDJEmpietees> DJEmpietees(const TypeRessourceContexte& ARessource, uint32_t AJour,
-                                               int32_t ASemaine) const;
+  std::span<const TypeDJEmpietees> DJEmpietees(const TypeRessourceContexte& ARessource,
+                                               uint32_t AJour, int32_t ASemaine) const;
 
  private:
   bool EstCoursPereHeterogene() const;

@@ -23,7 +23,9 @@ namespace contrainte_site {
 constexpr auto KPourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
 constexpr uint32_t KSansDemiPension = 0xFFFFFFFF;
 
-uint64_t Cle(uint32_t A, uint32_t B) { return (uint64_t(A) << 32) | B; }
+uint64_t Cle(uint32_t A, uint32_t B) {
+  return (uint64_t(A) << 32) | B;
+}
 uint64_t Melanger(uint64_t x) {
   x ^= x >> 33;
   x *= 0xff51afd7ed558ccdULL;
@@ -123,7 +125,8 @@ int32_t TTrajetsSites::Trajet(uint32_t ASiteA, uint32_t ASiteB) const {
   return c.Occupee ? c.Places : KSansTrajet;
 }
 
-int32_t TTrajetsSites::TrajetMax(const TypeSitesCourts& ADepart, const TypeSitesCourts& AArrivee) const {
+int32_t TTrajetsSites::TrajetMax(const TypeSitesCourts& ADepart,
+                                 const TypeSitesCourts& AArrivee) const {
   int32_t r = 0;
   for (uint32_t a : ADepart.Elements())
     for (uint32_t b : AArrivee.Elements()) {
@@ -154,8 +157,9 @@ void TOccupationSites::Ecrire(uint32_t APlace, int32_t ASemaine, const TypeBlocS
 
 // --- TChangementsSites
 
-void TChangementsSites::Parcourir(const TOccupationSites& AOccupation, const TypeReglesChangementsSites& ARegles,
-                                  int32_t ASemaine, std::vector<TypeBlocPlace>& ABlocs) {
+void TChangementsSites::Parcourir(const TOccupationSites& AOccupation,
+                                  const TypeReglesChangementsSites& ARegles, int32_t ASemaine,
+                                  std::vector<TypeBlocPlace>& ABlocs) {
   ABlocs.clear();
   const uint64_t bit = uint64_t(1) << ASemaine;
   const uint32_t ppj = ARegles.PlacesParJour;
@@ -175,8 +179,10 @@ void TChangementsSites::Parcourir(const TOccupationSites& AOccupation, const Typ
   }
 }
 
-void TChangementsSites::Appliquer(const TOccupationSites& AOccupation, const TypeReglesChangementsSites& ARegles,
-                                  const TypeDomaine& ADomaine, std::span<const int32_t, 53> ANombreChangements,
+void TChangementsSites::Appliquer(const TOccupationSites& AOccupation,
+                                  const TypeReglesChangementsSites& ARegles,
+                                  const TypeDomaine& ADomaine,
+                                  std::span<const int32_t, 53> ANombreChangements,
                                   std::span<const uint32_t, 53> APremiersSites,
                                   std::span<const TypeSitesCourts> APool,
                                   IInterdictionsChangementsSites& AInterdictions) {
@@ -204,7 +210,8 @@ void TChangementsSites::Appliquer(const TOccupationSites& AOccupation, const Typ
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     std::vector<TypeBlocPlace>& blocs = FBlocs[size_t(w)];
     Parcourir(AOccupation, ARegles, w, blocs);
-    uint64_t h = cs::Melanger(uint64_t(uint32_t(ANombreChangements[size_t(w)])) + 0x9e3779b97f4a7c15ULL);
+    uint64_t h =
+        cs::Melanger(uint64_t(uint32_t(ANombreChangements[size_t(w)])) + 0x9e3779b97f4a7c15ULL);
     for (const TypeBlocPlace& b : blocs) {
       const TypeSitesCourts& s = APool[b.Bloc.Sites];
       h = cs::Melanger(h ^ (uint64_t(b.Place) << 20 ^ uint64_t(b.Bloc.Duree) << 4 ^
@@ -219,11 +226,12 @@ void TChangementsSites::Appliquer(const TOccupationSites& AOccupation, const Typ
     FGroupes.push_back({uint64_t(1) << w, h, w});
   });
   for (const TypeGroupe& g : FGroupes)
-    AppliquerGroupe(g, ARegles, ANombreChangements[size_t(g.Modele)], APool[APremiersSites[size_t(g.Modele)]], APool,
-                    AInterdictions);
+    AppliquerGroupe(g, ARegles, ANombreChangements[size_t(g.Modele)],
+                    APool[APremiersSites[size_t(g.Modele)]], APool, AInterdictions);
 }
 
-void TChangementsSites::AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReglesChangementsSites& ARegles,
+void TChangementsSites::AppliquerGroupe(const TypeGroupe& AGroupe,
+                                        const TypeReglesChangementsSites& ARegles,
                                         int32_t AChangements, const TypeSitesCourts& APremiers,
                                         std::span<const TypeSitesCourts> APool,
                                         IInterdictionsChangementsSites& AInterdictions) const {
@@ -272,14 +280,16 @@ void TChangementsSites::AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReg
     for (; i < n && jour(i) == d; ++i) {
       const uint32_t a = blocs[i].Place;
       if (parcouru && a > debutTrou && depasse(ARegles.MaxJour, quotidien[d], valeur(i, true)))
-        AInterdictions.Interdire(semaines, debutTrou, a - 1, DiagSitesIncompatiblesNbTransitionsJour);
+        AInterdictions.Interdire(semaines, debutTrou, a - 1,
+                                 DiagSitesIncompatiblesNbTransitionsJour);
       debutTrou = a + std::max<uint32_t>(blocs[i].Bloc.Duree, 1);
       dernier = i;
     }
     if (!parcouru || debutTrou > finJour) continue;
     const int64_t v = dernier < n && blocs[dernier].Bloc.ConflitAvant ? 1 : 0;
     if (depasse(ARegles.MaxJour, quotidien[d], v))
-      AInterdictions.Interdire(semaines, debutTrou, finJour, DiagSitesIncompatiblesNbTransitionsJour);
+      AInterdictions.Interdire(semaines, debutTrou, finJour,
+                               DiagSitesIncompatiblesNbTransitionsJour);
   }
 
   // Step 6: the weekly limit, each gap cut at the day boundaries.
@@ -294,12 +304,14 @@ void TChangementsSites::AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReg
     uint32_t debutTrou = 0;
     for (size_t k = 0; k < n; ++k) {
       const uint32_t a = blocs[k].Place;
-      if (a > debutTrou && depasse(ARegles.MaxHebdo, hebdo, valeur(k, false))) interdireHebdo(debutTrou, a - 1);
+      if (a > debutTrou && depasse(ARegles.MaxHebdo, hebdo, valeur(k, false)))
+        interdireHebdo(debutTrou, a - 1);
       debutTrou = a + std::max<uint32_t>(blocs[k].Bloc.Duree, 1);
     }
     const uint32_t finSemaine = jours * ppj - 1;
     const int64_t v = n > 0 && blocs[n - 1].Bloc.ConflitAvant ? 1 : 0;
-    if (debutTrou <= finSemaine && depasse(ARegles.MaxHebdo, hebdo, v)) interdireHebdo(debutTrou, finSemaine);
+    if (debutTrou <= finSemaine && depasse(ARegles.MaxHebdo, hebdo, v))
+      interdireHebdo(debutTrou, finSemaine);
   }
 
   // Step 7: a replacing teacher stays where he is present that day.
@@ -330,14 +342,16 @@ void TChangementsSites::AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReg
 // --- TContrainteSite
 
 TContrainteSite::TContrainteSite(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                 TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+                                 TypeDiagnostic ADiagnosticPourViolation,
+                                 TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {
   FPool.resize(1);
 }
 
 bool TContrainteSite::EstCoursPereHeterogene() const {
   const uint32_t n = ContexteCours()->CoursAEvaluer.Numero;
-  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(Jeu())) return jeu->EstCoursPereHeterogene(n);
+  if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(Jeu()))
+    return jeu->EstCoursPereHeterogene(n);
   const TypeCours* c = Base()->XiCours()->TrouverArticle(n);
   return c && c->Parente == TypeParenteCours::CoursPere;
 }
@@ -378,22 +392,26 @@ void TContrainteSite::SitesDuCours(uint32_t ACours, TypeSitesCourts& ASites) con
 }
 
 uint32_t TContrainteSite::CoursResponsable(uint32_t AUnique, bool APlusieurs) const {
-  if (!APlusieurs && AUnique != 0 && AUnique != TMasqueCours::KPlusieursCours && EstCoursPereHeterogene())
+  if (!APlusieurs && AUnique != 0 && AUnique != TMasqueCours::KPlusieursCours &&
+      EstCoursPereHeterogene())
     return AUnique;
   return ContexteCours()->CoursAEvaluer.Numero;
 }
 
-bool TContrainteSite::FenetrePauses(uint32_t APos, uint32_t ADuree, int64_t& AAvant, int64_t& AApres) const {
+bool TContrainteSite::FenetrePauses(uint32_t APos, uint32_t ADuree, int64_t& AAvant,
+                                    int64_t& AApres) const {
   const TParametresSite& ps = *Base()->ParametresSite();
   AAvant = 0;
   AApres = int64_t(ContexteCours()->InfoBase.PlacesParJour) - 1;
   if (ps.GetGenreActivation() != TypeGenreActivation::SurPauses) return false;
   using P = TypeGenrePauseSite;
   for (P p : {P::gpsPause1, P::gpsPause2, P::gpsPause3})
-    if (ps.GetActivationPause(p) && int64_t(ps.GetPositionPause(p)) <= int64_t(APos)) AAvant = ps.GetPositionPause(p);
+    if (ps.GetActivationPause(p) && int64_t(ps.GetPositionPause(p)) <= int64_t(APos))
+      AAvant = ps.GetPositionPause(p);
   const int64_t dernier = int64_t(APos) + int64_t(ADuree) - 1;
   for (P p : {P::gpsPause3, P::gpsPause2, P::gpsPause1})
-    if (ps.GetActivationPause(p) && int64_t(ps.GetPositionPause(p)) > dernier) AApres = int64_t(ps.GetPositionPause(p)) - 1;
+    if (ps.GetActivationPause(p) && int64_t(ps.GetPositionPause(p)) > dernier)
+      AApres = int64_t(ps.GetPositionPause(p)) - 1;
   return true;
 }
 
@@ -403,7 +421,8 @@ bool TContrainteSite::Applicable(const TypeDomaine& ADomaine) {
   if (ps.GetGenreActivation() == TypeGenreActivation::Aucune) return false;
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TypeGenreRessource g = ctx.RessourceAEvaluer.Genre;
-  if (g != TypeGenreRessource::Professeur && g != TypeGenreRessource::Classe && g != TypeGenreRessource::PartieDivision)
+  if (g != TypeGenreRessource::Professeur && g != TypeGenreRessource::Classe &&
+      g != TypeGenreRessource::PartieDivision)
     return false;
   const uint32_t n = ctx.CoursAEvaluer.Numero;
   if (EstCoursPereHeterogene()) {
@@ -420,7 +439,9 @@ bool TContrainteSite::Applicable(const TypeDomaine& ADomaine) {
       const uint32_t f = index.NumeroDeRang(p);
       if (f == 0) break;
       const TypeCours& fils = tous.Article(f);
-      if (fils.StatutCours != cle.StatutCours || fils.Parente != cle.Parente || fils.NumeroCoursPere != n) break;
+      if (fils.StatutCours != cle.StatutCours || fils.Parente != cle.Parente ||
+          fils.NumeroCoursPere != n)
+        break;
       SitesDuCours(f, s);
       FTousSitesCAE.AjouterTous(s);
     }
@@ -473,7 +494,8 @@ void TContrainteSite::CalculerSitesDuCAE(const TypeDomaine& ADomaine) {
       return;
     }
     const int64_t debut = masque->PlacesDebut().GetValeurHebdomadaire(w);
-    const int64_t fin = std::min<int64_t>(masque->PlacesFin().GetValeurHebdomadaire(w), int64_t(duree) - 1);
+    const int64_t fin =
+        std::min<int64_t>(masque->PlacesFin().GetValeurHebdomadaire(w), int64_t(duree) - 1);
     bool premier = true;
     uint32_t precedents = 0;  // the sites of the previous child met with sites
     uint32_t enfantPrecedent = 0, sitesPrecedents = 0;
@@ -545,7 +567,8 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
   auto interdire = [&](const TypeDomaine& AW, int64_t ADebut, int64_t AFin, TypeDiagnostic ACause) {
     const int64_t d = std::max<int64_t>(ADebut, debutJour), f = std::min<int64_t>(AFin, finJour);
     if (f < d) return;
-    AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause, cs::KPourRessource, true);
+    AValeursPlaces.Interdire(AW, uint32_t(d), uint32_t(f), duree, masque, nullptr, ACause,
+                             cs::KPourRessource, true);
   };
   const TypeDomaine semaines = ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
   const uint16_t dureeBloc = uint16_t(std::min<uint32_t>(dureeK, 0xFFFF));
@@ -558,8 +581,9 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
     for (uint64_t r = restantes; r; r &= r - 1) {
       const int32_t w = std::countr_zero(r);
       const TypeSitesSemaine& e = FSitesDuCAE[size_t(w)];
-      if (e.Premiers == e0.Premiers && e.Derniers == e0.Derniers && e.CoursPremier == e0.CoursPremier &&
-          e.CoursDernier == e0.CoursDernier && e.PlusieursDerniers == e0.PlusieursDerniers)
+      if (e.Premiers == e0.Premiers && e.Derniers == e0.Derniers &&
+          e.CoursPremier == e0.CoursPremier && e.CoursDernier == e0.CoursDernier &&
+          e.PlusieursDerniers == e0.PlusieursDerniers)
         groupe |= uint64_t(1) << w;
     }
     restantes &= ~groupe;
@@ -579,7 +603,8 @@ void TContrainteSite::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomain
     if (pauses) {
       if (int64_t(debutJour) + avant < int64_t(p) && bloc.ConflitApres) {
         FixerCoursMaitreEsclave(maitreAvant, cousin);
-        interdire(w, int64_t(debutJour) + avant, int64_t(p) - 1, DiagSitesIncompatiblesHeureTransition);
+        interdire(w, int64_t(debutJour) + avant, int64_t(p) - 1,
+                  DiagSitesIncompatiblesHeureTransition);
       }
       if (int64_t(debutJour) + apres >= finK && bloc.ConflitAvant) {
         FixerCoursMaitreEsclave(cousin, esclaveApres);
@@ -611,10 +636,13 @@ class TInterdictionsValeurs final : public IInterdictionsChangementsSites {
  public:
   TInterdictionsValeurs(TValeursPlaces& AValeurs, uint32_t ADuree, const TMasqueCours* AMasque)
       : FValeurs(AValeurs), FDuree(ADuree), FMasque(AMasque) {}
-  void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) override {
-    FValeurs.Interdire(ASemaines, ADebut, AFin, FDuree, FMasque, nullptr, ACause, KPourRessource, true);
+  void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                 TypeDiagnostic ACause) override {
+    FValeurs.Interdire(ASemaines, ADebut, AFin, FDuree, FMasque, nullptr, ACause, KPourRessource,
+                       true);
   }
-  void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace, TypeDiagnostic ACause) override {
+  void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace,
+                         TypeDiagnostic ACause) override {
     FValeurs.InterdireSurPlace(ASemaines, APlace, 0, nullptr, ACause, KPourRessource);
   }
 
@@ -630,7 +658,8 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TParametresSite& ps = *Base()->ParametresSite();
   const bool professeur = ctx.RessourceAEvaluer.Genre == TypeGenreRessource::Professeur;
-  const auto genre = professeur ? TypeGenreRessourceSite::grsProfesseur : TypeGenreRessourceSite::grsEleve;
+  const auto genre =
+      professeur ? TypeGenreRessourceSite::grsProfesseur : TypeGenreRessourceSite::grsEleve;
   TypeReglesChangementsSites regles;
   regles.PlacesParJour = ctx.InfoBase.PlacesParJour;
   regles.Jours = std::min<uint32_t>(ctx.InfoBase.JoursParSemaine, 32);
@@ -639,14 +668,15 @@ void TContrainteSite::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomain
   regles.AvecMaxHebdo = FAvecMaxHebdo;
   for (uint32_t d = 0; d < regles.Jours; ++d)
     if (FAvecMaxHebdo || ctx.JourEstAEvaluer(d)) regles.JoursParcourus |= uint32_t(1) << d;
-  regles.HorsSitesPresents = professeur && Diagnostics().Contient(DiagRemplacementHorsMemeSitePresence) &&
-                             !ctx.DiagnosticsInactifs().Contient(DiagRemplacementHorsMemeSitePresence);
+  regles.HorsSitesPresents =
+      professeur && Diagnostics().Contient(DiagRemplacementHorsMemeSitePresence) &&
+      !ctx.DiagnosticsInactifs().Contient(DiagRemplacementHorsMemeSitePresence);
   // The limits on changes are never relaxed: no violable side here, or the
   // relaxed values would record them with the range of no cousin.
   AValeursPlaces.SetContrainteViolable(nullptr);
   cs::TInterdictionsValeurs interdictions(AValeursPlaces, ctx.CoursAEvaluer.Duree, ctx.Masque());
-  FChangements.Appliquer(FOccupationSites, regles, ADomaine, FNombreChangements, FPremiersSites, FPool,
-                         interdictions);
+  FChangements.Appliquer(FOccupationSites, regles, ADomaine, FNombreChangements, FPremiersSites,
+                         FPool, interdictions);
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 

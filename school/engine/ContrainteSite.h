@@ -107,7 +107,9 @@ class TOccupationSites {
   // A block without sites clears the entry.
   void Ecrire(uint32_t APlace, int32_t ASemaine, const TypeBlocSite& ABloc);
   uint64_t Semaines(uint32_t APlace) const { return FSemaines[APlace]; }
-  const TypeBlocSite& Bloc(uint32_t APlace, int32_t ASemaine) const { return FCases[APlace * 53 + uint32_t(ASemaine)]; }
+  const TypeBlocSite& Bloc(uint32_t APlace, int32_t ASemaine) const {
+    return FCases[APlace * 53 + uint32_t(ASemaine)];
+  }
   uint32_t PlacesParSemaine() const { return uint32_t(FSemaines.size()); }
 
  private:
@@ -130,9 +132,11 @@ struct TypeReglesChangementsSites {
 class IInterdictionsChangementsSites {
  public:
   // The starts covering ADebut..AFin (one day) in the weeks.
-  virtual void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) = 0;
+  virtual void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                         TypeDiagnostic ACause) = 0;
   // The place alone, outside the sites present.
-  virtual void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace, TypeDiagnostic ACause) = 0;
+  virtual void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace,
+                                 TypeDiagnostic ACause) = 0;
 
  protected:
   ~IInterdictionsChangementsSites() = default;
@@ -150,13 +154,15 @@ class TChangementsSites {
   };
   void Appliquer(const TOccupationSites& AOccupation, const TypeReglesChangementsSites& ARegles,
                  const TypeDomaine& ADomaine, std::span<const int32_t, 53> ANombreChangements,
-                 std::span<const uint32_t, 53> APremiersSites, std::span<const TypeSitesCourts> APool,
+                 std::span<const uint32_t, 53> APremiersSites,
+                 std::span<const TypeSitesCourts> APool,
                  IInterdictionsChangementsSites& AInterdictions);
 
   // The week's blocks in the walk's order: place order, a block hiding the
   // places it covers, days not walked left out.
-  static void Parcourir(const TOccupationSites& AOccupation, const TypeReglesChangementsSites& ARegles,
-                        int32_t ASemaine, std::vector<TypeBlocPlace>& ABlocs);
+  static void Parcourir(const TOccupationSites& AOccupation,
+                        const TypeReglesChangementsSites& ARegles, int32_t ASemaine,
+                        std::vector<TypeBlocPlace>& ABlocs);
   // The number of distinct weeks of the last Appliquer.
   size_t NombreGroupes() const { return FGroupes.size(); }
 
@@ -166,8 +172,9 @@ class TChangementsSites {
     uint64_t Empreinte = 0;
     int32_t Modele = 0;  // a week of the group
   };
-  void AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReglesChangementsSites& ARegles, int32_t AChangements,
-                       const TypeSitesCourts& APremiers, std::span<const TypeSitesCourts> APool,
+  void AppliquerGroupe(const TypeGroupe& AGroupe, const TypeReglesChangementsSites& ARegles,
+                       int32_t AChangements, const TypeSitesCourts& APremiers,
+                       std::span<const TypeSitesCourts> APool,
                        IInterdictionsChangementsSites& AInterdictions) const;
 
   std::array<std::vector<TypeBlocPlace>, 53> FBlocs;
@@ -201,8 +208,12 @@ class TContrainteSite : public TContrainteIndirecteCours {
   // --- The state of the pass, for the tests.
   const TypeSitesCourts& TousSitesCAE() const { return FTousSitesCAE; }
   bool AvecMaxHebdo() const { return FAvecMaxHebdo; }
-  const TypeSitesCourts& PremiersSites(int32_t ASemaine) const { return FPool[FSitesDuCAE[ASemaine].Premiers]; }
-  const TypeSitesCourts& DerniersSites(int32_t ASemaine) const { return FPool[FSitesDuCAE[ASemaine].Derniers]; }
+  const TypeSitesCourts& PremiersSites(int32_t ASemaine) const {
+    return FPool[FSitesDuCAE[ASemaine].Premiers];
+  }
+  const TypeSitesCourts& DerniersSites(int32_t ASemaine) const {
+    return FPool[FSitesDuCAE[ASemaine].Derniers];
+  }
   int32_t NombreChangements(int32_t ASemaine) const { return FNombreChangements[size_t(ASemaine)]; }
   const TTrajetsSites& Trajets() const { return FTrajets; }
 

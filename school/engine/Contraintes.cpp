@@ -61,7 +61,8 @@ class TPasseRessource {
   explicit TPasseRessource(TContexteContraintes& AContexte)
       : FContexte(AContexte), FTrace(OptionsLibrairies().trace.actif) {
     if (FTrace)
-      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes}, AContexte.RessourceAEvaluer.Genre,
+      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes},
+                                              AContexte.RessourceAEvaluer.Genre,
                                               AContexte.RessourceAEvaluer.Numero);
     FContexte.OuvrirPasseRessource();
   }
@@ -94,7 +95,8 @@ UString MessageNonIndirecte(const TContrainte& AContrainte) {
 
 // --- TContrainte
 
-TContrainte::TContrainte(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TContrainte* AContrainteMere)
+TContrainte::TContrainte(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                         TContrainte* AContrainteMere)
     : FBaseXiSco(ABase),
       FDiagnostics(ADiagnostics),
       FContrainteMere(AContrainteMere),
@@ -106,9 +108,13 @@ TContrainte::~TContrainte() {
   if (FJeu) FJeu->SupprimerContrainte(this).release();
 }
 
-TContexteContraintes* TContrainte::Contexte() const { return FJeu ? FJeu->Contexte() : nullptr; }
+TContexteContraintes* TContrainte::Contexte() const {
+  return FJeu ? FJeu->Contexte() : nullptr;
+}
 
-UString TContrainte::NomClasse() const { return NomSansEspace(typeid(*this)); }
+UString TContrainte::NomClasse() const {
+  return NomSansEspace(typeid(*this));
+}
 
 UString TContrainte::StrPourTrace() const {
   size_t meres = 0;
@@ -132,7 +138,8 @@ bool TContrainte::Applicable(const TypeDomaine&) {
   if (!c) return false;
   if (FDiagnostics.EstVide()) return true;
   for (int32_t d = 0; d < KNombreDiagnostics; ++d)
-    if (FDiagnostics.Contient(TypeDiagnostic(d)) && !c->DiagnosticsInactifs().Contient(TypeDiagnostic(d)))
+    if (FDiagnostics.Contient(TypeDiagnostic(d)) &&
+        !c->DiagnosticsInactifs().Contient(TypeDiagnostic(d)))
       return true;
   return false;
 }
@@ -143,9 +150,13 @@ void TContrainte::Appliquer(TValeursPlaces&, const TypeDomaine&) {
 
 // --- TContrainteIndirecte
 
-TContrainteIndirecte::~TContrainteIndirecte() { FixerNbValeursIntermediaires(0); }
+TContrainteIndirecte::~TContrainteIndirecte() {
+  FixerNbValeursIntermediaires(0);
+}
 
-UString TContrainteIndirecte::StrPourTrace() const { return TContrainte::StrPourTrace() + u" " + FStrCousinATracer; }
+UString TContrainteIndirecte::StrPourTrace() const {
+  return TContrainte::StrPourTrace() + u" " + FStrCousinATracer;
+}
 
 void TContrainteIndirecte::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine&) {
   for (TValeursIntermediaires*& vi : FValeursIntermediaires) {
@@ -154,11 +165,13 @@ void TContrainteIndirecte::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
     vi = AValeursPlaces.InstancierValeursIntermediaires();
   }
   FStrCousinATracer.clear();
-  if (TraceCalculActive(tcEvaluationContraintes, true)) EcrireTraceCalcul(u"(" + StrPourTrace() + u" ==> Initialiser)");
+  if (TraceCalculActive(tcEvaluationContraintes, true))
+    EcrireTraceCalcul(u"(" + StrPourTrace() + u" ==> Initialiser)");
 }
 
 void TContrainteIndirecte::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine&) {
-  for (TValeursIntermediaires*& vi : FValeursIntermediaires) AValeursPlaces.LibererValeursIntermediaires(vi);
+  for (TValeursIntermediaires*& vi : FValeursIntermediaires)
+    AValeursPlaces.LibererValeursIntermediaires(vi);
 }
 
 TValeursIntermediaires* TContrainteIndirecte::ValeursIntermediairesNumero(int32_t AIndice) const {
@@ -182,9 +195,12 @@ void TContrainteIndirecte::RendreValeursIntermediaires() {
 
 // --- TJeuDeContraintes
 
-TJeuDeContraintes::TJeuDeContraintes(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnosticsAEliminer,
+TJeuDeContraintes::TJeuDeContraintes(TBaseXiSco* ABase,
+                                     const TypeDiagnostics& ADiagnosticsAEliminer,
                                      std::unique_ptr<TContexteContraintes> AContexte)
-    : FBaseXiSco(ABase), FContexte(std::move(AContexte)), FDiagnosticsAEliminer(ADiagnosticsAEliminer) {}
+    : FBaseXiSco(ABase),
+      FContexte(std::move(AContexte)),
+      FDiagnosticsAEliminer(ADiagnosticsAEliminer) {}
 
 TJeuDeContraintes::~TJeuDeContraintes() {
   FContexte.reset();
@@ -248,10 +264,12 @@ void TJeuDeContraintes::TracerProfils() {
 }
 
 bool TJeuDeContraintes::AvecProfils() const {
-  return TraceCalculActive(tcProfilage, true) && !(FContexte && FContexte->AvecOption(oeAvecPlaceUnique));
+  return TraceCalculActive(tcProfilage, true) &&
+         !(FContexte && FContexte->AvecOption(oeAvecPlaceUnique));
 }
 
-void TJeuDeContraintes::AppliquerNiveau(TypeNiveauContrainte ANiveau, TValeursPlaces& AValeursPlaces,
+void TJeuDeContraintes::AppliquerNiveau(TypeNiveauContrainte ANiveau,
+                                        TValeursPlaces& AValeursPlaces,
                                         const TypeDomaine& ADomaine) {
   const bool profils = AvecProfils();
   for (const std::unique_ptr<TContrainte>& c : FContraintesDeNiveau[ANiveau]) {
@@ -261,8 +279,10 @@ void TJeuDeContraintes::AppliquerNiveau(TypeNiveauContrainte ANiveau, TValeursPl
   }
 }
 
-void TJeuDeContraintes::AppliquerNiveauSurCousins(TypeNiveauContrainte ANiveau, TValeursPlaces& AValeursPlaces,
-                                                  std::span<const uint32_t> ACousins, const TypeDomaine& ADomaine) {
+void TJeuDeContraintes::AppliquerNiveauSurCousins(TypeNiveauContrainte ANiveau,
+                                                  TValeursPlaces& AValeursPlaces,
+                                                  std::span<const uint32_t> ACousins,
+                                                  const TypeDomaine& ADomaine) {
   const bool profils = AvecProfils();
   for (const std::unique_ptr<TContrainte>& c : FContraintesDeNiveau[ANiveau]) {
     if (!c->Applicable(ADomaine)) continue;

@@ -107,14 +107,16 @@ class TContrainteIndirecte : public TContrainte {
   // and traces the call.
   virtual void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
   // The cousins are course-resource relation numbers.
-  virtual void AppliquerSurCousins(std::span<const uint32_t> ACousins, TValeursPlaces& AValeursPlaces,
-                                   const TypeDomaine& ADomaine) = 0;
+  virtual void AppliquerSurCousins(std::span<const uint32_t> ACousins,
+                                   TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) = 0;
   // Gives every slot back to the pool (the slots are cleared).
   virtual void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
 
   // The slot; none past the last one or before Initialiser.
   TValeursIntermediaires* ValeursIntermediairesNumero(int32_t AIndice) const;
-  TValeursIntermediaires* PremieresValeursIntermediaires() const { return ValeursIntermediairesNumero(0); }
+  TValeursIntermediaires* PremieresValeursIntermediaires() const {
+    return ValeursIntermediairesNumero(0);
+  }
   int32_t NbValeursIntermediaires() const { return int32_t(FValeursIntermediaires.size()); }
   // Called by a constraint that needs slots, in its constructor or in its
   // Initialiser before the base's. A slot dropped gives its instance back.
@@ -142,7 +144,8 @@ class TJeuDeContraintes {
   TBaseXiSco* Base() const { return FBaseXiSco; }
   TContexteContraintes* Contexte() const { return FContexte.get(); }
   const TypeDiagnostics& DiagnosticsAEliminer() const { return FDiagnosticsAEliminer; }
-  const std::vector<std::unique_ptr<TContrainte>>& ContraintesDeNiveau(TypeNiveauContrainte ANiveau) const {
+  const std::vector<std::unique_ptr<TContrainte>>& ContraintesDeNiveau(
+      TypeNiveauContrainte ANiveau) const {
     return FContraintesDeNiveau[ANiveau];
   }
 
@@ -151,9 +154,11 @@ class TJeuDeContraintes {
   // destroyed): nullptr. The levels applied over cousins (cousin, group of
   // resources) take only indirect constraints (EInvalidCast otherwise; the
   // constraint is destroyed).
-  TContrainte* AjouterContrainte(TypeNiveauContrainte ANiveau, std::unique_ptr<TContrainte> AContrainte);
+  TContrainte* AjouterContrainte(TypeNiveauContrainte ANiveau,
+                                 std::unique_ptr<TContrainte> AContrainte);
   // AjouterContrainte for each, in order.
-  void AjouterContraintes(TypeNiveauContrainte ANiveau, std::vector<std::unique_ptr<TContrainte>> AContraintes);
+  void AjouterContraintes(TypeNiveauContrainte ANiveau,
+                          std::vector<std::unique_ptr<TContrainte>> AContraintes);
   // Takes the constraint out of every level and hands it back (none when it
   // was in no level); it no longer belongs to the set.
   std::unique_ptr<TContrainte> SupprimerContrainte(TContrainte* AContrainte);
@@ -173,7 +178,8 @@ class TJeuDeContraintes {
   virtual void TracerProfils();
 
   // Applicable then Appliquer, for each constraint of the level in order.
-  void AppliquerNiveau(TypeNiveauContrainte ANiveau, TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine);
+  void AppliquerNiveau(TypeNiveauContrainte ANiveau, TValeursPlaces& AValeursPlaces,
+                       const TypeDomaine& ADomaine);
   // Applicable then AppliquerSurCousins; EInvalidCast for a direct
   // constraint.
   void AppliquerNiveauSurCousins(TypeNiveauContrainte ANiveau, TValeursPlaces& AValeursPlaces,
@@ -181,7 +187,8 @@ class TJeuDeContraintes {
   // The pass of the context's RessourceAEvaluer: its resource level, then
   // its cousin level over ACousins, with the resource under test in the
   // traces and the context's pass open.
-  void AppliquerContraintesRessourceEtCousins(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+  void AppliquerContraintesRessourceEtCousins(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine,
                                               std::span<const uint32_t> ACousins);
 
  protected:
@@ -190,7 +197,8 @@ class TJeuDeContraintes {
   bool AvecProfils() const;
 
   TBaseXiSco* FBaseXiSco;
-  std::array<std::vector<std::unique_ptr<TContrainte>>, KNombreNiveauxContrainte> FContraintesDeNiveau;
+  std::array<std::vector<std::unique_ptr<TContrainte>>, KNombreNiveauxContrainte>
+      FContraintesDeNiveau;
   std::unique_ptr<TContexteContraintes> FContexte;
   TypeDiagnostics FDiagnosticsAEliminer;
 };

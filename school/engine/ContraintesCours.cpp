@@ -17,12 +17,16 @@ namespace tessaron {
 
 namespace {
 
-bool SurdiagnosticsActives() { return OptionsNebrix().evaluateur.activer_surdiagnostics; }
+bool SurdiagnosticsActives() {
+  return OptionsNebrix().evaluateur.activer_surdiagnostics;
+}
 
 // The course context of a constraint that works in a set.
 TContexteContraintesCours& ContexteCoursExige(const TContrainte& AContrainte) {
   TContexteContraintesCours* c = ContexteCoursDe(AContrainte);
-  if (!c) throw EInvalidOperation(u"La contrainte " + AContrainte.NomClasse() + u" n'appartient à aucun jeu");
+  if (!c)
+    throw EInvalidOperation(u"La contrainte " + AContrainte.NomClasse() +
+                            u" n'appartient à aucun jeu");
   return *c;
 }
 
@@ -32,14 +36,17 @@ TContexteContraintesCours* ContexteCoursDe(const TContrainte& AContrainte) {
   TContexteContraintes* c = AContrainte.Contexte();
   if (!c) return nullptr;
   auto* r = dynamic_cast<TContexteContraintesCours*>(c);
-  if (!r) throw EInvalidCast(u"Le contexte de " + AContrainte.NomClasse() + u" n'est pas celui d'un cours");
+  if (!r)
+    throw EInvalidCast(u"Le contexte de " + AContrainte.NomClasse() +
+                       u" n'est pas celui d'un cours");
   return r;
 }
 
 // --- TContrainteCours
 
 TContrainteCours::TContrainteCours(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                   TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+                                   TypeDiagnostic ADiagnosticPourViolation,
+                                   TContrainte* AContrainteMere)
     : TContrainte(ABase, ADiagnostics, AContrainteMere),
       FViolable(std::make_unique<TViolable>(ABase, ADiagnosticPourViolation)) {}
 
@@ -70,7 +77,8 @@ class TContrainteIndirecteCours::TPasse {
   bool FTerminee = false;
 };
 
-TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiSco* ABase,
+                                                     const TypeDiagnostics& ADiagnostics,
                                                      TypeDiagnostic ADiagnosticPourViolation,
                                                      TContrainte* AContrainteMere)
     : TContrainteIndirecte(ABase, ADiagnostics, AContrainteMere),
@@ -78,15 +86,17 @@ TContrainteIndirecteCours::TContrainteIndirecteCours(TBaseXiSco* ABase, const Ty
 
 TContrainteIndirecteCours::~TContrainteIndirecteCours() = default;
 
-const TypeCours& TContrainteIndirecteCours::CoursCourant() const { return FBaseXiSco->XiCours()->Courant()->Contenu; }
+const TypeCours& TContrainteIndirecteCours::CoursCourant() const {
+  return FBaseXiSco->XiCours()->Courant()->Contenu;
+}
 
 const TypeRelationCoursRessource& TContrainteIndirecteCours::RelationCourante() const {
   return FBaseXiSco->XiRelationCoursRessource()->Courant()->Contenu;
 }
 
 UString TContrainteIndirecteCours::StrPourTrace() const {
-  return Format(u"%s pour cousin %u",
-                {TContrainteIndirecte::StrPourTrace(), FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant()});
+  return Format(u"%s pour cousin %u", {TContrainteIndirecte::StrPourTrace(),
+                                       FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant()});
 }
 
 std::unique_ptr<TTableauDomaine> TContrainteIndirecteCours::TableJour(int32_t APlaces) {
@@ -103,16 +113,20 @@ void TContrainteIndirecteCours::GarderTablesJours() {
     if (t) FTablesLibres.push_back(std::move(t));
 }
 
-void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIndirecteCours::Initialiser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   TContrainteIndirecte::Initialiser(AValeursPlaces, ADomaine);
-  FViolable->ToutesValeursIntermediaires.assign(FValeursIntermediaires.begin(), FValeursIntermediaires.end());
+  FViolable->ToutesValeursIntermediaires.assign(FValeursIntermediaires.begin(),
+                                                FValeursIntermediaires.end());
   const TypeInfoGrilleCalcul& g = ContexteCoursExige(*this).InfoBase;
   GarderTablesJours();
   PlacesOuCousinGenantParJour.resize(g.JoursParSemaine);
-  for (std::unique_ptr<TTableauDomaine>& t : PlacesOuCousinGenantParJour) t = TableJour(int32_t(g.PlacesParJour));
+  for (std::unique_ptr<TTableauDomaine>& t : PlacesOuCousinGenantParJour)
+    t = TableJour(int32_t(g.PlacesParJour));
 }
 
-void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
   GarderTablesJours();
   PlacesOuCousinGenantParJour.clear();
   AValeursPlaces.SetContrainteViolable(nullptr);
@@ -123,7 +137,8 @@ void TContrainteIndirecteCours::Finaliser(TValeursPlaces& AValeursPlaces, const 
 void TContrainteIndirecteCours::AbandonnerPasse(TValeursPlaces& AValeursPlaces) {
   GarderTablesJours();
   PlacesOuCousinGenantParJour.clear();
-  if (AValeursPlaces.ContrainteViolable() == FViolable.get()) AValeursPlaces.SetContrainteViolable(nullptr);
+  if (AValeursPlaces.ContrainteViolable() == FViolable.get())
+    AValeursPlaces.SetContrainteViolable(nullptr);
   RendreValeursIntermediaires();
   FViolable->ToutesValeursIntermediaires.clear();
 }
@@ -137,7 +152,9 @@ void TContrainteIndirecteCours::ViderPlacesGenantesParJour() {
       t = TableJour(ppj);
 }
 
-void TContrainteIndirecteCours::LibererPlacesGenantesParJour() { GarderTablesJours(); }
+void TContrainteIndirecteCours::LibererPlacesGenantesParJour() {
+  GarderTablesJours();
+}
 
 void TContrainteIndirecteCours::AjouterPlacesGenantesDuCousin() {
   const TContexteContraintesCours* c = ContexteCours();
@@ -153,12 +170,14 @@ void TContrainteIndirecteCours::AjouterPlacesGenantesDuCousin() {
 }
 
 void TContrainteIndirecteCours::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
+                                                TypePlageViolation APlage, uint32_t AFinMatin,
+                                                uint32_t ADebutSoir) {
   FViolable->PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
 }
 
 void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> ACousins,
-                                                    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+                                                    TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
   TContexteContraintesCours& contexte = ContexteCoursExige(*this);
   const bool surdiagnostics = SurdiagnosticsActives();
   TPasse passe(*this, AValeursPlaces);
@@ -174,8 +193,10 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
       if (!relation.Acceder(n)) continue;
       const TypeRelationCoursRessource& r = relation.Contenu();
       if (!cours.Acceder(r.NumeroCours)) continue;
-      if (genants) contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(n, r.NumeroCours);
-      const TypeDomaine semaines = ADomaine * contexte.DomaineVraiCousin(cours.Contenu()) * r.DomaineRelation;
+      if (genants)
+        contexte.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(n, r.NumeroCours);
+      const TypeDomaine semaines =
+          ADomaine * contexte.DomaineVraiCousin(cours.Contenu()) * r.DomaineRelation;
       if (semaines.EstVide()) continue;
       FViolable->PreparerViolation(AValeursPlaces, ADomaine);
       AValeursPlaces.ActiverSurdiagnostic(false);
@@ -185,7 +206,8 @@ void TContrainteIndirecteCours::AppliquerSurCousins(std::span<const uint32_t> AC
   {
     TCourantSauve<TypeCours> cours(*FBaseXiSco->XiCours());
     FViolable->PreparerViolation(AValeursPlaces, ADomaine);
-    if (TraceCalculActive(tcEvaluationContraintes, true)) EcrireTraceCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
+    if (TraceCalculActive(tcEvaluationContraintes, true))
+      EcrireTraceCalcul(u"(" + StrPourTrace() + u" ==> Finaliser)");
     AValeursPlaces.ActiverSurdiagnostic(surdiagnostics);
     Finaliser(AValeursPlaces, ADomaine);
   }

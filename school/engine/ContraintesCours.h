@@ -47,8 +47,8 @@ class TContrainteCours : public TContrainte {
   TViolable& Violable() const { return *FViolable; }
 
  protected:
-  TContrainteCours(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
-                   TContrainte* AContrainteMere);
+  TContrainteCours(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                   TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere);
 
   std::unique_ptr<TViolable> FViolable;
 };
@@ -71,8 +71,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // base's.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // Forwarded to the violable side.
-  virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                               uint32_t AFinMatin, uint32_t ADebutSoir);
+  virtual void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                               TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
 
   // Every day table emptied, a missing one made.
   void ViderPlacesGenantesParJour();

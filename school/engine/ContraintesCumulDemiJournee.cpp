@@ -22,12 +22,15 @@ namespace contraintes_cumul_demi_journee {
 
 constexpr auto KPourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
 
-uint32_t Min(uint64_t A, uint64_t B) { return uint32_t(std::min(A, B)); }
+uint32_t Min(uint64_t A, uint64_t B) {
+  return uint32_t(std::min(A, B));
+}
 
 // Whether the course is counted in blocks split at its free places: a
 // heterogeneous father, as the pair or the set knows it (a father without
 // either).
-bool EnBlocs(const TContrainte& AContrainte, const TContrainteCoupleMatieres* ACouple, uint32_t ACours) {
+bool EnBlocs(const TContrainte& AContrainte, const TContrainteCoupleMatieres* ACouple,
+             uint32_t ACours) {
   if (ACouple) return ACouple->PereHeterogene();
   if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(AContrainte.Jeu()))
     return jeu->EstCoursPereHeterogene(ACours);
@@ -38,8 +41,8 @@ bool EnBlocs(const TContrainte& AContrainte, const TContrainteCoupleMatieres* AC
 // Whether the course has a relation with the resource itself (its
 // memberships not expanded) whose weeks meet ADomaine: the relations' course
 // index read in place, nothing allocated.
-bool CoursDeLaRessource(TBaseXiSco& ABase, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
-                        const TypeDomaine& ADomaine) {
+bool CoursDeLaRessource(TBaseXiSco& ABase, TypeGenreRessource AGenre, uint32_t ARessource,
+                        uint32_t ACours, const TypeDomaine& ADomaine) {
   TXiRelationCoursRessource& table = *ABase.XiRelationCoursRessource();
   TIndexComparaison_& index = *table.IndexCours();
   TypeRelationCoursRessource cle;
@@ -51,7 +54,8 @@ bool CoursDeLaRessource(TBaseXiSco& ABase, TypeGenreRessource AGenre, uint32_t A
     const uint32_t n = index.NumeroDeRang(p);
     if (n == 0) return false;
     const TypeRelationCoursRessource& r = table.Article(n);
-    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return false;
+    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource)
+      return false;
     if (!r.DomaineRelation.EstDisjoint(ADomaine)) return true;
   }
   return false;
@@ -63,9 +67,11 @@ namespace ccdj = contraintes_cumul_demi_journee;
 
 // --- Counts
 
-void CompteCoursALaPlace(const TContexteContraintesCours& AContexte, const TypeInfosDemiPension& AParametresDP,
-                         uint32_t AJour, int32_t ASemaine, uint32_t ASlot, uint32_t AA, uint32_t AC,
-                         const TypeEnsemblePlaces& AOccupees, bool ABlocs, TypeDJEmpietees& AResultat) {
+void CompteCoursALaPlace(const TContexteContraintesCours& AContexte,
+                         const TypeInfosDemiPension& AParametresDP, uint32_t AJour,
+                         int32_t ASemaine, uint32_t ASlot, uint32_t AA, uint32_t AC,
+                         const TypeEnsemblePlaces& AOccupees, bool ABlocs,
+                         TypeDJEmpietees& AResultat) {
   const std::span<const TypeDJEmpietees> empietees = AContexte.InfosDJ.DJEmpietees(AJour, ASemaine);
   if (ASlot < empietees.size()) {
     AResultat = empietees[ASlot];
@@ -78,9 +84,11 @@ void CompteCoursALaPlace(const TContexteContraintesCours& AContexte, const TypeI
   CalculerDJEmpietees(AParametresDP, ASlot, AA, AResultat, !ABlocs, limites, AOccupees, AC);
 }
 
-TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJournees& ALimites, uint32_t ADebutDP,
-                               uint32_t AFinDP, bool AMatinActif, bool ASoirActif) {
-  const uint64_t t = AT, u = AU, f = ALimites.FinMatin, s = ALimites.DebutSoir, dd = ADebutDP, fd = AFinDP;
+TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJournees& ALimites,
+                               uint32_t ADebutDP, uint32_t AFinDP, bool AMatinActif,
+                               bool ASoirActif) {
+  const uint64_t t = AT, u = AU, f = ALimites.FinMatin, s = ALimites.DebutSoir, dd = ADebutDP,
+                 fd = AFinDP;
   TypeCompteCousin r;
   if (AMatinActif && t < f) r.Matin = ccdj::Min(u, f - t);
   if (ASoirActif && s < t + u) r.Soir = ccdj::Min(u, t + u - s);
@@ -93,16 +101,20 @@ TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJo
 
 // --- TContrainteCumulDemiJournee
 
-TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TBaseXiSco* ABase,
+                                                         const TypeDiagnostics& ADiagnostics,
                                                          TypeDiagnostic ADiagnosticPourViolation,
-                                                         TContrainte* AContrainteMere, bool ACumulerSemainesJumelles)
+                                                         TContrainte* AContrainteMere,
+                                                         bool ACumulerSemainesJumelles)
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere),
       FCumulerSemainesJumelles(ACumulerSemainesJumelles) {
   FixerNbValeursIntermediaires(KNombreMarges);
   if (auto* couple = dynamic_cast<TContrainteCoupleMatieres*>(AContrainteMere)) FCouple = couple;
 }
 
-TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() { RendreCumuls(); }
+TContrainteCumulDemiJournee::~TContrainteCumulDemiJournee() {
+  RendreCumuls();
+}
 
 void TContrainteCumulDemiJournee::RendreCumuls() {
   for (std::unique_ptr<TCumulParPlace>& c : FCumuls)
@@ -114,7 +126,8 @@ bool TContrainteCumulDemiJournee::Applicable(const TypeDomaine& ADomaine) {
   return !(FCumulerSemainesJumelles && ContexteCours()->PourSubstitut);
 }
 
-void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   if (FCouple) {
     FMatiere1 = FCouple->Matiere1();
@@ -134,7 +147,8 @@ void TContrainteCumulDemiJournee::Initialiser(TValeursPlaces& AValeursPlaces, co
   }
 }
 
-void TContrainteCumulDemiJournee::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteCumulDemiJournee::Finaliser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   RendreCumuls();
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
@@ -166,8 +180,9 @@ bool TContrainteCumulDemiJournee::PlacesDuCours(int32_t ASemaine, uint32_t& AA, 
   return true;
 }
 
-void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t ASeuilSoir, bool ATolerance,
-                                                    const TypeDomaine& ADomaine, int32_t ASeuilJournee) {
+void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t ASeuilSoir,
+                                                    bool ATolerance, const TypeDomaine& ADomaine,
+                                                    int32_t ASeuilJournee) {
   TContexteContraintesCours& contexte = *ContexteCours();
   const TypeInfoGrilleCalcul& g = contexte.InfoBase;
   // The weeks and their twins; the active zones.
@@ -193,7 +208,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   FSeuilSoir = ASeuilSoir;
   FSeuilJournee = ASeuilJournee;
   // The margins of the active zones.
-  const bool actives[KNombreMarges] = {FMatinActif, FSoirActif, FMatinActif && FSoirActif, FJourneeActive};
+  const bool actives[KNombreMarges] = {FMatinActif, FSoirActif, FMatinActif && FSoirActif,
+                                       FJourneeActive};
   for (int32_t m = 0; m < KNombreMarges; ++m) {
     TValeursIntermediaires* vi = ValeursIntermediairesNumero(m);
     if (!vi) continue;
@@ -207,7 +223,8 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   const uint32_t duree = contexte.CoursAEvaluer.Duree;
   if (duree == 0 || duree > ppj) return;
   const uint32_t jours = std::min<uint32_t>(g.JoursParSemaine, KNombreJoursSemaine);
-  const bool doubler = FCumulerSemainesJumelles && contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
+  const bool doubler = FCumulerSemainesJumelles &&
+                       contexte.CoursAEvaluerPlus.Frequence == TypeGenrePeriode::SemaineAB;
   const int32_t facteur = doubler ? 2 : 1;
   TypeInfosDemiPension dp;
   FBaseXiSco->ParametresGrille()->GetParametresDemiPension(dp);
@@ -266,13 +283,15 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
         for (uint32_t j = 0; j + duree <= ppj; ++j) {
           CompteCoursALaPlace(contexte, dp, d, s, j, a, c, occupees, blocs, compte);
           ContributionCoursAEvaluer(s, compte, propre);
-          const int32_t m = int32_t(propre.NbPlacesMatin) * facteur, so = int32_t(propre.NbPlacesSoir) * facteur,
+          const int32_t m = int32_t(propre.NbPlacesMatin) * facteur,
+                        so = int32_t(propre.NbPlacesSoir) * facteur,
                         jk = int32_t(propre.NbPlacesJoker) * facteur,
                         jo = int32_t(propre.NbPlacesJournee) * facteur;
           const uint32_t p = d * ppj + j;
           if (FMatinActif) poser(matin, p, FSeuilMatin - m + 1);
           if (FSoirActif) poser(soir, p, FSeuilSoir - so + 1);
-          if (FMatinActif && FSoirActif) poser(matinOuSoir, p, FSeuilMatin + FSeuilSoir - m - so - jk + 1);
+          if (FMatinActif && FSoirActif)
+            poser(matinOuSoir, p, FSeuilMatin + FSeuilSoir - m - so - jk + 1);
           if (FJourneeActive) poser(journee, p, FSeuilJournee - jo + 1);
         }
       }
@@ -295,7 +314,9 @@ void TContrainteCumulDemiJournee::InitialiserSeuils(int32_t ASeuilMatin, int32_t
   }
 }
 
-bool TContrainteCumulDemiJournee::ContributionsSemainesEgales(int32_t, int32_t) const { return true; }
+bool TContrainteCumulDemiJournee::ContributionsSemainesEgales(int32_t, int32_t) const {
+  return true;
+}
 
 void TContrainteCumulDemiJournee::ContributionCoursAEvaluer(int32_t, const TypeDJEmpietees& ACompte,
                                                             TypeDJEmpietees& AResultat) {
@@ -303,9 +324,11 @@ void TContrainteCumulDemiJournee::ContributionCoursAEvaluer(int32_t, const TypeD
 }
 
 void TContrainteCumulDemiJournee::ContributionCousin(TValeursPlaces&, uint32_t, int32_t,
-                                                     const TypeLimitesDemiJournees&, TypeCompteCousin&) {}
+                                                     const TypeLimitesDemiJournees&,
+                                                     TypeCompteCousin&) {}
 
-void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine,
+                                                TValeursPlaces& AValeursPlaces) {
   if (!FMatinActif && !FSoirActif && !FJourneeActive) return;
   TContexteContraintesCours& contexte = *ContexteCours();
   const TypeInfoGrilleCalcul& g = contexte.InfoBase;
@@ -316,7 +339,9 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   const uint32_t ppj = g.PlacesParJour;
   if (ppj == 0) return;
   const uint32_t d = place / ppj, t = place % ppj, u = cousin.Duree;
-  if (d >= std::min<uint32_t>(g.JoursParSemaine, KNombreJoursSemaine) || !contexte.JourEstAEvaluer(d)) return;
+  if (d >= std::min<uint32_t>(g.JoursParSemaine, KNombreJoursSemaine) ||
+      !contexte.JourEstAEvaluer(d))
+    return;
   AjouterPlacesGenantesDuCousin();
   // The places at which the cousin is in the way of the course are not
   // counted there (over-diagnosis: counted everywhere).
@@ -335,15 +360,18 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
     TypeCompteCousin compte = CompterCousin(t, u, limites, debutDP, finDP, FMatinActif, FSoirActif);
     ContributionCousin(AValeursPlaces, d, s, limites, compte);
     if (tracer)
-      EcrireTraceCalculFormat(u"          jour %u sem %u : contrib M=%u S=%u MS=%u J=%u (jM=%u, jS=%u)",
-                              {d, uint32_t(s), compte.Matin, compte.Soir, compte.Joker, compte.Journee,
-                               compte.JokerMatin, compte.JokerSoir});
+      EcrireTraceCalculFormat(
+          u"          jour %u sem %u : contrib M=%u S=%u MS=%u J=%u (jM=%u, jS=%u)",
+          {d, uint32_t(s), compte.Matin, compte.Soir, compte.Joker, compte.Journee,
+           compte.JokerMatin, compte.JokerSoir});
     int32_t jumelle = 0;
     if (FCumulerSemainesJumelles)
-      if (const int32_t j = FJumelles[size_t(s - 1)]; j != 0 && FDomaineRechercheJumelles.Contient(j)) jumelle = j;
-    const uint32_t valeurs[KNombreCumuls] = {compte.Matin,   compte.Soir,       compte.Joker,
-                                             FJourneeActive ? compte.Journee : 0, compte.JokerMatin,
-                                             compte.JokerSoir};
+      if (const int32_t j = FJumelles[size_t(s - 1)];
+          j != 0 && FDomaineRechercheJumelles.Contient(j))
+        jumelle = j;
+    const uint32_t valeurs[KNombreCumuls] = {compte.Matin,      compte.Soir,
+                                             compte.Joker,      FJourneeActive ? compte.Journee : 0,
+                                             compte.JokerMatin, compte.JokerSoir};
     for (size_t k = 0; k < KNombreCumuls; ++k) {
       if (valeurs[k] == 0) continue;
       FApports[k][n[k]++] = {s, jumelle, int32_t(valeurs[k])};
@@ -353,21 +381,24 @@ void TContrainteCumulDemiJournee::CumulerCousin(const TypeDomaine& ADomaine, TVa
   });
   // Into the cumuls: one pass over the day's places each.
   for (size_t k = 0; k < KNombreCumuls; ++k)
-    FCumuls[k]->AjouterSurJourSaufGenants(d, std::span(FApports[k].data(), n[k]), cibles[k], exclus, numero);
+    FCumuls[k]->AjouterSurJourSaufGenants(d, std::span(FApports[k].data(), n[k]), cibles[k], exclus,
+                                          numero);
 }
 
-void TContrainteCumulDemiJournee::DecrementerPlace(TValeursPlaces&, TypeMarge AMarge, int32_t ASemaine,
-                                                   uint32_t APlace, int32_t AValeur, TypeDiagnostic ACause,
-                                                   TypeGenreDiagnostic AGenre, const TGenants& AGenants) {
+void TContrainteCumulDemiJournee::DecrementerPlace(TValeursPlaces&, TypeMarge AMarge,
+                                                   int32_t ASemaine, uint32_t APlace,
+                                                   int32_t AValeur, TypeDiagnostic ACause,
+                                                   TypeGenreDiagnostic AGenre,
+                                                   const TGenants& AGenants) {
   if (AValeur == 0) return;
-  ValeursIntermediairesNumero(AMarge)->DecrementerValPlace(ASemaine, APlace, AValeur, ACause, AGenre, false, AGenants,
-                                                           FMatiere2, FMatiere1);
+  ValeursIntermediairesNumero(AMarge)->DecrementerValPlace(
+      ASemaine, APlace, AValeur, ACause, AGenre, false, AGenants, FMatiere2, FMatiere1);
 }
 
-void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
-                                                  TypeGenreDiagnostic AGenre, TypeDiagnostic ADiagMatinOuSoir,
-                                                  TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
-                                                  TypeDiagnostic ADiagJournee) {
+void TContrainteCumulDemiJournee::AppliquerCumuls(
+    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeGenreDiagnostic AGenre,
+    TypeDiagnostic ADiagMatinOuSoir, TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
+    TypeDiagnostic ADiagJournee) {
   const bool demi = FMatinActif || FSoirActif;
   if (!demi && !FJourneeActive) return;
   TContexteContraintesCours& contexte = *ContexteCours();
@@ -411,7 +442,8 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
             if (S < F && trouAvant) v = IncrementSature(v, cJokerSoir.GetValeur(s, p));
             if (v != 0) {
               PlagerViolation(P, P + F - 1, pvMatin, F, S);
-              DecrementerPlace(AValeursPlaces, maMatin, s, p, v, ADiagMatin, AGenre, cMatin.GetGenants(p, s));
+              DecrementerPlace(AValeursPlaces, maMatin, s, p, v, ADiagMatin, AGenre,
+                               cMatin.GetGenants(p, s));
             }
           }
           if (FSoirActif && compte.NbPlacesSoir != 0 && P + S <= Q) {
@@ -420,48 +452,55 @@ void TContrainteCumulDemiJournee::AppliquerCumuls(TValeursPlaces& AValeursPlaces
             if (S < F && trouAvant) v = IncrementSature(v, cJokerMatin.GetValeur(s, p));
             if (v != 0) {
               PlagerViolation(P + S, Q, pvSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maSoir, s, p, v, ADiagSoir, AGenre, cSoir.GetGenants(p, s));
+              DecrementerPlace(AValeursPlaces, maSoir, s, p, v, ADiagSoir, AGenre,
+                               cSoir.GetGenants(p, s));
             }
           }
           if (FMatinActif && FSoirActif && F < S && compte.NbPlacesJoker != 0) {
             const int32_t j2 = IncrementSature(cJoker.GetValeur(s, p), cJoker.GetValeur(s, p));
-            int32_t v = IncrementSature(IncrementSature(cMatin.GetValeur(s, p), cSoir.GetValeur(s, p)), j2);
+            int32_t v =
+                IncrementSature(IncrementSature(cMatin.GetValeur(s, p), cSoir.GetValeur(s, p)), j2);
             if (j2 > 1) v = IncrementSature(v, -1);
             if (v != 0) {
               PlagerViolation(P, Q, pvMatinOuSoir, F, S);
-              DecrementerPlace(AValeursPlaces, maMatinOuSoir, s, p, v, ADiagMatinOuSoir, AGenre, TGenants());
+              DecrementerPlace(AValeursPlaces, maMatinOuSoir, s, p, v, ADiagMatinOuSoir, AGenre,
+                               TGenants());
             }
           }
         }
         if (diagnostics)
-          AValeursPlaces.NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << s), P, Q, duree, ADiagJournee,
-                                            AGenre);
+          AValeursPlaces.NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << s), P, Q,
+                                            duree, ADiagJournee, AGenre);
       } else if (demi) {
         // The limits before the course: one range per half-day.
         if (FMatinActif && avant.FinMatin != 0) {
           const uint32_t fin = std::min(P + avant.FinMatin - 1, Q);
           PlagerViolation(P, fin, pvMatin, avant.FinMatin, avant.DebutSoir);
-          ValeursIntermediairesNumero(maMatin)->DecrementerVal(s, P, fin, duree, masque, cMatin, nullptr, ADiagMatin,
-                                                               AGenre, true, FMatiere2, FMatiere1);
+          ValeursIntermediairesNumero(maMatin)->DecrementerVal(s, P, fin, duree, masque, cMatin,
+                                                               nullptr, ADiagMatin, AGenre, true,
+                                                               FMatiere2, FMatiere1);
         }
         if (FSoirActif && P + avant.DebutSoir <= Q) {
           PlagerViolation(P + avant.DebutSoir, Q, pvSoir, avant.FinMatin, avant.DebutSoir);
-          ValeursIntermediairesNumero(maSoir)->DecrementerVal(s, P + avant.DebutSoir, Q, duree, masque, cSoir, nullptr,
-                                                              ADiagSoir, AGenre, true, FMatiere2, FMatiere1);
+          ValeursIntermediairesNumero(maSoir)->DecrementerVal(s, P + avant.DebutSoir, Q, duree,
+                                                              masque, cSoir, nullptr, ADiagSoir,
+                                                              AGenre, true, FMatiere2, FMatiere1);
         }
       }
       // The day: a day range has no lunch window.
       if (FJourneeActive) {
         PlagerViolation(P, Q, pvJournee, 0xFFFFFFFF, 0xFFFFFFFF);
-        ValeursIntermediairesNumero(maJournee)->DecrementerVal(s, P, Q, duree, masque, cJournee, nullptr,
-                                                               ADiagJournee, AGenre, true, FMatiere2, FMatiere1);
+        ValeursIntermediairesNumero(maJournee)->DecrementerVal(s, P, Q, duree, masque, cJournee,
+                                                               nullptr, ADiagJournee, AGenre, true,
+                                                               FMatiere2, FMatiere1);
       }
     });
   }
 }
 
-void TContrainteCumulDemiJournee::Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine, int64_t ADebut,
-                                           int64_t AFin, int32_t AValeur, bool AAvecDuree, uint32_t AJour) const {
+void TContrainteCumulDemiJournee::Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine,
+                                           int64_t ADebut, int64_t AFin, int32_t AValeur,
+                                           bool AAvecDuree, uint32_t AJour) const {
   if (AValeur == 0) return;
   const TContexteContraintesCours& contexte = *ContexteCours();
   const int64_t ppj = contexte.InfoBase.PlacesParJour;
@@ -469,16 +508,19 @@ void TContrainteCumulDemiJournee::Preferer(TValeursPlaces& AValeursPlaces, int32
   const int64_t debut = std::max(ADebut, P), fin = std::min(AFin, P + ppj - 1);
   if (fin < debut) return;
   if (AAvecDuree)
-    AValeursPlaces.Incrementer(ASemaine, uint32_t(debut), uint32_t(fin), contexte.CoursAEvaluer.Duree,
-                               contexte.Masque(), AValeur, nullptr, DiagAucun, ccdj::KPourRessource);
+    AValeursPlaces.Incrementer(ASemaine, uint32_t(debut), uint32_t(fin),
+                               contexte.CoursAEvaluer.Duree, contexte.Masque(), AValeur, nullptr,
+                               DiagAucun, ccdj::KPourRessource);
   else
     for (int64_t p = debut; p <= fin; ++p)
-      AValeursPlaces.IncrementerPlace(ASemaine, uint32_t(p), AValeur, DiagAucun, ccdj::KPourRessource);
+      AValeursPlaces.IncrementerPlace(ASemaine, uint32_t(p), AValeur, DiagAucun,
+                                      ccdj::KPourRessource);
 }
 
 // --- TContrainteMaxHeureRessource
 
-TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteMaxHeureRessource::TContrainteMaxHeureRessource(TBaseXiSco* ABase,
+                                                           const TypeDiagnostics& ADiagnostics,
                                                            TypeDiagnostic ADiagnosticPourViolation,
                                                            TContrainte* AContrainteMere,
                                                            bool ACumulerSemainesJumelles)
@@ -497,21 +539,24 @@ bool TContrainteMaxHeureRessource::AvecTolerance(const TypeOptionsCalculQuinzain
 bool TContrainteMaxHeureRessource::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteCumulDemiJournee::Applicable(ADomaine)) return false;
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
-  if (r.Genre != TypeGenreRessource::Professeur && r.Genre != TypeGenreRessource::Classe) return false;
+  if (r.Genre != TypeGenreRessource::Professeur && r.Genre != TypeGenreRessource::Classe)
+    return false;
   FBaseXiSco->RequetesContraintes()->ContraintesDeRessource(r.Genre, r.Numero, FContraintes);
   return FContraintes.MaxHeuresParJour != 0 || FContraintes.MaxHeuresMatin != 0 ||
          FContraintes.MaxHeuresApresMidi != 0;
 }
 
-void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeureRessource::Initialiser(TValeursPlaces& AValeursPlaces,
+                                               const TypeDomaine& ADomaine) {
   TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& contexte = *ContexteCours();
   const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
   FBaseXiSco->RequetesContraintes()->ContraintesDeRessource(r.Genre, r.Numero, FContraintes);
-  const bool tolerance = AvecTolerance(FBaseXiSco->ParametresCalculateur()->GetOptionsCalculQuinzaines(), r.Genre,
-                                       contexte.PourSubstitut);
-  InitialiserSeuils(int32_t(FContraintes.MaxHeuresMatin), int32_t(FContraintes.MaxHeuresApresMidi), tolerance,
-                    ADomaine, int32_t(FContraintes.MaxHeuresParJour));
+  const bool tolerance =
+      AvecTolerance(FBaseXiSco->ParametresCalculateur()->GetOptionsCalculQuinzaines(), r.Genre,
+                    contexte.PourSubstitut);
+  InitialiserSeuils(int32_t(FContraintes.MaxHeuresMatin), int32_t(FContraintes.MaxHeuresApresMidi),
+                    tolerance, ADomaine, int32_t(FContraintes.MaxHeuresParJour));
 }
 
 bool TContrainteMaxHeureRessource::CousinDeLaRessource(const TypeDomaine& ADomaine) const {
@@ -520,26 +565,29 @@ bool TContrainteMaxHeureRessource::CousinDeLaRessource(const TypeDomaine& ADomai
   return ccdj::CoursDeLaRessource(*FBaseXiSco, r.Genre, r.Numero, cousin, ADomaine);
 }
 
-void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   if (CousinDeLaRessource(ADomaine)) CumulerCousin(ADomaine, AValeursPlaces);
 }
 
-void TContrainteMaxHeureRessource::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeureRessource::Finaliser(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   if (FCumulerSemainesJumelles)
-    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagMaximumHoraireRessourceMatinOuSoirAB,
-                    DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinAB,
-                    DiagMaximumHoraireRessourceJourneeAB);
+    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource,
+                    DiagMaximumHoraireRessourceMatinOuSoirAB, DiagMaximumHoraireRessourceSoirAB,
+                    DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceJourneeAB);
   else
-    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagMaximumHoraireRessourceMatinOuSoirQ,
-                    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinQ,
-                    DiagMaximumHoraireRessourceJourneeQ);
+    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource,
+                    DiagMaximumHoraireRessourceMatinOuSoirQ, DiagMaximumHoraireRessourceSoirQ,
+                    DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceJourneeQ);
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
 // --- TContraintePoidsPedagogiques
 
-TContraintePoidsPedagogiques::TContraintePoidsPedagogiques(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContraintePoidsPedagogiques::TContraintePoidsPedagogiques(TBaseXiSco* ABase,
+                                                           const TypeDiagnostics& ADiagnostics,
                                                            TypeDiagnostic ADiagnosticPourViolation,
                                                            TContrainte* AContrainteMere,
                                                            bool ACumulerSemainesJumelles)
@@ -560,7 +608,8 @@ int32_t TContraintePoidsPedagogiques::Poids(uint32_t ACours) const {
   TCachePoidsCours* cache = TCachePoidsCours::DeLaBase(*FBaseXiSco);
   if (!cache || !cache->EstOuvert()) return 1;
   const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
-  return cache->GetPoids(r.Genre, r.Numero, ACours, !contexte.AvecOption(oeAvecRessourceARemplacer));
+  return cache->GetPoids(r.Genre, r.Numero, ACours,
+                         !contexte.AvecOption(oeAvecRessourceARemplacer));
 }
 
 int32_t TContraintePoidsPedagogiques::PoidsPlace(int32_t ASemaine, uint32_t APlace) const {
@@ -575,7 +624,8 @@ int32_t TContraintePoidsPedagogiques::Somme(int32_t ASemaine, int64_t ADebut, in
   return n;
 }
 
-void TContraintePoidsPedagogiques::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePoidsPedagogiques::Initialiser(TValeursPlaces& AValeursPlaces,
+                                               const TypeDomaine& ADomaine) {
   TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& contexte = *ContexteCours();
   FDuree = contexte.CoursAEvaluer.Duree;
@@ -599,33 +649,38 @@ void TContraintePoidsPedagogiques::Initialiser(TValeursPlaces& AValeursPlaces, c
   const int32_t n = int32_t(contexte.InfoBase.PlacesParSequence);
   const auto* c = FBaseXiSco->ParametresCalculateur();
   auto limite = [&](int32_t ALimite) { return ALimite > 0 ? n * ALimite : 0; };
-  InitialiserSeuils(limite(c->GetInfosPoidsLimiteMatin()), limite(c->GetInfosPoidsLimiteApMidi()), false, ADomaine,
-                    limite(c->GetInfosPoidsLimiteJournee()));
+  InitialiserSeuils(limite(c->GetInfosPoidsLimiteMatin()), limite(c->GetInfosPoidsLimiteApMidi()),
+                    false, ADomaine, limite(c->GetInfosPoidsLimiteJournee()));
 }
 
-void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
+void TContraintePoidsPedagogiques::ContributionCoursAEvaluer(int32_t ASemaine,
+                                                             const TypeDJEmpietees& ACompte,
                                                              TypeDJEmpietees& AResultat) {
   AResultat = TypeDJEmpietees();
   uint32_t a = 0, c = 0;
   if (!PlacesDuCours(ASemaine, a, c, nullptr)) return;
   auto positif = [](int32_t v) { return uint32_t(std::max(v, 0)); };
   if (ACompte.NbPlacesMatin != 0)
-    AResultat.NbPlacesMatin = positif(Somme(ASemaine, a, int64_t(a) + int64_t(ACompte.NbPlacesMatinPlusTrous) - 1));
+    AResultat.NbPlacesMatin =
+        positif(Somme(ASemaine, a, int64_t(a) + int64_t(ACompte.NbPlacesMatinPlusTrous) - 1));
   if (ACompte.NbPlacesSoir != 0)
-    AResultat.NbPlacesSoir = positif(Somme(ASemaine, int64_t(c) - int64_t(ACompte.NbPlacesSoirPlusTrous) + 1, c));
+    AResultat.NbPlacesSoir =
+        positif(Somme(ASemaine, int64_t(c) - int64_t(ACompte.NbPlacesSoirPlusTrous) + 1, c));
   const uint32_t jour = positif(Somme(ASemaine, a, c));
   if (ACompte.NbPlacesJournee != 0) AResultat.NbPlacesJournee = jour;
   if (ACompte.NbPlacesJoker != 0) AResultat.NbPlacesJoker = jour;
 }
 
-bool TContraintePoidsPedagogiques::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+bool TContraintePoidsPedagogiques::ContributionsSemainesEgales(int32_t ASemaineA,
+                                                               int32_t ASemaineB) const {
   for (uint32_t j = 0; j < FDuree; ++j)
     if (PoidsPlace(ASemaineA, j) != PoidsPlace(ASemaineB, j)) return false;
   return true;
 }
 
 void TContraintePoidsPedagogiques::ContributionCousin(TValeursPlaces&, uint32_t, int32_t,
-                                                      const TypeLimitesDemiJournees&, TypeCompteCousin& ACompte) {
+                                                      const TypeLimitesDemiJournees&,
+                                                      TypeCompteCousin& ACompte) {
   const uint32_t w = uint32_t(std::max(FPoidsCousin, 0));
   ACompte.Matin *= w;
   ACompte.Soir *= w;
@@ -635,7 +690,8 @@ void TContraintePoidsPedagogiques::ContributionCousin(TValeursPlaces&, uint32_t,
   ACompte.JokerSoir *= w;
 }
 
-void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TypeRessourceContexte& r = ContexteCours()->RessourceAEvaluer;
   const uint32_t cousin = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
@@ -644,35 +700,42 @@ void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces& AValeursPlaces, con
   CumulerCousin(ADomaine, AValeursPlaces);
 }
 
-void TContraintePoidsPedagogiques::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePoidsPedagogiques::Finaliser(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagPoidsPedagogiquesMatinOuSoir,
-                  DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesJournee);
+                  DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatin,
+                  DiagPoidsPedagogiquesJournee);
   FMasquePoidsCoursAEvaluer.clear();
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
 // --- TContrainteMaxHeuresMatiere
 
-TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteMaxHeuresMatiere::TContrainteMaxHeuresMatiere(TBaseXiSco* ABase,
+                                                         const TypeDiagnostics& ADiagnostics,
                                                          TypeDiagnostic ADiagnosticPourViolation,
                                                          TContrainteCoupleMatieres* AContrainteMere,
                                                          bool ACumulerSemainesJumelles)
     : TContrainteCumulDemiJournee(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere,
                                   ACumulerSemainesJumelles) {}
 
-void TContrainteMaxHeuresMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeuresMatiere::Initialiser(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
   TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& contexte = *ContexteCours();
-  FPoidsRegroupement = FBaseXiSco->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::RegroupementMatiere);
+  FPoidsRegroupement =
+      FBaseXiSco->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::RegroupementMatiere);
   const bool tolerance =
-      !contexte.PourSubstitut && !FBaseXiSco->ParametresCalculateur()->GetOptionsCalculQuinzaines().Contient(
-                                     oqMaxHoraireMatiereStrictChaqueQuinzaine);
+      !contexte.PourSubstitut &&
+      !FBaseXiSco->ParametresCalculateur()->GetOptionsCalculQuinzaines().Contient(
+          oqMaxHoraireMatiereStrictChaqueQuinzaine);
   const int32_t demi = FCouple ? FCouple->Seuil(MaxHDemiJournee) : 0;
   const int32_t jour = FCouple ? FCouple->Seuil(MaxHJournee) : 0;
   InitialiserSeuils(demi, demi, tolerance, ADomaine, jour);
 }
 
-void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
+void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(int32_t ASemaine,
+                                                            const TypeDJEmpietees& ACompte,
                                                             TypeDJEmpietees& AResultat) {
   if (FCouple)
     FCouple->PlacesCoursAEvaluer(ASemaine, ACompte, 0, AResultat);
@@ -680,18 +743,22 @@ void TContrainteMaxHeuresMatiere::ContributionCoursAEvaluer(int32_t ASemaine, co
     AResultat = ACompte;
 }
 
-bool TContrainteMaxHeuresMatiere::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+bool TContrainteMaxHeuresMatiere::ContributionsSemainesEgales(int32_t ASemaineA,
+                                                              int32_t ASemaineB) const {
   return !FCouple || FCouple->PlacesCoursAEvaluerEgales(ASemaineA, ASemaineB);
 }
 
-void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeuresMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   if (!FCouple || (!FCouple->CousinPorte(FMatiere1) && !FCouple->CousinPorte(FMatiere2))) return;
-  const TypeDomaine domaine = ContexteCours()->DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
+  const TypeDomaine domaine =
+      ContexteCours()->DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine);
   if (!domaine.EstVide()) CumulerCousin(domaine, AValeursPlaces);
 }
 
-void TContrainteMaxHeuresMatiere::ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
+void TContrainteMaxHeuresMatiere::ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour,
+                                                     int32_t ASemaine,
                                                      const TypeLimitesDemiJournees& ALimites,
                                                      TypeCompteCousin& ACompte) {
   // Preference values for the fortnight instance only.
@@ -702,8 +769,10 @@ void TContrainteMaxHeuresMatiere::ContributionCousin(TValeursPlaces& AValeursPla
   const int64_t P = int64_t(AJour) * ppj, Q = P + ppj - 1;
   auto valeur = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, -2147483646, 2147483647)); };
   auto jourVoisin = [&](int64_t AValeur, bool AAvecDuree) {
-    if (AJour > 0) Preferer(AValeursPlaces, ASemaine, P - ppj, P - 1, valeur(AValeur), AAvecDuree, AJour - 1);
-    if (AJour + 1 < jours) Preferer(AValeursPlaces, ASemaine, Q + 1, Q + ppj, valeur(AValeur), AAvecDuree, AJour + 1);
+    if (AJour > 0)
+      Preferer(AValeursPlaces, ASemaine, P - ppj, P - 1, valeur(AValeur), AAvecDuree, AJour - 1);
+    if (AJour + 1 < jours)
+      Preferer(AValeursPlaces, ASemaine, Q + 1, Q + ppj, valeur(AValeur), AAvecDuree, AJour + 1);
   };
   if (JourneeActive()) {
     Preferer(AValeursPlaces, ASemaine, P, Q, valeur(50 * w), false, AJour);
@@ -726,21 +795,25 @@ void TContrainteMaxHeuresMatiere::ContributionCousin(TValeursPlaces& AValeursPla
   }
 }
 
-void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxHeuresMatiere::Finaliser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   if (FCumulerSemainesJumelles)
-    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagMaximumHoraireMatiereMatinOuSoirAB,
-                    DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinAB,
-                    DiagMaximumHoraireMatiereJourneeAB);
+    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource,
+                    DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereSoirAB,
+                    DiagMaximumHoraireMatiereMatinAB, DiagMaximumHoraireMatiereJourneeAB);
   else
-    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagMaximumHoraireMatiereMatinOuSoirQ,
-                    DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinQ,
-                    DiagMaximumHoraireMatiereJourneeQ);
+    AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource,
+                    DiagMaximumHoraireMatiereMatinOuSoirQ, DiagMaximumHoraireMatiereSoirQ,
+                    DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereJourneeQ);
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
-void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                  TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
-  TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite,
+                                                  uint32_t AFinComplicite,
+                                                  TypePlageViolation APlage, uint32_t AFinMatin,
+                                                  uint32_t ADebutSoir) {
+  TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin,
+                                               ADebutSoir);
   if (!FCouple) return;
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
       FCouple->NumeroContrainte(APlage == pvJournee ? MaxHJournee : MaxHDemiJournee);
@@ -748,48 +821,52 @@ void TContrainteMaxHeuresMatiere::PlagerViolation(uint32_t ADebutComplicite, uin
 
 // --- TContrainteIncompatibiliteMatiere
 
-TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(TBaseXiSco* ABase,
-                                                                     const TypeDiagnostics& ADiagnostics,
-                                                                     TypeDiagnostic ADiagnosticPourViolation,
-                                                                     TContrainteCoupleMatieres* AContrainteMere,
-                                                                     bool ACumulerSemainesJumelles)
+TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
+    TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+    TContrainteCoupleMatieres* AContrainteMere, bool ACumulerSemainesJumelles)
     : TContrainteCumulDemiJournee(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere,
                                   ACumulerSemainesJumelles) {}
 
-void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIncompatibiliteMatiere::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
   TContrainteCumulDemiJournee::Initialiser(AValeursPlaces, ADomaine);
-  FPoidsRegroupement = FBaseXiSco->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::RegroupementMatiere);
+  FPoidsRegroupement =
+      FBaseXiSco->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::RegroupementMatiere);
   FMat1DansCousin = FMat2DansCousin = false;
   const int32_t demi = FCouple && FCouple->NumeroContrainte(MemeDemiJournee) != 0 ? 1 : 0;
   const int32_t jour = FCouple && FCouple->NumeroContrainte(MemeJournee) != 0 ? 1 : 0;
   InitialiserSeuils(demi, demi, false, ADomaine, jour);
 }
 
-void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
+void TContrainteIncompatibiliteMatiere::ContributionCoursAEvaluer(int32_t ASemaine,
+                                                                  const TypeDJEmpietees& ACompte,
                                                                   TypeDJEmpietees& AResultat) {
   if (FCouple)
     FCouple->PlacesCoursAEvaluer(ASemaine, ACompte, 0, AResultat);
   else
     AResultat = ACompte;
-  for (uint32_t* n : {&AResultat.NbPlacesMatinPlusTrous, &AResultat.NbPlacesMatin, &AResultat.NbPlacesJokerMatin,
-                      &AResultat.NbPlacesJoker, &AResultat.NbPlacesJokerSoir, &AResultat.NbPlacesSoirPlusTrous,
-                      &AResultat.NbPlacesSoir, &AResultat.NbPlacesJourneePlusTrous, &AResultat.NbPlacesJournee})
+  for (uint32_t* n :
+       {&AResultat.NbPlacesMatinPlusTrous, &AResultat.NbPlacesMatin, &AResultat.NbPlacesJokerMatin,
+        &AResultat.NbPlacesJoker, &AResultat.NbPlacesJokerSoir, &AResultat.NbPlacesSoirPlusTrous,
+        &AResultat.NbPlacesSoir, &AResultat.NbPlacesJourneePlusTrous, &AResultat.NbPlacesJournee})
     if (*n != 0) *n = 1;
 }
 
-bool TContrainteIncompatibiliteMatiere::ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+bool TContrainteIncompatibiliteMatiere::ContributionsSemainesEgales(int32_t ASemaineA,
+                                                                    int32_t ASemaineB) const {
   return !FCouple || FCouple->PlacesCoursAEvaluerEgales(ASemaineA, ASemaineB);
 }
 
-void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   if (!FCouple) return;
   FMat1DansCousin = FCouple->CousinPorte(FMatiere1);
   FMat2DansCousin = FCouple->CousinPorte(FMatiere2);
   if (!FMat1DansCousin && !FMat2DansCousin) return;
   TContexteContraintesCours& contexte = *ContexteCours();
-  const TypeDomaine domaine =
-      contexte.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine * FCouple->DomaineAvecMatiere());
+  const TypeDomaine domaine = contexte.DomaineLienStdRcrMemeJour(
+      RelationCourante(), ADomaine * FCouple->DomaineAvecMatiere());
   if (!domaine.EstVide()) CumulerCousin(domaine, AValeursPlaces);
   // A cousin met first in a best-place evaluation takes one day of sugar.
   const uint32_t cousin = FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant();
@@ -798,8 +875,9 @@ void TContrainteIncompatibiliteMatiere::Appliquer(TValeursPlaces& AValeursPlaces
     --AValeursPlaces.NombreJoursASucrer;
 }
 
-void TContrainteIncompatibiliteMatiere::ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour,
-                                                           int32_t ASemaine, const TypeLimitesDemiJournees& ALimites,
+void TContrainteIncompatibiliteMatiere::ContributionCousin(TValeursPlaces& AValeursPlaces,
+                                                           uint32_t AJour, int32_t ASemaine,
+                                                           const TypeLimitesDemiJournees& ALimites,
                                                            TypeCompteCousin& ACompte) {
   const TypePresenceMatiere& p = FCouple->Presence(ASemaine);
   if (!((FMat1DansCousin && p.Mat2) || (FMat2DansCousin && p.Mat1))) {
@@ -813,27 +891,32 @@ void TContrainteIncompatibiliteMatiere::ContributionCousin(TValeursPlaces& AVale
   if (MatinActif() || SoirActif()) {
     const int64_t F = ALimites.FinMatin, S = ALimites.DebutSoir;
     Preferer(AValeursPlaces, ASemaine, P + F, Q, int32_t(4 * ACompte.Matin), true, AJour);
-    if (S != 0) Preferer(AValeursPlaces, ASemaine, P, P + S - 1, int32_t(4 * ACompte.Soir), true, AJour);
+    if (S != 0)
+      Preferer(AValeursPlaces, ASemaine, P, P + S - 1, int32_t(4 * ACompte.Soir), true, AJour);
     Preferer(AValeursPlaces, ASemaine, P, Q, int32_t(4 * ACompte.Joker), true, AJour);
   }
   const int32_t w = FPoidsRegroupement / 2;
   if (AJour > 0) Preferer(AValeursPlaces, ASemaine, P - ppj, P - 1, w, true, AJour - 1);
   if (AJour + 1 < jours) Preferer(AValeursPlaces, ASemaine, Q + 1, Q + ppj, w, true, AJour + 1);
-  for (uint32_t* n : {&ACompte.Matin, &ACompte.Soir, &ACompte.Joker, &ACompte.Journee, &ACompte.JokerMatin,
-                      &ACompte.JokerSoir})
+  for (uint32_t* n : {&ACompte.Matin, &ACompte.Soir, &ACompte.Joker, &ACompte.Journee,
+                      &ACompte.JokerMatin, &ACompte.JokerSoir})
     if (*n != 0) *n = 1;
 }
 
-void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
-  AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource, DiagMatieresIncompatiblesMatinOuSoir,
-                  DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesJournee);
+void TContrainteIncompatibiliteMatiere::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
+  AppliquerCumuls(AValeursPlaces, ADomaine, ccdj::KPourRessource,
+                  DiagMatieresIncompatiblesMatinOuSoir, DiagMatieresIncompatiblesSoir,
+                  DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesJournee);
   TContrainteCumulDemiJournee::Finaliser(AValeursPlaces, ADomaine);
 }
 
-void TContrainteIncompatibiliteMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                        TypePlageViolation APlage, uint32_t AFinMatin,
-                                                        uint32_t ADebutSoir) {
-  TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+void TContrainteIncompatibiliteMatiere::PlagerViolation(uint32_t ADebutComplicite,
+                                                        uint32_t AFinComplicite,
+                                                        TypePlageViolation APlage,
+                                                        uint32_t AFinMatin, uint32_t ADebutSoir) {
+  TContrainteCumulDemiJournee::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin,
+                                               ADebutSoir);
   if (!FCouple) return;
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
       FCouple->NumeroContrainte(APlage == pvJournee ? MemeJournee : MemeDemiJournee);

@@ -50,9 +50,11 @@ class TMasqueCours;
 // first and last occupied relative places AA..AC and its occupied places
 // (one block unless ABlocs). The seam through which the lunch constraint's
 // counts reach the cumulation.
-void CompteCoursALaPlace(const TContexteContraintesCours& AContexte, const TypeInfosDemiPension& AParametresDP,
-                         uint32_t AJour, int32_t ASemaine, uint32_t ASlot, uint32_t AA, uint32_t AC,
-                         const TypeEnsemblePlaces& AOccupees, bool ABlocs, TypeDJEmpietees& AResultat);
+void CompteCoursALaPlace(const TContexteContraintesCours& AContexte,
+                         const TypeInfosDemiPension& AParametresDP, uint32_t AJour,
+                         int32_t ASemaine, uint32_t ASlot, uint32_t AA, uint32_t AC,
+                         const TypeEnsemblePlaces& AOccupees, bool ABlocs,
+                         TypeDJEmpietees& AResultat);
 
 // A cousin's counts in one day and week.
 struct TypeCompteCousin {
@@ -68,13 +70,22 @@ struct TypeCompteCousin {
 // The counts of a cousin at in-day place AT for AU places against the
 // limits (FinMatin, DebutSoir) of its day and the grid's lunch break
 // [ADebutDP, AFinDP), for the zones active.
-TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJournees& ALimites, uint32_t ADebutDP,
-                               uint32_t AFinDP, bool AMatinActif, bool ASoirActif);
+TypeCompteCousin CompterCousin(uint32_t AT, uint32_t AU, const TypeLimitesDemiJournees& ALimites,
+                               uint32_t ADebutDP, uint32_t AFinDP, bool AMatinActif,
+                               bool ASoirActif);
 
 class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  public:
   // The six cumuls.
-  enum TypeCumul : uint8_t { cuMatin, cuSoir, cuJoker, cuJournee, cuJokerMatin, cuJokerSoir, KNombreCumuls };
+  enum TypeCumul : uint8_t {
+    cuMatin,
+    cuSoir,
+    cuJoker,
+    cuJournee,
+    cuJokerMatin,
+    cuJokerSoir,
+    KNombreCumuls
+  };
   // The four margins, in the slots of the intermediate values.
   enum TypeMarge : uint8_t { maMatin, maSoir, maMatinOuSoir, maJournee, KNombreMarges };
 
@@ -109,14 +120,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
   // Thresholds and the margins of every start place over ADomaine; called
   // by each subclass's Initialiser.
-  void InitialiserSeuils(int32_t ASeuilMatin, int32_t ASeuilSoir, bool ATolerance, const TypeDomaine& ADomaine,
-                         int32_t ASeuilJournee);
+  void InitialiserSeuils(int32_t ASeuilMatin, int32_t ASeuilSoir, bool ATolerance,
+                         const TypeDomaine& ADomaine, int32_t ASeuilJournee);
   // Adds the current cousin over the weeks of ADomaine.
   void CumulerCousin(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces);
   // Subtracts the cumuls from the margins; called by each subclass's
   // Finaliser before the base's.
-  void AppliquerCumuls(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeGenreDiagnostic AGenre,
-                       TypeDiagnostic ADiagMatinOuSoir, TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
+  void AppliquerCumuls(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+                       TypeGenreDiagnostic AGenre, TypeDiagnostic ADiagMatinOuSoir,
+                       TypeDiagnostic ADiagSoir, TypeDiagnostic ADiagMatin,
                        TypeDiagnostic ADiagJournee);
 
   // What the course charges from its counts at one start place (default: a
@@ -131,16 +143,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // What the cousin charges in week ASemaine of day AJour (default: its
   // counts); the subject subclasses add preference values here.
   virtual void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
-                                  const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte);
+                                  const TypeLimitesDemiJournees& ALimites,
+                                  TypeCompteCousin& ACompte);
 
   // The course's first and last occupied places in the week (false when it
   // has none) and its occupied places.
-  bool PlacesDuCours(int32_t ASemaine, uint32_t& AA, uint32_t& AC, TypeEnsemblePlaces* AOccupees) const;
+  bool PlacesDuCours(int32_t ASemaine, uint32_t& AA, uint32_t& AC,
+                     TypeEnsemblePlaces* AOccupees) const;
   // The preference value AValeur on week ASemaine for the start places
   // whose course meets [ADebut, AFin] (AAvecDuree) or of that range, clipped
   // to the day of ADebut; nothing for an empty range.
-  void Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine, int64_t ADebut, int64_t AFin, int32_t AValeur,
-                bool AAvecDuree, uint32_t AJour) const;
+  void Preferer(TValeursPlaces& AValeursPlaces, int32_t ASemaine, int64_t ADebut, int64_t AFin,
+                int32_t AValeur, bool AAvecDuree, uint32_t AJour) const;
 
   bool FCumulerSemainesJumelles;
   uint32_t FMatiere1 = 0;
@@ -149,8 +163,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
  private:
   void RendreCumuls();
-  void DecrementerPlace(TValeursPlaces& AValeursPlaces, TypeMarge AMarge, int32_t ASemaine, uint32_t APlace,
-                        int32_t AValeur, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, const TGenants& AGenants);
+  void DecrementerPlace(TValeursPlaces& AValeursPlaces, TypeMarge AMarge, int32_t ASemaine,
+                        uint32_t APlace, int32_t AValeur, TypeDiagnostic ACause,
+                        TypeGenreDiagnostic AGenre, const TGenants& AGenants);
 
   std::array<std::unique_ptr<TCumulParPlace>, KNombreCumuls> FCumuls;
   TypeJumellesCalculateur FJumelles{};
@@ -214,7 +229,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
   // The weights of the course's places in both weeks.
   bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
-                          const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
+                          const TypeLimitesDemiJournees& ALimites,
+                          TypeCompteCousin& ACompte) override;
 
  private:
   int32_t Poids(uint32_t ACours) const;
@@ -231,7 +247,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
 class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
  public:
   TContrainteMaxHeuresMatiere(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                              TypeDiagnostic ADiagnosticPourViolation, TContrainteCoupleMatieres* AContrainteMere,
+                              TypeDiagnostic ADiagnosticPourViolation,
+                              TContrainteCoupleMatieres* AContrainteMere,
                               bool ACumulerSemainesJumelles);
 
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
@@ -239,8 +256,8 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The inherited range, then the pair's record behind it.
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir) override;
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) override;
 
  protected:
   void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
@@ -248,7 +265,8 @@ class TContrainteMaxHeuresMatiere : public TContrainteCumulDemiJournee {
   // The pair's presence in both weeks.
   bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
-                          const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
+                          const TypeLimitesDemiJournees& ALimites,
+                          TypeCompteCousin& ACompte) override;
 
  private:
   int32_t FPoidsRegroupement = 0;
@@ -265,8 +283,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir) override;
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) override;
 
  protected:
   void ContributionCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
@@ -274,7 +292,8 @@ class TContrainteIncompatibiliteMatiere : public TContrainteCumulDemiJournee {
   // The pair's presence in both weeks.
   bool ContributionsSemainesEgales(int32_t ASemaineA, int32_t ASemaineB) const override;
   void ContributionCousin(TValeursPlaces& AValeursPlaces, uint32_t AJour, int32_t ASemaine,
-                          const TypeLimitesDemiJournees& ALimites, TypeCompteCousin& ACompte) override;
+                          const TypeLimitesDemiJournees& ALimites,
+                          TypeCompteCousin& ACompte) override;
 
  private:
   bool FMat1DansCousin = false;

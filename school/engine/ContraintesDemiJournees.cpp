@@ -37,8 +37,8 @@ bool DerniereDebut(uint32_t APlacesParJour, uint32_t ADuree, uint32_t& ADernier)
 
 void LireContraintesRessource(TBaseXiSco& ABase, const TContexteContraintesCours& ACtx,
                               TypeContraintesRessource& AContraintes) {
-  ABase.RequetesContraintes()->ContraintesDeRessource(ACtx.RessourceAEvaluer.Genre, ACtx.RessourceAEvaluer.Numero,
-                                                      AContraintes);
+  ABase.RequetesContraintes()->ContraintesDeRessource(ACtx.RessourceAEvaluer.Genre,
+                                                      ACtx.RessourceAEvaluer.Numero, AContraintes);
 }
 
 // Whether a week's starts are passed over where a cousin is in the way.
@@ -46,16 +46,17 @@ bool SautGenants(const TContexteContraintesCours& ACtx) {
   return !ACtx.AvecOption(oeAvecDiagnostic) || ACtx.AvecOption(oeAvecPermutations);
 }
 
-TypeDomaine NonSautees(const TContrainteIndirecteCours& AContrainte, bool ASauter, uint32_t AJour, uint32_t APlace,
-                       const TypeDomaine& ASemaines) {
+TypeDomaine NonSautees(const TContrainteIndirecteCours& AContrainte, bool ASauter, uint32_t AJour,
+                       uint32_t APlace, const TypeDomaine& ASemaines) {
   if (!ASauter || AJour >= AContrainte.PlacesOuCousinGenantParJour.size()) return ASemaines;
   const TTableauDomaine* t = AContrainte.PlacesOuCousinGenantParJour[AJour].get();
   return t ? ASemaines - t->GetDomaine(int32_t(APlace)) : ASemaines;
 }
 
 const TTableauDomaine* TableJour(const TContrainteIndirecteCours& AContrainte, uint32_t AJour) {
-  return AJour < AContrainte.PlacesOuCousinGenantParJour.size() ? AContrainte.PlacesOuCousinGenantParJour[AJour].get()
-                                                                 : nullptr;
+  return AJour < AContrainte.PlacesOuCousinGenantParJour.size()
+             ? AContrainte.PlacesOuCousinGenantParJour[AJour].get()
+             : nullptr;
 }
 
 void FixerDelta(TViolable& AViolable, int32_t A0, int32_t A1, int32_t A2 = 0, int32_t A3 = 0) {
@@ -64,29 +65,35 @@ void FixerDelta(TViolable& AViolable, int32_t A0, int32_t A1, int32_t A2 = 0, in
 
 // Whether the place values relax forbids: relaxed values holding a violable
 // constraint.
-bool EstAssouplie(const TValeursPlaces& AValeursPlaces) { return !AValeursPlaces.InterdictionOrdinaire(); }
+bool EstAssouplie(const TValeursPlaces& AValeursPlaces) {
+  return !AValeursPlaces.InterdictionOrdinaire();
+}
 
 }  // namespace contraintes_demi_journees
 
 namespace cdj = contraintes_demi_journees;
 
-void ViolationDelocalisee(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
-                          uint32_t ADuree, const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+void ViolationDelocalisee(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint32_t ADebut,
+                          uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                          const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno) {
   if (auto* assouplies = dynamic_cast<TValeursPlacesAssouplies*>(&AValeursPlaces))
-    assouplies->ViolationDelocalisee(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno, AGenreDiagno);
+    assouplies->ViolationDelocalisee(ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, ACauseDiagno,
+                                     AGenreDiagno);
 }
 
 // --- TContrainteRepartitionDemiJournees
 
-void TContrainteRepartitionDemiJournees::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRepartitionDemiJournees::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   for (auto& jour : FOccupation) jour.fill(TypeDomaine());
   ViderPlacesGenantesParJour();
   FDomaineOuCousins = TypeDomaine();
 }
 
-void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TypeCours& k = CoursCourant();
@@ -108,7 +115,8 @@ void TContrainteRepartitionDemiJournees::Appliquer(TValeursPlaces& AValeursPlace
   FDomaineOuCousins.AjouterDomaine(semaines);
 }
 
-void TContrainteRepartitionDemiJournees::LireContraintes(TypeContraintesRessource& AContraintes) const {
+void TContrainteRepartitionDemiJournees::LireContraintes(
+    TypeContraintesRessource& AContraintes) const {
   cdj::LireContraintesRessource(*Base(), *ContexteCours(), AContraintes);
 }
 
@@ -124,19 +132,22 @@ bool TContraintePlagesHorairesGaranties::Applicable(const TypeDomaine& ADomaine)
   return uint64_t(c.JoursLibresGarantis) + c.DemiJoursLibresGarantis != 0;
 }
 
-void TContraintePlagesHorairesGaranties::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePlagesHorairesGaranties::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
   TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
   Violable().PlagerViolationSemaine();
   Violable().DeltaSeuilViolation.FRespecte = false;
 }
 
-void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const auto* g = Base()->ParametresGrille();
   TViolable& v = Violable();
   v.PlagerViolationSemaine();
   v.DeltaSeuilViolation.FRespecte = false;
-  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx), duree = ctx.CoursAEvaluer.Duree;
+  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx),
+                 duree = ctx.CoursAEvaluer.Duree;
   const uint32_t debutDP = g->GetDebutDemiPension(), finDP = g->GetFinDemiPension();
   const TypeJoursSemaine ignores = Base()->ParametresCalculateur()->GetJourneesAIgnorer();
   const bool diagnostic = ctx.AvecOption(oeAvecDiagnostic), sauter = cdj::SautGenants(ctx);
@@ -165,7 +176,9 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
   });
   for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
     const TypeDomaine semaines = groupe.Domaine();
-    auto occupe = [&](uint32_t AJour, int32_t AZone) { return ((groupe.Cle >> (3 * AJour + uint32_t(AZone))) & 1) != 0; };
+    auto occupe = [&](uint32_t AJour, int32_t AZone) {
+      return ((groupe.Cle >> (3 * AJour + uint32_t(AZone))) & 1) != 0;
+    };
     for (uint32_t i = 0; i < nbJours; ++i) {
       if (!ctx.JourEstAEvaluer(i)) continue;
       // What day i must still provide once the other days have given theirs.
@@ -193,23 +206,26 @@ void TContraintePlagesHorairesGaranties::Finaliser(TValeursPlaces& AValeursPlace
           const bool touchM = t < debutDP, touchS = finDP < t + duree;
           const int32_t horsJours = besoinJ;
           const int32_t horsDemiJours = besoinH - int32_t(m && !touchM) - int32_t(s && !touchS);
-          if (!((horsJours > 0 && j) || (horsDemiJours > 0 && ((m && touchM) || (s && touchS))))) continue;
+          if (!((horsJours > 0 && j) || (horsDemiJours > 0 && ((m && touchM) || (s && touchS)))))
+            continue;
           const TypeDomaine d = cdj::NonSautees(*this, sauter, i, t, semaines);
           if (d.EstVide()) continue;
           cdj::FixerDelta(v, horsJours, horsDemiJours);
-          AValeursPlaces.InterdirePlace(d, debutJour + t, DiagPlageHoraireGarantie, cdj::KPourRessource, false);
+          AValeursPlaces.InterdirePlace(d, debutJour + t, DiagPlageHoraireGarantie,
+                                        cdj::KPourRessource, false);
         }
         if (diagnostic)
-          AValeursPlaces.NotifierPlageBleue(semaines, debutJour, debutJour + ppj - 1, duree, DiagPlageHoraireGarantie,
-                                            cdj::KPourRessource);
+          AValeursPlaces.NotifierPlageBleue(semaines, debutJour, debutJour + ppj - 1, duree,
+                                            DiagPlageHoraireGarantie, cdj::KPourRessource);
       }
       if (!assouplie) continue;
       const int32_t resteJ = besoinJ - int32_t(j), resteH = besoinH - int32_t(m) - int32_t(s);
       if (resteJ <= 0 && resteH <= 0) continue;
       cdj::FixerDelta(v, resteJ, resteH);
       PourChaqueSemaine(semaines, [&](int32_t w) {
-        ViolationDelocalisee(AValeursPlaces, w, debutJour, debutJour + ppj - 1, duree, nullptr, cdj::TableJour(*this, i),
-                             DiagPlageHoraireGarantie, cdj::KPourRessource);
+        ViolationDelocalisee(AValeursPlaces, w, debutJour, debutJour + ppj - 1, duree, nullptr,
+                             cdj::TableJour(*this, i), DiagPlageHoraireGarantie,
+                             cdj::KPourRessource);
       });
     }
   }
@@ -230,19 +246,22 @@ bool TContrainteMaxDemiJourneesTravaillees::Applicable(const TypeDomaine& ADomai
   return FTravailEnDemiJournee || FMaxMatins != 8 || FMaxSoirs != 8;
 }
 
-void TContrainteMaxDemiJourneesTravaillees::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxDemiJourneesTravaillees::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                        const TypeDomaine& ADomaine) {
   TContrainteRepartitionDemiJournees::Initialiser(AValeursPlaces, ADomaine);
   Violable().PlagerViolationSemaine();
   Violable().DeltaSeuilViolation.FRespecte = false;
 }
 
-void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                      const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const auto* g = Base()->ParametresGrille();
   TViolable& v = Violable();
   v.PlagerViolationSemaine();
   v.DeltaSeuilViolation.FRespecte = false;
-  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx), duree = ctx.CoursAEvaluer.Duree;
+  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx),
+                 duree = ctx.CoursAEvaluer.Duree;
   const uint32_t debutDP = g->GetDebutDemiPension(), finDP = g->GetFinDemiPension();
   const bool diagnostic = ctx.AvecOption(oeAvecDiagnostic), sauter = cdj::SautGenants(ctx);
   const bool assouplie = cdj::EstAssouplie(AValeursPlaces);
@@ -262,7 +281,9 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
   });
   for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
     const TypeDomaine semaines = groupe.Domaine();
-    auto occupe = [&](uint32_t AJour, uint32_t AZone) { return ((groupe.Cle >> (3 * AJour + AZone)) & 1) != 0; };
+    auto occupe = [&](uint32_t AJour, uint32_t AZone) {
+      return ((groupe.Cle >> (3 * AJour + AZone)) & 1) != 0;
+    };
     int32_t j = 0, k = 0, l = 0;
     bool deux = false;
     for (uint32_t d = 0; d < nbJours; ++d) {
@@ -298,21 +319,24 @@ void TContrainteMaxDemiJourneesTravaillees::Finaliser(TValeursPlaces& AValeursPl
           const TypeDomaine dom = cdj::NonSautees(*this, sauter, d, t, semaines);
           if (dom.EstVide()) continue;
           cdj::FixerDelta(v, dM, dS, dDJ, dJP);
-          AValeursPlaces.InterdirePlace(dom, debutJour + t, DiagDemiJourneeTravaillee, cdj::KPourRessource, false);
+          AValeursPlaces.InterdirePlace(dom, debutJour + t, DiagDemiJourneeTravaillee,
+                                        cdj::KPourRessource, false);
         }
         if (diagnostic)
-          AValeursPlaces.NotifierPlageBleue(semaines, debutJour, debutJour + ppj - 1, duree, DiagDemiJourneeTravaillee,
-                                            cdj::KPourRessource);
+          AValeursPlaces.NotifierPlageBleue(semaines, debutJour, debutJour + ppj - 1, duree,
+                                            DiagDemiJourneeTravaillee, cdj::KPourRessource);
       }
     }
     if (!assouplie || !(j > maxM || k > maxS || (deux && FTravailEnDemiJournee))) continue;
     // The violation already there carries the week's excess.
-    cdj::FixerDelta(v, std::max(j - maxM, 0), std::max(k - maxS, 0), 0, int32_t(deux && FTravailEnDemiJournee));
+    cdj::FixerDelta(v, std::max(j - maxM, 0), std::max(k - maxS, 0), 0,
+                    int32_t(deux && FTravailEnDemiJournee));
     for (uint32_t d = 0; d < nbJours; ++d) {
       if (!ctx.JourEstAEvaluer(d)) continue;
       PourChaqueSemaine(semaines, [&](int32_t w) {
-        ViolationDelocalisee(AValeursPlaces, w, d * ppj, d * ppj + ppj - 1, duree, nullptr, cdj::TableJour(*this, d),
-                             DiagDemiJourneeTravaillee, cdj::KPourRessource);
+        ViolationDelocalisee(AValeursPlaces, w, d * ppj, d * ppj + ppj - 1, duree, nullptr,
+                             cdj::TableJour(*this, d), DiagDemiJourneeTravaillee,
+                             cdj::KPourRessource);
       });
     }
   }
@@ -331,7 +355,8 @@ bool TContrainteJoursEcourtesGarantis::Applicable(const TypeDomaine& ADomaine) {
          (c.JoursEcourtesAuPlusTardGarantis != 0 && c.NombreHeuresEcourteesAuPlusTard != 0);
 }
 
-void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                   const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour;
@@ -344,11 +369,13 @@ void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlace
     cdj::LireContraintesRessource(*Base(), ctx, c);
     // Counts of days are small; places are kept within the day.
     if (c.JoursEcourtesAuPlusTotGarantis != 0 && c.NombreHeuresEcourteesAuPlusTot != 0) {
-      FInitNbreDeJoursHorsLimiteAuPlusTot += int32_t(std::min<uint32_t>(c.JoursEcourtesAuPlusTotGarantis, 127));
+      FInitNbreDeJoursHorsLimiteAuPlusTot +=
+          int32_t(std::min<uint32_t>(c.JoursEcourtesAuPlusTotGarantis, 127));
       FPlaceDansJourLimiteAuPlusTot = std::min(c.NombreHeuresEcourteesAuPlusTot, ppj);
     }
     if (c.JoursEcourtesAuPlusTardGarantis != 0 && c.NombreHeuresEcourteesAuPlusTard != 0) {
-      FInitNbreDeJoursHorsLimiteAuPlusTard += int32_t(std::min<uint32_t>(c.JoursEcourtesAuPlusTardGarantis, 127));
+      FInitNbreDeJoursHorsLimiteAuPlusTard +=
+          int32_t(std::min<uint32_t>(c.JoursEcourtesAuPlusTardGarantis, 127));
       FPlaceDansJourLimiteAuPlusTard = ppj - std::min(c.NombreHeuresEcourteesAuPlusTard, ppj);
     }
   }
@@ -359,7 +386,8 @@ void TContrainteJoursEcourtesGarantis::Initialiser(TValeursPlaces& AValeursPlace
   FDomaineOuCousins = TypeDomaine();
 }
 
-void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                 const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TypeCours& k = CoursCourant();
@@ -370,18 +398,21 @@ void TContrainteJoursEcourtesGarantis::Appliquer(TValeursPlaces& AValeursPlaces,
   const uint32_t pos = p % ppj, fin = pos + k.Duree;
   const bool tot = pos < FPlaceDansJourLimiteAuPlusTot, tard = FPlaceDansJourLimiteAuPlusTard < fin;
   if (!tot && !tard) return;
-  const TypeDomaine semaines = ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine * k.DomaineCours);
+  const TypeDomaine semaines =
+      ctx.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine * k.DomaineCours);
   AjouterPlacesGenantesDuCousin();
   FDomaineOuCousins.AjouterDomaine(semaines);
   if (tot) FOccupation[d][0].AjouterDomaine(semaines);
   if (tard) FOccupation[d][1].AjouterDomaine(semaines);
 }
 
-void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                 const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   TViolable& v = Violable();
   v.PlagerViolationSemaine();
-  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx), duree = ctx.CoursAEvaluer.Duree;
+  const uint32_t ppj = ctx.InfoBase.PlacesParJour, nbJours = cdj::NombreJours(ctx),
+                 duree = ctx.CoursAEvaluer.Duree;
   const uint32_t limTot = FPlaceDansJourLimiteAuPlusTot, limTard = FPlaceDansJourLimiteAuPlusTard;
   const bool diagnostic = ctx.AvecOption(oeAvecDiagnostic), sauter = cdj::SautGenants(ctx);
   const bool assouplie = cdj::EstAssouplie(AValeursPlaces);
@@ -399,7 +430,9 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
   });
   for (const TypeGroupeSemaines& groupe : groupes.Groupes()) {
     const TypeDomaine semaines = groupe.Domaine();
-    auto occupe = [&](uint32_t AJour, uint32_t APartie) { return ((groupe.Cle >> (2 * AJour + APartie)) & 1) != 0; };
+    auto occupe = [&](uint32_t AJour, uint32_t APartie) {
+      return ((groupe.Cle >> (2 * AJour + APartie)) & 1) != 0;
+    };
     int32_t i = FInitNbreDeJoursHorsLimiteAuPlusTot, j = FInitNbreDeJoursHorsLimiteAuPlusTard;
     for (uint32_t d = 0; d < nbJours; ++d) {
       i += occupe(d, 0);
@@ -428,16 +461,18 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
         const TypeDomaine dom = cdj::NonSautees(*this, sauter, d, t, semaines);
         if (dom.EstVide()) continue;
         cdj::FixerDelta(v, horsTot, horsTard);
-        AValeursPlaces.InterdirePlace(dom, debutJour + t, DiagJoursEcourtesGarantis, cdj::KPourRessource, false);
+        AValeursPlaces.InterdirePlace(dom, debutJour + t, DiagJoursEcourtesGarantis,
+                                      cdj::KPourRessource, false);
       }
       if (diagnostic) {
         if (tot && limTot != 0)
           AValeursPlaces.NotifierPlageBleue(semaines, debutJour, debutJour + limTot - 1, duree,
                                             DiagJoursEcourtesGarantis, cdj::KPourRessource);
         if (tard && limTard < ppj) {
-          const uint32_t debut = duree == 0 || duree - 1 >= limTard ? debutJour : debutJour + limTard - duree + 1;
-          AValeursPlaces.NotifierPlageBleue(semaines, debut, debutJour + ppj - 1, duree, DiagJoursEcourtesGarantis,
-                                            cdj::KPourRessource);
+          const uint32_t debut =
+              duree == 0 || duree - 1 >= limTard ? debutJour : debutJour + limTard - duree + 1;
+          AValeursPlaces.NotifierPlageBleue(semaines, debut, debutJour + ppj - 1, duree,
+                                            DiagJoursEcourtesGarantis, cdj::KPourRessource);
         }
       }
     }
@@ -449,10 +484,12 @@ void TContrainteJoursEcourtesGarantis::Finaliser(TValeursPlaces& AValeursPlaces,
       PourChaqueSemaine(semaines, [&](int32_t w) {
         if (limTot != 0)
           ViolationDelocalisee(AValeursPlaces, w, debutJour, debutJour + limTot - 1, duree, nullptr,
-                               cdj::TableJour(*this, d), DiagJoursEcourtesGarantis, cdj::KPourRessource);
+                               cdj::TableJour(*this, d), DiagJoursEcourtesGarantis,
+                               cdj::KPourRessource);
         if (limTard < ppj)
-          ViolationDelocalisee(AValeursPlaces, w, debutJour + limTard, debutJour + ppj - 1, duree, nullptr,
-                               cdj::TableJour(*this, d), DiagJoursEcourtesGarantis, cdj::KPourRessource);
+          ViolationDelocalisee(AValeursPlaces, w, debutJour + limTard, debutJour + ppj - 1, duree,
+                               nullptr, cdj::TableJour(*this, d), DiagJoursEcourtesGarantis,
+                               cdj::KPourRessource);
       });
     }
   }

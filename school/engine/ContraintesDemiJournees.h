@@ -37,9 +37,10 @@ inline constexpr int32_t KNombreZonesDemiJournee = 4;
 // The seam to the relaxed place values: the potential violation of the
 // violable side attached to every start that would cover ADebut..AFin in
 // the week. Plain place values have none to attach and ignore it.
-void ViolationDelocalisee(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
-                          uint32_t ADuree, const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+void ViolationDelocalisee(TValeursPlaces& AValeursPlaces, int32_t ASemaine, uint32_t ADebut,
+                          uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                          const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno);
 
 // The half-day occupation of the cousins: per day, the weeks in which one
 // occupies the morning, the afternoon, any place, the lunch break.
@@ -118,7 +119,9 @@ class TContrainteJoursEcourtesGarantis : public TContrainteIndirecteCours {
   // wrapped); the counts start at minus the working days.
   int32_t InitNbreDeJoursHorsLimiteAuPlusTot() const { return FInitNbreDeJoursHorsLimiteAuPlusTot; }
   uint32_t PlaceDansJourLimiteAuPlusTot() const { return FPlaceDansJourLimiteAuPlusTot; }
-  int32_t InitNbreDeJoursHorsLimiteAuPlusTard() const { return FInitNbreDeJoursHorsLimiteAuPlusTard; }
+  int32_t InitNbreDeJoursHorsLimiteAuPlusTard() const {
+    return FInitNbreDeJoursHorsLimiteAuPlusTard;
+  }
   uint32_t PlaceDansJourLimiteAuPlusTard() const { return FPlaceDansJourLimiteAuPlusTard; }
   // Part 0 (early), 1 (late) of a day: the weeks a cousin occupies it.
   const TypeDomaine& Occupation(uint32_t AJour, int32_t APartie) const {

@@ -32,7 +32,8 @@ void ProprietaireDisponibilites(TBaseXiSco& ABase, const TypeRessourceContexte& 
       AGenre = GenreArticleDispoDeGenreRessource(ARessource.Genre);
       break;
   }
-  ANumero = ABase.RequetesDisponibilite()->RessourceDeDisponibilites(ARessource.Genre, ARessource.Numero);
+  ANumero =
+      ABase.RequetesDisponibilite()->RessourceDeDisponibilites(ARessource.Genre, ARessource.Numero);
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ TContrainteIndisponibilitesEtVoeuxRessource::TContrainteIndisponibilitesEtVoeuxR
       FSaufPrioriteRemplacement(ASaufPrioriteRemplacement) {}
 
 bool TContrainteIndisponibilitesEtVoeuxRessource::Applicable(const TypeDomaine& ADomaine) {
-  return TContrainteCours::Applicable(ADomaine) && !ContexteCours()->CoursAEvaluerPlus.FilsDePereNonPlace;
+  return TContrainteCours::Applicable(ADomaine) &&
+         !ContexteCours()->CoursAEvaluerPlus.FilsDePereNonPlace;
 }
 
 void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AValeursPlaces,
@@ -63,7 +65,8 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
 
   const TypeDiagnostic dure = DiagIndisponibiliteDureRessource;
   TypeDiagnostic souple = DiagIndisponibiliteSoupleProf;
-  if (ressource.Genre == TypeGenreRessource::Classe || ressource.Genre == TypeGenreRessource::PartieDivision)
+  if (ressource.Genre == TypeGenreRessource::Classe ||
+      ressource.Genre == TypeGenreRessource::PartieDivision)
     souple = DiagIndisponibiliteSoupleClasse;
   else if (ressource.Genre == TypeGenreRessource::Salle)
     souple = DiagIndisponibiliteSoupleSalle;
@@ -76,7 +79,8 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
       ressource.Genre != TypeGenreRessource::Groupe) {
     evaluation = FEvaluationRessource;
     if (!evaluation)
-      if (auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu())) evaluation = jeu->EvaluationRessource();
+      if (auto* jeu = dynamic_cast<TJeuDeContraintesCours*>(Jeu()))
+        evaluation = jeu->EvaluationRessource();
   }
 
   const uint32_t derniere = ctx.InfoBase.PlacesParSemaineMoins1;
@@ -88,48 +92,54 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
   if (FSaufPrioriteRemplacement) {
     FPlacesPrioritaires.assign(size_t(ctx.InfoBase.PlacesParSemaine), TypeDomaine());
     for (TypeGenreDisponibilite genre : {GD_Priorite1, GD_Priorite2})
-      PourChaqueDisponibilite(dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
-        if (r.GenreDisponibilite != genre) return;
-        const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
-        for (uint32_t q = r.PlaceDebut; q <= std::min(r.PlaceFin, derniere); ++q)
-          FPlacesPrioritaires[q] = FPlacesPrioritaires[q] + d;
-      });
+      PourChaqueDisponibilite(
+          dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
+            if (r.GenreDisponibilite != genre) return;
+            const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
+            for (uint32_t q = r.PlaceDebut; q <= std::min(r.PlaceFin, derniere); ++q)
+              FPlacesPrioritaires[q] = FPlacesPrioritaires[q] + d;
+          });
   }
 
-  const int32_t voeu = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuRessource);
-  PourChaqueDisponibilite(dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
-    const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
-    if (d.EstVide() || r.PlaceDebut > derniere) return;
-    const uint32_t fin = std::min(r.PlaceFin, derniere);
-    switch (r.GenreDisponibilite) {
-      case GD_Voeu:
-        for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
-          AValeursPlaces.IncrementerSurPlace(d, q, duree, masque, voeu, DiagVoeuRessource, KPourRessource);
-        if (evaluation) evaluation->AjouterVoeu(r.PlaceDebut, r.PlaceFin, d);
-        break;
-      case GD_IndisponibiliteSouple:
-        if (!soupleActif) {
-          if (placeUnique) break;
-          for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
-            AValeursPlaces.IncrementerSurPlace(d, q, duree, masque, -10, DiagAucun, KPourRessource);
-        } else {
-          for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
-            if (ctx.JourDeLaPlaceEstAEvaluer(q))
-              AValeursPlaces.InterdireSurPlace(d - SemainesPrioritaires(q), q, duree, masque, souple,
-                                               KPourRessource);
+  const int32_t voeu =
+      Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuRessource);
+  PourChaqueDisponibilite(
+      dispos, genreArticle, proprietaire, ADomaine, [&](const TypeDisponibilite& r) {
+        const TypeDomaine d = ADomaine * r.DomaineDisponibilite;
+        if (d.EstVide() || r.PlaceDebut > derniere) return;
+        const uint32_t fin = std::min(r.PlaceFin, derniere);
+        switch (r.GenreDisponibilite) {
+          case GD_Voeu:
+            for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
+              AValeursPlaces.IncrementerSurPlace(d, q, duree, masque, voeu, DiagVoeuRessource,
+                                                 KPourRessource);
+            if (evaluation) evaluation->AjouterVoeu(r.PlaceDebut, r.PlaceFin, d);
+            break;
+          case GD_IndisponibiliteSouple:
+            if (!soupleActif) {
+              if (placeUnique) break;
+              for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
+                AValeursPlaces.IncrementerSurPlace(d, q, duree, masque, -10, DiagAucun,
+                                                   KPourRessource);
+            } else {
+              for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
+                if (ctx.JourDeLaPlaceEstAEvaluer(q))
+                  AValeursPlaces.InterdireSurPlace(d - SemainesPrioritaires(q), q, duree, masque,
+                                                   souple, KPourRessource);
+            }
+            if (evaluation) evaluation->AjouterIndisponibiliteSouple(r.PlaceDebut, r.PlaceFin, d);
+            break;
+          case GD_IndisponibiliteDure:
+            for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
+              if (ctx.JourDeLaPlaceEstAEvaluer(q))
+                AValeursPlaces.InterdireSurPlace(d - SemainesPrioritaires(q), q, duree, masque,
+                                                 dure, KPourRessource);
+            if (evaluation) evaluation->AjouterIndisponibilite(r.PlaceDebut, r.PlaceFin, d);
+            break;
+          default:
+            break;
         }
-        if (evaluation) evaluation->AjouterIndisponibiliteSouple(r.PlaceDebut, r.PlaceFin, d);
-        break;
-      case GD_IndisponibiliteDure:
-        for (uint32_t q = r.PlaceDebut; q <= fin; ++q)
-          if (ctx.JourDeLaPlaceEstAEvaluer(q))
-            AValeursPlaces.InterdireSurPlace(d - SemainesPrioritaires(q), q, duree, masque, dure, KPourRessource);
-        if (evaluation) evaluation->AjouterIndisponibilite(r.PlaceDebut, r.PlaceFin, d);
-        break;
-      default:
-        break;
-    }
-  });
+      });
 
   // The school's free half-days.
   const auto* g = Base()->ParametresGrille();
@@ -145,21 +155,24 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& AVal
       continue;
     }
     if (matin && debutDP > 0)
-      AValeursPlaces.Interdire(ADomaine, debutJour, debutJour + std::min(debutDP, ppj) - 1, duree, nullptr, nullptr,
-                               DiagIndisponibiliteEtablissement, KPourRessource, true);
+      AValeursPlaces.Interdire(ADomaine, debutJour, debutJour + std::min(debutDP, ppj) - 1, duree,
+                               nullptr, nullptr, DiagIndisponibiliteEtablissement, KPourRessource,
+                               true);
     if (soir && finDP < ppj)
-      AValeursPlaces.Interdire(ADomaine, debutJour + finDP, debutJour + ppj - 1, duree, nullptr, nullptr,
-                               DiagIndisponibiliteEtablissement, KPourRessource, true);
+      AValeursPlaces.Interdire(ADomaine, debutJour + finDP, debutJour + ppj - 1, duree, nullptr,
+                               nullptr, DiagIndisponibiliteEtablissement, KPourRessource, true);
   }
 }
 
 // --- TContrainteAbsenceRessource
 
-void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   TRequetesAbsenceRessource& absences = *Base()->RequetesAbsenceRessource();
-  absences.AbsencesDeRessource(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, 1, 0, FAbsences);
+  absences.AbsencesDeRessource(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, 1, 0,
+                               FAbsences);
   std::sort(FAbsences.begin(), FAbsences.end());
   FAbsences.erase(std::unique(FAbsences.begin(), FAbsences.end()), FAbsences.end());
 
@@ -169,7 +182,8 @@ void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, cons
   auto interdire = [&](int32_t ASemaine, uint32_t ADebut, uint32_t AFin) {
     if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine) return;
     for (uint32_t q = ADebut; q <= std::min(AFin, derniere); ++q)
-      AValeursPlaces.InterdireSurPlace(ASemaine, q, duree, masque, DiagAbsenceRessource, KPourRessource);
+      AValeursPlaces.InterdireSurPlace(ASemaine, q, duree, masque, DiagAbsenceRessource,
+                                       KPourRessource);
   };
   for (uint32_t a : FAbsences) {
     uint32_t debut = 0, fin = 0;
@@ -189,7 +203,8 @@ void TContrainteAbsenceRessource::Appliquer(TValeursPlaces& AValeursPlaces, cons
 
 // --- TContrainteChangementSemaineGAEV
 
-void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                 const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   if (ctx.RessourceAEvaluer.Genre != TypeGenreRessource::PartieDivision ||
@@ -200,8 +215,8 @@ void TContrainteChangementSemaineGAEV::Appliquer(TValeursPlaces& AValeursPlaces,
   if (semaines.EstVide()) semaines = cours.DomainePotentiel;
   const TypeDomaine hors = ADomaine - semaines;
   if (hors.EstVide()) return;
-  AValeursPlaces.Interdire(hors, 0, ctx.InfoBase.PlacesParSemaineMoins1, ctx.CoursAEvaluer.Duree, nullptr, nullptr,
-                           DiagChangementSemaineGAEV, KPourRessource, true);
+  AValeursPlaces.Interdire(hors, 0, ctx.InfoBase.PlacesParSemaineMoins1, ctx.CoursAEvaluer.Duree,
+                           nullptr, nullptr, DiagChangementSemaineGAEV, KPourRessource, true);
 }
 
 // --- TContrainteConseilDeClasse
@@ -212,25 +227,30 @@ bool TContrainteConseilDeClasse::Applicable(const TypeDomaine& ADomaine) {
   return g == TypeGenreRessource::Professeur || g == TypeGenreRessource::Salle;
 }
 
-void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteConseilDeClasse::Appliquer(TValeursPlaces& AValeursPlaces,
+                                           const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   FPlaces.Vider();
   if (FSource) {
-    FSource->PlacesDeConseils(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, ADomaine, FPlaces);
+    FSource->PlacesDeConseils(ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero, ADomaine,
+                              FPlaces);
   } else {
     const uint32_t pps = ctx.InfoBase.PlacesParSemaine;
-    PourChaqueConseilDeRessource(*Base()->XiRelationCoursRessource(), *Base()->XiCours(), ctx.RessourceAEvaluer.Genre,
-                                 ctx.RessourceAEvaluer.Numero, ADomaine, ctx.CoursAEvaluer.Numero,
+    PourChaqueConseilDeRessource(*Base()->XiRelationCoursRessource(), *Base()->XiCours(),
+                                 ctx.RessourceAEvaluer.Genre, ctx.RessourceAEvaluer.Numero,
+                                 ADomaine, ctx.CoursAEvaluer.Numero,
                                  [&](uint32_t, uint32_t ADebut, uint32_t AFin, const TypeDomaine&) {
-                                   for (uint32_t q = ADebut; q <= AFin && q < pps; ++q) FPlaces.Inclure(int32_t(q));
+                                   for (uint32_t q = ADebut; q <= AFin && q < pps; ++q)
+                                     FPlaces.Inclure(int32_t(q));
                                  });
   }
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
   const TMasqueCours* masque = ctx.Masque();
   for (uint32_t q = 0; q < ctx.InfoBase.PlacesParSemaine; ++q)
     if (FPlaces.Contient(int32_t(q)))
-      AValeursPlaces.InterdireSurPlace(ADomaine, q, duree, masque, DiagPresenceConseil, KPourRessource);
+      AValeursPlaces.InterdireSurPlace(ADomaine, q, duree, masque, DiagPresenceConseil,
+                                       KPourRessource);
 }
 
 }  // namespace tessaron

@@ -27,8 +27,8 @@ class TOccupationRessource;
 // meet ADomaine, in the order of the table's article index; nothing is
 // allocated and no current record moves.
 template <class F>
-void PourChaqueDisponibilite(TXiDisponibilite& ATable, TypeGenreArticleDispo AGenre, uint32_t AArticle,
-                             const TypeDomaine& ADomaine, const F& AFaire) {
+void PourChaqueDisponibilite(TXiDisponibilite& ATable, TypeGenreArticleDispo AGenre,
+                             uint32_t AArticle, const TypeDomaine& ADomaine, const F& AFaire) {
   TypeDisponibilite cle;
   cle.GenreArticle = AGenre;
   cle.NumeroArticle = AArticle;
@@ -44,7 +44,8 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   // With ASaufPrioriteRemplacement (the substitutes' set), the priority
   // places of the resource are kept: its unavailabilities do not forbid the
   // weeks in which the same place is a priority place.
-  TContrainteIndisponibilitesEtVoeuxRessource(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+  TContrainteIndisponibilitesEtVoeuxRessource(TBaseXiSco* ABase,
+                                              const TypeDiagnostics& ADiagnostics,
                                               bool ASaufPrioriteRemplacement,
                                               TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
                                               TContrainte* AContrainteMere = nullptr);
@@ -57,7 +58,9 @@ class TContrainteIndisponibilitesEtVoeuxRessource : public TContrainteCours {
   // With oeAvecMeilleurePlace, the wishes and unavailabilities are recorded
   // in this resource evaluation (not owned); none: the set's own evaluator
   // of the running evaluation.
-  void SetEvaluationRessource(TOccupationRessource* AEvaluation) { FEvaluationRessource = AEvaluation; }
+  void SetEvaluationRessource(TOccupationRessource* AEvaluation) {
+    FEvaluationRessource = AEvaluation;
+  }
   // The priority weeks at a place; empty without ASaufPrioriteRemplacement.
   TypeDomaine SemainesPrioritaires(uint32_t APlace) const {
     return APlace < FPlacesPrioritaires.size() ? FPlacesPrioritaires[APlace] : TypeDomaine();
@@ -100,8 +103,8 @@ class TContrainteChangementSemaineGAEV : public TContrainteCours {
 class ISourceConseils {
  public:
   virtual ~ISourceConseils() = default;
-  virtual void PlacesDeConseils(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                                TypeEnsemblePlaces& APlaces) = 0;
+  virtual void PlacesDeConseils(TypeGenreRessource AGenre, uint32_t ANumero,
+                                const TypeDomaine& ADomaine, TypeEnsemblePlaces& APlaces) = 0;
 };
 
 class TContrainteConseilDeClasse : public TContrainteCours {

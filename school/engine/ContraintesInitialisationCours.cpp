@@ -32,7 +32,8 @@ int32_t MulDiv(int32_t A, int32_t B, int32_t C) {
 
 // --- TContrainteInitialisationInfosDJ
 
-void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                 const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   ctx.ViderInfosDJ();
@@ -47,7 +48,8 @@ void TContrainteInitialisationInfosDJ::Appliquer(TValeursPlaces& AValeursPlaces,
 // --- TContrainteInitialisationInfosDP
 
 bool TContrainteInitialisationInfosDP::Applicable(const TypeDomaine& ADomaine) {
-  return TContrainteCours::Applicable(ADomaine) && Base()->ParametresGrille()->GetActivationDemiPension();
+  return TContrainteCours::Applicable(ADomaine) &&
+         Base()->ParametresGrille()->GetActivationDemiPension();
 }
 
 void TContrainteInitialisationInfosDP::LireRemplissage(const TypeDomaine& ADomaine, uint32_t ACours,
@@ -65,19 +67,22 @@ int32_t TContrainteInitialisationInfosDP::NombreClasses(const TypeDomaine& ADoma
   FClasses.clear();
   Base()->RequetesCoursDeRessource()->ClassesDuCours(ctx.CoursAEvaluer.Numero, ADomaine, FClasses);
   int32_t n = int32_t(FClasses.size());
-  if (ctx.AvecOption(oeAvecRessourceARemplacer) && ctx.RessourceARemplacer.Genre == TypeGenreRessource::Classe &&
+  if (ctx.AvecOption(oeAvecRessourceARemplacer) &&
+      ctx.RessourceARemplacer.Genre == TypeGenreRessource::Classe &&
       ctx.RessourceARemplacer.Numero == 0)
     ++n;
   return n;
 }
 
-void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                 const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   ctx.ViderInfosDP();
   const auto* g = Base()->ParametresGrille();
   const bool repartitionGrille = g->GetActivationRepartitionDemiPension();
-  const bool repartir = repartitionGrille || Base()->ParametresCalculateur()->GetRepartitionServicesDP();
+  const bool repartir =
+      repartitionGrille || Base()->ParametresCalculateur()->GetRepartitionServicesDP();
 
   for (auto& service : FRemplissageDP)
     for (auto& semaine : service) semaine.fill(0);
@@ -123,7 +128,8 @@ void TContrainteInitialisationInfosDP::Appliquer(TValeursPlaces& AValeursPlaces,
 
 // --- TContraintePeriodesClotureesCours
 
-void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t derniere = ctx.InfoBase.PlacesParSemaineMoins1;
@@ -135,7 +141,8 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
                              TypeGenreDiagnostic::DiagnoPourCours, true);
   if (cours.Parente != TypeParenteCours::CoursPere) return;
   TypeDomaine incoherent;
-  Base()->RequetesCours()->DomaineQuinzaineIncomplete(ctx.CoursAEvaluer.Numero, ADomaine, incoherent);
+  Base()->RequetesCours()->DomaineQuinzaineIncomplete(ctx.CoursAEvaluer.Numero, ADomaine,
+                                                      incoherent);
   if (!incoherent.EstVide() && ADomaine <= incoherent)
     AValeursPlaces.Interdire(incoherent, 0, derniere, 0, nullptr, nullptr, DiagChoixSemaineCours,
                              TypeGenreDiagnostic::DiagnoPourCours, true);
@@ -143,7 +150,8 @@ void TContraintePeriodesClotureesCours::Appliquer(TValeursPlaces& AValeursPlaces
 
 // --- TContrainteJoursFeries
 
-void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces,
+                                       const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour;
@@ -157,7 +165,8 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const Typ
   const TRequetesPlaces& places = *Base()->RequetesPlaces();
   auto interdire = [&](int32_t ASemaine, uint32_t ADebut, uint32_t AFin) {
     if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine) return;
-    AValeursPlaces.Interdire(ASemaine, ADebut, AFin, 0, nullptr, nullptr, DiagJourFerie, genre, true);
+    AValeursPlaces.Interdire(ASemaine, ADebut, AFin, 0, nullptr, nullptr, DiagJourFerie, genre,
+                             true);
   };
   TXiJourFerie& feries = *Base()->XiJourFerie();
   TParcoursIndex p = feries.DebutParcours();
@@ -183,7 +192,8 @@ void TContrainteJoursFeries::Appliquer(TValeursPlaces& AValeursPlaces, const Typ
 // --- TContrainteIndisponibilitesEtVoeuxCours
 
 bool TContrainteIndisponibilitesEtVoeuxCours::Applicable(const TypeDomaine& ADomaine) {
-  return TContrainteCours::Applicable(ADomaine) && !ContexteCours()->CoursAEvaluerPlus.FilsDePereNonPlace;
+  return TContrainteCours::Applicable(ADomaine) &&
+         !ContexteCours()->CoursAEvaluerPlus.FilsDePereNonPlace;
 }
 
 void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeursPlaces,
@@ -222,39 +232,44 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
   const TypeDiagnostics& inactifs = ctx.DiagnosticsInactifs();
   const bool placeUnique = ctx.AvecOption(oeAvecPlaceUnique);
   const bool soupleActif = !inactifs.Contient(DiagIndisponibiliteSoupleCours);
-  const int32_t voeu = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuCours);
+  const int32_t voeu =
+      Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::VoeuCours);
   TXiDisponibilite& dispos = *Base()->XiDisponibilite();
-  PourChaqueDisponibilite(dispos, TypeGenreArticleDispo::GA_Cours, numeroPere, reste, [&](const TypeDisponibilite& r) {
-    const TypeDomaine d = FDomaine * (r.DomaineDisponibilite * ADomaine);
-    if (d.EstVide() || r.PlaceDebut > ctx.InfoBase.PlacesParSemaineMoins1) return;
-    const uint32_t derniere = std::min(r.PlaceFin, ctx.InfoBase.PlacesParSemaineMoins1);
-    switch (r.GenreDisponibilite) {
-      case GD_Voeu:
-        if (placeUnique) break;
-        for (uint32_t q = r.PlaceDebut; q <= derniere; ++q)
-          AValeursPlaces.IncrementerSurPlace(d, q, duree, nullptr, voeu, DiagVoeuCours, genre);
-        break;
-      case GD_IndisponibiliteSouple:
-        if (placeUnique && !soupleActif) break;
-        for (uint32_t q = r.PlaceDebut; q <= derniere; ++q) {
-          if (!ctx.JourDeLaPlaceEstAEvaluer(q)) continue;
-          AValeursPlaces.IncrementerSurPlace(d, q, duree, nullptr, -10, DiagAucun, genre);
-          if (soupleActif)
-            AValeursPlaces.InterdireSurPlace(d, q, duree, nullptr, DiagIndisponibiliteSoupleCours, genre);
+  PourChaqueDisponibilite(
+      dispos, TypeGenreArticleDispo::GA_Cours, numeroPere, reste, [&](const TypeDisponibilite& r) {
+        const TypeDomaine d = FDomaine * (r.DomaineDisponibilite * ADomaine);
+        if (d.EstVide() || r.PlaceDebut > ctx.InfoBase.PlacesParSemaineMoins1) return;
+        const uint32_t derniere = std::min(r.PlaceFin, ctx.InfoBase.PlacesParSemaineMoins1);
+        switch (r.GenreDisponibilite) {
+          case GD_Voeu:
+            if (placeUnique) break;
+            for (uint32_t q = r.PlaceDebut; q <= derniere; ++q)
+              AValeursPlaces.IncrementerSurPlace(d, q, duree, nullptr, voeu, DiagVoeuCours, genre);
+            break;
+          case GD_IndisponibiliteSouple:
+            if (placeUnique && !soupleActif) break;
+            for (uint32_t q = r.PlaceDebut; q <= derniere; ++q) {
+              if (!ctx.JourDeLaPlaceEstAEvaluer(q)) continue;
+              AValeursPlaces.IncrementerSurPlace(d, q, duree, nullptr, -10, DiagAucun, genre);
+              if (soupleActif)
+                AValeursPlaces.InterdireSurPlace(d, q, duree, nullptr,
+                                                 DiagIndisponibiliteSoupleCours, genre);
+            }
+            break;
+          case GD_IndisponibiliteDure:
+            for (uint32_t q = r.PlaceDebut; q <= derniere; ++q)
+              if (ctx.JourDeLaPlaceEstAEvaluer(q))
+                AValeursPlaces.InterdireSurPlace(d, q, duree, nullptr, DiagIndisponibiliteCours,
+                                                 genre);
+            break;
+          default:
+            break;
         }
-        break;
-      case GD_IndisponibiliteDure:
-        for (uint32_t q = r.PlaceDebut; q <= derniere; ++q)
-          if (ctx.JourDeLaPlaceEstAEvaluer(q))
-            AValeursPlaces.InterdireSurPlace(d, q, duree, nullptr, DiagIndisponibiliteCours, genre);
-        break;
-      default:
-        break;
-    }
-  });
+      });
 
   // The other occurrences of the same course pull it towards their places.
-  const int32_t regroupement = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
+  const int32_t regroupement =
+      Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
   if (regroupement == 0) return;
   // The identifier and calendar index read in place: nothing allocated.
   TIndexComparaison_& index = *tableCours.IndexIdentifiantCalendrier();
@@ -266,13 +281,15 @@ void TContrainteIndisponibilitesEtVoeuxCours::Appliquer(TValeursPlaces& AValeurs
     const uint32_t n = index.NumeroDeRang(p);
     if (n == 0) break;
     const TypeCours& k = tableCours.Article(n);
-    if (k.IdentifiantCours != cle.IdentifiantCours || k.NumeroCalendrier != cle.NumeroCalendrier) break;
+    if (k.IdentifiantCours != cle.IdentifiantCours || k.NumeroCalendrier != cle.NumeroCalendrier)
+      break;
     if (n == ctx.CoursAEvaluer.Numero) continue;
     const TypeEtatCours etat = tableCours.GetEtat(n);
     if (etat != TypeEtatCours::Impose && etat != TypeEtatCours::Pose) continue;
     const uint32_t place = tableCours.PlaceReelle(tableCours.Article(n));
     if (place > ctx.InfoBase.PlacesParSemaineMoins1) continue;
-    AValeursPlaces.IncrementerSurPlace(reste, place, duree, nullptr, regroupement, DiagAucun, genre);
+    AValeursPlaces.IncrementerSurPlace(reste, place, duree, nullptr, regroupement, DiagAucun,
+                                       genre);
   }
 }
 

@@ -61,7 +61,8 @@ class TContrainteInitialisationInfosDP : public TContrainteCours {
   // The fill of the lunch services over ADomaine without the course: the
   // substitute service's for a substitute context, else the lunch
   // occupation cache's.
-  virtual void LireRemplissage(const TypeDomaine& ADomaine, uint32_t ACours, TypeTableauRemplissageDP& ARemplissage);
+  virtual void LireRemplissage(const TypeDomaine& ADomaine, uint32_t ACours,
+                               TypeTableauRemplissageDP& ARemplissage);
 
  private:
   // The number of the course's classes added to each service.
@@ -84,7 +85,8 @@ class TContraintePeriodesClotureesCours : public TContrainteCours {
 class TContrainteJoursFeries : public TContrainteCours {
  public:
   TContrainteJoursFeries(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                         TypeDiagnostic ADiagnosticPourViolation = DiagAucun, TContrainte* AContrainteMere = nullptr)
+                         TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                         TContrainte* AContrainteMere = nullptr)
       : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;

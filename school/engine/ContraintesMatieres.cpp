@@ -50,7 +50,9 @@ void TracerEtape(const TContrainte& AContrainte) {
 // The subject-pair table's current record, restored on leaving.
 class TCourantPaires {
  public:
-  explicit TCourantPaires(TXiContrainteMatiereClasse& ATable) : FGestion(*ATable.Courant()) { FGestion.Sauver(); }
+  explicit TCourantPaires(TXiContrainteMatiereClasse& ATable) : FGestion(*ATable.Courant()) {
+    FGestion.Sauver();
+  }
   ~TCourantPaires() { FGestion.Restaurer(); }
   TCourantPaires(const TCourantPaires&) = delete;
   TCourantPaires& operator=(const TCourantPaires&) = delete;
@@ -61,8 +63,9 @@ class TCourantPaires {
 };
 
 constexpr TypeIncompatibiliteMatiereClasse KGenres[KNombreIncompatibilites] = {
-    MemeDemiJournee, MemeJournee, DeuxJours, SuccessionInterdite, MaxHDemiJournee,
-    MaxHJournee,     OrdreHebdo,  SuccessionImposee, Rien};
+    MemeDemiJournee,     MemeJournee,       DeuxJours,
+    SuccessionInterdite, MaxHDemiJournee,   MaxHJournee,
+    OrdreHebdo,          SuccessionImposee, Rien};
 
 }  // namespace contraintes_matieres
 
@@ -71,7 +74,8 @@ namespace cm = contraintes_matieres;
 // --- TContraintesMatieres
 
 TContraintesMatieres::TContraintesMatieres(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                           TypeDiagnostic ADiagnosticPourViolation, TContrainte* AContrainteMere)
+                                           TypeDiagnostic ADiagnosticPourViolation,
+                                           TContrainte* AContrainteMere)
     : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
 TContraintesMatieres::~TContraintesMatieres() {
@@ -123,7 +127,8 @@ bool TContraintesMatieres::PremierTraitementCoursIncompatible(uint32_t ANumeroCo
   return FDejaTraitesSansJeu.Add(ANumeroCours);
 }
 
-void TContraintesMatieres::SelectionnerContraintes(uint32_t AClasse, const TypeEnsembleCardinal& AMatieres,
+void TContraintesMatieres::SelectionnerContraintes(uint32_t AClasse,
+                                                   const TypeEnsembleCardinal& AMatieres,
                                                    std::vector<uint32_t>& ANumeros) {
   TXiContrainteMatiereClasse& table = *FBaseXiSco->XiContrainteMatiereClasse();
   ANumeros.clear();
@@ -138,7 +143,8 @@ void TContraintesMatieres::SelectionnerContraintes(uint32_t AClasse, const TypeE
       const TypeContrainteMatiereClasse& r = table.Article(n);
       if (r.Incompatibilite == Rien) continue;
       const uint32_t m2 = r.NumeroMatiere2;
-      if (std::find(FMatieresLues.begin(), FMatieresLues.end(), m2) != FMatieresLues.end()) continue;
+      if (std::find(FMatieresLues.begin(), FMatieresLues.end(), m2) != FMatieresLues.end())
+        continue;
       if (!AMatieres.Contains(m2) || m2 >= m || r.Incompatibilite == SuccessionInterdite) {
         FMatieresLues.push_back(m2);
         ANumeros.push_back(n);
@@ -146,7 +152,8 @@ void TContraintesMatieres::SelectionnerContraintes(uint32_t AClasse, const TypeE
     }
     // The oriented records with M second whose first subject the course
     // does not carry.
-    for (TypeIncompatibiliteMatiereClasse g : {SuccessionInterdite, OrdreHebdo, SuccessionImposee}) {
+    for (TypeIncompatibiliteMatiereClasse g :
+         {SuccessionInterdite, OrdreHebdo, SuccessionImposee}) {
       table.ContraintesDeClasseEtMatiere2(AClasse, m, g, FLus);
       for (uint32_t n : FLus)
         if (!AMatieres.Contains(table.Article(n).NumeroMatiere1)) ANumeros.push_back(n);
@@ -156,9 +163,12 @@ void TContraintesMatieres::SelectionnerContraintes(uint32_t AClasse, const TypeE
   ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
 
-void TContraintesMatieres::RendreCouples() { FContraintesFilles.clear(); }
+void TContraintesMatieres::RendreCouples() {
+  FContraintesFilles.clear();
+}
 
-void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
+                                       const TypeDomaine& ADomaine) {
   RendreCouples();
   FDejaTraitesSansJeu.Clear();
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
@@ -174,7 +184,8 @@ void TContraintesMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const Typ
     for (uint32_t n : FNumeros) {
       courant.Acceder(n);
       // Pool objects in use come first: the next free one is at the count.
-      if (FContraintesFilles.size() == FReserveCouples.size()) FReserveCouples.push_back(CreerCouple());
+      if (FContraintesFilles.size() == FReserveCouples.size())
+        FReserveCouples.push_back(CreerCouple());
       TContrainteCoupleMatieres* c = FReserveCouples[FContraintesFilles.size()].get();
       c->Construire(n);
       FContraintesFilles.push_back(c);
@@ -193,8 +204,9 @@ void TContraintesMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeD
   const TypeRessourceContexte& r = contexte.RessourceAEvaluer;
   FMatieresLues.clear();
   FBaseXiSco->RequetesCoursDeRessource()->MatieresDeCoursPourRessource(
-      contexte.DateEffet(), FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant(), r.Genre, r.Numero,
-      contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils, ADomaine, FMatieresLues);
+      contexte.DateEffet(), FBaseXiSco->XiCours()->Courant()->NumeroArticleCourant(), r.Genre,
+      r.Numero, contexte.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils, ADomaine,
+      FMatieresLues);
   FMatieresDuCousin.Clear();
   for (uint32_t m : FMatieresLues) FMatieresDuCousin.Add(m);
   struct TVider {
@@ -250,7 +262,8 @@ UString TContrainteCoupleMatieres::StrPourTrace() const {
     return x ? x->Libelle : UString();
   };
   return TContrainteIndirecteCours::StrPourTrace() + u", matières " +
-         Format(u"(%s, %s) = (%u, %u)", {libelle(FMatiere1), libelle(FMatiere2), FMatiere1, FMatiere2});
+         Format(u"(%s, %s) = (%u, %u)",
+                {libelle(FMatiere1), libelle(FMatiere2), FMatiere1, FMatiere2});
 }
 
 void TContrainteCoupleMatieres::CalculerPresence(const TypeDomaine& ADomaine) {
@@ -302,13 +315,16 @@ const TypePresenceMatiere& TContrainteCoupleMatieres::Presence(int32_t ASemaine)
   return FPresenceMatiereDansCoursAEvaluer[Case(ASemaine) + FLongueurSemaine - 1];
 }
 
-std::span<const TypePresenceMatiere> TContrainteCoupleMatieres::PresencesPlaces(int32_t ASemaine) const {
+std::span<const TypePresenceMatiere> TContrainteCoupleMatieres::PresencesPlaces(
+    int32_t ASemaine) const {
   const TypePresenceMatiere* p = &FPresenceMatiereDansCoursAEvaluer[Case(ASemaine)];
   return {p, FPereHeterogene ? FLongueurSemaine - 1 : 1};
 }
 
-void TContrainteCoupleMatieres::PlacesCoursAEvaluer(int32_t ASemaine, const TypeDJEmpietees& ACompte,
-                                                    uint32_t AFiltre, TypeDJEmpietees& AResultat) const {
+void TContrainteCoupleMatieres::PlacesCoursAEvaluer(int32_t ASemaine,
+                                                    const TypeDJEmpietees& ACompte,
+                                                    uint32_t AFiltre,
+                                                    TypeDJEmpietees& AResultat) const {
   if (!FPereHeterogene) {
     AResultat = ACompte;
     return;
@@ -329,39 +345,49 @@ void TContrainteCoupleMatieres::PlacesCoursAEvaluer(int32_t ASemaine, const Type
     }
     return n;
   };
-  if (ACompte.NbPlacesMatin != 0) AResultat.NbPlacesMatin = compter(a, a + int64_t(ACompte.NbPlacesMatinPlusTrous) - 1);
-  if (ACompte.NbPlacesSoir != 0) AResultat.NbPlacesSoir = compter(c - int64_t(ACompte.NbPlacesSoirPlusTrous) + 1, c);
+  if (ACompte.NbPlacesMatin != 0)
+    AResultat.NbPlacesMatin = compter(a, a + int64_t(ACompte.NbPlacesMatinPlusTrous) - 1);
+  if (ACompte.NbPlacesSoir != 0)
+    AResultat.NbPlacesSoir = compter(c - int64_t(ACompte.NbPlacesSoirPlusTrous) + 1, c);
   if (ACompte.NbPlacesJournee != 0) AResultat.NbPlacesJournee = compter(a, c);
   if (ACompte.NbPlacesJoker != 0) AResultat.NbPlacesJoker = compter(a, c);
 }
 
-bool TContrainteCoupleMatieres::PlacesCoursAEvaluerEgales(int32_t ASemaineA, int32_t ASemaineB) const {
+bool TContrainteCoupleMatieres::PlacesCoursAEvaluerEgales(int32_t ASemaineA,
+                                                          int32_t ASemaineB) const {
   if (!FPereHeterogene) return true;
   const TypeDomaine& presence = FDomainePresenceMatiereDansCoursAEvaluer;
   if (presence.Contient(ASemaineA) != presence.Contient(ASemaineB)) return false;
   const TMasqueCours* masque = ContexteCours()->Masque();
   if (!presence.Contient(ASemaineA) || !masque) return true;
-  if (masque->PlacesDebut().GetValeurHebdomadaire(ASemaineA) != masque->PlacesDebut().GetValeurHebdomadaire(ASemaineB) ||
-      masque->PlacesFin().GetValeurHebdomadaire(ASemaineA) != masque->PlacesFin().GetValeurHebdomadaire(ASemaineB))
+  if (masque->PlacesDebut().GetValeurHebdomadaire(ASemaineA) !=
+          masque->PlacesDebut().GetValeurHebdomadaire(ASemaineB) ||
+      masque->PlacesFin().GetValeurHebdomadaire(ASemaineA) !=
+          masque->PlacesFin().GetValeurHebdomadaire(ASemaineB))
     return false;
   return std::ranges::equal(PresencesPlaces(ASemaineA), PresencesPlaces(ASemaineB),
                             [](const TypePresenceMatiere& A, const TypePresenceMatiere& B) {
-                              return A.Mat1 == B.Mat1 && A.Mat2 == B.Mat2 && A.CoursFinal == B.CoursFinal;
+                              return A.Mat1 == B.Mat1 && A.Mat2 == B.Mat2 &&
+                                     A.CoursFinal == B.CoursFinal;
                             });
 }
 
-void TContrainteCoupleMatieres::CreerFilles() { CreerContraintesFillesCoupleMatieres(*this); }
+void TContrainteCoupleMatieres::CreerFilles() {
+  CreerContraintesFillesCoupleMatieres(*this);
+}
 
 void TContrainteCoupleMatieres::Lacher(TValeursPlaces& AValeursPlaces) {
   for (TContrainteIndirecteCours* f : FContraintesFilles)
-    if (AValeursPlaces.ContrainteViolable() == &f->Violable()) AValeursPlaces.SetContrainteViolable(nullptr);
+    if (AValeursPlaces.ContrainteViolable() == &f->Violable())
+      AValeursPlaces.SetContrainteViolable(nullptr);
   FContraintesFilles.clear();
   FPresenceMatiereDansCoursAEvaluer.clear();
   FDomainePresenceMatiereDansCoursAEvaluer = TypeDomaine();
   FDomaineAvecMatiere = TypeDomaine();
 }
 
-void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   FContraintesFilles.clear();
   try {
@@ -379,7 +405,8 @@ void TContrainteCoupleMatieres::Initialiser(TValeursPlaces& AValeursPlaces, cons
   }
 }
 
-void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const bool profils = cm::AvecProfils(*ContexteCours());
   for (TContrainteIndirecteCours* f : FContraintesFilles) {
@@ -389,7 +416,8 @@ void TContrainteCoupleMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const 
   }
 }
 
-void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces,
+                                          const TypeDomaine& ADomaine) {
   try {
     const bool profils = cm::AvecProfils(*ContexteCours());
     for (TContrainteIndirecteCours* f : FContraintesFilles) {
@@ -412,7 +440,9 @@ void TContrainteCoupleMatieres::Finaliser(TValeursPlaces& AValeursPlaces, const 
 void CreerContraintesFillesCoupleMatieres(TContrainteCoupleMatieres& ACouple) {
   const TContexteContraintesCours* contexte = ACouple.ContexteCours();
   const TypeDiagnostics& inactifs = contexte->DiagnosticsInactifs();
-  auto present = [&](TypeIncompatibiliteMatiereClasse g) { return ACouple.NumeroContrainte(g) != 0; };
+  auto present = [&](TypeIncompatibiliteMatiereClasse g) {
+    return ACouple.NumeroContrainte(g) != 0;
+  };
   auto actif = [&](std::initializer_list<TypeDiagnostic> ADiagnostics) {
     for (TypeDiagnostic d : ADiagnostics)
       if (!inactifs.Contient(d)) return true;
@@ -496,7 +526,8 @@ void CreerContraintesFillesCoupleMatieres(TContrainteCoupleMatieres& ACouple) {
     filles[n++] = {c->FilleDuRang(R::rfSuccessionInterdite,
                                   [&] {
                                     return std::make_unique<TContrainteSuccessionMatieres>(
-                                        base, TypeDiagnostics{DiagSuccessionMatiere}, DiagSuccessionMatiere, c);
+                                        base, TypeDiagnostics{DiagSuccessionMatiere},
+                                        DiagSuccessionMatiere, c);
                                   }),
                    SuccessionInterdite};
   if (k0 || k1)

@@ -61,7 +61,8 @@ inline constexpr int32_t KNombreIncompatibilites = 9;  // MemeDemiJournee .. Rie
 class TContraintesMatieres : public TContrainteIndirecteCours {
  public:
   TContraintesMatieres(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                       TypeDiagnostic ADiagnosticPourViolation = DiagAucun, TContrainte* AContrainteMere = nullptr);
+                       TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                       TContrainte* AContrainteMere = nullptr);
   ~TContraintesMatieres() override;
 
   void TracerProfil(const UString& APrefixe) override;

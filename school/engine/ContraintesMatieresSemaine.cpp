@@ -20,7 +20,8 @@ constexpr auto KPourRessource = TypeGenreDiagnostic::DiagnoPourRessource;
 // The weeks at which the cousin of the context's current entry is in the
 // way, per start place of its day; none when the context keeps no such
 // table or the cousin is nowhere in the way.
-const TTableauDomaine* Exclusions(const TContexteContraintesCours& AContexte, TTableauDomaine& ATable) {
+const TTableauDomaine* Exclusions(const TContexteContraintesCours& AContexte,
+                                  TTableauDomaine& ATable) {
   if (!AContexte.GerePlacesOuCousinGenant()) return nullptr;
   const std::span<const TypeDomaine> genants = AContexte.Genants();
   if (genants.empty()) return nullptr;
@@ -31,7 +32,9 @@ const TTableauDomaine* Exclusions(const TContexteContraintesCours& AContexte, TT
   return &ATable;
 }
 
-uint32_t NumeroCousin(const TBaseXiSco& ABase) { return ABase.XiCours()->Courant()->NumeroArticleCourant(); }
+uint32_t NumeroCousin(const TBaseXiSco& ABase) {
+  return ABase.XiCours()->Courant()->NumeroArticleCourant();
+}
 
 uint32_t DureeCours(const TBaseXiSco& ABase, uint32_t ACours) {
   const TypeCours* c = ABase.XiCours()->TrouverArticle(ACours);
@@ -54,8 +57,8 @@ int64_t BorneOrdreHebdo(uint32_t APlaceBloqueur, uint32_t ANbBloqueurs, uint32_t
   return int64_t(APlaceBloqueur) - d - int64_t(AIndice);
 }
 
-TypePlageRelative PlageMatinSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t, uint32_t AF,
-                                              uint32_t AL, uint32_t APlacesParJour) {
+TypePlageRelative PlageMatinSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t,
+                                              uint32_t AF, uint32_t AL, uint32_t APlacesParJour) {
   if (AFinDP != ADebutDP) {
     if (AF >= ADebutDP) return {};
     return cms::Plage(0, int64_t(ADebutDP) - int64_t(AF) - 1, APlacesParJour);
@@ -64,20 +67,23 @@ TypePlageRelative PlageMatinSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP
   return cms::Plage(0, int64_t(AFinDP) - int64_t(AL) - 1, APlacesParJour);
 }
 
-TypePlageRelative PlageSoirSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree, uint32_t AF,
-                                             uint32_t AL, uint32_t APlacesParJour) {
+TypePlageRelative PlageSoirSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree,
+                                             uint32_t AF, uint32_t AL, uint32_t APlacesParJour) {
   const int64_t u = ADuree;
   if (AFinDP != ADebutDP) {
     if (int64_t(AL) >= u + int64_t(AFinDP)) return {};
-    return cms::Plage(int64_t(AFinDP) + u - int64_t(AL) - 1, int64_t(APlacesParJour) - 1, APlacesParJour);
+    return cms::Plage(int64_t(AFinDP) + u - int64_t(AL) - 1, int64_t(APlacesParJour) - 1,
+                      APlacesParJour);
   }
   if (u - int64_t(AF) >= int64_t(ADebutDP)) return {};
-  return cms::Plage(int64_t(ADebutDP) + u - int64_t(AF) - 1, int64_t(APlacesParJour) - 1, APlacesParJour);
+  return cms::Plage(int64_t(ADebutDP) + u - int64_t(AF) - 1, int64_t(APlacesParJour) - 1,
+                    APlacesParJour);
 }
 
 // --- Marks of the imposed succession
 
-TypeDomaine TypeMarquesSuccession::SemainesDeMarque(uint32_t AJour, TypePlageJour APlage, uint32_t AMarque) const {
+TypeDomaine TypeMarquesSuccession::SemainesDeMarque(uint32_t AJour, TypePlageJour APlage,
+                                                    uint32_t AMarque) const {
   const auto& b = Bits[AJour][APlage];
   uint64_t r = TypeDomaine::Masque;
   for (size_t k = 0; k < 3; ++k) r &= (AMarque >> k) & 1 ? b[k].Valeur() : ~b[k].Valeur();
@@ -85,7 +91,8 @@ TypeDomaine TypeMarquesSuccession::SemainesDeMarque(uint32_t AJour, TypePlageJou
 }
 
 void CalculerMarquesSuccessionImposee(const TypeDomainesRemplis& ARemplis, bool AParJoursEntiers,
-                                      uint32_t ANombreJours, const std::array<std::array<bool, 7>, 2>& ALibres,
+                                      uint32_t ANombreJours,
+                                      const std::array<std::array<bool, 7>, 2>& ALibres,
                                       TypeMarquesSuccession& AMarques) {
   AMarques = TypeMarquesSuccession();
   const uint32_t jours = std::min<uint32_t>(ANombreJours, 7);
@@ -97,8 +104,9 @@ void CalculerMarquesSuccessionImposee(const TypeDomainesRemplis& ARemplis, bool 
   chaine.reserve(3 * 7);
   const TypePlageJour demis[] = {cMatin, cSoir};
   const TypePlageJour entiers[] = {cJournee};
-  const std::span<const TypePlageJour> plages = AParJoursEntiers ? std::span<const TypePlageJour>(entiers)
-                                                                 : std::span<const TypePlageJour>(demis);
+  const std::span<const TypePlageJour> plages = AParJoursEntiers
+                                                    ? std::span<const TypePlageJour>(entiers)
+                                                    : std::span<const TypePlageJour>(demis);
   for (uint32_t a = 0; a < jours; ++a)
     for (TypePlageJour z : plages) {
       const auto& rempli = ARemplis[a][z];
@@ -115,24 +123,31 @@ void CalculerMarquesSuccessionImposee(const TypeDomainesRemplis& ARemplis, bool 
 
 // --- TContrainteDeuxJoursMatiere
 
-TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteDeuxJoursMatiere::TContrainteDeuxJoursMatiere(TBaseXiSco* ABase,
+                                                         const TypeDiagnostics& ADiagnostics,
                                                          TypeDiagnostic ADiagnosticPourViolation,
                                                          TContrainteCoupleMatieres* AMere)
-    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere), FCouple(AMere) {}
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere),
+      FCouple(AMere) {}
 
-void TContrainteDeuxJoursMatiere::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
-                                                  TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) {
-  TContrainteIndirecteCours::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+void TContrainteDeuxJoursMatiere::PlagerViolation(uint32_t ADebutComplicite,
+                                                  uint32_t AFinComplicite,
+                                                  TypePlageViolation APlage, uint32_t AFinMatin,
+                                                  uint32_t ADebutSoir) {
+  TContrainteIndirecteCours::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin,
+                                             ADebutSoir);
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere = Couple().NumeroContrainte(DeuxJours);
 }
 
-void TContrainteDeuxJoursMatiere::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeuxJoursMatiere::Initialiser(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   FJoursInterdits.Clear();
   FValeursJours.fill(0);
 }
 
-void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TContrainteCoupleMatieres& couple = Couple();
   const uint32_t m1 = couple.Matiere1(), m2 = couple.Matiere2();
@@ -147,7 +162,8 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
 
   TContexteContraintesCours& contexte = *ContexteCours();
   const uint32_t cousin = cms::NumeroCousin(*FBaseXiSco);
-  if (contexte.AvecOption(oeAvecMeilleurePlace) && couple.Mere().PremierTraitementCoursIncompatible(cousin) &&
+  if (contexte.AvecOption(oeAvecMeilleurePlace) &&
+      couple.Mere().PremierTraitementCoursIncompatible(cousin) &&
       AValeursPlaces.NombreJoursASucrer > 0)
     --AValeursPlaces.NombreJoursASucrer;
 
@@ -180,24 +196,29 @@ void TContrainteDeuxJoursMatiere::Appliquer(TValeursPlaces& AValeursPlaces, cons
   const TGenants genants = TGenants::CreateSolo(cousin);
   const uint32_t p = c * ppj;
   PlagerViolation(p, p + ppj - 1, pvJournee, cms::KSansDemiPension, cms::KSansDemiPension);
-  AValeursPlaces.Interdire(contexte.DomaineLienStdRcrMemeJour(relation, semaines), p, p + ppj - 1, duree, masque,
-                           cms::Exclusions(contexte, FExclus), DiagMatieresIncompatiblesDeuxJours, cms::KPourRessource, true,
-                           genants, m2, m1);
+  AValeursPlaces.Interdire(contexte.DomaineLienStdRcrMemeJour(relation, semaines), p, p + ppj - 1,
+                           duree, masque, cms::Exclusions(contexte, FExclus),
+                           DiagMatieresIncompatiblesDeuxJours, cms::KPourRessource, true, genants,
+                           m2, m1);
   for (const int64_t j : {precedent, suivant}) {
     if (j < 0) continue;
     const uint32_t pj = uint32_t(j) * ppj;
     PlagerViolation(pj, pj + ppj - 1, pvJournee, cms::KSansDemiPension, cms::KSansDemiPension);
-    AValeursPlaces.Interdire(contexte.DomaineLienStdRcr(relation, uint32_t(j), semaines), pj, pj + ppj - 1, duree,
-                             masque, nullptr, DiagMatieresIncompatiblesDeuxJours, cms::KPourRessource, true, genants, m2,
-                             m1);
+    AValeursPlaces.Interdire(contexte.DomaineLienStdRcr(relation, uint32_t(j), semaines), pj,
+                             pj + ppj - 1, duree, masque, nullptr,
+                             DiagMatieresIncompatiblesDeuxJours, cms::KPourRessource, true, genants,
+                             m2, m1);
   }
 }
 
-void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces,
+                                            const TypeDomaine& ADomaine) {
   static const TypeDiagnostics KIndisponibilites{
-      DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
-      DiagIndisponibiliteSoupleCours,  DiagIndisponibiliteCours,      DiagChoixSemaineCours,
-      DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,          DiagIndisponibiliteEtablissement};
+      DiagIndisponibiliteSoupleClasse,  DiagIndisponibiliteSoupleProf,
+      DiagIndisponibiliteSoupleSalle,   DiagIndisponibiliteSoupleCours,
+      DiagIndisponibiliteCours,         DiagChoixSemaineCours,
+      DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+      DiagIndisponibiliteEtablissement};
   const TContexteContraintesCours& contexte = *ContexteCours();
   const uint32_t ppj = contexte.InfoBase.PlacesParJour;
   const uint32_t jours = std::min<uint32_t>(contexte.InfoBase.JoursParSemaine, 7);
@@ -205,7 +226,8 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   // Days whose every start place is already unavailable.
   for (uint32_t d = 0; d < jours; ++d) {
     const int64_t p = int64_t(d) * ppj;
-    const int64_t dernier = std::min<int64_t>(p + int64_t(ppj) - int64_t(duree), p + int64_t(ppj) - 1);
+    const int64_t dernier =
+        std::min<int64_t>(p + int64_t(ppj) - int64_t(duree), p + int64_t(ppj) - 1);
     bool toutes = true;
     for (int64_t s = p; s <= dernier && toutes; ++s) {
       const TypeDiagnostics ici = AValeursPlaces.DiagnosticsALaPlace(uint32_t(s), ADomaine);
@@ -246,42 +268,46 @@ void TContrainteDeuxJoursMatiere::Finaliser(TValeursPlaces& AValeursPlaces, cons
   // Each day's value onto the course's start places that day.
   for (uint32_t j = 0; j < jours; ++j)
     if (FValeursJours[j] != 0)
-      AValeursPlaces.Incrementer(ADomaine, j * ppj, j * ppj + ppj - 1, duree, nullptr, FValeursJours[j], nullptr,
-                                 DiagAucun, cms::KPourRessource);
+      AValeursPlaces.Incrementer(ADomaine, j * ppj, j * ppj + ppj - 1, duree, nullptr,
+                                 FValeursJours[j], nullptr, DiagAucun, cms::KPourRessource);
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
 }
 
 // --- TContrainteTransitoireGlobale
 
-TContrainteTransitoireGlobale::TContrainteTransitoireGlobale(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                                             TypeDiagnostic ADiagnosticPourViolation,
-                                                             TContrainteCoupleMatieres* AMere)
-    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere), FCouple(AMere) {}
+TContrainteTransitoireGlobale::TContrainteTransitoireGlobale(
+    TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+    TContrainteCoupleMatieres* AMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere),
+      FCouple(AMere) {}
 
 void TContrainteTransitoireGlobale::PlagerTransitoire(TypeIncompatibiliteMatiereClasse AGenre) {
   const uint32_t pps = ContexteCours()->InfoBase.PlacesParSemaine;
-  TContrainteIndirecteCours::PlagerViolation(0, pps == 0 ? 0 : pps - 1, pvTransitoire, cms::KSansDemiPension,
-                                             cms::KSansDemiPension);
+  TContrainteIndirecteCours::PlagerViolation(0, pps == 0 ? 0 : pps - 1, pvTransitoire,
+                                             cms::KSansDemiPension, cms::KSansDemiPension);
   Violable().PreViolation.FIdentite.FNumeroContrainteMatiere = Couple().NumeroContrainte(AGenre);
 }
 
 // --- TContrainteSuccessionImposee
 
-TContrainteSuccessionImposee::TContrainteSuccessionImposee(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+TContrainteSuccessionImposee::TContrainteSuccessionImposee(TBaseXiSco* ABase,
+                                                           const TypeDiagnostics& ADiagnostics,
                                                            TypeDiagnostic ADiagnosticPourViolation,
                                                            TContrainteCoupleMatieres* AMere)
     : TContrainteTransitoireGlobale(ABase, ADiagnostics, ADiagnosticPourViolation, AMere) {}
 
-void TContrainteSuccessionImposee::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteSuccessionImposee::Initialiser(TValeursPlaces& AValeursPlaces,
+                                               const TypeDomaine& ADomaine) {
   TContrainteTransitoireGlobale::Initialiser(AValeursPlaces, ADomaine);
-  const TypeContrainteMatiereClasse* r =
-      FBaseXiSco->XiContrainteMatiereClasse()->TrouverArticle(Couple().NumeroContrainte(SuccessionImposee));
+  const TypeContrainteMatiereClasse* r = FBaseXiSco->XiContrainteMatiereClasse()->TrouverArticle(
+      Couple().NumeroContrainte(SuccessionImposee));
   FParJoursEntiers = !r || r->GenreSuccessionImposee != gsiDemiJournee;
   FDomaineRempli = {};
   FDomaineAvecCousins = TypeDomaine();
 }
 
-void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TContrainteCoupleMatieres& couple = Couple();
   if (!couple.CousinPorte(couple.Matiere1()) && !couple.CousinPorte(couple.Matiere2())) return;
@@ -304,7 +330,8 @@ void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& AValeursPlaces, con
     if (!matin && !soir) matin = soir = true;
   }
   const bool ab = k.Periode == TypeGenrePeriode::SemaineAB;
-  for (const auto& [z, oui] : {std::pair{cMatin, matin}, std::pair{cSoir, soir}, std::pair{cJournee, journee}}) {
+  for (const auto& [z, oui] :
+       {std::pair{cMatin, matin}, std::pair{cSoir, soir}, std::pair{cJournee, journee}}) {
     if (!oui) continue;
     FDomaineRempli[jour][z][0].AjouterDomaine(semaines);
     if (ab) FDomaineRempli[jour][z][1].AjouterDomaine(semaines);
@@ -312,7 +339,8 @@ void TContrainteSuccessionImposee::Appliquer(TValeursPlaces& AValeursPlaces, con
   FDomaineAvecCousins.AjouterDomaine(semaines);
 }
 
-void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces,
+                                             const TypeDomaine& ADomaine) {
   PlagerTransitoire(SuccessionImposee);
   const TContexteContraintesCours& contexte = *ContexteCours();
   const TParametresGrille& g = *FBaseXiSco->ParametresGrille();
@@ -329,8 +357,9 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces, con
   const uint32_t m1 = couple.Matiere1(), m2 = couple.Matiere2();
   const TypePlageJour demis[] = {cMatin, cSoir};
   const TypePlageJour entiers[] = {cJournee};
-  const std::span<const TypePlageJour> plages = FParJoursEntiers ? std::span<const TypePlageJour>(entiers)
-                                                                 : std::span<const TypePlageJour>(demis);
+  const std::span<const TypePlageJour> plages = FParJoursEntiers
+                                                    ? std::span<const TypePlageJour>(entiers)
+                                                    : std::span<const TypePlageJour>(demis);
   // A week is tight when some zone is marked after and before a cousin
   // without being one's own.
   TypeDomaine serrees;
@@ -357,7 +386,8 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces, con
     for (uint32_t d = 0; d < jours; ++d) {
       const uint32_t p = d * ppj, q = p + ppj - 1;
       auto interdire = [&](uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) {
-        AValeursPlaces.Interdire(s, ADebut, AFin, u, masque, nullptr, ACause, cms::KPourRessource, true, {}, m2, m1);
+        AValeursPlaces.Interdire(s, ADebut, AFin, u, masque, nullptr, ACause, cms::KPourRessource,
+                                 true, {}, m2, m1);
       };
       if (FParJoursEntiers) {
         if (inacceptable(d, cJournee)) interdire(p, q, DiagEnchainementImposeJournee);
@@ -370,11 +400,13 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces, con
       }
       if (matin) {
         const TypePlageRelative r = PlageMatinSuccessionImposee(debutDP, finDP, u, f, l, ppj);
-        if (!r.Vide()) interdire(p + uint32_t(r.Debut), p + uint32_t(r.Fin), DiagEnchainementImposeDemiJournee);
+        if (!r.Vide())
+          interdire(p + uint32_t(r.Debut), p + uint32_t(r.Fin), DiagEnchainementImposeDemiJournee);
       }
       if (soir) {
         const TypePlageRelative r = PlageSoirSuccessionImposee(debutDP, finDP, u, f, l, ppj);
-        if (!r.Vide()) interdire(p + uint32_t(r.Debut), p + uint32_t(r.Fin), DiagEnchainementImposeDemiJournee);
+        if (!r.Vide())
+          interdire(p + uint32_t(r.Debut), p + uint32_t(r.Fin), DiagEnchainementImposeDemiJournee);
       }
     }
   });
@@ -383,16 +415,20 @@ void TContrainteSuccessionImposee::Finaliser(TValeursPlaces& AValeursPlaces, con
 
 // --- TContrainteSuccessionMatieres
 
-TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                                             TypeDiagnostic ADiagnosticPourViolation,
-                                                             TContrainteCoupleMatieres* AMere)
-    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere), FCouple(AMere) {}
+TContrainteSuccessionMatieres::TContrainteSuccessionMatieres(
+    TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics, TypeDiagnostic ADiagnosticPourViolation,
+    TContrainteCoupleMatieres* AMere)
+    : TContrainteIndirecteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AMere),
+      FCouple(AMere) {}
 
-void TContrainteSuccessionMatieres::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+void TContrainteSuccessionMatieres::PlagerViolation(uint32_t ADebutComplicite,
+                                                    uint32_t AFinComplicite,
                                                     TypePlageViolation APlage, uint32_t AFinMatin,
                                                     uint32_t ADebutSoir) {
-  TContrainteIndirecteCours::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
-  Violable().PreViolation.FIdentite.FNumeroContrainteMatiere = FCouple->NumeroContrainte(SuccessionInterdite);
+  TContrainteIndirecteCours::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin,
+                                             ADebutSoir);
+  Violable().PreViolation.FIdentite.FNumeroContrainteMatiere =
+      FCouple->NumeroContrainte(SuccessionInterdite);
 }
 
 uint32_t TContrainteSuccessionMatieres::FilsDeMatiere(uint32_t ACours, uint32_t AMatiere) const {
@@ -412,7 +448,8 @@ void TContrainteSuccessionMatieres::MaitreEsclave(uint32_t AMaitre, uint32_t AEs
   Violable().PreViolation.FCoursEsclave = AEsclave;
 }
 
-void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& contexte = *ContexteCours();
   const TypeCours& k = CoursCourant();
@@ -422,8 +459,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces, co
   const uint32_t m1 = couple.Matiere1(), m2 = couple.Matiere2();
   const bool porte1 = couple.CousinPorte(m1), porte2 = couple.CousinPorte(m2);
   if (!porte1 && !porte2) return;
-  const TypeDomaine domaine =
-      contexte.DomaineLienStdRcrMemeJour(RelationCourante(), ADomaine * couple.DomaineAvecMatiere());
+  const TypeDomaine domaine = contexte.DomaineLienStdRcrMemeJour(
+      RelationCourante(), ADomaine * couple.DomaineAvecMatiere());
   if (domaine.EstVide()) return;
 
   const uint32_t ppj = contexte.InfoBase.PlacesParJour;
@@ -445,17 +482,20 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces, co
     });
     if (!w1.EstVide() && e <= int64_t(ppj) - 1) {
       MaitreEsclave(FilsDeMatiere(cousin, m1), FilsDeMatiere(cours, m2));
-      const TypePlageRelative r = cms::Plage(e, std::min<int64_t>(int64_t(ppj) - 1, e + n - 1), ppj);
+      const TypePlageRelative r =
+          cms::Plage(e, std::min<int64_t>(int64_t(ppj) - 1, e + n - 1), ppj);
       if (!r.Vide())
-        AValeursPlaces.Interdire(w1, p + uint32_t(r.Debut), p + uint32_t(r.Fin), duree, masque, exclus,
-                                 DiagSuccessionMatiere, cms::KPourRessource, true, genants, m2, m1);
+        AValeursPlaces.Interdire(w1, p + uint32_t(r.Debut), p + uint32_t(r.Fin), duree, masque,
+                                 exclus, DiagSuccessionMatiere, cms::KPourRessource, true, genants,
+                                 m2, m1);
     }
     if (!w2.EstVide() && t > 0) {
       MaitreEsclave(FilsDeMatiere(cours, m1), FilsDeMatiere(cousin, m2));
       const TypePlageRelative r = cms::Plage(std::max<int64_t>(t - n, 0), t - 1, ppj);
       if (!r.Vide())
-        AValeursPlaces.Interdire(w2, p + uint32_t(r.Debut), p + uint32_t(r.Fin), duree, masque, exclus,
-                                 DiagSuccessionMatiere, cms::KPourRessource, true, genants, m2, m1);
+        AValeursPlaces.Interdire(w2, p + uint32_t(r.Debut), p + uint32_t(r.Fin), duree, masque,
+                                 exclus, DiagSuccessionMatiere, cms::KPourRessource, true, genants,
+                                 m2, m1);
     }
     return;
   }
@@ -471,8 +511,8 @@ void TContrainteSuccessionMatieres::Appliquer(TValeursPlaces& AValeursPlaces, co
           const int64_t debut = ACase - j;
           if (exclus && exclus->GetDomaine(int32_t(debut)).Contient(s)) return;
           MaitreEsclave(AMaitre, AEsclave);
-          AValeursPlaces.InterdirePlace(s, p + uint32_t(debut), DiagSuccessionMatiere, cms::KPourRessource, true, genants,
-                                        m2, m1);
+          AValeursPlaces.InterdirePlace(s, p + uint32_t(debut), DiagSuccessionMatiere,
+                                        cms::KPourRessource, true, genants, m2, m1);
         };
         if (porte1 && x.Mat2) interdire(e + i, cousin, x.CoursFinal);
         if (porte2 && x.Mat1 && i < t) interdire(t - i - 1, x.CoursFinal, cousin);
@@ -488,7 +528,8 @@ TContrainteOrdreHebdo::TContrainteOrdreHebdo(TBaseXiSco* ABase, const TypeDiagno
                                              TContrainteCoupleMatieres* AMere)
     : TContrainteTransitoireGlobale(ABase, ADiagnostics, ADiagnosticPourViolation, AMere) {}
 
-void TContrainteOrdreHebdo::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteOrdreHebdo::Initialiser(TValeursPlaces& AValeursPlaces,
+                                        const TypeDomaine& ADomaine) {
   TContrainteTransitoireGlobale::Initialiser(AValeursPlaces, ADomaine);
   FPlaceAvecBloqueur.Elements.fill(KAucunePlace);
   FPlaceAvecBloquable.Elements.fill(KAucunePlace);
@@ -531,13 +572,15 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
     if (FNbBloqueurs[s] > 0)
       for (uint32_t i = 0; i < places.size(); ++i) {
         if (!places[i].Mat2) continue;
-        const int64_t c = BorneOrdreHebdo(bloqueur, FNbBloqueurs[s], u, cms::DureeCours(*FBaseXiSco, FPremierBloqueur[s]), i);
+        const int64_t c = BorneOrdreHebdo(bloqueur, FNbBloqueurs[s], u,
+                                          cms::DureeCours(*FBaseXiSco, FPremierBloqueur[s]), i);
         if (c < 0) continue;
         PlagerTransitoire(OrdreHebdo);
         Violable().PreViolation.SetComplicesSontMat1(true);
         const TGenants genants = TGenants::CreateSolo(FPremierBloqueur[s]);
         for (int64_t p = 0; p <= std::min(c, pps - 1); ++p)
-          AValeursPlaces.InterdirePlace(s, uint32_t(p), DiagOrdreHebdo, cms::KPourRessource, true, genants, m2, m1);
+          AValeursPlaces.InterdirePlace(s, uint32_t(p), DiagOrdreHebdo, cms::KPourRessource, true,
+                                        genants, m2, m1);
         break;
       }
     // The first subject after the first cousin of the second.
@@ -549,9 +592,11 @@ void TContrainteOrdreHebdo::Finaliser(TValeursPlaces& AValeursPlaces, const Type
             PlagerTransitoire(OrdreHebdo);
             Violable().PreViolation.SetComplicesSontMat1(false);
             const TGenants genants = TGenants::CreateSolo(FPremierBloquable[s]);
-            const int64_t debut = int64_t(bloquable) + cms::DureeCours(*FBaseXiSco, FPremierBloquable[s]) - int64_t(i);
+            const int64_t debut = int64_t(bloquable) +
+                                  cms::DureeCours(*FBaseXiSco, FPremierBloquable[s]) - int64_t(i);
             for (int64_t p = std::max<int64_t>(debut, 0); p < pps; ++p)
-              AValeursPlaces.InterdirePlace(s, uint32_t(p), DiagOrdreHebdo, cms::KPourRessource, true, genants, m2, m1);
+              AValeursPlaces.InterdirePlace(s, uint32_t(p), DiagOrdreHebdo, cms::KPourRessource,
+                                            true, genants, m2, m1);
           }
         } else if (bloquable >= u) {
           for (int64_t p = 0; p <= int64_t(bloquable) - 1 - int64_t(i) && p < pps; ++p)

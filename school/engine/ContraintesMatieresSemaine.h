@@ -45,10 +45,10 @@ int64_t BorneOrdreHebdo(uint32_t APlaceBloqueur, uint32_t ANbBloqueurs, uint32_t
 // The places a start must meet to be forbidden in an unacceptable morning
 // or afternoon of the imposed succession, for a course of ADuree places
 // whose subject span is AF..AL, clipped to 0..APlacesParJour - 1.
-TypePlageRelative PlageMatinSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree, uint32_t AF,
-                                              uint32_t AL, uint32_t APlacesParJour);
-TypePlageRelative PlageSoirSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree, uint32_t AF,
-                                             uint32_t AL, uint32_t APlacesParJour);
+TypePlageRelative PlageMatinSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree,
+                                              uint32_t AF, uint32_t AL, uint32_t APlacesParJour);
+TypePlageRelative PlageSoirSuccessionImposee(uint32_t ADebutDP, uint32_t AFinDP, uint32_t ADuree,
+                                             uint32_t AF, uint32_t AL, uint32_t APlacesParJour);
 
 // --- Zones of a day and their chains.
 
@@ -86,7 +86,7 @@ void PlagesConnexes(uint32_t AJour, TypePlageJour APlage, bool AEnAvant, uint32_
       }
     } else if ((plage == cMatin) == AEnAvant) {
       plage = plage == cMatin ? cSoir : cMatin;  // the same day's other half
-    } else if (AEnAvant) {  // afternoon -> next morning
+    } else if (AEnAvant) {                       // afternoon -> next morning
       saut = saut || jour + 1 == ANombreJours;
       jour = jour + 1 == ANombreJours ? 0 : jour + 1;
       plage = cMatin;
@@ -104,7 +104,8 @@ void PlagesConnexes(uint32_t AJour, TypePlageJour APlage, bool AEnAvant, uint32_
 // The marks of the imposed succession per working day and zone: 1 (after a
 // cousin), 2 (before one) and 4 (a cousin's own zone), as the weeks holding
 // each bit.
-using TypeDomainesRemplis = std::array<std::array<std::array<TypeDomaine, 2>, 3>, 7>;  // [day][zone][jump]
+using TypeDomainesRemplis =
+    std::array<std::array<std::array<TypeDomaine, 2>, 3>, 7>;  // [day][zone][jump]
 struct TypeMarquesSuccession {
   std::array<std::array<std::array<TypeDomaine, 3>, 3>, 7> Bits{};  // [day][zone][bit 1, 2, 4]
   uint32_t Marque(uint32_t AJour, TypePlageJour APlage, int32_t ASemaine) const {
@@ -119,7 +120,8 @@ struct TypeMarquesSuccession {
 // working days (at most 7) and the grid's free half-days ALibres
 // ([half-day][day]); whole days when AParJoursEntiers.
 void CalculerMarquesSuccessionImposee(const TypeDomainesRemplis& ARemplis, bool AParJoursEntiers,
-                                      uint32_t ANombreJours, const std::array<std::array<bool, 7>, 2>& ALibres,
+                                      uint32_t ANombreJours,
+                                      const std::array<std::array<bool, 7>, 2>& ALibres,
                                       TypeMarquesSuccession& AMarques);
 
 // --- The constraints.
@@ -127,15 +129,16 @@ void CalculerMarquesSuccessionImposee(const TypeDomainesRemplis& ARemplis, bool 
 class TContrainteDeuxJoursMatiere : public TContrainteIndirecteCours {
  public:
   TContrainteDeuxJoursMatiere(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                              TypeDiagnostic ADiagnosticPourViolation, TContrainteCoupleMatieres* AMere);
+                              TypeDiagnostic ADiagnosticPourViolation,
+                              TContrainteCoupleMatieres* AMere);
 
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // The preference values of whole days, then the inherited.
   void Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // With the pair's DeuxJours record.
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir) override;
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) override;
 
   const TypeEnsembleCardinal& JoursInterdits() const { return FJoursInterdits; }
   // The value each working day received at the last Finaliser.
@@ -157,7 +160,8 @@ class TContrainteTransitoireGlobale : public TContrainteIndirecteCours {
 
  protected:
   TContrainteTransitoireGlobale(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                TypeDiagnostic ADiagnosticPourViolation, TContrainteCoupleMatieres* AMere);
+                                TypeDiagnostic ADiagnosticPourViolation,
+                                TContrainteCoupleMatieres* AMere);
   TContrainteCoupleMatieres& Couple() const { return *FCouple; }
 
  private:
@@ -167,7 +171,8 @@ class TContrainteTransitoireGlobale : public TContrainteIndirecteCours {
 class TContrainteSuccessionImposee : public TContrainteTransitoireGlobale {
  public:
   TContrainteSuccessionImposee(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                               TypeDiagnostic ADiagnosticPourViolation, TContrainteCoupleMatieres* AMere);
+                               TypeDiagnostic ADiagnosticPourViolation,
+                               TContrainteCoupleMatieres* AMere);
 
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
@@ -189,12 +194,13 @@ class TContrainteSuccessionImposee : public TContrainteTransitoireGlobale {
 class TContrainteSuccessionMatieres : public TContrainteIndirecteCours {
  public:
   TContrainteSuccessionMatieres(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                TypeDiagnostic ADiagnosticPourViolation, TContrainteCoupleMatieres* AMere);
+                                TypeDiagnostic ADiagnosticPourViolation,
+                                TContrainteCoupleMatieres* AMere);
 
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override;
   // With the pair's SuccessionInterdite record.
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir) override;
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir) override;
 
  private:
   // The course's child carrying the subject under the father optimisation,

@@ -19,7 +19,8 @@ using GNS = TypeGenreRessource;
 
 // The cousin's cause: locked, or only placed.
 TypeDiagnostic CauseCousin(TBaseXiSco& ABase, const TypeCours& ACousin) {
-  return ABase.XiCours()->GetEtat(ACousin.Ident) == TypeEtatCours::Impose ? DiagOccupeVerrouilleDure : DiagOccupe;
+  return ABase.XiCours()->GetEtat(ACousin.Ident) == TypeEtatCours::Impose ? DiagOccupeVerrouilleDure
+                                                                          : DiagOccupe;
 }
 
 // The weeks of the cousin: its period's weeks of the year within ADomaine,
@@ -65,7 +66,8 @@ bool TContrainteNonSimultaneiteRessource::Applicable(const TypeDomaine& ADomaine
   }
 }
 
-void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   TBaseXiSco& base = *Base();
@@ -94,7 +96,8 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& AValeursPlac
                                       relation.NumeroRessource != ctx.RessourceAEvaluer.Numero
                                   ? relation.NumeroRessource
                                   : 0;
-  AValeursPlaces.Interdire(D, p, fin, duree, masque, nullptr, cause, TypeGenreDiagnostic::DiagnoPourRessource, true,
+  AValeursPlaces.Interdire(D, p, fin, duree, masque, nullptr, cause,
+                           TypeGenreDiagnostic::DiagnoPourRessource, true,
                            TGenants::CreateSolo(k.NumeroCoursPere), 0, 0, partieLiee);
 }
 
@@ -116,7 +119,7 @@ bool TContrainteNonSimultaneiteGroupeDeSalles::Applicable(const TypeDomaine& ADo
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AValeursPlaces,
-                                                          const TypeDomaine& ADomaine) {
+                                                           const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t pps = ctx.InfoBase.PlacesParSemaine;
@@ -128,9 +131,10 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AVale
   FOuGroupeSalleOccupeVerrouille.assign(pps, TypeDomaine());
 
   TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
-  const int32_t occurrences = Base()->XiSalle()->Article(ctx.RessourceAEvaluer.Numero).NombreDOccurences;
-  FVerificationFinale =
-      ctx.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere || ctx.AvecOption(oeAvecRessourceARemplacer);
+  const int32_t occurrences =
+      Base()->XiSalle()->Article(ctx.RessourceAEvaluer.Numero).NombreDOccurences;
+  FVerificationFinale = ctx.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere ||
+                        ctx.AvecOption(oeAvecRessourceARemplacer);
   int32_t n = occurrences;
   if (!FVerificationFinale) {
     const int32_t besoin = ctx.NbOccurrencesRessourceNecessaires;
@@ -148,7 +152,7 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Initialiser(TValeursPlaces& AVale
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeursPlaces,
-                                                        const TypeDomaine& ADomaine) {
+                                                         const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   TContexteContraintesCours& ctx = *ContexteCours();
   TBaseXiSco& base = *Base();
@@ -163,27 +167,31 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Appliquer(TValeursPlaces& AValeur
   const uint32_t duree = ctx.CoursAEvaluer.Duree;
   const uint32_t fin = FinCousin(ctx, p, k.Duree);
   for (uint32_t q = p; q <= fin; ++q) {
-    (cause == DiagOccupe ? FOuGroupeSalleOccupe[q] : FOuGroupeSalleOccupeVerrouille[q]).AjouterDomaine(D);
+    (cause == DiagOccupe ? FOuGroupeSalleOccupe[q] : FOuGroupeSalleOccupeVerrouille[q])
+        .AjouterDomaine(D);
     FGenants->AjouterGenant(k.NumeroCoursPere, int32_t(q), D, false);
     PlagerViolation(q, q, pvTransitoire, 0xFFFFFFFF, 0xFFFFFFFF);
     for (uint64_t m = D.Valeur(); m; m &= m - 1) {
       const int32_t w = std::countr_zero(m);
-      const TypeDiagnostic e = FOuGroupeSalleOccupeVerrouille[q].Contient(w) ? DiagOccupeVerrouilleDure
-                               : FOuGroupeSalleOccupe[q].Contient(w)         ? DiagOccupe
-                                                                             : DiagAucun;
-      libres.DecrementerValSurPlaceLimitee(w, q, duree, masque, 1, e, TypeGenreDiagnostic::DiagnoPourRessource,
-                                           FGenants->GetTGenants(int32_t(q), w), !FVerificationFinale);
+      const TypeDiagnostic e = FOuGroupeSalleOccupeVerrouille[q].Contient(w)
+                                   ? DiagOccupeVerrouilleDure
+                               : FOuGroupeSalleOccupe[q].Contient(w) ? DiagOccupe
+                                                                     : DiagAucun;
+      libres.DecrementerValSurPlaceLimitee(
+          w, q, duree, masque, 1, e, TypeGenreDiagnostic::DiagnoPourRessource,
+          FGenants->GetTGenants(int32_t(q), w), !FVerificationFinale);
     }
   }
 }
 
 void TContrainteNonSimultaneiteGroupeDeSalles::Finaliser(TValeursPlaces& AValeursPlaces,
-                                                        const TypeDomaine& ADomaine) {
+                                                         const TypeDomaine& ADomaine) {
   if (FVerificationFinale) {
     TContexteContraintesCours& ctx = *ContexteCours();
     const TValeursIntermediaires& libres = *PremieresValeursIntermediaires();
     const TMasqueCours* masque = ctx.Masque();
-    const uint32_t ppj = ctx.InfoBase.PlacesParJour, duree = std::max<uint32_t>(ctx.CoursAEvaluer.Duree, 1);
+    const uint32_t ppj = ctx.InfoBase.PlacesParJour,
+                   duree = std::max<uint32_t>(ctx.CoursAEvaluer.Duree, 1);
     for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
       const int32_t w = std::countr_zero(m);
       for (uint32_t j = 0; j < ctx.InfoBase.JoursParSemaine; ++j) {
@@ -197,13 +205,15 @@ void TContrainteNonSimultaneiteGroupeDeSalles::Finaliser(TValeursPlaces& AValeur
                         : ctx.NbOccurrencesRessourceNecessaires) +
                 ctx.IncrementNbSallesNecessaire;
             if (int64_t(besoin) - libres.GetValeur(w, q) > 0)
-              c = FOuGroupeSalleOccupeVerrouille[q].Contient(w) ? DiagOccupeVerrouilleDure : DiagOccupe;
+              c = FOuGroupeSalleOccupeVerrouille[q].Contient(w) ? DiagOccupeVerrouilleDure
+                                                                : DiagOccupe;
           }
           if (c == DiagAucun) continue;
           PlagerViolation(s, s + duree - 1, pvTransitoire, 0xFFFFFFFF, 0xFFFFFFFF);
           AValeursPlaces.InterdirePlace(w, s, c, TypeGenreDiagnostic::DiagnoPourRessource, true,
                                         FGenants->GetTGenants(int32_t(s), w));
-          AValeursPlaces.InterdirePlace(w, s, DiagPicOccupation, TypeGenreDiagnostic::DiagnoPourRessource, true);
+          AValeursPlaces.InterdirePlace(w, s, DiagPicOccupation,
+                                        TypeGenreDiagnostic::DiagnoPourRessource, true);
         }
       }
     }

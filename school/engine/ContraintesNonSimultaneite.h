@@ -39,9 +39,10 @@ class TContrainteNonSimultaneiteRessource : public TContrainteIndirecteCours {
 
 class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCours {
  public:
-  TContrainteNonSimultaneiteGroupeDeSalles(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                           TypeDiagnostic ADiagnosticPourViolation = DiagPicOccupation,
-                                           TContrainte* AContrainteMere = nullptr);
+  TContrainteNonSimultaneiteGroupeDeSalles(
+      TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+      TypeDiagnostic ADiagnosticPourViolation = DiagPicOccupation,
+      TContrainte* AContrainteMere = nullptr);
 
   // The inherited test and a room of several occurrences.
   bool Applicable(const TypeDomaine& ADomaine) override;
@@ -60,7 +61,9 @@ class TContrainteNonSimultaneiteGroupeDeSalles : public TContrainteIndirecteCour
   // Per place, the weeks filled by placed cousins and by locked ones;
   // between Initialiser and Finaliser.
   const std::vector<TypeDomaine>& OuGroupeSalleOccupe() const { return FOuGroupeSalleOccupe; }
-  const std::vector<TypeDomaine>& OuGroupeSalleOccupeVerrouille() const { return FOuGroupeSalleOccupeVerrouille; }
+  const std::vector<TypeDomaine>& OuGroupeSalleOccupeVerrouille() const {
+    return FOuGroupeSalleOccupeVerrouille;
+  }
 
  private:
   std::vector<TypeDomaine> FOuGroupeSalleOccupe;

@@ -22,7 +22,9 @@ bool EstClasseOuPartie(TypeGenreRessource AGenre) {
   return AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision;
 }
 
-bool EstPoseOuImpose(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstPoseOuImpose(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 // AFaire(course) for each course a constraint treats for the evaluated
 // course: its sons when AAvecFils, else the course itself.
@@ -39,7 +41,8 @@ void PourChaqueCoursTraite(TBaseXiSco& ABase, uint32_t ACours, bool AAvecFils, c
 
 // The set's answer (its father-course optimiser may call a father
 // homogeneous); without a course set, whether the course is a father.
-bool EstCoursPereHeterogeneDuJeu(const TContrainte& AContrainte, const TBaseXiSco& ABase, uint32_t ANumeroCours) {
+bool EstCoursPereHeterogeneDuJeu(const TContrainte& AContrainte, const TBaseXiSco& ABase,
+                                 uint32_t ANumeroCours) {
   if (const auto* jeu = dynamic_cast<const IJeuContraintesMatieres*>(AContrainte.Jeu()))
     return jeu->EstCoursPereHeterogene(ANumeroCours);
   return EstCoursPereSansOptimiseur(ABase, ANumeroCours);
@@ -58,7 +61,8 @@ bool TContrainteRecreation::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteCours::Applicable(ADomaine)) return false;
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TypeCours* cours = Base()->XiCours()->TrouverArticle(ctx.CoursAEvaluer.Numero);
-  if (!cours || !cours->AvecInterClasse || !EstClasseOuPartie(ctx.RessourceAEvaluer.Genre)) return false;
+  if (!cours || !cours->AvecInterClasse || !EstClasseOuPartie(ctx.RessourceAEvaluer.Genre))
+    return false;
   TXiRecreation& recreations = *Base()->XiRecreation();
   TParcoursIndex p = recreations.DebutParcours();
   for (const TypeRecreation* r = nullptr; recreations.ParcoursSuivant(p, r);)
@@ -87,27 +91,31 @@ void TContrainteRecreation::Appliquer(TValeursPlaces& AValeursPlaces, const Type
 
   TXiCours& tableCours = *Base()->XiCours();
   const uint32_t numero = ctx.CoursAEvaluer.Numero;
-  PourChaqueCoursTraite(*Base(), numero, EstCoursPereHeterogeneDuJeu(*this, *Base(), numero), [&](uint32_t n) {
-    const TypeCours& c = tableCours.Article(n);
-    const uint32_t decalage = c.Parente == TypeParenteCours::CoursFils ? c.Place : 0;
-    if (c.Duree <= 1) return;
-    for (uint32_t j = 0; j < ctx.InfoBase.JoursParSemaine; ++j) {
-      if (!ctx.JourEstAEvaluer(j)) continue;
-      for (uint32_t b : FPauses)
-        if (decalage < b)
-          FValeursIntermediaires->DecrementerValSurPlace(FDomaine, j * ppj + b - decalage - 1, c.Duree - 1, nullptr, 1,
-                                                         DiagRecreation, TypeGenreDiagnostic::DiagnoPourCours);
-    }
-  });
+  PourChaqueCoursTraite(
+      *Base(), numero, EstCoursPereHeterogeneDuJeu(*this, *Base(), numero), [&](uint32_t n) {
+        const TypeCours& c = tableCours.Article(n);
+        const uint32_t decalage = c.Parente == TypeParenteCours::CoursFils ? c.Place : 0;
+        if (c.Duree <= 1) return;
+        for (uint32_t j = 0; j < ctx.InfoBase.JoursParSemaine; ++j) {
+          if (!ctx.JourEstAEvaluer(j)) continue;
+          for (uint32_t b : FPauses)
+            if (decalage < b)
+              FValeursIntermediaires->DecrementerValSurPlace(
+                  FDomaine, j * ppj + b - decalage - 1, c.Duree - 1, nullptr, 1, DiagRecreation,
+                  TypeGenreDiagnostic::DiagnoPourCours);
+        }
+      });
 }
 
 // --- TContrainteRepartitionSemaine
 
 bool TContrainteRepartitionSemaine::Applicable(const TypeDomaine& ADomaine) {
-  return TContrainteCours::Applicable(ADomaine) && ContexteCours()->AvecOption(oeAvecMeilleurePlace);
+  return TContrainteCours::Applicable(ADomaine) &&
+         ContexteCours()->AvecOption(oeAvecMeilleurePlace);
 }
 
-void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces,
+                                              const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   if (ADomaine.EstVide()) return;
   const TContexteContraintesCours& ctx = *ContexteCours();
@@ -136,12 +144,14 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
         occupation[w] = o;
         maximum = std::max(maximum, o);
       });
-      PourChaqueSemaine(FDomaine, [&](int32_t w) { FSommeDeltaDureesPlacees[w] += maximum - occupation[w]; });
+      PourChaqueSemaine(FDomaine,
+                        [&](int32_t w) { FSommeDeltaDureesPlacees[w] += maximum - occupation[w]; });
     }
   });
 
   int32_t minimum = KValeurMax;
-  PourChaqueSemaine(ADomaine, [&](int32_t w) { minimum = std::min(minimum, FSommeDeltaDureesPlacees[w]); });
+  PourChaqueSemaine(ADomaine,
+                    [&](int32_t w) { minimum = std::min(minimum, FSommeDeltaDureesPlacees[w]); });
   const int32_t ppj = int32_t(ctx.InfoBase.PlacesParJour);
   const int32_t pps = std::max<int32_t>(int32_t(ctx.InfoBase.PlacesParSequence), 1);
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
@@ -157,17 +167,20 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& AValeursPlaces, co
 bool TContrainteRegroupementCoursDePartie::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteCours::Applicable(ADomaine)) return false;
   const TContexteContraintesCours& ctx = *ContexteCours();
-  return !ctx.AvecOption(oeAvecPlaceUnique) && ctx.RessourceAEvaluer.Genre == TypeGenreRessource::PartieDivision &&
+  return !ctx.AvecOption(oeAvecPlaceUnique) &&
+         ctx.RessourceAEvaluer.Genre == TypeGenreRessource::PartieDivision &&
          ctx.AvecOption(oeAvecMeilleurePlace);
 }
 
-void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t partie = ctx.RessourceAEvaluer.Numero;
   const TypePartieDeClasse* p = Base()->XiPartieDeClasse()->TrouverArticle(partie);
   if (!p) return;
-  const int32_t increment = Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
+  const int32_t increment =
+      Base()->ParametresCalculateur()->GetOptionsCalcul(TypeGenreOption::Regroupement) / 2;
   if (increment == 0) return;
   TXiCours& tableCours = *Base()->XiCours();
   TXiRelationCoursRessource& relations = *Base()->XiRelationCoursRessource();
@@ -179,7 +192,8 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
         ressources.SontRessourcesLiees(ctx.DateEffet(), TypeGenreRessource::PartieDivision, partie,
                                        TypeGenreRessource::PartieDivision, q))
       continue;
-    RelationsDeRessourceSurDomaineEnPlace(relations, TypeGenreRessource::PartieDivision, q, ADomaine, *LRelations);
+    RelationsDeRessourceSurDomaineEnPlace(relations, TypeGenreRessource::PartieDivision, q,
+                                          ADomaine, *LRelations);
     for (uint32_t r : *LRelations) {
       const TypeRelationCoursRessource& rel = relations.Article(r);
       const uint32_t n = rel.NumeroCours;
@@ -191,8 +205,10 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
       const TypeDomaine d = c.DomaineCours * rel.DomaineRelation * ADomaine;
       if (d.EstVide()) continue;
       const uint32_t debut = tableCours.PlaceReelle(c);
-      for (uint32_t place = debut; place < debut + c.Duree && place <= ctx.InfoBase.PlacesParSemaineMoins1; ++place)
-        AValeursPlaces.IncrementerPlace(d, place, increment, DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+      for (uint32_t place = debut;
+           place < debut + c.Duree && place <= ctx.InfoBase.PlacesParSemaineMoins1; ++place)
+        AValeursPlaces.IncrementerPlace(d, place, increment, DiagAucun,
+                                        TypeGenreDiagnostic::DiagnoPourRessource);
     }
   }
 }
@@ -202,7 +218,8 @@ void TContrainteRegroupementCoursDePartie::Appliquer(TValeursPlaces& AValeursPla
 bool TContrainteRepartitionQuinzaineMemeMatiere::Applicable(const TypeDomaine& ADomaine) {
   if (!TContrainteIndirecteCours::Applicable(ADomaine)) return false;
   const TContexteContraintesCours& ctx = *ContexteCours();
-  if (!Base()->ParametresCalculateur()->GetOptionsCalculQuinzaines().Contient(oqRepartirQuinzaineMemeMatiere) ||
+  if (!Base()->ParametresCalculateur()->GetOptionsCalculQuinzaines().Contient(
+          oqRepartirQuinzaineMemeMatiere) ||
       ctx.AvecOption(oeAvecPermutations) || !EstClasseOuPartie(ctx.RessourceAEvaluer.Genre))
     return false;
   const TypeCours* cours = Base()->XiCours()->TrouverArticle(ctx.CoursAEvaluer.Numero);
@@ -229,7 +246,8 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Appliquer(TValeursPlaces& AVale
       TypeDomaine::DepuisValeur(TypeDomaine::Masque), FMatieres);
   const TypeDomaine semaines = k.DomaineCours * ADomaine;
   for (uint32_t m : FMatieres)
-    if (ctx.NumerosMatieresAEvaluer.Contains(m)) FNbCoursQMemeSemaine.Ajouter(int32_t(k.Duree), semaines);
+    if (ctx.NumerosMatieresAEvaluer.Contains(m))
+      FNbCoursQMemeSemaine.Ajouter(int32_t(k.Duree), semaines);
 }
 
 void TContrainteRepartitionQuinzaineMemeMatiere::Finaliser(TValeursPlaces& AValeursPlaces,
@@ -248,11 +266,13 @@ void TContrainteRepartitionQuinzaineMemeMatiere::Finaliser(TValeursPlaces& AVale
     const TypeDomaine lourde = lourdeB ? db : da;
     if (!surLaLourde && !lourde.EstVide()) {
       if (ctx.AvecOption(oeAvecPlaceUnique))
-        AValeursPlaces.InterdireSurPlace(lourde, ctx.CoursAEvaluer.PlaceUnique, ctx.CoursAEvaluer.Duree, nullptr,
-                                         DiagRepartitionQuinzaine, TypeGenreDiagnostic::DiagnoPourCours);
+        AValeursPlaces.InterdireSurPlace(lourde, ctx.CoursAEvaluer.PlaceUnique,
+                                         ctx.CoursAEvaluer.Duree, nullptr, DiagRepartitionQuinzaine,
+                                         TypeGenreDiagnostic::DiagnoPourCours);
       else
-        AValeursPlaces.Interdire(lourde, 0, ctx.InfoBase.PlacesParSemaineMoins1, 0, nullptr, nullptr,
-                                 DiagRepartitionQuinzaine, TypeGenreDiagnostic::DiagnoPourCours, true);
+        AValeursPlaces.Interdire(lourde, 0, ctx.InfoBase.PlacesParSemaineMoins1, 0, nullptr,
+                                 nullptr, DiagRepartitionQuinzaine,
+                                 TypeGenreDiagnostic::DiagnoPourCours, true);
     }
   }
   FNbCoursQMemeSemaine = TFixedArrayOfTypeValeur();

@@ -29,7 +29,8 @@ bool EstCoursPereSansOptimiseur(const TBaseXiSco& ABase, uint32_t ANumeroCours);
 class TContrainteRecreation : public TContrainteCours {
  public:
   TContrainteRecreation(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                        TypeDiagnostic ADiagnosticPourViolation = DiagAucun, TContrainte* AContrainteMere = nullptr)
+                        TypeDiagnostic ADiagnosticPourViolation = DiagAucun,
+                        TContrainte* AContrainteMere = nullptr)
       : TContrainteCours(ABase, ADiagnostics, ADiagnosticPourViolation, AContrainteMere) {}
 
   // The inherited test, a course with a between-class break, a class or a
@@ -57,7 +58,9 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
 
   // Per week 1..52, how much lighter the classes are than in their heaviest
   // week; as the last Appliquer left it.
-  int32_t SommeDeltaDureesPlacees(int32_t ASemaine) const { return FSommeDeltaDureesPlacees[ASemaine]; }
+  int32_t SommeDeltaDureesPlacees(int32_t ASemaine) const {
+    return FSommeDeltaDureesPlacees[ASemaine];
+  }
 
  private:
   TTableauParSemaine<int32_t> FSommeDeltaDureesPlacees{};

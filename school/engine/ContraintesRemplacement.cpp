@@ -32,7 +32,8 @@ namespace crp = contraintes_remplacement;
 
 // --- TContraintePrioriteRemplacementProf
 
-void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                    const TypeDomaine& ADomaine) {
   TContrainteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   if (!crp::EstProfesseur(ctx)) return;
@@ -47,7 +48,8 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
     if (!crp::Actif(ctx, r.Diagnostic)) continue;
     FSemaines.assign(pps, ADomaine);
     PourChaqueDisponibilite(*Base()->XiDisponibilite(), TypeGenreArticleDispo::GA_Professeur,
-                            ctx.RessourceAEvaluer.Numero, ADomaine, [&](const TypeDisponibilite& d) {
+                            ctx.RessourceAEvaluer.Numero, ADomaine,
+                            [&](const TypeDisponibilite& d) {
                               if (d.GenreDisponibilite != r.Genre) return;
                               const uint32_t fin = std::min(d.PlaceFin, pps ? pps - 1 : 0);
                               for (uint32_t q = d.PlaceDebut; q <= fin && q < pps; ++q)
@@ -55,7 +57,8 @@ void TContraintePrioriteRemplacementProf::Appliquer(TValeursPlaces& AValeursPlac
                             });
     for (uint32_t q = 0; q < pps; ++q)
       if (!FSemaines[q].EstVide() && ctx.PlaceEstAEvaluer(q))
-        AValeursPlaces.InterdireSurPlace(FSemaines[q], q, duree, ctx.Masque(), r.Diagnostic, crp::KPourRessource);
+        AValeursPlaces.InterdireSurPlace(FSemaines[q], q, duree, ctx.Masque(), r.Diagnostic,
+                                         crp::KPourRessource);
   }
 }
 
@@ -65,14 +68,16 @@ bool TContrainteRemplacementDansTrou::Applicable(const TypeDomaine& ADomaine) {
   return TContrainteIndirecteCours::Applicable(ADomaine) && crp::EstProfesseur(*ContexteCours());
 }
 
-void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRemplacementDansTrou::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                  const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
   const size_t n = size_t(ContexteCours()->InfoBase.PlacesParSemaine) * KSemaines;
   FPremierePlaceCousinSuivant.assign(n, 0);
   FPlaceApresCousinPrecedent.assign(n, 0);
 }
 
-void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces,
+                                                const TypeDomaine& ADomaine) {
   TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
   const TContexteContraintesCours& ctx = *ContexteCours();
   const TypeCours& k = CoursCourant();
@@ -97,11 +102,13 @@ void TContrainteRemplacementDansTrou::Appliquer(TValeursPlaces& AValeursPlaces, 
     });
 }
 
-void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour;
   const TypeCours* cours = Base()->XiCours()->TrouverArticle(ctx.CoursAEvaluer.Numero);
-  const uint32_t limite = (cours ? cours->Duree : ctx.CoursAEvaluer.Duree) + ctx.InfoBase.PlacesParSequence;
+  const uint32_t limite =
+      (cours ? cours->Duree : ctx.CoursAEvaluer.Duree) + ctx.InfoBase.PlacesParSequence;
   const bool interdire = crp::Actif(ctx, DiagRemplacementHorsTrou);
   const uint64_t domaine = ADomaine.Valeur();
   for (uint32_t d = 0; d < crp::NombreJours(ctx); ++d) {
@@ -123,9 +130,11 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
       const TypeDomaine semaines = TypeDomaine::DepuisValeur(mauvaises & domaine);
       if (semaines.EstVide()) continue;
       if (interdire)
-        AValeursPlaces.InterdireSurPlace(semaines, q, 0, nullptr, DiagRemplacementHorsTrou, crp::KPourRessource);
+        AValeursPlaces.InterdireSurPlace(semaines, q, 0, nullptr, DiagRemplacementHorsTrou,
+                                         crp::KPourRessource);
       else
-        AValeursPlaces.IncrementerSurPlace(semaines, q, 0, nullptr, -1, DiagAucun, crp::KPourRessource);
+        AValeursPlaces.IncrementerSurPlace(semaines, q, 0, nullptr, -1, DiagAucun,
+                                           crp::KPourRessource);
     }
   }
   TContrainteIndirecteCours::Finaliser(AValeursPlaces, ADomaine);
@@ -134,10 +143,12 @@ void TContrainteRemplacementDansTrou::Finaliser(TValeursPlaces& AValeursPlaces, 
 // --- TContrainteRemplacementOuDejaPresent
 
 bool TContrainteRemplacementOuDejaPresent::Applicable(const TypeDomaine& ADomaine) {
-  return TContrainteRepartitionDemiJournees::Applicable(ADomaine) && crp::EstProfesseur(*ContexteCours());
+  return TContrainteRepartitionDemiJournees::Applicable(ADomaine) &&
+         crp::EstProfesseur(*ContexteCours());
 }
 
-void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
   const TContexteContraintesCours& ctx = *ContexteCours();
   const auto* g = Base()->ParametresGrille();
   const uint32_t ppj = ctx.InfoBase.PlacesParJour, duree = ctx.CoursAEvaluer.Duree;
@@ -148,18 +159,21 @@ void TContrainteRemplacementOuDejaPresent::Finaliser(TValeursPlaces& AValeursPla
   for (uint32_t d = 0; d < crp::NombreJours(ctx); ++d) {
     if (!ctx.JourEstAEvaluer(d)) continue;
     const uint32_t debutJour = d * ppj, dernier = debutJour + ppj - 1;
-    auto absentes = [&](TypeZoneDemiJournee AZone) { return ADomaine - (FDomaineOuCousins * FOccupation[d][AZone]); };
+    auto absentes = [&](TypeZoneDemiJournee AZone) {
+      return ADomaine - (FDomaineOuCousins * FOccupation[d][AZone]);
+    };
     const TypeDomaine horsJour = absentes(zdJournee);
     if (!horsJour.EstVide() && journee)
-      AValeursPlaces.Interdire(horsJour, debutJour, dernier, 0, nullptr, nullptr, DiagRemplacementHorsJourneePresence,
-                               crp::KPourRessource, true);
+      AValeursPlaces.Interdire(horsJour, debutJour, dernier, 0, nullptr, nullptr,
+                               DiagRemplacementHorsJourneePresence, crp::KPourRessource, true);
     if (!demiJournee) continue;
     // The morning runs to the end of the lunch break, the afternoon from its
     // start; both are kept within the day.
     const TypeDomaine horsMatin = absentes(zdMatin);
     if (!horsMatin.EstVide() && finDP != 0)
-      AValeursPlaces.Interdire(horsMatin, debutJour, debutJour + std::min(finDP, ppj) - 1, duree, masque, nullptr,
-                               DiagRemplacementHorsDemiJourneePresence, crp::KPourRessource, true);
+      AValeursPlaces.Interdire(horsMatin, debutJour, debutJour + std::min(finDP, ppj) - 1, duree,
+                               masque, nullptr, DiagRemplacementHorsDemiJourneePresence,
+                               crp::KPourRessource, true);
     const TypeDomaine horsSoir = absentes(zdSoir);
     if (!horsSoir.EstVide() && debutDP < ppj)
       AValeursPlaces.Interdire(horsSoir, debutJour + debutDP, dernier, duree, masque, nullptr,

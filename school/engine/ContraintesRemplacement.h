@@ -67,7 +67,9 @@ class TContrainteRemplacementDansTrou : public TContrainteIndirecteCours {
 
  private:
   static constexpr size_t KSemaines = 56;  // week w at index w
-  static size_t Case(uint32_t APlace, int32_t ASemaine) { return size_t(APlace) * KSemaines + size_t(ASemaine); }
+  static size_t Case(uint32_t APlace, int32_t ASemaine) {
+    return size_t(APlace) * KSemaines + size_t(ASemaine);
+  }
 
   std::vector<uint32_t> FPremierePlaceCousinSuivant;
   std::vector<uint32_t> FPlaceApresCousinPrecedent;

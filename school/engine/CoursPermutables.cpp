@@ -41,9 +41,9 @@ const TypeDiagnostics& Occupes() {
   return L;
 }
 const TypeDiagnostics& Sites() {
-  static const TypeDiagnostics L{D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet,
-                                 D::DiagSitesIncompatiblesNbTransitionsJour,
-                                 D::DiagSitesIncompatiblesNbTransitionsHebdo};
+  static const TypeDiagnostics L{
+      D::DiagSitesIncompatiblesHeureTransition, D::DiagSitesIncompatiblesDureeTrajet,
+      D::DiagSitesIncompatiblesNbTransitionsJour, D::DiagSitesIncompatiblesNbTransitionsHebdo};
   return L;
 }
 const TypeDiagnostics& Voeux() {
@@ -51,8 +51,12 @@ const TypeDiagnostics& Voeux() {
   return L;
 }
 
-bool SeCoupent(const TypeDiagnostics& A, const TypeDiagnostics& B) { return !(A * B).EstVide(); }
-bool Tolere(const TypeDiagnostics& A) { return (A - DiagnosticsToleresPermutation()).EstVide(); }
+bool SeCoupent(const TypeDiagnostics& A, const TypeDiagnostics& B) {
+  return !(A * B).EstVide();
+}
+bool Tolere(const TypeDiagnostics& A) {
+  return (A - DiagnosticsToleresPermutation()).EstVide();
+}
 
 TypeDomaine Semaines1A52() {
   TypeDomaine d;
@@ -78,8 +82,9 @@ uint32_t TXiCoursPermutable::Ajouter(const TypeCoursPermutable& AArticle) {
   FArticles.emplace_back(AArticle);
   const uint32_t n = uint32_t(FArticles.size());
   FParCible[AArticle.NumeroCible] = n;
-  const auto apres = std::upper_bound(FParPlace.begin(), FParPlace.end(), AArticle.PlaceDebut,
-                                      [&](uint32_t APlace, uint32_t a) { return APlace < Article(a).PlaceDebut; });
+  const auto apres =
+      std::upper_bound(FParPlace.begin(), FParPlace.end(), AArticle.PlaceDebut,
+                       [&](uint32_t APlace, uint32_t a) { return APlace < Article(a).PlaceDebut; });
   FParPlace.insert(apres, n);
   return n;
 }
@@ -111,13 +116,15 @@ TypeGenrePeriode PeriodeCombinee(TypeGenrePeriode A, TypeGenrePeriode B) {
 }
 
 const TypeDiagnostics& DiagnosticsToleresPermutation() {
-  static const TypeDiagnostics L = ParOrdinaux({{4, 19}, {21, 36}, {42, 42}, {48, 48}, {50, 50}, {54, 54}, {63, 64}});
+  static const TypeDiagnostics L =
+      ParOrdinaux({{4, 19}, {21, 36}, {42, 42}, {48, 48}, {50, 50}, {54, 54}, {63, 64}});
   return L;
 }
 
 const TypeDiagnostics& DiagnosticsAcceptablesPourSubstituts() {
   static const TypeDiagnostics L =
-      DiagnosticsToleresPermutation() + TypeDiagnostics{D::DiagRepartitionQuinzaine, D::DiagChoixSemaineCours};
+      DiagnosticsToleresPermutation() +
+      TypeDiagnostics{D::DiagRepartitionQuinzaine, D::DiagChoixSemaineCours};
   return L;
 }
 
@@ -126,7 +133,9 @@ const TypeDiagnostics& DiagnosticsAcceptablesPourSubstituts() {
 TCoursPermutables::TCoursPermutables(TBaseXiSco* ABaseXi, TJeuDeContraintesCours* AJeu)
     : FBaseXi(ABaseXi), FJeu(AJeu) {}
 
-TCoursPermutables::~TCoursPermutables() { FermerCoursPermutables(); }
+TCoursPermutables::~TCoursPermutables() {
+  FermerCoursPermutables();
+}
 
 TJeuDeContraintesCours& TCoursPermutables::Jeu() {
   if (FJeu) return *FJeu;
@@ -138,14 +147,17 @@ bool TCoursPermutables::EstCours(uint32_t ACours) const {
   return ACours != 0 && FBaseXi->XiCours()->ArticleExiste(ACours);
 }
 
-uint32_t TCoursPermutables::AjouterCoursCandidat(uint32_t ACours, uint32_t ASource, const TypeDomaine& AD) {
+uint32_t TCoursPermutables::AjouterCoursCandidat(uint32_t ACours, uint32_t ASource,
+                                                 const TypeDomaine& AD) {
   if (!FTable || !EstCours(ACours)) return 0;
   const TypeCours c = FBaseXi->XiCours()->Article(ACours);
-  const bool statut = c.StatutCours == S::EnseignementNormal || c.StatutCours == S::EnseignementRemplacement ||
-                      c.StatutCours == S::EnseignementAnnule || c.StatutCours == S::EnseignementPermanence ||
-                      c.StatutCours == S::EnseignementHistorique;
-  if (!statut || (ASource != 0 && c.NumeroCoursPere == ASource) || c.Parente != TypeParenteCours::CoursSimple ||
-      c.DomainePotentiel.EstDisjoint(AD) || (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose) ||
+  const bool statut =
+      c.StatutCours == S::EnseignementNormal || c.StatutCours == S::EnseignementRemplacement ||
+      c.StatutCours == S::EnseignementAnnule || c.StatutCours == S::EnseignementPermanence ||
+      c.StatutCours == S::EnseignementHistorique;
+  if (!statut || (ASource != 0 && c.NumeroCoursPere == ASource) ||
+      c.Parente != TypeParenteCours::CoursSimple || c.DomainePotentiel.EstDisjoint(AD) ||
+      (c.Etat != TypeEtatCours::Impose && c.Etat != TypeEtatCours::Pose) ||
       FTable->ChercherCible(ACours) != 0)
     return 0;
   bool superpose = false;
@@ -176,27 +188,30 @@ uint32_t TCoursPermutables::AjouterCoursCandidat(uint32_t ACours, uint32_t ASour
   return FTable->Ajouter(n);
 }
 
-void TCoursPermutables::ConstruireCoursPermutables(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreRessource,
-                                                   uint32_t ANumeroRessource, uint32_t ANumeroCoursSource,
-                                                   TypeGenrePeriode APeriodeTest, uint32_t AEmplacement,
-                                                   const TypeDomaine& ADomainePermutation) {
+void TCoursPermutables::ConstruireCoursPermutables(
+    const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+    uint32_t ANumeroCoursSource, TypeGenrePeriode APeriodeTest, uint32_t AEmplacement,
+    const TypeDomaine& ADomainePermutation) {
   FTable = std::make_unique<TXiCoursPermutable>();
   const uint32_t source = EstCours(ANumeroCoursSource) ? ANumeroCoursSource : 0;
   TypeGenrePeriode periode = APeriodeTest;
   TypeDomaine d = ADomainePermutation;
   if (source) {
     periode = FBaseXi->XiCours()->Article(source).Periode;
-    FBaseXi->RequetesCours()->DomaineOuvertCoursNumero(source, ADomainePermutation, false, false, d);
+    FBaseXi->RequetesCours()->DomaineOuvertCoursNumero(source, ADomainePermutation, false, false,
+                                                       d);
   }
   TypeListeGenreRessourceEtNumero ressources;
   const bool salle = AGenreRessource == TypeGenreRessource::Salle;
-  FBaseXi->RequetesRessource()->RessourcesLiees(TypeDateEffet::MakeAnnuel(), AGenreRessource, ANumeroRessource,
-                                                !salle, !salle, false, false, ressources);
+  FBaseXi->RequetesRessource()->RessourcesLiees(TypeDateEffet::MakeAnnuel(), AGenreRessource,
+                                                ANumeroRessource, !salle, !salle, false, false,
+                                                ressources);
   TypeEnsembleCardinal cours;
   for (const TypeGenreRessourceEtNumero& r : ressources.Items()) {
     if (r.Genre == TypeGenreRessource::Groupe) continue;
-    FBaseXi->XiRelationCoursRessource()->EnsembleCoursDeRessource(r.Genre, r.Numero, false, TypeParentesCours{}, d,
-                                                                  TypeStatutsCours{S::EnseignementNormal}, cours);
+    FBaseXi->XiRelationCoursRessource()->EnsembleCoursDeRessource(
+        r.Genre, r.Numero, false, TypeParentesCours{}, d, TypeStatutsCours{S::EnseignementNormal},
+        cours);
     for (const uint32_t c : cours.Items()) AjouterCoursCandidat(c, source, d);
   }
   EvaluerPermutations(ADateEffet, source, d, salle, ADomainePermutation, AEmplacement, periode);
@@ -216,8 +231,8 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
   uint32_t place = AEmplacement;
   uint32_t sansSalle = 0;
   if (ASource) {
-    Jeu().AppliquerContraintesCoursPermutables(ADateEffet, ASource, ADomaineSource, &store, TypeDiagnostics{}, vp,
-                                                this);
+    Jeu().AppliquerContraintesCoursPermutables(ADateEffet, ASource, ADomaineSource, &store,
+                                               TypeDiagnostics{}, vp, this);
     bool copieSansSalle = false;
     for (const uint32_t a : FTable->ParPlaceDebut()) {
       TypeCoursPermutable& x = FTable->Article(a);
@@ -256,14 +271,17 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
       const uint32_t deplace =
           sansSalle != 0 && x.DiagnoOrigine.Contient(D::DiagProblemeSurSalle) ? sansSalle : ASource;
       if (deplace) {
-        service->Placer(TypeDateEffet::MakeAnnuel(), deplace, x.PlaceDebut,
-                        PeriodeCombinee(APeriodeTest, FBaseXi->XiCours()->Article(x.NumeroCible).Periode), duree,
-                        annee, TypeOptionsPlacementCours{});
+        service->Placer(
+            TypeDateEffet::MakeAnnuel(), deplace, x.PlaceDebut,
+            PeriodeCombinee(APeriodeTest, FBaseXi->XiCours()->Article(x.NumeroCible).Periode),
+            duree, annee, TypeOptionsPlacementCours{});
       }
       TypeDomaine semaines;
-      FBaseXi->RequetesCours()->DomaineOuvertCoursNumero(x.NumeroCible, AFiltre, false, false, semaines);
-      Jeu().AppliquerContraintesCoursNumero(ADateEffet, x.NumeroCible, semaines, meEvaluerCoursPlacesPossibles,
-                                            &store, nullptr, TypeDiagnostics{}, vp, TypeModeAuto::cModeManuel);
+      FBaseXi->RequetesCours()->DomaineOuvertCoursNumero(x.NumeroCible, AFiltre, false, false,
+                                                         semaines);
+      Jeu().AppliquerContraintesCoursNumero(ADateEffet, x.NumeroCible, semaines,
+                                            meEvaluerCoursPlacesPossibles, &store, nullptr,
+                                            TypeDiagnostics{}, vp, TypeModeAuto::cModeManuel);
       if (deplace) {
         const uint32_t liste[1] = {deplace};
         service->Deposer(TypeDateEffet::MakeAnnuel(), liste, annee, KDepose);
@@ -276,7 +294,8 @@ void TCoursPermutables::EvaluerPermutations(const TypeDateEffet& ADateEffet, uin
   }
 }
 
-TypeDiagnostics TCoursPermutables::DiagnosticsPermutation(uint32_t ACours, const TDiagnostics* AStore,
+TypeDiagnostics TCoursPermutables::DiagnosticsPermutation(uint32_t ACours,
+                                                          const TDiagnostics* AStore,
                                                           bool AAvecSalle, uint32_t APlace,
                                                           TypeGenrePeriode APeriode) const {
   if (!AStore || !EstCours(ACours) || APlace >= AStore->NombrePlaces()) return {};
@@ -297,13 +316,13 @@ TypeDiagnostics TCoursPermutables::DiagnosticsPermutation(uint32_t ACours, const
 
 // --- Substitutes.
 
-TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(TypeGenreRessource AGenreRessource,
-                                                                         uint32_t ANumeroRessource,
-                                                                         uint32_t ANumeroCoursSource,
-                                                                         uint32_t AEmplacement,
-                                                                         const TypeDomaine& ADomainePermutation) {
+TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroCoursSource,
+    uint32_t AEmplacement, const TypeDomaine& ADomainePermutation) {
   FTable = std::make_unique<TXiCoursPermutable>();
-  if (!ADomainePermutation.EstDisjoint(FBaseXi->ParametresConfiguration()->GetDomaineVerrouSemaines())) return {};
+  if (!ADomainePermutation.EstDisjoint(
+          FBaseXi->ParametresConfiguration()->GetDomaineVerrouSemaines()))
+    return {};
   TInfosPermutables infos(FBaseXi, ADomainePermutation);
   const uint32_t source = EstCours(ANumeroCoursSource) ? ANumeroCoursSource : 0;
   uint32_t place = AEmplacement;
@@ -313,13 +332,15 @@ TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(TypeGe
     candidats = infos.ChercherPermutablesCours(source, DiagnosticsAcceptablesPourSubstituts(),
                                                DiagnosticsAcceptablesPourSubstituts());
   } else {
-    TypeStatutsCours statuts{S::EnseignementNormal, S::EnseignementRemplacement, S::EnseignementAnnule,
-                             S::EnseignementPermanence, S::EnseignementHistorique};
+    TypeStatutsCours statuts{S::EnseignementNormal, S::EnseignementRemplacement,
+                             S::EnseignementAnnule, S::EnseignementPermanence,
+                             S::EnseignementHistorique};
     std::vector<uint32_t> parmi;
     FBaseXi->RequetesCoursDeRessource()->CoursDesRessourcesLiees(
-        TypeDateEffet::MakeAnnuel(), AGenreRessource, ANumeroRessource, ADomainePermutation, statuts,
-        TypeParentesCours{TypeParenteCours::CoursPere}, false, false, parmi);
-    candidats = infos.ChercherPermutablesPlace(AEmplacement, parmi, DiagnosticsAcceptablesPourSubstituts());
+        TypeDateEffet::MakeAnnuel(), AGenreRessource, ANumeroRessource, ADomainePermutation,
+        statuts, TypeParentesCours{TypeParenteCours::CoursPere}, false, false, parmi);
+    candidats =
+        infos.ChercherPermutablesPlace(AEmplacement, parmi, DiagnosticsAcceptablesPourSubstituts());
   }
   for (const uint32_t k : candidats) {
     const uint32_t a = AjouterCoursCandidat(k, source, ADomainePermutation);
@@ -336,38 +357,44 @@ TCardinalDynArray TCoursPermutables::ConstruireCoursSubstitutsPermutables(TypeGe
     x.DiagnoOrigine = {};
     if (stores.Source) {
       const uint32_t placeK = FBaseXi->XiCours()->PlaceReelleDuCours(k);
-      x.DiagnoOrigine = stores.Source->GetDiagnostics(ADomainePermutation, placeK, TDiagnostics::KEntreeCours) -
-                        TInfosPermutables::DiagnosticsOccupation();
+      x.DiagnoOrigine =
+          stores.Source->GetDiagnostics(ADomainePermutation, placeK, TDiagnostics::KEntreeCours) -
+          TInfosPermutables::DiagnosticsOccupation();
       if (sourceSansSalle) x.DiagnoOrigine.Inclure(D::DiagProblemeSurSalle);
     }
-    x.DiagnoCible = stores.Cible->GetDiagnostics(ADomainePermutation, place, TDiagnostics::KEntreeCours);
+    x.DiagnoCible =
+        stores.Cible->GetDiagnostics(ADomainePermutation, place, TDiagnostics::KEntreeCours);
     if (cibleSansSalle) x.DiagnoCible.Inclure(D::DiagProblemeSurSalle);
   }
   return candidats;
 }
 
 TCoursPermutables::TypeStoresPermutation TCoursPermutables::EvaluerPermutationSubstitut(
-    TInfosPermutables& AInfos, TypeGenreRessource AGenre, uint32_t ACours, uint32_t ASource, uint32_t APlace,
-    const TypeDomaine& ADomaine) {
+    TInfosPermutables& AInfos, TypeGenreRessource AGenre, uint32_t ACours, uint32_t ASource,
+    uint32_t APlace, const TypeDomaine& ADomaine) {
   TDiagnostics *ds = nullptr, *dc = nullptr;
   bool sourceSansSalle = false, cibleSansSalle = false;
   AInfos.GetDiagPermutable(ACours, ds, dc, sourceSansSalle, cibleSansSalle);
   std::unique_ptr<TDiagnostics> store = TDiagnostics::CreateVide(AInfos.Diagnostics());
   const uint32_t placeK = FBaseXi->XiCours()->PlaceReelleDuCours(ACours);
-  const std::vector<uint32_t> sallesK = SallesOccupeesApresPermutation(AInfos, *store, ACours, ASource, APlace);
+  const std::vector<uint32_t> sallesK =
+      SallesOccupeesApresPermutation(AInfos, *store, ACours, ASource, APlace);
   const std::vector<uint32_t> sallesS =
-      ASource ? SallesOccupeesApresPermutation(AInfos, *store, ASource, ACours, placeK) : std::vector<uint32_t>{};
+      ASource ? SallesOccupeesApresPermutation(AInfos, *store, ASource, ACours, placeK)
+              : std::vector<uint32_t>{};
   IPtr<IServiceSubstitut> service = ServiceRequis<IServiceSubstitut>(FBaseXi);
   TypeStoresPermutation r;
   TPorteeTransaction transaction(FBaseXi, 1);
   uint32_t sourceApres = 0, cibleApres = 0;
   if (ASource) {
-    service->PermuterSubstituts(ASource, ACours, sourceSansSalle, cibleSansSalle, ADomaine, sourceApres, cibleApres);
+    service->PermuterSubstituts(ASource, ACours, sourceSansSalle, cibleSansSalle, ADomaine,
+                                sourceApres, cibleApres);
   } else {
     try {
       cibleApres = service->ModifierRessourceSubstitut(
           ACours, AGenre, 0, 0, cibleSansSalle ? 0xFFFFFFFFu : 0, ADomaine, ADomaine, APlace,
-          FBaseXi->XiCours()->Article(ACours).Duree, cForcerNon, TypeOptionsModifRessourceSubstitut{});
+          FBaseXi->XiCours()->Article(ACours).Duree, cForcerNon,
+          TypeOptionsModifRessourceSubstitut{});
     } catch (const EErreurPoseSubstitut&) {
       cibleApres = 0;
     } catch (const EAmenagementDomaineFerie&) {
@@ -380,8 +407,10 @@ TCoursPermutables::TypeStoresPermutation TCoursPermutables::EvaluerPermutationSu
 }
 
 std::vector<uint32_t> TCoursPermutables::SallesOccupeesApresPermutation(TInfosPermutables& AInfos,
-                                                                        TDiagnostics& AStore, uint32_t ACours,
-                                                                        uint32_t AAutre, uint32_t APlace) {
+                                                                        TDiagnostics& AStore,
+                                                                        uint32_t ACours,
+                                                                        uint32_t AAutre,
+                                                                        uint32_t APlace) {
   std::vector<uint32_t> r;
   if (!EstCours(AAutre)) return r;
   TPorteeTransaction transaction(FBaseXi, 1);
@@ -389,20 +418,20 @@ std::vector<uint32_t> TCoursPermutables::SallesOccupeesApresPermutation(TInfosPe
   AInfos.Evaluer(ACours, AStore);
   if (APlace >= AStore.NombrePlaces()) return r;
   TXiRelationCoursRessource* relations = FBaseXi->XiRelationCoursRessource();
-  for (const uint32_t n : relations->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TypeGenreRessource::Salle,
-                                                                             AInfos.Domaine())) {
+  for (const uint32_t n : relations->ListerRelationsDuCoursDeGenreSurDomaine(
+           ACours, TypeGenreRessource::Salle, AInfos.Domaine())) {
     const uint32_t salle = relations->Article(n).NumeroRessource;
-    const TypeDiagnostics causes =
-        AStore.DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource::Salle, salle, AInfos.Domaine(), APlace);
-    if (SeCoupent(causes, Occupes()) && std::find(r.begin(), r.end(), salle) == r.end()) r.push_back(salle);
+    const TypeDiagnostics causes = AStore.DiagnosticsRessourceNumeroDuGenre(
+        TypeGenreRessource::Salle, salle, AInfos.Domaine(), APlace);
+    if (SeCoupent(causes, Occupes()) && std::find(r.begin(), r.end(), salle) == r.end())
+      r.push_back(salle);
   }
   return r;
 }
 
-std::unique_ptr<TDiagnostics> TCoursPermutables::DiagnosticsApresPermutation(TInfosPermutables& AInfos,
-                                                                             TDiagnostics& AStore, uint32_t ACours,
-                                                                             const std::vector<uint32_t>& ASalles,
-                                                                             uint32_t APlace) {
+std::unique_ptr<TDiagnostics> TCoursPermutables::DiagnosticsApresPermutation(
+    TInfosPermutables& AInfos, TDiagnostics& AStore, uint32_t ACours,
+    const std::vector<uint32_t>& ASalles, uint32_t APlace) {
   if (ACours == 0) return nullptr;
   AInfos.Evaluer(ACours, AStore);
   std::unique_ptr<TDiagnostics> r = TDiagnostics::CreateCopie(AStore);
@@ -434,7 +463,8 @@ bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours) const {
   return x && !x->Superpose;
 }
 
-bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours, TypeDiagnostics& ADiagCoursSource,
+bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours,
+                                                 TypeDiagnostics& ADiagCoursSource,
                                                  TypeDiagnostics& ADiagCoursCible) const {
   const TypeCoursPermutable* x = Chercher(ANumeroCours);
   ADiagCoursSource = x ? x->DiagnoOrigine : TypeDiagnostics{};
@@ -442,15 +472,19 @@ bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours, TypeDiag
   return x && !x->Superpose;
 }
 
-bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours, TDiagnostics*& ADiagsCoursSource,
+bool TCoursPermutables::EstCoursNumeroPermutable(uint32_t ANumeroCours,
+                                                 TDiagnostics*& ADiagsCoursSource,
                                                  TDiagnostics*& ADiagsCoursCible) const {
   const TypeCoursPermutable* x = Chercher(ANumeroCours);
-  ADiagsCoursSource = x && x->IDiagsPourHintsOrigine ? x->IDiagsPourHintsOrigine->Diagnostics() : nullptr;
-  ADiagsCoursCible = x && x->IDiagsPourHintsCible ? x->IDiagsPourHintsCible->Diagnostics() : nullptr;
+  ADiagsCoursSource =
+      x && x->IDiagsPourHintsOrigine ? x->IDiagsPourHintsOrigine->Diagnostics() : nullptr;
+  ADiagsCoursCible =
+      x && x->IDiagsPourHintsCible ? x->IDiagsPourHintsCible->Diagnostics() : nullptr;
   return x && !x->Superpose;
 }
 
-void TCoursPermutables::GetSansSalle(uint32_t ANumeroCours, bool& ASourceSansSalle, bool& ACibleSansSalle) const {
+void TCoursPermutables::GetSansSalle(uint32_t ANumeroCours, bool& ASourceSansSalle,
+                                     bool& ACibleSansSalle) const {
   const TypeCoursPermutable* x = Chercher(ANumeroCours);
   ASourceSansSalle = x && x->DiagnoOrigine.Contient(D::DiagProblemeSurSalle);
   ACibleSansSalle = x && x->DiagnoCible.Contient(D::DiagProblemeSurSalle);

@@ -41,7 +41,8 @@ struct IDiagsPourHintsPermutable : public virtual IInterface {
   virtual TDiagnostics* Diagnostics() = 0;
 };
 
-class TDiagsPourHintsPermutable : public TObjetInterfacable, public virtual IDiagsPourHintsPermutable {
+class TDiagsPourHintsPermutable : public TObjetInterfacable,
+                                  public virtual IDiagsPourHintsPermutable {
  public:
   TS_CLASSE(TDiagsPourHintsPermutable, TObjetInterfacable)
   TS_INTERFACES(IDiagsPourHintsPermutable)
@@ -75,7 +76,9 @@ class TXiCoursPermutable {
   uint32_t Ajouter(const TypeCoursPermutable& AArticle);
   void Supprimer(uint32_t AArticle);
   TypeCoursPermutable& Article(uint32_t AArticle) { return *FArticles.at(AArticle - 1); }
-  const TypeCoursPermutable& Article(uint32_t AArticle) const { return *FArticles.at(AArticle - 1); }
+  const TypeCoursPermutable& Article(uint32_t AArticle) const {
+    return *FArticles.at(AArticle - 1);
+  }
   // The article of the course, 0 when none.
   uint32_t ChercherCible(uint32_t ANumeroCible) const;
   // Article numbers in each order (copies: the caller may delete while it walks).
@@ -111,14 +114,15 @@ class TCoursPermutables : public ICoursPermutables {
 
   // The ordinary courses of the resource (and its linked resources) that
   // could swap with ANumeroCoursSource, or go to AEmplacement without one.
-  void ConstruireCoursPermutables(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreRessource,
-                                  uint32_t ANumeroRessource, uint32_t ANumeroCoursSource,
-                                  TypeGenrePeriode APeriodeTest, uint32_t AEmplacement,
-                                  const TypeDomaine& ADomainePermutation);
+  void ConstruireCoursPermutables(const TypeDateEffet& ADateEffet,
+                                  TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                  uint32_t ANumeroCoursSource, TypeGenrePeriode APeriodeTest,
+                                  uint32_t AEmplacement, const TypeDomaine& ADomainePermutation);
   // The substitute candidates, increasing; none when the weeks meet a
   // locked week.
   TCardinalDynArray ConstruireCoursSubstitutsPermutables(TypeGenreRessource AGenreRessource,
-                                                         uint32_t ANumeroRessource, uint32_t ANumeroCoursSource,
+                                                         uint32_t ANumeroRessource,
+                                                         uint32_t ANumeroCoursSource,
                                                          uint32_t AEmplacement,
                                                          const TypeDomaine& ADomainePermutation);
 
@@ -140,24 +144,29 @@ class TCoursPermutables : public ICoursPermutables {
 
   // The causes of K at the place for the period's weeks of the year (see
   // the ordinary builder); empty for no course or no store.
-  TypeDiagnostics DiagnosticsPermutation(uint32_t ACours, const TDiagnostics* AStore, bool AAvecSalle,
-                                         uint32_t APlace, TypeGenrePeriode APeriode) const;
+  TypeDiagnostics DiagnosticsPermutation(uint32_t ACours, const TDiagnostics* AStore,
+                                         bool AAvecSalle, uint32_t APlace,
+                                         TypeGenrePeriode APeriode) const;
 
  private:
   TJeuDeContraintesCours& Jeu();
-  void EvaluerPermutations(const TypeDateEffet& ADateEffet, uint32_t ASource, const TypeDomaine& ADomaineSource,
-                           bool AAvecSalle, const TypeDomaine& AFiltre, uint32_t AEmplacement,
+  void EvaluerPermutations(const TypeDateEffet& ADateEffet, uint32_t ASource,
+                           const TypeDomaine& ADomaineSource, bool AAvecSalle,
+                           const TypeDomaine& AFiltre, uint32_t AEmplacement,
                            TypeGenrePeriode APeriodeTest);
   struct TypeStoresPermutation {
     std::unique_ptr<TDiagnostics> Source, Cible;
   };
-  TypeStoresPermutation EvaluerPermutationSubstitut(TInfosPermutables& AInfos, TypeGenreRessource AGenre,
-                                                    uint32_t ACours, uint32_t ASource, uint32_t APlace,
+  TypeStoresPermutation EvaluerPermutationSubstitut(TInfosPermutables& AInfos,
+                                                    TypeGenreRessource AGenre, uint32_t ACours,
+                                                    uint32_t ASource, uint32_t APlace,
                                                     const TypeDomaine& ADomaine);
-  std::vector<uint32_t> SallesOccupeesApresPermutation(TInfosPermutables& AInfos, TDiagnostics& AStore,
-                                                       uint32_t ACours, uint32_t AAutre, uint32_t APlace);
-  std::unique_ptr<TDiagnostics> DiagnosticsApresPermutation(TInfosPermutables& AInfos, TDiagnostics& AStore,
-                                                            uint32_t ACours, const std::vector<uint32_t>& ASalles,
+  std::vector<uint32_t> SallesOccupeesApresPermutation(TInfosPermutables& AInfos,
+                                                       TDiagnostics& AStore, uint32_t ACours,
+                                                       uint32_t AAutre, uint32_t APlace);
+  std::unique_ptr<TDiagnostics> DiagnosticsApresPermutation(TInfosPermutables& AInfos,
+                                                            TDiagnostics& AStore, uint32_t ACours,
+                                                            const std::vector<uint32_t>& ASalles,
                                                             uint32_t APlace);
   bool EstCours(uint32_t ACours) const;
   const TypeCoursPermutable* Chercher(uint32_t ANumeroCours) const;

@@ -20,15 +20,17 @@ TypeDiagnostics Intervalles(std::initializer_list<std::pair<int, int>> AInterval
   return r;
 }
 
-bool SeCoupent(const TypeDiagnostics& A, const TypeDiagnostics& B) { return !(A * B).EstVide(); }
+bool SeCoupent(const TypeDiagnostics& A, const TypeDiagnostics& B) {
+  return !(A * B).EstVide();
+}
 
 }  // namespace diagnostics_lieux
 
 namespace dl = diagnostics_lieux;
 
 const TypeDiagnostics& DiagnosticsAssouplissables() {
-  static const TypeDiagnostics r =
-      dl::Intervalles({{4, 19}, {21, 28}, {33, 38}, {40, 40}, {45, 45}, {48, 48}, {54, 54}, {63, 64}});
+  static const TypeDiagnostics r = dl::Intervalles(
+      {{4, 19}, {21, 28}, {33, 38}, {40, 40}, {45, 45}, {48, 48}, {54, 54}, {63, 64}});
   return r;
 }
 
@@ -160,7 +162,8 @@ void TDiagnostic::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiag
   AjouterPartieLiee(d, APlace, APartieLiee);
 }
 
-void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2) {
+void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1,
+                              uint32_t AMat2) {
   if (AMat1 == 0) return;
   const size_t p = Case(APlace);
   if (FIndiceMatieres[p] == KAucun) {
@@ -178,7 +181,8 @@ void TDiagnostic::SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint3
   }
 }
 
-void TDiagnostic::AjouterPartieLiee(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t APartieLiee) {
+void TDiagnostic::AjouterPartieLiee(const TypeDomaine& ADomaine, uint32_t APlace,
+                                    uint32_t APartieLiee) {
   if (APartieLiee == 0 || ADomaine.EstVide()) return;
   const size_t p = Case(APlace);
   for (int32_t i = FTeteLiens[p]; i != KAucun; i = FLiens[size_t(i)].Suivant)
@@ -196,7 +200,8 @@ TypeDiagnostics TDiagnostic::GetDiagnosticsSemaine(int32_t ASemaine, uint32_t AP
   const size_t p = Case(APlace);
   TypeMasque r;
   PourChaqueCause(p, [&](TypeDiagnostic c) {
-    if ((FSemaines[size_t(FColonne[c]) + p] >> ASemaine) & 1) (c < 64 ? r.Bas : r.Haut) |= uint64_t(1) << (c & 63);
+    if ((FSemaines[size_t(FColonne[c]) + p] >> ASemaine) & 1)
+      (c < 64 ? r.Bas : r.Haut) |= uint64_t(1) << (c & 63);
   });
   return VersEnsemble(r);
 }
@@ -207,7 +212,8 @@ TypeDiagnostics TDiagnostic::GetDiagnostics(const TypeDomaine& ADomaine, uint32_
   const size_t p = Case(APlace);
   TypeMasque r;
   PourChaqueCause(p, [&](TypeDiagnostic c) {
-    if (FSemaines[size_t(FColonne[c]) + p] & d) (c < 64 ? r.Bas : r.Haut) |= uint64_t(1) << (c & 63);
+    if (FSemaines[size_t(FColonne[c]) + p] & d)
+      (c < 64 ? r.Bas : r.Haut) |= uint64_t(1) << (c & 63);
   });
   return VersEnsemble(r);
 }
@@ -217,7 +223,8 @@ TypeMatieresParDiagnostic TDiagnostic::GetMatieres(uint32_t APlace) const {
   return i == KAucun ? TypeMatieresParDiagnostic{} : FMatieres[size_t(i)];
 }
 
-std::vector<uint32_t> TDiagnostic::GetPartiesLiees(const TypeDomaine& ADomaine, uint32_t APlace) const {
+std::vector<uint32_t> TDiagnostic::GetPartiesLiees(const TypeDomaine& ADomaine,
+                                                   uint32_t APlace) const {
   std::vector<uint32_t> r;
   for (int32_t i = FTeteLiens[Case(APlace)]; i != KAucun; i = FLiens[size_t(i)].Suivant)
     if (!FLiens[size_t(i)].Semaines.EstDisjoint(ADomaine)) r.push_back(FLiens[size_t(i)].Partie);
@@ -225,7 +232,8 @@ std::vector<uint32_t> TDiagnostic::GetPartiesLiees(const TypeDomaine& ADomaine, 
   return r;
 }
 
-void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur) {
+void TDiagnostic::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace,
+                                 const TypeDiagnostics& AValeur) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (d.EstVide()) return;
   const size_t p = Case(APlace);
@@ -246,9 +254,11 @@ void TDiagnostic::Duplicate(const TDiagnostic* ASrc, std::unique_ptr<TDiagnostic
 // --- TDiagnostics
 
 TDiagnostics::TDiagnostics(TBaseXiSco* ABaseXiSco, const TypeDomaine& ADomaineFiltre)
-    : TDiagnostics(ABaseXiSco, ABaseXiSco->ParametresGrille()->GetPlacesParSemaine(), ADomaineFiltre) {}
+    : TDiagnostics(ABaseXiSco, ABaseXiSco->ParametresGrille()->GetPlacesParSemaine(),
+                   ADomaineFiltre) {}
 
-TDiagnostics::TDiagnostics(TBaseXiSco* ABaseXiSco, uint32_t ANbPlaces, const TypeDomaine& ADomaineFiltre)
+TDiagnostics::TDiagnostics(TBaseXiSco* ABaseXiSco, uint32_t ANbPlaces,
+                           const TypeDomaine& ADomaineFiltre)
     : FDomaineFiltre(ADomaineFiltre), FNombrePlaces(ANbPlaces + 1), FBaseXiSco(ABaseXiSco) {
   CreerTable(1);
   for (uint32_t i = KEntreeCours; i < KPremiereEntreeRessource; ++i)
@@ -261,7 +271,8 @@ void TDiagnostics::CreerTable(uint32_t ANombrePages) {
 }
 
 std::unique_ptr<TDiagnostics> TDiagnostics::CreateVide(const TDiagnostics& ASrc) {
-  return std::make_unique<TDiagnostics>(ASrc.FBaseXiSco, ASrc.FNombrePlaces - 1, ASrc.FDomaineFiltre);
+  return std::make_unique<TDiagnostics>(ASrc.FBaseXiSco, ASrc.FNombrePlaces - 1,
+                                        ASrc.FDomaineFiltre);
 }
 
 std::unique_ptr<TDiagnostics> TDiagnostics::CreateCopie(const TDiagnostics& ASrc) {
@@ -280,7 +291,8 @@ std::unique_ptr<TDiagnostics> TDiagnostics::CreateCopie(const TDiagnostics& ASrc
 
 template <class F>
 void TDiagnostics::PourChaqueEntreeRessource(const F& AFaire) const {
-  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0; ++i)
+  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0;
+       ++i)
     AFaire(FTable[i]);
 }
 
@@ -294,7 +306,8 @@ std::unique_ptr<TDiagnostic> TDiagnostics::NouveauDiagnostic() {
   return d;
 }
 
-TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer) {
+TDiagnostic* TDiagnostics::DiagnosticRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                               bool ACreer) {
   assert(ANumero != 0 && "number 0 marks a free entry");
   const uint32_t derniere = DerniereEntree();
   auto correspond = [&](const TypeElementTableDiagno& e) {
@@ -328,7 +341,8 @@ void TDiagnostics::Initialiser(const TContexteContraintes* AContexte) {
     FTable[i].NumeroArticle = 0;
   }
   FIndiceCourant = 0;
-  for (uint32_t i = KEntreeCours; i < KPremiereEntreeRessource; ++i) FTable[i].ODiagnostic->Initialiser();
+  for (uint32_t i = KEntreeCours; i < KPremiereEntreeRessource; ++i)
+    FTable[i].ODiagnostic->Initialiser();
   if (FNombrePages > 1) CreerTable(1);
   FContexte = AContexte;
   if (!AContexte) {
@@ -349,7 +363,8 @@ void TDiagnostics::Initialiser(const TContexteContraintes* AContexte) {
   FAvecCouleursPartielles = AContexte->AvecCouleursPartielles(AContexte->CoursAEvaluer.Numero);
 }
 
-TypeDiagnostics TDiagnostics::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice) const {
+TypeDiagnostics TDiagnostics::GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace,
+                                             uint32_t AIndice) const {
   return FTable[AIndice].ODiagnostic->GetDiagnostics(ADomaine, APlace);
 }
 
@@ -361,22 +376,27 @@ void TDiagnostics::SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, 
 }
 
 bool TDiagnostics::PlaceRefusee(uint32_t APlace) const {
-  return FContexte && FContexte->AvecOption(oeAvecPlaceUnique) && APlace != FContexte->CoursAEvaluer.PlaceUnique;
+  return FContexte && FContexte->AvecOption(oeAvecPlaceUnique) &&
+         APlace != FContexte->CoursAEvaluer.PlaceUnique;
 }
 
-void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                     TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
-                                     uint32_t APartieLiee, bool APartieAuxEntreesCours) {
+void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace,
+                                     TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                                     uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee,
+                                     bool APartieAuxEntreesCours) {
   const uint32_t partieCours = APartieAuxEntreesCours ? APartieLiee : 0;
-  FTable[KEntreeCours].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2, partieCours);
+  FTable[KEntreeCours].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2,
+                                            partieCours);
   if (AGenreDiagno == TypeGenreDiagnostic::DiagnoPourCours) {
-    FTable[KEntreeCoursSeul].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2, partieCours);
+    FTable[KEntreeCoursSeul].ODiagnostic->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2,
+                                                  partieCours);
     return;
   }
   assert(FContexte && "a resource diagnostic needs the evaluation's context");
   if (!FContexte) return;
   const TypeRessourceContexte& r = FContexte->RessourceAEvaluer;
-  DiagnosticRessource(r.Genre, r.Numero, true)->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2, APartieLiee);
+  DiagnosticRessource(r.Genre, r.Numero, true)
+      ->Ajouter(ADomaine, APlace, ACauseDiagno, AMat1, AMat2, APartieLiee);
   if (r.Genre != TypeGenreRessource::PartieDivision || !FBaseXiSco) return;
   if (const uint32_t classe = FBaseXiSco->XiPartieDeClasse()->GetNumeroClasse(r.Numero))
     DiagnosticRessource(TypeGenreRessource::Classe, classe, true)
@@ -384,26 +404,30 @@ void TDiagnostics::AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlac
 }
 
 void TDiagnostics::Ajouter(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                           TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee) {
-  if (ACauseDiagno == DiagAucun || !FDomaineFiltre.Contient(ASemaine) || PlaceRefusee(APlace)) return;
+                           TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
+                           uint32_t APartieLiee) {
+  if (ACauseDiagno == DiagAucun || !FDomaineFiltre.Contient(ASemaine) || PlaceRefusee(APlace))
+    return;
   TypeDomaine d;
   d.AjouterSemaine(ASemaine);
   AjouterAuxEntrees(d, APlace, ACauseDiagno, AGenreDiagno, AMat1, AMat2, APartieLiee, true);
 }
 
-void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                           TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee) {
+void TDiagnostics::Ajouter(const TypeDomaine& ADomaine, uint32_t APlace,
+                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                           uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee) {
   if (PlaceRefusee(APlace)) return;
   assert(FContexte && "the domain form files under the evaluated resource");
   if (!FContexte) return;
-  AjouterPourRessource(FContexte->RessourceAEvaluer.Genre, FContexte->RessourceAEvaluer.Numero, ADomaine, APlace,
-                       ACauseDiagno, AGenreDiagno, AMat1, AMat2, APartieLiee);
+  AjouterPourRessource(FContexte->RessourceAEvaluer.Genre, FContexte->RessourceAEvaluer.Numero,
+                       ADomaine, APlace, ACauseDiagno, AGenreDiagno, AMat1, AMat2, APartieLiee);
 }
 
-void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                                        uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                        TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
-                                        uint32_t APartieLiee) {
+void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                                        const TypeDomaine& ADomaine, uint32_t APlace,
+                                        TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1,
+                                        uint32_t AMat2, uint32_t APartieLiee) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (ACauseDiagno == DiagAucun || d.EstVide()) return;
   FTable[KEntreeCours].ODiagnostic->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, 0);
@@ -411,22 +435,26 @@ void TDiagnostics::AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANum
     FTable[KEntreeCoursSeul].ODiagnostic->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, 0);
     return;
   }
-  DiagnosticRessource(AGenre, ANumero, true)->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, APartieLiee);
+  DiagnosticRessource(AGenre, ANumero, true)
+      ->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, APartieLiee);
   if (AGenre != TypeGenreRessource::PartieDivision || !FBaseXiSco) return;
   if (const uint32_t classe = FBaseXiSco->XiPartieDeClasse()->GetNumeroClasse(ANumero))
-    DiagnosticRessource(TypeGenreRessource::Classe, classe, true)->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, 0);
+    DiagnosticRessource(TypeGenreRessource::Classe, classe, true)
+        ->Ajouter(d, APlace, ACauseDiagno, AMat1, AMat2, 0);
 }
 
 void TDiagnostics::AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
                                     TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (d.EstVide() || (FContexte && FContexte->AvecOption(oeAvecPlaceUnique))) return;
-  for (uint32_t p = ADebut; p <= AFin; ++p) FTable[KEntreePlage].ODiagnostic->Ajouter(d, p, ACauseDiagno, 0, 0, 0);
+  for (uint32_t p = ADebut; p <= AFin; ++p)
+    FTable[KEntreePlage].ODiagnostic->Ajouter(d, p, ACauseDiagno, 0, 0, 0);
 }
 
 TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource,
                                                                 uint32_t ANumeroRessource,
-                                                                const TypeDomaine& ADomaine, uint32_t APlace) {
+                                                                const TypeDomaine& ADomaine,
+                                                                uint32_t APlace) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (d.EstVide()) return {};
   const TDiagnostic* e = DiagnosticRessource(AGenreRessource, ANumeroRessource, false);
@@ -434,8 +462,8 @@ TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenre(TypeGenreRessour
 }
 
 TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenrePlusMatieres(
-    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine, uint32_t APlace,
-    TypeMatieresParDiagnostic& AMatieresParDiag) {
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+    uint32_t APlace, TypeMatieresParDiagnostic& AMatieresParDiag) {
   const TDiagnostic* e = DiagnosticRessource(AGenreRessource, ANumeroRessource, false);
   if (!e) return {};
   AMatieresParDiag = e->GetMatieres(APlace);
@@ -443,8 +471,8 @@ TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenrePlusMatieres(
 }
 
 TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(
-    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine, uint32_t APlace,
-    TypeEnsembleCardinal& APartiesLiees) {
+    TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+    uint32_t APlace, TypeEnsembleCardinal& APartiesLiees) {
   APartiesLiees.Clear();
   const TDiagnostic* e = DiagnosticRessource(AGenreRessource, ANumeroRessource, false);
   if (!e) return {};
@@ -453,18 +481,22 @@ TypeDiagnostics TDiagnostics::DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(
   return e->GetDiagnostics(d, APlace);
 }
 
-TypeDiagnostics TDiagnostics::DiagnosticsCumulRessources(const TypeDomaine& ADomaine, uint32_t APlace) const {
+TypeDiagnostics TDiagnostics::DiagnosticsCumulRessources(const TypeDomaine& ADomaine,
+                                                         uint32_t APlace) const {
   TypeDiagnostics r;
   const TypeDomaine d = ADomaine * FDomaineFiltre;
-  PourChaqueEntreeRessource([&](const TypeElementTableDiagno& e) { r = r + e.ODiagnostic->GetDiagnostics(d, APlace); });
+  PourChaqueEntreeRessource(
+      [&](const TypeElementTableDiagno& e) { r = r + e.ODiagnostic->GetDiagnostics(d, APlace); });
   return r;
 }
 
-TypeDiagnostics TDiagnostics::DiagnosticsCumulRessourcesSalles(const TypeDomaine& ADomaine, uint32_t APlace) const {
+TypeDiagnostics TDiagnostics::DiagnosticsCumulRessourcesSalles(const TypeDomaine& ADomaine,
+                                                               uint32_t APlace) const {
   TypeDiagnostics r;
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   PourChaqueEntreeRessource([&](const TypeElementTableDiagno& e) {
-    if (e.GenreRessource == TypeGenreRessource::Salle) r = r + e.ODiagnostic->GetDiagnostics(d, APlace);
+    if (e.GenreRessource == TypeGenreRessource::Salle)
+      r = r + e.ODiagnostic->GetDiagnostics(d, APlace);
   });
   return r;
 }
@@ -474,27 +506,34 @@ TypeDiagnostics TDiagnostics::DiagnosticsCumulRessourcesNonSalles(const TypeDoma
   TypeDiagnostics r;
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   PourChaqueEntreeRessource([&](const TypeElementTableDiagno& e) {
-    if (e.GenreRessource != TypeGenreRessource::Salle) r = r + e.ODiagnostic->GetDiagnostics(d, APlace);
+    if (e.GenreRessource != TypeGenreRessource::Salle)
+      r = r + e.ODiagnostic->GetDiagnostics(d, APlace);
   });
   return r;
 }
 
-TypeDiagnostics TDiagnostics::DiagnosticsRessourceGroupeCumulard(TBaseXiSco& ABase, TypeGenreRessource AGenre,
-                                                                 uint32_t ANumeroRessource, uint32_t APlace,
+TypeDiagnostics TDiagnostics::DiagnosticsRessourceGroupeCumulard(TBaseXiSco& ABase,
+                                                                 TypeGenreRessource AGenre,
+                                                                 uint32_t ANumeroRessource,
+                                                                 uint32_t APlace,
                                                                  const TypeDomaine& ADomaine) {
   if (AGenre != TypeGenreRessource::Groupe) {
     TypeMatieresParDiagnostic matieres;
-    return DiagnosticsRessourceNumeroDuGenrePlusMatieres(AGenre, ANumeroRessource, ADomaine, APlace, matieres);
+    return DiagnosticsRessourceNumeroDuGenrePlusMatieres(AGenre, ANumeroRessource, ADomaine, APlace,
+                                                         matieres);
   }
   TypeDiagnostics r;
-  for (const TypeGenreRessourceEtNumero& c : ABase.XiRelationGroupeComposante()->ListeComposantesDuGroupe(
-           ANumeroRessource))
-    if (c.Numero != 0) r = r + DiagnosticsRessourceNumeroDuGenre(c.Genre, c.Numero, ADomaine, APlace);
+  for (const TypeGenreRessourceEtNumero& c :
+       ABase.XiRelationGroupeComposante()->ListeComposantesDuGroupe(ANumeroRessource))
+    if (c.Numero != 0)
+      r = r + DiagnosticsRessourceNumeroDuGenre(c.Genre, c.Numero, ADomaine, APlace);
   return r;
 }
 
-TypeDiagnostics TDiagnostics::DiagnosticsPlageAdapte(const TypeDomaine& ADomaine, uint32_t APlace) const {
-  if (FAvecCouleursPartielles) return FTable[KEntreePlage].ODiagnostic->GetDiagnostics(ADomaine, APlace);
+TypeDiagnostics TDiagnostics::DiagnosticsPlageAdapte(const TypeDomaine& ADomaine,
+                                                     uint32_t APlace) const {
+  if (FAvecCouleursPartielles)
+    return FTable[KEntreePlage].ODiagnostic->GetDiagnostics(ADomaine, APlace);
   TypeDiagnostics r{DiagIndisponibiliteCours, DiagOccupe};
   if (!FContexte) return r;
   const uint32_t ppj = FContexte->InfoBase.PlacesParJour;
@@ -502,46 +541,56 @@ TypeDiagnostics TDiagnostics::DiagnosticsPlageAdapte(const TypeDomaine& ADomaine
   const TDiagnostic& cours = *FTable[KEntreeCours].ODiagnostic;
   for (uint32_t c = 0; c < n && !r.EstVide(); ++c) {
     const TypeDiagnostics s = cours.GetDiagnostics(ADomaine, APlace - c);
-    if (!s.Contient(DiagHorsGrille) && !dl::SeCoupent(s, DiagnosticsGroupeA())) r.Exclure(DiagOccupe);
+    if (!s.Contient(DiagHorsGrille) && !dl::SeCoupent(s, DiagnosticsGroupeA()))
+      r.Exclure(DiagOccupe);
     if (!dl::SeCoupent(s, DiagnosticsGroupeB())) r.Exclure(DiagIndisponibiliteCours);
   }
   return r;
 }
 
-bool TDiagnostics::ParcourirDiagnosticsBrutsRessources(TBaseXiSco* ABase,
-                                                       const TypeProcedureParcours& AFaireCeQuIlFaut) const {
+bool TDiagnostics::ParcourirDiagnosticsBrutsRessources(
+    TBaseXiSco* ABase, const TypeProcedureParcours& AFaireCeQuIlFaut) const {
   // Entry 2 never holds a resource: it is presented with number 0.
   if (AFaireCeQuIlFaut(ABase, FTable[KEntreeCoursSeul])) return true;
-  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0; ++i)
+  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0;
+       ++i)
     if (AFaireCeQuIlFaut(ABase, FTable[i])) return true;
   return false;
 }
 
 void TDiagnostics::InitialiserDiagnoEmplacement() {
   const uint32_t secours = PlaceDeSecours();
-  for (uint32_t i = KEntreeCours; i < KPremiereEntreeRessource; ++i) FTable[i].ODiagnostic->ViderPlace(secours);
-  PourChaqueEntreeRessource([&](const TypeElementTableDiagno& e) { e.ODiagnostic->ViderPlace(secours); });
+  for (uint32_t i = KEntreeCours; i < KPremiereEntreeRessource; ++i)
+    FTable[i].ODiagnostic->ViderPlace(secours);
+  PourChaqueEntreeRessource(
+      [&](const TypeElementTableDiagno& e) { e.ODiagnostic->ViderPlace(secours); });
 }
 
 void TDiagnostics::RecopierDiagnoEmplacementALaPlace(const TypeDomaine& ADomaine, uint32_t APlace) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (d.EstVide()) return;
   const uint32_t secours = PlaceDeSecours();
-  auto recopier = [&](TDiagnostic& e) { e.SetDiagnostics(d, APlace, e.GetDiagnostics(d, secours)); };
+  auto recopier = [&](TDiagnostic& e) {
+    e.SetDiagnostics(d, APlace, e.GetDiagnostics(d, secours));
+  };
   recopier(*FTable[KEntreeCours].ODiagnostic);
   recopier(*FTable[KEntreeCoursSeul].ODiagnostic);
   PourChaqueEntreeRessource([&](const TypeElementTableDiagno& e) { recopier(*e.ODiagnostic); });
 }
 
-void TDiagnostics::RecopierDiagnosticsALaPlace(TDiagnostics& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+void TDiagnostics::RecopierDiagnosticsALaPlace(TDiagnostics& ASource, const TypeDomaine& ADomaine,
+                                               uint32_t APlace) {
   const TypeDomaine d = ADomaine * FDomaineFiltre;
   if (d.EstVide()) return;
   for (uint32_t i : {KEntreeCours, KEntreeCoursSeul})
-    FTable[i].ODiagnostic->SetDiagnostics(d, APlace, ASource.FTable[i].ODiagnostic->GetDiagnostics(d, APlace));
-  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0; ++i) {
+    FTable[i].ODiagnostic->SetDiagnostics(d, APlace,
+                                          ASource.FTable[i].ODiagnostic->GetDiagnostics(d, APlace));
+  for (uint32_t i = KPremiereEntreeRessource; i <= DerniereEntree() && FTable[i].NumeroArticle != 0;
+       ++i) {
     const TypeElementTableDiagno& e = FTable[i];
     e.ODiagnostic->SetDiagnostics(
-        d, APlace, ASource.DiagnosticsRessourceNumeroDuGenre(e.GenreRessource, e.NumeroArticle, d, APlace));
+        d, APlace,
+        ASource.DiagnosticsRessourceNumeroDuGenre(e.GenreRessource, e.NumeroArticle, d, APlace));
   }
 }
 

@@ -48,7 +48,8 @@ struct TypeMatieresDuDiagnostic {
   uint32_t Mat2 = 0;
   uint32_t Mat1Bis = 0;
   uint32_t Mat2Bis = 0;
-  friend bool operator==(const TypeMatieresDuDiagnostic&, const TypeMatieresDuDiagnostic&) = default;
+  friend bool operator==(const TypeMatieresDuDiagnostic&,
+                         const TypeMatieresDuDiagnostic&) = default;
 };
 using TypeMatieresParDiagnostic = std::array<TypeMatieresDuDiagnostic, KNombreDiagnostics>;
 
@@ -76,8 +77,8 @@ class TDiagnostic {
 
   // The cause over ADomaine * filter at the place, with its subject pair and
   // linked part; nothing for DiagAucun or an empty domain.
-  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno, uint32_t AMat1,
-               uint32_t AMat2, uint32_t APartieLiee);
+  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+               uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee);
   // The first pair, else a different second pair; a third is dropped;
   // nothing when AMat1 is 0.
   void SetMatieres(TypeDiagnostic ADiagnostic, uint32_t APlace, uint32_t AMat1, uint32_t AMat2);
@@ -129,14 +130,15 @@ class TDiagnostic {
 
   TypeDomaine FDomaineFiltre;
   uint32_t FNombre = 0;
-  std::vector<TypeMasque> FCauses;                 // per place
-  std::array<int32_t, KNombreDiagnostics> FColonne;  // offset in FSemaines, KAucun before the first write
-  std::vector<uint64_t> FSemaines;                 // the columns, FNombre weeks each
-  std::vector<int32_t> FIndiceMatieres;            // per place: a block of FMatieres, or KAucun
+  std::vector<TypeMasque> FCauses;  // per place
+  std::array<int32_t, KNombreDiagnostics>
+      FColonne;                          // offset in FSemaines, KAucun before the first write
+  std::vector<uint64_t> FSemaines;       // the columns, FNombre weeks each
+  std::vector<int32_t> FIndiceMatieres;  // per place: a block of FMatieres, or KAucun
   std::vector<TypeMatieresParDiagnostic> FMatieres;
-  std::vector<int32_t> FTeteLiens;                 // per place: first of its FLiens, or KAucun
+  std::vector<int32_t> FTeteLiens;  // per place: first of its FLiens, or KAucun
   std::vector<TypeLien> FLiens;
-  std::vector<uint8_t> FEcrite;                    // per place
+  std::vector<uint8_t> FEcrite;  // per place
   std::vector<uint32_t> FPlacesEcrites;
 };
 
@@ -177,39 +179,44 @@ class TDiagnostics {
   // one page, the off-grid starts of the course marked in entries 0 and 2.
   void Initialiser(const TContexteContraintes* AContexte);
 
-  TypeDiagnostics GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice) const;
+  TypeDiagnostics GetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace,
+                                 uint32_t AIndice) const;
   void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice,
                       const TypeDiagnostics& AValeur);
 
   // Week and domain forms: nothing outside the filter, or at another place
   // than the single place evaluated.
-  void Ajouter(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-               uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee);
+  void Ajouter(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+               TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
+               uint32_t APartieLiee);
   void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-               TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee);
+               TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
+               uint32_t APartieLiee);
   // No place check.
-  void AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                            uint32_t APlace, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+  void AjouterPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                            const TypeDomaine& ADomaine, uint32_t APlace,
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                             uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee);
   // Entry 1 from ADebut to AFin, unless the evaluation is limited to one place.
-  void AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno);
+  void AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
 
   // --- Readings of the resource entries (an absent entry reads empty and
   // is not created).
-  TypeDiagnostics DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+  TypeDiagnostics DiagnosticsRessourceNumeroDuGenre(TypeGenreRessource AGenreRessource,
+                                                    uint32_t ANumeroRessource,
                                                     const TypeDomaine& ADomaine, uint32_t APlace);
-  TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusMatieres(TypeGenreRessource AGenreRessource,
-                                                                uint32_t ANumeroRessource,
-                                                                const TypeDomaine& ADomaine, uint32_t APlace,
-                                                                TypeMatieresParDiagnostic& AMatieresParDiag);
-  TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(TypeGenreRessource AGenreRessource,
-                                                                    uint32_t ANumeroRessource,
-                                                                    const TypeDomaine& ADomaine, uint32_t APlace,
-                                                                    TypeEnsembleCardinal& APartiesLiees);
+  TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusMatieres(
+      TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+      uint32_t APlace, TypeMatieresParDiagnostic& AMatieresParDiag);
+  TypeDiagnostics DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(
+      TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+      uint32_t APlace, TypeEnsembleCardinal& APartiesLiees);
   TypeDiagnostics DiagnosticsCumulRessources(const TypeDomaine& ADomaine, uint32_t APlace) const;
-  TypeDiagnostics DiagnosticsCumulRessourcesSalles(const TypeDomaine& ADomaine, uint32_t APlace) const;
-  TypeDiagnostics DiagnosticsCumulRessourcesNonSalles(const TypeDomaine& ADomaine, uint32_t APlace) const;
+  TypeDiagnostics DiagnosticsCumulRessourcesSalles(const TypeDomaine& ADomaine,
+                                                   uint32_t APlace) const;
+  TypeDiagnostics DiagnosticsCumulRessourcesNonSalles(const TypeDomaine& ADomaine,
+                                                      uint32_t APlace) const;
   // A group: the union over its components; another kind: its entry.
   TypeDiagnostics DiagnosticsRessourceGroupeCumulard(TBaseXiSco& ABase, TypeGenreRessource AGenre,
                                                      uint32_t ANumeroRessource, uint32_t APlace,
@@ -218,14 +225,17 @@ class TDiagnostics {
   TypeDiagnostics DiagnosticsPlageAdapte(const TypeDomaine& ADomaine, uint32_t APlace) const;
 
   // Entry 2 (as number 0), then each resource entry, until AFaire answers true.
-  using TypeProcedureParcours = std::function<bool(TBaseXiSco* ABaseXi, const TypeElementTableDiagno& AEntree)>;
-  bool ParcourirDiagnosticsBrutsRessources(TBaseXiSco* ABase, const TypeProcedureParcours& AFaireCeQuIlFaut) const;
+  using TypeProcedureParcours =
+      std::function<bool(TBaseXiSco* ABaseXi, const TypeElementTableDiagno& AEntree)>;
+  bool ParcourirDiagnosticsBrutsRessources(TBaseXiSco* ABase,
+                                           const TypeProcedureParcours& AFaireCeQuIlFaut) const;
 
   // --- The spare place.
   void InitialiserDiagnoEmplacement();
   void RecopierDiagnoEmplacementALaPlace(const TypeDomaine& ADomaine, uint32_t APlace);
   // Every entry in use but 1 takes ASource's causes at the place.
-  void RecopierDiagnosticsALaPlace(TDiagnostics& ASource, const TypeDomaine& ADomaine, uint32_t APlace);
+  void RecopierDiagnosticsALaPlace(TDiagnostics& ASource, const TypeDomaine& ADomaine,
+                                   uint32_t APlace);
 
   // The entry of the resource (made when ACreer and missing), or none.
   TDiagnostic* DiagnosticRessource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer);
@@ -239,8 +249,8 @@ class TDiagnostics {
   bool PlaceRefusee(uint32_t APlace) const;
   std::unique_ptr<TDiagnostic> NouveauDiagnostic();
   void AjouterAuxEntrees(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                         TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2, uint32_t APartieLiee,
-                         bool APartieAuxEntreesCours);
+                         TypeGenreDiagnostic AGenreDiagno, uint32_t AMat1, uint32_t AMat2,
+                         uint32_t APartieLiee, bool APartieAuxEntreesCours);
 
   TypeDomaine FDomaineFiltre;
   uint32_t FNombrePages = 1;

@@ -9,7 +9,8 @@
 
 namespace tessaron {
 
-TDomainesPourCalcul::TDomainesPourCalcul(TBaseXiSco* ABase) : TObjetInterfacable(false), FBase(ABase) {
+TDomainesPourCalcul::TDomainesPourCalcul(TBaseXiSco* ABase)
+    : TObjetInterfacable(false), FBase(ABase) {
   FBase->AjouterObjetDeClasse(ClasseStatique(), this);
 }
 
@@ -42,7 +43,8 @@ TypeDomaine TDomainesPourCalcul::DomainePourEvaluationCours(uint32_t ANumeroCour
                                                             TypeModeAuto AModeAutomatique) const {
   const bool automatique = AModeAutomatique == TypeModeAuto::cModeAutomatique;
   TypeDomaine r;
-  FBase->RequetesCours()->DomaineOuvertCoursNumero(ANumeroCours, ADomaineEvaluation, automatique, automatique, r);
+  FBase->RequetesCours()->DomaineOuvertCoursNumero(ANumeroCours, ADomaineEvaluation, automatique,
+                                                   automatique, r);
   return r * FDomaineCalculateur;
 }
 

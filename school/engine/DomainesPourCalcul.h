@@ -37,7 +37,8 @@ class TDomainesPourCalcul : public TObjetInterfacable {
   void MettreAJourDomaineCalculateur();
   // The course's possible weeks within ADomaineEvaluation (weeks outside
   // its calendar removed in automatic mode) within the calculator domain.
-  TypeDomaine DomainePourEvaluationCours(uint32_t ANumeroCours, const TypeDomaine& ADomaineEvaluation,
+  TypeDomaine DomainePourEvaluationCours(uint32_t ANumeroCours,
+                                         const TypeDomaine& ADomaineEvaluation,
                                          TypeModeAuto AModeAutomatique) const;
   // Empty for a calendar without entry.
   TypeDomaine DomaineQuinzainesSansJumellesDeCalendrierNumero(uint32_t ANumeroCalendrier) const {

@@ -20,7 +20,9 @@ namespace {
 using M = TMethodesMathematique;
 using G = TypeGenreOption;
 
-constexpr size_t I(G AOption) { return size_t(AOption); }
+constexpr size_t I(G AOption) {
+  return size_t(AOption);
+}
 
 inline bool Dans(TypePlacesJour AEnsemble, int32_t APlace) {
   return APlace >= 0 && APlace < 64 && ((AEnsemble >> APlace) & 1);
@@ -28,17 +30,24 @@ inline bool Dans(TypePlacesJour AEnsemble, int32_t APlace) {
 
 const char16_t* LibelleGenre(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return u"Professeur";
-    case TypeGenreRessource::Groupe: return u"Groupe";
-    case TypeGenreRessource::Classe: return u"Classe";
-    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
-    case TypeGenreRessource::Salle: return u"Salle";
+    case TypeGenreRessource::Professeur:
+      return u"Professeur";
+    case TypeGenreRessource::Groupe:
+      return u"Groupe";
+    case TypeGenreRessource::Classe:
+      return u"Classe";
+    case TypeGenreRessource::PartieDivision:
+      return u"PartieDivision";
+    case TypeGenreRessource::Salle:
+      return u"Salle";
   }
   return u"?";
 }
 
 // Minutes of a duration, to the nearest.
-int64_t EnMinutes(TypeDuree ADuree) { return std::llround(double(ADuree) * 1440.0); }
+int64_t EnMinutes(TypeDuree ADuree) {
+  return std::llround(double(ADuree) * 1440.0);
+}
 
 // The place pushed on the traces' stack for one scoring.
 class TPlaceEnTest {
@@ -64,8 +73,8 @@ thread_local TCachePourcentage GCachePourcentage;
 
 }  // namespace
 
-void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t APlacesParSequence, uint32_t ANombrePlaces,
-                                                   bool ACompterImpairs) {
+void TypeStatistiquesSurJournee::AjouterPlageLibre(uint32_t APlacesParSequence,
+                                                   uint32_t ANombrePlaces, bool ACompterImpairs) {
   const int32_t n = int32_t(ANombrePlaces);
   Regroupement += n * n;
   if (ACompterImpairs && ANombrePlaces % APlacesParSequence != 0) ++CoursImpair;
@@ -85,8 +94,8 @@ TypeOptions TypeStatistiquesSurJournee::ToOptions(uint32_t APlacesParSequence) c
   return r;
 }
 
-void EvaluerJournee(const TypeParametresJournee& AParam, TypePlacesJour O, TypePlacesJour T, TypePlacesJour U,
-                    TypePlacesJour V, TypeStatistiquesSurJournee& S) {
+void EvaluerJournee(const TypeParametresJournee& AParam, TypePlacesJour O, TypePlacesJour T,
+                    TypePlacesJour U, TypePlacesJour V, TypeStatistiquesSurJournee& S) {
   const int32_t P = int32_t(std::min(AParam.PlacesParJour, KMaxPlacesJour));
   const uint32_t pps = AParam.PlacesParSequence;
   const TypePlacesJour B = O | U;
@@ -94,7 +103,9 @@ void EvaluerJournee(const TypeParametresJournee& AParam, TypePlacesJour O, TypeP
   const bool dp = AParam.RegrouperAutourDemiPension;
   const int32_t d = int32_t(AParam.DebutDemiPension), f = int32_t(AParam.FinDemiPension);
   const int32_t L = f - d, Ls = int32_t(AParam.LongueurServiceDemiPension);
-  auto Ajouter = [&](int32_t ALongueur, bool AImpairs) { S.AjouterPlageLibre(pps, uint32_t(ALongueur), AImpairs); };
+  auto Ajouter = [&](int32_t ALongueur, bool AImpairs) {
+    S.AjouterPlageLibre(pps, uint32_t(ALongueur), AImpairs);
+  };
 
   S.VoeuRessource += std::popcount(O & V);
   S.TrouQuinzaine += std::popcount(T & ~B);
@@ -184,23 +195,28 @@ int32_t PourcentageCoursImpairs(TBaseXiSco& ABase) {
   return GCachePourcentage.Pourcentage;
 }
 
-void InvaliderPourcentageCoursImpairs() { GCachePourcentage = {}; }
+void InvaliderPourcentageCoursImpairs() {
+  GCachePourcentage = {};
+}
 
 TEvaluationRessource::TEvaluationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces,
-                                           const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                                           const TypeDomaine& ADomaineEvaluation,
+                                           TypeGenreRessource AGenreRessource,
                                            uint32_t ANumeroRessource, bool ARemplirCousins,
                                            int32_t APourNbRessources)
-    : TOccupationRessource(ABase, ANombrePlaces, ADomaineEvaluation, AGenreRessource, ANumeroRessource,
-                           ARemplirCousins) {
+    : TOccupationRessource(ABase, ANombrePlaces, ADomaineEvaluation, AGenreRessource,
+                           ANumeroRessource, ARemplirCousins) {
   TypeParametresSelonPays pays;
   ValeursParDefautSelonPays(pays);
-  FSansOptionCoursImpairs = PourcentageCoursImpairs(*ABase) >= 10 || pays.OptionsCalculDef[I(G::CoursImpair)] == 0;
+  FSansOptionCoursImpairs =
+      PourcentageCoursImpairs(*ABase) >= 10 || pays.OptionsCalculDef[I(G::CoursImpair)] == 0;
   if (APourNbRessources > 0) {
     FMinValeur = -2147483647 / APourNbRessources;
     FMaxValeur = 2147483647 / APourNbRessources;
   }
   if (const TDomainesPourCalcul* d = TDomainesPourCalcul::DeLaBase(*ABase))
-    for (int32_t s = 1; s <= 52; ++s) FAutreSemaineMemeQuinzaine[s] = d->AutreSemaineMemeQuinzaine(s);
+    for (int32_t s = 1; s <= 52; ++s)
+      FAutreSemaineMemeQuinzaine[s] = d->AutreSemaineMemeQuinzaine(s);
   LirePoids();
 }
 
@@ -223,13 +239,15 @@ void TEvaluationRessource::LirePoids() {
     for (int32_t j = 0; j < 7; ++j) jours += g->GetJoursOuvres(j) ? 1 : 0;
     TypeDuree occupe{};
     if (FNumeroRessource != 0)
-      FBase->RequetesCacheRessourceOccupation()->OccupationRessource(TypeGenreRessource::Professeur,
-                                                                     FNumeroRessource, occupe, FDomaineEvaluation);
-    const int64_t demiJournee = EnMinutes(g->GetDureeSequence()) * int64_t(g->GetSequencesParJour()) / 2;
+      FBase->RequetesCacheRessourceOccupation()->OccupationRessource(
+          TypeGenreRessource::Professeur, FNumeroRessource, occupe, FDomaineEvaluation);
+    const int64_t demiJournee =
+        EnMinutes(g->GetDureeSequence()) * int64_t(g->GetSequencesParJour()) / 2;
     const int64_t k = jours - (demiJournee > 0 ? EnMinutes(occupe) / demiJournee : 0);
     FPoids[I(G::JourneeLibre)] =
         k > 0 ? M::ProduitSansDebordement(FPoids[I(G::JourneeLibre)], int32_t(k)) : 0;
-  } else if (FGenreRessource == TypeGenreRessource::Classe || FGenreRessource == TypeGenreRessource::PartieDivision) {
+  } else if (FGenreRessource == TypeGenreRessource::Classe ||
+             FGenreRessource == TypeGenreRessource::PartieDivision) {
     FPoids[I(G::JourneeLibre)] = 3;
   }
 }
@@ -250,11 +268,13 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
   TypePlacesJour O = o.PlacesOccupees;
   const TypePlacesJour U = o.Indisponible | (FAvecIndispoSouples ? o.IndispoSouple : 0);
   const TypePlacesJour V = o.Voeu;
-  const TypePlacesJour T = ATwin != ASemaine && ATwin >= 1 && ATwin <= 52 ? Jour(ATwin, jour).PlacesOccupees : 0;
+  const TypePlacesJour T =
+      ATwin != ASemaine && ATwin >= 1 && ATwin <= 52 ? Jour(ATwin, jour).PlacesOccupees : 0;
   const uint32_t pps = FParam.PlacesParSequence;
 
   if (jour != FJourCourant || ANumeroCours != FNumeroCoursCourantCalcul ||
-      FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante || ATwin != FTwinCourant) {
+      FNumeroRessource != FNumeroRessourceCourante || ASemaine != FSemaineCourante ||
+      ATwin != FTwinCourant) {
     FStatsDepart.Init();
     EvaluerJournee(FParam, O, T, U, V, FStatsDepart);
     FNombresDepart = FStatsDepart.ToOptions(pps);
@@ -282,7 +302,9 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
       FDuree = AMasque ? uint32_t(AMasque->Duree()) : FBase->XiCours()->Article(ANumeroCours).Duree;
     }
     const int32_t duree = int32_t(FDuree);
-    const int32_t off = FParam.HeuresPleinesApresMidi && j >= FParam.DebutDemiPension ? int32_t(FParam.FinDemiPension) : 0;
+    const int32_t off = FParam.HeuresPleinesApresMidi && j >= FParam.DebutDemiPension
+                            ? int32_t(FParam.FinDemiPension)
+                            : 0;
     const int32_t jj = int32_t(j);
     if (duree % 2 == 0) {
       if ((jj + off) % 2 == 1) n[I(G::DemiHeureStupide)] = 1;
@@ -290,7 +312,8 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
       const TypePlacesJour prises = O | o.Indisponible;
       const bool avant = jj > 0 && !Dans(prises, jj - 1);
       const bool apres = jj + duree < int32_t(ppj) && !Dans(prises, jj + duree);
-      if ((avant && !apres && (jj + off) % 2 == 1) || (apres && !avant && (jj + duree + off) % 2 == 1))
+      if ((avant && !apres && (jj + off) % 2 == 1) ||
+          (apres && !avant && (jj + duree + off) % 2 == 1))
         n[I(G::DemiHeureStupide)] = 1;
     }
   }
@@ -299,8 +322,9 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
   auto D = [&](G x) { return n[I(x)] - FNombresDepart[I(x)]; };
   int32_t v = M::ProduitSansDebordement(w[I(G::Regroupement)], D(G::Regroupement)) / 100;
   if (tracer)
-    EcrireTraceCalculFormat(u"            regroupement %d * (%d - %d) div 100 = %d",
-                            {w[I(G::Regroupement)], n[I(G::Regroupement)], FNombresDepart[I(G::Regroupement)], v});
+    EcrireTraceCalculFormat(
+        u"            regroupement %d * (%d - %d) div 100 = %d",
+        {w[I(G::Regroupement)], n[I(G::Regroupement)], FNombresDepart[I(G::Regroupement)], v});
   auto Ajouter = [&](const char16_t* AFormat, int32_t APoids, int32_t AAvec, int32_t ASans) {
     M::IncrementerSansDebordement(v, M::ProduitSansDebordement(APoids, AAvec - ASans));
     if (tracer) EcrireTraceCalculFormat(AFormat, {APoids, AAvec, ASans, v});
@@ -308,33 +332,37 @@ int32_t TEvaluationRessource::EvaluerPlace(uint32_t ANumeroCours, int32_t ASemai
   for (G x : {G::DemiHeureStupide, G::JourneeLibre, G::VoeuRessource}) {
     M::IncrementerSansDebordement(v, M::ProduitSansDebordement(w[I(x)], D(x)));
     if (tracer)
-      EcrireTraceCalculFormat(u"            %s + %d * (%d - %d) = %d",
-                              {LibelleTraceGenreOption(x), w[I(x)], n[I(x)], FNombresDepart[I(x)], v});
+      EcrireTraceCalculFormat(
+          u"            %s + %d * (%d - %d) = %d",
+          {LibelleTraceGenreOption(x), w[I(x)], n[I(x)], FNombresDepart[I(x)], v});
   }
   if (FGenreRessource == TypeGenreRessource::Professeur) {
     Ajouter(u"            TrouProf + %d * (%d - %d) = %d", w[I(G::TrouProf)], n[I(G::TrouProf)],
             FNombresDepart[I(G::TrouProf)]);
-    Ajouter(u"            TrouDemiH + %d * (%d - %d) = %d", M::ProduitSansDebordement(3, w[I(G::TrouProf)]),
-            S.TrousDemiH, FStatsDepart.TrousDemiH);
+    Ajouter(u"            TrouDemiH + %d * (%d - %d) = %d",
+            M::ProduitSansDebordement(3, w[I(G::TrouProf)]), S.TrousDemiH, FStatsDepart.TrousDemiH);
   } else if (FGenreRessource == TypeGenreRessource::Classe ||
              FGenreRessource == TypeGenreRessource::PartieDivision) {
-    Ajouter(u"            TrouClasse + %d * (%d - %d) = %d", w[I(G::TrouClasse)], n[I(G::TrouClasse)],
-            FNombresDepart[I(G::TrouClasse)]);
-    Ajouter(u"            TrouDemiH + %d * (%d - %d) = %d", M::ProduitSansDebordement(3, w[I(G::TrouClasse)]),
-            S.TrousDemiH, FStatsDepart.TrousDemiH);
-    Ajouter(u"            CoursImpair + %d * (%d - %d) = %d", w[I(G::CoursImpair)], n[I(G::CoursImpair)],
-            FNombresDepart[I(G::CoursImpair)]);
+    Ajouter(u"            TrouClasse + %d * (%d - %d) = %d", w[I(G::TrouClasse)],
+            n[I(G::TrouClasse)], FNombresDepart[I(G::TrouClasse)]);
+    Ajouter(u"            TrouDemiH + %d * (%d - %d) = %d",
+            M::ProduitSansDebordement(3, w[I(G::TrouClasse)]), S.TrousDemiH,
+            FStatsDepart.TrousDemiH);
+    Ajouter(u"            CoursImpair + %d * (%d - %d) = %d", w[I(G::CoursImpair)],
+            n[I(G::CoursImpair)], FNombresDepart[I(G::CoursImpair)]);
   }
-  Ajouter(u"            TrouQuinzaine + %d * (%d - %d) = %d", w[I(G::TrouQuinzaine)], n[I(G::TrouQuinzaine)],
-          FNombresDepart[I(G::TrouQuinzaine)]);
+  Ajouter(u"            TrouQuinzaine + %d * (%d - %d) = %d", w[I(G::TrouQuinzaine)],
+          n[I(G::TrouQuinzaine)], FNombresDepart[I(G::TrouQuinzaine)]);
 
   v = std::clamp(v, FMinValeur, FMaxValeur);
-  if (tracer) EcrireTraceCalculFormat(u"          total place %u semaine %u = %d", {APlace, ASemaine, v});
+  if (tracer)
+    EcrireTraceCalculFormat(u"          total place %u semaine %u = %d", {APlace, ASemaine, v});
   return v;
 }
 
-void TEvaluationRessource::Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours,
-                                     const TypeDomaine& ADomaine, const TMasqueCours*) {
+void TEvaluationRessource::Appliquer(IValeursPlacesScorees& AValeurs,
+                                     const TypeCoursAScorer& ACours, const TypeDomaine& ADomaine,
+                                     const TMasqueCours*) {
   const TypeDomaine D = ADomaine * FDomaineEvaluation;
   for (uint64_t bits = D.Valeur(); bits != 0; bits &= bits - 1) {
     const int32_t s = int32_t(std::countr_zero(bits));
@@ -342,8 +370,9 @@ void TEvaluationRessource::Appliquer(IValeursPlacesScorees& AValeurs, const Type
     const int32_t t = D.Contient(autre) ? autre : s;
     if (ACours.AvecPlaceUnique) {
       if (ACours.DomaineUnique.Contient(s) && AValeurs.Possible(s, ACours.PlaceUnique))
-        AValeurs.IncrementerPlace(s, ACours.PlaceUnique,
-                                  EvaluerPlace(ACours.NumeroCours, s, ACours.PlaceUnique, ACours.Masque, t));
+        AValeurs.IncrementerPlace(
+            s, ACours.PlaceUnique,
+            EvaluerPlace(ACours.NumeroCours, s, ACours.PlaceUnique, ACours.Masque, t));
       continue;
     }
     for (uint32_t p = 0; p < FParam.PlacesParSemaine; ++p)

@@ -24,20 +24,21 @@ struct TypeStatistiquesSurJournee {
   int32_t DureeTrous = 0;    // places of the holes between courses, each capped
   int32_t JourneeLibre = 0;  // 1 for a day without covered place
   int32_t VoeuRessource = 0;
-  int32_t CoursImpair = 0;   // free ranges not a multiple of a sequence
-  int32_t TrousDemiH = 0;    // free ranges shorter than a sequence
-  int32_t TrouQuinzaine = 0; // places busy in the twin week, free in this one
+  int32_t CoursImpair = 0;    // free ranges not a multiple of a sequence
+  int32_t TrousDemiH = 0;     // free ranges shorter than a sequence
+  int32_t TrouQuinzaine = 0;  // places busy in the twin week, free in this one
 
   void Init() { *this = TypeStatistiquesSurJournee(); }
   void AjouterPlageLibre(uint32_t APlacesParSequence, uint32_t ANombrePlaces, bool ACompterImpairs);
   TypeOptions ToOptions(uint32_t APlacesParSequence) const;
-  friend bool operator==(const TypeStatistiquesSurJournee&, const TypeStatistiquesSurJournee&) = default;
+  friend bool operator==(const TypeStatistiquesSurJournee&,
+                         const TypeStatistiquesSurJournee&) = default;
 };
 
 // The statistics of one day: O covered places, T places covered in the twin
 // week, U unavailable places, V wished places.
-void EvaluerJournee(const TypeParametresJournee& AParam, TypePlacesJour O, TypePlacesJour T, TypePlacesJour U,
-                    TypePlacesJour V, TypeStatistiquesSurJournee& S);
+void EvaluerJournee(const TypeParametresJournee& AParam, TypePlacesJour O, TypePlacesJour T,
+                    TypePlacesJour U, TypePlacesJour V, TypeStatistiquesSurJournee& S);
 
 // What the scoring needs of a course's place values.
 class IValeursPlacesScorees {
@@ -63,9 +64,9 @@ class TEvaluationRessource : public TOccupationRessource {
  public:
   // APourNbRessources: how many resources' scores one place value adds up;
   // each score is bounded so that their sum stays within 32 bits.
-  TEvaluationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
-                       TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, bool ARemplirCousins,
-                       int32_t APourNbRessources);
+  TEvaluationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces,
+                       const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                       uint32_t ANumeroRessource, bool ARemplirCousins, int32_t APourNbRessources);
 
   // Switches to another resource: empty table, reference day forgotten,
   // weights and the teacher's occupied half-days read again.
@@ -76,13 +77,13 @@ class TEvaluationRessource : public TOccupationRessource {
   // course taken out of the resource's day, for a son its father's mask (the
   // son's places are its own), else the course's; the score does not depend
   // on it.
-  void Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours, const TypeDomaine& ADomaine,
-                 const TMasqueCours* AMasqueARetirer = nullptr);
+  void Appliquer(IValeursPlacesScorees& AValeurs, const TypeCoursAScorer& ACours,
+                 const TypeDomaine& ADomaine, const TMasqueCours* AMasqueARetirer = nullptr);
 
   // The score of the course at place APlace of week ASemaine, ATwin the other
   // week of its fortnight (ASemaine itself when none).
-  int32_t EvaluerPlace(uint32_t ANumeroCours, int32_t ASemaine, uint32_t APlace, const TMasqueCours* AMasque,
-                       int32_t ATwin);
+  int32_t EvaluerPlace(uint32_t ANumeroCours, int32_t ASemaine, uint32_t APlace,
+                       const TMasqueCours* AMasque, int32_t ATwin);
 
   bool SansOptionCoursImpairs() const { return FSansOptionCoursImpairs; }
   int32_t MinValeur() const { return FMinValeur; }

@@ -19,9 +19,9 @@ class TJeuDeContraintesCours;
 class TOptimisationsCoursPeres;
 
 // Makes a row's constraint (its set admits it or frees it).
-using TCreateurContrainte = std::unique_ptr<TContrainte> (*)(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
-                                                              TypeDiagnostic ADiagnosticPourViolation,
-                                                              bool APourSubstitut);
+using TCreateurContrainte =
+    std::unique_ptr<TContrainte> (*)(TBaseXiSco* ABase, const TypeDiagnostics& ADiagnostics,
+                                     TypeDiagnostic ADiagnosticPourViolation, bool APourSubstitut);
 
 struct TypeLigneFabrique {
   TypeNiveauContrainte Niveau;
@@ -41,12 +41,12 @@ const TypeDiagnostics& DiagnosticsAEliminerJeuDeContraintes(bool APourSubstitut)
 
 // The set of a base, owned by the caller; a TJeuDeContraintesSubstitut with
 // APourSubstitut.
-std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(TBaseXiSco* ABase,
-                                                                   TOptimisationsCoursPeres* AOptimPere,
-                                                                   bool APourSubstitut);
+std::unique_ptr<TJeuDeContraintesCours> CreerJeuDeContraintesCours(
+    TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptimPere, bool APourSubstitut);
 // The rows' constraints offered to the set in order; a row without creator
 // takes ACreateurParDefaut (none: passed over).
-void RemplirJeuDeContraintesCours(TJeuDeContraintesCours& AJeu, std::span<const TypeLigneFabrique> ALignes,
-                                  bool APourSubstitut, TCreateurContrainte ACreateurParDefaut = nullptr);
+void RemplirJeuDeContraintesCours(TJeuDeContraintesCours& AJeu,
+                                  std::span<const TypeLigneFabrique> ALignes, bool APourSubstitut,
+                                  TCreateurContrainte ACreateurParDefaut = nullptr);
 
 }  // namespace tessaron

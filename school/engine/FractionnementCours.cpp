@@ -22,14 +22,19 @@ namespace tessaron {
 
 namespace fractionnement_cours {
 
-TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine ToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
-bool EstPose(const TypeCours& c) { return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose; }
+bool EstPose(const TypeCours& c) {
+  return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;
+}
 
 // A placed normal course that is not a father: one the violation manager
 // follows.
 bool EstSuiviParViolations(const TypeCours& c) {
-  return c.StatutCours == TypeStatutCours::EnseignementNormal && c.Parente != TypeParenteCours::CoursPere && EstPose(c);
+  return c.StatutCours == TypeStatutCours::EnseignementNormal &&
+         c.Parente != TypeParenteCours::CoursPere && EstPose(c);
 }
 
 // The codes of a service's refusals, CODE_REFUS_OK left out.
@@ -79,8 +84,9 @@ bool EstFractionnable(TBaseXiSco* ABase, const TypeCours& ACours, const TypeDoma
   return !LReste.EstVide();
 }
 
-TypeRefus FractionnerCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AMode,
-                           uint32_t& ANouveauCours, TJeuDAssouplissements* AAssouplissements) {
+TypeRefus FractionnerCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                           TypeModeAuto AMode, uint32_t& ANouveauCours,
+                           TJeuDAssouplissements* AAssouplissements) {
   ANouveauCours = 0;
   TXiCours* t = ABase->XiCours();
   const TypeCours* c = t->TrouverArticle(ACours);
@@ -99,10 +105,15 @@ TypeRefus FractionnerCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine
   return f.Refus();
 }
 
-TFractionnementCours::TFractionnementCours(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ACoursLu,
-                                           const TypeDomaine& ADomaine, TypeModeAuto AMode,
+TFractionnementCours::TFractionnementCours(TBaseXiSco* ABase, uint32_t ACours,
+                                           const TypeCours& ACoursLu, const TypeDomaine& ADomaine,
+                                           TypeModeAuto AMode,
                                            TJeuDAssouplissements* AAssouplissements)
-    : FBase(ABase), FCours(ACours), FLu(ACoursLu), FDomaine(ADomaine), FMode(AMode),
+    : FBase(ABase),
+      FCours(ACours),
+      FLu(ACoursLu),
+      FDomaine(ADomaine),
+      FMode(AMode),
       FAssouplissements(AAssouplissements) {}
 
 void TFractionnementCours::CalculerDrapeauxPose() {
@@ -130,14 +141,17 @@ void TFractionnementCours::SeparerDomaineCours() {
   DupliquerResteCours(LReste);
   if (!FRefus.EstVide()) return;
   IPtr<IServiceSubstitutDirect> LSubstituts = ServiceRequis<IServiceSubstitutDirect>(FBase);
-  LSubstituts->TransfererAmenagementsCours(FCours, FNouveau, LRetire, cTransfertFractionnementCompactage);
+  LSubstituts->TransfererAmenagementsCours(FCours, FNouveau, LRetire,
+                                           cTransfertFractionnementCompactage);
   if (FLu.StatutCours == TypeStatutCours::EnseignementHistorique) {
-    IPtr<IServiceRelationCoursSubstitut> LRelations = ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
+    IPtr<IServiceRelationCoursSubstitut> LRelations =
+        ServiceRequis<IServiceRelationCoursSubstitut>(FBase);
     for (uint32_t n : FBase->XiRelationCoursSubstitut()->CoursNormauxDuSubstitut(FCours)) {
       uint32_t LCree = 0;
       LRelations->Creer(n, FNouveau, LReste, LCree);
     }
-    LSubstituts->EnleverDomaineSubstitut(FCours, LRetire, FNouveau, cForcerSemainesMemeVerrouillees);
+    LSubstituts->EnleverDomaineSubstitut(FCours, LRetire, FNouveau,
+                                         cForcerSemainesMemeVerrouillees);
   } else {
     RetirerDomaineCours(LRetire);
   }
@@ -159,15 +173,16 @@ void TFractionnementCours::DupliquerResteCours(const TypeDomaine& AReste) {
   FRefus = {};
   if (FRienHorsDomaine) {
     const uint32_t LNouveau[] = {FNouveau};
-    FRefus = RefusDe(ServiceRequis<IServiceCours>(FBase)->Deposer(TypeDateEffet::MakeAnnuelAction(), LNouveau,
-                                                                  fractionnement_cours::ToutesSemaines(),
-                                                                  TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
+    FRefus = RefusDe(ServiceRequis<IServiceCours>(FBase)->Deposer(
+        TypeDateEffet::MakeAnnuelAction(), LNouveau, fractionnement_cours::ToutesSemaines(),
+        TypeOptionsDeposeCours{cAutoriserDeposeVerrouilles}));
   }
   TXiCours* t = FBase->XiCours();
   const TypeCours n = t->Article(FNouveau);
   if (TraceCalculActive(tcPlacementAuto, false))
-    EcrireTraceCalculFormat(u"   fractionnement cours %u : cours %u créé sur potentiel %s et posé %s",
-                            {FCours, FNouveau, n.DomainePotentiel.ToString(), n.DomaineCours.ToString()});
+    EcrireTraceCalculFormat(
+        u"   fractionnement cours %u : cours %u créé sur potentiel %s et posé %s",
+        {FCours, FNouveau, n.DomainePotentiel.ToString(), n.DomaineCours.ToString()});
   if (EstSuiviParViolations(n))
     if (TGestionViolationsBase* g = TGestionViolationsBase::DeLaBase(*FBase))
       g->MajSurFractionnementCours(FNouveau, FCours, FLu.DomaineCours, FAssouplissements, FMode);

@@ -26,8 +26,9 @@ class TJeuDAssouplissements;
 // the placement services'), empty on success; ANouveauCours the course
 // created, 0 when none (also when there was nothing to split).
 // AAssouplissements: the base's relaxations, told to the violation manager.
-TypeRefus FractionnerCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto AMode,
-                           uint32_t& ANouveauCours, TJeuDAssouplissements* AAssouplissements = nullptr);
+TypeRefus FractionnerCours(TBaseXiSco* ABase, uint32_t ACours, const TypeDomaine& ADomaine,
+                           TypeModeAuto AMode, uint32_t& ANouveauCours,
+                           TJeuDAssouplissements* AAssouplissements = nullptr);
 
 // The course can be split over ADomaine: normal or history, its potential
 // weeks meet ADomaine and some lie outside it (for a normal course, not
@@ -38,8 +39,9 @@ bool EstFractionnable(TBaseXiSco* ABase, const TypeCours& ACours, const TypeDoma
 class TFractionnementCours {
  public:
   // ACours read as ACoursLu, not a son.
-  TFractionnementCours(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ACoursLu, const TypeDomaine& ADomaine,
-                       TypeModeAuto AMode, TJeuDAssouplissements* AAssouplissements);
+  TFractionnementCours(TBaseXiSco* ABase, uint32_t ACours, const TypeCours& ACoursLu,
+                       const TypeDomaine& ADomaine, TypeModeAuto AMode,
+                       TJeuDAssouplissements* AAssouplissements);
 
   // The placed flags, then the new course over the potential weeks outside
   // D and the moves that follow.

@@ -74,8 +74,8 @@ TGenant* TAllocateurGenants::Allouer() {
 TGenantsParPlace::TGenantsParPlace(int32_t ANbPlaces)
     : FGenantsParPlace(size_t(ANbPlaces > 0 ? ANbPlaces : 0)), FDerniers(FGenantsParPlace.size()) {}
 
-void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, const TypeDomaine& ADomaine,
-                                     bool AEstDirect) {
+void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace,
+                                     const TypeDomaine& ADomaine, bool AEstDirect) {
   const size_t p = Case(APlace);
   // Courses mostly arrive in ascending order: the walk starts at the node
   // last touched when it does not come after the course.
@@ -105,7 +105,8 @@ void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, cons
   dernier = n;
 }
 
-void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int32_t ASemaine, bool AEstDirect) {
+void TGenantsParPlace::AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int32_t ASemaine,
+                                     bool AEstDirect) {
   TypeDomaine d;
   d.AjouterSemaine(ASemaine);
   AjouterGenant(ANumeroCours, APlace, d, AEstDirect);
@@ -149,7 +150,8 @@ int32_t TGenantsParPlace::NombreGenants(int32_t APlace, const TypeDomaine& ADoma
   return r;
 }
 
-TypeEnsembleCardinal TGenantsParPlace::GetGenants(int32_t APlace, const TypeDomaine& ADomaine) const {
+TypeEnsembleCardinal TGenantsParPlace::GetGenants(int32_t APlace,
+                                                  const TypeDomaine& ADomaine) const {
   // The chain is sorted: the numbers arrive in order.
   std::vector<uint32_t> v;
   for (const TGenant* n = FGenantsParPlace[Case(APlace)]; n; n = n->FGenantSuivant)
@@ -185,7 +187,8 @@ void TGenantsParPlace::Copier(const TGenantsParPlace& ASource) {
   Vider();
   FGenantsParPlace.assign(ASource.FGenantsParPlace.size(), nullptr);
   FDerniers.assign(FGenantsParPlace.size(), nullptr);
-  for (size_t p = 0; p < FGenantsParPlace.size(); ++p) FGenantsParPlace[p] = CopierChaine(ASource.FGenantsParPlace[p]);
+  for (size_t p = 0; p < FGenantsParPlace.size(); ++p)
+    FGenantsParPlace[p] = CopierChaine(ASource.FGenantsParPlace[p]);
 }
 
 void TGenantsParPlace::CopierALaPlace(const TGenantsParPlace& ASource, int32_t APlace) {

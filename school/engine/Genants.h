@@ -80,7 +80,9 @@ struct TGenants {
                          : ANoeud.Concerne(FSemaines, FSeulementDirects);
   }
   // A solo course or a chain (even one none of whose nodes concerns the view).
-  bool NonVide() const { return FSolo != 0 || FNoeud != nullptr; }
+  bool NonVide() const {
+    return FSolo != 0 || FNoeud != nullptr;
+  }
   // The solo course, else the one node that concerns the view (then kept as
   // the solo course); 0 when none or several do.
   uint32_t GetUnique();
@@ -129,9 +131,15 @@ class TGenants::Iterateur {
   bool FFini;
 };
 
-inline TEnumerateurGenants TGenants::GetEnumerator() const { return TEnumerateurGenants(*this); }
-inline TGenants::Iterateur TGenants::begin() const { return Iterateur(this); }
-inline TGenants::Iterateur TGenants::end() const { return Iterateur(nullptr); }
+inline TEnumerateurGenants TGenants::GetEnumerator() const {
+  return TEnumerateurGenants(*this);
+}
+inline TGenants::Iterateur TGenants::begin() const {
+  return Iterateur(this);
+}
+inline TGenants::Iterateur TGenants::end() const {
+  return Iterateur(nullptr);
+}
 
 // The node arena: blocks of 20 nodes, handed out zeroed, all taken back at
 // once by Vider (the blocks are kept for the next fill).
@@ -161,7 +169,8 @@ class TGenantsParPlace {
   int32_t NbPlaces() const { return int32_t(FGenantsParPlace.size()); }
   // Adds the weeks to the course's node at the place (creating it at its
   // sorted position); direct weeks are also added to DomaineOuDirect.
-  void AjouterGenant(uint32_t ANumeroCours, int32_t APlace, const TypeDomaine& ADomaine, bool AEstDirect);
+  void AjouterGenant(uint32_t ANumeroCours, int32_t APlace, const TypeDomaine& ADomaine,
+                     bool AEstDirect);
   void AjouterGenant(uint32_t ANumeroCours, int32_t APlace, int32_t ASemaine, bool AEstDirect);
 
   // Nodes of the place whose Domaine meets ADomaine: their number, their courses.
@@ -182,7 +191,8 @@ class TGenantsParPlace {
   void AjouterVue(const TGenants& AVue, int32_t APlace, const TypeDomaine& ADomaine,
                   bool AEstDirect);
   // Some node whose Domaine meets ADomaine has its course in AListeCours.
-  bool ContientUnCours(int32_t APlace, const TypeDomaine& ADomaine, const TypeEnsembleCardinal& AListeCours) const;
+  bool ContientUnCours(int32_t APlace, const TypeDomaine& ADomaine,
+                       const TypeEnsembleCardinal& AListeCours) const;
   const TGenant* Tete(int32_t APlace) const { return FGenantsParPlace[Case(APlace)]; }
 
   // Takes the source's number of places and a copy of each of its chains.

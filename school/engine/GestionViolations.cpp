@@ -33,13 +33,15 @@ bool TXiViolationForcee::Ajouter(const TypeViolationForcee& AViolation) {
   const TypeImageIdentiteViolation LImage = ImageIdentiteViolation(AViolation.FIdentite);
   if (FParIdentite.contains(LImage)) return false;
   FParIdentite.emplace(LImage, FArticles.size());
-  FParRessource.emplace(CleRessource(AViolation.FIdentite.FGenreRessource, AViolation.FIdentite.FNumeroRessource),
-                        FArticles.size());
+  FParRessource.emplace(
+      CleRessource(AViolation.FIdentite.FGenreRessource, AViolation.FIdentite.FNumeroRessource),
+      FArticles.size());
   FArticles.push_back(AViolation);
   return true;
 }
 
-const TypeViolationForcee* TXiViolationForcee::Chercher(const TypeIdentiteViolation& AIdentite) const {
+const TypeViolationForcee* TXiViolationForcee::Chercher(
+    const TypeIdentiteViolation& AIdentite) const {
   auto i = FParIdentite.find(ImageIdentiteViolation(AIdentite));
   return i == FParIdentite.end() ? nullptr : &FArticles[i->second];
 }
@@ -54,7 +56,9 @@ TGestionViolations::TGestionViolations(TBaseXiSco* ABase, TOptimisationsCoursPer
   TGestionViolations::AttacherTables();
 }
 
-TGestionViolations::~TGestionViolations() { TGestionViolations::DetacherTables(); }
+TGestionViolations::~TGestionViolations() {
+  TGestionViolations::DetacherTables();
+}
 
 void TGestionViolations::AttacherTables() {
   FTableViolation = FBase->XiViolation();
@@ -66,13 +70,18 @@ void TGestionViolations::DetacherTables() {
   FTableRelationViolationCours = nullptr;
 }
 
-TypeDateEffet TGestionViolations::DateEffetContexte() const { return FContraintes->ContexteCours()->DateEffet(); }
+TypeDateEffet TGestionViolations::DateEffetContexte() const {
+  return FContraintes->ContexteCours()->DateEffet();
+}
 
-UString TGestionViolations::StrPointeurViolation(uint32_t) { return {}; }
+UString TGestionViolations::StrPointeurViolation(uint32_t) {
+  return {};
+}
 
 // --- TGestionViolationsBase: life
 
-TGestionViolationsBase::TGestionViolationsBase(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptimPere)
+TGestionViolationsBase::TGestionViolationsBase(TBaseXiSco* ABase,
+                                               TOptimisationsCoursPeres* AOptimPere)
     : TGestionViolations(ABase, AOptimPere), TRequetesViolations(ABase) {}
 
 TGestionViolationsBase::~TGestionViolationsBase() {
@@ -93,13 +102,16 @@ bool TGestionViolationsBase::GestionActive() const {
   return p && p->GetViolationsActives();
 }
 
-uint32_t TGestionViolationsBase::PasDePlace() const { return FBase->ParametresGrille()->GetPlacesParSemaine(); }
+uint32_t TGestionViolationsBase::PasDePlace() const {
+  return FBase->ParametresGrille()->GetPlacesParSemaine();
+}
 
 bool TGestionViolationsBase::EstCoursPorteur(uint32_t ANumeroCours) const {
   const TypeCours* c = FBase->XiCours()->TrouverArticle(ANumeroCours);
   if (!c) return false;
   switch (c->Parente) {
-    case TypeParenteCours::CoursSimple: return true;
+    case TypeParenteCours::CoursSimple:
+      return true;
     case TypeParenteCours::CoursPere:
       return TOptimisationsCoursPeres::AvecOptimisationCoursPeres(FOptimPere) &&
              FOptimPere->EstCoursTotalementHomogene(ANumeroCours);
@@ -117,19 +129,24 @@ bool TGestionViolationsBase::EstCoursPlacePorteur(uint32_t ANumeroCours) const {
 
 // --- Writes
 
-IPtr<IServiceViolation> TGestionViolationsBase::Service() const { return ServiceRequis<IServiceViolation>(FBase); }
+IPtr<IServiceViolation> TGestionViolationsBase::Service() const {
+  return ServiceRequis<IServiceViolation>(FBase);
+}
 
-void TGestionViolationsBase::SignalerEchecEcriture(const char* AOperation, uint32_t ANumero, const char* AMessage) {
+void TGestionViolationsBase::SignalerEchecEcriture(const char* AOperation, uint32_t ANumero,
+                                                   const char* AMessage) {
   ++FNombreEchecsEcriture;
   // Operation and article number only: the message may carry personal data.
   (void)AMessage;
-  const UString LTexte =
-      Format(u"Gestion des violations : échec de %s (article %u)", {DepuisUtf8(AOperation), ANumero});
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->AjouterEvenement(u"Base", u"Violations", 1, LTexte, u"");
+  const UString LTexte = Format(u"Gestion des violations : échec de %s (article %u)",
+                                {DepuisUtf8(AOperation), ANumero});
+  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+    j->AjouterEvenement(u"Base", u"Violations", 1, LTexte, u"");
   if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(LTexte);
 }
 
-bool TGestionViolationsBase::Ecrire(const char* AOperation, uint32_t ANumero, const std::function<void()>& AFaire) {
+bool TGestionViolationsBase::Ecrire(const char* AOperation, uint32_t ANumero,
+                                    const std::function<void()>& AFaire) {
   assert(FBase->TransactionEnCours());
   try {
     AFaire();
@@ -142,20 +159,24 @@ bool TGestionViolationsBase::Ecrire(const char* AOperation, uint32_t ANumero, co
 
 bool TGestionViolationsBase::CreerViolation(TypeViolation& AViolation, uint32_t& ANumero) {
   uint32_t n = 0;
-  const bool ok = Ecrire("CreerSurModele", 0, [&] { Service()->CreerSurModele(AViolation, n); }) && n != 0;
+  const bool ok =
+      Ecrire("CreerSurModele", 0, [&] { Service()->CreerSurModele(AViolation, n); }) && n != 0;
   ANumero = ok ? n : 0;
   if (ok) AViolation = FTableViolation->Article(n);
   if (TraceActive(tcPoserViolation2))
-    EcrireTraceCalculFormat(u"... ptr violation créé %s%s",
-                            {ok ? StrPointeurViolation(n) : UString(), ok ? UString() : UString(u" !!!ECHEC!!!")});
+    EcrireTraceCalculFormat(
+        u"... ptr violation créé %s%s",
+        {ok ? StrPointeurViolation(n) : UString(), ok ? UString() : UString(u" !!!ECHEC!!!")});
   return ok;
 }
 
 bool TGestionViolationsBase::ModifierViolation(uint32_t ANumero, const TypeViolation& AViolation) {
-  const bool ok = Ecrire("ModifierSurModele", ANumero, [&] { Service()->ModifierSurModele(ANumero, AViolation); });
+  const bool ok = Ecrire("ModifierSurModele", ANumero,
+                         [&] { Service()->ModifierSurModele(ANumero, AViolation); });
   if (TraceActive(tcPoserViolation2))
-    EcrireTraceCalculFormat(u"... ptr violation modifié %s%s",
-                            {StrPointeurViolation(ANumero), ok ? UString() : UString(u" !!!ECHEC!!!")});
+    EcrireTraceCalculFormat(
+        u"... ptr violation modifié %s%s",
+        {StrPointeurViolation(ANumero), ok ? UString() : UString(u" !!!ECHEC!!!")});
   return ok;
 }
 
@@ -165,12 +186,12 @@ bool TGestionViolationsBase::DetruireViolation(uint32_t ANumero) {
   return Ecrire("Supprimer", ANumero, [&] { Service()->Supprimer(ANumero); });
 }
 
-bool TGestionViolationsBase::CreerRelation(TypeRelationViolationCours& ARelation, uint32_t& ANumero) {
+bool TGestionViolationsBase::CreerRelation(TypeRelationViolationCours& ARelation,
+                                           uint32_t& ANumero) {
   uint32_t n = 0;
-  const bool ok =
-      Ecrire("CreerRelationCoursSurModele", ARelation.FNumeroCours,
-             [&] { Service()->CreerRelationCoursSurModele(ARelation, n); }) &&
-      n != 0;
+  const bool ok = Ecrire("CreerRelationCoursSurModele", ARelation.FNumeroCours,
+                         [&] { Service()->CreerRelationCoursSurModele(ARelation, n); }) &&
+                  n != 0;
   ANumero = ok ? n : 0;
   if (ok) ARelation = FTableRelationViolationCours->Article(n);
   if (TraceActive(tcPoserViolation2))
@@ -180,23 +201,28 @@ bool TGestionViolationsBase::CreerRelation(TypeRelationViolationCours& ARelation
   return ok;
 }
 
-bool TGestionViolationsBase::ModifierRelation(uint32_t ANumero, const TypeRelationViolationCours& ARelation) {
+bool TGestionViolationsBase::ModifierRelation(uint32_t ANumero,
+                                              const TypeRelationViolationCours& ARelation) {
   const bool ok = Ecrire("ModifierRelationCoursSurModele", ANumero,
                          [&] { Service()->ModifierRelationCoursSurModele(ANumero, ARelation); });
   if (TraceActive(tcPoserViolation2))
-    EcrireTraceCalculFormat(u"... ptr relation cours/violation modifié %s%s",
-                            {StrPointeurRelationViolationCours(ANumero),
-                             ok ? UString() : UString(u" !!!ECHEC!!!")});
+    EcrireTraceCalculFormat(
+        u"... ptr relation cours/violation modifié %s%s",
+        {StrPointeurRelationViolationCours(ANumero), ok ? UString() : UString(u" !!!ECHEC!!!")});
   return ok;
 }
 
 bool TGestionViolationsBase::DetruireRelation(uint32_t ANumero) {
   if (TraceActive(tcPoserViolation2))
-    EcrireTraceCalculFormat(u"... ptr relation cours/violation détruit %s", {StrPointeurRelationViolationCours(ANumero)});
+    EcrireTraceCalculFormat(u"... ptr relation cours/violation détruit %s",
+                            {StrPointeurRelationViolationCours(ANumero)});
   const TypeRelationViolationCours* r = FTableRelationViolationCours->TrouverArticle(ANumero);
   const uint32_t v = r ? r->FNumeroViolation : 0;
-  if (!Ecrire("SupprimerRelationCours", ANumero, [&] { Service()->SupprimerRelationCours(ANumero); })) return false;
-  if (v && FTableViolation->ArticleExiste(v) && FTableRelationViolationCours->ListerRelationsDeViolation(v).empty()) {
+  if (!Ecrire("SupprimerRelationCours", ANumero,
+              [&] { Service()->SupprimerRelationCours(ANumero); }))
+    return false;
+  if (v && FTableViolation->ArticleExiste(v) &&
+      FTableRelationViolationCours->ListerRelationsDeViolation(v).empty()) {
     if (TraceActive(tcPoserViolation2))
       EcrireTraceCalculFormat(u"!!! subsistait une violation %u sans relations (détruite)", {v});
     DetruireViolation(v);
@@ -217,7 +243,8 @@ void TGestionViolationsBase::MajSurPoseCoursCourant(const TypeDomaine& ADomaineP
   PoserViolationsCoursCourant(D, AValeursPlaces);
   // The lunch re-evaluation reads a place of the week: a son's effective place.
   tc->Courant()->Acceder(LCours);
-  MajSurEmpietementMidi(tc->PlaceReelle(c), c.Duree, AModeAutomatique, D, AValeursPlaces.Assouplissements(), true);
+  MajSurEmpietementMidi(tc->PlaceReelle(c), c.Duree, AModeAutomatique, D,
+                        AValeursPlaces.Assouplissements(), true);
 }
 
 bool TGestionViolationsBase::PoserViolationsCoursCourant(const TypeDomaine& ADomaine,
@@ -251,16 +278,19 @@ bool TGestionViolationsBase::PoserViolationsCoursCourant(const TypeDomaine& ADom
     LSujetsViolation.Diagnostic(v->Identite().FDiagnostic);
     LSujetsViolation.Ressource(v->Identite().FGenreRessource, v->Identite().FNumeroRessource);
     if (TraceActive(tcPoserViolation))
-      EcrireTraceCalculFormat(u"   POSE VIOLATION %s sur domaine %s", {v->FormatViolation(), ADomaine.ToString()});
+      EcrireTraceCalculFormat(u"   POSE VIOLATION %s sur domaine %s",
+                              {v->FormatViolation(), ADomaine.ToString()});
     tc->Courant()->Acceder(LCours);
     r = PoserViolation(*v, ADomaine, AValeursPlaces.Assouplissements()) || r;
   }
-  if (TraceActive(tcPoserViolation)) EcrireTraceCalculFormat(u"FIN VPOSE cours %u place %u", {LCours, LPlace});
+  if (TraceActive(tcPoserViolation))
+    EcrireTraceCalculFormat(u"FIN VPOSE cours %u place %u", {LCours, LPlace});
   tc->Courant()->Acceder(LCours);
   return r;
 }
 
-bool TGestionViolationsBase::PoserViolation(TViolationPotentielle& AViolation, const TypeDomaine& ADomaine,
+bool TGestionViolationsBase::PoserViolation(TViolationPotentielle& AViolation,
+                                            const TypeDomaine& ADomaine,
                                             TJeuDAssouplissements* AAssouplissements) {
   if (AViolation.Identite().FPlage == pvTransitoire) return false;
   const TypeDomaine D = ADomaine * DomaineCalculateur(*FBase);
@@ -269,9 +299,9 @@ bool TGestionViolationsBase::PoserViolation(TViolationPotentielle& AViolation, c
   return FTableViolation->ChercherViolation(AViolation.Identite()) != 0;
 }
 
-bool TGestionViolationsBase::EtudierContribution(TViolationPotentielle& AViolation, const TypeDomaine& ADomaine,
-                                                 TypeInfosPoseViolation& AInfos, bool AEstCoursEvalue,
-                                                 TypeContributionViolation& AContrib, uint32_t& ANumeroMaitre) {
+bool TGestionViolationsBase::EtudierContribution(
+    TViolationPotentielle& AViolation, const TypeDomaine& ADomaine, TypeInfosPoseViolation& AInfos,
+    bool AEstCoursEvalue, TypeContributionViolation& AContrib, uint32_t& ANumeroMaitre) {
   TXiCours* tc = FBase->XiCours();
   const uint32_t LCours = tc->Courant()->NumeroArticleCourant();
   const TypeCours& c = tc->Courant()->Contenu;
@@ -293,19 +323,23 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
   tc->Courant()->Acceder(ACours);
   const TypeCours c = tc->Article(ACours);
   const TypeGenrePeriode LFrequence = AInfos.PereEstDepose ? AInfos.FrequenceTestee : c.Periode;
-  const TypeDomaine D = ADomaine * DomaineCalculateur(*FBase) *
-                        FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(LFrequence));
+  const TypeDomaine D =
+      ADomaine * DomaineCalculateur(*FBase) *
+      FBase->ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(LFrequence));
   const TypeDomaine Dv = D * AViolation.Domaine();
   if (Dv.EstVide()) return false;
   const TypeIdentiteViolation& LIdentite = AViolation.Identite();
-  const TAssouplissement* LAssouplissement = AAssouplissements ? AAssouplissements->Element(AViolation) : nullptr;
+  const TAssouplissement* LAssouplissement =
+      AAssouplissements ? AAssouplissements->Element(AViolation) : nullptr;
   const bool LTrace2 = !AInfos.PereEstDepose && TraceActive(tcPoserViolation2);
 
   TypeContributionViolation LContribution;
   uint32_t M = 0;
   if (!EtudierContribution(AViolation, Dv, AInfos, true, LContribution, M)) {
     if (c.Parente != TypeParenteCours::CoursFils)
-      TraceCritique(Format(u"Cours %u non-fils n'est pas complice de sa propre violation", {ACours}), u"A ETUDIER");
+      TraceCritique(
+          Format(u"Cours %u non-fils n'est pas complice de sa propre violation", {ACours}),
+          u"A ETUDIER");
     return false;
   }
 
@@ -355,8 +389,8 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
     }
     if (LRecalcul) {
       std::vector<uint32_t> LAutres;
-      CoursDeLaRessource(*FBase, DateEffetContexte(), LIdentite.FGenreRessource, LIdentite.FNumeroRessource, D,
-                         LAutres);
+      CoursDeLaRessource(*FBase, DateEffetContexte(), LIdentite.FGenreRessource,
+                         LIdentite.FNumeroRessource, D, LAutres);
       // The sons of a carrier father count through it.
       std::vector<uint32_t> LSansFils;
       for (uint32_t k : LAutres) {
@@ -408,7 +442,8 @@ bool TGestionViolationsBase::EnregistrerViolation(uint32_t ACours, const TypeDom
   if (c.Parente == TypeParenteCours::CoursFils) {
     if (LAssouplissement)
       for (int32_t w : Dv.ToDynArray())
-        if (LAssouplissement->DeltaSeuilNormal(W.FIdentite, W.FQuantiteHebdo[size_t(w - 1)]).FRespecte)
+        if (LAssouplissement->DeltaSeuilNormal(W.FIdentite, W.FQuantiteHebdo[size_t(w - 1)])
+                .FRespecte)
           W.FDomaineViole.EnleverSemaine(w);
     if (W.FDomaineViole.EstVide()) {
       AbandonnerViolation(n, LAssouplissement, true);
@@ -459,17 +494,19 @@ uint32_t TGestionViolationsBase::AjouterContribution(TypeDiagnostic ADiagnostic,
   return r;
 }
 
-void TGestionViolationsBase::MajDomainesViolesSiCoursAbsents(uint32_t AViolation,
-                                                             const TAssouplissement* AAssouplissement,
-                                                             const TypeEnsembleCardinal& AExclues) {
-  if (TraceActive(tcPoserViolation2)) EcrireTraceCalcul(u"... màj domaines violés si cours absents");
+void TGestionViolationsBase::MajDomainesViolesSiCoursAbsents(
+    uint32_t AViolation, const TAssouplissement* AAssouplissement,
+    const TypeEnsembleCardinal& AExclues) {
+  if (TraceActive(tcPoserViolation2))
+    EcrireTraceCalcul(u"... màj domaines violés si cours absents");
   const TypeViolation* v = FTableViolation->TrouverArticle(AViolation);
   if (!v) return;
   const TypeViolation V = *v;
   TXiCours* tc = FBase->XiCours();
   const uint32_t LCourant = tc->Courant()->NumeroArticleCourant();
   const TypeCours* cc = tc->TrouverArticle(LCourant);
-  const uint32_t LPereDuFils = cc && cc->Parente == TypeParenteCours::CoursFils ? cc->NumeroCoursPere : 0;
+  const uint32_t LPereDuFils =
+      cc && cc->Parente == TypeParenteCours::CoursFils ? cc->NumeroCoursPere : 0;
   for (uint32_t n : FTableRelationViolationCours->ListerRelationsDeViolation(AViolation)) {
     if (AExclues.Contains(n)) continue;
     TypeRelationViolationCours R = FTableRelationViolationCours->Article(n);
@@ -494,7 +531,8 @@ void TGestionViolationsBase::MajDomainesViolesSiCoursAbsents(uint32_t AViolation
   }
 }
 
-void TGestionViolationsBase::AbandonnerViolation(uint32_t AViolation, const TAssouplissement* AAssouplissement,
+void TGestionViolationsBase::AbandonnerViolation(uint32_t AViolation,
+                                                 const TAssouplissement* AAssouplissement,
                                                  bool AAvecRelations) {
   const TypeViolation* v = FTableViolation->TrouverArticle(AViolation);
   if (!v) return;
@@ -510,19 +548,23 @@ void TGestionViolationsBase::AbandonnerViolation(uint32_t AViolation, const TAss
 
 // --- Withdrawal
 
-void TGestionViolationsBase::MajSurDeposeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaineDepose,
+void TGestionViolationsBase::MajSurDeposeCours(uint32_t ANumeroCours,
+                                               const TypeDomaine& ADomaineDepose,
                                                TJeuDAssouplissements* AAssouplissements,
-                                               uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique) {
+                                               uint32_t AAnciennePlaceVraie,
+                                               TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   TXiCours* tc = FBase->XiCours();
   TPositionCours LPosition(tc);
   if (!tc->Courant()->Acceder(ANumeroCours)) return;
-  MajSurDeposeCoursCourant(ADomaineDepose, AAssouplissements, AAnciennePlaceVraie, AModeAutomatique);
+  MajSurDeposeCoursCourant(ADomaineDepose, AAssouplissements, AAnciennePlaceVraie,
+                           AModeAutomatique);
 }
 
 void TGestionViolationsBase::MajSurDeposeCoursCourant(const TypeDomaine& ADomaineDepose,
                                                       TJeuDAssouplissements* AAssouplissements,
-                                                      uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique) {
+                                                      uint32_t AAnciennePlaceVraie,
+                                                      TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   TXiCours* tc = FBase->XiCours();
   const uint32_t LCours = tc->Courant()->NumeroArticleCourant();
@@ -550,17 +592,20 @@ void TGestionViolationsBase::MajSurDeposeCoursCourant(const TypeDomaine& ADomain
     TypeViolation V = *pv;
     const uint32_t nv = R.FNumeroViolation;
     const TypeDomaine Dold = V.FDomaineViole;
-    const TAssouplissement* LAssouplissement = AAssouplissements ? AAssouplissements->Element(V) : nullptr;
+    const TAssouplissement* LAssouplissement =
+        AAssouplissements ? AAssouplissements->Element(V) : nullptr;
     const int32_t LPoids = R.FContribution.FNumeroCompliceEsclave != 0 ? 2 : 1;
     for (int32_t w : Dr.ToDynArray()) {
       TypeQuantiteViolation& q = V.FQuantiteHebdo[size_t(w - 1)];
       RetirerQuantiteViolation(V.FIdentite.FDiagnostic, q, R.FContribution.FQuantiteContribuee);
       int32_t& k = V.FNbComplicesHebdo[size_t(w - 1)];
       k -= LPoids;
-      if (k <= 1 || (LAssouplissement && LAssouplissement->DeltaSeuilNormal(V.FIdentite, q).FRespecte))
+      if (k <= 1 ||
+          (LAssouplissement && LAssouplissement->DeltaSeuilNormal(V.FIdentite, q).FRespecte))
         V.FDomaineViole.EnleverSemaine(w);
     }
-    const std::vector<uint32_t> LRelationsV = FTableRelationViolationCours->ListerRelationsDeViolation(nv);
+    const std::vector<uint32_t> LRelationsV =
+        FTableRelationViolationCours->ListerRelationsDeViolation(nv);
     if (V.FDomaineViole.EstVide()) {
       AbandonnerViolation(nv, LAssouplissement, false);
       for (uint32_t x : LRelationsV) LMarquees.Add(x);
@@ -592,7 +637,8 @@ void TGestionViolationsBase::MajSurDeposeCoursCourant(const TypeDomaine& ADomain
   for (uint32_t x : LMarquees)
     if (FTableRelationViolationCours->ArticleExiste(x)) DetruireRelation(x);
   tc->Courant()->Acceder(LCours);
-  MajSurEmpietementMidi(AAnciennePlaceVraie, c.Duree, AModeAutomatique, ADomaineDepose, AAssouplissements, false);
+  MajSurEmpietementMidi(AAnciennePlaceVraie, c.Duree, AModeAutomatique, ADomaineDepose,
+                        AAssouplissements, false);
 }
 
 }  // namespace tessaron

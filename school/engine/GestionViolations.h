@@ -39,7 +39,6 @@
 #include "school/engine/TypesEvaluation.h"
 #include "school/engine/TypesViolation.h"
 #include "school/model/settings/DateEffet.h"
-#include "school/model/settings/DateEffet.h"
 #include "school/model/timetable/TableSco_RelationViolationCours.h"
 #include "school/model/timetable/TableSco_Violation.h"
 #include "valeurs/Domaine.h"
@@ -59,7 +58,11 @@ struct IServiceViolation;
 struct TypeCours;
 
 // Why a stored violation counts as forced.
-enum TypeCauseViolation : uint8_t { vfForceeParSeuil, vfForceeParNombre, vfForceeParNombreDiagnostics };
+enum TypeCauseViolation : uint8_t {
+  vfForceeParSeuil,
+  vfForceeParNombre,
+  vfForceeParNombreDiagnostics
+};
 using TypeCauseViolationForcee = TEnsemble<TypeCauseViolation, 0, 2>;
 
 // What the manager reads of a relaxed evaluation: its place values, its
@@ -75,7 +78,8 @@ class IValeursAssouplies {
   virtual void ViolationsALaPlace(uint32_t APlace, std::vector<TViolationPotentielle*>& AListe) = 0;
   // The values still hold for that course at that single place over those weeks.
   virtual bool EstValidePourCoursSurPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                const TypeDomaine& ACalculateur, uint32_t APlace) const = 0;
+                                                const TypeDomaine& ACalculateur,
+                                                uint32_t APlace) const = 0;
   // Forgets the evaluated course.
   virtual void OublierCoursEvalue() = 0;
 };
@@ -96,7 +100,9 @@ class TXiViolationForcee {
     for (auto i = d; i != f; ++i) AFaire(FArticles[i->second]);
   }
   int32_t Count() const { return static_cast<int32_t>(FArticles.size()); }
-  const TypeViolationForcee& Article(int32_t AIndice) const { return FArticles[static_cast<size_t>(AIndice)]; }
+  const TypeViolationForcee& Article(int32_t AIndice) const {
+    return FArticles[static_cast<size_t>(AIndice)];
+  }
 
  private:
   static uint64_t CleRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -108,8 +114,8 @@ class TXiViolationForcee {
 };
 
 // Walk callback over the relations of the current course: true stops.
-using TypeProcParcoursViolations =
-    std::function<bool(bool AEstEsclave, const TypeDomaine& ADomaine, TGestionViolations* AViolations, void* AParam)>;
+using TypeProcParcoursViolations = std::function<bool(
+    bool AEstEsclave, const TypeDomaine& ADomaine, TGestionViolations* AViolations, void* AParam)>;
 
 class TGestionViolations : public TPersistable {
  public:
@@ -138,7 +144,9 @@ class TGestionViolations : public TPersistable {
   TJeuDeContraintesCours* Contraintes() const { return FContraintes.get(); }
   TOptimisationsCoursPeres* OptimPere() const { return FOptimPere; }
   TXiViolation* TableViolation() const { return FTableViolation; }
-  TXiRelationViolationCours* TableRelationViolationCours() const { return FTableRelationViolationCours; }
+  TXiRelationViolationCours* TableRelationViolationCours() const {
+    return FTableRelationViolationCours;
+  }
 
  protected:
   TBaseXiSco* FBase;
@@ -173,38 +181,48 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   // --- State.
   bool GestionActive() const override;
   bool RetenirViolationsPotentielles() const override { return FRetenirViolationsPotentielles; }
-  void SetRetenirViolationsPotentielles(bool ARetenir) { FRetenirViolationsPotentielles = ARetenir; }
+  void SetRetenirViolationsPotentielles(bool ARetenir) {
+    FRetenirViolationsPotentielles = ARetenir;
+  }
   int32_t EnCoursMajDJ() const { return FEnCoursMajDJ; }
-  const TypeEnsembleCardinal& CoursDejaRevusSiRepasTouche() const { return FCoursDejaRevusSiRepasTouche; }
+  const TypeEnsembleCardinal& CoursDejaRevusSiRepasTouche() const {
+    return FCoursDejaRevusSiRepasTouche;
+  }
   const TXiViolationForcee* TableViolationForcee() const { return FTableViolationForcee.get(); }
   // Nested evaluations run by the lunch re-evaluation since creation.
   uint64_t NombreEvaluationsMidi() const { return FNombreEvaluationsMidi; }
   // Evaluations of a course at its place since creation.
   uint64_t NombreEvaluations() const { return FNombreEvaluations; }
   // Fresh relaxed results for the rebuild and the lunch re-evaluation.
-  void SetFabriqueValeursAssouplies(TFabriqueValeursAssouplies AFabrique) { FFabrique = std::move(AFabrique); }
+  void SetFabriqueValeursAssouplies(TFabriqueValeursAssouplies AFabrique) {
+    FFabrique = std::move(AFabrique);
+  }
 
   // Simple course; totally homogeneous father; son of a father that is not.
   bool EstCoursPorteur(uint32_t ANumeroCours) const;
   bool EstCoursPlacePorteur(uint32_t ANumeroCours) const;
 
   // --- Recording and withdrawal.
-  void MajSurPoseCoursCourant(const TypeDomaine& ADomainePlacement, IValeursAssouplies& AValeursPlaces,
-                              TypeModeAuto AModeAutomatique);
+  void MajSurPoseCoursCourant(const TypeDomaine& ADomainePlacement,
+                              IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique);
   void MajSurDeposeCours(uint32_t ANumeroCours, const TypeDomaine& ADomaineDepose,
                          TJeuDAssouplissements* AAssouplissements, uint32_t AAnciennePlaceVraie,
                          TypeModeAuto AModeAutomatique);
-  void MajSurDeposeCoursCourant(const TypeDomaine& ADomaineDepose, TJeuDAssouplissements* AAssouplissements,
+  void MajSurDeposeCoursCourant(const TypeDomaine& ADomaineDepose,
+                                TJeuDAssouplissements* AAssouplissements,
                                 uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique);
 
   // --- Queries (the current violation is the violation table's current article).
   bool ChercherViolation(const TViolationPotentielle& AViolation);
-  int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
+                                       const TypeDomaine& ADomaine,
                                        uint32_t ASaufCours) const override;
-  bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
+                                    const TypeDomaine& ADomaine,
                                     uint32_t ASaufCours) const override;
   TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                 const TypeDomaine& ADomaine, uint32_t ASaufCours) const override;
+                                                 const TypeDomaine& ADomaine,
+                                                 uint32_t ASaufCours) const override;
   // While grouped, the resources examined are read once per resource.
   void DebutRequetesGroupees() const override { ++FRequetesGroupees; }
   void FinRequetesGroupees() const override;
@@ -213,32 +231,39 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   int32_t NombreDeViolations(const TAssouplissement& AAssouplissement, bool ANbForcees);
 
   // --- Fixed forced violations.
-  void FixerLesViolationsForcees(const TJeuDAssouplissements& AAssouplissements, const TypeDomaine& ADomaine);
+  void FixerLesViolationsForcees(const TJeuDAssouplissements& AAssouplissements,
+                                 const TypeDomaine& ADomaine);
   void LibererLesViolationsForcees();
   bool ViolationsForceesFixees() const override { return FTableViolationForcee != nullptr; }
-  const TypeViolationForcee* ViolationForceeFixee(const TypeIdentiteViolation& AIdentite) const override;
-  int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-                                          TypeDiagnostic ADiagnostic, const TypeDomaine& ADomaine) const override;
-  static UString StrPointeurViolationForcee(const TypeViolationForcee& AViolation, uint32_t ANumero);
+  const TypeViolationForcee* ViolationForceeFixee(
+      const TypeIdentiteViolation& AIdentite) const override;
+  int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource,
+                                          uint32_t ANumeroRessource, TypeDiagnostic ADiagnostic,
+                                          const TypeDomaine& ADomaine) const override;
+  static UString StrPointeurViolationForcee(const TypeViolationForcee& AViolation,
+                                            uint32_t ANumero);
 
   // --- Relations of the current course.
-  void AjouterRelationsViolationsCoursCourant(const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnostics,
+  void AjouterRelationsViolationsCoursCourant(const TypeDomaine& ADomaine,
+                                              const TypeDiagnostics& ADiagnostics,
                                               TypeEnsembleCardinal& AListeOuMaitre,
                                               TypeEnsembleCardinal& AListeOuEsclave);
   // Each relation becomes the relation table's current article for the call.
-  void ParcourirRelationsViolationsCoursCourant(const TypeProcParcoursViolations& AProc, const TypeDomaine& ADomaine,
+  void ParcourirRelationsViolationsCoursCourant(const TypeProcParcoursViolations& AProc,
+                                                const TypeDomaine& ADomaine,
                                                 const TypeDiagnostics& ADiagnostics, void* AParam);
 
   // --- Targeted updates.
   void MajViolationsRessources(const std::vector<TypeGenreRessourceEtNumero>& ATabRessources,
                                const TypeDomaine& ADomaine, TypeModeAuto AModeAutomatique);
-  void MajViolationsRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                              TypeModeAuto AModeAutomatique);
+  void MajViolationsRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                              const TypeDomaine& ADomaine, TypeModeAuto AModeAutomatique);
   void MajViolationsSpecifiques(const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnostics,
                                 TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
                                 IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique);
-  void ListerCoursEnViolation(TypeGenreRessource AGenre, uint32_t ANumero, TypeEnsembleCardinal& ACours,
-                              const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnostics);
+  void ListerCoursEnViolation(TypeGenreRessource AGenre, uint32_t ANumero,
+                              TypeEnsembleCardinal& ACours, const TypeDomaine& ADomaine,
+                              const TypeDiagnostics& ADiagnostics);
   void SimulerCoursCourantPose(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlacePere,
                                TypeGenrePeriode AFrequencePere, IValeursAssouplies& AValeursPlaces);
 
@@ -250,16 +275,20 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   void MajViolationsCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineModifie,
                                 IValeursAssouplies& AValeursPlaces, uint32_t AAnciennePlaceVraie,
                                 TypeModeAuto AModeAutomatique, bool APendantPosePere);
-  void MajViolationsCoursCourant(const TypeDomaine& ADomaineModifie, IValeursAssouplies& AValeursPlaces,
-                                 uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique,
-                                 bool APendantPosePere);
-  void MajViolationsListeCours(const std::vector<uint32_t>& AListeCours, const TypeDomaine& ADomaineModifie,
+  void MajViolationsCoursCourant(const TypeDomaine& ADomaineModifie,
+                                 IValeursAssouplies& AValeursPlaces, uint32_t AAnciennePlaceVraie,
+                                 TypeModeAuto AModeAutomatique, bool APendantPosePere);
+  void MajViolationsListeCours(const std::vector<uint32_t>& AListeCours,
+                               const TypeDomaine& ADomaineModifie,
                                IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique);
   // APlace a place of the week.
   void MajSurEmpietementMidi(uint32_t APlace, uint32_t ADuree, TypeModeAuto AModeAutomatique,
-                             const TypeDomaine& ADomaine, TJeuDAssouplissements* AAssouplissements, bool APose);
-  void MajSurFractionnementCours(uint32_t ANumeroCopie, uint32_t ANumeroOrigine, const TypeDomaine& ADomaineOrigine,
-                                 TJeuDAssouplissements* AAssouplissements, TypeModeAuto AModeAutomatique);
+                             const TypeDomaine& ADomaine, TJeuDAssouplissements* AAssouplissements,
+                             bool APose);
+  void MajSurFractionnementCours(uint32_t ANumeroCopie, uint32_t ANumeroOrigine,
+                                 const TypeDomaine& ADomaineOrigine,
+                                 TJeuDAssouplissements* AAssouplissements,
+                                 TypeModeAuto AModeAutomatique);
   void MajSurCompactageCoursNumero(uint32_t ANumeroCible, uint32_t ANumeroFusionne);
   void MajSurCompactageCoursCourant(uint32_t ANumeroFusionne);
 
@@ -304,12 +333,15 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   ~TGestionViolationsBase() override;
   // The course ANumero at its place over ADomaine into AValeursPlaces.
   virtual void EvaluerCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                    IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique);
+                                    IValeursAssouplies& AValeursPlaces,
+                                    TypeModeAuto AModeAutomatique);
   // A service write raised: journal line and count.
-  virtual void SignalerEchecEcriture(const char* AOperation, uint32_t ANumero, const char* AMessage);
+  virtual void SignalerEchecEcriture(const char* AOperation, uint32_t ANumero,
+                                     const char* AMessage);
   // What the check's evaluation of the course at its place over ADomaine
   // finds there (the check's inactive diagnostics left out).
-  virtual TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
+  virtual TypeDiagnostics DiagnosticsCoursASaPlace(uint32_t ANumeroCours,
+                                                   const TypeDomaine& ADomaine);
 
  private:
   class TBailValeurs;
@@ -318,20 +350,24 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   bool PoserViolationsCoursCourant(const TypeDomaine& ADomaine, IValeursAssouplies& AValeursPlaces);
   bool PoserViolation(TViolationPotentielle& AViolation, const TypeDomaine& ADomaine,
                       TJeuDAssouplissements* AAssouplissements);
-  bool EnregistrerViolation(uint32_t ACours, const TypeDomaine& ADomaine, TypeInfosPoseViolation AInfos,
-                            TJeuDAssouplissements* AAssouplissements, TViolationPotentielle& AViolation);
+  bool EnregistrerViolation(uint32_t ACours, const TypeDomaine& ADomaine,
+                            TypeInfosPoseViolation AInfos, TJeuDAssouplissements* AAssouplissements,
+                            TViolationPotentielle& AViolation);
   bool EtudierContribution(TViolationPotentielle& AViolation, const TypeDomaine& ADomaine,
-                           TypeInfosPoseViolation& AInfos, bool AEstCoursEvalue, TypeContributionViolation& AContrib,
-                           uint32_t& ANumeroMaitre);
+                           TypeInfosPoseViolation& AInfos, bool AEstCoursEvalue,
+                           TypeContributionViolation& AContrib, uint32_t& ANumeroMaitre);
   // The relation of the current course and AContrib's slave when its part
   // was added to AViolation; 0 when nothing was added or a write failed.
   uint32_t AjouterContribution(TypeDiagnostic ADiagnostic, TypeContributionViolation AContrib,
                                bool ARecalcul, bool APereEstDepose, uint32_t ANumeroViolation,
                                TypeViolation& AViolation);
-  void MajDomainesViolesSiCoursAbsents(uint32_t AViolation, const TAssouplissement* AAssouplissement,
+  void MajDomainesViolesSiCoursAbsents(uint32_t AViolation,
+                                       const TAssouplissement* AAssouplissement,
                                        const TypeEnsembleCardinal& AExclues);
-  void AbandonnerViolation(uint32_t AViolation, const TAssouplissement* AAssouplissement, bool AAvecRelations);
-  TypeDomaine DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation, uint32_t ACours) const;
+  void AbandonnerViolation(uint32_t AViolation, const TAssouplissement* AAssouplissement,
+                           bool AAvecRelations);
+  TypeDomaine DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation,
+                                    uint32_t ACours) const;
   void RessourcesExaminees(TypeGenreRessource AGenre, uint32_t ANumero,
                            std::vector<TypeGenreRessourceEtNumero>& AListe) const;
   // The same, kept by the manager: its list until the next call, or the
@@ -352,14 +388,15 @@ class TGestionViolationsBase : public TGestionViolations, public TRequetesViolat
   // Each violation of the key (the same order), ASaufCours left out of its
   // weeks; while the queries are grouped, read once per key and course.
   template <class FVisiter>
-  void ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag, uint32_t ASaufCours,
-                           const FVisiter& AVisiter) const;
+  void ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
+                           uint32_t ASaufCours, const FVisiter& AVisiter) const;
   std::unique_ptr<IValeursAssouplies> PrendreValeurs();
   void RendreValeurs(std::unique_ptr<IValeursAssouplies> AValeurs);
   IPtr<IServiceViolation> Service() const;
   // AFaire run; a failure is counted and journalled, and answers false.
   bool Ecrire(const char* AOperation, uint32_t ANumero, const std::function<void()>& AFaire);
-  void FusionnerRelation(uint32_t ARelation, uint32_t ACible, bool ACommeEsclave, TypeEnsembleCardinal& AMarquees);
+  void FusionnerRelation(uint32_t ARelation, uint32_t ACible, bool ACommeEsclave,
+                         TypeEnsembleCardinal& AMarquees);
   // The four steps of the check with management on.
   void VerifierCoursPlaces();
   void VerifierRelations();
@@ -417,7 +454,7 @@ void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien,
 
 // The weeks a relaxation's normal delta says violated; every week of
 // ADomaine without a relaxation.
-TypeDomaine SemainesEnViolation(const TAssouplissement* AAssouplissement, const TypeViolation& AViolation,
-                                const TypeDomaine& ADomaine);
+TypeDomaine SemainesEnViolation(const TAssouplissement* AAssouplissement,
+                                const TypeViolation& AViolation, const TypeDomaine& ADomaine);
 
 }  // namespace tessaron

@@ -20,10 +20,12 @@ using namespace gestion_violations;
 
 namespace {
 
-static_assert(DiagMaximumHoraireRessourceJourneeAB == 4 && DiagMatieresIncompatiblesDeuxJours == 19 &&
-              DiagMaximumHoraireMatiereJourneeAB == 21 && DiagMaximumHoraireMatiereMatinOuSoirQ == 28 &&
-              DiagPoidsPedagogiquesJournee == 33 && DiagSitesIncompatiblesDureeTrajet == 38 &&
-              DiagDemiPensionPasDeService == 40 && DiagJoursEcourtesGarantis == 54);
+static_assert(DiagMaximumHoraireRessourceJourneeAB == 4 &&
+              DiagMatieresIncompatiblesDeuxJours == 19 &&
+              DiagMaximumHoraireMatiereJourneeAB == 21 &&
+              DiagMaximumHoraireMatiereMatinOuSoirQ == 28 && DiagPoidsPedagogiquesJournee == 33 &&
+              DiagSitesIncompatiblesDureeTrajet == 38 && DiagDemiPensionPasDeService == 40 &&
+              DiagJoursEcourtesGarantis == 54);
 
 // The diagnostics whose presence at a course's place makes it evaluated bad.
 constexpr TypeDiagnostics DiagnosticsViolablesVerification() {
@@ -32,7 +34,8 @@ constexpr TypeDiagnostics DiagnosticsViolablesVerification() {
     r.Inclure(TypeDiagnostic(d));
   for (int d = DiagMaximumHoraireMatiereJourneeAB; d <= DiagMaximumHoraireMatiereMatinOuSoirQ; ++d)
     r.Inclure(TypeDiagnostic(d));
-  for (int d = DiagPoidsPedagogiquesJournee; d <= DiagSitesIncompatiblesDureeTrajet; ++d) r.Inclure(TypeDiagnostic(d));
+  for (int d = DiagPoidsPedagogiquesJournee; d <= DiagSitesIncompatiblesDureeTrajet; ++d)
+    r.Inclure(TypeDiagnostic(d));
   r.Inclure(DiagDemiPensionPasDeService);
   r.Inclure(DiagJoursEcourtesGarantis);
   return r;
@@ -41,15 +44,32 @@ constexpr TypeDiagnostics DiagnosticsViolablesVerification() {
 // Left out of the check's evaluation: wishes, soft unavailabilities,
 // substitutes, councils and the other constraints that never record a
 // violation.
-constexpr TypeDiagnostics KDiagnosticsInactifsVerification{
-    DiagVoeuCours, DiagVoeuRessource, DiagRecreation, DiagIndisponibiliteSoupleClasse,
-    DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteSoupleCours,
-    DiagSitesIncompatiblesNbTransitionsJour, DiagDemiPensionMaximaDepasses, DiagProblemeSurSalle,
-    DiagAbsenceRessource, DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
-    DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
-    DiagJourFerie, DiagPresenceConseil, DiagChangementSemaineGAEV, DiagSitesIncompatiblesNbTransitionsHebdo,
-    DiagRemplacementHorsMemeSitePresence, DiagConseilOccupeOO, DiagConseilOccupeOOVerrou, DiagConseilOccupeOF,
-    DiagConseilOccupeFO, DiagConseilOccupeFF};
+constexpr TypeDiagnostics KDiagnosticsInactifsVerification{DiagVoeuCours,
+                                                           DiagVoeuRessource,
+                                                           DiagRecreation,
+                                                           DiagIndisponibiliteSoupleClasse,
+                                                           DiagIndisponibiliteSoupleProf,
+                                                           DiagIndisponibiliteSoupleSalle,
+                                                           DiagIndisponibiliteSoupleCours,
+                                                           DiagSitesIncompatiblesNbTransitionsJour,
+                                                           DiagDemiPensionMaximaDepasses,
+                                                           DiagProblemeSurSalle,
+                                                           DiagAbsenceRessource,
+                                                           DiagRemplacementHorsTrou,
+                                                           DiagRemplacementHorsJourneePresence,
+                                                           DiagRemplacementHorsDemiJourneePresence,
+                                                           DiagRemplacementHorsPriorite1,
+                                                           DiagRemplacementHorsPriorite2,
+                                                           DiagJourFerie,
+                                                           DiagPresenceConseil,
+                                                           DiagChangementSemaineGAEV,
+                                                           DiagSitesIncompatiblesNbTransitionsHebdo,
+                                                           DiagRemplacementHorsMemeSitePresence,
+                                                           DiagConseilOccupeOO,
+                                                           DiagConseilOccupeOOVerrou,
+                                                           DiagConseilOccupeOF,
+                                                           DiagConseilOccupeFO,
+                                                           DiagConseilOccupeFF};
 
 // A recorded diagnostic that may stand on a course not evaluated bad: a
 // guaranteed free range, worked half-days and shortened days are broken by
@@ -76,7 +96,9 @@ class TLigneFinVerification {
 // A flag set for the scope.
 class TDrapeauPortee {
  public:
-  explicit TDrapeauPortee(bool& ADrapeau) : FDrapeau(ADrapeau), FAvant(ADrapeau) { FDrapeau = true; }
+  explicit TDrapeauPortee(bool& ADrapeau) : FDrapeau(ADrapeau), FAvant(ADrapeau) {
+    FDrapeau = true;
+  }
   ~TDrapeauPortee() { FDrapeau = FAvant; }
   TDrapeauPortee(const TDrapeauPortee&) = delete;
   TDrapeauPortee& operator=(const TDrapeauPortee&) = delete;
@@ -99,30 +121,37 @@ int32_t TGestionViolationsBase::RapporterEchecsEcriture() {
   if (n <= 0) return 0;
   FEchecsEcritureRapportes = FNombreEchecsEcriture;
   const UString LTexte = Format(u"Gestion des violations : %d écriture(s) en échec", {n});
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->AjouterEvenement(u"Base", u"Violations", 1, LTexte, u"");
+  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+    j->AjouterEvenement(u"Base", u"Violations", 1, LTexte, u"");
   return n;
 }
 
-TypeDiagnostic TGestionViolationsBase::DiagnosticViolationDuCours(const TypeDomaine& ADomaine) const {
+TypeDiagnostic TGestionViolationsBase::DiagnosticViolationDuCours(
+    const TypeDomaine& ADomaine) const {
   TXiRelationViolationCours& tr = *FTableRelationViolationCours;
   const uint32_t C = FBase->XiCours()->Courant()->NumeroArticleCourant();
-  for (const std::vector<uint32_t>& LRelations : {tr.ListerRelationsViolationDuCours(C), tr.ListerRelationsDeComplice(C)})
+  for (const std::vector<uint32_t>& LRelations :
+       {tr.ListerRelationsViolationDuCours(C), tr.ListerRelationsDeComplice(C)})
     for (uint32_t n : LRelations) {
       const TypeRelationViolationCours& r = tr.Article(n);
       if (r.FContribution.FDomaineContribue.EstDisjoint(ADomaine)) continue;
       const TypeViolation* v = FTableViolation->TrouverArticle(r.FNumeroViolation);
-      if (!v || v->FDomaineViole.EstDisjoint(ADomaine * r.FContribution.FDomaineContribue)) continue;
+      if (!v || v->FDomaineViole.EstDisjoint(ADomaine * r.FContribution.FDomaineContribue))
+        continue;
       if (v->FIdentite.FDiagnostic != DiagAucun) return v->FIdentite.FDiagnostic;
     }
   return DiagAucun;
 }
 
-TypeDiagnostics TGestionViolationsBase::DiagnosticsCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+TypeDiagnostics TGestionViolationsBase::DiagnosticsCoursASaPlace(uint32_t ANumeroCours,
+                                                                 const TypeDomaine& ADomaine) {
   TBailValeurs LValeurs(*this);
   TValeursPlaces& v = (*LValeurs).Valeurs();
   FContraintes->DiagnosticCoursASaPlace(DateEffetContexte(), ANumeroCours, ADomaine, v,
-                                        KDiagnosticsInactifsVerification, TypeModeAuto::cModeManuel);
-  const TypeDiagnostics r = v.DiagnosticsALaPlace(FBase->XiCours()->Article(ANumeroCours).Place, ADomaine);
+                                        KDiagnosticsInactifsVerification,
+                                        TypeModeAuto::cModeManuel);
+  const TypeDiagnostics r =
+      v.DiagnosticsALaPlace(FBase->XiCours()->Article(ANumeroCours).Place, ADomaine);
   // Filtered values must not pass for the course's own in a later update.
   (*LValeurs).OublierCoursEvalue();
   return r;
@@ -134,8 +163,8 @@ void TGestionViolationsBase::VerifierCoursPlaces() {
   const TypeDomaine LAnnee = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
   for (uint32_t n : tc->GetNumerosArticles()) {
     const TypeCours c = tc->Article(n);
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal || c.Parente == TypeParenteCours::CoursFils ||
-        !EstPlace(c))
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente == TypeParenteCours::CoursFils || !EstPlace(c))
       continue;
     TypeDomaine LEvaluation;
     FBase->RequetesCours()->DomaineOuvertCours(c, LAnnee, false, false, LEvaluation);
@@ -167,7 +196,8 @@ void TGestionViolationsBase::VerifierRelations() {
     if (!FBase->XiCours()->ArticleExiste(r.FNumeroCours))
       SignalerIncoherence(r.FNumeroCours, u"cours en violation n'existe plus");
     else if (!EstCoursPorteur(r.FNumeroCours))
-      SignalerIncoherence(r.FNumeroCours, u"cours père non homogène en violation, ou fils de père homogène");
+      SignalerIncoherence(r.FNumeroCours,
+                          u"cours père non homogène en violation, ou fils de père homogène");
     if (!FTableViolation->ArticleExiste(r.FNumeroViolation))
       SignalerIncoherence(r.FNumeroViolation, u"violation en relation n'existe plus");
   }
@@ -181,28 +211,33 @@ void TGestionViolationsBase::VerifierViolations() {
     const TypeIdentiteViolation& i = v.FIdentite;
     const TXiClientServeur_* LRessources = FBase->GetTableDeGenreRessource(i.FGenreRessource);
     if (!LRessources || !LRessources->ArticleExiste(i.FNumeroRessource))
-      SignalerIncoherence(i.FNumeroRessource, TexteGenreRessourceGV(i.FGenreRessource) + u" en violation n'existe plus");
+      SignalerIncoherence(i.FNumeroRessource, TexteGenreRessourceGV(i.FGenreRessource) +
+                                                  u" en violation n'existe plus");
     if (i.FPlage == pvInvalide) {
       SignalerIncoherence(n, u"violation plagée pvInvalide");
     } else if ((i.FPlage == pvJournee || i.FPlage == pvSemaine) && v.FDebutDP != PasDePlace()) {
       SignalerIncoherence(n, u"violation dépendante DP mais plage en journees");
     }
     LCle.FNumeroViolation = n;
-    if (tr.IndexViolation()->Chercher(&LCle, 1) == 0) SignalerIncoherence(n, u"violation sans relations");
+    if (tr.IndexViolation()->Chercher(&LCle, 1) == 0)
+      SignalerIncoherence(n, u"violation sans relations");
   }
 }
 
 void TGestionViolationsBase::ReconstruireEtComparer() {
-  if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(u"==== (reconstruction pour vérification) ====");
+  if (OptionsLibrairies().trace.actif)
+    EcrireTraceCalcul(u"==== (reconstruction pour vérification) ====");
   const std::vector<uint32_t> LNumeros = FTableViolation->GetNumerosArticles();
   std::vector<TypeViolation> LCopie;
   LCopie.reserve(LNumeros.size());
   for (uint32_t n : LNumeros) LCopie.push_back(FTableViolation->Article(n));
   const int32_t LRelationsAvant = FTableRelationViolationCours->NbArticles();
   ReconstruireXis();
-  if (int32_t e = RapporterEchecsEcriture()) SignalerIncoherence(uint32_t(e), u"écritures du service des violations en échec");
+  if (int32_t e = RapporterEchecsEcriture())
+    SignalerIncoherence(uint32_t(e), u"écritures du service des violations en échec");
   if (!VerifierRecursiviteRepas())
-    SignalerIncoherence(*FCoursDejaRevusSiRepasTouche.begin(), u"cours restant en récursivité repas après reconstruction");
+    SignalerIncoherence(*FCoursDejaRevusSiRepasTouche.begin(),
+                        u"cours restant en récursivité repas après reconstruction");
   const int32_t LRelationsApres = FTableRelationViolationCours->NbArticles();
   if (LRelationsApres > LRelationsAvant)
     SignalerIncoherence(uint32_t(LRelationsApres - LRelationsAvant),
@@ -235,7 +270,8 @@ bool TGestionViolationsBase::VerifierCoherenceXis(bool AAvecReconstruction, bool
     TTraitementLong LNotifieur(u"Vérification des violations");
     TLigneFinVerification LFin(LTrace);
     TPositionCours LPosition(FBase->XiCours());
-    TParentheseCoursPeres LParenthese(FOptimPere, 0, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+    TParentheseCoursPeres LParenthese(FOptimPere, 0,
+                                      TypeDomaine::DepuisValeur(TypeDomaine::Masque));
     if (int32_t e = RapporterEchecsEcriture())
       SignalerIncoherence(uint32_t(e), u"écritures du service des violations en échec");
     if (!FTableViolation || !FTableRelationViolationCours) return FResultatVerification;

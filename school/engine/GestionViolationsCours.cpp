@@ -36,7 +36,8 @@ class TValeursSansViolation final : public IValeursAssouplies {
   TValeursPlaces& Valeurs() override { return FValeurs; }
   TJeuDAssouplissements* Assouplissements() const override { return nullptr; }
   void ViolationsALaPlace(uint32_t, std::vector<TViolationPotentielle*>&) override {}
-  bool EstValidePourCoursSurPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine, const TypeDomaine& ACalculateur,
+  bool EstValidePourCoursSurPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                        const TypeDomaine& ACalculateur,
                                         uint32_t APlace) const override {
     return FValeurs.EstValidePourCoursSurPlaceUnique(ACours, ADomaine, ACalculateur, {}, APlace);
   }
@@ -89,19 +90,19 @@ void TGestionViolationsBase::RendreValeurs(std::unique_ptr<IValeursAssouplies> A
   FReserveValeurs.push_back(std::move(AValeurs));
 }
 
-
-void TGestionViolationsBase::EvaluerCoursASaPlace(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                                                  IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique) {
-  FContraintes->DiagnosticCoursASaPlace(DateEffetContexte(), ANumeroCours, ADomaine, AValeursPlaces.Valeurs(), {},
-                                        AModeAutomatique);
+void TGestionViolationsBase::EvaluerCoursASaPlace(uint32_t ANumeroCours,
+                                                  const TypeDomaine& ADomaine,
+                                                  IValeursAssouplies& AValeursPlaces,
+                                                  TypeModeAuto AModeAutomatique) {
+  FContraintes->DiagnosticCoursASaPlace(DateEffetContexte(), ANumeroCours, ADomaine,
+                                        AValeursPlaces.Valeurs(), {}, AModeAutomatique);
 }
 
 // --- Course updates
 
-void TGestionViolationsBase::MajViolationsCoursNumero(uint32_t ANumeroCours, const TypeDomaine& ADomaineModifie,
-                                                      IValeursAssouplies& AValeursPlaces,
-                                                      uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique,
-                                                      bool APendantPosePere) {
+void TGestionViolationsBase::MajViolationsCoursNumero(
+    uint32_t ANumeroCours, const TypeDomaine& ADomaineModifie, IValeursAssouplies& AValeursPlaces,
+    uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique, bool APendantPosePere) {
   TXiCours* tc = FBase->XiCours();
   TPositionCours LPosition(tc);
   if (!tc->Courant()->Acceder(ANumeroCours)) return;
@@ -111,14 +112,16 @@ void TGestionViolationsBase::MajViolationsCoursNumero(uint32_t ANumeroCours, con
 
 void TGestionViolationsBase::MajViolationsCoursCourant(const TypeDomaine& ADomaineModifie,
                                                        IValeursAssouplies& AValeursPlaces,
-                                                       uint32_t AAnciennePlaceVraie, TypeModeAuto AModeAutomatique,
+                                                       uint32_t AAnciennePlaceVraie,
+                                                       TypeModeAuto AModeAutomatique,
                                                        bool APendantPosePere) {
   if (!GestionActive()) return;
   TXiCours* tc = FBase->XiCours();
   uint32_t C = tc->Courant()->NumeroArticleCourant();
   const TypeCours* pc = tc->TrouverArticle(C);
   if (!pc) return;
-  TParentheseCoursPeres LParenthese(FOptimPere, pc->NumeroCoursPere, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+  TParentheseCoursPeres LParenthese(FOptimPere, pc->NumeroCoursPere,
+                                    TypeDomaine::DepuisValeur(TypeDomaine::Masque));
   TPositionCours LPosition(tc);
   if (!EstCoursPorteur(C)) {
     if (pc->Parente != TypeParenteCours::CoursFils || APendantPosePere) return;
@@ -126,8 +129,8 @@ void TGestionViolationsBase::MajViolationsCoursCourant(const TypeDomaine& ADomai
     if (!tc->Courant()->Acceder(C)) return;
   }
   if (AAnciennePlaceVraie != PasDePlace())
-    MajSurDeposeCoursCourant(ADomaineModifie, AValeursPlaces.Assouplissements(), AAnciennePlaceVraie,
-                             AModeAutomatique);
+    MajSurDeposeCoursCourant(ADomaineModifie, AValeursPlaces.Assouplissements(),
+                             AAnciennePlaceVraie, AModeAutomatique);
   tc->Courant()->Acceder(C);
   const TypeCours c = tc->Article(C);
   if (!EstPlace(c)) return;
@@ -140,12 +143,12 @@ void TGestionViolationsBase::MajViolationsCoursCourant(const TypeDomaine& ADomai
     LPlace = p->Place;
     LValide = !p->CoursFilsVolatiles;
   }
-  LValide = LValide &&
-            AValeursPlaces.EstValidePourCoursSurPlaceUnique(c.NumeroCoursPere, ADomaineModifie,
-                                                            DomaineCalculateur(*FBase), LPlace);
+  LValide = LValide && AValeursPlaces.EstValidePourCoursSurPlaceUnique(
+                           c.NumeroCoursPere, ADomaineModifie, DomaineCalculateur(*FBase), LPlace);
   if (!LValide) {
     if (TraceActive(tcPoserViolation))
-      EcrireTraceCalculFormat(u"[ Màj violations : évaluation cours %u à sa place ]", {c.NumeroCoursPere});
+      EcrireTraceCalculFormat(u"[ Màj violations : évaluation cours %u à sa place ]",
+                              {c.NumeroCoursPere});
     ++FNombreEvaluations;
     EvaluerCoursASaPlace(c.NumeroCoursPere, ADomaineModifie, AValeursPlaces, AModeAutomatique);
     tc->Courant()->Acceder(C);
@@ -155,19 +158,22 @@ void TGestionViolationsBase::MajViolationsCoursCourant(const TypeDomaine& ADomai
 
 void TGestionViolationsBase::MajViolationsListeCours(const std::vector<uint32_t>& AListeCours,
                                                      const TypeDomaine& ADomaineModifie,
-                                                     IValeursAssouplies& AValeursPlaces, TypeModeAuto AModeAutomatique) {
+                                                     IValeursAssouplies& AValeursPlaces,
+                                                     TypeModeAuto AModeAutomatique) {
   TXiCours* tc = FBase->XiCours();
   TPositionCours LPosition(tc);
   for (uint32_t k : AListeCours) {
     if (!tc->Courant()->Acceder(k)) continue;
-    MajViolationsCoursCourant(ADomaineModifie, AValeursPlaces, tc->PlaceReelle(tc->Article(k)), AModeAutomatique,
-                              false);
+    MajViolationsCoursCourant(ADomaineModifie, AValeursPlaces, tc->PlaceReelle(tc->Article(k)),
+                              AModeAutomatique, false);
   }
 }
 
-void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADuree, TypeModeAuto AModeAutomatique,
+void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADuree,
+                                                   TypeModeAuto AModeAutomatique,
                                                    const TypeDomaine& ADomaine,
-                                                   TJeuDAssouplissements* AAssouplissements, bool APose) {
+                                                   TJeuDAssouplissements* AAssouplissements,
+                                                   bool APose) {
   (void)AAssouplissements;
   const TParametresGrille* g = FBase->ParametresGrille();
   if (!g->GetActivationDemiPension() || APlace >= PasDePlace()) return;
@@ -203,7 +209,8 @@ void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADu
 
   const bool LTrace = OptionsLibrairies().trace.actif;
   if (TraceActive(tcPoserViolation))
-    EcrireTraceCalculFormat(u"  ###%d MIDI : cours %u empiete", {FCoursDejaRevusSiRepasTouche.Count(), LCours});
+    EcrireTraceCalculFormat(u"  ###%d MIDI : cours %u empiete",
+                            {FCoursDejaRevusSiRepasTouche.Count(), LCours});
   {
     TSujetsTrace LSujet(LTrace);
     LSujet.Cours(LCours);
@@ -216,7 +223,8 @@ void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADu
       if (TraceActive(tcPoserViolation)) EcrireTraceCalcul(u"   màj due à empiètement midi :");
       ++FNombreEvaluationsMidi;
       const TypeCours ck = tc->Article(k);
-      MajViolationsCoursCourant(ck.DomaineCours, *LValeurs, tc->PlaceReelle(ck), AModeAutomatique, false);
+      MajViolationsCoursCourant(ck.DomaineCours, *LValeurs, tc->PlaceReelle(ck), AModeAutomatique,
+                                false);
     }
   }
   if (TraceActive(tcPoserViolation))
@@ -226,7 +234,8 @@ void TGestionViolationsBase::MajSurEmpietementMidi(uint32_t APlace, uint32_t ADu
 
 // --- Split and compaction
 
-void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie, uint32_t ANumeroOrigine,
+void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie,
+                                                       uint32_t ANumeroOrigine,
                                                        const TypeDomaine& ADomaineOrigine,
                                                        TJeuDAssouplissements* AAssouplissements,
                                                        TypeModeAuto AModeAutomatique) {
@@ -235,26 +244,33 @@ void TGestionViolationsBase::MajSurFractionnementCours(uint32_t ANumeroCopie, ui
   TPositionCours LPosition(tc);
   if (!tc->Courant()->Acceder(ANumeroCopie)) return;
   TXiRelationViolationCours& t = *FTableRelationViolationCours;
-  const auto Repointer = [&](std::vector<uint32_t> ARelations, uint32_t TypeRelationViolationCours::* AChampRelation,
-                             uint32_t TypeContributionViolation::* AChampContribution) {
+  const auto Repointer = [&](std::vector<uint32_t> ARelations,
+                             uint32_t TypeRelationViolationCours::*AChampRelation,
+                             uint32_t TypeContributionViolation::*AChampContribution) {
     for (uint32_t r : ARelations) {
       TypeRelationViolationCours x = t.Article(r);
-      if (AChampRelation) x.*AChampRelation = ANumeroCopie;
-      else x.FContribution.*AChampContribution = ANumeroCopie;
+      if (AChampRelation)
+        x.*AChampRelation = ANumeroCopie;
+      else
+        x.FContribution.*AChampContribution = ANumeroCopie;
       ModifierRelation(r, x);
     }
   };
-  Repointer(t.ListerRelationsViolationDuCours(ANumeroOrigine), &TypeRelationViolationCours::FNumeroCours, nullptr);
-  Repointer(t.ListerRelationsViolationDuPere(ANumeroOrigine), &TypeRelationViolationCours::FNumeroCoursPere, nullptr);
-  Repointer(t.ListerRelationsDeComplice(ANumeroOrigine), nullptr, &TypeContributionViolation::FNumeroCompliceEsclave);
+  Repointer(t.ListerRelationsViolationDuCours(ANumeroOrigine),
+            &TypeRelationViolationCours::FNumeroCours, nullptr);
+  Repointer(t.ListerRelationsViolationDuPere(ANumeroOrigine),
+            &TypeRelationViolationCours::FNumeroCoursPere, nullptr);
+  Repointer(t.ListerRelationsDeComplice(ANumeroOrigine), nullptr,
+            &TypeContributionViolation::FNumeroCompliceEsclave);
   Repointer(t.ListerRelationsDePereDeComplice(ANumeroOrigine), nullptr,
             &TypeContributionViolation::FNumeroPereDeCompliceEsclave);
   const TypeCours copie = tc->Article(ANumeroCopie);
-  MajSurDeposeCoursCourant(ADomaineOrigine - copie.DomaineCours, AAssouplissements, tc->PlaceReelle(copie),
-                           AModeAutomatique);
+  MajSurDeposeCoursCourant(ADomaineOrigine - copie.DomaineCours, AAssouplissements,
+                           tc->PlaceReelle(copie), AModeAutomatique);
 }
 
-void TGestionViolationsBase::MajSurCompactageCoursNumero(uint32_t ANumeroCible, uint32_t ANumeroFusionne) {
+void TGestionViolationsBase::MajSurCompactageCoursNumero(uint32_t ANumeroCible,
+                                                         uint32_t ANumeroFusionne) {
   TXiCours* tc = FBase->XiCours();
   if (!tc->ArticleExiste(ANumeroCible)) return;
   TPositionCours LPosition(tc);
@@ -262,7 +278,8 @@ void TGestionViolationsBase::MajSurCompactageCoursNumero(uint32_t ANumeroCible, 
   MajSurCompactageCoursCourant(ANumeroFusionne);
 }
 
-void TGestionViolationsBase::FusionnerRelation(uint32_t ARelation, uint32_t ACible, bool ACommeEsclave,
+void TGestionViolationsBase::FusionnerRelation(uint32_t ARelation, uint32_t ACible,
+                                               bool ACommeEsclave,
                                                TypeEnsembleCardinal& AMarquees) {
   TXiRelationViolationCours& t = *FTableRelationViolationCours;
   TypeRelationViolationCours x = t.Article(ARelation);
@@ -273,10 +290,13 @@ void TGestionViolationsBase::FusionnerRelation(uint32_t ARelation, uint32_t ACib
   if (LExistante != 0 && LExistante != ARelation) {
     AMarquees.Add(ARelation);
     TypeRelationViolationCours y = t.Article(LExistante);
-    y.FContribution.FDomaineContribue = y.FContribution.FDomaineContribue + x.FContribution.FDomaineContribue;
+    y.FContribution.FDomaineContribue =
+        y.FContribution.FDomaineContribue + x.FContribution.FDomaineContribue;
     y.FDomaineVioleSiCoursAbsent = y.FDomaineVioleSiCoursAbsent * x.FDomaineVioleSiCoursAbsent;
-    if (ACommeEsclave) y.FContribution.FNumeroPereDeCompliceEsclave = LPereCible;
-    else y.FNumeroCoursPere = LPereCible;
+    if (ACommeEsclave)
+      y.FContribution.FNumeroPereDeCompliceEsclave = LPereCible;
+    else
+      y.FNumeroCoursPere = LPereCible;
     ModifierRelation(LExistante, y);
     return;
   }
@@ -295,8 +315,10 @@ void TGestionViolationsBase::MajSurCompactageCoursCourant(uint32_t ANumeroFusion
   const uint32_t T = FBase->XiCours()->Courant()->NumeroArticleCourant();
   TXiRelationViolationCours& t = *FTableRelationViolationCours;
   TypeEnsembleCardinal LMarquees;
-  for (uint32_t r : t.ListerRelationsViolationDuCours(ANumeroFusionne)) FusionnerRelation(r, T, false, LMarquees);
-  for (uint32_t r : t.ListerRelationsDeComplice(ANumeroFusionne)) FusionnerRelation(r, T, true, LMarquees);
+  for (uint32_t r : t.ListerRelationsViolationDuCours(ANumeroFusionne))
+    FusionnerRelation(r, T, false, LMarquees);
+  for (uint32_t r : t.ListerRelationsDeComplice(ANumeroFusionne))
+    FusionnerRelation(r, T, true, LMarquees);
   for (uint32_t r : LMarquees)
     if (t.ArticleExiste(r)) DetruireRelation(r);
 }
@@ -317,7 +339,8 @@ void TGestionViolationsBase::ReconstruireXis() {
   ViderTables();
   {
     TBailValeurs LValeurs(*this);
-    TParentheseCoursPeres LParenthese(FOptimPere, 0, TypeDomaine::DepuisValeur(TypeDomaine::Masque));
+    TParentheseCoursPeres LParenthese(FOptimPere, 0,
+                                      TypeDomaine::DepuisValeur(TypeDomaine::Masque));
     TXiCours* tc = FBase->XiCours();
     TPositionCours LPosition(tc);
     TTraitementLong LNotifieur(u"Reconstruction des assouplissements");
@@ -328,7 +351,8 @@ void TGestionViolationsBase::ReconstruireXis() {
     std::vector<TCle> LCours;
     for (uint32_t n : tc->GetNumerosArticles()) {
       const TypeCours& c = tc->Article(n);
-      if (c.StatutCours == TypeStatutCours::EnseignementNormal) LCours.push_back({c.Parente, c.NumeroCoursPere, n});
+      if (c.StatutCours == TypeStatutCours::EnseignementNormal)
+        LCours.push_back({c.Parente, c.NumeroCoursPere, n});
     }
     std::sort(LCours.begin(), LCours.end(), [](const TCle& a, const TCle& b) {
       if (a.Parente != b.Parente) return a.Parente < b.Parente;
@@ -344,7 +368,8 @@ void TGestionViolationsBase::ReconstruireXis() {
     for (const TCle& k : LCours) {
       if (!tc->Courant()->Acceder(k.Numero)) continue;
       const TypeCours c = tc->Article(k.Numero);
-      MajViolationsCoursCourant(c.DomaineCours, *LValeurs, PasDePlace(), TypeModeAuto::cModeManuel, false);
+      MajViolationsCoursCourant(c.DomaineCours, *LValeurs, PasDePlace(), TypeModeAuto::cModeManuel,
+                                false);
     }
     (*LValeurs).OublierCoursEvalue();
   }
@@ -355,18 +380,20 @@ void TGestionViolationsBase::ReconstruireXis() {
     RapporterEchecsEcriture();
     return;
   }
-  const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - LDebut);
+  const auto LDuree = std::chrono::duration_cast<std::chrono::milliseconds>(
+      HorlogeCourante().Maintenant() - LDebut);
   const auto LDebutVerif = HorlogeCourante().Maintenant();
   const bool LOk = VerifierCoherenceXis(false, true);
-  const auto LDureeVerif =
-      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant() - LDebutVerif);
+  const auto LDureeVerif = std::chrono::duration_cast<std::chrono::milliseconds>(
+      HorlogeCourante().Maintenant() - LDebutVerif);
   EcrireTraceCalcul(u"***** FIN RECONSTRUCTION ****");
   if (TraceActive(tcPoserViolation) || TraceActive(tcPoserViolation2))
     EcrireTraceCalcul(u"(pas de profilage car trace active)");
   else
-    EcrireTraceCalculFormat(u"(reconstruction = %u ms, vérification = %s)",
-                            {unsigned(LDuree.count()), LOk ? Format(u"%u ms", {unsigned(LDureeVerif.count())})
-                                                           : UString(u"non pertinente car erreurs")});
+    EcrireTraceCalculFormat(
+        u"(reconstruction = %u ms, vérification = %s)",
+        {unsigned(LDuree.count()), LOk ? Format(u"%u ms", {unsigned(LDureeVerif.count())})
+                                       : UString(u"non pertinente car erreurs")});
 }
 
 void TGestionViolationsBase::ViderTables() {
@@ -375,7 +402,8 @@ void TGestionViolationsBase::ViderTables() {
     if (!Ecrire("ToutSupprimer", 0, [&] { Service()->ToutSupprimer(); })) return;
   }
   // What the service left (a local table it does not write) goes too.
-  for (uint32_t n : FTableRelationViolationCours->GetNumerosArticles()) FTableRelationViolationCours->Supprimer(n);
+  for (uint32_t n : FTableRelationViolationCours->GetNumerosArticles())
+    FTableRelationViolationCours->Supprimer(n);
   for (uint32_t n : FTableViolation->GetNumerosArticles()) FTableViolation->Supprimer(n);
 }
 
@@ -386,11 +414,12 @@ void TGestionViolationsBase::Activer(bool AVal) {
   const TypeModeCommit LMode = GetModeCommit();
   if (LMode != TypeModeCommit::cCommitLocal) {
     if (LMode == TypeModeCommit::cCommitDistant)
-      ServiceRequis<IServicePlacementCoursDirect>(FBase)->ActiverViolations(AVal ? cActiverViolations
-                                                                                 : cDesactiverViolations);
+      ServiceRequis<IServicePlacementCoursDirect>(FBase)->ActiverViolations(
+          AVal ? cActiverViolations : cDesactiverViolations);
     return;
   }
-  if (AVal && OptionsLibrairies().trace.actif) EcrireTraceCalcul(u"<<< Activation de la gestion des violations >>>");
+  if (AVal && OptionsLibrairies().trace.actif)
+    EcrireTraceCalcul(u"<<< Activation de la gestion des violations >>>");
   ServiceRequis<IServiceParametresCalculateur>(FBase)->ModifierViolationsActives(AVal);
   if (AVal) {
     ReconstruireXis();
@@ -444,7 +473,8 @@ void VerifierDomaineAnneeApresChargement(TBaseXiSco& ABase, bool AIgnorerAncien,
     bool LDeposes = false;
     f->MajDomainesFrequencesApresModifSemainesFeriees(LAncien, LNouveau, false, ADeposer, LDeposes);
   } catch (const std::exception&) {
-    if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(u"Domaines des fréquences non mis à jour après chargement");
+    if (OptionsLibrairies().trace.actif)
+      EcrireTraceCalcul(u"Domaines des fréquences non mis à jour après chargement");
   }
 }
 

@@ -21,7 +21,9 @@
 
 namespace tessaron::gestion_violations {
 
-inline bool TraceActive(TypeTraceCalculateur ACanal) { return TraceCalculActive(ACanal, true); }
+inline bool TraceActive(TypeTraceCalculateur ACanal) {
+  return TraceCalculActive(ACanal, true);
+}
 
 inline constexpr TypeTracesCalculateur KCanauxPose{tcPoserViolation, tcPoserViolation2};
 
@@ -77,7 +79,8 @@ class TPositionCours : public TPositionTable {
 // The long-task notifier of the process, ended at the end of the scope.
 class TTraitementLong {
  public:
-  explicit TTraitementLong(const UString& AMessage) : FNotifieur(GetExtensionTypee<INotifieurCSTraitementLong>()) {
+  explicit TTraitementLong(const UString& AMessage)
+      : FNotifieur(GetExtensionTypee<INotifieurCSTraitementLong>()) {
     if (FNotifieur) FNotifieur->DebutTraitementLong(AMessage);
   }
   ~TTraitementLong() {
@@ -93,11 +96,16 @@ class TTraitementLong {
 // The resource kind's text in trace lines.
 inline UString TexteGenreRessourceGV(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return u"Professeur";
-    case TypeGenreRessource::Groupe: return u"Groupe";
-    case TypeGenreRessource::Classe: return u"Classe";
-    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
-    case TypeGenreRessource::Salle: return u"Salle";
+    case TypeGenreRessource::Professeur:
+      return u"Professeur";
+    case TypeGenreRessource::Groupe:
+      return u"Groupe";
+    case TypeGenreRessource::Classe:
+      return u"Classe";
+    case TypeGenreRessource::PartieDivision:
+      return u"PartieDivision";
+    case TypeGenreRessource::Salle:
+      return u"Salle";
   }
   return u"?";
 }
@@ -115,8 +123,8 @@ inline TypeDomaine DomaineCalculateur(const TBaseXiSco& ABase) {
 // equal those of ACle, in index order, read in place: the manager's queries
 // run for every relaxable forbid of an evaluation and build no list.
 template <class TTable, class FVisiter>
-void ParcourirNumerosEgaux(TIndexComparaison_& AIndex, TTable& ATable, const void* ACle, int ANiveau,
-                           const FVisiter& AVisiter) {
+void ParcourirNumerosEgaux(TIndexComparaison_& AIndex, TTable& ATable, const void* ACle,
+                           int ANiveau, const FVisiter& AVisiter) {
   bool LTrouve = false;
   for (int32_t p = AIndex.ChercherPosition(ACle, ANiveau, LTrouve); LTrouve; ++p) {
     const uint32_t n = AIndex.NumeroDeRang(p);
@@ -126,8 +134,8 @@ void ParcourirNumerosEgaux(TIndexComparaison_& AIndex, TTable& ATable, const voi
 }
 
 // The relation (violation, course, slave), 0 when none.
-inline uint32_t ChercherRelation(TXiRelationViolationCours& ATable, uint32_t AViolation, uint32_t ACours,
-                                 uint32_t AEsclave) {
+inline uint32_t ChercherRelation(TXiRelationViolationCours& ATable, uint32_t AViolation,
+                                 uint32_t ACours, uint32_t AEsclave) {
   TypeRelationViolationCours LCle;
   LCle.FNumeroViolation = AViolation;
   LCle.FNumeroCours = ACours;
@@ -136,8 +144,9 @@ inline uint32_t ChercherRelation(TXiRelationViolationCours& ATable, uint32_t AVi
 }
 
 // The resource and its linked resources (flags false, false, true, true).
-inline void RessourcesLieesViolation(TBaseXiSco& ABase, const TypeDateEffet& ADate, TypeGenreRessource AGenre,
-                                     uint32_t ANumero, std::vector<TypeGenreRessourceEtNumero>& AListe) {
+inline void RessourcesLieesViolation(TBaseXiSco& ABase, const TypeDateEffet& ADate,
+                                     TypeGenreRessource AGenre, uint32_t ANumero,
+                                     std::vector<TypeGenreRessourceEtNumero>& AListe) {
   TypeListeGenreRessourceEtNumero l;
   ABase.RequetesRessource()->RessourcesLiees(ADate, AGenre, ANumero, false, false, true, true, l);
   AListe.clear();
@@ -146,8 +155,9 @@ inline void RessourcesLieesViolation(TBaseXiSco& ABase, const TypeDateEffet& ADa
 
 // The courses of the resource and its linked resources whose relation meets
 // ADomaine, increasing, each once.
-inline void CoursDeLaRessource(TBaseXiSco& ABase, const TypeDateEffet& ADate, TypeGenreRessource AGenre,
-                               uint32_t ANumero, const TypeDomaine& ADomaine, std::vector<uint32_t>& ACours) {
+inline void CoursDeLaRessource(TBaseXiSco& ABase, const TypeDateEffet& ADate,
+                               TypeGenreRessource AGenre, uint32_t ANumero,
+                               const TypeDomaine& ADomaine, std::vector<uint32_t>& ACours) {
   std::vector<TypeGenreRessourceEtNumero> LLiees;
   RessourcesLieesViolation(ABase, ADate, AGenre, ANumero, LLiees);
   ACours.clear();
@@ -168,7 +178,8 @@ namespace tessaron {
 // A fresh relaxed result taken from the manager's pool for the scope.
 class TGestionViolationsBase::TBailValeurs {
  public:
-  explicit TBailValeurs(TGestionViolationsBase& AGestion) : FGestion(AGestion), FValeurs(AGestion.PrendreValeurs()) {}
+  explicit TBailValeurs(TGestionViolationsBase& AGestion)
+      : FGestion(AGestion), FValeurs(AGestion.PrendreValeurs()) {}
   ~TBailValeurs() { FGestion.RendreValeurs(std::move(FValeurs)); }
   TBailValeurs(const TBailValeurs&) = delete;
   TBailValeurs& operator=(const TBailValeurs&) = delete;

@@ -24,12 +24,14 @@ bool DiagnosticAvecContrainteMatiereGV(TypeDiagnostic d) {
 
 }  // namespace
 
-TypeDomaine SemainesEnViolation(const TAssouplissement* AAssouplissement, const TypeViolation& AViolation,
-                                const TypeDomaine& ADomaine) {
+TypeDomaine SemainesEnViolation(const TAssouplissement* AAssouplissement,
+                                const TypeViolation& AViolation, const TypeDomaine& ADomaine) {
   if (!AAssouplissement) return ADomaine;
   TypeDomaine r;
   for (int32_t w : ADomaine.ToDynArray())
-    if (!AAssouplissement->DeltaSeuilNormal(AViolation.FIdentite, AViolation.FQuantiteHebdo[size_t(w - 1)]).FRespecte)
+    if (!AAssouplissement
+             ->DeltaSeuilNormal(AViolation.FIdentite, AViolation.FQuantiteHebdo[size_t(w - 1)])
+             .FRespecte)
       r.AjouterSemaine(w);
   return r;
 }
@@ -45,7 +47,8 @@ bool TGestionViolationsBase::ChercherViolation(const TViolationPotentielle& AVio
 
 template <class FVisiter>
 void TGestionViolationsBase::ParcourirViolationsDeCle(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                      TypeDiagnostic ADiag, const FVisiter& AVisiter) const {
+                                                      TypeDiagnostic ADiag,
+                                                      const FVisiter& AVisiter) const {
   TypeViolation LCle;
   LCle.FIdentite.FGenreRessource = AGenre;
   LCle.FIdentite.FNumeroRessource = ANumero;
@@ -53,13 +56,14 @@ void TGestionViolationsBase::ParcourirViolationsDeCle(TypeGenreRessource AGenre,
   ParcourirNumerosEgaux(*FTableViolation->IndexRessource(), *FTableViolation, &LCle, 3, AVisiter);
 }
 
-void TGestionViolationsBase::RessourcesExaminees(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                 std::vector<TypeGenreRessourceEtNumero>& AListe) const {
+void TGestionViolationsBase::RessourcesExaminees(
+    TypeGenreRessource AGenre, uint32_t ANumero,
+    std::vector<TypeGenreRessourceEtNumero>& AListe) const {
   RessourcesLieesViolation(*FBase, DateEffetContexte(), AGenre, ANumero, AListe);
 }
 
-const std::vector<TypeGenreRessourceEtNumero>& TGestionViolationsBase::RessourcesExaminees(TypeGenreRessource AGenre,
-                                                                                          uint32_t ANumero) const {
+const std::vector<TypeGenreRessourceEtNumero>& TGestionViolationsBase::RessourcesExaminees(
+    TypeGenreRessource AGenre, uint32_t ANumero) const {
   if (FRequetesGroupees == 0) {
     RessourcesExaminees(AGenre, ANumero, FRessourcesExaminees);
     return FRessourcesExaminees;
@@ -87,11 +91,13 @@ void TGestionViolationsBase::FinRequetesGroupees() const {
 }
 
 template <class FVisiter>
-void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiag,
-                                                 uint32_t ASaufCours, const FVisiter& AVisiter) const {
+void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                 TypeDiagnostic ADiag, uint32_t ASaufCours,
+                                                 const FVisiter& AVisiter) const {
   const auto Lire = [&](uint32_t n) {
     const TypeViolation& v = FTableViolation->Article(n);
-    return TypeViolationSemblable{v.FIdentite, v.FDomaineViole, DomaineVioleSansCours(n, v, ASaufCours)};
+    return TypeViolationSemblable{v.FIdentite, v.FDomaineViole,
+                                  DomaineVioleSansCours(n, v, ASaufCours)};
   };
   if (FRequetesGroupees == 0) {
     ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { AVisiter(Lire(n)); });
@@ -100,7 +106,9 @@ void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint
   const TypeSemblablesDeCle* LCle = nullptr;
   for (size_t i = 0; i < FNombreSemblablesGroupees && !LCle; ++i) {
     const TypeSemblablesDeCle& c = FSemblablesGroupees[i];
-    if (c.Genre == AGenre && c.Numero == ANumero && c.Diagnostic == ADiag && c.SaufCours == ASaufCours) LCle = &c;
+    if (c.Genre == AGenre && c.Numero == ANumero && c.Diagnostic == ADiag &&
+        c.SaufCours == ASaufCours)
+      LCle = &c;
   }
   if (!LCle) {
     if (FNombreSemblablesGroupees == FSemblablesGroupees.size()) FSemblablesGroupees.emplace_back();
@@ -110,13 +118,15 @@ void TGestionViolationsBase::ParcourirSemblables(TypeGenreRessource AGenre, uint
     c.Diagnostic = ADiag;
     c.SaufCours = ASaufCours;
     c.Liste.clear();
-    ParcourirViolationsDeCle(AGenre, ANumero, ADiag, [&](uint32_t n) { c.Liste.push_back(Lire(n)); });
+    ParcourirViolationsDeCle(AGenre, ANumero, ADiag,
+                             [&](uint32_t n) { c.Liste.push_back(Lire(n)); });
     LCle = &c;
   }
   for (const TypeViolationSemblable& v : LCle->Liste) AVisiter(v);
 }
 
-TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, const TypeViolation& AViolation,
+TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero,
+                                                          const TypeViolation& AViolation,
                                                           uint32_t ACours) const {
   TypeDomaine d = AViolation.FDomaineViole;
   if (ACours == 0) return d;
@@ -145,39 +155,45 @@ TypeDomaine TGestionViolationsBase::DomaineVioleSansCours(uint32_t ANumero, cons
 }
 
 int32_t TGestionViolationsBase::NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
-                                                             const TypeDomaine& ADomaine, uint32_t ASaufCours) const {
+                                                             const TypeDomaine& ADomaine,
+                                                             uint32_t ASaufCours) const {
   if (!FTableViolation) return 0;
   const std::vector<TypeGenreRessourceEtNumero>& LRessources =
       RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
   int32_t r = 0;
   for (const TypeGenreRessourceEtNumero& g : LRessources)
-    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
-      if (v.DomaineViole.EstDisjoint(ADomaine) || v.SansCours.EstDisjoint(ADomaine)) return;
-      if (ASaufCours != 0 && ComparerIdentitesViolations(v.Identite, AIdentite) == 0) return;
-      ++r;
-    });
+    ParcourirSemblables(
+        g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+          if (v.DomaineViole.EstDisjoint(ADomaine) || v.SansCours.EstDisjoint(ADomaine)) return;
+          if (ASaufCours != 0 && ComparerIdentitesViolations(v.Identite, AIdentite) == 0) return;
+          ++r;
+        });
   return r;
 }
 
 bool TGestionViolationsBase::ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
-                                                          const TypeDomaine& ADomaine, uint32_t ASaufCours) const {
+                                                          const TypeDomaine& ADomaine,
+                                                          uint32_t ASaufCours) const {
   if (!FTableViolation) return false;
   const std::vector<TypeGenreRessourceEtNumero>& LRessources =
       RessourcesExaminees(AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
   bool r = false;
   for (const TypeGenreRessourceEtNumero& g : LRessources) {
-    ParcourirSemblables(g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
-      if (r || v.SansCours.EstDisjoint(ADomaine)) return;
-      if (v.Identite.FPremierJour > AIdentite.FDernierJour || AIdentite.FPremierJour > v.Identite.FDernierJour)
-        return;
-      r = ASaufCours == 0 || ComparerIdentitesViolations(v.Identite, AIdentite) != 0;
-    });
+    ParcourirSemblables(
+        g.Genre, g.Numero, AIdentite.FDiagnostic, ASaufCours, [&](const TypeViolationSemblable& v) {
+          if (r || v.SansCours.EstDisjoint(ADomaine)) return;
+          if (v.Identite.FPremierJour > AIdentite.FDernierJour ||
+              AIdentite.FPremierJour > v.Identite.FDernierJour)
+            return;
+          r = ASaufCours == 0 || ComparerIdentitesViolations(v.Identite, AIdentite) != 0;
+        });
     if (r) return true;
   }
   return false;
 }
 
-TypeDiagnostics TGestionViolationsBase::DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+TypeDiagnostics TGestionViolationsBase::DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,
+                                                                       uint32_t ANumero,
                                                                        const TypeDomaine& ADomaine,
                                                                        uint32_t ASaufCours) const {
   TypeDiagnostics r;
@@ -187,17 +203,19 @@ TypeDiagnostics TGestionViolationsBase::DiagnosticsViolesPourRessource(TypeGenre
     TypeViolation LCle;
     LCle.FIdentite.FGenreRessource = g.Genre;
     LCle.FIdentite.FNumeroRessource = g.Numero;
-    ParcourirNumerosEgaux(*FTableViolation->IndexRessource(), *FTableViolation, &LCle, 2, [&](uint32_t n) {
-      const TypeViolation& v = FTableViolation->Article(n);
-      if (r.Contient(v.FIdentite.FDiagnostic)) return;
-      if (!DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine)) r.Inclure(v.FIdentite.FDiagnostic);
-    });
+    ParcourirNumerosEgaux(*FTableViolation->IndexRessource(), *FTableViolation, &LCle, 2,
+                          [&](uint32_t n) {
+                            const TypeViolation& v = FTableViolation->Article(n);
+                            if (r.Contient(v.FIdentite.FDiagnostic)) return;
+                            if (!DomaineVioleSansCours(n, v, ASaufCours).EstDisjoint(ADomaine))
+                              r.Inclure(v.FIdentite.FDiagnostic);
+                          });
   }
   return r;
 }
 
-TypeCauseViolationForcee TGestionViolationsBase::LaViolationCouranteEstForcee(const TAssouplissement* AAssouplissement,
-                                                                              const TypeDomaine& ADomaine) {
+TypeCauseViolationForcee TGestionViolationsBase::LaViolationCouranteEstForcee(
+    const TAssouplissement* AAssouplissement, const TypeDomaine& ADomaine) {
   TypeCauseViolationForcee r;
   if (!AAssouplissement) {
     r.Inclure(vfForceeParSeuil);
@@ -213,13 +231,14 @@ TypeCauseViolationForcee TGestionViolationsBase::LaViolationCouranteEstForcee(co
       r.Inclure(vfForceeParSeuil);
       break;
     }
-  const int32_t LAutorisees =
-      AAssouplissement->Actif() ? int32_t(AAssouplissement->NbViolationsAutoriseesParRessource()) : 0;
+  const int32_t LAutorisees = AAssouplissement->Actif()
+                                  ? int32_t(AAssouplissement->NbViolationsAutoriseesParRessource())
+                                  : 0;
   if (NombreDeViolationsSemblables(V.FIdentite, D, 0) > LAutorisees) r.Inclure(vfForceeParNombre);
   const uint32_t LMax = FBase->ParametresCalculateur()->GetMaxContraintesParRessource();
   if (LMax > 0) {
-    const TypeDiagnostics d =
-        DiagnosticsViolesPourRessource(V.FIdentite.FGenreRessource, V.FIdentite.FNumeroRessource, D, 0);
+    const TypeDiagnostics d = DiagnosticsViolesPourRessource(V.FIdentite.FGenreRessource,
+                                                             V.FIdentite.FNumeroRessource, D, 0);
     int32_t k = 0;
     for (int32_t x = 0; x < KNombreDiagnostics; ++x)
       if (d.Contient(static_cast<TypeDiagnostic>(x))) ++k;
@@ -228,7 +247,8 @@ TypeCauseViolationForcee TGestionViolationsBase::LaViolationCouranteEstForcee(co
   return r;
 }
 
-int32_t TGestionViolationsBase::NombreDeViolations(const TAssouplissement& AAssouplissement, bool ANbForcees) {
+int32_t TGestionViolationsBase::NombreDeViolations(const TAssouplissement& AAssouplissement,
+                                                   bool ANbForcees) {
   TPositionTable LPosition(FTableViolation->Courant());
   TypeViolation LCle;
   LCle.FIdentite.FDiagnostic = AAssouplissement.Diagnostic();
@@ -239,7 +259,9 @@ int32_t TGestionViolationsBase::NombreDeViolations(const TAssouplissement& AAsso
     if (v.FDomaineViole.EstDisjoint(AAssouplissement.Domaine())) continue;
     if (ANbForcees) {
       FTableViolation->Courant()->Acceder(n);
-      if (LaViolationCouranteEstForcee(&AAssouplissement, TypeDomaine::DepuisValeur(TypeDomaine::Masque)).EstVide())
+      if (LaViolationCouranteEstForcee(&AAssouplissement,
+                                       TypeDomaine::DepuisValeur(TypeDomaine::Masque))
+              .EstVide())
         continue;
     }
     ++r;
@@ -249,8 +271,8 @@ int32_t TGestionViolationsBase::NombreDeViolations(const TAssouplissement& AAsso
 
 // --- Fixed forced violations
 
-void TGestionViolationsBase::FixerLesViolationsForcees(const TJeuDAssouplissements& AAssouplissements,
-                                                       const TypeDomaine& ADomaine) {
+void TGestionViolationsBase::FixerLesViolationsForcees(
+    const TJeuDAssouplissements& AAssouplissements, const TypeDomaine& ADomaine) {
   if (!GestionActive()) return;
   auto LTable = std::make_unique<TXiViolationForcee>();
   TPositionTable LPosition(FTableViolation->Courant());
@@ -270,38 +292,45 @@ void TGestionViolationsBase::FixerLesViolationsForcees(const TJeuDAssouplissemen
   FTableViolationForcee = std::move(LTable);
 }
 
-void TGestionViolationsBase::LibererLesViolationsForcees() { FTableViolationForcee.reset(); }
+void TGestionViolationsBase::LibererLesViolationsForcees() {
+  FTableViolationForcee.reset();
+}
 
-const TypeViolationForcee* TGestionViolationsBase::ViolationForceeFixee(const TypeIdentiteViolation& AIdentite) const {
+const TypeViolationForcee* TGestionViolationsBase::ViolationForceeFixee(
+    const TypeIdentiteViolation& AIdentite) const {
   return FTableViolationForcee ? FTableViolationForcee->Chercher(AIdentite) : nullptr;
 }
 
 int32_t TGestionViolationsBase::NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource,
-                                                                uint32_t ANumeroRessource, TypeDiagnostic ADiagnostic,
+                                                                uint32_t ANumeroRessource,
+                                                                TypeDiagnostic ADiagnostic,
                                                                 const TypeDomaine& ADomaine) const {
   if (!FTableViolationForcee) return 0;
   int32_t r = 0;
-  FTableViolationForcee->ParcourirRessource(AGenreRessource, ANumeroRessource, [&](const TypeViolationForcee& f) {
-    if (f.FIdentite.FDiagnostic == ADiagnostic && !f.FDomaineForce.EstDisjoint(ADomaine)) ++r;
-  });
+  FTableViolationForcee->ParcourirRessource(
+      AGenreRessource, ANumeroRessource, [&](const TypeViolationForcee& f) {
+        if (f.FIdentite.FDiagnostic == ADiagnostic && !f.FDomaineForce.EstDisjoint(ADomaine)) ++r;
+      });
   return r;
 }
 
-UString TGestionViolationsBase::StrPointeurViolationForcee(const TypeViolationForcee& AViolation, uint32_t ANumero) {
+UString TGestionViolationsBase::StrPointeurViolationForcee(const TypeViolationForcee& AViolation,
+                                                           uint32_t ANumero) {
   const TypeIdentiteViolation& i = AViolation.FIdentite;
-  return Format(u"#%u diag %s %s %u jours %u-%u plage %s dom %s d[%d] %s d[%d] %s",
-                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource), i.FNumeroRessource,
-                 unsigned(i.FPremierJour), unsigned(i.FDernierJour), LibellePlageViolation(i.FPlage),
-                 AViolation.FDomaineForce.ToString(), 1, TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[1]),
-                 2, TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[2])});
+  return Format(
+      u"#%u diag %s %s %u jours %u-%u plage %s dom %s d[%d] %s d[%d] %s",
+      {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource),
+       i.FNumeroRessource, unsigned(i.FPremierJour), unsigned(i.FDernierJour),
+       LibellePlageViolation(i.FPlage), AViolation.FDomaineForce.ToString(), 1,
+       TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[1]), 2,
+       TexteDeltaSeuilViolation(i.FDiagnostic, AViolation.FDeltaHebdo[2])});
 }
 
 // --- Relations of the current course
 
-void TGestionViolationsBase::AjouterRelationsViolationsCoursCourant(const TypeDomaine& ADomaine,
-                                                                    const TypeDiagnostics& ADiagnostics,
-                                                                    TypeEnsembleCardinal& AListeOuMaitre,
-                                                                    TypeEnsembleCardinal& AListeOuEsclave) {
+void TGestionViolationsBase::AjouterRelationsViolationsCoursCourant(
+    const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnostics,
+    TypeEnsembleCardinal& AListeOuMaitre, TypeEnsembleCardinal& AListeOuEsclave) {
   TXiCours* tc = FBase->XiCours();
   const uint32_t C = tc->Courant()->NumeroArticleCourant();
   const TypeCours* c = tc->TrouverArticle(C);
@@ -319,14 +348,15 @@ void TGestionViolationsBase::AjouterRelationsViolationsCoursCourant(const TypeDo
       AListe.Add(r);
     }
   };
-  Ajouter(LPere ? t.ListerRelationsViolationDuPere(C) : t.ListerRelationsViolationDuCours(C), AListeOuMaitre);
-  Ajouter(LPere ? t.ListerRelationsDePereDeComplice(C) : t.ListerRelationsDeComplice(C), AListeOuEsclave);
+  Ajouter(LPere ? t.ListerRelationsViolationDuPere(C) : t.ListerRelationsViolationDuCours(C),
+          AListeOuMaitre);
+  Ajouter(LPere ? t.ListerRelationsDePereDeComplice(C) : t.ListerRelationsDeComplice(C),
+          AListeOuEsclave);
 }
 
-void TGestionViolationsBase::ParcourirRelationsViolationsCoursCourant(const TypeProcParcoursViolations& AProc,
-                                                                      const TypeDomaine& ADomaine,
-                                                                      const TypeDiagnostics& ADiagnostics,
-                                                                      void* AParam) {
+void TGestionViolationsBase::ParcourirRelationsViolationsCoursCourant(
+    const TypeProcParcoursViolations& AProc, const TypeDomaine& ADomaine,
+    const TypeDiagnostics& ADiagnostics, void* AParam) {
   TypeEnsembleCardinal LMaitre, LEsclave;
   AjouterRelationsViolationsCoursCourant(ADomaine, ADiagnostics, LMaitre, LEsclave);
   TPositionTable LPositionR(FTableRelationViolationCours->Courant());
@@ -343,16 +373,19 @@ void TGestionViolationsBase::ParcourirRelationsViolationsCoursCourant(const Type
 
 // --- Targeted updates
 
-void TGestionViolationsBase::MajViolationsRessources(const std::vector<TypeGenreRessourceEtNumero>& ATabRessources,
-                                                     const TypeDomaine& ADomaine, TypeModeAuto AModeAutomatique) {
+void TGestionViolationsBase::MajViolationsRessources(
+    const std::vector<TypeGenreRessourceEtNumero>& ATabRessources, const TypeDomaine& ADomaine,
+    TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
   if (TraceActive(tcPoserViolation))
-    EcrireTraceCalculFormat(u"@@@ Màj violations ressources sur domaine %s @@@", {ADomaine.ToString()});
+    EcrireTraceCalculFormat(u"@@@ Màj violations ressources sur domaine %s @@@",
+                            {ADomaine.ToString()});
   TypeEnsembleCardinal LCours;
   {
     TPositionCours LPosition(FBase->XiCours());
     std::vector<uint32_t> l;
-    for (int32_t g = int32_t(TypeGenreRessource::Professeur); g <= int32_t(TypeGenreRessource::Salle); ++g)
+    for (int32_t g = int32_t(TypeGenreRessource::Professeur);
+         g <= int32_t(TypeGenreRessource::Salle); ++g)
       for (const TypeGenreRessourceEtNumero& r : ATabRessources) {
         if (int32_t(r.Genre) != g) continue;
         CoursDeLaRessource(*FBase, DateEffetContexte(), r.Genre, r.Numero, ADomaine, l);
@@ -367,21 +400,24 @@ void TGestionViolationsBase::MajViolationsRessources(const std::vector<TypeGenre
     MajViolationsListeCours(LListe, ADomaine, *v, AModeAutomatique);
     RendreValeurs(std::move(v));
   } else {
-    ServiceRequis<IServicePlacementCoursDirect>(FBase)->MettreAJourViolations(LListe, ADomaine, 0xFFFFFFFFu,
-                                                                              AModeAutomatique);
+    ServiceRequis<IServicePlacementCoursDirect>(FBase)->MettreAJourViolations(
+        LListe, ADomaine, 0xFFFFFFFFu, AModeAutomatique);
   }
   if (TraceActive(tcPoserViolation)) EcrireTraceCalcul(u"@@@ Fin màj violations ressource @@@");
 }
 
 void TGestionViolationsBase::MajViolationsRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                    const TypeDomaine& ADomaine, TypeModeAuto AModeAutomatique) {
+                                                    const TypeDomaine& ADomaine,
+                                                    TypeModeAuto AModeAutomatique) {
   TypeGenreRessourceEtNumero r;
   r.Init(AGenre, ANumero);
   MajViolationsRessources({r}, ADomaine, AModeAutomatique);
 }
 
-void TGestionViolationsBase::MajViolationsSpecifiques(const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnostics,
-                                                      TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+void TGestionViolationsBase::MajViolationsSpecifiques(const TypeDomaine& ADomaine,
+                                                      const TypeDiagnostics& ADiagnostics,
+                                                      TypeGenreRessource AGenreRessource,
+                                                      uint32_t ANumeroRessource,
                                                       IValeursAssouplies& AValeursPlaces,
                                                       TypeModeAuto AModeAutomatique) {
   if (!GestionActive()) return;
@@ -393,19 +429,22 @@ void TGestionViolationsBase::MajViolationsSpecifiques(const TypeDomaine& ADomain
   if (ANumeroRessource != 0) {
     std::vector<TypeGenreRessourceEtNumero> l;
     RessourcesExaminees(AGenreRessource, ANumeroRessource, l);
-    for (const TypeGenreRessourceEtNumero& r : l) ListerCoursEnViolation(r.Genre, r.Numero, LCours, ADomaine, ADiagnostics);
+    for (const TypeGenreRessourceEtNumero& r : l)
+      ListerCoursEnViolation(r.Genre, r.Numero, LCours, ADomaine, ADiagnostics);
   } else {
     ListerCoursEnViolation(AGenreRessource, 0, LCours, ADomaine, ADiagnostics);
   }
   for (uint32_t k : LCours) {
     if (!tc->Courant()->Acceder(k)) continue;
-    MajViolationsCoursCourant(ADomaine, AValeursPlaces, tc->PlaceReelle(tc->Article(k)), AModeAutomatique, false);
+    MajViolationsCoursCourant(ADomaine, AValeursPlaces, tc->PlaceReelle(tc->Article(k)),
+                              AModeAutomatique, false);
   }
   if (TraceActive(tcPoserViolation)) EcrireTraceCalcul(u"@@@ Fin màj violations spécifiques @@@");
 }
 
 void TGestionViolationsBase::ListerCoursEnViolation(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                    TypeEnsembleCardinal& ACours, const TypeDomaine& ADomaine,
+                                                    TypeEnsembleCardinal& ACours,
+                                                    const TypeDomaine& ADomaine,
                                                     const TypeDiagnostics& ADiagnostics) {
   const bool LTousGenres = AGenre == TypeGenreRessource::Groupe;
   TypeViolation LCle;
@@ -432,7 +471,8 @@ void TGestionViolationsBase::ListerCoursEnViolation(TypeGenreRessource AGenre, u
   }
 }
 
-void TGestionViolationsBase::SimulerCoursCourantPose(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t APlacePere,
+void TGestionViolationsBase::SimulerCoursCourantPose(uint32_t ACours, const TypeDomaine& ADomaine,
+                                                     uint32_t APlacePere,
                                                      TypeGenrePeriode AFrequencePere,
                                                      IValeursAssouplies& AValeursPlaces) {
   TXiCours* tc = FBase->XiCours();
@@ -449,7 +489,8 @@ void TGestionViolationsBase::SimulerCoursCourantPose(uint32_t ACours, const Type
     std::vector<TViolationPotentielle*> l;
     AValeursPlaces.ViolationsALaPlace(APlacePere, l);
     for (TViolationPotentielle* v : l)
-      if (!v->Domaine().EstDisjoint(D)) EnregistrerViolation(ACours, D, LInfos, AValeursPlaces.Assouplissements(), *v);
+      if (!v->Domaine().EstDisjoint(D))
+        EnregistrerViolation(ACours, D, LInfos, AValeursPlaces.Assouplissements(), *v);
     return;
   }
   for (uint32_t f : tc->ListerCoursFils(ACours))
@@ -466,10 +507,11 @@ UString TGestionViolationsBase::StrPointeurViolation(uint32_t ANumero) {
   const UString LContMat = DiagnosticAvecContrainteMatiereGV(i.FDiagnostic)
                                ? Format(u"contmat %u", {i.FNumeroContrainteMatiere})
                                : UString();
-  return Format(u"#%u diag %s %s %u jours %u-%u plage %s dom %s %s",
-                {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource), i.FNumeroRessource,
-                 unsigned(i.FPremierJour), unsigned(i.FDernierJour), LibellePlageViolation(i.FPlage),
-                 pv->FDomaineViole.ToString(), LContMat});
+  return Format(
+      u"#%u diag %s %s %u jours %u-%u plage %s dom %s %s",
+      {ANumero, LibelleTraceDiagnostic(i.FDiagnostic), TexteGenreRessourceGV(i.FGenreRessource),
+       i.FNumeroRessource, unsigned(i.FPremierJour), unsigned(i.FDernierJour),
+       LibellePlageViolation(i.FPlage), pv->FDomaineViole.ToString(), LContMat});
 }
 
 UString TGestionViolationsBase::StrPointeurRelationViolationCours(uint32_t ANumero) {
@@ -480,13 +522,18 @@ UString TGestionViolationsBase::StrPointeurRelationViolationCours(uint32_t ANume
   const UString E = r.FContribution.FNumeroCompliceEsclave != 0
                         ? Format(u"(esclave %u) ", {r.FContribution.FNumeroCompliceEsclave})
                         : UString();
-  const UString F = r.FNumeroCoursPere != r.FNumeroCours ? Format(u"(père %u) ", {r.FNumeroCoursPere}) : UString();
+  const UString F = r.FNumeroCoursPere != r.FNumeroCours
+                        ? Format(u"(père %u) ", {r.FNumeroCoursPere})
+                        : UString();
   const TypeViolation* v = FTableViolation->TrouverArticle(r.FNumeroViolation);
-  if (!v) return Format(u"#%u cours %u %sviolation %u déjà détruite", {ANumero, r.FNumeroCours, E, r.FNumeroViolation});
-  return Format(u"#%u cours %u %s%sviolation %u contrib %s domcontrib %s domsiabs %s",
-                {ANumero, r.FNumeroCours, F, E, r.FNumeroViolation,
-                 TexteQuantiteViolation(v->FIdentite.FDiagnostic, r.FContribution.FQuantiteContribuee),
-                 r.FContribution.FDomaineContribue.ToString(), r.FDomaineVioleSiCoursAbsent.ToString()});
+  if (!v)
+    return Format(u"#%u cours %u %sviolation %u déjà détruite",
+                  {ANumero, r.FNumeroCours, E, r.FNumeroViolation});
+  return Format(
+      u"#%u cours %u %s%sviolation %u contrib %s domcontrib %s domsiabs %s",
+      {ANumero, r.FNumeroCours, F, E, r.FNumeroViolation,
+       TexteQuantiteViolation(v->FIdentite.FDiagnostic, r.FContribution.FQuantiteContribuee),
+       r.FContribution.FDomaineContribue.ToString(), r.FDomaineVioleSiCoursAbsent.ToString()});
 }
 
 }  // namespace tessaron

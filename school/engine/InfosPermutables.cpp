@@ -20,14 +20,19 @@ using D = TypeDiagnostic;
 using S = TypeStatutCours;
 using O = TypeObstacleSuperposition;
 
-bool Inclus(const TypeDiagnostics& A, const TypeDiagnostics& B) { return (A - B).EstVide(); }
+bool Inclus(const TypeDiagnostics& A, const TypeDiagnostics& B) {
+  return (A - B).EstVide();
+}
 
-std::unique_ptr<TDiagnostics> Copie(const TDiagnostics& A) { return TDiagnostics::CreateCopie(A); }
+std::unique_ptr<TDiagnostics> Copie(const TDiagnostics& A) {
+  return TDiagnostics::CreateCopie(A);
+}
 
 }  // namespace
 
 const TypeDiagnostics& TInfosPermutables::DiagnosticsOccupation() {
-  static const TypeDiagnostics LOccupation{D::DiagPicOccupation, D::DiagOccupe, D::DiagOccupeVerrouilleDure};
+  static const TypeDiagnostics LOccupation{D::DiagPicOccupation, D::DiagOccupe,
+                                           D::DiagOccupeVerrouilleDure};
   return LOccupation;
 }
 
@@ -59,9 +64,9 @@ void TInfosPermutables::Evaluer(uint32_t ACours, TDiagnostics& AStore) {
   const TObjetInterfacable* LPValeurs = LValeurs.get();
   const TObjetInterfacable* LPDiags = LDiags.get();
   const TObjetInterfacable* LAucun = nullptr;
-  ServiceRequis<IServiceSubstitut>(FBase)->EvaluerSubstitut(ACours, meEvaluerSubstitutPlacesPossibles, LPValeurs,
-                                                            LPDiags, LAucun, TypeDiagnosticsInactifs{}, 0, FDomaine,
-                                                            FDomaine);
+  ServiceRequis<IServiceSubstitut>(FBase)->EvaluerSubstitut(
+      ACours, meEvaluerSubstitutPlacesPossibles, LPValeurs, LPDiags, LAucun,
+      TypeDiagnosticsInactifs{}, 0, FDomaine, FDomaine);
 }
 
 bool TInfosPermutables::Accepte(uint32_t APlace, const TypeDiagnostics& AAcceptables) const {
@@ -76,38 +81,45 @@ void TInfosPermutables::IgnorerCours(uint32_t ACours) {
     LService->EnleverDomaineSubstitutMemeVerrouille(ACours, FDomaine, 0);
     LCours = FBase->XiRelationCoursSubstitut()->CoursNormalDuSubstitut(ACours);
   }
-  if (LCours != 0) LService->AnnulerCours(LCours, FDomaine, cacTemporaire, 0, TypeOptionsAnnulationCours{});
+  if (LCours != 0)
+    LService->AnnulerCours(LCours, FDomaine, cacTemporaire, 0, TypeOptionsAnnulationCours{});
 }
 
-void TInfosPermutables::CandidatsALaPlace(uint32_t ACours, uint32_t APlace, uint32_t AExclusSubstitutsDe,
+void TInfosPermutables::CandidatsALaPlace(uint32_t ACours, uint32_t APlace,
+                                          uint32_t AExclusSubstitutsDe,
                                           TCardinalDynArray& AResultat) {
   AResultat.clear();
-  TAnalyseurSuperposition LAnalyseur(FBase, TypeDateEffet::MakeAnnuel(), cAnalyseKivSemaine, cAnnulationsModeNormal);
+  TAnalyseurSuperposition LAnalyseur(FBase, TypeDateEffet::MakeAnnuel(), cAnalyseKivSemaine,
+                                     cAnnulationsModeNormal);
   const uint32_t LDuree = FBase->XiCours()->Article(ACours).Duree;
   const TypeObstaclesSuperposition LFlags = LAnalyseur.ChercherGenants(
-      ACours, PlaceEtDuree(APlace, LDuree, TypeGenrePeriode::SemaineAB, FDomaine), {O::rasGenantsCollectifs});
+      ACours, PlaceEtDuree(APlace, LDuree, TypeGenrePeriode::SemaineAB, FDomaine),
+      {O::rasGenantsCollectifs});
   if (!LFlags.Contient(O::rasGenantsSimples) || LFlags.Contient(O::rasGenantsCollectifs)) return;
   AResultat = LAnalyseur.GetListeGenantsSimples();
   if (AExclusSubstitutsDe == 0) return;
   const std::vector<uint32_t> LExclus =
       FBase->XiRelationCoursSubstitut()->SubstitutsDuCoursSurDomaine(AExclusSubstitutsDe, FDomaine);
-  std::erase_if(AResultat, [&](uint32_t c) { return std::find(LExclus.begin(), LExclus.end(), c) != LExclus.end(); });
+  std::erase_if(AResultat, [&](uint32_t c) {
+    return std::find(LExclus.begin(), LExclus.end(), c) != LExclus.end();
+  });
 }
 
-TCardinalDynArray TInfosPermutables::ChercherPermutablesCours(uint32_t ACours,
-                                                              const TypeDiagnostics& ADiagnosticsAcceptablesSource,
-                                                              const TypeDiagnostics& ADiagnosticsAcceptablesCible) {
+TCardinalDynArray TInfosPermutables::ChercherPermutablesCours(
+    uint32_t ACours, const TypeDiagnostics& ADiagnosticsAcceptablesSource,
+    const TypeDiagnostics& ADiagnosticsAcceptablesCible) {
   const TypeCours& c = FBase->XiCours()->Article(ACours);
   if (c.Parente == TypeParenteCours::CoursPere || c.Etat == TypeEtatCours::EnEchec ||
       c.Etat == TypeEtatCours::APoser || c.StatutCours == S::ConseilDeClasse)
     throw EArgumentInvalide(u"Cours non conforme pour chercher permutables substituts");
   Vider();
-  RechercherPermutables(ACours, FBase->XiCours()->PlaceReelleDuCours(ACours), 0, ADiagnosticsAcceptablesSource,
-                        ADiagnosticsAcceptablesCible);
+  RechercherPermutables(ACours, FBase->XiCours()->PlaceReelleDuCours(ACours), 0,
+                        ADiagnosticsAcceptablesSource, ADiagnosticsAcceptablesCible);
   return Resultat();
 }
 
-void TInfosPermutables::RechercherPermutables(uint32_t ACours, uint32_t APlaceInitiale, uint32_t AExclusSubstitutsDe,
+void TInfosPermutables::RechercherPermutables(uint32_t ACours, uint32_t APlaceInitiale,
+                                              uint32_t AExclusSubstitutsDe,
                                               const TypeDiagnostics& AAcceptablesSource,
                                               const TypeDiagnostics& AAcceptablesCible) {
   FDiagsParCours.clear();
@@ -120,7 +132,8 @@ void TInfosPermutables::RechercherPermutables(uint32_t ACours, uint32_t APlaceIn
   for (uint32_t p = 0; p < LPlaces; ++p) {
     if (!Accepte(p, LAcceptablesSource)) continue;
     CandidatsALaPlace(ACours, p, AExclusSubstitutsDe, LCandidats);
-    if (LCandidats.size() != 1 || FBase->XiCours()->PlaceReelleDuCours(LCandidats[0]) != p) continue;
+    if (LCandidats.size() != 1 || FBase->XiCours()->PlaceReelleDuCours(LCandidats[0]) != p)
+      continue;
     FDiagsParCours[LCandidats[0]] = TypePaireDiags{Copie(*FDiags), nullptr};
   }
   {
@@ -157,7 +170,8 @@ void TInfosPermutables::EvaluerCandidats(uint32_t APlace, std::span<const uint32
       LSource = std::move(i->second.DiagSource);
       FDiagsParCours.erase(i);
     }
-    if (!Accepte(APlace, LAvecOccupation) || !AAcceptables.Contient(D::DiagProblemeSurSalle)) continue;
+    if (!Accepte(APlace, LAvecOccupation) || !AAcceptables.Contient(D::DiagProblemeSurSalle))
+      continue;
     TPorteeTransaction LTransaction(FBase, 1);
     const uint32_t LSansSalle = CreerSubstitutSansSalle(k);
     if (LSansSalle == 0) continue;
@@ -170,11 +184,12 @@ void TInfosPermutables::EvaluerCandidats(uint32_t APlace, std::span<const uint32
 uint32_t TInfosPermutables::CreerSubstitutSansSalle(uint32_t ACours) {
   try {
     const uint32_t LDuree = FBase->XiCours()->Article(ACours).Duree;
-    const uint32_t LSubstitut =
-        ServiceRequis<IServiceSubstitut>(FBase)->CreerSubstitutTmp(ACours, FDomaine, FDomaine, LDuree);
+    const uint32_t LSubstitut = ServiceRequis<IServiceSubstitut>(FBase)->CreerSubstitutTmp(
+        ACours, FDomaine, FDomaine, LDuree);
     if (LSubstitut == 0) return 0;
     TXiRelationCoursRessource* LRelations = FBase->XiRelationCoursRessource();
-    for (const uint32_t r : LRelations->ListerRelationsDuCoursDeGenre(LSubstitut, TypeGenreRessource::Salle))
+    for (const uint32_t r :
+         LRelations->ListerRelationsDuCoursDeGenre(LSubstitut, TypeGenreRessource::Salle))
       LRelations->Supprimer(r);
     IgnorerCours(ACours);
     return LSubstitut;
@@ -183,7 +198,8 @@ uint32_t TInfosPermutables::CreerSubstitutSansSalle(uint32_t ACours) {
   }
 }
 
-void TInfosPermutables::FusionnerResultats(TypeTable& APremiereAvecSalles, TypeTable& APremiereHorsSalles) {
+void TInfosPermutables::FusionnerResultats(TypeTable& APremiereAvecSalles,
+                                           TypeTable& APremiereHorsSalles) {
   FPbSalleSurInitial.Clear();
   for (const auto& [k, v] : FDiagsParCours) FPbSalleSurInitial.Add(k);
   for (const auto& [k, v] : FDiagsParCoursHorsSalle) FPbSalleSurInitial.Add(k);
@@ -200,15 +216,17 @@ void TInfosPermutables::FusionnerResultats(TypeTable& APremiereAvecSalles, TypeT
   LRemettre(APremiereHorsSalles, FDiagsParCoursHorsSalle);
 }
 
-TCardinalDynArray TInfosPermutables::ChercherPermutablesPlace(uint32_t APlace, std::span<const uint32_t> AParmiCours,
-                                                              const TypeDiagnostics& ADiagnosticsAcceptables) {
+TCardinalDynArray TInfosPermutables::ChercherPermutablesPlace(
+    uint32_t APlace, std::span<const uint32_t> AParmiCours,
+    const TypeDiagnostics& ADiagnosticsAcceptables) {
   Vider();
   EvaluerCandidats(APlace, AParmiCours, ADiagnosticsAcceptables);
   return Resultat();
 }
 
 void TInfosPermutables::GetDiagPermutable(uint32_t APermutable, TDiagnostics*& ADiagSurCoursInitial,
-                                          TDiagnostics*& ADiagSurPermutable, bool& AInitialEstHorsSalles,
+                                          TDiagnostics*& ADiagSurPermutable,
+                                          bool& AInitialEstHorsSalles,
                                           bool& APermutableEstHorsSalles) const {
   ADiagSurCoursInitial = nullptr;
   ADiagSurPermutable = nullptr;
@@ -217,7 +235,8 @@ void TInfosPermutables::GetDiagPermutable(uint32_t APermutable, TDiagnostics*& A
   if (auto i = FDiagsParCours.find(APermutable); i != FDiagsParCours.end()) {
     ADiagSurCoursInitial = i->second.DiagSource.get();
     ADiagSurPermutable = i->second.DiagCible.get();
-  } else if (auto j = FDiagsParCoursHorsSalle.find(APermutable); j != FDiagsParCoursHorsSalle.end()) {
+  } else if (auto j = FDiagsParCoursHorsSalle.find(APermutable);
+             j != FDiagsParCoursHorsSalle.end()) {
     ADiagSurCoursInitial = j->second.DiagSource.get();
     ADiagSurPermutable = j->second.DiagCible.get();
     APermutableEstHorsSalles = true;

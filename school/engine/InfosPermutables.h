@@ -43,7 +43,8 @@ class TInfosPermutables {
   // The courses that can swap with ACours, increasing. EArgumentInvalide
   // "Cours non conforme pour chercher permutables substituts" for a father,
   // a course failed or to place, or a class council.
-  TCardinalDynArray ChercherPermutablesCours(uint32_t ACours, const TypeDiagnostics& ADiagnosticsAcceptablesSource,
+  TCardinalDynArray ChercherPermutablesCours(uint32_t ACours,
+                                             const TypeDiagnostics& ADiagnosticsAcceptablesSource,
                                              const TypeDiagnostics& ADiagnosticsAcceptablesCible);
   // The courses of AParmiCours that can be put at APlace, increasing.
   TCardinalDynArray ChercherPermutablesPlace(uint32_t APlace, std::span<const uint32_t> AParmiCours,
@@ -74,10 +75,13 @@ class TInfosPermutables {
   using TypeTable = std::map<uint32_t, TypePaireDiags>;
 
   bool Accepte(uint32_t APlace, const TypeDiagnostics& AAcceptables) const;
-  void CandidatsALaPlace(uint32_t ACours, uint32_t APlace, uint32_t AExclusSubstitutsDe, TCardinalDynArray& AResultat);
+  void CandidatsALaPlace(uint32_t ACours, uint32_t APlace, uint32_t AExclusSubstitutsDe,
+                         TCardinalDynArray& AResultat);
   void RechercherPermutables(uint32_t ACours, uint32_t APlaceInitiale, uint32_t AExclusSubstitutsDe,
-                             const TypeDiagnostics& AAcceptablesSource, const TypeDiagnostics& AAcceptablesCible);
-  void EvaluerCandidats(uint32_t APlace, std::span<const uint32_t> ACours, const TypeDiagnostics& AAcceptables);
+                             const TypeDiagnostics& AAcceptablesSource,
+                             const TypeDiagnostics& AAcceptablesCible);
+  void EvaluerCandidats(uint32_t APlace, std::span<const uint32_t> ACours,
+                        const TypeDiagnostics& AAcceptables);
   uint32_t CreerSubstitutSansSalle(uint32_t ACours);
   void FusionnerResultats(TypeTable& APremiereAvecSalles, TypeTable& APremiereHorsSalles);
   void Vider();

@@ -27,7 +27,9 @@ class TInfosRollbackGestionViolations : public TInfosTransactionSupplementaire {
   TBaseXiSco* Base() const { return FBase; }
   bool OldRetenirViolationsPotentielles() const { return FOldRetenirViolationsPotentielles; }
   int32_t OldEnCoursMajDJ() const { return FOldEnCoursMajDJ; }
-  const std::vector<uint32_t>& OldCoursDejaRevusSiRepasTouche() const { return FOldCoursDejaRevusSiRepasTouche; }
+  const std::vector<uint32_t>& OldCoursDejaRevusSiRepasTouche() const {
+    return FOldCoursDejaRevusSiRepasTouche;
+  }
   // An identity only, never dereferenced.
   const void* OldTableViolations() const { return FOldTableViolations; }
 

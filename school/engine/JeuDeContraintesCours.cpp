@@ -56,8 +56,12 @@ class TChrono {
   bool FClore;
 };
 
-bool EstEnAttente(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser; }
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstEnAttente(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::EnEchec || AEtat == TypeEtatCours::APoser;
+}
+bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 UString NomRessource(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ANumero) {
   TRequetesVisuRessource* visu = ABase->RequetesVisuRessource();
@@ -67,7 +71,9 @@ UString NomRessource(TBaseXiSco* ABase, TypeGenreRessource AGenre, uint32_t ANum
   return AGenre == TypeGenreRessource::Professeur ? NomPersonneTrace(nom, ANumero) : nom;
 }
 
-bool OptionCousinsPeresHomogenes() { return OptionsNebrix().evaluateur.optimiser_cousins_peres_homogenes; }
+bool OptionCousinsPeresHomogenes() {
+  return OptionsNebrix().evaluateur.optimiser_cousins_peres_homogenes;
+}
 
 }  // namespace jeucours
 
@@ -80,37 +86,60 @@ bool TValeursPlacesScorees::Possible(int32_t ASemaine, uint32_t APlace) const {
 }
 
 void TValeursPlacesScorees::IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
-  FValeurs.IncrementerPlace(ASemaine, APlace, AValeur, DiagAucun, TypeGenreDiagnostic::DiagnoPourRessource);
+  FValeurs.IncrementerPlace(ASemaine, APlace, AValeur, DiagAucun,
+                            TypeGenreDiagnostic::DiagnoPourRessource);
 }
 
 // --- Modes.
 
 const TypeDiagnostics& DiagnosticsActifsFilsDePereNonPlace() {
-  static const TypeDiagnostics KActifs{
-      DiagAucun, DiagRepartitionQuinzaine, DiagSuccessionMatiere, DiagSitesIncompatiblesHeureTransition,
-      DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitionsJour, DiagIndisponibiliteCours,
-      DiagChoixSemaineCours, DiagIndisponibiliteDureRessource, DiagOccupeCoursPrioritaire, DiagOccupe,
-      DiagOrdreHebdo, DiagOccupeVerrouilleDure, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
-      DiagHorsGrille, DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee,
-      DiagSitesIncompatiblesNbTransitionsHebdo};
+  static const TypeDiagnostics KActifs{DiagAucun,
+                                       DiagRepartitionQuinzaine,
+                                       DiagSuccessionMatiere,
+                                       DiagSitesIncompatiblesHeureTransition,
+                                       DiagSitesIncompatiblesDureeTrajet,
+                                       DiagSitesIncompatiblesNbTransitionsJour,
+                                       DiagIndisponibiliteCours,
+                                       DiagChoixSemaineCours,
+                                       DiagIndisponibiliteDureRessource,
+                                       DiagOccupeCoursPrioritaire,
+                                       DiagOccupe,
+                                       DiagOrdreHebdo,
+                                       DiagOccupeVerrouilleDure,
+                                       DiagPeriodeCloturee,
+                                       DiagIndisponibiliteEtablissement,
+                                       DiagHorsGrille,
+                                       DiagEnchainementImposeJournee,
+                                       DiagEnchainementImposeDemiJournee,
+                                       DiagSitesIncompatiblesNbTransitionsHebdo};
   return KActifs;
 }
 
-TypeOptionsEvaluation OptionsDuMode(TypeModeEvaluationCours AMode, bool AAvecDiagnostic, bool AFilsDePereNonPlace) {
+TypeOptionsEvaluation OptionsDuMode(TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
+                                    bool AFilsDePereNonPlace) {
   TypeOptionsEvaluation o;
   switch (AMode) {
-    case meEvaluerCoursMeilleurePlace: o.Inclure(oeAvecMeilleurePlace); break;
-    case meEvaluerCoursPlacesPossibles: break;
+    case meEvaluerCoursMeilleurePlace:
+      o.Inclure(oeAvecMeilleurePlace);
+      break;
+    case meEvaluerCoursPlacesPossibles:
+      break;
     case meEvaluerCoursSolutionEchec:
       o.Inclure(oeAvecSolutionEchec);
       o.Inclure(oeAvecMeilleurePlace);
       break;
-    case meEvaluerCoursRessourcePossible: o.Inclure(oeAvecRessourceARemplacer); break;
-    case meEvaluerCoursPermutations: o.Inclure(oeAvecPermutations); break;
+    case meEvaluerCoursRessourcePossible:
+      o.Inclure(oeAvecRessourceARemplacer);
+      break;
+    case meEvaluerCoursPermutations:
+      o.Inclure(oeAvecPermutations);
+      break;
     case meEvaluerCoursPlaceUnique:
       if (!AFilsDePereNonPlace) o.Inclure(oeAvecPlaceUnique);
       break;
-    case meEvaluerSubstitutPlacesPossibles: o.Inclure(oeAvecPlacesGenantesForcees); break;
+    case meEvaluerSubstitutPlacesPossibles:
+      o.Inclure(oeAvecPlacesGenantesForcees);
+      break;
   }
   if (AAvecDiagnostic) o.Inclure(oeAvecDiagnostic);
   return o;
@@ -169,9 +198,10 @@ class TJeuDeContraintesCours::TCacheFeries {
 
 // --- TJeuDeContraintesCours
 
-TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptimPere,
-                                               std::unique_ptr<TContexteContraintesCours> AContexteCours,
-                                               const TypeDiagnostics& ADiagnosticsAEliminer)
+TJeuDeContraintesCours::TJeuDeContraintesCours(
+    TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptimPere,
+    std::unique_ptr<TContexteContraintesCours> AContexteCours,
+    const TypeDiagnostics& ADiagnosticsAEliminer)
     : TJeuDeContraintes(ABase, ADiagnosticsAEliminer, std::move(AContexteCours)),
       FOptimPere(AOptimPere),
       FProfilGeneral(false, u"application contraintes"),
@@ -180,8 +210,9 @@ TJeuDeContraintesCours::TJeuDeContraintesCours(TBaseXiSco* ABase, TOptimisations
       FProfilRechercheCousinsRessource(false, u"recherche cousins de ressource"),
       FProfilMasqueCours(false, u"création masque cours"),
       FCousinsAIgnorer(Nouveau<TTableauIndices>(true, 16)) {
-  FEnModeAutomatique =
-      OptionsNebrix().evaluateur.forcer_mode_automatique ? TypeModeAuto::cModeAutomatique : TypeModeAuto::cModeManuel;
+  FEnModeAutomatique = OptionsNebrix().evaluateur.forcer_mode_automatique
+                           ? TypeModeAuto::cModeAutomatique
+                           : TypeModeAuto::cModeManuel;
 }
 
 TJeuDeContraintesCours::~TJeuDeContraintesCours() = default;
@@ -192,7 +223,9 @@ TContexteContraintesCours* TJeuDeContraintesCours::ContexteCours() const {
   return c;
 }
 
-bool TJeuDeContraintesCours::PourSubstitut() const { return ContexteCours()->PourSubstitut; }
+bool TJeuDeContraintesCours::PourSubstitut() const {
+  return ContexteCours()->PourSubstitut;
+}
 
 void TJeuDeContraintesCours::InitialiserProfils() {
   TJeuDeContraintes::InitialiserProfils();
@@ -204,8 +237,8 @@ void TJeuDeContraintesCours::InitialiserProfils() {
 void TJeuDeContraintesCours::TracerProfils() {
   EcrireTraceCalcul(u"-------------------------------");
   FProfilGeneral.TracerProfil(UString());
-  for (TProfilCalcul* p :
-       {&FProfilEvaluerRessource, &FProfilRechercheCousinsCours, &FProfilRechercheCousinsRessource, &FProfilMasqueCours})
+  for (TProfilCalcul* p : {&FProfilEvaluerRessource, &FProfilRechercheCousinsCours,
+                           &FProfilRechercheCousinsRessource, &FProfilMasqueCours})
     p->TracerProfil(u"  ");
   TJeuDeContraintes::TracerProfils();
   EcrireTraceCalcul(u"-------------------------------");
@@ -222,7 +255,8 @@ bool TJeuDeContraintesCours::EstCoursPereHeterogene(uint32_t ANumeroCours) const
 bool TJeuDeContraintesCours::EstCoursHomogeneOccupation(uint32_t ANumeroCours) const {
   const TypeCours* c = FBaseXiSco->XiCours()->TrouverArticle(ANumeroCours);
   if (!c || c->Parente != TypeParenteCours::CoursPere) return true;
-  return jc::OptionCousinsPeresHomogenes() && TOptimisationsCoursPeres::AvecOptimisationCoursPeres(FOptimPere) &&
+  return jc::OptionCousinsPeresHomogenes() &&
+         TOptimisationsCoursPeres::AvecOptimisationCoursPeres(FOptimPere) &&
          FOptimPere->Homogeneite(ANumeroCours).Contient(hHomogeneOccupation);
 }
 
@@ -230,14 +264,15 @@ bool TJeuDeContraintesCours::EstFilsDePereHomogene(const TypeCours& ACours) cons
   return ACours.Parente == TypeParenteCours::CoursFils && jc::OptionCousinsPeresHomogenes() &&
          TOptimisationsCoursPeres::AvecOptimisationCoursPeres(FOptimPere) &&
          FOptimPere->EstCoursTotalementHomogene(ACours.NumeroCoursPere) &&
-         FBaseXiSco->XiCours()->Article(ACours.NumeroCoursPere).Parente == TypeParenteCours::CoursPere;
+         FBaseXiSco->XiCours()->Article(ACours.NumeroCoursPere).Parente ==
+             TypeParenteCours::CoursPere;
 }
 
 // --- A. Mode to options.
 
-void TJeuDeContraintesCours::PreparerOptionsEvaluation(TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic,
-                                                       TDiagnostics* AAvecDiagAssoupli,
-                                                       const TypeDiagnostics& ADiagnosticsInactifs) {
+void TJeuDeContraintesCours::PreparerOptionsEvaluation(
+    TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
+    const TypeDiagnostics& ADiagnosticsInactifs) {
   TContexteContraintesCours& c = *ContexteCours();
   c.OptionsEvaluation = {};
   c.RessourceAEvaluer.Numero = 0;
@@ -249,10 +284,12 @@ void TJeuDeContraintesCours::PreparerOptionsEvaluation(TypeModeEvaluationCours A
     c.CoursAEvaluerPlus.FilsDePereNonPlace = pere && jc::EstEnAttente(pere->Etat);
     if (c.CoursAEvaluerPlus.FilsDePereNonPlace)
       for (int32_t d = 0; d < KNombreDiagnostics; ++d)
-        if (!DiagnosticsActifsFilsDePereNonPlace().Contient(TypeDiagnostic(d))) inactifs.Inclure(TypeDiagnostic(d));
+        if (!DiagnosticsActifsFilsDePereNonPlace().Contient(TypeDiagnostic(d)))
+          inactifs.Inclure(TypeDiagnostic(d));
   }
   c.SetDiagnosticsInactifs(inactifs + FDiagnosticsAEliminer);
-  c.OptionsEvaluation = OptionsDuMode(AMode, AAvecDiagnostic || AAvecDiagAssoupli, c.CoursAEvaluerPlus.FilsDePereNonPlace);
+  c.OptionsEvaluation = OptionsDuMode(AMode, AAvecDiagnostic || AAvecDiagAssoupli,
+                                      c.CoursAEvaluerPlus.FilsDePereNonPlace);
   if (!c.AvecOption(oeAvecPlaceUnique)) c.CoursAEvaluer.PlaceUnique = c.InfoBase.PlacesParSemaine;
   c.OuvrirPlacesOuCousinGenant();
   c.NumerosMatieresAEvaluer.Clear();
@@ -264,23 +301,25 @@ void TJeuDeContraintesCours::PreparerOptionsEvaluation(TypeModeEvaluationCours A
 void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     const TypeDateEffet& ADateEffet, uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
     TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-    const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces, TypeModeAuto AModeAutomatique) {
-  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AMode, AAvecDiagnostic,
-                                  AAvecDiagAssoupli, ADiagnosticsInactifs, AValeursPlaces, std::span<const uint32_t>(),
-                                  TypeDomaine(), AModeAutomatique, nullptr);
+    const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+    TypeModeAuto AModeAutomatique) {
+  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AMode,
+                                  AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs,
+                                  AValeursPlaces, std::span<const uint32_t>(), TypeDomaine(),
+                                  AModeAutomatique, nullptr);
 }
 
 void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
     const TypeDateEffet& ADateEffet, uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
     TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-    const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces, uint32_t ACousinAIgnorer,
-    const TypeDomaine& ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
-    const TypeNbOccurrencesSalles* ANbOccurrencesSalles) {
+    const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+    uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+    TypeModeAuto AModeAutomatique, const TypeNbOccurrencesSalles* ANbOccurrencesSalles) {
   const uint32_t cousins[1] = {ACousinAIgnorer};
-  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AMode, AAvecDiagnostic,
-                                  AAvecDiagAssoupli, ADiagnosticsInactifs, AValeursPlaces,
-                                  std::span<const uint32_t>(cousins), ADomAnnulationCousin, AModeAutomatique,
-                                  ANbOccurrencesSalles);
+  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, AMode,
+                                  AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs,
+                                  AValeursPlaces, std::span<const uint32_t>(cousins),
+                                  ADomAnnulationCousin, AModeAutomatique, ANbOccurrencesSalles);
 }
 
 void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
@@ -292,11 +331,13 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
   TContexteContraintesCours& c = *ContexteCours();
   // What an evaluation cut short may have left.
   TerminerEvaluation();
-  FEnModeAutomatique = OptionsNebrix().evaluateur.forcer_mode_automatique ? TypeModeAuto::cModeAutomatique
-                                                                           : AModeAutomatique;
+  FEnModeAutomatique = OptionsNebrix().evaluateur.forcer_mode_automatique
+                           ? TypeModeAuto::cModeAutomatique
+                           : AModeAutomatique;
   c.SetDateEffet(ADateEffet);
   const TypeCours& cours = FBaseXiSco->XiCours()->Article(ANumeroCours);
-  const TypeDomaine domaineCousin = ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
+  const TypeDomaine domaineCousin =
+      ADomAnnulationCousin.EstVide() ? ADomaineApplication : ADomAnnulationCousin;
 
   c.CoursAEvaluer.Numero = ANumeroCours;
   c.CoursAEvaluer.Duree = cours.Duree;
@@ -306,14 +347,16 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
   c.CoursAEvaluerPlus.Parente = cours.Parente;
   bool plusieurs = false;
   c.CoursAEvaluerPlus.Site =
-      FBaseXiSco->RequetesCours() ? FBaseXiSco->RequetesCours()->SiteDuCours(ANumeroCours, ADomaineApplication, plusieurs)
-                                  : 0;
+      FBaseXiSco->RequetesCours()
+          ? FBaseXiSco->RequetesCours()->SiteDuCours(ANumeroCours, ADomaineApplication, plusieurs)
+          : 0;
   c.RessourceAEvaluer = {};
 
   TEvaluation evaluation(*this);
   // The tables stay as they are until the evaluation ends: the violation
   // manager reads the linked resources of each resource once.
-  const TRequetesViolations::TPorteeRequetesGroupees groupees(TRequetesViolations::DeLaBase(*FBaseXiSco));
+  const TRequetesViolations::TPorteeRequetesGroupees groupees(
+      TRequetesViolations::DeLaBase(*FBaseXiSco));
   bool cousinsDonnes = false;
   for (uint32_t k : ACousinsAIgnorer) cousinsDonnes |= k != 0;
   if (ACousinsAIgnorer.empty()) {
@@ -328,7 +371,8 @@ void TJeuDeContraintesCours::AppliquerContraintesCoursNumero(
   }
   (void)cousinsDonnes;
   if (ANbOccurrencesSalles)
-    c.NbOccurrencesSallesNecessairesPrecalculees.assign(ANbOccurrencesSalles->begin(), ANbOccurrencesSalles->end());
+    c.NbOccurrencesSallesNecessairesPrecalculees.assign(ANbOccurrencesSalles->begin(),
+                                                        ANbOccurrencesSalles->end());
   else
     c.NbOccurrencesSallesNecessairesPrecalculees.clear();
   evaluation.OuvrirBracket(ANumeroCours, ADomaineApplication);
@@ -350,37 +394,38 @@ void TJeuDeContraintesCours::TerminerEvaluation() {
 
 void TJeuDeContraintesCours::AppliquerContraintesCoursPermutables(
     const TypeDateEffet& ADateEffet, uint32_t ANumeroCours, const TypeDomaine& ADomaineApplication,
-    TDiagnostics* AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
-    const ICoursPermutables* APermutables) {
+    TDiagnostics* AAvecDiagnostic, const TypeDiagnostics& ADiagnosticsInactifs,
+    TValeursPlaces& AValeursPlaces, const ICoursPermutables* APermutables) {
   struct TPermutables {
     TJeuDeContraintesCours& J;
     ~TPermutables() { J.FPermutables = nullptr; }
   } garde{*this};
   FPermutables = APermutables;
-  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication, meEvaluerCoursPermutations,
-                                  AAvecDiagnostic, nullptr, ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(),
+  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, ADomaineApplication,
+                                  meEvaluerCoursPermutations, AAvecDiagnostic, nullptr,
+                                  ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(),
                                   TypeModeAuto::cModeManuel, nullptr);
 }
 
-void TJeuDeContraintesCours::DiagnosticCoursASaPlace(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                                     const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+void TJeuDeContraintesCours::DiagnosticCoursASaPlace(const TypeDateEffet& ADateEffet,
+                                                     uint32_t ANumeroCours,
+                                                     const TypeDomaine& ADomaine,
+                                                     TValeursPlaces& AValeursPlaces,
                                                      const TypeDiagnostics& ADiagnosticsInactifs,
                                                      TypeModeAuto AModeAutomatique) {
   TXiCours& tc = *FBaseXiSco->XiCours();
   const TypeCours& cours = tc.Article(ANumeroCours);
   const TypeDomaine domaine = ADomaine * cours.DomaineCours;
   const uint32_t place = tc.PlaceReelle(cours);
-  DiagnosticCoursAPlaceUnique(ADateEffet, ANumeroCours, domaine, place, AValeursPlaces, ADiagnosticsInactifs, nullptr,
-                              nullptr, AModeAutomatique, nullptr);
+  DiagnosticCoursAPlaceUnique(ADateEffet, ANumeroCours, domaine, place, AValeursPlaces,
+                              ADiagnosticsInactifs, nullptr, nullptr, AModeAutomatique, nullptr);
 }
 
-void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                                         const TypeDomaine& ADomaine, uint32_t APlace,
-                                                         TValeursPlaces& AValeursPlaces,
-                                                         const TypeDiagnostics& ADiagnosticsInactifs,
-                                                         TDiagnostics* AAvecDiagnostic,
-                                                         TDiagnostics* AAvecDiagAssoupli, TypeModeAuto AModeAutomatique,
-                                                         const TypeNbOccurrencesSalles* ANbOccurrencesSalles) {
+void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(
+    const TypeDateEffet& ADateEffet, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+    uint32_t APlace, TValeursPlaces& AValeursPlaces, const TypeDiagnostics& ADiagnosticsInactifs,
+    TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli, TypeModeAuto AModeAutomatique,
+    const TypeNbOccurrencesSalles* ANbOccurrencesSalles) {
   TContexteContraintesCours& c = *ContexteCours();
   c.CoursAEvaluer.PlaceUnique = APlace;
   c.CoursAEvaluerPlus.JourUnique = c.InfoBase.PlacesParJour ? APlace / c.InfoBase.PlacesParJour : 0;
@@ -389,18 +434,21 @@ void TJeuDeContraintesCours::DiagnosticCoursAPlaceUnique(const TypeDateEffet& AD
   if (c.PourSubstitut) {
     application = ADomaine * FBaseXiSco->XiCours()->Article(ANumeroCours).DomainePotentiel;
   } else if (const TDomainesPourCalcul* d = TDomainesPourCalcul::DeLaBase(*FBaseXiSco)) {
-    application = d->DomainePourEvaluationCours(ANumeroCours, ADomaine, TypeModeAuto::cModeAutomatique);
+    application =
+        d->DomainePourEvaluationCours(ANumeroCours, ADomaine, TypeModeAuto::cModeAutomatique);
   } else {
     application = ADomaine;
   }
-  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, application, meEvaluerCoursPlaceUnique, AAvecDiagnostic,
-                                  AAvecDiagAssoupli, ADiagnosticsInactifs, AValeursPlaces, 0, TypeDomaine(),
-                                  AModeAutomatique, ANbOccurrencesSalles);
+  AppliquerContraintesCoursNumero(ADateEffet, ANumeroCours, application, meEvaluerCoursPlaceUnique,
+                                  AAvecDiagnostic, AAvecDiagAssoupli, ADiagnosticsInactifs,
+                                  AValeursPlaces, 0, TypeDomaine(), AModeAutomatique,
+                                  ANbOccurrencesSalles);
 }
 
 // --- C. The evaluation pass.
 
-void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces) {
+void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine,
+                                                 TValeursPlaces& AValeursPlaces) {
   TContexteContraintesCours& c = *ContexteCours();
   const bool placeUnique = c.AvecOption(oeAvecPlaceUnique);
   const bool meilleure = c.AvecOption(oeAvecMeilleurePlace);
@@ -414,13 +462,15 @@ void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine, TV
   } enTest{traces};
   if (traces) TracesCalculateur().PushCoursEnTest(jc::KTracesEvaluation, c.CoursAEvaluer.Numero);
   jc::TChrono general(FProfilGeneral, profils);
-  if (TraceCalculActive(tcEvaluationAppel, true) || TraceCalculActive(tcEvaluationContraintes, true))
+  if (TraceCalculActive(tcEvaluationAppel, true) ||
+      TraceCalculActive(tcEvaluationContraintes, true))
     EcrireTraceCalculFormat(
         u"APPLICATION CONTRAINTES cours %u%s dom %s options %s %s ",
         {c.CoursAEvaluer.Numero,
          UString(c.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursPere ? u" (père)" : u""),
          ADomaine.ToString(), c.StrOptionsEvaluation(),
-         UString(c.DiagnosticsInactifs().EstVide() ? u"tous diagnostics" : u"diagnostics partiels")});
+         UString(c.DiagnosticsInactifs().EstVide() ? u"tous diagnostics"
+                                                   : u"diagnostics partiels")});
 
   TCacheFeries fermeture(*this);
   if (c.PourSubstitut) {
@@ -434,7 +484,8 @@ void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine, TV
   if (meilleure) {
     jc::TChrono chrono(FProfilEvaluerRessource, profils, false);
     FCoursIncompatiblesDejaTraites.Clear();
-    FEvaluationRessource.emplace(FBaseXiSco, c.InfoBase.PlacesParSemaine, ADomaine, TypeGenreRessource::Professeur, 0u, false,
+    FEvaluationRessource.emplace(FBaseXiSco, c.InfoBase.PlacesParSemaine, ADomaine,
+                                 TypeGenreRessource::Professeur, 0u, false,
                                  AValeursPlaces.PourNbRessources);
   }
   FValeursPlacesPourParcours = &AValeursPlaces;
@@ -450,21 +501,25 @@ void TJeuDeContraintesCours::EvaluerCoursCourant(const TypeDomaine& ADomaine, TV
     FProfilRechercheCousinsCours.ClorePassage();
     if (meilleure) FProfilEvaluerRessource.ClorePassage();
   }
-  if (TraceCalculActive(tcEvaluationAppel, true) || TraceCalculActive(tcEvaluationContraintes, true))
+  if (TraceCalculActive(tcEvaluationAppel, true) ||
+      TraceCalculActive(tcEvaluationContraintes, true))
     EcrireTraceCalculFormat(u"FIN APPLICATION CONTRAINTES cours %u", {c.CoursAEvaluer.Numero});
   AValeursPlaces.ValiderSurContexte();
 }
 
 // --- D. One resource of the course.
 
-void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaineRessource,
+void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                                                     const TypeDomaine& ADomaineRessource,
                                                      const TypeDomaine& ADomaineApplication) {
   TContexteContraintesCours& c = *ContexteCours();
   const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
-  const TypeDomaine semaines = remplacer ? ADomaineApplication : ADomaineApplication * ADomaineRessource;
+  const TypeDomaine semaines =
+      remplacer ? ADomaineApplication : ADomaineApplication * ADomaineRessource;
   if (AGenre == TypeGenreRessource::Groupe || semaines.EstVide()) return;
   const uint32_t cours = c.CoursAEvaluer.Numero;
-  if (AGenre != TypeGenreRessource::Classe || remplacer || c.CoursAEvaluerPlus.Parente != TypeParenteCours::CoursPere ||
+  if (AGenre != TypeGenreRessource::Classe || remplacer ||
+      c.CoursAEvaluerPlus.Parente != TypeParenteCours::CoursPere ||
       !EstCoursPereHeterogene(cours)) {
     AppliquerContraintesRessource(AGenre, ANumero, ADomaineRessource, ADomaineApplication);
     return;
@@ -482,7 +537,8 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
     RelationsDuCoursSurDomaineEnPlace(relations, f, semaines, *LRelations);
     for (uint32_t n : *LRelations) {
       const TypeRelationCoursRessource& r = relations.Article(n);
-      if (r.GenreRessource == TypeGenreRessource::Classe && r.NumeroRessource == ANumero) filsAvecClasse = true;
+      if (r.GenreRessource == TypeGenreRessource::Classe && r.NumeroRessource == ANumero)
+        filsAvecClasse = true;
       if (r.GenreRessource != TypeGenreRessource::PartieDivision) continue;
       if (parties.Article(r.NumeroRessource).NumeroClasse != ANumero) continue;
       if (optimiseur && FOptimPere->Fantomitude(r.NumeroRessource) != fPartieNonFantome) continue;
@@ -495,28 +551,32 @@ void TJeuDeContraintesCours::EvaluerRessourceDuCours(TypeGenreRessource AGenre, 
   for (uint32_t p : FPartiesCollectees) FParties.push_back(p);
   // Indexed: the passes below may not touch FParties.
   for (size_t i = 0; i < FParties.size(); ++i)
-    AppliquerContraintesRessource(TypeGenreRessource::PartieDivision, FParties[i], ADomaineRessource,
-                                  ADomaineApplication);
+    AppliquerContraintesRessource(TypeGenreRessource::PartieDivision, FParties[i],
+                                  ADomaineRessource, ADomaineApplication);
 }
 
 // --- E. Constraints over one resource.
 
-int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+int32_t TJeuDeContraintesCours::NbOccurrencesNecessaires(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero,
+                                                         const TypeDomaine& ADomaine) {
   TContexteContraintesCours& c = *ContexteCours();
-  if (AGenre == TypeGenreRessource::Salle && !c.NbOccurrencesSallesNecessairesPrecalculees.empty()) {
+  if (AGenre == TypeGenreRessource::Salle &&
+      !c.NbOccurrencesSallesNecessairesPrecalculees.empty()) {
     for (const auto& [salle, nombre] : c.NbOccurrencesSallesNecessairesPrecalculees)
       if (salle == ANumero) return nombre == 0 ? 1 : int32_t(nombre);
     return 1;
   }
   if (ADomaine.EstVide()) return 0;
-  return FBaseXiSco->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(AGenre, ANumero, c.CoursAEvaluer.Numero,
-                                                                          ADomaine, true);
+  return FBaseXiSco->RequetesCoursDeRessource()->NombreMaxCoursParSemaine(
+      AGenre, ANumero, c.CoursAEvaluer.Numero, ADomaine, true);
 }
 
 void TJeuDeContraintesCours::JournaliserCycleSalles(uint32_t ASalle) {
-  const UString texte = Format(u"Les salles contenant la salle %u reviennent sur elles-mêmes : parcours arrêté",
-                               {ASalle});
-  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements()) j->AjouterEvenement(u"Base", u"Salles", 1, texte, u"");
+  const UString texte = Format(
+      u"Les salles contenant la salle %u reviennent sur elles-mêmes : parcours arrêté", {ASalle});
+  if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
+    j->AjouterEvenement(u"Base", u"Salles", 1, texte, u"");
   if (OptionsLibrairies().trace.actif) EcrireTraceCalcul(texte);
 }
 
@@ -534,13 +594,16 @@ void TJeuDeContraintesCours::SallesContenantes(uint32_t ASalle, std::vector<uint
 
 bool TJeuDeContraintesCours::SalleDansChaineDuRemplace(uint32_t ASalle) {
   const TContexteContraintesCours& c = *ContexteCours();
-  if (c.RessourceARemplacer.Genre != TypeGenreRessource::Salle || c.RessourceARemplacer.Numero == 0) return false;
+  if (c.RessourceARemplacer.Genre != TypeGenreRessource::Salle || c.RessourceARemplacer.Numero == 0)
+    return false;
   if (ASalle == c.RessourceARemplacer.Numero) return true;
   SallesContenantes(c.RessourceARemplacer.Numero, FChaineRemplacee);
-  return std::find(FChaineRemplacee.begin(), FChaineRemplacee.end(), ASalle) != FChaineRemplacee.end();
+  return std::find(FChaineRemplacee.begin(), FChaineRemplacee.end(), ASalle) !=
+         FChaineRemplacee.end();
 }
 
-void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AGenre,
+                                                           uint32_t ANumero,
                                                            const TypeDomaine& ADomaineRessource,
                                                            const TypeDomaine& ADomaineApplication) {
   TContexteContraintesCours& c = *ContexteCours();
@@ -556,7 +619,9 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
   if (remplacer) {
     const TypeRessourceContexte& ar = c.RessourceARemplacer;
     const bool meme = ar.Genre == AGenre && ar.Numero == ANumero;
-    const bool contenante = AGenre == TypeGenreRessource::Salle && ar.Genre == TypeGenreRessource::Salle && SalleDansChaineDuRemplace(ANumero);
+    const bool contenante = AGenre == TypeGenreRessource::Salle &&
+                            ar.Genre == TypeGenreRessource::Salle &&
+                            SalleDansChaineDuRemplace(ANumero);
     if (!meme && !contenante) {
       ++c.NbOccurrencesRessourceNecessaires;
       c.IncrementNbSallesNecessaire = 1;
@@ -569,8 +634,9 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
     jc::TChrono chrono(FProfilMasqueCours, profils);
     const bool avecRemplace = remplacer;
     TMasqueCours& masque = c.MasqueAReconstruire();
-    masque.Construire(*FBaseXiSco, c.DateEffet(), cours, avecRemplace ? c.RessourceARemplacer.Numero : ANumero,
-                      ANumero, avecRemplace ? c.RessourceARemplacer.Genre : AGenre, AGenre, enr.Duree == 1,
+    masque.Construire(*FBaseXiSco, c.DateEffet(), cours,
+                      avecRemplace ? c.RessourceARemplacer.Numero : ANumero, ANumero,
+                      avecRemplace ? c.RessourceARemplacer.Genre : AGenre, AGenre, enr.Duree == 1,
                       semaines);
   }
   struct TMasqueRetire {
@@ -581,15 +647,19 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
   if (masque.EstVide()) return;
   {
     TypeDomaine u;
-    for (int32_t p = 0; p < int32_t(enr.Duree) && p < masque.Duree(); ++p) u.AjouterDomaine(masque.GetDomaine(p));
+    for (int32_t p = 0; p < int32_t(enr.Duree) && p < masque.Duree(); ++p)
+      u.AjouterDomaine(masque.GetDomaine(p));
     semaines = u * ADomaineRessource;
   }
   DeterminerMatieresEtOccurrences(semaines);
   if (c.NbOccurrencesRessourceNecessaires > 1 && TraceCalculActive(tcEvaluationContraintes, true))
     EcrireTraceCalculFormat(u"   Occurrences nécessaire pour %s : %u",
-                            {jc::NomRessource(FBaseXiSco, AGenre, ANumero), uint32_t(c.NbOccurrencesRessourceNecessaires)});
-  const bool scoree = c.AvecOption(oeAvecMeilleurePlace) && FEvaluationRessource &&
-                      (AGenre == TypeGenreRessource::Professeur || AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision);
+                            {jc::NomRessource(FBaseXiSco, AGenre, ANumero),
+                             uint32_t(c.NbOccurrencesRessourceNecessaires)});
+  const bool scoree =
+      c.AvecOption(oeAvecMeilleurePlace) && FEvaluationRessource &&
+      (AGenre == TypeGenreRessource::Professeur || AGenre == TypeGenreRessource::Classe ||
+       AGenre == TypeGenreRessource::PartieDivision);
   if (scoree) FEvaluationRessource->ReInitialiser(AGenre, ANumero);
 
   std::span<uint32_t> cousins;
@@ -607,11 +677,20 @@ void TJeuDeContraintesCours::AppliquerContraintesRessource(TypeGenreRessource AG
     TCourantSauve<TypePartieDeClasse> partie;
     TCourantSauve<TypeSalle> salle;
     switch (AGenre) {
-      case TypeGenreRessource::Professeur: prof.Sauver(*FBaseXiSco->XiProfesseur()).Acceder(ANumero); break;
-      case TypeGenreRessource::Classe: classe.Sauver(*FBaseXiSco->XiClasse()).Acceder(ANumero); break;
-      case TypeGenreRessource::PartieDivision: partie.Sauver(*FBaseXiSco->XiPartieDeClasse()).Acceder(ANumero); break;
-      case TypeGenreRessource::Salle: salle.Sauver(*FBaseXiSco->XiSalle()).Acceder(ANumero); break;
-      default: break;
+      case TypeGenreRessource::Professeur:
+        prof.Sauver(*FBaseXiSco->XiProfesseur()).Acceder(ANumero);
+        break;
+      case TypeGenreRessource::Classe:
+        classe.Sauver(*FBaseXiSco->XiClasse()).Acceder(ANumero);
+        break;
+      case TypeGenreRessource::PartieDivision:
+        partie.Sauver(*FBaseXiSco->XiPartieDeClasse()).Acceder(ANumero);
+        break;
+      case TypeGenreRessource::Salle:
+        salle.Sauver(*FBaseXiSco->XiSalle()).Acceder(ANumero);
+        break;
+      default:
+        break;
     }
     courantCours.Acceder(cours);
     AppliquerContraintesRessourceEtCousins(*FValeursPlacesPourParcours, semaines, cousins);
@@ -640,36 +719,43 @@ void TJeuDeContraintesCours::PasseGroupesDeSalles(uint32_t ASalle, const TypeDom
       }
     } enTest{traces};
     if (traces) {
-      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes}, TypeGenreRessource::Salle, ASalle);
-      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes}, TypeGenreRessource::Salle, groupe);
+      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes}, TypeGenreRessource::Salle,
+                                              ASalle);
+      TracesCalculateur().PushRessourceEnTest({tcEvaluationContraintes}, TypeGenreRessource::Salle,
+                                              groupe);
     }
-    c.NbOccurrencesRessourceNecessaires = NbOccurrencesNecessaires(TypeGenreRessource::Salle, groupe, ADomaine);
+    c.NbOccurrencesRessourceNecessaires =
+        NbOccurrencesNecessaires(TypeGenreRessource::Salle, groupe, ADomaine);
     c.IncrementNbSallesNecessaire = 0;
     if (remplacer && !SalleDansChaineDuRemplace(groupe)) {
       ++c.NbOccurrencesRessourceNecessaires;
       c.IncrementNbSallesNecessaire = 1;
     }
     c.MasqueAReconstruire().Construire(*FBaseXiSco, c.DateEffet(), c.CoursAEvaluer.Numero,
-                                       remplacer ? c.RessourceARemplacer.Numero : 0, groupe, TypeGenreRessource::Salle, TypeGenreRessource::Salle,
+                                       remplacer ? c.RessourceARemplacer.Numero : 0, groupe,
+                                       TypeGenreRessource::Salle, TypeGenreRessource::Salle,
                                        enr.Duree == 1, ADomaine);
-    const std::span<uint32_t> trouves = RechercherCousins(TypeGenreRessource::Salle, groupe, ADomaine);
+    const std::span<uint32_t> trouves =
+        RechercherCousins(TypeGenreRessource::Salle, groupe, ADomaine);
     FCousinsGroupe.assign(trouves.begin(), trouves.end());
     PreparerCousins(FCousinsGroupe, false, ADomaine);
     if (TraceCalculActive(tcEvaluationContraintes, true)) {
       UString liste;
       for (uint32_t k : FCousinsGroupe) liste += Format(u"%u ", {k});
-      EcrireTraceCalculFormat(u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s ",
-                              {jc::NomRessource(FBaseXiSco, TypeGenreRessource::Salle, groupe), groupe, liste});
+      EcrireTraceCalculFormat(
+          u"     Et pour le groupe de la salle évaluée, %s (%u), cousins %s ",
+          {jc::NomRessource(FBaseXiSco, TypeGenreRessource::Salle, groupe), groupe, liste});
     }
-    AppliquerNiveauSurCousins(ncContrainteDeGroupeDeRessources, *FValeursPlacesPourParcours, FCousinsGroupe,
-                              ADomaine);
+    AppliquerNiveauSurCousins(ncContrainteDeGroupeDeRessources, *FValeursPlacesPourParcours,
+                              FCousinsGroupe, ADomaine);
   }
 }
 
 void TJeuDeContraintesCours::EvaluerRessourceScoree(const TypeDomaine& ADomaine) {
   TContexteContraintesCours& c = *ContexteCours();
   const bool profils = !c.AvecOption(oeAvecPlaceUnique) && TraceCalculActive(tcProfilage, true);
-  if (TraceCalculActive(tcEvaluationContraintes, true)) EcrireTraceCalcul(u"      Evaluation ressources");
+  if (TraceCalculActive(tcEvaluationContraintes, true))
+    EcrireTraceCalcul(u"      Evaluation ressources");
   jc::TChrono chrono(FProfilEvaluerRessource, profils, false);
   // The course's own mask scores the place (a son's places are its own);
   // a son also gives its father's, over the same resource.
@@ -695,12 +781,14 @@ void TJeuDeContraintesCours::EvaluerRessourceScoree(const TypeDomaine& ADomaine)
 
 // --- F. Cousins.
 
-TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroCours,
+                                                               const TypeDomaine& ADomaine) {
   TRequetesSubstituts* q = FBaseXiSco->RequetesSubstituts();
   TypeDomaine r;
   if (!q) return r;
   TypeCausesAnnulationCours causes;
-  for (int32_t k = 0; k <= int32_t(cacMalveroSuperposition); ++k) causes.Inclure(TypeCauseAnnulationCours(k));
+  for (int32_t k = 0; k <= int32_t(cacMalveroSuperposition); ++k)
+    causes.Inclure(TypeCauseAnnulationCours(k));
   if (!FCacheFeriesOuvert) {
     q->DomaineAnnulationsCours(ANumeroCours, ADomaine, r, causes);
     return r;
@@ -717,7 +805,8 @@ TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroC
     e.EnCache = true;
     e.Domaine = TypeDomaine();
     if (TRequetesJourFerie* jf = FBaseXiSco->RequetesJourFerie()) {
-      const TypePlaceEtDuree p = PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
+      const TypePlaceEtDuree p =
+          PlaceEtDuree(place, 1, TypeGenrePeriode::SemaineAB, FDomainePourCache);
       e.Domaine = jf->SemainesFerieesSurPlaces(p) * FDomainePourCache;
     }
   }
@@ -725,7 +814,8 @@ TypeDomaine TJeuDeContraintesCours::DomaineAbsenceCoursNominal(uint32_t ANumeroC
   return r;
 }
 
-bool TJeuDeContraintesCours::CousinAIgnorer(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const {
+bool TJeuDeContraintesCours::CousinAIgnorer(uint32_t ANumeroCours,
+                                            const TypeDomaine& ADomaine) const {
   const TContexteContraintesCours& c = *ContexteCours();
   const uint32_t evalue = c.CoursAEvaluer.Numero;
   if (ANumeroCours == evalue) return true;
@@ -733,10 +823,12 @@ bool TJeuDeContraintesCours::CousinAIgnorer(uint32_t ANumeroCours, const TypeDom
   if (k.Parente == TypeParenteCours::CoursFils && k.NumeroCoursPere == evalue) return true;
   if (const TTableauIndices* ignores = c.NumerosCousinsAIgnorer())
     if ((ADomaine - c.DomaineCousinAIgnorer).EstVide() &&
-        (ignores->Contient(ANumeroCours) || (k.NumeroCoursPere != 0 && ignores->Contient(k.NumeroCoursPere))))
+        (ignores->Contient(ANumeroCours) ||
+         (k.NumeroCoursPere != 0 && ignores->Contient(k.NumeroCoursPere))))
       return true;
   if (c.CoursAEvaluerPlus.FilsDePereNonPlace) {
-    if (!(k.Parente == TypeParenteCours::CoursFils && k.NumeroCoursPere == c.CoursAEvaluerPlus.NumeroPere))
+    if (!(k.Parente == TypeParenteCours::CoursFils &&
+          k.NumeroCoursPere == c.CoursAEvaluerPlus.NumeroPere))
       return true;
   } else if (jc::EstEnAttente(k.Etat)) {
     return true;
@@ -750,7 +842,8 @@ bool TJeuDeContraintesCours::CousinAEcarter(uint32_t ANumeroCours, const TypeDom
   const TypeCours& k = FBaseXiSco->XiCours()->Article(ANumeroCours);
   if (!substitut && k.StatutCours != TypeStatutCours::EnseignementNormal) return true;
   if (substitut &&
-      (k.StatutCours == TypeStatutCours::EnseignementNormal || k.StatutCours == TypeStatutCours::EnseignementHistorique) &&
+      (k.StatutCours == TypeStatutCours::EnseignementNormal ||
+       k.StatutCours == TypeStatutCours::EnseignementHistorique) &&
       (ADomaine - DomaineAbsenceCoursNominal(ANumeroCours, ADomaine)).EstVide())
     return true;
   if (k.Parente == TypeParenteCours::CoursPere && EstCoursPereHeterogene(ANumeroCours)) return true;
@@ -758,13 +851,16 @@ bool TJeuDeContraintesCours::CousinAEcarter(uint32_t ANumeroCours, const TypeDom
   return CousinAIgnorer(ANumeroCours, ADomaine);
 }
 
-std::span<uint32_t> TJeuDeContraintesCours::RechercherCousins(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+std::span<uint32_t> TJeuDeContraintesCours::RechercherCousins(TypeGenreRessource AGenre,
+                                                              uint32_t ANumero,
+                                                              const TypeDomaine& ADomaine) {
   TContexteContraintesCours& c = *ContexteCours();
   const bool substitut = c.PourSubstitut;
   TypeStatutsCours statuts;
   if (substitut) {
     for (int32_t s = 0; s <= int32_t(TypeStatutCours::EnseignementHistorique); ++s)
-      if (TypeStatutCours(s) != TypeStatutCours::ConseilDeClasse) statuts.Inclure(TypeStatutCours(s));
+      if (TypeStatutCours(s) != TypeStatutCours::ConseilDeClasse)
+        statuts.Inclure(TypeStatutCours(s));
   } else {
     statuts.Inclure(TypeStatutCours::EnseignementNormal);
   }
@@ -772,13 +868,17 @@ std::span<uint32_t> TJeuDeContraintesCours::RechercherCousins(TypeGenreRessource
   TXiRelationCoursRessource& relations = *FBaseXiSco->XiRelationCoursRessource();
   auto Filtrer = [&] {
     for (const TypeCardinalDomaine& k : FCandidats)
-      if (!CousinAEcarter(relations.Article(k.Numero).NumeroCours, k.Domaine)) FCousins.push_back(k.Numero);
+      if (!CousinAEcarter(relations.Article(k.Numero).NumeroCours, k.Domaine))
+        FCousins.push_back(k.Numero);
   };
-  RechercherRelationsCousines(*FBaseXiSco, c.DateEffet(), AGenre, FCandidats, false, ADomaine, statuts, ANumero);
+  RechercherRelationsCousines(*FBaseXiSco, c.DateEffet(), AGenre, FCandidats, false, ADomaine,
+                              statuts, ANumero);
   Filtrer();
-  if (OptionsNebrix().GestionSemaines.EmpecherElevesEnCommunCoursFreres && !substitut && !c.DateEffet().EstAnnuel() &&
-      AGenre == TypeGenreRessource::PartieDivision && c.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils) {
-    RechercherRelationsCousinesParEleves(*FBaseXiSco, ANumero, c.CoursAEvaluer.Numero, FCandidats, ADomaine);
+  if (OptionsNebrix().GestionSemaines.EmpecherElevesEnCommunCoursFreres && !substitut &&
+      !c.DateEffet().EstAnnuel() && AGenre == TypeGenreRessource::PartieDivision &&
+      c.CoursAEvaluerPlus.Parente == TypeParenteCours::CoursFils) {
+    RechercherRelationsCousinesParEleves(*FBaseXiSco, ANumero, c.CoursAEvaluer.Numero, FCandidats,
+                                         ADomaine);
     Filtrer();
   }
   std::sort(FCousins.begin(), FCousins.end());
@@ -796,8 +896,10 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<uint32_t> ARelations, boo
   TCourantSauve<TypeCours> courantCours(tc);
   TCourantSauve<TypeRelationCoursRessource> courantRelation(relations);
   const TypeGenreRessource genre = c.RessourceAEvaluer.Genre;
-  const bool scoree = c.AvecOption(oeAvecMeilleurePlace) && FEvaluationRessource &&
-                      (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe || genre == TypeGenreRessource::PartieDivision);
+  const bool scoree =
+      c.AvecOption(oeAvecMeilleurePlace) && FEvaluationRessource &&
+      (genre == TypeGenreRessource::Professeur || genre == TypeGenreRessource::Classe ||
+       genre == TypeGenreRessource::PartieDivision);
   const bool remplacer = c.AvecOption(oeAvecRessourceARemplacer);
   const bool genants = (c.AvecOption(oeAvecDiagnostic) || c.AvecOption(oeAvecSolutionEchec) ||
                         c.AvecOption(oeAvecPlacesGenantesForcees) ||
@@ -820,10 +922,12 @@ void TJeuDeContraintesCours::PreparerCousins(std::span<uint32_t> ARelations, boo
     const uint32_t debut = c.PlaceVraieCousin(k);
     if (scoree && debut < c.InfoBase.PlacesParSemaine && k.Duree > 0)
       FEvaluationRessource->AjouterOccupation(debut, debut + k.Duree - 1, r.NumeroCours, semaines);
-    if (genants && !c.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(n, r.NumeroCours)) {
+    if (genants &&
+        !c.AccederPlacesGenantesPourRelationCoursCousinEtCoursCourants(n, r.NumeroCours)) {
       const bool memePere = k.NumeroCoursPere == pereEvalue;
       const uint32_t qui = !memePere && k.NumeroCoursPere != 0 ? k.NumeroCoursPere : r.NumeroCours;
-      c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(r, qui, memePere ? false : optimiseur);
+      c.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(r, qui,
+                                                                     memePere ? false : optimiseur);
     }
   }
 }
@@ -851,7 +955,8 @@ void TJeuDeContraintesCours::DeterminerMatieresEtOccurrences(const TypeDomaine& 
         FFreres.push_back(f);
         continue;
       }
-      RelationsDuCoursEtRessourceSurDomaineEnPlace(relations, f, compte.Genre, compte.Numero, ADomaine, *LRelations);
+      RelationsDuCoursEtRessourceSurDomaineEnPlace(relations, f, compte.Genre, compte.Numero,
+                                                   ADomaine, *LRelations);
       if (!LRelations->empty()) FFreres.push_back(f);
     }
   }
@@ -870,10 +975,12 @@ void TJeuDeContraintesCours::DeterminerMatieresEtOccurrences(const TypeDomaine& 
   if (!remplacer && compte.Numero != 0) {
     FTampon.clear();
     TRequetesCoursDeRessource& q = *FBaseXiSco->RequetesCoursDeRessource();
-    q.MatieresDeCoursPourRessource(c.DateEffet(), cours, compte.Genre, compte.Numero, true, ADomaine, FTampon);
+    q.MatieresDeCoursPourRessource(c.DateEffet(), cours, compte.Genre, compte.Numero, true,
+                                   ADomaine, FTampon);
     if (pere)
       for (uint32_t f : FFreres)
-        q.MatieresDeCoursPourRessource(c.DateEffet(), f, compte.Genre, compte.Numero, true, ADomaine, FTampon);
+        q.MatieresDeCoursPourRessource(c.DateEffet(), f, compte.Genre, compte.Numero, true,
+                                       ADomaine, FTampon);
     for (uint32_t m : FTampon)
       if (m != 0) c.NumerosMatieresAEvaluer.Add(m);
   }

@@ -73,7 +73,8 @@ class TValeursPlacesScorees final : public IValeursPlacesScorees {
 
 // The options of a mode (AAvecDiagnostic: some diagnostics object given;
 // AFilsDePereNonPlace: a son whose father is not placed).
-TypeOptionsEvaluation OptionsDuMode(TypeModeEvaluationCours AMode, bool AAvecDiagnostic, bool AFilsDePereNonPlace);
+TypeOptionsEvaluation OptionsDuMode(TypeModeEvaluationCours AMode, bool AAvecDiagnostic,
+                                    bool AFilsDePereNonPlace);
 // The diagnostics that stay active for a son of an unplaced father.
 const TypeDiagnostics& DiagnosticsActifsFilsDePereNonPlace();
 
@@ -97,41 +98,50 @@ class TJeuDeContraintesCours : public TJeuDeContraintes, public IJeuContraintesM
 
   // No cousin to ignore, no precomputed room counts.
   void AppliquerContraintesCoursNumero(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                       const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AMode,
-                                       TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-                                       const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+                                       const TypeDomaine& ADomaineApplication,
+                                       TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic,
+                                       TDiagnostics* AAvecDiagAssoupli,
+                                       const TypeDiagnostics& ADiagnosticsInactifs,
+                                       TValeursPlaces& AValeursPlaces,
                                        TypeModeAuto AModeAutomatique);
   // One cousin course to ignore (0: none).
   void AppliquerContraintesCoursNumero(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                       const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AMode,
-                                       TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-                                       const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
-                                       uint32_t ACousinAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+                                       const TypeDomaine& ADomaineApplication,
+                                       TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic,
+                                       TDiagnostics* AAvecDiagAssoupli,
+                                       const TypeDiagnostics& ADiagnosticsInactifs,
+                                       TValeursPlaces& AValeursPlaces, uint32_t ACousinAIgnorer,
+                                       const TypeDomaine& ADomAnnulationCousin,
                                        TypeModeAuto AModeAutomatique,
                                        const TypeNbOccurrencesSalles* ANbOccurrencesSalles);
   // The worker. An empty ADomAnnulationCousin means ADomaineApplication;
   // zero cousin numbers are not kept.
-  void AppliquerContraintesCoursNumero(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                       const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AMode,
-                                       TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-                                       const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
-                                       std::span<const uint32_t> ACousinsAIgnorer,
-                                       const TypeDomaine& ADomAnnulationCousin, TypeModeAuto AModeAutomatique,
-                                       const TypeNbOccurrencesSalles* ANbOccurrencesSalles);
+  void AppliquerContraintesCoursNumero(
+      const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+      const TypeDomaine& ADomaineApplication, TypeModeEvaluationCours AMode,
+      TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
+      const TypeDiagnostics& ADiagnosticsInactifs, TValeursPlaces& AValeursPlaces,
+      std::span<const uint32_t> ACousinsAIgnorer, const TypeDomaine& ADomAnnulationCousin,
+      TypeModeAuto AModeAutomatique, const TypeNbOccurrencesSalles* ANbOccurrencesSalles);
   // The permutations mode with APermutables set for the call only.
   void AppliquerContraintesCoursPermutables(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                            const TypeDomaine& ADomaineApplication, TDiagnostics* AAvecDiagnostic,
+                                            const TypeDomaine& ADomaineApplication,
+                                            TDiagnostics* AAvecDiagnostic,
                                             const TypeDiagnostics& ADiagnosticsInactifs,
-                                            TValeursPlaces& AValeursPlaces, const ICoursPermutables* APermutables);
+                                            TValeursPlaces& AValeursPlaces,
+                                            const ICoursPermutables* APermutables);
   // The course at its real place over ADomaine and its weeks.
-  void DiagnosticCoursASaPlace(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                               TValeursPlaces& AValeursPlaces, const TypeDiagnostics& ADiagnosticsInactifs,
+  void DiagnosticCoursASaPlace(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+                               const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces,
+                               const TypeDiagnostics& ADiagnosticsInactifs,
                                TypeModeAuto AModeAutomatique);
   // The course at APlace only (single-place mode).
   void DiagnosticCoursAPlaceUnique(const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                   const TypeDomaine& ADomaine, uint32_t APlace, TValeursPlaces& AValeursPlaces,
-                                   const TypeDiagnostics& ADiagnosticsInactifs, TDiagnostics* AAvecDiagnostic,
-                                   TDiagnostics* AAvecDiagAssoupli, TypeModeAuto AModeAutomatique,
+                                   const TypeDomaine& ADomaine, uint32_t APlace,
+                                   TValeursPlaces& AValeursPlaces,
+                                   const TypeDiagnostics& ADiagnosticsInactifs,
+                                   TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
+                                   TypeModeAuto AModeAutomatique,
                                    const TypeNbOccurrencesSalles* ANbOccurrencesSalles);
 
   // --- Queries.
@@ -142,15 +152,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes, public IJeuContraintesM
   // Set only inside AppliquerContraintesCoursPermutables.
   const ICoursPermutables* Permutables() const { return FPermutables; }
   // Alive only during an evaluation with the best-place option.
-  TEvaluationRessource* EvaluationRessource() { return FEvaluationRessource ? &*FEvaluationRessource : nullptr; }
-  TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() override { return FCoursIncompatiblesDejaTraites; }
+  TEvaluationRessource* EvaluationRessource() {
+    return FEvaluationRessource ? &*FEvaluationRessource : nullptr;
+  }
+  TypeEnsembleCardinal& CoursIncompatiblesDejaTraites() override {
+    return FCoursIncompatiblesDejaTraites;
+  }
 
   // --- The steps, public for the services of the set and the tests; they
   // work on the context of the running evaluation.
 
   // Options, single place, inactive diagnostics, new in-the-way table.
   void PreparerOptionsEvaluation(TypeModeEvaluationCours AMode, TDiagnostics* AAvecDiagnostic,
-                                 TDiagnostics* AAvecDiagAssoupli, const TypeDiagnostics& ADiagnosticsInactifs);
+                                 TDiagnostics* AAvecDiagAssoupli,
+                                 const TypeDiagnostics& ADiagnosticsInactifs);
   // The relation of that course over those weeks is dropped from the cousins.
   bool CousinAEcarter(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   bool CousinAIgnorer(uint32_t ANumeroCours, const TypeDomaine& ADomaine) const;
@@ -158,23 +173,29 @@ class TJeuDeContraintesCours : public TJeuDeContraintes, public IJeuContraintesM
   TypeDomaine DomaineAbsenceCoursNominal(uint32_t ANumeroCours, const TypeDomaine& ADomaine);
   // The cousin relations of the resource over the weeks, increasing; valid
   // until the next search.
-  std::span<uint32_t> RechercherCousins(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+  std::span<uint32_t> RechercherCousins(TypeGenreRessource AGenre, uint32_t ANumero,
+                                        const TypeDomaine& ADomaine);
   // Scoring occupation and in-the-way places of the cousins; with AFiltrer
   // the ignored ones are set to 0.
   void PreparerCousins(std::span<uint32_t> ARelations, bool AFiltrer, const TypeDomaine& ADomaine);
   void DeterminerMatieresEtOccurrences(const TypeDomaine& ADomaine);
-  int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine);
+  int32_t NbOccurrencesNecessaires(TypeGenreRessource AGenre, uint32_t ANumero,
+                                   const TypeDomaine& ADomaine);
   // The rooms that contain ASalle, nearest first, into ASalles (emptied);
   // a cycle of the room-relation table ends the walk with a journal line.
   void SallesContenantes(uint32_t ASalle, std::vector<uint32_t>& ASalles);
   void EvaluerCoursCourant(const TypeDomaine& ADomaine, TValeursPlaces& AValeursPlaces);
-  void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaineRessource,
+  void EvaluerRessourceDuCours(TypeGenreRessource AGenre, uint32_t ANumero,
+                               const TypeDomaine& ADomaineRessource,
                                const TypeDomaine& ADomaineApplication);
   // The place values the resource passes write into, for a pass run
   // outside EvaluerCoursCourant; none when it ends.
-  void SetValeursPlacesPourParcours(TValeursPlaces* AValeursPlaces) { FValeursPlacesPourParcours = AValeursPlaces; }
+  void SetValeursPlacesPourParcours(TValeursPlaces* AValeursPlaces) {
+    FValeursPlacesPourParcours = AValeursPlaces;
+  }
   void AppliquerContraintesRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                     const TypeDomaine& ADomaineRessource, const TypeDomaine& ADomaineApplication);
+                                     const TypeDomaine& ADomaineRessource,
+                                     const TypeDomaine& ADomaineApplication);
   // Closes the in-the-way table, empties the subjects, drops the cousins to
   // ignore and the room counts.
   void TerminerEvaluation();

@@ -33,7 +33,8 @@ inline TBornes Bornes(uint32_t APlacesParJour, uint32_t ADebut, uint32_t AFin, u
   assert(APlacesParJour > 0 && "a grid has places");
   const uint32_t jour = APlacesParJour * (ADebut / APlacesParJour);
   uint32_t premier = ADebut;
-  if (ADuree != 0) premier = int64_t(ADebut) - int64_t(ADuree) + 1 > int64_t(jour) ? ADebut - ADuree + 1 : jour;
+  if (ADuree != 0)
+    premier = int64_t(ADebut) - int64_t(ADuree) + 1 > int64_t(jour) ? ADebut - ADuree + 1 : jour;
   const uint32_t finJour = APlacesParJour * (AFin / APlacesParJour + 1) - ADuree;
   return {jour, premier, std::min(AFin, finJour)};
 }
@@ -59,8 +60,8 @@ inline TRelatives RelativesPlage(uint32_t ADebut, uint32_t AFin, uint32_t ADuree
 
 // The weeks of start s in the range mask table for the weeks AD: those of
 // the smallest relative place whose mask weeks meet AD, within AD.
-inline uint64_t SemainesTable(const TMasqueCours& AMasque, uint64_t AD, uint32_t ADebut, uint32_t AFin,
-                              uint32_t ADuree, uint32_t s) {
+inline uint64_t SemainesTable(const TMasqueCours& AMasque, uint64_t AD, uint32_t ADebut,
+                              uint32_t AFin, uint32_t ADuree, uint32_t s) {
   const TRelatives r = RelativesPlage(ADebut, AFin, ADuree, s);
   for (int64_t k = r.Min; k <= r.Max; ++k)
     if (const uint64_t w = SemainesMasque(AMasque, k) & AD) return w;
@@ -69,8 +70,8 @@ inline uint64_t SemainesTable(const TMasqueCours& AMasque, uint64_t AD, uint32_t
 
 // The decrements' rule: the union of the mask's weeks over every relative
 // place of the range that the course at s covers, within AD.
-inline uint64_t SemainesUnion(const TMasqueCours& AMasque, uint64_t AD, uint32_t ADebut, uint32_t AFin,
-                              uint32_t ADuree, uint32_t s) {
+inline uint64_t SemainesUnion(const TMasqueCours& AMasque, uint64_t AD, uint32_t ADebut,
+                              uint32_t AFin, uint32_t ADuree, uint32_t s) {
   const int64_t kmin = std::max<int64_t>(0, int64_t(ADebut) - int64_t(s));
   const int64_t kmax = std::min<int64_t>(int64_t(AFin) - int64_t(s), int64_t(ADuree) - 1);
   uint64_t w = 0;
@@ -80,8 +81,8 @@ inline uint64_t SemainesUnion(const TMasqueCours& AMasque, uint64_t AD, uint32_t
 
 // The excluded weeks of start s: none without exclusions, with an empty
 // table, or under over-diagnosis.
-inline uint64_t SemainesExclues(const TTableauDomaine* AExclus, bool ASurdiagnostic, const TBornes& ABornes,
-                                uint32_t s) {
+inline uint64_t SemainesExclues(const TTableauDomaine* AExclus, bool ASurdiagnostic,
+                                const TBornes& ABornes, uint32_t s) {
   if (!AExclus || ASurdiagnostic || AExclus->NombreIndices() == 0) return 0;
   return AExclus->GetDomaine(int32_t(s - ABornes.Jour)).Valeur();
 }
@@ -89,9 +90,9 @@ inline uint64_t SemainesExclues(const TTableauDomaine* AExclus, bool ASurdiagnos
 // Week form: AOp(s) at each start whose weeks hold ASemaine; true when one
 // of them answered true.
 template <class FOp>
-inline bool MarcherSemaine(uint32_t APlacesParJour, int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                           const TMasqueCours* AMasque, const TTableauDomaine* AExclus, bool ASurdiagnostic,
-                           const FOp& AOp) {
+inline bool MarcherSemaine(uint32_t APlacesParJour, int32_t ASemaine, uint32_t ADebut,
+                           uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+                           const TTableauDomaine* AExclus, bool ASurdiagnostic, const FOp& AOp) {
   if (AFin < ADebut) return false;
   const TBornes b = Bornes(APlacesParJour, ADebut, AFin, ADuree);
   const uint64_t bit = uint64_t(1) << ASemaine;
@@ -108,9 +109,10 @@ inline bool MarcherSemaine(uint32_t APlacesParJour, int32_t ASemaine, uint32_t A
 // of what the operations report. ASemainesMasque(s) gives the mask's weeks
 // of s within ADomaine.
 template <class FSemaines, class FOp>
-inline TypeDomaine MarcherDomaine(uint32_t APlacesParJour, const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                  uint32_t ADuree, bool AAvecMasque, const TTableauDomaine* AExclus,
-                                  bool ASurdiagnostic, const FSemaines& ASemainesMasque, const FOp& AOp) {
+inline TypeDomaine MarcherDomaine(uint32_t APlacesParJour, const TypeDomaine& ADomaine,
+                                  uint32_t ADebut, uint32_t AFin, uint32_t ADuree, bool AAvecMasque,
+                                  const TTableauDomaine* AExclus, bool ASurdiagnostic,
+                                  const FSemaines& ASemainesMasque, const FOp& AOp) {
   if (ADomaine.EstVide() || AFin < ADebut) return {};
   const TBornes b = Bornes(APlacesParJour, ADebut, AFin, ADuree);
   uint64_t r = 0;

@@ -16,17 +16,20 @@ enum class TypeFamilleRessource : uint8_t { Personne, Lieu, Public };
 
 TypeFamilleRessource Famille(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return TypeFamilleRessource::Personne;
-    case TypeGenreRessource::Salle: return TypeFamilleRessource::Lieu;
-    default: return TypeFamilleRessource::Public;
+    case TypeGenreRessource::Professeur:
+      return TypeFamilleRessource::Personne;
+    case TypeGenreRessource::Salle:
+      return TypeFamilleRessource::Lieu;
+    default:
+      return TypeFamilleRessource::Public;
   }
 }
 
 // Calls AFaire(record) for each record of ATable that the index finds equal
 // to ACle on its first ANiveau fields, in index order, without allocating.
 template <class T, class F>
-void PourChaqueSurCle(const TXiClientServeur<T>& ATable, TIndexComparaison_* AIndex, const T& ACle, int ANiveau,
-                      const F& AFaire) {
+void PourChaqueSurCle(const TXiClientServeur<T>& ATable, TIndexComparaison_* AIndex, const T& ACle,
+                      int ANiveau, const F& AFaire) {
   bool trouve = false;
   int32_t rang = AIndex->ChercherPosition(&ACle, ANiveau, trouve);
   if (!trouve) return;
@@ -39,8 +42,8 @@ void PourChaqueSurCle(const TXiClientServeur<T>& ATable, TIndexComparaison_* AIn
 
 }  // namespace
 
-bool RessourceCouvre(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreA, uint32_t AA,
-                     TypeGenreRessource AGenreB, uint32_t AB) {
+bool RessourceCouvre(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreA,
+                     uint32_t AA, TypeGenreRessource AGenreB, uint32_t AB) {
   using G = TypeGenreRessource;
   if (Famille(AGenreA) != Famille(AGenreB)) return false;
   if (AGenreA == AGenreB && AA == AB) return true;
@@ -53,14 +56,16 @@ bool RessourceCouvre(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGen
   if (AGenreA == G::PartieDivision && AGenreB == G::PartieDivision)
     return ABase.RequetesRessource()->SontRessourcesLiees(ADateEffet, AGenreA, AA, AGenreB, AB);
   if (AGenreA == G::Salle && AGenreB == G::Salle)
-    return ABase.XiRelationSalles()->EstDansGroupe(AA, AB) || ABase.XiRelationSalles()->EstDansGroupe(AB, AA);
+    return ABase.XiRelationSalles()->EstDansGroupe(AA, AB) ||
+           ABase.XiRelationSalles()->EstDansGroupe(AB, AA);
   return false;
 }
 
-void TMasqueCours::Construire(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                              uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
-                              TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
-                              bool ASurUneSeulePlace, const TypeDomaine& ADomaine) {
+void TMasqueCours::Construire(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet,
+                              uint32_t ANumeroCours, uint32_t ANoRessourceAvant,
+                              uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
+                              TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace,
+                              const TypeDomaine& ADomaine) {
   FBase = &ABase;
   FDateEffet = ADateEffet;
   FNumeroCours = ANumeroCours;
@@ -100,15 +105,17 @@ void TMasqueCours::Construire(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet
     cle.Parente = TypeParenteCours::CoursFils;
     cle.NumeroCoursPere = ANumeroCours;
     PourChaqueSurCle(*tous, tous->IndexStatutParente(), cle, 3, [&](const TypeCours& fils) {
-      if (fils.StatutCours != cle.StatutCours || fils.Parente != cle.Parente || fils.NumeroCoursPere != ANumeroCours)
+      if (fils.StatutCours != cle.StatutCours || fils.Parente != cle.Parente ||
+          fils.NumeroCoursPere != ANumeroCours)
         return false;
       RemplirMasqueCours(fils);
       return true;
     });
     return;
   }
-  FCoursPereEnHebdo = cours.Parente == TypeParenteCours::CoursFils &&
-                      ABase.XiCours()->Article(cours.NumeroCoursPere).Periode == TypeGenrePeriode::SemaineAB;
+  FCoursPereEnHebdo =
+      cours.Parente == TypeParenteCours::CoursFils &&
+      ABase.XiCours()->Article(cours.NumeroCoursPere).Periode == TypeGenrePeriode::SemaineAB;
   RemplirMasqueCours(cours);
 }
 
@@ -121,24 +128,28 @@ void TMasqueCours::RemplirMasqueCours(const TypeCours& ACours) {
   TypeRelationCoursRessource cle;
   cle.NumeroCours = ACours.Ident;
   // The course's relations are the first field of this index.
-  PourChaqueSurCle(*relations, relations->IndexCours(), cle, 1, [&](const TypeRelationCoursRessource& r) {
-    if (r.NumeroCours != ACours.Ident) return false;
-    const TypeDomaine dr = d * r.DomaineRelation;
-    if (!dr.EstVide()) RemplirMasquePourRessource(r.GenreRessource, r.NumeroRessource, ACours, dr);
-    return true;
-  });
+  PourChaqueSurCle(*relations, relations->IndexCours(), cle, 1,
+                   [&](const TypeRelationCoursRessource& r) {
+                     if (r.NumeroCours != ACours.Ident) return false;
+                     const TypeDomaine dr = d * r.DomaineRelation;
+                     if (!dr.EstVide())
+                       RemplirMasquePourRessource(r.GenreRessource, r.NumeroRessource, ACours, dr);
+                     return true;
+                   });
 }
 
-void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource, const TypeCours& ACours,
+void TMasqueCours::RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                              const TypeCours& ACours,
                                               const TypeDomaine& ADomaine) {
-  const int32_t debut = FCoursPere && ACours.Parente == TypeParenteCours::CoursFils ? int32_t(ACours.Place) : 0;
+  const int32_t debut =
+      FCoursPere && ACours.Parente == TypeParenteCours::CoursFils ? int32_t(ACours.Place) : 0;
   const int32_t fin = std::min<int64_t>(FDuree, int64_t(debut) + ACours.Duree);
-  if (FNoRessourceApres == 0 ||
-      RessourceCouvre(*FBase, FDateEffet, FGenreRessourceApres, FNoRessourceApres, AGenre, ARessource))
+  if (FNoRessourceApres == 0 || RessourceCouvre(*FBase, FDateEffet, FGenreRessourceApres,
+                                                FNoRessourceApres, AGenre, ARessource))
     for (int32_t q = debut; q < fin; ++q) FNombresNecessaires[size_t(q)].Ajouter(1, ADomaine);
   if (FNoRessourceAvant != 0 &&
-      !FBase->RequetesRessource()->SontRessourcesLiees(FDateEffet, FGenreRessourceAvant, FNoRessourceAvant, AGenre,
-                                                       ARessource))
+      !FBase->RequetesRessource()->SontRessourcesLiees(FDateEffet, FGenreRessourceAvant,
+                                                       FNoRessourceAvant, AGenre, ARessource))
     return;
   int32_t poids = 0;
   if (AGenre == TypeGenreRessource::Classe || AGenre == TypeGenreRessource::PartieDivision)
@@ -165,7 +176,8 @@ void TMasqueCours::Definir(int32_t ADuree) {
   FCoursPereEnHebdo = false;
 }
 
-void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, int32_t APlace, uint32_t ANumeroCours, int32_t APoid) {
+void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, int32_t APlace, uint32_t ANumeroCours,
+                           int32_t APoid) {
   if (ADomaine.EstVide() || ANumeroCours == 0) return;
   TypeDomaine& occupe = FDomainesALaPlace[Case(APlace)];
   FDureesHebdomadaires.Ajouter(1, ADomaine - occupe);
@@ -174,7 +186,8 @@ void TMasqueCours::Ajouter(const TypeDomaine& ADomaine, int32_t APlace, uint32_t
 
   TFixedArrayOfTypeValeur& numeros = FNumerosCours[Case(APlace)];
   const int32_t c = int32_t(ANumeroCours);
-  const int32_t mini = numeros.GetValeur(ADomaine, MM_ValMin), maxi = numeros.GetValeur(ADomaine, MM_ValMax);
+  const int32_t mini = numeros.GetValeur(ADomaine, MM_ValMin),
+                maxi = numeros.GetValeur(ADomaine, MM_ValMax);
   const bool autre = (mini != 0 && mini != c) || (maxi != 0 && maxi != c);
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     const int32_t v = numeros.GetValeurHebdomadaire(w);
@@ -200,7 +213,8 @@ bool TMasqueCours::EstVide() const {
                      [](const TypeDomaine& d) { return d.EstVide(); });
 }
 
-void TMasqueCours::MasqueHebdomadaire(int32_t ASemaine, int32_t ADecalage, TypeEnsemblePlaces& ABits) const {
+void TMasqueCours::MasqueHebdomadaire(int32_t ASemaine, int32_t ADecalage,
+                                      TypeEnsemblePlaces& ABits) const {
   ABits.Vider();
   assert(ADecalage >= 0 && "a shift to the right of place 0");
   const TypeEnsemblePlaces& p = FPlacesOccupees[ASemaine];

@@ -32,8 +32,8 @@ struct TypeCours;
 // over one of its class or class-part components; a class and one of its
 // parts, either way; two linked parts; two rooms that the room-group
 // relation links. Teachers only cover teachers, rooms only rooms.
-bool RessourceCouvre(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreA, uint32_t AA,
-                     TypeGenreRessource AGenreB, uint32_t AB);
+bool RessourceCouvre(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreA,
+                     uint32_t AA, TypeGenreRessource AGenreB, uint32_t AB);
 
 class TMasqueCours {
  public:
@@ -41,17 +41,19 @@ class TMasqueCours {
 
   TMasqueCours() = default;
   TMasqueCours(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-               uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
-               TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace, const TypeDomaine& ADomaine) {
-    Construire(ABase, ADateEffet, ANumeroCours, ANoRessourceAvant, ANoRessourceApres, AGenreRessourceAvant,
-               AGenreRessourceApres, ASurUneSeulePlace, ADomaine);
+               uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
+               TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
+               bool ASurUneSeulePlace, const TypeDomaine& ADomaine) {
+    Construire(ABase, ADateEffet, ANumeroCours, ANoRessourceAvant, ANoRessourceApres,
+               AGenreRessourceAvant, AGenreRessourceApres, ASurUneSeulePlace, ADomaine);
   }
 
   // Builds the mask of the course over ADomaine (the resource before and
   // after a replacement: 0 for none), reusing the buffers.
   void Construire(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                  uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres, TypeGenreRessource AGenreRessourceAvant,
-                  TypeGenreRessource AGenreRessourceApres, bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
+                  uint32_t ANoRessourceAvant, uint32_t ANoRessourceApres,
+                  TypeGenreRessource AGenreRessourceAvant, TypeGenreRessource AGenreRessourceApres,
+                  bool ASurUneSeulePlace, const TypeDomaine& ADomaine);
 
   // A mask of ADuree empty relative places, of no course and no base, to
   // fill with Ajouter (synthetic evaluations and tests).
@@ -98,8 +100,8 @@ class TMasqueCours {
     return size_t(APlace);
   }
   void RemplirMasqueCours(const TypeCours& ACours);
-  void RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource, const TypeCours& ACours,
-                                  const TypeDomaine& ADomaine);
+  void RemplirMasquePourRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                  const TypeCours& ACours, const TypeDomaine& ADomaine);
 
   TBaseXiSco* FBase = nullptr;
   TypeDateEffet FDateEffet;

@@ -35,7 +35,7 @@ struct TypeCleLienStdRcr {
 class TMemoLienStdRcr {
  public:
   static constexpr uint32_t KNombreCases = 1024;  // a power of two
-  static constexpr uint32_t KFenetre = 4;          // cases probed per key
+  static constexpr uint32_t KFenetre = 4;         // cases probed per key
 
   // Every entry dropped; the answers are now those for the resource
   // (AGenre, ANumero).

@@ -24,9 +24,12 @@ void PourChaqueSemaine(const TypeDomaine& ADomaine, F&& AFaire) {
 
 TypeDiagnostic DiagnosticIndispoSouple(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return DiagIndisponibiliteSoupleProf;
-    case TypeGenreRessource::Salle: return DiagIndisponibiliteSoupleSalle;
-    default: return DiagIndisponibiliteSoupleClasse;
+    case TypeGenreRessource::Professeur:
+      return DiagIndisponibiliteSoupleProf;
+    case TypeGenreRessource::Salle:
+      return DiagIndisponibiliteSoupleSalle;
+    default:
+      return DiagIndisponibiliteSoupleClasse;
   }
 }
 
@@ -35,7 +38,8 @@ TypeDiagnostic DiagnosticIndispoSouple(TypeGenreRessource AGenre) {
 TypePlacesJour PlacesDeAa(uint32_t ADebut, uint32_t AFin) {
   if (AFin < ADebut || ADebut >= KMaxPlacesJour) return 0;
   AFin = std::min(AFin, KMaxPlacesJour - 1);
-  const TypePlacesJour haut = AFin == 63 ? ~TypePlacesJour(0) : (TypePlacesJour(1) << (AFin + 1)) - 1;
+  const TypePlacesJour haut =
+      AFin == 63 ? ~TypePlacesJour(0) : (TypePlacesJour(1) << (AFin + 1)) - 1;
   return haut & ~((TypePlacesJour(1) << ADebut) - 1);
 }
 
@@ -58,8 +62,9 @@ TypeParametresJournee TypeParametresJournee::DeLaBase(const TBaseXiSco& ABase) {
     r.LongueurServiceDemiPension = f > d ? f - d : 0;
   }
   r.HeuresPleinesApresMidi = g->GetAvecHeuresPleinesApresMidi();
-  r.MaxDureeLibre = std::max(r.PlacesParJour > r.FinDemiPension ? r.PlacesParJour - r.FinDemiPension : 0u,
-                             r.DebutDemiPension);
+  r.MaxDureeLibre =
+      std::max(r.PlacesParJour > r.FinDemiPension ? r.PlacesParJour - r.FinDemiPension : 0u,
+               r.DebutDemiPension);
   return r;
 }
 
@@ -74,15 +79,18 @@ uint32_t TypeOccupationParJour::DJLibres(bool AIgnorerMatin, bool AIgnorerApresM
 uint32_t TypeOccupationParJour::GetDureeInutile(const TypeParametresJournee& AParam) const {
   int64_t n = AParam.PlacesParJour;
   if (!_Occupe(TypeZoneJournee::ZMatin)) n -= AParam.DebutDemiPension;
-  if (!_Occupe(TypeZoneJournee::ZApresMidi)) n -= int64_t(AParam.PlacesParJour) - AParam.FinDemiPension;
-  if (!_Occupe(TypeZoneJournee::ZDemiPension)) n -= int64_t(AParam.FinDemiPension) - AParam.DebutDemiPension;
+  if (!_Occupe(TypeZoneJournee::ZApresMidi))
+    n -= int64_t(AParam.PlacesParJour) - AParam.FinDemiPension;
+  if (!_Occupe(TypeZoneJournee::ZDemiPension))
+    n -= int64_t(AParam.FinDemiPension) - AParam.DebutDemiPension;
   for (TypePlacesJour v = Indisponible | PlacesOccupees; v != 0; v &= v - 1)
     if (_Occupe(AParam.ZoneDePlace(uint32_t(std::countr_zero(v))))) --n;
   return n > 0 ? uint32_t(n) : 0;
 }
 
 TOccupationRessource::TOccupationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces,
-                                           const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                                           const TypeDomaine& ADomaineEvaluation,
+                                           TypeGenreRessource AGenreRessource,
                                            uint32_t ANumeroRessource, bool ARemplirCousins)
     : FBase(ABase),
       FNumeroRessource(ANumeroRessource),
@@ -101,34 +109,46 @@ TOccupationRessource::TOccupationRessource(TBaseXiSco* ABase, uint32_t ANombrePl
 
 void TOccupationRessource::Vider() {
   FTableOccupation = {};
-  FAvecIndispoSouples =
-      !FBase->ParametresCalculateur()->GetIndispANePasAppliquer().Contient(DiagnosticIndispoSouple(FGenreRessource));
+  FAvecIndispoSouples = !FBase->ParametresCalculateur()->GetIndispANePasAppliquer().Contient(
+      DiagnosticIndispoSouple(FGenreRessource));
 }
 
 void TOccupationRessource::ChargerDisponibilites() {
   TypeGenreArticleDispo genre;
   uint32_t numero = FNumeroRessource;
   switch (FGenreRessource) {
-    case TypeGenreRessource::Professeur: genre = TypeGenreArticleDispo::GA_Professeur; break;
-    case TypeGenreRessource::Classe: genre = TypeGenreArticleDispo::GA_Classe; break;
+    case TypeGenreRessource::Professeur:
+      genre = TypeGenreArticleDispo::GA_Professeur;
+      break;
+    case TypeGenreRessource::Classe:
+      genre = TypeGenreArticleDispo::GA_Classe;
+      break;
     case TypeGenreRessource::PartieDivision:
       genre = TypeGenreArticleDispo::GA_Classe;
       numero = FBase->XiPartieDeClasse()->Article(FNumeroRessource).NumeroClasse;
       break;
-    case TypeGenreRessource::Salle: genre = TypeGenreArticleDispo::GA_Salle; break;
-    default: return;
+    case TypeGenreRessource::Salle:
+      genre = TypeGenreArticleDispo::GA_Salle;
+      break;
+    default:
+      return;
   }
   const TXiDisponibilite* dispos = FBase->XiDisponibilite();
   for (uint32_t n : FBase->XiDisponibilite()->ListerDisponibilitesDArticle(numero, genre)) {
     const TypeDisponibilite& d = dispos->Article(n);
     if (d.DomaineDisponibilite.EstDisjoint(FDomaineEvaluation)) continue;
     switch (d.GenreDisponibilite) {
-      case GD_Voeu: AjouterVoeu(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite); break;
+      case GD_Voeu:
+        AjouterVoeu(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        break;
       case GD_IndisponibiliteSouple:
         AjouterIndisponibiliteSouple(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
         break;
-      case GD_IndisponibiliteDure: AjouterIndisponibilite(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite); break;
-      default: break;
+      case GD_IndisponibiliteDure:
+        AjouterIndisponibilite(d.PlaceDebut, d.PlaceFin, d.DomaineDisponibilite);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -143,10 +163,12 @@ void TOccupationRessource::AjouterCoursDeRelation(uint32_t ARelation, bool ANorm
   if (ANormauxSeuls && c.StatutCours != TypeStatutCours::EnseignementNormal) return;
   if (c.Duree == 0) return;
   const uint32_t p = tc->PlaceReelle(c);
-  AjouterOccupation(p, p + c.Duree - 1, r.NumeroCours, FDomaineEvaluation * r.DomaineRelation * c.DomaineCours);
+  AjouterOccupation(p, p + c.Duree - 1, r.NumeroCours,
+                    FDomaineEvaluation * r.DomaineRelation * c.DomaineCours);
 }
 
-void TOccupationRessource::AjouterOccupationDesCoursDeRelation(const std::vector<uint32_t>& AListeRelations) {
+void TOccupationRessource::AjouterOccupationDesCoursDeRelation(
+    const std::vector<uint32_t>& AListeRelations) {
   for (uint32_t r : AListeRelations) AjouterCoursDeRelation(r, true);
 }
 
@@ -154,8 +176,9 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(const TypeDateEffet&
   // The cousin search of the constraint set; a relation reached through two
   // linked resources counts once.
   std::vector<TypeCardinalDomaine> trouvees;
-  RechercherRelationsCousines(*FBase, ADateEffet, FGenreRessource, trouvees, false, FDomaineEvaluation,
-                              TypeStatutsCours{TypeStatutCours::EnseignementNormal}, FNumeroRessource);
+  RechercherRelationsCousines(
+      *FBase, ADateEffet, FGenreRessource, trouvees, false, FDomaineEvaluation,
+      TypeStatutsCours{TypeStatutCours::EnseignementNormal}, FNumeroRessource);
   std::vector<uint32_t> relations;
   relations.reserve(trouvees.size());
   for (const TypeCardinalDomaine& r : trouvees) relations.push_back(r.Numero);
@@ -164,8 +187,8 @@ void TOccupationRessource::AjouterOccupationDesCoursCousins(const TypeDateEffet&
   AjouterOccupationDesCoursDeRelation(relations);
 }
 
-void TOccupationRessource::AjouterPlages(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine,
-                                         TypeAjout AAjout) {
+void TOccupationRessource::AjouterPlages(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                         const TypeDomaine& ADomaine, TypeAjout AAjout) {
   const TypeDomaine d = ADomaine * FDomaineEvaluation;
   if (d.EstVide() || APlaceFin < APlaceDebut || FParam.PlacesParJour == 0) return;
   const uint32_t ppj = FParam.PlacesParJour;
@@ -178,16 +201,23 @@ void TOccupationRessource::AjouterPlages(uint32_t APlaceDebut, uint32_t APlaceFi
     PourChaqueSemaine(d, [&](int32_t s) {
       TypeOccupationParJour& o = Jour(s, jour);
       switch (AAjout) {
-        case TypeAjout::Voeu: o.Voeu |= bits; break;
-        case TypeAjout::Indisponible: o.Indisponible |= bits; break;
-        case TypeAjout::IndispoSouple: o.IndispoSouple |= bits; break;
+        case TypeAjout::Voeu:
+          o.Voeu |= bits;
+          break;
+        case TypeAjout::Indisponible:
+          o.Indisponible |= bits;
+          break;
+        case TypeAjout::IndispoSouple:
+          o.IndispoSouple |= bits;
+          break;
       }
     });
     q = fin + 1;
   }
 }
 
-void TOccupationRessource::AjouterVoeu(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine) {
+void TOccupationRessource::AjouterVoeu(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                       const TypeDomaine& ADomaine) {
   AjouterPlages(APlaceDebut, APlaceFin, ADomaine, TypeAjout::Voeu);
 }
 void TOccupationRessource::AjouterIndisponibilite(uint32_t APlaceDebut, uint32_t APlaceFin,
@@ -199,8 +229,9 @@ void TOccupationRessource::AjouterIndisponibiliteSouple(uint32_t APlaceDebut, ui
   AjouterPlages(APlaceDebut, APlaceFin, ADomaine, TypeAjout::IndispoSouple);
 }
 
-void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t /*ANumeroCours*/,
-                                             const TypeDomaine& ADomaine, bool /*ATracer*/) {
+void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                             uint32_t /*ANumeroCours*/, const TypeDomaine& ADomaine,
+                                             bool /*ATracer*/) {
   const TypeDomaine d = ADomaine * FDomaineEvaluation;
   const uint32_t ppj = FParam.PlacesParJour;
   if (d.EstVide() || APlaceFin < APlaceDebut || ppj == 0) return;
@@ -221,7 +252,8 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   if (!touche[ZM] && !touche[ZAM]) touche[ZDP] = true;
   const bool court = s1 - s0 + 1 < 2 * FParam.PlacesParSequence;
   const TypePlacesJour places = PlacesDeAa(s0, s1);
-  const bool pauseDuJour = FParam.DemiPensionActive && ((FParam.JoursDemiPension >> (jour % 7)) & 1) && fdp != 0;
+  const bool pauseDuJour =
+      FParam.DemiPensionActive && ((FParam.JoursDemiPension >> (jour % 7)) & 1) && fdp != 0;
   const TypePlacesJour pause = PlacesDeAa(ddp, fdp - (fdp > 0 ? 1 : 0));
   PourChaqueSemaine(d, [&](int32_t s) {
     TypeOccupationParJour& o = Jour(s, jour);
@@ -245,12 +277,14 @@ void TOccupationRessource::AjouterOccupation(uint32_t APlaceDebut, uint32_t APla
   });
 }
 
-TypeOccupationParJour TOccupationRessource::GetOccupationJour(int32_t ASemaine, int32_t AJour) const {
+TypeOccupationParJour TOccupationRessource::GetOccupationJour(int32_t ASemaine,
+                                                              int32_t AJour) const {
   assert(ASemaine >= 1 && ASemaine <= 52 && AJour >= 0 && AJour < 7);
   return Jour(ASemaine, uint32_t(AJour));
 }
 
-TypeOccupationHebdomadaireParZone TOccupationRessource::OccupationHebdomadaireParZone(int32_t ASemaine) const {
+TypeOccupationHebdomadaireParZone TOccupationRessource::OccupationHebdomadaireParZone(
+    int32_t ASemaine) const {
   TypeOccupationHebdomadaireParZone r{};
   if (ASemaine < 1 || ASemaine > 52) return r;
   for (uint32_t j = 0; j < 7; ++j)
@@ -269,7 +303,8 @@ TypeOccupationHebdomadaireParZone TOccupationRessource::OccupationHebdomadairePa
   return r;
 }
 
-TypeOccupationAnnuelleParZone TOccupationRessource::OccupationAnnuelleParZone(const TypeDomaine& ADomaine) const {
+TypeOccupationAnnuelleParZone TOccupationRessource::OccupationAnnuelleParZone(
+    const TypeDomaine& ADomaine) const {
   TypeOccupationAnnuelleParZone r{};
   PourChaqueSemaine(ADomaine, [&](int32_t s) { r[s] = OccupationHebdomadaireParZone(s); });
   return r;

@@ -56,8 +56,8 @@ struct TypeParametresJournee {
 
 // One day of one week.
 struct TypeOccupationParJour {
-  std::array<int32_t, 3> NBCours{};       // courses touching each zone
-  std::array<bool, 3> CoursIsole{};       // one short course alone (morning, afternoon)
+  std::array<int32_t, 3> NBCours{};  // courses touching each zone
+  std::array<bool, 3> CoursIsole{};  // one short course alone (morning, afternoon)
   TypePlacesJour Indisponible = 0;
   TypePlacesJour IndispoSouple = 0;
   TypePlacesJour Voeu = 0;
@@ -78,8 +78,9 @@ class TOccupationRessource {
   // The resource's wishes and unavailabilities are loaded when ANumeroRessource
   // is not 0 (a class part takes its class's); with ARemplirCousins also its
   // placed courses other than fathers.
-  TOccupationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces, const TypeDomaine& ADomaineEvaluation,
-                       TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, bool ARemplirCousins);
+  TOccupationRessource(TBaseXiSco* ABase, uint32_t ANombrePlaces,
+                       const TypeDomaine& ADomaineEvaluation, TypeGenreRessource AGenreRessource,
+                       uint32_t ANumeroRessource, bool ARemplirCousins);
   virtual ~TOccupationRessource() = default;
   TOccupationRessource(const TOccupationRessource&) = delete;
   TOccupationRessource& operator=(const TOccupationRessource&) = delete;
@@ -87,11 +88,13 @@ class TOccupationRessource {
   // A course over APlaceDebut..APlaceFin (places of the week, one day) in
   // the weeks of ADomaine kept by the evaluation. The course number and
   // ATracer do not change the result.
-  void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                         bool ATracer = false);
+  void AjouterOccupation(uint32_t APlaceDebut, uint32_t APlaceFin, uint32_t ANumeroCours,
+                         const TypeDomaine& ADomaine, bool ATracer = false);
   void AjouterVoeu(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
-  void AjouterIndisponibilite(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
-  void AjouterIndisponibiliteSouple(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine);
+  void AjouterIndisponibilite(uint32_t APlaceDebut, uint32_t APlaceFin,
+                              const TypeDomaine& ADomaine);
+  void AjouterIndisponibiliteSouple(uint32_t APlaceDebut, uint32_t APlaceFin,
+                                    const TypeDomaine& ADomaine);
   // The placed normal courses, other than fathers, of these course-resource
   // relations.
   void AjouterOccupationDesCoursDeRelation(const std::vector<uint32_t>& AListeRelations);
@@ -101,7 +104,8 @@ class TOccupationRessource {
   // A copy of one day (weeks 1..52, days 0..6).
   TypeOccupationParJour GetOccupationJour(int32_t ASemaine, int32_t AJour) const;
   TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(int32_t ASemaine) const;
-  TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(const TypeDomaine& ADomaine) const;
+  TypeOccupationHebdomadaireParZone OccupationHebdomadaireParZone(
+      const TypeDomaine& ADomaine) const;
   TypeOccupationAnnuelleParZone OccupationAnnuelleParZone(const TypeDomaine& ADomaine) const;
   TypeOccupationAnnuelleParZone OccupationAnnuelleParZone() const {
     return OccupationAnnuelleParZone(FDomaineEvaluation);
@@ -137,7 +141,8 @@ class TOccupationRessource {
 
  private:
   enum class TypeAjout : uint8_t { Voeu, Indisponible, IndispoSouple };
-  void AjouterPlages(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine, TypeAjout AAjout);
+  void AjouterPlages(uint32_t APlaceDebut, uint32_t APlaceFin, const TypeDomaine& ADomaine,
+                     TypeAjout AAjout);
   void AjouterCoursDeRelation(uint32_t ARelation, bool ANormauxSeuls);
 };
 

@@ -19,7 +19,8 @@ namespace {
 using GR = TypeGenreRessource;
 using GP = TypeGenrePeriode;
 
-constexpr std::array<GR, 4> KGenresSansGroupe{GR::Professeur, GR::Classe, GR::PartieDivision, GR::Salle};
+constexpr std::array<GR, 4> KGenresSansGroupe{GR::Professeur, GR::Classe, GR::PartieDivision,
+                                              GR::Salle};
 constexpr int32_t KNombrePeriodes = 4;
 
 struct TTracesCoursPeres {
@@ -28,16 +29,21 @@ struct TTracesCoursPeres {
 };
 thread_local TTracesCoursPeres GTraces;
 
-bool OptionActive() { return OptionsNebrix().evaluateur.optimiser_cousins_peres_homogenes; }
+bool OptionActive() {
+  return OptionsNebrix().evaluateur.optimiser_cousins_peres_homogenes;
+}
 
 uint8_t PeriodesDe(GP APeriode) {
-  if (APeriode == GP::SemaineAB) return uint8_t((1u << int(GP::SemaineA)) | (1u << int(GP::SemaineB)));
+  if (APeriode == GP::SemaineAB)
+    return uint8_t((1u << int(GP::SemaineA)) | (1u << int(GP::SemaineB)));
   return uint8_t(1u << int(APeriode));
 }
 
 }  // namespace
 
-TypeCompteursCoursPeres CompteursCoursPeres() { return GTraces.Compteurs; }
+TypeCompteursCoursPeres CompteursCoursPeres() {
+  return GTraces.Compteurs;
+}
 
 TypeRessourcesParGenre TOptimisationsCoursPeres::RessourcesDuCoursParGenre(uint32_t ACours) const {
   TypeRessourcesParGenre r;
@@ -50,7 +56,8 @@ TypeRessourcesParGenre TOptimisationsCoursPeres::RessourcesDuCoursParGenre(uint3
   return r;
 }
 
-bool TOptimisationsCoursPeres::ClasseCouverteParParties(uint32_t AClasse, const TypeEnsembleCardinal& AParties) const {
+bool TOptimisationsCoursPeres::ClasseCouverteParParties(
+    uint32_t AClasse, const TypeEnsembleCardinal& AParties) const {
   TXiPartieDeClasse* parties = FBase->XiPartieDeClasse();
   TXiRelationPartiesDeClasse* liens = FBase->XiRelationPartiesDeClasse();
   const size_t n = parties->ListerPartiesDeClasse(AClasse).size();
@@ -88,12 +95,15 @@ TypeHomogeneiteCours TOptimisationsCoursPeres::CalculerHomogeneite(uint32_t APer
   };
   std::array<TypeEnsembleCardinalCardinal, KNombreGenresRessource> paires;
   bool plusieurs = false;
-  const uint32_t site = FBase->RequetesCours()->SiteDuCours(APere, TypeDomaine::DepuisValeur(TypeDomaine::Masque), plusieurs);
+  const uint32_t site = FBase->RequetesCours()->SiteDuCours(
+      APere, TypeDomaine::DepuisValeur(TypeDomaine::Masque), plusieurs);
   bool memeSite = true;
 
   for (uint32_t f : FBase->XiCours()->ListerCoursFils(APere)) {
     const TypeCours& fils = tc->Article(f);
-    if (memeSite && FBase->RequetesCours()->SiteDuCours(f, TypeDomaine::DepuisValeur(TypeDomaine::Masque), plusieurs) != site) memeSite = false;
+    if (memeSite && FBase->RequetesCours()->SiteDuCours(
+                        f, TypeDomaine::DepuisValeur(TypeDomaine::Masque), plusieurs) != site)
+      memeSite = false;
     const TypeRessourcesParGenre rf = RessourcesDuCoursParGenre(f);
     for (GR g : KGenresSansGroupe) {
       const TypeEnsembleCardinal& e = rf[g];
@@ -112,7 +122,8 @@ TypeHomogeneiteCours TOptimisationsCoursPeres::CalculerHomogeneite(uint32_t APer
         for (uint32_t r : rp[g]) {
           if (Case(g, p, i).Contains(r)) continue;
           const TypeEnsembleCardinal& parties = Case(GR::PartieDivision, p, i);
-          if (g == GR::Classe && parties.Count() > 0 && ClasseCouverteParParties(r, parties)) continue;
+          if (g == GR::Classe && parties.Count() > 0 && ClasseCouverteParParties(r, parties))
+            continue;
           return {};
         }
     }
@@ -128,14 +139,16 @@ TypeHomogeneiteCours TOptimisationsCoursPeres::CalculerHomogeneite(uint32_t APer
   return h;
 }
 
-void TOptimisationsCoursPeres::DeterminerFantomitudePartie(uint32_t APartie, const TypeDomaine& ADomaine) {
+void TOptimisationsCoursPeres::DeterminerFantomitudePartie(uint32_t APartie,
+                                                           const TypeDomaine& ADomaine) {
   TXiPartieDeClasse* parties = FBase->XiPartieDeClasse();
   if (APartie == parties->NumeroPartieVide() || parties->ArticleAbsent(APartie)) return;
   const TXiCours* tc = FBase->XiCours();
   TXiRelationCoursRessource* relations = FBase->XiRelationCoursRessource();
   TypeEnsembleCardinal cours;
-  for (uint32_t r : relations->ListerRelationsDeRessource(GR::PartieDivision, APartie, false, ADomaine,
-                                                          TypeStatutsCours{TypeStatutCours::EnseignementNormal})) {
+  for (uint32_t r : relations->ListerRelationsDeRessource(
+           GR::PartieDivision, APartie, false, ADomaine,
+           TypeStatutsCours{TypeStatutCours::EnseignementNormal})) {
     const uint32_t c = relations->Article(r).NumeroCours;
     const TypeCours& x = tc->Article(c);
     cours.Add(x.Parente == TypeParenteCours::CoursFils ? x.NumeroCoursPere : c);
@@ -151,7 +164,8 @@ void TOptimisationsCoursPeres::DeterminerFantomitudePartie(uint32_t APartie, con
         resultat = fPartieNonFantome;
         break;
       }
-      if (!relations->ListerRelationsDuCoursEtRessourceSurDomaine(x, GR::Classe, classe, ADomaine).empty()) {
+      if (!relations->ListerRelationsDuCoursEtRessourceSurDomaine(x, GR::Classe, classe, ADomaine)
+               .empty()) {
         resultat = fPartieFantomeSubstituableClasse;
         break;
       }
@@ -165,7 +179,8 @@ void TOptimisationsCoursPeres::DeterminerFantomitudePartie(uint32_t APartie, con
     }
     bool ensemble = true;
     for (uint32_t s : soeurs)
-      if (!FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(GR::PartieDivision, s, x, ADomaine, true, {})) {
+      if (!FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(GR::PartieDivision, s, x,
+                                                                       ADomaine, true, {})) {
         ensemble = false;
         break;
       }
@@ -174,14 +189,16 @@ void TOptimisationsCoursPeres::DeterminerFantomitudePartie(uint32_t APartie, con
       break;
     }
   }
-  if (resultat == fPartieFantomeCarToutesSoeursEnsembles && TraceCalculActive(tcPlacementAuto, true))
+  if (resultat == fPartieFantomeCarToutesSoeursEnsembles &&
+      TraceCalculActive(tcPlacementAuto, true))
     EcrireTraceCalcul(u"   * " + partie.Nom);
   if (partie.Fantomitude == resultat) return;
   partie.Fantomitude = resultat;
   parties->DoModifier(APartie, &partie);
 }
 
-void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours, const TypeDomaine& ADomaine) {
+void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours,
+                                                            const TypeDomaine& ADomaine) {
   if (FCompteurOptimisationsCoursPeres++ > 0 || !OptionActive()) return;
   try {
     ++FNombreCalculs;
@@ -196,7 +213,8 @@ void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours,
         const TypeRelationCoursRessource& x = relations->Article(r);
         FBase->RequetesCoursDeRessource()->RelationsDesCousines(
             TypeDateEffet(), x.GenreRessource, x.NumeroRessource,
-            TypeStatutsCours{TypeStatutCours::EnseignementNormal}, ADomaine, false, true, true, cousines);
+            TypeStatutsCours{TypeStatutCours::EnseignementNormal}, ADomaine, false, true, true,
+            cousines);
         for (uint32_t c : cousines) {
           const uint32_t n = relations->Article(c).NumeroCours;
           const TypeCours& cc = tc->Article(n);
@@ -214,12 +232,13 @@ void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours,
     for (uint32_t f : peres) {
       if (tc->ArticleAbsent(f)) continue;
       TypeCours pere = tc->Article(f);
-      if (pere.StatutCours != TypeStatutCours::EnseignementNormal || pere.Parente != TypeParenteCours::CoursPere ||
+      if (pere.StatutCours != TypeStatutCours::EnseignementNormal ||
+          pere.Parente != TypeParenteCours::CoursPere ||
           pere.DomainePotentiel.EstDisjoint(ADomaine))
         continue;
       TypeHomogeneiteCours h = CalculerHomogeneite(f);
-      const bool total =
-          h.Contient(hHomogeneOccupation) && h.Contient(hHomogeneMatiere) && h.Contient(hHomogeneSite);
+      const bool total = h.Contient(hHomogeneOccupation) && h.Contient(hHomogeneMatiere) &&
+                         h.Contient(hHomogeneSite);
       if (total) h.Inclure(hHomogene);
       if (!(pere.Homogeneite == h)) {
         pere.Homogeneite = h;
@@ -233,12 +252,14 @@ void TOptimisationsCoursPeres::FixerOptimisationsCoursPeres(uint32_t APourCours,
       }
     }
     if (tracer) {
-      EcrireTraceCalculFormat(u"%d pères homogènes sur %d : ",
-                              {GTraces.Compteurs.Homogenes, GTraces.Compteurs.Homogenes + GTraces.Compteurs.Autres});
+      EcrireTraceCalculFormat(
+          u"%d pères homogènes sur %d : ",
+          {GTraces.Compteurs.Homogenes, GTraces.Compteurs.Homogenes + GTraces.Compteurs.Autres});
       EcrireTraceCalcul(GTraces.Texte);
       EcrireTraceCalculFormat(u"Parties fantômes sur %s : ", {ADomaine.ToString()});
     }
-    for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles()) DeterminerFantomitudePartie(p, ADomaine);
+    for (uint32_t p : FBase->XiPartieDeClasse()->GetNumerosArticles())
+      DeterminerFantomitudePartie(p, ADomaine);
   } catch (...) {
     --FCompteurOptimisationsCoursPeres;
     throw;
@@ -254,18 +275,20 @@ bool TOptimisationsCoursPeres::EstCoursTotalementHomogene(uint32_t ANumeroCours)
   if (tc->ArticleAbsent(ANumeroCours)) return false;
   const TypeCours& c = tc->Article(ANumeroCours);
   if (c.Parente != TypeParenteCours::CoursPere) return true;
-  return OptionActive() && FCompteurOptimisationsCoursPeres > 0 && ANumeroCours != FPereDontFilsModifie &&
-         c.Homogeneite.Contient(hHomogene);
+  return OptionActive() && FCompteurOptimisationsCoursPeres > 0 &&
+         ANumeroCours != FPereDontFilsModifie && c.Homogeneite.Contient(hHomogene);
 }
 
 TypeHomogeneiteCours TOptimisationsCoursPeres::Homogeneite(uint32_t ANumeroCours) const {
-  assert(FCompteurOptimisationsCoursPeres > 0 && "stored flags are trusted only while a bracket is open");
+  assert(FCompteurOptimisationsCoursPeres > 0 &&
+         "stored flags are trusted only while a bracket is open");
   if (FCompteurOptimisationsCoursPeres <= 0 || !OptionActive()) return {};
   return FBase->XiCours()->Article(ANumeroCours).Homogeneite;
 }
 
 TypeFantomitudePartie TOptimisationsCoursPeres::Fantomitude(uint32_t ANumeroPartie) const {
-  assert(FCompteurOptimisationsCoursPeres > 0 && "stored flags are trusted only while a bracket is open");
+  assert(FCompteurOptimisationsCoursPeres > 0 &&
+         "stored flags are trusted only while a bracket is open");
   if (FCompteurOptimisationsCoursPeres <= 0 || !OptionActive()) return fPartieNonFantome;
   return FBase->XiPartieDeClasse()->Article(ANumeroPartie).Fantomitude;
 }

@@ -31,7 +31,9 @@ struct TypeRessourcesParGenre {
   std::array<TypeEnsembleCardinal, KNombreGenresRessource> Ressources;
   uint8_t Periodes = 0;  // bit n for TypeGenrePeriode n
 
-  const TypeEnsembleCardinal& operator[](TypeGenreRessource AGenre) const { return Ressources[size_t(AGenre)]; }
+  const TypeEnsembleCardinal& operator[](TypeGenreRessource AGenre) const {
+    return Ressources[size_t(AGenre)];
+  }
 };
 
 class TOptimisationsCoursPeres {
@@ -80,7 +82,8 @@ class TOptimisationsCoursPeres {
 // One bracket of the optimiser (none: nothing), closed by the destructor.
 class TParentheseCoursPeres {
  public:
-  TParentheseCoursPeres(TOptimisationsCoursPeres* AOptimiseur, uint32_t APourCours, const TypeDomaine& ADomaine)
+  TParentheseCoursPeres(TOptimisationsCoursPeres* AOptimiseur, uint32_t APourCours,
+                        const TypeDomaine& ADomaine)
       : FOptimiseur(AOptimiseur) {
     if (FOptimiseur) FOptimiseur->FixerOptimisationsCoursPeres(APourCours, ADomaine);
   }

@@ -6,7 +6,8 @@
 namespace tessaron {
 
 TypeModeCommit TPersistable::GetModeCommit() const {
-  if (!FBasePersistance || FBasePersistance->TransactionEnCours()) return TypeModeCommit::cCommitLocal;
+  if (!FBasePersistance || FBasePersistance->TransactionEnCours())
+    return TypeModeCommit::cCommitLocal;
   if (IPtr<IModeCommit> m = GetExtensionTypee<IModeCommit>()) return m->GetModeCommit();
   return TypeModeCommit::cCommitInterdit;
 }

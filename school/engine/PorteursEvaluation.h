@@ -14,7 +14,8 @@ class TValeursPlaces;
 class TPorteurValeursPlaces final : public TObjetInterfacable {
  public:
   TS_CLASSE(TPorteurValeursPlaces, TObjetInterfacable)
-  explicit TPorteurValeursPlaces(TValeursPlaces* AValeurs) : TObjetInterfacable(true), FValeurs(AValeurs) {}
+  explicit TPorteurValeursPlaces(TValeursPlaces* AValeurs)
+      : TObjetInterfacable(true), FValeurs(AValeurs) {}
   TValeursPlaces* Valeurs() const { return FValeurs; }
 
  private:
@@ -24,7 +25,8 @@ class TPorteurValeursPlaces final : public TObjetInterfacable {
 class TPorteurDiagnostics final : public TObjetInterfacable {
  public:
   TS_CLASSE(TPorteurDiagnostics, TObjetInterfacable)
-  explicit TPorteurDiagnostics(TDiagnostics* ADiagnostics) : TObjetInterfacable(true), FDiagnostics(ADiagnostics) {}
+  explicit TPorteurDiagnostics(TDiagnostics* ADiagnostics)
+      : TObjetInterfacable(true), FDiagnostics(ADiagnostics) {}
   TDiagnostics* Diagnostics() const { return FDiagnostics; }
 
  private:

@@ -33,7 +33,8 @@ TProfilCalcul::TProfilCalcul(bool AActif, const UString& ANom) {
 }
 
 TProfilCalcul::TProfilCalcul(bool AActif, TProfilCalcul* APere, int32_t ANiveau)
-    : TProfilCalcul(AActif, Format(u"fils niveau %u de %s", {ANiveau, APere ? APere->FNom : UString()})) {
+    : TProfilCalcul(AActif,
+                    Format(u"fils niveau %u de %s", {ANiveau, APere ? APere->FNom : UString()})) {
   FProfilPere = APere;
   FNiveau = ANiveau;
 }
@@ -96,7 +97,8 @@ UString TProfilCalcul::TexteLigne(const TypeLigne& ALigne) const {
   if (ALigne.FNbPassages < 2) return u"total " + StrTicks(ALigne.FCumulTicks);
   return Format(u"total %s nb %u moy %s max %s",
                 {StrTicks(ALigne.FCumulTicks), ALigne.FNbPassages,
-                 StrTicks(profil_calcul::Moyenne(ALigne.FCumulTicks, ALigne.FNbPassages)), StrTicks(ALigne.FMaxTick)});
+                 StrTicks(profil_calcul::Moyenne(ALigne.FCumulTicks, ALigne.FNbPassages)),
+                 StrTicks(ALigne.FMaxTick)});
 }
 
 void TProfilCalcul::TracerProfil(const UString& APrefixe) {
@@ -106,7 +108,8 @@ void TProfilCalcul::TracerProfil(const UString& APrefixe) {
   }
   const UString corrompu = FEstInvalide ? u"! corrompu !" : u"";
   if (FDonnees.size() == 1) {
-    EcrireTraceCalcul(Format(u"%sProfilage %s : %s %s", {APrefixe, FNom, TexteLigne(FDonnees[0]), corrompu}));
+    EcrireTraceCalcul(
+        Format(u"%sProfilage %s : %s %s", {APrefixe, FNom, TexteLigne(FDonnees[0]), corrompu}));
     return;
   }
   EcrireTraceCalcul(Format(u"%sProfilage %s :", {APrefixe, FNom}));

@@ -14,53 +14,67 @@ bool EntreDiagQ(TypeDiagnostic ADiagnostic, TypeDiagnostic APremier, TypeDiagnos
 
 // The families compared on the places over a limit: 4..11, 15..19, 21..28, 33..36.
 bool ComparePlacesSuppQ(TypeDiagnostic d) {
-  return EntreDiagQ(d, DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinOuSoirQ) ||
+  return EntreDiagQ(d, DiagMaximumHoraireRessourceJourneeAB,
+                    DiagMaximumHoraireRessourceMatinOuSoirQ) ||
          EntreDiagQ(d, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours) ||
          EntreDiagQ(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ) ||
          EntreDiagQ(d, DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir);
 }
 
 template <class F>
-void ParEntierQ(size_t ANombre, TypeQuantiteViolation& AQuantite, const TypeQuantiteViolation& AContribution, F AOp) {
+void ParEntierQ(size_t ANombre, TypeQuantiteViolation& AQuantite,
+                const TypeQuantiteViolation& AContribution, F AOp) {
   for (size_t k = 0; k < ANombre; ++k)
-    AQuantite.EcrireEntier(4 * k, AOp(AQuantite.LireEntier(4 * k), AContribution.LireEntier(4 * k)));
+    AQuantite.EcrireEntier(4 * k,
+                           AOp(AQuantite.LireEntier(4 * k), AContribution.LireEntier(4 * k)));
 }
 
-void CombinerQ(TypeDiagnostic ADiagnostic, TypeQuantiteViolation& AQuantite, const TypeQuantiteViolation& AContribution,
-              bool AAjouter) {
+void CombinerQ(TypeDiagnostic ADiagnostic, TypeQuantiteViolation& AQuantite,
+               const TypeQuantiteViolation& AContribution, bool AAjouter) {
   // Wrapping sums as the stored integers do.
   auto LOp = [AAjouter](int32_t a, int32_t b) {
     return static_cast<int32_t>(AAjouter ? static_cast<uint32_t>(a) + static_cast<uint32_t>(b)
                                          : static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
   };
   switch (QuantiteUtilisee(ADiagnostic)) {
-    case TypeQuantiteUtilisee::DemiJours: ParEntierQ(21, AQuantite, AContribution, LOp); break;
-    case TypeQuantiteUtilisee::LimitesAuPlus: ParEntierQ(14, AQuantite, AContribution, LOp); break;
-    case TypeQuantiteUtilisee::Places: ParEntierQ(1, AQuantite, AContribution, LOp); break;
+    case TypeQuantiteUtilisee::DemiJours:
+      ParEntierQ(21, AQuantite, AContribution, LOp);
+      break;
+    case TypeQuantiteUtilisee::LimitesAuPlus:
+      ParEntierQ(14, AQuantite, AContribution, LOp);
+      break;
+    case TypeQuantiteUtilisee::Places:
+      ParEntierQ(1, AQuantite, AContribution, LOp);
+      break;
     case TypeQuantiteUtilisee::ServicesOqp:
       AQuantite.SetServicesOqp(AAjouter ? AQuantite.ServicesOqp() | AContribution.ServicesOqp()
                                         : AQuantite.ServicesOqp() & ~AContribution.ServicesOqp());
       break;
-    case TypeQuantiteUtilisee::Aucune: break;
+    case TypeQuantiteUtilisee::Aucune:
+      break;
   }
 }
 
 }  // namespace
 
 TypeQuantiteUtilisee QuantiteUtilisee(TypeDiagnostic d) {
-  if (d == DiagPlageHoraireGarantie || d == DiagDemiJourneeTravaillee) return TypeQuantiteUtilisee::DemiJours;
+  if (d == DiagPlageHoraireGarantie || d == DiagDemiJourneeTravaillee)
+    return TypeQuantiteUtilisee::DemiJours;
   if (d == DiagJoursEcourtesGarantis) return TypeQuantiteUtilisee::LimitesAuPlus;
   if (d == DiagDemiPensionPasDeService) return TypeQuantiteUtilisee::ServicesOqp;
-  if (EntreDiagQ(d, DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinOuSoirQ) ||
+  if (EntreDiagQ(d, DiagMaximumHoraireRessourceJourneeAB,
+                 DiagMaximumHoraireRessourceMatinOuSoirQ) ||
       EntreDiagQ(d, DiagSuccessionMatiere, DiagMatieresIncompatiblesDeuxJours) ||
       EntreDiagQ(d, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ) ||
-      EntreDiagQ(d, DiagPoidsPedagogiquesJournee, DiagSitesIncompatiblesDureeTrajet) || d == DiagPicOccupation ||
-      d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee || d == DiagEnchainementImposeDemiJournee)
+      EntreDiagQ(d, DiagPoidsPedagogiquesJournee, DiagSitesIncompatiblesDureeTrajet) ||
+      d == DiagPicOccupation || d == DiagOrdreHebdo || d == DiagEnchainementImposeJournee ||
+      d == DiagEnchainementImposeDemiJournee)
     return TypeQuantiteUtilisee::Places;
   return TypeQuantiteUtilisee::Aucune;
 }
 
-bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ALongueur1, uint32_t ADebut2, uint32_t ALongueur2) {
+bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ALongueur1, uint32_t ADebut2,
+                         uint32_t ALongueur2) {
   // 64-bit ends: a range near the top of the Cardinals does not wrap.
   return ALongueur1 != 0 && ALongueur2 != 0 && uint64_t(ADebut2) < uint64_t(ADebut1) + ALongueur1 &&
          uint64_t(ADebut1) < uint64_t(ADebut2) + ALongueur2;
@@ -97,7 +111,8 @@ bool IdentitesViolationEgales(const TypeIdentiteViolation& A, const TypeIdentite
 UString TexteQuantiteViolation(TypeDiagnostic ADiagnostic, const TypeQuantiteViolation& AQuantite) {
   UString r;
   switch (QuantiteUtilisee(ADiagnostic)) {
-    case TypeQuantiteUtilisee::Places: return Format(u"%d", {AQuantite.Places()});
+    case TypeQuantiteUtilisee::Places:
+      return Format(u"%d", {AQuantite.Places()});
     case TypeQuantiteUtilisee::DemiJours:
       for (int j = 0; j < 7; ++j)
         r += Format(u"%d.%d.%d/", {AQuantite.DemiJour(j, tdjMatin), AQuantite.DemiJour(j, tdjMidi),
@@ -105,19 +120,22 @@ UString TexteQuantiteViolation(TypeDiagnostic ADiagnostic, const TypeQuantiteVio
       return r;
     case TypeQuantiteUtilisee::LimitesAuPlus:
       for (int j = 0; j < 7; ++j)
-        r += Format(u"%d.%d/", {AQuantite.LimiteAuPlus(j, tlpAuPlusTot), AQuantite.LimiteAuPlus(j, tlpAuPlusTard)});
+        r += Format(u"%d.%d/", {AQuantite.LimiteAuPlus(j, tlpAuPlusTot),
+                                AQuantite.LimiteAuPlus(j, tlpAuPlusTard)});
       return r;
     case TypeQuantiteUtilisee::ServicesOqp:
       r = u"[";
       for (uint32_t i = 0; i < 32; ++i)
         if (AQuantite.ServicesOqp() & (1u << i)) r += Format(u"%u", {i});
       return r + u"]";
-    case TypeQuantiteUtilisee::Aucune: break;
+    case TypeQuantiteUtilisee::Aucune:
+      break;
   }
   return r;
 }
 
-UString TexteDeltaSeuilViolation(TypeDiagnostic ADiagnostic, const TypeDeltaSeuilViolation& ADelta) {
+UString TexteDeltaSeuilViolation(TypeDiagnostic ADiagnostic,
+                                 const TypeDeltaSeuilViolation& ADelta) {
   UString r = ADelta.FRespecte ? u"respecté" : u"violé";
   if (ComparePlacesSuppQ(ADiagnostic)) r += Format(u"%d", {ADelta.FPlacesSupp()});
   return r;
@@ -125,22 +143,30 @@ UString TexteDeltaSeuilViolation(TypeDiagnostic ADiagnostic, const TypeDeltaSeui
 
 UString LibellePlageViolation(TypePlageViolation APlage) {
   switch (APlage) {
-    case pvMatin: return u"matin";
-    case pvSoir: return u"soir";
-    case pvMatinOuSoir: return u"joker";
-    case pvJournee: return u"journée";
-    case pvSemaine: return u"semaine";
-    case pvTransitoire: return u"<transitoire>";
-    default: return u"BUG!";
+    case pvMatin:
+      return u"matin";
+    case pvSoir:
+      return u"soir";
+    case pvMatinOuSoir:
+      return u"joker";
+    case pvJournee:
+      return u"journée";
+    case pvSemaine:
+      return u"semaine";
+    case pvTransitoire:
+      return u"<transitoire>";
+    default:
+      return u"BUG!";
   }
 }
 
-void TypeMeilleureDispositionsFilsVolatiles::Initialiser(TypeMeilleureDispositionsFilsVolatiles& ADispositions,
-                                                          uint32_t ANumeroPere, const TypeAgencementPere& AAgencement,
-                                                          int32_t ANombre) {
+void TypeMeilleureDispositionsFilsVolatiles::Initialiser(
+    TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t ANumeroPere,
+    const TypeAgencementPere& AAgencement, int32_t ANombre) {
   assert(ANombre >= 1);
   ADispositions.NumeroPere = ANumeroPere;
-  ADispositions.DispositionsParPlaceEtSemaine[0].assign(static_cast<size_t>(ANombre < 1 ? 1 : ANombre), AAgencement);
+  ADispositions.DispositionsParPlaceEtSemaine[0].assign(
+      static_cast<size_t>(ANombre < 1 ? 1 : ANombre), AAgencement);
   ADispositions.DispositionsParPlaceEtSemaine[1] = ADispositions.DispositionsParPlaceEtSemaine[0];
 }
 
@@ -150,8 +176,8 @@ void TypeMeilleureDispositionsFilsVolatiles::Vider() {
   NumeroPere = 0;
 }
 
-const TypeAgencementPere& TypeMeilleureDispositionsFilsVolatiles::GetAgencement(int32_t AColonne,
-                                                                                int32_t ALigne) const {
+const TypeAgencementPere& TypeMeilleureDispositionsFilsVolatiles::GetAgencement(
+    int32_t AColonne, int32_t ALigne) const {
   const auto& LLigne = DispositionsParPlaceEtSemaine[ALigne == 1 ? 1 : 0];
   assert(AColonne >= 0 && static_cast<size_t>(AColonne) < LLigne.size());
   return LLigne[static_cast<size_t>(AColonne)];
@@ -164,7 +190,8 @@ void TypeMeilleureDispositionsFilsVolatiles::SetAgencement(int32_t AColonne, int
   LLigne[static_cast<size_t>(AColonne)] = AAgencement;
 }
 
-UString TypeMeilleureDispositionsFilsVolatiles::TexteAgencement(const TypeAgencementPere& AAgencement) {
+UString TypeMeilleureDispositionsFilsVolatiles::TexteAgencement(
+    const TypeAgencementPere& AAgencement) {
   UString r;
   for (const TypeDispositionFils& f : AAgencement) {
     UString LPeriode;

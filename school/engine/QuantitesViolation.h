@@ -21,7 +21,8 @@ enum class TypeQuantiteUtilisee : uint8_t { Aucune, Places, DemiJours, LimitesAu
 TypeQuantiteUtilisee QuantiteUtilisee(TypeDiagnostic ADiagnostic);
 
 // True when both lengths are non-zero and the ranges share a place.
-bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ALongueur1, uint32_t ADebut2, uint32_t ALongueur2);
+bool PlagesSeChevauchent(uint32_t ADebut1, uint32_t ALongueur1, uint32_t ADebut2,
+                         uint32_t ALongueur2);
 
 // The contribution added to (removed from) AQuantite by the diagnostic's
 // reading: totals day by day, services joined (taken out), places summed.
@@ -61,8 +62,9 @@ struct TypeMeilleureDispositionsFilsVolatiles {
 
   // Row 0 becomes ANombre (at least 1) copies of AAgencement, row 1 a copy
   // of row 0.
-  static void Initialiser(TypeMeilleureDispositionsFilsVolatiles& ADispositions, uint32_t ANumeroPere,
-                          const TypeAgencementPere& AAgencement, int32_t ANombre);
+  static void Initialiser(TypeMeilleureDispositionsFilsVolatiles& ADispositions,
+                          uint32_t ANumeroPere, const TypeAgencementPere& AAgencement,
+                          int32_t ANombre);
   void Vider();
   bool EstRenseignePour(uint32_t ANumeroPere) const { return NumeroPere == ANumeroPere; }
   static void Copier(const TypeMeilleureDispositionsFilsVolatiles& ASource,

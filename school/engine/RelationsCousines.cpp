@@ -16,8 +16,8 @@ using TRelation = TypeRelationCoursRessource;
 // AVisiter(number, record) for each relation of ANiveau's key in the order
 // of AIndex, read in place.
 template <class FMemeCle, class FVisiter>
-void Parcourir(TXiRelationCoursRessource& ATable, TIndexComparaison_& AIndex, const TRelation& ACle, int ANiveau,
-               const FMemeCle& AMemeCle, const FVisiter& AVisiter) {
+void Parcourir(TXiRelationCoursRessource& ATable, TIndexComparaison_& AIndex, const TRelation& ACle,
+               int ANiveau, const FMemeCle& AMemeCle, const FVisiter& AVisiter) {
   bool trouve = false;
   for (int32_t p = AIndex.ChercherPosition(&ACle, ANiveau, trouve); trouve; ++p) {
     const uint32_t n = AIndex.NumeroDeRang(p);
@@ -38,7 +38,10 @@ void ParcourirDeRessource(TBaseXiSco& ABase, TypeGenreRessource AGenre, uint32_t
   cle.NumeroRessource = ARessource;
   Parcourir(
       t, *t.IndexRessource(), cle, 2,
-      [&](const TRelation& r) { return r.GenreRessource == AGenre && r.NumeroRessource == ARessource; }, AVisiter);
+      [&](const TRelation& r) {
+        return r.GenreRessource == AGenre && r.NumeroRessource == ARessource;
+      },
+      AVisiter);
 }
 
 // The relations of one course (index 2).
@@ -47,15 +50,20 @@ void ParcourirDuCours(TBaseXiSco& ABase, uint32_t ACours, const FVisiter& AVisit
   TXiRelationCoursRessource& t = *ABase.XiRelationCoursRessource();
   TRelation cle;
   cle.NumeroCours = ACours;
-  Parcourir(t, *t.IndexCours(), cle, 1, [&](const TRelation& r) { return r.NumeroCours == ACours; }, AVisiter);
+  Parcourir(
+      t, *t.IndexCours(), cle, 1, [&](const TRelation& r) { return r.NumeroCours == ACours; },
+      AVisiter);
 }
 
-void AjouterRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+void AjouterRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet,
+                              TypeGenreRessource AGenre,
                               std::vector<TypeCardinalDomaine>& ARelations, bool AAvecSalles,
-                              const TypeDomaine& ADomaine, TypeStatutsCours AStatuts, uint32_t ANumero) {
+                              const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+                              uint32_t ANumero) {
   const bool contenants = AGenre != TypeGenreRessource::Salle || AAvecSalles;
   TypeListeGenreRessourceEtNumero liees;
-  ABase.RequetesRessource()->RessourcesLiees(ADateEffet, AGenre, ANumero, true, contenants, false, false, liees);
+  ABase.RequetesRessource()->RessourcesLiees(ADateEffet, AGenre, ANumero, true, contenants, false,
+                                             false, liees);
   const TXiCours& cours = *ABase.XiCours();
   for (const TypeGenreRessourceEtNumero& l : liees)
     ParcourirDeRessource(ABase, l.Genre, l.Numero, [&](uint32_t n, const TRelation& r) {
@@ -69,15 +77,20 @@ void AjouterRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet
 
 }  // namespace
 
-void RechercherRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+void RechercherRelationsCousines(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet,
+                                 TypeGenreRessource AGenre,
                                  std::vector<TypeCardinalDomaine>& ARelations, bool AAvecSalles,
-                                 const TypeDomaine& ADomaine, TypeStatutsCours AStatuts, uint32_t ANumero) {
+                                 const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+                                 uint32_t ANumero) {
   ARelations.clear();
-  AjouterRelationsCousines(ABase, ADateEffet, AGenre, ARelations, AAvecSalles, ADomaine, AStatuts, ANumero);
+  AjouterRelationsCousines(ABase, ADateEffet, AGenre, ARelations, AAvecSalles, ADomaine, AStatuts,
+                           ANumero);
 }
 
-void RechercherRelationsCousinesParEleves(TBaseXiSco& ABase, uint32_t APartie, uint32_t ANumeroCours,
-                                          std::vector<TypeCardinalDomaine>& ARelations, const TypeDomaine& ADomaine) {
+void RechercherRelationsCousinesParEleves(TBaseXiSco& ABase, uint32_t APartie,
+                                          uint32_t ANumeroCours,
+                                          std::vector<TypeCardinalDomaine>& ARelations,
+                                          const TypeDomaine& ADomaine) {
   ARelations.clear();
   std::vector<uint32_t> freres;
   ABase.XiCours()->ListerCoursFreres(ANumeroCours, freres);
@@ -87,15 +100,18 @@ void RechercherRelationsCousinesParEleves(TBaseXiSco& ABase, uint32_t APartie, u
   for (const uint32_t p : parties)
     for (const uint32_t f : freres)
       ParcourirDuCours(ABase, f, [&](uint32_t n, const TRelation& r) {
-        if (r.GenreRessource != TypeGenreRessource::PartieDivision || r.NumeroRessource != p) return;
+        if (r.GenreRessource != TypeGenreRessource::PartieDivision || r.NumeroRessource != p)
+          return;
         const TypeDomaine semaines = r.DomaineRelation * ADomaine;
         if (!semaines.EstVide()) ARelations.push_back(TypeCardinalDomaine::Create(n, semaines));
       });
 }
 
-void RechercherRelationsCousinesDuCours(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
-                                        std::vector<TypeCardinalDomaine>& ARelations, bool AAvecSalles,
-                                        TypeStatutsCours AStatuts, const TypeDomaine& ADomaine) {
+void RechercherRelationsCousinesDuCours(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet,
+                                        uint32_t ANumeroCours,
+                                        std::vector<TypeCardinalDomaine>& ARelations,
+                                        bool AAvecSalles, TypeStatutsCours AStatuts,
+                                        const TypeDomaine& ADomaine) {
   ARelations.clear();
   const TypeCours* c = ABase.XiCours()->TrouverArticle(ANumeroCours);
   if (!c) return;
@@ -103,12 +119,13 @@ void RechercherRelationsCousinesDuCours(TBaseXiSco& ABase, const TypeDateEffet& 
   ParcourirDuCours(ABase, ANumeroCours, [&](uint32_t, const TRelation& r) {
     const TypeDomaine semaines = r.DomaineRelation * potentiel;
     if (semaines.EstVide()) return;
-    AjouterRelationsCousines(ABase, ADateEffet, r.GenreRessource, ARelations, AAvecSalles, semaines, AStatuts,
-                             r.NumeroRessource);
+    AjouterRelationsCousines(ABase, ADateEffet, r.GenreRessource, ARelations, AAvecSalles, semaines,
+                             AStatuts, r.NumeroRessource);
   });
 }
 
-const TDomaineParRessource& RessourcesDuCours(TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine) {
+const TDomaineParRessource& RessourcesDuCours(TBaseXiSco& ABase, uint32_t ANumeroCours,
+                                              const TypeDomaine& ADomaine) {
   thread_local TDomaineParRessource LPool;
   LPool.clear();
   ParcourirDuCours(ABase, ANumeroCours, [&](uint32_t, const TRelation& r) {
@@ -117,11 +134,13 @@ const TDomaineParRessource& RessourcesDuCours(TBaseXiSco& ABase, uint32_t ANumer
   return LPool;
 }
 
-void RessourcesDuCoursTriees(TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
-                             std::vector<std::pair<TypeGenreRessourceEtNumero, TypeDomaine>>& ARessources) {
+void RessourcesDuCoursTriees(
+    TBaseXiSco& ABase, uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+    std::vector<std::pair<TypeGenreRessourceEtNumero, TypeDomaine>>& ARessources) {
   ARessources.clear();
   ParcourirDuCours(ABase, ANumeroCours, [&](uint32_t, const TRelation& r) {
-    const TypeGenreRessourceEtNumero cle = CreerGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource);
+    const TypeGenreRessourceEtNumero cle =
+        CreerGenreRessourceEtNumero(r.GenreRessource, r.NumeroRessource);
     const TypeDomaine semaines = r.DomaineRelation * ADomaine;
     for (auto& [x, d] : ARessources)
       if (x == cle) {
@@ -131,7 +150,8 @@ void RessourcesDuCoursTriees(TBaseXiSco& ABase, uint32_t ANumeroCours, const Typ
     ARessources.emplace_back(cle, semaines);
   });
   std::sort(ARessources.begin(), ARessources.end(), [](const auto& A, const auto& B) {
-    return A.first.Genre != B.first.Genre ? A.first.Genre < B.first.Genre : A.first.Numero < B.first.Numero;
+    return A.first.Genre != B.first.Genre ? A.first.Genre < B.first.Genre
+                                          : A.first.Numero < B.first.Numero;
   });
 }
 

@@ -34,12 +34,16 @@ TBornesSession BornesSession(const TypeSessionRencontre& ASession) {
   return {debut, uint32_t(std::min<uint64_t>(fin, KPlacesRencontre))};
 }
 
-const TypeRencontre& RencontreCourante(TBaseXiSco& ABase) { return ABase.XiRencontre()->Courant()->Contenu; }
+const TypeRencontre& RencontreCourante(TBaseXiSco& ABase) {
+  return ABase.XiRencontre()->Courant()->Contenu;
+}
 const TypeSessionRencontre& SessionCourante(TBaseXiSco& ABase) {
   return ABase.XiSessionRencontre()->Courant()->Contenu;
 }
 
-uint32_t DureeEvaluee(const TContrainte& AContrainte) { return AContrainte.Contexte()->CoursAEvaluer.Duree; }
+uint32_t DureeEvaluee(const TContrainte& AContrainte) {
+  return AContrainte.Contexte()->CoursAEvaluer.Duree;
+}
 
 // The cousin's minutes C .. F - 1 within the day; none (false) for a cousin
 // placed past the day's end.
@@ -52,8 +56,9 @@ bool MinutesCousin(const TypeRencontre& ACousin, uint32_t& ADebut, uint32_t& AFi
 
 // The unavailable minutes of the element's record, if any, forbid every
 // start whose meeting covers one of them.
-void InterdireIndisponibilites(TBaseXiSco& ABase, const TContrainte& AContrainte, TValeursPlaces& AValeursPlaces,
-                               const TypeDomaine& ADomaine, TypeGenreRencontre AGenre, uint32_t AElement) {
+void InterdireIndisponibilites(TBaseXiSco& ABase, const TContrainte& AContrainte,
+                               TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+                               TypeGenreRencontre AGenre, uint32_t AElement) {
   TXiDisponibiliteRencontre* table = ABase.XiDisponibiliteRencontre();
   const uint32_t session = ABase.XiSessionRencontre()->Courant()->NumeroArticleCourant();
   const uint32_t numero = table->ChercherDisponibilite(session, AGenre, AElement);
@@ -82,7 +87,9 @@ void InterdireIndisponibilites(TBaseXiSco& ABase, const TContrainte& AContrainte
       AValeursPlaces.InterdireSurPlace(ADomaine, m, d, nullptr, cause, genre);
 }
 
-TypeDiagnostics Causes(std::initializer_list<TypeDiagnostic> A) { return TypeDiagnostics(A); }
+TypeDiagnostics Causes(std::initializer_list<TypeDiagnostic> A) {
+  return TypeDiagnostics(A);
+}
 
 // "(cousin N)" written into the text's own storage.
 void TexteCousin(UString& ATexte, uint32_t ANumero) {
@@ -163,15 +170,13 @@ TypeDomaine DomaineRencontres() {
 
 // --- TJeuDeContraintesRencontres
 
-TJeuDeContraintesRencontres::TJeuDeContraintesRencontres(TBaseXiSco* ABaseXiSco,
-                                                         std::unique_ptr<TContexteContraintes> AContexte)
+TJeuDeContraintesRencontres::TJeuDeContraintesRencontres(
+    TBaseXiSco* ABaseXiSco, std::unique_ptr<TContexteContraintes> AContexte)
     : TJeuDeContraintes(ABaseXiSco, TypeDiagnostics(), std::move(AContexte)) {}
 
-void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(uint32_t ARencontre,
-                                                                      TDiagnostics* ADiagnostics,
-                                                                      TValeursPlaces& AValeursPlaces,
-                                                                      const TypeDiagnostics& ADiagnosticsInactifs,
-                                                                      const TypeTestSolutionEchec* AModeSolutionEchec) {
+void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(
+    uint32_t ARencontre, TDiagnostics* ADiagnostics, TValeursPlaces& AValeursPlaces,
+    const TypeDiagnostics& ADiagnosticsInactifs, const TypeTestSolutionEchec* AModeSolutionEchec) {
   TBaseXiSco& base = *FBaseXiSco;
   TXiRencontre* rencontres = base.XiRencontre();
   TypeRencontre rencontre;
@@ -189,14 +194,16 @@ void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(uint32_t A
   TContexteContraintes& contexte = *Contexte();
   contexte.OptionsEvaluation = TypeOptionsEvaluation{oeAvecMeilleurePlace};
   if (ADiagnostics) contexte.OptionsEvaluation.Inclure(oeAvecDiagnostic);
-  if (AModeSolutionEchec && *AModeSolutionEchec) contexte.OptionsEvaluation.Inclure(oeAvecSolutionEchec);
+  if (AModeSolutionEchec && *AModeSolutionEchec)
+    contexte.OptionsEvaluation.Inclure(oeAvecSolutionEchec);
   contexte.CoursAEvaluer = {ARencontre, rencontre.Duree, rencontre.NonUrgence, KPlacesRencontre};
   contexte.RessourceAEvaluer = {TypeGenreRessource::Salle, 0};
   contexte.SetDiagnosticsInactifs(ADiagnosticsInactifs);
   const TypeDomaine domaine = DomaineRencontres();
   AValeursPlaces.Initialiser(&contexte, ADiagnostics, nullptr, domaine, false);
 
-  if (TraceCalculActive(tcEvaluationAppel, false) || TraceCalculActive(tcEvaluationContraintes, false))
+  if (TraceCalculActive(tcEvaluationAppel, false) ||
+      TraceCalculActive(tcEvaluationContraintes, false))
     EcrireTraceCalculFormat(u"APPLICATION CONTRAINTES rencontre %u", {ARencontre});
   if (TraceCalculActive(tcEvaluationContraintes, false))
     EcrireTraceCalcul(u"   Contraintes d'initialisation et de cours");
@@ -204,7 +211,8 @@ void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(uint32_t A
   AppliquerNiveau(ncContrainteDeCours, AValeursPlaces, domaine);
 
   // The teacher's pass.
-  rencontres->RencontresProfesseurSession(rencontre.NumeroSessionRencontre, rencontre.NumeroProfesseur, FRencontres);
+  rencontres->RencontresProfesseurSession(rencontre.NumeroSessionRencontre,
+                                          rencontre.NumeroProfesseur, FRencontres);
   GarderCousins(base, FRencontres, rencontre.NumeroSessionRencontre, ARencontre, FCousins);
   contexte.RessourceAEvaluer = {TypeGenreRessource::Professeur, rencontre.NumeroProfesseur};
   AppliquerContraintesRessourceEtCousins(AValeursPlaces, domaine, FCousins);
@@ -217,8 +225,9 @@ void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(uint32_t A
     GarderCousins(base, FRencontres, rencontre.NumeroSessionRencontre, ARencontre, FCousins);
     if (TraceCalculActive(tcEvaluationContraintes, false)) {
       const TypeResponsable* r = base.XiResponsable()->TrouverArticle(responsable);
-      EcrireTraceCalculFormat(u"   Contraintes pour responsable %s (%u)",
-                              {NomPersonneTrace(r ? UStringView(r->Nom) : UStringView(), responsable), responsable});
+      EcrireTraceCalculFormat(
+          u"   Contraintes pour responsable %s (%u)",
+          {NomPersonneTrace(r ? UStringView(r->Nom) : UStringView(), responsable), responsable});
     }
     contexte.RessourceAEvaluer = {TypeGenreRessource::Groupe, responsable};
     AppliquerNiveau(ncContrainteDeRessource, AValeursPlaces, domaine);
@@ -233,7 +242,8 @@ void TJeuDeContraintesRencontres::AppliquerContraintesRencontreNumero(uint32_t A
 // --- TContrainteIndirecteRencontre
 
 void TContrainteIndirecteRencontre::AppliquerSurCousins(std::span<const uint32_t> ACousins,
-                                                        TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+                                                        TValeursPlaces& AValeursPlaces,
+                                                        const TypeDomaine& ADomaine) {
   TGestionCourant<TypeRencontre>& courant = *FBaseXiSco->XiRencontre()->Courant();
   {
     TCourantSauve<TypeRencontre> sauve(*FBaseXiSco->XiRencontre());
@@ -266,7 +276,8 @@ void TContrainteHorsGrille::Appliquer(TValeursPlaces& AValeursPlaces, const Type
 TContrainteChevauchementHeures::TContrainteChevauchementHeures(TBaseXiSco* ABase)
     : TContrainte(ABase, Causes({DiagHorsGrille}), nullptr) {}
 
-void TContrainteChevauchementHeures::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteChevauchementHeures::Appliquer(TValeursPlaces& AValeursPlaces,
+                                               const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const uint32_t d = DureeEvaluee(*this);
   if (d <= 1) return;
@@ -275,11 +286,13 @@ void TContrainteChevauchementHeures::Appliquer(TValeursPlaces& AValeursPlaces, c
   for (uint32_t heure = (b.Debut / p + 1) * p; heure <= b.Fin; heure += p) {
     const uint32_t premier = heure + 1 > d ? heure + 1 - d : 0;
     for (uint32_t s = premier; s < heure; ++s)
-      AValeursPlaces.InterdirePlace(ADomaine, s, DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
+      AValeursPlaces.InterdirePlace(ADomaine, s, DiagHorsGrille,
+                                    TypeGenreDiagnostic::DiagnoPourCours, false);
   }
 }
 
-TContrainteIndisponibilitesSessionRencontre::TContrainteIndisponibilitesSessionRencontre(TBaseXiSco* ABase)
+TContrainteIndisponibilitesSessionRencontre::TContrainteIndisponibilitesSessionRencontre(
+    TBaseXiSco* ABase)
     : TContrainte(ABase, Causes({DiagIndisponibiliteCours}), nullptr) {}
 
 void TContrainteIndisponibilitesSessionRencontre::Appliquer(TValeursPlaces& AValeursPlaces,
@@ -289,21 +302,25 @@ void TContrainteIndisponibilitesSessionRencontre::Appliquer(TValeursPlaces& AVal
   InterdireIndisponibilites(*FBaseXiSco, *this, AValeursPlaces, ADomaine, GR_Session, session);
 }
 
-TContrainteIndisponibilitesRessourceRencontre::TContrainteIndisponibilitesRessourceRencontre(TBaseXiSco* ABase)
+TContrainteIndisponibilitesRessourceRencontre::TContrainteIndisponibilitesRessourceRencontre(
+    TBaseXiSco* ABase)
     : TContrainte(ABase, Causes({DiagIndisponibiliteDureRessource}), nullptr) {}
 
 void TContrainteIndisponibilitesRessourceRencontre::Appliquer(TValeursPlaces& AValeursPlaces,
                                                               const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TypeRessourceContexte& r = Contexte()->RessourceAEvaluer;
-  const TypeGenreRencontre genre = r.Genre == TypeGenreRessource::Groupe ? GR_Responsable : GR_Professeur;
+  const TypeGenreRencontre genre =
+      r.Genre == TypeGenreRessource::Groupe ? GR_Responsable : GR_Professeur;
   InterdireIndisponibilites(*FBaseXiSco, *this, AValeursPlaces, ADomaine, genre, r.Numero);
 }
 
 // --- The cousin constraints
 
-TContrainteNonSimultaneiteRessourceRencontre::TContrainteNonSimultaneiteRessourceRencontre(TBaseXiSco* ABase)
-    : TContrainteIndirecteRencontre(ABase, Causes({DiagOccupe, DiagOccupeVerrouilleDure}), nullptr) {}
+TContrainteNonSimultaneiteRessourceRencontre::TContrainteNonSimultaneiteRessourceRencontre(
+    TBaseXiSco* ABase)
+    : TContrainteIndirecteRencontre(ABase, Causes({DiagOccupe, DiagOccupeVerrouilleDure}),
+                                    nullptr) {}
 
 void TContrainteNonSimultaneiteRessourceRencontre::Appliquer(TValeursPlaces& AValeursPlaces,
                                                              const TypeDomaine& ADomaine) {
@@ -316,17 +333,18 @@ void TContrainteNonSimultaneiteRessourceRencontre::Appliquer(TValeursPlaces& AVa
                                                                     : DiagAucun;
   const TContexteContraintes& contexte = *Contexte();
   const uint32_t d = contexte.CoursAEvaluer.Duree;
-  const TypeTestSolutionEchec* test = static_cast<TJeuDeContraintesRencontres*>(Jeu())->ModeSolutionEchec();
+  const TypeTestSolutionEchec* test =
+      static_cast<TJeuDeContraintesRencontres*>(Jeu())->ModeSolutionEchec();
   int32_t increment = 0;
   if (contexte.AvecOption(oeAvecSolutionEchec) && test && *test &&
-      (*test)(FBaseXiSco->XiRencontre()->Courant()->NumeroArticleCourant(), contexte.CoursAEvaluer.Numero,
-              increment)) {
+      (*test)(FBaseXiSco->XiRencontre()->Courant()->NumeroArticleCourant(),
+              contexte.CoursAEvaluer.Numero, increment)) {
     AValeursPlaces.Incrementer(ADomaine, c, f - 1, d, nullptr, increment, nullptr, cause,
                                TypeGenreDiagnostic::DiagnoPourRessource);
     return;
   }
-  AValeursPlaces.Interdire(ADomaine, c, f - 1, d, nullptr, nullptr, cause, TypeGenreDiagnostic::DiagnoPourRessource,
-                           true);
+  AValeursPlaces.Interdire(ADomaine, c, f - 1, d, nullptr, nullptr, cause,
+                           TypeGenreDiagnostic::DiagnoPourRessource, true);
 }
 
 TContrainteSuccessionRencontre::TContrainteSuccessionRencontre(TBaseXiSco* ABase)
@@ -349,30 +367,34 @@ bool TContrainteSuccessionRencontre::Applicable(const TypeDomaine& ADomaine) {
   return PauseSession(SessionCourante(*FBaseXiSco), Contexte()->RessourceAEvaluer.Genre) != 0;
 }
 
-void TContrainteSuccessionRencontre::Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteSuccessionRencontre::Appliquer(TValeursPlaces& AValeursPlaces,
+                                               const TypeDomaine& ADomaine) {
   TContrainte::Appliquer(AValeursPlaces, ADomaine);
   const TypeRencontre& cousin = RencontreCourante(*FBaseXiSco);
   uint32_t c = 0, f = 0;
   if (!MinutesCousin(cousin, c, f)) return;
   const TBornesSession b = BornesSession(SessionCourante(*FBaseXiSco));
-  const uint32_t g = PauseSession(SessionCourante(*FBaseXiSco), Contexte()->RessourceAEvaluer.Genre);
+  const uint32_t g =
+      PauseSession(SessionCourante(*FBaseXiSco), Contexte()->RessourceAEvaluer.Genre);
   const uint32_t d = DureeEvaluee(*this);
   FGenants.Vider();
   const uint32_t premierChevauchant = std::max(b.Debut, c + 1 > d ? c + 1 - d : 0);
   for (uint32_t s = premierChevauchant; s < f; ++s) FGenants.Ajouter(KSemaine, int32_t(s));
   const TypeGenreDiagnostic genre = TypeGenreDiagnostic::DiagnoPourRessource;
   if (b.Debut < c)
-    AValeursPlaces.Interdire(ADomaine, uint64_t(b.Debut) + g < c ? c - g : b.Debut, c - 1, d, nullptr, &FGenants,
-                             DiagIndisponibiliteSoupleCours, genre, true);
+    AValeursPlaces.Interdire(ADomaine, uint64_t(b.Debut) + g < c ? c - g : b.Debut, c - 1, d,
+                             nullptr, &FGenants, DiagIndisponibiliteSoupleCours, genre, true);
   if (f < b.Fin)
-    AValeursPlaces.Interdire(ADomaine, f, uint32_t(std::min<uint64_t>(b.Fin - 1, uint64_t(f) + g - 1)), 0, nullptr,
-                             nullptr, DiagIndisponibiliteSoupleCours, genre, true);
+    AValeursPlaces.Interdire(ADomaine, f,
+                             uint32_t(std::min<uint64_t>(b.Fin - 1, uint64_t(f) + g - 1)), 0,
+                             nullptr, nullptr, DiagIndisponibiliteSoupleCours, genre, true);
 }
 
 TContrainteQualiteRessourceRencontre::TContrainteQualiteRessourceRencontre(TBaseXiSco* ABase)
     : TContrainteIndirecteRencontre(ABase, TypeDiagnostics(), nullptr) {}
 
-void TContrainteQualiteRessourceRencontre::Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteQualiteRessourceRencontre::Initialiser(TValeursPlaces& AValeursPlaces,
+                                                       const TypeDomaine& ADomaine) {
   TContrainteIndirecteRencontre::Initialiser(AValeursPlaces, ADomaine);
   FPlaceDebutPresence = KPlacesRencontre;
   FPlaceLiberation = 0;
@@ -403,12 +425,15 @@ void TContrainteQualiteRessourceRencontre::Appliquer(TValeursPlaces&, const Type
   }
 }
 
-void TContrainteQualiteRessourceRencontre::Finaliser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
+void TContrainteQualiteRessourceRencontre::Finaliser(TValeursPlaces& AValeursPlaces,
+                                                     const TypeDomaine& ADomaine) {
   TContrainteIndirecteRencontre::Finaliser(AValeursPlaces, ADomaine);
   if (FPlaceLiberation == 0) return;
   const TypeGenreRessource genreRessource = Contexte()->RessourceAEvaluer.Genre;
-  const bool personne = genreRessource == TypeGenreRessource::Professeur || genreRessource == TypeGenreRessource::Groupe;
-  const TypeRegroupementRencontre regroupement = FBaseXiSco->ParametresCalculateur()->GetRegroupementRencontres();
+  const bool personne = genreRessource == TypeGenreRessource::Professeur ||
+                        genreRessource == TypeGenreRessource::Groupe;
+  const TypeRegroupementRencontre regroupement =
+      FBaseXiSco->ParametresCalculateur()->GetRegroupementRencontres();
   int32_t a = 0;
   if (genreRessource == TypeGenreRessource::Professeur)
     a = regroupement.Contient(rrProfs) ? -30 : -5;
@@ -417,18 +442,22 @@ void TContrainteQualiteRessourceRencontre::Finaliser(TValeursPlaces& AValeursPla
   const TBornesSession b = BornesSession(SessionCourante(*FBaseXiSco));
   const uint32_t d = DureeEvaluee(*this);
   const TypeGenreDiagnostic genre = TypeGenreDiagnostic::DiagnoPourRessource;
-  auto penalite = [](int64_t v) { return int32_t(std::clamp<int64_t>(v, -KValeurMax, KValeurMax)); };
+  auto penalite = [](int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, -KValeurMax, KValeurMax));
+  };
   if (a != 0) {
     if (uint64_t(b.Debut) + d <= FPlaceDebutPresence)
       for (uint32_t s = b.Debut; s + d <= FPlaceDebutPresence; ++s)
-        AValeursPlaces.IncrementerPlace(ADomaine, s, penalite(int64_t(a) * (FPlaceDebutPresence - s)), DiagAucun,
-                                        genre);
+        AValeursPlaces.IncrementerPlace(
+            ADomaine, s, penalite(int64_t(a) * (FPlaceDebutPresence - s)), DiagAucun, genre);
     for (uint32_t s = FPlaceLiberation; s < b.Fin; ++s)
-      AValeursPlaces.IncrementerPlace(ADomaine, s, penalite(int64_t(a) * (int64_t(d) + s - FPlaceLiberation)),
+      AValeursPlaces.IncrementerPlace(ADomaine, s,
+                                      penalite(int64_t(a) * (int64_t(d) + s - FPlaceLiberation)),
                                       DiagAucun, genre);
   }
   if (!personne) return;
-  for (uint32_t s = FPlaceDebutPresence + 1; s + 2 <= FPlaceLiberation && s < KPlacesRencontre; ++s) {
+  for (uint32_t s = FPlaceDebutPresence + 1; s + 2 <= FPlaceLiberation && s < KPlacesRencontre;
+       ++s) {
     const TypeDistance& x = FDistance[s];
     if (x.Avant == 0 || x.Avant == KNonFixe || x.Apres == KNonFixe) continue;
     const int64_t grand = std::max(x.Avant, x.Apres), petit = std::min(x.Avant, x.Apres);
@@ -439,7 +468,8 @@ void TContrainteQualiteRessourceRencontre::Finaliser(TValeursPlaces& AValeursPla
 
 // --- Unit-level
 
-std::unique_ptr<TJeuDeContraintesRencontres> CreerJeuDeContraintesRencontres(TBaseXiSco* ABaseXiSco) {
+std::unique_ptr<TJeuDeContraintesRencontres> CreerJeuDeContraintesRencontres(
+    TBaseXiSco* ABaseXiSco) {
   auto jeu = std::make_unique<TJeuDeContraintesRencontres>(
       ABaseXiSco, std::make_unique<TContexteContraintes>(GrilleRencontres()));
   std::vector<std::unique_ptr<TContrainte>> cours;
@@ -462,7 +492,8 @@ std::vector<uint32_t> RencontresLiees(TBaseXiSco* ABase, uint32_t ARencontre, bo
   TypeRencontre rencontre;
   ABase->XiRencontre()->LireExistant(ARencontre, rencontre);
   std::vector<uint32_t> r;
-  ABase->XiRencontre()->RencontresProfesseurSession(rencontre.NumeroSessionRencontre, rencontre.NumeroProfesseur, r);
+  ABase->XiRencontre()->RencontresProfesseurSession(rencontre.NumeroSessionRencontre,
+                                                    rencontre.NumeroProfesseur, r);
   std::vector<uint32_t> responsables, leurs;
   TXiRelationRencontreResponsable* relations = ABase->XiRelationRencontreResponsable();
   relations->ResponsablesRencontre(ARencontre, responsables);
@@ -479,8 +510,8 @@ std::vector<uint32_t> RencontresLiees(TBaseXiSco* ABase, uint32_t ARencontre, bo
   return r;
 }
 
-bool RencontresGenantes(TBaseXiSco* ABase, uint32_t ARencontre, uint32_t APlace, TypeEnsembleCardinal& AGenantes,
-                        bool AAccepterImposees) {
+bool RencontresGenantes(TBaseXiSco* ABase, uint32_t ARencontre, uint32_t APlace,
+                        TypeEnsembleCardinal& AGenantes, bool AAccepterImposees) {
   TypeRencontre rencontre;
   ABase->XiRencontre()->LireExistant(ARencontre, rencontre);
   const uint64_t fin = uint64_t(APlace) + rencontre.Duree;
@@ -498,28 +529,29 @@ bool RencontresGenantes(TBaseXiSco* ABase, uint32_t ARencontre, uint32_t APlace,
 TEvaluateurRencontre::TEvaluateurRencontre(TBaseXiSco* ABase)
     : FBaseXiSco(ABase),
       FContraintes(CreerJeuDeContraintesRencontres(ABase)),
-      FValeursPlaces(std::make_unique<TValeursPlaces>(FContraintes->ContexteRencontres()->InfoBase)),
-      FDiagnostics(std::make_unique<TDiagnostics>(ABase, KPlacesRencontre,
-                                                  TypeDomaine::DepuisValeur(TypeDomaine::Masque))) {}
+      FValeursPlaces(
+          std::make_unique<TValeursPlaces>(FContraintes->ContexteRencontres()->InfoBase)),
+      FDiagnostics(std::make_unique<TDiagnostics>(
+          ABase, KPlacesRencontre, TypeDomaine::DepuisValeur(TypeDomaine::Masque))) {}
 
 TEvaluateurRencontre::~TEvaluateurRencontre() = default;
 
-uint32_t TEvaluateurRencontre::EvaluerRencontre(uint32_t ARencontre, bool AAvecDiagnostic, TDiagnostics*& ADiagnostics,
+uint32_t TEvaluateurRencontre::EvaluerRencontre(uint32_t ARencontre, bool AAvecDiagnostic,
+                                                TDiagnostics*& ADiagnostics,
                                                 TValeursPlaces*& AValeursPlaces,
                                                 const TypeDiagnostics& ADiagnosticsInactifs) {
-  const uint32_t r =
-      EvaluerPlacesRencontre(ARencontre, 0, ADiagnosticsInactifs, AAvecDiagnostic, nullptr, KPlacesRencontre, true);
+  const uint32_t r = EvaluerPlacesRencontre(ARencontre, 0, ADiagnosticsInactifs, AAvecDiagnostic,
+                                            nullptr, KPlacesRencontre, true);
   ADiagnostics = AAvecDiagnostic ? FDiagnostics.get() : nullptr;
   AValeursPlaces = FValeursPlaces.get();
   return r;
 }
 
-uint32_t TEvaluateurRencontre::MeilleurePlaceRencontre(uint32_t ARencontre, uint32_t APlaceDebut,
-                                                       const TypeDiagnostics& ADiagnosticsInactifs,
-                                                       const TypeTestSolutionEchec* AModeSolutionEchec,
-                                                       uint32_t APlaceFin) {
-  return EvaluerPlacesRencontre(ARencontre, APlaceDebut, ADiagnosticsInactifs, false, AModeSolutionEchec, APlaceFin,
-                                true);
+uint32_t TEvaluateurRencontre::MeilleurePlaceRencontre(
+    uint32_t ARencontre, uint32_t APlaceDebut, const TypeDiagnostics& ADiagnosticsInactifs,
+    const TypeTestSolutionEchec* AModeSolutionEchec, uint32_t APlaceFin) {
+  return EvaluerPlacesRencontre(ARencontre, APlaceDebut, ADiagnosticsInactifs, false,
+                                AModeSolutionEchec, APlaceFin, true);
 }
 
 bool TEvaluateurRencontre::PlaceRencontreImpossiblePourResponsable(uint32_t ANumeroRencontre,
@@ -530,7 +562,8 @@ bool TEvaluateurRencontre::PlaceRencontreImpossiblePourResponsable(uint32_t ANum
   const uint32_t place = r->Place;
   EvaluerPlacesRencontre(ANumeroRencontre, place, TypeDiagnostics(), true, nullptr, place, false);
   const TypeDiagnostics d = FDiagnostics->DiagnosticsRessourceNumeroDuGenre(
-      TypeGenreRessource::Groupe, ANumeroResponsable, TypeDomaine::DepuisValeur(TypeDomaine::Masque), place);
+      TypeGenreRessource::Groupe, ANumeroResponsable,
+      TypeDomaine::DepuisValeur(TypeDomaine::Masque), place);
   return d.Contient(DiagOccupe) || d.Contient(DiagOccupeVerrouilleDure) ||
          d.Contient(DiagIndisponibiliteDureRessource);
 }
@@ -543,25 +576,26 @@ bool TEvaluateurRencontre::PresenceIndisponibiliteDure(uint32_t ANumeroRencontre
     inactifs.Exclure(d);
   EvaluerPlacesRencontre(ANumeroRencontre, APlace, inactifs, true, nullptr, APlace, false);
   if (APlace >= KPlacesRencontre) return false;
-  return FDiagnostics->DiagnosticsCumulRessources(TypeDomaine::DepuisValeur(TypeDomaine::Masque), APlace)
+  return FDiagnostics
+      ->DiagnosticsCumulRessources(TypeDomaine::DepuisValeur(TypeDomaine::Masque), APlace)
       .Contient(DiagIndisponibiliteDureRessource);
 }
 
-uint32_t TEvaluateurRencontre::EvaluerPlacesRencontre(uint32_t ARencontre, uint32_t APlaceDebut,
-                                                      const TypeDiagnostics& ADiagnosticsInactifs,
-                                                      bool AAvecDiagnostic,
-                                                      const TypeTestSolutionEchec* AModeSolutionEchec,
-                                                      uint32_t APlaceFin, bool AEcrireNonUrgence) {
+uint32_t TEvaluateurRencontre::EvaluerPlacesRencontre(
+    uint32_t ARencontre, uint32_t APlaceDebut, const TypeDiagnostics& ADiagnosticsInactifs,
+    bool AAvecDiagnostic, const TypeTestSolutionEchec* AModeSolutionEchec, uint32_t APlaceFin,
+    bool AEcrireNonUrgence) {
   const bool avecTest = AModeSolutionEchec && *AModeSolutionEchec;
-  FContraintes->AppliquerContraintesRencontreNumero(ARencontre, AAvecDiagnostic ? FDiagnostics.get() : nullptr,
-                                                    *FValeursPlaces, ADiagnosticsInactifs,
-                                                    avecTest ? AModeSolutionEchec : nullptr);
+  FContraintes->AppliquerContraintesRencontreNumero(
+      ARencontre, AAvecDiagnostic ? FDiagnostics.get() : nullptr, *FValeursPlaces,
+      ADiagnosticsInactifs, avecTest ? AModeSolutionEchec : nullptr);
   TXiRencontre* table = FBaseXiSco->XiRencontre();
   TypeRencontre rencontre;
   table->LireExistant(ARencontre, rencontre);
   // By reference: a copy of the session would copy its label.
-  const TBornesSession b = BornesSession(
-      FBaseXiSco->XiSessionRencontre()->GetArticleExistant(rencontre.NumeroSessionRencontre)->Enregistrement);
+  const TBornesSession b = BornesSession(FBaseXiSco->XiSessionRencontre()
+                                             ->GetArticleExistant(rencontre.NumeroSessionRencontre)
+                                             ->Enregistrement);
 
   int32_t seuil = rencontre.NonUrgence;
   TMethodesMathematique::IncrementerSansDebordement(seuil, rencontre.NonUrgence);
@@ -572,8 +606,8 @@ uint32_t TEvaluateurRencontre::EvaluerPlacesRencontre(uint32_t ARencontre, uint3
   TypeCandidat meilleur, second;
   int32_t nombre = 0;
   const uint32_t premier = std::max(APlaceDebut, b.Debut);
-  const int64_t dernier = std::min<int64_t>({int64_t(APlaceFin), int64_t(b.Fin) - rencontre.Duree,
-                                             int64_t(KPlacesRencontre) - 1});
+  const int64_t dernier = std::min<int64_t>(
+      {int64_t(APlaceFin), int64_t(b.Fin) - rencontre.Duree, int64_t(KPlacesRencontre) - 1});
   for (int64_t p = premier; p <= dernier; ++p) {
     const uint32_t s = uint32_t(p);
     if (!FValeursPlaces->Possible(KSemaine, s)) continue;
@@ -604,9 +638,10 @@ uint32_t TEvaluateurRencontre::EvaluerPlacesRencontre(uint32_t ARencontre, uint3
   }
   u = TMethodesMathematique::ProduitSansDebordement(FOptionsEval.CoefNonUrgencePartieValeurs, u);
   TMethodesMathematique::IncrementerSansDebordement(
-      u, TMethodesMathematique::ProduitSansDebordement(FOptionsEval.CoefNonUrgenceNombrePlaces, nombre * nombre));
-  TMethodesMathematique::IncrementerSansDebordement(u,
-                                                    FOptionsEval.IncrementNonUrgenceParPriorite[PrioriteRencontre(rencontre)]);
+      u, TMethodesMathematique::ProduitSansDebordement(FOptionsEval.CoefNonUrgenceNombrePlaces,
+                                                       nombre * nombre));
+  TMethodesMathematique::IncrementerSansDebordement(
+      u, FOptionsEval.IncrementNonUrgenceParPriorite[PrioriteRencontre(rencontre)]);
   if (AEcrireNonUrgence && u != rencontre.NonUrgence) {
     rencontre.NonUrgence = u;
     table->Modifier(ARencontre, rencontre);

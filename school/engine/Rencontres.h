@@ -61,7 +61,8 @@ using TypeTestSolutionEchec =
 class TJeuDeContraintesRencontres : public TJeuDeContraintes {
  public:
   // Takes the context; no diagnostic is eliminated.
-  TJeuDeContraintesRencontres(TBaseXiSco* ABaseXiSco, std::unique_ptr<TContexteContraintes> AContexte);
+  TJeuDeContraintesRencontres(TBaseXiSco* ABaseXiSco,
+                              std::unique_ptr<TContexteContraintes> AContexte);
 
   TContexteContraintes* ContexteRencontres() const { return Contexte(); }
   // The test method of the application running; none outside one.
@@ -78,7 +79,7 @@ class TJeuDeContraintesRencontres : public TJeuDeContraintes {
 
  private:
   const TypeTestSolutionEchec* FModeSolutionEchec = nullptr;
-  std::vector<uint32_t> FRencontres;    // work lists, reused
+  std::vector<uint32_t> FRencontres;  // work lists, reused
   std::vector<uint32_t> FCousins;
   std::vector<uint32_t> FResponsables;
 };
@@ -175,7 +176,8 @@ class TContrainteQualiteRessourceRencontre : public TContrainteIndirecteRencontr
 
 // A new context on the meeting grid, the set over it and the seven
 // constraints, level by level.
-std::unique_ptr<TJeuDeContraintesRencontres> CreerJeuDeContraintesRencontres(TBaseXiSco* ABaseXiSco);
+std::unique_ptr<TJeuDeContraintesRencontres> CreerJeuDeContraintesRencontres(
+    TBaseXiSco* ABaseXiSco);
 
 // The meetings of the meeting's session with its teacher or with one of its
 // responsibles, whatever their state, ascending and without repeats; the
@@ -185,8 +187,8 @@ std::vector<uint32_t> RencontresLiees(TBaseXiSco* ABase, uint32_t ARencontre, bo
 // Adds to AGenantes the linked meetings (RencontresLiees, without it) that
 // the meeting would overlap at APlace; false at the first imposed one when
 // AAccepterImposees is false (what was added stays).
-bool RencontresGenantes(TBaseXiSco* ABase, uint32_t ARencontre, uint32_t APlace, TypeEnsembleCardinal& AGenantes,
-                        bool AAccepterImposees);
+bool RencontresGenantes(TBaseXiSco* ABase, uint32_t ARencontre, uint32_t APlace,
+                        TypeEnsembleCardinal& AGenantes, bool AAccepterImposees);
 
 class TEvaluateurRencontre {
  public:
@@ -211,17 +213,20 @@ class TEvaluateurRencontre {
   // handed out stay the evaluator's and are overwritten by its next
   // evaluation (ADiagnostics none without diagnostics). Writes NonUrgence.
   uint32_t EvaluerRencontre(uint32_t ARencontre, bool AAvecDiagnostic, TDiagnostics*& ADiagnostics,
-                            TValeursPlaces*& AValeursPlaces, const TypeDiagnostics& ADiagnosticsInactifs);
+                            TValeursPlaces*& AValeursPlaces,
+                            const TypeDiagnostics& ADiagnosticsInactifs);
   // The starts APlaceDebut .. APlaceFin without diagnostics; with a test
   // method a start qualifies only above twice the stored urgency. Writes
   // NonUrgence.
   uint32_t MeilleurePlaceRencontre(uint32_t ARencontre, uint32_t APlaceDebut,
                                    const TypeDiagnostics& ADiagnosticsInactifs,
-                                   const TypeTestSolutionEchec* AModeSolutionEchec, uint32_t APlaceFin);
+                                   const TypeTestSolutionEchec* AModeSolutionEchec,
+                                   uint32_t APlaceFin);
   // True when the meeting or the responsible does not exist; false when the
   // meeting is not placed; else whether the responsible is busy or
   // unavailable at the meeting's place.
-  bool PlaceRencontreImpossiblePourResponsable(uint32_t ANumeroRencontre, uint32_t ANumeroResponsable);
+  bool PlaceRencontreImpossiblePourResponsable(uint32_t ANumeroRencontre,
+                                               uint32_t ANumeroResponsable);
   // Whether a resource of the meeting is unavailable (hard) at APlace.
   bool PresenceIndisponibiliteDure(uint32_t ANumeroRencontre, uint32_t APlace);
 
@@ -230,8 +235,8 @@ class TEvaluateurRencontre {
   // urgency written back only when AEcrireNonUrgence.
   uint32_t EvaluerPlacesRencontre(uint32_t ARencontre, uint32_t APlaceDebut,
                                   const TypeDiagnostics& ADiagnosticsInactifs, bool AAvecDiagnostic,
-                                  const TypeTestSolutionEchec* AModeSolutionEchec, uint32_t APlaceFin,
-                                  bool AEcrireNonUrgence);
+                                  const TypeTestSolutionEchec* AModeSolutionEchec,
+                                  uint32_t APlaceFin, bool AEcrireNonUrgence);
 
   TBaseXiSco* FBaseXiSco;  // not owned
   TypeOptionsEvaluation FOptionsEval;

@@ -34,23 +34,30 @@ class TRequetesViolations : public TObjetInterfacable {
   virtual bool ViolationsForceesFixees() const = 0;
   // The fixed forced violation of that exact identity; none when there is
   // no table or no such entry.
-  virtual const TypeViolationForcee* ViolationForceeFixee(const TypeIdentiteViolation& AIdentite) const = 0;
+  virtual const TypeViolationForcee* ViolationForceeFixee(
+      const TypeIdentiteViolation& AIdentite) const = 0;
   // The fixed forced violations of the resource with that diagnostic whose
   // forced weeks meet ADomaine (only while a table exists).
-  virtual int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-                                                  TypeDiagnostic ADiagnostic, const TypeDomaine& ADomaine) const = 0;
+  virtual int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenreRessource,
+                                                  uint32_t ANumeroRessource,
+                                                  TypeDiagnostic ADiagnostic,
+                                                  const TypeDomaine& ADomaine) const = 0;
 
   // Stored violations like AIdentite (same resource and diagnostic) over
   // ADomaine; with ASaufCours not 0, AIdentite itself and that course's
   // weeks are left out.
-  virtual int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  virtual int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
+                                               const TypeDomaine& ADomaine,
                                                uint32_t ASaufCours) const = 0;
   // A stored violation like AIdentite on overlapping days in a week of ADomaine.
-  virtual bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  virtual bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
+                                            const TypeDomaine& ADomaine,
                                             uint32_t ASaufCours) const = 0;
   // The diagnostics of the resource's stored violations over ADomaine.
-  virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                         const TypeDomaine& ADomaine, uint32_t ASaufCours) const = 0;
+  virtual TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre,
+                                                         uint32_t ANumero,
+                                                         const TypeDomaine& ADomaine,
+                                                         uint32_t ASaufCours) const = 0;
 
   // Between the two, the base's tables do not change: the three queries
   // above may read the resources they examine once per resource. Nested

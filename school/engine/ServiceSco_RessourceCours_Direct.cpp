@@ -15,7 +15,8 @@ namespace domaine_calculateur {
 class TIdentiteCalculBase : public TObjetInterfacable {
  public:
   TS_CLASSE(TIdentiteCalculBase, TObjetInterfacable)
-  explicit TIdentiteCalculBase(TBaseXiSco* ABase) : TObjetInterfacable(false), Identite(Suivante()) {
+  explicit TIdentiteCalculBase(TBaseXiSco* ABase)
+      : TObjetInterfacable(false), Identite(Suivante()) {
     ABase->AjouterObjetDeClasse(ClasseStatique(), this);
   }
   const uint64_t Identite;
@@ -75,7 +76,8 @@ void Calculer(TBaseXiSco& ABase, TypeDomaine& ADomaine, TypeJumellesCalculateur&
 namespace dc = domaine_calculateur;
 
 uint64_t IdentiteCalculBase(TBaseXiSco& ABase) {
-  auto* i = static_cast<dc::TIdentiteCalculBase*>(ABase.GetObjetDeClasse(dc::TIdentiteCalculBase::ClasseStatique()));
+  auto* i = static_cast<dc::TIdentiteCalculBase*>(
+      ABase.GetObjetDeClasse(dc::TIdentiteCalculBase::ClasseStatique()));
   if (!i) i = CreerNonCompte<dc::TIdentiteCalculBase>(&ABase);
   return i->Identite;
 }
@@ -93,7 +95,9 @@ void CalculerDomaineCalculateur(TBaseXiSco& ABase, bool AForcer, TypeDomaine& AD
   AJumelles = cache.Jumelles;
 }
 
-uint64_t NombreCalculsDomaineCalculateur() { return dc::Cache().Calculs; }
+uint64_t NombreCalculsDomaineCalculateur() {
+  return dc::Cache().Calculs;
+}
 
 void DomaineCalculateur(TBaseXiSco& ABase, TypeDomaine& ADomaine) {
   TypeJumellesCalculateur jumelles;

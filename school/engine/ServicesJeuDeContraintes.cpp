@@ -52,7 +52,9 @@ class TCoursCourantSauve {
   TGestionCourant<TypeCours>* FGestion;
 };
 
-bool EstPlace(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose; }
+bool EstPlace(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose || AEtat == TypeEtatCours::Pose;
+}
 
 // The course's weeks within ADomaine that the calculator works on; ADomaine
 // itself for a base without calculation domains.
@@ -75,10 +77,12 @@ TypeDomaine DomaineDeLaFrequence(TBaseXiSco& ABase, TypeGenrePeriode APeriode) {
 }
 
 // The resource and, for a group, its components.
-void RessourcesAAjouter(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                        uint32_t ANumero, TypeListeGenreRessourceEtNumero& AListe) {
-  ABase.RequetesRessource()->RessourcesLiees(ADateEffet, AGenre, ANumero, AGenre == TypeGenreRessource::Groupe,
-                                             false, false, false, AListe);
+void RessourcesAAjouter(TBaseXiSco& ABase, const TypeDateEffet& ADateEffet,
+                        TypeGenreRessource AGenre, uint32_t ANumero,
+                        TypeListeGenreRessourceEtNumero& AListe) {
+  ABase.RequetesRessource()->RessourcesLiees(ADateEffet, AGenre, ANumero,
+                                             AGenre == TypeGenreRessource::Groupe, false, false,
+                                             false, AListe);
 }
 
 // A place the diagnostics can be read at: beyond the grid, the spare one.
@@ -91,30 +95,32 @@ uint32_t PlaceLisible(const TContexteContraintesCours& AContexte, uint32_t APlac
 namespace sj = services_jeu;
 
 const TypeDiagnostics& DiagnosticsDurs() {
-  static const TypeDiagnostics KDurs{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
-                                     DiagSitesIncompatiblesNbTransitionsJour,  DiagOccupe,
-                                     DiagOccupeVerrouilleDure,                 DiagPeriodeCloturee,
+  static const TypeDiagnostics KDurs{DiagSitesIncompatiblesHeureTransition,
+                                     DiagSitesIncompatiblesDureeTrajet,
+                                     DiagSitesIncompatiblesNbTransitionsJour,
+                                     DiagOccupe,
+                                     DiagOccupeVerrouilleDure,
+                                     DiagPeriodeCloturee,
                                      DiagSitesIncompatiblesNbTransitionsHebdo};
   return KDurs;
 }
 
 const TypeDiagnostics& DiagnosticsSites() {
-  static const TypeDiagnostics KSites{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
-                                      DiagSitesIncompatiblesNbTransitionsJour,
-                                      DiagSitesIncompatiblesNbTransitionsHebdo};
+  static const TypeDiagnostics KSites{
+      DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+      DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
   return KSites;
 }
 
 // --- The diagnostics of every place.
 
-void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet,
-                                        uint32_t ANumeroCours, const TypeDomaine& ADomaineDiagnostic,
-                                        TValeursPlaces& AValeursPlaces, uint32_t ADuree,
-                                        const IPtr<TTableauIndices>& ACousinsAIgnorer,
-                                        const TypeDomaine& ADomaineCousinAIgnorer, uint32_t APlaceUnique,
-                                        const TypeDiagnostics& ADiagnosticInactifs, TDiagnostics* AAvecDiagnostic,
-                                        TDiagnostics* AAvecDiagAssoupli,
-                                        const TypeNbOccurrencesSalles* ANbOccurrencesSallesNecessairesPrecalculees) {
+void RemplirDiagnosticPlacesCoursNumero(
+    TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+    const TypeDomaine& ADomaineDiagnostic, TValeursPlaces& AValeursPlaces, uint32_t ADuree,
+    const IPtr<TTableauIndices>& ACousinsAIgnorer, const TypeDomaine& ADomaineCousinAIgnorer,
+    uint32_t APlaceUnique, const TypeDiagnostics& ADiagnosticInactifs,
+    TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
+    const TypeNbOccurrencesSalles* ANbOccurrencesSallesNecessairesPrecalculees) {
   TBaseXiSco& b = *AJeu.Base();
   TContexteContraintesCours& c = *AJeu.ContexteCours();
   sj::TFinEvaluation fin(AJeu);
@@ -132,14 +138,16 @@ void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const Type
   // The site of the course over these weeks, not one left by an earlier
   // evaluation.
   bool plusieurs = false;
-  c.CoursAEvaluerPlus.Site =
-      b.RequetesCours() ? b.RequetesCours()->SiteDuCours(ANumeroCours, ADomaineDiagnostic, plusieurs) : 0;
+  c.CoursAEvaluerPlus.Site = b.RequetesCours() ? b.RequetesCours()->SiteDuCours(
+                                                     ANumeroCours, ADomaineDiagnostic, plusieurs)
+                                               : 0;
   c.RessourceAEvaluer = {};
   c.SetNumerosCousinsAIgnorer(ACousinsAIgnorer);
   c.DomaineCousinAIgnorer = ADomaineCousinAIgnorer;
   if (ANbOccurrencesSallesNecessairesPrecalculees)
-    c.NbOccurrencesSallesNecessairesPrecalculees.assign(ANbOccurrencesSallesNecessairesPrecalculees->begin(),
-                                                        ANbOccurrencesSallesNecessairesPrecalculees->end());
+    c.NbOccurrencesSallesNecessairesPrecalculees.assign(
+        ANbOccurrencesSallesNecessairesPrecalculees->begin(),
+        ANbOccurrencesSallesNecessairesPrecalculees->end());
 
   AJeu.PreparerOptionsEvaluation(meEvaluerCoursPlacesPossibles, AAvecDiagnostic, AAvecDiagAssoupli,
                                  ADiagnosticInactifs);
@@ -147,7 +155,8 @@ void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const Type
   if (APlaceUnique < c.InfoBase.PlacesParSemaine && ADuree != 0 && dureeCours / ADuree < 2) {
     c.OptionsEvaluation.Inclure(oeAvecPlaceUnique);
     c.CoursAEvaluer.PlaceUnique = APlaceUnique;
-    c.CoursAEvaluerPlus.JourUnique = c.InfoBase.PlacesParJour ? APlaceUnique / c.InfoBase.PlacesParJour : 0;
+    c.CoursAEvaluerPlus.JourUnique =
+        c.InfoBase.PlacesParJour ? APlaceUnique / c.InfoBase.PlacesParJour : 0;
     c.CoursAEvaluerPlus.DomaineUnique = ADomaineDiagnostic;
   }
   AValeursPlaces.Initialiser(&c, AAvecDiagnostic, AAvecDiagAssoupli, ADomaineDiagnostic, true);
@@ -157,9 +166,10 @@ void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const Type
 // --- A minimal course.
 
 bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet,
-                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
-                         uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriodeCalendrier,
-                         const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnosticInactifs,
+                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                         uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+                         TypeGenrePeriode APeriodeCalendrier, const TypeDomaine& ADomaine,
+                         const TypeDiagnostics& ADiagnosticInactifs,
                          TypeDiagnostics& AResultatDiagnostiques) {
   AResultatDiagnostiques = {};
   TBaseXiSco& b = *AJeu.Base();
@@ -174,7 +184,8 @@ bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADat
   TArticlesTemporaires temporaires(&b);
   TypeCours k;
   b.XiCours()->ValeursParDefaut(k);
-  k.StatutCours = AJeu.PourSubstitut() ? TypeStatutCours::EnseignementRemplacement : TypeStatutCours::EnseignementNormal;
+  k.StatutCours = AJeu.PourSubstitut() ? TypeStatutCours::EnseignementRemplacement
+                                       : TypeStatutCours::EnseignementNormal;
   k.NumeroMatiere = ANumeroMatiere;
   k.Place = APlace;
   k.Duree = ADuree;
@@ -187,13 +198,16 @@ bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADat
   if (cours == 0) return false;
   TypeListeGenreRessourceEtNumero ressources;
   sj::RessourcesAAjouter(b, ADateEffet, AGenreRessource, ANumeroRessource, ressources);
-  for (const TypeGenreRessourceEtNumero& r : ressources) temporaires.AjouterRelation(cours, r.Numero, ADomaine, r.Genre);
+  for (const TypeGenreRessourceEtNumero& r : ressources)
+    temporaires.AjouterRelation(cours, r.Numero, ADomaine, r.Genre);
 
   TypeDomaine semaines = ADomaine;
-  if (APeriodeCalendrier == TypeGenrePeriode::SemaineA || APeriodeCalendrier == TypeGenrePeriode::SemaineB)
+  if (APeriodeCalendrier == TypeGenrePeriode::SemaineA ||
+      APeriodeCalendrier == TypeGenrePeriode::SemaineB)
     semaines = ADomaine * sj::DomaineDeLaFrequence(b, APeriodeCalendrier);
-  RemplirDiagnosticPlacesCoursNumero(AJeu, ADateEffet, cours, semaines, valeurs, ADuree, IPtr<TTableauIndices>(),
-                                     TypeDomaine(), APlace, ADiagnosticInactifs, &diagnostics, nullptr, nullptr);
+  RemplirDiagnosticPlacesCoursNumero(AJeu, ADateEffet, cours, semaines, valeurs, ADuree,
+                                     IPtr<TTableauIndices>(), TypeDomaine(), APlace,
+                                     ADiagnosticInactifs, &diagnostics, nullptr, nullptr);
   AResultatDiagnostiques = diagnostics.GetDiagnostics(semaines, APlace, 0) - ADiagnosticInactifs;
   static const TypeDiagnostics KVoeux{DiagAucun, DiagVoeuCours, DiagVoeuRessource};
   return (AResultatDiagnostiques - KVoeux).EstVide();
@@ -203,8 +217,9 @@ bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADat
 
 void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
     TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeGenreRessource AGenreRessourceRemplacee,
-    uint32_t ANumeroRessourceRemplacee, TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli) {
+    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+    TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+    TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli) {
   TBaseXiSco& b = *AJeu.Base();
   TContexteContraintesCours& c = *AJeu.ContexteCours();
   TXiCours& tc = *b.XiCours();
@@ -219,7 +234,8 @@ void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
   c.CoursAEvaluerPlus.Frequence = cours.Periode;
   c.CoursAEvaluerPlus.NumeroPere = cours.NumeroCoursPere;
   // The weeks of the site only; everything below works over ADomaine.
-  const TypeDomaine semainesSite = sj::DomaineEvaluation(b, n, sj::DomainePossibleCours(b, n, ADomaine)) * ADomaine;
+  const TypeDomaine semainesSite =
+      sj::DomaineEvaluation(b, n, sj::DomainePossibleCours(b, n, ADomaine)) * ADomaine;
   bool plusieurs = false;
   c.CoursAEvaluerPlus.Site = b.RequetesCours()->SiteDuCours(n, semainesSite, plusieurs);
   if (cours.Parente == TypeParenteCours::CoursPere && ANumeroRessourceRemplacee == 0) {
@@ -228,7 +244,8 @@ void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
   }
   c.SetNumerosCousinsAIgnorer(IPtr<TTableauIndices>());
 
-  AJeu.PreparerOptionsEvaluation(meEvaluerCoursRessourcePossible, AAvecDiagnostic, AAvecDiagAssoupli, {});
+  AJeu.PreparerOptionsEvaluation(meEvaluerCoursRessourcePossible, AAvecDiagnostic,
+                                 AAvecDiagAssoupli, {});
   AValeursPlaces.Initialiser(&c, AAvecDiagnostic, AAvecDiagAssoupli, ADomaine,
                              AAvecDiagnostic != nullptr && !c.AvecOption(oeAvecPermutations));
   // The options reset the resource to replace: it is set after them.
@@ -239,15 +256,18 @@ void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
   AJeu.SetValeursPlacesPourParcours(&AValeursPlaces);
   TypeListeGenreRessourceEtNumero ressources;
   sj::RessourcesAAjouter(b, c.DateEffet(), AGenreRessource, ANumeroRessource, ressources);
-  for (const TypeGenreRessourceEtNumero& r : ressources) AJeu.EvaluerRessourceDuCours(r.Genre, r.Numero, ADomaine, ADomaine);
+  for (const TypeGenreRessourceEtNumero& r : ressources)
+    AJeu.EvaluerRessourceDuCours(r.Genre, r.Numero, ADomaine, ADomaine);
   AValeursPlaces.ValiderSurContexte();
 }
 
 // --- Impossible sites.
 
-TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJeu, uint32_t ANoCours,
-                                                     const TypeCours& ACours, const TypeEnsembleCardinal& AListeSites,
-                                                     bool AAvecRaisonStructurelle, bool APourSelectionSalle,
+TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJeu,
+                                                     uint32_t ANoCours, const TypeCours& ACours,
+                                                     const TypeEnsembleCardinal& AListeSites,
+                                                     bool AAvecRaisonStructurelle,
+                                                     bool APourSelectionSalle,
                                                      const TypeDomaine& ADomaine) {
   TBaseXiSco& b = *AJeu.Base();
   TContexteContraintesCours& c = *AJeu.ContexteCours();
@@ -279,10 +299,10 @@ TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJe
   c.SetNumerosCousinsAIgnorer(IPtr<TTableauIndices>());
   static const TypeDiagnostics KActifs = [] {
     TypeDiagnostics a = DiagnosticsSites();
-    for (TypeDiagnostic d :
-         {DiagAucun, DiagRepartitionQuinzaine, DiagIndisponibiliteCours, DiagChoixSemaineCours,
-          DiagIndisponibiliteDureRessource, DiagOccupeCoursPrioritaire, DiagOccupe, DiagOccupeVerrouilleDure,
-          DiagPeriodeCloturee, DiagIndisponibiliteEtablissement, DiagHorsGrille})
+    for (TypeDiagnostic d : {DiagAucun, DiagRepartitionQuinzaine, DiagIndisponibiliteCours,
+                             DiagChoixSemaineCours, DiagIndisponibiliteDureRessource,
+                             DiagOccupeCoursPrioritaire, DiagOccupe, DiagOccupeVerrouilleDure,
+                             DiagPeriodeCloturee, DiagIndisponibiliteEtablissement, DiagHorsGrille})
       a.Inclure(d);
     return a;
   }();
@@ -303,7 +323,8 @@ TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJe
     valeurs.Initialiser(&c, nullptr, nullptr, controle, false);
     AJeu.SetValeursPlacesPourParcours(&valeurs);
     RessourcesDuCoursTriees(b, ANoCours, controle, ressources);
-    for (const auto& [x, d] : ressources) AJeu.EvaluerRessourceDuCours(x.Genre, x.Numero, d, controle);
+    for (const auto& [x, d] : ressources)
+      AJeu.EvaluerRessourceDuCours(x.Genre, x.Numero, d, controle);
     if (!(valeurs.DiagnosticsALaPlace(place, controle) * DiagnosticsSites()).EstVide()) r.Add(s);
   }
   return r;
@@ -311,10 +332,10 @@ TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJe
 
 // --- A resource impossible for the current course.
 
-bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenre,
-                                                           uint32_t ANumero, TypeGenreRessource AGenreRemplacee,
-                                                           uint32_t ARemplacee, const TypeDomaine& ADomaine,
-                                                           TypeDiagnostics& ADiagno) {
+bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(
+    TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenre, uint32_t ANumero,
+    TypeGenreRessource AGenreRemplacee, uint32_t ARemplacee, const TypeDomaine& ADomaine,
+    TypeDiagnostics& ADiagno) {
   TBaseXiSco& b = *AJeu.Base();
   const TContexteContraintesCours& c = *AJeu.ContexteCours();
   TXiCours& tc = *b.XiCours();
@@ -324,7 +345,8 @@ bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TJeuDeContraintesCour
   const bool pere = enr.Parente == TypeParenteCours::CoursPere;
   const uint32_t place = sj::PlaceLisible(c, tc.PlaceReelle(enr));
   const uint32_t duree = enr.Duree;
-  const TypeDomaine filtre = sj::DomaineEvaluation(b, n, sj::DomainePossibleCours(b, n, ADomaine)) * ADomaine;
+  const TypeDomaine filtre =
+      sj::DomaineEvaluation(b, n, sj::DomainePossibleCours(b, n, ADomaine)) * ADomaine;
   if (filtre.EstVide()) return true;
 
   TDiagnostics d(&b, filtre);
@@ -337,16 +359,16 @@ bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TJeuDeContraintesCour
     const TypeDomaine annee = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
     bool tenue = false;
     for (uint32_t f : fils)
-      if ((tenue = b.RequetesCoursDeRessource()->ChercherCoursDeRessource(AGenreRemplacee, remplacee, f, annee, false,
-                                                                          {})))
+      if ((tenue = b.RequetesCoursDeRessource()->ChercherCoursDeRessource(
+               AGenreRemplacee, remplacee, f, annee, false, {})))
         break;
     if (!tenue) remplacee = 0;
   }
 
   // a. Not a father, or a replaced resource that some son holds.
   if (!pere || remplacee != 0) {
-    ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(AJeu, AGenre, ANumero, valeurs, filtre,
-                                                                            AGenreRemplacee, remplacee, &d, &r);
+    ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
+        AJeu, AGenre, ANumero, valeurs, filtre, AGenreRemplacee, remplacee, &d, &r);
     ADiagno = d.DiagnosticsCumulRessources(filtre, place);
     return ADiagno.Contient(DiagOccupe) || ADiagno.Contient(DiagOccupeVerrouilleDure);
   }
@@ -374,18 +396,20 @@ bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TJeuDeContraintesCour
       if (semaines.EstVide()) continue;  // the son has no week to check
       const uint32_t placeFils = sj::PlaceLisible(c, tc.PlaceReelle(enrFils));
       courant.Acceder(f);
-      ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(AJeu, AGenre, ANumero, valeurs, semaines,
-                                                                              AGenreRemplacee, 0, &d, nullptr);
+      ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
+          AJeu, AGenre, ANumero, valeurs, semaines, AGenreRemplacee, 0, &d, nullptr);
       ADiagno = d.DiagnosticsCumulRessources(semaines, placeFils);
       if ((ADiagno * DiagnosticsDurs()).EstVide()) impossible = false;
       if (ADiagno.EstVide()) break;
     }
   }
   if (impossible || AGenre != TypeGenreRessource::Salle || ARemplacee != 0) return impossible;
-  const uint32_t salle =
-      b.XiSalle()->ArticleExiste(ANumero) ? ANumero : b.XiRelationSalles()->ChercherGroupeDeSalle(ANumero);
+  const uint32_t salle = b.XiSalle()->ArticleExiste(ANumero)
+                             ? ANumero
+                             : b.XiRelationSalles()->ChercherGroupeDeSalle(ANumero);
   if (salle == 0) return false;
-  return b.RequetesCoursDeRessource()->NombreMaxCoursParSemaine(TypeGenreRessource::Salle, salle, n, filtre, true) >=
+  return b.RequetesCoursDeRessource()->NombreMaxCoursParSemaine(TypeGenreRessource::Salle, salle, n,
+                                                                filtre, true) >=
          b.XiSalle()->GetNombreDOccurences(salle);
 }
 

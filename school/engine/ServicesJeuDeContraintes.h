@@ -41,14 +41,13 @@ const TypeDiagnostics& DiagnosticsSites();
 // diagnostics objects given). ACousinsAIgnorer (may be none) is shared for
 // the evaluation, never emptied. A single place below the grid limits the evaluation to it,
 // unless the course is at least twice as long as ADuree.
-void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet,
-                                        uint32_t ANumeroCours, const TypeDomaine& ADomaineDiagnostic,
-                                        TValeursPlaces& AValeursPlaces, uint32_t ADuree,
-                                        const IPtr<TTableauIndices>& ACousinsAIgnorer,
-                                        const TypeDomaine& ADomaineCousinAIgnorer,
-                                        uint32_t APlaceUnique, const TypeDiagnostics& ADiagnosticInactifs,
-                                        TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
-                                        const TypeNbOccurrencesSalles* ANbOccurrencesSallesNecessairesPrecalculees);
+void RemplirDiagnosticPlacesCoursNumero(
+    TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet, uint32_t ANumeroCours,
+    const TypeDomaine& ADomaineDiagnostic, TValeursPlaces& AValeursPlaces, uint32_t ADuree,
+    const IPtr<TTableauIndices>& ACousinsAIgnorer, const TypeDomaine& ADomaineCousinAIgnorer,
+    uint32_t APlaceUnique, const TypeDiagnostics& ADiagnosticInactifs,
+    TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli,
+    const TypeNbOccurrencesSalles* ANbOccurrencesSallesNecessairesPrecalculees);
 
 // Whether a course of ADuree with the resource (a group with its components)
 // and the subject could stand at APlace: true when the diagnostics there,
@@ -58,9 +57,10 @@ void RemplirDiagnosticPlacesCoursNumero(TJeuDeContraintesCours& AJeu, const Type
 // transaction of kind 1 that is always rolled back. Raises when the base
 // has no transactions or no local course service.
 bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADateEffet,
-                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ANumeroMatiere,
-                         uint32_t APlace, uint32_t ADuree, TypeGenrePeriode APeriodeCalendrier,
-                         const TypeDomaine& ADomaine, const TypeDiagnostics& ADiagnosticInactifs,
+                         TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                         uint32_t ANumeroMatiere, uint32_t APlace, uint32_t ADuree,
+                         TypeGenrePeriode APeriodeCalendrier, const TypeDomaine& ADomaine,
+                         const TypeDiagnostics& ADiagnosticInactifs,
                          TypeDiagnostics& AResultatDiagnostiques);
 
 // The places of the current course over ADomaine if the resource (a group
@@ -69,24 +69,27 @@ bool CoursMinimalCreable(TJeuDeContraintesCours& AJeu, const TypeDateEffet& ADat
 // initialisation level and the resource's own passes are applied.
 void ChercherPlacesPossiblesPourCoursCourantAvecAjoutRessourceCouranteDuGenre(
     TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine, TypeGenreRessource AGenreRessourceRemplacee,
-    uint32_t ANumeroRessourceRemplacee, TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli);
+    TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine,
+    TypeGenreRessource AGenreRessourceRemplacee, uint32_t ANumeroRessourceRemplacee,
+    TDiagnostics* AAvecDiagnostic, TDiagnostics* AAvecDiagAssoupli);
 
 // The sites of AListeSites the course cannot use: with
 // AAvecRaisonStructurelle those outside its rooms' sites; for a placed
 // course and unless APourSelectionSalle, those whose trial at its place
 // shows a site diagnostic.
-TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJeu, uint32_t ANoCours,
-                                                     const TypeCours& ACours, const TypeEnsembleCardinal& AListeSites,
-                                                     bool AAvecRaisonStructurelle, bool APourSelectionSalle,
+TypeEnsembleCardinal SitesImpossiblesPourCoursNumero(TJeuDeContraintesCours& AJeu,
+                                                     uint32_t ANoCours, const TypeCours& ACours,
+                                                     const TypeEnsembleCardinal& AListeSites,
+                                                     bool AAvecRaisonStructurelle,
+                                                     bool APourSelectionSalle,
                                                      const TypeDomaine& ADomaine);
 
 // True when the resource cannot join the current course (replacing ARemplacee
 // when not 0) over ADomaine; ADiagno gets the diagnostics that say why.
 // Empty weeks to check answer true at once.
-bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenre,
-                                                           uint32_t ANumero, TypeGenreRessource AGenreRemplacee,
-                                                           uint32_t ARemplacee, const TypeDomaine& ADomaine,
-                                                           TypeDiagnostics& ADiagno);
+bool RessourcePotentielleDuGenreImpossiblePourCoursCourant(
+    TJeuDeContraintesCours& AJeu, TypeGenreRessource AGenre, uint32_t ANumero,
+    TypeGenreRessource AGenreRemplacee, uint32_t ARemplacee, const TypeDomaine& ADomaine,
+    TypeDiagnostics& ADiagno);
 
 }  // namespace tessaron

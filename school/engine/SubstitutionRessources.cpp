@@ -14,11 +14,16 @@ constexpr char16_t KFormatLigne[] = u"#%u = Cours %u %s : #%u (%s) --> #%u (%s) 
 
 const char16_t* NomGenre(TypeGenreRessource AGenre) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: return u"Professeur";
-    case TypeGenreRessource::Groupe: return u"Groupe";
-    case TypeGenreRessource::Classe: return u"Classe";
-    case TypeGenreRessource::PartieDivision: return u"PartieDivision";
-    case TypeGenreRessource::Salle: return u"Salle";
+    case TypeGenreRessource::Professeur:
+      return u"Professeur";
+    case TypeGenreRessource::Groupe:
+      return u"Groupe";
+    case TypeGenreRessource::Classe:
+      return u"Classe";
+    case TypeGenreRessource::PartieDivision:
+      return u"PartieDivision";
+    case TypeGenreRessource::Salle:
+      return u"Salle";
   }
   return u"";
 }
@@ -39,18 +44,21 @@ std::vector<UString> ToStrings(const TSubstitutionRessources& ASubstitution, TBa
     const uint32_t n = LNumero;
     if (!LRelations->ArticleExiste(n)) continue;
     const TypeRelationCoursRessource& LRelation = LRelations->Article(n);
-    const UString LNomRemplace = NomRessource(ABase, LRelation.GenreRessource, LRelation.NumeroRessource);
+    const UString LNomRemplace =
+        NomRessource(ABase, LRelation.GenreRessource, LRelation.NumeroRessource);
     auto Ligne = [&](uint32_t ARemplacant, const TypeDomaine& ASemaines) {
-      r.push_back(Format(KFormatLigne, {n, LRelation.NumeroCours, NomGenre(LRelation.GenreRessource),
-                                        LRelation.NumeroRessource, LNomRemplace, ARemplacant,
-                                        NomRessource(ABase, LRelation.GenreRessource, ARemplacant),
-                                        ASemaines.ToString()}));
+      r.push_back(Format(
+          KFormatLigne,
+          {n, LRelation.NumeroCours, NomGenre(LRelation.GenreRessource), LRelation.NumeroRessource,
+           LNomRemplace, ARemplacant, NomRessource(ABase, LRelation.GenreRessource, ARemplacant),
+           ASemaines.ToString()}));
     };
     const uint32_t v = ASubstitution.GetSubstitution(n, LFiltre);
     if (v == UINT32_MAX)
-      TSubstitutionRessources::ParGroupesDeValeur(LVecteur, LFiltre, [&](uint32_t w, const TypeDomaine& W) {
-        if (w != 0) Ligne(w, W);
-      });
+      TSubstitutionRessources::ParGroupesDeValeur(LVecteur, LFiltre,
+                                                  [&](uint32_t w, const TypeDomaine& W) {
+                                                    if (w != 0) Ligne(w, W);
+                                                  });
     else if (v != 0)
       Ligne(v, LFiltre);
   }

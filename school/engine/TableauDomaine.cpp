@@ -9,7 +9,9 @@ namespace tessaron {
 
 // --- TTableauDomaine
 
-void TTableauDomaine::Vider() { std::fill(FTabDomaines.begin(), FTabDomaines.end(), TypeDomaine()); }
+void TTableauDomaine::Vider() {
+  std::fill(FTabDomaines.begin(), FTabDomaines.end(), TypeDomaine());
+}
 
 void TTableauDomaine::Initialiser(const TypeDomaine& AValeurInitiale) {
   std::fill(FTabDomaines.begin(), FTabDomaines.end(), AValeurInitiale);
@@ -30,7 +32,9 @@ void TTableauDomaine::Inverser() {
   for (TypeDomaine& d : FTabDomaines) d = t - d;
 }
 
-void TTableauDomaine::Ajouter(int32_t ASemaine, int32_t AIndice) { FTabDomaines[Case(AIndice)].AjouterSemaine(ASemaine); }
+void TTableauDomaine::Ajouter(int32_t ASemaine, int32_t AIndice) {
+  FTabDomaines[Case(AIndice)].AjouterSemaine(ASemaine);
+}
 
 void TTableauDomaine::Ajouter(const TypeDomaine& ADomaine, int32_t AIndice) {
   FTabDomaines[Case(AIndice)].AjouterDomaine(ADomaine);
@@ -54,7 +58,9 @@ void TTableauDomaine::Enlever(const TTableauDomaine& ATableauDomaines) {
   for (size_t i = 0; i < n; ++i) FTabDomaines[i].EnleverDomaine(ATableauDomaines.FTabDomaines[i]);
 }
 
-void TTableauDomaine::Enlever(int32_t ASemaine, int32_t AIndice) { FTabDomaines[Case(AIndice)].EnleverSemaine(ASemaine); }
+void TTableauDomaine::Enlever(int32_t ASemaine, int32_t AIndice) {
+  FTabDomaines[Case(AIndice)].EnleverSemaine(ASemaine);
+}
 
 void TTableauDomaine::Enlever(const TypeDomaine& ADomaine, int32_t AIndice) {
   FTabDomaines[Case(AIndice)].EnleverDomaine(ADomaine);
@@ -133,7 +139,8 @@ void TFixedArrayOfTypeValeur::SetValeurMot2Hebdomadaire(int32_t ASemaine, int16_
   SetValeur2MotsHebdomadaire(ASemaine, m);
 }
 
-int32_t TFixedArrayOfTypeValeur::GetValeur(const TypeDomaine& ADomaine, TypeMinOuMax AMinOuMax) const {
+int32_t TFixedArrayOfTypeValeur::GetValeur(const TypeDomaine& ADomaine,
+                                           TypeMinOuMax AMinOuMax) const {
   int32_t r = AMinOuMax == MM_ValMin ? KMaxInt : KImpossible;
   if (AMinOuMax == MM_ValMin)
     PourChaqueSemaine(ADomaine, [&](int32_t w) { r = std::min(r, FValeurs[size_t(w - 1)]); });
@@ -174,7 +181,8 @@ int16_t TFixedArrayOfTypeValeur::GetValeurMot2(const TypeDomaine& ADomaine) cons
   return r;
 }
 
-void TFixedArrayOfTypeValeur::SetValeur(const TypeDomaine& ADomaine, TypeMinOuMax, int32_t AValeur) {
+void TFixedArrayOfTypeValeur::SetValeur(const TypeDomaine& ADomaine, TypeMinOuMax,
+                                        int32_t AValeur) {
   PourChaqueSemaine(ADomaine, [&](int32_t w) { FValeurs[size_t(w - 1)] = AValeur; });
 }
 
@@ -186,12 +194,14 @@ void TFixedArrayOfTypeValeur::SetValeurMot2(const TypeDomaine& ADomaine, int16_t
   PourChaqueSemaine(ADomaine, [&](int32_t w) { SetValeurMot2Hebdomadaire(w, AValeur); });
 }
 
-void TFixedArrayOfTypeValeur::Copier(const TFixedArrayOfTypeValeur& ASource, const TypeDomaine& ADomaine) {
-  PourChaqueSemaine(ADomaine, [&](int32_t w) { FValeurs[size_t(w - 1)] = ASource.FValeurs[size_t(w - 1)]; });
+void TFixedArrayOfTypeValeur::Copier(const TFixedArrayOfTypeValeur& ASource,
+                                     const TypeDomaine& ADomaine) {
+  PourChaqueSemaine(ADomaine,
+                    [&](int32_t w) { FValeurs[size_t(w - 1)] = ASource.FValeurs[size_t(w - 1)]; });
 }
 
-void TFixedArrayOfTypeValeur::Copier(const TFixedArrayOfTypeValeur& ASource, const TypeDomaine& ADomaine,
-                                     int32_t AValeurEntiere) {
+void TFixedArrayOfTypeValeur::Copier(const TFixedArrayOfTypeValeur& ASource,
+                                     const TypeDomaine& ADomaine, int32_t AValeurEntiere) {
   if (AValeurEntiere == KMaxInt) return Copier(ASource, ADomaine);
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     const int32_t v = ASource.FValeurs[size_t(w - 1)];
@@ -199,7 +209,8 @@ void TFixedArrayOfTypeValeur::Copier(const TFixedArrayOfTypeValeur& ASource, con
   });
 }
 
-void TFixedArrayOfTypeValeur::RemplacerValeurEntiere(int32_t AAncienneValeur, int32_t ANouvelleValeur,
+void TFixedArrayOfTypeValeur::RemplacerValeurEntiere(int32_t AAncienneValeur,
+                                                     int32_t ANouvelleValeur,
                                                      const TypeDomaine& ADomaineFiltre) {
   PourChaqueSemaine(ADomaineFiltre, [&](int32_t w) {
     int32_t& v = FValeurs[size_t(w - 1)];
@@ -207,7 +218,8 @@ void TFixedArrayOfTypeValeur::RemplacerValeurEntiere(int32_t AAncienneValeur, in
   });
 }
 
-void TFixedArrayOfTypeValeur::Initialiser(int32_t AValeurInitiale, const TypeDomaine& ADomaineFiltre) {
+void TFixedArrayOfTypeValeur::Initialiser(int32_t AValeurInitiale,
+                                          const TypeDomaine& ADomaineFiltre) {
   FValeurs.fill(0);
   SetValeur(ADomaineFiltre, MM_ValMin, AValeurInitiale);
 }
@@ -228,9 +240,11 @@ void TFixedArrayOfTypeValeur::Ajouter(int32_t AValeur, const TypeDomaine& ADomai
   });
 }
 
-void TFixedArrayOfTypeValeur::Ajouter(const TFixedArrayOfTypeValeur& AValeurs, const TypeDomaine& ADomaine) {
+void TFixedArrayOfTypeValeur::Ajouter(const TFixedArrayOfTypeValeur& AValeurs,
+                                      const TypeDomaine& ADomaine) {
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
-    TMethodesMathematique::IncrementerSansDebordement(FValeurs[size_t(w - 1)], AValeurs.FValeurs[size_t(w - 1)]);
+    TMethodesMathematique::IncrementerSansDebordement(FValeurs[size_t(w - 1)],
+                                                      AValeurs.FValeurs[size_t(w - 1)]);
   });
 }
 
@@ -241,7 +255,8 @@ void TFixedArrayOfTypeValeur::Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, 
   SetValeur2MotsHebdomadaire(ASemaine, m);
 }
 
-void TFixedArrayOfTypeValeur::Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, const TypeDomaine& ADomaine) {
+void TFixedArrayOfTypeValeur::Ajouter(int16_t AValeurMot1, int16_t AValeurMot2,
+                                      const TypeDomaine& ADomaine) {
   PourChaqueSemaine(ADomaine, [&](int32_t w) { Ajouter(AValeurMot1, AValeurMot2, w); });
 }
 
@@ -289,7 +304,8 @@ bool TFixedArrayOfTypeValeur::EnleverBits(TypeBitSetValeur AValeur, int32_t ASem
   return v != 0;
 }
 
-TypeDomaine TFixedArrayOfTypeValeur::EnleverBits(TypeBitSetValeur AValeur, const TypeDomaine& ADomaine) {
+TypeDomaine TFixedArrayOfTypeValeur::EnleverBits(TypeBitSetValeur AValeur,
+                                                 const TypeDomaine& ADomaine) {
   TypeDomaine r;
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     if (!EnleverBits(AValeur, w)) r.AjouterSemaine(w);
@@ -306,7 +322,8 @@ bool TFixedArrayOfTypeValeur::Enlever(int16_t AValeurMot1, int16_t AValeurMot2, 
   return r;
 }
 
-TypeDomaine TFixedArrayOfTypeValeur::Enlever(int16_t AValeurMot1, int16_t AValeurMot2, const TypeDomaine& ADomaine) {
+TypeDomaine TFixedArrayOfTypeValeur::Enlever(int16_t AValeurMot1, int16_t AValeurMot2,
+                                             const TypeDomaine& ADomaine) {
   TypeDomaine r;
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     if (!Enlever(AValeurMot1, AValeurMot2, w)) r.AjouterSemaine(w);
@@ -319,10 +336,14 @@ TypeDomaine TFixedArrayOfTypeValeur::Enlever(int16_t AValeurMot1, int16_t AValeu
 TypeDomaine DomaineDeLaPeriode(const TBaseXiSco& ABase, TypeGenrePeriode APeriode) {
   const TParametresAnnee* p = ABase.ParametresAnnee();
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return p->GetDomaineFrequence(TypeFrequencePlace::QZ1);
-    case TypeGenrePeriode::SemaineB: return p->GetDomaineFrequence(TypeFrequencePlace::QZ2);
-    case TypeGenrePeriode::SemaineAB: return p->GetDomaineFrequence(TypeFrequencePlace::H);
-    default: return TypeDomaine();
+    case TypeGenrePeriode::SemaineA:
+      return p->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+    case TypeGenrePeriode::SemaineB:
+      return p->GetDomaineFrequence(TypeFrequencePlace::QZ2);
+    case TypeGenrePeriode::SemaineAB:
+      return p->GetDomaineFrequence(TypeFrequencePlace::H);
+    default:
+      return TypeDomaine();
   }
 }
 

@@ -27,7 +27,9 @@ namespace tessaron {
 class TBaseXiSco;
 
 // Every week 1..52.
-inline TypeDomaine DomaineToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+inline TypeDomaine DomaineToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 // Calls AFaire(week) for each week of ADomaine, in ascending order.
 template <class F>
@@ -37,11 +39,14 @@ inline void PourChaqueSemaine(const TypeDomaine& ADomaine, const F& AFaire) {
 
 class TTableauDomaine {
  public:
-  explicit TTableauDomaine(int32_t ANombreIndices = 0) : FTabDomaines(size_t(ANombreIndices > 0 ? ANombreIndices : 0)) {}
+  explicit TTableauDomaine(int32_t ANombreIndices = 0)
+      : FTabDomaines(size_t(ANombreIndices > 0 ? ANombreIndices : 0)) {}
 
   int32_t NombreIndices() const { return int32_t(FTabDomaines.size()); }
   const TypeDomaine& GetDomaine(int32_t AIndice) const { return FTabDomaines[Case(AIndice)]; }
-  void SetDomaine(int32_t AIndice, const TypeDomaine& AValeur) { FTabDomaines[Case(AIndice)] = AValeur; }
+  void SetDomaine(int32_t AIndice, const TypeDomaine& AValeur) {
+    FTabDomaines[Case(AIndice)] = AValeur;
+  }
 
   void Vider();
   void Initialiser(const TypeDomaine& AValeurInitiale);
@@ -85,7 +90,8 @@ class TTableauDomaine {
 
  private:
   size_t Case(int32_t AIndice) const {
-    assert(AIndice >= 0 && size_t(AIndice) < FTabDomaines.size() && "entry number within the array");
+    assert(AIndice >= 0 && size_t(AIndice) < FTabDomaines.size() &&
+           "entry number within the array");
     return size_t(AIndice);
   }
 
@@ -113,9 +119,15 @@ class TFixedArrayOfTypeValeur {
 
   // --- One week.
   int32_t GetValeurHebdomadaire(int32_t ASemaine) const { return FValeurs[Case(ASemaine)]; }
-  void SetValeurHebdomadaire(int32_t ASemaine, int32_t AValeur) { FValeurs[Case(ASemaine)] = AValeur; }
-  int32_t GetValeurEntiereHebdomadaire(int32_t ASemaine) const { return GetValeurHebdomadaire(ASemaine); }
-  void SetValeurEntiereHebdomadaire(int32_t ASemaine, int32_t AValeur) { SetValeurHebdomadaire(ASemaine, AValeur); }
+  void SetValeurHebdomadaire(int32_t ASemaine, int32_t AValeur) {
+    FValeurs[Case(ASemaine)] = AValeur;
+  }
+  int32_t GetValeurEntiereHebdomadaire(int32_t ASemaine) const {
+    return GetValeurHebdomadaire(ASemaine);
+  }
+  void SetValeurEntiereHebdomadaire(int32_t ASemaine, int32_t AValeur) {
+    SetValeurHebdomadaire(ASemaine, AValeur);
+  }
   TypeBitSetValeur GetValeurBitsHebdomadaire(int32_t ASemaine) const {
     return std::bit_cast<TypeBitSetValeur>(FValeurs[Case(ASemaine)]);
   }
@@ -128,8 +140,12 @@ class TFixedArrayOfTypeValeur {
   void SetValeur2MotsHebdomadaire(int32_t ASemaine, TypeValeur2Mots AValeur) {
     FValeurs[Case(ASemaine)] = std::bit_cast<int32_t>(AValeur);
   }
-  int16_t GetValeurMot1Hebdomadaire(int32_t ASemaine) const { return GetValeur2MotsHebdomadaire(ASemaine).Un; }
-  int16_t GetValeurMot2Hebdomadaire(int32_t ASemaine) const { return GetValeur2MotsHebdomadaire(ASemaine).Deux; }
+  int16_t GetValeurMot1Hebdomadaire(int32_t ASemaine) const {
+    return GetValeur2MotsHebdomadaire(ASemaine).Un;
+  }
+  int16_t GetValeurMot2Hebdomadaire(int32_t ASemaine) const {
+    return GetValeur2MotsHebdomadaire(ASemaine).Deux;
+  }
   void SetValeurMot1Hebdomadaire(int32_t ASemaine, int16_t AValeur);
   void SetValeurMot2Hebdomadaire(int32_t ASemaine, int16_t AValeur);
 
@@ -146,7 +162,9 @@ class TFixedArrayOfTypeValeur {
   int16_t GetValeurMot2(const TypeDomaine& ADomaine) const;
   // Every week of the domain (AMinOuMax has no effect).
   void SetValeur(const TypeDomaine& ADomaine, TypeMinOuMax AMinOuMax, int32_t AValeur);
-  void SetValeurEntiere(const TypeDomaine& ADomaine, int32_t AValeur) { SetValeur(ADomaine, MM_ValMin, AValeur); }
+  void SetValeurEntiere(const TypeDomaine& ADomaine, int32_t AValeur) {
+    SetValeur(ADomaine, MM_ValMin, AValeur);
+  }
   void SetValeurBits(const TypeDomaine& ADomaine, TypeBitSetValeur AValeur) {
     SetValeur(ADomaine, MM_ValMin, std::bit_cast<int32_t>(AValeur));
   }
@@ -160,8 +178,10 @@ class TFixedArrayOfTypeValeur {
   void Copier(const TFixedArrayOfTypeValeur& ASource) { FValeurs = ASource.FValeurs; }
   void Copier(const TFixedArrayOfTypeValeur& ASource, const TypeDomaine& ADomaine);
   // The weeks of the domain whose source value is AValeurEntiere (MaxInt: any).
-  void Copier(const TFixedArrayOfTypeValeur& ASource, const TypeDomaine& ADomaine, int32_t AValeurEntiere);
-  void RemplacerValeurEntiere(int32_t AAncienneValeur, int32_t ANouvelleValeur, const TypeDomaine& ADomaineFiltre);
+  void Copier(const TFixedArrayOfTypeValeur& ASource, const TypeDomaine& ADomaine,
+              int32_t AValeurEntiere);
+  void RemplacerValeurEntiere(int32_t AAncienneValeur, int32_t ANouvelleValeur,
+                              const TypeDomaine& ADomaineFiltre);
   // The value inside the domain, 0 outside.
   void Initialiser(int32_t AValeurInitiale, const TypeDomaine& ADomaineFiltre);
   void Initialiser(int16_t AValeurMot1, int16_t AValeurMot2, const TypeDomaine& ADomaineFiltre);
@@ -172,7 +192,8 @@ class TFixedArrayOfTypeValeur {
   void Ajouter(const TFixedArrayOfTypeValeur& AValeurs, const TypeDomaine& ADomaine);
   void Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, int32_t ASemaine);
   void Ajouter(int16_t AValeurMot1, int16_t AValeurMot2, const TypeDomaine& ADomaine);
-  void PrendreMaxValeurEntiere(const TFixedArrayOfTypeValeur& AValeurs, const TypeDomaine& ADomaine);
+  void PrendreMaxValeurEntiere(const TFixedArrayOfTypeValeur& AValeurs,
+                               const TypeDomaine& ADomaine);
 
   // Consumption. Week forms: true while the value still has something.
   // Domain forms: the weeks whose value was used up.
@@ -188,7 +209,8 @@ class TFixedArrayOfTypeValeur {
  private:
   int32_t GetValeur2MotsBrut(const TypeDomaine& ADomaine) const;
   static size_t Case(int32_t ASemaine) {
-    assert(ASemaine >= KPremiereSemaineDomaine && ASemaine <= KDerniereSemaineDomaine && "week 1..52");
+    assert(ASemaine >= KPremiereSemaineDomaine && ASemaine <= KDerniereSemaineDomaine &&
+           "week 1..52");
     return size_t(ASemaine - 1);
   }
 

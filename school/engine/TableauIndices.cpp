@@ -15,7 +15,9 @@ TS_DECLARER_CLASSE_SERIALISABLE(TTableauIndices);
 TTableauIndices::TTableauIndices(bool ALibererSurDerniereReference, int32_t APas)
     : TObjetSerialisable(ALibererSurDerniereReference), FPas(APas > 0 ? APas : KPasLecture) {}
 
-TTableauIndices::~TTableauIndices() { Vider(); }
+TTableauIndices::~TTableauIndices() {
+  Vider();
+}
 
 uint32_t TTableauIndices::GetElement0(int32_t APosition) const {
   assert(APosition >= 0 && APosition < FNombre && "position within the array");
@@ -87,7 +89,8 @@ void TTableauIndices::Copier(const TTableauIndices& ASource) {
   if (&ASource == this) return;
   Vider();
   Reserver(ASource.FCapacite);
-  if (ASource.FNombre) std::memcpy(FElements.get(), ASource.FElements.get(), size_t(ASource.FNombre) * 4);
+  if (ASource.FNombre)
+    std::memcpy(FElements.get(), ASource.FElements.get(), size_t(ASource.FNombre) * 4);
   FNombre = ASource.FNombre;
 }
 
@@ -125,12 +128,14 @@ void TTableauIndices::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialis
   // The count comes from outside: 4 bytes per item must be left.
   int64_t restant = INT64_MAX;
   if (TStream* flux = AFormatter->GetFlux()) restant = flux->Restant();
-  if (n < 0 || n > KNombreMaxLecture || int64_t(n) * 4 > restant) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (n < 0 || n > KNombreMaxLecture || int64_t(n) * 4 > restant)
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   const int32_t capacite = (n + FPas - 1) / FPas * FPas;
   try {
     Reserver(capacite);
     for (; FNombre < n; ++FNombre)
-      if (AFormatter->LireCardinal(FElements[size_t(FNombre)]) == -1) throw EReadError(Charger(RS_ErreurLectureFlux));
+      if (AFormatter->LireCardinal(FElements[size_t(FNombre)]) == -1)
+        throw EReadError(Charger(RS_ErreurLectureFlux));
   } catch (...) {
     Vider();  // nothing half-read is kept
     throw;
@@ -140,10 +145,12 @@ void TTableauIndices::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialis
 void TTableauIndices::DeclarerInstanciateursClasse(const TClasse& AClasse, IInterface* AMetaInfo) {
   auto meta = As<IMetaInfo>(AMetaInfo);
   meta->AjouterInterface(IInstanciateur::IID, Nouveau<TInstanciateurTableauIndices>(&AClasse));
-  meta->AjouterInterface(IInstanciateurObjetSerialisable::IID, Nouveau<TInstanciateurTableauIndices>(&AClasse));
+  meta->AjouterInterface(IInstanciateurObjetSerialisable::IID,
+                         Nouveau<TInstanciateurTableauIndices>(&AClasse));
 }
 
-IInterface* TInstanciateurTableauIndices::InstancierObjetSerialisable(bool ALibererSurDerniereReference) {
+IInterface* TInstanciateurTableauIndices::InstancierObjetSerialisable(
+    bool ALibererSurDerniereReference) {
   auto* p = new TTableauIndices(ALibererSurDerniereReference, TTableauIndices::KPasLecture);
   detail::TerminerCreation(p);
   return static_cast<IInterface*>(static_cast<TObjetSerialisable*>(p));

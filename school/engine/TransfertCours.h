@@ -41,8 +41,8 @@ class TInfosTransfertCours {
   // AEnCoursFractionnementCompactage and a history source, also its
   // substitution relations (reduced in the base) and its cancellations;
   // AIgnorerCours is a substitute whose relation only loses the weeks.
-  void AjouterInfos(uint32_t ACoursSource, const TypeDomaine& ADomaineSource, bool AEnCoursFractionnementCompactage,
-                    uint32_t AIgnorerCours);
+  void AjouterInfos(uint32_t ACoursSource, const TypeDomaine& ADomaineSource,
+                    bool AEnCoursFractionnementCompactage, uint32_t AIgnorerCours);
   // Applies what was gathered to ACoursCible over ADomaineCible.
   void EffectuerTransfert(uint32_t ACoursCible, const TypeDomaine& ADomaineCible);
 
@@ -53,7 +53,9 @@ class TInfosTransfertCours {
   const std::vector<uint32_t>& CahiersDetaches() const { return FCahiersDetaches; }
   const TypeDomaine& DomaineAppel() const { return FDomaineAppel; }
   const TypeDomaine& DomaineAppelSaisieProf() const { return FDomaineAppelSaisieProf; }
-  const std::vector<TypeRelationCoursSubstitut>& NormauxHistorises() const { return FNormauxHistorises; }
+  const std::vector<TypeRelationCoursSubstitut>& NormauxHistorises() const {
+    return FNormauxHistorises;
+  }
   const std::vector<TypeRelationCoursSubstitut>& Substituts() const { return FSubstituts; }
   const std::vector<TypeAnnulationCours>& Annulations() const { return FAnnulations; }
   uint32_t CoursNormalForce() const { return FCoursNormalForce; }
@@ -64,7 +66,8 @@ class TInfosTransfertCours {
   void TransfererEtiquettes(uint32_t ACoursCible, const TypeDomaine& ADomaineCible);
   // The relation (ANormal, ASubstitut) gains AAjoute, created when absent.
   void RelierSubstitut(uint32_t ANormal, uint32_t ASubstitut, const TypeDomaine& AAjoute);
-  void GarderRelationsHistorique(uint32_t ASource, const TypeDomaine& ADomaine, uint32_t AIgnorerCours);
+  void GarderRelationsHistorique(uint32_t ASource, const TypeDomaine& ADomaine,
+                                 uint32_t AIgnorerCours);
 
   TBaseXiSco* FBase;
   TypeStatutCours FStatutSource = TypeStatutCours::EnseignementNormal;

@@ -21,8 +21,12 @@ TInfoGenerationSeances::TInfoGenerationSeances(uint32_t ANoCoursRacine, const Ty
   FVal.FPrecisionsGroupe = std::move(APrecisionsGroupe);
 }
 
-void TInfoGenerationSeances::Clear() { FVal = TypeRawInfoGenerationSeances(); }
+void TInfoGenerationSeances::Clear() {
+  FVal = TypeRawInfoGenerationSeances();
+}
 
-void TInfoGenerationSeances::Valider(int32_t) { FVal.FValide = true; }
+void TInfoGenerationSeances::Valider(int32_t) {
+  FVal.FValide = true;
+}
 
 }  // namespace tessaron

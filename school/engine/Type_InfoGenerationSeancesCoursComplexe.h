@@ -77,9 +77,11 @@ class TInfoGenerationSeances {
   TInfoGenerationSeances() = default;
   // The root course, weeks and mode copied; the arrays taken over (moved in
   // by callers that keep no copy). Not valid until Valider.
-  TInfoGenerationSeances(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine, TypeModeRepartitionCours AMode,
-                         TInfoPartitionDynArray ATabPartitionsACreer, TInfoPartieDynArray ATabPartiesACreer,
-                         TRessElevesDynArray ATabRessEleves, TPrecisionProfDynArray APrecisionsProf,
+  TInfoGenerationSeances(uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
+                         TypeModeRepartitionCours AMode,
+                         TInfoPartitionDynArray ATabPartitionsACreer,
+                         TInfoPartieDynArray ATabPartiesACreer, TRessElevesDynArray ATabRessEleves,
+                         TPrecisionProfDynArray APrecisionsProf,
                          TPrecisionGroupeDynArray APrecisionsGroupe);
   virtual ~TInfoGenerationSeances() = default;
 

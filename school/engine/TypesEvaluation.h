@@ -12,8 +12,13 @@
 namespace tessaron {
 
 enum TypeOptionEvaluation : uint8_t {
-  oeAvecMeilleurePlace, oeAvecSolutionEchec, oeAvecDiagnostic, oeAvecPlaceUnique, oeAvecRessourceARemplacer,
-  oeAvecPermutations, oeAvecPlacesGenantesForcees
+  oeAvecMeilleurePlace,
+  oeAvecSolutionEchec,
+  oeAvecDiagnostic,
+  oeAvecPlaceUnique,
+  oeAvecRessourceARemplacer,
+  oeAvecPermutations,
+  oeAvecPlacesGenantesForcees
 };
 using TypeOptionsEvaluation = TEnsemble<TypeOptionEvaluation, 0, 6>;
 static_assert(sizeof(TypeOptionsEvaluation) == 1);

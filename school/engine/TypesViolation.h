@@ -28,7 +28,9 @@ struct TypePreViolation {
   uint32_t FCoursEsclave = 0;
 
   bool ComplicesSontMat1() const { return (FCoursMaitre & 0xFF) != 0; }
-  void SetComplicesSontMat1(bool AValeur) { FCoursMaitre = (FCoursMaitre & ~uint32_t(0xFF)) | (AValeur ? 1u : 0u); }
+  void SetComplicesSontMat1(bool AValeur) {
+    FCoursMaitre = (FCoursMaitre & ~uint32_t(0xFF)) | (AValeur ? 1u : 0u);
+  }
 };
 
 // The excess over a threshold: positive means over by that much. The

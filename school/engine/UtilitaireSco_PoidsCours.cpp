@@ -15,7 +15,8 @@ namespace tessaron {
 // --- TXiPoidsCours
 
 void TXiPoidsCours::Ajouter(const TypePoidsCours& APoids) {
-  const auto [i, nouveau] = FParCoursEtClasse.insert_or_assign(Cle(APoids.NCours, APoids.NClasse), APoids.PCours);
+  const auto [i, nouveau] =
+      FParCoursEtClasse.insert_or_assign(Cle(APoids.NCours, APoids.NClasse), APoids.PCours);
   if (nouveau) FCoursParClasse[APoids.NClasse].push_back(APoids.NCours);
 }
 
@@ -43,11 +44,12 @@ namespace {
 
 // The subjects of the course for the resource over the year, less the empty
 // subject, sorted and each once.
-std::vector<uint32_t> MatieresPourRessource(TBaseXiSco& ABase, uint32_t ACours, TypeGenreRessource AGenre,
-                                            uint32_t ARessource, bool AAvecPere) {
+std::vector<uint32_t> MatieresPourRessource(TBaseXiSco& ABase, uint32_t ACours,
+                                            TypeGenreRessource AGenre, uint32_t ARessource,
+                                            bool AAvecPere) {
   std::vector<uint32_t> m;
-  ABase.RequetesCoursDeRessource()->MatieresDeCoursPourRessource(TypeDateEffet(), ACours, AGenre, ARessource,
-                                                                  AAvecPere, DomaineToutesSemaines(), m);
+  ABase.RequetesCoursDeRessource()->MatieresDeCoursPourRessource(
+      TypeDateEffet(), ACours, AGenre, ARessource, AAvecPere, DomaineToutesSemaines(), m);
   const uint32_t vide = ABase.XiMatiere()->NumeroMatiereVide();
   std::erase(m, vide);
   std::sort(m.begin(), m.end());
@@ -81,13 +83,17 @@ void TCachePoidsCours::FermerCachePoidsCours() {
 }
 
 const std::vector<uint32_t>& TCachePoidsCours::MatieresRetenues(TypeGenreRessource AGenreRessource,
-                                                                uint32_t ANumeroRessource, uint32_t ACours) {
+                                                                uint32_t ANumeroRessource,
+                                                                uint32_t ACours) {
   const size_t table = AGenreRessource == TypeGenreRessource::PartieDivision ? 1 : 0;
   auto& retenues = FMatieres[table];
   const uint64_t cle = uint64_t(ACours) << 32 | ANumeroRessource;
   auto i = retenues.find(cle);
   if (i == retenues.end()) {
-    i = retenues.emplace(cle, MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource, false)).first;
+    i = retenues
+            .emplace(cle, MatieresPourRessource(*FBase, ACours, AGenreRessource, ANumeroRessource,
+                                                false))
+            .first;
     if (FInfosRollback) FInfosRollback->FMatieres[table].push_back(cle);
   }
   return i->second;
@@ -98,8 +104,8 @@ void TCachePoidsCours::OublierMatieres(uint32_t ACours) {
     std::erase_if(retenues, [&](const auto& e) { return uint32_t(e.first >> 32) == ACours; });
 }
 
-int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ACours,
-                                   bool AMemoriser) {
+int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
+                                   uint32_t ACours, bool AMemoriser) {
   uint32_t classe = 0;
   if (AGenreRessource == TypeGenreRessource::Classe)
     classe = ANumeroRessource;
@@ -116,7 +122,8 @@ int32_t TCachePoidsCours::GetPoids(TypeGenreRessource AGenreRessource, uint32_t 
     if (const uint32_t r = relations->ChercherRelation(classe, AMatiere))
       poids = std::max(poids, relations->Article(r).Poids);
   };
-  const std::vector<uint32_t>& matieres = MatieresRetenues(AGenreRessource, ANumeroRessource, ACours);
+  const std::vector<uint32_t>& matieres =
+      MatieresRetenues(AGenreRessource, ANumeroRessource, ACours);
   for (uint32_t m : matieres) peser(m);
   if (!AMemoriser) {
     const uint32_t propre = FBase->XiCours()->Article(ACours).NumeroMatiere;
@@ -155,7 +162,8 @@ void TCachePoidsCours::InvaliderUnCours(uint32_t ACours) {
     std::vector<uint32_t> manquantes;
     for (uint32_t m : MatieresPourRessource(*FBase, ACours, TypeGenreRessource::Classe, k, true))
       if (!relations->ChercherRelation(k, m)) manquantes.push_back(m);
-    if (!manquantes.empty()) ServiceRequis<IServiceRelationClasseMatiere>(FBase)->Construire(k, manquantes);
+    if (!manquantes.empty())
+      ServiceRequis<IServiceRelationClasseMatiere>(FBase)->Construire(k, manquantes);
     if (FXiPoidsCours) FXiPoidsCours->Supprimer(ACours, k);
   }
   if (cours.Parente != TypeParenteCours::CoursPere) return;
@@ -176,7 +184,8 @@ TInfosRollbackCachePoidsCours::~TInfosRollbackCachePoidsCours() {
   if (!FDepile && FCache) Depiler();
 }
 
-void TInfosRollbackCachePoidsCours::Attacher(ITransactionBase& ATransaction, TCachePoidsCours* ACache) {
+void TInfosRollbackCachePoidsCours::Attacher(ITransactionBase& ATransaction,
+                                             TCachePoidsCours* ACache) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
   LInfos.push_back(std::make_unique<TInfosRollbackCachePoidsCours>(ACache));
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
@@ -204,7 +213,8 @@ void TInfosRollbackCachePoidsCours::Commit() {
   if (!FCache || !FPrecedent) return;
   FPrecedent->FPoids.insert(FPrecedent->FPoids.end(), FPoids.begin(), FPoids.end());
   for (size_t t = 0; t < FMatieres.size(); ++t)
-    FPrecedent->FMatieres[t].insert(FPrecedent->FMatieres[t].end(), FMatieres[t].begin(), FMatieres[t].end());
+    FPrecedent->FMatieres[t].insert(FPrecedent->FMatieres[t].end(), FMatieres[t].begin(),
+                                    FMatieres[t].end());
 }
 
 void TInfosRollbackCachePoidsCours::Rollback(bool /*AEtaitSimulation*/) {

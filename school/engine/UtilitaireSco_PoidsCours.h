@@ -62,7 +62,9 @@ class TXiPoidsCours {
   int32_t Nombre() const { return int32_t(FParCoursEtClasse.size()); }
 
  private:
-  static uint64_t Cle(uint32_t ACours, uint32_t AClasse) { return uint64_t(ACours) << 32 | AClasse; }
+  static uint64_t Cle(uint32_t ACours, uint32_t AClasse) {
+    return uint64_t(ACours) << 32 | AClasse;
+  }
 
   std::unordered_map<uint64_t, int32_t> FParCoursEtClasse;
   std::unordered_map<uint32_t, std::vector<uint32_t>> FCoursParClasse;
@@ -90,7 +92,8 @@ class TCachePoidsCours : public TObjetInterfacable {
   // resource). With AMemoriser, a weight other than the default is cached;
   // without, the course's own subject counts too and nothing is written.
   // Needs an open cache.
-  int32_t GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ACours, bool AMemoriser);
+  int32_t GetPoids(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource, uint32_t ACours,
+                   bool AMemoriser);
 
   // Empties the table when it is open.
   void InvaliderCache();
@@ -108,8 +111,8 @@ class TCachePoidsCours : public TObjetInterfacable {
   void InvaliderUnCours(uint32_t ACours);
   // The subjects of the course for the class or part (the resource queries'
   // answer less the default subject, sorted, each once), kept.
-  const std::vector<uint32_t>& MatieresRetenues(TypeGenreRessource AGenreRessource, uint32_t ANumeroRessource,
-                                                uint32_t ACours);
+  const std::vector<uint32_t>& MatieresRetenues(TypeGenreRessource AGenreRessource,
+                                                uint32_t ANumeroRessource, uint32_t ACours);
   // Forgets the subjects kept for the course.
   void OublierMatieres(uint32_t ACours);
 

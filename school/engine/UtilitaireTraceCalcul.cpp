@@ -19,7 +19,9 @@ namespace {
 constexpr size_t KLongueurPieceDebogueur = 252;
 
 // The trace journal that stands for the debugger output.
-void EcrireDansJournalCalculateur(const UString& APiece) { TTraceSimple::Tracer(u"Calculateur", APiece, 1); }
+void EcrireDansJournalCalculateur(const UString& APiece) {
+  TTraceSimple::Tracer(u"Calculateur", APiece, 1);
+}
 
 // The kind of test of each resource genre (groups have none).
 constexpr std::array<std::pair<TypeTestTraceCalculateur, TypeGenreRessource>, 4> KTestsRessources{{
@@ -38,7 +40,8 @@ constexpr TypeTestsTraceCalculateur Tests(std::initializer_list<TypeTestTraceCal
 void InitialiserTestables(std::array<TTraceCalculateur, KNombreTracesCalculateur>& ATraces) {
   constexpr TypeTestsTraceCalculateur tous = (1u << KNombreTestsTraceCalculateur) - 1;
   constexpr TypeTestsTraceCalculateur cours = Tests({ctcTestCours});
-  constexpr TypeTestsTraceCalculateur coursPlaceDiag = Tests({ctcTestCours, ctcTestPlace, ctcTestDiagnostic});
+  constexpr TypeTestsTraceCalculateur coursPlaceDiag =
+      Tests({ctcTestCours, ctcTestPlace, ctcTestDiagnostic});
   ATraces[tcPoserViolation].FTestables = tous;
   ATraces[tcPoserViolation2].FTestables = tous;
   ATraces[tcDemiJourneesContraintes].FTestables = cours;
@@ -50,7 +53,8 @@ void InitialiserTestables(std::array<TTraceCalculateur, KNombreTracesCalculateur
   ATraces[tcEvaluationDecrementVI].FTestables = coursPlaceDiag;
   ATraces[tcEvaluationIncrementVP].FTestables = coursPlaceDiag;
   ATraces[tcEvaluationAppel].FTestables = coursPlaceDiag;
-  ATraces[tcEvaluationKivRessource].FTestables = TypeTestsTraceCalculateur(tous & ~(1u << ctcTestDiagnostic));
+  ATraces[tcEvaluationKivRessource].FTestables =
+      TypeTestsTraceCalculateur(tous & ~(1u << ctcTestDiagnostic));
   ATraces[tcPoserCoursCourant].FTestables = Tests({ctcTestCours, ctcTestPlace});
 }
 
@@ -83,14 +87,15 @@ void EvaluerCondition(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AE
   AEtat.FNOK = TypeTestsTraceCalculateur(AEtat.FNOK | bit);
 }
 
-void Empiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat, TypeTestTraceCalculateur AGenre,
-             uint32_t AValeur) {
+void Empiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat,
+             TypeTestTraceCalculateur AGenre, uint32_t AValeur) {
   AEtat.FEnTest[AGenre].push_back(AValeur);
   EvaluerCondition(ATrace, AEtat, AGenre);
 }
 
 // Nothing on an empty stack.
-void Depiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat, TypeTestTraceCalculateur AGenre) {
+void Depiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat,
+             TypeTestTraceCalculateur AGenre) {
   if (!AEtat.FEnTest[AGenre].empty()) AEtat.FEnTest[AGenre].pop_back();
   EvaluerCondition(ATrace, AEtat, AGenre);
 }
@@ -99,7 +104,9 @@ void Depiler(const TTraceCalculateur& ATrace, TEtatTraceCalculateur& AEtat, Type
 
 // --- TTracesCalculateur
 
-TTracesCalculateur::TTracesCalculateur() : FIdentite(GProchaineIdentite.fetch_add(1)) { Reinitialiser(); }
+TTracesCalculateur::TTracesCalculateur() : FIdentite(GProchaineIdentite.fetch_add(1)) {
+  Reinitialiser();
+}
 
 TTracesCalculateur::~TTracesCalculateur() = default;
 
@@ -118,7 +125,9 @@ void TTracesCalculateur::Reinitialiser() {
   FGenerationEtats.fetch_add(1, std::memory_order_release);
 }
 
-void TTracesCalculateur::ConditionsModifiees() { FGenerationConditions.fetch_add(1, std::memory_order_release); }
+void TTracesCalculateur::ConditionsModifiees() {
+  FGenerationConditions.fetch_add(1, std::memory_order_release);
+}
 
 TEtatTracesDuFil& TTracesCalculateur::EtatDuFil() const {
   const uint64_t generation = FGenerationEtats.load(std::memory_order_acquire);
@@ -129,7 +138,8 @@ TEtatTracesDuFil& TTracesCalculateur::EtatDuFil() const {
       break;
     }
   if (!entree) {
-    entree = &GEtatsDuFil.emplace_back(TEntreeEtatDuFil{FIdentite, generation, std::make_unique<TEtatTracesDuFil>()});
+    entree = &GEtatsDuFil.emplace_back(
+        TEntreeEtatDuFil{FIdentite, generation, std::make_unique<TEtatTracesDuFil>()});
     EvaluerConditions(*entree->Etat);
   } else if (entree->GenerationEtat != generation) {
     *entree->Etat = TEtatTracesDuFil();
@@ -137,7 +147,8 @@ TEtatTracesDuFil& TTracesCalculateur::EtatDuFil() const {
     EvaluerConditions(*entree->Etat);
   }
   TEtatTracesDuFil& etat = *entree->Etat;
-  if (etat.GenerationConditions != FGenerationConditions.load(std::memory_order_acquire)) EvaluerConditions(etat);
+  if (etat.GenerationConditions != FGenerationConditions.load(std::memory_order_acquire))
+    EvaluerConditions(etat);
   return etat;
 }
 
@@ -174,8 +185,9 @@ void TTracesCalculateur::PushCoursEnTest(TypeTracesCalculateur ATraces, uint32_t
 }
 
 void TTracesCalculateur::PushPlaceEnTest(TypeTracesCalculateur ATraces, uint32_t APlace) {
-  PourChaqueTrace(ATraces,
-                  [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Empiler(t, e, ctcTestPlace, APlace); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Empiler(t, e, ctcTestPlace, APlace);
+  });
 }
 
 void TTracesCalculateur::PushDiagnosticEnTest(TypeTracesCalculateur ATraces, uint32_t ADiagnostic) {
@@ -184,7 +196,8 @@ void TTracesCalculateur::PushDiagnosticEnTest(TypeTracesCalculateur ATraces, uin
   });
 }
 
-void TTracesCalculateur::PushRessourceEnTest(TypeTracesCalculateur ATraces, TypeGenreRessource AGenreRessource,
+void TTracesCalculateur::PushRessourceEnTest(TypeTracesCalculateur ATraces,
+                                             TypeGenreRessource AGenreRessource,
                                              uint32_t ANumeroRessource) {
   PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
     for (const auto& [genreTest, genre] : KTestsRessources)
@@ -193,16 +206,21 @@ void TTracesCalculateur::PushRessourceEnTest(TypeTracesCalculateur ATraces, Type
 }
 
 void TTracesCalculateur::PopCoursEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestCours); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Depiler(t, e, ctcTestCours);
+  });
 }
 
 void TTracesCalculateur::PopPlaceEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestPlace); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Depiler(t, e, ctcTestPlace);
+  });
 }
 
 void TTracesCalculateur::PopDiagnosticEnTest(TypeTracesCalculateur ATraces) {
-  PourChaqueTrace(ATraces,
-                  [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) { Depiler(t, e, ctcTestDiagnostic); });
+  PourChaqueTrace(ATraces, [&](const TTraceCalculateur& t, TEtatTraceCalculateur& e) {
+    Depiler(t, e, ctcTestDiagnostic);
+  });
 }
 
 void TTracesCalculateur::PopRessourceEnTest(TypeTracesCalculateur ATraces) {
@@ -260,7 +278,9 @@ TTracesCalculateur& TracesCalculateur() {
 
 // --- Unit-level operations
 
-void EcrireTraceCalcul(UStringView ALigne) { TracesCalculateur().EcrireLigne(ALigne); }
+void EcrireTraceCalcul(UStringView ALigne) {
+  TracesCalculateur().EcrireLigne(ALigne);
+}
 
 void EcrireTraceCalculFormat(UStringView AFormat, std::initializer_list<TArgFormat> AArguments) {
   EcrireTraceCalcul(Format(AFormat, AArguments));
@@ -290,88 +310,160 @@ std::vector<UString> DecouperLigneDebogueur(UStringView ALigne) {
 
 UString LibelleTraceDiagnostic(TypeDiagnostic ADiagnostic) {
   switch (ADiagnostic) {
-    case DiagAucun: return u"Aucun";
-    case DiagVoeuCours: return u"VoeuCours";
-    case DiagVoeuRessource: return u"VoeuRessource";
-    case DiagRepartitionQuinzaine: return u"Répart15aine";
-    case DiagMaximumHoraireRessourceJourneeAB: return u"MaxHRessJh";
-    case DiagMaximumHoraireRessourceMatinAB: return u"MaxHRessMh";
-    case DiagMaximumHoraireRessourceSoirAB: return u"MaxHRessSh";
-    case DiagMaximumHoraireRessourceMatinOuSoirAB: return u"MaxHRessMSh";
-    case DiagMaximumHoraireRessourceJourneeQ: return u"MaxHRessJq";
-    case DiagMaximumHoraireRessourceMatinQ: return u"MaxHRessMq";
-    case DiagMaximumHoraireRessourceSoirQ: return u"MaxHRessSq";
-    case DiagMaximumHoraireRessourceMatinOuSoirQ: return u"MaxHRessMSq";
-    case DiagPlageHoraireGarantie: return u"PLG";
-    case DiagDemiJourneeTravaillee: return u"DJT";
-    case DiagSuccessionMatiere: return u"SuccMat";
-    case DiagMatieresIncompatiblesJournee: return u"IncompMatJ";
-    case DiagMatieresIncompatiblesMatin: return u"IncompMatM";
-    case DiagMatieresIncompatiblesSoir: return u"IncompMatS";
-    case DiagMatieresIncompatiblesMatinOuSoir: return u"IncompMatMS";
-    case DiagMatieresIncompatiblesDeuxJours: return u"IncompMat2J";
-    case DiagRecreation: return u"Récré";
-    case DiagMaximumHoraireMatiereJourneeAB: return u"MaxHMatJh";
-    case DiagMaximumHoraireMatiereMatinAB: return u"MaxHMatMh";
-    case DiagMaximumHoraireMatiereSoirAB: return u"MaxHMatSh";
-    case DiagMaximumHoraireMatiereMatinOuSoirAB: return u"MaxHMatMSh";
-    case DiagMaximumHoraireMatiereJourneeQ: return u"MaxHMatJq";
-    case DiagMaximumHoraireMatiereMatinQ: return u"MaxHMatMq";
-    case DiagMaximumHoraireMatiereSoirQ: return u"MaxHMatSq";
-    case DiagMaximumHoraireMatiereMatinOuSoirQ: return u"MaxHMatMSq";
-    case DiagIndisponibiliteSoupleClasse: return u"IndispoSoupleClasse";
-    case DiagIndisponibiliteSoupleProf: return u"IndispoSoupleProf";
-    case DiagIndisponibiliteSoupleSalle: return u"IndispoSoupleSalle";
-    case DiagIndisponibiliteSoupleCours: return u"IndispoSoupleCours";
-    case DiagPoidsPedagogiquesJournee: return u"PoidsPédagJ";
-    case DiagPoidsPedagogiquesMatin: return u"PoidsPédagM";
-    case DiagPoidsPedagogiquesSoir: return u"PoidsPédagS";
-    case DiagPoidsPedagogiquesMatinOuSoir: return u"PoidsPédagMS";
-    case DiagSitesIncompatiblesHeureTransition: return u"SitesHeureTransit";
-    case DiagSitesIncompatiblesDureeTrajet: return u"SitesDureeTrajet";
-    case DiagSitesIncompatiblesNbTransitionsJour: return u"SitesNbTransitsJour";
-    case DiagDemiPensionPasDeService: return u"DemiPensionPasService";
-    case DiagDemiPensionMaximaDepasses: return u"DemiPensionMaxima";
-    case DiagIndisponibiliteCours: return u"IndispoCours";
-    case DiagChoixSemaineCours: return u"ChoixSemaineCours";
-    case DiagIndisponibiliteDureRessource: return u"IndispoRessource";
-    case DiagPicOccupation: return u"PicOccupation";
-    case DiagOccupeCoursPrioritaire: return u"OccupéCoursPrioritaire";
-    case DiagOccupe: return u"Occupé";
-    case DiagOrdreHebdo: return u"OrdreHebdo";
-    case DiagOccupeVerrouilleDure: return u"VerrouRouge";
-    case DiagProblemeSurSalle: return u"ProblèmeSurSalle";
-    case DiagPeriodeCloturee: return u"Clôture";
-    case DiagHorsGrille: return u"HorsGrille";
-    case DiagJoursEcourtesGarantis: return u"JEG";
-    case DiagSitesIncompatiblesNbTransitionsHebdo: return u"SitesNbTransitsHebdo";
-    default: return UString();
+    case DiagAucun:
+      return u"Aucun";
+    case DiagVoeuCours:
+      return u"VoeuCours";
+    case DiagVoeuRessource:
+      return u"VoeuRessource";
+    case DiagRepartitionQuinzaine:
+      return u"Répart15aine";
+    case DiagMaximumHoraireRessourceJourneeAB:
+      return u"MaxHRessJh";
+    case DiagMaximumHoraireRessourceMatinAB:
+      return u"MaxHRessMh";
+    case DiagMaximumHoraireRessourceSoirAB:
+      return u"MaxHRessSh";
+    case DiagMaximumHoraireRessourceMatinOuSoirAB:
+      return u"MaxHRessMSh";
+    case DiagMaximumHoraireRessourceJourneeQ:
+      return u"MaxHRessJq";
+    case DiagMaximumHoraireRessourceMatinQ:
+      return u"MaxHRessMq";
+    case DiagMaximumHoraireRessourceSoirQ:
+      return u"MaxHRessSq";
+    case DiagMaximumHoraireRessourceMatinOuSoirQ:
+      return u"MaxHRessMSq";
+    case DiagPlageHoraireGarantie:
+      return u"PLG";
+    case DiagDemiJourneeTravaillee:
+      return u"DJT";
+    case DiagSuccessionMatiere:
+      return u"SuccMat";
+    case DiagMatieresIncompatiblesJournee:
+      return u"IncompMatJ";
+    case DiagMatieresIncompatiblesMatin:
+      return u"IncompMatM";
+    case DiagMatieresIncompatiblesSoir:
+      return u"IncompMatS";
+    case DiagMatieresIncompatiblesMatinOuSoir:
+      return u"IncompMatMS";
+    case DiagMatieresIncompatiblesDeuxJours:
+      return u"IncompMat2J";
+    case DiagRecreation:
+      return u"Récré";
+    case DiagMaximumHoraireMatiereJourneeAB:
+      return u"MaxHMatJh";
+    case DiagMaximumHoraireMatiereMatinAB:
+      return u"MaxHMatMh";
+    case DiagMaximumHoraireMatiereSoirAB:
+      return u"MaxHMatSh";
+    case DiagMaximumHoraireMatiereMatinOuSoirAB:
+      return u"MaxHMatMSh";
+    case DiagMaximumHoraireMatiereJourneeQ:
+      return u"MaxHMatJq";
+    case DiagMaximumHoraireMatiereMatinQ:
+      return u"MaxHMatMq";
+    case DiagMaximumHoraireMatiereSoirQ:
+      return u"MaxHMatSq";
+    case DiagMaximumHoraireMatiereMatinOuSoirQ:
+      return u"MaxHMatMSq";
+    case DiagIndisponibiliteSoupleClasse:
+      return u"IndispoSoupleClasse";
+    case DiagIndisponibiliteSoupleProf:
+      return u"IndispoSoupleProf";
+    case DiagIndisponibiliteSoupleSalle:
+      return u"IndispoSoupleSalle";
+    case DiagIndisponibiliteSoupleCours:
+      return u"IndispoSoupleCours";
+    case DiagPoidsPedagogiquesJournee:
+      return u"PoidsPédagJ";
+    case DiagPoidsPedagogiquesMatin:
+      return u"PoidsPédagM";
+    case DiagPoidsPedagogiquesSoir:
+      return u"PoidsPédagS";
+    case DiagPoidsPedagogiquesMatinOuSoir:
+      return u"PoidsPédagMS";
+    case DiagSitesIncompatiblesHeureTransition:
+      return u"SitesHeureTransit";
+    case DiagSitesIncompatiblesDureeTrajet:
+      return u"SitesDureeTrajet";
+    case DiagSitesIncompatiblesNbTransitionsJour:
+      return u"SitesNbTransitsJour";
+    case DiagDemiPensionPasDeService:
+      return u"DemiPensionPasService";
+    case DiagDemiPensionMaximaDepasses:
+      return u"DemiPensionMaxima";
+    case DiagIndisponibiliteCours:
+      return u"IndispoCours";
+    case DiagChoixSemaineCours:
+      return u"ChoixSemaineCours";
+    case DiagIndisponibiliteDureRessource:
+      return u"IndispoRessource";
+    case DiagPicOccupation:
+      return u"PicOccupation";
+    case DiagOccupeCoursPrioritaire:
+      return u"OccupéCoursPrioritaire";
+    case DiagOccupe:
+      return u"Occupé";
+    case DiagOrdreHebdo:
+      return u"OrdreHebdo";
+    case DiagOccupeVerrouilleDure:
+      return u"VerrouRouge";
+    case DiagProblemeSurSalle:
+      return u"ProblèmeSurSalle";
+    case DiagPeriodeCloturee:
+      return u"Clôture";
+    case DiagHorsGrille:
+      return u"HorsGrille";
+    case DiagJoursEcourtesGarantis:
+      return u"JEG";
+    case DiagSitesIncompatiblesNbTransitionsHebdo:
+      return u"SitesNbTransitsHebdo";
+    default:
+      return UString();
   }
 }
 
 UString LibelleTraceGenreOption(TypeGenreOption AOption) {
   switch (AOption) {
-    case TypeGenreOption::Esthetique: return u"Esthetique";
-    case TypeGenreOption::Regroupement: return u"Regroupement";
-    case TypeGenreOption::TrouProf: return u"TrouProf";
-    case TypeGenreOption::TrouClasse: return u"TrouClasse";
-    case TypeGenreOption::DemiHeureStupide: return u"DemiHeureStupide";
-    case TypeGenreOption::JourneeLibre: return u"JourneeLibre";
-    case TypeGenreOption::VoeuRessource: return u"VoeuRessource";
-    case TypeGenreOption::VoeuCours: return u"VoeuCours";
-    case TypeGenreOption::RegroupementMatiere: return u"RegroupementMatiere";
-    case TypeGenreOption::CoursImpair: return u"CoursImpair";
-    default: return u"BUG";
+    case TypeGenreOption::Esthetique:
+      return u"Esthetique";
+    case TypeGenreOption::Regroupement:
+      return u"Regroupement";
+    case TypeGenreOption::TrouProf:
+      return u"TrouProf";
+    case TypeGenreOption::TrouClasse:
+      return u"TrouClasse";
+    case TypeGenreOption::DemiHeureStupide:
+      return u"DemiHeureStupide";
+    case TypeGenreOption::JourneeLibre:
+      return u"JourneeLibre";
+    case TypeGenreOption::VoeuRessource:
+      return u"VoeuRessource";
+    case TypeGenreOption::VoeuCours:
+      return u"VoeuCours";
+    case TypeGenreOption::RegroupementMatiere:
+      return u"RegroupementMatiere";
+    case TypeGenreOption::CoursImpair:
+      return u"CoursImpair";
+    default:
+      return u"BUG";
   }
 }
 
 UString LibelleTracePeriode(TypeGenrePeriode APeriode) {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return u"A";
-    case TypeGenrePeriode::SemaineB: return u"B";
-    case TypeGenrePeriode::SemaineAB: return u"AB";
-    case TypeGenrePeriode::SemaineQ: return u"Q";
-    default: return u"?";
+    case TypeGenrePeriode::SemaineA:
+      return u"A";
+    case TypeGenrePeriode::SemaineB:
+      return u"B";
+    case TypeGenrePeriode::SemaineAB:
+      return u"AB";
+    case TypeGenrePeriode::SemaineQ:
+      return u"Q";
+    default:
+      return u"?";
   }
 }
 
@@ -411,8 +503,8 @@ TInfosRollbackTrace::~TInfosRollbackTrace() {
 }
 
 void TInfosRollbackTrace::Rollback(bool AEtaitSimulation) {
-  EcrireTraceCalculFormat(u"<ROLLBACK %s> %p",
-                          {AEtaitSimulation ? u"simulation" : u"transaction", static_cast<const void*>(this)});
+  EcrireTraceCalculFormat(u"<ROLLBACK %s> %p", {AEtaitSimulation ? u"simulation" : u"transaction",
+                                                static_cast<const void*>(this)});
   FRollbackDone = true;
 }
 

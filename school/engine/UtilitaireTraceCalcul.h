@@ -49,10 +49,25 @@ namespace tessaron {
 class TBaseXi;
 
 enum TypeTraceCalculateur : uint8_t {
-  tcPoserViolation, tcPoserViolation2, tcDemiJourneesContraintes, tcResoluteur, tcProfilage, tcPlacementAuto,
-  tcEvaluationUrgence, tcEvaluationContraintes, tcEvaluationInterdiction, tcEvaluationDecrementVI,
-  tcEvaluationIncrementVP, tcEvaluationAppel, tcEvaluationUrgenceManuel, tcEvaluationProfilageManuel,
-  tcEvaluationKivRessource, tcPoserCoursCourant, tcRepartitionSalles, tcMinimisationPermanence, tcNotifications,
+  tcPoserViolation,
+  tcPoserViolation2,
+  tcDemiJourneesContraintes,
+  tcResoluteur,
+  tcProfilage,
+  tcPlacementAuto,
+  tcEvaluationUrgence,
+  tcEvaluationContraintes,
+  tcEvaluationInterdiction,
+  tcEvaluationDecrementVI,
+  tcEvaluationIncrementVP,
+  tcEvaluationAppel,
+  tcEvaluationUrgenceManuel,
+  tcEvaluationProfilageManuel,
+  tcEvaluationKivRessource,
+  tcPoserCoursCourant,
+  tcRepartitionSalles,
+  tcMinimisationPermanence,
+  tcNotifications,
   tcRepartitionCours
 };
 inline constexpr int32_t KNombreTracesCalculateur = 20;
@@ -76,7 +91,13 @@ struct TypeTracesCalculateur {
 };
 
 enum TypeTestTraceCalculateur : uint8_t {
-  ctcTestCours, ctcTestProfesseur, ctcTestClasse, ctcTestPartie, ctcTestSalle, ctcTestPlace, ctcTestDiagnostic
+  ctcTestCours,
+  ctcTestProfesseur,
+  ctcTestClasse,
+  ctcTestPartie,
+  ctcTestSalle,
+  ctcTestPlace,
+  ctcTestDiagnostic
 };
 inline constexpr int32_t KNombreTestsTraceCalculateur = 7;
 // A set of kinds of test in one byte, bit n for kind n.
@@ -87,7 +108,8 @@ using TypeTestsTraceCalculateur = uint8_t;
 class TTraceCalculateur {
  public:
   TypeTestsTraceCalculateur FTestables = 0;  // kinds that make sense for the channel (front ends)
-  std::array<std::vector<uint32_t>, KNombreTestsTraceCalculateur> FConditions;  // empty: no condition
+  std::array<std::vector<uint32_t>, KNombreTestsTraceCalculateur>
+      FConditions;  // empty: no condition
 };
 
 // One channel as one thread traces it: the stacks of the values under test

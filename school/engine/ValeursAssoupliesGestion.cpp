@@ -19,7 +19,8 @@ class TValeursAssoupliesGestion final : public IValeursAssouplies {
          v = FValeurs.ViolationSuivanteMemePlace())
       AListe.push_back(v);
   }
-  bool EstValidePourCoursSurPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine, const TypeDomaine& ACalculateur,
+  bool EstValidePourCoursSurPlaceUnique(uint32_t ACours, const TypeDomaine& ADomaine,
+                                        const TypeDomaine& ACalculateur,
                                         uint32_t APlace) const override {
     return FValeurs.EstValidePourCoursSurPlaceUnique(ACours, ADomaine, ACalculateur, {}, APlace);
   }
@@ -31,9 +32,9 @@ class TValeursAssoupliesGestion final : public IValeursAssouplies {
 
 }  // namespace
 
-std::unique_ptr<IValeursAssouplies> CreerValeursAssoupliesGestion(TBaseXiSco* ABase,
-                                                                  const TypeInfoGrilleCalcul& AGrille,
-                                                                  TJeuDAssouplissements* AAssouplissements) {
+std::unique_ptr<IValeursAssouplies> CreerValeursAssoupliesGestion(
+    TBaseXiSco* ABase, const TypeInfoGrilleCalcul& AGrille,
+    TJeuDAssouplissements* AAssouplissements) {
   return std::make_unique<TValeursAssoupliesGestion>(ABase, AGrille, AAssouplissements);
 }
 

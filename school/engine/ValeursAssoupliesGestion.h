@@ -14,8 +14,8 @@ struct TypeInfoGrilleCalcul;
 
 // Fresh relaxed values over the grid, relaxing within AAssouplissements
 // (none: nothing is relaxed). ABase and AAssouplissements outlive them.
-std::unique_ptr<IValeursAssouplies> CreerValeursAssoupliesGestion(TBaseXiSco* ABase,
-                                                                  const TypeInfoGrilleCalcul& AGrille,
-                                                                  TJeuDAssouplissements* AAssouplissements);
+std::unique_ptr<IValeursAssouplies> CreerValeursAssoupliesGestion(
+    TBaseXiSco* ABase, const TypeInfoGrilleCalcul& AGrille,
+    TJeuDAssouplissements* AAssouplissements);
 
 }  // namespace tessaron

@@ -21,9 +21,13 @@ namespace tessaron {
 namespace {
 
 // The opposite of an amount, kept within 32 bits.
-int32_t Oppose(int32_t AValeur) { return AValeur == INT32_MIN ? INT32_MAX : -AValeur; }
+int32_t Oppose(int32_t AValeur) {
+  return AValeur == INT32_MIN ? INT32_MAX : -AValeur;
+}
 
-UString TexteSemaineVI(int32_t ASemaine) { return Format(u"%d", {ASemaine}); }
+UString TexteSemaineVI(int32_t ASemaine) {
+  return Format(u"%d", {ASemaine});
+}
 
 constexpr uint32_t KSlots = 56;  // per place, as in TValeursHebdoParPlace
 
@@ -45,7 +49,8 @@ constexpr TVoiesQuartets VoiesQuartets() {
 constexpr TVoiesQuartets KVoiesQuartets = VoiesQuartets();
 
 template <bool AHausse>
-uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines,
+                         int32_t ADelta) {
   const __m128i delta = _mm_set1_epi32(ADelta);
   const __m128i limite = _mm_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
   const __m128i borne = _mm_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
@@ -56,11 +61,13 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
   const unsigned fin = unsigned(63 - std::countl_zero(ASemaines)) / 4;
   for (unsigned i = unsigned(std::countr_zero(ASemaines)) / 4; i <= fin; ++i) {
     const unsigned quartet = unsigned(ASemaines >> (4 * i)) & 0xF;
-    const __m128i choisies = _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
+    const __m128i choisies =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(KVoiesQuartets.Voies[quartet]));
     __m128i* ligne = reinterpret_cast<__m128i*>(ALigne + 4 * i);
     const __m128i v = _mm_loadu_si128(ligne);
     const __m128i libre = AHausse ? _mm_cmplt_epi32(v, limite) : _mm_cmpgt_epi32(v, limite);
-    const __m128i n = _mm_or_si128(_mm_and_si128(libre, _mm_add_epi32(v, delta)), _mm_andnot_si128(libre, borne));
+    const __m128i n =
+        _mm_or_si128(_mm_and_si128(libre, _mm_add_epi32(v, delta)), _mm_andnot_si128(libre, borne));
     const __m128i change = _mm_andnot_si128(_mm_cmpeq_epi32(v, impossible), choisies);
     const __m128i resultat = _mm_or_si128(_mm_and_si128(change, n), _mm_andnot_si128(change, v));
     _mm_storeu_si128(ligne, resultat);
@@ -93,10 +100,12 @@ const bool KAvx2 = [] {
 // ANombre consecutive places from ALigne and ASeuils, their weeks below
 // their thresholds in AFranchies.
 template <bool AHausse>
-__attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre,
-                                                           uint64_t ASemaines, int32_t ADelta, uint64_t* AFranchies) {
+__attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const int32_t* ASeuils,
+                                                          uint32_t ANombre, uint64_t ASemaines,
+                                                          int32_t ADelta, uint64_t* AFranchies) {
   const __m256i delta = _mm256_set1_epi32(ADelta);
-  const __m256i limite = _mm256_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
+  const __m256i limite =
+      _mm256_set1_epi32(AHausse ? KValeurMax - ADelta : KValeurImpossible - ADelta);
   const __m256i borne = _mm256_set1_epi32(AHausse ? KValeurMax : KValeurPlancher);
   const __m256i impossible = _mm256_set1_epi32(KValeurImpossible);
   if (!ASemaines) {
@@ -108,8 +117,8 @@ __attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const
   for (uint32_t k = 0; k < ANombre; ++k, ALigne += KSlots, ASeuils += KSlots) {
     uint64_t r = 0;
     for (unsigned i = debut; i <= fin; ++i) {
-      const __m256i choisies = _mm256_loadu_si256(
-          reinterpret_cast<const __m256i*>(KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
+      const __m256i choisies = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(
+          KVoiesOctets.Voies[unsigned(ASemaines >> (8 * i)) & 0xFF]));
       __m256i* ligne = reinterpret_cast<__m256i*>(ALigne + 8 * i);
       const __m256i v = _mm256_loadu_si256(ligne);
       const __m256i libre = AHausse ? _mm256_cmpgt_epi32(limite, v) : _mm256_cmpgt_epi32(v, limite);
@@ -128,17 +137,20 @@ __attribute__((target("avx2"))) void AjouterSurLignesAvx2(int32_t* ALigne, const
 
 // The widest form the processor has.
 template <bool AHausse>
-void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre, uint64_t ASemaines,
-                             int32_t ADelta, uint64_t* AFranchies) {
+void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre,
+                             uint64_t ASemaines, int32_t ADelta, uint64_t* AFranchies) {
 #if defined(__x86_64__)
-  if (KAvx2) return AjouterSurLignesAvx2<AHausse>(ALigne, ASeuils, ANombre, ASemaines, ADelta, AFranchies);
+  if (KAvx2)
+    return AjouterSurLignesAvx2<AHausse>(ALigne, ASeuils, ANombre, ASemaines, ADelta, AFranchies);
 #endif
   for (uint32_t k = 0; k < ANombre; ++k)
-    AFranchies[k] = AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
+    AFranchies[k] =
+        AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
 }
 #else
 template <bool AHausse>
-uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines, int32_t ADelta) {
+uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASemaines,
+                         int32_t ADelta) {
   uint64_t r = 0;
   for (uint64_t m = ASemaines; m; m &= m - 1) {
     const int w = std::countr_zero(m);
@@ -148,10 +160,11 @@ uint64_t AjouterSurLigne(int32_t* ALigne, const int32_t* ASeuils, uint64_t ASema
   return r;
 }
 template <bool AHausse>
-void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre, uint64_t ASemaines,
-                             int32_t ADelta, uint64_t* AFranchies) {
+void AjouterSurLignesChoisie(int32_t* ALigne, const int32_t* ASeuils, uint32_t ANombre,
+                             uint64_t ASemaines, int32_t ADelta, uint64_t* AFranchies) {
   for (uint32_t k = 0; k < ANombre; ++k)
-    AFranchies[k] = AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
+    AFranchies[k] =
+        AjouterSurLigne<AHausse>(ALigne + k * KSlots, ASeuils + k * KSlots, ASemaines, ADelta);
 }
 #endif
 
@@ -166,7 +179,8 @@ TValeursIntermediaires::TValeursIntermediaires(TValeursPlaces* AValPlaces)
       FFranchies(size_t(FNombrePlaces)) {}
 
 void TValeursIntermediaires::Lier(TValeursPlaces* AValPlaces) {
-  assert((!AValPlaces || AValPlaces->NombrePlaces() == NombrePlaces()) && "bound to values of its size");
+  assert((!AValPlaces || AValPlaces->NombrePlaces() == NombrePlaces()) &&
+         "bound to values of its size");
   FValeursPlaces = AValPlaces;
 }
 
@@ -180,16 +194,18 @@ void TValeursIntermediaires::SetValeur(int32_t ASemaine, uint32_t APlace, int32_
   if (AVal < FSeuils.GetValeur(ASemaine, APlace)) FSeuils.SetValeur(ASemaine, APlace, AVal);
 }
 
-void TValeursIntermediaires::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) {
+void TValeursIntermediaires::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                 int32_t AVal) {
   TValeursHebdoParPlacePlus::SetValeurSurDomaine(ADomaine, APlace, AVal);
   if (!ADomaine.EstVide() && AVal < FSeuils.GetValeurMaxSurDomaine(ADomaine, APlace))
     FSeuils.SetValeurSurDomaine(ADomaine, APlace, AVal);
 }
 
-void TValeursIntermediaires::IncrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                            int32_t AValeur) {
+void TValeursIntermediaires::IncrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut,
+                                            uint32_t AFin, int32_t AValeur) {
   if (ADomaine.EstVide() || AValeur == 0) return;
-  for (uint32_t p = ADebut; p <= AFin && p < uint32_t(FNombrePlaces); ++p) IncrementerValeur(ADomaine, p, AValeur);
+  for (uint32_t p = ADebut; p <= AFin && p < uint32_t(FNombrePlaces); ++p)
+    IncrementerValeur(ADomaine, p, AValeur);
 }
 
 void TValeursIntermediaires::IncrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
@@ -208,7 +224,9 @@ int32_t TValeursIntermediaires::ValeurDepassement(int32_t ASemaine, uint32_t APl
   return DiviserLesDepassements ? (x - 1) / 4 + 1 : x;
 }
 
-bool TValeursIntermediaires::DecrementOrdinaire() const { return typeid(*this) == typeid(TValeursIntermediaires); }
+bool TValeursIntermediaires::DecrementOrdinaire() const {
+  return typeid(*this) == typeid(TValeursIntermediaires);
+}
 
 // --- Elementary decrements
 
@@ -216,39 +234,45 @@ bool TValeursIntermediaires::Decrementer(int32_t ASemaine, uint32_t APlace, int3
   int32_t& v = FValeurs[Case(ASemaine, APlace)];
   v = IncrementSature(v, Oppose(AValeur));
   MarquerEcrite(APlace);
-  return v < FSeuils.GetValeur(ASemaine, APlace) && !FValeursPlaces->PlacesJusteImpossibles(APlace).Contient(ASemaine);
+  return v < FSeuils.GetValeur(ASemaine, APlace) &&
+         !FValeursPlaces->PlacesJusteImpossibles(APlace).Contient(ASemaine);
 }
 
-void TValeursIntermediaires::TracerDecrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur,
-                                             int32_t AResultat, TypeDiagnostic ACause) const {
+void TValeursIntermediaires::TracerDecrement(uint32_t APlace, const UString& ASemaines,
+                                             int32_t AValeur, int32_t AResultat,
+                                             TypeDiagnostic ACause) const {
   TTracesCalculateur& t = TracesCalculateur();
   if (!OptionsLibrairies().trace.actif) return;
   t.PushPlaceEnTest({tcEvaluationDecrementVI}, APlace);
   t.PushDiagnosticEnTest({tcEvaluationDecrementVI}, uint32_t(ACause));
   if (t.Tracable(tcEvaluationDecrementVI, true)) {
-    const UString objet = FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)}) : FTexteObjetTrace;
+    const UString objet = FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)})
+                                                   : FTexteObjetTrace;
     EcrireTraceCalcul(Format(u"          décrément VI %s place %u %s val %d %s %d diag %s",
                              {objet, APlace, ASemaines, AValeur,
-                              UString(ASemaines.starts_with(u"sem") ? u"résultat" : u"résultatMin"), AResultat,
-                              LibelleTraceDiagnostic(ACause)}));
+                              UString(ASemaines.starts_with(u"sem") ? u"résultat" : u"résultatMin"),
+                              AResultat, LibelleTraceDiagnostic(ACause)}));
   }
   t.PopDiagnosticEnTest({tcEvaluationDecrementVI});
   t.PopPlaceEnTest({tcEvaluationDecrementVI});
 }
 
-bool TValeursIntermediaires::DecrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                                    TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
+bool TValeursIntermediaires::DecrementerElementaire(int32_t ASemaine, uint32_t APlace,
+                                                    const TypeArgsEtendus& AArgs,
+                                                    TypeGenreDiagnostic AGenreDiagno,
+                                                    TypeDiagnostic ACauseDiagno) {
   const bool franchit = Decrementer(ASemaine, APlace, AArgs.Integer);
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI))
-    TracerDecrement(APlace, u"sem " + TexteSemaineVI(ASemaine), AArgs.Integer, GetValeur(ASemaine, APlace),
-                    ACauseDiagno);
+    TracerDecrement(APlace, u"sem " + TexteSemaineVI(ASemaine), AArgs.Integer,
+                    GetValeur(ASemaine, APlace), ACauseDiagno);
   if (franchit)
-    FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants, AArgs.Mat1,
-                                   AArgs.Mat2, AArgs.PartieLieeGenante);
+    FValeursPlaces->InterdirePlace(ASemaine, APlace, ACauseDiagno, AGenreDiagno, false,
+                                   AArgs.Genants, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
   return franchit;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& ADomaine,
+                                                           uint32_t APlace,
                                                            const TypeArgsEtendus& AArgs,
                                                            TypeGenreDiagnostic AGenreDiagno,
                                                            TypeDiagnostic ACauseDiagno) {
@@ -263,17 +287,18 @@ TypeDomaine TValeursIntermediaires::DecrementerElementaire(const TypeDomaine& AD
     AjouterSurLignesChoisie<true>(l, seuils, 1, ADomaine.Valeur(), d, &franchies);
   } else {
     for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1)
-      if (l[std::countr_zero(m)] < seuils[std::countr_zero(m)]) franchies |= uint64_t(1) << std::countr_zero(m);
+      if (l[std::countr_zero(m)] < seuils[std::countr_zero(m)])
+        franchies |= uint64_t(1) << std::countr_zero(m);
   }
   MarquerEcrite(APlace);
   franchies &= ~FValeursPlaces->PlacesJusteImpossibles(APlace).Valeur();
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI))
-    TracerDecrement(APlace, u"dom " + ADomaine.ToString(), AArgs.Integer, GetValeurMoyenneSurDomaine(ADomaine, APlace),
-                    ACauseDiagno);
+    TracerDecrement(APlace, u"dom " + ADomaine.ToString(), AArgs.Integer,
+                    GetValeurMoyenneSurDomaine(ADomaine, APlace), ACauseDiagno);
   const TypeDomaine r = TypeDomaine::DepuisValeur(franchies);
   if (!r.EstVide())
-    FValeursPlaces->InterdirePlace(r, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants, AArgs.Mat1, AArgs.Mat2,
-                                   AArgs.PartieLieeGenante);
+    FValeursPlaces->InterdirePlace(r, APlace, ACauseDiagno, AGenreDiagno, false, AArgs.Genants,
+                                   AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
   return r;
 }
 
@@ -282,19 +307,24 @@ bool TValeursIntermediaires::DecrementerBitsElementaire(int32_t ASemaine, uint32
                                                         TypeGenreDiagnostic AGenreDiagno,
                                                         TypeDiagnostic ACauseDiagno) {
   int32_t& v = FValeurs[Case(ASemaine, APlace)];
-  const TypeBitSetValeur avant = TypeBitSetValeur(v), apres = avant & ~TypeBitSetValeur(AArgs.Integer);
+  const TypeBitSetValeur avant = TypeBitSetValeur(v),
+                         apres = avant & ~TypeBitSetValeur(AArgs.Integer);
   v = int32_t(apres);
   MarquerEcrite(APlace);
-  if (TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI) && OptionsLibrairies().trace.actif) {
+  if (TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI) &&
+      OptionsLibrairies().trace.actif) {
     TTracesCalculateur& t = TracesCalculateur();
     t.PushPlaceEnTest({tcEvaluationDecrementVI}, APlace);
     t.PushDiagnosticEnTest({tcEvaluationDecrementVI}, uint32_t(ACauseDiagno));
     if (t.Tracable(tcEvaluationDecrementVI, true)) {
-      const UString objet =
-          FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)}) : FTexteObjetTrace;
-      EcrireTraceCalcul(Format(u"          décrément bits VI %s place %u sem %u valbits $%x avant $%x résultat $%x diag %s",
-                               {objet, APlace, uint32_t(ASemaine), uint32_t(AArgs.Integer), avant, apres,
-                                LibelleTraceDiagnostic(ACauseDiagno)}));
+      const UString objet = FTexteObjetTrace.empty()
+                                ? Format(u"%p", {static_cast<const void*>(this)})
+                                : FTexteObjetTrace;
+      EcrireTraceCalcul(
+          Format(u"          décrément bits VI %s place %u sem %u valbits $%x avant $%x résultat "
+                 u"$%x diag %s",
+                 {objet, APlace, uint32_t(ASemaine), uint32_t(AArgs.Integer), avant, apres,
+                  LibelleTraceDiagnostic(ACauseDiagno)}));
     }
     t.PopDiagnosticEnTest({tcEvaluationDecrementVI});
     t.PopPlaceEnTest({tcEvaluationDecrementVI});
@@ -304,7 +334,8 @@ bool TValeursIntermediaires::DecrementerBitsElementaire(int32_t ASemaine, uint32
   return franchit;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerBitsElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+TypeDomaine TValeursIntermediaires::DecrementerBitsElementaire(const TypeDomaine& ADomaine,
+                                                               uint32_t APlace,
                                                                const TypeArgsEtendus& AArgs,
                                                                TypeGenreDiagnostic AGenreDiagno,
                                                                TypeDiagnostic ACauseDiagno) {
@@ -327,20 +358,24 @@ TypeDomaine TValeursIntermediaires::DecrementerBitsElementaire(const TypeDomaine
 // --- Decrements of a place and of a range
 
 bool TValeursIntermediaires::DecrementerValPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
-                                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                                                 bool AGererPlageBleue, const TGenants& AGenants, uint32_t APourMat1,
-                                                 uint32_t APourMat2, uint32_t APartieLieeGenante) {
+                                                 TypeDiagnostic ACauseDiagno,
+                                                 TypeGenreDiagnostic AGenreDiagno,
+                                                 bool AGererPlageBleue, const TGenants& AGenants,
+                                                 uint32_t APourMat1, uint32_t APourMat2,
+                                                 uint32_t APartieLieeGenante) {
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const bool r = DecrementerElementaire(ASemaine, APlace, args, AGenreDiagno, ACauseDiagno);
   if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
-    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), APlace, APlace, 0,
-                                       ACauseDiagno, AGenreDiagno);
+    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), APlace,
+                                       APlace, 0, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
-                                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADomaine,
+                                                        uint32_t APlace, int32_t AValeur,
+                                                        TypeDiagnostic ACauseDiagno,
+                                                        TypeGenreDiagnostic AGenreDiagno,
                                                         bool AGererPlageBleue) {
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   TypeArgsEtendus args;
@@ -351,31 +386,32 @@ TypeDomaine TValeursIntermediaires::DecrementerValPlace(const TypeDomaine& ADoma
   return r;
 }
 
-bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                            const TMasqueCours* AMasque, int32_t AValeur,
-                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
+                                            uint32_t ADuree, const TMasqueCours* AMasque,
+                                            int32_t AValeur, const TTableauDomaine* AExclus,
+                                            TypeDiagnostic ACauseDiagno,
                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                            const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2,
-                                            uint32_t APartieLieeGenante) {
+                                            const TGenants& AGenants, uint32_t APourMat1,
+                                            uint32_t APourMat2, uint32_t APartieLieeGenante) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
-  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
-                                        FAvecSurdiagnostic, [&](uint32_t s) {
-                                          return DecrementerElementaire(ASemaine, s, args, AGenreDiagno, ACauseDiagno);
+  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree,
+                                        AMasque, AExclus, FAvecSurdiagnostic, [&](uint32_t s) {
+                                          return DecrementerElementaire(ASemaine, s, args,
+                                                                        AGenreDiagno, ACauseDiagno);
                                         });
   if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
-    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut, AFin, ADuree,
-                                       ACauseDiagno, AGenreDiagno);
+    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut,
+                                       AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                                   uint32_t ADuree, const TMasqueCours* AMasque, int32_t AValeur,
-                                                   const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                                                   TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                                   const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2,
-                                                   uint32_t APartieLieeGenante) {
+TypeDomaine TValeursIntermediaires::DecrementerVal(
+    const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+    const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
+    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+    const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2, uint32_t APartieLieeGenante) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   const uint64_t d = ADomaine.Valeur();
@@ -386,8 +422,8 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
   // The forbid at a start touches that start's tables only, so forbidding
   // after all the decrements gives what the walk gives.
   if (d && AValeur != 0 && AFin >= ADebut && !AMasque &&
-      (!AExclus || FAvecSurdiagnostic || AExclus->NombreIndices() == 0) &&
-      DecrementOrdinaire() && FValeursPlaces->InterdictionOrdinaire() &&
+      (!AExclus || FAvecSurdiagnostic || AExclus->NombreIndices() == 0) && DecrementOrdinaire() &&
+      FValeursPlaces->InterdictionOrdinaire() &&
       !TracesCalculateur().TracesActives.Contient(tcEvaluationDecrementVI)) {
     const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
     if (b.Vide()) return {};
@@ -395,84 +431,90 @@ TypeDomaine TValeursIntermediaires::DecrementerVal(const TypeDomaine& ADomaine, 
     assert(b.Dernier < uint32_t(FNombrePlaces) && "starts within the grid");
     const int32_t delta = Oppose(AValeur);
     if (delta < 0)
-      AjouterSurLignesChoisie<false>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta, FFranchies.data());
+      AjouterSurLignesChoisie<false>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta,
+                                     FFranchies.data());
     else
-      AjouterSurLignesChoisie<true>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta, FFranchies.data());
+      AjouterSurLignesChoisie<true>(Ligne(b.Premier), FSeuils.ValeursPlace(b.Premier), n, d, delta,
+                                    FFranchies.data());
     uint64_t r = 0;
     for (uint32_t i = 0; i < n; ++i) {
       const uint32_t s = b.Premier + i;
       MarquerEcrite(s);
       const uint64_t f = FFranchies[i] & ~FValeursPlaces->PlacesJusteImpossibles(s).Valeur();
       if (!f) continue;
-      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(f), s, ACauseDiagno, AGenreDiagno, false, AGenants,
-                                     APourMat1, APourMat2, APartieLieeGenante);
+      FValeursPlaces->InterdirePlace(TypeDomaine::DepuisValeur(f), s, ACauseDiagno, AGenreDiagno,
+                                     false, AGenants, APourMat1, APourMat2, APartieLieeGenante);
       r |= f;
     }
     if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
-      FValeursPlaces->NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
+      FValeursPlaces->NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno,
+                                         AGenreDiagno);
     return TypeDomaine::DepuisValeur(r);
   }
   const TypeArgsEtendus args{AValeur, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const TypeDomaine r = marche::MarcherDomaine(
-      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
+      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus,
+      FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesUnion(*AMasque, d, ADebut, AFin, ADuree, s); },
-      [&](uint32_t s, const TypeDomaine& w) { return DecrementerElementaire(w, s, args, AGenreDiagno, ACauseDiagno); });
+      [&](uint32_t s, const TypeDomaine& w) {
+        return DecrementerElementaire(w, s, args, AGenreDiagno, ACauseDiagno);
+      });
   if (!r.EstVide() && AGererPlageBleue && FValeursPlaces->Diagnostics())
     FValeursPlaces->NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-bool TValeursIntermediaires::DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                            const TMasqueCours* AMasque, const TCumulParPlace& AValeurs,
-                                            const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                            uint32_t APourMat1, uint32_t APourMat2, uint32_t APartieLieeGenante) {
+bool TValeursIntermediaires::DecrementerVal(
+    int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+    const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1, uint32_t APourMat2,
+    uint32_t APartieLieeGenante) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
-  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
-                                        FAvecSurdiagnostic, [&](uint32_t s) {
-                                          const TypeArgsEtendus args{AValeurs.GetValeur(ASemaine, s), APourMat1,
-                                                                     APourMat2, AValeurs.GetGenants(s, ASemaine),
-                                                                     APartieLieeGenante};
-                                          return DecrementerElementaire(ASemaine, s, args, AGenreDiagno, ACauseDiagno);
-                                        });
+  const bool r = marche::MarcherSemaine(
+      FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus, FAvecSurdiagnostic,
+      [&](uint32_t s) {
+        const TypeArgsEtendus args{AValeurs.GetValeur(ASemaine, s), APourMat1, APourMat2,
+                                   AValeurs.GetGenants(s, ASemaine), APartieLieeGenante};
+        return DecrementerElementaire(ASemaine, s, args, AGenreDiagno, ACauseDiagno);
+      });
   if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
-    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut, AFin, ADuree,
-                                       ACauseDiagno, AGenreDiagno);
+    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut,
+                                       AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-bool TValeursIntermediaires::DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                             const TMasqueCours* AMasque, TypeBitSetValeur AValeur,
-                                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
+bool TValeursIntermediaires::DecrementerBits(
+    int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
+    TypeBitSetValeur AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   TypeArgsEtendus args;
   args.Integer = int32_t(AValeur);
-  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
-                                        FAvecSurdiagnostic, [&](uint32_t s) {
-                                          return DecrementerBitsElementaire(ASemaine, s, args, AGenreDiagno,
-                                                                            ACauseDiagno);
+  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree,
+                                        AMasque, AExclus, FAvecSurdiagnostic, [&](uint32_t s) {
+                                          return DecrementerBitsElementaire(
+                                              ASemaine, s, args, AGenreDiagno, ACauseDiagno);
                                         });
   if (r && AGererPlageBleue && FValeursPlaces->Diagnostics())
-    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut, AFin, ADuree,
-                                       ACauseDiagno, AGenreDiagno);
+    FValeursPlaces->NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut,
+                                       AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-TypeDomaine TValeursIntermediaires::DecrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                                    uint32_t ADuree, const TMasqueCours* AMasque,
-                                                    TypeBitSetValeur AValeur, const TTableauDomaine* AExclus,
-                                                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                                                    bool AGererPlageBleue) {
+TypeDomaine TValeursIntermediaires::DecrementerBits(
+    const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+    const TMasqueCours* AMasque, TypeBitSetValeur AValeur, const TTableauDomaine* AExclus,
+    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue) {
   FAvecSurdiagnostic = FValeursPlaces->AvecSurdiagnostic();
   if (AGererPlageBleue) FValeursPlaces->ViderPlacesJusteNotifiees();
   TypeArgsEtendus args;
   args.Integer = int32_t(AValeur);
   const uint64_t d = ADomaine.Valeur();
   const TypeDomaine r = marche::MarcherDomaine(
-      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
+      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus,
+      FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesUnion(*AMasque, d, ADebut, AFin, ADuree, s); },
       [&](uint32_t s, const TypeDomaine& w) {
         return DecrementerBitsElementaire(w, s, args, AGenreDiagno, ACauseDiagno);
@@ -482,17 +524,18 @@ TypeDomaine TValeursIntermediaires::DecrementerBits(const TypeDomaine& ADomaine,
   return r;
 }
 
-bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
-                                                           const TMasqueCours* AMasque, int32_t AValeur,
-                                                           TypeDiagnostic ACauseDiagno,
-                                                           TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants,
-                                                           bool AAvecInterdiction) {
+bool TValeursIntermediaires::DecrementerValSurPlaceLimitee(
+    int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
+    int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+    const TGenants& AGenants, bool AAvecInterdiction) {
   if (AAvecInterdiction) FValeursPlaces->ViderPlacesJusteNotifiees();
   const bool franchit = Decrementer(ASemaine, APlace, AValeur);
   if (!franchit || !AAvecInterdiction) return franchit;
-  FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, ACauseDiagno, AGenreDiagno, AGenants);
+  FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, ACauseDiagno, AGenreDiagno,
+                                    AGenants);
   if (ACauseDiagno == DiagOccupe || ACauseDiagno == DiagOccupeVerrouilleDure)
-    FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, DiagPicOccupation, AGenreDiagno, AGenants);
+    FValeursPlaces->InterdireSurPlace(ASemaine, APlace, ADuree, AMasque, DiagPicOccupation,
+                                      AGenreDiagno, AGenants);
   return franchit;
 }
 
@@ -519,17 +562,21 @@ TValeursIntermediaires* TReserveVI::ChercherInstance(TValeursPlaces* AValPlaces)
   return nullptr;
 }
 
-TValeursIntermediaires* TReserveVI::AjouterInstance(std::unique_ptr<TValeursIntermediaires> AInstance) {
+TValeursIntermediaires* TReserveVI::AjouterInstance(
+    std::unique_ptr<TValeursIntermediaires> AInstance) {
   const int32_t n = AInstance->NombrePlaces();
-  auto position = std::find_if(FInstances.begin(), FInstances.end(),
-                               [n](const std::unique_ptr<TValeursIntermediaires>& i) { return i->NombrePlaces() > n; });
+  auto position = std::find_if(
+      FInstances.begin(), FInstances.end(),
+      [n](const std::unique_ptr<TValeursIntermediaires>& i) { return i->NombrePlaces() > n; });
   return FInstances.insert(position, std::move(AInstance))->get();
 }
 
 void TReserveVI::Vider() {
   if (TraceCalculActive(tcProfilage, true))
     EcrireTraceCalcul(Format(u"%s.Count avant clear = %d", {UString(FNomTrace), Count()}));
-  std::erase_if(FInstances, [](const std::unique_ptr<TValeursIntermediaires>& i) { return !i->ValeursPlaces(); });
+  std::erase_if(FInstances, [](const std::unique_ptr<TValeursIntermediaires>& i) {
+    return !i->ValeursPlaces();
+  });
 }
 
 TReserveVI& ReserveVI() {
@@ -547,7 +594,9 @@ void TValeursPlaces::LibererValeursIntermediaires(TValeursIntermediaires*& AVI) 
   AVI = nullptr;
 }
 
-void TValeursPlaces::ViderValeursIntermediaires() { ReserveVI().Vider(); }
+void TValeursPlaces::ViderValeursIntermediaires() {
+  ReserveVI().Vider();
+}
 
 // --- TCumulParPlace
 
@@ -586,11 +635,13 @@ void TCumulParPlace::Liberer(std::unique_ptr<TCumulParPlace>& AInstance) {
   AInstance.reset();
 }
 
-size_t TCumulParPlace::NombreInactifs() { return CumulsInactifs().size(); }
+size_t TCumulParPlace::NombreInactifs() {
+  return CumulsInactifs().size();
+}
 
 void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour,
-                                                         const TTableauDomaine* AGenants, int32_t AValeur,
-                                                         uint32_t ANumeroCours) {
+                                                          const TTableauDomaine* AGenants,
+                                                          int32_t AValeur, uint32_t ANumeroCours) {
   const uint32_t ppj = FInfoBase.PlacesParJour;
   for (uint32_t i = 0; i < ppj; ++i) {
     if (AGenants && AGenants->Present(int32_t(i), ASemaine)) continue;
@@ -601,7 +652,8 @@ void TCumulParPlace::IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint
 }
 
 void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
-                                               const TypeDomaine& ACibles, std::span<const TypeDomaine> AGenants,
+                                               const TypeDomaine& ACibles,
+                                               std::span<const TypeDomaine> AGenants,
                                                uint32_t ANumeroCours) {
   if (AApports.empty()) return;
   const uint32_t ppj = FInfoBase.PlacesParJour;
@@ -623,7 +675,8 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
   auto uneParUne = [&](int32_t* ALigne, int32_t ASemaine) {
     for (const TypeApport& a : AApports) {
       if (a.Semaine == ASemaine) ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
-      if (a.Jumelle != 0 && a.Jumelle == ASemaine) ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
+      if (a.Jumelle != 0 && a.Jumelle == ASemaine)
+        ALigne[ASemaine] = IncrementSature(ALigne[ASemaine], a.Valeur);
     }
   };
   for (uint32_t i = 0; i < ppj; ++i) {
@@ -646,8 +699,11 @@ void TCumulParPlace::AjouterSurJourSaufGenants(uint32_t AJour, std::span<const T
 
 // --- TViolable
 
-TViolable::TViolable(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic, std::vector<TValeursIntermediaires*> AVIs)
-    : ToutesValeursIntermediaires(std::move(AVIs)), FBase(ABase), FDiagnosticPourViolation(ADiagnostic) {}
+TViolable::TViolable(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic,
+                     std::vector<TValeursIntermediaires*> AVIs)
+    : ToutesValeursIntermediaires(std::move(AVIs)),
+      FBase(ABase),
+      FDiagnosticPourViolation(ADiagnostic) {}
 
 void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) {
   PreViolation = {};
@@ -668,8 +724,9 @@ void TViolable::PreparerViolation(TValeursPlaces& AValeursPlaces, const TypeDoma
   AValeursPlaces.SetContrainteViolable(this);
 }
 
-void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                                uint32_t AFinMatin, uint32_t ADebutSoir) {
+void TViolable::PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                                TypePlageViolation APlage, uint32_t AFinMatin,
+                                uint32_t ADebutSoir) {
   const IParametresGrille& g = *FBase->ParametresGrille();
   const uint32_t ppj = g.GetPlacesParJour(), pps = g.GetPlacesParSemaine();
   PreViolation.FDebutComplicite = ADebutComplicite;
@@ -701,7 +758,8 @@ void TViolable::PlagerViolationSemaine() {
   PreViolation.FDureeDP = 0;
 }
 
-void TViolable::SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+void TViolable::SurRequeteViolation(TypePreViolation& APreViolation,
+                                    TypeDeltaSeuilViolation& ADeltaSeuilViolation,
                                     int32_t& AIncrement) const {
   APreViolation = PreViolation;
   ADeltaSeuilViolation = DeltaSeuilViolation;

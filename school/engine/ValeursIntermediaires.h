@@ -48,26 +48,36 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // The values of the weeks; when AVal is below the largest of their
   // thresholds, every one of those thresholds becomes AVal.
   void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) override;
-  virtual int32_t Seuil(int32_t ASemaine, uint32_t APlace) const { return FSeuils.GetValeur(ASemaine, APlace); }
+  virtual int32_t Seuil(int32_t ASemaine, uint32_t APlace) const {
+    return FSeuils.GetValeur(ASemaine, APlace);
+  }
 
   // Decrement of one place: crosses when the value falls below its
   // threshold in a week not already just forbidden at the place; a crossing
   // forbids the place in the bound values (no blue range).
-  virtual bool DecrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                      TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
+  virtual bool DecrementerElementaire(int32_t ASemaine, uint32_t APlace,
+                                      const TypeArgsEtendus& AArgs,
+                                      TypeGenreDiagnostic AGenreDiagno,
+                                      TypeDiagnostic ACauseDiagno);
   virtual TypeDomaine DecrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
-                                             const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                             const TypeArgsEtendus& AArgs,
+                                             TypeGenreDiagnostic AGenreDiagno,
                                              TypeDiagnostic ACauseDiagno);
   // The bits of AArgs.Integer removed: crosses when a non-empty value
   // becomes empty.
-  virtual bool DecrementerBitsElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                          TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
+  virtual bool DecrementerBitsElementaire(int32_t ASemaine, uint32_t APlace,
+                                          const TypeArgsEtendus& AArgs,
+                                          TypeGenreDiagnostic AGenreDiagno,
+                                          TypeDiagnostic ACauseDiagno);
   virtual TypeDomaine DecrementerBitsElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                 const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                                 const TypeArgsEtendus& AArgs,
+                                                 TypeGenreDiagnostic AGenreDiagno,
                                                  TypeDiagnostic ACauseDiagno);
 
   // Saturating increments (the range form: every place ADebut..AFin).
-  void IncrementerVal(int32_t ASemaine, uint32_t APlace, int32_t AValeur) { IncrementerValeur(ASemaine, APlace, AValeur); }
+  void IncrementerVal(int32_t ASemaine, uint32_t APlace, int32_t AValeur) {
+    IncrementerValeur(ASemaine, APlace, AValeur);
+  }
   void IncrementerVal(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
     IncrementerValeur(ADomaine, APlace, AValeur);
   }
@@ -82,51 +92,63 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 
   // One place; the blue range notified at the place when managed and
   // something crossed. No cause is tested.
-  bool DecrementerValPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
-                           TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants& AGenants = {},
-                           uint32_t APourMat1 = 0, uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
+  bool DecrementerValPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                           bool AGererPlageBleue, const TGenants& AGenants = {},
+                           uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
+                           uint32_t APartieLieeGenante = 0);
   TypeDomaine DecrementerValPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                   bool AGererPlageBleue);
   // Every start place covering ADebut..AFin (the walk of the place values;
   // in the domain form a start with a mask gets the union of the mask's
   // weeks over the places of the range it covers).
-  bool DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
-                      int32_t AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants& AGenants = {},
-                      uint32_t APourMat1 = 0, uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
-  TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                             const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
-                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                             const TGenants& AGenants = {}, uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                             uint32_t APartieLieeGenante = 0);
-  // The amount and the in-the-way courses of each start from AValeurs.
-  bool DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
-                      const TCumulParPlace& AValeurs, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, uint32_t APourMat1 = 0,
+  bool DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                      const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
+                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                      bool AGererPlageBleue, const TGenants& AGenants = {}, uint32_t APourMat1 = 0,
                       uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
-  bool DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
-                       TypeBitSetValeur AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+  TypeDomaine DecrementerVal(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                             uint32_t ADuree, const TMasqueCours* AMasque, int32_t AValeur,
+                             const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                             const TGenants& AGenants = {}, uint32_t APourMat1 = 0,
+                             uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
+  // The amount and the in-the-way courses of each start from AValeurs.
+  bool DecrementerVal(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                      const TMasqueCours* AMasque, const TCumulParPlace& AValeurs,
+                      const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                      uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
+                      uint32_t APartieLieeGenante = 0);
+  bool DecrementerBits(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                       const TMasqueCours* AMasque, TypeBitSetValeur AValeur,
+                       const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue);
-  TypeDomaine DecrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                              const TMasqueCours* AMasque, TypeBitSetValeur AValeur, const TTableauDomaine* AExclus,
-                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue);
-  bool DecrementerValSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
-                              int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
-    return DecrementerVal(ASemaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno, AGenreDiagno,
-                          true);
+  TypeDomaine DecrementerBits(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                              uint32_t ADuree, const TMasqueCours* AMasque,
+                              TypeBitSetValeur AValeur, const TTableauDomaine* AExclus,
+                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                              bool AGererPlageBleue);
+  bool DecrementerValSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                              const TMasqueCours* AMasque, int32_t AValeur,
+                              TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    return DecrementerVal(ASemaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno,
+                          AGenreDiagno, true);
   }
   TypeDomaine DecrementerValSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
-                                     const TMasqueCours* AMasque, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+                                     const TMasqueCours* AMasque, int32_t AValeur,
+                                     TypeDiagnostic ACauseDiagno,
                                      TypeGenreDiagnostic AGenreDiagno) {
-    return DecrementerVal(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno, AGenreDiagno,
-                          true);
+    return DecrementerVal(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno,
+                          AGenreDiagno, true);
   }
   // The week at APlace alone; when it crosses and AAvecInterdiction, every
   // start covering APlace is forbidden (and again with DiagPicOccupation for
   // an occupation).
-  bool DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
-                                     int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+  bool DecrementerValSurPlaceLimitee(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                                     const TMasqueCours* AMasque, int32_t AValeur,
+                                     TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
                                      const TGenants& AGenants, bool AAvecInterdiction);
 
   // Trace lines name the object by this text ("%p" of its address when empty).
@@ -140,15 +162,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
  protected:
   // The decrement of one value, and whether it crosses.
   bool Decrementer(int32_t ASemaine, uint32_t APlace, int32_t AValeur);
-  void TracerDecrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur, int32_t AResultat,
-                       TypeDiagnostic ACause) const;
+  void TracerDecrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur,
+                       int32_t AResultat, TypeDiagnostic ACause) const;
 
   TValeursPlaces* FValeursPlaces;  // not owned; nil while pooled
   TValeursHebdoParPlace FSeuils;
   UString FTexteObjetTrace;
 
  private:
-  std::vector<uint64_t> FFranchies;  // per start of a range decrement, its weeks below their thresholds
+  std::vector<uint64_t>
+      FFranchies;  // per start of a range decrement, its weeks below their thresholds
 };
 
 // The pool of intermediate values of one thread, in increasing order of
@@ -156,7 +179,9 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
 class TReserveVI {
  public:
   // ANomTrace names the pool in its trace lines.
-  explicit TReserveVI(const char16_t* ANomTrace = u"UReserveVI") : FNomTrace(ANomTrace) { FInstances.reserve(4); }
+  explicit TReserveVI(const char16_t* ANomTrace = u"UReserveVI") : FNomTrace(ANomTrace) {
+    FInstances.reserve(4);
+  }
   ~TReserveVI();
   TReserveVI(const TReserveVI&) = delete;
   TReserveVI& operator=(const TReserveVI&) = delete;
@@ -166,7 +191,9 @@ class TReserveVI {
   // Kept before the first instance with more places.
   TValeursIntermediaires* AjouterInstance(std::unique_ptr<TValeursIntermediaires> AInstance);
   int32_t Count() const { return int32_t(FInstances.size()); }
-  const TValeursIntermediaires& Element(int32_t AIndice) const { return *FInstances[size_t(AIndice)]; }
+  const TValeursIntermediaires& Element(int32_t AIndice) const {
+    return *FInstances[size_t(AIndice)];
+  }
   // Frees every instance that is not bound (a bound one is in use).
   void Vider();
 
@@ -220,8 +247,9 @@ class TCumulParPlace : public TValeursHebdoParPlace {
   // Each place of the day AJour, unless AGenants holds ASemaine in its
   // entry (place in the day): value + AValeur, ANumeroCours in its courses
   // for the week (not direct).
-  void IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour, const TTableauDomaine* AGenants,
-                                            int32_t AValeur, uint32_t ANumeroCours);
+  void IncrementerValeursSurJourSaufGenants(int32_t ASemaine, uint32_t AJour,
+                                            const TTableauDomaine* AGenants, int32_t AValeur,
+                                            uint32_t ANumeroCours);
   // One course's contribution to a day, all weeks at once: AValeur of each
   // entry added to its week and, when not 0, to its twin week, entry by
   // entry, at each place of the day AJour except in the weeks AGenants holds
@@ -233,8 +261,9 @@ class TCumulParPlace : public TValeursHebdoParPlace {
     int32_t Jumelle = 0;
     int32_t Valeur = 0;
   };
-  void AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports, const TypeDomaine& ACibles,
-                                 std::span<const TypeDomaine> AGenants, uint32_t ANumeroCours);
+  void AjouterSurJourSaufGenants(uint32_t AJour, std::span<const TypeApport> AApports,
+                                 const TypeDomaine& ACibles, std::span<const TypeDomaine> AGenants,
+                                 uint32_t ANumeroCours);
 
  private:
   TypeInfoGrilleCalcul FInfoBase;
@@ -244,7 +273,8 @@ class TCumulParPlace : public TValeursHebdoParPlace {
 // The relaxable side of a course constraint.
 class TViolable {
  public:
-  TViolable(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic, std::vector<TValeursIntermediaires*> AVIs = {});
+  TViolable(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic,
+            std::vector<TValeursIntermediaires*> AVIs = {});
   virtual ~TViolable() = default;
 
   TypeDiagnostic DiagnosticPourViolation() const { return FDiagnosticPourViolation; }
@@ -255,16 +285,18 @@ class TViolable {
   // The complicity window ADebutComplicite..AFinComplicite with its days and
   // range, and the lunch window from the end of the morning and the start
   // of the afternoon ($FFFFFFFF: none).
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir);
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin, uint32_t ADebutSoir);
   // The whole week, no lunch window.
   void PlagerViolationSemaine();
-  virtual void SurRequeteViolation(TypePreViolation& APreViolation, TypeDeltaSeuilViolation& ADeltaSeuilViolation,
+  virtual void SurRequeteViolation(TypePreViolation& APreViolation,
+                                   TypeDeltaSeuilViolation& ADeltaSeuilViolation,
                                    int32_t& AIncrement) const;
 
   TypePreViolation PreViolation;
   TypeDeltaSeuilViolation DeltaSeuilViolation;
-  TValeursIntermediaires* ValeursIntermediairesResponsable = nullptr;  // during a relaxed decrement only
+  TValeursIntermediaires* ValeursIntermediairesResponsable =
+      nullptr;  // during a relaxed decrement only
   std::vector<TValeursIntermediaires*> ToutesValeursIntermediaires;
 
  private:

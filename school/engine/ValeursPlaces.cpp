@@ -29,30 +29,41 @@ namespace {
 template <class F>
 void PourChaqueBit(const std::vector<uint64_t>& ABits, const F& AFaire) {
   for (size_t i = 0; i < ABits.size(); ++i)
-    for (uint64_t m = ABits[i]; m; m &= m - 1) AFaire(uint32_t(i * 64 + size_t(std::countr_zero(m))));
+    for (uint64_t m = ABits[i]; m; m &= m - 1)
+      AFaire(uint32_t(i * 64 + size_t(std::countr_zero(m))));
 }
 
-size_t MotsBitmap(int32_t ANbPlaces) { return (size_t(ANbPlaces > 0 ? ANbPlaces : 0) + 63) / 64; }
+size_t MotsBitmap(int32_t ANbPlaces) {
+  return (size_t(ANbPlaces > 0 ? ANbPlaces : 0) + 63) / 64;
+}
 
-UString TexteSemaine(int32_t ASemaine) { return Format(u"%u", {uint32_t(ASemaine)}); }
+UString TexteSemaine(int32_t ASemaine) {
+  return Format(u"%u", {uint32_t(ASemaine)});
+}
 
 // The causes that mark the blue range's cells for every week given.
 const TypeDiagnostics& CausesSurCellule() {
   static const TypeDiagnostics LCauses = {
-      DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
-      DiagIndisponibiliteSoupleCours,  DiagIndisponibiliteCours,      DiagChoixSemaineCours,
-      DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,          DiagIndisponibiliteEtablissement};
+      DiagIndisponibiliteSoupleClasse,  DiagIndisponibiliteSoupleProf,
+      DiagIndisponibiliteSoupleSalle,   DiagIndisponibiliteSoupleCours,
+      DiagIndisponibiliteCours,         DiagChoixSemaineCours,
+      DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+      DiagIndisponibiliteEtablissement};
   return LCauses;
 }
 
-bool EstOccupation(TypeDiagnostic ACause) { return ACause == DiagOccupe || ACause == DiagOccupeVerrouilleDure; }
+bool EstOccupation(TypeDiagnostic ACause) {
+  return ACause == DiagOccupe || ACause == DiagOccupeVerrouilleDure;
+}
 
 // Pushes the place and cause under test on a channel while the calculator
 // traces are on, and pops them when done.
 class TEnTest {
  public:
   TEnTest(TypeTraceCalculateur ACanal, uint32_t APlace, TypeDiagnostic ACause)
-      : FCanal(ACanal), FActif(TracesCalculateur().TracesActives.Contient(ACanal) && OptionsLibrairies().trace.actif) {
+      : FCanal(ACanal),
+        FActif(TracesCalculateur().TracesActives.Contient(ACanal) &&
+               OptionsLibrairies().trace.actif) {
     if (!FActif) return;
     TracesCalculateur().PushPlaceEnTest({FCanal}, APlace);
     TracesCalculateur().PushDiagnosticEnTest({FCanal}, uint32_t(ACause));
@@ -75,7 +86,9 @@ class TEnTest {
 
 // --- TValeursHebdoParPlace
 
-TValeursHebdoParPlace::TValeursHebdoParPlace(int32_t ANbPlaces) { Redimensionner(ANbPlaces); }
+TValeursHebdoParPlace::TValeursHebdoParPlace(int32_t ANbPlaces) {
+  Redimensionner(ANbPlaces);
+}
 
 void TValeursHebdoParPlace::Redimensionner(int32_t ANbPlaces) {
   FNombrePlaces = ANbPlaces > 0 ? ANbPlaces : 0;
@@ -95,7 +108,8 @@ void TValeursHebdoParPlace::CopierValeurs(const TValeursHebdoParPlace& ASource) 
   }
 }
 
-void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal) {
+void TValeursHebdoParPlace::SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace,
+                                                int32_t AVal) {
   int32_t* l = Ligne(APlace);
   PourChaqueSemaine(ADomaine, [&](int32_t w) { l[w] = AVal; });
   MarquerEcrite(APlace);
@@ -110,18 +124,21 @@ void TValeursHebdoParPlace::InitialiserValeurs(int32_t AValeur, const TypeDomain
   if (FNombrePlaces == 0) return;
   int32_t modele[KPas] = {};
   PourChaqueSemaine(ADomaine, [&](int32_t w) { modele[w] = AValeur; });
-  for (uint32_t p = 0; p < uint32_t(FNombrePlaces); ++p) std::memcpy(Ligne(p), modele, sizeof modele);
+  for (uint32_t p = 0; p < uint32_t(FNombrePlaces); ++p)
+    std::memcpy(Ligne(p), modele, sizeof modele);
   std::fill(FEcrites.begin(), FEcrites.end(), ~uint64_t(0));
 }
 
-void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur) {
+void TValeursHebdoParPlace::IncrementerValeur(const TypeDomaine& ADomaine, uint32_t APlace,
+                                              int32_t AValeur) {
   if (AValeur == 0 || ADomaine.EstVide()) return;
   int32_t* l = Ligne(APlace);
   PourChaqueSemaine(ADomaine, [&](int32_t w) { l[w] = IncrementSature(l[w], AValeur); });
   MarquerEcrite(APlace);
 }
 
-int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADomaine,
+                                                          uint32_t APlace) const {
   const int32_t* l = Ligne(APlace);
   int32_t somme = 0, nombre = 0;
   for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
@@ -132,7 +149,8 @@ int32_t TValeursHebdoParPlace::GetValeurMoyenneSurDomaine(const TypeDomaine& ADo
   return nombre ? somme / nombre : somme;
 }
 
-int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomaine,
+                                                      uint32_t APlace) const {
   const int32_t* l = Ligne(APlace);
   int32_t r = KValeurMax;
   for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
@@ -143,7 +161,8 @@ int32_t TValeursHebdoParPlace::GetValeurMinSurDomaine(const TypeDomaine& ADomain
   return r;
 }
 
-int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace) const {
+int32_t TValeursHebdoParPlace::GetValeurMaxSurDomaine(const TypeDomaine& ADomaine,
+                                                      uint32_t APlace) const {
   const int32_t* l = Ligne(APlace);
   int32_t r = INT32_MIN;
   for (uint64_t m = ADomaine.Valeur(); m; m &= m - 1) {
@@ -178,11 +197,13 @@ TValeursPlaces::TValeursPlaces(const TypeInfoGrilleCalcul& AInfosBase)
 TValeursPlaces::~TValeursPlaces() = default;
 
 void TValeursPlaces::ControlerPlace(uint32_t APlace) const {
-  if (APlace >= uint32_t(FNombrePlaces)) throw ERangeError(Format(RS_PlaceHorsGrille, {APlace, uint32_t(FNombrePlaces)}));
+  if (APlace >= uint32_t(FNombrePlaces))
+    throw ERangeError(Format(RS_PlaceHorsGrille, {APlace, uint32_t(FNombrePlaces)}));
 }
 
 UString TValeursPlaces::TexteObjetTrace() const {
-  return FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)}) : FTexteObjetTrace;
+  return FTexteObjetTrace.empty() ? Format(u"%p", {static_cast<const void*>(this)})
+                                  : FTexteObjetTrace;
 }
 
 void TValeursPlaces::ViderPlacesJusteNotifiees() {
@@ -201,7 +222,8 @@ void TValeursPlaces::ViderCauses(uint32_t APlace) {
   m = {};
 }
 
-TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const {
+TypeDiagnostics TValeursPlaces::DiagnosticsALaPlace(uint32_t APlace,
+                                                    const TypeDomaine& ADomaine) const {
   const TypeMasqueCauses& m = FCauses[CasePlace(APlace)];
   const uint64_t* colonnes = &FSemainesCauses[size_t(APlace) * KCauses];
   const uint64_t d = ADomaine.Valeur();
@@ -227,7 +249,8 @@ TypeDiagnostics TValeursPlaces::DiagnosticsSemaine(uint32_t APlace, int32_t ASem
   for (uint64_t b = m.Bas; b; b &= b - 1)
     if (colonnes[std::countr_zero(b)] & bit) r.Inclure(TypeDiagnostic(std::countr_zero(b)));
   for (uint64_t b = m.Haut; b; b &= b - 1)
-    if (colonnes[64 + std::countr_zero(b)] & bit) r.Inclure(TypeDiagnostic(64 + std::countr_zero(b)));
+    if (colonnes[64 + std::countr_zero(b)] & bit)
+      r.Inclure(TypeDiagnostic(64 + std::countr_zero(b)));
   return r;
 }
 
@@ -242,8 +265,9 @@ int32_t TValeursPlaces::NombrePlacesPossibles(const TypeDomaine& ADomaine) const
 // --- Weeks of an evaluation
 
 TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32_t APlace,
-                                                  const TypeDomaine& ADomaineEvaluation, bool AEstQuinzaine,
-                                                  uint32_t ANumeroCalendrier, bool AFractionnable) const {
+                                                  const TypeDomaine& ADomaineEvaluation,
+                                                  bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                                  bool AFractionnable) const {
   const TypeDomaine& D = ADomaineEvaluation;
   const TypeDomaine I = Impossibles(APlace) * D;
   if (I.EstVide()) return D;
@@ -282,7 +306,8 @@ TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32
   return meilleur;
 }
 
-TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const TypeDomaine& ADomaineEvaluation,
+TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco,
+                                                  const TypeDomaine& ADomaineEvaluation,
                                                   bool AEstQuinzaine, uint32_t ANumeroCalendrier,
                                                   bool AFractionnable) const {
   const TParametresAnnee* annee = ABaseXiSco.ParametresAnnee();
@@ -292,7 +317,8 @@ TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const 
   TypeDomaine meilleur;
   bool quinzaineVue = false;
   for (uint32_t p = 0; p < uint32_t(FNombrePlaces); ++p) {
-    const TypeDomaine r = DomainePourEvaluation(ABaseXiSco, p, f0, AEstQuinzaine, ANumeroCalendrier, AFractionnable);
+    const TypeDomaine r =
+        DomainePourEvaluation(ABaseXiSco, p, f0, AEstQuinzaine, ANumeroCalendrier, AFractionnable);
     if (r.EstVide() || r == meilleur) continue;
     if (r == f0) return r;
     if (AEstQuinzaine && (r == f1 || r == f2)) {
@@ -307,29 +333,31 @@ TypeDomaine TValeursPlaces::DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const 
 
 // --- Traces
 
-void TValeursPlaces::TracerInterdiction(uint32_t APlace, const UString& ASemaines, TypeDiagnostic ACause,
-                                        const TypeArgsEtendus& AArgs) const {
+void TValeursPlaces::TracerInterdiction(uint32_t APlace, const UString& ASemaines,
+                                        TypeDiagnostic ACause, const TypeArgsEtendus& AArgs) const {
   TEnTest enTest(tcEvaluationInterdiction, APlace, ACause);
   if (!enTest.Tracable()) return;
   EcrireTraceCalcul(Format(u"         !interdiction %s place %u %s diag %s  mats %u/%u",
-                           {TexteObjetTrace(), APlace, ASemaines, LibelleTraceDiagnostic(ACause), AArgs.Mat1,
-                            AArgs.Mat2}));
+                           {TexteObjetTrace(), APlace, ASemaines, LibelleTraceDiagnostic(ACause),
+                            AArgs.Mat1, AArgs.Mat2}));
 }
 
-void TValeursPlaces::TracerIncrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur, int32_t AResultat,
-                                     TypeDiagnostic ACause) const {
+void TValeursPlaces::TracerIncrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur,
+                                     int32_t AResultat, TypeDiagnostic ACause) const {
   TEnTest enTest(tcEvaluationIncrementVP, APlace, ACause);
   if (!enTest.Tracable()) return;
   EcrireTraceCalcul(Format(u"          incrément %s place %u %s val %d %s %d diag %s",
                            {TexteObjetTrace(), APlace, ASemaines, AValeur,
-                            UString(ASemaines.starts_with(u"sem") ? u"résultat" : u"résultatMin"), AResultat,
-                            LibelleTraceDiagnostic(ACause)}));
+                            UString(ASemaines.starts_with(u"sem") ? u"résultat" : u"résultatMin"),
+                            AResultat, LibelleTraceDiagnostic(ACause)}));
 }
 
 // --- Elementary operations
 
-bool TValeursPlaces::InterdireElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                          TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
+bool TValeursPlaces::InterdireElementaire(int32_t ASemaine, uint32_t APlace,
+                                          const TypeArgsEtendus& AArgs,
+                                          TypeGenreDiagnostic AGenreDiagno,
+                                          TypeDiagnostic ACauseDiagno) {
   assert(ASemaine >= 1 && ASemaine <= 52 && "week 1..52");
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationInterdiction))
     TracerInterdiction(APlace, u"sem " + TexteSemaine(ASemaine), ACauseDiagno, AArgs);
@@ -338,7 +366,8 @@ bool TValeursPlaces::InterdireElementaire(int32_t ASemaine, uint32_t APlace, con
   AjouterSuspectes(APlace, d);
   AjouterJustes(APlace, d, d);
   AjouterCause(APlace, ACauseDiagno, d.Valeur());
-  if (AArgs.Genants.NonVide()) AjouterGenants(ASemaine, APlace, EstOccupation(ACauseDiagno), AArgs.Genants);
+  if (AArgs.Genants.NonVide())
+    AjouterGenants(ASemaine, APlace, EstOccupation(ACauseDiagno), AArgs.Genants);
   if (FDiagnostics)
     FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
                           AArgs.PartieLieeGenante);
@@ -346,7 +375,8 @@ bool TValeursPlaces::InterdireElementaire(int32_t ASemaine, uint32_t APlace, con
 }
 
 TypeDomaine TValeursPlaces::InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                 const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                                 const TypeArgsEtendus& AArgs,
+                                                 TypeGenreDiagnostic AGenreDiagno,
                                                  TypeDiagnostic ACauseDiagno) {
   if (ADomaine.EstVide()) return ADomaine;
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationInterdiction))
@@ -355,26 +385,30 @@ TypeDomaine TValeursPlaces::InterdireElementaire(const TypeDomaine& ADomaine, ui
   AjouterSuspectes(APlace, ADomaine);
   AjouterJustes(APlace, ADomaine, ADomaine);
   AjouterCause(APlace, ACauseDiagno, ADomaine.Valeur());
-  if (AArgs.Genants.NonVide()) AjouterGenants(ADomaine, APlace, EstOccupation(ACauseDiagno), AArgs.Genants);
+  if (AArgs.Genants.NonVide())
+    AjouterGenants(ADomaine, APlace, EstOccupation(ACauseDiagno), AArgs.Genants);
   if (FDiagnostics)
     FDiagnostics->Ajouter(ADomaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
                           AArgs.PartieLieeGenante);
   return ADomaine;
 }
 
-bool TValeursPlaces::IncrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                            TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
+bool TValeursPlaces::IncrementerElementaire(int32_t ASemaine, uint32_t APlace,
+                                            const TypeArgsEtendus& AArgs,
+                                            TypeGenreDiagnostic AGenreDiagno,
+                                            TypeDiagnostic ACauseDiagno) {
   IncrementerValeur(ASemaine, APlace, AArgs.Integer);
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationIncrementVP))
-    TracerIncrement(APlace, u"sem " + TexteSemaine(ASemaine), AArgs.Integer, GetValeur(ASemaine, APlace),
-                    ACauseDiagno);
+    TracerIncrement(APlace, u"sem " + TexteSemaine(ASemaine), AArgs.Integer,
+                    GetValeur(ASemaine, APlace), ACauseDiagno);
   if (ACauseDiagno != DiagAucun) AjouterCause(APlace, ACauseDiagno, uint64_t(1) << ASemaine);
   if (FDiagnostics) FDiagnostics->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, 0, 0, 0);
   return false;
 }
 
 TypeDomaine TValeursPlaces::IncrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                   const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                                   const TypeArgsEtendus& AArgs,
+                                                   TypeGenreDiagnostic AGenreDiagno,
                                                    TypeDiagnostic ACauseDiagno) {
   IncrementerValeur(ADomaine, APlace, AArgs.Integer);
   if (TracesCalculateur().TracesActives.Contient(tcEvaluationIncrementVP))
@@ -385,7 +419,8 @@ TypeDomaine TValeursPlaces::IncrementerElementaire(const TypeDomaine& ADomaine, 
   return {};
 }
 
-void TValeursPlaces::AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEstDirect, const TGenants& AGenants) {
+void TValeursPlaces::AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEstDirect,
+                                    const TGenants& AGenants) {
   if (AGenants.FSolo) {
     FGenantsParPlace.AjouterGenant(AGenants.FSolo, int32_t(APlace), ASemaine, AEstDirect);
     return;
@@ -416,61 +451,69 @@ void TValeursPlaces::AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace
 // --- Forbid family
 
 bool TValeursPlaces::InterdirePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants& AGenants,
-                                    uint32_t APourMat1, uint32_t APourMat2, uint32_t APartieLieeGenante) {
+                                    TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                    const TGenants& AGenants, uint32_t APourMat1,
+                                    uint32_t APourMat2, uint32_t APartieLieeGenante) {
   if (ACauseDiagno == DiagAucun) return false;
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const bool r = InterdireElementaire(ASemaine, APlace, args, AGenreDiagno, ACauseDiagno);
   if (FDiagnostics && AGererPlageBleue)
-    NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), APlace, APlace, 0, ACauseDiagno,
-                       AGenreDiagno);
+    NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), APlace, APlace, 0,
+                       ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-TypeDomaine TValeursPlaces::InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+TypeDomaine TValeursPlaces::InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                                           TypeDiagnostic ACauseDiagno,
                                            TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                                           const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2,
-                                           uint32_t APartieLieeGenante) {
+                                           const TGenants& AGenants, uint32_t APourMat1,
+                                           uint32_t APourMat2, uint32_t APartieLieeGenante) {
   if (ACauseDiagno == DiagAucun) return {};
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const TypeDomaine r = InterdireElementaire(ADomaine, APlace, args, AGenreDiagno, ACauseDiagno);
-  if (FDiagnostics && AGererPlageBleue) NotifierPlageBleue(ADomaine, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
+  if (FDiagnostics && AGererPlageBleue)
+    NotifierPlageBleue(ADomaine, APlace, APlace, 0, ACauseDiagno, AGenreDiagno);
   return r;
 }
 
 bool TValeursPlaces::Interdire(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                                const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
-                               const TGenants& AGenants, uint32_t APourMat1, uint32_t APourMat2,
-                               uint32_t APartieLieeGenante) {
+                               TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                               bool AGererPlageBleue, const TGenants& AGenants, uint32_t APourMat1,
+                               uint32_t APourMat2, uint32_t APartieLieeGenante) {
   if (ACauseDiagno == DiagAucun || AFin < ADebut) return false;
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants, APartieLieeGenante};
-  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
-                                        FAvecSurdiagnostic, [&](uint32_t s) {
-                                          return InterdireElementaire(ASemaine, s, args, AGenreDiagno, ACauseDiagno);
+  const bool r = marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree,
+                                        AMasque, AExclus, FAvecSurdiagnostic, [&](uint32_t s) {
+                                          return InterdireElementaire(ASemaine, s, args,
+                                                                      AGenreDiagno, ACauseDiagno);
                                         });
   if (FDiagnostics && AGererPlageBleue)
-    NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut, AFin, ADuree, ACauseDiagno,
-                       AGenreDiagno);
+    NotifierPlageBleue(TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine), ADebut, AFin, ADuree,
+                       ACauseDiagno, AGenreDiagno);
   return r;
 }
 
-TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                      const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                                      bool AGererPlageBleue, const TGenants& AGenants, uint32_t APourMat1,
+TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                      uint32_t ADuree, const TMasqueCours* AMasque,
+                                      const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                                      const TGenants& AGenants, uint32_t APourMat1,
                                       uint32_t APourMat2, uint32_t APartieLieeGenante) {
   if (ACauseDiagno == DiagAucun || AFin < ADebut) return {};
   if (AGererPlageBleue) ViderPlacesJusteNotifiees();
   const TypeArgsEtendus args{0, APourMat1, APourMat2, AGenants, APartieLieeGenante};
   const uint64_t d = ADomaine.Valeur();
   const TypeDomaine r = marche::MarcherDomaine(
-      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
+      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus,
+      FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesTable(*AMasque, d, ADebut, AFin, ADuree, s); },
-      [&](uint32_t s, const TypeDomaine& w) { return InterdireElementaire(w, s, args, AGenreDiagno, ACauseDiagno); });
+      [&](uint32_t s, const TypeDomaine& w) {
+        return InterdireElementaire(w, s, args, AGenreDiagno, ACauseDiagno);
+      });
   if (FDiagnostics && AGererPlageBleue)
     NotifierPlageBleue(ADomaine, ADebut, AFin, ADuree, ACauseDiagno, AGenreDiagno);
   return r;
@@ -479,37 +522,48 @@ TypeDomaine TValeursPlaces::Interdire(const TypeDomaine& ADomaine, uint32_t ADeb
 bool TValeursPlaces::InterdireSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
                                        const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
                                        TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants) {
-  return Interdire(ASemaine, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno, true, AGenants);
+  return Interdire(ASemaine, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno,
+                   true, AGenants);
 }
 
-TypeDomaine TValeursPlaces::InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
-                                              const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
-                                              TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants) {
-  return Interdire(ADomaine, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno, true, AGenants);
+TypeDomaine TValeursPlaces::InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                                              uint32_t ADuree, const TMasqueCours* AMasque,
+                                              TypeDiagnostic ACauseDiagno,
+                                              TypeGenreDiagnostic AGenreDiagno,
+                                              const TGenants& AGenants) {
+  return Interdire(ADomaine, APlace, APlace, ADuree, AMasque, nullptr, ACauseDiagno, AGenreDiagno,
+                   true, AGenants);
 }
 
-TypeDomaine TValeursPlaces::InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                                          TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AMatieres) {
+TypeDomaine TValeursPlaces::InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace,
+                                          TypeDiagnostic ACauseDiagno,
+                                          TypeGenreDiagnostic AGenreDiagno,
+                                          const TypeArgsEtendus& AMatieres) {
   return InterdireElementaire(ADomaine, APlace, AMatieres, AGenreDiagno, ACauseDiagno);
 }
 
-void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
-                                                      uint32_t ADuree, const TMasqueCours& AMasque,
-                                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+void TValeursPlaces::InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut,
+                                                      uint32_t AFin, uint32_t ADuree,
+                                                      const TMasqueCours& AMasque,
+                                                      TypeDiagnostic ACauseDiagno,
+                                                      TypeGenreDiagnostic AGenreDiagno) {
   if (ADomaine.EstVide() || ACauseDiagno == DiagAucun || AFin < ADebut) return;
   const marche::TBornes b = marche::Bornes(FInfoBase.PlacesParJour, ADebut, AFin, ADuree);
   const uint64_t d = ADomaine.Valeur();
   for (uint32_t s = b.Premier; !b.Vide() && s <= b.Dernier; ++s) {
     if (s == ADebut) continue;
-    const TypeDomaine w = TypeDomaine::DepuisValeur(marche::SemainesTable(AMasque, d, ADebut, AFin, ADuree, s));
+    const TypeDomaine w =
+        TypeDomaine::DepuisValeur(marche::SemainesTable(AMasque, d, ADebut, AFin, ADuree, s));
     InterdirePlace(w, s, ACauseDiagno, AGenreDiagno, false);
   }
-  if (FDiagnostics) FDiagnostics->AjouterPourPlage(ADomaine, ADebut, AFin, ACauseDiagno, AGenreDiagno);
+  if (FDiagnostics)
+    FDiagnostics->AjouterPourPlage(ADomaine, ADebut, AFin, ACauseDiagno, AGenreDiagno);
 }
 
 // --- Increment family
 
-void TValeursPlaces::IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
+void TValeursPlaces::IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                                      TypeDiagnostic ACauseDiagno,
                                       TypeGenreDiagnostic AGenreDiagno) {
   TypeArgsEtendus args;
   args.Integer = AValeur;
@@ -517,39 +571,47 @@ void TValeursPlaces::IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t
 }
 
 void TValeursPlaces::IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
-                                      TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+                                      TypeDiagnostic ACauseDiagno,
+                                      TypeGenreDiagnostic AGenreDiagno) {
   TypeArgsEtendus args;
   args.Integer = AValeur;
   IncrementerElementaire(ADomaine, APlace, args, AGenreDiagno, ACauseDiagno);
 }
 
 void TValeursPlaces::Incrementer(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                 const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
-                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+                                 const TMasqueCours* AMasque, int32_t AValeur,
+                                 const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                 TypeGenreDiagnostic AGenreDiagno) {
   TypeArgsEtendus args;
   args.Integer = AValeur;
   marche::MarcherSemaine(FInfoBase.PlacesParJour, ASemaine, ADebut, AFin, ADuree, AMasque, AExclus,
                          FAvecSurdiagnostic, [&](uint32_t s) {
-                           return IncrementerElementaire(ASemaine, s, args, AGenreDiagno, ACauseDiagno);
+                           return IncrementerElementaire(ASemaine, s, args, AGenreDiagno,
+                                                         ACauseDiagno);
                          });
 }
 
-void TValeursPlaces::Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                 const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
-                                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+void TValeursPlaces::Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                 uint32_t ADuree, const TMasqueCours* AMasque, int32_t AValeur,
+                                 const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                 TypeGenreDiagnostic AGenreDiagno) {
   TypeArgsEtendus args;
   args.Integer = AValeur;
   const uint64_t d = ADomaine.Valeur();
   marche::MarcherDomaine(
-      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
+      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus,
+      FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesTable(*AMasque, d, ADebut, AFin, ADuree, s); },
-      [&](uint32_t s, const TypeDomaine& w) { return IncrementerElementaire(w, s, args, AGenreDiagno, ACauseDiagno); });
+      [&](uint32_t s, const TypeDomaine& w) {
+        return IncrementerElementaire(w, s, args, AGenreDiagno, ACauseDiagno);
+      });
 }
 
 // --- Blue range
 
-void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                        uint32_t ADuree, TypeDiagnostic ACauseDiagno,
+                                        TypeGenreDiagnostic AGenreDiagno) {
   if (ADomaine.EstVide() || !FDiagnostics) return;
   if (ADuree == 0 && Contexte) ADuree = Contexte->CoursAEvaluer.Duree;
   const bool surCellule = CausesSurCellule().Contient(ACauseDiagno);
@@ -565,7 +627,8 @@ void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t AD
     const TypeDomaine dImp = TypeDomaine::DepuisValeur(imp);
     FDiagnostics->AjouterPourPlage(dImp, q, q, ACauseDiagno, AGenreDiagno);
     if (FDiagsAssouplis)
-      FDiagsAssouplis->AjouterPourPlage(TypeDomaine::DepuisValeur(sus) - dImp, q, q, ACauseDiagno, AGenreDiagno);
+      FDiagsAssouplis->AjouterPourPlage(TypeDomaine::DepuisValeur(sus) - dImp, q, q, ACauseDiagno,
+                                        AGenreDiagno);
     if (q == UINT32_MAX) break;
   }
 }
@@ -573,7 +636,8 @@ void TValeursPlaces::NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t AD
 // --- Lifecycle
 
 void TValeursPlaces::Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
-                                 TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
+                                 TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine,
+                                 bool AAvecSurDiagnostic) {
   Vider();
   PourChaqueBit(FTouchees, [&](uint32_t p) {
     FImpossibles[p].Vider();
@@ -601,7 +665,8 @@ void TValeursPlaces::Initialiser(TContexteContraintes* AContexte, TDiagnostics* 
   if (duree < 2 || ppj == 0) return;
   for (uint32_t e = ppj; e <= uint32_t(FNombrePlaces); e += ppj) {
     const uint32_t premier = duree - 1 >= e ? 0 : e - duree + 1;
-    for (uint32_t p = premier; p < e; ++p) InterdirePlace(ADomaine, p, DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
+    for (uint32_t p = premier; p < e; ++p)
+      InterdirePlace(ADomaine, p, DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false);
   }
 }
 
@@ -614,13 +679,15 @@ void TValeursPlaces::ValiderSurContexte() {
   Contexte = nullptr;
 }
 
-bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
-                                                      const TypeDomaine& ADomaineCalculateur,
-                                                      const TypeDiagnostics& ADiagnosticsNonAppliques,
-                                                      uint32_t APlaceUnique) const {
-  return ANumeroCoursAEvaluer == CoursEvalue.Numero && (ADomaine * ADomaineCalculateur) <= CoursEvalue.Domaine &&
+bool TValeursPlaces::EstValidePourCoursSurPlaceUnique(
+    uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
+    const TypeDomaine& ADomaineCalculateur, const TypeDiagnostics& ADiagnosticsNonAppliques,
+    uint32_t APlaceUnique) const {
+  return ANumeroCoursAEvaluer == CoursEvalue.Numero &&
+         (ADomaine * ADomaineCalculateur) <= CoursEvalue.Domaine &&
          CoursEvalue.DiagnosticsNonAppliques == ADiagnosticsNonAppliques &&
-         (CoursEvalue.PlaceUnique == FInfoBase.PlacesParSemaine || CoursEvalue.PlaceUnique == APlaceUnique) &&
+         (CoursEvalue.PlaceUnique == FInfoBase.PlacesParSemaine ||
+          CoursEvalue.PlaceUnique == APlaceUnique) &&
          (!Contexte || Contexte->CoursAEvaluer.Numero == ANumeroCoursAEvaluer);
 }
 
@@ -631,7 +698,8 @@ void TValeursPlaces::CopierPlace(const TValeursPlaces& ASource, uint32_t APlace)
   const uint64_t* src = &ASource.FSemainesCauses[size_t(APlace) * KCauses];
   uint64_t* dst = &FSemainesCauses[size_t(APlace) * KCauses];
   for (uint64_t b = m.Bas; b; b &= b - 1) dst[std::countr_zero(b)] = src[std::countr_zero(b)];
-  for (uint64_t b = m.Haut; b; b &= b - 1) dst[64 + std::countr_zero(b)] = src[64 + std::countr_zero(b)];
+  for (uint64_t b = m.Haut; b; b &= b - 1)
+    dst[64 + std::countr_zero(b)] = src[64 + std::countr_zero(b)];
   MarquerTouchee(APlace);
 }
 
@@ -666,7 +734,8 @@ void TValeursPlaces::Copier(const TValeursPlaces& ASource) {
   ViderPlacesJusteNotifiees();
 }
 
-void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine, uint32_t APlace) {
+void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDomaine& ADomaine,
+                                     uint32_t APlace) {
   SetValeurSurDomaine(ADomaine, APlace, ASource.GetValeurMoyenneSurDomaine(ADomaine, APlace));
   const size_t p = CasePlace(APlace);
   FImpossibles[p] = (FImpossibles[p] - ADomaine) + (ASource.Impossibles(APlace) * ADomaine);
@@ -678,8 +747,12 @@ void TValeursPlaces::CopierValeursDe(const TValeursPlaces& ASource, const TypeDo
   PourNbRessources = ASource.PourNbRessources;
 }
 
-void TValeursPlaces::SetContrainteViolable(TViolable*) { FContrainteViolable = nullptr; }
+void TValeursPlaces::SetContrainteViolable(TViolable*) {
+  FContrainteViolable = nullptr;
+}
 
-bool TValeursPlaces::InterdictionOrdinaire() const { return typeid(*this) == typeid(TValeursPlaces); }
+bool TValeursPlaces::InterdictionOrdinaire() const {
+  return typeid(*this) == typeid(TValeursPlaces);
+}
 
 }  // namespace tessaron

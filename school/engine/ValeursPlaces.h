@@ -47,7 +47,7 @@ class TTableauDomaine;
 class TValeursIntermediaires;
 class TViolable;
 
-inline constexpr int32_t KValeurMax = 2147483647;         // MaxInt
+inline constexpr int32_t KValeurMax = 2147483647;          // MaxInt
 inline constexpr int32_t KValeurImpossible = -2147483647;  // never changed by an increment
 inline constexpr int32_t KValeurPlancher = -2147483646;    // the lowest an increment reaches
 
@@ -68,7 +68,9 @@ class TValeursHebdoParPlace {
   TValeursHebdoParPlace& operator=(const TValeursHebdoParPlace&) = default;
 
   int32_t NombrePlaces() const { return FNombrePlaces; }
-  int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const { return FValeurs[Case(ASemaine, APlace)]; }
+  int32_t GetValeur(int32_t ASemaine, uint32_t APlace) const {
+    return FValeurs[Case(ASemaine, APlace)];
+  }
   // The 56 slots of a place, week w at index w (0 and 53..55 unused).
   const int32_t* ValeursPlace(uint32_t APlace) const { return Ligne(APlace); }
   virtual void SetValeurSurDomaine(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AVal);
@@ -172,8 +174,9 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // AAvecSurDiagnostic), ADiagnostics initialised, then the starts whose
   // course would run past its day's end forbidden over ADomaine
   // (DiagHorsGrille).
-  virtual void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics, TDiagnostics* ADiagsAssouplis,
-                           const TypeDomaine& ADomaine, bool AAvecSurDiagnostic);
+  virtual void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                           TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine,
+                           bool AAvecSurDiagnostic);
   void ActiverSurdiagnostic(bool AVal) { FAvecSurdiagnostic = AVal && FAvecSurdiagnosticSiActif; }
   // The context's course, single place and inactive diagnostics become the
   // evaluation's; the context is dropped.
@@ -183,7 +186,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   bool EstValidePourCoursSurPlaceUnique(uint32_t ANumeroCoursAEvaluer, const TypeDomaine& ADomaine,
                                         const TypeDomaine& ADomaineCalculateur,
-                                        const TypeDiagnostics& ADiagnosticsNonAppliques, uint32_t APlaceUnique) const;
+                                        const TypeDiagnostics& ADiagnosticsNonAppliques,
+                                        uint32_t APlaceUnique) const;
   // Impossible and suspect weeks, causes, in-the-way lists, values, the
   // evaluation and the two counts; the just-tables emptied; the stores, the
   // context and the over-diagnosis flags stay.
@@ -214,74 +218,91 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // InterdireBrut. Week forms return whether something was forbidden, domain
   // forms the weeks forbidden.
 
-  bool InterdirePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                      bool AGererPlageBleue, const TGenants& AGenants = {}, uint32_t APourMat1 = 0,
-                      uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
-  TypeDomaine InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                             TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants& AGenants = {},
-                             uint32_t APourMat1 = 0, uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
+  bool InterdirePlace(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
+                      TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                      const TGenants& AGenants = {}, uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
+                      uint32_t APartieLieeGenante = 0);
+  TypeDomaine InterdirePlace(const TypeDomaine& ADomaine, uint32_t APlace,
+                             TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                             bool AGererPlageBleue, const TGenants& AGenants = {},
+                             uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
+                             uint32_t APartieLieeGenante = 0);
   // Every start place covering ADebut..AFin (one day) for ADuree, within
   // the mask's weeks when there is a mask, less the weeks AExclus gives
   // each start (entry s - first place of the day; ignored under
   // over-diagnosis).
-  bool Interdire(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
-                 const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
-                 bool AGererPlageBleue, const TGenants& AGenants = {}, uint32_t APourMat1 = 0, uint32_t APourMat2 = 0,
-                 uint32_t APartieLieeGenante = 0);
-  TypeDomaine Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                        const TMasqueCours* AMasque, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue, const TGenants& AGenants = {},
-                        uint32_t APourMat1 = 0, uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
+  bool Interdire(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                 const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                 TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                 bool AGererPlageBleue, const TGenants& AGenants = {}, uint32_t APourMat1 = 0,
+                 uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
+  TypeDomaine Interdire(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                        uint32_t ADuree, const TMasqueCours* AMasque,
+                        const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                        TypeGenreDiagnostic AGenreDiagno, bool AGererPlageBleue,
+                        const TGenants& AGenants = {}, uint32_t APourMat1 = 0,
+                        uint32_t APourMat2 = 0, uint32_t APartieLieeGenante = 0);
   // Every start covering APlace; the blue range managed.
-  bool InterdireSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
-                         TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants = {});
+  bool InterdireSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                         const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
+                         TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants = {});
   TypeDomaine InterdireSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
                                 const TMasqueCours* AMasque, TypeDiagnostic ACauseDiagno,
                                 TypeGenreDiagnostic AGenreDiagno, const TGenants& AGenants = {});
   // Straight to the elementary forbid, whatever the cause.
-  TypeDomaine InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACauseDiagno,
-                            TypeGenreDiagnostic AGenreDiagno, const TypeArgsEtendus& AMatieres);
+  TypeDomaine InterdireBrut(const TypeDomaine& ADomaine, uint32_t APlace,
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno,
+                            const TypeArgsEtendus& AMatieres);
   // The range mask table's weeks at every start of the range but ADebut,
   // then the range in the diagnostics store. Needs a mask.
-  void InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                        const TMasqueCours& AMasque, TypeDiagnostic ACauseDiagno,
+  void InterdireSurPlageCoursPermutable(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                        uint32_t ADuree, const TMasqueCours& AMasque,
+                                        TypeDiagnostic ACauseDiagno,
                                         TypeGenreDiagnostic AGenreDiagno);
 
   // --- Increment family: values grow or shrink, nothing becomes impossible.
 
-  void IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno);
-  void IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur, TypeDiagnostic ACauseDiagno,
-                        TypeGenreDiagnostic AGenreDiagno);
-  void Incrementer(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* AMasque,
-                   int32_t AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                   TypeGenreDiagnostic AGenreDiagno);
+  void IncrementerPlace(int32_t ASemaine, uint32_t APlace, int32_t AValeur,
+                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+  void IncrementerPlace(const TypeDomaine& ADomaine, uint32_t APlace, int32_t AValeur,
+                        TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+  void Incrementer(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                   const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
+                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
   void Incrementer(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                    const TMasqueCours* AMasque, int32_t AValeur, const TTableauDomaine* AExclus,
                    TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
-  void IncrementerSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
-                           int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
-    Incrementer(ASemaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno, AGenreDiagno);
+  void IncrementerSurPlace(int32_t ASemaine, uint32_t APlace, uint32_t ADuree,
+                           const TMasqueCours* AMasque, int32_t AValeur,
+                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    Incrementer(ASemaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno,
+                AGenreDiagno);
   }
-  void IncrementerSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree, const TMasqueCours* AMasque,
-                           int32_t AValeur, TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
-    Incrementer(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno, AGenreDiagno);
+  void IncrementerSurPlace(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           const TMasqueCours* AMasque, int32_t AValeur,
+                           TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno) {
+    Incrementer(ADomaine, APlace, APlace, ADuree, AMasque, AValeur, nullptr, ACauseDiagno,
+                AGenreDiagno);
   }
 
   // --- Elementary operations (the relaxing variant overrides the forbids).
 
   virtual bool InterdireElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
                                     TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
-  virtual TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                           TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
+  virtual TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                           const TypeArgsEtendus& AArgs,
+                                           TypeGenreDiagnostic AGenreDiagno,
+                                           TypeDiagnostic ACauseDiagno);
   bool IncrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
                               TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
-  TypeDomaine IncrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                     TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno);
+  TypeDomaine IncrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                     const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                     TypeDiagnostic ACauseDiagno);
   // The in-the-way courses: one alone goes to the direct list, several to
   // the collective one; direct when the cause is an occupation.
   void AjouterGenants(int32_t ASemaine, uint32_t APlace, bool AEstDirect, const TGenants& AGenants);
-  void AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, bool AEstDirect, const TGenants& AGenants);
+  void AjouterGenants(const TypeDomaine& ADomaine, uint32_t APlace, bool AEstDirect,
+                      const TGenants& AGenants);
 
   // --- Blue range.
 
@@ -289,14 +310,17 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // the weeks in which every start covering it was just forbidden (or
   // relaxed, in the relaxed store); some causes mark the cells for all the
   // weeks given.
-  void NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                          TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+  void NotifierPlageBleue(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                          uint32_t ADuree, TypeDiagnostic ACauseDiagno,
+                          TypeGenreDiagnostic AGenreDiagno);
   // Both just-tables emptied (what was written).
   void ViderPlacesJusteNotifiees();
 
   // --- Readings.
 
-  bool Possible(int32_t ASemaine, uint32_t APlace) const { return !Impossibles(APlace).Contient(ASemaine); }
+  bool Possible(int32_t ASemaine, uint32_t APlace) const {
+    return !Impossibles(APlace).Contient(ASemaine);
+  }
   // False for an empty domain.
   bool Possible(const TypeDomaine& ADomaine, uint32_t APlace) const {
     return !ADomaine.EstVide() && ADomaine.EstDisjoint(Impossibles(APlace));
@@ -310,10 +334,13 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   int32_t NombrePlacesPossibles(const TypeDomaine& ADomaine) const;
   const TypeDomaine& DomaineImpossible(uint32_t APlace) const { return Impossibles(APlace); }
-  TypeDomaine DomaineAssoupli(uint32_t APlace) const { return Suspectes(APlace) - Impossibles(APlace); }
+  TypeDomaine DomaineAssoupli(uint32_t APlace) const {
+    return Suspectes(APlace) - Impossibles(APlace);
+  }
   const TypeDomaine& DomaineSuspect(uint32_t APlace) const { return Suspectes(APlace); }
   // The first frequency domain less the impossible weeks.
-  TypeDomaine DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase, uint32_t APlace) const {
+  TypeDomaine DomainePossible(const TypeDomainesFrequences& ADomainesFrequencesBase,
+                              uint32_t APlace) const {
     return ADomainesFrequencesBase[0] - Impossibles(APlace);
   }
   // The weeks for which to evaluate the course at the place: all of
@@ -321,22 +348,30 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // fortnight free of impossible weeks, or for a course split by the
   // periods of its calendar the whole periods left possible (the larger
   // fortnight's candidate when fortnightly); else none.
-  TypeDomaine DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32_t APlace, const TypeDomaine& ADomaineEvaluation,
-                                    bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+  TypeDomaine DomainePourEvaluation(TBaseXiSco& ABaseXiSco, uint32_t APlace,
+                                    const TypeDomaine& ADomaineEvaluation, bool AEstQuinzaine,
+                                    uint32_t ANumeroCalendrier, bool AFractionnable) const;
   // Over every place in order: the first result equal to the weeks of
   // ADomaineEvaluation in the year, else the best fortnight, else for a
   // split course the largest.
   TypeDomaine DomainePourEvaluation(TBaseXiSco& ABaseXiSco, const TypeDomaine& ADomaineEvaluation,
-                                    bool AEstQuinzaine, uint32_t ANumeroCalendrier, bool AFractionnable) const;
+                                    bool AEstQuinzaine, uint32_t ANumeroCalendrier,
+                                    bool AFractionnable) const;
   // The causes of the place over the weeks of ADomaine;
   // DiagDemiPensionMaximaDepasses hidden by DiagDemiPensionPasDeService.
   TypeDiagnostics DiagnosticsALaPlace(uint32_t APlace, const TypeDomaine& ADomaine) const;
   // The causes of one week at the place.
   TypeDiagnostics DiagnosticsSemaine(uint32_t APlace, int32_t ASemaine) const;
-  const TypeDomaine& PlacesJusteImpossibles(uint32_t APlace) const { return FJusteImpossibles[CasePlace(APlace)]; }
-  const TypeDomaine& PlacesJusteSuspectes(uint32_t APlace) const { return FJusteSuspectes[CasePlace(APlace)]; }
+  const TypeDomaine& PlacesJusteImpossibles(uint32_t APlace) const {
+    return FJusteImpossibles[CasePlace(APlace)];
+  }
+  const TypeDomaine& PlacesJusteSuspectes(uint32_t APlace) const {
+    return FJusteSuspectes[CasePlace(APlace)];
+  }
   const TGenantsParPlace& GenantsParPlace() const { return FGenantsParPlace; }
-  const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const { return FGenantsCollectifsParPlace; }
+  const TGenantsCollectifsParPlace& GenantsCollectifsParPlace() const {
+    return FGenantsCollectifsParPlace;
+  }
   TDiagnostics* Diagnostics() const { return FDiagnostics; }
   TDiagnostics* DiagsAssouplis() const { return FDiagsAssouplis; }
   bool AvecSurdiagnosticSiActif() const { return FAvecSurdiagnosticSiActif; }
@@ -367,7 +402,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
     FSuspectes[CasePlace(APlace)].AjouterDomaine(ADomaine);
     MarquerTouchee(APlace);
   }
-  void AjouterJustes(uint32_t APlace, const TypeDomaine& AImpossibles, const TypeDomaine& ASuspectes) {
+  void AjouterJustes(uint32_t APlace, const TypeDomaine& AImpossibles,
+                     const TypeDomaine& ASuspectes) {
     TypeDomaine& imp = FJusteImpossibles[CasePlace(APlace)];
     TypeDomaine& sus = FJusteSuspectes[APlace];
     if (imp.EstVide() && sus.EstVide()) FPlacesJustes.push_back(APlace);
@@ -385,8 +421,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   }
   void TracerInterdiction(uint32_t APlace, const UString& ASemaines, TypeDiagnostic ACause,
                           const TypeArgsEtendus& AArgs) const;
-  void TracerIncrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur, int32_t AResultat,
-                       TypeDiagnostic ACause) const;
+  void TracerIncrement(uint32_t APlace, const UString& ASemaines, int32_t AValeur,
+                       int32_t AResultat, TypeDiagnostic ACause) const;
 
   TDiagnostics* FDiagnostics = nullptr;     // not owned
   TDiagnostics* FDiagsAssouplis = nullptr;  // not owned

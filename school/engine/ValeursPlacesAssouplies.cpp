@@ -18,8 +18,8 @@
 namespace tessaron {
 
 const TypeDiagnostics& DiagnosticsJamaisAssouplis() {
-  static const TypeDiagnostics LCauses = {DiagOccupeCoursPrioritaire, DiagOccupe, DiagOccupeVerrouilleDure,
-                                          DiagHorsGrille};
+  static const TypeDiagnostics LCauses = {DiagOccupeCoursPrioritaire, DiagOccupe,
+                                          DiagOccupeVerrouilleDure, DiagHorsGrille};
   return LCauses;
 }
 
@@ -30,7 +30,8 @@ TReserveVI& ReserveVIAssouplie() {
 
 // --- TValeursPlacesAssouplies
 
-TValeursPlacesAssouplies::TValeursPlacesAssouplies(TBaseXiSco* ABase, const TypeInfoGrilleCalcul& AInfosBase,
+TValeursPlacesAssouplies::TValeursPlacesAssouplies(TBaseXiSco* ABase,
+                                                   const TypeInfoGrilleCalcul& AInfosBase,
                                                    TJeuDAssouplissements* AAssouplissements)
     : TValeursPlaces(AInfosBase),
       FBase(ABase),
@@ -47,7 +48,8 @@ void TValeursPlacesAssouplies::ViderViolations() {
   FPlacesAvecViolations.clear();
   for (TypeViolationArene& v : FArene) {
     if (!v.Objet) continue;
-    auto libres = std::find_if(FLibres.begin(), FLibres.end(), [&](const auto& l) { return l.first == v.Classe; });
+    auto libres = std::find_if(FLibres.begin(), FLibres.end(),
+                               [&](const auto& l) { return l.first == v.Classe; });
     if (libres == FLibres.end()) {
       FLibres.emplace_back();
       libres = std::prev(FLibres.end());
@@ -60,17 +62,20 @@ void TValeursPlacesAssouplies::ViderViolations() {
   FIndiceParcours = 0;
 }
 
-void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
-                                           TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine,
-                                           bool AAvecSurDiagnostic) {
+void TValeursPlacesAssouplies::Initialiser(TContexteContraintes* AContexte,
+                                           TDiagnostics* ADiagnostics,
+                                           TDiagnostics* ADiagsAssouplis,
+                                           const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
   FContrainteViolable = nullptr;
-  TValeursPlaces::Initialiser(AContexte, ADiagnostics, ADiagsAssouplis, ADomaine, AAvecSurDiagnostic);
+  TValeursPlaces::Initialiser(AContexte, ADiagnostics, ADiagsAssouplis, ADomaine,
+                              AAvecSurDiagnostic);
   ViderViolations();
 }
 
 void TValeursPlacesAssouplies::SetContrainteViolable(TViolable* AViolable) {
   FContrainteViolable = nullptr;
-  if (!AViolable || !DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation())) return;
+  if (!AViolable || !DiagnosticsAssouplissables().Contient(AViolable->DiagnosticPourViolation()))
+    return;
   const TRequetesViolations* gestion = TRequetesViolations::DeLaBase(*FBase);
   if (gestion && (gestion->GestionActive() || gestion->RetenirViolationsPotentielles()))
     FContrainteViolable = AViolable;
@@ -87,25 +92,31 @@ void TValeursPlacesAssouplies::Copier(const TValeursPlaces& ASource) {
 
 // --- Forbids
 
-bool TValeursPlacesAssouplies::InterdireElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                                    TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
+bool TValeursPlacesAssouplies::InterdireElementaire(int32_t ASemaine, uint32_t APlace,
+                                                    const TypeArgsEtendus& AArgs,
+                                                    TypeGenreDiagnostic AGenreDiagno,
+                                                    TypeDiagnostic ACauseDiagno) {
   // The plain path pays this one test.
   if (!FContrainteViolable || !DiagnosticsAssouplissables().Contient(ACauseDiagno))
-    return TValeursPlaces::InterdireElementaire(ASemaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+    return TValeursPlaces::InterdireElementaire(ASemaine, APlace, AArgs, AGenreDiagno,
+                                                ACauseDiagno);
   const TypeDomaine w = TypeDomaine::DepuisValeur(uint64_t(1) << ASemaine);
   const TypeRepartitionAssouplissement r = CalculerAssouplissement(w, APlace);
   if (!r.Assouplies.Contient(ASemaine))
-    return TValeursPlaces::InterdireElementaire(ASemaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+    return TValeursPlaces::InterdireElementaire(ASemaine, APlace, AArgs, AGenreDiagno,
+                                                ACauseDiagno);
   AjouterCause(APlace, ACauseDiagno, w.Valeur());
   IncrementerValeur(ASemaine, APlace, r.Increment);
   AjouterSuspectes(APlace, w);
   AjouterJustes(APlace, {}, w);
   if (FDiagnostics && FDiagsAssouplis)
-    FDiagsAssouplis->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2, 0);
+    FDiagsAssouplis->Ajouter(ASemaine, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2,
+                             0);
   return true;
 }
 
-TypeDomaine TValeursPlacesAssouplies::InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+TypeDomaine TValeursPlacesAssouplies::InterdireElementaire(const TypeDomaine& ADomaine,
+                                                           uint32_t APlace,
                                                            const TypeArgsEtendus& AArgs,
                                                            TypeGenreDiagnostic AGenreDiagno,
                                                            TypeDiagnostic ACauseDiagno) {
@@ -113,26 +124,31 @@ TypeDomaine TValeursPlacesAssouplies::InterdireElementaire(const TypeDomaine& AD
   // Any relaxable side may try a cause of another family here, but never an
   // occupation nor the grid's bounds.
   if (!FContrainteViolable || DiagnosticsJamaisAssouplis().Contient(ACauseDiagno))
-    return TValeursPlaces::InterdireElementaire(ADomaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+    return TValeursPlaces::InterdireElementaire(ADomaine, APlace, AArgs, AGenreDiagno,
+                                                ACauseDiagno);
   const TypeRepartitionAssouplissement r = CalculerAssouplissement(ADomaine, APlace);
   TypeDomaine interdites;
   if (!r.NonAssouplies.EstVide())
-    interdites = TValeursPlaces::InterdireElementaire(r.NonAssouplies, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+    interdites = TValeursPlaces::InterdireElementaire(r.NonAssouplies, APlace, AArgs, AGenreDiagno,
+                                                      ACauseDiagno);
   if (!r.Assouplies.EstVide()) {
     AjouterCause(APlace, ACauseDiagno, ADomaine.Valeur());
     IncrementerValeur(r.Assouplies, APlace, r.Increment);
     AjouterSuspectes(APlace, r.Assouplies);
     AjouterJustes(APlace, {}, r.Assouplies);
     if (FDiagnostics && FDiagsAssouplis)
-      FDiagsAssouplis->Ajouter(r.Assouplies, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1, AArgs.Mat2, 0);
+      FDiagsAssouplis->Ajouter(r.Assouplies, APlace, ACauseDiagno, AGenreDiagno, AArgs.Mat1,
+                               AArgs.Mat2, 0);
   }
   return interdites;
 }
 
 // --- Relaxation
 
-TViolationPotentielle* TValeursPlacesAssouplies::NouvelleViolation(const TypePreViolation& APreViolation) {
-  const TClasseViolation classe = TViolationPotentielle::ClasseViolation(APreViolation.FIdentite.FDiagnostic);
+TViolationPotentielle* TValeursPlacesAssouplies::NouvelleViolation(
+    const TypePreViolation& APreViolation) {
+  const TClasseViolation classe =
+      TViolationPotentielle::ClasseViolation(APreViolation.FIdentite.FDiagnostic);
   for (auto& [c, libres] : FLibres)
     if (c == classe && !libres.empty()) {
       FArene.push_back({std::move(libres.back()), classe});
@@ -144,9 +160,8 @@ TViolationPotentielle* TValeursPlacesAssouplies::NouvelleViolation(const TypePre
   return FArene.back().Objet.get();
 }
 
-TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(const TypePreViolation& APreViolation,
-                                                                          const TypeDomaine& ADomaine,
-                                                                          uint32_t APlace) {
+TViolationPotentielle* TValeursPlacesAssouplies::AjouterViolationALaPlace(
+    const TypePreViolation& APreViolation, const TypeDomaine& ADomaine, uint32_t APlace) {
   const TypeDomaine semaines = ADomaine * APreViolation.FDomaine;
   if (semaines.EstVide()) return nullptr;
   std::vector<uint32_t>& liste = FViolations[CasePlace(APlace)];
@@ -171,33 +186,35 @@ void TValeursPlacesAssouplies::TracerAssouplissement(uint32_t APlace, const Type
   t.PushPlaceEnTest({tcEvaluationInterdiction}, APlace);
   t.PushDiagnosticEnTest({tcEvaluationInterdiction}, uint32_t(ADiagnostic));
   if (t.Tracable(tcEvaluationInterdiction, true))
-    EcrireTraceCalcul(Format(u"         !assouplissement %s place %u dom %s diag %s",
-                             {TexteObjetTrace(), APlace, ADomaine.ToString(), LibelleTraceDiagnostic(ADiagnostic)}));
+    EcrireTraceCalcul(Format(
+        u"         !assouplissement %s place %u dom %s diag %s",
+        {TexteObjetTrace(), APlace, ADomaine.ToString(), LibelleTraceDiagnostic(ADiagnostic)}));
   t.PopDiagnosticEnTest({tcEvaluationInterdiction});
   t.PopPlaceEnTest({tcEvaluationInterdiction});
 }
 
-TypeRepartitionAssouplissement TValeursPlacesAssouplies::CalculerAssouplissement(const TypeDomaine& ADomaine,
-                                                                                 uint32_t APlace) {
+TypeRepartitionAssouplissement TValeursPlacesAssouplies::CalculerAssouplissement(
+    const TypeDomaine& ADomaine, uint32_t APlace) {
   assert(FContrainteViolable && "a violable constraint is set");
   TypeRepartitionAssouplissement r;
   r.NonAssouplies = ADomaine;
   TypePreViolation pre;
   TypeDeltaSeuilViolation delta;
   FContrainteViolable->SurRequeteViolation(pre, delta, r.Increment);
-  TViolationPotentielle* v =
-      AjouterViolationALaPlace(pre, ADomaine, APlace);
+  TViolationPotentielle* v = AjouterViolationALaPlace(pre, ADomaine, APlace);
   if (!v) return r;
   r.Assouplies = DomaineAssouplissable(ADomaine, *v, delta, APlace);
   r.NonAssouplies = ADomaine - r.Assouplies;
-  if (!r.Assouplies.EstVide() && TracesCalculateur().TracesActives.Contient(tcEvaluationInterdiction))
+  if (!r.Assouplies.EstVide() &&
+      TracesCalculateur().TracesActives.Contient(tcEvaluationInterdiction))
     TracerAssouplissement(APlace, r.Assouplies, v->Identite().FDiagnostic);
   return r;
 }
 
 TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& ADomaine,
                                                             const TViolationPotentielle& AViolation,
-                                                            const TypeDeltaSeuilViolation& ADelta, uint32_t APlace) {
+                                                            const TypeDeltaSeuilViolation& ADelta,
+                                                            uint32_t APlace) {
   FAvecForceeCourante = false;
   const TRequetesViolations* gestion = TRequetesViolations::DeLaBase(*FBase);
   TAssouplissement* a = FAssouplissements ? FAssouplissements->Element(AViolation) : nullptr;
@@ -224,7 +241,8 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
     }
     if (forcee && !(forcee->FDomaineForce * D).EstVide()) {
       F = forcee->FDomaineForce * D;
-      nombreForcees = gestion->NombreDeViolationsForceesFixees(genre, numero, forcee->FIdentite.FDiagnostic, D);
+      nombreForcees =
+          gestion->NombreDeViolationsForceesFixees(genre, numero, forcee->FIdentite.FDiagnostic, D);
       FForceeCourante = *forcee;
       FAvecForceeCourante = true;
     }
@@ -232,13 +250,17 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
 
   const bool jeuActif = FAssouplissements->JeuActif;
   const int32_t limite =
-      jeuActif && a->Actif() ? std::max<int32_t>(nombreForcees, a->NbViolationsAutoriseesParRessource()) : nombreForcees;
+      jeuActif && a->Actif()
+          ? std::max<int32_t>(nombreForcees, a->NbViolationsAutoriseesParRessource())
+          : nombreForcees;
   if (limite <= 0) return {};
   if (gestion->NombreDeViolationsSemblables(id, D, cours) >= limite) return {};
 
   bool depasse = false;
-  if (const uint32_t maximum = FBase->ParametresCalculateur()->GetMaxContraintesParRessource(); maximum > 0) {
-    TypeDiagnostics violes = gestion->DiagnosticsViolesPourRessource(id.FGenreRessource, id.FNumeroRessource, D, cours);
+  if (const uint32_t maximum = FBase->ParametresCalculateur()->GetMaxContraintesParRessource();
+      maximum > 0) {
+    TypeDiagnostics violes =
+        gestion->DiagnosticsViolesPourRessource(id.FGenreRessource, id.FNumeroRessource, D, cours);
     violes.Inclure(id.FDiagnostic);
     for (uint32_t i : FViolations[CasePlace(APlace)]) {
       const TViolationPotentielle* autre = FArene[i].Objet.get();
@@ -246,11 +268,13 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
         violes.Inclure(autre->Identite().FDiagnostic);
     }
     uint32_t nombre = 0;
-    for (int d = 0; d < KNombreDiagnostics; ++d) nombre += violes.Contient(TypeDiagnostic(d)) ? 1 : 0;
+    for (int d = 0; d < KNombreDiagnostics; ++d)
+      nombre += violes.Contient(TypeDiagnostic(d)) ? 1 : 0;
     depasse = nombre > maximum;
   }
   TypeDomaine candidates = ADomaine;
-  if (!jeuActif || depasse || gestion->ViolationSemblableMemesJours(id, D, cours) || !a->ConditionEnPlus(id))
+  if (!jeuActif || depasse || gestion->ViolationSemblableMemesJours(id, D, cours) ||
+      !a->ConditionEnPlus(id))
     candidates = {};
 
   if (!ADelta.FRespecte) {
@@ -268,8 +292,9 @@ TypeDomaine TValeursPlacesAssouplies::DomaineAssouplissable(const TypeDomaine& A
 
 // --- Violations attached elsewhere
 
-bool TValeursPlacesAssouplies::ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut, uint32_t AFin,
-                                                    uint32_t ADuree, const TMasqueCours* AMasque,
+bool TValeursPlacesAssouplies::ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut,
+                                                    uint32_t AFin, uint32_t ADuree,
+                                                    const TMasqueCours* AMasque,
                                                     const TTableauDomaine* AExclus, TypeDiagnostic,
                                                     TypeGenreDiagnostic) {
   if (!FContrainteViolable) return false;
@@ -287,11 +312,12 @@ bool TValeursPlacesAssouplies::ViolationDelocalisee(int32_t ASemaine, uint32_t A
   return false;
 }
 
-TypeDomaine TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& ADomaine, uint32_t ADebut,
-                                                           uint32_t AFin, uint32_t ADuree,
+TypeDomaine TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& ADomaine,
+                                                           uint32_t ADebut, uint32_t AFin,
+                                                           uint32_t ADuree,
                                                            const TMasqueCours* AMasque,
-                                                           const TTableauDomaine* AExclus, TypeDiagnostic,
-                                                           TypeGenreDiagnostic) {
+                                                           const TTableauDomaine* AExclus,
+                                                           TypeDiagnostic, TypeGenreDiagnostic) {
   if (!FContrainteViolable) return {};
   TypePreViolation pre;
   TypeDeltaSeuilViolation delta;
@@ -299,12 +325,12 @@ TypeDomaine TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& AD
   FContrainteViolable->SurRequeteViolation(pre, delta, increment);
   const uint64_t d = ADomaine.Valeur();
   marche::MarcherDomaine(
-      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus, FAvecSurdiagnostic,
+      FInfoBase.PlacesParJour, ADomaine, ADebut, AFin, ADuree, AMasque != nullptr, AExclus,
+      FAvecSurdiagnostic,
       [&](uint32_t s) { return marche::SemainesTable(*AMasque, d, ADebut, AFin, ADuree, s); },
       [&](uint32_t s, const TypeDomaine& w) {
         const TypeDomaine reste = w - Suspectes(s);
-        if (!reste.EstVide())
-          AjouterViolationALaPlace(pre, reste, s);
+        if (!reste.EstVide()) AjouterViolationALaPlace(pre, reste, s);
         return TypeDomaine();
       });
   return {};
@@ -312,8 +338,8 @@ TypeDomaine TValeursPlacesAssouplies::ViolationDelocalisee(const TypeDomaine& AD
 
 // --- Reading and moving the violations
 
-void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& ASource, const TypeDomaine&,
-                                                      uint32_t APlace) {
+void TValeursPlacesAssouplies::TransfererViolationsDe(TValeursPlacesAssouplies& ASource,
+                                                      const TypeDomaine&, uint32_t APlace) {
   std::vector<uint32_t>& liste = FViolations[CasePlace(APlace)];
   const bool vide = liste.empty();
   liste.clear();
@@ -343,11 +369,13 @@ TViolationPotentielle* TValeursPlacesAssouplies::ViolationSuivanteMemePlace() {
   return nullptr;
 }
 
-UString TValeursPlacesAssouplies::StrNumerosViolations(const TypeDomaine& ADomaine, uint32_t APlace) const {
+UString TValeursPlacesAssouplies::StrNumerosViolations(const TypeDomaine& ADomaine,
+                                                       uint32_t APlace) const {
   UString r;
   for (uint32_t i : FViolations[CasePlace(APlace)]) {
     const TViolationPotentielle* v = FArene[i].Objet.get();
-    if (v && !v->Domaine().EstDisjoint(ADomaine)) r += Format(u":%u", {uint32_t(v->Identite().FDiagnostic)});
+    if (v && !v->Domaine().EstDisjoint(ADomaine))
+      r += Format(u":%u", {uint32_t(v->Identite().FDiagnostic)});
   }
   return r;
 }
@@ -362,7 +390,8 @@ int32_t TValeursPlacesAssouplies::NombreViolationsALaPlace(uint32_t APlace) cons
 
 TValeursIntermediaires* TValeursPlacesAssouplies::InstancierValeursIntermediaires() {
   if (TValeursIntermediaires* vi = ReserveVIAssouplie().ChercherInstance(this)) return vi;
-  return ReserveVIAssouplie().AjouterInstance(std::make_unique<TValeursIntermediairesAssouplies>(this));
+  return ReserveVIAssouplie().AjouterInstance(
+      std::make_unique<TValeursIntermediairesAssouplies>(this));
 }
 
 void TValeursPlacesAssouplies::ViderValeursIntermediaires() {
@@ -390,18 +419,23 @@ class TValeursIntermediairesAssouplies::TResponsable {
   TViolable* FViolable;
 };
 
-TValeursIntermediairesAssouplies::TValeursIntermediairesAssouplies(TValeursPlacesAssouplies* AValPlaces)
+TValeursIntermediairesAssouplies::TValeursIntermediairesAssouplies(
+    TValeursPlacesAssouplies* AValPlaces)
     : TValeursIntermediaires(AValPlaces), FDomaineInterdictionFerme(size_t(FNombrePlaces)) {}
 
-void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur, const TypeDomaine& ADomaine) {
+void TValeursIntermediairesAssouplies::InitialiserValeurs(int32_t AValeur,
+                                                          const TypeDomaine& ADomaine) {
   TValeursIntermediaires::InitialiserValeurs(AValeur, ADomaine);
   std::fill(FDomaineInterdictionFerme.begin(), FDomaineInterdictionFerme.end(), TypeDomaine());
   FAssouplissement = nullptr;
   const TValeursPlacesAssouplies* vp = ValeursPlacesAssouplies();
-  if (!vp || !vp->ContrainteViolable() || !vp->Assouplissements() || !vp->Assouplissements()->JeuActif) return;
+  if (!vp || !vp->ContrainteViolable() || !vp->Assouplissements() ||
+      !vp->Assouplissements()->JeuActif)
+    return;
   const TypeGenreRessource genre =
       vp->Contexte ? vp->Contexte->RessourceAEvaluer.Genre : TypeGenreRessource::Groupe;
-  FAssouplissement = vp->Assouplissements()->Element(vp->ContrainteViolable()->DiagnosticPourViolation(), genre, ADomaine);
+  FAssouplissement = vp->Assouplissements()->Element(
+      vp->ContrainteViolable()->DiagnosticPourViolation(), genre, ADomaine);
 }
 
 bool TValeursIntermediairesAssouplies::DecrementOrdinaire() const {
@@ -413,15 +447,16 @@ bool TValeursIntermediairesAssouplies::DecrementerElementaire(int32_t ASemaine, 
                                                               TypeGenreDiagnostic AGenreDiagno,
                                                               TypeDiagnostic ACauseDiagno) {
   TResponsable r(*this);
-  return TValeursIntermediaires::DecrementerElementaire(ASemaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+  return TValeursIntermediaires::DecrementerElementaire(ASemaine, APlace, AArgs, AGenreDiagno,
+                                                        ACauseDiagno);
 }
 
-TypeDomaine TValeursIntermediairesAssouplies::DecrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
-                                                                     const TypeArgsEtendus& AArgs,
-                                                                     TypeGenreDiagnostic AGenreDiagno,
-                                                                     TypeDiagnostic ACauseDiagno) {
+TypeDomaine TValeursIntermediairesAssouplies::DecrementerElementaire(
+    const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
+    TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
   TResponsable r(*this);
-  return TValeursIntermediaires::DecrementerElementaire(ADomaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+  return TValeursIntermediaires::DecrementerElementaire(ADomaine, APlace, AArgs, AGenreDiagno,
+                                                        ACauseDiagno);
 }
 
 bool TValeursIntermediairesAssouplies::DecrementerBitsElementaire(int32_t ASemaine, uint32_t APlace,
@@ -429,19 +464,20 @@ bool TValeursIntermediairesAssouplies::DecrementerBitsElementaire(int32_t ASemai
                                                                   TypeGenreDiagnostic AGenreDiagno,
                                                                   TypeDiagnostic ACauseDiagno) {
   TResponsable r(*this);
-  return TValeursIntermediaires::DecrementerBitsElementaire(ASemaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+  return TValeursIntermediaires::DecrementerBitsElementaire(ASemaine, APlace, AArgs, AGenreDiagno,
+                                                            ACauseDiagno);
 }
 
-TypeDomaine TValeursIntermediairesAssouplies::DecrementerBitsElementaire(const TypeDomaine& ADomaine,
-                                                                         uint32_t APlace,
-                                                                         const TypeArgsEtendus& AArgs,
-                                                                         TypeGenreDiagnostic AGenreDiagno,
-                                                                         TypeDiagnostic ACauseDiagno) {
+TypeDomaine TValeursIntermediairesAssouplies::DecrementerBitsElementaire(
+    const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
+    TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) {
   TResponsable r(*this);
-  return TValeursIntermediaires::DecrementerBitsElementaire(ADomaine, APlace, AArgs, AGenreDiagno, ACauseDiagno);
+  return TValeursIntermediaires::DecrementerBitsElementaire(ADomaine, APlace, AArgs, AGenreDiagno,
+                                                            ACauseDiagno);
 }
 
-bool TValeursIntermediairesAssouplies::Reincrementer(int32_t ASemaine, uint32_t APlace, bool AForcee) {
+bool TValeursIntermediairesAssouplies::Reincrementer(int32_t ASemaine, uint32_t APlace,
+                                                     bool AForcee) {
   TypeDomaine& ferme = FDomaineInterdictionFerme[APlace];
   if (ferme.Contient(ASemaine)) return false;
   const TValeursPlacesAssouplies* vp = ValeursPlacesAssouplies();
@@ -451,8 +487,8 @@ bool TValeursIntermediairesAssouplies::Reincrementer(int32_t ASemaine, uint32_t 
   if (FAssouplissement && violable) {
     static const TypeViolationForcee KAucune{};
     const TypeViolationForcee* forcee = AForcee ? vp->ViolationForceeCourante() : nullptr;
-    ok = FAssouplissement->CalculerReincrement(ASemaine, APlace, AForcee, forcee ? *forcee : KAucune, *violable,
-                                               increment);
+    ok = FAssouplissement->CalculerReincrement(ASemaine, APlace, AForcee,
+                                               forcee ? *forcee : KAucune, *violable, increment);
   }
   if (ok)
     FSeuils.IncrementerValeur(ASemaine, APlace, -increment);
@@ -461,7 +497,8 @@ bool TValeursIntermediairesAssouplies::Reincrementer(int32_t ASemaine, uint32_t 
   return ok;
 }
 
-TypeDomaine TValeursIntermediairesAssouplies::Reincrementer(const TypeDomaine& ADomaine, uint32_t APlace,
+TypeDomaine TValeursIntermediairesAssouplies::Reincrementer(const TypeDomaine& ADomaine,
+                                                            uint32_t APlace,
                                                             const TypeDomaine& AForcees) {
   TypeDomaine r = (ADomaine + AForcees) - FDomaineInterdictionFerme[APlace];
   for (uint64_t m = r.Valeur(); m; m &= m - 1) {

@@ -63,8 +63,9 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
   // The violable constraint dropped, the inherited initialisation, every
   // potential violation freed.
-  void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics, TDiagnostics* ADiagsAssouplis,
-                   const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) override;
+  void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                   TDiagnostics* ADiagsAssouplis, const TypeDomaine& ADomaine,
+                   bool AAvecSurDiagnostic) override;
   // Kept when its cause is relaxable and the base's manager manages the
   // violations or retains the potential ones; otherwise none.
   void SetContrainteViolable(TViolable* AViolable) override;
@@ -75,33 +76,38 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
 
   bool InterdireElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
                             TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
-  TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                   TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
+  TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                   const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                   TypeDiagnostic ACauseDiagno) override;
   // Without a violable constraint the forbids are the plain ones.
   bool InterdictionOrdinaire() const override { return FContrainteViolable == nullptr; }
 
   // The split of ADomaine at APlace for the violable constraint (which must
   // be set): its potential violation registered at the place, the weeks
   // the relaxation accepts.
-  TypeRepartitionAssouplissement CalculerAssouplissement(const TypeDomaine& ADomaine, uint32_t APlace);
+  TypeRepartitionAssouplissement CalculerAssouplissement(const TypeDomaine& ADomaine,
+                                                         uint32_t APlace);
   // The weeks of ADomaine in which AViolation may be relaxed at APlace,
   // ADelta its excess over the threshold.
-  TypeDomaine DomaineAssouplissable(const TypeDomaine& ADomaine, const TViolationPotentielle& AViolation,
+  TypeDomaine DomaineAssouplissable(const TypeDomaine& ADomaine,
+                                    const TViolationPotentielle& AViolation,
                                     const TypeDeltaSeuilViolation& ADelta, uint32_t APlace);
 
   // The current pre-violation registered at every start covering
   // ADebut..AFin, for the weeks not already suspect there; nothing else
   // changes. Week form: false; domain form: no weeks.
   bool ViolationDelocalisee(int32_t ASemaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                            const TMasqueCours* AMasque, const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
-                            TypeGenreDiagnostic AGenreDiagno);
-  TypeDomaine ViolationDelocalisee(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
-                                   const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
-                                   TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+                            const TMasqueCours* AMasque, const TTableauDomaine* AExclus,
+                            TypeDiagnostic ACauseDiagno, TypeGenreDiagnostic AGenreDiagno);
+  TypeDomaine ViolationDelocalisee(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                                   uint32_t ADuree, const TMasqueCours* AMasque,
+                                   const TTableauDomaine* AExclus, TypeDiagnostic ACauseDiagno,
+                                   TypeGenreDiagnostic AGenreDiagno);
 
   // The violations of APlace move here from ASource (this object's own at
   // APlace are dropped); ADomaine has no effect.
-  void TransfererViolationsDe(TValeursPlacesAssouplies& ASource, const TypeDomaine& ADomaine, uint32_t APlace);
+  void TransfererViolationsDe(TValeursPlacesAssouplies& ASource, const TypeDomaine& ADomaine,
+                              uint32_t APlace);
   // The cursor on the place's violations (none beyond the grid) and its
   // first; then the next one, none at the end.
   TViolationPotentielle* PremiereViolationALaPlace(uint32_t APlace);
@@ -129,13 +135,14 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The violation of APreViolation registered at APlace over ADomaine
   // within its weeks; the violation that stands for it (merged into an
   // equal one), none when its weeks miss ADomaine.
-  TViolationPotentielle* AjouterViolationALaPlace(const TypePreViolation& APreViolation, const TypeDomaine& ADomaine,
-                                                  uint32_t APlace);
+  TViolationPotentielle* AjouterViolationALaPlace(const TypePreViolation& APreViolation,
+                                                  const TypeDomaine& ADomaine, uint32_t APlace);
   // A violation of APreViolation in the arena, a free one made again when
   // its class has one.
   TViolationPotentielle* NouvelleViolation(const TypePreViolation& APreViolation);
   void ViderViolations();
-  void TracerAssouplissement(uint32_t APlace, const TypeDomaine& ADomaine, TypeDiagnostic ADiagnostic) const;
+  void TracerAssouplissement(uint32_t APlace, const TypeDomaine& ADomaine,
+                             TypeDiagnostic ADiagnostic) const;
 
   TBaseXiSco* FBase;
   TJeuDAssouplissements* FAssouplissements;
@@ -147,7 +154,8 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   // The arena of the evaluation's violations; a slot moved away is empty.
   std::vector<TypeViolationArene> FArene;
   // The violations of past evaluations, free, by class reference.
-  std::vector<std::pair<TClasseViolation, std::vector<std::unique_ptr<TViolationPotentielle>>>> FLibres;
+  std::vector<std::pair<TClasseViolation, std::vector<std::unique_ptr<TViolationPotentielle>>>>
+      FLibres;
   // Per place, the indexes of its violations in the arena.
   std::vector<std::vector<uint32_t>> FViolations;
   std::vector<uint32_t> FPlacesAvecViolations;
@@ -166,7 +174,9 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
     return static_cast<TValeursPlacesAssouplies*>(FValeursPlaces);
   }
   TAssouplissement* Assouplissement() const { return FAssouplissement; }
-  const TypeDomaine& DomaineInterdictionFerme(uint32_t APlace) const { return FDomaineInterdictionFerme[APlace]; }
+  const TypeDomaine& DomaineInterdictionFerme(uint32_t APlace) const {
+    return FDomaineInterdictionFerme[APlace];
+  }
 
   // The inherited initialisation; no week refused yet; the relaxation of
   // the bound values' violable constraint for the evaluated resource's
@@ -178,13 +188,18 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   // The inherited decrements, these values responsible for the forbids
   // they cause.
   bool DecrementerElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                              TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
-  TypeDomaine DecrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                     TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
+                              TypeGenreDiagnostic AGenreDiagno,
+                              TypeDiagnostic ACauseDiagno) override;
+  TypeDomaine DecrementerElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                     const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenreDiagno,
+                                     TypeDiagnostic ACauseDiagno) override;
   bool DecrementerBitsElementaire(int32_t ASemaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                  TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
-  TypeDomaine DecrementerBitsElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                         TypeGenreDiagnostic AGenreDiagno, TypeDiagnostic ACauseDiagno) override;
+                                  TypeGenreDiagnostic AGenreDiagno,
+                                  TypeDiagnostic ACauseDiagno) override;
+  TypeDomaine DecrementerBitsElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                         const TypeArgsEtendus& AArgs,
+                                         TypeGenreDiagnostic AGenreDiagno,
+                                         TypeDiagnostic ACauseDiagno) override;
 
   // The threshold of (ASemaine, APlace) lowered by what the relaxation
   // grants; a week refused joins the refused ones of the place, and a
@@ -192,7 +207,8 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   bool Reincrementer(int32_t ASemaine, uint32_t APlace, bool AForcee);
   // The weeks of ADomaine and AForcees (forced ones) that could be
   // re-incremented at APlace.
-  TypeDomaine Reincrementer(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDomaine& AForcees);
+  TypeDomaine Reincrementer(const TypeDomaine& ADomaine, uint32_t APlace,
+                            const TypeDomaine& AForcees);
 
  private:
   class TResponsable;

@@ -26,9 +26,12 @@ void TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Compter(uint32_t ACo
     std::vector<std::array<int32_t, 2>> parPlace;
     for (uint32_t f : FBase->XiCours()->ListerCoursFils(ACours)) {
       const TypeCours& fils = cours->Article(f);
-      const int32_t n = int32_t(relations->ListerRelationsDuCoursEtRessource(f, TypeGenreRessource::Salle, groupe).size());
+      const int32_t n =
+          int32_t(relations->ListerRelationsDuCoursEtRessource(f, TypeGenreRessource::Salle, groupe)
+                      .size());
       if (n == 0 || fils.Duree == 0) continue;
-      if (parPlace.size() < size_t(fils.Place) + fils.Duree) parPlace.resize(size_t(fils.Place) + fils.Duree);
+      if (parPlace.size() < size_t(fils.Place) + fils.Duree)
+        parPlace.resize(size_t(fils.Place) + fils.Duree);
       for (uint32_t i = fils.Place; i < fils.Place + fils.Duree; ++i) {
         if (fils.Periode != TypeGenrePeriode::SemaineB) parPlace[i][0] += n;
         if (fils.Periode != TypeGenrePeriode::SemaineA) parPlace[i][1] += n;
@@ -38,21 +41,25 @@ void TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Compter(uint32_t ACo
   }
 }
 
-bool TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Tester(uint32_t ACours, std::vector<UString>* AErreurs) {
+bool TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Tester(uint32_t ACours,
+                                                                   std::vector<UString>* AErreurs) {
   FOccurencesGroupes.clear();
   try {
     const TXiCours* cours = FBase->XiCours();
     if (cours->ArticleAbsent(ACours)) return false;
     const TypeCours& c = cours->Article(ACours);
-    if (c.StatutCours != TypeStatutCours::EnseignementNormal || c.Parente != TypeParenteCours::CoursPere) return false;
+    if (c.StatutCours != TypeStatutCours::EnseignementNormal ||
+        c.Parente != TypeParenteCours::CoursPere)
+      return false;
     Compter(ACours);
     bool faute = false;
     for (const auto& [groupe, occ] : FOccurencesGroupes) {
       if (occ.Pere >= occ.MaxFils) continue;
       faute = true;
       if (AErreurs)
-        AErreurs->push_back(Format(u"Le cours père %d ne contient pas suffisament d'occurence du groupe de salle %s",
-                                   {ACours, FBase->XiSalle()->GetNom(groupe)}));
+        AErreurs->push_back(Format(
+            u"Le cours père %d ne contient pas suffisament d'occurence du groupe de salle %s",
+            {ACours, FBase->XiSalle()->GetNom(groupe)}));
     }
     return faute;
   } catch (const std::exception&) {
@@ -61,14 +68,18 @@ bool TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Tester(uint32_t ACou
   }
 }
 
-UString TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Corriger(uint32_t ACours, int32_t ANombreCorrections,
+UString TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Corriger(uint32_t ACours,
+                                                                        int32_t ANombreCorrections,
                                                                         bool& AArret) {
   if (ANombreCorrections > 1) {
     AArret = true;
-    return Format(u"Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.", {ACours});
+    return Format(
+        u"Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.",
+        {ACours});
   }
   try {
-    IPtr<IServiceCorrectionCoursDirect> LCorrection = ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
+    IPtr<IServiceCorrectionCoursDirect> LCorrection =
+        ServiceRequis<IServiceCorrectionCoursDirect>(FBase);
     TXiRelationCoursRessource* relations = FBase->XiRelationCoursRessource();
     UString LRapport;
     for (const auto& [groupe, occ] : FOccurencesGroupes) {
@@ -90,7 +101,8 @@ UString TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere::Corriger(uint32_t
   } catch (const std::exception&) {
     AArret = true;
     return Format(
-        u"Erreur imprévue à la correction TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du cours %d.",
+        u"Erreur imprévue à la correction TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du "
+        u"cours %d.",
         {ACours});
   }
 }

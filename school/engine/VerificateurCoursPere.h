@@ -24,7 +24,8 @@ struct TypeOccurences {
 
 class TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere {
  public:
-  explicit TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere(TBaseXiSco* ABase) : FBase(ABase) {}
+  explicit TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere(TBaseXiSco* ABase)
+      : FBase(ABase) {}
 
   // True when a room group of the father course ACours (normal status) is
   // short; the message of each short group is appended to AErreurs. A

@@ -21,7 +21,8 @@ using TRelationV = TypeRelationCoursRessource;
 std::array<TClasseViolation, KNombreDiagnostics> GClassesViolationV{};
 
 template <class T>
-std::unique_ptr<TViolationPotentielle> ConstruireViolation(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
+std::unique_ptr<TViolationPotentielle> ConstruireViolation(TBaseXiSco* ABase,
+                                                           const TypePreViolation& APreViolation) {
   return std::make_unique<T>(ABase, APreViolation);
 }
 
@@ -41,30 +42,44 @@ void ParcourirRelationsDuCoursV(TBaseXiSco& ABase, uint32_t ACours, const FVisit
   }
 }
 
-bool TraceViolation(TypeTraceCalculateur ACanal) { return TraceCalculActive(ACanal, true); }
+bool TraceViolation(TypeTraceCalculateur ACanal) {
+  return TraceCalculActive(ACanal, true);
+}
 
-const TypeCours& CoursCourantV(TBaseXiSco& ABase) { return ABase.XiCours()->Courant()->Contenu; }
-uint32_t NumeroCoursCourantV(TBaseXiSco& ABase) { return ABase.XiCours()->Courant()->NumeroArticleCourant(); }
+const TypeCours& CoursCourantV(TBaseXiSco& ABase) {
+  return ABase.XiCours()->Courant()->Contenu;
+}
+uint32_t NumeroCoursCourantV(TBaseXiSco& ABase) {
+  return ABase.XiCours()->Courant()->NumeroArticleCourant();
+}
 
 // The weeks of the current course at the tested placement.
-TypeDomaine DomaineCoursTesteV(TBaseXiSco& ABase, const TypeCours& ACours, const TypeInfosPoseViolation& AInfosPose) {
-  if (AInfosPose.PereEstDepose) return ACours.DomainePotentiel * DomaineDeLaPeriode(ABase, AInfosPose.FrequenceTestee);
+TypeDomaine DomaineCoursTesteV(TBaseXiSco& ABase, const TypeCours& ACours,
+                               const TypeInfosPoseViolation& AInfosPose) {
+  if (AInfosPose.PereEstDepose)
+    return ACours.DomainePotentiel * DomaineDeLaPeriode(ABase, AInfosPose.FrequenceTestee);
   return ACours.DomaineCours;
 }
 
 const TypeContrainteMatiereClasse& ContrainteDeV(TBaseXiSco& ABase, uint32_t ANumero) {
   static const TypeContrainteMatiereClasse KAucune{};
-  const TypeContrainteMatiereClasse* c = ANumero ? ABase.XiContrainteMatiereClasse()->TrouverArticle(ANumero) : nullptr;
+  const TypeContrainteMatiereClasse* c =
+      ANumero ? ABase.XiContrainteMatiereClasse()->TrouverArticle(ANumero) : nullptr;
   return c ? *c : KAucune;
 }
 
 UString TexteGenreRessourceV(GV AGenre) {
   switch (AGenre) {
-    case GV::Professeur: return u"Professeur";
-    case GV::Groupe: return u"Groupe";
-    case GV::Classe: return u"Classe";
-    case GV::PartieDivision: return u"PartieDivision";
-    case GV::Salle: return u"Salle";
+    case GV::Professeur:
+      return u"Professeur";
+    case GV::Groupe:
+      return u"Groupe";
+    case GV::Classe:
+      return u"Classe";
+    case GV::PartieDivision:
+      return u"PartieDivision";
+    case GV::Salle:
+      return u"Salle";
   }
   return u"?";
 }
@@ -74,7 +89,8 @@ int32_t PlacesPartageesV(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint
   const uint64_t LFinSpan = uint64_t(APlace) + ADuree;
   const uint64_t LFinFenetre = uint64_t(ADebut) + ALongueur;
   if (APlace >= LFinFenetre || ADebut >= LFinSpan) return 0;
-  if (APlace < ADebut) return static_cast<int32_t>(std::min<uint64_t>(LFinSpan - ADebut, ALongueur));
+  if (APlace < ADebut)
+    return static_cast<int32_t>(std::min<uint64_t>(LFinSpan - ADebut, ALongueur));
   return static_cast<int32_t>(std::min<uint64_t>(LFinFenetre - APlace, ADuree));
 }
 
@@ -82,7 +98,8 @@ int32_t PlacesPartageesV(uint32_t APlace, uint32_t ADuree, uint32_t ADebut, uint
 
 // --- TViolationPotentielle
 
-TViolationPotentielle::TViolationPotentielle(TBaseXiSco* ABase, const TypePreViolation& APreViolation)
+TViolationPotentielle::TViolationPotentielle(TBaseXiSco* ABase,
+                                             const TypePreViolation& APreViolation)
     : FBase(ABase),
       FIdentite(APreViolation.FIdentite),
       FDomaine(APreViolation.FDomaine),
@@ -93,16 +110,21 @@ TViolationPotentielle::TViolationPotentielle(TBaseXiSco* ABase, const TypePreVio
 
 std::unique_ptr<TViolationPotentielle> TViolationPotentielle::InstancierViolation(
     TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
-  if (TClasseViolation c = ClasseViolation(APreViolation.FIdentite.FDiagnostic)) return c(ABase, APreViolation);
+  if (TClasseViolation c = ClasseViolation(APreViolation.FIdentite.FDiagnostic))
+    return c(ABase, APreViolation);
   return std::make_unique<TViolationPotentielle>(ABase, APreViolation);
 }
 
-void TViolationPotentielle::DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics, TClasseViolation AClasse) {
+void TViolationPotentielle::DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics,
+                                                    TClasseViolation AClasse) {
   for (int32_t d = 0; d < KNombreDiagnostics; ++d)
-    if (ADiagnostics.Contient(static_cast<TypeDiagnostic>(d))) GClassesViolationV[static_cast<size_t>(d)] = AClasse;
+    if (ADiagnostics.Contient(static_cast<TypeDiagnostic>(d)))
+      GClassesViolationV[static_cast<size_t>(d)] = AClasse;
 }
 
-void TViolationPotentielle::InitialiserClassesViolation() { GClassesViolationV.fill(nullptr); }
+void TViolationPotentielle::InitialiserClassesViolation() {
+  GClassesViolationV.fill(nullptr);
+}
 
 TClasseViolation TViolationPotentielle::ClasseViolation(TypeDiagnostic ADiagnostic) {
   return ADiagnostic < KNombreDiagnostics ? GClassesViolationV[ADiagnostic] : nullptr;
@@ -112,8 +134,8 @@ UString TViolationPotentielle::FormatViolation() const {
   return Format(u"diag %s ress %u [%s] jours %u-%u plage %s dom %s complicite %u-%u",
                 {LibelleTraceDiagnostic(FIdentite.FDiagnostic), FIdentite.FNumeroRessource,
                  TexteGenreRessourceV(FIdentite.FGenreRessource), unsigned(FIdentite.FPremierJour),
-                 unsigned(FIdentite.FDernierJour), LibellePlageViolation(FIdentite.FPlage), FDomaine.ToString(),
-                 FDebutComplicite, FDebutComplicite + FDureeComplicite - 1});
+                 unsigned(FIdentite.FDernierJour), LibellePlageViolation(FIdentite.FPlage),
+                 FDomaine.ToString(), FDebutComplicite, FDebutComplicite + FDureeComplicite - 1});
 }
 
 bool TViolationPotentielle::EstFusionnableAvec(const TViolationPotentielle& AViolation) const {
@@ -136,14 +158,15 @@ void TViolationPotentielle::Reprendre(TBaseXiSco* ABase, const TypePreViolation&
   FRessourcesLieesLues = false;
 }
 
-bool TViolationPotentielle::ConcerneLaMemeRessourceQue(const TypeIdentiteViolation& AIdentite) const {
-  return FBase->RequetesRessource()->SontRessourcesLiees(TypeDateEffet{}, FIdentite.FGenreRessource,
-                                                         FIdentite.FNumeroRessource, AIdentite.FGenreRessource,
-                                                         AIdentite.FNumeroRessource);
+bool TViolationPotentielle::ConcerneLaMemeRessourceQue(
+    const TypeIdentiteViolation& AIdentite) const {
+  return FBase->RequetesRessource()->SontRessourcesLiees(
+      TypeDateEffet{}, FIdentite.FGenreRessource, FIdentite.FNumeroRessource,
+      AIdentite.FGenreRessource, AIdentite.FNumeroRessource);
 }
 
-TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool,
-                                                                          uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r;
   ANumeroMaitre = 0;
   const TypeCours& LCours = CoursCourantV(*FBase);
@@ -173,7 +196,8 @@ TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(TypeIn
   if (LSemaines.EstVide()) return r;
 
   int32_t LPlaces = PlacesPartageesV(LPlace, LCours.Duree, FDebutComplicite, FDureeComplicite);
-  if (FIdentite.FPlage == pvMatinOuSoir && FDebutDP != FBase->ParametresGrille()->GetPlacesParSemaine() &&
+  if (FIdentite.FPlage == pvMatinOuSoir &&
+      FDebutDP != FBase->ParametresGrille()->GetPlacesParSemaine() &&
       PlagesSeChevauchent(LPlace, LCours.Duree, FDebutDP, FDureeDP))
     LPlaces = LPlaces * 2 - 1;
   r.FQuantiteContribuee.SetPlaces(LPlaces);
@@ -182,7 +206,8 @@ TypeContributionViolation TViolationPotentielle::ContributionCoursCourant(TypeIn
 
 // --- Master and slave
 
-TViolationMaitreEsclave::TViolationMaitreEsclave(TBaseXiSco* ABase, const TypePreViolation& APreViolation)
+TViolationMaitreEsclave::TViolationMaitreEsclave(TBaseXiSco* ABase,
+                                                 const TypePreViolation& APreViolation)
     : TViolationPotentielle(ABase, APreViolation),
       FCoursMaitre(APreViolation.FCoursMaitre),
       FCoursEsclave(APreViolation.FCoursEsclave) {}
@@ -193,13 +218,13 @@ bool TViolationMaitreEsclave::ParContenusEtContenants() const {
 
 bool TViolationMaitreEsclave::EstFusionnableAvec(const TViolationPotentielle& AViolation) const {
   const auto* v = dynamic_cast<const TViolationMaitreEsclave*>(&AViolation);
-  return v && TViolationPotentielle::EstFusionnableAvec(AViolation) && v->FCoursMaitre == FCoursMaitre &&
-         v->FCoursEsclave == FCoursEsclave;
+  return v && TViolationPotentielle::EstFusionnableAvec(AViolation) &&
+         v->FCoursMaitre == FCoursMaitre && v->FCoursEsclave == FCoursEsclave;
 }
 
 bool TViolationMaitreEsclave::EstFusionnableAvec(const TypePreViolation& APreViolation) const {
-  return TViolationPotentielle::EstFusionnableAvec(APreViolation) && APreViolation.FCoursMaitre == FCoursMaitre &&
-         APreViolation.FCoursEsclave == FCoursEsclave;
+  return TViolationPotentielle::EstFusionnableAvec(APreViolation) &&
+         APreViolation.FCoursMaitre == FCoursMaitre && APreViolation.FCoursEsclave == FCoursEsclave;
 }
 
 void TViolationMaitreEsclave::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
@@ -208,9 +233,8 @@ void TViolationMaitreEsclave::Reprendre(TBaseXiSco* ABase, const TypePreViolatio
   FCoursEsclave = APreViolation.FCoursEsclave;
 }
 
-TypeContributionViolation TViolationMaitreEsclave::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                            bool AEstCoursEvalue,
-                                                                            uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationMaitreEsclave::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   const uint32_t LCourant = NumeroCoursCourantV(*FBase);
   if (LCourant == FCoursEsclave && TraceViolation(tcPoserViolation))
     EcrireTraceCalculFormat(u"   cours esclave de %u", {FCoursMaitre});
@@ -232,9 +256,8 @@ TypeContributionViolation TViolationMaitreEsclave::ContributionCoursCourant(Type
   return r;
 }
 
-TypeContributionViolation TViolationSuccessionMatiere::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                                bool AEstCoursEvalue,
-                                                                                uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationSuccessionMatiere::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationMaitreEsclave::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FDomaineContribue.EstVide()) return r;
@@ -251,12 +274,13 @@ TypeContributionViolation TViolationSuccessionMatiere::ContributionCoursCourant(
   }
   r.FDomaineContribue = r.FDomaineContribue * M1 * S2;
   if (TraceViolation(tcPoserViolation))
-    EcrireTraceCalculFormat(u"       (dommat maître %s dommat esclave %s)", {M1.ToString(), S2.ToString()});
+    EcrireTraceCalculFormat(u"       (dommat maître %s dommat esclave %s)",
+                            {M1.ToString(), S2.ToString()});
   return r;
 }
 
-TypeContributionViolation TViolationSite::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                   bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationSite::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationMaitreEsclave::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (!r.FDomaineContribue.EstVide()) r.FQuantiteContribuee.SetPlaces(1);
@@ -274,12 +298,12 @@ void TViolationCumulMatiere::Reprendre(TBaseXiSco* ABase, const TypePreViolation
 UString TViolationCumulMatiere::FormatViolation() const {
   const TypeContrainteMatiereClasse& c = ContrainteDeV(*FBase, FIdentite.FNumeroContrainteMatiere);
   return TViolationPotentielle::FormatViolation() +
-         Format(u" cmat %u (%u+%u)", {FIdentite.FNumeroContrainteMatiere, c.NumeroMatiere1, c.NumeroMatiere2});
+         Format(u" cmat %u (%u+%u)",
+                {FIdentite.FNumeroContrainteMatiere, c.NumeroMatiere1, c.NumeroMatiere2});
 }
 
-TypeContributionViolation TViolationCumulMatiere::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                           bool AEstCoursEvalue,
-                                                                           uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationCumulMatiere::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationPotentielle::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   const TypeContrainteMatiereClasse& c = ContrainteDeV(*FBase, FIdentite.FNumeroContrainteMatiere);
@@ -296,7 +320,9 @@ TypeContributionViolation TViolationCumulMatiere::ContributionCoursCourant(TypeI
   bool LEnseigne2 = c.NumeroMatiere2 == LCoursRec.NumeroMatiere || c.NumeroMatiere2 == LMatierePere;
   ParcourirRelationsDuCoursV(*FBase, LCours, [&](const TRelationV& x) {
     if (x.NumeroMatiere == 0 || x.DomaineRelation.EstDisjoint(r.FDomaineContribue)) return;
-    if (x.GenreRessource != FIdentite.FGenreRessource || x.NumeroRessource != FIdentite.FNumeroRessource) return;
+    if (x.GenreRessource != FIdentite.FGenreRessource ||
+        x.NumeroRessource != FIdentite.FNumeroRessource)
+      return;
     LEnseigne1 = LEnseigne1 || x.NumeroMatiere == c.NumeroMatiere1;
     LEnseigne2 = LEnseigne2 || x.NumeroMatiere == c.NumeroMatiere2;
   });
@@ -315,23 +341,23 @@ TypeContributionViolation TViolationCumulMatiereSymetrique::ContributionCoursCou
 
 TypeContributionViolation TViolationIncompatibiliteMatieres::ContributionCoursCourant(
     TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
-  TypeContributionViolation r =
-      TViolationCumulMatiereSymetrique::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
+  TypeContributionViolation r = TViolationCumulMatiereSymetrique::ContributionCoursCourant(
+      AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FQuantiteContribuee.Places() > 0) r.FQuantiteContribuee.SetPlaces(1);
   return r;
 }
 
-TypeContributionViolation TViolationSuccessionImposee::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                                bool AEstCoursEvalue,
-                                                                                uint32_t& ANumeroMaitre) {
-  TypeContributionViolation r =
-      TViolationCumulMatiereSymetrique::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
+TypeContributionViolation TViolationSuccessionImposee::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
+  TypeContributionViolation r = TViolationCumulMatiereSymetrique::ContributionCoursCourant(
+      AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FQuantiteContribuee.Places() > 0) r.FQuantiteContribuee.SetPlaces(1);
   return r;
 }
 
 TViolationOrdreHebdo::TViolationOrdreHebdo(TBaseXiSco* ABase, const TypePreViolation& APreViolation)
-    : TViolationCumulMatiere(ABase, APreViolation), FComplicesSontMat1(APreViolation.ComplicesSontMat1()) {}
+    : TViolationCumulMatiere(ABase, APreViolation),
+      FComplicesSontMat1(APreViolation.ComplicesSontMat1()) {}
 
 void TViolationOrdreHebdo::Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) {
   TViolationCumulMatiere::Reprendre(ABase, APreViolation);
@@ -339,9 +365,8 @@ void TViolationOrdreHebdo::Reprendre(TBaseXiSco* ABase, const TypePreViolation& 
   FPlaceCoursEvalue = 0xFFFFFFFFu;
 }
 
-TypeContributionViolation TViolationOrdreHebdo::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                         bool AEstCoursEvalue,
-                                                                         uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationOrdreHebdo::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationCumulMatiere::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FQuantiteContribuee.Places() > 0) r.FQuantiteContribuee.SetPlaces(1);
@@ -362,29 +387,28 @@ TypeContributionViolation TViolationOrdreHebdo::ContributionCoursCourant(TypeInf
 
 // --- The other families
 
-TypeContributionViolation TViolationPoidsPedagogiques::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                                bool AEstCoursEvalue,
-                                                                                uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationPoidsPedagogiques::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationPotentielle::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FQuantiteContribuee.Places() == 0) return r;
   int32_t LPoids = 0;
   if (TCachePoidsCours* cache = TCachePoidsCours::DeLaBase(*FBase))
-    LPoids = cache->GetPoids(FIdentite.FGenreRessource, FIdentite.FNumeroRessource, NumeroCoursCourantV(*FBase), true);
+    LPoids = cache->GetPoids(FIdentite.FGenreRessource, FIdentite.FNumeroRessource,
+                             NumeroCoursCourantV(*FBase), true);
   r.FQuantiteContribuee.SetPlaces(r.FQuantiteContribuee.Places() * LPoids);
   return r;
 }
 
-TypeContributionViolation TViolationPicOccurrences::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                             bool AEstCoursEvalue,
-                                                                             uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationPicOccurrences::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationPotentielle::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   if (r.FQuantiteContribuee.Places() == 0) return r;
   int32_t LNombre = 0;
   ParcourirRelationsDuCoursV(*FBase, NumeroCoursCourantV(*FBase), [&](const TRelationV& x) {
-    if (x.GenreRessource == FIdentite.FGenreRessource && x.NumeroRessource == FIdentite.FNumeroRessource &&
-        !x.DomaineRelation.EstDisjoint(FDomaine))
+    if (x.GenreRessource == FIdentite.FGenreRessource &&
+        x.NumeroRessource == FIdentite.FNumeroRessource && !x.DomaineRelation.EstDisjoint(FDomaine))
       ++LNombre;
   });
   r.FQuantiteContribuee.SetPlaces(LNombre);
@@ -428,7 +452,8 @@ TypeContributionViolation TViolationJoursEcourtesGarantis::ContributionCoursCour
   if (LGenre == GV::Professeur || LGenre == GV::Classe) {
     TypeContraintesRessource c;
     FBase->RequetesContraintes()->ContraintesDeRessource(LGenre, LNumero, c);
-    if (c.JoursEcourtesAuPlusTotGarantis > 0 && c.NombreHeuresEcourteesAuPlusTot > 0) g = c.NombreHeuresEcourteesAuPlusTot;
+    if (c.JoursEcourtesAuPlusTotGarantis > 0 && c.NombreHeuresEcourteesAuPlusTot > 0)
+      g = c.NombreHeuresEcourteesAuPlusTot;
     if (c.JoursEcourtesAuPlusTardGarantis > 0 && c.NombreHeuresEcourteesAuPlusTard > 0)
       f = ppj - std::min(ppj, c.NombreHeuresEcourteesAuPlusTard);
   }
@@ -445,9 +470,8 @@ TypeContributionViolation TViolationJoursEcourtesGarantis::ContributionCoursCour
   return r;
 }
 
-TypeContributionViolation TViolationDemiPension::ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                                          bool AEstCoursEvalue,
-                                                                          uint32_t& ANumeroMaitre) {
+TypeContributionViolation TViolationDemiPension::ContributionCoursCourant(
+    TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, uint32_t& ANumeroMaitre) {
   TypeContributionViolation r =
       TViolationPotentielle::ContributionCoursCourant(AInfosPose, AEstCoursEvalue, ANumeroMaitre);
   r.FQuantiteContribuee.SetServicesOqp(0);
@@ -467,13 +491,16 @@ TypeContributionViolation TViolationDemiPension::ContributionCoursCourant(TypeIn
 // --- Subjects of a course
 
 TypeDomainesMatieres DomainesMatieresDuCours(TBaseXiSco& ABase, uint32_t ACours,
-                                              const TypeContrainteMatiereClasse& AContrainte,
-                                              const TypeDomaine& ADomaineCours) {
+                                             const TypeContrainteMatiereClasse& AContrainte,
+                                             const TypeDomaine& ADomaineCours) {
   TypeDomainesMatieres r;
   const TypeCours* c = ABase.XiCours()->TrouverArticle(ACours);
   if (!c) return r;
-  const uint32_t LMatierePere = c->NumeroCoursPere ? ABase.XiCours()->GetNumeroMatiere(c->NumeroCoursPere) : 0;
-  auto EstDuCours = [&](uint32_t m) { return m == c->NumeroMatiere || (c->NumeroCoursPere && m == LMatierePere); };
+  const uint32_t LMatierePere =
+      c->NumeroCoursPere ? ABase.XiCours()->GetNumeroMatiere(c->NumeroCoursPere) : 0;
+  auto EstDuCours = [&](uint32_t m) {
+    return m == c->NumeroMatiere || (c->NumeroCoursPere && m == LMatierePere);
+  };
   if (EstDuCours(AContrainte.NumeroMatiere1)) r.Mat1 = ADomaineCours;
   if (EstDuCours(AContrainte.NumeroMatiere2)) r.Mat2 = ADomaineCours;
   ParcourirRelationsDuCoursV(ABase, ACours, [&](const TRelationV& x) {
@@ -484,14 +511,14 @@ TypeDomainesMatieres DomainesMatieresDuCours(TBaseXiSco& ABase, uint32_t ACours,
 }
 
 TypeDomainesMatieres DomainesMatieresCoursEvalue(TBaseXiSco& ABase, uint32_t ACours,
-                                                  const TypeContrainteMatiereClasse& AContrainte,
-                                                  const TypeInfosPoseViolation& AInfosPose) {
+                                                 const TypeContrainteMatiereClasse& AContrainte,
+                                                 const TypeInfosPoseViolation& AInfosPose) {
   const TypeCours* c = ABase.XiCours()->TrouverArticle(ACours);
   if (!c) return {};
   TypeDomaine LDomaine = c->DomaineCours;
   if (AInfosPose.PereEstDepose || LDomaine.EstVide())
-    LDomaine = c->DomainePotentiel *
-               ABase.ParametresAnnee()->GetDomaineFrequence(FrequencePlaceDeGenrePeriode(AInfosPose.FrequenceTestee));
+    LDomaine = c->DomainePotentiel * ABase.ParametresAnnee()->GetDomaineFrequence(
+                                         FrequencePlaceDeGenrePeriode(AInfosPose.FrequenceTestee));
   return DomainesMatieresDuCours(ABase, ACours, AContrainte, LDomaine);
 }
 
@@ -509,9 +536,11 @@ TClasseViolation ClasseViolationNommee(UStringView ANom) {
       {u"TViolationCumulMatiereSymetrique", &ConstruireViolation<TViolationCumulMatiereSymetrique>},
       {u"TViolationPoidsPedagogiques", &ConstruireViolation<TViolationPoidsPedagogiques>},
       {u"TViolationSuccessionMatiere", &ConstruireViolation<TViolationSuccessionMatiere>},
-      {u"TViolationIncompatibiliteMatieres", &ConstruireViolation<TViolationIncompatibiliteMatieres>},
+      {u"TViolationIncompatibiliteMatieres",
+       &ConstruireViolation<TViolationIncompatibiliteMatieres>},
       {u"TViolationSite", &ConstruireViolation<TViolationSite>},
-      {u"TViolationRepartitionDemiJournees", &ConstruireViolation<TViolationRepartitionDemiJournees>},
+      {u"TViolationRepartitionDemiJournees",
+       &ConstruireViolation<TViolationRepartitionDemiJournees>},
       {u"TViolationJoursEcourtesGarantis", &ConstruireViolation<TViolationJoursEcourtesGarantis>},
       {u"TViolationDemiPension", &ConstruireViolation<TViolationDemiPension>},
       {u"TViolationPicOccurrences", &ConstruireViolation<TViolationPicOccurrences>},
@@ -531,19 +560,26 @@ void DeclarerClassesViolationStandard() {
   };
   using V = TViolationPotentielle;
   V::InitialiserClassesViolation();
-  V::DeclarerClasseViolation(Intervalle(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ),
-                             &ConstruireViolation<TViolationCumulMatiereSymetrique>);
-  V::DeclarerClasseViolation(Intervalle(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
-                             &ConstruireViolation<TViolationPoidsPedagogiques>);
-  V::DeclarerClasseViolation({DiagSuccessionMatiere}, &ConstruireViolation<TViolationSuccessionMatiere>);
-  V::DeclarerClasseViolation(Intervalle(DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours),
-                             &ConstruireViolation<TViolationIncompatibiliteMatieres>);
-  V::DeclarerClasseViolation({DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet},
-                             &ConstruireViolation<TViolationSite>);
+  V::DeclarerClasseViolation(
+      Intervalle(DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinOuSoirQ),
+      &ConstruireViolation<TViolationCumulMatiereSymetrique>);
+  V::DeclarerClasseViolation(
+      Intervalle(DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatinOuSoir),
+      &ConstruireViolation<TViolationPoidsPedagogiques>);
+  V::DeclarerClasseViolation({DiagSuccessionMatiere},
+                             &ConstruireViolation<TViolationSuccessionMatiere>);
+  V::DeclarerClasseViolation(
+      Intervalle(DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesDeuxJours),
+      &ConstruireViolation<TViolationIncompatibiliteMatieres>);
+  V::DeclarerClasseViolation(
+      {DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet},
+      &ConstruireViolation<TViolationSite>);
   V::DeclarerClasseViolation({DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee},
                              &ConstruireViolation<TViolationRepartitionDemiJournees>);
-  V::DeclarerClasseViolation({DiagJoursEcourtesGarantis}, &ConstruireViolation<TViolationJoursEcourtesGarantis>);
-  V::DeclarerClasseViolation({DiagDemiPensionPasDeService}, &ConstruireViolation<TViolationDemiPension>);
+  V::DeclarerClasseViolation({DiagJoursEcourtesGarantis},
+                             &ConstruireViolation<TViolationJoursEcourtesGarantis>);
+  V::DeclarerClasseViolation({DiagDemiPensionPasDeService},
+                             &ConstruireViolation<TViolationDemiPension>);
   V::DeclarerClasseViolation({DiagPicOccupation}, &ConstruireViolation<TViolationPicOccurrences>);
   V::DeclarerClasseViolation({DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
                              &ConstruireViolation<TViolationSuccessionImposee>);

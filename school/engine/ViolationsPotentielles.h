@@ -28,8 +28,8 @@ class TViolationPotentielle;
 struct TypeContrainteMatiereClasse;
 
 // Builds a member of a violation class: the class reference of the registry.
-using TClasseViolation = std::unique_ptr<TViolationPotentielle> (*)(TBaseXiSco* ABase,
-                                                                     const TypePreViolation& APreViolation);
+using TClasseViolation = std::unique_ptr<TViolationPotentielle> (*)(
+    TBaseXiSco* ABase, const TypePreViolation& APreViolation);
 
 class TViolationPotentielle {
  public:
@@ -42,9 +42,10 @@ class TViolationPotentielle {
   // --- Registry of the classes per diagnostic.
   // A member of the class registered for the pre-violation's diagnostic,
   // else a TViolationPotentielle; owned by the caller.
-  static std::unique_ptr<TViolationPotentielle> InstancierViolation(TBaseXiSco* ABase,
-                                                                    const TypePreViolation& APreViolation);
-  static void DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics, TClasseViolation AClasse);
+  static std::unique_ptr<TViolationPotentielle> InstancierViolation(
+      TBaseXiSco* ABase, const TypePreViolation& APreViolation);
+  static void DeclarerClasseViolation(const TypeDiagnostics& ADiagnostics,
+                                      TClasseViolation AClasse);
   static void InitialiserClassesViolation();
   // The registered class, none when the diagnostic has none.
   static TClasseViolation ClasseViolation(TypeDiagnostic ADiagnostic);
@@ -66,7 +67,8 @@ class TViolationPotentielle {
   // master course when the current course is a slave, else 0. Allocates
   // nothing once the violation has met its resource's links.
   virtual TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
-                                                             bool AEstCoursEvalue, uint32_t& ANumeroMaitre);
+                                                             bool AEstCoursEvalue,
+                                                             uint32_t& ANumeroMaitre);
   // The same identity, field by field.
   virtual bool EstFusionnableAvec(const TViolationPotentielle& AViolation) const;
   // The violation APreViolation would make merges with this one (a same
@@ -102,7 +104,8 @@ class TViolationPotentielle {
 class TViolationMaitreEsclave : public TViolationPotentielle {
  public:
   TViolationMaitreEsclave(TBaseXiSco* ABase, const TypePreViolation& APreViolation);
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
   // The same identity and the same two courses.
   bool EstFusionnableAvec(const TViolationPotentielle& AViolation) const override;
@@ -123,14 +126,16 @@ class TViolationMaitreEsclave : public TViolationPotentielle {
 class TViolationSuccessionMatiere : public TViolationMaitreEsclave {
  public:
   using TViolationMaitreEsclave::TViolationMaitreEsclave;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
 };
 
 class TViolationSite : public TViolationMaitreEsclave {
  public:
   using TViolationMaitreEsclave::TViolationMaitreEsclave;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
 };
 
@@ -140,7 +145,8 @@ class TViolationCumulMatiere : public TViolationPotentielle {
   using TViolationPotentielle::TViolationPotentielle;
   // The base text, then " cmat %u (%u+%u)".
   UString FormatViolation() const override;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
   void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) override;
   const TypeDomaine& DomaineMat1() const { return FDomaineMat1; }
@@ -154,21 +160,24 @@ class TViolationCumulMatiere : public TViolationPotentielle {
 class TViolationCumulMatiereSymetrique : public TViolationCumulMatiere {
  public:
   using TViolationCumulMatiere::TViolationCumulMatiere;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
 };
 
 class TViolationIncompatibiliteMatieres : public TViolationCumulMatiereSymetrique {
  public:
   using TViolationCumulMatiereSymetrique::TViolationCumulMatiereSymetrique;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
 };
 
 class TViolationSuccessionImposee : public TViolationCumulMatiereSymetrique {
  public:
   using TViolationCumulMatiereSymetrique::TViolationCumulMatiereSymetrique;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
 };
 
@@ -178,7 +187,8 @@ class TViolationOrdreHebdo : public TViolationCumulMatiere {
  public:
   TViolationOrdreHebdo(TBaseXiSco* ABase, const TypePreViolation& APreViolation);
   void Reprendre(TBaseXiSco* ABase, const TypePreViolation& APreViolation) override;
-  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue,
+  TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose,
+                                                     bool AEstCoursEvalue,
                                                      uint32_t& ANumeroMaitre) override;
   uint32_t PlaceCoursEvalue() const { return FPlaceCoursEvalue; }
 
@@ -187,12 +197,13 @@ class TViolationOrdreHebdo : public TViolationCumulMatiere {
   uint32_t FPlaceCoursEvalue = 0xFFFFFFFFu;
 };
 
-#define TS_VIOLATION_SIMPLE(NOM)                                                                               \
-  class NOM : public TViolationPotentielle {                                                                   \
-   public:                                                                                                     \
-    using TViolationPotentielle::TViolationPotentielle;                                                        \
-    TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, bool AEstCoursEvalue, \
-                                                       uint32_t& ANumeroMaitre) override;                      \
+#define TS_VIOLATION_SIMPLE(NOM)                                                           \
+  class NOM : public TViolationPotentielle {                                               \
+   public:                                                                                 \
+    using TViolationPotentielle::TViolationPotentielle;                                    \
+    TypeContributionViolation ContributionCoursCourant(TypeInfosPoseViolation& AInfosPose, \
+                                                       bool AEstCoursEvalue,               \
+                                                       uint32_t& ANumeroMaitre) override;  \
   };
 TS_VIOLATION_SIMPLE(TViolationPoidsPedagogiques)
 TS_VIOLATION_SIMPLE(TViolationPicOccurrences)
@@ -217,13 +228,13 @@ struct TypeDomainesMatieres {
 // the two subjects starts with ADomaineCours when it is one of them, then
 // every relation of the course teaching it adds its weeks.
 TypeDomainesMatieres DomainesMatieresDuCours(TBaseXiSco& ABase, uint32_t ACours,
-                                              const TypeContrainteMatiereClasse& AContrainte,
-                                              const TypeDomaine& ADomaineCours);
+                                             const TypeContrainteMatiereClasse& AContrainte,
+                                             const TypeDomaine& ADomaineCours);
 // The same for the tested course: its DomaineCours when the course itself is
 // tested and that set is not empty, else its DomainePotentiel within the
 // year's weeks of the tested frequency.
 TypeDomainesMatieres DomainesMatieresCoursEvalue(TBaseXiSco& ABase, uint32_t ACours,
-                                                  const TypeContrainteMatiereClasse& AContrainte,
-                                                  const TypeInfosPoseViolation& AInfosPose);
+                                                 const TypeContrainteMatiereClasse& AContrainte,
+                                                 const TypeInfosPoseViolation& AInfosPose);
 
 }  // namespace tessaron

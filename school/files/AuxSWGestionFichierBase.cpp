@@ -93,10 +93,11 @@ TS_RESOURCESTRING(RS_AGFTelechargement,
                   u"Téléchargement de la base %s sur la console d'hébergement");
 TS_RESOURCESTRING(RS_AGFEchecTelechargement,
                   u"Échec lors du téléchargement de la base %s sur la console d'hébergement (%s)");
-TS_RESOURCESTRING(RS_AGFDepotGenre,
-                  u"Le fichier %s n'est pas d'un genre accepté (%s reçu) : une base (.sco, .qrv), une "
-                  u"sauvegarde (.sauv), une archive (.zip, .arch) ou une base hébergée (.hsco, .hqrv) est "
-                  u"attendue ; une base .kiv se dépose renommée en .sco");
+TS_RESOURCESTRING(
+    RS_AGFDepotGenre,
+    u"Le fichier %s n'est pas d'un genre accepté (%s reçu) : une base (.sco, .qrv), une "
+    u"sauvegarde (.sauv), une archive (.zip, .arch) ou une base hébergée (.hsco, .hqrv) est "
+    u"attendue ; une base .kiv se dépose renommée en .sco");
 TS_RESOURCESTRING(RS_AGFSansExtension, u"sans extension");
 TS_RESOURCESTRING(RS_AGFDepotContenu, u"Le fichier %s n'est pas %s : %s");
 TS_RESOURCESTRING(RS_AGFAttenduBase, u"une base");
@@ -106,24 +107,26 @@ TS_RESOURCESTRING(RS_AGFAttenduHebergement, u"une base hébergée (zip)");
 TS_RESOURCESTRING(RS_AGFRecuVide, u"il est vide");
 TS_RESOURCESTRING(RS_AGFRecuPasZip, u"son contenu n'est pas au format zip (%s octets reçus)");
 TS_RESOURCESTRING(RS_AGFRecuZip, u"il contient une archive zip (extension .zip attendue)");
-TS_RESOURCESTRING(RS_AGFRecuIllisible, u"son contenu ne se lit pas comme une base (%s octets reçus)");
+TS_RESOURCESTRING(RS_AGFRecuIllisible,
+                  u"son contenu ne se lit pas comme une base (%s octets reçus)");
 TS_RESOURCESTRING(RS_AGFRecuArchiveSansBase, u"l'archive ne contient pas de base lisible");
 TS_RESOURCESTRING(RS_AGFEchecOuverture, u"Echec ouverture base");
 TS_RESOURCESTRING(RS_AGFOuverture, u"Ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFEchecOuvertureTrace, u"Échec lors de l'ouverture de la base %0:s");
 TS_RESOURCESTRING(RS_AGFRetourBasePrecedente, u"La base %0:s est remise en service");
-TS_RESOURCESTRING(RS_AGFEchecRetourBasePrecedente, u"La base %0:s n'a pas pu être remise en service : %1:s");
+TS_RESOURCESTRING(RS_AGFEchecRetourBasePrecedente,
+                  u"La base %0:s n'a pas pu être remise en service : %1:s");
 TS_RESOURCESTRING(RS_AGFRemplacementRefuse,
                   u"Le remplacement de la base courante par %0:s est refusé : %1:s");
-TS_RESOURCESTRING(RS_AGFMiseDeCoteImpossible,
-                  u"Le répertoire %s n'a pas pu être mis de côté");
+TS_RESOURCESTRING(RS_AGFMiseDeCoteImpossible, u"Le répertoire %s n'a pas pu être mis de côté");
 TS_RESOURCESTRING(RS_AGFRetablissementImpossible,
                   u"Le répertoire %s n'a pas pu être rétabli : son contenu précédent est conservé "
                   u"dans %s");
 TS_RESOURCESTRING(RS_AGFContenuConserve,
                   u"Le contenu précédent du répertoire de la base courante est conservé dans %s");
-TS_RESOURCESTRING(RS_AGFRetablissement,
-                  u"Échec de la commande (%s) : la base précédente et son répertoire sont rétablis");
+TS_RESOURCESTRING(
+    RS_AGFRetablissement,
+    u"Échec de la commande (%s) : la base précédente et son répertoire sont rétablis");
 TS_RESOURCESTRING(RS_AGFEchecRetablissement,
                   u"Échec de la commande (%s) : le rétablissement de la base précédente a échoué "
                   u"(%s)");
@@ -156,8 +159,8 @@ UString SansSeparateurFinalAGF(UString AChemin) {
 
 // A folder (or file) renamed without replacing anything there.
 bool RenommerAGF(const UString& ASource, const UString& ACible) {
-  return SystemeFichiers().RenommerSansRemplacer(TPath::VersNatif(ASource), TPath::VersNatif(ACible)) ==
-         0;
+  return SystemeFichiers().RenommerSansRemplacer(TPath::VersNatif(ASource),
+                                                 TPath::VersNatif(ACible)) == 0;
 }
 
 // Removes the folders below ARepertoire, and ARepertoire, that hold no file
@@ -397,11 +400,13 @@ void TAuxSWGestionFichierBase::ClasserRepertoireDeCote(const UString& ADeCote,
         RenommerAGF(JoindreAGF(ADeCote, LNom), NomLibreAGF(JoindreAGF(ADossierBase, LNom), false));
       TDirectory::Delete(ADeCote, false);
     } else {
-      const UString LDossierDate = RepertoireDate(RepertoireCategorie(UString(KAGFCatAnciennesBases)));
+      const UString LDossierDate =
+          RepertoireDate(RepertoireCategorie(UString(KAGFCatAnciennesBases)));
       UString LCible = LDossierDate;
       for (int32_t n = 2; TPath::Exists(LCible); ++n)
         LCible = LDossierDate + u" (" + DepuisUtf8(std::to_string(n)) + u")";
-      if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(LCible)) || !RenommerAGF(ADeCote, LCible))
+      if (!TDirectory::CreateDirectory(TPath::ExtractFilePath(LCible)) ||
+          !RenommerAGF(ADeCote, LCible))
         throw EOSError(Format(RS_AGFRepertoireImpossible, {LCible}));
     }
   } catch (const std::exception& e) {
@@ -592,7 +597,8 @@ void TAuxSWGestionFichierBase::VerifierRemplacement(const UString& ASource, int3
       throw Exception(Format(RS_AGFInexistant, {MarquerChemin(ACheminRelatif)}));
     VerifierBaseDeRemplacement(ASource, AGenre);
   } catch (const std::exception& e) {
-    const UString LTexte = Format(RS_AGFRemplacementRefuse, {MarquerChemin(ACheminRelatif), MessageDe(e)});
+    const UString LTexte =
+        Format(RS_AGFRemplacementRefuse, {MarquerChemin(ACheminRelatif), MessageDe(e)});
     Journaliser(UString(KAGFRlBC), 2, LTexte);
     Journaliser(UString(KAGFHIST), 2, LTexte);
     throw;
@@ -690,13 +696,14 @@ void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier
     const UString LExtension = TPath::ExtractFileExt(ANomFichier);
     const int32_t LGenre = GenreFichierConnu(LExtension);
     if (LGenre == 0)
-      throw TRefusDepotAGF{Format(RS_AGFDepotGenre, {ANomFichier, LExtension.empty() ? Charger(RS_AGFSansExtension)
-                                                                                          : LExtension}),
-                           UString()};
-    const UString LAttendu = Charger(LGenre == KGenreBase          ? RS_AGFAttenduBase
-                                     : LGenre == KGenreSauvegarde  ? RS_AGFAttenduSauvegarde
-                                     : LGenre == KGenreArchive     ? RS_AGFAttenduArchive
-                                                                   : RS_AGFAttenduHebergement);
+      throw TRefusDepotAGF{
+          Format(RS_AGFDepotGenre,
+                 {ANomFichier, LExtension.empty() ? Charger(RS_AGFSansExtension) : LExtension}),
+          UString()};
+    const UString LAttendu = Charger(LGenre == KGenreBase         ? RS_AGFAttenduBase
+                                     : LGenre == KGenreSauvegarde ? RS_AGFAttenduSauvegarde
+                                     : LGenre == KGenreArchive    ? RS_AGFAttenduArchive
+                                                                  : RS_AGFAttenduHebergement);
     const auto Refus = [&](const UString& ARecu, const UString& ADetail = {}) {
       return TRefusDepotAGF{Format(RS_AGFDepotContenu, {ANomFichier, LAttendu, ARecu}), ADetail};
     };
@@ -728,8 +735,9 @@ void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier
       try {
         VerifierBaseDeRemplacement(LFichier, LGenre);
       } catch (const std::exception& e) {
-        throw Refus(LArchive ? Charger(RS_AGFRecuArchiveSansBase) : Format(RS_AGFRecuIllisible, {LTaille}),
-                    MessageDe(e));
+        throw Refus(
+            LArchive ? Charger(RS_AGFRecuArchiveSansBase) : Format(RS_AGFRecuIllisible, {LTaille}),
+            MessageDe(e));
       }
     }
     ModifierDateCreation(LFichier, Maintenant());
@@ -741,7 +749,8 @@ void TAuxSWGestionFichierBase::DeposerBaseTelechargee(const UString& ANomFichier
     if (!LDossierCree.empty()) TDirectory::Delete(LDossierCree, false);
     Journaliser(UString(KAGFHIST), 2,
                 Format(RS_AGFEchecTelechargement,
-                       {ANomFichier, r.Detail.empty() ? r.Utilisateur : r.Utilisateur + u" ; " + r.Detail}));
+                       {ANomFichier,
+                        r.Detail.empty() ? r.Utilisateur : r.Utilisateur + u" ; " + r.Detail}));
     throw Exception(Format(RS_AGFEchecTelechargement, {ANomFichier, r.Utilisateur}));
   } catch (const std::exception& e) {
     const UString LTexte = Format(RS_AGFEchecTelechargement, {ANomFichier, MessageDe(e)});
@@ -757,14 +766,16 @@ void TAuxSWGestionFichierBase::ChargerBaseAbsolu(const UString& AFichier) {
   // Opening closes the base in service first: when the new file fails,
   // that base is opened again, so that a bad file does not take the school
   // offline.
-  const UString LPrecedente = BaseCouranteExiste() && BaseCouranteChargee() ? FichierBaseCourante() : UString();
+  const UString LPrecedente =
+      BaseCouranteExiste() && BaseCouranteChargee() ? FichierBaseCourante() : UString();
   try {
     if (!OuvrirBase(AFichier)) throw Exception(Charger(RS_AGFEchecOuverture));
     Journaliser(UString(KAGFHIST), 0, Format(RS_AGFOuverture, {MarquerChemin(AFichier)}));
   } catch (const std::exception&) {
     Journaliser(UString(KAGFTRACE), 2,
                 Format(RS_AGFEchecOuvertureTrace, {MarquerChemin(AFichier)}));
-    if (!LPrecedente.empty() && !(BaseCouranteExiste() && BaseCouranteChargee())) RemettreEnService(LPrecedente);
+    if (!LPrecedente.empty() && !(BaseCouranteExiste() && BaseCouranteChargee()))
+      RemettreEnService(LPrecedente);
     throw;
   }
 }
@@ -772,7 +783,8 @@ void TAuxSWGestionFichierBase::ChargerBaseAbsolu(const UString& AFichier) {
 void TAuxSWGestionFichierBase::RemettreEnService(const UString& AFichier) {
   try {
     if (!OuvrirBase(AFichier)) throw Exception(Charger(RS_AGFEchecOuverture));
-    Journaliser(UString(KAGFHIST), 1, Format(RS_AGFRetourBasePrecedente, {MarquerChemin(AFichier)}));
+    Journaliser(UString(KAGFHIST), 1,
+                Format(RS_AGFRetourBasePrecedente, {MarquerChemin(AFichier)}));
   } catch (const std::exception& e) {
     Journaliser(UString(KAGFHIST), 2,
                 Format(RS_AGFEchecRetourBasePrecedente, {MarquerChemin(AFichier), MessageDe(e)}));

@@ -171,7 +171,8 @@ class TAuxSWGestionFichierBase : public TObjetInterfacable,
   // Deletes a base, backup, archive or hosted file (see the catalogue).
   void SupprimerFichiersBase(const UString& AFichier);
   // ABaseServeur: a file of the server's own extension (".kiv"), renamed as a base.
-  void RenommerFichiersBase(const UString& AAncien, const UString& ANouveau, bool ABaseServeur = false);
+  void RenommerFichiersBase(const UString& AAncien, const UString& ANouveau,
+                            bool ABaseServeur = false);
   // The folder is one of the five folders of the administration.
   bool EstRepertoireReserve(const UString& ARepertoire);
 

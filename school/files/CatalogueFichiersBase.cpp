@@ -96,11 +96,12 @@ void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString
   // A base of the current-base folder with the server's own extension
   // (".kiv", the base the server creates) renames as a base and keeps that
   // extension when the new name has none.
-  const bool LBaseServeur = LCourante && EgalAsciiSansCasse(TPath::ExtractFileExt(LAncien), KCFBExtensionServeur);
+  const bool LBaseServeur =
+      LCourante && EgalAsciiSansCasse(TPath::ExtractFileExt(LAncien), KCFBExtensionServeur);
   const UString LNouveau = TCheminsFichiersBase::JoindreNom(
-      TPath::ExtractFilePath(LAncien),
-      LBaseServeur && TPath::ExtractFileExt(ANouveauNom).empty() ? ANouveauNom + UString(KCFBExtensionServeur)
-                                                               : ANouveauNom);
+      TPath::ExtractFilePath(LAncien), LBaseServeur && TPath::ExtractFileExt(ANouveauNom).empty()
+                                           ? ANouveauNom + UString(KCFBExtensionServeur)
+                                           : ANouveauNom);
   if (TPath::Exists(LNouveau) && !MemeFichierCFB(LAncien, LNouveau))
     throw Exception(Format(RS_CFBNomExistant, {ANouveauNom}));
   if (!LCourante && BaseCouranteChargee() && MemeFichierCFB(FichierBaseCourante(), LAncien))
@@ -122,8 +123,8 @@ void TAuxSWGestionFichierBase::Renommer(const UString& AAncienNom, const UString
   if (!LEchec.empty()) throw Exception(LEchec);
 }
 
-void TAuxSWGestionFichierBase::RenommerFichiersBase(const UString& AAncien,
-                                                    const UString& ANouveau, bool ABaseServeur) {
+void TAuxSWGestionFichierBase::RenommerFichiersBase(const UString& AAncien, const UString& ANouveau,
+                                                    bool ABaseServeur) {
   if (!TFile::Exists(AAncien)) throw Exception(Charger(RS_CFBBaseInexistante));
   if (!ABaseServeur && GenreFichier(TPath::ExtractFileExt(AAncien)) != KGenreBase) return;
   if (TFichierReseau::EstOuvertAilleurs(AAncien)) throw EOSError(TexteErreurSysteme(EBUSY));

@@ -1,11 +1,12 @@
 // The list of the last opened bases and its settings section.
+#include "school/files/DernieresBasesOuvertes.h"
+
 #include <algorithm>
 
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "school/files/DernieresBasesOuvertes.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
 namespace tessaron {
@@ -17,12 +18,14 @@ constexpr UStringView KNbMaxBasesVisibles = u"NbMaxBasesVisibles";
 constexpr UStringView KNbBasesMemorisees = u"NbBasesMemorisees";
 constexpr int32_t KMaxBasesMemorisees = 99;
 
-UString NomBaseMemorisee(size_t AIndice) { return Format(u"BasesMemorisees%d", {static_cast<int32_t>(AIndice)}); }
+UString NomBaseMemorisee(size_t AIndice) {
+  return Format(u"BasesMemorisees%d", {static_cast<int32_t>(AIndice)});
+}
 
 }  // namespace
 
-TGestionDernieresBasesOuvertes::TGestionDernieresBasesOuvertes(IPtr<IPersistanceParametresApplicatif> AParametres,
-                                                               int32_t ANbMaxBasesMemorisees)
+TGestionDernieresBasesOuvertes::TGestionDernieresBasesOuvertes(
+    IPtr<IPersistanceParametresApplicatif> AParametres, int32_t ANbMaxBasesMemorisees)
     : TObjetInterfacable(true),
       FParametres(std::move(AParametres)),
       FEvenements(Nouveau<TObjInvocateurMultiplePtrMethode<TypeEvenementBasesOuvertes>>()),
@@ -65,11 +68,14 @@ void TGestionDernieresBasesOuvertes::ChargerDernieresBases() {
   TNoeudXML LSection;
   int32_t LVersion = 0;
   bool LDefauts = false;
-  if (!FParametres->ChercherElement(KSectionDernieresBases, LSection, LVersion, LDefauts) || LDefauts) return;
+  if (!FParametres->ChercherElement(KSectionDernieresBases, LSection, LVersion, LDefauts) ||
+      LDefauts)
+    return;
   FNbMaxBasesVisibles = LireEntierXml(LSection, KNbMaxBasesVisibles, FNbMaxBasesVisibles);
   // The stored count is bounded by the elements present before the list is sized.
   const int32_t LStocke = LireEntierXml(LSection, KNbBasesMemorisees, 0);
-  const int32_t LNombre = std::clamp(std::min(LStocke, LSection.NombreFils()), 0, KMaxBasesMemorisees);
+  const int32_t LNombre =
+      std::clamp(std::min(LStocke, LSection.NombreFils()), 0, KMaxBasesMemorisees);
   FBases.assign(static_cast<size_t>(LNombre), UString());
   for (size_t i = 0; i < FBases.size(); ++i)
     FBases[i] = CheminDepuisRacineDonnees(LireChaineXml(LSection, NomBaseMemorisee(i), {}));

@@ -16,7 +16,6 @@
 
 namespace tessaron {
 
-
 enum TypeEvenementBasesOuvertes : uint8_t { evt_ChangementOrdre, evt_ChangementNbBases };
 
 using TEvenementBasesOuvertes = TPtrMethode<TypeEvenementBasesOuvertes>;
@@ -42,7 +41,8 @@ struct IGestionDernieresBasesOuvertes : public virtual IInterface {
   virtual void AjouterOuSupprimerBase(const UString& AChemin, bool AAjouter) = 0;
 };
 
-class TGestionDernieresBasesOuvertes : public TObjetInterfacable, public virtual IGestionDernieresBasesOuvertes {
+class TGestionDernieresBasesOuvertes : public TObjetInterfacable,
+                                       public virtual IGestionDernieresBasesOuvertes {
  public:
   TS_CLASSE(TGestionDernieresBasesOuvertes, TObjetInterfacable)
   TS_INTERFACES(IGestionDernieresBasesOuvertes)
@@ -57,7 +57,9 @@ class TGestionDernieresBasesOuvertes : public TObjetInterfacable, public virtual
   int32_t GetNbBasesMemorisees() override { return FNbMaxBasesMemorisees; }
   int32_t GetNbBases() override { return static_cast<int32_t>(FBases.size()); }
   void GetBase(int32_t AIndice, UString& AChemin) override;
-  void GetEvenements(IPtr<IInvocateurMultipleBasesOuvertes>& AInvocateur) override { AInvocateur = FEvenements; }
+  void GetEvenements(IPtr<IInvocateurMultipleBasesOuvertes>& AInvocateur) override {
+    AInvocateur = FEvenements;
+  }
   void AjouterOuSupprimerBase(const UString& AChemin, bool AAjouter) override;
 
  private:

@@ -36,7 +36,8 @@ uint32_t FfLireEnumeration(IFormatter* AFormatter, uint32_t AMax) {
 }
 
 TypeGenreBaseDemandeePourConnexion FfLireGenreBase(IFormatter* AFormatter) {
-  return static_cast<TypeGenreBaseDemandeePourConnexion>(FfLireEnumeration(AFormatter, GBDPC_BaseSauvegarde));
+  return static_cast<TypeGenreBaseDemandeePourConnexion>(
+      FfLireEnumeration(AFormatter, GBDPC_BaseSauvegarde));
 }
 
 }  // namespace flux_fichiers
@@ -55,7 +56,8 @@ TS_DECLARER_CLASSE_SERIALISABLE(TInfosFluxZipPreparationAnneeSuivante);
 
 // --- User parameter files.
 
-void TInfosFluxParametresUtilisateur::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxParametresUtilisateur::Serialiser(IFormatter* AFormatter,
+                                                 TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireByte(GenreUtilisateur);
   AFormatter->EcrireCardinal(NumeroUtilisateur0);
@@ -65,7 +67,8 @@ void TInfosFluxParametresUtilisateur::Serialiser(IFormatter* AFormatter, TCustom
   AFormatter->EcrireString(IdentifiantBase);
 }
 
-void TInfosFluxParametresUtilisateur::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxParametresUtilisateur::Deserialiser(IFormatter* AFormatter,
+                                                   TCustomFormatSerialisation* AFormat) {
   using namespace flux_fichiers;
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   FfLire(AFormatter->LireByte(GenreUtilisateur));
@@ -147,29 +150,35 @@ void TInfosExploitationFluxBaseAnneePrecedente::Deserialiser(IFormatter* AFormat
 
 // --- Bases by file name.
 
-void TInfosProductionFluxBaseArchivee::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosProductionFluxBaseArchivee::Serialiser(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(Chemin);
   AFormatter->EcrireCardinal(GenreBase);
 }
 
-void TInfosProductionFluxBaseArchivee::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosProductionFluxBaseArchivee::Deserialiser(IFormatter* AFormatter,
+                                                    TCustomFormatSerialisation* AFormat) {
   using namespace flux_fichiers;
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   FfLire(AFormatter->LireString(Chemin));
   GenreBase = FfLireGenreBase(AFormatter);
 }
 
-UString TInfosProductionFluxBaseArchivee::GetMessageTransfert() { return Charger(flux_fichiers::RS_FfBase); }
+UString TInfosProductionFluxBaseArchivee::GetMessageTransfert() {
+  return Charger(flux_fichiers::RS_FfBase);
+}
 
-void TInfosFluxBaseArchiveProduit::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxBaseArchiveProduit::Serialiser(IFormatter* AFormatter,
+                                              TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(NomBase);
   AFormatter->EcrireString(DateFichier);
   AFormatter->EcrireString(Chemin);
 }
 
-void TInfosFluxBaseArchiveProduit::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxBaseArchiveProduit::Deserialiser(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   using namespace flux_fichiers;
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   FfLire(AFormatter->LireString(NomBase));
@@ -179,31 +188,37 @@ void TInfosFluxBaseArchiveProduit::Deserialiser(IFormatter* AFormatter, TCustomF
 
 // --- Preparation, hosting, archives.
 
-void TInfosProductionFluxBasePreparationAnneeSuivante::Serialiser(IFormatter* AFormatter,
-                                                                  TCustomFormatSerialisation* AFormat) {
+void TInfosProductionFluxBasePreparationAnneeSuivante::Serialiser(
+    IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireInteger(Annee);
 }
 
-void TInfosProductionFluxBasePreparationAnneeSuivante::Deserialiser(IFormatter* AFormatter,
-                                                                    TCustomFormatSerialisation* AFormat) {
+void TInfosProductionFluxBasePreparationAnneeSuivante::Deserialiser(
+    IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   flux_fichiers::FfLire(AFormatter->LireInteger(Annee));
 }
 
-void TInfosFluxArchiveBase::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxArchiveBase::Serialiser(IFormatter* AFormatter,
+                                       TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireCardinal(FichiersAnnexes);
 }
 
-void TInfosFluxArchiveBase::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TInfosFluxArchiveBase::Deserialiser(IFormatter* AFormatter,
+                                         TCustomFormatSerialisation* AFormat) {
   TInfosFlux::Deserialiser(AFormatter, AFormat);
   flux_fichiers::FfLire(AFormatter->LireCardinal(FichiersAnnexes));
 }
 
-UString TInfosFluxArchiveBase::GetMessageTransfert() { return Charger(flux_fichiers::RS_FfArchiveBase); }
+UString TInfosFluxArchiveBase::GetMessageTransfert() {
+  return Charger(flux_fichiers::RS_FfArchiveBase);
+}
 
-UString TInfosFluxFichierHebergement::GetMessageTransfert() { return Charger(flux_fichiers::RS_FfHebergement); }
+UString TInfosFluxFichierHebergement::GetMessageTransfert() {
+  return Charger(flux_fichiers::RS_FfHebergement);
+}
 
 void TInfosFluxExploiteFichierHebergement::Serialiser(IFormatter* AFormatter,
                                                       TCustomFormatSerialisation* AFormat) {
@@ -227,10 +242,12 @@ UString TInfosFluxZipPreparationAnneeSuivante::GetMessageTransfert() {
 
 void DeclarerInfosFluxFichiers() {
   for (const TClasse* c :
-       {&TInfosFluxParametresUtilisateur::ClasseStatique(), &TInfosProductionFluxBaseAnneePrecedente::ClasseStatique(),
+       {&TInfosFluxParametresUtilisateur::ClasseStatique(),
+        &TInfosProductionFluxBaseAnneePrecedente::ClasseStatique(),
         &TInfosFluxBaseAnneePrecedenteProduit::ClasseStatique(),
         &TInfosExploitationFluxBaseAnneePrecedente::ClasseStatique(),
-        &TInfosProductionFluxBaseArchivee::ClasseStatique(), &TInfosFluxBaseArchiveProduit::ClasseStatique(),
+        &TInfosProductionFluxBaseArchivee::ClasseStatique(),
+        &TInfosFluxBaseArchiveProduit::ClasseStatique(),
         &TInfosProductionFluxBasePreparationAnneeSuivante::ClasseStatique(),
         &TInfosFluxArchiveBase::ClasseStatique(), &TInfosFluxFichierHebergement::ClasseStatique(),
         &TInfosFluxExploiteFichierHebergement::ClasseStatique(),

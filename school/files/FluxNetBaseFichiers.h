@@ -25,7 +25,8 @@ namespace tessaron {
 class TInfosFluxParametresUtilisateur : public TInfosFlux {
  public:
   TS_CLASSE(TInfosFluxParametresUtilisateur, TInfosFlux)
-  explicit TInfosFluxParametresUtilisateur(bool ALibererSurDerniereReference, bool ASansCompression = false)
+  explicit TInfosFluxParametresUtilisateur(bool ALibererSurDerniereReference,
+                                           bool ASansCompression = false)
       : TInfosFlux(ALibererSurDerniereReference, ASansCompression) {}
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
@@ -96,7 +97,8 @@ class TInfosExploitationFluxBaseAnneePrecedente : public TInfosFlux {
 class TInfosProductionFluxBaseArchivee : public TInfosFlux {
  public:
   TS_CLASSE(TInfosProductionFluxBaseArchivee, TInfosFlux)
-  explicit TInfosProductionFluxBaseArchivee(bool ALibererSurDerniereReference, bool ASansCompression = false)
+  explicit TInfosProductionFluxBaseArchivee(bool ALibererSurDerniereReference,
+                                            bool ASansCompression = false)
       : TInfosFlux(ALibererSurDerniereReference, ASansCompression) {}
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
@@ -109,7 +111,8 @@ class TInfosProductionFluxBaseArchivee : public TInfosFlux {
 class TInfosFluxBaseArchiveProduit : public TInfosFlux {
  public:
   TS_CLASSE(TInfosFluxBaseArchiveProduit, TInfosFlux)
-  explicit TInfosFluxBaseArchiveProduit(bool ALibererSurDerniereReference, bool ASansCompression = false)
+  explicit TInfosFluxBaseArchiveProduit(bool ALibererSurDerniereReference,
+                                        bool ASansCompression = false)
       : TInfosFlux(ALibererSurDerniereReference, ASansCompression) {}
   void Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
@@ -156,7 +159,8 @@ class TInfosFluxArchiveBase : public TInfosFlux {
 class TInfosFluxFichierHebergement : public TInfosFlux {
  public:
   TS_CLASSE(TInfosFluxFichierHebergement, TInfosFlux)
-  explicit TInfosFluxFichierHebergement(bool ALibererSurDerniereReference, bool ASansCompression = false)
+  explicit TInfosFluxFichierHebergement(bool ALibererSurDerniereReference,
+                                        bool ASansCompression = false)
       : TInfosFlux(ALibererSurDerniereReference, ASansCompression) {}
   UString GetMessageTransfert() override;
 };

@@ -37,8 +37,7 @@ TNoeudXML TexteDuFilsGBD(const TNoeudXML& AElement, UStringView ANom) {
 // Said before the base is opened: a copied data root whose settings still
 // name the original's base would otherwise serve (and lock) that base.
 void SignalerBaseHorsRacine(const UString& ANomBase) {
-  const UString LMessage =
-      Format(RS_GBDBaseHorsRacine, {ANomBase, RepertoireRacineDonnees()});
+  const UString LMessage = Format(RS_GBDBaseHorsRacine, {ANomBase, RepertoireRacineDonnees()});
   const std::string LLigne = VersUtf8(LMessage) + "\n";
   std::fputs(LLigne.c_str(), stderr);
   std::fflush(stderr);

@@ -1,3 +1,5 @@
+#include "school/files/GestionBaseUtilisateurs.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -16,21 +18,24 @@
 #include "foundation/serialisation/InformationApplication.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/files/GestionBaseUtilisateurs.h"
 #include "school/files/GestionnaireResultatVerrouillageFichier.h"
 
 namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_LectureBaseUtilisateursImpossible, u"Lecture de la base utilisateurs %s impossible (%s)");
-TS_RESOURCESTRING(RS_ErreurRelectureProfils, u"Erreur relecture fichier profils suite à remplacement");
+TS_RESOURCESTRING(RS_LectureBaseUtilisateursImpossible,
+                  u"Lecture de la base utilisateurs %s impossible (%s)");
+TS_RESOURCESTRING(RS_ErreurRelectureProfils,
+                  u"Erreur relecture fichier profils suite à remplacement");
 TS_RESOURCESTRING(RS_ProfilsMisDeCote, u"Le fichier %s illisible est conservé sous le nom %s");
 TS_RESOURCESTRING(RS_ProfilsNonMisDeCote, u"Le fichier %s illisible n'a pu être mis de côté (%s)");
-TS_RESOURCESTRING(RS_EcritureBaseUtilisateursImpossible, u"Écriture de la base utilisateurs %s impossible (%s)");
+TS_RESOURCESTRING(RS_EcritureBaseUtilisateursImpossible,
+                  u"Écriture de la base utilisateurs %s impossible (%s)");
 TS_RESOURCESTRING(RS_TableUTIInconnueFlux, u"Table stockée inconnue : %s");
 TS_RESOURCESTRING(RS_TableUTIFluxIllisible, u"Table %s de la base utilisateurs illisible");
-TS_RESOURCESTRING(RS_TablesUTIFluxInvalides, u"Nombre de tables de la base utilisateurs invalide : %d");
+TS_RESOURCESTRING(RS_TablesUTIFluxInvalides,
+                  u"Nombre de tables de la base utilisateurs invalide : %d");
 TS_RESOURCESTRING(RS_TableUTIFluxRefusee, u"Table %s de la base utilisateurs refusée : %s");
 
 // The stored tables of a stream written with selection.
@@ -45,7 +50,8 @@ UString MessageExceptionUTI(const std::exception_ptr& AException) {
   try {
     std::rethrow_exception(AException);
   } catch (const EResultat& e) {
-    return e.GetResultat() && !e.GetResultat()->GetMessage().empty() ? e.GetResultat()->GetMessage() : e.Message();
+    return e.GetResultat() && !e.GetResultat()->GetMessage().empty() ? e.GetResultat()->GetMessage()
+                                                                     : e.Message();
   } catch (const Exception& e) {
     return e.Message();
   } catch (const std::exception& e) {
@@ -84,7 +90,8 @@ void FusionnerTableUTI(TXiClientServeur_* ACible, TXiClientServeur_* ASource, TB
   static_cast<T*>(ACible)->FusionnerDepuis(*static_cast<T*>(ASource), ABaseCible);
 }
 
-void PourTableUTI(TBaseXiUTI* b, TXiClientServeur_* t, int AEtape, TXiClientServeur_* ASource, TBaseXi* ACible) {
+void PourTableUTI(TBaseXiUTI* b, TXiClientServeur_* t, int AEtape, TXiClientServeur_* ASource,
+                  TBaseXi* ACible) {
   auto Faire = [&](auto* ATable) {
     using T = std::remove_pointer_t<decltype(ATable)>;
     if (AEtape == 0) ATable->MarquerNonSynchronises();
@@ -108,8 +115,9 @@ void TInstanciateurBaseUtilisateurs::InstancierBaseUTI(uint32_t ARang, TBaseXiUT
   ABaseXi = CreerNonCompte<TBaseXiUTI>(0, 0u);
   ABaseXi->ServeursDonnees()->SetModeMonoServeur(FMonoServeur);
   try {
-    ANetBase = Nouveau<TNetBaseUTI>(ARang, ABaseXi, 0u,
-                                    IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()), FGestionnaire);
+    ANetBase = Nouveau<TNetBaseUTI>(
+        ARang, ABaseXi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
+        FGestionnaire);
     ANetBase->ConfigurerProduit(FProduit, 2, FProduitsAcceptes);
     ANetBase->SetOuverturePartagee(FOuverturePartagee ? 1 : 0);
   } catch (...) {
@@ -122,8 +130,8 @@ void TInstanciateurBaseUtilisateurs::InstancierBaseUTI(uint32_t ARang, TBaseXiUT
 
 // --- The manager.
 
-TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur,
-                                                   const UString& ANomFichier)
+TGestionBaseUtilisateurs::TGestionBaseUtilisateurs(
+    IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur, const UString& ANomFichier)
     : TObjetInterfacable(true), FInstanciateur(std::move(AInstanciateur)) {
   auto LInfo = GetInformationApplication();
   const UString LDossier = LInfo ? LInfo->GetRepertoireDonnees() : UString();
@@ -140,7 +148,8 @@ TGestionBaseUtilisateurs::~TGestionBaseUtilisateurs() {
 void TGestionBaseUtilisateurs::Initialiser() {
   Liberer();
   FInstanciateur->InstancierBaseUTI(0, FBaseXiUTI, FNetBaseUTI);
-  FNetBaseUTI->SetGestionResultatVerrouillage(Nouveau<TGestionnaireResultatVerrouillageFichierUTI>());
+  FNetBaseUTI->SetGestionResultatVerrouillage(
+      Nouveau<TGestionnaireResultatVerrouillageFichierUTI>());
 }
 
 void TGestionBaseUtilisateurs::Liberer() {
@@ -159,12 +168,13 @@ void TGestionBaseUtilisateurs::Liberer() {
   FBaseXiUTI = nullptr;
 }
 
-void TGestionBaseUtilisateurs::CreerBaseUTI(TBaseXiUTI*& ABaseXiUTI, IPtr<TNetBaseUTI>& ANetBaseUTI) {
+void TGestionBaseUtilisateurs::CreerBaseUTI(TBaseXiUTI*& ABaseXiUTI,
+                                            IPtr<TNetBaseUTI>& ANetBaseUTI) {
   FInstanciateur->InstancierBaseUTI(1, ABaseXiUTI, ANetBaseUTI);
 }
 
-int32_t TGestionBaseUtilisateurs::LireFichier(const UString& AFichier, const TypeModesOuverture& AModes,
-                                              UString& AMessage) {
+int32_t TGestionBaseUtilisateurs::LireFichier(const UString& AFichier,
+                                              const TypeModesOuverture& AModes, UString& AMessage) {
   AMessage.clear();
   try {
     IPtr<IErreur> e;
@@ -174,8 +184,9 @@ int32_t TGestionBaseUtilisateurs::LireFichier(const UString& AFichier, const Typ
     AMessage = e.GetResultat() ? e.GetResultat()->GetMessage() : e.Message();
     return 1;
   } catch (...) {
-    AMessage = Format(RS_LectureBaseUtilisateursImpossible,
-                      {TPath::ExtractFileName(AFichier), MessageExceptionUTI(std::current_exception())});
+    AMessage =
+        Format(RS_LectureBaseUtilisateursImpossible,
+               {TPath::ExtractFileName(AFichier), MessageExceptionUTI(std::current_exception())});
     return 2;
   }
 }
@@ -190,8 +201,8 @@ bool TGestionBaseUtilisateurs::CreerFichier(UString& AMessage) {
   } catch (const EExceptionVerrouillageFichier& e) {
     AMessage = e.GetResultat() ? e.GetResultat()->GetMessage() : e.Message();
   } catch (...) {
-    AMessage =
-        Format(RS_LectureBaseUtilisateursImpossible, {FNomFichier, MessageExceptionUTI(std::current_exception())});
+    AMessage = Format(RS_LectureBaseUtilisateursImpossible,
+                      {FNomFichier, MessageExceptionUTI(std::current_exception())});
   }
   return false;
 }
@@ -217,7 +228,8 @@ bool TGestionBaseUtilisateurs::MettreDeCoteFichierIllisible() {
     LErreur = errno;
     if (LErreur != EEXIST) break;
   }
-  JournaliserBaseUTI(2, Format(RS_ProfilsNonMisDeCote, {FNomFichier, DepuisUtf8(std::strerror(LErreur))}));
+  JournaliserBaseUTI(
+      2, Format(RS_ProfilsNonMisDeCote, {FNomFichier, DepuisUtf8(std::strerror(LErreur))}));
   return false;
 }
 
@@ -266,14 +278,15 @@ int32_t TGestionBaseUtilisateurs::Charger(bool AVerifierEcriture) {
 
 bool TGestionBaseUtilisateurs::Ecrire() {
   const TypeModeOuvertureFichier LMode = FNetBaseUTI ? FNetBaseUTI->GetModeOuverture() : GOF_Aucun;
-  if (LMode == GOF_Aucun || LMode == GOF_LectureSeule || LMode == GOF_LectureSeuleExclusive) return true;
+  if (LMode == GOF_Aucun || LMode == GOF_LectureSeule || LMode == GOF_LectureSeuleExclusive)
+    return true;
   try {
     IPtr<IErreur> e;
     FNetBaseUTI->EnregistrerBase({}, e, 0, nullptr);
     return true;
   } catch (...) {
-    JournaliserBaseUTI(
-        2, Format(RS_EcritureBaseUtilisateursImpossible, {FNomFichier, MessageExceptionUTI(std::current_exception())}));
+    JournaliserBaseUTI(2, Format(RS_EcritureBaseUtilisateursImpossible,
+                                 {FNomFichier, MessageExceptionUTI(std::current_exception())}));
     return false;
   }
 }
@@ -319,7 +332,9 @@ namespace {
 // A stream reading state on a stored base for a scope.
 class TEtatLectureFluxUTI {
  public:
-  explicit TEtatLectureFluxUTI(TNetBase* ABase) : FBase(ABase) { FBase->AjouterEtat(EtatsNetBase::LectureFlux); }
+  explicit TEtatLectureFluxUTI(TNetBase* ABase) : FBase(ABase) {
+    FBase->AjouterEtat(EtatsNetBase::LectureFlux);
+  }
   ~TEtatLectureFluxUTI() { FBase->RetirerEtat(EtatsNetBase::LectureFlux); }
   TEtatLectureFluxUTI(const TEtatLectureFluxUTI&) = delete;
   TEtatLectureFluxUTI& operator=(const TEtatLectureFluxUTI&) = delete;
@@ -332,8 +347,8 @@ class TEtatLectureFluxUTI {
 // APaire, whose tables absent from the stream are first copied from
 // AInstallee so that references to them resolve; with AAvecEtats the
 // servers' states follow. Returns the names of the tables read.
-std::set<UString> LireFluxDansPaireUTI(IBinaryFormatter* AFormateur, TPaireBaseUTI& APaire, TBaseXiUTI* AInstallee,
-                                       bool AAvecEtats) {
+std::set<UString> LireFluxDansPaireUTI(IBinaryFormatter* AFormateur, TPaireBaseUTI& APaire,
+                                       TBaseXiUTI* AInstallee, bool AAvecEtats) {
   TypeVersion LVersion;
   APaire.Net->GetVersionProgramme(LVersion);
   APaire.Net->SetVersion(LVersion, true);
@@ -349,13 +364,15 @@ std::set<UString> LireFluxDansPaireUTI(IBinaryFormatter* AFormateur, TPaireBaseU
     AFormateur->LireString(LNom);
     TCustomNetDonnee* d = APaire.Net->GetNetDonneeParNom(LNom);
     if (!d || !LNoms.insert(LNom).second)
-      throw EExceptionLectureStream(IPtr<IResultat>(Nouveau<TErreur>(Format(RS_TableUTIInconnueFlux, {LNom}))));
+      throw EExceptionLectureStream(
+          IPtr<IResultat>(Nouveau<TErreur>(Format(RS_TableUTIInconnueFlux, {LNom}))));
     LDonnees.push_back(d);
   }
   const auto LTables = TablesUTI(APaire.Xi);
   const auto LInstallees = TablesUTI(AInstallee);
   for (size_t i = 0; i < LTables.size(); ++i)
-    if (!LNoms.count(LTables[i].first)) PourTableUTI(APaire.Xi, LTables[i].second, 1, LInstallees[i].second, APaire.Xi);
+    if (!LNoms.count(LTables[i].first))
+      PourTableUTI(APaire.Xi, LTables[i].second, 1, LInstallees[i].second, APaire.Xi);
   {
     TEtatLectureFluxUTI LEtat(APaire.Net.get());
     for (TCustomNetDonnee* d : LDonnees) {
@@ -419,8 +436,9 @@ void CopierEtatsServeursUTI(TXiClientServeur<T>* ACible, TXiClientServeur<T>* AS
 // that nothing of the stream is kept, written or sent. The outermost commit
 // writes the file; a failed write is journalled as Ecrire does, the base
 // keeping the stream's content.
-void AlignerBaseUTIEnTransaction(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource, const std::set<UString>& ANoms,
-                                 bool AAvecEtats, const UString& ANomFichier) {
+void AlignerBaseUTIEnTransaction(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource,
+                                 const std::set<UString>& ANoms, bool AAvecEtats,
+                                 const UString& ANomFichier) {
   IPtr<ITransactionBase> LTransaction = AInstallee->DebuterTransaction(0);
   const char16_t* LTable = u"";
   try {
@@ -434,8 +452,8 @@ void AlignerBaseUTIEnTransaction(TBaseXiUTI* AInstallee, TBaseXiUTI* ASource, co
   } catch (const Exception&) {
     LTransaction->Rollback();
     const UString LCause = MessageExceptionUTI(std::current_exception());
-    throw EExceptionLectureStream(
-        IPtr<IResultat>(Nouveau<TErreur>(Format(RS_TableUTIFluxRefusee, {UString(LTable), LCause}))));
+    throw EExceptionLectureStream(IPtr<IResultat>(
+        Nouveau<TErreur>(Format(RS_TableUTIFluxRefusee, {UString(LTable), LCause}))));
   } catch (...) {
     LTransaction->Rollback();
     throw;

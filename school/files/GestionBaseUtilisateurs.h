@@ -23,28 +23,31 @@ class TGestionnaireInvocateursMultiples;
 // base is freed with Detruire once its file base is released).
 struct IInstanciateurBaseUtilisateurs : public virtual IInterface {
   TS_INTERFACE(IInstanciateurBaseUtilisateurs, "{8E3C1A52-7B4D-4F09-9D26-C5A1E0F3B784}");
-  virtual void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) = 0;
+  virtual void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
+                                 IPtr<TNetBaseUTI>& ANetBase) = 0;
 };
 
 // The users bases of a product: its file base configured with the product,
 // version number 2 and the accepted products, opened shared or not; a
 // server's in single-server mode (a new file names its own data server).
-class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual IInstanciateurBaseUtilisateurs {
+class TInstanciateurBaseUtilisateurs : public TObjetInterfacable,
+                                       public virtual IInstanciateurBaseUtilisateurs {
  public:
   TS_CLASSE(TInstanciateurBaseUtilisateurs, TObjetInterfacable)
   TS_INTERFACES(IInstanciateurBaseUtilisateurs)
   // AGestionnaire (not owned) receives the bases' notifications; it must
   // outlive them.
-  TInstanciateurBaseUtilisateurs(TGestionnaireInvocateursMultiples* AGestionnaire, TypeProduitCorvalis AProduit,
-                                 uint16_t AProduitsAcceptes, bool AOuverturePartagee,
-                                 bool AMonoServeur = false)
+  TInstanciateurBaseUtilisateurs(TGestionnaireInvocateursMultiples* AGestionnaire,
+                                 TypeProduitCorvalis AProduit, uint16_t AProduitsAcceptes,
+                                 bool AOuverturePartagee, bool AMonoServeur = false)
       : TObjetInterfacable(true),
         FGestionnaire(AGestionnaire),
         FProduit(AProduit),
         FProduitsAcceptes(AProduitsAcceptes),
         FOuverturePartagee(AOuverturePartagee),
         FMonoServeur(AMonoServeur) {}
-  void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi, IPtr<TNetBaseUTI>& ANetBase) override;
+  void InstancierBaseUTI(uint32_t ARang, TBaseXiUTI*& ABaseXi,
+                         IPtr<TNetBaseUTI>& ANetBase) override;
 
  private:
   TGestionnaireInvocateursMultiples* FGestionnaire;
@@ -56,24 +59,26 @@ class TInstanciateurBaseUtilisateurs : public TObjetInterfacable, public virtual
 
 // Codes of Charger.
 enum TypeCodeChargementBaseUTI : int32_t {
-  CBU_SansNom = 0,           // no file name
-  CBU_Lu = 1,                // existing file read
-  CBU_Remplace = 2,          // unreadable file moved aside, a new one created
-  CBU_Verrouille = 3,        // held by another process, or unreadable and no new file
-  CBU_Cree = 4,              // no file, a new one created
+  CBU_SansNom = 0,     // no file name
+  CBU_Lu = 1,          // existing file read
+  CBU_Remplace = 2,    // unreadable file moved aside, a new one created
+  CBU_Verrouille = 3,  // held by another process, or unreadable and no new file
+  CBU_Cree = 4,        // no file, a new one created
   CBU_CreationImpossible = 5,
   CBU_EcritureImpossible = 6  // read or created, but the verification write failed
 };
 
 // IGestionNetBaseUtilisateurs: database/NetBaseUTI.h.
 
-class TGestionBaseUtilisateurs : public TObjetInterfacable, public virtual IGestionNetBaseUtilisateurs {
+class TGestionBaseUtilisateurs : public TObjetInterfacable,
+                                 public virtual IGestionNetBaseUtilisateurs {
  public:
   TS_CLASSE(TGestionBaseUtilisateurs, TObjetInterfacable)
   TS_INTERFACES(IGestionBaseUtilisateurs, IGestionNetBaseUtilisateurs)
   // ANomFichier: the file's name, joined to the application's data folder
   // (the full path stays empty when either is missing).
-  TGestionBaseUtilisateurs(IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur, const UString& ANomFichier);
+  TGestionBaseUtilisateurs(IPtr<IInstanciateurBaseUtilisateurs> AInstanciateur,
+                           const UString& ANomFichier);
   ~TGestionBaseUtilisateurs() override;
 
   // --- IGestionBaseUtilisateurs.

@@ -1,5 +1,7 @@
 // The directory table, its settings section, the code and path
 // substitutions and the listing of base files.
+#include "school/files/GestionnaireRepertoire.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,7 +20,6 @@
 #include "foundation/systeme/CvPath.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/XMLUtils.h"
-#include "school/files/GestionnaireRepertoire.h"
 #include "school/files/UtilitaireParametresBaseArchive.h"
 #include "service/application/PersistanceParametresApplicatif.h"
 
@@ -34,7 +35,9 @@ constexpr UStringView KCodeRepertoire = u"CODE";
 constexpr UStringView KCategorieRepertoire = u"CATEGORIE";
 constexpr UStringView KCheminRepertoire = u"CHEMIN";
 
-UString CodeFormateRepertoire(const UString& ACode) { return u"|" + ACode + u"|"; }
+UString CodeFormateRepertoire(const UString& ACode) {
+  return u"|" + ACode + u"|";
+}
 
 // Upper case for a comparison without regard to case, of the same length as
 // the text (simple upper case of ASCII letters where the locale's changes it).
@@ -46,7 +49,8 @@ UString PlierCasseRepertoire(UStringView ATexte) {
 
 // Every occurrence of AMotif in ATexte replaced by ARemplacement, compared
 // without regard to case when asked; false when there was none.
-bool RemplacerToutRepertoire(UString& ATexte, UStringView AMotif, UStringView ARemplacement, bool ASansCasse) {
+bool RemplacerToutRepertoire(UString& ATexte, UStringView AMotif, UStringView ARemplacement,
+                             bool ASansCasse) {
   if (AMotif.empty()) return false;
   const UString LTexte = ASansCasse ? PlierCasseRepertoire(ATexte) : ATexte;
   const UString LMotif = ASansCasse ? PlierCasseRepertoire(AMotif) : UString(AMotif);
@@ -73,11 +77,13 @@ bool MemeCategorieRepertoire(const UString& A, const UString& B) {
 bool EstNomXmlRepertoire(UStringView ANom) {
   if (ANom.empty()) return false;
   auto Debut = [](char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u':' || c > 0x7F;
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_' || c == u':' ||
+           c > 0x7F;
   };
   if (!Debut(ANom.front())) return false;
-  return std::all_of(ANom.begin() + 1, ANom.end(),
-                     [&](char16_t c) { return Debut(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; });
+  return std::all_of(ANom.begin() + 1, ANom.end(), [&](char16_t c) {
+    return Debut(c) || (c >= u'0' && c <= u'9') || c == u'-' || c == u'.';
+  });
 }
 
 // A local time from the system, whole seconds.
@@ -92,7 +98,8 @@ TDateTime DateLocaleRepertoire(time_t AInstant) {
 // "yyyy-mm-ddThh:nn:ss"; the time rounded to the millisecond, then cut to the
 // second. A time outside the calendar's years (a file's forged time) reads as 0.
 UString DateXmlRepertoire(TDateTime ADate) {
-  const double LDate = DateDansLimites(ADate.Valeur - 1) && DateDansLimites(ADate.Valeur + 1) ? ADate.Valeur : 0;
+  const double LDate =
+      DateDansLimites(ADate.Valeur - 1) && DateDansLimites(ADate.Valeur + 1) ? ADate.Valeur : 0;
   const int64_t LMillisecondes = std::llround(LDate * 86400000.0);
   int64_t LJour = LMillisecondes / 86400000, LReste = LMillisecondes % 86400000;
   if (LReste < 0) {
@@ -102,12 +109,13 @@ UString DateXmlRepertoire(TDateTime ADate) {
   int32_t a = 0, m = 0, j = 0;
   DecoderDate(static_cast<double>(LJour), a, m, j);
   const int64_t s = LReste / 1000;
-  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d", {a, m, j, static_cast<int32_t>(s / 3600),
-                                                   static_cast<int32_t>(s / 60 % 60), static_cast<int32_t>(s % 60)});
+  return Format(u"%.4d-%.2d-%.2dT%.2d:%.2d:%.2d",
+                {a, m, j, static_cast<int32_t>(s / 3600), static_cast<int32_t>(s / 60 % 60),
+                 static_cast<int32_t>(s % 60)});
 }
 
-void EcrireBaseRepertoire(TNoeudXML& AParent, const UString& AChemin, TDateTime ACreation, TDateTime AModification,
-                          int64_t ATaille) {
+void EcrireBaseRepertoire(TNoeudXML& AParent, const UString& AChemin, TDateTime ACreation,
+                          TDateTime AModification, int64_t ATaille) {
   TNoeudXML LBase = AjouterElementXml(AParent, u"BASE", {});
   AjouterElementXml(LBase, u"CHEMIN", AChemin);
   AjouterElementXml(LBase, u"DATECREATION", DateXmlRepertoire(ACreation));
@@ -130,14 +138,16 @@ TGestionnaireRepertoire::TGestionnaireRepertoire(const UString& AExtensionBase,
                                                  const std::vector<UString>& AExtensionsArchives,
                                                  const std::vector<UString>& AExtensionsFichiers,
                                                  IPtr<IPersistanceParametresApplicatif> AParametres)
-    : TObjetInterfacable(true), FParametres(std::move(AParametres)), FExtensionBase(MinusculesLocale(AExtensionBase)) {
+    : TObjetInterfacable(true),
+      FParametres(std::move(AParametres)),
+      FExtensionBase(MinusculesLocale(AExtensionBase)) {
   for (const UString& e : AExtensionsFichiers) FExtensionsFichiers.insert(MinusculesLocale(e));
   FExtensionsFichiers.insert(FExtensionBase);
   for (const UString& e : AExtensionsArchives) FExtensionsArchives.insert(MinusculesLocale(e));
 }
 
-void TGestionnaireRepertoire::DefinirRepertoire(const UString& ACode, const UString& ACategorie, const UString& AChemin,
-                                                bool ASansSauvegarde) {
+void TGestionnaireRepertoire::DefinirRepertoire(const UString& ACode, const UString& ACategorie,
+                                                const UString& AChemin, bool ASansSauvegarde) {
   TInfosRepertoire& r = FRepertoires[ACode];
   r.FCode = ACode;
   r.FCategorie = ACategorie;
@@ -178,7 +188,8 @@ void TGestionnaireRepertoire::RemplacerCodeParChemin(const UString& ATexte, UStr
   AResultat = ATexte;
   for (const auto& [LCode, r] : FRepertoires) {
     UString LTexte = ATexte;
-    if (RemplacerToutRepertoire(LTexte, CodeFormateRepertoire(LCode) + u"\\", r.FPathAbsolu + u"\\", true) &&
+    if (RemplacerToutRepertoire(LTexte, CodeFormateRepertoire(LCode) + u"\\", r.FPathAbsolu + u"\\",
+                                true) &&
         PlierCasseRepertoire(LTexte) != PlierCasseRepertoire(ATexte)) {
       AResultat = std::move(LTexte);
       return;
@@ -194,7 +205,8 @@ void TGestionnaireRepertoire::RemplacerCheminParCode(const UString& ATexte, UStr
     UString LTexte = ATexte;
     const UString LCodeFormate = CodeFormateRepertoire(LCode) + u"\\";
     bool LRemplace = RemplacerToutRepertoire(LTexte, r.FPathAbsolu + u"\\", LCodeFormate, false);
-    if (RemplacerToutRepertoire(LTexte, r.FPathAbsolu + u"/", LCodeFormate, false)) LRemplace = true;
+    if (RemplacerToutRepertoire(LTexte, r.FPathAbsolu + u"/", LCodeFormate, false))
+      LRemplace = true;
     if (LRemplace && PlierCasseRepertoire(LTexte) != PlierCasseRepertoire(ATexte)) {
       AResultat = std::move(LTexte);
       return;
@@ -210,19 +222,21 @@ void TGestionnaireRepertoire::ListerBases(const std::vector<UString>& ACategorie
     for (const auto& [LCode, r] : FRepertoires)
       if (MemeCategorieRepertoire(r.FCategorie, LCategorie)) LRepertoires.push_back(&r);
     if (LRepertoires.empty()) continue;
-    if (!EstNomXmlRepertoire(LCategorie)) throw EXMLDocError(Format(RS_CategorieNonNomXml, {LCategorie}));
+    if (!EstNomXmlRepertoire(LCategorie))
+      throw EXMLDocError(Format(RS_CategorieNonNomXml, {LCategorie}));
     TNoeudXML LElement = LRacine.CreerFils(ELEMENT_NODE, LCategorie);
     for (const TInfosRepertoire* r : LRepertoires) {
       const std::string LNatif = TPath::VersNatif(r->FPathAbsolu);
-      TDescripteurFichier LDossier(SystemeFichiers().Ouvrir(LNatif, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      TDescripteurFichier LDossier(
+          SystemeFichiers().Ouvrir(LNatif, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
       if (LDossier.Valide()) DecrireDossier(LDossier.Get(), LNatif, r->FPathAbsolu, LElement);
     }
   }
   AXml = LDocument.Xml();
 }
 
-void TGestionnaireRepertoire::DecrireDossier(int ADossier, const std::string& ANatif, const UString& AChemin,
-                                             TNoeudXML& AParent) {
+void TGestionnaireRepertoire::DecrireDossier(int ADossier, const std::string& ANatif,
+                                             const UString& AChemin, TNoeudXML& AParent) {
   std::vector<TEntreeDossier> LEntrees;
   if (SystemeFichiers().ListerDossier(ADossier, LEntrees) != 0) return;
   std::sort(LEntrees.begin(), LEntrees.end(),
@@ -239,8 +253,8 @@ void TGestionnaireRepertoire::DecrireDossier(int ADossier, const std::string& AN
     const UString LChemin = AChemin + u"\\" + LNom;
     if (LType == DT_DIR) {
       if (e.Nom.front() == '.') continue;
-      TDescripteurFichier LSousDossier(
-          SystemeFichiers().OuvrirDans(ADossier, e.Nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      TDescripteurFichier LSousDossier(SystemeFichiers().OuvrirDans(
+          ADossier, e.Nom, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
       if (LSousDossier.Valide()) DecrireDossier(LSousDossier.Get(), LNatif, LChemin, AParent);
     } else if (LType == DT_REG) {
       DecrireFichier(LNatif, LChemin, MinusculesLocale(ExtensionNomFichier(LNom)), AParent);
@@ -275,7 +289,8 @@ void TGestionnaireRepertoire::DecrireFichier(const std::string& ANatif, const US
   }
   UString LChemin;
   RemplacerCheminParCode(AChemin, LChemin);
-  EcrireBaseRepertoire(AParent, LChemin, TFile::CreationTime(DepuisUtf8(ANatif)), LModification, LTaille);
+  EcrireBaseRepertoire(AParent, LChemin, TFile::CreationTime(DepuisUtf8(ANatif)), LModification,
+                       LTaille);
 }
 
 void TGestionnaireRepertoire::ChargerRepertoires() {
@@ -283,10 +298,12 @@ void TGestionnaireRepertoire::ChargerRepertoires() {
   TNoeudXML LSection;
   int32_t LVersion = 0;
   bool LDefauts = false;
-  if (!FParametres->ChercherElement(KSectionRepertoires, LSection, LVersion, LDefauts) || LDefauts) return;
+  if (!FParametres->ChercherElement(KSectionRepertoires, LSection, LVersion, LDefauts) || LDefauts)
+    return;
   for (TNoeudXML e = LSection.PremierFils(); e; e = e.FrereSuivant()) {
     if (e.TypeNoeud() != ELEMENT_NODE || e.Nom() != KRepertoire) continue;
-    DefinirRepertoire(LireChaineXml(e, KCodeRepertoire, {}), LireChaineXml(e, KCategorieRepertoire, {}),
+    DefinirRepertoire(LireChaineXml(e, KCodeRepertoire, {}),
+                      LireChaineXml(e, KCategorieRepertoire, {}),
                       CheminRepertoireEnregistre(LireChaineXml(e, KCheminRepertoire, {})), true);
   }
 }

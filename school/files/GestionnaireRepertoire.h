@@ -35,7 +35,8 @@ class TGestionnaireRepertoire : public TObjetInterfacable, public virtual IGesti
   // archives that may hold one (".hqrv", ".zip"); AExtensionsFichiers: the
   // other files listed (".sauv", ".arch"). All compared in lower case.
   // Without settings the table is neither loaded nor saved.
-  TGestionnaireRepertoire(const UString& AExtensionBase, const std::vector<UString>& AExtensionsArchives,
+  TGestionnaireRepertoire(const UString& AExtensionBase,
+                          const std::vector<UString>& AExtensionsArchives,
                           const std::vector<UString>& AExtensionsFichiers,
                           IPtr<IPersistanceParametresApplicatif> AParametres);
 
@@ -68,14 +69,15 @@ class TGestionnaireRepertoire : public TObjetInterfacable, public virtual IGesti
 
  private:
   void EnregistrerRepertoires();
-  void DecrireDossier(int ADossier, const std::string& ANatif, const UString& AChemin, TNoeudXML& AParent);
+  void DecrireDossier(int ADossier, const std::string& ANatif, const UString& AChemin,
+                      TNoeudXML& AParent);
   void DecrireFichier(const std::string& ANatif, const UString& AChemin, const UString& AExtension,
                       TNoeudXML& AParent);
 
   std::map<UString, TInfosRepertoire> FRepertoires;  // by code, exact order
   IPtr<IPersistanceParametresApplicatif> FParametres;
   UString FExtensionBase;
-  std::set<UString> FExtensionsFichiers;   // with the base-file extension
+  std::set<UString> FExtensionsFichiers;  // with the base-file extension
   std::set<UString> FExtensionsArchives;
 };
 

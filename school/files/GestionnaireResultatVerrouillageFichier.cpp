@@ -1,3 +1,5 @@
+#include "school/files/GestionnaireResultatVerrouillageFichier.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include "foundation/objets/I_MessageSimple.h"
 #include "foundation/systeme/CvFile.h"
 #include "foundation/systeme/CvPath.h"
-#include "school/files/GestionnaireResultatVerrouillageFichier.h"
 
 namespace tessaron {
 
@@ -19,7 +20,8 @@ namespace {
 
 TS_RESOURCESTRING(RS_BaseEnLectureSeule, u"la base %s est en lecture seule.");
 TS_RESOURCESTRING(RS_BaseEnCoursDUtilisation, u"la base %s est en cours d'utilisation.");
-TS_RESOURCESTRING(RS_PasDeDroitsEcritureFichier, u"Vous ne possédez pas les droits permettant d'écrire le fichier %s");
+TS_RESOURCESTRING(RS_PasDeDroitsEcritureFichier,
+                  u"Vous ne possédez pas les droits permettant d'écrire le fichier %s");
 TS_RESOURCESTRING(RS_FichierEnLectureSeule, u"Le fichier %s est en lecture seule.");
 TS_RESOURCESTRING(RS_FichierEnCoursDUtilisation, u"Le fichier %s est en cours d'utilisation.");
 
@@ -51,42 +53,51 @@ bool FichierVerrouillageEnLectureSeule(const UString& AChemin) {
   return (e.st_mode & S_IWOTH) == 0;
 }
 
-void TCustomGestionnaireResultatVerrouillageFichier::LeverResultat(TNetBase*, IFichierNetBase* AFichier,
+void TCustomGestionnaireResultatVerrouillageFichier::LeverResultat(TNetBase*,
+                                                                   IFichierNetBase* AFichier,
                                                                    bool AAfficher) {
   const UString P = AFichier ? AFichier->GetNomFichier() : UString();
   UString LMessage;
   if (TFile::Exists(P))
-    LMessage = Format(FichierVerrouillageEnLectureSeule(P) ? RS_BaseEnLectureSeule : RS_BaseEnCoursDUtilisation, {P});
+    LMessage = Format(
+        FichierVerrouillageEnLectureSeule(P) ? RS_BaseEnLectureSeule : RS_BaseEnCoursDUtilisation,
+        {P});
   else
     LMessage = Format(RS_PasDeDroitsEcritureFichier, {P});
   if (AAfficher && !FSilencieux) MessageSimpleSansTitre(LMessage);
   LeverResultatVerrouillageFichier(LMessage);
 }
 
-void TGestionnaireResultatVerrouillageFichierServeur::EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode,
-                                                                     IFichierNetBase* AFichier,
-                                                                     TypeModeOuvertureFichier AModeSuivant) {
+void TGestionnaireResultatVerrouillageFichierServeur::EchecOuverture(
+    TNetBase* ABase, TypeModeOuvertureFichier AMode, IFichierNetBase* AFichier,
+    TypeModeOuvertureFichier AModeSuivant) {
   const bool LCible = ABase && ABase->AEtat(EtatsNetBase::CibleEnregistrerSous);
-  if (LCible || (ABase && ABase->AEtat(EtatsNetBase::Creation))) LeverResultat(ABase, AFichier, LCible);
-  if (AMode == GOF_LectureEcritureExclusive && AModeSuivant == GOF_Aucun) LeverResultat(ABase, AFichier, false);
+  if (LCible || (ABase && ABase->AEtat(EtatsNetBase::Creation)))
+    LeverResultat(ABase, AFichier, LCible);
+  if (AMode == GOF_LectureEcritureExclusive && AModeSuivant == GOF_Aucun)
+    LeverResultat(ABase, AFichier, false);
   throw EExceptionVerrouillageFichier();
 }
 
-void TGestionnaireResultatVerrouillageFichierAuxiliaire::EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier,
+void TGestionnaireResultatVerrouillageFichierAuxiliaire::EchecOuverture(TNetBase* ABase,
+                                                                        TypeModeOuvertureFichier,
                                                                         IFichierNetBase* AFichier,
                                                                         TypeModeOuvertureFichier) {
   LeverResultat(ABase, AFichier, false);
 }
 
-void TGestionnaireResultatVerrouillageFichierUTI::EchecOuverture(TNetBase*, TypeModeOuvertureFichier,
-                                                                 IFichierNetBase* AFichier,
-                                                                 TypeModeOuvertureFichier AModeSuivant) {
+void TGestionnaireResultatVerrouillageFichierUTI::EchecOuverture(
+    TNetBase*, TypeModeOuvertureFichier, IFichierNetBase* AFichier,
+    TypeModeOuvertureFichier AModeSuivant) {
   if (AModeSuivant != GOF_Aucun) return;
   const UString LChemin = AFichier ? AFichier->GetNomFichier() : UString();
   const UString P = TPath::ExtractFileName(LChemin);
-  if (!TFile::Exists(LChemin)) LeverResultatVerrouillageFichier(Format(RS_PasDeDroitsEcritureFichier, {P}));
-  LeverResultatVerrouillageFichier(Format(
-      FichierVerrouillageEnLectureSeule(LChemin) ? RS_FichierEnLectureSeule : RS_FichierEnCoursDUtilisation, {P}));
+  if (!TFile::Exists(LChemin))
+    LeverResultatVerrouillageFichier(Format(RS_PasDeDroitsEcritureFichier, {P}));
+  LeverResultatVerrouillageFichier(Format(FichierVerrouillageEnLectureSeule(LChemin)
+                                              ? RS_FichierEnLectureSeule
+                                              : RS_FichierEnCoursDUtilisation,
+                                          {P}));
 }
 
 }  // namespace tessaron

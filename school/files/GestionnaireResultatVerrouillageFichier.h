@@ -18,8 +18,9 @@ namespace tessaron {
 // True when the file of that path may not be written by this process's user.
 bool FichierVerrouillageEnLectureSeule(const UString& AChemin);
 
-class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable,
-                                                       public virtual IGestionResultatVerrouillageFichier {
+class TCustomGestionnaireResultatVerrouillageFichier
+    : public TObjetInterfacable,
+      public virtual IGestionResultatVerrouillageFichier {
  public:
   TS_CLASSE(TCustomGestionnaireResultatVerrouillageFichier, TObjetInterfacable)
   TS_INTERFACES(IGestionResultatVerrouillageFichier)
@@ -43,25 +44,30 @@ class TCustomGestionnaireResultatVerrouillageFichier : public TObjetInterfacable
 // read or the target of a save-as gets a worded message (shown for the
 // latter); the last exclusive mode gets it unshown; any other failure raises
 // without a result. Never lets another mode be tried.
-class TGestionnaireResultatVerrouillageFichierServeur : public TCustomGestionnaireResultatVerrouillageFichier {
+class TGestionnaireResultatVerrouillageFichierServeur
+    : public TCustomGestionnaireResultatVerrouillageFichier {
  public:
-  TS_CLASSE(TGestionnaireResultatVerrouillageFichierServeur, TCustomGestionnaireResultatVerrouillageFichier)
+  TS_CLASSE(TGestionnaireResultatVerrouillageFichierServeur,
+            TCustomGestionnaireResultatVerrouillageFichier)
   void EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode, IFichierNetBase* AFichier,
                       TypeModeOuvertureFichier AModeSuivant) override;
 };
 
 // The worded message, never shown.
-class TGestionnaireResultatVerrouillageFichierAuxiliaire : public TCustomGestionnaireResultatVerrouillageFichier {
+class TGestionnaireResultatVerrouillageFichierAuxiliaire
+    : public TCustomGestionnaireResultatVerrouillageFichier {
  public:
-  TS_CLASSE(TGestionnaireResultatVerrouillageFichierAuxiliaire, TCustomGestionnaireResultatVerrouillageFichier)
+  TS_CLASSE(TGestionnaireResultatVerrouillageFichierAuxiliaire,
+            TCustomGestionnaireResultatVerrouillageFichier)
   void EchecOuverture(TNetBase* ABase, TypeModeOuvertureFichier AMode, IFichierNetBase* AFichier,
                       TypeModeOuvertureFichier AModeSuivant) override;
 };
 
 // The users file: returns while a next mode remains, then raises the worded
 // message with the bare file name; shows nothing.
-class TGestionnaireResultatVerrouillageFichierUTI : public TObjetInterfacable,
-                                                    public virtual IGestionResultatVerrouillageFichier {
+class TGestionnaireResultatVerrouillageFichierUTI
+    : public TObjetInterfacable,
+      public virtual IGestionResultatVerrouillageFichier {
  public:
   TS_CLASSE(TGestionnaireResultatVerrouillageFichierUTI, TObjetInterfacable)
   TS_INTERFACES(IGestionResultatVerrouillageFichier)

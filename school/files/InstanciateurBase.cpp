@@ -1,10 +1,11 @@
+#include "school/files/InstanciateurBase.h"
+
 #include "database/DictionnaireConvertisseurs.h"
 #include "database/ParametresBaseNet.h"
 #include "database/Ressources.h"
 #include "school/base/BaseXiSco.h"
 #include "school/base/ConvertisseurBaseScoPostLecture.h"
 #include "school/base/ParametresBaseNebrix.h"
-#include "school/files/InstanciateurBase.h"
 #include "school/files/ListeNetFormatterClassSco.h"
 #include "school/files/NetBaseClientServeurSco.h"
 #include "school/files/NetBaseSco.h"
@@ -14,9 +15,11 @@
 
 namespace tessaron {
 
-TCustomInstanciateurBase::TCustomInstanciateurBase(bool AAvecProxies) : FAvecProxies(AAvecProxies) {}
+TCustomInstanciateurBase::TCustomInstanciateurBase(bool AAvecProxies)
+    : FAvecProxies(AAvecProxies) {}
 
-void TCustomInstanciateurBase::CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) {
+void TCustomInstanciateurBase::CreerContexteSerialisation(TNetBase* ABase,
+                                                          IPtr<IContexteSerialisation>& AContexte) {
   AContexte = Nouveau<TContexteSerialisationNetBase>(ABase);
 }
 
@@ -29,7 +32,8 @@ void TCustomInstanciateurBase::Publier(TNetBase* ANetBase) {
       if (FAvecProxies) LCible->RecevoirListeProxies(ANetBase->GetListeProxies());
       LCible->SetContexteSerialisation(ANetBase->GetContexteSerialisation());
     } else {
-      if (FAvecProxies && FNetBasePubliee) LCible->RendreListeProxies(FNetBasePubliee->GetListeProxies());
+      if (FAvecProxies && FNetBasePubliee)
+        LCible->RendreListeProxies(FNetBasePubliee->GetListeProxies());
       LCible->SetContexteSerialisation(nullptr);
     }
   }
@@ -46,7 +50,8 @@ void TCustomInstanciateurBase::DepublierSiPubliee(TNetBase* ABase) {
 }
 
 IPtr<IFichierNetBase> CreerFichierBaseSco(TNetBase* ANetBase) {
-  return Nouveau<TNetFichierParametresNebrix>(ANetBase, TBinaryFormatterClass::De<TBinaryFormatter>());
+  return Nouveau<TNetFichierParametresNebrix>(ANetBase,
+                                              TBinaryFormatterClass::De<TBinaryFormatter>());
 }
 
 TypeVersion VersionFichierPourPatcheurs(TNetBase* ANetBase) {
@@ -55,7 +60,8 @@ TypeVersion VersionFichierPourPatcheurs(TNetBase* ANetBase) {
   return LVersion;
 }
 
-void TCustomInstanciateurBaseNebrix::CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) {
+void TCustomInstanciateurBaseNebrix::CreerFichierNetBase(TNetBase* ABase,
+                                                         IPtr<IFichierNetBase>& AFichier) {
   AFichier = CreerFichierBaseSco(ABase);
 }
 
@@ -65,7 +71,8 @@ IPtr<IListeNetFormatterClass> TCustomInstanciateurBaseNebrix::CreerListeFormatte
   return Nouveau<TListeNetFormatterClassMemorisee>(Nouveau<TListeNetFormatterClassSco>());
 }
 
-void TCustomInstanciateurBaseNebrix::GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) {
+void TCustomInstanciateurBaseNebrix::GetListeNetFormatterClass(
+    IPtr<IListeNetFormatterClass>& AListe) {
   if (!FListeFormattersCreee) {
     FListeFormatters = CreerListeFormatters();
     FListeFormattersCreee = true;
@@ -77,7 +84,8 @@ void TCustomInstanciateurBaseNebrix::GetListeNetFormatterClass(IPtr<IListeNetFor
   TCustomInstanciateurBase::GetListeNetFormatterClass(AListe);
 }
 
-void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase, IPtr<IListePatcheursNetBase>& AListe) {
+void TCustomInstanciateurBaseNebrix::GetListePatcheurs(TNetBase* ABase,
+                                                       IPtr<IListePatcheursNetBase>& AListe) {
   AListe = nullptr;
   if (!AvecPatcheurs()) return;
   AListe = Nouveau<TListePatcheursNetBaseNebrix>(ABase->GetBaseXi(), ABase->GetProduit(),

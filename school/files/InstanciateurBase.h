@@ -41,7 +41,8 @@ struct IInstanciateurBase : public virtual IInterface {
   virtual void Publier(TNetBase* ANetBase) = 0;
 };
 
-class TCustomInstanciateurBase : public TPersonnalisationNetBase, public virtual IInstanciateurBase {
+class TCustomInstanciateurBase : public TPersonnalisationNetBase,
+                                 public virtual IInstanciateurBase {
  public:
   TS_CLASSE(TCustomInstanciateurBase, TPersonnalisationNetBase)
   TS_INTERFACES(IInstanciateurBase)
@@ -54,7 +55,8 @@ class TCustomInstanciateurBase : public TPersonnalisationNetBase, public virtual
 
   // --- The hooks of the stored base.
   // A TContexteSerialisationNetBase over the base.
-  void CreerContexteSerialisation(TNetBase* ABase, IPtr<IContexteSerialisation>& AContexte) override;
+  void CreerContexteSerialisation(TNetBase* ABase,
+                                  IPtr<IContexteSerialisation>& AContexte) override;
   // Publishes the base at the end of a reading, unless it was created
   // with its no-publication marker.
   void PublierBase(TNetBase* ABase) override { PublierApresLecture(ABase); }

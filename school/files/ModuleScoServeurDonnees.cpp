@@ -1,5 +1,7 @@
 // The data server module of the school base and the connection test command
 // (ModuleScoServeurDonnees.h).
+#include "school/files/ModuleScoServeurDonnees.h"
+
 #include <openssl/crypto.h>
 
 #include <array>
@@ -25,7 +27,6 @@
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/TachesAutoNebrix.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
-#include "school/files/ModuleScoServeurDonnees.h"
 #include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "school/queries/people/RequetesVisuProfesseur.h"
 
@@ -38,20 +39,25 @@ TDateTime MaintenantModuleSco() {
   const std::time_t t = SecondesMurales();
   std::tm l{};
   localtime_r(&t, &l);
-  const std::time_t LJourUtc = timegm(&l);  // the local fields read as UTC: local seconds since 1970
+  const std::time_t LJourUtc =
+      timegm(&l);  // the local fields read as UTC: local seconds since 1970
   return 25569.0 + static_cast<double>(LJourUtc) / 86400.0;
 }
 
 // Random(n) of the system: 0 to n - 1.
-uint32_t HasardModuleSco(uint32_t n) { return NombreAleatoire() % n; }
+uint32_t HasardModuleSco(uint32_t n) {
+  return NombreAleatoire() % n;
+}
 
-TS_RESOURCESTRING(RS_EchecSynchronisationCopies, u"Échec de la synchronisation des copies (%s) : %s");
+TS_RESOURCESTRING(RS_EchecSynchronisationCopies,
+                  u"Échec de la synchronisation des copies (%s) : %s");
 
 // The login and password of an authentication record; false without one.
-bool IdentifiantsAuthentifiantSco(TBaseXiSco& ABase, uint32_t ANumeroAuthentifiant, TypeLoginChiffre& ALogin,
-                                  TypeMotDePasseChiffre& AMotDePasse) {
-  const TypeAuthentifiant* a =
-      ANumeroAuthentifiant ? ABase.XiAuthentifiant()->TrouverArticle(ANumeroAuthentifiant) : nullptr;
+bool IdentifiantsAuthentifiantSco(TBaseXiSco& ABase, uint32_t ANumeroAuthentifiant,
+                                  TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
+  const TypeAuthentifiant* a = ANumeroAuthentifiant
+                                   ? ABase.XiAuthentifiant()->TrouverArticle(ANumeroAuthentifiant)
+                                   : nullptr;
   if (!a || a->Login.FValeurChiffree.empty()) return false;
   ALogin = a->Login;
   AMotDePasse = a->MotDePasse;
@@ -75,7 +81,8 @@ void TCommandeTestConnexion::SerialiserParametres(IFormatter* AFormateur) {
 
 void TCommandeTestConnexion::DeserialiserParametres(IFormatter* AFormateur) {
   int32_t LNombre = 0;
-  if (AFormateur->LireLongInt(LNombre) < 0 || LNombre < 0) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (AFormateur->LireLongInt(LNombre) < 0 || LNombre < 0)
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   if (TStream* f = AFormateur->GetFlux(); f && f->Restant() / 4 < LNombre)
     throw EReadError(Charger(RS_ErreurLectureFlux));
   NombreValeurs = LNombre;
@@ -93,19 +100,22 @@ std::vector<uint32_t> TPersonnesLoginSco::Personnes(TypeModeDeLogin AGenre) {
   return {};
 }
 
-bool TPersonnesLoginSco::Identifiants(TypeModeDeLogin AGenre, uint32_t ANumero, TypeLoginChiffre& ALogin,
+bool TPersonnesLoginSco::Identifiants(TypeModeDeLogin AGenre, uint32_t ANumero,
+                                      TypeLoginChiffre& ALogin,
                                       TypeMotDePasseChiffre& AMotDePasse) {
   uint32_t LAuthentifiant = 0;
   if (AGenre == ML_ModeEnseignant) {
     if (const TypeProfesseur* p = FBase.XiProfesseur()->TrouverArticle(ANumero))
       LAuthentifiant = p->NumeroAuthentifiant;
   } else if (AGenre == ML_VieScolaire) {
-    if (const TypePersonnel* p = FBase.XiPersonnel()->TrouverArticle(ANumero)) LAuthentifiant = p->NumeroAuthentifiant;
+    if (const TypePersonnel* p = FBase.XiPersonnel()->TrouverArticle(ANumero))
+      LAuthentifiant = p->NumeroAuthentifiant;
   }
   return IdentifiantsAuthentifiantSco(FBase, LAuthentifiant, ALogin, AMotDePasse);
 }
 
-uint32_t TPersonnesLoginSco::PersonneDeLogin(TypeModeDeLogin AGenre, const TypeLoginChiffre& ALogin) {
+uint32_t TPersonnesLoginSco::PersonneDeLogin(TypeModeDeLogin AGenre,
+                                             const TypeLoginChiffre& ALogin) {
   for (uint32_t n : Personnes(AGenre)) {
     TypeLoginChiffre LLogin;
     TypeMotDePasseChiffre LMotDePasse;
@@ -140,24 +150,31 @@ UString TPersonnesLoginSco::Nom(TypeModeDeLogin AGenre, uint32_t ANumero) {
 
 // --- TModuleScoServeurDonnees
 
-TModuleScoServeurDonnees::TModuleScoServeurDonnees(IInterface* AParametres,
-                                                   TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
-                                                   UString ANomApplication, TypeProduitCorvalis AProduit,
-                                                   UString APortTcp, UString APortUdp, uint16_t AProduitsCompatibles)
-    : TModuleServeurDonnees(AParametres, AGestionnaireInvocateurs, std::move(ANomApplication), AProduit,
-                            std::move(APortTcp), std::move(APortUdp), AProduitsCompatibles) {
+TModuleScoServeurDonnees::TModuleScoServeurDonnees(
+    IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+    UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp, UString APortUdp,
+    uint16_t AProduitsCompatibles)
+    : TModuleServeurDonnees(AParametres, AGestionnaireInvocateurs, std::move(ANomApplication),
+                            AProduit, std::move(APortTcp), std::move(APortUdp),
+                            AProduitsCompatibles) {
   TVueServeurDonnees& s = Serveur();
   s.OnActivationTcp = [this] { SurChangementActiviteTcp(); };
   s.OnDesactivationTcp = [this] { SurChangementActiviteTcp(); };
   s.OnChangementUtilisateur = [this] { SurModificationUtilisateurs(); };
   s.OnChangementGroupeUtilisateurs = [this] { SurModificationGroupesUtilisateurs(); };
   s.OnChangementAffectationUtilisateur = [this] { SurModificationUtilisateurs(); };
-  s.OnIdentificationProfesseur = [this](TypeProduitCorvalis p, uint32_t i, const TypeLoginChiffre& l,
-                                        TypeResultatReponseLogin& c) { return VerifierIdentiteProfesseur(p, i, l, c); };
+  s.OnIdentificationProfesseur = [this](TypeProduitCorvalis p, uint32_t i,
+                                        const TypeLoginChiffre& l, TypeResultatReponseLogin& c) {
+    return VerifierIdentiteProfesseur(p, i, l, c);
+  };
   s.OnIdentificationPersonnel = [this](TypeProduitCorvalis p, uint32_t i, const TypeLoginChiffre& l,
-                                       TypeResultatReponseLogin& c) { return VerifierIdentitePersonnel(p, i, l, c); };
-  s.OnIdentificationBaseScolaire = [this](const uint8_t* b, int32_t t, TypeModeDeLogin g, const TypeLoginChiffre& l,
-                                          TypeSortiesLoginChiffre& o) { return IdentifierLoginChiffre(b, t, g, l, o); };
+                                       TypeResultatReponseLogin& c) {
+    return VerifierIdentitePersonnel(p, i, l, c);
+  };
+  s.OnIdentificationBaseScolaire = [this](const uint8_t* b, int32_t t, TypeModeDeLogin g,
+                                          const TypeLoginChiffre& l, TypeSortiesLoginChiffre& o) {
+    return IdentifierLoginChiffre(b, t, g, l, o);
+  };
 
   CreerParametresSecurite();
   if (auto g = GetExtensionTypee<IGestionBaseDemarrageServeur>()) g->Lire();
@@ -188,8 +205,9 @@ void TModuleScoServeurDonnees::SurNetBase(TNetBase* ANetBase, TypeEvenementNetBa
 
 void TModuleScoServeurDonnees::CreerParametresSecurite() {
   // The transport's own factory works on its real blacklisting and limiter.
-  const TFabriqueParametresSecurite& LFabrique =
-      Serveur().FabriqueParametresSecurite ? Serveur().FabriqueParametresSecurite : GetFabriqueParametresSecurite();
+  const TFabriqueParametresSecurite& LFabrique = Serveur().FabriqueParametresSecurite
+                                                     ? Serveur().FabriqueParametresSecurite
+                                                     : GetFabriqueParametresSecurite();
   if (!LFabrique) return;
   FParametresSecurite = LFabrique(Parametres());
   if (!FParametresSecurite) return;
@@ -243,7 +261,8 @@ void TModuleScoServeurDonnees::SurChangementActiviteTcp() {
     if (auto c = Supports<IControleBase>(n)) c->SetSqueletteActif(LActif);
   }
   ActiverTachesAuto(LActif);
-  if (LActif && FServeursDonnees) Serveur().SetIdentServeurDonnees(FServeursDonnees->GetServeurDonneesUnique());
+  if (LActif && FServeursDonnees)
+    Serveur().SetIdentServeurDonnees(FServeursDonnees->GetServeurDonneesUnique());
 }
 
 void TModuleScoServeurDonnees::ActiverTachesAuto(bool AActif) {
@@ -266,7 +285,8 @@ void TModuleScoServeurDonnees::SurModificationGroupesUtilisateurs() {
   if (SynchronisationPossible()) SynchroniserCopiesGroupes();
 }
 
-void TModuleScoServeurDonnees::JournaliserEchecSynchronisation(const UString& AService, const UString& AMessage) {
+void TModuleScoServeurDonnees::JournaliserEchecSynchronisation(const UString& AService,
+                                                               const UString& AMessage) {
   if (auto j = GetAdminJournalEvenement())
     j->AjouterEvenement(u"TRACE", 2, Format(RS_EchecSynchronisationCopies, {AService, AMessage}));
 }
@@ -289,7 +309,8 @@ void TModuleScoServeurDonnees::SynchroniserCopiesGroupes() {
   }
 }
 
-bool TModuleScoServeurDonnees::VerifierIdentiteProfesseur(TypeProduitCorvalis AProduit, uint32_t AIdent,
+bool TModuleScoServeurDonnees::VerifierIdentiteProfesseur(TypeProduitCorvalis AProduit,
+                                                          uint32_t AIdent,
                                                           const TypeLoginChiffre& ALogin,
                                                           TypeResultatReponseLogin& ACode) {
   bool LAccepte = false;
@@ -298,18 +319,20 @@ bool TModuleScoServeurDonnees::VerifierIdentiteProfesseur(TypeProduitCorvalis AP
     if (n && FPersonnes->PersonneDeLogin(ML_ModeEnseignant, ALogin) == n) {
       const TypeProfesseur* p = FBase->XiProfesseur()->TrouverArticle(n);
       const TypeAutorisationProfesseur* a =
-          p && p->NumeroAutorisation ? FBase->XiAutorisationProfesseur()->TrouverArticle(p->NumeroAutorisation)
-                                     : nullptr;
+          p && p->NumeroAutorisation
+              ? FBase->XiAutorisationProfesseur()->TrouverArticle(p->NumeroAutorisation)
+              : nullptr;
       if (a)
-        LAccepte =
-            (AProduit == PCV_MALVERO && a->AutModeEnseignant.SaisieNotes) || (AProduit == PCV_KIV && a->AutKivActif);
+        LAccepte = (AProduit == PCV_MALVERO && a->AutModeEnseignant.SaisieNotes) ||
+                   (AProduit == PCV_KIV && a->AutKivActif);
     }
   }
   ACode = LAccepte ? LoginOk : ConnexionRefusee;
   return LAccepte;
 }
 
-bool TModuleScoServeurDonnees::VerifierIdentitePersonnel(TypeProduitCorvalis AProduit, uint32_t AIdent,
+bool TModuleScoServeurDonnees::VerifierIdentitePersonnel(TypeProduitCorvalis AProduit,
+                                                         uint32_t AIdent,
                                                          const TypeLoginChiffre& ALogin,
                                                          TypeResultatReponseLogin& ACode) {
   bool LAccepte = false;
@@ -321,7 +344,8 @@ bool TModuleScoServeurDonnees::VerifierIdentitePersonnel(TypeProduitCorvalis APr
   return LAccepte;
 }
 
-int32_t TModuleScoServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
+int32_t TModuleScoServeurDonnees::IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille,
+                                                         TypeModeDeLogin AGenre,
                                                          const TypeLoginChiffre& ALoginInvite,
                                                          TypeSortiesLoginChiffre& ASorties) {
   if (!FPersonnes || !ABloc || (AGenre != ML_ModeEnseignant && AGenre != ML_VieScolaire)) return 0;

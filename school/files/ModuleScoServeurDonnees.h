@@ -85,7 +85,8 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   // manager reads its settings; then follows the base of rank 0 of the
   // registered list of open bases (a base already there is taken as if just
   // added, and as loaded when it is).
-  TModuleScoServeurDonnees(IInterface* AParametres, TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
+  TModuleScoServeurDonnees(IInterface* AParametres,
+                           TGestionnaireInvocateursMultiples* AGestionnaireInvocateurs,
                            UString ANomApplication, TypeProduitCorvalis AProduit, UString APortTcp,
                            UString APortUdp, uint16_t AProduitsCompatibles);
   // Removes the security settings from the service locator.
@@ -96,25 +97,30 @@ class TModuleScoServeurDonnees : public TModuleServeurDonnees {
   // counters; nothing without a loaded base.
   virtual void ActiverTachesAuto(bool AActif);
 
-  bool VerifierIdentiteProfesseur(TypeProduitCorvalis AProduit, uint32_t AIdent, const TypeLoginChiffre& ALogin,
-                                  TypeResultatReponseLogin& ACode);
-  bool VerifierIdentitePersonnel(TypeProduitCorvalis AProduit, uint32_t AIdent, const TypeLoginChiffre& ALogin,
-                                 TypeResultatReponseLogin& ACode);
+  bool VerifierIdentiteProfesseur(TypeProduitCorvalis AProduit, uint32_t AIdent,
+                                  const TypeLoginChiffre& ALogin, TypeResultatReponseLogin& ACode);
+  bool VerifierIdentitePersonnel(TypeProduitCorvalis AProduit, uint32_t AIdent,
+                                 const TypeLoginChiffre& ALogin, TypeResultatReponseLogin& ACode);
   // The number of persons of the kind whose credentials, with ALoginInvite,
   // decrypt the 16-byte block, counting stopped at 2; the outputs are those
   // of the first one found. A block no one decrypts (or not a block of 16
   // clear bytes) answers 0 and leaves the outputs as they were.
   int32_t IdentifierLoginChiffre(const uint8_t* ABloc, int32_t ATaille, TypeModeDeLogin AGenre,
-                                 const TypeLoginChiffre& ALoginInvite, TypeSortiesLoginChiffre& ASorties);
+                                 const TypeLoginChiffre& ALoginInvite,
+                                 TypeSortiesLoginChiffre& ASorties);
 
   TBaseXiSco* BaseXi() const { return FBase; }
   // Nil when no factory was installed.
-  TParametresSecuriteServeurDonnees* ParametresSecurite() const { return FParametresSecurite.get(); }
+  TParametresSecuriteServeurDonnees* ParametresSecurite() const {
+    return FParametresSecurite.get();
+  }
   // The users base's data servers, whose single record identifies the data
   // server once active (not owned; nil for none).
   void SetServeursDonnees(TXiServeurDonnees* ATable) { FServeursDonnees = ATable; }
   // Replaces how persons are read (for a base whose login queries differ).
-  void SetPersonnes(std::unique_ptr<TPersonnesLoginSco> APersonnes) { FPersonnes = std::move(APersonnes); }
+  void SetPersonnes(std::unique_ptr<TPersonnesLoginSco> APersonnes) {
+    FPersonnes = std::move(APersonnes);
+  }
 
  protected:
   // A base of another class than TBaseXiSco is served as no school base.

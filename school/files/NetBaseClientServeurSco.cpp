@@ -44,14 +44,18 @@ namespace tessaron {
 
 namespace {
 
-constexpr const char16_t* KPageAnciennesVersionsKIV = u"https://www.editeur.invalid/kiv/anciennes-versions";
-constexpr const char16_t* KPageAnciennesVersionsMALVERO = u"https://www.editeur.invalid/malvero/anciennes-versions";
-constexpr const char16_t* KPageTelechargementMALVERO = u"https://www.editeur.invalid/malvero/telechargement";
+constexpr const char16_t* KPageAnciennesVersionsKIV =
+    u"https://www.editeur.invalid/kiv/anciennes-versions";
+constexpr const char16_t* KPageAnciennesVersionsMALVERO =
+    u"https://www.editeur.invalid/malvero/anciennes-versions";
+constexpr const char16_t* KPageTelechargementMALVERO =
+    u"https://www.editeur.invalid/malvero/telechargement";
 
 UString LireAdresse(UStringView ANom, const char16_t* ADefaut) {
   try {
     TValeurRegistre v;
-    if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur, ANom, v) && v.Type == rdString)
+    if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur, ANom, v) &&
+        v.Type == rdString)
       return v.Chaine;
   } catch (const ERegistryException&) {
   }
@@ -88,7 +92,8 @@ bool EgauxTempsConstant(const UString& A, const UString& B) {
 }
 
 void Journaliser(const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(u"Base", 2, AMessage);
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(u"Base", 2, AMessage);
 }
 
 // The exception's class, never its text: a failing password service may
@@ -145,14 +150,16 @@ UString AdressePageTelechargementAnciennesVersions() {
 
 // --- The remembering registry.
 
-TListeNetFormatterClassMemorisee::TListeNetFormatterClassMemorisee(IPtr<IListeNetFormatterClass> AListe)
+TListeNetFormatterClassMemorisee::TListeNetFormatterClassMemorisee(
+    IPtr<IListeNetFormatterClass> AListe)
     : TObjetInterfacable(true), FListe(std::move(AListe)) {
   if (!FListe) throw EInvalidOperation(u"Liste de formats absente");
 }
 
 int32_t TListeNetFormatterClassMemorisee::LireVersionFichier(const UString& ANomFichier,
                                                              TNetFormatterClass& AClasse,
-                                                             TypeProduitCorvalis& AProduit, TypeVersion& AVersion) {
+                                                             TypeProduitCorvalis& AProduit,
+                                                             TypeVersion& AVersion) {
   FDerniereClasse = nullptr;
   AClasse = nullptr;
   const int32_t r = FListe->LireVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
@@ -160,8 +167,10 @@ int32_t TListeNetFormatterClassMemorisee::LireVersionFichier(const UString& ANom
   return r;
 }
 
-int32_t TListeNetFormatterClassMemorisee::LireVersionFlux(IFormatter* AFormatter, const UString& AExtension,
-                                                          TypeProduitCorvalis& AProduit, TypeVersion& AVersion,
+int32_t TListeNetFormatterClassMemorisee::LireVersionFlux(IFormatter* AFormatter,
+                                                          const UString& AExtension,
+                                                          TypeProduitCorvalis& AProduit,
+                                                          TypeVersion& AVersion,
                                                           TNetFormatterClass& AClasse) {
   FDerniereClasse = nullptr;
   AClasse = nullptr;
@@ -176,16 +185,18 @@ TInfosRollbackChampsCalcules::TInfosRollbackChampsCalcules(TBaseXiSco* ABase)
     : TInfosTransactionSupplementaire(u"TInfosRollbackChampsCalcules"), FBase(ABase) {}
 
 void TInfosRollbackChampsCalcules::Rollback(bool /*AEtaitSimulation*/) {
-  if (FBase && FBase->RequetesDomaines()) FBase->RequetesDomaines()->InvaliderDomaineSemainesChomees();
+  if (FBase && FBase->RequetesDomaines())
+    FBase->RequetesDomaines()->InvaliderDomaineSemainesChomees();
 }
 
 // --- The served base.
 
-TNetBaseClientServeurSco::TNetBaseClientServeurSco(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
-                                                   IPtr<IPersonnalisationNetBase> APersonnalisation,
-                                                   TGestionnaireInvocateursMultiples* AGestionnaireNotif,
-                                                   int32_t AProprietaire)
-    : TNetBaseSco(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation), AGestionnaireNotif),
+TNetBaseClientServeurSco::TNetBaseClientServeurSco(
+    uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+    IPtr<IPersonnalisationNetBase> APersonnalisation,
+    TGestionnaireInvocateursMultiples* AGestionnaireNotif, int32_t AProprietaire)
+    : TNetBaseSco(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation),
+                  AGestionnaireNotif),
       FProprietaire(AProprietaire) {}
 
 void TNetBaseClientServeurSco::AfterConstruction() {
@@ -207,9 +218,9 @@ void TNetBaseClientServeurSco::AbonnerIdentificateur(bool AAbonner) {
     LProprietes = static_cast<TParametresPropriete*>(FProprietes);
   }
   if (!LProprietes || !LProprietes->Publisher()) return;
-  LProprietes->Publisher()->GestionAbonnementParametreBase(AAbonner, LProprietes, cNotifApresModification,
-                                                           u"PARIDENTIFICATEUR", &SurNotificationIdentificateur,
-                                                           this);
+  LProprietes->Publisher()->GestionAbonnementParametreBase(
+      AAbonner, LProprietes, cNotifApresModification, u"PARIDENTIFICATEUR",
+      &SurNotificationIdentificateur, this);
   FProprietes = AAbonner ? LProprietes : nullptr;
 }
 
@@ -221,15 +232,17 @@ void TNetBaseClientServeurSco::SurModificationIdentificateur() {
 
 // --- Version gate.
 
-int32_t TNetBaseClientServeurSco::VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture,
-                                                  IPtr<IErreur>& AErreur, TypeProduitCorvalis AProduit,
+int32_t TNetBaseClientServeurSco::VerifierVersion(IListeNetFormatterClass* AListe,
+                                                  int32_t ACodeLecture, IPtr<IErreur>& AErreur,
+                                                  TypeProduitCorvalis AProduit,
                                                   const TypeVersion& AVersion) {
   const auto* LMemorisee = dynamic_cast<TListeNetFormatterClassMemorisee*>(AListe);
   return VerifierVersionFichier(ACodeLecture, AErreur, AProduit, AVersion,
                                 LMemorisee ? LMemorisee->DerniereClasse() : nullptr);
 }
 
-int32_t TNetBaseClientServeurSco::VerifierVersionFichier(int32_t AResultatIdentification, IPtr<IErreur>& AErreur,
+int32_t TNetBaseClientServeurSco::VerifierVersionFichier(int32_t AResultatIdentification,
+                                                         IPtr<IErreur>& AErreur,
                                                          TypeProduitCorvalis AProduit,
                                                          const TypeVersion& AVersionFichier,
                                                          TNetFormatterClass AClasseFormateur) {
@@ -245,10 +258,12 @@ int32_t TNetBaseClientServeurSco::VerifierVersionFichier(int32_t AResultatIdenti
     const uint8_t LType = LInfo->GetTypeApplication();
     T1 = LInfo->GetLibelleVersionAutre(AVersionFichier, 1, LType, AProduit, 0);
     T2 = LInfo->GetNomApplication();
-    T3 = LInfo->GetLibelleVersionAutre(TypeVersion{static_cast<uint8_t>(Vc)}, 1, LType, AProduit, 0);
+    T3 =
+        LInfo->GetLibelleVersionAutre(TypeVersion{static_cast<uint8_t>(Vc)}, 1, LType, AProduit, 0);
   }
   auto M1 = [&] {
-    return Nouveau<TErreur>(Format(RS_BaseVersionNonLisible, {T1, T2, T3, AdressePageAnciennesVersions(AProduit)}));
+    return Nouveau<TErreur>(
+        Format(RS_BaseVersionNonLisible, {T1, T2, T3, AdressePageAnciennesVersions(AProduit)}));
   };
   const TypeVersion V20{20};
   const auto UneVersion = [](int32_t AMajeure) {
@@ -277,7 +292,8 @@ int32_t TNetBaseClientServeurSco::VerifierVersionFichier(int32_t AResultatIdenti
           return -1;
         }
         r = 1;
-      } else if (EstClasse(AClasseFormateur, TQrvFormatterMalVeroAncienMonoFichier::ClasseStatique())) {
+      } else if (EstClasse(AClasseFormateur,
+                           TQrvFormatterMalVeroAncienMonoFichier::ClasseStatique())) {
         AErreur = Nouveau<TErreur>(MessageBaseMonoposte(u"2007"));
         return -1;
       } else if (EstClasse(AClasseFormateur, TQrvFormatterFichierQrvAgrege::ClasseStatique())) {
@@ -311,8 +327,9 @@ int32_t TNetBaseClientServeurSco::VerifierVersionFichier(int32_t AResultatIdenti
 
 void TNetBaseClientServeurSco::SurEvenement(TypeEvenementNetBase AMoment, IPtr<IErreur>& AErreur) {
   AErreur = nullptr;
-  if (FProprietaire != 0 || AEtat(EtatsNetBase::LectureFlux) || AEtat(EtatsNetBase::EcritureSansFinSession) ||
-      !GetGestionBaseUtilisateurs() || !GetBaseXiSco())
+  if (FProprietaire != 0 || AEtat(EtatsNetBase::LectureFlux) ||
+      AEtat(EtatsNetBase::EcritureSansFinSession) || !GetGestionBaseUtilisateurs() ||
+      !GetBaseXiSco())
     return;
   switch (AMoment) {
     case evt_FinLectureBase:
@@ -328,8 +345,8 @@ void TNetBaseClientServeurSco::SurEvenement(TypeEvenementNetBase AMoment, IPtr<I
 
 void TNetBaseClientServeurSco::SynchroniserCopies(IPtr<IErreur>& AErreur) {
   try {
-    if (IPtr<IServiceCopieGroupeUtilisateur> s = ServiceRecense<IServiceCopieGroupeUtilisateur>(
-            GetBaseXiSco()->ListeProxies()))
+    if (IPtr<IServiceCopieGroupeUtilisateur> s =
+            ServiceRecense<IServiceCopieGroupeUtilisateur>(GetBaseXiSco()->ListeProxies()))
       s->Synchroniser(true);
   } catch (...) {
     AErreur = Nouveau<TErreur>(Charger(RS_ProblemeSynchroCopies));
@@ -368,8 +385,8 @@ void TNetBaseClientServeurSco::AlignerMotDePasseProfesseurInitial() {
 bool TNetBaseClientServeurSco::ApresOuvertureBase(const TypeVersion& AVersionFichier) {
   try {
     TBaseXiSco* b = GetBaseXiSco();
-    IPtr<IServiceInformationBase> s =
-        b ? ServiceRecense<IServiceInformationBase>(b->ListeProxies()) : IPtr<IServiceInformationBase>();
+    IPtr<IServiceInformationBase> s = b ? ServiceRecense<IServiceInformationBase>(b->ListeProxies())
+                                        : IPtr<IServiceInformationBase>();
     if (!s) return true;
     uint32_t LNumero = 0;
     if (AVersionFichier < TypeVersion(GetVersion(), 3)) {
@@ -389,12 +406,15 @@ bool TNetBaseClientServeurSco::ApresOuvertureBase(const TypeVersion& AVersionFic
   return true;
 }
 
-void TNetBaseClientServeurSco::SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) {
+void TNetBaseClientServeurSco::SurEvenementNetBase(TNetBase* ABase,
+                                                   TypeEvenementNetBase AEvenement) {
   TNetBaseSco::SurEvenementNetBase(ABase, AEvenement);
   if (ABase != this || AEvenement != evt_FinLectureBase) return;
   // A read of the base file or a creation; not a stream, not a base built
   // in memory only.
-  if (AEtat(EtatsNetBase::LectureFlux) || AEtat(EtatsNetBase::CopieDeTravail) || GetChemin().empty()) return;
+  if (AEtat(EtatsNetBase::LectureFlux) || AEtat(EtatsNetBase::CopieDeTravail) ||
+      GetChemin().empty())
+    return;
   ApresOuvertureBase(AEtat(EtatsNetBase::Creation) ? GetVersion() : GetVersionFichier());
 }
 
@@ -406,8 +426,8 @@ IPtr<ITransactionBase> TNetBaseClientServeurSco::CreerTransaction(bool ASimulati
   return t;
 }
 
-std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> TNetBaseClientServeurSco::CreerInfosRollback(
-    bool /*ASimulation*/) {
+std::vector<std::unique_ptr<TInfosTransactionSupplementaire>>
+TNetBaseClientServeurSco::CreerInfosRollback(bool /*ASimulation*/) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> r;
   if (!GetBaseXiSco()) return r;
   // The trace channel is tested as it would be outside a simulation.
@@ -539,7 +559,8 @@ std::vector<TInfosTransactionSupplementaire*> TInfosRollbackNiveauServi::Enregis
   return {FJeu->Actifs.begin(), FJeu->Actifs.begin() + std::ptrdiff_t(FJeu->NbActifs)};
 }
 
-TInfosTransactionSupplementaire* TInfosRollbackNiveauServi::Enregistrement(const UString& ANom) const {
+TInfosTransactionSupplementaire* TInfosRollbackNiveauServi::Enregistrement(
+    const UString& ANom) const {
   for (size_t i = 0; i < FJeu->NbActifs; ++i)
     if (FJeu->Actifs[i]->Nom() == ANom) return FJeu->Actifs[i];
   return nullptr;
@@ -549,12 +570,13 @@ TInfosRollbackNiveauServi* TInfosRollbackNiveauServi::De(ITransactionBase& ATran
   return dynamic_cast<TInfosRollbackNiveauServi*>(ATransaction.GetInfosSupplementaire(KNom));
 }
 
-IPtr<TNetBase> TNetBaseClientServeurSco::NouvelleInstance(uint32_t ANumeroBase, TBaseXi* ABaseXi,
-                                                          uint32_t AEtatsInitiaux,
-                                                          IPtr<IPersonnalisationNetBase> APersonnalisation,
-                                                          TGestionnaireInvocateursMultiples* AGestionnaireNotif) {
-  return Nouveau<TNetBaseClientServeurSco>(ANumeroBase, ABaseXi, AEtatsInitiaux, std::move(APersonnalisation),
-                                           AGestionnaireNotif, FProprietaire);
+IPtr<TNetBase> TNetBaseClientServeurSco::NouvelleInstance(
+    uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
+    IPtr<IPersonnalisationNetBase> APersonnalisation,
+    TGestionnaireInvocateursMultiples* AGestionnaireNotif) {
+  return Nouveau<TNetBaseClientServeurSco>(ANumeroBase, ABaseXi, AEtatsInitiaux,
+                                           std::move(APersonnalisation), AGestionnaireNotif,
+                                           FProprietaire);
 }
 
 }  // namespace tessaron

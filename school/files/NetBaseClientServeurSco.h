@@ -34,18 +34,21 @@ namespace tessaron {
 
 class TBaseXiSco;
 
-TS_RESOURCESTRING(RS_BaseVersionNonLisible,
-                  u"Les bases issues de la version %s ne sont pas lisibles par %s.\r\nPour pouvoir ouvrir "
-                  u"cette base, vous devez la convertir avec la version %s, téléchargeable sur %s.");
-TS_RESOURCESTRING(RS_BaseMonoposteIllisible,
-                  u"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à MALVERO 2008 ne "
-                  u"sont pas lisibles par cette version.");
+TS_RESOURCESTRING(
+    RS_BaseVersionNonLisible,
+    u"Les bases issues de la version %s ne sont pas lisibles par %s.\r\nPour pouvoir ouvrir "
+    u"cette base, vous devez la convertir avec la version %s, téléchargeable sur %s.");
+TS_RESOURCESTRING(
+    RS_BaseMonoposteIllisible,
+    u"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à MALVERO 2008 ne "
+    u"sont pas lisibles par cette version.");
 TS_RESOURCESTRING(RS_ConversionParVersionEvaluationDebut,
                   u"En cas de besoin, vous pouvez utiliser la version d'évaluation de MALVERO %s "
                   u"téléchargeable sur ");
-TS_RESOURCESTRING(RS_ConversionParVersionEvaluationFin,
-                  u" (menu \"Télécharger > Anciennes versions\") afin de convertir votre base pour pouvoir "
-                  u"l'ouvrir.");
+TS_RESOURCESTRING(
+    RS_ConversionParVersionEvaluationFin,
+    u" (menu \"Télécharger > Anciennes versions\") afin de convertir votre base pour pouvoir "
+    u"l'ouvrir.");
 TS_RESOURCESTRING(RS_ProblemeSynchroCopies, u"Problème synchro CopieUtilisateur/GroupeUtilisateur");
 TS_RESOURCESTRING(RS_AlignementMotDePasseImpossible,
                   u"Mot de passe du professeur initial non aligné sur celui du superviseur");
@@ -56,8 +59,10 @@ TS_RESOURCESTRING(RS_AlignementMotDePasseImpossible,
 // empty leaves the address empty; absent, the built-in default.
 inline constexpr const char16_t* CCleAdressesEditeur = u"Software\\Tessaron\\Editeur";
 inline constexpr const char16_t* CValeurPageAnciennesVersionsKIV = u"PageAnciennesVersionsKIV";
-inline constexpr const char16_t* CValeurPageAnciennesVersionsMALVERO = u"PageAnciennesVersionsMALVERO";
-inline constexpr const char16_t* CValeurPageTelechargementMALVERO = u"PageTelechargementAnciennesVersions";
+inline constexpr const char16_t* CValeurPageAnciennesVersionsMALVERO =
+    u"PageAnciennesVersionsMALVERO";
+inline constexpr const char16_t* CValeurPageTelechargementMALVERO =
+    u"PageTelechargementAnciennesVersions";
 // The page of former versions of AProduit (KIV or MALVERO); empty otherwise.
 UString AdressePageAnciennesVersions(TypeProduitCorvalis AProduit);
 UString AdressePageTelechargementAnciennesVersions();
@@ -65,7 +70,8 @@ UString AdressePageTelechargementAnciennesVersions();
 // A formatter registry that forwards to another and remembers the layout
 // that recognised the last file or stream whose version it read: the version
 // gate of the served base asks it (the file base gives the gate no layout).
-class TListeNetFormatterClassMemorisee : public TObjetInterfacable, public virtual IListeNetFormatterClass {
+class TListeNetFormatterClassMemorisee : public TObjetInterfacable,
+                                         public virtual IListeNetFormatterClass {
  public:
   TS_CLASSE(TListeNetFormatterClassMemorisee, TObjetInterfacable)
   TS_INTERFACES(IListeNetFormatterClass)
@@ -75,13 +81,15 @@ class TListeNetFormatterClassMemorisee : public TObjetInterfacable, public virtu
   TNetFormatterClass ChercherFormatter(IFichierNetBase* AFichierNetBase) override {
     return FListe->ChercherFormatter(AFichierNetBase);
   }
-  TNetFormatterClass ChercherFormatterDeFlux(IFormatter* AFormatter, const UString& AExtension) override {
+  TNetFormatterClass ChercherFormatterDeFlux(IFormatter* AFormatter,
+                                             const UString& AExtension) override {
     return FListe->ChercherFormatterDeFlux(AFormatter, AExtension);
   }
   int32_t LireVersionFichier(const UString& ANomFichier, TNetFormatterClass& AClasse,
                              TypeProduitCorvalis& AProduit, TypeVersion& AVersion) override;
-  int32_t LireVersionFlux(IFormatter* AFormatter, const UString& AExtension, TypeProduitCorvalis& AProduit,
-                          TypeVersion& AVersion, TNetFormatterClass& AClasse) override;
+  int32_t LireVersionFlux(IFormatter* AFormatter, const UString& AExtension,
+                          TypeProduitCorvalis& AProduit, TypeVersion& AVersion,
+                          TNetFormatterClass& AClasse) override;
 
   // The layout of the last version read; none when no layout accepted it.
   TNetFormatterClass DerniereClasse() const { return FDerniereClasse; }
@@ -156,14 +164,16 @@ class TNetBaseClientServeurSco : public TNetBaseSco {
   // any other value skips the moment hook).
   TNetBaseClientServeurSco(uint32_t ANumeroBase, TBaseXi* ABaseXi, uint32_t AEtatsInitiaux,
                            IPtr<IPersonnalisationNetBase> APersonnalisation,
-                           TGestionnaireInvocateursMultiples* AGestionnaireNotif, int32_t AProprietaire = 0);
+                           TGestionnaireInvocateursMultiples* AGestionnaireNotif,
+                           int32_t AProprietaire = 0);
   void AfterConstruction() override;
   int32_t GetProprietaire() const { return FProprietaire; }
 
   // The gate over the layout that the registry remembers (none when the
   // registry is not a TListeNetFormatterClassMemorisee).
-  int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture, IPtr<IErreur>& AErreur,
-                          TypeProduitCorvalis AProduit, const TypeVersion& AVersion) override;
+  int32_t VerifierVersion(IListeNetFormatterClass* AListe, int32_t ACodeLecture,
+                          IPtr<IErreur>& AErreur, TypeProduitCorvalis AProduit,
+                          const TypeVersion& AVersion) override;
   // The version gate: 1 open, -1 refused with AErreur, 0 left to the file
   // base ("Fichier invalide" for a recognised file). A file that a missing
   // converter would have to read stays refused.
@@ -187,7 +197,8 @@ class TNetBaseClientServeurSco : public TNetBaseSco {
   // the trace record when the inspection option is set and the
   // current-course channel traced. The lock counters' come with the base's
   // level records.
-  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> CreerInfosRollback(bool ASimulation);
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> CreerInfosRollback(
+      bool ASimulation);
   ~TNetBaseClientServeurSco() override;
 
   void SurEvenementNetBase(TNetBase* ABase, TypeEvenementNetBase AEvenement) override;

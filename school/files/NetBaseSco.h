@@ -32,7 +32,6 @@ TS_RESOURCESTRING(RS_ConvertisseurBaseIndisponible,
                   u"La base de version %s ne peut pas être lue : le convertisseur %s n'est pas "
                   u"disponible dans cette version");
 
-
 // One base converter: its name, whether a file of that product and version
 // read gets it, and how it is made (none while this build lacks it). A file
 // that needs a missing converter marked Indispensable is refused.

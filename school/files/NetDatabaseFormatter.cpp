@@ -394,7 +394,8 @@ void TNetDatabaseFormatter::LireSectionBornee(
       LMemoire->Restant() - ATaille <= ATaille) {
     std::vector<uint8_t>& LOctetsFlux = LMemoire->Octets();
     const auto LFin = static_cast<size_t>(LDebut + ATaille);
-    std::vector<uint8_t> LSuite(LOctetsFlux.begin() + static_cast<std::ptrdiff_t>(LFin), LOctetsFlux.end());
+    std::vector<uint8_t> LSuite(LOctetsFlux.begin() + static_cast<std::ptrdiff_t>(LFin),
+                                LOctetsFlux.end());
     LOctetsFlux.resize(LFin);
     TMemoryStream LSection(std::move(LOctetsFlux));
     LOctetsFlux.clear();
@@ -512,7 +513,9 @@ void TNetDatabaseFormatter::LireSectionDonnee(TConstructeurSquelette* AConstruct
 
   // The class is final: its exact type, without a search through the
   // table's bases, for each of a few hundred sections.
-  auto* LConservee = d && typeid(*d) == typeid(TNetDonneeConservee) ? static_cast<TNetDonneeConservee*>(d) : nullptr;
+  auto* LConservee = d && typeid(*d) == typeid(TNetDonneeConservee)
+                         ? static_cast<TNetDonneeConservee*>(d)
+                         : nullptr;
   const auto Conserver = [&] {
     auto* LConservation = dynamic_cast<IConservationSectionsNetBase*>(NetBase());
     return LConservation && LConservation->ConserverSection(LTraduit);

@@ -28,8 +28,8 @@ void TNetFichierParametresNebrix::RefuserVersionUlterieure() {
   if (TypeVersion(LLue, 3) <= TypeVersion(LProgramme, 3)) return;
   const bool LDeuxPremiersEgaux = TypeVersion(LLue, 2) == TypeVersion(LProgramme, 2);
   throw EExceptionAbandonLectureVersionUlterieure(
-      LLue, Nouveau<TErreur>(Charger(RS_LectureBaseUlterieureImpossible)), LDeuxPremiersEgaux, false,
-      InfosCorvalis().SiteWEB);
+      LLue, Nouveau<TErreur>(Charger(RS_LectureBaseUlterieureImpossible)), LDeuxPremiersEgaux,
+      false, InfosCorvalis().SiteWEB);
 }
 
 void TNetFichierParametresNebrix::LireBlocsParametres(TNetFormatter* AFormatter) {

@@ -42,19 +42,23 @@ class TTamponEnregistrement {
       : FDescription(ADescription),
         FSurPile(ADescription.TailleEnregistrement <= sizeof(FLocal) &&
                  ADescription.AlignementEnregistrement <= alignof(std::max_align_t)),
-        FMemoire(FSurPile ? static_cast<void*>(FLocal)
-                          : ::operator new(ADescription.TailleEnregistrement,
-                                           std::align_val_t(ADescription.AlignementEnregistrement))) {
+        FMemoire(FSurPile
+                     ? static_cast<void*>(FLocal)
+                     : ::operator new(ADescription.TailleEnregistrement,
+                                      std::align_val_t(ADescription.AlignementEnregistrement))) {
     FDescription.ConstruireEnregistrement(FMemoire);
   }
   ~TTamponEnregistrement() {
     FDescription.DetruireEnregistrement(FMemoire);
-    if (!FSurPile) ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
+    if (!FSurPile)
+      ::operator delete(FMemoire, std::align_val_t(FDescription.AlignementEnregistrement));
   }
   TTamponEnregistrement(const TTamponEnregistrement&) = delete;
   TTamponEnregistrement& operator=(const TTamponEnregistrement&) = delete;
   void* Adresse() const { return FMemoire; }
-  void* Champ(const TInfoChampType& AChamp) const { return static_cast<char*>(FMemoire) + AChamp.OffsetCpp; }
+  void* Champ(const TInfoChampType& AChamp) const {
+    return static_cast<char*>(FMemoire) + AChamp.OffsetCpp;
+  }
 
  private:
   const TDescriptionEnregistrement& FDescription;
@@ -66,8 +70,11 @@ class TTamponEnregistrement {
 // Names compare without regard to case ("AGAEV" sets "Gaev").
 const TInfoChampType* ChampDeNom(const TInfoType* ARecord, UStringView ANom) {
   auto Egal = [](UStringView a, UStringView b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
-             auto Bas = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char16_t x, char16_t y) {
+             auto Bas = [](char16_t c) {
+               return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+             };
              return Bas(x) == Bas(y);
            });
   };
@@ -102,7 +109,9 @@ std::optional<TInfoChampType> ChampDeclare(const TInfoType* ARecord, UStringView
 }
 
 // "ANumeroCree" -> "NumeroCree"; names without the leading A are kept.
-UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
+UStringView SansA(UStringView ANom) {
+  return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom;
+}
 
 bool EstNumero(const TInfoParametreMethode& AParametre) {
   return AParametre.Type == InfoType<uint32_t>() && (AParametre.Drapeaux & pfArray) == 0;
@@ -146,7 +155,8 @@ class TServiceDeclare::TArguments {
  public:
   TArguments(const TInfoMethodeType& AMethode, TCadreAppel& ACadre)
       : FMethode(AMethode), FCadre(ACadre), FDecalage(AMethode.TypeResultat ? 1 : 0) {
-    VerifierCadre(ACadre, static_cast<int32_t>(AMethode.Parametres.size() + FDecalage), AMethode.Nom.c_str());
+    VerifierCadre(ACadre, static_cast<int32_t>(AMethode.Parametres.size() + FDecalage),
+                  AMethode.Nom.c_str());
   }
   void* Valeur(size_t AParametre) const { return FCadre.Valeurs[AParametre + FDecalage]; }
   void* Resultat() const { return FDecalage ? FCadre.Valeurs[0] : nullptr; }
@@ -155,7 +165,9 @@ class TServiceDeclare::TArguments {
       if (FMethode.Parametres[i].Nom == ANom) return Valeur(i);
     return nullptr;
   }
-  uint32_t Numero(size_t AParametre) const { return *static_cast<const uint32_t*>(Valeur(AParametre)); }
+  uint32_t Numero(size_t AParametre) const {
+    return *static_cast<const uint32_t*>(Valeur(AParametre));
+  }
 
  private:
   const TInfoMethodeType& FMethode;
@@ -163,23 +175,28 @@ class TServiceDeclare::TArguments {
   size_t FDecalage;
 };
 
-TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase,
-                                 const TDeclarationService& ADeclaration)
+TServiceDeclare::TServiceDeclare(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                                 TBaseXiSco* ABase, const TDeclarationService& ADeclaration)
     : TServiceNebrix(AListe, ANetBase, ABase), FBaseXiSco(ABase), FDeclaration(ADeclaration) {
   VerifierDeclaration();
   if (FDeclaration.MethodesPropres) {
     FPropres = FDeclaration.MethodesPropres(ABase);
     FInterfacePropres = FPropres ? FInterface->InterfaceDe(FPropres.get()) : nullptr;
     if (!FInterfacePropres)
-      throw EInvalidOperation(Format(RS_ServiceDeclareInvalide,
-                                     {FDeclaration.Nom, u"méthodes propres sans l'interface " + UString(FInterface->Nom)}));
+      throw EInvalidOperation(Format(
+          RS_ServiceDeclareInvalide,
+          {FDeclaration.Nom, u"méthodes propres sans l'interface " + UString(FInterface->Nom)}));
   }
   FSouche = FInterface->CreerSouche(this);
 }
 
-TServiceDeclare::~TServiceDeclare() { delete FSouche; }
+TServiceDeclare::~TServiceDeclare() {
+  delete FSouche;
+}
 
-TXiClientServeur_* TServiceDeclare::Table() const { return FTable; }
+TXiClientServeur_* TServiceDeclare::Table() const {
+  return FTable;
+}
 
 // --- The declaration against the interface and the record.
 
@@ -220,7 +237,8 @@ void TServiceDeclare::VerifierDeclaration() {
       if (!c)
         throw Refus(o.Methode + u" : aucun champ " + UString(ANom) + u" dans l'enregistrement");
       if (c->Type != p[AParametre].Type || !c->Type->Operations.Copier)
-        throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " + c->Nom);
+        throw Refus(o.Methode + u" : " + p[AParametre].Nom + u" n'est pas du type du champ " +
+                    c->Nom);
       m->Champs.emplace_back(AParametre, *c);
     };
     if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau) && !o.Tableau)
@@ -228,8 +246,10 @@ void TServiceDeclare::VerifierDeclaration() {
     if (o.JournaliserEchecs && !o.SansResultat)
       throw Refus(o.Methode + u" : échecs journalisés hors d'un tableau sans résultat");
     if (o.Tableau) {
-      if (o.Genre != TypeOperationDeclaree::Modification && o.Genre != TypeOperationDeclaree::Suppression)
-        throw Refus(o.Methode + u" : seules modifications et suppressions ont une variante tableau");
+      if (o.Genre != TypeOperationDeclaree::Modification &&
+          o.Genre != TypeOperationDeclaree::Suppression)
+        throw Refus(o.Methode +
+                    u" : seules modifications et suppressions ont une variante tableau");
       const bool LProcedure = o.ArretAuPremierEchec || o.SansResultat;
       const TInfoType* LResultat = LProcedure ? nullptr : InfoType<IPtr<IResultat>>();
       const size_t LTableau = PlaceDuTableau(o, p);
@@ -244,7 +264,8 @@ void TServiceDeclare::VerifierDeclaration() {
     }
     switch (o.Genre) {
       case TypeOperationDeclaree::Creation:
-        if (p.empty() || !EstSortieNumero(p.back())) throw Refus(o.Methode + u" : numéro créé attendu en dernier");
+        if (p.empty() || !EstSortieNumero(p.back()))
+          throw Refus(o.Methode + u" : numéro créé attendu en dernier");
         m->Sortie = p.size() - 1;
         for (size_t i = 0; i + 1 < p.size(); ++i) {
           if (HorsChamp(p[i])) continue;
@@ -273,7 +294,8 @@ void TServiceDeclare::VerifierDeclaration() {
           break;
         }
         if (!o.Tableau) {
-          if (p.size() != 2 || !EstNumero(p[0])) throw Refus(o.Methode + u" : (numéro, valeur) attendu");
+          if (p.size() != 2 || !EstNumero(p[0]))
+            throw Refus(o.Methode + u" : (numéro, valeur) attendu");
           m->Numero = 0;
         } else if (p.size() != 3) {
           throw Refus(o.Methode + u" : (tableau de numéros, valeur, AOption) attendu");
@@ -356,8 +378,9 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
     return;
   }
   const service_declare::TProfondeurAppel LProfondeur;
-  const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size() ? FMethodes[static_cast<size_t>(AIndice)].get()
-                                                                       : nullptr;
+  const TMethode* m = static_cast<size_t>(AIndice) < FMethodes.size()
+                          ? FMethodes[static_cast<size_t>(AIndice)].get()
+                          : nullptr;
   if (!m && FInterfacePropres) {
     FInterface->Deleguer(FInterfacePropres, AIndice, ACadre);
     return;
@@ -366,7 +389,8 @@ void TServiceDeclare::Invoquer(int32_t AIndice, TCadreAppel& ACadre) {
     // As the placeholder of an interface answers a method not carried out.
     const auto& LMethodes = FInterface->Methodes();
     const size_t i = static_cast<size_t>(AIndice) - 3;
-    const UString LOperation = UString(FInterface->Nom) + u"." + (i < LMethodes.size() ? LMethodes[i].Nom : u"?");
+    const UString LOperation =
+        UString(FInterface->Nom) + u"." + (i < LMethodes.size() ? LMethodes[i].Nom : u"?");
     LeverOperationNonApplicable(LOperation.c_str());
   }
   TArguments LArguments(*m->Info, ACadre);
@@ -406,9 +430,11 @@ void TServiceDeclare::DeclarerProxies() {
             DeclarerSerialisateurNumeroArticle(i, l.Methode, l.Parametre, l.Table(FBaseXiSco));
         }
         for (const TLienGenreDeclare& l : FDeclaration.LiensGenre) {
-          const std::vector<TXiClientServeur_*> LTables = FBaseXiSco->GenresAssoc()->Tables(l.TypeGenre());
+          const std::vector<TXiClientServeur_*> LTables =
+              FBaseXiSco->GenresAssoc()->Tables(l.TypeGenre());
           if (!LTables.empty())
-            DeclarerSerialisateurNumeroEtGenreArticle(i, l.Methode, l.Parametre, static_cast<int32_t>(LTables.size()) - 1,
+            DeclarerSerialisateurNumeroEtGenreArticle(i, l.Methode, l.Parametre,
+                                                      static_cast<int32_t>(LTables.size()) - 1,
                                                       LTables, l.ParametreGenre);
         }
       });
@@ -437,11 +463,13 @@ void TServiceDeclare::Executer(const TMethode& AMethode, TArguments& AArguments,
   }
 }
 
-void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+void TServiceDeclare::ExecuterOperation(const TMethode& AMethode, TArguments& AArguments,
+                                        uint32_t ANumero) {
   const TOperationDeclaree& o = *AMethode.Operation;
   if (o.Remplacer) {
-    TAppelDeclare LAppel{FBaseXiSco, Table(), AMethode.Info, ANumero, nullptr,
-                         [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+    TAppelDeclare LAppel{FBaseXiSco,    Table(),
+                         AMethode.Info, ANumero,
+                         nullptr,       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
     o.Remplacer(LAppel);
     return;
   }
@@ -489,8 +517,9 @@ void TServiceDeclare::Creer(const TMethode& AMethode, TArguments& AArguments) {
   t->InitialiserArticle(r.Adresse());
   for (const auto& [LParametre, LChamp] : AMethode.Champs)
     LChamp.Type->Operations.Copier(AArguments.Valeur(LParametre), r.Champ(LChamp));
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
-                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  TAppelDeclare LAppel{FBaseXiSco,    t,
+                       AMethode.Info, 0,
+                       r.Adresse(),   [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
   if (LAppel.Ignorer) return;
   LAppel.Numero = t->CreerArticle(r.Adresse());
@@ -506,9 +535,11 @@ void TServiceDeclare::CreerSurModele(const TMethode& AMethode, TArguments& AArgu
   const TDescriptionEnregistrement& d = t->Description();
   TTamponEnregistrement r(d);
   d.Copier(AArguments.Valeur(AMethode.Modele), r.Adresse());
-  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident")) c->Type->EcrireOrdinal(r.Champ(*c), 0);
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, 0, r.Adresse(),
-                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  if (const TInfoChampType* c = ChampDeNom(d.TypeInfo, u"Ident"))
+    c->Type->EcrireOrdinal(r.Champ(*c), 0);
+  TAppelDeclare LAppel{FBaseXiSco,    t,
+                       AMethode.Info, 0,
+                       r.Adresse(),   [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (AMethode.Operation->Avant) AMethode.Operation->Avant(LAppel);
   if (LAppel.Ignorer) return;
   LAppel.Numero = t->CreerArticle(r.Adresse());
@@ -529,8 +560,9 @@ void TServiceDeclare::Modifier(const TMethode& AMethode, TArguments& AArguments,
     t->Modifier(ANumero, r.Adresse());
     return;
   }
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
-                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  TAppelDeclare LAppel{FBaseXiSco,    t,
+                       AMethode.Info, ANumero,
+                       r.Adresse(),   [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (o.Avant) o.Avant(LAppel);
   if (LAppel.Ignorer) return;
   t->Modifier(ANumero, r.Adresse());
@@ -559,7 +591,8 @@ void TServiceDeclare::ModifierSurModele(const TMethode& AMethode, TArguments& AA
 }
 
 // An existing, deletable article; the hooks see the record as it was.
-void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments, uint32_t ANumero) {
+void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments,
+                                uint32_t ANumero) {
   TXiClientServeur_* t = Table();
   ControlerArticle(AMethode, ANumero, true);
   const TOperationDeclaree& o = *AMethode.Operation;
@@ -569,8 +602,9 @@ void TServiceDeclare::Supprimer(const TMethode& AMethode, TArguments& AArguments
   }
   TTamponEnregistrement r(t->Description());
   t->LireArticle(ANumero, r.Adresse());
-  TAppelDeclare LAppel{FBaseXiSco, t, AMethode.Info, ANumero, r.Adresse(),
-                       [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
+  TAppelDeclare LAppel{FBaseXiSco,    t,
+                       AMethode.Info, ANumero,
+                       r.Adresse(),   [&](UStringView ANom) { return AArguments.ParNom(ANom); }};
   if (o.Avant) o.Avant(LAppel);
   if (LAppel.Ignorer) return;
   t->Supprimer(ANumero);
@@ -586,7 +620,8 @@ void TServiceDeclare::SupprimerToutes(const TMethode& AMethode, TArguments& AArg
 
 // The scalar operation on each element, under the caller's policy.
 void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArguments) {
-  const std::span<const uint32_t> LElements = SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
+  const std::span<const uint32_t> LElements =
+      SpanDeTableauOuvert<const uint32_t>(AArguments.Valeur(AMethode.Numero));
   // Made before the first element, dropped after the last or the failure.
   const std::shared_ptr<void> LGarde =
       AMethode.Operation->GardeTableau ? AMethode.Operation->GardeTableau(FBaseXiSco) : nullptr;
@@ -594,7 +629,8 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
     for (uint32_t n : LElements) Executer(AMethode, AArguments, n);
     return;
   }
-  const auto LOption = *static_cast<const TypeOptionOperationTableau*>(AArguments.Valeur(AMethode.Option));
+  const auto LOption =
+      *static_cast<const TypeOptionOperationTableau*>(AArguments.Valeur(AMethode.Option));
   IPtr<IResultat> LResultat = AMethode.Operation->Genre == TypeOperationDeclaree::Suppression
                                   ? CreerResultatSuppressionTableauPartielle(0)
                                   : CreerResultatModificationTableauPartielle(0);
@@ -720,8 +756,9 @@ std::vector<TDeclarationInscrite>& Inscrits() {
 
 bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const char* ASource) {
   auto& l = Inscrits();
-  if (!ADeclaration ||
-      std::any_of(l.begin(), l.end(), [&](const TDeclarationInscrite& i) { return i.Declaration == ADeclaration; }))
+  if (!ADeclaration || std::any_of(l.begin(), l.end(), [&](const TDeclarationInscrite& i) {
+        return i.Declaration == ADeclaration;
+      }))
     return true;
   l.push_back({ADeclaration, ASource ? ASource : ""});
   // Among the base's services, under the declaration's name.
@@ -731,20 +768,26 @@ bool InscrireServiceDeclare(const TDeclarationService& (*ADeclaration)(), const 
   });
 }
 
-std::vector<const TDeclarationService*> ServicesDeclares() { return ServicesDeclaresDe(""); }
+std::vector<const TDeclarationService*> ServicesDeclares() {
+  return ServicesDeclaresDe("");
+}
 
 std::vector<const TDeclarationService*> ServicesDeclaresDe(std::string_view ADossier) {
   std::vector<const TDeclarationService*> r;
   for (const TDeclarationInscrite& i : Inscrits())
-    if (std::string_view(i.Source).find(ADossier) != std::string_view::npos) r.push_back(&i.Declaration());
+    if (std::string_view(i.Source).find(ADossier) != std::string_view::npos)
+      r.push_back(&i.Declaration());
   std::sort(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom < b->Nom; });
-  const auto it = std::adjacent_find(r.begin(), r.end(), [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
+  const auto it = std::adjacent_find(r.begin(), r.end(),
+                                     [](const auto* a, const auto* b) { return a->Nom == b->Nom; });
   if (it != r.end()) throw EInvalidOperation(Format(RS_ServiceDeclareDeuxFois, {(*it)->Nom}));
   return r;
 }
 
-void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase) {
-  for (const TDeclarationService* d : ServicesDeclares()) Nouveau<TServiceDeclare>(AListe, ANetBase, ABase, *d);
+void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                           TBaseXiSco* ABase) {
+  for (const TDeclarationService* d : ServicesDeclares())
+    Nouveau<TServiceDeclare>(AListe, ANetBase, ABase, *d);
 }
 
 }  // namespace tessaron

@@ -251,9 +251,9 @@ class TServiceDeclare : public TServiceNebrix, public TCibleInvocation {
   const TDeclarationService& FDeclaration;
   TXiClientServeur_* FTable = nullptr;
   const TInterfaceInvocable* FInterface = nullptr;
-  TSoucheInterface* FSouche = nullptr;  // owned
-  IPtr<IInterface> FPropres;            // the hand-written methods
-  void* FInterfacePropres = nullptr;    // FPropres as Deleguer takes it
+  TSoucheInterface* FSouche = nullptr;               // owned
+  IPtr<IInterface> FPropres;                         // the hand-written methods
+  void* FInterfacePropres = nullptr;                 // FPropres as Deleguer takes it
   std::vector<std::unique_ptr<TMethode>> FMethodes;  // by method index (nil: not declared)
 };
 
@@ -303,10 +303,12 @@ std::vector<const TDeclarationService*> ServicesDeclaresDe(std::string_view ADos
 // Creates the declared services alone on AListe for ABase, in the order of
 // ServicesDeclares (a base creates them with the others by
 // CreerServicesInscrits).
-void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+void CreerServicesDeclares(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                           TBaseXiSco* ABase);
 
 // Declares at namespace scope the service whose declaration AFonction returns.
-#define TS_DECLARER_SERVICE(AFonction) \
-  [[maybe_unused]] static const bool TS_Service_##AFonction = ::tessaron::InscrireServiceDeclare(&AFonction, __FILE__)
+#define TS_DECLARER_SERVICE(AFonction)                        \
+  [[maybe_unused]] static const bool TS_Service_##AFonction = \
+      ::tessaron::InscrireServiceDeclare(&AFonction, __FILE__)
 
 }  // namespace tessaron

@@ -31,10 +31,12 @@ bool EstServicePartage(TBaseXiSco& ABase, uint32_t AService) {
   TXiService* t = ABase.XiService();
   const TypeService* s = t->TrouverArticle(AService);
   if (!s) return false;
-  return t->EstEnCoEnseignement(AService) || (s->GenreService == GS_SousMatiere && s->EstIssuDeCoEnseignement);
+  return t->EstEnCoEnseignement(AService) ||
+         (s->GenreService == GS_SousMatiere && s->EstIssuDeCoEnseignement);
 }
 
-void ProfesseursDuService(TBaseXiSco& ABase, uint32_t AService, TypeEnsembleCardinal& AProfesseurs) {
+void ProfesseursDuService(TBaseXiSco& ABase, uint32_t AService,
+                          TypeEnsembleCardinal& AProfesseurs) {
   AProfesseurs.Clear();
   TXiService* t = ABase.XiService();
   const TypeService* s = t->TrouverArticle(AService);
@@ -53,8 +55,8 @@ bool DateDansJours(TDateTime ADate, TDateTime ADebut, TDateTime AFin) {
   return j >= std::floor(double(ADebut)) && j <= std::floor(double(AFin));
 }
 
-void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                          TypeEnsembleCardinal& ADevoirs) {
+void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                          TDateTime AFin, TypeEnsembleCardinal& ADevoirs) {
   ADevoirs.Clear();
   for (uint32_t n : ABase.XiNoteDEleve()->NotesDeLEleve(AEleve)) {
     const uint32_t LDevoir = ABase.XiNoteDEleve()->Article(n).NumeroDevoir;
@@ -66,8 +68,8 @@ void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, 
   }
 }
 
-void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                         TypeEnsembleCardinal& AEvaluations) {
+void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                         TDateTime AFin, TypeEnsembleCardinal& AEvaluations) {
   AEvaluations.Clear();
   TXiEvaluation* LEvaluations = ABase.XiEvaluation();
   TXiRelationEvaluationEleve* LResultats = ABase.XiRelationEvaluationEleve();
@@ -94,8 +96,8 @@ TDateTime DateValidationEvaluation(TBaseXiSco& ABase, uint32_t AEvaluation) {
 void ClassesDuConseil(TBaseXiSco& ABase, uint32_t ACoursConseil, TypeEnsembleCardinal& AClasses) {
   TypeDomaine LAnnee;
   LAnnee.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
-  ABase.XiRelationCoursRessource()->EnsembleRessourcesDuCours(ACoursConseil, TypeGenreRessource::Classe, LAnnee,
-                                                               AClasses);
+  ABase.XiRelationCoursRessource()->EnsembleRessourcesDuCours(
+      ACoursConseil, TypeGenreRessource::Classe, LAnnee, AClasses);
 }
 
 }  // namespace tessaron::notation

@@ -40,13 +40,13 @@ void ProfesseursDuService(TBaseXiSco& ABase, uint32_t AService, TypeEnsembleCard
 
 // The assessments of a service of AGroupe dated within [ADebut, AFin] (by
 // day; an undated one is within) in which the pupil has a mark.
-void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                          TypeEnsembleCardinal& ADevoirs);
+void DevoirsNotesDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                          TDateTime AFin, TypeEnsembleCardinal& ADevoirs);
 // The competence evaluations of AGroupe (as their resource, or through
 // their service) validated within [ADebut, AFin] in which the pupil has a
 // result.
-void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                         TypeEnsembleCardinal& AEvaluations);
+void EvaluationsDeLEleve(TBaseXiSco& ABase, uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                         TDateTime AFin, TypeEnsembleCardinal& AEvaluations);
 
 // The validation date of an evaluation; 0 when absent.
 TDateTime DateValidationEvaluation(TBaseXiSco& ABase, uint32_t AEvaluation);

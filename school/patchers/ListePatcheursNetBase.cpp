@@ -1,8 +1,9 @@
+#include "school/patchers/ListePatcheursNetBase.h"
+
 #include "database/CustomNetDonnee.h"
 #include "database/OptionsLibrairies.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Format.h"
-#include "school/patchers/ListePatcheursNetBase.h"
 
 namespace tessaron {
 
@@ -14,8 +15,8 @@ constexpr uint8_t KProduitMaxPatcheur = 15;
 const UString KSeparateurRapportPatcheurs(36, u'-');
 }  // namespace
 
-bool DoitExecuterPatcheur(const TypePatcheur& APatcheur, uint8_t AProduit, const TypeVersion& AVersion,
-                          bool AConversion, bool ADebug) {
+bool DoitExecuterPatcheur(const TypePatcheur& APatcheur, uint8_t AProduit,
+                          const TypeVersion& AVersion, bool AConversion, bool ADebug) {
   if (AProduit > KProduitMaxPatcheur) return false;
   if (!APatcheur.Produits.Contient(static_cast<TypeProduitCorvalis>(AProduit))) return false;
   if (APatcheur.Options.Contient(OAP_DebugSeulement) && !ADebug) return false;
@@ -27,7 +28,8 @@ bool DoitExecuterPatcheur(const TypePatcheur& APatcheur, uint8_t AProduit, const
   return LSansFenetre || LDansFenetre;
 }
 
-TListePatcheursNetBase::TListePatcheursNetBase(TBaseXi* ABase, TypeProduitCorvalis AProduit, TypeVersion AVersion)
+TListePatcheursNetBase::TListePatcheursNetBase(TBaseXi* ABase, TypeProduitCorvalis AProduit,
+                                               TypeVersion AVersion)
     : TObjetInterfacable(true), FBase(ABase), FVersion(std::move(AVersion)), FProduit(AProduit) {}
 
 void TListePatcheursNetBase::AfterConstruction() {
@@ -37,8 +39,9 @@ void TListePatcheursNetBase::AfterConstruction() {
   FRapport = std::make_unique<TRapportPatcheur>();
 }
 
-void TListePatcheursNetBase::Ajouter(TypeProduitsCorvalis AProduits, TypeVersion AVersionMin, TypeVersion AVersionMax,
-                                     TypeOptionsApplicationPatch AOptions, TypeProcedurePatch AFct) {
+void TListePatcheursNetBase::Ajouter(TypeProduitsCorvalis AProduits, TypeVersion AVersionMin,
+                                     TypeVersion AVersionMax, TypeOptionsApplicationPatch AOptions,
+                                     TypeProcedurePatch AFct) {
   FPatcheurs.push_back({AProduits, std::move(AVersionMin), std::move(AVersionMax), AOptions, AFct});
 }
 

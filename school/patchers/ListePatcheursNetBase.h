@@ -26,7 +26,8 @@ class TBaseXi;
 
 enum TypeOptionApplicationPatch : uint8_t { OAP_SurConversionBase, OAP_DebugSeulement };
 TS_DECRIRE_ENUM(TypeOptionApplicationPatch, OAP_SurConversionBase, OAP_DebugSeulement)
-using TypeOptionsApplicationPatch = TEnsemble<TypeOptionApplicationPatch, OAP_SurConversionBase, OAP_DebugSeulement>;
+using TypeOptionsApplicationPatch =
+    TEnsemble<TypeOptionApplicationPatch, OAP_SurConversionBase, OAP_DebugSeulement>;
 
 class TListePatcheursNetBase;
 
@@ -47,8 +48,8 @@ struct TypePatcheur {
 // The running rule of one entry: whether it runs for a base of AProduit and
 // AVersion (AConversion: the base is being converted; ADebug: the process's
 // debug option). Product values above 15 run nothing.
-bool DoitExecuterPatcheur(const TypePatcheur& APatcheur, uint8_t AProduit, const TypeVersion& AVersion,
-                          bool AConversion, bool ADebug);
+bool DoitExecuterPatcheur(const TypePatcheur& APatcheur, uint8_t AProduit,
+                          const TypeVersion& AVersion, bool AConversion, bool ADebug);
 
 class TListePatcheursNetBase : public TObjetInterfacable, public virtual IListePatcheursNetBase {
  public:
@@ -90,17 +91,19 @@ class TListePatcheursNetBase : public TObjetInterfacable, public virtual IListeP
   void Ajouter(TypeProduitsCorvalis AProduits, TypeVersion AVersionMin, TypeVersion AVersionMax,
                TypeOptionsApplicationPatch AOptions, TypeProcedurePatch AFct);
   // No version window.
-  void Ajouter(TypeProduitsCorvalis AProduits, TypeOptionsApplicationPatch AOptions, TypeProcedurePatch AFct) {
+  void Ajouter(TypeProduitsCorvalis AProduits, TypeOptionsApplicationPatch AOptions,
+               TypeProcedurePatch AFct) {
     Ajouter(AProduits, {}, {}, AOptions, AFct);
   }
   // An upper bound only.
-  void AjouterAvant(TypeProduitsCorvalis AProduits, TypeVersion AVersionMax, TypeOptionsApplicationPatch AOptions,
-                    TypeProcedurePatch AFct) {
+  void AjouterAvant(TypeProduitsCorvalis AProduits, TypeVersion AVersionMax,
+                    TypeOptionsApplicationPatch AOptions, TypeProcedurePatch AFct) {
     Ajouter(AProduits, {}, std::move(AVersionMax), AOptions, AFct);
   }
   // Both bounds.
-  void AjouterEntre(TypeProduitsCorvalis AProduits, TypeVersion AVersionMin, TypeVersion AVersionMax,
-                    TypeOptionsApplicationPatch AOptions, TypeProcedurePatch AFct) {
+  void AjouterEntre(TypeProduitsCorvalis AProduits, TypeVersion AVersionMin,
+                    TypeVersion AVersionMax, TypeOptionsApplicationPatch AOptions,
+                    TypeProcedurePatch AFct) {
     Ajouter(AProduits, std::move(AVersionMin), std::move(AVersionMax), AOptions, AFct);
   }
 

@@ -15,7 +15,8 @@ namespace tessaron {
 class TBaseXiSco;
 
 // The product a list takes for a base of AProduit and AVersion.
-TypeProduitCorvalis ProduitPatcheursNebrix(TypeProduitCorvalis AProduit, const TypeVersion& AVersion);
+TypeProduitCorvalis ProduitPatcheursNebrix(TypeProduitCorvalis AProduit,
+                                           const TypeVersion& AVersion);
 // The running program's version (the application information), the bound
 // of the entries that run before every program version; empty without one.
 TypeVersion VersionProgrammePatcheurs();
@@ -24,7 +25,8 @@ class TCustomListePatcheursNetBaseNebrix : public TListePatcheursNetBase {
  public:
   TS_CLASSE(TCustomListePatcheursNetBaseNebrix, TListePatcheursNetBase)
   // ABase must be a TBaseXiSco (EInvalidCast otherwise, once built).
-  TCustomListePatcheursNetBaseNebrix(TBaseXi* ABase, TypeProduitCorvalis AProduit, TypeVersion AVersion);
+  TCustomListePatcheursNetBaseNebrix(TBaseXi* ABase, TypeProduitCorvalis AProduit,
+                                     TypeVersion AVersion);
 
   TBaseXiSco* BaseSco() const { return FBaseSco; }
 

@@ -97,7 +97,8 @@ bool SupprimerCoursPatcheurEDT(TBaseXiSco* ABase, uint32_t ACours) {
   bool r = false;
   EssayerPatcheurEDT([&] {
     r = ServiceRequis<IServiceCours>(ABase)
-            ->SupprimerCours(TypeDateEffet{}, ACours, TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
+            ->SupprimerCours(TypeDateEffet{}, ACours,
+                             TypeOptionsSuppressionCours{cAutoriserSuppressionVerrouilles})
             .EstVide();
   });
   return r;
@@ -163,8 +164,8 @@ class TVerrouSemainesLevePatcheurEDT {
     // one is the one that leaves.
     if (std::uncaught_exceptions() > FExceptions) {
       EssayerPatcheurEDT([&] {
-        ServiceRequis<IServiceParametresConfiguration>(FBase)
-            ->ModifierDomaineVerrouillageSemaines(FDomaine);
+        ServiceRequis<IServiceParametresConfiguration>(FBase)->ModifierDomaineVerrouillageSemaines(
+            FDomaine);
       });
       return;
     }
@@ -311,8 +312,7 @@ void TCustomListePatcheursNetBaseNebrix::FairePlaceTousSubstitutsSansVerrou() {
   TBaseXiSco* B = BaseSco();
   TVerrouSemainesLevePatcheurEDT LVerrou(B);
   if (!EssayerPatcheurEDT([&] {
-        ServiceRequis<IServiceSubstitut>(B)->FairePlaceTousSubstituts(
-            ToutesSemainesPatcheurEDT());
+        ServiceRequis<IServiceSubstitut>(B)->FairePlaceTousSubstituts(ToutesSemainesPatcheurEDT());
       }))
     AjouterErreur(Nouveau<TErreur>(
         Format(RS_PatchEDTEchecCorrection, {UString(u"FairePlaceTousSubstituts")})));
@@ -344,7 +344,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerDomainesRelationsCoursSubstitut
     const TypeDomaine LDifference = r->Domaine - LCours;
     if (LDifference.EstVide()) continue;
     ServiceRequis<IServiceRelationCoursSubstitut>(B)->ModifierDomaine(n, LDifference,
-                                                                           TypeDomaine());
+                                                                      TypeDomaine());
   }
 }
 
@@ -433,7 +433,7 @@ void TCustomListePatcheursNetBaseNebrix::InitialiserNombreOccurencesSalles() {
   EssayerPatcheurEDT([&] {
     const std::vector<uint32_t> LSalles = B->XiSalle()->ListerSallesReelles();
     ServiceRequis<IServiceSalle>(B)->ModifierNombreDOccurencesTableau(LSalles, 100,
-                                                                           OOT_ContinuerSiErreur);
+                                                                      OOT_ContinuerSiErreur);
   });
 }
 

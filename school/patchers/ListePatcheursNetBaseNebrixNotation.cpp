@@ -368,9 +368,8 @@ void TCustomListePatcheursNetBaseNebrix::AffecterMetaMatieresParDefaut() {
                            (LPredefinie && m.NumeroMetaMatiere != LMetaNonDesignee) || !LMeta ||
                            LMeta->Libelle.empty();
     if (!ACorriger) continue;
-    AppelCompte(*this, [&] {
-      ServiceRequis<IServiceMatiere>(BaseSco())->AffecterMetaMatiereParDefaut(n);
-    });
+    AppelCompte(
+        *this, [&] { ServiceRequis<IServiceMatiere>(BaseSco())->AffecterMetaMatiereParDefaut(n); });
   }
   AjouterBilan(Charger(RS_BilanMetaMatieresAffectees));
 }
@@ -404,9 +403,8 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerExamensMetaMatiereVieScolaire(
       BaseSco()->XiRelationExamenScolaireMetaMatiere();
   for (uint32_t n : NumerosPatcheurNotation(LRelations)) {
     if (LRelations->Article(n).NumeroMetaMatiere != LVieScolaire) continue;
-    AppelSilencieux([&] {
-      ServiceRequis<IServiceRelationExamenScolaireMetaMatiere>(BaseSco())->Supprimer(n);
-    });
+    AppelSilencieux(
+        [&] { ServiceRequis<IServiceRelationExamenScolaireMetaMatiere>(BaseSco())->Supprimer(n); });
   }
 }
 
@@ -428,8 +426,7 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerPeriodesNotationPredefinies() {
       p.InfosPeriodeNotation.NotationTrimestrielle = TypeNotationTrimestrielle::Trimestre1;
       p.InfosPeriodeNotation.NotationSemestrielle = TypeNotationSemestrielle::Semestre1;
     }
-    AppelSilencieux(
-        [&] { ServiceRequis<IServicePeriodeNotation>(BaseSco())->Modifier(n, p); });
+    AppelSilencieux([&] { ServiceRequis<IServicePeriodeNotation>(BaseSco())->Modifier(n, p); });
   }
 }
 
@@ -462,8 +459,7 @@ void TCustomListePatcheursNetBaseNebrix::CompleterMaillagePeriodesClasses() {
       if (LRelations->ChercherRelation(c, p)) continue;
       AppelCompte(*this, [&] {
         uint32_t LCree = 0;
-        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->Creer(p, c,
-                                                                                         LCree);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->Creer(p, c, LCree);
       });
     }
   AjouterBilan(Charger(RS_BilanMaillagePeriodesClasses));
@@ -476,13 +472,13 @@ void TCustomListePatcheursNetBaseNebrix::DeclorePeriodeAnnuelleSiCloturee() {
     if (r.NumeroPeriodeNotation) continue;
     if (r.NoteCloturee)
       AppelCompte(*this, [&] {
-        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
-            ->ModifierNoteCloture(n, false);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->ModifierNoteCloture(n,
+                                                                                             false);
       });
     if (r.AppCloturee)
       AppelCompte(*this, [&] {
-        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
-            ->ModifierApprCloture(n, false);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->ModifierApprCloture(n,
+                                                                                             false);
       });
   }
   AjouterBilan(Charger(RS_BilanDeclorePeriodeAnnuelle));
@@ -495,8 +491,8 @@ void TCustomListePatcheursNetBaseNebrix::RectifierLesDatesDeClotureDesClasses() 
   const uint32_t LAnnuelle = LPeriodes->ChercherPeriodeParOrigine(OCPN_Pre_Annuelle);
   auto ModifierDate = [&](uint32_t n, TDateTime ADate) {
     AppelCompte(*this, [&] {
-      ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
-          ->ModifierDateClotureVS(n, ADate);
+      ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->ModifierDateClotureVS(n,
+                                                                                             ADate);
     });
   };
   for (uint32_t n : NumerosPatcheurNotation(LRelations)) {
@@ -523,13 +519,13 @@ void TCustomListePatcheursNetBaseNebrix::RectifierLesDatesDePublicationDesClasse
     const TDateTime LFin = LPeriodes->GetDateFin(r.NumeroPeriodeNotation);
     if (!DansAnneeScolaire(LAnnee, r.DatePublicationReleve))
       AppelCompte(*this, [&] {
-        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
-            ->ModifierDateReleve(n, LFin);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->ModifierDateReleve(n,
+                                                                                            LFin);
       });
     if (!DansAnneeScolaire(LAnnee, r.DatePublicationBulletin))
       AppelCompte(*this, [&] {
-        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())
-            ->ModifierDateBulletin(n, LFin);
+        ServiceRequis<IServiceRelationPeriodeNotationClasse>(BaseSco())->ModifierDateBulletin(n,
+                                                                                              LFin);
       });
   }
   TXiClasse* LClasses = BaseSco()->XiClasse();
@@ -601,8 +597,7 @@ void TCustomListePatcheursNetBaseNebrix::NettoyageRelationsElevePilierObsoletes(
   }
   for (uint32_t n : LObsoletes)
     AppelCompte(*this, [&] {
-      ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->Supprimer(n,
-                                                                                             true);
+      ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->Supprimer(n, true);
     });
   AjouterBilan(Charger(RS_BilanRelationsElevePilierObsoletes));
 }
@@ -648,8 +643,7 @@ void TCustomListePatcheursNetBaseNebrix::AffecterInfosBrevet() {
     }
     AppelCompte(*this, [&] {
       uint32_t LCree = 0;
-      ServiceRequis<IServiceInfosBrevetEleve>(BaseSco())->Creer(e, LPalier, LRelation,
-                                                                          LCree);
+      ServiceRequis<IServiceInfosBrevetEleve>(BaseSco())->Creer(e, LPalier, LRelation, LCree);
     });
   }
   AjouterBilan(Charger(RS_BilanInfosBrevet));
@@ -719,8 +713,8 @@ void TCustomListePatcheursNetBaseNebrix::VerifierExistenceDuServicePourLePilierL
     }
   if (!LSansService.empty())
     AppelTableauCompte(*this, LSansService.size(), [&] {
-      return ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())
-          ->SupprimerTableau(LSansService, OOT_ContinuerSiErreur, true);
+      return ServiceRequis<IServiceRelationElevePilierDeCompetence>(BaseSco())->SupprimerTableau(
+          LSansService, OOT_ContinuerSiErreur, true);
     });
   AjouterBilan(Charger(RS_BilanServicePilierLVE));
 }
@@ -776,9 +770,8 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerLibelleSousItemBO2011() {
   for (uint32_t n : NumerosPatcheurNotation(LSousItems)) {
     const TypeSousItem& s = LSousItems->Article(n);
     if (s.IdSousItem != u"BO2011_82" || s.Libelle == LLibelle) continue;
-    AppelSilencieux([&] {
-      ServiceRequis<IServiceSousItem>(BaseSco())->ModifierLibelle(n, LLibelle);
-    });
+    AppelSilencieux(
+        [&] { ServiceRequis<IServiceSousItem>(BaseSco())->ModifierLibelle(n, LLibelle); });
   }
 }
 
@@ -809,8 +802,8 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerAvecSousItemsINFCOM() {
     LRequetes->SousItemsDePilierAuPalier(LPilier, LPalier, LSousItems);
     if (LSousItems.empty())
       AppelSilencieux([&] {
-        ServiceRequis<IServiceRelationPalierPilierDeCompetence>(BaseSco())
-            ->ModifierAvecSousItems(n, false);
+        ServiceRequis<IServiceRelationPalierPilierDeCompetence>(BaseSco())->ModifierAvecSousItems(
+            n, false);
       });
     return;
   }
@@ -825,8 +818,8 @@ void TCustomListePatcheursNetBaseNebrix::ReinitialiserLibellesFilieres() {
     const uint32_t n = LFilieres->GetNumeroStd(LOrigine);
     if (!n) continue;
     AppelSilencieux([&] {
-      ServiceRequis<IServiceFiliere>(BaseSco())->ModifierLibelleCourt(
-          n, LibelleFiliereStd(LOrigine));
+      ServiceRequis<IServiceFiliere>(BaseSco())->ModifierLibelleCourt(n,
+                                                                      LibelleFiliereStd(LOrigine));
     });
   }
 }

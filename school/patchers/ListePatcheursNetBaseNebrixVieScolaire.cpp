@@ -33,11 +33,16 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_PatchRelationsClasseIncoherentes, u"%d RelationsRessourceEleve (classe) incohérentes");
-TS_RESOURCESTRING(RS_PatchRelationsPartieIncoherentes, u"%d RelationsRessourceEleve (partie) incohérentes");
-TS_RESOURCESTRING(RS_PatchBornesPartiesIncoherentes, u"%d Bornes RelationsRessourceEleve (parties) incohérentes");
-TS_RESOURCESTRING(RS_PatchRelationsGroupeIncoherentes, u"%d RelationsRessourceEleve (groupe) incohérentes");
-TS_RESOURCESTRING(RS_PatchBornesGroupesIncoherentes, u"%d Bornes RelationsGroupeEleve (groupe) incohérentes");
+TS_RESOURCESTRING(RS_PatchRelationsClasseIncoherentes,
+                  u"%d RelationsRessourceEleve (classe) incohérentes");
+TS_RESOURCESTRING(RS_PatchRelationsPartieIncoherentes,
+                  u"%d RelationsRessourceEleve (partie) incohérentes");
+TS_RESOURCESTRING(RS_PatchBornesPartiesIncoherentes,
+                  u"%d Bornes RelationsRessourceEleve (parties) incohérentes");
+TS_RESOURCESTRING(RS_PatchRelationsGroupeIncoherentes,
+                  u"%d RelationsRessourceEleve (groupe) incohérentes");
+TS_RESOURCESTRING(RS_PatchBornesGroupesIncoherentes,
+                  u"%d Bornes RelationsGroupeEleve (groupe) incohérentes");
 TS_RESOURCESTRING(RS_PatchAuthentifiantRenomme,
                   u"Identifiant de connexion renommé (déjà utilisé) : %s, Ident %d, %s");
 TS_RESOURCESTRING(RS_PatchAuthentifiantNonEcrit,
@@ -78,7 +83,9 @@ std::vector<uint32_t> FiltrerVieScolaire(X* AXi, P&& APredicat) {
   return r;
 }
 
-bool EstBlancVieScolaire(char16_t c) { return c <= u' '; }
+bool EstBlancVieScolaire(char16_t c) {
+  return c <= u' ';
+}
 UString SansBlancsAGaucheVieScolaire(const UString& ATexte) {
   size_t i = 0;
   while (i < ATexte.size() && EstBlancVieScolaire(ATexte[i])) ++i;
@@ -125,7 +132,8 @@ void AppelSilencieuxVieScolaire(F&& AAppel) {
 // The login fields of a person, in the order of the login kinds GAut_Nebrix,
 // GAut_ENT, GAut_CAS, GAut_Tulvanex (0: none).
 using TypeChampsAuthentifiantVS = std::array<uint32_t, 4>;
-constexpr TypeGenreAuthentifiant KGenresChampsAuthentifiant[] = {GAut_Nebrix, GAut_ENT, GAut_CAS, GAut_Tulvanex};
+constexpr TypeGenreAuthentifiant KGenresChampsAuthentifiant[] = {GAut_Nebrix, GAut_ENT, GAut_CAS,
+                                                                 GAut_Tulvanex};
 const char16_t* const KNomsGenresAuthentifiant[] = {u"Nebrix", u"ENT", u"CAS", u"Tulvanex"};
 
 // A login whose write keeps failing is renamed this many times at most.
@@ -141,20 +149,24 @@ class TCorrecteurGenresAuthentifiants {
 
   // Every person of AXi, with the logins AChamps gives of a record.
   template <class X, class C>
-  void Personnes(X* AXi, const char16_t* ANomGenre, TypeGenreConnexion AConnexion, bool AAvecTulvanex,
-                 C&& AChamps) {
+  void Personnes(X* AXi, const char16_t* ANomGenre, TypeGenreConnexion AConnexion,
+                 bool AAvecTulvanex, C&& AChamps) {
     std::array<uint32_t, 4> LCompteurs{};
     for (uint32_t p : NumerosVieScolaire(AXi)) {
       const auto& LPersonne = AXi->Article(p);
       const TypeChampsAuthentifiantVS LChamps = AChamps(LPersonne);
       const uint32_t LIdent = LPersonne.Ident;
       for (size_t k = 0; k < LChamps.size(); ++k)
-        if (Corriger(LChamps[k], KGenresChampsAuthentifiant[k], AConnexion, ANomGenre, LIdent)) ++LCompteurs[k];
+        if (Corriger(LChamps[k], KGenresChampsAuthentifiant[k], AConnexion, ANomGenre, LIdent))
+          ++LCompteurs[k];
     }
-    if (std::all_of(LCompteurs.begin(), LCompteurs.end(), [](uint32_t c) { return c == 0; })) return;
-    UString LBloc = KEtoilesAuthentifiants + u"\r\n---> Nombre total de " + ANomGenre + u" : " +
-                    Format(u"%d", {AXi->NbArticles()}) + u"\r\n---> Genres Connexion / Authentifiant corrigés : " +
-                    Format(u"%d (Nebrix), %d (ENT), %d (CAS)", {LCompteurs[0], LCompteurs[1], LCompteurs[2]});
+    if (std::all_of(LCompteurs.begin(), LCompteurs.end(), [](uint32_t c) { return c == 0; }))
+      return;
+    UString LBloc =
+        KEtoilesAuthentifiants + u"\r\n---> Nombre total de " + ANomGenre + u" : " +
+        Format(u"%d", {AXi->NbArticles()}) +
+        u"\r\n---> Genres Connexion / Authentifiant corrigés : " +
+        Format(u"%d (Nebrix), %d (ENT), %d (CAS)", {LCompteurs[0], LCompteurs[1], LCompteurs[2]});
     if (AAvecTulvanex) LBloc += Format(u"%d (Tulvanex)", {LCompteurs[3]});
     LBloc += u"\r\n" + KEtoilesAuthentifiants;
     if (!FRapport.empty()) FRapport += u"\r\n";
@@ -183,11 +195,13 @@ class TCorrecteurGenresAuthentifiants {
       case TEcriture::Ecrit:
         break;
       case TEcriture::Renomme:
-        FLignes.push_back(Format(RS_PatchAuthentifiantRenomme, {UString(ANomGenre), AIdent, LGenre}));
+        FLignes.push_back(
+            Format(RS_PatchAuthentifiantRenomme, {UString(ANomGenre), AIdent, LGenre}));
         break;
       case TEcriture::NonEcrit:
-        FLignes.push_back(Format(RS_PatchAuthentifiantNonEcrit,
-                                 {KEssaisRenommageAuthentifiant + 1, UString(ANomGenre), AIdent, LGenre}));
+        FLignes.push_back(
+            Format(RS_PatchAuthentifiantNonEcrit,
+                   {KEssaisRenommageAuthentifiant + 1, UString(ANomGenre), AIdent, LGenre}));
         break;
     }
     return true;
@@ -249,9 +263,10 @@ class TCorrecteurGenresAuthentifiants {
 // --- Pupils' memberships
 
 // The memberships of AGenre, kept in AListe by APredicat, appended.
-void CollecterRelationsVieScolaire(TXiRelationRessourceEleve* AXi, TypeGenreRessource AGenre,
-                                   const std::function<bool(const TypeRelationRessourceEleve&)>& APredicat,
-                                   std::vector<uint32_t>& AListe) {
+void CollecterRelationsVieScolaire(
+    TXiRelationRessourceEleve* AXi, TypeGenreRessource AGenre,
+    const std::function<bool(const TypeRelationRessourceEleve&)>& APredicat,
+    std::vector<uint32_t>& AListe) {
   for (uint32_t n : NumerosVieScolaire(AXi)) {
     const TypeRelationRessourceEleve& r = AXi->Article(n);
     if (r.GenreRessource == AGenre && APredicat(r)) AListe.push_back(n);
@@ -267,8 +282,9 @@ struct TTextesRelationsVieScolaire {
 // of no resource or of no pupil deleted; then the pupils taken out of the
 // resource before and after the school year, and the memberships that end
 // before they start deleted.
-void CorrigerRelationsDeGenreVieScolaire(TCustomListePatcheursNetBaseNebrix& AListe, TypeGenreRessource AGenre,
-                                         uint32_t ARessourceVide, const TTextesRelationsVieScolaire& ATextes) {
+void CorrigerRelationsDeGenreVieScolaire(TCustomListePatcheursNetBaseNebrix& AListe,
+                                         TypeGenreRessource AGenre, uint32_t ARessourceVide,
+                                         const TTextesRelationsVieScolaire& ATextes) {
   TBaseXiSco* LBase = AListe.BaseSco();
   TXiRelationRessourceEleve* LXi = LBase->XiRelationRessourceEleve();
   TServiceDiffereVieScolaire<IServiceRelationRessourceEleveSco> LRelations(LBase);
@@ -276,10 +292,13 @@ void CorrigerRelationsDeGenreVieScolaire(TCustomListePatcheursNetBaseNebrix& ALi
 
   std::vector<uint32_t> LIncoherentes;
   CollecterRelationsVieScolaire(
-      LXi, AGenre, [&](const auto& r) { return r.NumeroRessource == ARessourceVide && ARessourceVide != 0; },
+      LXi, AGenre,
+      [&](const auto& r) { return r.NumeroRessource == ARessourceVide && ARessourceVide != 0; },
       LIncoherentes);
-  CollecterRelationsVieScolaire(LXi, AGenre, [](const auto& r) { return r.NumeroRessource == 0; }, LIncoherentes);
-  CollecterRelationsVieScolaire(LXi, AGenre, [](const auto& r) { return r.NumeroEleve == 0; }, LIncoherentes);
+  CollecterRelationsVieScolaire(
+      LXi, AGenre, [](const auto& r) { return r.NumeroRessource == 0; }, LIncoherentes);
+  CollecterRelationsVieScolaire(
+      LXi, AGenre, [](const auto& r) { return r.NumeroEleve == 0; }, LIncoherentes);
   if (!LIncoherentes.empty()) {
     AListe.AjouterErreur(Nouveau<TErreur>(Format(*ATextes.Incoherentes, {LIncoherentes.size()})));
     LRelations->DetruireTableau(LIncoherentes, OOT_ContinuerSiErreur);
@@ -295,16 +314,18 @@ void CorrigerRelationsDeGenreVieScolaire(TCustomListePatcheursNetBaseNebrix& ALi
       const TypeRelationRessourceEleve r = LXi->Article(n);
       AppelSilencieuxVieScolaire([&] {
         if (AGenre == TypeGenreRessource::Groupe)
-          LGestion->EnleverLEleveDuGroupeEntreLesDates(r.NumeroEleve, r.NumeroRessource, ADebut, AFin, false, true);
+          LGestion->EnleverLEleveDuGroupeEntreLesDates(r.NumeroEleve, r.NumeroRessource, ADebut,
+                                                       AFin, false, true);
         else
-          LGestion->EnleverLEleveDeLaPartieEntreLesDates(r.NumeroEleve, r.NumeroRessource, ADebut, AFin, false,
-                                                          true);
+          LGestion->EnleverLEleveDeLaPartieEntreLesDates(r.NumeroEleve, r.NumeroRessource, ADebut,
+                                                         AFin, false, true);
       });
     }
   };
-  Enlever(LXi->ListerRelationsDeGenreSurPeriode(AGenre, 0.0, LPremiere - 1.0), 0.0, LPremiere - 1.0);
-  Enlever(LXi->ListerRelationsDeGenreSurPeriode(AGenre, LDerniere + 1.0, CDateSansFin), LDerniere + 1.0,
-          CDateSansFin);
+  Enlever(LXi->ListerRelationsDeGenreSurPeriode(AGenre, 0.0, LPremiere - 1.0), 0.0,
+          LPremiere - 1.0);
+  Enlever(LXi->ListerRelationsDeGenreSurPeriode(AGenre, LDerniere + 1.0, CDateSansFin),
+          LDerniere + 1.0, CDateSansFin);
   const std::vector<uint32_t> LInversees = LXi->ListerRelationsIncoherentes(AGenre);
   LTotal += LInversees.size();
   if (!LInversees.empty()) LRelations->DetruireTableau(LInversees, OOT_ContinuerSiErreur);
@@ -315,7 +336,8 @@ void CorrigerRelationsDeGenreVieScolaire(TCustomListePatcheursNetBaseNebrix& ALi
 
 // Each profile that AChanger changes is written back; silent.
 template <class F>
-void ModifierProfilsVieScolaire(TBaseXiSco* ABase, const std::vector<uint32_t>& AProfils, F&& AChanger) {
+void ModifierProfilsVieScolaire(TBaseXiSco* ABase, const std::vector<uint32_t>& AProfils,
+                                F&& AChanger) {
   TServiceDiffereVieScolaire<IServiceAutorisationProfesseur> LService(ABase);
   TXiAutorisationProfesseur* LXi = ABase->XiAutorisationProfesseur();
   for (uint32_t n : AProfils) {
@@ -360,12 +382,14 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerProfsPrincipauxVides() {
   TXiRelationClassePP* LXi = BaseSco()->XiRelationClassePP();
   const uint32_t LVide = BaseSco()->XiProfesseur()->NumeroProfesseurVide();
   auto RelationsDuVide = [&] {
-    return FiltrerVieScolaire(LXi, [&](const TypeRelationClassePP& r) { return r.NumeroProfesseur == LVide; });
+    return FiltrerVieScolaire(
+        LXi, [&](const TypeRelationClassePP& r) { return r.NumeroProfesseur == LVide; });
   };
   if (LVide == 0) return;
   const std::vector<uint32_t> LAvant = RelationsDuVide();
   if (LAvant.empty()) return;
-  ServiceRequis<IServiceRelationClassePP>(BaseSco())->SupprimerTableau(LAvant, OOT_ContinuerSiErreur);
+  ServiceRequis<IServiceRelationClassePP>(BaseSco())->SupprimerTableau(LAvant,
+                                                                       OOT_ContinuerSiErreur);
   const size_t LReste = RelationsDuVide().size();
   NbNonCorriges += static_cast<uint32_t>(LReste);
   NbCorriges += static_cast<uint32_t>(LAvant.size() - std::min(LReste, LAvant.size()));
@@ -389,9 +413,11 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerBlancsNomsEleves() {
     if (LNom == r.Nom && LPrenom == r.Prenom) continue;
     r.Nom = std::move(LNom);
     r.Prenom = std::move(LPrenom);
-    CompterAppelVieScolaire(*this, [&] { LService->ModifierSurModele(n, r, true, false, false, false, false); });
+    CompterAppelVieScolaire(
+        *this, [&] { LService->ModifierSurModele(n, r, true, false, false, false, false); });
   }
-  for (uint32_t n : LSansNom) CompterAppelVieScolaire(*this, [&] { LService->Supprimer(n, false); });
+  for (uint32_t n : LSansNom)
+    CompterAppelVieScolaire(*this, [&] { LService->Supprimer(n, false); });
   AjouterBilan(u"Elèves avec des blancs");
 }
 
@@ -399,23 +425,28 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerRelationsClasseIncoherentes() 
   TXiRelationRessourceEleve* LXi = BaseSco()->XiRelationRessourceEleve();
   const TypeGenreRessource LClasse = TypeGenreRessource::Classe;
   std::vector<uint32_t> LListe;
-  CollecterRelationsVieScolaire(LXi, LClasse, [](const auto& r) { return r.NumeroRessource == 0; }, LListe);
-  CollecterRelationsVieScolaire(LXi, LClasse, [](const auto& r) { return r.NumeroEleve == 0; }, LListe);
-  CollecterRelationsVieScolaire(LXi, LClasse, [](const auto& r) { return r.DateDebut > r.DateFin; }, LListe);
+  CollecterRelationsVieScolaire(
+      LXi, LClasse, [](const auto& r) { return r.NumeroRessource == 0; }, LListe);
+  CollecterRelationsVieScolaire(
+      LXi, LClasse, [](const auto& r) { return r.NumeroEleve == 0; }, LListe);
+  CollecterRelationsVieScolaire(
+      LXi, LClasse, [](const auto& r) { return r.DateDebut > r.DateFin; }, LListe);
   if (LListe.empty()) return;
   AjouterErreur(Nouveau<TErreur>(Format(RS_PatchRelationsClasseIncoherentes, {LListe.size()})));
-  ServiceRequis<IServiceRelationRessourceEleveSco>(BaseSco())->DetruireTableau(LListe, OOT_ContinuerSiErreur);
+  ServiceRequis<IServiceRelationRessourceEleveSco>(BaseSco())->DetruireTableau(
+      LListe, OOT_ContinuerSiErreur);
 }
 
 void TCustomListePatcheursNetBaseNebrix::CorrigerRelationsPartiesEleves() {
-  CorrigerRelationsDeGenreVieScolaire(*this, TypeGenreRessource::PartieDivision,
-                                      BaseSco()->XiPartieDeClasse()->NumeroPartieVide(),
-                                      {&RS_PatchRelationsPartieIncoherentes, &RS_PatchBornesPartiesIncoherentes});
+  CorrigerRelationsDeGenreVieScolaire(
+      *this, TypeGenreRessource::PartieDivision, BaseSco()->XiPartieDeClasse()->NumeroPartieVide(),
+      {&RS_PatchRelationsPartieIncoherentes, &RS_PatchBornesPartiesIncoherentes});
 }
 
 void TCustomListePatcheursNetBaseNebrix::CorrigerRelationsGroupesEleves() {
-  CorrigerRelationsDeGenreVieScolaire(*this, TypeGenreRessource::Groupe, BaseSco()->XiGroupe()->NumeroGroupeVide(),
-                                      {&RS_PatchRelationsGroupeIncoherentes, &RS_PatchBornesGroupesIncoherentes});
+  CorrigerRelationsDeGenreVieScolaire(
+      *this, TypeGenreRessource::Groupe, BaseSco()->XiGroupe()->NumeroGroupeVide(),
+      {&RS_PatchRelationsGroupeIncoherentes, &RS_PatchBornesGroupesIncoherentes});
 }
 
 void TCustomListePatcheursNetBaseNebrix::AutoriserEmailEleves() {
@@ -446,37 +477,40 @@ void TCustomListePatcheursNetBaseNebrix::EtendreAutorisationsInternetProfils() {
 }
 
 void TCustomListePatcheursNetBaseNebrix::InitialiserTailleMaxDocJointProfils() {
-  ModifierProfilsVieScolaire(BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()),
-                             [](TypeAutorisationProfesseur& r) {
-                               bool LChange = false;
-                               for (TypeAutorisationModeEnseignant* m : {&r.AutModeEnseignant, &r.AutInternet})
-                                 if (m->AutCahierDeTexte.TailleMaxDocJoint == 0) {
-                                   m->AutCahierDeTexte.TailleMaxDocJoint = CTailleMaxDocJointDefaut;
-                                   LChange = true;
-                                 }
-                               return LChange;
-                             });
+  ModifierProfilsVieScolaire(
+      BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()),
+      [](TypeAutorisationProfesseur& r) {
+        bool LChange = false;
+        for (TypeAutorisationModeEnseignant* m : {&r.AutModeEnseignant, &r.AutInternet})
+          if (m->AutCahierDeTexte.TailleMaxDocJoint == 0) {
+            m->AutCahierDeTexte.TailleMaxDocJoint = CTailleMaxDocJointDefaut;
+            LChange = true;
+          }
+        return LChange;
+      });
 }
 
 void TCustomListePatcheursNetBaseNebrix::RetirerGestionNonGAEVProfils() {
-  ModifierProfilsVieScolaire(BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()),
-                             [](TypeAutorisationProfesseur& r) {
-                               if (!r.AutModeEnseignant.GestionNonGAEVAutorisee &&
-                                   !r.AutInternet.GestionNonGAEVAutorisee)
-                                 return false;
-                               r.AutModeEnseignant.GestionNonGAEVAutorisee = false;
-                               r.AutInternet.GestionNonGAEVAutorisee = false;
-                               return true;
-                             });
+  ModifierProfilsVieScolaire(
+      BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()),
+      [](TypeAutorisationProfesseur& r) {
+        if (!r.AutModeEnseignant.GestionNonGAEVAutorisee && !r.AutInternet.GestionNonGAEVAutorisee)
+          return false;
+        r.AutModeEnseignant.GestionNonGAEVAutorisee = false;
+        r.AutInternet.GestionNonGAEVAutorisee = false;
+        return true;
+      });
 }
 
 void TCustomListePatcheursNetBaseNebrix::RestreindreAccesKIVProfils() {
   ModifierProfilsVieScolaire(
-      BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()), [](TypeAutorisationProfesseur& r) {
+      BaseSco(), NumerosVieScolaire(BaseSco()->XiAutorisationProfesseur()),
+      [](TypeAutorisationProfesseur& r) {
         auto Restreint = [](const TypeAutorisationModeEnseignant& m) {
           return !m.AccesKIVClasses && !m.AccesKIVMonEquipe && !m.AutCompetence.AccesKIVProfs;
         };
-        if (Restreint(r.AutModeEnseignant) && Restreint(r.AutInternet) && r.AutInternet.AccesKIVMesEleves)
+        if (Restreint(r.AutModeEnseignant) && Restreint(r.AutInternet) &&
+            r.AutInternet.AccesKIVMesEleves)
           return false;
         for (TypeAutorisationModeEnseignant* m : {&r.AutModeEnseignant, &r.AutInternet}) {
           m->AccesKIVClasses = false;
@@ -498,7 +532,8 @@ void TCustomListePatcheursNetBaseNebrix::CorrectionSmsEtEMailAutorise() {
     if (c == 0 || !LCoordonnees->ArticleExiste(c)) continue;
     const TypeCoordonnees r = LCoordonnees->Article(c);
     const bool LSms = !EstVideSansBlancsVieScolaire(r.TelephonePortable.Numero);
-    if (r.SMSAutorise != LSms) CompterAppelVieScolaire(*this, [&] { LService->ModifierSMSAutorise(c, LSms); });
+    if (r.SMSAutorise != LSms)
+      CompterAppelVieScolaire(*this, [&] { LService->ModifierSMSAutorise(c, LSms); });
     const bool LEmail = !EstVideSansBlancsVieScolaire(r.Email);
     if (r.EmailAutorise != LEmail)
       CompterAppelVieScolaire(*this, [&] { LService->ModifierEmailAutorise(c, LEmail); });
@@ -509,16 +544,21 @@ void TCustomListePatcheursNetBaseNebrix::CorrectionSmsEtEMailAutorise() {
 void TCustomListePatcheursNetBaseNebrix::CorrigerGenresAuthentifiants() {
   TBaseXiSco* b = BaseSco();
   TCorrecteurGenresAuthentifiants c(*this);
-  c.Personnes(b->XiResponsable(), u"responsables", GConnex_Resp, false, [](const TypeResponsable& r) {
-    return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS, 0};
-  });
-  c.Personnes(b->XiProfesseur(), u"professeurs", GConnex_PersonnelProfs, true, [](const TypeProfesseur& r) {
-    return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS,
-                                     r.NumeroAuthentifiantTulvanex};
-  });
-  c.Personnes(b->XiPersonnel(), u"personnels", GConnex_PersonnelProfs, false, [](const TypePersonnel& r) {
-    return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS, 0};
-  });
+  c.Personnes(b->XiResponsable(), u"responsables", GConnex_Resp, false,
+              [](const TypeResponsable& r) {
+                return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT,
+                                                 r.NumeroAuthentifiantCAS, 0};
+              });
+  c.Personnes(
+      b->XiProfesseur(), u"professeurs", GConnex_PersonnelProfs, true, [](const TypeProfesseur& r) {
+        return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT,
+                                         r.NumeroAuthentifiantCAS, r.NumeroAuthentifiantTulvanex};
+      });
+  c.Personnes(b->XiPersonnel(), u"personnels", GConnex_PersonnelProfs, false,
+              [](const TypePersonnel& r) {
+                return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT,
+                                                 r.NumeroAuthentifiantCAS, 0};
+              });
   c.Personnes(b->XiMaitreDeStage(), u"maîtres de stage", GConnex_MaitresStages, false,
               [](const TypeMaitreDeStage& r) {
                 return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT,
@@ -530,7 +570,8 @@ void TCustomListePatcheursNetBaseNebrix::CorrigerGenresAuthentifiants() {
                                                  r.NumeroAuthentifiantCAS, 0};
               });
   c.Personnes(b->XiEleve(), u"élèves", GConnex_Eleves, false, [](const TypeEleve& r) {
-    return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS, 0};
+    return TypeChampsAuthentifiantVS{r.NumeroAuthentifiant, r.NumeroAuthentifiantENT,
+                                     r.NumeroAuthentifiantCAS, 0};
   });
   c.Rapporter();
 }
@@ -552,8 +593,8 @@ void TCustomListePatcheursNetBaseNebrix::NormaliserTelephonesPortables() {
 void TCustomListePatcheursNetBaseNebrix::SupprimerAffectationsClasseBidon() {
   const uint32_t LVide = BaseSco()->XiClasse()->NumeroClasseVide();
   if (LVide == 0) return;
-  const std::vector<uint32_t> LListe =
-      FiltrerVieScolaire(BaseSco()->XiRelationPersonnelRessource(), [&](const TypeRelationPersonnelRessource& r) {
+  const std::vector<uint32_t> LListe = FiltrerVieScolaire(
+      BaseSco()->XiRelationPersonnelRessource(), [&](const TypeRelationPersonnelRessource& r) {
         return r.GenreRessource == TypeGenreRessource::Classe && r.NumeroRessource == LVide;
       });
   TServiceDiffereVieScolaire<IServiceRelationPersonnelRessource> LService(BaseSco());
@@ -562,7 +603,8 @@ void TCustomListePatcheursNetBaseNebrix::SupprimerAffectationsClasseBidon() {
 }
 
 void TCustomListePatcheursNetBaseNebrix::InitialiserTailleMaxDocJointEtablissement() {
-  ServiceRequis<IServiceParametresConfiguration>(BaseSco())->ModifierTailleMaxDocJointEtablissement(2048);
+  ServiceRequis<IServiceParametresConfiguration>(BaseSco())->ModifierTailleMaxDocJointEtablissement(
+      2048);
 }
 
 void TCustomListePatcheursNetBaseNebrix::InitialiserNumeroInseeProfesseurs() {

@@ -1,6 +1,7 @@
+#include "school/patchers/RapportPatcheur.h"
+
 #include "database/XiCS.h"
 #include "foundation/noyau/Exceptions.h"
-#include "school/patchers/RapportPatcheur.h"
 
 namespace tessaron {
 

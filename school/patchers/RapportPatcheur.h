@@ -31,8 +31,8 @@ class TRapportPatcheur {
   // Keys an entry by the two messages: the class of AXi and the Ident of
   // each number of ANumeros that exists in AXi (missing ones skipped).
   // Raises EListError when the pair is already there.
-  void Add(const UString& AMessagePublic, const UString& AMessageDebug, const std::vector<uint32_t>& ANumeros,
-           const TXiClientServeur_* AXi);
+  void Add(const UString& AMessagePublic, const UString& AMessageDebug,
+           const std::vector<uint32_t>& ANumeros, const TXiClientServeur_* AXi);
 
   auto begin() const { return FEntrees.begin(); }
   auto end() const { return FEntrees.end(); }

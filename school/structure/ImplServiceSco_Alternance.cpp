@@ -35,9 +35,12 @@ namespace tessaron {
 namespace service_alternance {
 
 TS_RESOURCESTRING(RS_OrigineAlternanceInvalide, u"Origine de création d'alternance invalide");
-TS_RESOURCESTRING(RS_OrigineAlternanceReservee, u"Origine de création d'alternance réservée au serveur");
-TS_RESOURCESTRING(RS_AlternanceVideAbsente, u"Alternance vide absente : l'alternance reste utilisée");
-TS_RESOURCESTRING(RS_CoursNonDeplaces, u"Des cours de l'alternance n'ont pas pu passer à l'alternance vide");
+TS_RESOURCESTRING(RS_OrigineAlternanceReservee,
+                  u"Origine de création d'alternance réservée au serveur");
+TS_RESOURCESTRING(RS_AlternanceVideAbsente,
+                  u"Alternance vide absente : l'alternance reste utilisée");
+TS_RESOURCESTRING(RS_CoursNonDeplaces,
+                  u"Des cours de l'alternance n'ont pas pu passer à l'alternance vide");
 
 // A request of a connection to this service itself: neither the server's
 // own work nor a cascade of another service (the calendar periods set the
@@ -62,7 +65,8 @@ void ControlerOrigineDuModele(TAppelDeclare& AAppel) {
 }
 
 void ControlerOrigineDemandee(TAppelDeclare& AAppel) {
-  ControlerOrigine(*static_cast<const TypeOrigineCreationAlternance*>(AAppel.Parametre(u"AOrigineCreation")));
+  ControlerOrigine(
+      *static_cast<const TypeOrigineCreationAlternance*>(AAppel.Parametre(u"AOrigineCreation")));
 }
 
 // A predefined alternation's numerator, frequencies and weeks are the
@@ -71,14 +75,18 @@ void RefuserPredefinieAUnClient(TAppelDeclare& AAppel) {
   if (AppelDUnClient()) TServiceBase::ControlerArticleModifiable(AAppel.Table, AAppel.Numero);
 }
 
-TypeDomaine ToutesSemaines() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+TypeDomaine ToutesSemaines() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 // Nothing refers to the alternation.
 bool EstInutilisee(TBaseXiSco* B, uint32_t AAlternance) {
   return B->XiCours()->ListerCoursDAlternance(AAlternance).empty() &&
          B->XiRelationCoursRessource()->ListerRelationsDAlternance(AAlternance).empty() &&
          B->XiSaisiePrecision()->ListerParAlternance(AAlternance).empty() &&
-         B->XiRelationAlternancePeriodeCalendrierCalendrier()->ListerRelationsDAlternance(AAlternance).empty();
+         B->XiRelationAlternancePeriodeCalendrierCalendrier()
+             ->ListerRelationsDAlternance(AAlternance)
+             .empty();
 }
 
 // Before a deletion: what refers to the alternation moves to the empty one,
@@ -88,14 +96,16 @@ void LibererAlternance(TAppelDeclare& AAppel) {
   TXiAlternance* t = B->XiAlternance();
   const uint32_t LAlternance = AAppel.Numero;
   const std::vector<uint32_t> LCours = B->XiCours()->ListerCoursDAlternance(LAlternance);
-  const std::vector<uint32_t> LRelations = B->XiRelationCoursRessource()->ListerRelationsDAlternance(LAlternance);
+  const std::vector<uint32_t> LRelations =
+      B->XiRelationCoursRessource()->ListerRelationsDAlternance(LAlternance);
   const std::vector<uint32_t> LSaisies = B->XiSaisiePrecision()->ListerParAlternance(LAlternance);
   const uint32_t LVide = t->GetNumeroStd(OCA_Vide);
   if ((!LCours.empty() || !LRelations.empty() || !LSaisies.empty()) && !t->ArticleExiste(LVide))
     throw EOperationNonApplicable(Charger(RS_AlternanceVideAbsente));
   if (!LCours.empty()) {
     // A course left on the alternation would name a deleted article.
-    const TypeRefusMultiple LRefus = ServiceRequis<IServiceCours>(B)->ModifierAlternance(LCours, ToutesSemaines(), LVide);
+    const TypeRefusMultiple LRefus =
+        ServiceRequis<IServiceCours>(B)->ModifierAlternance(LCours, ToutesSemaines(), LVide);
     if (!LRefus.empty()) throw EOperationNonApplicable(Charger(RS_CoursNonDeplaces));
   }
   // The facade may have moved relations with their course: only those
@@ -104,12 +114,13 @@ void LibererAlternance(TAppelDeclare& AAppel) {
     ServiceRequis<IServiceRessourceCoursDirect>(B)->ModifierPrecisionDeRelation(
         r, TypePrecisionsRelation{cccAlternanceRelation}, 0, LVide, 0, UString());
   if (!LSaisies.empty())
-    ServiceRequis<IServiceSaisiePrecision>(B)->ModifierAlternanceTableau(LSaisies, LVide, OOT_AnnulerSiErreur);
+    ServiceRequis<IServiceSaisiePrecision>(B)->ModifierAlternanceTableau(LSaisies, LVide,
+                                                                         OOT_AnnulerSiErreur);
   const std::vector<uint32_t> LPeriodes =
       B->XiRelationAlternancePeriodeCalendrierCalendrier()->ListerRelationsDAlternance(LAlternance);
   if (!LPeriodes.empty())
-    ServiceRequis<IServiceRelationAlternancePeriodeCalendrierCalendrier>(B)->SupprimerTableau(LPeriodes,
-                                                                                               OOT_AnnulerSiErreur);
+    ServiceRequis<IServiceRelationAlternancePeriodeCalendrierCalendrier>(B)->SupprimerTableau(
+        LPeriodes, OOT_AnnulerSiErreur);
 }
 
 // The OCA_Expl_Hebdo alternations that nothing refers to.
@@ -122,7 +133,9 @@ void SupprimerHebdomadairesInutilisees(TAppelDeclare& AAppel) {
     if (EstInutilisee(B, n) && t->PeutSupprimer(n)) t->Supprimer(n);
 }
 
-TXiClientServeur_* Alternances(TBaseXiSco* b) { return b->XiAlternance(); }
+TXiClientServeur_* Alternances(TBaseXiSco* b) {
+  return b->XiAlternance();
+}
 
 }  // namespace service_alternance
 

@@ -19,11 +19,12 @@ namespace tessaron {
 namespace {
 
 // The kinds restored from a hosting archive.
-const TypeFichiersAnnexesArchives KAnnexesHebergementAB = {FAA_Photos,         FAA_LettresTypes,
-                                                           FAA_CourriersArchives, FAA_DocumentsJoints,
-                                                           FAA_InternetCategorie, FAA_QCM};
+const TypeFichiersAnnexesArchives KAnnexesHebergementAB = {
+    FAA_Photos,          FAA_LettresTypes,      FAA_CourriersArchives,
+    FAA_DocumentsJoints, FAA_InternetCategorie, FAA_QCM};
 
-class TConstructeurArchiveBaseAB : public TObjetInterfacable, public virtual IConstructeurArchiveBase {
+class TConstructeurArchiveBaseAB : public TObjetInterfacable,
+                                   public virtual IConstructeurArchiveBase {
  public:
   TS_CLASSE(TConstructeurArchiveBaseAB, TObjetInterfacable)
   TS_INTERFACES(IConstructeurArchiveBase)
@@ -44,61 +45,68 @@ class TExtracteurArchiveBaseAB : public TObjetInterfacable, public virtual IExtr
   TS_CLASSE(TExtracteurArchiveBaseAB, TObjetInterfacable)
   TS_INTERFACES(IExtracteurArchiveBase)
   TExtracteurArchiveBaseAB() : TObjetInterfacable(true) {}
-  UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t /*AOptions*/, const UString& ANom,
-                   const UString& AExtension) override {
+  UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t /*AOptions*/,
+                   const UString& ANom, const UString& AExtension) override {
     auto f = Nouveau<TInstanciateurExtracteurArchiveBaseComplete>();
     f->SetSilencieux();
     TConstructeurDescriptifAncienneBaseCompactee LAncien(AExtension);
     UString LNom = ANom;
-    if (!f->ExtraireArchiveBase(AArchive, ARepertoire, nullptr, AExtension, false, &LAncien, LNom, AExtension))
+    if (!f->ExtraireArchiveBase(AArchive, ARepertoire, nullptr, AExtension, false, &LAncien, LNom,
+                                AExtension))
       throw Exception(f->DerniereErreur());
     // The archive's own name: without its extension, as the caller joins it.
     return ANom.empty() ? TPath::ChangeFileExt(TPath::ExtractFileName(LNom), u"") : LNom;
   }
 };
 
-class TExtracteursArchivesBaseAB : public TObjetInterfacable, public virtual IExtracteursArchivesBase {
+class TExtracteursArchivesBaseAB : public TObjetInterfacable,
+                                   public virtual IExtracteursArchivesBase {
  public:
   TS_CLASSE(TExtracteursArchivesBaseAB, TObjetInterfacable)
   TS_INTERFACES(IExtracteursArchivesBase)
   TExtracteursArchivesBaseAB() : TObjetInterfacable(true) {}
 
-  UString ExtraireArchiveBaseComplete(const UString& AArchive, const UString& ADestination) override {
+  UString ExtraireArchiveBaseComplete(const UString& AArchive,
+                                      const UString& ADestination) override {
     TConstructeurDescriptifAncienneBaseCompactee LAncien(u".kiv");
     TExtracteurArchiveBaseComplete x(ADestination, &LAncien, u"", u"", {});
     Restaurer(x, AArchive, ADestination);
     return x.NomBaseExtraite();
   }
-  UString ExtraireArchiveHebergement(const UString& AArchive, const UString& ADestination) override {
+  UString ExtraireArchiveHebergement(const UString& AArchive,
+                                     const UString& ADestination) override {
     TExtracteurArchiveHebergement x(false, nullptr, u"", u"", KAnnexesHebergementAB, ADestination);
     Restaurer(x, AArchive, ADestination);
     return x.NomBaseExtraite();
   }
-  void SimulerExtraction(const UString& AArchive, const UString& ADestination, bool AHebergement) override {
+  void SimulerExtraction(const UString& AArchive, const UString& ADestination,
+                         bool AHebergement) override {
     TConstructeurDescriptifAncienneBaseCompactee LAncien(u".kiv");
     std::unique_ptr<TExtracteurArchiveBaseComplete> x =
-        AHebergement ? std::make_unique<TExtracteurArchiveHebergement>(false, nullptr, u"", u"", KAnnexesHebergementAB,
-                                                                       ADestination)
-                     : std::make_unique<TExtracteurArchiveBaseComplete>(ADestination, &LAncien, u"", u"",
-                                                                        TypeFichiersAnnexesArchives{});
+        AHebergement ? std::make_unique<TExtracteurArchiveHebergement>(
+                           false, nullptr, u"", u"", KAnnexesHebergementAB, ADestination)
+                     : std::make_unique<TExtracteurArchiveBaseComplete>(
+                           ADestination, &LAncien, u"", u"", TypeFichiersAnnexesArchives{});
     x->SimulerExtraction(AArchive);
     // The entry that would fail, rather than the folder of the simulation.
     if (x->NombreEchecs() > 0)
-      throw Exception(x->DerniereErreur().empty() ? Format(RS_ARCDecompactageImpossible, {ADestination})
-                                                  : x->DerniereErreur());
+      throw Exception(x->DerniereErreur().empty()
+                          ? Format(RS_ARCDecompactageImpossible, {ADestination})
+                          : x->DerniereErreur());
   }
   void AnalyserArchiveHebergement(TStream& AFlux, bool ABaseChargee) override {
-    TExtracteurArchiveHebergement x(ABaseChargee, nullptr, u"", u"", {}, u"", IdentificateurBaseEnService());
+    TExtracteurArchiveHebergement x(ABaseChargee, nullptr, u"", u"", {}, u"",
+                                    IdentificateurBaseEnService());
     x.Extraire(AFlux, true);
   }
 
  private:
   // Simulated first: nothing is written unless every entry can be.
-  static void Restaurer(TExtracteurArchive& x, const UString& AArchive, const UString& ADestination) {
+  static void Restaurer(TExtracteurArchive& x, const UString& AArchive,
+                        const UString& ADestination) {
     x.SimulerExtraction(AArchive);
     if (x.NombreEchecs() == 0) x.Extraire(AArchive);
-    if (x.NombreEchecs() > 0)
-      throw Exception(Format(RS_ARCDecompactageImpossible, {ADestination}));
+    if (x.NombreEchecs() > 0) throw Exception(Format(RS_ARCDecompactageImpossible, {ADestination}));
   }
   static uint32_t IdentificateurBaseEnService() {
     IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
@@ -109,9 +117,15 @@ class TExtracteursArchivesBaseAB : public TObjetInterfacable, public virtual IEx
 
 }  // namespace
 
-IPtr<IConstructeurArchiveBase> CreerConstructeurArchiveBaseComplete() { return Nouveau<TConstructeurArchiveBaseAB>(); }
-IPtr<IExtracteurArchiveBase> CreerExtracteurArchiveBaseComplete() { return Nouveau<TExtracteurArchiveBaseAB>(); }
-IPtr<IExtracteursArchivesBase> CreerExtracteursArchivesBase() { return Nouveau<TExtracteursArchivesBaseAB>(); }
+IPtr<IConstructeurArchiveBase> CreerConstructeurArchiveBaseComplete() {
+  return Nouveau<TConstructeurArchiveBaseAB>();
+}
+IPtr<IExtracteurArchiveBase> CreerExtracteurArchiveBaseComplete() {
+  return Nouveau<TExtracteurArchiveBaseAB>();
+}
+IPtr<IExtracteursArchivesBase> CreerExtracteursArchivesBase() {
+  return Nouveau<TExtracteursArchivesBaseAB>();
+}
 
 void DefinirFabriquesArchivesBase() {
   DefinirFabriqueConstructeurArchive(&CreerConstructeurArchiveBaseComplete);
@@ -125,7 +139,8 @@ void RetirerFabriquesArchivesBase() {
 
 void EnregistrerArchivesBase() {
   DefinirFabriquesArchivesBase();
-  TSingletonDictionnaireExtensions::AjouterExtension(IExtracteursArchivesBase::IID, CreerExtracteursArchivesBase());
+  TSingletonDictionnaireExtensions::AjouterExtension(IExtracteursArchivesBase::IID,
+                                                     CreerExtracteursArchivesBase());
 }
 
 void SupprimerArchivesBase() {

@@ -51,10 +51,13 @@ std::string EasCreerDossierTemporaire(const std::string& ADossier) {
 
 }  // namespace
 
-TExtractionArchiveSure::~TExtractionArchiveSure() { Terminer(); }
+TExtractionArchiveSure::~TExtractionArchiveSure() {
+  Terminer();
+}
 
-UString TExtractionArchiveSure::Extraire(IExtracteurArchiveBase& AExtracteur, const UString& AArchive,
-                                         const UString& ARepertoire, int32_t AOptions, const UString& ANom,
+UString TExtractionArchiveSure::Extraire(IExtracteurArchiveBase& AExtracteur,
+                                         const UString& AArchive, const UString& ARepertoire,
+                                         int32_t AOptions, const UString& ANom,
                                          const UString& AExtension) {
   Terminer();
   std::string LRepertoire = TPath::VersNatif(ARepertoire);
@@ -62,7 +65,8 @@ UString TExtractionArchiveSure::Extraire(IExtracteurArchiveBase& AExtracteur, co
   FTemporaire = EasCreerDossierTemporaire(LRepertoire);
   UString LNom;
   try {
-    LNom = AExtracteur.Extraire(AArchive, DepuisUtf8(FTemporaire) + u"/", AOptions, ANom, AExtension);
+    LNom =
+        AExtracteur.Extraire(AArchive, DepuisUtf8(FTemporaire) + u"/", AOptions, ANom, AExtension);
     // Whole: moved in, what is replaced kept aside.
     const std::string LRemplaces = FTemporaire + "/.remplaces";
     for (const std::string& n : EasEntrees(FTemporaire)) {

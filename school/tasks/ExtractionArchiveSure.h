@@ -29,10 +29,13 @@ class TExtractionArchiveSure {
   // AExtension); its answer (the base's name without extension) is given
   // back. Raises (EOSError or the extractor's error) with the target folder
   // as it was: a failed extraction or move is undone.
-  UString Extraire(IExtracteurArchiveBase& AExtracteur, const UString& AArchive, const UString& ARepertoire,
-                   int32_t AOptions, const UString& ANom, const UString& AExtension);
+  UString Extraire(IExtracteurArchiveBase& AExtracteur, const UString& AArchive,
+                   const UString& ARepertoire, int32_t AOptions, const UString& ANom,
+                   const UString& AExtension);
   // The moves made, (from, to) as native paths, in order.
-  const std::vector<std::pair<std::string, std::string>>& Deplacements() const { return FDeplacements; }
+  const std::vector<std::pair<std::string, std::string>>& Deplacements() const {
+    return FDeplacements;
+  }
   // Removes what was moved in and puts back what it replaced, latest first;
   // failures are ignored.
   void Annuler();

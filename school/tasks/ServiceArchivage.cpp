@@ -29,12 +29,14 @@ TServiceArchivage::TServiceArchivage(TListeProxiesServicesInvocables* AListe, TB
                                      TParametresCPArchivage* AMonoposte)
     : TServiceBaseTransactionnel(AListe, ABase), FServeur(AServeur), FMonoposte(AMonoposte) {}
 
-TServiceArchivage::TServiceArchivage(TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase)
-    : TServiceArchivage(AListe, ABase, ABase->ParametresArchivage(), ABase->ParametresArchivageMonoposte()) {}
+TServiceArchivage::TServiceArchivage(TListeProxiesServicesInvocables* AListe, TNetBase*,
+                                     TBaseXiSco* ABase)
+    : TServiceArchivage(AListe, ABase, ABase->ParametresArchivage(),
+                        ABase->ParametresArchivageMonoposte()) {}
 
 void TServiceArchivage::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceArchivage>(), false,
-                                                         KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceArchivage>(),
+                                                         false, KTousTypesDeClient));
 }
 
 template <class F>
@@ -47,20 +49,26 @@ void TServiceArchivage::Ecrire(bool AMonoposte, F&& AEcrire) {
 void TServiceArchivage::ModifierArchivageActif(bool AMonoposte, bool AArchivageActif) {
   Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetArchivageActif(AArchivageActif); });
 }
-void TServiceArchivage::ModifierOptionsArchivage(bool AMonoposte, const TypeOptionsArchivage& AOptionsArchivage) {
+void TServiceArchivage::ModifierOptionsArchivage(bool AMonoposte,
+                                                 const TypeOptionsArchivage& AOptionsArchivage) {
   Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetOptionsArchivage(AOptionsArchivage); });
 }
 void TServiceArchivage::ModifierHeureArchivage(bool AMonoposte, TDateTime AHeureArchivage) {
   Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetHeureArchivage(AHeureArchivage); });
 }
 void TServiceArchivage::ModifierNombreArchivesMax(bool AMonoposte, int32_t ANombreArchivesMax) {
-  Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetNombreArchivesMax(ANombreArchivesMax); });
+  Ecrire(AMonoposte,
+         [&](IParametresArchivageRW& j) { j.SetNombreArchivesMax(ANombreArchivesMax); });
 }
-void TServiceArchivage::ModifierRepertoireArchivage(bool AMonoposte, const UString& ARepertoireArchivage) {
-  Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetRepertoireArchivage(ARepertoireArchivage); });
+void TServiceArchivage::ModifierRepertoireArchivage(bool AMonoposte,
+                                                    const UString& ARepertoireArchivage) {
+  Ecrire(AMonoposte,
+         [&](IParametresArchivageRW& j) { j.SetRepertoireArchivage(ARepertoireArchivage); });
 }
-void TServiceArchivage::ModifierDateProchainArchivage(bool AMonoposte, TDateTime ADateProchainArchivage) {
-  Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetDateProchainArchivage(ADateProchainArchivage); });
+void TServiceArchivage::ModifierDateProchainArchivage(bool AMonoposte,
+                                                      TDateTime ADateProchainArchivage) {
+  Ecrire(AMonoposte,
+         [&](IParametresArchivageRW& j) { j.SetDateProchainArchivage(ADateProchainArchivage); });
 }
 void TServiceArchivage::ModifierAvecPhoto(bool AMonoposte, bool AAvecPhoto) {
   Ecrire(AMonoposte, [&](IParametresArchivageRW& j) { j.SetAvecPhoto(AAvecPhoto); });

@@ -30,7 +30,8 @@ class TServiceArchivage : public TServiceBaseTransactionnel, public virtual ISer
   TServiceArchivage(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
 
   void ModifierArchivageActif(bool AMonoposte, bool AArchivageActif) override;
-  void ModifierOptionsArchivage(bool AMonoposte, const TypeOptionsArchivage& AOptionsArchivage) override;
+  void ModifierOptionsArchivage(bool AMonoposte,
+                                const TypeOptionsArchivage& AOptionsArchivage) override;
   void ModifierHeureArchivage(bool AMonoposte, TDateTime AHeureArchivage) override;
   void ModifierNombreArchivesMax(bool AMonoposte, int32_t ANombreArchivesMax) override;
   void ModifierRepertoireArchivage(bool AMonoposte, const UString& ARepertoireArchivage) override;

@@ -25,12 +25,14 @@ TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, 
                                        TParametresCPSauvegarde* AMonoposte)
     : TServiceBaseTransactionnel(AListe, ABase), FServeur(AServeur), FMonoposte(AMonoposte) {}
 
-TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase*, TBaseXiSco* ABase)
-    : TServiceSauvegarde(AListe, ABase, ABase->ParametresSauvegarde(), ABase->ParametresSauvegardeMonoposte()) {}
+TServiceSauvegarde::TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase*,
+                                       TBaseXiSco* ABase)
+    : TServiceSauvegarde(AListe, ABase, ABase->ParametresSauvegarde(),
+                         ABase->ParametresSauvegardeMonoposte()) {}
 
 void TServiceSauvegarde::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceSauvegarde>(), false,
-                                                         KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceSauvegarde>(),
+                                                         false, KTousTypesDeClient));
 }
 
 template <class F>
@@ -43,18 +45,26 @@ void TServiceSauvegarde::Ecrire(bool AMonoposte, F&& AEcrire) {
 void TServiceSauvegarde::ModifierSauvegardeActive(bool AMonoposte, bool ASauvegardeActive) {
   Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetSauvegardeActive(ASauvegardeActive); });
 }
-void TServiceSauvegarde::ModifierFrequenceSauvegarde(bool AMonoposte, int32_t AFrequenceSauvegarde) {
-  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetFrequenceSauvegarde(AFrequenceSauvegarde); });
-}
-void TServiceSauvegarde::ModifierRepertoireSauvegarde(bool AMonoposte, const UString& ARepertoireSauvegarde) {
-  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetRepertoireSauvegarde(ARepertoireSauvegarde); });
-}
-void TServiceSauvegarde::ModifierCompteurDerniereSauvegarde(bool AMonoposte, int32_t ACompteurDerniereSauvegarde) {
+void TServiceSauvegarde::ModifierFrequenceSauvegarde(bool AMonoposte,
+                                                     int32_t AFrequenceSauvegarde) {
   Ecrire(AMonoposte,
-         [&](IParametresSauvegardeRW& j) { j.SetCompteurDerniereSauvegarde(ACompteurDerniereSauvegarde); });
+         [&](IParametresSauvegardeRW& j) { j.SetFrequenceSauvegarde(AFrequenceSauvegarde); });
 }
-void TServiceSauvegarde::ModifierDateDerniereSauvegarde(bool AMonoposte, TDateTime ADateDerniereSauvegarde) {
-  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) { j.SetDateDerniereSauvegarde(ADateDerniereSauvegarde); });
+void TServiceSauvegarde::ModifierRepertoireSauvegarde(bool AMonoposte,
+                                                      const UString& ARepertoireSauvegarde) {
+  Ecrire(AMonoposte,
+         [&](IParametresSauvegardeRW& j) { j.SetRepertoireSauvegarde(ARepertoireSauvegarde); });
+}
+void TServiceSauvegarde::ModifierCompteurDerniereSauvegarde(bool AMonoposte,
+                                                            int32_t ACompteurDerniereSauvegarde) {
+  Ecrire(AMonoposte, [&](IParametresSauvegardeRW& j) {
+    j.SetCompteurDerniereSauvegarde(ACompteurDerniereSauvegarde);
+  });
+}
+void TServiceSauvegarde::ModifierDateDerniereSauvegarde(bool AMonoposte,
+                                                        TDateTime ADateDerniereSauvegarde) {
+  Ecrire(AMonoposte,
+         [&](IParametresSauvegardeRW& j) { j.SetDateDerniereSauvegarde(ADateDerniereSauvegarde); });
 }
 
 void TServiceSauvegarde::ModifierParametres(bool AMonoposte, bool ASauvegardeActive,

@@ -27,12 +27,14 @@ class TServiceSauvegarde : public TServiceBaseTransactionnel, public virtual ISe
   TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase,
                      TParametresCPSauvegarde* AServeur, TParametresCPSauvegarde* AMonoposte);
   // The two sets of the school base.
-  TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase, TBaseXiSco* ABase);
+  TServiceSauvegarde(TListeProxiesServicesInvocables* AListe, TNetBase* ANetBase,
+                     TBaseXiSco* ABase);
 
   void ModifierSauvegardeActive(bool AMonoposte, bool ASauvegardeActive) override;
   void ModifierFrequenceSauvegarde(bool AMonoposte, int32_t AFrequenceSauvegarde) override;
   void ModifierRepertoireSauvegarde(bool AMonoposte, const UString& ARepertoireSauvegarde) override;
-  void ModifierCompteurDerniereSauvegarde(bool AMonoposte, int32_t ACompteurDerniereSauvegarde) override;
+  void ModifierCompteurDerniereSauvegarde(bool AMonoposte,
+                                          int32_t ACompteurDerniereSauvegarde) override;
   void ModifierDateDerniereSauvegarde(bool AMonoposte, TDateTime ADateDerniereSauvegarde) override;
 
   void ModifierParametres(bool AMonoposte, bool ASauvegardeActive, int32_t AFrequenceSauvegarde,

@@ -16,7 +16,9 @@ namespace tessaron {
 
 namespace {
 
-bool EstChiffreHC(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool EstChiffreHC(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // A decimal integer: leading blanks, an optional sign, digits only; false
 // for anything else or a magnitude beyond 32 bits.
@@ -38,7 +40,8 @@ bool LireEntierHC(UStringView ATexte, int64_t& AValeur) {
 
 bool LireInteger32HC(UStringView ATexte, int32_t& AValeur) {
   int64_t v = 0;
-  if (!LireEntierHC(ATexte, v) || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+  if (!LireEntierHC(ATexte, v) || v < std::numeric_limits<int32_t>::min() ||
+      v > std::numeric_limits<int32_t>::max())
     return false;
   AValeur = int32_t(v);
   return true;
@@ -64,7 +67,8 @@ TDecimalHC DecimalHC(double AValeur) {
   r.Negatif = std::signbit(AValeur) && AValeur != 0;
   char LTampon[64];
   const auto LFin = std::to_chars(LTampon, LTampon + sizeof LTampon, std::fabs(AValeur),
-                                  std::chars_format::scientific, 14).ptr;
+                                  std::chars_format::scientific, 14)
+                        .ptr;
   const std::string_view s(LTampon, size_t(LFin - LTampon));
   const size_t e = s.find('e');
   r.Chiffres = std::string(1, s[0]) + std::string(s.substr(2, e - 2));
@@ -90,7 +94,8 @@ UString EnsembleVersTexteHC(const std::vector<T>& AValeurs) {
   for (size_t i = 0; i < AValeurs.size();) {
     const T LPremier = AValeurs[i];
     T LDernier = LPremier;
-    for (++i; i < AValeurs.size() && int64_t(AValeurs[i]) == int64_t(LDernier) + 1; ++i) LDernier = AValeurs[i];
+    for (++i; i < AValeurs.size() && int64_t(AValeurs[i]) == int64_t(LDernier) + 1; ++i)
+      LDernier = AValeurs[i];
     if (r.size() > 1) r += u',';
     r += U(std::to_string(LPremier));
     if (LDernier != LPremier) r += u".." + U(std::to_string(LDernier));
@@ -135,7 +140,8 @@ bool LireEnsembleHC(UStringView AChaine, std::vector<T>& AValeurs) {
       return false;
     }
     if (b < a) continue;
-    if (uint64_t(b) - uint64_t(a) + 1 > KNombreMaxElementsEnsembleLu - AValeurs.size()) return false;
+    if (uint64_t(b) - uint64_t(a) + 1 > KNombreMaxElementsEnsembleLu - AValeurs.size())
+      return false;
     for (int64_t v = a; v <= int64_t(b); ++v) AValeurs.push_back(T(v));
   }
   return true;
@@ -167,7 +173,9 @@ int ChiffreHexaHC(char16_t c) {
 
 }  // namespace
 
-UString THttpChaine::BooleanToString(bool AValeur) { return AValeur ? u"true" : u"false"; }
+UString THttpChaine::BooleanToString(bool AValeur) {
+  return AValeur ? u"true" : u"false";
+}
 
 bool THttpChaine::StringToBoolean(UStringView AValeur) {
   if (AValeur == u"1") return true;
@@ -235,7 +243,8 @@ double THttpChaine::StringToDouble(UStringView AValeur) {
   for (; i < AValeur.size() && EstChiffreHC(AValeur[i]); ++i, ++LChiffres) s += char(AValeur[i]);
   if (i < AValeur.size() && AValeur[i] == u',') {
     s += '.';
-    for (++i; i < AValeur.size() && EstChiffreHC(AValeur[i]); ++i, ++LChiffres) s += char(AValeur[i]);
+    for (++i; i < AValeur.size() && EstChiffreHC(AValeur[i]); ++i, ++LChiffres)
+      s += char(AValeur[i]);
   }
   if (LChiffres == 0) return 0;
   if (i < AValeur.size() && (AValeur[i] == u'E' || AValeur[i] == u'e')) {
@@ -246,7 +255,8 @@ double THttpChaine::StringToDouble(UStringView AValeur) {
       ++i;
     }
     size_t LChiffresExposant = 0;
-    for (; i < AValeur.size() && EstChiffreHC(AValeur[i]); ++i, ++LChiffresExposant) s += char(AValeur[i]);
+    for (; i < AValeur.size() && EstChiffreHC(AValeur[i]); ++i, ++LChiffresExposant)
+      s += char(AValeur[i]);
     if (LChiffresExposant == 0) return 0;
   }
   if (i != AValeur.size()) return 0;
@@ -283,7 +293,8 @@ UString THttpChaine::TypeDoubleNoteToString(double AValeur) {
   const bool LNul = LCentiemes == "0";
   if (LCentiemes.size() < 2) LCentiemes.insert(0, 2 - LCentiemes.size(), '0');
   const size_t n = LCentiemes.size() - 2;
-  return (d.Negatif && !LNul ? u"-" : u"") + U(LCentiemes.substr(0, n)) + u"," + U(LCentiemes.substr(n));
+  return (d.Negatif && !LNul ? u"-" : u"") + U(LCentiemes.substr(0, n)) + u"," +
+         U(LCentiemes.substr(n));
 }
 
 UString THttpChaine::FormaterNombre(UStringView AChaine) {
@@ -293,7 +304,9 @@ UString THttpChaine::FormaterNombre(UStringView AChaine) {
   return r;
 }
 
-UString THttpChaine::TypeArrondiToString(TypeArrondi AValeur) { return IntegerToString(int32_t(AValeur)); }
+UString THttpChaine::TypeArrondiToString(TypeArrondi AValeur) {
+  return IntegerToString(int32_t(AValeur));
+}
 
 THttpChaine::TypeArrondi THttpChaine::StringToTypeArrondi(UStringView AValeur) {
   const int32_t v = StringToInteger(AValeur);
@@ -311,8 +324,8 @@ UString THttpChaine::TDateTimeToString(TDateTime ADate, bool AAvecHeure) {
   int32_t h = 0, n = 0, s = 0;
   DecoderHeure(ADate, h, n, s);
   if (h == 0 && n == 0 && s == 0) return r;
-  return r + u" " + CardinalToString(uint32_t(h), 2) + u":" + CardinalToString(uint32_t(n), 2) + u":" +
-         CardinalToString(uint32_t(s), 2);
+  return r + u" " + CardinalToString(uint32_t(h), 2) + u":" + CardinalToString(uint32_t(n), 2) +
+         u":" + CardinalToString(uint32_t(s), 2);
 }
 
 TDateTime THttpChaine::StringToTDateTime(UStringView ADate, bool AAvecHeure) {
@@ -333,7 +346,8 @@ TDateTime THttpChaine::StringToTDateTime(UStringView ADate, bool AAvecHeure) {
     c = StringToInteger(LHeure.substr(0, p));
     LHeure = p == UStringView::npos ? UStringView() : LHeure.substr(p + 1);
   }
-  if (LChamps[0] < 0 || LChamps[0] > 23 || LChamps[1] < 0 || LChamps[1] > 59 || LChamps[2] < 0 || LChamps[2] > 59)
+  if (LChamps[0] < 0 || LChamps[0] > 23 || LChamps[1] < 0 || LChamps[1] > 59 || LChamps[2] < 0 ||
+      LChamps[2] > 59)
     return r;
   const double LFraction = (LChamps[0] * 3600.0 + LChamps[1] * 60.0 + LChamps[2]) / 86400.0;
   return r < 0 ? r - LFraction : r + LFraction;
@@ -348,12 +362,15 @@ UString THttpChaine::TypeDomaineToString(const TypeDomaine& AValeur) {
 
 TypeDomaine THttpChaine::StringToTypeDomaine(UStringView AValeur) {
   TypeDomaine r;
-  for (int32_t n = KPremiereSemaineDomaine; n <= KDerniereSemaineDomaine && size_t(n) <= AValeur.size(); ++n)
+  for (int32_t n = KPremiereSemaineDomaine;
+       n <= KDerniereSemaineDomaine && size_t(n) <= AValeur.size(); ++n)
     if (AValeur[size_t(n - 1)] == u'1') r.AjouterSemaine(n);
   return r;
 }
 
-UString THttpChaine::TypeDomaineToStringCourte(const TypeDomaine& AValeur) { return AValeur.ToString(); }
+UString THttpChaine::TypeDomaineToStringCourte(const TypeDomaine& AValeur) {
+  return AValeur.ToString();
+}
 
 TypeDomaine THttpChaine::StringCourteToTypeDomaine(UStringView AValeur) {
   TypeDomaine r;
@@ -424,7 +441,8 @@ TColor THttpChaine::StringToTColor(UStringView ACouleur) {
   return TColor(LOctets[0] | (LOctets[1] << 8) | (LOctets[2] << 16));
 }
 
-bool THttpChaine::DecoderString(UString& ATexteADecoder, UStringView ASeparateur, UString& AValeur) {
+bool THttpChaine::DecoderString(UString& ATexteADecoder, UStringView ASeparateur,
+                                UString& AValeur) {
   const size_t p = ASeparateur.empty() ? UString::npos : ATexteADecoder.find(ASeparateur);
   if (p == UString::npos) {
     AValeur = std::move(ATexteADecoder);
@@ -436,13 +454,15 @@ bool THttpChaine::DecoderString(UString& ATexteADecoder, UStringView ASeparateur
   return true;
 }
 
-bool THttpChaine::DecoderInteger(UString& ATexteADecoder, UStringView ASeparateur, int32_t& AValeur) {
+bool THttpChaine::DecoderInteger(UString& ATexteADecoder, UStringView ASeparateur,
+                                 int32_t& AValeur) {
   UString LValeur;
   DecoderString(ATexteADecoder, ASeparateur, LValeur);
   return LireInteger32HC(LValeur, AValeur);
 }
 
-bool THttpChaine::DecoderCardinal(UString& ATexteADecoder, UStringView ASeparateur, uint32_t& AValeur) {
+bool THttpChaine::DecoderCardinal(UString& ATexteADecoder, UStringView ASeparateur,
+                                  uint32_t& AValeur) {
   UString LValeur;
   DecoderString(ATexteADecoder, ASeparateur, LValeur);
   return LireCardinalHC(LValeur, AValeur);

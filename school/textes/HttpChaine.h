@@ -64,7 +64,8 @@ class THttpChaine : public TClasseNonInstanciable {
   // decimal; empty for a type that is not a set.
   template <class E, int AMin, int AMax>
   static UString SetOfToString(const TEnsemble<E, AMin, AMax>& AValeur) {
-    constexpr size_t n = TEnsemble<E, AMin, AMax>::NombreOctets < 4 ? TEnsemble<E, AMin, AMax>::NombreOctets : 4;
+    constexpr size_t n =
+        TEnsemble<E, AMin, AMax>::NombreOctets < 4 ? TEnsemble<E, AMin, AMax>::NombreOctets : 4;
     uint32_t v = 0;
     for (size_t i = 0; i < n; ++i) v |= uint32_t(AValeur.Octets()[i]) << (8 * i);
     return CardinalToString(v);

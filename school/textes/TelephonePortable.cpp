@@ -6,9 +6,11 @@
 namespace tessaron {
 
 TypeTelephonePortable VerifierIndicatifTelephonePortable(const TypeTelephonePortable& ATelephone,
-                                                         UStringView AIndicatifDefaut, bool AAfficherMessage) {
+                                                         UStringView AIndicatifDefaut,
+                                                         bool AAfficherMessage) {
   UString LMessage;
-  TypeTelephonePortable r = VerifierIndicatifTelephonePortable(ATelephone, AIndicatifDefaut, &LMessage);
+  TypeTelephonePortable r =
+      VerifierIndicatifTelephonePortable(ATelephone, AIndicatifDefaut, &LMessage);
   if (AAfficherMessage && !LMessage.empty()) MessageSimpleSansTitre(LMessage);
   return r;
 }

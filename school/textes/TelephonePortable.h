@@ -15,6 +15,7 @@ using TypeNetTelephonePortable = TypeTelephonePortable;
 // AAfficherMessage, the text telling what was corrected is shown as a
 // simple message without title (nothing is shown when nothing changed).
 TypeTelephonePortable VerifierIndicatifTelephonePortable(const TypeTelephonePortable& ATelephone,
-                                                         UStringView AIndicatifDefaut, bool AAfficherMessage);
+                                                         UStringView AIndicatifDefaut,
+                                                         bool AAfficherMessage);
 
 }  // namespace tessaron

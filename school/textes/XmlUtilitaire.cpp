@@ -67,7 +67,8 @@ UString TexteAttributXU(const TValeurAttributXml& AValeur) {
   return std::visit(TVisiteur{}, AValeur);
 }
 
-TNoeudXML CreerNoeudAvecXU(const TNoeudXML& APere, UStringView ANom, TypeNoeudXML AType, UStringView ATexte) {
+TNoeudXML CreerNoeudAvecXU(const TNoeudXML& APere, UStringView ANom, TypeNoeudXML AType,
+                           UStringView ATexte) {
   TNoeudXML r = TNoeudXML(APere).CreerFils(ELEMENT_NODE, ANom);
   try {
     r.CreerFils(AType, ATexte);
@@ -84,7 +85,8 @@ TDocumentXML DocumentDeclareXU(const TDocumentXML& ASource) {
   TNoeudXML LDocument = r.Document();
   LDocument.SupprimerFils(r.DocumentElement());
   for (const TNoeudXML& c : ASource.Document().Enfants())
-    if (!(c.TypeNoeud() == PROCESSING_INSTRUCTION_NODE && c.Nom() == u"xml")) LDocument.PlacerFils(c);
+    if (!(c.TypeNoeud() == PROCESSING_INSTRUCTION_NODE && c.Nom() == u"xml"))
+      LDocument.PlacerFils(c);
   return r;
 }
 
@@ -139,16 +141,16 @@ bool TXmlUtilitaire::GetAttribut(UString& AAttribut, const TNoeudXML& APere, USt
   return true;
 }
 
-bool TXmlUtilitaire::GetCardinalAttribut(uint32_t& AAttribut, const TNoeudXML& APere, UStringView ANom,
-                                         UStringView ANomAttribut) {
+bool TXmlUtilitaire::GetCardinalAttribut(uint32_t& AAttribut, const TNoeudXML& APere,
+                                         UStringView ANom, UStringView ANomAttribut) {
   UString s;
   const bool r = GetAttribut(s, APere, ANom, ANomAttribut);
   AAttribut = r ? THttpChaine::StringToCardinal(s) : 0;
   return r;
 }
 
-bool TXmlUtilitaire::GetIntegerAttribut(int32_t& AAttribut, const TNoeudXML& APere, UStringView ANom,
-                                        UStringView ANomAttribut) {
+bool TXmlUtilitaire::GetIntegerAttribut(int32_t& AAttribut, const TNoeudXML& APere,
+                                        UStringView ANom, UStringView ANomAttribut) {
   UString s;
   const bool r = GetAttribut(s, APere, ANom, ANomAttribut);
   AAttribut = r ? THttpChaine::StringToInteger(s) : 0;
@@ -167,15 +169,18 @@ TNoeudXML TXmlUtilitaire::AjouterNoeud(const TNoeudXML& APere, UStringView ANom)
   return TNoeudXML(APere).CreerFils(ELEMENT_NODE, ANom);
 }
 
-TNoeudXML TXmlUtilitaire::CreerNoeudTexte(const TNoeudXML& APere, UStringView ANom, UStringView ATexte) {
+TNoeudXML TXmlUtilitaire::CreerNoeudTexte(const TNoeudXML& APere, UStringView ANom,
+                                          UStringView ATexte) {
   return CreerNoeudAvecXU(APere, ANom, TEXT_NODE, ATexte);
 }
 
-TNoeudXML TXmlUtilitaire::CreerNoeudCDATA(const TNoeudXML& APere, UStringView ANom, UStringView ATexte) {
+TNoeudXML TXmlUtilitaire::CreerNoeudCDATA(const TNoeudXML& APere, UStringView ANom,
+                                          UStringView ATexte) {
   return CreerNoeudAvecXU(APere, ANom, CDATA_SECTION_NODE, ATexte);
 }
 
-bool TXmlUtilitaire::AjouterAttribut(const TNoeudXML& APere, UStringView ANom, UStringView ANomAttribut,
+bool TXmlUtilitaire::AjouterAttribut(const TNoeudXML& APere, UStringView ANom,
+                                     UStringView ANomAttribut,
                                      const TValeurAttributXml& AAttribut) {
   TNoeudXML n = EnfantXU(APere, ANom);
   if (!n) return false;
@@ -190,9 +195,12 @@ void TXmlUtilitaire::DetruireNoeud(const TNoeudXML& ANoeud, UStringView ANom) {
   if (LPere) LPere.SupprimerFils(n);
 }
 
-bool TXmlUtilitaire::ExisteNoeudsEnfants(const TNoeudXML& ANoeud) { return GetNbrNoeuds(ANoeud, u"") > 0; }
+bool TXmlUtilitaire::ExisteNoeudsEnfants(const TNoeudXML& ANoeud) {
+  return GetNbrNoeuds(ANoeud, u"") > 0;
+}
 
-bool TXmlUtilitaire::EstTailleCorrecte(UString& AChaine, int32_t ATailleMax, int32_t ATailleMaxDefaut) {
+bool TXmlUtilitaire::EstTailleCorrecte(UString& AChaine, int32_t ATailleMax,
+                                       int32_t ATailleMaxDefaut) {
   const int32_t LTaille = ATailleMax == -1 ? ATailleMaxDefaut : ATailleMax;
   if (LTaille > 0 && AChaine.size() > size_t(LTaille)) AChaine.resize(size_t(LTaille));
   return true;
@@ -228,7 +236,9 @@ TNoeudXML TXmlUtilitaireDonnee::CreerRacine(UStringView ANom) {
   return FRacine;
 }
 
-UString TXmlUtilitaireDonnee::Str() const { return FDocument.Xml(); }
+UString TXmlUtilitaireDonnee::Str() const {
+  return FDocument.Xml();
+}
 
 UString TXmlUtilitaireDonnee::NoeudToStr(UStringView ANomNoeud) const {
   const TNoeudXML LRacine = FDocument.DocumentElement();

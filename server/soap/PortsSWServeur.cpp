@@ -80,7 +80,9 @@ void TSWPublicationServeur::MettreEnService(const TContexteMiseEnService&) {
   }
 }
 
-void TSWPublicationServeur::InitialiserParametres() { PortsSWPublication()->InitialiserParametres(); }
+void TSWPublicationServeur::InitialiserParametres() {
+  PortsSWPublication()->InitialiserParametres();
+}
 
 TInfosPublication TSWPublicationServeur::GetParametresPublication() {
   return PortsSWPublication()->GetParametresPublication();
@@ -159,12 +161,14 @@ void TSWInfosHebergement::NotifierMessage(const UString& AMessage, TDateTime ADa
 
 void EnregistrerPortsSWServeur(TRegistreSoap& ARegistre) {
   EnregistrerPortSoap_ISWEtatServeur(ARegistre, PortsSWFabrique<ISWEtatServeur, TSWEtatServeur>);
-  EnregistrerPortSoap_ISWPublicationServeur(ARegistre,
-                                            PortsSWFabrique<ISWPublicationServeur, TSWPublicationServeur>);
+  EnregistrerPortSoap_ISWPublicationServeur(
+      ARegistre, PortsSWFabrique<ISWPublicationServeur, TSWPublicationServeur>);
   EnregistrerPortSoap_ISWDebogage(ARegistre, PortsSWFabrique<ISWDebogage, TSWDebogage>);
   EnregistrerPortSoap_ISWParametresMiseAJourAutomatique(
-      ARegistre, PortsSWFabrique<ISWParametresMiseAJourAutomatique, TSWParametresMiseAJourAutomatique>);
-  EnregistrerPortSoap_ISWInfosHebergement(ARegistre, PortsSWFabrique<ISWInfosHebergement, TSWInfosHebergement>);
+      ARegistre,
+      PortsSWFabrique<ISWParametresMiseAJourAutomatique, TSWParametresMiseAJourAutomatique>);
+  EnregistrerPortSoap_ISWInfosHebergement(
+      ARegistre, PortsSWFabrique<ISWInfosHebergement, TSWInfosHebergement>);
 }
 
 }  // namespace tessaron

@@ -12,7 +12,8 @@ namespace tessaron {
 
 class TRegistreSoap;
 
-TS_RESOURCESTRING(RS_SWClientSvcMajAbsent, u"SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL");
+TS_RESOURCESTRING(RS_SWClientSvcMajAbsent,
+                  u"SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL");
 
 class TSWEtatServeur : public TObjetInterfacable, public virtual ISWEtatServeur {
  public:

@@ -21,7 +21,8 @@ namespace {
 
 TS_RESOURCESTRING(RS_SWADeblocageIP, u"Déblocage des IP suspendues");
 TS_RESOURCESTRING(RS_SWAEchecDeblocageIP, u"Echec lors du déblocage des IP suspendues  (%s)");
-TS_RESOURCESTRING(RS_SWAServiceSecuriteAbsent, u"Les paramètres de sécurité client/serveur ne sont pas disponibles");
+TS_RESOURCESTRING(RS_SWAServiceSecuriteAbsent,
+                  u"Les paramètres de sécurité client/serveur ne sont pas disponibles");
 TS_RESOURCESTRING(RS_SWAPageJournal, u"Page de journal hors limites : %s");
 
 constexpr char16_t KCategorieSWA[] = u"HIST";
@@ -33,7 +34,8 @@ IPtr<IAdminParametresSecuriteClientServeur> SecuriteSWA() {
 }
 
 void JournaliserSWA(int32_t AStatut, const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(KCategorieSWA, AStatut, AMessage);
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(KCategorieSWA, AStatut, AMessage);
 }
 
 // The message of the exception being handled.
@@ -71,8 +73,12 @@ UString RapportSWA(UStringView ARacine, const std::function<void(const TNoeudXML
 
 }  // namespace
 
-UString TSWParametresSecurite::GetParametres() { return SecuriteSWA()->GetParametres(); }
-UString TSWParametresSecurite::GetInfosSurveillance() { return SecuriteSWA()->GetInfosSurveillance(); }
+UString TSWParametresSecurite::GetParametres() {
+  return SecuriteSWA()->GetParametres();
+}
+UString TSWParametresSecurite::GetInfosSurveillance() {
+  return SecuriteSWA()->GetInfosSurveillance();
+}
 
 void TSWParametresSecurite::Initialiser(const UString& ADonnees) {
   IPtr<IAdminParametresSecuriteClientServeur> s = SecuriteSWA();
@@ -96,19 +102,27 @@ void TSWParametresSecurite::EffacerBlackList() {
   }
 }
 
-bool TSWParametresSecurite::GetModePasDeBlacklistage() { return SecuriteSWA()->GetModePasDeBlacklistage(); }
-void TSWParametresSecurite::SetModePasDeBlacklistage(bool AValeur) { SecuriteSWA()->SetModePasDeBlacklistage(AValeur); }
-bool TSWParametresSecurite::GetModeBlacklistageMachine() { return SecuriteSWA()->GetModeBlacklistageMachine(); }
+bool TSWParametresSecurite::GetModePasDeBlacklistage() {
+  return SecuriteSWA()->GetModePasDeBlacklistage();
+}
+void TSWParametresSecurite::SetModePasDeBlacklistage(bool AValeur) {
+  SecuriteSWA()->SetModePasDeBlacklistage(AValeur);
+}
+bool TSWParametresSecurite::GetModeBlacklistageMachine() {
+  return SecuriteSWA()->GetModeBlacklistageMachine();
+}
 void TSWParametresSecurite::SetModeBlacklistageMachine(bool AValeur) {
   SecuriteSWA()->SetModeBlacklistageMachine(AValeur);
 }
 
 void TSWHistoriqueAdministration::AjouterEvenement(const UString& ACategorie, int32_t AStatut,
                                                    const UString& AMessage) {
-  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement()) j->AjouterEvenement(ACategorie, AStatut, AMessage);
+  if (IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement())
+    j->AjouterEvenement(ACategorie, AStatut, AMessage);
 }
 
-UString TSWHistoriqueAdministration::GetJournal(const std::vector<UString>& ACategories, uint32_t AIndex) {
+UString TSWHistoriqueAdministration::GetJournal(const std::vector<UString>& ACategories,
+                                                uint32_t AIndex) {
   IPtr<IAdminJournalEvenement> j = GetAdminJournalEvenement();
   if (!j) return {};
   if (AIndex > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
@@ -116,13 +130,20 @@ UString TSWHistoriqueAdministration::GetJournal(const std::vector<UString>& ACat
   return j->GetJournalXML(ACategories, static_cast<int32_t>(AIndex));
 }
 
-void TSWGestionStatistiques::DefinirParametresExportLogJournaliers(const TParametresExportLog& AParametres) {
-  if (IPtr<IGestionStatistiquesHebergement> s = GetExtensionTypee<IGestionStatistiquesHebergement>())
-    s->DefinirParametres(AParametres.Actif, AParametres.Destination, false, AParametres.Heure / 1440.0);
+void TSWGestionStatistiques::DefinirParametresExportLogJournaliers(
+    const TParametresExportLog& AParametres) {
+  if (IPtr<IGestionStatistiquesHebergement> s =
+          GetExtensionTypee<IGestionStatistiquesHebergement>())
+    s->DefinirParametres(AParametres.Actif, AParametres.Destination, false,
+                         AParametres.Heure / 1440.0);
 }
 
-UString TSWAdminSurveillance::GetInformations() { return RapportSWA(u"ROOT", FSources.Informations); }
-UString TSWAdminSurveillance::GetStatistiques() { return RapportSWA(u"statistiques", FSources.Statistiques); }
+UString TSWAdminSurveillance::GetInformations() {
+  return RapportSWA(u"ROOT", FSources.Informations);
+}
+UString TSWAdminSurveillance::GetStatistiques() {
+  return RapportSWA(u"statistiques", FSources.Statistiques);
+}
 
 UString TSWAdminSurveillance::GetRapportVerificateurBase() {
   if (!FSources.VerifierBase) return {};
@@ -139,21 +160,26 @@ void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,
                                       std::function<TSourcesSurveillanceSW()> ASources) {
   EnregistrerPortSWAntiVirus(AEnregistrement);
   AEnregistrement.Enregistrer(DescriptionPortSoap_ISWParametresSecurite(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWParametresSecurite(r, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
+    EnregistrerPortSoap_ISWParametresSecurite(
+        r, [] { return IPtr<ISWParametresSecurite>(Nouveau<TSWParametresSecurite>()); });
   });
-  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWHistoriqueAdministration(), [](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWHistoriqueAdministration(
-        r, [] { return IPtr<ISWHistoriqueAdministration>(Nouveau<TSWHistoriqueAdministration>()); });
-  });
+  AEnregistrement.Enregistrer(
+      DescriptionPortSoap_ISWHistoriqueAdministration(), [](TRegistreSoap& r) {
+        EnregistrerPortSoap_ISWHistoriqueAdministration(r, [] {
+          return IPtr<ISWHistoriqueAdministration>(Nouveau<TSWHistoriqueAdministration>());
+        });
+      });
   AEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionStatistiques(), [](TRegistreSoap& r) {
     EnregistrerPortSoap_ISWGestionStatistiques(
         r, [] { return IPtr<ISWGestionStatistiques>(Nouveau<TSWGestionStatistiques>()); });
   });
-  AEnregistrement.Enregistrer(DescriptionPortSoap_ISWSurveillanceServeur(), [ASources](TRegistreSoap& r) {
-    EnregistrerPortSoap_ISWSurveillanceServeur(r, [ASources] {
-      return IPtr<ISWSurveillanceServeur>(Nouveau<TSWAdminSurveillance>(ASources ? ASources() : TSourcesSurveillanceSW{}));
-    });
-  });
+  AEnregistrement.Enregistrer(
+      DescriptionPortSoap_ISWSurveillanceServeur(), [ASources](TRegistreSoap& r) {
+        EnregistrerPortSoap_ISWSurveillanceServeur(r, [ASources] {
+          return IPtr<ISWSurveillanceServeur>(
+              Nouveau<TSWAdminSurveillance>(ASources ? ASources() : TSourcesSurveillanceSW{}));
+        });
+      });
 }
 
 }  // namespace tessaron

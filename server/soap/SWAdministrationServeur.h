@@ -34,13 +34,15 @@ class TSWParametresSecurite : public TObjetInterfacable, public virtual ISWParam
   void SetModeBlacklistageMachine(bool AValeur) override;
 };
 
-class TSWHistoriqueAdministration : public TObjetInterfacable, public virtual ISWHistoriqueAdministration {
+class TSWHistoriqueAdministration : public TObjetInterfacable,
+                                    public virtual ISWHistoriqueAdministration {
  public:
   TS_CLASSE(TSWHistoriqueAdministration, TObjetInterfacable)
   TS_INTERFACES(ISWHistoriqueAdministration)
   TSWHistoriqueAdministration() : TObjetInterfacable(true) {}
   // Nothing without a journal.
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override;
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override;
   // The document of page AIndex (0 the current journal); empty without one.
   UString GetJournal(const std::vector<UString>& ACategories, uint32_t AIndex) override;
 };
@@ -86,9 +88,9 @@ class TSWAdminSurveillance : public TObjetInterfacable, public virtual ISWSurvei
 };
 
 // Registers the port types of the antivirus (server/soap/SWAntiVirus.h), security,
-// journal, statistics and monitoring with their descriptions, one object made per call; ASources is asked at each monitoring call (null:
-// no monitoring service, no base). The users port type needs the server's
-// folders: server/SWGestionUtilisateurs.h registers it.
+// journal, statistics and monitoring with their descriptions, one object made per call; ASources is
+// asked at each monitoring call (null: no monitoring service, no base). The users port type needs
+// the server's folders: server/SWGestionUtilisateurs.h registers it.
 void EnregistrerPortsSWAdministration(TEnregistrementSoapAdmin& AEnregistrement,
                                       std::function<TSourcesSurveillanceSW()> ASources = {});
 

@@ -31,8 +31,12 @@ class TAdminAsas : public TObjetInterfacable, public virtual IAdminGestionArchiv
   void GetParametresArchivage(TypeParametresArchivage& p) override { p = Archivage; }
   void GetParametresSauvegarde(TypeParametresSauvegarde& p) override { p = Sauvegarde; }
   int32_t NombreSauvegardesParJour() override { return 0; }
-  void VerifierRepertoireArchivage(UString& r) override { r = Noter(u"VerifierArchivage", u"/arch"); }
-  void VerifierRepertoireSauvegarde(UString& r) override { r = Noter(u"VerifierSauvegarde", u"/sauv"); }
+  void VerifierRepertoireArchivage(UString& r) override {
+    r = Noter(u"VerifierArchivage", u"/arch");
+  }
+  void VerifierRepertoireSauvegarde(UString& r) override {
+    r = Noter(u"VerifierSauvegarde", u"/sauv");
+  }
   bool RepertoireArchivageOK() override {
     Noter(u"ArchivageOK", u"");
     return true;
@@ -43,7 +47,9 @@ class TAdminAsas : public TObjetInterfacable, public virtual IAdminGestionArchiv
   }
   bool BaseChargee() override { return true; }
   void Reinitialiser(bool d) override { Noter(d ? u"Reinitialiser 1" : u"Reinitialiser 0", u""); }
-  void InitialiserArchivage(bool d) override { Noter(d ? u"InitialiserArchivage 1" : u"InitialiserArchivage 0", u""); }
+  void InitialiserArchivage(bool d) override {
+    Noter(d ? u"InitialiserArchivage 1" : u"InitialiserArchivage 0", u"");
+  }
   void InitialiserSauvegarde() override { Noter(u"InitialiserSauvegarde", u""); }
   void ModifierParametresArchivage(const TypeParametresArchivage& p) override {
     Noter(u"ModifierArchivage", u"");
@@ -94,11 +100,13 @@ class ServiceASArchivage : public ::testing::Test {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Serveur->SetAutorisationInvocation(Canal);
-    CreerServiceASArchivageEtSauvegarde(Serveur->GetListeProxies(), IPtr<IAdminGestionArchivageSauvegarde>(Admin),
+    CreerServiceASArchivageEtSauvegarde(Serveur->GetListeProxies(),
+                                        IPtr<IAdminGestionArchivageSauvegarde>(Admin),
                                         IPtr<IListeNetBases>(Liste));
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASArchivageEtSauvegarde>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceASArchivageEtSauvegarde>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
     S = As<IServiceASArchivageEtSauvegarde>(Proxy);
   }
   void TearDown() override {
@@ -126,17 +134,20 @@ TEST_F(ServiceASArchivage, ChaqueOperationAtteintLAdministration) {
   TypeParametresArchivage a;
   TypeParametresSauvegarde s;
   const TCas LCas[] = {
-      {"VerifierRepertoireArchivage", [&] { EXPECT_EQ(S->VerifierRepertoireArchivage(), u"/arch"); },
-       u"VerifierArchivage"},
-      {"VerifierRepertoireSauvegarde", [&] { EXPECT_EQ(S->VerifierRepertoireSauvegarde(), u"/sauv"); },
-       u"VerifierSauvegarde"},
+      {"VerifierRepertoireArchivage",
+       [&] { EXPECT_EQ(S->VerifierRepertoireArchivage(), u"/arch"); }, u"VerifierArchivage"},
+      {"VerifierRepertoireSauvegarde",
+       [&] { EXPECT_EQ(S->VerifierRepertoireSauvegarde(), u"/sauv"); }, u"VerifierSauvegarde"},
       {"RepertoireArchivageOK", [&] { EXPECT_TRUE(S->RepertoireArchivageOK()); }, u"ArchivageOK"},
-      {"RepertoireSauvegardeOK", [&] { EXPECT_FALSE(S->RepertoireSauvegardeOK()); }, u"SauvegardeOK"},
+      {"RepertoireSauvegardeOK", [&] { EXPECT_FALSE(S->RepertoireSauvegardeOK()); },
+       u"SauvegardeOK"},
       {"Initialiser", [&] { S->Initialiser(true); }, u"Reinitialiser 1"},
       {"InitialiserArchivage", [&] { S->InitialiserArchivage(false); }, u"InitialiserArchivage 0"},
       {"InitialiserSauvegarde", [&] { S->InitialiserSauvegarde(); }, u"InitialiserSauvegarde"},
-      {"ModifierParametresArchivage", [&] { S->ModifierParametresArchivage(a); }, u"ModifierArchivage"},
-      {"ModifierParametresSauvegarde", [&] { S->ModifierParametresSauvegarde(s); }, u"ModifierSauvegarde"},
+      {"ModifierParametresArchivage", [&] { S->ModifierParametresArchivage(a); },
+       u"ModifierArchivage"},
+      {"ModifierParametresSauvegarde", [&] { S->ModifierParametresSauvegarde(s); },
+       u"ModifierSauvegarde"},
       {"SauvegarderManuellement", [&] { S->SauvegarderManuellement(); }, u"Sauvegarder"},
       {"ArchiverManuellement", [&] { S->ArchiverManuellement(); }, u"Archiver"},
       {"LancerArchivageSpecial", [&] { S->LancerArchivageSpecial(); }, u"ArchiveSpeciale"},

@@ -161,7 +161,8 @@ int Servir(const std::string& ADossier, int APret, int AArret) {
     (void)!::write(APret, "o", 1);
     // The stop pipe wakes the loop when it closes: the wait sleeps until then.
     bool LArret = false;
-    TBoucleMessages::Principale().SurveillerDescripteur(AArret, EPOLLIN, [&LArret](uint32_t) { LArret = true; });
+    TBoucleMessages::Principale().SurveillerDescripteur(AArret, EPOLLIN,
+                                                        [&LArret](uint32_t) { LArret = true; });
     PomperBoucleJusqua([&LArret] { return LArret; }, 120s);
     TBoucleMessages::Principale().CesserSurveillance(AArret);
     LAdministration = nullptr;

@@ -286,7 +286,8 @@ TEST_F(ServiceASFichierBase, ArchiveEtDecompactageReels) {
   EXPECT_EQ(LEntrees.at("autre.kiv"), Lire("autre.kiv"));
   EXPECT_NE(LEntrees.at("ContenuArchive.xml").find("Identificateur=\"4242\""), std::string::npos);
   std::filesystem::create_directory(Chemin("extraite"));
-  EXPECT_TRUE(FNebrix->DecompacterArchiveBase(CheminU("autre.zip"), CheminU("extraite/lycee.ancien"), u".kiv"));
+  EXPECT_TRUE(FNebrix->DecompacterArchiveBase(CheminU("autre.zip"),
+                                              CheminU("extraite/lycee.ancien"), u".kiv"));
   EXPECT_EQ(Lire("extraite/lycee.kiv"), Lire("autre.kiv"));
   SupprimerArchivesServeur();
 }

@@ -92,7 +92,8 @@ class SynchroVoviVevScoTest : public essai::DossierEssai {
     B->XiProfesseur()->ValeursParDefaut(p);
     p.Nom = ANom;
     p.Prenom = APrenom;
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex = Ligne(B->XiAuthentifiant());
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex =
+        Ligne(B->XiAuthentifiant());
     p.NumeroAutorisation = FAutorisation;
     p.NumeroContraintes = Ligne(B->XiContraintesProfesseur());
     p.NumeroMatierePref = FMatiere;
@@ -161,8 +162,9 @@ class SynchroVoviVevScoTest : public essai::DossierEssai {
     Classe5B = Classe(u"5B");
 
     Eleves = std::make_shared<TSourceEssai>();
-    Eleves->FPersonnes = {{7, u"Martin", u"Léa", 0},
-                          {3, u"Petit", u"Jean", Compte(u"jean.petit@lycee.fr", u"G-JP", ELE_Normal)}};
+    Eleves->FPersonnes = {
+        {7, u"Martin", u"Léa", 0},
+        {3, u"Petit", u"Jean", Compte(u"jean.petit@lycee.fr", u"G-JP", ELE_Normal)}};
     Eleves->FDateChangement = EncoderDate(2026, 2, 1);
     Eleves->FClasses = {{7, {Classe6A, Classe5B}}, {3, {Classe5B, Classe6A}}};
     Parents = std::make_shared<TSourceEssai>();
@@ -180,7 +182,9 @@ class SynchroVoviVevScoTest : public essai::DossierEssai {
   const TypeVoviVev& CompteProfesseur(uint32_t n) {
     return B->XiVoviVev()->Article(B->XiProfesseur()->Article(n).NumeroVoviVev);
   }
-  UString EmailEleve(uint32_t i) { return B->XiVoviVev()->Article(Eleves->FPersonnes[i].FNumeroVoviVev).Email; }
+  UString EmailEleve(uint32_t i) {
+    return B->XiVoviVev()->Article(Eleves->FPersonnes[i].FNumeroVoviVev).Email;
+  }
 
   // The users base outlives the school base, whose synchroniser holds its
   // services.
@@ -201,7 +205,9 @@ class SynchroVoviVevScoTest : public essai::DossierEssai {
   TSourceAleatoireRemplacee FRemplacee{FSource};
 };
 
-std::string Decimal(uint32_t n) { return std::to_string(n); }
+std::string Decimal(uint32_t n) {
+  return std::to_string(n);
+}
 
 TEST_F(SynchroVoviVevScoTest, EnregistreDansLaBase) {
   EXPECT_EQ(GetGestionSynchroVoviVev(&*B), S);
@@ -247,7 +253,9 @@ TEST_F(SynchroVoviVevScoTest, SynchroniserCreeParLesServicesEtEcritLExport) {
       "    <email>lea.martin@lycee.fr</email>\n"
       "    <password>22222222</password>\n"
       "    <genre>2</genre>\n"
-      "    <classes>" + Decimal(Classe6A) + "</classes>\n"
+      "    <classes>" +
+      Decimal(Classe6A) +
+      "</classes>\n"
       "  </utilisateur>\n"
       "  <utilisateur>\n"
       "    <statut>Creation</statut>\n"
@@ -269,7 +277,9 @@ TEST_F(SynchroVoviVevScoTest, SynchroniserCreeParLesServicesEtEcritLExport) {
       "    <statut>MAJ_Distribution</statut>\n"
       "    <email>jean.petit@lycee.fr</email>\n"
       "    <guid>G-JP</guid>\n"
-      "    <classes>" + Decimal(Classe5B) + "</classes>\n"
+      "    <classes>" +
+      Decimal(Classe5B) +
+      "</classes>\n"
       "  </utilisateur>\n"
       "</ExportSynchronisation>\n";
   EXPECT_EQ(Lire("echange/export.xml"), LAttendu);
@@ -285,7 +295,8 @@ TEST_F(SynchroVoviVevScoTest, SynchroniserCreeParLesServicesEtEcritLExport) {
   EXPECT_EQ(CompteProfesseur(ProfesseurLeGall).Email, u"anne-marielegall@lycee.fr");
   EXPECT_EQ(CompteProfesseur(ProfesseurLeGall).Etat, ELE_DemandeCreation);
   EXPECT_TRUE(CompteProfesseur(ProfesseurLeGall).MotDePasse.MemeValeurQue(u"22222222"));
-  EXPECT_EQ(B->XiProfesseur()->Article(B->XiProfesseur()->NumeroProfesseurVide()).NumeroVoviVev, 0u);
+  EXPECT_EQ(B->XiProfesseur()->Article(B->XiProfesseur()->NumeroProfesseurVide()).NumeroVoviVev,
+            0u);
   EXPECT_EQ(Eleves->FCreations, std::vector<uint32_t>{7});
   EXPECT_EQ(Parents->FCreations, std::vector<uint32_t>{4});
   EXPECT_EQ(Personnels->FCreations, std::vector<uint32_t>{9});
@@ -297,7 +308,8 @@ TEST_F(SynchroVoviVevScoTest, SynchroniserCreeParLesServicesEtEcritLExport) {
 }
 
 TEST_F(SynchroVoviVevScoTest, SauvegardeImpossibleNeCreeAucunCompte) {
-  const int32_t LComptes = B->XiVoviVev()->NbArticles(), LComptesUtilisateurs = U->VoviVev()->NbArticles();
+  const int32_t LComptes = B->XiVoviVev()->NbArticles(),
+                LComptesUtilisateurs = U->VoviVev()->NbArticles();
   EXPECT_THROW(S->Synchroniser(CheminU("echange/absent/export.xml")), EOSError);
   EXPECT_EQ(B->XiVoviVev()->NbArticles(), LComptes);
   EXPECT_EQ(U->VoviVev()->NbArticles(), LComptesUtilisateurs);
@@ -333,24 +345,28 @@ TEST_F(SynchroVoviVevScoTest, ClasseALaDateDeReference) {
   const Cas LCas[] = {
       {2026, 1, 15, EncoderDate(2026, 1, 15), false},  // within the year: today
       {2026, 3, 2, EncoderDate(2026, 3, 2), true},
-      {2026, 7, 4, EncoderDate(2026, 7, 4), true},    // the last day
-      {2026, 8, 20, EncoderDate(2026, 7, 4), true},   // after the year: its last date
-      {2025, 8, 31, EncoderDate(2026, 7, 4), true},   // before it, the same
+      {2026, 7, 4, EncoderDate(2026, 7, 4), true},   // the last day
+      {2026, 8, 20, EncoderDate(2026, 7, 4), true},  // after the year: its last date
+      {2025, 8, 31, EncoderDate(2026, 7, 4), true},  // before it, the same
   };
   for (const Cas& c : LCas) {
-    SCOPED_TRACE(std::to_string(c.Annee) + "-" + std::to_string(c.Mois) + "-" + std::to_string(c.Jour));
+    SCOPED_TRACE(std::to_string(c.Annee) + "-" + std::to_string(c.Mois) + "-" +
+                 std::to_string(c.Jour));
     FHorloge.Fixer(c.Annee, c.Mois, c.Jour);
     EXPECT_EQ(S->DateReference().Valeur, c.Reference);
     S->Synchroniser(CheminU("echange/export.xml"));
     const std::string LDistribution = Lire("echange/export.xml");
-    const std::string LClasse = "<classes>" + Decimal(c.ApresChangement ? Classe6A : Classe5B) + "</classes>";
-    EXPECT_NE(LDistribution.find("<guid>G-JP</guid>\n    " + LClasse), std::string::npos) << LDistribution;
+    const std::string LClasse =
+        "<classes>" + Decimal(c.ApresChangement ? Classe6A : Classe5B) + "</classes>";
+    EXPECT_NE(LDistribution.find("<guid>G-JP</guid>\n    " + LClasse), std::string::npos)
+        << LDistribution;
   }
 }
 
 TEST_F(SynchroVoviVevScoTest, RapportAppliqueAuxBonsComptes) {
   // Two pupils of the same name, told apart by their address.
-  Eleves->FPersonnes.push_back({8, u"Petit", u"Jean", Compte(u"jean.petit2@lycee.fr", u"", ELE_DemandeCreation)});
+  Eleves->FPersonnes.push_back(
+      {8, u"Petit", u"Jean", Compte(u"jean.petit2@lycee.fr", u"", ELE_DemandeCreation)});
   S->Synchroniser(CheminU("echange/export.xml"));
   const uint32_t LCompteAdmin = U->Utilisateurs()->Article(UtilisateurAdmin).NumeroVoviVev;
   const uint32_t LCompteLeGallUti = U->Utilisateurs()->Article(UtilisateurLeGall).NumeroVoviVev;
@@ -359,19 +375,25 @@ TEST_F(SynchroVoviVevScoTest, RapportAppliqueAuxBonsComptes) {
          // Teacher: new address and password, then success.
          "<Utilisateur><genre>1</genre><nom>Le Gall</nom><prenom>Anne-Marie</prenom>"
          "<email>anne-marielegall@lycee.fr</email><GUID>G-AMLG</GUID>"
-         "<emailModifie>am.legall@lycee.fr</emailModifie><passwordModifie>NOUVEAU9</passwordModifie></Utilisateur>"
+         "<emailModifie>am.legall@lycee.fr</emailModifie><passwordModifie>NOUVEAU9</"
+         "passwordModifie></Utilisateur>"
          // The second Petit Jean by address, in another case: failure.
          "<Utilisateur><genre>2</genre><nom>Petit</nom><prenom>Jean</prenom>"
          "<email>Jean.Petit2@LYCEE.fr</email><erreur>quota</erreur></Utilisateur>"
          // Neither GUID nor error: nothing.
-         "<Utilisateur><genre>3</genre><nom>Martin</nom><prenom>Éric</prenom><email>x</email></Utilisateur>"
+         "<Utilisateur><genre>3</genre><nom>Martin</nom><prenom>Éric</prenom><email>x</email></"
+         "Utilisateur>"
          // Genre 0 by name with an empty first name only.
-         "<Utilisateur><genre>0</genre><nom>Admin</nom><prenom>ignoré</prenom><email/><GUID>G-ADM</GUID></Utilisateur>"
-         "<Utilisateur><genre>0</genre><nom>Le Gall</nom><prenom>Anne-Marie</prenom><email/><GUID>G-X</GUID></Utilisateur>"
+         "<Utilisateur><genre>0</genre><nom>Admin</nom><prenom>ignoré</prenom><email/><GUID>G-ADM</"
+         "GUID></Utilisateur>"
+         "<Utilisateur><genre>0</genre><nom>Le "
+         "Gall</nom><prenom>Anne-Marie</prenom><email/><GUID>G-X</GUID></Utilisateur>"
          // Homonyms whose address matches neither: no one.
-         "<Utilisateur><genre>2</genre><nom>Petit</nom><prenom>Jean</prenom><email>autre@lycee.fr</email>"
+         "<Utilisateur><genre>2</genre><nom>Petit</nom><prenom>Jean</prenom><email>autre@lycee.fr</"
+         "email>"
          "<GUID>G-Y</GUID></Utilisateur>"
-         "<Utilisateur><genre>7</genre><nom>Petit</nom><prenom>Jean</prenom><email/><GUID>G-Z</GUID></Utilisateur>"
+         "<Utilisateur><genre>7</genre><nom>Petit</nom><prenom>Jean</prenom><email/><GUID>G-Z</"
+         "GUID></Utilisateur>"
          "</Rapport>");
   const TypeVoviVev LParentAvant = B->XiVoviVev()->Article(Parents->FPersonnes[0].FNumeroVoviVev);
   S->AnalyserRapport(CheminU("echange/rapport.xml"));
@@ -398,17 +420,25 @@ TEST_F(SynchroVoviVevScoTest, RapportAppliqueAuxBonsComptes) {
   S->ExporterComptesActifs(CheminU("echange/actifs.xml"));
   EXPECT_EQ(Lire("echange/actifs.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n"
-            "  <utilisateur>\n    <email>admin@lycee.fr</email>\n    <guid>G-ADM</guid>\n  </utilisateur>\n"
-            "  <utilisateur>\n    <email>Paul.Durand@lycee.fr</email>\n    <guid>G-PD</guid>\n  </utilisateur>\n"
-            "  <utilisateur>\n    <email>am.legall@lycee.fr</email>\n    <guid>G-AMLG</guid>\n  </utilisateur>\n"
-            "  <utilisateur>\n    <email>jean.petit@lycee.fr</email>\n    <guid>G-JP</guid>\n  </utilisateur>\n"
+            "  <utilisateur>\n    <email>admin@lycee.fr</email>\n    <guid>G-ADM</guid>\n  "
+            "</utilisateur>\n"
+            "  <utilisateur>\n    <email>Paul.Durand@lycee.fr</email>\n    <guid>G-PD</guid>\n  "
+            "</utilisateur>\n"
+            "  <utilisateur>\n    <email>am.legall@lycee.fr</email>\n    <guid>G-AMLG</guid>\n  "
+            "</utilisateur>\n"
+            "  <utilisateur>\n    <email>jean.petit@lycee.fr</email>\n    <guid>G-JP</guid>\n  "
+            "</utilisateur>\n"
             "</ExportSynchronisation>\n");
   S->ExporterInfosDistribution(CheminU("echange/classes.xml"));
   EXPECT_EQ(Lire("echange/classes.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n"
-            "  <classe>\n    <libelle>5B</libelle>\n    <ident>" + Decimal(Classe5B) + "</ident>\n  </classe>\n"
-            "  <classe>\n    <libelle>6A</libelle>\n    <ident>" + Decimal(Classe6A) + "</ident>\n  </classe>\n"
-            "</ExportSynchronisation>\n");
+            "  <classe>\n    <libelle>5B</libelle>\n    <ident>" +
+                Decimal(Classe5B) +
+                "</ident>\n  </classe>\n"
+                "  <classe>\n    <libelle>6A</libelle>\n    <ident>" +
+                Decimal(Classe6A) +
+                "</ident>\n  </classe>\n"
+                "</ExportSynchronisation>\n");
 }
 
 TEST_F(SynchroVoviVevScoTest, ServiceProfesseurRefuseSansRienChanger) {
@@ -419,7 +449,8 @@ TEST_F(SynchroVoviVevScoTest, ServiceProfesseurRefuseSansRienChanger) {
   const int32_t LComptes = B->XiVoviVev()->NbArticles();
   TypeMotDePasseChiffre m;
   m.SetEnClair(u"ABCDEFGH");
-  EXPECT_THROW(s->CreerVoviVevProfesseur(B->XiProfesseur()->NumeroProfesseurVide(), u"x@d", m), Exception);
+  EXPECT_THROW(s->CreerVoviVevProfesseur(B->XiProfesseur()->NumeroProfesseurVide(), u"x@d", m),
+               Exception);
   EXPECT_THROW(s->CreerVoviVevProfesseur(9999, u"x@d", m), Exception);
   EXPECT_EQ(B->XiVoviVev()->NbArticles(), LComptes);
 

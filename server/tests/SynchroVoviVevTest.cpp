@@ -95,8 +95,8 @@ TEST_F(CheminEchangeVoviVevTest, ConfineSousLeDossier) {
   const UString d = CheminU("echange");
   EXPECT_EQ(CheminEchangeVoviVev(d, u"export.xml"), d + u"/export.xml");
   EXPECT_EQ(CheminEchangeVoviVev(d, d + u"/sous/export.xml"), d + u"/sous/export.xml");
-  for (const UString& n : {UString(u"../export.xml"), UString(u"/etc/passwd"), CheminU("echange2/x.xml"),
-                           d, d + u"/", UString(u"")})
+  for (const UString& n : {UString(u"../export.xml"), UString(u"/etc/passwd"),
+                           CheminU("echange2/x.xml"), d, d + u"/", UString(u"")})
     EXPECT_THROW(CheminEchangeVoviVev(d, n), ECheminRefuse) << VersUtf8(n);
 }
 
@@ -192,11 +192,13 @@ class TSynchroEssai : public TGestionSynchroVoviVev {
   }
   void CreerCompteVoviVev(const TypeUtilisateur& u, UStringView e,
                           const TypeMotDePasseChiffre& m) override {
-    if (static_cast<int>(Creations.size()) == EchecALaCreation) throw Exception(u"service en panne");
+    if (static_cast<int>(Creations.size()) == EchecALaCreation)
+      throw Exception(u"service en panne");
     Creations.emplace_back(u.FNumero, m.GetEnClair());
     P(u).Email = e;
   }
-  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& e, TypeUtilisateur& u) override {
+  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& e,
+                                    TypeUtilisateur& u) override {
     for (uint32_t i = 0; i < Personnes.size(); ++i)
       if (Personnes[i].Genre == e.Genre && Personnes[i].Nom == e.Nom) {
         u = {Personnes[i].Genre, i};
@@ -204,7 +206,8 @@ class TSynchroEssai : public TGestionSynchroVoviVev {
       }
     return false;
   }
-  void TraiterUtilisateurRapport(const TypeUtilisateur& u, const TypeElementRapportVoviVev& e) override {
+  void TraiterUtilisateurRapport(const TypeUtilisateur& u,
+                                 const TypeElementRapportVoviVev& e) override {
     Traitements.push_back(VersUtf8(P(u).Nom + u":" + (e.HasGuid ? e.Guid : u"-") + u":" +
                                    (e.HasErreur ? e.Erreur : u"-") + u":" + e.EmailModifie));
   }
@@ -358,11 +361,13 @@ TEST_F(SynchroVoviVevTest, RenommageImpossibleGardeLesMotsDePasse) {
   }
   EXPECT_EQ(S.Creations.size(), 3u);
   EXPECT_FALSE(Existe("echange/export.xml"));
-  std::vector<std::filesystem::path> LFichiers(std::filesystem::directory_iterator(Chemin("echange")), {});
+  std::vector<std::filesystem::path> LFichiers(
+      std::filesystem::directory_iterator(Chemin("echange")), {});
   ASSERT_EQ(LFichiers.size(), 1u);
   EXPECT_NE(LMessage.find(DepuisUtf8(LFichiers[0].string())), UString::npos) << VersUtf8(LMessage);
   const std::string x = Lire("echange/" + LFichiers[0].filename().string());
-  for (const char* e : {"anne-marie.legall@", "alegall@", "admin@"}) EXPECT_NE(x.find(e), std::string::npos);
+  for (const char* e : {"anne-marie.legall@", "alegall@", "admin@"})
+    EXPECT_NE(x.find(e), std::string::npos);
 
   // A creation failing too: the first file, listing the account created, stays.
   std::filesystem::remove(LFichiers[0]);
@@ -379,17 +384,20 @@ TEST_F(SynchroVoviVevTest, RenommageImpossibleGardeLesMotsDePasse) {
 }
 
 TEST_F(SynchroVoviVevTest, Rapport) {
-  Ecrire("echange/rapport.xml",
-         "<?xml version=\"1.0\"?><Rapport>"
-         "<Utilisateur><genre>1</genre><nom>Le Gall</nom><prenom>A</prenom><email>e</email>"
-         "<GUID>G1</GUID><emailModifie>n@d</emailModifie></Utilisateur>"
-         "<utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><GUID>X</GUID></utilisateur>"
-         "<Utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><erreur>refus</erreur></Utilisateur>"
-         "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><GUID>sans-email</GUID></Utilisateur>"
-         "<Utilisateur><genre>4</genre><nom>Inconnu</nom><prenom/><email/><GUID>Z</GUID></Utilisateur>"
-         "<Utilisateur><genre>x</genre><nom>Autre</nom><prenom/><email/><GUID>Y</GUID></Utilisateur>"
-         "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><email/><GUID>apres</GUID></Utilisateur>"
-         "</Rapport>");
+  Ecrire(
+      "echange/rapport.xml",
+      "<?xml version=\"1.0\"?><Rapport>"
+      "<Utilisateur><genre>1</genre><nom>Le Gall</nom><prenom>A</prenom><email>e</email>"
+      "<GUID>G1</GUID><emailModifie>n@d</emailModifie></Utilisateur>"
+      "<utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><GUID>X</GUID></utilisateur>"
+      "<Utilisateur><genre>0</genre><nom>Admin</nom><prenom/><email/><erreur>refus</erreur></"
+      "Utilisateur>"
+      "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><GUID>sans-email</GUID></Utilisateur>"
+      "<Utilisateur><genre>4</genre><nom>Inconnu</nom><prenom/><email/><GUID>Z</GUID></Utilisateur>"
+      "<Utilisateur><genre>x</genre><nom>Autre</nom><prenom/><email/><GUID>Y</GUID></Utilisateur>"
+      "<Utilisateur><genre>4</genre><nom>Autre</nom><prenom/><email/><GUID>apres</GUID></"
+      "Utilisateur>"
+      "</Rapport>");
   IPtr<essai::TJournalEssai> LJournal = Nouveau<essai::TJournalEssai>();
   TInscriptionExtensions LInscrit{IAdminJournalEvenement::IID, IPtr<IInterface>(LJournal)};
   EXPECT_THROW(S.AnalyserRapport(CheminU("echange/rapport.xml")), EConvertError);
@@ -423,10 +431,11 @@ TEST_F(SynchroVoviVevTest, ComptesActifsEtClasses) {
             "    <email>paul.durand@lycee.fr</email>\n    <guid>G-1</guid>\n  </utilisateur>\n"
             "</ExportSynchronisation>\n");
   S.ExporterInfosDistribution(CheminU("echange/classes.xml"));
-  EXPECT_EQ(Lire("echange/classes.xml"),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n  <classe>\n"
-            "    <libelle>6A</libelle>\n    <ident>3</ident>\n  </classe>\n  <classe>\n"
-            "    <libelle>5B</libelle>\n    <ident>9</ident>\n  </classe>\n</ExportSynchronisation>\n");
+  EXPECT_EQ(
+      Lire("echange/classes.xml"),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExportSynchronisation>\n  <classe>\n"
+      "    <libelle>6A</libelle>\n    <ident>3</ident>\n  </classe>\n  <classe>\n"
+      "    <libelle>5B</libelle>\n    <ident>9</ident>\n  </classe>\n</ExportSynchronisation>\n");
 }
 
 class SWVoviVevTest : public SynchroVoviVevTest {

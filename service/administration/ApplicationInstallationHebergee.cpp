@@ -24,13 +24,16 @@ namespace {
 constexpr UStringView KEtiquetteBlocInstallation = u"CIHB1";
 constexpr size_t KNombreChampsBlocInstallation = 5;
 
-constexpr std::array<std::pair<TypeGenreActionInstallationHebergee, UStringView>, 3> KNomsActionsInstallation{{
-    {TypeGenreActionInstallationHebergee::GAIH_Aucune, u"GAIH_Aucune"},
-    {TypeGenreActionInstallationHebergee::GAIH_Installation, u"GAIH_Installation"},
-    {TypeGenreActionInstallationHebergee::GAIH_Desinstallation, u"GAIH_Desinstallation"},
-}};
+constexpr std::array<std::pair<TypeGenreActionInstallationHebergee, UStringView>, 3>
+    KNomsActionsInstallation{{
+        {TypeGenreActionInstallationHebergee::GAIH_Aucune, u"GAIH_Aucune"},
+        {TypeGenreActionInstallationHebergee::GAIH_Installation, u"GAIH_Installation"},
+        {TypeGenreActionInstallationHebergee::GAIH_Desinstallation, u"GAIH_Desinstallation"},
+    }};
 
-[[noreturn]] void BlocInstallationIncorrect() { throw EConvertError(Charger(RS_ParametreIncorrect)); }
+[[noreturn]] void BlocInstallationIncorrect() {
+  throw EConvertError(Charger(RS_ParametreIncorrect));
+}
 
 void AjouterChampBlocInstallation(UString& ATexte, UStringView AChamp) {
   for (char16_t c : AChamp) {
@@ -42,8 +45,8 @@ void AjouterChampBlocInstallation(UString& ATexte, UStringView AChamp) {
 
 // The address is kept as text: bounded, without control characters.
 bool AdresseEcouteValide(UStringView AAdresse) {
-  return AAdresse.size() <= 255 &&
-         std::none_of(AAdresse.begin(), AAdresse.end(), [](char16_t c) { return c < u' ' || c == 0x7F; });
+  return AAdresse.size() <= 255 && std::none_of(AAdresse.begin(), AAdresse.end(),
+                                                [](char16_t c) { return c < u' ' || c == 0x7F; });
 }
 
 bool PortEcouteValide(UStringView APort) {
@@ -101,7 +104,8 @@ void LireParamInstallationHebergee(UStringView ATexte, TypeParamInstallationHebe
   if (LAction == KNomsActionsInstallation.end()) BlocInstallationIncorrect();
   LParam.ConfigInstallationServiceNT.Action = LAction->first;
   if (!LChamps[2].empty() && !NomInstanceValide(LChamps[2])) BlocInstallationIncorrect();
-  if (!AdresseEcouteValide(LChamps[3]) || !PortEcouteValide(LChamps[4])) BlocInstallationIncorrect();
+  if (!AdresseEcouteValide(LChamps[3]) || !PortEcouteValide(LChamps[4]))
+    BlocInstallationIncorrect();
   LParam.ConfigInstallationServiceNT.GUID = std::move(LChamps[2]);
   LParam.ConfigAdministrationDistance.AdresseEcoute = std::move(LChamps[3]);
   LParam.ConfigAdministrationDistance.PortEcoute = std::move(LChamps[4]);
@@ -126,25 +130,29 @@ TApplicationInstallationHebergee::TApplicationInstallationHebergee(
 
 TApplicationInstallationHebergee::~TApplicationInstallationHebergee() = default;
 
-void TApplicationInstallationHebergee::CreerInformationApplication(IPtr<IInterface>& AInformationApplication) {
+void TApplicationInstallationHebergee::CreerInformationApplication(
+    IPtr<IInterface>& AInformationApplication) {
   if (FInformationApplication) FInformationApplication->SetRepertoireDonnees(FRepertoireDonnees);
   AInformationApplication = FInformationApplication;
 }
 
 void TApplicationInstallationHebergee::Initialiser() {
   TApplicationCorva::Initialiser();
-  TSingletonDictionnaireExtensions::AjouterExtension(IParametresServicesNT::IID, FParametresServicesNT);
+  TSingletonDictionnaireExtensions::AjouterExtension(IParametresServicesNT::IID,
+                                                     FParametresServicesNT);
   IPtr<IPersistanceParametresApplicatif> LParametres = Nouveau<TPersistanceParametresApplicatif>(
       FInformationApplication ? FInformationApplication->GetRepertoireDonnees() + u"config.xcfg"
                               : FRepertoireDonnees + u"config.xcfg");
-  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID, LParametres);
-  TSingletonDictionnaireExtensions::AjouterExtension(IGestionParametresServiceWebAdmin::IID,
-                                                     Nouveau<TParametresServiceWebAdmin>(LParametres));
+  TSingletonDictionnaireExtensions::AjouterExtension(IPersistanceParametresApplicatif::IID,
+                                                     LParametres);
+  TSingletonDictionnaireExtensions::AjouterExtension(
+      IGestionParametresServiceWebAdmin::IID, Nouveau<TParametresServiceWebAdmin>(LParametres));
 }
 
 void TApplicationInstallationHebergee::Demarrer() {
   TApplicationCorva::Demarrer();
-  if (!EstMembreAdministrateurs()) throw EInvalidOperation(Charger(RS_AdministrateurRequisInstallation));
+  if (!EstMembreAdministrateurs())
+    throw EInvalidOperation(Charger(RS_AdministrateurRequisInstallation));
   if (!FParam.ConfigAdministrationDistance.PortEcoute.empty()) {
     IPtr<IGestionParametresServiceWebAdmin> LWebAdmin = GetGestionParametresServiceWebAdmin();
     LWebAdmin->SetPortTCP(FParam.ConfigAdministrationDistance.PortEcoute);
@@ -173,8 +181,8 @@ void TApplicationInstallationHebergee::SignalerVersion() {
   const TypeVersion LVersion = FInformationApplication->GetVersion();
   TPersistanceInfosServeursAdministres LListe(
       RepertoireComposant(FIdComposant),
-      NomVerrouServeursAdministres(FInformationApplication->GetTexteNommage(1), FIdComposant, LVersion,
-                                   FInformationApplication->GetTexteNommage(3)));
+      NomVerrouServeursAdministres(FInformationApplication->GetTexteNommage(1), FIdComposant,
+                                   LVersion, FInformationApplication->GetTexteNommage(3)));
   LListe.MettreAJourVersionInstallation(TLigneDeCommande::ParamStr(0), LVersion);
 }
 
@@ -194,8 +202,8 @@ void TApplicationInstallationHebergee::InstallerService() {
 }
 
 void TApplicationInstallationHebergee::Finaliser() {
-  for (const TGUID& LGuid : {IGestionParametresServiceWebAdmin::IID, IPersistanceParametresApplicatif::IID,
-                             IParametresServicesNT::IID})
+  for (const TGUID& LGuid : {IGestionParametresServiceWebAdmin::IID,
+                             IPersistanceParametresApplicatif::IID, IParametresServicesNT::IID})
     TSingletonDictionnaireExtensions::SupprimerExtension(LGuid);
   TApplicationCorva::Finaliser();
 }

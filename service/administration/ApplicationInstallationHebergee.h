@@ -22,7 +22,8 @@ enum class TypeGenreActionInstallationHebergee : uint8_t {
 };
 
 struct TypeConfigInstallationServiceNT {
-  TypeGenreActionInstallationHebergee Action = TypeGenreActionInstallationHebergee::GAIH_Installation;
+  TypeGenreActionInstallationHebergee Action =
+      TypeGenreActionInstallationHebergee::GAIH_Installation;
   UString GUID;  // the instance name of the server
   bool operator==(const TypeConfigInstallationServiceNT&) const = default;
 };
@@ -57,7 +58,7 @@ UString EcrireParamInstallationHebergee(const TypeParamInstallationHebergee& APa
 void LireParamInstallationHebergee(UStringView ATexte, TypeParamInstallationHebergee& AParam);
 
 // Run modes given by the main program.
-inline constexpr int32_t KModeInstallationDemarrer = 1;       // start the service once installed
+inline constexpr int32_t KModeInstallationDemarrer = 1;         // start the service once installed
 inline constexpr int32_t KModeInstallationSignalerVersion = 2;  // record the version in the list
 
 class TApplicationInstallationHebergee : public TApplicationCorva {
@@ -68,8 +69,10 @@ class TApplicationInstallationHebergee : public TApplicationCorva {
   // which holds its settings file "config.xcfg".
   TApplicationInstallationHebergee(const TypeParamInstallationHebergee& AParam, int32_t AMode,
                                    IPtr<IInformationApplication> AInformationApplication,
-                                   UString ARepertoireDonnees, IPtr<IParametresServicesNT> AParametresServicesNT,
-                                   IPtr<IContexteExecution> AContexteExecution, UString AIdComposant);
+                                   UString ARepertoireDonnees,
+                                   IPtr<IParametresServicesNT> AParametresServicesNT,
+                                   IPtr<IContexteExecution> AContexteExecution,
+                                   UString AIdComposant);
 
   const TypeParamInstallationHebergee& Param() const { return FParam; }
 

@@ -16,9 +16,10 @@ namespace tessaron {
 
 namespace {
 
-TS_RESOURCESTRING(RS_SecretsConsoleInvalides,
-                  u"Réglage \"%0:s\" ignoré (attribut \"%1:s\" invalide) : la connexion de la console "
-                  u"garde ses valeurs par défaut");
+TS_RESOURCESTRING(
+    RS_SecretsConsoleInvalides,
+    u"Réglage \"%0:s\" ignoré (attribut \"%1:s\" invalide) : la connexion de la console "
+    u"garde ses valeurs par défaut");
 
 TypeSecretsAuthentificationAS SecretsParDefautAS() {
   TypeSecretsAuthentificationAS s;
@@ -48,7 +49,8 @@ bool DechiffrerAvecAS(TChiffreurAES128& AChiffreur, const std::vector<uint8_t>& 
   if (AChiffre.empty() || AChiffre.size() % 16 != 0) return false;
   std::vector<uint8_t> LTampon(AChiffre.size());
   size_t LTaille = 0;
-  if (!AChiffreur.TryDechiffrer(AChiffre.data(), LTampon.data(), LTampon.size(), LTaille)) return false;
+  if (!AChiffreur.TryDechiffrer(AChiffre.data(), LTampon.data(), LTampon.size(), LTaille))
+    return false;
   LTampon.resize(LTaille);
   AClair = std::move(LTampon);
   return true;
@@ -65,9 +67,12 @@ bool LireMarqueurAS(const UString& ATexte, uint32_t& AValeur) {
   uint64_t v = 0;
   for (char16_t c : t) {
     int d = -1;
-    if (c >= u'0' && c <= u'9') d = c - u'0';
-    else if (LBase == 16 && c >= u'a' && c <= u'f') d = c - u'a' + 10;
-    else if (LBase == 16 && c >= u'A' && c <= u'F') d = c - u'A' + 10;
+    if (c >= u'0' && c <= u'9')
+      d = c - u'0';
+    else if (LBase == 16 && c >= u'a' && c <= u'f')
+      d = c - u'a' + 10;
+    else if (LBase == 16 && c >= u'A' && c <= u'F')
+      d = c - u'A' + 10;
     if (d < 0 || static_cast<uint32_t>(d) >= LBase) return false;
     v = v * LBase + static_cast<uint64_t>(d);
     if (v > 0xFFFFFFFFu) return false;
@@ -87,26 +92,32 @@ bool LireCaractereAS(const UString& ATexte, char16_t& AValeur) {
 
 }  // namespace
 
-TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(IPersistanceParametresApplicatif* AParametres) {
+TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(
+    IPersistanceParametresApplicatif* AParametres) {
   const TypeSecretsAuthentificationAS LDefauts = SecretsParDefautAS();
   DefinirSecretsAuthentificationAS(LDefauts);
   TNoeudXML e;
   int32_t LVersion = 0;
   bool LConfiguration = false;
-  if (!AParametres || !AParametres->ChercherElement(KElementSecretsAuthentificationAS, e, LVersion, LConfiguration))
+  if (!AParametres ||
+      !AParametres->ChercherElement(KElementSecretsAuthentificationAS, e, LVersion, LConfiguration))
     return TypeLectureSecretsAS::Absents;
   TypeSecretsAuthentificationAS s = LDefauts;
   const auto Faute = [&](const char16_t* AAttribut) {
     if (IPtr<IAdminJournalEvenement> LJournal = GetAdminJournalEvenement())
-      LJournal->AjouterEvenement(u"TRACE", 2,
-                                 Format(RS_SecretsConsoleInvalides, {UString(KElementSecretsAuthentificationAS),
-                                                                     UString(AAttribut)}));
+      LJournal->AjouterEvenement(
+          u"TRACE", 2,
+          Format(RS_SecretsConsoleInvalides,
+                 {UString(KElementSecretsAuthentificationAS), UString(AAttribut)}));
     return TypeLectureSecretsAS::Malformes;
   };
-  if (e.AAttribut(u"CleFixe") && (!TGUID::EssayerDepuisTexte(e.Attribut(u"CleFixe"), s.CleFixe) || s.CleFixe.EstNul()))
+  if (e.AAttribut(u"CleFixe") &&
+      (!TGUID::EssayerDepuisTexte(e.Attribut(u"CleFixe"), s.CleFixe) || s.CleFixe.EstNul()))
     return Faute(u"CleFixe");
-  if (e.AAttribut(u"Marqueur") && !LireMarqueurAS(e.Attribut(u"Marqueur"), s.Marqueur)) return Faute(u"Marqueur");
-  if (e.AAttribut(u"CaractereMarqueur") && !LireCaractereAS(e.Attribut(u"CaractereMarqueur"), s.CaractereMarqueur))
+  if (e.AAttribut(u"Marqueur") && !LireMarqueurAS(e.Attribut(u"Marqueur"), s.Marqueur))
+    return Faute(u"Marqueur");
+  if (e.AAttribut(u"CaractereMarqueur") &&
+      !LireCaractereAS(e.Attribut(u"CaractereMarqueur"), s.CaractereMarqueur))
     return Faute(u"CaractereMarqueur");
   if (e.AAttribut(u"Separateur") && !LireCaractereAS(e.Attribut(u"Separateur"), s.Separateur))
     return Faute(u"Separateur");
@@ -114,7 +125,9 @@ TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(IPersistanceParametresAp
   return TypeLectureSecretsAS::Lus;
 }
 
-const TypeSecretsAuthentificationAS& SecretsAuthentificationAS() { return SecretsModifiablesAS(); }
+const TypeSecretsAuthentificationAS& SecretsAuthentificationAS() {
+  return SecretsModifiablesAS();
+}
 
 void DefinirSecretsAuthentificationAS(const TypeSecretsAuthentificationAS& ASecrets) {
   SecretsModifiablesAS() = ASecrets;
@@ -122,11 +135,13 @@ void DefinirSecretsAuthentificationAS(const TypeSecretsAuthentificationAS& ASecr
 
 uint32_t TicksMillisecondes() {
   return static_cast<uint32_t>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant()).count());
+      std::chrono::duration_cast<std::chrono::milliseconds>(HorlogeCourante().Maintenant())
+          .count());
 }
 
 TDefisAuthentificationAS::TDefisAuthentificationAS(std::function<uint32_t()> AHorloge)
-    : FChiffreur(std::make_unique<TChiffreurAES128>(CRYPT_MODE_CBC)), FHorloge(std::move(AHorloge)) {}
+    : FChiffreur(std::make_unique<TChiffreurAES128>(CRYPT_MODE_CBC)),
+      FHorloge(std::move(AHorloge)) {}
 
 TDefisAuthentificationAS::~TDefisAuthentificationAS() = default;
 
@@ -144,7 +159,8 @@ std::vector<uint8_t> TDefisAuthentificationAS::Nouveau() {
 bool TDefisAuthentificationAS::EstValide(const std::vector<uint8_t>& ADefi) const {
   if (ADefi.size() != TChiffreurAES128::TailleAvecPadding(KTailleDefiClair)) return false;
   std::vector<uint8_t> LClair;
-  if (!DechiffrerAvecAS(*FChiffreur, ADefi, LClair) || LClair.size() != KTailleDefiClair) return false;
+  if (!DechiffrerAvecAS(*FChiffreur, ADefi, LClair) || LClair.size() != KTailleDefiClair)
+    return false;
   if (LireMot32AS(LClair.data()) != SecretsAuthentificationAS().Marqueur) return false;
   return Maintenant() - LireMot32AS(LClair.data() + 4) <= KDureeValiditeDefiMs;
 }
@@ -160,8 +176,8 @@ UString TexteCleLogin1(const UString& ALogin) {
 
 UString TexteCleLogin2(const UString& ALoginNormalise, const UString& AMotDePasseNormalise) {
   const TypeSecretsAuthentificationAS& s = SecretsAuthentificationAS();
-  return UString(1, s.CaractereMarqueur) + ALoginNormalise + UString(1, s.Separateur) + AMotDePasseNormalise +
-         UString(1, s.CaractereMarqueur);
+  return UString(1, s.CaractereMarqueur) + ALoginNormalise + UString(1, s.Separateur) +
+         AMotDePasseNormalise + UString(1, s.CaractereMarqueur);
 }
 
 std::vector<uint8_t> ChiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AClair) {
@@ -174,12 +190,14 @@ std::vector<uint8_t> ChiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& A
   return c.Chiffrer(AClair);
 }
 
-bool DechiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) {
+bool DechiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AChiffre,
+                  std::vector<uint8_t>& AClair) {
   TChiffreurAES128 c(UStringView(ACleTexte), CRYPT_MODE_CBC);
   return DechiffrerAvecAS(c, AChiffre, AClair);
 }
 
-bool DechiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair) {
+bool DechiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& AChiffre,
+                  std::vector<uint8_t>& AClair) {
   TChiffreurAES128 c(ACle, CRYPT_MODE_CBC);
   return DechiffrerAvecAS(c, AChiffre, AClair);
 }

@@ -42,12 +42,14 @@ void DefinirSecretsAuthentificationAS(const TypeSecretsAuthentificationAS& ASecr
 //   <SecretsConsoleAdministration CleFixe="{GUID}" Marqueur="0x54534144"
 //     CaractereMarqueur="#" Separateur=":"/>
 // (Marqueur decimal or "0x" hexadecimal, each character one UTF-16 unit).
-inline constexpr const char16_t* KElementSecretsAuthentificationAS = u"SecretsConsoleAdministration";
+inline constexpr const char16_t* KElementSecretsAuthentificationAS =
+    u"SecretsConsoleAdministration";
 enum class TypeLectureSecretsAS { Absents, Lus, Malformes };
 // Sets the secrets from AParametres (nil: none): the element's values when
 // it is well-formed, else the defaults, and then the administration journal
 // names the faulty attribute (never a value).
-TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(IPersistanceParametresApplicatif* AParametres);
+TypeLectureSecretsAS AppliquerSecretsAuthentificationAS(
+    IPersistanceParametresApplicatif* AParametres);
 
 // A steady millisecond count cut to 32 bits.
 uint32_t TicksMillisecondes();
@@ -82,8 +84,10 @@ UString NormaliserSelonMode(const UString& ATexte, uint32_t AMode);
 std::vector<uint8_t> ChiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AClair);
 std::vector<uint8_t> ChiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& AClair);
 // False on any failure (size, padding).
-bool DechiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair);
-bool DechiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& AChiffre, std::vector<uint8_t>& AClair);
+bool DechiffrerAS(const UString& ACleTexte, const std::vector<uint8_t>& AChiffre,
+                  std::vector<uint8_t>& AClair);
+bool DechiffrerAS(const TGUID& ACle, const std::vector<uint8_t>& AChiffre,
+                  std::vector<uint8_t>& AClair);
 // Same size and bytes, in a time that depends on the size only.
 bool MemesOctetsAS(const std::vector<uint8_t>& A, const std::vector<uint8_t>& B);
 

@@ -40,7 +40,8 @@ class TEcouteAnnoncesServeurs::TService : public TServiceInvocable,
  protected:
   void DeclarerProxies() override {
     auto LInfo = InfoServiceInvocable<IServiceSignalerServeurAdministrable>();
-    LInfo->GetInfoMethodeDeNom(u"SignalerDemarrageServeur")->FAutorisationsSpeciales |= KAutorisationCleFixe;
+    LInfo->GetInfoMethodeDeNom(u"SignalerDemarrageServeur")->FAutorisationsSpeciales |=
+        KAutorisationCleFixe;
     RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
   }
 
@@ -48,7 +49,8 @@ class TEcouteAnnoncesServeurs::TService : public TServiceInvocable,
   std::function<void()> FSurAnnonce;
 };
 
-TPersistanceInfosServeursAdministres ListeServeursAdministres(IInformationApplication* AInformation) {
+TPersistanceInfosServeursAdministres ListeServeursAdministres(
+    IInformationApplication* AInformation) {
   return TPersistanceInfosServeursAdministres(
       RepertoireComposant(UString(KIdComposantConsole)),
       NomVerrouServeursAdministres(AInformation->GetTexteNommage(1), KIdComposantConsole,
@@ -59,8 +61,9 @@ UString TubeAnnoncesConsole(IInformationApplication* AInformation) {
   return NomTubeAnnonce(AInformation, UString(KIdComposantConsole), AInformation->GetVersion());
 }
 
-class TConnexionConsoleAdministration::TAbonne : public TObjetInterfacable,
-                                                 public virtual IAbonneInterlocuteurServiceCommunication {
+class TConnexionConsoleAdministration::TAbonne
+    : public TObjetInterfacable,
+      public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TAbonne, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
@@ -98,7 +101,8 @@ bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::mil
   const auto LEcheance = LReelle.CreerReveil();
   LEcheance->Armer(LReelle.Maintenant() + ADelai);
   bool LEchu = false;
-  LBoucle.SurveillerDescripteur(LEcheance->Descripteur(), EPOLLIN, [&LEchu](uint32_t) { LEchu = true; });
+  LBoucle.SurveillerDescripteur(LEcheance->Descripteur(), EPOLLIN,
+                                [&LEchu](uint32_t) { LEchu = true; });
   struct TFin {
     TBoucleMessages& Boucle;
     int Descripteur;
@@ -119,22 +123,26 @@ bool PomperBoucleJusqua(const std::function<bool()>& APredicat, std::chrono::mil
 
 bool ServeurEcouteSurTube(const UString& ANomTube) {
   // The end point the login opens, with its check of who listens.
-  IPtr<TPointDAttacheClientTubeNomme> LPoint = Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
+  IPtr<TPointDAttacheClientTubeNomme> LPoint =
+      Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
   const bool LEcoute = LPoint->Ouvrir() == 0;
   LPoint->Fermer();
   return LEcoute;
 }
 
-TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
+TConnexionConsoleAdministration::TConnexionConsoleAdministration(const UString& ANomTube,
+                                                                 const UString& AMotDePasse,
                                                                  std::chrono::milliseconds ADelai) {
   // Announced as a console that also takes the server's notifications.
-  CreerInterlocuteurLocalServiceCommunication(0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
-                                              KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
+  CreerInterlocuteurLocalServiceCommunication(
+      0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
+      KTypeDeClientAdministration | KTypeDeClientNotification, FLocal);
   FAbonne = Nouveau<TAbonne>();
   FLocal->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
   try {
     FLocal->Demarrer();
-    if (!PomperBoucleJusqua([this] { return FAbonne->Distant || FAbonne->Ferme; }, ADelai) || !FAbonne->Distant)
+    if (!PomperBoucleJusqua([this] { return FAbonne->Distant || FAbonne->Ferme; }, ADelai) ||
+        !FAbonne->Distant)
       throw Exception(Format(RS_AucunServeurSurLeTube, {ANomTube}));
     ConnecterSuperviseur(Authentification().get(), AMotDePasse, FLocal.get());
   } catch (...) {
@@ -154,13 +162,17 @@ void TConnexionConsoleAdministration::Fermer() {
   }
 }
 
-bool TConnexionConsoleAdministration::Connectee() const { return FAbonne->Distant && !FAbonne->Ferme; }
+bool TConnexionConsoleAdministration::Connectee() const {
+  return FAbonne->Distant && !FAbonne->Ferme;
+}
 
 void TConnexionConsoleAdministration::SetSurPerte(std::function<void()> ASurPerte) {
   FAbonne->SurPerte = std::move(ASurPerte);
 }
 
-TConnexionConsoleAdministration::~TConnexionConsoleAdministration() { Fermer(); }
+TConnexionConsoleAdministration::~TConnexionConsoleAdministration() {
+  Fermer();
+}
 
 TListeProxiesServicesInvocables* TConnexionConsoleAdministration::ProxiesServeur() {
   if (!FAbonne->Distant) throw Exception(Charger(RS_AuthentificationRefusee));
@@ -188,13 +200,15 @@ IPtr<IServiceASGestionUtilisateurs> TConnexionConsoleAdministration::GestionUtil
   return s;
 }
 
-TEcouteAnnoncesServeurs::TEcouteAnnoncesServeurs(const UString& ANomTube, std::function<void()> ASurAnnonce) {
+TEcouteAnnoncesServeurs::TEcouteAnnoncesServeurs(const UString& ANomTube,
+                                                 std::function<void()> ASurAnnonce) {
   CreerInterlocuteurLocalServiceCommunication(
       0,
-      Nouveau<TPointDAttacheServeurTubesNommes>(ANomTube, u"", 50, 0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES, 0,
-                                                0x40080003),
+      Nouveau<TPointDAttacheServeurTubesNommes>(ANomTube, u"", 50, 0x10000, 0x10000,
+                                                PIPE_UNLIMITED_INSTANCES, 0, 0x40080003),
       KTypeDeClientAdministration, FLocal);
-  FService = Nouveau<TService>(As<IInterlocuteur>(FLocal)->GetListeProxies(), std::move(ASurAnnonce));
+  FService =
+      Nouveau<TService>(As<IInterlocuteur>(FLocal)->GetListeProxies(), std::move(ASurAnnonce));
   try {
     FLocal->SetServiceActif(true);
   } catch (...) {
@@ -214,7 +228,8 @@ TEcouteAnnoncesServeurs::~TEcouteAnnoncesServeurs() {
 }
 
 bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
-                             const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini) {
+                             const std::function<void()>& ASurAnnonce,
+                             const std::function<bool()>& AFini) {
   TEcouteAnnoncesServeurs LEcoute(ANomTube, ASurAnnonce);
   return PomperBoucleJusqua(AFini, ADelai);
 }

@@ -27,7 +27,8 @@ inline constexpr UStringView KIdComposantConsole = u"Tessaron";
 // The list of administrable servers as the console reads it: in the
 // component's folder of the data root, under the lock named by AInformation's
 // naming texts and version (the server names them alike).
-TPersistanceInfosServeursAdministres ListeServeursAdministres(IInformationApplication* AInformation);
+TPersistanceInfosServeursAdministres ListeServeursAdministres(
+    IInformationApplication* AInformation);
 // The announcement pipe of the console of AInformation's version.
 UString TubeAnnoncesConsole(IInformationApplication* AInformation);
 
@@ -39,8 +40,8 @@ bool ServeurEcouteSurTube(const UString& ANomTube);
 class TConnexionConsoleAdministration {
  public:
   // Connects to the pipe ANomTube (its server must be root, this user, an
-  // administrator or the owner of the pipes' folder) and logs in with the supervisor's password. Raises
-  // Exception when no server answers within ADelai, and what the login raises.
+  // administrator or the owner of the pipes' folder) and logs in with the supervisor's password.
+  // Raises Exception when no server answers within ADelai, and what the login raises.
   TConnexionConsoleAdministration(const UString& ANomTube, const UString& AMotDePasse,
                                   std::chrono::milliseconds ADelai);
   ~TConnexionConsoleAdministration();
@@ -98,7 +99,8 @@ class TEcouteAnnoncesServeurs {
 // (ASurAnnonce is called for each) and AFini answers true, or ADelai runs
 // out. True when AFini answered true.
 bool EcouterAnnoncesServeurs(const UString& ANomTube, std::chrono::milliseconds ADelai,
-                             const std::function<void()>& ASurAnnonce, const std::function<bool()>& AFini);
+                             const std::function<void()>& ASurAnnonce,
+                             const std::function<bool()>& AFini);
 
 // Runs the calling thread's main loop until APredicat holds, ADelai (real
 // time) runs out or the loop is terminated; returns APredicat(). APredicat is

@@ -38,7 +38,8 @@ UString TexteSansBlancs(const UString& ATexte) {
   return ATexte.substr(d, ATexte.find_last_not_of(u" \t\r\n") - d + 1);
 }
 
-TListeProxiesServicesInvocables* ListeDe(const IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
+TListeProxiesServicesInvocables* ListeDe(
+    const IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
   return As<IInterlocuteur>(AInterlocuteur)->GetListeProxies();
 }
 
@@ -57,7 +58,8 @@ void DiffuserAuxConsolesAdministration(TGestionAdministrationADistance* AGestion
 }
 
 // Relays the server's progress to the consoles.
-class TAbonneNotificationsProgression : public TObjetInterfacable, public virtual INotificationsProgression {
+class TAbonneNotificationsProgression : public TObjetInterfacable,
+                                        public virtual INotificationsProgression {
  public:
   TS_CLASSE(TAbonneNotificationsProgression, TObjetInterfacable)
   TS_INTERFACES(INotificationsProgression)
@@ -66,7 +68,8 @@ class TAbonneNotificationsProgression : public TObjetInterfacable, public virtua
   void Oublier() { FGestion = nullptr; }
   using TObjetInterfacable::Liberer;
 
-  void Instancier(const TGUID& AIdentifiant, const UString& ACaption, const TypeOptionsCvPatience& AOptions) override {
+  void Instancier(const TGUID& AIdentifiant, const UString& ACaption,
+                  const TypeOptionsCvPatience& AOptions) override {
     Diffuser([&](INotificationsProgression& n) { n.Instancier(AIdentifiant, ACaption, AOptions); });
   }
   void Liberer(const TGUID& AIdentifiant) override {
@@ -105,11 +108,13 @@ class TAbonneNotificationsProgression : public TObjetInterfacable, public virtua
   void Diffuser(F&& AAppel) {
     DiffuserAuxConsolesAdministration<INotificationsProgression>(FGestion, AAppel);
   }
-  TGestionAdministrationADistance* FGestion;  // uncounted: it unsubscribes this object before it goes
+  TGestionAdministrationADistance*
+      FGestion;  // uncounted: it unsubscribes this object before it goes
 };
 
 // Relays the server's messages for the administrators to the consoles.
-class TAbonneNotificationsMessageServeur : public TObjetInterfacable, public virtual INotificationMessagesServeur {
+class TAbonneNotificationsMessageServeur : public TObjetInterfacable,
+                                           public virtual INotificationMessagesServeur {
  public:
   TS_CLASSE(TAbonneNotificationsMessageServeur, TObjetInterfacable)
   TS_INTERFACES(INotificationMessagesServeur)
@@ -160,7 +165,8 @@ class TAnnonceConsoleAdministration : public TObjetInterfacable,
   void SurConnexion(const IPtr<IInterlocuteur>& AInterlocuteur) override {
     IPtr<TAnnonceConsoleAdministration> LGarde(this);
     try {
-      if (auto LService = AInterlocuteur->GetListeProxies()->GetService<IServiceSignalerServeurAdministrable>())
+      if (auto LService =
+              AInterlocuteur->GetListeProxies()->GetService<IServiceSignalerServeurAdministrable>())
         LService->SignalerDemarrageServeur();
     } catch (const Exception&) {
       // A console that fails its answer is left like an absent one.
@@ -199,23 +205,27 @@ class TAnnonceConsoleAdministration : public TObjetInterfacable,
 
 }  // namespace
 
-UString NomTubeAdministration(IInformationApplication* AInformation, IParametresServicesNT* AParametres) {
-  return u"\\\\.\\pipe\\Corvalis\\" + AInformation->GetTexteNommage(1) + u"\\" + AInformation->GetTexteNommage(2) +
-         u"\\" + AInformation->GetTexteNommage(3) + u"\\" + AParametres->GetIdentifiant();
+UString NomTubeAdministration(IInformationApplication* AInformation,
+                              IParametresServicesNT* AParametres) {
+  return u"\\\\.\\pipe\\Corvalis\\" + AInformation->GetTexteNommage(1) + u"\\" +
+         AInformation->GetTexteNommage(2) + u"\\" + AInformation->GetTexteNommage(3) + u"\\" +
+         AParametres->GetIdentifiant();
 }
 
 UString NomTubeAnnonce(IInformationApplication* AInformation, const UString& AIdComposant,
                        const TypeVersion& AVersion) {
-  return NomTubeSignalement(AInformation->GetTexteNommage(1), AIdComposant, AInformation->GetTexteNommage(3),
-                            AVersion) +
+  return NomTubeSignalement(AInformation->GetTexteNommage(1), AIdComposant,
+                            AInformation->GetTexteNommage(3), AVersion) +
          u"\\Declaration";
 }
 
 TGestionAdministrationADistance::TGestionAdministrationADistance(
     IPtr<IInformationApplication> AInformation, UString AIdComposant,
-    IPtr<IParametresServicesNT> AParametresServicesNT, IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
+    IPtr<IParametresServicesNT> AParametresServicesNT,
+    IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
     IPtr<IContexteExecution> AContexte, IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj,
-    IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur, IPtr<INotifieurProgression> ANotifieurProgression)
+    IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur,
+    IPtr<INotifieurProgression> ANotifieurProgression)
     : TObjetInterfacable(true),
       FInformation(std::move(AInformation)),
       FIdComposant(std::move(AIdComposant)),
@@ -241,7 +251,8 @@ TGestionAdministrationADistance::TGestionAdministrationADistance(
   // The owner and the administrators group only, whatever a descriptor would allow.
   auto LPoint = Nouveau<TPointDAttacheServeurTubesNommes>(FNomTube, u"", 50, 0x10000, 0x10000,
                                                           PIPE_UNLIMITED_INSTANCES, 0, 0x40080003);
-  CreerInterlocuteurLocalServiceCommunication(0, LPoint, KTypeClientAnnonceAdministration, FInterlocuteur);
+  CreerInterlocuteurLocalServiceCommunication(0, LPoint, KTypeClientAnnonceAdministration,
+                                              FInterlocuteur);
   FNom = FInformation->GetNomProduit();
   LireLibelles();
   MettreAJourDescriptionServiceNT();
@@ -250,15 +261,20 @@ TGestionAdministrationADistance::TGestionAdministrationADistance(
 void TGestionAdministrationADistance::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   DeclarerServices(ListeDe(FInterlocuteur));
-  DeclarerNotifications(Nouveau<TNetInvocateurService>(
-      As<IInterlocuteur>(FInterlocuteur), KTypeClientInvocateurNotificationsConsoles, KIdentifiantGestionnaireMulticast));
+  DeclarerNotifications(Nouveau<TNetInvocateurService>(As<IInterlocuteur>(FInterlocuteur),
+                                                       KTypeClientInvocateurNotificationsConsoles,
+                                                       KIdentifiantGestionnaireMulticast));
 }
 
 TGestionAdministrationADistance::~TGestionAdministrationADistance() {
-  if (FNotifieurProgression) FNotifieurProgression->GetNotification()->Desabonner(FAbonneProgression);
-  if (FNotifieurMessagesServeur) FNotifieurMessagesServeur->GetNotification()->Desabonner(FAbonneMessagesServeur);
-  if (auto* a = dynamic_cast<TAbonneNotificationsProgression*>(FAbonneProgression.get())) a->Oublier();
-  if (auto* a = dynamic_cast<TAbonneNotificationsMessageServeur*>(FAbonneMessagesServeur.get())) a->Oublier();
+  if (FNotifieurProgression)
+    FNotifieurProgression->GetNotification()->Desabonner(FAbonneProgression);
+  if (FNotifieurMessagesServeur)
+    FNotifieurMessagesServeur->GetNotification()->Desabonner(FAbonneMessagesServeur);
+  if (auto* a = dynamic_cast<TAbonneNotificationsProgression*>(FAbonneProgression.get()))
+    a->Oublier();
+  if (auto* a = dynamic_cast<TAbonneNotificationsMessageServeur*>(FAbonneMessagesServeur.get()))
+    a->Oublier();
   for (auto& a : std::vector<IPtr<IInterface>>(FAnnonces))
     if (auto* LAnnonce = dynamic_cast<TAnnonceConsoleAdministration*>(a.get())) LAnnonce->Fermer();
   try {
@@ -269,7 +285,9 @@ TGestionAdministrationADistance::~TGestionAdministrationADistance() {
   // The notification proxies hold the invoker, which holds the interlocutor.
   GestionnaireMulticast()->ViderListeProxies();
   FInterlocuteur = nullptr;
-  if (auto* a = dynamic_cast<TAbonneClientBasNiveauSvcMajAdminADistance*>(FAbonneClientSvcMaj.get())) a->Oublier();
+  if (auto* a =
+          dynamic_cast<TAbonneClientBasNiveauSvcMajAdminADistance*>(FAbonneClientSvcMaj.get()))
+    a->Oublier();
   if (FClientSvcMaj) {
     try {
       FClientSvcMaj->Desabonner(FAbonneClientSvcMaj);
@@ -279,10 +297,12 @@ TGestionAdministrationADistance::~TGestionAdministrationADistance() {
 }
 
 TGestionnaireInvocateursMultiplesCS* TGestionAdministrationADistance::GestionnaireMulticast() {
-  return FInterlocuteur ? As<IInterlocuteur>(FInterlocuteur)->GetGestionnaireInvocateursMultiples() : nullptr;
+  return FInterlocuteur ? As<IInterlocuteur>(FInterlocuteur)->GetGestionnaireInvocateursMultiples()
+                        : nullptr;
 }
 
-void TGestionAdministrationADistance::DeclarerNotifications(const IPtr<IInvocateurService>& AInvocateur) {
+void TGestionAdministrationADistance::DeclarerNotifications(
+    const IPtr<IInvocateurService>& AInvocateur) {
   TGestionnaireInvocateursMultiplesCS* LGestionnaire = GestionnaireMulticast();
   TDeclProxyNotification::Declarer<TImplNotifieurCSMiseAJour>(LGestionnaire, AInvocateur);
   TDeclProxyNotification::Declarer<TImplNotifieurCSProgression>(LGestionnaire, AInvocateur);
@@ -313,8 +333,8 @@ void TGestionAdministrationADistance::Lancer(uint8_t AEtapes) {
     }
   } catch (const Exception& e) {
     if (IPtr<IJournauxEvenements> LJournaux = GetJournauxEvenements())
-      LJournaux->AjouterEvenement(u"Application", Charger(RS_EchecLancementAdministrationADistance), 2,
-                                  e.Message(), u"");
+      LJournaux->AjouterEvenement(u"Application", Charger(RS_EchecLancementAdministrationADistance),
+                                  2, e.Message(), u"");
   }
 }
 
@@ -341,11 +361,14 @@ void TGestionAdministrationADistance::SignalerConsole(const UString& ANomTube) {
   // The console must be root, this process's user or an administrator.
   auto LPoint = Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u);
   IPtr<IInterlocuteurLocalServiceCommunication> LInterlocuteur;
-  CreerInterlocuteurLocalServiceCommunication(0, LPoint, KTypeClientAnnonceAdministration, LInterlocuteur);
-  auto LAnnonce = Nouveau<TAnnonceConsoleAdministration>(LInterlocuteur, [this](IInterface* AFinie) {
-    std::erase_if(FAnnonces, [&](const IPtr<IInterface>& a) { return a.get() == AFinie; });
-  });
-  FAnnonces.push_back(IPtr<IInterface>(static_cast<IAbonneInterlocuteurServiceCommunication*>(LAnnonce.get())));
+  CreerInterlocuteurLocalServiceCommunication(0, LPoint, KTypeClientAnnonceAdministration,
+                                              LInterlocuteur);
+  auto LAnnonce =
+      Nouveau<TAnnonceConsoleAdministration>(LInterlocuteur, [this](IInterface* AFinie) {
+        std::erase_if(FAnnonces, [&](const IPtr<IInterface>& a) { return a.get() == AFinie; });
+      });
+  FAnnonces.push_back(
+      IPtr<IInterface>(static_cast<IAbonneInterlocuteurServiceCommunication*>(LAnnonce.get())));
   LInterlocuteur->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(LAnnonce));
   try {
     LInterlocuteur->Demarrer();
@@ -354,7 +377,8 @@ void TGestionAdministrationADistance::SignalerConsole(const UString& ANomTube) {
   }
 }
 
-void TGestionAdministrationADistance::AffecterLibelles(const UString& ANom, const UString& ADescriptif) {
+void TGestionAdministrationADistance::AffecterLibelles(const UString& ANom,
+                                                       const UString& ADescriptif) {
   FNom = ANom;
   FDescriptif = ADescriptif;
   EnregistrerLibelles();
@@ -376,7 +400,8 @@ void TGestionAdministrationADistance::LireLibelles() {
   TNoeudXML LElement;
   int32_t LVersion = 0;
   bool LConfiguration = false;
-  if (!FParametresApplicatif->ChercherElement(KTagAdministrationADistance, LElement, LVersion, LConfiguration))
+  if (!FParametresApplicatif->ChercherElement(KTagAdministrationADistance, LElement, LVersion,
+                                              LConfiguration))
     return;
   if (TNoeudXML n = ChercherElementParTag(LElement, u"NOM")) FNom = LireTexteNoeud(n);
   if (TNoeudXML d = ChercherElementParTag(LElement, u"DESCRIPTIF")) FDescriptif = LireTexteNoeud(d);
@@ -399,7 +424,8 @@ void TGestionAdministrationADistance::MettreAJourDescriptionServiceNT() {
   if (!LNom.empty() && !LDescriptif.empty()) LLibelle += u" - ";
   LLibelle += LDescriptif;
   if (!LLibelle.empty()) LLibelle = u" (" + LLibelle + u")";
-  TServiceControlManager::ChangerDescriptionServiceNT(LIdentifiant, FParametresServicesNT->GetDescription() + LLibelle);
+  TServiceControlManager::ChangerDescriptionServiceNT(
+      LIdentifiant, FParametresServicesNT->GetDescription() + LLibelle);
 }
 
 IPtr<IGestionAdministrationADistance> GetGestionAdministrationADistance() {

@@ -48,14 +48,16 @@ struct IGestionAdministrationADistance : public virtual IInterface {
 
 // The pipe name of a server's administration: "\\.\pipe\Corvalis\" and the
 // three naming texts and the service identifier, separated by "\".
-UString NomTubeAdministration(IInformationApplication* AInformation, IParametresServicesNT* AParametres);
+UString NomTubeAdministration(IInformationApplication* AInformation,
+                              IParametresServicesNT* AParametres);
 // The announcement pipe of a version: NomTubeSignalement of the first naming
 // text, the component identifier, the third naming text and the version,
 // followed by "\Declaration".
 UString NomTubeAnnonce(IInformationApplication* AInformation, const UString& AIdComposant,
                        const TypeVersion& AVersion);
 
-class TGestionAdministrationADistance : public TObjetInterfacable, public virtual IGestionAdministrationADistance {
+class TGestionAdministrationADistance : public TObjetInterfacable,
+                                        public virtual IGestionAdministrationADistance {
  public:
   TS_CLASSE(TGestionAdministrationADistance, TObjetInterfacable)
   TS_INTERFACES(IGestionAdministrationADistance)
@@ -63,13 +65,13 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   // and reads the labels; subscribes to the update-service client and to the
   // two notifiers, whose broadcasts are relayed to the consoles. Every
   // argument after AParametresServicesNT may be nil.
-  TGestionAdministrationADistance(IPtr<IInformationApplication> AInformation, UString AIdComposant,
-                                  IPtr<IParametresServicesNT> AParametresServicesNT,
-                                  IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
-                                  IPtr<IContexteExecution> AContexte,
-                                  IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj = nullptr,
-                                  IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur = nullptr,
-                                  IPtr<INotifieurProgression> ANotifieurProgression = nullptr);
+  TGestionAdministrationADistance(
+      IPtr<IInformationApplication> AInformation, UString AIdComposant,
+      IPtr<IParametresServicesNT> AParametresServicesNT,
+      IPtr<IPersistanceParametresApplicatif> AParametresApplicatif,
+      IPtr<IContexteExecution> AContexte, IPtr<IClientBasNiveauSvcMaj> AClientSvcMaj = nullptr,
+      IPtr<INotifieurMessagesServeur> ANotifieurMessagesServeur = nullptr,
+      IPtr<INotifieurProgression> ANotifieurProgression = nullptr);
   // Declares the services on the interlocutor's list, then the notifications
   // sent to every connected console.
   void AfterConstruction() override;
@@ -79,7 +81,9 @@ class TGestionAdministrationADistance : public TObjetInterfacable, public virtua
   void Lancer(uint8_t AEtapes) override;
   TGestionAdministrationADistance* GetObjetGestion() override { return this; }
   void MettreAJourVersionInstallation() override;
-  IPtr<IInterlocuteurLocalServiceCommunication> GetInterlocuteur() override { return FInterlocuteur; }
+  IPtr<IInterlocuteurLocalServiceCommunication> GetInterlocuteur() override {
+    return FInterlocuteur;
+  }
 
   const UString& NomTube() const { return FNomTube; }
   const UString& Nom() const { return FNom; }

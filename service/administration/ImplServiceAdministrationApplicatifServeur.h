@@ -39,8 +39,9 @@ IPtr<IStockagePolitiqueRapportErreur> GetStockagePolitiqueRapportErreur();
 inline constexpr size_t KLongueurMaxNomServeur = 256;
 inline constexpr size_t KLongueurMaxDescriptifServeur = 4096;
 
-class TServiceAdministrationApplicatifServeurAS : public TServiceInvocable,
-                                                  public virtual IServiceAdministrationApplicatifServeur {
+class TServiceAdministrationApplicatifServeurAS
+    : public TServiceInvocable,
+      public virtual IServiceAdministrationApplicatifServeur {
  public:
   TS_CLASSE(TServiceAdministrationApplicatifServeurAS, TServiceInvocable)
   TS_INTERFACES(IServiceAdministrationApplicatifServeur)
@@ -69,13 +70,15 @@ class TServiceAdministrationApplicatifServeurAS : public TServiceInvocable,
   TGestionAdministrationADistance* FGestion;
 };
 
-class TServiceASAuthentification : public TServiceInvocable, public virtual IServiceASAuthentification {
+class TServiceASAuthentification : public TServiceInvocable,
+                                   public virtual IServiceASAuthentification {
  public:
   TS_CLASSE(TServiceASAuthentification, TServiceInvocable)
   TS_INTERFACES(IServiceASAuthentification)
   // AGestion is not owned (it owns the list); its tick source and data
   // server are read at each call.
-  TServiceASAuthentification(TListeProxiesServicesInvocables* AListe, TGestionAdministrationADistance* AGestion);
+  TServiceASAuthentification(TListeProxiesServicesInvocables* AListe,
+                             TGestionAdministrationADistance* AGestion);
   ~TServiceASAuthentification() override;
 
   // Empty when the super-user has a password (ACasHeberge ignored), or when
@@ -89,13 +92,15 @@ class TServiceASAuthentification : public TServiceInvocable, public virtual ISer
   // first login key encrypts the channel's valid challenge into
   // AValeurChiffree, with his comparison modes; 0 otherwise.
   uint32_t GetNumeroUtilisateur(const std::vector<uint8_t>& AValeurAChiffrer,
-                                const std::vector<uint8_t>& AValeurChiffree, uint32_t& AModeComparaisonLogin,
+                                const std::vector<uint8_t>& AValeurChiffree,
+                                uint32_t& AModeComparaisonLogin,
                                 uint32_t& AModeComparaisonMotDePasse) override;
   // Uses the channel's challenge up; when valid and AValeurChiffree is it
   // under the user's second login key (a super-user or administrator with a
   // password), the channel is logged in with that user's rights and gets
   // the session key under that key; else the empty array. Journalled.
-  std::vector<uint8_t> GetCleChiffrement(uint32_t ANumeroUtilisateur, const std::vector<uint8_t>& AValeurAChiffrer,
+  std::vector<uint8_t> GetCleChiffrement(uint32_t ANumeroUtilisateur,
+                                         const std::vector<uint8_t>& AValeurAChiffrer,
                                          const std::vector<uint8_t>& AValeurChiffree) override;
 
  protected:
@@ -109,7 +114,8 @@ class TServiceASAuthentification : public TServiceInvocable, public virtual ISer
   TGestionAdministrationADistance* FGestion;
   std::unique_ptr<TDefisAuthentificationAS> FDefisCrypto;
   // Challenges by channel, at most a few dozen (closed channels dropped first).
-  std::vector<std::pair<IPtr<TInterlocuteurDistantServiceCommunication>, std::vector<uint8_t>>> FDefis;
+  std::vector<std::pair<IPtr<TInterlocuteurDistantServiceCommunication>, std::vector<uint8_t>>>
+      FDefis;
 };
 
 // The console's side of the login: the super-user's (ALogin "SPR") or an
@@ -119,7 +125,7 @@ void ConnecterSuperviseur(IServiceASAuthentification* AService, const UString& A
                           IInterlocuteurLocalServiceCommunication* AInterlocuteur,
                           const UString& ALogin = u"SPR");
 // The session key from the server's answers, or false.
-bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& ALogin, const UString& AMotDePasse,
-                         TGUID& ACle);
+bool ObtenirCleSessionAS(IServiceASAuthentification* AService, const UString& ALogin,
+                         const UString& AMotDePasse, TGUID& ACle);
 
 }  // namespace tessaron

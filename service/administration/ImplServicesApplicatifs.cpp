@@ -36,9 +36,12 @@ class TServiceMessagesALire : public TServiceInvocable, public virtual IServiceM
  public:
   TS_CLASSE(TServiceMessagesALire, TServiceInvocable)
   TS_INTERFACES(IServiceMessagesALire)
-  TServiceMessagesALire(TListeProxiesServicesInvocables* AListe, IPtr<IControleurEtatApplication> AControleur,
+  TServiceMessagesALire(TListeProxiesServicesInvocables* AListe,
+                        IPtr<IControleurEtatApplication> AControleur,
                         TFonctionAppelantServiceApplicatif AAppelant)
-      : TServiceInvocable(AListe), FControleur(std::move(AControleur)), FAppelant(std::move(AAppelant)) {}
+      : TServiceInvocable(AListe),
+        FControleur(std::move(AControleur)),
+        FAppelant(std::move(AAppelant)) {}
 
   IPtr<IResultat> GetMessages(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                               const std::vector<UString>& AContextes,
@@ -47,10 +50,12 @@ class TServiceMessagesALire : public TServiceInvocable, public virtual IServiceM
     TypeAppelantServiceApplicatif a;
     const bool LRessource = AGenreUtilisateur == 1 || AGenreUtilisateur == 2;
     if (!AppelantServiceApplicatif(FAppelant, a) || a.GenreUtilisateur != AGenreUtilisateur ||
-        (AIdentUtilisateur != a.NumeroUtilisateur && !(LRessource && AIdentUtilisateur == a.NumeroRessource)))
+        (AIdentUtilisateur != a.NumeroUtilisateur &&
+         !(LRessource && AIdentUtilisateur == a.NumeroRessource)))
       throw Exception(Charger(RS_MessagesALireAutreUtilisateur));
     if (!FControleur) return nullptr;
-    IPtr<TListeMessagesParDestinataire> l = FControleur->GetMessages(AContextes, AGenreUtilisateur, AIdentUtilisateur);
+    IPtr<TListeMessagesParDestinataire> l =
+        FControleur->GetMessages(AContextes, AGenreUtilisateur, AIdentUtilisateur);
     if (!l) return nullptr;
     // Handed to the invocation, which frees it once written.
     AListeMessages = l.Detacher();
@@ -58,8 +63,8 @@ class TServiceMessagesALire : public TServiceInvocable, public virtual IServiceM
     return nullptr;
   }
 
-  void AjouterMessage(const UString& AContexte, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
-                      const IPtr<IResultat>& AMessage) override {
+  void AjouterMessage(const UString& AContexte, uint8_t AGenreUtilisateur,
+                      uint32_t AIdentUtilisateur, const IPtr<IResultat>& AMessage) override {
     if (!FControleur) return;
     try {
       FControleur->AjouterMessage(AContexte, AGenreUtilisateur, AMessage, AIdentUtilisateur);
@@ -69,8 +74,8 @@ class TServiceMessagesALire : public TServiceInvocable, public virtual IServiceM
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceMessagesALire>(), false,
-                                                          KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceMessagesALire>(), false, KTousTypesDeClient));
   }
 
  private:
@@ -91,7 +96,9 @@ class TServiceGestionVoviVev : public TServiceInvocable, public virtual IService
         FAdresse(std::move(AAdresse)),
         FAppelant(std::move(AAppelant)) {}
 
-  void GetInfos(TypeInfosVoviVev& AInfos) override { AInfos = FInfos ? FInfos->GetInfos() : TypeInfosVoviVev(); }
+  void GetInfos(TypeInfosVoviVev& AInfos) override {
+    AInfos = FInfos ? FInfos->GetInfos() : TypeInfosVoviVev();
+  }
 
   void DemandeUrlConnexionUtilisateurConnecte(const TypeUrlLive& ATypeUrlLive) override {
     TypeAppelantServiceApplicatif a;
@@ -107,8 +114,8 @@ class TServiceGestionVoviVev : public TServiceInvocable, public virtual IService
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceGestionVoviVev>(), false,
-                                                          KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceGestionVoviVev>(), false, KTousTypesDeClient));
   }
 
  private:
@@ -118,7 +125,8 @@ class TServiceGestionVoviVev : public TServiceInvocable, public virtual IService
   TFonctionAppelantServiceApplicatif FAppelant;
 };
 
-void CreerServiceMessagesALire(TListeProxiesServicesInvocables* AListe, IPtr<IControleurEtatApplication> AControleur,
+void CreerServiceMessagesALire(TListeProxiesServicesInvocables* AListe,
+                               IPtr<IControleurEtatApplication> AControleur,
                                TFonctionAppelantServiceApplicatif AAppelant) {
   Nouveau<TServiceMessagesALire>(AListe, std::move(AControleur), std::move(AAppelant));
 }
@@ -126,8 +134,8 @@ void CreerServiceMessagesALire(TListeProxiesServicesInvocables* AListe, IPtr<ICo
 void CreerServiceGestionVoviVev(TListeProxiesServicesInvocables* AListe, IPtr<IInfosVoviVev> AInfos,
                                 IPtr<IGestionSSOVoviVev> AGestion, TFonctionAdresseVoviVev AAdresse,
                                 TFonctionAppelantServiceApplicatif AAppelant) {
-  Nouveau<TServiceGestionVoviVev>(AListe, std::move(AInfos), std::move(AGestion), std::move(AAdresse),
-                                  std::move(AAppelant));
+  Nouveau<TServiceGestionVoviVev>(AListe, std::move(AInfos), std::move(AGestion),
+                                  std::move(AAdresse), std::move(AAppelant));
 }
 
 }  // namespace tessaron

@@ -38,7 +38,8 @@ using TFonctionAdresseVoviVev = std::function<UString(uint8_t AGenreUtilisateur,
 // Creates the services on AListe (not owned), their proxies offered to
 // every client type. AAppelant nil: the request's user
 // (IGestionUtilisateurConnecte of the service locator).
-void CreerServiceMessagesALire(TListeProxiesServicesInvocables* AListe, IPtr<IControleurEtatApplication> AControleur,
+void CreerServiceMessagesALire(TListeProxiesServicesInvocables* AListe,
+                               IPtr<IControleurEtatApplication> AControleur,
                                TFonctionAppelantServiceApplicatif AAppelant = nullptr);
 void CreerServiceGestionVoviVev(TListeProxiesServicesInvocables* AListe, IPtr<IInfosVoviVev> AInfos,
                                 IPtr<IGestionSSOVoviVev> AGestion, TFonctionAdresseVoviVev AAdresse,

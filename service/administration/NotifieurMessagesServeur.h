@@ -8,14 +8,17 @@
 
 namespace tessaron {
 
-class TNotifieurMessagesServeur : public TObjetInterfacable, public virtual INotifieurMessagesServeur {
+class TNotifieurMessagesServeur : public TObjetInterfacable,
+                                  public virtual INotifieurMessagesServeur {
  public:
   TS_CLASSE(TNotifieurMessagesServeur, TObjetInterfacable)
   TS_INTERFACES(INotifieurMessagesServeur)
   TNotifieurMessagesServeur();
   // Always the same multi-invoker; a call of SurAjoutMessage on its
   // invoker reaches every subscriber, none when there is none.
-  IPtr<IInvocateurMultiple<INotificationMessagesServeur>> GetNotification() override { return FInvocateur; }
+  IPtr<IInvocateurMultiple<INotificationMessagesServeur>> GetNotification() override {
+    return FInvocateur;
+  }
 
  private:
   IPtr<IInvocateurMultiple<INotificationMessagesServeur>> FInvocateur;

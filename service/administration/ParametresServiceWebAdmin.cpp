@@ -64,7 +64,8 @@ bool LireInterrupteurParametres(UStringView ATexte, bool& AValeur) {
 
 // The switch ANom of AElement, ADefaut when absent; an unreadable text keeps
 // ADefaut and adds a line to FErreursLecture.
-bool TParametresServiceWebAdmin::LireInterrupteur(const TNoeudXML& AElement, UStringView ANom, bool ADefaut) {
+bool TParametresServiceWebAdmin::LireInterrupteur(const TNoeudXML& AElement, UStringView ANom,
+                                                  bool ADefaut) {
   if (!ChercherElementParTag(AElement, ANom)) return ADefaut;
   const UString t = TexteFilsWebAdmin(AElement, ANom);
   bool v = ADefaut;

@@ -22,12 +22,14 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_InterrupteurConsoleIllisible,
-                  u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
-                  u"attendu ; la console d'administration reste arrêtée.");
-TS_RESOURCESTRING(RS_ReglageConsoleIllisible,
-                  u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
-                  u"attendu ; la console d'administration garde %2:s.");
+TS_RESOURCESTRING(
+    RS_InterrupteurConsoleIllisible,
+    u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
+    u"attendu ; la console d'administration reste arrêtée.");
+TS_RESOURCESTRING(
+    RS_ReglageConsoleIllisible,
+    u"Réglage %0:s de PARAMETRESSERVICEWEBADMIN illisible (« %1:s ») : 1 ou true, 0 ou false "
+    u"attendu ; la console d'administration garde %2:s.");
 
 // A switch of the settings file's text: "1"/"true" and "0"/"false" in any
 // case, another decimal integer on when not 0; false when unreadable

@@ -10,10 +10,12 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_CreationUtilisateurConsole, u"Création de l'utilisateur %s");
-TS_RESOURCESTRING(RS_MotDePasseUtilisateurConsole, u"Attribution du mot de passe de l'utilisateur %s");
-TS_RESOURCESTRING(RS_ServeurDonneesNomme,
-                  u"La base des utilisateurs ne nommait aucun serveur de données : le serveur nomme le sien, "
-                  u"%d utilisateur(s) rejoignent le groupe %s");
+TS_RESOURCESTRING(RS_MotDePasseUtilisateurConsole,
+                  u"Attribution du mot de passe de l'utilisateur %s");
+TS_RESOURCESTRING(
+    RS_ServeurDonneesNomme,
+    u"La base des utilisateurs ne nommait aucun serveur de données : le serveur nomme le sien, "
+    u"%d utilisateur(s) rejoignent le groupe %s");
 
 namespace {
 
@@ -28,7 +30,8 @@ UString LoginEnClair(const UString& ALogin) {
   const UString LClair = TypeLoginChiffre::DepuisChaine(ALogin).GetEnClair();
   if (LClair.empty()) throw Exception(Charger(RS_LoginConsoleVide));
   if (LClair.size() > KLongueurMaxLoginConsole)
-    throw Exception(Format(RS_LoginConsoleTropLong, {static_cast<int32_t>(KLongueurMaxLoginConsole)}));
+    throw Exception(
+        Format(RS_LoginConsoleTropLong, {static_cast<int32_t>(KLongueurMaxLoginConsole)}));
   for (char16_t c : LClair)
     if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
       throw Exception(Charger(RS_LoginConsoleCaractere));
@@ -68,9 +71,12 @@ UString PourListe(const UString& ATexte) {
 
 const char16_t* LibelleGenreUtilisateur(TypeGenreUtilisateur AGenre) {
   switch (AGenre) {
-    case GU_SuperUtilisateur: return u"superviseur";
-    case GU_Invite: return u"invité";
-    default: return u"utilisateur";
+    case GU_SuperUtilisateur:
+      return u"superviseur";
+    case GU_Invite:
+      return u"invité";
+    default:
+      return u"utilisateur";
   }
 }
 
@@ -146,8 +152,8 @@ uint32_t NommerServeurDonneesUTI(TBaseXiUTI* ABase) {
 }
 
 void TServiceASUtilisateurs::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASUtilisateurs>(), false,
-                                                         KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceASUtilisateurs>(), false, KTousTypesDeClient));
 }
 
 TBaseXiUTI* TServiceASUtilisateurs::Base() const {
@@ -167,13 +173,17 @@ std::vector<UString> TServiceASUtilisateurs::ListerUtilisateurs() {
     UString LLogin;
     if (!x->LoginUtilisateur.TryGetEnClair(LLogin)) LLogin = u"?";
     TypeGroupeUtilisateurs g;
-    const UString LGroupe = LServeur && LBase->Affectations()->LireGroupeUtilisateur(n, LServeur, g) ? g.Nom : UString();
-    r.push_back(PourListe(LLogin) + u"\t" + LibelleGenreUtilisateur(x->GenreUtilisateur) + u"\t" + PourListe(LGroupe));
+    const UString LGroupe = LServeur && LBase->Affectations()->LireGroupeUtilisateur(n, LServeur, g)
+                                ? g.Nom
+                                : UString();
+    r.push_back(PourListe(LLogin) + u"\t" + LibelleGenreUtilisateur(x->GenreUtilisateur) + u"\t" +
+                PourListe(LGroupe));
   }
   return r;
 }
 
-uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin, const UString& AMotDePasse) {
+uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin,
+                                                  const UString& AMotDePasse) {
   const UString LLogin = LoginEnClair(ALogin);
   const TypeMotDePasseChiffre LMotDePasse = MotDePasseNonVide(AMotDePasse, LLogin);
   TBaseXiUTI* LBase = Base();
@@ -207,7 +217,8 @@ uint32_t TServiceASUtilisateurs::CreerUtilisateur(const UString& ALogin, const U
   return LNumero;
 }
 
-void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin, const UString& AMotDePasse) {
+void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin,
+                                                           const UString& AMotDePasse) {
   const UString LLogin = LoginEnClair(ALogin);
   const TypeMotDePasseChiffre LMotDePasse = MotDePasseNonVide(AMotDePasse, LLogin);
   TBaseXiUTI* LBase = Base();
@@ -224,7 +235,8 @@ void TServiceASUtilisateurs::AffecterMotDePasseUtilisateur(const UString& ALogin
     u->Modifier(n, r);
     return 0;
   });
-  JournaliserUtilisateurConsole(Format(RS_MotDePasseUtilisateurConsole, {u->Article(n).LoginUtilisateur.GetEnClair()}));
+  JournaliserUtilisateurConsole(
+      Format(RS_MotDePasseUtilisateurConsole, {u->Article(n).LoginUtilisateur.GetEnClair()}));
 }
 
 }  // namespace tessaron

@@ -14,7 +14,8 @@ namespace tessaron {
 TS_RESOURCESTRING(RS_LoginConsoleVide, u"Le login est vide");
 TS_RESOURCESTRING(RS_LoginConsoleTropLong, u"Le login dépasse %d caractères");
 TS_RESOURCESTRING(RS_LoginConsoleCaractere, u"Le login contient un caractère de contrôle");
-TS_RESOURCESTRING(RS_MotDePasseConsoleCourt, u"Le mot de passe de %s doit comprendre au moins %d caractères");
+TS_RESOURCESTRING(RS_MotDePasseConsoleCourt,
+                  u"Le mot de passe de %s doit comprendre au moins %d caractères");
 inline constexpr size_t KLongueurMaxLoginConsole = 64;
 TS_RESOURCESTRING(RS_MotDePasseConsoleVide, u"Le mot de passe de l'utilisateur %s est vide");
 TS_RESOURCESTRING(RS_LoginConsoleDejaUtilise, u"Le login %s est déjà celui d'un utilisateur");

@@ -94,14 +94,17 @@ void TStockageParametresConnexionServeur::Sauver(const TypeParametresConnexionSe
   const TypeGardeReception& g = AServeur.Garde;
   const TypeGardeReception d;
   if (g.OctetsEnAttenteMax != d.OctetsEnAttenteMax)
-    AjouterElementXml(LElement, u"OctetsEnAttenteMax", DepuisUtf8(std::to_string(g.OctetsEnAttenteMax)));
+    AjouterElementXml(LElement, u"OctetsEnAttenteMax",
+                      DepuisUtf8(std::to_string(g.OctetsEnAttenteMax)));
   if (g.DelaiTramePartielle != d.DelaiTramePartielle)
-    AjouterElementXml(LElement, u"DelaiTramePartielle", DepuisUtf8(std::to_string(g.DelaiTramePartielle)));
+    AjouterElementXml(LElement, u"DelaiTramePartielle",
+                      DepuisUtf8(std::to_string(g.DelaiTramePartielle)));
   if (g.DelaiTramePartielleLogue != d.DelaiTramePartielleLogue)
     AjouterElementXml(LElement, u"DelaiTramePartielleLogue",
                       DepuisUtf8(std::to_string(g.DelaiTramePartielleLogue)));
   if (g.DelaiIdentification != d.DelaiIdentification)
-    AjouterElementXml(LElement, u"DelaiIdentification", DepuisUtf8(std::to_string(g.DelaiIdentification)));
+    AjouterElementXml(LElement, u"DelaiIdentification",
+                      DepuisUtf8(std::to_string(g.DelaiIdentification)));
   if (!FParametres->Enregistrer())
     throw EWriteError(Format(RS_StockConnexionNonEnregistre, {KElementConnexion}));
 }

@@ -75,7 +75,8 @@ std::string NomGroupeAdministrateurs() {
 
 bool GidGroupeAdministrateurs(gid_t& AGroupe) {
   const std::string LNom = NomGroupeAdministrateurs();
-  return LireGroupeAdministrateurs(LNom.c_str(), 0, [&AGroupe](const group& g) { AGroupe = g.gr_gid; });
+  return LireGroupeAdministrateurs(LNom.c_str(), 0,
+                                   [&AGroupe](const group& g) { AGroupe = g.gr_gid; });
 }
 
 bool EstMembreGroupe(uid_t AUtilisateur, gid_t AGroupe, gid_t AGroupeCherche) {
@@ -95,7 +96,8 @@ bool EstMembreGroupe(uid_t AUtilisateur, gid_t AGroupe, gid_t AGroupeCherche) {
 bool EstMembreAdministrateurs(uid_t AUtilisateur, gid_t AGroupe) {
   if (AUtilisateur == 0) return true;
   gid_t LGid = 0;
-  if (!LireGroupeAdministrateurs(NomGroupeAdministrateurs().c_str(), 0, [&](const group& g) { LGid = g.gr_gid; }))
+  if (!LireGroupeAdministrateurs(NomGroupeAdministrateurs().c_str(), 0,
+                                 [&](const group& g) { LGid = g.gr_gid; }))
     return false;
   return EstMembreGroupe(AUtilisateur, AGroupe, LGid);
 }
@@ -103,7 +105,8 @@ bool EstMembreAdministrateurs(uid_t AUtilisateur, gid_t AGroupe) {
 bool EstMembreAdministrateurs() {
   if (EstMembreAdministrateurs(::geteuid(), ::getegid())) return true;
   gid_t LGid = 0;
-  if (!LireGroupeAdministrateurs(NomGroupeAdministrateurs().c_str(), 0, [&](const group& g) { LGid = g.gr_gid; }))
+  if (!LireGroupeAdministrateurs(NomGroupeAdministrateurs().c_str(), 0,
+                                 [&](const group& g) { LGid = g.gr_gid; }))
     return false;
   const int n = ::getgroups(0, nullptr);
   if (n <= 0) return false;

@@ -30,8 +30,8 @@ bool MemeNomPurge(const UString& A, const UString& B) {
 // A name ending with ".sauv", any case.
 bool NomSauvegardePurge(const UString& ANom) {
   return ANom.size() > KExtensionSauvegardePurge.size() &&
-         MajusculesLocale(UStringView(ANom).substr(ANom.size() - KExtensionSauvegardePurge.size())) ==
-             KExtensionSauvegardePurge;
+         MajusculesLocale(UStringView(ANom).substr(
+             ANom.size() - KExtensionSauvegardePurge.size())) == KExtensionSauvegardePurge;
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ void TAgentPurgeRepertoireSauvegarde::Attendre() {
 }
 
 void TAgentPurgeRepertoireSauvegarde::ChercherSauvegardesASupprimer(const UString& ARepertoire,
-                                                                   TListInfoSauvegarde& AListe) {
+                                                                    TListInfoSauvegarde& AListe) {
   ISystemeFichiers& f = SystemeFichiers();
   const std::string LDossier = TPath::VersNatif(ARepertoire);
   TDescripteurFichier d(f.Ouvrir(LDossier, O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -23,8 +23,8 @@ namespace tessaron {
 
 // One backup file of the folder.
 struct TypeInfoSauvegarde {
-  UString FNom;       // file name, without folder
-  UString FRadical;   // its family: FNom less the extension and its last two characters
+  UString FNom;                   // file name, without folder
+  UString FRadical;               // its family: FNom less the extension and its last two characters
   int64_t FDateModification = 0;  // last write time, in nanoseconds
   // Fills FNom and FRadical from a file name.
   void SetNom(const UString& ANom);
@@ -60,7 +60,9 @@ class TAgentPurgeRepertoireSauvegarde {
   void Attendre();
 
   // Tests: called on the purge thread before each deletion, with the file's name.
-  void SetCrochetEssai(std::function<void(const UString&)> ACrochet) { FCrochetEssai = std::move(ACrochet); }
+  void SetCrochetEssai(std::function<void(const UString&)> ACrochet) {
+    FCrochetEssai = std::move(ACrochet);
+  }
   bool FinDemandee() const { return FFinDemandee; }
 
  private:

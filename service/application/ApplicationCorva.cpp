@@ -36,7 +36,8 @@ void LeverNonDisponible(UStringView AFonction) {
 
 namespace {
 
-IPtr<IInvocateurMultipleFermetureApplication> InvocateurFermeture(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultipleFermetureApplication> InvocateurFermeture(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TNotifFermetureApplication>());
   return IPtr<IInvocateurMultipleFermetureApplication>(
       dynamic_cast<IInvocateurMultipleFermetureApplication*>(LInvocateur.get()));
@@ -108,8 +109,8 @@ void CreerDossierPrive(const std::string& AChemin) {
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(AChemin), DepuisUtf8(std::strerror(errno))}));
   struct stat LEtat;
-  if (s.EtatLien(AChemin, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) ||
-      LEtat.st_uid != ::getuid() || (LEtat.st_mode & 077) != 0)
+  if (s.EtatLien(AChemin, &LEtat) != 0 || !S_ISDIR(LEtat.st_mode) || LEtat.st_uid != ::getuid() ||
+      (LEtat.st_mode & 077) != 0)
     throw EOSError(Format(RS_RepertoireTemporaireImpossible,
                           {DepuisUtf8(AChemin), Charger(RS_DossierNonPrive)}));
 }
@@ -163,7 +164,9 @@ void TApplicationCorva::AfficherMessage(const UString&, const UString& AMessage)
   std::fflush(stderr);
 }
 
-bool TApplicationCorva::LancementInterdit() { return false; }
+bool TApplicationCorva::LancementInterdit() {
+  return false;
+}
 
 int TApplicationCorva::Run() {
   if (LancementInterdit()) return EXIT_SUCCESS;
@@ -276,7 +279,9 @@ void TApplicationCorva::ExecuterTours() {
 
 void TApplicationCorva::SurMessageQuitter() {}
 
-void TApplicationCorva::Arreter() { TServicesApplication::Arreter(); }
+void TApplicationCorva::Arreter() {
+  TServicesApplication::Arreter();
+}
 
 void TApplicationCorva::Finaliser() {
   TSingletonDictionnaireExtensions::SupprimerExtension(GUIDInformationApplication);
@@ -310,7 +315,9 @@ void TInstanceApplicationCorva::EnregistrerInstance(TApplicationCorva* AApplicat
   InscrirePourFinalisation(&TInstanceApplicationCorva::Finaliser);
 }
 
-TApplicationCorva* TInstanceApplicationCorva::Instance() { return GApplication; }
+TApplicationCorva* TInstanceApplicationCorva::Instance() {
+  return GApplication;
+}
 
 void TInstanceApplicationCorva::Finaliser() {
   TApplicationCorva* LApplication = std::exchange(GApplication, nullptr);

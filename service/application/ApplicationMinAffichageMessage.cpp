@@ -45,7 +45,8 @@ void TApplicationMinAffichageMessage::Demarrer() {
   Boucle().Quitter();
 }
 
-void TApplicationMinAffichageMessage::AfficherMessage(const UString& ATitre, const UString& AMessage) {
+void TApplicationMinAffichageMessage::AfficherMessage(const UString& ATitre,
+                                                      const UString& AMessage) {
   const std::string LTexte = VersUtf8(ATitre) + "\n" + VersUtf8(AMessage) + "\n";
   std::fputs(LTexte.c_str(), stderr);
   std::fflush(stderr);
@@ -62,14 +63,15 @@ bool DebogueurPresent() {
   std::istringstream LStatut(LContenu);
   std::string LLigne;
   while (std::getline(LStatut, LLigne))
-    if (LLigne.starts_with("TracerPid:")) return LLigne.find_first_of("123456789") != std::string::npos;
+    if (LLigne.starts_with("TracerPid:"))
+      return LLigne.find_first_of("123456789") != std::string::npos;
   return false;
 }
 
 bool ApplicationMessageSiHorsService(IPtr<TApplicationCorva>& AApplication) {
   AApplication = nullptr;
-  if (TSingletonServiceNTCorva::EstLance() || OptionsCommunProduits().autoriserlancementserveursansservicent ||
-      DebogueurPresent())
+  if (TSingletonServiceNTCorva::EstLance() ||
+      OptionsCommunProduits().autoriserlancementserveursansservicent || DebogueurPresent())
     return false;
   AApplication = Nouveau<TApplicationMinAffichageMessage>(Charger(RS_TitreLancementImpossible),
                                                           Charger(RS_DoitFonctionnerEnService));

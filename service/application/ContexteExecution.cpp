@@ -1,14 +1,12 @@
 // Execution context of a server instance, and its default instance name.
 #include "service/application/ContexteExecution.h"
 
-#include "foundation/systeme/CryptographieMS.h"
-
-
 #include <string>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/systeme/CryptographieMS.h"
 #include "service/application/LigneDeCommande.h"
 #include "service/application/Ressources.h"
 
@@ -32,8 +30,7 @@ UString AvecSeparateurFinal(UString AChemin) {
 
 TContexteExecution::TContexteExecution(bool ALibererSurDerniereReference,
                                        const UString& ARepertoireRacine,
-                                       const UString& ARepertoireGenre,
-                                       const UString& ANomInstance)
+                                       const UString& ARepertoireGenre, const UString& ANomInstance)
     : TObjetInterfacable(ALibererSurDerniereReference),
       FRepertoireRacine(ARepertoireRacine),
       FRepertoireGenre(ARepertoireGenre.empty() ? UString(u"Plannings") : ARepertoireGenre),
@@ -63,6 +60,8 @@ UString NomInstanceParDefaut() {
   return LTexte;
 }
 
-IPtr<IContexteExecution> GetContexteExecution() { return GetExtensionTypee<IContexteExecution>(); }
+IPtr<IContexteExecution> GetContexteExecution() {
+  return GetExtensionTypee<IContexteExecution>();
+}
 
 }  // namespace tessaron

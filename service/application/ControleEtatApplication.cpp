@@ -80,8 +80,7 @@ void TControleurEtatApplication::DesabonnerEvenements(TPublisher* APublisher) {
 }
 
 IPtr<TListeMessagesParDestinataire> TControleurEtatApplication::GetMessages(
-    const std::vector<UString>& AContextes, uint8_t AGenreUtilisateur,
-    uint32_t AIdentUtilisateur) {
+    const std::vector<UString>& AContextes, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur) {
   IPtr<TListeMessagesParDestinataire> LMessages =
       FMessages.GetMessages(AContextes, TexteDestinataire(AGenreUtilisateur, AIdentUtilisateur));
   Enregistrer();

@@ -26,13 +26,13 @@ TS_RESOURCESTRING(RS_DossierDonneesAutreProprietaire,
 TS_RESOURCESTRING(RS_DossierDonneesNonReparable,
                   u"Le dossier de données %s est modifiable par d'autres utilisateurs (droits %s) "
                   u"et ses droits ne peuvent être ramenés à %s : %s.");
-TS_RESOURCESTRING(RS_DossierDonneesInaccessible, u"Le dossier de données %s est inaccessible : %s.");
+TS_RESOURCESTRING(RS_DossierDonneesInaccessible,
+                  u"Le dossier de données %s est inaccessible : %s.");
 TS_RESOURCESTRING(RS_DossierDonneesRepare,
                   u"Le dossier de données %s était modifiable par d'autres utilisateurs (droits "
                   u"%s) : ses droits sont ramenés à %s.");
 TS_RESOURCESTRING(RS_AccesRefuse, u"permission refusée (%s nécessaire sur %s)");
-TS_RESOURCESTRING(RS_LectureSeule,
-                  u"système de fichiers en lecture seule (%s impossible sur %s)");
+TS_RESOURCESTRING(RS_LectureSeule, u"système de fichiers en lecture seule (%s impossible sur %s)");
 
 // Repairs not journalled yet, by the data folder whose check made them: only
 // the settings of that folder journal them (no other instance's, no other
@@ -132,21 +132,21 @@ void VerifierDossiersDonnees(const UString& ADossier) {
       case TypeVerdictDossierProtege::Sain:
         break;
       case TypeVerdictDossierProtege::Repare:
-        LNotes.push_back(Format(RS_DossierDonneesRepare,
-                                {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)),
-                                 DepuisUtf8(TexteModeDossier(e.NouveauMode))}));
+        LNotes.push_back(
+            Format(RS_DossierDonneesRepare, {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)),
+                                             DepuisUtf8(TexteModeDossier(e.NouveauMode))}));
         break;
       case TypeVerdictDossierProtege::AutreProprietaire:
         JournaliserNotes(LDossier, std::move(LNotes), LDossier);
-        throw EDossierDonnees(Format(RS_DossierDonneesAutreProprietaire,
-                                     {LNom, static_cast<int64_t>(e.Proprietaire),
-                                      static_cast<int64_t>(::geteuid())}));
+        throw EDossierDonnees(Format(
+            RS_DossierDonneesAutreProprietaire,
+            {LNom, static_cast<int64_t>(e.Proprietaire), static_cast<int64_t>(::geteuid())}));
       case TypeVerdictDossierProtege::NonReparable:
         JournaliserNotes(LDossier, std::move(LNotes), LDossier);
-        throw EDossierDonnees(Format(
-            RS_DossierDonneesNonReparable,
-            {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)), u"0700",
-             TexteErreurFichier(e.Erreur, LNom, u"changement des droits")}));
+        throw EDossierDonnees(
+            Format(RS_DossierDonneesNonReparable,
+                   {LNom, DepuisUtf8(TexteModeDossier(e.AncienMode)), u"0700",
+                    TexteErreurFichier(e.Erreur, LNom, u"changement des droits")}));
       case TypeVerdictDossierProtege::Inaccessible:
         if (LFacultatif && e.Erreur == ENOENT) break;
         JournaliserNotes(LDossier, std::move(LNotes), LDossier);

@@ -50,7 +50,8 @@ bool EstDisqueDistant(const UString& AChemin) {
   if (LNatif.empty()) LNatif = ".";
   for (;;) {
     struct statfs s {};
-    if (SystemeFichiers().EtatSystemeFichiers(LNatif, &s) == 0) return IFSSystemeFichiersReseau(s.f_type);
+    if (SystemeFichiers().EtatSystemeFichiers(LNatif, &s) == 0)
+      return IFSSystemeFichiersReseau(s.f_type);
     // The nearest existing ancestor.
     while (LNatif.size() > 1 && LNatif.back() == '/') LNatif.pop_back();
     const size_t p = LNatif.find_last_of('/');

@@ -220,8 +220,8 @@ void TInformationApplication::TrouverRepertoires() {
 void TInformationApplication::SetRepertoireDonnees(const UString& ARepertoire) {
   UString LRepertoire = InfoAppAvecBarre(ARepertoire);
   if (!LRepertoire.empty() && !TDirectory::CreateDirectory(LRepertoire))
-    throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
+    throw EOSError(Format(RS_CreationDossierImpossible,
+                          {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
   if (!LRepertoire.empty()) VerifierDossiersDonnees(LRepertoire);
   FRepertoireDonnees = std::move(LRepertoire);
 }
@@ -387,8 +387,8 @@ UString RepertoireComposant(const UString& AIdComposant) {
     throw EConvertError(Format(RS_NomDossierInvalide, {AIdComposant}));
   UString LRepertoire = InfoAppAvecBarre(RepertoireRacineDonnees()) + AIdComposant + u"/";
   if (!TDirectory::CreateDirectory(LRepertoire))
-    throw EOSError(
-        Format(RS_CreationDossierImpossible, {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
+    throw EOSError(Format(RS_CreationDossierImpossible,
+                          {LRepertoire, InfoAppCauseCreation(LRepertoire, errno)}));
   return LRepertoire;
 }
 

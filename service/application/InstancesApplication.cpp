@@ -26,7 +26,9 @@ namespace {
 std::mutex GInstancesVerrou;
 std::vector<std::unique_ptr<TVerrouNomme>> GInstancesTenues;
 
-UString NomProgrammeInstance() { return TPath::ExtractFileName(TLigneDeCommande::ParamStr(0)); }
+UString NomProgrammeInstance() {
+  return TPath::ExtractFileName(TLigneDeCommande::ParamStr(0));
+}
 
 std::string FichierVerrouInstance(const UString& ANomVerrou) {
   return TPath::VersNatif(RepertoireVerrous() + u"/" + FichierVerrou(ANomVerrou));

@@ -15,7 +15,8 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_UneSeuleInstanceParPoste,
                   u"Cette application ne peut être lancée qu'une seule fois sur ce poste.");
-TS_RESOURCESTRING(RS_NInstancesParPoste, u"Cette application ne peut être lancée que %d fois sur ce poste.");
+TS_RESOURCESTRING(RS_NInstancesParPoste,
+                  u"Cette application ne peut être lancée que %d fois sur ce poste.");
 
 // True when another process holds the lock "Global\<name>" (the program's
 // file name when ANom is empty), or when its lock file is another user's,

@@ -70,8 +70,8 @@ int32_t TLigneDeCommande::ParamCount() {
   if (p.NbOrdinaires == 0) {
     const auto& LListe = Liste(p);
     int32_t LSeparateur = Separateur(LListe);
-    p.NbOrdinaires = LSeparateur >= 0 ? LSeparateur - 1
-                                      : std::max<int32_t>(int32_t(LListe.size()) - 1, 0);
+    p.NbOrdinaires =
+        LSeparateur >= 0 ? LSeparateur - 1 : std::max<int32_t>(int32_t(LListe.size()) - 1, 0);
   }
   return p.NbOrdinaires;
 }

@@ -41,8 +41,8 @@ TNoeudXML FilsNomme(const TNoeudXML& AParent, UStringView ANom) {
 void JournaliserMessagesIgnores(const UString& ACle, const UString& AErreur) {
   try {
     if (IPtr<IJournauxEvenements> j = GetJournauxEvenements())
-      j->AjouterEvenement(u"Application", u"Anomalie", 1, Format(RS_MessagesIgnores, {ACle, AErreur}),
-                          u"Messages");
+      j->AjouterEvenement(u"Application", u"Anomalie", 1,
+                          Format(RS_MessagesIgnores, {ACle, AErreur}), u"Messages");
   } catch (const std::exception&) {
     // A journal that fails does not stop the loading.
   }

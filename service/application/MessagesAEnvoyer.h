@@ -98,8 +98,8 @@ class TMessageMiseAJourClient : public TResultat {
   template <std::same_as<bool> B>
   explicit TMessageMiseAJourClient(B) : TResultat(true) {}
   explicit TMessageMiseAJourClient(UString ANomClient = {}, UString AVersionClient = {},
-                          UString AVersionServeur = {}, UString APoste = {},
-                          TDateTime AMoment = TDateTime())
+                                   UString AVersionServeur = {}, UString APoste = {},
+                                   TDateTime AMoment = TDateTime())
       : TResultat(true),
         FNomClient(std::move(ANomClient)),
         FVersionClient(std::move(AVersionClient)),

@@ -287,8 +287,7 @@ bool TPersistanceParametresApplicatif::ChercherElement(UStringView ATag, TNoeudX
   if (!FConfigurationDemandee) {
     FConfigurationDemandee = true;
     TDocumentXML LDocument;
-    if (FConfiguration->ChargerModele(LDocument))
-      FDocumentConfiguration = std::move(LDocument);
+    if (FConfiguration->ChargerModele(LDocument)) FDocumentConfiguration = std::move(LDocument);
   }
   if (!FDocumentConfiguration) return false;
   AElement = ChercherElementParTag(FDocumentConfiguration->DocumentElement(), ATag);

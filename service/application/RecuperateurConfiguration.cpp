@@ -123,7 +123,8 @@ UString TRecuperateurConfiguration::GetNomFichierModele() {
   if (LDossier.empty()) return {};
   const auto [LMajeure, LMineure] = VersionModele(FInformation);
   char LNom[32];
-  std::snprintf(LNom, sizeof LNom, "%d-%2d", static_cast<int>(LMajeure), static_cast<int>(LMineure));
+  std::snprintf(LNom, sizeof LNom, "%d-%2d", static_cast<int>(LMajeure),
+                static_cast<int>(LMineure));
   return LDossier + DepuisUtf8(LNom) + UString(KExtensionModele);
 }
 

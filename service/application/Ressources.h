@@ -69,10 +69,13 @@ TS_RESOURCESTRING(RS_ParametresReseauInaccessibles,
                   u"Impossible d'accéder aux paramètres réseau (0x%.8x) : %s");
 
 // ResultatBase, ResultatBaseSco, ResultatDebug
-TS_RESOURCESTRING(RS_AnnulationTraitementAvecErreur, u"Erreur sur traitement comptabilisée dans les Echecs");
-TS_RESOURCESTRING(RS_AnnulationTraitementSansErreur, u"Erreur sur traitement comptabilisée dans les Succes");
+TS_RESOURCESTRING(RS_AnnulationTraitementAvecErreur,
+                  u"Erreur sur traitement comptabilisée dans les Echecs");
+TS_RESOURCESTRING(RS_AnnulationTraitementSansErreur,
+                  u"Erreur sur traitement comptabilisée dans les Succes");
 TS_RESOURCESTRING(RS_DroitsInsuffisants, u"Droits insuffisants");
-TS_RESOURCESTRING(RS_SuppressionElementImpossible, u"Erreur(s) lors de la suppression d'un article");
+TS_RESOURCESTRING(RS_SuppressionElementImpossible,
+                  u"Erreur(s) lors de la suppression d'un article");
 TS_RESOURCESTRING(RS_ModificationElementImpossible, u"Modification impossible");
 TS_RESOURCESTRING(RS_ModificationElementParDefautImpossible, u"C'est un article par défaut !!");
 TS_RESOURCESTRING(RS_LettreOriginaleInexistante,
@@ -81,15 +84,20 @@ TS_RESOURCESTRING(RS_RepertoireLettresOriginalesInexistant,
                   u"Le répertoire contenant les lettres types originales n'existe pas.");
 TS_RESOURCESTRING(RS_LoginDejaUtilise, u"Cet identifiant est déjà utilisé !");
 TS_RESOURCESTRING(RS_ErreurFichierPhoto, u"Erreur lors de la manipulation d'un fichier photo");
-TS_RESOURCESTRING(RS_SuppressionTableauPartielle, u"Erreur(s) lors de la suppression d'un tableau d'articles");
-TS_RESOURCESTRING(RS_ModificationTableauPartielle, u"Erreur(s) lors de la modification d'un tableau d'articles");
-TS_RESOURCESTRING(RS_CreationTableauPartielle, u"Erreur(s) lors de la création d'un tableau d'articles");
+TS_RESOURCESTRING(RS_SuppressionTableauPartielle,
+                  u"Erreur(s) lors de la suppression d'un tableau d'articles");
+TS_RESOURCESTRING(RS_ModificationTableauPartielle,
+                  u"Erreur(s) lors de la modification d'un tableau d'articles");
+TS_RESOURCESTRING(RS_CreationTableauPartielle,
+                  u"Erreur(s) lors de la création d'un tableau d'articles");
 TS_RESOURCESTRING(RS_CourrierModeleOriginalInexistant,
                   u"Le modèle original de la lettre type n'existe pas sur le disque.");
-TS_RESOURCESTRING(RS_ErreurFichierCourrier, u"Erreur lors de la manipulation d'un fichier courrier");
+TS_RESOURCESTRING(RS_ErreurFichierCourrier,
+                  u"Erreur lors de la manipulation d'un fichier courrier");
 TS_RESOURCESTRING(RS_ErreurLogiqueMetier, u"Erreur logique metier");
 TS_RESOURCESTRING(RS_ContexteIncorrect, u"Contexte d'appel incorrect");
-TS_RESOURCESTRING(RS_MauvaisGenreDeRessource, u"Le genre de la ressource est incompatible avec la modification");
+TS_RESOURCESTRING(RS_MauvaisGenreDeRessource,
+                  u"Le genre de la ressource est incompatible avec la modification");
 
 // ContexteSerialisationNetBase
 TS_RESOURCESTRING(RS_TableStockeeInconnue, u"Table stockée inconnue : %s");

@@ -18,9 +18,10 @@ TS_RESOURCESTRING(RS_ModeDemarrageDesactive, u"Désactivé");
 
 TS_RESOURCESTRING(RS_ServiceSupprime,
                   u"Le service %s a été supprimé, il n'est plus enregistré comme service Windows.");
-TS_RESOURCESTRING(RS_ServiceSupprimeArrete,
-                  u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et "
-                  u"recommencer l'opération ou redémarrer Windows.");
+TS_RESOURCESTRING(
+    RS_ServiceSupprimeArrete,
+    u"Le service %s est arrêté, vous devez fermer le gestionnaire des services Windows et "
+    u"recommencer l'opération ou redémarrer Windows.");
 TS_RESOURCESTRING(RS_ServiceSupprimeDemarrage, u"Le service %s est en cours de démarrage ...");
 TS_RESOURCESTRING(RS_ServiceSupprimeArret, u"Le service %s est en cours d'arrêt ...");
 TS_RESOURCESTRING(RS_ServiceSupprimeLance, u"Le service %s est lancé ...");
@@ -35,7 +36,8 @@ TS_RESOURCESTRING(
 TS_RESOURCESTRING(RS_DemarrageInstanceEchoue,
                   u"Le service « %s » n'a pas démarré : %s (code de sortie %d)");
 TS_RESOURCESTRING(RS_SansMessageDuServeur, u"le serveur s'est arrêté sans message");
-TS_RESOURCESTRING(RS_CommandeSystemctlEchouee, u"Échec de « systemctl %s » pour l'instance de service « %s » (code %d)");
+TS_RESOURCESTRING(RS_CommandeSystemctlEchouee,
+                  u"Échec de « systemctl %s » pour l'instance de service « %s » (code %d)");
 TS_RESOURCESTRING(RS_EnregistrementInstanceIllisible,
                   u"Enregistrement d'instance de service « %s » ignoré : %s");
 

@@ -69,7 +69,8 @@ bool EstEtatEnAttente(uint32_t e) {
 // report, counted from the last check point that grew.
 // First, for one second at most, until the server answers the request (a
 // pending state or the wanted one). Real time: the waits sleep.
-uint32_t AttendreFinEtatEnAttente(UStringView AIdent, uint32_t AVoulu, TypeStatutServiceNT& ADernier) {
+uint32_t AttendreFinEtatEnAttente(UStringView AIdent, uint32_t AVoulu,
+                                  TypeStatutServiceNT& ADernier) {
   using namespace std::chrono;
   IHorloge& h = HorlogeReelle();
   TInstant LDepart = h.Maintenant();
@@ -112,7 +113,8 @@ TypeInfosServiceNT InfosInstance(const TypeEnregistrementInstance& E) {
 std::vector<TypeEnregistrementInstance> LireInstances(std::vector<UString>& ARejets) {
   std::vector<TypeEnregistrementInstance> r;
   ISystemeFichiers& LFs = SystemeFichiers();
-  const int d = LFs.Ouvrir(TServiceControlManager::DossierInstances(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int d =
+      LFs.Ouvrir(TServiceControlManager::DossierInstances(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d < 0) return r;
   std::vector<TEntreeDossier> LEntrees;
   LFs.ListerDossier(d, LEntrees);
@@ -148,14 +150,22 @@ std::string CheminUniteSystemd(UStringView AIdent) {
 
 UString TypeInfosServiceNT::LibelleEtat() const {
   switch (Etat) {
-    case SERVICE_STOPPED: return Charger(RS_EtatServiceArrete);
-    case SERVICE_START_PENDING: return Charger(RS_EtatServiceDemarrageEnCours);
-    case SERVICE_STOP_PENDING: return Charger(RS_EtatServiceArretEnCours);
-    case SERVICE_RUNNING: return Charger(RS_EtatServiceDemarre);
-    case SERVICE_CONTINUE_PENDING: return Charger(RS_EtatServiceRedemarrageEnCours);
-    case SERVICE_PAUSE_PENDING: return Charger(RS_EtatServiceVaEtreSuspendu);
-    case SERVICE_PAUSED: return Charger(RS_EtatServiceSuspendu);
-    default: return {};
+    case SERVICE_STOPPED:
+      return Charger(RS_EtatServiceArrete);
+    case SERVICE_START_PENDING:
+      return Charger(RS_EtatServiceDemarrageEnCours);
+    case SERVICE_STOP_PENDING:
+      return Charger(RS_EtatServiceArretEnCours);
+    case SERVICE_RUNNING:
+      return Charger(RS_EtatServiceDemarre);
+    case SERVICE_CONTINUE_PENDING:
+      return Charger(RS_EtatServiceRedemarrageEnCours);
+    case SERVICE_PAUSE_PENDING:
+      return Charger(RS_EtatServiceVaEtreSuspendu);
+    case SERVICE_PAUSED:
+      return Charger(RS_EtatServiceSuspendu);
+    default:
+      return {};
   }
 }
 
@@ -163,10 +173,14 @@ UString TypeInfosServiceNT::LibelleModeDemarrage() const {
   switch (ModeDemarrage) {
     case 0:
     case 1:
-    case SERVICE_AUTO_START: return Charger(RS_ModeDemarrageAutomatique);
-    case SERVICE_DEMAND_START: return Charger(RS_ModeDemarrageManuel);
-    case SERVICE_DISABLED: return Charger(RS_ModeDemarrageDesactive);
-    default: return {};
+    case SERVICE_AUTO_START:
+      return Charger(RS_ModeDemarrageAutomatique);
+    case SERVICE_DEMAND_START:
+      return Charger(RS_ModeDemarrageManuel);
+    case SERVICE_DISABLED:
+      return Charger(RS_ModeDemarrageDesactive);
+    default:
+      return {};
   }
 }
 
@@ -184,7 +198,8 @@ UString CompteServiceParDefaut() {
       return DepuisUtf8(p->pw_name);
   if (::getpwnam("tessaron") != nullptr) return u"tessaron";
   if (::geteuid() != 0)
-    if (const passwd* p = ::getpwuid(::geteuid()); p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
+    if (const passwd* p = ::getpwuid(::geteuid());
+        p != nullptr && NomCompteValide(DepuisUtf8(p->pw_name)))
       return DepuisUtf8(p->pw_name);
   return u"nobody";
 }
@@ -211,14 +226,15 @@ bool TServiceControlManager::SystemdPresent() {
     LTest = GTestSystemd;
   }
   if (LTest) return LTest();
-  struct stat e{};
+  struct stat e {};
   return SystemeFichiers().EtatLien("/run/systemd/system", &e) == 0 && S_ISDIR(e.st_mode);
 }
 
 std::string TServiceControlManager::DossierUnitesSystemd() {
   try {
     TValeurRegistre LValeur;
-    if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleServicesSystemd, KValeurDossierUnitesSystemd, LValeur) &&
+    if (TMagasinCles::LireValeur(HKEY_LOCAL_MACHINE, KCleServicesSystemd,
+                                 KValeurDossierUnitesSystemd, LValeur) &&
         LValeur.Type == rdString && LValeur.Chaine.size() > 1 && LValeur.Chaine[0] == u'/' &&
         SansCaractereControleInstance(LValeur.Chaine))
       return VersUtf8(LValeur.Chaine);
@@ -228,7 +244,8 @@ std::string TServiceControlManager::DossierUnitesSystemd() {
   return KDossierUnitesSystemdParDefaut;
 }
 
-TExecuteurSystemctl TServiceControlManager::DefinirExecuteurSystemctl(TExecuteurSystemctl AExecuteur) {
+TExecuteurSystemctl TServiceControlManager::DefinirExecuteurSystemctl(
+    TExecuteurSystemctl AExecuteur) {
   return RemplacerExecuteurSystemctl(std::move(AExecuteur));
 }
 
@@ -238,16 +255,17 @@ TTestSystemd TServiceControlManager::DefinirTestSystemd(TTestSystemd ATest) {
   return ATest;
 }
 
-bool TServiceControlManager::InstallerServiceNT(UStringView AIdentifiant, UStringView ATitre,
-                                                UStringView ADescription, UStringView AExecutable,
-                                                const std::vector<UString>& AParametresLigneDeCommande,
-                                                UStringView AGroupe, const std::vector<UString>& ADependances) {
+bool TServiceControlManager::InstallerServiceNT(
+    UStringView AIdentifiant, UStringView ATitre, UStringView ADescription, UStringView AExecutable,
+    const std::vector<UString>& AParametresLigneDeCommande, UStringView AGroupe,
+    const std::vector<UString>& ADependances) {
   TypeEnregistrementInstance E;
   E.Ident = UString(AIdentifiant);
   E.Titre = UString(KPrefixeTitreCorva) + UString(ATitre);
   E.Description = UString(ADescription);
   E.Arguments.push_back(UString(AExecutable));
-  E.Arguments.insert(E.Arguments.end(), AParametresLigneDeCommande.begin(), AParametresLigneDeCommande.end());
+  E.Arguments.insert(E.Arguments.end(), AParametresLigneDeCommande.begin(),
+                     AParametresLigneDeCommande.end());
   E.Arguments.push_back(u"-svc");
   E.ModeDemarrage = SERVICE_AUTO_START;
   E.DemarrageDiffere = true;
@@ -285,10 +303,12 @@ bool TServiceControlManager::Installer(const TypeEnregistrementInstance& AEnregi
     return false;
   if (!SystemdPresent()) return EcrireFichierInstance(LDossier + "/instance", LTexte);
   // The unit file first: a record is never left without its unit.
-  struct stat e{};
-  const bool LUniteExistait = SystemeFichiers().EtatChemin(CheminUniteSystemd(AEnregistrement.Ident), &e) == 0;
+  struct stat e {};
+  const bool LUniteExistait =
+      SystemeFichiers().EtatChemin(CheminUniteSystemd(AEnregistrement.Ident), &e) == 0;
   if (!CreerDossierInstances(DossierUnitesSystemd()) ||
-      !EcrireFichierInstance(CheminUniteSystemd(AEnregistrement.Ident), TexteUniteSystemd(AEnregistrement, true)))
+      !EcrireFichierInstance(CheminUniteSystemd(AEnregistrement.Ident),
+                             TexteUniteSystemd(AEnregistrement, true)))
     return false;
   if (!EcrireFichierInstance(LDossier + "/instance", LTexte)) {
     if (!LUniteExistait) SystemeFichiers().Supprimer(CheminUniteSystemd(AEnregistrement.Ident));
@@ -296,19 +316,22 @@ bool TServiceControlManager::Installer(const TypeEnregistrementInstance& AEnregi
   }
   // Reloading and enabling are settings: their failure is journalled, the
   // instance stays installed.
-  if (CommandeSystemctlInstance("daemon-reload", u"") && AEnregistrement.ModeDemarrage <= SERVICE_AUTO_START)
+  if (CommandeSystemctlInstance("daemon-reload", u"") &&
+      AEnregistrement.ModeDemarrage <= SERVICE_AUTO_START)
     CommandeSystemctlInstance("enable", AEnregistrement.Ident);
   return true;
 }
 
-bool TServiceControlManager::LireEnregistrement(UStringView AIdent, TypeEnregistrementInstance& AEnregistrement,
+bool TServiceControlManager::LireEnregistrement(UStringView AIdent,
+                                                TypeEnregistrementInstance& AEnregistrement,
                                                 UString& AErreur) {
   if (!NomInstanceValide(AIdent)) {
     AErreur = u"nom d'instance invalide";
     return false;
   }
   std::string LTexte;
-  if (!LireFichierInstance(CheminInstance(AIdent) + "/instance", LTexte, KTailleMaxEnregistrement, true)) {
+  if (!LireFichierInstance(CheminInstance(AIdent) + "/instance", LTexte, KTailleMaxEnregistrement,
+                           true)) {
     AErreur = DepuisUtf8(std::strerror(errno));
     return false;
   }
@@ -330,7 +353,8 @@ bool TServiceControlManager::DesinstallerServiceNT(UStringView AIdentService) {
     errno = EIO;
     return false;
   }
-  if (LSystemd ? LEtatUnite != SERVICE_STOPPED : ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid"))) {
+  if (LSystemd ? LEtatUnite != SERVICE_STOPPED
+               : ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid"))) {
     errno = EBUSY;
     return false;
   }
@@ -350,14 +374,17 @@ bool TServiceControlManager::DesinstallerServiceNT(UStringView AIdentService) {
   bool LOk = LFs.Supprimer(LDossier + "/instance") == 0;
   LFs.Fermer(fd);
   // Every file the instance's server left in its folder, then the manager's own.
-  if (const int d = LFs.Ouvrir(LDossier + "/execution", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); d >= 0) {
+  if (const int d =
+          LFs.Ouvrir(LDossier + "/execution", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      d >= 0) {
     std::vector<TEntreeDossier> LEntrees;
     LFs.ListerDossier(d, LEntrees);
     for (const TEntreeDossier& e : LEntrees) LFs.SupprimerDans(d, e.Nom, 0);
     LFs.Fermer(d);
     LFs.SupprimerDossier(LDossier + "/execution");
   }
-  for (const char* n : {"/pid", "/pid.tmp", "/serveur", "/serveur.tmp", "/instance.tmp"}) LFs.Supprimer(LDossier + n);
+  for (const char* n : {"/pid", "/pid.tmp", "/serveur", "/serveur.tmp", "/instance.tmp"})
+    LFs.Supprimer(LDossier + n);
   LOk = LFs.SupprimerDossier(LDossier) == 0 && LOk;
   return LOk;
 }
@@ -366,20 +393,22 @@ bool TServiceControlManager::IlExisteUnServiceCorva() {
   return !ListerServicesCorva(u"", u"").empty();
 }
 
-bool TServiceControlManager::IlExisteUnServiceCorva(UStringView ACritereTitre, UStringView AFichierExe) {
+bool TServiceControlManager::IlExisteUnServiceCorva(UStringView ACritereTitre,
+                                                    UStringView AFichierExe) {
   return !ListerServicesCorva(ACritereTitre, AFichierExe).empty();
 }
 
-std::vector<TypeInfosServiceNT> TServiceControlManager::ListerServicesCorva(UStringView ACritereTitre,
-                                                                            UStringView AFichierExe,
-                                                                            std::vector<UString>* ARejets) {
+std::vector<TypeInfosServiceNT> TServiceControlManager::ListerServicesCorva(
+    UStringView ACritereTitre, UStringView AFichierExe, std::vector<UString>* ARejets) {
   std::vector<UString> LRejets;
   std::vector<TypeInfosServiceNT> r;
   for (const TypeEnregistrementInstance& E : LireInstances(LRejets)) {
     if (!UStringView(E.Titre).starts_with(KPrefixeTitreCorva)) continue;
-    if (!ACritereTitre.empty() && UStringView(E.Titre).find(ACritereTitre) == UStringView::npos) continue;
+    if (!ACritereTitre.empty() && UStringView(E.Titre).find(ACritereTitre) == UStringView::npos)
+      continue;
     // Program paths compare with their case: another case is another file.
-    if (!AFichierExe.empty() && !UStringView(E.Arguments.front()).starts_with(AFichierExe)) continue;
+    if (!AFichierExe.empty() && !UStringView(E.Arguments.front()).starts_with(AFichierExe))
+      continue;
     TypeInfosServiceNT i = InfosInstance(E);
     const UString LCle = MinusculesLocale(i.Titre);
     auto p = std::find_if(r.begin(), r.end(), [&LCle](const TypeInfosServiceNT& x) {
@@ -391,7 +420,8 @@ std::vector<TypeInfosServiceNT> TServiceControlManager::ListerServicesCorva(UStr
   return r;
 }
 
-std::vector<UString> TServiceControlManager::ListerServicesWindowsDExe(const std::vector<UString>& AExecutables) {
+std::vector<UString> TServiceControlManager::ListerServicesWindowsDExe(
+    const std::vector<UString>& AExecutables) {
   std::vector<UString> LRejets, r;
   const std::vector<TypeEnregistrementInstance> LInstances = LireInstances(LRejets);
   for (const UString& x : AExecutables)
@@ -400,11 +430,16 @@ std::vector<UString> TServiceControlManager::ListerServicesWindowsDExe(const std
   return r;
 }
 
-void TServiceControlManager::DesinstallerServicesCorva(UStringView ACritereTitre, UString& AMessage) {
-  static constexpr const TChaineRessource* KMessages[] = {
-      &RS_ServiceSupprime,          &RS_ServiceSupprimeArrete,     &RS_ServiceSupprimeDemarrage,
-      &RS_ServiceSupprimeArret,     &RS_ServiceSupprimeLance,      &RS_ServiceSupprimeRedemarrage,
-      &RS_ServiceSupprimeVaEtreSuspendu, &RS_ServiceSupprimeSuspendu};
+void TServiceControlManager::DesinstallerServicesCorva(UStringView ACritereTitre,
+                                                       UString& AMessage) {
+  static constexpr const TChaineRessource* KMessages[] = {&RS_ServiceSupprime,
+                                                          &RS_ServiceSupprimeArrete,
+                                                          &RS_ServiceSupprimeDemarrage,
+                                                          &RS_ServiceSupprimeArret,
+                                                          &RS_ServiceSupprimeLance,
+                                                          &RS_ServiceSupprimeRedemarrage,
+                                                          &RS_ServiceSupprimeVaEtreSuspendu,
+                                                          &RS_ServiceSupprimeSuspendu};
   AMessage.clear();
   for (const TypeInfosServiceNT& i : ListerServicesCorva(ACritereTitre, u"")) {
     DesinstallerServiceNT(i.Ident);
@@ -438,14 +473,16 @@ uint32_t TServiceControlManager::EtatDuServiceNT(UStringView AIdentService) {
     LireEtatUniteSystemd(AIdentService, LEtat, LCode);
     return LEtat;
   }
-  if (!ProcessusInstanceVivant(LirePidInstance(CheminInstance(AIdentService) + "/pid"))) return SERVICE_STOPPED;
+  if (!ProcessusInstanceVivant(LirePidInstance(CheminInstance(AIdentService) + "/pid")))
+    return SERVICE_STOPPED;
   TypeStatutServiceNT s;
   if (!LireStatutInstance(AIdentService, s)) return SERVICE_START_PENDING;
   // A server between two runs (restart pending) shows as starting.
   return s.EtatCourant == SERVICE_STOPPED ? SERVICE_START_PENDING : s.EtatCourant;
 }
 
-bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService, TypeStatutServiceNT& AStatut) {
+bool TServiceControlManager::DernierStatutServiceNT(UStringView AIdentService,
+                                                    TypeStatutServiceNT& AStatut) {
   TypeEnregistrementInstance E;
   UString LErreur;
   if (!LireEnregistrement(AIdentService, E, LErreur)) return false;
@@ -510,11 +547,13 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
     std::string LSortie;
     bool LAccepte = false;
     if (LVoulu == SERVICE_RUNNING)
-      LAccepte = EtatDuServiceNT(AIdentService) == SERVICE_STOPPED &&
-                 ExecuterSystemctl({"systemctl", "start", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
+      LAccepte =
+          EtatDuServiceNT(AIdentService) == SERVICE_STOPPED &&
+          ExecuterSystemctl({"systemctl", "start", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
     else if (LVoulu == SERVICE_STOPPED)
-      LAccepte = EtatDuServiceNT(AIdentService) != SERVICE_STOPPED &&
-                 ExecuterSystemctl({"systemctl", "stop", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
+      LAccepte =
+          EtatDuServiceNT(AIdentService) != SERVICE_STOPPED &&
+          ExecuterSystemctl({"systemctl", "stop", NomUniteSystemd(AIdentService)}, LSortie) >= 0;
     if (!LAccepte) return false;
     uint32_t LCode = 0;
     const uint32_t LEtat = AttendreEtatSystemd(AIdentService, LCode);
@@ -526,7 +565,9 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   }
   bool LAccepte = false;
   switch (LVoulu) {
-    case 0: LAccepte = DesinstallerServiceNT(AIdentService); break;
+    case 0:
+      LAccepte = DesinstallerServiceNT(AIdentService);
+      break;
     case SERVICE_STOPPED: {
       const pid_t LSuperviseur = LirePidInstance(LDossier + "/pid");
       LAccepte = ProcessusInstanceVivant(LSuperviseur) && ::kill(LSuperviseur, SIGTERM) == 0;
@@ -536,11 +577,13 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
       LAccepte = !ProcessusInstanceVivant(LirePidInstance(LDossier + "/pid")) &&
                  DemarrerInstanceService(LDossier, E);
       break;
-    default: return false;
+    default:
+      return false;
   }
   if (!LAccepte) return false;
   TypeStatutServiceNT LDernier;
-  const uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService) : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
+  const uint32_t LEtat = LVoulu == 0 ? EtatDuServiceNT(AIdentService)
+                                     : AttendreFinEtatEnAttente(AIdentService, LVoulu, LDernier);
   ANouvelEtat = LEtat;
   if (LEtat == SERVICE_STOPPED && LVoulu == SERVICE_RUNNING) {
     AExitCodeSpecifique = LDernier.CodeSortieSpecifique;
@@ -551,13 +594,15 @@ bool TServiceControlManager::ChangerEtatServiceNT(UStringView AIdentService, uin
   return LEtat == LVoulu;
 }
 
-bool TServiceControlManager::ChangerDescriptionServiceNT(UStringView AIdentService, UStringView ADescription) {
+bool TServiceControlManager::ChangerDescriptionServiceNT(UStringView AIdentService,
+                                                         UStringView ADescription) {
   if (!AppelantAdministrateurServices()) return false;
   TypeEnregistrementInstance E;
   UString LErreur;
   if (!LireEnregistrement(AIdentService, E, LErreur)) return false;
   E.Description = UString(ADescription);
-  return EcrireFichierInstance(CheminInstance(AIdentService) + "/instance", EcrireEnregistrementInstance(E));
+  return EcrireFichierInstance(CheminInstance(AIdentService) + "/instance",
+                               EcrireEnregistrementInstance(E));
 }
 
 }  // namespace tessaron

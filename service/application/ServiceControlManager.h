@@ -81,8 +81,9 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // delayed; restarts after 60 s, 60 s and 15 min, count reset after 30 min.
   // False when the caller is not an administrator, the name is not valid, the
   // executable is not an absolute path, or the record cannot be written.
-  static bool InstallerServiceNT(UStringView AIdentifiant, UStringView ATitre, UStringView ADescription,
-                                 UStringView AExecutable, const std::vector<UString>& AParametresLigneDeCommande,
+  static bool InstallerServiceNT(UStringView AIdentifiant, UStringView ATitre,
+                                 UStringView ADescription, UStringView AExecutable,
+                                 const std::vector<UString>& AParametresLigneDeCommande,
                                  UStringView AGroupe, const std::vector<UString>& ADependances);
   // The same from a whole record (its fields checked as when read back).
   // Under systemd the unit file is written before the record (neither is
@@ -102,14 +103,14 @@ class TServiceControlManager : public TClasseNonInstanciable {
   // included); sorted by display name without regard to case. Records that
   // cannot be read are journalled and skipped (and listed in ARejets: the
   // folder's name and the reason).
-  static std::vector<TypeInfosServiceNT> ListerServicesCorva(UStringView ACritereTitre,
-                                                             UStringView AFichierExe,
-                                                             std::vector<UString>* ARejets = nullptr);
+  static std::vector<TypeInfosServiceNT> ListerServicesCorva(
+      UStringView ACritereTitre, UStringView AFichierExe, std::vector<UString>* ARejets = nullptr);
   static std::vector<UString> ListerServicesWindowsDExe(const std::vector<UString>& AExecutables);
   // Deletes each listed instance; one message per instance (CR LF between),
   // by the state it is left in.
   static void DesinstallerServicesCorva(UStringView ACritereTitre, UString& AMessage);
-  static bool GetInfosServiceNT(UStringView AIdentifiantServiceNT, TypeInfosServiceNT& AInfosServiceNT);
+  static bool GetInfosServiceNT(UStringView AIdentifiantServiceNT,
+                                TypeInfosServiceNT& AInfosServiceNT);
   static bool LireEnregistrement(UStringView AIdent, TypeEnregistrementInstance& AEnregistrement,
                                  UString& AErreur);
   static bool ServiceNTEstInstalle(UStringView AIdentService);

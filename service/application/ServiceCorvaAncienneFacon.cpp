@@ -17,7 +17,9 @@ TServiceCorvaAncienneFacon::TServiceCorvaAncienneFacon(std::unique_ptr<TStockage
   FStockagePossede = std::move(AStockage);
 }
 
-TServiceCorvaAncienneFacon::~TServiceCorvaAncienneFacon() { TServiceCorvaNonReentrant::SetServiceActif(false); }
+TServiceCorvaAncienneFacon::~TServiceCorvaAncienneFacon() {
+  TServiceCorvaNonReentrant::SetServiceActif(false);
+}
 
 bool TServiceCorvaAncienneFacon::Invoquer() {
   if (FStockage) FStockage->Nettoyer();
@@ -63,7 +65,8 @@ int32_t TServiceObjets::Chercher(TObjetInterfacable* AObjet) {
 
 // ---------------------------------------------------------------------------
 
-TServiceInterfaces::TServiceInterfaces(TStockageDonnees* AStockage) : TServiceCorvaAncienneFacon(AStockage) {
+TServiceInterfaces::TServiceInterfaces(TStockageDonnees* AStockage)
+    : TServiceCorvaAncienneFacon(AStockage) {
   if (!AStockage) SetStockage(std::make_unique<TStockageInterfaces>(this));
 }
 

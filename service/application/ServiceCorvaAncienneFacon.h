@@ -135,7 +135,9 @@ template <class TSingleton>
 class TSingletonServiceInterfaces : public TSingletonService<TSingleton> {
  public:
   // Creates the service if needed.
-  static bool Ajouter(const IPtr<IInterface>& AInterface) { return Service(true)->Ajouter(AInterface); }
+  static bool Ajouter(const IPtr<IInterface>& AInterface) {
+    return Service(true)->Ajouter(AInterface);
+  }
   // False when the service does not exist.
   static bool Enlever(const IPtr<IInterface>& AInterface) {
     auto s = Service(false);

@@ -32,8 +32,10 @@ bool EcrireFichierStatutEntier(const std::string& AChemin, const std::string& AT
   size_t LFait = 0;
   while (LOk && LFait < ATexte.size()) {
     const ssize_t n = LFs.Ecrire(LFd, ATexte.data() + LFait, ATexte.size() - LFait);
-    if (n <= 0) LOk = false;
-    else LFait += static_cast<size_t>(n);
+    if (n <= 0)
+      LOk = false;
+    else
+      LFait += static_cast<size_t>(n);
   }
   LOk = LOk && LFs.Synchroniser(LFd) == 0;
   LOk = LFs.Fermer(LFd) == 0 && LOk;
@@ -60,13 +62,19 @@ class TRapporteurNotifySystemd final : public IRapporteurStatutServiceNT {
   void Envoyer(const TypeStatutServiceNT& AStatut) override {
     std::string LMessage;
     switch (AStatut.EtatCourant) {
-      case SERVICE_RUNNING: LMessage = "READY=1\n"; break;
+      case SERVICE_RUNNING:
+        LMessage = "READY=1\n";
+        break;
       case SERVICE_STOP_PENDING:
         LMessage = "STOPPING=1\nEXTEND_TIMEOUT_USEC=" +
                    std::to_string(uint64_t{AStatut.IndicationAttente} * 1000) + "\n";
         break;
-      case SERVICE_STOPPED: LMessage = "STOPPING=1\n"; break;
-      default: LMessage = "STATUS=starting\n"; break;
+      case SERVICE_STOPPED:
+        LMessage = "STOPPING=1\n";
+        break;
+      default:
+        LMessage = "STATUS=starting\n";
+        break;
     }
     if (AStatut.CodeSortieSpecifique != 0)
       LMessage += "EXIT_STATUS=" + std::to_string(AStatut.CodeSortieSpecifique) + "\n";
@@ -77,7 +85,8 @@ class TRapporteurNotifySystemd final : public IRapporteurStatutServiceNT {
     if (LAdresse.sun_path[0] == '@') LAdresse.sun_path[0] = '\0';  // abstract name
     const int s = ::socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (s < 0) return;
-    ::sendto(s, LMessage.data(), LMessage.size(), MSG_NOSIGNAL, reinterpret_cast<sockaddr*>(&LAdresse),
+    ::sendto(s, LMessage.data(), LMessage.size(), MSG_NOSIGNAL,
+             reinterpret_cast<sockaddr*>(&LAdresse),
              static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + FAdresse.size()));
     ::close(s);
   }
@@ -123,10 +132,14 @@ bool GFinalisationServiceNTInscrite = false;
 
 uint32_t CodeSortieRaisonArret(TypeRaisonArretServiceNT ARaison) {
   switch (ARaison) {
-    case TypeRaisonArretServiceNT::RA_MiseAJour: return 1000;
-    case TypeRaisonArretServiceNT::RA_TropInstancesLancees: return 1001;
-    case TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution: return 1002;
-    case TypeRaisonArretServiceNT::RA_NonSpecifiee: break;
+    case TypeRaisonArretServiceNT::RA_MiseAJour:
+      return 1000;
+    case TypeRaisonArretServiceNT::RA_TropInstancesLancees:
+      return 1001;
+    case TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution:
+      return 1002;
+    case TypeRaisonArretServiceNT::RA_NonSpecifiee:
+      break;
   }
   return 0;
 }
@@ -137,7 +150,8 @@ TFabriqueRapporteurStatut DefinirFabriqueRapporteurStatut(TFabriqueRapporteurSta
   return AFabrique;
 }
 
-std::unique_ptr<IRapporteurStatutServiceNT> CreerRapporteurFichierStatut(const std::string& AChemin) {
+std::unique_ptr<IRapporteurStatutServiceNT> CreerRapporteurFichierStatut(
+    const std::string& AChemin) {
   return std::make_unique<TRapporteurFichierStatut>(AChemin);
 }
 
@@ -277,7 +291,8 @@ bool TServiceNTCorva::EstInstalle() const {
 
 void TSingletonServiceNTCorva::Demarrer(IPtr<IParametresServicesNT> AParametresServiceNT,
                                         uint32_t AEstimationTempsArret) {
-  auto LService = std::make_unique<TServiceNTCorva>(std::move(AParametresServiceNT), AEstimationTempsArret);
+  auto LService =
+      std::make_unique<TServiceNTCorva>(std::move(AParametresServiceNT), AEstimationTempsArret);
   if (LService->EstLance()) LService->Demarrer();
   std::unique_ptr<TServiceNTCorva> LAncien;
   {
@@ -302,18 +317,24 @@ bool TSingletonServiceNTCorva::EstLance() {
   return CommutateurSvcPresent();
 }
 
-void TSingletonServiceNTCorva::SetStatutDemarre() { TS_AVEC_SERVICE_NT(SetStatutDemarre()); }
+void TSingletonServiceNTCorva::SetStatutDemarre() {
+  TS_AVEC_SERVICE_NT(SetStatutDemarre());
+}
 void TSingletonServiceNTCorva::SetStatutArretEnCours(uint32_t AdwWaitHint) {
   TS_AVEC_SERVICE_NT(SetStatutArretEnCours(AdwWaitHint));
 }
 void TSingletonServiceNTCorva::SignalerRaisonArret(TypeRaisonArretServiceNT ARaison) {
   TS_AVEC_SERVICE_NT(SignalerRaisonArret(ARaison));
 }
-void TSingletonServiceNTCorva::ResetParametresServiceNT() { TS_AVEC_SERVICE_NT(ResetParametresServiceNT()); }
+void TSingletonServiceNTCorva::ResetParametresServiceNT() {
+  TS_AVEC_SERVICE_NT(ResetParametresServiceNT());
+}
 void TSingletonServiceNTCorva::SignalerFinApplicationAuServiceControlManager() {
   TS_AVEC_SERVICE_NT(SetStatutArrete());
 }
-void TSingletonServiceNTCorva::DemandeArret() { TS_AVEC_SERVICE_NT(CtrlHandler(SERVICE_CONTROL_STOP)); }
+void TSingletonServiceNTCorva::DemandeArret() {
+  TS_AVEC_SERVICE_NT(CtrlHandler(SERVICE_CONTROL_STOP));
+}
 
 #undef TS_AVEC_SERVICE_NT
 

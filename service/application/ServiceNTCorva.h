@@ -72,7 +72,8 @@ TFabriqueRapporteurStatut DefinirFabriqueRapporteurStatut(TFabriqueRapporteurSta
 
 // The reporter that writes each status as one line of seven numbers to a
 // file (written whole to a temporary file renamed over it); the manager reads it.
-std::unique_ptr<IRapporteurStatutServiceNT> CreerRapporteurFichierStatut(const std::string& AChemin);
+std::unique_ptr<IRapporteurStatutServiceNT> CreerRapporteurFichierStatut(
+    const std::string& AChemin);
 // Parses such a line; false when it is not seven numbers or the state is not 1 to 7.
 bool LireLigneStatut(std::string_view ALigne, TypeStatutServiceNT& AStatut);
 std::string EcrireLigneStatut(const TypeStatutServiceNT& AStatut);
@@ -122,7 +123,8 @@ class TSingletonServiceNTCorva : public TClasseFinalisable {
  public:
   // Creates the process-wide wrapper (replacing a previous one) and starts it
   // when the command line asks for service mode.
-  static void Demarrer(IPtr<IParametresServicesNT> AParametresServiceNT, uint32_t AEstimationTempsArret);
+  static void Demarrer(IPtr<IParametresServicesNT> AParametresServiceNT,
+                       uint32_t AEstimationTempsArret);
   // The wrapper's, or without one whether the command line holds "svc".
   static bool EstLance();
   static void SetStatutDemarre();

@@ -56,7 +56,8 @@ TListeObjets* TStockageTachesPlanifieesParThread::GetDonnees() {
 }
 
 TServiceTachesPlanifiees::TServiceTachesPlanifiees()
-    : TServiceObjets(std::unique_ptr<TStockageDonnees>(new TStockageTachesPlanifieesParThread(this))) {}
+    : TServiceObjets(
+          std::unique_ptr<TStockageDonnees>(new TStockageTachesPlanifieesParThread(this))) {}
 
 TServiceTachesPlanifiees::~TServiceTachesPlanifiees() = default;
 

@@ -148,7 +148,8 @@ IPtr<IServiceCorva> TGestionTraitementDiffere::Service() const {
   return IPtr<IServiceCorva>(FService);
 }
 
-bool TGestionTraitementDiffere::EnregistrerItems(const std::vector<IPtr<IItemMenuDiffere>>& AItems) {
+bool TGestionTraitementDiffere::EnregistrerItems(
+    const std::vector<IPtr<IItemMenuDiffere>>& AItems) {
   for (const IPtr<IItemMenuDiffere>& i : AItems) {
     if (!i) continue;
     // A name met again ends this submenu.

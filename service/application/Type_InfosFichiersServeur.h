@@ -18,8 +18,9 @@ enum TypeExisteAVerifier : uint8_t {
   eTAV_DroitReelDEcrire,
   eTAV_CreerRepertoire
 };
-TS_DECRIRE_ENUM(TypeExisteAVerifier, eTAV_NomFichierComplet, eTAV_ExisteRepertoire, eTAV_ExisteFichier,
-                eTAV_Local, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire, eTAV_CreerRepertoire)
+TS_DECRIRE_ENUM(TypeExisteAVerifier, eTAV_NomFichierComplet, eTAV_ExisteRepertoire,
+                eTAV_ExisteFichier, eTAV_Local, eTAV_UNCOuLocalSiEnServiceWindows,
+                eTAV_DroitReelDEcrire, eTAV_CreerRepertoire)
 using TypesExisteAVerifier = TEnsemble<TypeExisteAVerifier, 0, 7>;
 
 enum TypeExisteCptr : uint8_t {
@@ -30,8 +31,9 @@ enum TypeExisteCptr : uint8_t {
   eTEC_PasDroitEcriture,
   eTEC_ErreurLorsDuTraitement
 };
-TS_DECRIRE_ENUM(TypeExisteCptr, eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste, eTEC_FichierNotExiste,
-                eTEC_NotLocal, eTEC_PasDroitEcriture, eTEC_ErreurLorsDuTraitement)
+TS_DECRIRE_ENUM(TypeExisteCptr, eTEC_NomRepertoireVide, eTEC_RepertoireNotExiste,
+                eTEC_FichierNotExiste, eTEC_NotLocal, eTEC_PasDroitEcriture,
+                eTEC_ErreurLorsDuTraitement)
 using TypesExisteCptr = TEnsemble<TypeExisteCptr, 0, 7>;
 
 }  // namespace tessaron

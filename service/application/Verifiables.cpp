@@ -24,7 +24,9 @@ thread_local TMemoireThread GMemoireThread;
 
 TServiceVerifiables* GService = nullptr;  // counted: one reference held here
 
-bool EstVerifiable(const IPtr<IInterface>& AInterface) { return Supports<IVerifiable>(AInterface) != nullptr; }
+bool EstVerifiable(const IPtr<IInterface>& AInterface) {
+  return Supports<IVerifiable>(AInterface) != nullptr;
+}
 
 }  // namespace
 
@@ -53,7 +55,9 @@ TServiceVerifiables::TServiceVerifiables()
     : TServiceInterfaces(std::make_unique<TStockageVerifiablesParThread>(this)),
       FSurErreur(Nouveau<TObjInvocateurMultiplePtrMethode<IErreur*>>()) {}
 
-TServiceVerifiables::~TServiceVerifiables() { LibererTimer(); }
+TServiceVerifiables::~TServiceVerifiables() {
+  LibererTimer();
+}
 
 bool TServiceVerifiables::Ajouter(const IPtr<IInterface>& AInterface) {
   return EstVerifiable(AInterface) && TServiceInterfaces::Ajouter(AInterface);
@@ -83,7 +87,8 @@ void TServiceVerifiables::Traiter(IPtr<IInterface>& AResultat) {
 }
 
 void TServiceVerifiables::Diffuser(const IPtr<IInterface>& AResultat) {
-  if (IPtr<IErreur> LErreur = Supports<IErreur>(AResultat)) FSurErreur->GetInvocateur()(LErreur.get());
+  if (IPtr<IErreur> LErreur = Supports<IErreur>(AResultat))
+    FSurErreur->GetInvocateur()(LErreur.get());
 }
 
 void TServiceVerifiables::SetServiceActif(bool AServiceActif) {
@@ -101,7 +106,8 @@ void TServiceVerifiables::SetServiceActif(bool AServiceActif) {
 void TServiceVerifiables::LibererTimer() {
   if (!FTimer) return;
   // A loop that is no longer the main one took its timers with it.
-  if (EstThreadPrincipal() && FBoucle == &TBoucleMessages::Principale()) FBoucle->LibererTimer(FTimer);
+  if (EstThreadPrincipal() && FBoucle == &TBoucleMessages::Principale())
+    FBoucle->LibererTimer(FTimer);
   FTimer = 0;
   FBoucle = nullptr;
 }
@@ -111,13 +117,15 @@ void TServiceVerifiables::LibererTimer() {
 void TSingletonVerifiables::Initialiser() {
   if (GService) return;
   GService = Nouveau<TServiceVerifiables>().Detacher();
-  TServicesApplication::Ajouter(IPtr<IServiceCorva>(GService), dsiBouclePrincApp, psiEnDernier, false);
+  TServicesApplication::Ajouter(IPtr<IServiceCorva>(GService), dsiBouclePrincApp, psiEnDernier,
+                                false);
   TClasseFinalisable::InscrirePourFinalisation(&TSingletonVerifiables::Finaliser);
 }
 
 namespace {
 bool InscrireDansLeService(const IPtr<IInterface>& AVerifiable, bool AInscrire) {
-  return AInscrire ? TSingletonVerifiables::Ajouter(AVerifiable) : TSingletonVerifiables::Enlever(AVerifiable);
+  return AInscrire ? TSingletonVerifiables::Ajouter(AVerifiable)
+                   : TSingletonVerifiables::Enlever(AVerifiable);
 }
 // Verifiables registered by the database layer (stored bases) reach this service.
 const bool GInscriptionInstallee = (SetInscriptionVerifiables(&InscrireDansLeService), true);
@@ -140,6 +148,8 @@ IPtr<IInvocateurMultiple<TypeProcSurErreurService>> TSingletonVerifiables::GetSu
   return GService->SurErreur();
 }
 
-IPtr<TServiceVerifiables> TSingletonVerifiables::Service() { return IPtr<TServiceVerifiables>(GService); }
+IPtr<TServiceVerifiables> TSingletonVerifiables::Service() {
+  return IPtr<TServiceVerifiables>(GService);
+}
 
 }  // namespace tessaron

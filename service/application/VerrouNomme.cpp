@@ -24,9 +24,9 @@ constexpr UStringView KPrefixeVerrouGlobal = u"Global\\";
 [[noreturn]] void ErreurVerrouNomme(const UString& AChemin, int AErreur,
                                     UStringView AAcces = u"écriture",
                                     const UString& ACheminAcces = {}) {
-  throw EVerrouNomme(u"Verrou " + AChemin + u" : " +
-                     TexteErreurFichier(AErreur, ACheminAcces.empty() ? AChemin : ACheminAcces,
-                                        AAcces));
+  throw EVerrouNomme(
+      u"Verrou " + AChemin + u" : " +
+      TexteErreurFichier(AErreur, ACheminAcces.empty() ? AChemin : ACheminAcces, AAcces));
 }
 
 // The lock folder exists, is a folder, and only its owner and group can write
@@ -77,13 +77,16 @@ UString FichierVerrou(UStringView ANom) {
 }
 
 UString NomVerrouFichier(UStringView ACheminFichier) {
-  return UString(KPrefixeVerrouGlobal) +
-         OctetsEnHexa16(CalculerMD5Texte(ACheminFichier));
+  return UString(KPrefixeVerrouGlobal) + OctetsEnHexa16(CalculerMD5Texte(ACheminFichier));
 }
 
-void TVerrouNomme::Prendre() { Obtenir(true); }
+void TVerrouNomme::Prendre() {
+  Obtenir(true);
+}
 
-bool TVerrouNomme::TenterPrendre() { return Obtenir(false); }
+bool TVerrouNomme::TenterPrendre() {
+  return Obtenir(false);
+}
 
 bool TVerrouNomme::Obtenir(bool AAttendre) {
   if (FFichier.Valide()) return true;

@@ -13,18 +13,22 @@ namespace {
 constexpr int32_t KGenreModeExclusifUtilisateur = 2;
 
 template <class TEvenement>
-IPtr<IInvocateurMultipleTraitement> InvocateurTraitementDe(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultipleTraitement> InvocateurTraitementDe(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TEvenement>());
-  return IPtr<IInvocateurMultipleTraitement>(dynamic_cast<IInvocateurMultipleTraitement*>(LInvocateur.get()));
+  return IPtr<IInvocateurMultipleTraitement>(
+      dynamic_cast<IInvocateurMultipleTraitement*>(LInvocateur.get()));
 }
 
 }  // namespace
 
-IPtr<IInvocateurMultipleTraitement> GetInvocateurDebutTraitement(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultipleTraitement> GetInvocateurDebutTraitement(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   return InvocateurTraitementDe<TypeProcDebutTraitement>(AGestionnaire);
 }
 
-IPtr<IInvocateurMultipleTraitement> GetInvocateurFinTraitement(TGestionnaireInvocateursMultiples& AGestionnaire) {
+IPtr<IInvocateurMultipleTraitement> GetInvocateurFinTraitement(
+    TGestionnaireInvocateursMultiples& AGestionnaire) {
   return InvocateurTraitementDe<TypeProcFinTraitement>(AGestionnaire);
 }
 
@@ -35,11 +39,10 @@ uint32_t NumeroUtilisateurConnecte() {
 
 // ---------------------------------------------------------------------------
 
-TAbonneurTraitement::TAbonneurTraitement(TBaseXi* ABaseXi,
-                                         TGestionnaireInvocateursMultiples* AGestionnaireEvenementsClient,
-                                         TypeRoleTraitement ARole,
-                                         TGestionnaireInvocateursMultiples* AGestionnaireEvenementsApplication,
-                                         TNetBase* ANetBase)
+TAbonneurTraitement::TAbonneurTraitement(
+    TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AGestionnaireEvenementsClient,
+    TypeRoleTraitement ARole, TGestionnaireInvocateursMultiples* AGestionnaireEvenementsApplication,
+    TNetBase* ANetBase)
     : TObjetInterfacable(false),
       FBaseXi(ABaseXi),
       FNetBase(ANetBase),
@@ -116,15 +119,19 @@ void TAbonneurTraitement::AppliquerRole(TypeRoleTraitement ARole) {
   FRole = ARole;
 }
 
-bool TAbonneurTraitement::BaseEnLecture() const { return FNetBase && FNetBase->AEtat(CEtatLectureEnCours); }
+bool TAbonneurTraitement::BaseEnLecture() const {
+  return FNetBase && FNetBase->AEtat(CEtatLectureEnCours);
+}
 
 void TAbonneurTraitement::Diffuser(bool ADebut, bool AParUtilisateur) {
   auto& LGestionnaire = *FBaseXi->GestionnaireInvocateurs();
-  auto LInvocateur = ADebut ? GetInvocateurDebutTraitement(LGestionnaire) : GetInvocateurFinTraitement(LGestionnaire);
+  auto LInvocateur = ADebut ? GetInvocateurDebutTraitement(LGestionnaire)
+                            : GetInvocateurFinTraitement(LGestionnaire);
   LInvocateur->GetInvocateur()(AParUtilisateur);
 }
 
-void TAbonneurTraitement::SurEvenementMono(void* AContexte, TPublisher*, std::span<const UString> AMots, void*) {
+void TAbonneurTraitement::SurEvenementMono(void* AContexte, TPublisher*,
+                                           std::span<const UString> AMots, void*) {
   auto* LMoi = static_cast<TAbonneurTraitement*>(AContexte);
   if (LMoi->BaseEnLecture()) return;
   if (!AMots.empty() && AMots[0] == u"ON") {
@@ -149,7 +156,8 @@ void TAbonneurTraitement::SurApresExecution(uint32_t ANumeroUtilisateur) {
 void TAbonneurTraitement::SurChangementModeExclusif(bool AModeExclusif, int32_t AGenre, int32_t,
                                                     bool, uint8_t, int32_t,
                                                     uint32_t ANumeroUtilisateur) {
-  if (AGenre != KGenreModeExclusifUtilisateur || ANumeroUtilisateur != NumeroUtilisateurConnecte() || BaseEnLecture())
+  if (AGenre != KGenreModeExclusifUtilisateur ||
+      ANumeroUtilisateur != NumeroUtilisateurConnecte() || BaseEnLecture())
     return;
   AppliquerRole(AModeExclusif ? cRoleServeur : FRoleHabituel);
 }

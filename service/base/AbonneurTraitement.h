@@ -33,8 +33,10 @@ struct TypeProcFinTraitement : TPtrMethode<bool> {
   using TPtrMethode<bool>::TPtrMethode;
 };
 using IInvocateurMultipleTraitement = IInvocateurMultiple<TPtrMethode<bool>>;
-IPtr<IInvocateurMultipleTraitement> GetInvocateurDebutTraitement(TGestionnaireInvocateursMultiples& AGestionnaire);
-IPtr<IInvocateurMultipleTraitement> GetInvocateurFinTraitement(TGestionnaireInvocateursMultiples& AGestionnaire);
+IPtr<IInvocateurMultipleTraitement> GetInvocateurDebutTraitement(
+    TGestionnaireInvocateursMultiples& AGestionnaire);
+IPtr<IInvocateurMultipleTraitement> GetInvocateurFinTraitement(
+    TGestionnaireInvocateursMultiples& AGestionnaire);
 
 class TAbonneurTraitement : public TObjetInterfacable {
  public:
@@ -44,10 +46,11 @@ class TAbonneurTraitement : public TObjetInterfacable {
   // event manager (nil on the server); AGestionnaireEvenementsApplication:
   // the application's, for the exclusive mode (nil: not followed); ANetBase:
   // the stored form, whose reading state silences the events (nil: never).
-  TAbonneurTraitement(TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AGestionnaireEvenementsClient,
-                      TypeRoleTraitement ARole,
-                      TGestionnaireInvocateursMultiples* AGestionnaireEvenementsApplication = nullptr,
-                      TNetBase* ANetBase = nullptr);
+  TAbonneurTraitement(
+      TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AGestionnaireEvenementsClient,
+      TypeRoleTraitement ARole,
+      TGestionnaireInvocateursMultiples* AGestionnaireEvenementsApplication = nullptr,
+      TNetBase* ANetBase = nullptr);
 
   void AbonnerDebutTraitement(const TPtrMethode<bool>& AOnDebut);
   void DesabonnerDebutTraitement(const TPtrMethode<bool>& AOnDebut);
@@ -90,7 +93,8 @@ uint32_t NumeroUtilisateurConnecte();
 // raised, so that an interrupted processing still ends.
 class TGardeExecutionRequete {
  public:
-  TGardeExecutionRequete(TGestionnaireInvocateursMultiples& AGestionnaire, uint32_t ANumeroUtilisateur);
+  TGardeExecutionRequete(TGestionnaireInvocateursMultiples& AGestionnaire,
+                         uint32_t ANumeroUtilisateur);
   // Never raises: a subscriber's exception is dropped.
   ~TGardeExecutionRequete();
   TGardeExecutionRequete(const TGardeExecutionRequete&) = delete;

@@ -9,19 +9,23 @@
 
 namespace tessaron {
 
-IPtr<IModeCommit> GetExtensionModeCommit() { return GetExtensionTypee<IModeCommit>(); }
+IPtr<IModeCommit> GetExtensionModeCommit() {
+  return GetExtensionTypee<IModeCommit>();
+}
 
 void TGestionnaireInterlocuteurs::AjouterInterlocuteur(std::span<const uint32_t> ANumeros,
                                                        const IPtr<IInterlocuteur>& AInterlocuteur) {
   for (size_t i = 0; i < ANumeros.size(); ++i)
     if (FInterlocuteurs.contains(ANumeros[i]) ||
-        std::find(ANumeros.begin(), ANumeros.begin() + static_cast<std::ptrdiff_t>(i), ANumeros[i]) !=
-            ANumeros.begin() + static_cast<std::ptrdiff_t>(i))
-      throw EListError(u"Interlocuteur déjà enregistré : " + DepuisUtf8(std::to_string(ANumeros[i])));
+        std::find(ANumeros.begin(), ANumeros.begin() + static_cast<std::ptrdiff_t>(i),
+                  ANumeros[i]) != ANumeros.begin() + static_cast<std::ptrdiff_t>(i))
+      throw EListError(u"Interlocuteur déjà enregistré : " +
+                       DepuisUtf8(std::to_string(ANumeros[i])));
   for (uint32_t n : ANumeros) FInterlocuteurs.emplace(n, AInterlocuteur);
 }
 
-bool TGestionnaireInterlocuteurs::ChercherInterlocuteur(uint32_t ANumero, IPtr<IInterlocuteur>& AInterlocuteur) {
+bool TGestionnaireInterlocuteurs::ChercherInterlocuteur(uint32_t ANumero,
+                                                        IPtr<IInterlocuteur>& AInterlocuteur) {
   auto it = FInterlocuteurs.find(ANumero);
   AInterlocuteur = it == FInterlocuteurs.end() ? nullptr : it->second;
   return AInterlocuteur != nullptr;
@@ -34,7 +38,8 @@ IPtr<IGestionnaireInterlocuteurs> GetGestionnaireInterlocuteurs() {
 TListeProxiesServicesInvocables* GetListeProxiesInterlocuteur(uint32_t ANumero) {
   IPtr<IGestionnaireInterlocuteurs> LGestionnaire = GetGestionnaireInterlocuteurs();
   IPtr<IInterlocuteur> LInterlocuteur;
-  if (!LGestionnaire || !LGestionnaire->ChercherInterlocuteur(ANumero, LInterlocuteur)) return nullptr;
+  if (!LGestionnaire || !LGestionnaire->ChercherInterlocuteur(ANumero, LInterlocuteur))
+    return nullptr;
   return LInterlocuteur->GetListeProxies();
 }
 
@@ -66,7 +71,8 @@ void TApplicationCommuneCorva::Initialiser() {
 void TApplicationCommuneCorva::Demarrer() {
   TApplicationDBCorva::Demarrer();
   if (!GetExtensionModeCommit())
-    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID, Nouveau<TModeCommitApplication>());
+    TSingletonDictionnaireExtensions::AjouterExtension(IModeCommit::IID,
+                                                       Nouveau<TModeCommitApplication>());
 }
 
 void TApplicationCommuneCorva::Finaliser() {

@@ -36,18 +36,21 @@ struct IGestionnaireInterlocuteurs : public virtual IInterface {
   TS_INTERFACE(IGestionnaireInterlocuteurs, "{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
   // Registers AInterlocuteur under each number; EListError for a number
   // already registered, before any is added.
-  virtual void AjouterInterlocuteur(std::span<const uint32_t> ANumeros, const IPtr<IInterlocuteur>& AInterlocuteur) = 0;
+  virtual void AjouterInterlocuteur(std::span<const uint32_t> ANumeros,
+                                    const IPtr<IInterlocuteur>& AInterlocuteur) = 0;
   // False and nil when absent.
   virtual bool ChercherInterlocuteur(uint32_t ANumero, IPtr<IInterlocuteur>& AInterlocuteur) = 0;
   virtual void ViderInterlocuteurs() = 0;
 };
 
-class TGestionnaireInterlocuteurs : public TObjetInterfacable, public virtual IGestionnaireInterlocuteurs {
+class TGestionnaireInterlocuteurs : public TObjetInterfacable,
+                                    public virtual IGestionnaireInterlocuteurs {
  public:
   TS_CLASSE(TGestionnaireInterlocuteurs, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireInterlocuteurs)
   TGestionnaireInterlocuteurs() : TObjetInterfacable(true) {}
-  void AjouterInterlocuteur(std::span<const uint32_t> ANumeros, const IPtr<IInterlocuteur>& AInterlocuteur) override;
+  void AjouterInterlocuteur(std::span<const uint32_t> ANumeros,
+                            const IPtr<IInterlocuteur>& AInterlocuteur) override;
   bool ChercherInterlocuteur(uint32_t ANumero, IPtr<IInterlocuteur>& AInterlocuteur) override;
   void ViderInterlocuteurs() override { FInterlocuteurs.clear(); }
 

@@ -4,7 +4,8 @@ namespace tessaron {
 
 IPtr<IInvocateurMultipleChangementModeExclusif> GetInvocateurChangementModeExclusif(
     TGestionnaireInvocateursMultiples& AGestionnaire) {
-  auto LInvocateur = AGestionnaire.GetInvocateurMultiple(InfoType<TEvenementChangementModeExclusif>());
+  auto LInvocateur =
+      AGestionnaire.GetInvocateurMultiple(InfoType<TEvenementChangementModeExclusif>());
   return IPtr<IInvocateurMultipleChangementModeExclusif>(
       dynamic_cast<IInvocateurMultipleChangementModeExclusif*>(LInvocateur.get()));
 }

@@ -50,7 +50,9 @@ class TNotificationChgtKIV : public TObjetInterfacable, public virtual INotifica
 // The marks registered in the service locator; nil when none.
 IPtr<INotificationChgtKIV> GetNotificationChgtKIV();
 // The same under the name of the administration interfaces' accessors.
-inline IPtr<INotificationChgtKIV> ExtensionNotificationChgtKIV() { return GetNotificationChgtKIV(); }
+inline IPtr<INotificationChgtKIV> ExtensionNotificationChgtKIV() {
+  return GetNotificationChgtKIV();
+}
 // Registers a new, empty marks object in the service locator, unless one is
 // there already; answers the registered one.
 IPtr<INotificationChgtKIV> RecenserNotificationChgtKIV();

@@ -4,23 +4,45 @@
 
 namespace tessaron {
 
-UString TResultatBaseAnnulationTraitementAvecErreur::GetMessage() { return Charger(RS_AnnulationTraitementAvecErreur); }
-UString TResultatBaseAnnulationTraitementSansErreur::GetMessage() { return Charger(RS_AnnulationTraitementSansErreur); }
-UString TResultatBaseDroitsInsuffisants::GetMessage() { return Charger(RS_DroitsInsuffisants); }
-UString TResultatBaseSuppressionElementImpossible::GetMessage() { return Charger(RS_SuppressionElementImpossible); }
-UString TResultatBaseModificationElementImpossible::GetMessage() { return Charger(RS_ModificationElementImpossible); }
+UString TResultatBaseAnnulationTraitementAvecErreur::GetMessage() {
+  return Charger(RS_AnnulationTraitementAvecErreur);
+}
+UString TResultatBaseAnnulationTraitementSansErreur::GetMessage() {
+  return Charger(RS_AnnulationTraitementSansErreur);
+}
+UString TResultatBaseDroitsInsuffisants::GetMessage() {
+  return Charger(RS_DroitsInsuffisants);
+}
+UString TResultatBaseSuppressionElementImpossible::GetMessage() {
+  return Charger(RS_SuppressionElementImpossible);
+}
+UString TResultatBaseModificationElementImpossible::GetMessage() {
+  return Charger(RS_ModificationElementImpossible);
+}
 UString TResultatBaseModificationElementParDefautImpossible::GetMessage() {
   return Charger(RS_ModificationElementParDefautImpossible);
 }
-UString TResultatLettreOriginaleInexistante::GetMessage() { return Charger(RS_LettreOriginaleInexistante); }
+UString TResultatLettreOriginaleInexistante::GetMessage() {
+  return Charger(RS_LettreOriginaleInexistante);
+}
 UString TResultatRepertoireLettresOriginalesInexistant::GetMessage() {
   return Charger(RS_RepertoireLettresOriginalesInexistant);
 }
-UString TResultatBaseLoginDejaUtilise::GetMessage() { return Charger(RS_LoginDejaUtilise); }
-UString TResultatErreurFichierPhoto::GetMessage() { return Charger(RS_ErreurFichierPhoto); }
-UString TResultatBaseSuppressionTableauPartielle::GetMessage() { return Charger(RS_SuppressionTableauPartielle); }
-UString TResultatBaseModificationTableauPartielle::GetMessage() { return Charger(RS_ModificationTableauPartielle); }
-UString TResultatBaseCreationTableauPartielle::GetMessage() { return Charger(RS_CreationTableauPartielle); }
+UString TResultatBaseLoginDejaUtilise::GetMessage() {
+  return Charger(RS_LoginDejaUtilise);
+}
+UString TResultatErreurFichierPhoto::GetMessage() {
+  return Charger(RS_ErreurFichierPhoto);
+}
+UString TResultatBaseSuppressionTableauPartielle::GetMessage() {
+  return Charger(RS_SuppressionTableauPartielle);
+}
+UString TResultatBaseModificationTableauPartielle::GetMessage() {
+  return Charger(RS_ModificationTableauPartielle);
+}
+UString TResultatBaseCreationTableauPartielle::GetMessage() {
+  return Charger(RS_CreationTableauPartielle);
+}
 
 namespace {
 

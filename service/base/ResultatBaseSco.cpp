@@ -4,12 +4,19 @@
 
 namespace tessaron {
 
-UString TResultatCourrierModeleOriginalInexistant::GetMessage() { return Charger(RS_CourrierModeleOriginalInexistant); }
-UString TResultatErreurFichierCourrier::GetMessage() { return Charger(RS_ErreurFichierCourrier); }
-UString TResultatErreurLogiqueMetier::GetMessage() { return Charger(RS_ErreurLogiqueMetier); }
+UString TResultatCourrierModeleOriginalInexistant::GetMessage() {
+  return Charger(RS_CourrierModeleOriginalInexistant);
+}
+UString TResultatErreurFichierCourrier::GetMessage() {
+  return Charger(RS_ErreurFichierCourrier);
+}
+UString TResultatErreurLogiqueMetier::GetMessage() {
+  return Charger(RS_ErreurLogiqueMetier);
+}
 
 TExceptionMauvaisGenreDeRessource::TExceptionMauvaisGenreDeRessource(UString AMessage)
-    : EExceptionSerialisable(AMessage.empty() ? Charger(RS_MauvaisGenreDeRessource) : std::move(AMessage)) {}
+    : EExceptionSerialisable(AMessage.empty() ? Charger(RS_MauvaisGenreDeRessource)
+                                              : std::move(AMessage)) {}
 
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatCourrierModeleOriginalInexistant);
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatErreurFichierCourrier);

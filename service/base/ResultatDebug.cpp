@@ -4,7 +4,9 @@
 
 namespace tessaron {
 
-UString TResultatBaseContexteIncorrect::GetMessage() { return Charger(RS_ContexteIncorrect); }
+UString TResultatBaseContexteIncorrect::GetMessage() {
+  return Charger(RS_ContexteIncorrect);
+}
 
 TS_DECLARER_CLASSE_SERIALISABLE(TResultatBaseContexteIncorrect);
 

@@ -16,7 +16,8 @@ UString NomStockeResultatTableau(TXiClientServeur_* ATable) {
   return p ? p->GetNomPersistance() : UString();
 }
 
-void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable, bool ATolerer,
+void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable,
+                                 bool ATolerer,
                                  const std::vector<std::optional<uint32_t>>& ARetenus,
                                  const std::vector<uint32_t>& ANumeros) {
   AFormatter->EcrireInteger(static_cast<int32_t>(ANumeros.size()));
@@ -31,7 +32,8 @@ void EcrireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_
   }
 }
 
-std::vector<uint32_t> LireIdentsResultatTableau(IFormatter* AFormatter, const TXiClientServeur_* ATable) {
+std::vector<uint32_t> LireIdentsResultatTableau(IFormatter* AFormatter,
+                                                const TXiClientServeur_* ATable) {
   int32_t LNombre = 0;
   AFormatter->LireInteger(LNombre);
   TStream* LFlux = AFormatter->GetFlux();
@@ -55,7 +57,8 @@ bool TResultatOperationTableau::EstAnnulation() {
   });
 }
 
-bool TResultatOperationTableau::AjouterException(const Exception& E, uint32_t ANumero, bool AContinuer) {
+bool TResultatOperationTableau::AjouterException(const Exception& E, uint32_t ANumero,
+                                                 bool AContinuer) {
   IPtr<IResultat> LResultat;
   if (const auto* a = dynamic_cast<const IExceptionAvecResultat*>(&E)) LResultat = a->GetResultat();
   if (!LResultat) LResultat = Nouveau<TErreur>(E.Message());
@@ -63,8 +66,8 @@ bool TResultatOperationTableau::AjouterException(const Exception& E, uint32_t AN
   return true;
 }
 
-bool TResultatOperationTableau::AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero,
-                                                       bool AContinuer) {
+bool TResultatOperationTableau::AjouterResultatElement(const IPtr<IResultat>& AResultat,
+                                                       uint32_t ANumero, bool AContinuer) {
   if (!AResultat) {
     ++FNbSucces;
     return true;
@@ -123,7 +126,8 @@ void TResultatOperationTableau::Retenir(const std::vector<uint32_t>& ANumeros,
   // The lists are public: a list assigned whole has no Idents beside it yet.
   if (AIdents.size() > ANumeros.size()) AIdents.clear();
   AIdents.reserve(ANumeros.size());
-  for (size_t i = AIdents.size(); i < ANumeros.size(); ++i) AIdents.push_back(IdentRetenu(ANumeros[i]));
+  for (size_t i = AIdents.size(); i < ANumeros.size(); ++i)
+    AIdents.push_back(IdentRetenu(ANumeros[i]));
 }
 
 bool TResultatOperationTableau::GetResultatSelonOption(IPtr<IResultat>& AResultat,
@@ -136,15 +140,19 @@ bool TResultatOperationTableau::GetResultatSelonOption(IPtr<IResultat>& AResulta
   return false;
 }
 
-void TResultatOperationTableau::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TResultatOperationTableau::Serialiser(IFormatter* AFormatter,
+                                           TCustomFormatSerialisation* AFormat) {
   TResultat::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireString(NomStockeResultatTableau(FTable));
   AFormatter->EcrireInteger(FNbSucces);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsEnErreur, FNumerosEnErreur);
-  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsAnnules, FNumerosAnnules);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsEnErreur,
+                              FNumerosEnErreur);
+  EcrireIdentsResultatTableau(AFormatter, FTable, FTolererArticlesInexistants, FIdentsAnnules,
+                              FNumerosAnnules);
 }
 
-void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TResultatOperationTableau::Deserialiser(IFormatter* AFormatter,
+                                             TCustomFormatSerialisation* AFormat) {
   TResultat::Deserialiser(AFormatter, AFormat);
   UString LNom;
   AFormatter->LireString(LNom);

@@ -44,10 +44,12 @@ struct IEditionResultatOperationTableau : public virtual IInterface {
   // Nil counts a success. An error puts ANumero among the failures and, unless
   // AContinuer, raises this whole result at once; a cancellation puts it among
   // the cancelled. True for a success.
-  virtual bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero, bool AContinuer) = 0;
+  virtual bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero,
+                                      bool AContinuer) = 0;
   // This result under OOT_ContinuerSiErreurRetourSucces or when it holds a
   // sub-result; nil (and false) otherwise.
-  virtual bool GetResultatSelonOption(IPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) = 0;
+  virtual bool GetResultatSelonOption(IPtr<IResultat>& AResultat,
+                                      TypeOptionOperationTableau AOption) = 0;
   virtual void IncrementerSucces() = 0;
   virtual void AjouterNumeroEnErreur(uint32_t ANumero) = 0;
   virtual void AjouterNumeroAnnule(uint32_t ANumero) = 0;
@@ -73,7 +75,9 @@ class TResultatOperationTableau : public TResultat,
   bool EstErreur() override { return !FNumerosEnErreur.empty(); }
   // Nothing succeeded, something was cancelled, and every failed number was cancelled.
   bool EstAnnulation() override;
-  void AjouterResultat(const IPtr<IResultat>& AResultat) override { TResultat::AjouterResultat(AResultat); }
+  void AjouterResultat(const IPtr<IResultat>& AResultat) override {
+    TResultat::AjouterResultat(AResultat);
+  }
 
   // --- IResultatOperationTableau.
   int32_t GetNbSucces() override { return FNbSucces; }
@@ -83,12 +87,16 @@ class TResultatOperationTableau : public TResultat,
 
   // --- IEditionResultatOperationTableau.
   bool AjouterException(const Exception& E, uint32_t ANumero, bool AContinuer) override;
-  bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero, bool AContinuer) override;
-  bool GetResultatSelonOption(IPtr<IResultat>& AResultat, TypeOptionOperationTableau AOption) override;
+  bool AjouterResultatElement(const IPtr<IResultat>& AResultat, uint32_t ANumero,
+                              bool AContinuer) override;
+  bool GetResultatSelonOption(IPtr<IResultat>& AResultat,
+                              TypeOptionOperationTableau AOption) override;
   void IncrementerSucces() override { ++FNbSucces; }
   void AjouterNumeroEnErreur(uint32_t ANumero) override;
   void AjouterNumeroAnnule(uint32_t ANumero) override;
-  void SetTolererArticlesInexistants(bool AValeur) override { FTolererArticlesInexistants = AValeur; }
+  void SetTolererArticlesInexistants(bool AValeur) override {
+    FTolererArticlesInexistants = AValeur;
+  }
   void SetTable(TXiClientServeur_* ATable) override;
   void RetenirIdents(std::span<const uint32_t> ANumeros) override;
 
@@ -116,7 +124,8 @@ class TResultatOperationTableau : public TResultat,
   // The Ident of ANumero's record when the table holds it, none otherwise.
   std::optional<uint32_t> IdentRetenu(uint32_t ANumero) const;
   // Completes AIdents (one per number of ANumeros) for the numbers not yet retained.
-  void Retenir(const std::vector<uint32_t>& ANumeros, std::vector<std::optional<uint32_t>>& AIdents) const;
+  void Retenir(const std::vector<uint32_t>& ANumeros,
+               std::vector<std::optional<uint32_t>>& AIdents) const;
   // Beside each list, the Ident each element bore when added.
   std::vector<std::optional<uint32_t>> FIdentsEnErreur;
   std::vector<std::optional<uint32_t>> FIdentsAnnules;

@@ -66,7 +66,8 @@ TXiClientServeur_* TSerialisateurArticle::TableRequise() const {
 TNetXi* TSerialisateurArticle::NetTableRequise() {
   if (!FNetTable) {
     FNetTable = dynamic_cast<TNetXi*>(TableRequise()->GetPersistance());
-    if (!FNetTable) throw EInvalidOperation(Format(RS_TableSansFormeStockee, {UString(FTable->ClassName())}));
+    if (!FNetTable)
+      throw EInvalidOperation(Format(RS_TableSansFormeStockee, {UString(FTable->ClassName())}));
   }
   return FNetTable;
 }
@@ -83,21 +84,25 @@ void TSerialisateurArticle::ReinitialiserMemoire(void* APtrValeur, bool) {
   TableRequise()->Description().Effacer(APtrValeur);
 }
 
-void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) {
+void TSerialisateurArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur,
+                                                   IFormatter* AFormateur, bool) {
   NetTableRequise()->EcrireArticleVers(AFormateur, AConteneur->FAdresseValeur);
 }
 
-void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool) {
+void TSerialisateurArticle::FormateurVersConteneur(TConteneurParametre* AConteneur,
+                                                   IFormatter* AFormateur, bool) {
   NetTableRequise()->LireArticleDepuis(AFormateur, AConteneur->FAdresseValeur);
 }
 
-void TSerialisateurArticle::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurArticle::Serialiser(IFormatter* AFormateur,
+                                       TCustomFormatSerialisation* AFormat) {
   TNetXi* t = NetTableRequise();
   TSerialisateurParametreRaw::Serialiser(AFormateur, AFormat);
   AFormateur->EcrireString(t->GetNom());
 }
 
-void TSerialisateurArticle::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurArticle::Deserialiser(IFormatter* AFormateur,
+                                         TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreRaw::Deserialiser(AFormateur, AFormat);
   UString LNom;
   AFormateur->LireString(LNom);
@@ -108,9 +113,11 @@ void TSerialisateurArticle::Deserialiser(IFormatter* AFormateur, TCustomFormatSe
   FType = nullptr;
 }
 
-void TSerialisateurArticle::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurArticle::SerialiserPourTrace(IFormatter* AFormateur,
+                                                TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreRaw::SerialiserPourTrace(AFormateur, AFormat);
-  EcrireElement(AFormateur, u"NomNetTable", [&] { AFormateur->EcrireString(NetTableRequise()->GetNom()); });
+  EcrireElement(AFormateur, u"NomNetTable",
+                [&] { AFormateur->EcrireString(NetTableRequise()->GetNom()); });
 }
 
 void TSerialisateurArticle::LierTypeLocal(const TInfoType* AType) {
@@ -125,9 +132,10 @@ bool TSerialisateurArticle::LierALaPlaceDe(const TInfoParametreServiceInvocable&
   return true;
 }
 
-void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, const UString& AMethode, const UString& AParametre,
-                                  TXiClientServeur_* ATable) {
-  MethodeDeclaree(AInfo, AMethode).SetSerialisateurParametre(AParametre, Nouveau<TSerialisateurArticle>(ATable));
+void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, const UString& AMethode,
+                                  const UString& AParametre, TXiClientServeur_* ATable) {
+  MethodeDeclaree(AInfo, AMethode)
+      .SetSerialisateurParametre(AParametre, Nouveau<TSerialisateurArticle>(ATable));
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TSerialisateurArticle);

@@ -25,10 +25,12 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   // The table's own record copy and clearing (strings and arrays included).
   void CopierMemoire(const void* APtrSrc, void* APtrDst, bool ALibererDst) override;
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // A record that cannot be read raises the read error; the holder's record
   // is then never handed on (the holders of a call go unused).
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The size, then the name of the stored table.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // The same; the stored table of that name and its table are this process's.
@@ -53,7 +55,7 @@ class TSerialisateurArticle : public TSerialisateurParametreRaw {
   TNetXi* FNetTable = nullptr;
 };
 
-void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, const UString& AMethode, const UString& AParametre,
-                                  TXiClientServeur_* ATable);
+void DeclarerSerialisateurArticle(IInfoServiceInvocable* AInfo, const UString& AMethode,
+                                  const UString& AParametre, TXiClientServeur_* ATable);
 
 }  // namespace tessaron

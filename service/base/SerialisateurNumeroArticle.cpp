@@ -12,8 +12,10 @@ namespace tessaron {
 
 namespace {
 
-TXiClientServeur_* TableRequiseNumeroArticle(TXiClientServeur_* ATable, const TObjetInterfacable* ASerialisateur) {
-  if (!ATable) throw EInvalidOperation(Format(RS_SerialisateurSansTable, {ASerialisateur->ClassName()}));
+TXiClientServeur_* TableRequiseNumeroArticle(TXiClientServeur_* ATable,
+                                             const TObjetInterfacable* ASerialisateur) {
+  if (!ATable)
+    throw EInvalidOperation(Format(RS_SerialisateurSansTable, {ASerialisateur->ClassName()}));
   return ATable;
 }
 
@@ -56,7 +58,8 @@ bool GenreSurUnOctet(const TInfoParametreServiceInvocable& AGenre) {
 
 }  // namespace
 
-TInfoMethodeServiceInvocable& MethodeDeclaree(IInfoServiceInvocable* AInfo, const UString& AMethode) {
+TInfoMethodeServiceInvocable& MethodeDeclaree(IInfoServiceInvocable* AInfo,
+                                              const UString& AMethode) {
   TInfoMethodeServiceInvocable* m = AInfo->GetInfoMethodeDeNom(AMethode);
   if (!m) throw EListError(Format(RS_MethodeInconnueDeclaration, {AMethode}));
   return *m;
@@ -65,20 +68,22 @@ TInfoMethodeServiceInvocable& MethodeDeclaree(IInfoServiceInvocable* AInfo, cons
 UString NomTableStockee(TXiClientServeur_* ATable) {
   auto* t = ATable ? dynamic_cast<TNetXi*>(ATable->GetPersistance()) : nullptr;
   if (!t)
-    throw EInvalidOperation(Format(RS_TableSansFormeStockee, {ATable ? UString(ATable->ClassName()) : UString()}));
+    throw EInvalidOperation(
+        Format(RS_TableSansFormeStockee, {ATable ? UString(ATable->ClassName()) : UString()}));
   return t->GetNom();
 }
 
 // ---------------------------------------------------------------------------
 // TSerialisateurNumeroArticle
 
-void TSerialisateurNumeroArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                         bool) {
-  AFormateur->EcrireCardinal(IdentDeNumeroArticle(TableRequiseNumeroArticle(FTable, this), LireValeur(AConteneur)));
+void TSerialisateurNumeroArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur,
+                                                         IFormatter* AFormateur, bool) {
+  AFormateur->EcrireCardinal(
+      IdentDeNumeroArticle(TableRequiseNumeroArticle(FTable, this), LireValeur(AConteneur)));
 }
 
-void TSerialisateurNumeroArticle::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                         bool) {
+void TSerialisateurNumeroArticle::FormateurVersConteneur(TConteneurParametre* AConteneur,
+                                                         IFormatter* AFormateur, bool) {
   TXiClientServeur_* LTable = TableRequiseNumeroArticle(FTable, this);
   EcrireValeur(AConteneur, NumeroDIdentArticle(LTable, LireCardinalExistant(AFormateur)));
 }
@@ -87,7 +92,8 @@ void TSerialisateurNumeroArticle::Serialiser(IFormatter* AFormateur, TCustomForm
   AFormateur->EcrireString(NomTableStockee(FTable));
 }
 
-void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurNumeroArticle::Deserialiser(IFormatter* AFormateur,
+                                               TCustomFormatSerialisation*) {
   UString LNom;
   AFormateur->LireString(LNom);
   TXiClientServeur_* LTable = NetXiDuContexte(AFormateur, LNom)->GetTable();
@@ -100,9 +106,11 @@ bool TSerialisateurNumeroArticle::LierALaPlaceDe(const TInfoParametreServiceInvo
   return FTable && LierAuParametreLocal(ALocal);
 }
 
-void TSerialisateurNumeroArticle::SerialiserPourTrace(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) {
+void TSerialisateurNumeroArticle::SerialiserPourTrace(IFormatter* AFormateur,
+                                                      TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreCardinal::SerialiserPourTrace(AFormateur, AFormat);
-  EcrireElement(AFormateur, u"NomTable", [&] { AFormateur->EcrireString(NomTableStockee(FTable)); });
+  EcrireElement(AFormateur, u"NomTable",
+                [&] { AFormateur->EcrireString(NomTableStockee(FTable)); });
 }
 
 // ---------------------------------------------------------------------------
@@ -127,15 +135,16 @@ TConteneurParametre* TSerialisateurNumeroEtGenreArticle::CreerConteneur(const US
   return c;
 }
 
-void TSerialisateurNumeroEtGenreArticle::DetruireConteneur(TConteneurParametre* AConteneur, bool ALibererValeur) {
+void TSerialisateurNumeroEtGenreArticle::DetruireConteneur(TConteneurParametre* AConteneur,
+                                                           bool ALibererValeur) {
   auto* c = dynamic_cast<TConteneurNumeroEtGenreArticle*>(AConteneur);
   if (c && c->FConteneurGenreArticle && FInfoParametreGenre)
     FInfoParametreGenre->DetruireConteneurEx(c->FConteneurGenreArticle, true);
   TSerialisateurParametreCardinal::DetruireConteneur(AConteneur, ALibererValeur);
 }
 
-void TSerialisateurNumeroEtGenreArticle::LireAutresParametresSurPile(const TCadreAppel& ACadre,
-                                                                    TConteneurParametre* AConteneur) {
+void TSerialisateurNumeroEtGenreArticle::LireAutresParametresSurPile(
+    const TCadreAppel& ACadre, TConteneurParametre* AConteneur) {
   auto& c = dynamic_cast<TConteneurNumeroEtGenreArticle&>(*AConteneur);
   if (!FInfoParametreGenre || !c.FConteneurGenreArticle) return;
   // From the argument down to the genre value, each step within the previous value.
@@ -146,10 +155,12 @@ void TSerialisateurNumeroEtGenreArticle::LireAutresParametresSurPile(const TCadr
 }
 
 void TSerialisateurNumeroEtGenreArticle::ConteneurVersFormateur(TConteneurParametre* AConteneur,
-                                                               IFormatter* AFormateur, bool) {
+                                                                IFormatter* AFormateur, bool) {
   auto& c = dynamic_cast<TConteneurNumeroEtGenreArticle&>(*AConteneur);
   const uint8_t LGenre =
-      c.FConteneurGenreArticle ? *static_cast<const uint8_t*>(c.FConteneurGenreArticle->FAdresseValeur) : 0;
+      c.FConteneurGenreArticle
+          ? *static_cast<const uint8_t*>(c.FConteneurGenreArticle->FAdresseValeur)
+          : 0;
   uint32_t LValeur = c.FValeur;
   if (TXiClientServeur_* t = TableDuGenre(LGenre)) LValeur = IdentDeNumeroArticle(t, LValeur);
   AFormateur->EcrireByte(LGenre);
@@ -157,10 +168,11 @@ void TSerialisateurNumeroEtGenreArticle::ConteneurVersFormateur(TConteneurParame
 }
 
 void TSerialisateurNumeroEtGenreArticle::FormateurVersConteneur(TConteneurParametre* AConteneur,
-                                                               IFormatter* AFormateur, bool) {
+                                                                IFormatter* AFormateur, bool) {
   auto& c = dynamic_cast<TConteneurNumeroEtGenreArticle&>(*AConteneur);
   uint8_t LGenre = 0;
-  if (AFormateur->LireByte(LGenre) == -1 || LGenre >= FTables.size()) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (AFormateur->LireByte(LGenre) == -1 || LGenre >= FTables.size())
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   uint32_t LValeur = LireCardinalExistant(AFormateur);
   if (TXiClientServeur_* t = TableDuGenre(LGenre)) LValeur = NumeroDIdentArticle(t, LValeur);
   c.FValeur = LValeur;
@@ -170,13 +182,15 @@ void TSerialisateurNumeroEtGenreArticle::FormateurVersConteneur(TConteneurParame
   }
 }
 
-void TSerialisateurNumeroEtGenreArticle::Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurNumeroEtGenreArticle::Serialiser(IFormatter* AFormateur,
+                                                    TCustomFormatSerialisation*) {
   FCheminGenre.Serialiser(AFormateur, TFSJustePourTailleMemoire::Instance());
   AFormateur->EcrireInteger(static_cast<int32_t>(FTables.size()));
   for (TXiClientServeur_* t : FTables) AFormateur->EcrireString(t ? NomTableStockee(t) : UString());
 }
 
-void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormateur, TCustomFormatSerialisation*) {
+void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormateur,
+                                                      TCustomFormatSerialisation*) {
   FCheminGenre.Deserialiser(AFormateur, TFSJustePourTailleMemoire::Instance());
   FInfoParametreGenre = FCheminGenre.Nombre() > 0 ? FCheminGenre[0] : nullptr;
   int32_t LNombre = 0;
@@ -196,13 +210,14 @@ void TSerialisateurNumeroEtGenreArticle::Deserialiser(IFormatter* AFormateur, TC
 }
 
 void TSerialisateurNumeroEtGenreArticle::SerialiserPourTrace(IFormatter* AFormateur,
-                                                            TCustomFormatSerialisation* AFormat) {
+                                                             TCustomFormatSerialisation* AFormat) {
   TSerialisateurParametreCardinal::SerialiserPourTrace(AFormateur, AFormat);
   EcrireElement(AFormateur, u"InfoParametreGenre",
                 [&] { AFormateur->EcrireString(NomCheminGenre(FCheminGenre)); });
   EcrireElement(AFormateur, u"Tables", [&] {
     for (TXiClientServeur_* t : FTables)
-      EcrireElement(AFormateur, u"Table", [&] { AFormateur->EcrireString(t ? NomTableStockee(t) : UString(u"NIL")); });
+      EcrireElement(AFormateur, u"Table",
+                    [&] { AFormateur->EcrireString(t ? NomTableStockee(t) : UString(u"NIL")); });
   });
 }
 
@@ -232,13 +247,16 @@ void DeclarerSerialisateurNumeroArticle(IInfoServiceInvocable* AInfo, const UStr
       .SetSerialisateurParametre(AParametre, Nouveau<TSerialisateurNumeroArticle>(ATable));
 }
 
-void DeclarerSerialisateurNumeroEtGenreArticle(IInfoServiceInvocable* AInfo, const UString& AMethode,
+void DeclarerSerialisateurNumeroEtGenreArticle(IInfoServiceInvocable* AInfo,
+                                               const UString& AMethode,
                                                const UString& AParametreNumero, int32_t AGenreMax,
                                                std::span<TXiClientServeur_* const> ATables,
                                                const UString& AParametreGenre) {
   TInfoMethodeServiceInvocable& m = MethodeDeclaree(AInfo, AMethode);
-  TypeListeInfoParametresServiceInvocable LCheminGenre = m.GetListeInfoParametreDeNom(AParametreGenre);
-  TypeListeInfoParametresServiceInvocable LCheminNumero = m.GetListeInfoParametreDeNom(AParametreNumero);
+  TypeListeInfoParametresServiceInvocable LCheminGenre =
+      m.GetListeInfoParametreDeNom(AParametreGenre);
+  TypeListeInfoParametresServiceInvocable LCheminNumero =
+      m.GetListeInfoParametreDeNom(AParametreNumero);
   if (LCheminGenre.Nombre() == 0)
     throw EListError(Format(RS_ParametreInconnuDeclaration, {AParametreGenre, AMethode}));
   if (LCheminNumero.Nombre() == 0)
@@ -246,7 +264,8 @@ void DeclarerSerialisateurNumeroEtGenreArticle(IInfoServiceInvocable* AInfo, con
   const size_t LNombre = AGenreMax < 0 ? 0 : static_cast<size_t>(AGenreMax) + 1;
   std::vector<TXiClientServeur_*> LTables(LNombre, nullptr);
   for (size_t k = 0; k < LNombre && k < ATables.size(); ++k) LTables[k] = ATables[k];
-  LCheminNumero[0]->SetSerialisateur(Nouveau<TSerialisateurNumeroEtGenreArticle>(LCheminGenre, std::move(LTables)));
+  LCheminNumero[0]->SetSerialisateur(
+      Nouveau<TSerialisateurNumeroEtGenreArticle>(LCheminGenre, std::move(LTables)));
 }
 
 TS_DECLARER_CLASSE_SERIALISABLE(TSerialisateurNumeroArticle);

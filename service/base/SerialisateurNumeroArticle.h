@@ -31,9 +31,11 @@ class TSerialisateurNumeroArticle : public TSerialisateurParametreCardinal {
   explicit TSerialisateurNumeroArticle(TXiClientServeur_* ATable) : FTable(ATable) {}
 
   // The Ident of the held number (GetIdentExistant).
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The local number of the Ident read (GetNumeroParIdentExistant).
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The name of the table's stored form.
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
   // The name, then this process's table of that name (EListError when unknown).
@@ -74,13 +76,16 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   bool ViderConteneur(TConteneurParametre*, bool) override { return false; }
   // Copies the genre value of the call, found by following the path from
   // its argument, into the genre's holder (calling side).
-  void LireAutresParametresSurPile(const TCadreAppel& ACadre, TConteneurParametre* AConteneur) override;
+  void LireAutresParametresSurPile(const TCadreAppel& ACadre,
+                                   TConteneurParametre* AConteneur) override;
   // The genre byte, then the Ident of the number when the genre has a table,
   // else the number as it stands.
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The genre byte and the value; a genre past the tables raises the read
   // error, holding nothing.
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   // The path (TFSJustePourTailleMemoire), the number of tables, then the
   // name of each one's stored form (empty for none).
   void Serialiser(IFormatter* AFormateur, TCustomFormatSerialisation* AFormat) override;
@@ -114,13 +119,15 @@ void DeclarerSerialisateurNumeroArticle(IInfoServiceInvocable* AInfo, const UStr
                                         const UString& AParametre, TXiClientServeur_* ATable);
 // ATables: the tables of genre values 0 .. AGenreMax (nil for none). The
 // names may be dotted ("AParam.Champ") to reach into a record argument.
-void DeclarerSerialisateurNumeroEtGenreArticle(IInfoServiceInvocable* AInfo, const UString& AMethode,
+void DeclarerSerialisateurNumeroEtGenreArticle(IInfoServiceInvocable* AInfo,
+                                               const UString& AMethode,
                                                const UString& AParametreNumero, int32_t AGenreMax,
                                                std::span<TXiClientServeur_* const> ATables,
                                                const UString& AParametreGenre);
 
 // The method of that name of the description (EListError when none).
-TInfoMethodeServiceInvocable& MethodeDeclaree(IInfoServiceInvocable* AInfo, const UString& AMethode);
+TInfoMethodeServiceInvocable& MethodeDeclaree(IInfoServiceInvocable* AInfo,
+                                              const UString& AMethode);
 // The name of the stored form of a table (its persistence delegate);
 // EInvalidOperation when it has none.
 UString NomTableStockee(TXiClientServeur_* ATable);

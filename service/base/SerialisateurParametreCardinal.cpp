@@ -29,18 +29,19 @@ void TSerialisateurParametreCardinal::ReinitialiserMemoire(void* APtrValeur, boo
   std::memset(APtrValeur, 0, 4);
 }
 
-void TSerialisateurParametreCardinal::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                             bool) {
+void TSerialisateurParametreCardinal::ConteneurVersFormateur(TConteneurParametre* AConteneur,
+                                                             IFormatter* AFormateur, bool) {
   AFormateur->EcrireCardinal(LireValeur(AConteneur));
 }
 
-void TSerialisateurParametreCardinal::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
-                                                             bool) {
+void TSerialisateurParametreCardinal::FormateurVersConteneur(TConteneurParametre* AConteneur,
+                                                             IFormatter* AFormateur, bool) {
   EcrireValeur(AConteneur, LireCardinalExistant(AFormateur));
 }
 
 void TSerialisateurParametreCardinal::LierTypeLocal(const TInfoType* AType) {
-  if (!AType || AType->Genre != tkInteger || AType->Taille32 != 4 || AType->TailleCpp != 4) ErreurType(AType);
+  if (!AType || AType->Genre != tkInteger || AType->Taille32 != 4 || AType->TailleCpp != 4)
+    ErreurType(AType);
   FType = AType;
 }
 
@@ -55,7 +56,8 @@ uint32_t TSerialisateurParametreCardinal::LireValeur(TConteneurParametre* AConte
   return ConteneurCardinal(AConteneur).FValeur;
 }
 
-void TSerialisateurParametreCardinal::EcrireValeur(TConteneurParametre* AConteneur, uint32_t AValeur) {
+void TSerialisateurParametreCardinal::EcrireValeur(TConteneurParametre* AConteneur,
+                                                   uint32_t AValeur) {
   ConteneurCardinal(AConteneur).FValeur = AValeur;
 }
 

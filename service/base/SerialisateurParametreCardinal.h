@@ -26,8 +26,10 @@ class TSerialisateurParametreCardinal : public TSerialisateurParametre {
   void ReinitialiserMemoire(void* APtrValeur, bool ALibererValeur) override;
   // The value as EcrireCardinal / LireCardinal; a value that cannot be read
   // raises the read error.
-  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
-  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                              bool ASurPlace) override;
   int32_t TailleMemoire() override { return 4; }
   // Nothing of its own.
   void Serialiser(IFormatter*, TCustomFormatSerialisation*) override {}

@@ -8,9 +8,11 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_MotDePasseTropCourt, u"Le mot de passe doit comprendre au moins %d caractères");
+TS_RESOURCESTRING(RS_MotDePasseTropCourt,
+                  u"Le mot de passe doit comprendre au moins %d caractères");
 TS_RESOURCESTRING(RS_AttributionMotDePasseSPR, u"Attribution du mot de passe SPR");
-TS_RESOURCESTRING(RS_EchecAttributionMotDePasseSPR, u"Echec lors de l'attribution du mot de passe SPR");
+TS_RESOURCESTRING(RS_EchecAttributionMotDePasseSPR,
+                  u"Echec lors de l'attribution du mot de passe SPR");
 
 namespace {
 
@@ -21,8 +23,8 @@ void JournaliserMotDePasseSPR(int32_t AStatut, const TChaineRessource& ATexte) {
 }  // namespace
 
 void TServiceASGestionUtilisateurs::DeclarerProxies() {
-  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASGestionUtilisateurs>(),
-                                                         false, KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceASGestionUtilisateurs>(), false, KTousTypesDeClient));
 }
 
 void TServiceASGestionUtilisateurs::AffecterMotDePasseSPR(const UString& AMotDePasse) {
@@ -33,7 +35,8 @@ void TServiceASGestionUtilisateurs::AffecterMotDePasseSPR(const UString& AMotDeP
     TBaseXiUTI* LBase = FBase ? FBase : GetBaseUtilisateurs();
     if (!LBase) throw Exception(Charger(RS_BaseUtilisateursAbsente));
     // A refused change is a failure, journalled and raised as such.
-    if (!ModifierMotDePasseUtilisateur(LBase, LBase->Utilisateurs()->NumeroSuperviseur(), LMotDePasse, true))
+    if (!ModifierMotDePasseUtilisateur(LBase, LBase->Utilisateurs()->NumeroSuperviseur(),
+                                       LMotDePasse, true))
       throw Exception(Charger(RS_EchecAttributionMotDePasseSPR));
     JournaliserMotDePasseSPR(0, RS_AttributionMotDePasseSPR);
   } catch (...) {
@@ -42,8 +45,10 @@ void TServiceASGestionUtilisateurs::AffecterMotDePasseSPR(const UString& AMotDeP
   }
 }
 
-bool TAutorisationSuperUtilisateur::AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy,
-                                                        int32_t AIndiceMethode, const UString& ADroit) {
+bool TAutorisationSuperUtilisateur::AutoriserInvocation(const TGUID& AIdentifiantListe,
+                                                        IProxyServiceInvocable* AProxy,
+                                                        int32_t AIndiceMethode,
+                                                        const UString& ADroit) {
   if (ADroit == CDroitSuperUtilisateur) {
     TBaseXiUTI* LBase = FBase ? FBase : GetBaseUtilisateurs();
     if (LBase && !LBase->Utilisateurs()->MotDePasseSuperviseurDefini()) return true;

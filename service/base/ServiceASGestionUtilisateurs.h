@@ -19,7 +19,8 @@ TS_RESOURCESTRING(RS_BaseUtilisateursAbsente, u"Aucune base des utilisateurs n'e
 // Shortest supervisor password.
 inline constexpr int32_t CLongueurMinimaleMotDePasseSPR = 8;
 
-class TServiceASGestionUtilisateurs : public TServiceInvocable, public virtual IServiceASGestionUtilisateurs {
+class TServiceASGestionUtilisateurs : public TServiceInvocable,
+                                      public virtual IServiceASGestionUtilisateurs {
  public:
   TS_CLASSE(TServiceASGestionUtilisateurs, TServiceInvocable)
   TS_INTERFACES(IServiceASGestionUtilisateurs)
@@ -42,15 +43,16 @@ class TServiceASGestionUtilisateurs : public TServiceInvocable, public virtual I
 // right is granted while the supervisor has no password, else asked of
 // ACanal (the channel's login); every other right goes to ACanal. Without
 // ACanal, only the first grant remains.
-class TAutorisationSuperUtilisateur : public TObjetInterfacable, public virtual IAutorisationInvocation {
+class TAutorisationSuperUtilisateur : public TObjetInterfacable,
+                                      public virtual IAutorisationInvocation {
  public:
   TS_CLASSE(TAutorisationSuperUtilisateur, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   // ABase is not owned (none: the loaded users base at each call).
   TAutorisationSuperUtilisateur(TBaseXiUTI* ABase, IPtr<IAutorisationInvocation> ACanal)
       : TObjetInterfacable(true), FBase(ABase), FCanal(std::move(ACanal)) {}
-  bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy, int32_t AIndiceMethode,
-                           const UString& ADroit) override;
+  bool AutoriserInvocation(const TGUID& AIdentifiantListe, IProxyServiceInvocable* AProxy,
+                           int32_t AIndiceMethode, const UString& ADroit) override;
 
  private:
   TBaseXiUTI* FBase;

@@ -7,7 +7,9 @@
 namespace tessaron {
 
 TServiceBase::TServiceBase(TListeProxiesServicesInvocables* AListe, TBaseXi* ABase)
-    : TServiceInvocable(AListe), FBase(ABase), FGestInvocateurs(ABase ? ABase->GestionnaireInvocateurs() : nullptr) {}
+    : TServiceInvocable(AListe),
+      FBase(ABase),
+      FGestInvocateurs(ABase ? ABase->GestionnaireInvocateurs() : nullptr) {}
 
 void TServiceBase::ControlerArticleSupprimable(TCustomXi* ATable, uint32_t ANumero) {
   TCustomXi::VerifierArticleExiste(ATable, ANumero, false);
@@ -21,7 +23,8 @@ void TServiceBase::ControlerArticleModifiable(TCustomXi* ATable, uint32_t ANumer
 
 void TServiceBase::LeverArticleParDefaut(TCustomXi* ATable) {
   auto r = Nouveau<TResultatBaseArticleParDefaut>();
-  if (auto* t = dynamic_cast<TXiClientServeur_*>(ATable)) r->SetTable(dynamic_cast<TNetXi*>(t->GetPersistance()));
+  if (auto* t = dynamic_cast<TXiClientServeur_*>(ATable))
+    r->SetTable(dynamic_cast<TNetXi*>(t->GetPersistance()));
   r->CreerException()->Relancer();
 }
 

@@ -9,7 +9,9 @@ IPtr<ITransactionBase> TServiceBaseTransactionnel::CreerTransaction(int32_t AGen
   return FBase->DebuterTransaction(AGenre);
 }
 
-IPtr<ITransactionBase> TServiceBaseTransactionnel::CreerTransactionNebrix() { return CreerTransaction(1); }
+IPtr<ITransactionBase> TServiceBaseTransactionnel::CreerTransactionNebrix() {
+  return CreerTransaction(1);
+}
 
 void TServiceBaseTransactionnel::TerminerTransaction(const IPtr<ITransactionBase>& ATransaction,
                                                      const IPtr<IResultat>& AResultat) {

@@ -25,7 +25,8 @@ class TServiceBaseTransactionnel : public TServiceBase {
   IPtr<ITransactionBase> CreerTransactionNebrix();
   // Nothing without transaction; rolls back when the result counts as a
   // failure, commits otherwise (no result included).
-  static void TerminerTransaction(const IPtr<ITransactionBase>& ATransaction, const IPtr<IResultat>& AResultat);
+  static void TerminerTransaction(const IPtr<ITransactionBase>& ATransaction,
+                                  const IPtr<IResultat>& AResultat);
 
   // Bits 4 and 8 of a method's special authorisations (exclusive-mode
   // filtering by the data server).

@@ -8,8 +8,8 @@
 namespace tessaron {
 
 void TServiceUtilisateur::DeclarerProxies() {
-  RecenserProxy(
-      Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceUtilisateur>(), false, KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceUtilisateur>(), false, KTousTypesDeClient));
 }
 
 TBaseXiUTI* TServiceUtilisateur::Base() const {
@@ -37,7 +37,8 @@ TypeLoginChiffre LoginServiceUtilisateur(const UString& ALogin) {
 
 }  // namespace
 
-uint32_t TServiceUtilisateur::Creer(const UString& ANom, const UString& APrenom, const UString& ALogin) {
+uint32_t TServiceUtilisateur::Creer(const UString& ANom, const UString& APrenom,
+                                    const UString& ALogin) {
   TXiUtilisateur* t = Base()->Utilisateurs();
   TypeUtilisateur r;
   t->ValeursParDefaut(r);
@@ -71,7 +72,8 @@ void TServiceUtilisateur::ModifierMotDePasse(uint32_t AUtilisateur, const UStrin
 }
 
 void TServiceUtilisateur::ModifierAdminPotentiel(uint32_t AUtilisateur, bool AAdminPotentiel) {
-  ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.AdminPotentiel = AAdminPotentiel; });
+  ModifierUtilisateur(AUtilisateur,
+                      [&](TypeUtilisateur& r) { r.AdminPotentiel = AAdminPotentiel; });
 }
 
 void TServiceUtilisateur::ModifierMDPModifiable(uint32_t AUtilisateur, bool AMDPModifiable) {
@@ -82,19 +84,23 @@ void TServiceUtilisateur::ModifierEmail(uint32_t AUtilisateur, const UString& AE
   ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.Email = AEmail; });
 }
 
-void TServiceUtilisateur::ModifierTelephonePortable(uint32_t AUtilisateur, const UString& ATelephone) {
-  ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.NumTelephonePortable = ATelephone; });
+void TServiceUtilisateur::ModifierTelephonePortable(uint32_t AUtilisateur,
+                                                    const UString& ATelephone) {
+  ModifierUtilisateur(AUtilisateur,
+                      [&](TypeUtilisateur& r) { r.NumTelephonePortable = ATelephone; });
 }
 
 void TServiceUtilisateur::ModifierTelephoneFixe(uint32_t AUtilisateur, const UString& ATelephone) {
   ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.NumTelephoneFixe = ATelephone; });
 }
 
-void TServiceUtilisateur::ModifierIdentifiantLDAP(uint32_t AUtilisateur, const UString& AIdentifiant) {
+void TServiceUtilisateur::ModifierIdentifiantLDAP(uint32_t AUtilisateur,
+                                                  const UString& AIdentifiant) {
   ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.IdentifiantLDAP = AIdentifiant; });
 }
 
-void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t AUtilisateur, const UString& AIdentifiant) {
+void TServiceUtilisateur::ModifierIdentifiantCAS(uint32_t AUtilisateur,
+                                                 const UString& AIdentifiant) {
   ModifierUtilisateur(AUtilisateur, [&](TypeUtilisateur& r) { r.IdentifiantCAS = AIdentifiant; });
 }
 

@@ -8,11 +8,10 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <pugixml.hpp>
 #include <string>
 #include <thread>
 #include <utility>
-
-#include <pugixml.hpp>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Format.h"
@@ -33,12 +32,23 @@ constexpr char16_t KSsoCodeLangue[] = u"1036";
 void SsoAjouterEchappeXml(std::string& ASortie, UStringView ATexte) {
   for (char c : VersUtf8(ATexte)) {
     switch (c) {
-      case '&': ASortie += "&amp;"; break;
-      case '<': ASortie += "&lt;"; break;
-      case '>': ASortie += "&gt;"; break;
-      case '"': ASortie += "&quot;"; break;
-      case '\'': ASortie += "&apos;"; break;
-      default: ASortie += c;
+      case '&':
+        ASortie += "&amp;";
+        break;
+      case '<':
+        ASortie += "&lt;";
+        break;
+      case '>':
+        ASortie += "&gt;";
+        break;
+      case '"':
+        ASortie += "&quot;";
+        break;
+      case '\'':
+        ASortie += "&apos;";
+        break;
+      default:
+        ASortie += c;
     }
   }
 }
@@ -48,8 +58,8 @@ UString SsoEncoderUrl(UStringView ATexte) {
   static constexpr char KHexa[] = "0123456789ABCDEF";
   std::string r;
   for (unsigned char c : VersUtf8(ATexte)) {
-    const bool LLibre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                        c == '.' || c == '_' || c == '~';
+    const bool LLibre = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
     if (LLibre) {
       r += static_cast<char>(c);
     } else {
@@ -80,14 +90,16 @@ std::string_view SsoNomLocal(const char* ANom) {
 std::string SsoEspaceNoms(pugi::xml_node ANoeud) {
   std::string_view n(ANoeud.name());
   const size_t p = n.find(':');
-  const std::string LAttribut = p == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(n.substr(0, p));
+  const std::string LAttribut =
+      p == std::string_view::npos ? "xmlns" : "xmlns:" + std::string(n.substr(0, p));
   for (pugi::xml_node a = ANoeud; a; a = a.parent())
     if (pugi::xml_attribute x = a.attribute(LAttribut.c_str())) return x.value();
   return {};
 }
 
 // The first element, in document order, of that local name and namespace.
-pugi::xml_node SsoChercher(pugi::xml_node ARacine, std::string_view ANom, const std::string& AEspace) {
+pugi::xml_node SsoChercher(pugi::xml_node ARacine, std::string_view ANom,
+                           const std::string& AEspace) {
   for (pugi::xml_node n = ARacine.first_child(); n; n = n.next_sibling()) {
     if (n.type() != pugi::node_element) continue;
     if (SsoNomLocal(n.name()) == ANom && SsoEspaceNoms(n) == AEspace) return n;
@@ -99,8 +111,10 @@ pugi::xml_node SsoChercher(pugi::xml_node ARacine, std::string_view ANom, const 
 // The text of every text node below ANoeud, in order.
 void SsoTexte(pugi::xml_node ANoeud, std::string& ATexte) {
   for (pugi::xml_node n = ANoeud.first_child(); n; n = n.next_sibling()) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) ATexte += n.value();
-    else if (n.type() == pugi::node_element) SsoTexte(n, ATexte);
+    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata)
+      ATexte += n.value();
+    else if (n.type() == pugi::node_element)
+      SsoTexte(n, ATexte);
   }
 }
 
@@ -108,11 +122,13 @@ bool SsoHoteLocal(UStringView AHote) {
   return AHote == u"127.0.0.1" || AHote == u"localhost" || AHote == u"::1" || AHote == u"[::1]";
 }
 
-TypeReponseGetSLT SsoEchangeHttp(const TypeConfigurationVoviVev& AConfiguration, const UString& AChemin,
-                                 const UString& AEntetes, const std::string& ACorps,
-                                 const std::string& AFichierCertificat) {
-  TClientHttp LClient(nullptr, AConfiguration.HoteIdentification, AConfiguration.PortIdentification);
-  const bool LHttps = AConfiguration.HttpsIdentification || !SsoHoteLocal(AConfiguration.HoteIdentification);
+TypeReponseGetSLT SsoEchangeHttp(const TypeConfigurationVoviVev& AConfiguration,
+                                 const UString& AChemin, const UString& AEntetes,
+                                 const std::string& ACorps, const std::string& AFichierCertificat) {
+  TClientHttp LClient(nullptr, AConfiguration.HoteIdentification,
+                      AConfiguration.PortIdentification);
+  const bool LHttps =
+      AConfiguration.HttpsIdentification || !SsoHoteLocal(AConfiguration.HoteIdentification);
   TRequeteHttp LRequete(LClient, u"POST", AChemin, LHttps, false, u"HTTP/1.1");
   LRequete.AffecterTimeOuts(AConfiguration.DelaiConnexion, AConfiguration.DelaiConnexion,
                             AConfiguration.DelaiTotal, AConfiguration.DelaiTotal);
@@ -143,8 +159,9 @@ std::string SsoEmpreinteNormalisee(UStringView AEmpreinte) {
 
 // --- Pure parts.
 
-std::string ConstruireRequeteGetSLT(const TypeConfigurationVoviVev& AConfiguration, UStringView ACodeSiteID,
-                                    UStringView AWindowsLiveID, UStringView ACodeLangue) {
+std::string ConstruireRequeteGetSLT(const TypeConfigurationVoviVev& AConfiguration,
+                                    UStringView ACodeSiteID, UStringView AWindowsLiveID,
+                                    UStringView ACodeLangue) {
   std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   s += "<soap:Envelope xmlns:soap=\"";
   s += KSsoEnveloppeSoap11;
@@ -158,12 +175,13 @@ std::string ConstruireRequeteGetSLT(const TypeConfigurationVoviVev& AConfigurati
   SsoAjouterEchappeXml(s, AConfiguration.EspaceNomsService);
   s += "\"><memberIdIn><PassID><Type>PASSID_SIGNINNAME</Type><Value>";
   SsoAjouterEchappeXml(s, AWindowsLiveID);
-  s += "</Value></PassID></memberIdIn><LoginSeconds>5</LoginSeconds></GetSLT></soap:Body></soap:Envelope>";
+  s += "</Value></PassID></memberIdIn><LoginSeconds>5</LoginSeconds></GetSLT></soap:Body></"
+       "soap:Envelope>";
   return s;
 }
 
-bool LireReponseGetSLT(const TypeConfigurationVoviVev& AConfiguration, const TypeReponseGetSLT& AReponse,
-                       UString& AJeton, UString& AErreur) {
+bool LireReponseGetSLT(const TypeConfigurationVoviVev& AConfiguration,
+                       const TypeReponseGetSLT& AReponse, UString& AJeton, UString& AErreur) {
   AJeton.clear();
   AErreur.clear();
   const std::string LCorps(AReponse.Corps.begin(), AReponse.Corps.end());
@@ -191,20 +209,28 @@ bool LireReponseGetSLT(const TypeConfigurationVoviVev& AConfiguration, const Typ
   return false;
 }
 
-UString ConstruireUrlConnexionVoviVev(const TypeConfigurationVoviVev& AConfiguration, TypeUrlLive ATypeUrlLive,
-                                      UStringView ACodeSiteID, UStringView AJeton) {
+UString ConstruireUrlConnexionVoviVev(const TypeConfigurationVoviVev& AConfiguration,
+                                      TypeUrlLive ATypeUrlLive, UStringView ACodeSiteID,
+                                      UStringView AJeton) {
   UString LRetour;
   switch (ATypeUrlLive) {
-    case UL_Outlook: LRetour = AConfiguration.RetourOutlook; break;
-    case UL_SkyDrive: LRetour = AConfiguration.RetourSkyDrive; break;
-    case UL_OfficeLive: LRetour = AConfiguration.RetourOfficeLive; break;
-    default: throw Exception(Charger(RS_TypeUrlLiveInconnu));
+    case UL_Outlook:
+      LRetour = AConfiguration.RetourOutlook;
+      break;
+    case UL_SkyDrive:
+      LRetour = AConfiguration.RetourSkyDrive;
+      break;
+    case UL_OfficeLive:
+      LRetour = AConfiguration.RetourOfficeLive;
+      break;
+    default:
+      throw Exception(Charger(RS_TypeUrlLiveInconnu));
   }
   const bool LSsl = MajusculesLocale(LRetour).rfind(u"HTTPS", 0) == 0;
   return u"https://" + AConfiguration.HotePageConnexion +
-         u"/ppsecure/post.srf?wa=wsignin1.0&rpsnv=11&rver=5.5.4177.0&wp=" + (LSsl ? u"MBI_SSL" : u"MBI") +
-         u"&wreply=" + SsoEncoderUrl(LRetour) + u"&id=" + SsoEncoderUrl(ACodeSiteID) + u"&slt=" +
-         SsoEncoderUrl(AJeton);
+         u"/ppsecure/post.srf?wa=wsignin1.0&rpsnv=11&rver=5.5.4177.0&wp=" +
+         (LSsl ? u"MBI_SSL" : u"MBI") + u"&wreply=" + SsoEncoderUrl(LRetour) + u"&id=" +
+         SsoEncoderUrl(ACodeSiteID) + u"&slt=" + SsoEncoderUrl(AJeton);
 }
 
 std::string FichierCertificatVoviVev(const std::string& ADossierMagasin, UStringView AEmpreinte,
@@ -219,7 +245,8 @@ std::string FichierCertificatVoviVev(const std::string& ADossierMagasin, UString
       s.ListerDossier(d, LEntrees);
       s.Fermer(d);
     }
-    std::sort(LEntrees.begin(), LEntrees.end(), [](const auto& a, const auto& b) { return a.Nom < b.Nom; });
+    std::sort(LEntrees.begin(), LEntrees.end(),
+              [](const auto& a, const auto& b) { return a.Nom < b.Nom; });
     for (const TEntreeDossier& e : LEntrees) {
       if (e.Nom.size() <= 4 || e.Nom.compare(e.Nom.size() - 4, 4, ".pem") != 0) continue;
       const std::string LChemin = ADossierMagasin + "/" + e.Nom;
@@ -294,12 +321,13 @@ void TGestionSSOVoviVevServeur::TEtat::Traiter(TTravail& ATravail) {
     const size_t LArobase = ATravail.WindowsLiveID.find(u'@');
     const UString LDomaine =
         LArobase == UString::npos ? UString() : ATravail.WindowsLiveID.substr(LArobase + 1);
-    const std::string LCertificat =
-        FichierCertificatVoviVev(Magasin(Configuration.MagasinCertificats), ATravail.Reglages.EmpreinteCertificat, LDomaine);
-    const TypeReponseGetSLT r =
-        Echange(Configuration, u"/pksecure/PPSACredentialPK.srf?id=" + SsoEncoderUrl(LSite),
-                u"SOAPAction: \"#GetSLT\"\r\nContent-Type: text/xml; charset=\"utf-8\"",
-                ConstruireRequeteGetSLT(Configuration, LSite, ATravail.WindowsLiveID, KSsoCodeLangue), LCertificat);
+    const std::string LCertificat = FichierCertificatVoviVev(
+        Magasin(Configuration.MagasinCertificats), ATravail.Reglages.EmpreinteCertificat, LDomaine);
+    const TypeReponseGetSLT r = Echange(
+        Configuration, u"/pksecure/PPSACredentialPK.srf?id=" + SsoEncoderUrl(LSite),
+        u"SOAPAction: \"#GetSLT\"\r\nContent-Type: text/xml; charset=\"utf-8\"",
+        ConstruireRequeteGetSLT(Configuration, LSite, ATravail.WindowsLiveID, KSsoCodeLangue),
+        LCertificat);
     UString LJeton;
     if (LireReponseGetSLT(Configuration, r, LJeton, LErreur))
       LUrl = ConstruireUrlConnexionVoviVev(Configuration, ATravail.Type, LSite, LJeton);
@@ -333,10 +361,9 @@ void TGestionSSOVoviVevServeur::TEtat::Travailler(const std::shared_ptr<TEtat>& 
   }
 }
 
-TGestionSSOVoviVevServeur::TGestionSSOVoviVevServeur(IPtr<IInfosVoviVev> AInfos,
-                                                     TypeConfigurationVoviVev AConfiguration,
-                                                     TFonctionReponse AReponse, TFonctionEchange AEchange,
-                                                     TFonctionMagasin AMagasin, TFonctionPoster APoster)
+TGestionSSOVoviVevServeur::TGestionSSOVoviVevServeur(
+    IPtr<IInfosVoviVev> AInfos, TypeConfigurationVoviVev AConfiguration, TFonctionReponse AReponse,
+    TFonctionEchange AEchange, TFonctionMagasin AMagasin, TFonctionPoster APoster)
     : TObjetInterfacable(true), F(std::make_shared<TEtat>()) {
   F->Configuration = std::move(AConfiguration);
   F->Infos = std::move(AInfos);
@@ -346,7 +373,9 @@ TGestionSSOVoviVevServeur::TGestionSSOVoviVevServeur(IPtr<IInfosVoviVev> AInfos,
   if (APoster) {
     F->Poster = std::move(APoster);
   } else {
-    F->Poster = [](std::function<void()> ATravail) { TBoucleMessages::Principale().Poster(std::move(ATravail)); };
+    F->Poster = [](std::function<void()> ATravail) {
+      TBoucleMessages::Principale().Poster(std::move(ATravail));
+    };
   }
   F->Gestion = this;
   const int32_t n = std::max(1, F->Configuration.NombreTravailleurs);
@@ -367,7 +396,8 @@ TGestionSSOVoviVevServeur::~TGestionSSOVoviVevServeur() {
 void TGestionSSOVoviVevServeur::DemanderUrlConnexion(TypeUrlLive ATypeUrlLive,
                                                      TDataDemandeUrlConnexionClientLourd* ADonnees,
                                                      bool APossedeData) {
-  IPtr<IInfosDemandeUrlConnexion> LInfos(Nouveau<TInfosDemandeUrlConnexion>(ADonnees, APossedeData));
+  IPtr<IInfosDemandeUrlConnexion> LInfos(
+      Nouveau<TInfosDemandeUrlConnexion>(ADonnees, APossedeData));
   TTravail t;
   t.Infos = LInfos;
   t.Type = ATypeUrlLive;
@@ -386,12 +416,15 @@ void TGestionSSOVoviVevServeur::DemanderUrlConnexion(TypeUrlLive ATypeUrlLive,
   RepondreUrlConnexion(LInfos);
 }
 
-void TGestionSSOVoviVevServeur::RepondreUrlConnexion(const IPtr<IInfosDemandeUrlConnexion>& AInfos) {
+void TGestionSSOVoviVevServeur::RepondreUrlConnexion(
+    const IPtr<IInfosDemandeUrlConnexion>& AInfos) {
   TDataDemandeUrlConnexionClientLourd* d = AInfos ? AInfos->GetData() : nullptr;
   if (!d || !F->Reponse) return;
   F->Reponse(*d, AInfos->GetUrl(), AInfos->GetErreur());
 }
 
-IPtr<IGestionSSOVoviVev> ExtensionGestionSSOVoviVev() { return GetExtensionTypee<IGestionSSOVoviVev>(); }
+IPtr<IGestionSSOVoviVev> ExtensionGestionSSOVoviVev() {
+  return GetExtensionTypee<IGestionSSOVoviVev>();
+}
 
 }  // namespace tessaron

@@ -55,7 +55,8 @@ struct IInfosDemandeUrlConnexion : public virtual IInterface {
   virtual TDataDemandeUrlConnexionClientLourd* GetData() = 0;
 };
 
-class TInfosDemandeUrlConnexion : public TObjetInterfacable, public virtual IInfosDemandeUrlConnexion {
+class TInfosDemandeUrlConnexion : public TObjetInterfacable,
+                                  public virtual IInfosDemandeUrlConnexion {
  public:
   TS_CLASSE(TInfosDemandeUrlConnexion, TObjetInterfacable)
   TS_INTERFACES(IInfosDemandeUrlConnexion)
@@ -79,7 +80,8 @@ struct IGestionSSOVoviVev : public virtual IInterface {
   TS_INTERFACE(IGestionSSOVoviVev, "{D3D46FBD-BE25-4CB6-BA69-2F4AD7428860}");
   // Starts the request and returns at once; the answer comes later through
   // RepondreUrlConnexion. With APossedeData, ADonnees belongs to the request.
-  virtual void DemanderUrlConnexion(TypeUrlLive ATypeUrlLive, TDataDemandeUrlConnexionClientLourd* ADonnees,
+  virtual void DemanderUrlConnexion(TypeUrlLive ATypeUrlLive,
+                                    TDataDemandeUrlConnexionClientLourd* ADonnees,
                                     bool APossedeData) = 0;
   // On the main thread, when a request ends.
   virtual void RepondreUrlConnexion(const IPtr<IInfosDemandeUrlConnexion>& AInfos) = 0;
@@ -118,17 +120,19 @@ struct TypeReponseGetSLT {
 };
 
 // The "GetSLT" request's body (UTF-8), its values XML-escaped.
-std::string ConstruireRequeteGetSLT(const TypeConfigurationVoviVev& AConfiguration, UStringView ACodeSiteID,
-                                    UStringView AWindowsLiveID, UStringView ACodeLangue);
+std::string ConstruireRequeteGetSLT(const TypeConfigurationVoviVev& AConfiguration,
+                                    UStringView ACodeSiteID, UStringView AWindowsLiveID,
+                                    UStringView ACodeLangue);
 // The token from the endpoint's answer: true with AJeton, or false with
 // AErreur (the trimmed answer for a status other than "200", the SOAP
 // fault's text, else the whole answer). Never raises.
-bool LireReponseGetSLT(const TypeConfigurationVoviVev& AConfiguration, const TypeReponseGetSLT& AReponse,
-                       UString& AJeton, UString& AErreur);
+bool LireReponseGetSLT(const TypeConfigurationVoviVev& AConfiguration,
+                       const TypeReponseGetSLT& AReponse, UString& AJeton, UString& AErreur);
 // The sign-in URL of the kind, its values percent-encoded; raises
 // "Type non connu" for another kind.
-UString ConstruireUrlConnexionVoviVev(const TypeConfigurationVoviVev& AConfiguration, TypeUrlLive ATypeUrlLive,
-                                      UStringView ACodeSiteID, UStringView AJeton);
+UString ConstruireUrlConnexionVoviVev(const TypeConfigurationVoviVev& AConfiguration,
+                                      TypeUrlLive ATypeUrlLive, UStringView ACodeSiteID,
+                                      UStringView AJeton);
 // The PEM file (certificate and key) in the store's folder whose SHA-1
 // thumbprint is AEmpreinte (hexadecimal, any case, spaces ignored) or, when
 // AEmpreinte is empty, whose subject contains ADomaine; raises
@@ -144,16 +148,16 @@ class TGestionSSOVoviVevServeur : public TObjetInterfacable, public virtual IGes
   // The POST of the request to the endpoint (worker thread): path and query,
   // extra header lines, body, certificate file. Raises on a transport
   // failure.
-  using TFonctionEchange = std::function<TypeReponseGetSLT(const TypeConfigurationVoviVev&, const UString& AChemin,
-                                                           const UString& AEntetes, const std::string& ACorps,
-                                                           const std::string& AFichierCertificat)>;
+  using TFonctionEchange = std::function<TypeReponseGetSLT(
+      const TypeConfigurationVoviVev&, const UString& AChemin, const UString& AEntetes,
+      const std::string& ACorps, const std::string& AFichierCertificat)>;
   // The store's folder (worker thread); raises when it cannot be opened.
   using TFonctionMagasin = std::function<std::string(const UString& ANom)>;
   // Hands work to the main thread.
   using TFonctionPoster = std::function<void(std::function<void()>)>;
   // Sends the answer to the request's connection (main thread).
-  using TFonctionReponse =
-      std::function<void(const TDataDemandeUrlConnexionClientLourd&, const UString& AUrl, const UString& AErreur)>;
+  using TFonctionReponse = std::function<void(const TDataDemandeUrlConnexionClientLourd&,
+                                              const UString& AUrl, const UString& AErreur)>;
 
   // AInfos: the settings, read when a request starts. Nil functions take
   // the defaults: HTTPS through TClientHttp, the machine's store, the main

@@ -52,37 +52,46 @@ UString HeureMinutesStatistiques(double AHeure) {
 
 }  // namespace
 
-TTacheExportLogJournaliers::TTacheExportLogJournaliers(IPtr<IListeFournisseurLogStatistiques> AFournisseurs,
-                                                       TFonctionEnvoi AEnvoyer)
-    : TCustomTachePlanifiee(false), FFournisseurs(std::move(AFournisseurs)), FEnvoyer(std::move(AEnvoyer)) {}
+TTacheExportLogJournaliers::TTacheExportLogJournaliers(
+    IPtr<IListeFournisseurLogStatistiques> AFournisseurs, TFonctionEnvoi AEnvoyer)
+    : TCustomTachePlanifiee(false),
+      FFournisseurs(std::move(AFournisseurs)),
+      FEnvoyer(std::move(AEnvoyer)) {}
 
 void TTacheExportLogJournaliers::Executer() {
   if (Destination.empty()) return;
-  TTraceSimple::FormatterEtTracer(KTraceStatsHebergement, Charger(RS_StatsExecutionTache), {Destination},
-                                  KNiveauTraceStatsHebergement);
+  TTraceSimple::FormatterEtTracer(KTraceStatsHebergement, Charger(RS_StatsExecutionTache),
+                                  {Destination}, KNiveauTraceStatsHebergement);
   if (FFournisseurs) FFournisseurs->TransfererLogHier(Destination);
   if (FEnvoyer) FEnvoyer(Destination);
 }
 
 TGestionStatistiquesHebergement::TGestionStatistiquesHebergement(
-    IPtr<IPersistanceParametresApplicatif> AParametres, IPtr<IListeFournisseurLogStatistiques> AFournisseurs,
+    IPtr<IPersistanceParametresApplicatif> AParametres,
+    IPtr<IListeFournisseurLogStatistiques> AFournisseurs,
     TTacheExportLogJournaliers::TFonctionEnvoi AEnvoyerTransfert)
     : TObjetInterfacable(true),
       FParametres(std::move(AParametres)),
-      FTache(Nouveau<TTacheExportLogJournaliers>(std::move(AFournisseurs), std::move(AEnvoyerTransfert))) {
-  TNoeudXML e = FParametres ? ChercherElementParTag(FParametres->GetRacine(), KElementStatistiques) : TNoeudXML();
+      FTache(Nouveau<TTacheExportLogJournaliers>(std::move(AFournisseurs),
+                                                 std::move(AEnvoyerTransfert))) {
+  TNoeudXML e = FParametres ? ChercherElementParTag(FParametres->GetRacine(), KElementStatistiques)
+                            : TNoeudXML();
   if (e)
     DefinirParametres(MajusculesLocale(TexteEnfantStatistiques(e, u"ACTIF")) == u"TRUE",
                       TexteEnfantStatistiques(e, u"DESTINATION"), true,
                       MinutesStatistiques(TexteEnfantStatistiques(e, u"HEURE")) / 1440.0);
   if (FActif)
     TTraceSimple::FormatterEtTracer(KTraceStatsHebergement, Charger(RS_StatsExportActive),
-                                    {HeureMinutesStatistiques(FHeure)}, KNiveauTraceStatsHebergement);
+                                    {HeureMinutesStatistiques(FHeure)},
+                                    KNiveauTraceStatsHebergement);
   else
-    TTraceSimple::Tracer(KTraceStatsHebergement, Charger(RS_StatsExportDesactive), KNiveauTraceStatsHebergement);
+    TTraceSimple::Tracer(KTraceStatsHebergement, Charger(RS_StatsExportDesactive),
+                         KNiveauTraceStatsHebergement);
 }
 
-TGestionStatistiquesHebergement::~TGestionStatistiquesHebergement() { FTache->SetActive(false); }
+TGestionStatistiquesHebergement::~TGestionStatistiquesHebergement() {
+  FTache->SetActive(false);
+}
 
 void TGestionStatistiquesHebergement::DefinirParametres(bool AActif, const UString& ADestination,
                                                         bool ASansEnregistrer, double AHeure) {
@@ -96,7 +105,8 @@ void TGestionStatistiquesHebergement::DefinirParametres(bool AActif, const UStri
     FParametres->GetElement(KElementStatistiques, 1, e, true);
     if (e) {
       AjouterElementXml(e, u"ACTIF", AActif ? u"true" : u"false");
-      AjouterElementXml(e, u"HEURE", DepuisUtf8(std::to_string(int32_t(std::floor(LHeure * 1440 + 1e-9)))));
+      AjouterElementXml(e, u"HEURE",
+                        DepuisUtf8(std::to_string(int32_t(std::floor(LHeure * 1440 + 1e-9)))));
       AjouterElementXml(e, u"DESTINATION", ADestination);
     }
     FParametres->Enregistrer();

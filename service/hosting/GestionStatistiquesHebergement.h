@@ -33,7 +33,8 @@ class TTacheExportLogJournaliers : public TCustomTachePlanifiee {
  public:
   TS_CLASSE(TTacheExportLogJournaliers, TCustomTachePlanifiee)
   using TFonctionEnvoi = std::function<void(const UString&)>;
-  TTacheExportLogJournaliers(IPtr<IListeFournisseurLogStatistiques> AFournisseurs, TFonctionEnvoi AEnvoyer);
+  TTacheExportLogJournaliers(IPtr<IListeFournisseurLogStatistiques> AFournisseurs,
+                             TFonctionEnvoi AEnvoyer);
   void Executer() override;
   UString Destination;
 
@@ -45,7 +46,8 @@ class TTacheExportLogJournaliers : public TCustomTachePlanifiee {
   TFonctionEnvoi FEnvoyer;
 };
 
-class TGestionStatistiquesHebergement : public TObjetInterfacable, public virtual IGestionStatistiquesHebergement {
+class TGestionStatistiquesHebergement : public TObjetInterfacable,
+                                        public virtual IGestionStatistiquesHebergement {
  public:
   TS_CLASSE(TGestionStatistiquesHebergement, TObjetInterfacable)
   TS_INTERFACES(IGestionStatistiquesHebergement)
@@ -57,7 +59,8 @@ class TGestionStatistiquesHebergement : public TObjetInterfacable, public virtua
                                   TTacheExportLogJournaliers::TFonctionEnvoi AEnvoyerTransfert);
   ~TGestionStatistiquesHebergement() override;
 
-  void DefinirParametres(bool AActif, const UString& ADestination, bool ASansEnregistrer, double AHeure) override;
+  void DefinirParametres(bool AActif, const UString& ADestination, bool ASansEnregistrer,
+                         double AHeure) override;
 
   bool Actif() const { return FActif; }
   const UString& Destination() const { return FDestination; }

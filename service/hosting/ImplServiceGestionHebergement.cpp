@@ -9,13 +9,16 @@
 
 namespace tessaron {
 
-class TServiceGestionHebergement : public TServiceInvocable, public virtual IServiceGestionHebergement {
+class TServiceGestionHebergement : public TServiceInvocable,
+                                   public virtual IServiceGestionHebergement {
  public:
   TS_CLASSE(TServiceGestionHebergement, TServiceInvocable)
   TS_INTERFACES(IServiceGestionHebergement)
-  TServiceGestionHebergement(TListeProxiesServicesInvocables* AListe, IPtr<IInfosHebergement> AInfos,
-                             TFonctionLoginAppelant ALoginAppelant)
-      : TServiceInvocable(AListe), FInfos(std::move(AInfos)), FLoginAppelant(std::move(ALoginAppelant)) {}
+  TServiceGestionHebergement(TListeProxiesServicesInvocables* AListe,
+                             IPtr<IInfosHebergement> AInfos, TFonctionLoginAppelant ALoginAppelant)
+      : TServiceInvocable(AListe),
+        FInfos(std::move(AInfos)),
+        FLoginAppelant(std::move(ALoginAppelant)) {}
 
   void GetInfos(TypeInfosHebergement& AInfos) override { AInfos = FInfos->GetInfos(); }
 
@@ -37,8 +40,8 @@ class TServiceGestionHebergement : public TServiceInvocable, public virtual ISer
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceGestionHebergement>(), false,
-                                                          KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceGestionHebergement>(), false, KTousTypesDeClient));
   }
 
  private:
@@ -46,7 +49,8 @@ class TServiceGestionHebergement : public TServiceInvocable, public virtual ISer
   TFonctionLoginAppelant FLoginAppelant;
 };
 
-void CreerServiceGestionHebergement(TListeProxiesServicesInvocables* AListe, IPtr<IInfosHebergement> AInfos,
+void CreerServiceGestionHebergement(TListeProxiesServicesInvocables* AListe,
+                                    IPtr<IInfosHebergement> AInfos,
                                     TFonctionLoginAppelant ALoginAppelant) {
   Nouveau<TServiceGestionHebergement>(AListe, std::move(AInfos), std::move(ALoginAppelant));
 }

@@ -24,7 +24,8 @@ using TFonctionLoginAppelant = std::function<bool(TypeLoginChiffre&)>;
 // Creates the service on AListe (not owned), its proxy offered to every
 // client type. ALoginAppelant nil: the login of the request's user
 // (IGestionUtilisateurConnecte of the service locator).
-void CreerServiceGestionHebergement(TListeProxiesServicesInvocables* AListe, IPtr<IInfosHebergement> AInfos,
+void CreerServiceGestionHebergement(TListeProxiesServicesInvocables* AListe,
+                                    IPtr<IInfosHebergement> AInfos,
                                     TFonctionLoginAppelant ALoginAppelant = nullptr);
 
 }  // namespace tessaron

@@ -36,7 +36,8 @@ UString TexteEnfantHebergement(const TNoeudXML& AElement, UStringView ANom, bool
 TDateTime DateEnfantHebergement(const TNoeudXML& AElement, UStringView ANom) {
   bool LPresent = false;
   TDateTime d;
-  if (!DateHebergementDepuisTexte(TexteEnfantHebergement(AElement, ANom, LPresent), d)) return TDateTime();
+  if (!DateHebergementDepuisTexte(TexteEnfantHebergement(AElement, ANom, LPresent), d))
+    return TDateTime();
   return d;
 }
 
@@ -117,8 +118,8 @@ bool DateHebergementDepuisTexte(UStringView ATexte, TDateTime& ADate) {
   if (ATexte.size() > 10) {
     const int32_t h = NombreHebergement(ATexte, 11, 2), n = NombreHebergement(ATexte, 14, 2),
                   s = NombreHebergement(ATexte, 17, 2);
-    if (ATexte[10] != u'T' || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 || ATexte[13] != u':' ||
-        ATexte[16] != u':')
+    if (ATexte[10] != u'T' || h < 0 || h > 23 || n < 0 || n > 59 || s < 0 || s > 59 ||
+        ATexte[13] != u':' || ATexte[16] != u':')
       return false;
     const double LHeure = (h * 3600.0 + n * 60.0 + s) / 86400.0;
     d = d >= 0 ? d + LHeure : d - LHeure;
@@ -127,7 +128,9 @@ bool DateHebergementDepuisTexte(UStringView ATexte, TDateTime& ADate) {
   return true;
 }
 
-TypeLoginChiffre LecteursHebergementDepuisTexte(UStringView ATexte) { return LecteursHebergement(ATexte); }
+TypeLoginChiffre LecteursHebergementDepuisTexte(UStringView ATexte) {
+  return LecteursHebergement(ATexte);
+}
 
 TypeInfosHebergement LireInfosHebergement(const TNoeudXML& AElement) {
   TypeInfosHebergement r;
@@ -171,23 +174,25 @@ void TInfosHebergement::MarquerLesMessagesLus(const TypeLoginChiffre& ALogin,
   UString LLogin;
   if (!ALogin.TryGetEnClair(LLogin)) return;
   for (TypeMessageHebergement& m : FInfos.MessagesHTML) {
-    if (std::find(AIdentifiants.begin(), AIdentifiants.end(), m.Identifiant) == AIdentifiants.end()) continue;
+    if (std::find(AIdentifiants.begin(), AIdentifiants.end(), m.Identifiant) == AIdentifiants.end())
+      continue;
     UString LLecteurs;
     if (!m.UsersDejaLus.TryGetEnClair(LLecteurs)) LLecteurs.clear();
     std::set<UString> LEnsemble;
     for (UString& l : DecouperLoginsHebergement(LLecteurs)) LEnsemble.insert(std::move(l));
     LEnsemble.insert(LLogin);
     const TypeLoginChiffre LAvant = m.UsersDejaLus;
-    m.UsersDejaLus.SetEnClair(JoindreLoginsHebergement(std::vector<UString>(LEnsemble.begin(), LEnsemble.end())));
+    m.UsersDejaLus.SetEnClair(
+        JoindreLoginsHebergement(std::vector<UString>(LEnsemble.begin(), LEnsemble.end())));
     m.UsersDejaLus.FModeComparaison = LAvant.FModeComparaison;
   }
 }
 
 // --- TInfosHebergementServeur
 
-TInfosHebergementServeur::TInfosHebergementServeur(IPtr<IPersistanceParametresApplicatif> AParametres,
-                                                   TFonctionEnvoi AEnvoyerChangement,
-                                                   TFonctionMaintenantHebergement AMaintenant)
+TInfosHebergementServeur::TInfosHebergementServeur(
+    IPtr<IPersistanceParametresApplicatif> AParametres, TFonctionEnvoi AEnvoyerChangement,
+    TFonctionMaintenantHebergement AMaintenant)
     : TInfosHebergement(std::move(AMaintenant)),
       FParametres(std::move(AParametres)),
       FEnvoyerChangement(std::move(AEnvoyerChangement)) {
@@ -196,7 +201,9 @@ TInfosHebergementServeur::TInfosHebergementServeur(IPtr<IPersistanceParametresAp
 
 void TInfosHebergementServeur::Lire() {
   FInfos = {};
-  if (FParametres) FInfos = LireInfosHebergement(ChercherElementParTag(FParametres->GetRacine(), KElementHebergement));
+  if (FParametres)
+    FInfos =
+        LireInfosHebergement(ChercherElementParTag(FParametres->GetRacine(), KElementHebergement));
   Purger();
   FJourPurge = int32_t(std::floor(double(Maintenant())));
 }
@@ -206,7 +213,9 @@ void TInfosHebergementServeur::Purger() {
   auto& l = FInfos.MessagesHTML;
   const size_t LAvant = l.size();
   l.erase(std::remove_if(l.begin(), l.end(),
-                         [&](const TypeMessageHebergement& m) { return double(m.DateFinValidite) < LMaintenant; }),
+                         [&](const TypeMessageHebergement& m) {
+                           return double(m.DateFinValidite) < LMaintenant;
+                         }),
           l.end());
   if (l.size() != LAvant) Ecrire();
 }
@@ -224,7 +233,8 @@ void TInfosHebergementServeur::SetInfos(const TypeInfosHebergement& AInfos) {
   // A date that cannot be written is refused before anything changes.
   auto Valide = [](TDateTime d) { return double(d) == 0 || DateDansLimites(d); };
   bool LValides = Valide(AInfos.DateEcheanceHebergement) && Valide(AInfos.DateEcheanceCertificat);
-  for (const TypeMessageHebergement& m : AInfos.MessagesHTML) LValides = LValides && Valide(m.DateFinValidite);
+  for (const TypeMessageHebergement& m : AInfos.MessagesHTML)
+    LValides = LValides && Valide(m.DateFinValidite);
   if (!LValides) throw ERangeError(Charger(RS_DateHebergementHorsLimites));
   FInfos = AInfos;
   Ecrire();
@@ -244,9 +254,11 @@ void TInfosHebergementServeur::Ecrire() {
   FParametres->GetElement(KElementHebergement, 1, e, true);
   if (!e) return;
   if (double(FInfos.DateEcheanceHebergement) != 0)
-    AjouterElementXml(e, u"DATEECHEANCEHEBERGEMENT", DateHebergementVersTexte(FInfos.DateEcheanceHebergement));
+    AjouterElementXml(e, u"DATEECHEANCEHEBERGEMENT",
+                      DateHebergementVersTexte(FInfos.DateEcheanceHebergement));
   if (double(FInfos.DateEcheanceCertificat) != 0)
-    AjouterElementXml(e, u"DATEECHEANCECERTIFICAT", DateHebergementVersTexte(FInfos.DateEcheanceCertificat));
+    AjouterElementXml(e, u"DATEECHEANCECERTIFICAT",
+                      DateHebergementVersTexte(FInfos.DateEcheanceCertificat));
   const double LMaintenant = Maintenant();
   TNoeudXML LMessages = AjouterElementXml(e, u"MESSAGES", u"");
   for (const TypeMessageHebergement& m : FInfos.MessagesHTML) {
@@ -261,6 +273,8 @@ void TInfosHebergementServeur::Ecrire() {
   FParametres->Enregistrer();
 }
 
-IPtr<IInfosHebergement> ExtensionInfosHebergement() { return GetExtensionTypee<IInfosHebergement>(); }
+IPtr<IInfosHebergement> ExtensionInfosHebergement() {
+  return GetExtensionTypee<IInfosHebergement>();
+}
 
 }  // namespace tessaron

@@ -39,11 +39,17 @@ struct TypeInfosHebergement {
   TDateTime DateEcheanceCertificat;
   std::vector<TypeMessageHebergement> MessagesHTML;
 };
-TS_DECRIRE_RECORD(TypeInfosHebergement, (DateEcheanceHebergement, DateEcheanceCertificat, MessagesHTML))
+TS_DECRIRE_RECORD(TypeInfosHebergement,
+                  (DateEcheanceHebergement, DateEcheanceCertificat, MessagesHTML))
 
 // The certificate date's state: none, more than 20 days ahead, within the
 // 20 days before it, reached.
-enum class TypeEtatCertificatHebergement : uint8_t { Aucun = 0, Valide = 1, BientotExpire = 2, Expire = 3 };
+enum class TypeEtatCertificatHebergement : uint8_t {
+  Aucun = 0,
+  Valide = 1,
+  BientotExpire = 2,
+  Expire = 3
+};
 
 struct IInfosHebergement : public virtual IInterface {
   TS_INTERFACE(IInfosHebergement, "{597E598E-CEBA-4CD5-9D44-16D71C4E81C3}");
@@ -51,7 +57,8 @@ struct IInfosHebergement : public virtual IInterface {
   virtual void SetInfos(const TypeInfosHebergement& AInfos) = 0;
   virtual TypeEtatCertificatHebergement EtatCertificat() = 0;
   // Adds the login to the readers of each message of AIdentifiants.
-  virtual void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin, const std::vector<UString>& AIdentifiants) = 0;
+  virtual void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin,
+                                     const std::vector<UString>& AIdentifiants) = 0;
 };
 
 using TFonctionMaintenantHebergement = std::function<TDateTime()>;
@@ -67,7 +74,8 @@ class TInfosHebergement : public TObjetInterfacable, public virtual IInfosHeberg
   TypeInfosHebergement GetInfos() override { return FInfos; }
   void SetInfos(const TypeInfosHebergement& AInfos) override { FInfos = AInfos; }
   TypeEtatCertificatHebergement EtatCertificat() override;
-  void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin, const std::vector<UString>& AIdentifiants) override;
+  void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin,
+                             const std::vector<UString>& AIdentifiants) override;
 
  protected:
   TDateTime Maintenant() const;
@@ -84,14 +92,16 @@ class TInfosHebergementServeur : public TInfosHebergement {
  public:
   TS_CLASSE(TInfosHebergementServeur, TInfosHebergement)
   using TFonctionEnvoi = std::function<void(const TypeInfosHebergement&)>;
-  TInfosHebergementServeur(IPtr<IPersistanceParametresApplicatif> AParametres, TFonctionEnvoi AEnvoyerChangement,
+  TInfosHebergementServeur(IPtr<IPersistanceParametresApplicatif> AParametres,
+                           TFonctionEnvoi AEnvoyerChangement,
                            TFonctionMaintenantHebergement AMaintenant = nullptr);
 
   // Purges first on the first call of a new day.
   TypeInfosHebergement GetInfos() override;
   // Keeps, writes, and tells the clients.
   void SetInfos(const TypeInfosHebergement& AInfos) override;
-  void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin, const std::vector<UString>& AIdentifiants) override;
+  void MarquerLesMessagesLus(const TypeLoginChiffre& ALogin,
+                             const std::vector<UString>& AIdentifiants) override;
 
  private:
   void Lire();

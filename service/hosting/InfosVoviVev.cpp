@@ -51,7 +51,8 @@ TypeInfosVoviVev LireInfosVoviVev(const TNoeudXML& AElement) {
 TInfosVoviVevServeur::TInfosVoviVevServeur(IPtr<IPersistanceParametresApplicatif> AParametres,
                                            TFonctionEnvoi AEnvoyerChangement)
     : FParametres(std::move(AParametres)), FEnvoyerChangement(std::move(AEnvoyerChangement)) {
-  if (FParametres) FInfos = LireInfosVoviVev(ChercherElementParTag(FParametres->GetRacine(), KElementVoviVev));
+  if (FParametres)
+    FInfos = LireInfosVoviVev(ChercherElementParTag(FParametres->GetRacine(), KElementVoviVev));
 }
 
 void TInfosVoviVevServeur::SetInfos(const TypeInfosVoviVev& AInfos) {
@@ -73,8 +74,8 @@ void TInfosVoviVevServeur::SetInfos(const TypeInfosVoviVev& AInfos) {
 
 // --- TCommandeChangementsInfosVoviVev
 
-TCommandeChangementsInfosVoviVev::TCommandeChangementsInfosVoviVev(IPtr<IInterlocuteur> AInterlocuteur,
-                                                                   TypeInfosVoviVev AInfos)
+TCommandeChangementsInfosVoviVev::TCommandeChangementsInfosVoviVev(
+    IPtr<IInterlocuteur> AInterlocuteur, TypeInfosVoviVev AInfos)
     : TCommandeReseau(std::move(AInterlocuteur)), FInfos(std::move(AInfos)) {}
 
 void TCommandeChangementsInfosVoviVev::SerialiserParametres(IFormatter* AFormateur) {
@@ -104,9 +105,11 @@ TS_DECLARER_CLASSE_SERIALISABLE(TCommandeChangementsInfosVoviVev);
 
 // --- TCommandeEnvoiUrlConnexionVoviVev
 
-TCommandeEnvoiUrlConnexionVoviVev::TCommandeEnvoiUrlConnexionVoviVev(IPtr<IInterlocuteur> AInterlocuteur,
-                                                                     UString AUrl, UString AErreur)
-    : TCommandeReseau(std::move(AInterlocuteur)), FUrl(std::move(AUrl)), FErreur(std::move(AErreur)) {}
+TCommandeEnvoiUrlConnexionVoviVev::TCommandeEnvoiUrlConnexionVoviVev(
+    IPtr<IInterlocuteur> AInterlocuteur, UString AUrl, UString AErreur)
+    : TCommandeReseau(std::move(AInterlocuteur)),
+      FUrl(std::move(AUrl)),
+      FErreur(std::move(AErreur)) {}
 
 void TCommandeEnvoiUrlConnexionVoviVev::SerialiserParametres(IFormatter* AFormateur) {
   TCommandeReseau::SerialiserParametres(AFormateur);
@@ -143,6 +146,8 @@ void EnvoyerChangementsInfosVoviVev(const TypeInfosVoviVev& AInfos) {
   o->Traiter(TComportementAsynchrone::Instance(), KOptionsEnvoiInfosVoviVev, r);
 }
 
-IPtr<IInfosVoviVev> ExtensionInfosVoviVev() { return GetExtensionTypee<IInfosVoviVev>(); }
+IPtr<IInfosVoviVev> ExtensionInfosVoviVev() {
+  return GetExtensionTypee<IInfosVoviVev>();
+}
 
 }  // namespace tessaron

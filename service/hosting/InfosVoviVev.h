@@ -32,8 +32,8 @@ struct TypeInfosVoviVev {
 TS_DECRIRE_RECORD(TypeInfosVoviVev, (Actif, CodeSiteID, EmpreinteCertificat, NomDomaine))
 
 inline bool operator==(const TypeInfosVoviVev& a, const TypeInfosVoviVev& b) {
-  return a.Actif == b.Actif && a.CodeSiteID == b.CodeSiteID && a.EmpreinteCertificat == b.EmpreinteCertificat &&
-         a.NomDomaine == b.NomDomaine;
+  return a.Actif == b.Actif && a.CodeSiteID == b.CodeSiteID &&
+         a.EmpreinteCertificat == b.EmpreinteCertificat && a.NomDomaine == b.NomDomaine;
 }
 
 struct IInfosVoviVev : public virtual IInterface {
@@ -70,7 +70,8 @@ class TInfosVoviVevServeur : public TInfosVoviVev {
  public:
   TS_CLASSE(TInfosVoviVevServeur, TInfosVoviVev)
   using TFonctionEnvoi = std::function<void(const TypeInfosVoviVev&)>;
-  TInfosVoviVevServeur(IPtr<IPersistanceParametresApplicatif> AParametres, TFonctionEnvoi AEnvoyerChangement);
+  TInfosVoviVevServeur(IPtr<IPersistanceParametresApplicatif> AParametres,
+                       TFonctionEnvoi AEnvoyerChangement);
   void SetInfos(const TypeInfosVoviVev& AInfos) override;
 
  private:
@@ -111,7 +112,8 @@ class TCommandeEnvoiUrlConnexionVoviVev : public TCommandeReseau {
   TS_CLASSE(TCommandeEnvoiUrlConnexionVoviVev, TCommandeReseau)
   explicit TCommandeEnvoiUrlConnexionVoviVev(bool ALibererSurDerniereReference = true)
       : TCommandeReseau(ALibererSurDerniereReference) {}
-  TCommandeEnvoiUrlConnexionVoviVev(IPtr<IInterlocuteur> AInterlocuteur, UString AUrl, UString AErreur);
+  TCommandeEnvoiUrlConnexionVoviVev(IPtr<IInterlocuteur> AInterlocuteur, UString AUrl,
+                                    UString AErreur);
   // The URL, the error text (strings).
   void SerialiserParametres(IFormatter* AFormateur) override;
   void DeserialiserParametres(IFormatter* AFormateur) override;

@@ -52,8 +52,8 @@ IPtr<IInterlocuteur> OrdHebDiffusion() {
 
 // --- TCommandeChangementsInfosHebergement
 
-TCommandeChangementsInfosHebergement::TCommandeChangementsInfosHebergement(IPtr<IInterlocuteur> AInterlocuteur,
-                                                                           TypeInfosHebergement AInfos)
+TCommandeChangementsInfosHebergement::TCommandeChangementsInfosHebergement(
+    IPtr<IInterlocuteur> AInterlocuteur, TypeInfosHebergement AInfos)
     : TCommandeReseau(std::move(AInterlocuteur)), FInfos(std::move(AInfos)) {}
 
 void TCommandeChangementsInfosHebergement::SerialiserParametres(IFormatter* AFormateur) {
@@ -78,7 +78,8 @@ void TCommandeChangementsInfosHebergement::DeserialiserParametres(IFormatter* AF
   OrdHebLu(AFormateur->LireLongInt(n));
   TStream* f = AFormateur->GetFlux();
   const int64_t LRestant = f ? f->Restant() : 0;
-  if (n < 0 || n > LRestant / KOrdHebTailleMinMessage) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (n < 0 || n > LRestant / KOrdHebTailleMinMessage)
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   LInfos.MessagesHTML.reserve(static_cast<size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     TypeMessageHebergement m;
@@ -100,7 +101,8 @@ TS_DECLARER_CLASSE_SERIALISABLE(TCommandeChangementsInfosHebergement);
 
 // --- TCommandeTransfererLogHier
 
-TCommandeTransfererLogHier::TCommandeTransfererLogHier(IPtr<IInterlocuteur> AInterlocuteur, UString ADestination)
+TCommandeTransfererLogHier::TCommandeTransfererLogHier(IPtr<IInterlocuteur> AInterlocuteur,
+                                                       UString ADestination)
     : TCommandeReseau(std::move(AInterlocuteur)), FDestination(std::move(ADestination)) {}
 
 void TCommandeTransfererLogHier::SerialiserParametres(IFormatter* AFormateur) {

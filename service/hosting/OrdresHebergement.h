@@ -27,7 +27,8 @@ class TCommandeChangementsInfosHebergement : public TCommandeReseau {
   TS_CLASSE(TCommandeChangementsInfosHebergement, TCommandeReseau)
   explicit TCommandeChangementsInfosHebergement(bool ALibererSurDerniereReference = true)
       : TCommandeReseau(ALibererSurDerniereReference) {}
-  TCommandeChangementsInfosHebergement(IPtr<IInterlocuteur> AInterlocuteur, TypeInfosHebergement AInfos);
+  TCommandeChangementsInfosHebergement(IPtr<IInterlocuteur> AInterlocuteur,
+                                       TypeInfosHebergement AInfos);
 
   // The two dates (64 bits), the message count (32 bits), then per message
   // its identifier, text, end of validity and readers' text form. Reading

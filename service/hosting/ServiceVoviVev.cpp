@@ -6,8 +6,8 @@
 namespace tessaron {
 
 void TServiceVoviVev::DeclarerProxies() {
-  RecenserProxy(
-      Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceVoviVev>(), false, KTousTypesDeClient));
+  RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceVoviVev>(),
+                                                         false, KTousTypesDeClient));
 }
 
 void TServiceVoviVev::Creer(const UString& AEmail, const TypeMotDePasseChiffre& AMotDePasse,
@@ -47,7 +47,8 @@ void TServiceVoviVev::ModifierEmail(uint32_t ANumeroVoviVev, const UString& AEma
   ModifierCompte(ANumeroVoviVev, [&](TypeVoviVev& v) { v.Email = AEmail; });
 }
 
-void TServiceVoviVev::ModifierMotDePasse(uint32_t ANumeroVoviVev, const TypeMotDePasseChiffre& AMotDePasse) {
+void TServiceVoviVev::ModifierMotDePasse(uint32_t ANumeroVoviVev,
+                                         const TypeMotDePasseChiffre& AMotDePasse) {
   ModifierCompte(ANumeroVoviVev, [&](TypeVoviVev& v) { v.MotDePasse = AMotDePasse; });
 }
 

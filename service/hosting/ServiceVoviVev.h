@@ -23,7 +23,8 @@ class TServiceVoviVev : public TServiceBase, public virtual IServiceVoviVev {
 
   // An account in ELE_DemandeCreation with that address and password; no
   // check of the address.
-  void Creer(const UString& AEmail, const TypeMotDePasseChiffre& AMotDePasse, uint32_t& ANumeroCree) override;
+  void Creer(const UString& AEmail, const TypeMotDePasseChiffre& AMotDePasse,
+             uint32_t& ANumeroCree) override;
   // Each raises EExceptionArticleInexistant for a missing account and the
   // default-article error for the default one, changing nothing.
   // The identifier given, ELE_Normal.
@@ -32,7 +33,8 @@ class TServiceVoviVev : public TServiceBase, public virtual IServiceVoviVev {
   void ModifierSurEchecCreation(uint32_t ANumeroVoviVev, const UString& AErreur) override;
   // The state kept.
   void ModifierEmail(uint32_t ANumeroVoviVev, const UString& AEmail) override;
-  void ModifierMotDePasse(uint32_t ANumeroVoviVev, const TypeMotDePasseChiffre& AMotDePasse) override;
+  void ModifierMotDePasse(uint32_t ANumeroVoviVev,
+                          const TypeMotDePasseChiffre& AMotDePasse) override;
 
  protected:
   void DeclarerProxies() override;

@@ -764,7 +764,9 @@ void TRequeteHttp::AffecterTimeOuts(int32_t AnResolveTimeout, int32_t AnConnectT
   F->DelaiReception = std::max(AnReceiveTimeout, 0);
 }
 
-void TRequeteHttp::AffecterDelaiTotal(int32_t ADelai) { F->DelaiTotal = std::max(ADelai, 0); }
+void TRequeteHttp::AffecterDelaiTotal(int32_t ADelai) {
+  F->DelaiTotal = std::max(ADelai, 0);
+}
 
 void TRequeteHttp::AjouterCertificatClient(UStringView AFichierPem) {
   F->CertificatPem = VersUtf8(AFichierPem);

@@ -6,7 +6,9 @@
 
 namespace tessaron {
 
-TThreadCommunicationReseau::~TThreadCommunicationReseau() { Attendre(); }
+TThreadCommunicationReseau::~TThreadCommunicationReseau() {
+  Attendre();
+}
 
 void TThreadCommunicationReseau::Attendre() {
   if (FFil.joinable()) FFil.join();
@@ -25,8 +27,9 @@ void TThreadCommunicationReseau::Lancer() {
 
 // ---------------------------------------------------------------------------
 
-TThreadRequeteHttp::TThreadRequeteHttp(UString AUrl, std::vector<uint8_t> ARequete, UString AEntetes,
-                                       UString AMethode, TypeTimeOutsRequeteHttp ATimeOuts)
+TThreadRequeteHttp::TThreadRequeteHttp(UString AUrl, std::vector<uint8_t> ARequete,
+                                       UString AEntetes, UString AMethode,
+                                       TypeTimeOutsRequeteHttp ATimeOuts)
     : FUrl(std::move(AUrl)),
       FMethode(std::move(AMethode)),
       FEntetes(std::move(AEntetes)),
@@ -39,13 +42,17 @@ TThreadRequeteHttp::TThreadRequeteHttp(UString AUrl, std::vector<uint8_t> AReque
 }
 
 // Joined here, while the fields the thread writes still exist.
-TThreadRequeteHttp::~TThreadRequeteHttp() { Attendre(); }
+TThreadRequeteHttp::~TThreadRequeteHttp() {
+  Attendre();
+}
 
 void TThreadRequeteHttp::Travail() {
   const TypeUrlDecomposee LUrl = DecomposerUrl(FUrl);
   TClientHttp LClient(nullptr, LUrl.NomServeur, LUrl.PortTcp);
-  TRequeteHttp LRequete(LClient, FMethode, LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false, u"HTTP/1.1");
-  LRequete.AffecterTimeOuts(FTimeOuts.Resolution, FTimeOuts.Connexion, FTimeOuts.Envoi, FTimeOuts.Reception);
+  TRequeteHttp LRequete(LClient, FMethode, LUrl.ParamUrl + LUrl.ExtraInfo, LUrl.Https, false,
+                        u"HTTP/1.1");
+  LRequete.AffecterTimeOuts(FTimeOuts.Resolution, FTimeOuts.Connexion, FTimeOuts.Envoi,
+                            FTimeOuts.Reception);
   LRequete.AffecterDelaiTotal(FTimeOuts.Total);
   LRequete.Executer(FRequete, FEntetes, false);
   FReponse = LRequete.Reponse();
@@ -55,7 +62,8 @@ void TThreadRequeteHttp::Travail() {
 
 // ---------------------------------------------------------------------------
 
-TServiceCommunicationReseauThreadSecondaire::~TServiceCommunicationReseauThreadSecondaire() = default;
+TServiceCommunicationReseauThreadSecondaire::~TServiceCommunicationReseauThreadSecondaire() =
+    default;
 
 void TServiceCommunicationReseauThreadSecondaire::Demarrer() {
   TServicesApplication::Ajouter(IPtr<IServiceCorva>(this), dsiIdle, psiIndifferent, true);

@@ -64,8 +64,8 @@ struct TypeTimeOutsRequeteHttp {
 // message is the status text; the answer's bytes are kept all the same.
 class TThreadRequeteHttp final : public TThreadCommunicationReseau {
  public:
-  TThreadRequeteHttp(UString AUrl, std::vector<uint8_t> ARequete, UString AEntetes, UString AMethode,
-                     TypeTimeOutsRequeteHttp ATimeOuts = {});
+  TThreadRequeteHttp(UString AUrl, std::vector<uint8_t> ARequete, UString AEntetes,
+                     UString AMethode, TypeTimeOutsRequeteHttp ATimeOuts = {});
   ~TThreadRequeteHttp() override;
 
   const std::vector<uint8_t>& Reponse() const { return FReponse; }
@@ -96,7 +96,9 @@ class TServiceCommunicationReseauThreadSecondaire : public TObjetInterfacable,
   ~TServiceCommunicationReseauThreadSecondaire() override;
 
   // Takes the running thread.
-  void SetThread(std::unique_ptr<TThreadCommunicationReseau> AThread) { FThread = std::move(AThread); }
+  void SetThread(std::unique_ptr<TThreadCommunicationReseau> AThread) {
+    FThread = std::move(AThread);
+  }
   // Joins the idle main-loop services, active.
   void Demarrer();
 

@@ -6,11 +6,13 @@
 namespace tessaron {
 
 TServiceRequeteHttpThreadSecondaireBaseXi::TServiceRequeteHttpThreadSecondaireBaseXi(
-    TBaseXi* ABase, TGestionnaireInvocateursMultiples* AGestionnaire, IDetenteurRequetesHttpBaseXi* ADetenteur)
+    TBaseXi* ABase, TGestionnaireInvocateursMultiples* AGestionnaire,
+    IDetenteurRequetesHttpBaseXi* ADetenteur)
     : FBase(ABase), FGestionnaire(AGestionnaire), FDetenteur(ADetenteur) {
   if (FGestionnaire)
     FGestionnaire->GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->Abonner(
-        TNotifOpenCloseBaseXi::De<&TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase>(this));
+        TNotifOpenCloseBaseXi::De<
+            &TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase>(this));
   if (FDetenteur) FDetenteur->RequeteCreee(this);
 }
 
@@ -18,11 +20,12 @@ TServiceRequeteHttpThreadSecondaireBaseXi::~TServiceRequeteHttpThreadSecondaireB
   if (FDetenteur) FDetenteur->RequeteDetruite(this);
   if (FGestionnaire)
     FGestionnaire->GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->Desabonner(
-        TNotifOpenCloseBaseXi::De<&TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase>(this));
+        TNotifOpenCloseBaseXi::De<
+            &TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase>(this));
 }
 
-void TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase(TBaseXi* ABase,
-                                                                          TypeOperationOuverture AOperation) {
+void TServiceRequeteHttpThreadSecondaireBaseXi::SurOuvertureFermetureBase(
+    TBaseXi* ABase, TypeOperationOuverture AOperation) {
   if (AOperation == cNotifApresFermeture && ABase != nullptr && ABase == FBase) SetBase(nullptr);
 }
 

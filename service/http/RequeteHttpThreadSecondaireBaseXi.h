@@ -26,7 +26,8 @@ class IDetenteurRequetesHttpBaseXi {
 class TServiceRequeteHttpThreadSecondaireBaseXi : public TServiceRequeteHttpThreadSecondaire {
  public:
   TS_CLASSE(TServiceRequeteHttpThreadSecondaireBaseXi, TServiceRequeteHttpThreadSecondaire)
-  TServiceRequeteHttpThreadSecondaireBaseXi(TBaseXi* ABase, TGestionnaireInvocateursMultiples* AGestionnaire,
+  TServiceRequeteHttpThreadSecondaireBaseXi(TBaseXi* ABase,
+                                            TGestionnaireInvocateursMultiples* AGestionnaire,
                                             IDetenteurRequetesHttpBaseXi* ADetenteur = nullptr);
   ~TServiceRequeteHttpThreadSecondaireBaseXi() override;
 

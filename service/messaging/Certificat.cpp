@@ -83,7 +83,8 @@ bool LireFichierPem(const std::string& AChemin, std::string& AContenu) {
 bool EcrireFichierPem(const std::string& AChemin, const std::string& AContenu, mode_t AMode) {
   const std::string LTemp = AChemin + ".tmp";
   SystemeFichiers().Supprimer(LTemp);
-  const int f = SystemeFichiers().Ouvrir(LTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, AMode);
+  const int f =
+      SystemeFichiers().Ouvrir(LTemp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, AMode);
   if (f < 0) return false;
   size_t n = 0;
   bool LOk = SystemeFichiers().ChangerModeOuvert(f, AMode) == 0;
@@ -150,16 +151,18 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
       return r;
     }
     TBioCertificat b(BIO_new(BIO_s_mem()));
-    const unsigned long LForme = ATypeNom == CERT_SIMPLE_NAME_STR
-                                     ? (XN_FLAG_SEP_SPLUS_SPC | XN_FLAG_DN_REV | XN_FLAG_FN_NONE | ASN1_STRFLGS_UTF8_CONVERT)
-                                     : (XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_DN_REV | XN_FLAG_FN_SN | ASN1_STRFLGS_UTF8_CONVERT);
+    const unsigned long LForme =
+        ATypeNom == CERT_SIMPLE_NAME_STR
+            ? (XN_FLAG_SEP_SPLUS_SPC | XN_FLAG_DN_REV | XN_FLAG_FN_NONE | ASN1_STRFLGS_UTF8_CONVERT)
+            : (XN_FLAG_SEP_CPLUS_SPC | XN_FLAG_DN_REV | XN_FLAG_FN_SN | ASN1_STRFLGS_UTF8_CONVERT);
     X509_NAME_print_ex(b.get(), n, 0, LForme);
     return TexteBioCertificat(b.get());
   }
   TypeUsagesCertificat Usages() override {
     TypeUsagesCertificat r;
     if (!FContexte) return r;
-    auto* u = static_cast<EXTENDED_KEY_USAGE*>(X509_get_ext_d2i(FContexte, NID_ext_key_usage, nullptr, nullptr));
+    auto* u = static_cast<EXTENDED_KEY_USAGE*>(
+        X509_get_ext_d2i(FContexte, NID_ext_key_usage, nullptr, nullptr));
     if (!u) return r;
     for (int i = 0; i < sk_ASN1_OBJECT_num(u); ++i) {
       char t[80];
@@ -170,11 +173,16 @@ class TCertificat : public TObjetInterfacable, public virtual ICertificat {
     EXTENDED_KEY_USAGE_free(u);
     return r;
   }
-  TDateTime DateDebutValidite() override { return FContexte ? DateLocaleCertificat(X509_get0_notBefore(FContexte)) : TDateTime(0); }
-  TDateTime DateFinValidite() override { return FContexte ? DateLocaleCertificat(X509_get0_notAfter(FContexte)) : TDateTime(0); }
+  TDateTime DateDebutValidite() override {
+    return FContexte ? DateLocaleCertificat(X509_get0_notBefore(FContexte)) : TDateTime(0);
+  }
+  TDateTime DateFinValidite() override {
+    return FContexte ? DateLocaleCertificat(X509_get0_notAfter(FContexte)) : TDateTime(0);
+  }
   void Empreinte(TypeEmpreinteSHA1& AEmpreinte) override {
     unsigned int n = 0;
-    if (!FContexte || X509_digest(FContexte, EVP_sha1(), AEmpreinte.data(), &n) != 1 || n != AEmpreinte.size())
+    if (!FContexte || X509_digest(FContexte, EVP_sha1(), AEmpreinte.data(), &n) != 1 ||
+        n != AEmpreinte.size())
       throw ErreurCertificat(RS_EmpreinteCertificat, EINVAL);
   }
   bool APourClePrivee(bool& AAClePrivee) override {
@@ -250,14 +258,16 @@ IPtr<TCertificat> LireFichierCertificat(const std::string& AChemin) {
     const unsigned char* p = LDonnees;
     if (n == "CERTIFICATE" && !r->Contexte()) {
       r->AffecterContexte(d2i_X509(nullptr, &p, LLongueur));
-    } else if ((n == "PRIVATE KEY" || n == "RSA PRIVATE KEY" || n == "EC PRIVATE KEY") && !r->Cle()) {
+    } else if ((n == "PRIVATE KEY" || n == "RSA PRIVATE KEY" || n == "EC PRIVATE KEY") &&
+               !r->Cle()) {
       r->AffecterCle(d2i_AutoPrivateKey(nullptr, &p, LLongueur), AChemin);
     }
     OPENSSL_free(LNom);
     OPENSSL_free(LEntete);
     OPENSSL_free(LDonnees);
   }
-  if (!r->Contexte()) throw ErreurCertificat(RS_DeserialisationCertificat, EINVAL, DepuisUtf8(AChemin));
+  if (!r->Contexte())
+    throw ErreurCertificat(RS_DeserialisationCertificat, EINVAL, DepuisUtf8(AChemin));
   return r;
 }
 
@@ -276,7 +286,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
     return r;
   }
 
-  IPtr<ICertificat> AjouterCertificat(const IPtr<ICertificat>& ACertificat, UStringView ASddl) override {
+  IPtr<ICertificat> AjouterCertificat(const IPtr<ICertificat>& ACertificat,
+                                      UStringView ASddl) override {
     X509* x = ACertificat ? ACertificat->Contexte() : nullptr;
     if (!x || FDossier.empty()) throw ErreurCertificat(RS_AjoutCertificatImpossible, EINVAL);
     TypeEmpreinteSHA1 LEmpreinte;
@@ -285,7 +296,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
     EVP_PKEY* LCle = LSource ? LSource->Cle() : nullptr;
     TBioCertificat b(BIO_new(BIO_s_mem()));
     if (!b || PEM_write_bio_X509(b.get(), x) != 1 ||
-        (LCle && PEM_write_bio_PrivateKey(b.get(), LCle, nullptr, nullptr, 0, nullptr, nullptr) != 1))
+        (LCle &&
+         PEM_write_bio_PrivateKey(b.get(), LCle, nullptr, nullptr, 0, nullptr, nullptr) != 1))
       throw ErreurCertificat(RS_AjoutCertificatImpossible, EINVAL);
     char* p = nullptr;
     const long n = BIO_get_mem_data(b.get(), &p);
@@ -295,7 +307,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
       throw CreerExceptionDerniereErreur(RS_AjoutCertificatImpossible);
     auto r = LireFichierCertificat(LChemin);
     bool LAClePrivee = false;
-    if (!ASddl.empty() && r->APourClePrivee(LAClePrivee) && LAClePrivee) r->ModifierDroitsClePrivee(ASddl);
+    if (!ASddl.empty() && r->APourClePrivee(LAClePrivee) && LAClePrivee)
+      r->ModifierDroitsClePrivee(ASddl);
     return r;
   }
 
@@ -311,7 +324,8 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
   IPtr<ICertificat> ChercherParSujet(UStringView ATexte) override {
     const UString LCherche = MajusculesLocale(ATexte);
     for (auto& c : Certificats())
-      if (MajusculesLocale(c->NomSujet(CERT_X500_NAME_STR)).find(LCherche) != UString::npos) return c;
+      if (MajusculesLocale(c->NomSujet(CERT_X500_NAME_STR)).find(LCherche) != UString::npos)
+        return c;
     return {};
   }
 
@@ -338,20 +352,26 @@ class TMagasinCertificats : public TObjetInterfacable, public virtual IMagasinCe
 
 }  // namespace
 
-IPtr<ICertificat> CreerCertificat() { return Nouveau<TCertificat>(); }
+IPtr<ICertificat> CreerCertificat() {
+  return Nouveau<TCertificat>();
+}
 
-IPtr<IMagasinCertificats> CreerMagasinCertificats() { return Nouveau<TMagasinCertificats>(); }
+IPtr<IMagasinCertificats> CreerMagasinCertificats() {
+  return Nouveau<TMagasinCertificats>();
+}
 
 IPtr<IMagasinCertificats> OuvrirMagasinCertificats(UStringView ANom, bool AMachine) {
   auto LErreur = [&](int ACode) {
-    return Exception(Format(RS_OuvertureMagasinImpossible,
-                            {ANom, static_cast<uint32_t>(ACode),
-                             CreerExceptionSysteme(u"%1:s", static_cast<uint32_t>(ACode)).Message()}));
+    return Exception(
+        Format(RS_OuvertureMagasinImpossible,
+               {ANom, static_cast<uint32_t>(ACode),
+                CreerExceptionSysteme(u"%1:s", static_cast<uint32_t>(ACode)).Message()}));
   };
   if (ANom.empty() || ANom == u"." || ANom == u".." || ANom.find(u'/') != UStringView::npos ||
       ANom.find(u'\\') != UStringView::npos || ANom.find(u'\0') != UStringView::npos)
     throw LErreur(EINVAL);
-  const UString LRacine = AMachine ? RepertoireRacineDonnees() : RepertoireConfigurationUtilisateur();
+  const UString LRacine =
+      AMachine ? RepertoireRacineDonnees() : RepertoireConfigurationUtilisateur();
   const std::string LDossier = VersUtf8(LRacine) + "/certificats/" + VersUtf8(ANom);
   struct stat LEtat {};
   if (SystemeFichiers().EtatLien(LDossier, &LEtat) != 0) throw LErreur(errno);

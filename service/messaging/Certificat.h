@@ -35,8 +35,8 @@ struct TypeUsagesCertificat {
 };
 
 // Name forms of NomSujet (the platform's values).
-inline constexpr uint32_t CERT_SIMPLE_NAME_STR = 1;  // the values, "; " between them
-inline constexpr uint32_t CERT_X500_NAME_STR = 3;    // "CN=..., O=..."
+inline constexpr uint32_t CERT_SIMPLE_NAME_STR = 1;           // the values, "; " between them
+inline constexpr uint32_t CERT_X500_NAME_STR = 3;             // "CN=..., O=..."
 inline constexpr uint32_t CERT_NAME_SIMPLE_DISPLAY_TYPE = 4;  // the common name
 
 struct ICertificat : public virtual IInterface {
@@ -80,7 +80,8 @@ struct IMagasinCertificats : public virtual IInterface {
   // Writes the certificate (with its private key, if it has one) as
   // "<thumbprint>.pem", replacing the same certificate; returns the stored
   // copy. With ASddl, a private key gets the rights of ModifierDroitsClePrivee.
-  virtual IPtr<ICertificat> AjouterCertificat(const IPtr<ICertificat>& ACertificat, UStringView ASddl) = 0;
+  virtual IPtr<ICertificat> AjouterCertificat(const IPtr<ICertificat>& ACertificat,
+                                              UStringView ASddl) = 0;
   // None when nothing matches.
   virtual IPtr<ICertificat> ChercherParEmpreinte(const TypeEmpreinteSHA1& AEmpreinte) = 0;
   // The first whose subject ("CN=..., O=...") contains the text, ignoring case.

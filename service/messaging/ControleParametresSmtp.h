@@ -40,9 +40,8 @@ bool ChiffreVide(const TValeurChiffree<AMode, ATaille>& AValeur) {
 // and the time-out are not looked at.
 template <class TParametres>
 bool ParametresSmtpIncomplets(const TParametres& AParametres) {
-  if (!AParametres.Confirmes || AParametres.NomServeur.empty() ||
-      AParametres.PortTcpServeur == 0 || AParametres.NomExpediteur.empty() ||
-      AParametres.AdresseExpediteur.empty())
+  if (!AParametres.Confirmes || AParametres.NomServeur.empty() || AParametres.PortTcpServeur == 0 ||
+      AParametres.NomExpediteur.empty() || AParametres.AdresseExpediteur.empty())
     return true;
   if (AParametres.ConserverUneCopie && AParametres.AdresseDesCopies.empty()) return true;
   return AParametres.AvecAuthentification &&

@@ -40,7 +40,9 @@ uint32_t EntierProfil(UStringView ATexte, uint32_t AMaximum) {
   return v > AMaximum ? 0 : uint32_t(v);
 }
 
-bool BooleenProfil(UStringView ATexte) { return MajusculesLocale(ATexte) == u"TRUE"; }
+bool BooleenProfil(UStringView ATexte) {
+  return MajusculesLocale(ATexte) == u"TRUE";
+}
 
 int ChiffreHexaProfil(char16_t c) {
   if (c >= u'0' && c <= u'9') return c - u'0';
@@ -144,7 +146,8 @@ void EcrireProfilsMessagerie(const TNoeudXML& AElement, const TArrayProfilMessag
   }
 }
 
-TGestionProfilsMessagerie::TGestionProfilsMessagerie(IPtr<IPersistanceParametresApplicatif> AParametres)
+TGestionProfilsMessagerie::TGestionProfilsMessagerie(
+    IPtr<IPersistanceParametresApplicatif> AParametres)
     : TObjetInterfacable(true), FParametres(std::move(AParametres)) {
   Relire();
 }
@@ -166,11 +169,13 @@ TArrayProfilMessagerie TGestionProfilsMessagerie::RecupererListe() {
   return r;
 }
 
-void TGestionProfilsMessagerie::VerifierNom(const UString& ANom, const UString* AIdentifiantExclu) const {
+void TGestionProfilsMessagerie::VerifierNom(const UString& ANom,
+                                            const UString* AIdentifiantExclu) const {
   const UString LNom = MajusculesLocale(ANom);
   for (const auto& [i, p] : FProfils) {
     if (AIdentifiantExclu && i == *AIdentifiantExclu) continue;
-    if (MajusculesLocale(p.Nom) == LNom) throw Exception(Format(RS_ProfilMessagerieNomExistant, {ANom}));
+    if (MajusculesLocale(p.Nom) == LNom)
+      throw Exception(Format(RS_ProfilMessagerieNomExistant, {ANom}));
   }
 }
 
@@ -182,7 +187,8 @@ void TGestionProfilsMessagerie::AjouterProfil(const TypeProfilMessagerie& AProfi
   Enregistrer();
 }
 
-void TGestionProfilsMessagerie::ModifierProfil(const UString& AIdentifiant, const TypeProfilMessagerie& AProfil) {
+void TGestionProfilsMessagerie::ModifierProfil(const UString& AIdentifiant,
+                                               const TypeProfilMessagerie& AProfil) {
   VerifierNom(AProfil.Nom, &AIdentifiant);
   TypeProfilMessagerie p = AProfil;
   // The profile is stored under the identifier it is reached by.
@@ -205,7 +211,9 @@ void TGestionProfilsMessagerie::Enregistrer() {
   FParametres->Enregistrer();
 }
 
-bool TypeParametresSmtp::SontIncomplets() const { return ParametresSmtpIncomplets(*this); }
+bool TypeParametresSmtp::SontIncomplets() const {
+  return ParametresSmtpIncomplets(*this);
+}
 
 IPtr<IGestionProfilsMessagerie> GetGestionProfilsMessagerie() {
   return GetExtensionTypee<IGestionProfilsMessagerie>();

@@ -22,7 +22,8 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_ProfilMessagerieNomExistant, u"Un profil de messagerie existe déjà avec ce nom (%s)");
+TS_RESOURCESTRING(RS_ProfilMessagerieNomExistant,
+                  u"Un profil de messagerie existe déjà avec ce nom (%s)");
 
 struct TypeParametresSmtp {
   bool Confirmes = false;
@@ -46,9 +47,10 @@ struct TypeParametresSmtp {
   bool SontIncomplets() const;
 };
 TS_DECRIRE_RECORD(TypeParametresSmtp,
-                  (Confirmes, NomServeur, PortTcpServeur, NomExpediteur, AdresseExpediteur, AdresseReponse,
-                   ConserverUneCopie, AdresseDesCopies, TousEnCopieCachee, AvecAuthentification, Identifiant,
-                   MotDePasse, TLSImplicite, IgnorerStartTls, TimeOut))
+                  (Confirmes, NomServeur, PortTcpServeur, NomExpediteur, AdresseExpediteur,
+                   AdresseReponse, ConserverUneCopie, AdresseDesCopies, TousEnCopieCachee,
+                   AvecAuthentification, Identifiant, MotDePasse, TLSImplicite, IgnorerStartTls,
+                   TimeOut))
 
 struct TypeProfilMessagerie {
   UString Identifiant;
@@ -77,7 +79,8 @@ struct IGestionProfilsMessagerie : public virtual IInterface {
   virtual void SupprimerProfil(const UString& AIdentifiant) = 0;
 };
 
-class TGestionProfilsMessagerie : public TObjetInterfacable, public virtual IGestionProfilsMessagerie {
+class TGestionProfilsMessagerie : public TObjetInterfacable,
+                                  public virtual IGestionProfilsMessagerie {
  public:
   TS_CLASSE(TGestionProfilsMessagerie, TObjetInterfacable)
   TS_INTERFACES(IGestionProfilsMessagerie)
@@ -109,6 +112,8 @@ void EcrireProfilsMessagerie(const TNoeudXML& AElement, const TArrayProfilMessag
 // The object registered in the service locator; nil when none.
 IPtr<IGestionProfilsMessagerie> GetGestionProfilsMessagerie();
 // The same under the name of the administration interfaces' accessors.
-inline IPtr<IGestionProfilsMessagerie> ExtensionGestionProfilsMessagerie() { return GetGestionProfilsMessagerie(); }
+inline IPtr<IGestionProfilsMessagerie> ExtensionGestionProfilsMessagerie() {
+  return GetGestionProfilsMessagerie();
+}
 
 }  // namespace tessaron

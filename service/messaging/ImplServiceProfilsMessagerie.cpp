@@ -7,24 +7,30 @@
 
 namespace tessaron {
 
-class TServiceProfilsMessagerie : public TServiceInvocable, public virtual IServiceProfilsMessagerie {
+class TServiceProfilsMessagerie : public TServiceInvocable,
+                                  public virtual IServiceProfilsMessagerie {
  public:
   TS_CLASSE(TServiceProfilsMessagerie, TServiceInvocable)
   TS_INTERFACES(IServiceProfilsMessagerie)
-  TServiceProfilsMessagerie(TListeProxiesServicesInvocables* AListe, IPtr<IGestionProfilsMessagerie> AGestion)
+  TServiceProfilsMessagerie(TListeProxiesServicesInvocables* AListe,
+                            IPtr<IGestionProfilsMessagerie> AGestion)
       : TServiceInvocable(AListe), FGestion(std::move(AGestion)) {}
 
   std::vector<TypeProfilMessagerie> RecupererListe() override { return FGestion->RecupererListe(); }
-  void AjouterProfil(const TypeProfilMessagerie& AProfil) override { FGestion->AjouterProfil(AProfil); }
+  void AjouterProfil(const TypeProfilMessagerie& AProfil) override {
+    FGestion->AjouterProfil(AProfil);
+  }
   void ModifierProfil(const UString& AIdentifiant, const TypeProfilMessagerie& AProfil) override {
     FGestion->ModifierProfil(AIdentifiant, AProfil);
   }
-  void SupprimerProfil(const UString& AIdentifiant) override { FGestion->SupprimerProfil(AIdentifiant); }
+  void SupprimerProfil(const UString& AIdentifiant) override {
+    FGestion->SupprimerProfil(AIdentifiant);
+  }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceProfilsMessagerie>(), false,
-                                                          KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceProfilsMessagerie>(), false, KTousTypesDeClient));
   }
 
  private:

@@ -19,11 +19,13 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_SseEtatInvalide,
-                  u"\"%s\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan Engine.");
+TS_RESOURCESTRING(
+    RS_SseEtatInvalide,
+    u"\"%s\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan Engine.");
 TS_RESOURCESTRING(RS_SseAdresseInvalide, u"\"%s\" n'est pas une adresse IP v4 valide.");
 TS_RESOURCESTRING(RS_SsePortInvalide, u"\"%s\" n'est pas un port TCP valide.");
-TS_RESOURCESTRING(RS_SseNonEnregistre, u"Impossible d'enregistrer les paramètres de l'antivirus (%s)");
+TS_RESOURCESTRING(RS_SseNonEnregistre,
+                  u"Impossible d'enregistrer les paramètres de l'antivirus (%s)");
 
 namespace {
 
@@ -73,7 +75,8 @@ void TypeParametresSse::SetNomServeur(UStringView ANom) {
   if (::getaddrinfo(VersUtf8(ANom).c_str(), nullptr, &LIndications, &LResultat) != 0) return;
   for (addrinfo* a = LResultat; a; a = a->ai_next)
     if (a->ai_family == AF_INET) {
-      std::memcpy(FAdresseIpServeur.data(), &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, 4);
+      std::memcpy(FAdresseIpServeur.data(),
+                  &reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr, 4);
       break;
     }
   ::freeaddrinfo(LResultat);
@@ -81,21 +84,24 @@ void TypeParametresSse::SetNomServeur(UStringView ANom) {
 
 UString TypeParametresSse::GetAdresseIpTexte() const {
   const auto& a = FAdresseIpServeur;
-  return DepuisUtf8(std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) + "." +
-                    std::to_string(a[3]));
+  return DepuisUtf8(std::to_string(a[0]) + "." + std::to_string(a[1]) + "." + std::to_string(a[2]) +
+                    "." + std::to_string(a[3]));
 }
 
 void TypeParametresSse::SetAdresseIpTexte(UStringView ATexte) {
   in_addr LAdresse{};
   // inet_pton takes the strict dotted form only; the broadcast address is
   // refused as the platform's parser does.
-  if (!EstTexteAnsiSse(ATexte) || ATexte.size() > 15 || ::inet_pton(AF_INET, VersUtf8(ATexte).c_str(), &LAdresse) != 1 ||
+  if (!EstTexteAnsiSse(ATexte) || ATexte.size() > 15 ||
+      ::inet_pton(AF_INET, VersUtf8(ATexte).c_str(), &LAdresse) != 1 ||
       LAdresse.s_addr == INADDR_BROADCAST)
     throw Exception(Format(RS_SseAdresseInvalide, {UString(ATexte)}));
   std::memcpy(FAdresseIpServeur.data(), &LAdresse, 4);
 }
 
-UString TypeParametresSse::GetPortTexte() const { return DepuisUtf8(std::to_string(FPortTcpServeur)); }
+UString TypeParametresSse::GetPortTexte() const {
+  return DepuisUtf8(std::to_string(FPortTcpServeur));
+}
 
 void TypeParametresSse::SetPortTexte(UStringView ATexte) {
   UStringView t = ATexte;
@@ -125,8 +131,11 @@ UString TypeParametresSse::GetLibelleServeur() const {
 
 // ---- TParametresAntiVirus ------------------------------------------------------
 
-TParametresAntiVirus::TParametresAntiVirus(IPtr<IPersistanceParametresApplicatif> AParametres, UString ATypeDeClient)
-    : TObjetInterfacable(true), FParametres(std::move(AParametres)), FTypeDeClient(std::move(ATypeDeClient)) {}
+TParametresAntiVirus::TParametresAntiVirus(IPtr<IPersistanceParametresApplicatif> AParametres,
+                                           UString ATypeDeClient)
+    : TObjetInterfacable(true),
+      FParametres(std::move(AParametres)),
+      FTypeDeClient(std::move(ATypeDeClient)) {}
 
 TypeParametresSse TParametresAntiVirus::GetParametresSse() {
   if (FLu) return FCache;
@@ -135,7 +144,8 @@ TypeParametresSse TParametresAntiVirus::GetParametresSse() {
   TNoeudXML LElement;
   int32_t LVersion = 0;
   bool LConfiguration = false;
-  if (FParametres && FParametres->ChercherElement(KElementSse, LElement, LVersion, LConfiguration) && LElement) {
+  if (FParametres &&
+      FParametres->ChercherElement(KElementSse, LElement, LVersion, LConfiguration) && LElement) {
     UString t;
     if (TexteEnfantSse(LElement, u"InterrogerServeur", t)) p.SetInterrogerServeurTexte(t);
     if (TexteEnfantSse(LElement, u"AdresseIpServeur", t)) p.SetAdresseIpTexte(t);
@@ -161,9 +171,12 @@ void TParametresAntiVirus::SetParametresSse(const TypeParametresSse& AParametres
     FCache.FTypeDeClient = FTypeDeClient;
     FLu = true;
   }
-  if (!FParametres->Enregistrer()) throw EWriteError(Format(RS_SseNonEnregistre, {UString(KElementSse)}));
+  if (!FParametres->Enregistrer())
+    throw EWriteError(Format(RS_SseNonEnregistre, {UString(KElementSse)}));
 }
 
-IPtr<IStockageParametresSse> GetStockageParametresSse() { return GetExtensionTypee<IStockageParametresSse>(); }
+IPtr<IStockageParametresSse> GetStockageParametresSse() {
+  return GetExtensionTypee<IStockageParametresSse>();
+}
 
 }  // namespace tessaron

@@ -9,7 +9,8 @@ namespace tessaron {
 
 // The idle main-loop service that runs Verifier; it holds its owner
 // uncounted (the owner unregisters it before it goes).
-class TGestionAttenteMaxInterlocuteurServiceCommunication::TServiceAttenteMax : public TServiceCorvaNonReentrant {
+class TGestionAttenteMaxInterlocuteurServiceCommunication::TServiceAttenteMax
+    : public TServiceCorvaNonReentrant {
  public:
   TS_CLASSE(TServiceAttenteMax, TServiceCorvaNonReentrant)
   explicit TServiceAttenteMax(TGestionAttenteMaxInterlocuteurServiceCommunication* AGestion)
@@ -29,12 +30,14 @@ uint32_t TickCountBoucle() {
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(t).count());
 }
 
-TGestionAttenteMaxInterlocuteurServiceCommunication::TGestionAttenteMaxInterlocuteurServiceCommunication()
+TGestionAttenteMaxInterlocuteurServiceCommunication::
+    TGestionAttenteMaxInterlocuteurServiceCommunication()
     : TObjetInterfacable(true), FService(Nouveau<TServiceAttenteMax>(this)) {
   TServicesApplication::Ajouter(IPtr<IServiceCorva>(FService), dsiIdle, psiEnPremier, false);
 }
 
-TGestionAttenteMaxInterlocuteurServiceCommunication::~TGestionAttenteMaxInterlocuteurServiceCommunication() {
+TGestionAttenteMaxInterlocuteurServiceCommunication::
+    ~TGestionAttenteMaxInterlocuteurServiceCommunication() {
   Activer(false);
   FService->Oublier();
   TServicesApplication::Enlever(IPtr<IServiceCorva>(FService));
@@ -59,7 +62,8 @@ void TGestionAttenteMaxInterlocuteurServiceCommunication::DebutAttenteAppelSynch
 void TGestionAttenteMaxInterlocuteurServiceCommunication::FinAttenteAppelSynchrone(
     const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) {
   for (auto it = FAppelsEnCours.begin(); it != FAppelsEnCours.end(); ++it) {
-    if (it->Interlocuteur.get() != AInterlocuteur.get() || it->NumeroAppel != ANumeroAppel) continue;
+    if (it->Interlocuteur.get() != AInterlocuteur.get() || it->NumeroAppel != ANumeroAppel)
+      continue;
     FAppelsEnCours.erase(it);
     break;
   }

@@ -22,9 +22,12 @@ struct TypeAppelEnCours {
 };
 
 struct IGestionAttenteMaxInterlocuteurServiceCommunication : public virtual IInterface {
-  TS_INTERFACE(IGestionAttenteMaxInterlocuteurServiceCommunication, "{10E098C7-0DD6-4D16-A84D-F2928D0E8446}");
-  virtual void DebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
-  virtual void FinAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) = 0;
+  TS_INTERFACE(IGestionAttenteMaxInterlocuteurServiceCommunication,
+               "{10E098C7-0DD6-4D16-A84D-F2928D0E8446}");
+  virtual void DebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                          int32_t ANumeroAppel) = 0;
+  virtual void FinAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                        int32_t ANumeroAppel) = 0;
 };
 
 // The milliseconds of the main loop's clock, modulo 2^32.
@@ -40,9 +43,11 @@ class TGestionAttenteMaxInterlocuteurServiceCommunication
   TGestionAttenteMaxInterlocuteurServiceCommunication();
 
   // Appends the call and activates the checks.
-  void DebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) override;
+  void DebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                  int32_t ANumeroAppel) override;
   // Removes the first entry of that call; the last one gone stops the checks.
-  void FinAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur, int32_t ANumeroAppel) override;
+  void FinAttenteAppelSynchrone(const IPtr<IInterlocuteur>& AInterlocuteur,
+                                int32_t ANumeroAppel) override;
   // One check of the calls in progress (the main-loop service's work).
   virtual void Verifier() = 0;
 

@@ -19,10 +19,10 @@ namespace {
 // The SIDs that SDDL writes with two letters and that a descriptor of the
 // system may name.
 constexpr std::u16string_view KAliasSid[] = {
-    u"AN", u"AO", u"AU", u"BA", u"BG", u"BO", u"BU", u"CA", u"CG", u"CO", u"DA", u"DC", u"DD",
-    u"DG", u"DU", u"EA", u"ED", u"HI", u"IU", u"LA", u"LG", u"LS", u"LW", u"ME", u"NO", u"NS", u"NU", u"OW", u"PA",
-    u"PO", u"PS", u"PU", u"RC", u"RD", u"RE", u"RO", u"RS", u"RU", u"SA", u"SO", u"SU", u"SY",
-    u"WD", u"WR"};
+    u"AN", u"AO", u"AU", u"BA", u"BG", u"BO", u"BU", u"CA", u"CG", u"CO", u"DA",
+    u"DC", u"DD", u"DG", u"DU", u"EA", u"ED", u"HI", u"IU", u"LA", u"LG", u"LS",
+    u"LW", u"ME", u"NO", u"NS", u"NU", u"OW", u"PA", u"PO", u"PS", u"PU", u"RC",
+    u"RD", u"RE", u"RO", u"RS", u"RU", u"SA", u"SO", u"SU", u"SY", u"WD", u"WR"};
 
 // A SID read from SDDL; Unix accounts are written as Samba maps them:
 // S-1-22-1-<uid> for a user, S-1-22-2-<gid> for a group.
@@ -117,9 +117,12 @@ class TLecteurSddl {
     while (FPosition < FTexte.size() && FTexte[FPosition] != u'(' &&
            !(FPosition + 1 < FTexte.size() && FTexte[FPosition + 1] == u':')) {
       const std::u16string_view r = FTexte.substr(FPosition);
-      if (r.starts_with(u"AI") || r.starts_with(u"AR")) FPosition += 2;
-      else if (r.starts_with(u"P")) FPosition += 1;
-      else return false;
+      if (r.starts_with(u"AI") || r.starts_with(u"AR"))
+        FPosition += 2;
+      else if (r.starts_with(u"P"))
+        FPosition += 1;
+      else
+        return false;
     }
     while (FPosition < FTexte.size() && FTexte[FPosition] == u'(')
       if (!LireEntree()) return false;
@@ -135,12 +138,14 @@ class TLecteurSddl {
     size_t d = 0;
     for (;;) {
       const size_t p = LEntree.find(u';', d);
-      LChamps.push_back(LEntree.substr(d, p == std::u16string_view::npos ? std::u16string_view::npos : p - d));
+      LChamps.push_back(
+          LEntree.substr(d, p == std::u16string_view::npos ? std::u16string_view::npos : p - d));
       if (p == std::u16string_view::npos) break;
       d = p + 1;
     }
     if (LChamps.size() != 6) return false;
-    static constexpr std::u16string_view KGenres[] = {u"A", u"D", u"OA", u"OD", u"AU", u"AL", u"OU", u"OL", u"ML"};
+    static constexpr std::u16string_view KGenres[] = {u"A",  u"D",  u"OA", u"OD", u"AU",
+                                                      u"AL", u"OU", u"OL", u"ML"};
     bool LGenreConnu = false;
     for (auto g : KGenres) LGenreConnu = LGenreConnu || g == LChamps[0];
     if (!LGenreConnu || !DeuxLettres(LChamps[1], true) || !Droits(LChamps[2])) return false;
@@ -165,7 +170,8 @@ class TLecteurSddl {
     if (ATexte.starts_with(u"0x") || ATexte.starts_with(u"0X")) {
       if (ATexte.size() == 2 || ATexte.size() > 10) return false;
       for (char16_t c : ATexte.substr(2))
-        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'))) return false;
+        if (!((c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F')))
+          return false;
       return true;
     }
     return DeuxLettres(ATexte, false);
@@ -193,7 +199,8 @@ class TDroitsWindows : public TObjetInterfacable, public virtual IDroitsWindows 
       group LGroupe{};
       group* LResultat = nullptr;
       std::vector<char> LTampon(16384);
-      if (::getgrnam_r(LNom.c_str(), &LGroupe, LTampon.data(), LTampon.size(), &LResultat) == 0 && LResultat)
+      if (::getgrnam_r(LNom.c_str(), &LGroupe, LTampon.data(), LTampon.size(), &LResultat) == 0 &&
+          LResultat)
         FAttributs.Groupe = LGroupe.gr_gid;
     }
     FAttributs.Mode = FAttributs.Groupe == static_cast<gid_t>(-1) ? 0700 : 0770;

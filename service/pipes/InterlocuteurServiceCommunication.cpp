@@ -20,12 +20,14 @@ namespace {
 
 void EcrireEntierCanal(TypeOctets& AOctets, size_t APosition, int32_t AValeur) {
   const auto v = static_cast<uint32_t>(AValeur);
-  for (int k = 0; k < 4; ++k) AOctets[APosition + static_cast<size_t>(k)] = static_cast<uint8_t>(v >> (8 * k));
+  for (int k = 0; k < 4; ++k)
+    AOctets[APosition + static_cast<size_t>(k)] = static_cast<uint8_t>(v >> (8 * k));
 }
 
 int32_t LireEntierCanal(const std::vector<uint8_t>& AOctets, size_t APosition) {
   uint32_t r = 0;
-  for (int k = 0; k < 4; ++k) r |= static_cast<uint32_t>(AOctets[APosition + static_cast<size_t>(k)]) << (8 * k);
+  for (int k = 0; k < 4; ++k)
+    r |= static_cast<uint32_t>(AOctets[APosition + static_cast<size_t>(k)]) << (8 * k);
   return static_cast<int32_t>(r);
 }
 
@@ -39,15 +41,17 @@ bool MessageCanalValide(const std::vector<uint8_t>& AOctets) {
 }
 
 // One synchronous call waiting for its reply on one channel.
-class TParamAppelSynchroneInvocationService : public TObjetInterfacable,
-                                              public virtual IParamAppelSynchroneServiceCommunication,
-                                              public virtual IAbonneServiceCommunication {
+class TParamAppelSynchroneInvocationService
+    : public TObjetInterfacable,
+      public virtual IParamAppelSynchroneServiceCommunication,
+      public virtual IAbonneServiceCommunication {
  public:
   TS_CLASSE(TParamAppelSynchroneInvocationService, TObjetInterfacable)
   TS_INTERFACES(IParamAppelSynchroneServiceCommunication, IAbonneServiceCommunication)
-  TParamAppelSynchroneInvocationService(TypeCanal ACanal, int32_t ANumeroAppel, TypeOctets* AReponse,
-                                        IPtr<IInvocateurMultiple<IAbonneInterlocuteurServiceCommunication>> AAbonnes,
-                                        IPtr<IInterlocuteur> AInterlocuteur)
+  TParamAppelSynchroneInvocationService(
+      TypeCanal ACanal, int32_t ANumeroAppel, TypeOctets* AReponse,
+      IPtr<IInvocateurMultiple<IAbonneInterlocuteurServiceCommunication>> AAbonnes,
+      IPtr<IInterlocuteur> AInterlocuteur)
       : TObjetInterfacable(true),
         FCanal(ACanal),
         FNumeroAppel(ANumeroAppel),
@@ -57,7 +61,8 @@ class TParamAppelSynchroneInvocationService : public TObjetInterfacable,
 
   void DeclPtrAttenteTerminee(bool* APtr) override {
     FPtrAttenteTerminee = APtr;
-    if (APtr) FAbonnes->GetInvocateur()->SurDebutAttenteAppelSynchrone(FInterlocuteur, FNumeroAppel);
+    if (APtr)
+      FAbonnes->GetInvocateur()->SurDebutAttenteAppelSynchrone(FInterlocuteur, FNumeroAppel);
   }
   void AttenteTerminee() override {
     if (FPtrAttenteTerminee && !*FPtrAttenteTerminee) {
@@ -83,7 +88,8 @@ class TParamAppelSynchroneInvocationService : public TObjetInterfacable,
   void SurReceptionDonnees(int64_t ACanal, std::vector<uint8_t>& ADonnees) override {
     if (!Concerne(ACanal) || !MessageCanalValide(ADonnees) || ADonnees[16] != 1) return;
     if (LireEntierCanal(ADonnees, 8) != FNumeroAppel) return;
-    FReponse->assign(ADonnees.begin() + static_cast<std::ptrdiff_t>(KTailleEnteteMessageCanal), ADonnees.end());
+    FReponse->assign(ADonnees.begin() + static_cast<std::ptrdiff_t>(KTailleEnteteMessageCanal),
+                     ADonnees.end());
     ADonnees.clear();
     Terminer();
   }
@@ -149,17 +155,20 @@ class TDemandeInterruptionAppelSynchrone : public TObjetInterfacable,
 TGUID CleFixeCanal() {
   try {
     TRegistry LRegistre(HKEY_LOCAL_MACHINE);
-    if (!LRegistre.OpenKeyReadOnly(CKeyReglagesCanal) || !LRegistre.ValueExists(CValeurCleFixeCanal))
+    if (!LRegistre.OpenKeyReadOnly(CKeyReglagesCanal) ||
+        !LRegistre.ValueExists(CValeurCleFixeCanal))
       return CCleFixeCanalDefaut;
     TGUID r;
-    return TGUID::EssayerDepuisTexte(LRegistre.ReadString(CValeurCleFixeCanal), r) ? r : CCleFixeCanalDefaut;
+    return TGUID::EssayerDepuisTexte(LRegistre.ReadString(CValeurCleFixeCanal), r)
+               ? r
+               : CCleFixeCanalDefaut;
   } catch (const Exception&) {
     return CCleFixeCanalDefaut;  // an unreadable key store leaves the built-in key
   }
 }
 
-TypeOctets EncoderMessageCanal(int32_t AAutorisations, int32_t ANumeroAppel, bool AReponse, const TGUID& AIdentifiant,
-                               const TypeOctets& AChiffre) {
+TypeOctets EncoderMessageCanal(int32_t AAutorisations, int32_t ANumeroAppel, bool AReponse,
+                               const TGUID& AIdentifiant, const TypeOctets& AChiffre) {
   if (AChiffre.size() > static_cast<size_t>(INT32_MAX) - KTailleEnteteMessageCanal)
     throw Exception(Charger(RS_DonneesRecuesFormatIncorrect));
   TypeOctets r(KTailleEnteteMessageCanal, 0);
@@ -177,8 +186,10 @@ TypeOctets EncoderMessageCanal(int32_t AAutorisations, int32_t ANumeroAppel, boo
 
 // ---------------------------------------------------------------------------
 
-TDonneesPartageesInterlocuteursServiceCommunication::TDonneesPartageesInterlocuteursServiceCommunication(
-    uint32_t ATypeDeClient, const TGUID& AIdentifiant, IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
+TDonneesPartageesInterlocuteursServiceCommunication::
+    TDonneesPartageesInterlocuteursServiceCommunication(
+        uint32_t ATypeDeClient, const TGUID& AIdentifiant,
+        IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
     : TObjetInterfacable(true),
       FTypeDeClient(ATypeDeClient),
       FIdentifiant(AIdentifiant),
@@ -188,7 +199,8 @@ TDonneesPartageesInterlocuteursServiceCommunication::TDonneesPartageesInterlocut
   FService->SetPointDAttache(std::move(APointDAttache));
 }
 
-TDonneesPartageesInterlocuteursServiceCommunication::~TDonneesPartageesInterlocuteursServiceCommunication() = default;
+TDonneesPartageesInterlocuteursServiceCommunication::
+    ~TDonneesPartageesInterlocuteursServiceCommunication() = default;
 
 void TDonneesPartageesInterlocuteursServiceCommunication::GenererCle(TGUID& ACle) {
   if (!FChiffreurSession) FChiffreurSession = std::make_unique<TChiffreurAES128>(CRYPT_MODE_CBC);
@@ -199,21 +211,26 @@ void TDonneesPartageesInterlocuteursServiceCommunication::SetCle(const TGUID& AC
   FChiffreurSession = std::make_unique<TChiffreurAES128>(ACle, CRYPT_MODE_CBC);
 }
 
-void TDonneesPartageesInterlocuteursServiceCommunication::OublierCle() { FChiffreurSession.reset(); }
+void TDonneesPartageesInterlocuteursServiceCommunication::OublierCle() {
+  FChiffreurSession.reset();
+}
 
-TChiffreurAES128& TDonneesPartageesInterlocuteursServiceCommunication::Chiffreur(uint32_t AAutorisations) {
+TChiffreurAES128& TDonneesPartageesInterlocuteursServiceCommunication::Chiffreur(
+    uint32_t AAutorisations) {
   if (AAutorisations & KAutorisationCleFixe) return *FChiffreurFixe;
   if (!FChiffreurSession) throw Exception(Charger(RS_CleChiffrementNonDefinie));
   return *FChiffreurSession;
 }
 
-void TDonneesPartageesInterlocuteursServiceCommunication::Chiffrer(const TypeOctets& ATableau, uint32_t AAutorisations,
+void TDonneesPartageesInterlocuteursServiceCommunication::Chiffrer(const TypeOctets& ATableau,
+                                                                   uint32_t AAutorisations,
                                                                    TypeOctets& AChiffre) {
   AChiffre = Chiffreur(AAutorisations).Chiffrer(ATableau);
 }
 
 void TDonneesPartageesInterlocuteursServiceCommunication::Dechiffrer(const TypeOctets& ATableau,
-                                                                     uint32_t AAutorisations, TypeOctets& AClair) {
+                                                                     uint32_t AAutorisations,
+                                                                     TypeOctets& AClair) {
   AClair = Chiffreur(AAutorisations).Dechiffrer(ATableau);
 }
 
@@ -222,15 +239,20 @@ void TDonneesPartageesInterlocuteursServiceCommunication::Dechiffrer(const TypeO
 TInterlocuteurDistantServiceCommunication::TInterlocuteurDistantServiceCommunication(
     TInterlocuteurLocalServiceCommunication* ALocal, TypeCanal ACanal,
     const IPtr<IDonneesPartageesInterlocuteursServiceCommunication>& ADonnees)
-    : TInterlocuteurDistant(ALocal->GetTypeDeClient()), FLocal(ALocal), FDonnees(ADonnees), FCanal(ACanal) {
+    : TInterlocuteurDistant(ALocal->GetTypeDeClient()),
+      FLocal(ALocal),
+      FDonnees(ADonnees),
+      FCanal(ACanal) {
   FContexte = ALocal->GetContexteSerialisation();
   FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
   FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
-  FDonnees->GetServiceCommunication()->GetAbonnes()->Abonner(IPtr<IAbonneServiceCommunication>(this));
+  FDonnees->GetServiceCommunication()->GetAbonnes()->Abonner(
+      IPtr<IAbonneServiceCommunication>(this));
 }
 
 TInterlocuteurDistantServiceCommunication::~TInterlocuteurDistantServiceCommunication() {
-  if (FCanal != -1) FDonnees->GetServiceCommunication()->FermerCanal(FCanal, Charger(RS_CanalPlusReference));
+  if (FCanal != -1)
+    FDonnees->GetServiceCommunication()->FermerCanal(FCanal, Charger(RS_CanalPlusReference));
 }
 
 void TInterlocuteurDistantServiceCommunication::Connecter() {
@@ -239,7 +261,9 @@ void TInterlocuteurDistantServiceCommunication::Connecter() {
         IPtr<IInterlocuteur>(this), FDonnees->GetTypeDeClient(), KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(FListeProxies.get(), LInvocateur, FGestInvocateursCS.get());
   } catch (const Exception&) {
-    if (FCanal != -1) FDonnees->GetServiceCommunication()->FermerCanal(FCanal, Charger(RS_EchecRecuperationProxies));
+    if (FCanal != -1)
+      FDonnees->GetServiceCommunication()->FermerCanal(FCanal,
+                                                       Charger(RS_EchecRecuperationProxies));
     Deconnecter();
     throw;
   }
@@ -253,18 +277,22 @@ void TInterlocuteurDistantServiceCommunication::Connecter() {
                                                                   apiProxyDelencheInvocateur);
 }
 
-void TInterlocuteurDistantServiceCommunication::EnvoyerMessage(const TypeOctets& AOctets, int32_t AAutorisations,
-                                                               int32_t ANumeroAppel, bool AReponse) {
+void TInterlocuteurDistantServiceCommunication::EnvoyerMessage(const TypeOctets& AOctets,
+                                                               int32_t AAutorisations,
+                                                               int32_t ANumeroAppel,
+                                                               bool AReponse) {
   TypeOctets LChiffre;
   FDonnees->Chiffrer(AOctets, static_cast<uint32_t>(AAutorisations), LChiffre);
-  TypeOctets LMessage = EncoderMessageCanal(AAutorisations, ANumeroAppel, AReponse, FDonnees->GetIdentifiant(), LChiffre);
+  TypeOctets LMessage = EncoderMessageCanal(AAutorisations, ANumeroAppel, AReponse,
+                                            FDonnees->GetIdentifiant(), LChiffre);
   const int32_t LAchevement = (!AReponse && AAutorisations < 0) ? -1 : ANumeroAppel;
   FDonnees->GetServiceCommunication()->EnvoyerDonnees(FCanal, LMessage, LAchevement);
 }
 
 void TInterlocuteurDistantServiceCommunication::EnvoyerEtAttendre(TypeOctets&& ARequete,
                                                                   uint32_t AAutorisationsSpeciales,
-                                                                  TypeOctets& AReponse, bool AAsynchrone) {
+                                                                  TypeOctets& AReponse,
+                                                                  bool AAsynchrone) {
   if (FCanal == -1) throw Exception(Charger(RS_CanalFerme));
   const auto F = static_cast<int32_t>(AAutorisationsSpeciales);
   AReponse.clear();
@@ -275,8 +303,8 @@ void TInterlocuteurDistantServiceCommunication::EnvoyerEtAttendre(TypeOctets&& A
   TServiceCommunication* LService = FDonnees->GetServiceCommunication();
   const int32_t C = LService->NouveauNumeroAppel();
   TypeOctets LChiffre;
-  auto LParam = Nouveau<TParamAppelSynchroneInvocationService>(FCanal, C, &LChiffre, FDonnees->GetAbonnes(),
-                                                               IPtr<IInterlocuteur>(this));
+  auto LParam = Nouveau<TParamAppelSynchroneInvocationService>(
+      FCanal, C, &LChiffre, FDonnees->GetAbonnes(), IPtr<IInterlocuteur>(this));
   IPtr<IAbonneServiceCommunication> LAbonne(LParam);
   LService->GetAbonnes()->Abonner(LAbonne);
   struct TDesabonner {
@@ -289,18 +317,18 @@ void TInterlocuteurDistantServiceCommunication::EnvoyerEtAttendre(TypeOctets&& A
   FDonnees->Dechiffrer(LChiffre, AAutorisationsSpeciales, AReponse);
 }
 
-void TInterlocuteurDistantServiceCommunication::Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
-                                                         TypeOctets& AReponse, const TypeOctets& ADonneesAnnexes,
-                                                         const TypeOctets& AParametres, int32_t AIndiceMethode) {
+void TInterlocuteurDistantServiceCommunication::Invoquer(
+    const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
+    const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) {
   if (AIdentifiantListe == KIdentifiantGestionnaireMulticast) {
-    TInterlocuteurDistant::Invoquer(AIdentifiantListe, AGuidService, AReponse, ADonneesAnnexes, AParametres,
-                                    AIndiceMethode);
+    TInterlocuteurDistant::Invoquer(AIdentifiantListe, AGuidService, AReponse, ADonneesAnnexes,
+                                    AParametres, AIndiceMethode);
     return;
   }
   if (!FLocal) throw Exception(Charger(RS_CanalFerme));
   // The local interlocutor's lists, under this channel's authorisation hook.
-  InvoquerDansListe(FLocal->ListeAppelee(AIdentifiantListe), AIdentifiantListe, AGuidService, AReponse,
-                    ADonneesAnnexes, AParametres, AIndiceMethode);
+  InvoquerDansListe(FLocal->ListeAppelee(AIdentifiantListe), AIdentifiantListe, AGuidService,
+                    AReponse, ADonneesAnnexes, AParametres, AIndiceMethode);
 }
 
 void TInterlocuteurDistantServiceCommunication::InterrompreAppelSynchrone(int32_t ANumeroAppel,
@@ -318,9 +346,11 @@ void TInterlocuteurDistantServiceCommunication::Fermer(const UString& ARaison) {
 void TInterlocuteurDistantServiceCommunication::Deconnecter() {
   IPtr<TInterlocuteurDistantServiceCommunication> LGarde(this);  // the last references may go below
   FCanal = -1;
-  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(IPtr<IAbonneServiceCommunication>(this));
+  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(
+      IPtr<IAbonneServiceCommunication>(this));
   FDonnees->GetAbonnes()->GetInvocateur()->SurDeconnexion(IPtr<IInterlocuteur>(this));
-  if (FLocal) FLocal->GetGestionnaireInvocateursMultiples()->DesabonnerProxies(FGestInvocateursCS.get());
+  if (FLocal)
+    FLocal->GetGestionnaireInvocateursMultiples()->DesabonnerProxies(FGestInvocateursCS.get());
   FGestInvocateursCS->ViderListeProxies();
   FListeProxies->Vider();
   FLocal = nullptr;
@@ -330,12 +360,14 @@ void TInterlocuteurDistantServiceCommunication::SurFermetureCanal(int64_t ACanal
   if (FCanal != -1 && ACanal == FCanal) Deconnecter();
 }
 
-void TInterlocuteurDistantServiceCommunication::SurEnvoiDonnees(int64_t ACanal, int32_t ANumeroAppel) {
+void TInterlocuteurDistantServiceCommunication::SurEnvoiDonnees(int64_t ACanal,
+                                                                int32_t ANumeroAppel) {
   if (FCanal == -1 || ACanal != FCanal || ANumeroAppel != -1) return;
   Fermer(Charger(RS_FermetureNegociee));
 }
 
-void TInterlocuteurDistantServiceCommunication::SurReceptionDonnees(int64_t ACanal, std::vector<uint8_t>& ADonnees) {
+void TInterlocuteurDistantServiceCommunication::SurReceptionDonnees(
+    int64_t ACanal, std::vector<uint8_t>& ADonnees) {
   if (FCanal == -1 || ACanal != FCanal) return;
   IPtr<TInterlocuteurDistantServiceCommunication> LGarde(this);
   try {
@@ -350,7 +382,8 @@ namespace {
 thread_local TInterlocuteurDistantServiceCommunication* GDistantEnService = nullptr;
 }  // namespace
 
-TInterlocuteurDistantServiceCommunication* TInterlocuteurDistantServiceCommunication::EnCoursDeService() {
+TInterlocuteurDistantServiceCommunication*
+TInterlocuteurDistantServiceCommunication::EnCoursDeService() {
   return GDistantEnService;
 }
 
@@ -359,7 +392,8 @@ void TInterlocuteurDistantServiceCommunication::TraiterMessage(std::vector<uint8
   if (ADonnees[16] == 1) return;  // a reply: the waiters' own
   const int32_t F = LireEntierCanal(ADonnees, 4);
   const int32_t C = LireEntierCanal(ADonnees, 8);
-  TypeOctets LChiffre(ADonnees.begin() + static_cast<std::ptrdiff_t>(KTailleEnteteMessageCanal), ADonnees.end());
+  TypeOctets LChiffre(ADonnees.begin() + static_cast<std::ptrdiff_t>(KTailleEnteteMessageCanal),
+                      ADonnees.end());
   ADonnees.clear();
   const auto LAutorisations = static_cast<uint32_t>(F);
   // A channel that has not logged in is served only with the fixed key.
@@ -396,12 +430,14 @@ void TInterlocuteurDistantServiceCommunication::TraiterMessage(std::vector<uint8
 
 // Subscribed to the communication service in the local interlocutor's stead,
 // which it holds uncounted: the service's subscribers do not keep it alive.
-class TInterlocuteurLocalServiceCommunication::TRelais : public TObjetInterfacable,
-                                                         public virtual IAbonneServiceCommunication {
+class TInterlocuteurLocalServiceCommunication::TRelais
+    : public TObjetInterfacable,
+      public virtual IAbonneServiceCommunication {
  public:
   TS_CLASSE(TRelais, TObjetInterfacable)
   TS_INTERFACES(IAbonneServiceCommunication)
-  explicit TRelais(TInterlocuteurLocalServiceCommunication* ALocal) : TObjetInterfacable(true), FLocal(ALocal) {}
+  explicit TRelais(TInterlocuteurLocalServiceCommunication* ALocal)
+      : TObjetInterfacable(true), FLocal(ALocal) {}
   void Oublier() { FLocal = nullptr; }
 
   void SurDemarrage() override {}
@@ -429,15 +465,16 @@ class TInterlocuteurLocalServiceCommunication::TRelais : public TObjetInterfacab
 };
 
 TInterlocuteurLocalServiceCommunication::TInterlocuteurLocalServiceCommunication(
-    uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache, uint32_t ATypeAnnonce,
-    const TGUID& AIdentifiant)
+    uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+    uint32_t ATypeAnnonce, const TGUID& AIdentifiant)
     : TInterlocuteur(ATypeDeClient),
-      FDonnees(Nouveau<TDonneesPartageesInterlocuteursServiceCommunication>(ATypeAnnonce, AIdentifiant,
-                                                                           std::move(APointDAttache))),
+      FDonnees(Nouveau<TDonneesPartageesInterlocuteursServiceCommunication>(
+          ATypeAnnonce, AIdentifiant, std::move(APointDAttache))),
       FRelais(Nouveau<TRelais>(this)) {
   FListeProxies = std::make_unique<TListeProxiesServicesInvocables>();
   FGestInvocateursCS = std::make_unique<TGestionnaireInvocateursMultiplesCS>();
-  FServiceGestionProxies = Nouveau<TServiceGestionProxies>(FListeProxies.get(), FGestInvocateursCS.get());
+  FServiceGestionProxies =
+      Nouveau<TServiceGestionProxies>(FListeProxies.get(), FGestInvocateursCS.get());
 }
 
 TInterlocuteurLocalServiceCommunication::~TInterlocuteurLocalServiceCommunication() {
@@ -447,14 +484,16 @@ TInterlocuteurLocalServiceCommunication::~TInterlocuteurLocalServiceCommunicatio
     // Stopping raises nothing worth reporting from a destructor.
   }
   FRelais->Oublier();
-  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(IPtr<IAbonneServiceCommunication>(FRelais));
+  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(
+      IPtr<IAbonneServiceCommunication>(FRelais));
   auto LDistants = std::move(FDistants);
   for (auto& [c, d] : LDistants) d->Deconnecter();
   FListeProxies->Vider();
 }
 
 void TInterlocuteurLocalServiceCommunication::Abonner() {
-  FDonnees->GetServiceCommunication()->GetAbonnes()->Abonner(IPtr<IAbonneServiceCommunication>(FRelais));
+  FDonnees->GetServiceCommunication()->GetAbonnes()->Abonner(
+      IPtr<IAbonneServiceCommunication>(FRelais));
 }
 
 void TInterlocuteurLocalServiceCommunication::SetServiceActif(bool AActif) {
@@ -467,7 +506,8 @@ void TInterlocuteurLocalServiceCommunication::Demarrer() {
   FDonnees->GetServiceCommunication()->Demarrer();
 }
 
-std::vector<IPtr<IInterlocuteur>> TInterlocuteurLocalServiceCommunication::GetInterlocuteursDistants() {
+std::vector<IPtr<IInterlocuteur>>
+TInterlocuteurLocalServiceCommunication::GetInterlocuteursDistants() {
   std::vector<IPtr<IInterlocuteur>> r;
   for (auto& [c, d] : FDistants) r.emplace_back(d);
   return r;
@@ -483,11 +523,10 @@ void TInterlocuteurLocalServiceCommunication::DesabonnerServiceCommunication(
   FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(AAbonne);
 }
 
-void TInterlocuteurLocalServiceCommunication::InvoquerADistance(const TGUID& AIdentifiantListe,
-                                                                const TGUID& AGuidService, TypeOctets& AReponse,
-                                                                bool AAsynchrone, uint32_t AAutorisationsSpeciales,
-                                                                TypeOctets&& ADonneesAnnexes,
-                                                                TypeOctets&& AParametres, int32_t AIndiceMethode) {
+void TInterlocuteurLocalServiceCommunication::InvoquerADistance(
+    const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
+    bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets&& ADonneesAnnexes,
+    TypeOctets&& AParametres, int32_t AIndiceMethode) {
   AReponse.clear();
   if (!AAsynchrone) return;
   // A copy of the dictionary: a send may close a channel.
@@ -500,8 +539,8 @@ void TInterlocuteurLocalServiceCommunication::InvoquerADistance(const TGUID& AId
   }
 }
 
-IPtr<TInterlocuteurDistantServiceCommunication> TInterlocuteurLocalServiceCommunication::InterlocuteurDistant(
-    TypeCanal ACanal) {
+IPtr<TInterlocuteurDistantServiceCommunication>
+TInterlocuteurLocalServiceCommunication::InterlocuteurDistant(TypeCanal ACanal) {
   auto it = FDistants.find(ACanal);
   return it == FDistants.end() ? nullptr : it->second;
 }
@@ -524,26 +563,30 @@ void TInterlocuteurLocalServiceCommunication::SurOuvertureCanal(int64_t ACanal) 
   }
 }
 
-void TInterlocuteurLocalServiceCommunication::SurFermetureCanal(int64_t ACanal) { FDistants.erase(ACanal); }
+void TInterlocuteurLocalServiceCommunication::SurFermetureCanal(int64_t ACanal) {
+  FDistants.erase(ACanal);
+}
 
 void TInterlocuteurLocalServiceCommunication::SurTrace(const UString& AMessage) {
   FDonnees->GetAbonnes()->GetInvocateur()->SurTrace(AMessage);
 }
 
 void TInterlocuteurLocalServiceCommunication::SurErreur(int64_t ACanal, const UString& AMessage) {
-  FDonnees->GetAbonnes()->GetInvocateur()->SurErreur(IPtr<IInterlocuteur>(InterlocuteurDistant(ACanal)), AMessage);
+  FDonnees->GetAbonnes()->GetInvocateur()->SurErreur(
+      IPtr<IInterlocuteur>(InterlocuteurDistant(ACanal)), AMessage);
 }
 
 void TInterlocuteurLocalServiceCommunication::SurArret() {
-  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(IPtr<IAbonneServiceCommunication>(FRelais));
+  FDonnees->GetServiceCommunication()->GetAbonnes()->Desabonner(
+      IPtr<IAbonneServiceCommunication>(FRelais));
 }
 
-void CreerInterlocuteurLocalServiceCommunication(uint32_t ATypeDeClient,
-                                                 IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
-                                                 uint32_t ATypeAnnonce,
-                                                 IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
+void CreerInterlocuteurLocalServiceCommunication(
+    uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+    uint32_t ATypeAnnonce, IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur) {
   AInterlocuteur = Nouveau<TInterlocuteurLocalServiceCommunication>(
-      ATypeDeClient, std::move(APointDAttache), ATypeAnnonce, KIdentifiantInterlocuteursServiceCommunication);
+      ATypeDeClient, std::move(APointDAttache), ATypeAnnonce,
+      KIdentifiantInterlocuteursServiceCommunication);
 }
 
 }  // namespace tessaron

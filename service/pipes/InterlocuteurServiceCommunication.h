@@ -33,7 +33,8 @@ namespace tessaron {
 
 class TChiffreurAES128;
 
-// The identifier written in the messages of CreerInterlocuteurLocalServiceCommunication's interlocutors.
+// The identifier written in the messages of CreerInterlocuteurLocalServiceCommunication's
+// interlocutors.
 inline constexpr TGUID KIdentifiantInterlocuteursServiceCommunication =
     TGUID::Depuis("{7ADC2E09-730C-4963-8A5E-92A1C1D75FB8}");
 // The built-in fixed key, and where the key store may replace it (a GUID text,
@@ -49,11 +50,12 @@ inline constexpr size_t KTailleEnteteMessageCanal = 36;
 inline constexpr int32_t KGenreMessageCanal = 3;
 
 // Builds a whole channel message around the encrypted body.
-TypeOctets EncoderMessageCanal(int32_t AAutorisations, int32_t ANumeroAppel, bool AReponse, const TGUID& AIdentifiant,
-                               const TypeOctets& AChiffre);
+TypeOctets EncoderMessageCanal(int32_t AAutorisations, int32_t ANumeroAppel, bool AReponse,
+                               const TGUID& AIdentifiant, const TypeOctets& AChiffre);
 
 struct IDonneesPartageesInterlocuteursServiceCommunication : public virtual IInterface {
-  TS_INTERFACE(IDonneesPartageesInterlocuteursServiceCommunication, "{0E55A671-575B-4BA6-82D0-55FEBD9D580E}");
+  TS_INTERFACE(IDonneesPartageesInterlocuteursServiceCommunication,
+               "{0E55A671-575B-4BA6-82D0-55FEBD9D580E}");
   virtual uint32_t GetTypeDeClient() = 0;
   virtual TGUID GetIdentifiant() = 0;
   virtual TServiceCommunication* GetServiceCommunication() = 0;
@@ -64,8 +66,10 @@ struct IDonneesPartageesInterlocuteursServiceCommunication : public virtual IInt
   // With the fixed key when AAutorisations holds KAutorisationCleFixe, else
   // the session key; raises "Clé de chiffrement non définie." without one.
   // Dechiffrer raises EExceptionChiffrement on a bad size or padding.
-  virtual void Chiffrer(const TypeOctets& ATableau, uint32_t AAutorisations, TypeOctets& AChiffre) = 0;
-  virtual void Dechiffrer(const TypeOctets& ATableau, uint32_t AAutorisations, TypeOctets& AClair) = 0;
+  virtual void Chiffrer(const TypeOctets& ATableau, uint32_t AAutorisations,
+                        TypeOctets& AChiffre) = 0;
+  virtual void Dechiffrer(const TypeOctets& ATableau, uint32_t AAutorisations,
+                          TypeOctets& AClair) = 0;
   virtual void OublierCle() = 0;
 };
 
@@ -76,13 +80,16 @@ class TDonneesPartageesInterlocuteursServiceCommunication
   TS_CLASSE(TDonneesPartageesInterlocuteursServiceCommunication, TObjetInterfacable)
   TS_INTERFACES(IDonneesPartageesInterlocuteursServiceCommunication)
   // Creates the communication service on APointDAttache and the fixed-key cipher.
-  TDonneesPartageesInterlocuteursServiceCommunication(uint32_t ATypeDeClient, const TGUID& AIdentifiant,
-                                                      IPtr<IPointDAttacheCanauxCommunication> APointDAttache);
+  TDonneesPartageesInterlocuteursServiceCommunication(
+      uint32_t ATypeDeClient, const TGUID& AIdentifiant,
+      IPtr<IPointDAttacheCanauxCommunication> APointDAttache);
 
   uint32_t GetTypeDeClient() override { return FTypeDeClient; }
   TGUID GetIdentifiant() override { return FIdentifiant; }
   TServiceCommunication* GetServiceCommunication() override { return FService.get(); }
-  IPtr<IInvocateurMultiple<IAbonneInterlocuteurServiceCommunication>> GetAbonnes() override { return FAbonnes; }
+  IPtr<IInvocateurMultiple<IAbonneInterlocuteurServiceCommunication>> GetAbonnes() override {
+    return FAbonnes;
+  }
   void GenererCle(TGUID& ACle) override;
   void SetCle(const TGUID& ACle) override;
   void Chiffrer(const TypeOctets& ATableau, uint32_t AAutorisations, TypeOctets& AChiffre) override;
@@ -116,7 +123,8 @@ struct IInterlocuteurLocalServiceCommunication : public virtual IInterface {
   virtual void SetCle(const TGUID& ACle) = 0;
   virtual void AbonnerServiceCommunication(const IPtr<IAbonneServiceCommunication>& AAbonne) = 0;
   virtual void DesabonnerServiceCommunication(const IPtr<IAbonneServiceCommunication>& AAbonne) = 0;
-  virtual bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai, bool AIgnorerFin) = 0;
+  virtual bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai,
+                        bool AIgnorerFin) = 0;
   // Subscribes and starts without waiting.
   virtual void Demarrer() = 0;
   virtual void OublierCle() = 0;
@@ -144,24 +152,27 @@ struct IDemandeInterruptionAppelSynchrone : public virtual IInterface {
 
 class TInterlocuteurLocalServiceCommunication;
 
-class TInterlocuteurDistantServiceCommunication : public TInterlocuteurDistant,
-                                                  public virtual IInterlocuteurDistantServiceCommunication,
-                                                  public virtual IAbonneServiceCommunication {
+class TInterlocuteurDistantServiceCommunication
+    : public TInterlocuteurDistant,
+      public virtual IInterlocuteurDistantServiceCommunication,
+      public virtual IAbonneServiceCommunication {
  public:
   TS_CLASSE(TInterlocuteurDistantServiceCommunication, TInterlocuteurDistant)
   TS_INTERFACES(IInterlocuteurDistantServiceCommunication, IAbonneServiceCommunication)
   // Subscribes to the channel's events; the proxy exchange is Connecter's.
-  TInterlocuteurDistantServiceCommunication(TInterlocuteurLocalServiceCommunication* ALocal, TypeCanal ACanal,
-                                            const IPtr<IDonneesPartageesInterlocuteursServiceCommunication>& ADonnees);
+  TInterlocuteurDistantServiceCommunication(
+      TInterlocuteurLocalServiceCommunication* ALocal, TypeCanal ACanal,
+      const IPtr<IDonneesPartageesInterlocuteursServiceCommunication>& ADonnees);
   // Fetches the peer's proxies (a synchronous call with the fixed key). The
   // channel is -1 afterwards when it closed meanwhile; an exception closes
   // it with "Échec de la récupération des proxies." and goes on.
   void Connecter();
 
-  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AAutorisationsSpeciales, TypeOctets& AReponse,
-                         bool AAsynchrone) override;
+  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AAutorisationsSpeciales,
+                         TypeOctets& AReponse, bool AAsynchrone) override;
   void Invoquer(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres, int32_t AIndiceMethode) override;
+                const TypeOctets& ADonneesAnnexes, const TypeOctets& AParametres,
+                int32_t AIndiceMethode) override;
   void InterrompreAppelSynchrone(int32_t ANumeroAppel, const UString& AMessage) override;
   void SetAuthentifie(bool AAuthentifie) override { FAuthentifie = AAuthentifie; }
   bool GetAuthentifie() override { return FAuthentifie; }
@@ -187,7 +198,8 @@ class TInterlocuteurDistantServiceCommunication : public TInterlocuteurDistant,
   ~TInterlocuteurDistantServiceCommunication() override;
 
  private:
-  void EnvoyerMessage(const TypeOctets& AOctets, int32_t AAutorisations, int32_t ANumeroAppel, bool AReponse);
+  void EnvoyerMessage(const TypeOctets& AOctets, int32_t AAutorisations, int32_t ANumeroAppel,
+                      bool AReponse);
   void TraiterMessage(std::vector<uint8_t>& ADonnees);
   void Fermer(const UString& ARaison);
 
@@ -198,15 +210,17 @@ class TInterlocuteurDistantServiceCommunication : public TInterlocuteurDistant,
   bool FAuthentifie = false;
 };
 
-class TInterlocuteurLocalServiceCommunication : public TInterlocuteur,
-                                                public virtual IInterlocuteurLocalServiceCommunication,
-                                                public virtual IAbonneServiceCommunication {
+class TInterlocuteurLocalServiceCommunication
+    : public TInterlocuteur,
+      public virtual IInterlocuteurLocalServiceCommunication,
+      public virtual IAbonneServiceCommunication {
  public:
   TS_CLASSE(TInterlocuteurLocalServiceCommunication, TInterlocuteur)
   TS_INTERFACES(IInterlocuteurLocalServiceCommunication, IAbonneServiceCommunication)
   // ATypeDeClient: this side's own type; ATypeAnnonce: the type announced to
   // the peers when fetching their proxies.
-  TInterlocuteurLocalServiceCommunication(uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+  TInterlocuteurLocalServiceCommunication(uint32_t ATypeDeClient,
+                                          IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
                                           uint32_t ATypeAnnonce, const TGUID& AIdentifiant);
 
   IPtr<IInvocateurMultiple<IAbonneInterlocuteurServiceCommunication>> GetAbonnes() override {
@@ -219,7 +233,8 @@ class TInterlocuteurLocalServiceCommunication : public TInterlocuteur,
   void SetCle(const TGUID& ACle) override { FDonnees->SetCle(ACle); }
   void AbonnerServiceCommunication(const IPtr<IAbonneServiceCommunication>& AAbonne) override;
   void DesabonnerServiceCommunication(const IPtr<IAbonneServiceCommunication>& AAbonne) override;
-  bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai, bool AIgnorerFin) override {
+  bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai,
+                bool AIgnorerFin) override {
     return FDonnees->GetServiceCommunication()->Attendre(AParam, ADelai, AIgnorerFin);
   }
   void Demarrer() override;
@@ -227,12 +242,15 @@ class TInterlocuteurLocalServiceCommunication : public TInterlocuteur,
 
   // Asynchronous: sent to every remote interlocutor with the same bytes.
   // Synchronous: nothing is sent and the reply is empty.
-  void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService, TypeOctets& AReponse,
-                         bool AAsynchrone, uint32_t AAutorisationsSpeciales, TypeOctets&& ADonneesAnnexes,
-                         TypeOctets&& AParametres, int32_t AIndiceMethode) override;
+  void InvoquerADistance(const TGUID& AIdentifiantListe, const TGUID& AGuidService,
+                         TypeOctets& AReponse, bool AAsynchrone, uint32_t AAutorisationsSpeciales,
+                         TypeOctets&& ADonneesAnnexes, TypeOctets&& AParametres,
+                         int32_t AIndiceMethode) override;
   // The remote interlocutor of a channel, nil when none.
   IPtr<TInterlocuteurDistantServiceCommunication> InterlocuteurDistant(TypeCanal ACanal);
-  const IPtr<IDonneesPartageesInterlocuteursServiceCommunication>& DonneesPartagees() const { return FDonnees; }
+  const IPtr<IDonneesPartageesInterlocuteursServiceCommunication>& DonneesPartagees() const {
+    return FDonnees;
+  }
 
   void SurDemarrage() override {}
   void SurOuvertureCanal(int64_t ACanal) override;
@@ -257,9 +275,8 @@ class TInterlocuteurLocalServiceCommunication : public TInterlocuteur,
 };
 
 // A local interlocutor whose shared data has KIdentifiantInterlocuteursServiceCommunication.
-void CreerInterlocuteurLocalServiceCommunication(uint32_t ATypeDeClient,
-                                                 IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
-                                                 uint32_t ATypeAnnonce,
-                                                 IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur);
+void CreerInterlocuteurLocalServiceCommunication(
+    uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache,
+    uint32_t ATypeAnnonce, IPtr<IInterlocuteurLocalServiceCommunication>& AInterlocuteur);
 
 }  // namespace tessaron

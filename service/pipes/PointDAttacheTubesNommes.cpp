@@ -57,7 +57,9 @@ bool AdresseSocketTube(const std::string& AChemin, sockaddr_un& AAdresse) {
   return true;
 }
 
-uint32_t ErreurCouranteTube() { return errno != 0 ? static_cast<uint32_t>(errno) : uint32_t(EIO); }
+uint32_t ErreurCouranteTube() {
+  return errno != 0 ? static_cast<uint32_t>(errno) : uint32_t(EIO);
+}
 
 // Closes a channel: shut down, then closed even when the shutdown failed.
 uint32_t FermerSocketTube(int ASocket) {
@@ -79,7 +81,8 @@ bool EstProprietaireDossierTubes(uid_t AUtilisateur) {
 
 }  // namespace
 
-UString NomTubeSignalement(UStringView A, UStringView B, UStringView C, const TypeVersion& AVersion) {
+UString NomTubeSignalement(UStringView A, UStringView B, UStringView C,
+                           const TypeVersion& AVersion) {
   const TypeVersion v(AVersion, 4);
   UString r = u"\\\\.\\pipe\\Corvalis\\";
   r.append(A).append(u"\\").append(B).append(u"\\").append(C).append(u"\\");
@@ -87,7 +90,9 @@ UString NomTubeSignalement(UStringView A, UStringView B, UStringView C, const Ty
   return r;
 }
 
-std::string DossierTubes() { return VersUtf8(RepertoireRacineDonnees()) + "/tubes"; }
+std::string DossierTubes() {
+  return VersUtf8(RepertoireRacineDonnees()) + "/tubes";
+}
 
 std::string CheminSocketTube(UStringView ANomTube) {
   UString LNom(ANomTube);
@@ -109,9 +114,12 @@ TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(
       FTailleSortie(ATailleSortie),
       FTailleEntree(ATailleEntree),
       FDelaiParDefaut(ADelaiParDefaut),
-      FDroits(CreerDroitsWindows(ASddl.empty() ? UStringView(u"D:NO_ACCESS_CONTROL") : ASddl, false)) {}
+      FDroits(
+          CreerDroitsWindows(ASddl.empty() ? UStringView(u"D:NO_ACCESS_CONTROL") : ASddl, false)) {}
 
-TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() { Fermer(); }
+TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() {
+  Fermer();
+}
 
 uint32_t TPointDAttacheServeurTubesNommes::Ouvrir() {
   if (FEcoute >= 0) return 0;
@@ -132,7 +140,8 @@ uint32_t TPointDAttacheServeurTubesNommes::Ouvrir() {
   const std::string LCheminVerrou = LChemin.substr(0, LChemin.size() - 5) + ".verrou";
   // Empty and opened for reading only, so that servers of every account of
   // the runtime folder can take it.
-  const int LVerrou = SystemeFichiers().Ouvrir(LCheminVerrou, O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+  const int LVerrou =
+      SystemeFichiers().Ouvrir(LCheminVerrou, O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (LVerrou < 0) return ErreurCouranteTube();
   struct TLibererVerrou {
     int Fd;
@@ -157,11 +166,14 @@ uint32_t TPointDAttacheServeurTubesNommes::Ouvrir() {
       return LEchec(EADDRINUSE);
     const int LSonde = ::socket(AF_UNIX, LType | SOCK_CLOEXEC, 0);
     if (LSonde < 0) return LEchec(ErreurCouranteTube());
-    const bool LVivant = ::connect(LSonde, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0;
+    const bool LVivant =
+        ::connect(LSonde, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof(LAdresse)) == 0;
     const int LErreurSonde = errno;
     ::close(LSonde);
-    if (LVivant || (LErreurSonde != ECONNREFUSED && LErreurSonde != EPROTOTYPE)) return LEchec(EADDRINUSE);
-    if (SystemeFichiers().Supprimer(LChemin) != 0 && errno != ENOENT) return LEchec(ErreurCouranteTube());
+    if (LVivant || (LErreurSonde != ECONNREFUSED && LErreurSonde != EPROTOTYPE))
+      return LEchec(EADDRINUSE);
+    if (SystemeFichiers().Supprimer(LChemin) != 0 && errno != ENOENT)
+      return LEchec(ErreurCouranteTube());
     if (::bind(s, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0)
       return LEchec(ErreurCouranteTube());
   }
@@ -171,8 +183,8 @@ uint32_t TPointDAttacheServeurTubesNommes::Ouvrir() {
           0)
     LMode &= 0700;
   struct stat LEtat {};
-  if (SystemeFichiers().ChangerMode(LChemin, LMode) != 0 || SystemeFichiers().EtatLien(LChemin, &LEtat) != 0 ||
-      ::listen(s, SOMAXCONN) != 0) {
+  if (SystemeFichiers().ChangerMode(LChemin, LMode) != 0 ||
+      SystemeFichiers().EtatLien(LChemin, &LEtat) != 0 || ::listen(s, SOMAXCONN) != 0) {
     const uint32_t e = ErreurCouranteTube();
     SystemeFichiers().Supprimer(LChemin);
     return LEchec(e);
@@ -205,7 +217,8 @@ uint32_t TPointDAttacheServeurTubesNommes::AccepterCanal(int& ACanal) {
   const int c = ::accept4(FEcoute, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
   if (c < 0) {
     // The peer went away before it was taken: nothing to hand over.
-    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED || errno == EINTR) return 0;
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED || errno == EINTR)
+      return 0;
     return ErreurCouranteTube();
   }
   TypeIdentitePair LPair;
@@ -222,7 +235,9 @@ uint32_t TPointDAttacheServeurTubesNommes::AccepterCanal(int& ACanal) {
   return 0;
 }
 
-uint32_t TPointDAttacheServeurTubesNommes::DeconnecterCanal(int ACanal) { return FermerSocketTube(ACanal); }
+uint32_t TPointDAttacheServeurTubesNommes::DeconnecterCanal(int ACanal) {
+  return FermerSocketTube(ACanal);
+}
 
 // --- Client ---------------------------------------------------------------
 
@@ -235,30 +250,36 @@ TPointDAttacheClientTubeNomme::TPointDAttacheClientTubeNomme(UStringView ANom, u
       FDesiredAccess(ADesiredAccess),
       FServeursAdmis(std::move(AServeursAdmis)) {}
 
-TPointDAttacheClientTubeNomme::~TPointDAttacheClientTubeNomme() { Fermer(); }
+TPointDAttacheClientTubeNomme::~TPointDAttacheClientTubeNomme() {
+  Fermer();
+}
 
 uint32_t TPointDAttacheClientTubeNomme::Ouvrir() {
   if (FTube >= 0) return 0;
   sockaddr_un LAdresse;
   if (!AdresseSocketTube(CheminSocketTube(FNom), LAdresse)) return ErreurCouranteTube();
-  const int s = ::socket(AF_UNIX, (EnModeMessage() ? SOCK_SEQPACKET : SOCK_STREAM) | SOCK_CLOEXEC, 0);
+  const int s =
+      ::socket(AF_UNIX, (EnModeMessage() ? SOCK_SEQPACKET : SOCK_STREAM) | SOCK_CLOEXEC, 0);
   if (s < 0) return ErreurCouranteTube();
   auto LEchec = [s](uint32_t ACode) {
     FermerSocketTube(s);
     return ACode;
   };
   while (::connect(s, reinterpret_cast<const sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0)
-    if (errno != EINTR) return LEchec(errno == EPROTOTYPE ? uint32_t(ECONNREFUSED) : ErreurCouranteTube());
+    if (errno != EINTR)
+      return LEchec(errno == EPROTOTYPE ? uint32_t(ECONNREFUSED) : ErreurCouranteTube());
   // Who listens: the credentials the server had when it started listening.
   TypeIdentitePair LServeur;
   if (!LireIdentitePair(s, LServeur)) return LEchec(ErreurCouranteTube());
-  const bool LAdmis = FServeursAdmis ? FServeursAdmis->Autorise(LServeur.Utilisateur, LServeur.Groupe)
-                                     : LServeur.Utilisateur == 0 || LServeur.Utilisateur == ::geteuid() ||
-                                           EstMembreAdministrateurs(LServeur.Utilisateur, LServeur.Groupe) ||
-                                           EstProprietaireDossierTubes(LServeur.Utilisateur);
+  const bool LAdmis = FServeursAdmis
+                          ? FServeursAdmis->Autorise(LServeur.Utilisateur, LServeur.Groupe)
+                          : LServeur.Utilisateur == 0 || LServeur.Utilisateur == ::geteuid() ||
+                                EstMembreAdministrateurs(LServeur.Utilisateur, LServeur.Groupe) ||
+                                EstProprietaireDossierTubes(LServeur.Utilisateur);
   if (!LAdmis) return LEchec(EACCES);
   const int LDrapeaux = ::fcntl(s, F_GETFL);
-  if (LDrapeaux < 0 || ::fcntl(s, F_SETFL, LDrapeaux | O_NONBLOCK) != 0) return LEchec(ErreurCouranteTube());
+  if (LDrapeaux < 0 || ::fcntl(s, F_SETFL, LDrapeaux | O_NONBLOCK) != 0)
+    return LEchec(ErreurCouranteTube());
   // Signalled at once: the I/O thread takes the channel on its first turn.
   const int e = ::eventfd(1, EFD_CLOEXEC | EFD_NONBLOCK);
   if (e < 0) return LEchec(ErreurCouranteTube());
@@ -283,6 +304,8 @@ uint32_t TPointDAttacheClientTubeNomme::AccepterCanal(int& ACanal) {
   return 0;
 }
 
-uint32_t TPointDAttacheClientTubeNomme::DeconnecterCanal(int ACanal) { return FermerSocketTube(ACanal); }
+uint32_t TPointDAttacheClientTubeNomme::DeconnecterCanal(int ACanal) {
+  return FermerSocketTube(ACanal);
+}
 
 }  // namespace tessaron

@@ -31,7 +31,8 @@ inline constexpr uint32_t PIPE_UNLIMITED_INSTANCES = 255;
 
 // "\\.\pipe\Corvalis\a\b\c\v1.v2.v3.v4" from the first four numbers of
 // AVersion (missing ones are 0).
-UString NomTubeSignalement(UStringView A, UStringView B, UStringView C, const TypeVersion& AVersion);
+UString NomTubeSignalement(UStringView A, UStringView B, UStringView C,
+                           const TypeVersion& AVersion);
 
 // The runtime folder of the pipes' sockets (not created here).
 std::string DossierTubes();
@@ -49,8 +50,8 @@ class TPointDAttacheServeurTubesNommes : public TObjetInterfacable,
   // ADelaiParDefaut, the buffer sizes and AInstancesMax have no meaning for a
   // socket and are kept only; APipeMode 4 makes a message-mode pipe.
   TPointDAttacheServeurTubesNommes(UStringView ANom, UStringView ASddl, uint32_t ADelaiParDefaut,
-                                   uint32_t ATailleEntree, uint32_t ATailleSortie, uint32_t AInstancesMax,
-                                   uint32_t APipeMode, uint32_t AOpenMode);
+                                   uint32_t ATailleEntree, uint32_t ATailleSortie,
+                                   uint32_t AInstancesMax, uint32_t APipeMode, uint32_t AOpenMode);
 
   uint32_t Ouvrir() override;
   uint32_t Fermer() override;

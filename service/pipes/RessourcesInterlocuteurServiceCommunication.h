@@ -10,9 +10,11 @@ TS_RESOURCESTRING(RS_DonneesRecuesFormatIncorrect, u"Les données reçues ont un
 TS_RESOURCESTRING(RS_CleChiffrementNonDefinie, u"Clé de chiffrement non définie.");
 TS_RESOURCESTRING(RS_EchecRecuperationProxies, u"Échec de la récupération des proxies.");
 TS_RESOURCESTRING(RS_CanalFerme, u"Le canal de communication a été fermé.");
-TS_RESOURCESTRING(RS_AttenteInterrompue, u"L'attente a été interrompue avant que le processus distant réponde.");
+TS_RESOURCESTRING(RS_AttenteInterrompue,
+                  u"L'attente a été interrompue avant que le processus distant réponde.");
 TS_RESOURCESTRING(RS_FermetureNegociee, u"Fermeture négociée du canal de communication.");
-TS_RESOURCESTRING(RS_CanalPlusReference, u"Fermeture du canal de communication car il n'est plus référencé.");
+TS_RESOURCESTRING(RS_CanalPlusReference,
+                  u"Fermeture du canal de communication car il n'est plus référencé.");
 TS_RESOURCESTRING(RS_DureeExecutionMaxDepassee, u"La durée d'exécution maximale est dépassée.");
 
 }  // namespace tessaron

@@ -10,11 +10,13 @@ namespace tessaron {
 // The main-loop service that runs the dispatch. It holds its owner uncounted
 // (the owner unregisters it before it goes), so that registering it does not
 // keep the owner alive.
-class TServiceCommunication::TServiceBoucle : public TObjetInterfacable, public virtual IServiceCorva {
+class TServiceCommunication::TServiceBoucle : public TObjetInterfacable,
+                                              public virtual IServiceCorva {
  public:
   TS_CLASSE(TServiceBoucle, TObjetInterfacable)
   TS_INTERFACES(IServiceCorva)
-  explicit TServiceBoucle(TServiceCommunication* AService) : TObjetInterfacable(true), FService(AService) {}
+  explicit TServiceBoucle(TServiceCommunication* AService)
+      : TObjetInterfacable(true), FService(AService) {}
   // Always active: the notifications must reach the subscribers until the
   // owner stops the thread, whatever stops the other services.
   bool GetServiceActif() override { return FService != nullptr; }
@@ -34,9 +36,10 @@ namespace {
 
 // Waits for the start (or the stop) of the I/O thread, and gathers the errors
 // reported before the start.
-class TParamAppelSynchroneActivationServiceCommunication : public TObjetInterfacable,
-                                                           public virtual IParamAppelSynchroneServiceCommunication,
-                                                           public virtual IAbonneServiceCommunication {
+class TParamAppelSynchroneActivationServiceCommunication
+    : public TObjetInterfacable,
+      public virtual IParamAppelSynchroneServiceCommunication,
+      public virtual IAbonneServiceCommunication {
  public:
   TS_CLASSE(TParamAppelSynchroneActivationServiceCommunication, TObjetInterfacable)
   TS_INTERFACES(IParamAppelSynchroneServiceCommunication, IAbonneServiceCommunication)
@@ -150,8 +153,8 @@ void TServiceCommunication::Demarrer() {
   if (!FThread) CreerThread();
 }
 
-bool TServiceCommunication::Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai,
-                                     bool AIgnorerFin) {
+bool TServiceCommunication::Attendre(IParamAppelSynchroneServiceCommunication* AParam,
+                                     uint32_t ADelai, bool AIgnorerFin) {
   IPtr<IParamAppelSynchroneServiceCommunication> LParam(AParam);
   bool LFini = false;
   LParam->DeclPtrAttenteTerminee(&LFini);
@@ -201,7 +204,9 @@ int32_t TServiceCommunication::NouveauNumeroAppel() {
 void TServiceCommunication::Notifier(TypeParamServiceCommunication& p) {
   auto LAbonnes = FAbonnes->GetInvocateur();
   switch (p.Genre) {
-    case gpDemarrage: LAbonnes->SurDemarrage(); break;
+    case gpDemarrage:
+      LAbonnes->SurDemarrage();
+      break;
     case gpOuvertureCanal:
       if (p.PairLocal) FCanauxLocaux.insert(p.Canal);
       LAbonnes->SurOuvertureCanal(p.Canal);
@@ -210,11 +215,21 @@ void TServiceCommunication::Notifier(TypeParamServiceCommunication& p) {
       FCanauxLocaux.erase(p.Canal);
       LAbonnes->SurFermetureCanal(p.Canal);
       break;
-    case gpEnvoiDonnees: LAbonnes->SurEnvoiDonnees(p.Canal, p.NumeroAppel); break;
-    case gpReceptionDonnees: LAbonnes->SurReceptionDonnees(p.Canal, p.Donnees); break;
-    case gpDiffusionParametre: LAbonnes->SurDiffusionParametre(p.Canal, p.Parametre); break;
-    case gpTrace: LAbonnes->SurTrace(p.StrMessage); break;
-    case gpErreur: LAbonnes->SurErreur(p.Canal, p.StrMessage); break;
+    case gpEnvoiDonnees:
+      LAbonnes->SurEnvoiDonnees(p.Canal, p.NumeroAppel);
+      break;
+    case gpReceptionDonnees:
+      LAbonnes->SurReceptionDonnees(p.Canal, p.Donnees);
+      break;
+    case gpDiffusionParametre:
+      LAbonnes->SurDiffusionParametre(p.Canal, p.Parametre);
+      break;
+    case gpTrace:
+      LAbonnes->SurTrace(p.StrMessage);
+      break;
+    case gpErreur:
+      LAbonnes->SurErreur(p.Canal, p.StrMessage);
+      break;
     case gpArret:
       if (FThread) FThread->AttendreFin();
       FThread.reset();

@@ -63,7 +63,8 @@ class TServiceCommunication : public TObjetInterfacable, public virtual IService
   // ADelai milliseconds have passed (0: no limit) or, unless AIgnorerFin,
   // the loop is terminated; then AParam->AttenteTerminee() (which may raise).
   // True when the wait was over.
-  bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai, bool AIgnorerFin);
+  bool Attendre(IParamAppelSynchroneServiceCommunication* AParam, uint32_t ADelai,
+                bool AIgnorerFin);
 
   // ADonnees is taken over; dropped when the service is inactive. ANumeroAppel
   // (non-zero) comes back in SurEnvoiDonnees once the bytes are written.

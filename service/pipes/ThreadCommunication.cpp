@@ -23,7 +23,8 @@ namespace tessaron {
 bool AdressePairLocale(const sockaddr_storage& AAdresse, socklen_t ATaille) {
   if (ATaille < static_cast<socklen_t>(sizeof(sa_family_t))) return false;
   switch (AAdresse.ss_family) {
-    case AF_UNIX: return true;
+    case AF_UNIX:
+      return true;
     case AF_INET: {
       if (ATaille < static_cast<socklen_t>(sizeof(sockaddr_in))) return false;
       const auto* a = reinterpret_cast<const sockaddr_in*>(&AAdresse);
@@ -35,7 +36,8 @@ bool AdressePairLocale(const sockaddr_storage& AAdresse, socklen_t ATaille) {
       if (IN6_IS_ADDR_LOOPBACK(&a)) return true;
       return IN6_IS_ADDR_V4MAPPED(&a) && a.s6_addr[12] == 127;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -128,7 +130,8 @@ struct TThreadCommunication::TEtat {
     }
     if (Signaler) Signaler();
   }
-  void Notifier(TypeGenreParamServiceCommunication AGenre, TypeCanal ACanal = CanalAucun, UString AMessage = {}) {
+  void Notifier(TypeGenreParamServiceCommunication AGenre, TypeCanal ACanal = CanalAucun,
+                UString AMessage = {}) {
     TypeParamServiceCommunication p;
     p.Genre = AGenre;
     p.Canal = ACanal;
@@ -164,14 +167,16 @@ void TThreadCommunication::TEtat::Executer() {
   try {
     const uint32_t LCode = PointDAttache->Ouvrir();
     if (LCode != 0) {
-      Notifier(gpErreur, CanalAucun, MessageSystemeCommunication(RS_CommunicationImpossible, LCode));
+      Notifier(gpErreur, CanalAucun,
+               MessageSystemeCommunication(RS_CommunicationImpossible, LCode));
     } else {
       Notifier(gpDemarrage);
       try {
         Boucler();
       } catch (...) {
         // The channels and the end point are closed below, then the error is reported.
-        const UString LMessage = MessageDe(std::current_exception(), Charger(RS_ExceptionInconnueCommunication));
+        const UString LMessage =
+            MessageDe(std::current_exception(), Charger(RS_ExceptionInconnueCommunication));
         try {
           OublierConnexion();
           PointDAttache->ArreterEcoute();
@@ -185,10 +190,13 @@ void TThreadCommunication::TEtat::Executer() {
       PointDAttache->ArreterEcoute();
       FermerTout(false);
       const uint32_t LFin = PointDAttache->Fermer();
-      if (LFin != 0) Notifier(gpErreur, CanalAucun, MessageSystemeCommunication(RS_CommunicationMalTerminee, LFin));
+      if (LFin != 0)
+        Notifier(gpErreur, CanalAucun,
+                 MessageSystemeCommunication(RS_CommunicationMalTerminee, LFin));
     }
   } catch (...) {
-    Notifier(gpErreur, CanalAucun, MessageDe(std::current_exception(), Charger(RS_ExceptionInconnueCommunication)));
+    Notifier(gpErreur, CanalAucun,
+             MessageDe(std::current_exception(), Charger(RS_ExceptionInconnueCommunication)));
   }
   Termine = true;
   Notifier(gpArret);
@@ -272,7 +280,8 @@ void TThreadCommunication::TEtat::Accepter() {
   p.Canal = LCanal;
   sockaddr_storage LAdresse{};
   socklen_t LTaille = 0;
-  p.PairLocal = PointDAttache->AdressePair(LFd, LAdresse, LTaille) == 0 && AdressePairLocale(LAdresse, LTaille);
+  p.PairLocal = PointDAttache->AdressePair(LFd, LAdresse, LTaille) == 0 &&
+                AdressePairLocale(LAdresse, LTaille);
   Notifier(std::move(p));
 }
 
@@ -350,7 +359,8 @@ void TThreadCommunication::TEtat::Lire(TypeCanal ACanal) {
         FermerCanal(ACanal, false);  // the peer is gone
         return;
       }
-      Notifier(gpErreur, ACanal, MessageSystemeCommunication(RS_ErreurLecture, static_cast<uint32_t>(errno)));
+      Notifier(gpErreur, ACanal,
+               MessageSystemeCommunication(RS_ErreurLecture, static_cast<uint32_t>(errno)));
       FermerCanal(ACanal, false);
       return;
     }
@@ -384,7 +394,8 @@ void TThreadCommunication::TEtat::LireMessage(TypeCanal ACanal, TCanal& c) {
   if (LTaille < 0) {
     if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) return;
     if (errno == ECONNRESET || errno == EPIPE) return FermerCanal(ACanal, false);
-    Notifier(gpErreur, ACanal, MessageSystemeCommunication(RS_ErreurLecture, static_cast<uint32_t>(errno)));
+    Notifier(gpErreur, ACanal,
+             MessageSystemeCommunication(RS_ErreurLecture, static_cast<uint32_t>(errno)));
     return FermerCanal(ACanal, false);
   }
   if (LTaille == 0) {
@@ -463,7 +474,8 @@ void TThreadCommunication::TEtat::FermerCanal(TypeCanal ACanal, bool AAttendreFi
   ::epoll_ctl(Epoll, EPOLL_CTL_DEL, LFd, nullptr);
   PointsTerminaux.erase(it);  // its pending writes with it
   const uint32_t LCode = PointDAttache->DeconnecterCanal(LFd);
-  if (LCode != 0) Notifier(gpErreur, ACanal, MessageSystemeCommunication(RS_ErreurDeconnexion, LCode));
+  if (LCode != 0)
+    Notifier(gpErreur, ACanal, MessageSystemeCommunication(RS_ErreurDeconnexion, LCode));
 }
 
 void TThreadCommunication::TEtat::FermerTout(bool AAttendreFinEnvois) {
@@ -524,7 +536,8 @@ void TThreadCommunication::DemanderEnvoiDonnees(TypeCanal ACanal, std::vector<ui
   F->Demander(std::move(p));
 }
 
-void TThreadCommunication::DemanderDiffusionParametre(TypeCanal ACanal, IPtr<IInterface> AParametre) {
+void TThreadCommunication::DemanderDiffusionParametre(TypeCanal ACanal,
+                                                      IPtr<IInterface> AParametre) {
   TypeParamServiceCommunication p;
   p.Genre = gpDiffusionParametre;
   p.Canal = ACanal;
@@ -551,6 +564,8 @@ void TThreadCommunication::AttendreFin() {
   if (F->Thread.joinable()) F->Thread.join();
 }
 
-bool TThreadCommunication::EstTermine() const { return F->Termine; }
+bool TThreadCommunication::EstTermine() const {
+  return F->Termine;
+}
 
 }  // namespace tessaron

@@ -86,8 +86,15 @@ struct TypeParamThreadCommunication {
 };
 
 enum TypeGenreParamServiceCommunication : uint8_t {
-  gpDemarrage, gpOuvertureCanal, gpFermetureCanal, gpEnvoiDonnees, gpReceptionDonnees,
-  gpDiffusionParametre, gpTrace, gpErreur, gpArret
+  gpDemarrage,
+  gpOuvertureCanal,
+  gpFermetureCanal,
+  gpEnvoiDonnees,
+  gpReceptionDonnees,
+  gpDiffusionParametre,
+  gpTrace,
+  gpErreur,
+  gpArret
 };
 
 // A request of the main thread, or a notification for it.

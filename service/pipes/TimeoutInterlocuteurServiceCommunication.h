@@ -7,9 +7,11 @@
 
 namespace tessaron {
 
-class TTimeoutInterlocuteurServiceCommunication : public TGestionAttenteMaxInterlocuteurServiceCommunication {
+class TTimeoutInterlocuteurServiceCommunication
+    : public TGestionAttenteMaxInterlocuteurServiceCommunication {
  public:
-  TS_CLASSE(TTimeoutInterlocuteurServiceCommunication, TGestionAttenteMaxInterlocuteurServiceCommunication)
+  TS_CLASSE(TTimeoutInterlocuteurServiceCommunication,
+            TGestionAttenteMaxInterlocuteurServiceCommunication)
   // ADureeMax in milliseconds; 0: no limit.
   explicit TTimeoutInterlocuteurServiceCommunication(uint32_t ADureeMax) : FDureeMax(ADureeMax) {}
 

@@ -59,9 +59,13 @@ class TPointDAttacheClientSvcMaj final : public TPointDAttacheClientTubeNomme {
 
 }  // namespace
 
-void DefinirCompteServiceMaj(std::optional<uid_t> ACompte) { CanalSvcMajCompte() = ACompte; }
+void DefinirCompteServiceMaj(std::optional<uid_t> ACompte) {
+  CanalSvcMajCompte() = ACompte;
+}
 
-std::optional<uid_t> CompteServiceMaj() { return CanalSvcMajCompte(); }
+std::optional<uid_t> CompteServiceMaj() {
+  return CanalSvcMajCompte();
+}
 
 std::optional<uid_t> CompteServiceMajDepuisTexte(UStringView ACompte) {
   const std::string LCompte = VersUtf8(ACompte);
@@ -71,13 +75,15 @@ std::optional<uid_t> CompteServiceMajDepuisTexte(UStringView ACompte) {
     char* LFin = nullptr;
     const unsigned long long v = std::strtoull(LCompte.c_str(), &LFin, 10);
     // uid -1 names nobody.
-    if (errno != 0 || v >= static_cast<unsigned long long>(static_cast<uid_t>(-1))) return std::nullopt;
+    if (errno != 0 || v >= static_cast<unsigned long long>(static_cast<uid_t>(-1)))
+      return std::nullopt;
     return static_cast<uid_t>(v);
   }
   passwd LEntree{};
   passwd* LTrouve = nullptr;
   std::vector<char> LTampon(16384);
-  if (::getpwnam_r(LCompte.c_str(), &LEntree, LTampon.data(), LTampon.size(), &LTrouve) != 0 || !LTrouve)
+  if (::getpwnam_r(LCompte.c_str(), &LEntree, LTampon.data(), LTampon.size(), &LTrouve) != 0 ||
+      !LTrouve)
     return std::nullopt;
   return LTrouve->pw_uid;
 }
@@ -91,8 +97,10 @@ std::optional<uid_t> LireCompteServiceMaj(const TNoeudXML& ARacine) {
 
 uint32_t VerifierSocketServiceMaj(const std::string& AChemin) {
   struct stat e {};
-  if (SystemeFichiers().EtatLien(AChemin, &e) != 0) return errno != 0 ? static_cast<uint32_t>(errno) : EIO;
-  if (!S_ISSOCK(e.st_mode) || !ArretPourMajAutorise(e.st_uid) || (e.st_mode & S_IWOTH) != 0) return EACCES;
+  if (SystemeFichiers().EtatLien(AChemin, &e) != 0)
+    return errno != 0 ? static_cast<uint32_t>(errno) : EIO;
+  if (!S_ISSOCK(e.st_mode) || !ArretPourMajAutorise(e.st_uid) || (e.st_mode & S_IWOTH) != 0)
+    return EACCES;
   return 0;
 }
 

@@ -41,6 +41,7 @@ uint32_t VerifierSocketServiceMaj(const std::string& AChemin);
 // gives EACCES, without connecting, for a socket VerifierSocketServiceMaj
 // refuses, and EACCES, the connection closed, for a listener running as an
 // account ArretPourMajAutorise refuses.
-IPtr<IPointDAttacheCanauxCommunication> CreerPointDAttacheClientSvcMaj(UStringView ANomTube = KNomTubeSvcMaj);
+IPtr<IPointDAttacheCanauxCommunication> CreerPointDAttacheClientSvcMaj(
+    UStringView ANomTube = KNomTubeSvcMaj);
 
 }  // namespace tessaron

@@ -67,11 +67,13 @@ UString DossierDeSvcMaj(const UString& AChemin) {
 // Companions: each holds its client uncounted; the client lets them go
 // before it goes.
 
-class TAbonneSvcMaj : public TObjetInterfacable, public virtual IAbonneInterlocuteurServiceCommunication {
+class TAbonneSvcMaj : public TObjetInterfacable,
+                      public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TAbonneSvcMaj, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
-  explicit TAbonneSvcMaj(TClientBasNiveauSvcMaj* AClient) : TObjetInterfacable(true), FClient(AClient) {}
+  explicit TAbonneSvcMaj(TClientBasNiveauSvcMaj* AClient)
+      : TObjetInterfacable(true), FClient(AClient) {}
   void Oublier() { FClient = nullptr; }
   void SurConnexion(const IPtr<IInterlocuteur>& AInterlocuteur) override {
     if (FClient) FClient->SurConnexion(AInterlocuteur);
@@ -128,7 +130,8 @@ class TParamAppelSynchroneAttenteSvcMaj : public TObjetInterfacable,
   bool* FPtr = nullptr;
 };
 
-class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable, public virtual IAbonneReinitWinhttp {
+class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable,
+                                         public virtual IAbonneReinitWinhttp {
  public:
   TS_CLASSE(TAbonneReinitWinhttpClientSvcMaj, TObjetInterfacable)
   TS_INTERFACES(IAbonneReinitWinhttp)
@@ -150,7 +153,8 @@ class TAbonneReinitWinhttpClientSvcMaj : public TObjetInterfacable, public virtu
 class TServiceReconnexionServeurSvcMaj : public TServiceCorvaNonReentrant {
  public:
   TS_CLASSE(TServiceReconnexionServeurSvcMaj, TServiceCorvaNonReentrant)
-  explicit TServiceReconnexionServeurSvcMaj(IPtr<IInterlocuteurLocalServiceCommunication> AInterlocuteur)
+  explicit TServiceReconnexionServeurSvcMaj(
+      IPtr<IInterlocuteurLocalServiceCommunication> AInterlocuteur)
       : TServiceCorvaNonReentrant(true),
         FInterlocuteur(std::move(AInterlocuteur)),
         FDernier(TickCountBoucle()),
@@ -193,7 +197,9 @@ class TNotifClientSvcMaj : public TServiceInvocable, public virtual INotifClient
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(ProxyOffertSvcMaj(InfoServiceInvocable<INotifClientSvcMaj>())); }
+  void DeclarerProxies() override {
+    RecenserProxy(ProxyOffertSvcMaj(InfoServiceInvocable<INotifClientSvcMaj>()));
+  }
 
  private:
   TClientBasNiveauSvcMaj* FClient;
@@ -206,11 +212,15 @@ class TServiceClientSvcMaj : public TServiceInvocable, public virtual IServiceCl
   TServiceClientSvcMaj(TListeProxiesServicesInvocables* AListe, TClientBasNiveauSvcMaj* AClient)
       : TServiceInvocable(AListe), FClient(AClient) {}
   TypeInfoMajSvcMaj GetInfoMaj() override { return FClient->GetInfoMaj(); }
-  bool ArretPossiblePourMaj(UString& ARaisonRefus) override { return FClient->ArretPossiblePourMaj(ARaisonRefus); }
+  bool ArretPossiblePourMaj(UString& ARaisonRefus) override {
+    return FClient->ArretPossiblePourMaj(ARaisonRefus);
+  }
   void ArretPourMaj(bool& ARelancer) override { FClient->ArretPourMaj(ARelancer); }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(ProxyOffertSvcMaj(InfoServiceInvocable<IServiceClientSvcMaj>())); }
+  void DeclarerProxies() override {
+    RecenserProxy(ProxyOffertSvcMaj(InfoServiceInvocable<IServiceClientSvcMaj>()));
+  }
 
  private:
   TClientBasNiveauSvcMaj* FClient;
@@ -222,36 +232,49 @@ class TServiceClientSvcMaj : public TServiceInvocable, public virtual IServiceCl
 
 UString CodeProduitSvcMaj(uint8_t AProduit) {
   switch (AProduit) {
-    case PCV_NEBRIX: return u"NEBRIX";
-    case PCV_KIV: return u"KIV";
-    case PCV_MALVERO: return u"MALVERO";
-    case PCV_QT: return u"QT";
-    case PCV_BASEUTILISATEUR: return u"BASEUTILISATEUR";
-    case PCV_CSTEST: return u"CSTEST";
-    case PCV_OUTIL: return u"OUTIL";
-    default: return {};
+    case PCV_NEBRIX:
+      return u"NEBRIX";
+    case PCV_KIV:
+      return u"KIV";
+    case PCV_MALVERO:
+      return u"MALVERO";
+    case PCV_QT:
+      return u"QT";
+    case PCV_BASEUTILISATEUR:
+      return u"BASEUTILISATEUR";
+    case PCV_CSTEST:
+      return u"CSTEST";
+    case PCV_OUTIL:
+      return u"OUTIL";
+    default:
+      return {};
   }
 }
 
 UString CodeGenreApplicationSvcMaj(int32_t AGenre) {
-  static constexpr const char16_t* KGenres[] = {u"monoposte", u"client",     u"serveur",   u"relais",
-                                                u"net",       u"controleur", u"serviceweb"};
+  static constexpr const char16_t* KGenres[] = {
+      u"monoposte", u"client", u"serveur", u"relais", u"net", u"controleur", u"serviceweb"};
   return AGenre >= 0 && AGenre < 7 ? UString(KGenres[AGenre]) : UString();
 }
 
-TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(IPtr<IInformationApplication> AInformation, bool ADemarrer,
-                                               const TypeParamClientSvcMaj& ADefaut,
-                                               IPtr<TTimeoutInterlocuteurServiceCommunication> ATimeout,
-                                               IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
-    : TObjetInterfacable(true), FInformation(std::move(AInformation)), FTimeout(std::move(ATimeout)) {
+TClientBasNiveauSvcMaj::TClientBasNiveauSvcMaj(
+    IPtr<IInformationApplication> AInformation, bool ADemarrer,
+    const TypeParamClientSvcMaj& ADefaut, IPtr<TTimeoutInterlocuteurServiceCommunication> ATimeout,
+    IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
+    : TObjetInterfacable(true),
+      FInformation(std::move(AInformation)),
+      FTimeout(std::move(ATimeout)) {
   LireParametres(ADefaut);
   FIdProcessus = static_cast<uint32_t>(::getpid());
-  FLanceParServiceMaj = TLigneDeCommande::ParametrePresent(u"maj") || TLigneDeCommande::ParametrePresent(u"testmaj");
+  FLanceParServiceMaj =
+      TLigneDeCommande::ParametrePresent(u"maj") || TLigneDeCommande::ParametrePresent(u"testmaj");
   ConstruireInfoMaj();
   if (!APointDAttache) APointDAttache = CreerPointDAttacheClientSvcMaj();
-  CreerInterlocuteurLocalServiceCommunication(0, std::move(APointDAttache), KTypeDeClientMiseAJour, FInterlocuteur);
+  CreerInterlocuteurLocalServiceCommunication(0, std::move(APointDAttache), KTypeDeClientMiseAJour,
+                                              FInterlocuteur);
   FAbonneSvcMaj = Nouveau<TAbonneSvcMaj>(this);
-  FInterlocuteur->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonneSvcMaj));
+  FInterlocuteur->GetAbonnes()->Abonner(
+      IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonneSvcMaj));
   TListeProxiesServicesInvocables* LListe = As<IInterlocuteur>(FInterlocuteur)->GetListeProxies();
   Nouveau<TNotifClientSvcMaj>(LListe, this);
   Nouveau<TServiceClientSvcMaj>(LListe, this);
@@ -273,7 +296,8 @@ void TClientBasNiveauSvcMaj::Fermer() {
   FFerme = true;
   if (FAbonneReinitWinhttp) {
     FAbonneReinitWinhttp->Oublier();
-    TSingletonSessionWinHttp::DesabonnerPourReinit(IPtr<IAbonneReinitWinhttp>(FAbonneReinitWinhttp));
+    TSingletonSessionWinHttp::DesabonnerPourReinit(
+        IPtr<IAbonneReinitWinhttp>(FAbonneReinitWinhttp));
   }
   if (FReconnexion) {
     TServicesApplication::Enlever(IPtr<IServiceCorva>(FReconnexion));
@@ -286,7 +310,8 @@ void TClientBasNiveauSvcMaj::Fermer() {
   if (FInterlocuteur) {
     FInterlocuteur->SetServiceActif(false);
     FAbonneSvcMaj->Oublier();
-    FInterlocuteur->GetAbonnes()->Desabonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonneSvcMaj));
+    FInterlocuteur->GetAbonnes()->Desabonner(
+        IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonneSvcMaj));
     // The offered services hold this client uncounted.
     As<IInterlocuteur>(FInterlocuteur)->GetListeProxies()->Vider();
   }
@@ -383,7 +408,8 @@ IServiceServeurSvcMaj& TClientBasNiveauSvcMaj::ServiceServeur() {
   return *FServiceServeur;
 }
 
-void TClientBasNiveauSvcMaj::ChercherDerniereVersionEx(bool AForcerInterrogation, TypeVersion& AVersion) {
+void TClientBasNiveauSvcMaj::ChercherDerniereVersionEx(bool AForcerInterrogation,
+                                                       TypeVersion& AVersion) {
   ServiceServeur().ChercherDerniereVersionEx(FIdProcessus, AForcerInterrogation, AVersion);
 }
 
@@ -411,11 +437,13 @@ bool TClientBasNiveauSvcMaj::DroitDEcrireDans(const UString& ACheminUnc) {
   return ServiceServeur().DroitDEcrireDans(ACheminUnc);
 }
 
-UString TClientBasNiveauSvcMaj::GetJournal(const std::vector<UString>& ACategories, int32_t AIndiceJournal) {
+UString TClientBasNiveauSvcMaj::GetJournal(const std::vector<UString>& ACategories,
+                                           int32_t AIndiceJournal) {
   return ServiceServeur().GetJournal(ACategories, AIndiceJournal);
 }
 
-bool TClientBasNiveauSvcMaj::InstallerVersionAEchoue(const TypeVersion& AVersion, int32_t AIntervalle) {
+bool TClientBasNiveauSvcMaj::InstallerVersionAEchoue(const TypeVersion& AVersion,
+                                                     int32_t AIntervalle) {
   return ServiceServeur().InstallerVersionAEchoue(FIdProcessus, AVersion, AIntervalle);
 }
 
@@ -448,7 +476,8 @@ void TClientBasNiveauSvcMaj::AttendreConnexionServiceMaj() {
 }
 
 void TClientBasNiveauSvcMaj::Abonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& AAbonne) {
-  if (AAbonne && std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne) == FAbonnes.end()) FAbonnes.push_back(AAbonne);
+  if (AAbonne && std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne) == FAbonnes.end())
+    FAbonnes.push_back(AAbonne);
 }
 
 void TClientBasNiveauSvcMaj::Desabonner(const IPtr<IAbonneClientBasNiveauSvcMaj>& AAbonne) {
@@ -487,7 +516,9 @@ void TClientBasNiveauSvcMaj::SurPretAServir() {
 }
 
 void TClientBasNiveauSvcMaj::SurConnexion(const IPtr<IInterlocuteur>& AInterlocuteur) {
-  FServiceServeur = AInterlocuteur ? AInterlocuteur->GetListeProxies()->GetService<IServiceServeurSvcMaj>() : nullptr;
+  FServiceServeur = AInterlocuteur
+                        ? AInterlocuteur->GetListeProxies()->GetService<IServiceServeurSvcMaj>()
+                        : nullptr;
   if (FConnecte && FServiceServeur && FPtrAttenteTerminee) *FPtrAttenteTerminee = true;
 }
 
@@ -497,8 +528,8 @@ void TClientBasNiveauSvcMaj::SurDeconnexion() {
 }
 
 TClientBasNiveauSvcMajNonGraphique::TClientBasNiveauSvcMajNonGraphique(
-    IPtr<IInformationApplication> AInformation, bool ADemarrer, const TypeParamClientSvcMaj& ADefaut,
-    IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
+    IPtr<IInformationApplication> AInformation, bool ADemarrer,
+    const TypeParamClientSvcMaj& ADefaut, IPtr<IPointDAttacheCanauxCommunication> APointDAttache)
     : TClientBasNiveauSvcMaj(std::move(AInformation), ADemarrer, ADefaut,
                              Nouveau<TTimeoutInterlocuteurServiceCommunication>(KDelaiAppelSvcMaj),
                              std::move(APointDAttache)) {}
@@ -514,8 +545,8 @@ bool TClientBasNiveauSvcMajNonGraphiqueAvecBase::SurArretPossiblePourMaj(UString
 
 // ---------------------------------------------------------------------------
 
-void TClientSvcMaj::LireJournalEvenements(const std::vector<UString>& ACategories, int32_t AIndiceJournal,
-                                          TDocumentXML& ADocument) {
+void TClientSvcMaj::LireJournalEvenements(const std::vector<UString>& ACategories,
+                                          int32_t AIndiceJournal, TDocumentXML& ADocument) {
   TDocumentXML LDocument;
   LDocument.ChargerTexte(FClient->GetJournal(ACategories, AIndiceJournal));
   ADocument = std::move(LDocument);
@@ -533,16 +564,18 @@ void TClientSvcMajNonGraphique::ChercherEtInstallerDerniereVersion(bool AAutomat
     FClient->ChercherDerniereVersionEx(!AAutomatique, LMeilleure);
     FClient->SetMeilleureVersion(LMeilleure);
     if (!(LActuelle < LMeilleure)) return;
-    const bool LInstaller = FClient->EstLanceParServiceMaj() || !AAutomatique ||
-                            (FClient->GetParam().MajDemarrage &&
-                             !FClient->InstallerVersionAEchoue(LMeilleure, KIntervalleEchecInstallationSvcMaj));
+    const bool LInstaller =
+        FClient->EstLanceParServiceMaj() || !AAutomatique ||
+        (FClient->GetParam().MajDemarrage &&
+         !FClient->InstallerVersionAEchoue(LMeilleure, KIntervalleEchecInstallationSvcMaj));
     if (LInstaller) Installer(LMeilleure, FClient->VersionDisponible(LMeilleure));
   } catch (const Exception&) {
     if (!AAutomatique) throw;
   }
 }
 
-void TClientSvcMajNonGraphique::InstallerVersionChoisie(const TypeVersion& AVersion, bool ASeulementSiDisponible,
+void TClientSvcMajNonGraphique::InstallerVersionChoisie(const TypeVersion& AVersion,
+                                                        bool ASeulementSiDisponible,
                                                         bool AAutomatique) {
   FClient->SetMeilleureVersion(AVersion);
   if (!(FClient->GetInfosApplication()->GetVersion() < AVersion)) return;

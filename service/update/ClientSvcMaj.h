@@ -148,9 +148,10 @@ class TClientBasNiveauSvcMajNonGraphique : public TClientBasNiveauSvcMaj {
  public:
   TS_CLASSE(TClientBasNiveauSvcMajNonGraphique, TClientBasNiveauSvcMaj)
   // Synchronous calls limited to KDelaiAppelSvcMaj.
-  TClientBasNiveauSvcMajNonGraphique(IPtr<IInformationApplication> AInformation, bool ADemarrer,
-                                     const TypeParamClientSvcMaj& ADefaut,
-                                     IPtr<IPointDAttacheCanauxCommunication> APointDAttache = nullptr);
+  TClientBasNiveauSvcMajNonGraphique(
+      IPtr<IInformationApplication> AInformation, bool ADemarrer,
+      const TypeParamClientSvcMaj& ADefaut,
+      IPtr<IPointDAttacheCanauxCommunication> APointDAttache = nullptr);
 };
 
 // The server's client: no stop for an update while exclusive mode is active.
@@ -173,10 +174,14 @@ class TClientSvcMaj : public TObjetInterfacable, public virtual IClientSvcMaj {
   void LireJournalEvenements(const std::vector<UString>& ACategories, int32_t AIndiceJournal,
                              TDocumentXML& ADocument) override;
   bool EstConnecte() override { return FClient->EstConnecte(); }
-  bool ServiceTelechargementAccessible() override { return FClient->ServiceTelechargementAccessible(); }
+  bool ServiceTelechargementAccessible() override {
+    return FClient->ServiceTelechargementAccessible();
+  }
   TypeParamClientSvcMaj GetParam() override { return FClient->GetParam(); }
   void SetParam(const TypeParamClientSvcMaj& AParam) override { FClient->SetParam(AParam); }
-  IPtr<IInformationApplication> GetInfosApplication() override { return FClient->GetInfosApplication(); }
+  IPtr<IInformationApplication> GetInfosApplication() override {
+    return FClient->GetInfosApplication();
+  }
   TypeVersion GetMeilleureVersion() override { return FClient->GetMeilleureVersion(); }
   void Demarrer() override { FClient->Demarrer(); }
   void AttendreConnexionServiceMaj() override { FClient->AttendreConnexionServiceMaj(); }

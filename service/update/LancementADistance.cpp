@@ -26,7 +26,8 @@ bool EstCommutateurLancement(int32_t AIndice, UStringView ANom) {
 }  // namespace
 
 TLancementADistance::TLancementADistance()
-    : FEstInitialementLanceSurDisqueDistant(TLigneDeCommande::ParametrePresent(KCommutateurCopieLocale)) {
+    : FEstInitialementLanceSurDisqueDistant(
+          TLigneDeCommande::ParametrePresent(KCommutateurCopieLocale)) {
   TLigneDeCommande::ValeurParam(KCommutateurExeOriginal, FExeOriginalDistant);
 }
 
@@ -43,14 +44,17 @@ bool TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() {
   return GetLancementADistance().EstInitialementLanceSurDisqueDistant();
 }
 
-UString TSingletonLancementADistance::ExeOriginalDistant() { return GetLancementADistance().ExeOriginalDistant(); }
+UString TSingletonLancementADistance::ExeOriginalDistant() {
+  return GetLancementADistance().ExeOriginalDistant();
+}
 
 UString TSingletonLancementADistance::LigneDeCommandeOriginale() {
   UString r = ExeOriginalDistant() + u" ";
   const int32_t n = TLigneDeCommande::ParamCount();
   for (int32_t i = 1; i <= n; ++i) {
     if (EstCommutateurLancement(i, KCommutateurCopieLocale)) continue;
-    if (EstCommutateurLancement(i, KCommutateurExeOriginal) || EstCommutateurLancement(i, KCommutateurContexte)) {
+    if (EstCommutateurLancement(i, KCommutateurExeOriginal) ||
+        EstCommutateurLancement(i, KCommutateurContexte)) {
       ++i;
       continue;
     }
@@ -60,10 +64,13 @@ UString TSingletonLancementADistance::LigneDeCommandeOriginale() {
 }
 
 UString TSingletonLancementADistance::FormatterParametres(const UString& ANomExeDistant) {
-  return Format(u"-%s -%s \"%s\" -%s \"%s\"", {UString(KCommutateurCopieLocale), UString(KCommutateurExeOriginal),
-                                               ANomExeDistant, UString(KCommutateurContexte), NomInstanceParDefaut()});
+  return Format(u"-%s -%s \"%s\" -%s \"%s\"",
+                {UString(KCommutateurCopieLocale), UString(KCommutateurExeOriginal), ANomExeDistant,
+                 UString(KCommutateurContexte), NomInstanceParDefaut()});
 }
 
-void TSingletonLancementADistance::Finaliser() { InstanceLancementADistance().reset(); }
+void TSingletonLancementADistance::Finaliser() {
+  InstanceLancementADistance().reset();
+}
 
 }  // namespace tessaron

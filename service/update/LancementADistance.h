@@ -17,7 +17,9 @@ inline constexpr const char16_t* KCommutateurContexte = u"Contexte";
 class TLancementADistance {
  public:
   TLancementADistance();
-  bool EstInitialementLanceSurDisqueDistant() const { return FEstInitialementLanceSurDisqueDistant; }
+  bool EstInitialementLanceSurDisqueDistant() const {
+    return FEstInitialementLanceSurDisqueDistant;
+  }
   const UString& ExeOriginalDistant() const { return FExeOriginalDistant; }
 
  private:

@@ -5,9 +5,13 @@
 
 namespace tessaron {
 
-IPtr<INotifieurMessagesServeur> GetNotifieurMessagesServeur() { return GetExtensionTypee<INotifieurMessagesServeur>(); }
+IPtr<INotifieurMessagesServeur> GetNotifieurMessagesServeur() {
+  return GetExtensionTypee<INotifieurMessagesServeur>();
+}
 
-void TImplNotifieurCSProgression::DefinirProxies() { DeclarerProxy(ProxyNotification<INotificationsProgression>()); }
+void TImplNotifieurCSProgression::DefinirProxies() {
+  DeclarerProxy(ProxyNotification<INotificationsProgression>());
+}
 
 void TImplNotifieurCSMessagesServeur::DefinirProxies() {
   DeclarerProxy(ProxyNotification<INotificationMessagesServeur>());

@@ -77,7 +77,6 @@ TS_RESOURCESTRING(RS_SvcMajFichierNonSigne,
 TS_RESOURCESTRING(RS_SvcMajInstallation,
                   u"Un processus en exécution empêche le lancement de l'installation. %s ");
 
-
 // ClientSvcMaj
 TS_RESOURCESTRING(RS_SvcMajConnexionNonEtablie,
                   u"La connexion avec le service de mise à jour n'est pas établie.");

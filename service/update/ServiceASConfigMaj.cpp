@@ -16,33 +16,49 @@ class TServiceASConfigMaj : public TServiceInvocable, public virtual IServiceASC
   TServiceASConfigMaj(TListeProxiesServicesInvocables* AListe, IPtr<IClientBasNiveauSvcMaj> AClient)
       : TServiceInvocable(AListe), FClient(std::move(AClient)) {}
 
-  void GetInformations(TypeParamClientSvcMaj& AParam, bool& AConnecte, TypeVersion& AMeilleureVersion) override {
+  void GetInformations(TypeParamClientSvcMaj& AParam, bool& AConnecte,
+                       TypeVersion& AMeilleureVersion) override {
     IClientBasNiveauSvcMaj* c = Client();
     AParam = c->GetParam();
     AConnecte = c->EstConnecte();
     AMeilleureVersion = c->GetMeilleureVersion();
   }
   void SetParam(const TypeParamClientSvcMaj& AParam) override { Client()->SetParam(AParam); }
-  void SetMeilleureVersion(const TypeVersion& AVersion) override { Client()->SetMeilleureVersion(AVersion); }
+  void SetMeilleureVersion(const TypeVersion& AVersion) override {
+    Client()->SetMeilleureVersion(AVersion);
+  }
   void ChercherDerniereVersionEx(bool AForcerInterrogation, TypeVersion& AVersion) override {
     Client()->ChercherDerniereVersionEx(AForcerInterrogation, AVersion);
   }
-  bool VersionDisponible(const TypeVersion& AVersion) override { return Client()->VersionDisponible(AVersion); }
-  void TelechargerVersion(const TypeVersion& AVersion) override { Client()->TelechargerVersion(AVersion); }
-  int32_t NombreAutresClientsDeMemeExecutable() override { return Client()->NombreAutresClientsDeMemeExecutable(); }
-  void InstallerVersion(const TypeVersion& AVersion) override { Client()->InstallerVersion(AVersion); }
-  bool ServiceTelechargementAccessible() override { return Client()->ServiceTelechargementAccessible(); }
-  bool DroitDEcrireDans(const UString& ACheminUnc) override { return Client()->DroitDEcrireDans(ACheminUnc); }
+  bool VersionDisponible(const TypeVersion& AVersion) override {
+    return Client()->VersionDisponible(AVersion);
+  }
+  void TelechargerVersion(const TypeVersion& AVersion) override {
+    Client()->TelechargerVersion(AVersion);
+  }
+  int32_t NombreAutresClientsDeMemeExecutable() override {
+    return Client()->NombreAutresClientsDeMemeExecutable();
+  }
+  void InstallerVersion(const TypeVersion& AVersion) override {
+    Client()->InstallerVersion(AVersion);
+  }
+  bool ServiceTelechargementAccessible() override {
+    return Client()->ServiceTelechargementAccessible();
+  }
+  bool DroitDEcrireDans(const UString& ACheminUnc) override {
+    return Client()->DroitDEcrireDans(ACheminUnc);
+  }
   UString GetJournal(std::span<const UString> ACategories, int32_t AIndiceJournal) override {
-    return Client()->GetJournal(std::vector<UString>(ACategories.begin(), ACategories.end()), AIndiceJournal);
+    return Client()->GetJournal(std::vector<UString>(ACategories.begin(), ACategories.end()),
+                                AIndiceJournal);
   }
   void Demarrer() override { Client()->Demarrer(); }
   void AttendreConnexionServiceMaj() override { Client()->AttendreConnexionServiceMaj(); }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceASConfigMaj>(), false,
-                                                           KTypeDeClientNotification));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceASConfigMaj>(), false, KTypeDeClientNotification));
   }
 
  private:

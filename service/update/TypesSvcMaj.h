@@ -78,8 +78,8 @@ struct ISourceJournalEvenements : public virtual IInterface {
   TS_INTERFACE(ISourceJournalEvenements, "{6AEDE64E-0CB9-4BE0-A26C-60DD907A5885}");
   // ADocument becomes the journal AIndiceJournal of the categories given;
   // raises what reading it raises (EXMLDocError on a text that is not XML).
-  virtual void LireJournalEvenements(const std::vector<UString>& ACategories, int32_t AIndiceJournal,
-                                     TDocumentXML& ADocument) = 0;
+  virtual void LireJournalEvenements(const std::vector<UString>& ACategories,
+                                     int32_t AIndiceJournal, TDocumentXML& ADocument) = 0;
 };
 
 // The update-service client of the process, registered in the service

@@ -17,7 +17,8 @@ TEST(CustomTime, MinutesEtCentiemes) {
   struct Cas {
     int32_t Minutes, Centiemes;
   };
-  for (auto c : {Cas{1, 2}, Cas{2, 3}, Cas{59, 98}, Cas{60, 100}, Cas{90, 150}, Cas{-1, -2}, Cas{0, 0}})
+  for (auto c :
+       {Cas{1, 2}, Cas{2, 3}, Cas{59, 98}, Cas{60, 100}, Cas{90, 150}, Cas{-1, -2}, Cas{0, 0}})
     EXPECT_EQ(TCustomTime::MinuteToCentihour(c.Minutes), c.Centiemes) << c.Minutes;
   for (auto c : {Cas{59, 98}, Cas{1, 2}, Cas{2, 3}, Cas{90, 150}, Cas{-59, -98}, Cas{60, 100}})
     EXPECT_EQ(TCustomTime::CentihourToMinute(c.Centiemes), c.Minutes) << c.Centiemes;
@@ -93,8 +94,8 @@ TEST(CustomTime, HeuresSaisies) {
   };
   const Cas LCas[] = {
       {u"08h30", true, u"08h30"}, {u"8 h30", true, u" 8h30"}, {u"12H  ", true, u"12H00"},
-      {u"  h  ", false, u""},      {u"24h00", false, u""},     {u"08:30", false, u""},
-      {u"08h60", false, u""},      {u"3xh00", false, u""},      {u"1h", false, u""},
+      {u"  h  ", false, u""},     {u"24h00", false, u""},     {u"08:30", false, u""},
+      {u"08h60", false, u""},     {u"3xh00", false, u""},     {u"1h", false, u""},
   };
   for (const auto& c : LCas) {
     UString s = c.Avant;
@@ -117,12 +118,15 @@ TEST(CustomTime, DatesEtHeures) {
   EXPECT_EQ(TCustomTime::EncoderHeures(24, 0).Valeur, 1.0);
   EXPECT_EQ(TCustomTime::MinutesEnDateTime(90).Valeur, 90.0 / 1440);
   EXPECT_EQ(TCustomTime::DateTimeEnMinutes(TDateTime(45000.0 + 615.0 / 1440)), 615);
-  EXPECT_EQ(TCustomTime::DifferenceDateTime(TDateTime(2.0 + 90.0 / 1440 + 20.0 / 86400), TDateTime(0)),
-            2 * 1440 + 90);
-  EXPECT_EQ(TCustomTime::DifferenceDateTimeMS(TDateTime(0), TDateTime(1.0 + 1.5 / 86400)), 86401500);
+  EXPECT_EQ(
+      TCustomTime::DifferenceDateTime(TDateTime(2.0 + 90.0 / 1440 + 20.0 / 86400), TDateTime(0)),
+      2 * 1440 + 90);
+  EXPECT_EQ(TCustomTime::DifferenceDateTimeMS(TDateTime(0), TDateTime(1.0 + 1.5 / 86400)),
+            86401500);
   EXPECT_EQ(TUtilitaireDateTime::DateTimeExecution(TDateTime(5.0)).Valeur, 5.0);
   const double LMaintenant =
-      TUtilitaireDateTime::DateTimeExecution(TDateTime(std::numeric_limits<double>::infinity())).Valeur;
+      TUtilitaireDateTime::DateTimeExecution(TDateTime(std::numeric_limits<double>::infinity()))
+          .Valeur;
   EXPECT_GT(LMaintenant, 45000.0);  // after 2023
   EXPECT_LT(LMaintenant, 100000.0);
 }

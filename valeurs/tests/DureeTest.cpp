@@ -89,8 +89,11 @@ TEST(Duree, UnitesArrondiesALaMoitieSuperieure) {
   const Cas LCas[] = {
       {Secondes(90), 1440, 2},    // 1.5 rounds up
       {Secondes(-90), 1440, -1},  // -1.5 rounds up too
-      {Secondes(30), 1440, 1},    {Secondes(29), 1440, 0},  {Secondes(150), 1440, 3},
-      {Minutes(61), 2400, 102},   {TypeDuree(1E9), 1440, 2147483647},
+      {Secondes(30), 1440, 1},
+      {Secondes(29), 1440, 0},
+      {Secondes(150), 1440, 3},
+      {Minutes(61), 2400, 102},
+      {TypeDuree(1E9), 1440, 2147483647},
       {TypeDuree(-1E9), 1440, -2147483647},
   };
   for (const auto& c : LCas) EXPECT_EQ(TypeDuree::EnUnitesArrondies(c.Duree, c.Unites), c.Attendu);
@@ -106,7 +109,8 @@ TEST(Duree, MinutesEnCentiemesEtRetour) {
     double SecondesApres;
   };
   const Cas LCas[] = {
-      {45, 45 * 60}, {1, 72}, {2, 108}, {3, 180}, {-1, -72}, {0, 0}, {61, 3672}, {0.25, 9}, {0.75, 27}, {2.75, 171},
+      {45, 45 * 60}, {1, 72},    {2, 108},  {3, 180},   {-1, -72},
+      {0, 0},        {61, 3672}, {0.25, 9}, {0.75, 27}, {2.75, 171},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.MinutesAvant);

@@ -5,7 +5,11 @@
 
 namespace tessaron::essai {
 
-inline TypeDuree Minutes(double m) { return TypeDuree(m / 1440); }
-inline TypeDuree Secondes(double s) { return TypeDuree(s / 86400); }
+inline TypeDuree Minutes(double m) {
+  return TypeDuree(m / 1440);
+}
+inline TypeDuree Secondes(double s) {
+  return TypeDuree(s / 86400);
+}
 
 }  // namespace tessaron::essai

@@ -12,13 +12,16 @@ namespace ensembles_ressources_test {
 
 using G = TypeGenreRessource;
 
-TypeEnsemblesRessources EnsemblesEssai(std::initializer_list<TypeGenreRessourceEtNumero> AElements) {
+TypeEnsemblesRessources EnsemblesEssai(
+    std::initializer_list<TypeGenreRessourceEtNumero> AElements) {
   TypeEnsemblesRessources r;
   for (const TypeGenreRessourceEtNumero& e : AElements) r[e.Genre].Add(e.Numero);
   return r;
 }
 
-TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) { return CreerGenreRessourceEtNumero(AGenre, ANumero); }
+TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) {
+  return CreerGenreRessourceEtNumero(AGenre, ANumero);
+}
 
 // Both walks over the sets, each to its end, checked to stay at its end.
 template <class TParcours>
@@ -35,7 +38,8 @@ std::vector<TypeGenreRessourceEtNumero> ParcourirCopie(const TypeEnsemblesRessou
   return Parcourir(e.GetEnumerator());
 }
 
-std::vector<TypeGenreRessourceEtNumero> ParcourirSansCopie(const TypeEnsemblesRessources& AEnsembles) {
+std::vector<TypeGenreRessourceEtNumero> ParcourirSansCopie(
+    const TypeEnsemblesRessources& AEnsembles) {
   return Parcourir(TParcoursEnsemblesRessources(AEnsembles));
 }
 
@@ -47,11 +51,13 @@ TEST(EnsemblesRessources, LeParcoursSuitLesGenresPuisLesNumeros) {
   };
   const TCas LCas[] = {
       {"vides", EnsemblesEssai({}), {}},
-      {"salles seules", EnsemblesEssai({R(G::Salle, 9), R(G::Salle, 2), R(G::Salle, 5)}),
+      {"salles seules",
+       EnsemblesEssai({R(G::Salle, 9), R(G::Salle, 2), R(G::Salle, 5)}),
        {R(G::Salle, 2), R(G::Salle, 5), R(G::Salle, 9)}},
       {"professeur seul", EnsemblesEssai({R(G::Professeur, 4)}), {R(G::Professeur, 4)}},
       {"genres vides sautes",
-       EnsemblesEssai({R(G::PartieDivision, 1), R(G::Professeur, 8), R(G::Professeur, 3), R(G::Classe, 7)}),
+       EnsemblesEssai(
+           {R(G::PartieDivision, 1), R(G::Professeur, 8), R(G::Professeur, 3), R(G::Classe, 7)}),
        {R(G::Professeur, 3), R(G::Professeur, 8), R(G::Classe, 7), R(G::PartieDivision, 1)}},
   };
   for (const TCas& k : LCas) {
@@ -82,17 +88,21 @@ TEST(EnsemblesRessources, LEnumerateurParcourtSaCopie) {
 }
 
 TEST(EnsemblesRessources, CompterAjouterRetirerParGenre) {
-  const TypeEnsemblesRessources b = EnsemblesEssai(
-      {R(G::Professeur, 1), R(G::Classe, 2), R(G::Classe, 3), R(G::PartieDivision, 4), R(G::Salle, 5)});
+  const TypeEnsemblesRessources b =
+      EnsemblesEssai({R(G::Professeur, 1), R(G::Classe, 2), R(G::Classe, 3),
+                      R(G::PartieDivision, 4), R(G::Salle, 5)});
   EXPECT_EQ(CompterEnsemblesParGenreRessource(b, {G::Classe, G::PartieDivision}), 3);
   EXPECT_EQ(CompterEnsemblesParGenreRessource(b, {}), 0);
-  EXPECT_EQ(CompterEnsemblesParGenreRessource(b, {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle}),
+  EXPECT_EQ(CompterEnsemblesParGenreRessource(
+                b, {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle}),
             5);
 
-  TypeEnsemblesRessources a = EnsemblesEssai({R(G::Professeur, 9), R(G::Classe, 3), R(G::Groupe, 7)});
+  TypeEnsemblesRessources a =
+      EnsemblesEssai({R(G::Professeur, 9), R(G::Classe, 3), R(G::Groupe, 7)});
   AjouterEnsemblesParGenreRessource(a, b);
-  EXPECT_EQ(a, EnsemblesEssai({R(G::Professeur, 1), R(G::Professeur, 9), R(G::Groupe, 7), R(G::Classe, 2),
-                               R(G::Classe, 3), R(G::PartieDivision, 4), R(G::Salle, 5)}));
+  EXPECT_EQ(
+      a, EnsemblesEssai({R(G::Professeur, 1), R(G::Professeur, 9), R(G::Groupe, 7), R(G::Classe, 2),
+                         R(G::Classe, 3), R(G::PartieDivision, 4), R(G::Salle, 5)}));
   // B has no group: A keeps its group.
   RetirerEnsemblesParGenreRessource(a, b);
   EXPECT_EQ(a, EnsemblesEssai({R(G::Professeur, 9), R(G::Groupe, 7)}));

@@ -38,7 +38,8 @@ TEST(EnumeresModele, GenresPeriodeEtFrequences) {
 TEST(EnumeresModele, OrdinauxVerifies) {
   EXPECT_EQ(CategorieMessageEnCardinal(CM_Cours), 25u);
   EXPECT_EQ(CategorieMessageEnCardinal(CM_AbsenceEtRetard), 0u);
-  EXPECT_THROW(CategorieMessageEnCardinal(static_cast<TypeCategorieMessage>(CM_Cours + 1)), ERangeError);
+  EXPECT_THROW(CategorieMessageEnCardinal(static_cast<TypeCategorieMessage>(CM_Cours + 1)),
+               ERangeError);
   EXPECT_EQ(GenreIndividuEnCardinal(GI_Academie), 8u);
   EXPECT_THROW(GenreIndividuEnCardinal(static_cast<TypeGenreIndividu>(9)), ERangeError);
   EXPECT_EQ(OrigineCreationLettreTypeEnCardinal(OCLT_Pre_ProfMotDePasseKIV), 44u);
@@ -57,15 +58,19 @@ TEST(EnumeresModele, TextesDesGenres) {
   EXPECT_EQ(PrefixeGenreIndividu(GI_Professeur), u"PROF_");
   EXPECT_EQ(PrefixeGenreIndividu(GI_PersonnelEntreprise), u"PRSENT_");
   EXPECT_EQ(PrefixeGenreIndividu(GI_Academie), u"ACAD_");
-  EXPECT_EQ(OrigineCreationFonctionPersonnelEnChaine(OCFP_AssistanteSociale), u"Assistante sociale");
+  EXPECT_EQ(OrigineCreationFonctionPersonnelEnChaine(OCFP_AssistanteSociale),
+            u"Assistante sociale");
   EXPECT_EQ(GenreFonctionPersonnelEnChaine(FP_Encadrement), u"Surveillance");
   EXPECT_EQ(GenreFonctionPersonnelEnChaine(FP_Aucune), u"Aucun");
-  EXPECT_THROW(GenreFonctionPersonnelEnChaine(static_cast<TypeGenreFonctionPersonnel>(6)), ERangeError);
+  EXPECT_THROW(GenreFonctionPersonnelEnChaine(static_cast<TypeGenreFonctionPersonnel>(6)),
+               ERangeError);
   struct Cas {
     const char16_t* texte;
     TypeEvolution attendu;
-  } LCas[] = {{u"=", TypeEvolution::sTable}, {u"+", TypeEvolution::Hausse},
-              {u"-", TypeEvolution::Baisse}, {u"", TypeEvolution::Vide},
+  } LCas[] = {{u"=", TypeEvolution::sTable},
+              {u"+", TypeEvolution::Hausse},
+              {u"-", TypeEvolution::Baisse},
+              {u"", TypeEvolution::Vide},
               {u"++", TypeEvolution::Vide}};
   for (const Cas& k : LCas) EXPECT_EQ(EvolutionDeChaine(k.texte), k.attendu);
 }
@@ -74,12 +79,14 @@ TEST(EnumeresModele, GenreIndividuDesLettresTypes) {
   struct Cas {
     int ordinal;
     TypeGenreIndividu attendu;
-  } LCas[] = {{0, GI_Professeur},  {1, GI_Responsable}, {21, GI_Responsable}, {22, GI_Professeur},
-              {27, GI_MaitreDeStage}, {30, GI_IPR},     {32, GI_Eleve},        {36, GI_Personnel},
-              {37, GI_PersonnelEntreprise}, {38, GI_Responsable}, {41, GI_Responsable},
-              {42, GI_Academie}, {44, GI_Professeur}};
+  } LCas[] = {{0, GI_Professeur},   {1, GI_Responsable},    {21, GI_Responsable},
+              {22, GI_Professeur},  {27, GI_MaitreDeStage}, {30, GI_IPR},
+              {32, GI_Eleve},       {36, GI_Personnel},     {37, GI_PersonnelEntreprise},
+              {38, GI_Responsable}, {41, GI_Responsable},   {42, GI_Academie},
+              {44, GI_Professeur}};
   for (const Cas& k : LCas)
-    EXPECT_EQ(GenreIndividuDeOrigineCreationLettreType(static_cast<TypeOrigineCreationLettreType>(k.ordinal)),
+    EXPECT_EQ(GenreIndividuDeOrigineCreationLettreType(
+                  static_cast<TypeOrigineCreationLettreType>(k.ordinal)),
               k.attendu)
         << k.ordinal;
 }
@@ -102,25 +109,32 @@ TEST(EnumeresModele, GenreExerciceDeQuestionnaire) {
     const char16_t* type;
     const char16_t* sousType;
     TypeGenreExerciceDeQuestionnaire attendu;
-  } LCas[] = {{u"cloze", u"fixed", GEQ_ClozeFixed},        {u"cloze", u"variable", GEQ_ClozeVariable},
-              {u"cloze", u"", GEQ_ClozeField},             {u"multichoice", u"fixed", GEQ_SingleChoice},
-              {u"multichoice", u"", GEQ_SingleChoice},     {u"truefalse", u"", GEQ_TrueFalse},
-              {u"numerical", u"", GEQ_NumericalAnswer},    {u"shortanswer", u"", GEQ_ShortAnswer},
-              {u"matching", u"", GEQ_Matching},            {u"description", u"", GEQ_Essay},
-              {u"essay", u"", GEQ_Essay},                  {u"", u"", GEQ_Inconnu},
+  } LCas[] = {{u"cloze", u"fixed", GEQ_ClozeFixed},
+              {u"cloze", u"variable", GEQ_ClozeVariable},
+              {u"cloze", u"", GEQ_ClozeField},
+              {u"multichoice", u"fixed", GEQ_SingleChoice},
+              {u"multichoice", u"", GEQ_SingleChoice},
+              {u"truefalse", u"", GEQ_TrueFalse},
+              {u"numerical", u"", GEQ_NumericalAnswer},
+              {u"shortanswer", u"", GEQ_ShortAnswer},
+              {u"matching", u"", GEQ_Matching},
+              {u"description", u"", GEQ_Essay},
+              {u"essay", u"", GEQ_Essay},
+              {u"", u"", GEQ_Inconnu},
               {u"Cloze", u"fixed", GEQ_Inconnu}};
   for (const Cas& k : LCas) EXPECT_EQ(GenreExerciceDeQuestionnaire(k.type, k.sousType), k.attendu);
 }
 
 TEST(EnumeresModele, PlacesIndisponibles) {
   TypeIndisponibiliteRencontre r;
-  r.Mots[1] = 1u << 1;  // place 33
-  r.Mots[0] = 1u;       // place 0
+  r.Mots[1] = 1u << 1;    // place 33
+  r.Mots[0] = 1u;         // place 0
   r.Mots[44] = 1u << 31;  // place 1439
   struct Cas {
     int32_t place;
     bool attendu;
-  } LCas[] = {{33, true}, {32, false}, {0, true}, {1, false}, {1439, true}, {1440, false}, {-1, false}};
+  } LCas[] = {{33, true},   {32, false},   {0, true},  {1, false},
+              {1439, true}, {1440, false}, {-1, false}};
   for (const Cas& k : LCas) EXPECT_EQ(EstPlaceIndisponible(r, k.place), k.attendu) << k.place;
   TypeIndisponibiliteRencontre LPleine;
   LPleine.Mots.fill(0xFFFFFFFFu);

@@ -54,7 +54,8 @@ TEST(FormateurHeuresMinutes, RelitSaPropreSortie) {
   for (const auto& f : {TFormateurDureeEnHeuresEtMinutes(u"h", u"", u" "),
                         TFormateurDureeEnHeuresEtMinutes(u"h", u"mn", u"\u00A0"),
                         TFormateurDureeEnHeuresEtMinutes(u"H", u"", u"")}) {
-    for (int m : {0, 1, 59, 60, 61, 90, 1439, 1440, 100000, 12345 * 60, -1, -5, -45, -61, -100000}) {
+    for (int m :
+         {0, 1, 59, 60, 61, 90, 1439, 1440, 100000, 12345 * 60, -1, -5, -45, -61, -100000}) {
       SCOPED_TRACE(m);
       TypeDuree d;
       const UString s = f.DureeEnChaine(Minutes(m));
@@ -71,7 +72,7 @@ TEST(FormateurHeuresMinutes, Lecture) {
     double Minutes;
   };
   const Cas LCas[] = {
-      {u"1h30", 90}, {u"1 h 30", 90}, {u"(1h30)", 90}, {u"-0h45", -45}, {u"45", 45},
+      {u"1h30", 90}, {u"1 h 30", 90}, {u"(1h30)", 90}, {u"-0h45", -45},  {u"45", 45},
       {u"1h", 60},   {u"1H05", 65},   {u"1h30)", 90},  {u" ( +2h", 120}, {u"--1h", 60},
   };
   for (const auto& c : LCas) {
@@ -99,15 +100,18 @@ TEST(FormateurHeuresMinutes, Erreurs) {
       {u"99999999999h", u""},
   };
   for (const auto& c : LCas)
-    EXPECT_EQ(Message(f, c.Texte), KPrefixe + u"\"" + c.Texte + u"\"." + c.Detail) << VersUtf8(c.Texte);
+    EXPECT_EQ(Message(f, c.Texte), KPrefixe + u"\"" + c.Texte + u"\"." + c.Detail)
+        << VersUtf8(c.Texte);
 
   TFormateurDureeEnHeuresEtMinutes g(u"h", u"mn", u" ");
   // "s" is no unit character here: the minutes come twice.
   EXPECT_EQ(Message(g, u"1h30s"), KPrefixe + u"\"1h30s\".");
-  EXPECT_EQ(Message(g, u"1h30m"),
-            KPrefixe + u"\"1h30m\". Unité inconnue \"m\", les unités connues sont \"h\" et \"mn\".");
+  EXPECT_EQ(
+      Message(g, u"1h30m"),
+      KPrefixe + u"\"1h30m\". Unité inconnue \"m\", les unités connues sont \"h\" et \"mn\".");
   // A thousands separator outside the hours.
-  EXPECT_EQ(Message(g, u"1h3 0"), KPrefixe + u"\"1h3 0\". Caractère inattendu \" \" après \"1h3\".");
+  EXPECT_EQ(Message(g, u"1h3 0"),
+            KPrefixe + u"\"1h3 0\". Caractère inattendu \" \" après \"1h3\".");
   TFormateurDureeEnHeuresEtMinutes k(u"h", u"", u"");
   EXPECT_EQ(Message(k, u"1H30HH"),
             KPrefixe + u"\"1H30HH\". Séparateur horaire inconnu \"HH\" au lieu de \"h\".");
@@ -135,9 +139,8 @@ TEST(FormateurHeuresMinutesSecondes, EcritureEtLecture) {
   EXPECT_EQ(Message(f, u"1h 75s"), KPrefixe + u"\"1h 75s\". Nombre de secondes incorrect \"75\".");
   EXPECT_EQ(Message(f, u"3s 1mn"), KPrefixe + u"\"3s 1mn\".");  // nothing after the seconds
   EXPECT_EQ(Message(f, u"1mn 1h"), KPrefixe + u"\"1mn 1h\".");  // no hours after minutes
-  EXPECT_EQ(Message(f, u"1j"), KPrefixe + u"\"1j\".");  // seconds, then a character
-  EXPECT_EQ(Message(f, u"4 mns"),
-            KPrefixe + u"\"4 mns\". Caractère inattendu \" \" après \"4\".");
+  EXPECT_EQ(Message(f, u"1j"), KPrefixe + u"\"1j\".");          // seconds, then a character
+  EXPECT_EQ(Message(f, u"4 mns"), KPrefixe + u"\"4 mns\". Caractère inattendu \" \" après \"4\".");
   EXPECT_EQ(Message(f, u"4mns"), KPrefixe +
                                      u"\"4mns\". Unité inconnue \"mns\", les unités connues sont "
                                      u"\"h\", \"mn\" et \"s\".");
@@ -178,8 +181,8 @@ TEST(FormateurSequences, EcritureEtLecture) {
   EXPECT_EQ(f.DureeSequence(), 55u);
   EXPECT_EQ(f.DureeEnChaine(Minutes(110)), u"2.00");
   EXPECT_EQ(f.DureeEnChaine(Minutes(55 * 1500)), u"1 500.00");
-  EXPECT_EQ(f.ChaineEnDuree(u"1.5"), Minutes(82));   // 82.5 minutes: halves to even
-  EXPECT_EQ(f.ChaineEnDuree(u"0.5"), Minutes(28));   // 27.5 minutes
+  EXPECT_EQ(f.ChaineEnDuree(u"1.5"), Minutes(82));  // 82.5 minutes: halves to even
+  EXPECT_EQ(f.ChaineEnDuree(u"0.5"), Minutes(28));  // 27.5 minutes
   EXPECT_EQ(f.ChaineEnDuree(u"2"), Minutes(110));
   EXPECT_EQ(Message(f, u"deux"), KPrefixe + u"\"deux\".");
 }

@@ -52,7 +52,8 @@ TEST(GenreRessource, OrdreNaturesEtConversions) {
     EXPECT_EQ(GenresDeNaturesDifferentes(c.A, c.B), c.Differentes) << int(c.A) << ' ' << int(c.B);
 
   EXPECT_EQ(GenreArticleDispoDeGenreRessource(G::Groupe), TypeGenreArticleDispo::GA_Professeur);
-  EXPECT_EQ(GenreArticleDispoDeGenreRessource(G::PartieDivision), TypeGenreArticleDispo::GA_Professeur);
+  EXPECT_EQ(GenreArticleDispoDeGenreRessource(G::PartieDivision),
+            TypeGenreArticleDispo::GA_Professeur);
   EXPECT_EQ(GenreArticleDispoDeGenreRessource(G::Classe), TypeGenreArticleDispo::GA_Classe);
   EXPECT_EQ(GenreArticleDispoDeGenreRessource(G::Salle), TypeGenreArticleDispo::GA_Salle);
 
@@ -70,8 +71,8 @@ TEST(GenreRessource, NumerosParGenreDepuisUneListeEtRetour) {
   EXPECT_EQ(LRec.NumerosSalle, (TCardinalDynArray{3, 1}));
   EXPECT_TRUE(LRec.NumerosGroupe.empty() && LRec.NumerosClasse.empty() &&
               LRec.NumerosPartieDivision.empty());
-  EXPECT_EQ(LRec.Permutation, (TGenreRessourceEtIndiceDynArray{
-                                  {G::Salle, 0}, {G::Professeur, 0}, {G::Salle, 1}}));
+  EXPECT_EQ(LRec.Permutation,
+            (TGenreRessourceEtIndiceDynArray{{G::Salle, 0}, {G::Professeur, 0}, {G::Salle, 1}}));
   EXPECT_EQ(LRec.EnListe(), LListe);
 
   // Through the per-kind table: the arrays in kind order, no permutation.
@@ -88,7 +89,9 @@ TEST(GenreRessource, NumerosParGenreDepuisUneListeEtRetour) {
 }
 
 template <class L>
-concept Triable = requires(L l) { l.SortInPlace(); };
+concept Triable = requires(L l) {
+  l.SortInPlace();
+};
 static_assert(!Triable<TypeListeGenreRessourceEtNumero>, "a list of references keeps no sort");
 
 TEST(GenreRessource, DomainesParRessource) {
@@ -114,7 +117,8 @@ TEST(GenreRessource, HachagesDesReferencesEtDesEnsembles) {
   EXPECT_EQ(TComparateurGenreEtNumero::GetHashCode(R(G::Salle, 0x01020304)), 0x02030404u);
   EXPECT_EQ(TComparateurGenreEtNumero::GetHashCode(R(G::Groupe, 0)), 1u);
   // Kind and number never collide below 2^24.
-  EXPECT_NE(KComparateurGenreEtNumero(R(G::Groupe, 0)), KComparateurGenreEtNumero(R(G::Professeur, 1)));
+  EXPECT_NE(KComparateurGenreEtNumero(R(G::Groupe, 0)),
+            KComparateurGenreEtNumero(R(G::Professeur, 1)));
 
   TypeEnsembleGenreRessourceEtNumero LVide;
   EXPECT_EQ(TComparateurEnsembleRessources::GetHashCode(LVide), 2166136261u);

@@ -16,11 +16,14 @@ namespace interval_date_time_test {
 
 using TI = TIntervalDatetimeDynArray;
 
-TypeIntervalDateTime I(double a, double b) { return CreerIntervalDateTime(a, b); }
+TypeIntervalDateTime I(double a, double b) {
+  return CreerIntervalDateTime(a, b);
+}
 
 std::string Texte(const TI& t) {
   std::string s;
-  for (auto& i : t) s += "[" + std::to_string(i.DateDebut.Valeur) + "," + std::to_string(i.DateFin.Valeur) + "]";
+  for (auto& i : t)
+    s += "[" + std::to_string(i.DateDebut.Valeur) + "," + std::to_string(i.DateFin.Valeur) + "]";
   return s;
 }
 
@@ -63,7 +66,7 @@ TEST(IntervalDateTime, BornesEtChevauchements) {
     double Date;
     bool Dans, Strictement;
   };
-  const Cas LCas[] = {{1, true, false}, {3, true, false}, {2, true, true},
+  const Cas LCas[] = {{1, true, false},      {3, true, false},    {2, true, true},
                       {0.999, false, false}, {3.5, false, false}, {NAN, false, false}};
   for (const Cas& c : LCas) {
     EXPECT_EQ(EstDateDansBornes(c.Date, 1, 3), c.Dans) << c.Date;
@@ -174,7 +177,8 @@ TEST(IntervalDateTime, DetailsJournee) {
   EXPECT_EQ(d.KeysOrdonnees().Count(), 0);
   d.insert(TDetailsJournee::CreerPaire(45000, {TypeDemiJournee::Matin}));
   d.insert(TDetailsJournee::CreerPaire(44990, {TypeDemiJournee::ApresMidi}));
-  d.insert(TDetailsJournee::CreerPaire(45010, {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi}));
+  d.insert(
+      TDetailsJournee::CreerPaire(45010, {TypeDemiJournee::Matin, TypeDemiJournee::ApresMidi}));
   EXPECT_TRUE(d.KeysOrdonnees().IsEqual({44990, 45000, 45010}));
   EXPECT_EQ(d.BorneDateInf().Valeur, 44990);
   EXPECT_EQ(d.BorneDateSup().Valeur, 45010);

@@ -67,9 +67,28 @@ TEST(LectureValeursModele, DonneesRefusees) {
     std::function<void(Flux&)> ecrire;
   } LCas[] = {
       {"compte négatif", [](Flux& f) { f.Entier(-1); }},
-      {"compte au-delà du flux", [](Flux& f) { f.Entier(3); f.Cardinal(1); f.Cardinal(1); }},
-      {"clés non croissantes", [](Flux& f) { f.Entier(2); f.Cardinal(5); f.Cardinal(1); f.Cardinal(1); f.Cardinal(1); }},
-      {"clé en double", [](Flux& f) { f.Entier(2); f.Cardinal(5); f.Cardinal(1); f.Cardinal(5); f.Cardinal(2); }},
+      {"compte au-delà du flux",
+       [](Flux& f) {
+         f.Entier(3);
+         f.Cardinal(1);
+         f.Cardinal(1);
+       }},
+      {"clés non croissantes",
+       [](Flux& f) {
+         f.Entier(2);
+         f.Cardinal(5);
+         f.Cardinal(1);
+         f.Cardinal(1);
+         f.Cardinal(1);
+       }},
+      {"clé en double",
+       [](Flux& f) {
+         f.Entier(2);
+         f.Cardinal(5);
+         f.Cardinal(1);
+         f.Cardinal(5);
+         f.Cardinal(2);
+       }},
   };
   for (const Cas& k : LCas) {
     SCOPED_TRACE(k.nom);

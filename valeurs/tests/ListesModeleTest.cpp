@@ -207,8 +207,9 @@ TEST_F(LectureListes, AllerRetour) {
   EcrireListe(FFormateur.get(), LC);
   // Count 3, length 3, then (Professeur, 0xFFFFFFFF) and (Classe, 2) as
   // 32-bit ordinal and number.
-  EXPECT_EQ(Octets(FFlux.Octets().data(), 24),
-            Octets({3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 2, 0, 0, 0}));
+  EXPECT_EQ(
+      Octets(FFlux.Octets().data(), 24),
+      Octets({3, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 2, 0, 0, 0}));
   FFlux.SetPosition(0);
 
   TypeEnsembleGenreRessourceEtNumero E2;
@@ -240,21 +241,57 @@ TEST_F(LectureListes, EntreesRefuseesNeLaissentRien) {
     bool Refuse;
   };
   const Cas LCas[] = {
-      {"un ordinal de 5", [](LectureListes& t) { t.Ecrire(1, {{5, 1}}); }, false, true},
-      {"ordinal 4 lu", [](LectureListes& t) { t.Ecrire(1, {{4, 1}}); }, true, false},
-      {"ensemble non trié", [](LectureListes& t) { t.Ecrire(2, {{4, 1}, {0, 1}}); }, true, true},
-      {"ensemble avec doublon", [](LectureListes& t) { t.Ecrire(2, {{1, 1}, {1, 1}}); }, true, true},
-      {"liste non triée lue", [](LectureListes& t) { t.Ecrire(2, {{4, 1}, {0, 1}}); }, false, false},
-      {"compte négatif", [](LectureListes& t) { t.Ecrire(-1, {{1, 1}}); }, false, true},
-      {"compte au-delà du tableau", [](LectureListes& t) { t.Ecrire(2, {{1, 1}}); }, true, true},
-      {"tableau plus long que le compte", [](LectureListes& t) { t.Ecrire(1, {{1, 1}, {0, 0}}); },
+      {"un ordinal de 5",
+       [](LectureListes& t) {
+         t.Ecrire(1, {{5, 1}});
+       },
+       false, true},
+      {"ordinal 4 lu",
+       [](LectureListes& t) {
+         t.Ecrire(1, {{4, 1}});
+       },
+       true, false},
+      {"ensemble non trié",
+       [](LectureListes& t) {
+         t.Ecrire(2, {{4, 1}, {0, 1}});
+       },
+       true, true},
+      {"ensemble avec doublon",
+       [](LectureListes& t) {
+         t.Ecrire(2, {{1, 1}, {1, 1}});
+       },
+       true, true},
+      {"liste non triée lue",
+       [](LectureListes& t) {
+         t.Ecrire(2, {{4, 1}, {0, 1}});
+       },
+       false, false},
+      {"compte négatif",
+       [](LectureListes& t) {
+         t.Ecrire(-1, {{1, 1}});
+       },
+       false, true},
+      {"compte au-delà du tableau",
+       [](LectureListes& t) {
+         t.Ecrire(2, {{1, 1}});
+       },
+       true, true},
+      {"tableau plus long que le compte",
+       [](LectureListes& t) {
+         t.Ecrire(1, {{1, 1}, {0, 0}});
+       },
        true, false},
       {"longueur au-delà du flux",
-       [](LectureListes& t) { t.Ecrire(1, {{1, 1}}, 100000000); }, false, true},
-      {"flux coupé", [](LectureListes& t) {
+       [](LectureListes& t) {
+         t.Ecrire(1, {{1, 1}}, 100000000);
+       },
+       false, true},
+      {"flux coupé",
+       [](LectureListes& t) {
          t.Ecrire(1, {{1, 1}});
          t.FFlux.SetSize(12);
-       }, true, true},
+       },
+       true, true},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);

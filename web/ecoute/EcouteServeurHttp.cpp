@@ -59,7 +59,9 @@ struct TypePrefixeEcl {
   std::string Chemin;  // begins and ends with "/"
 };
 
-char MinusculeAsciiEcl(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char MinusculeAsciiEcl(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string MinusculesAsciiEcl(std::string_view s) {
   std::string r(s);
@@ -92,7 +94,8 @@ std::optional<TypePrefixeEcl> LirePrefixeEcl(std::string_view ATexte) {
   size_t LDeuxPoints;
   if (!LHotePort.empty() && LHotePort.front() == '[') {
     const size_t f = LHotePort.find(']');
-    if (f == std::string_view::npos || f + 1 >= LHotePort.size() || LHotePort[f + 1] != ':') return std::nullopt;
+    if (f == std::string_view::npos || f + 1 >= LHotePort.size() || LHotePort[f + 1] != ':')
+      return std::nullopt;
     r.Hote = std::string(LHotePort.substr(1, f - 1));
     LDeuxPoints = f + 1;
   } else {
@@ -113,8 +116,8 @@ std::optional<TypePrefixeEcl> LirePrefixeEcl(std::string_view ATexte) {
 }
 
 std::string ClePrefixeEcl(const TypePrefixeEcl& p) {
-  return (p.Https ? "https://" : "http://") + MinusculesAsciiEcl(p.Hote) + ":" + std::to_string(p.Port) +
-         MinusculesAsciiEcl(p.Chemin);
+  return (p.Https ? "https://" : "http://") + MinusculesAsciiEcl(p.Hote) + ":" +
+         std::to_string(p.Port) + MinusculesAsciiEcl(p.Chemin);
 }
 
 // The prefixes and ports this process listens on, by owner.
@@ -177,7 +180,8 @@ bool HoteValideEcl(std::string_view h) {
     const std::string_view LNom = h.substr(0, d);
     if (LNom.empty()) return false;
     for (char c : LNom)
-      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_')) return false;
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_'))
+        return false;
     if (d == std::string_view::npos) return true;
     LPort = h.substr(d + 1);
   }
@@ -246,7 +250,8 @@ void RemplirRequeteEcl(const Entete& AEntete, TypeRequeteHttp& r) {
   r.VersionMajeure = static_cast<uint16_t>(AEntete.version() / 10);
   r.VersionMineure = static_cast<uint16_t>(AEntete.version() % 10);
   for (const auto& c : AEntete)
-    r.AjouterEntete({c.name_string().data(), c.name_string().size()}, {c.value().data(), c.value().size()});
+    r.AjouterEntete({c.name_string().data(), c.name_string().size()},
+                    {c.value().data(), c.value().size()});
 }
 
 // The layer's answer to a reading error: 413 for a body over the limit
@@ -268,8 +273,8 @@ std::string DateHttpEcl() {
   std::tm g{};
   gmtime_r(&t, &g);
   char b[64];
-  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d GMT", KJours[g.tm_wday % 7], g.tm_mday,
-                KMois[g.tm_mon % 12], g.tm_year + 1900, g.tm_hour, g.tm_min, g.tm_sec);
+  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d GMT", KJours[g.tm_wday % 7],
+                g.tm_mday, KMois[g.tm_mon % 12], g.tm_year + 1900, g.tm_hour, g.tm_min, g.tm_sec);
   return b;
 }
 
@@ -283,7 +288,9 @@ std::string_view RaisonStandardEcl(unsigned AStatut) {
   return {s.data(), s.size()};
 }
 
-bool SansCorpsEcl(unsigned AStatut) { return AStatut < 200 || AStatut == 204 || AStatut == 304; }
+bool SansCorpsEcl(unsigned AStatut) {
+  return AStatut < 200 || AStatut == 204 || AStatut == 304;
+}
 
 // A main-thread call's waiting read: its timer is the frame's; the call
 // record reaches it through a weak reference only.
@@ -298,8 +305,6 @@ struct TAttenteEcl {
 struct TJetonAttenteEcl {
   std::weak_ptr<TAttenteEcl> Attente;
 };
-
-
 
 // ---- the thread's state -----------------------------------------------------
 
@@ -337,7 +342,8 @@ struct TEtatEcoute {
   std::thread Fil;
 
   TEtatEcoute(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe, bool AAvecTraces,
-        const TypeReglagesServeurHttp& AReglages, UStringView ANomServeur, std::function<void()> AReveil)
+              const TypeReglagesServeurHttp& AReglages, UStringView ANomServeur,
+              std::function<void()> AReveil)
       : Fabrique(AFabrique),
         TextePrefixe(APrefixe),
         AvecTraces(AAvecTraces),
@@ -363,17 +369,17 @@ struct TEtatEcoute {
   asio::awaitable<void> Connexion(tcp::socket ASocket);
   template <class Flux>
   asio::awaitable<void> Servir(Flux& AFlux, bool AHttps);
-  asio::awaitable<IPtr<TEchangeServeurHttp>> AppelPrincipal(TypeGenreAppelThreadPrincServeurHttp AGenre,
-                                                           IPtr<TEchangeServeurHttp> AEchange);
+  asio::awaitable<IPtr<TEchangeServeurHttp>> AppelPrincipal(
+      TypeGenreAppelThreadPrincServeurHttp AGenre, IPtr<TEchangeServeurHttp> AEchange);
   template <class Flux>
-  asio::awaitable<bool> RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder, std::string_view ALocation = {});
+  asio::awaitable<bool> RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder,
+                                       std::string_view ALocation = {});
   template <class Flux>
-  asio::awaitable<bool> Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange, bool AHead, bool& AGarder);
-  std::string EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder, uint64_t ALongueur,
-                            bool AAvecLongueur);
+  asio::awaitable<bool> Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange, bool AHead,
+                                bool& AGarder);
+  std::string EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder,
+                            uint64_t ALongueur, bool AAvecLongueur);
 };
-
-
 
 // Releases an exchange through the factory when the connection lets it go
 // (also when the frame is destroyed with the stopped listener).
@@ -412,7 +418,8 @@ struct TCompteAdresseEcl {
   std::map<asio::ip::address, uint32_t>& Table;
   asio::ip::address Adresse;
   uint32_t Nombre;
-  TCompteAdresseEcl(std::map<asio::ip::address, uint32_t>& ATable, const asio::ip::address& AAdresse)
+  TCompteAdresseEcl(std::map<asio::ip::address, uint32_t>& ATable,
+                    const asio::ip::address& AAdresse)
       : Table(ATable), Adresse(AAdresse), Nombre(++ATable[AAdresse]) {}
   ~TCompteAdresseEcl() {
     if (--Table[Adresse] == 0) Table.erase(Adresse);
@@ -425,12 +432,11 @@ struct TCompteAdresseEcl {
 // The rest of 127.0.0.0/8 counts as other hosts, as tests use them.
 bool EstCetteMachineEcl(const asio::ip::address& AAdresse) {
   if (AAdresse.is_v6() && AAdresse.to_v6().is_v4_mapped())
-    return asio::ip::make_address_v4(asio::ip::v4_mapped, AAdresse.to_v6()) == asio::ip::address_v4::loopback();
+    return asio::ip::make_address_v4(asio::ip::v4_mapped, AAdresse.to_v6()) ==
+           asio::ip::address_v4::loopback();
   return AAdresse == asio::ip::address(asio::ip::address_v4::loopback()) ||
          AAdresse == asio::ip::address(asio::ip::address_v6::loopback());
 }
-
-
 
 void TEtatEcoute::Executer() {
   try {
@@ -459,7 +465,8 @@ void TEtatEcoute::Demarrer() {
   Tracer(u"HttpInitialize OK");
   const auto LPrefixe = LirePrefixeEcl(VersUtf8(TextePrefixe));
   if (!LPrefixe) {
-    Tracer(Format(RS_EchecEtapeHttp, {u"HttpCreateHttpHandle", EINVAL, MessageErreurEcouteHttp(EINVAL)}));
+    Tracer(Format(RS_EchecEtapeHttp,
+                  {u"HttpCreateHttpHandle", EINVAL, MessageErreurEcouteHttp(EINVAL)}));
     throw EExceptionServeurHttp(CodeErreurEcouteHttp(EINVAL));
   }
   Prefixe = *LPrefixe;
@@ -467,7 +474,8 @@ void TEtatEcoute::Demarrer() {
     ContexteTls.emplace(ssl::context::tls_server);
     boost::system::error_code e;
     SSL_CTX_set_min_proto_version(ContexteTls->native_handle(), TLS1_2_VERSION);
-    ContexteTls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3, e);
+    ContexteTls->set_options(
+        ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3, e);
     if (!e) ContexteTls->use_certificate_chain_file(VersUtf8(Reglages.FichierCertificat), e);
     if (!e) ContexteTls->use_private_key_file(VersUtf8(Reglages.FichierCle), ssl::context::pem, e);
     if (e) {
@@ -479,16 +487,18 @@ void TEtatEcoute::Demarrer() {
   Tracer(u"HttpCreateHttpHandle OK");
   LierAdresses();
   Tracer(u"HttpAddUrl OK");
-  for (auto& a : Accepteurs)
-    asio::co_spawn(*Io, Accepter(*a), [](std::exception_ptr) {});
+  for (auto& a : Accepteurs) asio::co_spawn(*Io, Accepter(*a), [](std::exception_ptr) {});
 }
 
 void TEtatEcoute::LierAdresses() {
   const auto Echec = [&](int AErrno) {
     const uint32_t LCode = CodeErreurEcouteHttp(AErrno);
-    Tracer(Format(RS_EchecEtapeHttp, {u"HttpAddUrl", static_cast<int>(LCode), MessageErreurEcouteHttp(LCode)}));
-    const bool LRaisons = LCode == KCodeAccesRefuse || LCode == KCodePartage || LCode == KCodeDejaExistant;
-    throw EExceptionServeurHttp(LCode, LRaisons ? TexteRaisonsPrefixeHttp(TextePrefixe) : UString());
+    Tracer(Format(RS_EchecEtapeHttp,
+                  {u"HttpAddUrl", static_cast<int>(LCode), MessageErreurEcouteHttp(LCode)}));
+    const bool LRaisons =
+        LCode == KCodeAccesRefuse || LCode == KCodePartage || LCode == KCodeDejaExistant;
+    throw EExceptionServeurHttp(LCode,
+                                LRaisons ? TexteRaisonsPrefixeHttp(TextePrefixe) : UString());
   };
   if (const int r = TTablePrefixesEcl::Instance().Reserver(Prefixe, this)) Echec(r);
   PrefixeReserve = true;
@@ -535,7 +545,8 @@ asio::awaitable<void> TEtatEcoute::Accepter(tcp::acceptor& AAccepteur) {
     if (e == asio::error::operation_aborted) co_return;
     if (e) {
       // Out of descriptors or the like: the pending connections wait a little.
-      Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {e.value(), DepuisUtf8(e.message())}));
+      Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s",
+                    {e.value(), DepuisUtf8(e.message())}));
       LPause.expires_after(std::chrono::milliseconds(50));
       co_await LPause.async_wait(asio::as_tuple(asio::use_awaitable));
       continue;
@@ -569,9 +580,11 @@ asio::awaitable<void> TEtatEcoute::Connexion(tcp::socket ASocket) {
     beast::ssl_stream<beast::tcp_stream> LTls(std::move(LFlux), *ContexteTls);
     beast::get_lowest_layer(LTls).expires_after(
         std::chrono::milliseconds(std::min(Reglages.DelaiEntetes, Reglages.DelaiPremiereRequete)));
-    auto [e] = co_await LTls.async_handshake(ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
+    auto [e] = co_await LTls.async_handshake(ssl::stream_base::server,
+                                             asio::as_tuple(asio::use_awaitable));
     if (e) {
-      Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {e.value(), DepuisUtf8(e.message())}));
+      Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s",
+                    {e.value(), DepuisUtf8(e.message())}));
       co_return;
     }
     co_await Servir(LTls, true);
@@ -592,11 +605,14 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
     // A connection that sends nothing is let go soon: the first request's
     // headers within the shorter deadline.
     LCouche.expires_after(std::chrono::milliseconds(
-        LPremiere ? std::min(Reglages.DelaiEntetes, Reglages.DelaiPremiereRequete) : Reglages.DelaiInactivite));
-    auto [e, n] = co_await http::async_read_header(AFlux, LTampon, LAnalyseur, asio::as_tuple(asio::use_awaitable));
+        LPremiere ? std::min(Reglages.DelaiEntetes, Reglages.DelaiPremiereRequete)
+                  : Reglages.DelaiInactivite));
+    auto [e, n] = co_await http::async_read_header(AFlux, LTampon, LAnalyseur,
+                                                   asio::as_tuple(asio::use_awaitable));
     if (e) {
       // A malformed or oversize header gets 400; a close or a time-out, nothing.
-      if (const unsigned LStatut = StatutErreurEcl(e)) co_await RepondreCouche(AFlux, LStatut, false);
+      if (const unsigned LStatut = StatutErreurEcl(e))
+        co_await RepondreCouche(AFlux, LStatut, false);
       co_return;
     }
     Tracer(u"Requête entrante - Entêtes disponibles");
@@ -649,7 +665,8 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       if (LAttendu != LEntete.end() && beast::iequals(LAttendu->value(), "100-continue")) {
         static constexpr std::string_view KContinuer = "HTTP/1.1 100 Continue\r\n\r\n";
         LCouche.expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
-        auto [ec, nc] = co_await asio::async_write(AFlux, asio::buffer(KContinuer), asio::as_tuple(asio::use_awaitable));
+        auto [ec, nc] = co_await asio::async_write(AFlux, asio::buffer(KContinuer),
+                                                   asio::as_tuple(asio::use_awaitable));
         if (ec) co_return;
       }
     }
@@ -658,16 +675,19 @@ asio::awaitable<void> TEtatEcoute::Servir(Flux& AFlux, bool AHttps) {
       LAnalyseur.get().body().data = LMorceau.data();
       LAnalyseur.get().body().size = LMorceau.size();
       LCouche.expires_after(std::chrono::milliseconds(Reglages.DelaiCorps));
-      auto [eb, nb] = co_await http::async_read(AFlux, LTampon, LAnalyseur, asio::as_tuple(asio::use_awaitable));
+      auto [eb, nb] = co_await http::async_read(AFlux, LTampon, LAnalyseur,
+                                                asio::as_tuple(asio::use_awaitable));
       ++Compteurs.MorceauxCorpsLus;
       if (eb == http::error::need_buffer) eb = {};
       if (eb) {
-        Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s", {eb.value(), DepuisUtf8(eb.message())}));
-        if (const unsigned LStatut = StatutErreurEcl(eb)) co_await RepondreCouche(AFlux, LStatut, false);
+        Tracer(Format(u"Requête entrante - Erreur non gérée 0x%.8x : %s",
+                      {eb.value(), DepuisUtf8(eb.message())}));
+        if (const unsigned LStatut = StatutErreurEcl(eb))
+          co_await RepondreCouche(AFlux, LStatut, false);
         co_return;
       }
-      LGarde.Echange->AjouterAuCorps(LMorceau.data(),
-                                     static_cast<int64_t>(LMorceau.size() - LAnalyseur.get().body().size));
+      LGarde.Echange->AjouterAuCorps(
+          LMorceau.data(), static_cast<int64_t>(LMorceau.size() - LAnalyseur.get().body().size));
       const int64_t LMax = LGarde.Echange->TailleMaxCorps();
       if (LMax >= 0 && static_cast<int64_t>(LGarde.Echange->Corps().size()) > LMax) {
         // Past the handler's limit: the rest stays unread and the connection ends.
@@ -716,7 +736,7 @@ asio::awaitable<IPtr<TEchangeServeurHttp>> TEtatEcoute::AppelPrincipal(
 }
 
 std::string TEtatEcoute::EnteteReponse(unsigned AStatut, std::string_view ARaison, bool AGarder,
-                                                           uint64_t ALongueur, bool AAvecLongueur) {
+                                       uint64_t ALongueur, bool AAvecLongueur) {
   std::string h = "HTTP/1.1 " + std::to_string(AStatut) + " ";
   h += ARaison.empty() ? RaisonStandardEcl(AStatut) : ARaison;
   h += "\r\nDate: " + DateHttpEcl() + "\r\n";
@@ -729,13 +749,15 @@ template <class Flux>
 asio::awaitable<bool> TEtatEcoute::RepondreCouche(Flux& AFlux, unsigned AStatut, bool AGarder,
                                                   std::string_view ALocation) {
   ++Compteurs.ReponsesCouche;
-  const std::string LCorps = "<html><body><h1>" + std::string(RaisonStandardEcl(AStatut)) + "</h1></body></html>";
+  const std::string LCorps =
+      "<html><body><h1>" + std::string(RaisonStandardEcl(AStatut)) + "</h1></body></html>";
   std::string h = EnteteReponse(AStatut, {}, AGarder, LCorps.size(), true);
   if (!NomServeur.empty()) h += "Server: " + NomServeur + "\r\n";
   if (!ALocation.empty()) h += "Location: " + std::string(ALocation) + "\r\n";
   h += "Content-Type: text/html\r\n\r\n" + LCorps;
   beast::get_lowest_layer(AFlux).expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
-  auto [e, n] = co_await asio::async_write(AFlux, asio::buffer(h), asio::as_tuple(asio::use_awaitable));
+  auto [e, n] =
+      co_await asio::async_write(AFlux, asio::buffer(h), asio::as_tuple(asio::use_awaitable));
   if (e || AGarder) co_return !e;
   boost::system::error_code es;
   beast::get_lowest_layer(AFlux).socket().shutdown(tcp::socket::shutdown_send, es);
@@ -743,8 +765,8 @@ asio::awaitable<bool> TEtatEcoute::RepondreCouche(Flux& AFlux, unsigned AStatut,
 }
 
 template <class Flux>
-asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange,
-                                                              bool AHead, bool& AGarder) {
+asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEchange, bool AHead,
+                                           bool& AGarder) {
   const TypeReponseHttp& r = AEchange.PreparerReponse();
   const unsigned LStatut = r.Statut == 0 ? 200 : r.Statut;
   AGarder = AGarder && KeepAlive && !r.Deconnecter;
@@ -752,25 +774,31 @@ asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEc
   // A HEAD answer announces the length the exchange gives, its body unsent.
   uint64_t LLongueur = r.Corps.size();
   const std::string_view LAnnonce = r.EntetesConnus[HttpHeaderContentLength];
-  if (AHead && !LAnnonce.empty()) LLongueur = std::strtoull(std::string(LAnnonce).c_str(), nullptr, 10);
+  if (AHead && !LAnnonce.empty())
+    LLongueur = std::strtoull(std::string(LAnnonce).c_str(), nullptr, 10);
   std::string h = EnteteReponse(LStatut, r.Raison, AGarder, LLongueur, !LSansCorps);
   for (int i = 0; i < HttpHeaderResponseMaximum; ++i) {
     if (r.EntetesConnus[static_cast<size_t>(i)].empty()) continue;
     if (i == HttpHeaderContentLength || i == HttpHeaderConnection || i == HttpHeaderDate ||
         i == HttpHeaderTransferEncoding)
       continue;
-    h += std::string(NomEnteteReponseHttp(i)) + ": " + std::string(r.EntetesConnus[static_cast<size_t>(i)]) + "\r\n";
+    h += std::string(NomEnteteReponseHttp(i)) + ": " +
+         std::string(r.EntetesConnus[static_cast<size_t>(i)]) + "\r\n";
   }
-  if (r.EntetesConnus[HttpHeaderServer].empty() && !NomServeur.empty()) h += "Server: " + NomServeur + "\r\n";
-  for (const auto& [LNom, LValeur] : r.EntetesInconnus) h += std::string(LNom) + ": " + std::string(LValeur) + "\r\n";
+  if (r.EntetesConnus[HttpHeaderServer].empty() && !NomServeur.empty())
+    h += "Server: " + NomServeur + "\r\n";
+  for (const auto& [LNom, LValeur] : r.EntetesInconnus)
+    h += std::string(LNom) + ": " + std::string(LValeur) + "\r\n";
   h += "\r\n";
   const std::array<asio::const_buffer, 2> LTampons{
-      asio::buffer(h), (AHead || LSansCorps) ? asio::const_buffer() : asio::buffer(r.Corps.data(), r.Corps.size())};
+      asio::buffer(h),
+      (AHead || LSansCorps) ? asio::const_buffer() : asio::buffer(r.Corps.data(), r.Corps.size())};
   beast::get_lowest_layer(AFlux).expires_after(std::chrono::milliseconds(Reglages.DelaiInactivite));
   boost::system::error_code e;
   size_t n = 0;
   if constexpr (std::is_same_v<Flux, beast::tcp_stream>) {
-    std::tie(e, n) = co_await asio::async_write(AFlux, LTampons, asio::as_tuple(asio::use_awaitable));
+    std::tie(e, n) =
+        co_await asio::async_write(AFlux, LTampons, asio::as_tuple(asio::use_awaitable));
   } else {
     // Through TLS the header, then the body, each written whole: the two as
     // one sequence stalled after the header for an 80 KB body (the console's
@@ -785,7 +813,8 @@ asio::awaitable<bool> TEtatEcoute::Envoyer(Flux& AFlux, TEchangeServeurHttp& AEc
     }
   }
   if (e) {
-    Tracer(Format(u"La réponse n'a pas été envoyée (0x%.8x) : %s", {e.value(), DepuisUtf8(e.message())}));
+    Tracer(Format(u"La réponse n'a pas été envoyée (0x%.8x) : %s",
+                  {e.value(), DepuisUtf8(e.message())}));
     co_return false;
   }
   Tracer(Format(u"Réponse envoyée (%d octets)", {static_cast<int64_t>(n)}));
@@ -806,8 +835,9 @@ struct TThreadEcouteServeurHttp::TEtat : ecoute_http::TEtatEcoute {
 
 // ---- a request in memory ---------------------------------------------------
 
-uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, const TypeReglagesServeurHttp& AReglages,
-                             TypeRequeteHttp& ARequete, std::string& ACorps) {
+uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe,
+                             const TypeReglagesServeurHttp& AReglages, TypeRequeteHttp& ARequete,
+                             std::string& ACorps) {
   using namespace ecoute_http;
   const auto LPrefixe = LirePrefixeEcl(VersUtf8(APrefixe));
   if (!LPrefixe) return 400;
@@ -846,10 +876,13 @@ uint16_t AnalyserRequeteHttp(std::string_view AOctets, UStringView APrefixe, con
 
 // ---- the thread -----------------------------------------------------------
 
-TThreadEcouteServeurHttp::TThreadEcouteServeurHttp(IFabriqueEchangesServeurHttp& AFabrique, UStringView APrefixe,
-                                                   bool AAvecTraces, const TypeReglagesServeurHttp& AReglages,
-                                                   UStringView ANomServeur, std::function<void()> AReveil)
-    : F(std::make_unique<TEtat>(AFabrique, APrefixe, AAvecTraces, AReglages, ANomServeur, std::move(AReveil))) {
+TThreadEcouteServeurHttp::TThreadEcouteServeurHttp(IFabriqueEchangesServeurHttp& AFabrique,
+                                                   UStringView APrefixe, bool AAvecTraces,
+                                                   const TypeReglagesServeurHttp& AReglages,
+                                                   UStringView ANomServeur,
+                                                   std::function<void()> AReveil)
+    : F(std::make_unique<TEtat>(AFabrique, APrefixe, AAvecTraces, AReglages, ANomServeur,
+                                std::move(AReveil))) {
   F->Io.emplace(1);
   F->Fil = std::thread([e = F.get()] { e->Executer(); });
 }
@@ -875,12 +908,14 @@ std::vector<UString> TThreadEcouteServeurHttp::RecupererTracesEnAttente() {
   return std::exchange(F->Traces, {});
 }
 
-std::vector<TAppelThreadPrincServeurHttp> TThreadEcouteServeurHttp::RecupererAppelsThreadPrincEnAttente() {
+std::vector<TAppelThreadPrincServeurHttp>
+TThreadEcouteServeurHttp::RecupererAppelsThreadPrincEnAttente() {
   std::lock_guard v(F->Verrou);
   return std::exchange(F->Appels, {});
 }
 
-void TThreadEcouteServeurHttp::SignalerAppelThreadPrincTermine(TAppelThreadPrincServeurHttp AAppel) {
+void TThreadEcouteServeurHttp::SignalerAppelThreadPrincTermine(
+    TAppelThreadPrincServeurHttp AAppel) {
   using namespace ecoute_http;
   auto LJeton = std::static_pointer_cast<TJetonAttenteEcl>(AAppel->Attente);
   ++F->ReponsesEnCours;
@@ -916,15 +951,21 @@ void TThreadEcouteServeurHttp::AttendreFin() {
   if (F->Fil.joinable()) F->Fil.join();
 }
 
-bool TThreadEcouteServeurHttp::PrendreNotificationEcoute() { return F->NotifierEcoute.exchange(false); }
+bool TThreadEcouteServeurHttp::PrendreNotificationEcoute() {
+  return F->NotifierEcoute.exchange(false);
+}
 
 std::exception_ptr TThreadEcouteServeurHttp::ExceptionARedeclencher() {
   std::lock_guard v(F->Verrou);
   return F->Exception;
 }
 
-uint16_t TThreadEcouteServeurHttp::PortEcoute() const { return F->Port; }
+uint16_t TThreadEcouteServeurHttp::PortEcoute() const {
+  return F->Port;
+}
 
-const TypeCompteursEcouteHttp& TThreadEcouteServeurHttp::Compteurs() const { return F->Compteurs; }
+const TypeCompteursEcouteHttp& TThreadEcouteServeurHttp::Compteurs() const {
+  return F->Compteurs;
+}
 
 }  // namespace tessaron

@@ -2,8 +2,6 @@
 // tries to leave its string) and the base upload with a recording store:
 // the names that reach it, the answers, the size limit and the credentials
 // shared with the SOAP endpoint.
-#include "web/TraitementRequeteAdministrationADistance.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -20,6 +18,7 @@
 #include "web/DeclarationFichiersHttp.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/GestionnaireTraductionHttp.h"
+#include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/TraitementRequeteSoapAdmin.h"
 #include "web/tests/CatalogueHttpEssai.h"
 #include "web/tests/ClientHttpEssai.h"
@@ -28,9 +27,9 @@ namespace tessaron {
 namespace test_administration_distance {
 namespace {
 
-IPtr<TEchangeConnexionHttp> EchangeAdmin(const std::string& AMethode, const std::string& ACible,
-                                         std::vector<std::pair<std::string, std::string>> AEntetes = {},
-                                         std::string_view ACorps = {}) {
+IPtr<TEchangeConnexionHttp> EchangeAdmin(
+    const std::string& AMethode, const std::string& ACible,
+    std::vector<std::pair<std::string, std::string>> AEntetes = {}, std::string_view ACorps = {}) {
   auto e = Nouveau<TEchangeConnexionHttp>(u"/");
   TypeRequeteHttp& r = e->Requete();
   r.SetMethode(AMethode);
@@ -79,8 +78,8 @@ class TSoapAdminPageEssai : public TTraitementRequeteSoapAdmin {
 class PageAdministration : public ::testing::Test {
  protected:
   void SetUp() override {
-    Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, u"/nulle/part",
-                                                           essai::KInstanceCatalogueHttp, &FSource);
+    Catalogue = std::make_unique<TDeclarationFichiersHttp>(
+        essai::KPrincipaleCatalogueHttp, u"/nulle/part", essai::KInstanceCatalogueHttp, &FSource);
     Traductions = std::make_unique<TTraductionPageEssai>(Catalogue.get());
   }
   std::string PageAttendue(const std::string& AParametres, const std::string& ACommentaire) {
@@ -91,20 +90,24 @@ class PageAdministration : public ::testing::Test {
            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\" />\r\n"
            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\r\n"
            "<link rel=\"icon\" href=\"data:,\" />\r\n" +
-           VersUtf8(Catalogue->ComposeCssEtScriptDEspace(0, 0)) + "<script type=\"text/javascript\" src=\"E_0_C_" +
-           VersUtf8(Traductions->GetCRC32(0)) + "/traductions.js\"></script>\r\n" + ACommentaire +
+           VersUtf8(Catalogue->ComposeCssEtScriptDEspace(0, 0)) +
+           "<script type=\"text/javascript\" src=\"E_0_C_" + VersUtf8(Traductions->GetCRC32(0)) +
+           "/traductions.js\"></script>\r\n" + ACommentaire +
            " </head>\r\n"
            " <body scroll=\"no\" style=\"overflow:hidden\" onload=\"new Main().start(" +
            AParametres +
            ");\">\r\n"
-           "   <div id=\"bloquer\" class=\"BloquerInterface NePasImprimer\" style=\"display:none;\"><table "
-           "class=\"Table\" border=\"0\" cellspacing=\"0\" cellpadding=\"0\"><tr><td></td></tr></table></div>\r\n"
+           "   <div id=\"bloquer\" class=\"BloquerInterface NePasImprimer\" "
+           "style=\"display:none;\"><table "
+           "class=\"Table\" border=\"0\" cellspacing=\"0\" "
+           "cellpadding=\"0\"><tr><td></td></tr></table></div>\r\n"
            "   <div id=\"div\" style=\"height : 100%;\"></div>\r\n"
            " </body>\r\n"
            "</html>\r\n";
   }
   std::string Page(const std::string& ACible) {
-    TTraitementRequeteAdministrationADistance h(KTitreConsoleAdministration, Traductions.get(), Catalogue.get(), 0);
+    TTraitementRequeteAdministrationADistance h(KTitreConsoleAdministration, Traductions.get(),
+                                                Catalogue.get(), 0);
     auto e = EchangeAdmin("GET", ACible);
     h.VerifierEtComposerReponse(*e);
     EXPECT_EQ(e->GetStatut(), 200);
@@ -132,21 +135,25 @@ TEST_F(PageAdministration, LeTitreNommeLInstance) {
             std::string::npos);
 }
 
-TEST_F(PageAdministration, PageSansProfil) { EXPECT_EQ(Page("/index.html"), PageAttendue("{}", "")); }
+TEST_F(PageAdministration, PageSansProfil) {
+  EXPECT_EQ(Page("/index.html"), PageAttendue("{}", ""));
+}
 
 TEST_F(PageAdministration, PageEnDebug) {
   OptionsLibrairies().debug = true;
-  EXPECT_EQ(Page("/index.html?profil=prof"),
-            PageAttendue("{modeOptimise:true,profilConnexion:'prof'}",
-                         "<!-- Commentaires debug : detail des parametres : \r\n"
-                         "modeOptimise : OptionsLib.debug\r\nprofilConnexion : aProfilConnexion\r\n--!>\r\n"));
+  EXPECT_EQ(
+      Page("/index.html?profil=prof"),
+      PageAttendue(
+          "{modeOptimise:true,profilConnexion:'prof'}",
+          "<!-- Commentaires debug : detail des parametres : \r\n"
+          "modeOptimise : OptionsLib.debug\r\nprofilConnexion : aProfilConnexion\r\n--!>\r\n"));
 }
 
 // The page asks for the SOAP endpoint's credentials whenever it does.
 TEST_F(PageAdministration, IdentifiantsDuPointSoap) {
   TSoapAdminPageEssai LSoap(nullptr);
-  TTraitementRequeteAdministrationADistance h(KTitreConsoleAdministration, Traductions.get(), Catalogue.get(), 0,
-                                              &LSoap);
+  TTraitementRequeteAdministrationADistance h(KTitreConsoleAdministration, Traductions.get(),
+                                              Catalogue.get(), 0, &LSoap);
   auto e = EchangeAdmin("GET", "/index.html");
   h.VerifierEtComposerReponse(*e);
   EXPECT_EQ(e->GetStatut(), 401);
@@ -162,8 +169,9 @@ TEST_F(PageAdministration, IdentifiantsDuPointSoap) {
   EXPECT_NE(CorpsReponse(*faux).find("Identifiant : SPR."), std::string::npos)
       << CorpsReponse(*faux);
   EXPECT_EQ(CorpsReponse(*faux).find("Main().start"), std::string::npos);
-  auto ok = EchangeAdmin("GET", "/index.html",
-                         {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}});
+  auto ok = EchangeAdmin(
+      "GET", "/index.html",
+      {{"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}});
   h.VerifierEtComposerReponse(*ok);
   EXPECT_EQ(ok->GetStatut(), 200);
   // The messages name the supervisor's login (the built-in one without a users base).
@@ -216,17 +224,20 @@ TEST_F(PageAdministration, ProfilsHostilesDansNode) {
   const char* KScript =
       "const h = (x) => Buffer.from(x, 'hex').toString('utf8');"
       "const attr = h(process.argv[1]).replace(/&#34;/g, '\"').replace(/&quot;/g, '\"')"
-      ".replace(/&#39;/g, \"'\").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, '&');"
+      ".replace(/&#39;/g, \"'\").replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&amp;/g, "
+      "'&');"
       "let appels = [], alertes = 0;"
       "function Main() {} Main.prototype.start = function (p) { appels.push(p); };"
       "new Function('Main', 'alert', attr)(Main, () => { ++alertes; });"
-      "const ok = appels.length === 1 && alertes === 0 && appels[0].profilConnexion === h(process.argv[2]);"
+      "const ok = appels.length === 1 && alertes === 0 && appels[0].profilConnexion === "
+      "h(process.argv[2]);"
       "process.stdout.write(ok ? 'ok' : JSON.stringify({appels, alertes}));";
   for (const auto& c : KCas) {
     const std::string p = Page(std::string("/index.html?profil=") + c.Requete);
     const size_t d = p.find("onload=\"") + 8;
     const std::string LAttribut = p.substr(d, p.find("\">\r\n", d) - d);
-    const auto r = essai::Executer({"node", "-e", KScript, HexaProfil(LAttribut), HexaProfil(c.Profil)});
+    const auto r =
+        essai::Executer({"node", "-e", KScript, HexaProfil(LAttribut), HexaProfil(c.Profil)});
     ASSERT_TRUE(r.has_value()) << "node";
     EXPECT_EQ(*r, "ok") << c.Requete;
   }
@@ -246,11 +257,14 @@ struct TDepotEssai {
   }
 };
 
-std::string Multipart(const std::string& ANomFichier, const std::string& ANavigateur, bool AAvecFichier) {
-  std::string b = "--XyZ\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + ANomFichier + "\r\n";
+std::string Multipart(const std::string& ANomFichier, const std::string& ANavigateur,
+                      bool AAvecFichier) {
+  std::string b =
+      "--XyZ\r\nContent-Disposition: form-data; name=\"NomFichier\"\r\n\r\n" + ANomFichier + "\r\n";
   if (AAvecFichier)
     b += "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"" + ANavigateur +
-         "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + std::string("BASE\x00\x01", 6) + "\r\n";
+         "\"\r\nContent-Type: application/octet-stream\r\n\r\n" + std::string("BASE\x00\x01", 6) +
+         "\r\n";
   return b + "--XyZ--\r\n";
 }
 
@@ -276,7 +290,8 @@ TEST(UploadBase, NomsEtReponses) {
     TDepotEssai d;
     TTraitementRequeteUploadBase h([&d](const UString& n, TStream& f, UString& p) { d(n, f, p); });
     const std::string b = Multipart(c.NomFichier, c.Navigateur, c.AvecFichier);
-    auto e = EchangeAdmin("POST", "/uploadfichier", {{"Content-Type", "multipart/form-data; boundary=XyZ"}}, b);
+    auto e = EchangeAdmin("POST", "/uploadfichier",
+                          {{"Content-Type", "multipart/form-data; boundary=XyZ"}}, b);
     h.VerifierEtComposerReponse(*e);
     EXPECT_EQ(e->GetStatut(), 200) << c.NomFichier << c.Navigateur;
     EXPECT_EQ(CorpsReponse(*e), c.Reponse) << c.NomFichier << c.Navigateur;
@@ -294,17 +309,20 @@ TEST(UploadBase, NomsEtReponses) {
 TEST(UploadBase, LimiteEtIdentifiants) {
   TSoapAdminPageEssai LSoap(nullptr);
   TDepotEssai d;
-  TTraitementRequeteUploadBase h([&d](const UString& n, TStream& f, UString& p) { d(n, f, p); }, &LSoap);
+  TTraitementRequeteUploadBase h([&d](const UString& n, TStream& f, UString& p) { d(n, f, p); },
+                                 &LSoap);
   EXPECT_EQ(h.TailleMaxContentLength(), 52428800);
   const std::string b = Multipart("", "a.kiv", true);
-  auto e = EchangeAdmin("POST", "/uploadfichier", {{"Content-Type", "multipart/form-data; boundary=XyZ"}}, b);
+  auto e = EchangeAdmin("POST", "/uploadfichier",
+                        {{"Content-Type", "multipart/form-data; boundary=XyZ"}}, b);
   h.VerifierEtComposerReponse(*e);
   EXPECT_EQ(e->GetStatut(), 401);
   EXPECT_TRUE(d.Noms.empty());
-  auto ok = EchangeAdmin("POST", "/uploadfichier",
-                         {{"Content-Type", "multipart/form-data; boundary=XyZ"},
-                          {"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}},
-                         b);
+  auto ok = EchangeAdmin(
+      "POST", "/uploadfichier",
+      {{"Content-Type", "multipart/form-data; boundary=XyZ"},
+       {"Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false))}},
+      b);
   h.VerifierEtComposerReponse(*ok);
   EXPECT_EQ(CorpsReponse(*ok), "1|Telechargement/a.kiv");
 }

@@ -5,9 +5,9 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -160,11 +160,12 @@ TEST(SoapAdmin, VerifierEtDispatch) {
       {"illisibles, bouclage", true, Absents, "127.0.0.1", false, false, nullptr, 0},
       {"illisibles, bouclage IPv6", true, Absents, "::1", false, false, nullptr, 0},
       // A forwarded client is remote, whatever the proxy's own address.
-      {"proxy local, illisibles", true, Absents, "127.0.0.1", false, false, nullptr, 503, "203.0.113.9"},
-      {"proxy local, https exigé, http transmis", true, Lisibles, "127.0.0.1", false, true, KJusteCp1252.c_str(), 403,
+      {"proxy local, illisibles", true, Absents, "127.0.0.1", false, false, nullptr, 503,
        "203.0.113.9"},
-      {"proxy local, https exigé, https transmis", true, Lisibles, "127.0.0.1", false, true, KJusteCp1252.c_str(), 0,
-       "203.0.113.9", "https"},
+      {"proxy local, https exigé, http transmis", true, Lisibles, "127.0.0.1", false, true,
+       KJusteCp1252.c_str(), 403, "203.0.113.9"},
+      {"proxy local, https exigé, https transmis", true, Lisibles, "127.0.0.1", false, true,
+       KJusteCp1252.c_str(), 0, "203.0.113.9", "https"},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);

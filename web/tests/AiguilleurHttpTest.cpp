@@ -1,5 +1,3 @@
-#include "web/AiguilleurHttp.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "web/AiguilleurHttp.h"
 #include "web/EchangeConnexionHttp.h"
 
 namespace tessaron {
@@ -31,7 +30,8 @@ class TTraitementNote : public TTraitementRequeteHttp {
 
 class TFiltreCommencePar : public TFiltreTraitementRequeteHttp {
  public:
-  TFiltreCommencePar(TypeGenreRequeteHttp g, UString p) : TFiltreTraitementRequeteHttp(g), FDebut(std::move(p)) {}
+  TFiltreCommencePar(TypeGenreRequeteHttp g, UString p)
+      : TFiltreTraitementRequeteHttp(g), FDebut(std::move(p)) {}
   bool EstConcernePar(UStringView AUrl) override {
     Vues.emplace_back(AUrl);
     return AUrl.substr(0, FDebut.size()) == FDebut;
@@ -54,9 +54,15 @@ TEST(AiguilleurHttp, LiensNormalisesEtDecodes) {
     const char16_t* Url;
     TTraitementRequeteHttp* Attendu;
   } KCas[] = {
-      {u"LOG.HTML", LLog},         {u"/log.html", LLog},    {u"log.html", LLog},
-      {u"log%2Ehtml", LLog},       {u"/dossier/index.html", LIndex}, {u"\\DOSSIER\\index.html", LIndex},
-      {u"/log.htm", nullptr},      {u"/log.html%00", nullptr}, {u"/log.html%00.png", nullptr},
+      {u"LOG.HTML", LLog},
+      {u"/log.html", LLog},
+      {u"log.html", LLog},
+      {u"log%2Ehtml", LLog},
+      {u"/dossier/index.html", LIndex},
+      {u"\\DOSSIER\\index.html", LIndex},
+      {u"/log.htm", nullptr},
+      {u"/log.html%00", nullptr},
+      {u"/log.html%00.png", nullptr},
   };
   for (const auto& c : KCas) {
     TTraitementRequeteHttp* t = nullptr;
@@ -66,7 +72,8 @@ TEST(AiguilleurHttp, LiensNormalisesEtDecodes) {
   // Sorted by URL, whatever the order of addition.
   const auto& l = a->Liens(GRH_Get);
   std::vector<UString> LUrls;
-  for (int i = 0; i < l.Nombre(); ++i) LUrls.push_back(static_cast<TLienUrlTraitementRequeteHttp*>(l.Element(i))->Url());
+  for (int i = 0; i < l.Nombre(); ++i)
+    LUrls.push_back(static_cast<TLienUrlTraitementRequeteHttp*>(l.Element(i))->Url());
   EXPECT_EQ(LUrls, (std::vector<UString>{u"/a", u"/b", u"/dossier/index.html", u"/log.html"}));
   // Another kind knows none of them.
   TTraitementRequeteHttp* t = nullptr;
@@ -126,14 +133,26 @@ TEST(PlagesAdressesIp, TextesEtAppartenance) {
     std::vector<const char16_t*> Dedans;
     std::vector<const char16_t*> Dehors;
   } KCas[] = {
-      {u"10.0.0.1-10.0.0.255;192.168.1.10", true, u"10.0.0.1-10.0.0.255;192.168.1.10;",
-       {u"10.0.0.1", u"10.0.0.255", u"10.0.0.77", u"192.168.1.10"}, {u"10.0.1.0", u"192.168.1.11", u"10.0.0.0"}},
+      {u"10.0.0.1-10.0.0.255;192.168.1.10",
+       true,
+       u"10.0.0.1-10.0.0.255;192.168.1.10;",
+       {u"10.0.0.1", u"10.0.0.255", u"10.0.0.77", u"192.168.1.10"},
+       {u"10.0.1.0", u"192.168.1.11", u"10.0.0.0"}},
       // Unsigned host-order comparison: the second number counts more than the last.
-      {u"10.0.0.200-11.0.0.1", true, u"10.0.0.200-11.0.0.1;", {u"10.0.1.5", u"10.255.255.255", u"11.0.0.1"},
+      {u"10.0.0.200-11.0.0.1",
+       true,
+       u"10.0.0.200-11.0.0.1;",
+       {u"10.0.1.5", u"10.255.255.255", u"11.0.0.1"},
        {u"10.0.0.199", u"11.0.0.2", u"9.255.255.255"}},
-      {u"128.0.0.0-255.255.255.255", true, u"128.0.0.0-255.255.255.255;", {u"200.1.1.1", u"255.255.255.255"},
+      {u"128.0.0.0-255.255.255.255",
+       true,
+       u"128.0.0.0-255.255.255.255;",
+       {u"200.1.1.1", u"255.255.255.255"},
        {u"127.255.255.255", u"1.0.0.0"}},
-      {u" 127.0.0.1 ;  10.0.0.1 - 10.0.0.3 ;", true, u"127.0.0.1;10.0.0.1-10.0.0.3;", {u"127.0.0.1", u"10.0.0.2"},
+      {u" 127.0.0.1 ;  10.0.0.1 - 10.0.0.3 ;",
+       true,
+       u"127.0.0.1;10.0.0.1-10.0.0.3;",
+       {u"127.0.0.1", u"10.0.0.2"},
        {u"10.0.0.4"}},
       // A piece that does not parse is kept empty, the others still work.
       {u"abc;10.0.0.5", false, u"\"\";10.0.0.5;", {u"10.0.0.5"}, {u"0.0.0.0"}},
@@ -144,8 +163,12 @@ TEST(PlagesAdressesIp, TextesEtAppartenance) {
     TPlagesAdressesIp p;
     EXPECT_EQ(p.Initialiser(c.Texte), c.Valide) << VersUtf8(c.Texte);
     EXPECT_EQ(p.EnChaine(), c.EnChaine) << VersUtf8(c.Texte);
-    for (const char16_t* a : c.Dedans) EXPECT_TRUE(p.Contient(TIPAddress::Parse(a).get())) << VersUtf8(c.Texte) << " " << VersUtf8(a);
-    for (const char16_t* a : c.Dehors) EXPECT_FALSE(p.Contient(TIPAddress::Parse(a).get())) << VersUtf8(c.Texte) << " " << VersUtf8(a);
+    for (const char16_t* a : c.Dedans)
+      EXPECT_TRUE(p.Contient(TIPAddress::Parse(a).get()))
+          << VersUtf8(c.Texte) << " " << VersUtf8(a);
+    for (const char16_t* a : c.Dehors)
+      EXPECT_FALSE(p.Contient(TIPAddress::Parse(a).get()))
+          << VersUtf8(c.Texte) << " " << VersUtf8(a);
     EXPECT_FALSE(p.Contient(nullptr));
   }
   TPlageAdressesIp LUne;
@@ -211,16 +234,16 @@ TEST_F(VerifierAdresses, PairTransportEtProxysDeConfiance) {
       t.SetIpsAutorisees(u"127.0.0.1");
       t.VerifierEtComposerReponse(*e);
       const bool LAttendu = LProxy ? c.AvecProxy : c.SansProxy;
-      EXPECT_EQ(t.Reponses, LAttendu ? 1 : 0) << c.Pair << " " << (c.XForwardedFor ? c.XForwardedFor : "-") << LProxy;
+      EXPECT_EQ(t.Reponses, LAttendu ? 1 : 0)
+          << c.Pair << " " << (c.XForwardedFor ? c.XForwardedFor : "-") << LProxy;
       EXPECT_EQ(e->Statut(), LAttendu ? 200 : 403) << c.Pair;
     }
   }
   // A trusted proxy on this machine: the client it forwards is judged, not
   // the proxy; without a forwarded address the peer is the client.
   SetProxysConfianceHttp(u"127.0.0.1");
-  for (const auto& [LTransmis, LAdmis] :
-       std::vector<std::pair<const char*, bool>>{{"203.0.113.9", false}, {"127.0.0.1, 203.0.113.9", false},
-                                                 {nullptr, true}}) {
+  for (const auto& [LTransmis, LAdmis] : std::vector<std::pair<const char*, bool>>{
+           {"203.0.113.9", false}, {"127.0.0.1, 203.0.113.9", false}, {nullptr, true}}) {
     auto e = Nouveau<TEchangeConnexionHttp>(u"/");
     e->Requete().AdresseDistante = AdresseAt("127.0.0.1");
     if (LTransmis) e->Requete().AjouterEntete("X-Forwarded-For", LTransmis);

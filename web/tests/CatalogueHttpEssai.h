@@ -58,8 +58,8 @@ class TCatalogueHttpEssai : public ISourceRessourcesWeb {
         "  <fichier espace=\"Admin\">" +
         Nom("script\\ObjetApplicationConsoles.js") + Nom("script\\ObjetListe.js") +
         Nom("script\\ObjetTreeView.v2.js") + Nom("script\\ObjetFenetre_Impression.js") +
-        Nom("script\\ObjetFenetre_SelecteurCouleur.js") + Nom("script\\ObjetFenetre_GenerationPdf.js") +
-        Nom("script\\ObjetFenetre_LienPdf.js") +
+        Nom("script\\ObjetFenetre_SelecteurCouleur.js") +
+        Nom("script\\ObjetFenetre_GenerationPdf.js") + Nom("script\\ObjetFenetre_LienPdf.js") +
         "</fichier>\n"
         "  <fichier espace=\"TOUS\" offuscation=\"ignorer\">" +
         Nom("script\\ObjetMessage.js") +
@@ -77,15 +77,19 @@ class TCatalogueHttpEssai : public ISourceRessourcesWeb {
     const std::string LGroupes =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<fichiers commande=\"regrouper\">\n"
-        "  <fichier espace=\"TOUS\" regroupement=\"css\"><nom>Admin\\css\\Groupe.css</nom></fichier>\n"
-        "  <fichier espace=\"TOUS\" regroupement=\"js\"><nom>Admin\\script\\Groupe.js</nom></fichier>\n"
+        "  <fichier espace=\"TOUS\" "
+        "regroupement=\"css\"><nom>Admin\\css\\Groupe.css</nom></fichier>\n"
+        "  <fichier espace=\"TOUS\" "
+        "regroupement=\"js\"><nom>Admin\\script\\Groupe.js</nom></fichier>\n"
         "</fichiers>\n";
     FDeclarations["D\\fichiers.xml"] = LFichiers;
     FDeclarations["D\\groupes.xml"] = LGroupes;
-    FPrincipale = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<declarations>\n  <chemin>sources\\</chemin>\n" +
-                  Declaration("D\\fichiers.xml") + Declaration("D\\groupes.xml") +
-                  "  <espace valeur=\"0\">Admin</espace>\n  <espace valeur=\"1\">Autre</espace>\n"
-                  "</declarations>\n";
+    FPrincipale =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<declarations>\n  "
+        "<chemin>sources\\</chemin>\n" +
+        Declaration("D\\fichiers.xml") + Declaration("D\\groupes.xml") +
+        "  <espace valeur=\"0\">Admin</espace>\n  <espace valeur=\"1\">Autre</espace>\n"
+        "</declarations>\n";
     FRessources.clear();
     for (const auto& [n, c] : FFichiers) FRessources[NomRessource(n)] = c;
     for (const auto& [n, c] : FDeclarations) FRessources[NomRessource(n)] = c;
@@ -131,7 +135,8 @@ class TCatalogueHttpEssai : public ISourceRessourcesWeb {
     return "<nom CRC=\"" + VersUtf8(Protege(FFichiers.at(ANom))) + "\">" + ANom + "</nom>";
   }
   std::string Declaration(const std::string& ANom) const {
-    return "  <declaration CRC=\"" + VersUtf8(Protege(FDeclarations.at(ANom))) + "\">" + ANom + "</declaration>\n";
+    return "  <declaration CRC=\"" + VersUtf8(Protege(FDeclarations.at(ANom))) + "\">" + ANom +
+           "</declaration>\n";
   }
 };
 

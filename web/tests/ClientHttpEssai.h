@@ -124,10 +124,12 @@ inline std::optional<std::string> Executer(std::vector<std::string> AArguments) 
   ::close(LTube[1]);
   std::string r;
   char b[4096];
-  for (ssize_t n; e == 0 && (n = ::read(LTube[0], b, sizeof b)) > 0;) r.append(b, static_cast<size_t>(n));
+  for (ssize_t n; e == 0 && (n = ::read(LTube[0], b, sizeof b)) > 0;)
+    r.append(b, static_cast<size_t>(n));
   ::close(LTube[0]);
   int LStatut = 0;
-  if (e != 0 || ::waitpid(LPid, &LStatut, 0) != LPid || !WIFEXITED(LStatut) || WEXITSTATUS(LStatut) != 0)
+  if (e != 0 || ::waitpid(LPid, &LStatut, 0) != LPid || !WIFEXITED(LStatut) ||
+      WEXITSTATUS(LStatut) != 0)
     return std::nullopt;
   return r;
 }

@@ -2,8 +2,6 @@
 // journal pages as exact texts, the switches kept in the settings file, a
 // file served and deleted, and keys from the query that must never reach a
 // file.
-#include "web/ConsultationJournalHttp.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "essais/DossierEssai.h"
+#include "web/ConsultationJournalHttp.h"
 #include "web/EchangeConnexionHttp.h"
 #include "web/JournauxHttp.h"
 
@@ -20,8 +19,9 @@ namespace tessaron {
 namespace test_consultation_journal {
 namespace {
 
-IPtr<TEchangeConnexionHttp> Echange(const std::string& ACible, const char* APair = "127.0.0.1",
-                                    std::vector<std::pair<std::string, std::string>> AEntetes = {}) {
+IPtr<TEchangeConnexionHttp> Echange(
+    const std::string& ACible, const char* APair = "127.0.0.1",
+    std::vector<std::pair<std::string, std::string>> AEntetes = {}) {
   auto e = Nouveau<TEchangeConnexionHttp>(u"/");
   TypeRequeteHttp& r = e->Requete();
   r.SetMethode("GET");
@@ -54,10 +54,13 @@ class ConsultationJournal : public essai::DossierEssai {
   void SetUp() override {
     essai::DossierEssai::SetUp();
     Parametres = Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"));
-    Evenements = Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"), true,
-                                                      5, true, u"", u"EvenementsConsole");
-    Traces = Nouveau<TTraceHttpCommun>(u"Console_Traces", CheminU("J/Traces/.txt"), true, 5, true, u"");
-    TracesICS = Nouveau<TTraceHttpICS>(u"Console_TracesICS", CheminU("J/TracesICS/.txt"), true, 5, true, u"");
+    Evenements =
+        Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"),
+                                             true, 5, true, u"", u"EvenementsConsole");
+    Traces =
+        Nouveau<TTraceHttpCommun>(u"Console_Traces", CheminU("J/Traces/.txt"), true, 5, true, u"");
+    TracesICS = Nouveau<TTraceHttpICS>(u"Console_TracesICS", CheminU("J/TracesICS/.txt"), true, 5,
+                                       true, u"");
     Evenements->SetActif(true);
     Liste = std::make_unique<TListeJournauxHttp>(Parametres);
     Liste->AjouterJournal(Evenements, u"");
@@ -89,16 +92,19 @@ class ConsultationJournal : public essai::DossierEssai {
 std::string LigneListe(const std::string& ANom, bool AActif) {
   const std::string h = "/log.html?n=" + ANom;
   return "- <a href=" + h + "><B>" + ANom + "</B></a> - " +
-         (AActif ? "Le journal est activé. Cliquez <a href=" + h + "&a=desactiver>ici</a> pour le désactiver."
-                 : "Le journal est désactivé. Cliquez <a href=" + h + "&a=activer>ici</a> pour l'activer.") +
+         (AActif ? "Le journal est activé. Cliquez <a href=" + h +
+                       "&a=desactiver>ici</a> pour le désactiver."
+                 : "Le journal est désactivé. Cliquez <a href=" + h +
+                       "&a=activer>ici</a> pour l'activer.") +
          "<BR>";
 }
 
 TEST_F(ConsultationJournal, PageListeEtInterrupteurs) {
   auto e = Demander("/log.html");
   EXPECT_EQ(e->Statut(), 200);
-  EXPECT_EQ(Corps(*e), "<B>Journaux disponibles : </B><BR>" + LigneListe("Console_Evenements", true) +
-                           LigneListe("Console_Traces", false) + LigneListe("Console_TracesICS", false));
+  EXPECT_EQ(Corps(*e),
+            "<B>Journaux disponibles : </B><BR>" + LigneListe("Console_Evenements", true) +
+                LigneListe("Console_Traces", false) + LigneListe("Console_TracesICS", false));
 
   e = Demander("/log.html?n=Console_Traces&a=activer");
   EXPECT_TRUE(Traces->GetActif());
@@ -130,21 +136,24 @@ TEST_F(ConsultationJournal, PageListeEtInterrupteurs) {
 }
 
 TEST_F(ConsultationJournal, TextesEncodes) {
-  auto LJournal = Nouveau<TTraceHttpCommun>(u"<i>\"J\"&", CheminU("J/Bizarre/.txt"), true, 5, false, u"");
+  auto LJournal =
+      Nouveau<TTraceHttpCommun>(u"<i>\"J\"&", CheminU("J/Bizarre/.txt"), true, 5, false, u"");
   Ecrire("J/Bizarre/20261216.txt", "x");
   TListeJournauxHttp l;
   l.AjouterJournal(LJournal, u"");
   TTraitementRequeteConsultationJournalHttp LPage(&l);
   auto e = Echange("/log.html");
   LPage.VerifierEtComposerReponse(*e);
-  EXPECT_EQ(Corps(*e), "<B>Journaux disponibles : </B><BR>- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;>"
-                       "<B>&lt;i&gt;&quot;J&quot;&amp;</B></a> - Le journal est désactivé.<BR>");
+  EXPECT_EQ(Corps(*e),
+            "<B>Journaux disponibles : </B><BR>- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;>"
+            "<B>&lt;i&gt;&quot;J&quot;&amp;</B></a> - Le journal est désactivé.<BR>");
   // Not administrable: no switch, no delete link, and "effacer" deletes nothing.
   e = Echange("/log.html?n=%3Ci%3E%22J%22%26&a=effacer&d=20261216");
   LPage.VerifierEtComposerReponse(*e);
-  EXPECT_EQ(Corps(*e), "Journal : <B>&lt;i&gt;&quot;J&quot;&amp;</B><BR>"
-                       "- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;&d=20261216>log du 20261216</a><BR>"
-                       "<BR><a href=/log.html>Revenir aux journaux</a>");
+  EXPECT_EQ(Corps(*e),
+            "Journal : <B>&lt;i&gt;&quot;J&quot;&amp;</B><BR>"
+            "- <a href=/log.html?n=&lt;i&gt;&quot;J&quot;&amp;&d=20261216>log du 20261216</a><BR>"
+            "<BR><a href=/log.html>Revenir aux journaux</a>");
   EXPECT_TRUE(Existe("J/Bizarre/20261216.txt"));
 }
 
@@ -181,9 +190,11 @@ TEST_F(ConsultationJournal, PageJournalFichierEtEffacement) {
   const std::string h = "/log.html?n=Console_Evenements";
   const std::string LPage =
       "Journal : <B>Console_Evenements</B><BR>"
-      "- <a href=" + h + "&d=20261215>log du 20261215</a> (<a href=" + h +
+      "- <a href=" +
+      h + "&d=20261215>log du 20261215</a> (<a href=" + h +
       "&a=effacer&d=20261215>effacer</a> ce log)<BR>"
-      "- <a href=" + h + "&d=20261216>log du 20261216</a> (<a href=" + h +
+      "- <a href=" +
+      h + "&d=20261216>log du 20261216</a> (<a href=" + h +
       "&a=effacer&d=20261216>effacer</a> ce log)<BR>"
       "<BR><a href=/log.html>Revenir aux journaux</a>";
   EXPECT_EQ(Corps(*e), LPage);
@@ -203,14 +214,17 @@ TEST_F(ConsultationJournal, PageJournalFichierEtEffacement) {
   e = Demander("/log.html?n=Console_Evenements&a=effacer&d=20261215");
   EXPECT_FALSE(Existe("J/Evenements/20261215.log"));
   EXPECT_TRUE(Existe("J/Evenements/20261216.log"));
-  EXPECT_EQ(Corps(*e), "Journal : <B>Console_Evenements</B><BR>"
-                       "- <a href=" + h + "&d=20261216>log du 20261216</a> (<a href=" + h +
-                       "&a=effacer&d=20261216>effacer</a> ce log)<BR>"
-                       "<BR><a href=/log.html>Revenir aux journaux</a>");
+  EXPECT_EQ(Corps(*e),
+            "Journal : <B>Console_Evenements</B><BR>"
+            "- <a href=" +
+                h + "&d=20261216>log du 20261216</a> (<a href=" + h +
+                "&a=effacer&d=20261216>effacer</a> ce log)<BR>"
+                "<BR><a href=/log.html>Revenir aux journaux</a>");
 
   e = Demander("/log.html?n=Console_Traces");
-  EXPECT_EQ(Corps(*e), "Journal : <B>Console_Traces</B><BR>Aucun fichier trouvé"
-                       "<BR><a href=/log.html>Revenir aux journaux</a>");
+  EXPECT_EQ(Corps(*e),
+            "Journal : <B>Console_Traces</B><BR>Aucun fichier trouvé"
+            "<BR><a href=/log.html>Revenir aux journaux</a>");
 }
 
 TEST_F(ConsultationJournal, ClesRefusees) {
@@ -220,8 +234,8 @@ TEST_F(ConsultationJournal, ClesRefusees) {
   Ecrire("x.log", "racine");
   Ecrire("J/Evenements/a b.log", "nom non listé");
   const std::string LAbsolu = Chemin("x");
-  const std::string KCles[] = {"../x",   "..%2Fx",   "..%2F..%2Fx", "%2E%2E/x", LAbsolu,
-                               "absent", "a%20b",    "a_b",         "20261216.log", "20261216%00"};
+  const std::string KCles[] = {"../x",   "..%2Fx", "..%2F..%2Fx", "%2E%2E/x",     LAbsolu,
+                               "absent", "a%20b",  "a_b",         "20261216.log", "20261216%00"};
   for (const std::string& d : KCles) {
     for (const char* a : {"", "&a=effacer"}) {
       const std::string LCible = "/log.html?n=Console_Evenements" + std::string(a) + "&d=" + d;
@@ -263,9 +277,10 @@ TEST_F(ConsultationJournal, ActionsJournauxInconnusEtAdresses) {
 
   // 127.0.0.1 only, whatever X-Forwarded-For says.
   for (const bool LProxy : {false, true}) {
-    auto e = Echange("/log.html?n=Console_Traces&a=activer", "127.0.0.2",
-                     LProxy ? std::vector<std::pair<std::string, std::string>>{{"X-Forwarded-For", "127.0.0.1"}}
-                            : std::vector<std::pair<std::string, std::string>>{});
+    auto e = Echange(
+        "/log.html?n=Console_Traces&a=activer", "127.0.0.2",
+        LProxy ? std::vector<std::pair<std::string, std::string>>{{"X-Forwarded-For", "127.0.0.1"}}
+               : std::vector<std::pair<std::string, std::string>>{});
     Page->VerifierEtComposerReponse(*e);
     EXPECT_EQ(e->Statut(), 403);
   }

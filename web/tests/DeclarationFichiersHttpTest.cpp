@@ -1,8 +1,6 @@
 // The HTTP catalogue over the in-memory fixture (CatalogueHttpEssai.h):
 // group contents per space, URL checksums, strict mode, the lists of a
 // space's scripts and the head block of a page (a golden file).
-#include "web/DeclarationFichiersHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +13,7 @@
 #include "database/OptionsLibrairies.h"
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/Flux.h"
+#include "web/DeclarationFichiersHttp.h"
 #include "web/tests/CatalogueHttpEssai.h"
 
 namespace tessaron {
@@ -30,8 +29,9 @@ std::string OctetsFluxHttp(TStream* AFlux) {
 }
 
 std::string Golden(const char* ANom) {
-  std::ifstream f(std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
-                  std::ios::binary);
+  std::ifstream f(
+      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();
   return o.str();
@@ -41,8 +41,9 @@ class DeclarationFichiersHttp : public ::testing::Test {
  protected:
   void SetUp() override { OptionsCommunProduitsFichiersInternet() = {}; }
   std::unique_ptr<TDeclarationFichiersHttp> Creer() {
-    return std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, u"/nulle/part",
-                                                      essai::KInstanceCatalogueHttp, &FCatalogue);
+    return std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp,
+                                                      u"/nulle/part", essai::KInstanceCatalogueHttp,
+                                                      &FCatalogue);
   }
   std::string Contenu(TDeclarationFichiersHttp& d, UStringView ANom, uint8_t AEspace) {
     auto f = d.GetStreamFichier(ANom, AEspace);
@@ -68,7 +69,8 @@ TEST_F(DeclarationFichiersHttp, ContenuDesGroupesParEspace) {
       // The member served unminified ends with ";"; another space's member
       // is left out.
       {u"Admin/script/Groupe.js", 0,
-       KBom + "var App = 1;\r\nvar Liste = 3;\r\nvar Arbre = 4;\r\nvar Imp = 5;\r\nvar Coul = 6;\r\nvar Pdf = 7;\r\n"
+       KBom + "var App = 1;\r\nvar Liste = 3;\r\nvar Arbre = 4;\r\nvar Imp = 5;\r\nvar Coul = "
+              "6;\r\nvar Pdf = 7;\r\n"
               "var Lien = 8;\r\nvar Msg = 2;\r\n"},
       {u"admin\\SCRIPT\\groupe.js", 1, KBom + "var Msg = 2;\r\nvar Autre = 9;\r\n"},
       {u"Admin/css/Groupe.css", 1, KBom + "body{margin:0}\r\n"},
@@ -79,15 +81,18 @@ TEST_F(DeclarationFichiersHttp, ContenuDesGroupesParEspace) {
       {u"script/Chargement.js", 0, "var GMessageInformatifChargement = {};"},
       {u"inconnu.js", 0, "<rien>"},
   };
-  for (const auto& c : KCas) EXPECT_EQ(Contenu(*d, c.Nom, c.Espace), c.Attendu) << VersUtf8(c.Nom) << " " << int(c.Espace);
+  for (const auto& c : KCas)
+    EXPECT_EQ(Contenu(*d, c.Nom, c.Espace), c.Attendu) << VersUtf8(c.Nom) << " " << int(c.Espace);
 }
 
 TEST_F(DeclarationFichiersHttp, ModeStrictUneFoisEnTete) {
   OptionsCommunProduitsFichiersInternet().ActiverStrictMode = true;
   auto d = Creer();
   const std::string LStrict = "\"use strict\";\r\n";
-  EXPECT_EQ(Contenu(*d, u"Admin/script/Groupe.js", 1), KBom + LStrict + "var Msg = 2;\r\nvar Autre = 9;\r\n");
-  EXPECT_EQ(Contenu(*d, u"script/Chargement.js", 0), KBom + LStrict + "var GMessageInformatifChargement = {};");
+  EXPECT_EQ(Contenu(*d, u"Admin/script/Groupe.js", 1),
+            KBom + LStrict + "var Msg = 2;\r\nvar Autre = 9;\r\n");
+  EXPECT_EQ(Contenu(*d, u"script/Chargement.js", 0),
+            KBom + LStrict + "var GMessageInformatifChargement = {};");
   EXPECT_EQ(Contenu(*d, u"Admin/css/Groupe.css", 1), KBom + "body{margin:0}\r\n");
   // Served alone (grouping off), the unminified script has no prefix.
   OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
@@ -123,7 +128,8 @@ TEST_F(DeclarationFichiersHttp, SansRegroupementChaqueScriptEstDeclare) {
 
 TEST_F(DeclarationFichiersHttp, UnMembreChangeSeulementSonGroupe) {
   const std::vector<const char16_t*> LNoms = {u"Admin/script/Groupe.js", u"Admin/css/Groupe.css",
-                                              u"script/Chargement.js", u"css/Chargement.css", u"image/logo.png"};
+                                              u"script/Chargement.js", u"css/Chargement.css",
+                                              u"image/logo.png"};
   auto Sommes = [&] {
     auto d = Creer();
     std::vector<UString> r;
@@ -151,10 +157,11 @@ TEST_F(DeclarationFichiersHttp, ScriptsChargesParEspace) {
     return r;
   };
   // Cut at the first "."; groups left out.
-  EXPECT_EQ(Liste(0), (std::vector<UString>{u"Chargement", u"ObjetApplicationConsoles", u"ObjetFenetre_GenerationPdf",
-                                            u"ObjetFenetre_Impression", u"ObjetFenetre_LienPdf",
-                                            u"ObjetFenetre_SelecteurCouleur", u"ObjetListe", u"ObjetMessage",
-                                            u"ObjetTreeView"}));
+  EXPECT_EQ(Liste(0),
+            (std::vector<UString>{u"Chargement", u"ObjetApplicationConsoles",
+                                  u"ObjetFenetre_GenerationPdf", u"ObjetFenetre_Impression",
+                                  u"ObjetFenetre_LienPdf", u"ObjetFenetre_SelecteurCouleur",
+                                  u"ObjetListe", u"ObjetMessage", u"ObjetTreeView"}));
   EXPECT_EQ(Liste(1), (std::vector<UString>{u"Autre", u"Chargement", u"ObjetMessage"}));
   EXPECT_TRUE(Liste(9).empty());
 }

@@ -4,8 +4,6 @@
 // mode on the packed bytes (one byte changed, one resource removed, a broken
 // declaration), folder mode on a copy of the tree, the protected checksum and
 // the resource names.
-#include "web/DeclarationFichiersInternet.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,6 +23,7 @@
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/serialisation/Mathematique.h"
 #include "foundation/systeme/TraceSimple.h"
+#include "web/DeclarationFichiersInternet.h"
 #include "web/OffuscateurJavascript.h"
 #include "web/ProtectionCRCFichierRessource.h"
 
@@ -77,15 +76,16 @@ class DeclarationFichiersInternet : public essai::DossierEssai {
     // A copy of the resources compiled in, that a test may damage.
     for (std::string_view LNom : TRessourcesNommees::Noms())
       if (LNom.starts_with("ESSAIFICHIERS_"))
-        FSource.FRessources[DepuisUtf8(LNom)] = std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
+        FSource.FRessources[DepuisUtf8(LNom)] =
+            std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
     ASSERT_EQ(FSource.FRessources.size(), 12u);
     std::filesystem::copy(TESSARON_FICHIERS_INTERNET_SOURCES, Chemin("base"),
                           std::filesystem::copy_options::recursive);
   }
 
   std::unique_ptr<TDeclarationFichiersInternet> Creer(bool AVerifier = true) {
-    return std::make_unique<TDeclarationFichiersInternet>(KPrincipale, CheminU("base"), KInstance, &FSource,
-                                                          AVerifier);
+    return std::make_unique<TDeclarationFichiersInternet>(KPrincipale, CheminU("base"), KInstance,
+                                                          &FSource, AVerifier);
   }
   // Folder mode on the copy of the tree.
   void ModeDossier(bool AFichiersDebug) {
@@ -108,15 +108,15 @@ TEST_F(DeclarationFichiersInternet, CatalogueDesRessources) {
   for (const auto& [k, v] : d->ListeFichiers()) LCles.push_back(k);
   // The product's file is skipped (no product declared); debug-only files
   // are not taken in resource mode; two names differing in case are one.
-  const std::vector<UString> LAttendues = {
-      u"administrationserveur\\css\\administration.css", u"administrationserveur\\script\\administration.js",
-      u"css\\commun.css",
-      u"css\\ombre-1.css",
-      u"image\\logo.png",
-      u"produit\\script\\_objetchaine.js",
-      u"script\\externe\\jquery+plugin.js",
-      u"script\\main.js",
-      u"script\\objetsgraphiques\\objetmessageinformatif.js"};
+  const std::vector<UString> LAttendues = {u"administrationserveur\\css\\administration.css",
+                                           u"administrationserveur\\script\\administration.js",
+                                           u"css\\commun.css",
+                                           u"css\\ombre-1.css",
+                                           u"image\\logo.png",
+                                           u"produit\\script\\_objetchaine.js",
+                                           u"script\\externe\\jquery+plugin.js",
+                                           u"script\\main.js",
+                                           u"script\\objetsgraphiques\\objetmessageinformatif.js"};
   EXPECT_EQ(LCles, LAttendues);
 
   struct CasFichier {
@@ -131,20 +131,52 @@ TEST_F(DeclarationFichiersInternet, CatalogueDesRessources) {
   };
   const CasFichier Cas[] = {
       // Numbers count every name read, duplicates and all.
-  // First declaration wins: "script\main.js" of CommunProduits (media screen) is dropped.
+      // First declaration wins: "script\main.js" of CommunProduits (media screen) is dropped.
       {u"script\\main.js", CommandeFichierInternet_Ignorer, u"js", 1, {0, 1, 7}, false, u"", u""},
       // Also in CommunProduits with the spaces "AdministrationServeur-TOUS" (none).
-      {u"produit\\script\\_objetchaine.js", CommandeFichierInternet_Ignorer, u"js", 2, {0, 1, 7}, false, u"", u""},
-      // "numeroter" keeps no group; the `pour` of product X is not taken.
-      {u"script\\objetsgraphiques\\objetmessageinformatif.js", CommandeFichierInternet_Numeroter, u"", 3, {0},
-       false, u"", u"false"},
-      {u"script\\externe\\jquery+plugin.js", CommandeFichierInternet_NePasNumeroter, u"", 4, {1, 7}, true, u"",
+      {u"produit\\script\\_objetchaine.js",
+       CommandeFichierInternet_Ignorer,
+       u"js",
+       2,
+       {0, 1, 7},
+       false,
+       u"",
        u""},
-      {u"css\\commun.css", CommandeFichierInternet_Ignorer, u"css", 5, {0, 1, 7}, false, u"screen", u""},
+      // "numeroter" keeps no group; the `pour` of product X is not taken.
+      {u"script\\objetsgraphiques\\objetmessageinformatif.js",
+       CommandeFichierInternet_Numeroter,
+       u"",
+       3,
+       {0},
+       false,
+       u"",
+       u"false"},
+      {u"script\\externe\\jquery+plugin.js",
+       CommandeFichierInternet_NePasNumeroter,
+       u"",
+       4,
+       {1, 7},
+       true,
+       u"",
+       u""},
+      {u"css\\commun.css",
+       CommandeFichierInternet_Ignorer,
+       u"css",
+       5,
+       {0, 1, 7},
+       false,
+       u"screen",
+       u""},
       {u"image\\logo.png", CommandeFichierInternet_NePasNumeroter, u"", 7, {}, false, u"", u""},
       {u"css\\ombre-1.css", CommandeFichierInternet_Numeroter, u"", 8, {0}, false, u"", u""},
-      {u"administrationserveur\\script\\administration.js", CommandeFichierInternet_Regrouper, u"js", 10, {0},
-       false, u"", u""},
+      {u"administrationserveur\\script\\administration.js",
+       CommandeFichierInternet_Regrouper,
+       u"js",
+       10,
+       {0},
+       false,
+       u"",
+       u""},
   };
   for (const CasFichier& c : Cas) {
     const auto& i = *d->ListeFichiers().at(c.Nom);
@@ -173,14 +205,16 @@ TEST_F(DeclarationFichiersInternet, RessourcesDuProgramme) {
   EXPECT_FALSE(d.ExisteFichiersIncorrects());
   EXPECT_EQ(d.ListeFichiers().size(), 9u);
   OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
-  EXPECT_EQ(Contenu(d.GetStreamFichier(u"script\\main.js", 0).get()), LireTout(Chemin("base/sources/Script/Main.js")));
+  EXPECT_EQ(Contenu(d.GetStreamFichier(u"script\\main.js", 0).get()),
+            LireTout(Chemin("base/sources/Script/Main.js")));
 }
 
 // A subclass whose override takes part in the loading.
 class TCatalogueCompteur : public TDeclarationFichiersInternet {
  public:
   TCatalogueCompteur(const UString& AChemin, const ISourceRessourcesWeb* ASource)
-      : TDeclarationFichiersInternet(KPrincipale, AChemin, KInstance, ASource, TypeChargementDiffere{}) {
+      : TDeclarationFichiersInternet(KPrincipale, AChemin, KInstance, ASource,
+                                     TypeChargementDiffere{}) {
     ChargerEtVerifier();
   }
   int FEnregistres = 0;
@@ -189,7 +223,8 @@ class TCatalogueCompteur : public TDeclarationFichiersInternet {
   void EnregistrerFichier(UString ANom, UString ACRC, const TypeFiltreInfosFichier& AFiltre,
                           bool ADebugImbrique) override {
     ++FEnregistres;
-    TDeclarationFichiersInternet::EnregistrerFichier(std::move(ANom), std::move(ACRC), AFiltre, ADebugImbrique);
+    TDeclarationFichiersInternet::EnregistrerFichier(std::move(ANom), std::move(ACRC), AFiltre,
+                                                     ADebugImbrique);
   }
 };
 
@@ -218,7 +253,8 @@ TEST_F(DeclarationFichiersInternet, ExpressionsDEspaces) {
       {u"+ +", {}},
       {u"", {}},
   };
-  for (const CasEspaces& c : Cas) EXPECT_EQ(Espaces(d->EvaluerEspaces(c.Expression)), c.Espaces) << VersUtf8(c.Expression);
+  for (const CasEspaces& c : Cas)
+    EXPECT_EQ(Espaces(d->EvaluerEspaces(c.Expression)), c.Espaces) << VersUtf8(c.Expression);
 }
 
 TEST_F(DeclarationFichiersInternet, PublicationEtContenu) {
@@ -250,7 +286,8 @@ TEST_F(DeclarationFichiersInternet, PublicationEtContenu) {
             LireTout(Chemin("base/sources/Script/Main.js")));
   EXPECT_EQ(Contenu(d->GetStreamFichier(u"script\\Externe\\jquery+plugin.js", 0).get()),
             LireTout(Chemin("base/sources/Script/Externe/jquery+plugin.js")));
-  EXPECT_EQ(Contenu(d->GetStreamFichier(u"image\\logo.png", 0).get()), LireTout(Chemin("base/sources/image/logo.png")));
+  EXPECT_EQ(Contenu(d->GetStreamFichier(u"image\\logo.png", 0).get()),
+            LireTout(Chemin("base/sources/image/logo.png")));
   EXPECT_EQ(d->GetStreamFichier(u"script\\Inconnu.js", 0), nullptr);
   // A script served as it is gets ";" when concatenated.
   EXPECT_EQ(VersUtf8(d->GetStringFichierEntier(u"script\\Externe\\jquery+plugin.js")),
@@ -262,9 +299,9 @@ TEST_F(DeclarationFichiersInternet, PublicationEtContenu) {
   EXPECT_EQ(d->GetCRC32Fichier(u"", 0), u"0");
   EXPECT_EQ(d->GetCRC32Fichier(u"script\\inconnu.js", 0), u"0");
   EXPECT_EQ(d->GetCRC32Fichier(u"image\\logo.png", 0),
-            TProtectionCRCFichierRessource::CalculerCRC32Protege(TMethodesMathematique::Crc32(
-                Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").data(),
-                Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").size())));
+            TProtectionCRCFichierRessource::CalculerCRC32Protege(
+                TMethodesMathematique::Crc32(Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").data(),
+                                             Ressource(u"ESSAIFICHIERS_IMAGE_LOGO_PNG").size())));
   // Grouping on: a group's member is not served alone; a grouped pseudo-file
   // has no content here.
   OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = true;
@@ -280,17 +317,27 @@ TEST_F(DeclarationFichiersInternet, FichiersAlteresEtManquants) {
     std::u16string Message;
   };
   const CasIncorrect Cas[] = {
-      {"one byte changed", {u"ESSAIFICHIERS_SCRIPT_MAIN_JS"}, {}, true,
+      {"one byte changed",
+       {u"ESSAIFICHIERS_SCRIPT_MAIN_JS"},
+       {},
+       true,
        u"EssaiFichiers\r\nFichiers altérés :\r\nscript\\Main.js"},
-      {"removed", {}, {u"ESSAIFICHIERS_CSS_OMBRE_MOINS_1_CSS", u"ESSAIFICHIERS_IMAGE_LOGO_PNG"}, true,
+      {"removed",
+       {},
+       {u"ESSAIFICHIERS_CSS_OMBRE_MOINS_1_CSS", u"ESSAIFICHIERS_IMAGE_LOGO_PNG"},
+       true,
        u"EssaiFichiers\r\nFichiers manquants :\r\nimage\\logo.png\r\ncss\\Ombre-1.css"},
       {"both",
        {u"ESSAIFICHIERS_SCRIPT_PRODUITX_JS", u"ESSAIFICHIERS_SCRIPT_EXTERNE_JQUERY_PLUS_PLUGIN_JS"},
-       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_REGROUPEMENT_XML"}, true,
+       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_REGROUPEMENT_XML"},
+       true,
        u"EssaiFichiers\r\nFichiers manquants :\r\nDeclarationAdministration\\Regroupement.xml\r\n"
        u"Fichiers altérés :\r\nscript\\Externe\\jquery+plugin.js"},
       {"debug off", {u"ESSAIFICHIERS_SCRIPT_MAIN_JS"}, {}, false, u"Fichiers corrompus"},
-      {"main declaration", {}, {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML"}, true,
+      {"main declaration",
+       {},
+       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML"},
+       true,
        u"EssaiFichiers\r\nFichiers manquants :\r\nwwwroot\\DeclarationAdministration\\main.xml"},
   };
   const auto LOriginal = FSource.FRessources;
@@ -312,8 +359,8 @@ TEST_F(DeclarationFichiersInternet, FichiersAlteresEtManquants) {
     OptionsCommunProduitsFichiersInternet().ActiverRegroupementJS = false;
     OptionsCommunProduitsFichiersInternet().ActiverRegroupementCss = false;
     for (const auto& [k, v] : d->ListeFichiers()) {
-      bool LIncorrect = std::find(d->FichiersAlteres().begin(), d->FichiersAlteres().end(), v->CheminRelatif()) !=
-                            d->FichiersAlteres().end() ||
+      bool LIncorrect = std::find(d->FichiersAlteres().begin(), d->FichiersAlteres().end(),
+                                  v->CheminRelatif()) != d->FichiersAlteres().end() ||
                         std::find(d->FichiersManquants().begin(), d->FichiersManquants().end(),
                                   v->CheminRelatif()) != d->FichiersManquants().end();
       if (v->Commande == CommandeFichierInternet_Regrouper) continue;
@@ -325,12 +372,14 @@ TEST_F(DeclarationFichiersInternet, FichiersAlteresEtManquants) {
 
 TEST_F(DeclarationFichiersInternet, DeclarationAltereeLueQuandMeme) {
   // A blank changed into a tab: still XML, its checksum no longer matches.
-  std::string& LDeclaration = Ressource(u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_COMMUNPRODUITS_XML");
+  std::string& LDeclaration =
+      Ressource(u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_COMMUNPRODUITS_XML");
   size_t p = LDeclaration.find("  <fichier");
   ASSERT_NE(p, std::string::npos);
   LDeclaration[p] = '\t';
   auto d = Creer(false);
-  EXPECT_EQ(d->FichiersAlteres(), std::vector<UString>{u"DeclarationAdministration\\CommunProduits.xml"});
+  EXPECT_EQ(d->FichiersAlteres(),
+            std::vector<UString>{u"DeclarationAdministration\\CommunProduits.xml"});
   EXPECT_EQ(d->ListeFichiers().count(u"image\\logo.png"), 1u);
 }
 
@@ -343,8 +392,9 @@ TEST_F(DeclarationFichiersInternet, DeclarationsRefusees) {
   const CasRefus Cas[] = {
       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_LIBRAIRIE_XML", "</fichiers>", "</fichier>",
        "Déclaration de fichiers internet illisible : DeclarationAdministration\\Librairie.xml"},
-      {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML", "<espace valeur=\"7\" groupe=\"Autres\">B",
-       "<espace valeur=\"7\">Espace1", "Espace déclaré deux fois dans DeclarationAdministration\\main.xml : Espace1"},
+      {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML",
+       "<espace valeur=\"7\" groupe=\"Autres\">B", "<espace valeur=\"7\">Espace1",
+       "Espace déclaré deux fois dans DeclarationAdministration\\main.xml : Espace1"},
       {u"ESSAIFICHIERS_DECLARATIONADMINISTRATION_MAIN_XML", "<declarations>", "<declarations><",
        "Déclaration de fichiers internet illisible : wwwroot\\DeclarationAdministration\\main.xml"},
   };
@@ -374,11 +424,13 @@ TEST_F(DeclarationFichiersInternet, ModeDossier) {
     EXPECT_EQ(d->ListeChemins().Chemins()[0], CheminU("base/sources"));
     // Debug-only declarations and files in debug folder mode only.
     EXPECT_EQ(d->FichiersManquants(),
-              LDebug ? std::vector<UString>{u"DeclarationAdministration\\Absente.xml"} : std::vector<UString>{});
+              LDebug ? std::vector<UString>{u"DeclarationAdministration\\Absente.xml"}
+                     : std::vector<UString>{});
     EXPECT_EQ(d->ListeFichiers().count(u"script\\debug.js"), LDebug ? 1u : 0u);
     EXPECT_EQ(d->ListeFichiers().count(u"script\\debugimbrique.js"), LDebug ? 1u : 0u);
     if (LDebug) {
-      EXPECT_EQ(Espaces(d->ListeFichiers().at(u"script\\debugimbrique.js")->GenresEspace), (std::vector<int>{0, 1}));
+      EXPECT_EQ(Espaces(d->ListeFichiers().at(u"script\\debugimbrique.js")->GenresEspace),
+                (std::vector<int>{0, 1}));
       EXPECT_EQ(d->ListeFichiers().at(u"script\\debugimbrique.js")->CRC(), u"");
     }
     // Mixed-case names found on disk ("Script/Main.js", "produit/script").
@@ -403,14 +455,19 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
   auto d = Creer();
   const std::string LMain = LireTout(Chemin("base/sources/Script/Main.js"));
   TOffuscateurJavascript LOffuscateur(TLO_Javascript, nullptr);
-  const std::string LMinifie = VersUtf8(LOffuscateur.OffuscerChaine(
-      DepuisUtf8(LMain), u"x", {TOO_SupprimerCommentaires, TOO_SupprimerCaracteresInutile, TOO_SupprimerAssert,
-                                TOO_SupprimerZoneDEBUG}, 0));
+  const std::string LMinifie = VersUtf8(
+      LOffuscateur.OffuscerChaine(DepuisUtf8(LMain), u"x",
+                                  {TOO_SupprimerCommentaires, TOO_SupprimerCaracteresInutile,
+                                   TOO_SupprimerAssert, TOO_SupprimerZoneDEBUG},
+                                  0));
   // The ";" of the removed assert stays.
-  EXPECT_EQ(LMinifie, "var Console={ouvrir:function(aPage){;return aPage.length>0?aPage:'accueil';}};");
+  EXPECT_EQ(LMinifie,
+            "var Console={ouvrir:function(aPage){;return aPage.length>0?aPage:'accueil';}};");
   EXPECT_EQ(Contenu(d->GetStreamFichier(u"script\\main.js", 0).get()), "\xEF\xBB\xBF" + LMinifie);
   // Style sheets lose their comments only; "ignorer" scripts come as they are.
-  EXPECT_EQ(Contenu(d->GetStreamFichier(u"css\\commun.css", 0).get()), "\xEF\xBB\xBF" "body {\r\n  margin: 0;\r\n}");
+  EXPECT_EQ(Contenu(d->GetStreamFichier(u"css\\commun.css", 0).get()),
+            "\xEF\xBB\xBF"
+            "body {\r\n  margin: 0;\r\n}");
   EXPECT_EQ(Contenu(d->GetStreamFichier(u"script\\externe\\jquery+plugin.js", 0).get()),
             LireTout(Chemin("base/sources/Script/Externe/jquery+plugin.js")));
   // Whole files, unminified, in the catalogue or not.
@@ -428,7 +485,8 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
   }
   // Every script of the set, served minified, is still a valid script.
   {
-    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
+    ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0)
+        << "node is needed (scripts/install-deps.sh)";
     int n = 0;
     for (const auto& [k, v] : d->ListeFichiers()) {
       if (v->Extension() != u".js" || v->Commande == CommandeFichierInternet_Regrouper) continue;
@@ -440,7 +498,9 @@ TEST_F(DeclarationFichiersInternet, ModeDossierMinifie) {
   }
   // The minifier's trace, emptied at its first use.
   std::string LTrace = Lire("base/Journaux/LogOffuscation.log");
-  EXPECT_EQ(LTrace.rfind("Offuscation script\\Main.js 297->78\r\nOffuscation css\\Commun.css 34->23\r\n", 0), 0u)
+  EXPECT_EQ(LTrace.rfind(
+                "Offuscation script\\Main.js 297->78\r\nOffuscation css\\Commun.css 34->23\r\n", 0),
+            0u)
       << LTrace;
   EXPECT_EQ(LTrace.find("ancienne"), std::string::npos);
 }
@@ -473,25 +533,35 @@ TEST(ProtectionCRCFichierRessource, FormeProtegee) {
   UString LMinuscules = p;
   for (char16_t& c : LMinuscules) c = (c >= u'A' && c <= u'F') ? char16_t(c + 32) : c;
   const CasComparaison Cas[] = {
-      {p, 123456789, true},          {p, 123456788, false},       {LMinuscules, 123456789, false},
-      {p.substr(0, 62), 123456789, false}, {u"", 0, false},         {p + u"00", 123456789, false},
+      {p, 123456789, true},
+      {p, 123456788, false},
+      {LMinuscules, 123456789, false},
+      {p.substr(0, 62), 123456789, false},
+      {u"", 0, false},
+      {p + u"00", 123456789, false},
       {TProtectionCRCFichierRessource::CalculerCRC32Protege(0), 0, true},
   };
   for (const CasComparaison& c : Cas)
-    EXPECT_EQ(TProtectionCRCFichierRessource::ComparerCRC32Protege(c.Texte, c.Crc), c.Egal) << VersUtf8(c.Texte);
-  EXPECT_NE(TProtectionCRCFichierRessource::CalculerCRC32Protege(1), TProtectionCRCFichierRessource::CalculerCRC32Protege(10));
+    EXPECT_EQ(TProtectionCRCFichierRessource::ComparerCRC32Protege(c.Texte, c.Crc), c.Egal)
+        << VersUtf8(c.Texte);
+  EXPECT_NE(TProtectionCRCFichierRessource::CalculerCRC32Protege(1),
+            TProtectionCRCFichierRessource::CalculerCRC32Protege(10));
 }
 
 TEST(NomRessourceFichierInternet, Exemples) {
   const std::pair<const char16_t*, const char16_t*> Cas[] = {
       {u"script\\Main.js", u"ADMINISTRATIONSERVEUR_SCRIPT_MAIN_JS"},
-      {u"Produit\\Script\\_ObjetChaine.js", u"ADMINISTRATIONSERVEUR_PRODUIT_SCRIPT__OBJETCHAINE_JS"},
-      {u"DeclarationAdministration\\main.xml", u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML"},
-      {u"wwwroot\\DeclarationAdministration\\main.xml", u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML"},
+      {u"Produit\\Script\\_ObjetChaine.js",
+       u"ADMINISTRATIONSERVEUR_PRODUIT_SCRIPT__OBJETCHAINE_JS"},
+      {u"DeclarationAdministration\\main.xml",
+       u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML"},
+      {u"wwwroot\\DeclarationAdministration\\main.xml",
+       u"ADMINISTRATIONSERVEUR_DECLARATIONADMINISTRATION_MAIN_XML"},
       {u"script\\a+b-c.js", u"ADMINISTRATIONSERVEUR_SCRIPT_A_PLUS_B_MOINS_C_JS"},
       {u"image\\élève.png", u"ADMINISTRATIONSERVEUR_IMAGE_éLèVE_PNG"},
   };
-  for (const auto& [n, r] : Cas) EXPECT_EQ(NomRessourceFichierInternet(u"AdministrationServeur", n), r) << VersUtf8(n);
+  for (const auto& [n, r] : Cas)
+    EXPECT_EQ(NomRessourceFichierInternet(u"AdministrationServeur", n), r) << VersUtf8(n);
 }
 
 TEST(ListeChemins, TexteDelimite) {

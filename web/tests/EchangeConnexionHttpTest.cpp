@@ -1,5 +1,3 @@
-#include "web/EchangeConnexionHttp.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "web/EchangeConnexionHttp.h"
 #include "web/FormatsCompressionHttp.h"
 
 namespace tessaron {
@@ -64,11 +63,21 @@ TEST(RequeteHttp, IdentifiantsDesEntetes) {
   const struct {
     const char* Nom;
     int Identifiant;
-  } KRequete[] = {{"Cache-Control", 0},   {"connection", 1},         {"Content-Length", 11},
-                  {"CONTENT-TYPE", 12},   {"Accept", 20},            {"Accept-Encoding", 22},
-                  {"Authorization", 24},  {"Cookie", 25},            {"Host", 28},
-                  {"If-Modified-Since", 30}, {"If-None-Match", 31}, {"User-Agent", 40},
-                  {"X-Forwarded-For", -1}, {"Content-Disposition", -1}, {"", -1}};
+  } KRequete[] = {{"Cache-Control", 0},
+                  {"connection", 1},
+                  {"Content-Length", 11},
+                  {"CONTENT-TYPE", 12},
+                  {"Accept", 20},
+                  {"Accept-Encoding", 22},
+                  {"Authorization", 24},
+                  {"Cookie", 25},
+                  {"Host", 28},
+                  {"If-Modified-Since", 30},
+                  {"If-None-Match", 31},
+                  {"User-Agent", 40},
+                  {"X-Forwarded-For", -1},
+                  {"Content-Disposition", -1},
+                  {"", -1}};
   for (const auto& c : KRequete) {
     EXPECT_EQ(IdentifiantEnteteRequeteHttp(c.Nom), c.Identifiant) << c.Nom;
     if (c.Identifiant >= 0) {
@@ -78,10 +87,19 @@ TEST(RequeteHttp, IdentifiantsDesEntetes) {
   const struct {
     int Identifiant;
     const char* Nom;
-  } KReponse[] = {{0, "Cache-Control"}, {4, "Pragma"},  {18, "Expires"},  {19, "Last-Modified"},
-                  {22, "ETag"},         {23, "Location"}, {26, "Server"}, {28, "Vary"},
-                  {29, "WWW-Authenticate"}, {30, ""},   {-1, ""}};
-  for (const auto& c : KReponse) EXPECT_EQ(NomEnteteReponseHttp(c.Identifiant), c.Nom) << c.Identifiant;
+  } KReponse[] = {{0, "Cache-Control"},
+                  {4, "Pragma"},
+                  {18, "Expires"},
+                  {19, "Last-Modified"},
+                  {22, "ETag"},
+                  {23, "Location"},
+                  {26, "Server"},
+                  {28, "Vary"},
+                  {29, "WWW-Authenticate"},
+                  {30, ""},
+                  {-1, ""}};
+  for (const auto& c : KReponse)
+    EXPECT_EQ(NomEnteteReponseHttp(c.Identifiant), c.Nom) << c.Identifiant;
 }
 
 TEST(EchangeConnexionHttp, Adresses) {
@@ -121,11 +139,11 @@ TEST(EchangeConnexionHttp, UrlEtCheminsRelatifs) {
     const char16_t* Relatif;
     const char16_t* Parametres;
   } KCas[] = {
-      {"/kiv/administration/serveur/log.html", KRacine.data(), u"/kiv/administration/serveur/log.html",
-       u"/log.html", u""},
+      {"/kiv/administration/serveur/log.html", KRacine.data(),
+       u"/kiv/administration/serveur/log.html", u"/log.html", u""},
       {"/kiv/administration/serveur", KRacine.data(), u"/kiv/administration/serveur", u"", u""},
-      {"/KIV/Administration/SERVEUR/Log.html?a=1", KRacine.data(), u"/KIV/Administration/SERVEUR/Log.html",
-       u"/Log.html", u"?a=1"},
+      {"/KIV/Administration/SERVEUR/Log.html?a=1", KRacine.data(),
+       u"/KIV/Administration/SERVEUR/Log.html", u"/Log.html", u"?a=1"},
       {"/autre/log.html", KRacine.data(), u"/autre/log.html", u"", u""},
       {"/a%20b/%2e%2e?x=%41", u"", u"/a%20b/%2e%2e", u"/a%20b/%2e%2e", u"?x=%41"},
   };
@@ -185,8 +203,12 @@ TEST(EchangeConnexionHttp, HoteDeLUrl) {
 TEST(EchangeConnexionHttp, EntetesVerbesEtChaineProxy) {
   Requete r;
   r.Methode = "PUT";
-  r.Entetes = {{"Accept", "text/html"}, {"X-Autre", "1"},   {"accept", "*/*"},
-               {"User-Agent", "Navig\xE9"}, {"x-forwarded-for", "c, p1"}, {"X-Autre", "2"}};
+  r.Entetes = {{"Accept", "text/html"},
+               {"X-Autre", "1"},
+               {"accept", "*/*"},
+               {"User-Agent", "Navig\xE9"},
+               {"x-forwarded-for", "c, p1"},
+               {"X-Autre", "2"}};
   auto e = Echange(r);
   EXPECT_EQ(e->GetAccept(), u"text/html, */*");
   EXPECT_EQ(e->GetUserAgent(), u"Navigé");
@@ -210,9 +232,12 @@ TEST(EchangeConnexionHttp, EntetesVerbesEtChaineProxy) {
     const char* Methode;
     HTTP_VERB Verbe;
     const char16_t* Nom;
-  } KVerbes[] = {{"GET", HttpVerbGET, u"GET"},          {"HEAD", HttpVerbHEAD, u"HEAD"},
-                 {"POST", HttpVerbPOST, u"POST"},       {"OPTIONS", HttpVerbOPTIONS, u"HttpVerbOPTIONS"},
-                 {"SEARCH", HttpVerbSEARCH, u"HttpVerbSEARCH"}, {"get", HttpVerbUnknown, u"HttpVerbUnknown"},
+  } KVerbes[] = {{"GET", HttpVerbGET, u"GET"},
+                 {"HEAD", HttpVerbHEAD, u"HEAD"},
+                 {"POST", HttpVerbPOST, u"POST"},
+                 {"OPTIONS", HttpVerbOPTIONS, u"HttpVerbOPTIONS"},
+                 {"SEARCH", HttpVerbSEARCH, u"HttpVerbSEARCH"},
+                 {"get", HttpVerbUnknown, u"HttpVerbUnknown"},
                  {"BREW", HttpVerbUnknown, u"HttpVerbUnknown"}};
   for (const auto& c : KVerbes) {
     Requete q;
@@ -226,7 +251,8 @@ TEST(EchangeConnexionHttp, EntetesVerbesEtChaineProxy) {
 // A multipart body as a browser builds it.
 std::string CorpsMultiPartie(const std::string& AFichier) {
   return "--XyZ\r\nContent-Disposition: form-data; name=\"b\"\r\n\r\nvaleur \xC3\xA9\r\n"
-         "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"\xC3\xA9t\xC3\xA9.txt\"\r\n"
+         "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; "
+         "filename=\"\xC3\xA9t\xC3\xA9.txt\"\r\n"
          "Content-Type: text/plain\r\n\r\n" +
          AFichier + "\r\n--XyZ--\r\n";
 }
@@ -250,11 +276,12 @@ TEST(EchangeConnexionHttp, GetParametre) {
       {"POST sans le parametre", "POST", "/p?b=requete", KUrlEncode, "a=1", u"requete"},
       {"POST valeur vide", "POST", "/p?b=requete", KUrlEncode, "b=", u"requete"},
       {"POST multipartie", "POST", "/p?b=requete", KMulti, CorpsMultiPartie("x"), u"valeur é"},
-      {"POST multipartie sans le champ", "POST", "/p?c=1&b=z", KMulti, CorpsMultiPartie("x"), u"valeur é"},
+      {"POST multipartie sans le champ", "POST", "/p?c=1&b=z", KMulti, CorpsMultiPartie("x"),
+       u"valeur é"},
       {"POST multipartie, frontiere entre guillemets puis parametre", "POST", "/p",
        "multipart/form-data; boundary=\"XyZ\"; charset=utf-8", CorpsMultiPartie("x"), u"valeur é"},
-      {"POST multipartie sans frontiere", "POST", "/p?b=requete", "multipart/form-data", CorpsMultiPartie("x"),
-       u"requete"},
+      {"POST multipartie sans frontiere", "POST", "/p?b=requete", "multipart/form-data",
+       CorpsMultiPartie("x"), u"requete"},
       {"HEAD", "HEAD", "/p?b=1", "", "", u"1"},
   };
   for (const auto& c : KCas) {
@@ -316,7 +343,8 @@ TEST(EchangeConnexionHttp, ContentTypeEtStatuts) {
   EXPECT_EQ(e->GetStatut(), 404);
   EXPECT_EQ(e->Raison(), u"Not Found");
   EXPECT_EQ(e->GetTexteReponse(),
-            u"<HTML><HEAD><TITLE>Not Found</TITLE></HEAD><BODY><H1>Not Found</H1>The server has not found "
+            u"<HTML><HEAD><TITLE>Not Found</TITLE></HEAD><BODY><H1>Not Found</H1>The server has "
+            u"not found "
             u"anything matching the requested address (URI) ( not found ).<P></BODY></HTML>");
   // 304 has no message: the text stays.
   e->SetTexteReponse(u"avant");
@@ -364,7 +392,8 @@ TEST(EchangeConnexionHttp, ReponsePrepareeEtPage500) {
   e->SetDeconnecter(true);
   const TypeReponseHttp& r = e->PreparerReponse();
   ASSERT_EQ(r.EntetesInconnus.size(), 2u);
-  EXPECT_EQ(r.EntetesInconnus[0], (std::pair<std::string_view, std::string_view>("Proxy-Connection", "close")));
+  EXPECT_EQ(r.EntetesInconnus[0],
+            (std::pair<std::string_view, std::string_view>("Proxy-Connection", "close")));
   EXPECT_EQ(r.EntetesInconnus[1].first, "Content-Disposition");
   EXPECT_EQ(r.EntetesConnus[HttpHeaderContentLength], "3");
   EXPECT_EQ(r.EntetesConnus[HttpHeaderContentType], "text/plain");
@@ -379,9 +408,12 @@ TEST(EchangeConnexionHttp, ReponsePrepareeEtPage500) {
   EXPECT_EQ(p.Raison, "Internal Server Error");
   EXPECT_EQ(p.EntetesConnus[HttpHeaderContentType], "text/html; charset=utf-8");
   EXPECT_EQ(p.EntetesConnus[HttpHeaderContentLength], std::to_string(p.Corps.size()));
-  EXPECT_TRUE(p.Corps.starts_with("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\""));
+  EXPECT_TRUE(
+      p.Corps.starts_with("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\""));
   EXPECT_NE(p.Corps.find("<title>Internal Server Error</title>\r\n"), std::string_view::npos);
-  EXPECT_NE(p.Corps.find("<p>\xC3\x89" "chec &lt;b&gt;&amp;&lt;/b&gt; \"x\"</p>\r\n"), std::string_view::npos);
+  EXPECT_NE(p.Corps.find("<p>\xC3\x89"
+                         "chec &lt;b&gt;&amp;&lt;/b&gt; \"x\"</p>\r\n"),
+            std::string_view::npos);
   EXPECT_EQ(p.Corps.find('\n'), p.Corps.find("\r\n") + 1);
 }
 
@@ -422,7 +454,9 @@ TEST_F(FuseauUtc, Cache) {
 class TObjetCompteEssai : public TObjetInterfacable {
  public:
   TS_CLASSE(TObjetCompteEssai, TObjetInterfacable)
-  explicit TObjetCompteEssai(int& AVivants) : TObjetInterfacable(false), FVivants(AVivants) { ++FVivants; }
+  explicit TObjetCompteEssai(int& AVivants) : TObjetInterfacable(false), FVivants(AVivants) {
+    ++FVivants;
+  }
 
  protected:
   ~TObjetCompteEssai() override { --FVivants; }
@@ -497,14 +531,16 @@ TEST(FormatsCompressionHttp, OrdreEtIdentiteImplicite) {
       {u"gzip;q=0.8, deflate;q=0.6", {{u"gzip", 0.8L}, {u"deflate", 0.6L}, {u"identity", 0.3L}}},
       {u"gzip;q=1.0, identity; q=0.5, *;q=0", {{u"gzip", 1}, {u"identity", 0.5L}, {u"*", 0}}},
       {u" * ", {{u"*", 1}}},
-      {u"\"a,b\";q=0.2 , , x;q=zz, y;q=0.1;z=1", {{u"x", 1}, {u"y", 1}, {u"a,b", 0.2L}, {u"identity", 0.1L}}},
+      {u"\"a,b\";q=0.2 , , x;q=zz, y;q=0.1;z=1",
+       {{u"x", 1}, {u"y", 1}, {u"a,b", 0.2L}, {u"identity", 0.1L}}},
   };
   for (const auto& c : KCas) {
     const auto l = GetFormatsCompressionAcceptes(c.Entete);
     ASSERT_EQ(l->Count(), c.Formats.size()) << VersUtf8(c.Entete);
     for (size_t i = 0; i < l->Count(); ++i) {
       EXPECT_EQ((*l)[i].Nom(), c.Formats[i].first) << VersUtf8(c.Entete);
-      EXPECT_NEAR(static_cast<double>((*l)[i].Poids()), static_cast<double>(c.Formats[i].second), 1e-9)
+      EXPECT_NEAR(static_cast<double>((*l)[i].Poids()), static_cast<double>(c.Formats[i].second),
+                  1e-9)
           << VersUtf8(c.Entete);
     }
   }

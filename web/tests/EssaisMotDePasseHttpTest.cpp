@@ -41,7 +41,8 @@ TEST(EssaisMotDePasseHttp, QuatriemeEchecRefuseLAdresseUnMoment) {
   EXPECT_FALSE(e.Refusee(u"10.0.0.1", LJournal));
   // A right password forgets the failures.
   e.Succes(u"10.0.0.1");
-  for (int i = 1; i < TEssaisMotDePasseHttp::KEchecsAvantRefus; ++i) EXPECT_FALSE(e.Echec(u"10.0.0.1")) << i;
+  for (int i = 1; i < TEssaisMotDePasseHttp::KEchecsAvantRefus; ++i)
+    EXPECT_FALSE(e.Echec(u"10.0.0.1")) << i;
 }
 
 // The table is bounded: the least recently seen address goes first.

@@ -2,8 +2,6 @@
 // script of space 0 against a golden file written from the texts' tables;
 // the product hooks; a product line's manager without its product class
 // raises and caches nothing; other spaces are not translated.
-#include "web/GestionnaireTraductionAdminServeur.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,13 +15,15 @@
 #include "foundation/objets/ObjetInterfacable.h"
 #include "foundation/serialisation/InformationApplication.h"
 #include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionAdminServeur.h"
 #include "web/tests/CatalogueHttpEssai.h"
 
 namespace tessaron {
 namespace test_traduction_admin {
 namespace {
 
-class TInformationTraductionEssai : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationTraductionEssai : public TObjetInterfacable,
+                                    public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationTraductionEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
@@ -39,15 +39,18 @@ class TCustomScoEssai : public TGestionnaireTraductionAdminServeurCustomSco {
   int Constructions = 0;
 
  protected:
-  void ConstruireTraductions(uint8_t AGenreEspace, const TypeEnsembleString& AListeFichiers) override {
+  void ConstruireTraductions(uint8_t AGenreEspace,
+                             const TypeEnsembleString& AListeFichiers) override {
     ++Constructions;
-    TGestionnaireTraductionAdminServeurCustomSco::ConstruireTraductions(AGenreEspace, AListeFichiers);
+    TGestionnaireTraductionAdminServeurCustomSco::ConstruireTraductions(AGenreEspace,
+                                                                        AListeFichiers);
   }
 };
 
 std::string GoldenTraductionAdmin(const char* ANom) {
-  std::ifstream f(std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
-                  std::ios::binary);
+  std::ifstream f(
+      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();
   return o.str();
@@ -62,8 +65,8 @@ size_t Occurrences(const UString& ATexte, UStringView AMotif) {
 class GestionnaireTraductionAdminServeur : public ::testing::Test {
  protected:
   void SetUp() override {
-    Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, u"/nulle/part",
-                                                           essai::KInstanceCatalogueHttp, &FSource);
+    Catalogue = std::make_unique<TDeclarationFichiersHttp>(
+        essai::KPrincipaleCatalogueHttp, u"/nulle/part", essai::KInstanceCatalogueHttp, &FSource);
   }
   essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
       OptionsCommunProduitsFichiersInternet(), {}};
@@ -75,7 +78,8 @@ class GestionnaireTraductionAdminServeur : public ::testing::Test {
 
 TEST_F(GestionnaireTraductionAdminServeur, ScriptDuServeurKIV) {
   TGestionnaireTraductionAdminServeurKIV g(Catalogue.get(), &Information);
-  const UString LPage = g.GetPage(static_cast<uint8_t>(TypeAccesAdminServeur::Console_AdminServeur));
+  const UString LPage =
+      g.GetPage(static_cast<uint8_t>(TypeAccesAdminServeur::Console_AdminServeur));
   EXPECT_EQ(VersUtf8(LPage), GoldenTraductionAdmin("traductions_admin_kiv.js"));
   // The console's tabs, in their order.
   const size_t LDebut = LPage.find(u"\"onglets.onglets\"");
@@ -85,24 +89,30 @@ TEST_F(GestionnaireTraductionAdminServeur, ScriptDuServeurKIV) {
   EXPECT_LT(LPage.find(u"\"Historique\""), LPage.find(u"\"Sécurité\""));
   for (const char16_t* l : {
            u"GTraductions.add(\"pageSuiviConnexions.constMalveroNet\", \"KIV .net\");\r\n",
-           u"GTraductions.add(\"pageSuiviConnexions.deconnecterServeurHttp\", \"Confirmez-vous la déconnexion de "
+           u"GTraductions.add(\"pageSuiviConnexions.deconnecterServeurHttp\", \"Confirmez-vous la "
+           u"déconnexion de "
            u"KIV .net ?\");\r\n",
-           u"GTraductions.add(\"fenetreSaisieMdpSPR.messageSaisieIncorrecte\", \"Le mot de passe doit contenir entre "
+           u"GTraductions.add(\"fenetreSaisieMdpSPR.messageSaisieIncorrecte\", \"Le mot de passe "
+           u"doit contenir entre "
            u"8 et 32 caractères\");\r\n",
-           u"GTraductions.add(\"pageDemarrage.commandeRecupererBase1\", \"Fichier > HEBERGEMENT DE Tessaron Essai > "
+           u"GTraductions.add(\"pageDemarrage.commandeRecupererBase1\", \"Fichier > HEBERGEMENT DE "
+           u"Tessaron Essai > "
            u"Générer les fichiers pour l'hébergement.\");\r\n",
-           u"GTraductions.add(\"pageGestionBases.basesArchiveesEtSauvegardees\", \"Sauvegardes (#1) et archives "
+           u"GTraductions.add(\"pageGestionBases.basesArchiveesEtSauvegardees\", \"Sauvegardes "
+           u"(#1) et archives "
            u"(#2)\");\r\n",
            u"GTraductions.add(\"zoneBaseCouranteDetail.eleves\", \"élèves\");\r\n",
-           u"GTraductions.add(\"pageDemarrage.instructionRecupererBase6Deb\", \"Sur le client KIV, activez la "
+           u"GTraductions.add(\"pageDemarrage.instructionRecupererBase6Deb\", \"Sur le client KIV, "
+           u"activez la "
            u"commande \");\r\n",
        })
     EXPECT_NE(LPage.find(l), UString::npos) << VersUtf8(l);
   // The console's groups follow the common texts and the days, last the grid's.
   EXPECT_LT(LPage.rfind(u"\"JoursCourt\""), LDebut);
-  EXPECT_TRUE(LPage.ends_with(
-      u"GTraductions.add(\"fenetreParamGrilleHoraire.msgControle1erJour\", \"Le premier jour de la semaine doit "
-      u"être un jour ouvré.\");\r\n"));
+  EXPECT_TRUE(
+      LPage.ends_with(u"GTraductions.add(\"fenetreParamGrilleHoraire.msgControle1erJour\", \"Le "
+                      u"premier jour de la semaine doit "
+                      u"être un jour ouvré.\");\r\n"));
 }
 
 TEST_F(GestionnaireTraductionAdminServeur, SeulLEspaceDeLaConsole) {
@@ -121,12 +131,14 @@ TEST_F(GestionnaireTraductionAdminServeur, TextesDuProduit) {
             u"Sur le client KIV, activez la commande ");
   EXPECT_EQ(kiv.ExigerTexteProduit(u"zoneBaseCouranteDetail.absences"), u"absences");
   EXPECT_EQ(sco.ExigerTexteProduit(u"zoneBaseCouranteDetail.professeurs"), u"professeurs");
-  for (const char16_t* c : {u"fenetreSaisieMdpSPR.labelExplicatif", u"", u"zoneBaseCouranteDetail.matieres"}) {
+  for (const char16_t* c :
+       {u"fenetreSaisieMdpSPR.labelExplicatif", u"", u"zoneBaseCouranteDetail.matieres"}) {
     try {
       sco.ExigerTexteProduit(c);
       ADD_FAILURE() << VersUtf8(c);
     } catch (const ENotImplemented& e) {
-      EXPECT_EQ(e.Message(), u"Surcharge traduction absente, aurait dû être redéfinie au niveau produit");
+      EXPECT_EQ(e.Message(),
+                u"Surcharge traduction absente, aurait dû être redéfinie au niveau produit");
     }
   }
   EXPECT_THROW(kiv.ExigerTexteProduit(u"zoneBaseCouranteDetail.matieres"), ENotImplemented);

@@ -2,8 +2,6 @@
 // translating spaces 0 and 1 with the common texts and the day names; the
 // golden script of space 0 (every common object loaded) and its pinned
 // checksum under other date settings and C locales; the line form; the cache.
-#include "web/GestionnaireTraductionHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -17,6 +15,7 @@
 #include "essais/ReglagesEssai.h"
 #include "foundation/noyau/FormatDate.h"
 #include "web/DeclarationFichiersHttp.h"
+#include "web/GestionnaireTraductionHttp.h"
 #include "web/tests/CatalogueHttpEssai.h"
 
 namespace tessaron {
@@ -39,8 +38,9 @@ class TGestionnaireTraductionEssai : public TGestionnaireTraductionHttp {
 };
 
 std::string GoldenTraduction(const char* ANom) {
-  std::ifstream f(std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
-                  std::ios::binary);
+  std::ifstream f(
+      std::filesystem::path(TESSARON_FICHIERS_INTERNET_SOURCES).parent_path() / "golden" / ANom,
+      std::ios::binary);
   std::ostringstream o;
   o << f.rdbuf();
   return o.str();
@@ -53,8 +53,8 @@ constexpr const char16_t* KCRCEspace0 = u"3271471919";
 class GestionnaireTraductionHttp : public ::testing::Test {
  protected:
   void SetUp() override {
-    Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, u"/nulle/part",
-                                                           essai::KInstanceCatalogueHttp, &FSource);
+    Catalogue = std::make_unique<TDeclarationFichiersHttp>(
+        essai::KPrincipaleCatalogueHttp, u"/nulle/part", essai::KInstanceCatalogueHttp, &FSource);
   }
   essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
       OptionsCommunProduitsFichiersInternet(), {}};
@@ -70,7 +70,8 @@ TEST_F(GestionnaireTraductionHttp, ScriptDeLEspaceCompletEtSaSomme) {
 }
 
 TEST_F(GestionnaireTraductionHttp, SommeIndependanteDesReglagesDuProcessus) {
-  essai::TReglageTemporaire<TParametresDate> LDates{ParametresDate(), ParametresDatePourLocale("en_GB")};
+  essai::TReglageTemporaire<TParametresDate> LDates{ParametresDate(),
+                                                    ParametresDatePourLocale("en_GB")};
   const std::string LAvant = std::setlocale(LC_ALL, nullptr);
   for (const char* LLocale : {"C", "fr_FR.UTF-8", "en_US.UTF-8"}) {
     if (std::setlocale(LC_ALL, LLocale) == nullptr) continue;
@@ -85,11 +86,13 @@ TEST_F(GestionnaireTraductionHttp, TextesSelonLesObjetsCharges) {
   const UString LPage = g.GetPage(1);
   // Space 1 loads ObjetMessage only among the common objects.
   EXPECT_NE(LPage.find(u"GTraductions.add(\"principal.oui\", \"Oui\");\r\n"), UString::npos);
-  for (const char16_t* c : {u"\"liste.", u"\"treeview.", u"\"principal.patience", u"\"GenerationPDF.",
-                            u"\"fenetreImpression.", u"\"Fenetre_SelecteurCouleur."})
+  for (const char16_t* c :
+       {u"\"liste.", u"\"treeview.", u"\"principal.patience", u"\"GenerationPDF.",
+        u"\"fenetreImpression.", u"\"Fenetre_SelecteurCouleur."})
     EXPECT_EQ(LPage.find(c), UString::npos) << VersUtf8(c);
   // Always: the connection texts and the days.
-  EXPECT_NE(LPage.find(u"GTraductions.add(\"requete.erreur\", \"Une erreur s'est produite\");"), UString::npos);
+  EXPECT_NE(LPage.find(u"GTraductions.add(\"requete.erreur\", \"Une erreur s'est produite\");"),
+            UString::npos);
   EXPECT_NE(LPage.find(u"GTraductions.add(\"JoursCourt\", \"dim.\");\r\n"), UString::npos);
 }
 

@@ -2,8 +2,6 @@
 // (well-formed whatever a request holds, checked by xmllint), the trace with
 // its masked bodies, the network trace, the manager's isolation of journal
 // failures, day files, their mode and their purge.
-#include "web/JournauxHttp.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -18,6 +16,7 @@
 #include "foundation/noyau/FormatDate.h"
 #include "service/application/tests/HorlogeTachesEssai.h"
 #include "web/EchangeConnexionHttp.h"
+#include "web/JournauxHttp.h"
 #include "web/TraitementRequeteHttp.h"
 
 namespace tessaron {
@@ -79,10 +78,13 @@ class JournauxHttp : public essai::DossierEssai {
  protected:
   void SetUp() override {
     essai::DossierEssai::SetUp();
-    Evenements = Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"), true, 5,
-                                                      true, u"", u"EvenementsConsole");
-    Traces = Nouveau<TTraceHttpCommun>(u"Console_Traces", CheminU("J/Traces/.txt"), true, 5, true, u"");
-    TracesICS = Nouveau<TTraceHttpICS>(u"Console_TracesICS", CheminU("J/TracesICS/.txt"), true, 5, true, u"");
+    Evenements =
+        Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"),
+                                             true, 5, true, u"", u"EvenementsConsole");
+    Traces =
+        Nouveau<TTraceHttpCommun>(u"Console_Traces", CheminU("J/Traces/.txt"), true, 5, true, u"");
+    TracesICS = Nouveau<TTraceHttpICS>(u"Console_TracesICS", CheminU("J/TracesICS/.txt"), true, 5,
+                                       true, u"");
     Gestionnaire.AjouterJournal(Evenements.get());
     Gestionnaire.AjouterJournal(Traces.get());
     Gestionnaire.AjouterJournal(TracesICS.get());
@@ -107,7 +109,8 @@ class JournauxHttp : public essai::DossierEssai {
   }
   static size_t Occurrences(const std::string& ATexte, const std::string& AMotif) {
     size_t n = 0;
-    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1)) ++n;
+    for (size_t p = ATexte.find(AMotif); p != std::string::npos; p = ATexte.find(AMotif, p + 1))
+      ++n;
     return n;
   }
 
@@ -126,8 +129,16 @@ TEST_F(JournauxHttp, ElementsDuJournalDesEvenements) {
     TSuiviConnexionHttp Suivi;
     std::string Element;
   } KCas[] = {
-      {"200 sans S", {"GET", "/a/b.html", {}, {}}, 200, {}, R"(<E H="14:30:00" IP="10.0.0.2" M="GET" URI="\\a\\b.html" />)"},
-      {"404", {"GET", "/rien", {}, {}}, 404, {}, R"(<E H="14:30:00" IP="10.0.0.2" M="GET" URI="\\rien" S="404" />)"},
+      {"200 sans S",
+       {"GET", "/a/b.html", {}, {}},
+       200,
+       {},
+       R"(<E H="14:30:00" IP="10.0.0.2" M="GET" URI="\\a\\b.html" />)"},
+      {"404",
+       {"GET", "/rien", {}, {}},
+       404,
+       {},
+       R"(<E H="14:30:00" IP="10.0.0.2" M="GET" URI="\\rien" S="404" />)"},
       {"mandataire",
        {"GET", "/p", {{"X-Forwarded-For", "1.2.3.4, <5>"}}, {}},
        200,
@@ -137,11 +148,13 @@ TEST_F(JournauxHttp, ElementsDuJournalDesEvenements) {
        {"POST", "/soap", {}, {}},
        500,
        {7, 9, u"Appel\"<&>", u"a\tb\r\nc", u"x\x01y"},
-       "<E H=\"14:30:00\" IP=\"10.0.0.2\" M=\"POST\" S=\"500\" NS=\"7\" NO=\"9\" A=\"Appel&quot;&lt;&amp;&gt;\" "
+       "<E H=\"14:30:00\" IP=\"10.0.0.2\" M=\"POST\" S=\"500\" NS=\"7\" NO=\"9\" "
+       "A=\"Appel&quot;&lt;&amp;&gt;\" "
        "ERR=\"a&#9;b&#13;&#10;c\" E=\"x?y\" />"},
   };
   std::string LAttendu =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet href=\"Journaux/Console_Evenements.xsl\" "
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><?xml-stylesheet "
+      "href=\"Journaux/Console_Evenements.xsl\" "
       "type=\"text/xsl\"?><Console_Evenements>\r\n";
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Nom);
@@ -157,7 +170,8 @@ TEST_F(JournauxHttp, ElementsDuJournalDesEvenements) {
   }
   // Headers and data events are not the events log's.
   auto e = Echange({"POST", "/p", {}, "x"});
-  Gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(IPtr<IConnexionHttp>(e.get())));
+  Gestionnaire.EnregistrerPuisLibererEvenement(
+      std::make_unique<TReceptionEnteteRequeteHttp>(IPtr<IConnexionHttp>(e.get())));
   EXPECT_EQ(Occurrences(Lire("J/Evenements/2014-06-26.log"), "<E "), std::size(KCas));
 }
 
@@ -169,8 +183,9 @@ TEST_F(JournauxHttp, FichierDuJourReprisEtPurge) {
   // Another journal object on the same day file (a restart): one header, one end tag.
   Gestionnaire.Vider();
   Evenements.reset();
-  Evenements = Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"), true, 5,
-                                                    true, u"", u"EvenementsConsole");
+  Evenements =
+      Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/Evenements/.log"),
+                                           true, 5, true, u"", u"EvenementsConsole");
   Evenements->SetActif(true);
   Gestionnaire.AjouterJournal(Evenements.get());
   Repondre(*Echange({}), 200);
@@ -183,7 +198,8 @@ TEST_F(JournauxHttp, FichierDuJourReprisEtPurge) {
   // The next day: six older files of 1 MiB over a 5 MiB limit; the first
   // write deletes the oldest names first, a foreign extension is kept.
   const std::string KMio(1048576, 'x');
-  for (const char* n : {"2014-06-20.log", "2014-06-21.log", "2014-06-22.log", "2014-06-23.log", "2014-06-24.log"})
+  for (const char* n :
+       {"2014-06-20.log", "2014-06-21.log", "2014-06-22.log", "2014-06-23.log", "2014-06-24.log"})
     Ecrire(std::string("J/Evenements/") + n, KMio);
   Ecrire("J/Evenements/notes.txt", KMio);
   Horloge.Avancer(86400000, 3600000);
@@ -206,7 +222,10 @@ TEST_F(JournauxHttp, TraceDesRequetesCorpsMasques) {
     std::string Attendu;
   } KCas[] = {
       {"masqué par défaut",
-       {"POST", "/admin?x=1", {{"Content-Type", "application/x-www-form-urlencoded"}}, "mdp=S3cr\xC3\xA9t"},
+       {"POST",
+        "/admin?x=1",
+        {{"Content-Type", "application/x-www-form-urlencoded"}},
+        "mdp=S3cr\xC3\xA9t"},
        nullptr,
        "jeton=ABC",
        "14:30:00 (#1), <<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n"
@@ -231,7 +250,8 @@ TEST_F(JournauxHttp, TraceDesRequetesCorpsMasques) {
     auto e = Echange(c.Requete);
     IPtr<IConnexionHttp> i(e.get());
     Gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TReceptionEnteteRequeteHttp>(i));
-    Gestionnaire.EnregistrerPuisLibererEvenement(std::make_unique<TReceptionDonneesRequeteHttp>(i, c.Traitement));
+    Gestionnaire.EnregistrerPuisLibererEvenement(
+        std::make_unique<TReceptionDonneesRequeteHttp>(i, c.Traitement));
     e->SetContentType(u"text/plain");
     e->SetCharset(u"utf-8");
     e->SetTexteReponse(DepuisUtf8(c.Reponse));
@@ -249,7 +269,8 @@ TEST_F(JournauxHttp, TraceReseauEtPannesIsolees) {
   TGestionnaireJournauxHttp g;
   g.AjouterJournal(Nouveau<TJournalEnPanne>());
   g.AjouterJournal(TracesICS.get());
-  EXPECT_NO_THROW(g.EnregistrerPuisLibererEvenement(std::make_unique<TEvenementICS>(u"connexion ouverte")));
+  EXPECT_NO_THROW(
+      g.EnregistrerPuisLibererEvenement(std::make_unique<TEvenementICS>(u"connexion ouverte")));
   EXPECT_EQ(Lire("J/TracesICS/2014-06-26.txt"), "14:30:00 : connexion ouverte\r\n");
   // Inactive: nothing.
   TracesICS->SetActif(false);
@@ -271,12 +292,13 @@ TEST(JournalHttpXml, EnteteEtPied) {
   } KCas[] = {
       {u"", u"", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<R>\r\n"},
       {u"s.xsl", u"v=\"1\"",
-       u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?xml-stylesheet href=\"s.xsl\" type=\"text/xsl\"?>\r\n"
+       u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<?xml-stylesheet href=\"s.xsl\" "
+       u"type=\"text/xsl\"?>\r\n"
        u"<R v=\"1\">\r\n"},
   };
   for (const auto& c : KCas) {
-    auto j = Nouveau<TJournalHttpXml>(u"X", u"/nulle/part/.xml", u"R", c.Feuille, true, 0, false, u"", false, u"",
-                                      c.Attributs);
+    auto j = Nouveau<TJournalHttpXml>(u"X", u"/nulle/part/.xml", u"R", c.Feuille, true, 0, false,
+                                      u"", false, u"", c.Attributs);
     EXPECT_EQ(j->Entete(), c.Entete);
     EXPECT_EQ(j->PiedDePage(), u"\r\n</R>");
     EXPECT_EQ(j->ElementEntree(), u"Event");

@@ -1,8 +1,6 @@
 // The minifier: exact outputs as a table of texts and options, the trace,
 // node's check of a sample of our scripts minified with every option, and
 // random token soups that must never fail, loop or change a token.
-#include "web/OffuscateurJavascript.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/systeme/TraceSimple.h"
+#include "web/OffuscateurJavascript.h"
 
 namespace tessaron {
 namespace test_offuscateur_js {
@@ -23,8 +22,8 @@ const TypeOptionsOffuscation Inutiles{TOO_SupprimerCaracteresInutile};
 const TypeOptionsOffuscation Commentaires{TOO_SupprimerCommentaires};
 const TypeOptionsOffuscation Asserts{TOO_SupprimerAssert};
 const TypeOptionsOffuscation Zones{TOO_SupprimerZoneDEBUG};
-const TypeOptionsOffuscation Toutes{TOO_SupprimerCommentaires, TOO_SupprimerCaracteresInutile, TOO_SupprimerAssert,
-                                    TOO_SupprimerZoneDEBUG};
+const TypeOptionsOffuscation Toutes{TOO_SupprimerCommentaires, TOO_SupprimerCaracteresInutile,
+                                    TOO_SupprimerAssert, TOO_SupprimerZoneDEBUG};
 
 struct CasOffuscation {
   const char16_t* Texte;
@@ -59,7 +58,8 @@ TEST(OffuscateurJavascript, SortiesExactes) {
       {u"a  = 1;  \r\n\r\n  b", Aucune, u"a  = 1;  \r\n\r\n  b"},
       // Comments.
       {u"a = 1; /* x */ b = 2; // y\nc", Commentaires, u"a = 1; b = 2;\r\nc"},
-      {u"p { background: url(//x/a.png) }\nq {}", Commentaires, u"p { background: url(\r\nq {}", TLO_Css},
+      {u"p { background: url(//x/a.png) }\nq {}", Commentaires, u"p { background: url(\r\nq {}",
+       TLO_Css},
       // Style sheets only lose comments and get long lines cut.
       {u"p {  color :  red ;  }", Toutes, u"p {  color :  red ;  }", TLO_Css},
       // Calls of assert.
@@ -75,17 +75,21 @@ TEST(OffuscateurJavascript, SortiesExactes) {
       {u"y();\nassert(a);\nx();", Toutes, u"y();;x();"},
       // Debug zones.
       {u"a();/*[IF DEBUG]*/b();\n/*[ENDIF DEBUG]*/c();", Zones, u"a();c();"},
-      {u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*//*[IF DEBUG]*/d();/*[ENDIF DEBUG]*/c();", Zones, u"a();c();"},
+      {u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*//*[IF DEBUG]*/d();/*[ENDIF DEBUG]*/c();", Zones,
+       u"a();c();"},
       {u"a();/*[IFDEBUG]*/b();/*[ENDIFDEBUG]*/", Zones, u"a();/*[IFDEBUG]*/b();/*[ENDIFDEBUG]*/"},
       {u"a();/*[IF DEBUG]*/b();", Zones, u"a();"},
-      {u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*/", Aucune, u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*/"},
+      {u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*/", Aucune,
+       u"a();/*[IF DEBUG]*/b();/*[ENDIF DEBUG]*/"},
       // Long lines: cut after the last ";" before the limit, never inside a statement.
-      {u"a=1;b=2;c=3;d=4;e=5;f=6;g=7;", Aucune, u"a=1;b=2;c=3;d=4;e=5;\r\nf=6;g=7;", TLO_Javascript, 20},
-      {u"x=aaaaaaaaaa+bbbbbbbbbb+cccccccccc;", Aucune, u"x=aaaaaaaaaa+bbbbbbbbbb+cccccccccc;", TLO_Javascript,
+      {u"a=1;b=2;c=3;d=4;e=5;f=6;g=7;", Aucune, u"a=1;b=2;c=3;d=4;e=5;\r\nf=6;g=7;", TLO_Javascript,
        20},
+      {u"x=aaaaaaaaaa+bbbbbbbbbb+cccccccccc;", Aucune, u"x=aaaaaaaaaa+bbbbbbbbbb+cccccccccc;",
+       TLO_Javascript, 20},
       {u"p{a:1;b:2;c:3}", Aucune, u"p{a:1;\r\nb:2;c:3}", TLO_Css, 8},
   };
-  for (const CasOffuscation& c : Cas) EXPECT_EQ(VersUtf8(Offusquer(c)), VersUtf8(c.Attendu)) << VersUtf8(c.Texte);
+  for (const CasOffuscation& c : Cas)
+    EXPECT_EQ(VersUtf8(Offusquer(c)), VersUtf8(c.Attendu)) << VersUtf8(c.Texte);
 }
 
 TEST(OffuscateurJavascript, LigneDeQuatreVingts) {
@@ -95,7 +99,8 @@ TEST(OffuscateurJavascript, LigneDeQuatreVingts) {
   UString r = o.OffuscerChaine(LTexte, u"x.js", Toutes, 80);
   size_t LDebut = 0;
   int LLignes = 0;
-  for (size_t LFin; (LFin = r.find(u"\r\n", LDebut)) != UString::npos || LDebut <= r.size(); LDebut = LFin + 2) {
+  for (size_t LFin; (LFin = r.find(u"\r\n", LDebut)) != UString::npos || LDebut <= r.size();
+       LDebut = LFin + 2) {
     if (LFin == UString::npos) LFin = r.size();
     UStringView LLigne = UStringView(r).substr(LDebut, LFin - LDebut);
     EXPECT_LE(LLigne.size(), 80u);
@@ -111,19 +116,25 @@ TEST_F(OffuscateurJavascriptFichiers, TraceEtFlux) {
   TTraceSimple LTrace(u"OffuscationEssai", CheminU("trace.log"), false, 1, false);
   LTrace.Activer(1);
   TOffuscateurJavascript o(TLO_Javascript, &LTrace);
-  std::string LEntree = "\xEF\xBB\xBF" "var  \xC3\xA9 = 1;\nassert(a(;";
+  std::string LEntree =
+      "\xEF\xBB\xBF"
+      "var  \xC3\xA9 = 1;\nassert(a(;";
   TMemoryStream f(std::vector<uint8_t>(LEntree.begin(), LEntree.end()));
   auto r = o.OffuscerStream(u"script\\a.js", f, Toutes, 0);
   std::string LSortie(r->Octets().begin(), r->Octets().end());
-  EXPECT_EQ(LSortie, "\xEF\xBB\xBF" "var \xC3\xA9=1;assert(a(;");
+  EXPECT_EQ(LSortie,
+            "\xEF\xBB\xBF"
+            "var \xC3\xA9=1;assert(a(;");
   std::string LLignes = Lire("trace.log");
-  EXPECT_NE(LLignes.find("Erreur assert : script\\a.js ligne 1 colonne 7"), std::string::npos) << LLignes;
+  EXPECT_NE(LLignes.find("Erreur assert : script\\a.js ligne 1 colonne 7"), std::string::npos)
+      << LLignes;
   EXPECT_NE(LLignes.find("Offuscation script\\a.js 22->18"), std::string::npos) << LLignes;
 }
 
 // A sample written as our console's scripts are, minified with every option
 // and a line limit, must still be a valid script.
-constexpr const char16_t* KEchantillonScripts = uR"js(/* Bibliothèque d'objets */
+constexpr const char16_t* KEchantillonScripts =
+    uR"js(/* Bibliothèque d'objets */
 'use strict';
 var ObjetChaine = {
   // Échappe un texte pour le HTML
@@ -165,7 +176,8 @@ var o = { a: 1, 'b': [2, 3], c: { d: "x\"y" } };
 )js";
 
 TEST_F(OffuscateurJavascriptFichiers, EchantillonValideSelonNode) {
-  ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0) << "node is needed (scripts/install-deps.sh)";
+  ASSERT_EQ(std::system("node --version > /dev/null 2>&1"), 0)
+      << "node is needed (scripts/install-deps.sh)";
   struct CasNode {
     TypeOptionsOffuscation Options;
     int32_t Max;
@@ -196,11 +208,59 @@ std::vector<std::u16string> TokensTexte(UStringView ATexte) {
 }
 
 TEST(OffuscateurJavascript, SoupesAleatoires) {
-  static const char16_t* const KMorceaux[] = {
-      u"a", u"élève", u"$", u"#", u"1", u"0x1F", u"1.5e-3", u"1..2", u"'s'", u"\"d\\\"q\"", u"'x\\\\'", u"'",
-      u"\"", u"/*", u"*/", u"//c", u"/x/g", u"/", u"=", u"(", u")", u"{", u"}", u"[", u"]", u";", u",", u".",
-      u":", u"?", u"+", u"-", u"++", u"--", u"!", u"!==", u"===", u">>>", u"<", u">", u"*", u"%", u"&", u"|",
-      u"^", u"\\", u"else", u"assert", u"function", u"/*[IF DEBUG]*/", u"/*[ENDIF DEBUG]*/", u"\t", u"é"};
+  static const char16_t* const KMorceaux[] = {u"a",
+                                              u"élève",
+                                              u"$",
+                                              u"#",
+                                              u"1",
+                                              u"0x1F",
+                                              u"1.5e-3",
+                                              u"1..2",
+                                              u"'s'",
+                                              u"\"d\\\"q\"",
+                                              u"'x\\\\'",
+                                              u"'",
+                                              u"\"",
+                                              u"/*",
+                                              u"*/",
+                                              u"//c",
+                                              u"/x/g",
+                                              u"/",
+                                              u"=",
+                                              u"(",
+                                              u")",
+                                              u"{",
+                                              u"}",
+                                              u"[",
+                                              u"]",
+                                              u";",
+                                              u",",
+                                              u".",
+                                              u":",
+                                              u"?",
+                                              u"+",
+                                              u"-",
+                                              u"++",
+                                              u"--",
+                                              u"!",
+                                              u"!==",
+                                              u"===",
+                                              u">>>",
+                                              u"<",
+                                              u">",
+                                              u"*",
+                                              u"%",
+                                              u"&",
+                                              u"|",
+                                              u"^",
+                                              u"\\",
+                                              u"else",
+                                              u"assert",
+                                              u"function",
+                                              u"/*[IF DEBUG]*/",
+                                              u"/*[ENDIF DEBUG]*/",
+                                              u"\t",
+                                              u"é"};
   static const char16_t* const KJoints[] = {u" ", u"", u"\n", u"\r\n", u"  "};
   std::mt19937 LAlea(193);
   for (int essai = 0; essai < 400; ++essai) {
@@ -230,9 +290,10 @@ TEST(OffuscateurJavascript, ReductionGardeLesJetons) {
   // Soups of valid-looking statements without blanks at line ends: reducing
   // whitespace and cutting lines never changes a token.
   static const char16_t* const KMorceaux[] = {
-      u"a", u"b1", u"1", u"0x1F", u"2.5", u"'s'", u"\"d\"", u"/*c*/", u"=", u"(", u")", u"{", u"}", u"[",
-      u"]", u";", u",", u".", u":", u"?", u"+", u"-", u"++", u"--", u"!", u"!==", u"===", u"<", u">", u"*",
-      u"%", u"&", u"&&", u"/", u"else", u"return", u"/re/"};
+      u"a", u"b1", u"1",  u"0x1F", u"2.5",  u"'s'",    u"\"d\"", u"/*c*/", u"=", u"(",
+      u")", u"{",  u"}",  u"[",    u"]",    u";",      u",",     u".",     u":", u"?",
+      u"+", u"-",  u"++", u"--",   u"!",    u"!==",    u"===",   u"<",     u">", u"*",
+      u"%", u"&",  u"&&", u"/",    u"else", u"return", u"/re/"};
   static const char16_t* const KJoints[] = {u" ", u"", u"\n", u"  "};
   std::mt19937 LAlea(124);
   for (int essai = 0; essai < 400; ++essai) {

@@ -1,8 +1,6 @@
 // The script tokenizer as a table of texts and the tokens they give, the
 // whitespace carried before tokens, the encodings of a loaded stream, and the
 // line and column operations of the string list.
-#include "web/ParseurCodeJavascript.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +9,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
+#include "web/ParseurCodeJavascript.h"
 
 namespace tessaron {
 namespace test_parseur_js {
@@ -24,7 +23,9 @@ struct Jeton {
   friend bool operator==(const Jeton&, const Jeton&) = default;
 };
 
-void PrintTo(const Jeton& j, std::ostream* os) { *os << int(j.Genre) << ":" << VersUtf8(j.Texte); }
+void PrintTo(const Jeton& j, std::ostream* os) {
+  *os << int(j.Genre) << ":" << VersUtf8(j.Texte);
+}
 
 std::vector<Jeton> Jetons(UStringView ATexte) {
   TParseurCodeJs p;
@@ -41,30 +42,62 @@ struct CasJetons {
 
 TEST(ParseurCodeJs, GenresDesJetons) {
   const CasJetons Cas[] = {
-      {u"a = b / c", {{G::IDENT, u"a"}, {G::SYMBOLE, u"="}, {G::IDENT, u"b"}, {G::SYMBOLE, u"/"}, {G::IDENT, u"c"}}},
+      {u"a = b / c",
+       {{G::IDENT, u"a"},
+        {G::SYMBOLE, u"="},
+        {G::IDENT, u"b"},
+        {G::SYMBOLE, u"/"},
+        {G::IDENT, u"c"}}},
       {u"a = /x/g", {{G::IDENT, u"a"}, {G::SYMBOLE, u"="}, {G::EXPREG, u"/x/"}, {G::IDENT, u"g"}}},
-      {u"f(/a\\/b/)", {{G::IDENT, u"f"}, {G::SYMBOLE, u"("}, {G::EXPREG, u"/a\\/b/"}, {G::SYMBOLE, u")"}}},
+      {u"f(/a\\/b/)",
+       {{G::IDENT, u"f"}, {G::SYMBOLE, u"("}, {G::EXPREG, u"/a\\/b/"}, {G::SYMBOLE, u")"}}},
       {u"a /= 2", {{G::IDENT, u"a"}, {G::OPERATEURMUL, u"/="}, {G::NOMBRE, u"2"}}},
-      {u"x = (a) /= 2", {{G::IDENT, u"x"}, {G::SYMBOLE, u"="}, {G::SYMBOLE, u"("}, {G::IDENT, u"a"},
-                         {G::SYMBOLE, u")"}, {G::OPERATEURMUL, u"/="}, {G::NOMBRE, u"2"}}},
+      {u"x = (a) /= 2",
+       {{G::IDENT, u"x"},
+        {G::SYMBOLE, u"="},
+        {G::SYMBOLE, u"("},
+        {G::IDENT, u"a"},
+        {G::SYMBOLE, u")"},
+        {G::OPERATEURMUL, u"/="},
+        {G::NOMBRE, u"2"}}},
       {u"x !== y", {{G::IDENT, u"x"}, {G::OPERATEURMUL, u"!=="}, {G::IDENT, u"y"}}},
-      {u"a===b>>>c!=d", {{G::IDENT, u"a"}, {G::OPERATEURMUL, u"==="}, {G::IDENT, u"b"}, {G::OPERATEURMUL, u">>>"},
-                         {G::IDENT, u"c"}, {G::OPERATEURMUL, u"!="}, {G::IDENT, u"d"}}},
+      {u"a===b>>>c!=d",
+       {{G::IDENT, u"a"},
+        {G::OPERATEURMUL, u"==="},
+        {G::IDENT, u"b"},
+        {G::OPERATEURMUL, u">>>"},
+        {G::IDENT, u"c"},
+        {G::OPERATEURMUL, u"!="},
+        {G::IDENT, u"d"}}},
       {u"+=-=*=%=++--==<=>=||&&<<>>",
-       {{G::OPERATEURMUL, u"+="}, {G::OPERATEURMUL, u"-="}, {G::OPERATEURMUL, u"*="}, {G::OPERATEURMUL, u"%="},
-        {G::OPERATEURMUL, u"++"}, {G::OPERATEURMUL, u"--"}, {G::OPERATEURMUL, u"=="}, {G::OPERATEURMUL, u"<="},
-        {G::OPERATEURMUL, u">="}, {G::OPERATEURMUL, u"||"}, {G::OPERATEURMUL, u"&&"}, {G::OPERATEURMUL, u"<<"},
+       {{G::OPERATEURMUL, u"+="},
+        {G::OPERATEURMUL, u"-="},
+        {G::OPERATEURMUL, u"*="},
+        {G::OPERATEURMUL, u"%="},
+        {G::OPERATEURMUL, u"++"},
+        {G::OPERATEURMUL, u"--"},
+        {G::OPERATEURMUL, u"=="},
+        {G::OPERATEURMUL, u"<="},
+        {G::OPERATEURMUL, u">="},
+        {G::OPERATEURMUL, u"||"},
+        {G::OPERATEURMUL, u"&&"},
+        {G::OPERATEURMUL, u"<<"},
         {G::OPERATEURMUL, u">>"}}},
       {u"'it\\'s'", {{G::CHAINE, u"'it\\'s'"}}},
       {u"\"a\\\\\" b", {{G::CHAINE, u"\"a\\\\\""}, {G::IDENT, u"b"}}},
       {u"'a\"b' \"c'd\"", {{G::CHAINE, u"'a\"b'"}, {G::CHAINE, u"\"c'd\""}}},
       {u"1..5", {{G::NOMBRE, u"1"}, {G::SYMBOLE, u"."}, {G::SYMBOLE, u"."}, {G::NOMBRE, u"5"}}},
-      {u"0xFF 1.5e-3 2E+4 3e7 0.5", {{G::NOMBRE, u"0xFF"}, {G::NOMBRE, u"1.5e-3"}, {G::NOMBRE, u"2E+4"},
-                                     {G::NOMBRE, u"3e7"}, {G::NOMBRE, u"0.5"}}},
+      {u"0xFF 1.5e-3 2E+4 3e7 0.5",
+       {{G::NOMBRE, u"0xFF"},
+        {G::NOMBRE, u"1.5e-3"},
+        {G::NOMBRE, u"2E+4"},
+        {G::NOMBRE, u"3e7"},
+        {G::NOMBRE, u"0.5"}}},
       {u"$a #b", {{G::SYMBOLE, u"$"}, {G::IDENT, u"a"}, {G::SYMBOLE, u"#"}, {G::IDENT, u"b"}}},
       {u"élève_1 œuf", {{G::IDENT, u"élève_1"}, {G::IDENT, u"œuf"}}},
       {u"a // fin\nb", {{G::IDENT, u"a"}, {G::COMMENTAIRE, u"// fin"}, {G::IDENT, u"b"}}},
-      {u"a /* x\r\n y */ b", {{G::IDENT, u"a"}, {G::COMMENTAIRE, u"/* x\r\n y */"}, {G::IDENT, u"b"}}},
+      {u"a /* x\r\n y */ b",
+       {{G::IDENT, u"a"}, {G::COMMENTAIRE, u"/* x\r\n y */"}, {G::IDENT, u"b"}}},
       {u"/*/ x */", {{G::COMMENTAIRE, u"/*/ x */"}}},
       {u"'a\nb'", {{G::CHAINE, u"'a\r\nb'"}}},
       // Unclosed: the token never comes out.
@@ -85,20 +118,25 @@ struct JetonComplet {
 };
 
 void PrintTo(const JetonComplet& j, std::ostream* os) {
-  *os << int(j.Genre) << ":[" << VersUtf8(j.PreToken) << "]" << VersUtf8(j.Texte) << " nl=" << j.NbPreLignes
-      << " premier=" << j.PremierDeLigne;
+  *os << int(j.Genre) << ":[" << VersUtf8(j.PreToken) << "]" << VersUtf8(j.Texte)
+      << " nl=" << j.NbPreLignes << " premier=" << j.PremierDeLigne;
 }
 
 TEST(ParseurCodeJs, BlancsEtLignesAvantLesJetons) {
   TParseurCodeJs p;
   p.SetChaine(u"a  \r\n\r\n  x !== y;\t\nz");
   std::vector<JetonComplet> r;
-  while (p.Avancer()) r.push_back({p.GenreToken(), p.Token(), p.PreToken(), p.NbPreLignes(), p.EstPremierDeLigne()});
+  while (p.Avancer())
+    r.push_back({p.GenreToken(), p.Token(), p.PreToken(), p.NbPreLignes(), p.EstPremierDeLigne()});
   const std::vector<JetonComplet> Attendus = {
-      {G::IDENT, u"a", u"", 0, true},        {G::VIDE, u"", u"  ", 0, false},
-      {G::VIDE, u"", u"", 1, true},          {G::IDENT, u"x", u"  ", 1, true},
-      {G::OPERATEURMUL, u"!==", u" ", 0, false}, {G::IDENT, u"y", u" ", 0, false},
-      {G::SYMBOLE, u";", u"", 0, false},     {G::VIDE, u"", u"\t", 0, false},
+      {G::IDENT, u"a", u"", 0, true},
+      {G::VIDE, u"", u"  ", 0, false},
+      {G::VIDE, u"", u"", 1, true},
+      {G::IDENT, u"x", u"  ", 1, true},
+      {G::OPERATEURMUL, u"!==", u" ", 0, false},
+      {G::IDENT, u"y", u" ", 0, false},
+      {G::SYMBOLE, u";", u"", 0, false},
+      {G::VIDE, u"", u"\t", 0, false},
       {G::IDENT, u"z", u"", 1, true},
   };
   EXPECT_EQ(r, Attendus);
@@ -143,9 +181,18 @@ struct CasEncodage {
 
 TEST(ParseurCodeJs, EncodageDuFlux) {
   const CasEncodage Cas[] = {
-      {"\xEF\xBB\xBF" "var \xC3\xA9;\r\nx", TEncodage::ecUTF8, u"var é;"},
-      {std::string("\xFF\xFE" "a\0=\0" "1\0", 8), TEncodage::ecUnicode, u"a=1"},
-      {std::string("\xFE\xFF\0a\0=\0" "2", 8), TEncodage::ecBigEndianUnicode, u"a=2"},
+      {"\xEF\xBB\xBF"
+       "var \xC3\xA9;\r\nx",
+       TEncodage::ecUTF8, u"var é;"},
+      {std::string("\xFF\xFE"
+                   "a\0=\0"
+                   "1\0",
+                   8),
+       TEncodage::ecUnicode, u"a=1"},
+      {std::string("\xFE\xFF\0a\0=\0"
+                   "2",
+                   8),
+       TEncodage::ecBigEndianUnicode, u"a=2"},
       {"var \xE9\x80;", TEncodage::ecANSI, u"var é€;"},
       {"", TEncodage::ecANSI, u""},
   };
@@ -163,7 +210,9 @@ TEST(ParseurCodeJs, EncodageDuFlux) {
 class ParseurCodeJsFichier : public essai::DossierEssai {};
 
 TEST_F(ParseurCodeJsFichier, FichierLuOuErreur) {
-  Ecrire("a.js", "\xEF\xBB\xBF" "un\ndeux");
+  Ecrire("a.js",
+         "\xEF\xBB\xBF"
+         "un\ndeux");
   TParseurCodeJs p;
   p.SetFichier(CheminU("a.js"));
   EXPECT_EQ(p.Buffer()->SaveToString(), u"un\r\ndeux");
@@ -180,18 +229,19 @@ struct CasSection {
 
 TEST(CvStringList, SupprimerSection) {
   const CasSection Cas[] = {
-      {0, 2, 0, 4, 2, u"ad\r\nefgh\r\nij"},          // within a line
-      {0, 3, 1, 2, 3, u"abfgh\r\nij"},               // across one break
-      {0, 2, 2, 2, 8, u"aj"},                        // whole line in between
-      {1, 3, 9, 1, 4, u"abcd\r\nef"},                // end past the last line
-      {0, 1, 0, 1, 0, u"abcd\r\nefgh\r\nij"},        // empty range
-      {1, 3, 0, 2, 0, u"abcd\r\nefgh\r\nij"},        // end before start
-      {5, 1, 6, 1, 0, u"abcd\r\nefgh\r\nij"},        // start past the end
+      {0, 2, 0, 4, 2, u"ad\r\nefgh\r\nij"},    // within a line
+      {0, 3, 1, 2, 3, u"abfgh\r\nij"},         // across one break
+      {0, 2, 2, 2, 8, u"aj"},                  // whole line in between
+      {1, 3, 9, 1, 4, u"abcd\r\nef"},          // end past the last line
+      {0, 1, 0, 1, 0, u"abcd\r\nefgh\r\nij"},  // empty range
+      {1, 3, 0, 2, 0, u"abcd\r\nefgh\r\nij"},  // end before start
+      {5, 1, 6, 1, 0, u"abcd\r\nefgh\r\nij"},  // start past the end
   };
   for (const CasSection& c : Cas) {
     TCvStringList l;
     l.LoadFromString(u"abcd\r\nefgh\r\nij");
-    EXPECT_EQ(l.SupprimerSection(c.l1, c.c1, c.l2, c.c2), c.Retires) << c.l1 << "," << c.c1 << "-" << c.l2 << "," << c.c2;
+    EXPECT_EQ(l.SupprimerSection(c.l1, c.c1, c.l2, c.c2), c.Retires)
+        << c.l1 << "," << c.c1 << "-" << c.l2 << "," << c.c2;
     EXPECT_EQ(l.SaveToString(), c.Reste) << c.l1 << "," << c.c1 << "-" << c.l2 << "," << c.c2;
   }
 }
@@ -204,7 +254,8 @@ TEST(CvStringList, DistanceEntrePositions) {
   TCvStringList l;
   l.LoadFromString(u"abcd\r\n\r\nefg");
   const CasDistance Cas[] = {
-      {0, 1, 0, 3, 2}, {0, 3, 2, 2, 3}, {2, 2, 0, 3, -3}, {1, 1, 2, 1, 0}, {0, 1, 9, 1, 7}, {2, 4, 2, 4, 0},
+      {0, 1, 0, 3, 2}, {0, 3, 2, 2, 3}, {2, 2, 0, 3, -3},
+      {1, 1, 2, 1, 0}, {0, 1, 9, 1, 7}, {2, 4, 2, 4, 0},
   };
   for (const CasDistance& c : Cas)
     EXPECT_EQ(l.DistanceEntrePositions(c.l1, c.c1, c.l2, c.c2), c.Distance)
@@ -220,16 +271,17 @@ TEST(CvStringList, DeplacerPosition) {
   TCvStringList l;
   l.LoadFromString(u"abcd\r\n\r\nefg");
   const CasDeplacement Cas[] = {
-      {0, 2, 1, 0, 3, 1},       // within a line
-      {0, 4, 1, 2, 1, 1},       // over the empty line
-      {2, 1, -1, 0, 4, -1},     // back across it
-      {2, 2, 10, 2, 3, 1},      // stops at the last character
-      {0, 3, -10, 0, 1, -2},    // stops at the start
-      {5, 1, 3, 2, 4, 3},       // past the last line: end, unmoved, delta as given
+      {0, 2, 1, 0, 3, 1},     // within a line
+      {0, 4, 1, 2, 1, 1},     // over the empty line
+      {2, 1, -1, 0, 4, -1},   // back across it
+      {2, 2, 10, 2, 3, 1},    // stops at the last character
+      {0, 3, -10, 0, 1, -2},  // stops at the start
+      {5, 1, 3, 2, 4, 3},     // past the last line: end, unmoved, delta as given
   };
   for (const CasDeplacement& c : Cas) {
     int32_t lg = c.l, col = c.c;
-    EXPECT_EQ(l.DeplacerPosition(lg, col, c.Delta), c.DeltaApplique) << c.l << "," << c.c << " " << c.Delta;
+    EXPECT_EQ(l.DeplacerPosition(lg, col, c.Delta), c.DeltaApplique)
+        << c.l << "," << c.c << " " << c.Delta;
     EXPECT_EQ(lg, c.LigneAttendue) << c.l << "," << c.c << " " << c.Delta;
     EXPECT_EQ(col, c.ColonneAttendue) << c.l << "," << c.c << " " << c.Delta;
   }
@@ -279,7 +331,9 @@ TEST_F(CvStringListFichier, SauverEnFichierUTF8) {
   l.LoadFromString(u"c");
   ASSERT_TRUE(l.SauverEnFichierUTF8(CheminU("sortie.txt")));
   EXPECT_EQ(l.FPauses, 3);
-  EXPECT_EQ(Lire("sortie.txt"), "\xEF\xBB\xBF" "c\r\n");
+  EXPECT_EQ(Lire("sortie.txt"),
+            "\xEF\xBB\xBF"
+            "c\r\n");
 
   // Never deleted: 50 tries, 49 pauses, the old file left as it was.
   l.FEssais = l.FPauses = 0;
@@ -288,7 +342,9 @@ TEST_F(CvStringListFichier, SauverEnFichierUTF8) {
   EXPECT_FALSE(l.SauverEnFichierUTF8(CheminU("sortie.txt")));
   EXPECT_EQ(l.FEssais, 50);
   EXPECT_EQ(l.FPauses, 49);
-  EXPECT_EQ(Lire("sortie.txt"), "\xEF\xBB\xBF" "c\r\n");
+  EXPECT_EQ(Lire("sortie.txt"),
+            "\xEF\xBB\xBF"
+            "c\r\n");
 
   // Absent: saved at once.
   l.FEssais = 0;

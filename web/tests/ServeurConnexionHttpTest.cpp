@@ -1,8 +1,6 @@
 // The connection server over loopback (routing, statuses, limits, bodies
 // and their compression), and the compressor manager's choice of coding as
 // one table.
-#include "web/ServeurConnexionHttp.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -19,6 +17,7 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "web/ConsultationJournalHttp.h"
 #include "web/JournauxHttp.h"
+#include "web/ServeurConnexionHttp.h"
 #include "web/TraitementRequeteAdministrationADistance.h"
 #include "web/TraitementRequeteHttpFichier.h"
 #include "web/TraitementRequeteSoapAdmin.h"
@@ -92,7 +91,8 @@ class ServeurConnexionHttp : public essai::DossierEssai {
   }
   void Demarrer(bool AAvecAiguilleur = true) {
     S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false,
-                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs, &Journaux);
+                                       AAvecAiguilleur ? Aiguilleur.get() : nullptr, &Compresseurs,
+                                       &Journaux);
     S->SetRacineServeur(u"/essai");
     S->SetServiceActif(true);
     ASSERT_TRUE(Pomper([&] { return S->PortEcoute() != 0; }));
@@ -135,7 +135,9 @@ class ServeurConnexionHttp : public essai::DossierEssai {
   uint16_t Port = 0;
 };
 
-std::string Corps(const std::string& AReponse) { return AReponse.substr(AReponse.find("\r\n\r\n") + 4); }
+std::string Corps(const std::string& AReponse) {
+  return AReponse.substr(AReponse.find("\r\n\r\n") + 4);
+}
 
 TEST_F(ServeurConnexionHttp, ReponsesDuServeur) {
   Demarrer();
@@ -147,27 +149,58 @@ TEST_F(ServeurConnexionHttp, ReponsesDuServeur) {
     std::vector<std::string> Presents;
     std::vector<std::string> Absents;
   } KCas[] = {
-      {"racine", "GET /essai?a=1 HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 301 ",
-       {"Location: http://127.0.0.1:" + std::to_string(Port) + "/essai/?a=1\r\n"}, {}},
-      {"page", "GET /essai/PAGE HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 200 OK",
-       {"Content-Type: text/html; charset=utf-8\r\n", "Cache-Control: no-cache\r\n", "\r\n\r\n" + KPage},
-       {"Content-Encoding"}},
-      {"deflate", "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: gzip, deflate\r\n\r\n", "HTTP/1.1 200 OK",
-       {"Content-Encoding: deflate\r\n"}, {}},
-      {"xml jamais compressé", "GET /essai/xml HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n",
-       "HTTP/1.1 200 OK", {"\r\n\r\n" + KPage}, {"Content-Encoding"}},
-      {"406", "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: identity;q=0\r\n\r\n", "HTTP/1.1 406 ",
-       {"Content-Length: 0\r\n"}, {}},
-      {"put", "PUT /essai/page HTTP/1.1\r\n" + LHote + "Content-Length: 2\r\n\r\nab", "HTTP/1.1 501 501 Unimplemented",
-       {"Content-Type: text/plain\r\n", "\r\n\r\n501 Unimplemented"}, {}},
-      {"inconnu", "GET /essai/rien HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 404 ", {}, {}},
-      {"post inconnu", "POST /essai/rien HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde", "HTTP/1.1 404 ", {},
+      {"racine",
+       "GET /essai?a=1 HTTP/1.1\r\n" + LHote + "\r\n",
+       "HTTP/1.1 301 ",
+       {"Location: http://127.0.0.1:" + std::to_string(Port) + "/essai/?a=1\r\n"},
        {}},
-      {"erreur", "GET /essai/erreur HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 500 ", {"&lt;b&gt;panne&lt;/b&gt;"}, {}},
-      {"post", "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde", "HTTP/1.1 200 OK",
-       {"reçu 5"}, {}},
-      {"longueur invalide", "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: -5\r\n\r\n", "HTTP/1.1 400 ",
-       {}, {}},
+      {"page",
+       "GET /essai/PAGE HTTP/1.1\r\n" + LHote + "\r\n",
+       "HTTP/1.1 200 OK",
+       {"Content-Type: text/html; charset=utf-8\r\n", "Cache-Control: no-cache\r\n",
+        "\r\n\r\n" + KPage},
+       {"Content-Encoding"}},
+      {"deflate",
+       "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: gzip, deflate\r\n\r\n",
+       "HTTP/1.1 200 OK",
+       {"Content-Encoding: deflate\r\n"},
+       {}},
+      {"xml jamais compressé",
+       "GET /essai/xml HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n",
+       "HTTP/1.1 200 OK",
+       {"\r\n\r\n" + KPage},
+       {"Content-Encoding"}},
+      {"406",
+       "GET /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: identity;q=0\r\n\r\n",
+       "HTTP/1.1 406 ",
+       {"Content-Length: 0\r\n"},
+       {}},
+      {"put",
+       "PUT /essai/page HTTP/1.1\r\n" + LHote + "Content-Length: 2\r\n\r\nab",
+       "HTTP/1.1 501 501 Unimplemented",
+       {"Content-Type: text/plain\r\n", "\r\n\r\n501 Unimplemented"},
+       {}},
+      {"inconnu", "GET /essai/rien HTTP/1.1\r\n" + LHote + "\r\n", "HTTP/1.1 404 ", {}, {}},
+      {"post inconnu",
+       "POST /essai/rien HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde",
+       "HTTP/1.1 404 ",
+       {},
+       {}},
+      {"erreur",
+       "GET /essai/erreur HTTP/1.1\r\n" + LHote + "\r\n",
+       "HTTP/1.1 500 ",
+       {"&lt;b&gt;panne&lt;/b&gt;"},
+       {}},
+      {"post",
+       "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 5\r\n\r\nabcde",
+       "HTTP/1.1 200 OK",
+       {"reçu 5"},
+       {}},
+      {"longueur invalide",
+       "POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: -5\r\n\r\n",
+       "HTTP/1.1 400 ",
+       {},
+       {}},
   };
   for (const auto& c : KCas) {
     const auto [r, LFerme] = Appel(c.Requete);
@@ -179,10 +212,13 @@ TEST_F(ServeurConnexionHttp, ReponsesDuServeur) {
     }
   }
   // HEAD: the compressed body's length, no body, no Content-Type.
-  const auto [h, LFerme] = Appel("HEAD /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n", true);
+  const auto [h, LFerme] =
+      Appel("HEAD /essai/page HTTP/1.1\r\n" + LHote + "Accept-Encoding: deflate\r\n\r\n", true);
   std::string LDeflate = KPage;
   Nouveau<TZCompresseurHttp>()->CompresserOctets(LDeflate);
-  EXPECT_NE(h.find("Content-Length: " + std::to_string(LDeflate.size()) + "\r\n"), std::string::npos) << h;
+  EXPECT_NE(h.find("Content-Length: " + std::to_string(LDeflate.size()) + "\r\n"),
+            std::string::npos)
+      << h;
   EXPECT_EQ(h.find("Content-Type"), std::string::npos) << h;
   EXPECT_TRUE(LFerme);
   EXPECT_TRUE(Corps(h).empty());
@@ -193,7 +229,8 @@ TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
   const std::string LHote = "Host: a\r\n";
   // Announced: refused before any body byte.
   const uint64_t LMorceaux = S->Compteurs()->MorceauxCorpsLus;
-  const auto [r1, f1] = Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
+  const auto [r1, f1] =
+      Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
   EXPECT_EQ(r1.substr(0, 13), "HTTP/1.1 403 ");
   EXPECT_TRUE(f1);
   EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, LMorceaux);
@@ -202,15 +239,15 @@ TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
   const std::string LMorceau(1 << 20, 'c');
   for (int i = 0; i < 11; ++i) LCorps += "100000\r\n" + LMorceau + "\r\n";
   LCorps += "0\r\n\r\n";
-  const auto [r2, f2] =
-      Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Transfer-Encoding: chunked\r\n\r\n" + LCorps);
+  const auto [r2, f2] = Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote +
+                              "Transfer-Encoding: chunked\r\n\r\n" + LCorps);
   EXPECT_EQ(r2.substr(0, 13), "HTTP/1.1 403 ");
   EXPECT_TRUE(f2);
   EXPECT_EQ(Recus, 0);
   // Within the limit, chunked: received whole.
   const auto [r3, f3] = Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote +
-                              "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n100000\r\n" + LMorceau +
-                              "\r\n0\r\n\r\n");
+                              "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n100000\r\n" +
+                              LMorceau + "\r\n0\r\n\r\n");
   EXPECT_NE(r3.find("reçu 1048576"), std::string::npos) << r3.substr(0, 200);
   EXPECT_EQ(Recus, 1);
 }
@@ -218,8 +255,10 @@ TEST_F(ServeurConnexionHttp, CorpsAuDelaDeLaLimite) {
 // The day logs fed by the server: no event for the 301, the refused
 // announcement's error, the secret of an upload never in the trace.
 TEST_F(ServeurConnexionHttp, JournauxDuServeur) {
-  auto LEvenements = Nouveau<TJournalHttpEvenements>(u"Essai_Evenements", CheminU("J/Ev/.log"), true, 5, true, u"");
-  auto LTraces = Nouveau<TTraceHttpCommun>(u"Essai_Traces", CheminU("J/Tr/.txt"), true, 5, true, u"");
+  auto LEvenements = Nouveau<TJournalHttpEvenements>(u"Essai_Evenements", CheminU("J/Ev/.log"),
+                                                     true, 5, true, u"");
+  auto LTraces =
+      Nouveau<TTraceHttpCommun>(u"Essai_Traces", CheminU("J/Tr/.txt"), true, 5, true, u"");
   LEvenements->SetActif(true);
   LTraces->SetActif(true);
   Journaux.AjouterJournal(LEvenements.get());
@@ -231,20 +270,26 @@ TEST_F(ServeurConnexionHttp, JournauxDuServeur) {
   Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Length: 10485761\r\n\r\n");
   const std::string LMultipart =
       "--B\r\nContent-Disposition: form-data; name=\"mdp\"\r\n\r\nMotDePasseSecret\r\n--B--\r\n";
-  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote + "Content-Type: multipart/form-data; boundary=B\r\nContent-Length: " +
+  Appel("POST /essai/envoi HTTP/1.1\r\n" + LHote +
+        "Content-Type: multipart/form-data; boundary=B\r\nContent-Length: " +
         std::to_string(LMultipart.size()) + "\r\n\r\n" + LMultipart);
   Journaux.Vider();
   std::string LJour;
-  for (const auto& f : std::filesystem::directory_iterator(Chemin("J/Ev"))) LJour = f.path().stem().string();
+  for (const auto& f : std::filesystem::directory_iterator(Chemin("J/Ev")))
+    LJour = f.path().stem().string();
   const std::string LLog = Lire("J/Ev/" + LJour + ".log");
   size_t LElements = 0;
-  for (size_t p = LLog.find("<E "); p != std::string::npos; p = LLog.find("<E ", p + 1)) ++LElements;
+  for (size_t p = LLog.find("<E "); p != std::string::npos; p = LLog.find("<E ", p + 1))
+    ++LElements;
   EXPECT_EQ(LElements, 3u) << LLog;
   EXPECT_NE(LLog.find("URI=\"\\\\page\" />"), std::string::npos) << LLog;
-  EXPECT_NE(LLog.find("S=\"403\" ERR=\"content-length header trop grand : 10485761\""), std::string::npos) << LLog;
+  EXPECT_NE(LLog.find("S=\"403\" ERR=\"content-length header trop grand : 10485761\""),
+            std::string::npos)
+      << LLog;
   const std::string LTrace = Lire("J/Tr/" + LJour + ".txt");
   EXPECT_NE(LTrace.find("\r\nPOST /envoi HTTP/1.1\r\n"), std::string::npos) << LTrace;
-  EXPECT_NE(LTrace.find("[" + std::to_string(LMultipart.size()) + " octets, multipart/form-data; boundary=B]"),
+  EXPECT_NE(LTrace.find("[" + std::to_string(LMultipart.size()) +
+                        " octets, multipart/form-data; boundary=B]"),
             std::string::npos)
       << LTrace;
   EXPECT_EQ(LTrace.find("MotDePasseSecret"), std::string::npos) << LTrace;
@@ -269,7 +314,8 @@ TEST_F(ServeurConnexionHttp, Fichiers) {
       Appel("GET /essai/f.css HTTP/1.1\r\n" + LHote + "If-Modified-Since: " + LDate + "\r\n\r\n");
   EXPECT_EQ(r304.substr(0, 13), "HTTP/1.1 304 ") << r304;
   EXPECT_TRUE(Corps(r304).empty()) << r304;
-  for (const char* c : {"/essai/%2e%2e/secret.txt", "/essai/x/..%2f..%2fsecret.txt", "/essai/absent"}) {
+  for (const char* c :
+       {"/essai/%2e%2e/secret.txt", "/essai/x/..%2f..%2fsecret.txt", "/essai/absent"}) {
     const auto [r404, f404] = Appel(std::string("GET ") + c + " HTTP/1.1\r\n" + LHote + "\r\n");
     EXPECT_EQ(r404.substr(0, 13), "HTTP/1.1 404 ") << c << "\n" << r404;
     EXPECT_EQ(r404.find("secret"), std::string::npos) << c;
@@ -280,12 +326,13 @@ TEST_F(ServeurConnexionHttp, Fichiers) {
 // charset, hostile keys, and a peer other than 127.0.0.1 with or without a
 // forwarded address.
 TEST_F(ServeurConnexionHttp, PageDesJournauxParCurl) {
-  auto LEvenements = Nouveau<TJournalHttpEvenementsStats>(u"Console_Evenements", CheminU("J/E/.log"), true, 5,
-                                                          true, u"", u"EvenementsConsole");
+  auto LEvenements = Nouveau<TJournalHttpEvenementsStats>(
+      u"Console_Evenements", CheminU("J/E/.log"), true, 5, true, u"", u"EvenementsConsole");
   LEvenements->SetActif(true);
   TListeJournauxHttp LListe;
   LListe.AjouterJournal(LEvenements, u"");
-  Aiguilleur->AjouterLien(GRH_Get, u"log.html", new TTraitementRequeteConsultationJournalHttp(&LListe));
+  Aiguilleur->AjouterLien(GRH_Get, u"log.html",
+                          new TTraitementRequeteConsultationJournalHttp(&LListe));
   Ecrire("J/E/20261216.log", "<L/>");
   Ecrire("J/x.log", "voisin");
   Demarrer();
@@ -307,8 +354,10 @@ TEST_F(ServeurConnexionHttp, PageDesJournauxParCurl) {
   EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
   EXPECT_NE(r.find("Content-Type: text/html; charset=utf-8\r\n"), std::string::npos) << r;
   EXPECT_EQ(Corps(r),
-            "<B>Journaux disponibles : </B><BR>- <a href=/essai/log.html?n=Console_Evenements><B>Console_Evenements"
-            "</B></a> - Le journal est activ\xC3\xA9. Cliquez <a href=/essai/log.html?n=Console_Evenements"
+            "<B>Journaux disponibles : </B><BR>- <a "
+            "href=/essai/log.html?n=Console_Evenements><B>Console_Evenements"
+            "</B></a> - Le journal est activ\xC3\xA9. Cliquez <a "
+            "href=/essai/log.html?n=Console_Evenements"
             "&a=desactiver>ici</a> pour le d\xC3\xA9sactiver.<BR>");
   r = Curl("'" + LUrl + "?n=Console_Evenements&d=20261216'");
   EXPECT_EQ(r.substr(0, 15), "HTTP/1.1 200 OK") << r;
@@ -320,7 +369,8 @@ TEST_F(ServeurConnexionHttp, PageDesJournauxParCurl) {
   }
   EXPECT_TRUE(Existe("J/x.log"));
   for (const char* LEntete : {"", "-H 'X-Forwarded-For: 127.0.0.1' "}) {
-    r = Curl(std::string("--interface 127.0.0.2 ") + LEntete + "'" + LUrl + "?n=Console_Evenements&a=desactiver'");
+    r = Curl(std::string("--interface 127.0.0.2 ") + LEntete + "'" + LUrl +
+             "?n=Console_Evenements&a=desactiver'");
     EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 403 ") << r;
   }
   EXPECT_TRUE(LEvenements->GetActif());
@@ -342,18 +392,19 @@ class TSoapAdminUploadEssai : public TTraitementRequeteSoapAdmin {
 TEST_F(ServeurConnexionHttp, UploadDeBaseParCurl) {
   TSoapAdminUploadEssai LSoap(nullptr);
   std::vector<std::string> LStockes;
-  Aiguilleur->AjouterLien(
-      GRH_Post, u"uploadfichier",
-      new TTraitementRequeteUploadBase(
-          [&](const UString& ANom, TStream& AFlux, UString& AChemin) {
-            std::string o(static_cast<size_t>(AFlux.GetSize()), '\0');
-            AFlux.SetPosition(0);
-            if (!o.empty()) AFlux.ReadBuffer(o.data(), static_cast<int64_t>(o.size()));
-            if (o.rfind("BASE", 0) != 0) throw Exception(u"Le fichier n'est pas une base");
-            LStockes.push_back(VersUtf8(ANom));
-            AChemin = u"Telechargement/" + ANom;
-          },
-          &LSoap));
+  Aiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
+                          new TTraitementRequeteUploadBase(
+                              [&](const UString& ANom, TStream& AFlux, UString& AChemin) {
+                                std::string o(static_cast<size_t>(AFlux.GetSize()), '\0');
+                                AFlux.SetPosition(0);
+                                if (!o.empty())
+                                  AFlux.ReadBuffer(o.data(), static_cast<int64_t>(o.size()));
+                                if (o.rfind("BASE", 0) != 0)
+                                  throw Exception(u"Le fichier n'est pas une base");
+                                LStockes.push_back(VersUtf8(ANom));
+                                AChemin = u"Telechargement/" + ANom;
+                              },
+                              &LSoap));
   Ecrire("base.kiv", "BASE-octets");
   Ecrire("texte.txt", "pas une base");
   Demarrer();
@@ -377,7 +428,8 @@ TEST_F(ServeurConnexionHttp, UploadDeBaseParCurl) {
     std::string Options;
     std::string Reponse;
   } KCas[] = {
-      {LAuth + "-F 'NomFichier=' " + LBase + ";filename=C:\\bases\\ecole.kiv' ", "1|Telechargement/ecole.kiv"},
+      {LAuth + "-F 'NomFichier=' " + LBase + ";filename=C:\\bases\\ecole.kiv' ",
+       "1|Telechargement/ecole.kiv"},
       {LAuth + "-F 'NomFichier=autre.kiv' " + LBase + ";filename=C:\\bases\\ecole.kiv' ",
        "1|Telechargement/autre.kiv"},
       {LAuth + LBase + ";filename=../../x.kiv' ", "1|Telechargement/x.kiv"},
@@ -396,10 +448,12 @@ TEST_F(ServeurConnexionHttp, UploadDeBaseParCurl) {
   EXPECT_EQ(r.substr(0, 13), "HTTP/1.1 401 ") << r;
   // Announced above 52,428,800 bytes: refused before a byte of it is read.
   const uint64_t LMorceaux = S->Compteurs()->MorceauxCorpsLus;
-  const auto [r403, f403] = Appel("POST /essai/uploadfichier HTTP/1.1\r\nHost: a\r\n"
-                                  "Authorization: " + VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false)) +
-                                  "\r\nContent-Type: multipart/form-data; boundary=X\r\n"
-                                  "Content-Length: 52428801\r\n\r\n");
+  const auto [r403, f403] = Appel(
+      "POST /essai/uploadfichier HTTP/1.1\r\nHost: a\r\n"
+      "Authorization: " +
+      VersUtf8(EnteteAutorisationBasic(u"admin", u"secret", false)) +
+      "\r\nContent-Type: multipart/form-data; boundary=X\r\n"
+      "Content-Length: 52428801\r\n\r\n");
   EXPECT_EQ(r403.substr(0, 13), "HTTP/1.1 403 ") << r403;
   EXPECT_EQ(S->Compteurs()->MorceauxCorpsLus, LMorceaux);
   EXPECT_EQ(LStockes.size(), 3u);
@@ -449,7 +503,8 @@ TEST(CompresseursHttp, ChoixDuCodage) {
     std::unique_ptr<TMemoryStream> LSortie;
     bool LCompresse = true;
     UString LFormat = u"?";
-    const std::string LNom = std::string(c.AcceptEncoding ? c.AcceptEncoding : "-") + " / " + c.UserAgent;
+    const std::string LNom =
+        std::string(c.AcceptEncoding ? c.AcceptEncoding : "-") + " / " + c.UserAgent;
     ASSERT_EQ(g.CompresserStream(LEntree, LSortie, LCompresse, LFormat, *e), c.Produit) << LNom;
     if (!c.Produit) continue;
     EXPECT_EQ(LFormat, c.Format) << LNom;

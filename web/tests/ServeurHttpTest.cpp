@@ -1,12 +1,10 @@
 // The listener over real loopback sockets: clients on threads of their own,
 // the test's main thread pumping its loop and the server's idle pass. Every
 // wait is bounded (a failing test fails, never hangs); nothing sleeps.
-#include "web/ServeurHttp.h"
-
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -15,9 +13,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <future>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,20 +24,22 @@
 #include "database/OptionsLibrairies.h"
 #include "essais/HorlogeEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
+#include "web/ServeurHttp.h"
 #include "web/tests/ClientHttpEssai.h"
 
 namespace tessaron {
 namespace {
 
 using namespace std::chrono_literals;
-using essai::TClient;
 using essai::Executer;
+using essai::TClient;
 
 class TServeurEssai : public TServeurHttp {
  public:
   TS_CLASSE(TServeurEssai, TServeurHttp)
   TServeurEssai(UStringView APrefixe, TEcrivainTraces AEcrivain)
-      : TServeurHttp(APrefixe, u"Tessaron essai", dsiIdle, psiIndifferent, false, std::move(AEcrivain)) {}
+      : TServeurHttp(APrefixe, u"Tessaron essai", dsiIdle, psiIndifferent, false,
+                     std::move(AEcrivain)) {}
   std::function<void(TEchangeServeurHttp&)> SurEntetes;
   std::function<void(TEchangeServeurHttp&)> SurRequete;
   int Entetes = 0;
@@ -74,14 +74,17 @@ class TServeurEssai : public TServeurHttp {
 
 class ServeurHttp : public ::testing::Test {
  protected:
-  void SetUp() override { FTimer = FBoucle.CreerTimer(10, [] {}); }
+  void SetUp() override {
+    FTimer = FBoucle.CreerTimer(10, [] {});
+  }
   void TearDown() override {
     if (S) S->Fermer();
     FBoucle.LibererTimer(FTimer);
   }
 
   // A server on a port of the system's choice, listening once this returns.
-  void Demarrer(UStringView APrefixe = u"http://127.0.0.1:0/essai/", const TypeReglagesServeurHttp& r = {}) {
+  void Demarrer(UStringView APrefixe = u"http://127.0.0.1:0/essai/",
+                const TypeReglagesServeurHttp& r = {}) {
     S = Nouveau<TServeurEssai>(APrefixe, [this](const UString& l) { Traces.push_back(l); });
     S->SetReglages(r);
     S->AjouterEcouteurActivation([this] { ++Activations; });
@@ -113,9 +116,10 @@ class ServeurHttp : public ::testing::Test {
     return f.get();
   }
 
-  std::string Requete(std::string_view AMethode, std::string_view ACible, std::string_view ACorps = {},
-                      std::string_view AEntetes = {}) {
-    std::string r = std::string(AMethode) + " " + std::string(ACible) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  std::string Requete(std::string_view AMethode, std::string_view ACible,
+                      std::string_view ACorps = {}, std::string_view AEntetes = {}) {
+    std::string r =
+        std::string(AMethode) + " " + std::string(ACible) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     r += AEntetes;
     if (!ACorps.empty()) r += "Content-Length: " + std::to_string(ACorps.size()) + "\r\n";
     return r + "\r\n" + std::string(ACorps);
@@ -175,7 +179,8 @@ TEST_F(ServeurHttp, GetPostHeadEtKeepAlive) {
     LMorceaux += t + m + "\r\n";
   }
   LRecu.clear();
-  UnAppel(Requete("POST", "/essai/envoi", {}, "Transfer-Encoding: chunked\r\n") + LMorceaux + "0\r\n\r\n");
+  UnAppel(Requete("POST", "/essai/envoi", {}, "Transfer-Encoding: chunked\r\n") + LMorceaux +
+          "0\r\n\r\n");
   EXPECT_EQ(LRecu, LCorps);
 
   // HEAD: the length, no body; then 100 requests on one connection.
@@ -185,7 +190,8 @@ TEST_F(ServeurHttp, GetPostHeadEtKeepAlive) {
     TClient c(p);
     c.Envoyer(Requete("HEAD", "/essai/h"));
     const std::string h = c.Lire(true);
-    if (h.find("Content-Length: 7") == std::string::npos || h.find("corps") != std::string::npos) return -1;
+    if (h.find("Content-Length: 7") == std::string::npos || h.find("corps") != std::string::npos)
+      return -1;
     int n = 0;
     for (int i = 0; i < 100; ++i) {
       c.Envoyer(Requete("GET", "/essai/k"));
@@ -240,19 +246,25 @@ TEST_F(ServeurHttp, RequetesMalFormeesCoutentLeurConnexion) {
       {"hote", "GET /essai/ HTTP/1.1\r\nHost: a b:80\r\n\r\n", "HTTP/1.1 400 "},
       {"port", "GET /essai/ HTTP/1.1\r\nHost: a:99999\r\n\r\n", "HTTP/1.1 400 "},
       {"sans hote", "GET /essai/ HTTP/1.1\r\n\r\n", "HTTP/1.1 400 "},
-      {"trop long", "GET /essai/ HTTP/1.1\r\nHost: a\r\nX-Grand: " + LGrand + "\r\n\r\n", "HTTP/1.1 400 "},
-      {"morceau", "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", "HTTP/1.1 400 "},
+      {"trop long", "GET /essai/ HTTP/1.1\r\nHost: a\r\nX-Grand: " + LGrand + "\r\n\r\n",
+       "HTTP/1.1 400 "},
+      {"morceau", "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n",
+       "HTTP/1.1 400 "},
       // The shapes of request smuggling.
       {"deux hôtes", "GET /essai/ HTTP/1.1\r\nHost: a\r\nHost: b\r\n\r\n", "HTTP/1.1 400 "},
-      {"codages", "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n",
+      {"codages",
+       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked, identity\r\n\r\n0\r\n\r\n",
        "HTTP/1.1 400 "},
       {"deux codages",
-       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n",
+       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nTransfer-Encoding: "
+       "chunked\r\n\r\n",
        "HTTP/1.1 400 "},
       {"codage et longueur",
-       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nContent-Length: 5\r\n\r\n0\r\n\r\n",
+       "POST /essai/ HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\nContent-Length: "
+       "5\r\n\r\n0\r\n\r\n",
        "HTTP/1.1 400 "},
-      {"hors préfixe", "GET /autre/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "HTTP/1.1 404 "},
+      {"hors préfixe", "GET /autre/ HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+       "HTTP/1.1 404 "},
       {"coupé", "GET /essai/ HTTP/1.1\r\nHos", ""},
   };
   for (const auto& c : KCas) {
@@ -266,10 +278,11 @@ TEST_F(ServeurHttp, RequetesMalFormeesCoutentLeurConnexion) {
     EXPECT_EQ(UnAppel(Requete("GET", "/essai/ok")).substr(0, 15), "HTTP/1.1 200 OK") << c.Nom;
   }
   EXPECT_EQ(S->Requetes, static_cast<int>(std::size(KCas)));  // the good ones only
-  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));  // released once sent
+  EXPECT_TRUE(Pomper([&] { return S->Vivantes() == 0; }));    // released once sent
 
   // Headers over 16,384 bytes and within the limit: served after one growth.
-  EXPECT_EQ(UnAppel(Requete("GET", "/essai/", {}, "X-Long: " + std::string(20000, 'y') + "\r\n")).substr(0, 15),
+  EXPECT_EQ(UnAppel(Requete("GET", "/essai/", {}, "X-Long: " + std::string(20000, 'y') + "\r\n"))
+                .substr(0, 15),
             "HTTP/1.1 200 OK");
   EXPECT_TRUE(Pomper([&] { return Trace(u"Réponse prête à être envoyée"); }));
   EXPECT_EQ(std::count(Traces.begin(), Traces.end(), u"Requête entrante - Buffer agrandi"), 1);
@@ -290,7 +303,8 @@ TEST_F(ServeurHttp, ClientLentOuCoupeNeBloquePersonne) {
   const int LRequetes = S->Requetes;
   Servi([&, p = Port] {
     TClient k(p);
-    k.Envoyer(Requete("POST", "/essai/", {}, "Content-Length: 100000\r\n") + std::string(5000, 'z'));
+    k.Envoyer(Requete("POST", "/essai/", {}, "Content-Length: 100000\r\n") +
+              std::string(5000, 'z'));
     k.Reinitialiser();
     return 0;
   });
@@ -322,7 +336,8 @@ TEST_F(ServeurHttp, LimitesEtReglagesDeLaCouche) {
   }
   // Over the body limit: 413, the handler not called.
   const int LRequetes = S->Requetes;
-  EXPECT_EQ(UnAppel(Requete("POST", "/essai/", std::string(11, 'b'))).substr(0, 13), "HTTP/1.1 413 ");
+  EXPECT_EQ(UnAppel(Requete("POST", "/essai/", std::string(11, 'b'))).substr(0, 13),
+            "HTTP/1.1 413 ");
   EXPECT_EQ(S->Requetes, LRequetes);
   // Over the connection limit: 503 to another host while the first
   // connection lasts; this machine (127.0.0.1) is still served.
@@ -366,7 +381,9 @@ TEST_F(ServeurHttp, ExceptionsDesTraitementsDonnentLaPage500) {
     const char* Message;
   } KCas[] = {
       {"std", [] { throw std::runtime_error("panne <ici>"); }, "panne &lt;ici&gt;"},
-      {"Exception", [] { throw Exception(u"échec"); }, "\xC3\xA9" "chec"},
+      {"Exception", [] { throw Exception(u"échec"); },
+       "\xC3\xA9"
+       "chec"},
       {"autre", [] { throw 42; }, "<p></p>"},
   };
   for (const auto& c : KCas) {
@@ -399,11 +416,13 @@ TEST_F(ServeurHttp, PortOccupeEtPrefixeEnDouble) {
   S->SetServiceActif(true);
   ASSERT_TRUE(Pomper([&] { return !LMessages.empty(); }));
   ::close(LAutre);
-  EXPECT_EQ(LMessages[0], u"Arrêt du serveur HTTP (0x00000020) : Le processus ne peut pas accéder au fichier car "
-                          u"ce fichier est utilisé par un autre processus..\r\nLes raisons possibles sont :\r\n"
-                          u"- Le préfixe d'URL " + LPrefixe +
-                              u" n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
-                              u"- Une autre application écoute actuellement sur la même adresse");
+  EXPECT_EQ(LMessages[0],
+            u"Arrêt du serveur HTTP (0x00000020) : Le processus ne peut pas accéder au fichier car "
+            u"ce fichier est utilisé par un autre processus..\r\nLes raisons possibles sont :\r\n"
+            u"- Le préfixe d'URL " +
+                LPrefixe +
+                u" n'est pas réservé ou vous n'avez pas les droits nécessaires\r\n"
+                u"- Une autre application écoute actuellement sur la même adresse");
   EXPECT_FALSE(S->GetServiceActif());
   EXPECT_EQ(LActivations, 0);
   S->Fermer();
@@ -436,13 +455,16 @@ TEST(ErreursEcouteHttp, CodesEtTextes) {
     const char16_t* Texte;  // null: strerror's
   } KCas[] = {
       {EACCES, 5, u"Accès refusé."},
-      {EADDRINUSE, 32, u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre processus."},
+      {EADDRINUSE, 32,
+       u"Le processus ne peut pas accéder au fichier car ce fichier est utilisé par un autre "
+       u"processus."},
       {EEXIST, 183, u"Impossible de créer un fichier déjà existant."},
       {EADDRNOTAVAIL, EADDRNOTAVAIL, nullptr},
   };
   for (const auto& c : KCas) {
     EXPECT_EQ(CodeErreurEcouteHttp(c.Errno), c.Code);
-    EXPECT_EQ(MessageErreurEcouteHttp(c.Code), c.Texte ? UString(c.Texte) : DepuisUtf8(std::strerror(c.Errno)));
+    EXPECT_EQ(MessageErreurEcouteHttp(c.Code),
+              c.Texte ? UString(c.Texte) : DepuisUtf8(std::strerror(c.Errno)));
   }
   EXPECT_EQ(EExceptionServeurHttp(255).Message(),
             u"Arrêt du serveur HTTP (0x000000FF) : " + DepuisUtf8(std::strerror(255)) + u".");
@@ -464,7 +486,8 @@ TEST_F(ServeurHttp, ArretAvecRequetesEnAttentePuisRedemarrage) {
   // Wait for both exchanges without running the loop: the listener's
   // wake-ups stay posted, unhandled.
   const auto LFin = std::chrono::steady_clock::now() + 10s;
-  while (S->Vivantes() < 2 && std::chrono::steady_clock::now() < LFin) std::this_thread::sleep_for(1ms);
+  while (S->Vivantes() < 2 && std::chrono::steady_clock::now() < LFin)
+    std::this_thread::sleep_for(1ms);
   ASSERT_EQ(S->Vivantes(), 2);
   S->SetServiceActif(false);
   EXPECT_FALSE(S->GetServiceActif());
@@ -497,7 +520,8 @@ TEST_F(ServeurHttp, ArretDemandeParUnTraitementLaisseSortirSaReponse) {
 }
 
 TEST_F(ServeurHttp, ReponseDiffereeExpireSurLHorlogeDEssai) {
-  essai::THorlogeEssai LHorloge(std::chrono::milliseconds(0xFFFF0000u));  // ticks wrap during the test
+  essai::THorlogeEssai LHorloge(
+      std::chrono::milliseconds(0xFFFF0000u));  // ticks wrap during the test
   TSubstitutionHorloge LSubstitution(LHorloge);
   Demarrer();
   for (uint32_t LDelai : {300000u, 0u}) {
@@ -532,12 +556,14 @@ TEST_F(ServeurHttp, ReponseDiffereeExpireSurLHorlogeDEssai) {
 }
 
 TEST_F(ServeurHttp, HttpsAvecCertificatAutoSigne) {
-  const auto LDossier = std::filesystem::temp_directory_path() / ("tls-" + std::to_string(::getpid()));
+  const auto LDossier =
+      std::filesystem::temp_directory_path() / ("tls-" + std::to_string(::getpid()));
   std::filesystem::create_directories(LDossier);
   const std::string LCertificat = (LDossier / "cert.pem").string();
   const std::string LCle = (LDossier / "cle.pem").string();
-  if (!Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", LCle, "-out", LCertificat,
-                 "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}))
+  if (!Executer({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", LCle,
+                 "-out", LCertificat, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
+                 "subjectAltName=IP:127.0.0.1"}))
     GTEST_SKIP() << "openssl cannot make a certificate here";
   TypeReglagesServeurHttp r;
   r.FichierCertificat = DepuisUtf8(LCertificat);

@@ -76,9 +76,9 @@ TEST(FiltreRequeteFichierTraduction, Table) {
     const char16_t* Url;
     bool Concerne;
   } KCas[] = {
-      {u"/E_0_C_12/traductions.js", true},  {u"/E_x_C_/traductions.js", true},
-      {u"/E_0/traductions.js", false},      {u"/F_0_C_1/traductions.js", false},
-      {u"/E_0_C_1/Traductions.js", false},  {u"/E_0_C_1/traductions.js/", false},
+      {u"/E_0_C_12/traductions.js", true},   {u"/E_x_C_/traductions.js", true},
+      {u"/E_0/traductions.js", false},       {u"/F_0_C_1/traductions.js", false},
+      {u"/E_0_C_1/Traductions.js", false},   {u"/E_0_C_1/traductions.js/", false},
       {u"/a/E_0_C_1/traductions.js", false}, {u"E_0_C_1/traductions.js", false},
       {u"/traductions.js", false},
   };
@@ -102,8 +102,12 @@ struct TReponse {
   int Statut = 0;
   std::string Brut;
   std::string Corps;
-  bool A(const std::string& AEntete) const { return Brut.find("\r\n" + AEntete + "\r\n") != std::string::npos; }
-  bool Contient(const std::string& ATexte) const { return Brut.substr(0, Brut.find("\r\n\r\n")).find(ATexte) != std::string::npos; }
+  bool A(const std::string& AEntete) const {
+    return Brut.find("\r\n" + AEntete + "\r\n") != std::string::npos;
+  }
+  bool Contient(const std::string& ATexte) const {
+    return Brut.substr(0, Brut.find("\r\n\r\n")).find(ATexte) != std::string::npos;
+  }
 };
 
 class FichiersPublies : public essai::DossierEssai {
@@ -118,16 +122,19 @@ class FichiersPublies : public essai::DossierEssai {
     FBoucle.LibererTimer(FTimer);
     essai::DossierEssai::TearDown();
   }
-  void Demarrer(UString AChemin = u"/nulle/part", TGestionnaireTraductionHttp* ATraductions = nullptr) {
+  void Demarrer(UString AChemin = u"/nulle/part",
+                TGestionnaireTraductionHttp* ATraductions = nullptr) {
     Catalogue = std::make_unique<TDeclarationFichiersHttp>(essai::KPrincipaleCatalogueHttp, AChemin,
                                                            essai::KInstanceCatalogueHttp, &Source);
     Traductions = std::make_unique<TTraductionEssai>(Catalogue.get());
     Aiguilleur = Nouveau<TAiguilleurHttp>();
-    Aiguilleur->SetTraitementParDefaut(GRH_Get, new TTraitementRequeteFichierHttpPublie(Catalogue.get()));
-    Aiguilleur->AjouterFiltre(new TFiltreRequeteFichierTraduction(),
-                              new TTraitementRequeteFichierTraduction(ATraductions ? ATraductions : Traductions.get()));
-    S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false, Aiguilleur.get(),
-                                       &Compresseurs, &Journaux);
+    Aiguilleur->SetTraitementParDefaut(GRH_Get,
+                                       new TTraitementRequeteFichierHttpPublie(Catalogue.get()));
+    Aiguilleur->AjouterFiltre(
+        new TFiltreRequeteFichierTraduction(),
+        new TTraitementRequeteFichierTraduction(ATraductions ? ATraductions : Traductions.get()));
+    S = Nouveau<TServeurConnexionHttp>(u"http://127.0.0.1:0/essai/", nullptr, false,
+                                       Aiguilleur.get(), &Compresseurs, &Journaux);
     S->SetRacineServeur(u"/essai");
     S->SetServiceActif(true);
     ASSERT_TRUE(Pomper([&] { return S->PortEcoute() != 0; }));
@@ -148,7 +155,8 @@ class FichiersPublies : public essai::DossierEssai {
     return true;
   }
   TReponse Get(const std::string& AChemin, const std::string& AEntetes = {}) {
-    const std::string LRequete = "GET /essai/" + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+    const std::string LRequete = "GET /essai/" + AChemin +
+                                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
                                  AEntetes + "\r\n";
     auto f = std::async(std::launch::async, [&, p = Port] {
       essai::TClient k(p);
@@ -162,8 +170,12 @@ class FichiersPublies : public essai::DossierEssai {
     if (auto p = r.Brut.find("\r\n\r\n"); p != std::string::npos) r.Corps = r.Brut.substr(p + 4);
     return r;
   }
-  static std::string Date(TDateTime d) { return VersUtf8(TUtilitaireConnexionHttp::RFC1123_Date(d)); }
-  std::string Crc(const char16_t* ANom, uint8_t AEspace = 0) { return VersUtf8(Catalogue->GetCRC32Fichier(ANom, AEspace)); }
+  static std::string Date(TDateTime d) {
+    return VersUtf8(TUtilitaireConnexionHttp::RFC1123_Date(d));
+  }
+  std::string Crc(const char16_t* ANom, uint8_t AEspace = 0) {
+    return VersUtf8(Catalogue->GetCRC32Fichier(ANom, AEspace));
+  }
 
   essai::TReglageTemporaire<TypeOptionsCommunProduitsFichiersInternet> FOptions{
       OptionsCommunProduitsFichiersInternet(), {}};
@@ -182,7 +194,8 @@ class FichiersPublies : public essai::DossierEssai {
 
 TEST_F(FichiersPublies, ModeRessource) {
   // An altered resource is known but never served.
-  Source.FRessources[essai::TCatalogueHttpEssai::NomRessource("css\\Chargement.css")] = "#chargement{top:1}";
+  Source.FRessources[essai::TCatalogueHttpEssai::NomRessource("css\\Chargement.css")] =
+      "#chargement{top:1}";
   Demarrer();
   const TDateTime D = TTraitementRequeteFichierHttp::DateProgramme();
   const std::string LScript = "E_0_C_" + Crc(u"script/Chargement.js") + "/script/chargement.js";
@@ -205,11 +218,12 @@ TEST_F(FichiersPublies, ModeRessource) {
       {LScript, "If-Modified-Since: " + Date(D) + "\r\n", 304},
       {LScript, "If-Modified-Since: " + Date(TDateTime(D - 1)) + "\r\n", 200},
       {LScript, "If-Modified-Since: pas une date\r\n", 200},
-      {LScript, "If-Modified-Since: " + Date(TDateTime(D + 1)) + "\r\nIf-None-Match: \"autre\"\r\n", 200},
+      {LScript, "If-Modified-Since: " + Date(TDateTime(D + 1)) + "\r\nIf-None-Match: \"autre\"\r\n",
+       200},
       {LScript, "If-None-Match: \"" + Crc(u"script/Chargement.js") + "\"\r\n", 200},
       {LScript,
-       "If-Modified-Since: " + Date(TDateTime(D + 1)) + "\r\nIf-None-Match: \"x\", \"" + Crc(u"script/Chargement.js") +
-           "\"\r\n",
+       "If-Modified-Since: " + Date(TDateTime(D + 1)) + "\r\nIf-None-Match: \"x\", \"" +
+           Crc(u"script/Chargement.js") + "\"\r\n",
        304},
       {"E_x_C_1/script/chargement.js", "", 404},
       {"E_0_C_1/script/inconnu.js", "", 404},
@@ -220,13 +234,15 @@ TEST_F(FichiersPublies, ModeRessource) {
       {"E_0_C_1/script/chargement.js%00.png", "", 404},
       {"E_0_C_1", "", 404},
   };
-  for (const auto& c : KCas) EXPECT_EQ(Get(c.Chemin, c.Entetes).Statut, c.Statut) << c.Chemin << " " << c.Entetes;
+  for (const auto& c : KCas)
+    EXPECT_EQ(Get(c.Chemin, c.Entetes).Statut, c.Statut) << c.Chemin << " " << c.Entetes;
 
   // Without the prefix: the same file.
   EXPECT_EQ(Get("script/chargement.js").Corps, r.Corps);
   // The prefix's space selects the group's members (256 is space 0).
   const std::string LGroupe0 = Get("E_0_C_1/admin/script/groupe.js").Corps;
-  EXPECT_EQ(Get("E_1_C_1/admin/script/groupe.js").Corps, "\xEF\xBB\xBFvar Msg = 2;\r\nvar Autre = 9;\r\n");
+  EXPECT_EQ(Get("E_1_C_1/admin/script/groupe.js").Corps,
+            "\xEF\xBB\xBFvar Msg = 2;\r\nvar Autre = 9;\r\n");
   EXPECT_EQ(Get("E_256_C_1/admin/script/groupe.js").Corps, LGroupe0);
   EXPECT_EQ(Get("admin/script/groupe.js").Corps, LGroupe0);
 
@@ -242,8 +258,9 @@ TEST_F(FichiersPublies, CurlLitLeGroupe) {
   Demarrer();
   const std::string LAttendu = Get("E_1_C_1/admin/script/groupe.js").Corps;
   auto f = std::async(std::launch::async, [p = Port] {
-    return essai::Executer({"curl", "-s", "--noproxy", "*", "-H", "Accept-Encoding: deflate", "--compressed", "-D",
-                            "-", "http://127.0.0.1:" + std::to_string(p) + "/essai/E_1_C_7/admin/script/groupe.js"});
+    return essai::Executer(
+        {"curl", "-s", "--noproxy", "*", "-H", "Accept-Encoding: deflate", "--compressed", "-D",
+         "-", "http://127.0.0.1:" + std::to_string(p) + "/essai/E_1_C_7/admin/script/groupe.js"});
   });
   ASSERT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
   const auto LSortie = f.get();
@@ -261,12 +278,15 @@ TEST_F(FichiersPublies, ScriptDesTraductions) {
   EXPECT_EQ(r.Statut, 200) << r.Brut;
   EXPECT_EQ(r.Corps, VersUtf8(Traductions->GetPage(0)));
   EXPECT_TRUE(r.A("Vary: Accept-Encoding")) << r.Brut;
-  EXPECT_TRUE(r.A("Expires: " + Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 365)))) << r.Brut;
+  EXPECT_TRUE(
+      r.A("Expires: " + Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 365))))
+      << r.Brut;
   EXPECT_EQ(Get("E_0_C_1" + LCrc + "/traductions.js").Statut, 404);
   EXPECT_EQ(Get("E_1_C_/traductions.js").Statut, 404);
   EXPECT_EQ(Get("E_1_C_" + LCrc + "/traductions.js").Statut, 404);
   EXPECT_EQ(Get("E_0_C_" + LCrc + "/traductions.js",
-                "If-Modified-Since: " + Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 1)) + "\r\n")
+                "If-Modified-Since: " +
+                    Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 1)) + "\r\n")
                 .Statut,
             304);
 }
@@ -275,14 +295,16 @@ TEST_F(FichiersPublies, ModeDossierSansCache) {
   Source.EcrireDossier(Chemin("base"));
   OptionsCommunProduitsFichiersInternet().ActiverLectureRessource = false;
   Demarrer(CheminU("base"));
-  ASSERT_FALSE(Catalogue->ExisteFichiersIncorrects()) << VersUtf8(Catalogue->GetMessageFichiersIncorrects());
+  ASSERT_FALSE(Catalogue->ExisteFichiersIncorrects())
+      << VersUtf8(Catalogue->GetMessageFichiersIncorrects());
   int n = 0;
   for (const auto& [k, v] : Catalogue->ListeFichiers()) {
     if (!TDeclarationFichiersInternet::EstPublie(*v)) continue;
     ++n;
-    const TReponse r = Get("E_0_C_1/" + VersUtf8(v->Url()),
-                           "If-Modified-Since: " + Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 1)) +
-                               "\r\n");
+    const TReponse r =
+        Get("E_0_C_1/" + VersUtf8(v->Url()),
+            "If-Modified-Since: " +
+                Date(TDateTime(TTraitementRequeteFichierHttp::DateProgramme() + 1)) + "\r\n");
     EXPECT_EQ(r.Statut, 200) << VersUtf8(k);
     EXPECT_TRUE(r.A("Cache-Control: no-cache")) << r.Brut;
     EXPECT_FALSE(r.Contient("Expires:")) << r.Brut;
@@ -362,11 +384,12 @@ TEST_F(FichiersPublies, TraductionsSansTexteProduit) {
 TEST_F(FichiersPublies, UploadBaseLimiteAvantLeCorps) {
   Demarrer();
   int LAppels = 0;
-  Aiguilleur->AjouterLien(GRH_Post, u"uploadfichier",
-                          new TTraitementRequeteUploadBase([&LAppels](const UString& n, TStream&, UString& c) {
-                            ++LAppels;
-                            c = u"T/" + n;
-                          }));
+  Aiguilleur->AjouterLien(
+      GRH_Post, u"uploadfichier",
+      new TTraitementRequeteUploadBase([&LAppels](const UString& n, TStream&, UString& c) {
+        ++LAppels;
+        c = u"T/" + n;
+      }));
   auto Envoyer = [&](const std::string& ARequete) {
     auto f = std::async(std::launch::async, [&, p = Port] {
       essai::TClient k(p);
@@ -376,13 +399,16 @@ TEST_F(FichiersPublies, UploadBaseLimiteAvantLeCorps) {
     EXPECT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
     return f.get();
   };
-  const std::string LEntete = "POST /essai/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                              "Content-Type: multipart/form-data; boundary=XyZ\r\n";
+  const std::string LEntete =
+      "POST /essai/uploadfichier HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+      "Content-Type: multipart/form-data; boundary=XyZ\r\n";
   EXPECT_EQ(Envoyer(LEntete + "Content-Length: 52428801\r\n\r\n").substr(0, 12), "HTTP/1.1 403");
   EXPECT_EQ(LAppels, 0);
   const std::string LCorps =
-      "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; filename=\"C:\\b\\e.kiv\"\r\n\r\nBASE\r\n--XyZ--\r\n";
-  const std::string r = Envoyer(LEntete + "Content-Length: " + std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
+      "--XyZ\r\nContent-Disposition: form-data; name=\"fichier\"; "
+      "filename=\"C:\\b\\e.kiv\"\r\n\r\nBASE\r\n--XyZ--\r\n";
+  const std::string r =
+      Envoyer(LEntete + "Content-Length: " + std::to_string(LCorps.size()) + "\r\n\r\n" + LCorps);
   EXPECT_EQ(r.substr(0, 12), "HTTP/1.1 200");
   EXPECT_TRUE(r.ends_with("\r\n\r\n1|T/e.kiv")) << r;
   EXPECT_EQ(LAppels, 1);

@@ -1,8 +1,6 @@
 // The file handler over exchanges as the listener hands them over: statuses,
 // content type, Last-Modified and If-Modified-Since, and the names that must
 // never leave the root folder.
-#include "web/TraitementRequeteHttpFichier.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -16,14 +14,15 @@
 #include "essais/DossierEssai.h"
 #include "foundation/systeme/CvFile.h"
 #include "web/EchangeConnexionHttp.h"
+#include "web/TraitementRequeteHttpFichier.h"
 #include "web/UtilitaireConnexionHttp.h"
 
 namespace tessaron {
 namespace test_fichier_http {
 namespace {
 
-IPtr<TEchangeConnexionHttp> EchangeFichier(const std::string& ACible,
-                                           std::vector<std::pair<std::string, std::string>> AEntetes = {}) {
+IPtr<TEchangeConnexionHttp> EchangeFichier(
+    const std::string& ACible, std::vector<std::pair<std::string, std::string>> AEntetes = {}) {
   auto e = Nouveau<TEchangeConnexionHttp>(u"/web");
   TypeRequeteHttp& r = e->Requete();
   r.SetMethode("GET");
@@ -109,7 +108,8 @@ TEST_F(TraitementFichier, SiModifieDepuis) {
   const struct {
     std::string Entete;
     uint16_t Statut;
-  } KCas[] = {{LEgale, 304}, {"  " + LEgale + " ", 304}, {LAvant, 200}, {"pas une date", 200}, {"", 200}};
+  } KCas[] = {
+      {LEgale, 304}, {"  " + LEgale + " ", 304}, {LAvant, 200}, {"pas une date", 200}, {"", 200}};
   for (const auto& c : KCas) {
     SCOPED_TRACE(c.Entete);
     auto e = EchangeFichier("/web/page.html", {{"If-Modified-Since", c.Entete}});

@@ -1,6 +1,6 @@
-#include "web/TypesMIME.h"
-
 #include <gtest/gtest.h>
+
+#include "web/TypesMIME.h"
 
 namespace tessaron {
 namespace {
@@ -31,26 +31,52 @@ TEST(TypesMIMECourants, TypeDeLExtension) {
       {u"mpg", u"application/binary"},
   };
   for (const auto& c : KCas)
-    EXPECT_EQ(TTypesMIMECourants::StrMIMEPourLExtension(c.Extension), c.Type) << VersUtf8(c.Extension);
+    EXPECT_EQ(TTypesMIMECourants::StrMIMEPourLExtension(c.Extension), c.Type)
+        << VersUtf8(c.Extension);
 }
 
 TEST(TypesMIMECourants, LesConstantesSontDesLignesDeLaTable) {
   TTypesMIMECourants t;
-  for (const UString& c :
-       {TTypesMIME::C_ApplicationMsWord(), TTypesMIME::C_ApplicationOctetStream(), TTypesMIME::C_ApplicationPdf(),
-        TTypesMIME::C_ApplicationMsExcel(), TTypesMIME::C_ApplicationMsPowerPoint(),
-        TTypesMIME::C_ApplicationCmpress(), TTypesMIME::C_ApplicationCompressed(), TTypesMIME::C_ApplicationGTar(),
-        TTypesMIME::C_ApplicationGZip(), TTypesMIME::C_ApplicationJavascript(),
-        TTypesMIME::C_ApplicationShockwaveFlash(), TTypesMIME::C_ApplicationTar(), TTypesMIME::C_ApplicationGadget(),
-        TTypesMIME::C_ApplicationZip(), TTypesMIME::C_ApplicationJSON(), TTypesMIME::C_ApplicationVndWapWmlc(),
-        TTypesMIME::C_ApplicationVndWapWmlscriptc(), TTypesMIME::C_AudioBasic(), TTypesMIME::C_AudioMid(),
-        TTypesMIME::C_AudioMpeg(), TTypesMIME::C_AudioXAiff(), TTypesMIME::C_AudioXMpegUrl(),
-        TTypesMIME::C_AudioXPnRealAudio(), TTypesMIME::C_AudioXWav(), TTypesMIME::C_ImageBmp(),
-        TTypesMIME::C_ImageGif(), TTypesMIME::C_ImageJpeg(), TTypesMIME::C_ImagePipeg(), TTypesMIME::C_ImageTiff(),
-        TTypesMIME::C_ImagePng(), TTypesMIME::C_ImageXIcon(), TTypesMIME::C_TexteCss(), TTypesMIME::C_TexteHtml(),
-        TTypesMIME::C_TextePlain(), TTypesMIME::C_TexteVndWapWml(), TTypesMIME::C_TexteVndWapWmlscript(),
-        TTypesMIME::C_VideoMpeg(), TTypesMIME::C_VideoQuickTime(), TTypesMIME::C_VideoXMsVideo(),
-        TTypesMIME::C_VideoXSgiMovie()}) {
+  for (const UString& c : {TTypesMIME::C_ApplicationMsWord(),
+                           TTypesMIME::C_ApplicationOctetStream(),
+                           TTypesMIME::C_ApplicationPdf(),
+                           TTypesMIME::C_ApplicationMsExcel(),
+                           TTypesMIME::C_ApplicationMsPowerPoint(),
+                           TTypesMIME::C_ApplicationCmpress(),
+                           TTypesMIME::C_ApplicationCompressed(),
+                           TTypesMIME::C_ApplicationGTar(),
+                           TTypesMIME::C_ApplicationGZip(),
+                           TTypesMIME::C_ApplicationJavascript(),
+                           TTypesMIME::C_ApplicationShockwaveFlash(),
+                           TTypesMIME::C_ApplicationTar(),
+                           TTypesMIME::C_ApplicationGadget(),
+                           TTypesMIME::C_ApplicationZip(),
+                           TTypesMIME::C_ApplicationJSON(),
+                           TTypesMIME::C_ApplicationVndWapWmlc(),
+                           TTypesMIME::C_ApplicationVndWapWmlscriptc(),
+                           TTypesMIME::C_AudioBasic(),
+                           TTypesMIME::C_AudioMid(),
+                           TTypesMIME::C_AudioMpeg(),
+                           TTypesMIME::C_AudioXAiff(),
+                           TTypesMIME::C_AudioXMpegUrl(),
+                           TTypesMIME::C_AudioXPnRealAudio(),
+                           TTypesMIME::C_AudioXWav(),
+                           TTypesMIME::C_ImageBmp(),
+                           TTypesMIME::C_ImageGif(),
+                           TTypesMIME::C_ImageJpeg(),
+                           TTypesMIME::C_ImagePipeg(),
+                           TTypesMIME::C_ImageTiff(),
+                           TTypesMIME::C_ImagePng(),
+                           TTypesMIME::C_ImageXIcon(),
+                           TTypesMIME::C_TexteCss(),
+                           TTypesMIME::C_TexteHtml(),
+                           TTypesMIME::C_TextePlain(),
+                           TTypesMIME::C_TexteVndWapWml(),
+                           TTypesMIME::C_TexteVndWapWmlscript(),
+                           TTypesMIME::C_VideoMpeg(),
+                           TTypesMIME::C_VideoQuickTime(),
+                           TTypesMIME::C_VideoXMsVideo(),
+                           TTypesMIME::C_VideoXSgiMovie()}) {
     const size_t LBarre = c.find(u'/');
     ASSERT_NE(LBarre, UString::npos);
     const TTypesMIME::TTypeMIMEPrincipal* LType = nullptr;
@@ -70,8 +96,10 @@ TEST(TypesMIME, TableConstruite) {
   TTypesMIME t;
   auto& LTexte = t.AjouterTypeMIME(std::make_unique<TTypesMIME::TTypeMIMEPrincipal>(
       u"text", std::vector<std::unique_ptr<TTypesMIME::TSousTypeMIME>>{}));
-  LTexte.AjouterSousType(std::make_unique<TTypesMIME::TSousTypeMIME>(u"x-a", std::initializer_list<UStringView>{u"TXT"}));
-  LTexte.AjouterSousType(std::make_unique<TTypesMIME::TSousTypeMIME>(u"x-b", std::initializer_list<UStringView>{u"txt", u"b"}));
+  LTexte.AjouterSousType(std::make_unique<TTypesMIME::TSousTypeMIME>(
+      u"x-a", std::initializer_list<UStringView>{u"TXT"}));
+  LTexte.AjouterSousType(std::make_unique<TTypesMIME::TSousTypeMIME>(
+      u"x-b", std::initializer_list<UStringView>{u"txt", u"b"}));
   // The first subtype in order holds the extension; stored in lower case.
   EXPECT_EQ(t.StrMIMEPourLExtension(u"Txt"), u"text/x-a");
   EXPECT_EQ(t.StrMIMEPourLExtension(u"B"), u"text/x-b");

@@ -1,5 +1,3 @@
-#include "web/UtilitaireConnexionHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +7,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
+#include "web/UtilitaireConnexionHttp.h"
 
 namespace tessaron {
 namespace {
@@ -58,43 +57,60 @@ TEST(StatutsHttp, LaTableEntiere) {
       {205, u"Reset Content", u""},
       {206, u"Partial Content", u""},
       {300, u"Multiple Choices", u"The requested URI refers to more than one resource."},
-      {301, u"Moved Permanently", u"The requested resource has been assigned a new permanent address (URI)."},
-      {302, u"Moved Temporarily", u"The requested resource resides temporarily under a different URI."},
+      {301, u"Moved Permanently",
+       u"The requested resource has been assigned a new permanent address (URI)."},
+      {302, u"Moved Temporarily",
+       u"The requested resource resides temporarily under a different URI."},
       {303, u"See Other",
-       u"The requested URI can be found at a different URI (specified in the Location header) and should be "
+       u"The requested URI can be found at a different URI (specified in the Location header) and "
+       u"should be "
        u"retrieved by a GET on that resource."},
       {304, u"Not Modified", u""},
-      {305, u"Use Proxy", u"The requested URI must be accessed through the proxy in the Location header."},
+      {305, u"Use Proxy",
+       u"The requested URI must be accessed through the proxy in the Location header."},
       {306, u"Switch Proxy", u"Switch Proxy"},
       {307, u"Temporary Redirect", u"Temporary Redirect"},
-      {400, u"Bad Request", u"The HTTP request could not be understood by the server due to malformed syntax."},
+      {400, u"Bad Request",
+       u"The HTTP request could not be understood by the server due to malformed syntax."},
       {401, u"Unauthorized", u"The request requires user authentication."},
-      {403, u"Forbidden", u"The HTTP server understood the request, but is refusing to fulfill it."},
-      {404, u"Not Found", u"The server has not found anything matching the requested address (URI) ( not found )."},
+      {403, u"Forbidden",
+       u"The HTTP server understood the request, but is refusing to fulfill it."},
+      {404, u"Not Found",
+       u"The server has not found anything matching the requested address (URI) ( not found )."},
       {405, u"Method Not Allowed",
-       u"This code is given with the Allow header and indicates that the method used by the client is not "
+       u"This code is given with the Allow header and indicates that the method used by the client "
+       u"is not "
        u"supported for this URI."},
-      {406, u"Not Acceptable", u"The URI specified by the client exists, but not in a format preferred by the client."},
-      {407, u"Proxy Authentication Required", u"The proxy server needs to authorize the request before forwarding it."},
+      {406, u"Not Acceptable",
+       u"The URI specified by the client exists, but not in a format preferred by the client."},
+      {407, u"Proxy Authentication Required",
+       u"The proxy server needs to authorize the request before forwarding it."},
       {409, u"Conflict",
-       u"This code indicates that the request conflicts with another request or with the server's configuration."},
+       u"This code indicates that the request conflicts with another request or with the server's "
+       u"configuration."},
       {411, u"Length Required",
-       u"The server will not accept the request without a Content-Length header supplied in the request."},
+       u"The server will not accept the request without a Content-Length header supplied in the "
+       u"request."},
       {412, u"Precondition Failed",
        u"The condition specified by one or more If... headers in the request evaluated to false."},
       {413, u"Request Entity Too Large",
        u"The server will not process the request because its entity body is too large."},
-      {414, u"Request-URI Too Long", u"The server will not process the request because its request URI is too large."},
+      {414, u"Request-URI Too Long",
+       u"The server will not process the request because its request URI is too large."},
       {415, u"Unsupported Media Type",
-       u"The server will not process the request because its entity body is in an unsupported format."},
+       u"The server will not process the request because its entity body is in an unsupported "
+       u"format."},
       {416, u"Requested range unsatifiable",
        u"The server will not process the request because the requested range is invalid."},
       {417, u"Expectation failed", u"The behavior expected for the server is not supported."},
       {500, u"Internal Server Error",
-       u"The HTTP server encountered an unexpected condition which prevented it from fulfilling the request."},
-      {501, u"Not Implemented", u"The HTTP server does not support the functionality required to fulfill the request."},
+       u"The HTTP server encountered an unexpected condition which prevented it from fulfilling "
+       u"the request."},
+      {501, u"Not Implemented",
+       u"The HTTP server does not support the functionality required to fulfill the request."},
       {503, u"Service Unavailable",
-       u"The HTTP server is currently unable to handle the request due to a temporary overloading or maintenance of "
+       u"The HTTP server is currently unable to handle the request due to a temporary overloading "
+       u"or maintenance of "
        u"the server."},
       {505, u"HTTP Version not supported",
        u"The server will not support the HTTP protocol version used in the request."},
@@ -114,11 +130,14 @@ TEST(StatutsHttp, LaTableEntiere) {
 TEST(Rfc1123, UneHeureEnAvanceSurLUniversel) {
   FuseauEssai LFuseau("UTC-1");
   EXPECT_EQ(U::RFC1123_Date(Date(2001, 1, 1, 11, 11, 11, 11)), u"Mon, 01 Jan 2001 10:11:11 GMT");
-  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 10:11:11 GMT").Valeur, Date(2001, 1, 1, 11, 11, 11));
+  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 10:11:11 GMT").Valeur,
+                   Date(2001, 1, 1, 11, 11, 11));
   // Without "GMT" the text is local time.
-  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 10:11:11").Valeur, Date(2001, 1, 1, 10, 11, 11));
+  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 10:11:11").Valeur,
+                   Date(2001, 1, 1, 10, 11, 11));
   // "GMT" anywhere counts; the day name is not read.
-  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Xyz, 31 Dec 1999 23:30:00 xGMTx").Valeur, Date(2000, 1, 1, 0, 30, 0));
+  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Xyz, 31 Dec 1999 23:30:00 xGMTx").Valeur,
+                   Date(2000, 1, 1, 0, 30, 0));
 }
 
 TEST(Rfc1123, JoursDeLaSemaineEtAnneesAnciennes) {
@@ -161,7 +180,8 @@ TEST(Rfc1123, AllerRetourAuPassageALHeureDEte) {
 TEST(Rfc1123, ChampsIllisiblesEtDatesImpossibles) {
   FuseauEssai LFuseau("UTC0");
   // An unreadable time field counts 0.
-  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 xx:11:yy").Valeur, Date(2001, 1, 1, 0, 11, 0));
+  EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001 xx:11:yy").Valeur,
+                   Date(2001, 1, 1, 0, 11, 0));
   EXPECT_DOUBLE_EQ(U::RFC1123_StrToDate(u"Mon, 01 Jan 2001").Valeur, Date(2001, 1, 1, 0, 0, 0));
   for (const char16_t* t : {u"", u"Mon, 31 Feb 2001 10:11:11 GMT", u"Mon, 01 Foo 2001 10:11:11 GMT",
                             u"Mon, xx Jan 2001 10:11:11 GMT", u"Mon, 01 Jan 2001 24:00:00 GMT",
@@ -194,7 +214,8 @@ TEST(AbsolutisePath, Cas) {
       {u"C:\\a\\..b\\c", u"C:\\a\\..b\\c"},
       {u"C:\\a\\...\\c", u"C:\\a\\...\\c"},
   };
-  for (const auto& c : KCas) EXPECT_EQ(U::AbsolutisePath(c.Chemin), c.Attendu) << VersUtf8(c.Chemin);
+  for (const auto& c : KCas)
+    EXPECT_EQ(U::AbsolutisePath(c.Chemin), c.Attendu) << VersUtf8(c.Chemin);
 }
 
 // A body as a browser sends a form with a text field and a file.
@@ -202,7 +223,8 @@ class MultiPartie : public ::testing::Test {
  protected:
   static constexpr std::u16string_view KFrontiere = u"----WebKitFormBoundaryx7Ab";
   static std::string Partie(std::string_view AEntetes, std::string_view AValeur) {
-    return "------WebKitFormBoundaryx7Ab\r\n" + std::string(AEntetes) + "\r\n\r\n" + std::string(AValeur) + "\r\n";
+    return "------WebKitFormBoundaryx7Ab\r\n" + std::string(AEntetes) + "\r\n\r\n" +
+           std::string(AValeur) + "\r\n";
   }
   static std::string Fin() { return "------WebKitFormBoundaryx7Ab--\r\n"; }
 
@@ -214,12 +236,15 @@ class MultiPartie : public ::testing::Test {
 };
 
 TEST_F(MultiPartie, FichierEtChampsCommeUnNavigateur) {
-  const std::string LFichier = std::string("ligne 1\r\nligne 2\r\n\xE9\xFF\x00\x80--", 23) + "\r\n--autre";
+  const std::string LFichier =
+      std::string("ligne 1\r\nligne 2\r\n\xE9\xFF\x00\x80--", 23) + "\r\n--autre";
   const std::string LCorps =
       Partie("Content-Disposition: form-data; name=\"titre\"", "\xC3\xA9t\xC3\xA9") +
-      Partie("Content-Disposition: form-data; name=\"fichier\"; filename=\"r\xC3\xA9sum\xC3\xA9.bin\"\r\n"
-             "Content-Type: application/octet-stream",
-             LFichier) +
+      Partie(
+          "Content-Disposition: form-data; name=\"fichier\"; "
+          "filename=\"r\xC3\xA9sum\xC3\xA9.bin\"\r\n"
+          "Content-Type: application/octet-stream",
+          LFichier) +
       Fin();
   ASSERT_TRUE(Extraire(u"fichier", LCorps));
   EXPECT_EQ(FValeur, LFichier);
@@ -233,7 +258,8 @@ TEST_F(MultiPartie, FichierEtChampsCommeUnNavigateur) {
 
 TEST_F(MultiPartie, UnNomQuiCommenceParLeNomDemandeEstPrisSIlVientDAbord) {
   const std::string LCorps = Partie("Content-Disposition: form-data; name=\"fichier2\"", "deux") +
-                             Partie("Content-Disposition: form-data; name=\"fichier\"", "un") + Fin();
+                             Partie("Content-Disposition: form-data; name=\"fichier\"", "un") +
+                             Fin();
   ASSERT_TRUE(Extraire(u"fichier", LCorps));
   EXPECT_EQ(FValeur, "deux");
 }
@@ -244,13 +270,16 @@ TEST_F(MultiPartie, CorpsMalFormes) {
     std::string Corps;
     bool Reponse;
   } KCas[] = {
-      {"sans marque de fin", "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvaleur",
+      {"sans marque de fin",
+       "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvaleur",
        true},
-      {"sans ligne vide", "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"", false},
-      {"en-tete sans fin de ligne", "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"\r\n",
-       true},
+      {"sans ligne vide",
+       "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"", false},
+      {"en-tete sans fin de ligne",
+       "------WebKitFormBoundaryx7Ab\r\nContent-Disposition: form-data; name=\"a\"\r\n", true},
       {"sans en-tetes de partie", Partie("", "valeur") + Fin(), false},
-      {"autre frontiere", "--autre\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nv\r\n--autre--", false},
+      {"autre frontiere",
+       "--autre\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nv\r\n--autre--", false},
       {"vide", "", false},
       {"frontiere seule", "------WebKitFormBoundaryx7Ab\r\n", false},
   };
@@ -259,8 +288,9 @@ TEST_F(MultiPartie, CorpsMalFormes) {
     EXPECT_TRUE(FValeur.empty()) << c.Nom;
   }
   // No boundary in the request: nothing is read.
-  EXPECT_FALSE(U::ExtraireDonneeFormulaireMultiPartie(u"a", u"", FValeur, FNomFichier,
-                                                      "--\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nv\r\n--"));
+  EXPECT_FALSE(U::ExtraireDonneeFormulaireMultiPartie(
+      u"a", u"", FValeur, FNomFichier,
+      "--\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nv\r\n--"));
 }
 
 TEST(ParametresHttp, ExtraireParametreHttp) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QApplication>
-
 #include <memory>
 
 #include "console/controls/dessin/BoucleQt.h"

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
-
 #include <utility>
 
 #include "console/controls/dessin/ApplicationQt.h"
@@ -104,9 +103,12 @@ struct TBoucleQt::TEtat {
 
 TBoucleQt::TBoucleQt(TBoucleMessages& ABoucle) : F(std::make_unique<TEtat>(ABoucle)) {
   TEtat* LEtat = F.get();
-  LEtat->Notificateur = std::make_unique<QSocketNotifier>(ABoucle.DescripteurReveil(), QSocketNotifier::Read);
-  QObject::connect(LEtat->Notificateur.get(), &QSocketNotifier::activated, [LEtat] { LEtat->Passe(); });
-  LEtat->AvantSommeil = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+  LEtat->Notificateur =
+      std::make_unique<QSocketNotifier>(ABoucle.DescripteurReveil(), QSocketNotifier::Read);
+  QObject::connect(LEtat->Notificateur.get(), &QSocketNotifier::activated,
+                   [LEtat] { LEtat->Passe(); });
+  LEtat->AvantSommeil = QObject::connect(QAbstractEventDispatcher::instance(),
+                                         &QAbstractEventDispatcher::aboutToBlock,
                                          [LEtat] { LEtat->SurAvantSommeil(); });
   // Qt's events are this loop's messages too (the predicate of a pumping wait
   // may hang on them): the wait ends once Qt has slept and handled what woke
@@ -130,7 +132,9 @@ TBoucleQt::~TBoucleQt() {
   }
 }
 
-TBoucleMessages* TBoucleQt::Servie() { return GServie ? &GServie->Boucle : nullptr; }
+TBoucleMessages* TBoucleQt::Servie() {
+  return GServie ? &GServie->Boucle : nullptr;
+}
 
 void AttendreEnTraitantEvenementsJusqua(const std::function<bool()>& ACondition) {
   auto LFermeture = [] {
@@ -138,18 +142,18 @@ void AttendreEnTraitantEvenementsJusqua(const std::function<bool()>& ACondition)
   };
   if (ACondition() || LFermeture()) return;
   QEventLoop LBoucle;
-  const QMetaObject::Connection LConnexion =
-      QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &LBoucle,
-                       [&] {
-                         bool LQuitter = true;
-                         SansException([&] { LQuitter = ACondition() || LFermeture(); });
-                         if (LQuitter) LBoucle.quit();
-                       });
+  const QMetaObject::Connection LConnexion = QObject::connect(
+      QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &LBoucle, [&] {
+        bool LQuitter = true;
+        SansException([&] { LQuitter = ACondition() || LFermeture(); });
+        if (LQuitter) LBoucle.quit();
+      });
   LBoucle.exec();
   QObject::disconnect(LConnexion);
 }
 
-TGestionnaireErreurApplication SetGestionnaireErreurApplication(TGestionnaireErreurApplication AGestionnaire) {
+TGestionnaireErreurApplication SetGestionnaireErreurApplication(
+    TGestionnaireErreurApplication AGestionnaire) {
   return std::exchange(GestionnaireErreur(), std::move(AGestionnaire));
 }
 
@@ -168,7 +172,9 @@ void GererErreurApplication(const std::exception& AErreur) {
   }
 }
 
-void ExecuterSansException(const std::function<void()>& AAction) { SansException(AAction); }
+void ExecuterSansException(const std::function<void()>& AAction) {
+  SansException(AAction);
+}
 
 void ExecuterBoucleQt(TBoucleMessages& ABoucle) {
   std::unique_ptr<TBoucleQt> LServie;
@@ -209,6 +215,8 @@ bool TApplicationQt::notify(QObject* ADestinataire, QEvent* AEvenement) {
   return LTraite;
 }
 
-void TApplicationCorvaQt::ExecuterTours() { ExecuterBoucleQt(Boucle()); }
+void TApplicationCorvaQt::ExecuterTours() {
+  ExecuterBoucleQt(Boucle());
+}
 
 }  // namespace tessaron

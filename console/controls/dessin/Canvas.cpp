@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QStringList>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -411,9 +410,8 @@ int32_t TCanvas::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
       qsizetype LFin = LDebut;
       while (LFin < s.size() && !s[LFin].isSpace()) ++LFin;
       const QString LMot = s.mid(LDebut, LFin - LDebut);
-      LCoupe += m.horizontalAdvance(LMot) > LLargeur
-                    ? m.elidedText(LMot, Qt::ElideRight, LLargeur)
-                    : LMot;
+      LCoupe += m.horizontalAdvance(LMot) > LLargeur ? m.elidedText(LMot, Qt::ElideRight, LLargeur)
+                                                     : LMot;
       if (LFin < s.size()) LCoupe += s[LFin];
       LDebut = LFin + 1;
     }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QVariant>
 #include <QWidget>
-
 #include <algorithm>
 #include <vector>
 
@@ -24,14 +23,18 @@ namespace {
 // Dynamic properties of a placed widget, and of its container.
 constexpr const char* KProprieteAlign = "tessaronAlign";
 constexpr const char* KProprieteAnchors = "tessaronAnchors";
-constexpr const char* KProprieteRegle = "tessaronRegleAncrage";        // child: its rectangle in
-constexpr const char* KProprieteClientRegle = "tessaronClientRegle";   // that client area
-constexpr const char* KProprietePlace = "tessaronPlace";               // child: as last placed
-constexpr const char* KProprieteClient = "tessaronClient";             // container: last client area
+constexpr const char* KProprieteRegle = "tessaronRegleAncrage";       // child: its rectangle in
+constexpr const char* KProprieteClientRegle = "tessaronClientRegle";  // that client area
+constexpr const char* KProprietePlace = "tessaronPlace";              // child: as last placed
+constexpr const char* KProprieteClient = "tessaronClient";            // container: last client area
 constexpr const char* KProprieteEnAlignement = "tessaronEnAlignement";  // container: placing now
 
-QRect QRectDePlace(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
-TRect TRectDePlace(const QRect& R) { return Bounds(R.x(), R.y(), R.width(), R.height()); }
+QRect QRectDePlace(const TRect& R) {
+  return QRect(R.Left, R.Top, R.Width(), R.Height());
+}
+TRect TRectDePlace(const QRect& R) {
+  return Bounds(R.x(), R.y(), R.width(), R.height());
+}
 
 void Placer(QWidget* AControl, const TRect& ARect) {
   const QRect LRect = QRectDePlace(ARect);
@@ -57,8 +60,9 @@ void MemoriserRegle(QWidget* AControl, const TRect& AClientPrecedent) {
 
 // One axis of an anchored child: its start and length in the new client
 // area from those in the old one.
-void Ancrer(bool AAvant, bool AApres, int32_t AAncienDebut, int32_t AAncienneLongueur, int32_t AAncienPlace,
-            int32_t ANouveauDebut, int32_t ANouvelleLongueur, int32_t& ADebut, int32_t& ALongueur) {
+void Ancrer(bool AAvant, bool AApres, int32_t AAncienDebut, int32_t AAncienneLongueur,
+            int32_t AAncienPlace, int32_t ANouveauDebut, int32_t ANouvelleLongueur, int32_t& ADebut,
+            int32_t& ALongueur) {
   const int32_t LDistanceAvant = AAncienPlace - AAncienDebut;
   const int32_t LDistanceApres = AAncienDebut + AAncienneLongueur - (AAncienPlace + ALongueur);
   if (AAvant && AApres) {
@@ -70,7 +74,8 @@ void Ancrer(bool AAvant, bool AApres, int32_t AAncienDebut, int32_t AAncienneLon
     ADebut = ANouveauDebut + LDistanceAvant;
   } else if (AAncienneLongueur > 0) {
     const int64_t LCentre = int64_t(LDistanceAvant) * 2 + ALongueur;  // twice the centre
-    ADebut = ANouveauDebut + int32_t(LCentre * ANouvelleLongueur / AAncienneLongueur / 2) - ALongueur / 2;
+    ADebut = ANouveauDebut + int32_t(LCentre * ANouvelleLongueur / AAncienneLongueur / 2) -
+             ALongueur / 2;
   }
 }
 
@@ -104,7 +109,8 @@ void AlignerControles(QWidget* AConteneur, const TRect& AClient) {
   if (AConteneur->property(KProprieteEnAlignement).toBool()) return;
   AConteneur->setProperty(KProprieteEnAlignement, true);
   const QVariant LClientPrecedent = AConteneur->property(KProprieteClient);
-  const TRect LAncienClient = LClientPrecedent.isValid() ? TRectDePlace(LClientPrecedent.toRect()) : AClient;
+  const TRect LAncienClient =
+      LClientPrecedent.isValid() ? TRectDePlace(LClientPrecedent.toRect()) : AClient;
 
   std::vector<QWidget*> LEnfants;
   for (QObject* LObjet : AConteneur->children()) {
@@ -124,7 +130,8 @@ void AlignerControles(QWidget* AConteneur, const TRect& AClient) {
     return LListe;
   };
   auto LTrier = [](std::vector<QWidget*>& AListe, auto ACle) {
-    std::stable_sort(AListe.begin(), AListe.end(), [&](QWidget* a, QWidget* b) { return ACle(a) < ACle(b); });
+    std::stable_sort(AListe.begin(), AListe.end(),
+                     [&](QWidget* a, QWidget* b) { return ACle(a) < ACle(b); });
   };
 
   auto LHauts = LDe(alTop);
@@ -151,19 +158,21 @@ void AlignerControles(QWidget* AConteneur, const TRect& AClient) {
     Placer(w, {LReste.Right - w->width(), LReste.Top, LReste.Right, LReste.Bottom});
     LReste.Right -= w->width();
   }
-  for (QWidget* w : LDe(alClient)) Placer(w, {LReste.Left, LReste.Top, std::max(LReste.Left, LReste.Right),
-                                              std::max(LReste.Top, LReste.Bottom)});
+  for (QWidget* w : LDe(alClient))
+    Placer(w, {LReste.Left, LReste.Top, std::max(LReste.Left, LReste.Right),
+               std::max(LReste.Top, LReste.Bottom)});
 
   for (QWidget* w : LDe(alNone)) {
     MemoriserRegle(w, LAncienClient);
     const TAnchors LAnchors = GetAnchors(w);
     const TRect LRegle = TRectDePlace(w->property(KProprieteRegle).toRect());
     const TRect LClientRegle = TRectDePlace(w->property(KProprieteClientRegle).toRect());
-    int32_t LX = LRegle.Left, LLargeur = LRegle.Width(), LY = LRegle.Top, LHauteur = LRegle.Height();
-    Ancrer(LAnchors.Contient(akLeft), LAnchors.Contient(akRight), LClientRegle.Left, LClientRegle.Width(),
-           LRegle.Left, AClient.Left, AClient.Width(), LX, LLargeur);
-    Ancrer(LAnchors.Contient(akTop), LAnchors.Contient(akBottom), LClientRegle.Top, LClientRegle.Height(),
-           LRegle.Top, AClient.Top, AClient.Height(), LY, LHauteur);
+    int32_t LX = LRegle.Left, LLargeur = LRegle.Width(), LY = LRegle.Top,
+            LHauteur = LRegle.Height();
+    Ancrer(LAnchors.Contient(akLeft), LAnchors.Contient(akRight), LClientRegle.Left,
+           LClientRegle.Width(), LRegle.Left, AClient.Left, AClient.Width(), LX, LLargeur);
+    Ancrer(LAnchors.Contient(akTop), LAnchors.Contient(akBottom), LClientRegle.Top,
+           LClientRegle.Height(), LRegle.Top, AClient.Top, AClient.Height(), LY, LHauteur);
     Placer(w, Bounds(LX, LY, LLargeur, LHauteur));
   }
   AConteneur->setProperty(KProprieteClient, QRectDePlace(AClient));
@@ -181,7 +190,8 @@ class TConteneurAligne::TFiltre : public QObject {
       case QEvent::Resize:
       case QEvent::ShowToParent:
       case QEvent::HideToParent:
-        if (AObjet == LSoi || !LSoi->property(KProprieteEnAlignement).toBool()) FConteneur->Realign();
+        if (AObjet == LSoi || !LSoi->property(KProprieteEnAlignement).toBool())
+          FConteneur->Realign();
         break;
       case QEvent::ChildAdded:
         if (AObjet == LSoi) {

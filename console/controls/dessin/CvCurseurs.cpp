@@ -87,16 +87,22 @@ std::string_view SourceRessources(std::string_view ANom) {
   return LRessource ? LRessource->Contenu() : std::string_view{};
 }
 
-void ChargerAuDemarrage() { ChargerCurseursNommes(); }
+void ChargerAuDemarrage() {
+  ChargerCurseursNommes();
+}
 
 }  // namespace
 
 // When the application object is made, as the platform's start-up hook.
 Q_COREAPP_STARTUP_FUNCTION(ChargerAuDemarrage)
 
-const std::array<TCurseurNomme, KNombreCurseursNommes>& CurseursNommes() { return KCurseurs; }
+const std::array<TCurseurNomme, KNombreCurseursNommes>& CurseursNommes() {
+  return KCurseurs;
+}
 
-void ChargerCurseursNommes() { ChargerCurseursNommes(SourceRessources); }
+void ChargerCurseursNommes() {
+  ChargerCurseursNommes(SourceRessources);
+}
 
 void ChargerCurseursNommes(const TSourceCurseurs& ASource) {
   TTableCurseurs& LTable = Table();
@@ -106,8 +112,8 @@ void ChargerCurseursNommes(const TSourceCurseurs& ASource) {
     const std::string_view LOctets = ASource(LCurseur.Nom);
     if (LOctets.empty()) continue;
     QImage LImage;
-    if (!LImage.loadFromData(reinterpret_cast<const uchar*>(LOctets.data()), static_cast<int>(LOctets.size()),
-                             "PNG"))
+    if (!LImage.loadFromData(reinterpret_cast<const uchar*>(LOctets.data()),
+                             static_cast<int>(LOctets.size()), "PNG"))
       continue;
     const QPoint LTache = LireTache(LImage);
     LTable.Curseurs[LCurseur.Numero] = {std::move(LImage), LTache, std::nullopt};
@@ -123,7 +129,8 @@ QCursor CurseurEcran(int32_t ANumero) {
   if (!CurseurEcranDefini(ANumero)) return QCursor(Qt::ArrowCursor);
   TCurseurCharge& LCurseur = Table().Curseurs[ANumero];
   if (!LCurseur.Curseur)
-    LCurseur.Curseur.emplace(QPixmap::fromImage(LCurseur.Image), LCurseur.Tache.x(), LCurseur.Tache.y());
+    LCurseur.Curseur.emplace(QPixmap::fromImage(LCurseur.Image), LCurseur.Tache.x(),
+                             LCurseur.Tache.y());
   return *LCurseur.Curseur;
 }
 

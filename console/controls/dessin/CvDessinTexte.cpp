@@ -9,7 +9,8 @@ namespace {
 // The canvas's background mode set to transparent for the object's life.
 class TFondTransparent {
  public:
-  explicit TFondTransparent(TCanvas& ACanvas) : FCanvas(ACanvas), FAncien(ACanvas.SetBkMode(TRANSPARENT)) {}
+  explicit TFondTransparent(TCanvas& ACanvas)
+      : FCanvas(ACanvas), FAncien(ACanvas.SetBkMode(TRANSPARENT)) {}
   ~TFondTransparent() { FCanvas.SetBkMode(FAncien); }
   TFondTransparent(const TFondTransparent&) = delete;
   TFondTransparent& operator=(const TFondTransparent&) = delete;
@@ -19,7 +20,8 @@ class TFondTransparent {
   int32_t FAncien;
 };
 
-void DessinerEnCouleur(TCanvas& ACanvas, UStringView AText, TRect ARect, uint32_t AFormat, TColor ACouleur) {
+void DessinerEnCouleur(TCanvas& ACanvas, UStringView AText, TRect ARect, uint32_t AFormat,
+                       TColor ACouleur) {
   const TColor LAncienne = ACanvas.Font().Color;
   ACanvas.Font().Color = ACouleur;
   ACanvas.DrawText(AText, ARect, AFormat);
@@ -51,7 +53,8 @@ void DessinerTexteCentre(TCanvas& ACanvas, const TRect& ARect, UStringView AText
   DessinerEnCouleur(ACanvas, AText, LRect, LFormat, clBtnShadow);
 }
 
-void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText, uint32_t AFormat) {
+void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText,
+                           uint32_t AFormat) {
   TFondTransparent LFond(ACanvas);
   TRect LRect = ARect;
   uint32_t LFormat = AFormat;
@@ -63,10 +66,11 @@ void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView ATe
   ACanvas.DrawText(AText, LRect, LFormat | DT_NOPREFIX);
 }
 
-void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,
-                             UStringView AText, int32_t AMargeY) {
-  DessinerTexteDansRect(ACanvas, {ARect.Left + AMargeX, ARect.Top + AMargeY, ARect.Right - AMargeX, ARect.Bottom},
-                        AText, AFormat);
+void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX,
+                             uint32_t AFormat, UStringView AText, int32_t AMargeY) {
+  DessinerTexteDansRect(
+      ACanvas, {ARect.Left + AMargeX, ARect.Top + AMargeY, ARect.Right - AMargeX, ARect.Bottom},
+      AText, AFormat);
 }
 
 void EffacerEtDessinerTexte(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,

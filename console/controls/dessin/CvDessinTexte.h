@@ -21,11 +21,12 @@ void DessinerTexteCentre(TCanvas& ACanvas, const TRect& ARect, UStringView AText
 // The text drawn with AFormat (DT_ flags) on one line unless DT_WORDBREAK,
 // prefixes never interpreted. A centred text wider than the rectangle is
 // drawn 3 pixels inside it, left-aligned unless word-wrapped.
-void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText, uint32_t AFormat);
+void DessinerTexteDansRect(TCanvas& ACanvas, const TRect& ARect, UStringView AText,
+                           uint32_t AFormat);
 // DessinerTexteDansRect in ARect less AMargeX on the left and right and
 // AMargeY at the top.
-void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,
-                             UStringView AText, int32_t AMargeY = 0);
+void DessinerTexteAvecMarges(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX,
+                             uint32_t AFormat, UStringView AText, int32_t AMargeY = 0);
 // Fills ARect with the brush, then DessinerTexteAvecMarges.
 void EffacerEtDessinerTexte(TCanvas& ACanvas, const TRect& ARect, int32_t AMargeX, uint32_t AFormat,
                             UStringView AText, int32_t AMargeY = 0);

@@ -28,7 +28,8 @@ uint16_t ToucheDe(int ACle) {
 }
 
 bool EstControleDialogueActif(QWidget* AControl) {
-  return AControl->isVisible() && AControl->isEnabled() && dynamic_cast<TControleDialogue*>(AControl);
+  return AControl->isVisible() && AControl->isEnabled() &&
+         dynamic_cast<TControleDialogue*>(AControl);
 }
 
 }  // namespace
@@ -60,7 +61,9 @@ TCvForme::~TCvForme() {
   delete FFiltreClavier;
 }
 
-void TCvForme::AfterConstruction() { Construire(); }
+void TCvForme::AfterConstruction() {
+  Construire();
+}
 
 void TCvForme::SetModalResult(TModalResult AModalResult) {
   FModalResult = AModalResult;
@@ -86,7 +89,9 @@ void TCvForme::SetKeyPreview(bool AValeur) {
   }
 }
 
-QWidget* TCvForme::ActiveControl() const { return focusWidget(); }
+QWidget* TCvForme::ActiveControl() const {
+  return focusWidget();
+}
 
 void TCvForme::SetActiveControl(QWidget* AControl) {
   if (AControl) AControl->setFocus(Qt::OtherFocusReason);
@@ -94,14 +99,16 @@ void TCvForme::SetActiveControl(QWidget* AControl) {
 
 bool TCvForme::DialogKey(uint16_t AKey, bool AShift) {
   for (QWidget* LControl : findChildren<QWidget*>())
-    if (EstControleDialogueActif(LControl) && dynamic_cast<TControleDialogue*>(LControl)->DialogKey(AKey, AShift))
+    if (EstControleDialogueActif(LControl) &&
+        dynamic_cast<TControleDialogue*>(LControl)->DialogKey(AKey, AShift))
       return true;
   return false;
 }
 
 bool TCvForme::DialogChar(int AKeySequence) {
   for (QWidget* LControl : findChildren<QWidget*>())
-    if (EstControleDialogueActif(LControl) && dynamic_cast<TControleDialogue*>(LControl)->DialogChar(AKeySequence))
+    if (EstControleDialogueActif(LControl) &&
+        dynamic_cast<TControleDialogue*>(LControl)->DialogChar(AKeySequence))
       return true;
   return false;
 }

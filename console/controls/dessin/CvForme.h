@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QDialog>
-
 #include <functional>
 
 #include "console/controls/dessin/CvControle.h"

@@ -45,7 +45,9 @@ TCvCustomArrondi::TCvCustomArrondi(QWidget* AParent)
   FCouleurBordure->SetCouleurInactive(LMoyen1);
 }
 
-TCvCustomArrondi::~TCvCustomArrondi() { FParent = nullptr; }
+TCvCustomArrondi::~TCvCustomArrondi() {
+  FParent = nullptr;
+}
 
 bool TCvCustomArrondi::EnChargement() const {
   auto* LComposant = dynamic_cast<TComposantConstruit*>(FParent);
@@ -123,10 +125,12 @@ void TCvCustomArrondi::SetCouleurBordure(TCvCouleurActive* ACouleur) {
   Invalider();
 }
 
-void TCvCustomArrondi::InvalidateNC() { Invalider(); }
+void TCvCustomArrondi::InvalidateNC() {
+  Invalider();
+}
 
-void TCvCustomArrondi::CalculerRegion(TRegionArrondi& Aregion, const TRect& ARect, int32_t ARayonCourbure,
-                                      TCoinsArrondis ACoinsArrondis) {
+void TCvCustomArrondi::CalculerRegion(TRegionArrondi& Aregion, const TRect& ARect,
+                                      int32_t ARayonCourbure, TCoinsArrondis ACoinsArrondis) {
   (void)ARayonCourbure;
   (void)ACoinsArrondis;
   Aregion = ARect;
@@ -134,7 +138,8 @@ void TCvCustomArrondi::CalculerRegion(TRegionArrondi& Aregion, const TRect& ARec
 
 void TCvCustomArrondi::FrameRegion(TCanvas* ACanvas, const TRect& ARegion) {
   if (ACanvas == nullptr) return;
-  const int32_t L = int32_t(std::min<uint32_t>(FLargeurBordure, uint32_t(std::max(ARegion.Width(), ARegion.Height()))));
+  const int32_t L = int32_t(
+      std::min<uint32_t>(FLargeurBordure, uint32_t(std::max(ARegion.Width(), ARegion.Height()))));
   const TRect& R = ARegion;
   ACanvas->FillRect({R.Left, R.Top, R.Right, std::min(R.Bottom, R.Top + L)});
   ACanvas->FillRect({R.Left, std::max(R.Top, R.Bottom - L), R.Right, R.Bottom});
@@ -142,15 +147,16 @@ void TCvCustomArrondi::FrameRegion(TCanvas* ACanvas, const TRect& ARegion) {
   ACanvas->FillRect({std::max(R.Left, R.Right - L), R.Top, R.Right, R.Bottom});
 }
 
-void TCvCustomArrondi::AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion,
-                                         const TRect& ARect, bool APaint) {
+void TCvCustomArrondi::AppliquerArrondis(bool APourContour, TCanvas* ACanvas,
+                                         TRegionArrondi& Aregion, const TRect& ARect, bool APaint) {
   (void)APaint;  // one drawing surface here: the canvas given
   if (FParent == nullptr) return;
   TBrush LBrosse;
   if (ACanvas) {
     LBrosse = ACanvas->Brush();
     ACanvas->Brush().Style = bsSolid;
-    ACanvas->Brush().Color = FCouleurBordure ? FCouleurBordure->GetCouleur(FParent->isEnabled()) : 0;
+    ACanvas->Brush().Color =
+        FCouleurBordure ? FCouleurBordure->GetCouleur(FParent->isEnabled()) : 0;
   }
   const bool LBordure = FBordure && FLargeurBordure != 0;
   if (APourContour) {

@@ -50,8 +50,8 @@ struct IArrondissable : public virtual IInterface {
   virtual void SetMAJRegion(bool AValeur) = 0;
   // The region of ARect computed again when needed (as outline: installed as
   // the control's region) and the border framed on ACanvas.
-  virtual void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion, const TRect& ARect,
-                                 bool APaint) = 0;
+  virtual void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion,
+                                 const TRect& ARect, bool APaint) = 0;
   // Repaints the control, frame included.
   virtual void InvalidateNC() = 0;
 };
@@ -93,8 +93,8 @@ class TCvCustomArrondi {
   void SetMAJRegion(bool AValeur) { FMAJregion = AValeur; }
 
   void InvalidateNC();
-  void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion, const TRect& ARect,
-                         bool APaint);
+  void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion,
+                         const TRect& ARect, bool APaint);
   // The region of ARect: the rectangle itself, whatever the radius and corners.
   static void CalculerRegion(TRegionArrondi& Aregion, const TRect& ARect, int32_t ARayonCourbure,
                              TCoinsArrondis ACoinsArrondis);
@@ -125,11 +125,15 @@ class TArrondissableParDelegation : public virtual IArrondissable {
   explicit TArrondissableParDelegation(QWidget* AControl) : FArrondi(AControl) {}
 
   int32_t GetRayonCourbure() override { return FArrondi.RayonCourbure(); }
-  void SetRayonCourbure(int32_t ARayonCourbure) override { FArrondi.SetRayonCourbure(ARayonCourbure); }
+  void SetRayonCourbure(int32_t ARayonCourbure) override {
+    FArrondi.SetRayonCourbure(ARayonCourbure);
+  }
   bool GetParentRayonCourbure() override { return FArrondi.ParentRayonCourbure(); }
   void SetParentRayonCourbure(bool AValeur) override { FArrondi.SetParentRayonCourbure(AValeur); }
   TCoinsArrondis GetCoinsArrondis() override { return FArrondi.CoinsArrondis(); }
-  void SetCoinsArrondis(TCoinsArrondis ACoinsArrondis) override { FArrondi.SetCoinsArrondis(ACoinsArrondis); }
+  void SetCoinsArrondis(TCoinsArrondis ACoinsArrondis) override {
+    FArrondi.SetCoinsArrondis(ACoinsArrondis);
+  }
   bool GetParentCoinsArrondis() override { return FArrondi.ParentCoinsArrondis(); }
   void SetParentCoinsArrondis(bool AValeur) override { FArrondi.SetParentCoinsArrondis(AValeur); }
   bool GetBordure() override { return FArrondi.Bordure(); }
@@ -137,11 +141,13 @@ class TArrondissableParDelegation : public virtual IArrondissable {
   uint32_t GetLargeurBordure() override { return FArrondi.LargeurBordure(); }
   void SetLargeurBordure(uint32_t AValeur) override { FArrondi.SetLargeurBordure(AValeur); }
   TCvCouleurActive* GetCouleurBordure() override { return FArrondi.CouleurBordure(); }
-  void SetCouleurBordure(TCvCouleurActive* ACouleur) override { FArrondi.SetCouleurBordure(ACouleur); }
+  void SetCouleurBordure(TCvCouleurActive* ACouleur) override {
+    FArrondi.SetCouleurBordure(ACouleur);
+  }
   bool GetMAJRegion() override { return FArrondi.MAJRegion(); }
   void SetMAJRegion(bool AValeur) override { FArrondi.SetMAJRegion(AValeur); }
-  void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion, const TRect& ARect,
-                         bool APaint) override {
+  void AppliquerArrondis(bool APourContour, TCanvas* ACanvas, TRegionArrondi& Aregion,
+                         const TRect& ARect, bool APaint) override {
     FArrondi.AppliquerArrondis(APourContour, ACanvas, Aregion, ARect, APaint);
   }
   void InvalidateNC() override { FArrondi.InvalidateNC(); }

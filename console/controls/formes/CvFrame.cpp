@@ -4,7 +4,8 @@
 
 namespace tessaron {
 
-TCvCustomFrame::TCvCustomFrame(QWidget* AOwner) : QWidget(nullptr), TConteneurAligne(this), FOwner(AOwner) {
+TCvCustomFrame::TCvCustomFrame(QWidget* AOwner)
+    : QWidget(nullptr), TConteneurAligne(this), FOwner(AOwner) {
   if (AOwner) {
     // Bound to the frame: gone with it when a parent freed it first.
     QObject::connect(AOwner, &QObject::destroyed, this, [this] {
@@ -13,7 +14,9 @@ TCvCustomFrame::TCvCustomFrame(QWidget* AOwner) : QWidget(nullptr), TConteneurAl
   }
 }
 
-TCvCustomFrame::~TCvCustomFrame() { MarquerDestruction(); }
+TCvCustomFrame::~TCvCustomFrame() {
+  MarquerDestruction();
+}
 
 void TCvCustomFrame::AfterConstruction() {
   if (!Construire()) resize(320, 240);

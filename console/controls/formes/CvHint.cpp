@@ -8,7 +8,6 @@
 #include <QRegion>
 #include <QScreen>
 #include <QThread>
-
 #include <algorithm>
 
 #include "console/controls/dessin/ConversionQt.h"
@@ -17,7 +16,9 @@ namespace tessaron {
 
 namespace {
 
-QRect QRectBulle(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
+QRect QRectBulle(const TRect& R) {
+  return QRect(R.Left, R.Top, R.Width(), R.Height());
+}
 
 }  // namespace
 
@@ -26,7 +27,8 @@ class TCvHint::TFiltre : public QObject {
  public:
   explicit TFiltre(TCvHint* AHint) : FHint(AHint) {}
   bool eventFilter(QObject*, QEvent* AEvenement) override {
-    if (FHint->isVisible() && FHint->IsHintMsg(*AEvenement) && FHint->ShouldHideHint()) FHint->ReleaseHandle();
+    if (FHint->isVisible() && FHint->IsHintMsg(*AEvenement) && FHint->ShouldHideHint())
+      FHint->ReleaseHandle();
     return false;
   }
 
@@ -75,12 +77,15 @@ void TCvHint::ActivateHint(const TRect& ARect, UStringView AHint) {
   update();
 }
 
-void TCvHint::ActivateHintData(const TRect& ARect, UStringView AHint, std::unique_ptr<TCvHintData> AData) {
+void TCvHint::ActivateHintData(const TRect& ARect, UStringView AHint,
+                               std::unique_ptr<TCvHintData> AData) {
   ActivateHint(ARect, AHint);
   if (AData) FProprietes = AData->Proprietes;
 }
 
-void TCvHint::ReleaseHandle() { hide(); }
+void TCvHint::ReleaseHandle() {
+  hide();
+}
 
 void TCvHint::hideEvent(QHideEvent* AEvenement) {
   FFiltre.reset();
@@ -110,7 +115,9 @@ bool TCvHint::IsHintMsg(const QEvent& AEvent) const {
   }
 }
 
-bool TCvHint::ShouldHideHint() const { return QThread::currentThread() == qApp->thread(); }
+bool TCvHint::ShouldHideHint() const {
+  return QThread::currentThread() == qApp->thread();
+}
 
 void TCvHint::paintEvent(QPaintEvent*) {
   TCanvas LCanvas(this);
@@ -178,12 +185,14 @@ TRect TCvHintBulle::CalcHintRect(int32_t, UStringView AHint, TCvHintData*) {
   return LRect;
 }
 
-void TCvHintBulle::ActivateHintData(const TRect& ARect, UStringView AHint, std::unique_ptr<TCvHintData> AData) {
+void TCvHintBulle::ActivateHintData(const TRect& ARect, UStringView AHint,
+                                    std::unique_ptr<TCvHintData> AData) {
   TRect LRect = ARect;
   if (AData && AData->HintControl) {
     QWidget* LControle = AData->HintControl;
     const QPoint LOrigine = LControle->mapToGlobal(QPoint(0, 0));
-    const TRect LClient = Bounds(LOrigine.x(), LOrigine.y(), LControle->width(), LControle->height());
+    const TRect LClient =
+        Bounds(LOrigine.x(), LOrigine.y(), LControle->width(), LControle->height());
     QScreen* LEcran = QGuiApplication::screenAt(QPoint(LRect.Left, LRect.Top));
     if (LEcran == nullptr) LEcran = QGuiApplication::primaryScreen();
     const QRect G = LEcran ? LEcran->geometry() : QRect(0, 0, 1 << 20, 1 << 20);
@@ -221,8 +230,9 @@ void TCvHintBulle::ConstruireRegion() {
   const TRect& A = LArrondi;
   QRegion LRegion(QRect(A.Left + r, A.Top, std::max(0, A.Width() - d), A.Height() - 1));
   LRegion += QRegion(QRect(A.Left, A.Top + r, A.Width() - 1, std::max(0, A.Height() - d)));
-  for (const QPoint& LCoin : {QPoint(A.Left, A.Top), QPoint(A.Right - 1 - d, A.Top), QPoint(A.Left, A.Bottom - 1 - d),
-                              QPoint(A.Right - 1 - d, A.Bottom - 1 - d)})
+  for (const QPoint& LCoin :
+       {QPoint(A.Left, A.Top), QPoint(A.Right - 1 - d, A.Top), QPoint(A.Left, A.Bottom - 1 - d),
+        QPoint(A.Right - 1 - d, A.Bottom - 1 - d)})
     LRegion += QRegion(QRect(LCoin, QSize(d, d)), QRegion::Ellipse);
   LRegion += QRegion(LTriangle);
   setMask(LRegion);
@@ -251,8 +261,9 @@ void TCvHintBulle::paintEvent(QPaintEvent*) {
   // (each pixel of the region whose neighbour is out of it).
   const QRegion LRegion = mask();
   LCanvas.Brush().Color = Color();
-  for (const QRect& R : LRegion.translated(0, 0) & LRegion.translated(1, 0) & LRegion.translated(-1, 0) &
-                            LRegion.translated(0, 1) & LRegion.translated(0, -1))
+  for (const QRect& R : LRegion.translated(0, 0) & LRegion.translated(1, 0) &
+                            LRegion.translated(-1, 0) & LRegion.translated(0, 1) &
+                            LRegion.translated(0, -1))
     LCanvas.FillRect(Bounds(R.x(), R.y(), R.width(), R.height()));
   LCanvas.Font() = Font();
   LCanvas.Brush().Style = bsClear;

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 #include "console/controls/dessin/Canvas.h"
@@ -40,7 +39,8 @@ class TCvHint : public QWidget {
   // Shows AHint in ARect (screen coordinates), not activated.
   virtual void ActivateHint(const TRect& ARect, UStringView AHint);
   // ActivateHint, then keeps AData's properties and frees AData.
-  virtual void ActivateHintData(const TRect& ARect, UStringView AHint, std::unique_ptr<TCvHintData> AData);
+  virtual void ActivateHintData(const TRect& ARect, UStringView AHint,
+                                std::unique_ptr<TCvHintData> AData);
   // Hides the hint.
   void ReleaseHandle();
   // Whether AEvent closes the hint (see the source for the list).
@@ -101,7 +101,8 @@ class TCvHintBulle : public TCvHintSansAnimation {
   TRect CalcHintRect(int32_t AMaxWidth, UStringView AHint, TCvHintData* AData) override;
   // Placed against AData's control, then shown; the region is rebuilt at the
   // next paint.
-  void ActivateHintData(const TRect& ARect, UStringView AHint, std::unique_ptr<TCvHintData> AData) override;
+  void ActivateHintData(const TRect& ARect, UStringView AHint,
+                        std::unique_ptr<TCvHintData> AData) override;
 
   int32_t Coin() const { return FCoin; }
   int32_t R() const { return FR; }

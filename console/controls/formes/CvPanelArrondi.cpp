@@ -27,7 +27,9 @@ TCvCustomPanelArrondi::TCvCustomPanelArrondi(QWidget* AParent)
   SetMAJRegion(true);
 }
 
-TCvCustomPanelArrondi::~TCvCustomPanelArrondi() { MarquerDestruction(); }
+TCvCustomPanelArrondi::~TCvCustomPanelArrondi() {
+  MarquerDestruction();
+}
 
 void TCvCustomPanelArrondi::SetCaption(UStringView ACaption) {
   FCaption = UString(ACaption);

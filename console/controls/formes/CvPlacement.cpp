@@ -16,17 +16,24 @@ QPointer<QWidget>& FormePrincipaleEnregistree() {
   return forme;
 }
 
-TRect VersRect(const QRect& ARect) { return Bounds(ARect.x(), ARect.y(), ARect.width(), ARect.height()); }
+TRect VersRect(const QRect& ARect) {
+  return Bounds(ARect.x(), ARect.y(), ARect.width(), ARect.height());
+}
 
 }  // namespace
 
-void DefinirFormePrincipale(QWidget* AForme) { FormePrincipaleEnregistree() = AForme; }
+void DefinirFormePrincipale(QWidget* AForme) {
+  FormePrincipaleEnregistree() = AForme;
+}
 
-QWidget* FormePrincipale() { return FormePrincipaleEnregistree().data(); }
+QWidget* FormePrincipale() {
+  return FormePrincipaleEnregistree().data();
+}
 
 void SauverPlacement(QWidget*, const std::vector<UString>&, const UString&) {}
 
-bool RestaurerPlacement(QWidget* AForme, int32_t APosition, const std::vector<UString>&, const UString&) {
+bool RestaurerPlacement(QWidget* AForme, int32_t APosition, const std::vector<UString>&,
+                        const UString&) {
   if (AForme == nullptr || APosition == 0) return false;
   QScreen* ecran = QGuiApplication::primaryScreen();
   if (ecran == nullptr) return false;
@@ -39,7 +46,8 @@ bool RestaurerPlacement(QWidget* AForme, int32_t APosition, const std::vector<US
     QWidget* fenetre = parent->window();
     if (fenetre != AForme) proprietaire = VersRect(fenetre->frameGeometry());
   }
-  if (const auto p = CalculerPlacement(APosition, VersRect(AForme->frameGeometry()), ecrans, principale, proprietaire))
+  if (const auto p = CalculerPlacement(APosition, VersRect(AForme->frameGeometry()), ecrans,
+                                       principale, proprietaire))
     AForme->move(p->X, p->Y);
   return false;
 }

@@ -13,11 +13,10 @@ namespace tessaron {
 TCvSkinFormArrondie::TCvSkinFormArrondie(QWidget* AOwner)
     : TCvCustomFormArrondie(AOwner), TSkinnableDelegue(this) {
   // The title is active while the application is and this form has focus.
-  connect(qApp, &QGuiApplication::applicationStateChanged, this,
-          [this](Qt::ApplicationState AEtat) {
-            SuivreActivation(AEtat == Qt::ApplicationActive &&
-                             QApplication::activeWindow() == this);
-          });
+  connect(
+      qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState AEtat) {
+        SuivreActivation(AEtat == Qt::ApplicationActive && QApplication::activeWindow() == this);
+      });
 }
 
 void TCvSkinFormArrondie::SuivreActivation(bool AActive) {

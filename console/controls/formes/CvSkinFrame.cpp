@@ -6,7 +6,10 @@
 namespace tessaron {
 
 TCvSkinFrame::TCvSkinFrame(QWidget* AOwner, TCvbsSkinData* ASkinData)
-    : TCvFrame(AOwner), TSkinnableParDelegation(this), FSkinDataCreation(ASkinData), FColor(clBtnFace) {
+    : TCvFrame(AOwner),
+      TSkinnableParDelegation(this),
+      FSkinDataCreation(ASkinData),
+      FColor(clBtnFace) {
   SetOnInitialiseSkinData([this](TCvbsSkinData* ASkin) { InitSkinData(ASkin); });
 }
 

@@ -7,7 +7,8 @@ namespace tessaron {
 
 TCvSkinPanelArrondi::TCvSkinPanelArrondi(QWidget* AParent)
     : TCvCustomPanelArrondi(AParent), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
 TCvSkinPanelArrondi::~TCvSkinPanelArrondi() = default;
@@ -27,6 +28,8 @@ bool TCvSkinPanelArrondi::ChercherInterface(const TGUID& AGuid, void** ASortie) 
   return TCvCustomPanelArrondi::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinPanelArrondi::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinPanelArrondi::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 }  // namespace tessaron

@@ -7,14 +7,16 @@ namespace tessaron {
 
 TCvTransmetteurActivation::TCvTransmetteurActivation(QWidget* AParent) : FParent(AParent) {}
 
-TCvTransmetteurActivation::~TCvTransmetteurActivation() { FParent = nullptr; }
+TCvTransmetteurActivation::~TCvTransmetteurActivation() {
+  FParent = nullptr;
+}
 
 IPtr<ITransmetteurActivable> TransmetteurDe(QWidget* AControl) {
   return Supports<ITransmetteurActivable>(dynamic_cast<IInterface*>(AControl));
 }
 
-void TCvTransmetteurActivation::TransmettreActivation(QWidget* AControl, bool AActivation,
-                                                      const std::vector<QWidget*>& AControlsAIgnorer) {
+void TCvTransmetteurActivation::TransmettreActivation(
+    QWidget* AControl, bool AActivation, const std::vector<QWidget*>& AControlsAIgnorer) {
   if (AControl == nullptr) return;
   // A copy: a control reacting to its new state may add or remove children.
   const QObjectList LEnfants = AControl->children();
@@ -22,7 +24,9 @@ void TCvTransmetteurActivation::TransmettreActivation(QWidget* AControl, bool AA
     auto* LEnfant = qobject_cast<QWidget*>(LObjet);
     // Windows of their own (dialogs, pop-ups) are not part of the content.
     if (LEnfant == nullptr || LEnfant->isWindow()) continue;
-    if (std::find(AControlsAIgnorer.begin(), AControlsAIgnorer.end(), LEnfant) != AControlsAIgnorer.end()) continue;
+    if (std::find(AControlsAIgnorer.begin(), AControlsAIgnorer.end(), LEnfant) !=
+        AControlsAIgnorer.end())
+      continue;
     LEnfant->setEnabled(AActivation);
     if (!TransmetteurDe(LEnfant)) TransmettreActivation(LEnfant, AActivation);
   }

@@ -15,10 +15,14 @@ namespace {
 
 TActionDefilement ActionListe(int AAction) {
   switch (AAction) {
-    case QAbstractSlider::SliderSingleStepSub: return sbLigneAvant;
-    case QAbstractSlider::SliderSingleStepAdd: return sbLigneApres;
-    case QAbstractSlider::SliderPageStepSub: return sbPageAvant;
-    default: return sbPageApres;
+    case QAbstractSlider::SliderSingleStepSub:
+      return sbLigneAvant;
+    case QAbstractSlider::SliderSingleStepAdd:
+      return sbLigneApres;
+    case QAbstractSlider::SliderPageStepSub:
+      return sbPageAvant;
+    default:
+      return sbPageApres;
   }
 }
 
@@ -36,9 +40,12 @@ TCvAscenseurListe::TCvAscenseurListe(TCvSkinListe& AListe, bool AVerticale, QWid
     : QWidget(AParent), FListe(AListe), FVerticale(AVerticale) {
   FAscenseur = new TCvbsSkinScrollBar(AVerticale ? Qt::Vertical : Qt::Horizontal, this);
   FAscenseur->setFocusPolicy(Qt::NoFocus);
-  FAscenseur->setObjectName(AVerticale ? QStringLiteral("vscrollbar") : QStringLiteral("hscrollbar"));
-  QObject::connect(FAscenseur, &QAbstractSlider::actionTriggered, this, [this](int a) { Action(a); });
-  QObject::connect(FAscenseur, &QAbstractSlider::sliderPressed, this, [this] { FSourisEnfoncee = true; });
+  FAscenseur->setObjectName(AVerticale ? QStringLiteral("vscrollbar")
+                                       : QStringLiteral("hscrollbar"));
+  QObject::connect(FAscenseur, &QAbstractSlider::actionTriggered, this,
+                   [this](int a) { Action(a); });
+  QObject::connect(FAscenseur, &QAbstractSlider::sliderPressed, this,
+                   [this] { FSourisEnfoncee = true; });
   QObject::connect(FAscenseur, &QAbstractSlider::sliderReleased, this, [this] {
     FSourisEnfoncee = false;
     Synchroniser();
@@ -47,7 +54,9 @@ TCvAscenseurListe::TCvAscenseurListe(TCvSkinListe& AListe, bool AVerticale, QWid
 
 TCvAscenseurListe::~TCvAscenseurListe() = default;
 
-void TCvAscenseurListe::resizeEvent(QResizeEvent*) { Disposer(); }
+void TCvAscenseurListe::resizeEvent(QResizeEvent*) {
+  Disposer();
+}
 
 void TCvAscenseurListe::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -75,7 +84,8 @@ void TCvAscenseurListe::Action(int AAction) {
     Pouce(FAscenseur->sliderPosition());
     return;
   }
-  if (AAction == QAbstractSlider::SliderToMinimum || AAction == QAbstractSlider::SliderToMaximum) return;
+  if (AAction == QAbstractSlider::SliderToMinimum || AAction == QAbstractSlider::SliderToMaximum)
+    return;
   const TActionDefilement a = ActionListe(AAction);
   const bool LVersLaFin = a == sbLigneApres || a == sbPageApres;
   const std::optional<int32_t> p = PositionInterne(e, e.Position);
@@ -93,8 +103,10 @@ void TCvAscenseurListe::Pouce(int APosition) {
   }
   const int32_t i = FVerticale ? LigneSousPouce(l, APosition) : ColonneSousPouce(l, APosition);
   if (l.OnBeforeScroll) l.OnBeforeScroll(l);
-  if (FVerticale) l.DeplacerTopLeft(l.TopLeft().X, i);
-  else l.DeplacerTopLeft(i, l.TopLeft().Y);
+  if (FVerticale)
+    l.DeplacerTopLeft(l.TopLeft().X, i);
+  else
+    l.DeplacerTopLeft(i, l.TopLeft().Y);
 }
 
 // --- Horizontal bar ---
@@ -112,7 +124,8 @@ TCvAscenseurHListe::TCvAscenseurHListe(TCvSkinListe& AListe, QWidget* AParent)
 }
 
 bool TCvAscenseurHListe::Utile() const {
-  return FAscenseur->isVisibleTo(this) || FExtraction->isVisibleTo(this) || FSelection->isVisibleTo(this);
+  return FAscenseur->isVisibleTo(this) || FExtraction->isVisibleTo(this) ||
+         FSelection->isVisibleTo(this);
 }
 
 void TCvAscenseurHListe::Disposer() {
@@ -127,18 +140,19 @@ void TCvAscenseurHListe::Disposer() {
   };
   Poser(FSelection, d.Selection);
   Poser(FExtraction, d.Extraction);
-  for (size_t i = 0; i < FSupplementaires.size(); ++i) Poser(FSupplementaires[i], d.Supplementaires[i]);
+  for (size_t i = 0; i < FSupplementaires.size(); ++i)
+    Poser(FSupplementaires[i], d.Supplementaires[i]);
   Poser(FAscenseur, d.Ascenseur);
 }
 
 // --- Vertical bar ---
 
 namespace {
-const char16_t* const KImagesBoutons[] = {u"ClefPourListe",     u"CrayonPourListe", u"PlusPourListe",
-                                          u"PoubellePourListe", u"DeployerPourListe", u"BtnListeVide",
-                                          u"CopierPourListe"};
-const char16_t* const KImagesNiveaux[] = {u"CumulLight", u"CumulClair", u"CumulMoyen", u"CumulFonce",
-                                          u"CumulSombre"};
+const char16_t* const KImagesBoutons[] = {
+    u"ClefPourListe",     u"CrayonPourListe", u"PlusPourListe",  u"PoubellePourListe",
+    u"DeployerPourListe", u"BtnListeVide",    u"CopierPourListe"};
+const char16_t* const KImagesNiveaux[] = {u"CumulLight", u"CumulClair", u"CumulMoyen",
+                                          u"CumulFonce", u"CumulSombre"};
 }  // namespace
 
 TCvAscenseurVListe::TCvAscenseurVListe(TCvSkinListe& AListe, QWidget* AParent)
@@ -174,7 +188,9 @@ void TCvAscenseurVListe::SetBouton(TBoutonListe AGenre, bool AAvec) {
   if (!b) {
     b = CreerBouton(KImagesBoutons[AGenre]);
     switch (AGenre) {
-      case blCrayon: b->SetGroupIndex(1); break;
+      case blCrayon:
+        b->SetGroupIndex(1);
+        break;
       case blDeploiement:
         b->SetGroupIndex(2);
         b->SetAllowAllUp(true);
@@ -189,7 +205,8 @@ void TCvAscenseurVListe::SetBouton(TBoutonListe AGenre, bool AAvec) {
         b->SetHint(u"Copier la liste");
         b->SetFont(PoliceGrasNoire(8));
         break;
-      default: break;
+      default:
+        break;
     }
     b->OnClick = [this, AGenre](QObject*) { FListe.ClicBouton(AGenre); };
   }
@@ -255,7 +272,8 @@ void TCvAscenseurVListe::Disposer() {
   Poser(FBoutons[blCopier], d.Copier);
   Poser(FSansCumul, d.SansCumul);
   for (size_t i = 0; i < FNiveaux.size(); ++i) Poser(FNiveaux[i], d.Niveaux[i]);
-  for (size_t i = 0; i < FSupplementaires.size(); ++i) Poser(FSupplementaires[i], d.Supplementaires[i]);
+  for (size_t i = 0; i < FSupplementaires.size(); ++i)
+    Poser(FSupplementaires[i], d.Supplementaires[i]);
   Poser(FAscenseur, d.Ascenseur);
 }
 

@@ -67,7 +67,15 @@ class TCvAscenseurHListe : public TCvAscenseurListe {
 };
 
 // The vertical bar's buttons, created on demand.
-enum TBoutonListe : uint8_t { blCle, blCrayon, blPlus, blPoubelle, blDeploiement, blStat, blCopier };
+enum TBoutonListe : uint8_t {
+  blCle,
+  blCrayon,
+  blPlus,
+  blPoubelle,
+  blDeploiement,
+  blStat,
+  blCopier
+};
 
 class TCvAscenseurVListe : public TCvAscenseurListe {
  public:

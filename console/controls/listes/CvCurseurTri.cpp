@@ -67,7 +67,9 @@ void TCurseurTri::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     const int h = height();
-    const QPoint t[3] = {{0, h / 2 - 3}, {KLargeurImageDefaut - 1, h / 2 - 3}, {(KLargeurImageDefaut - 1) / 2, h / 2 + 2}};
+    const QPoint t[3] = {{0, h / 2 - 3},
+                         {KLargeurImageDefaut - 1, h / 2 - 3},
+                         {(KLargeurImageDefaut - 1) / 2, h / 2 + 2}};
     p.drawPolygon(t, 3);
     return;
   }

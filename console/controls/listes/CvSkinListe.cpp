@@ -2,8 +2,8 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -67,10 +67,14 @@ TMouseButton BoutonDeLaSouris(Qt::MouseButton b) {
 uint16_t CodeTouche(int ACle) {
   switch (ACle) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: return VK_RETURN;
-    case Qt::Key_Escape: return VK_ESCAPE;
-    case Qt::Key_Space: return VK_SPACE;
-    default: return uint16_t(ACle & 0xFFFF);
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    default:
+      return uint16_t(ACle & 0xFFFF);
   }
 }
 
@@ -121,7 +125,9 @@ class TListeInterne : public TKiVStringList {
 
 // --- TInfosLibelle ---
 
-UString TInfosLibelle::Caption() const { return DepuisQString(FLabel->text()); }
+UString TInfosLibelle::Caption() const {
+  return DepuisQString(FLabel->text());
+}
 
 void TInfosLibelle::SetCaption(const UString& AValeur) {
   FLabel->setText(VersQString(AValeur));
@@ -129,13 +135,17 @@ void TInfosLibelle::SetCaption(const UString& AValeur) {
   FListeMere.BarreHorizontale().Disposer();
 }
 
-int32_t TInfosLibelle::Width() const { return FLabel->width(); }
+int32_t TInfosLibelle::Width() const {
+  return FLabel->width();
+}
 
 void TInfosLibelle::SetWidth(int32_t AValeur) {
   if (!FAutosize) Retailler(AValeur);
 }
 
-bool TInfosLibelle::Visible() const { return FLabel->isVisibleTo(FLabel->parentWidget()); }
+bool TInfosLibelle::Visible() const {
+  return FLabel->isVisibleTo(FLabel->parentWidget());
+}
 
 void TInfosLibelle::SetVisible(bool AValeur) {
   FLabel->setVisible(AValeur);
@@ -154,7 +164,8 @@ void TInfosLibelle::Retailler(int32_t ALargeur) {
 
 // --- TInfosZoneLibre ---
 
-TInfosZoneLibre::TInfosZoneLibre(TCvSkinListe& AListe, QWidget* AParent) : FListeMere(AListe), FFont(PoliceZone()) {
+TInfosZoneLibre::TInfosZoneLibre(TCvSkinListe& AListe, QWidget* AParent)
+    : FListeMere(AListe), FFont(PoliceZone()) {
   FPanneau = new QWidget(AParent);
   FPanneau->hide();
   FLabel = new QLabel(FPanneau);
@@ -211,7 +222,8 @@ TRestaurationVisibilite::~TRestaurationVisibilite() {
 // --- TCvSkinListe ---
 
 TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
   SetParentRayonCourbure(false);
   SetParentCoinsArrondis(false);
   SetRayonCourbure(8);
@@ -246,11 +258,12 @@ TCvSkinListe::TCvSkinListe(QWidget* AParent) : TCvPanelArrondi(AParent), FCvSkin
   SetAvecBouton(blCopier, true);
   LierEvenements();
   FGlisser = std::make_unique<TGlisserDeposer>(this);
-  for (QWidget* w : {static_cast<QWidget*>(FListe), static_cast<QWidget*>(FBarreV), static_cast<QWidget*>(FBarreH),
-                     FBarreTri, FZoneLibre->Panneau()})
+  for (QWidget* w : {static_cast<QWidget*>(FListe), static_cast<QWidget*>(FBarreV),
+                     static_cast<QWidget*>(FBarreH), FBarreTri, FZoneLibre->Panneau()})
     RerouterGlisser(w);
   AppliquerCouleurs(JeuCouleursOlive());
-  resize(FListe->ColCount() * FListe->DefaultColWidth(), FListe->RowCount() * FListe->DefaultRowHeight());
+  resize(FListe->ColCount() * FListe->DefaultColWidth(),
+         FListe->RowCount() * FListe->DefaultRowHeight());
   Disposer();
 }
 
@@ -382,7 +395,9 @@ void TCvSkinListe::LierEvenements() {
     if (OnMouseEnter) OnMouseEnter(this);
   };
   l.SurCreation = [this](TKiVListeModele&) { return SurCreation && SurCreation(this); };
-  l.SurParseur = [this](TKiVListeModele&, const UString& t) { return SurParseur ? SurParseur(this, t) : -1; };
+  l.SurParseur = [this](TKiVListeModele&, const UString& t) {
+    return SurParseur ? SurParseur(this, t) : -1;
+  };
   l.SurAccederAuPremier = Requete(&TCvSkinListe::SurAccederAuPremier, false);
   l.SurAvancer = Requete(&TCvSkinListe::SurAvancer, false);
   l.SurRequeteCreation = Requete(&TCvSkinListe::SurRequeteCreation, true);
@@ -452,7 +467,8 @@ void TCvSkinListe::Disposer() {
   Poser(FBarreTri, d.BarreTri);
   Poser(FBarreV, d.BarreVerticale);
   Poser(FBarreH, d.BarreHorizontale);
-  FListe->setGeometry(d.Liste.Left, d.Liste.Top, std::max(d.Liste.Width(), 0), std::max(d.Liste.Height(), 0));
+  FListe->setGeometry(d.Liste.Left, d.Liste.Top, std::max(d.Liste.Width(), 0),
+                      std::max(d.Liste.Height(), 0));
   SetCoinsArrondis(d.CoinArrondi ? TCoinsArrondis{akBasDroit} : TCoinsArrondis{});
   FBarreV->Disposer();
   FBarreH->Disposer();
@@ -491,12 +507,16 @@ QWidget* TCvSkinListe::SourceGlisser(QWidget* ASource) {
 
 void TCvSkinListe::RerouterGlisser(QWidget* AControle) {
   auto g = std::make_unique<TGlisserDeposer>(AControle);
-  auto Point = [this](QWidget* ASender, int32_t AX, int32_t AY) { return ASender->mapTo(this, QPoint(AX, AY)); };
-  g->SetOnDragOver([this, Point](QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY, TDragState AEtat,
-                                 bool& AAccepte) {
+  auto Point = [this](QWidget* ASender, int32_t AX, int32_t AY) {
+    return ASender->mapTo(this, QPoint(AX, AY));
+  };
+  g->SetOnDragOver([this, Point](QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY,
+                                 TDragState AEtat, bool& AAccepte) {
     const QPoint p = Point(ASender, AX, AY);
-    if (const TDragOverEvent& e = FGlisser->OnDragOver()) e(this, SourceGlisser(ASource), p.x(), p.y(), AEtat, AAccepte);
-    else AAccepte = false;
+    if (const TDragOverEvent& e = FGlisser->OnDragOver())
+      e(this, SourceGlisser(ASource), p.x(), p.y(), AEtat, AAccepte);
+    else
+      AAccepte = false;
   });
   g->OnDragDrop = [this, Point](QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY) {
     const QPoint p = Point(ASender, AX, AY);
@@ -558,14 +578,20 @@ bool TCvSkinListe::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return TCvPanelArrondi::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinListe::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinListe::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
-TColor TCvSkinListe::CouleurTexteCreationSkin() const { return FListe->CouleurTexteCreation(); }
+TColor TCvSkinListe::CouleurTexteCreationSkin() const {
+  return FListe->CouleurTexteCreation();
+}
 
 const TBitmap* TCvSkinListe::ImageListe(UStringView ANom) {
-  TCvbsSkinData* LSkin = FCvSkinInformations.IsInitialized() ? FCvSkinInformations.GetCvSkinData() : nullptr;
+  TCvbsSkinData* LSkin =
+      FCvSkinInformations.IsInitialized() ? FCvSkinInformations.GetCvSkinData() : nullptr;
   if (LSkin) {
-    if (!LSkin->GetImage(ANom)) LSkin->AjouterImage(ChargerGraphique<TBitmap>(ANom), ANom, nullptr, true);
+    if (!LSkin->GetImage(ANom))
+      LSkin->AjouterImage(ChargerGraphique<TBitmap>(ANom), ANom, nullptr, true);
     return LSkin->GetImage(ANom);
   }
   for (const auto& [n, b] : FImagesOlive)
@@ -641,22 +667,32 @@ void TCvSkinListe::ClicBouton(TBoutonListe AGenre) {
     if (e) e(this);
   };
   switch (AGenre) {
-    case blCle: Lancer(OnBoutonCleClick); break;
+    case blCle:
+      Lancer(OnBoutonCleClick);
+      break;
     case blCrayon:
       if (SaisieDynamiqueEnCours(false)) return;
       Lancer(OnBoutonCrayonClick);
       if (TCvFlatBoutonImage* b = FBarreV->Bouton(blCrayon)) b->SetEnfonce(false);
       break;
-    case blPlus: Lancer(OnBoutonPlusClick); break;
-    case blPoubelle: Lancer(OnBoutonPoubelleClick); break;
+    case blPlus:
+      Lancer(OnBoutonPlusClick);
+      break;
+    case blPoubelle:
+      Lancer(OnBoutonPoubelleClick);
+      break;
     case blDeploiement:
       if (OnBoutonDeploiementClick) {
         SaisieDynamiqueEnCours(false);
         OnBoutonDeploiementClick(this);
       }
       break;
-    case blStat: Lancer(OnBoutonStatClick); break;
-    case blCopier: CopierLaListe(); break;
+    case blStat:
+      Lancer(OnBoutonStatClick);
+      break;
+    case blCopier:
+      CopierLaListe();
+      break;
   }
 }
 
@@ -670,7 +706,8 @@ void TCvSkinListe::ClicNiveau(int32_t ATag) {
 void TCvSkinListe::SetNombreTris(int32_t AValeur) {
   if (FTris->SetNombreTris(AValeur)) {
     for (TypeTris t : {1, 2}) {
-      if (t <= NombreTris() && !FCurseurs[t - 1]) FCurseurs[t - 1] = new TCurseurTri(*this, t, FBarreTri);
+      if (t <= NombreTris() && !FCurseurs[t - 1])
+        FCurseurs[t - 1] = new TCurseurTri(*this, t, FBarreTri);
       if (FCurseurs[t - 1]) FCurseurs[t - 1]->setVisible(t <= NombreTris());
     }
     FBarreTri->setVisible(NombreTris() > 0);
@@ -704,7 +741,8 @@ TCurseurTri* TCvSkinListe::Curseur(int32_t ANumero) const {
 
 int32_t TCvSkinListe::XLogique(int32_t AX) const {
   const TGeometrieListe g = FListe->CalculerGeometrie();
-  const int32_t LDefile = int32_t(FListe->Largeurs().Etendue(FListe->FixedCols(), FListe->TopLeft().X, g.LigneV));
+  const int32_t LDefile =
+      int32_t(FListe->Largeurs().Etendue(FListe->FixedCols(), FListe->TopLeft().X, g.LigneV));
   return AX >= g.LimiteFixeX ? AX + LDefile : AX;
 }
 
@@ -712,7 +750,8 @@ int32_t TCvSkinListe::XColonne(const UString& ANom) const {
   const int32_t x = FListe->PositionColonne(ANom);
   if (x < 0) return -1;
   const TGeometrieListe g = FListe->CalculerGeometrie();
-  const int32_t LDefile = int32_t(FListe->Largeurs().Etendue(FListe->FixedCols(), FListe->TopLeft().X, g.LigneV));
+  const int32_t LDefile =
+      int32_t(FListe->Largeurs().Etendue(FListe->FixedCols(), FListe->TopLeft().X, g.LigneV));
   return x >= g.LimiteFixeX ? x - LDefile : x;
 }
 
@@ -739,9 +778,8 @@ void TCvSkinListe::ReconstruireMenuTri() {
   FMenuTri = new TCvSkinPopupMenu(FBarreTri);
   for (TypeTris t : {1, 2}) {
     const UString l = GetLibelleParNumTri(t);
-    FMenuTri->Items().Ajouter(l.empty() ? UString(u"Trier") : l, [this, t](TMenuItem&) {
-      FTris->ChoisirColonne(t, FColonneCliquee);
-    });
+    FMenuTri->Items().Ajouter(l.empty() ? UString(u"Trier") : l,
+                              [this, t](TMenuItem&) { FTris->ChoisirColonne(t, FColonneCliquee); });
   }
 }
 
@@ -766,13 +804,16 @@ int32_t TCvSkinListe::GetLargeurColIdealeParNum(int32_t ANumero) const {
   return width() + FListe->GetLargeurColParNum(ANumero) - GetLargeurTotale();
 }
 
-TRect TCvSkinListe::RectangleZoneLibre() const { return RectangleZoneLibreListe(*FListe); }
+TRect TCvSkinListe::RectangleZoneLibre() const {
+  return RectangleZoneLibreListe(*FListe);
+}
 
 void TCvSkinListe::AfficherInfos() {
   TKiVStringList& l = *FListe;
   if (FLibelleExtraction->Visible() && FLibelleExtraction->Automatique())
     FLibelleExtraction->SetCaption(U(std::to_string(l.RowCount() - l.FixedRows())));
-  if (FLibelleSelection->Visible() && FLibelleSelection->Automatique() && !l.KiVOptions().Contient(SansSelection))
+  if (FLibelleSelection->Visible() && FLibelleSelection->Automatique() &&
+      !l.KiVOptions().Contient(SansSelection))
     FLibelleSelection->SetCaption(U(std::to_string(l.NombreLignesSelectionnees())));
 }
 
@@ -798,8 +839,10 @@ void TCvSkinListe::SuivreHint(int32_t AX, int32_t AY, const QPoint& AEcran) {
   int32_t LSup = 0;
   if (SurAccederHint) FHintCellule = SurAccederHint(this, p, n, LNom, LSup);
   const bool LAutorise = SurAutoriserHint && SurAutoriserHint(this, n, LNom);
-  if (!LAutorise && !HintNecessaire(FListe->GetLargeurColParNom(LNom),
-                                    TCvRetaillageObjet::LargeurTexteSelonPolice(FListe->Font(), FHintCellule), LSup)) {
+  if (!LAutorise &&
+      !HintNecessaire(FListe->GetLargeurColParNom(LNom),
+                      TCvRetaillageObjet::LargeurTexteSelonPolice(FListe->Font(), FHintCellule),
+                      LSup)) {
     OublierHint();
     return;
   }
@@ -828,152 +871,305 @@ bool TCvSkinListe::eventFilter(QObject* AObjet, QEvent* e) {
     if (LTouche == 0) return true;
   } else if (e->type() == QEvent::MouseButtonPress && FZoneLibre &&
              (AObjet == FZoneLibre->Panneau() || AObjet == FZoneLibre->Label())) {
-    if (IPtr<IControleDynamiqueSaisie> s = ControleDynamiqueInstalle()) s->EnregistrerFinSaisie(true);
+    if (IPtr<IControleDynamiqueSaisie> s = ControleDynamiqueInstalle())
+      s->EnregistrerFinSaisie(true);
   }
   return TCvPanelArrondi::eventFilter(AObjet, e);
 }
 
 // --- The inner list's properties and operations ---
 
-TBorderStyle TCvSkinListe::BorderStyle() const { return FListe->BorderStyle(); }
-void TCvSkinListe::SetBorderStyle(TBorderStyle AValeur) { FListe->SetBorderStyle(AValeur); }
-int32_t TCvSkinListe::ColCount() const { return FListe->ColCount(); }
+TBorderStyle TCvSkinListe::BorderStyle() const {
+  return FListe->BorderStyle();
+}
+void TCvSkinListe::SetBorderStyle(TBorderStyle AValeur) {
+  FListe->SetBorderStyle(AValeur);
+}
+int32_t TCvSkinListe::ColCount() const {
+  return FListe->ColCount();
+}
 void TCvSkinListe::SetColCount(int32_t AValeur) {
   FListe->SetColCount(AValeur);
   Disposer();
 }
-TColor TCvSkinListe::CreateColor() const { return FListe->CreateColor(); }
-void TCvSkinListe::SetCreateColor(TColor AValeur) { FListe->SetCreateColor(AValeur); }
+TColor TCvSkinListe::CreateColor() const {
+  return FListe->CreateColor();
+}
+void TCvSkinListe::SetCreateColor(TColor AValeur) {
+  FListe->SetCreateColor(AValeur);
+}
 void TCvSkinListe::SetCursor(int32_t AValeur) {
   FCurseur = AValeur;
   FListe->viewport()->setCursor(CurseurEcran(AValeur));
 }
-int32_t TCvSkinListe::HintCursor() const { return FListe->HintCursor; }
-void TCvSkinListe::SetHintCursor(int32_t AValeur) { FListe->HintCursor = AValeur; }
-int32_t TCvSkinListe::NormalCursor() const { return FListe->NormalCursor; }
-void TCvSkinListe::SetNormalCursor(int32_t AValeur) { FListe->NormalCursor = AValeur; }
-int32_t TCvSkinListe::DefaultMinColWidth() const { return FListe->DefaultMinColWidth(); }
-void TCvSkinListe::SetDefaultMinColWidth(int32_t AValeur) { FListe->SetDefaultMinColWidth(AValeur); }
-int32_t TCvSkinListe::DefaultColWidth() const { return FListe->DefaultColWidth(); }
-void TCvSkinListe::SetDefaultColWidth(int32_t AValeur) { FListe->SetDefaultColWidth(AValeur); }
-bool TCvSkinListe::DefaulTKiVDrawing() const { return FListe->DefaulTKiVDrawing(); }
-void TCvSkinListe::SetDefaulTKiVDrawing(bool AValeur) { FListe->SetDefaulTKiVDrawing(AValeur); }
-int32_t TCvSkinListe::DefaultRowHeight() const { return FListe->DefaultRowHeight(); }
-void TCvSkinListe::SetDefaultRowHeight(int32_t AValeur) { FListe->SetDefaultRowHeight(AValeur); }
+int32_t TCvSkinListe::HintCursor() const {
+  return FListe->HintCursor;
+}
+void TCvSkinListe::SetHintCursor(int32_t AValeur) {
+  FListe->HintCursor = AValeur;
+}
+int32_t TCvSkinListe::NormalCursor() const {
+  return FListe->NormalCursor;
+}
+void TCvSkinListe::SetNormalCursor(int32_t AValeur) {
+  FListe->NormalCursor = AValeur;
+}
+int32_t TCvSkinListe::DefaultMinColWidth() const {
+  return FListe->DefaultMinColWidth();
+}
+void TCvSkinListe::SetDefaultMinColWidth(int32_t AValeur) {
+  FListe->SetDefaultMinColWidth(AValeur);
+}
+int32_t TCvSkinListe::DefaultColWidth() const {
+  return FListe->DefaultColWidth();
+}
+void TCvSkinListe::SetDefaultColWidth(int32_t AValeur) {
+  FListe->SetDefaultColWidth(AValeur);
+}
+bool TCvSkinListe::DefaulTKiVDrawing() const {
+  return FListe->DefaulTKiVDrawing();
+}
+void TCvSkinListe::SetDefaulTKiVDrawing(bool AValeur) {
+  FListe->SetDefaulTKiVDrawing(AValeur);
+}
+int32_t TCvSkinListe::DefaultRowHeight() const {
+  return FListe->DefaultRowHeight();
+}
+void TCvSkinListe::SetDefaultRowHeight(int32_t AValeur) {
+  FListe->SetDefaultRowHeight(AValeur);
+}
 // The inner list's drag manager is the first of the parts'.
-int32_t TCvSkinListe::DragCursor() const { return FGlisseursParties.front()->DragCursor(); }
+int32_t TCvSkinListe::DragCursor() const {
+  return FGlisseursParties.front()->DragCursor();
+}
 void TCvSkinListe::SetDragCursor(int32_t AValeur) {
   FGlisser->SetDragCursor(AValeur);
   FGlisseursParties.front()->SetDragCursor(AValeur);
 }
-TDragMode TCvSkinListe::DragMode() const { return FGlisseursParties.front()->DragMode(); }
-void TCvSkinListe::SetDragMode(TDragMode AValeur) { FGlisseursParties.front()->SetDragMode(AValeur); }
-bool TCvSkinListe::Editable() const { return FListe->Editable(); }
-void TCvSkinListe::SetEditable(bool AValeur) { FListe->SetEditable(AValeur); }
-TKiVOptions TCvSkinListe::KiVOptions() const { return FListe->KiVOptions(); }
-void TCvSkinListe::SetKiVOptions(TKiVOptions AValeur) { FListe->SetKiVOptions(AValeur); }
-bool TCvSkinListe::Enabled() const { return FListe->isEnabled(); }
-void TCvSkinListe::SetEnabled(bool AValeur) { FListe->setEnabled(AValeur); }
-TColor TCvSkinListe::FixedColor() const { return FListe->FixedColor(); }
-void TCvSkinListe::SetFixedColor(TColor AValeur) { FListe->SetFixedColor(AValeur); }
-int32_t TCvSkinListe::FixedCols() const { return FListe->FixedCols(); }
-void TCvSkinListe::SetFixedCols(int32_t AValeur) { FListe->SetFixedCols(AValeur); }
-int32_t TCvSkinListe::FixedRows() const { return FListe->FixedRows(); }
-void TCvSkinListe::SetFixedRows(int32_t AValeur) { FListe->SetFixedRows(AValeur); }
-int32_t TCvSkinListe::ListLineWidth() const { return FListe->ListLineWidth(); }
-void TCvSkinListe::SetListLineWidth(int32_t AValeur) { FListe->SetListLineWidth(AValeur); }
-TListOptions TCvSkinListe::Options() const { return FListe->Options(); }
-void TCvSkinListe::SetOptions(TListOptions AValeur) { FListe->SetOptions(AValeur); }
-int32_t TCvSkinListe::RightFixedCols() const { return FListe->RightFixedCols(); }
-void TCvSkinListe::SetRightFixedCols(int32_t AValeur) { FListe->SetRightFixedCols(AValeur); }
-int32_t TCvSkinListe::RowCount() const { return FListe->RowCount(); }
-void TCvSkinListe::SetRowCount(int32_t AValeur) { FListe->SetRowCount(AValeur); }
-int32_t TCvSkinListe::RowHeights(int32_t ARow) const { return FListe->RowHeight(ARow); }
-void TCvSkinListe::SetRowHeights(int32_t ARow, int32_t AValeur) { FListe->SetRowHeight(ARow, AValeur); }
-int32_t TCvSkinListe::ColWidths(int32_t ACol) const { return FListe->ColWidth(ACol); }
-bool TCvSkinListe::ShowKiVHint() const { return FListe->ShowKiVHint; }
-void TCvSkinListe::SetShowKiVHint(bool AValeur) { FListe->ShowKiVHint = AValeur; }
-bool TCvSkinListe::ShowKivLigne() const { return FListe->ShowKivLigne; }
-void TCvSkinListe::SetShowKivLigne(bool AValeur) { FListe->ShowKivLigne = AValeur; }
-UString TCvSkinListe::LibelleCreationCourt() const { return FListe->LibelleCreationCourt(); }
+TDragMode TCvSkinListe::DragMode() const {
+  return FGlisseursParties.front()->DragMode();
+}
+void TCvSkinListe::SetDragMode(TDragMode AValeur) {
+  FGlisseursParties.front()->SetDragMode(AValeur);
+}
+bool TCvSkinListe::Editable() const {
+  return FListe->Editable();
+}
+void TCvSkinListe::SetEditable(bool AValeur) {
+  FListe->SetEditable(AValeur);
+}
+TKiVOptions TCvSkinListe::KiVOptions() const {
+  return FListe->KiVOptions();
+}
+void TCvSkinListe::SetKiVOptions(TKiVOptions AValeur) {
+  FListe->SetKiVOptions(AValeur);
+}
+bool TCvSkinListe::Enabled() const {
+  return FListe->isEnabled();
+}
+void TCvSkinListe::SetEnabled(bool AValeur) {
+  FListe->setEnabled(AValeur);
+}
+TColor TCvSkinListe::FixedColor() const {
+  return FListe->FixedColor();
+}
+void TCvSkinListe::SetFixedColor(TColor AValeur) {
+  FListe->SetFixedColor(AValeur);
+}
+int32_t TCvSkinListe::FixedCols() const {
+  return FListe->FixedCols();
+}
+void TCvSkinListe::SetFixedCols(int32_t AValeur) {
+  FListe->SetFixedCols(AValeur);
+}
+int32_t TCvSkinListe::FixedRows() const {
+  return FListe->FixedRows();
+}
+void TCvSkinListe::SetFixedRows(int32_t AValeur) {
+  FListe->SetFixedRows(AValeur);
+}
+int32_t TCvSkinListe::ListLineWidth() const {
+  return FListe->ListLineWidth();
+}
+void TCvSkinListe::SetListLineWidth(int32_t AValeur) {
+  FListe->SetListLineWidth(AValeur);
+}
+TListOptions TCvSkinListe::Options() const {
+  return FListe->Options();
+}
+void TCvSkinListe::SetOptions(TListOptions AValeur) {
+  FListe->SetOptions(AValeur);
+}
+int32_t TCvSkinListe::RightFixedCols() const {
+  return FListe->RightFixedCols();
+}
+void TCvSkinListe::SetRightFixedCols(int32_t AValeur) {
+  FListe->SetRightFixedCols(AValeur);
+}
+int32_t TCvSkinListe::RowCount() const {
+  return FListe->RowCount();
+}
+void TCvSkinListe::SetRowCount(int32_t AValeur) {
+  FListe->SetRowCount(AValeur);
+}
+int32_t TCvSkinListe::RowHeights(int32_t ARow) const {
+  return FListe->RowHeight(ARow);
+}
+void TCvSkinListe::SetRowHeights(int32_t ARow, int32_t AValeur) {
+  FListe->SetRowHeight(ARow, AValeur);
+}
+int32_t TCvSkinListe::ColWidths(int32_t ACol) const {
+  return FListe->ColWidth(ACol);
+}
+bool TCvSkinListe::ShowKiVHint() const {
+  return FListe->ShowKiVHint;
+}
+void TCvSkinListe::SetShowKiVHint(bool AValeur) {
+  FListe->ShowKiVHint = AValeur;
+}
+bool TCvSkinListe::ShowKivLigne() const {
+  return FListe->ShowKivLigne;
+}
+void TCvSkinListe::SetShowKivLigne(bool AValeur) {
+  FListe->ShowKivLigne = AValeur;
+}
+UString TCvSkinListe::LibelleCreationCourt() const {
+  return FListe->LibelleCreationCourt();
+}
 void TCvSkinListe::SetLibelleCreationCourt(const UString& AValeur) {
   FListe->SetLibellesCreation(AValeur, FListe->LibelleCreationLong());
 }
-UString TCvSkinListe::LibelleCreationLong() const { return FListe->LibelleCreationLong(); }
+UString TCvSkinListe::LibelleCreationLong() const {
+  return FListe->LibelleCreationLong();
+}
 void TCvSkinListe::SetLibelleCreationLong(const UString& AValeur) {
   FListe->SetLibellesCreation(FListe->LibelleCreationCourt(), AValeur);
 }
-int32_t TCvSkinListe::TopRow() const { return FListe->TopLeft().Y; }
-void TCvSkinListe::SetTopRow(int32_t AValeur) { FListe->DeplacerTopLeft(FListe->TopLeft().X, AValeur); }
+int32_t TCvSkinListe::TopRow() const {
+  return FListe->TopLeft().Y;
+}
+void TCvSkinListe::SetTopRow(int32_t AValeur) {
+  FListe->DeplacerTopLeft(FListe->TopLeft().X, AValeur);
+}
 
 int32_t TCvSkinListe::GetNumColParRangAffiche(int32_t ARangAffiche) const {
   return FListe->GetNumColParRangAffiche(ARangAffiche);
 }
-int32_t TCvSkinListe::GetNumColParRang(int32_t ARang) const { return FListe->GetNumColParRang(ARang); }
-int32_t TCvSkinListe::GetNumColParNom(const UString& ANom) const { return FListe->GetNumColParNom(ANom); }
-int32_t TCvSkinListe::GetRangColParNum(int32_t ANumero) const { return FListe->GetRangColParNum(ANumero); }
-int32_t TCvSkinListe::GetLargeurColParNum(int32_t ANumero) const { return FListe->GetLargeurColParNum(ANumero); }
+int32_t TCvSkinListe::GetNumColParRang(int32_t ARang) const {
+  return FListe->GetNumColParRang(ARang);
+}
+int32_t TCvSkinListe::GetNumColParNom(const UString& ANom) const {
+  return FListe->GetNumColParNom(ANom);
+}
+int32_t TCvSkinListe::GetRangColParNum(int32_t ANumero) const {
+  return FListe->GetRangColParNum(ANumero);
+}
+int32_t TCvSkinListe::GetLargeurColParNum(int32_t ANumero) const {
+  return FListe->GetLargeurColParNum(ANumero);
+}
 void TCvSkinListe::SetLargeurColParNum(int32_t ANumero, int32_t AValeur) {
   FListe->SetLargeurColParNum(ANumero, AValeur);
   Disposer();
 }
-int32_t TCvSkinListe::GetLargeurColParNom(const UString& ANom) const { return FListe->GetLargeurColParNom(ANom); }
-UString TCvSkinListe::GetNomColParNum(int32_t ANumero) const { return FListe->GetNomColParNum(ANumero); }
+int32_t TCvSkinListe::GetLargeurColParNom(const UString& ANom) const {
+  return FListe->GetLargeurColParNom(ANom);
+}
+UString TCvSkinListe::GetNomColParNum(int32_t ANumero) const {
+  return FListe->GetNomColParNum(ANumero);
+}
 UString TCvSkinListe::GetNomColParRangAffiche(int32_t ARangAffiche) const {
   return FListe->GetNomColParRangAffiche(ARangAffiche);
 }
-bool TCvSkinListe::GetColVisibleParNum(int32_t ANumero) const { return FListe->GetColVisibleParNum(ANumero); }
+bool TCvSkinListe::GetColVisibleParNum(int32_t ANumero) const {
+  return FListe->GetColVisibleParNum(ANumero);
+}
 void TCvSkinListe::SetColVisibleParNom(const UString& ANom, bool AValeur) {
   FListe->SetColVisibleParNom(ANom, AValeur);
 }
-int32_t TCvSkinListe::GetLigneSelectionnee(int32_t AIndice) const { return FListe->GetLigneSelectionnee(AIndice); }
-TypeEnsembleCardinal TCvSkinListe::GetSelection() const { return FListe->Selection(); }
-TCanvas* TCvSkinListe::CanevasDessin() const { return FListe->CanevasDessin(); }
-void TCvSkinListe::AjouterLigneSelectionnee(int32_t ALigne) { FListe->AjouterLigneSelectionnee(ALigne); }
-int32_t TCvSkinListe::NombreLignesSelectionnees() const { return FListe->NombreLignesSelectionnees(); }
-void TCvSkinListe::MontrerSelection() { FListe->MontrerSelection(); }
+int32_t TCvSkinListe::GetLigneSelectionnee(int32_t AIndice) const {
+  return FListe->GetLigneSelectionnee(AIndice);
+}
+TypeEnsembleCardinal TCvSkinListe::GetSelection() const {
+  return FListe->Selection();
+}
+TCanvas* TCvSkinListe::CanevasDessin() const {
+  return FListe->CanevasDessin();
+}
+void TCvSkinListe::AjouterLigneSelectionnee(int32_t ALigne) {
+  FListe->AjouterLigneSelectionnee(ALigne);
+}
+int32_t TCvSkinListe::NombreLignesSelectionnees() const {
+  return FListe->NombreLignesSelectionnees();
+}
+void TCvSkinListe::MontrerSelection() {
+  FListe->MontrerSelection();
+}
 void TCvSkinListe::DefinirNombreLignes(int32_t ANombre, int32_t AMode, int32_t APremiere) {
   FListe->DefinirNombreLignes(ANombre, AMode, APremiere);
 }
-void TCvSkinListe::ViderSelection() { FListe->ViderSelection(); }
+void TCvSkinListe::ViderSelection() {
+  FListe->ViderSelection();
+}
 int32_t TCvSkinListe::AjouterColonne(std::unique_ptr<TInfoColonne> AInfoColonne) {
   return FListe->AjouterColonne(std::move(AInfoColonne));
 }
 int32_t TCvSkinListe::AjouterColonneObj(const UString& ANom, int32_t ALargeur,
                                         const UString& ADefaultHintCelluleTitre,
-                                        TKiVEditCellProcObj AProcedureEdition, TKiVDrawCellProcObj AProcedureDrawCell,
+                                        TKiVEditCellProcObj AProcedureEdition,
+                                        TKiVDrawCellProcObj AProcedureDrawCell,
                                         TKiVDrawCellProcObj AProcedureDrawCellCreation,
                                         TKiVDrawCellProcObj AProcedureDrawCellTitre) {
-  const int32_t n = FListe->AjouterColonneObj(ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
-                                              std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
-                                              std::move(AProcedureDrawCellTitre));
+  const int32_t n = FListe->AjouterColonneObj(
+      ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
+      std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
+      std::move(AProcedureDrawCellTitre));
   Disposer();
   return n;
 }
 int32_t TCvSkinListe::AjouterColonneProc(const UString& ANom, int32_t ALargeur,
-                                         const UString& ADefaultHintCelluleTitre, TKiVEditCellProc AProcedureEdition,
+                                         const UString& ADefaultHintCelluleTitre,
+                                         TKiVEditCellProc AProcedureEdition,
                                          TKiVDrawCellProc AProcedureDrawCell,
                                          TKiVDrawCellProc AProcedureDrawCellCreation,
                                          TKiVDrawCellProc AProcedureDrawCellTitre) {
-  const int32_t n = FListe->AjouterColonneProc(ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
-                                               std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
-                                               std::move(AProcedureDrawCellTitre));
+  const int32_t n = FListe->AjouterColonneProc(
+      ANom, ALargeur, ADefaultHintCelluleTitre, std::move(AProcedureEdition),
+      std::move(AProcedureDrawCell), std::move(AProcedureDrawCellCreation),
+      std::move(AProcedureDrawCellTitre));
   Disposer();
   return n;
 }
-UString TCvSkinListe::NomColonneEnX(int32_t AX) const { return FListe->NomColonneEnX(AX); }
-int32_t TCvSkinListe::PositionColonne(const UString& ANom) const { return FListe->PositionColonne(ANom); }
-TRect TCvSkinListe::RectangleCellule(int32_t ACol, int32_t ARow) const { return FListe->RectangleCellule(ACol, ARow); }
+UString TCvSkinListe::NomColonneEnX(int32_t AX) const {
+  return FListe->NomColonneEnX(AX);
+}
+int32_t TCvSkinListe::PositionColonne(const UString& ANom) const {
+  return FListe->PositionColonne(ANom);
+}
+TRect TCvSkinListe::RectangleCellule(int32_t ACol, int32_t ARow) const {
+  return FListe->RectangleCellule(ACol, ARow);
+}
 TListCoord TCvSkinListe::CelluleSousSouris(int32_t AX, int32_t AY) const {
   return FListe->CelluleSousSouris(AX, AY);
 }
-TColor TCvSkinListe::CouleurSelection() const { return FListe->CouleurSelection(); }
-TOptionsWrapper* TCvSkinListe::OptionsAffichage() const { return FListe->OptionsAffichage(); }
-void TCvSkinListe::SetOptionsAffichage(TOptionsWrapper* AValeur) { FListe->SetOptionsAffichage(AValeur); }
+TColor TCvSkinListe::CouleurSelection() const {
+  return FListe->CouleurSelection();
+}
+TOptionsWrapper* TCvSkinListe::OptionsAffichage() const {
+  return FListe->OptionsAffichage();
+}
+void TCvSkinListe::SetOptionsAffichage(TOptionsWrapper* AValeur) {
+  FListe->SetOptionsAffichage(AValeur);
+}
 
-TKiVContinuerEditionProc& TCvSkinListe::SurContinuerEdition() const { return FListe->SurContinuerEdition; }
-TKiVTerminerEditionProc& TCvSkinListe::SurTerminerEdition() const { return FListe->SurTerminerEdition; }
-TKiVTerminerCreationProc& TCvSkinListe::SurTerminerCreation() const { return FListe->SurTerminerCreation; }
+TKiVContinuerEditionProc& TCvSkinListe::SurContinuerEdition() const {
+  return FListe->SurContinuerEdition;
+}
+TKiVTerminerEditionProc& TCvSkinListe::SurTerminerEdition() const {
+  return FListe->SurTerminerEdition;
+}
+TKiVTerminerCreationProc& TCvSkinListe::SurTerminerCreation() const {
+  return FListe->SurTerminerCreation;
+}
 
 // --- Copy ---
 

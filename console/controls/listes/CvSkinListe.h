@@ -107,26 +107,32 @@ class TRestaurationVisibilite : public TObjetInterfacable, public virtual IResta
   bool FVisible;
 };
 
-using TSkinHintEvent = std::function<UString(QObject* Sender, int32_t AColonne, int32_t ALigne, UString& ANomCol,
-                                             int32_t& ALargeurSup)>;
-using TAutoriserHintEvent = std::function<bool(QObject* Sender, int32_t ANumLigne, const UString& ANomCol)>;
+using TSkinHintEvent = std::function<UString(QObject* Sender, int32_t AColonne, int32_t ALigne,
+                                             UString& ANomCol, int32_t& ALargeurSup)>;
+using TAutoriserHintEvent =
+    std::function<bool(QObject* Sender, int32_t ANumLigne, const UString& ANomCol)>;
 using TTrisEvent = std::function<void(QObject* Sender, TypeTrisChanges ATris)>;
 // The inner list's events as the skinned list relays them (Sender the skinned list).
-using TSkinMouseMoveEvent = std::function<void(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+using TSkinMouseMoveEvent =
+    std::function<void(QObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
 // Key := 0 swallows the key.
 using TSkinKeyDownEvent = std::function<void(QObject* Sender, uint16_t& Key, TShiftState Shift)>;
-using TSkinDrawCellEvent =
-    std::function<void(QObject* Sender, int32_t Col, int32_t Row, TRect& Rect, TListKiVDrawState State)>;
+using TSkinDrawCellEvent = std::function<void(QObject* Sender, int32_t Col, int32_t Row,
+                                              TRect& Rect, TListKiVDrawState State)>;
 using TSkinMovedEvent = std::function<void(QObject* Sender, int32_t FromIndex, int32_t ToIndex)>;
-using TSkinSelectCellEvent = std::function<void(QObject* Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
-using TSkinTopLeftEvent = std::function<void(QObject* Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
+using TSkinSelectCellEvent =
+    std::function<void(QObject* Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
+using TSkinTopLeftEvent =
+    std::function<void(QObject* Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
 using TSkinChaineEvent = std::function<UString(QObject* Sender, int32_t ACol, int32_t ARow)>;
 using TSkinSizeEvent = std::function<void(QObject* Sender, int32_t Numero)>;
 using TSkinRequeteEvent = std::function<bool(QObject* Sender, TListCoord Cellule)>;
 using TSkinCreationEvent = std::function<bool(QObject* Sender)>;
 using TSkinParseurEvent = std::function<int32_t(QObject* Sender, const UString& Chaine)>;
 
-class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public IListeSkinneeProprietaire {
+class TCvSkinListe : public TCvPanelArrondi,
+                     public virtual ISkinnable,
+                     public IListeSkinneeProprietaire {
  public:
   // Bottom-right corner at radius 8, both bars, the copy button alone,
   // no levels, no sort cursor, colours of the set "Olive".
@@ -221,13 +227,18 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   void ViderSelection();
   int32_t AjouterColonne(std::unique_ptr<TInfoColonne> AInfoColonne);
   // These two also lay the horizontal bar out again.
-  int32_t AjouterColonneObj(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
-                            TKiVEditCellProcObj AProcedureEdition, TKiVDrawCellProcObj AProcedureDrawCell,
+  int32_t AjouterColonneObj(const UString& ANom, int32_t ALargeur,
+                            const UString& ADefaultHintCelluleTitre,
+                            TKiVEditCellProcObj AProcedureEdition,
+                            TKiVDrawCellProcObj AProcedureDrawCell,
                             TKiVDrawCellProcObj AProcedureDrawCellCreation,
                             TKiVDrawCellProcObj AProcedureDrawCellTitre);
-  int32_t AjouterColonneProc(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
-                             TKiVEditCellProc AProcedureEdition, TKiVDrawCellProc AProcedureDrawCell,
-                             TKiVDrawCellProc AProcedureDrawCellCreation, TKiVDrawCellProc AProcedureDrawCellTitre);
+  int32_t AjouterColonneProc(const UString& ANom, int32_t ALargeur,
+                             const UString& ADefaultHintCelluleTitre,
+                             TKiVEditCellProc AProcedureEdition,
+                             TKiVDrawCellProc AProcedureDrawCell,
+                             TKiVDrawCellProc AProcedureDrawCellCreation,
+                             TKiVDrawCellProc AProcedureDrawCellTitre);
   UString NomColonneEnX(int32_t AX) const;
   int32_t PositionColonne(const UString& ANom) const;
   TRect RectangleCellule(int32_t ACol, int32_t ARow) const;
@@ -242,7 +253,9 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   // drawn in "Olive": none keeps pointing into a skin that may go.
   void SetCvSkinData(TCvbsSkinData* ASkinData) override;
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override {
+    return FCvSkinInformations.GetOnInitialiseSkinData();
+  }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
     FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
   }
@@ -360,7 +373,8 @@ class TCvSkinListe : public TCvPanelArrondi, public virtual ISkinnable, public I
   // -1 when unassigned.
   TSkinParseurEvent SurParseur;
   // True when unassigned.
-  TSkinRequeteEvent SurRequeteCreation, SurRequeteModification, SurRequeteSuppression, SurRequeteSelection;
+  TSkinRequeteEvent SurRequeteCreation, SurRequeteModification, SurRequeteSuppression,
+      SurRequeteSelection;
   // The edition events keep the inner list as Sender and its own rules when
   // unassigned: they are the inner list's.
   TKiVContinuerEditionProc& SurContinuerEdition() const;

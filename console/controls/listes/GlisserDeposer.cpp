@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
-
 #include <cstring>
 #include <map>
 
@@ -29,7 +28,9 @@ uint64_t GNumeroSuivant = 1;
 
 constexpr char KProprieteNumero[] = "tessaron_glisser";
 
-TPoint PointDe(const QPointF& APoint) { return {int32_t(APoint.x()), int32_t(APoint.y())}; }
+TPoint PointDe(const QPointF& APoint) {
+  return {int32_t(APoint.x()), int32_t(APoint.y())};
+}
 
 }  // namespace
 
@@ -83,7 +84,8 @@ class TGlisserDeposer::TVeille : public QObject {
       case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(AEvenement);
         if (FArme && (e->buttons() & Qt::LeftButton) &&
-            (e->position().toPoint() - FDepart).manhattanLength() >= QApplication::startDragDistance()) {
+            (e->position().toPoint() - FDepart).manhattanLength() >=
+                QApplication::startDragDistance()) {
           FArme = false;
           FGestionnaire.BeginDrag();
           return true;
@@ -119,7 +121,9 @@ TGlisserDeposer::~TGlisserDeposer() {
   }
 }
 
-QWidget* TGlisserDeposer::Controle() const { return FVeille->FControle.data(); }
+QWidget* TGlisserDeposer::Controle() const {
+  return FVeille->FControle.data();
+}
 
 TGlisserDeposer* TGlisserDeposer::De(const QWidget* AControle) {
   if (AControle == nullptr) return nullptr;

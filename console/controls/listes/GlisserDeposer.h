@@ -24,13 +24,15 @@ enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 
 // The target ASender asked whether it accepts ASource at (AX, AY) in its
 // coordinates; AAccept is true when the handler is called.
-using TDragOverEvent =
-    std::function<void(QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY, TDragState AState, bool& AAccept)>;
+using TDragOverEvent = std::function<void(QWidget* ASender, QWidget* ASource, int32_t AX,
+                                          int32_t AY, TDragState AState, bool& AAccept)>;
 // ASource dropped on ASender at (AX, AY).
-using TDragDropEvent = std::function<void(QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY)>;
+using TDragDropEvent =
+    std::function<void(QWidget* ASender, QWidget* ASource, int32_t AX, int32_t AY)>;
 // The drag of ASender ended over ATarget (nil: not taken) at (AX, AY) in the
 // target's coordinates.
-using TEndDragEvent = std::function<void(QWidget* ASender, QWidget* ATarget, int32_t AX, int32_t AY)>;
+using TEndDragEvent =
+    std::function<void(QWidget* ASender, QWidget* ATarget, int32_t AX, int32_t AY)>;
 
 // The platform's drag cursor number (CvCurseurs.h's numbering).
 inline constexpr int32_t crDrag = -12;

@@ -29,7 +29,9 @@ uint8_t GEtatFinSaisie = 0;
 TypeGestionSaisieEnCours GGestion;
 TypeTestSaisieActive GTestSaisieActive;
 
-bool TestSaisieActiveParDefaut() { return GGestion.Controle && GGestion.Controle->EstActif(); }
+bool TestSaisieActiveParDefaut() {
+  return GGestion.Controle && GGestion.Controle->EstActif();
+}
 
 // Left press; presses, releases and double clicks of the right and middle
 // buttons; left double click. Not the left release.
@@ -46,7 +48,8 @@ bool EstClicSurveille(const QEvent* AEvent) {
 bool TFiltreSouris::eventFilter(QObject* AObjet, QEvent* AEvent) {
   if (!AEvent->spontaneous() || !EstClicSurveille(AEvent) || !AObjet->isWidgetType()) return false;
   if (!GGestion.Controle) return false;
-  if (EstCibleAutorisee(static_cast<QWidget*>(AObjet), GGestion.Controle->GetHandle())) return false;
+  if (EstCibleAutorisee(static_cast<QWidget*>(AObjet), GGestion.Controle->GetHandle()))
+    return false;
   SaisieDynamiqueEnCours(false);
   return true;
 }
@@ -67,13 +70,17 @@ void Desinstaller(bool ARelacher) {
 
 }  // namespace
 
-uint8_t GetEtatFinSaisie() { return GEtatFinSaisie; }
+uint8_t GetEtatFinSaisie() {
+  return GEtatFinSaisie;
+}
 
 void SetEtatFinSaisie(uint8_t AValeur, bool ARemplacer) {
   GEtatFinSaisie = ARemplacer ? AValeur : static_cast<uint8_t>(GEtatFinSaisie | AValeur);
 }
 
-void SetTestSaisieActive(TypeTestSaisieActive ATest) { GTestSaisieActive = std::move(ATest); }
+void SetTestSaisieActive(TypeTestSaisieActive ATest) {
+  GTestSaisieActive = std::move(ATest);
+}
 
 bool SaisieDynamiqueEnCours(bool AParProgramme) {
   const bool LActive = GTestSaisieActive ? GTestSaisieActive() : TestSaisieActiveParDefaut();
@@ -89,9 +96,10 @@ void InstallerControleDynamique(IPtr<IControleDynamiqueSaisie> AControle) {
   QObject::disconnect(GGestion.Surveillance);
   GGestion.Controle = std::move(AControle);
   if (QWidget* LWidget = GGestion.Controle->GetHandle()) {
-    const bool LEstLeWidget = dynamic_cast<IInterface*>(LWidget) == static_cast<IInterface*>(GGestion.Controle.get());
-    GGestion.Surveillance =
-        QObject::connect(LWidget, &QObject::destroyed, [LEstLeWidget] { Desinstaller(!LEstLeWidget); });
+    const bool LEstLeWidget =
+        dynamic_cast<IInterface*>(LWidget) == static_cast<IInterface*>(GGestion.Controle.get());
+    GGestion.Surveillance = QObject::connect(LWidget, &QObject::destroyed,
+                                             [LEstLeWidget] { Desinstaller(!LEstLeWidget); });
   }
   if (!GGestion.Filtre) {
     GGestion.Filtre = std::make_unique<TFiltreSouris>();
@@ -100,14 +108,17 @@ void InstallerControleDynamique(IPtr<IControleDynamiqueSaisie> AControle) {
   }
 }
 
-IPtr<IControleDynamiqueSaisie> ControleDynamiqueInstalle() { return GGestion.Controle; }
+IPtr<IControleDynamiqueSaisie> ControleDynamiqueInstalle() {
+  return GGestion.Controle;
+}
 
 bool EstCibleAutorisee(QWidget* ACible, QWidget* AFenetreSaisie) {
   if (ACible == AFenetreSaisie) return true;
   if (AFenetreSaisie == nullptr || ACible == nullptr) return false;
   // A modal window other than the input's own is in front of the input.
   QWidget* LModale = QApplication::activeModalWidget();
-  if (LModale != nullptr && LModale != AFenetreSaisie->window() && !LModale->isAncestorOf(AFenetreSaisie))
+  if (LModale != nullptr && LModale != AFenetreSaisie->window() &&
+      !LModale->isAncestorOf(AFenetreSaisie))
     return true;
   return AFenetreSaisie->isAncestorOf(ACible);
 }

@@ -54,7 +54,8 @@ constexpr uint8_t FinSaisieSortieChamp = 16;
 // Ended by the program, value dropped.
 constexpr uint8_t FinSaisieParProgramme = FinSaisieAcceptee | FinSaisieAnnulee;
 // Left by a click elsewhere, value accepted.
-constexpr uint8_t FinSaisieParClic = FinSaisieAcceptee | FinSaisieToucheValidation | FinSaisieSortieChamp;
+constexpr uint8_t FinSaisieParClic =
+    FinSaisieAcceptee | FinSaisieToucheValidation | FinSaisieSortieChamp;
 
 uint8_t GetEtatFinSaisie();
 // With ARemplacer the state becomes AValeur; otherwise AValeur's flags are

@@ -59,23 +59,35 @@ TShiftState EtatTouches(Qt::KeyboardModifiers AModificateurs, Qt::MouseButtons A
 
 TMouseButton BoutonSouris(Qt::MouseButton ABouton) {
   switch (ABouton) {
-    case Qt::RightButton: return mbRight;
-    case Qt::MiddleButton: return mbMiddle;
-    default: return mbLeft;
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
   }
 }
 
 TToucheListe ToucheListe(int ACle) {
   switch (ACle) {
-    case Qt::Key_Escape: return tlEchap;
-    case Qt::Key_PageUp: return tlPageHaut;
-    case Qt::Key_PageDown: return tlPageBas;
-    case Qt::Key_End: return tlFin;
-    case Qt::Key_Home: return tlDebut;
-    case Qt::Key_Up: return tlHaut;
-    case Qt::Key_Down: return tlBas;
-    case Qt::Key_Delete: return tlSuppr;
-    default: return tlAutre;
+    case Qt::Key_Escape:
+      return tlEchap;
+    case Qt::Key_PageUp:
+      return tlPageHaut;
+    case Qt::Key_PageDown:
+      return tlPageBas;
+    case Qt::Key_End:
+      return tlFin;
+    case Qt::Key_Home:
+      return tlDebut;
+    case Qt::Key_Up:
+      return tlHaut;
+    case Qt::Key_Down:
+      return tlBas;
+    case Qt::Key_Delete:
+      return tlSuppr;
+    default:
+      return tlAutre;
   }
 }
 
@@ -97,7 +109,8 @@ TKiVCustomAbstractList::TKiVCustomAbstractList(QWidget* AParent) : QAbstractScro
   SetScrollBars(ssBoth);
   for (bool v : {false, true}) {
     QScrollBar* b = v ? verticalScrollBar() : horizontalScrollBar();
-    QObject::connect(b, &QAbstractSlider::actionTriggered, this, [this, v](int a) { ActionBarre(v, a); });
+    QObject::connect(b, &QAbstractSlider::actionTriggered, this,
+                     [this, v](int a) { ActionBarre(v, a); });
     QObject::connect(b, &QAbstractSlider::sliderReleased, this,
                      [this, v] { ActionBarre(v, QAbstractSlider::SliderNoAction); });
   }
@@ -153,11 +166,14 @@ QWidget* TKiVCustomAbstractList::FormeProprietaire() const {
   return nullptr;
 }
 
-void TKiVCustomAbstractList::Invalider() { viewport()->update(); }
+void TKiVCustomAbstractList::Invalider() {
+  viewport()->update();
+}
 
 void TKiVCustomAbstractList::InvaliderCellule(int32_t ACol, int32_t ARow) {
   TRect r = RectangleCellule(ACol, ARow);
-  if (!r.IsEmpty()) viewport()->update(r.Left, r.Top, r.Width() + ListLineWidth(), r.Height() + ListLineWidth());
+  if (!r.IsEmpty())
+    viewport()->update(r.Left, r.Top, r.Width() + ListLineWidth(), r.Height() + ListLineWidth());
 }
 
 void TKiVCustomAbstractList::InvaliderLigne(int32_t ARow) {
@@ -187,10 +203,12 @@ void TKiVCustomAbstractList::RecalculerBarres() {
   const TListCoord LMax = LPlafond;
   const int32_t LPageV = int32_t(int64_t(EchelleDefilement) * std::max(VisibleRowCount(), 1) /
                                  std::max(RowCount() - FixedRows(), 1));
-  Regler(verticalScrollBar(), MaxDefilementVertical(), PositionVerticale(), LMax.Y > FixedRows() ? LPageV : 0);
-  const int32_t LPageH = ColCount() == 1 ? LargeurClient()
-                                         : int32_t(int64_t(EchelleDefilement) * std::max(VisibleColCount(), 1) /
-                                                   std::max(ColCount() - FixedCols() - RightFixedCols(), 1));
+  Regler(verticalScrollBar(), MaxDefilementVertical(), PositionVerticale(),
+         LMax.Y > FixedRows() ? LPageV : 0);
+  const int32_t LPageH = ColCount() == 1
+                             ? LargeurClient()
+                             : int32_t(int64_t(EchelleDefilement) * std::max(VisibleColCount(), 1) /
+                                       std::max(ColCount() - FixedCols() - RightFixedCols(), 1));
   Regler(horizontalScrollBar(), MaxDefilementHorizontal(), PositionHorizontale(), LPageH);
   FSynchroBarres = false;
 }
@@ -200,15 +218,32 @@ void TKiVCustomAbstractList::ActionBarre(bool AVerticale, int AAction) {
   QScrollBar* b = AVerticale ? verticalScrollBar() : horizontalScrollBar();
   TActionDefilement a;
   switch (AAction) {
-    case QAbstractSlider::SliderSingleStepAdd: a = sbLigneApres; break;
-    case QAbstractSlider::SliderSingleStepSub: a = sbLigneAvant; break;
-    case QAbstractSlider::SliderPageStepAdd: a = sbPageApres; break;
-    case QAbstractSlider::SliderPageStepSub: a = sbPageAvant; break;
-    case QAbstractSlider::SliderToMinimum: a = sbDebut; break;
-    case QAbstractSlider::SliderToMaximum: a = sbFin; break;
-    case QAbstractSlider::SliderMove: a = sbSuivi; break;
-    case QAbstractSlider::SliderNoAction: a = sbPosition; break;
-    default: return;
+    case QAbstractSlider::SliderSingleStepAdd:
+      a = sbLigneApres;
+      break;
+    case QAbstractSlider::SliderSingleStepSub:
+      a = sbLigneAvant;
+      break;
+    case QAbstractSlider::SliderPageStepAdd:
+      a = sbPageApres;
+      break;
+    case QAbstractSlider::SliderPageStepSub:
+      a = sbPageAvant;
+      break;
+    case QAbstractSlider::SliderToMinimum:
+      a = sbDebut;
+      break;
+    case QAbstractSlider::SliderToMaximum:
+      a = sbFin;
+      break;
+    case QAbstractSlider::SliderMove:
+      a = sbSuivi;
+      break;
+    case QAbstractSlider::SliderNoAction:
+      a = sbPosition;
+      break;
+    default:
+      return;
   }
   ActionDefilement(AVerticale, a, b->sliderPosition());
   // The bar shows the model's position, not the slider's own step.
@@ -232,9 +267,13 @@ void TKiVCustomAbstractList::resizeEvent(QResizeEvent* AEvenement) {
   RecalculerBarres();
 }
 
-void TKiVCustomAbstractList::TerminerSaisieEnCours() { SaisieDynamiqueEnCours(false); }
+void TKiVCustomAbstractList::TerminerSaisieEnCours() {
+  SaisieDynamiqueEnCours(false);
+}
 
-void TKiVCustomAbstractList::DebutResynchronisation() { setUpdatesEnabled(false); }
+void TKiVCustomAbstractList::DebutResynchronisation() {
+  setUpdatesEnabled(false);
+}
 
 void TKiVCustomAbstractList::FinResynchronisation() {
   setUpdatesEnabled(true);
@@ -247,7 +286,8 @@ void TKiVCustomAbstractList::paintEvent(QPaintEvent* AEvenement) {
   PeindreSur(LCanvas, {q.left(), q.top(), q.right() + 1, q.bottom() + 1});
 }
 
-void TKiVCustomAbstractList::PeindreLignes(TCanvas& ACanvas, const TGeometrieListe& AGeo, const TZoneListe& z) {
+void TKiVCustomAbstractList::PeindreLignes(TCanvas& ACanvas, const TGeometrieListe& AGeo,
+                                           const TZoneListe& z) {
   if (z.Vide()) return;
   const TListOptions o = Options();
   const bool LVert = o.Contient(z.Fixe ? goFixedVertLine : goVertLine);
@@ -348,9 +388,11 @@ void TKiVCustomAbstractList::PeindreSur(TCanvas& ACanvas, const TRect& ARegion) 
   ACanvas.Brush().Style = bsSolid;
   const TZoneListe& s = g.Zones[3];
   if (g.DroiteCellules < s.Droite) ACanvas.FillRect({g.DroiteCellules, 0, s.Droite, g.BasCellules});
-  if (g.BasCellules < HauteurClient()) ACanvas.FillRect({0, g.BasCellules, LargeurClient(), HauteurClient()});
+  if (g.BasCellules < HauteurClient())
+    ACanvas.FillRect({0, g.BasCellules, LargeurClient(), HauteurClient()});
 
-  if (ModeHabille() && LCreation && !(ModeInteraction() & ModeListeCreation)) PeindreLibelleCreation(ACanvas, g);
+  if (ModeHabille() && LCreation && !(ModeInteraction() & ModeListeCreation))
+    PeindreLibelleCreation(ACanvas, g);
 }
 
 void TKiVCustomAbstractList::PeindreLibelleCreation(TCanvas& ACanvas, const TGeometrieListe& AGeo) {
@@ -360,7 +402,8 @@ void TKiVCustomAbstractList::PeindreLibelleCreation(TCanvas& ACanvas, const TGeo
   TRect LPremiere = RectangleCellule(FixedCols() > 0 ? 0 : TopLeft().X, LLigne);
   if (LPremiere.IsEmpty()) return;
   TRect LDerniere = RectangleCellule(ColCount() - 1, LLigne);
-  TRect r{0, LPremiere.Top, LDerniere.IsEmpty() ? LargeurClient() - 1 : LDerniere.Right - 1, LPremiere.Bottom};
+  TRect r{0, LPremiere.Top, LDerniere.IsEmpty() ? LargeurClient() - 1 : LDerniere.Right - 1,
+          LPremiere.Bottom};
   (void)AGeo;
   ACanvas.Brush().Color = CreateColor();
   ACanvas.Brush().Style = bsSolid;
@@ -376,7 +419,6 @@ void TKiVCustomAbstractList::PeindreLibelleCreation(TCanvas& ACanvas, const TGeo
   EffacerEtDessinerTexte(ACanvas, r, 3, 0, LTexte, 2);
   ACanvas.Font().Style = FFont.Style;
 }
-
 
 // --- Model hooks ---
 
@@ -403,8 +445,10 @@ void TKiVCustomAbstractList::RestaurerHints() {
 
 void TKiVCustomAbstractList::AvantSaisieCellule(int32_t, int32_t, bool ACreation) {
   // The cell is painted white (PeindreSur) under the input.
-  if (ACreation) viewport()->repaint();
-  else viewport()->update();
+  if (ACreation)
+    viewport()->repaint();
+  else
+    viewport()->update();
 }
 
 bool TKiVCustomAbstractList::viewportEvent(QEvent* AEvenement) {
@@ -414,7 +458,9 @@ bool TKiVCustomAbstractList::viewportEvent(QEvent* AEvenement) {
 
 // --- Mouse ---
 
-void TKiVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) { Appui(AEvenement, false); }
+void TKiVCustomAbstractList::mousePressEvent(QMouseEvent* AEvenement) {
+  Appui(AEvenement, false);
+}
 
 void TKiVCustomAbstractList::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
   Appui(AEvenement, true);
@@ -447,8 +493,10 @@ void TKiVCustomAbstractList::Appui(QMouseEvent* AEvenement, bool ADouble) {
   TShiftState LShift = EtatTouches(AEvenement->modifiers(), AEvenement->buttons());
   if (ADouble) LShift |= ssDouble;
   const TArmementGlisser a = AppuiGauche(p.x(), p.y(), LShift);
-  if (EtatGrille() != egNormal) MontrerTraitGrille();
-  else if (a.Genre != glAucun) ArmerGlisser(a, p);
+  if (EtatGrille() != egNormal)
+    MontrerTraitGrille();
+  else if (a.Genre != glAucun)
+    ArmerGlisser(a, p);
 }
 
 void TKiVCustomAbstractList::ArmerGlisser(const TArmementGlisser& AArme, const QPoint& APoint) {
@@ -526,7 +574,8 @@ void TKiVCustomAbstractList::SuivreFantome(const QPoint& APoint, const QPoint& A
   }
   PositionnerFantome(*FFantome, LEcran, true);
   TColor LFond = clGreen;
-  if (FGenreFantome == glSuppression) LFond = viewport()->rect().contains(APoint) ? TColor(0x00800000) : TColor(clRed);
+  if (FGenreFantome == glSuppression)
+    LFond = viewport()->rect().contains(APoint) ? TColor(0x00800000) : TColor(clRed);
   TColor LForme = clWhite;
   if (SurAccederCouleursFantome) SurAccederCouleursFantome(*this, LFond, LForme);
   FFantome->SetColor(LFond);
@@ -540,7 +589,8 @@ void TKiVCustomAbstractList::Deposer(QMouseEvent* AEvenement) {
   const QPoint l = viewport()->mapTo(this, AEvenement->position().toPoint());
   if (LGenre == glDeplacement) {
     if (SurDeplacement)
-      SurDeplacement(*this, BoutonSouris(AEvenement->button()), EtatTouches(AEvenement->modifiers()), l.x(), l.y());
+      SurDeplacement(*this, BoutonSouris(AEvenement->button()),
+                     EtatTouches(AEvenement->modifiers()), l.x(), l.y());
   } else if (!rect().contains(l)) {
     Supprimer();
   }
@@ -573,7 +623,8 @@ void TKiVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
   const TListCoord c = CelluleSousSouris(p.x(), p.y());
   if (FTimer && !FFantomeMontre) {
     const QPoint g = viewport()->mapToGlobal(p);
-    if (std::abs(g.x() - FTimer->PointEcran.X) > 5 || std::abs(g.y() - FTimer->PointEcran.Y) > 5) MontrerFantome();
+    if (std::abs(g.x() - FTimer->PointEcran.X) > 5 || std::abs(g.y() - FTimer->PointEcran.Y) > 5)
+      MontrerFantome();
   }
   if (FFantomeMontre) {
     SuivreFantome(p, viewport()->mapToGlobal(p));
@@ -589,8 +640,10 @@ void TKiVCustomAbstractList::mouseMoveEvent(QMouseEvent* AEvenement) {
     else
       viewport()->setCursor(CurseurEcran(NormalCursor));
     // Off the titles it hides; out of the client area it goes.
-    if (FHintMontre && !viewport()->rect().contains(p)) DetruireFenetre();
-    else if (FHintMontre) SuivreHintTitre(c);
+    if (FHintMontre && !viewport()->rect().contains(p))
+      DetruireFenetre();
+    else if (FHintMontre)
+      SuivreHintTitre(c);
   }
   AEvenement->accept();
 }
@@ -599,10 +652,17 @@ void TKiVCustomAbstractList::MontrerTraitGrille() {
   const int32_t x = PositionLigneGrille();
   const QRect v = viewport()->rect();
   switch (EtatGrille()) {
-    case egTailleColonne: FTraitGrille->setGeometry(x, 0, 1, v.height()); break;
-    case egDeplacementColonne: FTraitGrille->setGeometry(x - 2, 0, 5, v.height()); break;
-    case egDeplacementLigne: FTraitGrille->setGeometry(0, x - 2, v.width(), 5); break;
-    default: return;
+    case egTailleColonne:
+      FTraitGrille->setGeometry(x, 0, 1, v.height());
+      break;
+    case egDeplacementColonne:
+      FTraitGrille->setGeometry(x - 2, 0, 5, v.height());
+      break;
+    case egDeplacementLigne:
+      FTraitGrille->setGeometry(0, x - 2, v.width(), 5);
+      break;
+    default:
+      return;
   }
   FTraitGrille->show();
   FTraitGrille->raise();
@@ -629,7 +689,8 @@ void TKiVCustomAbstractList::MontrerHintTitre(TListCoord c) {
   FFantome->Font() = TFont();
   FFantome->Font().Color = clBlack;
   FFantome->SetColor(LArrondi ? TColor(clWhite) : TColor(0x00E1FFFF));
-  FFantome->resize(DefaultColWidth() + (LArrondi ? 21 : 0), DefaultRowHeight() + (LArrondi ? 5 : 0));
+  FFantome->resize(DefaultColWidth() + (LArrondi ? 21 : 0),
+                   DefaultRowHeight() + (LArrondi ? 5 : 0));
   FFantome->SetCaption(t);
   FFantome->AjusterAuTexte();
   FHintMontre = true;
@@ -721,8 +782,10 @@ void TKiVCustomAbstractList::wheelEvent(QWheelEvent* AEvenement) {
   const int n = AEvenement->angleDelta().y() / 120;
   bool LTraite = n != 0;
   for (int i = 0; i < std::abs(n) && LTraite; ++i) LTraite = Molette(n < 0);
-  if (LTraite) AEvenement->accept();
-  else AEvenement->ignore();
+  if (LTraite)
+    AEvenement->accept();
+  else
+    AEvenement->ignore();
 }
 
 void TKiVCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvenement) {
@@ -744,7 +807,8 @@ void TKiVCustomAbstractList::contextMenuEvent(QContextMenuEvent* AEvenement) {
   AEvenement->ignore();
 }
 
-void TKiVDrawAbstractList::DrawCell(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) {
+void TKiVDrawAbstractList::DrawCell(int32_t ACol, int32_t ARow, TRect& ARect,
+                                    TListKiVDrawState AEtat) {
   if (OnDrawCell) OnDrawCell(*this, ACol, ARow, ARect, AEtat);
 }
 

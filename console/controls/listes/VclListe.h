@@ -20,15 +20,16 @@ namespace tessaron {
 
 class TFantome;
 
-using TKiVDrawCellEvent = std::function<void(TKiVListeModele& Sender, int32_t Col, int32_t Row, TRect& Rect,
-                                             TListKiVDrawState State)>;
+using TKiVDrawCellEvent = std::function<void(TKiVListeModele& Sender, int32_t Col, int32_t Row,
+                                             TRect& Rect, TListKiVDrawState State)>;
 // The ghost's text for a cell.
 using TChaineEvent = std::function<UString(TKiVListeModele& Sender, int32_t ACol, int32_t ARow)>;
 // The ghost's colours, after the default choice.
-using TColorEvent = std::function<void(TKiVListeModele& Sender, TColor& CouleurFond, TColor& CouleurForme)>;
+using TColorEvent =
+    std::function<void(TKiVListeModele& Sender, TColor& CouleurFond, TColor& CouleurForme)>;
 // A move drag dropped at (X, Y), list coordinates.
-using TDeplacementEvent = std::function<void(TKiVListeModele& Sender, TMouseButton Button, TShiftState Shift,
-                                             int32_t X, int32_t Y)>;
+using TDeplacementEvent = std::function<void(TKiVListeModele& Sender, TMouseButton Button,
+                                             TShiftState Shift, int32_t X, int32_t Y)>;
 // The context menu asked at a client point; true when handled.
 using TContextPopupEvent = std::function<bool(TKiVListeModele& Sender, int32_t X, int32_t Y)>;
 

@@ -28,9 +28,13 @@ void TCanvasExportCSV::AjouterTexte(UStringView ATexte) {
   FTextes += ATexte;
 }
 
-void TCanvasExportCSV::TextOut(int32_t, int32_t, UStringView ATexte) { AjouterTexte(ATexte); }
+void TCanvasExportCSV::TextOut(int32_t, int32_t, UStringView ATexte) {
+  AjouterTexte(ATexte);
+}
 
-void TCanvasExportCSV::TextRect(const TRect&, int32_t, int32_t, UStringView ATexte) { AjouterTexte(ATexte); }
+void TCanvasExportCSV::TextRect(const TRect&, int32_t, int32_t, UStringView ATexte) {
+  AjouterTexte(ATexte);
+}
 
 int32_t TCanvasExportCSV::DrawText(UStringView ATexte, TRect& ARect, uint32_t AFormat) {
   if (!(AFormat & DT_CALCRECT)) AjouterTexte(ATexte);
@@ -38,9 +42,13 @@ int32_t TCanvasExportCSV::DrawText(UStringView ATexte, TRect& ARect, uint32_t AF
   return TCanvas::DrawText(ATexte, ARect, AFormat);
 }
 
-void TCanvasExportCSV::Draw(int32_t, int32_t, const TGraphic& AGraphique) { FGraphic = &AGraphique; }
+void TCanvasExportCSV::Draw(int32_t, int32_t, const TGraphic& AGraphique) {
+  FGraphic = &AGraphique;
+}
 
-void TCanvasExportCSV::StretchDraw(const TRect&, const TGraphic& AGraphique) { FGraphic = &AGraphique; }
+void TCanvasExportCSV::StretchDraw(const TRect&, const TGraphic& AGraphique) {
+  FGraphic = &AGraphique;
+}
 
 // ---------------------------------------------------------------------------
 // Extraction
@@ -57,7 +65,11 @@ class TParcoursExtraction {
  public:
   TParcoursExtraction(TKiVStringList& AListe, TCanvasExportCSV& ACanvas, char16_t ASeparateur,
                       QObject* AContexte, const TSurAccederHintEvent& ASurImage)
-      : l(AListe), c(ACanvas), FSeparateur(ASeparateur), FContexte(AContexte), FSurImage(ASurImage) {}
+      : l(AListe),
+        c(ACanvas),
+        FSeparateur(ASeparateur),
+        FContexte(AContexte),
+        FSurImage(ASurImage) {}
 
   // ALigne receives each row's delimited text but the creation row's.
   void Parcourir(const std::function<void(const UString&)>& ALigne) {
@@ -147,7 +159,8 @@ namespace {
 // The walk with the list's drawing canvas and top-left put back in every
 // case.
 void ExtraireLignes(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte,
-              const TSurAccederHintEvent& ASurImage, const std::function<void(const UString&)>& ALigne) {
+                    const TSurAccederHintEvent& ASurImage,
+                    const std::function<void(const UString&)>& ALigne) {
   TCanvasExportCSV LCanvas;
   TCanvas* LAncienCanevas = AListe.CanevasDessin();
   const TListCoord LAncienTopLeft = AListe.TopLeft();
@@ -173,16 +186,18 @@ void ExtraireLignes(TKiVStringList& AListe, char16_t ASeparateur, QObject* ACont
 
 }  // namespace
 
-TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte,
-                                    const TSurAccederHintEvent& ASurImage) {
+TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur,
+                                    QObject* AContexte, const TSurAccederHintEvent& ASurImage) {
   TExtractionListe r;
   r.NombreColonnes = AListe.ColCount();
   r.Lignes.reserve(size_t(std::max(AListe.RowCount(), 0)));
-  ExtraireLignes(AListe, ASeparateur, AContexte, ASurImage, [&](const UString& ALigne) { r.Lignes.push_back(ALigne); });
+  ExtraireLignes(AListe, ASeparateur, AContexte, ASurImage,
+                 [&](const UString& ALigne) { r.Lignes.push_back(ALigne); });
   return r;
 }
 
-UString TexteCopieListe(TKiVStringList& AListe, QObject* AContexte, const TSurAccederHintEvent& ASurImage,
+UString TexteCopieListe(TKiVStringList& AListe, QObject* AContexte,
+                        const TSurAccederHintEvent& ASurImage,
                         IGestionExportCSVMultiListes* AMultiListes) {
   if (AMultiListes) return AMultiListes->TexteExportCSV(u'\t');
   // The lines go straight into the text, each followed by CR LF.

@@ -24,8 +24,8 @@ class TKiVStringList;
 // The skinned list's cell hint (Sender, display position of the column,
 // data-row number, var column name, var extra width): the text; it also
 // gives the text of a cell that draws only an image.
-using TSurAccederHintEvent = std::function<UString(QObject* Sender, int32_t AColonne, int32_t ALigne,
-                                                   UString& ANomCol, int32_t& ALargeurSup)>;
+using TSurAccederHintEvent = std::function<UString(
+    QObject* Sender, int32_t AColonne, int32_t ALigne, UString& ANomCol, int32_t& ALargeurSup)>;
 
 // What an owner of several lists gives instead of one list's extraction.
 struct IGestionExportCSVMultiListes : public virtual IInterface {
@@ -75,7 +75,8 @@ struct TExtractionListe {
 // raises ends there, keeping what it drew; a failure of the cursor protocol
 // ends the extraction and passes on. In every case the list's drawing
 // canvas and top-left are put back.
-TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur, QObject* AContexte = nullptr,
+TExtractionListe ExtraireTexteListe(TKiVStringList& AListe, char16_t ASeparateur,
+                                    QObject* AContexte = nullptr,
                                     const TSurAccederHintEvent& ASurImage = {});
 
 // The copy's text: AMultiListes' text when given (separator tab), else the
@@ -84,7 +85,8 @@ UString TexteCopieListe(TKiVStringList& AListe, QObject* AContexte = nullptr,
                         const TSurAccederHintEvent& ASurImage = {},
                         IGestionExportCSVMultiListes* AMultiListes = nullptr);
 // The same text replaces the clipboard's content (Unicode text).
-void CopierListe(TKiVStringList& AListe, QObject* AContexte = nullptr, const TSurAccederHintEvent& ASurImage = {},
+void CopierListe(TKiVStringList& AListe, QObject* AContexte = nullptr,
+                 const TSurAccederHintEvent& ASurImage = {},
                  IGestionExportCSVMultiListes* AMultiListes = nullptr);
 
 }  // namespace tessaron

@@ -19,9 +19,11 @@ TCvBDBoutons BoutonsDePage(uint16_t ABits) {
 
 }  // namespace
 
-TCvTraductionEditeur::TCvTraductionEditeur(QWidget* AOwner) : TCvTraductionEditeur(AOwner, nullptr, false) {}
+TCvTraductionEditeur::TCvTraductionEditeur(QWidget* AOwner)
+    : TCvTraductionEditeur(AOwner, nullptr, false) {}
 
-TCvTraductionEditeur::TCvTraductionEditeur(QWidget* AOwner, TCvbsSkinData* ASkinData, bool AAutonome)
+TCvTraductionEditeur::TCvTraductionEditeur(QWidget* AOwner, TCvbsSkinData* ASkinData,
+                                           bool AAutonome)
     : TCvSkinFrame(AOwner, ASkinData), FSkinData(ASkinData), FAutonome(AAutonome) {
   FPossibles[CvAucun] = {false, {}};
   FPossibles[CvBoite] = {false, {CvBFermer}};
@@ -30,7 +32,9 @@ TCvTraductionEditeur::TCvTraductionEditeur(QWidget* AOwner, TCvbsSkinData* ASkin
   FPossibles[CvAide] = {true, {CvBFermer}};
 }
 
-TCvTraductionEditeur::~TCvTraductionEditeur() { LibererBoite(); }
+TCvTraductionEditeur::~TCvTraductionEditeur() {
+  LibererBoite();
+}
 
 void TCvTraductionEditeur::AfterConstruction() {
   TCvSkinFrame::AfterConstruction();
@@ -63,7 +67,8 @@ void TCvTraductionEditeur::SetTypeCourant(TCvTypeEditeur AType) {
     FMiseAJour = true;
     FHeader = FCadre->Header();
     FTexteRiche = FCadre->TexteRiche();
-    if (auto* z = dynamic_cast<TCvZorbelinEditeur*>(FBoite); z && LAncien == CvAide) FTitre = z->Caption();
+    if (auto* z = dynamic_cast<TCvZorbelinEditeur*>(FBoite); z && LAncien == CvAide)
+      FTitre = z->Caption();
     if (FBoite && LAncien == CvBoite) FTitre = FBoite->Caption();
     FMiseAJour = false;
   }
@@ -95,17 +100,19 @@ void TCvTraductionEditeur::Construire() {
       }
       break;
     case CvBoite:
-      FBoite = CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, FPossibles[CvBoite].Boutons, FTitre, LClasse,
-                                                      FSkinData);
+      FBoite = CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, FPossibles[CvBoite].Boutons, FTitre,
+                                                      LClasse, FSkinData);
       break;
     case CvInformation:
       FBoite = CreerComposant<TCvInformation>(nullptr, LClasse, FSkinData);
       break;
     case CvConfirmation:
-      FBoite = CreerComposant<TCvConfirmation>(nullptr, FPossibles[CvConfirmation].Boutons, LClasse, FSkinData);
+      FBoite = CreerComposant<TCvConfirmation>(nullptr, FPossibles[CvConfirmation].Boutons, LClasse,
+                                               FSkinData);
       break;
     case CvAide: {
-      TCvZorbelinEditeur* LBoite = CreerComposant<TCvZorbelinEditeur>(nullptr, UStringView(), FSkinData, FMode);
+      TCvZorbelinEditeur* LBoite =
+          CreerComposant<TCvZorbelinEditeur>(nullptr, UStringView(), FSkinData, FMode);
       LBoite->SetCaption(FTitre);
       FBoite = LBoite;
       break;
@@ -141,7 +148,8 @@ void TCvTraductionEditeur::SetPossibilite(TCvTypeEditeur AType, const TEditeurPo
   const bool LBoutonsChanges = !(FPossibles[AType].Boutons == AValeur.Boutons);
   FPossibles[AType] = AValeur;
   VerifierType();
-  if (FTypeCourant == AType && (AType == CvBoite || AType == CvConfirmation) && LBoutonsChanges && FBoite)
+  if (FTypeCourant == AType && (AType == CvBoite || AType == CvConfirmation) && LBoutonsChanges &&
+      FBoite)
     FBoite->SetBoutons(AValeur.Boutons);
 }
 
@@ -150,7 +158,9 @@ void TCvTraductionEditeur::SetHeader(const TTextHeader& AHeader) {
   AppliquerHeader();
 }
 
-UString TCvTraductionEditeur::TexteRiche() const { return FCadre ? FCadre->TexteRiche() : FTexteRiche; }
+UString TCvTraductionEditeur::TexteRiche() const {
+  return FCadre ? FCadre->TexteRiche() : FTexteRiche;
+}
 
 void TCvTraductionEditeur::SetTexteRiche(UStringView AHtml) {
   FTexteRiche = AHtml;
@@ -233,7 +243,8 @@ void TCvTraductionEditeur::ChargerPage(const TPageAide& APage) {
     SetTypeCourant(TCvTypeEditeur(APage.TypeCourant));
   }
   if (FBoite && FTypeCourant == CvBoite) FBoite->SetBoutons(FPossibles[CvBoite].Boutons);
-  if (FBoite && FTypeCourant == CvConfirmation) FBoite->SetBoutons(FPossibles[CvConfirmation].Boutons);
+  if (FBoite && FTypeCourant == CvConfirmation)
+    FBoite->SetBoutons(FPossibles[CvConfirmation].Boutons);
 }
 
 bool TCvTraductionEditeur::ChargerDepuisRessource(UStringView AIdentifiant) {

@@ -22,7 +22,7 @@ TCvBDBoutons BoutonsMessageSimple(uint16_t ABoutons) {
     int Bit;
     TCvBDBouton Bouton;
   };
-  static constexpr TBit KBits[] = {{0, CvBYes},  {1, CvBNo},       {2, CvBCancel},
+  static constexpr TBit KBits[] = {{0, CvBYes},   {1, CvBNo},       {2, CvBCancel},
                                    {4, CvBRetry}, {6, CvBYesToAll}, {7, CvBNoToAll}};
   TCvBDBoutons LBoutons;
   for (const TBit& b : KBits)
@@ -136,7 +136,8 @@ int32_t AfficherAvecControle(TCvCustomBoiteDeDialogue* ABoite, QWidget* AControl
   // Waited for whatever the flag: the control must still be inside when the
   // box shows.
   ABoite->Afficher(true);
-  const int32_t LReponse = LBoite ? TCvCustomBoiteDeDialogue::ResultatBouton(LBoite->DernierBouton()) : 0;
+  const int32_t LReponse =
+      LBoite ? TCvCustomBoiteDeDialogue::ResultatBouton(LBoite->DernierBouton()) : 0;
   SetAlign(AControle, alNone);
   AControle->setParent(LParent);
   AControle->setGeometry(LGeometrie);
@@ -164,8 +165,9 @@ int32_t LargeurAjusteeMessageSimple(UStringView AMessage, UStringView ATitre) {
   int32_t LLargeur = 300;
   for (UStringView l : LignesMessageSimple(AMessage))
     LLargeur = std::max(LLargeur, TCvRetaillageObjet::LargeurTexteSelonPolice(LPolice, l) + 30);
-  LLargeur = std::max(LLargeur,
-                      TCvRetaillageObjet::LargeurTexteSelonPolice(PoliceMessageSimple(true), ATitre) + 30);
+  LLargeur =
+      std::max(LLargeur,
+               TCvRetaillageObjet::LargeurTexteSelonPolice(PoliceMessageSimple(true), ATitre) + 30);
   return LLargeur;
 }
 

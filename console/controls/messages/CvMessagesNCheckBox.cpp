@@ -31,16 +31,16 @@ TCvCustomCBRB* CBRB(const TFrameNCheckBox* ACadre, UStringView ANom) {
 }
 }  // namespace
 
-#define TS_TEXTE_NCB(Nom)                                   \
-  UString TCvCustomNCheckBox::Nom() const {                 \
-    const TFrameNCheckBox* c = Cadre();                     \
-    return c ? c->Nom() : UString();                        \
-  }                                                         \
-  void TCvCustomNCheckBox::Set##Nom(UStringView AValeur) {  \
-    if (TFrameNCheckBox* c = Cadre()) {                     \
-      c->Set##Nom(AValeur);                                 \
-      Tailler();                                            \
-    }                                                       \
+#define TS_TEXTE_NCB(Nom)                                  \
+  UString TCvCustomNCheckBox::Nom() const {                \
+    const TFrameNCheckBox* c = Cadre();                    \
+    return c ? c->Nom() : UString();                       \
+  }                                                        \
+  void TCvCustomNCheckBox::Set##Nom(UStringView AValeur) { \
+    if (TFrameNCheckBox* c = Cadre()) {                    \
+      c->Set##Nom(AValeur);                                \
+      Tailler();                                           \
+    }                                                      \
   }
 TS_TEXTE_NCB(TitreMessage)
 TS_TEXTE_NCB(TexteMessage)
@@ -49,16 +49,16 @@ TS_TEXTE_NCB(TexteQuestion)
 TS_TEXTE_NCB(TexteCheckBoxBas)
 #undef TS_TEXTE_NCB
 
-#define TS_TAILLE_NCB(Nom)                               \
-  int32_t TCvCustomNCheckBox::Nom() const {               \
-    const TFrameNCheckBox* c = Cadre();                   \
-    return c ? c->Nom() : 0;                              \
-  }                                                       \
-  void TCvCustomNCheckBox::Set##Nom(int32_t AValeur) {    \
-    if (TFrameNCheckBox* c = Cadre()) {                   \
-      c->Set##Nom(AValeur);                               \
-      Tailler();                                          \
-    }                                                     \
+#define TS_TAILLE_NCB(Nom)                             \
+  int32_t TCvCustomNCheckBox::Nom() const {            \
+    const TFrameNCheckBox* c = Cadre();                \
+    return c ? c->Nom() : 0;                           \
+  }                                                    \
+  void TCvCustomNCheckBox::Set##Nom(int32_t AValeur) { \
+    if (TFrameNCheckBox* c = Cadre()) {                \
+      c->Set##Nom(AValeur);                            \
+      Tailler();                                       \
+    }                                                  \
   }
 TS_TAILLE_NCB(HauteurMin)
 TS_TAILLE_NCB(HauteurMax)
@@ -134,7 +134,8 @@ T* NouveauChoix() {
 }  // namespace
 
 void TCvCustomNCheckBox::AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau, UStringView ANom,
-                                            int32_t APosition, bool AChecked, TNotifyEvent AOnClick) {
+                                            int32_t APosition, bool AChecked,
+                                            TNotifyEvent AOnClick) {
   TFrameNCheckBox* c = Cadre();
   if (c == nullptr) return;
   c->AjouterChoix(NouveauChoix<TCvSkinCheckBox>(), ATexte, ANiveau, ANom, APosition, AChecked,
@@ -143,7 +144,8 @@ void TCvCustomNCheckBox::AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau,
 }
 
 void TCvCustomNCheckBox::AjouterUnRadioButton(UStringView ATexte, int32_t ANiveau, UStringView ANom,
-                                              int32_t APosition, bool AChecked, TNotifyEvent AOnClick) {
+                                              int32_t APosition, bool AChecked,
+                                              TNotifyEvent AOnClick) {
   TFrameNCheckBox* c = Cadre();
   if (c == nullptr) return;
   c->AjouterChoix(NouveauChoix<TCvSkinRadioButton>(), ATexte, ANiveau, ANom, APosition, AChecked,
@@ -168,7 +170,9 @@ void TCvCustomNCheckBox::SupprimerUneCkeckBox(UStringView ANom) {
   Tailler();
 }
 
-void TCvCustomNCheckBox::SupprimerUnRadioButton(UStringView ANom) { SupprimerUneCkeckBox(ANom); }
+void TCvCustomNCheckBox::SupprimerUnRadioButton(UStringView ANom) {
+  SupprimerUneCkeckBox(ANom);
+}
 
 // --- The boxes ----------------------------------------------------------------
 
@@ -181,13 +185,16 @@ UString CaptionNCheckBox(UStringView ATitre) {
 TCvSkinBoiteDeDialogueNCheckBox::TCvSkinBoiteDeDialogueNCheckBox(QWidget* AOwner)
     : TCvSkinBoiteDeDialogueNCheckBox(AOwner, TCvBDBoutons{}, u"", nullptr, nullptr) {}
 
-TCvSkinBoiteDeDialogueNCheckBox::TCvSkinBoiteDeDialogueNCheckBox(QWidget* AOwner, TCvBDBoutons ABoutons,
+TCvSkinBoiteDeDialogueNCheckBox::TCvSkinBoiteDeDialogueNCheckBox(QWidget* AOwner,
+                                                                 TCvBDBoutons ABoutons,
                                                                  UStringView ACaption,
                                                                  TCvbsSkinData* ASkinData)
     : TCvSkinBoiteDeDialogueNCheckBox(AOwner, ABoutons, ACaption, nullptr, ASkinData) {}
 
-TCvSkinBoiteDeDialogueNCheckBox::TCvSkinBoiteDeDialogueNCheckBox(QWidget* AOwner, TCvBDBoutons ABoutons,
-                                                                 UStringView ACaption, const TGraphic* AImage,
+TCvSkinBoiteDeDialogueNCheckBox::TCvSkinBoiteDeDialogueNCheckBox(QWidget* AOwner,
+                                                                 TCvBDBoutons ABoutons,
+                                                                 UStringView ACaption,
+                                                                 const TGraphic* AImage,
                                                                  TCvbsSkinData* ASkinData)
     : TBoiteNCheckBox(AOwner, ABoutons, ACaption, &ClasseCadre<TFrameNCheckBox>(), ASkinData),
       FImage(AImage) {}
@@ -218,7 +225,8 @@ TCvInformationNCheckBox::TCvInformationNCheckBox(QWidget* AOwner, TCvbsSkinData*
 
 TCvInformationNCheckBox::TCvInformationNCheckBox(QWidget* AOwner, TCvBDBoutons ABoutons,
                                                  TCvbsSkinData* ASkinData)
-    : TBoiteNCheckBox(AOwner, &ClasseCadre<TFrameNCheckBox>(), ASkinData), FBoutonsDonnes(ABoutons) {}
+    : TBoiteNCheckBox(AOwner, &ClasseCadre<TFrameNCheckBox>(), ASkinData),
+      FBoutonsDonnes(ABoutons) {}
 
 void TCvInformationNCheckBox::Initialiser() {
   TBoiteNCheckBox::Initialiser();
@@ -236,7 +244,8 @@ void TCvInformationNCheckBox::Initialiser() {
 TCvZorbelinNCheckBox::TCvZorbelinNCheckBox(QWidget* AOwner)
     : TCvZorbelinNCheckBox(AOwner, nullptr, u"") {}
 
-TCvZorbelinNCheckBox::TCvZorbelinNCheckBox(QWidget* AOwner, TCvbsSkinData* ASkinData, UStringView ACaption)
+TCvZorbelinNCheckBox::TCvZorbelinNCheckBox(QWidget* AOwner, TCvbsSkinData* ASkinData,
+                                           UStringView ACaption)
     : TBoiteNCheckBox(AOwner, ACaption, &ClasseCadre<TFrameNCheckBox>(), ASkinData) {}
 
 }  // namespace tessaron

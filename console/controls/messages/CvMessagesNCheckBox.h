@@ -47,11 +47,12 @@ struct INCheckBoxable : public virtual IInterface {
   virtual int32_t GetHauteurMax() = 0;
   virtual void SetLargeur(int32_t AValeur) = 0;
   virtual int32_t GetLargeur() = 0;
-  virtual void AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau, UStringView ANom, int32_t APosition,
-                                  bool AChecked, TNotifyEvent AOnClick) = 0;
-  virtual void AjouterUnRadioButton(UStringView ATexte, int32_t ANiveau, UStringView ANom, int32_t APosition,
-                                    bool AChecked, TNotifyEvent AOnClick) = 0;
-  virtual void AjouterUnBouton(UStringView ATitre, UStringView ANom, int32_t APosition, TNotifyEvent AOnClick) = 0;
+  virtual void AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau, UStringView ANom,
+                                  int32_t APosition, bool AChecked, TNotifyEvent AOnClick) = 0;
+  virtual void AjouterUnRadioButton(UStringView ATexte, int32_t ANiveau, UStringView ANom,
+                                    int32_t APosition, bool AChecked, TNotifyEvent AOnClick) = 0;
+  virtual void AjouterUnBouton(UStringView ATitre, UStringView ANom, int32_t APosition,
+                               TNotifyEvent AOnClick) = 0;
   virtual void SupprimerUneCkeckBox(UStringView ANom) = 0;
   virtual void SupprimerUnRadioButton(UStringView ANom) = 0;
 };
@@ -102,11 +103,12 @@ class TCvCustomNCheckBox {
 
   // A skinned check box or radio button, word-wrapped, not in the skin's
   // font; a skinned button at level 0, not checked.
-  void AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau, UStringView ANom, int32_t APosition, bool AChecked,
-                          TNotifyEvent AOnClick);
-  void AjouterUnRadioButton(UStringView ATexte, int32_t ANiveau, UStringView ANom, int32_t APosition,
-                            bool AChecked, TNotifyEvent AOnClick);
-  void AjouterUnBouton(UStringView ATitre, UStringView ANom, int32_t APosition, TNotifyEvent AOnClick);
+  void AjouterUneCheckBox(UStringView ATexte, int32_t ANiveau, UStringView ANom, int32_t APosition,
+                          bool AChecked, TNotifyEvent AOnClick);
+  void AjouterUnRadioButton(UStringView ATexte, int32_t ANiveau, UStringView ANom,
+                            int32_t APosition, bool AChecked, TNotifyEvent AOnClick);
+  void AjouterUnBouton(UStringView ATitre, UStringView ANom, int32_t APosition,
+                       TNotifyEvent AOnClick);
   // Both remove the named choice, whatever its kind.
   void SupprimerUneCkeckBox(UStringView ANom);
   void SupprimerUnRadioButton(UStringView ANom);
@@ -144,23 +146,31 @@ class TBoiteNCheckBox : public TBase, public INCheckBoxable {
   bool GetCheckBoxChecked(UStringView n) override { return FNCheckBox.GetCheckBoxChecked(n); }
   bool GetCheckBoxEnabled(UStringView n) override { return FNCheckBox.GetCheckBoxEnabled(n); }
   uint32_t GetCheckBoxGroupe(UStringView n) override { return FNCheckBox.GetCheckBoxGroupe(n); }
-  TNotifyEvent GetCheckBoxOnClick(UStringView n) override { return FNCheckBox.GetCheckBoxOnClick(n); }
+  TNotifyEvent GetCheckBoxOnClick(UStringView n) override {
+    return FNCheckBox.GetCheckBoxOnClick(n);
+  }
   void SetCheckBoxChecked(UStringView n, bool v) override { FNCheckBox.SetCheckBoxChecked(n, v); }
   void SetCheckBoxEnabled(UStringView n, bool v) override { FNCheckBox.SetCheckBoxEnabled(n, v); }
   void SetCheckBoxGroupe(UStringView n, uint32_t v) override { FNCheckBox.SetCheckBoxGroupe(n, v); }
-  void SetCheckBoxOnClick(UStringView n, TNotifyEvent v) override { FNCheckBox.SetCheckBoxOnClick(n, std::move(v)); }
+  void SetCheckBoxOnClick(UStringView n, TNotifyEvent v) override {
+    FNCheckBox.SetCheckBoxOnClick(n, std::move(v));
+  }
   uint32_t GetNbCheckBox() override { return FNCheckBox.NbCheckBox(); }
-  UString GetNomIemeCheckBoxVisible(uint32_t i) override { return FNCheckBox.GetNomIemeCheckBoxVisible(i); }
+  UString GetNomIemeCheckBoxVisible(uint32_t i) override {
+    return FNCheckBox.GetNomIemeCheckBoxVisible(i);
+  }
   void SetHauteurMin(int32_t v) override { FNCheckBox.SetHauteurMin(v); }
   int32_t GetHauteurMin() override { return FNCheckBox.HauteurMin(); }
   void SetHauteurMax(int32_t v) override { FNCheckBox.SetHauteurMax(v); }
   int32_t GetHauteurMax() override { return FNCheckBox.HauteurMax(); }
   void SetLargeur(int32_t v) override { FNCheckBox.SetLargeur(v); }
   int32_t GetLargeur() override { return FNCheckBox.Largeur(); }
-  void AjouterUneCheckBox(UStringView t, int32_t niv, UStringView n, int32_t p, bool c, TNotifyEvent e) override {
+  void AjouterUneCheckBox(UStringView t, int32_t niv, UStringView n, int32_t p, bool c,
+                          TNotifyEvent e) override {
     FNCheckBox.AjouterUneCheckBox(t, niv, n, p, c, std::move(e));
   }
-  void AjouterUnRadioButton(UStringView t, int32_t niv, UStringView n, int32_t p, bool c, TNotifyEvent e) override {
+  void AjouterUnRadioButton(UStringView t, int32_t niv, UStringView n, int32_t p, bool c,
+                            TNotifyEvent e) override {
     FNCheckBox.AjouterUnRadioButton(t, niv, n, p, c, std::move(e));
   }
   void AjouterUnBouton(UStringView t, UStringView n, int32_t p, TNotifyEvent e) override {

@@ -1,10 +1,10 @@
 #include "console/controls/messages/CvSkinCadreEditeur.h"
 
 #include <QDesktopServices>
-#include <QTextCursor>
 #include <QFile>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVariant>
@@ -45,8 +45,8 @@ class TNavigateurPage : public QTextBrowser {
 // A plain file name: no separator, not "." nor "..".
 bool NomSimple(UStringView ANom) {
   if (ANom.empty() || ANom == u"." || ANom == u"..") return false;
-  return ANom.find_first_of(u"/\\:") == UStringView::npos && ANom.find(u"..") == UStringView::npos &&
-         ANom.find(u'\0') == UStringView::npos;
+  return ANom.find_first_of(u"/\\:") == UStringView::npos &&
+         ANom.find(u"..") == UStringView::npos && ANom.find(u'\0') == UStringView::npos;
 }
 
 }  // namespace
@@ -72,9 +72,12 @@ void TCvSkinCadreEditeur::AfterConstruction() {
   QObject::connect(FEditeur, &QTextBrowser::anchorClicked, this,
                    [this](const QUrl& AUrl) { OuvrirLien(DepuisQString(AUrl.toString())); });
   // The editor's own scrolling (keys, wheel, cursor) moves the bars.
-  QObject::connect(FEditeur->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { SuivreEditeur(); });
-  QObject::connect(FEditeur->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { SuivreEditeur(); });
-  QObject::connect(FEditeur->document(), &QTextDocument::contentsChanged, this, [this] { SuivreEditeur(); });
+  QObject::connect(FEditeur->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                   [this] { SuivreEditeur(); });
+  QObject::connect(FEditeur->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                   [this] { SuivreEditeur(); });
+  QObject::connect(FEditeur->document(), &QTextDocument::contentsChanged, this,
+                   [this] { SuivreEditeur(); });
   QObject::connect(FScrollBarVert, &QScrollBar::valueChanged, this, [this](int AValeur) {
     if (!FMajVert) FEditeur->verticalScrollBar()->setValue(AValeur);
   });
@@ -124,9 +127,13 @@ void TCvSkinCadreEditeur::SetTexteRiche(UStringView AHtml) {
   MettreAJourBarres();
 }
 
-UString TCvSkinCadreEditeur::DossierPages() { return DossierPagesCourant(); }
+UString TCvSkinCadreEditeur::DossierPages() {
+  return DossierPagesCourant();
+}
 
-void TCvSkinCadreEditeur::SetDossierPages(UString ADossier) { DossierPagesCourant() = std::move(ADossier); }
+void TCvSkinCadreEditeur::SetDossierPages(UString ADossier) {
+  DossierPagesCourant() = std::move(ADossier);
+}
 
 void TCvSkinCadreEditeur::SetFichierRTF(UStringView ANom) {
   if (!ANom.empty() && !NomSimple(ANom))
@@ -142,7 +149,8 @@ void TCvSkinCadreEditeur::SetFichierRTF(UStringView ANom) {
   FFichierRTF = ANom;
   if (!FEditeur || ANom.empty()) return;
   QFile LFichier(VersQString(LChemin));
-  if (LChemin.empty() || !LFichier.open(QIODevice::ReadOnly) || LFichier.size() > qint64(KTailleMaxPageAide)) {
+  if (LChemin.empty() || !LFichier.open(QIODevice::ReadOnly) ||
+      LFichier.size() > qint64(KTailleMaxPageAide)) {
     FFichierRTF.clear();
   } else {
     FEditeur->setHtml(QString::fromUtf8(LFichier.readAll()));
@@ -153,11 +161,14 @@ void TCvSkinCadreEditeur::SetFichierRTF(UStringView ANom) {
 
 void TCvSkinCadreEditeur::FitterPage() {
   const int32_t d = PixelsParPouce();
-  const int32_t LLargeur = FHeader.LargeurPage > 0 ? int32_t(int64_t(FHeader.LargeurPage) * d / 1440) : width();
-  const int32_t LHauteur = FHeader.HauteurPage > 0 ? int32_t(int64_t(FHeader.HauteurPage) * d / 1440) : height();
+  const int32_t LLargeur =
+      FHeader.LargeurPage > 0 ? int32_t(int64_t(FHeader.LargeurPage) * d / 1440) : width();
+  const int32_t LHauteur =
+      FHeader.HauteurPage > 0 ? int32_t(int64_t(FHeader.HauteurPage) * d / 1440) : height();
   if (FEditeur) FEditeur->resize(LLargeur, LHauteur);
   TCvCustomBoiteDeDialogue* LBoite =
-      FTypeEditeur == CvAucun ? nullptr : TCvCustomBoiteDeDialogue::BoiteDeDialogueParente(parentWidget());
+      FTypeEditeur == CvAucun ? nullptr
+                              : TCvCustomBoiteDeDialogue::BoiteDeDialogueParente(parentWidget());
   if (LBoite) {
     LBoite->SetClientWidth(LLargeur);
     LBoite->SetClientHeight(LHauteur);
@@ -200,8 +211,10 @@ void TCvSkinCadreEditeur::MettreAJourBarres() {
     FHauteurDocument = std::max(1, int32_t(FEditeur->document()->size().height()));
   }
   if (LVisible) {
-    FScrollBarVert->setGeometry(width() - KEpaisseurBarre, 0, KEpaisseurBarre, height() - KEpaisseurBarre);
-    FScrollBarHor->setGeometry(0, height() - KEpaisseurBarre, width() - KEpaisseurBarre, KEpaisseurBarre);
+    FScrollBarVert->setGeometry(width() - KEpaisseurBarre, 0, KEpaisseurBarre,
+                                height() - KEpaisseurBarre);
+    FScrollBarHor->setGeometry(0, height() - KEpaisseurBarre, width() - KEpaisseurBarre,
+                               KEpaisseurBarre);
   }
   SuivreEditeur();
 }
@@ -216,8 +229,10 @@ void TCvSkinCadreEditeur::SuivreEditeur() {
     ABarre->setValue(ASource->value());
     AMaj = false;
   };
-  if (FScrollBarVert->isVisibleTo(this)) Recopier(FEditeur->verticalScrollBar(), FScrollBarVert, FMajVert);
-  if (FScrollBarHor->isVisibleTo(this)) Recopier(FEditeur->horizontalScrollBar(), FScrollBarHor, FMajHor);
+  if (FScrollBarVert->isVisibleTo(this))
+    Recopier(FEditeur->verticalScrollBar(), FScrollBarVert, FMajVert);
+  if (FScrollBarHor->isVisibleTo(this))
+    Recopier(FEditeur->horizontalScrollBar(), FScrollBarHor, FMajHor);
 }
 
 bool TCvSkinCadreEditeur::OuvrirLien(const UString& AUrl) {

@@ -52,7 +52,9 @@ QLabel* CreerLabel(QWidget* AParent, bool AGras) {
   return l;
 }
 
-bool Visible(const QWidget* AControle) { return !AControle->isHidden(); }
+bool Visible(const QWidget* AControle) {
+  return !AControle->isHidden();
+}
 
 // A check box or radio button re-wrapped to the width its panel leaves it.
 void Reenvelopper(TCvCustomCBRB* c, int32_t ALargeurPanel) {
@@ -85,7 +87,8 @@ bool TFrameNCheckBox::InitialiserDepuisRessource() {
   FScrollBar = new TCvbsSkinScrollBar(Qt::Vertical, this);
   FScrollBar->resize(KLargeurAscenseur, FScrollBar->height());
   FScrollBar->hide();
-  QObject::connect(FScrollBar, &QScrollBar::valueChanged, this, [this](int v) { ScrollBarChange(v); });
+  QObject::connect(FScrollBar, &QScrollBar::valueChanged, this,
+                   [this](int v) { ScrollBarChange(v); });
 
   FPanelMessages = new QWidget(this);
   AppliquerPolice(FPanelMessages, PoliceCadre(false));
@@ -185,8 +188,9 @@ int32_t TFrameNCheckBox::IndiceChoix(UStringView ANom) const {
   return -1;
 }
 
-void TFrameNCheckBox::AjouterChoix(QWidget* AControle, UStringView ATexte, int32_t ANiveau, UStringView ANom,
-                                   int32_t APosition, bool AChecked, TNotifyEvent AOnClick) {
+void TFrameNCheckBox::AjouterChoix(QWidget* AControle, UStringView ATexte, int32_t ANiveau,
+                                   UStringView ANom, int32_t APosition, bool AChecked,
+                                   TNotifyEvent AOnClick) {
   if (AControle == nullptr) return;
   if (!FChoix) FChoix = std::make_unique<std::vector<TChoix>>();
   AControle->setParent(FPanelCheckBox);
@@ -229,8 +233,8 @@ QWidget* TFrameNCheckBox::GetChoixCBRB(UStringView ANom) const {
 
 uint32_t TFrameNCheckBox::NbChoixVisibles() const {
   if (!FChoix) return 0;
-  return static_cast<uint32_t>(
-      std::count_if(FChoix->begin(), FChoix->end(), [](const TChoix& c) { return Visible(c.Controle); }));
+  return static_cast<uint32_t>(std::count_if(FChoix->begin(), FChoix->end(),
+                                             [](const TChoix& c) { return Visible(c.Controle); }));
 }
 
 UString TFrameNCheckBox::GetNomIemeChoixVisible(uint32_t AIeme) const {
@@ -251,7 +255,8 @@ void TFrameNCheckBox::MiseEnPageLargeur() {
   setFixedWidth(FLargeur);
   FPanelMessages->resize(LLargeurPanel, FPanelMessages->height());
   const int32_t t = LLargeurPanel - 30;
-  for (QLabel* l : {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
+  for (QLabel* l :
+       {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
     l->setMinimumWidth(t);
     l->setMaximumWidth(t);
     l->resize(t, l->height());
@@ -260,7 +265,8 @@ void TFrameNCheckBox::MiseEnPageLargeur() {
   FPanelCheckBox->resize(t - 15, FPanelCheckBox->height());
   if (FChoix) {
     for (TChoix& c : *FChoix)
-      if (auto* cb = dynamic_cast<TCvCustomCBRB*>(c.Controle)) Reenvelopper(cb, FPanelCheckBox->width());
+      if (auto* cb = dynamic_cast<TCvCustomCBRB*>(c.Controle))
+        Reenvelopper(cb, FPanelCheckBox->width());
     EmpilerChoix();
   }
 }
@@ -293,7 +299,8 @@ void TFrameNCheckBox::EmpilerChoix() {
 void TFrameNCheckBox::MiseEnPageVerticale() {
   FPanelMessages->move(FPanelMessages->x(), 0);
   int32_t y = 0;
-  for (QLabel* l : {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
+  for (QLabel* l :
+       {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion}) {
     if (!Visible(l)) continue;
     l->move(l->x(), y);
     y += l->height() + KEcartTextes;
@@ -310,7 +317,8 @@ void TFrameNCheckBox::MiseEnPageVerticale() {
   const bool LBarre = Visible(FScrollBar);
   if ((y <= FHauteurMax && LBarre) || (y > FHauteurMax && !LBarre)) {
     FScrollBar->setVisible(!LBarre);
-    for (QLabel* l : {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion})
+    for (QLabel* l :
+         {FLabelTitreMessage, FLabelMessage, FLabelTitreQuestion, FLabelMessageQuestion})
       l->clear();
     FCheckBoxBas->SetCaption(u"");
     MiseEnPageLargeur();

@@ -8,8 +8,8 @@
 
 namespace tessaron {
 
-TCvZorbelinEditeur::TCvZorbelinEditeur(QWidget* AOwner, UStringView ANomRtf, TCvbsSkinData* ASkinData,
-                                       TCvModeEditeur AMode)
+TCvZorbelinEditeur::TCvZorbelinEditeur(QWidget* AOwner, UStringView ANomRtf,
+                                       TCvbsSkinData* ASkinData, TCvModeEditeur AMode)
     : TCvCustomZorbelin(AOwner, UStringView(), &ClasseCadre<TCvSkinCadreEditeur>(), ASkinData),
       FNomRtf(ANomRtf),
       FMode(AMode) {}

@@ -15,9 +15,10 @@ namespace tessaron {
 
 namespace {
 
-void TracerErreur(std::string_view AOperation, UStringView AIdentifiant, const std::string& AMessage) {
-  qWarning("%.*s(%s): %s", int(AOperation.size()), AOperation.data(), VersUtf8(AIdentifiant).c_str(),
-           AMessage.c_str());
+void TracerErreur(std::string_view AOperation, UStringView AIdentifiant,
+                  const std::string& AMessage) {
+  qWarning("%.*s(%s): %s", int(AOperation.size()), AOperation.data(),
+           VersUtf8(AIdentifiant).c_str(), AMessage.c_str());
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ TModalResult TZorbelin::AfficherAide(UStringView AIdentifiant) {
     }
     TCvbsSkinData* LSkin = nullptr;
     if (const IPtr<IGestionSkin> LGestion = GestionSkin()) LSkin = LGestion->GetSkinDataDefaut();
-    std::unique_ptr<TCvTraductionEditeur> LEditeur(CreerComposant<TCvTraductionEditeur>(nullptr, LSkin, true));
+    std::unique_ptr<TCvTraductionEditeur> LEditeur(
+        CreerComposant<TCvTraductionEditeur>(nullptr, LSkin, true));
     LEditeur->ChargerPage(*LPage);
     TCvCustomBoiteDeDialogue* LBoite = LEditeur->Boite();
     if (!LBoite) return 0;

@@ -93,7 +93,9 @@ TJourCivil CivilDepuisJour(int32_t AJourSerie) {
   return {static_cast<int32_t>(y), static_cast<int32_t>(m), static_cast<int32_t>(d)};
 }
 
-int32_t JourEntier(TDateTime ADate) { return static_cast<int32_t>(std::floor(ADate.Valeur)); }
+int32_t JourEntier(TDateTime ADate) {
+  return static_cast<int32_t>(std::floor(ADate.Valeur));
+}
 
 int32_t JourDeSemaine(int32_t AJourSerie) {
   // Serial day 0 (30 December 1899) was a Saturday.
@@ -120,7 +122,9 @@ int32_t PremiereCellule(int32_t AJourSerie, TbsDaysOfWeek APremierJour) {
   return Premier - (JourDeSemaine(Premier) - APremierJour + 7) % 7;
 }
 
-void TReglesCalendrier::InterdireDate(TDateTime ADate) { FDatesInterdites.insert(JourEntier(ADate)); }
+void TReglesCalendrier::InterdireDate(TDateTime ADate) {
+  FDatesInterdites.insert(JourEntier(ADate));
+}
 
 void TReglesCalendrier::InterdirePeriode(TDateTime ADebut, TDateTime AFin) {
   for (int32_t J = JourEntier(ADebut); J <= AFin.Valeur; ++J) FDatesInterdites.insert(J);
@@ -147,12 +151,14 @@ int32_t TReglesCalendrier::Borner(int32_t AJourSerie) const {
   return AJourSerie;
 }
 
-std::vector<int32_t> TReglesCalendrier::MoisListes(int32_t AJourSerie, TypeModeAffichageMois AMode) const {
+std::vector<int32_t> TReglesCalendrier::MoisListes(int32_t AJourSerie,
+                                                   TypeModeAffichageMois AMode) const {
   std::vector<int32_t> Mois;
   if (ModeMinMax(AMode, DateMin, DateMax)) {
     const TJourCivil Min = CivilDepuisJour(DateMin);
     const TJourCivil Max = CivilDepuisJour(DateMax);
-    for (int32_t Total = Min.Annee * 12 + Min.Mois - 1; Total <= Max.Annee * 12 + Max.Mois - 1; ++Total) {
+    for (int32_t Total = Min.Annee * 12 + Min.Mois - 1; Total <= Max.Annee * 12 + Max.Mois - 1;
+         ++Total) {
       Mois.push_back(JourDepuisCivil(Total / 12, Total % 12 + 1, 1));
     }
     return Mois;
@@ -160,8 +166,10 @@ std::vector<int32_t> TReglesCalendrier::MoisListes(int32_t AJourSerie, TypeModeA
   const int32_t Annee = CivilDepuisJour(AJourSerie).Annee;
   int32_t Premier = 1;
   int32_t Dernier = 12;
-  if (DateMin != 0 && CivilDepuisJour(DateMin).Annee == Annee) Premier = CivilDepuisJour(DateMin).Mois;
-  if (DateMax != 0 && CivilDepuisJour(DateMax).Annee == Annee) Dernier = CivilDepuisJour(DateMax).Mois;
+  if (DateMin != 0 && CivilDepuisJour(DateMin).Annee == Annee)
+    Premier = CivilDepuisJour(DateMin).Mois;
+  if (DateMax != 0 && CivilDepuisJour(DateMax).Annee == Annee)
+    Dernier = CivilDepuisJour(DateMax).Mois;
   for (int32_t M = Premier; M <= Dernier; ++M) Mois.push_back(JourDepuisCivil(Annee, M, 1));
   return Mois;
 }
@@ -180,7 +188,8 @@ bool TexteDateAcceptable(const std::string& ATexte, const std::string& AReferenc
                          const std::string& ASeparateur,
                          const std::function<bool(int32_t AJourSerie)>& AInterdite) {
   const std::string T = SansEspaces(ATexte);
-  if (QueChiffresEtSeparateurs(AReference, ASeparateur) != QueChiffresEtSeparateurs(T, ASeparateur)) return false;
+  if (QueChiffresEtSeparateurs(AReference, ASeparateur) != QueChiffresEtSeparateurs(T, ASeparateur))
+    return false;
   const std::vector<std::string> Ref = Couper(AReference, ASeparateur);
   const std::vector<std::string> Parts = Couper(ATexte, ASeparateur);
   if (Ref.size() != 3 || Parts.size() != 3) return false;

@@ -11,11 +11,17 @@ TChaine::~TChaine() {
   Dernier = nullptr;
 }
 
-std::unique_ptr<TChaine> CreerChaine() { return std::make_unique<TChaine>(); }
+std::unique_ptr<TChaine> CreerChaine() {
+  return std::make_unique<TChaine>();
+}
 
-void LibererChaine(std::unique_ptr<TChaine>& AChaine) { AChaine.reset(); }
+void LibererChaine(std::unique_ptr<TChaine>& AChaine) {
+  AChaine.reset();
+}
 
-std::unique_ptr<TMaillon> CreerMaillon() { return std::make_unique<TMaillon>(); }
+std::unique_ptr<TMaillon> CreerMaillon() {
+  return std::make_unique<TMaillon>();
+}
 
 void LibererMaillon(TMaillon* AMaillon, TChaine* AChaine) {
   if (AMaillon == nullptr || AChaine == nullptr) return;
@@ -23,7 +29,9 @@ void LibererMaillon(TMaillon* AMaillon, TChaine* AChaine) {
   (void)Detacher(AMaillon, *AChaine);
 }
 
-bool Contient(const TMaillon* AMaillon, const TChaine* AChaine) { return PositionMaillon(AMaillon, AChaine) > 0; }
+bool Contient(const TMaillon* AMaillon, const TChaine* AChaine) {
+  return PositionMaillon(AMaillon, AChaine) > 0;
+}
 
 std::unique_ptr<TMaillon> Detacher(TMaillon* AMaillon, TChaine& AChaine) {
   if (AMaillon == nullptr || !Contient(AMaillon, &AChaine)) return nullptr;
@@ -72,7 +80,8 @@ std::unique_ptr<TMaillon> Extraire(int32_t APosition, TChaine& AChaine) {
 int32_t PositionMaillon(const TMaillon* AMaillon, const TChaine* AChaine) {
   if (AMaillon == nullptr || AChaine == nullptr) return 0;
   int32_t LPosition = 1;
-  for (const TMaillon* LCourant = AChaine->Premier; LCourant != nullptr; LCourant = LCourant->Suivant, ++LPosition) {
+  for (const TMaillon* LCourant = AChaine->Premier; LCourant != nullptr;
+       LCourant = LCourant->Suivant, ++LPosition) {
     if (LCourant == AMaillon) return LPosition;
   }
   return 0;
@@ -88,7 +97,9 @@ TMaillon* MaillonA(int32_t APosition, const TChaine* AChaine) {
 int32_t NombreMaillons(const TChaine* AChaine) {
   if (AChaine == nullptr) return 0;
   int32_t LNombre = 0;
-  for (const TMaillon* LCourant = AChaine->Premier; LCourant != nullptr; LCourant = LCourant->Suivant) ++LNombre;
+  for (const TMaillon* LCourant = AChaine->Premier; LCourant != nullptr;
+       LCourant = LCourant->Suivant)
+    ++LNombre;
   return LNombre;
 }
 

@@ -28,8 +28,12 @@ class TypeChangementsUpdateCollectionAffichage {
   constexpr bool Contient(TypeChangementUpdateCollectionAffichage AValeur) const {
     return FOctet & Bit(AValeur);
   }
-  constexpr void Inclure(TypeChangementUpdateCollectionAffichage AValeur) { FOctet |= Bit(AValeur); }
-  constexpr void Inclure(TypeChangementsUpdateCollectionAffichage AAutres) { FOctet |= AAutres.FOctet; }
+  constexpr void Inclure(TypeChangementUpdateCollectionAffichage AValeur) {
+    FOctet |= Bit(AValeur);
+  }
+  constexpr void Inclure(TypeChangementsUpdateCollectionAffichage AAutres) {
+    FOctet |= AAutres.FOctet;
+  }
   constexpr bool EstVide() const { return FOctet == 0; }
   constexpr uint8_t Octet() const { return FOctet; }
   friend constexpr bool operator==(TypeChangementsUpdateCollectionAffichage,

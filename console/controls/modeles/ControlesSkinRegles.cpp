@@ -1,14 +1,15 @@
 #include "console/controls/modeles/ControlesSkinRegles.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
-#include <system_error>
+#include <cmath>
 #include <string>
+#include <system_error>
 
 namespace tessaron {
 
-int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre, int32_t ALargeurBarre) {
+int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre,
+                          int32_t ALargeurBarre) {
   const int32_t w = ALargeurTexteMax + 20;
   // The combo's own width (0) is the platform's list, its bar inside: a
   // bar's width alone would make a list of that width.
@@ -18,7 +19,8 @@ int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool 
 
 const std::array<UStringView, KNombreElementsMenuEdition>& LegendesMenuEdition() {
   static const std::array<UStringView, KNombreElementsMenuEdition> LLegendes{
-      u"Annuler", u"-", u"Couper", u"Copier", u"Coller", u"Supprimer", u"-", u"S\u00e9lectionner tout"};
+      u"Annuler", u"-",         u"Couper", u"Copier",
+      u"Coller",  u"Supprimer", u"-",      u"S\u00e9lectionner tout"};
   return LLegendes;
 }
 
@@ -67,7 +69,8 @@ std::optional<double> LireNombreSaisi(UStringView ATexte, bool AReel) {
   if (*LDebut == '+') ++LDebut;
   double v = 0;
   const auto [LFinLue, LErreur] = std::from_chars(LDebut, LAscii.data() + LAscii.size(), v);
-  if (LErreur != std::errc() || LFinLue != LAscii.data() + LAscii.size() || !std::isfinite(v)) return std::nullopt;
+  if (LErreur != std::errc() || LFinLue != LAscii.data() + LAscii.size() || !std::isfinite(v))
+    return std::nullopt;
   if (!AReel && (v < -2147483648.0 || v > 2147483647.0)) return std::nullopt;
   return v;
 }

@@ -18,7 +18,8 @@ namespace tessaron {
 // (the combo's own width) when the combo is at least that wide; otherwise
 // plus ALargeurBarre when the list shows a scroll bar (fewer visible rows
 // than items), never more than three times the combo's width.
-int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre, int32_t ALargeurBarre);
+int32_t LargeurListeCombo(int32_t ALargeurTexteMax, int32_t ALargeurCombo, bool AAvecBarre,
+                          int32_t ALargeurBarre);
 
 // The edit's context menu, in order.
 enum TypeElementMenuEdition : uint8_t {
@@ -54,6 +55,8 @@ std::array<bool, KNombreElementsMenuEdition> ElementsMenuEditionActifs(const TEt
 std::optional<double> LireNombreSaisi(UStringView ATexte, bool AReel);
 
 // Whether AValeur lies outside [AMin, AMax].
-inline bool HorsBornes(double AValeur, double AMin, double AMax) { return AValeur < AMin || AValeur > AMax; }
+inline bool HorsBornes(double AValeur, double AMin, double AMax) {
+  return AValeur < AMin || AValeur > AMax;
+}
 
 }  // namespace tessaron

@@ -15,8 +15,9 @@ namespace tessaron {
 
 class TKiVColonnesModele;
 
-TS_RESOURCESTRING(SElargissementNegatif,
-                  u"Elargissement de la colonne '%s' : coefficient et maximum ne peuvent être négatifs");
+TS_RESOURCESTRING(
+    SElargissementNegatif,
+    u"Elargissement de la colonne '%s' : coefficient et maximum ne peuvent être négatifs");
 
 class TTableElargissementsColonnes {
  public:
@@ -39,7 +40,9 @@ class TTableElargissementsColonnes {
   int32_t Elargir(TKiVColonnesModele& AListe, int32_t AEspaceDisponible) const;
 
   int32_t Count() const { return int32_t(FColonnes.size()); }
-  const TypeElargissementColonne& Colonne(int32_t AIndice) const { return FColonnes[size_t(AIndice)]; }
+  const TypeElargissementColonne& Colonne(int32_t AIndice) const {
+    return FColonnes[size_t(AIndice)];
+  }
 
  private:
   std::vector<TypeElargissementColonne> FColonnes;

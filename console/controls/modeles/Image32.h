@@ -22,7 +22,9 @@ struct TImage32 {
 
   bool Vide() const { return Largeur == 0 || Hauteur == 0; }
   uint32_t& Pixel(int32_t AX, int32_t AY) { return Pixels[static_cast<size_t>(AY) * Largeur + AX]; }
-  uint32_t Pixel(int32_t AX, int32_t AY) const { return Pixels[static_cast<size_t>(AY) * Largeur + AX]; }
+  uint32_t Pixel(int32_t AX, int32_t AY) const {
+    return Pixels[static_cast<size_t>(AY) * Largeur + AX];
+  }
 };
 
 }  // namespace tessaron

@@ -6,8 +6,8 @@
 
 namespace tessaron {
 
-TDispositionListeSkin DisposerListeSkin(int32_t ALargeur, int32_t AHauteur, bool ABarreTri, bool ABarreVerticale,
-                                        bool ABarreHorizontale) {
+TDispositionListeSkin DisposerListeSkin(int32_t ALargeur, int32_t AHauteur, bool ABarreTri,
+                                        bool ABarreVerticale, bool ABarreHorizontale) {
   TDispositionListeSkin d;
   const int32_t e = KEpaisseurBarreListe;
   if (ABarreTri) d.BarreTri = Bounds(1, 1, ALargeur - 2, KHauteurBarreTri);
@@ -17,7 +17,8 @@ TDispositionListeSkin DisposerListeSkin(int32_t ALargeur, int32_t AHauteur, bool
   if (ABarreHorizontale)
     d.BarreHorizontale = TRect{0, AHauteur - e, ALargeur - (ABarreVerticale ? e : 0), AHauteur};
   const int32_t y = ABarreTri ? 15 : 1;
-  d.Liste = Bounds(1, y, ALargeur - (ABarreVerticale ? e + 1 : 2), AHauteur - y - (ABarreHorizontale ? e : 1));
+  d.Liste = Bounds(1, y, ALargeur - (ABarreVerticale ? e + 1 : 2),
+                   AHauteur - y - (ABarreHorizontale ? e : 1));
   d.CoinArrondi = ABarreVerticale && ABarreHorizontale;
   return d;
 }
@@ -48,8 +49,8 @@ TDispositionBarreV DisposerBarreV(int32_t ALargeur, int32_t AHauteur, const TCon
   }
   Placer(c.Copier, d.Copier, s, 4);
   if (c.Ascenseur) d.Ascenseur = TRect{0, y - 1, ALargeur - 1, AHauteur - 1};
-  d.Visible = c.Ascenseur || c.Cle || c.Crayon || c.Plus || c.Poubelle || c.Deploiement || c.Stat || LNiveaux > 0 ||
-              c.Supplementaires > 0 || c.Copier;
+  d.Visible = c.Ascenseur || c.Cle || c.Crayon || c.Plus || c.Poubelle || c.Deploiement || c.Stat ||
+              LNiveaux > 0 || c.Supplementaires > 0 || c.Copier;
   return d;
 }
 
@@ -76,7 +77,9 @@ TDispositionBarreH DisposerBarreH(int32_t ALargeur, int32_t AHauteur, const TCon
 
 namespace {
 
-int32_t Borne(int64_t AValeur) { return int32_t(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX)); }
+int32_t Borne(int64_t AValeur) {
+  return int32_t(std::clamp<int64_t>(AValeur, INT32_MIN, INT32_MAX));
+}
 
 TEtatAscenseur Etat(int64_t AEtendue, int64_t AVue, int64_t ADefile) {
   TEtatAscenseur e;
@@ -88,10 +91,11 @@ TEtatAscenseur Etat(int64_t AEtendue, int64_t AVue, int64_t ADefile) {
 
 // The first entry from APremier whose running sum from 1 reaches APosition;
 // the one after at the thumb's last position.
-int32_t EntreeSousPouce(const TTaillesListe& ATailles, int32_t APremier, int32_t AFin, int32_t ALigne,
-                        const TEtatAscenseur& AEtat, int32_t APosition) {
+int32_t EntreeSousPouce(const TTaillesListe& ATailles, int32_t APremier, int32_t AFin,
+                        int32_t ALigne, const TEtatAscenseur& AEtat, int32_t APosition) {
   if (AFin <= APremier) return APremier;
-  int32_t i = APosition <= 1 ? APremier : ATailles.IndiceA(APremier, int64_t(APosition) - 2, ALigne, AFin);
+  int32_t i =
+      APosition <= 1 ? APremier : ATailles.IndiceA(APremier, int64_t(APosition) - 2, ALigne, AFin);
   if (APosition >= AEtat.PositionMax()) ++i;
   return std::clamp(i, APremier, AFin - 1);
 }
@@ -100,14 +104,16 @@ int32_t EntreeSousPouce(const TTaillesListe& ATailles, int32_t APremier, int32_t
 
 TEtatAscenseur AscenseurVertical(const TKiVListeModele& l) {
   const TGeometrieListe g = l.CalculerGeometrie();
-  return Etat(l.Hauteurs().Etendue(l.FixedRows(), l.RowCount(), g.LigneH), int64_t(l.HauteurClient()) - g.LimiteFixeY,
+  return Etat(l.Hauteurs().Etendue(l.FixedRows(), l.RowCount(), g.LigneH),
+              int64_t(l.HauteurClient()) - g.LimiteFixeY,
               l.Hauteurs().Etendue(l.FixedRows(), l.TopLeft().Y, g.LigneH));
 }
 
 TEtatAscenseur AscenseurHorizontal(const TKiVListeModele& l) {
   const TGeometrieListe g = l.CalculerGeometrie();
   const int32_t LFin = l.ColCount() - l.RightFixedCols();
-  TEtatAscenseur e = Etat(l.Largeurs().Etendue(l.FixedCols(), LFin, g.LigneV), int64_t(l.LargeurClient()) - g.LimiteFixeX,
+  TEtatAscenseur e = Etat(l.Largeurs().Etendue(l.FixedCols(), LFin, g.LigneV),
+                          int64_t(l.LargeurClient()) - g.LimiteFixeX,
                           l.Largeurs().Etendue(l.FixedCols(), l.TopLeft().X, g.LigneV));
   if (l.ColCount() == 1) e.Position = l.DecalageHorizontal();
   return e;
@@ -116,7 +122,8 @@ TEtatAscenseur AscenseurHorizontal(const TKiVListeModele& l) {
 std::optional<int32_t> PositionInterne(const TEtatAscenseur& AEtat, int32_t APosition) {
   const int64_t LCourse = int64_t(AEtat.Max) - AEtat.Page;
   if (LCourse <= 0) return std::nullopt;
-  return int32_t(std::clamp<int64_t>(int64_t(APosition) * KEchelleInterne / LCourse, 0, KEchelleInterne));
+  return int32_t(
+      std::clamp<int64_t>(int64_t(APosition) * KEchelleInterne / LCourse, 0, KEchelleInterne));
 }
 
 int32_t LigneSousPouce(const TKiVListeModele& l, int32_t APosition) {
@@ -131,13 +138,15 @@ int32_t ColonneSousPouce(const TKiVListeModele& l, int32_t APosition) {
 
 int32_t LargeurTotaleListe(const TKiVListeModele& l, std::optional<int32_t> ABarreVerticale) {
   const int32_t n = l.ColCount();
-  const int64_t LColonnes = l.Largeurs().Etendue(0, n, 0) + int64_t(std::max(n - 1, 0)) * l.ListLineWidth();
+  const int64_t LColonnes =
+      l.Largeurs().Etendue(0, n, 0) + int64_t(std::max(n - 1, 0)) * l.ListLineWidth();
   return Borne(1 + LColonnes + ABarreVerticale.value_or(1) + (l.BorderStyle() == bsSingle ? 4 : 0));
 }
 
 TRect RectangleZoneLibreListe(const TKiVListeModele& l) {
   const int32_t LLigne = l.ListLineWidth();
-  return TRect{LLigne, l.CalculerGeometrie().BasCellules + LLigne, l.LargeurClient(), l.HauteurClient()};
+  return TRect{LLigne, l.CalculerGeometrie().BasCellules + LLigne, l.LargeurClient(),
+               l.HauteurClient()};
 }
 
 std::optional<TRect> PanneauZoneLibre(const TKiVListeModele& l, bool AVisible, bool AAvecLibelle,
@@ -161,7 +170,8 @@ bool TNiveauxListe::SetNombreNiveaux(int32_t AValeur) {
 }
 
 bool TNiveauxListe::SetNiveauCourant(int32_t AValeur) {
-  if (AValeur < 0 || AValeur > FNombre || AValeur == FCourant || (AValeur == 0 && !FSansCumul)) return false;
+  if (AValeur < 0 || AValeur > FNombre || AValeur == FCourant || (AValeur == 0 && !FSansCumul))
+    return false;
   FCourant = AValeur;
   return true;
 }

@@ -33,8 +33,8 @@ struct TDispositionListeSkin {
   bool CoinArrondi = false;  // bottom-right corner, only with both bars
 };
 
-TDispositionListeSkin DisposerListeSkin(int32_t ALargeur, int32_t AHauteur, bool ABarreTri, bool ABarreVerticale,
-                                        bool ABarreHorizontale);
+TDispositionListeSkin DisposerListeSkin(int32_t ALargeur, int32_t AHauteur, bool ABarreTri,
+                                        bool ABarreVerticale, bool ABarreHorizontale);
 
 // What the vertical bar shows, top-down.
 struct TContenuBarreV {
@@ -61,7 +61,8 @@ struct TDispositionBarreV {
   bool Visible = false;  // the bar shows: scroll bar, a button or a level
 };
 
-TDispositionBarreV DisposerBarreV(int32_t ALargeur, int32_t AHauteur, const TContenuBarreV& AContenu);
+TDispositionBarreV DisposerBarreV(int32_t ALargeur, int32_t AHauteur,
+                                  const TContenuBarreV& AContenu);
 
 struct TContenuBarreH {
   std::optional<int32_t> LargeurSelection;   // the selection counter when shown
@@ -76,7 +77,8 @@ struct TDispositionBarreH {
   bool Visible = false;  // the scroll bar or a counter shows
 };
 
-TDispositionBarreH DisposerBarreH(int32_t ALargeur, int32_t AHauteur, const TContenuBarreH& AContenu);
+TDispositionBarreH DisposerBarreH(int32_t ALargeur, int32_t AHauteur,
+                                  const TContenuBarreH& AContenu);
 
 // A skinned scroll bar's state: range Min..Max, page, position; enabled
 // only when Max − 1 >= Page.
@@ -115,8 +117,8 @@ TRect RectangleZoneLibreListe(const TKiVListeModele& AListe);
 // The free zone's panel (in the inner list's coordinates) when it shows:
 // visible, a caption, the first data row at the top, and an empty area at
 // least the text's height + 4 high. The label takes the panel less 2 a side.
-std::optional<TRect> PanneauZoneLibre(const TKiVListeModele& AListe, bool AVisible, bool AAvecLibelle,
-                                      int32_t AHauteurTexte);
+std::optional<TRect> PanneauZoneLibre(const TKiVListeModele& AListe, bool AVisible,
+                                      bool AAvecLibelle, int32_t AHauteurTexte);
 
 // A cell hint shows only a text that does not fit: column width − 4 below
 // the text's width + the extra width.

@@ -7,7 +7,8 @@
 
 namespace tessaron {
 
-int32_t HauteurElementMenu(bool ASeparateur, bool APremier, int32_t AMenuItemHeight, int32_t ASeparatorHeight) {
+int32_t HauteurElementMenu(bool ASeparateur, bool APremier, int32_t AMenuItemHeight,
+                           int32_t ASeparatorHeight) {
   return (ASeparateur ? ASeparatorHeight : AMenuItemHeight) + (APremier ? KBandeHautMenu : 0);
 }
 
@@ -40,7 +41,8 @@ int32_t XMarqueMenu(const TRect& ARect, bool AGaucheADroite) {
   return AGaucheADroite ? ARect.Left + 4 : ARect.Right - 20;
 }
 
-TPoint PositionMenuCommeBarre(TPoint APoint, int32_t ALargeur, const TRect& AEcran, bool AAligneADroite) {
+TPoint PositionMenuCommeBarre(TPoint APoint, int32_t ALargeur, const TRect& AEcran,
+                              bool AAligneADroite) {
   if (AAligneADroite) {
     const int32_t LGauche = APoint.X - ALargeur;
     return {LGauche < AEcran.Left ? AEcran.Left : LGauche, APoint.Y};

@@ -20,7 +20,8 @@ inline constexpr int32_t KMargeBasMenu = 7;
 
 // MenuItemHeight, or SeparatorHeight for a separator; plus 4 for the first
 // item of its menu.
-int32_t HauteurElementMenu(bool ASeparateur, bool APremier, int32_t AMenuItemHeight, int32_t ASeparatorHeight);
+int32_t HauteurElementMenu(bool ASeparateur, bool APremier, int32_t AMenuItemHeight,
+                           int32_t ASeparatorHeight);
 // Caption + shortcut text + BarWidth + 20.
 int32_t LargeurElementMenu(int32_t ALargeurLibelle, int32_t ALargeurRaccourci, int32_t ABarWidth);
 
@@ -50,7 +51,8 @@ int32_t XMarqueMenu(const TRect& ARect, bool AGaucheADroite);
 // AEcran: a left-aligned menu past the right edge moves left to meet it, a
 // right-aligned one (its right edge at APoint) past the left edge moves to
 // it; the top is APoint's y.
-TPoint PositionMenuCommeBarre(TPoint APoint, int32_t ALargeur, const TRect& AEcran, bool AAligneADroite);
+TPoint PositionMenuCommeBarre(TPoint APoint, int32_t ALargeur, const TRect& AEcran,
+                              bool AAligneADroite);
 
 // The skinned menu's colours from a colour set.
 struct TCouleursMenuHabille {

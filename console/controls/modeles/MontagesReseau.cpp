@@ -1,13 +1,13 @@
 #include "console/controls/modeles/MontagesReseau.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <optional>
 
 #include "foundation/noyau/SystemeFichiers.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace tessaron {
 
@@ -75,7 +75,8 @@ std::optional<TMontage> LireLigne(std::string_view ALigne) {
   auto point = Decoder(champs[4]);
   auto type = Decoder(champs[tiret + 1]);
   auto source = Decoder(champs[tiret + 2]);
-  if (!point || !type || !source || point->empty() || (*point)[0] != '/' || type->empty()) return std::nullopt;
+  if (!point || !type || !source || point->empty() || (*point)[0] != '/' || type->empty())
+    return std::nullopt;
   return TMontage{Normaliser(*point), std::move(*type), std::move(*source)};
 }
 
@@ -111,14 +112,16 @@ bool EstDossier(const std::string& AChemin) {
 }
 
 std::vector<std::string> SousDossiers(const std::string& AChemin) {
-  TDescripteurFichier dossier(SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TDescripteurFichier dossier(
+      SystemeFichiers().Ouvrir(AChemin, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   std::vector<TEntreeDossier> entrees;
   if (!dossier.Valide() || SystemeFichiers().ListerDossier(dossier.Get(), entrees) != 0) return {};
   std::vector<std::string> noms;
   for (const TEntreeDossier& e : entrees) {
     if (e.Nom == "." || e.Nom == "..") continue;
     const bool dossierConnu = e.Type == DT_DIR;
-    if (dossierConnu || ((e.Type == DT_UNKNOWN || e.Type == DT_LNK) && EstDossier(AChemin + "/" + e.Nom)))
+    if (dossierConnu ||
+        ((e.Type == DT_UNKNOWN || e.Type == DT_LNK) && EstDossier(AChemin + "/" + e.Nom)))
       noms.push_back(e.Nom);
   }
   std::sort(noms.begin(), noms.end());
@@ -132,7 +135,8 @@ const TMontage* MontageContenant(std::string_view AChemin, const std::vector<TMo
   for (const TMontage& m : AMontages) {
     const std::string point = Normaliser(m.PointMontage);
     const std::string_view prefixe = point == "/" ? std::string_view() : std::string_view(point);
-    if (chemin.size() <= prefixe.size() + 1 || std::string_view(chemin).substr(0, prefixe.size()) != prefixe ||
+    if (chemin.size() <= prefixe.size() + 1 ||
+        std::string_view(chemin).substr(0, prefixe.size()) != prefixe ||
         chemin[prefixe.size()] != '/')
       continue;
     if (trouve == nullptr || point.size() > longueur) {

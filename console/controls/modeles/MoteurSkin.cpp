@@ -25,12 +25,15 @@ namespace {
   throw EReadError(Format(RS_SkinIllisible, {DepuisUtf8(ACause)}));
 }
 
-std::string Ascii(UStringView ATexte) { return VersUtf8(ATexte); }
+std::string Ascii(UStringView ATexte) {
+  return VersUtf8(ATexte);
+}
 
 // The bytes of the skin, read forward; each read checks what is left.
 class TLecteurSkin {
  public:
-  TLecteurSkin(const uint8_t* AOctets, size_t ATaille) : FOctets(AOctets), FTaille(AOctets ? ATaille : 0) {}
+  TLecteurSkin(const uint8_t* AOctets, size_t ATaille)
+      : FOctets(AOctets), FTaille(AOctets ? ATaille : 0) {}
 
   size_t Reste() const { return FTaille - FPosition; }
   const uint8_t* Courant() const { return FOctets + FPosition; }
@@ -44,8 +47,8 @@ class TLecteurSkin {
   uint8_t LireU8(const char* AQuoi) { return *Prendre(1, AQuoi); }
   uint32_t LireU32(const char* AQuoi) {
     const uint8_t* p = Prendre(4, AQuoi);
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
   }
 
  private:
@@ -94,13 +97,15 @@ TImage32 LireImageSkin(TLecteurSkin& ALecteur, const std::string& AQuoi) {
   const uint8_t* p = ALecteur.Courant();
   if (p[0] != 'B' || p[1] != 'M') RefuserSkin(AQuoi + " : signature absente");
   const uint32_t LTaille = static_cast<uint32_t>(p[2]) | (static_cast<uint32_t>(p[3]) << 8) |
-                           (static_cast<uint32_t>(p[4]) << 16) | (static_cast<uint32_t>(p[5]) << 24);
+                           (static_cast<uint32_t>(p[4]) << 16) |
+                           (static_cast<uint32_t>(p[5]) << 24);
   if (LTaille < KEnteteMin) RefuserSkin(AQuoi + " : taille de fichier trop petite");
   if (LTaille > ALecteur.Reste()) RefuserSkin(AQuoi + " : taille de fichier au-delà des données");
   const uint8_t* LFichier = ALecteur.Prendre(LTaille, "image");
   TImagePixels32 LLue;
   try {
-    LLue = LireBitmap32(LFichier, LTaille, {KCoteMaxImageSkin, KCoteMaxImageSkin, KPixelsMaxImageSkin});
+    LLue = LireBitmap32(LFichier, LTaille,
+                        {KCoteMaxImageSkin, KCoteMaxImageSkin, KPixelsMaxImageSkin});
   } catch (const EImageInvalide& e) {
     RefuserSkin(AQuoi + " : " + VersUtf8(e.Message()));
   }
@@ -219,7 +224,9 @@ class TLectureSection {
     if (!LireEntiers(*v, r, 2)) Refuser(ACle, "n'est pas un point");
     return {r[0], r[1]};
   }
-  TColor Couleur(UStringView ACle, TColor ADefaut) const { return Entier(ACle, ADefaut, 0, 0xFFFFFF); }
+  TColor Couleur(UStringView ACle, TColor ADefaut) const {
+    return Entier(ACle, ADefaut, 0, 0xFFFFFF);
+  }
 
   TPoliceSkin Police() const {
     TPoliceSkin p;
@@ -244,11 +251,16 @@ class TLectureSection {
       const size_t LVirgule = ATexte.find(u',');
       const UStringView LMot = Rogner(ATexte.substr(0, LVirgule));
       ATexte = LVirgule == UStringView::npos ? UStringView{} : ATexte.substr(LVirgule + 1);
-      if (EgalAsciiSansCasse(LMot, u"bold")) r.Inclure(fsBold);
-      else if (EgalAsciiSansCasse(LMot, u"italic")) r.Inclure(fsItalic);
-      else if (EgalAsciiSansCasse(LMot, u"underline")) r.Inclure(fsUnderline);
-      else if (EgalAsciiSansCasse(LMot, u"strikeout")) r.Inclure(fsStrikeOut);
-      else Refuser(u"fontstyle", "incorrecte");
+      if (EgalAsciiSansCasse(LMot, u"bold"))
+        r.Inclure(fsBold);
+      else if (EgalAsciiSansCasse(LMot, u"italic"))
+        r.Inclure(fsItalic);
+      else if (EgalAsciiSansCasse(LMot, u"underline"))
+        r.Inclure(fsUnderline);
+      else if (EgalAsciiSansCasse(LMot, u"strikeout"))
+        r.Inclure(fsStrikeOut);
+      else
+        Refuser(u"fontstyle", "incorrecte");
     }
     return r;
   }
@@ -256,20 +268,20 @@ class TLectureSection {
   const TSectionIniSkin& FSection;
 };
 
-constexpr const char16_t* KClesAspects[KNombreAspectsSkin] = {u"skinrect", u"activeskinrect", u"downskinrect",
-                                                              u"disabledskinrect"};
+constexpr const char16_t* KClesAspects[KNombreAspectsSkin] = {u"skinrect", u"activeskinrect",
+                                                              u"downskinrect", u"disabledskinrect"};
 constexpr const char16_t* KClesAncrages[4] = {u"lefttoppoint", u"righttoppoint", u"leftbottompoint",
                                               u"rightbottompoint"};
-constexpr const char16_t* KClesCouleursPolice[KNombreAspectsSkin] = {u"fontcolor", u"activefontcolor",
-                                                                     u"downfontcolor", u"disabledfontcolor"};
+constexpr const char16_t* KClesCouleursPolice[KNombreAspectsSkin] = {
+    u"fontcolor", u"activefontcolor", u"downfontcolor", u"disabledfontcolor"};
 
 bool TermineParRect(UStringView ACle) {
   return ACle.size() >= 4 && EgalAsciiSansCasse(ACle.substr(ACle.size() - 4), u"rect");
 }
 
 bool DansImage(const TRectSkin& r, const TImage32& AImage) {
-  return r.Left >= 0 && r.Top >= 0 && r.Left < r.Right && r.Top < r.Bottom && r.Right <= AImage.Largeur &&
-         r.Bottom <= AImage.Hauteur;
+  return r.Left >= 0 && r.Top >= 0 && r.Left < r.Right && r.Top < r.Bottom &&
+         r.Right <= AImage.Largeur && r.Bottom <= AImage.Hauteur;
 }
 
 TControleSkin LireControle(const TModeleSkin& AModele, size_t AIndexSection) {
@@ -291,7 +303,8 @@ TControleSkin LireControle(const TModeleSkin& AModele, size_t AIndexSection) {
   for (size_t i = 1; i < KNombreAspectsSkin; ++i) {
     const TRectSkin& r = c.Aspects[i];
     if (r == TRectSkin{}) continue;
-    if (!DansImage(r, LImage) || r.Largeur() != LNormal.Largeur() || r.Hauteur() != LNormal.Hauteur())
+    if (!DansImage(r, LImage) || r.Largeur() != LNormal.Largeur() ||
+        r.Hauteur() != LNormal.Hauteur())
       s.Refuser(KClesAspects[i], "hors de l'image ou d'une autre taille");
   }
   // Anchors and the client rectangle lie within a look.
@@ -304,12 +317,13 @@ TControleSkin LireControle(const TModeleSkin& AModele, size_t AIndexSection) {
   c.RectClient = s.Present(u"clientrect") ? s.Rect(u"clientrect")
                                           : TRectSkin{0, 0, LNormal.Largeur(), LNormal.Hauteur()};
   const TRectSkin& k = c.RectClient;
-  if (k.Left < 0 || k.Top < 0 || k.Left > k.Right || k.Top > k.Bottom || k.Right > LNormal.Largeur() ||
-      k.Bottom > LNormal.Hauteur())
+  if (k.Left < 0 || k.Top < 0 || k.Left > k.Right || k.Top > k.Bottom ||
+      k.Right > LNormal.Largeur() || k.Bottom > LNormal.Hauteur())
     s.Refuser(u"clientrect", "hors de l'aspect");
 
   c.Police = s.Police();
-  for (size_t i = 0; i < KNombreAspectsSkin; ++i) c.CouleursPolice[i] = s.Couleur(KClesCouleursPolice[i], 0);
+  for (size_t i = 0; i < KNombreAspectsSkin; ++i)
+    c.CouleursPolice[i] = s.Couleur(KClesCouleursPolice[i], 0);
   c.MontrerFocus = s.Entier(u"showfocus", 0, 0, 1) != 0;
   c.AvecCouleurTransparente = s.Present(u"transparentcolor");
   c.CouleurTransparente = s.Couleur(u"transparentcolor", 0);
@@ -357,7 +371,8 @@ void LireControles(TModeleSkin& AModele) {
     const TSectionIniSkin* LControle = AModele.Section(LNom);
     if (!LControle || LNom.empty()) s.Refuser(LCle, "nomme une section absente");
     if (AModele.Controle(LNom)) s.Refuser(LCle, "nomme un contrôle déjà décrit");
-    AModele.Controles.push_back(LireControle(AModele, static_cast<size_t>(LControle - AModele.Sections.data())));
+    AModele.Controles.push_back(
+        LireControle(AModele, static_cast<size_t>(LControle - AModele.Sections.data())));
   }
 }
 
@@ -369,7 +384,8 @@ void LireDescription(TModeleSkin& AModele, const uint8_t* AOctets, size_t ATaill
   }
   if (const TSectionIniSkin* f = AModele.Section(u"FORMINFO"))
     AModele.LargeurBordFenetre = TLectureSection(*f).Entier(u"borderwidth", 0, 0, 1000);
-  if (const TSectionIniSkin* h = AModele.Section(u"HINTWINDOW")) AModele.PoliceBulle = TLectureSection(*h).Police();
+  if (const TSectionIniSkin* h = AModele.Section(u"HINTWINDOW"))
+    AModele.PoliceBulle = TLectureSection(*h).Police();
   LireControles(AModele);
 }
 
@@ -414,7 +430,8 @@ TModeleSkin LireFluxSkin(const uint8_t* AOctets, size_t ATaille) {
   TLecteurSkin l(AOctets, ATaille);
   TModeleSkin m;
   m.VersionFlux = l.LireU32("version du skin");
-  if (m.VersionFlux != KVersionFluxSkin) RefuserSkin("version du skin " + std::to_string(m.VersionFlux));
+  if (m.VersionFlux != KVersionFluxSkin)
+    RefuserSkin("version du skin " + std::to_string(m.VersionFlux));
   // Three flags, 1 when the form picture, the inactive form picture, the
   // mask picture are absent; 0 when a bitmap file follows.
   const char* KFenetre[3] = {"image de fenêtre", "image de fenêtre inactive", "masque de fenêtre"};
@@ -438,10 +455,12 @@ TModeleSkin LireFluxSkin(const uint8_t* AOctets, size_t ATaille) {
 TModeleSkin LireSkinCommun(const uint8_t* AOctets, size_t ATaille) {
   TLecteurSkin l(AOctets, ATaille);
   const uint32_t LVersion = l.LireU32("version de l'enveloppe");
-  if (LVersion != KVersionEnveloppeSkin) RefuserSkin("version de l'enveloppe " + std::to_string(LVersion));
+  if (LVersion != KVersionEnveloppeSkin)
+    RefuserSkin("version de l'enveloppe " + std::to_string(LVersion));
   const uint32_t LLongueur = l.LireU32("longueur du flux compressé");
-  if (LLongueur != l.Reste()) RefuserSkin("longueur du flux compressé " + std::to_string(LLongueur) + " pour " +
-                                          std::to_string(l.Reste()) + " octets");
+  if (LLongueur != l.Reste())
+    RefuserSkin("longueur du flux compressé " + std::to_string(LLongueur) + " pour " +
+                std::to_string(l.Reste()) + " octets");
   const std::vector<uint8_t> LFlux = DecompresserSkin(l.Courant(), LLongueur);
   TModeleSkin m = LireFluxSkin(LFlux.data(), LFlux.size());
   m.VersionEnveloppe = LVersion;

@@ -91,8 +91,8 @@ struct TPoliceSkin {
 
 // One section of [SKINCONTROLS].
 struct TControleSkin {
-  UString Nom;    // the section: "button", "vscrollbar"...
-  UString Genre;  // its kind: "button", "edit", "scrollbar", "updown"...
+  UString Nom;             // the section: "button", "vscrollbar"...
+  UString Genre;           // its kind: "button", "edit", "scrollbar", "updown"...
   int32_t IndexImage = 0;  // into TModeleSkin::Images, checked
   // skinrect, activeskinrect, downskinrect, disabledskinrect, each inside the
   // picture or absent.
@@ -121,8 +121,8 @@ struct TModeleSkin {
   // The form picture, the inactive form picture and the mask picture: empty
   // when the stored skin says they are absent, as the console's does.
   std::array<TImage32, 3> ImagesFenetre;
-  UString NomSkin;                  // [VERSION] skinname
-  std::vector<TImageSkin> Images;   // the active pictures, in order
+  UString NomSkin;                 // [VERSION] skinname
+  std::vector<TImageSkin> Images;  // the active pictures, in order
   std::vector<TSectionIniSkin> Sections;
   std::vector<TControleSkin> Controles;  // in [SKINCONTROLS]'s order
   int32_t LargeurBordFenetre = 0;        // [FORMINFO]

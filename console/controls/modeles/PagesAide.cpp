@@ -12,13 +12,20 @@ constexpr std::array<std::string_view, KNombreTypesEditeur> KTypes = {
 constexpr std::array<std::string_view, KNombreTypesEditeur> KPossibilites = {
     "Aucun", "Boite", "Information", "Confirmation", "Aide"};
 constexpr std::array<std::string_view, KNombreBoutonsPage> KBoutons = {
-    "CvBAucun",  "CvBYes",          "CvBYesToAll",        "CvBNo",    "CvBNoToAll",     "CvBCancel",
-    "CvBOK",     "CvBRetry",        "CvBVoirDonnees",     "CvBExtraireDonnees", "CvBFermer", "CvBCreer",
-    "CvBInterrompre", "CvBExporter", "CvBRappErr",        "CvBSuppression"};
+    "CvBAucun",      "CvBYes",   "CvBYesToAll",    "CvBNo",          "CvBNoToAll",
+    "CvBCancel",     "CvBOK",    "CvBRetry",       "CvBVoirDonnees", "CvBExtraireDonnees",
+    "CvBFermer",     "CvBCreer", "CvBInterrompre", "CvBExporter",    "CvBRappErr",
+    "CvBSuppression"};
 
-bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
-bool EstFinLigne(char c) { return c == '\r' || c == '\n'; }
-bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+bool EstBlanc(char c) {
+  return c == ' ' || c == '\t';
+}
+bool EstFinLigne(char c) {
+  return c == '\r' || c == '\n';
+}
+bool EstChiffre(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Reads a page line by line; each step checks what is left before using it.
 class TLecteurPage {
@@ -61,7 +68,8 @@ class TLecteurPage {
   static bool Identifiant(std::string_view s) {
     if (s.empty()) return false;
     for (char c : s)
-      if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || EstChiffre(c) || c == '_')) return false;
+      if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || EstChiffre(c) || c == '_'))
+        return false;
     return true;
   }
 
@@ -71,7 +79,8 @@ class TLecteurPage {
     if (!ALigne.starts_with(KObjet)) return false;
     ALigne.remove_prefix(KObjet.size());
     const size_t LDeuxPoints = ALigne.find(':');
-    if (LDeuxPoints == std::string_view::npos || !Identifiant(ALigne.substr(0, LDeuxPoints))) return false;
+    if (LDeuxPoints == std::string_view::npos || !Identifiant(ALigne.substr(0, LDeuxPoints)))
+      return false;
     std::string_view LClasse = ALigne.substr(LDeuxPoints + 1);
     while (!LClasse.empty() && EstBlanc(LClasse.front())) LClasse.remove_prefix(1);
     return LClasse == "TCvTraductionEditeur";
@@ -95,9 +104,12 @@ class TLecteurPage {
     if (!LPossibilite) LPossibilite.emplace();
     const std::string_view LChamp = LNom.substr(LPoint + 1);
     if (LChamp == "Possible") {
-      if (LValeur == "True") LPossibilite->Possible = true;
-      else if (LValeur == "False") LPossibilite->Possible = false;
-      else return false;
+      if (LValeur == "True")
+        LPossibilite->Possible = true;
+      else if (LValeur == "False")
+        LPossibilite->Possible = false;
+      else
+        return false;
       return true;
     }
     if (LChamp == "Boutons") return Ensemble(LValeur, LPossibilite->Boutons);
@@ -105,7 +117,8 @@ class TLecteurPage {
   }
 
   template <size_t N>
-  static bool Enumere(std::string_view AValeur, const std::array<std::string_view, N>& ANoms, int32_t& AIndex) {
+  static bool Enumere(std::string_view AValeur, const std::array<std::string_view, N>& ANoms,
+                      int32_t& AIndex) {
     for (size_t i = 0; i < N; ++i)
       if (ANoms[i] == AValeur) {
         AIndex = int32_t(i);
@@ -270,7 +283,8 @@ std::string_view NomTypeEditeur(int32_t AType) {
 }
 
 std::string_view NomBoutonPage(int32_t ABouton) {
-  return ABouton >= 0 && ABouton < KNombreBoutonsPage ? KBoutons[size_t(ABouton)] : std::string_view();
+  return ABouton >= 0 && ABouton < KNombreBoutonsPage ? KBoutons[size_t(ABouton)]
+                                                      : std::string_view();
 }
 
 }  // namespace tessaron

@@ -47,7 +47,7 @@ struct TPageAide {
   int32_t TypeCourant = 4;  // CvAide
   int32_t LargeurPage = 0;  // twips; 0: not given
   int32_t HauteurPage = 0;
-  UString TexteRiche;       // HTML
+  UString TexteRiche;  // HTML
   // Given only when the page names it.
   std::array<std::optional<TPossibilitePage>, KNombreTypesEditeur> Possibilites;
 };

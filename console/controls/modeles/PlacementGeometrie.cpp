@@ -19,7 +19,8 @@ TPoint CentrerSur(const TRect& ACadre, const TRect& AForme) {
 
 }  // namespace
 
-std::optional<TPoint> CalculerPlacement(int32_t APosition, const TRect& AForme, const TEcransPlacement& AEcrans,
+std::optional<TPoint> CalculerPlacement(int32_t APosition, const TRect& AForme,
+                                        const TEcransPlacement& AEcrans,
                                         const std::optional<TRect>& AMain,
                                         const std::optional<TRect>& AProprietaire) {
   switch (APosition) {

@@ -20,7 +20,8 @@ struct TEcransPlacement {
 // when the form stays where it is (rule 0, or an unknown rule). AMain: the
 // application's main form when it exists; AProprietaire: the owner form
 // (rule 7), else the main form is used.
-std::optional<TPoint> CalculerPlacement(int32_t APosition, const TRect& AForme, const TEcransPlacement& AEcrans,
+std::optional<TPoint> CalculerPlacement(int32_t APosition, const TRect& AForme,
+                                        const TEcransPlacement& AEcrans,
                                         const std::optional<TRect>& AMain,
                                         const std::optional<TRect>& AProprietaire = std::nullopt);
 

@@ -14,7 +14,8 @@ bool AGuillemeter(const UString& AChamp, char16_t ASeparateur) {
 
 }  // namespace
 
-void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps, char16_t ASeparateur) {
+void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps,
+                          char16_t ASeparateur) {
   if (AChamps.size() == 1 && AChamps[0].empty()) {
     ATexte += u"\"\"";
     return;

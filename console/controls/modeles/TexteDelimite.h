@@ -16,6 +16,7 @@ namespace tessaron {
 // gives two double quotes. No field gives an empty text.
 UString TexteDelimite(const std::vector<UString>& AChamps, char16_t ASeparateur);
 // Appends the same to ATexte.
-void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps, char16_t ASeparateur);
+void AjouterTexteDelimite(UString& ATexte, const std::vector<UString>& AChamps,
+                          char16_t ASeparateur);
 
 }  // namespace tessaron

@@ -54,7 +54,9 @@ void TTrisListe::ApresDisposition() {
   for (TCurseur& c : FCurseurs) c.AEviter = 0;
 }
 
-bool TTrisListe::Montree(int32_t ANumero) const { return FColonnes.GetColVisibleParNum(ANumero); }
+bool TTrisListe::Montree(int32_t ANumero) const {
+  return FColonnes.GetColVisibleParNum(ANumero);
+}
 
 void TTrisListe::PlacerParNom(TypeTris ATri, const UString& ANom) {
   if (FCurseurs[ATri - 1].Colonne != 0) FChanges = {};

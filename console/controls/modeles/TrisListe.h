@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-
 #include <initializer_list>
 
 #include "foundation/noyau/Chaine.h"

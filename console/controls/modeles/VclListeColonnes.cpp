@@ -35,29 +35,41 @@ bool NonBlanc(const UString& ATexte) {
 }  // namespace
 
 TInfoColonne::TInfoColonne(UString ANom, UString ADefaultHintCelluleTitre, int32_t ALargeur)
-    : FDefaultHintCelluleTitre(std::move(ADefaultHintCelluleTitre)), Nom(std::move(ANom)), Largeur(ALargeur) {}
+    : FDefaultHintCelluleTitre(std::move(ADefaultHintCelluleTitre)),
+      Nom(std::move(ANom)),
+      Largeur(ALargeur) {}
 
-void TInfoColonneCallbacks::DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) {
-  if (ProcedureDrawCell) ProcedureDrawCell(KivStringList, ACol, ARow, ARect, AEtat);
-  else if (ProcedureDrawCellObj) ProcedureDrawCellObj(KivStringList, ACol, ARow, ARect, AEtat);
+void TInfoColonneCallbacks::DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect,
+                                            TListKiVDrawState AEtat) {
+  if (ProcedureDrawCell)
+    ProcedureDrawCell(KivStringList, ACol, ARow, ARect, AEtat);
+  else if (ProcedureDrawCellObj)
+    ProcedureDrawCellObj(KivStringList, ACol, ARow, ARect, AEtat);
 }
 
 void TInfoColonneCallbacks::DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect,
                                                  TListKiVDrawState AEtat) {
-  if (ProcedureDrawCellTitre) ProcedureDrawCellTitre(KivStringList, ACol, ARow, ARect, AEtat);
-  else if (ProcedureDrawCellTitreObj) ProcedureDrawCellTitreObj(KivStringList, ACol, ARow, ARect, AEtat);
+  if (ProcedureDrawCellTitre)
+    ProcedureDrawCellTitre(KivStringList, ACol, ARow, ARect, AEtat);
+  else if (ProcedureDrawCellTitreObj)
+    ProcedureDrawCellTitreObj(KivStringList, ACol, ARow, ARect, AEtat);
 }
 
 void TInfoColonneCallbacks::DessinerCelluleCreation(int32_t ACol, int32_t ARow, TRect& ARect,
                                                     TListKiVDrawState AEtat) {
-  if (ProcedureDrawCellCreation) ProcedureDrawCellCreation(KivStringList, ACol, ARow, ARect, AEtat);
-  else if (ProcedureDrawCellCreationObj) ProcedureDrawCellCreationObj(KivStringList, ACol, ARow, ARect, AEtat);
+  if (ProcedureDrawCellCreation)
+    ProcedureDrawCellCreation(KivStringList, ACol, ARow, ARect, AEtat);
+  else if (ProcedureDrawCellCreationObj)
+    ProcedureDrawCellCreationObj(KivStringList, ACol, ARow, ARect, AEtat);
 }
 
-void TInfoColonneCallbacks::AppliquerProcedureEdition(int32_t ACol, int32_t ARow, uint8_t& AToucheFinale,
+void TInfoColonneCallbacks::AppliquerProcedureEdition(int32_t ACol, int32_t ARow,
+                                                      uint8_t& AToucheFinale,
                                                       bool& AContinuerEdition) {
-  if (ProcedureEdition) ProcedureEdition(KivStringList, ACol, ARow, AToucheFinale, AContinuerEdition);
-  else if (ProcedureEditionObj) ProcedureEditionObj(KivStringList, ACol, ARow, AToucheFinale, AContinuerEdition);
+  if (ProcedureEdition)
+    ProcedureEdition(KivStringList, ACol, ARow, AToucheFinale, AContinuerEdition);
+  else if (ProcedureEditionObj)
+    ProcedureEditionObj(KivStringList, ACol, ARow, AToucheFinale, AContinuerEdition);
 }
 
 TKiVColonnesModele::TKiVColonnesModele()
@@ -79,7 +91,8 @@ int32_t TKiVColonnesModele::AjouterColonne(std::unique_ptr<TInfoColonne> AInfoCo
 }
 
 void TKiVColonnesModele::VerifierNom(const UString& ANom) const {
-  if (ANom.empty()) MessageSimpleSansTitre(Charger(SColonneSansNom));
+  if (ANom.empty())
+    MessageSimpleSansTitre(Charger(SColonneSansNom));
   else if (GetNumColParNom(ANom) > 0)
     MessageSimpleSansTitre(Charger(SColonneNommee) + ANom + Charger(SColonneExisteDeja));
 }
@@ -231,7 +244,9 @@ UString TKiVColonnesModele::GetNomColParRangAffiche(int32_t ARangAffiche) const 
   return c ? c->Nom : UString();
 }
 
-bool TKiVColonnesModele::GetColVisibleParNum(int32_t ANumero) const { return RangAffiche(ANumero) > 0; }
+bool TKiVColonnesModele::GetColVisibleParNum(int32_t ANumero) const {
+  return RangAffiche(ANumero) > 0;
+}
 
 void TKiVColonnesModele::SetColVisibleParNum(int32_t ANumero, bool AValeur) {
   TInfoColonne* c = Colonne(ANumero);
@@ -277,7 +292,8 @@ void TKiVColonnesModele::ResynchroniserColonnes() {
   try {
     SetColCount(NombreMaillons(FOrdreAffichage.get()));
     int32_t p = 0;
-    for (TMaillon* m = FOrdreAffichage->Premier; m; m = m->Suivant) SetColWidth(p++, Info(m)->Largeur);
+    for (TMaillon* m = FOrdreAffichage->Premier; m; m = m->Suivant)
+      SetColWidth(p++, Info(m)->Largeur);
   } catch (...) {
     FSansPropagation = false;
     FinResynchronisation();
@@ -329,11 +345,13 @@ bool TKiVColonnesModele::ColonneAvecHintTitre(int32_t ARangAffiche) const {
 
 UString TKiVColonnesModele::HintTitre(int32_t ACol, int32_t ARow) {
   UString LTexte = OnKiVHint ? OnKiVHint(*this, ACol, ARow) : UString();
-  if (LTexte.empty() && ColonneAvecHintTitre(ACol + 1)) LTexte = ColonneAffichee(ACol + 1)->HintCelluleTitre();
+  if (LTexte.empty() && ColonneAvecHintTitre(ACol + 1))
+    LTexte = ColonneAffichee(ACol + 1)->HintCelluleTitre();
   return LTexte;
 }
 
-void TKiVColonnesModele::DessinerCelluleColonne(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) {
+void TKiVColonnesModele::DessinerCelluleColonne(int32_t ACol, int32_t ARow, TRect& ARect,
+                                                TListKiVDrawState AEtat) {
   TInfoColonne* c = ColonneAffichee(ACol + 1);
   if (!c) return;
   if (KiVOptions().Contient(AvecCreation) && ARow == FixedRows() - 1) {

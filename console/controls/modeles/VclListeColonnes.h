@@ -18,8 +18,8 @@ TS_RESOURCESTRING(SColonneExisteDeja, u"' existe déjà ");
 
 // The final key of an in-place input travels as its byte
 // (TypeToucheDeValidation of the controls).
-using TKiVDrawCellProc =
-    std::function<void(TKiVStringList* Sender, int32_t Col, int32_t Row, TRect& Rect, TListKiVDrawState State)>;
+using TKiVDrawCellProc = std::function<void(TKiVStringList* Sender, int32_t Col, int32_t Row,
+                                            TRect& Rect, TListKiVDrawState State)>;
 using TKiVEditCellProc = std::function<void(TKiVStringList* Sender, int32_t Col, int32_t Row,
                                             uint8_t& ToucheFinale, bool& ContinuerEdition)>;
 using TKiVDrawCellProcObj = TKiVDrawCellProc;
@@ -60,20 +60,25 @@ class TInfoColonneCallbacks : public TInfoColonne {
   TKiVEditCellProcObj ProcedureEditionObj;
 
   void DessinerCellule(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) override;
-  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) override;
-  void DessinerCelluleCreation(int32_t ACol, int32_t ARow, TRect& ARect, TListKiVDrawState AEtat) override;
+  void DessinerCelluleTitre(int32_t ACol, int32_t ARow, TRect& ARect,
+                            TListKiVDrawState AEtat) override;
+  void DessinerCelluleCreation(int32_t ACol, int32_t ARow, TRect& ARect,
+                               TListKiVDrawState AEtat) override;
   void AppliquerProcedureEdition(int32_t ACol, int32_t ARow, uint8_t& AToucheFinale,
                                  bool& AContinuerEdition) override;
   bool AvecProcedureEdition() const { return ProcedureEdition || ProcedureEditionObj; }
-  bool EditableAvecProcedureEdition() const override { return Editable() && AvecProcedureEdition(); }
+  bool EditableAvecProcedureEdition() const override {
+    return Editable() && AvecProcedureEdition();
+  }
 };
 
 using THintEventListe = std::function<UString(TKiVListeModele& Sender, int32_t ACol, int32_t ARow)>;
 
 class TKiVColonnesModele;
 // After one cell's input: the offset of the next cell.
-using TKiVContinuerEditionProc = std::function<void(TKiVColonnesModele& Sender, TListCoord Cellule,
-                                                    uint8_t ToucheFinale, TListCoord& OffsetSuivant)>;
+using TKiVContinuerEditionProc =
+    std::function<void(TKiVColonnesModele& Sender, TListCoord Cellule, uint8_t ToucheFinale,
+                       TListCoord& OffsetSuivant)>;
 using TKiVTerminerEditionProc = std::function<void(TKiVColonnesModele& Sender)>;
 // After one creation: true starts another.
 using TKiVTerminerCreationProc = std::function<bool(TKiVColonnesModele& Sender)>;
@@ -86,11 +91,16 @@ class TKiVColonnesModele : public TKiVListeModele {
   // The description takes number count+1 and this list; added at the end of
   // the three orders; RightFixedCols becomes 0. Returns the number.
   virtual int32_t AjouterColonne(std::unique_ptr<TInfoColonne> AInfoColonne);
-  int32_t AjouterColonneProc(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
-                             TKiVEditCellProc AProcedureEdition, TKiVDrawCellProc AProcedureDrawCell,
-                             TKiVDrawCellProc AProcedureDrawCellCreation, TKiVDrawCellProc AProcedureDrawCellTitre);
-  int32_t AjouterColonneObj(const UString& ANom, int32_t ALargeur, const UString& ADefaultHintCelluleTitre,
-                            TKiVEditCellProcObj AProcedureEdition, TKiVDrawCellProcObj AProcedureDrawCell,
+  int32_t AjouterColonneProc(const UString& ANom, int32_t ALargeur,
+                             const UString& ADefaultHintCelluleTitre,
+                             TKiVEditCellProc AProcedureEdition,
+                             TKiVDrawCellProc AProcedureDrawCell,
+                             TKiVDrawCellProc AProcedureDrawCellCreation,
+                             TKiVDrawCellProc AProcedureDrawCellTitre);
+  int32_t AjouterColonneObj(const UString& ANom, int32_t ALargeur,
+                            const UString& ADefaultHintCelluleTitre,
+                            TKiVEditCellProcObj AProcedureEdition,
+                            TKiVDrawCellProcObj AProcedureDrawCell,
                             TKiVDrawCellProcObj AProcedureDrawCellCreation,
                             TKiVDrawCellProcObj AProcedureDrawCellTitre);
   // Frees every description; the grid keeps its ColCount until the next
@@ -141,8 +151,8 @@ class TKiVColonnesModele : public TKiVListeModele {
   void DemarrerCreation(TListCoord ACellule) override;
   void DemarrerModification(TListCoord ACellule) override;
   // Runs the column's input on the cell.
-  virtual void AppliquerEdition(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool& AContinuerEdition,
-                                uint8_t& AToucheFinale);
+  virtual void AppliquerEdition(TInfoColonne& AColonne, int32_t ACol, int32_t ARow,
+                                bool& AContinuerEdition, uint8_t& AToucheFinale);
   // SurContinuerEdition when assigned, else the default offsets.
   virtual void ContinuerEdition(TListCoord ACellule, uint8_t AToucheFinale, TListCoord& AOffset);
   virtual void TerminerEdition();
@@ -174,8 +184,8 @@ class TKiVColonnesModele : public TKiVListeModele {
 
  private:
   void VerifierNom(const UString& ANom) const;
-  void SaisirCellule(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool ACreation, bool& AContinuer,
-                     uint8_t& ATouche);
+  void SaisirCellule(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool ACreation,
+                     bool& AContinuer, uint8_t& ATouche);
   void EntrerModeEdition(uint8_t AMode);
   // The nearest shown editable grid column from ACol in direction ASens; -1.
   int32_t ColonneEditableDepuis(int32_t ACol, int32_t ASens) const;

@@ -11,24 +11,41 @@ namespace {
 
 // The keys of TypeToucheDeValidation (console/controls/listes/I_Saisies.h).
 enum : uint8_t {
-  KAucune, KRetour, KTabAvant, KTabArriere, KHaut, KBas, KDebut, KFin, KPageHaut, KPageBas, KGauche, KDroite
+  KAucune,
+  KRetour,
+  KTabAvant,
+  KTabArriere,
+  KHaut,
+  KBas,
+  KDebut,
+  KFin,
+  KPageHaut,
+  KPageBas,
+  KGauche,
+  KDroite
 };
 
 TListCoord DecalageParDefaut(bool ACreation, uint8_t ATouche) {
-  if (ACreation) return ATouche == KRetour || ATouche == KTabAvant ? TListCoord{1, 0} : TListCoord{0, 0};
+  if (ACreation)
+    return ATouche == KRetour || ATouche == KTabAvant ? TListCoord{1, 0} : TListCoord{0, 0};
   switch (ATouche) {
     case KRetour:
     case KBas:
-    case KPageBas: return {0, 1};
+    case KPageBas:
+      return {0, 1};
     case KHaut:
-    case KPageHaut: return {0, -1};
+    case KPageHaut:
+      return {0, -1};
     case KTabArriere:
     case KDebut:
-    case KGauche: return {-1, 0};
+    case KGauche:
+      return {-1, 0};
     case KTabAvant:
     case KFin:
-    case KDroite: return {1, 0};
-    default: return {0, 0};
+    case KDroite:
+      return {1, 0};
+    default:
+      return {0, 0};
   }
 }
 
@@ -53,16 +70,21 @@ void TKiVColonnesModele::AppliquerEdition(TInfoColonne& AColonne, int32_t ACol, 
   AColonne.AppliquerProcedureEdition(ACol, ARow, AToucheFinale, AContinuerEdition);
 }
 
-void TKiVColonnesModele::ContinuerEdition(TListCoord ACellule, uint8_t AToucheFinale, TListCoord& AOffset) {
-  if (SurContinuerEdition) SurContinuerEdition(*this, ACellule, AToucheFinale, AOffset);
-  else AOffset = DecalageParDefaut(ModeInteraction() & ModeListeCreation, AToucheFinale);
+void TKiVColonnesModele::ContinuerEdition(TListCoord ACellule, uint8_t AToucheFinale,
+                                          TListCoord& AOffset) {
+  if (SurContinuerEdition)
+    SurContinuerEdition(*this, ACellule, AToucheFinale, AOffset);
+  else
+    AOffset = DecalageParDefaut(ModeInteraction() & ModeListeCreation, AToucheFinale);
 }
 
 void TKiVColonnesModele::TerminerEdition() {
   if (SurTerminerEdition) SurTerminerEdition(*this);
 }
 
-bool TKiVColonnesModele::TerminerCreation() { return SurTerminerCreation ? SurTerminerCreation(*this) : true; }
+bool TKiVColonnesModele::TerminerCreation() {
+  return SurTerminerCreation ? SurTerminerCreation(*this) : true;
+}
 
 void TKiVColonnesModele::EntrerModeEdition(uint8_t AMode) {
   SetModeInteraction(AMode);
@@ -72,8 +94,8 @@ void TKiVColonnesModele::EntrerModeEdition(uint8_t AMode) {
   SetOptions(o);
 }
 
-void TKiVColonnesModele::SaisirCellule(TInfoColonne& AColonne, int32_t ACol, int32_t ARow, bool ACreation,
-                                       bool& AContinuer, uint8_t& ATouche) {
+void TKiVColonnesModele::SaisirCellule(TInfoColonne& AColonne, int32_t ACol, int32_t ARow,
+                                       bool ACreation, bool& AContinuer, uint8_t& ATouche) {
   DeplacerCourant(ACol, ARow, true);
   if (ACreation) MontrerCellule({ACol, ARow});
   AvantSaisieCellule(ACol, ARow, ACreation);
@@ -131,7 +153,8 @@ void TKiVColonnesModele::DemarrerCreation(TListCoord ACellule) {
     }
     // The remembered cell again, clamped into the grid.
     if (ColCount() > 0 && RowCount() > 0) {
-      const TListCoord c{std::clamp(LMemo.X, 0, ColCount() - 1), std::clamp(LMemo.Y, 0, RowCount() - 1)};
+      const TListCoord c{std::clamp(LMemo.X, 0, ColCount() - 1),
+                         std::clamp(LMemo.Y, 0, RowCount() - 1)};
       DeplacerCourant(c.X, c.Y, true);
       MontrerCellule(c);
     }
@@ -179,7 +202,8 @@ void TKiVColonnesModele::DemarrerModification(TListCoord ACellule) {
       const int64_t y = int64_t(LCellule.Y) + LOffset.Y;
       if (x >= 0 && x < ColCount() && y >= FixedRows() && y < RowCount()) {
         LNouvelle = {int32_t(x), int32_t(y)};
-        if (LOffset.X == 1 || LOffset.X == -1) LNouvelle.X = ColonneEditableDepuis(LNouvelle.X, LOffset.X);
+        if (LOffset.X == 1 || LOffset.X == -1)
+          LNouvelle.X = ColonneEditableDepuis(LNouvelle.X, LOffset.X);
         c = LNouvelle.X >= 0 ? ColonneAffichee(LNouvelle.X + 1) : nullptr;
         LSuite = c && c->EditableAvecProcedureEdition();
       }

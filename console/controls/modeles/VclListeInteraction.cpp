@@ -28,8 +28,10 @@ void TKiVListeModele::BasculerLigne(int32_t ACol, int32_t ARow) {
   QuitterModeEdition();
   if (ARow < FFixedRows || ARow >= FRowCount) return;
   const uint32_t n = uint32_t(ARow - FFixedRows + 1);
-  if (FSelection.Contains(n)) FSelection.Remove(n);
-  else if (RequeteSelection({ACol, ARow})) FSelection.Add(n);
+  if (FSelection.Contains(n))
+    FSelection.Remove(n);
+  else if (RequeteSelection({ACol, ARow}))
+    FSelection.Add(n);
   Invalider();
   NotifierSelection();
 }
@@ -63,7 +65,8 @@ void TKiVListeModele::MontrerSelection() {
     const int64_t r = int64_t(FFixedRows) + FSelection[i] - 1;
     if (r >= FTopLeft.Y && r <= LDerniere) return;
   }
-  const int32_t LPremiere = int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, FRowCount - 1));
+  const int32_t LPremiere =
+      int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, FRowCount - 1));
   MontrerCellule({FTopLeft.X, LPremiere});
 }
 
@@ -98,7 +101,8 @@ TArmementGlisser TKiVListeModele::AppuiGauche(int32_t AX, int32_t AY, uint8_t AS
   if (c.X < 0 || c.Y < 0) return LArme;
   const bool LDonnees = c.Y >= FFixedRows;
   const bool LModificateurs = AShift & (KShift | KCtrl | KAlt);
-  if ((AShift & KDouble) && !LModificateurs && LDonnees && FKiVOptions.Contient(AvecModification) && FEditable) {
+  if ((AShift & KDouble) && !LModificateurs && LDonnees && FKiVOptions.Contient(AvecModification) &&
+      FEditable) {
     if (!EstLigneSelectionnee(c.Y - FFixedRows + 1)) SelectionnerLigne(c.X, c.Y);
     DemarrerModification(c);
     return LArme;
@@ -130,11 +134,14 @@ TArmementGlisser TKiVListeModele::AppuiGauche(int32_t AX, int32_t AY, uint8_t AS
     BasculerLigne(c.X, c.Y);
   } else {
     SelectionnerLigne(c.X, c.Y);
-    if (FEditable && FKiVOptions.Contient(AvecSuppression)) LArme = {glSuppression, 400};
-    else if (FKiVOptions.Contient(AvecDeplacement)) LArme = {glDeplacement, 400};
+    if (FEditable && FKiVOptions.Contient(AvecSuppression))
+      LArme = {glSuppression, 400};
+    else if (FKiVOptions.Contient(AvecDeplacement))
+      LArme = {glDeplacement, 400};
   }
   // The platform's press moves the current cell (the anchor stays with Shift).
-  if (c.X < FColCount - FRightFixedCols) DeplacerCourant(std::max(c.X, FFixedCols), c.Y, !(AShift & KShift));
+  if (c.X < FColCount - FRightFixedCols)
+    DeplacerCourant(std::max(c.X, FFixedCols), c.Y, !(AShift & KShift));
   Clic();
   return LArme;
 }
@@ -149,8 +156,12 @@ void TKiVListeModele::ToucheEnfoncee(TToucheListe ATouche, uint8_t AShift) {
   bool LDeplacement = false;
   if (AShift & KCtrl) {
     switch (ATouche) {
-      case tlPageHaut: LLigne = FTopLeft.Y; break;
-      case tlPageBas: LLigne = FTopLeft.Y + std::max(VisibleRowCount(), 1) - 1; break;
+      case tlPageHaut:
+        LLigne = FTopLeft.Y;
+        break;
+      case tlPageBas:
+        LLigne = FTopLeft.Y + std::max(VisibleRowCount(), 1) - 1;
+        break;
       case tlDebut:
         LCol = FFixedCols;
         LLigne = FFixedRows;
@@ -159,29 +170,46 @@ void TKiVListeModele::ToucheEnfoncee(TToucheListe ATouche, uint8_t AShift) {
         LCol = FColCount - 1;
         LLigne = FRowCount - 1;
         break;
-      case tlHaut: --LTopLeft.Y; break;
-      case tlBas: ++LTopLeft.Y; break;
-      default: return;
+      case tlHaut:
+        --LTopLeft.Y;
+        break;
+      case tlBas:
+        ++LTopLeft.Y;
+        break;
+      default:
+        return;
     }
   } else {
     const bool LSelection = FSelection.Count() > 0;
-    if (LSelection) LLigne = int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, INT32_MAX));
+    if (LSelection)
+      LLigne = int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, INT32_MAX));
     switch (ATouche) {
       case tlEchap:
         if (AvecEdition() && (FModeInteraction & ModeListeCreation)) NotifierSelection();
         return;
-      case tlPageHaut: LLigne = std::max(LLigne - VisibleRowCount(), FFixedRows); break;
-      case tlPageBas: LLigne = int32_t(std::min<int64_t>(int64_t(LLigne) + VisibleRowCount(), FRowCount - 1)); break;
-      case tlFin: LLigne = FRowCount - 1; break;
-      case tlDebut: LLigne = FFixedRows; break;
-      case tlHaut: LLigne = std::max(LLigne - 1, FFixedRows); break;
+      case tlPageHaut:
+        LLigne = std::max(LLigne - VisibleRowCount(), FFixedRows);
+        break;
+      case tlPageBas:
+        LLigne = int32_t(std::min<int64_t>(int64_t(LLigne) + VisibleRowCount(), FRowCount - 1));
+        break;
+      case tlFin:
+        LLigne = FRowCount - 1;
+        break;
+      case tlDebut:
+        LLigne = FFixedRows;
+        break;
+      case tlHaut:
+        LLigne = std::max(LLigne - 1, FFixedRows);
+        break;
       case tlBas:
         if (LSelection) LLigne = std::min(LLigne + 1, FRowCount - 1);
         break;
       case tlSuppr:
         if (LSelection && RequeteSuppression({FFixedCols, LLigne})) Supprimer();
         return;
-      default: return;
+      default:
+        return;
     }
     LDeplacement = true;
   }
@@ -189,7 +217,8 @@ void TKiVListeModele::ToucheEnfoncee(TToucheListe ATouche, uint8_t AShift) {
   if (LDeplacement) {
     ReinitialiserRecherche();
     SelectionnerLigne(FCourant.X, LLigne);
-    if (LLigne < FTopLeft.Y || LLigne > FTopLeft.Y + std::max(VisibleRowCount(), 1) - 1) LTopLeft.Y = LLigne;
+    if (LLigne < FTopLeft.Y || LLigne > FTopLeft.Y + std::max(VisibleRowCount(), 1) - 1)
+      LTopLeft.Y = LLigne;
   }
   const TListCoord LMax = MaxTopLeft();
   DeplacerTopLeft(std::clamp(LTopLeft.X, FFixedCols, std::max(LMax.X, FFixedCols)),
@@ -220,10 +249,12 @@ bool TKiVListeModele::CaractereFrappe(char16_t ACaractere) {
   }
   const int32_t n = SurParseur(*this, FRecherche);
   if (n < 0 || FRowCount <= FFixedRows) return true;
-  const int32_t LLigne = int32_t(std::clamp<int64_t>(int64_t(FFixedRows) + n - 1, FFixedRows, FRowCount - 1));
+  const int32_t LLigne =
+      int32_t(std::clamp<int64_t>(int64_t(FFixedRows) + n - 1, FFixedRows, FRowCount - 1));
   const int32_t LTravail =
-      FSelection.Count() > 0 ? int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, INT32_MAX))
-                             : FCourant.Y;
+      FSelection.Count() > 0
+          ? int32_t(std::min<int64_t>(int64_t(FFixedRows) + FSelection[0] - 1, INT32_MAX))
+          : FCourant.Y;
   if (LLigne != LTravail || FSelection.Count() == 0) {
     SelectionnerLigne(FCourant.X, LLigne);
     MontrerCellule({FCourant.X, LLigne});
@@ -273,8 +304,10 @@ TListCoord TKiVListeModele::MaxTopLeft() const {
   };
   TListCoord m{FFixedCols, FFixedRows};
   const int32_t LDerniereCol = FColCount - FRightFixedCols - 1;
-  if (LDerniereCol > FFixedCols) m.X = Max(FLargeurs, FFixedCols, LDerniereCol, g.LigneV, LargeurDefilable());
-  if (FRowCount - 1 > FFixedRows) m.Y = Max(FHauteurs, FFixedRows, FRowCount - 1, g.LigneH, HauteurDefilable());
+  if (LDerniereCol > FFixedCols)
+    m.X = Max(FLargeurs, FFixedCols, LDerniereCol, g.LigneV, LargeurDefilable());
+  if (FRowCount - 1 > FFixedRows)
+    m.Y = Max(FHauteurs, FFixedRows, FRowCount - 1, g.LigneH, HauteurDefilable());
   return m;
 }
 
@@ -286,7 +319,9 @@ int32_t PositionSurEchelle(int32_t AValeur, int32_t AMin, int32_t AMax) {
 }
 }  // namespace
 
-int32_t TKiVListeModele::PositionVerticale() const { return PositionSurEchelle(FTopLeft.Y, FFixedRows, MaxTopLeft().Y); }
+int32_t TKiVListeModele::PositionVerticale() const {
+  return PositionSurEchelle(FTopLeft.Y, FFixedRows, MaxTopLeft().Y);
+}
 
 int32_t TKiVListeModele::PositionHorizontale() const {
   if (FColCount == 1) return FDecalageHorizontal;
@@ -310,7 +345,8 @@ void TKiVListeModele::SetDecalageHorizontal(int32_t AValeur) {
   RecalculerBarres();
 }
 
-void TKiVListeModele::ActionDefilement(bool AVerticale, TActionDefilement AAction, int32_t APosition) {
+void TKiVListeModele::ActionDefilement(bool AVerticale, TActionDefilement AAction,
+                                       int32_t APosition) {
   if (FEditionEnCours) return;
   if (OnBeforeScroll) OnBeforeScroll(*this);
   if (!FKiVOptions.Contient(AvecModification)) PrendreFocus();
@@ -319,17 +355,31 @@ void TKiVListeModele::ActionDefilement(bool AVerticale, TActionDefilement AActio
     const int32_t LMax = MaxDefilementHorizontal();
     int64_t x = FDecalageHorizontal;
     switch (AAction) {
-      case sbLigneAvant: x -= LargeurZero(); break;
-      case sbLigneApres: x += LargeurZero(); break;
-      case sbPageAvant: x -= CalculerGeometrie().LargeurUtile; break;
-      case sbPageApres: x += CalculerGeometrie().LargeurUtile; break;
+      case sbLigneAvant:
+        x -= LargeurZero();
+        break;
+      case sbLigneApres:
+        x += LargeurZero();
+        break;
+      case sbPageAvant:
+        x -= CalculerGeometrie().LargeurUtile;
+        break;
+      case sbPageApres:
+        x += CalculerGeometrie().LargeurUtile;
+        break;
       case sbSuivi:
         if (!LSuivi) return;
         x = APosition;
         break;
-      case sbPosition: x = APosition; break;
-      case sbDebut: x = 0; break;
-      case sbFin: x = LMax; break;
+      case sbPosition:
+        x = APosition;
+        break;
+      case sbDebut:
+        x = 0;
+        break;
+      case sbFin:
+        x = LMax;
+        break;
     }
     SetDecalageHorizontal(int32_t(std::clamp<int64_t>(x, 0, LMax)));
     Invalider();
@@ -345,8 +395,12 @@ void TKiVListeModele::ActionDefilement(bool AVerticale, TActionDefilement AActio
   const int32_t LEnVue = AVerticale ? VisibleRowCount() : VisibleColCount();
   int64_t v = LActuel;
   switch (AAction) {
-    case sbLigneAvant: --v; break;
-    case sbLigneApres: ++v; break;
+    case sbLigneAvant:
+      --v;
+      break;
+    case sbLigneApres:
+      ++v;
+      break;
     case sbPageAvant: {
       // As many as bring the current first one to the far end of the view.
       int32_t n = 0;
@@ -359,17 +413,27 @@ void TKiVListeModele::ActionDefilement(bool AVerticale, TActionDefilement AActio
       v -= std::max(n, 1);
       break;
     }
-    case sbPageApres: v += std::max(LEnVue, 1); break;
+    case sbPageApres:
+      v += std::max(LEnVue, 1);
+      break;
     case sbSuivi:
       if (!LSuivi) return;
       [[fallthrough]];
-    case sbPosition: v = int64_t(APosition) * (LMax - LMin) / EchelleDefilement + LMin; break;
-    case sbDebut: v = LMin; break;
-    case sbFin: v = LMax; break;
+    case sbPosition:
+      v = int64_t(APosition) * (LMax - LMin) / EchelleDefilement + LMin;
+      break;
+    case sbDebut:
+      v = LMin;
+      break;
+    case sbFin:
+      v = LMax;
+      break;
   }
   v = std::clamp<int64_t>(v, LMin, std::max(LMax, LMin));
-  if (AVerticale) DeplacerTopLeft(FTopLeft.X, int32_t(v));
-  else DeplacerTopLeft(int32_t(v), FTopLeft.Y);
+  if (AVerticale)
+    DeplacerTopLeft(FTopLeft.X, int32_t(v));
+  else
+    DeplacerTopLeft(int32_t(v), FTopLeft.Y);
   Invalider();
 }
 
@@ -382,15 +446,19 @@ void TKiVListeModele::MontrerCellule(TListCoord ACellule) {
   const int32_t LDroite = FTopLeft.X + std::max(VisibleColCount(), 1) - 1;
   const int32_t LBas = FTopLeft.Y + std::max(VisibleRowCount(), 1) - 1;
   // The first index from which ACellule shows last.
-  auto Dernier = [](const TTaillesListe& ATailles, int32_t AIndice, int32_t AMin, int32_t ALigne, int64_t AEspace) {
+  auto Dernier = [](const TTaillesListe& ATailles, int32_t AIndice, int32_t AMin, int32_t ALigne,
+                    int64_t AEspace) {
     int32_t i = AIndice;
     int64_t LUtilise = int64_t(ATailles.Taille(i)) + ALigne;
-    while (i > AMin && LUtilise + ATailles.Taille(i - 1) + ALigne <= AEspace) LUtilise += ATailles.Taille(--i) + ALigne;
+    while (i > AMin && LUtilise + ATailles.Taille(i - 1) + ALigne <= AEspace)
+      LUtilise += ATailles.Taille(--i) + ALigne;
     return i;
   };
   TListCoord t = FTopLeft;
-  if (ACellule.X < FTopLeft.X) t.X = ACellule.X;
-  else if (ACellule.X > LDroite) t.X = Dernier(FLargeurs, ACellule.X, FFixedCols, g.LigneV, LargeurDefilable());
+  if (ACellule.X < FTopLeft.X)
+    t.X = ACellule.X;
+  else if (ACellule.X > LDroite)
+    t.X = Dernier(FLargeurs, ACellule.X, FFixedCols, g.LigneV, LargeurDefilable());
   if (ACellule.Y < FTopLeft.Y) {
     if (!(FKiVOptions.Contient(AvecCreation) && ACellule.Y == FTopLeft.Y - 1)) t.Y = ACellule.Y;
   } else if (ACellule.Y > LBas) {
@@ -430,9 +498,13 @@ int32_t TKiVListeModele::ColonneZoneTaille(int32_t AX, int32_t AY, int32_t* ALig
 
 void TKiVListeModele::SuivreSouris(int32_t AX, int32_t AY) {
   switch (FEtatGrille) {
-    case egNormal: return;
-    case egTailleColonne: FLigneGrille = AX + FDistanceTaille; return;
-    default: break;
+    case egNormal:
+      return;
+    case egTailleColonne:
+      FLigneGrille = AX + FDistanceTaille;
+      return;
+    default:
+      break;
   }
   const TGeometrieListe g = CalculerGeometrie();
   AX = std::clamp(AX, 0, std::max(g.LargeurUtile - 1, 0));
@@ -440,13 +512,17 @@ void TKiVListeModele::SuivreSouris(int32_t AX, int32_t AY) {
   const TListCoord c = CelluleSousSouris(AX, AY);
   const bool LColonne = FEtatGrille == egDeplacementColonne;
   const int32_t LCible = LColonne ? c.X : c.Y;
-  const bool LFixe = LColonne ? (LCible < FFixedCols || LCible >= FColCount - FRightFixedCols) : LCible < FFixedRows;
+  const bool LFixe = LColonne ? (LCible < FFixedCols || LCible >= FColCount - FRightFixedCols)
+                              : LCible < FFixedRows;
   if (LCible >= 0 && !LFixe) FCibleDeplacement = LCible;
   // The drop edge: after the start, the target's far edge; else its near one.
-  const TRect r = LColonne ? RectangleCellule(FCibleDeplacement, 0) : RectangleCellule(0, FCibleDeplacement);
+  const TRect r =
+      LColonne ? RectangleCellule(FCibleDeplacement, 0) : RectangleCellule(0, FCibleDeplacement);
   if (r.IsEmpty()) return;
-  if (LColonne) FLigneGrille = FCibleDeplacement > FDebutDeplacement ? r.Right : r.Left;
-  else FLigneGrille = FCibleDeplacement > FDebutDeplacement ? r.Bottom : r.Top;
+  if (LColonne)
+    FLigneGrille = FCibleDeplacement > FDebutDeplacement ? r.Right : r.Left;
+  else
+    FLigneGrille = FCibleDeplacement > FDebutDeplacement ? r.Bottom : r.Top;
 }
 
 void TKiVListeModele::RelacherGrille() {
@@ -470,9 +546,12 @@ void TKiVListeModele::DeplacerColonneOuLigne(bool AColonne, int32_t ADe, int32_t
   if (ADe == AVers) return;
   (AColonne ? FLargeurs : FHauteurs).Deplacer(ADe, AVers);
   auto Suivre = [&](int32_t& AIndice) {
-    if (AIndice == ADe) AIndice = AVers;
-    else if (ADe < AVers && AIndice > ADe && AIndice <= AVers) --AIndice;
-    else if (ADe > AVers && AIndice >= AVers && AIndice < ADe) ++AIndice;
+    if (AIndice == ADe)
+      AIndice = AVers;
+    else if (ADe < AVers && AIndice > ADe && AIndice <= AVers)
+      --AIndice;
+    else if (ADe > AVers && AIndice >= AVers && AIndice < ADe)
+      ++AIndice;
   };
   Suivre(AColonne ? FCourant.X : FCourant.Y);
   Suivre(AColonne ? FAncre.X : FAncre.Y);

@@ -81,8 +81,10 @@ int32_t TTaillesListe::IndiceA(int32_t ADebut, int64_t APosition, int32_t ALigne
   while (bas < haut) {
     int32_t m = bas + (haut - bas) / 2;
     int64_t fin = FCumuls[size_t(m) + 1] + int64_t(m + 1) * ALigne - base;
-    if (fin > APosition) haut = m;
-    else bas = m + 1;
+    if (fin > APosition)
+      haut = m;
+    else
+      bas = m + 1;
   }
   return bas;
 }
@@ -90,19 +92,22 @@ int32_t TTaillesListe::IndiceA(int32_t ADebut, int64_t APosition, int32_t ALigne
 void TTaillesListe::Deplacer(int32_t ADe, int32_t AVers) {
   if (FTailles.empty() || ADe == AVers) return;
   auto d = FTailles.begin();
-  if (ADe < AVers) std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
-  else std::rotate(d + AVers, d + ADe, d + ADe + 1);
+  if (ADe < AVers)
+    std::rotate(d + ADe, d + ADe + 1, d + AVers + 1);
+  else
+    std::rotate(d + AVers, d + ADe, d + ADe + 1);
   FCumulsValides = false;
 }
 
 // --- TKiVListeModele ---
 
 TKiVListeModele::TKiVListeModele()
-    : FColor(clWindow), FFixedColor(clBtnFace),
-      FCouleurs{clHighlight, clWindow, clSilver, clBlack, clBlack, clBlack} {
+    : FColor(clWindow), FFixedColor(clBtnFace), FCouleurs{clHighlight, clWindow, clSilver,
+                                                          clBlack,     clBlack,  clBlack} {
   FLargeurs.Reinitialiser(64);
   FHauteurs.Reinitialiser(19);
-  FOptions = {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goThumbTracking};
+  FOptions = {goFixedVertLine, goFixedHorzLine, goVertLine,
+              goHorzLine,      goRangeSelect,   goThumbTracking};
   FKiVOptions = {AvecMultiSelec};
 }
 
@@ -329,7 +334,8 @@ void TKiVListeModele::DeplacerTopLeft(int32_t ACol, int32_t ARow) {
 }
 
 void TKiVListeModele::DeplacerCourant(int32_t ACol, int32_t ARow, bool AAvecAncre) {
-  if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount) Echouer(SListeIndiceHorsLimites);
+  if (ACol < 0 || ACol >= FColCount || ARow < 0 || ARow >= FRowCount)
+    Echouer(SListeIndiceHorsLimites);
   if (!SelectCell(ACol, ARow)) return;
   FCourant = {ACol, ARow};
   if (AAvecAncre || !FOptions.Contient(goRangeSelect)) FAncre = FCourant;
@@ -357,7 +363,6 @@ void TKiVListeModele::ViderSelection() {
   FSelection.Clear();
   Invalider();
 }
-
 
 bool TKiVListeModele::EstLigneSelectionnee(int32_t ALigne) const {
   return ALigne >= 1 && FSelection.Contains(uint32_t(ALigne));
@@ -401,11 +406,15 @@ void TKiVListeModele::ModifierLignesOuColonnes(bool AColonnes, int32_t AIndice, 
   // The current cell moves with its cells.
   int32_t LCourant = AColonnes ? FCourant.X : FCourant.Y;
   if (LCourant >= AIndice) LCourant = std::max(AIndice, LCourant + ANombre);
-  if (AColonnes) SetColCount(int32_t(LNouveau));
-  else SetRowCount(int32_t(LNouveau));
+  if (AColonnes)
+    SetColCount(int32_t(LNouveau));
+  else
+    SetRowCount(int32_t(LNouveau));
   if (!LAnciennes.empty()) {
-    if (ANombre > 0) LAnciennes.insert(LAnciennes.begin() + AIndice, size_t(ANombre), LTailles.Defaut());
-    else LAnciennes.erase(LAnciennes.begin() + AIndice, LAnciennes.begin() + AIndice - ANombre);
+    if (ANombre > 0)
+      LAnciennes.insert(LAnciennes.begin() + AIndice, size_t(ANombre), LTailles.Defaut());
+    else
+      LAnciennes.erase(LAnciennes.begin() + AIndice, LAnciennes.begin() + AIndice - ANombre);
     for (int32_t i = 0; i < int32_t(LAnciennes.size()) && i < int32_t(LNouveau); ++i)
       LTailles.Definir(i, LAnciennes[size_t(i)], int32_t(LNouveau));
   }
@@ -488,12 +497,14 @@ void TKiVListeModele::DefinirClient(int32_t ALargeur, int32_t AHauteur, int32_t 
 
 TGeometrieListe TKiVListeModele::CalculerGeometrie() const {
   TGeometrieListe g;
-  g.LigneV = (FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine)) ? FListLineWidth : 0;
-  g.LigneH = (FOptions.Contient(goFixedHorzLine) || FOptions.Contient(goHorzLine)) ? FListLineWidth : 0;
+  g.LigneV =
+      (FOptions.Contient(goFixedVertLine) || FOptions.Contient(goVertLine)) ? FListLineWidth : 0;
+  g.LigneH =
+      (FOptions.Contient(goFixedHorzLine) || FOptions.Contient(goHorzLine)) ? FListLineWidth : 0;
   g.LimiteFixeX = int32_t(std::min<int64_t>(FLargeurs.Etendue(0, FFixedCols, g.LigneV), INT32_MAX));
   g.LimiteFixeY = int32_t(std::min<int64_t>(FHauteurs.Etendue(0, FFixedRows, g.LigneH), INT32_MAX));
-  g.LargeurUtile = FLargeurClient + (FModeHabille ? g.LigneV : 0) - (FBorderStyle == bsSingle ? 4 : 0) -
-                   FBarreVerticale;
+  g.LargeurUtile = FLargeurClient + (FModeHabille ? g.LigneV : 0) -
+                   (FBorderStyle == bsSingle ? 4 : 0) - FBarreVerticale;
   // Right fixed columns from the right end; those that do not fit are left out.
   int32_t LDebutDroites = FColCount - FRightFixedCols;
   g.PremiereDroite = LDebutDroites;
@@ -508,15 +519,31 @@ TGeometrieListe TKiVListeModele::CalculerGeometrie() const {
   int32_t LFinScroll = FColCount - FRightFixedCols;
   // The six areas in the order of a paint.
   g.Zones[0] = {0, 0, 0, 0, g.LimiteFixeX, g.LimiteFixeY, 0, true, FFixedCols, FFixedRows};
-  g.Zones[1] = {FTopLeft.X, 0, g.LimiteFixeX, 0, LDroiteScroll, g.LimiteFixeY,
-                g.LimiteFixeX - LDecalage, true, LFinScroll, FFixedRows};
+  g.Zones[1] = {FTopLeft.X,
+                0,
+                g.LimiteFixeX,
+                0,
+                LDroiteScroll,
+                g.LimiteFixeY,
+                g.LimiteFixeX - LDecalage,
+                true,
+                LFinScroll,
+                FFixedRows};
   g.Zones[2] = {0, FTopLeft.Y, 0, g.LimiteFixeY, g.LimiteFixeX, H, 0, true, FFixedCols, FRowCount};
-  g.Zones[3] = {FTopLeft.X, FTopLeft.Y, g.LimiteFixeX, g.LimiteFixeY, LDroiteScroll, H,
-                g.LimiteFixeX - LDecalage, false, LFinScroll, FRowCount};
-  g.Zones[4] = {g.PremiereDroite, 0, g.GaucheDroites, 0, g.LargeurUtile, g.LimiteFixeY,
-                g.GaucheDroites, true, FColCount, FFixedRows};
+  g.Zones[3] = {FTopLeft.X,
+                FTopLeft.Y,
+                g.LimiteFixeX,
+                g.LimiteFixeY,
+                LDroiteScroll,
+                H,
+                g.LimiteFixeX - LDecalage,
+                false,
+                LFinScroll,
+                FRowCount};
+  g.Zones[4] = {g.PremiereDroite, 0,    g.GaucheDroites, 0,         g.LargeurUtile, g.LimiteFixeY,
+                g.GaucheDroites,  true, FColCount,       FFixedRows};
   g.Zones[5] = {g.PremiereDroite, FTopLeft.Y, g.GaucheDroites, g.LimiteFixeY, g.LargeurUtile, H,
-                g.GaucheDroites, true, FColCount, FRowCount};
+                g.GaucheDroites,  true,       FColCount,       FRowCount};
   // Right and bottom edges of the drawn cells.
   const TZoneListe& s = g.Zones[3];
   int64_t LDroite = s.X0 + FLargeurs.Etendue(s.ColDebut, s.ColFin, g.LigneV);
@@ -573,19 +600,22 @@ TListCoord TKiVListeModele::CelluleSousSouris(int32_t AX, int32_t AY) const {
 TRect TKiVListeModele::RectangleCellule(int32_t ACol, int32_t ARow) const {
   TGeometrieListe g = CalculerGeometrie();
   for (const TZoneListe& z : g.Zones) {
-    if (z.Vide() || ACol < z.ColDebut || ACol >= z.ColFin || ARow < z.LigneDebut || ARow >= z.LigneFin)
+    if (z.Vide() || ACol < z.ColDebut || ACol >= z.ColFin || ARow < z.LigneDebut ||
+        ARow >= z.LigneFin)
       continue;
     int64_t x = z.X0 + FLargeurs.Etendue(z.ColDebut, ACol, g.LigneV);
     int64_t y = z.Haut + FHauteurs.Etendue(z.LigneDebut, ARow, g.LigneH);
     if (x >= z.Droite || y >= z.Bas) return {};
-    return {int32_t(x), int32_t(y), int32_t(std::min<int64_t>(x + FLargeurs.Taille(ACol), INT32_MAX)),
+    return {int32_t(x), int32_t(y),
+            int32_t(std::min<int64_t>(x + FLargeurs.Taille(ACol), INT32_MAX)),
             int32_t(std::min<int64_t>(y + FHauteurs.Taille(ARow), INT32_MAX))};
   }
   return {};
 }
 
-void TKiVListeModele::ParcourirCellules(const TGeometrieListe& AGeo, const TRect& ARegion,
-                                        const std::function<void(const TCelluleListe&)>& ACellule) const {
+void TKiVListeModele::ParcourirCellules(
+    const TGeometrieListe& AGeo, const TRect& ARegion,
+    const std::function<void(const TCelluleListe&)>& ACellule) const {
   auto& LSelf = const_cast<TKiVListeModele&>(*this);
   bool LSansSelection = FKiVOptions.Contient(SansSelection);
   for (const TZoneListe& z : AGeo.Zones) {
@@ -593,7 +623,8 @@ void TKiVListeModele::ParcourirCellules(const TGeometrieListe& AGeo, const TRect
     TRect LClip = Intersection(ARegion, {z.Gauche, z.Haut, z.Droite, z.Bas});
     if (LClip.IsEmpty()) continue;
     // Only the rows and columns meeting the region are walked.
-    int32_t r = FHauteurs.IndiceA(z.LigneDebut, int64_t(LClip.Top) - z.Haut, AGeo.LigneH, z.LigneFin);
+    int32_t r =
+        FHauteurs.IndiceA(z.LigneDebut, int64_t(LClip.Top) - z.Haut, AGeo.LigneH, z.LigneFin);
     int32_t c0 = FLargeurs.IndiceA(z.ColDebut, std::max<int64_t>(int64_t(LClip.Left) - z.X0, 0),
                                    AGeo.LigneV, z.ColFin);
     if (r < 0 || c0 < 0 || r >= z.LigneFin || c0 >= z.ColFin) continue;

@@ -40,14 +40,30 @@ struct TListCoord {
 };
 
 enum TListOption : uint8_t {
-  goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect, goRowSizing,
-  goColSizing, goRowMoving, goColMoving, goEditing, goTabs, goThumbTracking
+  goFixedVertLine,
+  goFixedHorzLine,
+  goVertLine,
+  goHorzLine,
+  goRangeSelect,
+  goRowSizing,
+  goColSizing,
+  goRowMoving,
+  goColMoving,
+  goEditing,
+  goTabs,
+  goThumbTracking
 };
 using TListOptions = TEnsemble<TListOption, goFixedVertLine, goThumbTracking>;
 
 enum TKiVOption : uint8_t {
-  AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification, SansSelection, AvecToggle,
-  AvecDeplacement, AvecSelectionFixedCol
+  AvecMultiSelec,
+  AvecCreation,
+  AvecSuppression,
+  AvecModification,
+  SansSelection,
+  AvecToggle,
+  AvecDeplacement,
+  AvecSelectionFixedCol
 };
 using TKiVOptions = TEnsemble<TKiVOption, AvecMultiSelec, AvecSelectionFixedCol>;
 
@@ -64,11 +80,28 @@ inline constexpr uint8_t ModeListeModification = 8;
 inline constexpr uint8_t ModeListeDeplacement = 64;
 
 // The keys the list answers, from the platform's key codes.
-enum TToucheListe : uint8_t { tlAutre, tlEchap, tlPageHaut, tlPageBas, tlFin, tlDebut, tlHaut, tlBas, tlSuppr };
+enum TToucheListe : uint8_t {
+  tlAutre,
+  tlEchap,
+  tlPageHaut,
+  tlPageBas,
+  tlFin,
+  tlDebut,
+  tlHaut,
+  tlBas,
+  tlSuppr
+};
 
 // Scroll-bar actions, as the platform's SB codes.
 enum TActionDefilement : uint8_t {
-  sbLigneAvant, sbLigneApres, sbPageAvant, sbPageApres, sbPosition, sbSuivi, sbDebut, sbFin
+  sbLigneAvant,
+  sbLigneApres,
+  sbPageAvant,
+  sbPageApres,
+  sbPosition,
+  sbSuivi,
+  sbDebut,
+  sbFin
 };
 
 // Scroll-bar positions run from 0 to this.
@@ -131,7 +164,8 @@ using TRequeteEvent = std::function<bool(TKiVListeModele& Sender, TListCoord Cel
 using TSizeEvent = std::function<void(TKiVListeModele& Sender, int32_t Numero)>;
 using TTopLeftEvent =
     std::function<void(TKiVListeModele& Sender, TListCoord OldTopLeft, TListCoord NewTopLeft)>;
-using TMovedEvent = std::function<void(TKiVListeModele& Sender, int32_t FromIndex, int32_t ToIndex)>;
+using TMovedEvent =
+    std::function<void(TKiVListeModele& Sender, int32_t FromIndex, int32_t ToIndex)>;
 using TSelectCellEvent =
     std::function<void(TKiVListeModele& Sender, int32_t Col, int32_t Row, bool& CanSelect)>;
 // Incremental search: the data-row number (from 1) matching the typed text, or negative.
@@ -146,25 +180,27 @@ struct TZoneListe {
   int32_t Haut = 0;
   int32_t Droite = 0;
   int32_t Bas = 0;
-  int32_t X0 = 0;          // left of its first column (before the offset of one wide column)
-  bool Fixe = false;       // the fixed colour and lines, state gdFixed
-  int32_t ColFin = 0;      // the area's columns stop before this one
-  int32_t LigneFin = 0;    // and its rows before this one
-  bool Vide() const { return ColDebut >= ColFin || LigneDebut >= LigneFin || Droite <= Gauche || Bas <= Haut; }
+  int32_t X0 = 0;        // left of its first column (before the offset of one wide column)
+  bool Fixe = false;     // the fixed colour and lines, state gdFixed
+  int32_t ColFin = 0;    // the area's columns stop before this one
+  int32_t LigneFin = 0;  // and its rows before this one
+  bool Vide() const {
+    return ColDebut >= ColFin || LigneDebut >= LigneFin || Droite <= Gauche || Bas <= Haut;
+  }
 };
 
 // The geometry of one paint, from the client size.
 struct TGeometrieListe {
-  int32_t LigneV = 0;         // vertical line width
-  int32_t LigneH = 0;         // horizontal line width
-  int32_t LimiteFixeX = 0;    // right of the fixed columns
-  int32_t LimiteFixeY = 0;    // bottom of the fixed rows
-  int32_t LargeurUtile = 0;   // usable width
-  int32_t GaucheDroites = 0;  // left of the right fixed columns
-  int32_t PremiereDroite = 0; // first right fixed column drawn
-  int32_t DroiteCellules = 0; // right edge of the drawn scrolling cells
-  int32_t BasCellules = 0;    // bottom edge of the drawn rows
-  TZoneListe Zones[6];        // in the order of a paint
+  int32_t LigneV = 0;          // vertical line width
+  int32_t LigneH = 0;          // horizontal line width
+  int32_t LimiteFixeX = 0;     // right of the fixed columns
+  int32_t LimiteFixeY = 0;     // bottom of the fixed rows
+  int32_t LargeurUtile = 0;    // usable width
+  int32_t GaucheDroites = 0;   // left of the right fixed columns
+  int32_t PremiereDroite = 0;  // first right fixed column drawn
+  int32_t DroiteCellules = 0;  // right edge of the drawn scrolling cells
+  int32_t BasCellules = 0;     // bottom edge of the drawn rows
+  TZoneListe Zones[6];         // in the order of a paint
 };
 
 // A cell as the walk of a paint hands it over.

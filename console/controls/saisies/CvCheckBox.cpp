@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QShortcut>
-
 #include <algorithm>
 #include <vector>
 
@@ -37,11 +36,12 @@ TMouseButton BoutonSouris(Qt::MouseButton AButton) {
   return mbLeft;
 }
 
-void DeclencherSouris(const TMouseEvent& AEvenementSouris, QObject* ASender, const QMouseEvent* AEvenement,
-                      bool ADouble) {
+void DeclencherSouris(const TMouseEvent& AEvenementSouris, QObject* ASender,
+                      const QMouseEvent* AEvenement, bool ADouble) {
   if (!AEvenementSouris) return;
   const QPoint p = AEvenement->position().toPoint();
-  AEvenementSouris(ASender, BoutonSouris(AEvenement->button()), EtatTouches(AEvenement, ADouble), p.x(), p.y());
+  AEvenementSouris(ASender, BoutonSouris(AEvenement->button()), EtatTouches(AEvenement, ADouble),
+                   p.x(), p.y());
 }
 
 }  // namespace
@@ -63,7 +63,9 @@ TCvCustomCBRB::TCvCustomCBRB(QWidget* AParent) : QWidget(AParent) {
   FCreation = false;
 }
 
-TCvCustomCBRB::~TCvCustomCBRB() { MarquerDestruction(); }
+TCvCustomCBRB::~TCvCustomCBRB() {
+  MarquerDestruction();
+}
 
 void TCvCustomCBRB::ResizeSiPossible() {
   if (TailleAutomatiquePossible()) Resize();
@@ -171,18 +173,26 @@ void TCvCustomCBRB::SetCouleurFondPresse(TColor AValeur) {
   update();
 }
 
-void TCvCustomCBRB::Click() { Toggle(); }
+void TCvCustomCBRB::Click() {
+  Toggle();
+}
 
-bool TCvCustomCBRB::FocusVisible() const { return FTabStop && hasFocus(); }
+bool TCvCustomCBRB::FocusVisible() const {
+  return FTabStop && hasFocus();
+}
 
-void TCvCustomCBRB::Resize() { update(); }
+void TCvCustomCBRB::Resize() {
+  update();
+}
 
 void TCvCustomCBRB::Loaded() {
   TComposantConstruit::Loaded();
   Resize();
 }
 
-bool TCvCustomCBRB::DialogKey(uint16_t, bool) { return false; }
+bool TCvCustomCBRB::DialogKey(uint16_t, bool) {
+  return false;
+}
 
 bool TCvCustomCBRB::DialogChar(int AKeySequence) {
   if (!isEnabled()) return false;
@@ -252,7 +262,8 @@ void TCvCustomCBRB::keyReleaseEvent(QKeyEvent* AEvenement) {
   QWidget::keyReleaseEvent(AEvenement);
   if (AEvenement->isAutoRepeat() || !ClavierActif()) return;
   const int k = AEvenement->key();
-  if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && hasFocus() && isEnabled()) {
+  if ((k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter) && hasFocus() &&
+      isEnabled()) {
     AEvenement->accept();
     update();
     Click();
@@ -276,7 +287,8 @@ void TCvCustomCBRB::changeEvent(QEvent* AEvenement) {
   if (AEvenement->type() == QEvent::EnabledChange) update();
 }
 
-TCvCustomCBRB::TTexteMesure TCvCustomCBRB::MesurerTexte(TCanvas& ACanvas, int32_t ALargeurEnveloppe) const {
+TCvCustomCBRB::TTexteMesure TCvCustomCBRB::MesurerTexte(TCanvas& ACanvas,
+                                                        int32_t ALargeurEnveloppe) const {
   TTexteMesure m;
   m.HauteurW = ACanvas.TextHeight(u"W");
   if (FWordWrap) {
@@ -313,8 +325,8 @@ void TCvCustomCBRB::DessinerFond(TBitmap& ABitmap) {
   if (FTransparent || FParentColor) TCvDessinerObjet::DoTrans(c, this, true);
 }
 
-void TCvCustomCBRB::DessinerLegende(TCanvas& ACanvas, TRect ARect, int32_t ATexteHauteur, TColor ACouleur,
-                                    bool ADroite) {
+void TCvCustomCBRB::DessinerLegende(TCanvas& ACanvas, TRect ARect, int32_t ATexteHauteur,
+                                    TColor ACouleur, bool ADroite) {
   const int32_t H = height();
   ARect.Top = ATexteHauteur < H ? (H - ATexteHauteur) / 2 : 1;
   ACanvas.Font() = FFont;
@@ -326,7 +338,8 @@ void TCvCustomCBRB::DessinerLegende(TCanvas& ACanvas, TRect ARect, int32_t AText
   ACanvas.Brush().Style = bsSolid;
 }
 
-void TCvCustomCBRB::DessinerFocus(TBitmap& ABitmap, int32_t ALeft, int32_t ARight, int32_t AHauteurFocus) {
+void TCvCustomCBRB::DessinerFocus(TBitmap& ABitmap, int32_t ALeft, int32_t ARight,
+                                  int32_t AHauteurFocus) {
   const int32_t H = height();
   int32_t LHaut = 1, LBas = H - 1;
   if (H >= AHauteurFocus) {
@@ -417,8 +430,9 @@ void TCvCustomCheckBox::Peindre(TBitmap& ABitmap) {
   if (State() != cbUnchecked) {
     const int32_t x = (KLargeurCase - KLargeurMarque) / 2 + 1;
     const int32_t y = a + (KHauteurCase - KHauteurMarque) / 2;
-    const TRect LMarque = LDroite ? Bounds(W - x - KLargeurMarque, y, KLargeurMarque, KHauteurMarque)
-                                  : Bounds(x, y, KLargeurMarque, KHauteurMarque);
+    const TRect LMarque = LDroite
+                              ? Bounds(W - x - KLargeurMarque, y, KLargeurMarque, KHauteurMarque)
+                              : Bounds(x, y, KLargeurMarque, KHauteurMarque);
     const TColor LCouleur = LActif ? CouleurMarque() : FCouleurDesactive;
     if (State() == cbChecked) {
       c.Brush() = {LCouleur, bsSolid};
@@ -429,7 +443,8 @@ void TCvCustomCheckBox::Peindre(TBitmap& ABitmap) {
   }
 
   const TColor LCouleurTexte = LActif ? Font().Color : FCouleurDesactive;
-  const TRect LTexte = LDroite ? TRect{6, 0, W - KLargeurCase - 6, H - 1} : TRect{KLargeurCase + 6, 0, W - 6, H - 1};
+  const TRect LTexte =
+      LDroite ? TRect{6, 0, W - KLargeurCase - 6, H - 1} : TRect{KLargeurCase + 6, 0, W - 6, H - 1};
   DessinerLegende(c, LTexte, m.Hauteur, LCouleurTexte, LDroite);
 
   if (FocusVisible()) {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 
 #include "console/controls/dessin/Canvas.h"
@@ -25,9 +24,17 @@ enum TCheckBoxState : uint8_t { cbUnchecked, cbChecked, cbGrayed };
 
 // Reading order of a control; right to left applies only where the
 // application's locale reads right to left.
-enum TBiDiMode : uint8_t { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
+enum TBiDiMode : uint8_t {
+  bdLeftToRight,
+  bdRightToLeft,
+  bdRightToLeftNoAlign,
+  bdRightToLeftReadingOnly
+};
 
-class TCvCustomCBRB : public QWidget, public TControleDialogue, public TComposantConstruit, public TEchelonnable {
+class TCvCustomCBRB : public QWidget,
+                      public TControleDialogue,
+                      public TComposantConstruit,
+                      public TEchelonnable {
  public:
   // 93 x 17, unchecked, AutoSize, focusable (TabStop), "Arial" 8 black, the
   // parent's colour; box fill white, frame, pressed fill and disabled colour
@@ -136,7 +143,8 @@ class TCvCustomCBRB : public QWidget, public TControleDialogue, public TComposan
   void DessinerFond(TBitmap& ABitmap);
   // The caption in ARect (its top moved to centre ATexteHauteur in the
   // control), in ACouleur, aligned right with ADroite.
-  void DessinerLegende(TCanvas& ACanvas, TRect ARect, int32_t ATexteHauteur, TColor ACouleur, bool ADroite);
+  void DessinerLegende(TCanvas& ACanvas, TRect ARect, int32_t ATexteHauteur, TColor ACouleur,
+                       bool ADroite);
   // The platform's dotted focus rectangle (pixels inverted, every second
   // one) from ALeft to ARight, centred vertically on AHauteurFocus.
   void DessinerFocus(TBitmap& ABitmap, int32_t ALeft, int32_t ARight, int32_t AHauteurFocus);

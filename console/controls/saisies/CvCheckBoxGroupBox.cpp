@@ -34,9 +34,13 @@ TCvCustomCheckBoxGroupBox::TCvCustomCheckBoxGroupBox(QWidget* AParent, UStringVi
   PlacerCase();
 }
 
-TCvCustomCheckBoxGroupBox::~TCvCustomCheckBoxGroupBox() { MarquerDestruction(); }
+TCvCustomCheckBoxGroupBox::~TCvCustomCheckBoxGroupBox() {
+  MarquerDestruction();
+}
 
-const UString& TCvCustomCheckBoxGroupBox::Caption() const { return FCase->Caption(); }
+const UString& TCvCustomCheckBoxGroupBox::Caption() const {
+  return FCase->Caption();
+}
 
 void TCvCustomCheckBoxGroupBox::SetCaption(UStringView ACaption) {
   FCase->SetCaption(ACaption);
@@ -44,23 +48,31 @@ void TCvCustomCheckBoxGroupBox::SetCaption(UStringView ACaption) {
   update();
 }
 
-bool TCvCustomCheckBoxGroupBox::CBChecked() const { return FCase->Checked(); }
+bool TCvCustomCheckBoxGroupBox::CBChecked() const {
+  return FCase->Checked();
+}
 
 void TCvCustomCheckBoxGroupBox::SetCBChecked(bool AValeur) {
   FCase->SetChecked(AValeur);
   FCase->update();
 }
 
-TCheckBoxState TCvCustomCheckBoxGroupBox::CBState() const { return FCase->State(); }
+TCheckBoxState TCvCustomCheckBoxGroupBox::CBState() const {
+  return FCase->State();
+}
 
 void TCvCustomCheckBoxGroupBox::SetCBState(TCheckBoxState AValeur) {
   FCase->SetState(AValeur);
   FCase->update();
 }
 
-bool TCvCustomCheckBoxGroupBox::CBAllowGrayed() const { return FCase->AllowGrayed(); }
+bool TCvCustomCheckBoxGroupBox::CBAllowGrayed() const {
+  return FCase->AllowGrayed();
+}
 
-void TCvCustomCheckBoxGroupBox::SetCBAllowGrayed(bool AValeur) { FCase->SetAllowGrayed(AValeur); }
+void TCvCustomCheckBoxGroupBox::SetCBAllowGrayed(bool AValeur) {
+  FCase->SetAllowGrayed(AValeur);
+}
 
 void TCvCustomCheckBoxGroupBox::SetCheckedSansEvenement(bool AValeur) {
   FCase->SetCheckedSansEvenement(AValeur);
@@ -77,11 +89,17 @@ void TCvCustomCheckBoxGroupBox::SetCouleurFondPresse(TColor AValeur) {
   FCase->update();
 }
 
-void TCvCustomCheckBoxGroupBox::SetTag(int32_t AValeur) { FTag = AValeur; }
+void TCvCustomCheckBoxGroupBox::SetTag(int32_t AValeur) {
+  FTag = AValeur;
+}
 
-TNotifyEvent& TCvCustomCheckBoxGroupBox::OnCBClick() { return FCase->OnClick; }
+TNotifyEvent& TCvCustomCheckBoxGroupBox::OnCBClick() {
+  return FCase->OnClick;
+}
 
-TCvCustomCheckBox& TCvCustomCheckBoxGroupBox::CaseACocher() { return *FCase; }
+TCvCustomCheckBox& TCvCustomCheckBoxGroupBox::CaseACocher() {
+  return *FCase;
+}
 
 int32_t TCvCustomCheckBoxGroupBox::HauteurTitreCase() const {
   return std::max(TCvCustomCheckBox::KHauteurCase, HauteurTitre());
@@ -124,7 +142,8 @@ void TCvCustomCheckBoxGroupBox::resizeEvent(QResizeEvent* AEvenement) {
 
 TCvSkinCheckBoxGroupBox::TCvSkinCheckBoxGroupBox(QWidget* AParent, UStringView ANom)
     : TCvCustomCheckBoxGroupBox(AParent, ANom), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
 TCvSkinCheckBoxGroupBox::~TCvSkinCheckBoxGroupBox() = default;
@@ -137,7 +156,9 @@ bool TCvSkinCheckBoxGroupBox::ChercherInterface(const TGUID& AGuid, void** ASort
   return TCvCustomCheckBoxGroupBox::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinCheckBoxGroupBox::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinCheckBoxGroupBox::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 void TCvSkinCheckBoxGroupBox::InitSkinData(TCvbsSkinData* ASkinData) {
   const TJeuxCouleurs& LJeu = ASkinData->SkinJeuxCouleurs();

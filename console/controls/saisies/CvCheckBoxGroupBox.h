@@ -69,15 +69,21 @@ class TCvSkinCheckBoxGroupBox : public TCvCustomCheckBoxGroupBox, public virtual
   ~TCvSkinCheckBoxGroupBox() override;
 
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
+    FCvSkinInformations.SetCvSkinData(ASkinData);
+  }
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
-  TEventInitSkinData GetOnInitialiseSkinData() override { return FCvSkinInformations.GetOnInitialiseSkinData(); }
+  TEventInitSkinData GetOnInitialiseSkinData() override {
+    return FCvSkinInformations.GetOnInitialiseSkinData();
+  }
   void SetOnInitialiseSkinData(TEventInitSkinData AEvent) override {
     FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEvent));
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
   void SetUseSkinFont(bool AValeur) override { FCvSkinInformations.SetUseSkinFont(AValeur); }
-  void ResetSkinData(bool ATraiteControleFils) override { FCvSkinInformations.ResetSkinData(ATraiteControleFils); }
+  void ResetSkinData(bool ATraiteControleFils) override {
+    FCvSkinInformations.ResetSkinData(ATraiteControleFils);
+  }
   TCvCustomSkinnable& CvSkinInformations() { return FCvSkinInformations; }
 
  protected:

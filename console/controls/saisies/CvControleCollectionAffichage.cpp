@@ -53,7 +53,8 @@ TGraphicTab::~TGraphicTab() {
 }
 
 UString TGraphicTab::TexteVariante(int32_t AVariante) const {
-  if (AVariante == 1 && !FObjetAffichage->LibelleCourt().empty()) return FObjetAffichage->LibelleCourt();
+  if (AVariante == 1 && !FObjetAffichage->LibelleCourt().empty())
+    return FObjetAffichage->LibelleCourt();
   return FObjetAffichage->Libelle();
 }
 
@@ -68,7 +69,8 @@ void TGraphicTab::DefinirTexte(const UString* ATexte) {
 }
 
 int32_t TGraphicTab::LargeurPourVariante(int32_t AVariante) const {
-  const int32_t LTexte = TCvRetaillageObjet::LargeurTexteSelonPolice(Police(), TexteVariante(AVariante));
+  const int32_t LTexte =
+      TCvRetaillageObjet::LargeurTexteSelonPolice(Police(), TexteVariante(AVariante));
   return std::max(KLargeurMinimaleOnglet, LTexte + 2 * static_cast<int32_t>(FControle->MargeTexte));
 }
 
@@ -85,19 +87,27 @@ TFont TGraphicTab::Police() const {
   return LPolice;
 }
 
-QRegion TGraphicTab::CreerRegion() const { return QRegion(rect()); }
+QRegion TGraphicTab::CreerRegion() const {
+  return QRegion(rect());
+}
 
 TColor TGraphicTab::CouleurSurvol() const {
-  return FControle->CouleurDepuisObjet ? FObjetAffichage->CouleurSelection() : FControle->CouleurSelectionne;
+  return FControle->CouleurDepuisObjet ? FObjetAffichage->CouleurSelection()
+                                       : FControle->CouleurSelectionne;
 }
 
 TPoint TGraphicTab::PositionTexte(TCanvas& ACanvas) const {
-  return {static_cast<int32_t>(FControle->MargeTexte), height() / 2 - ACanvas.TextHeight(FTexte) / 2};
+  return {static_cast<int32_t>(FControle->MargeTexte),
+          height() / 2 - ACanvas.TextHeight(FTexte) / 2};
 }
 
-QPoint TGraphicTab::PositionMenu() const { return mapToGlobal(QPoint(0, height())); }
+QPoint TGraphicTab::PositionMenu() const {
+  return mapToGlobal(QPoint(0, height()));
+}
 
-bool TGraphicTab::DansZoneSupplementaire(const QPoint&) const { return false; }
+bool TGraphicTab::DansZoneSupplementaire(const QPoint&) const {
+  return false;
+}
 
 bool TGraphicTab::ContientPoint(const QPoint& APoint, bool AClient) const {
   const QPoint LPoint = AClient ? APoint : mapFromGlobal(APoint);
@@ -121,7 +131,8 @@ void TGraphicTab::PeindreSur(TCanvas& ACanvas) {
       LCouleur = CouleurSurvol();
   }
   ACanvas.Brush() = {LCouleur, bsSolid};
-  for (const QRect& r : FRegion) ACanvas.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  for (const QRect& r : FRegion)
+    ACanvas.FillRect({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
   ACanvas.Font() = Police();
   DessinerTexte(ACanvas);
 }
@@ -142,9 +153,13 @@ void TGraphicTab::mouseReleaseEvent(QMouseEvent* AEvent) {
   if (ContientPoint(AEvent->position().toPoint(), true)) OngletClick();
 }
 
-void TGraphicTab::enterEvent(QEnterEvent*) { EntreeSouris(); }
+void TGraphicTab::enterEvent(QEnterEvent*) {
+  EntreeSouris();
+}
 
-void TGraphicTab::leaveEvent(QEvent*) { SortieSouris(); }
+void TGraphicTab::leaveEvent(QEvent*) {
+  SortieSouris();
+}
 
 void TGraphicTab::contextMenuEvent(QContextMenuEvent* AEvent) {
   if (OuvrirMenu(AEvent->pos()))
@@ -208,7 +223,8 @@ std::vector<TElementMenuOnglet> TGraphicTab::ElementsMenu() const {
   return LElements;
 }
 
-void TGraphicTab::RemplirMenu(TMenuItem& AParent, const std::vector<TElementMenuOnglet>& AElements) {
+void TGraphicTab::RemplirMenu(TMenuItem& AParent,
+                              const std::vector<TElementMenuOnglet>& AElements) {
   const QPointer<TGraphicTab> LSoi(this);
   for (const TElementMenuOnglet& e : AElements) {
     TObjetAffichage* LObjet = e.Objet;
@@ -318,9 +334,13 @@ TUTabTimer& TUTabTimer::Instance() {
   return *LMinuterie;
 }
 
-TUTabTimer* TUTabTimer::Existant() { return MinuterieOnglets().get(); }
+TUTabTimer* TUTabTimer::Existant() {
+  return MinuterieOnglets().get();
+}
 
-QPoint TUTabTimer::Curseur() const { return PositionCurseur ? PositionCurseur() : QCursor::pos(); }
+QPoint TUTabTimer::Curseur() const {
+  return PositionCurseur ? PositionCurseur() : QCursor::pos();
+}
 
 void TUTabTimer::Demarrer(TGraphicTab* AOnglet) {
   FOnglet = AOnglet;
@@ -340,8 +360,9 @@ void TUTabTimer::Arreter() {
 }
 
 void TUTabTimer::Tick() {
-  const bool LActive = ApplicationActive ? ApplicationActive()
-                                         : QGuiApplication::applicationState() == Qt::ApplicationActive;
+  const bool LActive = ApplicationActive
+                           ? ApplicationActive()
+                           : QGuiApplication::applicationState() == Qt::ApplicationActive;
   if (!FOnglet || !LActive) {
     Arreter();
     return;
@@ -353,7 +374,8 @@ void TUTabTimer::Tick() {
     QWidget* LSous = QApplication::widgetAt(LCurseur);
     TCvControleCollectionAffichage* LControle = LOnglet->Controle();
     const bool LSurControle = LSous && (LSous == LControle || LControle->isAncestorOf(LSous));
-    if ((LSurControle && LOnglet->ContientPoint(LCurseur)) || LOnglet->DansZoneSupplementaire(LCurseur))
+    if ((LSurControle && LOnglet->ContientPoint(LCurseur)) ||
+        LOnglet->DansZoneSupplementaire(LCurseur))
       return;
     if (LSous && LSous->window()->windowType() == Qt::Popup) return;
     LMenu->close();  // as the Escape key would
@@ -374,7 +396,8 @@ void TUTabTimer::Tick() {
 // ---------------------------------------------------------------------------
 // TCvControleCollectionAffichage
 
-TCvControleCollectionAffichage::TCvControleCollectionAffichage(QWidget* AParent) : QWidget(AParent) {
+TCvControleCollectionAffichage::TCvControleCollectionAffichage(QWidget* AParent)
+    : QWidget(AParent) {
   FFont.Name = u"Arial";
   FFont.SetSize(9);
   for (TFont* f : {&FPoliceSelection, &FPoliceInactive, &FPoliceSurvol}) {
@@ -385,9 +408,13 @@ TCvControleCollectionAffichage::TCvControleCollectionAffichage(QWidget* AParent)
   SetHauteurOnglet(20);
 }
 
-TCvControleCollectionAffichage::~TCvControleCollectionAffichage() { ViderOnglets(); }
+TCvControleCollectionAffichage::~TCvControleCollectionAffichage() {
+  ViderOnglets();
+}
 
-void TCvControleCollectionAffichage::Loaded() { FChevauchement = -2; }
+void TCvControleCollectionAffichage::Loaded() {
+  FChevauchement = -2;
+}
 
 void TCvControleCollectionAffichage::AppliquerCouleurs() {
   FFont.Color = clBlack;
@@ -570,7 +597,8 @@ void TCvControleCollectionAffichage::Rafraichir(bool AGarderOnglets) {
   Reorganiser();
 }
 
-TGraphicTab* TCvControleCollectionAffichage::SelectionnerAdresse(UStringView AAdresse, bool AForcer) {
+TGraphicTab* TCvControleCollectionAffichage::SelectionnerAdresse(UStringView AAdresse,
+                                                                 bool AForcer) {
   const std::vector<UString> LParties = TCollectionAffichage::SplitAdresse(AAdresse);
   if (LParties.empty() || !FCollection) return nullptr;
   TObjetAffichage* C = FCollection->ObjetAffichageCourant();

@@ -36,9 +36,11 @@ enum TOrientationGraphicTab : uint8_t { OGT_Horizontal, OGT_Vertical };
 using TNotifyQueryActionObjetAffichage =
     std::function<void(QObject* Sender, TObjetAffichage* AObjetAffichage, bool& AActiver)>;
 // A page became current through the control; the mouse entered or left a tab.
-using TNotifyActionObjetAffichage = std::function<void(QObject* Sender, TObjetAffichage* AObjetAffichage)>;
+using TNotifyActionObjetAffichage =
+    std::function<void(QObject* Sender, TObjetAffichage* AObjetAffichage)>;
 // Makes the tab of AObjet for AControle (the class of tab to create).
-using TClasseOnglet = std::function<TGraphicTab*(TCvControleCollectionAffichage* AControle, TObjetAffichage* AObjet)>;
+using TClasseOnglet =
+    std::function<TGraphicTab*(TCvControleCollectionAffichage* AControle, TObjetAffichage* AObjet)>;
 
 // While true (a page engine changing pages), every control refuses every
 // activation.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -78,7 +77,8 @@ bool EstCaractereControle(const QKeyEvent& AEvenement) {
   const QString t = AEvenement.text();
   if (!t.isEmpty() && t[0].unicode() < 0x20) return true;
   // Ctrl with a letter types the letter's control character.
-  const bool LCtrl = (AEvenement.modifiers() & Qt::ControlModifier) && !(AEvenement.modifiers() & Qt::AltModifier);
+  const bool LCtrl =
+      (AEvenement.modifiers() & Qt::ControlModifier) && !(AEvenement.modifiers() & Qt::AltModifier);
   return LCtrl && AEvenement.key() >= Qt::Key_A && AEvenement.key() <= Qt::Key_Z;
 }
 
@@ -89,7 +89,9 @@ TCvEditEntier::TCvEditEntier(QWidget* AParent) : TCvbsSkinEdit(AParent) {
 
 TCvEditEntier::~TCvEditEntier() = default;
 
-void TCvEditEntier::Bip() { QApplication::beep(); }
+void TCvEditEntier::Bip() {
+  QApplication::beep();
+}
 
 void TCvEditEntier::EcrireTexte(const UString& ATexte) {
   const bool LAvant = FMiseAJourInterne;
@@ -109,9 +111,13 @@ void TCvEditEntier::SetBornes(bool AAccepterNegatif, int32_t AMin, int32_t AMax)
   FMax = AMax;
 }
 
-bool TCvEditEntier::EstDansBornes() const { return !AvecBornes() || (FMin <= FValeur && FValeur <= FMax); }
+bool TCvEditEntier::EstDansBornes() const {
+  return !AvecBornes() || (FMin <= FValeur && FValeur <= FMax);
+}
 
-bool TCvEditEntier::EstVide() const { return text().isEmpty(); }
+bool TCvEditEntier::EstVide() const {
+  return text().isEmpty();
+}
 
 bool TCvEditEntier::EstIndefini() const {
   return EgalAsciiSansCasse(DepuisQString(text()), FTexteIndefini);
@@ -169,7 +175,8 @@ void TCvEditEntier::keyPressEvent(QKeyEvent* AEvenement) {
     TCvbsSkinEdit::keyPressEvent(AEvenement);
     return;
   }
-  const bool LAccepte = std::all_of(t.begin(), t.end(), [this](QChar c) { return CaractereAccepte(c.unicode()); });
+  const bool LAccepte =
+      std::all_of(t.begin(), t.end(), [this](QChar c) { return CaractereAccepte(c.unicode()); });
   if (!LAccepte || t.size() != 1) {
     AEvenement->accept();
     Bip();

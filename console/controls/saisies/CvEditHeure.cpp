@@ -1,7 +1,6 @@
 #include "console/controls/saisies/CvEditHeure.h"
 
 #include <QKeyEvent>
-
 #include <cmath>
 
 #include "console/controls/dessin/ConversionQt.h"
@@ -41,7 +40,9 @@ bool LireTexteHeure(const UString& ATexte, int32_t& AHeures, int32_t& AMinutes) 
 }  // namespace
 
 TCvEditHeure::TCvEditHeure(QWidget* AParent)
-    : TCvbsSkinMaskEdit(AParent), FParametres(ParametresDate()), FSeparateur(FParametres.SeparateurHeure) {
+    : TCvbsSkinMaskEdit(AParent),
+      FParametres(ParametresDate()),
+      FSeparateur(FParametres.SeparateurHeure) {
   SetSeparateur(FSeparateur);
 }
 
@@ -103,7 +104,8 @@ bool TCvEditHeure::FiltrerTouche(QKeyEvent& AEvenement) {
     // A digit typed on the separator goes to the first minute digit, as the
     // mask places it.
     if (LCaret == KPositionSeparateur) LCaret = KPositionSeparateur + 1;
-    if (LCaret >= KLongueurHeure || size_t(LCaret) >= LTexte.size()) return true;  // the mask refuses it
+    if (LCaret >= KLongueurHeure || size_t(LCaret) >= LTexte.size())
+      return true;  // the mask refuses it
     LTexte[size_t(LCaret)] = t[0].unicode();
   }
   int32_t h, m;

@@ -38,7 +38,9 @@ TCvCustomGroupBox::TCvCustomGroupBox(QWidget* AParent)
   SetBorderWidth(10);
 }
 
-TCvCustomGroupBox::~TCvCustomGroupBox() { MarquerDestruction(); }
+TCvCustomGroupBox::~TCvCustomGroupBox() {
+  MarquerDestruction();
+}
 
 void TCvCustomGroupBox::SetBorderWidth(int32_t AValeur) {
   const TCvCustomArrondi& a = Arrondi();
@@ -99,13 +101,15 @@ void TCvCustomGroupBox::MAJMarges() {
 void TCvCustomGroupBox::AdjustClientRect(TRect& ARect) {
   const QMargins m = contentsMargins();
   if (FArrangement) {
-    ARect = {ARect.Left + m.left(), ARect.Top + m.top(), ARect.Right - m.right(), ARect.Bottom - m.bottom()};
+    ARect = {ARect.Left + m.left(), ARect.Top + m.top(), ARect.Right - m.right(),
+             ARect.Bottom - m.bottom()};
     return;
   }
   // The platform's box before its window: the client size is the whole
   // size, and the box adds its border twice and its title to it.
   const int32_t LLargeur = std::max(0, ARect.Width() - m.left() - m.right()) + 2 * FBorderWidth;
-  const int32_t LHauteur = std::max(0, ARect.Height() - m.top() - m.bottom()) + HauteurTitre() + 2 * FBorderWidth;
+  const int32_t LHauteur =
+      std::max(0, ARect.Height() - m.top() - m.bottom()) + HauteurTitre() + 2 * FBorderWidth;
   ARect = Bounds(ARect.Left + m.left(), ARect.Top + m.top(), LLargeur, LHauteur);
 }
 
@@ -216,8 +220,10 @@ void TCvCustomGroupBox::changeEvent(QEvent* AEvenement) {
 
 // --- TCvSkinGroupBox --------------------------------------------------------
 
-TCvSkinGroupBox::TCvSkinGroupBox(QWidget* AParent) : TCvCustomGroupBox(AParent), FCvSkinInformations(this) {
-  FCvSkinInformations.SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
+TCvSkinGroupBox::TCvSkinGroupBox(QWidget* AParent)
+    : TCvCustomGroupBox(AParent), FCvSkinInformations(this) {
+  FCvSkinInformations.SetOnInitialiseSkinData(
+      [this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
 TCvSkinGroupBox::~TCvSkinGroupBox() = default;
@@ -230,7 +236,9 @@ bool TCvSkinGroupBox::ChercherInterface(const TGUID& AGuid, void** ASortie) {
   return TCvCustomGroupBox::ChercherInterface(AGuid, ASortie);
 }
 
-void TCvSkinGroupBox::AvantPeinture() { FCvSkinInformations.InitSiNecessaire(); }
+void TCvSkinGroupBox::AvantPeinture() {
+  FCvSkinInformations.InitSiNecessaire();
+}
 
 bool TCvSkinGroupBox::event(QEvent* AEvenement) {
   const bool r = TCvCustomGroupBox::event(AEvenement);

@@ -17,7 +17,9 @@ TCustomLabel::TCustomLabel(QWidget* AParent) : QWidget(AParent) {
   resize(65, 17);
 }
 
-TCustomLabel::~TCustomLabel() { MarquerDestruction(); }
+TCustomLabel::~TCustomLabel() {
+  MarquerDestruction();
+}
 
 void TCustomLabel::SetCaption(UStringView ACaption) {
   FCaption = UString(ACaption);
@@ -101,7 +103,8 @@ void TCustomLabel::AdjustBounds() {
 void TCustomLabel::DoDrawText(TCanvas& ACanvas, TRect& ARect, uint32_t AFlags) {
   ACanvas.Font() = FFont;
   // An empty caption measures as one line, as the platform's label does.
-  const UStringView LTexte = FCaption.empty() && (AFlags & DT_CALCRECT) ? UStringView(u" ") : FCaption;
+  const UStringView LTexte =
+      FCaption.empty() && (AFlags & DT_CALCRECT) ? UStringView(u" ") : FCaption;
   if (!isEnabled() && !(AFlags & DT_CALCRECT)) ACanvas.Font().Color = clGrayText;
   ACanvas.Brush().Style = bsClear;
   ACanvas.DrawText(LTexte, ARect, AFlags);
@@ -138,7 +141,9 @@ void TCvMarges::Changer(int32_t& AChamp, int32_t AValeur) {
   if (FControle) FControle->update();
 }
 
-TCvCustomLabel::TCvCustomLabel(QWidget* AParent) : TCustomLabel(AParent), FMarges(this) { SetAutoSize(false); }
+TCvCustomLabel::TCvCustomLabel(QWidget* AParent) : TCustomLabel(AParent), FMarges(this) {
+  SetAutoSize(false);
+}
 
 void TCvCustomLabel::DoDrawText(TCanvas& ACanvas, TRect& ARect, uint32_t AFlags) {
   if (!(AFlags & DT_CALCRECT)) {

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 
 #include "console/controls/dessin/Canvas.h"

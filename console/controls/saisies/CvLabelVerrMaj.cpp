@@ -52,7 +52,8 @@ class TLecteurVerrMajXkb : public ILecteurVerrMaj {
   bool Pret() {
     if (FEtat == 0) {
       xcb_xkb_use_extension_reply_t* r = xcb_xkb_use_extension_reply(
-          FConnexion, xcb_xkb_use_extension(FConnexion, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
+          FConnexion,
+          xcb_xkb_use_extension(FConnexion, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
       FEtat = r != nullptr && r->supported ? 1 : 2;
       free(r);
     }
@@ -74,7 +75,8 @@ class TLecteurVerrMajInconnu : public ILecteurVerrMaj {
 std::unique_ptr<ILecteurVerrMaj> LecteurVerrMajSysteme() {
 #ifdef TESSARON_XKB
   if (qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb"))
-    if (auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>(); x && x->connection())
+    if (auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        x && x->connection())
       return std::make_unique<TLecteurVerrMajXkb>(x->connection());
 #endif
   return std::make_unique<TLecteurVerrMajInconnu>();

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,7 +45,8 @@ class TCvLabelVerrMaj : public QWidget {
   // "Arial" 8 red, the parent's colour, the icon "AttentionPetit"; the
   // visibility read once, then the timer started. ALecteur nil: the
   // platform's reader.
-  explicit TCvLabelVerrMaj(QWidget* AParent = nullptr, std::unique_ptr<ILecteurVerrMaj> ALecteur = nullptr);
+  explicit TCvLabelVerrMaj(QWidget* AParent = nullptr,
+                           std::unique_ptr<ILecteurVerrMaj> ALecteur = nullptr);
   ~TCvLabelVerrMaj() override;
 
   // The timer's tick: visible when Caps Lock is on and not held.

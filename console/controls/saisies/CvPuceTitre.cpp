@@ -40,9 +40,15 @@ void TCvCustomPuceTitre::SetSecondeImage(const TGraphic* AGraphique) {
   update();
 }
 
-int32_t TCvCustomPuceTitre::LargeurPuce() { return FPicture.Width(); }
-int32_t TCvCustomPuceTitre::HauteurPuce() { return FPicture.Height(); }
-const TGraphic* TCvCustomPuceTitre::GraphiquePuce() { return FPicture.Graphic(); }
+int32_t TCvCustomPuceTitre::LargeurPuce() {
+  return FPicture.Width();
+}
+int32_t TCvCustomPuceTitre::HauteurPuce() {
+  return FPicture.Height();
+}
+const TGraphic* TCvCustomPuceTitre::GraphiquePuce() {
+  return FPicture.Graphic();
+}
 
 void TCvCustomPuceTitre::PeindreDans(TBitmap& ABitmap) {
   if (width() <= 0 || height() <= 0) {
@@ -97,7 +103,8 @@ void TCvCustomPuceTitre::PeindreDans(TBitmap& ABitmap) {
 
 // --- TCvSkinPuceTitre -------------------------------------------------------
 
-TCvSkinPuceTitre::TCvSkinPuceTitre(QWidget* AParent) : TCvCustomPuceTitre(AParent), TSkinnableParDelegation(this) {
+TCvSkinPuceTitre::TCvSkinPuceTitre(QWidget* AParent)
+    : TCvCustomPuceTitre(AParent), TSkinnableParDelegation(this) {
   SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
@@ -117,20 +124,26 @@ void TCvSkinPuceTitre::ChercherElement() {
     FRectElement = {r.Left, r.Top, r.Right, r.Bottom};
     FAvecCouleurTransparente = e.AvecCouleurTransparente;
     FCouleurTransparente = e.CouleurTransparente;
-    FImageElement = e.IndexImage >= 0 && size_t(e.IndexImage) < m.Images.size() ? &m.Images[size_t(e.IndexImage)].Image
-                                                                                : nullptr;
+    FImageElement = e.IndexImage >= 0 && size_t(e.IndexImage) < m.Images.size()
+                        ? &m.Images[size_t(e.IndexImage)].Image
+                        : nullptr;
     return;
   }
 }
 
-int32_t TCvSkinPuceTitre::LargeurPuce() { return FIndexElement < 0 ? 8 : FRectElement.Width(); }
-int32_t TCvSkinPuceTitre::HauteurPuce() { return FIndexElement < 0 ? 8 : FRectElement.Height(); }
+int32_t TCvSkinPuceTitre::LargeurPuce() {
+  return FIndexElement < 0 ? 8 : FRectElement.Width();
+}
+int32_t TCvSkinPuceTitre::HauteurPuce() {
+  return FIndexElement < 0 ? 8 : FRectElement.Height();
+}
 
 const TGraphic* TCvSkinPuceTitre::GraphiquePuce() {
   const int32_t bw = LargeurPuce(), bh = HauteurPuce();
   auto b = std::make_unique<TBitmap>(std::max(0, bw), std::max(0, bh));
   TCanvas& c = b->Canvas();
-  if (FIndexElement < 0 || FImageElement == nullptr || FRectElement.Width() <= 0 || FRectElement.Height() <= 0) {
+  if (FIndexElement < 0 || FImageElement == nullptr || FRectElement.Width() <= 0 ||
+      FRectElement.Height() <= 0) {
     c.Brush() = {clFuchsia, bsSolid};
     c.FillRect(Bounds(0, 0, bw, bh));
     c.Brush().Color = JeuCouleursSouris().CouleurMoyen1;

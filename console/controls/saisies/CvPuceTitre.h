@@ -56,7 +56,8 @@ class TCvPuceTitre : public TCvCustomPuceTitre {
   using TCvCustomPuceTitre::TCvCustomPuceTitre;
 };
 
-class TCvSkinPuceTitre : public TCvCustomPuceTitre, public TSkinnableParDelegation<TCvCustomSkinnable> {
+class TCvSkinPuceTitre : public TCvCustomPuceTitre,
+                         public TSkinnableParDelegation<TCvCustomSkinnable> {
  public:
   explicit TCvSkinPuceTitre(QWidget* AParent = nullptr);
   ~TCvSkinPuceTitre() override;

@@ -1,7 +1,6 @@
 #include "console/controls/saisies/CvRadioButton.h"
 
 #include <QApplication>
-
 #include <algorithm>
 #include <typeinfo>
 
@@ -11,11 +10,14 @@ namespace tessaron {
 
 TCvCustomRadioButton::TCvCustomRadioButton(QWidget* AParent) : TCvCustomCBRB(AParent) {
   SetDoubleClics(true);
-  FSuiviFocus = QObject::connect(qApp, &QApplication::focusChanged, this,
-                                 [this](QWidget* AAncien, QWidget* ANouveau) { FocusChange(AAncien, ANouveau); });
+  FSuiviFocus = QObject::connect(
+      qApp, &QApplication::focusChanged, this,
+      [this](QWidget* AAncien, QWidget* ANouveau) { FocusChange(AAncien, ANouveau); });
 }
 
-TCvCustomRadioButton::~TCvCustomRadioButton() { QObject::disconnect(FSuiviFocus); }
+TCvCustomRadioButton::~TCvCustomRadioButton() {
+  QObject::disconnect(FSuiviFocus);
+}
 
 void TCvCustomRadioButton::FocusChange(QWidget* AAncien, QWidget* ANouveau) {
   if (ANouveau != this || AAncien == nullptr || AAncien == this || Destroying()) return;

@@ -21,13 +21,16 @@ bool PrendrePoliceSkin(TFont& AFont, const TFont& APoliceSkin) {
   return LChange;
 }
 
-TCvSkinCheckBox::TCvSkinCheckBox(QWidget* AParent) : TCvCustomCheckBox(AParent), TSkinnableParDelegation(this) {
+TCvSkinCheckBox::TCvSkinCheckBox(QWidget* AParent)
+    : TCvCustomCheckBox(AParent), TSkinnableParDelegation(this) {
   SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) { InitSkinData(ASkinData); });
 }
 
 TCvSkinCheckBox::~TCvSkinCheckBox() = default;
 
-void TCvSkinCheckBox::AvantPeinture() { CvSkinInformations().InitSiNecessaire(); }
+void TCvSkinCheckBox::AvantPeinture() {
+  CvSkinInformations().InitSiNecessaire();
+}
 
 void TCvSkinCheckBox::InitSkinData(TCvbsSkinData* ASkinData) {
   const TJeuxCouleurs& LJeu = ASkinData->SkinJeuxCouleurs();

@@ -9,7 +9,8 @@
 
 namespace tessaron {
 
-class TCvSkinCheckBox : public TCvCustomCheckBox, public TSkinnableParDelegation<TCvCustomSkinnable> {
+class TCvSkinCheckBox : public TCvCustomCheckBox,
+                        public TSkinnableParDelegation<TCvCustomSkinnable> {
  public:
   explicit TCvSkinCheckBox(QWidget* AParent = nullptr);
   ~TCvSkinCheckBox() override;

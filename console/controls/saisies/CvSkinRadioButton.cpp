@@ -12,7 +12,9 @@ TCvSkinRadioButton::TCvSkinRadioButton(QWidget* AParent)
 
 TCvSkinRadioButton::~TCvSkinRadioButton() = default;
 
-void TCvSkinRadioButton::AvantPeinture() { CvSkinInformations().InitSiNecessaire(); }
+void TCvSkinRadioButton::AvantPeinture() {
+  CvSkinInformations().InitSiNecessaire();
+}
 
 void TCvSkinRadioButton::InitSkinData(TCvbsSkinData* ASkinData) {
   const TJeuxCouleurs& LJeu = ASkinData->SkinJeuxCouleurs();

@@ -9,7 +9,8 @@
 
 namespace tessaron {
 
-class TCvSkinRadioButton : public TCvCustomRadioButton, public TSkinnableParDelegation<TCvCustomSkinnable> {
+class TCvSkinRadioButton : public TCvCustomRadioButton,
+                           public TSkinnableParDelegation<TCvCustomSkinnable> {
  public:
   explicit TCvSkinRadioButton(QWidget* AParent = nullptr);
   ~TCvSkinRadioButton() override;

@@ -25,7 +25,9 @@ namespace {
 constexpr int32_t KHauteurEntete = 29;
 constexpr int32_t KAnneeMinSpin = 1761;
 
-QString NomMoisLong(int32_t AMois) { return QLocale().monthName(AMois, QLocale::LongFormat); }
+QString NomMoisLong(int32_t AMois) {
+  return QLocale().monthName(AMois, QLocale::LongFormat);
+}
 
 // Qt numbers weekdays Monday = 1 to Sunday = 7.
 QString NomJourCourt(int32_t AJourSun0) {
@@ -42,18 +44,21 @@ TDateTime Aujourdhui() {
   return TDateTime(Jour + (Local.tm_hour * 3600 + Local.tm_min * 60 + Local.tm_sec) / 86400.0);
 }
 
-QRegion BoucleCalendrier(int32_t A, int32_t B, int32_t ALargeurCellule, int32_t AHauteurCellule, bool ASelection) {
+QRegion BoucleCalendrier(int32_t A, int32_t B, int32_t ALargeurCellule, int32_t AHauteurCellule,
+                         bool ASelection) {
   struct TR {
     int32_t G, H, D, Ba;
   };
-  static constexpr TR KCommun[] = {{2, -6, 8, -4},    {7, -5, 11, -3},   {11, -4, 13, -3}, {11, -3, 14, -2},
-                                   {12, -2, 14, 3},   {10, 3, 13, 4},    {6, 4, 11, 6},    {-10, 5, 7, 7},
-                                   {-12, 4, -9, 6},   {-14, 3, -12, 5},  {-15, 2, -13, 3}, {-16, 1, -14, 2},
-                                   {-15, 0, -13, 1},  {-14, -2, -12, 0}, {-12, -3, -10, -1}};
+  static constexpr TR KCommun[] = {
+      {2, -6, 8, -4},   {7, -5, 11, -3},  {11, -4, 13, -3}, {11, -3, 14, -2},  {12, -2, 14, 3},
+      {10, 3, 13, 4},   {6, 4, 11, 6},    {-10, 5, 7, 7},   {-12, 4, -9, 6},   {-14, 3, -12, 5},
+      {-15, 2, -13, 3}, {-16, 1, -14, 2}, {-15, 0, -13, 1}, {-14, -2, -12, 0}, {-12, -3, -10, -1}};
   static constexpr TR KSelection[] = {{-10, -4, -7, -2}, {-7, -5, -5, -4}, {-5, -6, 2, -5}};
   static constexpr TR KAujourdhui[] = {{-10, -4, -8, -2}, {-16, -7, 3, -5}};
   QRegion Region;
-  const auto Ajouter = [&](const TR& R) { Region += QRect(QPoint(A + R.G, B + R.H), QPoint(A + R.D - 1, B + R.Ba - 1)); };
+  const auto Ajouter = [&](const TR& R) {
+    Region += QRect(QPoint(A + R.G, B + R.H), QPoint(A + R.D - 1, B + R.Ba - 1));
+  };
   for (const TR& R : KCommun) Ajouter(R);
   if (ASelection) {
     for (const TR& R : KSelection) Ajouter(R);
@@ -76,7 +81,8 @@ TCvbsSkinMonthCalendar::TCvbsSkinMonthCalendar(QWidget* AParent)
   FEntete->SetParentCoinsArrondis(false);
   FListeMois->resize(100, KHauteurControleSkin);
   FListeMois->setMaxVisibleItems(12);
-  QObject::connect(FListeMois, &QComboBox::currentIndexChanged, this, [this](int) { ChangementMois(); });
+  QObject::connect(FListeMois, &QComboBox::currentIndexChanged, this,
+                   [this](int) { ChangementMois(); });
   FSpinAnnee->resize(60, KHauteurControleSkin);
   FSpinAnnee->setRange(0, 9999);  // 4 characters at most
   QObject::connect(FSpinAnnee, &QSpinBox::valueChanged, this, [this](int) { ChangementAnnee(); });
@@ -101,13 +107,16 @@ void TCvbsSkinMonthCalendar::AppliquerDate(int32_t ADate) {
     Defaut.FontCouleur = FJeu.CouleurFoncee;
     Defaut.CouleurBordure = FJeu.CouleurFoncee;
     Defaut.LargeurBordure = 1;
-    FPersonnalisation->RemplirDatesMarquees(FDatesMarquees, Defaut, TDateTime(Premiere), TDateTime(Premiere + 41));
+    FPersonnalisation->RemplirDatesMarquees(FDatesMarquees, Defaut, TDateTime(Premiere),
+                                            TDateTime(Premiere + 41));
   }
   RafraichirEntete();
   update();
 }
 
-void TCvbsSkinMonthCalendar::SetDate(TDateTime ADate) { AppliquerDate(JourEntier(ADate)); }
+void TCvbsSkinMonthCalendar::SetDate(TDateTime ADate) {
+  AppliquerDate(JourEntier(ADate));
+}
 
 void TCvbsSkinMonthCalendar::SetJoursInterdits(TbsDaysOfWeeks AJours) {
   FRegles.JoursInterdits = AJours & 0x7F;
@@ -124,7 +133,8 @@ void TCvbsSkinMonthCalendar::SetBoldDays(bool AValeur) {
   update();
 }
 
-void TCvbsSkinMonthCalendar::SetPersonnalisation(std::shared_ptr<IPersonnalisationCalendrier> APersonnalisation) {
+void TCvbsSkinMonthCalendar::SetPersonnalisation(
+    std::shared_ptr<IPersonnalisationCalendrier> APersonnalisation) {
   FPersonnalisation = std::move(APersonnalisation);
   if (!FPersonnalisation) FDatesMarquees.clear();
   AppliquerDate(FDate);
@@ -184,7 +194,8 @@ void TCvbsSkinMonthCalendar::Disposer() {
   FEntete->setGeometry(1, 1, width() - 1, KHauteurEntete);
   FListeMois->resize(MinMax ? 150 : 100, FListeMois->height());
   FListeMois->move(8, (KHauteurEntete - FListeMois->height()) / 2);
-  FSpinAnnee->move(FListeMois->x() + FListeMois->width() + 8, (KHauteurEntete - FSpinAnnee->height()) / 2);
+  FSpinAnnee->move(FListeMois->x() + FListeMois->width() + 8,
+                   (KHauteurEntete - FSpinAnnee->height()) / 2);
   FSpinAnnee->setVisible(!MinMax);
 }
 
@@ -253,7 +264,9 @@ TCvbsSkinMonthCalendar::TGeometrie TCvbsSkinMonthCalendar::Geometrie() const {
   return G;
 }
 
-int32_t TCvbsSkinMonthCalendar::PremiereCellule() const { return tessaron::PremiereCellule(FDate, FPremierJour); }
+int32_t TCvbsSkinMonthCalendar::PremiereCellule() const {
+  return tessaron::PremiereCellule(FDate, FPremierJour);
+}
 
 std::optional<int32_t> TCvbsSkinMonthCalendar::DateSousPointeur(QPoint APoint) const {
   const TGeometrie G = Geometrie();
@@ -262,8 +275,8 @@ std::optional<int32_t> TCvbsSkinMonthCalendar::DateSousPointeur(QPoint APoint) c
   for (int32_t Ligne = 0; Ligne < 6; ++Ligne, Bas += G.HauteurCellule) {
     for (int32_t Col = 0; Col < 7; ++Col) {
       const int32_t Gauche = G.Zone.left() + 1 + Col * G.LargeurCellule;
-      if (APoint.x() >= Gauche && APoint.x() < Gauche + G.LargeurCellule && APoint.y() >= Bas - G.HauteurCellule &&
-          APoint.y() < Bas) {
+      if (APoint.x() >= Gauche && APoint.x() < Gauche + G.LargeurCellule &&
+          APoint.y() >= Bas - G.HauteurCellule && APoint.y() < Bas) {
         return Premiere + Ligne * 7 + Col;
       }
     }
@@ -313,7 +326,8 @@ void TCvbsSkinMonthCalendar::Dessiner(QPainter& APeintre) {
   QFont Police = font();
   for (int32_t Col = 0; Col < 7; ++Col) {
     const int32_t Jour = (FPremierJour + Col) % 7;
-    APeintre.setPen(((FRegles.JoursInterdits >> Jour) & 1u) ? VersQColor(FJeu.CouleurLegere) : QColor(Qt::black));
+    APeintre.setPen(((FRegles.JoursInterdits >> Jour) & 1u) ? VersQColor(FJeu.CouleurLegere)
+                                                            : QColor(Qt::black));
     const QRect Colonne(G.Zone.left() + 1 + Col * G.LargeurCellule, G.YNoms, G.LargeurCellule,
                         QFontMetrics(Police).height());
     APeintre.drawText(Colonne, Qt::AlignHCenter | Qt::AlignTop, NomJourCourt(Jour));
@@ -331,7 +345,8 @@ void TCvbsSkinMonthCalendar::Dessiner(QPainter& APeintre) {
     const auto Marque = FDatesMarquees.find(Jour);
     const bool EstMarque = Marque != FDatesMarquees.end();
     if (EstMarque && !Interdit) {
-      APeintre.setPen(QPen(VersQColor(Marque->second.CouleurBordure), Marque->second.LargeurBordure));
+      APeintre.setPen(
+          QPen(VersQColor(Marque->second.CouleurBordure), Marque->second.LargeurBordure));
       APeintre.setBrush(Qt::NoBrush);
       APeintre.drawRect(QRect(QPoint(C.x() - 10, C.y() - 10), QPoint(C.x() + 10, C.y() + 10)));
     }
@@ -341,12 +356,15 @@ void TCvbsSkinMonthCalendar::Dessiner(QPainter& APeintre) {
     if (Jour == FDate && !Interdit) {
       Couleur = Qt::white;
       if (!FDatesMarquees.empty()) {
-        APeintre.fillRect(QRect(QPoint(C.x() - 9, C.y() - 9), QPoint(C.x() + 9, C.y() + 9)), Surbrillance);
+        APeintre.fillRect(QRect(QPoint(C.x() - 9, C.y() - 9), QPoint(C.x() + 9, C.y() + 9)),
+                          Surbrillance);
       } else {
-        const QRegion Boucle = BoucleCalendrier(C.x(), C.y(), G.LargeurCellule, G.HauteurCellule, true);
+        const QRegion Boucle =
+            BoucleCalendrier(C.x(), C.y(), G.LargeurCellule, G.HauteurCellule, true);
         for (const QRect& R : Boucle) APeintre.fillRect(R, Surbrillance);
         // The loop's inside, its bounding box less the loop's outer rows.
-        APeintre.fillRect(QRect(QPoint(C.x() - 12, C.y() - 4), QPoint(C.x() + 11, C.y() + 4)), Surbrillance);
+        APeintre.fillRect(QRect(QPoint(C.x() - 12, C.y() - 4), QPoint(C.x() + 11, C.y() + 4)),
+                          Surbrillance);
       }
     } else if (Interdit) {
       Couleur = VersQColor(FJeu.CouleurClaire);
@@ -366,7 +384,8 @@ void TCvbsSkinMonthCalendar::Dessiner(QPainter& APeintre) {
     APeintre.drawText(QRect(C.x() - 15, C.y() - 10, 30, 20), Qt::AlignCenter,
                       QString::number(CivilDepuisJour(Jour).Jour));
     if (Jour == Aujourd) {
-      const QRegion Boucle = BoucleCalendrier(C.x(), C.y(), G.LargeurCellule, G.HauteurCellule, false);
+      const QRegion Boucle =
+          BoucleCalendrier(C.x(), C.y(), G.LargeurCellule, G.HauteurCellule, false);
       for (const QRect& R : Boucle) APeintre.fillRect(R, Foncee);
     }
   }

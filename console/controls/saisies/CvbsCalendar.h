@@ -119,6 +119,7 @@ class TCvbsSkinMonthCalendar : public QWidget, public TMembreSkinne, public IGes
 
 // The hand-drawn loop around (A, B), bounded by the cell; the selected
 // loop or today's.
-QRegion BoucleCalendrier(int32_t A, int32_t B, int32_t ALargeurCellule, int32_t AHauteurCellule, bool ASelection);
+QRegion BoucleCalendrier(int32_t A, int32_t B, int32_t ALargeurCellule, int32_t AHauteurCellule,
+                         bool ASelection);
 
 }  // namespace tessaron

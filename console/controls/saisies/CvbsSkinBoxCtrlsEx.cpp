@@ -47,7 +47,8 @@ QString Separateur(const QString& AReference) {
 
 }  // namespace
 
-TCvbsSkinPopupMonthCalendar::TCvbsSkinPopupMonthCalendar(QWidget* AParent) : TCvbsSkinMonthCalendar(AParent) {
+TCvbsSkinPopupMonthCalendar::TCvbsSkinPopupMonthCalendar(QWidget* AParent)
+    : TCvbsSkinMonthCalendar(AParent) {
   setObjectName(QStringLiteral("Calendar"));
   setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);  // the system's shadow where offered
   setAttribute(Qt::WA_ShowWithoutActivating);
@@ -130,7 +131,9 @@ TDateTime TCvbsSkinDateEdit::Date() const {
   return TDateTime(JourDepuisCivil(D.year(), D.month(), D.day()));
 }
 
-void TCvbsSkinDateEdit::SetDate(TDateTime ADate) { setText(TexteDeDate(JourEntier(ADate))); }
+void TCvbsSkinDateEdit::SetDate(TDateTime ADate) {
+  setText(TexteDeDate(JourEntier(ADate)));
+}
 
 void TCvbsSkinDateEdit::SetMinDate(TDateTime ADate) {
   FMin = JourEntier(ADate);
@@ -147,12 +150,18 @@ void TCvbsSkinDateEdit::SetJoursInterdits(TbsDaysOfWeeks AJours) {
   FCalendrier->SetJoursInterdits(FJoursInterdits);
 }
 
-void TCvbsSkinDateEdit::SetModeAffichageMois(TypeModeAffichageMois AMode) { FCalendrier->SetModeAffichageMois(AMode); }
-void TCvbsSkinDateEdit::InterdireDate(TDateTime ADate) { FCalendrier->InterdireDate(ADate); }
+void TCvbsSkinDateEdit::SetModeAffichageMois(TypeModeAffichageMois AMode) {
+  FCalendrier->SetModeAffichageMois(AMode);
+}
+void TCvbsSkinDateEdit::InterdireDate(TDateTime ADate) {
+  FCalendrier->InterdireDate(ADate);
+}
 void TCvbsSkinDateEdit::InterdirePeriode(TDateTime ADebut, TDateTime AFin) {
   FCalendrier->InterdirePeriode(ADebut, AFin);
 }
-void TCvbsSkinDateEdit::InterdireDates(const std::vector<TDateTime>& ADates) { FCalendrier->InterdireDates(ADates); }
+void TCvbsSkinDateEdit::InterdireDates(const std::vector<TDateTime>& ADates) {
+  FCalendrier->InterdireDates(ADates);
+}
 
 void TCvbsSkinDateEdit::InterdireJour(int32_t AJour) {
   if (AJour >= 0 && AJour < 7) FJoursInterdits |= static_cast<TbsDaysOfWeeks>(1u << AJour);
@@ -169,7 +178,8 @@ bool TCvbsSkinDateEdit::EstDateInterdite(TDateTime ADate) const {
 
 bool TCvbsSkinDateEdit::TexteAcceptable(const QString& ATexte) const {
   const QString Reference = TexteDeDate(JourDepuisCivil(9999, 12, 31));
-  return TexteDateAcceptable(ATexte.toStdString(), Reference.toStdString(), Separateur(Reference).toStdString(),
+  return TexteDateAcceptable(ATexte.toStdString(), Reference.toStdString(),
+                             Separateur(Reference).toStdString(),
                              [this](int32_t AJour) { return EstDateInterdite(TDateTime(AJour)); });
 }
 

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -29,8 +28,8 @@ constexpr int32_t KMargeTexteOnglet = 8;
 
 }  // namespace
 
-TColor CouleurBlocOnglet(const TEtatOnglet& AEtat, bool AAvecSkin, TColor ACouleurOnglet, TColor ACouleurBordure,
-                         bool* ARectFocus) {
+TColor CouleurBlocOnglet(const TEtatOnglet& AEtat, bool AAvecSkin, TColor ACouleurOnglet,
+                         TColor ACouleurBordure, bool* ARectFocus) {
   if (ARectFocus) *ARectFocus = AEtat.Actif && AEtat.Focalise;
   if (AEtat.Chaud && !AEtat.Actif) return AAvecSkin ? ACouleurOnglet : KOngletChaudSansSkin;
   if (AEtat.Actif && AEtat.Focalise) return AAvecSkin ? ACouleurBordure : KOngletFocaliseSansSkin;
@@ -38,8 +37,8 @@ TColor CouleurBlocOnglet(const TEtatOnglet& AEtat, bool AAvecSkin, TColor ACoule
   return AAvecSkin ? ACouleurOnglet : clBtnFace;
 }
 
-TTexteOnglet TexteOnglet(const TEtatOnglet& AEtat, bool AControleActive, bool AFeuilleActive, bool AUseSkinFont,
-                         const TCouleursTexteOnglets& ACouleurs) {
+TTexteOnglet TexteOnglet(const TEtatOnglet& AEtat, bool AControleActive, bool AFeuilleActive,
+                         bool AUseSkinFont, const TCouleursTexteOnglets& ACouleurs) {
   TTexteOnglet r;
   if (AEtat.Chaud && !AEtat.Actif && AFeuilleActive) {
     r = {ACouleurs.Chaud, true};
@@ -147,7 +146,9 @@ bool TCvbsSkinPageControl::ChercherInterface(const TGUID& AGuid, void** ASortie)
   return TSkinnableParDelegation::ChercherInterface(AGuid, ASortie);
 }
 
-bool TCvbsSkinPageControl::AvecSkin() const { return FSkinData && FSkinData->Modele().Controle(u"tab"); }
+bool TCvbsSkinPageControl::AvecSkin() const {
+  return FSkinData && FSkinData->Modele().Controle(u"tab");
+}
 
 void TCvbsSkinPageControl::SetSkinData(TCvbsSkinData* ASkinData) {
   FSkinData = ASkinData;
@@ -173,7 +174,9 @@ void TCvbsSkinPageControl::AppliquerSkinData(TCvbsSkinData* ASkinData) {
   update();
 }
 
-void TCvbsSkinPageControl::Loaded() { SetCvRayonCourbure(2); }
+void TCvbsSkinPageControl::Loaded() {
+  SetCvRayonCourbure(2);
+}
 
 void TCvbsSkinPageControl::SetCvMode(bool AValeur) {
   FCvMode = AValeur;
@@ -262,7 +265,8 @@ TCvbsSkinTabSheet* TCvbsSkinPageControl::FeuilleVisible(int32_t ANumeroOnglet) c
 }
 
 int32_t TCvbsSkinPageControl::NombreOnglets() const {
-  return static_cast<int32_t>(std::count_if(FPages.begin(), FPages.end(), [](auto* f) { return f->TabVisible(); }));
+  return static_cast<int32_t>(
+      std::count_if(FPages.begin(), FPages.end(), [](auto* f) { return f->TabVisible(); }));
 }
 
 void TCvbsSkinPageControl::SetTabIndex(int32_t AValeur) {
@@ -275,7 +279,8 @@ void TCvbsSkinPageControl::SetTabIndex(int32_t AValeur) {
 }
 
 void TCvbsSkinPageControl::PagesChangees() {
-  if (FTabIndex >= NombreOnglets() || (FTabIndex < 0 && NombreOnglets() > 0)) FTabIndex = NombreOnglets() - 1;
+  if (FTabIndex >= NombreOnglets() || (FTabIndex < 0 && NombreOnglets() > 0))
+    FTabIndex = NombreOnglets() - 1;
   SetTabIndex(FTabIndex);
 }
 
@@ -294,7 +299,8 @@ bool TCvbsSkinPageControl::OngletsVerticaux() const {
 
 int32_t TCvbsSkinPageControl::OngletsCaches() const {
   // The tabs before the first shown, plus those that do not fit after it.
-  int32_t LDisponible = OngletsVerticaux() ? height() : width() - (FPanneau ? FPanneau->width() : 0);
+  int32_t LDisponible =
+      OngletsVerticaux() ? height() : width() - (FPanneau ? FPanneau->width() : 0);
   int32_t x = 0;
   int32_t LHorsVue = 0;
   for (int32_t i = FPremierVisible; i < NombreOnglets(); ++i) {
@@ -311,10 +317,14 @@ TRect TCvbsSkinPageControl::RectOnglet(int32_t ANumero) const {
   const int32_t h = HauteurOnglets();
   const int32_t l = LargeurOnglet(ANumero);
   switch (FTabPosition) {
-    case bstpBottom: return {d, height() - h, d + l, height()};
-    case bstpLeft: return {0, d, h, d + l};
-    case bstpRight: return {width() - h, d, width(), d + l};
-    case bstpTop: break;
+    case bstpBottom:
+      return {d, height() - h, d + l, height()};
+    case bstpLeft:
+      return {0, d, h, d + l};
+    case bstpRight:
+      return {width() - h, d, width(), d + l};
+    case bstpTop:
+      break;
   }
   return {d, 0, d + l, h};
 }
@@ -322,10 +332,14 @@ TRect TCvbsSkinPageControl::RectOnglet(int32_t ANumero) const {
 TRect TCvbsSkinPageControl::RectPages() const {
   const int32_t h = HauteurOnglets();
   switch (FTabPosition) {
-    case bstpBottom: return {0, 0, width(), height() - h};
-    case bstpLeft: return {h, 0, width(), height()};
-    case bstpRight: return {0, 0, width() - h, height()};
-    case bstpTop: break;
+    case bstpBottom:
+      return {0, 0, width(), height() - h};
+    case bstpLeft:
+      return {h, 0, width(), height()};
+    case bstpRight:
+      return {0, 0, width() - h, height()};
+    case bstpTop:
+      break;
   }
   return {0, h, width(), height()};
 }
@@ -343,7 +357,9 @@ void TCvbsSkinPageControl::SetPremierOngletVisible(int32_t AValeur) {
   Disposer();
 }
 
-QWidget* TCvbsSkinPageControl::PanneauDefilement() const { return FPanneau; }
+QWidget* TCvbsSkinPageControl::PanneauDefilement() const {
+  return FPanneau;
+}
 
 void TCvbsSkinPageControl::SupprimerDefileur() {
   delete FPanneau;
@@ -418,8 +434,8 @@ void TCvbsSkinPageControl::AppliquerPoliceOnglet(TFont& AFont) {
   }
 }
 
-void TCvbsSkinPageControl::DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int32_t AX, int32_t AY, int32_t AW,
-                                          int32_t AH) {
+void TCvbsSkinPageControl::DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int32_t AX, int32_t AY,
+                                          int32_t AW, int32_t AH) {
   TCvbsSkinTabSheet* f = FeuilleVisible(ANumero);
   if (!f || AW <= 0 || AH <= 0) return;
   const bool LSkin = AvecSkin();
@@ -437,11 +453,12 @@ void TCvbsSkinPageControl::DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int
   bool LRectFocus = false;
   c.Brush() = {CouleurBlocOnglet(e, LSkin, FCouleurOnglet, FCouleurBordure, &LRectFocus), bsSolid};
   c.FillRect({0, 0, AW - FCvRayonCourbure, AH});
-  if (LRectFocus) DessinerRectFocusPointille(c, {2, 2, AW - FCvRayonCourbure, AH - 2}, clBlack, false);
+  if (LRectFocus)
+    DessinerRectFocusPointille(c, {2, 2, AW - FCvRayonCourbure, AH - 2}, clBlack, false);
 
   AppliquerPoliceOnglet(c.Font());
-  const TTexteOnglet t = TexteOnglet(e, isEnabled(), f->isEnabled(), CvSkinInformations().GetUseSkinFont(),
-                                     CouleursTexte());
+  const TTexteOnglet t = TexteOnglet(e, isEnabled(), f->isEnabled(),
+                                     CvSkinInformations().GetUseSkinFont(), CouleursTexte());
   c.Font().Color = t.Couleur;
   c.Font().Style = t.Gras ? TFontStyles{fsBold} : TFontStyles{};
   c.SetBkMode(TRANSPARENT);

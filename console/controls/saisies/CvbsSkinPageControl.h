@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,15 +25,15 @@ enum TbsTabPosition : uint8_t { bstpTop, bstpBottom, bstpLeft, bstpRight };
 
 // The colour of a tab's block.
 struct TEtatOnglet {
-  bool Chaud = false;      // under the mouse
-  bool Actif = false;      // the selected tab
-  bool Focalise = false;   // the page control has the focus
+  bool Chaud = false;     // under the mouse
+  bool Actif = false;     // the selected tab
+  bool Focalise = false;  // the page control has the focus
 };
 // The block colour of a tab in state AEtat, with the skin's tab colour and
 // border colour when AAvecSkin; ARectFocus tells whether the dotted focus
 // rectangle follows.
-TColor CouleurBlocOnglet(const TEtatOnglet& AEtat, bool AAvecSkin, TColor ACouleurOnglet, TColor ACouleurBordure,
-                         bool* ARectFocus = nullptr);
+TColor CouleurBlocOnglet(const TEtatOnglet& AEtat, bool AAvecSkin, TColor ACouleurOnglet,
+                         TColor ACouleurBordure, bool* ARectFocus = nullptr);
 
 // The tab text's colour and whether it is bold.
 struct TTexteOnglet {
@@ -53,8 +52,8 @@ struct TCouleursTexteOnglets {
 // In order of precedence: hot inactive on an enabled sheet; control or sheet
 // disabled; inactive; active (focused or not). Without the skin font the text
 // is bold in every case.
-TTexteOnglet TexteOnglet(const TEtatOnglet& AEtat, bool AControleActive, bool AFeuilleActive, bool AUseSkinFont,
-                         const TCouleursTexteOnglets& ACouleurs);
+TTexteOnglet TexteOnglet(const TEtatOnglet& AEtat, bool AControleActive, bool AFeuilleActive,
+                         bool AUseSkinFont, const TCouleursTexteOnglets& ACouleurs);
 
 class TCvbsSkinTabSheet : public QWidget {
  public:
@@ -182,14 +181,15 @@ class TCvbsSkinPageControl : public QWidget,
   void Disposer();
   int32_t HauteurOnglets() const;
   int32_t LargeurOnglet(int32_t ANumero) const;
-  void DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int32_t AX, int32_t AY, int32_t AW, int32_t AH);
+  void DessinerOnglet(TCanvas& ACanvas, int32_t ANumero, int32_t AX, int32_t AY, int32_t AW,
+                      int32_t AH);
   void DessinerRangee(TCanvas& ACanvas);
   TCouleursTexteOnglets CouleursTexte() const;
   void AppliquerPoliceOnglet(TFont& AFont);
 
   TCvbsSkinData* FSkinData = nullptr;
   TRegionArrondi FRegion;
-  QWidget* FPanneau = nullptr;           // the scroller panel, a child
+  QWidget* FPanneau = nullptr;             // the scroller panel, a child
   TCvbsSkinSpinEdit* FDefileur = nullptr;  // in the panel
   bool FCvMode = true;
   int32_t FCvRayonCourbure = 2;

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QStandardItemModel>
 #include <QTreeView>
-
 #include <memory>
 
 #include "console/controls/dessin/ConversionQt.h"
@@ -30,11 +29,14 @@ QStandardItem* NouvelElement(const QString& ATexte, const std::string& AChemin) 
   return item;
 }
 
-std::string CheminDe(const QStandardItem& AItem) { return AItem.data(KRoleChemin).toString().toStdString(); }
+std::string CheminDe(const QStandardItem& AItem) {
+  return AItem.data(KRoleChemin).toString().toStdString();
+}
 
 }  // namespace
 
-TFrameChoixDir::TFrameChoixDir(QWidget* AOwner, TCvbsSkinData* ASkinData) : TCvSkinFrame(AOwner, ASkinData) {}
+TFrameChoixDir::TFrameChoixDir(QWidget* AOwner, TCvbsSkinData* ASkinData)
+    : TCvSkinFrame(AOwner, ASkinData) {}
 
 TFrameChoixDir::~TFrameChoixDir() = default;
 
@@ -59,8 +61,10 @@ void TFrameChoixDir::InitialiserFrame() {
   connect(FArbre, &QTreeView::expanded, this, [this](const QModelIndex& AIndex) {
     if (QStandardItem* item = FModele->itemFromIndex(AIndex)) Remplir(*item);
   });
-  connect(FArbre->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { SelectionChangee(); });
-  connect(FArbre, &QTreeView::doubleClicked, this, [this](const QModelIndex& AIndex) { DoubleClic(AIndex); });
+  connect(FArbre->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this] { SelectionChangee(); });
+  connect(FArbre, &QTreeView::doubleClicked, this,
+          [this](const QModelIndex& AIndex) { DoubleClic(AIndex); });
 }
 
 void TFrameChoixDir::resizeEvent(QResizeEvent* AEvenement) {
@@ -141,7 +145,8 @@ bool TFrameChoixDir::SelectionValide() const {
   if (chemin.empty()) return false;
   const std::string utf8 = VersUtf8(chemin);
   // Roots (the mount points) are not below their mount.
-  if (MontageContenant(utf8, MontagesReseau(CheminTableMontages())) == nullptr || !EstDossier(utf8)) return false;
+  if (MontageContenant(utf8, MontagesReseau(CheminTableMontages())) == nullptr || !EstDossier(utf8))
+    return false;
   return !FFiltre || FFiltre(chemin, FFlag);
 }
 
@@ -154,8 +159,8 @@ void TFrameChoixDir::DoubleClic(const QModelIndex& AIndex) {
   if (AIndex.isValid() && !AIndex.parent().isValid()) Recharger();
 }
 
-bool TFrameChoixDir::ChoisirDossierReseau(UStringView ACaption, UString& AChemin, TFiltreDossier AFiltre,
-                                          bool AFlag) {
+bool TFrameChoixDir::ChoisirDossierReseau(UStringView ACaption, UString& AChemin,
+                                          TFiltreDossier AFiltre, bool AFlag) {
   TCvbsSkinData* skin = nullptr;
   if (IPtr<IGestionSkin> gestion = GestionSkin()) skin = gestion->GetSkinData(1);
   std::unique_ptr<TCvSkinBoiteDeDialogue> boite(CreerComposant<TCvSkinBoiteDeDialogue>(
@@ -165,7 +170,8 @@ bool TFrameChoixDir::ChoisirDossierReseau(UStringView ACaption, UString& AChemin
   if (cadre == nullptr) return false;
   cadre->Preparer(AChemin, std::move(AFiltre), AFlag);
   boite->ShowModal();
-  if (TCvCustomBoiteDeDialogue::ResultatBouton(boite->DernierBouton()) != mrOk || !cadre->SelectionValide())
+  if (TCvCustomBoiteDeDialogue::ResultatBouton(boite->DernierBouton()) != mrOk ||
+      !cadre->SelectionValide())
     return false;
   AChemin = cadre->CheminSelectionne();
   return true;

@@ -33,7 +33,8 @@ class TFrameChoixDir : public TCvSkinFrame {
   // Runs the chooser (skin 1 of the skin manager when there is one): starts
   // on AChemin when it is a folder below a network mount, else on nothing;
   // on "&Valider" writes the selected folder's path back and answers true.
-  static bool ChoisirDossierReseau(UStringView ACaption, UString& AChemin, TFiltreDossier AFiltre, bool AFlag);
+  static bool ChoisirDossierReseau(UStringView ACaption, UString& AChemin, TFiltreDossier AFiltre,
+                                   bool AFlag);
 
   // The mount table read (tests give their own).
   static std::string& CheminTableMontages();

@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -56,8 +55,9 @@ void TFrameDeSaisieDiverse::InitialiserFrame() {
   FEditNumerique->installEventFilter(this);
 }
 
-void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeur, const TypeListeString& ANoms,
-                                     int32_t AOffset, int32_t ATailleSet) {
+void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeur,
+                                     const TypeListeString& ANoms, int32_t AOffset,
+                                     int32_t ATailleSet) {
   FType = AType;
   FNoms = ANoms;
   FOffset = AOffset;
@@ -128,7 +128,8 @@ void TFrameDeSaisieDiverse::Preparer(int32_t AType, const TValeurDiverse& AValeu
           c->SetAutoSize(false);  // the frame's width and height
           c->SetCaption(ANoms[i]);
           const int32_t membre = i + AOffset;
-          c->SetChecked(membre >= 0 && membre < 256 && (set[size_t(membre / 8)] >> (membre % 8)) & 1);
+          c->SetChecked(membre >= 0 && membre < 256 &&
+                        (set[size_t(membre / 8)] >> (membre % 8)) & 1);
           placer(c, haut, KHauteurCaseSaisie);
           FCases.push_back(c);
           haut += KHauteurCaseSaisie + KEcartCasesSaisie;
@@ -165,7 +166,8 @@ bool TFrameDeSaisieDiverse::Lire(TValeurDiverse& AValeur) const {
         return true;
       } else {
         const double v = std::round(FEditNumerique->Value());
-        if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) return false;
+        if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()))
+          return false;
         AValeur.emplace<0>(int32_t(v));
         return true;
       }
@@ -197,9 +199,11 @@ bool TFrameDeSaisieDiverse::Lire(TValeurDiverse& AValeur) const {
       if (avecNoms) {
         for (size_t i = 0; i < FCases.size(); ++i) {
           const int32_t membre = int32_t(i) + FOffset;
-          if (FCases[i]->Checked() && membre >= 0 && membre < 256) set[size_t(membre / 8)] |= uint8_t(1 << (membre % 8));
+          if (FCases[i]->Checked() && membre >= 0 && membre < 256)
+            set[size_t(membre / 8)] |= uint8_t(1 << (membre % 8));
         }
-      } else if (FTailleSet <= 0 || !TEncodageSetOf::DecoderChaineEnSetOf(DepuisQString(FEditChaine->text()), set)) {
+      } else if (FTailleSet <= 0 ||
+                 !TEncodageSetOf::DecoderChaineEnSetOf(DepuisQString(FEditChaine->text()), set)) {
         return false;
       }
       AValeur.emplace<5>(set);
@@ -227,7 +231,8 @@ void TFrameDeSaisieDiverse::showEvent(QShowEvent* AEvenement) {
 }
 
 bool TFrameDeSaisieDiverse::eventFilter(QObject* AObjet, QEvent* AEvenement) {
-  if (AEvenement->type() == QEvent::KeyRelease && (AObjet == FEditChaine || AObjet == FEditNumerique)) {
+  if (AEvenement->type() == QEvent::KeyRelease &&
+      (AObjet == FEditChaine || AObjet == FEditNumerique)) {
     const int touche = static_cast<QKeyEvent*>(AEvenement)->key();
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter)
       if (auto* boite = TCvCustomBoiteDeDialogue::BoiteDeDialogueParente(this))
@@ -237,12 +242,13 @@ bool TFrameDeSaisieDiverse::eventFilter(QObject* AObjet, QEvent* AEvenement) {
 }
 
 bool SaisirValeurDiverse(TCvbsSkinData* ASkinData, TValeurDiverse& AValeur, UStringView ACaption,
-                         QWidget* AFormePlacement, int32_t AType, const TypeListeString& ANoms, int32_t AOffset,
-                         int32_t ATailleSet) {
+                         QWidget* AFormePlacement, int32_t AType, const TypeListeString& ANoms,
+                         int32_t AOffset, int32_t ATailleSet) {
   if (AType < 0 || AType > 6 || size_t(AType) != AValeur.index()) return false;
   if (AType == 5 && (ATailleSet < 0 || ATailleSet > 32)) return false;
-  std::unique_ptr<TCvSkinBoiteDeDialogue> boite(CreerComposant<TCvSkinBoiteDeDialogue>(
-      nullptr, TCvBDBoutons{CvBCancel, CvBOK}, ACaption, &ClasseCadre<TFrameDeSaisieDiverse>(), ASkinData));
+  std::unique_ptr<TCvSkinBoiteDeDialogue> boite(
+      CreerComposant<TCvSkinBoiteDeDialogue>(nullptr, TCvBDBoutons{CvBCancel, CvBOK}, ACaption,
+                                             &ClasseCadre<TFrameDeSaisieDiverse>(), ASkinData));
   auto* cadre = dynamic_cast<TFrameDeSaisieDiverse*>(boite->Cadre());
   if (cadre == nullptr) return false;
   const TAlign alignement = GetAlign(cadre);
@@ -253,7 +259,8 @@ bool SaisirValeurDiverse(TCvbsSkinData* ASkinData, TValeurDiverse& AValeur, UStr
   SetAlign(cadre, alignement);
   if (AFormePlacement != nullptr) {
     const QRect f = AFormePlacement->frameGeometry();
-    boite->move(f.left() + (f.width() - boite->width()) / 2, f.top() + (f.height() - boite->height()) / 2);
+    boite->move(f.left() + (f.width() - boite->width()) / 2,
+                f.top() + (f.height() - boite->height()) / 2);
   }
   boite->ShowModal();
   if (TCvCustomBoiteDeDialogue::ResultatBouton(boite->DernierBouton()) != mrOk) return false;
@@ -263,30 +270,68 @@ bool SaisirValeurDiverse(TCvbsSkinData* ASkinData, TValeurDiverse& AValeur, UStr
   return true;
 }
 
-bool SaisirValeurProp(TCvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur, UStringView ACaption,
-                      QWidget* AFormePlacement, const TypeListeString& ANoms, int32_t AOffset) {
+bool SaisirValeurProp(TCvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur,
+                      UStringView ACaption, QWidget* AFormePlacement, const TypeListeString& ANoms,
+                      int32_t AOffset) {
   using P = TProprietes;
   TValeurDiverse valeur;
   int32_t type = 0;
   switch (AValeur.TypeProp()) {
-    case P::tvInteger: valeur.emplace<0>(AValeur.VInteger()); type = 0; break;
-    case P::tvCardinal: valeur.emplace<1>(AValeur.VCardinal()); type = 1; break;
-    case P::tvInt64: valeur.emplace<2>(AValeur.VInt64()); type = 2; break;
-    case P::tvExtended: valeur.emplace<3>(double(AValeur.VExtended())); type = 3; break;
-    case P::tvString: valeur.emplace<4>(AValeur.VString()); type = 4; break;
-    case P::tvSet: valeur.emplace<5>(AValeur.VSet()); type = 5; break;
-    case P::tvTDateTime: valeur.emplace<6>(AValeur.VTDateTime()); type = 6; break;
-    default: return false;
+    case P::tvInteger:
+      valeur.emplace<0>(AValeur.VInteger());
+      type = 0;
+      break;
+    case P::tvCardinal:
+      valeur.emplace<1>(AValeur.VCardinal());
+      type = 1;
+      break;
+    case P::tvInt64:
+      valeur.emplace<2>(AValeur.VInt64());
+      type = 2;
+      break;
+    case P::tvExtended:
+      valeur.emplace<3>(double(AValeur.VExtended()));
+      type = 3;
+      break;
+    case P::tvString:
+      valeur.emplace<4>(AValeur.VString());
+      type = 4;
+      break;
+    case P::tvSet:
+      valeur.emplace<5>(AValeur.VSet());
+      type = 5;
+      break;
+    case P::tvTDateTime:
+      valeur.emplace<6>(AValeur.VTDateTime());
+      type = 6;
+      break;
+    default:
+      return false;
   }
-  if (!SaisirValeurDiverse(ASkinData, valeur, ACaption, AFormePlacement, type, ANoms, AOffset, 32)) return false;
+  if (!SaisirValeurDiverse(ASkinData, valeur, ACaption, AFormePlacement, type, ANoms, AOffset, 32))
+    return false;
   switch (type) {
-    case 0: AValeur = P::TypeValeurProp(std::get<0>(valeur)); break;
-    case 1: AValeur = P::TypeValeurProp(std::get<1>(valeur)); break;
-    case 2: AValeur = P::TypeValeurProp(std::get<2>(valeur)); break;
-    case 3: AValeur = P::TypeValeurProp(static_cast<long double>(std::get<3>(valeur))); break;
-    case 4: AValeur = P::TypeValeurProp(std::get<4>(valeur)); break;
-    case 5: AValeur = P::TypeValeurProp(std::get<5>(valeur)); break;
-    default: AValeur = P::TypeValeurProp(std::get<6>(valeur)); break;
+    case 0:
+      AValeur = P::TypeValeurProp(std::get<0>(valeur));
+      break;
+    case 1:
+      AValeur = P::TypeValeurProp(std::get<1>(valeur));
+      break;
+    case 2:
+      AValeur = P::TypeValeurProp(std::get<2>(valeur));
+      break;
+    case 3:
+      AValeur = P::TypeValeurProp(static_cast<long double>(std::get<3>(valeur)));
+      break;
+    case 4:
+      AValeur = P::TypeValeurProp(std::get<4>(valeur));
+      break;
+    case 5:
+      AValeur = P::TypeValeurProp(std::get<5>(valeur));
+      break;
+    default:
+      AValeur = P::TypeValeurProp(std::get<6>(valeur));
+      break;
   }
   return true;
 }

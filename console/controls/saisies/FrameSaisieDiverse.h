@@ -16,7 +16,6 @@
 #include "foundation/noyau/Listes.h"
 #include "foundation/serialisation/Proprietes.h"
 
-
 namespace tessaron {
 
 class TCvbsSkinComboBox;
@@ -27,7 +26,8 @@ class TCvbsSkinScrollBox;
 class TCvSkinCheckBox;
 
 // A value of each kind, the variant's index being the kind.
-using TValeurDiverse = std::variant<int32_t, uint32_t, int64_t, double, UString, TProprietes::TypeByteSet, double>;
+using TValeurDiverse =
+    std::variant<int32_t, uint32_t, int64_t, double, UString, TProprietes::TypeByteSet, double>;
 
 class TFrameDeSaisieDiverse : public TCvSkinFrame {
  public:
@@ -35,8 +35,8 @@ class TFrameDeSaisieDiverse : public TCvSkinFrame {
   ~TFrameDeSaisieDiverse() override;
 
   // Shows and fills the input of AType for AValeur (of that kind).
-  void Preparer(int32_t AType, const TValeurDiverse& AValeur, const TypeListeString& ANoms, int32_t AOffset,
-                int32_t ATailleSet);
+  void Preparer(int32_t AType, const TValeurDiverse& AValeur, const TypeListeString& ANoms,
+                int32_t AOffset, int32_t ATailleSet);
   // The value read back; false (AValeur unchanged) when the input does not
   // give one.
   bool Lire(TValeurDiverse& AValeur) const;
@@ -79,7 +79,8 @@ bool SaisirValeurDiverse(TCvbsSkinData* ASkinData, TValeurDiverse& AValeur, UStr
 // The same for a stored property value, its type choosing the kind (sets of
 // 32 bytes); false at once for the types no kind holds (Boolean, tree,
 // blob). On success the value keeps its type.
-bool SaisirValeurProp(TCvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur, UStringView ACaption,
-                      QWidget* AFormePlacement, const TypeListeString& ANoms = {}, int32_t AOffset = 0);
+bool SaisirValeurProp(TCvbsSkinData* ASkinData, TProprietes::TypeValeurProp& AValeur,
+                      UStringView ACaption, QWidget* AFormePlacement,
+                      const TypeListeString& ANoms = {}, int32_t AOffset = 0);
 
 }  // namespace tessaron

@@ -28,8 +28,9 @@ class IPersonnalisationCalendrier {
  public:
   virtual ~IPersonnalisationCalendrier() = default;
   // Fills ADates for the days APremiere to ADerniere shown.
-  virtual void RemplirDatesMarquees(TDatesMarquees& ADates, const TypeStyleDateMarquees& AStyleDefaut,
-                                    TDateTime APremiere, TDateTime ADerniere) = 0;
+  virtual void RemplirDatesMarquees(TDatesMarquees& ADates,
+                                    const TypeStyleDateMarquees& AStyleDefaut, TDateTime APremiere,
+                                    TDateTime ADerniere) = 0;
 };
 
 class IGestionCalendrier {

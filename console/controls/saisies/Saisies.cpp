@@ -1,7 +1,6 @@
 #include "console/controls/saisies/Saisies.h"
 
 #include <QKeyEvent>
-
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -26,12 +25,14 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_SaisieIncorrecte, u"Saisie incorrecte");
 TS_RESOURCESTRING(RS_NombreHorsBornes, u"Le nombre saisi doit être compris entre %d et %d.");
-TS_RESOURCESTRING(RS_ServiceIntrouvable,
-                  u"Impossible de trouver le service %s. Vérifier l'orthographe ou définir le service.");
+TS_RESOURCESTRING(
+    RS_ServiceIntrouvable,
+    u"Impossible de trouver le service %s. Vérifier l'orthographe ou définir le service.");
 TS_RESOURCESTRING(RS_PortInvalide, u"%d n'est pas un numéro de port valide.");
-TS_RESOURCESTRING(RS_PortReserve,
-                  u"%d est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
-                  u"compatibilité avec d'autres applications.");
+TS_RESOURCESTRING(
+    RS_PortReserve,
+    u"%d est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+    u"compatibilité avec d'autres applications.");
 
 namespace {
 
@@ -42,7 +43,8 @@ constexpr int32_t KLongueurNomService = 30;
 
 void AfficherMessageSaisie(const UString& AMessage, const UString& ATitre, int32_t AGenre) {
   if (const auto LPile = HandlerMessagesCourant())
-    LPile->AfficherMessageSimple(true, AMessage, ATitre, AGenre, KBoutonFermer, nullptr, false, false);
+    LPile->AfficherMessageSimple(true, AMessage, ATitre, AGenre, KBoutonFermer, nullptr, false,
+                                 false);
 }
 
 // An error (bit 4) also refuses the value.
@@ -99,7 +101,9 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
           break;
       }
     }
-    if (AEvenement->type() == QEvent::KeyPress && TraiterTouche(*static_cast<QKeyEvent*>(AEvenement))) return true;
+    if (AEvenement->type() == QEvent::KeyPress &&
+        TraiterTouche(*static_cast<QKeyEvent*>(AEvenement)))
+      return true;
     return TEdit::event(AEvenement);
   }
 
@@ -125,8 +129,10 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
     const bool LDebut = !LSelection && LCaret == 0;
     const bool LFin = !LSelection && LCaret == this->text().size();
     TypeToucheDeValidation LTouche = tvAucune;
-    const TypeFiltreValidation& LFiltre = Filtre ? Filtre : TypeFiltreValidation(ValidationParRetour);
-    if (LFiltre(AEvenement.key(), uint32_t(AEvenement.modifiers()), LDebut, LTouche, LFin) && !EstVideObligatoire()) {
+    const TypeFiltreValidation& LFiltre =
+        Filtre ? Filtre : TypeFiltreValidation(ValidationParRetour);
+    if (LFiltre(AEvenement.key(), uint32_t(AEvenement.modifiers()), LDebut, LTouche, LFin) &&
+        !EstVideObligatoire()) {
       ToucheValidation = LTouche;
       SetEtatFinSaisie(FinSaisieAcceptee | FinSaisieToucheValidation, false);
       AEvenement.accept();
@@ -138,7 +144,8 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
       AEvenement.accept();
       return true;
     }
-    if (!KeyOverride || AEvenement.text().size() != 1 || AEvenement.text()[0].unicode() < 0x20) return false;
+    if (!KeyOverride || AEvenement.text().size() != 1 || AEvenement.text()[0].unicode() < 0x20)
+      return false;
     char16_t LCar = AEvenement.text()[0].unicode();
     KeyOverride(LCar);
     if (LCar == 0) {
@@ -146,18 +153,17 @@ class TChampsSaisie : public TEdit, public IControleDynamiqueSaisie {
       return true;
     }
     if (LCar == AEvenement.text()[0].unicode()) return false;
-    QKeyEvent LRemplacee(QEvent::KeyPress, AEvenement.key(), AEvenement.modifiers(), QString(QChar(LCar)));
+    QKeyEvent LRemplacee(QEvent::KeyPress, AEvenement.key(), AEvenement.modifiers(),
+                         QString(QChar(LCar)));
     TEdit::event(&LRemplacee);
     AEvenement.accept();
     return true;
   }
 };
 
-
 class TChampsSaisieSimple : public TChampsSaisie<TCvbsSkinEdit> {};
 class TChampsSaisieHeure : public TChampsSaisie<TCvEditHeure> {};
 class TChampsSaisieEntier : public TChampsSaisie<TCvEditEntier> {};
-
 
 struct TParametresSaisie {
   QWidget* Parent = nullptr;
@@ -172,14 +178,17 @@ struct TParametresSaisie {
 // console's in-place inputs run them. AApresMessage is checked whenever the
 // state says accepted and may refuse. True when accepted.
 template <class TChamp>
-bool ExecuterSaisie(TChamp& AChamp, const TParametresSaisie& AParametres, TypeToucheDeValidation& ATouche,
+bool ExecuterSaisie(TChamp& AChamp, const TParametresSaisie& AParametres,
+                    TypeToucheDeValidation& ATouche,
                     const std::function<bool()>& AApresAcceptation = nullptr) {
   ATouche = tvAucune;
-  auto* LForme = AParametres.Parent ? dynamic_cast<TCvForme*>(AParametres.Parent->window()) : nullptr;
+  auto* LForme =
+      AParametres.Parent ? dynamic_cast<TCvForme*>(AParametres.Parent->window()) : nullptr;
   const bool LKeyPreview = LForme && LForme->KeyPreview();
   if (LForme) LForme->SetKeyPreview(false);
   SetEtatFinSaisie(0, true);
-  InstallerControleDynamique(IPtr<IControleDynamiqueSaisie>(static_cast<IControleDynamiqueSaisie*>(&AChamp)));
+  InstallerControleDynamique(
+      IPtr<IControleDynamiqueSaisie>(static_cast<IControleDynamiqueSaisie*>(&AChamp)));
   TGestionnaireErreurApplication LPrecedent;
   // Whatever happens: the error handler and key preview back, the field
   // unregistered (the mouse watch removed) before it is freed.
@@ -223,7 +232,8 @@ bool ExecuterSaisie(TChamp& AChamp, const TParametresSaisie& AParametres, TypeTo
   }
   AttendreEnTraitantEvenementsJusqua([&] {
     try {
-      if (AApresAcceptation && GetEtatFinSaisie() != 0 && EstAcceptee(GetEtatFinSaisie()) && !AApresAcceptation())
+      if (AApresAcceptation && GetEtatFinSaisie() != 0 && EstAcceptee(GetEtatFinSaisie()) &&
+          !AApresAcceptation())
         SetEtatFinSaisie(FinSaisieAnnulee, true);
     } catch (const std::exception& e) {
       LGestion(e);
@@ -233,7 +243,8 @@ bool ExecuterSaisie(TChamp& AChamp, const TParametresSaisie& AParametres, TypeTo
   AChamp.hide();
   ATouche = AChamp.ToucheValidation;
   const uint8_t LEtat = GetEtatFinSaisie();
-  if (AParametres.VerifierVideEnSortie && (LEtat & FinSaisieSortieChamp) && AChamp.EstVideObligatoire())
+  if (AParametres.VerifierVideEnSortie && (LEtat & FinSaisieSortieChamp) &&
+      AChamp.EstVideObligatoire())
     SetEtatFinSaisie(FinSaisieAnnulee, true);
   return EstAcceptee(GetEtatFinSaisie());
 }
@@ -246,12 +257,14 @@ TRect RectEdition(IControleFacadeEdition& AFacade) {
 
 }  // namespace
 
-TypeToucheDeValidation ToucheDeValidation(int AToucheQt, std::initializer_list<int> AAcceptees, bool ADebut, bool AFin,
-                                          uint32_t AModificateurs) {
+TypeToucheDeValidation ToucheDeValidation(int AToucheQt, std::initializer_list<int> AAcceptees,
+                                          bool ADebut, bool AFin, uint32_t AModificateurs) {
   const bool LMaj = AModificateurs & ModificateurMaj;
   const bool LCtrl = AModificateurs & ModificateurCtrl;
   // Shift+Tab arrives as Backtab: the Tab key.
-  const int LTouche = AToucheQt == Qt::Key_Backtab ? int(Qt::Key_Tab) : AToucheQt == Qt::Key_Enter ? int(Qt::Key_Return) : AToucheQt;
+  const int LTouche = AToucheQt == Qt::Key_Backtab ? int(Qt::Key_Tab)
+                      : AToucheQt == Qt::Key_Enter ? int(Qt::Key_Return)
+                                                   : AToucheQt;
   if (std::find(AAcceptees.begin(), AAcceptees.end(), LTouche) == AAcceptees.end()) return tvAucune;
   switch (LTouche) {
     case Qt::Key_Tab:
@@ -279,83 +292,94 @@ TypeToucheDeValidation ToucheDeValidation(int AToucheQt, std::initializer_list<i
   }
 }
 
-bool ValidationParRetour(int AToucheQt, uint32_t AModificateurs, bool ADebut, TypeToucheDeValidation& ATouche,
-                         bool AFin) {
+bool ValidationParRetour(int AToucheQt, uint32_t AModificateurs, bool ADebut,
+                         TypeToucheDeValidation& ATouche, bool AFin) {
   ATouche = ToucheDeValidation(AToucheQt, {Qt::Key_Return}, ADebut, AFin, AModificateurs);
   return ATouche != tvAucune;
 }
 
 bool ValidationParRetourOuTabulation(int AToucheQt, uint32_t AModificateurs, bool ADebut,
                                      TypeToucheDeValidation& ATouche, bool AFin) {
-  ATouche = ToucheDeValidation(AToucheQt, {Qt::Key_Return, Qt::Key_Tab}, ADebut, AFin, AModificateurs);
+  ATouche =
+      ToucheDeValidation(AToucheQt, {Qt::Key_Return, Qt::Key_Tab}, ADebut, AFin, AModificateurs);
   return ATouche != tvAucune;
 }
 
 bool ValidationParRetourTabulationOuDroite(int AToucheQt, uint32_t AModificateurs, bool ADebut,
                                            TypeToucheDeValidation& ATouche, bool AFin) {
-  ATouche = ToucheDeValidation(AToucheQt, {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Right}, ADebut, AFin, AModificateurs);
+  ATouche = ToucheDeValidation(AToucheQt, {Qt::Key_Return, Qt::Key_Tab, Qt::Key_Right}, ADebut,
+                               AFin, AModificateurs);
   if (ATouche == tvAucune) return false;
   ATouche = tvRetour;
   return true;
 }
 
-bool SaisirTexte(QWidget* AParent, const TRect& ARect, int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
-                 TypeFiltreValidation AFiltre, bool AVerifierVideEnSortie, TypeToucheDeValidation& ATouche,
-                 UString& ATexte, TypeProcKeyOverride AKeyOverride) {
+bool SaisirTexte(QWidget* AParent, const TRect& ARect, int32_t ALongueurMax, bool AAutoSelect,
+                 bool AObligatoire, TypeFiltreValidation AFiltre, bool AVerifierVideEnSortie,
+                 TypeToucheDeValidation& ATouche, UString& ATexte,
+                 TypeProcKeyOverride AKeyOverride) {
   auto LChamp = std::make_unique<TChampsSaisieSimple>();
   if (ALongueurMax > 0) LChamp->setMaxLength(ALongueurMax);
   LChamp->setText(VersQString(ATexte));
   LChamp->KeyOverride = std::move(AKeyOverride);
-  if (!ExecuterSaisie(*LChamp, {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), AVerifierVideEnSortie},
-                      ATouche))
+  if (!ExecuterSaisie(
+          *LChamp,
+          {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), AVerifierVideEnSortie},
+          ATouche))
     return false;
   ATexte = DepuisQString(LChamp->text());
   return true;
 }
 
-bool SaisirTexteDansListe(TKiVCustomAbstractList& AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                          bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                          TypeToucheDeValidation& ATouche, UString& ATexte, TypeProcKeyOverride AKeyOverride) {
+bool SaisirTexteDansListe(TKiVCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
+                          int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
+                          TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                          UString& ATexte, TypeProcKeyOverride AKeyOverride) {
   if (AListe.ModeInteraction() & ModeListeCreation) AFiltre = ValidationParRetourTabulationOuDroite;
-  return SaisirTexte(AListe.viewport(), AListe.RectangleCellule(ACol, ARow), ALongueurMax, AAutoSelect, AObligatoire,
-                     std::move(AFiltre), true, ATouche, ATexte, std::move(AKeyOverride));
+  return SaisirTexte(AListe.viewport(), AListe.RectangleCellule(ACol, ARow), ALongueurMax,
+                     AAutoSelect, AObligatoire, std::move(AFiltre), true, ATouche, ATexte,
+                     std::move(AKeyOverride));
 }
 
-bool SaisirTexteDansControle(QWidget& AControle, IControleFacadeEdition& AFacade, int32_t ALongueurMax,
-                             bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                             TypeToucheDeValidation& ATouche, UString& ATexte, TypeProcKeyOverride AKeyOverride) {
+bool SaisirTexteDansControle(QWidget& AControle, IControleFacadeEdition& AFacade,
+                             int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
+                             TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                             UString& ATexte, TypeProcKeyOverride AKeyOverride) {
   ATouche = tvAucune;
   if (SaisieDynamiqueEnCours(false)) return false;
-  return SaisirTexte(&AControle, RectEdition(AFacade), ALongueurMax, AAutoSelect, AObligatoire, std::move(AFiltre),
-                     false, ATouche, ATexte, std::move(AKeyOverride));
+  return SaisirTexte(&AControle, RectEdition(AFacade), ALongueurMax, AAutoSelect, AObligatoire,
+                     std::move(AFiltre), false, ATouche, ATexte, std::move(AKeyOverride));
 }
 
-bool SaisirHeure(QWidget* AParent, const TRect& ARect, char16_t ASeparateur, bool AAutoSelect, bool AObligatoire,
-                 TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, double& AHeure,
-                 UString& ATexteHeure) {
+bool SaisirHeure(QWidget* AParent, const TRect& ARect, char16_t ASeparateur, bool AAutoSelect,
+                 bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                 double& AHeure, UString& ATexteHeure) {
   ATexteHeure.clear();
   auto LChamp = std::make_unique<TChampsSaisieHeure>();
   LChamp->SetSeparateur(ASeparateur);
   LChamp->SetHeure(AHeure);
-  if (!ExecuterSaisie(*LChamp, {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), false}, ATouche))
+  if (!ExecuterSaisie(
+          *LChamp, {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), false}, ATouche))
     return false;
   AHeure = LChamp->GetHeure();
   ATexteHeure = DepuisQString(LChamp->displayText());
   return true;
 }
 
-bool SaisirHeureDansControle(QWidget& AControle, IControleFacadeEdition& AFacade, char16_t ASeparateur,
-                             bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                             TypeToucheDeValidation& ATouche, double& AHeure, UString& ATexteHeure) {
+bool SaisirHeureDansControle(QWidget& AControle, IControleFacadeEdition& AFacade,
+                             char16_t ASeparateur, bool AAutoSelect, bool AObligatoire,
+                             TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                             double& AHeure, UString& ATexteHeure) {
   ATouche = tvAucune;
   if (SaisieDynamiqueEnCours(false)) return false;
-  return SaisirHeure(&AControle, RectEdition(AFacade), ASeparateur, AAutoSelect, AObligatoire, std::move(AFiltre),
-                     ATouche, AHeure, ATexteHeure);
+  return SaisirHeure(&AControle, RectEdition(AFacade), ASeparateur, AAutoSelect, AObligatoire,
+                     std::move(AFiltre), ATouche, AHeure, ATexteHeure);
 }
 
-bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax, bool AAutoSelect,
-                  bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, int32_t& AValeur,
-                  bool& AEstVide, bool AVideAutorise, bool ADemarrerSansValeur, const UString& AMessageHorsBornes) {
+bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax,
+                  bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
+                  TypeToucheDeValidation& ATouche, int32_t& AValeur, bool& AEstVide,
+                  bool AVideAutorise, bool ADemarrerSansValeur, const UString& AMessageHorsBornes) {
   auto LChamp = std::make_unique<TChampsSaisieEntier>();
   LChamp->SetBornes(ANegatif, AMin, AMax);
   LChamp->SetAutoriserVide(AVideAutorise);
@@ -367,35 +391,41 @@ bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t A
   const auto LVerifier = [&c, AMin, AMax, &AMessageHorsBornes] {
     if (c.EstIndefini()) return false;
     if (c.EstDansBornes()) return true;
-    AfficherMessageSaisie(AMessageHorsBornes.empty() ? Format(RS_NombreHorsBornes, {AMin, AMax}) : AMessageHorsBornes,
-                          Charger(RS_SaisieIncorrecte), KGenreInformationSaisie);
+    AfficherMessageSaisie(
+        AMessageHorsBornes.empty() ? Format(RS_NombreHorsBornes, {AMin, AMax}) : AMessageHorsBornes,
+        Charger(RS_SaisieIncorrecte), KGenreInformationSaisie);
     return false;
   };
-  if (!ExecuterSaisie(c, {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), false}, ATouche, LVerifier))
+  if (!ExecuterSaisie(c, {AParent, ARect, AAutoSelect, AObligatoire, std::move(AFiltre), false},
+                      ATouche, LVerifier))
     return false;
   AValeur = c.Valeur();
   AEstVide = c.EstVide();
   return true;
 }
 
-bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax, bool AAutoSelect,
-                  bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, int32_t& AValeur,
-                  bool ADemarrerSansValeur, const UString& AMessageHorsBornes) {
+bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax,
+                  bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
+                  TypeToucheDeValidation& ATouche, int32_t& AValeur, bool ADemarrerSansValeur,
+                  const UString& AMessageHorsBornes) {
   bool LVide = false;
-  return SaisirEntier(AParent, ARect, ANegatif, AMin, AMax, AAutoSelect, AObligatoire, std::move(AFiltre), ATouche,
-                      AValeur, LVide, false, ADemarrerSansValeur, AMessageHorsBornes);
+  return SaisirEntier(AParent, ARect, ANegatif, AMin, AMax, AAutoSelect, AObligatoire,
+                      std::move(AFiltre), ATouche, AValeur, LVide, false, ADemarrerSansValeur,
+                      AMessageHorsBornes);
 }
 
 bool SaisirPort(UString& APort, TypeProtocolePort AProtocole, QWidget* AParent, const TRect& ARect,
-                TypeToucheDeValidation& ATouche, bool AAvecNomsServices, bool ASansAvertissementReserve,
-                bool AAttendreMessages, TypeFiltreValidation AFiltre) {
+                TypeToucheDeValidation& ATouche, bool AAvecNomsServices,
+                bool ASansAvertissementReserve, bool AAttendreMessages,
+                TypeFiltreValidation AFiltre) {
   (void)AAttendreMessages;  // the message service's calls return once the message is closed
   ATouche = tvAucune;
   if (SaisieDynamiqueEnCours(false)) return false;
   if (!AFiltre) AFiltre = ValidationParRetourOuTabulation;
   UString LTexte = APort;
   if (AAvecNomsServices) {
-    if (!SaisirTexte(AParent, ARect, KLongueurNomService, true, true, std::move(AFiltre), false, ATouche, LTexte))
+    if (!SaisirTexte(AParent, ARect, KLongueurNomService, true, true, std::move(AFiltre), false,
+                     ATouche, LTexte))
       return false;
     std::erase(LTexte, u' ');
   } else {
@@ -405,14 +435,17 @@ bool SaisirPort(UString& APort, TypeProtocolePort AProtocole, QWidget* AParent, 
     if (LErreur != std::errc() || LFin != s.data() + s.size() ||
         LTexte.find_first_not_of(u"-0123456789") != UString::npos)
       LValeur = 49500;
-    if (!SaisirEntier(AParent, ARect, false, 1, 99999, true, true, std::move(AFiltre), ATouche, LValeur)) return false;
+    if (!SaisirEntier(AParent, ARect, false, 1, 99999, true, true, std::move(AFiltre), ATouche,
+                      LValeur))
+      return false;
     const std::string d = std::to_string(LValeur);
     LTexte.assign(d.begin(), d.end());
   }
   APort = LTexte;
   int32_t LNumero = 0;
-  const int32_t LProtocole =
-      AProtocole == ppUdp ? CProtocolePortUdp : AProtocole == ppTcp ? CProtocolePortTcp : -1;
+  const int32_t LProtocole = AProtocole == ppUdp   ? CProtocolePortUdp
+                             : AProtocole == ppTcp ? CProtocolePortTcp
+                                                   : -1;
   switch (ClasserPort(LTexte, LProtocole, LNumero)) {
     case CP_PortDynamique:
       return true;

@@ -26,15 +26,15 @@ inline constexpr uint32_t ModificateurCtrl = 0x04000000;
 // Whether the key (a Qt key code) validates the input: the key found in
 // ATouche. ADebut / AFin: the caret stands at the start / end, nothing
 // selected.
-using TypeFiltreValidation =
-    std::function<bool(int AToucheQt, uint32_t AModificateurs, bool ADebut, TypeToucheDeValidation& ATouche, bool AFin)>;
+using TypeFiltreValidation = std::function<bool(int AToucheQt, uint32_t AModificateurs, bool ADebut,
+                                                TypeToucheDeValidation& ATouche, bool AFin)>;
 
 // The validation key of AToucheQt when it is among AAcceptees and its
 // condition holds; tvAucune otherwise.
-TypeToucheDeValidation ToucheDeValidation(int AToucheQt, std::initializer_list<int> AAcceptees, bool ADebut, bool AFin,
-                                          uint32_t AModificateurs);
-bool ValidationParRetour(int AToucheQt, uint32_t AModificateurs, bool ADebut, TypeToucheDeValidation& ATouche,
-                         bool AFin);
+TypeToucheDeValidation ToucheDeValidation(int AToucheQt, std::initializer_list<int> AAcceptees,
+                                          bool ADebut, bool AFin, uint32_t AModificateurs);
+bool ValidationParRetour(int AToucheQt, uint32_t AModificateurs, bool ADebut,
+                         TypeToucheDeValidation& ATouche, bool AFin);
 bool ValidationParRetourOuTabulation(int AToucheQt, uint32_t AModificateurs, bool ADebut,
                                      TypeToucheDeValidation& ATouche, bool AFin);
 // Return, Tab or Right; the key reported is tvRetour whichever validates.
@@ -44,36 +44,40 @@ bool ValidationParRetourTabulationOuDroite(int AToucheQt, uint32_t AModificateur
 // All return true when the value was accepted; ATouche is written in every
 // case, the values only on acceptance. A null filter is ValidationParRetour.
 // AVerifierVideEnSortie: leaving a required empty field cancels.
-bool SaisirTexte(QWidget* AParent, const TRect& ARect, int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
-                 TypeFiltreValidation AFiltre, bool AVerifierVideEnSortie, TypeToucheDeValidation& ATouche,
-                 UString& ATexte, TypeProcKeyOverride AKeyOverride = nullptr);
+bool SaisirTexte(QWidget* AParent, const TRect& ARect, int32_t ALongueurMax, bool AAutoSelect,
+                 bool AObligatoire, TypeFiltreValidation AFiltre, bool AVerifierVideEnSortie,
+                 TypeToucheDeValidation& ATouche, UString& ATexte,
+                 TypeProcKeyOverride AKeyOverride = nullptr);
 // Over a cell; in the list's creation mode the filter becomes
 // ValidationParRetourTabulationOuDroite.
-bool SaisirTexteDansListe(TKiVCustomAbstractList& AListe, int32_t ACol, int32_t ARow, int32_t ALongueurMax,
-                          bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                          TypeToucheDeValidation& ATouche, UString& ATexte,
-                          TypeProcKeyOverride AKeyOverride = nullptr);
+bool SaisirTexteDansListe(TKiVCustomAbstractList& AListe, int32_t ACol, int32_t ARow,
+                          int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
+                          TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                          UString& ATexte, TypeProcKeyOverride AKeyOverride = nullptr);
 // Over the control's edition rectangle; false at once (the running input
 // ended as left) when an input was running.
-bool SaisirTexteDansControle(QWidget& AControle, IControleFacadeEdition& AFacade, int32_t ALongueurMax,
-                             bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                             TypeToucheDeValidation& ATouche, UString& ATexte,
-                             TypeProcKeyOverride AKeyOverride = nullptr);
+bool SaisirTexteDansControle(QWidget& AControle, IControleFacadeEdition& AFacade,
+                             int32_t ALongueurMax, bool AAutoSelect, bool AObligatoire,
+                             TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                             UString& ATexte, TypeProcKeyOverride AKeyOverride = nullptr);
 // AHeure: a fraction of a day; ATexteHeure the text shown, cleared first.
-bool SaisirHeure(QWidget* AParent, const TRect& ARect, char16_t ASeparateur, bool AAutoSelect, bool AObligatoire,
-                 TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, double& AHeure,
-                 UString& ATexteHeure);
-bool SaisirHeureDansControle(QWidget& AControle, IControleFacadeEdition& AFacade, char16_t ASeparateur,
-                             bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
-                             TypeToucheDeValidation& ATouche, double& AHeure, UString& ATexteHeure);
+bool SaisirHeure(QWidget* AParent, const TRect& ARect, char16_t ASeparateur, bool AAutoSelect,
+                 bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                 double& AHeure, UString& ATexteHeure);
+bool SaisirHeureDansControle(QWidget& AControle, IControleFacadeEdition& AFacade,
+                             char16_t ASeparateur, bool AAutoSelect, bool AObligatoire,
+                             TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche,
+                             double& AHeure, UString& ATexteHeure);
 // A value outside [AMin, AMax] (when they differ) shows AMessageHorsBornes,
 // or the standard one, and is refused; the undefined text is refused.
-bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax, bool AAutoSelect,
-                  bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, int32_t& AValeur,
-                  bool& AEstVide, bool AVideAutorise, bool ADemarrerSansValeur,
+bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax,
+                  bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
+                  TypeToucheDeValidation& ATouche, int32_t& AValeur, bool& AEstVide,
+                  bool AVideAutorise, bool ADemarrerSansValeur,
                   const UString& AMessageHorsBornes = UString());
-bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax, bool AAutoSelect,
-                  bool AObligatoire, TypeFiltreValidation AFiltre, TypeToucheDeValidation& ATouche, int32_t& AValeur,
+bool SaisirEntier(QWidget* AParent, const TRect& ARect, bool ANegatif, int32_t AMin, int32_t AMax,
+                  bool AAutoSelect, bool AObligatoire, TypeFiltreValidation AFiltre,
+                  TypeToucheDeValidation& ATouche, int32_t& AValeur,
                   bool ADemarrerSansValeur = false, const UString& AMessageHorsBornes = UString());
 
 // Protocols of SaisirPort.
@@ -84,7 +88,8 @@ enum TypeProtocolePort : uint8_t { ppUdp, ppTcp, ppAucun };
 // an unknown service warns, both accepted; 0 or above 65535 refused. False
 // at once (the running input ended as left) when an input was running.
 bool SaisirPort(UString& APort, TypeProtocolePort AProtocole, QWidget* AParent, const TRect& ARect,
-                TypeToucheDeValidation& ATouche, bool AAvecNomsServices, bool ASansAvertissementReserve,
-                bool AAttendreMessages, TypeFiltreValidation AFiltre = nullptr);
+                TypeToucheDeValidation& ATouche, bool AAvecNomsServices,
+                bool ASansAvertissementReserve, bool AAttendreMessages,
+                TypeFiltreValidation AFiltre = nullptr);
 
 }  // namespace tessaron

@@ -15,9 +15,13 @@ TAction::~TAction() {
   if (FListe != nullptr) std::erase(FListe->FActions, this);
 }
 
-UString TAction::Caption() const { return DepuisQString(text()); }
+UString TAction::Caption() const {
+  return DepuisQString(text());
+}
 
-void TAction::SetCaption(const UString& ACaption) { setText(VersQString(ACaption)); }
+void TAction::SetCaption(const UString& ACaption) {
+  setText(VersQString(ACaption));
+}
 
 bool TAction::Update() {
   if (!OnUpdate) return false;
@@ -66,9 +70,13 @@ void TCvMenuItem::SuivreAction() {
   setSeparator(FAction->text() == QStringLiteral("-"));
 }
 
-UString TCvMenuItem::Caption() const { return DepuisQString(text()); }
+UString TCvMenuItem::Caption() const {
+  return DepuisQString(text());
+}
 
-bool TCvMenuItem::EstSeparateur() const { return isSeparator() || text() == QStringLiteral("-"); }
+bool TCvMenuItem::EstSeparateur() const {
+  return isSeparator() || text() == QStringLiteral("-");
+}
 
 QList<QAction*> TCvMenuItem::Entrees() const {
   if (FSousMenu == nullptr) return {};

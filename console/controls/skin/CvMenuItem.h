@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
-
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -51,7 +51,8 @@ TMenuItem& TMenuItem::Ajouter(UString ACaption, TMenuNotifyEvent AOnClick) {
 // ---------------------------------------------------------------------------
 // Shared drawing
 
-void TMenuUtilitaires::Menu_SetItemEvent(TMenuItem& AMenuItem, const TMenuMeasureItemEvent& AMeasureItemEvent,
+void TMenuUtilitaires::Menu_SetItemEvent(TMenuItem& AMenuItem,
+                                         const TMenuMeasureItemEvent& AMeasureItemEvent,
                                          const TMenuDrawItemEvent& ADrawItemEvent) {
   AMenuItem.OnMeasureItem = AMeasureItemEvent;
   AMenuItem.OnDrawItem = ADrawItemEvent;
@@ -147,7 +148,8 @@ void DessinerGrise(TCanvas& ACanvas, int32_t AX, int32_t AY, const TGraphic& AGr
   p->restore();
 }
 
-void DessinerImage(TCanvas& ACanvas, int32_t AX, int32_t AY, const TGraphic& AGraphique, bool AGrise) {
+void DessinerImage(TCanvas& ACanvas, int32_t AX, int32_t AY, const TGraphic& AGraphique,
+                   bool AGrise) {
   if (AGrise)
     DessinerGrise(ACanvas, AX, AY, AGraphique);
   else
@@ -169,7 +171,8 @@ TMenuItem* ElementDe(const QAction* AAction) {
 // the menu through the console style.
 class TFenetreMenuCv : public QMenu, public TCvMenuDessine {
  public:
-  TFenetreMenuCv(TColor AFond, bool APlat, QWidget* AParent) : QMenu(AParent), FFond(AFond), FPlat(APlat) {
+  TFenetreMenuCv(TColor AFond, bool APlat, QWidget* AParent)
+      : QMenu(AParent), FFond(AFond), FPlat(APlat) {
     setStyle(StyleConsole());
     setSeparatorsCollapsible(false);
   }
@@ -238,11 +241,14 @@ void TCvPopupMenu::SetMenuAnimation(TMenuAnimation AValeur) {
   if (AValeur == TMenuAnimation{maNone}) FMenuAnimation = AValeur;
 }
 
-void TCvPopupMenu::Loaded() { ElementInsere(FItems); }
+void TCvPopupMenu::Loaded() {
+  ElementInsere(FItems);
+}
 
 void TCvPopupMenu::ElementInsere(TMenuItem& AItem) {
   TMenuUtilitaires::Menu_SetItemEvent(
-      AItem, [this](TMenuItem& i, TCanvas& c, int32_t& w, int32_t& h) { MesurerElement(i, c, w, h); },
+      AItem,
+      [this](TMenuItem& i, TCanvas& c, int32_t& w, int32_t& h) { MesurerElement(i, c, w, h); },
       [this](TMenuItem& i, TCanvas& c, const TRect& r, bool s) { DessinerElement(i, c, r, s); });
 }
 
@@ -258,10 +264,13 @@ TFont TCvPopupMenu::PoliceElement(TMenuItem& AItem) {
   return f;
 }
 
-void TCvPopupMenu::MesurerElement(TMenuItem& AItem, TCanvas& ACanvas, int32_t& AWidth, int32_t& AHeight) {
-  AHeight = HauteurElementMenu(AItem.EstSeparateur(), PremierVisible(AItem), MenuItemHeight, SeparatorHeight);
+void TCvPopupMenu::MesurerElement(TMenuItem& AItem, TCanvas& ACanvas, int32_t& AWidth,
+                                  int32_t& AHeight) {
+  AHeight = HauteurElementMenu(AItem.EstSeparateur(), PremierVisible(AItem), MenuItemHeight,
+                               SeparatorHeight);
   ACanvas.Font() = PoliceElement(AItem);
-  AWidth = LargeurElementMenu(ACanvas.TextWidth(AItem.Caption), ACanvas.TextWidth(AItem.ShortCut), BarWidth);
+  AWidth = LargeurElementMenu(ACanvas.TextWidth(AItem.Caption), ACanvas.TextWidth(AItem.ShortCut),
+                              BarWidth);
   for (int32_t i = 0; i < AItem.Count(); ++i)
     if (!AItem.Items(i).OnDrawItem) ElementInsere(AItem.Items(i));
 }
@@ -275,7 +284,8 @@ const TGraphic* ImageListe(const std::vector<std::shared_ptr<TGraphic>>& AImages
 
 }  // namespace
 
-void TCvPopupMenu::DessinerElement(TMenuItem& AItem, TCanvas& ACanvas, const TRect& ARect, bool ASelected) {
+void TCvPopupMenu::DessinerElement(TMenuItem& AItem, TCanvas& ACanvas, const TRect& ARect,
+                                   bool ASelected) {
   const bool g = !DroiteAGauche;
   TRect r = ARect;
   if (DernierVisible(AItem) && ASelected) r.Bottom -= KMargeBasMenu;
@@ -289,9 +299,10 @@ void TCvPopupMenu::DessinerElement(TMenuItem& AItem, TCanvas& ACanvas, const TRe
   auto BarreEtFond = [&] {
     const TRect b = BarreElementMenu(r, g, LBarre);
     if (!Degrade)
-      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, g ? TRect{b.Right, r.Top, r.Right, r.Bottom}
-                                                       : TRect{r.Left, r.Top, b.Left, r.Bottom},
-                                            Color);
+      TMenuUtilitaires::Menu_DrawBackGround(
+          ACanvas,
+          g ? TRect{b.Right, r.Top, r.Right, r.Bottom} : TRect{r.Left, r.Top, b.Left, r.Bottom},
+          Color);
     TMenuUtilitaires::Menu_DrawBackGround(ACanvas, b, BarColor);
   };
   if (AItem.EstSeparateur()) {
@@ -341,11 +352,12 @@ void TCvPopupMenu::DessinerMarqueEtImage(TMenuItem& AItem, TCanvas& ACanvas, con
   const TGraphic* LBitmap = AItem.Bitmap.get();
   if (AItem.Checked) {
     if (LBitmap) {
-      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, {x - 2, r.Top + 1, x + LBitmap->Width() + 2, r.Bottom - 1},
-                                            CheckedColor);
+      TMenuUtilitaires::Menu_DrawBackGround(
+          ACanvas, {x - 2, r.Top + 1, x + LBitmap->Width() + 2, r.Bottom - 1}, CheckedColor);
     } else if (LListe) {
       TMenuUtilitaires::Menu_DrawBorder(ACanvas, {x - 2, r.Top + 1, x + 17, r.Top + 20}, clBlack);
-      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, {x - 1, r.Top + 2, x + 16, r.Top + 19}, CheckedColor);
+      TMenuUtilitaires::Menu_DrawBackGround(ACanvas, {x - 1, r.Top + 2, x + 16, r.Top + 19},
+                                            CheckedColor);
     } else {
       DessinerImage(ACanvas, x, r.Top + 3, ImageCocheMenu(), !AItem.Enabled);
     }
@@ -360,7 +372,8 @@ namespace {
 
 // The window of AParent's items and, as its children, those of their
 // sub-items; each action carries its item.
-QMenu* ConstruireFenetre(TCvPopupMenu& AMenu, TMenuItem& AParent, TColor AFond, QWidget* AParentWidget,
+QMenu* ConstruireFenetre(TCvPopupMenu& AMenu, TMenuItem& AParent, TColor AFond,
+                         QWidget* AParentWidget,
                          const std::function<void(TMenuItem&)>& AGestionnaires) {
   auto* w = new TFenetreMenuCv(AFond, AMenu.FlatMenu, AParentWidget);
   w->setLayoutDirection(AMenu.DroiteAGauche ? Qt::RightToLeft : Qt::LeftToRight);
@@ -401,8 +414,8 @@ void TCvPopupMenu::Popup(int32_t AX, int32_t AY) {
     if (!s) s = QGuiApplication::primaryScreen();
     const QRect e = s ? s->geometry() : QRect(0, 0, 1 << 20, 1 << 20);
     const int32_t LLargeur = LFenetre->sizeHint().width();
-    const TPoint p = PositionMenuCommeBarre({AX, AY}, LLargeur, {e.left(), e.top(), e.right() + 1, e.bottom() + 1},
-                                            DroiteAGauche);
+    const TPoint p = PositionMenuCommeBarre(
+        {AX, AY}, LLargeur, {e.left(), e.top(), e.right() + 1, e.bottom() + 1}, DroiteAGauche);
     LPoint = QPoint(DroiteAGauche ? p.X + LLargeur : p.X, p.Y);
   }
   QAction* LChoix = nullptr;

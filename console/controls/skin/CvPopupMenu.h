@@ -81,20 +81,27 @@ class TMenuUtilitaires {
   TMenuUtilitaires() = delete;
   // Sets the item's measuring and drawing handlers, and its sub-items',
   // recursively.
-  static void Menu_SetItemEvent(TMenuItem& AMenuItem, const TMenuMeasureItemEvent& AMeasureItemEvent,
+  static void Menu_SetItemEvent(TMenuItem& AMenuItem,
+                                const TMenuMeasureItemEvent& AMeasureItemEvent,
                                 const TMenuDrawItemEvent& ADrawItemEvent);
   static void Menu_DrawBackGround(TCanvas& ACanvas, const TRect& ARect, TColor AColor);
   static void Menu_DrawBorder(TCanvas& ACanvas, const TRect& ARect, TColor AColor);
   // A line in AColor across the item at its middle height, clear of the bar.
-  static void Menu_DrawLineItem(TCanvas& ACanvas, const TRect& ARect, bool AGaucheADroite, int32_t ABarWidth,
-                                TColor AColor);
+  static void Menu_DrawLineItem(TCanvas& ACanvas, const TRect& ARect, bool AGaucheADroite,
+                                int32_t ABarWidth, TColor AColor);
   // AFont becomes the platform's menu font, colour clMenuText.
   static void Menu_GetSystemFont(TFont& AFont);
   // The menu position of AMenuItem's last visible sub-item; 0 when none.
   static int32_t GetLastVisibleMenuIndex(const TMenuItem& AMenuItem);
 };
 
-enum TMenuAnimationItem : uint8_t { maLeftToRight, maRightToLeft, maTopToBottom, maBottomToTop, maNone };
+enum TMenuAnimationItem : uint8_t {
+  maLeftToRight,
+  maRightToLeft,
+  maTopToBottom,
+  maBottomToTop,
+  maNone
+};
 using TMenuAnimation = TEnsemble<TMenuAnimationItem, maLeftToRight, maNone>;
 
 using TypeFunctionQueryText = std::function<UString(TMenuItem& ASender)>;

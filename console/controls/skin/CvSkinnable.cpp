@@ -31,7 +31,8 @@ void PropagerSkinData(QWidget* AControl, TCvbsSkinData* ASkinData) {
     auto* LEnfant = qobject_cast<QWidget*>(LObjet);
     if (LEnfant == nullptr) continue;
     if (auto LSkinnable = SkinnableDe(LEnfant)) {
-      if (!LSkinnable->IsInitialized() || ASkinData == nullptr) LSkinnable->SetCvSkinData(ASkinData);
+      if (!LSkinnable->IsInitialized() || ASkinData == nullptr)
+        LSkinnable->SetCvSkinData(ASkinData);
       continue;
     }
     PropagerSkinData(LEnfant, ASkinData);
@@ -88,7 +89,9 @@ void TCvCustomSkinnable::ResetSkinData(bool ATraiteControleFils) {
 }
 
 namespace {
-TPorteurSkinData* PorteurDe(QWidget* AControl) { return dynamic_cast<TPorteurSkinData*>(AControl); }
+TPorteurSkinData* PorteurDe(QWidget* AControl) {
+  return dynamic_cast<TPorteurSkinData*>(AControl);
+}
 }  // namespace
 
 TCvbsSkinData* TCvBSCustomSkinnable::GetCvSkinData() const {
@@ -106,7 +109,8 @@ void TCvBSCustomSkinnable::Ecrire(TCvbsSkinData* ASkinData) {
 void TCvBSCustomSkinnable::SetCvSkinData(TCvbsSkinData* ASkinData) {
   const bool LChange = GetCvSkinData() != ASkinData;
   Ecrire(ASkinData);
-  if (LChange && ASkinData != nullptr && GetCvSkinData() == ASkinData) PropagerSkinData(Control(), ASkinData);
+  if (LChange && ASkinData != nullptr && GetCvSkinData() == ASkinData)
+    PropagerSkinData(Control(), ASkinData);
   Notifier(ASkinData);
 }
 

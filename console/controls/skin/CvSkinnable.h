@@ -178,7 +178,9 @@ class TSkinnableParDelegation : public TComposantInterfacable, public virtual IS
   explicit TSkinnableParDelegation(QWidget* AControl) : FCvSkinInformations(AControl) {}
 
   TCvbsSkinData* GetCvSkinData() override { return FCvSkinInformations.GetCvSkinData(); }
-  void SetCvSkinData(TCvbsSkinData* ASkinData) override { FCvSkinInformations.SetCvSkinData(ASkinData); }
+  void SetCvSkinData(TCvbsSkinData* ASkinData) override {
+    FCvSkinInformations.SetCvSkinData(ASkinData);
+  }
   bool IsInitialized() override { return FCvSkinInformations.IsInitialized(); }
   TEventInitSkinData GetOnInitialiseSkinData() override {
     return FCvSkinInformations.GetOnInitialiseSkinData();
@@ -187,7 +189,9 @@ class TSkinnableParDelegation : public TComposantInterfacable, public virtual IS
     FCvSkinInformations.SetOnInitialiseSkinData(std::move(AEventInitSkinData));
   }
   bool GetUseSkinFont() override { return FCvSkinInformations.GetUseSkinFont(); }
-  void SetUseSkinFont(bool AUseSkinFont) override { FCvSkinInformations.SetUseSkinFont(AUseSkinFont); }
+  void SetUseSkinFont(bool AUseSkinFont) override {
+    FCvSkinInformations.SetUseSkinFont(AUseSkinFont);
+  }
   void ResetSkinData(bool ATraiteControleFils) override {
     FCvSkinInformations.ResetSkinData(ATraiteControleFils);
   }

@@ -1,12 +1,11 @@
 #include "console/controls/skin/CvStyle.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QPainter>
 #include <QPointer>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QStyleOptionMenuItem>
-
 #include <algorithm>
 
 #include "console/controls/dessin/CanvasPrive.h"
@@ -19,7 +18,9 @@ namespace tessaron {
 
 namespace {
 
-const TCvMenuDessine* MenuDessine(const QWidget* AWidget) { return dynamic_cast<const TCvMenuDessine*>(AWidget); }
+const TCvMenuDessine* MenuDessine(const QWidget* AWidget) {
+  return dynamic_cast<const TCvMenuDessine*>(AWidget);
+}
 
 // The skin data and section ASection that paint AWidget, false without.
 bool SectionDe(const QWidget* AWidget, UStringView ASection, TCvbsSkinData*& ASkinData,
@@ -27,14 +28,16 @@ bool SectionDe(const QWidget* AWidget, UStringView ASection, TCvbsSkinData*& ASk
   ASkinData = nullptr;
   AControle = nullptr;
   if (AWidget == nullptr) return false;
-  if (!TOutilSkinnable::ChercherSkinData(const_cast<QWidget*>(AWidget), ASkinData) || ASkinData == nullptr)
+  if (!TOutilSkinnable::ChercherSkinData(const_cast<QWidget*>(AWidget), ASkinData) ||
+      ASkinData == nullptr)
     return false;
   AControle = ASkinData->Modele().Controle(ASection);
   return AControle != nullptr;
 }
 
 bool DansImage(const TRectSkin& R, const TImage32& AImage) {
-  return !R.Vide() && R.Left >= 0 && R.Top >= 0 && R.Right <= AImage.Largeur && R.Bottom <= AImage.Hauteur;
+  return !R.Vide() && R.Left >= 0 && R.Top >= 0 && R.Right <= AImage.Largeur &&
+         R.Bottom <= AImage.Hauteur;
 }
 
 TypeAspectSkin AspectDe(const QStyleOption& AOption) {
@@ -58,8 +61,8 @@ QRect PlacerDansAspect(const TRectSkin& ALook, const TRectSkin& APartie, const Q
 
 CvStyle::CvStyle() = default;
 
-QSize CvStyle::sizeFromContents(ContentsType AType, const QStyleOption* AOption, const QSize& ATaille,
-                                const QWidget* AWidget) const {
+QSize CvStyle::sizeFromContents(ContentsType AType, const QStyleOption* AOption,
+                                const QSize& ATaille, const QWidget* AWidget) const {
   if (AType == CT_MenuItem)
     if (auto* m = MenuDessine(AWidget))
       if (auto* o = qstyleoption_cast<const QStyleOptionMenuItem*>(AOption)) {
@@ -83,7 +86,8 @@ void CvStyle::drawControl(ControlElement AElement, const QStyleOption* AOption, 
   if (AElement == CE_ProgressBar)
     if (auto* o = qstyleoption_cast<const QStyleOptionProgressBar*>(AOption)) {
       const auto* LJauge = dynamic_cast<const TCvbsSkinGauge*>(AWidget);
-      const TImage32* LImage = LJauge && !LJauge->ImagePrivee().Vide() ? &LJauge->ImagePrivee() : nullptr;
+      const TImage32* LImage =
+          LJauge && !LJauge->ImagePrivee().Vide() ? &LJauge->ImagePrivee() : nullptr;
       TCvbsSkinData* d = nullptr;
       const TControleSkin* c = nullptr;
       if (SectionDe(AWidget, u"gauge", d, c) &&
@@ -91,7 +95,8 @@ void CvStyle::drawControl(ControlElement AElement, const QStyleOption* AOption, 
         // The progress over the client area, in proportion.
         const TRectSkin& L = c->Aspects[asNormal];
         const TRectSkin& C = c->RectClient;
-        QRect LClient = o->rect.adjusted(C.Left, C.Top, -(L.Largeur() - C.Right), -(L.Hauteur() - C.Bottom));
+        QRect LClient =
+            o->rect.adjusted(C.Left, C.Top, -(L.Largeur() - C.Right), -(L.Hauteur() - C.Bottom));
         if (C.Vide()) LClient = o->rect;
         const int64_t LEtendue = int64_t(o->maximum) - o->minimum;
         if (LEtendue > 0 && LClient.isValid()) {
@@ -100,7 +105,8 @@ void CvStyle::drawControl(ControlElement AElement, const QStyleOption* AOption, 
             LClient.setWidth(int(LClient.width() * LFait / LEtendue));
           else
             LClient.setTop(LClient.bottom() + 1 - int(LClient.height() * LFait / LEtendue));
-          if (!LClient.isEmpty()) PeindrePartieSkin(*APeintre, AWidget, u"gauge", u"progressrect", LClient, LImage);
+          if (!LClient.isEmpty())
+            PeindrePartieSkin(*APeintre, AWidget, u"gauge", u"progressrect", LClient, LImage);
         }
         return;
       }
@@ -108,8 +114,8 @@ void CvStyle::drawControl(ControlElement AElement, const QStyleOption* AOption, 
   QProxyStyle::drawControl(AElement, AOption, APeintre, AWidget);
 }
 
-void CvStyle::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APeintre,
-                            const QWidget* AWidget) const {
+void CvStyle::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption,
+                            QPainter* APeintre, const QWidget* AWidget) const {
   if (auto* m = MenuDessine(AWidget)) {
     TColor LFond = 0;
     if (AElement == PE_PanelMenu && m->FondMenu(LFond)) {
@@ -119,29 +125,34 @@ void CvStyle::drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOpti
     if (AElement == PE_FrameMenu && m->MenuPlat()) return;
   }
   // An edit's frame; the spin box and the combo box paint their own.
-  if (AElement == PE_PanelLineEdit && AOption && AWidget && !qobject_cast<const QAbstractSpinBox*>(AWidget->parentWidget()) &&
+  if (AElement == PE_PanelLineEdit && AOption && AWidget &&
+      !qobject_cast<const QAbstractSpinBox*>(AWidget->parentWidget()) &&
       !qobject_cast<const QComboBox*>(AWidget->parentWidget()) &&
       PeindreSectionSkin(*APeintre, AWidget, u"edit", AOption->rect, AspectDe(*AOption)))
     return;
   QProxyStyle::drawPrimitive(AElement, AOption, APeintre, AWidget);
 }
 
-void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionComplex* AOption, QPainter* APeintre,
-                                 const QWidget* AWidget) const {
+void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionComplex* AOption,
+                                 QPainter* APeintre, const QWidget* AWidget) const {
   if (AControle == CC_ScrollBar)
     if (auto* o = qstyleoption_cast<const QStyleOptionSlider*>(AOption)) {
-      const UStringView LSection = o->orientation == Qt::Horizontal ? UStringView(u"hscrollbar") : UStringView(u"vscrollbar");
+      const UStringView LSection = o->orientation == Qt::Horizontal ? UStringView(u"hscrollbar")
+                                                                    : UStringView(u"vscrollbar");
       const bool LActive = o->state & State_Enabled;
-      if (PeindreSectionSkin(*APeintre, AWidget, LSection, o->rect, LActive ? asNormal : asDesactive)) {
+      if (PeindreSectionSkin(*APeintre, AWidget, LSection, o->rect,
+                             LActive ? asNormal : asDesactive)) {
         // Disabled: the track alone.
         if (LActive && o->maximum > o->minimum) {
           PeindrePartieSkin(*APeintre, AWidget, LSection, u"lowbuttonrect",
                             subControlRect(AControle, o, SC_ScrollBarSubLine, AWidget));
           PeindrePartieSkin(*APeintre, AWidget, LSection, u"highbuttonrect",
                             subControlRect(AControle, o, SC_ScrollBarAddLine, AWidget));
-          const bool LChaud = (o->activeSubControls & SC_ScrollBarSlider) && (o->state & (State_Sunken | State_MouseOver));
+          const bool LChaud = (o->activeSubControls & SC_ScrollBarSlider) &&
+                              (o->state & (State_Sunken | State_MouseOver));
           const QRect LCurseur = subControlRect(AControle, o, SC_ScrollBarSlider, AWidget);
-          if (!(LChaud && PeindrePartieSkin(*APeintre, AWidget, LSection, u"activethumbrect", LCurseur)))
+          if (!(LChaud &&
+                PeindrePartieSkin(*APeintre, AWidget, LSection, u"activethumbrect", LCurseur)))
             PeindrePartieSkin(*APeintre, AWidget, LSection, u"thumbrect", LCurseur);
         }
         return;
@@ -176,13 +187,15 @@ void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionCom
         const QRect LBas = subControlRect(AControle, o, SC_SpinBoxDown, AWidget);
         const QRect LBoutons = LHaut.united(LBas);
         if (!LBoutons.isEmpty())
-          PeindreSectionSkin(*APeintre, AWidget, LBoutons.width() > LBoutons.height() ? u"hupdown" : u"vupdown",
+          PeindreSectionSkin(*APeintre, AWidget,
+                             LBoutons.width() > LBoutons.height() ? u"hupdown" : u"vupdown",
                              LBoutons, (o->state & State_Enabled) ? asNormal : asDesactive);
         return;
       }
     }
   if (AControle == CC_Slider)
-    if (auto* o = qstyleoption_cast<const QStyleOptionSlider*>(AOption); o && o->orientation == Qt::Horizontal) {
+    if (auto* o = qstyleoption_cast<const QStyleOptionSlider*>(AOption);
+        o && o->orientation == Qt::Horizontal) {
       TCvbsSkinData* d = nullptr;
       const TControleSkin* c = nullptr;
       if (SectionDe(AWidget, u"slider", d, c) && !c->Aspects[asNormal].Vide()) {
@@ -190,14 +203,20 @@ void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionCom
         // own size centred on the handle.
         const QRect LRainure = subControlRect(AControle, o, SC_SliderGroove, AWidget);
         const int LHauteur = c->Aspects[asNormal].Hauteur();
-        const QRect LPiste(LRainure.left(), LRainure.center().y() - LHauteur / 2, LRainure.width(), LHauteur);
-        if (PeindreSectionSkin(*APeintre, AWidget, u"slider", LPiste, (o->state & State_Enabled) ? asNormal : asDesactive)) {
-          const bool LChaud = (o->activeSubControls & SC_SliderHandle) && (o->state & (State_Sunken | State_MouseOver));
-          const TRectSkin* t = c->Rect(LChaud && c->Rect(u"activethumbrect") ? u"activethumbrect" : u"thumbrect");
+        const QRect LPiste(LRainure.left(), LRainure.center().y() - LHauteur / 2, LRainure.width(),
+                           LHauteur);
+        if (PeindreSectionSkin(*APeintre, AWidget, u"slider", LPiste,
+                               (o->state & State_Enabled) ? asNormal : asDesactive)) {
+          const bool LChaud = (o->activeSubControls & SC_SliderHandle) &&
+                              (o->state & (State_Sunken | State_MouseOver));
+          const TRectSkin* t =
+              c->Rect(LChaud && c->Rect(u"activethumbrect") ? u"activethumbrect" : u"thumbrect");
           if (t && !t->Vide()) {
             const QPoint m = subControlRect(AControle, o, SC_SliderHandle, AWidget).center();
-            const QRect LCurseur(m.x() - t->Largeur() / 2, m.y() - t->Hauteur() / 2, t->Largeur(), t->Hauteur());
-            PeindrePartieSkin(*APeintre, AWidget, u"slider", LChaud ? u"activethumbrect" : u"thumbrect", LCurseur);
+            const QRect LCurseur(m.x() - t->Largeur() / 2, m.y() - t->Hauteur() / 2, t->Largeur(),
+                                 t->Hauteur());
+            PeindrePartieSkin(*APeintre, AWidget, u"slider",
+                              LChaud ? u"activethumbrect" : u"thumbrect", LCurseur);
           }
           return;
         }
@@ -206,7 +225,8 @@ void CvStyle::drawComplexControl(ComplexControl AControle, const QStyleOptionCom
   QProxyStyle::drawComplexControl(AControle, AOption, APeintre, AWidget);
 }
 
-int CvStyle::pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption, const QWidget* AWidget) const {
+int CvStyle::pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption,
+                         const QWidget* AWidget) const {
   if (auto* m = MenuDessine(AWidget)) {
     // The items fill the window; a flat one has no frame either.
     if (AMetrique == PM_MenuHMargin || AMetrique == PM_MenuVMargin) return 0;
@@ -215,8 +235,8 @@ int CvStyle::pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption, con
   return QProxyStyle::pixelMetric(AMetrique, AOption, AWidget);
 }
 
-bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection, const QRect& ARect,
-                        TypeAspectSkin AAspect, const TImage32* APicture) {
+bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection,
+                        const QRect& ARect, TypeAspectSkin AAspect, const TImage32* APicture) {
   TCvbsSkinData* d = nullptr;
   const TControleSkin* c = nullptr;
   if (ARect.isEmpty() || !SectionDe(AWidget, ASection, d, c)) return false;
@@ -233,8 +253,8 @@ bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView 
   return true;
 }
 
-bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection, UStringView ACle,
-                       const QRect& ARect, const TImage32* APicture) {
+bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection,
+                       UStringView ACle, const QRect& ARect, const TImage32* APicture) {
   TCvbsSkinData* d = nullptr;
   const TControleSkin* c = nullptr;
   if (ARect.isEmpty() || !SectionDe(AWidget, ASection, d, c)) return false;
@@ -244,7 +264,8 @@ bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView A
   if (!DansImage(*p, LImage)) return false;
   TImage32 LPartie(p->Largeur(), p->Hauteur());
   for (int32_t y = 0; y < p->Hauteur(); ++y)
-    for (int32_t x = 0; x < p->Largeur(); ++x) LPartie.Pixel(x, y) = LImage.Pixel(p->Left + x, p->Top + y);
+    for (int32_t x = 0; x < p->Largeur(); ++x)
+      LPartie.Pixel(x, y) = LImage.Pixel(p->Left + x, p->Top + y);
   TBitmap LBitmap(LPartie);
   // Magenta shows through when the section names no colour of its own.
   LBitmap.SetTransparent(true);

@@ -8,8 +8,8 @@
 // boxes ("combobox"), edits ("edit"), spin boxes ("spinedit", "vupdown" or
 // "hupdown"), horizontal sliders ("slider" and its thumb), progress bars
 // ("gauge", a TCvbsSkinGauge's private picture)
-// and list views ("listbox" frame). Everything else is the platform style's. Console sources only (a toolkit header). Main
-// thread only.
+// and list views ("listbox" frame). Everything else is the platform style's. Console sources only
+// (a toolkit header). Main thread only.
 #pragma once
 
 #include <QProxyStyle>
@@ -29,7 +29,8 @@ class TCvMenuDessine {
   // The item's size; false leaves it to the platform.
   virtual bool MesurerElementMenu(const QStyleOptionMenuItem& AOption, QSize& ATaille) const = 0;
   // Draws the item in AOption.rect; false leaves it to the platform.
-  virtual bool DessinerElementMenu(const QStyleOptionMenuItem& AOption, QPainter& APeintre) const = 0;
+  virtual bool DessinerElementMenu(const QStyleOptionMenuItem& AOption,
+                                   QPainter& APeintre) const = 0;
   // The colour where no item is drawn; false leaves it to the platform.
   virtual bool FondMenu(TColor& ACouleur) const = 0;
   // The window without the platform's frame.
@@ -49,9 +50,10 @@ class CvStyle : public QProxyStyle {
                    const QWidget* AWidget) const override;
   void drawPrimitive(PrimitiveElement AElement, const QStyleOption* AOption, QPainter* APeintre,
                      const QWidget* AWidget) const override;
-  int pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption, const QWidget* AWidget) const override;
-  void drawComplexControl(ComplexControl AControle, const QStyleOptionComplex* AOption, QPainter* APeintre,
-                          const QWidget* AWidget) const override;
+  int pixelMetric(PixelMetric AMetrique, const QStyleOption* AOption,
+                  const QWidget* AWidget) const override;
+  void drawComplexControl(ComplexControl AControle, const QStyleOptionComplex* AOption,
+                          QPainter* APeintre, const QWidget* AWidget) const override;
 };
 
 // Paints the look AAspect of the skin's section ASection (the normal look
@@ -59,13 +61,14 @@ class CvStyle : public QProxyStyle {
 // APicture when given (else the skin's picture). The skin data is the
 // widget's or its nearest ancestor's; false, nothing painted, without skin
 // data or section.
-bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection, const QRect& ARect,
-                        TypeAspectSkin AAspect, const TImage32* APicture = nullptr);
+bool PeindreSectionSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection,
+                        const QRect& ARect, TypeAspectSkin AAspect,
+                        const TImage32* APicture = nullptr);
 // The same for a rectangle of the section's picture given by its key
 // ("thumbrect", "progressrect"...), stretched whole, the section's
 // transparent colour (magenta when it gives none) left out.
-bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection, UStringView ACle,
-                       const QRect& ARect, const TImage32* APicture = nullptr);
+bool PeindrePartieSkin(QPainter& APeintre, const QWidget* AWidget, UStringView ASection,
+                       UStringView ACle, const QRect& ARect, const TImage32* APicture = nullptr);
 
 // The console's style, made on first use and owned by the application
 // object.

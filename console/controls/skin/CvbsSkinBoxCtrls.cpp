@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -146,7 +145,8 @@ void TCvbsSkinComboBox::CalculerLargeurListe() {
   }
   const QFontMetrics LMesure(LPolice);
   int32_t LMax = 0;
-  for (int i = 0; i < count(); ++i) LMax = std::max<int32_t>(LMax, LMesure.horizontalAdvance(itemText(i)));
+  for (int i = 0; i < count(); ++i)
+    LMax = std::max<int32_t>(LMax, LMesure.horizontalAdvance(itemText(i)));
   const bool LBarre = DropDownCount() < count();
   FListBoxWidth = LargeurListeCombo(LMax, width(), LBarre, FListe->Barre()->sizeHint().width());
 }
@@ -206,10 +206,14 @@ TCvSkinPopupMenu& TCvbsSkinEdit::ConstruireMenu() {
   const auto LActifs = ElementsMenuEditionActifs(e);
   const auto& LLegendes = LegendesMenuEdition();
   const TMenuNotifyEvent LActions[KNombreElementsMenuEdition] = {
-      [this](TMenuItem&) { undo(); },  {},
-      [this](TMenuItem&) { cut(); },   [this](TMenuItem&) { copy(); },
-      [this](TMenuItem&) { paste(); }, [this](TMenuItem&) { del(); },
-      {},                              [this](TMenuItem&) { selectAll(); }};
+      [this](TMenuItem&) { undo(); },
+      {},
+      [this](TMenuItem&) { cut(); },
+      [this](TMenuItem&) { copy(); },
+      [this](TMenuItem&) { paste(); },
+      [this](TMenuItem&) { del(); },
+      {},
+      [this](TMenuItem&) { selectAll(); }};
   for (size_t i = 0; i < KNombreElementsMenuEdition; ++i) {
     TMenuItem& LItem = FMenu->Items().Ajouter(UString(LLegendes[i]), LActions[i]);
     LItem.Enabled = LActifs[i];
@@ -254,11 +258,13 @@ double TCvbsSkinNumericEdit::Value() const {
 }
 
 void TCvbsSkinNumericEdit::SetValue(double AValeur) {
-  if (AvecBornes()) AValeur = std::clamp(AValeur, std::min(FMinValue, FMaxValue), std::max(FMinValue, FMaxValue));
+  if (AvecBornes())
+    AValeur = std::clamp(AValeur, std::min(FMinValue, FMaxValue), std::max(FMinValue, FMaxValue));
   if (FValueType == vtInteger) AValeur = std::round(AValeur);
   FValeur = AValeur;
-  const QString LTexte = FValueType == vtFloat ? locale().toString(AValeur, 'f', std::max(0, FDecimal))
-                                               : locale().toString(static_cast<qlonglong>(AValeur));
+  const QString LTexte = FValueType == vtFloat
+                             ? locale().toString(AValeur, 'f', std::max(0, FDecimal))
+                             : locale().toString(static_cast<qlonglong>(AValeur));
   setText(QString(LTexte).remove(locale().groupSeparator()));
 }
 
@@ -284,12 +290,14 @@ void TCvbsSkinNumericEdit::keyPressEvent(QKeyEvent* AEvenement) {
 void TCvbsSkinNumericEdit::AvantPerteFocus() {
   // The number typed, or the last value when the text does not read.
   const double LNombre = Value();
-  if (OnAutoCorrectionMinMax && HorsBornes(LNombre, FMinValue, FMaxValue)) OnAutoCorrectionMinMax(this);
+  if (OnAutoCorrectionMinMax && HorsBornes(LNombre, FMinValue, FMaxValue))
+    OnAutoCorrectionMinMax(this);
   // Then back into the bounds, the text in the locale's form.
   SetValue(LNombre);
 }
 
-TCvbsSkinScrollBox::TCvbsSkinScrollBox(QWidget* AParent) : QScrollArea(AParent), TMembreSkinne(this) {
+TCvbsSkinScrollBox::TCvbsSkinScrollBox(QWidget* AParent)
+    : QScrollArea(AParent), TMembreSkinne(this) {
   setFrameShape(QFrame::NoFrame);
 }
 

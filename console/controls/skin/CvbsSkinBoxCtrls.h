@@ -11,7 +11,6 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QSpinBox>
-
 #include <memory>
 
 #include "console/controls/dessin/Evenements.h"
@@ -80,7 +79,7 @@ class TCvbsSkinComboBox : public QComboBox, public TMembreSkinne {
   void Changement();
   bool FAutoListSize = true;
   int32_t FListBoxWidth = 0;
-  bool FInterne = false;  // while the combo sets its own position
+  bool FInterne = false;      // while the combo sets its own position
   TCvbsPopupListBox* FListe;  // the view, owned by the combo
 };
 

@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QShortcut>
-
 #include <algorithm>
 #include <vector>
 
@@ -34,11 +33,12 @@ constexpr int32_t KLongueurLegende = 26;  // captions from this length get the w
 
 }  // namespace
 
-void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
-                    int32_t AW, int32_t AH) {
+void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect,
+                        const TControleSkin* AControle, int32_t AW, int32_t AH) {
   const TRect LSource{AAspect.Left, AAspect.Top, AAspect.Right, AAspect.Bottom};
-  const bool LAncres = AControle && std::any_of(AControle->Ancrages.begin(), AControle->Ancrages.end(),
-                                                [](const TPointSkin& p) { return p.X != 0 || p.Y != 0; });
+  const bool LAncres =
+      AControle && std::any_of(AControle->Ancrages.begin(), AControle->Ancrages.end(),
+                               [](const TPointSkin& p) { return p.X != 0 || p.Y != 0; });
   if (!LAncres) {
     ADest.CopyRect(Bounds(0, 0, AW, AH), ASource, LSource);
     return;
@@ -50,12 +50,15 @@ void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspe
                          std::clamp(std::min(A[anHautDroite].X, A[anBasDroite].X), 0, sw), sw};
   const int32_t sy[4] = {0, std::clamp(std::max(A[anHautGauche].Y, A[anHautDroite].Y), 0, sh),
                          std::clamp(std::min(A[anBasGauche].Y, A[anBasDroite].Y), 0, sh), sh};
-  const int32_t dx[4] = {0, std::min(sx[1], AW), std::max(std::min(sx[1], AW), AW - (sw - sx[2])), AW};
-  const int32_t dy[4] = {0, std::min(sy[1], AH), std::max(std::min(sy[1], AH), AH - (sh - sy[2])), AH};
+  const int32_t dx[4] = {0, std::min(sx[1], AW), std::max(std::min(sx[1], AW), AW - (sw - sx[2])),
+                         AW};
+  const int32_t dy[4] = {0, std::min(sy[1], AH), std::max(std::min(sy[1], AH), AH - (sh - sy[2])),
+                         AH};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j)
       ADest.CopyRect({dx[i], dy[j], dx[i + 1], dy[j + 1]}, ASource,
-                     {LSource.Left + sx[i], LSource.Top + sy[j], LSource.Left + sx[i + 1], LSource.Top + sy[j + 1]});
+                     {LSource.Left + sx[i], LSource.Top + sy[j], LSource.Left + sx[i + 1],
+                      LSource.Top + sy[j + 1]});
 }
 
 TImage32 ImageOpaqueSkin(const TModeleSkin& AModele, const TControleSkin& AControle) {
@@ -65,8 +68,8 @@ TImage32 ImageOpaqueSkin(const TModeleSkin& AModele, const TControleSkin& AContr
   return LPixels;
 }
 
-TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, int32_t e, int32_t d, int32_t m,
-                                     int32_t s, TbsButtonLayout ALayout) {
+TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, int32_t e, int32_t d,
+                                     int32_t m, int32_t s, TbsButtonLayout ALayout) {
   const int32_t cx = AZone.Left + AZone.Width() / 2;
   const int32_t cy = AZone.Top + AZone.Height() / 2;
   TPositionsFace P;
@@ -108,16 +111,16 @@ TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t w, int32_t g, i
   return P;
 }
 
-void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption, const TBitmap& AGlyph,
-                       int32_t ANumGlyphs, int32_t ANumero, int32_t AMargin, int32_t ASpacing,
-                       TbsButtonLayout ALayout, bool APresse) {
+void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption,
+                       const TBitmap& AGlyph, int32_t ANumGlyphs, int32_t ANumero, int32_t AMargin,
+                       int32_t ASpacing, TbsButtonLayout ALayout, bool APresse) {
   const int32_t LNombre = std::max(1, ANumGlyphs);
   const int32_t LGlyphW = AGlyph.Empty() ? 0 : AGlyph.Width() / LNombre;
   const int32_t LGlyphH = AGlyph.Empty() ? 0 : AGlyph.Height();
   TRect LTexte{0, 0, 0, 0};
   if (!ACaption.empty()) ACanvas.DrawText(ACaption, LTexte, DT_CALCRECT);
-  TPositionsFace P = CalculerPositionsFace(AZone, LGlyphW, LGlyphH, LTexte.Width(), LTexte.Height(), AMargin,
-                                           ASpacing, ALayout);
+  TPositionsFace P = CalculerPositionsFace(AZone, LGlyphW, LGlyphH, LTexte.Width(), LTexte.Height(),
+                                           AMargin, ASpacing, ALayout);
   if (APresse) {
     P.Glyphe = {P.Glyphe.X + 1, P.Glyphe.Y + 1};
     P.Texte = {P.Texte.X + 1, P.Texte.Y + 1};
@@ -136,12 +139,14 @@ void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaptio
                           Bounds(LIndice * LGlyphW, 0, LGlyphW, LGlyphH));
     LUn.Canvas().Liberer();
     LUn.SetTransparent(AGlyph.Transparent());
-    if (AGlyph.Transparent()) LUn.SetTransparentColor(const_cast<TBitmap&>(AGlyph).TransparentColor());
+    if (AGlyph.Transparent())
+      LUn.SetTransparentColor(const_cast<TBitmap&>(AGlyph).TransparentColor());
     ACanvas.Draw(P.Glyphe.X, P.Glyphe.Y, LUn);
   }
 }
 
-void DessinerRectFocusPointille(TCanvas& ACanvas, const TRect& ARect, TColor ACouleur, bool APhase) {
+void DessinerRectFocusPointille(TCanvas& ACanvas, const TRect& ARect, TColor ACouleur,
+                                bool APhase) {
   if (ARect.IsEmpty()) return;
   std::vector<TPoint> LPoints;
   const TRect& R = ARect;
@@ -149,10 +154,12 @@ void DessinerRectFocusPointille(TCanvas& ACanvas, const TRect& ARect, TColor ACo
   for (int32_t y = R.Top + 1; y <= R.Bottom; ++y) LPoints.push_back({R.Right, y});
   for (int32_t x = R.Right - 1; x >= R.Left; --x) LPoints.push_back({x, R.Bottom});
   for (int32_t y = R.Bottom - 1; y > R.Top; --y) LPoints.push_back({R.Left, y});
-  for (size_t i = APhase ? 0 : 1; i < LPoints.size(); i += 2) ACanvas.SetPixel(LPoints[i].X, LPoints[i].Y, ACouleur);
+  for (size_t i = APhase ? 0 : 1; i < LPoints.size(); i += 2)
+    ACanvas.SetPixel(LPoints[i].X, LPoints[i].Y, ACouleur);
 }
 
-TCvbsSkinButton::TCvbsSkinButton(QWidget* AParent) : QWidget(AParent), TSkinnableParDelegation(this) {
+TCvbsSkinButton::TCvbsSkinButton(QWidget* AParent)
+    : QWidget(AParent), TSkinnableParDelegation(this) {
   resize(KLargeurMin, 26);
   FFont.Name = u"Arial";
   FFont.SetSize(8);
@@ -204,7 +211,8 @@ void TCvbsSkinButton::SetDown(bool AValeur) {
   if (!Groupe() || !AValeur || FAllowAllUp || parentWidget() == nullptr) return;
   for (QObject* LObjet : parentWidget()->children()) {
     auto* LAutre = dynamic_cast<TCvbsSkinButton*>(LObjet);
-    if (LAutre && LAutre != this && LAutre->FGroupIndex == FGroupIndex && LAutre->FDown) LAutre->SetDown(false);
+    if (LAutre && LAutre != this && LAutre->FGroupIndex == FGroupIndex && LAutre->FDown)
+      LAutre->SetDown(false);
   }
 }
 
@@ -299,7 +307,8 @@ void TCvbsSkinButton::AlignerGroupe() {
   std::vector<TCvbsSkinButton*> LMembres;
   for (QObject* LObjet : parentWidget()->children()) {
     auto* LBouton = dynamic_cast<TCvbsSkinButton*>(LObjet);
-    if (LBouton && LBouton->FGroupeAlignementIndex == FGroupeAlignementIndex) LMembres.push_back(LBouton);
+    if (LBouton && LBouton->FGroupeAlignementIndex == FGroupeAlignementIndex)
+      LMembres.push_back(LBouton);
   }
   std::stable_sort(LMembres.begin(), LMembres.end(),
                    [](TCvbsSkinButton* a, TCvbsSkinButton* b) { return a->x() < b->x(); });
@@ -388,7 +397,9 @@ void TCvbsSkinButton::mousePressEvent(QMouseEvent* AEvenement) {
   }
 }
 
-void TCvbsSkinButton::mouseDoubleClickEvent(QMouseEvent* AEvenement) { mousePressEvent(AEvenement); }
+void TCvbsSkinButton::mouseDoubleClickEvent(QMouseEvent* AEvenement) {
+  mousePressEvent(AEvenement);
+}
 
 void TCvbsSkinButton::mouseReleaseEvent(QMouseEvent* AEvenement) {
   if (AEvenement->button() != Qt::LeftButton || !FSuiviPression) return;
@@ -478,7 +489,8 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
   if (FSkinData == nullptr) return false;
   const TModeleSkin& LModele = FSkinData->Modele();
   const TControleSkin* LControle = LModele.Controle(KNomControleSkin);
-  if (LControle == nullptr || LControle->IndexImage < 0 || size_t(LControle->IndexImage) >= LModele.Images.size())
+  if (LControle == nullptr || LControle->IndexImage < 0 ||
+      size_t(LControle->IndexImage) >= LModele.Images.size())
     return false;
   const auto& A = LControle->Aspects;
   const TRectSkin LNormal = A[asNormal];
@@ -512,32 +524,37 @@ bool TCvbsSkinButton::PeindreAvecSkin(TCanvas& ACanvas) {
   // edges up to the anchor points stay as drawn and the middle stretches;
   // otherwise the picture is stretched whole. The caption area grows with it.
   TBitmap LFace(width(), height());
-  DessinerAspectSkin(LFace.Canvas(), LImage.Canvas(), LAspect, FUseSkinSize ? LControle : nullptr, width(), height());
+  DessinerAspectSkin(LFace.Canvas(), LImage.Canvas(), LAspect, FUseSkinSize ? LControle : nullptr,
+                     width(), height());
   const TRectSkin& C = LControle->RectClient;
-  TRect LZone{C.Left, C.Top, C.Right + width() - LAspect.Largeur(), C.Bottom + height() - LAspect.Hauteur()};
+  TRect LZone{C.Left, C.Top, C.Right + width() - LAspect.Largeur(),
+              C.Bottom + height() - LAspect.Hauteur()};
   TCanvas& LCanvasFace = LFace.Canvas();
   LCanvasFace.Font().Name = LControle->Police.Nom;
   LCanvasFace.Font().SetHeight(LControle->Police.Hauteur);
   LCanvasFace.Font().Style = LControle->Police.Style;
   if (LHot) LCanvasFace.Font().Style.Inclure(fsBold);
   LCanvasFace.Font().Color = LCouleurTexte;
-  DessinerTexteFace(LCanvasFace, LZone, FCaption, FGlyph, FNumGlyphs, NumeroGlyphe(LDownHot, LHot), FMargin,
-                    FSpacing, FLayout, LDownHot);
+  DessinerTexteFace(LCanvasFace, LZone, FCaption, FGlyph, FNumGlyphs, NumeroGlyphe(LDownHot, LHot),
+                    FMargin, FSpacing, FLayout, LDownHot);
   LCanvasFace.Liberer();
   LFace.SetTransparent(true);
   LFace.SetTransparentColor(clFuchsia);
   ACanvas.Draw(0, 0, LFace);
   if (LFocus) {
     const int32_t LMarge = LDownHot ? 5 : (LHot ? 3 : 1);
-    DessinerRectFocusPointille(ACanvas, TRect{LZone.Left, LZone.Top, LZone.Right - 1, LZone.Bottom}.Inflate(LMarge, LMarge),
-                               clWhite, true);
+    DessinerRectFocusPointille(
+        ACanvas,
+        TRect{LZone.Left, LZone.Top, LZone.Right - 1, LZone.Bottom}.Inflate(LMarge, LMarge),
+        clWhite, true);
   }
   return true;
 }
 
 // The thin skinned members.
 
-TMembreSkinne::TMembreSkinne(QWidget* AControle) : TSkinnableParDelegation(AControle), FControle(AControle) {
+TMembreSkinne::TMembreSkinne(QWidget* AControle)
+    : TSkinnableParDelegation(AControle), FControle(AControle) {
   CvSkinInformations().SetOnInitialiseSkinData([this](TCvbsSkinData* ASkinData) {
     if (ASkinData) AppliquerSkinData(ASkinData);
   });
@@ -549,7 +566,9 @@ void TMembreSkinne::SetSkinData(TCvbsSkinData* ASkinData) {
   FControle->update();
 }
 
-void TMembreSkinne::InitialiserSkin() { CvSkinInformations().InitSiNecessaire(); }
+void TMembreSkinne::InitialiserSkin() {
+  CvSkinInformations().InitSiNecessaire();
+}
 
 const TControleSkin* TMembreSkinne::SectionSkin(UStringView ANom) const {
   return FSkinData ? FSkinData->Modele().Controle(ANom) : nullptr;
@@ -567,10 +586,13 @@ UStringView TCvbsSkinScrollBar::NomSection() const {
 void TCvbsSkinScrollBar::LireSkin() {
   FPisteDesactivee = {};
   if (const TControleSkin* c = SectionSkin(NomSection()))
-    FPisteDesactivee = c->Aspects[asDesactive].Vide() ? c->Aspects[asNormal] : c->Aspects[asDesactive];
+    FPisteDesactivee =
+        c->Aspects[asDesactive].Vide() ? c->Aspects[asNormal] : c->Aspects[asDesactive];
 }
 
-void TCvbsSkinScrollBar::AppliquerSkinData(TCvbsSkinData*) { LireSkin(); }
+void TCvbsSkinScrollBar::AppliquerSkinData(TCvbsSkinData*) {
+  LireSkin();
+}
 
 void TCvbsSkinScrollBar::paintEvent(QPaintEvent* AEvenement) {
   InitialiserSkin();
@@ -609,7 +631,8 @@ void TCvbsSkinGauge::AppliquerSkinData(TCvbsSkinData* ASkinData) {
   FImageLue = true;
   TImage32 LProgression(p->Largeur(), p->Hauteur());
   for (int32_t y = 0; y < p->Hauteur(); ++y)
-    for (int32_t x = 0; x < p->Largeur(); ++x) LProgression.Pixel(x, y) = FImage.Pixel(p->Left + x, p->Top + y);
+    for (int32_t x = 0; x < p->Largeur(); ++x)
+      LProgression.Pixel(x, y) = FImage.Pixel(p->Left + x, p->Top + y);
   FDominante = TUtilitairesCouleur::CouleurDominante(LProgression);
   if (!TUtilitairesCouleur::CouleursIdentique(FCvCouleur, FDominante)) {
     TBitmap LBitmap(FImage);

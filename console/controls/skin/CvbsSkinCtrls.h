@@ -18,7 +18,6 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <QWidget>
-
 #include <memory>
 
 #include "console/controls/dessin/Canvas.h"
@@ -44,21 +43,22 @@ struct TPositionsFace {
 // The layout of a glyph of AGlyphW x AGlyphH and a caption of ATexteW x
 // ATexteH in AZone: centred together when AMargin is -1, else AMargin from
 // the edge of the glyph's side, ASpacing between them.
-TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t AGlyphW, int32_t AGlyphH, int32_t ATexteW,
-                                     int32_t ATexteH, int32_t AMargin, int32_t ASpacing, TbsButtonLayout ALayout);
+TPositionsFace CalculerPositionsFace(const TRect& AZone, int32_t AGlyphW, int32_t AGlyphH,
+                                     int32_t ATexteW, int32_t ATexteH, int32_t AMargin,
+                                     int32_t ASpacing, TbsButtonLayout ALayout);
 
 // The glyph number ANumero (from 1) of AGlyph's strip of ANumGlyphs and the
 // caption, laid out in AZone with the canvas's font; APresse shifts both by
 // one pixel right and down.
-void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption, const TBitmap& AGlyph,
-                       int32_t ANumGlyphs, int32_t ANumero, int32_t AMargin, int32_t ASpacing,
-                       TbsButtonLayout ALayout, bool APresse);
+void DessinerTexteFace(TCanvas& ACanvas, const TRect& AZone, UStringView ACaption,
+                       const TBitmap& AGlyph, int32_t ANumGlyphs, int32_t ANumero, int32_t AMargin,
+                       int32_t ASpacing, TbsButtonLayout ALayout, bool APresse);
 
 // ASource's look AAspect over AW x AH on ADest: in nine parts cut at
 // AControle's anchor points when it gives them (corners and edges kept, the
 // middle stretched), else stretched whole.
-void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect, const TControleSkin* AControle,
-                        int32_t AW, int32_t AH);
+void DessinerAspectSkin(TCanvas& ADest, TCanvas& ASource, const TRectSkin& AAspect,
+                        const TControleSkin* AControle, int32_t AW, int32_t AH);
 
 // The opaque picture of a skin section (the fourth byte cleared to opaque);
 // an empty picture when the section's index is out of the skin.
@@ -199,7 +199,8 @@ class TCvbsSkinButton : public QWidget,
 // ISkinnable forwarded to a TCvBSCustomSkinnable, the skin initialised on
 // first show (the platform's background erasing) and AppliquerSkinData
 // called each time skin data is applied.
-class TMembreSkinne : public TPorteurSkinData, public TSkinnableParDelegation<TCvBSCustomSkinnable> {
+class TMembreSkinne : public TPorteurSkinData,
+                      public TSkinnableParDelegation<TCvBSCustomSkinnable> {
  public:
   TCvbsSkinData* GetSkinData() const override { return FSkinData; }
   void SetSkinData(TCvbsSkinData* ASkinData) override;
@@ -227,7 +228,8 @@ inline constexpr int32_t KHauteurControleSkin = 17;
 // fixed margins kept and the middle stretched.
 class TCvbsSkinScrollBar : public QScrollBar, public TMembreSkinne {
  public:
-  explicit TCvbsSkinScrollBar(Qt::Orientation AOrientation = Qt::Vertical, QWidget* AParent = nullptr);
+  explicit TCvbsSkinScrollBar(Qt::Orientation AOrientation = Qt::Vertical,
+                              QWidget* AParent = nullptr);
   ~TCvbsSkinScrollBar() override;
 
   // "vscrollbar" or "hscrollbar", after the orientation.
@@ -321,7 +323,8 @@ class TCvbsSkinListView : public QTreeWidget, public TMembreSkinne {
 // is applied.
 class TCvbsSkinSlider : public QSlider, public TMembreSkinne {
  public:
-  explicit TCvbsSkinSlider(Qt::Orientation AOrientation = Qt::Horizontal, QWidget* AParent = nullptr);
+  explicit TCvbsSkinSlider(Qt::Orientation AOrientation = Qt::Horizontal,
+                           QWidget* AParent = nullptr);
   ~TCvbsSkinSlider() override;
 
   TColor Couleur() const { return FCouleur; }

@@ -44,7 +44,9 @@ bool EstNomIgnore(UStringView ANom) {
   return LMajuscules.find(u"MASK") != UString::npos || LMajuscules.find(u"CI_") != UString::npos;
 }
 
-bool MemeNom(UStringView A, UStringView B) { return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0; }
+bool MemeNom(UStringView A, UStringView B) {
+  return ComparerSelonLocale(A, B, NORM_IGNORECASE) == 0;
+}
 
 }  // namespace
 
@@ -115,7 +117,8 @@ void PreparerMoteur(TBitmapChangeColor& AMoteur, const TJeuxCouleurs& AJeuSource
 }
 }  // namespace
 
-bool TCvbsSkinData::ChangerCouleursImages(std::span<TBitmap* const> ABitmaps, const TJeuxCouleurs& AJeuSource,
+bool TCvbsSkinData::ChangerCouleursImages(std::span<TBitmap* const> ABitmaps,
+                                          const TJeuxCouleurs& AJeuSource,
                                           bool AChangeSeulementCouleursDuJeu,
                                           const TJeuxCouleurs* AJeuCible) {
   TBitmapChangeColor LMoteur;
@@ -141,8 +144,8 @@ bool TCvbsSkinData::ChangerCouleursImagesSkin(const TJeuxCouleurs& AJeuSource,
   return true;
 }
 
-bool TCvbsSkinData::ChangerCouleur(TBitmap& ABitmap, TColor ACouleurSource, bool AChangeSeulementCouleursDuJeu,
-                                   TColor ACouleurCible) {
+bool TCvbsSkinData::ChangerCouleur(TBitmap& ABitmap, TColor ACouleurSource,
+                                   bool AChangeSeulementCouleursDuJeu, TColor ACouleurCible) {
   TBitmap* LBitmaps[] = {&ABitmap};
   return ChangerCouleur(LBitmaps, ACouleurSource, AChangeSeulementCouleursDuJeu, ACouleurCible);
 }
@@ -162,7 +165,8 @@ void TCvbsSkinData::AjouterImage(std::unique_ptr<TBitmap> ABitmap, UStringView A
   ABitmap->SetTransparent(true);
   ABitmap->SetTransparentColor(clFuchsia);
   if (FAvecCopiesReference) FCopiesImagesNommees.push_back({UString(ANom), CopieBitmap(*ABitmap)});
-  if (ARecolorer) ChangerCouleursImages(*ABitmap, AJeuDessin ? *AJeuDessin : JeuCouleursOlive(), false);
+  if (ARecolorer)
+    ChangerCouleursImages(*ABitmap, AJeuDessin ? *AJeuDessin : JeuCouleursOlive(), false);
   FImagesNommees.push_back({UString(ANom), std::move(ABitmap)});
 }
 

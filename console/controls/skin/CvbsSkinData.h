@@ -72,12 +72,15 @@ class TCvbsSkinData {
   // seven colours change. True when every bitmap was recoloured; the first
   // failure stops the pass (bitmaps already changed stay changed).
   bool ChangerCouleursImages(TBitmap& ABitmap, const TJeuxCouleurs& AJeuSource,
-                             bool AChangeSeulementCouleursDuJeu, const TJeuxCouleurs* AJeuCible = nullptr);
+                             bool AChangeSeulementCouleursDuJeu,
+                             const TJeuxCouleurs* AJeuCible = nullptr);
   bool ChangerCouleursImages(std::span<TBitmap* const> ABitmaps, const TJeuxCouleurs& AJeuSource,
-                             bool AChangeSeulementCouleursDuJeu, const TJeuxCouleurs* AJeuCible = nullptr);
+                             bool AChangeSeulementCouleursDuJeu,
+                             const TJeuxCouleurs* AJeuCible = nullptr);
   // The skin's own pictures then its named images; active pictures whose
   // name holds "MASK" or "CI_" (any case) keep their colours.
-  bool ChangerCouleursImagesSkin(const TJeuxCouleurs& AJeuSource, bool AChangeSeulementCouleursDuJeu,
+  bool ChangerCouleursImagesSkin(const TJeuxCouleurs& AJeuSource,
+                                 bool AChangeSeulementCouleursDuJeu,
                                  const TJeuxCouleurs* AJeuCible = nullptr);
   // The same with one pair of colours; greys are left alone. An empty list
   // gives true.
@@ -90,8 +93,8 @@ class TCvbsSkinData {
   // given, its reference copy is made at once (otherwise at the first set);
   // with ARecolorer it is recoloured from AJeuDessin ("Olive" when nil) to
   // the set in force.
-  void AjouterImage(std::unique_ptr<TBitmap> ABitmap, UStringView ANom, const TJeuxCouleurs* AJeuDessin,
-                    bool ARecolorer);
+  void AjouterImage(std::unique_ptr<TBitmap> ABitmap, UStringView ANom,
+                    const TJeuxCouleurs* AJeuDessin, bool ARecolorer);
   // The first named image of that name (case ignored), nil when none; the
   // skin data keeps it.
   TBitmap* GetImage(UStringView ANom) const;

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "foundation/objets/ObjetInterfacable.h"
 #include "console/controls/modeles/Geometrie.h"
+#include "foundation/objets/ObjetInterfacable.h"
 
 namespace tessaron {
 

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QWidget>
-
 #include <algorithm>
 #include <utility>
 
@@ -36,21 +35,32 @@ IPtr<IInvocateurMultiple<TJeuCouleursFenetreChangeEvent>> InvocateurJeuCouleurs(
 
 }  // namespace
 
-QWidget* FichePrincipale() { return FichePrincipaleApplication().data(); }
+QWidget* FichePrincipale() {
+  return FichePrincipaleApplication().data();
+}
 
-IPtr<IGestionSkin> GestionSkin() { return GetExtensionTypee<IGestionSkin>(); }
+IPtr<IGestionSkin> GestionSkin() {
+  return GetExtensionTypee<IGestionSkin>();
+}
 
 const std::vector<UString>& TGestionSkin::NomsImagesBandeauTitre() {
-  static const std::vector<UString> LNoms{
-      u"CroixPourFermetureFenetre", u"CroixPourFicheCours",        u"Zorbelin",
-      u"OutilsPourBandeauTitre",    u"PhotoPourBandeauTitre",      u"ContactPourBandeauTitre",
-      u"PunaisePourBandeauTitre",   u"AssistantSaisieAppreciation", u"PleinEcranPourBandeauTitre",
-      u"OrdreChronologiquePourBandeauTitre"};
+  static const std::vector<UString> LNoms{u"CroixPourFermetureFenetre",
+                                          u"CroixPourFicheCours",
+                                          u"Zorbelin",
+                                          u"OutilsPourBandeauTitre",
+                                          u"PhotoPourBandeauTitre",
+                                          u"ContactPourBandeauTitre",
+                                          u"PunaisePourBandeauTitre",
+                                          u"AssistantSaisieAppreciation",
+                                          u"PleinEcranPourBandeauTitre",
+                                          u"OrdreChronologiquePourBandeauTitre"};
   return LNoms;
 }
 
-TGestionSkin::TGestionSkin(TGestionnaireInvocateursMultiples* AHub) : TObjetInterfacable(true), FHub(AHub) {
-  for (int32_t LNumero : KOrdreAjoutJeuxCouleurs) FJeuxCouleurs.push_back(JeuCouleursDeclare(LNumero));
+TGestionSkin::TGestionSkin(TGestionnaireInvocateursMultiples* AHub)
+    : TObjetInterfacable(true), FHub(AHub) {
+  for (int32_t LNumero : KOrdreAjoutJeuxCouleurs)
+    FJeuxCouleurs.push_back(JeuCouleursDeclare(LNumero));
   std::sort(FJeuxCouleurs.begin(), FJeuxCouleurs.end(), TComparerJeuxCouleurs());
 }
 
@@ -58,12 +68,14 @@ void TGestionSkin::AfterConstruction() {
   TObjetInterfacable::AfterConstruction();
   InitialiserSkins();
   if (FHub)
-    InvocateurJeuCouleurs(*FHub)->Abonner(PtrMethode<&TGestionSkin::SurJeuCouleursFenetreChange>(this));
+    InvocateurJeuCouleurs(*FHub)->Abonner(
+        PtrMethode<&TGestionSkin::SurJeuCouleursFenetreChange>(this));
 }
 
 TGestionSkin::~TGestionSkin() {
   if (FHub)
-    InvocateurJeuCouleurs(*FHub)->Desabonner(PtrMethode<&TGestionSkin::SurJeuCouleursFenetreChange>(this));
+    InvocateurJeuCouleurs(*FHub)->Desabonner(
+        PtrMethode<&TGestionSkin::SurJeuCouleursFenetreChange>(this));
 }
 
 void TGestionSkin::SurJeuCouleursFenetreChange(TJeuxCouleurs AJeu) {
@@ -84,7 +96,8 @@ void TGestionSkin::RechargerImages() {
 }
 
 TCvbsSkinData* TGestionSkin::GetSkinData(int32_t ANumero) {
-  if (ANumero < 0 || ANumero >= NombreSkins()) throw EArgumentOutOfRangeException(Charger(RS_NumeroSkinHorsLimites));
+  if (ANumero < 0 || ANumero >= NombreSkins())
+    throw EArgumentOutOfRangeException(Charger(RS_NumeroSkinHorsLimites));
   return FSkins[static_cast<size_t>(ANumero)].get();
 }
 
@@ -148,7 +161,9 @@ void TGestionSkin::GetJeuCouleursSkin(int32_t ANumeroSkin, TJeuxCouleurs& AJeu) 
   AJeu = SkinExistant(ANumeroSkin).SkinJeuxCouleurs();
 }
 
-TCvbsSkinData* TGestionSkin::GetSkinDataDefaut() { return GetSkinData(1); }
+TCvbsSkinData* TGestionSkin::GetSkinDataDefaut() {
+  return GetSkinData(1);
+}
 
 void TGestionSkin::GetJeuCouleursDemande(int32_t ANumeroSkin, TJeuxCouleurs& AJeu) {
   auto it = FJeuxDemandes.find(ANumeroSkin);
@@ -175,11 +190,14 @@ void TGestionSkin::AjouterImagesBandeauTitre(TCvbsSkinData& ASkinData) {
     ASkinData.AjouterImage(ChargerGraphique<TBitmap>(LNom), LNom, nullptr, false);
 }
 
-int32_t TGestionSkin::GetNombreJeuxCouleurs() { return static_cast<int32_t>(FJeuxCouleurs.size()); }
+int32_t TGestionSkin::GetNombreJeuxCouleurs() {
+  return static_cast<int32_t>(FJeuxCouleurs.size());
+}
 
 void TGestionSkin::GetNomJeuCouleurs(int32_t APosition, UString& ANom) {
   if (APosition < 0) throw EArgumentOutOfRangeException(Charger(RS_NumeroSkinHorsLimites));
-  ANom = APosition < GetNombreJeuxCouleurs() ? FJeuxCouleurs[static_cast<size_t>(APosition)].Nom : UString();
+  ANom = APosition < GetNombreJeuxCouleurs() ? FJeuxCouleurs[static_cast<size_t>(APosition)].Nom
+                                             : UString();
 }
 
 bool TGestionSkin::ChercherJeuCouleurs(UStringView ANom, TJeuxCouleurs& AJeu) {

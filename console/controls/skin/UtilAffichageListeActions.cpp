@@ -1,7 +1,6 @@
 #include "console/controls/skin/UtilAffichageListeActions.h"
 
 #include <QMenu>
-
 #include <string>
 
 #include "console/controls/dessin/ConversionQt.h"
@@ -13,7 +12,8 @@ namespace {
 
 TCvMenuItem* EntreeDeTitre(QMenu& AMenu, const QString& ATitre) {
   for (QAction* a : AMenu.actions())
-    if (auto* entree = dynamic_cast<TCvMenuItem*>(a); entree != nullptr && a->text() == ATitre) return entree;
+    if (auto* entree = dynamic_cast<TCvMenuItem*>(a); entree != nullptr && a->text() == ATitre)
+      return entree;
   return nullptr;
 }
 
@@ -26,7 +26,9 @@ void RelierMiseAJour(QMenu& AMenu) {
 
 }  // namespace
 
-THackedAction::THackedAction(TActionList& AListe) { setParent(&AListe); }
+THackedAction::THackedAction(TActionList& AListe) {
+  setParent(&AListe);
+}
 
 bool THackedAction::Update() {
   const bool gere = TAction::Update();
@@ -45,14 +47,14 @@ bool THackedAction::Update() {
   return true;
 }
 
-std::vector<TUtilAffichageListeActions::TypeInfoCategorie> TUtilAffichageListeActions::NiveauxCategorie(
-    UStringView ACategorie) {
+std::vector<TUtilAffichageListeActions::TypeInfoCategorie>
+TUtilAffichageListeActions::NiveauxCategorie(UStringView ACategorie) {
   std::vector<TypeInfoCategorie> niveaux;
   size_t debut = ACategorie.find(u'/');
   while (debut != UStringView::npos) {
     const size_t fin = ACategorie.find(u'/', debut + 1);
-    const UStringView segment =
-        ACategorie.substr(debut + 1, fin == UStringView::npos ? UStringView::npos : fin - debut - 1);
+    const UStringView segment = ACategorie.substr(
+        debut + 1, fin == UStringView::npos ? UStringView::npos : fin - debut - 1);
     TypeInfoCategorie info;
     const size_t chevron = segment.find(u'<');
     if (chevron == UStringView::npos) {
@@ -61,7 +63,8 @@ std::vector<TUtilAffichageListeActions::TypeInfoCategorie> TUtilAffichageListeAc
       info.FTitre = UString(segment.substr(0, chevron));
       // Between "<" and the closing character (the segment's last).
       int32_t image = -1;
-      if (segment.size() >= chevron + 2 && LireEntierStrict(segment.substr(chevron + 1, segment.size() - chevron - 2), image))
+      if (segment.size() >= chevron + 2 &&
+          LireEntierStrict(segment.substr(chevron + 1, segment.size() - chevron - 2), image))
         info.FIndiceImage = image;
     }
     niveaux.push_back(std::move(info));
@@ -86,7 +89,7 @@ void TUtilAffichageListeActions::MettreAJourActions(QMenu& AMenu) {
 }
 
 int32_t TUtilAffichageListeActions::ConstruireMenu(TActionList& AListeActions, QMenu& AMenuPere,
-                                                  bool AAvecSeparateur) {
+                                                   bool AAvecSeparateur) {
   int32_t compte = 0;
   RelierMiseAJour(AMenuPere);
   if (AAvecSeparateur && !AMenuPere.actions().isEmpty()) {

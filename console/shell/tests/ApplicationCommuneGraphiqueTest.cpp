@@ -61,7 +61,9 @@ class ApplicationGraphique : public essai::DossierEssai {
   }
 
   // The console's settings file with AContenu.
-  void EcrireParametres(const std::string& AContenu) { Ecrire("donnees/Tessaron/TessaronAdmin.xcfg", AContenu); }
+  void EcrireParametres(const std::string& AContenu) {
+    Ecrire("donnees/Tessaron/TessaronAdmin.xcfg", AContenu);
+  }
 
   static UString JeuDuSkin(int32_t ANumero) {
     TJeuxCouleurs LJeu;
@@ -80,9 +82,10 @@ TEST_F(ApplicationGraphique, EnregistreSesServicesDansLOrdreEtLesRetireTous) {
 
   auto LApplication = Nouveau<ApplicationGraphiqueEssai>();
   LApplication->Initialiser();
-  const UString LAttendu = u"\"TGestionnaireInterlocuteurs\", \"TEmetteurCommandesReseau\", "
-                           u"\"TPileGestionMessageSimple\", \"TGestionSkinAdminServeur\", "
-                           u"\"TGestionCacheImages\", \"TZorbelin\", \"TInformationApplication\"";
+  const UString LAttendu =
+      u"\"TGestionnaireInterlocuteurs\", \"TEmetteurCommandesReseau\", "
+      u"\"TPileGestionMessageSimple\", \"TGestionSkinAdminServeur\", "
+      u"\"TGestionCacheImages\", \"TZorbelin\", \"TInformationApplication\"";
   EXPECT_EQ(TSingletonDictionnaireExtensions::FormatterExtensions(),
             LAvant.empty() ? LAttendu : LAvant + u", " + LAttendu);
   // Each under its interface, as the controls look them up.
@@ -90,13 +93,15 @@ TEST_F(ApplicationGraphique, EnregistreSesServicesDansLOrdreEtLesRetireTous) {
   EXPECT_NE(GestionSkin(), nullptr);
   EXPECT_NE(GestionCacheImages(), nullptr);
   EXPECT_NE(GetExtensionTypee<IZorbelin>(), nullptr);
-  for (const TCurseurNomme& c : CurseursNommes()) EXPECT_TRUE(CurseurEcranDefini(c.Numero)) << c.Nom;
+  for (const TCurseurNomme& c : CurseursNommes())
+    EXPECT_TRUE(CurseurEcranDefini(c.Numero)) << c.Nom;
 
   // Named as the command-line console names the list's lock and the pipes.
   const IPtr<IInformationApplication> LInformation = GetInformationApplication();
   ASSERT_NE(LInformation, nullptr);
   const auto LOutil = Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron());
-  for (int32_t n : {1, 2, 3}) EXPECT_EQ(LInformation->GetTexteNommage(n), LOutil->GetTexteNommage(n)) << n;
+  for (int32_t n : {1, 2, 3})
+    EXPECT_EQ(LInformation->GetTexteNommage(n), LOutil->GetTexteNommage(n)) << n;
   EXPECT_EQ(LInformation->GetVersion(), LOutil->GetVersion());
 
   LApplication->Finaliser();
@@ -115,11 +120,15 @@ TEST_F(ApplicationGraphique, LeSkin0SuitLeReglageDAffichage) {
   };
   const TCas LCas[] = {
       {"pas de fichier", nullptr, u"Souris"},
-      {"jeu nommé", "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>Caramel</JEUCOULEURS></PARAMETRESAFFICHAGE></ROOT>",
+      {"jeu nommé",
+       "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>Caramel</JEUCOULEURS></PARAMETRESAFFICHAGE></ROOT>",
        u"Caramel"},
       {"casse indifférente",
-       "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>GIVRÉ</JEUCOULEURS></PARAMETRESAFFICHAGE></ROOT>", u"Givré"},
-      {"jeu inconnu", "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>Anthracite</JEUCOULEURS></PARAMETRESAFFICHAGE></ROOT>",
+       "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>GIVRÉ</JEUCOULEURS></PARAMETRESAFFICHAGE></ROOT>",
+       u"Givré"},
+      {"jeu inconnu",
+       "<ROOT><PARAMETRESAFFICHAGE><JEUCOULEURS>Anthracite</JEUCOULEURS></PARAMETRESAFFICHAGE></"
+       "ROOT>",
        u"Souris"},
       {"sans réglage", "<ROOT><PARAMETRESAFFICHAGE/></ROOT>", u"Souris"},
       {"fichier illisible", "pas du XML", u"Souris"},
@@ -141,7 +150,8 @@ TEST_F(ApplicationGraphique, LeSkin0SuitLeReglageDAffichage) {
 TEST_F(ApplicationGraphique, UnServiceDejaEnregistreFaitEchouerLeDemarrageSansRienRetirerDAutrui) {
   const UString LAvant = TSingletonDictionnaireExtensions::FormatterExtensions();
   TInscriptionExtensions LAutre(IGestionCacheImages::IID, Nouveau<TGestionCacheImages>());
-  const IPtr<IInterface> LCacheAutre = TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID);
+  const IPtr<IInterface> LCacheAutre =
+      TSingletonDictionnaireExtensions::GetExtension(IGestionCacheImages::IID);
 
   auto LApplication = Nouveau<ApplicationGraphiqueEssai>();
   EXPECT_EQ(LApplication->Run(), EXIT_FAILURE);

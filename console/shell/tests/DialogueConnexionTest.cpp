@@ -1,13 +1,12 @@
 // The supervisor's login dialog for real, offscreen: what validating and
 // cancelling give back, the edit emptied before the box goes, and the Caps
 // Lock warning driven through its keyboard reader.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,11 +80,14 @@ TEST_F(DialogueConnexion, ValiderRendLeTexteSaisiAnnulerRendFauxEtRien) {
     bool Valide;
   };
   const TCas LCas[] = {
-      {"bouton Valider", [](TCvCustomBoiteDeDialogue& b, QLineEdit&) { Cliquer(b, "BtnValider"); }, true},
-      {"Entrée dans la saisie", [](TCvCustomBoiteDeDialogue&, QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Return); },
+      {"bouton Valider", [](TCvCustomBoiteDeDialogue& b, QLineEdit&) { Cliquer(b, "BtnValider"); },
        true},
-      {"bouton Annuler", [](TCvCustomBoiteDeDialogue& b, QLineEdit&) { Cliquer(b, "BtnAnnuler"); }, false},
-      {"Échap", [](TCvCustomBoiteDeDialogue&, QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Escape); }, false},
+      {"Entrée dans la saisie",
+       [](TCvCustomBoiteDeDialogue&, QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Return); }, true},
+      {"bouton Annuler", [](TCvCustomBoiteDeDialogue& b, QLineEdit&) { Cliquer(b, "BtnAnnuler"); },
+       false},
+      {"Échap",
+       [](TCvCustomBoiteDeDialogue&, QLineEdit& e) { QTest::keyClick(&e, Qt::Key_Escape); }, false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -100,7 +102,8 @@ TEST_F(DialogueConnexion, ValiderRendLeTexteSaisiAnnulerRendFauxEtRien) {
           EXPECT_NE(LServeur->Caption().find(u"Serveur A"), UString::npos);
           EXPECT_EQ(ABoite.GetCvSkinData(), FGestion->GetSkinData(1)) << "the dialogs' skin";
           QTest::keyClicks(&AEdit, QStringLiteral("Mot d"));
-          QTest::sendKeyEvent(QTest::Click, &AEdit, Qt::Key_unknown, QStringLiteral("é"), Qt::NoModifier);
+          QTest::sendKeyEvent(QTest::Click, &AEdit, Qt::Key_unknown, QStringLiteral("é"),
+                              Qt::NoModifier);
           QTest::keyClicks(&AEdit, QStringLiteral(" passe"));
           c.Fermer(ABoite, AEdit);
         },
@@ -121,7 +124,8 @@ TEST_F(DialogueConnexion, LaSaisieEstEcraseePuisVideeAvantQueLaBoiteDisparaisse)
     bool LValide = false;
     EXPECT_TRUE(Saisir(
         [&](TCvCustomBoiteDeDialogue& ABoite, QLineEdit& AEdit) {
-          QObject::connect(&AEdit, &QLineEdit::textChanged, [&](const QString& t) { LTextes.push_back(t); });
+          QObject::connect(&AEdit, &QLineEdit::textChanged,
+                           [&](const QString& t) { LTextes.push_back(t); });
           QObject::connect(&AEdit, &QObject::destroyed, [&] { LAuDetruire = LTextes.size(); });
           QTest::keyClicks(&AEdit, QStringLiteral("abc"));
           Cliquer(ABoite, LBouton);

@@ -42,7 +42,8 @@ TEST_F(FenetrePrincipaleVide, SansServeurLesCommandesSontRetenues) {
   EXPECT_FALSE(f.SelectionnerServeur(u"Inconnu"));
   EXPECT_FALSE(f.AfficherPage(u"Inconnu"));
   EXPECT_EQ(f.PageServeur(u"Inconnu"), nullptr);
-  for (const char* b : {"BtnDemarrer", "BtnArreter", "BtnConnecter", "BtnInstaller", "BtnDesinstaller"}) {
+  for (const char* b :
+       {"BtnDemarrer", "BtnArreter", "BtnConnecter", "BtnInstaller", "BtnDesinstaller"}) {
     auto* LBouton = f.Fenetre()->findChild<TCvbsSkinButton*>(b);
     ASSERT_NE(LBouton, nullptr) << b;
     EXPECT_FALSE(LBouton->isEnabled()) << b;

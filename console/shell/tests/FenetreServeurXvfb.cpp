@@ -67,11 +67,12 @@ class TMessagesXvfb : public TObjetInterfacable, public virtual IGestionMessageS
   TS_CLASSE(TMessagesXvfb, TObjetInterfacable)
   TS_INTERFACES(IGestionMessageSimple)
   TMessagesXvfb() : TObjetInterfacable(true), FSkin(Nouveau<TGestionMessageSimpleSkin>(true)) {}
-  int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre, int32_t AGenre,
-                                uint16_t ABoutons, void* AControle, bool AElargir, bool AAttendre) override {
+  int32_t AfficherMessageSimple(bool AAfficher, const UString& AMessage, const UString& ATitre,
+                                int32_t AGenre, uint16_t ABoutons, void* AControle, bool AElargir,
+                                bool AAttendre) override {
     Messages.push_back(AMessage);
-    return FSkin->AfficherMessageSimple(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle, AElargir,
-                                        AAttendre);
+    return FSkin->AfficherMessageSimple(AAfficher, AMessage, ATitre, AGenre, ABoutons, AControle,
+                                        AElargir, AAttendre);
   }
   int32_t AfficherMessageTemporise(const UString& AMessage, const UString& ATitre, int32_t ADelai,
                                    int32_t AGenre, int32_t ABoutons, int32_t AAttendre) override {
@@ -127,7 +128,8 @@ QImage CaptureXvfb(QWidget* AFenetre, const char* ANom) {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   QTest::qWait(50);
   const QRect g = AFenetre->frameGeometry();
-  const QImage LImage = AFenetre->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+  const QImage LImage =
+      AFenetre->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
   EXPECT_FALSE(LImage.isNull());
   QDir().mkpath(KDossierCaptures);
   EXPECT_TRUE(LImage.save(KDossierCaptures + "/" + ANom + ".png")) << ANom;
@@ -150,7 +152,8 @@ T* EnfantXvfb(QWidget* AParent, const char* ANom) {
 double SecondesCpuXvfb() {
   rusage r{};
   getrusage(RUSAGE_SELF, &r);
-  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+  return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+         double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
 // The console's services as the window needs them; the server program named.
@@ -171,13 +174,15 @@ class FenetreXvfb : public ::testing::Test {
     essai::ApplicationQt();
     if (QGuiApplication::platformName() != QStringLiteral("xcb"))
       GTEST_SKIP() << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
-    ASSERT_FALSE(TServeurEssai::Programme().empty()) << "TESSARON_PROGRAMME_SERVEUR names the server program";
+    ASSERT_FALSE(TServeurEssai::Programme().empty())
+        << "TESSARON_PROGRAMME_SERVEUR names the server program";
     IPtr<TGestionSkinAdminServeur> LSkin = Nouveau<TGestionSkinAdminServeur>();
     LSkin->SetJeuCouleursSkin(1, JeuCouleursSouris());
     LSkin->SetJeuCouleursSkin(0, JeuCouleursSouris());
     FInscriptions.Ajouter(IGestionSkin::IID, LSkin);
     FMessages = Nouveau<TMessagesXvfb>();
-    FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Nouveau<TPileGestionMessageSimple>(FMessages));
+    FInscriptions.Ajouter(IPileGestionMessageSimple::IID,
+                          Nouveau<TPileGestionMessageSimple>(FMessages));
   }
   void TearDown() override {
     TSingletonPileMessagesEnAttente::Finaliser();
@@ -200,7 +205,8 @@ class FenetreServeurXvfb : public FenetreXvfb {
 TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   TServeurEssai LServeur;  // the data root, the instance (stopped) and the list file
   const UString LIdent = TServeurEssai::Ident();
-  TServeursConsole LServeurs(Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron()));
+  TServeursConsole LServeurs(
+      Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron()));
   LServeurs.EcouterAnnonces();
   LServeurs.Rafraichir();
   TFenetrePrincipale LFenetre(LServeurs);
@@ -246,18 +252,20 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   // not connected.
   const UString LMauvais = u"pas-le-bon-3141";
   {
-    TGuetteurXvfb LSaisie([](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
-                          [&](QWidget* d) {
-                            d->findChild<TCvbsSkinEdit*>("EditMotDePasse")->setText(VersQString(LMauvais));
-                            d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick();
-                          });
+    TGuetteurXvfb LSaisie(
+        [](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
+        [&](QWidget* d) {
+          d->findChild<TCvbsSkinEdit*>("EditMotDePasse")->setText(VersQString(LMauvais));
+          d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick();
+        });
     QRgb LTitreInformation = 0;
-    TGuetteurXvfb LInformation([](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
-                               [&](QWidget* d) {
-                                 auto* m = dynamic_cast<TCvCustomMessage*>(d);
-                                 LTitreInformation = CouleurTitreXvfb(CaptureXvfb(m, "console-information"), *m);
-                                 m->Bouton(CvBFermer)->DoClick();
-                               });
+    TGuetteurXvfb LInformation(
+        [](QWidget* d) { return dynamic_cast<TCvCustomMessage*>(d) != nullptr; },
+        [&](QWidget* d) {
+          auto* m = dynamic_cast<TCvCustomMessage*>(d);
+          LTitreInformation = CouleurTitreXvfb(CaptureXvfb(m, "console-information"), *m);
+          m->Bouton(CvBFermer)->DoClick();
+        });
     const size_t n = FMessages->Messages.size();
     LConnecter->DoClick();
     EXPECT_TRUE(LSaisie.Fait());
@@ -273,20 +281,21 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   {
     QRgb LTitreDialogue = 0;
     bool LAvertissement = false;
-    TGuetteurXvfb LSaisie([](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
-                          [&](QWidget* d) {
-                            auto* LVerrMaj = d->findChild<TCvLabelVerrMaj*>("LabelVerrMaj");
-                            if (LVerrMaj) {
-                              LVerrMaj->SetLecteur(std::make_unique<TVerrMajForceXvfb>());
-                              LVerrMaj->MAJVisibilite();
-                              LAvertissement = LVerrMaj->isVisible();
-                            }
-                            d->findChild<TCvbsSkinEdit*>("EditMotDePasse")
-                                ->setText(VersQString(UString(KMotDePasseXvfb)));
-                            if (auto* b = dynamic_cast<TCvCustomBoiteDeDialogue*>(d))
-                              LTitreDialogue = CouleurTitreXvfb(CaptureXvfb(d, "console-connexion"), *b);
-                            d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick();
-                          });
+    TGuetteurXvfb LSaisie(
+        [](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
+        [&](QWidget* d) {
+          auto* LVerrMaj = d->findChild<TCvLabelVerrMaj*>("LabelVerrMaj");
+          if (LVerrMaj) {
+            LVerrMaj->SetLecteur(std::make_unique<TVerrMajForceXvfb>());
+            LVerrMaj->MAJVisibilite();
+            LAvertissement = LVerrMaj->isVisible();
+          }
+          d->findChild<TCvbsSkinEdit*>("EditMotDePasse")
+              ->setText(VersQString(UString(KMotDePasseXvfb)));
+          if (auto* b = dynamic_cast<TCvCustomBoiteDeDialogue*>(d))
+            LTitreDialogue = CouleurTitreXvfb(CaptureXvfb(d, "console-connexion"), *b);
+          d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick();
+        });
     LConnecter->DoClick();
     EXPECT_TRUE(LSaisie.Fait());
     EXPECT_TRUE(LAvertissement) << "the Caps Lock warning";
@@ -338,14 +347,16 @@ TEST_F(FenetreServeurXvfb, ListeDemarrageConnexionPageEtArret) {
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return !LServeurs.Serveur(LIdent)->Connecte; }));
   EXPECT_EQ(LFenetre.PageServeur(LIdent), nullptr);
   EXPECT_EQ(LFenetre.PageCourante(), w->findChild<QWidget*>("PageServeurs"));
-  EXPECT_NE(Texte().find(u"Arrêt normal"), UString::npos) << "the stop reason: " << VersUtf8(Texte());
+  EXPECT_NE(Texte().find(u"Arrêt normal"), UString::npos)
+      << "the stop reason: " << VersUtf8(Texte());
   EXPECT_NE(Texte().find(u"Arrêté"), UString::npos) << VersUtf8(Texte());
   LFenetre.SelectionnerServeur(LIdent);
   CaptureXvfb(w, "console-liste");
 
   // No file of the data root holds the passwords typed.
   for (const UString& m : {UString(KMotDePasseXvfb), LMauvais})
-    EXPECT_EQ(LServeur.FichiersContenant(TServeurEssai::Formes(m)), std::vector<std::string>{}) << VersUtf8(m);
+    EXPECT_EQ(LServeur.FichiersContenant(TServeurEssai::Formes(m)), std::vector<std::string>{})
+        << VersUtf8(m);
 }
 
 // The server started as the README says (scripts/run.sh, outside the service
@@ -356,7 +367,8 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   essai::TServeurScriptEssai LServeur(TESSARON_DOSSIER_SOURCES);
   const UString LIdent = essai::TServeurScriptEssai::Ident();
   ASSERT_FALSE(LIdent.empty());
-  TServeursConsole LServeurs(Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron()));
+  TServeursConsole LServeurs(
+      Nouveau<TInformationApplication>(UString(u"Tessaron"), VersionTessaron()));
   LServeurs.EcouterAnnonces();
   LServeurs.Rafraichir();
   TFenetrePrincipale LFenetre(LServeurs);
@@ -387,8 +399,9 @@ TEST_F(FenetreXvfb, UnServeurLanceParLeScriptEstDemarreEtSAdministre) {
   CaptureXvfb(w, "console-liste-script");
 
   {
-    TGuetteurXvfb LSaisie([](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
-                          [&](QWidget* d) { d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick(); });
+    TGuetteurXvfb LSaisie(
+        [](QWidget* d) { return d->findChild<QWidget*>("EditMotDePasse") != nullptr; },
+        [&](QWidget* d) { d->findChild<TCvbsSkinButton*>("BtnValider")->DoClick(); });
     const size_t n = FMessages->Messages.size();
     LConnecter->DoClick();
     EXPECT_TRUE(LSaisie.Fait());

@@ -21,26 +21,31 @@ using TReponse = std::unique_ptr<T, decltype(&std::free)>;
 
 xcb_atom_t Atome(xcb_connection_t* c, const char* ANom) {
   TReponse<xcb_intern_atom_reply_t> r(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(ANom)), ANom), nullptr), &std::free);
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(ANom)), ANom), nullptr),
+      &std::free);
   return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The shown children of the root whose _NET_WM_PID is APid.
-std::vector<xcb_window_t> FenetresDuProcessus(xcb_connection_t* c, xcb_window_t ARacine, uint32_t APid,
-                                              xcb_atom_t APropriete) {
+std::vector<xcb_window_t> FenetresDuProcessus(xcb_connection_t* c, xcb_window_t ARacine,
+                                              uint32_t APid, xcb_atom_t APropriete) {
   std::vector<xcb_window_t> LFenetres;
-  TReponse<xcb_query_tree_reply_t> LArbre(xcb_query_tree_reply(c, xcb_query_tree(c, ARacine), nullptr), &std::free);
+  TReponse<xcb_query_tree_reply_t> LArbre(
+      xcb_query_tree_reply(c, xcb_query_tree(c, ARacine), nullptr), &std::free);
   if (!LArbre) return LFenetres;
   const xcb_window_t* LFils = xcb_query_tree_children(LArbre.get());
   for (int i = 0; i < xcb_query_tree_children_length(LArbre.get()); ++i) {
     TReponse<xcb_get_window_attributes_reply_t> LAttributs(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, LFils[i]), nullptr), &std::free);
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, LFils[i]), nullptr),
+        &std::free);
     if (!LAttributs || LAttributs->map_state != XCB_MAP_STATE_VIEWABLE) continue;
     TReponse<xcb_get_property_reply_t> LPid(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, LFils[i], APropriete, XCB_ATOM_CARDINAL, 0, 1), nullptr),
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, LFils[i], APropriete, XCB_ATOM_CARDINAL, 0, 1), nullptr),
         &std::free);
     if (!LPid || xcb_get_property_value_length(LPid.get()) != 4) continue;
-    if (*static_cast<const uint32_t*>(xcb_get_property_value(LPid.get())) == APid) LFenetres.push_back(LFils[i]);
+    if (*static_cast<const uint32_t*>(xcb_get_property_value(LPid.get())) == APid)
+      LFenetres.push_back(LFils[i]);
   }
   return LFenetres;
 }

@@ -39,11 +39,31 @@ TEST(PresentationServeurs, CommandesSelonLEtat) {
   };
   const Cas LCas[] = {
       {"arrêté", true, SERVICE_STOPPED, false, false, {true, false, false, false, false}},
-      {"arrêté, administrateur", true, SERVICE_STOPPED, false, true, {true, false, false, false, true}},
+      {"arrêté, administrateur",
+       true,
+       SERVICE_STOPPED,
+       false,
+       true,
+       {true, false, false, false, true}},
       {"démarré", true, SERVICE_RUNNING, false, true, {false, true, true, false, false}},
-      {"démarré et connecté", true, SERVICE_RUNNING, true, false, {false, true, false, false, false}},
-      {"démarrage en cours", true, SERVICE_START_PENDING, false, true, {false, true, false, false, false}},
-      {"arrêt en cours", true, SERVICE_STOP_PENDING, false, true, {false, false, false, false, false}},
+      {"démarré et connecté",
+       true,
+       SERVICE_RUNNING,
+       true,
+       false,
+       {false, true, false, false, false}},
+      {"démarrage en cours",
+       true,
+       SERVICE_START_PENDING,
+       false,
+       true,
+       {false, true, false, false, false}},
+      {"arrêt en cours",
+       true,
+       SERVICE_STOP_PENDING,
+       false,
+       true,
+       {false, false, false, false, false}},
       {"non installé", false, 0, false, false, {false, false, false, false, false}},
       {"non installé, administrateur", false, 0, false, true, {false, false, false, true, false}},
   };
@@ -52,7 +72,8 @@ TEST(PresentationServeurs, CommandesSelonLEtat) {
     const TypeServeurConsole s = ServeurPresentation(c.Installe, c.Etat, c.Connecte);
     EXPECT_EQ(CommandesPermises(&s, c.Administrateur), c.Attendu);
   }
-  EXPECT_EQ(CommandesPermises(nullptr, true), TCommandesServeur{}) << "nothing without a selected server";
+  EXPECT_EQ(CommandesPermises(nullptr, true), TCommandesServeur{})
+      << "nothing without a selected server";
 }
 
 TEST(PresentationServeurs, TextesDesColonnes) {
@@ -88,14 +109,17 @@ TEST(PresentationServeurs, TextesDesColonnes) {
 TEST(PresentationServeurs, EvenementsDuJournal) {
   const UString LXml =
       u"<ROOT><JOURNALPRECEDENT>false</JOURNALPRECEDENT><EVENTS>"
-      u"<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Démarrage &amp; contrôle</MESSAGE>"
+      u"<EVENT><CATEGORIE>HIST</CATEGORIE><STATUT>0</STATUT><MESSAGE>Démarrage &amp; "
+      u"contrôle</MESSAGE>"
       u"<DATE>18/12/2026 07:00:00</DATE></EVENT>"
       u"<EVENT><STATUT>1</STATUT><MESSAGE>Sans catégorie</MESSAGE></EVENT>"
       u"</EVENTS></ROOT>";
   const std::vector<TypeEvenementJournalConsole> LEvenements = LireEvenementsJournal(LXml);
   ASSERT_EQ(LEvenements.size(), 2u);
-  EXPECT_EQ(LEvenements[0], (TypeEvenementJournalConsole{u"18/12/2026 07:00:00", u"HIST", u"0", u"Démarrage & contrôle"}));
-  EXPECT_EQ(LigneEvenementJournal(LEvenements[0]), u"18/12/2026 07:00:00 [HIST] Démarrage & contrôle");
+  EXPECT_EQ(LEvenements[0], (TypeEvenementJournalConsole{u"18/12/2026 07:00:00", u"HIST", u"0",
+                                                         u"Démarrage & contrôle"}));
+  EXPECT_EQ(LigneEvenementJournal(LEvenements[0]),
+            u"18/12/2026 07:00:00 [HIST] Démarrage & contrôle");
   EXPECT_EQ(LigneEvenementJournal(LEvenements[1]), u"Sans catégorie");
 
   // A server without a journal answers an empty text: no event, no error.

@@ -42,7 +42,8 @@ constexpr char KInstance[] = "Lycee-1";
 // no browser console.
 constexpr char KReglagesInstance[] =
     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<ROOT><PARAMETRESSERVICEWEBADMIN VERSION=\"1\"><ADMINISTRABLE>0</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>"
+    "<ROOT><PARAMETRESSERVICEWEBADMIN "
+    "VERSION=\"1\"><ADMINISTRABLE>0</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>"
     "<ParametresConnexionServeur VERSION=\"1\"><PortTCP>0</PortTCP><PortUDP>0</PortUDP>"
     "<AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur></ROOT>";
 
@@ -59,7 +60,8 @@ int Executer(const std::vector<std::string>& AArguments, const std::string& AJou
   posix_spawn_file_actions_t LActions;
   posix_spawn_file_actions_init(&LActions);
   posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&LActions, 1, AJournal.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  posix_spawn_file_actions_addopen(&LActions, 1, AJournal.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0600);
   posix_spawn_file_actions_adddup2(&LActions, 1, 2);
   pid_t LPid = 0;
   const int e = ::posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), environ);
@@ -134,8 +136,8 @@ std::string TServeurEssai::Programme() {
 
 UString TServeurEssai::Tube() {
   IPtr<IInformationApplication> i = InformationConsole();
-  return u"\\\\.\\pipe\\Corvalis\\" + i->GetTexteNommage(1) + u"\\" + i->GetTexteNommage(2) + u"\\" +
-         i->GetTexteNommage(3) + u"\\" + Ident();
+  return u"\\\\.\\pipe\\Corvalis\\" + i->GetTexteNommage(1) + u"\\" + i->GetTexteNommage(2) +
+         u"\\" + i->GetTexteNommage(3) + u"\\" + Ident();
 }
 
 TServeurEssai::TServeurEssai() {
@@ -152,7 +154,8 @@ void TServeurEssai::Installer() {
   namespace fs = std::filesystem;
   // The program installs its instance as it does for a hosting installer.
   const std::string LJournal = FRacine + "/installation.log";
-  if (Executer({Programme(), "INSTALLATION_HB", std::string("CIHB1;GAIH_Installation;") + KInstance + ";;;"},
+  if (Executer({Programme(), "INSTALLATION_HB",
+                std::string("CIHB1;GAIH_Installation;") + KInstance + ";;;"},
                LJournal) != 0)
     throw std::runtime_error("installation de l'instance : " + LireFichier(LJournal));
   // Run as the calling user (the default account would be refused this
@@ -205,7 +208,9 @@ void TServeurEssai::Installer() {
   fs::remove_all(FRacine + "/disparu");
 }
 
-TServeurEssai::~TServeurEssai() { Nettoyer(); }
+TServeurEssai::~TServeurEssai() {
+  Nettoyer();
+}
 
 void TServeurEssai::Nettoyer() {
   namespace fs = std::filesystem;
@@ -237,7 +242,9 @@ bool TServeurEssai::Arreter() {
   return ChangerEtat(SERVICE_STOPPED) || Attendre([] { return Etat() == SERVICE_STOPPED; });
 }
 
-uint32_t TServeurEssai::Etat() { return TServiceControlManager::EtatDuServiceNT(Ident()); }
+uint32_t TServeurEssai::Etat() {
+  return TServiceControlManager::EtatDuServiceNT(Ident());
+}
 
 int TServeurEssai::PidServeur() const {
   return LirePid(std::filesystem::path(FRacine) / "services" / VersUtf8(Ident()) / "serveur");
@@ -254,7 +261,8 @@ void TServeurEssai::DefinirMotDePasseSuperviseur(const UString& AMotDePasse) {
   c.GestionUtilisateurs()->AffecterMotDePasseSPR(m.VersChaine());
 }
 
-bool TServeurEssai::Attendre(const std::function<bool()>& ACondition, std::chrono::milliseconds ADelai) {
+bool TServeurEssai::Attendre(const std::function<bool()>& ACondition,
+                             std::chrono::milliseconds ADelai) {
   TBoucleMessages& LBoucle = TBoucleMessages::Principale();
   const TBoucleMessages::TIdTimer t = LBoucle.CreerTimer(50, [] {});
   const bool r = PomperBoucleJusqua(ACondition, ADelai);
@@ -271,11 +279,13 @@ std::vector<std::string> TServeurEssai::Formes(const UString& ATexte) {
   return {VersUtf8(ATexte), LUtf16};
 }
 
-std::vector<std::string> TServeurEssai::FichiersContenant(const std::vector<std::string>& AFormes) const {
+std::vector<std::string> TServeurEssai::FichiersContenant(
+    const std::vector<std::string>& AFormes) const {
   namespace fs = std::filesystem;
   std::vector<std::string> r;
   std::error_code e;
-  for (auto i = fs::recursive_directory_iterator(FRacine, e); i != fs::recursive_directory_iterator(); i.increment(e)) {
+  for (auto i = fs::recursive_directory_iterator(FRacine, e);
+       i != fs::recursive_directory_iterator(); i.increment(e)) {
     if (e || !i->is_regular_file(e)) continue;
     const std::string LContenu = LireFichier(i->path());
     for (const std::string& f : AFormes)
@@ -295,8 +305,8 @@ constexpr unsigned KUtilisateurScript = 65534;
 bool ListeNommeServeurEcoutant() {
   // Not read under its lock before the server wrote it: the lock's folder
   // is then the server's.
-  if (!std::filesystem::exists(std::filesystem::path(VersUtf8(RepertoireRacineDonnees())) / "Tessaron" /
-                               "ListeServeursAdministrables.xml"))
+  if (!std::filesystem::exists(std::filesystem::path(VersUtf8(RepertoireRacineDonnees())) /
+                               "Tessaron" / "ListeServeursAdministrables.xml"))
     return false;
   for (const TypeInfosServeurAdministre& i :
        ListeServeursAdministres(InformationConsole().get()).GetInfosServeursAdministres())
@@ -312,7 +322,8 @@ TServeurScriptEssai::TServeurScriptEssai(const std::string& ASources) {
   FUtilisateur = ::geteuid() == 0 ? KUtilisateurScript : ::geteuid();
   // The instance's settings before the script adds what it needs: loopback,
   // ports of the system's choosing, no browser console.
-  const fs::path LInstance = fs::path(FRacine) / "Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Local";
+  const fs::path LInstance =
+      fs::path(FRacine) / "Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Local";
   fs::create_directories(LInstance);
   std::ofstream(LInstance / "config.xcfg", std::ios::binary) << KReglagesInstance;
   std::vector<std::string> LArguments{"/bin/bash", ASources + "/scripts/run.sh"};
@@ -336,7 +347,8 @@ TServeurScriptEssai::TServeurScriptEssai(const std::string& ASources) {
   posix_spawn_file_actions_t LActions;
   posix_spawn_file_actions_init(&LActions);
   posix_spawn_file_actions_addopen(&LActions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&LActions, 1, (FRacine + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&LActions, 1, (FRacine + ".log").c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_adddup2(&LActions, 1, 2);
   pid_t LPid = 0;
   const int e = ::posix_spawn(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), LEnvp.data());
@@ -363,7 +375,9 @@ TServeurScriptEssai::TServeurScriptEssai(const std::string& ASources) {
   throw std::runtime_error("le serveur ne répond pas sur son tube : " + LSortie);
 }
 
-TServeurScriptEssai::~TServeurScriptEssai() { Nettoyer(); }
+TServeurScriptEssai::~TServeurScriptEssai() {
+  Nettoyer();
+}
 
 void TServeurScriptEssai::Nettoyer() {
   if (FRacine.empty()) return;
@@ -378,10 +392,13 @@ void TServeurScriptEssai::Nettoyer() {
   FRacine.clear();
 }
 
-std::string TServeurScriptEssai::Sortie() const { return LireFichier(FRacine + ".log"); }
+std::string TServeurScriptEssai::Sortie() const {
+  return LireFichier(FRacine + ".log");
+}
 
 UString TServeurScriptEssai::Ident() {
-  const auto LInfos = ListeServeursAdministres(InformationConsole().get()).GetInfosServeursAdministres();
+  const auto LInfos =
+      ListeServeursAdministres(InformationConsole().get()).GetInfosServeursAdministres();
   return LInfos.empty() ? UString() : LInfos.front().IdentifiantServiceWindows;
 }
 

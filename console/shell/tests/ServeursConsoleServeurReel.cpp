@@ -48,7 +48,8 @@ UString MessageDe(F AAppel) {
 class ServeursConsoleServeurReel : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(TServeurEssai::Programme().empty()) << "TESSARON_PROGRAMME_SERVEUR names the server program";
+    ASSERT_FALSE(TServeurEssai::Programme().empty())
+        << "TESSARON_PROGRAMME_SERVEUR names the server program";
     if (!TServeursConsole::EstAdministrateur())
       GTEST_SKIP() << "installing an instance needs root or the administrators group";
     FServeur = std::make_unique<TServeurEssai>();
@@ -77,7 +78,8 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   // The server whose program is gone is dropped, from the file too.
   ASSERT_EQ(FConsole->Serveurs().size(), 1u);
   EXPECT_EQ(FConsole->Serveur(TServeurEssai::IdentDisparu()), nullptr);
-  EXPECT_EQ(Lire(FServeur->FichierListe()).find(VersUtf8(TServeurEssai::IdentDisparu())), std::string::npos);
+  EXPECT_EQ(Lire(FServeur->FichierListe()).find(VersUtf8(TServeurEssai::IdentDisparu())),
+            std::string::npos);
   UString LAutreCasse = TServeurEssai::Ident();
   for (char16_t& c : LAutreCasse)
     if (c >= u'a' && c <= u'z')
@@ -95,7 +97,9 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
 
   // Nobody answers on a stopped server's pipe; the password is cleared all the same.
   UString LMotDePasse = KMotDePasse;
-  EXPECT_NE(MessageDe([&] { FConsole->Connecter(TServeurEssai::Ident(), LMotDePasse); }).find(u"Aucun serveur ne répond"),
+  EXPECT_NE(MessageDe([&] {
+              FConsole->Connecter(TServeurEssai::Ident(), LMotDePasse);
+            }).find(u"Aucun serveur ne répond"),
             UString::npos);
   EXPECT_TRUE(LMotDePasse.empty());
   EXPECT_FALSE(Instance().Connecte);
@@ -121,9 +125,11 @@ TEST_F(ServeursConsoleServeurReel, LaListeEtLesCommandesDuGestionnaireSansServeu
   EXPECT_EQ(Instance().Etat, SERVICE_STOPPED);
   TypeEnregistrementInstance E;
   UString LErreur;
-  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(TServeurEssai::Ident(), E, LErreur)) << VersUtf8(LErreur);
+  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(TServeurEssai::Ident(), E, LErreur))
+      << VersUtf8(LErreur);
   EXPECT_EQ(E.Titre, u"Corva - KIV Serveur240  (BC4822AD)");
-  EXPECT_EQ(E.Arguments, (std::vector<UString>{DepuisUtf8(TServeurEssai::Programme()), u"-Serveur", u"Lycee-1", u"-svc"}));
+  EXPECT_EQ(E.Arguments, (std::vector<UString>{DepuisUtf8(TServeurEssai::Programme()), u"-Serveur",
+                                               u"Lycee-1", u"-svc"}));
   EXPECT_EQ(MessageDe([&] { FConsole->Installer(TServeurEssai::Ident()); }),
             u"Le serveur Lycee-1 est déjà installé comme service");
 }
@@ -176,7 +182,8 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   EXPECT_EQ(LDescriptif, u"Salle B");
   EXPECT_EQ(Instance().Infos.Nom, u"Lycée JM") << "the list as the server recorded it";
   const UString LJournal = FConsole->GetJournal(LIdent, {u"HIST"});
-  EXPECT_NE(LJournal.find(u"<MESSAGE>Redémarrage du serveur</MESSAGE>"), UString::npos) << VersUtf8(LJournal);
+  EXPECT_NE(LJournal.find(u"<MESSAGE>Redémarrage du serveur</MESSAGE>"), UString::npos)
+      << VersUtf8(LJournal);
   EXPECT_EQ(LJournal.find(u"<CATEGORIE>TRACE</CATEGORIE>"), UString::npos);
 
   // Stopped from the console: followed to its end without a refresh asked.
@@ -232,8 +239,9 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   EXPECT_TRUE(TServeurEssai::Attendre([&] { return !Instance().Connecte; }));
   EXPECT_EQ(Instance().Etat, SERVICE_RUNNING);
   ASSERT_EQ(::kill(LSuperviseur, SIGCONT), 0);
-  EXPECT_TRUE(TServeurEssai::Attendre([&] { return !Instance().Connecte && Instance().Etat == SERVICE_STOPPED; }))
-      << VersUtf8(Instance().LibelleEtat);
+  EXPECT_TRUE(TServeurEssai::Attendre([&] {
+    return !Instance().Connecte && Instance().Etat == SERVICE_STOPPED;
+  })) << VersUtf8(Instance().LibelleEtat);
   EXPECT_EQ(Instance().RaisonArret, u"Arrêt inattendu du processus");
 
   // No file of the data root holds the password or a session key; the
@@ -241,8 +249,10 @@ TEST_F(ServeursConsoleServeurReel, DemarrerSeConnecterAdministrerEtArreter) {
   const std::string LJournalDebug =
       VersUtf8(RepertoireComposant(UString(KIdComposantConsole))) + "DebugConsole.txt";
   FConsole.reset();
-  EXPECT_NE(Lire(LJournalDebug).find("Connecté à " + VersUtf8(LIdent)), std::string::npos) << Lire(LJournalDebug);
-  EXPECT_EQ(FServeur->FichiersContenant(TServeurEssai::Formes(KMotDePasse)), std::vector<std::string>{});
+  EXPECT_NE(Lire(LJournalDebug).find("Connecté à " + VersUtf8(LIdent)), std::string::npos)
+      << Lire(LJournalDebug);
+  EXPECT_EQ(FServeur->FichiersContenant(TServeurEssai::Formes(KMotDePasse)),
+            std::vector<std::string>{});
   std::vector<std::string> LFormesCle = TServeurEssai::Formes(LCle.VersTexte());
   const auto LOctets = LCle.Octets();
   LFormesCle.emplace_back(LOctets.begin(), LOctets.end());

@@ -25,7 +25,8 @@ TEST(CalculParallele, ChaqueIndexUneFoisParTranchesContigues) {
   struct TCas {
     size_t Nombre, Minimum, FilsMax;
   };
-  const TCas LCas[] = {{0, 1, 0}, {1, 1, 0}, {7, 100, 0}, {1000, 1, 0}, {1000, 300, 0}, {100000, 1024, 3}, {5, 1, 2}};
+  const TCas LCas[] = {{0, 1, 0},      {1, 1, 0},         {7, 100, 0}, {1000, 1, 0},
+                       {1000, 300, 0}, {100000, 1024, 3}, {5, 1, 2}};
   for (const TCas& c : LCas) {
     std::vector<std::atomic<int>> LVus(c.Nombre);
     std::atomic<size_t> LTranches{0};

@@ -1,6 +1,6 @@
-#include "foundation/noyau/CasseAscii.h"
-
 #include <gtest/gtest.h>
+
+#include "foundation/noyau/CasseAscii.h"
 
 namespace tessaron {
 namespace {
@@ -22,8 +22,10 @@ TEST(CasseAscii, Egalite) {
     bool Egaux;
   };
   const TCas LCas[] = {
-      {u"BaseCourante", u"BASECOURANTE", true}, {u"abc", u"abcd", false},
-      {u"é", u"É", false},                      {u"@", u"`", false},
+      {u"BaseCourante", u"BASECOURANTE", true},
+      {u"abc", u"abcd", false},
+      {u"é", u"É", false},
+      {u"@", u"`", false},
       {u"", u"", true},
   };
   for (const TCas& c : LCas) EXPECT_EQ(EgalAsciiSansCasse(c.A, c.B), c.Egaux) << VersUtf8(c.A);

@@ -1,8 +1,8 @@
-#include "foundation/noyau/Chaine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "foundation/noyau/Chaine.h"
 
 namespace tessaron {
 namespace {
@@ -20,11 +20,14 @@ TEST(Chaine, VersUtf8EncodeChaqueLongueurEtRemplaceLesSubstitutsIsoles) {
       {u"\U0001F600", "\xF0\x9F\x98\x80"},
       {u"a\U0001F600\U0001F600é", "a\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xC3\xA9"},
       // A lone high surrogate (in the middle, at the end) and a lone low one.
-      {UString{u'a', char16_t(0xD83D), u'b'}, "a\xEF\xBF\xBD" "b"},
+      {UString{u'a', char16_t(0xD83D), u'b'},
+       "a\xEF\xBF\xBD"
+       "b"},
       {UString{u'a', char16_t(0xD83D)}, "a\xEF\xBF\xBD"},
       {UString{char16_t(0xDE00), u'z'}, "\xEF\xBF\xBDz"},
       // The longest output: three bytes for each unit.
-      {UString(1000, u'€'), [] {
+      {UString(1000, u'€'),
+       [] {
          std::string r;
          for (int i = 0; i < 1000; ++i) r += "\xE2\x82\xAC";
          return r;
@@ -44,7 +47,9 @@ TEST(Chaine, DepuisUtf8DecodeEtRemplaceLesSequencesInvalides) {
       {"Civilit\xC3\xA9 12", u"Civilité 12"},
       {"\xF0\x9F\x98\x80!", u"\U0001F600!"},
       // A stray continuation byte, an invalid lead byte.
-      {"a\x80" "b", u"a\uFFFDb"},
+      {"a\x80"
+       "b",
+       u"a\uFFFDb"},
       {"\xFF", u"\uFFFD"},
       // A sequence cut short, in the middle and at the end.
       {"\xE2\x82z", u"\uFFFDz"},

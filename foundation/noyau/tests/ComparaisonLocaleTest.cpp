@@ -20,18 +20,75 @@ namespace comparaison_locale_essai {
 
 const std::vector<UString>& Noms() {
   static const std::vector<UString> LNoms = {
-      u"", u"a", u"A", u"à", u"Â", u"b",
-      u"cote", u"Cote", u"coté", u"côte", u"côté", u"CÔTÉ",
-      u"élève", u"Élève", u"eleve", u"e\u0301le\u0300ve",  // decomposed accents
-      u"Noël", u"Noel", u"NOËL",
-      u"Jean", u"Jeanne", u"Jean-Pierre", u"jean-pierre", u"Jeanpierre", u"Jean Pierre", u"Jean--Pierre",
-      u"d'Artagnan", u"D'ARTAGNAN", u"Dartagnan", u"d Artagnan", u"d-Artagnan",
-      u"co-op", u"coop", u"co'op", u"-", u"'", u"-a", u"a-", u"' '",
-      u"Le Roy", u"Leroy", u"Lebrun", u"LE ROY",
-      u"œuvre", u"Œuvre", u"oeuvre", u"OEUVRE", u"Lætitia", u"Laetitia", u"LÆTITIA", u"æ", u"ae",
-      u"Dupont", u"Dupont2", u"Dupont10", u"Dupont 2", u"DUPONT-2", u"1er", u"2e", u"10",
-      u"Ça", u"ça", u"ca", u"Çà",
-      u"Müller", u"Muller", u"Ångström", u"straße", u"strasse",
+      u"",
+      u"a",
+      u"A",
+      u"à",
+      u"Â",
+      u"b",
+      u"cote",
+      u"Cote",
+      u"coté",
+      u"côte",
+      u"côté",
+      u"CÔTÉ",
+      u"élève",
+      u"Élève",
+      u"eleve",
+      u"e\u0301le\u0300ve",  // decomposed accents
+      u"Noël",
+      u"Noel",
+      u"NOËL",
+      u"Jean",
+      u"Jeanne",
+      u"Jean-Pierre",
+      u"jean-pierre",
+      u"Jeanpierre",
+      u"Jean Pierre",
+      u"Jean--Pierre",
+      u"d'Artagnan",
+      u"D'ARTAGNAN",
+      u"Dartagnan",
+      u"d Artagnan",
+      u"d-Artagnan",
+      u"co-op",
+      u"coop",
+      u"co'op",
+      u"-",
+      u"'",
+      u"-a",
+      u"a-",
+      u"' '",
+      u"Le Roy",
+      u"Leroy",
+      u"Lebrun",
+      u"LE ROY",
+      u"œuvre",
+      u"Œuvre",
+      u"oeuvre",
+      u"OEUVRE",
+      u"Lætitia",
+      u"Laetitia",
+      u"LÆTITIA",
+      u"æ",
+      u"ae",
+      u"Dupont",
+      u"Dupont2",
+      u"Dupont10",
+      u"Dupont 2",
+      u"DUPONT-2",
+      u"1er",
+      u"2e",
+      u"10",
+      u"Ça",
+      u"ça",
+      u"ca",
+      u"Çà",
+      u"Müller",
+      u"Muller",
+      u"Ångström",
+      u"straße",
+      u"strasse",
       u"\uFDFA\uFDFA\uFDFA",  // a key far longer than its text
   };
   return LNoms;
@@ -70,8 +127,8 @@ TEST(ClesTri, OrdreEtEgalitesDuCollateur) {
         const int LAttendu = ComparerSelonLocale(LNoms[i], LNoms[j], f);
         const int LCles2 = ComparerClesTri(LCles[i].c_str(), LCles[j].c_str());
         if (LCles2 != LAttendu || (LCles2 == 0) != (LCles[i] == LCles[j]))
-          ADD_FAILURE() << "flags " << f << ": " << VersUtf8(LNoms[i]) << " / " << VersUtf8(LNoms[j])
-                        << ": collator " << LAttendu << ", keys " << LCles2;
+          ADD_FAILURE() << "flags " << f << ": " << VersUtf8(LNoms[i]) << " / "
+                        << VersUtf8(LNoms[j]) << ": collator " << LAttendu << ", keys " << LCles2;
         // The search's key against a full one: first parts, then the texts.
         const int LPremieres = std::strcmp(LSondes[i].c_str(), LCles[j].c_str());
         const int LSonde = LPremieres != 0 ? (LPremieres > 0) - (LPremieres < 0)
@@ -142,7 +199,8 @@ TEST(ClesTri, CodeurLatinEcritLesOctetsDuCollateur) {
     }
     // Most of them: those under 65 characters without a character left out.
     EXPECT_GT(LCouverts, LTextes.size() / 2) << f;
-    for (const char16_t* t : {u"Civilité 12345", u"Jean Pierre", u"NOËL", u"Œuvre", u"Lætitia", u"", u"Ça va"})
+    for (const char16_t* t :
+         {u"Civilité 12345", u"Jean Pierre", u"NOËL", u"Œuvre", u"Lætitia", u"", u"Ça va"})
       EXPECT_TRUE(CleTriEcriteSansCollateur(t, f)) << f << " " << VersUtf8(t);
     for (const char16_t* t : {u"e\u0301le\u0300ve", u"\uFDFA", u"日本",
                               u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})

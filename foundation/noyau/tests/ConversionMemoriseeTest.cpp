@@ -1,14 +1,14 @@
 // The casts remembered by virtual table answer as dynamic_cast does: across
 // more complete types than are remembered, through a repeated base's two
 // sub-objects, and for a base still under construction.
-#include "foundation/noyau/ConversionMemorisee.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "foundation/noyau/ConversionMemorisee.h"
 
 namespace tessaron {
 namespace {

@@ -38,9 +38,12 @@ TEST(EnsembleInt64, SuppressionsParPosition) {
     V Reste;
   };
   const Cas LCas[] = {
-      {"last", -1, -1000, {1, 2, 3, 4}},  {"first", 0, -1000, {2, 3, 4, 5}},
-      {"from 2 to the end", 2, 0, {1, 2}}, {"two from the end", -2, 0, {1, 2, 3}},
-      {"range", 1, 3, {1, 4, 5}},          {"empty range", 3, 3, {1, 2, 3, 4, 5}},
+      {"last", -1, -1000, {1, 2, 3, 4}},
+      {"first", 0, -1000, {2, 3, 4, 5}},
+      {"from 2 to the end", 2, 0, {1, 2}},
+      {"two from the end", -2, 0, {1, 2, 3}},
+      {"range", 1, 3, {1, 4, 5}},
+      {"empty range", 3, 3, {1, 2, 3, 4, 5}},
       {"reversed range", 4, 2, {1, 2, 3, 4, 5}},
   };
   for (const auto& c : LCas) {

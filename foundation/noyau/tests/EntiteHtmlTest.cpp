@@ -28,7 +28,8 @@ TEST(EntiteHtml, ConversionsEnTexte) {
       // Case-sensitive, and the start of at most six characters.
       {u"<P>premier", u"premier", u"premier"},
       {u"<pre>abcdefgh", u"\r\nabcdefgh", u"abcdefgh"},
-      {u"x<table><tr><td>1</td></tr></table>y", u"x\r\n\r\n[TABLEAU]\r\n\r\ny", u"x\r\n\r\n[TABLEAU]\r\n\r\ny"},
+      {u"x<table><tr><td>1</td></tr></table>y", u"x\r\n\r\n[TABLEAU]\r\n\r\ny",
+       u"x\r\n\r\n[TABLEAU]\r\n\r\ny"},
       {u"<table>a</table>b<table>c</table>", u"\r\n\r\n[TABLEAU]\r\n\r\nb\r\n\r\n[TABLEAU]\r\n\r\n",
        u"\r\n\r\n[TABLEAU]\r\n\r\nb\r\n\r\n[TABLEAU]\r\n\r\n"},
       // A table never closed stays; its tags are still removed.
@@ -42,7 +43,8 @@ TEST(EntiteHtml, ConversionsEnTexte) {
   };
   for (const auto& c : LCas) {
     EXPECT_EQ(ConvertirHtmlEnTexte(c.Html), c.Texte) << VersUtf8(c.Html);
-    EXPECT_EQ(ConvertirHtmlEnTexte(std::string_view(VersUtf8(c.Html))), VersUtf8(c.Texte)) << VersUtf8(c.Html);
+    EXPECT_EQ(ConvertirHtmlEnTexte(std::string_view(VersUtf8(c.Html))), VersUtf8(c.Texte))
+        << VersUtf8(c.Html);
     EXPECT_EQ(SupprimerBalisesHtml(c.Html), c.SansBalises) << VersUtf8(c.Html);
   }
 }
@@ -71,7 +73,8 @@ TEST(EntiteHtml, ConversionsEnBalisage) {
        false, u"/B/I/U/S/C255x\\B\\I\\U\\S\\C"},
       {u"<span style=\"color:nimporte;\">x</span>", false, u"/C0x\\C"},
       {u"<ul><li>un</li><li>deux</li></ul>", false, u"\r\n/-/*un\r\n/*deux\r\n\\-\r\n"},
-      {u"<ol><li>un</li><li><em>deux</em></li></ol>", false, u"\r\n/-/xun\r\n/x/Ideux\\I\r\n\\-\r\n"},
+      {u"<ol><li>un</li><li><em>deux</em></li></ol>", false,
+       u"\r\n/-/xun\r\n/x/Ideux\\I\r\n\\-\r\n"},
       {u"<a href=\"http://x\">lien</a>", false, u"/U/C16711680lien\\U\\C"},
       {u"<p>un</p><p>deux</p>", false, u"un\r\ndeux"},
       {u"<p>un</p><p>deux</p>", true, u"un\r\n\r\ndeux"},
@@ -83,7 +86,8 @@ TEST(EntiteHtml, ConversionsEnBalisage) {
       {u"<em x</em>y> <strong>z</strong>", false, u"y> /Bz\\B"},
       {u"<em>jamais fermé <strong>z</strong>", false, u"jamais fermé /Bz\\B"},
       // Nested lists end without reading outside the text.
-      {u"<ul><li>a<ul><li>b</li></ul></li></ul>", false, u"\r\n/-/*a\r\n/-/*b\r\n\\-\r\n\r\n\\-\r\n"},
+      {u"<ul><li>a<ul><li>b</li></ul></li></ul>", false,
+       u"\r\n/-/*a\r\n/-/*b\r\n\\-\r\n\r\n\\-\r\n"},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(ConvertirHtmlEnBalisage(c.Html, c.Double), c.Balisage) << VersUtf8(c.Html);
@@ -105,7 +109,7 @@ TEST(EntiteHtml, BalisageALaBorneEnTempsBorne) {
 
 TEST(EntiteHtml, ReduireEspaces) {
   const std::pair<const char16_t*, const char16_t*> LCas[] = {
-      {u"  a  b   c ", u"a b c"}, {u"", u""},      {u" \t\r\n ", u""},
+      {u"  a  b   c ", u"a b c"}, {u"", u""},       {u" \t\r\n ", u""},
       {u"\ta\t\tb\n", u"a\t\tb"}, {u"a b", u"a b"},
   };
   for (const auto& [e, s] : LCas) EXPECT_EQ(ReduireEspaces(e), s) << VersUtf8(e);
@@ -117,8 +121,9 @@ TEST(EntiteHtml, TableEtDecodage) {
     const char16_t* Entite;
     uint32_t Code;
   };
-  for (const Cas& c : {Cas{u"&nbsp;", 160}, Cas{u"&eacute;", 233}, Cas{u"&Omega;", 937},
-                       Cas{u"&euro;", 8364}, Cas{u"&amp;", 38}, Cas{u"&yuml;", 255}, Cas{u"&Yuml;", 376}}) {
+  for (const Cas& c :
+       {Cas{u"&nbsp;", 160}, Cas{u"&eacute;", 233}, Cas{u"&Omega;", 937}, Cas{u"&euro;", 8364},
+        Cas{u"&amp;", 38}, Cas{u"&yuml;", 255}, Cas{u"&Yuml;", 376}}) {
     uint32_t LCode = 0;
     EXPECT_TRUE(LTable.CodeDeLEntite(c.Entite, LCode)) << VersUtf8(c.Entite);
     EXPECT_EQ(LCode, c.Code) << VersUtf8(c.Entite);

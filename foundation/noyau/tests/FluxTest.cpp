@@ -14,7 +14,9 @@
 
 namespace tessaron {
 
-void PrintTo(const TMemoryStream::TPlage& p, std::ostream* o) { *o << "[" << p.Debut << ", " << p.Fin << ")"; }
+void PrintTo(const TMemoryStream::TPlage& p, std::ostream* o) {
+  *o << "[" << p.Debut << ", " << p.Fin << ")";
+}
 
 // Names of this file apart from those of the other tests.
 namespace flux_essai {
@@ -77,10 +79,10 @@ TEST(FluxMemoire, LesChangementsSontLesPlagesEcrites) {
          TPlages{{4, 12}}}}},
       {"cut above the position",
        {{[](TMemoryStream& f) {
-          Ecrire(f, "abcdefghij");
-          f.SetPosition(2);
-        },
-        TPlages{{0, 10}}},
+           Ecrire(f, "abcdefghij");
+           f.SetPosition(2);
+         },
+         TPlages{{0, 10}}},
         {[](TMemoryStream& f) { f.SetSize(6); }, TPlages{{6, 10}}},
         {[](TMemoryStream& f) { f.SetSize(9); }, TPlages{{6, 9}}}}},
       {"emptied",
@@ -146,14 +148,16 @@ TEST(FluxMemoire, LesChangementsSontLesPlagesEcrites) {
         EXPECT_EQ(LChanges, *c.Etapes[k].Changes);
       }
       EXPECT_LE(LChanges.size(), 16u);
-      for (size_t i = 1; i < LChanges.size(); ++i) EXPECT_LT(LChanges[i - 1].Fin, LChanges[i].Debut);
+      for (size_t i = 1; i < LChanges.size(); ++i)
+        EXPECT_LT(LChanges[i - 1].Fin, LChanges[i].Debut);
       // What a copy made at the previous look still holds outside them.
       const std::vector<uint8_t>& o = f.Octets();
       for (size_t i = 0; i < std::min(LVu.size(), o.size()); ++i) {
         const bool LChange = std::any_of(LChanges.begin(), LChanges.end(), [&](const auto& p) {
           return p.Debut <= int64_t(i) && int64_t(i) < p.Fin;
         });
-        if (!LChange && LVu[i] != o[i]) ADD_FAILURE() << "byte " << i << " changed outside the runs";
+        if (!LChange && LVu[i] != o[i])
+          ADD_FAILURE() << "byte " << i << " changed outside the runs";
       }
       LVu = o;
     }

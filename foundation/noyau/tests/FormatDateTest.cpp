@@ -111,7 +111,8 @@ TEST(FormatDate, HeuresEtSeparateurs) {
   // The time of day: a morning hour on one digit, a value a hair before
   // midnight stays on its day, and before day 0 the fraction counts by size.
   EXPECT_EQ(FormaterDate(u"h:nn", EncoderDate(2014, 3, 5) + 8.5 / 24, p), u"8:30");
-  EXPECT_EQ(FormaterDate(u"dd/mm hh:nn:ss", EncoderDate(2014, 3, 5) + 0.9999999999, p), u"05/03 23:59:59");
+  EXPECT_EQ(FormaterDate(u"dd/mm hh:nn:ss", EncoderDate(2014, 3, 5) + 0.9999999999, p),
+            u"05/03 23:59:59");
   EXPECT_EQ(FormaterDate(u"dd/mm/yyyy hh:nn", -1.25, p), u"29/12/1899 06:00");
   EXPECT_EQ(FormaterDate(u"hh:nn", EncoderDate(2014, 3, 5), p), u"00:00");
 

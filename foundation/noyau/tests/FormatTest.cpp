@@ -35,9 +35,15 @@ TEST(Format, Directives) {
     std::initializer_list<TArgFormat> LArgs = {};
     UString r;
     switch (c.Args.size()) {
-      case 0: r = Format(c.Format, {}); break;
-      case 1: r = Format(c.Format, {c.Args[0]}); break;
-      case 2: r = Format(c.Format, {c.Args[0], c.Args[1]}); break;
+      case 0:
+        r = Format(c.Format, {});
+        break;
+      case 1:
+        r = Format(c.Format, {c.Args[0]});
+        break;
+      case 2:
+        r = Format(c.Format, {c.Args[0], c.Args[1]});
+        break;
     }
     (void)LArgs;
     EXPECT_EQ(VersUtf8(r), VersUtf8(c.Attendu)) << VersUtf8(c.Format);

@@ -242,7 +242,8 @@ TEST(Liste, TriRapideOrdreDesEgaux) {
 
 // The result of the quicksort on many items equals the reference procedure
 // written plainly (pivot followed by position, recursion on the left side).
-void TriReference(std::vector<uint32_t>& d, int32_t lo, int32_t hi, int32_t (*cmp)(uint32_t, uint32_t)) {
+void TriReference(std::vector<uint32_t>& d, int32_t lo, int32_t hi,
+                  int32_t (*cmp)(uint32_t, uint32_t)) {
   int32_t i;
   do {
     i = lo;

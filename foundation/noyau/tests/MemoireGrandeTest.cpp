@@ -1,8 +1,6 @@
 // Large blocks: zeroed, aligned, writable to their last byte whatever their
 // size about the huge-page boundary, and given back; the standard allocator
 // over them in a vector.
-#include "foundation/noyau/MemoireGrande.h"
-
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -12,12 +10,15 @@
 #include <numeric>
 #include <vector>
 
+#include "foundation/noyau/MemoireGrande.h"
+
 namespace tessaron {
 namespace {
 
 TEST(MemoireGrande, BlocsZerosAlignesEcrivablesJusquAuDernierOctet) {
   const size_t KPage = KTailleMemoireGrande;
-  for (const size_t LTaille : {size_t(0), size_t(1), size_t(100), KPage - 1, KPage, KPage + 1, 3 * KPage + 4096}) {
+  for (const size_t LTaille :
+       {size_t(0), size_t(1), size_t(100), KPage - 1, KPage, KPage + 1, 3 * KPage + 4096}) {
     auto* p = static_cast<unsigned char*>(AllouerMemoireGrande(LTaille));
     ASSERT_NE(p, nullptr) << LTaille;
     EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 64, 0u) << LTaille;
@@ -56,7 +57,8 @@ TEST(MemoireGrande, BlocPeupleDAvance) {
       const size_t LPages = (LTaille + size_t(LPageSysteme) - 1) / size_t(LPageSysteme);
       std::vector<unsigned char> LPresentes(LPages);
       ASSERT_EQ(::mincore(p, LTaille, LPresentes.data()), 0);
-      EXPECT_TRUE(std::all_of(LPresentes.begin(), LPresentes.end(), [](unsigned char c) { return (c & 1) != 0; }));
+      EXPECT_TRUE(std::all_of(LPresentes.begin(), LPresentes.end(),
+                              [](unsigned char c) { return (c & 1) != 0; }));
     }
     const size_t n = std::max<size_t>(LTaille, 1);
     EXPECT_TRUE(std::all_of(p, p + n, [](unsigned char c) { return c == 0; }));

@@ -1,10 +1,9 @@
-#include "foundation/noyau/OrdresNodeTreeControl.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "foundation/noyau/Exceptions.h"
+#include "foundation/noyau/OrdresNodeTreeControl.h"
 
 namespace tessaron {
 namespace {

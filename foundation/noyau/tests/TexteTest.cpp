@@ -1,7 +1,6 @@
 // Encodings, text streams, entities, string operations, exception messages and
 // French comparisons.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <stdexcept>
@@ -16,7 +15,9 @@
 namespace tessaron {
 namespace {
 
-std::vector<uint8_t> Octets(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Octets(std::string_view s) {
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 TEST(Encodage, PagesDeCodeEtMeilleureCorrespondance) {
   struct Cas {
@@ -46,7 +47,8 @@ TEST(Encodage, PagesDeCodeEtMeilleureCorrespondance) {
 
 class FichierTexte : public ::testing::Test {
  protected:
-  std::string FNom = VersUtf8(RepertoireTemporairePrive()) + "/texte-" + std::to_string(::getpid()) + ".txt";
+  std::string FNom =
+      VersUtf8(RepertoireTemporairePrive()) + "/texte-" + std::to_string(::getpid()) + ".txt";
   void TearDown() override { ::unlink(FNom.c_str()); }
   std::vector<uint8_t> OctetsDuFichier() {
     TFileStream f(FNom, fmOpenRead);
@@ -176,7 +178,8 @@ TEST(Entites, Erreurs) {
 
 TEST(Entites, RemplacerParCaracteres) {
   TEntitesXml x;
-  EXPECT_EQ(RemplacerEntitesParCaracteres(u"&lt;b&gt; &#233;t&#xE9; &apos;", x, false), u"<b> été '");
+  EXPECT_EQ(RemplacerEntitesParCaracteres(u"&lt;b&gt; &#233;t&#xE9; &apos;", x, false),
+            u"<b> été '");
   EXPECT_EQ(RemplacerEntitesParCaracteres(u"&lt;b&gt; &#233; &#38; &#65;", x, true),
             u"&lt;b&gt; é &amp; &#65;");
   EXPECT_EQ(RemplacerEntitesParCaracteres(u"&amp;lt;", x, false), u"&lt;") << "decoded once";
@@ -267,7 +270,10 @@ TEST(OutilsChaine, Rogner) {
       {u"", u""},
       {u" \t\r\n", u""},
       {u"  a b  ", u"a b"},
-      {UString(u"\0\x1F" u"a\x01", 4), u"a"},
+      {UString(u"\0\x1F"
+               u"a\x01",
+               4),
+       u"a"},
       {u"\u00A0a\u3000", u"\u00A0a\u3000"},  // only the characters up to the space
       {u"!a~", u"!a~"},
   };
@@ -284,7 +290,9 @@ TEST(Exceptions, MessageDeLExceptionTenue) {
   };
   const Cas LCas[] = {
       {std::make_exception_ptr(EConvertError(u"clé é")), u"clé é"},
-      {std::make_exception_ptr(std::runtime_error("d\xC3\xA9" "faut")), u"défaut"},
+      {std::make_exception_ptr(std::runtime_error("d\xC3\xA9"
+                                                  "faut")),
+       u"défaut"},
       {std::make_exception_ptr(42), u"?"},
       {nullptr, u"?"},
   };
@@ -337,7 +345,9 @@ TEST(OutilsChaine, NomNumerote) {
   }
 }
 
-int Signe(int v) { return (v > 0) - (v < 0); }
+int Signe(int v) {
+  return (v > 0) - (v < 0);
+}
 
 TEST(ComparaisonLocale, OrdreFrancais) {
   // Ordered lists: each text compares smaller than the next one.

@@ -101,7 +101,8 @@ TEST(Association, EnumerationDesClesDistinctes) {
   EXPECT_EQ(LValeurs, (std::vector<uint32_t>{1, 2}));
 
   LCles.clear();
-  for (bool b = A->PremiereCleDeValeur(1, k); b; b = A->CleSuivanteDeValeur(1, k)) LCles.push_back(k);
+  for (bool b = A->PremiereCleDeValeur(1, k); b; b = A->CleSuivanteDeValeur(1, k))
+    LCles.push_back(k);
   EXPECT_EQ(LCles, (std::vector<uint32_t>{3, 7}));
   EXPECT_FALSE(A->PremiereCleDeValeur(5, k));
 
@@ -232,7 +233,8 @@ TEST(Association, ChangementsAleatoiresCommeLeModele) {
       EXPECT_EQ(LVues, std::vector<uint32_t>(LValeurs.begin(), LValeurs.end()));
       for (uint32_t x : LValeurs) {
         std::vector<uint32_t> LDe, LDeAttendu;
-        for (bool b = A->PremiereCleDeValeur(x, k); b; b = A->CleSuivanteDeValeur(x, k)) LDe.push_back(k);
+        for (bool b = A->PremiereCleDeValeur(x, k); b; b = A->CleSuivanteDeValeur(x, k))
+          LDe.push_back(k);
         for (auto& p : LModele)
           if (p.second == x) LDeAttendu.push_back(p.first);
         EXPECT_EQ(LDe, LDeAttendu);

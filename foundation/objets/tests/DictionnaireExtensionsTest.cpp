@@ -73,7 +73,8 @@ TEST_F(Localisateur, RechercheDepuisUnAutreThreadNeTrouveRien) {
   IPtr<IInterface> a = Nouveau<TA>(true);
   TSingletonDictionnaireExtensions::AjouterExtension(G1, a);
   bool LTrouve = true;
-  std::thread t([&] { LTrouve = static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(G1)); });
+  std::thread t(
+      [&] { LTrouve = static_cast<bool>(TSingletonDictionnaireExtensions::GetExtension(G1)); });
   t.join();
   EXPECT_FALSE(LTrouve);
   EXPECT_TRUE(TSingletonDictionnaireExtensions::GetExtension(G1));

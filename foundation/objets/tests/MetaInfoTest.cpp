@@ -119,16 +119,17 @@ TEST(MetaInfo, NomDejaPrisRefuse) {
 TEST(MetaInfo, NomTrouveQuelleQueSoitLaCasse) {
   TListeMetaInfo l;
   auto b = l.GetMetaInfoClasse(&TMetaB::ClasseStatique());
-  auto m = l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B004}"), u"Entier", {u"INT"});
+  auto m =
+      l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B004}"), u"Entier", {u"INT"});
   auto e = l.GetMetaInfo(TGUID::Depuis("{0B0B0B0B-0000-0000-0000-00000000B005}"), u"Élève_1");
   struct Cas {
     const char16_t* Nom;
     IMetaInfo* Attendu;
   };
-  const Cas LCas[] = {{u"TMetaB", b.get()},   {u"TMETAB", b.get()},  {u"tmetab", b.get()},
-                      {u"Entier", m.get()},   {u"ENTIER", m.get()},  {u"int", m.get()},
-                      {u"élève_1", e.get()},  {u"ÉLÈVE_1", e.get()}, {u"Eleve_1", nullptr},
-                      {u"TMetaB ", nullptr},  {u"TMeta", nullptr},   {u"TMeta@", nullptr},
+  const Cas LCas[] = {{u"TMetaB", b.get()},  {u"TMETAB", b.get()},  {u"tmetab", b.get()},
+                      {u"Entier", m.get()},  {u"ENTIER", m.get()},  {u"int", m.get()},
+                      {u"élève_1", e.get()}, {u"ÉLÈVE_1", e.get()}, {u"Eleve_1", nullptr},
+                      {u"TMetaB ", nullptr}, {u"TMeta", nullptr},   {u"TMeta@", nullptr},
                       {u"", nullptr}};
   for (const auto& c : LCas)
     EXPECT_EQ(l.GetMetaInfoParNom(c.Nom).get(), c.Attendu) << VersUtf8(c.Nom);

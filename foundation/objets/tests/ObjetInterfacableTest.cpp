@@ -143,7 +143,10 @@ TEST_F(ObjetInterfacable, SetConteneurDeplaceLesReferences) {
   EXPECT_EQ(c->CompteurReferences(), 3);
   EXPECT_FALSE(a->SetConteneur(static_cast<IAutre*>(c), true));
   // Counting and queries go to the container.
-  { IPtr<IEssai> r3(a); EXPECT_EQ(c->CompteurReferences(), 4); }
+  {
+    IPtr<IEssai> r3(a);
+    EXPECT_EQ(c->CompteurReferences(), 4);
+  }
   auto LParAgrege = Supports<IAutre>(r1);
   ASSERT_TRUE(LParAgrege);
   EXPECT_EQ(LParAgrege->Autre(), 9);
@@ -252,7 +255,8 @@ TEST_F(ObjetInterfacable, UneCreationQuiEchoueNeLaisseRien) {
   EXPECT_THROW(Nouveau<TEchecCreation>(TEchecCreation::DansAfterConstruction), std::runtime_error);
   EXPECT_EQ(FJournal, (std::vector<std::string>{"parent", "enfant"}));
   FJournal.clear();
-  EXPECT_THROW(CreerNonCompte<TEchecCreation>(TEchecCreation::DansAfterConstruction), std::runtime_error);
+  EXPECT_THROW(CreerNonCompte<TEchecCreation>(TEchecCreation::DansAfterConstruction),
+               std::runtime_error);
   EXPECT_EQ(FJournal, (std::vector<std::string>{"parent", "enfant"}));
 }
 

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ArrayOfNumero.h"
@@ -79,9 +78,9 @@ TEST(ArrayOfCardinal, Recherches) {
     int32_t Position;
   };
   const Cas LLineaire[] = {
-      {2, true, 0, true, 1},   {2, true, 2, true, 3},    {2, false, 2, true, 1},
-      {7, true, 0, false, 4},  {7, false, 0, false, -1}, {7, false, 3, false, -1},
-      {2, true, 4, false, 4},  {2, true, -1, false, -1},
+      {2, true, 0, true, 1},  {2, true, 2, true, 3},    {2, false, 2, true, 1},
+      {7, true, 0, false, 4}, {7, false, 0, false, -1}, {7, false, 3, false, -1},
+      {2, true, 4, false, 4}, {2, true, -1, false, -1},
   };
   for (const auto& c : LLineaire) {
     int32_t p = 99;
@@ -92,7 +91,7 @@ TEST(ArrayOfCardinal, Recherches) {
   t->Trier(0, nullptr);
   EXPECT_EQ(Nombres(*t), (N{2, 2, 4, 9}));
   const Cas LBisection[] = {
-      {2, true, 0, true, 0}, {2, false, 3, true, 1},  {3, true, 0, false, 2},
+      {2, true, 0, true, 0},   {2, false, 3, true, 1},  {3, true, 0, false, 2},
       {3, false, 3, false, 1}, {10, true, 0, false, 4}, {1, false, 3, false, -1},
   };
   for (const auto& c : LBisection) {
@@ -286,7 +285,9 @@ class TParamNombresXmlEssai : public TObjetSerialisable, public virtual IFSSeria
   TS_CLASSE(TParamNombresXmlEssai, TObjetSerialisable)
   TS_INTERFACES(IFSSerialisableXml)
   explicit TParamNombresXmlEssai(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
-  void SerialiserDansXml(pugi::xml_node ANoeud) override { ANoeud.append_attribute("x").set_value(X); }
+  void SerialiserDansXml(pugi::xml_node ANoeud) override {
+    ANoeud.append_attribute("x").set_value(X);
+  }
   void DeserialiserDepuisXml(pugi::xml_node ANoeud) override { X = ANoeud.attribute("x").as_int(); }
   int32_t X = 0;
 };
@@ -298,19 +299,23 @@ std::string TexteXml(const pugi::xml_document& ADocument) {
   return o.str();
 }
 
-IInterface* Objet(TObjetInterfacable* AObjet) { return AObjet; }
+IInterface* Objet(TObjetInterfacable* AObjet) {
+  return AObjet;
+}
 
 TEST(ArrayOfCardinalXml, FormeEcrite) {
   auto t = Cardinaux({4294967295u, 0});
   pugi::xml_document d;
   TFSSerialisationXml::SerialiserDansXml(d.append_child("T"), Objet(t.get()));
-  EXPECT_EQ(TexteXml(d),
-            "<T metainfo=\"TARRAYOFCARDINAL\"><Classe>TArrayOfCardinal</Classe>"
-            "<NombreElements>2</NombreElements><Taille>100</Taille><IncrementTaille>100</IncrementTaille>"
-            "<LibererElements>false</LibererElements><Trie>false</Trie><ModeComparaison>0</ModeComparaison>"
-            "<ToujoursTrie>false</ToujoursTrie><DoublonsAutorises>true</DoublonsAutorises>"
-            "<ParamComparaison/><Elements><Element Indice=\"0\">4294967295</Element>"
-            "<Element Indice=\"1\">0</Element></Elements></T>");
+  EXPECT_EQ(
+      TexteXml(d),
+      "<T metainfo=\"TARRAYOFCARDINAL\"><Classe>TArrayOfCardinal</Classe>"
+      "<NombreElements>2</NombreElements><Taille>100</Taille><IncrementTaille>100</IncrementTaille>"
+      "<LibererElements>false</LibererElements><Trie>false</Trie><ModeComparaison>0</"
+      "ModeComparaison>"
+      "<ToujoursTrie>false</ToujoursTrie><DoublonsAutorises>true</DoublonsAutorises>"
+      "<ParamComparaison/><Elements><Element Indice=\"0\">4294967295</Element>"
+      "<Element Indice=\"1\">0</Element></Elements></T>");
 
   // A comparison object without an XML form: refused before anything is written.
   t->Trier(1, IPtr<IInterface>(Nouveau<TParamNombresEssai>(true)).get());
@@ -384,14 +389,20 @@ TEST(ArrayOfCardinalXml, XmlHostile) {
       {"negative count", [](pugi::xml_node n) { n.child("NombreElements").text().set("-1"); }},
       {"number above 32 bits",
        [](pugi::xml_node n) { n.child("Elements").last_child().text().set("4294967296"); }},
-      {"negative number", [](pugi::xml_node n) { n.child("Elements").last_child().text().set("-2"); }},
-      {"element without value", [](pugi::xml_node n) { n.child("Elements").last_child().text().set(""); }},
+      {"negative number",
+       [](pugi::xml_node n) { n.child("Elements").last_child().text().set("-2"); }},
+      {"element without value",
+       [](pugi::xml_node n) { n.child("Elements").last_child().text().set(""); }},
       {"index out of order",
-       [](pugi::xml_node n) { n.child("Elements").last_child().attribute("Indice").set_value("0"); }},
+       [](pugi::xml_node n) {
+         n.child("Elements").last_child().attribute("Indice").set_value("0");
+       }},
       {"index missing",
        [](pugi::xml_node n) { n.child("Elements").first_child().remove_attribute("Indice"); }},
       {"unknown comparison class",
-       [](pugi::xml_node n) { n.child("ParamComparaison").append_attribute("metainfo") = "TINCONNUE"; }},
+       [](pugi::xml_node n) {
+         n.child("ParamComparaison").append_attribute("metainfo") = "TINCONNUE";
+       }},
   };
   for (const auto& c : LCas) {
     auto LSource = Nouveau<TArrayOfNumero>();
@@ -478,10 +489,10 @@ TEST(ArrayOfCardinal, FormePourTraceEtLiens) {
   auto f = Nouveau<TFormateurNomsNombres>(ENC_UTF8, false, &LFlux);
   auto t = Cardinaux({5, 6});
   t->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
-  const std::vector<UString> LNoms = {u"Classe", u"NombreElements", u"Taille", u"IncrementTaille",
-                                      u"LibererElements", u"Trie", u"ModeComparaison", u"ToujoursTrie",
-                                      u"DoublonsAutorises", u"ParamComparaison", u"Objet", u"NomMetaInfo",
-                                      u"Elements", u"Element 0", u"Element 1"};
+  const std::vector<UString> LNoms = {
+      u"Classe", u"NombreElements",  u"Taille",       u"IncrementTaille",   u"LibererElements",
+      u"Trie",   u"ModeComparaison", u"ToujoursTrie", u"DoublonsAutorises", u"ParamComparaison",
+      u"Objet",  u"NomMetaInfo",     u"Elements",     u"Element 0",         u"Element 1"};
   EXPECT_EQ(f->Noms, LNoms);
   const Octets& o = LFlux.Octets();
   EXPECT_EQ(UString(o.begin() + 4, o.begin() + 20), u"TArrayOfCardinal");
@@ -495,7 +506,8 @@ TEST(ArrayOfCardinal, FormePourTraceEtLiens) {
   for (auto LNom : {u"CARDINAL", u"LONGWORD", u"LONGCARD", u"UINT32"}) {
     auto LParNom = TSingletonMetaInfo::GetMetaInfoParNom(LNom);
     ASSERT_TRUE(LParNom) << VersUtf8(LNom);
-    EXPECT_EQ(As<IAvecClasseArray>(LParNom)->GetMetaInfoClasseArray(), LClasse.get()) << VersUtf8(LNom);
+    EXPECT_EQ(As<IAvecClasseArray>(LParNom)->GetMetaInfoClasseArray(), LClasse.get())
+        << VersUtf8(LNom);
   }
 }
 

@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
-
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/serialisation/ArrayOfString.h"
@@ -172,15 +171,16 @@ TEST(ArrayOfString, RechercheParBisection) {
     int32_t Position;
   };
   const Cas LCas[] = {
-      {u"b", true, 0, true, 1},    // the first equal
-      {u"B", false, 5, true, 3},   // the last equal
-      {u"b", true, 2, true, 2},    {u"c", true, 0, false, 4},  {u"c", false, 5, false, 3},
-      {u"z", true, 0, false, 6},   {u"0", false, 5, false, -1}, {u"a", false, 0, true, 0},
+      {u"b", true, 0, true, 1},   // the first equal
+      {u"B", false, 5, true, 3},  // the last equal
+      {u"b", true, 2, true, 2},  {u"c", true, 0, false, 4},   {u"c", false, 5, false, 3},
+      {u"z", true, 0, false, 6}, {u"0", false, 5, false, -1}, {u"a", false, 0, true, 0},
       {u"e", true, 5, false, 5},
   };
   for (const auto& c : LCas) {
     int32_t p = 99;
-    EXPECT_EQ(t->Chercher(c.Valeur, 0, c.VersLaFin, c.Debut, p, nullptr), c.Trouve) << VersUtf8(c.Valeur);
+    EXPECT_EQ(t->Chercher(c.Valeur, 0, c.VersLaFin, c.Debut, p, nullptr), c.Trouve)
+        << VersUtf8(c.Valeur);
     EXPECT_EQ(p, c.Position) << VersUtf8(c.Valeur) << " " << c.VersLaFin;
   }
   // Another mode: not sorted under it, so a linear search.
@@ -211,7 +211,8 @@ TEST(ArrayOfString, DeplacerSansPerte) {
     t->Deplacer(0, 3);
     FAIL();
   } catch (const EInvalidOperation& e) {
-    EXPECT_EQ(e.Message(), u"Déplacement impossible : le tableau se garde trié, l'élément serait perdu.");
+    EXPECT_EQ(e.Message(),
+              u"Déplacement impossible : le tableau se garde trié, l'élément serait perdu.");
   }
   EXPECT_EQ(Textes(*t), (V{u"a", u"b", u"c", u"d"}));
 }
@@ -325,7 +326,8 @@ class TArrayOfEntiersEssai : public TCustomArray {
   void InsererParametre(ICustomParametre*, int32_t) override {}
   int32_t AjouterParametre(ICustomParametre*) override { return 0; }
   int32_t EnleverParametre(ICustomParametre*, int32_t) override { return 0; }
-  bool ChercherParametre(ICustomParametre*, int32_t, bool, int32_t, int32_t&, IInterface*) override {
+  bool ChercherParametre(ICustomParametre*, int32_t, bool, int32_t, int32_t&,
+                         IInterface*) override {
     return false;
   }
   std::vector<int32_t> F;
@@ -361,7 +363,8 @@ TEST(ArrayOfString, LiensEntreTypesEtClasses) {
   // A class over another element type, tied on its first description.
   auto e = Nouveau<TArrayOfEntiersEssai>(0, 100);
   auto LClasseEntiers = e->GetMetaInfoClasse();
-  EXPECT_EQ(As<IAvecMetaInfoTypeElements>(LClasseEntiers)->GetMetaInfoTypeElements()->GetNom(), u"INTEGER");
+  EXPECT_EQ(As<IAvecMetaInfoTypeElements>(LClasseEntiers)->GetMetaInfoTypeElements()->GetNom(),
+            u"INTEGER");
   EXPECT_EQ(As<IAvecClasseArray>(TMethodesInteger::DeclarerMetaInfo())->GetMetaInfoClasseArray(),
             LClasseEntiers.get());
   for (auto n : {u"IInstanciateurArray", u"IAvecMetaInfoTypeElements", u"IAvecClasseArray"})
@@ -390,14 +393,14 @@ TEST_F(ArraySerialise, OctetsDuReglageEtDesTextes) {
   auto t = Tableau({u"b", u"é"}, 3);
   t->Serialiser(FFormateur.get(), TFSTout::Instance());
   const Octets LAttendu = {
-      3, 0, 0, 0,               // capacity
-      100, 0, 0, 0,             // increment
-      0, 0,                     // LibererElements, Trie
-      0, 0, 0, 0,               // mode
-      3, 0, 0, 0, 'N', 'I', 'L',  // no comparison parameter
-      0, 1,                     // ToujoursTrie, DoublonsAutorises
-      2, 0, 0, 0,               // count
-      1, 0, 0, 0, 'b', 2, 0, 0, 0, 0xC3, 0xA9,
+      3,   0, 0, 0,                 // capacity
+      100, 0, 0, 0,                 // increment
+      0,   0,                       // LibererElements, Trie
+      0,   0, 0, 0,                 // mode
+      3,   0, 0, 0, 'N', 'I', 'L',  // no comparison parameter
+      0,   1,                       // ToujoursTrie, DoublonsAutorises
+      2,   0, 0, 0,                 // count
+      1,   0, 0, 0, 'b', 2,   0,   0, 0, 0xC3, 0xA9,
   };
   EXPECT_EQ(FFlux.Octets(), LAttendu);
 }
@@ -496,10 +499,10 @@ TEST(ArrayOfString, FormePourTrace) {
   auto f = Nouveau<TFormateurNoms>(ENC_UTF8, false, &LFlux);
   auto t = Tableau({u"a", u"b"});
   t->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
-  EXPECT_EQ(f->Noms, (V{u"Classe", u"NombreElements", u"Taille", u"IncrementTaille", u"LibererElements",
-                        u"Trie", u"ModeComparaison", u"ToujoursTrie", u"DoublonsAutorises",
-                        u"ParamComparaison", u"Objet", u"NomMetaInfo", u"Elements", u"Element 0",
-                        u"Element 1"}));
+  EXPECT_EQ(f->Noms, (V{u"Classe", u"NombreElements", u"Taille", u"IncrementTaille",
+                        u"LibererElements", u"Trie", u"ModeComparaison", u"ToujoursTrie",
+                        u"DoublonsAutorises", u"ParamComparaison", u"Objet", u"NomMetaInfo",
+                        u"Elements", u"Element 0", u"Element 1"}));
   const Octets& o = LFlux.Octets();
   EXPECT_EQ(UString(o.begin() + 4, o.begin() + 18), u"TArrayOfString");
 }

@@ -17,7 +17,19 @@
 
 namespace tessaron {
 
-enum TypeJourBinaire : uint8_t { JB_0, JB_1, JB_2, JB_3, JB_4, JB_5, JB_6, JB_7, JB_8, JB_9, JB_10 };
+enum TypeJourBinaire : uint8_t {
+  JB_0,
+  JB_1,
+  JB_2,
+  JB_3,
+  JB_4,
+  JB_5,
+  JB_6,
+  JB_7,
+  JB_8,
+  JB_9,
+  JB_10
+};
 TS_DECRIRE_ENUM(TypeJourBinaire, JB_0, JB_1, JB_2, JB_3, JB_4, JB_5, JB_6, JB_7, JB_8, JB_9, JB_10)
 using TypeJoursBinaires = TEnsemble<TypeJourBinaire, 3, 10>;
 
@@ -76,33 +88,40 @@ CasOctets Scalaire(const char* ANom, T AValeur, int32_t (IFormatterTypesSimples:
 
 std::vector<CasOctets> CasDeValeurs() {
   std::vector<CasOctets> c;
-  c.push_back(Scalaire<bool>("Booleen", true, &IFormatter::EcrireBooleen, &IFormatter::LireBooleen, {1}));
+  c.push_back(
+      Scalaire<bool>("Booleen", true, &IFormatter::EcrireBooleen, &IFormatter::LireBooleen, {1}));
   c.push_back(Scalaire<char16_t>("Caractere", u'é', &IFormatter::EcrireCaractere,
                                  &IFormatter::LireCaractere, {0xE9, 0}));
-  c.push_back(Scalaire<int8_t>("ShortInt", -2, &IFormatter::EcrireShortInt, &IFormatter::LireShortInt, {0xFE}));
-  c.push_back(Scalaire<int16_t>("SmallInt", -2, &IFormatter::EcrireSmallInt, &IFormatter::LireSmallInt,
-                                {0xFE, 0xFF}));
-  c.push_back(Scalaire<int32_t>("LongInt", 5, &IFormatter::EcrireLongInt, &IFormatter::LireLongInt, {5, 0, 0, 0}));
+  c.push_back(Scalaire<int8_t>("ShortInt", -2, &IFormatter::EcrireShortInt,
+                               &IFormatter::LireShortInt, {0xFE}));
+  c.push_back(Scalaire<int16_t>("SmallInt", -2, &IFormatter::EcrireSmallInt,
+                                &IFormatter::LireSmallInt, {0xFE, 0xFF}));
+  c.push_back(Scalaire<int32_t>("LongInt", 5, &IFormatter::EcrireLongInt, &IFormatter::LireLongInt,
+                                {5, 0, 0, 0}));
   c.push_back(Scalaire<int32_t>("Integer", -1, &IFormatter::EcrireInteger, &IFormatter::LireInteger,
                                 {0xFF, 0xFF, 0xFF, 0xFF}));
-  c.push_back(Scalaire<int64_t>("Int64", 0x0102030405060708, &IFormatter::EcrireInt64, &IFormatter::LireInt64,
-                                {8, 7, 6, 5, 4, 3, 2, 1}));
-  c.push_back(Scalaire<uint8_t>("Byte", 0xAB, &IFormatter::EcrireByte, &IFormatter::LireByte, {0xAB}));
-  c.push_back(Scalaire<uint16_t>("Word", 0x1234, &IFormatter::EcrireWord, &IFormatter::LireWord, {0x34, 0x12}));
-  c.push_back(Scalaire<uint32_t>("LongWord", 0xDEADBEEF, &IFormatter::EcrireLongWord, &IFormatter::LireLongWord,
-                                 {0xEF, 0xBE, 0xAD, 0xDE}));
-  c.push_back(Scalaire<uint32_t>("Cardinal", 7, &IFormatter::EcrireCardinal, &IFormatter::LireCardinal,
-                                 {7, 0, 0, 0}));
+  c.push_back(Scalaire<int64_t>("Int64", 0x0102030405060708, &IFormatter::EcrireInt64,
+                                &IFormatter::LireInt64, {8, 7, 6, 5, 4, 3, 2, 1}));
+  c.push_back(
+      Scalaire<uint8_t>("Byte", 0xAB, &IFormatter::EcrireByte, &IFormatter::LireByte, {0xAB}));
+  c.push_back(Scalaire<uint16_t>("Word", 0x1234, &IFormatter::EcrireWord, &IFormatter::LireWord,
+                                 {0x34, 0x12}));
+  c.push_back(Scalaire<uint32_t>("LongWord", 0xDEADBEEF, &IFormatter::EcrireLongWord,
+                                 &IFormatter::LireLongWord, {0xEF, 0xBE, 0xAD, 0xDE}));
+  c.push_back(Scalaire<uint32_t>("Cardinal", 7, &IFormatter::EcrireCardinal,
+                                 &IFormatter::LireCardinal, {7, 0, 0, 0}));
   c.push_back(Scalaire<float>("Single", 1.0f, &IFormatter::EcrireSingle, &IFormatter::LireSingle,
                               {0, 0, 0x80, 0x3F}));
   c.push_back(Scalaire<double>("Double", 1.0, &IFormatter::EcrireDouble, &IFormatter::LireDouble,
                                {0, 0, 0, 0, 0, 0, 0xF0, 0x3F}));
   c.push_back(Scalaire<double>("Real", -2.0, &IFormatter::EcrireReal, &IFormatter::LireReal,
                                {0, 0, 0, 0, 0, 0, 0, 0xC0}));
-  c.push_back(Scalaire<Extended>("Extended", 1.0L, &IFormatter::EcrireExtended, &IFormatter::LireExtended,
+  c.push_back(Scalaire<Extended>("Extended", 1.0L, &IFormatter::EcrireExtended,
+                                 &IFormatter::LireExtended,
                                  {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x3F}));
   c.push_back(Scalaire<Extended>("ExtendedNegatif", -2.5L, &IFormatter::EcrireExtended,
-                                 &IFormatter::LireExtended, {0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0xC0}));
+                                 &IFormatter::LireExtended,
+                                 {0, 0, 0, 0, 0, 0, 0, 0xA0, 0x00, 0xC0}));
   c.push_back(Scalaire<TDateTime>("DateHeure", TDateTime(2.5), &IFormatter::EcrireDateHeure,
                                   &IFormatter::LireDateHeure, {0, 0, 0, 0, 0, 0, 0x04, 0x40}));
   {
@@ -118,13 +137,14 @@ std::vector<CasOctets> CasDeValeurs() {
   }
   // Texts and streams carry their own count and are never wrapped again.
   auto Texte = [](const char* ANom, UString ATexte, Octets AOctets) {
-    return CasOctets{ANom, [=](IFormatter* f) { EXPECT_EQ(f->EcrireString(ATexte), int32_t(AOctets.size())); },
-                     [=](IFormatter* f) {
-                       UString s = u"déjà là";
-                       f->LireString(s);
-                       EXPECT_EQ(s, ATexte);
-                     },
-                     AOctets, AOctets};
+    return CasOctets{
+        ANom, [=](IFormatter* f) { EXPECT_EQ(f->EcrireString(ATexte), int32_t(AOctets.size())); },
+        [=](IFormatter* f) {
+          UString s = u"déjà là";
+          f->LireString(s);
+          EXPECT_EQ(s, ATexte);
+        },
+        AOctets, AOctets};
   };
   c.push_back(Texte("TexteAbc", u"abc", {3, 0, 0, 0, 'a', 'b', 'c'}));
   c.push_back(Texte("TexteUtf8SansBOM", u"é€", {5, 0, 0, 0, 0xC3, 0xA9, 0xE2, 0x82, 0xAC}));
@@ -141,10 +161,13 @@ std::vector<CasOctets> CasDeValeurs() {
                  EXPECT_EQ(As<IBinaryFormatter>(f)->LireFlux(&s), 7);
                  EXPECT_EQ(s.Octets(), (Octets{9, 1, 2, 3}));
                },
-               {3, 0, 0, 0, 1, 2, 3}, {3, 0, 0, 0, 1, 2, 3}});
-  c.push_back({"ObjetNil", [](IFormatter* f) { f->EcrireObjet(nullptr, TFSTout::Instance()); },
+               {3, 0, 0, 0, 1, 2, 3},
+               {3, 0, 0, 0, 1, 2, 3}});
+  c.push_back({"ObjetNil",
+               [](IFormatter* f) { f->EcrireObjet(nullptr, TFSTout::Instance()); },
                [](IFormatter* f) { EXPECT_FALSE(f->LireInterface(TFSTout::Instance())); },
-               {3, 0, 0, 0, 'N', 'I', 'L'}, {3, 0, 0, 0, 'N', 'I', 'L'}});
+               {3, 0, 0, 0, 'N', 'I', 'L'},
+               {3, 0, 0, 0, 'N', 'I', 'L'}});
   {
     Octets LNom = {9, 0, 0, 0, 'T', 'R', 'E', 'S', 'U', 'L', 'T', 'A', 'T'};
     c.push_back({"Classe", [](IFormatter* f) { f->EcrireClasse(&TResultat::ClasseStatique()); },
@@ -155,44 +178,59 @@ std::vector<CasOctets> CasDeValeurs() {
                  },
                  LNom, LNom});
   }
-  c.push_back({"BlocDOctets", [](IFormatter* f) { f->EcrireOctets("\x01\x02\x03", 3); },
+  c.push_back({"BlocDOctets",
+               [](IFormatter* f) { f->EcrireOctets("\x01\x02\x03", 3); },
                [](IFormatter* f) {
                  uint8_t b[3] = {};
                  f->LireOctets(b, 3);
                  EXPECT_EQ(Octets(b, b + 3), (Octets{1, 2, 3}));
                },
-               {1, 2, 3}, {3, 0, 0, 0, 1, 2, 3}});
+               {1, 2, 3},
+               {3, 0, 0, 0, 1, 2, 3}});
   // By type description: enumerations (Booleans among them) always take 4 bytes.
-  c.push_back({"Enumeration", [](IFormatter* f) { f->Ecrire(JB_2); },
+  c.push_back({"Enumeration",
+               [](IFormatter* f) { f->Ecrire(JB_2); },
                [](IFormatter* f) {
                  TypeJourBinaire v = JB_0;
                  f->Lire(v);
                  EXPECT_EQ(v, JB_2);
                },
-               {2, 0, 0, 0}, {4, 0, 0, 0, 2, 0, 0, 0}});
-  c.push_back({"BooleenParDescription", [](IFormatter* f) { f->Ecrire(true); },
+               {2, 0, 0, 0},
+               {4, 0, 0, 0, 2, 0, 0, 0}});
+  c.push_back({"BooleenParDescription",
+               [](IFormatter* f) { f->Ecrire(true); },
                [](IFormatter* f) {
                  bool v = false;
                  f->Lire(v);
                  EXPECT_TRUE(v);
                },
-               {1, 0, 0, 0}, {4, 0, 0, 0, 1, 0, 0, 0}});
-  c.push_back({"EntierParDescription", [](IFormatter* f) { f->Ecrire(int16_t(-3)); },
+               {1, 0, 0, 0},
+               {4, 0, 0, 0, 1, 0, 0, 0}});
+  c.push_back({"EntierParDescription",
+               [](IFormatter* f) { f->Ecrire(int16_t(-3)); },
                [](IFormatter* f) {
                  int16_t v = 0;
                  f->Lire(v);
                  EXPECT_EQ(v, -3);
                },
-               {0xFD, 0xFF}, {2, 0, 0, 0, 0xFD, 0xFF}});
+               {0xFD, 0xFF},
+               {2, 0, 0, 0, 0xFD, 0xFF}});
   // A set over 3..10: bytes 0 (values 0-7) and 1 (values 8-15).
-  c.push_back({"Ensemble", [](IFormatter* f) { f->Ecrire(TypeJoursBinaires{JB_3, JB_10}); },
+  c.push_back({"Ensemble",
+               [](IFormatter* f) {
+                 f->Ecrire(TypeJoursBinaires{JB_3, JB_10});
+               },
                [](IFormatter* f) {
                  TypeJoursBinaires v{JB_5};
                  f->Lire(v);
                  EXPECT_EQ(v, (TypeJoursBinaires{JB_3, JB_10}));
                },
-               {0x08, 0x04}, {2, 0, 0, 0, 0x08, 0x04}});
-  c.push_back({"TableauDynamique", [](IFormatter* f) { f->Ecrire(std::vector<int32_t>{1, 2}); },
+               {0x08, 0x04},
+               {2, 0, 0, 0, 0x08, 0x04}});
+  c.push_back({"TableauDynamique",
+               [](IFormatter* f) {
+                 f->Ecrire(std::vector<int32_t>{1, 2});
+               },
                [](IFormatter* f) {
                  std::vector<int32_t> v{9, 9, 9};
                  f->Lire(v);
@@ -200,14 +238,19 @@ std::vector<CasOctets> CasDeValeurs() {
                },
                {2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0},
                {4, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0}});
-  c.push_back({"TableauDynamiqueVide", [](IFormatter* f) { f->Ecrire(std::vector<UString>{}); },
+  c.push_back({"TableauDynamiqueVide",
+               [](IFormatter* f) { f->Ecrire(std::vector<UString>{}); },
                [](IFormatter* f) {
                  std::vector<UString> v{u"x"};
                  f->Lire(v);
                  EXPECT_TRUE(v.empty());
                },
-               {0, 0, 0, 0}, {4, 0, 0, 0, 0, 0, 0, 0}});
-  c.push_back({"TableauDeTextes", [](IFormatter* f) { f->Ecrire(std::vector<UString>{u"a", u""}); },
+               {0, 0, 0, 0},
+               {4, 0, 0, 0, 0, 0, 0, 0}});
+  c.push_back({"TableauDeTextes",
+               [](IFormatter* f) {
+                 f->Ecrire(std::vector<UString>{u"a", u""});
+               },
                [](IFormatter* f) {
                  std::vector<UString> v;
                  f->Lire(v);
@@ -276,7 +319,8 @@ TEST_P(Formateurs, ExtendedAuxLimitesDuFormat) {
   Octets LInfini = {0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F};
   Octets LPlusPetit = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   Octets LTaille = {10, 0, 0, 0};
-  EXPECT_EQ(FFlux.Octets(), AvecTaille() ? LTaille + LInfini + LTaille + LPlusPetit : LInfini + LPlusPetit);
+  EXPECT_EQ(FFlux.Octets(),
+            AvecTaille() ? LTaille + LInfini + LTaille + LPlusPetit : LInfini + LPlusPetit);
   FFlux.Clear();
   FFormateur->EcrireExtended(std::numeric_limits<Extended>::quiet_NaN());
   Rembobiner();
@@ -377,7 +421,9 @@ class TNoeudEssai : public TObjetSerialisable {
 };
 TS_DECLARER_CLASSE_SERIALISABLE(TNoeudEssai);
 
-TNoeudEssai* Noeud(const IPtr<IInterface>& i) { return dynamic_cast<TNoeudEssai*>(i.get()); }
+TNoeudEssai* Noeud(const IPtr<IInterface>& i) {
+  return dynamic_cast<TNoeudEssai*>(i.get());
+}
 
 TEST_P(Formateurs, GrapheDObjetsAllerRetour) {
   IPtr<IInterface> LRacine = Nouveau<TNoeudEssai>(true);
@@ -425,12 +471,13 @@ TEST_P(Formateurs, FluxSerialisable) {
   LFlux.SetPosition(1);
   FFormateur->EcrireObjet(static_cast<IFSTout*>(&LFlux), TFSTout::Instance());
   EXPECT_EQ(LFlux.GetPosition(), 1);
-  Octets LNom = {17, 0, 0, 0, 'T', 'F', 'L', 'U', 'X', 'S', 'E', 'R', 'I', 'A', 'L', 'I', 'S', 'A', 'B', 'L', 'E'};
+  Octets LNom = {17,  0,   0,   0,   'T', 'F', 'L', 'U', 'X', 'S', 'E',
+                 'R', 'I', 'A', 'L', 'I', 'S', 'A', 'B', 'L', 'E'};
   Octets LContenu = {3, 0, 0, 0, 1, 2, 3};
   Octets LPosition = {1, 0, 0, 0, 0, 0, 0, 0};
   Octets LTaillePosition = {8, 0, 0, 0};
-  EXPECT_EQ(FFlux.Octets(),
-            AvecTaille() ? LNom + LContenu + LTaillePosition + LPosition : LNom + LContenu + LPosition);
+  EXPECT_EQ(FFlux.Octets(), AvecTaille() ? LNom + LContenu + LTaillePosition + LPosition
+                                         : LNom + LContenu + LPosition);
   // Read as an object, the reader owns it.
   Rembobiner();
   std::unique_ptr<TFluxSerialisable> LLu(
@@ -450,22 +497,43 @@ TEST(FluxSerialisable, FormateurNonBinaireRefuse) {
   class TFormateurTexte : public TCustomFormateur {
    public:
     TFormateurTexte() : TCustomFormateur(ENC_UTF8, false, nullptr) {}
-#define VIDE(Nom, Type) \
-  int32_t Ecrire##Nom(Type) override { return 0; } \
-  int32_t Lire##Nom(Type&) override { return 0; }
-    VIDE(Booleen, bool) VIDE(Caractere, char16_t) VIDE(ShortInt, int8_t) VIDE(SmallInt, int16_t)
-    VIDE(LongInt, int32_t) VIDE(Int64, int64_t) VIDE(Byte, uint8_t) VIDE(Word, uint16_t)
-    VIDE(LongWord, uint32_t) VIDE(Single, float) VIDE(Double, double) VIDE(Extended, Extended)
-    VIDE(DateHeure, TDateTime)
+#define VIDE(Nom, Type)                \
+  int32_t Ecrire##Nom(Type) override { \
+    return 0;                          \
+  }                                    \
+  int32_t Lire##Nom(Type&) override {  \
+    return 0;                          \
+  }
+    VIDE(Booleen, bool)
+    VIDE(Caractere, char16_t)
+    VIDE(ShortInt, int8_t) VIDE(SmallInt, int16_t) VIDE(LongInt, int32_t) VIDE(Int64, int64_t)
+        VIDE(Byte, uint8_t) VIDE(Word, uint16_t) VIDE(LongWord, uint32_t) VIDE(Single, float)
+            VIDE(Double, double) VIDE(Extended, Extended) VIDE(DateHeure, TDateTime)
 #undef VIDE
-    int32_t EcrireString(const UString&) override { return 0; }
-    int32_t LireString(UString&) override { return 0; }
-    int32_t EcrireGuid(const TGUID&) override { return 0; }
-    int32_t LireGuid(TGUID&) override { return 0; }
-    int32_t DebutElementEcriture(const UString&) override { return 0; }
-    int32_t DebutElementLecture(const UString&) override { return 0; }
-    int32_t FinElementEcriture() override { return 0; }
-    int32_t FinElementLecture() override { return 0; }
+                int32_t EcrireString(const UString&) override {
+      return 0;
+    }
+    int32_t LireString(UString&) override {
+      return 0;
+    }
+    int32_t EcrireGuid(const TGUID&) override {
+      return 0;
+    }
+    int32_t LireGuid(TGUID&) override {
+      return 0;
+    }
+    int32_t DebutElementEcriture(const UString&) override {
+      return 0;
+    }
+    int32_t DebutElementLecture(const UString&) override {
+      return 0;
+    }
+    int32_t FinElementEcriture() override {
+      return 0;
+    }
+    int32_t FinElementLecture() override {
+      return 0;
+    }
   };
   auto f = Nouveau<TFormateurTexte>();
   TFluxSerialisable LFlux;
@@ -541,7 +609,7 @@ TEST_F(ElementsAvecTaille, LongueurInattendue) {
 
 struct CasHostile {
   const char* Nom;
-  Octets Simple;     // what TBinaryFormatter reads
+  Octets Simple;      // what TBinaryFormatter reads
   Octets AvecTaille;  // what TBinaryFormatterWithSize reads
   std::function<void(IFormatter*)> Lire;
 };
@@ -564,8 +632,13 @@ std::vector<CasHostile> CasHostiles() {
       {"TexteSansCompte", {3, 0}, {3, 0}, LireTexte},
       {"TableauEnorme", LEnorme, LCompte + LEnorme, LireTableau},
       {"TableauNegatif", LNegatif, LCompte + LNegatif, LireTableau},
-      {"TableauCourt", {3, 0, 0, 0, 0, 0, 0, 0}, LCompte + Octets{3, 0, 0, 0, 0, 0, 0, 0}, LireTableau},
-      {"TableauDEntiersEnorme", {0, 0, 0, 0x10, 1, 2, 3, 4}, LCompte + Octets{0, 0, 0, 0x10, 1, 2, 3, 4},
+      {"TableauCourt",
+       {3, 0, 0, 0, 0, 0, 0, 0},
+       LCompte + Octets{3, 0, 0, 0, 0, 0, 0, 0},
+       LireTableau},
+      {"TableauDEntiersEnorme",
+       {0, 0, 0, 0x10, 1, 2, 3, 4},
+       LCompte + Octets{0, 0, 0, 0x10, 1, 2, 3, 4},
        [](IFormatter* f) {
          std::vector<int32_t> v;
          f->Lire(v);
@@ -575,12 +648,16 @@ std::vector<CasHostile> CasHostiles() {
          TMemoryStream s;
          As<IBinaryFormatter>(f)->LireFlux(&s);
        }},
-      {"ScalaireTronque", {1, 2}, {4, 0, 0, 0, 1, 2},
+      {"ScalaireTronque",
+       {1, 2},
+       {4, 0, 0, 0, 1, 2},
        [](IFormatter* f) {
          int32_t v;
          f->LireLongInt(v);
        }},
-      {"ElementEnorme", {}, LEnorme,
+      {"ElementEnorme",
+       {},
+       LEnorme,
        [](IFormatter* f) {
          f->DebutElementLecture(u"A");
          int32_t v;
@@ -614,7 +691,8 @@ TEST_P(Formateurs, NonStrictLaCibleResteIntacte) {
   UString s = u"avant";
   EXPECT_EQ(FFormateur->LireString(s), -1);
   EXPECT_EQ(s, u"avant");
-  ChargerOctets(AvecTaille() ? Octets{4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F} : Octets{0xFF, 0xFF, 0xFF, 0x7F});
+  ChargerOctets(AvecTaille() ? Octets{4, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F}
+                             : Octets{0xFF, 0xFF, 0xFF, 0x7F});
   std::vector<int32_t> v{1};
   EXPECT_EQ(FFormateur->Lire(v), -1);
   EXPECT_EQ(v, (std::vector<int32_t>{1}));
@@ -642,7 +720,10 @@ class TFluxGeant : public TStream {
   }
   int64_t Write(const void*, int64_t) override { return 0; }
   int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
-    FPosition = (AOrigine == soBeginning ? 0 : AOrigine == soCurrent ? FPosition : KTaille) + ADecalage;
+    FPosition = (AOrigine == soBeginning ? 0
+                 : AOrigine == soCurrent ? FPosition
+                                         : KTaille) +
+                ADecalage;
     return FPosition;
   }
   int64_t GetSize() override { return KTaille; }
@@ -720,8 +801,9 @@ class TFluxReference : public TStream {
     return ACompte;
   }
   int64_t Seek(int64_t ADecalage, TypeOrigineFlux AOrigine) override {
-    FPosition = (AOrigine == soBeginning ? 0 : AOrigine == soCurrent ? FPosition
-                                                                     : static_cast<int64_t>(FOctets.size())) +
+    FPosition = (AOrigine == soBeginning ? 0
+                 : AOrigine == soCurrent ? FPosition
+                                         : static_cast<int64_t>(FOctets.size())) +
                 ADecalage;
     return FPosition;
   }
@@ -781,12 +863,12 @@ TypeEnregistrementEssai EnregistrementEssai(int i, size_t ALongueurNom = 20) {
 using Comptes = std::vector<int32_t>;
 
 Comptes EcrireEnregistrement(IFormatter* f, const TypeEnregistrementEssai& e) {
-  return {f->EcrireLongInt(e.Numero), f->EcrireInt64(e.Ident), f->EcrireDouble(e.Note),
-          f->EcrireByte(e.Genre), f->EcrireBooleen(e.Actif), f->EcrireCaractere(e.Initiale),
-          f->EcrireSmallInt(e.Court), f->EcrireSingle(e.Reel), f->EcrireExtended(e.Long),
-          f->EcrireGuid(e.Guid), f->EcrireString(e.Nom), f->EcrireString(e.Accentue),
-          f->Ecrire(e.Entiers), f->Ecrire(e.Reels), f->Ecrire(e.Petits), f->Ecrire(e.Courts),
-          f->Ecrire(e.Jours), f->Ecrire(e.Textes)};
+  return {f->EcrireLongInt(e.Numero), f->EcrireInt64(e.Ident),   f->EcrireDouble(e.Note),
+          f->EcrireByte(e.Genre),     f->EcrireBooleen(e.Actif), f->EcrireCaractere(e.Initiale),
+          f->EcrireSmallInt(e.Court), f->EcrireSingle(e.Reel),   f->EcrireExtended(e.Long),
+          f->EcrireGuid(e.Guid),      f->EcrireString(e.Nom),    f->EcrireString(e.Accentue),
+          f->Ecrire(e.Entiers),       f->Ecrire(e.Reels),        f->Ecrire(e.Petits),
+          f->Ecrire(e.Courts),        f->Ecrire(e.Jours),        f->Ecrire(e.Textes)};
 }
 
 Comptes LireEnregistrement(IFormatter* f, TypeEnregistrementEssai& e) {
@@ -832,11 +914,13 @@ TEST_P(EnPlace, MemesOctetsQueParLeFluxEtAllerRetour) {
   // Records of every size, the stream growing under them many times, and
   // texts far longer than the stream held before them.
   std::vector<TypeEnregistrementEssai> LEnregistrements;
-  for (int i = 0; i < 300; ++i) LEnregistrements.push_back(EnregistrementEssai(i, static_cast<size_t>(i * 7 % 50)));
+  for (int i = 0; i < 300; ++i)
+    LEnregistrements.push_back(EnregistrementEssai(i, static_cast<size_t>(i * 7 % 50)));
   LEnregistrements.push_back(EnregistrementEssai(3, 100'000));
   LEnregistrements.push_back(EnregistrementEssai(4, 0));
   for (const auto& e : LEnregistrements)
-    ASSERT_EQ(EcrireEnregistrement(FSurMemoire.get(), e), EcrireEnregistrement(FSurReference.get(), e));
+    ASSERT_EQ(EcrireEnregistrement(FSurMemoire.get(), e),
+              EcrireEnregistrement(FSurReference.get(), e));
   ASSERT_EQ(FMemoire.Octets(), FReference.FOctets);
   EXPECT_EQ(FMemoire.GetPosition(), FMemoire.GetSize());
 
@@ -860,7 +944,8 @@ TEST_P(EnPlace, EcritureQuiChevaucheLaFinDuContenu) {
     Charger(LContenu);
     FMemoire.SetPosition(LDepart);
     FReference.FPosition = LDepart;
-    EXPECT_EQ(EcrireEnregistrement(FSurMemoire.get(), e), EcrireEnregistrement(FSurReference.get(), e));
+    EXPECT_EQ(EcrireEnregistrement(FSurMemoire.get(), e),
+              EcrireEnregistrement(FSurReference.get(), e));
     EXPECT_EQ(FMemoire.Octets(), FReference.FOctets);
     EXPECT_EQ(FMemoire.GetPosition(), FReference.FPosition);
   }
@@ -879,7 +964,8 @@ TEST_P(EnPlace, UneMargeDEcritureLaisseLesMemesOctets) {
     return r.FOctets;
   }();
   const auto LTaille = static_cast<int64_t>(LSeul.size());
-  for (int64_t LMarge : {int64_t{0}, int64_t{1}, LTaille - 1, LTaille, LTaille + 1, int64_t{100'000}}) {
+  for (int64_t LMarge :
+       {int64_t{0}, int64_t{1}, LTaille - 1, LTaille, LTaille + 1, int64_t{100'000}}) {
     SCOPED_TRACE(LMarge);
     Charger({});
     for (int k = 0; k < 3; ++k) {
@@ -940,8 +1026,9 @@ TEST_P(EnPlace, LeFluxResteALaPositionExacteEntreLesAppels) {
   FMemoire.Write("e", 1);
   FSurMemoire->Ecrire(std::vector<int32_t>{5, 6});
   const Octets LTexte = GetParam() == ENC_UTF16LE ? Octets{'c', 0, 'd', 0} : Octets{'c', 'd'};
-  const Octets LAttendu = Entier(1) + Octets{'a', 'b'} + Entier(static_cast<int32_t>(LTexte.size())) +
-                          LTexte + Octets{'e'} + Entier(2) + Entier(5) + Entier(6);
+  const Octets LAttendu = Entier(1) + Octets{'a', 'b'} +
+                          Entier(static_cast<int32_t>(LTexte.size())) + LTexte + Octets{'e'} +
+                          Entier(2) + Entier(5) + Entier(6);
   EXPECT_EQ(FMemoire.Octets(), LAttendu);
 
   FMemoire.SetPosition(0);
@@ -1003,7 +1090,8 @@ TEST_P(EnPlace, TextesDeToutesLongueursAvecUnCaractereNonAsciiAChaquePlace) {
   // groups of characters).
   for (size_t LLongueur = 0; LLongueur <= 40; ++LLongueur) {
     UString LAscii;
-    for (size_t i = 0; i < LLongueur; ++i) LAscii += static_cast<char16_t>(0x20 + (i * 37 + 95) % 96);
+    for (size_t i = 0; i < LLongueur; ++i)
+      LAscii += static_cast<char16_t>(0x20 + (i * 37 + 95) % 96);
     for (size_t LPlace = 0; LPlace <= 2 * LLongueur + 1; ++LPlace) {
       UString LTexte = LAscii;
       if (LPlace % (LLongueur + 1) < LLongueur) LTexte[LPlace % (LLongueur + 1)] = u'é';
@@ -1033,9 +1121,17 @@ TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
   // its start and from inside (what follows the text stays as it was), then
   // read back.
   const UString LSurrogatSeul(1, char16_t(0xD800));
-  const UString LTextes[] = {u"é",   u"Civilité 12", u"€uro", u"\U0001F600 x", u"a" + LSurrogatSeul + u"b",
-                             UString(1, char16_t(0xDC00)), u"çà\U00010348€", UString(256, u'€'),
-                             UString(255, u'a') + u"\U0001F600", UString(257, u'é'), u"x" + UString(600, u'€')};
+  const UString LTextes[] = {u"é",
+                             u"Civilité 12",
+                             u"€uro",
+                             u"\U0001F600 x",
+                             u"a" + LSurrogatSeul + u"b",
+                             UString(1, char16_t(0xDC00)),
+                             u"çà\U00010348€",
+                             UString(256, u'€'),
+                             UString(255, u'a') + u"\U0001F600",
+                             UString(257, u'é'),
+                             u"x" + UString(600, u'€')};
   for (const UString& LTexte : LTextes) {
     for (const int64_t LDebut : {int64_t{-2}, int64_t{-1}, int64_t{0}, int64_t{3}}) {
       SCOPED_TRACE(testing::Message() << VersUtf8(LTexte) << " " << LDebut);
@@ -1063,9 +1159,11 @@ TEST_P(EnPlace, TextesNonAsciiSurLeContenuEtASaFin) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, ENC_UTF16LE, ENC_ANSI),
-                         [](const auto& i) {
-                           return i.param == ENC_UTF8 ? "Utf8" : i.param == ENC_UTF16LE ? "Utf16" : "Ansi";
+INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace,
+                         ::testing::Values(ENC_UTF8, ENC_UTF16LE, ENC_ANSI), [](const auto& i) {
+                           return i.param == ENC_UTF8      ? "Utf8"
+                                  : i.param == ENC_UTF16LE ? "Utf16"
+                                                           : "Ansi";
                          });
 
 // Bytes that are not ASCII (a continuation byte, a lead byte without its
@@ -1075,14 +1173,16 @@ INSTANTIATE_TEST_SUITE_P(BinaryFormatter, EnPlace, ::testing::Values(ENC_UTF8, E
 TEST(BinaryFormatter, OctetsNonAsciiLusCommeLeDecodeurUtf8) {
   for (size_t LLongueur = 1; LLongueur <= 40; ++LLongueur) {
     for (size_t LPlace = 0; LPlace < LLongueur; ++LPlace) {
-      for (const std::string LSequence : {"\x80", "\xC3", "\xFF", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
+      for (const std::string LSequence :
+           {"\x80", "\xC3", "\xFF", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
         std::string LOctets;
         for (size_t i = 0; i < LLongueur; ++i) LOctets += static_cast<char>('a' + i % 26);
         LOctets.replace(LPlace, std::min(LSequence.size(), LLongueur - LPlace), LSequence);
         LOctets.resize(LLongueur);
-        SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace << " " << int{uint8_t(LSequence[0])}
-                                        << " " << LSequence.size());
-        TMemoryStream LFlux(Entier(static_cast<int32_t>(LLongueur)) + Octets(LOctets.begin(), LOctets.end()));
+        SCOPED_TRACE(testing::Message() << LLongueur << " " << LPlace << " "
+                                        << int{uint8_t(LSequence[0])} << " " << LSequence.size());
+        TMemoryStream LFlux(Entier(static_cast<int32_t>(LLongueur)) +
+                            Octets(LOctets.begin(), LOctets.end()));
         UString LLu = u"déjà là";
         EXPECT_EQ(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux)->LireString(LLu),
                   static_cast<int32_t>(4 + LLongueur));

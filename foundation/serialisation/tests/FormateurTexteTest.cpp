@@ -68,14 +68,19 @@ TEST(FormateurTexte, TexteDeChaqueValeur) {
       {"double 0.1", [](IFormatter* f) { f->EcrireDouble(0.1); }, "0.1"},
       {"single élargi", [](IFormatter* f) { f->EcrireSingle(0.1f); }, "0.100000001490116"},
       {"extended", [](IFormatter* f) { f->EcrireExtended(1e400L); }, "1E400"},
-      {"date", [](IFormatter* f) { f->EcrireDateHeure(TDateTime(45000.5)); }, "2023-03-15T12:00:00"},
+      {"date", [](IFormatter* f) { f->EcrireDateHeure(TDateTime(45000.5)); },
+       "2023-03-15T12:00:00"},
       {"date avant 1899", [](IFormatter* f) { f->EcrireDateHeure(TDateTime(-1.25)); },
        "1899-12-29T06:00:00"},
-      {"date arrondie au jour suivant", [](IFormatter* f) { f->EcrireDateHeure(TDateTime(1.9999999999)); },
-       "1900-01-01T00:00:00"},
+      {"date arrondie au jour suivant",
+       [](IFormatter* f) { f->EcrireDateHeure(TDateTime(1.9999999999)); }, "1900-01-01T00:00:00"},
       {"octets", [](IFormatter* f) { f->EcrireOctets("\x01\xff", 2); }, "1\r\n255"},
       {"enumeration", [](IFormatter* f) { f->Ecrire(TypeLettreTexte::C); }, "C"},
-      {"ensemble", [](IFormatter* f) { f->Ecrire(TypeLettresTexte{TypeLettreTexte::A, TypeLettreTexte::C}); }, "[A,C]"},
+      {"ensemble",
+       [](IFormatter* f) {
+         f->Ecrire(TypeLettresTexte{TypeLettreTexte::A, TypeLettreTexte::C});
+       },
+       "[A,C]"},
       {"ensemble vide", [](IFormatter* f) { f->Ecrire(TypeLettresTexte{}); }, "[]"},
   };
   for (const auto& c : LCas) EXPECT_EQ(s.Ligne(c.Ecrire), c.Attendu + "\r\n") << c.Nom;
@@ -139,8 +144,9 @@ class TFormateurJetons : public TCustomFormateurTexte {
 
 TEST(FormateurTexte, LectureDesJetons) {
   auto f = Nouveau<TFormateurJetons>();
-  f->FJetons = {u"true",      u"-5",         u"4294967295", u"0.25",  u"{9F05F894-1D75-4419-9290-49726A62FAA8}",
-                u"b",      u"x",          u"2024/02/29 23:59:58"};
+  f->FJetons = {
+      u"true", u"-5", u"4294967295",         u"0.25", u"{9F05F894-1D75-4419-9290-49726A62FAA8}",
+      u"b",    u"x",  u"2024/02/29 23:59:58"};
   bool b = false;
   int32_t i = 0;
   uint32_t c = 0;
@@ -175,19 +181,66 @@ TEST(FormateurTexte, JetonsRefusesParLeursMessages) {
     bool Intervalle;  // ERangeError rather than EConvertError
   };
   const std::vector<Cas> LCas = {
-      {u"True", [](IFormatter* f) { bool b; f->LireBooleen(b); }, u"'True' n'est pas une valeur booléenne", false},
-      {u"xy", [](IFormatter* f) { char16_t c; f->LireCaractere(c); },
+      {u"True",
+       [](IFormatter* f) {
+         bool b;
+         f->LireBooleen(b);
+       },
+       u"'True' n'est pas une valeur booléenne", false},
+      {u"xy",
+       [](IFormatter* f) {
+         char16_t c;
+         f->LireCaractere(c);
+       },
        u"L'expression \"xy\" n'a pas le nombre de caractères attendu.", false},
-      {u"128", [](IFormatter* f) { int8_t v; f->LireShortInt(v); }, u"Débordement d'entier", false},
-      {u"-1", [](IFormatter* f) { uint32_t v; f->LireLongWord(v); }, u"Débordement d'entier", false},
-      {u"99999999999999999999", [](IFormatter* f) { int64_t v; f->LireInt64(v); }, u"Débordement d'entier", false},
-      {u"12a", [](IFormatter* f) { int32_t v; f->LireLongInt(v); }, u"'12a' n'est pas une valeur entière correcte",
-       false},
-      {u"1,5", [](IFormatter* f) { double v; f->LireDouble(v); },
+      {u"128",
+       [](IFormatter* f) {
+         int8_t v;
+         f->LireShortInt(v);
+       },
+       u"Débordement d'entier", false},
+      {u"-1",
+       [](IFormatter* f) {
+         uint32_t v;
+         f->LireLongWord(v);
+       },
+       u"Débordement d'entier", false},
+      {u"99999999999999999999",
+       [](IFormatter* f) {
+         int64_t v;
+         f->LireInt64(v);
+       },
+       u"Débordement d'entier", false},
+      {u"12a",
+       [](IFormatter* f) {
+         int32_t v;
+         f->LireLongInt(v);
+       },
+       u"'12a' n'est pas une valeur entière correcte", false},
+      {u"1,5",
+       [](IFormatter* f) {
+         double v;
+         f->LireDouble(v);
+       },
        u"'1,5' n'est pas une valeur en virgule flottante correcte", false},
-      {u"2024-02-29T23:59", [](IFormatter* f) { TDateTime t; f->LireDateHeure(t); }, u"Mauvais format", false},
-      {u"2023-02-29T00:00:00", [](IFormatter* f) { TDateTime t; f->LireDateHeure(t); }, u"Mauvais format", false},
-      {u"D", [](IFormatter* f) { TypeLettreTexte e; f->Lire(e); }, u"Erreur de lecture du flux", true},
+      {u"2024-02-29T23:59",
+       [](IFormatter* f) {
+         TDateTime t;
+         f->LireDateHeure(t);
+       },
+       u"Mauvais format", false},
+      {u"2023-02-29T00:00:00",
+       [](IFormatter* f) {
+         TDateTime t;
+         f->LireDateHeure(t);
+       },
+       u"Mauvais format", false},
+      {u"D",
+       [](IFormatter* f) {
+         TypeLettreTexte e;
+         f->Lire(e);
+       },
+       u"Erreur de lecture du flux", true},
   };
   for (const auto& c : LCas) {
     auto f = Nouveau<TFormateurJetons>();
@@ -244,8 +297,8 @@ class CacheFormateur : public ::testing::Test {
  protected:
   std::filesystem::path FDossier =
       std::filesystem::temp_directory_path() /
-      ("cache-formateur-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+      ("cache-formateur-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   void SetUp() override { std::filesystem::create_directories(FDossier); }
   void TearDown() override { std::filesystem::remove_all(FDossier); }
   UString Chemin(const char* ANom) { return DepuisUtf8((FDossier / ANom).string()); }

@@ -9,8 +9,11 @@ namespace tessaron {
 namespace {
 
 TEST(IndicatifTelephone, SelonNumeroEtIndicatif) {
-  const UString KModifie = u"L'indicatif a été modifié.\r\nIl n'était pas compatible avec le n° de téléphone.";
-  const UString KDefaut = u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (+33) sera utilisé.";
+  const UString KModifie =
+      u"L'indicatif a été modifié.\r\nIl n'était pas compatible avec le n° de téléphone.";
+  const UString KDefaut =
+      u"L'indicatif téléphonique ne peut pas être vide.\r\nL'indicatif par défaut (+33) sera "
+      u"utilisé.";
   struct TCas {
     const char16_t* Indicatif;
     const char16_t* Numero;
@@ -19,13 +22,13 @@ TEST(IndicatifTelephone, SelonNumeroEtIndicatif) {
   };
   const TCas LCas[] = {
       {u"+33", u"0692 12 34 56", u"+262", KModifie},
-      {u"", u"0694123456", u"+594", KModifie},     // the prefix's code, not the default
-      {u"+590", u"0690123456", u"+590", u""},      // already right
+      {u"", u"0694123456", u"+594", KModifie},      // the prefix's code, not the default
+      {u"+590", u"0690123456", u"+590", u""},       // already right
       {u"+33", u"06 93 12 34", u"+262", KModifie},  // blanks skipped
       {u"+33", u"0612345678", u"+33", u""},
       {u"", u"0612345678", u"+33", KDefaut},
       {u"", u"", u"", u""},
-      {u"", u"069", u"+33", KDefaut},               // too short for a prefix
+      {u"", u"069", u"+33", KDefaut},  // too short for a prefix
       {u"+1", u"069", u"+1", u""},
   };
   for (const TCas& c : LCas) {

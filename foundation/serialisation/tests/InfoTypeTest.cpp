@@ -51,7 +51,9 @@ TEST(InfoType, RecordDecrit) {
   TypeEssaiInfo r;
   r.Interne.B = u"x";
   auto* p = reinterpret_cast<unsigned char*>(&r);
-  EXPECT_EQ(reinterpret_cast<UString*>(p + t->Champs[4].OffsetCpp + t->Champs[4].Type->Champs[1].OffsetCpp)->size(),
+  EXPECT_EQ(reinterpret_cast<UString*>(p + t->Champs[4].OffsetCpp +
+                                       t->Champs[4].Type->Champs[1].OffsetCpp)
+                ->size(),
             1u);
   // The original 32-bit layout: Ident 0, Actif 4, Reel 8 (10 bytes), Couleur 18.
   EXPECT_EQ(t->Champs[1].Offset32, 4u);

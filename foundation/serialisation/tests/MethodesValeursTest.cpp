@@ -21,7 +21,8 @@ TEST(MethodesValeurs, ComparaisonDesTableaux) {
     int Attendu;
   };
   const Cas LCas[] = {
-      {{1, 2}, {1, 2, 0}, -1}, {{2}, {1, 255}, 1}, {{}, {}, 0}, {{}, {0}, -1}, {{7, 255}, {7, 255}, 0},
+      {{1, 2}, {1, 2, 0}, -1}, {{2}, {1, 255}, 1},      {{}, {}, 0},
+      {{}, {0}, -1},           {{7, 255}, {7, 255}, 0},
   };
   for (const auto& c : LCas) {
     EXPECT_EQ(TMethodesByteArray::Comparer(c.A, c.B, 0, nullptr), c.Attendu);
@@ -120,14 +121,14 @@ TEST_F(FormateurBinaire, OctetsDeChaqueType) {
   TMethodesIntegerArray::Serialiser({-1}, FFormateur.get(), nullptr);
   const Octets LAttendu = {
       1,                                               // Boolean
-      4, 3, 2, 1,                                      // Cardinal
+      4,    3,    2,    1,                             // Cardinal
       0xFE, 0xFF, 0xFF, 0xFF,                          // Integer
-      1, 0, 0, 0, 0, 0, 0, 0,                          // Int64
-      0, 0, 0, 0, 0, 0, 0xF0, 0x3F,                    // Real
-      0, 0, 0, 0, 0, 0, 0, 0x40,                       // TDateTime
-      2, 0, 0, 0, 0xC3, 0xA9,                          // String: UTF-8 byte count, bytes
-      2, 0, 0, 0, 9, 8,                                // TBytes
-      1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,              // TIntegerDynArray
+      1,    0,    0,    0,    0,    0,    0,    0,     // Int64
+      0,    0,    0,    0,    0,    0,    0xF0, 0x3F,  // Real
+      0,    0,    0,    0,    0,    0,    0,    0x40,  // TDateTime
+      2,    0,    0,    0,    0xC3, 0xA9,              // String: UTF-8 byte count, bytes
+      2,    0,    0,    0,    9,    8,                 // TBytes
+      1,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF,  // TIntegerDynArray
   };
   EXPECT_EQ(FFlux.Octets(), LAttendu);
 

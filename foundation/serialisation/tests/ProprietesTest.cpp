@@ -34,7 +34,8 @@ TEST(Proprietes, CheminsPointesEtDoublons) {
   p.Affecter(u"a.b.c", 1);
   EXPECT_TRUE(p.ProprieteExiste(u"a.b"));
   EXPECT_EQ(p.GetAvecException(u"a").TypeProp(), TProprietes::tvProprietes);
-  EXPECT_EQ(MessageProp<EListError>([&] { p.Ajouter(u"a.b.c", 2); }), u"La liste de chaînes n'autorise pas les doublons");
+  EXPECT_EQ(MessageProp<EListError>([&] { p.Ajouter(u"a.b.c", 2); }),
+            u"La liste de chaînes n'autorise pas les doublons");
   EXPECT_EQ(p.Get(u"a.b.c", 0), 1);
   p.Affecter(u"a.b.c", 3);
   EXPECT_EQ(p.Get(u"a.b.c", 0), 3);
@@ -66,16 +67,19 @@ TEST(Proprietes, ErreursDeChemin) {
       {"point en tete", [&] { p.Get(u".a", 0); }, u"Séparateur \".\" mal placé dans \".a\""},
       {"deux points", [&] { p.Affecter(u"b..c", 0); }, u"Séparateur \".\" mal placé dans \".c\""},
       {"genre different", [&] { p.Get(u"a", false); }, u"Type mismatch : 5 attendu 0 trouvé"},
-      {"pas d'elargissement", [&] { p.Get(u"a", int64_t(0)); }, u"Type mismatch : 2 attendu 0 trouvé"},
+      {"pas d'elargissement", [&] { p.Get(u"a", int64_t(0)); },
+       u"Type mismatch : 2 attendu 0 trouvé"},
       {"absente", [&] { p.GetAvecException(u"z"); }, u"Propriété non trouvée : z"},
-      {"hors limites", [&] {
+      {"hors limites",
+       [&] {
          UString n;
          TProprietes::TypeValeurProp v;
          p.GetPropNumero(5, n, v);
        },
        u"Index propriété hors limites (5)"},
   };
-  for (const auto& c : LCas) EXPECT_EQ(MessageProp<EExceptionPropriete>(c.Appel), c.Message) << c.Nom;
+  for (const auto& c : LCas)
+    EXPECT_EQ(MessageProp<EExceptionPropriete>(c.Appel), c.Message) << c.Nom;
   EXPECT_FALSE(p.ProprieteExiste(u"a.x"));
   EXPECT_FALSE(p.Supprimer(u"a.x", true));
   // A failed store leaves nothing at the failing level.
@@ -171,11 +175,17 @@ TEST(EncodageSetOf, TexteDesEnsembles) {
     std::initializer_list<int> Membres;
   };
   const TCas LCas[] = {
-      {u"[ 1, 2..3 ]", true, {1, 2, 3}}, {u"[]", true, {}},        {u"[5..2]", true, {}},
-      {u"[1,,2]", false, {1}},           {u"[a]", false, {}},      {u"[1..2..3]", false, {}},
-      {u"1,2", false, {}},               {u"[0,255]", true, {0, 255}},
+      {u"[ 1, 2..3 ]", true, {1, 2, 3}},
+      {u"[]", true, {}},
+      {u"[5..2]", true, {}},
+      {u"[1,,2]", false, {1}},
+      {u"[a]", false, {}},
+      {u"[1..2..3]", false, {}},
+      {u"1,2", false, {}},
+      {u"[0,255]", true, {0, 255}},
       // Members outside 0..255 are skipped; a huge range ends at once.
-      {u"[300]", true, {}},              {u"[254..300,-3..0]", true, {0, 254, 255}},
+      {u"[300]", true, {}},
+      {u"[254..300,-3..0]", true, {0, 254, 255}},
   };
   for (const auto& c : LCas) {
     TProprietes::TypeByteSet s{};

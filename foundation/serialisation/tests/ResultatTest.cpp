@@ -16,7 +16,9 @@ namespace {
 
 using Octets = std::vector<uint8_t>;
 
-IPtr<IResultat> Erreur(const UString& AMessage) { return Nouveau<TErreur>(AMessage); }
+IPtr<IResultat> Erreur(const UString& AMessage) {
+  return Nouveau<TErreur>(AMessage);
+}
 
 const char16_t* Classe(const IPtr<IResultat>& r) {
   return dynamic_cast<TObjetInterfacable*>(r.get())->ClassName();
@@ -187,7 +189,8 @@ TEST_P(Traversee, ChaqueExceptionRevientAvecSaClasse) {
   LExceptions.push_back(std::make_unique<EResultatAnnulation>(Erreur(u"annulée")));
   LExceptions.push_back(std::make_unique<EExceptionNet>(Erreur(u"net")));
   LExceptions.push_back(std::make_unique<EExceptionAbandonLecture>(ErreurInconnue, nullptr));
-  LExceptions.push_back(std::make_unique<EExceptionAbandonPourRecuperationBackup>(u"b.sauv", Erreur(u"r")));
+  LExceptions.push_back(
+      std::make_unique<EExceptionAbandonPourRecuperationBackup>(u"b.sauv", Erreur(u"r")));
   LExceptions.push_back(std::make_unique<EExceptionArretServeurNecessaire>(Erreur(u"arrêt")));
   LExceptions.push_back(std::make_unique<EExceptionEcritureDisqueNonPret>(Erreur(u"disque")));
   LExceptions.push_back(std::make_unique<EExceptionControlePreEcriture>(Erreur(u"contrôle")));
@@ -382,7 +385,8 @@ class TInformationEssai : public TObjetInterfacable, public virtual IInformation
 
 TEST(AbandonLecture, VersionUlterieure) {
   {
-    EExceptionAbandonLectureVersionUlterieure e({5, 0, 1}, nullptr, false, false, u"https://exemple.fr");
+    EExceptionAbandonLectureVersionUlterieure e({5, 0, 1}, nullptr, false, false,
+                                                u"https://exemple.fr");
     EXPECT_EQ(e.Titre(), u"Mettez à jour  !");
     EXPECT_EQ(e.Message(),
               u"Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 5.0.1 "

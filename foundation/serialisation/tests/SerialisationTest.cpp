@@ -24,9 +24,13 @@ class TFormateurEssai : public TCustomFormateur {
     FFlux->ReadBuffer(p, n);
     return n;
   }
-#define ESSAI_SCALAIRE(Nom, Type)                                      \
-  int32_t Ecrire##Nom(Type v) override { return Brut(&v, sizeof v); } \
-  int32_t Lire##Nom(Type& v) override { return LireBrut(&v, sizeof v); }
+#define ESSAI_SCALAIRE(Nom, Type)        \
+  int32_t Ecrire##Nom(Type v) override { \
+    return Brut(&v, sizeof v);           \
+  }                                      \
+  int32_t Lire##Nom(Type& v) override {  \
+    return LireBrut(&v, sizeof v);       \
+  }
   ESSAI_SCALAIRE(Booleen, bool)
   ESSAI_SCALAIRE(Caractere, char16_t)
   ESSAI_SCALAIRE(ShortInt, int8_t)
@@ -40,8 +44,12 @@ class TFormateurEssai : public TCustomFormateur {
   ESSAI_SCALAIRE(Double, double)
   ESSAI_SCALAIRE(Extended, Extended)
 #undef ESSAI_SCALAIRE
-  int32_t EcrireDateHeure(TDateTime v) override { return EcrireDouble(v.Valeur); }
-  int32_t LireDateHeure(TDateTime& v) override { return LireDouble(v.Valeur); }
+  int32_t EcrireDateHeure(TDateTime v) override {
+    return EcrireDouble(v.Valeur);
+  }
+  int32_t LireDateHeure(TDateTime& v) override {
+    return LireDouble(v.Valeur);
+  }
   int32_t EcrireString(const UString& s) override {
     std::string u = VersUtf8(s);
     int32_t n = static_cast<int32_t>(u.size());
@@ -56,19 +64,25 @@ class TFormateurEssai : public TCustomFormateur {
     s = DepuisUtf8(u);
     return 4 + n;
   }
-  int32_t EcrireGuid(const TGUID& g) override { return Brut(g.Octets().data(), 16); }
+  int32_t EcrireGuid(const TGUID& g) override {
+    return Brut(g.Octets().data(), 16);
+  }
   int32_t LireGuid(TGUID& g) override {
     uint8_t b[16];
     LireBrut(b, 16);
     g = TGUID::DepuisOctets(b);
     return 16;
   }
-  int32_t DebutElementEcriture(const UString&) override { return Brut("{", 1); }
+  int32_t DebutElementEcriture(const UString&) override {
+    return Brut("{", 1);
+  }
   int32_t DebutElementLecture(const UString&) override {
     char c;
     return LireBrut(&c, 1);
   }
-  int32_t FinElementEcriture() override { return Brut("}", 1); }
+  int32_t FinElementEcriture() override {
+    return Brut("}", 1);
+  }
   int32_t FinElementLecture() override {
     char c;
     return LireBrut(&c, 1);
@@ -175,9 +189,12 @@ TEST_F(Serialisation, ErreursDeLecture) {
   // "nil" in lower case is a name like another; unknown names and classes
   // without instanciator are refused with the system's messages.
   TSingletonMetaInfo::GetMetaInfoClasse(&TNonDeclaree::ClasseStatique());
-  for (const Cas& c : {Cas{u"nil", u"Les méta-informations de nom \"nil\" sont incomplètes ou manquantes."},
-                       Cas{u"INCONNUE", u"Les méta-informations de nom \"INCONNUE\" sont incomplètes ou manquantes."},
-                       Cas{u"TNONDECLAREE", u"Pas d'instanciateur pour les méta-informations de nom TNONDECLAREE"}}) {
+  for (const Cas& c :
+       {Cas{u"nil", u"Les méta-informations de nom \"nil\" sont incomplètes ou manquantes."},
+        Cas{u"INCONNUE",
+            u"Les méta-informations de nom \"INCONNUE\" sont incomplètes ou manquantes."},
+        Cas{u"TNONDECLAREE",
+            u"Pas d'instanciateur pour les méta-informations de nom TNONDECLAREE"}}) {
     FFlux.Clear();
     FFormateur->DesactiverEnveloppes();
     FFormateur->EcrireString(c.Nom);
@@ -225,7 +242,8 @@ TEST_F(Serialisation, ValeurCompOuCurrencyNEcritRien) {
     FFormateur->EcrireValeur(&v, &LInconnu);
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"TFormateurEssai.Write () ne sait pas écrire une donnée de type tkVariant");
+    EXPECT_EQ(e.Message(),
+              u"TFormateurEssai.Write () ne sait pas écrire une donnée de type tkVariant");
   }
 }
 

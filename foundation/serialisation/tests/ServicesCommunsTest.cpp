@@ -2,10 +2,9 @@
 // arithmetic and formatting.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cmath>
 #include <limits>
+#include <pugixml.hpp>
 #include <sstream>
 #include <thread>
 
@@ -32,9 +31,7 @@ TEST(TypeVersion, Comparaisons) {
   const Cas LCas[] = {
       {{1, 2}, {1, 2, 0}, -1},  // a prefix is the smaller
       {{1, 9}, {1, 10}, -1},    // numbers, not texts
-      {{}, {0}, -1},
-      {{2}, {1, 255, 255}, 1},
-      {{5, 0, 1}, {5, 0, 1}, 0},
+      {{}, {0}, -1},           {{2}, {1, 255, 255}, 1}, {{5, 0, 1}, {5, 0, 1}, 0},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.A.EnChaine()) + " / " + VersUtf8(c.B.EnChaine()));
@@ -68,9 +65,13 @@ class TFormateurEntiers : public TCustomFormateur {
   int32_t LireLongInt(int32_t& v) override { return Lu(&v, 4); }
   int32_t EcrireLongWord(uint32_t v) override { return Ecrit(&v, 4); }
   int32_t LireLongWord(uint32_t& v) override { return Lu(&v, 4); }
-#define NON_UTILISE(Nom, Type)                             \
-  int32_t Ecrire##Nom(Type) override { return Refus(); }   \
-  int32_t Lire##Nom(Type&) override { return Refus(); }
+#define NON_UTILISE(Nom, Type)         \
+  int32_t Ecrire##Nom(Type) override { \
+    return Refus();                    \
+  }                                    \
+  int32_t Lire##Nom(Type&) override {  \
+    return Refus();                    \
+  }
   NON_UTILISE(Booleen, bool)
   NON_UTILISE(Caractere, char16_t)
   NON_UTILISE(ShortInt, int8_t)
@@ -83,14 +84,30 @@ class TFormateurEntiers : public TCustomFormateur {
   NON_UTILISE(Extended, Extended)
   NON_UTILISE(DateHeure, TDateTime)
 #undef NON_UTILISE
-  int32_t EcrireGuid(const TGUID&) override { return Refus(); }
-  int32_t LireGuid(TGUID&) override { return Refus(); }
-  int32_t EcrireString(const UString&) override { return Refus(); }
-  int32_t LireString(UString&) override { return Refus(); }
-  int32_t DebutElementEcriture(const UString&) override { return 0; }
-  int32_t DebutElementLecture(const UString&) override { return 0; }
-  int32_t FinElementEcriture() override { return 0; }
-  int32_t FinElementLecture() override { return 0; }
+  int32_t EcrireGuid(const TGUID&) override {
+    return Refus();
+  }
+  int32_t LireGuid(TGUID&) override {
+    return Refus();
+  }
+  int32_t EcrireString(const UString&) override {
+    return Refus();
+  }
+  int32_t LireString(UString&) override {
+    return Refus();
+  }
+  int32_t DebutElementEcriture(const UString&) override {
+    return 0;
+  }
+  int32_t DebutElementLecture(const UString&) override {
+    return 0;
+  }
+  int32_t FinElementEcriture() override {
+    return 0;
+  }
+  int32_t FinElementLecture() override {
+    return 0;
+  }
 
  private:
   int32_t Ecrit(const void* p, int32_t n) {
@@ -104,7 +121,9 @@ class TFormateurEntiers : public TCustomFormateur {
     }
     return FFlux->Read(p, n) == n ? n : -1;
   }
-  static int32_t Refus() { throw Exception(u"non utilisé"); }
+  static int32_t Refus() {
+    throw Exception(u"non utilisé");
+  }
 };
 
 class VersionBinaire : public ::testing::Test {
@@ -395,7 +414,8 @@ TEST(Mathematique, IncrementerSansDebordement) {
   };
   for (const Cas& c : LCas) {
     int32_t v = c.Valeur;
-    EXPECT_EQ(TMM::IncrementerSansDebordement(v, c.Increment), c.Retour) << c.Valeur << " + " << c.Increment;
+    EXPECT_EQ(TMM::IncrementerSansDebordement(v, c.Increment), c.Retour)
+        << c.Valeur << " + " << c.Increment;
     EXPECT_EQ(v, c.Resultat) << c.Valeur << " + " << c.Increment;
   }
   int16_t s = 32700;
@@ -471,7 +491,8 @@ TEST(Mathematique, Divers) {
   EXPECT_EQ(TMM::CompterElements(LEnsemble, 3), 10);
   EXPECT_EQ(TMM::CompterElements(LEnsemble, 1), 8);
   for (uint32_t n : {1u, 2u, 3u, 5u, 97u, 4294967291u}) EXPECT_TRUE(TMM::EstNombrePremier(n)) << n;
-  for (uint32_t n : {0u, 4u, 9u, 91u, 4294967295u, 65537u * 65521u}) EXPECT_FALSE(TMM::EstNombrePremier(n)) << n;
+  for (uint32_t n : {0u, 4u, 9u, 91u, 4294967295u, 65537u * 65521u})
+    EXPECT_FALSE(TMM::EstNombrePremier(n)) << n;
   int32_t a = 1, b = 2;
   TMM::Permuter(a, b);
   EXPECT_EQ(a * 10 + b, 21);
@@ -502,7 +523,8 @@ TEST(Formatage, Telephones) {
   EXPECT_EQ(T::FormateNumeroDeTelephoneAvecEspaces(u"06123"), u"06 12 3  ");
   EXPECT_EQ(T::FormateNumeroDeTelephoneAvecEspaces(u"+33612345678"), u"+33612345678");
   EXPECT_EQ(T::FormateNumeroDeTelephoneAvecEspaces(u"  "), u"");
-  EXPECT_EQ(T::FormateNumeroDeTelephonePortable({u" 33 ", u"0612345678"}, true), u"(33) 06 12 34 56 78");
+  EXPECT_EQ(T::FormateNumeroDeTelephonePortable({u" 33 ", u"0612345678"}, true),
+            u"(33) 06 12 34 56 78");
   EXPECT_EQ(T::FormateNumeroDeTelephonePortable({u"33", u"0612345678"}, false), u"06 12 34 56 78");
   EXPECT_EQ(T::FormateNumeroDeTelephonePortable({u"  ", u"0612345678"}, true), u"06 12 34 56 78");
   EXPECT_EQ(T::FormateNumeroDeTelephonePortable({u"33", u""}, true), u"");

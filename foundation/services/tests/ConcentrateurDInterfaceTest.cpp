@@ -16,8 +16,11 @@ class TEmploiDuTempsEssai : public TObjetInterfacable, public virtual IServiceEm
   TS_CLASSE(TEmploiDuTempsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceEmploiDuTemps)
   TEmploiDuTempsEssai() : TObjetInterfacable(true) {}
-  int32_t NombreCours(const UString& AClasse) override { return static_cast<int32_t>(AClasse.size()) * 10; }
-  void Deplacer(uint32_t ANumero, const TypeCreneau& ACreneau, TypeDeplacement& AResultat) override {
+  int32_t NombreCours(const UString& AClasse) override {
+    return static_cast<int32_t>(AClasse.size()) * 10;
+  }
+  void Deplacer(uint32_t ANumero, const TypeCreneau& ACreneau,
+                TypeDeplacement& AResultat) override {
     AResultat.Code += static_cast<int32_t>(ANumero) + ACreneau.Jour * 100 + ACreneau.Heure;
     AResultat.Message += u"!";
   }
@@ -138,7 +141,8 @@ TEST(ConcentrateurDInterface, AppelsRefuses) {
   void* LValeurs[] = {&r};
   TCadreAppel LCadre{nullptr, LValeurs, 1};
   EXPECT_THROW(c->DeleguerAppel(LImplementation.get(), 8, LCadre), ERangeError);
-  EXPECT_THROW(c->DeleguerAppel(LImplementation.get(), 3, LCadre), EInvalidOperation);  // 1 value of 2
+  EXPECT_THROW(c->DeleguerAppel(LImplementation.get(), 3, LCadre),
+               EInvalidOperation);  // 1 value of 2
   // An implementation of another interface.
   EXPECT_THROW(c->DeleguerAppel(static_cast<IAvecConteneur*>(c.get()), 3, LCadre), EInvalidCast);
 
@@ -163,7 +167,8 @@ TEST(ConcentrateurDInterface, AppelsRefuses) {
 // first; values decoded on the serving side belong to its holders.
 class TConcentrateurDistantEssai : public TConcentrateurDInterface {
  public:
-  TConcentrateurDistantEssai(IServiceEmploiDuTemps* AService, const IPtr<IInfoServiceInvocable>& AServeur)
+  TConcentrateurDistantEssai(IServiceEmploiDuTemps* AService,
+                             const IPtr<IInfoServiceInvocable>& AServeur)
       : TConcentrateurDInterface(true), FService(AService), FServeur(AServeur) {}
 
   void Invoquer(int32_t AIndice, TCadreAppel& ACadre) override {
@@ -173,14 +178,16 @@ class TConcentrateurDistantEssai : public TConcentrateurDInterface {
     }
     auto* m = InfoServiceInvocable()->GetInfoMethodeDIndice(AIndice);
     std::vector<std::unique_ptr<TConteneurTemporaire>> LConteneurs;
-    for (auto* p : m->FInfoParametres.FInfoParametres) LConteneurs.push_back(std::make_unique<TConteneurTemporaire>(*p, false));
+    for (auto* p : m->FInfoParametres.FInfoParametres)
+      LConteneurs.push_back(std::make_unique<TConteneurTemporaire>(*p, false));
     TMemoryStream LRequete;
     Formater(LRequete, [&](IFormatter* f) {
       for (int32_t k = 0; k < m->GetNombreParametres(); ++k) {
         auto* p = m->GetIEmeInfoParametre(k);
         if (!p->FModes.Contient(mpEntrant)) continue;
         p->LireAutresParametresSurPileEx(ACadre, LConteneurs[static_cast<size_t>(k)]->get());
-        p->CopierMemoireEx(p->GetAdresseValeurSurPile(ACadre), (*LConteneurs[static_cast<size_t>(k)])->FAdresseValeur, false);
+        p->CopierMemoireEx(p->GetAdresseValeurSurPile(ACadre),
+                           (*LConteneurs[static_cast<size_t>(k)])->FAdresseValeur, false);
         p->ConteneurVersFormateurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, false);
       }
     });
@@ -217,7 +224,8 @@ class TConcentrateurDistantEssai : public TConcentrateurDInterface {
     Formater(LFlux, [&](IFormatter* f) {
       for (int32_t k = 0; k < m->GetNombreParametres(); ++k)
         if (m->GetIEmeInfoParametre(k)->FModes.Contient(mpEntrant))
-          m->GetIEmeInfoParametre(k)->FormateurVersConteneurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, false);
+          m->GetIEmeInfoParametre(k)->FormateurVersConteneurEx(
+              LConteneurs[static_cast<size_t>(k)]->get(), f, false);
     });
     TCadreAppel LCadre{nullptr, LValeurs.data(), static_cast<int32_t>(LValeurs.size())};
     auto c = Nouveau<TConcentrateurDInterface>(true);
@@ -228,7 +236,8 @@ class TConcentrateurDistantEssai : public TConcentrateurDInterface {
       for (int32_t k = m->GetNombreParametres() - 1; k >= 0; --k) {
         auto* p = m->GetIEmeInfoParametre(k);
         if (p->FModes.Contient(mpSortant))
-          p->ConteneurVersFormateurEx(LConteneurs[static_cast<size_t>(k)]->get(), f, p->RetourSurPlace());
+          p->ConteneurVersFormateurEx(LConteneurs[static_cast<size_t>(k)]->get(), f,
+                                      p->RetourSurPlace());
       }
     });
     return LReponse.Octets();

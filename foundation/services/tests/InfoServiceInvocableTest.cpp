@@ -57,7 +57,8 @@ void VerifierCadre(TInfoMethodeServiceInvocable* m, const Cadre& c) {
     auto* p = m->GetIEmeInfoParametre(i);
     EXPECT_EQ(p->FNom, std::get<0>(c.Parametres[static_cast<size_t>(i)]));
     EXPECT_EQ(p->FOffset, std::get<1>(c.Parametres[static_cast<size_t>(i)])) << VersUtf8(p->FNom);
-    EXPECT_EQ(p->FModes.Octets()[0], std::get<2>(c.Parametres[static_cast<size_t>(i)])) << VersUtf8(p->FNom);
+    EXPECT_EQ(p->FModes.Octets()[0], std::get<2>(c.Parametres[static_cast<size_t>(i)]))
+        << VersUtf8(p->FNom);
     EXPECT_EQ(p->FIndiceCadre, i);
   }
 }
@@ -84,17 +85,21 @@ TEST(InfoServiceInvocable, ExempleDuCadreOriginal) {
 TEST(InfoServiceInvocable, FormeBinaireOctetPourOctetEtAllerRetour) {
   auto LInfo = InfoServiceInvocable<IServiceExemple>();
   auto Raw = [](int32_t n) { return Chaine("TSERIALISATEURPARAMETRERAW") + Entier(n); };
-  auto Champ = [&](const char* n, int32_t o) { return Chaine(n) + Entier(o) + Octets{0} + Raw(4) + Octets{0, 0}; };
-  auto MethodeBase = [](const char* n, int32_t t) { return Chaine(n) + Entier(t) + Octets{0} + Entier(0) + Entier(0) + Entier(0); };
+  auto Champ = [&](const char* n, int32_t o) {
+    return Chaine(n) + Entier(o) + Octets{0} + Raw(4) + Octets{0, 0};
+  };
+  auto MethodeBase = [](const char* n, int32_t t) {
+    return Chaine(n) + Entier(t) + Octets{0} + Entier(0) + Entier(0) + Entier(0);
+  };
   const auto g = IServiceExemple::IID.Octets();
   const Octets LAttendu =
-      Octets(g.begin(), g.end()) + Chaine("IServiceExemple") + Entier(4) + MethodeBase("QueryInterface", 12) +
-      MethodeBase("_AddRef", 4) + MethodeBase("_Release", 4) +
+      Octets(g.begin(), g.end()) + Chaine("IServiceExemple") + Entier(4) +
+      MethodeBase("QueryInterface", 12) + MethodeBase("_AddRef", 4) + MethodeBase("_Release", 4) +
       // F: stack 16, result not in the register, no authorisation, interface at 12, 3 parameters.
-      Chaine("F") + Entier(16) + Octets{0} + Entier(0) + Entier(12) + Entier(3) +
-      Chaine("Result") + Entier(8) + Octets{S | R} + Chaine("TSERIALISATEURPARAMETRESTRING") + Octets{0, 0} +
-      Chaine("A") + Entier(16) + Octets{E | R} + Chaine("TSERIALISATEURPARAMETRERECORD") + Entier(12) + Entier(3) +
-      Champ("X", 0) + Champ("Y", 4) + Champ("Z", 8) + Octets{0, 0} +
+      Chaine("F") + Entier(16) + Octets{0} + Entier(0) + Entier(12) + Entier(3) + Chaine("Result") +
+      Entier(8) + Octets{S | R} + Chaine("TSERIALISATEURPARAMETRESTRING") + Octets{0, 0} +
+      Chaine("A") + Entier(16) + Octets{E | R} + Chaine("TSERIALISATEURPARAMETRERECORD") +
+      Entier(12) + Entier(3) + Champ("X", 0) + Champ("Y", 4) + Champ("Z", 8) + Octets{0, 0} +
       Chaine("B") + Entier(20) + Octets{E | S | R} + Raw(4) + Octets{0, 0};
   EXPECT_EQ(Serialiser(LInfo.get()), LAttendu);
 
@@ -118,7 +123,10 @@ TEST(InfoServiceInvocable, CadresSelonLesTypes) {
   VerifierCadre(m(u"Reel"), {12, 16, false, {{u"Result", 8, S | R}, {u"AValeur", 16, E}}});
   // A const 64-bit integer goes by reference (above 4 bytes).
   VerifierCadre(m(u"Entrees"),
-                {8, 16, false, {{u"AValeur", 12, E}, {u"AGrand", 16, E | R}, {u"AEntreeSortie", 20, E | S | R}}});
+                {8,
+                 16,
+                 false,
+                 {{u"AValeur", 12, E}, {u"AGrand", 16, E | R}, {u"AEntreeSortie", 20, E | S | R}}});
 
   auto t = InfoServiceInvocable<IServiceEmploiDuTemps>();
   // A set of 3 bytes counts as 4 and comes back in the register; a date takes
@@ -126,13 +134,16 @@ TEST(InfoServiceInvocable, CadresSelonLesTypes) {
   VerifierCadre(t->GetInfoMethodeDeNom(u"Semaines"),
                 {8, 24, true, {{u"Result", 0, S}, {u"ADate", 12, E}, {u"AExtended", 20, E}}});
   // A const open array takes two words and is not by reference.
-  VerifierCadre(t->GetInfoMethodeDeNom(u"lister"), {8, 16, false, {{u"ANumeros", 12, E}, {u"ANoms", 20, S | R}}});
+  VerifierCadre(t->GetInfoMethodeDeNom(u"lister"),
+                {8, 16, false, {{u"ANumeros", 12, E}, {u"ANoms", 20, S | R}}});
   VerifierCadre(t->GetInfoMethodeDeNom(u"Verifier"),
                 {8, 12, true, {{u"Result", 0, S}, {u"AGenre", 12, E}, {u"AErreur", 16, S | R}}});
-  VerifierCadre(t->GetInfoMethodeDeNom(u"Deplacer"),
-                {8, 16, false, {{u"ANumero", 12, E}, {u"ACreneau", 16, E}, {u"AResultat", 20, E | S | R}}});
+  VerifierCadre(
+      t->GetInfoMethodeDeNom(u"Deplacer"),
+      {8, 16, false, {{u"ANumero", 12, E}, {u"ACreneau", 16, E}, {u"AResultat", 20, E | S | R}}});
   auto* LNumeros = t->GetInfoMethodeDeNom(u"Lister")->GetIEmeInfoParametre(0);
-  EXPECT_NE(dynamic_cast<TSerialisateurParametreTableauOuvert*>(LNumeros->FSerialisateur.get()), nullptr);
+  EXPECT_NE(dynamic_cast<TSerialisateurParametreTableauOuvert*>(LNumeros->FSerialisateur.get()),
+            nullptr);
   EXPECT_EQ(LNumeros->TailleSurPile(), 8);
 }
 
@@ -147,7 +158,8 @@ TEST(InfoServiceInvocable, AppelAsynchronePossible) {
       {InfoServiceInvocable<IServiceExemple>(), false, false},
   };
   for (const auto& c : LCas) {
-    EXPECT_EQ(c.Info->AppelAsynchronePossible(false), c.Souple) << VersUtf8(c.Info->GetNomService());
+    EXPECT_EQ(c.Info->AppelAsynchronePossible(false), c.Souple)
+        << VersUtf8(c.Info->GetNomService());
     EXPECT_EQ(c.Info->AppelAsynchronePossible(true), c.Strict) << VersUtf8(c.Info->GetNomService());
   }
 }
@@ -202,16 +214,20 @@ TEST(InfoServiceInvocable, FormePourTrace) {
   auto f = Nouveau<TFormateurTexte>(ENC_UTF8, u"  ", u"", false, &LFlux);
   LInfo->SerialiserPourTrace(f.get(), TFSPourTrace::Instance());
   std::string t(LFlux.Octets().begin(), LFlux.Octets().end());
-  EXPECT_EQ(t.rfind("GuidService\r\n  {A10E7D58-9B9C-4538-95FF-354F733DC8F6}\r\nNomService\r\n  IServiceExemple\r\n"
+  EXPECT_EQ(t.rfind("GuidService\r\n  {A10E7D58-9B9C-4538-95FF-354F733DC8F6}\r\nNomService\r\n  "
+                    "IServiceExemple\r\n"
                     "Methodes\r\n  Methode\r\n    Classe\r\n      TInfoMethodeServiceInvocable\r\n"
                     "    Nom\r\n      QueryInterface\r\n",
                     0),
             0u);
-  EXPECT_NE(t.find("    Nom\r\n      F\r\n    TaillePile\r\n      16\r\n    ResultatDansEax\r\n      false\r\n"
-                   "    AutorisationsSpeciales\r\n      0\r\n    OffsetInterface\r\n      12\r\n    Parametres\r\n"
-                   "      Parametre\r\n        Classe\r\n          TInfoParametreServiceInvocable\r\n"
-                   "        Nom\r\n          Result\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      t.find("    Nom\r\n      F\r\n    TaillePile\r\n      16\r\n    ResultatDansEax\r\n      "
+             "false\r\n"
+             "    AutorisationsSpeciales\r\n      0\r\n    OffsetInterface\r\n      12\r\n    "
+             "Parametres\r\n"
+             "      Parametre\r\n        Classe\r\n          TInfoParametreServiceInvocable\r\n"
+             "        Nom\r\n          Result\r\n"),
+      std::string::npos);
 }
 
 TEST(InfoServiceInvocable, InterfaceSansCodeGenereRefusee) {

@@ -44,7 +44,9 @@ using TNotificationEssai = TPtrMethode<const UString&, int32_t>;
 struct Ecouteur {
   std::vector<UString>& Journal;
   UString Nom;
-  void Sur(const UString& ANom, int32_t AValeur) { Journal.push_back(Nom + u":" + ANom + U(std::to_string(AValeur))); }
+  void Sur(const UString& ANom, int32_t AValeur) {
+    Journal.push_back(Nom + u":" + ANom + U(std::to_string(AValeur)));
+  }
   void Autre(const UString&, int32_t) { Journal.push_back(Nom + u":autre"); }
   void Echec(const UString&, int32_t) { throw EAbort(u"arrêt"); }
 };
@@ -124,7 +126,8 @@ TEST_F(InvocateurInterface, UneExceptionArreteLaDiffusion) {
 
 TEST_F(InvocateurInterface, MemeInvocateurParTypeEtParDescription) {
   auto LParType = FGestionnaire.GetInvocateurMultiple(InfoType<IPtr<INotificationEssai>>());
-  auto LParDescription = FGestionnaire.GetInvocateurMultipleDInterface(InfoServiceInvocable<INotificationEssai>());
+  auto LParDescription =
+      FGestionnaire.GetInvocateurMultipleDInterface(InfoServiceInvocable<INotificationEssai>());
   EXPECT_EQ(LParType.get(), LParDescription.get());
   EXPECT_EQ(LParType.get(), Identite(FInvocateur.get()));
   auto LInfo = As<IAvecInfoServiceInvocable>(LParType)->GetInfoServiceInvocable();
@@ -159,8 +162,9 @@ TEST(InvocateurMultiple, DeuxInterfacesChacuneSonInvocateur) {
   auto LNotification = LGestionnaire.GetInvocateurMultipleType<INotificationEssai>();
   auto i1 = LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>();
   EXPECT_EQ(i1.get(), LGestionnaire.GetInvocateurMultipleType<ISansGuidEssai>().get());
-  EXPECT_EQ(LGestionnaire.GetInvocateurMultipleDInterface(InfoServiceInvocable<ISansGuidEssai>()).get(),
-            Identite(i1.get()));
+  EXPECT_EQ(
+      LGestionnaire.GetInvocateurMultipleDInterface(InfoServiceInvocable<ISansGuidEssai>()).get(),
+      Identite(i1.get()));
   EXPECT_NE(Identite(i1.get()), Identite(LNotification.get()));
   auto s = Nouveau<TSignaleurEssai>();
   i1->Abonner(IPtr<ISansGuidEssai>(s));
@@ -168,14 +172,16 @@ TEST(InvocateurMultiple, DeuxInterfacesChacuneSonInvocateur) {
   i1->GetInvocateur()->Signaler(3);
   EXPECT_EQ(s->Somme, 3);
   EXPECT_TRUE(LJournal.empty());
-  EXPECT_EQ(InterfaceInvocable(ISansGuidEssai::IID), &InterfaceInvocableDe(static_cast<ISansGuidEssai*>(nullptr)));
+  EXPECT_EQ(InterfaceInvocable(ISansGuidEssai::IID),
+            &InterfaceInvocableDe(static_cast<ISansGuidEssai*>(nullptr)));
   EXPECT_EQ(InterfaceInvocable(TGUID{}), nullptr);
 }
 
 TEST(InvocateurMultiple, DescriptionDUneInterfaceInconnueIci) {
   TGestionnaireInvocateursMultiples LGestionnaire;
   auto LInfo = InfoServiceInvocable<INotificationEssai>();
-  dynamic_cast<TInfoServiceInvocable*>(LInfo.get())->FGuid = TGUID::Depuis("{BE20E0F4-D642-42E5-8781-96CDA36A537C}");
+  dynamic_cast<TInfoServiceInvocable*>(LInfo.get())->FGuid =
+      TGUID::Depuis("{BE20E0F4-D642-42E5-8781-96CDA36A537C}");
   auto LInvocateur = LGestionnaire.GetInvocateurMultipleDInterface(LInfo);
   auto* o = dynamic_cast<TObjInvocateurMultipleInterface*>(LInvocateur.get());
   ASSERT_NE(o, nullptr);

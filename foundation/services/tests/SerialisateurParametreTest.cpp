@@ -28,10 +28,31 @@ TS_DECRIRE_RECORD(TypeCoupleParam, (A, B))
 enum TypeGenreParam { GP_Aucun, GP_Eleve, GP_Prof };
 TS_DECRIRE_ENUM(TypeGenreParam, GP_Aucun, GP_Eleve, GP_Prof)
 
-enum TypeJourParam : uint8_t { JP_0, JP_1, JP_2, JP_3, JP_4, JP_5, JP_6, JP_7, JP_8, JP_9, JP_10, JP_11, JP_12, JP_13,
-                               JP_14, JP_15, JP_16, JP_17, JP_18, JP_19, JP_20 };
-TS_DECRIRE_ENUM(TypeJourParam, JP_0, JP_1, JP_2, JP_3, JP_4, JP_5, JP_6, JP_7, JP_8, JP_9, JP_10, JP_11, JP_12, JP_13,
-                JP_14, JP_15, JP_16, JP_17, JP_18, JP_19, JP_20)
+enum TypeJourParam : uint8_t {
+  JP_0,
+  JP_1,
+  JP_2,
+  JP_3,
+  JP_4,
+  JP_5,
+  JP_6,
+  JP_7,
+  JP_8,
+  JP_9,
+  JP_10,
+  JP_11,
+  JP_12,
+  JP_13,
+  JP_14,
+  JP_15,
+  JP_16,
+  JP_17,
+  JP_18,
+  JP_19,
+  JP_20
+};
+TS_DECRIRE_ENUM(TypeJourParam, JP_0, JP_1, JP_2, JP_3, JP_4, JP_5, JP_6, JP_7, JP_8, JP_9, JP_10,
+                JP_11, JP_12, JP_13, JP_14, JP_15, JP_16, JP_17, JP_18, JP_19, JP_20)
 using TypeJoursParam = TEnsemble<TypeJourParam, 0, 20>;  // 3 bytes, 4 in a frame
 
 struct TypeFicheParam {
@@ -64,8 +85,12 @@ class TValeurEssai : public TObjetSerialisable, public virtual IValeurEssai {
   explicit TValeurEssai(bool ALiberer = true) : TObjetSerialisable(ALiberer) {}
   ~TValeurEssai() override { ++Detruits; }
   int32_t Valeur() override { return FValeur; }
-  void Serialiser(IFormatter* f, TCustomFormatSerialisation*) override { f->EcrireLongInt(FValeur); }
-  void Deserialiser(IFormatter* f, TCustomFormatSerialisation*) override { f->LireLongInt(FValeur); }
+  void Serialiser(IFormatter* f, TCustomFormatSerialisation*) override {
+    f->EcrireLongInt(FValeur);
+  }
+  void Deserialiser(IFormatter* f, TCustomFormatSerialisation*) override {
+    f->LireLongInt(FValeur);
+  }
   int32_t FValeur = 0;
   static inline int Detruits = 0;
 };
@@ -89,7 +114,8 @@ using essai::Octets;
 using essai::operator+;
 
 // A description of the default serialiser of a type, bound to it.
-std::unique_ptr<TInfoParametreServiceInvocable> Description(const UString& ANom, const TInfoType* AType) {
+std::unique_ptr<TInfoParametreServiceInvocable> Description(const UString& ANom,
+                                                            const TInfoType* AType) {
   auto d = std::make_unique<TInfoParametreServiceInvocable>();
   d->FNom = ANom;
   d->FType = AType;
@@ -105,7 +131,8 @@ void AvecFormateur(TMemoryStream& AFlux, F&& AAction) {
 }
 
 // The bytes of a value written through a holder, as a calling side does.
-Octets Encoder(const TInfoParametreServiceInvocable& d, const void* AValeur, bool ASurPlace = false) {
+Octets Encoder(const TInfoParametreServiceInvocable& d, const void* AValeur,
+               bool ASurPlace = false) {
   TMemoryStream LFlux;
   AvecFormateur(LFlux, [&](IFormatter* f) {
     TConteneurTemporaire c(d, false);
@@ -117,7 +144,8 @@ Octets Encoder(const TInfoParametreServiceInvocable& d, const void* AValeur, boo
 
 // A value read through a holder and handed over to AValeur (the holder is
 // then destroyed without freeing what it handed over).
-void Decoder(const TInfoParametreServiceInvocable& d, const Octets& AOctets, void* AValeur, bool ASurPlace = false) {
+void Decoder(const TInfoParametreServiceInvocable& d, const Octets& AOctets, void* AValeur,
+             bool ASurPlace = false) {
   TMemoryStream LFlux(AOctets);
   AvecFormateur(LFlux, [&](IFormatter* f) {
     TConteneurTemporaire c(d, false);
@@ -146,7 +174,8 @@ std::unique_ptr<TInfoParametreServiceInvocable> DeserialiserDescription(const Oc
 struct Anomalies {
   static inline std::vector<UString> Recues;
   TGestionnaireAnomalie FPrecedent;
-  Anomalies() : FPrecedent(InstallerGestionnaireAnomalie([](const UString& t) { Recues.push_back(t); })) {
+  Anomalies()
+      : FPrecedent(InstallerGestionnaireAnomalie([](const UString& t) { Recues.push_back(t); })) {
     Recues.clear();
   }
   ~Anomalies() { InstallerGestionnaireAnomalie(FPrecedent); }
@@ -159,8 +188,8 @@ TEST(InfoParametre, FormeBinaireOctetPourOctet) {
   d->FOffset = 16;
   d->FModes = {mpEntrant, mpParReference};
   d->FPlusieursParametres = true;
-  const Octets LAttendu = Chaine("A") + Entier(16) + Octets{0x05} + Chaine("TSERIALISATEURPARAMETRERAW") +
-                          Entier(4) + Octets{0x00, 0x01};
+  const Octets LAttendu = Chaine("A") + Entier(16) + Octets{0x05} +
+                          Chaine("TSERIALISATEURPARAMETRERAW") + Entier(4) + Octets{0x00, 0x01};
   EXPECT_EQ(SerialiserDescription(*d), LAttendu);
 
   auto r = DeserialiserDescription(LAttendu);
@@ -194,14 +223,17 @@ TEST(InfoParametre, AllerRetourDeChaqueSerialiseurPuisLiaison) {
       {"texte", InfoType<UString>(), &LTexte, "TSerialisateurParametreString"},
       {"ensemble", InfoType<TypeJoursParam>(), &LJours, "TSerialisateurParametreRaw"},
       {"guid", InfoType<TGUID>(), &LGuid, "TSerialisateurParametreRaw"},
-      {"interface", InfoType<IPtr<IValeurEssai>>(), &LInterface, "TSerialisateurParametreInterface"},
+      {"interface", InfoType<IPtr<IValeurEssai>>(), &LInterface,
+       "TSerialisateurParametreInterface"},
       {"record", InfoType<TypeFicheParam>(), &LFiche, "TSerialisateurParametreRecord"},
-      {"tableau", InfoType<std::vector<TypeCoupleParam>>(), &LCouples, "TSerialisateurParametreTableauDynamique"},
+      {"tableau", InfoType<std::vector<TypeCoupleParam>>(), &LCouples,
+       "TSerialisateurParametreTableauDynamique"},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);
     auto d = Description(u"P", c.Type);
-    EXPECT_EQ(VersUtf8(dynamic_cast<TObjetInterfacable*>(d->FSerialisateur.get())->ClassName()), c.Classe);
+    EXPECT_EQ(VersUtf8(dynamic_cast<TObjetInterfacable*>(d->FSerialisateur.get())->ClassName()),
+              c.Classe);
     Octets LForme = SerialiserDescription(*d);
     auto r = DeserialiserDescription(LForme);
     EXPECT_EQ(SerialiserDescription(*r), LForme);
@@ -221,8 +253,8 @@ TEST(InfoParametre, RecordEcritChampParChampSansNomNiNombre) {
 
   auto f = Description(u"AFiche", InfoType<TypeFicheParam>());
   TypeFicheParam LFiche{{3, u"é"}, {u"a", u""}, {1, -2, 3}, GP_Prof};
-  EXPECT_EQ(Encoder(*f, &LFiche), Entier(3) + Chaine("\xC3\xA9") + Entier(2) + Chaine("a") + Chaine("") +
-                                      Octets({1, 0, 0xFE, 0xFF, 3, 0}) + Octets({2}));
+  EXPECT_EQ(Encoder(*f, &LFiche), Entier(3) + Chaine("\xC3\xA9") + Entier(2) + Chaine("a") +
+                                      Chaine("") + Octets({1, 0, 0xFE, 0xFF, 3, 0}) + Octets({2}));
   TypeFicheParam LFicheLue;
   Decoder(*f, Encoder(*f, &LFiche), &LFicheLue);
   EXPECT_EQ(LFicheLue, LFiche);
@@ -468,7 +500,8 @@ TEST(InfoParametre, CheminPointeDansLesSousParametres) {
     TypeListeInfoParametresServiceInvocable LChemin;
     LMethode.GetListeInfoParametreDeNom(c.Chemin, LChemin);
     ASSERT_EQ(LChemin.Nombre(), static_cast<int32_t>(c.Noms.size()));
-    for (size_t i = 0; i < c.Noms.size(); ++i) EXPECT_EQ(LChemin[static_cast<int32_t>(i)]->FNom, c.Noms[i]);
+    for (size_t i = 0; i < c.Noms.size(); ++i)
+      EXPECT_EQ(LChemin[static_cast<int32_t>(i)]->FNom, c.Noms[i]);
   }
   // Following the path from a record value reaches the field.
   TypeListeInfoParametresServiceInvocable LChemin;
@@ -484,7 +517,8 @@ TEST(InfoParametre, RecordPourTailleMemoireSeulement) {
   auto d = Description(u"ACouple", InfoType<TypeCoupleParam>());
   const Octets LTout = SerialiserDescription(*d);
   const Octets LTaille = SerialiserDescription(*d, TFSJustePourTailleMemoire::Instance());
-  const Octets LEnTete = Chaine("ACouple") + Entier(0) + Octets{0} + Chaine("TSERIALISATEURPARAMETRERECORD") + Entier(8);
+  const Octets LEnTete = Chaine("ACouple") + Entier(0) + Octets{0} +
+                         Chaine("TSERIALISATEURPARAMETRERECORD") + Entier(8);
   EXPECT_EQ(LTaille, LEnTete + Octets({0, 0}));
   EXPECT_GT(LTout.size(), LTaille.size());
   EXPECT_TRUE(std::equal(LEnTete.begin(), LEnTete.end(), LTout.begin()));
@@ -512,7 +546,8 @@ TEST(InfoParametre, SerialiseurNonLieOuMalLie) {
   auto r = DeserialiserDescription(SerialiserDescription(*d));
   EXPECT_THROW(r->CreerConteneurEx(), EInvalidOperation);
   EXPECT_THROW(r->LierTypeLocal(InfoType<TypeFicheParam>()), EInvalidCast);
-  EXPECT_THROW(Description(u"X", InfoType<int32_t>())->LierTypeLocal(InfoType<UString>()), EInvalidCast);
+  EXPECT_THROW(Description(u"X", InfoType<int32_t>())->LierTypeLocal(InfoType<UString>()),
+               EInvalidCast);
   // A raw serialiser unbound carries its bytes as they stand.
   auto b = std::make_unique<TInfoParametreServiceInvocable>();
   b->FSerialisateur = Nouveau<TSerialisateurParametreRaw>(3, nullptr);
@@ -541,8 +576,9 @@ TEST(InfoParametre, AdresseDansLeCadreEtRetourSurPlace) {
 TEST(InfoParametre, NombreDeDescriptionsInvraisemblable) {
   TypeListeInfoParametresServiceInvocable LListe;
   TMemoryStream LFlux(Entier(1000000) + Octets(10));
-  EXPECT_THROW(AvecFormateur(LFlux, [&](IFormatter* f) { LListe.Deserialiser(f, TFSTout::Instance()); }),
-               EReadError);
+  EXPECT_THROW(
+      AvecFormateur(LFlux, [&](IFormatter* f) { LListe.Deserialiser(f, TFSTout::Instance()); }),
+      EReadError);
   EXPECT_EQ(LListe.Nombre(), 0);
 }
 

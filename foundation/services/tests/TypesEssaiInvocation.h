@@ -33,10 +33,30 @@ TS_DECRIRE_RECORD(TypeDeplacement, (Code, Message))
 enum TypeGenreRessource : uint8_t { GR_Classe, GR_Professeur, GR_Salle };
 TS_DECRIRE_ENUM(TypeGenreRessource, GR_Classe, GR_Professeur, GR_Salle)
 
-enum TypeSemaine : uint8_t { S_1, S_2, S_3, S_4, S_5, S_6, S_7, S_8, S_9, S_10, S_11, S_12, S_13, S_14, S_15,
-                             S_16, S_17, S_18, S_19, S_20 };
-TS_DECRIRE_ENUM(TypeSemaine, S_1, S_2, S_3, S_4, S_5, S_6, S_7, S_8, S_9, S_10, S_11, S_12, S_13, S_14, S_15,
-                S_16, S_17, S_18, S_19, S_20)
+enum TypeSemaine : uint8_t {
+  S_1,
+  S_2,
+  S_3,
+  S_4,
+  S_5,
+  S_6,
+  S_7,
+  S_8,
+  S_9,
+  S_10,
+  S_11,
+  S_12,
+  S_13,
+  S_14,
+  S_15,
+  S_16,
+  S_17,
+  S_18,
+  S_19,
+  S_20
+};
+TS_DECRIRE_ENUM(TypeSemaine, S_1, S_2, S_3, S_4, S_5, S_6, S_7, S_8, S_9, S_10, S_11, S_12, S_13,
+                S_14, S_15, S_16, S_17, S_18, S_19, S_20)
 using TypeSemaines = TEnsemble<TypeSemaine, 0, 19>;  // 3 bytes, 4 in a frame
 
 }  // namespace tessaron

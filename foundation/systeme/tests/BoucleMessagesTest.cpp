@@ -56,7 +56,8 @@ class Boucle : public ::testing::Test {
     const TInstant LEcheance = FHorloge.ProchaineEcheance();
     EXPECT_EQ(LEcheance, AEcheance);
     const bool LSansEcheance = LEcheance == KInstantJamais;
-    FHorloge.Avancer((LSansEcheance ? AEcheance : std::max(AEcheance, LEcheance)) - FHorloge.Maintenant());
+    FHorloge.Avancer((LSansEcheance ? AEcheance : std::max(AEcheance, LEcheance)) -
+                     FHorloge.Maintenant());
     if (LSansEcheance) FBoucle.Poster([] {});
   }
 };
@@ -327,7 +328,9 @@ int DansUnEnfant(const std::function<int(int AEcriture)>& AEnfant,
   return WIFEXITED(LStatut) ? WEXITSTATUS(LStatut) : -1;
 }
 
-void Ecrire(int AFd, char c) { (void)!::write(AFd, &c, 1); }
+void Ecrire(int AFd, char c) {
+  (void)!::write(AFd, &c, 1);
+}
 char Lire(int AFd) {
   char c = 0;
   return ::read(AFd, &c, 1) == 1 ? c : 0;
@@ -368,7 +371,7 @@ TEST(BoucleSignaux, ArreterDEcouterConsommeLesSignauxEnAttenteEtRendLeMasque) {
         sigset_t LAvant, LApres;
         ::pthread_sigmask(SIG_BLOCK, nullptr, &LAvant);
         LBoucle.EcouterSignauxArret(true);
-        ::raise(SIGTERM);  // pending: blocked while listened to
+        ::raise(SIGTERM);                    // pending: blocked while listened to
         LBoucle.EcouterSignauxArret(false);  // must not let it kill the process
         ::pthread_sigmask(SIG_BLOCK, nullptr, &LApres);
         if (sigismember(&LApres, SIGTERM) != sigismember(&LAvant, SIGTERM)) return 2;
@@ -497,7 +500,7 @@ TEST_F(BoucleDescripteurs, UnePretAbandonneeOuUnDescripteurDoubleNeSontPasTraite
   ::close(LAutre[0]);
   ::close(LAutre[1]);
   FBoucle.CesserSurveillance(FPaire[0]);
-  FBoucle.CesserSurveillance(FPaire[0]);  // unknown: ignored
+  FBoucle.CesserSurveillance(FPaire[0]);         // unknown: ignored
   FBoucle.ArmerDescripteur(FPaire[0], EPOLLIN);  // unknown: ignored
 }
 
@@ -562,7 +565,9 @@ TEST_F(Boucle, LeTravailDeFinDeLotHorsLotPasseAuTourSuivantEtUneExceptionLaisseL
   EXPECT_EQ(FOrdre, (std::vector<std::string>{"poste", "apres"}));
   EXPECT_TRUE(FBoucle.FileVide());
   EXPECT_FALSE(FBoucle.TraiterMessage());
-  std::thread([&] { EXPECT_THROW(FBoucle.PosterApresLot(Noter("autre")), EInvalidOperation); }).join();
+  std::thread([&] {
+    EXPECT_THROW(FBoucle.PosterApresLot(Noter("autre")), EInvalidOperation);
+  }).join();
 }
 
 TEST_F(BoucleDescripteurs, UnDescripteurNeSeSurveillePasDUnAutreThread) {

@@ -1,7 +1,7 @@
 // Paths, files, folders and the GUID factory.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +43,8 @@ TEST(TPath, Make) {
       {u"C:\\a", u"b.txt", true, u"C:\\a\\b.txt"},
   };
   for (const auto& c : LCas)
-    EXPECT_EQ(S(TPath::Make(c.Dossier, c.Nom, c.Etendre)), S(c.Attendu)) << S(c.Dossier) << " + " << S(c.Nom);
+    EXPECT_EQ(S(TPath::Make(c.Dossier, c.Nom, c.Etendre)), S(c.Attendu))
+        << S(c.Dossier) << " + " << S(c.Nom);
 }
 
 // The extension belongs to the last component only.
@@ -103,7 +104,8 @@ TEST(TPath, Correspondent) {
       {u"base.sauv", u"*.txt", false},
   };
   for (const auto& c : LCas)
-    EXPECT_EQ(TPath::Correspondent(c.Nom, c.Masques), c.Attendu) << S(c.Nom) << " / " << S(c.Masques);
+    EXPECT_EQ(TPath::Correspondent(c.Nom, c.Masques), c.Attendu)
+        << S(c.Nom) << " / " << S(c.Masques);
 }
 
 TEST(TPath, CouperRepertoireCompilation) {
@@ -118,7 +120,8 @@ TEST(TPath, CouperRepertoireCompilation) {
   char LLien[4096];
   ssize_t n = ::readlink("/proc/self/exe", LLien, sizeof LLien);
   ASSERT_GT(n, 0);
-  EXPECT_EQ(S(LExe), fs::path(std::string(LLien, static_cast<size_t>(n))).parent_path().string() + "/");
+  EXPECT_EQ(S(LExe),
+            fs::path(std::string(LLien, static_cast<size_t>(n))).parent_path().string() + "/");
   EXPECT_EQ(TPath::RepertoireExecutable(false), LExe);
 }
 
@@ -126,7 +129,8 @@ TEST(TPath, SubstituerVariablesDEnvironnement) {
   essai::TVariableEnvironnement v("TS_ESSAI_VARIABLE", "/srv/valeur");
   ::unsetenv("TS_ESSAI_INCONNUE");
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"%TS_ESSAI_VARIABLE%\\b"), u"/srv/valeur\\b");
-  EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"a%TS_ESSAI_INCONNUE%b"), u"a%TS_ESSAI_INCONNUE%b");
+  EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"a%TS_ESSAI_INCONNUE%b"),
+            u"a%TS_ESSAI_INCONNUE%b");
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"100% sûr"), u"100% sûr");
   EXPECT_EQ(TPath::SubstituerVariablesDEnvironnement(u"%%TS_ESSAI_VARIABLE%"), u"%/srv/valeur");
 }
@@ -135,7 +139,8 @@ TEST_F(DossierEssai, SubstituerDossiersWindowsConnus) {
   ::unsetenv("PROGRAMDATA");
   EXPECT_EQ(S(TPath::SubstituerVariablesDEnvironnement(u"%ProgramData%\\Corvalis")),
             Chemin("donnees") + "\\Corvalis");
-  EXPECT_EQ(TDirectory::SpecialFolder(CSIDL_COMMON_APPDATA | CSIDL_FLAG_CREATE), CheminU("donnees"));
+  EXPECT_EQ(TDirectory::SpecialFolder(CSIDL_COMMON_APPDATA | CSIDL_FLAG_CREATE),
+            CheminU("donnees"));
   EXPECT_EQ(TDirectory::SpecialFolder(0x0024), u"");
   EXPECT_EQ(S(TPath::RepertoireTemporaire()), S(RepertoireTemporairePrive()) + "/");
 }
@@ -169,28 +174,36 @@ TEST_F(DossierEssai, CheminVerifieSuitChaqueLien) {
   fs::create_directories(Chemin("racine/Sous"));
   fs::create_directories(Chemin("dehors"));
   const std::pair<const char*, std::string> LLiens[] = {
-      {"absolu", Chemin("racine/Sous")},         {"relatif", "Sous"},
-      {"pendant", "Sous/absent"},                {"pendantAbsolu", Chemin("racine/absent")},
-      {"dehorsAbsolu", Chemin("dehors")},        {"dehorsRelatif", "../dehors"},
-      {"fuiteAbsolue", Chemin("dehors/absent")}, {"fuiteRelative", "../absent"},
-      {"versLien", "relatif"},                   {"versFuite", "fuiteAbsolue"},
-      {"Sous/haut", ".."},                       {"Sous/remonte", "../../dehors"},
-      {"detour", "absent/../../dehors"},         {"boucle", "boucle"},
+      {"absolu", Chemin("racine/Sous")},
+      {"relatif", "Sous"},
+      {"pendant", "Sous/absent"},
+      {"pendantAbsolu", Chemin("racine/absent")},
+      {"dehorsAbsolu", Chemin("dehors")},
+      {"dehorsRelatif", "../dehors"},
+      {"fuiteAbsolue", Chemin("dehors/absent")},
+      {"fuiteRelative", "../absent"},
+      {"versLien", "relatif"},
+      {"versFuite", "fuiteAbsolue"},
+      {"Sous/haut", ".."},
+      {"Sous/remonte", "../../dehors"},
+      {"detour", "absent/../../dehors"},
+      {"boucle", "boucle"},
       {"retour", Chemin("dehors/../racine/Sous")},
   };
-  for (const auto& [LLien, LCible] : LLiens) fs::create_symlink(LCible, Chemin("racine/" + std::string(LLien)));
+  for (const auto& [LLien, LCible] : LLiens)
+    fs::create_symlink(LCible, Chemin("racine/" + std::string(LLien)));
   const UString r = CheminU("racine");
   struct Cas {
     const char16_t* Nom;
     bool Accepte;
   };
   const Cas LCas[] = {
-      {u"absolu/x", true},         {u"relatif/x", true},        {u"pendant", true},
-      {u"pendantAbsolu", true},    {u"versLien/x", true},       {u"Sous/haut/x", true},
-      {u"retour/x", true},         {u"dehorsAbsolu", false},    {u"dehorsAbsolu/x", false},
-      {u"dehorsRelatif/x", false}, {u"fuiteAbsolue", false},    {u"fuiteRelative", false},
-      {u"versFuite", false},       {u"Sous/haut", false},       {u"Sous/remonte/x", false},
-      {u"detour", false},          {u"boucle", false},          {u"boucle/x", false},
+      {u"absolu/x", true},         {u"relatif/x", true},     {u"pendant", true},
+      {u"pendantAbsolu", true},    {u"versLien/x", true},    {u"Sous/haut/x", true},
+      {u"retour/x", true},         {u"dehorsAbsolu", false}, {u"dehorsAbsolu/x", false},
+      {u"dehorsRelatif/x", false}, {u"fuiteAbsolue", false}, {u"fuiteRelative", false},
+      {u"versFuite", false},       {u"Sous/haut", false},    {u"Sous/remonte/x", false},
+      {u"detour", false},          {u"boucle", false},       {u"boucle/x", false},
   };
   for (const Cas& c : LCas) {
     if (c.Accepte) {
@@ -214,7 +227,8 @@ TEST_F(DossierEssai, NomsSansCasseTrouventLEntreeReelle) {
   EXPECT_FALSE(TFile::Exists(CheminU() + u"/DOSSIER"));
   EXPECT_TRUE(TDirectory::Exists(CheminU() + u"/DOSSIER"));
   EXPECT_EQ(TFile::GetSize(CheminU() + u"/dossier/FICHIER.txt"), 7);
-  EXPECT_EQ(S(TFile::ExactFileCase(CheminU() + u"/dossier/FICHIER.txt")), Chemin("Dossier/Fichier.TXT"));
+  EXPECT_EQ(S(TFile::ExactFileCase(CheminU() + u"/dossier/FICHIER.txt")),
+            Chemin("Dossier/Fichier.TXT"));
   EXPECT_EQ(TFile::ExactFileCase(CheminU() + u"/dossier/absent.txt"), u"");
   EXPECT_EQ(TFile::ExactFileCase(CheminU() + u"/dossier/"), u"");
   EXPECT_EQ(S(TPath::Search(u"FICHIER.txt", u" /nulle/part ; ;" + CheminU() + u"/dossier")),
@@ -232,17 +246,17 @@ TEST(TFile, TailleEnChaine) {
     int64_t Taille;
     const char16_t* Attendu;
   } LCas[] = {
-      {0, u"0,00o."},          {500, u"500o."},
-      {1023, u"1023o."},       {1536, u"1,50 Ko"},
-      {15 << 20, u"15,0 Mo"},  {150ll << 20, u"150 Mo"},
-      {5ll << 30, u"5,00 Go"}, {1ll << 40, u"1,00 To"},
-      {2000ll << 40, u"2000 To"},
+      {0, u"0,00o."},          {500, u"500o."},         {1023, u"1023o."},
+      {1536, u"1,50 Ko"},      {15 << 20, u"15,0 Mo"},  {150ll << 20, u"150 Mo"},
+      {5ll << 30, u"5,00 Go"}, {1ll << 40, u"1,00 To"}, {2000ll << 40, u"2000 To"},
   };
-  for (const auto& c : LCas) EXPECT_EQ(S(TFile::TailleEnChaine(c.Taille)), S(c.Attendu)) << c.Taille;
+  for (const auto& c : LCas)
+    EXPECT_EQ(S(TFile::TailleEnChaine(c.Taille)), S(c.Attendu)) << c.Taille;
 }
 
 TEST(TFile, CaracteresInterdits) {
-  EXPECT_EQ(TFile::ReplaceIllegalChars(u"a\\b/c:d*e?f\"g<h>i|j#k", u'_', u"#"), u"a_b_c_d_e_f_g_h_i_j_k");
+  EXPECT_EQ(TFile::ReplaceIllegalChars(u"a\\b/c:d*e?f\"g<h>i|j#k", u'_', u"#"),
+            u"a_b_c_d_e_f_g_h_i_j_k");
   EXPECT_EQ(TDirectory::DeleteDirectoryUnauthorizedChar(u"2014/2015: A|B"), u"2014_2015_ A_B");
   EXPECT_TRUE(TFile::EstCheminUNC(u"\\\\srv\\p"));
   EXPECT_FALSE(TFile::EstCheminUNC(u"\\srv\\p"));
@@ -317,15 +331,18 @@ TEST_F(DossierEssai, VerifierExistenceFichierEx) {
   EXPECT_EQ(Message(CheminU("absent.bdd"), true),
             "Le fichier " + Chemin("absent.bdd") + " est inexistant ou inaccessible");
   EXPECT_THAT(Message(u"\\\\serveur\\partage\\base.bdd", true), ::testing::StartsWith(LReseau));
-  EXPECT_THAT(Message(u"\\\\?\\UNC\\serveur\\partage\\base.bdd", true), ::testing::StartsWith(LReseau));
-  EXPECT_THAT(Message(u"\\\\serveur\\partage\\base.bdd", false), ::testing::StartsWith("Le fichier \\\\serveur"));
+  EXPECT_THAT(Message(u"\\\\?\\UNC\\serveur\\partage\\base.bdd", true),
+              ::testing::StartsWith(LReseau));
+  EXPECT_THAT(Message(u"\\\\serveur\\partage\\base.bdd", false),
+              ::testing::StartsWith("Le fichier \\\\serveur"));
   EXPECT_THAT(Message(u"\\\\?\\C:\\base.bdd", true), ::testing::StartsWith("Le fichier"));
 }
 
 TEST(TCvFactoryGUID, FormesTexte) {
   UString g = TCvFactoryGUID::CreateGUID();
-  EXPECT_THAT(S(g), ::testing::MatchesRegex(
-                        "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}"));
+  EXPECT_THAT(S(g),
+              ::testing::MatchesRegex(
+                  "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}"));
   EXPECT_NE(TCvFactoryGUID::CreateGUID(), g);
   EXPECT_THAT(S(TCvFactoryGUID::CreateGUIDHexa()), ::testing::MatchesRegex("[0-9A-F]{32}"));
   TGUID t = TCvFactoryGUID::CreateTGUID();
@@ -469,11 +486,12 @@ TEST_F(DossierEssai, ListesEtComptes) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Trie(TDirectory::GetDirectories(CheminU("r"))), (V{"Sous.txt", "boucle", "z"}));
   EXPECT_EQ(Trie(TDirectory::GetFiles(CheminU("r"), u"*.txt", true)), (V{"a.txt", "b.TXT"}));
-  EXPECT_EQ(Trie(TDirectory::GetFiles(CheminU("r"), u"*.txt", false)), (V{"Sous.txt", "a.txt", "b.TXT"}));
+  EXPECT_EQ(Trie(TDirectory::GetFiles(CheminU("r"), u"*.txt", false)),
+            (V{"Sous.txt", "a.txt", "b.TXT"}));
   EXPECT_EQ(TDirectory::FilesCount(CheminU("r")), 3);
   EXPECT_EQ(TDirectory::AllFilesCount(CheminU("r"), u"*.txt", false), 2);
   EXPECT_EQ(TDirectory::AllFilesCount(CheminU("r"), u"*.txt", true), 3);  // + Sous.txt/y.txt
-  EXPECT_EQ(TDirectory::AllFilesCount(CheminU("r"), u"*", true), 7);     // not the linked folder
+  EXPECT_EQ(TDirectory::AllFilesCount(CheminU("r"), u"*", true), 7);      // not the linked folder
   // The search visits real folders only; in a folder it stops at the first match.
   EXPECT_EQ(Trie(TDirectory::SearchFile(CheminU("r") + u"\\", u"cible.dat")),
             (V{Chemin("r") + "\\Sous.txt\\cible.dat", Chemin("r") + "\\z\\cible.dat"}));

@@ -75,9 +75,10 @@ TEST_F(CompresseurLibZipFichiers, FichiersEtFluxRelus) {
   }
   EXPECT_EQ(z->NombreFichiersArchives(), 4);
   z->Fermer();
-  EXPECT_EQ(essai::EntreesZip(Chemin("archive.zip")),
-            (std::map<std::string, std::string>{
-                {"A.base", "base"}, {"copie.base", "base"}, {"memoire.util", "flux"}, {"vide", ""}}));
+  EXPECT_EQ(
+      essai::EntreesZip(Chemin("archive.zip")),
+      (std::map<std::string, std::string>{
+          {"A.base", "base"}, {"copie.base", "base"}, {"memoire.util", "flux"}, {"vide", ""}}));
 
   // A name that already ends with ".zip" (any case) keeps it.
   auto y = TCompresseurZip::Creer<TCompresseurLibZip>(CheminU("B.ZIP"), true);
@@ -101,7 +102,6 @@ TEST_F(CompresseurLibZipFichiers, Echecs) {
   EXPECT_NO_THROW(z->Fermer());
 }
 
-
 // An archive written by hand: entries with their content, a symbolic link
 // entry when Lien is set (its content is the link's text, as Unix archivers
 // store it), stored without compression so that tests can damage content.
@@ -110,13 +110,15 @@ struct TEntreeZipEcrite {
   bool Lien = false;
 };
 
-std::string ArchiveZipEcrite(const std::string& AChemin, const std::vector<TEntreeZipEcrite>& AEntrees) {
+std::string ArchiveZipEcrite(const std::string& AChemin,
+                             const std::vector<TEntreeZipEcrite>& AEntrees) {
   int LErreur = 0;
   zip_t* z = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &LErreur);
   EXPECT_NE(z, nullptr);
   for (const TEntreeZipEcrite& e : AEntrees) {
     zip_source_t* s = zip_source_buffer(z, e.Contenu.data(), e.Contenu.size(), 0);
-    zip_int64_t i = e.Nom.back() == '/' ? zip_dir_add(z, e.Nom.c_str(), 0) : zip_file_add(z, e.Nom.c_str(), s, 0);
+    zip_int64_t i = e.Nom.back() == '/' ? zip_dir_add(z, e.Nom.c_str(), 0)
+                                        : zip_file_add(z, e.Nom.c_str(), s, 0);
     if (e.Nom.back() == '/') zip_source_free(s);
     EXPECT_GE(i, 0) << e.Nom;
     zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_STORE, 0);
@@ -162,7 +164,8 @@ TEST_F(CompresseurLibZipFichiers, MemoireDatesEtArchivePrecedente) {
   const int64_t LAttendu = std::chrono::duration_cast<std::chrono::seconds>(
                                std::chrono::file_clock::to_sys(LDate).time_since_epoch())
                                .count();
-  EXPECT_NEAR(static_cast<double>(d.Entrees()[0].DateModification), static_cast<double>(LAttendu), 2.0);
+  EXPECT_NEAR(static_cast<double>(d.Entrees()[0].DateModification), static_cast<double>(LAttendu),
+              2.0);
   // The memory bound: the declared size, then what inflates.
   EXPECT_EQ(d.LireEntree(0, 4), "base");
   EXPECT_THROW(d.LireEntree(0, 3), Exception);
@@ -179,7 +182,8 @@ TEST_F(CompresseurLibZipFichiers, MemoireDatesEtArchivePrecedente) {
   z->AjouterFichierDepuisStream(u"m", m, false);
   z->Abandonner();
   EXPECT_EQ(Lire("ancienne.zip"), "archive precedente");
-  EXPECT_EQ(ContenuDossierZip(Chemin()), (std::vector<std::string>{"ancienne.zip", "ecole/", "ecole/A.base"}));
+  EXPECT_EQ(ContenuDossierZip(Chemin()),
+            (std::vector<std::string>{"ancienne.zip", "ecole/", "ecole/A.base"}));
 }
 
 TEST_F(CompresseurLibZipFichiers, ArchiveRelueEtExtraite) {
@@ -195,8 +199,9 @@ TEST_F(CompresseurLibZipFichiers, ArchiveRelueEtExtraite) {
     z->Fermer();
   }
   // Nothing but the archive is left beside it.
-  EXPECT_EQ(ContenuDossierZip(Chemin()), (std::vector<std::string>{"archive.zip", "ecole/", "ecole/A.base",
-                                                          "ecole/UTILISATEURS/", "ecole/UTILISATEURS/x.util"}));
+  EXPECT_EQ(ContenuDossierZip(Chemin()),
+            (std::vector<std::string>{"archive.zip", "ecole/", "ecole/A.base",
+                                      "ecole/UTILISATEURS/", "ecole/UTILISATEURS/x.util"}));
   const std::map<std::string, std::string> LAttendu{
       {"A.base", "base"}, {"UTILISATEURS/x.util", "util"}, {"vide", ""}};
   TDecompresseurLibZip d;
@@ -234,7 +239,9 @@ TEST_F(CompresseurLibZipFichiers, ArchivesHostilesRefuseesSansRienEcrire) {
   };
   const std::string LDehors = Chemin("dehors");
   const Cas LCas[] = {
-      {"lien puis fichier à travers lui", {{"piege", LDehors + "/absent", true}, {"piege/x", "x"}}, std::nullopt},
+      {"lien puis fichier à travers lui",
+       {{"piege", LDehors + "/absent", true}, {"piege/x", "x"}},
+       std::nullopt},
       {"lien relatif puis fichier", {{"piege", "../dehors", true}, {"piege/x", "x"}}, std::nullopt},
       {"lien vers l'intérieur", {{"a", "a"}, {"piege", "a", true}}, std::nullopt},
       {"nom qui remonte", {{"a", "a"}, {"../dehors/x", "x"}}, std::nullopt},
@@ -258,7 +265,8 @@ TEST_F(CompresseurLibZipFichiers, ArchivesHostilesRefuseesSansRienEcrire) {
   }
   // The link entry is listed as such.
   TDecompresseurLibZip d;
-  d.OuvrirOctets(ArchiveZipEcrite(Chemin("lien.zip"), {{"piege", "../dehors", true}, {"d/", ""}}), u"lien.zip");
+  d.OuvrirOctets(ArchiveZipEcrite(Chemin("lien.zip"), {{"piege", "../dehors", true}, {"d/", ""}}),
+                 u"lien.zip");
   const std::vector<TypeEntreeZip> e = d.Entrees();
   ASSERT_EQ(e.size(), 2u);
   EXPECT_TRUE(e[0].Lien);
@@ -267,24 +275,28 @@ TEST_F(CompresseurLibZipFichiers, ArchivesHostilesRefuseesSansRienEcrire) {
     d.Extraire(CheminU("sortie"));
     ADD_FAILURE();
   } catch (const Exception& x) {
-    EXPECT_EQ(S(x.Message()), "L'entrée piege de l'archive lien.zip est un lien symbolique : elle n'est pas extraite");
+    EXPECT_EQ(
+        S(x.Message()),
+        "L'entrée piege de l'archive lien.zip est un lien symbolique : elle n'est pas extraite");
   }
 }
 
 TEST_F(CompresseurLibZipFichiers, ArchivesAbimees) {
-  const std::string LBonne = ArchiveZipEcrite(Chemin("a.zip"), {{"a", "premier"}, {"b", "contenu-b"}});
+  const std::string LBonne =
+      ArchiveZipEcrite(Chemin("a.zip"), {{"a", "premier"}, {"b", "contenu-b"}});
   TDecompresseurLibZip d;
   // No byte at all reads as an archive without entries, as libzip reads it.
   d.OuvrirOctets({}, u"vide.zip");
   EXPECT_EQ(d.Entrees().size(), 0u);
   EXPECT_EQ(d.Extraire(CheminU("rien")), 0);
-  for (const std::string& LOctets : {std::string("PK\x03\x04 pas une archive"),
-                                     LBonne.substr(0, LBonne.size() / 2)}) {
+  for (const std::string& LOctets :
+       {std::string("PK\x03\x04 pas une archive"), LBonne.substr(0, LBonne.size() / 2)}) {
     try {
       d.OuvrirOctets(LOctets, u"x.zip");
       ADD_FAILURE() << LOctets.size();
     } catch (const Exception& x) {
-      EXPECT_EQ(S(x.Message()).rfind("Impossible de lire l'archive x.zip : ", 0), 0u) << S(x.Message());
+      EXPECT_EQ(S(x.Message()).rfind("Impossible de lire l'archive x.zip : ", 0), 0u)
+          << S(x.Message());
     }
   }
   EXPECT_THROW(d.Ouvrir(CheminU("absente.zip")), Exception);
@@ -346,17 +358,23 @@ std::string ArchiveCheminUnicode(const std::string& AChemin, const std::string& 
 TEST_F(CompresseurLibZipFichiers, UnNomAvecUnCaractereDeControleEstRefuseEnLeNommant) {
   struct Cas {
     const char* Nom;
-    std::string Stocke;                   // the second entry's stored name
-    std::optional<std::string> Unicode;   // or "u.txt" with this Unicode path, alone
+    std::string Stocke;                  // the second entry's stored name
+    std::optional<std::string> Unicode;  // or "u.txt" with this Unicode path, alone
     const char* Affiche;
   };
   const Cas LCas[] = {
       {"NUL", std::string("base.kiv\0.txt", 13), std::nullopt, "base.kiv\\x00.txt"},
-      {"SOH", "a\x01" "b", std::nullopt, "a\\x01b"},
+      {"SOH",
+       "a\x01"
+       "b",
+       std::nullopt, "a\\x01b"},
       {"ESC", "a\x1b[2Jb", std::nullopt, "a\\x1B[2Jb"},
       {"LF", "a\nb", std::nullopt, "a\\x0Ab"},
       {"DEL", "a\x7f", std::nullopt, "a\\x7F"},
-      {"C1 en UTF-8", "a\xc2\x85" "b", std::nullopt, "a\\x85b"},
+      {"C1 en UTF-8",
+       "a\xc2\x85"
+       "b",
+       std::nullopt, "a\\x85b"},
       {"chemin Unicode avec NUL", {}, std::string("u.kiv\0.txt", 10), "u.kiv\\x00.txt"},
   };
   for (const Cas& c : LCas) {
@@ -368,8 +386,8 @@ TEST_F(CompresseurLibZipFichiers, UnNomAvecUnCaractereDeControleEstRefuseEnLeNom
       LIndice = 0;
     } else {
       const std::string LProvisoire(c.Stocke.size(), 'Z');
-      LOctets = NomRemplace(ArchiveZipEcrite(Chemin("noms.zip"), {{"a", "a"}, {LProvisoire, "z"}}), LProvisoire,
-                            c.Stocke);
+      LOctets = NomRemplace(ArchiveZipEcrite(Chemin("noms.zip"), {{"a", "a"}, {LProvisoire, "z"}}),
+                            LProvisoire, c.Stocke);
     }
     TDecompresseurLibZip d;
     d.OuvrirOctets(LOctets, u"noms.zip");
@@ -395,8 +413,8 @@ TEST_F(CompresseurLibZipFichiers, UnNomAvecUnCaractereDeControleEstRefuseEnLeNom
     EXPECT_EQ(ContenuDossierZip(Chemin()), LAvant);
   }
   // Read from its file, the same.
-  std::ofstream(Chemin("nul.zip"), std::ios::binary)
-      << NomRemplace(ArchiveZipEcrite(Chemin("brut.zip"), {{"xyz", "x"}}), "xyz", std::string("x\0z", 3));
+  std::ofstream(Chemin("nul.zip"), std::ios::binary) << NomRemplace(
+      ArchiveZipEcrite(Chemin("brut.zip"), {{"xyz", "x"}}), "xyz", std::string("x\0z", 3));
   TDecompresseurLibZip d;
   d.Ouvrir(CheminU("nul.zip"));
   EXPECT_THROW(d.Extraire(CheminU("sortie")), Exception);
@@ -422,7 +440,8 @@ TEST_F(CompresseurLibZipFichiers, UneArchiveRefuseeSurSaDeuxiemeEntreeLaisseLaDe
   for (const Cas& c : LCas) {
     for (bool LExistante : {false, true}) {
       if (c.DestinationExistante && !LExistante) continue;
-      SCOPED_TRACE(std::string(c.Nom) + (LExistante ? ", destination existante" : ", destination absente"));
+      SCOPED_TRACE(std::string(c.Nom) +
+                   (LExistante ? ", destination existante" : ", destination absente"));
       std::filesystem::remove_all(Chemin("base"));
       std::filesystem::create_directories(Chemin("base"));
       if (LExistante) {
@@ -466,7 +485,8 @@ TEST_F(CompresseurLibZipFichiers, LesFichiersSont0600EtLesDossiers0700QuelQueSoi
     EXPECT_EQ(::lstat(Chemin(ANom).c_str(), &e), 0) << ANom;
     return e.st_mode & 07777;
   };
-  const std::string LOctets = ArchiveZipEcrite(Chemin("modes.zip"), {{"d/", ""}, {"d/e/f", "f"}, {"g", "g"}});
+  const std::string LOctets =
+      ArchiveZipEcrite(Chemin("modes.zip"), {{"d/", ""}, {"d/e/f", "f"}, {"g", "g"}});
   for (mode_t LMasque : {mode_t{022}, mode_t{0}}) {
     SCOPED_TRACE(LMasque);
     std::filesystem::remove_all(Chemin("m"));
@@ -474,7 +494,8 @@ TEST_F(CompresseurLibZipFichiers, LesFichiersSont0600EtLesDossiers0700QuelQueSoi
     TDecompresseurLibZip d;
     d.OuvrirOctets(LOctets, u"modes.zip");
     EXPECT_EQ(d.Extraire(CheminU("m/neuve/x")), 2);
-    for (const char* n : {"m/neuve", "m/neuve/x", "m/neuve/x/d", "m/neuve/x/d/e"}) EXPECT_EQ(Mode(n), 0700u) << n;
+    for (const char* n : {"m/neuve", "m/neuve/x", "m/neuve/x/d", "m/neuve/x/d/e"})
+      EXPECT_EQ(Mode(n), 0700u) << n;
     for (const char* n : {"m/neuve/x/d/e/f", "m/neuve/x/g"}) EXPECT_EQ(Mode(n), 0600u) << n;
 
     std::filesystem::create_directories(Chemin("m/existante"));
@@ -486,13 +507,13 @@ TEST_F(CompresseurLibZipFichiers, LesFichiersSont0600EtLesDossiers0700QuelQueSoi
 
     d.ExtraireEntree(2, CheminU("m/seule"));
     EXPECT_EQ(Mode("m/seule"), 0600u);
-    EXPECT_EQ(ContenuDossierZip(Chemin("m")),
-              (std::vector<std::string>{"existante/", "existante/d/", "existante/d/e/", "existante/d/e/f",
-                                        "existante/g", "neuve/", "neuve/x/", "neuve/x/d/", "neuve/x/d/e/",
-                                        "neuve/x/d/e/f", "neuve/x/g", "seule"}));
+    EXPECT_EQ(
+        ContenuDossierZip(Chemin("m")),
+        (std::vector<std::string>{"existante/", "existante/d/", "existante/d/e/", "existante/d/e/f",
+                                  "existante/g", "neuve/", "neuve/x/", "neuve/x/d/", "neuve/x/d/e/",
+                                  "neuve/x/d/e/f", "neuve/x/g", "seule"}));
   }
 }
-
 
 // A failing call or a power cut at any point while an archive is written
 // over an older one, or extracted over older files: the older file or the
@@ -502,7 +523,8 @@ TEST_F(CompresseurLibZipFichiers, EcritureEtExtractionSousPannes) {
   using ::testing::Eq;
   using ZipLu = std::map<std::string, std::string>;
   const std::string LAncienne = ArchiveZipEcrite(Chemin("ancienne.zip"), {{"ancien", "x"}});
-  const std::string LNouvelle = ArchiveZipEcrite(Chemin("nouvelle.zip"), {{"a", "premier"}, {"b/c", "second"}});
+  const std::string LNouvelle =
+      ArchiveZipEcrite(Chemin("nouvelle.zip"), {{"a", "premier"}, {"b/c", "second"}});
   std::filesystem::create_directories(Chemin("pannes"));
   essai::TSystemeFichiersEssai LSysteme(Chemin("pannes"));
 
@@ -592,7 +614,8 @@ TEST_F(CompresseurLibZipFichiers, EcritureEtExtractionSousPannes) {
         if (!p.Coupure()) {
           std::vector<std::string> LAttendu;
           if (Existe("pannes/neuve/sortie"))
-            LAttendu = {"neuve/", "neuve/sortie/", "neuve/sortie/a", "neuve/sortie/b/", "neuve/sortie/b/c"};
+            LAttendu = {"neuve/", "neuve/sortie/", "neuve/sortie/a", "neuve/sortie/b/",
+                        "neuve/sortie/b/c"};
           EXPECT_EQ(ContenuDossierZip(Chemin("pannes")), LAttendu);
         }
       });

@@ -2,7 +2,6 @@
 // with "openssl dgst" and "openssl enc -aes-128-cbc" on the same keys and
 // vectors.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,11 +23,14 @@ std::vector<uint8_t> Hexa(UStringView s) {
   HexaEnOctets(s, r.data(), r.size());
   return r;
 }
-std::vector<uint8_t> Octets(std::string_view s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+std::vector<uint8_t> Octets(std::string_view s) {
+  return std::vector<uint8_t>(s.begin(), s.end());
+}
 
 TEST(Empreintes, ValeursConnues) {
   EXPECT_EQ(OctetsEnHexa16(CalculerMD5Texte(u"")), u"D41D8CD98F00B204E9800998ECF8427E");
-  EXPECT_EQ(OctetsEnHexa16(CalculerMD5Texte(u"élève")), u"6D48E80117E1DB8C706AD85DF72098C2") << "UTF-8 bytes";
+  EXPECT_EQ(OctetsEnHexa16(CalculerMD5Texte(u"élève")), u"6D48E80117E1DB8C706AD85DF72098C2")
+      << "UTF-8 bytes";
   EXPECT_EQ(OctetsEnHexa16(CalculerMD5("abc", 3)), u"900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(OctetsEnHexa32(CalculerSHA256Texte(u"abc")),
             u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
@@ -55,7 +57,8 @@ TEST(Empreintes, TailleInattendueSansEcrire) {
     CalculerEmpreinte(0x1234, "abc", 3, LSortie, 16);
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de hachage (0x", 0), 0u) << VersUtf8(e.Message());
+    EXPECT_EQ(e.Message().rfind(u"Échec de l'opération de hachage (0x", 0), 0u)
+        << VersUtf8(e.Message());
   }
 }
 
@@ -80,7 +83,8 @@ TEST(Empreintes, DigestsSuccessifsIndependants) {
 }
 
 TEST(Empreintes, FluxEntierPositionGardee) {
-  std::string LNom = VersUtf8(RepertoireTemporairePrive()) + "/empreinte-" + std::to_string(::getpid());
+  std::string LNom =
+      VersUtf8(RepertoireTemporairePrive()) + "/empreinte-" + std::to_string(::getpid());
   std::vector<uint8_t> LDonnees(40000);
   for (size_t i = 0; i < LDonnees.size(); ++i) LDonnees[i] = static_cast<uint8_t>(i * 7);
   {
@@ -143,7 +147,8 @@ constexpr TGUID KCleGuid = TGUID::Depuis("{00112233-4455-6677-8899-AABBCCDDEEFF}
 constexpr TGUID KVecteur = TGUID::Depuis("{0F0E0D0C-0B0A-0908-0706-050403020100}");  // 0C0D0E0F...
 
 TEST(AES128, TaillesAvecPadding) {
-  for (auto [n, p] : {std::pair<size_t, size_t>{0, 16}, {1, 16}, {15, 16}, {16, 32}, {17, 32}, {33, 48}})
+  for (auto [n, p] :
+       {std::pair<size_t, size_t>{0, 16}, {1, 16}, {15, 16}, {16, 32}, {17, 32}, {33, 48}})
     EXPECT_EQ(TChiffreurAES128::TailleAvecPadding(n), p) << n;
   for (auto [n, p] : {std::pair<size_t, size_t>{0, 0}, {1, 16}, {16, 16}, {17, 32}})
     EXPECT_EQ(TChiffreurAES128::TailleAvecPaddingMaison(n), p) << n;
@@ -159,9 +164,11 @@ TEST(AES128, ReponsesConnuesAvecPadding) {
   const Cas LCas[] = {
       {u"abc", "", u"5B25E1F28B0EA3D4328D67B49A9E3AE6"},
       {u"abc", "Bonjour \xC3\xA0 tous", u"5892687953F63CC29362AD19DC630BB5"},
-      {u"abc", "0123456789ABCDEF", u"07313C6F5CA254EDAB5F0DABA7E3A2FD54F7B6E39235528F278177FDACFC6464"},
+      {u"abc", "0123456789ABCDEF",
+       u"07313C6F5CA254EDAB5F0DABA7E3A2FD54F7B6E39235528F278177FDACFC6464"},
       {nullptr, "Le proviseur adjoint signe les bulletins",
-       u"034ADC5B95608BC67768882595745BD0F1F1230DA1A003A1C7DF5BAA2768470CDDF70547966D0E97DD3BE87980D3C40C"},
+       u"034ADC5B95608BC67768882595745BD0F1F1230DA1A003A1C7DF5BAA2768470CDDF70547966D0E97DD3BE87980"
+       u"D3C40C"},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(std::string(c.Clair));
@@ -234,7 +241,8 @@ TEST(AES128, ClesEtDechiffrementsRefuses) {
 
   std::vector<uint8_t> LSortie(LChiffre.size(), 0);
   size_t LTaille = 99;
-  EXPECT_FALSE(c.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size(), LTaille)) << "wrong key";
+  EXPECT_FALSE(c.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size(), LTaille))
+      << "wrong key";
   EXPECT_FALSE(a.TryDechiffrer(LChiffre.data(), LSortie.data(), LChiffre.size() - 1, LTaille));
   EXPECT_FALSE(a.TryDechiffrer(LChiffre.data(), LSortie.data(), 0, LTaille));
   EXPECT_EQ(LTaille, 99u);
@@ -245,7 +253,8 @@ TEST(AES128, ClesEtDechiffrementsRefuses) {
     ADD_FAILURE();
   } catch (const EExceptionChiffrement& e) {
     EXPECT_EQ(e.Message(), u"Échec de l'opération de chiffrement");
-    EXPECT_STREQ(reinterpret_cast<const char*>(VersUtf8(e.NomClasse()).c_str()), "EExceptionChiffrement");
+    EXPECT_STREQ(reinterpret_cast<const char*>(VersUtf8(e.NomClasse()).c_str()),
+                 "EExceptionChiffrement");
   }
 
   // In place, and a caller buffer of the wrong size is refused before writing.
@@ -263,7 +272,8 @@ TEST(AES128, ClesEtDechiffrementsRefuses) {
 TEST(AES128, AleatoireEtCodes) {
   TChiffreurAES128 a(CRYPT_MODE_CBC), b(CRYPT_MODE_CBC);
   EXPECT_NE(a.Cle(), b.Cle());
-  EXPECT_NE(TChiffreurAES128::GenererVecteurInitialisation(), TChiffreurAES128::GenererVecteurInitialisation());
+  EXPECT_NE(TChiffreurAES128::GenererVecteurInitialisation(),
+            TChiffreurAES128::GenererVecteurInitialisation());
   TChiffreurAES128 c(a.Cle(), CRYPT_MODE_CBC);
   EXPECT_EQ(c.Dechiffrer(a.Chiffrer(Octets("clé de session"))), Octets("clé de session"));
   EXPECT_THROW(TChiffreurAES128(KCleGuid, 2), EExceptionChiffrement) << "CBC only";

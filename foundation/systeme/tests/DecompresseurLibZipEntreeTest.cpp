@@ -28,7 +28,8 @@ std::string ArchiveDatee(const std::string& AChemin, const std::vector<TEntreeEc
   zip_t* z = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &e);
   EXPECT_NE(z, nullptr);
   for (const TEntreeEcrite& x : AEntrees) {
-    const zip_int64_t i = zip_file_add(z, x.Nom.c_str(), zip_source_buffer(z, x.Contenu.data(), x.Contenu.size(), 0), 0);
+    const zip_int64_t i = zip_file_add(
+        z, x.Nom.c_str(), zip_source_buffer(z, x.Contenu.data(), x.Contenu.size(), 0), 0);
     zip_file_set_mtime(z, static_cast<zip_uint64_t>(i), x.Date, 0);
   }
   EXPECT_EQ(zip_close(z), 0);
@@ -53,8 +54,9 @@ class DecompresseurLibZipEntree : public essai::DossierEssai {};
 TEST_F(DecompresseurLibZipEntree, DatesNombreEtExtractionDUneEntree) {
   // Zip times are kept to the even second.
   const time_t LDate = Local(2023, 6, 1, 14, 30, 20);
-  const std::string LOctets =
-      ArchiveDatee(Chemin("a.zip"), {{"a.txt", "premier", LDate}, {"d/b.kiv", "second", Local(2020, 1, 2, 3, 4, 6)}});
+  const std::string LOctets = ArchiveDatee(
+      Chemin("a.zip"),
+      {{"a.txt", "premier", LDate}, {"d/b.kiv", "second", Local(2020, 1, 2, 3, 4, 6)}});
   TDecompresseurLibZip d;
   EXPECT_THROW(d.NombreEntrees(), EInvalidOperation);
   d.Ouvrir(CheminU("a.zip"));
@@ -75,7 +77,8 @@ TEST_F(DecompresseurLibZipEntree, DatesNombreEtExtractionDUneEntree) {
   EXPECT_THROW(d.ExtraireEntree(1, CheminU("sortie/b.kiv")), Exception);
   EXPECT_EQ(Lire("sortie/b.kiv"), "second");
   std::vector<std::string> LSortie;
-  for (const auto& x : std::filesystem::directory_iterator(Chemin("sortie"))) LSortie.push_back(x.path().filename());
+  for (const auto& x : std::filesystem::directory_iterator(Chemin("sortie")))
+    LSortie.push_back(x.path().filename());
   EXPECT_EQ(LSortie, std::vector<std::string>{"b.kiv"});
   EXPECT_THROW(d.ExtraireEntree(5, CheminU("sortie/c.kiv")), Exception);
 }

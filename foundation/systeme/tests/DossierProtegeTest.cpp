@@ -59,11 +59,15 @@ TEST_F(DossierProtege, UnDossierModifiableParDAutresEstRameneAuSeulProprietaire)
     mode_t Apres;
   };
   const TCas LCas[] = {
-      {0700, false, V::Sain, 0700},    {0755, false, V::Sain, 0755},
-      {0777, false, V::Repare, 0700},  {0770, false, V::Repare, 0700},
-      {01733, false, V::Repare, 0700}, {0702, false, V::Repare, 0700},
+      {0700, false, V::Sain, 0700},
+      {0755, false, V::Sain, 0755},
+      {0777, false, V::Repare, 0700},
+      {0770, false, V::Repare, 0700},
+      {01733, false, V::Repare, 0700},
+      {0702, false, V::Repare, 0700},
       // The administrators group may write; others still may not.
-      {0770, true, V::Sain, 0770},     {0777, true, V::Repare, 0770},
+      {0770, true, V::Sain, 0770},
+      {0777, true, V::Repare, 0770},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(std::to_string(c.Mode) + (c.GroupeAdmis ? " groupe admis" : ""));

@@ -1,8 +1,6 @@
 // Images: bitmaps of every bit depth and row order read pixel for pixel,
 // malformed bitmaps and JPEG data refused before any allocation, the JPEG
 // round trip, header-only dimensions and area-averaging resizing.
-#include "foundation/systeme/Image.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "foundation/systeme/Image.h"
 
 namespace tessaron {
 namespace {
@@ -29,12 +29,17 @@ uint32_t CouleurDirecte(int x, int y) {
   return (uint32_t(x * 6 + 10) << 16) | (uint32_t(y * 10 + 5) << 8) | uint32_t(x * y / 4 + 1);
 }
 // The fourth byte of a 32-bit test pixel.
-uint8_t QuatriemeOctet(int x, int y) { return uint8_t(0x80 + x * 7 + y); }
-uint32_t CouleurPalette(uint32_t i) { return ((i * 37) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 | ((255 - i) & 0xFF); }
+uint8_t QuatriemeOctet(int x, int y) {
+  return uint8_t(0x80 + x * 7 + y);
+}
+uint32_t CouleurPalette(uint32_t i) {
+  return ((i * 37) & 0xFF) << 16 | ((i * 91 + 3) & 0xFF) << 8 | ((255 - i) & 0xFF);
+}
 
 // A bitmap as a Windows program writes it: 40-byte information header,
 // three masks when ABitfields, the palette, rows padded to 4 bytes.
-std::vector<uint8_t> Bitmap(int ABits, int32_t ALargeur, int32_t AHauteur, bool AHautEnBas, bool ABitfields = false) {
+std::vector<uint8_t> Bitmap(int ABits, int32_t ALargeur, int32_t AHauteur, bool AHautEnBas,
+                            bool ABitfields = false) {
   const uint32_t LCouleurs = ABits <= 8 ? (1u << ABits) : 0;
   const size_t LMasques = ABitfields ? 12 : 0;
   const size_t LDebut = 14 + 40 + LMasques + 4 * LCouleurs;
@@ -55,7 +60,8 @@ std::vector<uint8_t> Bitmap(int ABits, int32_t ALargeur, int32_t AHauteur, bool 
     EcrireU32(LOctets, 58, 0x0000FF00);
     EcrireU32(LOctets, 62, 0x000000FF);
   }
-  for (uint32_t i = 0; i < LCouleurs; ++i) EcrireU32(LOctets, 54 + LMasques + 4 * i, CouleurPalette(i));
+  for (uint32_t i = 0; i < LCouleurs; ++i)
+    EcrireU32(LOctets, 54 + LMasques + 4 * i, CouleurPalette(i));
   for (int32_t y = 0; y < AHauteur; ++y) {
     const int32_t LStockee = AHautEnBas ? y : AHauteur - 1 - y;
     uint8_t* LRangee = LOctets.data() + LDebut + LLigne * size_t(LStockee);
@@ -78,7 +84,8 @@ std::vector<uint8_t> Attendu(int ABits, int32_t ALargeur, int32_t AHauteur) {
   std::vector<uint8_t> LPixels;
   for (int32_t y = 0; y < AHauteur; ++y)
     for (int32_t x = 0; x < ALargeur; ++x) {
-      const uint32_t c = ABits >= 24 ? CouleurDirecte(x, y) : CouleurPalette(uint32_t(x + 2 * y) % (1u << ABits));
+      const uint32_t c =
+          ABits >= 24 ? CouleurDirecte(x, y) : CouleurPalette(uint32_t(x + 2 * y) % (1u << ABits));
       LPixels.insert(LPixels.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)});
     }
   return LPixels;
@@ -111,7 +118,8 @@ TEST_P(LectureBitmap, PixelsDansLOrdre) {
       const int x = int(i % size_t(LLargeur)), y = int(i / size_t(LLargeur));
       const uint8_t* r = &LImage.Pixels[3 * i];
       const uint32_t LQuatrieme = LCas.Bits == 32 ? QuatriemeOctet(x, y) : 0;
-      EXPECT_EQ(L32.Pixels[i], (LQuatrieme << 24) | (uint32_t(r[0]) << 16) | (uint32_t(r[1]) << 8) | r[2])
+      EXPECT_EQ(L32.Pixels[i],
+                (LQuatrieme << 24) | (uint32_t(r[0]) << 16) | (uint32_t(r[1]) << 8) | r[2])
           << "pixel " << x << ", " << y;
     }
   }
@@ -120,8 +128,10 @@ TEST_P(LectureBitmap, PixelsDansLOrdre) {
 INSTANTIATE_TEST_SUITE_P(Profondeurs, LectureBitmap,
                          ::testing::Values(TCasBitmap{1, false, false}, TCasBitmap{4, false, false},
                                            TCasBitmap{8, false, false}, TCasBitmap{8, true, false},
-                                           TCasBitmap{24, false, false}, TCasBitmap{24, true, false},
-                                           TCasBitmap{32, false, false}, TCasBitmap{32, true, true}));
+                                           TCasBitmap{24, false, false},
+                                           TCasBitmap{24, true, false},
+                                           TCasBitmap{32, false, false},
+                                           TCasBitmap{32, true, true}));
 
 TEST(LectureBitmapPalette, IndiceHorsPaletteLuNoir) {
   auto LOctets = Bitmap(8, 4, 1, false);
@@ -139,7 +149,9 @@ struct TCasBitmapInvalide {
   std::function<void(std::vector<uint8_t>&)> Alterer;
 };
 
-void PrintTo(const TCasBitmapInvalide& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+void PrintTo(const TCasBitmapInvalide& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
+}
 
 class BitmapInvalide : public ::testing::TestWithParam<TCasBitmapInvalide> {};
 
@@ -161,16 +173,22 @@ INSTANTIATE_TEST_SUITE_P(
         TCasBitmapInvalide{"EnteteInformationTronque", [](auto& o) { o.resize(40); }},
         TCasBitmapInvalide{"Signature", [](auto& o) { o[1] = 'A'; }},
         TCasBitmapInvalide{"EnteteNoyau", [](auto& o) { EcrireU32(o, 14, 12); }},
-        TCasBitmapInvalide{"EnteteAuDelaDeLaFin", [](auto& o) { EcrireU32(o, 14, uint32_t(o.size())); }},
+        TCasBitmapInvalide{"EnteteAuDelaDeLaFin",
+                           [](auto& o) { EcrireU32(o, 14, uint32_t(o.size())); }},
         TCasBitmapInvalide{"LargeurNulle", [](auto& o) { EcrireU32(o, 18, 0); }},
         TCasBitmapInvalide{"HauteurNulle", [](auto& o) { EcrireU32(o, 22, 0); }},
         TCasBitmapInvalide{"LargeurNegative", [](auto& o) { EcrireU32(o, 18, uint32_t(-6)); }},
         TCasBitmapInvalide{"HauteurMinimale", [](auto& o) { EcrireU32(o, 22, 0x80000000u); }},
         TCasBitmapInvalide{"LargeurEnorme", [](auto& o) { EcrireU32(o, 18, 0x7FFFFFFFu); }},
-        TCasBitmapInvalide{"PixelsAuDelaDuPlafond", [](auto& o) { EcrireU32(o, 18, 2048); EcrireU32(o, 22, 1024); }},
+        TCasBitmapInvalide{"PixelsAuDelaDuPlafond",
+                           [](auto& o) {
+                             EcrireU32(o, 18, 2048);
+                             EcrireU32(o, 22, 1024);
+                           }},
         TCasBitmapInvalide{"LigneAuDelaDeLaFin", [](auto& o) { o.pop_back(); }},
         TCasBitmapInvalide{"LignesPlusLarges", [](auto& o) { EcrireU32(o, 18, 9); }},
-        TCasBitmapInvalide{"PixelsApresLaFin", [](auto& o) { EcrireU32(o, 10, uint32_t(o.size()) + 1); }},
+        TCasBitmapInvalide{"PixelsApresLaFin",
+                           [](auto& o) { EcrireU32(o, 10, uint32_t(o.size()) + 1); }},
         TCasBitmapInvalide{"PixelsDansLEntete", [](auto& o) { EcrireU32(o, 10, 20); }},
         TCasBitmapInvalide{"DecalageEnorme", [](auto& o) { EcrireU32(o, 10, 0xFFFFFFF0u); }},
         TCasBitmapInvalide{"Plans", [](auto& o) { EcrireU16(o, 26, 2); }},
@@ -204,7 +222,8 @@ TEST(JPEG, AllerRetourDepuisUnBitmap) {
   ASSERT_EQ(LDecodee.Hauteur, H);
   ASSERT_EQ(LDecodee.Pixels.size(), LSource.Pixels.size());
   double LEcart = 0;
-  for (size_t i = 0; i < LSource.Pixels.size(); ++i) LEcart += std::abs(int(LSource.Pixels[i]) - int(LDecodee.Pixels[i]));
+  for (size_t i = 0; i < LSource.Pixels.size(); ++i)
+    LEcart += std::abs(int(LSource.Pixels[i]) - int(LDecodee.Pixels[i]));
   EXPECT_LT(LEcart / double(LSource.Pixels.size()), 6.0);
 }
 

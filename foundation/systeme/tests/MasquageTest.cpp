@@ -18,7 +18,9 @@ struct TCasMasquage {
   const char16_t* Attendu;
 };
 
-void PrintTo(const TCasMasquage& ACas, std::ostream* AFlux) { *AFlux << S(ACas.Entree); }
+void PrintTo(const TCasMasquage& ACas, std::ostream* AFlux) {
+  *AFlux << S(ACas.Entree);
+}
 
 class Masquage : public ::testing::TestWithParam<TCasMasquage> {};
 
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         TCasMasquage{u"MOT  DE  PASSE=abc", u"MOT  DE  PASSE=********"},
         TCasMasquage{u"pass=x", u"pass=********"},
         TCasMasquage{u"X-Api-Key: k1", u"X-Api-Key: ********"},
-        TCasMasquage{u"_password=x 2MotDePasse=y __cle: z", u"_password=******** 2MotDePasse=******** __cle: ********"},
+        TCasMasquage{u"_password=x 2MotDePasse=y __cle: z",
+                     u"_password=******** 2MotDePasse=******** __cle: ********"},
         // Unquoted values run to the end of the field: a space inside the
         // value does not end it, the next "name=" or "name:" does.
         TCasMasquage{u"MotDePasse=mon secret", u"MotDePasse=********"},
@@ -89,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Cookie headers: the whole rest of the line, like authorisations.
         TCasMasquage{u"Cookie: session=abc123; theme=dark", u"Cookie: ********"},
-        TCasMasquage{u"GET / HTTP/1.1\r\ncookie: sid=a b\r\nHost: h", u"GET / HTTP/1.1\r\ncookie: ********\r\nHost: h"},
+        TCasMasquage{u"GET / HTTP/1.1\r\ncookie: sid=a b\r\nHost: h",
+                     u"GET / HTTP/1.1\r\ncookie: ********\r\nHost: h"},
         TCasMasquage{u"Set-Cookie: id=a3f; Path=/; HttpOnly", u"Set-Cookie: ********"},
         TCasMasquage{u"SET-COOKIE:id=a3f", u"SET-COOKIE:********"},
         TCasMasquage{u"HTTP_COOKIE=sid=x; y=z", u"HTTP_COOKIE=********"},
@@ -97,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "=" and ":" encoded, in either case of hex digit; the value ends at
         // an encoded separator or blank.
         TCasMasquage{u"password%3Dhunter2", u"password%3D********"},
-        TCasMasquage{u"?q=user%3Dbob%26password%3dhunter2%26port%3D80", u"?q=user%3Dbob%26password%3d********%26port%3D80"},
-        TCasMasquage{u"next=%2Flogin%3Fpass%3Ds3%26x%3D1&y=2", u"next=%2Flogin%3Fpass%3D********%26x%3D1&y=2"},
+        TCasMasquage{u"?q=user%3Dbob%26password%3dhunter2%26port%3D80",
+                     u"?q=user%3Dbob%26password%3d********%26port%3D80"},
+        TCasMasquage{u"next=%2Flogin%3Fpass%3Ds3%26x%3D1&y=2",
+                     u"next=%2Flogin%3Fpass%3D********%26x%3D1&y=2"},
         TCasMasquage{u"Authorization%3A%20Basic%20dXNlcg%3D%3D", u"Authorization%3A%20********"},
         TCasMasquage{u"Cookie%3A%20sid%3Dx%3B%20y%3Dz", u"Cookie%3A%20********"},
         // Keys encoded, as phrases ("+" or "%20" between words) or escape by escape.
@@ -107,11 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCasMasquage{u"%70assword=abc", u"%70assword=********"},
         TCasMasquage{u"cl%C3%A9%3Dabc", u"cl%C3%A9%3D********"},
         // Encoded twice: the value ends at separators encoded twice.
-        TCasMasquage{u"password%253Dhunter2%2526port%253D80", u"password%253D********%2526port%253D80"},
+        TCasMasquage{u"password%253Dhunter2%2526port%253D80",
+                     u"password%253D********%2526port%253D80"},
         // Encoded quotes (JSON in a URL) and an encoded XML element.
-        TCasMasquage{u"%7B%22password%22%3A%22a%26b%22%7D", u"%7B%22password%22%3A%22********%22%7D"},
+        TCasMasquage{u"%7B%22password%22%3A%22a%26b%22%7D",
+                     u"%7B%22password%22%3A%22********%22%7D"},
         TCasMasquage{u"password=%22a b%22, n=1", u"password=%22********%22, n=1"},
-        TCasMasquage{u"%3CMotDePasse%3Ex%3C%2FMotDePasse%3E", u"%3CMotDePasse%3E********%3C%2FMotDePasse%3E"},
+        TCasMasquage{u"%3CMotDePasse%3Ex%3C%2FMotDePasse%3E",
+                     u"%3CMotDePasse%3E********%3C%2FMotDePasse%3E"},
         // A raw value keeps its own escapes: an encoded "&" or blank does not end it.
         TCasMasquage{u"?pass=a%26b%20c&port=80", u"?pass=********&port=80"},
         TCasMasquage{u"MotDePasse=a+b port=80", u"MotDePasse=******** port=80"}));
@@ -121,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Words that contain a secret's word without being one.
         TCasMasquage{u"passage=3 compass: nord bypass=1", u"passage=3 compass: nord bypass=1"},
-        TCasMasquage{u"PassageCount=2, Keyboard=fr, Monkey: oui", u"PassageCount=2, Keyboard=fr, Monkey: oui"},
+        TCasMasquage{u"PassageCount=2, Keyboard=fr, Monkey: oui",
+                     u"PassageCount=2, Keyboard=fr, Monkey: oui"},
         TCasMasquage{u"{\"compass\":\"nord\"}", u"{\"compass\":\"nord\"}"},
         TCasMasquage{u"<Passage>3</Passage>", u"<Passage>3</Passage>"},
         TCasMasquage{u"mot de passage=3", u"mot de passage=3"},
@@ -148,12 +158,12 @@ TEST(NomDeSecret, ParMotsDuNom) {
     bool Secret;
   };
   const TCas KCas[] = {
-      {u"MotDePasse", true},     {u"mot_de_passe", true}, {u"Mot de passe", true},
-      {u"mot-de-passe", true},   {u"ACleSession", true},  {u"Pass", true},
-      {u"Authorization", true},  {u"HTTP_AUTHORIZATION", true}, {u"ApiKey", true},
-      {u"NumeroArticle", false}, {u"Passage", false},     {u"Compass", false},
-      {u"Mot de passage", false}, {u"Keyboard", false},   {u"", false},
-      {u"Cookie", true},         {u"Set-Cookie", true},   {u"HTTP_COOKIE", true},
+      {u"MotDePasse", true},      {u"mot_de_passe", true},       {u"Mot de passe", true},
+      {u"mot-de-passe", true},    {u"ACleSession", true},        {u"Pass", true},
+      {u"Authorization", true},   {u"HTTP_AUTHORIZATION", true}, {u"ApiKey", true},
+      {u"NumeroArticle", false},  {u"Passage", false},           {u"Compass", false},
+      {u"Mot de passage", false}, {u"Keyboard", false},          {u"", false},
+      {u"Cookie", true},          {u"Set-Cookie", true},         {u"HTTP_COOKIE", true},
       {u"Cookies", false},
   };
   for (const TCas& c : KCas) EXPECT_EQ(chemins::EstNomDeSecret(c.Nom), c.Secret) << S(c.Nom);

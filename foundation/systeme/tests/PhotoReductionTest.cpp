@@ -1,12 +1,12 @@
 // Photos shrunk to fit a frame: large logos brought within the frame's
 // dimensions and byte size, small ones left alone, bad bytes refused.
-#include "foundation/systeme/PhotoReduction.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "foundation/systeme/PhotoReduction.h"
 
 namespace tessaron {
 namespace {
@@ -19,7 +19,8 @@ TImageRVB ImageDetaillee(int32_t ALargeur, int32_t AHauteur) {
   for (size_t i = 0; i < r.Pixels.size(); ++i) {
     LGraine = LGraine * 1103515245u + 12345u;
     const size_t p = i / 3;
-    r.Pixels[i] = uint8_t((p % size_t(ALargeur)) * 7 + (p / size_t(ALargeur)) * 3 + (LGraine >> 24) % 64);
+    r.Pixels[i] =
+        uint8_t((p % size_t(ALargeur)) * 7 + (p / size_t(ALargeur)) * 3 + (LGraine >> 24) % 64);
   }
   return r;
 }
@@ -108,13 +109,14 @@ TEST(PhotoReduction, OctetsIllisiblesRefuses) {
   std::vector<uint8_t> LBitmapCourt = BitmapDe(ImageDetaillee(900, 300));
   LBitmapCourt.resize(200);
   const std::vector<uint8_t> LCas[] = {
-      {}, {0x00, 0x01, 0x02}, {0xFF, 0xD8, 0xFF}, LTronque, LBitmapCourt,
-      std::vector<uint8_t>(CTailleMaxPhotoLue + 1, 0xFF),
+      {},       {0x00, 0x01, 0x02}, {0xFF, 0xD8, 0xFF},
+      LTronque, LBitmapCourt,       std::vector<uint8_t>(CTailleMaxPhotoLue + 1, 0xFF),
   };
   for (size_t i = 0; i < std::size(LCas); ++i) {
     SCOPED_TRACE(i);
     std::vector<uint8_t> r;
-    EXPECT_THROW(ReduirePhotoSiNecessaire(LCas[i].data(), LCas[i].size(), KCadreLogo, r), EImageInvalide);
+    EXPECT_THROW(ReduirePhotoSiNecessaire(LCas[i].data(), LCas[i].size(), KCadreLogo, r),
+                 EImageInvalide);
     EXPECT_TRUE(r.empty());
   }
 }

@@ -75,9 +75,11 @@ TEST_F(Registre, LesValeursFontLAllerRetourDansLaRuche) {
   EXPECT_EQ(g.CurrentPath(), u"Software\\Corvalis\\Essai");
   ASSERT_TRUE(g.OpenKey(u"\\Software", false));
   EXPECT_EQ(g.CurrentPath(), u"Software");
-  EXPECT_THAT(Lire("config/tessaron/HKEY_CURRENT_USER.xml"),
-              ::testing::StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre>\n\t<Cle Nom=\"Software\">\n"
-                                    "\t\t<Cle Nom=\"Corvalis\">"));
+  EXPECT_THAT(
+      Lire("config/tessaron/HKEY_CURRENT_USER.xml"),
+      ::testing::StartsWith(
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Registre>\n\t<Cle Nom=\"Software\">\n"
+          "\t\t<Cle Nom=\"Corvalis\">"));
 }
 
 TEST_F(Registre, EcritureSansCleOuvertePourLectureRefusee) {
@@ -112,7 +114,8 @@ TEST_F(Registre, LesClesSurviventAuProcessusEtSeVoientEntreProcessus) {
   // Another process reads what this one wrote, then writes in its turn.
   int LCode = DansUnAutreProcessus([] {
     TCvRegistry e;
-    if (!e.SetBaseSiExiste(u"Software\\Corvalis\\Traces") || e.ReadInteger(u"Reseau") != 3) return 1;
+    if (!e.SetBaseSiExiste(u"Software\\Corvalis\\Traces") || e.ReadInteger(u"Reseau") != 3)
+      return 1;
     e.WriteInteger(u"DebugME", 1);
     e.SetBase(u"Software\\Corvalis\\Autre");
     e.SetKey(u"Nom", u"écrit par l'autre processus");
@@ -146,11 +149,11 @@ TEST_F(Registre, LesClesSurviventAuProcessusEtSeVoientEntreProcessus) {
 
 TEST_F(Registre, UneRucheIllisibleDonneUneErreurClaireEtNestPasVidee) {
   const std::string LContenus[] = {
-      "<?xml version=\"1.0\"?>\n<Registre>\n<Cle Nom=\"Software\">",               // cut short
-      "<?xml version=\"1.0\"?><Autre/>",                                            // not a hive
-      "<Registre><Cle Nom=\"A\"><Inconnu/></Cle></Registre>",                       // unknown element
+      "<?xml version=\"1.0\"?>\n<Registre>\n<Cle Nom=\"Software\">",  // cut short
+      "<?xml version=\"1.0\"?><Autre/>",                              // not a hive
+      "<Registre><Cle Nom=\"A\"><Inconnu/></Cle></Registre>",         // unknown element
       "<Registre><Valeur Nom=\"n\" Type=\"REG_DWORD\" Donnee=\"douze\"/></Registre>",  // bad value
-      "",                                                                           // empty
+      "",                                                                              // empty
   };
   for (const std::string& LContenu : LContenus) {
     Ecrire("config/tessaron/HKEY_CURRENT_USER.xml", LContenu);
@@ -159,7 +162,8 @@ TEST_F(Registre, UneRucheIllisibleDonneUneErreurClaireEtNestPasVidee) {
       r.SetBase(u"Software\\Corvalis\\Traces");
       ADD_FAILURE() << LContenu;
     } catch (const ERegistryException& e) {
-      EXPECT_THAT(S(e.Message()), HasSubstr("Le fichier de registre " + Ruche() + " est illisible"));
+      EXPECT_THAT(S(e.Message()),
+                  HasSubstr("Le fichier de registre " + Ruche() + " est illisible"));
     }
     EXPECT_THROW(r.SetKey(u"x", u"y"), ERegistryException);
     EXPECT_THROW(TMagasinCles::EcrireValeur(HKEY_CURRENT_USER, u"A", u"n", {}), ERegistryException);
@@ -188,7 +192,8 @@ TEST_F(Registre, TRegistreValeurOuCleAbsente) {
             "Échec à l'ouverture de la clé de registre \"Software\\Corvalis\\Traces\". Erreur #2");
   TMagasinCles::CreerCle(HKEY_CURRENT_USER, u"Software\\Corvalis\\Traces");
   EXPECT_EQ(t.LireEntier(u"Reseau", 5, 1), 5);
-  EXPECT_EQ(S(t.MessageErreur()), "Key \"Reseau\" not found in path \"Software\\Corvalis\\Traces\"");
+  EXPECT_EQ(S(t.MessageErreur()),
+            "Key \"Reseau\" not found in path \"Software\\Corvalis\\Traces\"");
   TValeurRegistre v;
   v.Type = rdInteger;
   v.Entier = 2;
@@ -206,13 +211,15 @@ TEST_F(Registre, TextesDesDeuxRuchesEtEtatDErreur) {
   EXPECT_EQ(S(r.MessageErreur()), "OpenKey failed for path \"Software\\Corvalis\\Essai\"");
   TMagasinCles::CreerCle(HKEY_CURRENT_USER, u"Software\\Corvalis\\Essai");
   EXPECT_EQ(r.LireUserClef(u"Software\\Corvalis\\Essai", u"Absente"), u"");
-  EXPECT_EQ(S(r.MessageErreur()), "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
+  EXPECT_EQ(S(r.MessageErreur()),
+            "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
 
   // Writing creates the missing keys; a success clears the error, not the
   // message.
   r.EcrireClef(u"Software\\Corvalis\\A\\B\\C", u"Chemin", u"/srv/données");
   EXPECT_FALSE(r.EnErreur());
-  EXPECT_EQ(S(r.MessageErreur()), "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
+  EXPECT_EQ(S(r.MessageErreur()),
+            "Key \"Absente\" not found in path \"Software\\Corvalis\\Essai\"");
   EXPECT_TRUE(TMagasinCles::CleExiste(HKEY_LOCAL_MACHINE, u"Software\\Corvalis\\A\\B"));
   EXPECT_EQ(r.LireClef(u"Software\\Corvalis\\A\\B\\C", u"Chemin"), u"/srv/données");
   // Each hive its own.
@@ -234,7 +241,8 @@ TEST_F(Registre, UnTexteAuDelaDesLimitesEstRefuse) {
   const TCas LCas[] = {
       {"chemin", LTrop, u"v", u"n", "CreateKey failed for path"},
       {"nom", u"Software\\Cas", u"v", LTrop, "RegSetValueEx failed for path \"Software\\Cas\" key"},
-      {"valeur", u"Software\\Cas", LTrop, u"n", "RegSetValueEx failed for path \"Software\\Cas\" key \"n\""},
+      {"valeur", u"Software\\Cas", LTrop, u"n",
+       "RegSetValueEx failed for path \"Software\\Cas\" key \"n\""},
   };
   for (const auto& c : LCas) {
     TRegistre r;
@@ -262,8 +270,8 @@ TEST_F(Registre, RegistreDeLApplicationEtValeursDeSession) {
   ASSERT_TRUE(RegistreApplicationExiste());
   EXPECT_EQ(CleBaseRegistreApplication(), u"Software\\Corvalis\\Tessaron\\5.2\\");
   EXPECT_EQ(LireValeurSession(u"DernierServeur"), u"");
-  RegistreApplication()->EcrireUserClef(u"Software\\Corvalis\\Tessaron\\5.2\\Session", u"DernierServeur",
-                                        u"serveur-1");
+  RegistreApplication()->EcrireUserClef(u"Software\\Corvalis\\Tessaron\\5.2\\Session",
+                                        u"DernierServeur", u"serveur-1");
   EXPECT_EQ(LireValeurSession(u"dernierserveur"), u"serveur-1");
   LibererRegistreApplication();
   EXPECT_FALSE(RegistreApplicationExiste());

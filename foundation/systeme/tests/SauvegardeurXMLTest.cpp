@@ -33,9 +33,10 @@ TEST(SauvegardeurXML, FormeEcrite) {
   TProprietes p;
   p.Ajouter(u"debug", false);
   p.Ajouter(u"tracetacheauto.niveauarchivagebase", 1);
-  EXPECT_EQ(EcrireSX(p),
-            u"<Options><Boolean nom=\"debug\" val=\"0\"/><Proprietes nom=\"tracetacheauto\"><Integer "
-            u"nom=\"niveauarchivagebase\" val=\"1\"/></Proprietes></Options>");
+  EXPECT_EQ(
+      EcrireSX(p),
+      u"<Options><Boolean nom=\"debug\" val=\"0\"/><Proprietes nom=\"tracetacheauto\"><Integer "
+      u"nom=\"niveauarchivagebase\" val=\"1\"/></Proprietes></Options>");
   TProprietes s;
   TProprietes::TypeByteSet e{};
   e[0] = 1;
@@ -141,9 +142,12 @@ TEST(SauvegardeurXML, ValeursLues) {
     TProprietes::TypeValeurProp Attendue;
   };
   const TCas LCas[] = {
-      {u"<Boolean nom=\"v\" val=\"1\"/>", true},         {u"<Boolean nom=\"v\" val=\"True\"/>", true},
-      {u"<Boolean nom=\"v\" val=\"false\"/>", false},    {u"<Boolean nom=\"v\" val=\"-1\"/>", true},
-      {u"<Cardinal nom=\"v\" val=\"4294967297\"/>", 1u}, {u"<String nom=\"v\"/>", u""},
+      {u"<Boolean nom=\"v\" val=\"1\"/>", true},
+      {u"<Boolean nom=\"v\" val=\"True\"/>", true},
+      {u"<Boolean nom=\"v\" val=\"false\"/>", false},
+      {u"<Boolean nom=\"v\" val=\"-1\"/>", true},
+      {u"<Cardinal nom=\"v\" val=\"4294967297\"/>", 1u},
+      {u"<String nom=\"v\"/>", u""},
       {u"<Set nom=\"v\">01zz</Set>", TProprietes::TypeByteSet{1}},
       {u"<Blob nom=\"v\">ABC</Blob>", TProprietes::TypeBlob{0xAB}},
       {u"<x:Integer xmlns:x=\"urn:x\" nom=\"v\" val=\"3\"/>", 3},
@@ -161,13 +165,16 @@ TEST(SauvegardeurXML, FautesDuFichier) {
     const char16_t* Message;
   };
   const TCas LCas[] = {
-      {u"<Integer nom=\"a\" val=\"1\"/><integer nom=\"v\" val=\"1\"/>", u"Tag de type inconnu : integer"},
-      {u"<Integer nom=\"a\" val=\"1\"/><Integer nom=\"v\" val=\"12x\"/>", u"'12x' n'est pas une valeur entière correcte"},
+      {u"<Integer nom=\"a\" val=\"1\"/><integer nom=\"v\" val=\"1\"/>",
+       u"Tag de type inconnu : integer"},
+      {u"<Integer nom=\"a\" val=\"1\"/><Integer nom=\"v\" val=\"12x\"/>",
+       u"'12x' n'est pas une valeur entière correcte"},
       {u"<Integer nom=\"a\" val=\"1\"/><Integer nom=\"v\" val=\"3000000000\"/>",
        u"'3000000000' n'est pas une valeur entière correcte"},
       {u"<Integer nom=\"a\" val=\"1\"/><Extended nom=\"v\" val=\"1,5\"/>",
        u"'1,5' n'est pas une valeur en virgule flottante correcte"},
-      {u"<Integer nom=\"a\" val=\"1\"/><Boolean nom=\"v\" val=\"oui\"/>", u"'oui' n'est pas une valeur booléenne"},
+      {u"<Integer nom=\"a\" val=\"1\"/><Boolean nom=\"v\" val=\"oui\"/>",
+       u"'oui' n'est pas une valeur booléenne"},
       {u"<Integer nom=\"a\" val=\"1\"/><Integer nom=\"A\" val=\"2\"/>",
        u"La liste de chaînes n'autorise pas les doublons"},
   };
@@ -195,7 +202,8 @@ TEST(SauvegardeurXML, MettreAJourGardeLesInconnues) {
   TProprietes LReference, LInconnues;
   LReference.Ajouter(u"a", 1);
   TDocumentXML d;
-  d.ChargerTexte(u"<Options><Integer nom=\"a\" val=\"5\"/><Integer nom=\"z\" val=\"6\"/></Options>");
+  d.ChargerTexte(
+      u"<Options><Integer nom=\"a\" val=\"5\"/><Integer nom=\"z\" val=\"6\"/></Options>");
   TSauvegardeurXML::MettreAJourXML(LReference, d.DocumentElement(), &LInconnues);
   EXPECT_EQ(LReference.Get(u"a", 0), 5);
   EXPECT_FALSE(LReference.ProprieteExiste(u"z"));

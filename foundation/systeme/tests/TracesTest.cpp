@@ -1,7 +1,7 @@
 // The structured tracer and the named traces.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,8 +42,9 @@ TEST(TCustomTraceur, FormatDeLigne) {
   EXPECT_EQ(t.TracerChaine(u""), u"");  // nothing, the counter stays
   EXPECT_EQ(t.LigneCourante(), 4);
   std::string LLigne = S(t.TracerChaine(u"a\r\nb"));
-  EXPECT_THAT(LLigne, ::testing::MatchesRegex("\\[     5 \\] [0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\| "
-                                              "    a\r\n    b\r\n"));
+  EXPECT_THAT(LLigne, ::testing::MatchesRegex(
+                          "\\[     5 \\] [0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} \\| "
+                          "    a\r\n    b\r\n"));
   t.SetActif(false);
   EXPECT_EQ(t.TracerChaine(u"x"), u"");
   EXPECT_EQ(t.LigneCourante(), 5);
@@ -129,7 +130,8 @@ std::string DansUnEnfant(const std::function<int()>& AOperation) {
   }
   int LEtat = 0;
   ::waitpid(p, &LEtat, 0);
-  if (WIFSIGNALED(LEtat)) return WTERMSIG(LEtat) == SIGALRM ? "bloque" : "signal " + std::to_string(WTERMSIG(LEtat));
+  if (WIFSIGNALED(LEtat))
+    return WTERMSIG(LEtat) == SIGALRM ? "bloque" : "signal " + std::to_string(WTERMSIG(LEtat));
   return "code " + std::to_string(WEXITSTATUS(LEtat));
 }
 
@@ -171,14 +173,16 @@ TEST_F(DossierEssai, TraceurPannesALOuverture) {
         if (!Reussit([&] { t = std::make_unique<TCustomTraceur>(CheminU("trace.txt")); }))
           return std::string("ouverture levée");
         if (!dynamic_cast<TFileStream*>(t->Stream())) return std::string("mémoire");
-        return std::string(Reussit([&] { t->TracerChaine(u"ligne"); }) ? "fichier" : "écriture levée");
+        return std::string(Reussit([&] { t->TracerChaine(u"ligne"); }) ? "fichier"
+                                                                       : "écriture levée");
       },
       [&](const essai::TPanne& p, const std::string& r) {
         if (p.Aucune()) {
           EXPECT_EQ(r, "fichier");
         }
         EXPECT_NE(r, "ouverture levée");
-        EXPECT_EQ(Lire("trace.txt"), r == "fichier" ? BOM + "avant\r\nligne\r\n" : BOM + "avant\r\n");
+        EXPECT_EQ(Lire("trace.txt"),
+                  r == "fichier" ? BOM + "avant\r\nligne\r\n" : BOM + "avant\r\n");
       },
       {.Coupures = false});
 }
@@ -228,7 +232,8 @@ std::string SansDate(const std::string& ALigne) {
   const size_t n = sizeof(KForme) - 1;
   bool LDatee = ALigne.size() >= n;
   for (size_t i = 0; LDatee && i < n; ++i)
-    LDatee = KForme[i] == '9' ? std::isdigit(static_cast<unsigned char>(ALigne[i])) != 0 : ALigne[i] == KForme[i];
+    LDatee = KForme[i] == '9' ? std::isdigit(static_cast<unsigned char>(ALigne[i])) != 0
+                              : ALigne[i] == KForme[i];
   return LDatee ? ALigne.substr(n) : "<pas de date> " + ALigne;
 }
 
@@ -311,7 +316,8 @@ TEST_F(TraceSimple, OperationsParNom) {
   // b is left to the end of the program (here: the fixture's finalisation).
   std::vector<std::string> LTextes;
   for (const auto& l : Lignes("a.trace")) LTextes.push_back(SansDate(l));
-  EXPECT_EQ(LTextes, (std::vector<std::string>{"Trace activée (1).", "  x", "  n=3", "Trace désactivée."}));
+  EXPECT_EQ(LTextes,
+            (std::vector<std::string>{"Trace activée (1).", "  x", "  n=3", "Trace désactivée."}));
   EXPECT_FALSE(Existe("b.trace"));
 }
 
@@ -320,10 +326,12 @@ TEST_F(TraceSimple, DeuxProcessusAjoutentAuMemeFichier) {
   t->Activer(1);
   pid_t p = ::fork();
   if (p == 0) {
-    for (int i = 0; i < 300; ++i) t->Tracer(U("enfant " + std::to_string(i) + std::string(50, 'e')), 1);
+    for (int i = 0; i < 300; ++i)
+      t->Tracer(U("enfant " + std::to_string(i) + std::string(50, 'e')), 1);
     ::_exit(0);
   }
-  for (int i = 0; i < 300; ++i) t->Tracer(U("parent " + std::to_string(i) + std::string(50, 'p')), 1);
+  for (int i = 0; i < 300; ++i)
+    t->Tracer(U("parent " + std::to_string(i) + std::string(50, 'p')), 1);
   int LEtat = 0;
   ::waitpid(p, &LEtat, 0);
   ASSERT_TRUE(WIFEXITED(LEtat));

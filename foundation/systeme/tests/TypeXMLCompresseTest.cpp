@@ -3,7 +3,6 @@
 // one zlib stream, with or without a byte-order mark), and hostile buffers:
 // truncated, not zlib, odd UTF-16, and inflating beyond the bound.
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include "foundation/systeme/TypeXMLCompresse.h"
@@ -52,7 +51,9 @@ TEST(TypeXMLCompresse, VideEtSansRacine) {
 
 TEST(TypeXMLCompresse, AllerRetourAvecEspaces) {
   TDocumentXML d;
-  d.ChargerTexte(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"é\">  <e>\t deux  espaces </e>\n  </r>");
+  d.ChargerTexte(
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"é\">  <e>\t deux  espaces </e>\n  "
+      u"</r>");
   TypeXMLCompresse x;
   x.DepuisDocument(d);
   ASSERT_FALSE(x.FBuffer.empty());
@@ -65,8 +66,9 @@ TEST(TypeXMLCompresse, AllerRetourAvecEspaces) {
 
 TEST(TypeXMLCompresse, MarqueDOrdreEtDeclarationIgnoree) {
   // The text is UTF-16 whatever its declaration says, with or without a mark.
-  for (UStringView LTexte : {UStringView(u"\xFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>é</r>"),
-                             UStringView(u"<r>é</r>")}) {
+  for (UStringView LTexte :
+       {UStringView(u"\xFEFF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r>é</r>"),
+        UStringView(u"<r>é</r>")}) {
     TypeXMLCompresse x;
     x.FBuffer = Deflate(Utf16le(LTexte));
     EXPECT_EQ(x.VersDocument().DocumentElement().PremierFils().Valeur(), u"é");

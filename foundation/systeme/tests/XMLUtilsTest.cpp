@@ -18,11 +18,14 @@ TDocumentXML Document(const char16_t* ATexte) {
 }
 
 // The serialisation of an element alone.
-std::string X(const TNoeudXML& n) { return S(n.Xml()); }
+std::string X(const TNoeudXML& n) {
+  return S(n.Xml());
+}
 
 TEST(XMLUtils, LecturesAvecDefauts) {
   TDocumentXML d = Document(
-      u"<r><n>12</n><m>12a</m><g> -7</g><b>TRUE</b><y>yes</y><e></e><s a=\"x\">texte<![CDATA[c<d]]></s>"
+      u"<r><n>12</n><m>12a</m><g> -7</g><b>TRUE</b><y>yes</y><e></e><s "
+      u"a=\"x\">texte<![CDATA[c<d]]></s>"
       u"<l><i>1</i><i>2</i><i>3</i></l></r>");
   TNoeudXML r = d.DocumentElement();
   EXPECT_EQ(LireEntierXml(r, u"n", 5), 12);
@@ -92,7 +95,8 @@ TEST(XMLUtils, EcrituresEtAttributs) {
   AffecterAttributXml(g, u"N", std::nullopt);
   AffecterAttributXml(g.PremierFils(), u"Ignore", UString(u"x"));  // a text node: nothing
   EXPECT_EQ(S(d.Xml()),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parametres><Nom>Lycée &lt;Hugo&gt; &amp; Cie</Nom>"
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Parametres><Nom>Lycée &lt;Hugo&gt; "
+            "&amp; Cie</Nom>"
             "<Vide/><Actif>true</Actif><Port>-8080</Port><Taille Unite=\"o\">5000000000</Taille>"
             "</Parametres>\r\n");
 }
@@ -101,7 +105,8 @@ TEST(XMLUtils, EnregistrerAvecMarque) {
   TDocumentXML d = Document(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r a=\"é\"><v/></r>");
   TMemoryStream f;
   EnregistrerDocumentXml(d, f);
-  const std::string LCorps = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"é\"><v/></r>\r\n";
+  const std::string LCorps =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r a=\"é\"><v/></r>\r\n";
   EXPECT_EQ(std::string(f.Octets().begin(), f.Octets().end()), "\xEF\xBB\xBF" + LCorps);
   EnregistrerDocumentXml(d, f, u"utf-8");  // not at position 0: no mark
   EXPECT_EQ(std::string(f.Octets().begin(), f.Octets().end()), "\xEF\xBB\xBF" + LCorps + LCorps);
@@ -129,10 +134,13 @@ TEST(XMLUtils, EnregistrerAvecMarque) {
 
 TEST(XMLUtils, LaMiseEnPageLueEstGardee) {
   const char16_t* LTexte =
-      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- en-tête -->\r\n<Serveurs>\r\n\t<!-- premier -->\r\n"
-      u"\t<Serveur Nom=\"a\">\r\n\t\t<Port>8080</Port>\r\n\t</Serveur>\r\n\t<Vide></Vide>\r\n</Serveurs>\r\n";
+      u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- en-tête -->\r\n<Serveurs>\r\n\t<!-- "
+      u"premier -->\r\n"
+      u"\t<Serveur "
+      u"Nom=\"a\">\r\n\t\t<Port>8080</Port>\r\n\t</Serveur>\r\n\t<Vide></Vide>\r\n</Serveurs>\r\n";
   TDocumentXML d = Document(LTexte);
-  EXPECT_EQ(S(d.Xml()), S(UString(LTexte)).replace(S(UString(LTexte)).find("<Vide></Vide>"), 13, "<Vide/>"));
+  EXPECT_EQ(S(d.Xml()),
+            S(UString(LTexte)).replace(S(UString(LTexte)).find("<Vide></Vide>"), 13, "<Vide/>"));
 }
 
 TEST(XMLUtils, ParametreDeRapportDErreur) {
@@ -195,12 +203,13 @@ TEST(TXMLFormateur, Commentaires) {
   TNoeudXML p = TXMLFormateur::AjouterElement(r, u"Port", -1);
   TXMLFormateur::AjouterCommentaire(p, u"*");
   const std::string L85(85, '*');
-  EXPECT_EQ(X(r), "<r>\r\n\t<!--" + L85 + "-->\r\n\t<!--  Réseau  " + std::string(85 - 10, ' ') + "-->\r\n\t<!--" +
-                      L85 + "-->\r\n\t<Port>\r\n\t\t<!--" + std::string(81, '*') + "-->\r\n\t</Port>\r\n</r>");
+  EXPECT_EQ(X(r), "<r>\r\n\t<!--" + L85 + "-->\r\n\t<!--  Réseau  " + std::string(85 - 10, ' ') +
+                      "-->\r\n\t<!--" + L85 + "-->\r\n\t<Port>\r\n\t\t<!--" + std::string(81, '*') +
+                      "-->\r\n\t</Port>\r\n</r>");
   // At the document's level the width is 89; the document keeps no text.
   TXMLFormateur::AjouterCommentaire(d.Document(), u"*", r);
-  EXPECT_THAT(S(d.Xml()), ::testing::StartsWith("<?xml version=\"1.0\"?>\r\n<!--" + std::string(89, '*') +
-                                                "-->\r\n<r>\r\n"));
+  EXPECT_THAT(S(d.Xml()), ::testing::StartsWith("<?xml version=\"1.0\"?>\r\n<!--" +
+                                                std::string(89, '*') + "-->\r\n<r>\r\n"));
 }
 
 TEST(TXMLFormateur, AjouterXML) {
@@ -231,16 +240,22 @@ TEST(TXMLFormateur, UnFichierEditeSEnregistreAvecSaMiseEnPage) {
   const std::string L85(85, '*');
   EXPECT_EQ(std::string(f.Octets().begin(), f.Octets().end()),
             "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<ListeServeurs>\r\n"
-            "\t<!--" + L85 + "-->\r\n"
-            "\t<!--  Serveurs  " + std::string(85 - 12, ' ') + "-->\r\n"
-            "\t<!--" + L85 + "-->\r\n"
-            "\t<Serveurs>\r\n"
-            "\t\t<!--serveur Annexe == provisoire-->\r\n"
-            "\t\t<Serveur Nom=\"Annexe\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
-            "\t\t<!--serveur Collège-->\r\n"
-            "\t\t<Serveur Nom=\"Collège\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
-            "\t</Serveurs>\r\n"
-            "</ListeServeurs>\r\n");
+            "\t<!--" +
+                L85 +
+                "-->\r\n"
+                "\t<!--  Serveurs  " +
+                std::string(85 - 12, ' ') +
+                "-->\r\n"
+                "\t<!--" +
+                L85 +
+                "-->\r\n"
+                "\t<Serveurs>\r\n"
+                "\t\t<!--serveur Annexe == provisoire-->\r\n"
+                "\t\t<Serveur Nom=\"Annexe\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
+                "\t\t<!--serveur Collège-->\r\n"
+                "\t\t<Serveur Nom=\"Collège\">\r\n\t\t\t<Port>49300</Port>\r\n\t\t</Serveur>\r\n"
+                "\t</Serveurs>\r\n"
+                "</ListeServeurs>\r\n");
 }
 
 struct CasSuppression {
@@ -258,9 +273,11 @@ TEST(TXMLFormateur, SupprimerElement) {
       // The last child without text after it.
       {u"<r>\r\n\t<a/>\r\n\t<b/></r>", u"b", "<r>\r\n\t<a/>\r\n</r>"},
       // A comment before the element goes with it when the next element has its own.
-      {u"<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>", u"a", "<r>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>"},
+      {u"<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>", u"a",
+       "<r>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>"},
       // ... and stays, heading what follows, when the next element has none.
-      {u"<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<b/>\r\n</r>", u"a", "<r>\r\n\t<!--A-->\r\n\t<b/>\r\n</r>"},
+      {u"<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<b/>\r\n</r>", u"a",
+       "<r>\r\n\t<!--A-->\r\n\t<b/>\r\n</r>"},
       // A comment after a first element without text before it goes with it.
       {u"<r><a/>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>", u"a", "<r>\r\n\t<b/>\r\n</r>"},
   };
@@ -288,9 +305,13 @@ TEST(TXMLFormateur, MonterEtDescendre) {
         u"<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n\t<!--C-->\r\n\t<c/>\r\n</r>");
     TNoeudXML r = d.DocumentElement();
     TXMLFormateur::MonterElement(SelectionnerNoeud(r, u"c"), SelectionnerNoeud(r, u"a"));
-    EXPECT_EQ(X(r), "<r>\r\n\t<!--C-->\r\n\t<c/>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>");
+    EXPECT_EQ(
+        X(r),
+        "<r>\r\n\t<!--C-->\r\n\t<c/>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n</r>");
     TXMLFormateur::DescendreElement(SelectionnerNoeud(r, u"c"), SelectionnerNoeud(r, u"b"));
-    EXPECT_EQ(X(r), "<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n\t<!--C-->\r\n\t<c/>\r\n</r>");
+    EXPECT_EQ(
+        X(r),
+        "<r>\r\n\t<!--A-->\r\n\t<a/>\r\n\t<!--B-->\r\n\t<b/>\r\n\t<!--C-->\r\n\t<c/>\r\n</r>");
   }
 }
 
@@ -304,19 +325,25 @@ TEST(TXMLFormateur, TrierNoeudsFils) {
   }
   {
     TDocumentXML d = Document(
-        u"<r>\r\n\t<!--B-->\r\n\t<x n=\"b\"/>\r\n\t<!--A-->\r\n\t<x n=\"a\"/>\r\n\t<!--C-->\r\n\t<x n=\"c\"/>\r\n</r>");
+        u"<r>\r\n\t<!--B-->\r\n\t<x n=\"b\"/>\r\n\t<!--A-->\r\n\t<x "
+        u"n=\"a\"/>\r\n\t<!--C-->\r\n\t<x n=\"c\"/>\r\n</r>");
     TNoeudXML r = d.DocumentElement();
     EXPECT_TRUE(TXMLFormateur::TrierNoeudsFils(r, u"n"));
-    EXPECT_EQ(X(r), "<r>\r\n\t<!--A-->\r\n\t<x n=\"a\"/>\r\n\t<!--B-->\r\n\t<x n=\"b\"/>\r\n\t<!--C-->\r\n"
-                    "\t<x n=\"c\"/>\r\n</r>");
+    EXPECT_EQ(
+        X(r),
+        "<r>\r\n\t<!--A-->\r\n\t<x n=\"a\"/>\r\n\t<!--B-->\r\n\t<x n=\"b\"/>\r\n\t<!--C-->\r\n"
+        "\t<x n=\"c\"/>\r\n</r>");
   }
   {
     // French order without case, accents counting; a value met twice is left in place.
     TDocumentXML d = Document(
-        u"<r>\r\n\t<x n=\"f\"/>\r\n\t<x n=\"É\"/>\r\n\t<x n=\"e\"/>\r\n\t<x n=\"E\"/>\r\n\t<y/>\r\n</r>");
+        u"<r>\r\n\t<x n=\"f\"/>\r\n\t<x n=\"É\"/>\r\n\t<x n=\"e\"/>\r\n\t<x "
+        u"n=\"E\"/>\r\n\t<y/>\r\n</r>");
     TNoeudXML r = d.DocumentElement();
     EXPECT_TRUE(TXMLFormateur::TrierNoeudsFils(r, u"n"));
-    EXPECT_EQ(X(r), "<r>\r\n\t<y/>\r\n\t<x n=\"e\"/>\r\n\t<x n=\"É\"/>\r\n\t<x n=\"f\"/>\r\n\t<x n=\"E\"/>\r\n</r>");
+    EXPECT_EQ(X(r),
+              "<r>\r\n\t<y/>\r\n\t<x n=\"e\"/>\r\n\t<x n=\"É\"/>\r\n\t<x n=\"f\"/>\r\n\t<x "
+              "n=\"E\"/>\r\n</r>");
   }
 }
 

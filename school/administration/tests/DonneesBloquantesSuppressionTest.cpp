@@ -1,7 +1,5 @@
 // The blocking data of resource deletions, over a small school of the
 // tests' own.
-#include "school/administration/DonneesBloquantesSuppression.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "foundation/noyau/FormatDate.h"
+#include "school/administration/DonneesBloquantesSuppression.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 
@@ -22,7 +21,8 @@ using G = TypeGenreRessource;
 using N = std::vector<uint32_t>;
 
 // The teacher, group, class... deletion services' ignored kinds.
-constexpr TypesDonneesBloquantesSR KIgnoreesServices = (1u << 10) | (1u << 12) | (1u << 14) | (1u << 16);
+constexpr TypesDonneesBloquantesSR KIgnoreesServices =
+    (1u << 10) | (1u << 12) | (1u << 14) | (1u << 16);
 const TypesDonneesBloquantesSR KProtegees = DonneesProtegeesSR({});
 
 class DonneesBloquantes : public ::testing::Test {
@@ -47,7 +47,8 @@ class DonneesBloquantes : public ::testing::Test {
     c.Nom = Nom();
     return Refs.Creer(Base->XiClasse(), c);
   }
-  uint32_t Partition(uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
+  uint32_t Partition(uint32_t AClasse,
+                     TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
     TypePartition p;
     Base->XiPartition()->ValeursParDefaut(p);
     p.Nom = Nom();
@@ -94,7 +95,8 @@ class DonneesBloquantes : public ::testing::Test {
     e.Nom = Nom();
     return Refs.Creer(Base->XiEleve(), e);
   }
-  void Appartenance(uint32_t AEleve, G AGenre, uint32_t ARessource, TDateTime ADebut, TDateTime AFin) {
+  void Appartenance(uint32_t AEleve, G AGenre, uint32_t ARessource, TDateTime ADebut,
+                    TDateTime AFin) {
     TypeRelationRessourceEleve r;
     r.NumeroEleve = AEleve;
     r.GenreRessource = AGenre;
@@ -103,7 +105,8 @@ class DonneesBloquantes : public ::testing::Test {
     r.DateFin = AFin;
     Refs.Creer(Base->XiRelationRessourceEleve(), r);
   }
-  uint32_t Cours(TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources, uint32_t AMatiere = 0) {
+  uint32_t Cours(TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources,
+                 uint32_t AMatiere = 0) {
     TypeCours c = Base.CoursValide();
     c.StatutCours = AStatut;
     if (AMatiere) c.NumeroMatiere = AMatiere;
@@ -121,7 +124,8 @@ class DonneesBloquantes : public ::testing::Test {
     }
     return n;
   }
-  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur, bool ACoEnseignement = false) {
+  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur,
+                   bool ACoEnseignement = false) {
     TypeService s;
     s.GenreService = GS_Matiere;
     s.NumeroClasse = AClasse;
@@ -175,8 +179,8 @@ class DonneesBloquantes : public ::testing::Test {
   TSortie Professeurs(const N& AProfs, TypesDonneesBloquantesSR AProt, bool AComplete,
                       TypeEnsembleStatut AForcer = {}) {
     TSortie s;
-    AnalyserSuppressionProfesseurs(*Base, AProfs, KIgnoreesServices, AProt, AForcer, AComplete, s.Supprimables,
-                                   s.Listes, s.Interdites, s.CoEnseignement);
+    AnalyserSuppressionProfesseurs(*Base, AProfs, KIgnoreesServices, AProt, AForcer, AComplete,
+                                   s.Supprimables, s.Listes, s.Interdites, s.CoEnseignement);
     return s;
   }
 
@@ -188,7 +192,8 @@ class DonneesBloquantes : public ::testing::Test {
   int32_t FCompteur = 0;
 };
 
-using FAnalyse = std::function<void(TBaseXiSco&, const N&, bool, N&, TypeListesDonneesBloquantesSR&, N&)>;
+using FAnalyse =
+    std::function<void(TBaseXiSco&, const N&, bool, N&, TypeListesDonneesBloquantesSR&, N&)>;
 
 // Every entry point, with the deletion services' sets.
 std::vector<std::pair<const char*, FAnalyse>> Analyses() {
@@ -199,25 +204,33 @@ std::vector<std::pair<const char*, FAnalyse>> Analyses() {
          N x;
          AnalyserSuppressionProfesseurs(b, r, KIgnoreesServices, KProtegees, f, c, s, l, i, x);
        }},
-      {"groupes", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
-         AnalyserSuppressionGroupes(b, r, KIgnoreesServices | (1u << 17), KProtegees, f, c, s, l, i);
+      {"groupes",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+         AnalyserSuppressionGroupes(b, r, KIgnoreesServices | (1u << 17), KProtegees, f, c, s, l,
+                                    i);
        }},
-      {"groupes hors cours", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"groupes hors cours",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionGroupesHorsCours(b, r, BitsSR(10, 15), KProtegees, c, s, l, i);
        }},
-      {"classes", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"classes",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionClasses(b, r, KIgnoreesServices, KProtegees, f, c, s, l, i);
        }},
-      {"parties", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"parties",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionPartiesDeClasse(b, r, KIgnoreesServices, KProtegees, f, c, s, l, i);
        }},
-      {"partitions", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"partitions",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionPartitions(b, r, KIgnoreesServices, KProtegees, f, c, s, l, i);
        }},
-      {"matieres", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"matieres",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionMatieres(b, r, (1u << 16) | (1u << 17), KProtegees, f, c, s, l, i);
        }},
-      {"salles", [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
+      {"salles",
+       [=](TBaseXiSco& b, const N& r, bool c, N& s, auto& l, N& i) {
          AnalyserSuppressionSalles(b, r, KIgnoreesServices, KProtegees, f, c, s, l, i);
        }},
   };
@@ -228,7 +241,8 @@ TEST(DonneesBloquantesGenres, ProtectedKindsOfTheServices) {
   EXPECT_EQ(DonneesProtegeesSR({FDBSR_Notes}), 0x1FEu);
   EXPECT_EQ(DonneesProtegeesSR({FDBSR_Appreciations}), 0x1E3u);
   EXPECT_EQ(DonneesProtegeesSR({FDBSR_Evaluations, FDBSR_PartitionSystem}), 0x0FDu);
-  EXPECT_EQ(DonneesProtegeesSR({FDBSR_Historiques, FDBSR_EvaluationsHistoriques, FDBSR_Exercices}), 0x11Fu);
+  EXPECT_EQ(DonneesProtegeesSR({FDBSR_Historiques, FDBSR_EvaluationsHistoriques, FDBSR_Exercices}),
+            0x11Fu);
   EXPECT_EQ(BitsSR(10, 15), 0xFC00u);
   EXPECT_EQ(KTousSR, 0x3FFFFu);
 }
@@ -283,7 +297,8 @@ TEST_F(DonneesBloquantes, APredefinedRecordIsForbidden) {
   for (bool c : {false, true}) {
     N s, i;
     TypeListesDonneesBloquantesSR l;
-    AnalyserSuppressionGroupes(*Base, N{LVide, LAutre}, KIgnoreesServices, KProtegees, {}, c, s, l, i);
+    AnalyserSuppressionGroupes(*Base, N{LVide, LAutre}, KIgnoreesServices, KProtegees, {}, c, s, l,
+                               i);
     EXPECT_EQ(i, N{LVide});
     EXPECT_EQ(s, N{LAutre});
   }
@@ -297,8 +312,11 @@ TEST_F(DonneesBloquantes, ATeachersMarksBlockUnlessForced) {
     bool Complete;
     bool Supprimable;
   };
-  const TCas LCas[] = {{{}, false, false}, {{}, true, false}, {{FDBSR_Notes}, false, true},
-                       {{FDBSR_Notes}, true, true}, {{FDBSR_Appreciations}, false, false}};
+  const TCas LCas[] = {{{}, false, false},
+                       {{}, true, false},
+                       {{FDBSR_Notes}, false, true},
+                       {{FDBSR_Notes}, true, true},
+                       {{FDBSR_Appreciations}, false, false}};
   for (const TCas& x : LCas) {
     SCOPED_TRACE(testing::Message() << x.Complete << x.Supprimable);
     const TSortie s = Professeurs({t}, DonneesProtegeesSR(x.Forcees), x.Complete);
@@ -307,8 +325,8 @@ TEST_F(DonneesBloquantes, ATeachersMarksBlockUnlessForced) {
   }
   // Ignored, the kind is neither looked at nor blocks.
   TSortie s;
-  AnalyserSuppressionProfesseurs(*Base, N{t}, KIgnoreesServices | 1u, KProtegees, {}, true, s.Supprimables,
-                                 s.Listes, s.Interdites, s.CoEnseignement);
+  AnalyserSuppressionProfesseurs(*Base, N{t}, KIgnoreesServices | 1u, KProtegees, {}, true,
+                                 s.Supprimables, s.Listes, s.Interdites, s.CoEnseignement);
   EXPECT_EQ(s.Supprimables, N{t});
   EXPECT_TRUE(s.Listes[DBSR_Notes].empty());
 }
@@ -344,7 +362,8 @@ TEST_F(DonneesBloquantes, CoTaughtCoursesLosingTheirSecondTeacher) {
     return n;
   };
   const uint32_t LDeux = CoEnseigne({{G::Professeur, a}, {G::Professeur, b}, {G::Classe, k}});
-  const uint32_t LTrois = CoEnseigne({{G::Professeur, a}, {G::Professeur, b}, {G::Professeur, c}, {G::Classe, k}});
+  const uint32_t LTrois =
+      CoEnseigne({{G::Professeur, a}, {G::Professeur, b}, {G::Professeur, c}, {G::Classe, k}});
   EXPECT_EQ(Professeurs({a}, KProtegees, false).CoEnseignement, N{LDeux});
   const TSortie s = Professeurs({a, b}, KProtegees, false);
   EXPECT_EQ(s.CoEnseignement, N{LTrois});
@@ -353,10 +372,12 @@ TEST_F(DonneesBloquantes, CoTaughtCoursesLosingTheirSecondTeacher) {
 
 TEST_F(DonneesBloquantes, RoomCoursesAndForcedStatuses) {
   const uint32_t r = Salle(), o = Salle(), k = Classe();
-  const uint32_t LPartage = Cours(TypeStatutCours::EnseignementNormal, {{G::Salle, r}, {G::Salle, o}, {G::Classe, k}});
-  const uint32_t LSeul = Cours(TypeStatutCours::EnseignementNormal, {{G::Salle, r}, {G::Classe, k}});
-  const uint32_t LRemplacement =
-      Cours(TypeStatutCours::EnseignementRemplacement, {{G::Salle, r}, {G::Salle, o}, {G::Classe, k}});
+  const uint32_t LPartage =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Salle, r}, {G::Salle, o}, {G::Classe, k}});
+  const uint32_t LSeul =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Salle, r}, {G::Classe, k}});
+  const uint32_t LRemplacement = Cours(TypeStatutCours::EnseignementRemplacement,
+                                       {{G::Salle, r}, {G::Salle, o}, {G::Classe, k}});
   Cours(TypeStatutCours::EnseignementAnnule, {{G::Salle, r}});
   Cours(TypeStatutCours::EnseignementPermanence, {{G::Salle, r}});
   struct TCas {
@@ -367,7 +388,12 @@ TEST_F(DonneesBloquantes, RoomCoursesAndForcedStatuses) {
   const TCas LCas[] = {
       {{}, KIgnoreesServices, {LSeul}, {}, {}, {}},
       {{}, 0, {LSeul}, {LPartage}, {}, {LRemplacement}},
-      {{TypeStatutCours::EnseignementRemplacement}, KIgnoreesServices, {LSeul}, {}, {LRemplacement}, {}},
+      {{TypeStatutCours::EnseignementRemplacement},
+       KIgnoreesServices,
+       {LSeul},
+       {},
+       {LRemplacement},
+       {}},
       {{TypeStatutCours::EnseignementNormal}, KIgnoreesServices, {LPartage, LSeul}, {}, {}, {}},
   };
   for (const TCas& x : LCas) {
@@ -401,7 +427,8 @@ TEST_F(DonneesBloquantes, AClassWithPupilsAndMarks) {
     EXPECT_EQ(s, N{});
     EXPECT_EQ(l[DBSR_Notes], N{d});
     EXPECT_EQ(l[DBSR_Eleves], N{e});
-    AnalyserSuppressionClasses(*Base, N{k}, KIgnoreesServices, DonneesProtegeesSR({FDBSR_Notes}), {}, c, s, l, i);
+    AnalyserSuppressionClasses(*Base, N{k}, KIgnoreesServices, DonneesProtegeesSR({FDBSR_Notes}),
+                               {}, c, s, l, i);
     EXPECT_EQ(s, N{k});
   }
 }
@@ -422,7 +449,8 @@ TEST_F(DonneesBloquantes, TheNotDesignatedSubjectTakesItsCoursesAlong) {
   for (bool c : {false, true}) {
     N s, i;
     TypeListesDonneesBloquantesSR l;
-    AnalyserSuppressionMatieres(*Base, N{U, M}, (1u << 16) | (1u << 17), KProtegees, {}, c, s, l, i);
+    AnalyserSuppressionMatieres(*Base, N{U, M}, (1u << 16) | (1u << 17), KProtegees, {}, c, s, l,
+                                i);
     EXPECT_EQ(l[DBSR_CoursNormalSupprime], N{n});
     EXPECT_EQ(l[DBSR_CoursRemplacementSupprime], N{r});
     EXPECT_EQ(l[DBSR_CoursHistoriqueSupprime], N{h});
@@ -441,11 +469,13 @@ TEST_F(DonneesBloquantes, ClassPartsOfAnAutomaticPartitionAndTheirClass) {
     SCOPED_TRACE(c);
     N s, i;
     TypeListesDonneesBloquantesSR l;
-    AnalyserSuppressionPartiesDeClasse(*Base, N{p1, q}, KIgnoreesServices, KProtegees, {}, c, s, l, i);
+    AnalyserSuppressionPartiesDeClasse(*Base, N{p1, q}, KIgnoreesServices, KProtegees, {}, c, s, l,
+                                       i);
     EXPECT_EQ(s, N{q});
     EXPECT_EQ(l[DBSR_PartitionSystem], N{p1});
     // Analysed for their partition or class, kind 8 does not count.
-    AnalyserSuppressionPartitions(*Base, N{LAuto, LLibre}, KIgnoreesServices, KProtegees, {}, c, s, l, i);
+    AnalyserSuppressionPartitions(*Base, N{LAuto, LLibre}, KIgnoreesServices, KProtegees, {}, c, s,
+                                  l, i);
     EXPECT_EQ(s, (N{LAuto, LLibre}));
     AnalyserSuppressionClasses(*Base, N{k}, KIgnoreesServices, KProtegees, {}, c, s, l, i);
     EXPECT_EQ(s, N{k});
@@ -457,7 +487,8 @@ TEST_F(DonneesBloquantes, ClassPartsOfAnAutomaticPartitionAndTheirClass) {
     SCOPED_TRACE(c);
     N s, i;
     TypeListesDonneesBloquantesSR l;
-    AnalyserSuppressionPartitions(*Base, N{LAuto, LLibre}, KIgnoreesServices, 1u << DBSR_Eleves, {}, c, s, l, i);
+    AnalyserSuppressionPartitions(*Base, N{LAuto, LLibre}, KIgnoreesServices, 1u << DBSR_Eleves, {},
+                                  c, s, l, i);
     EXPECT_EQ(s, N{LLibre});
     EXPECT_EQ(l[DBSR_Eleves], N{e});
     AnalyserSuppressionClasses(*Base, N{k}, KIgnoreesServices, 1u << DBSR_Eleves, {}, c, s, l, i);
@@ -485,14 +516,16 @@ TEST_F(DonneesBloquantes, APartsPupilsMarksAndRankNineAppraisals) {
     TypeListesDonneesBloquantesSR l;
     // p2 stays: the early mark counts, the late one is p2's; the rank-9
     // appraisal stays with p2.
-    AnalyserSuppressionPartiesDeClasse(*Base, N{p1}, KIgnoreesServices, LProt, {}, c, LSupprimables, l, i);
+    AnalyserSuppressionPartiesDeClasse(*Base, N{p1}, KIgnoreesServices, LProt, {}, c, LSupprimables,
+                                       l, i);
     EXPECT_EQ(LSupprimables, N{});
     EXPECT_EQ(l[DBSR_Notes], N{LTot});
     EXPECT_TRUE(l[DBSR_AppreciationsAutresRangs].empty());
     // Both asked: p1 finds the rank-9 appraisal, none of the group's parts
     // staying; once p1 stays, p2 does not count it.
-    AnalyserSuppressionPartiesDeClasse(*Base, N{p1, p2}, KIgnoreesServices, 1u << DBSR_AppreciationsAutresRangs, {},
-                                       c, LSupprimables, l, i);
+    AnalyserSuppressionPartiesDeClasse(*Base, N{p1, p2}, KIgnoreesServices,
+                                       1u << DBSR_AppreciationsAutresRangs, {}, c, LSupprimables, l,
+                                       i);
     EXPECT_EQ(LSupprimables, N{p2});
     EXPECT_EQ(l[DBSR_AppreciationsAutresRangs], N{a9});
     if (c) {
@@ -527,17 +560,20 @@ TEST_F(DonneesBloquantes, CompleteAndPartialAnalysesAgree) {
     for (int i = 0; i < 10; ++i) {
       const bool LGroupe = LAlea() % 2;
       try {
-        LServices.push_back(
-            Service(LGroupe ? 0 : Un(LClasses), LGroupe ? Un(LGroupes) : 0, Un(LProfs), LAlea() % 4 == 0));
+        LServices.push_back(Service(LGroupe ? 0 : Un(LClasses), LGroupe ? Un(LGroupes) : 0,
+                                    Un(LProfs), LAlea() % 4 == 0));
         if (LAlea() % 3 == 0) SousService(LServices.back(), Un(LProfs));
       } catch (const std::exception&) {
       }
     }
     ASSERT_FALSE(LServices.empty());
-    for (int i = 0; i < 4; ++i) Devoir(Un(LServices), Debut + LAlea() % 100, LAlea() % 2 ? Un(LEleves) : 0);
-    for (int i = 0; i < 3; ++i) Appreciation(Un(LServices), Un(LEleves), Un(LClasses), LAlea() % 10);
-    const TypeStatutCours LStatuts[] = {TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
-                                        TypeStatutCours::EnseignementHistorique, TypeStatutCours::ConseilDeClasse};
+    for (int i = 0; i < 4; ++i)
+      Devoir(Un(LServices), Debut + LAlea() % 100, LAlea() % 2 ? Un(LEleves) : 0);
+    for (int i = 0; i < 3; ++i)
+      Appreciation(Un(LServices), Un(LEleves), Un(LClasses), LAlea() % 10);
+    const TypeStatutCours LStatuts[] = {
+        TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+        TypeStatutCours::EnseignementHistorique, TypeStatutCours::ConseilDeClasse};
     for (int i = 0; i < 12; ++i) {
       std::vector<std::pair<G, uint32_t>> r{{G::Classe, Un(LClasses)}, {G::Professeur, Un(LProfs)}};
       if (LAlea() % 2) r.push_back({G::Salle, Un(LSalles)});
@@ -550,26 +586,35 @@ TEST_F(DonneesBloquantes, CompleteAndPartialAnalysesAgree) {
       const char* Nom;
       std::function<void(bool, N&, TypeListesDonneesBloquantesSR&, N&)> Analyse;
     };
-    const TypesDonneesBloquantesSR LProt = KProtegees | (1u << DBSR_Eleves) | (1u << DBSR_CoursNormalSupprime);
+    const TypesDonneesBloquantesSR LProt =
+        KProtegees | (1u << DBSR_Eleves) | (1u << DBSR_CoursNormalSupprime);
     const TCas LCas[] = {
-        {"professeurs", [&](bool c, N& s, auto& l, N& i) {
+        {"professeurs",
+         [&](bool c, N& s, auto& l, N& i) {
            N x;
-           AnalyserSuppressionProfesseurs(*Base, N{LProfs[0], LProfs[1], LProfs[2]}, KIgnoreesServices, LProt, {}, c, s,
-                                          l, i, x);
+           AnalyserSuppressionProfesseurs(*Base, N{LProfs[0], LProfs[1], LProfs[2]},
+                                          KIgnoreesServices, LProt, {}, c, s, l, i, x);
          }},
-        {"groupes", [&](bool c, N& s, auto& l, N& i) {
+        {"groupes",
+         [&](bool c, N& s, auto& l, N& i) {
            AnalyserSuppressionGroupes(*Base, LGroupes, KIgnoreesServices, LProt, {}, c, s, l, i);
          }},
-        {"classes", [&](bool c, N& s, auto& l, N& i) {
+        {"classes",
+         [&](bool c, N& s, auto& l, N& i) {
            AnalyserSuppressionClasses(*Base, LClasses, KIgnoreesServices, LProt, {}, c, s, l, i);
          }},
-        {"parties", [&](bool c, N& s, auto& l, N& i) {
-           AnalyserSuppressionPartiesDeClasse(*Base, LParties, KIgnoreesServices, LProt, {}, c, s, l, i);
+        {"parties",
+         [&](bool c, N& s, auto& l, N& i) {
+           AnalyserSuppressionPartiesDeClasse(*Base, LParties, KIgnoreesServices, LProt, {}, c, s,
+                                              l, i);
          }},
-        {"partitions", [&](bool c, N& s, auto& l, N& i) {
-           AnalyserSuppressionPartitions(*Base, LPartitions, KIgnoreesServices, LProt, {}, c, s, l, i);
+        {"partitions",
+         [&](bool c, N& s, auto& l, N& i) {
+           AnalyserSuppressionPartitions(*Base, LPartitions, KIgnoreesServices, LProt, {}, c, s, l,
+                                         i);
          }},
-        {"salles", [&](bool c, N& s, auto& l, N& i) {
+        {"salles",
+         [&](bool c, N& s, auto& l, N& i) {
            AnalyserSuppressionSalles(*Base, LSalles, KIgnoreesServices, LProt, {}, c, s, l, i);
          }},
     };
@@ -584,7 +629,8 @@ TEST_F(DonneesBloquantes, CompleteAndPartialAnalysesAgree) {
       for (int k = 0; k < KNombreDonneesBloquantesSR; ++k) {
         TypeEnsembleCardinal LComplete;
         LComplete.Add(std::span<const uint32_t>(l2[k]));
-        for (uint32_t v : l1[k]) EXPECT_TRUE(LComplete.Contains(v)) << "kind " << k << " item " << v;
+        for (uint32_t v : l1[k])
+          EXPECT_TRUE(LComplete.Contains(v)) << "kind " << k << " item " << v;
       }
     }
   }

@@ -17,7 +17,8 @@
 
 namespace tessaron::essai {
 
-class TInformationArchivesEssai : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationArchivesEssai : public TObjetInterfacable,
+                                  public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationArchivesEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
@@ -36,8 +37,8 @@ class TJournauxArchivesEssai : public TObjetInterfacable, public virtual IJourna
   TS_CLASSE(TJournauxArchivesEssai, TObjetInterfacable)
   TS_INTERFACES(IJournauxEvenements)
   TJournauxArchivesEssai() : TObjetInterfacable(true) {}
-  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t, const UString& ATexte,
-                        const UString&) override {
+  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t,
+                        const UString& ATexte, const UString&) override {
     Evenements.push_back(ACategorie + u"/" + ATitre + u"/" + ATexte);
   }
   std::vector<UString> Evenements;
@@ -92,7 +93,8 @@ inline std::string ZipEssai(const std::vector<TEntreeZipEssai>& AEntrees) {
   std::string r;
   zip_source_open(s);
   char t[65536];
-  for (zip_int64_t n; (n = zip_source_read(s, t, sizeof t)) > 0;) r.append(t, static_cast<size_t>(n));
+  for (zip_int64_t n; (n = zip_source_read(s, t, sizeof t)) > 0;)
+    r.append(t, static_cast<size_t>(n));
   zip_source_close(s);
   zip_source_free(s);
   zip_error_fini(&e);

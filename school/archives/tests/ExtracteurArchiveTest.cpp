@@ -27,11 +27,12 @@ namespace extracteur_archive_test {
 using essai::TEntreeZipEssai;
 using essai::ZipEssai;
 
-std::string Descriptif(const std::string& AElements, const std::string& AAttributs = {},
-                       const std::string& AVersion = "<Numero>7</Numero><Numero>1</Numero><Numero>3</Numero>") {
+std::string Descriptif(
+    const std::string& AElements, const std::string& AAttributs = {},
+    const std::string& AVersion = "<Numero>7</Numero><Numero>1</Numero><Numero>3</Numero>") {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive" + AAttributs +
-         "><VersionLogicielEcrivain><TypeVersion>" + AVersion + "</TypeVersion></VersionLogicielEcrivain>" +
-         AElements + "</InfosArchive>";
+         "><VersionLogicielEcrivain><TypeVersion>" + AVersion +
+         "</TypeVersion></VersionLogicielEcrivain>" + AElements + "</InfosArchive>";
 }
 
 class Extraction : public essai::DossierEssai {
@@ -43,7 +44,9 @@ class Extraction : public essai::DossierEssai {
     FInscriptions.Ajouter(IJournauxEvenements::IID, Journaux);
     FInscriptions.Ajouter(IContexteArchivesServeur::IID, Contexte);
   }
-  void Poser(const std::string& ANom, const std::vector<TEntreeZipEssai>& AEntrees) { Ecrire(ANom, ZipEssai(AEntrees)); }
+  void Poser(const std::string& ANom, const std::vector<TEntreeZipEssai>& AEntrees) {
+    Ecrire(ANom, ZipEssai(AEntrees));
+  }
   std::vector<std::string> Fichiers(const std::string& ADossier = {}) const {
     std::vector<std::string> r;
     std::error_code e;
@@ -92,7 +95,8 @@ TEST_F(Extraction, RenommageDeLaBase) {
   Poser("a.zip", {{"Base2013.kiv", "base"},
                   {"Base2013/UTILISATEURS/x.util", "u"},
                   {"BASE2013/utilisateurs/y.util", "v"},
-                  {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Base2013\" Identificateur=\"5\"/>")}});
+                  {"ContenuArchive.xml",
+                   Descriptif("<Base Emplacement=\"Base2013\" Identificateur=\"5\"/>")}});
   TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u".kiv", u"Base2014", {});
   x.Extraire(CheminU("a.zip"));
   // A folder already there is taken whatever its case, as the checked join finds it.
@@ -124,7 +128,8 @@ TEST_F(Extraction, SansDescriptif) {
 }
 
 TEST_F(Extraction, CourriersEnvoyesPremiereDisposition) {
-  const std::string LSous = VersUtf8(TConfigurationFichierExterneSCO::SousRepertoire(GFEX_CourrierArchive, 0));
+  const std::string LSous =
+      VersUtf8(TConfigurationFichierExterneSCO::SousRepertoire(GFEX_CourrierArchive, 0));
   Poser("a.zip", {{"Archive/12/lettre.pdf", "l"},
                   {"ContenuArchive.xml", Descriptif("<Archives Emplacement=\"Archive\\12\"/>")}});
   TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"", {FAA_CourriersArchives});
@@ -140,25 +145,24 @@ TEST_F(Extraction, EntreesHostilesRefuseesUneParUne) {
   std::filesystem::create_directories(Chemin("d"));
   std::filesystem::create_symlink(Chemin("dehors"), Chemin("d/lien"));
   const std::pair<const char*, TEntreeZipEssai> LCas[] = {
-      {"parent", {"../x", "1"}},
-      {"absolu", {Chemin("dehors/abs"), "2"}},
-      {"milieu", {"a/../../x", "3"}},
-      {"lecteur", {"C:\\x", "4"}},
-      {"reseau", {"\\\\hote\\x", "5"}},
-      {"lien", {"lien-entree", "/etc/passwd", true}},
+      {"parent", {"../x", "1"}},        {"absolu", {Chemin("dehors/abs"), "2"}},
+      {"milieu", {"a/../../x", "3"}},   {"lecteur", {"C:\\x", "4"}},
+      {"reseau", {"\\\\hote\\x", "5"}}, {"lien", {"lien-entree", "/etc/passwd", true}},
       {"par un lien", {"lien/y", "6"}},
   };
   for (bool LAvecDescriptif : {true, false}) {
     for (const auto& [LNom, LEntree] : LCas) {
       std::vector<TEntreeZipEssai> e = {{"Bon.kiv", "ok"}, LEntree};
-      if (LAvecDescriptif) e.push_back({"ContenuArchive.xml", Descriptif("<Base Emplacement=\"\"/>")});
+      if (LAvecDescriptif)
+        e.push_back({"ContenuArchive.xml", Descriptif("<Base Emplacement=\"\"/>")});
       Poser("a.zip", e);
       Journaux->Evenements.clear();
       TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"", {});
       x.Extraire(CheminU("a.zip"));
       EXPECT_EQ(x.NombreEchecs(), 1) << LNom;
       ASSERT_EQ(Journaux->Evenements.size(), 1u) << LNom;
-      EXPECT_TRUE(Journaux->Evenements[0].starts_with(u"Base/Informations/Echec de l'extraction de "))
+      EXPECT_TRUE(
+          Journaux->Evenements[0].starts_with(u"Base/Informations/Echec de l'extraction de "))
           << VersUtf8(Journaux->Evenements[0]);
       EXPECT_FALSE(x.DerniereErreur().empty());
       EXPECT_EQ(Lire("d/Bon.kiv"), "ok");
@@ -172,7 +176,8 @@ TEST_F(Extraction, EntreesHostilesRefuseesUneParUne) {
     }
   }
   // A new name that climbs out is refused after the renaming too.
-  Poser("a.zip", {{"Bon.kiv", "ok"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Bon\"/>")}});
+  Poser("a.zip",
+        {{"Bon.kiv", "ok"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Bon\"/>")}});
   TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"../Mal", {});
   x.Extraire(CheminU("a.zip"));
   EXPECT_EQ(x.NombreEchecs(), 1);
@@ -180,7 +185,8 @@ TEST_F(Extraction, EntreesHostilesRefuseesUneParUne) {
 }
 
 TEST_F(Extraction, SimulationNeToucheJamaisLaCible) {
-  Poser("a.zip", {{"Lycee.kiv", "nouvelle"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
+  Poser("a.zip", {{"Lycee.kiv", "nouvelle"},
+                  {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
   Ecrire("d/Lycee.kiv", "ancienne");
   chmod(Chemin("d/Lycee.kiv").c_str(), 0400);
   struct stat LAvant, LApres;
@@ -205,7 +211,8 @@ TEST_F(Extraction, SimulationNeToucheJamaisLaCible) {
 }
 
 TEST_F(Extraction, ExtensionDeLaBase) {
-  Poser("a.zip", {{"Vie.qrv", "vs"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Vie\"/>")}});
+  Poser("a.zip",
+        {{"Vie.qrv", "vs"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Vie\"/>")}});
   const std::tuple<const char16_t*, const char16_t*, const char*> LCas[] = {
       {u".qrv", u"Vie2", "Vie2.qrv"},  // a school-life base keeps its extension
       {u".kiv", u"Vie3", "Vie3.kiv"},
@@ -215,8 +222,8 @@ TEST_F(Extraction, ExtensionDeLaBase) {
     TInstanciateurExtracteurArchiveBaseComplete f;
     f.SetSilencieux();
     UString LNom = LNouveau;
-    EXPECT_TRUE(f.ExtraireArchiveBase(CheminU("a.zip"), CheminU("d"), nullptr, LExtension, true, nullptr, LNom,
-                                      LExtension));
+    EXPECT_TRUE(f.ExtraireArchiveBase(CheminU("a.zip"), CheminU("d"), nullptr, LExtension, true,
+                                      nullptr, LNom, LExtension));
     EXPECT_TRUE(Existe(std::string("d/") + LAttendu)) << LAttendu;
     if (std::u16string_view(LNouveau).empty()) {
       EXPECT_EQ(LNom, u"Vie.qrv");
@@ -225,13 +232,17 @@ TEST_F(Extraction, ExtensionDeLaBase) {
 }
 
 TEST_F(Extraction, FabriqueEchoueSurUneEntreeRefusee) {
-  Poser("a.zip", {{"Lycee.kiv", "b"}, {"../evade", "x"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"\"/>")}});
+  Poser("a.zip", {{"Lycee.kiv", "b"},
+                  {"../evade", "x"},
+                  {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"\"/>")}});
   TInstanciateurExtracteurArchiveBaseComplete f;
   f.SetSilencieux();
   UString LNom;
-  EXPECT_FALSE(f.ExtraireArchiveBase(CheminU("a.zip"), CheminU("d"), nullptr, u"", true, nullptr, LNom, u".kiv"));
+  EXPECT_FALSE(f.ExtraireArchiveBase(CheminU("a.zip"), CheminU("d"), nullptr, u"", true, nullptr,
+                                     LNom, u".kiv"));
   EXPECT_EQ(f.DerniereErreur(),
-            u"Au moins un fichier de l'archive ne peut être décompacté dans le répertoire " + CheminU("d"));
+            u"Au moins un fichier de l'archive ne peut être décompacté dans le répertoire " +
+                CheminU("d"));
   // The simulation found it: nothing was restored.
   EXPECT_FALSE(Existe("d/Lycee.kiv"));
   EXPECT_FALSE(Existe("evade"));
@@ -239,8 +250,9 @@ TEST_F(Extraction, FabriqueEchoueSurUneEntreeRefusee) {
 
 TEST_F(Extraction, ArchiveHebergement) {
   Ecrire("config.xcfg", "<?xml version=\"1.0\"?><ROOT><NUMEROHEBERGE>H-77</NUMEROHEBERGE></ROOT>");
-  TInscriptionExtensions LParametres(IPersistanceParametresApplicatif::IID,
-                                     Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg")));
+  TInscriptionExtensions LParametres(
+      IPersistanceParametresApplicatif::IID,
+      Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg")));
   struct TCas {
     const char* Nom;
     std::string Attributs, Version;
@@ -248,18 +260,24 @@ TEST_F(Extraction, ArchiveHebergement) {
   };
   const TCas LCas[] = {
       {"plus recente", " NumeroHebergement=\"H-77\"", "<Numero>7</Numero><Numero>2</Numero>",
-       u"Le fichier a été généré avec une version supérieure (7.2) à celle qui est hébergée (7.1.3).\r\nDemandez à "
-       u"ce que l'on vous installe la dernière version dans « Mon compte > Changement de version »"},
-      {"troisieme", " NumeroHebergement=\"H-77\"", "<Numero>7</Numero><Numero>1</Numero><Numero>9</Numero>", nullptr},
+       u"Le fichier a été généré avec une version supérieure (7.2) à celle qui est hébergée "
+       u"(7.1.3).\r\nDemandez à "
+       u"ce que l'on vous installe la dernière version dans « Mon compte > Changement de version "
+       u"»"},
+      {"troisieme", " NumeroHebergement=\"H-77\"",
+       "<Numero>7</Numero><Numero>1</Numero><Numero>9</Numero>", nullptr},
       {"aucun attribut", "", "<Numero>7</Numero>", u"Le contenu du fichier est corrompu"},
-      {"numero", " NumeroHebergement=\"H-78\"", "", 
-       u"Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement."},
-      {"base", " IdentificateurBase=\"41\"", "", u"Le contenu de l'archive ne correspond pas à la base courante"},
+      {"numero", " NumeroHebergement=\"H-78\"", "",
+       u"Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° "
+       u"d'hébergement."},
+      {"base", " IdentificateurBase=\"41\"", "",
+       u"Le contenu de l'archive ne correspond pas à la base courante"},
       {"base juste", " IdentificateurBase=\"42\"", "", nullptr},
   };
   for (const TCas& c : LCas) {
     Poser("h.zip", {{"Lycee.kiv", "b"},
-                    {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>", c.Attributs, c.Version)}});
+                    {"ContenuArchive.xml",
+                     Descriptif("<Base Emplacement=\"Lycee\"/>", c.Attributs, c.Version)}});
     Journaux->Evenements.clear();
     TExtracteurArchiveHebergement x(true, nullptr, u"", u"", {}, u"", 42);
     try {
@@ -273,7 +291,8 @@ TEST_F(Extraction, ArchiveHebergement) {
       EXPECT_EQ(e.Message(), c.Message) << c.Nom;
     }
     // Nothing restored anywhere: the base has no destination.
-    for (const std::string& f : Fichiers()) EXPECT_FALSE(f.ends_with("Lycee.kiv")) << c.Nom << " " << f;
+    for (const std::string& f : Fichiers())
+      EXPECT_FALSE(f.ends_with("Lycee.kiv")) << c.Nom << " " << f;
   }
   // Without its descriptor there is no number to check: refused as another
   // number is, nothing restored, even with a destination.
@@ -284,14 +303,15 @@ TEST_F(Extraction, ArchiveHebergement) {
     ADD_FAILURE() << "a hosting file without descriptor was accepted";
   } catch (const EResultat& e) {
     EXPECT_EQ(e.Message(),
-              u"Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec votre n° d'hébergement.");
+              u"Le numéro saisi lors de la génération des fichiers  n'est pas compatible avec "
+              u"votre n° d'hébergement.");
   }
   EXPECT_FALSE(Existe("d/Lycee.kiv"));
 }
 
 TEST_F(Extraction, ErreurVersionSerialisee) {
-  IPtr<TErreurExtracteurVersionNonSupportee> e = Nouveau<TErreurExtracteurVersionNonSupportee>(TypeVersion{8, 0},
-                                                                                              TypeVersion{7, 1, 3});
+  IPtr<TErreurExtracteurVersionNonSupportee> e =
+      Nouveau<TErreurExtracteurVersionNonSupportee>(TypeVersion{8, 0}, TypeVersion{7, 1, 3});
   IPtr<TErreurExtracteurVersionNonSupportee> r = Nouveau<TErreurExtracteurVersionNonSupportee>();
   TMemoryStream m;
   IPtr<TBinaryFormatter> f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &m);
@@ -305,7 +325,8 @@ TEST_F(Extraction, ErreurVersionSerialisee) {
 
 TEST_F(Extraction, Bornes) {
   // A descriptor past its bound is not read: the archive is not valid.
-  Poser("a.zip", {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
+  Poser("a.zip",
+        {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
   TExtracteurArchiveAnneePrecedente x;
   x.SetTailleMaxDescriptif(10);
   EXPECT_THROW(x.Extraire(CheminU("a.zip")), Exception);
@@ -325,8 +346,10 @@ TEST_F(Extraction, Bornes) {
 
 TEST_F(Extraction, PreparationAnneeSuivante) {
   Poser("p.zip", {{"Lycee.kiv", "b"},
-                  {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>", " PAS_AnneeScolaire=\"2015\"")}});
-  Poser("n.zip", {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
+                  {"ContenuArchive.xml",
+                   Descriptif("<Base Emplacement=\"Lycee\"/>", " PAS_AnneeScolaire=\"2015\"")}});
+  Poser("n.zip",
+        {{"Lycee.kiv", "b"}, {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee\"/>")}});
   Poser("s.zip", {{"Lycee.kiv", "b"}});
   TMemoryStream m;
   UString LNom = u"x";
@@ -348,17 +371,21 @@ TEST_F(Extraction, PreparationAnneeSuivante) {
 // "PERSONNELS"; other kinds keep theirs; only ".jpg" entries of each
 // folder are restored, each through the checked join.
 TEST_F(Extraction, PhotosPremiereDispositionDeplacentLePersonnel) {
-  Poser("a.zip", {{"Lycee.kiv", "b"},
-                  {"PHOTO/1/PERSONNEL/3.jpg", "staff"},
-                  {"PHOTO/1/ELEVES/4.jpg", "pupil"},
-                  {"PHOTO/1/ELEVES/4.txt", "no"},
-                  {"ContenuArchive.xml",
-                   Descriptif("<Base Emplacement=\"Lycee\"/><Photos><Personnel Emplacement=\"PHOTO\\1\\PERSONNEL\"/>"
-                              "<Eleve Emplacement=\"PHOTO\\1\\ELEVES\"/></Photos>")}});
+  Poser(
+      "a.zip",
+      {{"Lycee.kiv", "b"},
+       {"PHOTO/1/PERSONNEL/3.jpg", "staff"},
+       {"PHOTO/1/ELEVES/4.jpg", "pupil"},
+       {"PHOTO/1/ELEVES/4.txt", "no"},
+       {"ContenuArchive.xml",
+        Descriptif(
+            "<Base Emplacement=\"Lycee\"/><Photos><Personnel Emplacement=\"PHOTO\\1\\PERSONNEL\"/>"
+            "<Eleve Emplacement=\"PHOTO\\1\\ELEVES\"/></Photos>")}});
   TExtracteurArchiveBaseComplete x(CheminU("d"), nullptr, u"", u"", {FAA_Photos});
   x.Extraire(CheminU("a.zip"));
   const std::string LRacine =
-      VersUtf8(TConfigurationFichierExterneSCO::RepertoireRacinePrincipal(GFEX_Photo)).substr(Chemin("").size());
+      VersUtf8(TConfigurationFichierExterneSCO::RepertoireRacinePrincipal(GFEX_Photo))
+          .substr(Chemin("").size());
   EXPECT_EQ(Lire(LRacine + "/PHOTO/1/PERSONNELS/3.jpg"), "staff");
   EXPECT_EQ(Lire(LRacine + "/PHOTO/1/ELEVES/4.jpg"), "pupil");
   EXPECT_FALSE(Existe(LRacine + "/PHOTO/1/PERSONNEL/3.jpg"));

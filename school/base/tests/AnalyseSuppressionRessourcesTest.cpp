@@ -1,7 +1,5 @@
 // The analysis of resources before deletion and the purge of automatic
 // structures.
-#include "school/base/AnalyseSuppressionRessources.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +12,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/objets/JournauxEvenements.h"
 #include "invocation/ServiceInvocable.h"
+#include "school/base/AnalyseSuppressionRessources.h"
 #include "school/base/ServicesAssociation.h"
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
@@ -28,7 +27,9 @@ namespace essai_analyse_suppression {
 
 using G = TypeGenreRessource;
 
-std::vector<uint32_t> V(const TypeEnsembleCardinal& AEnsemble) { return AEnsemble.GetItems(); }
+std::vector<uint32_t> V(const TypeEnsembleCardinal& AEnsemble) {
+  return AEnsemble.GetItems();
+}
 
 // A base with a year from 1 September 2025 over 40 weeks and helpers that
 // make the rows the analysis reads.
@@ -54,7 +55,8 @@ class AnalyseSuppression : public ::testing::Test {
     c.Nom = Nom();
     return Refs.Creer(Base->XiClasse(), c);
   }
-  uint32_t Partition(uint32_t AClasse, TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
+  uint32_t Partition(uint32_t AClasse,
+                     TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun) {
     TypePartition p;
     Base->XiPartition()->ValeursParDefaut(p);
     p.Nom = Nom();
@@ -104,7 +106,8 @@ class AnalyseSuppression : public ::testing::Test {
     e.Nom = Nom();
     return Refs.Creer(Base->XiEleve(), e);
   }
-  void Appartenance(uint32_t AEleve, G AGenre, uint32_t ARessource, TDateTime ADebut, TDateTime AFin) {
+  void Appartenance(uint32_t AEleve, G AGenre, uint32_t ARessource, TDateTime ADebut,
+                    TDateTime AFin) {
     TypeRelationRessourceEleve r;
     r.NumeroEleve = AEleve;
     r.GenreRessource = AGenre;
@@ -115,8 +118,8 @@ class AnalyseSuppression : public ::testing::Test {
   }
 
   // A course of the status with the resources over the whole year.
-  uint32_t Cours(TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources, bool ACoEnseignement = false,
-                 uint32_t APere = 0) {
+  uint32_t Cours(TypeStatutCours AStatut, std::vector<std::pair<G, uint32_t>> ARessources,
+                 bool ACoEnseignement = false, uint32_t APere = 0) {
     TypeCours c = Base.CoursValide();
     c.StatutCours = AStatut;
     c.CoEnseignement = ACoEnseignement;
@@ -152,8 +155,8 @@ class AnalyseSuppression : public ::testing::Test {
 
   // A grading service; a sub-service hangs under APere (a subject service
   // is its own father).
-  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur, bool ACoEnseignement = false,
-                   uint32_t APere = 0) {
+  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur,
+                   bool ACoEnseignement = false, uint32_t APere = 0) {
     TypeService s;
     s.GenreService = APere ? GS_SousMatiere : GS_Matiere;
     s.NumeroClasse = AClasse;
@@ -240,18 +243,27 @@ class AnalyseSuppression : public ::testing::Test {
 // --- Empty requests and resources without anything.
 
 TEST_F(AnalyseSuppression, AnEmptyRequestGivesEmptyOutputs) {
-  using F = std::function<void(TBaseXiSco&, std::span<const uint32_t>, TypeResultatAnalyseSuppression&,
-                               const TypeReglagesAnalyseSuppression&)>;
+  using F =
+      std::function<void(TBaseXiSco&, std::span<const uint32_t>, TypeResultatAnalyseSuppression&,
+                         const TypeReglagesAnalyseSuppression&)>;
   const std::vector<std::pair<const char*, F>> LAnalyses = {
-      {"matieres", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionMatieres(b, l, r, x); }},
-      {"classes", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionClasses(b, l, r, x); }},
-      {"parties", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionPartiesDeClasse(b, l, r, x, true); }},
-      {"partitions", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionPartitions(b, l, r, x); }},
-      {"groupes", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionGroupes(b, l, r, x); }},
-      {"professeurs", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionProfesseurs(b, l, r, x); }},
+      {"matieres",
+       [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionMatieres(b, l, r, x); }},
+      {"classes",
+       [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionClasses(b, l, r, x); }},
+      {"parties", [](auto& b, auto l, auto& r,
+                     auto& x) { AnalyserSuppressionPartiesDeClasse(b, l, r, x, true); }},
+      {"partitions",
+       [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionPartitions(b, l, r, x); }},
+      {"groupes",
+       [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionGroupes(b, l, r, x); }},
+      {"professeurs",
+       [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionProfesseurs(b, l, r, x); }},
       {"salles", [](auto& b, auto l, auto& r, auto& x) { AnalyserSuppressionSalles(b, l, r, x); }},
-      {"cours", [](auto& b, auto l, auto& r, auto& x) { ClasserCoursDesRessources(b, G::Classe, l, r, x); }},
-      {"cours matieres", [](auto& b, auto l, auto& r, auto& x) { ClasserCoursDesMatieres(b, l, r, x); }},
+      {"cours",
+       [](auto& b, auto l, auto& r, auto& x) { ClasserCoursDesRessources(b, G::Classe, l, r, x); }},
+      {"cours matieres",
+       [](auto& b, auto l, auto& r, auto& x) { ClasserCoursDesMatieres(b, l, r, x); }},
   };
   const uint32_t k = Classe();
   Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k}});
@@ -299,13 +311,19 @@ TEST_F(AnalyseSuppression, CoursesGoWhenNoResourceOfTheKindStays) {
   const uint32_t k1 = Classe(), k2 = Classe(), k3 = Classe();
   const uint32_t p1 = Partie(k1, Partition(k1));
   const uint32_t t = Professeur();
-  const uint32_t LSeule = Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k1}, {G::Professeur, t}});
-  const uint32_t LDeux = Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k1}, {G::Classe, k3}});
-  const uint32_t LAvecPartie = Cours(TypeStatutCours::EnseignementRemplacement, {{G::Classe, k1}, {G::PartieDivision, p1}});
-  const uint32_t LDemandees = Cours(TypeStatutCours::EnseignementHistorique, {{G::Classe, k1}, {G::Classe, k2}});
+  const uint32_t LSeule =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k1}, {G::Professeur, t}});
+  const uint32_t LDeux =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k1}, {G::Classe, k3}});
+  const uint32_t LAvecPartie =
+      Cours(TypeStatutCours::EnseignementRemplacement, {{G::Classe, k1}, {G::PartieDivision, p1}});
+  const uint32_t LDemandees =
+      Cours(TypeStatutCours::EnseignementHistorique, {{G::Classe, k1}, {G::Classe, k2}});
   const uint32_t LAnnule = Cours(TypeStatutCours::EnseignementAnnule, {{G::Classe, k1}});
-  const uint32_t LPere = Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k2}, {G::Classe, k3}});
-  const uint32_t LFils = Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k2}, {G::Classe, k3}}, false, LPere);
+  const uint32_t LPere =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k2}, {G::Classe, k3}});
+  const uint32_t LFils =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Classe, k2}, {G::Classe, k3}}, false, LPere);
   ClasserCoursDesRessources(*Base, G::Classe, std::vector<uint32_t>{k1, k2}, R, Reglages);
   EXPECT_EQ(V(R.CoursNormauxSupprimes), std::vector<uint32_t>{LSeule});
   // The son is dropped: its father stands for it.
@@ -314,8 +332,9 @@ TEST_F(AnalyseSuppression, CoursesGoWhenNoResourceOfTheKindStays) {
   EXPECT_EQ(V(R.CoursHistoriquesSupprimes), std::vector<uint32_t>{LDemandees});
   EXPECT_EQ(V(R.RessourcesSupprimables), (std::vector<uint32_t>{k1, k2}));
   // Cancelled courses are never listed.
-  for (const TypeEnsembleCardinal* l : {&R.CoursNormauxSupprimes, &R.CoursNormauxConserves,
-                                        &R.CoursRemplacementSupprimes, &R.CoursRemplacementConserves})
+  for (const TypeEnsembleCardinal* l :
+       {&R.CoursNormauxSupprimes, &R.CoursNormauxConserves, &R.CoursRemplacementSupprimes,
+        &R.CoursRemplacementConserves})
     EXPECT_FALSE(l->Contains(LAnnule) || l->Contains(LFils));
 
   // A blocking category is classified again for each resource: once the
@@ -334,8 +353,10 @@ TEST_F(AnalyseSuppression, CoursesGoWhenNoResourceOfTheKindStays) {
 TEST_F(AnalyseSuppression, AGroupsWeeksCountForItsComponents) {
   const uint32_t k = Classe(), g = Groupe(), LAutre = Groupe();
   Composante(g, G::Classe, k);
-  const uint32_t LCouvert = Cours(TypeStatutCours::EnseignementNormal, {{G::Groupe, g}, {G::Classe, k}});
-  const uint32_t LPasCouvert = Cours(TypeStatutCours::EnseignementNormal, {{G::Groupe, LAutre}, {G::Classe, k}});
+  const uint32_t LCouvert =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Groupe, g}, {G::Classe, k}});
+  const uint32_t LPasCouvert =
+      Cours(TypeStatutCours::EnseignementNormal, {{G::Groupe, LAutre}, {G::Classe, k}});
   Cours(TypeStatutCours::EnseignementNormal, {{G::Groupe, LAutre}});
   ClasserCoursDesRessources(*Base, G::Groupe, std::vector<uint32_t>{g}, R, Reglages);
   EXPECT_EQ(V(R.CoursNormauxSupprimes), std::vector<uint32_t>{LCouvert});
@@ -356,13 +377,15 @@ TEST_F(AnalyseSuppression, ClassCouncilsAlwaysGoWithTheirClass) {
       {"ignored", KBitConseilsSupprimes, KBitConseilsSupprimes, false, true},
   };
   const uint32_t k = Classe(), k2 = Classe();
-  const uint32_t LConseil = Conseil(Cours(TypeStatutCours::ConseilDeClasse, {{G::Classe, k}, {G::Classe, k2}}));
+  const uint32_t LConseil =
+      Conseil(Cours(TypeStatutCours::ConseilDeClasse, {{G::Classe, k}, {G::Classe, k2}}));
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Reglages.MasqueIgnorer = c.Ignorer;
     Reglages.MasqueBloquant = c.Bloquant;
     AnalyserSuppressionClasses(*Base, std::vector<uint32_t>{k}, R, Reglages);
-    EXPECT_EQ(V(R.ConseilsSupprimes), c.Liste ? std::vector<uint32_t>{LConseil} : std::vector<uint32_t>{});
+    EXPECT_EQ(V(R.ConseilsSupprimes),
+              c.Liste ? std::vector<uint32_t>{LConseil} : std::vector<uint32_t>{});
     EXPECT_TRUE(V(R.ConseilsConserves).empty());
     EXPECT_EQ(R.RessourcesSupprimables.Contains(k), c.Supprimable);
   }
@@ -380,8 +403,9 @@ TEST_F(AnalyseSuppression, CoTaughtCoursesLoseTheirCoTeaching) {
   const uint32_t a = Professeur(), b = Professeur(), c = Professeur(), k = Classe();
   const uint32_t LDeux = Cours(TypeStatutCours::EnseignementNormal,
                                {{G::Professeur, a}, {G::Professeur, b}, {G::Classe, k}}, true);
-  const uint32_t LTrois = Cours(TypeStatutCours::EnseignementNormal,
-                                {{G::Professeur, a}, {G::Professeur, b}, {G::Professeur, c}, {G::Classe, k}}, true);
+  const uint32_t LTrois =
+      Cours(TypeStatutCours::EnseignementNormal,
+            {{G::Professeur, a}, {G::Professeur, b}, {G::Professeur, c}, {G::Classe, k}}, true);
   AnalyserSuppressionProfesseurs(*Base, std::vector<uint32_t>{a}, R, Reglages);
   EXPECT_EQ(V(R.CoursCoEnseignementPerdu), std::vector<uint32_t>{LDeux});
   EXPECT_EQ(V(R.CoursNormauxConserves), (std::vector<uint32_t>{LDeux, LTrois}));
@@ -420,8 +444,8 @@ TEST_F(AnalyseSuppression, AppraisalRanksBlockButTheClassOwnsEveryRank) {
     bool Bloque;
     bool Rang0;
   };
-  const TCas LCas[] = {{0, true, true}, {1, true, false}, {3, true, false}, {4, false, false},
-                       {8, false, false}, {9, true, false}};
+  const TCas LCas[] = {{0, true, true},   {1, true, false},  {3, true, false},
+                       {4, false, false}, {8, false, false}, {9, true, false}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Rang);
     const uint32_t k = Classe(), g = Groupe(), t = Professeur(), e = Eleve();
@@ -587,7 +611,8 @@ TEST_F(AnalyseSuppressionPartie, AMarkOrResultIsExcusedByAnotherPartThatDay) {
     bool Bloque;
   };
   // Day 100.5: a mark given at noon of the first day in P2.
-  const TCas LCas[] = {{"before P2", 50, true}, {"first day in P2", 100.5, false}, {"later in P2", 200, false}};
+  const TCas LCas[] = {
+      {"before P2", 50, true}, {"first day in P2", 100.5, false}, {"later in P2", 200, false}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     const uint32_t d = Devoir(S, Debut + c.Jour);
@@ -650,7 +675,8 @@ class TGroupesPurgeEssai : public TServiceInvocable, public TNonApplicable_IServ
   TS_INTERFACES(IServiceGroupe)
   TGroupesPurgeEssai(TListeProxiesServicesInvocables* AListe, TJournalPurge* AJournal)
       : TServiceInvocable(AListe), J(AJournal) {}
-  IPtr<IResultat> SupprimerLeNomDuGroupeTableau(std::span<const uint32_t> t, const TypesForcageDonneesBloquantesSR&,
+  IPtr<IResultat> SupprimerLeNomDuGroupeTableau(std::span<const uint32_t> t,
+                                                const TypesForcageDonneesBloquantesSR&,
                                                 const TypeOptionOperationTableau& o) override {
     J->Appels.push_back("groupes " + Numeros(t) + (o == OOT_ContinuerSiErreur ? " continuer" : ""));
     if (J->EchecGroupes) throw Exception(u"refus demandé");
@@ -664,7 +690,9 @@ class TGroupesPurgeEssai : public TServiceInvocable, public TNonApplicable_IServ
   TJournalPurge* J;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceGroupe::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceGroupe::IID, nullptr));
+  }
 };
 
 class TPartiesPurgeEssai : public TServiceInvocable, public TNonApplicable_IServicePartieDeClasse {
@@ -673,8 +701,10 @@ class TPartiesPurgeEssai : public TServiceInvocable, public TNonApplicable_IServ
   TS_INTERFACES(IServicePartieDeClasse)
   TPartiesPurgeEssai(TListeProxiesServicesInvocables* AListe, TJournalPurge* AJournal)
       : TServiceInvocable(AListe), J(AJournal) {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypesForcageDonneesBloquantesSR&,
-                                   const TypeEnsembleStatut&, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypesForcageDonneesBloquantesSR&,
+                                   const TypeEnsembleStatut&,
+                                   const TypeOptionOperationTableau&) override {
     J->Appels.push_back("parties " + TGroupesPurgeEssai::Numeros(t));
     return nullptr;
   }
@@ -744,11 +774,13 @@ TEST_F(AnalyseSuppression, ThePurgeJournalsAFailedDeletionAndGoesOn) {
     LRefs.Creer(b->XiPartition(), x);
 
     PurgerStructuresAutomatiques(*b);
-    EXPECT_EQ(LJournal.Appels, (std::vector<std::string>{"groupes " + std::to_string(LReparti) + " continuer",
-                                                          "parties " + std::to_string(LGeneree)}));
+    EXPECT_EQ(LJournal.Appels,
+              (std::vector<std::string>{"groupes " + std::to_string(LReparti) + " continuer",
+                                        "parties " + std::to_string(LGeneree)}));
     // The failure of the groups and the absent partitions' service.
     ASSERT_EQ(LJournaux->Entrees.size(), 2u);
-    EXPECT_NE(LJournaux->Entrees[0].find("groupes (refus demandé)"), std::string::npos) << LJournaux->Entrees[0];
+    EXPECT_NE(LJournaux->Entrees[0].find("groupes (refus demandé)"), std::string::npos)
+        << LJournaux->Entrees[0];
     EXPECT_NE(LJournaux->Entrees[1].find("partitions"), std::string::npos) << LJournaux->Entrees[1];
     TSetupBaseXi::SetListeProxies(&*b, nullptr);
     LProxies.Vider();

@@ -1,5 +1,3 @@
-#include "school/base/ArticlesSupprimes.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +6,7 @@
 #include "essais/ArticlesEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/base/ArticlesSupprimes.h"
 
 namespace tessaron::articles_supprimes_test {
 
@@ -27,14 +26,16 @@ class TXiLignesEssai : public TXiClientServeur<TypeLigneEssai> {
 class TNetXiLignesEssai : public TNetXi {
  public:
   TS_CLASSE(TNetXiLignesEssai, TNetXi)
-  explicit TNetXiLignesEssai(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"LIGNES", ATable) {}
+  explicit TNetXiLignesEssai(TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, nullptr, u"LIGNES", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeLigneEssai>();
   }
   void ConvertirEnMemoire(const void* AStocke, void* AMemoire, IPtr<IErreur>&, int32_t) override {
     *static_cast<TypeLigneEssai*>(AMemoire) = *static_cast<const TypeLigneEssai*>(AStocke);
   }
-  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t, int32_t) override {
+  void ConvertirEnStockage(const void* AMemoire, void* AStocke, IPtr<IErreur>&, uint32_t,
+                           int32_t) override {
     *static_cast<TypeLigneEssai*>(AStocke) = *static_cast<const TypeLigneEssai*>(AMemoire);
   }
   void EnregistrerModification(int32_t, uint32_t) override {}
@@ -45,7 +46,8 @@ class ArticlesSupprimes : public ::testing::Test {
  protected:
   IPtr<essai::TXiArticlesEssai> FArticles = Nouveau<essai::TXiArticlesEssai>();
   IPtr<TXiLignesEssai> FLignes = Nouveau<TXiLignesEssai>();
-  IPtr<essai::TNetXiArticlesEssai> FNetArticles = Nouveau<essai::TNetXiArticlesEssai>(FArticles.get());
+  IPtr<essai::TNetXiArticlesEssai> FNetArticles =
+      Nouveau<essai::TNetXiArticlesEssai>(FArticles.get());
   IPtr<TNetXiLignesEssai> FNetLignes = Nouveau<TNetXiLignesEssai>(FLignes.get());
   IPtr<IContexteSerialisation> FContexte = [this] {
     IPtr<IContexteSerialisation> c = Nouveau<TContexteSerialisation>();
@@ -56,7 +58,8 @@ class ArticlesSupprimes : public ::testing::Test {
 
   IPtr<TArticleNetXiSerialise> Article(uint32_t AIdent, UString ANom, int32_t AValeur) {
     auto a = Nouveau<TArticleNetXiSerialise>(FNetArticles.get());
-    *static_cast<essai::TypeArticleEssai*>(a->Enregistrement()) = {AIdent, std::move(ANom), AValeur};
+    *static_cast<essai::TypeArticleEssai*>(a->Enregistrement()) = {AIdent, std::move(ANom),
+                                                                   AValeur};
     return a;
   }
   IPtr<TArticleNetXiSerialise> Ligne(uint32_t AIdent, double AMontant, UString ACode) {

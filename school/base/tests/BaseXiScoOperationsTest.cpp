@@ -31,18 +31,18 @@ TEST(BaseXiScoOperations, AjusterDateEffetAuxSemainesCompteLesSemainesDepuisLaPr
     double Debut, Fin;
     double DebutAttendu, FinAttendue;
   } LCas[] = {
-      {0, X, 0, X},             // first day of a week at 00:00: kept
-      {8.0 / 24, X, 7, X},      // the same day at 08:00: one week on
-      {3, X, 7, X},             // inside a week: the next week's first day
-      {7.5, X, 14, X},          //
-      {-7, X, -7, X},           // a whole week before: kept
-      {-3, X, 7, X},            // before week 1: remainder -3, so day + 10
-      {-2.5, X, 6, X},          // remainder of the truncated difference (-2)
-      {X, 8, X, 8},             // end: remainder of (end - 1) taken off
-      {X, 7, X, 1},             //
-      {X, 10.5, X, 8},          // the day of the end, then the remainder
-      {X, -2, X, 1},            // before week 1: remainder -3
-      {1, 20, 7, 15},           // both dates
+      {0, X, 0, X},         // first day of a week at 00:00: kept
+      {8.0 / 24, X, 7, X},  // the same day at 08:00: one week on
+      {3, X, 7, X},         // inside a week: the next week's first day
+      {7.5, X, 14, X},      //
+      {-7, X, -7, X},       // a whole week before: kept
+      {-3, X, 7, X},        // before week 1: remainder -3, so day + 10
+      {-2.5, X, 6, X},      // remainder of the truncated difference (-2)
+      {X, 8, X, 8},         // end: remainder of (end - 1) taken off
+      {X, 7, X, 1},         //
+      {X, 10.5, X, 8},      // the day of the end, then the remainder
+      {X, -2, X, 1},        // before week 1: remainder -3
+      {1, 20, 7, 15},       // both dates
   };
   for (const auto& c : LCas) {
     TypeDateEffet s;
@@ -53,7 +53,8 @@ TEST(BaseXiScoOperations, AjusterDateEffetAuxSemainesCompteLesSemainesDepuisLaPr
     TypeDateEffet r;
     AjusterDateEffetAuxSemaines(*b, s, r);
     const std::string LCas = std::to_string(c.Debut) + " " + std::to_string(c.Fin);
-    EXPECT_EQ(r.DebutDateEffet.Valeur, std::isnan(c.DebutAttendu) ? 0.0 : L + c.DebutAttendu) << LCas;
+    EXPECT_EQ(r.DebutDateEffet.Valeur, std::isnan(c.DebutAttendu) ? 0.0 : L + c.DebutAttendu)
+        << LCas;
     EXPECT_EQ(r.FinDateEffet.Valeur, std::isnan(c.FinAttendue) ? 0.0 : L + c.FinAttendue) << LCas;
     EXPECT_FALSE(r.AvecOubli) << LCas;
     EXPECT_TRUE(r.AdapterAmbiguites && r.PermetAction) << "flags copied: " << LCas;
@@ -110,10 +111,10 @@ TEST(BaseXiScoOperations, InitialiserParametresPrendLaGrilleDonneeEtEnDeduitLeSi
 TEST(BaseXiScoOperations, LePremierArchivageDUneNouvelleBaseEstLeProchain) {
   const double LJour = EncoderDate(2026, 3, 10);
   const struct {
-    double Heure;                   // now, hours
-    double Serveur, Monoposte;      // next archive, days after LJour
+    double Heure;               // now, hours
+    double Serveur, Monoposte;  // next archive, days after LJour
   } LCas[] = {
-      {7, 8.0 / 24, 13.0 / 24},     // before both times of day: today
+      {7, 8.0 / 24, 13.0 / 24},       // before both times of day: today
       {10, 1 + 8.0 / 24, 13.0 / 24},  // between them
       {14, 1 + 8.0 / 24, 1 + 13.0 / 24},
   };
@@ -143,7 +144,8 @@ class THookSimpleSco : public THookXi {
 // Records the courses written back.
 class THookEcrituresSco : public THookSimpleSco {
  public:
-  THookEcrituresSco(TCustomXi* ATable, std::vector<uint32_t>* AEcrits) : THookSimpleSco(ATable), FEcrits(AEcrits) {}
+  THookEcrituresSco(TCustomXi* ATable, std::vector<uint32_t>* AEcrits)
+      : THookSimpleSco(ATable), FEcrits(AEcrits) {}
   void ApresModification(uint32_t ANumero) override { FEcrits->push_back(ANumero); }
 
  private:
@@ -161,11 +163,13 @@ TEST(BaseXiScoOperations, TerminerLectureRecalculeLesDeuxIndicateursEtNEcritQueC
     return t->CreerArticle(c);
   };
   const TypeCours LNormal = b.CoursValide();
-  const bool LAutomatique = b->RequetesAlternance()->AlternanceDuCours(LNormal) == LNormal.NumeroAlternance;
+  const bool LAutomatique =
+      b->RequetesAlternance()->AlternanceDuCours(LNormal) == LNormal.NumeroAlternance;
   const uint32_t LAnnule = Creer(TypeStatutCours::EnseignementAnnule, true, true);
   const uint32_t LJuste = Creer(TypeStatutCours::EnseignementNormal, true, LAutomatique);
   const uint32_t LHorsDomaine = Creer(TypeStatutCours::EnseignementNormal, false, LAutomatique);
-  const uint32_t LAlternanceFausse = Creer(TypeStatutCours::EnseignementNormal, true, !LAutomatique);
+  const uint32_t LAlternanceFausse =
+      Creer(TypeStatutCours::EnseignementNormal, true, !LAutomatique);
   const uint32_t LAnnuleJuste = Creer(TypeStatutCours::EnseignementAnnule, false, false);
   const uint32_t LRemplacement = Creer(TypeStatutCours::EnseignementRemplacement, true, false);
   std::vector<uint32_t> LEcrits;
@@ -173,7 +177,8 @@ TEST(BaseXiScoOperations, TerminerLectureRecalculeLesDeuxIndicateursEtNEcritQueC
 
   b->TerminerLecture();
 
-  EXPECT_EQ(LEcrits, (std::vector<uint32_t>{LAnnule, LHorsDomaine, LAlternanceFausse, LRemplacement}));
+  EXPECT_EQ(LEcrits,
+            (std::vector<uint32_t>{LAnnule, LHorsDomaine, LAlternanceFausse, LRemplacement}));
   const struct {
     uint32_t Numero;
     bool DansDomaine, Automatique;
@@ -263,7 +268,9 @@ class TObjetTraceSco : public TObjetInterfacable {
       : TObjetInterfacable(false), FNom(std::move(ANom)), FJournal(AJournal), FTable(ATable) {}
 
  protected:
-  ~TObjetTraceSco() override { FJournal->push_back(FNom + " " + std::to_string(FTable->NbArticles())); }
+  ~TObjetTraceSco() override {
+    FJournal->push_back(FNom + " " + std::to_string(FTable->NbArticles()));
+  }
 
  private:
   std::string FNom;
@@ -284,7 +291,8 @@ class TObjetTraceSco2 : public TObjetTraceSco {
 // Logs the destruction of its table (a table frees its hooks).
 class THookTraceSco : public THookSimpleSco {
  public:
-  THookTraceSco(TCustomXi* ATable, std::vector<std::string>* AJournal) : THookSimpleSco(ATable), FJournal(AJournal) {}
+  THookTraceSco(TCustomXi* ATable, std::vector<std::string>* AJournal)
+      : THookSimpleSco(ATable), FJournal(AJournal) {}
 
  protected:
   ~THookTraceSco() override { FJournal->push_back("table"); }
@@ -301,8 +309,10 @@ TEST(BaseXiScoOperations, DetruireLaBaseLibereLesObjetsEnregistresAvantLesTables
   TypeCours c = LEssai->CoursValide();
   t->CreerArticle(c);
   t->AjouterHook(CreerNonCompte<THookTraceSco>(t, &LJournal));
-  b->AjouterObjetDeClasse(TObjetTraceSco1::ClasseStatique(), CreerNonCompte<TObjetTraceSco1>("premier", &LJournal, t));
-  b->AjouterObjetDeClasse(TObjetTraceSco2::ClasseStatique(), CreerNonCompte<TObjetTraceSco2>("second", &LJournal, t));
+  b->AjouterObjetDeClasse(TObjetTraceSco1::ClasseStatique(),
+                          CreerNonCompte<TObjetTraceSco1>("premier", &LJournal, t));
+  b->AjouterObjetDeClasse(TObjetTraceSco2::ClasseStatique(),
+                          CreerNonCompte<TObjetTraceSco2>("second", &LJournal, t));
   LEssai.reset();
   EXPECT_EQ(LJournal, (std::vector<std::string>{"second 1", "premier 1", "table"}));
 }
@@ -330,7 +340,8 @@ class TProxyEssaiSco : public TProxyServiceInvocable {
   TS_CLASSE(TProxyEssaiSco, TProxyServiceInvocable)
   TProxyEssaiSco() : TProxyServiceInvocable(IServiceEssaiSco::IID, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 TEST(BaseXiScoOperations, ServiceDonneLeServiceDeLaListeDeLaBase) {
@@ -400,7 +411,8 @@ TEST(BaseXiScoRequetes, LOccupationDUneSalleSeCalculeSurLesTablesDeLaBase) {
 
   const auto Occupation = [&](uint32_t ASalle) {
     TypeDuree d;
-    b->RequetesCacheRessourceOccupation()->OccupationRessource(TypeGenreRessource::Salle, ASalle, d, LAnnee);
+    b->RequetesCacheRessourceOccupation()->OccupationRessource(TypeGenreRessource::Salle, ASalle, d,
+                                                               LAnnee);
     return d;
   };
   const TypeDuree LOccupationUne = Occupation(LUne);

@@ -1,7 +1,5 @@
 // The school base's construction: its parameter sets, its tables in order
 // with their constructor arguments, its class map.
-#include "school/base/BaseXiSco.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 
 namespace tessaron {
@@ -72,7 +71,9 @@ TEST(BaseXiSco, LesJeuxDeParametresSontCreesDansLOrdreChacunAvecCeluiQuIlRecoit)
   const std::vector<std::string> LAttendus = ListeDesParametres();
   ASSERT_EQ(b->NbParametresBase(), 27);
   for (int32_t i = 0; i < b->NbParametresBase(); ++i)
-    EXPECT_EQ(NomClasse(b->GetParametresBaseFromIndex(i)->Classe()), LAttendus[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(NomClasse(b->GetParametresBaseFromIndex(i)->Classe()),
+              LAttendus[static_cast<size_t>(i)])
+        << i;
   EXPECT_EQ(LAttendus[8], "TParametresGrille");
   EXPECT_EQ(LAttendus[9], "TParametresAnnee");
   EXPECT_EQ(LAttendus[11], "TParametresConfiguration");
@@ -91,9 +92,12 @@ TEST(BaseXiSco, LesTablesSontCreesDansLOrdreDeLaListe) {
     EXPECT_EQ(b->GetTableFromType(t->Classe()), t) << i;
     EXPECT_EQ(b->GetTableDeClasse(t->Classe()), t) << i;
   }
-  const std::map<int32_t, std::string> LReperes = {
-      {0, "TXiLibelleHoraire"}, {1, "TXiSequenceHoraire"}, {276, "TXiCours"}, {372, "TXiVisaCahierDeTexte"}};
-  for (const auto& [i, nom] : LReperes) EXPECT_EQ(NomClasse(b->GetTableFromIndex(i)->Classe()), nom);
+  const std::map<int32_t, std::string> LReperes = {{0, "TXiLibelleHoraire"},
+                                                   {1, "TXiSequenceHoraire"},
+                                                   {276, "TXiCours"},
+                                                   {372, "TXiVisaCahierDeTexte"}};
+  for (const auto& [i, nom] : LReperes)
+    EXPECT_EQ(NomClasse(b->GetTableFromIndex(i)->Classe()), nom);
   EXPECT_EQ(static_cast<TXiClientServeur_*>(b->XiCours()), b->GetTableFromIndex(276));
 }
 
@@ -125,34 +129,54 @@ TEST(BaseXiSco, LesArgumentsDesTablesTabuleesSontDansLeurOrdre) {
       {"TXiMEF", {"TParametresPrevisionnel", "TXiMEFGEP", "TXiNiveau"}},
       {"TXiPeriodeNotation", {"TParametresAnnee"}},
       {"TXiMatiere", {"TParametresPrevisionnel", "TXiDiscipline", "TXiMetaMatiere"}},
-      {"TXiRelationMatiereMEF", {"TParametresPrevisionnel", "TXiDiscipline", "TXiMatiere", "TXiMEF", "TXiPonderation"}},
+      {"TXiRelationMatiereMEF",
+       {"TParametresPrevisionnel", "TXiDiscipline", "TXiMatiere", "TXiMEF", "TXiPonderation"}},
       {"TXiSessionConseil", {"TParametresAnnee", "TParametresGrille", "TXiPeriodeNotation"}},
       {"TXiCoordonnees", {"TParametresContact", "TXiDepartement", "TXiPays", "TXiVille"}},
       {"TXiProfesseur",
        {"TParametresRessources", "TXiAuthentifiant", "TXiAutorisationProfesseur", "TXiCivilite",
-        "TXiContraintesProfesseur", "TXiCoordonnees", "TXiDiscipline", "TXiFichierExterne", "TXiFonctionProf",
-        "TXiGrade", "TXiInspecteurPedagogique", "TXiVoviVev", "TXiMatiere", "TXiModaliteAffectation",
-        "TXiModaliteService", "TXiNatureSupport", "TXiSalle", "TXiStatut", "TXiVille"}},
+        "TXiContraintesProfesseur", "TXiCoordonnees", "TXiDiscipline", "TXiFichierExterne",
+        "TXiFonctionProf", "TXiGrade", "TXiInspecteurPedagogique", "TXiVoviVev", "TXiMatiere",
+        "TXiModaliteAffectation", "TXiModaliteService", "TXiNatureSupport", "TXiSalle", "TXiStatut",
+        "TXiVille"}},
       {"TXiClasse",
-       {"TParametresAnnee", "TParametresGrille", "TParametresNotation", "TXiCalendrier", "TXiContraintesClasse",
-        "TXiDivisionGEP", "TXiEtablissementBase", "TXiExamenScolaire", "TXiFiliere", "TXiMaquetteReleve",
-        "TXiNiveau"}},
+       {"TParametresAnnee", "TParametresGrille", "TParametresNotation", "TXiCalendrier",
+        "TXiContraintesClasse", "TXiDivisionGEP", "TXiEtablissementBase", "TXiExamenScolaire",
+        "TXiFiliere", "TXiMaquetteReleve", "TXiNiveau"}},
       {"TXiEleve",
-       {"TXiAuthentifiant", "TXiCivilite", "TXiCompagnieAssurance", "TXiCoordonnees", "TXiDivisionGEP",
-        "TXiDossierMedical", "TXiEleveGEP", "TXiEtablissement", "TXiEtablissementBase", "TXiExamenScolaire",
-        "TXiFichierExterne", "TXiFiliere", "TXiVoviVev", "TXiMEF", "TXiMotifDeSortie", "TXiMutuelle", "TXiPays",
-        "TXiProvenance", "TXiRaisonNonCotisationMutuelle", "TXiRegimeEleve", "TXiRegimeSortie", "TXiStatutEleve",
+       {"TXiAuthentifiant",
+        "TXiCivilite",
+        "TXiCompagnieAssurance",
+        "TXiCoordonnees",
+        "TXiDivisionGEP",
+        "TXiDossierMedical",
+        "TXiEleveGEP",
+        "TXiEtablissement",
+        "TXiEtablissementBase",
+        "TXiExamenScolaire",
+        "TXiFichierExterne",
+        "TXiFiliere",
+        "TXiVoviVev",
+        "TXiMEF",
+        "TXiMotifDeSortie",
+        "TXiMutuelle",
+        "TXiPays",
+        "TXiProvenance",
+        "TXiRaisonNonCotisationMutuelle",
+        "TXiRegimeEleve",
+        "TXiRegimeSortie",
+        "TXiStatutEleve",
         "TXiVille"}},
       {"TXiGroupe", {"TParametresNotation", "TXiContrat", "TXiGroupeGEP", "TXiNiveau"}},
       {"TXiCours",
-       {"TXiAlternance", "TXiCalendrier", "TXiLibelleCours", "TXiMatiere", "TXiModalite", "TXiPonderation",
-        "TXiSite"}},
+       {"TXiAlternance", "TXiCalendrier", "TXiLibelleCours", "TXiMatiere", "TXiModalite",
+        "TXiPonderation", "TXiSite"}},
       {"TXiRelationCoursRessource",
-       {"TXiAlternance", "TXiClasse", "TXiCours", "TXiGroupe", "TXiMatiere", "TXiPartieDeClasse", "TXiPonderation",
-        "TXiProfesseur", "TXiSalle"}},
+       {"TXiAlternance", "TXiClasse", "TXiCours", "TXiGroupe", "TXiMatiere", "TXiPartieDeClasse",
+        "TXiPonderation", "TXiProfesseur", "TXiSalle"}},
       {"TXiService",
-       {"TParametresConfiguration", "TXiClasse", "TXiGroupe", "TXiMatiere", "TXiProfesseur", "TXiSousMatiere",
-        "TXiSurMatiere"}},
+       {"TParametresConfiguration", "TXiClasse", "TXiGroupe", "TXiMatiere", "TXiProfesseur",
+        "TXiSousMatiere", "TXiSurMatiere"}},
       {"TXiSessionRencontre", {"TParametresAnnee", "TXiPeriodeCalendrier"}},
   };
   size_t LVues = 0;
@@ -233,7 +257,8 @@ TEST(BaseXiSco, LesRequetesExistantesSontCreeesDansLOrdreDeLaBase) {
   std::vector<std::string> LCreees;
   for (int32_t i = 0; i < b->NbRequetes(); ++i) {
     const std::string n = NomClasse(b->GetRequetesFromIndex(i)->Classe());
-    if (std::find(LAttendues.begin(), LAttendues.end(), n) != LAttendues.end()) LCreees.push_back(n);
+    if (std::find(LAttendues.begin(), LAttendues.end(), n) != LAttendues.end())
+      LCreees.push_back(n);
   }
   EXPECT_EQ(LCreees, LAttendues);
 }

@@ -47,7 +47,9 @@ void AjouterReel(Octets& o, double r) {
   std::memcpy(&v, &r, 8);
   Ajouter64(o, v);
 }
-void AjouterCanary(Octets& o) { Ajouter32(o, 0xFFEFCDABu); }
+void AjouterCanary(Octets& o) {
+  Ajouter32(o, 0xFFEFCDABu);
+}
 void AjouterTexte(Octets& o, const std::string& s) {
   Ajouter32(o, static_cast<uint32_t>(s.size()));
   o.insert(o.end(), s.begin(), s.end());
@@ -133,15 +135,18 @@ void ReglerPcf(TBaseXiSco* b) {
   p->SetDateEffetMinimum(TDateTime{45000.5});
   p->SetModeCalculECTS(ECTSSeuil);
   p->SetOptionsGenerationMotDePasse(TMethodesOptionsGenerationMotDePasse::CardinalEnEnsemble(5));
-  p->SetOptionsMaquetteLivretScolaireStandard(TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(2));
-  p->SetOptionsMaquetteLivretScolaireOfficiel(TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(1));
+  p->SetOptionsMaquetteLivretScolaireStandard(
+      TMethodesOptionsMaquetteLivretScolaireStandard::CardinalEnEnsemble(2));
+  p->SetOptionsMaquetteLivretScolaireOfficiel(
+      TMethodesOptionsMaquetteLivretScolaireOfficiel::CardinalEnEnsemble(1));
 }
 
 // The layouts, by the version of the file (see the block's class); AByte is
 // the leading byte of the layouts before [24], K stores AKDrapeau and 600.
 Octets ChampsPcf(const TypeVersion& v, bool AByte = true, bool AKDrapeau = true) {
-  const bool LAvant21 = v < TypeVersion{21}, LAvant22 = v < TypeVersion{22}, LAvant23 = v < TypeVersion{23},
-             LAvant24 = v < TypeVersion{24}, LCourant = !(v < TypeVersion{24, 0, 5});
+  const bool LAvant21 = v < TypeVersion{21}, LAvant22 = v < TypeVersion{22},
+             LAvant23 = v < TypeVersion{23}, LAvant24 = v < TypeVersion{24},
+             LCourant = !(v < TypeVersion{24, 0, 5});
   Octets o;
   if (LAvant24) o.push_back(AByte ? 1 : 0);
   if (LAvant22) Ajouter32(o, 0xAAAA), Ajouter32(o, 0xBBBB);
@@ -165,10 +170,12 @@ Octets ChampsPcf(const TypeVersion& v, bool AByte = true, bool AKDrapeau = true)
   AjouterCanary(o);
   for (int i = 0; i < 11; ++i) o.push_back(i % 3 == 0 ? 1 : 0);
   AjouterCanary(o);
-  if (!LCourant) AjouterCanary(o), o.push_back(AKDrapeau ? 1 : 0), Ajouter32(o, 600), AjouterCanary(o);
+  if (!LCourant)
+    AjouterCanary(o), o.push_back(AKDrapeau ? 1 : 0), Ajouter32(o, 600), AjouterCanary(o);
   o.push_back(1), o.push_back(0);
   if (LAvant21) return o;
-  o.push_back(1), o.push_back(1), o.push_back(1);  // B2I, ECTS, then the update flag (a byte before [24])
+  o.push_back(1), o.push_back(1),
+      o.push_back(1);  // B2I, ECTS, then the update flag (a byte before [24])
   if (LAvant22) return o;
   Ajouter32(o, 9);
   if (LAvant23) return o;
@@ -212,9 +219,12 @@ TEST(BlocsParametresDispositions, ConfigurationAnciennesDispositions) {
     bool AvecB2I, AvecTailleMin, AvecGAEV, AvecFin;
   };
   const Cas LCas[] = {
-      {{20, 0, 0, 0}, false, false, false, false}, {{21, 0, 0, 0}, true, false, false, false},
-      {{22}, true, true, false, false},            {{22, 9, 9, 9}, true, true, false, false},
-      {{23, 0, 0, 0}, true, true, true, false},     {{24}, true, true, true, true},
+      {{20, 0, 0, 0}, false, false, false, false},
+      {{21, 0, 0, 0}, true, false, false, false},
+      {{22}, true, true, false, false},
+      {{22, 9, 9, 9}, true, true, false, false},
+      {{23, 0, 0, 0}, true, true, true, false},
+      {{24}, true, true, true, true},
       {{24, 0, 4, 9}, true, true, true, true},
   };
   for (const Cas& c : LCas) {
@@ -239,7 +249,8 @@ TEST(BlocsParametresDispositions, ConfigurationAnciennesDispositions) {
     EXPECT_EQ(p->GetTailleMinMotDePasse(), c.AvecTailleMin ? 9 : d->GetTailleMinMotDePasse());
     EXPECT_EQ(p->GetGestionGAEVDansMalvero(), c.AvecGAEV ? true : d->GetGestionGAEVDansMalvero());
     EXPECT_EQ(p->GetModeCalculECTS(), c.AvecFin ? ECTSSeuil : d->GetModeCalculECTS());
-    EXPECT_EQ(p->GetDateEffetMinimum().Valeur, c.AvecFin ? 45000.5 : d->GetDateEffetMinimum().Valeur);
+    EXPECT_EQ(p->GetDateEffetMinimum().Valeur,
+              c.AvecFin ? 45000.5 : d->GetDateEffetMinimum().Valeur);
   }
 }
 
@@ -307,8 +318,10 @@ struct TMonoposte {
   TMonoposte() {
     Mot1.SetEnClair(u"alpha");
     Mot2.SetEnClair(u"beta");
-    for (uint8_t i = 0; i < 16; ++i) Empreinte1[i] = i, Empreinte2[i] = static_cast<uint8_t>(0xF0 + i);
-    for (size_t k = 0; k < A0.Droits.size(); ++k) A0.Droits[k] = k % 2 == 0, A1.Droits[k] = k % 3 == 0;
+    for (uint8_t i = 0; i < 16; ++i)
+      Empreinte1[i] = i, Empreinte2[i] = static_cast<uint8_t>(0xF0 + i);
+    for (size_t k = 0; k < A0.Droits.size(); ++k)
+      A0.Droits[k] = k % 2 == 0, A1.Droits[k] = k % 3 == 0;
     A0.Valeur1 = 3, A0.Valeur2 = 4, A1.Valeur1 = 5, A1.Valeur2 = 6;
     for (size_t k = 0; k < D0.Droits.size(); ++k) D0.Droits[k] = k % 2 == 1, D1.Droits[k] = k < 4;
     D0.Valeur1 = 7, D0.Valeur2 = 8, D1.Valeur1 = 9, D1.Valeur2 = 10;
@@ -389,7 +402,8 @@ TEST(BlocsParametresDispositions, MonoposteDroitLuSurLaSecondeCopie) {
 TEST(BlocsParametresDispositions, MonoposteAvant22MotsDePasseAnciens) {
   const TMonoposte m;
   TypeMotDePasseChiffreV1 LAncien1{}, LAncien2{};
-  for (size_t i = 0; i < LAncien1.size(); ++i) LAncien1[i] = static_cast<uint8_t>(i * 7), LAncien2[i] = static_cast<uint8_t>(i * 13 + 1);
+  for (size_t i = 0; i < LAncien1.size(); ++i)
+    LAncien1[i] = static_cast<uint8_t>(i * 7), LAncien2[i] = static_cast<uint8_t>(i * 13 + 1);
   for (const TypeProduitCorvalis LProduit : {PCV_NEBRIX, PCV_MALVERO}) {
     SCOPED_TRACE(LProduit);
     Octets o;
@@ -402,8 +416,10 @@ TEST(BlocsParametresDispositions, MonoposteAvant22MotsDePasseAnciens) {
     TBloc b(r, u"MON");
     EXPECT_EQ(b.Lire(o), 0);
     const auto* p = r.Sco->ParametresMonoposte();
-    EXPECT_EQ(p->MotDePasse(1).GetEnClair(), TypeMotDePasseChiffre::DepuisAncienneForme(LAncien1).GetEnClair());
-    EXPECT_EQ(p->MotDePasse(2).GetEnClair(), TypeMotDePasseChiffre::DepuisAncienneForme(LAncien2).GetEnClair());
+    EXPECT_EQ(p->MotDePasse(1).GetEnClair(),
+              TypeMotDePasseChiffre::DepuisAncienneForme(LAncien1).GetEnClair());
+    EXPECT_EQ(p->MotDePasse(2).GetEnClair(),
+              TypeMotDePasseChiffre::DepuisAncienneForme(LAncien2).GetEnClair());
     EXPECT_EQ(p->MotDePasse(1).FModeComparaison, LProduit == PCV_MALVERO ? 3u : 1u);
     EXPECT_EQ(p->DroitsMode(1), m.D1);
   }
@@ -449,7 +465,8 @@ void AttendreJpeg(const TypeContenuJpeg& AContenu, int32_t ALargeur, int32_t AHa
 
 TEST(BlocsParametresDispositions, IdentiteCourante) {
   TCote w({24, 0, 5, 0});
-  w.Sco->ParametresIdentite()->SetContenuJpegCachet(std::make_shared<const Octets>(Octets{0xFF, 0xD8, 7}));
+  w.Sco->ParametresIdentite()->SetContenuJpegCachet(
+      std::make_shared<const Octets>(Octets{0xFF, 0xD8, 7}));
   TBloc bw(w, u"PID");
   Octets LAttendus;
   AjouterTexte(LAttendus, "PID");
@@ -520,9 +537,11 @@ TEST(BlocsParametresDispositions, IdentiteAvant21SignatureSeule) {
 class TProxySignatureEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxySignatureEssai, TProxyServiceInvocable)
-  explicit TProxySignatureEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxySignatureEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServiceSignature {
@@ -530,7 +549,8 @@ class TServiceSignatureEssai : public TObjetInterfacable, public virtual IServic
   TS_CLASSE(TServiceSignatureEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceSignature)
   TServiceSignatureEssai() : TObjetInterfacable(true) {}
-  void Creer(const UString& ALibelle, std::span<const uint8_t> ALogo, uint32_t& ANumeroCree) override {
+  void Creer(const UString& ALibelle, std::span<const uint8_t> ALogo,
+             uint32_t& ANumeroCree) override {
     Libelles.push_back(ALibelle);
     Logos.emplace_back(ALogo.begin(), ALogo.end());
     ANumeroCree = static_cast<uint32_t>(Libelles.size());
@@ -656,7 +676,8 @@ TEST(BlocsParametresDispositions, ProprieteAvant24) {
     AjouterTexte(o, "<carte/>");
     AjouterCanary(o), o.push_back(1), AjouterTexte(o, "x"), o.push_back(0);
     Ajouter32(o, 2);
-    for (int i = 0; i < 2; ++i) AjouterTexte(o, "entree"), Ajouter32(o, 0xFFFFFFFEu), Ajouter32(o, 9);
+    for (int i = 0; i < 2; ++i)
+      AjouterTexte(o, "entree"), Ajouter32(o, 0xFFFFFFFEu), Ajouter32(o, 9);
     AjouterCanary(o);
     Ajouter32(o, 4321), Ajouter32(o, 17);
     AjouterCanary(o);
@@ -675,7 +696,8 @@ TEST(BlocsParametresDispositions, ProprieteAvant24) {
 
     // A legacy count past the bytes left fails the block.
     Octets LFaux = o;
-    const size_t LCompte = 4 + 4 + 16 + 8 + (LAvant22 ? 1 : 4) + 9 + 20 + 8 + 8 + 4 + 4 + 8 + 4 + 1 + 5 + 1;
+    const size_t LCompte =
+        4 + 4 + 16 + 8 + (LAvant22 ? 1 : 4) + 9 + 20 + 8 + 8 + 4 + 4 + 8 + 4 + 1 + 5 + 1;
     ASSERT_EQ(LFaux[LCompte], 2);
     LFaux[LCompte + 3] = 0x10;
     EXPECT_THROW(b.Lire(LFaux), EExceptionLectureFichier);
@@ -703,8 +725,10 @@ class TServiceEleveAncien : public TObjetInterfacable, public TNonApplicable_ISe
   void ModifierSurModele(uint32_t, TypeEleve&, bool, bool, bool, bool, bool) override {}
   void Supprimer(uint32_t, bool) override {}
   void ModifierEmailAutorise(uint32_t, bool) override {}
-  IPtr<IResultat> SupprimerTous(bool AResponsables, bool ADelegues, const TypeOptionOperationTableau& AOption) override {
-    Appels.push_back(std::to_string(AResponsables) + std::to_string(ADelegues) + std::to_string(AOption));
+  IPtr<IResultat> SupprimerTous(bool AResponsables, bool ADelegues,
+                                const TypeOptionOperationTableau& AOption) override {
+    Appels.push_back(std::to_string(AResponsables) + std::to_string(ADelegues) +
+                     std::to_string(AOption));
     while (B->XiEleve()->NbArticles() > 0) B->XiEleve()->Supprimer(B->XiEleve()->NumeroDeRang(1));
     return nullptr;
   }
@@ -768,7 +792,8 @@ TEST(BlocsParametresDispositions, LibellesAvant24CreentLesHoraires) {
   Ajouter32(o, 2);
   const double LHeures[2][2] = {{8.0 / 24, 9.0 / 24}, {9.0 / 24, 10.0 / 24 + 5.0 / 1440}};
   for (int LPosition = 0; LPosition < 2; ++LPosition)
-    for (int i = 0; i < 2; ++i) AjouterReel(o, LHeures[LPosition][i]), o.push_back(i == 0), o.push_back(LPosition == 1);
+    for (int i = 0; i < 2; ++i)
+      AjouterReel(o, LHeures[LPosition][i]), o.push_back(i == 0), o.push_back(LPosition == 1);
   AjouterCanary(o);
   AjouterTexte(o, "M1"), o.push_back(1), o.push_back(0);
   AjouterTexte(o, "M2"), o.push_back(0), o.push_back(1);

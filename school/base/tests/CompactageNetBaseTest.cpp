@@ -1,9 +1,8 @@
 // Compaction through conversion libraries: the libraries tried and in what
 // order, the refusal without one, the backups' names, and the replacement of
 // the base, which leaves the old base or the new one whatever fails.
-#include <gtest/gtest.h>
-
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,8 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "essais/DossierEssai.h"
@@ -52,7 +51,8 @@ class Compactage : public essai::DossierEssai {
   }
   // Compacts ANom as a file of product 1 and AVersion; the exception's
   // cause, or -1 when it compacted.
-  int Compacter(const std::string& ANom, const TypeVersion& AVersion, std::string* AMessage = nullptr) {
+  int Compacter(const std::string& ANom, const TypeVersion& AVersion,
+                std::string* AMessage = nullptr) {
     try {
       EXPECT_TRUE(Compacteur()->Compacter(CheminU(ANom), PCV_NEBRIX, nullptr, AVersion));
       return -1;
@@ -94,8 +94,9 @@ TEST_F(Compactage, SauvegardesSuccessivesSansEcraser) {
     std::string s1, s2;
     ASSERT_TRUE(EcrireSauvegardeCompactage(Chemin(b), "un", s1));
     ASSERT_TRUE(EcrireSauvegardeCompactage(Chemin(b), "deux", s2));
-    EXPECT_EQ(Noms({s1, s2}), b == "Lycee.kiv" ? (std::vector<std::string>{"Lycee_CMD.bak", "Lycee_CMD1.bak"})
-                                               : (std::vector<std::string>{"ma.bak", "ma.base_CMD1.bak"}));
+    EXPECT_EQ(Noms({s1, s2}), b == "Lycee.kiv"
+                                  ? (std::vector<std::string>{"Lycee_CMD.bak", "Lycee_CMD1.bak"})
+                                  : (std::vector<std::string>{"ma.bak", "ma.base_CMD1.bak"}));
     EXPECT_EQ(Lire(s1.substr(s1.rfind('/') + 1)), "un");
     EXPECT_EQ(Lire(s2.substr(s2.rfind('/') + 1)), "deux");
   }
@@ -105,9 +106,10 @@ TEST_F(Compactage, RefusSansBibliotheque) {
   Ecrire("Lycee.kiv", "ANCIEN");
   std::string m;
   EXPECT_EQ(Compacter("Lycee.kiv", TypeVersion{22, 3, 1, 7}, &m), CausePreRenseignee);
-  EXPECT_EQ(m,
-            "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec 22.3.1.x "
-            "pour pouvoir l'ouvrir dans 24.0.5.14.|Ouverture impossible");
+  EXPECT_EQ(
+      m,
+      "La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec 22.3.1.x "
+      "pour pouvoir l'ouvrir dans 24.0.5.14.|Ouverture impossible");
   EXPECT_EQ(Lire("Lycee.kiv"), "ANCIEN");
   // A library that answers with the low byte clear does not accept.
   InstallerBibliotheque();
@@ -120,7 +122,8 @@ TEST_F(Compactage, BibliothequesParCheminAbsoluSeulement) {
   Ecrire("programme/ConvBase.txt", "");
   Ecrire("programme/Autre.so", "");
   std::filesystem::create_directories(Chemin("programme/ConvBaseDossier.so"));
-  std::filesystem::create_symlink(Chemin("programme/ConvBaseA.so"), Chemin("programme/ConvBaseLien.so"));
+  std::filesystem::create_symlink(Chemin("programme/ConvBaseA.so"),
+                                  Chemin("programme/ConvBaseLien.so"));
   InstallerBibliotheque("../Extra.so");
   const std::string p = Chemin("programme/");
   struct TCas {
@@ -128,7 +131,8 @@ TEST_F(Compactage, BibliothequesParCheminAbsoluSeulement) {
     std::vector<std::string> Attendu;
   } const LCas[] = {
       {{}, {p + "ConvBaseA.so", p + "ConvBaseB.so"}},
-      {{u"-DllConvBase", CheminU("Extra.so")}, {p + "ConvBaseA.so", p + "ConvBaseB.so", Chemin("Extra.so")}},
+      {{u"-DllConvBase", CheminU("Extra.so")},
+       {p + "ConvBaseA.so", p + "ConvBaseB.so", Chemin("Extra.so")}},
       {{u"-DllConvBase", u"Extra.so"}, {p + "ConvBaseA.so", p + "ConvBaseB.so"}},
       {{u"-DllConvBase", CheminU("absente.so")}, {p + "ConvBaseA.so", p + "ConvBaseB.so"}},
       {{u"-DllConvBase", CheminU("programme")}, {p + "ConvBaseA.so", p + "ConvBaseB.so"}},
@@ -151,8 +155,8 @@ TEST_F(Compactage, AvecLaBibliotheque) {
   ASSERT_NE(h, nullptr);
   auto Liberations = reinterpret_cast<int32_t (*)()>(dlsym(h, "NombreLiberations"));
   ASSERT_NE(Liberations, nullptr);
-  TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-DllConvBase",
-                                       DepuisUtf8(ConvBaseEssai())});
+  TLigneDeCommande::DefinirParametres(
+      {u"/opt/tessaron/Tessaron", u"-DllConvBase", DepuisUtf8(ConvBaseEssai())});
   Ecrire("Lycee.kiv", "ANCIEN");
   int32_t LAvant = Liberations();
   EXPECT_EQ(Compacter("Lycee.kiv", TypeVersion{22, 3, 1, 7}), -1);
@@ -180,15 +184,16 @@ TEST_F(Compactage, AvecLaBibliotheque) {
 // at any point leaves the old base or the new one, never a torn one, and
 // the new one only once the backup is durable.
 TEST_F(Compactage, PannesPendantLeRemplacement) {
-  TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Tessaron", u"-DllConvBase",
-                                       DepuisUtf8(ConvBaseEssai())});
+  TLigneDeCommande::DefinirParametres(
+      {u"/opt/tessaron/Tessaron", u"-DllConvBase", DepuisUtf8(ConvBaseEssai())});
   Ecrire("b/Lycee.kiv", "ANCIEN");
   essai::TSystemeFichiersEssai fs(Chemin("b"));
   essai::ParcourirPannes(
       fs, [&] { Ecrire("b/Lycee.kiv", "ANCIEN"); },
       [&] {
         return essai::Reussit([&] {
-          Compacteur()->Compacter(CheminU("b/Lycee.kiv"), PCV_NEBRIX, nullptr, TypeVersion{22, 3, 1, 7});
+          Compacteur()->Compacter(CheminU("b/Lycee.kiv"), PCV_NEBRIX, nullptr,
+                                  TypeVersion{22, 3, 1, 7});
         });
       },
       [&](const essai::TPanne& p, bool ok) {

@@ -34,8 +34,8 @@ TEST(CompteurVerrouillage, IncCompteurResteEntreZeroEtLeMaximum) {
     bool Verrouille;
   };
   const TCas LCas[] = {
-      {1, -3, 0, false},          {0, 1, 1, true},          {2, -1, 1, true},   {1, -1, 0, false},
-      {KMax - 1, 5, KMax, true},  {KMax, KMax, KMax, true}, {5, KMin, 0, false}, {0, 0, 0, false},
+      {1, -3, 0, false},         {0, 1, 1, true},          {2, -1, 1, true},    {1, -1, 0, false},
+      {KMax - 1, 5, KMax, true}, {KMax, KMax, KMax, true}, {5, KMin, 0, false}, {0, 0, 0, false},
   };
   for (const TCas& c : LCas) {
     TGestionCompteurVerrouillage LCompteur;
@@ -91,8 +91,8 @@ class CompteursVerrouillagesBase : public ::testing::Test {
   CompteursVerrouillagesBase() {
     auto c = std::make_unique<TCompteurTemoin>();
     Compactage = c.get();
-    Compteurs = CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base, std::move(c),
-                                                              std::make_unique<TGestionCompteurVerrouillage>());
+    Compteurs = CreerNonCompte<TCompteursVerrouillagesNebrix>(
+        &*Base, std::move(c), std::make_unique<TGestionCompteurVerrouillage>());
   }
   TBaseScoEssai Base;
   TCompteurTemoin* Compactage;
@@ -202,10 +202,12 @@ TEST(CompteursVerrouillagesSansObjet, UneBaseSansCompteursOuvreSesNiveauxSansEux
 
 TEST(CompteursVerrouillagesSansObjet, DeNouveauxCompteursRemplacentLesPrecedents) {
   TBaseScoEssai LBase;
-  CreerNonCompte<TCompteursVerrouillagesNebrix>(&*LBase, std::make_unique<TGestionCompteurVerrouillage>(),
+  CreerNonCompte<TCompteursVerrouillagesNebrix>(&*LBase,
+                                                std::make_unique<TGestionCompteurVerrouillage>(),
                                                 std::make_unique<TGestionCompteurVerrouillage>());
   auto* LSeconds = CreerNonCompte<TCompteursVerrouillagesNebrix>(
-      &*LBase, std::make_unique<TGestionCompteurVerrouillage>(), std::make_unique<TGestionCompteurVerrouillage>());
+      &*LBase, std::make_unique<TGestionCompteurVerrouillage>(),
+      std::make_unique<TGestionCompteurVerrouillage>());
   EXPECT_EQ(LBase->GetCompteursVerrouillages(), LSeconds);
 }
 

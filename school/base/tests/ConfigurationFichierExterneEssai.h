@@ -19,28 +19,32 @@ struct TGenreFichierExterneEssai {
   TypeOptionsGenreFichierExterne Options{};
 };
 
-class TConfigurationFichierExterneEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
+class TConfigurationFichierExterneEssai : public TObjetInterfacable,
+                                          public virtual IConfigurationFichierExterne {
  public:
   TS_CLASSE(TConfigurationFichierExterneEssai, TObjetInterfacable)
   TS_INTERFACES(IConfigurationFichierExterne)
   // ASuffixeTransaction is appended to the base folder to name the rollback folder.
   TConfigurationFichierExterneEssai(UString ABase, std::vector<TGenreFichierExterneEssai> AGenres,
                                     UString ASuffixeTransaction)
-      : TObjetInterfacable(true), FGenresDeclares(std::move(AGenres)), FSuffixe(std::move(ASuffixeTransaction)) {
+      : TObjetInterfacable(true),
+        FGenresDeclares(std::move(AGenres)),
+        FSuffixe(std::move(ASuffixeTransaction)) {
     Initialiser(ABase);
   }
   ~TConfigurationFichierExterneEssai() override { FGenres->Detruire(); }
   TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override {
     TObjetInterfacable* v = nullptr;
-    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v) : nullptr;
+    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v)
+                                                   : nullptr;
   }
   TAssociationCardinalObjet* InfosGenres() override { return FGenres; }
   void Initialiser(const UString& ABase) override {
     FBase = ABase;
     FGenres->Vider();
     for (const auto& g : FGenresDeclares)
-      FGenres->SetValeur(g.Genre,
-                         CreerNonCompte<TInfosGenreFichierExterne>(g.Genre, ABase, UString(g.SousDossier), g.Options));
+      FGenres->SetValeur(g.Genre, CreerNonCompte<TInfosGenreFichierExterne>(
+                                      g.Genre, ABase, UString(g.SousDossier), g.Options));
   }
   UString RepertoireTransaction() override { return FBase + FSuffixe; }
 
@@ -51,10 +55,13 @@ class TConfigurationFichierExterneEssai : public TObjetInterfacable, public virt
   TAssociationCardinalObjet* FGenres = CreerNonCompte<TAssociationCardinalObjet>(true, false);
 };
 
-class TInstanciateurConfigurationFichierExterneEssai : public TInstanciateurConfigurationFichierExterne {
+class TInstanciateurConfigurationFichierExterneEssai
+    : public TInstanciateurConfigurationFichierExterne {
  public:
-  TS_CLASSE(TInstanciateurConfigurationFichierExterneEssai, TInstanciateurConfigurationFichierExterne)
-  TInstanciateurConfigurationFichierExterneEssai(UString ABase, std::vector<TGenreFichierExterneEssai> AGenres,
+  TS_CLASSE(TInstanciateurConfigurationFichierExterneEssai,
+            TInstanciateurConfigurationFichierExterne)
+  TInstanciateurConfigurationFichierExterneEssai(UString ABase,
+                                                 std::vector<TGenreFichierExterneEssai> AGenres,
                                                  UString ASuffixeTransaction = u"_SysTransaction")
       : TInstanciateurConfigurationFichierExterne(nullptr),
         FBase(std::move(ABase)),

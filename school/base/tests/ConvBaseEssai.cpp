@@ -12,8 +12,9 @@ int32_t GLiberations = 0;
 
 extern "C" {
 
-__attribute__((visibility("default"))) int32_t VersionEstGeree(uint32_t AProduit, uint32_t AVersion1,
-                                                               uint32_t, uint32_t, uint32_t) {
+__attribute__((visibility("default"))) int32_t VersionEstGeree(uint32_t AProduit,
+                                                               uint32_t AVersion1, uint32_t,
+                                                               uint32_t, uint32_t) {
   if (AProduit == 1 && AVersion1 == 21) return 0x100;
   return AProduit == 1 && AVersion1 == 22 ? 1 : 0;
 }
@@ -42,5 +43,7 @@ __attribute__((visibility("default"))) void LibererMemoire(void* ATampon) {
   std::free(ATampon);
 }
 
-__attribute__((visibility("default"))) int32_t NombreLiberations() { return GLiberations; }
+__attribute__((visibility("default"))) int32_t NombreLiberations() {
+  return GLiberations;
+}
 }

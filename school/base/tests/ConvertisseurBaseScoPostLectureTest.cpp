@@ -43,7 +43,8 @@ struct TJournal {
 class TServiceEssai : public TObjetInterfacable {
  public:
   TS_CLASSE(TServiceEssai, TObjetInterfacable)
-  TServiceEssai(TBaseXiSco* ABase, TJournal* AJournal) : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  TServiceEssai(TBaseXiSco* ABase, TJournal* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
 
  protected:
   TBaseXiSco* B;
@@ -82,7 +83,8 @@ class TServiceAbsenceEleveEssai : public TServiceEssai,
     J->Noter("AbsenceEleve.ModifierPlaceFin " + N(n) + " " + N(APlace));
   }
   void ModifierDJBulletin(uint32_t n, int32_t ADJ, const TypeModeCalculDJBulletin& AMode) override {
-    J->Noter("AbsenceEleve.ModifierDJBulletin " + N(n) + " " + std::to_string(ADJ) + " " + N(AMode));
+    J->Noter("AbsenceEleve.ModifierDJBulletin " + N(n) + " " + std::to_string(ADJ) + " " +
+             N(AMode));
   }
   void CalculerSurGrille(uint32_t n, int32_t& ADJ, TypeModeCalculDJBulletin& AMode) override {
     J->Noter("AbsenceEleve.CalculerSurGrille " + N(n));
@@ -110,23 +112,27 @@ class TServiceEleveEssai : public TServiceEssai, public TNonApplicable_IServiceE
   using TServiceEssai::TServiceEssai;
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t> AEleves, uint32_t AExamen,
                                                 const TypeOptionOperationTableau&) override {
-    J->Noter("Eleve.ModifierExamenScolaireTableau " + N(static_cast<uint32_t>(AEleves.size())) + " " + N(AExamen));
+    J->Noter("Eleve.ModifierExamenScolaireTableau " + N(static_cast<uint32_t>(AEleves.size())) +
+             " " + N(AExamen));
     return nullptr;
   }
   void ModifierSurModele(uint32_t, TypeEleve&, bool, bool, bool, bool, bool) override {}
   void Supprimer(uint32_t, bool) override {}
   void ModifierEmailAutorise(uint32_t, bool) override {}
-  IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override { return nullptr; }
+  IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
 };
 class TServiceClasseEssai : public TServiceEssai, public TNonApplicable_IServiceClasse {
  public:
   TS_CLASSE(TServiceClasseEssai, TServiceEssai)
   TS_INTERFACES(IServiceClasse)
   using TServiceEssai::TServiceEssai;
-  IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t> AClasses, uint32_t AExamen,
-                                                const TypeOptionOperationTableau& AOption) override {
-    J->Noter("Classe.ModifierExamenScolaireTableau " + N(static_cast<uint32_t>(AClasses.size())) + " " +
-             N(AExamen) + " " + N(AOption));
+  IPtr<IResultat> ModifierExamenScolaireTableau(
+      std::span<const uint32_t> AClasses, uint32_t AExamen,
+      const TypeOptionOperationTableau& AOption) override {
+    J->Noter("Classe.ModifierExamenScolaireTableau " + N(static_cast<uint32_t>(AClasses.size())) +
+             " " + N(AExamen) + " " + N(AOption));
     for (uint32_t c : AClasses) {
       TypeClasse r = B->XiClasse()->Article(c);
       r.NumeroExamenScolaire = AExamen;
@@ -139,7 +145,8 @@ class TServiceClasseEssai : public TServiceEssai, public TNonApplicable_IService
   void Creer(const UString&, bool, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
   void InitialiserNiveau(uint32_t, bool) override {}
 };
-class TServiceRelationExamenEssai : public TServiceEssai, public virtual IServiceRelationExamenScolaireMetaMatiere {
+class TServiceRelationExamenEssai : public TServiceEssai,
+                                    public virtual IServiceRelationExamenScolaireMetaMatiere {
  public:
   TS_CLASSE(TServiceRelationExamenEssai, TServiceEssai)
   TS_INTERFACES(IServiceRelationExamenScolaireMetaMatiere)
@@ -173,7 +180,8 @@ class TServiceMetaMatiereEssai : public TServiceEssai, public TNonApplicable_ISe
     B->XiMetaMatiere()->Modifier(n, m);
   }
 };
-class TServiceConfigurationEssai : public TServiceEssai, public virtual IServiceParametresConfiguration {
+class TServiceConfigurationEssai : public TServiceEssai,
+                                   public virtual IServiceParametresConfiguration {
  public:
   TS_CLASSE(TServiceConfigurationEssai, TServiceEssai)
   TS_INTERFACES(IServiceParametresConfiguration)
@@ -189,9 +197,11 @@ class TServiceConfigurationEssai : public TServiceEssai, public virtual IService
 class TProxyConvertisseurEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyConvertisseurEssai, TProxyServiceInvocable)
-  explicit TProxyConvertisseurEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyConvertisseurEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 std::string ArbreDe(IResultat* AResultat) {
@@ -199,7 +209,9 @@ std::string ArbreDe(IResultat* AResultat) {
   for (const auto& r : AResultat->GetResultats()) s += "{" + ArbreDe(r.get()) + "}";
   return s;
 }
-std::string Arbre(const IPtr<IErreur>& e) { return e ? ArbreDe(e.get()) : std::string(); }
+std::string Arbre(const IPtr<IErreur>& e) {
+  return e ? ArbreDe(e.get()) : std::string();
+}
 
 class ConvertisseursSco : public ::testing::Test {
  protected:
@@ -256,12 +268,17 @@ TEST(InscriptionConvertisseursSco, SelonProduitEtVersion) {
     TypeVersion Version;
     std::vector<UString> Noms;
   };
-  const UString S = u"SuppressionArticlesVidesObsoletes", A = u"ConvertisseurGestionAbsenceEleveOuverte",
-                I = u"SousItemB2ISelonConsignesNov2010", B13 = u"MiseAJourBrevet2013", B14 = u"MiseAJourBrevet2014";
+  const UString S = u"SuppressionArticlesVidesObsoletes",
+                A = u"ConvertisseurGestionAbsenceEleveOuverte",
+                I = u"SousItemB2ISelonConsignesNov2010", B13 = u"MiseAJourBrevet2013",
+                B14 = u"MiseAJourBrevet2014";
   const TCas LCas[] = {
-      {PCV_MALVERO, {12, 0, 0, 10}, {S, A, I, B13, B14}}, {PCV_MALVERO, {12, 0, 0, 11}, {S, A, B13, B14}},
-      {PCV_KIV, {12, 0, 0, 10}, {S, A, B13, B14}},        {PCV_KIV, {23, 9}, {S, A, B13, B14}},
-      {PCV_KIV, {24}, {S, A, B14}},                       {PCV_KIV, {24, 0, 5, 13}, {S, A, B14}},
+      {PCV_MALVERO, {12, 0, 0, 10}, {S, A, I, B13, B14}},
+      {PCV_MALVERO, {12, 0, 0, 11}, {S, A, B13, B14}},
+      {PCV_KIV, {12, 0, 0, 10}, {S, A, B13, B14}},
+      {PCV_KIV, {23, 9}, {S, A, B13, B14}},
+      {PCV_KIV, {24}, {S, A, B14}},
+      {PCV_KIV, {24, 0, 5, 13}, {S, A, B14}},
       {PCV_KIV, {24, 0, 5, 14}, {S, A}},
   };
   TBaseScoEssai LBase;
@@ -292,10 +309,12 @@ TEST_F(ConvertisseursSco, ArticlesVidesSupprimesDesFichiersVieScolaireAvant16) {
     TypeVersion Version;
     bool Supprimes;
   };
-  const TCas LCas[] = {{PCV_KIV, {15, 9}, false}, {PCV_MALVERO, {16}, false}, {PCV_MALVERO, {15, 9}, true}};
+  const TCas LCas[] = {
+      {PCV_KIV, {15, 9}, false}, {PCV_MALVERO, {16}, false}, {PCV_MALVERO, {15, 9}, true}};
   for (const TCas& k : LCas) {
     SCOPED_TRACE(VersUtf8(k.Version.EnChaine()) + " " + std::to_string(k.Produit));
-    auto cv = Nouveau<TConvertisseurSuppressionArticlesVidesObsoletes>(k.Produit, &*Base, k.Version);
+    auto cv =
+        Nouveau<TConvertisseurSuppressionArticlesVidesObsoletes>(k.Produit, &*Base, k.Version);
     EXPECT_EQ(Executer(*cv), "");
     EXPECT_EQ(Base->XiCivilite()->ArticleExiste(LCivilite), !k.Supprimes);
     EXPECT_EQ(Base->XiNiveau()->ArticleExiste(LNiveau), !k.Supprimes);
@@ -316,22 +335,27 @@ TEST_F(ConvertisseursSco, AbsencesOuvertesFermeesOuRecomptees) {
     SCOPED_TRACE("after the last date: closed at the last slot of the day before");
     const uint32_t LPlaces = Base->ParametresGrille()->GetPlacesParJour();
     const double LFinJour = Base->XiLibelleHoraire()->GetHeure(H_Fin, LPlaces - 1);
-    const int32_t LPlace = Base->RequetesPlaces()->PlaceAbsolueDeDateHeure(TDateTime(LDerniere - 1 + LFinJour));
+    const int32_t LPlace =
+        Base->RequetesPlaces()->PlaceAbsolueDeDateHeure(TDateTime(LDerniere - 1 + LFinJour));
     ASSERT_LT(LPlace, Base->RequetesPlaces()->PlaceAbsolueDeDateHeure(TDateTime(LDerniere)));
-    auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(&*Base, [&] { return TDateTime(LDerniere + 0.5); });
+    auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(
+        &*Base, [&] { return TDateTime(LDerniere + 0.5); });
     EXPECT_EQ(Executer(*c), "");
-    EXPECT_EQ(Journal.Appels, std::vector<std::string>{"AbsenceEleve.ModifierPlaceFin " + std::to_string(LOuverte) +
-                                                       " " + std::to_string(LPlace)});
+    EXPECT_EQ(Journal.Appels,
+              std::vector<std::string>{"AbsenceEleve.ModifierPlaceFin " + std::to_string(LOuverte) +
+                                       " " + std::to_string(LPlace)});
   }
   Journal.Appels.clear();
   {
     SCOPED_TRACE("on the last date: recounted");
-    auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(&*Base, [&] { return TDateTime(LDerniere); });
+    auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(
+        &*Base, [&] { return TDateTime(LDerniere); });
     EXPECT_EQ(Executer(*c), "");
     const std::string n = std::to_string(LOuverte);
-    EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"AbsenceEleve.CalculerSurGrille " + n,
-                                                        "AbsenceEleve.ModifierDJBulletin " + n + " " +
-                                                            std::to_string(300 + LOuverte) + " 1"}));
+    EXPECT_EQ(Journal.Appels,
+              (std::vector<std::string>{"AbsenceEleve.CalculerSurGrille " + n,
+                                        "AbsenceEleve.ModifierDJBulletin " + n + " " +
+                                            std::to_string(300 + LOuverte) + " 1"}));
   }
 }
 
@@ -381,9 +405,9 @@ TEST_F(ConvertisseursSco, CalculDesDemiJourneesNonRecense) {
   a.PlaceFin = 4294967295u;
   const uint32_t LOuverte = Base->XiAbsenceEleve()->CreerArticle(a);
   auto c = Nouveau<TConvertisseurGestionAbsenceEleveOuverte>(&*Base, [] { return TDateTime(0); });
-  EXPECT_EQ(Executer(*c), "ConvertisseurGestionAbsenceEleveOuverte{TXiAbsenceEleve " + std::to_string(LOuverte) +
-                              " : Service non recensé " + VersUtf8(ICalculDJBulletinAbsenceEleve::IID.VersTexte()) +
-                              "}");
+  EXPECT_EQ(Executer(*c), "ConvertisseurGestionAbsenceEleveOuverte{TXiAbsenceEleve " +
+                              std::to_string(LOuverte) + " : Service non recensé " +
+                              VersUtf8(ICalculDJBulletinAbsenceEleve::IID.VersTexte()) + "}");
   EXPECT_TRUE(Journal.Appels.empty());
 }
 
@@ -427,7 +451,8 @@ TEST_F(ConvertisseursSco, SousItemsRattachesASesCompetences) {
   Competence(u"IC2");
   auto c = Nouveau<TConvertisseurSousItemB2ISelonConsignesNov2010>(&*Base);
   EXPECT_EQ(Executer(*c), "");
-  for (const auto& [s, k] : LAttendus) EXPECT_EQ(Base->XiSousItem()->Article(s).NumeroCompetence, k);
+  for (const auto& [s, k] : LAttendus)
+    EXPECT_EQ(Base->XiSousItem()->Article(s).NumeroCompetence, k);
   EXPECT_EQ(Base->XiSousItem()->Article(LSansCompetence).NumeroCompetence, 0u);
   EXPECT_EQ(Journal.Appels.size(), 4u);
 }
@@ -438,8 +463,8 @@ class ConvertisseursBrevet : public ConvertisseursSco {
  protected:
   ConvertisseursBrevet() {
     auto& x = *Base->XiExamenScolaire();
-    for (auto o : {OCES_Pre_SerieGenerale, OCES_Pre_SerieGeneraleOptionFacultative, OCES_Pre_SerieProfessionnelle,
-                   OCES_Pre_SerieProfessionnelleOptionAgricole})
+    for (auto o : {OCES_Pre_SerieGenerale, OCES_Pre_SerieGeneraleOptionFacultative,
+                   OCES_Pre_SerieProfessionnelle, OCES_Pre_SerieProfessionnelleOptionAgricole})
       if (!x.GetNumeroStd(o)) {
         TypeExamenScolaire e;
         x.ValeursParDefaut(e);
@@ -531,7 +556,8 @@ TEST_F(ConvertisseursBrevet, Brevet2013) {
   };
   const TTextes LTextes[] = {
       {OCES_Pre_SerieGenerale, u"G", u"générale", u""},
-      {OCES_Pre_SerieGeneraleOptionFacultative, u"G", u"générale option facultative", u"Option facultative"},
+      {OCES_Pre_SerieGeneraleOptionFacultative, u"G", u"générale option facultative",
+       u"Option facultative"},
       {OCES_Pre_SerieProfessionnelle, u"SP", u"professionnelle sans option", u""},
       {OCES_Pre_SerieProfessionnelleOptionAgricole, u"SPA", u"professionnelle, option agricole",
        u"Option agricole"},
@@ -561,13 +587,14 @@ TEST_F(ConvertisseursBrevet, Brevet2013) {
   std::vector<std::string> LMetas;
   for (const auto& a : Journal.Appels)
     if (a.starts_with("MetaMatiere.")) LMetas.push_back(a);
-  EXPECT_EQ(LMetas, (std::vector<std::string>{"MetaMatiere.Modifier " + std::to_string(LLV1) + " forcé",
-                                              "MetaMatiere.Modifier " + std::to_string(LEPS) + " forcé",
-                                              "MetaMatiere.Modifier " + std::to_string(LCivique) + " forcé"}));
+  EXPECT_EQ(LMetas, (std::vector<std::string>{
+                        "MetaMatiere.Modifier " + std::to_string(LLV1) + " forcé",
+                        "MetaMatiere.Modifier " + std::to_string(LEPS) + " forcé",
+                        "MetaMatiere.Modifier " + std::to_string(LCivique) + " forcé"}));
   EXPECT_EQ(Journal.Appels.back(), "Configuration.ModifierMiseAJourBrevet 0");
-  EXPECT_NE(std::ranges::find(Journal.Appels,
-                              "Classe.ModifierExamenScolaireTableau 1 " + std::to_string(LGenerale) + " " +
-                                  std::to_string(OOT_ContinuerSiErreur)),
+  EXPECT_NE(std::ranges::find(Journal.Appels, "Classe.ModifierExamenScolaireTableau 1 " +
+                                                  std::to_string(LGenerale) + " " +
+                                                  std::to_string(OOT_ContinuerSiErreur)),
             Journal.Appels.end());
 }
 
@@ -578,8 +605,8 @@ TEST_F(ConvertisseursBrevet, Brevet2014EtEchecDUnAppel) {
   const uint32_t LGardee = Relation(MetaMatiere(OCMM_Pre_LV1, u"LV1", u""));
   Journal.Echecs.insert("RelationExamen.Supprimer " + std::to_string(LRefusee));
   auto c = Nouveau<TConvertisseurMiseAJourBrevet2014>(&*Base);
-  EXPECT_EQ(Executer(*c), "MiseAJourBrevet2014{TXiRelationExamenScolaireMetaMatiere " + std::to_string(LRefusee) +
-                              " : refusé}");
+  EXPECT_EQ(Executer(*c), "MiseAJourBrevet2014{TXiRelationExamenScolaireMetaMatiere " +
+                              std::to_string(LRefusee) + " : refusé}");
   auto* r = Base->XiRelationExamenScolaireMetaMatiere();
   EXPECT_TRUE(r->ArticleExiste(LRefusee));
   EXPECT_FALSE(r->ArticleExiste(LSupprimee));

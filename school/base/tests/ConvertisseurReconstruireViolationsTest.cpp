@@ -26,7 +26,9 @@ TEST(ConvertisseurReconstruireViolations, EteintLesViolations) {
   // The engine finds the table by its class.
   EXPECT_EQ(b->GetTableDeClasse(TXiViolation::ClasseStatique()), b->XiViolation());
   // The mark that asks the engine for a rebuild after the load.
-  EXPECT_NE(dynamic_cast<TViolationsAReconstruire*>(b->GetObjetDeClasse(TXiViolation::ClasseStatique())), nullptr);
+  EXPECT_NE(
+      dynamic_cast<TViolationsAReconstruire*>(b->GetObjetDeClasse(TXiViolation::ClasseStatique())),
+      nullptr);
 }
 
 TEST(ConvertisseurReconstruireViolations, SansBaseRienAFaire) {

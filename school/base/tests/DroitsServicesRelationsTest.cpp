@@ -28,8 +28,10 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
  public:
   TS_CLASSE(TCanalAppelantEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAppelantEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalAppelantEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -49,8 +51,9 @@ class TSubstitutsEssai : public TServiceInvocable,
                          public TNonApplicable_IServiceRelationConseilCoursMaintenu {
  public:
   TS_CLASSE(TSubstitutsEssai, TServiceInvocable)
-  TS_INTERFACES(IServiceInfosDemandeRemplacement, IServiceModificationRessource, IServiceRelationCoursEtiquette,
-                IServiceRelationCoursSubstitut, IServiceRelationConseilCoursMaintenu)
+  TS_INTERFACES(IServiceInfosDemandeRemplacement, IServiceModificationRessource,
+                IServiceRelationCoursEtiquette, IServiceRelationCoursSubstitut,
+                IServiceRelationConseilCoursMaintenu)
   explicit TSubstitutsEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
   void EnleverSubstituts(uint32_t ACours, const TypeDomaine&, uint32_t) override {
     Appels.push_back("EnleverSubstituts " + std::to_string(ACours));
@@ -59,9 +62,10 @@ class TSubstitutsEssai : public TServiceInvocable,
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
-                           IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
-                           IServiceRelationConseilCoursMaintenu::IID})
+    for (const TGUID& g :
+         {IServiceInfosDemandeRemplacement::IID, IServiceModificationRessource::IID,
+          IServiceRelationCoursEtiquette::IID, IServiceRelationCoursSubstitut::IID,
+          IServiceRelationConseilCoursMaintenu::IID})
       RecenserProxy(CreerProxyServiceAssociation(g, nullptr));
   }
 };
@@ -71,10 +75,8 @@ struct TInterfaceEssai {
   int32_t NbMethodes;
 };
 const TInterfaceEssai KInterfaces[] = {
-    {IServiceInfosDemandeRemplacement::IID, 9},
-    {IServiceModificationRessource::IID, 10},
-    {IServiceRelationCoursEtiquette::IID, 11},
-    {IServiceRelationCoursSubstitut::IID, 5},
+    {IServiceInfosDemandeRemplacement::IID, 9},     {IServiceModificationRessource::IID, 10},
+    {IServiceRelationCoursEtiquette::IID, 11},      {IServiceRelationCoursSubstitut::IID, 5},
     {IServiceRelationConseilCoursMaintenu::IID, 3},
 };
 constexpr int32_t KEnleverSubstituts = 3 + 4;
@@ -85,9 +87,10 @@ class DroitsServicesRelations : public ::testing::Test {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Substituts = Nouveau<TSubstitutsEssai>(Serveur->GetListeProxies());
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceRelationCoursSubstitut>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceRelationCoursSubstitut>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -111,13 +114,17 @@ class DroitsServicesRelations : public ::testing::Test {
 };
 
 TEST_F(DroitsServicesRelations, ChaqueMethodeSelonLAppelant) {
-  for (TAppelant a : {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
+  for (TAppelant a :
+       {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
     Serveur->SetAutorisationInvocation(Nouveau<TCanalAppelantEssai>(a));
     for (const TInterfaceEssai& i : KInterfaces) {
       for (int32_t k = 3; k < 3 + i.NbMethodes; ++k) {
-        SCOPED_TRACE(VersUtf8(i.Guid.VersTexte()) + " " + std::to_string(k) + " " + std::to_string(int(a)));
-        const bool LAdministrer = i.Guid == IServiceRelationCoursSubstitut::IID && k == KEnleverSubstituts;
-        const bool LAdmis = a == TAppelant::Administrateur || (a == TAppelant::Modification && !LAdministrer);
+        SCOPED_TRACE(VersUtf8(i.Guid.VersTexte()) + " " + std::to_string(k) + " " +
+                     std::to_string(int(a)));
+        const bool LAdministrer =
+            i.Guid == IServiceRelationCoursSubstitut::IID && k == KEnleverSubstituts;
+        const bool LAdmis =
+            a == TAppelant::Administrateur || (a == TAppelant::Modification && !LAdministrer);
         EXPECT_EQ(Refuse(i.Guid, k), !LAdmis);
       }
       // A slot past the interface: refused to everyone.
@@ -128,7 +135,8 @@ TEST_F(DroitsServicesRelations, ChaqueMethodeSelonLAppelant) {
 
 TEST_F(DroitsServicesRelations, EnleverSubstitutsPourLAdministrateurSeul) {
   IPtr<IServiceRelationCoursSubstitut> s = As<IServiceRelationCoursSubstitut>(Proxy);
-  for (TAppelant a : {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
+  for (TAppelant a :
+       {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
     SCOPED_TRACE(int(a));
     Serveur->SetAutorisationInvocation(Nouveau<TCanalAppelantEssai>(a));
     Substituts->Appels.clear();

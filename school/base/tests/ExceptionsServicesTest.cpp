@@ -25,7 +25,8 @@ namespace {
 class TNetCoursEssai : public TNetXi {
  public:
   TS_CLASSE(TNetCoursEssai, TNetXi)
-  explicit TNetCoursEssai(TXiClientServeur_* ATable) : TNetXi(nullptr, 0, nullptr, nullptr, u"COURS", ATable) {}
+  explicit TNetCoursEssai(TXiClientServeur_* ATable)
+      : TNetXi(nullptr, 0, nullptr, nullptr, u"COURS", ATable) {}
   void CreerSerialisateur(bool, const TDescriptionEnregistrement*& s) override {
     s = &DescriptionEnregistrement<TypeCours>();
   }
@@ -46,7 +47,9 @@ std::vector<uint8_t> Chaine(std::string_view s) {
   return r;
 }
 
-std::vector<uint8_t> Mot(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+std::vector<uint8_t> Mot(uint32_t v) {
+  return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
 
 std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -136,12 +139,14 @@ TEST_F(ExceptionsServices, ChaqueClasseReconstruiteAvecMessageEtChamps) {
       {std::make_shared<EAmenagementDomaineFerie>(
            EAmenagementDomaineFerie::CreateAvecDomaine(Semaines({3, 7, 8, 52}), u"férié")),
        [](const EExceptionSerialisable& e) {
-         EXPECT_EQ(dynamic_cast<const EAmenagementDomaineFerie&>(e).DomaineConflit(), Semaines({3, 7, 8, 52}));
+         EXPECT_EQ(dynamic_cast<const EAmenagementDomaineFerie&>(e).DomaineConflit(),
+                   Semaines({3, 7, 8, 52}));
        }},
       {std::make_shared<EContenuArticleAvecRefInvalide>(Base->XiCours()),
        [&](const EExceptionSerialisable& e) {
          EXPECT_EQ(e.Message(), u"Article TXiCours spécifié avec références invalides");
-         EXPECT_EQ(dynamic_cast<const EContenuArticleAvecRefInvalide&>(e).ClasseXi(), &Base->XiCours()->Classe());
+         EXPECT_EQ(dynamic_cast<const EContenuArticleAvecRefInvalide&>(e).ClasseXi(),
+                   &Base->XiCours()->Classe());
        }},
       {std::make_shared<EReferenceInvalide>(Base->XiCours(), 4000000000u, u"Modifier"),
        [&](const EExceptionSerialisable& e) {
@@ -184,13 +189,17 @@ TEST_F(ExceptionsServices, ChaqueClasseReconstruiteAvecMessageEtChamps) {
       Simple(new EErreurPoseSubstitut(u"pose")),
       Simple(new EErreurPoseSubstitutHorsDomaineCours(u"hors domaine")),
       Simple(new EErreurPoseSubstitutSansRessource(u"sans ressource")),
-      {std::make_shared<EErreurPoseSubstitutGeneral>(Base->XiCours(), LConditions, LGenants), VerifierGeneral},
-      {std::make_shared<EErreurDeplacerSolidairementPoseSubstituts>(Base->XiCours(), LConditions, LGenants),
+      {std::make_shared<EErreurPoseSubstitutGeneral>(Base->XiCours(), LConditions, LGenants),
        VerifierGeneral},
-      {std::make_shared<EErreurPoseSubstitutFairePlace>(Base->XiCours(), LConditions, LEmplacement, LGenants),
+      {std::make_shared<EErreurDeplacerSolidairementPoseSubstituts>(Base->XiCours(), LConditions,
+                                                                    LGenants),
+       VerifierGeneral},
+      {std::make_shared<EErreurPoseSubstitutFairePlace>(Base->XiCours(), LConditions, LEmplacement,
+                                                        LGenants),
        [&](const EExceptionSerialisable& e) {
          VerifierGeneral(e);
-         EXPECT_EQ(dynamic_cast<const EErreurPoseSubstitutFairePlace&>(e).Emplacement(), LEmplacement);
+         EXPECT_EQ(dynamic_cast<const EErreurPoseSubstitutFairePlace&>(e).Emplacement(),
+                   LEmplacement);
        }},
   };
   for (const TCas& c : LCas) {
@@ -240,16 +249,20 @@ TEST_F(ExceptionsServices, MessageDesConditionsBloquantes) {
   };
   const TCas LCas[] = {
       {{rasGenantsSimples, rasRessourceAbsente, rasJourFerie},
-       u"Certains cours gênants ne sont pas dépositionnables\r\nCertains profs sont absentsPrésence de jour férié"},
+       u"Certains cours gênants ne sont pas dépositionnables\r\nCertains profs sont "
+       u"absentsPrésence de jour férié"},
       {{rasRessourceAbsente}, u"Certains profs sont absents"},
       {{rasRessourceAbsente, rasJourFerie},
-       u"Certains cours gênants ne sont pas dépositionnables\r\nCertains profs sont absentsPrésence de jour férié"},
-      {{rasJourFerie}, u"Certains cours gênants ne sont pas dépositionnables\r\nPrésence de jour férié"},
+       u"Certains cours gênants ne sont pas dépositionnables\r\nCertains profs sont "
+       u"absentsPrésence de jour férié"},
+      {{rasJourFerie},
+       u"Certains cours gênants ne sont pas dépositionnables\r\nPrésence de jour férié"},
       {{rasGenantsVerrouillesRouges}, u"Certains cours gênants ne sont pas dépositionnables\r\n"},
   };
   for (const TCas& c : LCas) {
     EXPECT_EQ(EErreurPoseSubstitutGeneral(Base->XiCours(), c.Conditions, {}).Message(), c.Message);
-    EXPECT_EQ(EErreurPoseSubstitutFairePlace(Base->XiCours(), c.Conditions, {}, {}).Message(), c.Message);
+    EXPECT_EQ(EErreurPoseSubstitutFairePlace(Base->XiCours(), c.Conditions, {}, {}).Message(),
+              c.Message);
   }
 }
 
@@ -257,10 +270,13 @@ TEST_F(ExceptionsServices, MessageDesConditionsBloquantes) {
 // table's stored name, the 3 bytes of the conditions, the count and the
 // Idents; making room adds the emplacement.
 TEST_F(ExceptionsServices, OctetsDesPosesRefusees) {
-  const TypeObstaclesSuperposition LConditions{rasGenantsSimples, rasRessourceAbsente};  // bits 3 and 14
+  const TypeObstaclesSuperposition LConditions{rasGenantsSimples,
+                                               rasRessourceAbsente};  // bits 3 and 14
   const uint32_t LGenants[] = {C3, C2};
   const std::vector<uint8_t> LGeneral =
-      Chaine("Certains cours g\xC3\xAAnants ne sont pas d\xC3\xA9positionnables\r\nCertains profs sont absents") +
+      Chaine(
+          "Certains cours g\xC3\xAAnants ne sont pas d\xC3\xA9positionnables\r\nCertains profs "
+          "sont absents") +
       Chaine("COURS") + std::vector<uint8_t>{0x08, 0x40, 0x00} + Mot(2) + Mot(3) + Mot(2);
   EErreurPoseSubstitutGeneral g(Base->XiCours(), LConditions, LGenants);
   EXPECT_EQ(Contenu(g), LGeneral);
@@ -293,7 +309,8 @@ TEST_F(ExceptionsServices, OctetsDesPosesRefusees) {
 // a course the receiving base lacks, an unknown period; each is refused
 // without allocating for the count.
 TEST_F(ExceptionsServices, ContenusHostilesRefuses) {
-  const std::vector<uint8_t> LDebut = Chaine("m") + Chaine("COURS") + std::vector<uint8_t>{0x08, 0, 0};
+  const std::vector<uint8_t> LDebut =
+      Chaine("m") + Chaine("COURS") + std::vector<uint8_t>{0x08, 0, 0};
   struct TCas {
     const char* Nom;
     std::vector<uint8_t> Octets;
@@ -303,7 +320,8 @@ TEST_F(ExceptionsServices, ContenusHostilesRefuses) {
       {"compte d'un de trop", LDebut + Mot(2) + Mot(2)},
       {"compte négatif", LDebut + Mot(0xFFFFFFFF)},
       {"flux tronqué", LDebut + Mot(1) + std::vector<uint8_t>{2, 0}},
-      {"table inconnue", Chaine("m") + Chaine("AUTRE") + std::vector<uint8_t>{0x08, 0, 0} + Mot(1) + Mot(2)},
+      {"table inconnue",
+       Chaine("m") + Chaine("AUTRE") + std::vector<uint8_t>{0x08, 0, 0} + Mot(1) + Mot(2)},
   };
   for (const TCas& c : LCas) {
     EErreurPoseSubstitutGeneral e;
@@ -317,8 +335,9 @@ TEST_F(ExceptionsServices, ContenusHostilesRefuses) {
   EXPECT_TRUE(e.CoursGenants().empty());
   // A period beyond the four.
   EErreurPoseSubstitutFairePlace p;
-  EXPECT_THROW(LireContenu(LDebut + Mot(0) + Mot(1) + Mot(1) + Mot(4) + std::vector<uint8_t>(7, 0), p),
-               EReadError);
+  EXPECT_THROW(
+      LireContenu(LDebut + Mot(0) + Mot(1) + Mot(1) + Mot(4) + std::vector<uint8_t>(7, 0), p),
+      EReadError);
 }
 
 // Only a class registered at start-up is made from a stream, never one the
@@ -333,12 +352,15 @@ TEST_F(ExceptionsServices, SeuleUneClasseDExceptionEnregistreeEstReconstruite) {
     return LireException(LFormateur.get(), TFSTout::Instance());
   };
   auto LRapport = Nouveau<TRapportVerificationListeNumeros>(u"liste", Base->XiCours());
-  EXPECT_EQ(Lire([&](IFormatter* f) { f->EcrireObjet(LRapport.get(), TFSTout::Instance()); }), nullptr);
-  EXPECT_THROW(Lire([&](IFormatter* f) { f->EcrireClasse(&TXiCours::ClasseStatique()); }), Exception);
+  EXPECT_EQ(Lire([&](IFormatter* f) { f->EcrireObjet(LRapport.get(), TFSTout::Instance()); }),
+            nullptr);
+  EXPECT_THROW(Lire([&](IFormatter* f) { f->EcrireClasse(&TXiCours::ClasseStatique()); }),
+               Exception);
   EXPECT_THROW(Lire([&](IFormatter* f) { f->EcrireString(u"EExceptionInconnue"); }), Exception);
   EXPECT_EQ(Lire([&](IFormatter* f) { f->EcrireObjet(nullptr, TFSTout::Instance()); }), nullptr);
   EErreurPoseSubstitut e(u"lue");
-  const auto LLue = Lire([&](IFormatter* f) { f->EcrireObjet(static_cast<IFSTout*>(&e), TFSTout::Instance()); });
+  const auto LLue =
+      Lire([&](IFormatter* f) { f->EcrireObjet(static_cast<IFSTout*>(&e), TFSTout::Instance()); });
   ASSERT_TRUE(LLue);
   EXPECT_EQ(LLue->Message(), u"lue");
 }

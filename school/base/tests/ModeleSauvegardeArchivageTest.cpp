@@ -57,7 +57,8 @@ class TModeleAnterieurMsa : public TObjetInterfacable, public virtual IRecuperat
 class ModeleSauvegardeArchivage : public essai::DossierEssai {
  protected:
   IPtr<TModeleSauvegardeArchivage> Modele(IPtr<IRecuperateurConfiguration> AAnterieur = nullptr) {
-    Parametres = Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"), std::move(AAnterieur));
+    Parametres =
+        Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"), std::move(AAnterieur));
     return Nouveau<TModeleSauvegardeArchivage>(Parametres, Repertoires);
   }
   // A child of the element as written in the file.
@@ -86,8 +87,9 @@ TEST_F(ModeleSauvegardeArchivage, Version1EnMinutesRecritEnVersion2) {
   EXPECT_EQ(SurDisque(u"CONFIGSAUVEGARDEARCHIVAGE/SAUVEGARDE/POINTINITIAL"), "5400");
   TDocumentXML d;
   d.ChargerOctets(Lire("config.xcfg"));
-  EXPECT_EQ(ChercherElementParTag(d.DocumentElement(), u"CONFIGSAUVEGARDEARCHIVAGE").Attribut(u"VERSION"),
-            u"2");
+  EXPECT_EQ(
+      ChercherElementParTag(d.DocumentElement(), u"CONFIGSAUVEGARDEARCHIVAGE").Attribut(u"VERSION"),
+      u"2");
   // Read again: the same values, nothing rewritten.
   auto r = Modele();
   r->GetModeleSauvegarde(p, LPoint, LDossier);
@@ -174,7 +176,8 @@ TEST_F(ModeleSauvegardeArchivage, AccesseurSelonLeRecensement) {
   EXPECT_FALSE(ExtensionModeleSauvegardeArchivage());
   auto m = Modele();
   TInscriptionExtensions LInscription(IModeleSauvegardeArchivage::IID, IPtr<IInterface>(m));
-  EXPECT_EQ(ExtensionModeleSauvegardeArchivage().get(), static_cast<IModeleSauvegardeArchivage*>(m.get()));
+  EXPECT_EQ(ExtensionModeleSauvegardeArchivage().get(),
+            static_cast<IModeleSauvegardeArchivage*>(m.get()));
   LInscription.Retirer();
   EXPECT_FALSE(ExtensionModeleSauvegardeArchivage());
 }

@@ -178,8 +178,8 @@ class OccupationBaseSco : public ::testing::Test {
   // increasing number.
   TypeDuree OccupationDirecte(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) const {
     TypeListeGenreRessourceEtNumero LLiees;
-    Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, false, false, false,
-                                               AGenre == G::Salle, LLiees);
+    Base->RequetesRessource()->RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, false, false,
+                                               false, AGenre == G::Salle, LLiees);
     const TypeDomaine LToutes = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
     TXiRelationCoursRessource& t = *Base->XiRelationCoursRessource();
     TypeDuree r;
@@ -190,7 +190,8 @@ class OccupationBaseSco : public ::testing::Test {
         if (x.GenreRessource != l.Genre || x.NumeroRessource != l.Numero) continue;
         if ((x.DomaineRelation * ADomaine).EstVide()) continue;
         const TypeCours& c = Base->XiCours()->Article(x.NumeroCours);
-        if (c.StatutCours == TypeStatutCours::EnseignementNormal && c.Parente != TypeParenteCours::CoursPere)
+        if (c.StatutCours == TypeStatutCours::EnseignementNormal &&
+            c.Parente != TypeParenteCours::CoursPere)
           LCours.push_back(x.NumeroCours);
       }
       std::sort(LCours.begin(), LCours.end());
@@ -198,7 +199,8 @@ class OccupationBaseSco : public ::testing::Test {
       for (uint32_t c : LCours)
         r = r + Base->RequetesCoursDeRessource()->DureeOccupationCours(
                     TypeDateEffet{}, c, l.Genre, l.Numero,
-                    Base->ParametresGrille()->DureeDePlaces(Base->XiCours()->GetDuree(c)), ADomaine, LToutes, -1);
+                    Base->ParametresGrille()->DureeDePlaces(Base->XiCours()->GetDuree(c)), ADomaine,
+                    LToutes, -1);
     }
     return r;
   }
@@ -209,15 +211,18 @@ class OccupationBaseSco : public ::testing::Test {
     std::vector<uint32_t> LCours;
     for (uint32_t n : t) {
       const TypeRelationCoursRessource& x = t.Article(n);
-      if (x.GenreRessource == AGenre && x.NumeroRessource == ANumero) LCours.push_back(x.NumeroCours);
+      if (x.GenreRessource == AGenre && x.NumeroRessource == ANumero)
+        LCours.push_back(x.NumeroCours);
     }
     std::sort(LCours.begin(), LCours.end());
     LCours.erase(std::unique(LCours.begin(), LCours.end()), LCours.end());
     uint32_t r = 0;
     for (uint32_t n : LCours) {
       const TypeCours& c = Base->XiCours()->Article(n);
-      if (c.StatutCours == TypeStatutCours::EnseignementNormal && c.Parente != TypeParenteCours::CoursPere &&
-          (c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose) && c.DomaineCours.Contient(ASemaine))
+      if (c.StatutCours == TypeStatutCours::EnseignementNormal &&
+          c.Parente != TypeParenteCours::CoursPere &&
+          (c.Etat == TypeEtatCours::Pose || c.Etat == TypeEtatCours::Impose) &&
+          c.DomaineCours.Contient(ASemaine))
         r += c.Duree;
     }
     return r;
@@ -234,7 +239,7 @@ class OccupationBaseSco : public ::testing::Test {
     const char* Nom;
   };
   std::vector<TRessourceOccupation> Ressources() const {
-    return {{G::Professeur, T1, "T1"}, {G::Professeur, T2, "T2"}, {G::Classe, C, "C"},
+    return {{G::Professeur, T1, "T1"},   {G::Professeur, T2, "T2"},   {G::Classe, C, "C"},
             {G::PartieDivision, A, "A"}, {G::PartieDivision, B, "B"}, {G::Groupe, GA, "GA"},
             {G::Salle, S1, "S1"},        {G::Salle, S2, "S2"},        {G::Salle, S3, "S3"},
             {G::Salle, SG, "SG"}};
@@ -247,15 +252,18 @@ class OccupationBaseSco : public ::testing::Test {
     for (const TRessourceOccupation& r : Ressources()) {
       TypeDuree d;
       q.OccupationRessource(r.Genre, r.Numero, d, AD);
-      EXPECT_EQ(static_cast<double>(d), static_cast<double>(OccupationDirecte(r.Genre, r.Numero, AD)))
+      EXPECT_EQ(static_cast<double>(d),
+                static_cast<double>(OccupationDirecte(r.Genre, r.Numero, AD)))
           << AEtape << " " << r.Nom << " over " << AD.NombreSemaines() << " weeks";
     }
     for (const TRessourceOccupation& r : Ressources())
       for (int32_t w : {1, 15, 21, 40, 41})
-        EXPECT_EQ(q.DureePlaceeRessource(r.Genre, r.Numero, w), DureePlaceeDirecte(r.Genre, r.Numero, w))
+        EXPECT_EQ(q.DureePlaceeRessource(r.Genre, r.Numero, w),
+                  DureePlaceeDirecte(r.Genre, r.Numero, w))
             << AEtape << " " << r.Nom << " week " << w;
     for (uint32_t p : {T1, T2})
-      EXPECT_EQ(q.NbDemiJourneesAbsenceProfesseur(p), DemiJourneesDirectes(p)) << AEtape << " teacher " << p;
+      EXPECT_EQ(q.NbDemiJourneesAbsenceProfesseur(p), DemiJourneesDirectes(p))
+          << AEtape << " teacher " << p;
   }
 
   TBaseScoEssai Base;
@@ -287,14 +295,16 @@ TEST_F(OccupationBaseSco, LeCacheDeLaBaseRepondCommeLesRequetesDeLaBase) {
   Relier(LCoursGA, G::Groupe, GA, SemainesOccupationSco(21, 40));
   Relier(LCoursGA, G::Salle, S2, SemainesOccupationSco(21, 40));
   // A father of part B with one son; a cancelled course of T2 in S3.
-  const uint32_t LPere = Cours(25, 2, LAnnee, TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal,
-                               TypeParenteCours::CoursPere);
+  const uint32_t LPere = Cours(25, 2, LAnnee, TypeEtatCours::Pose,
+                               TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
   Relier(LPere, G::PartieDivision, B, LAnnee);
-  const uint32_t LFils = Cours(25, 1, LAnnee, TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal,
-                               TypeParenteCours::CoursFils, LPere);
+  const uint32_t LFils =
+      Cours(25, 1, LAnnee, TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal,
+            TypeParenteCours::CoursFils, LPere);
   Relier(LFils, G::PartieDivision, B, LAnnee);
   Relier(LFils, G::Salle, S3, LAnnee);
-  const uint32_t LAnnule = Cours(33, 2, LAnnee, TypeEtatCours::Pose, TypeStatutCours::EnseignementAnnule);
+  const uint32_t LAnnule =
+      Cours(33, 2, LAnnee, TypeEtatCours::Pose, TypeStatutCours::EnseignementAnnule);
   Relier(LAnnule, G::Professeur, T2, LAnnee);
   Relier(LAnnule, G::Salle, S3, LAnnee);
   // T1 absent all of Monday of week 1 and on Tuesday's first two places;
@@ -310,7 +320,8 @@ TEST_F(OccupationBaseSco, LeCacheDeLaBaseRepondCommeLesRequetesDeLaBase) {
   EXPECT_DOUBLE_EQ(static_cast<double>(d), 2.0 / 24) << "two places every week";
   q.OccupationRessource(G::PartieDivision, B, d, LAnnee);
   EXPECT_DOUBLE_EQ(static_cast<double>(d), 1.0 / 24) << "the son counts, not the father";
-  EXPECT_EQ(q.DureePlaceeRessource(G::Professeur, T1, 3), 2u) << "the unplaced course does not count";
+  EXPECT_EQ(q.DureePlaceeRessource(G::Professeur, T1, 3), 2u)
+      << "the unplaced course does not count";
   EXPECT_EQ(q.DureePlaceeRessource(G::Salle, S3, 3), 1u) << "the cancelled course does not count";
   EXPECT_EQ(q.NbDemiJourneesAbsenceProfesseur(T1), 3);
   EXPECT_EQ(q.NbDemiJourneesAbsenceProfesseur(T2), 0);

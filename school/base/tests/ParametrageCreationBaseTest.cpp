@@ -17,8 +17,8 @@ namespace tessaron {
 namespace parametrage_creation_base_test {
 
 // The expected bytes of a grid, written field by field.
-TypeOctetsGrilleNouvelleBase Attendus(std::array<uint8_t, 7> AJours, uint32_t APremier, uint32_t APlaces,
-                                      uint32_t ASequences, double ADuree) {
+TypeOctetsGrilleNouvelleBase Attendus(std::array<uint8_t, 7> AJours, uint32_t APremier,
+                                      uint32_t APlaces, uint32_t ASequences, double ADuree) {
   TypeOctetsGrilleNouvelleBase r{};
   std::memcpy(r.data(), AJours.data(), 7);
   auto Mot = [&r](size_t ADecalage, uint32_t v) {
@@ -46,8 +46,8 @@ TEST(ParametrageCreationBase, UnNouveauParametrageALesValeursDUneNouvelleBase) {
   ASSERT_GT(LPays.PlacesParSequenceDef, 0u);
   ASSERT_GT(LPays.SequencesParJourDef, 0u);
   auto p = Nouveau<TParametrageCreationBaseSCO>();
-  EXPECT_EQ(p->Octets(), Attendus({1, 1, 1, 1, 1, 1, 0}, 2, LPays.PlacesParSequenceDef, LPays.SequencesParJourDef,
-                                  1.0 / 24));
+  EXPECT_EQ(p->Octets(), Attendus({1, 1, 1, 1, 1, 1, 0}, 2, LPays.PlacesParSequenceDef,
+                                  LPays.SequencesParJourDef, 1.0 / 24));
   const TypeParametresGrilleNouvelleBase g = p->Grille();
   EXPECT_EQ(g.JoursOuvres, (TypeJoursOuvres{true, true, true, true, true, true, false}));
   EXPECT_EQ(g.PremierJourSemaine, 2u);
@@ -81,7 +81,8 @@ TEST(ParametrageCreationBase, LaSerialisationEcritEtRelitLes32OctetsBruts) {
   for (size_t i = 20; i < 24; ++i) LOctets[i] = static_cast<uint8_t>(0x50 + i);
   p->SetOctets(LOctets);
   const std::vector<uint8_t> LFlux = Ecrire(*p);
-  ASSERT_EQ(LFlux, std::vector<uint8_t>(LOctets.begin(), LOctets.end())) << "one raw block, nothing around it";
+  ASSERT_EQ(LFlux, std::vector<uint8_t>(LOctets.begin(), LOctets.end()))
+      << "one raw block, nothing around it";
 
   auto q = Nouveau<TParametrageCreationBaseSCO>();
   q->SetOctets({});

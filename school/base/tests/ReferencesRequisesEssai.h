@@ -34,8 +34,8 @@ class TReferencesRequisesEssai {
   }
 
  private:
-  static uint32_t Convertir(void* AContexte, TXiClientServeur_* ACible, uint32_t ANumero, bool /*ANilAccepte*/,
-                            bool AParIdent) {
+  static uint32_t Convertir(void* AContexte, TXiClientServeur_* ACible, uint32_t ANumero,
+                            bool /*ANilAccepte*/, bool AParIdent) {
     if (!ACible) return ANumero;
     const uint32_t n = static_cast<TReferencesRequisesEssai*>(AContexte)->LigneDe(ACible);
     return AParIdent ? ACible->GetIdent(n) : n;

@@ -39,8 +39,10 @@ std::vector<std::string> Decouper(const char* ATexte) {
 
 std::vector<TEntree> Liste() {
   std::vector<TEntree> r;
-#define TS_ENTREE_PLAIN(Nom, Numero, Genre, ...) r.push_back({#Nom, Numero, #Genre, Decouper(#__VA_ARGS__), false});
-#define TS_ENTREE_VISU(Nom, Numero, Genre, ...) r.push_back({#Nom, Numero, #Genre, Decouper(#__VA_ARGS__), true});
+#define TS_ENTREE_PLAIN(Nom, Numero, Genre, ...) \
+  r.push_back({#Nom, Numero, #Genre, Decouper(#__VA_ARGS__), false});
+#define TS_ENTREE_VISU(Nom, Numero, Genre, ...) \
+  r.push_back({#Nom, Numero, #Genre, Decouper(#__VA_ARGS__), true});
   TS_REQUETES_BASE_SCO(TS_ENTREE_PLAIN)
   TS_REQUETES_VISU_BASE_SCO(TS_ENTREE_VISU)
 #undef TS_ENTREE_VISU
@@ -48,7 +50,9 @@ std::vector<TEntree> Liste() {
   return r;
 }
 
-std::string Nom(const TRequetesXi* ARequetes) { return VersUtf8(UString(ARequetes->ClassName())); }
+std::string Nom(const TRequetesXi* ARequetes) {
+  return VersUtf8(UString(ARequetes->ClassName()));
+}
 
 TEST(RequetesBaseSco, LaListeNumeroteChaqueRequeteEtNeDonneQueDesRequetesCreeesAvant) {
   const std::vector<TEntree> LListe = Liste();
@@ -82,7 +86,8 @@ TEST_F(RequetesBaseScoBase, UneBaseNeuveTientSes179RequetesDansLOrdreDeLaListe) 
   ASSERT_EQ(Base->NbRequetes(), 179);
   const std::vector<TEntree> LListe = Liste();
   for (int32_t i = 0; i < Base->NbRequetes(); ++i)
-    EXPECT_EQ(Nom(Base->GetRequetesFromIndex(i)), "TRequetes" + LListe[static_cast<size_t>(i)].Nom) << i;
+    EXPECT_EQ(Nom(Base->GetRequetesFromIndex(i)), "TRequetes" + LListe[static_cast<size_t>(i)].Nom)
+        << i;
   // The ends of both lists, as the base's order gives them.
   EXPECT_EQ(Nom(Base->GetRequetesFromIndex(0)), "TRequetesAlternance");
   EXPECT_EQ(Nom(Base->GetRequetesFromIndex(101)), "TRequetesSuppressionArticleTulvanex");
@@ -90,8 +95,9 @@ TEST_F(RequetesBaseScoBase, UneBaseNeuveTientSes179RequetesDansLOrdreDeLaListe) 
   EXPECT_EQ(Nom(Base->GetRequetesFromIndex(178)), "TRequetesVisuRessourceEx");
   // Each reference of the base is the object of its rank.
   int32_t k = 0;
-#define TS_VERIFIER_REFERENCE(Nom, ...) \
-  EXPECT_EQ(static_cast<TRequetesXi*>(Base->Requetes##Nom()), Base->GetRequetesFromIndex(k++)) << #Nom;
+#define TS_VERIFIER_REFERENCE(Nom, ...)                                                        \
+  EXPECT_EQ(static_cast<TRequetesXi*>(Base->Requetes##Nom()), Base->GetRequetesFromIndex(k++)) \
+      << #Nom;
   TS_TOUTES_REQUETES_BASE_SCO(TS_VERIFIER_REFERENCE)
 #undef TS_VERIFIER_REFERENCE
 }
@@ -118,8 +124,10 @@ TEST_F(RequetesBaseScoBase, LaHierarchieDesRequetes) {
   EXPECT_EQ(LVisu["Visu"], 67);
   EXPECT_EQ(LVisu["VisuAuthentifiant"], 2);
   EXPECT_EQ(LVisu["Xi"], 8);
-  EXPECT_EQ(TRequetesCalculMoyenne::ClasseStatique().Parent, &TRequetesCPCalculMoyenne::ClasseStatique());
-  EXPECT_TRUE(TRequetesVisuAuthentifiant::ClasseStatique().HeriteDe(TRequetesVisu::ClasseStatique()));
+  EXPECT_EQ(TRequetesCalculMoyenne::ClasseStatique().Parent,
+            &TRequetesCPCalculMoyenne::ClasseStatique());
+  EXPECT_TRUE(
+      TRequetesVisuAuthentifiant::ClasseStatique().HeriteDe(TRequetesVisu::ClasseStatique()));
 }
 
 // The internships' queries read the base's tables; without class-period

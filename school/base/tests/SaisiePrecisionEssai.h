@@ -31,11 +31,13 @@ struct TJournalPrecisionsEssai {
   }
 };
 
-class TSaisiesPrecisionEssai : public TServiceInvocable, public TNonApplicable_IServiceSaisiePrecision {
+class TSaisiesPrecisionEssai : public TServiceInvocable,
+                               public TNonApplicable_IServiceSaisiePrecision {
  public:
   TS_CLASSE(TSaisiesPrecisionEssai, TServiceInvocable)
   TS_INTERFACES(IServiceSaisiePrecision)
-  TSaisiesPrecisionEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalPrecisionsEssai* AJournal)
+  TSaisiesPrecisionEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                         TJournalPrecisionsEssai* AJournal)
       : TServiceInvocable(AListe), B(ABase), J(AJournal) {}
   void CreerSurModele(TypeSaisiePrecision& ASaisie, uint32_t& ANumeroCree) override {
     J->Noter("CreerSurModele", ASaisie.NumeroRelationCoursRessource);
@@ -59,15 +61,17 @@ class TSaisiesPrecisionEssai : public TServiceInvocable, public TNonApplicable_I
   }
 };
 
-class TPrecisionsRelationEssai : public TServiceInvocable, public TNonApplicable_IServiceRessourceCoursDirect {
+class TPrecisionsRelationEssai : public TServiceInvocable,
+                                 public TNonApplicable_IServiceRessourceCoursDirect {
  public:
   TS_CLASSE(TPrecisionsRelationEssai, TServiceInvocable)
   TS_INTERFACES(IServiceRessourceCoursDirect)
   TPrecisionsRelationEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
                            TJournalPrecisionsEssai* AJournal)
       : TServiceInvocable(AListe), B(ABase), J(AJournal) {}
-  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation& APrecisions, uint32_t AMatiere,
-                                   uint32_t, uint32_t, const UString& ANomGroupe) override {
+  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation& APrecisions,
+                                   uint32_t AMatiere, uint32_t, uint32_t,
+                                   const UString& ANomGroupe) override {
     J->Noter("ModifierPrecisionDeRelation", ARelation);
     TypeRelationCoursRessource r = B->XiRelationCoursRessource()->Article(ARelation);
     if (APrecisions.Contient(cccMatiereRelation)) r.NumeroMatiere = AMatiere;

@@ -51,7 +51,9 @@ auto InstanciateurEssai(const UString& ABase) {
                  {CLettres, u"lettres"}});
 }
 
-UString Md5(const std::string& AContenu) { return OctetsEnHexa16(CalculerMD5(AContenu.data(), AContenu.size())); }
+UString Md5(const std::string& AContenu) {
+  return OctetsEnHexa16(CalculerMD5(AContenu.data(), AContenu.size()));
+}
 
 // The kind of the TResultatFichierExterne that AAction raises (0: none;
 // 255: another exception), its detail in ADetail.
@@ -108,7 +110,8 @@ class ServiceFichierExterne : public essai::DossierEssai {
   // Every entry under the test folder, with its content for files.
   std::map<std::string, std::string> Arbre() const {
     std::map<std::string, std::string> r;
-    for (auto it = fs::recursive_directory_iterator(Chemin()); it != fs::recursive_directory_iterator(); ++it) {
+    for (auto it = fs::recursive_directory_iterator(Chemin());
+         it != fs::recursive_directory_iterator(); ++it) {
       const std::string n = fs::relative(it->path(), Chemin()).string();
       r[n] = it->is_regular_file() && !it->is_symlink() ? Lire(n) : "<dossier>";
     }
@@ -130,8 +133,10 @@ TEST_F(ServiceFichierExterne, CreerFichierEcritLaLigneEtLeFichier) {
   EXPECT_EQ(r.Taille, 3);
   EXPECT_EQ(r.Checksum, u"900150983CD24FB0D6963F7D28E17F72");  // golden MD5 of "abc"
   EXPECT_EQ(Lire("base/photos/sous/a.txt"), "abc");
-  EXPECT_EQ(fs::status(Chemin("base/photos/sous/a.txt")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(fs::status(Chemin("base/photos/sous")).permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(fs::status(Chemin("base/photos/sous/a.txt")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(Chemin("base/photos/sous")).permissions() & fs::perms::all,
+            fs::perms::owner_all);
   EXPECT_EQ(Trans->Validations, 1);
   TFluxSerialisable* LLu = nullptr;
   Service->GetStreamFichier(n, LLu);
@@ -178,8 +183,14 @@ TEST_F(ServiceFichierExterne, NomsQuiSortentDeLaRacineRefuses) {
   Ecrire("base/photos/ici.txt", "ici");
   fs::create_directory_symlink(Chemin("dehors"), Chemin("base/photos/lien"));
   const uint32_t LIci = Creer(u"garde.txt", "garde");
-  const UString LNoms[] = {u"../x",          u"/etc/passwd",       CheminU("dehors/x"), u"C:\\x",
-                           u"\\\\serveur\\partage\\x", u"a/../../x", u"..\\..\\dehors\\x",   u"lien/x",
+  const UString LNoms[] = {u"../x",
+                           u"/etc/passwd",
+                           CheminU("dehors/x"),
+                           u"C:\\x",
+                           u"\\\\serveur\\partage\\x",
+                           u"a/../../x",
+                           u"..\\..\\dehors\\x",
+                           u"lien/x",
                            u"lien\\nouveau"};
   const auto LAvant = Arbre();
   const int32_t LLignes = Table()->NbArticles();
@@ -188,13 +199,16 @@ TEST_F(ServiceFichierExterne, NomsQuiSortentDeLaRacineRefuses) {
     UString d;
     EXPECT_EQ(Code([&] { Creer(LNom, "pirate"); }, &d), R::CodeIndetermine);
     EXPECT_EQ(d, LNom);
-    EXPECT_EQ(Code([&] { Service->RenommerFichierPhysique(u"garde.txt", LNom, CPhotos); }), R::CodeIndetermine);
-    EXPECT_EQ(Code([&] { Service->RenommerFichierPhysique(LNom, u"vole.txt", CPhotos); }), R::CodeIndetermine);
+    EXPECT_EQ(Code([&] { Service->RenommerFichierPhysique(u"garde.txt", LNom, CPhotos); }),
+              R::CodeIndetermine);
+    EXPECT_EQ(Code([&] { Service->RenommerFichierPhysique(LNom, u"vole.txt", CPhotos); }),
+              R::CodeIndetermine);
     EXPECT_EQ(Code([&] { Service->ModifierNomFichier(LIci, LNom, true); }), R::CodeIndetermine);
     uint32_t n = 77;
     TFluxSerialisable f = Flux("secret");
     const TFluxSerialisable* p = &f;
-    EXPECT_EQ(Code([&] { Service->CreerEnregistrementFichier(LNom, CPhotos, p, n); }), R::CodeIndetermine);
+    EXPECT_EQ(Code([&] { Service->CreerEnregistrementFichier(LNom, CPhotos, p, n); }),
+              R::CodeIndetermine);
     EXPECT_EQ(n, 77u);
     EXPECT_EQ(Arbre(), LAvant);
     EXPECT_EQ(Table()->NbArticles(), LLignes);
@@ -383,8 +397,18 @@ TEST_F(ServiceFichierExterne, LectureControleeEtSesGenres) {
   const TCas LCas[] = {
       {"intact", [](uint32_t n) { return n; }, 0},
       {"row unknown", [](uint32_t) { return 999u; }, R::CodeArticleInexistant},
-      {"file missing", [this](uint32_t n) { fs::remove(Chemin("base/photos/a.txt")); return n; }, R::CodeFichierAbsent},
-      {"file changed", [this](uint32_t n) { Ecrire("base/photos/a.txt", "ABCDEF"); return n; }, R::CodeDesynchronise},
+      {"file missing",
+       [this](uint32_t n) {
+         fs::remove(Chemin("base/photos/a.txt"));
+         return n;
+       },
+       R::CodeFichierAbsent},
+      {"file changed",
+       [this](uint32_t n) {
+         Ecrire("base/photos/a.txt", "ABCDEF");
+         return n;
+       },
+       R::CodeDesynchronise},
       {"read fails",
        [&](uint32_t n) {
          LSysteme.EchouerAppel(TOperationFichier::Lecture, 1, EIO);
@@ -416,8 +440,8 @@ TEST_F(ServiceFichierExterne, FichierTenuParUnAutreProcessus) {
   const pid_t p = ::fork();
   if (p == 0) {
     ::close(LFin[1]);  // the parent's close is the signal to end
-    auto f = TFichierReseau::CreerFichier(CheminU("base/photos/a.txt"), GOF_LectureEcritureExclusive, {}, false,
-                                          false, false);
+    auto f = TFichierReseau::CreerFichier(CheminU("base/photos/a.txt"),
+                                          GOF_LectureEcritureExclusive, {}, false, false, false);
     char c = 1;
     (void)!::write(LPret[1], &c, 1);
     (void)!::read(LFin[0], &c, 1);
@@ -494,11 +518,14 @@ class TCanalAutorisationsEssai : public TObjetInterfacable, public virtual IAuto
  public:
   TS_CLASSE(TCanalAutorisationsEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAutorisationsEssai(uint32_t AAccordees) : TObjetInterfacable(true), FAccordees(AAccordees) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy, int32_t AIndice, const UString&) override {
+  explicit TCanalAutorisationsEssai(uint32_t AAccordees)
+      : TObjetInterfacable(true), FAccordees(AAccordees) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable* AProxy, int32_t AIndice,
+                           const UString&) override {
     auto* a = dynamic_cast<IAvecInfoServiceInvocable*>(AProxy);
     if (!a) return false;
-    const uint32_t LDemandees = a->GetInfoServiceInvocable()->GetInfoMethodeDIndice(AIndice)->FAutorisationsSpeciales;
+    const uint32_t LDemandees =
+        a->GetInfoServiceInvocable()->GetInfoMethodeDIndice(AIndice)->FAutorisationsSpeciales;
     return (LDemandees & ~FAccordees) == 0;
   }
 
@@ -512,9 +539,10 @@ TEST_F(ServiceFichierExterne, LectureDistanteAvecLAutorisation8Seulement) {
   Serveur->Relier(Client.get());
   Client->Relier(Serveur.get());
   auto s = Nouveau<TServiceFichierExterneServeur>(Serveur->GetListeProxies(), &*Base, Table());
-  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceFichierExterneServeur>(), false,
-                                                         KTousTypesDeClient);
-  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceFichierExterneServeur>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   IPtr<IServiceFichierExterneServeur> i = As<IServiceFichierExterneServeur>(LProxy);
   const uint32_t n = Creer(u"a.txt", "abc");
   const uint32_t LIdent = Table()->Article(n).Ident;

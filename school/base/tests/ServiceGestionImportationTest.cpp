@@ -21,9 +21,12 @@ class TCanalEssai : public TObjetInterfacable, public virtual IAutorisationInvoc
  public:
   TS_CLASSE(TCanalEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalEssai(bool AAdministrateur) : TObjetInterfacable(true), FAdministrateur(AAdministrateur) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
-    return ADroit == u"Base.Modifier" || (FAdministrateur && ADroit == u"AdministrateurOuSuperviseur");
+  explicit TCanalEssai(bool AAdministrateur)
+      : TObjetInterfacable(true), FAdministrateur(AAdministrateur) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
+    return ADroit == u"Base.Modifier" ||
+           (FAdministrateur && ADroit == u"AdministrateurOuSuperviseur");
   }
 
  private:
@@ -37,9 +40,10 @@ class ServiceGestionImportation : public ::testing::Test {
     Client->Relier(Serveur.get());
     TSetupBaseXi::SetBaseTrans(&*Base, Trans.get());
     Service = Nouveau<TServiceGestionImportation>(Serveur->GetListeProxies(), nullptr, &*Base);
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceGestionImportation>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceGestionImportation>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -49,7 +53,8 @@ class ServiceGestionImportation : public ::testing::Test {
   }
 
   TBaseScoEssai Base;
-  IPtr<base_service_essai::TBaseTransServiceEssai> Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
+  IPtr<base_service_essai::TBaseTransServiceEssai> Trans =
+      Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
   IPtr<TServiceGestionImportation> Service;

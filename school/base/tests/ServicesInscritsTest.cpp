@@ -15,7 +15,9 @@ namespace services_inscrits_test {
 namespace {
 
 TFabriqueService Noter(std::vector<std::string>& ACrees, const char* ANom) {
-  return [&ACrees, ANom](TListeProxiesServicesInvocables*, TNetBase*, TBaseXiSco*) { ACrees.push_back(ANom); };
+  return [&ACrees, ANom](TListeProxiesServicesInvocables*, TNetBase*, TBaseXiSco*) {
+    ACrees.push_back(ANom);
+  };
 }
 
 TEST(RegistreServices, CreesParNomUnNomEnDoubleArreteAvantToute) {
@@ -41,7 +43,8 @@ TEST(RegistreServices, CreesParNomUnNomEnDoubleArreteAvantToute) {
 TEST(RegistreServices, LeProcessusALesServicesDeSesUnites) {
   std::vector<std::string> LNoms;
   for (const TServiceInscrit* s : ServicesInscrits()) LNoms.push_back(VersUtf8(s->Nom));
-  for (const char* n : {"TServiceCoursLocal", "TServiceGestionImportation", "TServiceParametresCalculateur"})
+  for (const char* n :
+       {"TServiceCoursLocal", "TServiceGestionImportation", "TServiceParametresCalculateur"})
     EXPECT_NE(std::find(LNoms.begin(), LNoms.end(), n), LNoms.end()) << n;
 }
 

@@ -31,15 +31,16 @@
 
 namespace tessaron {
 
-class TPlacementApiEssai : public TServiceCoursEssai, public TNonApplicable_IServicePlacementCoursDirect {
+class TPlacementApiEssai : public TServiceCoursEssai,
+                           public TNonApplicable_IServicePlacementCoursDirect {
  public:
   TS_CLASSE(TPlacementApiEssai, TServiceCoursEssai)
   TS_INTERFACES(IServicePlacementCoursDirect)
   using TServiceCoursEssai::TServiceCoursEssai;
-  TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t ACours, uint32_t APlace, const TypeGenrePeriode&,
-                                    uint32_t ADuree, const TypeDomaine& d, const TypeDomaine&,
-                                    const TypeOptionsPlacementCours&, std::vector<uint32_t>&, uint32_t&,
-                                    TypeRefus&) override {
+  TypeObstaclesSuperposition Placer(const TypeDateEffet&, uint32_t ACours, uint32_t APlace,
+                                    const TypeGenrePeriode&, uint32_t ADuree, const TypeDomaine& d,
+                                    const TypeDomaine&, const TypeOptionsPlacementCours&,
+                                    std::vector<uint32_t>&, uint32_t&, TypeRefus&) override {
     J->Noter("Placement.Placer " + std::to_string(ACours) + " " + std::to_string(APlace) + " " +
              std::to_string(ADuree) + " " + VersUtf8(d.ToString()));
     if (Refuser) throw EOperationNonApplicable(u"placement impossible");
@@ -58,19 +59,22 @@ class TPlacementApiEssai : public TServiceCoursEssai, public TNonApplicable_ISer
   }
 };
 
-class TRessourcesApiEssai : public TServiceCoursEssai, public TNonApplicable_IServiceRessourceCoursDirect {
+class TRessourcesApiEssai : public TServiceCoursEssai,
+                            public TNonApplicable_IServiceRessourceCoursDirect {
  public:
   TS_CLASSE(TRessourcesApiEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceRessourceCoursDirect)
-  TRessourcesApiEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                      IServiceCoursBasNiveau* AEcrivain)
+  TRessourcesApiEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                      TJournalCoursEssai* AJournal, IServiceCoursBasNiveau* AEcrivain)
       : TServiceCoursEssai(AListe, ABase, AJournal), E(AEcrivain) {}
   TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> AListeCours,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>&,
-                                       const std::vector<uint32_t>& ARemplacantes, const TypeDomaineHebdomadaire& d,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>&,
+                                       const std::vector<uint32_t>& ARemplacantes,
+                                       const TypeDomaineHebdomadaire& d,
                                        const TypeOptionsModifRessource&) override {
-    J->Noter("Ressource.ModifierRessources " + NumerosEssai(AListeCours) + " " + std::to_string(int(AGenre)) + " " +
-             NumerosEssai(ARemplacantes));
+    J->Noter("Ressource.ModifierRessources " + NumerosEssai(AListeCours) + " " +
+             std::to_string(int(AGenre)) + " " + NumerosEssai(ARemplacantes));
     TypeRefusMultiple r;
     if (Refuser) {
       AjouterRefusMultiple(r, CODE_REFUS_CONDITIONS_SPECIFIQUES, 0);
@@ -91,9 +95,10 @@ class TRessourcesApiEssai : public TServiceCoursEssai, public TNonApplicable_ISe
       }
     return r;
   }
-  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation&, uint32_t, uint32_t, uint32_t,
-                                   const UString& ANom) override {
-    J->Noter("Ressource.ModifierPrecisionDeRelation " + std::to_string(ARelation) + " " + VersUtf8(ANom));
+  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation&, uint32_t,
+                                   uint32_t, uint32_t, const UString& ANom) override {
+    J->Noter("Ressource.ModifierPrecisionDeRelation " + std::to_string(ARelation) + " " +
+             VersUtf8(ANom));
   }
   bool Refuser = false;
   IServiceCoursBasNiveau* E;
@@ -120,17 +125,21 @@ class TSubstitutApiEssai : public TServiceCoursEssai, public TNonApplicable_ISer
   int32_t Verrou = 0;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
 };
 
 // The history: with Copier, each course historised copied as a history
 // course.
-class THistoriqueApiEssai : public TServiceCoursEssai, public TNonApplicable_IServiceCoursHistorique {
+class THistoriqueApiEssai : public TServiceCoursEssai,
+                            public TNonApplicable_IServiceCoursHistorique {
  public:
   TS_CLASSE(THistoriqueApiEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCoursHistorique)
   using TServiceCoursEssai::TServiceCoursEssai;
-  std::vector<uint32_t> Historiser(uint32_t c, const TypeDomaine&, const TypeOptionsHistorisation&) override {
+  std::vector<uint32_t> Historiser(uint32_t c, const TypeDomaine&,
+                                   const TypeOptionsHistorisation&) override {
     J->Noter("CoursHistorique.Historiser " + std::to_string(c));
     if (!Copier) return {};
     TypeCours h = B->XiCours()->Article(c);
@@ -149,7 +158,8 @@ class THistoriqueApiEssai : public TServiceCoursEssai, public TNonApplicable_ISe
 class TCoursDirectApiEssai : public TServiceCoursDirect {
  public:
   TS_CLASSE(TCoursDirectApiEssai, TServiceCoursDirect)
-  TCoursDirectApiEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TCoursDirectApiEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                       TJournalCoursEssai* AJournal)
       : TServiceCoursDirect(AListe, nullptr, ABase), J(AJournal) {}
   // Each course deleted through the writer, but those of Refuses.
   TypeRefusMultiple Supprimer(const TypeDateEffet&, std::span<const uint32_t> AListeCours,
@@ -174,9 +184,11 @@ class TCoursDirectApiEssai : public TServiceCoursDirect {
     return TServiceCoursDirect::Dupliquer(AModeles, APere, ADomaine, ADuree, AMode);
   }
   // The alternation written, then a failure for the courses of Echecs.
-  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaineHebdomadaire& ADomaine,
                                        uint32_t AAlternance) override {
-    TypeRefusMultiple r = TServiceCoursDirect::ModifierAlternance(AListeCours, ADomaine, AAlternance);
+    TypeRefusMultiple r =
+        TServiceCoursDirect::ModifierAlternance(AListeCours, ADomaine, AAlternance);
     for (uint32_t c : AListeCours)
       if (Echecs.count(c)) throw Exception(u"alternance impossible");
     return r;
@@ -190,8 +202,8 @@ class TCoursDirectApiEssai : public TServiceCoursDirect {
 class TBaseApiCoursEssai : public TBaseCoursDirectEssai {
  public:
   TBaseApiCoursEssai() {
-    for (const TGUID& g : {IServiceCours::IID, IServiceCoursDirect::IID, IServiceCorrectionCoursDirect::IID,
-                           IServiceCoursHistorique::IID})
+    for (const TGUID& g : {IServiceCours::IID, IServiceCoursDirect::IID,
+                           IServiceCorrectionCoursDirect::IID, IServiceCoursHistorique::IID})
       Proxies.SetProxy(g, nullptr);
     Direct = Nouveau<TCoursDirectApiEssai>(&Proxies, &*Base, &Journal);
     Api = Nouveau<TAPICoursNormal>(&Proxies, nullptr, &*Base);
@@ -225,7 +237,8 @@ class TBaseApiCoursEssai : public TBaseCoursDirectEssai {
     return r;
   }
   uint32_t Simple(int32_t AP = 1, int32_t AD = 40, uint32_t ADuree = 2) {
-    TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
+    TypeCours c =
+        Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
     c.Duree = ADuree;
     c.DomaineCours = TypeDomaine();
     c.Etat = TypeEtatCours::APoser;
@@ -264,7 +277,8 @@ class TBaseApiCoursEssai : public TBaseCoursDirectEssai {
     TypeProfesseur p;
     Base->XiProfesseur()->ValeursParDefaut(p);
     p.Nom = ANom;
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex = Ligne(Base->XiAuthentifiant());
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex =
+        Ligne(Base->XiAuthentifiant());
     p.NumeroAutorisation = Ligne(Base->XiAutorisationProfesseur());
     p.NumeroContraintes = Ligne(Base->XiContraintesProfesseur());
     p.NumeroMatierePref = Matiere();
@@ -275,7 +289,8 @@ class TBaseApiCoursEssai : public TBaseCoursDirectEssai {
   // The resources of the course of a kind, in relation order.
   std::vector<uint32_t> RessourcesDe(uint32_t ACours, TypeGenreRessource AGenre) {
     std::vector<uint32_t> r;
-    for (uint32_t n : Base->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
+    for (uint32_t n :
+         Base->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
       r.push_back(Base->XiRelationCoursRessource()->Article(n).NumeroRessource);
     return r;
   }

@@ -35,8 +35,9 @@ TEST_F(ApiCours, ModificationDansUneTransactionNAnnonceRien) {
 TEST_F(ApiCours, ModificationAnnonceAvantEtApresSousBlocage) {
   const uint32_t c = Simple();
   Api->ModifierLibelle(std::vector<uint32_t>{c}, SemainesDe(1, 40), 0);
-  EXPECT_EQ(Evenements, (std::vector<std::string>{"MONO ON", "API APICoursNormal AvantModification " + N(c),
-                                                  "MONO OFF", "API APICoursNormal ApresModification " + N(c)}));
+  EXPECT_EQ(Evenements,
+            (std::vector<std::string>{"MONO ON", "API APICoursNormal AvantModification " + N(c),
+                                      "MONO OFF", "API APICoursNormal ApresModification " + N(c)}));
   EXPECT_FALSE(Bloquee());
 }
 
@@ -46,8 +47,9 @@ TEST_F(ApiCours, SuppressionDontLaSecondeEstRefusee) {
   const TypeRefusMultiple r = Api->Supprimer(TypeDateEffet{}, std::vector<uint32_t>{a, b}, {});
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0].IndicesRefuses, std::vector<int32_t>{1});
-  EXPECT_EQ(EvenementsCours(), (std::vector<std::string>{"AvantSuppression " + N(a), "AvantSuppression " + N(b),
-                                                         "ApresSuppression " + N(a), "ApresModification " + N(b)}));
+  EXPECT_EQ(EvenementsCours(),
+            (std::vector<std::string>{"AvantSuppression " + N(a), "AvantSuppression " + N(b),
+                                      "ApresSuppression " + N(a), "ApresModification " + N(b)}));
   // The locks of the deletion are released.
   EXPECT_EQ(Compteur(), 0);
   EXPECT_EQ(SubstitutApi->Verrou, 0);
@@ -67,11 +69,13 @@ TEST_F(ApiCours, UnAppelQuiLeveReactiveDebloqueEtAnnonce) {
   const uint32_t a = Simple();
   Direct->Lever = true;
   Direct->Refuses = {a};
-  EXPECT_THROW(Api->Supprimer(TypeDateEffet{}, std::vector<uint32_t>{a}, {}), EOperationNonApplicable);
+  EXPECT_THROW(Api->Supprimer(TypeDateEffet{}, std::vector<uint32_t>{a}, {}),
+               EOperationNonApplicable);
   EXPECT_FALSE(Bloquee());
   EXPECT_EQ(Compteur(), 0);
   EXPECT_EQ(SubstitutApi->Verrou, 0);
-  EXPECT_EQ(EvenementsCours(), (std::vector<std::string>{"AvantSuppression " + N(a), "ApresModification " + N(a)}));
+  EXPECT_EQ(EvenementsCours(),
+            (std::vector<std::string>{"AvantSuppression " + N(a), "ApresModification " + N(a)}));
   Evenements.clear();
   Base->Publisher()->NotifierApi(TAPICoursNormal::KObjetApi, cNotifApresSuppression, nullptr, a);
   EXPECT_EQ(EvenementsCours().size(), 1u);
@@ -84,8 +88,10 @@ TEST_F(ApiCours, FractionnementsInutiles) {
     TypeDomaine Semaines;
     bool Necessaire;
   };
-  for (const Cas& k : {Cas{SemainesDe(1, 52), false}, Cas{SemainesDe(1, 30), false}, Cas{SemainesDe(1, 10), true}})
-    EXPECT_EQ(Api->FractionnementNecessaire(l, k.Semaines), k.Necessaire) << VersUtf8(k.Semaines.ToString());
+  for (const Cas& k :
+       {Cas{SemainesDe(1, 52), false}, Cas{SemainesDe(1, 30), false}, Cas{SemainesDe(1, 10), true}})
+    EXPECT_EQ(Api->FractionnementNecessaire(l, k.Semaines), k.Necessaire)
+        << VersUtf8(k.Semaines.ToString());
   // Weeks 1-52 need no split, even for a course beyond them.
   TypeCours x = Lire(c);
   x.DomainePotentiel = SemainesDe(1, 52);
@@ -103,10 +109,11 @@ TEST_F(ApiCours, FractionnementsInutiles) {
 TEST_F(ApiCours, PlacerTransformeLeRefusDuPlacementEnRefusPartiel) {
   const uint32_t c = Simple();
   Placement->Refuser = true;
-  const TypeResultatPlacement r = Api->Placer(TypeDateEffet{}, c, 3, TypeGenrePeriode::SemaineAB, 2,
-                                              SemainesDe(1, 40), {});
+  const TypeResultatPlacement r =
+      Api->Placer(TypeDateEffet{}, c, 3, TypeGenrePeriode::SemaineAB, 2, SemainesDe(1, 40), {});
   EXPECT_EQ(r.Refus, TypeRefus{CODE_REFUS_PARTIEL});
-  EXPECT_EQ(EvenementsCours(), (std::vector<std::string>{"AvantModification " + N(c), "ApresModification " + N(c)}));
+  EXPECT_EQ(EvenementsCours(),
+            (std::vector<std::string>{"AvantModification " + N(c), "ApresModification " + N(c)}));
   EXPECT_FALSE(Bloquee());
 }
 
@@ -118,13 +125,15 @@ TEST_F(ApiCours, DupliquerUniqueRecevantDeuxNumerosLeve) {
     FAIL() << "ETropCoursCrees attendue";
   } catch (const ETropCoursCrees& e) {
     EXPECT_EQ(e.ListeCours(), (std::vector<uint32_t>{7, 8}));
-    EXPECT_EQ(VersUtf8(e.Message()), "TAPICoursNormal.DupliquerUnique a anormalement créé plus d'un cours");
+    EXPECT_EQ(VersUtf8(e.Message()),
+              "TAPICoursNormal.DupliquerUnique a anormalement créé plus d'un cours");
   }
   try {
     Api->DupliquerCoursEnSimple(c, SemainesDe(1, 10));
     FAIL() << "ETropCoursCrees attendue";
   } catch (const ETropCoursCrees& e) {
-    EXPECT_EQ(VersUtf8(e.Message()), "TAPICoursNormal.DupliquerCoursEnSimple a anormalement créé plus d'un cours");
+    EXPECT_EQ(VersUtf8(e.Message()),
+              "TAPICoursNormal.DupliquerCoursEnSimple a anormalement créé plus d'un cours");
   }
   EXPECT_FALSE(Bloquee());
 }
@@ -143,17 +152,19 @@ TEST_F(ApiCours, EtudeDAnnulationNeLaisseRien) {
   TypeDomaine d;
   TypeCausesAnnulationCours LCauses;
   LCauses.Inclure(cacPourFairePlace);
-  EXPECT_THROW(Api->DomaineAnnulationSurPlace(c, PlaceEtDuree(3, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 4)), d,
-                                              LCauses),
-               EArgumentInvalide);
+  EXPECT_THROW(
+      Api->DomaineAnnulationSurPlace(
+          c, PlaceEtDuree(3, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 4)), d, LCauses),
+      EArgumentInvalide);
   LCauses = TypeCausesAnnulationCours();
   LCauses.Inclure(cacAbsence);
-  Api->DomaineAnnulationSurPlace(c, PlaceEtDuree(3, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 4)), d, LCauses);
+  Api->DomaineAnnulationSurPlace(
+      c, PlaceEtDuree(3, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 4)), d, LCauses);
   // Placed meanwhile, then all rolled back: the course, the compaction
   // counter and the substitutes' lock as they were.
   EXPECT_TRUE(std::find(Journal.Appels.begin(), Journal.Appels.end(),
-                        "Placement.Placer " + N(c) + " 3 2 " + VersUtf8(SemainesDe(1, 4).ToString())) !=
-              Journal.Appels.end());
+                        "Placement.Placer " + N(c) + " 3 2 " +
+                            VersUtf8(SemainesDe(1, 4).ToString())) != Journal.Appels.end());
   EXPECT_EQ(Lire(c).Place, LAvant.Place);
   EXPECT_EQ(Compteur(), 0);
   EXPECT_EQ(SubstitutApi->Verrou, 0);

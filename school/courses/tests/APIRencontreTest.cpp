@@ -30,25 +30,27 @@ class TRencontresEssai : public TServiceCoursEssai, public TNonApplicable_IServi
   TS_CLASSE(TRencontresEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceRencontreDirect)
   using TServiceCoursEssai::TServiceCoursEssai;
-  void Verrouiller(std::span<const uint32_t> ARencontres) override { Noter("Verrouiller " + NumerosEssai(ARencontres)); }
+  void Verrouiller(std::span<const uint32_t> ARencontres) override {
+    Noter("Verrouiller " + NumerosEssai(ARencontres));
+  }
   void Deverrouiller(std::span<const uint32_t> ARencontres) override {
     Noter("Deverrouiller " + NumerosEssai(ARencontres));
   }
   void ModifierDurees(std::span<const uint32_t> ARencontres, uint32_t ADuree,
                       std::vector<uint32_t>& ARefusees) override {
-    Noter("ModifierDurees " + NumerosEssai(ARencontres) + " " + std::to_string(ADuree) + " refusées " +
-          std::to_string(ARefusees.size()));
+    Noter("ModifierDurees " + NumerosEssai(ARencontres) + " " + std::to_string(ADuree) +
+          " refusées " + std::to_string(ARefusees.size()));
     ARefusees.push_back(ARencontres.back());
   }
   bool Placer(uint32_t n, const TypeEtatCours& AEtat, uint32_t APlace, uint32_t ADuree,
               const TypeOptionsPoseRencontre& AOptions) override {
-    Noter("Placer " + std::to_string(n) + " " + std::to_string(int(AEtat)) + " " + std::to_string(APlace) + " " +
-          std::to_string(ADuree) + " " + Options(AOptions));
+    Noter("Placer " + std::to_string(n) + " " + std::to_string(int(AEtat)) + " " +
+          std::to_string(APlace) + " " + std::to_string(ADuree) + " " + Options(AOptions));
     return n % 2 == 1;
   }
   bool FairePlace(uint32_t n, uint32_t APlace, uint32_t ADuree, bool AForcer) override {
-    Noter("FairePlace " + std::to_string(n) + " " + std::to_string(APlace) + " " + std::to_string(ADuree) +
-          (AForcer ? " forcer" : ""));
+    Noter("FairePlace " + std::to_string(n) + " " + std::to_string(APlace) + " " +
+          std::to_string(ADuree) + (AForcer ? " forcer" : ""));
     return n % 2 == 1;
   }
 
@@ -58,7 +60,9 @@ class TRencontresEssai : public TServiceCoursEssai, public TNonApplicable_IServi
   }
 
  private:
-  void Noter(const std::string& AAppel) { J->Noter(AAppel + (B->Publisher()->GetBlocageApi() ? " bloqué" : "")); }
+  void Noter(const std::string& AAppel) {
+    J->Noter(AAppel + (B->Publisher()->GetBlocageApi() ? " bloqué" : ""));
+  }
 };
 
 class APIRencontre : public ::testing::Test, public TBaseServicesRelationsEssai {
@@ -77,8 +81,18 @@ TEST_F(APIRencontre, ChaqueOperationTransmiseApiBloquee) {
     const char* Transmis;
     bool Resultat;
   } const LCas[] = {
-      {"Verrouiller", [&] { Facade->Verrouiller(LRencontres); return true; }, "Verrouiller 4,9 bloqué", true},
-      {"Deverrouiller", [&] { Facade->Deverrouiller(LRencontres); return true; }, "Deverrouiller 4,9 bloqué", true},
+      {"Verrouiller",
+       [&] {
+         Facade->Verrouiller(LRencontres);
+         return true;
+       },
+       "Verrouiller 4,9 bloqué", true},
+      {"Deverrouiller",
+       [&] {
+         Facade->Deverrouiller(LRencontres);
+         return true;
+       },
+       "Deverrouiller 4,9 bloqué", true},
       // The refused meetings are emptied before the call.
       {"ModifierDurees",
        [&] {
@@ -86,12 +100,20 @@ TEST_F(APIRencontre, ChaqueOperationTransmiseApiBloquee) {
          return LRefusees == std::vector<uint32_t>{9};
        },
        "ModifierDurees 4,9 15 refusées 0 bloqué", true},
-      {"Placer", [&] { return Facade->Placer(7, TypeEtatCours::Impose, 600, 20, {cRencontreDeplacerVerrous}); },
+      {"Placer",
+       [&] {
+         return Facade->Placer(7, TypeEtatCours::Impose, 600, 20, {cRencontreDeplacerVerrous});
+       },
        "Placer 7 1 600 20 d bloqué", true},
-      {"FairePlace", [&] { return Facade->FairePlace(8, 615, 10, true); }, "FairePlace 8 615 10 forcer bloqué", false},
-      {"Deposer", [&] { return Facade->Deposer(5, {cRencontreDeposerVerrous, cRencontreDeplacerVerrous}); },
+      {"FairePlace", [&] { return Facade->FairePlace(8, 615, 10, true); },
+       "FairePlace 8 615 10 forcer bloqué", false},
+      {"Deposer",
+       [&] {
+         return Facade->Deposer(5, {cRencontreDeposerVerrous, cRencontreDeplacerVerrous});
+       },
        "Placer 5 3 1440 0 Dd bloqué", true},
-      {"Deposer sans option", [&] { return Facade->Deposer(6, {}); }, "Placer 6 3 1440 0 - bloqué", false},
+      {"Deposer sans option", [&] { return Facade->Deposer(6, {}); }, "Placer 6 3 1440 0 - bloqué",
+       false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Methode);

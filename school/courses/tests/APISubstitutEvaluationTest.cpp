@@ -66,7 +66,8 @@ class EvaluationSubstitut : public ::testing::Test, public TBasePoseSubstitutEss
                                 bool s) -> std::unique_ptr<TJeuDeContraintesCours> {
       auto LContexte = std::make_unique<TContexteContraintesCours>(B, s);
       if (!s)
-        return std::make_unique<TJeuDeContraintesCours>(B, o, std::move(LContexte), TypeDiagnostics{});
+        return std::make_unique<TJeuDeContraintesCours>(B, o, std::move(LContexte),
+                                                        TypeDiagnostics{});
       auto j = std::make_unique<TJeuDeContraintesSubstitut>(B, nullptr, std::move(LContexte),
                                                             TypeDiagnostics{});
       Temoin = static_cast<TTemoinEvaluation*>(
@@ -87,9 +88,7 @@ class EvaluationSubstitut : public ::testing::Test, public TBasePoseSubstitutEss
                              AInactifs, ADuree, W);
   }
   // Any local course left in the course table.
-  bool LocalRestant() {
-    return Base->XiCours()->ProchainNumeroLocal() != 0xFFFFFFFFu;
-  }
+  bool LocalRestant() { return Base->XiCours()->ProchainNumeroLocal() != 0xFFFFFFFFu; }
 
   const TypeDomaine W = SemainesDe(3, 3);
   TTemoinEvaluation* Temoin = nullptr;
@@ -144,7 +143,8 @@ TEST_F(EvaluationSubstitut, RienOuEchec) {
   const TObjetInterfacable* LRien = nullptr;
   Facade->EvaluerSubstitut(n, meEvaluerSubstitutPlacesPossibles, LValeurs, LRien, LRien, {}, 0,
                            TypeDomaine());
-  Facade->EvaluerSubstitut(4242, meEvaluerSubstitutPlacesPossibles, LValeurs, LRien, LRien, {}, 0, W);
+  Facade->EvaluerSubstitut(4242, meEvaluerSubstitutPlacesPossibles, LValeurs, LRien, LRien, {}, 0,
+                           W);
   EXPECT_FALSE(Temoin->Vu);
   Temoin->Lever = true;
   EXPECT_THROW(Evaluer(n, 2), std::runtime_error);

@@ -55,7 +55,8 @@ class RemplissageServices : public ::testing::Test {
     });
     const uint32_t k = E.Base.Classe();
     if (APartie)
-      E.Base.Ressource(c, TypeGenreRessource::PartieDivision, E.Base.Partie(k), E.B()->XiCours()->Article(c).DomaineCours);
+      E.Base.Ressource(c, TypeGenreRessource::PartieDivision, E.Base.Partie(k),
+                       E.B()->XiCours()->Article(c).DomaineCours);
     else
       E.Base.Ressource(c, TypeGenreRessource::Classe, k, E.B()->XiCours()->Article(c).DomaineCours);
     return c;

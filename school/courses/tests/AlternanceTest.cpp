@@ -37,10 +37,11 @@ class TFacadeEssai : public TServiceCoursEssai, public TNonApplicable_IServiceCo
   TS_CLASSE(TFacadeEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCours)
   using TServiceCoursEssai::TServiceCoursEssai;
-  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours, const TypeDomaineHebdomadaire& ADomaine,
+  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListeCours,
+                                       const TypeDomaineHebdomadaire& ADomaine,
                                        uint32_t AAlternance) override {
-    J->Noter("Cours.ModifierAlternance " + NumerosEssai(AListeCours) + " " + VersUtf8(TypeDomaine(ADomaine).ToString()) +
-             " " + std::to_string(AAlternance));
+    J->Noter("Cours.ModifierAlternance " + NumerosEssai(AListeCours) + " " +
+             VersUtf8(TypeDomaine(ADomaine).ToString()) + " " + std::to_string(AAlternance));
     if (Refuser) return {TypeRefusUnCode{CODE_REFUS_COURS_VERROUILLE, {0}}};
     for (uint32_t c : AListeCours) {
       TypeCours r;
@@ -53,19 +54,24 @@ class TFacadeEssai : public TServiceCoursEssai, public TNonApplicable_IServiceCo
   bool Refuser = false;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 };
 
-class TRessourcesEssai : public TServiceCoursEssai, public TNonApplicable_IServiceRessourceCoursDirect {
+class TRessourcesEssai : public TServiceCoursEssai,
+                         public TNonApplicable_IServiceRessourceCoursDirect {
  public:
   TS_CLASSE(TRessourcesEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceRessourceCoursDirect)
   using TServiceCoursEssai::TServiceCoursEssai;
-  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation& APrecisions, uint32_t,
-                                   uint32_t AAlternance, uint32_t, const UString&) override {
-    J->Noter("Ressource.ModifierPrecisionDeRelation " + std::to_string(ARelation) +
-             (APrecisions == TypePrecisionsRelation{cccAlternanceRelation} ? " alternance " : " ? ") +
-             std::to_string(AAlternance));
+  void ModifierPrecisionDeRelation(uint32_t ARelation, const TypePrecisionsRelation& APrecisions,
+                                   uint32_t, uint32_t AAlternance, uint32_t,
+                                   const UString&) override {
+    J->Noter(
+        "Ressource.ModifierPrecisionDeRelation " + std::to_string(ARelation) +
+        (APrecisions == TypePrecisionsRelation{cccAlternanceRelation} ? " alternance " : " ? ") +
+        std::to_string(AAlternance));
     TypeRelationCoursRessource r;
     B->XiRelationCoursRessource()->LireExistant(ARelation, r);
     r.NumeroAlternance = AAlternance;
@@ -83,9 +89,11 @@ class TSaisiesEssai : public TServiceCoursEssai, public TNonApplicable_IServiceS
   TS_CLASSE(TSaisiesEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceSaisiePrecision)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> ModifierAlternanceTableau(std::span<const uint32_t> ASaisies, uint32_t AAlternance,
+  IPtr<IResultat> ModifierAlternanceTableau(std::span<const uint32_t> ASaisies,
+                                            uint32_t AAlternance,
                                             const TypeOptionOperationTableau&) override {
-    J->Noter("SaisiePrecision.ModifierAlternanceTableau " + NumerosEssai(ASaisies) + " " + std::to_string(AAlternance));
+    J->Noter("SaisiePrecision.ModifierAlternanceTableau " + NumerosEssai(ASaisies) + " " +
+             std::to_string(AAlternance));
     for (uint32_t n : ASaisies) {
       TypeSaisiePrecision s;
       B->XiSaisiePrecision()->LireExistant(n, s);
@@ -107,13 +115,16 @@ class TPeriodesEssai : public TServiceCoursEssai,
   TS_CLASSE(TPeriodesEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceRelationAlternancePeriodeCalendrierCalendrier)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
-    return SupprimerLignes("RAPCC.SupprimerTableau", B->XiRelationAlternancePeriodeCalendrierCalendrier(), t);
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
+    return SupprimerLignes("RAPCC.SupprimerTableau",
+                           B->XiRelationAlternancePeriodeCalendrierCalendrier(), t);
   }
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(CreerProxyServiceAssociation(IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, nullptr));
+    RecenserProxy(CreerProxyServiceAssociation(
+        IServiceRelationAlternancePeriodeCalendrierCalendrier::IID, nullptr));
   }
 };
 
@@ -122,7 +133,8 @@ class TUtilisateurEssai : public TObjetInterfacable, public virtual IGestionUtil
  public:
   TS_CLASSE(TUtilisateurEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
-  explicit TUtilisateurEssai(int32_t AConnexion) : TObjetInterfacable(true), Connexion(AConnexion) {}
+  explicit TUtilisateurEssai(int32_t AConnexion)
+      : TObjetInterfacable(true), Connexion(AConnexion) {}
   int32_t GetIdentConnexion() override { return Connexion; }
   int32_t Connexion;
 };
@@ -133,7 +145,8 @@ class Alternance : public ::testing::Test, public TBaseServicesRelationsEssai {
     Vide = Nouvelle(u"", OCA_Vide);
     Base->XiAlternance()->SetNumeroStd(OCA_Vide, Vide);
   }
-  uint32_t Nouvelle(const UString& ACode, TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur) {
+  uint32_t Nouvelle(const UString& ACode,
+                    TypeOrigineCreationAlternance AOrigine = OCA_Utilisateur) {
     TypeAlternance a;
     Base->XiAlternance()->ValeursParDefaut(a);
     a.Code = ACode;
@@ -172,7 +185,8 @@ class Alternance : public ::testing::Test, public TBaseServicesRelationsEssai {
     Base->XiSaisiePrecision()->ValeursParDefaut(s);
     s.NumeroRelationCoursRessource = ARelation;
     s.NumeroAlternancePrecisee = AAlternance;
-    const TypeCours& c = Base->XiCours()->Article(Base->XiRelationCoursRessource()->Article(ARelation).NumeroCours);
+    const TypeCours& c =
+        Base->XiCours()->Article(Base->XiRelationCoursRessource()->Article(ARelation).NumeroCours);
     s.NumeroMatierePrecisee = c.NumeroMatiere;
     s.NumeroPonderationPrecisee = c.NumeroPonderation;
     return Base->XiSaisiePrecision()->CreerArticle(s);
@@ -184,7 +198,9 @@ class Alternance : public ::testing::Test, public TBaseServicesRelationsEssai {
     r.OrigineCreation = OCRAPCC_Utilisateur;
     return Refs.Creer(Base->XiRelationAlternancePeriodeCalendrierCalendrier(), r);
   }
-  bool Existe(uint32_t AAlternance) const { return Base->XiAlternance()->ArticleExiste(AAlternance); }
+  bool Existe(uint32_t AAlternance) const {
+    return Base->XiAlternance()->ArticleExiste(AAlternance);
+  }
 
   TReferencesRequisesEssai Refs;
   TJournalCoursEssai Journal;
@@ -211,12 +227,13 @@ TEST_F(Alternance, OriginesAdmisesSelonLAppelant) {
     TypeOrigineCreationAlternance Origine;
     bool PourUnClient;
   } const LCas[] = {
-      {OCA_Utilisateur, true},   {OCA_Expl_Hebdo, true},   {OCA_Pre_H, false},
-      {OCA_PreSiSem_S2, false},  {OCA_Vide, false},
+      {OCA_Utilisateur, true},  {OCA_Expl_Hebdo, true}, {OCA_Pre_H, false},
+      {OCA_PreSiSem_S2, false}, {OCA_Vide, false},
   };
   int LRang = 0;
   for (int32_t LConnexion : {7, 0}) {
-    TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurEssai>(LConnexion));
+    TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                        Nouveau<TUtilisateurEssai>(LConnexion));
     for (const TCas& c : LCas) {
       // OCA_Vide exists already: its index is unique, so only a client meets it.
       if (c.Origine == OCA_Vide && LConnexion == 0) continue;
@@ -231,7 +248,8 @@ TEST_F(Alternance, OriginesAdmisesSelonLAppelant) {
         EXPECT_EQ(Base->XiAlternance()->Article(n).DomaineAlternance, SemainesDe(1, 4));
         // Again by model, under another code and (for one per origin) with
         // the first one gone.
-        if (c.Origine != OCA_Utilisateur && c.Origine != OCA_Expl_Hebdo) Base->XiAlternance()->Supprimer(n);
+        if (c.Origine != OCA_Utilisateur && c.Origine != OCA_Expl_Hebdo)
+          Base->XiAlternance()->Supprimer(n);
         TypeAlternance a;
         Base->XiAlternance()->ValeursParDefaut(a);
         a.OrigineCreation = c.Origine;
@@ -241,7 +259,8 @@ TEST_F(Alternance, OriginesAdmisesSelonLAppelant) {
         continue;
       }
       const int32_t LAvant = Base->XiAlternance()->NbArticles();
-      EXPECT_THROW(Service->Creer(c.Origine, LCode, 1, CChoixFrequenceH, SemainesDe(1, 4), n), EArgumentInvalide);
+      EXPECT_THROW(Service->Creer(c.Origine, LCode, 1, CChoixFrequenceH, SemainesDe(1, 4), n),
+                   EArgumentInvalide);
       EXPECT_EQ(n, 0u);
       TypeAlternance a;
       Base->XiAlternance()->ValeursParDefaut(a);
@@ -254,9 +273,10 @@ TEST_F(Alternance, OriginesAdmisesSelonLAppelant) {
     }
     // An origin outside the enumeration, whoever asks.
     uint32_t n = 9;
-    EXPECT_THROW(Service->Creer(static_cast<TypeOrigineCreationAlternance>(KNbOriginesCreationAlternance), u"X", 1,
-                                CChoixFrequenceH, SemainesDe(1, 4), n),
-                 EArgumentInvalide);
+    EXPECT_THROW(
+        Service->Creer(static_cast<TypeOrigineCreationAlternance>(KNbOriginesCreationAlternance),
+                       u"X", 1, CChoixFrequenceH, SemainesDe(1, 4), n),
+        EArgumentInvalide);
   }
 }
 
@@ -324,7 +344,8 @@ TEST_F(AlternanceSuppression, SupprimerPasseCeQuiLaReferenceALAlternanceVide) {
   EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).NumeroAlternance, Vide);
   EXPECT_EQ(Base->XiSaisiePrecision()->Article(s).NumeroAlternancePrecisee, Vide);
   EXPECT_FALSE(Base->XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(p));
-  EXPECT_TRUE(Base->XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(LPeriodeAutre));
+  EXPECT_TRUE(
+      Base->XiRelationAlternancePeriodeCalendrierCalendrier()->ArticleExiste(LPeriodeAutre));
   const std::string v = std::to_string(Vide);
   EXPECT_EQ(Journal.Appels,
             (std::vector<std::string>{
@@ -390,7 +411,8 @@ TEST_F(AlternanceSuppression, HebdomadairesInutiliseesSupprimees) {
   RelationSur(c, LParRelation);
   Service->SupprimerpourCalendrierhebdoInutilisees();
   EXPECT_FALSE(Existe(LLibre));
-  for (uint32_t n : {LParPeriode, LParCours, LParRelation, LUtilisateur, Vide}) EXPECT_TRUE(Existe(n)) << n;
+  for (uint32_t n : {LParPeriode, LParCours, LParRelation, LUtilisateur, Vide})
+    EXPECT_TRUE(Existe(n)) << n;
   EXPECT_TRUE(Journal.Appels.empty());
 }
 

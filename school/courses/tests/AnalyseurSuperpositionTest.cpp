@@ -43,9 +43,10 @@ class TServiceCoursEssai : public TServiceInvocable, public TNonApplicable_IServ
   TServiceCoursEssai(TListeProxiesServicesInvocables* AListe, essai::TBaseAnnee* ABase)
       : TServiceInvocable(AListe), FBase(ABase) {}
 
-  uint32_t CreerCoursSimple(const TypeGenrePeriode& APeriode, const TypeDomaine& ADomaine, int32_t ADuree,
-                            uint32_t, std::span<const uint32_t> ARessources, const TypeGenreRessource& AGenre,
-                            uint32_t, bool, uint32_t, std::span<const uint32_t>) override {
+  uint32_t CreerCoursSimple(const TypeGenrePeriode& APeriode, const TypeDomaine& ADomaine,
+                            int32_t ADuree, uint32_t, std::span<const uint32_t> ARessources,
+                            const TypeGenreRessource& AGenre, uint32_t, bool, uint32_t,
+                            std::span<const uint32_t>) override {
     const uint32_t c = FBase->Cours(uint32_t(ADuree), ADomaine);
     TypeCours x = FBase->B()->XiCours()->Article(c);
     x.Periode = APeriode;
@@ -84,8 +85,8 @@ class AnalyseurSuperposition : public ::testing::Test {
   }
 
   // A simple course every week of 1..10, at APlace in state AEtat.
-  uint32_t Cours(uint32_t APlace, uint32_t ADuree, E AEtat = E::Pose, S AStatut = S::EnseignementNormal,
-                 const TypeDomaine& ADomaine = KAnnee) {
+  uint32_t Cours(uint32_t APlace, uint32_t ADuree, E AEtat = E::Pose,
+                 S AStatut = S::EnseignementNormal, const TypeDomaine& ADomaine = KAnnee) {
     const uint32_t c = Base.Cours(ADuree, ADomaine);
     Modifier(c, [&](TypeCours& x) {
       x.Periode = TypeGenrePeriode::SemaineAB;
@@ -127,10 +128,13 @@ class AnalyseurSuperposition : public ::testing::Test {
     r.Domaine = ADomaine;
     Base->XiRelationCoursSubstitut()->CreerArticle(r);
   }
-  static TypePlaceEtDuree Emp(uint32_t APlace, uint32_t ADuree, const TypeDomaine& ADomaine = KAnnee) {
+  static TypePlaceEtDuree Emp(uint32_t APlace, uint32_t ADuree,
+                              const TypeDomaine& ADomaine = KAnnee) {
     return PlaceEtDuree(APlace, ADuree, TypeGenrePeriode::SemaineAB, ADomaine);
   }
-  static std::vector<uint32_t> Liste(const TAnalyseurSuperposition& A) { return A.GetListeGenantsSimples(); }
+  static std::vector<uint32_t> Liste(const TAnalyseurSuperposition& A) {
+    return A.GetListeGenantsSimples();
+  }
 
   essai::TBaseAnnee Base;
   IPtr<TBaseTransScoEssai> Transactions = Nouveau<TBaseTransScoEssai>(Base.B());
@@ -156,10 +160,15 @@ TEST_F(AnalyseurSuperposition, BordsDeLaGrille) {
       {"finit sur la derniere place", Pps - 2, 2, {}, {}},
       {"une place de trop", Pps - 1, 2, {}, {O::rasHorsGrille}},
       {"sur deux jours", Ppj - 1, 2, {}, LSimple + TypeObstaclesSuperposition{O::rasHorsGrille}},
-      {"hors grille comme arret", Ppj - 1, 2, {O::rasHorsGrille, O::rasGenantsSimples}, {O::rasHorsGrille}},
+      {"hors grille comme arret",
+       Ppj - 1,
+       2,
+       {O::rasHorsGrille, O::rasGenantsSimples},
+       {O::rasHorsGrille}},
       {"dans la journee", Ppj - 2, 2, {}, LSimple},
   };
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(a.ChercherGenants(etudie, Emp(c.Place, c.Duree), c.Arret), c.Attendu);
@@ -167,7 +176,8 @@ TEST_F(AnalyseurSuperposition, BordsDeLaGrille) {
   EXPECT_FALSE(a.GenantsExistent(etudie, Emp(Ppj - 2, 2), {})) << "no stop condition, never";
   EXPECT_TRUE(a.GenantsExistent(etudie, Emp(Ppj - 2, 2), {O::rasGenantsSimples}));
   EXPECT_THROW(a.ChercherGenants(99999, Emp(0, 1), {}), EExceptionArticleInexistant);
-  EXPECT_EQ(a.ChercherGenants(etudie, Emp(Ppj - 2, 2), {}), LSimple) << "usable after a missing course";
+  EXPECT_EQ(a.ChercherGenants(etudie, Emp(Ppj - 2, 2), {}), LSimple)
+      << "usable after a missing course";
 }
 
 // A teacher absent all year: with the absence among the stop conditions the
@@ -196,11 +206,16 @@ TEST_F(AnalyseurSuperposition, RessourceAbsente) {
   };
   const TypeObstaclesSuperposition LSimple{O::rasGenantsSimples, O::rasGenantsSimplesDontNormaux};
   const Cas cas[] = {
-      {"absence comme arret", 2, 1, {O::rasRessourceAbsente, O::rasGenantsSimples}, {O::rasRessourceAbsente}},
+      {"absence comme arret",
+       2,
+       1,
+       {O::rasRessourceAbsente, O::rasGenantsSimples},
+       {O::rasRessourceAbsente}},
       {"hors grille", Pps - 1, 2, {O::rasRessourceAbsente}, {O::rasRessourceAbsente}},
       {"absence non demandee", 2, 1, {}, LSimple},
   };
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(a.ChercherGenants(etudie, Emp(c.Place, c.Duree), c.Arret), c.Attendu);
@@ -213,7 +228,8 @@ TEST_F(AnalyseurSuperposition, StrObstaclesSuperposition) {
             u"[ VerrouRouge Simple ]");
   EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition({}), u"[ ]");
   EXPECT_EQ(TAnalyseurSuperposition::StrObstaclesSuperposition(
-                {O::rasGenantsSimples, O::rasGenantsCollectifs, O::rasGenantsClotures, O::rasGenantsVerrouillesRouges}),
+                {O::rasGenantsSimples, O::rasGenantsCollectifs, O::rasGenantsClotures,
+                 O::rasGenantsVerrouillesRouges}),
             u"[ VerrouRouge Clôture Collectif Simple ]");
 }
 
@@ -249,14 +265,16 @@ TEST_F(AnalyseurSuperposition, FilsAnalyseParSaFamille) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
-    TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), c.Mode, cAnnulationsModeIgnorer);
+    TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), c.Mode,
+                              cAnnulationsModeIgnorer);
     if (c.Personnalise) a.FPereEnPersonnalisation = pere;
     const TypeObstaclesSuperposition r = a.ChercherGenants(f1, Emp(0, 2), {});
     EXPECT_EQ(Liste(a), c.Genants);
     EXPECT_EQ(r.Contient(O::rasGenantsSimples), !c.Genants.empty());
   }
   // The son analysed alone at the other course's place: only that course.
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseKivSemaine, cAnnulationsModeIgnorer);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseKivSemaine,
+                            cAnnulationsModeIgnorer);
   a.ChercherGenants(f2, Emp(2, 2), {});
   EXPECT_EQ(Liste(a), std::vector<uint32_t>{autre});
 }
@@ -300,7 +318,8 @@ TEST_F(AnalyseurSuperposition, ProfesseurSelonSesOccurrences) {
     TAnalyseurSuperposition x(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
                               cAnnulationsModeNormal);
     const TypeObstaclesSuperposition o = x.ChercherGenants(b, Emp(3, 2), {});
-    EXPECT_EQ(o.Contient(O::rasGenantsSimples), k.Genant) << VersUtf8(TAnalyseurSuperposition::StrObstaclesSuperposition(o));
+    EXPECT_EQ(o.Contient(O::rasGenantsSimples), k.Genant)
+        << VersUtf8(TAnalyseurSuperposition::StrObstaclesSuperposition(o));
     EXPECT_EQ(Liste(x), k.Genant ? std::vector<uint32_t>{a} : std::vector<uint32_t>{});
     if (k.Occurrences == 0) Base->XiProfesseur()->SetNumeroProfesseurNonDesigne(0);
   }
@@ -310,11 +329,11 @@ TEST_F(AnalyseurSuperposition, ProfesseurSelonSesOccurrences) {
 TEST_F(AnalyseurSuperposition, SubstitutsEtAnnulations) {
   struct Cas {
     const char* Nom;
-    bool EtudieSubstitut;        // else the normal course is studied
-    TypeDomaine Relation;        // substitution relation (normal, substitute)
-    TypeDomaine Annulation;      // cancellations of the normal course
-    bool Genant;                 // the other course is in the way
-    TypeDomaine DejaAnnules;     // FCousinsDejaAnnules of the normal course
+    bool EtudieSubstitut;     // else the normal course is studied
+    TypeDomaine Relation;     // substitution relation (normal, substitute)
+    TypeDomaine Annulation;   // cancellations of the normal course
+    bool Genant;              // the other course is in the way
+    TypeDomaine DejaAnnules;  // FCousinsDejaAnnules of the normal course
   };
   const Cas cas[] = {
       {"substitut qui remplace le cours etudie", false, KAnnee, {}, false, {}},
@@ -334,17 +353,19 @@ TEST_F(AnalyseurSuperposition, SubstitutsEtAnnulations) {
     Avec(substitut, G::Professeur, prof);
     if (!c.Relation.EstVide()) Substitut(normal, substitut, c.Relation);
     if (!c.Annulation.EstVide()) Annuler(normal, c.Annulation);
-    TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseAvecSubstitutsKivAnnuel,
-                              cAnnulationsModeNormal);
+    TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(),
+                              cAnalyseAvecSubstitutsKivAnnuel, cAnnulationsModeNormal);
     const uint32_t etudie = c.EtudieSubstitut ? substitut : normal;
     const uint32_t autre = c.EtudieSubstitut ? normal : substitut;
     const TypeObstaclesSuperposition r = a.ChercherGenants(etudie, Emp(5, 1), {});
     EXPECT_EQ(Liste(a), c.Genant ? std::vector<uint32_t>{autre} : std::vector<uint32_t>{});
-    EXPECT_EQ(r.Contient(c.EtudieSubstitut ? O::rasGenantsSimplesDontNormaux : O::rasGenantsSimplesDontSubstituts),
+    EXPECT_EQ(r.Contient(c.EtudieSubstitut ? O::rasGenantsSimplesDontNormaux
+                                           : O::rasGenantsSimplesDontSubstituts),
               c.Genant);
     EXPECT_EQ(a.CousinsDejaAnnules().GetValeur(normal), c.DejaAnnules);
   }
-  EXPECT_GT(Service->AnnulationsDemandees, 0) << "the placement's cancellations asked of the course service";
+  EXPECT_GT(Service->AnnulationsDemandees, 0)
+      << "the placement's cancellations asked of the course service";
 }
 
 // A group of rooms holding two courses at once; the studied course is one
@@ -359,10 +380,16 @@ TEST_F(AnalyseurSuperposition, GroupeDeSallesADeuxOccurrences) {
   };
   const Cas cas[] = {
       {"un autre cours: pas d'obstacle", {E::Pose}, {}, {}, {}},
-      {"un verrouille rouge et un ordinaire", {E::Impose, E::Pose},
+      {"un verrouille rouge et un ordinaire",
+       {E::Impose, E::Pose},
        {O::rasGenantsVerrouillesRouges},
-       {O::rasGenantsSimples, O::rasGenantsSimplesDontNormaux}, {1}},
-      {"deux ordinaires: collectif", {E::Pose, E::Pose}, {}, {O::rasGenantsSimples, O::rasGenantsCollectifs}, {}},
+       {O::rasGenantsSimples, O::rasGenantsSimplesDontNormaux},
+       {1}},
+      {"deux ordinaires: collectif",
+       {E::Pose, E::Pose},
+       {},
+       {O::rasGenantsSimples, O::rasGenantsCollectifs},
+       {}},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -387,7 +414,8 @@ TEST_F(AnalyseurSuperposition, DetailDesGenantsSimples) {
   const uint32_t prof = Base.Professeur();
   const uint32_t etudie = Cours(0, 1, E::EnEchec);
   Avec(etudie, G::Professeur, prof);
-  const uint32_t normal = Cours(20, 1), substitut = Cours(20, 1, E::Pose, S::EnseignementPermanence),
+  const uint32_t normal = Cours(20, 1),
+                 substitut = Cours(20, 1, E::Pose, S::EnseignementPermanence),
                  histo = Cours(20, 1, E::Pose, S::EnseignementHistorique),
                  conseil = Cours(20, 1, E::Pose, S::ConseilDeClasse);
   for (uint32_t c : {normal, substitut, histo, conseil}) Avec(c, G::Professeur, prof);
@@ -415,13 +443,15 @@ TEST_F(AnalyseurSuperposition, OccurrencesLibresDUnPere) {
   Avec(f2, G::Salle, groupe);
   const uint32_t x2 = Cours(32, 2);
   Avec(x2, G::Salle, groupe);
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   struct Cas {
     uint32_t Cours;
     bool Max;
     int32_t Attendu;
   };
-  for (const Cas& c : {Cas{f1, false, 2}, Cas{f2, false, 1}, Cas{pere, false, 1}, Cas{pere, true, 2}}) {
+  for (const Cas& c :
+       {Cas{f1, false, 2}, Cas{f2, false, 1}, Cas{pere, false, 1}, Cas{pere, true, 2}}) {
     SCOPED_TRACE(c.Cours);
     EXPECT_EQ(a.GetNbOccurrencesLibres(c.Cours, groupe, KAnnee, c.Max), c.Attendu);
   }
@@ -431,7 +461,8 @@ TEST_F(AnalyseurSuperposition, OccurrencesLibresDUnPere) {
   EXPECT_EQ(a.GetNbOccurrencesLibres(f2, groupe, KAnnee, false), 0);
   EXPECT_EQ(a.GetNbOccurrencesLibres(pere, groupe, KAnnee, false), 0);
   EXPECT_EQ(a.GetNbOccurrencesLibres(pere, groupe, KAnnee, true), 2);
-  EXPECT_EQ(a.GetNbOccurrencesLibres(f2, groupe, De(4, 10), false), 1) << "the week where it is full left out";
+  EXPECT_EQ(a.GetNbOccurrencesLibres(f2, groupe, De(4, 10), false), 1)
+      << "the week where it is full left out";
 }
 
 TEST_F(AnalyseurSuperposition, RemplacementDeSalle) {
@@ -441,7 +472,8 @@ TEST_F(AnalyseurSuperposition, RemplacementDeSalle) {
   const uint32_t relation = Base->XiRelationCoursRessource()->ChercherRelation(c, G::Salle, propre);
   const uint32_t occupant = Cours(41, 1, E::Pose, S::EnseignementNormal, De(1, 4));
   Avec(occupant, G::Salle, candidate, De(1, 4));
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   EXPECT_EQ(a.DomaineOuRemplacementPossibleParSalle(relation, candidate, KAnnee), De(5, 10));
   EXPECT_EQ(a.DomaineOuRemplacementPossibleParSalle(relation, candidate, De(2, 3)), TypeDomaine());
   EXPECT_EQ(a.DomaineOuRemplacementPossibleParSalle(relation, Base.Salle(), KAnnee), KAnnee);
@@ -456,7 +488,8 @@ TEST_F(AnalyseurSuperposition, TableDeSallesCyclique) {
   Avec(etudie, G::Salle, g1);
   const uint32_t autre = Cours(7, 1);
   Avec(autre, G::Salle, g2);
-  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel, cAnnulationsModeNormal);
+  TAnalyseurSuperposition a(Base.B(), TypeDateEffet::MakeAnnuel(), cAnalyseNormauxKivAnnuel,
+                            cAnnulationsModeNormal);
   EXPECT_EQ(a.ChercherGenants(etudie, Emp(7, 1), {}), TypeObstaclesSuperposition{});
   EXPECT_EQ(a.GetNbOccurrencesLibres(autre, g1, KAnnee, false), 1);
   const uint32_t relation = Base->XiRelationCoursRessource()->ChercherRelation(autre, G::Salle, g2);
@@ -486,17 +519,19 @@ TEST_F(AnalyseurSuperposition, GenantsPourCoursTemporaire) {
     const uint32_t avant = Base->XiCours()->NbArticles();
     const int32_t annulations = Transactions->Annulations;
     TCardinalDynArray genants{77};
-    GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, 0, Emp(12, 1), salle);
+    GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, 0,
+                               Emp(12, 1), salle);
     EXPECT_EQ(genants, c.Attendu);
     EXPECT_EQ(Base->XiCours()->NbArticles(), avant) << "the temporary course never survives";
     EXPECT_EQ(Transactions->Annulations, annulations + 1);
   }
   EXPECT_GT(Base->XiCours()->NbArticles(), nbCours);
   TCardinalDynArray genants{77};
-  GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, 0, Emp(Pps, 1), salle);
+  GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, 0,
+                             Emp(Pps, 1), salle);
   EXPECT_TRUE(genants.empty()) << "no place: nothing asked";
-  GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, dansSalle, Emp(12, 1),
-                             salle);
+  GenantsPourCoursTemporaire(Base.B(), TypeDateEffet::MakeAnnuel(), G::Salle, genants, dansSalle,
+                             Emp(12, 1), salle);
   EXPECT_EQ(genants, (std::vector<uint32_t>{0})) << "the course to ignore left out";
 }
 
@@ -509,7 +544,8 @@ TEST_F(AnalyseurSuperposition, PlaceLibreEtRessourcesLiees) {
   Avec(genant, G::Professeur, prof);
   const TypeDateEffet annuel = TypeDateEffet::MakeAnnuel();
   const auto libre = [&](uint32_t ACours, uint32_t APlace) {
-    return PlaceLibrePourCours(Base.B(), annuel, ACours, KAnnee, TypeGenrePeriode::SemaineAB, 2, APlace);
+    return PlaceLibrePourCours(Base.B(), annuel, ACours, KAnnee, TypeGenrePeriode::SemaineAB, 2,
+                               APlace);
   };
   EXPECT_TRUE(libre(c, 0));
   EXPECT_FALSE(libre(c, 5));

@@ -26,7 +26,8 @@ class AnnulationCours : public ::testing::Test, public TBaseServicesRelationsEss
     Interne = Nouveau<TServiceAnnulationCours>(&Proxies, nullptr, &*Base);
     C = Cours(TypeStatutCours::EnseignementNormal, 1, 30);
   }
-  uint32_t Creer(TypeCauseAnnulationCours ACause, const TypeDomaine& ADomaine, uint32_t ACours = 0) {
+  uint32_t Creer(TypeCauseAnnulationCours ACause, const TypeDomaine& ADomaine,
+                 uint32_t ACours = 0) {
     uint32_t n = 0;
     Direct->Creer(ACours ? ACours : C, ACause, 0, ADomaine, n);
     return n;
@@ -46,7 +47,8 @@ class AnnulationCours : public ::testing::Test, public TBaseServicesRelationsEss
     TypeProfesseur p;
     Base->XiProfesseur()->ValeursParDefaut(p);
     p.Nom = u"DUPONT";
-    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex = Ligne(Base->XiAuthentifiant());
+    p.NumeroAuthentifiant = p.NumeroAuthentifiantENT = p.NumeroAuthentifiantTulvanex =
+        Ligne(Base->XiAuthentifiant());
     p.NumeroAutorisation = Ligne(Base->XiAutorisationProfesseur());
     p.NumeroContraintes = Ligne(Base->XiContraintesProfesseur());
     p.NumeroMatierePref = Base->XiMatiere()->CreerArticle(m);
@@ -75,8 +77,12 @@ class AnnulationCours : public ::testing::Test, public TBaseServicesRelationsEss
       d.AjouterSemaine(int32_t(Base->XiRelationCoursEtiquette()->Article(n).Semaine));
     return d;
   }
-  std::vector<uint32_t> AnnulationsDuCours() { return Base->XiAnnulationCours()->ListerAnnulationsDuCours(C); }
-  TypeDomaine Semaines(uint32_t AAnnulation) { return Base->XiAnnulationCours()->GetDomaineAnnulation(AAnnulation); }
+  std::vector<uint32_t> AnnulationsDuCours() {
+    return Base->XiAnnulationCours()->ListerAnnulationsDuCours(C);
+  }
+  TypeDomaine Semaines(uint32_t AAnnulation) {
+    return Base->XiAnnulationCours()->GetDomaineAnnulation(AAnnulation);
+  }
 
   IPtr<TServiceAnnulationCoursDirect> Direct;
   IPtr<TServiceAnnulationCours> Interne;
@@ -153,19 +159,20 @@ TEST_F(AnnulationCours, ModifierDomaineTableauGardeHistorique) {
   const uint32_t m = Creer(cacManuelle, SemainesDe(1, 4));
   // Under OOT_AnnulerSiErreur the refusal of the history cancellation undoes
   // the other one.
-  EXPECT_THROW(Direct->ModifierDomaineTableau(std::vector<uint32_t>{m, h}, SemainesDe(2, 2), TypeDomaine(),
-                                              OOT_AnnulerSiErreur),
+  EXPECT_THROW(Direct->ModifierDomaineTableau(std::vector<uint32_t>{m, h}, SemainesDe(2, 2),
+                                              TypeDomaine(), OOT_AnnulerSiErreur),
                Exception);
   EXPECT_EQ(Semaines(m), SemainesDe(1, 4));
   EXPECT_EQ(Semaines(h), SemainesDe(1, 4));
   // Going on: the other one changes, the result names the refused one.
-  IPtr<IResultat> r = Direct->ModifierDomaineTableau(std::vector<uint32_t>{m, h}, SemainesDe(2, 2), TypeDomaine(),
-                                                     OOT_ContinuerSiErreur);
+  IPtr<IResultat> r = Direct->ModifierDomaineTableau(std::vector<uint32_t>{m, h}, SemainesDe(2, 2),
+                                                     TypeDomaine(), OOT_ContinuerSiErreur);
   EXPECT_NE(r, nullptr);
   EXPECT_EQ(Semaines(m), SemainesDe(1, 1) + SemainesDe(3, 4));
   EXPECT_EQ(Semaines(h), SemainesDe(1, 4));
   // Adding weeks to it is allowed.
-  Direct->ModifierDomaineTableau(std::vector<uint32_t>{h}, TypeDomaine(), SemainesDe(9, 9), OOT_AnnulerSiErreur);
+  Direct->ModifierDomaineTableau(std::vector<uint32_t>{h}, TypeDomaine(), SemainesDe(9, 9),
+                                 OOT_AnnulerSiErreur);
   EXPECT_EQ(Semaines(h), SemainesDe(1, 4) + SemainesDe(9, 9));
 }
 
@@ -181,12 +188,16 @@ TEST_F(AnnulationCours, TableauxComptentLesSuccesReels) {
          return Direct->ModifierDomaineTableau(t, SemainesDe(2, 2), TypeDomaine(), o);
        }},
       {"SupprimerTableau",
-       [&](std::span<const uint32_t> t, TypeOptionOperationTableau o) { return Direct->SupprimerTableau(t, o); }},
+       [&](std::span<const uint32_t> t, TypeOptionOperationTableau o) {
+         return Direct->SupprimerTableau(t, o);
+       }},
   };
   for (const Cas& k : LCas) {
     SCOPED_TRACE(k.Nom);
-    const uint32_t a = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
-    const uint32_t b = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    const uint32_t a =
+        Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    const uint32_t b =
+        Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
     const uint32_t LAbsente = b + 100;
     IPtr<IResultat> r = k.Appel(std::vector<uint32_t>{a, LAbsente, b}, OOT_ContinuerSiErreur);
     IPtr<IResultatOperationTableau> t = As<IResultatOperationTableau>(r);
@@ -194,7 +205,8 @@ TEST_F(AnnulationCours, TableauxComptentLesSuccesReels) {
     EXPECT_EQ(t->GetNbSucces(), 2);
     EXPECT_EQ(t->GetNbErreurs(), 1);
     // All done: the success-returning form still counts only them.
-    const uint32_t c = Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
+    const uint32_t c =
+        Creer(cacManuelle, SemainesDe(1, 4), Cours(TypeStatutCours::EnseignementNormal, 1, 30));
     r = k.Appel(std::vector<uint32_t>{c}, OOT_ContinuerSiErreurRetourSucces);
     t = As<IResultatOperationTableau>(r);
     ASSERT_NE(t, nullptr);

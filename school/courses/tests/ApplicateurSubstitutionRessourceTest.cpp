@@ -35,7 +35,8 @@ class ApplicateurSubstitution : public ::testing::Test, public essai_parente::TB
     for (uint32_t n : t->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Salle)) {
       const TypeRelationCoursRessource& x = t->Article(n);
       if (TypeDomaine(x.DomaineRelation).EstVide()) continue;
-      r.push_back(std::to_string(x.NumeroRessource) + " " + VersUtf8(TypeDomaine(x.DomaineRelation).ToString()));
+      r.push_back(std::to_string(x.NumeroRessource) + " " +
+                  VersUtf8(TypeDomaine(x.DomaineRelation).ToString()));
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -87,7 +88,8 @@ TEST_F(ApplicateurSubstitution, QuinzainesDifferentesFontUnCoupleAB) {
   const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle(), s3 = NouvelleSalle();
   uint32_t r = 0;
   const uint32_t c = CoursAvecSalle(s1, r);
-  const TypeDomaine LImpaires = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+  const TypeDomaine LImpaires =
+      Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
   const TypeDomaine LPaires = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2);
   IPtr<TSubstitutionRessources> m = Carte();
   m->SetSubstitution(r, SemainesDe(6, 40) * LImpaires, s2);
@@ -157,7 +159,8 @@ TEST_F(ApplicateurSubstitution, FilsReposesAvantLesAutres) {
   Appliquer(m);
   std::vector<std::string> LPoses;
   for (const std::string& a : Journal.Appels)
-    if (a.rfind("PoserFils", 0) == 0 || a.rfind("Placer", 0) == 0) LPoses.push_back(a.substr(0, a.find(' ')));
+    if (a.rfind("PoserFils", 0) == 0 || a.rfind("Placer", 0) == 0)
+      LPoses.push_back(a.substr(0, a.find(' ')));
   ASSERT_FALSE(LPoses.empty());
   EXPECT_EQ(LPoses.front(), "PoserFils");
   EXPECT_EQ(LPoses.back(), "Placer");
@@ -193,8 +196,10 @@ TEST_F(ApplicateurSubstitution, PereSurUneQuinzainePerdLesFilsDeLAutre) {
 // that keeps the own room on the other fortnight (cut week by week), both
 // replace the room over all the course's potential weeks.
 TEST_F(ApplicateurSubstitution, CoupeSurLesPeriodesEntieres) {
-  const TypeDomaine LA = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1) * SemainesDe(6, 40);
-  const TypeDomaine LB = Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2) * SemainesDe(6, 40);
+  const TypeDomaine LA =
+      Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1) * SemainesDe(6, 40);
+  const TypeDomaine LB =
+      Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ2) * SemainesDe(6, 40);
   ASSERT_FALSE(LA.EstVide());
   ASSERT_FALSE(LB.EstVide());
   struct TCas {

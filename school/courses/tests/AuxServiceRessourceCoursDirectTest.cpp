@@ -30,13 +30,15 @@ namespace {
 
 using G = TypeGenreRessource;
 
-class AuxRessourceCours : public ::testing::Test, public ressources_cours_essai::TBaseRessourcesCoursEssai {
+class AuxRessourceCours : public ::testing::Test,
+                          public ressources_cours_essai::TBaseRessourcesCoursEssai {
  protected:
   uint32_t RelationDe(uint32_t ACours, G AGenre, uint32_t ARessource) {
     return Base->XiRelationCoursRessource()->ChercherRelation(ACours, AGenre, ARessource);
   }
   static bool Seul(const TypeRefusMultiple& ARefus, TypeCodeRefus ACode, int32_t AIndice) {
-    return ARefus.size() == 1 && ARefus[0].CodeRefus == ACode && ARefus[0].IndicesRefuses == std::vector<int32_t>{AIndice};
+    return ARefus.size() == 1 && ARefus[0].CodeRefus == ACode &&
+           ARefus[0].IndicesRefuses == std::vector<int32_t>{AIndice};
   }
 };
 
@@ -63,7 +65,8 @@ TEST_F(AuxRessourceCours, SalleDUneOccurrenceDejaPriseALaMemeHeure) {
   Relation(b, G::Salle, s);
   for (uint32_t c : {a, b, LAilleurs}) Relation(c, G::Professeur, Prof());
   const std::vector<std::string> LAvant = Relations(a);
-  EXPECT_TRUE(Seul(Modifier({LAilleurs, a}, G::Salle, {}, {s}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
+  EXPECT_TRUE(
+      Seul(Modifier({LAilleurs, a}, G::Salle, {}, {s}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
   EXPECT_EQ(Relations(a), LAvant);
   // The course elsewhere in the grid got it.
   EXPECT_NE(RelationDe(LAilleurs, G::Salle, s), 0u);
@@ -84,7 +87,8 @@ TEST_F(AuxRessourceCours, ProfDePlusieursOccurrencesDansDesCoursSimultanes) {
   EXPECT_TRUE(Modifier({a, b}, G::Professeur, {}, {LMultiple}).empty());
   for (uint32_t c : {a, b}) EXPECT_NE(RelationDe(c, G::Professeur, LMultiple), 0u) << c;
   const uint32_t LSeul = Prof();
-  EXPECT_TRUE(Seul(Modifier({a, b}, G::Professeur, {}, {LSeul}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
+  EXPECT_TRUE(
+      Seul(Modifier({a, b}, G::Professeur, {}, {LSeul}), CODE_REFUS_SUPERPOSITION_MEME_COURS, 1));
   EXPECT_NE(RelationDe(a, G::Professeur, LSeul), 0u);
   EXPECT_EQ(RelationDe(b, G::Professeur, LSeul), 0u);
 }
@@ -129,7 +133,8 @@ TEST(AuxRessourceCoursPere, PartieDUnFilsPasseAuPere) {
     TypeOptionsModifRessource Options;
     bool ClasseAuPere;
   };
-  for (const TCas& x : {TCas{"la partie", {}, false}, TCas{"sa classe", {cPartieFilsAjouteClassePere}, true}}) {
+  for (const TCas& x :
+       {TCas{"la partie", {}, false}, TCas{"sa classe", {cPartieFilsAjouteClassePere}, true}}) {
     SCOPED_TRACE(x.Nom);
     ressources_cours_essai::TBaseRessourcesCoursEssai b;
     const uint32_t k = b.Classe();
@@ -137,7 +142,8 @@ TEST(AuxRessourceCoursPere, PartieDUnFilsPasseAuPere) {
     const uint32_t LPere = b.Pere();
     const uint32_t f = b.Fils(LPere);
     b.Relation(f, G::Professeur, b.Prof());
-    EXPECT_TRUE(b.Modifier({f}, G::PartieDivision, {}, {LPartie}, SemainesDe(1, 52), x.Options).empty());
+    EXPECT_TRUE(
+        b.Modifier({f}, G::PartieDivision, {}, {LPartie}, SemainesDe(1, 52), x.Options).empty());
     TXiRelationCoursRessource* t = b.Base->XiRelationCoursRessource();
     EXPECT_NE(t->ChercherRelation(f, G::PartieDivision, LPartie), 0u);
     EXPECT_EQ(t->ChercherRelation(LPere, G::PartieDivision, LPartie) != 0, !x.ClasseAuPere);
@@ -169,7 +175,8 @@ TEST_F(AuxRessourceCours, PlaceFaitePourLaNouvelleRessource) {
   const uint32_t t = SalleDe(1);
   EXPECT_TRUE(Seul(Modifier({a}, G::Salle, {}, {t}), CODE_REFUS_FAIRE_PLACE_SUBSTITUT, 0));
   EXPECT_EQ(RelationDe(a, G::Salle, t), 0u);
-  EXPECT_TRUE(Modifier({a}, G::Salle, {}, {t}, SemainesDe(1, 52), {cSansSupprimerSubstitut}).empty());
+  EXPECT_TRUE(
+      Modifier({a}, G::Salle, {}, {t}, SemainesDe(1, 52), {cSansSupprimerSubstitut}).empty());
   EXPECT_NE(RelationDe(a, G::Salle, t), 0u);
   // A course not placed makes no room.
   Journal.Appels.clear();
@@ -192,12 +199,12 @@ TEST_F(AuxRessourceCours, AbsencesDeLaNouvelleRessourceAnnulees) {
   Refs.Creer(Base->XiAbsenceRessource(), x);
   EXPECT_TRUE(Modifier({a}, G::Professeur, {}, {p}).empty());
   ASSERT_TRUE(NoteCommencantPar("Substitut.AnnulerCours " + std::to_string(a) + " "));
-  const auto LAnnulation = std::find_if(Journal.Appels.begin(), Journal.Appels.end(), [](const std::string& s) {
-    return s.rfind("Substitut.AnnulerCours ", 0) == 0;
-  });
-  const auto LPlace = std::find_if(Journal.Appels.begin(), Journal.Appels.end(), [](const std::string& s) {
-    return s.rfind("Substitut.FairePlace ", 0) == 0;
-  });
+  const auto LAnnulation =
+      std::find_if(Journal.Appels.begin(), Journal.Appels.end(),
+                   [](const std::string& s) { return s.rfind("Substitut.AnnulerCours ", 0) == 0; });
+  const auto LPlace =
+      std::find_if(Journal.Appels.begin(), Journal.Appels.end(),
+                   [](const std::string& s) { return s.rfind("Substitut.FairePlace ", 0) == 0; });
   EXPECT_LT(LAnnulation - Journal.Appels.begin(), LPlace - Journal.Appels.begin());
 }
 
@@ -227,16 +234,20 @@ class TIntegriteGAEVEssai : public TServiceCoursEssai, public TNonApplicable_ISe
   TS_CLASSE(TIntegriteGAEVEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceIntegriteGAEV)
   using TServiceCoursEssai::TServiceCoursEssai;
-  bool RessourceCompatibleGAEVDuCours(const TypeGenreRessource& AGenre, uint32_t ARessource, uint32_t ACours,
-                                      uint32_t ARemplacee, const TypeDomaine& ADomaine) override {
+  bool RessourceCompatibleGAEVDuCours(const TypeGenreRessource& AGenre, uint32_t ARessource,
+                                      uint32_t ACours, uint32_t ARemplacee,
+                                      const TypeDomaine& ADomaine) override {
     J->Noter("GAEV " + std::to_string(int(AGenre)) + ":" + std::to_string(ARessource) + " cours " +
-             std::to_string(ACours) + " pour " + std::to_string(ARemplacee) + " " + VersUtf8(ADomaine.ToString()));
+             std::to_string(ACours) + " pour " + std::to_string(ARemplacee) + " " +
+             VersUtf8(ADomaine.ToString()));
     return Accepter;
   }
   bool Accepter = true;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceIntegriteGAEV::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceIntegriteGAEV::IID, nullptr));
+  }
 };
 
 // A class, part or group that the check refuses in place of another leaves
@@ -253,14 +264,18 @@ TEST_F(AuxRessourceCours, RemplacantRefuseParLaVerificationGAEV) {
     bool Demande;
   };
   const uint32_t LPartie = Partie(k), LAutrePartie = Partie(k);
-  const uint32_t LGroupe = Groupe({{G::Classe, k}}), LAutreGroupe = Groupe({{G::Classe, LAutreClasse}});
+  const uint32_t LGroupe = Groupe({{G::Classe, k}}),
+                 LAutreGroupe = Groupe({{G::Classe, LAutreClasse}});
   const uint32_t p = Prof(), q = Prof();
   for (const TCas& x : {
-           TCas{"classe refusee", G::Classe, k, LAutreClasse, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
-           TCas{"partie refusee", G::PartieDivision, LPartie, LAutrePartie, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
-           TCas{"groupe refuse", G::Groupe, LGroupe, LAutreGroupe, false, CODE_REFUS_GAEV_INCOMPATIBLE, true},
-           TCas{"partie ajoutee, refusee", G::PartieDivision, 0, LAutrePartie, false, CODE_REFUS_GAEV_INCOMPATIBLE,
+           TCas{"classe refusee", G::Classe, k, LAutreClasse, false, CODE_REFUS_GAEV_INCOMPATIBLE,
                 true},
+           TCas{"partie refusee", G::PartieDivision, LPartie, LAutrePartie, false,
+                CODE_REFUS_GAEV_INCOMPATIBLE, true},
+           TCas{"groupe refuse", G::Groupe, LGroupe, LAutreGroupe, false,
+                CODE_REFUS_GAEV_INCOMPATIBLE, true},
+           TCas{"partie ajoutee, refusee", G::PartieDivision, 0, LAutrePartie, false,
+                CODE_REFUS_GAEV_INCOMPATIBLE, true},
            TCas{"classe acceptee", G::Classe, k, LAutreClasse, true, CODE_REFUS_OK, true},
            TCas{"prof jamais demande", G::Professeur, p, q, false, CODE_REFUS_OK, false},
        }) {
@@ -272,7 +287,8 @@ TEST_F(AuxRessourceCours, RemplacantRefuseParLaVerificationGAEV) {
     const std::vector<std::string> LAvant = Relations(c);
     std::vector<uint32_t> LRemplacees;
     if (x.Remplacee) LRemplacees.push_back(x.Remplacee);
-    const TypeRefusMultiple LRefus = Modifier({c}, x.Genre, LRemplacees, {x.Remplacante}, SemainesDe(1, 20));
+    const TypeRefusMultiple LRefus =
+        Modifier({c}, x.Genre, LRemplacees, {x.Remplacante}, SemainesDe(1, 20));
     if (x.Attendu == CODE_REFUS_OK) {
       EXPECT_TRUE(LRefus.empty());
       EXPECT_NE(RelationDe(c, x.Genre, x.Remplacante), 0u);
@@ -283,8 +299,9 @@ TEST_F(AuxRessourceCours, RemplacantRefuseParLaVerificationGAEV) {
     // Asked about the course, the replacing and the replaced resource,
     // over the weeks of the addition: the weeks asked reach the whole
     // calendar period, and so the course's potential weeks.
-    const std::string LQuestion = "GAEV " + std::to_string(int(x.Genre)) + ":" + std::to_string(x.Remplacante) +
-                                  " cours " + std::to_string(c) + " pour " + std::to_string(x.Remplacee) + " " +
+    const std::string LQuestion = "GAEV " + std::to_string(int(x.Genre)) + ":" +
+                                  std::to_string(x.Remplacante) + " cours " + std::to_string(c) +
+                                  " pour " + std::to_string(x.Remplacee) + " " +
                                   VersUtf8(SemainesDe(1, 40).ToString());
     EXPECT_EQ(Note(LQuestion), x.Demande) << ::testing::PrintToString(Journal.Appels);
     EXPECT_EQ(NoteCommencantPar("GAEV "), x.Demande);
@@ -386,7 +403,8 @@ TEST_F(AuxRessourceCours, EssaiDePlaceAvecLesAnnulationsDuCours) {
   };
   for (const TCas& x : {
            TCas{"sans annulation", false, cacManuelle, {}, CODE_REFUS_SUPERPOSITION},
-           TCas{"annule sur les semaines du genant", true, cacMalveroSuperposition, SemainesDe(1, 40), CODE_REFUS_OK},
+           TCas{"annule sur les semaines du genant", true, cacMalveroSuperposition,
+                SemainesDe(1, 40), CODE_REFUS_OK},
            TCas{"annule sur une partie seulement", true, cacMalveroSuperposition, SemainesDe(1, 20),
                 CODE_REFUS_SUPERPOSITION},
        }) {
@@ -431,9 +449,11 @@ TEST_F(AuxRessourceCours, SemainesCloturees) {
   // Closed weeks are left out of the change, and refused to a relation.
   const uint32_t q = Prof();
   EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {q}).empty());
-  EXPECT_TRUE(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, q)).DomaineRelation.EstDisjoint(
-      SemainesDe(1, 10)));
-  EXPECT_EQ(Ressources->SetDomaineRelationCoursRessource(DateVide(), r, SemainesDe(11, 40), G::Professeur, {}, {}),
+  EXPECT_TRUE(Base->XiRelationCoursRessource()
+                  ->Article(RelationDe(c, G::Professeur, q))
+                  .DomaineRelation.EstDisjoint(SemainesDe(1, 10)));
+  EXPECT_EQ(Ressources->SetDomaineRelationCoursRessource(DateVide(), r, SemainesDe(11, 40),
+                                                         G::Professeur, {}, {}),
             TypeRefus{CODE_REFUS_COURS_CLOTURE});
 }
 
@@ -452,8 +472,9 @@ TEST_F(AuxRessourceCours, BaseSansPeriode) {
   const uint32_t c = Creer(Modele());
   const uint32_t p = Prof();
   EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {p}, SemainesDe(1, 20)).empty());
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).DomaineRelation,
-            SemainesDe(1, 20));
+  EXPECT_EQ(
+      Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).DomaineRelation,
+      SemainesDe(1, 20));
 }
 
 // --- What follows a replacement: the replaced teacher's precision
@@ -499,10 +520,12 @@ TEST_F(AuxRessourceCours, SeulProfPrendLeNomDuGroupeNational) {
   Refs.Creer(Base->XiRelationCoursServiceGEP(), r);
   const uint32_t p = Prof(), q = Prof();
   EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {p}).empty());
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).NomGroupe, u"LATIN");
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, p)).NomGroupe,
+            u"LATIN");
   // A second teacher: the course is no longer one teacher's group.
   EXPECT_TRUE(Modifier({c}, G::Professeur, {}, {q}).empty());
-  EXPECT_TRUE(Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, q)).NomGroupe.empty());
+  EXPECT_TRUE(
+      Base->XiRelationCoursRessource()->Article(RelationDe(c, G::Professeur, q)).NomGroupe.empty());
 }
 
 // A father's teacher replaced: each son that had him gets the replacing
@@ -528,7 +551,8 @@ TEST_F(AuxRessourceCours, PereRemplaceSonProfDansSesFils) {
   const uint32_t LOccupe = Prof();
   Relation(a, G::Professeur, LOccupe);
   const std::vector<std::string> LAvantPere = Relations(LPere), LAvantFils = Relations(a);
-  EXPECT_TRUE(Seul(Modifier({LPere}, G::Professeur, {q}, {LOccupe}), CODE_REFUS_CORRECTION_FILS, 0));
+  EXPECT_TRUE(
+      Seul(Modifier({LPere}, G::Professeur, {q}, {LOccupe}), CODE_REFUS_CORRECTION_FILS, 0));
   EXPECT_EQ(Relations(LPere), LAvantPere);
   EXPECT_EQ(Relations(a), LAvantFils);
 }
@@ -539,10 +563,12 @@ TEST_F(AuxRessourceCours, PereRemplaceSonProfDansSesFils) {
 TEST_F(AuxRessourceCours, FeriePurEtendLeLienDuPere) {
   // Weeks 41 to 52 are holidays: no week of the frequency.
   Base->ParametresAnnee()->SetDomaineFrequence(int32_t(TypeFrequencePlace::H), SemainesDe(1, 40));
-  TypeCours LModelePere = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, 1, 42);
+  TypeCours LModelePere =
+      Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, 1, 42);
   LModelePere.Periode = TypeGenrePeriode::SemaineAB;
   const uint32_t LPere = Creer(LModelePere);
-  TypeCours LModeleFils = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, 1, 42);
+  TypeCours LModeleFils =
+      Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, 1, 42);
   LModeleFils.Periode = TypeGenrePeriode::SemaineAB;
   LModeleFils.NumeroCoursPere = LPere;
   const uint32_t f = Creer(LModeleFils);
@@ -551,11 +577,14 @@ TEST_F(AuxRessourceCours, FeriePurEtendLeLienDuPere) {
   Relation(LPere, G::Salle, s, SemainesDe(1, 40));
   // The son's relation stands on the whole period (weeks 1 to 52): weeks
   // 41 to 52 are missing at the father, refused without the option.
-  EXPECT_TRUE(Seul(Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52)), CODE_REFUS_SUPERPOSITION_MEME_COURS, 0));
-  const TypeRefusMultiple LRefus = Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52), {cAutoriserAjoutFeriePur});
+  EXPECT_TRUE(Seul(Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52)),
+                   CODE_REFUS_SUPERPOSITION_MEME_COURS, 0));
+  const TypeRefusMultiple LRefus =
+      Modifier({f}, G::Salle, {}, {s}, SemainesDe(1, 52), {cAutoriserAjoutFeriePur});
   EXPECT_TRUE(LRefus.empty()) << (LRefus.empty() ? 0 : int(LRefus[0].CodeRefus));
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(RelationDe(LPere, G::Salle, s)).DomaineRelation,
-            SemainesDe(1, 52));
+  EXPECT_EQ(
+      Base->XiRelationCoursRessource()->Article(RelationDe(LPere, G::Salle, s)).DomaineRelation,
+      SemainesDe(1, 52));
 }
 
 // --- A resource detached from every course before its deletion.
@@ -594,8 +623,10 @@ TEST_F(AuxRessourceCours, ClasseDetacheeDeSesGroupesEtSubstituts) {
   const uint32_t LHistoriques[1] = {h};
   DetacherRessourceDesCours(&*Base, G::Classe, k, cForcerNon, {}, {}, LHistoriques, {});
   EXPECT_TRUE(Note("CoursHistorique.Supprimer " + std::to_string(h)));
-  EXPECT_TRUE(Note("GestionGroupe.SupprimerComposante " + std::to_string(g) + " " + std::to_string(k)));
-  EXPECT_TRUE(Base->XiRelationGroupeComposante()->ListerRelationsDeComposante(k, G::Classe).empty());
+  EXPECT_TRUE(
+      Note("GestionGroupe.SupprimerComposante " + std::to_string(g) + " " + std::to_string(k)));
+  EXPECT_TRUE(
+      Base->XiRelationGroupeComposante()->ListerRelationsDeComposante(k, G::Classe).empty());
   EXPECT_TRUE(Note("Substitut.ModifierRessource " + std::to_string(s) + " " + std::to_string(k)));
   EXPECT_TRUE(Base->XiRelationCoursRessource()->ListerRelationsParRessource(k, G::Classe).empty());
   EXPECT_TRUE(Base->XiCours()->ArticleExiste(s));
@@ -609,7 +640,8 @@ TEST_F(AuxRessourceCours, ClasseDetacheeDeSesGroupesEtSubstituts) {
   const uint32_t k3 = Classe();
   Groupe({{G::Classe, k3}});
   GestionGroupe->Refuser = true;
-  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Classe, k3, cForcerNon, {}, {}, {}, {}), EResultat);
+  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Classe, k3, cForcerNon, {}, {}, {}, {}),
+               EResultat);
 }
 
 TEST_F(AuxRessourceCours, RessourceNonDetachableLeve) {
@@ -617,7 +649,8 @@ TEST_F(AuxRessourceCours, RessourceNonDetachableLeve) {
   const uint32_t a = Creer(Modele());
   // The room is the course's only resource: it may not go.
   Relation(a, G::Salle, s);
-  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, {}, {}, {}), EResultat);
+  EXPECT_THROW(DetacherRessourceDesCours(&*Base, G::Salle, s, cForcerNon, {}, {}, {}, {}),
+               EResultat);
 }
 
 }  // namespace

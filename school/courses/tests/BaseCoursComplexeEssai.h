@@ -43,11 +43,14 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
  public:
   TS_CLASSE(TFacadeComplexeEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCours)
-  TFacadeComplexeEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                       TServiceCoursLocal* AEcrivain, IServiceCoursDirect* ADirect)
+  TFacadeComplexeEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                       TJournalCoursEssai* AJournal, TServiceCoursLocal* AEcrivain,
+                       IServiceCoursDirect* ADirect)
       : TServiceCoursEssai(AListe, ABase, AJournal), E(AEcrivain), D(ADirect) {}
 
-  TGestionCompteurVerrouillage* Compteur() { return B->GetCompteursVerrouillages()->PourCompactageCours(); }
+  TGestionCompteurVerrouillage* Compteur() {
+    return B->GetCompteursVerrouillages()->PourCompactageCours();
+  }
   void SuspendreCompactage() override {
     Compteur()->IncCompteur(1, 0);
     J->Noter("SuspendreCompactage");
@@ -56,8 +59,8 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     Compteur()->IncCompteur(-1, 0);
     J->Noter("ReprendreCompactage");
   }
-  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto& AMode,
-                        uint32_t& ANumeroCree) override {
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                        const TypeModeAuto& AMode, uint32_t& ANumeroCree) override {
     J->Noter("Fractionner " + std::to_string(ACours));
     return D->Fractionner(ACours, ADomaine, AMode, ANumeroCree);
   }
@@ -82,7 +85,8 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     r.Refus.Inclure(CODE_REFUS_OK);
     return r;
   }
-  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t APere, bool, const TypeDomaine&) override {
+  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t APere, bool,
+                               const TypeDomaine&) override {
     J->Noter("CoursPereEnSimples " + std::to_string(APere));
     if (RefusSimples != CODE_REFUS_OK) return TypeRefus{RefusSimples};
     for (uint32_t f : B->XiCours()->ListerCoursFils(APere)) E->DoSupprimerCours(f);
@@ -92,7 +96,8 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     return {};
   }
   uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine,
-                     uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere, uint32_t, uint32_t) override {
+                     uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere, uint32_t,
+                     uint32_t) override {
     TypeCours p = Lire(APere);
     if (p.Parente != TypeParenteCours::CoursPere) {
       p.Parente = TypeParenteCours::CoursPere;
@@ -105,8 +110,8 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     f.Place = APlaceRelative;
     f.Duree = ADuree;
     const uint32_t n = E->DoCreerCours(f);
-    J->Noter("CreerFils " + std::to_string(n) + " " + std::to_string(APlaceRelative) + "+" + std::to_string(ADuree) +
-             " m" + std::to_string(AMatiere));
+    J->Noter("CreerFils " + std::to_string(n) + " " + std::to_string(APlaceRelative) + "+" +
+             std::to_string(ADuree) + " m" + std::to_string(AMatiere));
     return n;
   }
   TypeRefus ModifierVerrouCours(uint32_t ACours, const TypeVerrou& AVerrou) override {
@@ -116,30 +121,36 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     E->DoModifierCours(ACours, c);
     return {};
   }
-  TypeRefus ModifierModeRepartitionReelCours(uint32_t ACours, const TypeModeRepartition& AMode) override {
-    J->Noter("ModifierModeRepartitionReelCours " + std::to_string(ACours) + " " + std::to_string(int(AMode)));
+  TypeRefus ModifierModeRepartitionReelCours(uint32_t ACours,
+                                             const TypeModeRepartition& AMode) override {
+    J->Noter("ModifierModeRepartitionReelCours " + std::to_string(ACours) + " " +
+             std::to_string(int(AMode)));
     TypeCours c = Lire(ACours);
     c.ModeRepartitionReel = AMode;
     E->DoModifierCours(ACours, c);
     return {};
   }
-  TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListe, const TypeImpsMonoBloc& AMode) override {
+  TypeRefusMultiple ModifierImpressionMonoBloc(std::span<const uint32_t> AListe,
+                                               const TypeImpsMonoBloc& AMode) override {
     J->Noter("ModifierImpressionMonoBloc " + NumerosEssai(AListe) + " " +
              (AMode.Contient(TISC_Regroupement) ? "regroupement" : "vide"));
     return {};
   }
   TypeRefusMultiple ModifierImpressionSeancesProfs(std::span<const uint32_t> AListe,
                                                    const TypeImpSeancesProfs& AMode) override {
-    J->Noter("ModifierImpressionSeancesProfs " + NumerosEssai(AListe) + " " + std::to_string(int(AMode)));
+    J->Noter("ModifierImpressionSeancesProfs " + NumerosEssai(AListe) + " " +
+             std::to_string(int(AMode)));
     return {};
   }
   // The replaced resources' relations deleted, one relation per new one.
   TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> ACours,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>& ARemplacees,
-                                       const std::vector<uint32_t>& ARemplacantes, const TypeDomaineHebdomadaire&,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>& ARemplacees,
+                                       const std::vector<uint32_t>& ARemplacantes,
+                                       const TypeDomaineHebdomadaire&,
                                        const TypeOptionsModifRessource&) override {
-    J->Noter("ModifierRessources " + NumerosEssai(ACours) + " g" + std::to_string(int(AGenre)) + " -" +
-             NumerosEssai(ARemplacees) + " +" + NumerosEssai(ARemplacantes));
+    J->Noter("ModifierRessources " + NumerosEssai(ACours) + " g" + std::to_string(int(AGenre)) +
+             " -" + NumerosEssai(ARemplacees) + " +" + NumerosEssai(ARemplacantes));
     if (RefusRessources != CODE_REFUS_OK) {
       TypeRefusMultiple m;
       AjouterRefusMultiple(m, RefusRessources, 0);
@@ -148,7 +159,8 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
     TXiRelationCoursRessource* t = B->XiRelationCoursRessource();
     for (uint32_t c : ACours) {
       for (uint32_t x : ARemplacees)
-        for (uint32_t r : t->ListerRelationsDuCoursEtRessource(c, AGenre, x)) E->DoSupprimerRelationCoursRessource(r);
+        for (uint32_t r : t->ListerRelationsDuCoursEtRessource(c, AGenre, x))
+          E->DoSupprimerRelationCoursRessource(r);
       for (uint32_t x : ARemplacantes) {
         const TypeCours k = Lire(c);
         TypeRelationCoursRessource r;
@@ -174,14 +186,17 @@ class TFacadeComplexeEssai : public TServiceCoursEssai, public TNonApplicable_IS
   TypeCodeRefus RefusRessources = CODE_REFUS_OK;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 
  private:
   TServiceCoursLocal* E;
   IServiceCoursDirect* D;
 };
 
-class TConfigurationEssai : public TServiceCoursEssai, public virtual IServiceParametresConfiguration {
+class TConfigurationEssai : public TServiceCoursEssai,
+                            public virtual IServiceParametresConfiguration {
  public:
   TS_CLASSE(TConfigurationEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceParametresConfiguration)
@@ -205,7 +220,8 @@ class TPartitionsEssai : public TServiceCoursEssai, public TNonApplicable_IServi
   TS_CLASSE(TPartitionsEssai, TServiceCoursEssai)
   TS_INTERFACES(IServicePartition)
   using TServiceCoursEssai::TServiceCoursEssai;
-  void Creer(const UString& ANom, uint32_t AClasse, const TypeGenreGenerationAutomatiquePartie& AGenre, bool AGAEV,
+  void Creer(const UString& ANom, uint32_t AClasse,
+             const TypeGenreGenerationAutomatiquePartie& AGenre, bool AGAEV,
              uint32_t& ANumeroCree) override {
     ++Appels;
     if (Refuser) throw Exception(u"partition refusée");
@@ -245,8 +261,8 @@ class TPartiesEssai : public TServiceCoursEssai, public TNonApplicable_IServiceP
     p.GenerationAutomatique = AGenre;
     p.ValeurGeneration = AValeur;
     ANumeroCree = B->XiPartieDeClasse()->CreerArticle(p);
-    J->Noter("Partie " + VersUtf8(ANom) + " " + std::to_string(APartition) + " " + std::to_string(int(AGenre)) + " " +
-             std::to_string(AValeur));
+    J->Noter("Partie " + VersUtf8(ANom) + " " + std::to_string(APartition) + " " +
+             std::to_string(int(AGenre)) + " " + std::to_string(AValeur));
   }
 
  protected:
@@ -271,7 +287,9 @@ class TGroupesEssai : public TServiceCoursEssai, public TNonApplicable_IServiceG
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceGroupe::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceGroupe::IID, nullptr));
+  }
 };
 
 class TGestionGroupeEssai : public TServiceCoursEssai, public virtual IServiceGestionGroupe {
@@ -279,8 +297,9 @@ class TGestionGroupeEssai : public TServiceCoursEssai, public virtual IServiceGe
   TS_CLASSE(TGestionGroupeEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceGestionGroupe)
   using TServiceCoursEssai::TServiceCoursEssai;
-  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t AGroupe,
-                                        uint32_t AComposante, const TypeGenreRessource& AGenre, bool, bool) override {
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&,
+                                        uint32_t AGroupe, uint32_t AComposante,
+                                        const TypeGenreRessource& AGenre, bool, bool) override {
     TypeRelationGroupeComposante r;
     B->XiRelationGroupeComposante()->ValeursParDefaut(r);
     r.NumeroGroupe = AGroupe;
@@ -290,11 +309,13 @@ class TGestionGroupeEssai : public TServiceCoursEssai, public virtual IServiceGe
     J->Noter("Composante " + std::to_string(AGroupe) + " " + std::to_string(AComposante));
     return AGroupe;
   }
-  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t, const TypeGenreRessource&, bool,
-                                          bool, bool, bool, bool) override {
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t, uint32_t,
+                                          const TypeGenreRessource&, bool, bool, bool, bool,
+                                          bool) override {
     return 0;
   }
-  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&, uint32_t) override {
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
     return 0;
   }
 
@@ -308,7 +329,8 @@ class TBaseCoursComplexeEssai : public TBaseCoursDirectEssai {
  public:
   TBaseCoursComplexeEssai() {
     Proxies.SetProxy(IServiceCours::IID, nullptr);
-    FacadeComplexe = Nouveau<TFacadeComplexeEssai>(&Proxies, &*Base, &Journal, Ecrivain.get(), Service.get());
+    FacadeComplexe =
+        Nouveau<TFacadeComplexeEssai>(&Proxies, &*Base, &Journal, Ecrivain.get(), Service.get());
     Configuration = Nouveau<TConfigurationEssai>(&Proxies, &*Base, &Journal);
     Partitions = Nouveau<TPartitionsEssai>(&Proxies, &*Base, &Journal);
     Parties = Nouveau<TPartiesEssai>(&Proxies, &*Base, &Journal);
@@ -338,7 +360,8 @@ class TBaseCoursComplexeEssai : public TBaseCoursDirectEssai {
     return Refs.Creer(Base->XiClasse(), k);
   }
   // A group with these components.
-  uint32_t Groupe(const std::vector<TypeGenreRessourceEtNumero>& AComposantes, const UString& ANom = {}) {
+  uint32_t Groupe(const std::vector<TypeGenreRessourceEtNumero>& AComposantes,
+                  const UString& ANom = {}) {
     TypeGroupe g;
     Base->XiGroupe()->ValeursParDefaut(g);
     g.NomKIV = ANom.empty() ? u"GR" + IntVersTexte(++FNoms) : ANom;
@@ -367,8 +390,10 @@ class TBaseCoursComplexeEssai : public TBaseCoursDirectEssai {
   }
   // The number of records of each table a generation may write.
   std::vector<size_t> Comptes() {
-    return {Base->XiCours()->GetNumerosArticles().size(), Base->XiRelationCoursRessource()->GetNumerosArticles().size(),
-            Base->XiPartition()->GetNumerosArticles().size(), Base->XiPartieDeClasse()->GetNumerosArticles().size(),
+    return {Base->XiCours()->GetNumerosArticles().size(),
+            Base->XiRelationCoursRessource()->GetNumerosArticles().size(),
+            Base->XiPartition()->GetNumerosArticles().size(),
+            Base->XiPartieDeClasse()->GetNumerosArticles().size(),
             Base->XiGroupe()->GetNumerosArticles().size(),
             Base->XiRelationGroupeComposante()->GetNumerosArticles().size()};
   }

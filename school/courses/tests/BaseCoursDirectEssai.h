@@ -29,7 +29,8 @@ class TMoteurCoursEssai : public TAppelsMoteurCours {
   TS_CLASSE(TMoteurCoursEssai, TAppelsMoteurCours)
   TMoteurCoursEssai(TBaseXiSco* ABase, TServiceCoursLocal* AEcrivain, TJournalCoursEssai* AJournal)
       : TAppelsMoteurCours(ABase), B(ABase), E(AEcrivain), J(AJournal) {}
-  TypeRefus FractionnerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto, uint32_t& ANouveau) override {
+  TypeRefus FractionnerCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeAuto,
+                             uint32_t& ANouveau) override {
     J->Noter("Fractionner " + std::to_string(ACours) + " " + VersUtf8(ADomaine.ToString()));
     ANouveau = 0;
     TypeCours c;
@@ -66,10 +67,11 @@ class TMoteurCoursEssai : public TAppelsMoteurCours {
 class TFacadeCoursDirectEssai : public TFacadeCoursEssai {
  public:
   TS_CLASSE(TFacadeCoursDirectEssai, TFacadeCoursEssai)
-  TFacadeCoursDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                          TServiceCoursLocal* AEcrivain)
+  TFacadeCoursDirectEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                          TJournalCoursEssai* AJournal, TServiceCoursLocal* AEcrivain)
       : TFacadeCoursEssai(AListe, ABase, AJournal), E(AEcrivain) {}
-  TypeRefus SupprimerCours(const TypeDateEffet&, uint32_t ACours, const TypeOptionsSuppressionCours&) override {
+  TypeRefus SupprimerCours(const TypeDateEffet&, uint32_t ACours,
+                           const TypeOptionsSuppressionCours&) override {
     J->Noter("Cours.SupprimerCours " + std::to_string(ACours));
     for (uint32_t f : B->XiCours()->ListerCoursFils(ACours)) E->DoSupprimerCours(f);
     E->DoSupprimerCours(ACours);
@@ -78,7 +80,8 @@ class TFacadeCoursDirectEssai : public TFacadeCoursEssai {
   TServiceCoursLocal* E;
 };
 
-class TSubstitutsCompactageEssai : public TServiceCoursEssai, public TNonApplicable_IServiceSubstitutDirect {
+class TSubstitutsCompactageEssai : public TServiceCoursEssai,
+                                   public TNonApplicable_IServiceSubstitutDirect {
  public:
   TS_CLASSE(TSubstitutsCompactageEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceSubstitutDirect)
@@ -86,11 +89,13 @@ class TSubstitutsCompactageEssai : public TServiceCoursEssai, public TNonApplica
   void CompacterTousSubstituts(bool ASeulementLiesANormaux) override {
     J->Noter(std::string("Substitut.CompacterTous ") + (ASeulementLiesANormaux ? "lies" : "tous"));
   }
-  void CompacterSubstitut(uint32_t n) override { J->Noter("Substitut.Compacter " + std::to_string(n)); }
+  void CompacterSubstitut(uint32_t n) override {
+    J->Noter("Substitut.Compacter " + std::to_string(n));
+  }
   void TransfererAmenagementsCours(uint32_t a, uint32_t b, const TypeDomaine& d,
                                    const TypeTransfertAmenagements&) override {
-    J->Noter("Substitut.TransfererAmenagements " + std::to_string(a) + " " + std::to_string(b) + " " +
-             VersUtf8(d.ToString()));
+    J->Noter("Substitut.TransfererAmenagements " + std::to_string(a) + " " + std::to_string(b) +
+             " " + VersUtf8(d.ToString()));
   }
 
  protected:
@@ -113,10 +118,13 @@ class TBaseCoursDirectEssai : public TBaseCoursLocalEssai {
     Substituts = Nouveau<TSubstitutsCompactageEssai>(&Proxies, &*Base, &Journal);
     Service = Nouveau<TServiceCoursDirect>(&Proxies, nullptr, &*Base);
     Moteur = CreerNonCompte<TMoteurCoursEssai>(&*Base, Ecrivain.get(), &Journal);
-    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base, std::make_unique<TGestionCompteurVerrouillage>(),
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*Base,
+                                                  std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
   }
-  int32_t Compteur() const { return Base->GetCompteursVerrouillages()->PourCompactageCours()->Compteur(); }
+  int32_t Compteur() const {
+    return Base->GetCompteursVerrouillages()->PourCompactageCours()->Compteur();
+  }
   // A period of the (only) calendar of the table over AP to AD.
   uint32_t Periode(int32_t AP, int32_t AD, bool ACloturee = false) {
     TypePeriodeCalendrier p;
@@ -152,7 +160,9 @@ class TBaseCoursDirectEssai : public TBaseCoursLocalEssai {
     r.NumeroCours = ACours;
     r.GenreRessource = TypeGenreRessource::Salle;
     r.NumeroRessource = ASalle;
-    r.NumeroMatiere = Base->XiMatiere()->NumeroMatiereVide() ? Base->XiMatiere()->NumeroMatiereVide() : c.NumeroMatiere;
+    r.NumeroMatiere = Base->XiMatiere()->NumeroMatiereVide()
+                          ? Base->XiMatiere()->NumeroMatiereVide()
+                          : c.NumeroMatiere;
     r.NumeroAlternance = c.NumeroAlternance;
     r.DomaineRelation = ADomaine;
     return Ecrivain->DoCreerRelationCoursRessource(r);

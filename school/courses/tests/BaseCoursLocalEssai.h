@@ -68,10 +68,12 @@ inline std::string NumerosEssai(std::span<const uint32_t> ANumeros) {
 class TServiceCoursEssai : public TServiceInvocable {
  public:
   TS_CLASSE(TServiceCoursEssai, TServiceInvocable)
-  TServiceCoursEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TServiceCoursEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                     TJournalCoursEssai* AJournal)
       : TServiceInvocable(AListe), B(ABase), J(AJournal) {}
   // Notes "ANom n1,n2" and deletes the rows of ATable.
-  IPtr<IResultat> SupprimerLignes(const std::string& ANom, TXiClientServeur_* ATable, std::span<const uint32_t> ATableau) {
+  IPtr<IResultat> SupprimerLignes(const std::string& ANom, TXiClientServeur_* ATable,
+                                  std::span<const uint32_t> ATableau) {
     J->Noter(ANom + " " + NumerosEssai(ATableau));
     for (uint32_t n : ATableau) ATable->Supprimer(n);
     return nullptr;
@@ -81,18 +83,21 @@ class TServiceCoursEssai : public TServiceInvocable {
 };
 
 // The services whose only call is SupprimerTableau, over their table.
-#define TS_SUPPRESSION_COURS_ESSAI(Nom, Table)                                                                \
-  class T##Nom##Essai : public TServiceCoursEssai, public TNonApplicable_IService##Nom {                   \
-   public:                                                                                                  \
-    TS_CLASSE(T##Nom##Essai, TServiceCoursEssai)                                                            \
-    TS_INTERFACES(IService##Nom)                                                                            \
-    using TServiceCoursEssai::TServiceCoursEssai;                                                           \
-    IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override { \
-      return SupprimerLignes(#Nom, B->Xi##Table(), t);                                                            \
-    }                                                                                                       \
-                                                                                                            \
-   protected:                                                                                               \
-    void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IService##Nom::IID, nullptr)); } \
+#define TS_SUPPRESSION_COURS_ESSAI(Nom, Table)                                           \
+  class T##Nom##Essai : public TServiceCoursEssai, public TNonApplicable_IService##Nom { \
+   public:                                                                               \
+    TS_CLASSE(T##Nom##Essai, TServiceCoursEssai)                                         \
+    TS_INTERFACES(IService##Nom)                                                         \
+    using TServiceCoursEssai::TServiceCoursEssai;                                        \
+    IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,                        \
+                                     const TypeOptionOperationTableau&) override {       \
+      return SupprimerLignes(#Nom, B->Xi##Table(), t);                                   \
+    }                                                                                    \
+                                                                                         \
+   protected:                                                                            \
+    void DeclarerProxies() override {                                                    \
+      RecenserProxy(CreerProxyServiceAssociation(IService##Nom::IID, nullptr));          \
+    }                                                                                    \
   };
 TS_SUPPRESSION_COURS_ESSAI(RelationCoursServiceGEP, RelationCoursServiceGEP)
 TS_SUPPRESSION_COURS_ESSAI(CoursGenantSession, CoursGenantSession)
@@ -105,13 +110,14 @@ class TDisponibiliteEssai : public TServiceCoursEssai, public TNonApplicable_ISe
   TS_CLASSE(TDisponibiliteEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceDisponibilite)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
     return SupprimerLignes("Disponibilite", B->XiDisponibilite(), t);
   }
-  IPtr<IResultat> CopierArticle(const TypeGenreArticleDispo& AGenre, uint32_t ASource, uint32_t ADestination,
-                                const TypeOptionOperationTableau&) override {
-    J->Noter("Disponibilite.CopierArticle " + std::to_string(int(AGenre)) + " " + std::to_string(ASource) + " " +
-             std::to_string(ADestination));
+  IPtr<IResultat> CopierArticle(const TypeGenreArticleDispo& AGenre, uint32_t ASource,
+                                uint32_t ADestination, const TypeOptionOperationTableau&) override {
+    J->Noter("Disponibilite.CopierArticle " + std::to_string(int(AGenre)) + " " +
+             std::to_string(ASource) + " " + std::to_string(ADestination));
     return nullptr;
   }
 
@@ -121,26 +127,31 @@ class TDisponibiliteEssai : public TServiceCoursEssai, public TNonApplicable_ISe
   }
 };
 
-class TRelationFamilleEssai : public TServiceCoursEssai, public TNonApplicable_IServiceRelationFamille {
+class TRelationFamilleEssai : public TServiceCoursEssai,
+                              public TNonApplicable_IServiceRelationFamille {
  public:
   TS_CLASSE(TRelationFamilleEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceRelationFamille)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
     return SupprimerLignes("RelationFamille", B->XiRelationFamille(), t);
   }
-  IPtr<IResultat> MettreAJourSousFamillesElements(const TypeGenreFamille& AGenre, std::span<const uint32_t> AElements,
+  IPtr<IResultat> MettreAJourSousFamillesElements(const TypeGenreFamille& AGenre,
+                                                  std::span<const uint32_t> AElements,
                                                   std::span<const uint32_t> ANouvelles,
                                                   std::span<const uint32_t> AALaisser,
                                                   const TypeOptionOperationTableau&) override {
-    J->Noter("RelationFamille.MettreAJourSousFamillesElements " + std::to_string(int(AGenre)) + " " +
-             NumerosEssai(AElements) + " " + NumerosEssai(ANouvelles) + " [" + NumerosEssai(AALaisser) + "]");
+    J->Noter("RelationFamille.MettreAJourSousFamillesElements " + std::to_string(int(AGenre)) +
+             " " + NumerosEssai(AElements) + " " + NumerosEssai(ANouvelles) + " [" +
+             NumerosEssai(AALaisser) + "]");
     return nullptr;
   }
-  IPtr<IResultat> CopierArticles(const TypeGenreFamille& AGenre, uint32_t ASource, uint32_t ADestination,
+  IPtr<IResultat> CopierArticles(const TypeGenreFamille& AGenre, uint32_t ASource,
+                                 uint32_t ADestination,
                                  const TypeOptionOperationTableau&) override {
-    J->Noter("RelationFamille.CopierArticles " + std::to_string(int(AGenre)) + " " + std::to_string(ASource) + " " +
-             std::to_string(ADestination));
+    J->Noter("RelationFamille.CopierArticles " + std::to_string(int(AGenre)) + " " +
+             std::to_string(ASource) + " " + std::to_string(ADestination));
     return nullptr;
   }
 
@@ -150,16 +161,19 @@ class TRelationFamilleEssai : public TServiceCoursEssai, public TNonApplicable_I
   }
 };
 
-class TSaisiePrecisionEssai : public TServiceCoursEssai, public TNonApplicable_IServiceSaisiePrecision {
+class TSaisiePrecisionEssai : public TServiceCoursEssai,
+                              public TNonApplicable_IServiceSaisiePrecision {
  public:
   TS_CLASSE(TSaisiePrecisionEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceSaisiePrecision)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
     return SupprimerLignes("SaisiePrecision", B->XiSaisiePrecision(), t);
   }
   void CreerSurModele(TypeSaisiePrecision& ASaisie, uint32_t& ANumeroCree) override {
-    J->Noter("SaisiePrecision.CreerSurModele " + std::to_string(ASaisie.NumeroRelationCoursRessource));
+    J->Noter("SaisiePrecision.CreerSurModele " +
+             std::to_string(ASaisie.NumeroRelationCoursRessource));
     ANumeroCree = B->XiSaisiePrecision()->CreerArticle(ASaisie);
   }
 
@@ -183,21 +197,26 @@ class TFacadeCoursEssai : public TServiceCoursEssai, public TNonApplicable_IServ
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 };
 
-class TAnnulationsEssai : public TServiceCoursEssai, public TNonApplicable_IServiceAnnulationCoursDirect {
+class TAnnulationsEssai : public TServiceCoursEssai,
+                          public TNonApplicable_IServiceAnnulationCoursDirect {
  public:
   TS_CLASSE(TAnnulationsEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceAnnulationCoursDirect)
   using TServiceCoursEssai::TServiceCoursEssai;
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau&) override {
     return SupprimerLignes("AnnulationCoursDirect", B->XiAnnulationCours(), t);
   }
   IPtr<IResultat> ModifierDomaineTableau(std::span<const uint32_t> t, const TypeDomaine& AEnleve,
-                                         const TypeDomaine& AAjoute, const TypeOptionOperationTableau&) override {
-    J->Noter("AnnulationCoursDirect.ModifierDomaineTableau " + NumerosEssai(t) + " -" + VersUtf8(AEnleve.ToString()) +
-             " +" + VersUtf8(AAjoute.ToString()));
+                                         const TypeDomaine& AAjoute,
+                                         const TypeOptionOperationTableau&) override {
+    J->Noter("AnnulationCoursDirect.ModifierDomaineTableau " + NumerosEssai(t) + " -" +
+             VersUtf8(AEnleve.ToString()) + " +" + VersUtf8(AAjoute.ToString()));
     for (uint32_t n : t) {
       TypeAnnulationCours a;
       B->XiAnnulationCours()->LireExistant(n, a);
@@ -220,18 +239,23 @@ class TCahiersEssai : public TServiceCoursEssai, public TNonApplicable_IServiceC
   using TServiceCoursEssai::TServiceCoursEssai;
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, bool AFichiers,
                                    const TypeOptionOperationTableau&) override {
-    return SupprimerLignes(AFichiers ? "CahierDeTexte+fichiers" : "CahierDeTexte", B->XiCahierDeTexte(), t);
+    return SupprimerLignes(AFichiers ? "CahierDeTexte+fichiers" : "CahierDeTexte",
+                           B->XiCahierDeTexte(), t);
   }
-  void DetacherCDTsDuCours(uint32_t c, const TypeDomaine& d, std::vector<uint32_t>& ACdts) override {
+  void DetacherCDTsDuCours(uint32_t c, const TypeDomaine& d,
+                           std::vector<uint32_t>& ACdts) override {
     J->Noter("CahierDeTexte.Detacher " + std::to_string(c) + " " + VersUtf8(d.ToString()));
     ACdts = {70, 71};
   }
   void RattacherAuCours(uint32_t ACdt, uint32_t c, bool AMaj) override {
-    J->Noter("CahierDeTexte.Rattacher " + std::to_string(ACdt) + " " + std::to_string(c) + (AMaj ? " maj" : ""));
+    J->Noter("CahierDeTexte.Rattacher " + std::to_string(ACdt) + " " + std::to_string(c) +
+             (AMaj ? " maj" : ""));
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCahierDeTexte::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCahierDeTexte::IID, nullptr));
+  }
 };
 
 class THistoriqueEssai : public TServiceCoursEssai,
@@ -242,19 +266,21 @@ class THistoriqueEssai : public TServiceCoursEssai,
   TS_CLASSE(THistoriqueEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCoursHistorique, IServiceMemoCours, IServiceModificationRessource)
   using TServiceCoursEssai::TServiceCoursEssai;
-  std::vector<uint32_t> Historiser(uint32_t c, const TypeDomaine& d, const TypeOptionsHistorisation& o) override {
+  std::vector<uint32_t> Historiser(uint32_t c, const TypeDomaine& d,
+                                   const TypeOptionsHistorisation& o) override {
     J->Noter("CoursHistorique.Historiser " + std::to_string(c) + " " + VersUtf8(d.ToString()) +
              (o.Contient(cHistoMemeSiNonPlace) ? " MemeSiNonPlace" : "") +
              (o.Contient(cHistoAvecOubli) ? " AvecOubli" : ""));
     return {};
   }
   void Affecter(uint32_t c, const TypeDomaine& d, const UString& ALibelle) override {
-    J->Noter("MemoCours.Affecter " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " + VersUtf8(ALibelle));
+    J->Noter("MemoCours.Affecter " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " +
+             VersUtf8(ALibelle));
   }
-  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t s, const TypeDomaine& ds,
-                                                                           uint32_t c, const TypeDomaine& dc) override {
-    J->Noter("MemoCours.Transferer " + std::to_string(s) + " " + VersUtf8(ds.ToString()) + " " + std::to_string(c) +
-             " " + VersUtf8(dc.ToString()));
+  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+      uint32_t s, const TypeDomaine& ds, uint32_t c, const TypeDomaine& dc) override {
+    J->Noter("MemoCours.Transferer " + std::to_string(s) + " " + VersUtf8(ds.ToString()) + " " +
+             std::to_string(c) + " " + VersUtf8(dc.ToString()));
   }
   void MarquerModifieeALaDateRessourcesDeCours(uint32_t c, const TypeGenresModificationRessource& g,
                                                const TypeDomaine& d) override {
@@ -266,7 +292,8 @@ class THistoriqueEssai : public TServiceCoursEssai,
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServiceCoursHistorique::IID, IServiceMemoCours::IID, IServiceModificationRessource::IID})
+    for (const TGUID& g :
+         {IServiceCoursHistorique::IID, IServiceMemoCours::IID, IServiceModificationRessource::IID})
       RecenserProxy(CreerProxyServiceAssociation(g, nullptr));
   }
 };
@@ -275,9 +302,11 @@ class THistoriqueEssai : public TServiceCoursEssai,
 class TEtiquettesNoteesEssai : public essai::TEtiquettesEnveloppeEssai {
  public:
   TS_CLASSE(TEtiquettesNoteesEssai, essai::TEtiquettesEnveloppeEssai)
-  TEtiquettesNoteesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TEtiquettesNoteesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                         TJournalCoursEssai* AJournal)
       : TEtiquettesEnveloppeEssai(AListe, ABase), J(AJournal) {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
     J->Noter("RelationCoursEtiquette " + NumerosEssai(t));
     return TEtiquettesEnveloppeEssai::SupprimerTableau(t, o);
   }
@@ -286,7 +315,8 @@ class TEtiquettesNoteesEssai : public essai::TEtiquettesEnveloppeEssai {
 class TSubstitutsNotesEssai : public essai::TSubstitutsEnveloppeEssai {
  public:
   TS_CLASSE(TSubstitutsNotesEssai, essai::TSubstitutsEnveloppeEssai)
-  TSubstitutsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TSubstitutsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournalCoursEssai* AJournal)
       : TSubstitutsEnveloppeEssai(AListe, ABase), J(AJournal) {}
   void Supprimer(uint32_t n) override {
     J->Noter("RelationCoursSubstitut.Supprimer " + std::to_string(n));
@@ -297,9 +327,11 @@ class TSubstitutsNotesEssai : public essai::TSubstitutsEnveloppeEssai {
 class TConseilsNotesEssai : public essai::TConseilsEnveloppeEssai {
  public:
   TS_CLASSE(TConseilsNotesEssai, essai::TConseilsEnveloppeEssai)
-  TConseilsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal)
+  TConseilsNotesEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                      TJournalCoursEssai* AJournal)
       : TConseilsEnveloppeEssai(AListe, ABase), J(AJournal) {}
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
     J->Noter("RelationConseilCoursMaintenu " + NumerosEssai(t));
     return TConseilsEnveloppeEssai::SupprimerTableau(t, o);
   }
@@ -353,7 +385,8 @@ class TBaseCoursLocalEssai {
 
   // A valid course of that status and parentage over weeks AP to AD.
   TypeCours Modele(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
-                   TypeParenteCours AParente = TypeParenteCours::CoursSimple, int32_t AP = 1, int32_t AD = 40) {
+                   TypeParenteCours AParente = TypeParenteCours::CoursSimple, int32_t AP = 1,
+                   int32_t AD = 40) {
     TypeCours c = Base.CoursValide();
     c.StatutCours = AStatut;
     c.Parente = AParente;

@@ -32,20 +32,23 @@ class TFacadeParenteEssai : public TFacadePlacementEssai {
  public:
   TS_CLASSE(TFacadeParenteEssai, TFacadePlacementEssai)
   using TFacadePlacementEssai::TFacadePlacementEssai;
-  uint32_t DupliquerCoursEnSimple(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine) override {
+  uint32_t DupliquerCoursEnSimple(uint32_t ACours,
+                                  const TypeDomaineHebdomadaire& ADomaine) override {
     J->Noter("DupliquerCoursEnSimple " + std::to_string(ACours));
     const uint32_t l[] = {ACours};
     const std::vector<uint32_t> r =
         ServiceRequis<IServiceCoursDirect>(B)->Dupliquer(l, 0, ADomaine, 0, dupDupliquerEnSimple);
     return r.empty() ? 0 : r[0];
   }
-  TypeRefusMultiple Deposer(const TypeDateEffet& ADate, std::span<const uint32_t> AListe, const TypeDomaine& ADomaine,
+  TypeRefusMultiple Deposer(const TypeDateEffet& ADate, std::span<const uint32_t> AListe,
+                            const TypeDomaine& ADomaine,
                             const TypeOptionsDeposeCours& AOptions) override {
     VerrousVus.push_back(B->ParametresConfiguration()->GetDomaineVerrouSemaines());
     return TFacadePlacementEssai::Deposer(ADate, AListe, ADomaine, AOptions);
   }
   TypeRefusMultiple ModifierRessources(const TypeDateEffet&, std::span<const uint32_t> AListe,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>&,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>&,
                                        const std::vector<uint32_t>& ARemplacantes,
                                        const TypeDomaineHebdomadaire& ADomaine,
                                        const TypeOptionsModifRessource&) override {
@@ -67,12 +70,14 @@ class TFacadeParenteEssai : public TFacadePlacementEssai {
     return {};
   }
   TypeResultatPlacement Placer(const TypeDateEffet& ADate, uint32_t ACours, uint32_t APlace,
-                               const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+                               const TypeGenrePeriode& AQuinzaine, uint32_t ADuree,
+                               const TypeDomaine& ADomaine,
                                const TypeOptionsPlacementCours& AOptions) override {
     J->Noter("Placer " + std::to_string(ACours) + " " + std::to_string(APlace));
     TypeResultatPlacement r;
-    Service<IServicePlacementCoursDirect>(B)->Placer(ADate, ACours, APlace, AQuinzaine, ADuree, ADomaine, {}, AOptions,
-                                                     r.CousinsGenants, r.NumeroFractionne, r.Refus);
+    Service<IServicePlacementCoursDirect>(B)->Placer(ADate, ACours, APlace, AQuinzaine, ADuree,
+                                                     ADomaine, {}, AOptions, r.CousinsGenants,
+                                                     r.NumeroFractionne, r.Refus);
     return r;
   }
   // Forwarded to the parent service, as the base's facade does.
@@ -80,8 +85,8 @@ class TFacadeParenteEssai : public TFacadePlacementEssai {
                                const TypeDomaine& ADomaine) override {
     J->Noter("CoursPereEnSimples " + std::to_string(APere));
     const uint32_t l[] = {APere};
-    return RefusDeRefusMultiple(
-        ServiceRequis<IServiceParenteCoursDirect>(B)->CoursPeresEnSimples(ADate, l, AAutoriserDepose, ADomaine));
+    return RefusDeRefusMultiple(ServiceRequis<IServiceParenteCoursDirect>(B)->CoursPeresEnSimples(
+        ADate, l, AAutoriserDepose, ADomaine));
   }
   bool EcrireAjouts = false;
   std::vector<TypeDomaine> VerrousVus;
@@ -93,9 +98,11 @@ class TParenteNoteeEssai : public TServiceParenteCoursDirect {
  public:
   TS_CLASSE(TParenteNoteeEssai, TServiceParenteCoursDirect)
   using TServiceParenteCoursDirect::TServiceParenteCoursDirect;
-  void AffecterSallesAuxGroupesDePrecision(uint32_t APere, const TypeSallesParProf& ASalles) override {
+  void AffecterSallesAuxGroupesDePrecision(uint32_t APere,
+                                           const TypeSallesParProf& ASalles) override {
     Affectations[APere] = ASalles;
-    if (AffecterPrecisions) TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(APere, ASalles);
+    if (AffecterPrecisions)
+      TServiceParenteCoursDirect::AffecterSallesAuxGroupesDePrecision(APere, ASalles);
   }
   bool AffecterPrecisions = false;
   std::map<uint32_t, TypeSallesParProf> Affectations;
@@ -105,7 +112,8 @@ class TBaseParenteEssai : public TBasePlacementEssai {
  public:
   TBaseParenteEssai() {
     Proxies.SetProxy(IServiceCours::IID, nullptr);
-    Facade2 = Nouveau<TFacadeParenteEssai>(&Proxies, &*Base, &Journal, EcrivainNote.get(), Service.get());
+    Facade2 =
+        Nouveau<TFacadeParenteEssai>(&Proxies, &*Base, &Journal, EcrivainNote.get(), Service.get());
     Parente = Nouveau<TParenteNoteeEssai>(&Proxies, nullptr, &*Base);
     Ressources = Nouveau<TServiceRessourceCoursDirect>(&Proxies, nullptr, &*Base);
     const TypeCours c = Base.CoursValide();

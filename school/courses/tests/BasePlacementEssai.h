@@ -29,30 +29,40 @@ namespace tessaron::essai_placement {
 
 inline std::string TexteEtatEssai(TypeEtatCours AEtat) {
   switch (AEtat) {
-    case TypeEtatCours::EnEchec: return "EnEchec";
-    case TypeEtatCours::Impose: return "Impose";
-    case TypeEtatCours::Pose: return "Pose";
-    case TypeEtatCours::APoser: return "APoser";
+    case TypeEtatCours::EnEchec:
+      return "EnEchec";
+    case TypeEtatCours::Impose:
+      return "Impose";
+    case TypeEtatCours::Pose:
+      return "Pose";
+    case TypeEtatCours::APoser:
+      return "APoser";
   }
   return "?";
 }
 
 inline std::string TextePeriodeEssai(TypeGenrePeriode APeriode) {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return "A";
-    case TypeGenrePeriode::SemaineB: return "B";
-    case TypeGenrePeriode::SemaineAB: return "AB";
-    case TypeGenrePeriode::SemaineQ: return "Q";
+    case TypeGenrePeriode::SemaineA:
+      return "A";
+    case TypeGenrePeriode::SemaineB:
+      return "B";
+    case TypeGenrePeriode::SemaineAB:
+      return "AB";
+    case TypeGenrePeriode::SemaineQ:
+      return "Q";
   }
   return "?";
 }
 
 // A value written field by field from its type description.
-inline void EcrireValeurEssai(TBinaryFormatter& AFormateur, const void* AValeur, const TInfoType* AType) {
+inline void EcrireValeurEssai(TBinaryFormatter& AFormateur, const void* AValeur,
+                              const TInfoType* AType) {
   const char* v = static_cast<const char*>(AValeur);
   switch (AType->Genre) {
     case tkRecord:
-      for (const TInfoChampType& c : AType->Champs) EcrireValeurEssai(AFormateur, v + c.OffsetCpp, c.Type);
+      for (const TInfoChampType& c : AType->Champs)
+        EcrireValeurEssai(AFormateur, v + c.OffsetCpp, c.Type);
       return;
     case tkArray:
       for (size_t i = 0; i < AType->NombreElements; ++i)
@@ -63,7 +73,8 @@ inline void EcrireValeurEssai(TBinaryFormatter& AFormateur, const void* AValeur,
       const size_t n = AType->TableauDynamique.Taille(LTableau);
       AFormateur.EcrireLongWord(uint32_t(n));
       for (size_t i = 0; i < n; ++i)
-        EcrireValeurEssai(AFormateur, AType->TableauDynamique.Element(LTableau, i), AType->TypeElement);
+        EcrireValeurEssai(AFormateur, AType->TableauDynamique.Element(LTableau, i),
+                          AType->TypeElement);
       return;
     }
     default:
@@ -89,7 +100,7 @@ inline std::vector<std::vector<uint8_t>> ImageTablesEssai(const TBaseXi& ABase) 
 
 // The indices of the tables whose images differ.
 inline std::vector<size_t> TablesChangeesEssai(const std::vector<std::vector<uint8_t>>& AAvant,
-                                              const std::vector<std::vector<uint8_t>>& AApres) {
+                                               const std::vector<std::vector<uint8_t>>& AApres) {
   std::vector<size_t> r;
   for (size_t i = 0; i < std::max(AAvant.size(), AApres.size()); ++i)
     if (i >= AAvant.size() || i >= AApres.size() || AAvant[i] != AApres[i]) r.push_back(i);
@@ -100,11 +111,13 @@ inline std::vector<size_t> TablesChangeesEssai(const std::vector<std::vector<uin
 class TEcrivainNoteEssai : public TServiceCoursLocal {
  public:
   TS_CLASSE(TEcrivainNoteEssai, TServiceCoursLocal)
-  TEcrivainNoteEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, std::vector<std::string>* AEcritures)
+  TEcrivainNoteEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                     std::vector<std::string>* AEcritures)
       : TServiceCoursLocal(AListe, nullptr, ABase), FEcritures(AEcritures) {}
   void DoModifierCours(uint32_t ANumeroCours, TypeCours& AContenuCours) override {
-    FEcritures->push_back("Ecrire " + std::to_string(ANumeroCours) + " " + TexteEtatEssai(AContenuCours.Etat) + " " +
-                          std::to_string(AContenuCours.Place) + " " + TextePeriodeEssai(AContenuCours.Periode));
+    FEcritures->push_back(
+        "Ecrire " + std::to_string(ANumeroCours) + " " + TexteEtatEssai(AContenuCours.Etat) + " " +
+        std::to_string(AContenuCours.Place) + " " + TextePeriodeEssai(AContenuCours.Periode));
     TServiceCoursLocal::DoModifierCours(ANumeroCours, AContenuCours);
   }
 
@@ -116,11 +129,14 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
  public:
   TS_CLASSE(TFacadePlacementEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceCours)
-  TFacadePlacementEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                        IServiceCoursBasNiveau* AEcrivain, IServiceCoursDirect* ADirect)
+  TFacadePlacementEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournalCoursEssai* AJournal, IServiceCoursBasNiveau* AEcrivain,
+                        IServiceCoursDirect* ADirect)
       : TServiceCoursEssai(AListe, ABase, AJournal), E(AEcrivain), D(ADirect) {}
 
-  TGestionCompteurVerrouillage* Compteur() { return B->GetCompteursVerrouillages()->PourCompactageCours(); }
+  TGestionCompteurVerrouillage* Compteur() {
+    return B->GetCompteursVerrouillages()->PourCompactageCours();
+  }
   void SuspendreCompactage() override {
     Compteur()->IncCompteur(1, 0);
     J->Noter("Suspendre " + std::to_string(Compteur()->Compteur()));
@@ -133,8 +149,8 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
     Compteur()->IncCompteur(-Compteur()->Compteur(), 0);
     J->Noter("ReprendreTout");
   }
-  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto& AMode,
-                        uint32_t& ANumeroCree) override {
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                        const TypeModeAuto& AMode, uint32_t& ANumeroCree) override {
     J->Noter("Fractionner " + std::to_string(ACours));
     return D->Fractionner(ACours, ADomaine, AMode, ANumeroCree);
   }
@@ -142,20 +158,23 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
                          const TypeOptionsDeposeCours& AOptions) override {
     J->Noter("DeposerCours " + std::to_string(ACours));
     const uint32_t l[] = {ACours};
-    const TypeRefusMultiple m = Service<IServicePlacementCoursDirect>(B)->Deposer(ADate, l, ADomaine, {}, AOptions);
+    const TypeRefusMultiple m =
+        Service<IServicePlacementCoursDirect>(B)->Deposer(ADate, l, ADomaine, {}, AOptions);
     TypeRefus r;
     for (const TypeRefusUnCode& x : m) r.Inclure(x.CodeRefus);
     return r;
   }
-  TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADate, uint32_t AFils, uint32_t APlaceRelative,
-                                       const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+  TypeObstaclesSuperposition PoserFils(const TypeDateEffet& ADate, uint32_t AFils,
+                                       uint32_t APlaceRelative, const TypeGenrePeriode& AQuinzaine,
+                                       uint32_t ADuree, const TypeDomaine& ADomaine,
                                        const TypeOptionsPlacementCours& AOptions,
                                        std::vector<uint32_t>& ACousinsGenants) override {
     J->Noter("PoserFils " + std::to_string(AFils));
-    return Service<IServicePlacementCoursDirect>(B)->PoserFils(ADate, AFils, APlaceRelative, AQuinzaine, ADuree,
-                                                              ADomaine, AOptions, ACousinsGenants);
+    return Service<IServicePlacementCoursDirect>(B)->PoserFils(
+        ADate, AFils, APlaceRelative, AQuinzaine, ADuree, ADomaine, AOptions, ACousinsGenants);
   }
-  TypeRefusMultiple Deposer(const TypeDateEffet& ADate, std::span<const uint32_t> AListe, const TypeDomaine& ADomaine,
+  TypeRefusMultiple Deposer(const TypeDateEffet& ADate, std::span<const uint32_t> AListe,
+                            const TypeDomaine& ADomaine,
                             const TypeOptionsDeposeCours& AOptions) override {
     J->Noter("Deposer " + NumerosEssai(AListe));
     return Service<IServicePlacementCoursDirect>(B)->Deposer(ADate, AListe, ADomaine, {}, AOptions);
@@ -169,7 +188,8 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
     }
     return {};
   }
-  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListe, const TypeDomaineHebdomadaire&,
+  TypeRefusMultiple ModifierAlternance(std::span<const uint32_t> AListe,
+                                       const TypeDomaineHebdomadaire&,
                                        uint32_t AAlternance) override {
     J->Noter("ModifierAlternance " + NumerosEssai(AListe) + " " + std::to_string(AAlternance));
     return {};
@@ -180,18 +200,22 @@ class TFacadePlacementEssai : public TServiceCoursEssai, public TNonApplicable_I
   }
   // The relation's weeks written as they are asked.
   TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet&, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire& ADomaine, const TypeGenreRessource&,
-                                             std::span<const uint32_t>, const TypeOptionsModifRessource&) override {
+                                             const TypeDomaineHebdomadaire& ADomaine,
+                                             const TypeGenreRessource&, std::span<const uint32_t>,
+                                             const TypeOptionsModifRessource&) override {
     TypeRelationCoursRessource r;
     B->XiRelationCoursRessource()->LireExistant(ARelation, r);
     r.DomaineRelation = ADomaine;
     E->DoModifierRelationCoursRessource(ARelation, r);
-    J->Noter("SetDomaineRelation " + std::to_string(ARelation) + " " + VersUtf8(TypeDomaine(ADomaine).ToString()));
+    J->Noter("SetDomaineRelation " + std::to_string(ARelation) + " " +
+             VersUtf8(TypeDomaine(ADomaine).ToString()));
     return {};
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceCours::IID, nullptr));
+  }
 
  private:
   IServiceCoursBasNiveau* E;
@@ -210,17 +234,20 @@ class TSubstitutPoseEssai : public TServiceCoursEssai, public TNonApplicable_ISe
   void SupprimerAmenagementsALaSemaine(uint32_t c, bool AAnnulations, bool AMemos, bool AFairePlace,
                                        bool ASubstituts, const TypeDomaine&) override {
     J->Noter("SupprimerAmenagements " + std::to_string(c) + (AAnnulations ? " annulations" : "") +
-             (AMemos ? " memos" : "") + (AFairePlace ? " faireplace" : "") + (ASubstituts ? " substituts" : ""));
+             (AMemos ? " memos" : "") + (AFairePlace ? " faireplace" : "") +
+             (ASubstituts ? " substituts" : ""));
   }
-  void AnnulerCours(uint32_t c, const TypeDomaine& d, const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
-                    const TypeOptionsAnnulationCours&) override {
-    J->Noter("AnnulerCours " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " + std::to_string(int(ACause)) +
-             " " + std::to_string(ANumeroCause));
+  void AnnulerCours(uint32_t c, const TypeDomaine& d, const TypeCauseAnnulationCours& ACause,
+                    uint32_t ANumeroCause, const TypeOptionsAnnulationCours&) override {
+    J->Noter("AnnulerCours " + std::to_string(c) + " " + VersUtf8(d.ToString()) + " " +
+             std::to_string(int(ACause)) + " " + std::to_string(ANumeroCause));
   }
   int32_t Verrou = 0;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
 };
 
 class TBasePlacementEssai : public TBaseCoursDirectEssai {
@@ -239,7 +266,8 @@ class TBasePlacementEssai : public TBaseCoursDirectEssai {
     Proxies.SetProxy(IServiceCoursLocal::IID, nullptr);
     EcrivainNote = Nouveau<TEcrivainNoteEssai>(&Proxies, &*Base, &Ecritures);
     Proxies.SetProxy(IServiceCours::IID, nullptr);
-    FacadePose = Nouveau<TFacadePlacementEssai>(&Proxies, &*Base, &Journal, EcrivainNote.get(), Service.get());
+    FacadePose = Nouveau<TFacadePlacementEssai>(&Proxies, &*Base, &Journal, EcrivainNote.get(),
+                                                Service.get());
     SubstitutPose = Nouveau<TSubstitutPoseEssai>(&Proxies, &*Base, &Journal);
     Placement = Nouveau<TServicePlacementCoursDirect>(&Proxies, nullptr, &*Base);
   }

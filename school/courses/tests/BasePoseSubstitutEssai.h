@@ -39,8 +39,8 @@ class TPoseDirectEssai : public TServiceSubstitutDirect {
                                const TypeDomaine& AReannulation, const TypeRoleSubstitut& ARole,
                                bool AEnlever) override {
     if (RefusPlaces.count(APlace)) throw EArgumentInvalide(u"refus demandé");
-    return TServiceSubstitutDirect::CreerSubstitutPlace(ANormal, AAnnule, ASubstitue, APlace, ADuree,
-                                                        AForcer, AReannulation, ARole, AEnlever);
+    return TServiceSubstitutDirect::CreerSubstitutPlace(
+        ANormal, AAnnule, ASubstitue, APlace, ADuree, AForcer, AReannulation, ARole, AEnlever);
   }
   void FairePlaceAvecCousins(uint32_t S, const TypeDomaine& D, uint32_t P, uint32_t L,
                              TypeForcageSubstitut F, const std::vector<TypeCardinalDomaine>& C,
@@ -67,8 +67,8 @@ class TAnnulationsPoseEssai : public TServiceCoursEssai,
   using TServiceCoursEssai::TServiceCoursEssai;
   void Creer(uint32_t ACours, const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
              const TypeDomaine& ADomaine, uint32_t& ANumeroCree) override {
-    J->Noter("Annulation.Creer " + std::to_string(ACours) + " " + std::to_string(int(ACause)) + " " +
-             std::to_string(ANumeroCause) + " " + VersUtf8(ADomaine.ToString()));
+    J->Noter("Annulation.Creer " + std::to_string(ACours) + " " + std::to_string(int(ACause)) +
+             " " + std::to_string(ANumeroCause) + " " + VersUtf8(ADomaine.ToString()));
     TypeAnnulationCours a;
     a.NumeroCours = ACours;
     a.GenreCauseAnnulation = ACause;
@@ -76,7 +76,8 @@ class TAnnulationsPoseEssai : public TServiceCoursEssai,
     a.DomaineAnnulation = ADomaine;
     ANumeroCree = B->XiAnnulationCours()->CreerArticle(a);
   }
-  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
+  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve,
+                       const TypeDomaine& AAjoute) override {
     J->Noter("Annulation.ModifierDomaine " + std::to_string(n) + " -" +
              VersUtf8(AEnleve.ToString()) + " +" + VersUtf8(AAjoute.ToString()));
     TypeAnnulationCours a;
@@ -131,9 +132,9 @@ class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
   TBasePoseSubstitutEssai() {
     Proxies.SetProxy(IServiceCours::IID, nullptr);
     FacadeCours = Nouveau<TFacadePoseSubstitutEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
-    for (const TGUID& g : {IServiceSubstitutDirect::IID, IServiceAnnulationCoursDirect::IID,
-                           IServiceAnnulationCours::IID, IServiceCoursBasNiveau::IID,
-                           IServiceCoursLocal::IID})
+    for (const TGUID& g :
+         {IServiceSubstitutDirect::IID, IServiceAnnulationCoursDirect::IID,
+          IServiceAnnulationCours::IID, IServiceCoursBasNiveau::IID, IServiceCoursLocal::IID})
       Proxies.SetProxy(g, nullptr);
     Pose = Nouveau<TPoseDirectEssai>(&Proxies, &*Base, &Journal);
     Annulations = Nouveau<TAnnulationsPoseEssai>(&Proxies, &*Base, &Journal);
@@ -155,8 +156,8 @@ class TBasePoseSubstitutEssai : public TBaseSubstitutsEssai {
   }
   // The make-room cancellations of ACours, their weeks joined.
   TypeDomaine AnnuleAFairePlace(uint32_t ACours) {
-    return Base->XiAnnulationCours()->DomaineAnnuleDuCours(ACours,
-                                                           TypeCausesAnnulationCours{cacPourFairePlace});
+    return Base->XiAnnulationCours()->DomaineAnnuleDuCours(
+        ACours, TypeCausesAnnulationCours{cacPourFairePlace});
   }
   int32_t NbAnnulations() { return Base->XiAnnulationCours()->NbArticles(); }
   // A room member of AGroupe.

@@ -44,31 +44,38 @@ class TFacadeRessourcesEssai : public TFacadeCoursDirectEssai {
     for (uint32_t c : ACours) E->DoSupprimerCours(c);
     return {};
   }
-  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t APere, bool, const TypeDomaine&) override {
+  TypeRefus CoursPereEnSimples(const TypeDateEffet&, uint32_t APere, bool,
+                               const TypeDomaine&) override {
     J->Noter("Cours.CoursPereEnSimples " + std::to_string(APere));
     return {};
   }
   // Forwarded to the resource service under test.
   TypeRefusMultiple ModifierRessources(const TypeDateEffet& ADate, std::span<const uint32_t> ACours,
-                                       const TypeGenreRessource& AGenre, const std::vector<uint32_t>& ARemplacees,
-                                       const std::vector<uint32_t>& ARemplacantes, const TypeDomaineHebdomadaire& ADomaine,
+                                       const TypeGenreRessource& AGenre,
+                                       const std::vector<uint32_t>& ARemplacees,
+                                       const std::vector<uint32_t>& ARemplacantes,
+                                       const TypeDomaineHebdomadaire& ADomaine,
                                        const TypeOptionsModifRessource& AOptions) override {
     J->Noter("Cours.ModifierRessources " + NumerosEssai(ACours));
-    return Ressources->ModifierRessources(ADate, ACours, AGenre, ARemplacees, ARemplacantes, ADomaine, AOptions);
+    return Ressources->ModifierRessources(ADate, ACours, AGenre, ARemplacees, ARemplacantes,
+                                          ADomaine, AOptions);
   }
   TypeRefus SetDomaineRelationCoursRessource(const TypeDateEffet& ADate, uint32_t ARelation,
-                                             const TypeDomaineHebdomadaire& ADomaine, const TypeGenreRessource& AGenre,
+                                             const TypeDomaineHebdomadaire& ADomaine,
+                                             const TypeGenreRessource& AGenre,
                                              std::span<const uint32_t> ARemplacants,
                                              const TypeOptionsModifRessource& AOptions) override {
     J->Noter("Cours.SetDomaineRelationCoursRessource " + std::to_string(ARelation));
-    return Ressources->SetDomaineRelationCoursRessource(ADate, ARelation, ADomaine, AGenre, ARemplacants, AOptions);
+    return Ressources->SetDomaineRelationCoursRessource(ADate, ARelation, ADomaine, AGenre,
+                                                        ARemplacants, AOptions);
   }
   IServiceRessourceCoursDirect* Ressources = nullptr;
   // A son of the father as asked (0 when RefuserFils).
-  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine, uint32_t APlaceRelative,
-                     uint32_t ADuree, uint32_t AMatiere, uint32_t AAlternance, uint32_t APonderation) override {
-    J->Noter("Cours.CreerFils " + std::to_string(APere) + " " + std::to_string(APlaceRelative) + "+" +
-             std::to_string(ADuree));
+  uint32_t CreerFils(const TypeDateEffet&, uint32_t APere, const TypeGenrePeriode& AQuinzaine,
+                     uint32_t APlaceRelative, uint32_t ADuree, uint32_t AMatiere,
+                     uint32_t AAlternance, uint32_t APonderation) override {
+    J->Noter("Cours.CreerFils " + std::to_string(APere) + " " + std::to_string(APlaceRelative) +
+             "+" + std::to_string(ADuree));
     if (RefuserFils) return 0;
     TypeCours f = B->XiCours()->Article(APere);
     f.Parente = TypeParenteCours::CoursFils;
@@ -83,53 +90,64 @@ class TFacadeRessourcesEssai : public TFacadeCoursDirectEssai {
     return E->DoCreerCours(f);
   }
   bool RefuserFils = false;
-  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, const TypeModeAuto&,
-                        uint32_t& ANumeroCree) override {
-    J->Noter("Cours.Fractionner " + std::to_string(ACours) + " " + VersUtf8(TypeDomaine(ADomaine).ToString()));
+  TypeRefus Fractionner(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                        const TypeModeAuto&, uint32_t& ANumeroCree) override {
+    J->Noter("Cours.Fractionner " + std::to_string(ACours) + " " +
+             VersUtf8(TypeDomaine(ADomaine).ToString()));
     ANumeroCree = 0;
     return {};
   }
 };
 
-class TSubstitutRessourcesEssai : public TServiceCoursEssai, public TNonApplicable_IServiceSubstitut {
+class TSubstitutRessourcesEssai : public TServiceCoursEssai,
+                                  public TNonApplicable_IServiceSubstitut {
  public:
   TS_CLASSE(TSubstitutRessourcesEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceSubstitut)
   using TServiceCoursEssai::TServiceCoursEssai;
   void VerrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Verrouiller"); }
   void DeverrouillerMajAnnulationsPourFairePlace() override { J->Noter("Substitut.Deverrouiller"); }
-  void FairePlaceRessource(const TypeGenreRessource&, uint32_t ARessource, const TypeDomaine& ADomaine, uint32_t APlace,
-                           uint32_t, uint32_t, const TypeForcageSubstitut&) override {
-    J->Noter("Substitut.FairePlace " + std::to_string(ARessource) + " " + VersUtf8(ADomaine.ToString()) + " @" +
-             std::to_string(APlace));
+  void FairePlaceRessource(const TypeGenreRessource&, uint32_t ARessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t, uint32_t,
+                           const TypeForcageSubstitut&) override {
+    J->Noter("Substitut.FairePlace " + std::to_string(ARessource) + " " +
+             VersUtf8(ADomaine.ToString()) + " @" + std::to_string(APlace));
     if (RefuserFairePlace) throw EErreurPoseSubstitutFairePlace(u"place refusée");
   }
   // The resource taken from the substitute (its relations deleted), or the
   // substitute refused it and deleted with its weeks.
-  uint32_t ModifierRessourceSubstitut(uint32_t ACours, const TypeGenreRessource& AGenre, uint32_t ARessource, uint32_t,
-                                      uint32_t, const TypeDomaine&, const TypeDomaine&, uint32_t, uint32_t,
-                                      const TypeForcageSubstitut&, const TypeOptionsModifRessourceSubstitut&) override {
-    J->Noter("Substitut.ModifierRessource " + std::to_string(ACours) + " " + std::to_string(ARessource));
+  uint32_t ModifierRessourceSubstitut(uint32_t ACours, const TypeGenreRessource& AGenre,
+                                      uint32_t ARessource, uint32_t, uint32_t, const TypeDomaine&,
+                                      const TypeDomaine&, uint32_t, uint32_t,
+                                      const TypeForcageSubstitut&,
+                                      const TypeOptionsModifRessourceSubstitut&) override {
+    J->Noter("Substitut.ModifierRessource " + std::to_string(ACours) + " " +
+             std::to_string(ARessource));
     if (RefuserRessource) throw EDomaineRefusePourCours(u"domaine refusé");
-    for (uint32_t r : B->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(ACours, AGenre, ARessource))
+    for (uint32_t r : B->XiRelationCoursRessource()->ListerRelationsDuCoursEtRessource(
+             ACours, AGenre, ARessource))
       B->XiRelationCoursRessource()->Supprimer(r);
     return ACours;
   }
-  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ACours, const TypeDomaine&, uint32_t) override {
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ACours, const TypeDomaine&,
+                                             uint32_t) override {
     J->Noter("Substitut.EnleverDomaine " + std::to_string(ACours));
     for (uint32_t r : B->XiRelationCoursRessource()->ListerRelationsDuCours(ACours))
       B->XiRelationCoursRessource()->Supprimer(r);
     B->XiCours()->Supprimer(ACours);
   }
-  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours&, uint32_t,
-                    const TypeOptionsAnnulationCours&) override {
-    J->Noter("Substitut.AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(ADomaine.ToString()));
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours&,
+                    uint32_t, const TypeOptionsAnnulationCours&) override {
+    J->Noter("Substitut.AnnulerCours " + std::to_string(ACours) + " " +
+             VersUtf8(ADomaine.ToString()));
   }
   bool RefuserFairePlace = false;
   bool RefuserRessource = false;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceSubstitut::IID, nullptr));
+  }
 };
 
 // THistoriqueEssai with the marks of one resource.
@@ -141,34 +159,40 @@ class THistoriqueRessourcesEssai : public THistoriqueEssai {
   void Supprimer(uint32_t ACours, const TypeDomaine&, uint32_t, bool) override {
     J->Noter("CoursHistorique.Supprimer " + std::to_string(ACours));
   }
-  void MarquerModifieeALaDateRessourceDuGenre(const TypeGenreRessourceEx& AGenre, uint32_t ARessource,
-                                              const TypeGenresModificationRessource&, const TypeDomaine& ADomaine) override {
-    J->Noter("MarquerRessource " + std::to_string(int(AGenre)) + ":" + std::to_string(ARessource) + " " +
-             VersUtf8(ADomaine.ToString()));
+  void MarquerModifieeALaDateRessourceDuGenre(const TypeGenreRessourceEx& AGenre,
+                                              uint32_t ARessource,
+                                              const TypeGenresModificationRessource&,
+                                              const TypeDomaine& ADomaine) override {
+    J->Noter("MarquerRessource " + std::to_string(int(AGenre)) + ":" + std::to_string(ARessource) +
+             " " + VersUtf8(ADomaine.ToString()));
   }
 };
 
 // The group management: a component taken out of its group (the
 // composition row deleted), or refused on demand (0).
-class TGestionGroupeRessourcesEssai : public TServiceCoursEssai, public virtual IServiceGestionGroupe {
+class TGestionGroupeRessourcesEssai : public TServiceCoursEssai,
+                                      public virtual IServiceGestionGroupe {
  public:
   TS_CLASSE(TGestionGroupeRessourcesEssai, TServiceCoursEssai)
   TS_INTERFACES(IServiceGestionGroupe)
   using TServiceCoursEssai::TServiceCoursEssai;
-  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t, uint32_t,
-                                        const TypeGenreRessource&, bool, bool) override {
+  uint32_t AjouterUneComposanteAuGroupe(const TypeDateEffet&, const TypeDateEffet&, uint32_t,
+                                        uint32_t, const TypeGenreRessource&, bool, bool) override {
     return 0;
   }
-  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t AGroupe, uint32_t AComposante,
-                                          const TypeGenreRessource& AGenre, bool, bool, bool, bool, bool) override {
-    J->Noter("GestionGroupe.SupprimerComposante " + std::to_string(AGroupe) + " " + std::to_string(AComposante));
+  uint32_t SupprimerUneComposanteDuGroupe(const TypeDateEffet&, uint32_t AGroupe,
+                                          uint32_t AComposante, const TypeGenreRessource& AGenre,
+                                          bool, bool, bool, bool, bool) override {
+    J->Noter("GestionGroupe.SupprimerComposante " + std::to_string(AGroupe) + " " +
+             std::to_string(AComposante));
     if (Refuser) return 0;
     TXiRelationGroupeComposante* t = B->XiRelationGroupeComposante();
     for (uint32_t r : t->ListerRelationsDeComposante(AComposante, AGenre))
       if (t->Article(r).NumeroGroupe == AGroupe) t->Supprimer(r);
     return AGroupe;
   }
-  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&, uint32_t) override {
+  uint32_t AjouterGroupeACoursHistoriqueDeMemesComposantes(uint32_t, const TypeDomaine&,
+                                                           uint32_t) override {
     return 0;
   }
   bool Refuser = false;
@@ -277,12 +301,15 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
   }
   // A course placed at APlace (state Pose) over AP to AD.
   uint32_t CoursPlace(uint32_t APlace, int32_t AP = 1, int32_t AD = 40) {
-    TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
+    TypeCours c =
+        Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
     c.Place = APlace;
     c.Etat = TypeEtatCours::Pose;
     return Creer(c);
   }
-  uint32_t Pere() { return Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere)); }
+  uint32_t Pere() {
+    return Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+  }
   uint32_t Fils(uint32_t APere) {
     TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils);
     c.NumeroCoursPere = APere;
@@ -294,8 +321,8 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
     for (uint32_t n : t->ListerRelationsDuCours(ACours)) {
       const TypeRelationCoursRessource& x = t->Article(n);
-      r.push_back(std::to_string(int(x.GenreRessource)) + ":" + std::to_string(x.NumeroRessource) + " " +
-                  VersUtf8(x.DomaineRelation.ToString()));
+      r.push_back(std::to_string(int(x.GenreRessource)) + ":" + std::to_string(x.NumeroRessource) +
+                  " " + VersUtf8(x.DomaineRelation.ToString()));
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -309,10 +336,12 @@ class TBaseRessourcesCoursEssai : public TBaseCoursDirectEssai {
     return false;
   }
   static TypeDateEffet DateVide() { return TypeDateEffet{0, 0, false, false, true}; }
-  TypeRefusMultiple Modifier(std::vector<uint32_t> ACours, TypeGenreRessource AGenre, std::vector<uint32_t> ARemplacees,
-                             std::vector<uint32_t> ARemplacantes, const TypeDomaine& ADomaine = SemainesDe(1, 52),
+  TypeRefusMultiple Modifier(std::vector<uint32_t> ACours, TypeGenreRessource AGenre,
+                             std::vector<uint32_t> ARemplacees, std::vector<uint32_t> ARemplacantes,
+                             const TypeDomaine& ADomaine = SemainesDe(1, 52),
                              TypeOptionsModifRessource AOptions = {}) {
-    return Ressources->ModifierRessources(DateVide(), ACours, AGenre, ARemplacees, ARemplacantes, ADomaine, AOptions);
+    return Ressources->ModifierRessources(DateVide(), ACours, AGenre, ARemplacees, ARemplacantes,
+                                          ADomaine, AOptions);
   }
 
   TReferencesRequisesEssai Refs;

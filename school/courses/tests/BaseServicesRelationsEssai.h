@@ -30,7 +30,8 @@ class TTransactionScoEssai : public TObjetInterfacable, public virtual ITransact
   void Rollback() override;
   void Commit() override;
   IPtr<ITransactionBase> CreerTransaction() override;
-  void AjouterInfosSupplementaires(std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
+  void AjouterInfosSupplementaires(
+      std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> AInfos) override {
     for (auto& i : AInfos) FInfos.push_back(std::move(i));
   }
   TInfosTransactionSupplementaire* GetInfosSupplementaire(const UString& ANom) override {
@@ -75,8 +76,8 @@ class TBaseTransScoEssai : public TObjetInterfacable, public virtual IBaseTrans 
   IPtr<ITransactionBase> FCourante;
 };
 
-inline TTransactionScoEssai::TTransactionScoEssai(TBaseTransScoEssai* ABase, IPtr<ITransactionBase> AParente,
-                                                  int32_t ANiveau)
+inline TTransactionScoEssai::TTransactionScoEssai(TBaseTransScoEssai* ABase,
+                                                  IPtr<ITransactionBase> AParente, int32_t ANiveau)
     : TObjetInterfacable(true), FBase(ABase), FParente(std::move(AParente)), FNiveau(ANiveau) {
   TSetupBaseXi::DebuterTransaction(ABase->Base, FNiveauXi);
 }
@@ -121,8 +122,10 @@ class TEtiquettesEssai : public essai::TEtiquettesEnveloppeEssai {
     essai::TEtiquettesEnveloppeEssai::ChangerEtiquetteDuCours(ACours, AEtiquette, ASemaine);
     if (EchecsChanger.count({ACours, ASemaine})) throw Exception(u"échec");
   }
-  void PropagerEtiquetteDuCoursSurDomaine(uint32_t ACours, uint32_t AEtiquette, const TypeDomaine& ADomaine) override {
-    essai::TEtiquettesEnveloppeEssai::PropagerEtiquetteDuCoursSurDomaine(ACours, AEtiquette, ADomaine);
+  void PropagerEtiquetteDuCoursSurDomaine(uint32_t ACours, uint32_t AEtiquette,
+                                          const TypeDomaine& ADomaine) override {
+    essai::TEtiquettesEnveloppeEssai::PropagerEtiquetteDuCoursSurDomaine(ACours, AEtiquette,
+                                                                         ADomaine);
     if (EchecPropager) throw Exception(u"échec");
   }
   std::set<std::pair<uint32_t, uint32_t>> EchecsChanger;  // (course, week)
@@ -141,8 +144,8 @@ class TBaseServicesRelationsEssai {
     Modifications = Nouveau<TServiceModificationRessource>(&Proxies, nullptr, &*Base);
     Demandes = Nouveau<TServiceInfosDemandeRemplacement>(&Proxies, nullptr, &*Base);
     Etiquettes = Nouveau<TEtiquettesEssai>(&Proxies, &*Base);
-    Substituts = essai::CreerServiceDeclare<IServiceRelationCoursSubstitut>(&Proxies, &*Base,
-                                                                           u"TServiceRelationCoursSubstitut");
+    Substituts = essai::CreerServiceDeclare<IServiceRelationCoursSubstitut>(
+        &Proxies, &*Base, u"TServiceRelationCoursSubstitut");
     Maintenus = essai::CreerServiceDeclare<IServiceRelationConseilCoursMaintenu>(
         &Proxies, &*Base, u"TServiceRelationConseilCoursMaintenu");
   }

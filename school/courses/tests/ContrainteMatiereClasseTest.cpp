@@ -53,8 +53,8 @@ class ContrainteMatiereClasse : public ::testing::Test, public TBaseServicesRela
     return Refs.Creer(Base->XiClasse(), c);
   }
   // A row written straight into the table.
-  uint32_t Ligne(uint32_t AClasse, uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AType,
-                 uint32_t AMax = 0) {
+  uint32_t Ligne(uint32_t AClasse, uint32_t AM1, uint32_t AM2,
+                 TypeIncompatibiliteMatiereClasse AType, uint32_t AMax = 0) {
     TContrainte r;
     T()->ValeursParDefaut(r);
     r.NumeroClasse = AClasse;
@@ -65,8 +65,9 @@ class ContrainteMatiereClasse : public ::testing::Test, public TBaseServicesRela
     r.GenreSuccessionImposee = AType == SuccessionImposee ? gsiJplus1 : gsiAucune;
     return T()->CreerArticle(r);
   }
-  uint32_t Creer(uint32_t AClasse, uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AType,
-                 bool AIncoherences = false, bool ASiPossible = false, uint32_t AMax = 0,
+  uint32_t Creer(uint32_t AClasse, uint32_t AM1, uint32_t AM2,
+                 TypeIncompatibiliteMatiereClasse AType, bool AIncoherences = false,
+                 bool ASiPossible = false, uint32_t AMax = 0,
                  TypeGenreSuccessionImposee AGenre = gsiAucune) {
     uint32_t n = 77;
     Service->Creer(AClasse, AM1, AM2, AType, AMax, AGenre, AIncoherences, ASiPossible, n);
@@ -81,7 +82,8 @@ class ContrainteMatiereClasse : public ::testing::Test, public TBaseServicesRela
     v.FIdentite.FNumeroContrainteMatiere = AContrainte;
     return Refs.Creer(Base->XiViolation(), v);
   }
-  bool Existe(uint32_t AClasse, uint32_t AM1, uint32_t AM2, TypeIncompatibiliteMatiereClasse AType) {
+  bool Existe(uint32_t AClasse, uint32_t AM1, uint32_t AM2,
+              TypeIncompatibiliteMatiereClasse AType) {
     return T()->ExisteContrainte(AClasse, AM1, AM2, AType);
   }
   TXiContrainteMatiereClasse* T() const { return Base->XiContrainteMatiereClasse(); }
@@ -100,9 +102,9 @@ TEST_F(ContrainteMatiereClasse, CreerFaitLeSymetriqueDesTypesNonOrientes) {
     bool MemeMatiere;
     int32_t Lignes;
   } const LCas[] = {
-      {MemeJournee, false, 2},      {MemeDemiJournee, false, 2}, {MaxHJournee, false, 2},
-      {OrdreHebdo, false, 1},       {SuccessionInterdite, false, 1},
-      {SuccessionImposee, true, 1}, {MemeJournee, true, 1},
+      {MemeJournee, false, 2}, {MemeDemiJournee, false, 2},     {MaxHJournee, false, 2},
+      {OrdreHebdo, false, 1},  {SuccessionInterdite, false, 1}, {SuccessionImposee, true, 1},
+      {MemeJournee, true, 1},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(int(c.Type));
@@ -137,7 +139,8 @@ TEST_F(ContrainteMatiereClasse, ValeursEtTypesRefusesAvantToutEcriture) {
       {"MaxHeures sur MemeJournee", 2, MemeJournee, 2, gsiAucune, KValeur},
       {"succession sur MaxHJournee", 2, MaxHJournee, 3, gsiDemiJournee, KValeur},
       {"type inconnu", 2, static_cast<TypeIncompatibiliteMatiereClasse>(9), 0, gsiAucune, KValeur},
-      {"succession inconnue", 1, SuccessionImposee, 0, static_cast<TypeGenreSuccessionImposee>(3), KValeur},
+      {"succession inconnue", 1, SuccessionImposee, 0, static_cast<TypeGenreSuccessionImposee>(3),
+       KValeur},
       {"OrdreHebdo sur une matière", 1, OrdreHebdo, 0, gsiAucune,
        u"OrdreHebdo ne peut s'appliquer qu'à deux matières distinctes"},
       {"SuccessionImposee sur deux matières", 2, SuccessionImposee, 0, gsiJplus1,
@@ -198,9 +201,15 @@ TEST_F(ContrainteMatiereClasse, IncoherencesSupprimeesUneLigneParType) {
     T9 Nouveau;
     const char* Supprimes;
   } const LMatrice[] = {
-      {MemeDemiJournee, "011110001"},     {MemeJournee, "101111001"}, {DeuxJours, "110111011"},
-      {SuccessionInterdite, "111000001"}, {MaxHDemiJournee, "111000001"}, {MaxHJournee, "011000001"},
-      {OrdreHebdo, "000000010"},          {SuccessionImposee, "001000100"}, {Rien, "000000000"},
+      {MemeDemiJournee, "011110001"},
+      {MemeJournee, "101111001"},
+      {DeuxJours, "110111011"},
+      {SuccessionInterdite, "111000001"},
+      {MaxHDemiJournee, "111000001"},
+      {MaxHJournee, "011000001"},
+      {OrdreHebdo, "000000010"},
+      {SuccessionImposee, "001000100"},
+      {Rien, "000000000"},
   };
   for (const TLigne& l : LMatrice) {
     SCOPED_TRACE(int(l.Nouveau));
@@ -308,7 +317,8 @@ TEST_F(ContrainteMatiereClasse, ReinitialiserLaisseUneMemeJourneeParMatiere) {
       LMatieres.push_back(r.NumeroMatiere1);
     }
     std::sort(LMatieres.begin(), LMatieres.end());
-    EXPECT_EQ(LMatieres, c == LClasseVide ? std::vector<uint32_t>{} : std::vector<uint32_t>({M1, M2, M3}));
+    EXPECT_EQ(LMatieres,
+              c == LClasseVide ? std::vector<uint32_t>{} : std::vector<uint32_t>({M1, M2, M3}));
   }
   EXPECT_EQ(Nb(), 9);
 }
@@ -388,7 +398,8 @@ TEST(ContrainteMatiereClasseRegles, FonctionsDesTypes) {
     const auto t = static_cast<TypeIncompatibiliteMatiereClasse>(k);
     SCOPED_TRACE(k);
     EXPECT_EQ(IncompatibiliteAvecMaximum(t), t == MaxHDemiJournee || t == MaxHJournee);
-    EXPECT_EQ(IncompatibiliteOrientee(t), t == SuccessionInterdite || t == OrdreHebdo || t == SuccessionImposee);
+    EXPECT_EQ(IncompatibiliteOrientee(t),
+              t == SuccessionInterdite || t == OrdreHebdo || t == SuccessionImposee);
     EXPECT_EQ(AvecSymetrique(1, 2, t), !IncompatibiliteOrientee(t));
     EXPECT_FALSE(AvecSymetrique(1, 1, t));
     EXPECT_TRUE(ValeurCompatible(t, 0, gsiAucune));

@@ -29,8 +29,8 @@ std::string Texte(const std::vector<TypeSeance>& AS) {
   std::string r;
   for (const TypeSeance& s : AS)
     r += "(" + std::to_string(s.IPrecProf) + "," + std::to_string(s.IPrecGroupe) + "," +
-         std::to_string(int(s.Frequence)) + "," + std::to_string(s.PlaceRelative) + "," + std::to_string(s.Duree) +
-         ")";
+         std::to_string(int(s.Frequence)) + "," + std::to_string(s.PlaceRelative) + "," +
+         std::to_string(s.Duree) + ")";
   return r;
 }
 
@@ -38,8 +38,22 @@ TEST(CalculerSeances, ChaqueMode) {
   const std::vector<TCasSeances> LCas = {
       {"quelconque: rien", rModeRepartitionQuelconque, 4, AB, 2, 2, 0, {}},
       {"std, un prof", rModeRepartitionStd, 3, AB, 2, 1, 0, {{0, 0, AB, 0, 3}}},
-      {"std, trois profs", rModeRepartitionStd, 3, A, 3, 3, 0, {{0, 0, A, 0, 3}, {1, 1, A, 0, 3}, {2, 2, A, 0, 3}}},
-      {"std permutable, deux profs", rModeRepartitionStdPermutable, 2, AB, 2, 2, 0, {{0, 0, AB, 0, 2}, {1, 1, AB, 0, 2}}},
+      {"std, trois profs",
+       rModeRepartitionStd,
+       3,
+       A,
+       3,
+       3,
+       0,
+       {{0, 0, A, 0, 3}, {1, 1, A, 0, 3}, {2, 2, A, 0, 3}}},
+      {"std permutable, deux profs",
+       rModeRepartitionStdPermutable,
+       2,
+       AB,
+       2,
+       2,
+       0,
+       {{0, 0, AB, 0, 2}, {1, 1, AB, 0, 2}}},
       {"quinzaines, deux profs",
        rModeRepartitionQuinzaines,
        2,
@@ -48,7 +62,14 @@ TEST(CalculerSeances, ChaqueMode) {
        2,
        0,
        {{0, 0, A, 0, 2}, {0, 1, Bq, 0, 2}, {1, 1, A, 0, 2}, {1, 0, Bq, 0, 2}}},
-      {"quinzaines, un prof", rModeRepartitionQuinzaines, 2, AB, 2, 1, 0, {{0, 0, A, 0, 2}, {0, 1, Bq, 0, 2}}},
+      {"quinzaines, un prof",
+       rModeRepartitionQuinzaines,
+       2,
+       AB,
+       2,
+       1,
+       0,
+       {{0, 0, A, 0, 2}, {0, 1, Bq, 0, 2}}},
       // The formula reaches group -1 from the fifth lesson: the check refuses it.
       {"quinzaines, trois profs",
        rModeRepartitionQuinzaines,
@@ -57,8 +78,20 @@ TEST(CalculerSeances, ChaqueMode) {
        2,
        3,
        0,
-       {{0, 0, A, 0, 1}, {0, 1, Bq, 0, 1}, {1, 1, A, 0, 1}, {1, 0, Bq, 0, 1}, {2, -1, A, 0, 1}, {2, -2, Bq, 0, 1}}},
-      {"alternance, un prof, durée 3", rModeRepartitionAlternance, 3, AB, 2, 1, 0, {{0, 0, AB, 0, 1}, {0, 1, AB, 1, 2}}},
+       {{0, 0, A, 0, 1},
+        {0, 1, Bq, 0, 1},
+        {1, 1, A, 0, 1},
+        {1, 0, Bq, 0, 1},
+        {2, -1, A, 0, 1},
+        {2, -2, Bq, 0, 1}}},
+      {"alternance, un prof, durée 3",
+       rModeRepartitionAlternance,
+       3,
+       AB,
+       2,
+       1,
+       0,
+       {{0, 0, AB, 0, 1}, {0, 1, AB, 1, 2}}},
       {"alternance, 3x3 sur 7",
        rModeRepartitionAlternance,
        7,
@@ -149,11 +182,14 @@ struct TCasMode {
 
 TEST(VerifierModeRepartition, SelonLeMode) {
   const char16_t* T1 =
-      u"Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un cours en quinzaine.";
+      u"Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un cours en "
+      u"quinzaine.";
   const char16_t* T2 =
-      u"Le mode de répartition \"Standard quinzaine\" ne peut être affecté qu'à des cours ayant obligatoirement 2 "
+      u"Le mode de répartition \"Standard quinzaine\" ne peut être affecté qu'à des cours ayant "
+      u"obligatoirement 2 "
       u"professeurs.";
-  const char16_t* T3 = u"La durée du cours est insuffisante pour le mode de répartition \"Alterner les groupes\".";
+  const char16_t* T3 =
+      u"La durée du cours est insuffisante pour le mode de répartition \"Alterner les groupes\".";
   const std::vector<TCasMode> LCas = {
       {"quelconque", rModeRepartitionQuelconque, 2, AB, 2, 2, 0, nullptr},
       {"std", rModeRepartitionStd, 1, A, 5, 1, 1, nullptr},
@@ -171,7 +207,8 @@ TEST(VerifierModeRepartition, SelonLeMode) {
       {"alternance quinzaines sur A", rModeRepartitionAlternanceQuinzaines, 2, A, 2, 2, 2, T1},
       {"alternance quinzaines 3 groupes", rModeRepartitionAlternanceQuinzaines, 2, AB, 3, 2, 2, T2},
       {"alternance quinzaines durée 1", rModeRepartitionAlternanceQuinzaines, 1, AB, 2, 2, 2, T3},
-      {"mode hors limites", TypeModeRepartitionCours(7), 2, AB, 2, 2, 2, u"Mode de répartition incohérent"},
+      {"mode hors limites", TypeModeRepartitionCours(7), 2, AB, 2, 2, 2,
+       u"Mode de répartition incohérent"},
   };
   for (const TCasMode& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -190,14 +227,17 @@ TEST(VerifierModeRepartition, SelonLeMode) {
 
 using TInfos = TInfoGenerationSeances;
 
-TInfos Infos(int32_t ANbProfs, int32_t ANbGroupes, std::vector<TInfos::TypeEntiteEleves> AEleves = {},
-             int32_t ANbRess = 0, TInfos::TInfoPartieDynArray AParties = {},
+TInfos Infos(int32_t ANbProfs, int32_t ANbGroupes,
+             std::vector<TInfos::TypeEntiteEleves> AEleves = {}, int32_t ANbRess = 0,
+             TInfos::TInfoPartieDynArray AParties = {},
              TInfos::TInfoPartitionDynArray APartitions = {}) {
   TInfos::TPrecisionGroupeDynArray g(static_cast<size_t>(ANbGroupes));
   if (!g.empty()) g[0].LstEleves = std::move(AEleves);
-  TInfos::TRessElevesDynArray r(static_cast<size_t>(ANbRess), CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, 1));
-  return TInfos(1, {}, rModeRepartitionStd, std::move(APartitions), std::move(AParties), std::move(r),
-                TInfos::TPrecisionProfDynArray(static_cast<size_t>(ANbProfs)), std::move(g));
+  TInfos::TRessElevesDynArray r(static_cast<size_t>(ANbRess),
+                                CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, 1));
+  return TInfos(1, {}, rModeRepartitionStd, std::move(APartitions), std::move(AParties),
+                std::move(r), TInfos::TPrecisionProfDynArray(static_cast<size_t>(ANbProfs)),
+                std::move(g));
 }
 
 TEST(SeancesCoherentes, IndicesEtReferences) {
@@ -213,21 +253,35 @@ TEST(SeancesCoherentes, IndicesEtReferences) {
       {"indices dans les tableaux", Infos(2, 2), LDeux, 2, true},
       {"un prof de moins", Infos(1, 2), LDeux, 2, false},
       {"un groupe de moins", Infos(2, 1), LDeux, 2, false},
-      {"indice négatif", Infos(3, 2), CalculerSeances(rModeRepartitionQuinzaines, 2, AB, 2, 3, 0), 2, false},
+      {"indice négatif", Infos(3, 2), CalculerSeances(rModeRepartitionQuinzaines, 2, AB, 2, 3, 0),
+       2, false},
       {"séance hors du père", Infos(2, 2), {{0, 0, AB, 1, 2}}, 2, false},
       {"séance vide", Infos(2, 2), {{0, 0, AB, 0, 0}}, 2, false},
-      {"ressource existante dans le tableau", Infos(1, 1, {{true, 1}}, 2), {{0, 0, AB, 0, 2}}, 2, true},
-      {"ressource existante après le tableau", Infos(1, 1, {{true, 2}}, 2), {{0, 0, AB, 0, 2}}, 2, false},
+      {"ressource existante dans le tableau",
+       Infos(1, 1, {{true, 1}}, 2),
+       {{0, 0, AB, 0, 2}},
+       2,
+       true},
+      {"ressource existante après le tableau",
+       Infos(1, 1, {{true, 2}}, 2),
+       {{0, 0, AB, 0, 2}},
+       2,
+       false},
       {"ressource négative", Infos(1, 1, {{true, -1}}, 2), {{0, 0, AB, 0, 2}}, 2, false},
       {"partie créée inexistante", Infos(1, 1, {{false, 0}}, 2), {{0, 0, AB, 0, 2}}, 2, false},
-      {"partie créée", Infos(1, 1, {{false, 0}}, 0, {{u"G", 5, 9, GAPAutre, 0}}), {{0, 0, AB, 0, 2}}, 2, true},
+      {"partie créée",
+       Infos(1, 1, {{false, 0}}, 0, {{u"G", 5, 9, GAPAutre, 0}}),
+       {{0, 0, AB, 0, 2}},
+       2,
+       true},
       {"partition 0 sans partition pour la classe",
        Infos(1, 1, {}, 0, {{u"G", 5, 0, GAPAutre, 0}}, {{6, GAPAutre, u"X", false}}),
        {{0, 0, AB, 0, 2}},
        2,
        false},
       {"partition 0 avec partition de la classe",
-       Infos(1, 1, {}, 0, {{u"G", 5, 0, GAPAutre, 0}}, {{6, GAPAutre, u"X", false}, {5, GAPAutre, u"Y", false}}),
+       Infos(1, 1, {}, 0, {{u"G", 5, 0, GAPAutre, 0}},
+             {{6, GAPAutre, u"X", false}, {5, GAPAutre, u"Y", false}}),
        {{0, 0, AB, 0, 2}},
        2,
        true},

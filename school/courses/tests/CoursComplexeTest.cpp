@@ -41,8 +41,8 @@ class CoursComplexe : public ::testing::Test, public TBaseCoursComplexeEssai {
  protected:
   bool Generer(TAppel& a) {
     return Complexe->CreerSeancesCours({}, a.Racine, a.Domaine, a.Mode, a.Partitions, a.PartiesMat,
-                                       a.PartiesSaufMat, a.Ress, a.Profs, a.Groupes, a.GroupesSeances, a.Fils,
-                                       a.Frac);
+                                       a.PartiesSaufMat, a.Ress, a.Profs, a.Groupes,
+                                       a.GroupesSeances, a.Fils, a.Frac);
   }
   // The message raised, empty when none.
   std::string Refus(TAppel& a) {
@@ -68,12 +68,15 @@ class CoursComplexe : public ::testing::Test, public TBaseCoursComplexeEssai {
   // The resources of the course of a kind.
   std::vector<uint32_t> RessourcesDe(uint32_t ACours, TypeGenreRessource AGenre) {
     std::vector<uint32_t> r;
-    for (uint32_t x : Base->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
+    for (uint32_t x :
+         Base->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, AGenre))
       r.push_back(Base->XiRelationCoursRessource()->Article(x).NumeroRessource);
     std::sort(r.begin(), r.end());
     return r;
   }
-  TypeDomaine VerrouSemaines() { return Base->ParametresConfiguration()->GetDomaineVerrouSemaines(); }
+  TypeDomaine VerrouSemaines() {
+    return Base->ParametresConfiguration()->GetDomaineVerrouSemaines();
+  }
 };
 
 TEST_F(CoursComplexe, QuelconqueNeChangeRien) {
@@ -132,7 +135,8 @@ TEST_F(CoursComplexe, AlternanceTroisProfsTroisGroupesSurSept) {
     EXPECT_EQ(RessourcesDe(a.Fils[i], TypeGenreRessource::Professeur),
               std::vector<uint32_t>{a.Profs[i / 3].NoProf});
     // Teacher t meets group (t + slice) mod 3.
-    EXPECT_EQ(RessourcesDe(a.Fils[i], TypeGenreRessource::Classe), std::vector<uint32_t>{k[(i / 3 + i % 3) % 3]});
+    EXPECT_EQ(RessourcesDe(a.Fils[i], TypeGenreRessource::Classe),
+              std::vector<uint32_t>{k[(i / 3 + i % 3) % 3]});
   }
 }
 
@@ -151,7 +155,9 @@ TEST_F(CoursComplexe, RacineImposeeReplaceeEtVerrouilleeNonPlaceeSeulementFracti
     const auto& j = Journal.Appels;
     EXPECT_NE(std::find(j.begin(), j.end(), "DeposerCours " + std::to_string(a.Racine)), j.end());
     EXPECT_NE(std::find(j.begin(), j.end(), "Placer " + std::to_string(a.Racine) + " 5"), j.end());
-    EXPECT_NE(std::find(j.begin(), j.end(), "ModifierVerrouCours " + std::to_string(a.Racine) + " 1"), j.end());
+    EXPECT_NE(
+        std::find(j.begin(), j.end(), "ModifierVerrouCours " + std::to_string(a.Racine) + " 1"),
+        j.end());
   }
   {
     SCOPED_TRACE("non placée, sur une partie de ses semaines");
@@ -184,7 +190,8 @@ TEST_F(CoursComplexe, PartieEnPartitionZeroVaDansLaPartitionCreeePourSaClasse) {
   ASSERT_TRUE(Generer(a));
   const std::vector<uint32_t> LPartitions = Base->XiPartition()->GetNumerosArticles();
   ASSERT_EQ(LPartitions.size(), 1u);
-  const std::vector<uint32_t> LParties = Base->XiPartieDeClasse()->ListerPartiesDePartition(LPartitions[0]);
+  const std::vector<uint32_t> LParties =
+      Base->XiPartieDeClasse()->ListerPartiesDePartition(LPartitions[0]);
   // The part asked for, and the second half the halving partition gets.
   ASSERT_EQ(LParties.size(), 2u);
   const std::vector<uint32_t> LDuFils = RessourcesDe(a.Fils[0], TypeGenreRessource::PartieDivision);
@@ -207,7 +214,8 @@ TEST_F(CoursComplexe, GroupeFinalCreePourDeuxClasses) {
   const uint32_t g = a.GroupesSeances[0];
   ASSERT_NE(g, 0u);
   EXPECT_TRUE(Base->XiGroupe()->Article(g).CreeParRepartition);
-  EXPECT_EQ(Base->XiRelationGroupeComposante()->ListerClassesDuGroupe(g), (std::vector<uint32_t>{k1, k2}));
+  EXPECT_EQ(Base->XiRelationGroupeComposante()->ListerClassesDuGroupe(g),
+            (std::vector<uint32_t>{k1, k2}));
   EXPECT_EQ(RessourcesDe(a.Fils[0], TypeGenreRessource::Groupe), std::vector<uint32_t>{g});
   // An existing group with exactly these classes is taken next time.
   TAppel b = a;
@@ -232,8 +240,9 @@ TEST_F(CoursComplexe, ChercherGroupeFinalUneClasseSansPartieNiGroupe) {
 
 TEST_F(CoursComplexe, ChercherGroupeFinalPrefereLePrefixeEtLeGroupeNonReparti) {
   const uint32_t k1 = Classe(), k2 = Classe();
-  const std::vector<TypeGenreRessourceEtNumero> LDeux = {CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k1),
-                                                         CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k2)};
+  const std::vector<TypeGenreRessourceEtNumero> LDeux = {
+      CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k1),
+      CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k2)};
   Groupe(LDeux, u"ANGLAIS");
   const uint32_t LEsp = Groupe(LDeux, u"ESPAGNOL");
   Groupe({CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k1)}, u"SEUL");
@@ -271,13 +280,15 @@ TEST_F(CoursComplexe, CreerPartitionAutomatiqueSelonLeGenre) {
       LParties.emplace_back(x.GenerationAutomatique, x.ValeurGeneration);
       LNoms.push_back(x.Nom);
     }
-    std::sort(LParties.begin(), LParties.end(), [](auto& x, auto& y) { return x.second < y.second; });
+    std::sort(LParties.begin(), LParties.end(),
+              [](auto& x, auto& y) { return x.second < y.second; });
     EXPECT_EQ(LParties, c.Parties);
     ASSERT_EQ(LNoms.size(), 2u);
     EXPECT_NE(LNoms[0], LNoms[1]);
   }
   const auto LAvant = Comptes();
-  for (TypeGenreGenerationAutomatiquePartie g : {GAPAucun, GAPMatiere, GAPAutre, GAPDedoublementManuel})
+  for (TypeGenreGenerationAutomatiquePartie g :
+       {GAPAucun, GAPMatiere, GAPAutre, GAPDedoublementManuel})
     EXPECT_EQ(Complexe->CreerPartitionAutomatique(Classe(), g), 0u) << int(g);
   EXPECT_EQ(Comptes(), LAvant);
 }
@@ -303,17 +314,28 @@ TEST_F(CoursComplexe, DescriptionsIncoherentesRefuseesSansRienChanger) {
          a.Profs = Profs(3);
        },
        LIncoherent},
-      {"std à plus de groupes que de profs", [&](TAppel& a) { a.Groupes = Groupes(3); }, LIncoherent},
+      {"std à plus de groupes que de profs", [&](TAppel& a) { a.Groupes = Groupes(3); },
+       LIncoherent},
       {"alternance quinzaines à un prof",
        [&](TAppel& a) {
          a.Mode = rModeRepartitionAlternanceQuinzaines;
          a.Profs = Profs(1);
        },
        LIncoherent},
-      {"Ref après les ressources", [&](TAppel& a) { a.Groupes[1].LstEleves = {{true, 1}}; }, LIncoherent},
-      {"Ref après les parties créées", [&](TAppel& a) { a.Groupes[1].LstEleves = {{false, 0}}; }, LIncoherent},
+      {"Ref après les ressources",
+       [&](TAppel& a) {
+         a.Groupes[1].LstEleves = {{true, 1}};
+       },
+       LIncoherent},
+      {"Ref après les parties créées",
+       [&](TAppel& a) {
+         a.Groupes[1].LstEleves = {{false, 0}};
+       },
+       LIncoherent},
       {"partition 0 sans partition créée",
-       [&](TAppel& a) { a.PartiesMat = {{u"G", k, 0, GAPMatiere, 0}}; },
+       [&](TAppel& a) {
+         a.PartiesMat = {{u"G", k, 0, GAPMatiere, 0}};
+       },
        LIncoherent},
       {"prof inexistant", [&](TAppel& a) { a.Profs[0].NoProf = 999; }, LIncoherent},
       {"salle inexistante", [&](TAppel& a) { a.Profs[0].Salles = {999}; }, LIncoherent},
@@ -332,7 +354,8 @@ TEST_F(CoursComplexe, DescriptionsIncoherentesRefuseesSansRienChanger) {
          a.Mode = rModeRepartitionQuinzaines;
          a.Racine = Racine(2, TypeEtatCours::APoser, 0, TypeGenrePeriode::SemaineA);
        },
-       "Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un cours en quinzaine."},
+       "Le mode de répartition \"standard quinzaine\" ne peut pas être affecté à un cours en "
+       "quinzaine."},
   };
   const TypeDomaine LVerrou = SemainesDe(3, 4);
   Base->ParametresConfiguration()->SetDomaineVerrouSemaines(LVerrou);
@@ -345,7 +368,8 @@ TEST_F(CoursComplexe, DescriptionsIncoherentesRefuseesSansRienChanger) {
     a.Groupes = Groupes(2, 1);
     c.Preparer(a);
     const auto LAvant = Comptes();
-    const TypeCours LRacine = Base->XiCours()->ArticleExiste(a.Racine) ? Lire(a.Racine) : TypeCours{};
+    const TypeCours LRacine =
+        Base->XiCours()->ArticleExiste(a.Racine) ? Lire(a.Racine) : TypeCours{};
     EXPECT_EQ(Refus(a), c.Texte);
     EXPECT_EQ(Comptes(), LAvant);
     if (Base->XiCours()->ArticleExiste(a.Racine)) {
@@ -368,7 +392,8 @@ TEST_F(CoursComplexe, EchecsPendantLEcritureRemettentTout) {
   };
   const std::vector<TCas> LCas = {
       {"superposition", [&] { FacadeComplexe->RefusSimples = CODE_REFUS_SUPERPOSITION; },
-       "La dépersonnalisation de ce cours engendre une superposition.\r\nVous devez dépositionner le cours avant "
+       "La dépersonnalisation de ce cours engendre une superposition.\r\nVous devez dépositionner "
+       "le cours avant "
        "de le dépersonnaliser."},
       {"GAEV seul", [&] { FacadeComplexe->RefusRessources = CODE_REFUS_GAEV_INCOMPATIBLE; },
        "Les précisions ne sont pas compatibles avec l'accompagnement personnalisé."},
@@ -399,7 +424,8 @@ TEST_F(CoursComplexe, EchecsPendantLEcritureRemettentTout) {
     EXPECT_EQ(VerrouSemaines(), LVerrou);
     EXPECT_EQ(Compteur(), 0);
     // The locked weeks were emptied while writing.
-    EXPECT_NE(std::find(Journal.Appels.begin(), Journal.Appels.end(), "VerrouSemaines []"), Journal.Appels.end());
+    EXPECT_NE(std::find(Journal.Appels.begin(), Journal.Appels.end(), "VerrouSemaines []"),
+              Journal.Appels.end());
   }
 }
 
@@ -429,10 +455,11 @@ TEST_F(CoursComplexe, LienDePartiesRompuDonneLesAnomaliesEtLAdresseDuSupport) {
   const std::string LAdresse = VersUtf8(InfosCorvalis().AdresseMailSAV[PCV_KIV]);
   ASSERT_FALSE(LAdresse.empty());
   const auto LAvant = Comptes();
-  EXPECT_EQ(Refus(a),
-            "Des anomalies ont été détectées sur votre base de données.\r\nVeuillez contactez le service "
-            "d'assistance d'Corvalis.\r\n" +
-                LAdresse);
+  EXPECT_EQ(
+      Refus(a),
+      "Des anomalies ont été détectées sur votre base de données.\r\nVeuillez contactez le service "
+      "d'assistance d'Corvalis.\r\n" +
+          LAdresse);
   EXPECT_EQ(Comptes(), LAvant);
   EXPECT_EQ(Compteur(), 0);
 }
@@ -445,8 +472,10 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
  public:
   TS_CLASSE(TCanalAppelantEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAppelantEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalAppelantEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     return ADroit == u"Base.Modifier" && FAppelant == TAppelant::Modification;
   }
 
@@ -460,9 +489,10 @@ class DroitsCoursComplexe : public CoursComplexe {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Distant = Nouveau<TServiceCoursComplexe>(Serveur->GetListeProxies(), nullptr, &*Base);
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCoursComplexe>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCoursComplexe>(),
+                                                     false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -494,7 +524,10 @@ TEST_F(DroitsCoursComplexe, ConsultationRefuseeAChaqueMethode) {
   const std::vector<TypePrecisionProf> p = Profs(2);
   const std::vector<TypePrecisionGroupe> q = Groupes(2);
   const std::vector<std::string> LMessages = {
-      Message([&] { s->CreerSeancesCours({}, c, SemainesDe(1, 40), rModeRepartitionStd, {}, {}, {}, {}, p, q, g, f, x); }),
+      Message([&] {
+        s->CreerSeancesCours({}, c, SemainesDe(1, 40), rModeRepartitionStd, {}, {}, {}, {}, p, q, g,
+                             f, x);
+      }),
       Message([&] { s->ChercherGroupeFinalCours({}, c, u"", 0); }),
       Message([&] { s->CreerPartitionAutomatique(k, GAPDedoublement); }),
   };

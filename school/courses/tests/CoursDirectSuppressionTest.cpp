@@ -96,8 +96,10 @@ class TAnnulationsPeriodeEssai : public TAnnulationsEssai {
  public:
   TS_CLASSE(TAnnulationsPeriodeEssai, TAnnulationsEssai)
   using TAnnulationsEssai::TAnnulationsEssai;
-  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve, const TypeDomaine& AAjoute) override {
-    J->Noter("AnnulationCoursDirect.ModifierDomaine " + std::to_string(n) + " -" + VersUtf8(AEnleve.ToString()));
+  void ModifierDomaine(uint32_t n, const TypeDomaine& AEnleve,
+                       const TypeDomaine& AAjoute) override {
+    J->Noter("AnnulationCoursDirect.ModifierDomaine " + std::to_string(n) + " -" +
+             VersUtf8(AEnleve.ToString()));
     TypeAnnulationCours a;
     B->XiAnnulationCours()->LireExistant(n, a);
     a.DomaineAnnulation = (a.DomaineAnnulation - AEnleve) + AAjoute;
@@ -507,7 +509,8 @@ TEST_F(ChangementPeriodes, EmptiedPeriodDeletesAndOthersAreRemapped) {
 // Weeks that move get room made for the substitutes, and the substitute
 // facade is reached only through its interface.
 TEST_F(ChangementPeriodes, SemainesDeplaceesPasseesAuxSubstituts) {
-  IPtr<TSubstitutsPeriodeEssai> LSubstituts = Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  IPtr<TSubstitutsPeriodeEssai> LSubstituts =
+      Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
   const uint32_t c = DuCalendrier(1, 20);
   Service->MajDomainesTousCoursSurModificationPeriode(
       K, SemainesDe(1, 10), SemainesDe(1, 12), SemainesDe(11, 20), SemainesDe(13, 20), false);
@@ -519,8 +522,10 @@ TEST_F(ChangementPeriodes, SemainesDeplaceesPasseesAuxSubstituts) {
 // change goes through and the cancellation keeps only the course's weeks.
 TEST_F(ChangementPeriodes, AnnulationPourAbsenceSurSemainesDeplacees) {
   Proxies.SetProxy(IServiceAnnulationCoursDirect::IID, nullptr);
-  IPtr<TAnnulationsPeriodeEssai> LAnnulations = Nouveau<TAnnulationsPeriodeEssai>(&Proxies, &*Base, &Journal);
-  IPtr<TSubstitutsPeriodeEssai> LSubstituts = Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  IPtr<TAnnulationsPeriodeEssai> LAnnulations =
+      Nouveau<TAnnulationsPeriodeEssai>(&Proxies, &*Base, &Journal);
+  IPtr<TSubstitutsPeriodeEssai> LSubstituts =
+      Nouveau<TSubstitutsPeriodeEssai>(&Proxies, &*Base, &Journal);
   const uint32_t c = DuCalendrier(11, 20);
   TypeAnnulationCours a;
   Base->XiAnnulationCours()->ValeursParDefaut(a);
@@ -532,8 +537,8 @@ TEST_F(ChangementPeriodes, AnnulationPourAbsenceSurSemainesDeplacees) {
   a.NumeroCauseAnnulation = Refs.Creer(Base->XiAbsenceRessource(), LAbsence);
   a.DomaineAnnulation = SemainesDe(11, 14);
   const uint32_t n = Base->XiAnnulationCours()->CreerArticle(a);
-  Service->MajDomainesTousCoursSurModificationPeriode(K, SemainesDe(1, 10), SemainesDe(1, 12), SemainesDe(11, 20),
-                                                      SemainesDe(13, 20), false);
+  Service->MajDomainesTousCoursSurModificationPeriode(
+      K, SemainesDe(1, 10), SemainesDe(1, 12), SemainesDe(11, 20), SemainesDe(13, 20), false);
   EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(13, 20));
   EXPECT_EQ(Base->XiAnnulationCours()->Article(n).DomaineAnnulation, SemainesDe(13, 14));
   EXPECT_TRUE(Appele("AnnulationCoursDirect.ModifierDomaine " + std::to_string(n) + " -[11..12]"));

@@ -18,7 +18,6 @@ namespace essai_cours_direct {
 namespace {
 
 class CoursDirect : public ::testing::Test, public TBaseCoursDirectEssai {
-
  public:
   // Periods 1-10, 11-30 and 31-40 of the table (courses without calendar).
   void Periodes() {
@@ -26,13 +25,16 @@ class CoursDirect : public ::testing::Test, public TBaseCoursDirectEssai {
     Periode(11, 30);
     Periode(31, 40);
   }
-  uint32_t Simple(int32_t AP, int32_t AD, TypeEtatCours AEtat = TypeEtatCours::APoser, uint32_t AIdentifiant = 0) {
-    TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
+  uint32_t Simple(int32_t AP, int32_t AD, TypeEtatCours AEtat = TypeEtatCours::APoser,
+                  uint32_t AIdentifiant = 0) {
+    TypeCours c =
+        Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, AP, AD);
     c.Etat = AEtat;
     c.IdentifiantCours = AIdentifiant;
     return CreerAuto(c);
   }
-  uint32_t Pere(int32_t AP, int32_t AD, TypeEtatCours AEtat = TypeEtatCours::APoser, uint32_t AIdentifiant = 0) {
+  uint32_t Pere(int32_t AP, int32_t AD, TypeEtatCours AEtat = TypeEtatCours::APoser,
+                uint32_t AIdentifiant = 0) {
     TypeCours c = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, AP, AD);
     c.Etat = AEtat;
     c.IdentifiantCours = AIdentifiant;
@@ -67,7 +69,8 @@ class CoursDirect : public ::testing::Test, public TBaseCoursDirectEssai {
   static bool RefuseA(const TypeRefusMultiple& r, TypeCodeRefus ACode, int32_t AIndice) {
     for (const auto& e : r)
       if (e.CodeRefus == ACode)
-        return std::find(e.IndicesRefuses.begin(), e.IndicesRefuses.end(), AIndice) != e.IndicesRefuses.end();
+        return std::find(e.IndicesRefuses.begin(), e.IndicesRefuses.end(), AIndice) !=
+               e.IndicesRefuses.end();
     return false;
   }
 };
@@ -77,18 +80,20 @@ TEST_F(CoursDirect, ModifierSiteFractionneDAbord) {
   const uint32_t LSite = Site(u"NORD");
   const uint32_t c = Simple(1, 30);
   const uint32_t LAncienSite = Lire(c).NumeroSite;
-  const TypeRefusMultiple r = Service->ModifierSite(TypeDateEffet{0, 0, false, false, true}, std::vector<uint32_t>{c},
-                                                    SemainesDe(1, 4), LSite);
+  const TypeRefusMultiple r = Service->ModifierSite(
+      TypeDateEffet{0, 0, false, false, true}, std::vector<uint32_t>{c}, SemainesDe(1, 4), LSite);
   EXPECT_TRUE(r.empty());
   ASSERT_EQ(NbCours(), 2);
   EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(1, 10));
   EXPECT_EQ(Lire(c).NumeroSite, LSite);
-  const uint32_t LPiece = Base->XiCours()->ListerParIdentifiantEtCalendrier(Lire(c).IdentifiantCours, 0).back();
+  const uint32_t LPiece =
+      Base->XiCours()->ListerParIdentifiantEtCalendrier(Lire(c).IdentifiantCours, 0).back();
   ASSERT_NE(LPiece, c);
   EXPECT_EQ(Lire(LPiece).DomainePotentiel, SemainesDe(11, 30));
   EXPECT_EQ(Lire(LPiece).NumeroSite, LAncienSite);
   // Split on the whole period, historised on the weeks asked, in that order.
-  const auto f = std::find(Journal.Appels.begin(), Journal.Appels.end(), "Fractionner " + std::to_string(c) + " [1..10]");
+  const auto f = std::find(Journal.Appels.begin(), Journal.Appels.end(),
+                           "Fractionner " + std::to_string(c) + " [1..10]");
   const auto h = std::find(Journal.Appels.begin(), Journal.Appels.end(),
                            "CoursHistorique.Historiser " + std::to_string(c) + " [1..4]");
   ASSERT_NE(f, Journal.Appels.end());
@@ -102,7 +107,8 @@ TEST_F(CoursDirect, CoursRefuseLaisseIntact) {
   const TypeCours LAvant = Lire(c);
   // Co-teaching asked of a course without two teachers: refused before the
   // split and the history.
-  const TypeRefusMultiple r = Service->ModifierCoEnseignement(std::vector<uint32_t>{999, c}, SemainesDe(1, 4), true);
+  const TypeRefusMultiple r =
+      Service->ModifierCoEnseignement(std::vector<uint32_t>{999, c}, SemainesDe(1, 4), true);
   EXPECT_TRUE(RefuseA(r, CODE_REFUS_COURS_INEXISTANT, 0));
   EXPECT_TRUE(RefuseA(r, CODE_REFUS_CONDITIONS_SPECIFIQUES, 1));
   EXPECT_EQ(NbCours(), 1);
@@ -113,8 +119,8 @@ TEST_F(CoursDirect, CoursRefuseLaisseIntact) {
 
   // A refused split: its refusal at the course's index, nothing changed.
   Moteur->Refuser = true;
-  const TypeRefusMultiple s = Service->ModifierAvecInterClasse(TypeDateEffet{0, 0, false, false, true},
-                                                               std::vector<uint32_t>{c}, SemainesDe(1, 4), true);
+  const TypeRefusMultiple s = Service->ModifierAvecInterClasse(
+      TypeDateEffet{0, 0, false, false, true}, std::vector<uint32_t>{c}, SemainesDe(1, 4), true);
   EXPECT_TRUE(RefuseA(s, CODE_REFUS_FRACTIONNEMENT, 0));
   EXPECT_EQ(NbCours(), 1);
   EXPECT_EQ(Lire(c).DomainePotentiel, LAvant.DomainePotentiel);
@@ -125,15 +131,18 @@ TEST_F(CoursDirect, ArgumentsControlesAvantToutChangement) {
   Periodes();
   const uint32_t c = Simple(1, 40);
   Journal.Appels.clear();
-  EXPECT_THROW(Service->ModifierPonderation(std::vector<uint32_t>{c}, SemainesDe(1, 40), 0), EExceptionArticleInexistant);
-  EXPECT_THROW(Service->ModifierModalite(std::vector<uint32_t>{c}, SemainesDe(1, 40), 12345), EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierPonderation(std::vector<uint32_t>{c}, SemainesDe(1, 40), 0),
+               EExceptionArticleInexistant);
+  EXPECT_THROW(Service->ModifierModalite(std::vector<uint32_t>{c}, SemainesDe(1, 40), 12345),
+               EExceptionArticleInexistant);
   EXPECT_TRUE(Journal.Appels.empty());
   // A site may be cleared.
   TypeCours m = Lire(c);
   m.NumeroSite = Site(u"SUD");
   Ecrivain->DoModifierCours(c, m);
-  EXPECT_TRUE(Service->ModifierSite(TypeDateEffet{0, 0, false, false, true}, std::vector<uint32_t>{c},
-                                    SemainesDe(1, 40), 0)
+  EXPECT_TRUE(Service
+                  ->ModifierSite(TypeDateEffet{0, 0, false, false, true}, std::vector<uint32_t>{c},
+                                 SemainesDe(1, 40), 0)
                   .empty());
   EXPECT_EQ(Lire(c).NumeroSite, 0u);
 }
@@ -149,7 +158,8 @@ TEST_F(CoursDirect, CoursEntiers) {
          const uint32_t n = t.Simple(1, 40);
          const uint32_t p = t.Pere(1, 40, TypeEtatCours::Pose);
          const uint32_t f1 = t.Fils(p, 0), f2 = t.Fils(p, 1);
-         const TypeRefusMultiple r = t.Service->ModifierVerrou(std::vector<uint32_t>{n, p}, VerrouilleMemePlace);
+         const TypeRefusMultiple r =
+             t.Service->ModifierVerrou(std::vector<uint32_t>{n, p}, VerrouilleMemePlace);
          EXPECT_EQ(Codes(r), std::vector<TypeCodeRefus>{CODE_REFUS_COURS_NON_PLACE});
          EXPECT_TRUE(RefuseA(r, CODE_REFUS_COURS_NON_PLACE, 0));
          for (uint32_t x : {p, f1, f2}) EXPECT_EQ(t.Lire(x).Etat, TypeEtatCours::Impose);
@@ -162,7 +172,8 @@ TEST_F(CoursDirect, CoursEntiers) {
          TypeCours m = t.Lire(e);
          m.RaisonEchec = TypeRaisonEchec::PasDePlace;
          t.Ecrivain->DoModifierCours(e, m);
-         const TypeRefusMultiple r = t.Service->ModifierRaisonEchec(std::vector<uint32_t>{e, p}, TypeRaisonEchec::PasEnEchec);
+         const TypeRefusMultiple r = t.Service->ModifierRaisonEchec(std::vector<uint32_t>{e, p},
+                                                                    TypeRaisonEchec::PasEnEchec);
          EXPECT_TRUE(RefuseA(r, CODE_REFUS_COURS_PLACE, 1));
          EXPECT_EQ(t.Lire(e).Etat, TypeEtatCours::APoser);
          EXPECT_EQ(t.Lire(e).RaisonEchec, TypeRaisonEchec::Indetermine);
@@ -180,15 +191,16 @@ TEST_F(CoursDirect, CoursEntiers) {
        [](CoursDirect& t) {
          const uint32_t p = t.Pere(1, 40);
          const uint32_t f = t.Fils(p);
-         const TypeRefusMultiple r = t.Service->ModifierFractionnabilite(std::vector<uint32_t>{f, p}, !t.Lire(p).Fractionnable);
+         const TypeRefusMultiple r = t.Service->ModifierFractionnabilite(
+             std::vector<uint32_t>{f, p}, !t.Lire(p).Fractionnable);
          EXPECT_TRUE(RefuseA(r, CODE_REFUS_COURS_FILS, 0));
          EXPECT_EQ(t.Lire(f).Fractionnable, t.Lire(p).Fractionnable);
        }},
       {"mode de répartition d'un non-père refusé",
        [](CoursDirect& t) {
          const uint32_t n = t.Simple(1, 40);
-         const TypeRefusMultiple r =
-             t.Service->ModifierModeRepartitionReel(std::vector<uint32_t>{n}, TypeModeRepartition::Personnalise);
+         const TypeRefusMultiple r = t.Service->ModifierModeRepartitionReel(
+             std::vector<uint32_t>{n}, TypeModeRepartition::Personnalise);
          EXPECT_TRUE(RefuseA(r, CODE_REFUS_COURS_NON_PERE, 0));
        }},
   };
@@ -207,7 +219,8 @@ TEST_F(CoursDirect, RemplacerCalendrierPasseParLesPeres) {
   const uint32_t p = Pere(1, 40);
   const uint32_t f = Fils(p);
   const uint32_t s = Simple(1, 40);
-  const TypeRefusMultiple r = Service->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, K);
+  const TypeRefusMultiple r =
+      Service->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, K);
   ASSERT_EQ(Codes(r), std::vector<TypeCodeRefus>{CODE_REFUS_COURS_FILS});
   for (uint32_t x : {p, f, s}) EXPECT_EQ(Lire(x).NumeroCalendrier, K);
   // From K only.
@@ -225,7 +238,8 @@ TEST_F(CoursDirect, DomaineAppel) {
   Service->ModifierSemaineDansDomaineAppel(c, 7, false);
   EXPECT_TRUE(Lire(c).DomaineAppel.EstVide());
   EXPECT_TRUE(Lire(c).DomaineAppelSaisieProf.EstVide());
-  for (int32_t s : {0, 53, -1}) EXPECT_THROW(Service->ModifierSemaineDansDomaineAppel(c, s, false), EArgumentInvalide);
+  for (int32_t s : {0, 53, -1})
+    EXPECT_THROW(Service->ModifierSemaineDansDomaineAppel(c, s, false), EArgumentInvalide);
   Service->AjouterAppel(c, SemainesDe(1, 2), SemainesDe(2, 2));
   EXPECT_EQ(Lire(c).DomaineAppel, SemainesDe(1, 2));
   EXPECT_EQ(Lire(c).DomaineAppelSaisieProf, SemainesDe(2, 2));
@@ -242,12 +256,14 @@ TEST_F(CoursDirect, Fractionner) {
     EXPECT_EQ(e.Message(), u"Le domaine de fractionnement est incomplet.");
   }
   EXPECT_FALSE(Appele("Fractionner"));
-  EXPECT_EQ(Service->Fractionner(999, SemainesDe(1, 10), cModeManuel, n), TypeRefus{CODE_REFUS_COURS_INEXISTANT});
+  EXPECT_EQ(Service->Fractionner(999, SemainesDe(1, 10), cModeManuel, n),
+            TypeRefus{CODE_REFUS_COURS_INEXISTANT});
   EXPECT_EQ(n, 0u);
 
   // Closed weeks 1-10: taken out, with the weeks after the year.
   Base->RequetesDomaines()->SetDomaineClotures(0, SemainesDe(1, 10));
-  EXPECT_TRUE(Service->Fractionner(c, SemainesDe(1, 30) + SemainesDe(45, 46), cModeManuel, n).EstVide());
+  EXPECT_TRUE(
+      Service->Fractionner(c, SemainesDe(1, 30) + SemainesDe(45, 46), cModeManuel, n).EstVide());
   EXPECT_EQ(Journal.Appels.back(), "Fractionner " + std::to_string(c) + " [11..30]");
   EXPECT_NE(n, 0u);
   EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(11, 30));
@@ -255,7 +271,8 @@ TEST_F(CoursDirect, Fractionner) {
   // A refused split is undone.
   Moteur->Refuser = true;
   const int32_t LAvant = NbCours();
-  EXPECT_EQ(Service->Fractionner(c, SemainesDe(11, 30), cModeManuel, n), TypeRefus{CODE_REFUS_FRACTIONNEMENT});
+  EXPECT_EQ(Service->Fractionner(c, SemainesDe(11, 30), cModeManuel, n),
+            TypeRefus{CODE_REFUS_FRACTIONNEMENT});
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(NbCours(), LAvant);
   EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(11, 30));
@@ -309,11 +326,13 @@ TEST_F(CoursDirect, SentinellesDuCompactage) {
   EXPECT_EQ(Journal.Appels, std::vector<std::string>{"Substitut.CompacterTous tous"});
 
   // A given list: a substitute is handed to the substitute service.
-  TypeCours s = Modele(TypeStatutCours::EnseignementRemplacement, TypeParenteCours::CoursSimple, 5, 5);
+  TypeCours s =
+      Modele(TypeStatutCours::EnseignementRemplacement, TypeParenteCours::CoursSimple, 5, 5);
   const uint32_t LSubstitut = Creer(s);
   Journal.Appels.clear();
   Service->VerrouillerCompactage(0, std::vector<uint32_t>{LSubstitut, 4242}, 0);
-  EXPECT_EQ(Journal.Appels, std::vector<std::string>{"Substitut.Compacter " + std::to_string(LSubstitut)});
+  EXPECT_EQ(Journal.Appels,
+            std::vector<std::string>{"Substitut.Compacter " + std::to_string(LSubstitut)});
 }
 
 // The connection of the request, whatever the caller names.
@@ -368,14 +387,17 @@ TEST_F(CoursDirect, ForcerCompactage) {
   EXPECT_EQ(NbCours(), 2);
   const uint32_t c = Simple(21, 30, TypeEtatCours::APoser, 2);
   Salle(a, SemainesDe(1, 10), NouvelleSalle());
-  Salle(c, SemainesDe(21, 30), Base->XiRelationCoursRessource()->Article(
-                                      Base->XiRelationCoursRessource()->ListerRelationsDuCours(a)[0]).NumeroRessource);
+  Salle(c, SemainesDe(21, 30),
+        Base->XiRelationCoursRessource()
+            ->Article(Base->XiRelationCoursRessource()->ListerRelationsDuCours(a)[0])
+            .NumeroRessource);
   EXPECT_TRUE(Service->ForcerCompactageCours(a, c));
   EXPECT_FALSE(Base->XiCours()->ArticleExiste(c));
   EXPECT_EQ(Lire(a).DomaineCours, SemainesDe(1, 10) + SemainesDe(21, 30));
   const std::vector<uint32_t> r = Base->XiRelationCoursRessource()->ListerRelationsDuCours(a);
   ASSERT_EQ(r.size(), 1u);
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r[0]).DomaineRelation, SemainesDe(1, 10) + SemainesDe(21, 30));
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r[0]).DomaineRelation,
+            SemainesDe(1, 10) + SemainesDe(21, 30));
   EXPECT_EQ(Transactions->Validations, LValidations + 3);
 }
 
@@ -390,17 +412,22 @@ TEST_F(CoursDirect, PiecesCompatibles) {
     void (*Changer)(TypeCours& A, TypeCours& B, uint32_t ASite);
   } const KCas[] = {
       {"aucune (EnEchec contre APoser)", [](TypeCours&, TypeCours&, uint32_t) {}},
-      {"parenté", [](TypeCours&, TypeCours& B, uint32_t) { B.Parente = TypeParenteCours::CoursPere; }},
+      {"parenté",
+       [](TypeCours&, TypeCours& B, uint32_t) { B.Parente = TypeParenteCours::CoursPere; }},
       {"site", [](TypeCours&, TypeCours& B, uint32_t s) { B.NumeroSite = s; }},
       {"co-enseignement", [](TypeCours&, TypeCours& B, uint32_t) { B.CoEnseignement = true; }},
       {"infos", [](TypeCours&, TypeCours& B, uint32_t) { B.InfosCours.Inclure(3); }},
       {"état", [](TypeCours&, TypeCours& B, uint32_t) { B.Etat = TypeEtatCours::Pose; }},
       {"place", [](TypeCours&, TypeCours& B, uint32_t) { B.Place = 7; }},
       {"durée", [](TypeCours&, TypeCours& B, uint32_t) { B.Duree = 1; }},
-      {"semaines communes", [](TypeCours& A, TypeCours& B, uint32_t) { B.DomaineCours = A.DomaineCours; }},
+      {"semaines communes",
+       [](TypeCours& A, TypeCours& B, uint32_t) { B.DomaineCours = A.DomaineCours; }},
       {"semaines potentielles communes",
-       [](TypeCours& A, TypeCours& B, uint32_t) { B.DomainePotentiel = B.DomainePotentiel + A.DomainePotentiel; }},
-      {"alternance manuelle", [](TypeCours&, TypeCours& B, uint32_t) { B.AlternanceAutomatique = false; }},
+       [](TypeCours& A, TypeCours& B, uint32_t) {
+         B.DomainePotentiel = B.DomainePotentiel + A.DomainePotentiel;
+       }},
+      {"alternance manuelle",
+       [](TypeCours&, TypeCours& B, uint32_t) { B.AlternanceAutomatique = false; }},
       {"libellé", [](TypeCours&, TypeCours& B, uint32_t) { B.NumeroLibelle = 99; }},
   };
   for (const auto& c : KCas) {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <map>
 #include <random>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
@@ -58,8 +58,8 @@ class CoursLocal : public ::testing::Test, public TBaseCoursLocalEssai {
     r.NumeroSite = FSite;
     return Base->XiSalle()->CreerArticle(r);
   }
-  TypeRelationCoursRessource Relation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
-                                      const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource Relation(uint32_t ACours, TypeGenreRessource AGenre,
+                                      uint32_t ARessource, const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource r;
     Base->XiRelationCoursRessource()->ValeursParDefaut(r);
     r.NumeroCours = ACours;
@@ -70,7 +70,8 @@ class CoursLocal : public ::testing::Test, public TBaseCoursLocalEssai {
     r.NumeroAlternance = Lire(ACours).NumeroAlternance;
     return r;
   }
-  uint32_t CreerRelation(uint32_t ACours, uint32_t ASalle, const TypeDomaine& ADomaine = SemainesDe(1, 40)) {
+  uint32_t CreerRelation(uint32_t ACours, uint32_t ASalle,
+                         const TypeDomaine& ADomaine = SemainesDe(1, 40)) {
     TypeRelationCoursRessource r = Relation(ACours, TypeGenreRessource::Salle, ASalle, ADomaine);
     return Ecrivain->DoCreerRelationCoursRessource(r);
   }
@@ -132,7 +133,8 @@ TEST_F(CoursLocal, CasDuRedacteur) {
        }},
       {"un fils créé avec son père a exactement un lien",
        [&] {
-         const uint32_t p = Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+         const uint32_t p =
+             Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
          TypeCours f = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils);
          f.NumeroCoursPere = p;
          const uint32_t n = Creer(f);
@@ -142,7 +144,8 @@ TEST_F(CoursLocal, CasDuRedacteur) {
        }},
       {"un fils rendu simple perd ses liens et devient sa racine dans les violations",
        [&] {
-         const uint32_t p = Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+         const uint32_t p =
+             Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
          TypeCours f = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils);
          f.NumeroCoursPere = p;
          const uint32_t n = Creer(f);
@@ -154,7 +157,10 @@ TEST_F(CoursLocal, CasDuRedacteur) {
          EXPECT_TRUE(Base->XiRelationCours()->ListerRelationsDuFils(n).empty());
          EXPECT_EQ(Lire(n).NumeroCoursPere, n);
          EXPECT_EQ(Base->XiRelationViolationCours()->Article(v1).FNumeroCoursPere, n);
-         EXPECT_EQ(Base->XiRelationViolationCours()->Article(v2).FContribution.FNumeroPereDeCompliceEsclave, n);
+         EXPECT_EQ(Base->XiRelationViolationCours()
+                       ->Article(v2)
+                       .FContribution.FNumeroPereDeCompliceEsclave,
+                   n);
          EXPECT_EQ(Base->XiRelationViolationCours()->Article(v2).FNumeroCoursPere, p);
        }},
       {"la modalité seule ne marque rien, la place marque sur l'union des semaines",
@@ -170,8 +176,9 @@ TEST_F(CoursLocal, CasDuRedacteur) {
          m.Place = 7;
          m.DomaineCours = SemainesDe(5, 20);
          Ecrivain->DoModifierCours(c, m);
-         EXPECT_EQ(MarquesNotees(), std::vector<std::string>{"Marquer " + std::to_string(c) + " Kiv+KivActualise " +
-                                                       VersUtf8(SemainesDe(1, 20).ToString())});
+         EXPECT_EQ(MarquesNotees(),
+                   std::vector<std::string>{"Marquer " + std::to_string(c) + " Kiv+KivActualise " +
+                                            VersUtf8(SemainesDe(1, 20).ToString())});
        }},
       {"un remplacement placé déplacé ne marque que l'actualisé",
        [&] {
@@ -180,8 +187,9 @@ TEST_F(CoursLocal, CasDuRedacteur) {
          m.Place = 9;
          Journal.Appels.clear();
          Ecrivain->DoModifierCours(c, m);
-         EXPECT_EQ(MarquesNotees(), std::vector<std::string>{"Marquer " + std::to_string(c) + " KivActualise " +
-                                                       VersUtf8(SemainesDe(4, 4).ToString())});
+         EXPECT_EQ(MarquesNotees(),
+                   std::vector<std::string>{"Marquer " + std::to_string(c) + " KivActualise " +
+                                            VersUtf8(SemainesDe(4, 4).ToString())});
          m = Lire(c);
          m.NumeroModalite = Modalite();
          Journal.Appels.clear();
@@ -190,7 +198,8 @@ TEST_F(CoursLocal, CasDuRedacteur) {
        }},
       {"réduire les semaines 1-10 à 1-5 supprime les étiquettes 6 à 10",
        [&] {
-         const uint32_t c = Creer(Modele(TypeStatutCours::EnseignementRemplacement, TypeParenteCours::CoursSimple, 1, 10));
+         const uint32_t c = Creer(Modele(TypeStatutCours::EnseignementRemplacement,
+                                         TypeParenteCours::CoursSimple, 1, 10));
          TXiRelationCoursEtiquette* t = Base->XiRelationCoursEtiquette();
          TypeEtiquetteCours x;
          Base->XiEtiquetteCours()->ValeursParDefaut(x);
@@ -208,7 +217,8 @@ TEST_F(CoursLocal, CasDuRedacteur) {
          TypeCours m = Lire(c);
          m.DomaineCours = SemainesDe(1, 5);
          Ecrivain->DoModifierCours(c, m);
-         for (int32_t s = 1; s <= 10; ++s) EXPECT_EQ(t->RelationDuCoursEnSemaine(c, s) != 0, s <= 5) << s;
+         for (int32_t s = 1; s <= 10; ++s)
+           EXPECT_EQ(t->RelationDuCoursEnSemaine(c, s) != 0, s <= 5) << s;
        }},
       {"un conseil donne les événements 3 et 4, un cours normal aucun",
        [&] {
@@ -224,8 +234,9 @@ TEST_F(CoursLocal, CasDuRedacteur) {
          m = Lire(k);
          m.Duree = 3;
          Ecrivain->DoModifierCours(k, m);
-         EXPECT_EQ(LEvenements, (std::vector<std::string>{"AvantModification " + std::to_string(k),
-                                                          "ApresModification " + std::to_string(k)}));
+         EXPECT_EQ(LEvenements,
+                   (std::vector<std::string>{"AvantModification " + std::to_string(k),
+                                             "ApresModification " + std::to_string(k)}));
          Base->Publisher()->Desabonner({u"API", u"conseil"}, &Noter, &LEvenements);
        }},
   };
@@ -271,8 +282,10 @@ TEST_F(CoursLocal, PartieDeClasseRetireeRaccourcitLesAnnulationsDeSaClasse) {
   };
   const uint32_t LParClasse = Annulation(Absence(TypeGenreRessource::Classe, LClasse));
   const uint32_t LParG1 = Annulation(Absence(TypeGenreRessource::PartieDivision, LGr1));
-  TypeRelationCoursRessource r1 = Relation(c, TypeGenreRessource::PartieDivision, LGr1, SemainesDe(1, 40));
-  TypeRelationCoursRessource r2 = Relation(c, TypeGenreRessource::PartieDivision, LGr2, SemainesDe(1, 40));
+  TypeRelationCoursRessource r1 =
+      Relation(c, TypeGenreRessource::PartieDivision, LGr1, SemainesDe(1, 40));
+  TypeRelationCoursRessource r2 =
+      Relation(c, TypeGenreRessource::PartieDivision, LGr2, SemainesDe(1, 40));
   const uint32_t n1 = Ecrivain->DoCreerRelationCoursRessource(r1);
   const uint32_t n2 = Ecrivain->DoCreerRelationCoursRessource(r2);
   const TypeDomaine LAnnulees = SemainesDe(1, 10);
@@ -314,12 +327,14 @@ TEST_F(CoursLocal, ChampsDerives) {
       m.AlternanceAutomatique = LDit;
       Ecrivain->DoModifierCours(a, m);
       m = Lire(a);
-      EXPECT_EQ(m.AlternanceAutomatique, m.NumeroAlternance == Base->RequetesAlternance()->AlternanceDuCours(m));
+      EXPECT_EQ(m.AlternanceAutomatique,
+                m.NumeroAlternance == Base->RequetesAlternance()->AlternanceDuCours(m));
     }
   }
 
   // A father's distribution becomes Personnalise when its length changes.
-  const uint32_t p = Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
+  const uint32_t p =
+      Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere));
   m = Lire(p);
   m.ModeRepartitionReel = TypeModeRepartition::Aucun;
   m.NumeroModalite = Modalite();
@@ -351,7 +366,8 @@ TEST_F(CoursLocal, ChampsDerives) {
 // --- Deletion
 
 TEST_F(CoursLocal, SuppressionAppelleLesServicesDansLOrdre) {
-  const uint32_t c = Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 1, 10));
+  const uint32_t c =
+      Creer(Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 1, 10));
   const uint32_t LSalle = Salle(u"S1");
   const uint32_t LRelation = CreerRelation(c, LSalle);
   TypeSaisiePrecision sp;
@@ -423,11 +439,12 @@ TEST_F(CoursLocal, SuppressionAppelleLesServicesDansLOrdre) {
   std::vector<std::string> LServices;
   for (const std::string& a : Journal.Appels)
     if (a.rfind("Marquer", 0) != 0) LServices.push_back(a.substr(0, a.find(' ')));
-  EXPECT_EQ(LServices, (std::vector<std::string>{"SaisiePrecision", "RelationCoursEtiquette", "RelationCoursServiceGEP",
-                                                 "CoursGenantSession", "Disponibilite", "RelationFamille",
-                                                 "Cours.ActiverViolations", "AnnulationCoursDirect", "CahierDeTexte",
-                                                 "RelationCoursSubstitut.Supprimer", "PrecisionDroit",
-                                                 "RelationConseilCoursMaintenu"}));
+  EXPECT_EQ(LServices,
+            (std::vector<std::string>{
+                "SaisiePrecision", "RelationCoursEtiquette", "RelationCoursServiceGEP",
+                "CoursGenantSession", "Disponibilite", "RelationFamille", "Cours.ActiverViolations",
+                "AnnulationCoursDirect", "CahierDeTexte", "RelationCoursSubstitut.Supprimer",
+                "PrecisionDroit", "RelationConseilCoursMaintenu"}));
   EXPECT_NE(std::find(Journal.Appels.begin(), Journal.Appels.end(),
                       "Cours.ActiverViolations " + std::to_string(int(cDesactiverViolations))),
             Journal.Appels.end());
@@ -503,7 +520,9 @@ TEST_F(CoursLocal, CoursLocaux) {
     Ecrivain->DoSupprimerCoursLocal(l2);
     ADD_FAILURE();
   } catch (const EOperationNonApplicable& e) {
-    EXPECT_EQ(e.Message(), u"Anormal : Un cours local tmp est référencé par autre chose que ses relations ressources");
+    EXPECT_EQ(
+        e.Message(),
+        u"Anormal : Un cours local tmp est référencé par autre chose que ses relations ressources");
   }
   Base->XiRelationCoursSubstitut()->Supprimer(LLien);
 
@@ -549,8 +568,10 @@ TEST_F(CoursLocal, HistoriserStd) {
   const TCas KCas[] = {
       {"sans place", [&] { Ecrivain->HistoriserStd(c, LAction, SemainesDe(1, 40)); }, false, false},
       {"avec oubli", [&] { Ecrivain->HistoriserStd(c, LOubli, SemainesDe(1, 40)); }, false, true},
-      {"place réelle", [&] { Ecrivain->HistoriserStd(c, 2, LAction, SemainesDe(1, 40)); }, true, false},
-      {"hors grille", [&] { Ecrivain->HistoriserStd(c, LPlaces, LAction, SemainesDe(1, 40)); }, false, false},
+      {"place réelle", [&] { Ecrivain->HistoriserStd(c, 2, LAction, SemainesDe(1, 40)); }, true,
+       false},
+      {"hors grille", [&] { Ecrivain->HistoriserStd(c, LPlaces, LAction, SemainesDe(1, 40)); },
+       false, false},
       // In a transaction a display-only date is accepted.
       {"affichage en transaction",
        [&] {
@@ -604,8 +625,8 @@ TEST_F(CoursLocal, TransfererAnnexesCours) {
   Ecrivain->TransfererAnnexesCours(a, b, true, SemainesDe(2, 3));
   const std::string d = VersUtf8(SemainesDe(2, 3).ToString());
   EXPECT_EQ(Journal.Appels,
-            (std::vector<std::string>{"MemoCours.Transferer " + std::to_string(a) + " " + d + " " + std::to_string(b) +
-                                          " " + d,
+            (std::vector<std::string>{"MemoCours.Transferer " + std::to_string(a) + " " + d + " " +
+                                          std::to_string(b) + " " + d,
                                       "CahierDeTexte.Detacher " + std::to_string(a) + " " + d,
                                       "CahierDeTexte.Rattacher 70 " + std::to_string(b),
                                       "CahierDeTexte.Rattacher 71 " + std::to_string(b)}));
@@ -642,7 +663,8 @@ void VerifierInvariants(TBaseXiSco& B) {
     const TypeCours& c = t->Article(n);
     SCOPED_TRACE(n);
     EXPECT_NE(c.IdentifiantCours, 0u);
-    EXPECT_EQ(c.AlternanceAutomatique, c.NumeroAlternance == B.RequetesAlternance()->AlternanceDuCours(c));
+    EXPECT_EQ(c.AlternanceAutomatique,
+              c.NumeroAlternance == B.RequetesAlternance()->AlternanceDuCours(c));
     const std::vector<uint32_t> LLiens = B.XiRelationCours()->ListerRelationsDuFils(n);
     if (c.Parente == TypeParenteCours::CoursFils) {
       ASSERT_EQ(LLiens.size(), 1u);
@@ -660,13 +682,15 @@ struct TCliche {
   std::map<uint32_t, std::pair<uint32_t, uint32_t>> Liens;
   std::map<uint32_t, std::tuple<uint32_t, uint32_t, TypeGenreRessource, uint64_t>> Relations;
   friend bool operator==(const TCliche& A, const TCliche& B) {
-    if (A.Liens != B.Liens || A.Relations != B.Relations || A.Cours.size() != B.Cours.size()) return false;
+    if (A.Liens != B.Liens || A.Relations != B.Relations || A.Cours.size() != B.Cours.size())
+      return false;
     for (const auto& [n, c] : A.Cours) {
       auto i = B.Cours.find(n);
       if (i == B.Cours.end()) return false;
       TypeChampsCours LChamps;
       TXiCours::ChampsDifferents(c, i->second, LChamps);
-      if (!LChamps.EstVide() || c.Familles.Octets()[0] != i->second.Familles.Octets()[0]) return false;
+      if (!LChamps.EstVide() || c.Familles.Octets()[0] != i->second.Familles.Octets()[0])
+        return false;
     }
     return true;
   }
@@ -681,7 +705,8 @@ TCliche Cliche(TBaseXiSco& B) {
   }
   for (uint32_t n : B.XiRelationCoursRessource()->GetNumerosArticles()) {
     const TypeRelationCoursRessource& x = B.XiRelationCoursRessource()->Article(n);
-    r.Relations[n] = {x.NumeroCours, x.NumeroRessource, x.GenreRessource, x.DomaineRelation.Valeur()};
+    r.Relations[n] = {x.NumeroCours, x.NumeroRessource, x.GenreRessource,
+                      x.DomaineRelation.Valeur()};
   }
   return r;
 }
@@ -694,7 +719,9 @@ TEST_F(CoursLocal, AleatoireEnTransactionsImbriquees) {
   for (int32_t LEtape = 0; LEtape < 400; ++LEtape) {
     SCOPED_TRACE(LEtape);
     const std::vector<uint32_t> LCours = Base->XiCours()->GetNumerosArticles();
-    auto UnCours = [&] { return LCours.empty() ? 0u : LCours[size_t(Tirer(int32_t(LCours.size())))]; };
+    auto UnCours = [&] {
+      return LCours.empty() ? 0u : LCours[size_t(Tirer(int32_t(LCours.size())))];
+    };
     auto UnPere = [&]() -> uint32_t {
       for (uint32_t c : LCours)
         if (Base->XiCours()->Article(c).Parente == TypeParenteCours::CoursPere) return c;
@@ -719,8 +746,9 @@ TEST_F(CoursLocal, AleatoireEnTransactionsImbriquees) {
           }
           break;
         case 3: {
-          TypeCours m = Modele(TypeStatutCours::EnseignementNormal,
-                               static_cast<TypeParenteCours>(Tirer(3)), 1 + Tirer(5), 10 + Tirer(30));
+          TypeCours m =
+              Modele(TypeStatutCours::EnseignementNormal, static_cast<TypeParenteCours>(Tirer(3)),
+                     1 + Tirer(5), 10 + Tirer(30));
           if (m.Parente == TypeParenteCours::CoursFils) {
             m.NumeroCoursPere = UnPere();
             if (!m.NumeroCoursPere) m.Parente = TypeParenteCours::CoursSimple;
@@ -737,7 +765,8 @@ TEST_F(CoursLocal, AleatoireEnTransactionsImbriquees) {
             m.Duree = 1 + uint32_t(Tirer(3));
             m.Etat = Tirer(2) ? TypeEtatCours::Pose : TypeEtatCours::APoser;
             m.IdentifiantCours = Tirer(3) ? m.IdentifiantCours : 0;
-            if (m.Parente == TypeParenteCours::CoursFils && Tirer(3) == 0) m.Parente = TypeParenteCours::CoursSimple;
+            if (m.Parente == TypeParenteCours::CoursFils && Tirer(3) == 0)
+              m.Parente = TypeParenteCours::CoursSimple;
             Ecrivain->DoModifierCours(c, m);
           }
           break;
@@ -748,11 +777,13 @@ TEST_F(CoursLocal, AleatoireEnTransactionsImbriquees) {
           }
           break;
         case 7:
-          if (uint32_t c = UnCours()) CreerRelation(c, LSalles[Tirer(3)], SemainesDe(1, 1 + Tirer(40)));
+          if (uint32_t c = UnCours())
+            CreerRelation(c, LSalles[Tirer(3)], SemainesDe(1, 1 + Tirer(40)));
           break;
         case 8: {
           const std::vector<uint32_t> r = Base->XiRelationCoursRessource()->GetNumerosArticles();
-          if (!r.empty()) Ecrivain->DoSupprimerRelationCoursRessource(r[size_t(Tirer(int32_t(r.size())))]);
+          if (!r.empty())
+            Ecrivain->DoSupprimerRelationCoursRessource(r[size_t(Tirer(int32_t(r.size())))]);
           break;
         }
       }

@@ -5,8 +5,6 @@
 // calling for the source's roomless duplicate), the substitute builder over
 // the test services, the queries without a table, and the base left as it
 // was by every build, also when a trial raises.
-#include "school/engine/CoursPermutables.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,6 +15,7 @@
 #include "school/courses/tests/PermutationsEssai.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/Contraintes.h"
+#include "school/engine/CoursPermutables.h"
 #include "school/engine/Diagnostics.h"
 #include "school/engine/FabriqueJeuDeContraintes.h"
 #include "school/model/settings/ParametresConfiguration.h"
@@ -41,10 +40,12 @@ class TInjectionEssai : public TContrainte {
     G Genre;
     auto operator<=>(const TypeCle&) const = default;
   };
-  TInjectionEssai(essai::TServicesPermutationEssai* AServices) : TContrainte(nullptr, {}, nullptr), FServices(AServices) {}
+  TInjectionEssai(essai::TServicesPermutationEssai* AServices)
+      : TContrainte(nullptr, {}, nullptr), FServices(AServices) {}
   void Appliquer(TValeursPlaces& AVP, const TypeDomaine& ADomaine) override {
     auto* c = static_cast<TContexteContraintesCours*>(Contexte());
-    auto i = Injections.find({FServices->Modele(c->CoursAEvaluer.Numero), c->RessourceAEvaluer.Genre});
+    auto i =
+        Injections.find({FServices->Modele(c->CoursAEvaluer.Numero), c->RessourceAEvaluer.Genre});
     if (i == Injections.end()) return;
     for (const auto& [place, diag] : i->second)
       AVP.InterdirePlace(ADomaine, place, diag, TypeGenreDiagnostic::DiagnoPourRessource, false);
@@ -67,21 +68,22 @@ struct TConstruction {
     Injection->Injections[{ACours, AGenre}].push_back({APlace, ADiag});
   }
   void Construire(uint32_t ASource, uint32_t AEmplacement = 0, Pe APeriode = Pe::SemaineAB) {
-    Perm.ConstruireCoursPermutables(TypeDateEffet::MakeAnnuel(), G::Professeur, Prof, ASource, APeriode,
-                                    AEmplacement, TPermutationsEssai::Dix());
+    Perm.ConstruireCoursPermutables(TypeDateEffet::MakeAnnuel(), G::Professeur, Prof, ASource,
+                                    APeriode, AEmplacement, TPermutationsEssai::Dix());
   }
   // An empty table, for the admissions.
   void TableVide() {
-    Perm.ConstruireCoursPermutables(TypeDateEffet::MakeAnnuel(), G::Professeur, P.Base().Professeur(), 0,
-                                    Pe::SemaineAB, 0, TPermutationsEssai::Dix());
+    Perm.ConstruireCoursPermutables(TypeDateEffet::MakeAnnuel(), G::Professeur,
+                                    P.Base().Professeur(), 0, Pe::SemaineAB, 0,
+                                    TPermutationsEssai::Dix());
   }
 };
 
 TEST(CoursPermutables, PeriodeCombinee) {
   const std::tuple<Pe, Pe, Pe> cas[] = {
-      {Pe::SemaineA, Pe::SemaineB, Pe::SemaineB},  {Pe::SemaineB, Pe::SemaineA, Pe::SemaineA},
+      {Pe::SemaineA, Pe::SemaineB, Pe::SemaineB},   {Pe::SemaineB, Pe::SemaineA, Pe::SemaineA},
       {Pe::SemaineAB, Pe::SemaineA, Pe::SemaineAB}, {Pe::SemaineA, Pe::SemaineAB, Pe::SemaineA},
-      {Pe::SemaineQ, Pe::SemaineA, Pe::SemaineA},  {Pe::SemaineAB, Pe::SemaineAB, Pe::SemaineAB},
+      {Pe::SemaineQ, Pe::SemaineA, Pe::SemaineA},   {Pe::SemaineAB, Pe::SemaineAB, Pe::SemaineAB},
   };
   for (const auto& [a, b, r] : cas) EXPECT_EQ(PeriodeCombinee(a, b), r) << int(a) << " " << int(b);
 }
@@ -96,14 +98,23 @@ TEST(CoursPermutables, Admission) {
   const Cas cas[] = {
       {"simple place", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}); }, true},
       {"impose", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::Impose); }, true},
-      {"substitut", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::Pose, S::EnseignementRemplacement); },
+      {"substitut",
+       [](TConstruction& C, uint32_t) {
+         return C.P.Cours(20, 1, {}, E::Pose, S::EnseignementRemplacement);
+       },
        true},
-      {"historique", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::Pose, S::EnseignementHistorique); },
+      {"historique",
+       [](TConstruction& C, uint32_t) {
+         return C.P.Cours(20, 1, {}, E::Pose, S::EnseignementHistorique);
+       },
        true},
-      {"conseil de classe", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::Pose, S::ConseilDeClasse); },
+      {"conseil de classe",
+       [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::Pose, S::ConseilDeClasse); },
        false},
-      {"non place", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::APoser); }, false},
-      {"en echec", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::EnEchec); }, false},
+      {"non place", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::APoser); },
+       false},
+      {"en echec", [](TConstruction& C, uint32_t) { return C.P.Cours(20, 1, {}, E::EnEchec); },
+       false},
       {"pere",
        [](TConstruction& C, uint32_t) {
          const uint32_t c = C.P.Cours(20, 1, {});
@@ -143,13 +154,16 @@ TEST(CoursPermutables, Admission) {
     TConstruction k;
     const uint32_t source = k.P.Cours(10, 1, {});
     const uint32_t candidat = c.Faire(k, source);
-    EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u) << "no table yet";
+    EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u)
+        << "no table yet";
     k.TableVide();
-    const uint32_t article = k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix());
+    const uint32_t article =
+        k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix());
     EXPECT_EQ(article != 0, c.Admis);
     EXPECT_EQ(k.Perm.EstCoursNumeroPermutable(candidat), c.Admis);
     if (c.Admis) {
-      EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u) << "twice";
+      EXPECT_EQ(k.Perm.AjouterCoursCandidat(candidat, source, TPermutationsEssai::Dix()), 0u)
+          << "twice";
     }
   }
 }
@@ -220,9 +234,11 @@ TEST(CoursPermutables, ConstructionOrdinaire) {
   const uint32_t k2 = k.P.Cours(7, 1, {{G::Professeur, k.Prof}});
   const uint32_t k3 = k.P.Cours(36, 3, {{G::Professeur, k.Prof}});
   const uint32_t k4 = k.P.Cours(26, 1, {{G::Professeur, k.Prof}});  // tolerated on both sides
-  const uint32_t k5 = k.P.Cours(28, 1, {{G::Professeur, k.Prof}});  // hard for the source at its place
-  const uint32_t k6 = k.P.Cours(30, 1, {{G::Professeur, k.Prof}});  // hard for itself at the source's place
-  k.P.Cours(32, 1, {{G::Professeur, k.Prof}}, E::APoser);             // not placed
+  const uint32_t k5 =
+      k.P.Cours(28, 1, {{G::Professeur, k.Prof}});  // hard for the source at its place
+  const uint32_t k6 =
+      k.P.Cours(30, 1, {{G::Professeur, k.Prof}});         // hard for itself at the source's place
+  k.P.Cours(32, 1, {{G::Professeur, k.Prof}}, E::APoser);  // not placed
   const uint32_t pere = k.P.Cours(34, 1, {{G::Professeur, k.Prof}});
   k.P.Modifier(pere, [](TypeCours& x) { x.Parente = TypeParenteCours::CoursPere; });
   k.Injecter(s, G::Professeur, 26, D::DiagIndisponibiliteSoupleProf);
@@ -254,7 +270,8 @@ TEST(CoursPermutables, ConstructionOrdinaire) {
   EXPECT_TRUE(k.Svc().Duplicatas.empty());
   std::vector<std::pair<uint32_t, uint32_t>> places;
   for (const auto& [c, p] : k.Svc().Places) places.push_back({c, p});
-  EXPECT_EQ(places, (std::vector<std::pair<uint32_t, uint32_t>>{{s, 20}, {s, 26}, {s, 30}, {s, 36}}));
+  EXPECT_EQ(places,
+            (std::vector<std::pair<uint32_t, uint32_t>>{{s, 20}, {s, 26}, {s, 30}, {s, 36}}));
 }
 
 // The source's room is busy at K's place: the source goes there as its
@@ -303,14 +320,30 @@ TEST(CoursPermutables, DiagnosticsDePermutation) {
     TypeDiagnostics Attendu;
   };
   const Cas cas[] = {
-      {"salle occupee", false, false, {{G::Salle, D::DiagOccupe}, {G::Professeur, D::DiagRecreation}},
+      {"salle occupee",
+       false,
+       false,
+       {{G::Salle, D::DiagOccupe}, {G::Professeur, D::DiagRecreation}},
        {D::DiagProblemeSurSalle, D::DiagRecreation}},
-      {"salle occupee, table de la salle", true, false, {{G::Salle, D::DiagOccupe}}, {D::DiagOccupe}},
-      {"salle sur un site incompatible", false, true, {{G::Salle, D::DiagSitesIncompatiblesDureeTrajet}},
+      {"salle occupee, table de la salle",
+       true,
+       false,
+       {{G::Salle, D::DiagOccupe}},
+       {D::DiagOccupe}},
+      {"salle sur un site incompatible",
+       false,
+       true,
+       {{G::Salle, D::DiagSitesIncompatiblesDureeTrajet}},
        {D::DiagProblemeSurSalle}},
-      {"site sans site du cours", false, false, {{G::Salle, D::DiagSitesIncompatiblesDureeTrajet}},
+      {"site sans site du cours",
+       false,
+       false,
+       {{G::Salle, D::DiagSitesIncompatiblesDureeTrajet}},
        {D::DiagSitesIncompatiblesDureeTrajet}},
-      {"voeux retires", false, false, {{G::Professeur, D::DiagVoeuRessource}, {G::Salle, D::DiagRecreation}},
+      {"voeux retires",
+       false,
+       false,
+       {{G::Professeur, D::DiagVoeuRessource}, {G::Salle, D::DiagRecreation}},
        {D::DiagRecreation}},
   };
   for (const Cas& c : cas) {
@@ -326,11 +359,14 @@ TEST(CoursPermutables, DiagnosticsDePermutation) {
     }
     TDiagnostics store(k.P.B(), TPermutationsEssai::Dix());
     for (const auto& [g, d] : c.Causes)
-      store.AjouterPourRessource(g, 1, TPermutationsEssai::Dix(), 5, d, TypeGenreDiagnostic::DiagnoPourRessource, 0, 0,
-                                 0);
-    EXPECT_EQ(k.Perm.DiagnosticsPermutation(cours, &store, c.AvecSalle, 5, Pe::SemaineAB), c.Attendu);
-    EXPECT_TRUE(k.Perm.DiagnosticsPermutation(cours, nullptr, c.AvecSalle, 5, Pe::SemaineAB).EstVide());
-    EXPECT_TRUE(k.Perm.DiagnosticsPermutation(99999, &store, c.AvecSalle, 5, Pe::SemaineAB).EstVide());
+      store.AjouterPourRessource(g, 1, TPermutationsEssai::Dix(), 5, d,
+                                 TypeGenreDiagnostic::DiagnoPourRessource, 0, 0, 0);
+    EXPECT_EQ(k.Perm.DiagnosticsPermutation(cours, &store, c.AvecSalle, 5, Pe::SemaineAB),
+              c.Attendu);
+    EXPECT_TRUE(
+        k.Perm.DiagnosticsPermutation(cours, nullptr, c.AvecSalle, 5, Pe::SemaineAB).EstVide());
+    EXPECT_TRUE(
+        k.Perm.DiagnosticsPermutation(99999, &store, c.AvecSalle, 5, Pe::SemaineAB).EstVide());
   }
 }
 
@@ -338,10 +374,13 @@ TEST(CoursPermutables, DiagnosticsDePermutation) {
 
 TEST(CoursPermutables, SubstitutsSemainesVerrouillees) {
   TConstruction k;
-  const uint32_t s = k.P.Cours(10, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementRemplacement);
+  const uint32_t s =
+      k.P.Cours(10, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementRemplacement);
   k.P.Cours(20, 1, {{G::Professeur, k.Prof}});
   k.P.B()->ParametresConfiguration()->SetDomaineVerrouSemaines(essai::Semaines({10}));
-  EXPECT_TRUE(k.Perm.ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, s, 0, TPermutationsEssai::Dix())
+  EXPECT_TRUE(k.Perm
+                  .ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, s, 0,
+                                                        TPermutationsEssai::Dix())
                   .empty());
   EXPECT_EQ(k.Svc().Evaluations, 0);
   EXPECT_TRUE(k.Perm.EstTableConstruite());
@@ -351,13 +390,15 @@ TEST(CoursPermutables, SubstitutsSemainesVerrouillees) {
 TEST(CoursPermutables, SubstitutsAvecSource) {
   TConstruction k;
   const uint32_t salle = k.P.Base().Salle();
-  const uint32_t s = k.P.Cours(10, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementRemplacement);
+  const uint32_t s =
+      k.P.Cours(10, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementRemplacement);
   const uint32_t c = k.P.Cours(20, 1, {{G::Professeur, k.Prof}, {G::Salle, salle}});
   // With its room the candidate is busy at the source's place.
   k.Svc().Injections[c].push_back({10, D::DiagOccupe, true});
   k.Svc().Injections[s].push_back({20, D::DiagIndisponibiliteSoupleProf, false});
   const uint64_t avant = k.P.Empreinte();
-  EXPECT_EQ(k.Perm.ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, s, 0, TPermutationsEssai::Dix()),
+  EXPECT_EQ(k.Perm.ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, s, 0,
+                                                        TPermutationsEssai::Dix()),
             std::vector<uint32_t>{c});
   EXPECT_EQ(k.P.Empreinte(), avant);
   EXPECT_EQ(k.P.Transactions->GetTransactionCourante(), nullptr);
@@ -383,13 +424,15 @@ TEST(CoursPermutables, SubstitutsSansSource) {
     SCOPED_TRACE(refus);
     TConstruction k;
     const uint32_t c1 = k.P.Cours(20, 1, {{G::Professeur, k.Prof}});
-    const uint32_t c2 = k.P.Cours(21, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementPermanence);
+    const uint32_t c2 =
+        k.P.Cours(21, 1, {{G::Professeur, k.Prof}}, E::Pose, S::EnseignementPermanence);
     k.P.Cours(22, 1, {{G::Professeur, k.Prof}}, E::Pose, S::ConseilDeClasse);
     const uint32_t c4 = k.P.Cours(23, 1, {{G::Professeur, k.Prof}});
     k.Svc().Injections[c4].push_back({12, D::DiagHorsGrille, false});
     k.Svc().RefuserModification = refus;
     const uint64_t avant = k.P.Empreinte();
-    EXPECT_EQ(k.Perm.ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, 0, 12, TPermutationsEssai::Dix()),
+    EXPECT_EQ(k.Perm.ConstruireCoursSubstitutsPermutables(G::Professeur, k.Prof, 0, 12,
+                                                          TPermutationsEssai::Dix()),
               (std::vector<uint32_t>{c1, c2}));
     EXPECT_EQ(k.P.Empreinte(), avant);
     EXPECT_EQ(k.Svc().Modifications.size(), 2u);
@@ -411,7 +454,11 @@ TEST(CoursPermutables, QuestionDuJeu) {
   struct TQuestionEssai : TContrainte {
     TQuestionEssai(TJeuDeContraintesCours* AJeu, std::vector<bool>* AVus, uint32_t ACours,
                    const ICoursPermutables** APendant)
-        : TContrainte(nullptr, {}, nullptr), Jeu(AJeu), Vus(AVus), Cours(ACours), Pendant(APendant) {}
+        : TContrainte(nullptr, {}, nullptr),
+          Jeu(AJeu),
+          Vus(AVus),
+          Cours(ACours),
+          Pendant(APendant) {}
     void Appliquer(TValeursPlaces&, const TypeDomaine&) override {
       if (const ICoursPermutables* p = Jeu->Permutables()) {
         *Pendant = p;
@@ -423,7 +470,8 @@ TEST(CoursPermutables, QuestionDuJeu) {
     uint32_t Cours;
     const ICoursPermutables** Pendant;
   };
-  k.Jeu->AjouterContrainte(ncContrainteDeCours, std::make_unique<TQuestionEssai>(k.Jeu.get(), &vus, k1, &pendant));
+  k.Jeu->AjouterContrainte(ncContrainteDeCours,
+                           std::make_unique<TQuestionEssai>(k.Jeu.get(), &vus, k1, &pendant));
   k.Construire(s);
   EXPECT_EQ(pendant, static_cast<const ICoursPermutables*>(&k.Perm));
   EXPECT_EQ(vus, std::vector<bool>{true});

@@ -68,7 +68,8 @@ TEST_F(CoursVolatils, Cousins) {
 TEST_F(CoursVolatils, CousinsParClasseEtPartie) {
   const uint32_t p = Pere(6, Annee(), TypeGenrePeriode::SemaineAB);
   const uint32_t LClasse = Classe(), LAutreClasse = Classe();
-  const uint32_t LPartie1 = Partie(LClasse), LPartie2 = Partie(LClasse), LAutrePartie = Partie(LAutreClasse);
+  const uint32_t LPartie1 = Partie(LClasse), LPartie2 = Partie(LClasse),
+                 LAutrePartie = Partie(LAutreClasse);
   const uint32_t b = Fils(p, 0, 1, Annee());
   const uint32_t a = Fils(p, 0, 1, Annee());
   const uint32_t c = Fils(p, 0, 1, Annee());
@@ -85,9 +86,11 @@ TEST_F(CoursVolatils, CousinsParClasseEtPartie) {
     bool Cousins;
   };
   const TCas LCas[] = {
-      {a, b, true}, {b, a, true}, {a, c, true}, {b, c, false}, {a, d, false}, {b, d, false}, {c, d, false},
+      {a, b, true},  {b, a, true},  {a, c, true},  {b, c, false},
+      {a, d, false}, {b, d, false}, {c, d, false},
   };
-  for (const TCas& x : LCas) EXPECT_EQ(k.CousinageEntreFils(x.X, x.Y), x.Cousins) << x.X << " " << x.Y;
+  for (const TCas& x : LCas)
+    EXPECT_EQ(k.CousinageEntreFils(x.X, x.Y), x.Cousins) << x.X << " " << x.Y;
   EXPECT_EQ(k.ListeCousinsDuFils(a, false), (std::vector<uint32_t>{b, c}));
 }
 
@@ -222,7 +225,9 @@ class TCoursLocalTrancheEssai : public TServiceInvocable, public TNonApplicable_
   void DoSupprimerCoursLocal(uint32_t n) override { FBase->XiCours()->Supprimer(n); }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID)); }
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID));
+  }
 
  private:
   TBaseXiSco* FBase;
@@ -268,7 +273,8 @@ TEST_F(TrancheLibreFils, PremierTrouDuPere) {
   // Without a teacher over its weeks: nothing tried.
   const uint32_t LPlaces = Base->ParametresGrille()->GetPlacesParSemaine();
   const uint32_t x = Base.Fils(p, 0, 1, LAnnee);
-  TypeTrancheLibreFils r = ChercherTrancheLibreFils(Base.B(), TypeDateEffet{0, 0, false, false, true}, x);
+  TypeTrancheLibreFils r =
+      ChercherTrancheLibreFils(Base.B(), TypeDateEffet{0, 0, false, false, true}, x);
   EXPECT_EQ(r.PlaceRelative, LPlaces);
   EXPECT_EQ(r.Longueur, 0u);
   // The teacher busy at places 10 and 13: the gap of the father is 11-12.
@@ -288,7 +294,8 @@ TEST_F(TrancheLibreFils, PremierTrouDuPere) {
   EXPECT_EQ(Base->XiCours()->NbArticles(), LAvant);
   // A brother with the same teacher is told.
   Base.Ressource(x, TypeGenreRessource::Professeur, t, LAnnee);
-  EXPECT_TRUE(ChercherTrancheLibreFils(Base.B(), TypeDateEffet{0, 0, false, false, true}, f).FrereAvecPremierProfesseur);
+  EXPECT_TRUE(ChercherTrancheLibreFils(Base.B(), TypeDateEffet{0, 0, false, false, true}, f)
+                  .FrereAvecPremierProfesseur);
 }
 
 }  // namespace essai_cours_volatils

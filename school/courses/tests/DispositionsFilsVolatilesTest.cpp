@@ -36,7 +36,8 @@ class TCaptureTraces {
   TCaptureTraces() : FActif(OptionsLibrairies().trace.actif) {
     OptionsLibrairies().trace.actif = true;
     TracesCalculateur().SortieDebogueur = [this](const UString& L) { Lignes.push_back(L); };
-    TracesCalculateur().TracesActives = TypeTracesCalculateur{static_cast<TypeTraceCalculateur>(11)};
+    TracesCalculateur().TracesActives =
+        TypeTracesCalculateur{static_cast<TypeTraceCalculateur>(11)};
   }
   ~TCaptureTraces() {
     TracesCalculateur().Reinitialiser();
@@ -63,15 +64,17 @@ class DispositionsFilsVolatiles : public ::testing::Test, public TBasePlacementE
       const TypeCours c = Lire(n);
       r += std::to_string(n) + " " + TexteEtatEssai(c.Etat) + " " + std::to_string(c.Place) + " " +
            TextePeriodeEssai(c.Periode) + " " + std::to_string(c.Duree) + " " +
-           VersUtf8(c.DomaineCours.ToString()) + " " + VersUtf8(c.DomainePotentiel.ToString()) + " " +
-           std::to_string(c.CoursFilsVolatiles) + "\n";
+           VersUtf8(c.DomaineCours.ToString()) + " " + VersUtf8(c.DomainePotentiel.ToString()) +
+           " " + std::to_string(c.CoursFilsVolatiles) + "\n";
     }
     for (uint32_t n : Base->XiRelationCoursRessource()->GetNumerosArticles()) {
       const TypeRelationCoursRessource& x = Base->XiRelationCoursRessource()->Article(n);
       r += "R" + std::to_string(n) + " " + std::to_string(x.NumeroCours) + " " +
-           std::to_string(x.NumeroRessource) + " " + VersUtf8(TypeDomaine(x.DomaineRelation).ToString()) + "\n";
+           std::to_string(x.NumeroRessource) + " " +
+           VersUtf8(TypeDomaine(x.DomaineRelation).ToString()) + "\n";
     }
-    r += "compactage " + std::to_string(Base->GetCompteursVerrouillages()->PourCompactageCours()->Compteur());
+    r += "compactage " +
+         std::to_string(Base->GetCompteursVerrouillages()->PourCompactageCours()->Compteur());
     r += " faireplace " + std::to_string(SubstitutPose->Verrou);
     return r;
   }
@@ -107,7 +110,9 @@ class DispositionsFilsVolatiles : public ::testing::Test, public TBasePlacementE
     for (size_t i = 0; i < A.size(); ++i) {
       if (A[i].PlaceRelative + 2 > 4) return false;
       for (size_t j = 0; j < i; ++j)
-        if (A[i].PlaceRelative < A[j].PlaceRelative + 2 && A[j].PlaceRelative < A[i].PlaceRelative + 2) return false;
+        if (A[i].PlaceRelative < A[j].PlaceRelative + 2 &&
+            A[j].PlaceRelative < A[i].PlaceRelative + 2)
+          return false;
     }
     return true;
   }
@@ -157,9 +162,10 @@ class TDispositionsNotees : public TDispositionsFilsVolatilesMoteur {
  public:
   TS_CLASSE(TDispositionsNotees, TDispositionsFilsVolatilesMoteur)
   using TDispositionsFilsVolatilesMoteur::TDispositionsFilsVolatilesMoteur;
-  bool CalculerMeilleuresDispositionsFils(uint32_t APere,
-                                          TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
-    const bool r = TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(APere, ADispositions);
+  bool CalculerMeilleuresDispositionsFils(
+      uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
+    const bool r =
+        TDispositionsFilsVolatilesMoteur::CalculerMeilleuresDispositionsFils(APere, ADispositions);
     if (r && Echanger) {
       TypeAgencementPere a = ADispositions.GetAgencement(12, 0);
       std::swap(a[0].PlaceRelative, a[1].PlaceRelative);
@@ -218,7 +224,8 @@ TEST_F(DispositionsFilsVolatiles, AEgaliteLAgencementActuelReste) {
   TypeMeilleureDispositionsFilsVolatiles r;
   TCaptureTraces LTraces;
   ASSERT_TRUE(GetDispositionsFilsVolatiles(&*Base)->CalculerMeilleuresDispositionsFils(p, r));
-  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB},
+                                   {s[1], 2, TypeGenrePeriode::SemaineAB}};
   for (uint32_t x = 0; x < PasDePlace(); ++x) {
     SCOPED_TRACE(x);
     EXPECT_EQ(r.GetAgencement(int32_t(x), 0), LActuel);
@@ -240,7 +247,8 @@ class TPreferenceFilsEssai : public TContrainte {
       AValeurs.IncrementerValeur(ADomaine, 12, 5);
       return;
     }
-    AValeurs.InterdirePlace(ADomaine, 3, DiagVoeuCours, TypeGenreDiagnostic::DiagnoPourCours, false);
+    AValeurs.InterdirePlace(ADomaine, 3, DiagVoeuCours, TypeGenreDiagnostic::DiagnoPourCours,
+                            false);
   }
 
  private:
@@ -258,19 +266,24 @@ TEST_F(DispositionsFilsVolatiles, LArrangementGagnantEstRetenuParPlace) {
   const uint32_t p = PereVolatil(s);
   const uint32_t LSalle = NouvelleSalle();
   for (uint32_t f : s) Salle(f, SemainesDe(1, 40), LSalle);
-  TJeuDeContraintesCours LJeu(&*Base, nullptr, std::make_unique<TContexteContraintesCours>(&*Base, false),
+  TJeuDeContraintesCours LJeu(&*Base, nullptr,
+                              std::make_unique<TContexteContraintesCours>(&*Base, false),
                               TypeDiagnostics{});
-  ASSERT_NE(LJeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TPreferenceFilsEssai>(&*Base, s[0])), nullptr);
+  ASSERT_NE(LJeu.AjouterContrainte(ncContrainteDeCours,
+                                   std::make_unique<TPreferenceFilsEssai>(&*Base, s[0])),
+            nullptr);
   TValeursPlaces LValeurs(LJeu.ContexteCours()->InfoBase);
   const std::string LAvant = Etat();
   TypeMeilleureDispositionsFilsVolatiles r;
   TCaptureTraces LTraces;
   const TypeDomaine W = SemainesDe(1, 40);
-  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, LJeu, meEvaluerCoursPlacesPossibles,
-                                                 LValeurs, W));
+  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, LJeu,
+                                                 meEvaluerCoursPlacesPossibles, LValeurs, W));
   EXPECT_EQ(Etat(), LAvant);
-  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
-  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB},
+                                   {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB},
+                                    {s[1], 0, TypeGenrePeriode::SemaineAB}};
   for (uint32_t x = 0; x < PasDePlace(); ++x) {
     SCOPED_TRACE(x);
     EXPECT_EQ(r.GetAgencement(int32_t(x), 0), x == 3 || x == 12 ? LEchange : LActuel);
@@ -279,7 +292,8 @@ TEST_F(DispositionsFilsVolatiles, LArrangementGagnantEstRetenuParPlace) {
   EXPECT_EQ(LTraces.Nombre(u"- Agencement pour 12 meilleur que précédents"), 1);
   EXPECT_EQ(LTraces.Nombre(u"- Agencement pour "), 2);
   EXPECT_TRUE(LValeurs.Possible(W, 3));
-  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 12), LValeurs.GetValeurMoyenneSurDomaine(W, 11) + 5);
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 12),
+            LValeurs.GetValeurMoyenneSurDomaine(W, 11) + 5);
   t->Rollback();
 }
 
@@ -309,12 +323,14 @@ TEST_F(DispositionsFilsVolatiles, LeMeilleurAgencementSelonLesRessourcesDesFils)
   const std::string LAvant = Etat();
   TypeMeilleureDispositionsFilsVolatiles r;
   TCaptureTraces LTraces;
-  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, *LJeu, meEvaluerCoursPlacesPossibles,
-                                                 LValeurs, W));
+  ASSERT_TRUE(CalculerMeilleuresDispositionsFils(&*Base, Annuel(), p, r, *LJeu,
+                                                 meEvaluerCoursPlacesPossibles, LValeurs, W));
   EXPECT_EQ(Etat(), LAvant);
   EXPECT_EQ(LTraces.Nombre(u"   - Nb agencements valides : 2 "), 1);
-  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB}, {s[1], 2, TypeGenrePeriode::SemaineAB}};
-  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LActuel{{s[0], 0, TypeGenrePeriode::SemaineAB},
+                                   {s[1], 2, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB},
+                                    {s[1], 0, TypeGenrePeriode::SemaineAB}};
   for (uint32_t x = 0; x < PasDePlace(); ++x) {
     SCOPED_TRACE(x);
     EXPECT_EQ(r.GetAgencement(int32_t(x), 0), x == 41 || x == 42 || x == 60 ? LEchange : LActuel);
@@ -323,8 +339,10 @@ TEST_F(DispositionsFilsVolatiles, LeMeilleurAgencementSelonLesRessourcesDesFils)
   // The values kept are the winner's: 41 and 42 possible, 60 worth the wish.
   EXPECT_TRUE(LValeurs.Possible(W, 41));
   EXPECT_TRUE(LValeurs.Possible(W, 42));
-  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 60), LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
-  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 62), LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 60),
+            LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
+  EXPECT_EQ(LValeurs.GetValeurMoyenneSurDomaine(W, 62),
+            LValeurs.GetValeurMoyenneSurDomaine(W, 63) + 7);
   t->Rollback();
 }
 
@@ -341,7 +359,8 @@ TEST_F(DispositionsFilsVolatiles, AgencementRefuseToutRevient) {
   Salle(v, SemainesDe(1, 40), LSalle);
   const std::vector<std::vector<uint8_t>> LAvant = essai_placement::ImageTablesEssai(*Base);
   Oublier();
-  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB}, {s[1], 0, TypeGenrePeriode::SemaineAB}};
+  const TypeAgencementPere LEchange{{s[0], 2, TypeGenrePeriode::SemaineAB},
+                                    {s[1], 0, TypeGenrePeriode::SemaineAB}};
   EXPECT_FALSE(AppliquerAgencementFils(&*Base, Annuel(), p, LEchange));
   // The first son was posed, the second refused.
   EXPECT_EQ(Appels("PoserFils "), (std::vector<std::string>{"PoserFils " + std::to_string(s[0]),

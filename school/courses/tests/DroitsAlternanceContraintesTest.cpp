@@ -27,7 +27,8 @@ class TCanalEssai : public TObjetInterfacable, public virtual IAutorisationInvoc
   TS_CLASSE(TCanalEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   explicit TCanalEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -43,11 +44,14 @@ class DroitsAlternanceContraintes : public ::testing::Test, public TBaseServices
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     CreerServicesDeclares(Serveur->GetListeProxies(), nullptr, &*Base);
-    Contraintes = Nouveau<TServiceContrainteMatiereClasse>(Serveur->GetListeProxies(), nullptr, &*Base);
+    Contraintes =
+        Nouveau<TServiceContrainteMatiereClasse>(Serveur->GetListeProxies(), nullptr, &*Base);
     for (const TGUID& g : {IServiceAlternance::IID, IServiceContrainteMatiereClasse::IID}) {
       IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
-          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false, KTousTypesDeClient);
-      p->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false,
+          KTousTypesDeClient);
+      p->SetInvocateurService(
+          Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
       ProxiesClient.push_back(p);
     }
   }
@@ -58,7 +62,9 @@ class DroitsAlternanceContraintes : public ::testing::Test, public TBaseServices
   }
   void Appelant(TAppelant a) { Serveur->SetAutorisationInvocation(Nouveau<TCanalEssai>(a)); }
   IPtr<IServiceAlternance> A() { return As<IServiceAlternance>(ProxiesClient[0]); }
-  IPtr<IServiceContrainteMatiereClasse> C() { return As<IServiceContrainteMatiereClasse>(ProxiesClient[1]); }
+  IPtr<IServiceContrainteMatiereClasse> C() {
+    return As<IServiceContrainteMatiereClasse>(ProxiesClient[1]);
+  }
   static bool Refuse(const std::function<void()>& AAppel) {
     try {
       AAppel();
@@ -107,8 +113,10 @@ TEST_F(DroitsAlternanceContraintes, DroitsParOperation) {
       LSupprimerToutes,
   };
   Appelant(TAppelant::Consultation);
-  for (size_t i = 0; i < LAlternances.size(); ++i) EXPECT_TRUE(Refuse(LAlternances[i])) << "alternance " << i;
-  for (size_t i = 0; i < LContraintes.size(); ++i) EXPECT_TRUE(Refuse(LContraintes[i])) << "contrainte " << i;
+  for (size_t i = 0; i < LAlternances.size(); ++i)
+    EXPECT_TRUE(Refuse(LAlternances[i])) << "alternance " << i;
+  for (size_t i = 0; i < LContraintes.size(); ++i)
+    EXPECT_TRUE(Refuse(LContraintes[i])) << "contrainte " << i;
 
   Appelant(TAppelant::Modification);
   for (const auto& f : {LInitialiser, LReinitialiser, LSupprimerToutes}) EXPECT_TRUE(Refuse(f));

@@ -22,8 +22,10 @@ class TCanalCoursDirectEssai : public TObjetInterfacable, public virtual IAutori
  public:
   TS_CLASSE(TCanalCoursDirectEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalCoursDirectEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalCoursDirectEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -41,8 +43,10 @@ class DroitsCoursDirect : public ::testing::Test, public TBaseCoursDirectEssai {
     Publie = Nouveau<TServiceCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
     for (const TGUID& g : {IServiceCoursDirect::IID, IServiceCorrectionCoursDirect::IID}) {
       IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
-          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false, KTousTypesDeClient);
-      p->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false,
+          KTousTypesDeClient);
+      p->SetInvocateurService(
+          Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
       ProxiesClient.push_back(p);
     }
   }
@@ -51,9 +55,13 @@ class DroitsCoursDirect : public ::testing::Test, public TBaseCoursDirectEssai {
     Serveur->SetAutorisationInvocation(nullptr);
     Serveur->GetListeProxies()->Vider();
   }
-  void Appelant(TAppelant a) { Serveur->SetAutorisationInvocation(Nouveau<TCanalCoursDirectEssai>(a)); }
+  void Appelant(TAppelant a) {
+    Serveur->SetAutorisationInvocation(Nouveau<TCanalCoursDirectEssai>(a));
+  }
   IPtr<IServiceCoursDirect> Distant() { return As<IServiceCoursDirect>(ProxiesClient[0]); }
-  IPtr<IServiceCorrectionCoursDirect> Correction() { return As<IServiceCorrectionCoursDirect>(ProxiesClient[1]); }
+  IPtr<IServiceCorrectionCoursDirect> Correction() {
+    return As<IServiceCorrectionCoursDirect>(ProxiesClient[1]);
+  }
   template <class F>
   static bool Refuse(F&& AAppel) {
     try {
@@ -82,9 +90,12 @@ TEST_F(DroitsCoursDirect, DroitsParOperation) {
   TypeCours m = Lire(c);
   const std::vector<uint32_t> LListe{c};
   Appelant(TAppelant::Consultation);
-  EXPECT_TRUE(Refuse([&] { Distant()->ModifierSite(TypeDateEffet{0, 0, false, false, true}, LListe, SemainesDe(1, 4), 0); }));
+  EXPECT_TRUE(Refuse([&] {
+    Distant()->ModifierSite(TypeDateEffet{0, 0, false, false, true}, LListe, SemainesDe(1, 4), 0);
+  }));
   Appelant(TAppelant::Modification);
-  EXPECT_TRUE(Refuse([&] { Distant()->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, 0); }));
+  EXPECT_TRUE(
+      Refuse([&] { Distant()->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, 0); }));
   EXPECT_TRUE(Refuse([&] { Correction()->DoModifierCours_Corr(c, m); }));
   EXPECT_TRUE(Refuse([&] { Correction()->DoSupprimerCours_Corr(c); }));
   EXPECT_TRUE(Base->XiCours()->ArticleExiste(c));
@@ -104,7 +115,8 @@ TEST_F(DroitsCoursDirect, RemplacerCalendrierDeTousADistance) {
   const uint32_t LSubstitut = Creer(s);
   Appelant(TAppelant::Administrateur);
   const int32_t LValidations = Transactions->Validations;
-  const TypeRefusMultiple r = Distant()->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, 0);
+  const TypeRefusMultiple r =
+      Distant()->RemplacerCalendrier(TServiceCoursDirect::KTousCalendriers, 0);
   EXPECT_TRUE(r.empty());
   EXPECT_EQ(Lire(a).NumeroCalendrier, 0u);
   EXPECT_EQ(Lire(b).NumeroCalendrier, 0u);

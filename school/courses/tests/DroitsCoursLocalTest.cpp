@@ -23,8 +23,10 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
  public:
   TS_CLASSE(TCanalAppelantEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAppelantEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalAppelantEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -41,9 +43,10 @@ class DroitsCoursLocal : public ::testing::Test, public TBaseCoursLocalEssai {
     Client->Relier(Serveur.get());
     // The writer as the server publishes it, over the fixture's base.
     Publie = Nouveau<TServiceCoursLocal>(Serveur->GetListeProxies(), nullptr, &*Base);
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCoursBasNiveau>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceCoursBasNiveau>(),
+                                                     false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -70,11 +73,13 @@ TEST_F(DroitsCoursLocal, AdministrateurSeul) {
     TGUID Guid;
     int32_t NbMethodes;
   } KInterfaces[] = {{IServiceCoursBasNiveau::IID, 10}, {IServiceCoursLocal::IID, 3}};
-  for (TAppelant a : {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
+  for (TAppelant a :
+       {TAppelant::Consultation, TAppelant::Modification, TAppelant::Administrateur}) {
     Serveur->SetAutorisationInvocation(Nouveau<TCanalAppelantEssai>(a));
     for (const auto& i : KInterfaces)
       for (int32_t k = 3; k < 3 + i.NbMethodes; ++k) {
-        SCOPED_TRACE(VersUtf8(i.Guid.VersTexte()) + " " + std::to_string(k) + " " + std::to_string(int(a)));
+        SCOPED_TRACE(VersUtf8(i.Guid.VersTexte()) + " " + std::to_string(k) + " " +
+                     std::to_string(int(a)));
         // An administrator's call passes the dispatch and fails further on
         // (no parameters): anything but the refusal.
         EXPECT_EQ(Refuse(i.Guid, k), a != TAppelant::Administrateur);
@@ -129,7 +134,8 @@ TEST_F(DroitsCoursLocal, UneTransactionParAppelDistant) {
   const TDateTime LDerniere = Lire(c).DerniereModif;
   TSourceHeureCouranteModele LHeure([] { return TDateTime(46000.25); });
   EXPECT_THROW(LDistant->DoModifierRelationCoursRessource(LRelation, LNouvelle), Exception);
-  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(LRelation).DomaineRelation, SemainesDe(1, 10));
+  EXPECT_EQ(Base->XiRelationCoursRessource()->Article(LRelation).DomaineRelation,
+            SemainesDe(1, 10));
   EXPECT_EQ(Lire(c).DerniereModif.Valeur, LDerniere.Valeur);
   EXPECT_EQ(Transactions->Annulations, LAnnulations + 1);
   EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);

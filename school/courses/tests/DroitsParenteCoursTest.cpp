@@ -23,8 +23,10 @@ class TCanalParenteEssai : public TObjetInterfacable, public virtual IAutorisati
  public:
   TS_CLASSE(TCanalParenteEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalParenteEssai(bool AModification) : TObjetInterfacable(true), FModification(AModification) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalParenteEssai(bool AModification)
+      : TObjetInterfacable(true), FModification(AModification) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     return ADroit == u"Base.Modifier" && FModification;
   }
 
@@ -37,17 +39,22 @@ class DroitsParenteCours : public ::testing::Test, public essai_parente::TBasePa
   void SetUp() override {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
-    PublieParente = Nouveau<TServiceParenteCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
-    PublieRessources = Nouveau<TServiceRessourceCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
+    PublieParente =
+        Nouveau<TServiceParenteCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
+    PublieRessources =
+        Nouveau<TServiceRessourceCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
     for (const TGUID& g : {IServiceParenteCoursDirect::IID, IServiceRessourceCoursDirect::IID}) {
       IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
-          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false, KTousTypesDeClient);
-      p->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+          Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(g)->Type()), false,
+          KTousTypesDeClient);
+      p->SetInvocateurService(
+          Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
       ProxiesClient.push_back(p);
     }
   }
   void TearDown() override {
-    for (const IPtr<TProxyGeneriqueServiceInvocable>& p : ProxiesClient) p->SetInvocateurService(nullptr);
+    for (const IPtr<TProxyGeneriqueServiceInvocable>& p : ProxiesClient)
+      p->SetInvocateurService(nullptr);
     Serveur->SetAutorisationInvocation(nullptr);
     Serveur->GetListeProxies()->Vider();
   }
@@ -61,7 +68,8 @@ class DroitsParenteCours : public ::testing::Test, public essai_parente::TBasePa
 
 TEST_F(DroitsParenteCours, ConsultationRefusee) {
   IPtr<IServiceParenteCoursDirect> LParente = As<IServiceParenteCoursDirect>(ProxiesClient[0]);
-  IPtr<IServiceRessourceCoursDirect> LRessources = As<IServiceRessourceCoursDirect>(ProxiesClient[1]);
+  IPtr<IServiceRessourceCoursDirect> LRessources =
+      As<IServiceRessourceCoursDirect>(ProxiesClient[1]);
   std::vector<uint32_t> f;
   const uint32_t p = Pere(TypeEtatCours::APoser, 0, f);
   const uint32_t s1 = NouvelleSalle();
@@ -70,16 +78,19 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
   Serveur->SetAutorisationInvocation(Nouveau<TCanalParenteEssai>(false));
   {
     SCOPED_TRACE("CoursPeresEnSimples");
-    const std::string m = MessageLeve([&] { LParente->CoursPeresEnSimples(Annuel(), LPeres, true, SemainesDe(1, 52)); });
+    const std::string m = MessageLeve(
+        [&] { LParente->CoursPeresEnSimples(Annuel(), LPeres, true, SemainesDe(1, 52)); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Lire(p).Parente, TypeParenteCours::CoursPere);
   }
   {
     SCOPED_TRACE("AppliquerSubstitutionRessources");
-    IPtr<TSubstitutionRessources> LCarte = Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
+    IPtr<TSubstitutionRessources> LCarte =
+        Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
     LCarte->SetSubstitution(r, SemainesDe(1, 52), NouvelleSalle());
     const TSubstitutionRessources* c = LCarte.get();
-    const std::string m = MessageLeve([&] { LRessources->AppliquerSubstitutionRessources(Annuel(), c); });
+    const std::string m =
+        MessageLeve([&] { LRessources->AppliquerSubstitutionRessources(Annuel(), c); });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).NumeroRessource, s1);
   }
@@ -92,14 +103,16 @@ TEST_F(DroitsParenteCours, ConsultationRefusee) {
 // the server applies it as a local caller's.
 TEST_F(DroitsParenteCours, SubstitutionAppliqueeAPartirDuReseau) {
   Facade2->EcrireAjouts = true;
-  IPtr<IServiceRessourceCoursDirect> LRessources = As<IServiceRessourceCoursDirect>(ProxiesClient[1]);
+  IPtr<IServiceRessourceCoursDirect> LRessources =
+      As<IServiceRessourceCoursDirect>(ProxiesClient[1]);
   const uint32_t s1 = NouvelleSalle(), s2 = NouvelleSalle();
   TypeCours x = Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 6, 40);
   x.Etat = TypeEtatCours::Pose;
   x.Place = 4;
   const uint32_t c = Creer(x);
   const uint32_t r = Relation(c, TypeGenreRessource::Salle, s1, SemainesDe(6, 40));
-  IPtr<TSubstitutionRessources> LCarte = Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
+  IPtr<TSubstitutionRessources> LCarte =
+      Nouveau<TSubstitutionRessources>(nullptr, SemainesDe(1, 52));
   LCarte->SetSubstitution(r, SemainesDe(6, 40), s2);
   Serveur->SetAutorisationInvocation(Nouveau<TCanalParenteEssai>(true));
   const TSubstitutionRessources* LEnvoi = LCarte.get();
@@ -109,7 +122,8 @@ TEST_F(DroitsParenteCours, SubstitutionAppliqueeAPartirDuReseau) {
   for (uint32_t n : t->ListerRelationsDuCoursDeGenre(c, TypeGenreRessource::Salle)) {
     const TypeRelationCoursRessource& y = t->Article(n);
     if (!TypeDomaine(y.DomaineRelation).EstVide())
-      LSalles.push_back(std::to_string(y.NumeroRessource) + " " + VersUtf8(TypeDomaine(y.DomaineRelation).ToString()));
+      LSalles.push_back(std::to_string(y.NumeroRessource) + " " +
+                        VersUtf8(TypeDomaine(y.DomaineRelation).ToString()));
   }
   EXPECT_EQ(LSalles, (std::vector<std::string>{std::to_string(s2) + " [6..40]"}));
   EXPECT_EQ(Lire(c).Etat, TypeEtatCours::Pose);

@@ -28,8 +28,10 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
  public:
   TS_CLASSE(TCanalAppelantEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAppelantEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalAppelantEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -39,7 +41,8 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
   TAppelant FAppelant;
 };
 
-class TUtilisateurRequeteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurRequeteEssai : public TObjetInterfacable,
+                                 public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurRequeteEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -51,7 +54,8 @@ class TDroitsRequeteEssai : public TObjetInterfacable, public virtual IDroitsReq
  public:
   TS_CLASSE(TDroitsRequeteEssai, TObjetInterfacable)
   TS_INTERFACES(IDroitsRequeteCours)
-  explicit TDroitsRequeteEssai(bool AAdministrateur) : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
+  explicit TDroitsRequeteEssai(bool AAdministrateur)
+      : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
   bool RequeteAdministrateur() override { return Administrateur; }
   bool Administrateur;
 };
@@ -62,9 +66,10 @@ class DroitsPlacement : public ::testing::Test, public TBasePlacementEssai {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Distant = Nouveau<TServicePlacementCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServicePlacementCoursDirect>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServicePlacementCoursDirect>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -88,8 +93,8 @@ TEST_F(DroitsPlacement, SelonLAppelant) {
     uint32_t LFractionne = 0;
     TypeRefus LRefus;
     const std::string m = MessageLeve([&] {
-      s->Placer(Annuel(), c, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), {}, {}, LCousins, LFractionne,
-                LRefus);
+      s->Placer(Annuel(), c, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), {}, {}, LCousins,
+                LFractionne, LRefus);
     });
     EXPECT_NE(m.find("refusé"), std::string::npos) << m;
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
@@ -113,10 +118,13 @@ TEST_F(DroitsPlacement, SelonLAppelant) {
 TEST_F(DroitsPlacement, ArgumentsReserves) {
   const uint32_t c = Simple(TypeEtatCours::Pose, 3);
   const uint32_t l[] = {c};
-  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurRequeteEssai>());
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurRequeteEssai>());
   {
     TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(false));
-    EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }),
+    EXPECT_EQ(MessageLeve([&] {
+                Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture});
+              }),
               "Droits insuffisants");
     EXPECT_EQ(MessageLeve([&] {
                 Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 2), 0,
@@ -126,14 +134,20 @@ TEST_F(DroitsPlacement, ArgumentsReserves) {
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::Pose);
     EXPECT_EQ(Lire(c).DomainePotentiel, SemainesDe(1, 40));
     // The ordinary options pass.
-    EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles}); }),
+    EXPECT_EQ(MessageLeve([&] {
+                Placement->Deposer(Annuel(), l, SemainesDe(1, 40), {},
+                                   {cAutoriserDeposeVerrouilles});
+              }),
               "");
     EXPECT_EQ(Lire(c).Etat, TypeEtatCours::APoser);
   }
   const uint32_t d = Simple(TypeEtatCours::Pose, 3);
   const uint32_t l2[] = {d};
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(true));
-  EXPECT_EQ(MessageLeve([&] { Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture}); }), "");
+  EXPECT_EQ(MessageLeve([&] {
+              Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeCloture});
+            }),
+            "");
   EXPECT_EQ(Lire(d).Etat, TypeEtatCours::APoser);
 }
 

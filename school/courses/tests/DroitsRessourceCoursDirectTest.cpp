@@ -18,8 +18,10 @@ class TCanalRessourcesEssai : public TObjetInterfacable, public virtual IAutoris
  public:
   TS_CLASSE(TCanalRessourcesEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalRessourcesEssai(bool AModification) : TObjetInterfacable(true), FModification(AModification) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalRessourcesEssai(bool AModification)
+      : TObjetInterfacable(true), FModification(AModification) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     return ADroit == u"Base.Modifier" && FModification;
   }
 
@@ -27,23 +29,28 @@ class TCanalRessourcesEssai : public TObjetInterfacable, public virtual IAutoris
   bool FModification;
 };
 
-class DroitsRessourceCoursDirect : public ::testing::Test, public ressources_cours_essai::TBaseRessourcesCoursEssai {
+class DroitsRessourceCoursDirect : public ::testing::Test,
+                                   public ressources_cours_essai::TBaseRessourcesCoursEssai {
  protected:
   void SetUp() override {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Publie = Nouveau<TServiceRessourceCoursDirect>(Serveur->GetListeProxies(), nullptr, &*Base);
     ProxyClient = Nouveau<TProxyGeneriqueServiceInvocable>(
-        Nouveau<TInfoServiceInvocableAuto>(InterfaceInvocable(IServiceRessourceCoursDirect::IID)->Type()), false,
-        KTousTypesDeClient);
-    ProxyClient->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+        Nouveau<TInfoServiceInvocableAuto>(
+            InterfaceInvocable(IServiceRessourceCoursDirect::IID)->Type()),
+        false, KTousTypesDeClient);
+    ProxyClient->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     ProxyClient->SetInvocateurService(nullptr);
     Serveur->SetAutorisationInvocation(nullptr);
     Serveur->GetListeProxies()->Vider();
   }
-  IPtr<IServiceRessourceCoursDirect> Distant() { return As<IServiceRessourceCoursDirect>(ProxyClient); }
+  IPtr<IServiceRessourceCoursDirect> Distant() {
+    return As<IServiceRessourceCoursDirect>(ProxyClient);
+  }
 
   IPtr<TInterlocuteurBoucle> Serveur = Nouveau<TInterlocuteurBoucle>(0);
   IPtr<TInterlocuteurBoucle> Client = Nouveau<TInterlocuteurBoucle>(1);
@@ -59,7 +66,8 @@ TEST_F(DroitsRessourceCoursDirect, ConsultationRefuseeModificationServie) {
   const uint32_t LProf = Base->XiProfesseur()->Article(p).Ident;
   Serveur->SetAutorisationInvocation(Nouveau<TCanalRessourcesEssai>(false));
   try {
-    Distant()->ModifierRessources(DateVide(), LCours, TypeGenreRessource::Professeur, {}, {LProf}, SemainesDe(1, 52), {});
+    Distant()->ModifierRessources(DateVide(), LCours, TypeGenreRessource::Professeur, {}, {LProf},
+                                  SemainesDe(1, 52), {});
     ADD_FAILURE() << "accepté";
   } catch (const Exception& e) {
     EXPECT_NE(e.Message().find(u"refusé"), UString::npos) << VersUtf8(e.Message());
@@ -72,7 +80,8 @@ TEST_F(DroitsRessourceCoursDirect, ConsultationRefuseeModificationServie) {
   Base->XiMatiere()->ValeursParDefaut(m);
   m.Code = u"M2";
   const uint32_t LMatiere = Base->XiMatiere()->CreerArticle(m);
-  Distant()->ModifierMatiereProfDansCours(LCours[0], LProf, Base->XiMatiere()->Article(LMatiere).Ident);
+  Distant()->ModifierMatiereProfDansCours(LCours[0], LProf,
+                                          Base->XiMatiere()->Article(LMatiere).Ident);
   EXPECT_EQ(Base->XiRelationCoursRessource()->Article(r).NumeroMatiere, LMatiere);
 }
 

@@ -156,8 +156,9 @@ TEST_F(DroitsSubstitut, ForcageVerrouille) {
               }),
               "Droits insuffisants");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 5));
-    EXPECT_EQ(MessageLeve([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }),
-              "");
+    EXPECT_EQ(
+        MessageLeve([&] { Direct->EnleverDomaineSubstitut(x, SemainesDe(5, 5), 0, cForcerNon); }),
+        "");
     EXPECT_EQ(Lire(x).DomaineCours, SemainesDe(3, 4));
     // The weeks a historical course loses go from its own substitutes, locked
     // weeks included: the server's own forcing, not the user's.

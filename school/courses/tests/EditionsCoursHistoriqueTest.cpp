@@ -39,7 +39,8 @@ class EditionsCoursHistorique : public ::testing::Test, public TBaseFractEssai {
   }
   TypeDomaine Present(uint32_t ACours, G AGenre, uint32_t ARessource) {
     TypeDomaine d;
-    Base->XiRelationCoursRessource()->DomaineRessourceDansCours(AGenre, ARessource, d, SemainesDe(1, 52), ACours);
+    Base->XiRelationCoursRessource()->DomaineRessourceDansCours(AGenre, ARessource, d,
+                                                                SemainesDe(1, 52), ACours);
     return d;
   }
   template <class E>
@@ -59,19 +60,23 @@ class EditionsCoursHistorique : public ::testing::Test, public TBaseFractEssai {
 
 TEST_F(EditionsCoursHistorique, GenresRefuses) {
   const uint32_t h = Historique(1, 40, 1, 40);
-  const std::string LGroupes = "Méthode interdite aux groupes, utiliser RemplacerNomGroupeCoursHisto";
+  const std::string LGroupes =
+      "Méthode interdite aux groupes, utiliser RemplacerNomGroupeCoursHisto";
   const std::string LProfsSalles = "Méthode pas prévue pour profs ou salles, besoin justifié ???";
   struct Cas {
     const char* nom;
     std::function<void()> action;
     std::string texte;
   } cas[] = {
-      {"enlever un groupe", [&] { EnleverRessourceCoursHistorique(&*Base, h, D, 1, G::Groupe); }, LGroupes},
-      {"ajouter un groupe", [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Groupe); }, LGroupes},
-      {"ajouter un professeur", [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Professeur); },
+      {"enlever un groupe", [&] { EnleverRessourceCoursHistorique(&*Base, h, D, 1, G::Groupe); },
+       LGroupes},
+      {"ajouter un groupe",
+       [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Groupe); }, LGroupes},
+      {"ajouter un professeur",
+       [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Professeur); },
        LProfsSalles},
-      {"ajouter une salle", [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Salle); },
-       LProfsSalles},
+      {"ajouter une salle",
+       [&] { AjouterRessourceCoursHistorique(&*Base, h, D, false, 1, G::Salle); }, LProfsSalles},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -93,8 +98,10 @@ TEST_F(EditionsCoursHistorique, FractionnementRefuse) {
 TEST_F(EditionsCoursHistorique, ChangerGroupe) {
   const uint32_t c1 = Classe(), c2 = Classe();
   const uint32_t g1 = Groupe({c1}), g1bis = Groupe({c1}), g2 = Groupe({c2}), g12 = Groupe({c1, c2});
-  const std::string LAjout = "ajout sur historique possible seulement avec groupe dont composantes déjà présentes";
-  const std::string LRemplacement = "remplacement sur historique possible seulement avec groupe même composantes";
+  const std::string LAjout =
+      "ajout sur historique possible seulement avec groupe dont composantes déjà présentes";
+  const std::string LRemplacement =
+      "remplacement sur historique possible seulement avec groupe même composantes";
   struct Cas {
     const char* nom;
     uint32_t ancien, nouveau;
@@ -113,7 +120,8 @@ TEST_F(EditionsCoursHistorique, ChangerGroupe) {
     const int32_t LAvant = NbCours();
     uint32_t n = 0;
     if (!k.erreur.empty()) {
-      EXPECT_EQ(Erreur<EOperationNonApplicable>([&] { n = ChangerGroupeCoursHistorique(&*Base, h, D, k.ancien, k.nouveau); }),
+      EXPECT_EQ(Erreur<EOperationNonApplicable>(
+                    [&] { n = ChangerGroupeCoursHistorique(&*Base, h, D, k.ancien, k.nouveau); }),
                 k.erreur);
       EXPECT_EQ(NbCours(), LAvant) << "refused before the split";
       continue;
@@ -154,7 +162,8 @@ TEST_F(EditionsCoursHistorique, EnleverRessource) {
   Relier(seul, G::Classe, c1, SemainesDe(1, 40));
   EnleverRessourceCoursHistorique(&*Base, seul, D, c1, G::Classe);
   EXPECT_EQ(AppelsCommencantPar("CoursHistorique.Supprimer"),
-            std::vector<std::string>{"CoursHistorique.Supprimer " + std::to_string(seul) + " [1..10] 0 conserver"});
+            std::vector<std::string>{"CoursHistorique.Supprimer " + std::to_string(seul) +
+                                     " [1..10] 0 conserver"});
 }
 
 TEST_F(EditionsCoursHistorique, AjouterClasseDejaPresenteDansUneSemaine) {
@@ -194,13 +203,14 @@ TEST_F(EditionsCoursHistorique, AjouterClasse) {
     EXPECT_NE(n, 0u);
     EXPECT_EQ(Present(h, G::Classe, c1), SemainesDe(1, 8));
     EXPECT_EQ(AppelsCommencantPar("Substitut.FairePlace"),
-              std::vector<std::string>{"Substitut.FairePlace " + std::to_string(int(G::Classe)) + " " +
-                                       std::to_string(c1) + " [1..8] 2 2 " + std::to_string(h) + " " +
-                                       std::to_string(int(k.forcage))});
+              std::vector<std::string>{"Substitut.FairePlace " + std::to_string(int(G::Classe)) +
+                                       " " + std::to_string(c1) + " [1..8] 2 2 " +
+                                       std::to_string(h) + " " + std::to_string(int(k.forcage))});
     // The new class's absences cancel the course.
-    EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
-              std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(h) + " [3] " +
-                                       std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
+    EXPECT_EQ(
+        AppelsCommencantPar("Substitut.AnnulerCours"),
+        std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(h) + " [3] " +
+                                 std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
     EXPECT_GT(Transactions->Validations, LValidees);
     EXPECT_EQ(Transactions->GetTransactionCourante(), nullptr);
   }

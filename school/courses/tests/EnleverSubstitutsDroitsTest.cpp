@@ -15,7 +15,8 @@ namespace tessaron {
 namespace essai_enlever_substituts {
 namespace {
 
-class TUtilisateurEnleverEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurEnleverEssai : public TObjetInterfacable,
+                                 public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurEnleverEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -27,7 +28,8 @@ class TDroitsEnleverEssai : public TObjetInterfacable, public virtual IDroitsReq
  public:
   TS_CLASSE(TDroitsEnleverEssai, TObjetInterfacable)
   TS_INTERFACES(IDroitsRequeteCours)
-  explicit TDroitsEnleverEssai(bool AAdministrateur) : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
+  explicit TDroitsEnleverEssai(bool AAdministrateur)
+      : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
   bool RequeteAdministrateur() override { return Administrateur; }
   bool Administrateur;
 };
@@ -39,10 +41,12 @@ TEST_F(EnleverSubstituts, ForcageDuServeurSousUnUtilisateurQuiModifie) {
   const uint32_t n = Normal(1, 40, 1, 40);
   const uint32_t LEntier = Substitut(3, 4, n);
   const uint32_t LPartiel = Substitut(8, 12, n);
-  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurEnleverEssai>());
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurEnleverEssai>());
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsEnleverEssai>(false));
   // The user could not ask for it himself...
-  EXPECT_THROW(Direct->EnleverDomaineSubstitut(LEntier, SemainesDe(3, 3), 0, cForcerSemainesMemeVerrouillees),
+  EXPECT_THROW(Direct->EnleverDomaineSubstitut(LEntier, SemainesDe(3, 3), 0,
+                                               cForcerSemainesMemeVerrouillees),
                EResultat);
   // ...but the weeks the course loses take its substitutes, locked week
   // included.

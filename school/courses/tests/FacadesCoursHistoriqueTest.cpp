@@ -30,13 +30,17 @@ class TDirectsEssai : public TObjetInterfacable,
   TS_CLASSE(TDirectsEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCoursHistoriqueDirect, IServiceHabillageCoursDirect)
   explicit TDirectsEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  std::vector<uint32_t> Historiser(uint32_t ACours, const TypeDomaine&, const TypeOptionsHistorisation&) override {
+  std::vector<uint32_t> Historiser(uint32_t ACours, const TypeDomaine&,
+                                   const TypeOptionsHistorisation&) override {
     Noter("Historiser");
     return {ACours + 100};
   }
-  void SupprimerLesHistorisations(const TypeDomaine&) override { Noter("SupprimerLesHistorisations"); }
-  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t> AListeCours, const UString&, const TypeDomaine&,
-                                           bool, bool APourTest, uint32_t& ANumeroGroupe) override {
+  void SupprimerLesHistorisations(const TypeDomaine&) override {
+    Noter("SupprimerLesHistorisations");
+  }
+  TypeRefusNommageGroupeCours NommerGroupe(std::span<const uint32_t> AListeCours, const UString&,
+                                           const TypeDomaine&, bool, bool APourTest,
+                                           uint32_t& ANumeroGroupe) override {
     // Naming changes the base: a course of the list fails, another is created.
     if (Modele.NumeroMatiere) {
       TypeCours c;
@@ -65,9 +69,11 @@ class TDirectsEssai : public TObjetInterfacable,
 class TProxyDirectEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyDirectEssai, TProxyServiceInvocable)
-  explicit TProxyDirectEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyDirectEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class FacadesCoursHistorique : public ::testing::Test {
@@ -96,7 +102,8 @@ class FacadesCoursHistorique : public ::testing::Test {
 
   TBaseScoEssai Base;
   TListeProxiesServicesInvocables Proxies;
-  IPtr<base_service_essai::TBaseTransServiceEssai> Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
+  IPtr<base_service_essai::TBaseTransServiceEssai> Trans =
+      Nouveau<base_service_essai::TBaseTransServiceEssai>(&*Base);
   IPtr<TDirectsEssai> Directs = Nouveau<TDirectsEssai>(&*Base);
   IPtr<TAPICoursHistorique> Historique;
   IPtr<TAPIHabillageCours> Habillage;
@@ -120,15 +127,21 @@ TEST_F(FacadesCoursHistorique, HistoriserSelonLEtatDuModeleLesSemainesEtLesOptio
       {"placé", TypeEtatCours::Pose, false, {}, true},
       {"placé, toute l'année", TypeEtatCours::Impose, true, {}, false},
       {"toute l'année avec oubli", TypeEtatCours::Pose, true, {cHistoAvecOubli}, true},
-      {"non placé, toute l'année, même si non placé", TypeEtatCours::APoser, true, {cHistoMemeSiNonPlace}, false},
+      {"non placé, toute l'année, même si non placé",
+       TypeEtatCours::APoser,
+       true,
+       {cHistoMemeSiNonPlace},
+       false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Directs->Appels.clear();
     const uint32_t LCours = Cours(c.Etat);
-    const std::vector<uint32_t> r = Historique->Historiser(LCours, c.AnneeEntiere ? LAnnee : LPartie, c.Options);
+    const std::vector<uint32_t> r =
+        Historique->Historiser(LCours, c.AnneeEntiere ? LAnnee : LPartie, c.Options);
     EXPECT_EQ(r, c.Transmis ? std::vector<uint32_t>{LCours + 100} : std::vector<uint32_t>{});
-    EXPECT_EQ(Directs->Appels, c.Transmis ? std::vector<std::string>{"Historiser bloqué"} : std::vector<std::string>{});
+    EXPECT_EQ(Directs->Appels, c.Transmis ? std::vector<std::string>{"Historiser bloqué"}
+                                          : std::vector<std::string>{});
   }
 }
 
@@ -149,9 +162,10 @@ TEST_F(FacadesCoursHistorique, LesEvenementsApiSontDebloquesApresChaqueTransmiss
   EXPECT_TRUE(Base->Publisher()->GetBlocageApi());
   Base->Publisher()->DebloquerApi();
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
-  EXPECT_EQ(Directs->Appels, (std::vector<std::string>{"NommerGroupe bloqué", "SupprimerLesHistorisations bloqué",
-                                                       "SupprimerLesHistorisations bloqué", "NommerGroupe bloqué",
-                                                       "SupprimerLesHistorisations bloqué"}));
+  EXPECT_EQ(Directs->Appels,
+            (std::vector<std::string>{"NommerGroupe bloqué", "SupprimerLesHistorisations bloqué",
+                                      "SupprimerLesHistorisations bloqué", "NommerGroupe bloqué",
+                                      "SupprimerLesHistorisations bloqué"}));
 }
 
 // The trial names in a simulation that is always abandoned: what the naming

@@ -20,9 +20,10 @@ class FractionnementCours : public ::testing::Test, public TBaseFractEssai {
   TypeRefus Fractionner(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t& ANouveau) {
     return tessaron::FractionnerCours(&*Base, ACours, ADomaine, cModeManuel, ANouveau);
   }
-  std::string Dupliquer(uint32_t ACours, const TypeDomaine& ADomaine, TypeModeDuplicationCours AMode) {
-    return "CoursDirect.Dupliquer " + std::to_string(ACours) + " " + DomaineFractEssai(ADomaine) + " " +
-           std::to_string(int(AMode));
+  std::string Dupliquer(uint32_t ACours, const TypeDomaine& ADomaine,
+                        TypeModeDuplicationCours AMode) {
+    return "CoursDirect.Dupliquer " + std::to_string(ACours) + " " + DomaineFractEssai(ADomaine) +
+           " " + std::to_string(int(AMode));
   }
   // Weeks 41 to 52 lie after the year (40 weeks).
   static TypeDomaine HorsAnnee() { return SemainesDe(41, 52); }
@@ -71,10 +72,12 @@ TEST_F(FractionnementCours, CoursNormalPlace) {
     TypeDomaine posesC, posesN;
     bool deposeC, deposeN;
   } cas[] = {
-      {"placé des deux côtés", 1, 40, dupFractionnement, SemainesDe(1, 10), SemainesDe(11, 40), false, false},
-      {"placé hors du domaine seulement", 11, 40, dupFractionnement, TypeDomaine(), SemainesDe(11, 40), true, false},
-      {"placé dans le domaine seulement", 1, 10, dupFractionnementAvecDepose, SemainesDe(1, 10), TypeDomaine(), false,
-       true},
+      {"placé des deux côtés", 1, 40, dupFractionnement, SemainesDe(1, 10), SemainesDe(11, 40),
+       false, false},
+      {"placé hors du domaine seulement", 11, 40, dupFractionnement, TypeDomaine(),
+       SemainesDe(11, 40), true, false},
+      {"placé dans le domaine seulement", 1, 10, dupFractionnementAvecDepose, SemainesDe(1, 10),
+       TypeDomaine(), false, true},
       {"non placé", 0, 0, dupFractionnement, TypeDomaine(), TypeDomaine(), false, false},
   };
   for (const Cas& k : cas) {
@@ -95,14 +98,17 @@ TEST_F(FractionnementCours, CoursNormalPlace) {
         Dupliquer(c, D2, k.mode),
     };
     ASSERT_GE(Journal.Appels.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(Journal.Appels.begin(), Journal.Appels.begin() + 2), attendus);
-    EXPECT_EQ(AppelsCommencantPar("Substitut.TransfererAmenagements"),
-              std::vector<std::string>{"Substitut.TransfererAmenagements " + std::to_string(c) + " " +
-                                       std::to_string(n) + " " + DomaineFractEssai(D2 + HorsAnnee())});
-    EXPECT_EQ(AppelsCommencantPar("Placement.ModifierDomaine"),
-              std::vector<std::string>{"Placement.ModifierDomaine " + std::to_string(c) + " +[] -" +
-                                       DomaineFractEssai(D2 + HorsAnnee()) + " " +
-                                       std::to_string(int(cModifDomainePourFractionnementSansDepose))});
+    EXPECT_EQ(std::vector<std::string>(Journal.Appels.begin(), Journal.Appels.begin() + 2),
+              attendus);
+    EXPECT_EQ(
+        AppelsCommencantPar("Substitut.TransfererAmenagements"),
+        std::vector<std::string>{"Substitut.TransfererAmenagements " + std::to_string(c) + " " +
+                                 std::to_string(n) + " " + DomaineFractEssai(D2 + HorsAnnee())});
+    EXPECT_EQ(
+        AppelsCommencantPar("Placement.ModifierDomaine"),
+        std::vector<std::string>{"Placement.ModifierDomaine " + std::to_string(c) + " +[] -" +
+                                 DomaineFractEssai(D2 + HorsAnnee()) + " " +
+                                 std::to_string(int(cModifDomainePourFractionnementSansDepose))});
     EXPECT_EQ(AppelsCommencantPar("Cours.Deposer").size(), size_t(k.deposeC + k.deposeN));
     EXPECT_EQ(Journal.Appels.back(), "Cours.ReprendreCompactage");
     EXPECT_EQ(FacadeFract->Suspensions, 0);
@@ -110,7 +116,8 @@ TEST_F(FractionnementCours, CoursNormalPlace) {
 }
 
 TEST_F(FractionnementCours, FilsFractionneSonPere) {
-  const uint32_t p = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
+  const uint32_t p =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t f = Fils(p);
   uint32_t n = 0;
   EXPECT_TRUE(Fractionner(f, SemainesDe(1, 10), n).EstVide());
@@ -123,15 +130,17 @@ TEST_F(FractionnementCours, FilsFractionneSonPere) {
 
 // A father whose son has nothing placed in D counts as having nothing there.
 TEST_F(FractionnementCours, FilsSansSemainePoseeDansLeDomaine) {
-  const uint32_t p = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
+  const uint32_t p =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t f = Fils(p);
   TypeCours x = Lire(f);
   x.DomaineCours = SemainesDe(11, 40);
   Ecrivain->DoModifierCours(f, x);
   uint32_t n = 0;
   EXPECT_TRUE(Fractionner(p, SemainesDe(1, 10), n).EstVide());
-  EXPECT_EQ(AppelsCommencantPar("Cours.Deposer"),
-            std::vector<std::string>{"Cours.Deposer " + std::to_string(p) + " [1..10] verrouilles"});
+  EXPECT_EQ(
+      AppelsCommencantPar("Cours.Deposer"),
+      std::vector<std::string>{"Cours.Deposer " + std::to_string(p) + " [1..10] verrouilles"});
 }
 
 TEST_F(FractionnementCours, CoursHistorique) {
@@ -146,8 +155,8 @@ TEST_F(FractionnementCours, CoursHistorique) {
             std::vector<std::string>{Dupliquer(h, D2, dupFractionnementHistorique)});
   EXPECT_EQ(Base->XiRelationCoursSubstitut()->DomaineSubstitution(k, n), D2);
   EXPECT_EQ(AppelsCommencantPar("Substitut.EnleverDomaine"),
-            std::vector<std::string>{"Substitut.EnleverDomaine " + std::to_string(h) + " " + DomaineFractEssai(D3) +
-                                     " " + std::to_string(n) + " " +
+            std::vector<std::string>{"Substitut.EnleverDomaine " + std::to_string(h) + " " +
+                                     DomaineFractEssai(D3) + " " + std::to_string(n) + " " +
                                      std::to_string(int(cForcerSemainesMemeVerrouillees))});
   EXPECT_TRUE(AppelsCommencantPar("Placement.ModifierDomaine").empty());
   EXPECT_EQ(Lire(h).DomainePotentiel, SemainesDe(1, 10));
@@ -160,7 +169,8 @@ TEST_F(FractionnementCours, Refus) {
     TypeRefus attendu;
   } cas[] = {
       {"aucun duplicata", true, false, false, TypeRefus{CODE_REFUS_FRACTIONNEMENT}},
-      {"changement de semaines refusé", false, true, false, TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES}},
+      {"changement de semaines refusé", false, true, false,
+       TypeRefus{CODE_REFUS_CONDITIONS_SPECIFIQUES}},
       {"retrait de la grille refusé", false, false, true, TypeRefus{CODE_REFUS_COURS_VERROUILLE}},
   };
   for (const Cas& k : cas) {
@@ -178,7 +188,8 @@ TEST_F(FractionnementCours, Refus) {
 }
 
 TEST_F(FractionnementCours, CompactageRenduQuandUnServiceLeve) {
-  for (const char* e : {"CoursDirect.Dupliquer", "Substitut.TransfererAmenagements", "Placement.ModifierDomaine"}) {
+  for (const char* e :
+       {"CoursDirect.Dupliquer", "Substitut.TransfererAmenagements", "Placement.ModifierDomaine"}) {
     SCOPED_TRACE(e);
     Journal.Echecs = {e};
     const uint32_t c = Normal(1, 40, 1, 40);
@@ -210,7 +221,8 @@ TEST_F(FractionnementCours, ParLeServiceDesCours) {
   // The course holds D only now: nothing to split, nothing refused.
   EXPECT_EQ(CoursFract->Fractionner(c, SemainesDe(1, 10), cModeManuel, n), TypeRefus{});
   EXPECT_EQ(n, 0u);
-  EXPECT_EQ(CoursFract->Fractionner(LReste, SemainesDe(11, 30), cModeManuel, n), TypeRefus{CODE_REFUS_FRACTIONNEMENT});
+  EXPECT_EQ(CoursFract->Fractionner(LReste, SemainesDe(11, 30), cModeManuel, n),
+            TypeRefus{CODE_REFUS_FRACTIONNEMENT});
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(NbCours(), LAvant);
   EXPECT_EQ(Lire(LReste).DomainePotentiel, SemainesDe(11, 40));

@@ -39,7 +39,9 @@
 
 namespace tessaron {
 
-inline std::string DomaineFractEssai(const TypeDomaine& d) { return VersUtf8(d.ToString()); }
+inline std::string DomaineFractEssai(const TypeDomaine& d) {
+  return VersUtf8(d.ToString());
+}
 
 class TFacadeFractEssai : public TFacadeCoursDirectEssai {
  public:
@@ -53,7 +55,8 @@ class TFacadeFractEssai : public TFacadeCoursDirectEssai {
     --Suspensions;
     J->Noter("Cours.ReprendreCompactage");
   }
-  TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> AListe, const TypeDomaine& ADomaine,
+  TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> AListe,
+                            const TypeDomaine& ADomaine,
                             const TypeOptionsDeposeCours& AOptions) override {
     J->Noter("Cours.Deposer " + NumerosEssai(AListe) + " " + DomaineFractEssai(ADomaine) +
              (AOptions.Contient(cAutoriserDeposeVerrouilles) ? " verrouilles" : ""));
@@ -74,11 +77,12 @@ class TFacadeFractEssai : public TFacadeCoursDirectEssai {
 class TCoursDirectFractEssai : public TServiceCoursDirect {
  public:
   TS_CLASSE(TCoursDirectFractEssai, TServiceCoursDirect)
-  TCoursDirectFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                         TServiceCoursLocal* AEcrivain)
+  TCoursDirectFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                         TJournalCoursEssai* AJournal, TServiceCoursLocal* AEcrivain)
       : TServiceCoursDirect(AListe, nullptr, ABase), J(AJournal), E(AEcrivain) {}
-  std::vector<uint32_t> Dupliquer(std::span<const uint32_t> AModeles, uint32_t, const TypeDomaineHebdomadaire& ADomaine,
-                                  int32_t, const TypeModeDuplicationCours& AMode) override {
+  std::vector<uint32_t> Dupliquer(std::span<const uint32_t> AModeles, uint32_t,
+                                  const TypeDomaineHebdomadaire& ADomaine, int32_t,
+                                  const TypeModeDuplicationCours& AMode) override {
     const TypeDomaine d(ADomaine);
     J->Noter("CoursDirect.Dupliquer " + NumerosEssai(AModeles) + " " + DomaineFractEssai(d) + " " +
              std::to_string(int(AMode)));
@@ -105,12 +109,13 @@ class TCoursDirectFractEssai : public TServiceCoursDirect {
 class TSubstitutsFractEssai : public TSubstitutsCompactageEssai {
  public:
   TS_CLASSE(TSubstitutsFractEssai, TSubstitutsCompactageEssai)
-  TSubstitutsFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                        TServiceCoursLocal* AEcrivain)
+  TSubstitutsFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                        TJournalCoursEssai* AJournal, TServiceCoursLocal* AEcrivain)
       : TSubstitutsCompactageEssai(AListe, ABase, AJournal), E(AEcrivain) {}
-  uint32_t FractionnerSubstitutNumero(uint32_t ASubstitut, const TypeDomaine& ADomaine, uint32_t ANormal) override {
-    J->Noter("Substitut.FractionnerSubstitut " + std::to_string(ASubstitut) + " " + DomaineFractEssai(ADomaine) +
-             " " + std::to_string(ANormal));
+  uint32_t FractionnerSubstitutNumero(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                      uint32_t ANormal) override {
+    J->Noter("Substitut.FractionnerSubstitut " + std::to_string(ASubstitut) + " " +
+             DomaineFractEssai(ADomaine) + " " + std::to_string(ANormal));
     TypeCours c;
     B->XiCours()->LireExistant(ASubstitut, c);
     c.Ident = 0;
@@ -118,10 +123,12 @@ class TSubstitutsFractEssai : public TSubstitutsCompactageEssai {
     c.DomaineCours = c.DomaineCours * ADomaine;
     return E->DoCreerCours(c);
   }
-  TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine, uint32_t ADeposePar,
+  TypeDomaine EnleverDomaineSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                      uint32_t ADeposePar,
                                       const TypeForcageSubstitut& AForcer) override {
-    J->Noter("Substitut.EnleverDomaine " + std::to_string(ASubstitut) + " " + DomaineFractEssai(ADomaine) + " " +
-             std::to_string(ADeposePar) + " " + std::to_string(int(AForcer)));
+    J->Noter("Substitut.EnleverDomaine " + std::to_string(ASubstitut) + " " +
+             DomaineFractEssai(ADomaine) + " " + std::to_string(ADeposePar) + " " +
+             std::to_string(int(AForcer)));
     TypeCours c;
     B->XiCours()->LireExistant(ASubstitut, c);
     const TypeDomaine r = c.DomainePotentiel * ADomaine;
@@ -144,17 +151,18 @@ class TServicesFractEssai : public TServiceCoursEssai,
                             public TNonApplicable_IServiceCoursHistorique {
  public:
   TS_CLASSE(TServicesFractEssai, TServiceCoursEssai)
-  TS_INTERFACES(IServicePlacementCoursDirect, IServiceSubstitut, IServiceAnnulationCours, IServiceMemoCours,
-                IServiceCoursHistorique)
-  TServicesFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, TJournalCoursEssai* AJournal,
-                      TServiceCoursLocal* AEcrivain)
+  TS_INTERFACES(IServicePlacementCoursDirect, IServiceSubstitut, IServiceAnnulationCours,
+                IServiceMemoCours, IServiceCoursHistorique)
+  TServicesFractEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                      TJournalCoursEssai* AJournal, TServiceCoursLocal* AEcrivain)
       : TServiceCoursEssai(AListe, ABase, AJournal), E(AEcrivain) {}
 
   TypeRefusMultiple ModifierDomaine(const TypeDateEffet&, std::span<const uint32_t> AListe,
-                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve, uint32_t,
-                                    const TypeModeModifDomaine& AMode) override {
-    J->Noter("Placement.ModifierDomaine " + NumerosEssai(AListe) + " +" + DomaineFractEssai(AAjoute) + " -" +
-             DomaineFractEssai(AEnleve) + " " + std::to_string(int(AMode)));
+                                    const TypeDomaine& AAjoute, const TypeDomaine& AEnleve,
+                                    uint32_t, const TypeModeModifDomaine& AMode) override {
+    J->Noter("Placement.ModifierDomaine " + NumerosEssai(AListe) + " +" +
+             DomaineFractEssai(AAjoute) + " -" + DomaineFractEssai(AEnleve) + " " +
+             std::to_string(int(AMode)));
     if (RefusModifierDomaine) return {{CODE_REFUS_CONDITIONS_SPECIFIQUES, {0}}};
     for (uint32_t n : AListe) {
       TypeCours c;
@@ -165,22 +173,25 @@ class TServicesFractEssai : public TServiceCoursEssai,
     }
     return {};
   }
-  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours& ACause,
-                    uint32_t ANumeroCause, const TypeOptionsAnnulationCours&) override {
-    J->Noter("Substitut.AnnulerCours " + std::to_string(ACours) + " " + DomaineFractEssai(ADomaine) + " " +
-             std::to_string(int(ACause)) + " " + std::to_string(ANumeroCause));
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                    const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
+                    const TypeOptionsAnnulationCours&) override {
+    J->Noter("Substitut.AnnulerCours " + std::to_string(ACours) + " " +
+             DomaineFractEssai(ADomaine) + " " + std::to_string(int(ACause)) + " " +
+             std::to_string(ANumeroCause));
   }
-  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
-                           uint32_t APlace, uint32_t ADuree, uint32_t ACours,
-                           const TypeForcageSubstitut& AForcer) override {
-    J->Noter("Substitut.FairePlace " + std::to_string(int(AGenre)) + " " + std::to_string(ARessource) + " " +
-             DomaineFractEssai(ADomaine) + " " + std::to_string(APlace) + " " + std::to_string(ADuree) + " " +
-             std::to_string(ACours) + " " + std::to_string(int(AForcer)));
+  void FairePlaceRessource(const TypeGenreRessource& AGenre, uint32_t ARessource,
+                           const TypeDomaine& ADomaine, uint32_t APlace, uint32_t ADuree,
+                           uint32_t ACours, const TypeForcageSubstitut& AForcer) override {
+    J->Noter("Substitut.FairePlace " + std::to_string(int(AGenre)) + " " +
+             std::to_string(ARessource) + " " + DomaineFractEssai(ADomaine) + " " +
+             std::to_string(APlace) + " " + std::to_string(ADuree) + " " + std::to_string(ACours) +
+             " " + std::to_string(int(AForcer)));
   }
-  void AjouterPourLeCours(uint32_t ACours, const TypeCauseAnnulationCours& ACause, uint32_t ANumeroCause,
-                          const TypeDomaine& ADomaine) override {
-    J->Noter("Annulation.Ajouter " + std::to_string(ACours) + " " + std::to_string(int(ACause)) + " " +
-             DomaineFractEssai(ADomaine));
+  void AjouterPourLeCours(uint32_t ACours, const TypeCauseAnnulationCours& ACause,
+                          uint32_t ANumeroCause, const TypeDomaine& ADomaine) override {
+    J->Noter("Annulation.Ajouter " + std::to_string(ACours) + " " + std::to_string(int(ACause)) +
+             " " + DomaineFractEssai(ADomaine));
     TypeAnnulationCours a;
     a.NumeroCours = ACours;
     a.GenreCauseAnnulation = ACause;
@@ -198,21 +209,25 @@ class TServicesFractEssai : public TServiceCoursEssai,
       s += " " + VersUtf8(ALibelles[k]) + DomaineFractEssai(ADomaines[k]);
     J->Noter(s);
   }
-  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(uint32_t, const TypeDomaine&, uint32_t,
-                                                                           const TypeDomaine&) override {}
-  std::vector<uint32_t> Historiser(uint32_t, const TypeDomaine&, const TypeOptionsHistorisation&) override {
+  void TransfererDeCoursEtDomaineSurCoursPourDomaineSansVerificationDomaine(
+      uint32_t, const TypeDomaine&, uint32_t, const TypeDomaine&) override {}
+  std::vector<uint32_t> Historiser(uint32_t, const TypeDomaine&,
+                                   const TypeOptionsHistorisation&) override {
     return {};
   }
-  void Supprimer(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADeposePar, bool AConserver) override {
-    J->Noter("CoursHistorique.Supprimer " + std::to_string(ACours) + " " + DomaineFractEssai(ADomaine) + " " +
-             std::to_string(ADeposePar) + (AConserver ? " conserver" : ""));
+  void Supprimer(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t ADeposePar,
+                 bool AConserver) override {
+    J->Noter("CoursHistorique.Supprimer " + std::to_string(ACours) + " " +
+             DomaineFractEssai(ADomaine) + " " + std::to_string(ADeposePar) +
+             (AConserver ? " conserver" : ""));
   }
   bool RefusModifierDomaine = false;
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServicePlacementCoursDirect::IID, IServiceSubstitut::IID, IServiceAnnulationCours::IID,
-                           IServiceMemoCours::IID, IServiceCoursHistorique::IID})
+    for (const TGUID& g :
+         {IServicePlacementCoursDirect::IID, IServiceSubstitut::IID, IServiceAnnulationCours::IID,
+          IServiceMemoCours::IID, IServiceCoursHistorique::IID})
       RecenserProxy(CreerProxyServiceAssociation(g, nullptr));
   }
 
@@ -223,8 +238,9 @@ class TServicesFractEssai : public TServiceCoursEssai,
 class TBaseFractEssai : public TBaseCoursDirectEssai {
  public:
   TBaseFractEssai() {
-    for (const TGUID& g : {IServiceCours::IID, IServiceCoursDirect::IID, IServiceCorrectionCoursDirect::IID,
-                           IServiceSubstitutDirect::IID, IServiceMemoCours::IID, IServiceCoursHistorique::IID})
+    for (const TGUID& g :
+         {IServiceCours::IID, IServiceCoursDirect::IID, IServiceCorrectionCoursDirect::IID,
+          IServiceSubstitutDirect::IID, IServiceMemoCours::IID, IServiceCoursHistorique::IID})
       Proxies.SetProxy(g, nullptr);
     FacadeFract = Nouveau<TFacadeFractEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
     CoursFract = Nouveau<TCoursDirectFractEssai>(&Proxies, &*Base, &Journal, Ecrivain.get());
@@ -244,8 +260,8 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
 
   // A weekly course of that status over weeks AP to AD, placed (at place 2)
   // over APoseP to APoseD when APoseP is not 0.
-  uint32_t Cours(TypeStatutCours AStatut, int32_t AP, int32_t AD, int32_t APoseP = 0, int32_t APoseD = 0,
-                 TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
+  uint32_t Cours(TypeStatutCours AStatut, int32_t AP, int32_t AD, int32_t APoseP = 0,
+                 int32_t APoseD = 0, TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
     TypeCours c = Modele(AStatut, AParente, AP, AD);
     c.DomaineCours = APoseP ? SemainesDe(APoseP, APoseD) : TypeDomaine();
     c.Etat = APoseP ? TypeEtatCours::Pose : TypeEtatCours::APoser;
@@ -293,7 +309,8 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
   }
   // An absence of the class (of a class of its own when 0), over places
   // ADebut to AFin of week ASemaine.
-  uint32_t Absence(uint32_t AClasse = 0, int32_t ASemaine = 1, uint32_t ADebut = 0, uint32_t AFin = 0) {
+  uint32_t Absence(uint32_t AClasse = 0, int32_t ASemaine = 1, uint32_t ADebut = 0,
+                   uint32_t AFin = 0) {
     TypeAbsenceRessource a;
     a.GenreRessource = TypeGenreRessource::Classe;
     a.NumeroRessource = AClasse ? AClasse : Classe();
@@ -303,7 +320,8 @@ class TBaseFractEssai : public TBaseCoursDirectEssai {
   }
   // A relation of the course to the resource over ADomaine, through the
   // writer.
-  uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine) {
+  uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                  const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource r;
     Base->XiRelationCoursRessource()->ValeursParDefaut(r);
     r.NumeroCours = ACours;

@@ -105,22 +105,24 @@ TEST_F(CoherenceViolations, TablesCoherentesSansRapport) {
   bool r = false;
   EXPECT_EQ(Texte(Verifier(false, &r)), "");
   EXPECT_TRUE(r);
-  EXPECT_EQ(traces.Lignes,
-            (std::vector<UString>{u"==== Début vérifications xis ====", u"==== Fin vérifications xis ===="}));
+  EXPECT_EQ(traces.Lignes, (std::vector<UString>{u"==== Début vérifications xis ====",
+                                                 u"==== Fin vérifications xis ===="}));
 }
 
 // Each fault made in the consistent tables, and what the check says of it.
 TEST(CoherenceViolationsCas, ChaqueIncoherenceSignaleeUneFois) {
   struct Cas {
     const char* nom;
-    std::function<TypeIncoherences(TCoherenceEssai&)> faute;  // makes it, answers the expected reports
+    std::function<TypeIncoherences(TCoherenceEssai&)>
+        faute;  // makes it, answers the expected reports
   };
   const Cas cas[] = {
       {"cours recensé mais plus évalué mauvais",
        [](TCoherenceEssai& t) {
          t.B.Retirer(t.C);  // A is alone on its day, C is no longer checked
          return TypeIncoherences{
-             {t.A, Format(u"cours recensé en violation diag %s mais pas évalué mauvais", {t.DiagMax()})}};
+             {t.A, Format(u"cours recensé en violation diag %s mais pas évalué mauvais",
+                          {t.DiagMax()})}};
        }},
       {"plage horaire garantie sans évaluation mauvaise",
        [](TCoherenceEssai& t) {
@@ -143,7 +145,8 @@ TEST(CoherenceViolationsCas, ChaqueIncoherenceSignaleeUneFois) {
          const uint32_t pere = t.B.Pere(1, Annee(), TypeGenrePeriode::SemaineAB);
          const uint32_t fils = t.B.Fils(pere, 0, 1, Annee());
          t.Relation(fils, t.V);
-         return TypeIncoherences{{fils, u"cours père non homogène en violation, ou fils de père homogène"}};
+         return TypeIncoherences{
+             {fils, u"cours père non homogène en violation, ou fils de père homogène"}};
        }},
       {"violation de la relation disparue",
        [](TCoherenceEssai& t) {
@@ -202,7 +205,8 @@ TEST(CoherenceViolationsCas, ChaqueIncoherenceSignaleeUneFois) {
     // Each report is one critical line inside the frame.
     ASSERT_EQ(traces.Lignes.size(), attendu.size() + 2) << k.nom;
     for (size_t i = 0; i < attendu.size(); ++i)
-      EXPECT_EQ(traces.Lignes[i + 1], Format(u"!!! %u : %s", {attendu[i].Numero, attendu[i].Texte})) << k.nom;
+      EXPECT_EQ(traces.Lignes[i + 1], Format(u"!!! %u : %s", {attendu[i].Numero, attendu[i].Texte}))
+          << k.nom;
   }
 }
 
@@ -211,15 +215,16 @@ TEST_F(CoherenceViolations, GestionInactive) {
   {
     TTracesVerification traces;
     EXPECT_EQ(Texte(Verifier(false)),
-              "1 : nb violations > 0 alors que désactivées\n2 : nb relations violation-cours > 0 alors que désactivées\n");
+              "1 : nb violations > 0 alors que désactivées\n2 : nb relations violation-cours > 0 "
+              "alors que désactivées\n");
   }
   B.Gestion->ViderTables();
   TTracesVerification traces;
   bool r = false;
   EXPECT_EQ(Texte(Verifier(true, &r)), "");
   EXPECT_TRUE(r);
-  EXPECT_EQ(traces.Lignes,
-            (std::vector<UString>{u"==== Début vérifications xis ====", u"==== Fin vérifications xis ===="}));
+  EXPECT_EQ(traces.Lignes, (std::vector<UString>{u"==== Début vérifications xis ====",
+                                                 u"==== Fin vérifications xis ===="}));
 }
 
 // Check 4: the tables rebuilt from the placed courses and compared.
@@ -235,16 +240,19 @@ TEST(CoherenceViolationsCas, ReconstructionComparee) {
          t.Relation(t.A, t.Violation(IdentiteMaxJourGV(t.P, 3)));
          return TypeIncoherences{
              {1, u"relations cours-violation de MOINS reconstruites qu'initiales"},
-             {t.P, Format(u"Professeur a perdu une violation diag %s après reconstruction", {t.DiagMax()})}};
+             {t.P, Format(u"Professeur a perdu une violation diag %s après reconstruction",
+                          {t.DiagMax()})}};
        }},
       {"violation et relations manquantes",
        [](TCoherenceEssai& t) {
-         for (uint32_t r : t.Relations().ListerRelationsDeViolation(t.V)) t.Relations().Supprimer(r);
+         for (uint32_t r : t.Relations().ListerRelationsDeViolation(t.V))
+           t.Relations().Supprimer(r);
          t.Violations().Supprimer(t.V);
-         return TypeIncoherences{{t.A, u"cours évalué avec violations non répertoriées"},
-                                 {t.C, u"cours évalué avec violations non répertoriées"},
-                                 {2, u"relations cours-violation de PLUS reconstruites qu'initiales"},
-                                 {1, u"violations de plus reconstruites qu'initiales"}};
+         return TypeIncoherences{
+             {t.A, u"cours évalué avec violations non répertoriées"},
+             {t.C, u"cours évalué avec violations non répertoriées"},
+             {2, u"relations cours-violation de PLUS reconstruites qu'initiales"},
+             {1, u"violations de plus reconstruites qu'initiales"}};
        }},
   };
   for (const Cas& k : cas) {
@@ -259,7 +267,8 @@ TEST(CoherenceViolationsCas, ReconstructionComparee) {
               1)
         << k.nom;
     // The check's own rebuild is not checked again.
-    EXPECT_EQ(std::count(traces.Lignes.begin(), traces.Lignes.end(), UString(u"==== Début vérifications xis ====")),
+    EXPECT_EQ(std::count(traces.Lignes.begin(), traces.Lignes.end(),
+                         UString(u"==== Début vérifications xis ====")),
               1)
         << k.nom;
   }
@@ -284,7 +293,8 @@ TEST(CoherenceViolationsCas, CoursDUnGroupeDeLaClasseSignale) {
   auto v = b.Valeurs();
   b.PlacerEtMettreAJour(g, 12, *v);
   b.PlacerEtMettreAJour(a, 8, *v);
-  const uint32_t n = b.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(classe, 1, G::Classe));
+  const uint32_t n =
+      b.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(classe, 1, G::Classe));
   ASSERT_NE(n, 0u);
   EXPECT_EQ(b.B()->XiRelationViolationCours()->ListerRelationsDeViolation(n).size(), 2u);
   b.FabriqueEssai();
@@ -314,10 +324,12 @@ TEST_F(CoherenceViolations, DiagnosticDuCoursSelonLesDomaines) {
     TypeDiagnostic attendu;
   };
   // Weeks 2 only meet contributed and violated weeks at once.
-  for (const Cas& k : {Cas{Annee(), DiagSuccessionMatiere}, Cas{Semaines({2}), DiagSuccessionMatiere},
-                       Cas{Semaines({1}), DiagAucun}, Cas{Semaines({3}), DiagAucun}}) {
+  for (const Cas& k :
+       {Cas{Annee(), DiagSuccessionMatiere}, Cas{Semaines({2}), DiagSuccessionMatiere},
+        Cas{Semaines({1}), DiagAucun}, Cas{Semaines({3}), DiagAucun}}) {
     B.B()->XiCours()->Courant()->Acceder(A);
-    EXPECT_EQ(B.Gestion->DiagnosticViolationDuCours(k.domaine), k.attendu) << VersUtf8(k.domaine.ToString());
+    EXPECT_EQ(B.Gestion->DiagnosticViolationDuCours(k.domaine), k.attendu)
+        << VersUtf8(k.domaine.ToString());
   }
   // As course first: C's own relation to V answers before the slave's.
   B.B()->XiCours()->Courant()->Acceder(C);
@@ -339,7 +351,9 @@ class TServiceViolationSansCreation : public TServiceViolation {
   TS_CLASSE(TServiceViolationSansCreation, TServiceViolation)
   TServiceViolationSansCreation(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : TServiceViolation(AListe, nullptr, ABase) {}
-  void CreerSurModele(const TypeViolation&, uint32_t&) override { throw Exception(u"échec d'essai"); }
+  void CreerSurModele(const TypeViolation&, uint32_t&) override {
+    throw Exception(u"échec d'essai");
+  }
 };
 
 TEST(CoherenceViolationsEchecs, EchecsDuServiceRapportesUneFois) {
@@ -355,10 +369,11 @@ TEST(CoherenceViolationsEchecs, EchecsDuServiceRapportesUneFois) {
   const int32_t echecs = b.Gestion->NombreEchecsEcriture();
   ASSERT_GT(echecs, 0);
   TTracesVerification traces;
-  const TypeIncoherences premiere = (b.Gestion->VerifierCoherenceXis(false, true), b.Gestion->Incoherences());
+  const TypeIncoherences premiere =
+      (b.Gestion->VerifierCoherenceXis(false, true), b.Gestion->Incoherences());
   ASSERT_FALSE(premiere.empty());
-  EXPECT_EQ(premiere[0], (TGestionViolationsBase::TypeIncoherence{uint32_t(echecs),
-                                                                  u"écritures du service des violations en échec"}));
+  EXPECT_EQ(premiere[0], (TGestionViolationsBase::TypeIncoherence{
+                             uint32_t(echecs), u"écritures du service des violations en échec"}));
   // Reported once: the next check says only what the tables say.
   b.Gestion->VerifierCoherenceXis(false, true);
   for (const auto& i : b.Gestion->Incoherences())

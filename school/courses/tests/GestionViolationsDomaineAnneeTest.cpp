@@ -23,8 +23,10 @@ class TFrequencesEssai : public TServiceInvocable,
   TS_CLASSE(TFrequencesEssai, TServiceInvocable)
   TS_INTERFACES(IServiceGestionFrequences)
   explicit TFrequencesEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes, const TypeDomaine& ANouvelles,
-                                                      bool ARepercussion, bool ADeposer, bool& ADeposes) override {
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine& AAnciennes,
+                                                      const TypeDomaine& ANouvelles,
+                                                      bool ARepercussion, bool ADeposer,
+                                                      bool& ADeposes) override {
     Appel = {AAnciennes, ANouvelles};
     Repercussion = ARepercussion;
     Deposer = ADeposer;

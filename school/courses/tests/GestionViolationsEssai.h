@@ -31,7 +31,8 @@ inline constexpr uint32_t KPlacesSemaineGV = 40;
 // Relaxed results as the fixture builds them.
 class TValeursEssaiGV final : public IValeursAssouplies {
  public:
-  TValeursEssaiGV(TBaseXiSco* ABase, const TypeInfoGrilleCalcul& AGrille, TJeuDAssouplissements* AJeu)
+  TValeursEssaiGV(TBaseXiSco* ABase, const TypeInfoGrilleCalcul& AGrille,
+                  TJeuDAssouplissements* AJeu)
       : FBase(ABase), FValeurs(AGrille), FJeu(AJeu) {}
   TValeursPlaces& Valeurs() override { return FValeurs; }
   TJeuDAssouplissements* Assouplissements() const override { return FJeu; }
@@ -72,8 +73,9 @@ class TValeursEssaiGV final : public IValeursAssouplies {
 
 // The identity of a resource's maximum hours on one day (a teacher's when
 // no kind is given).
-inline TypeIdentiteViolation IdentiteMaxJourGV(uint32_t ARessource, uint32_t AJour,
-                                               TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
+inline TypeIdentiteViolation IdentiteMaxJourGV(
+    uint32_t ARessource, uint32_t AJour,
+    TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
   TypeIdentiteViolation i;
   i.FGenreRessource = AGenre;
   i.FNumeroRessource = ARessource;
@@ -84,8 +86,9 @@ inline TypeIdentiteViolation IdentiteMaxJourGV(uint32_t ARessource, uint32_t AJo
   return i;
 }
 
-inline TypePreViolation PreViolationMaxJourGV(uint32_t ARessource, uint32_t AJour, const TypeDomaine& ADomaine,
-                                              TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
+inline TypePreViolation PreViolationMaxJourGV(
+    uint32_t ARessource, uint32_t AJour, const TypeDomaine& ADomaine,
+    TypeGenreRessource AGenre = TypeGenreRessource::Professeur) {
   TypePreViolation p;
   p.FIdentite = IdentiteMaxJourGV(ARessource, AJour, AGenre);
   p.FDomaine = ADomaine;
@@ -103,17 +106,22 @@ inline TypePreViolation PreViolationMaxJourGV(uint32_t ARessource, uint32_t AJou
 // counts and evaluates only the courses that hold the resource itself.
 class TGestionEssaiGV : public TGestionViolationsBase {
  public:
-  TGestionEssaiGV(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptim, const std::map<uint32_t, int32_t>* ALimites,
+  TGestionEssaiGV(TBaseXiSco* ABase, TOptimisationsCoursPeres* AOptim,
+                  const std::map<uint32_t, int32_t>* ALimites,
                   const std::map<uint32_t, int32_t>* ALimitesClasses)
-      : TGestionViolationsBase(ABase, AOptim), FLimites(ALimites), FLimitesClasses(ALimitesClasses) {}
+      : TGestionViolationsBase(ABase, AOptim),
+        FLimites(ALimites),
+        FLimitesClasses(ALimitesClasses) {}
 
   // The weeks in which the teacher's day exceeds its limit.
-  TypeDomaine SemainesEnExces(uint32_t AProfesseur, uint32_t AJour, const TypeDomaine& ADomaine) const {
+  TypeDomaine SemainesEnExces(uint32_t AProfesseur, uint32_t AJour,
+                              const TypeDomaine& ADomaine) const {
     return SemainesEnExces(TypeGenreRessource::Professeur, AProfesseur, AJour, ADomaine);
   }
   TypeDomaine SemainesEnExces(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AJour,
                               const TypeDomaine& ADomaine) const {
-    const std::map<uint32_t, int32_t>* LLimites = AGenre == TypeGenreRessource::Classe ? FLimitesClasses : FLimites;
+    const std::map<uint32_t, int32_t>* LLimites =
+        AGenre == TypeGenreRessource::Classe ? FLimitesClasses : FLimites;
     auto l = LLimites->find(ARessource);
     if (l == LLimites->end()) return {};
     TBaseXiSco& b = *Base();
@@ -124,7 +132,9 @@ class TGestionEssaiGV : public TGestionViolationsBase {
       for (uint32_t n : t.ListerRelationsParRessource(ARessource, AGenre)) {
         const TypeRelationCoursRessource& x = t.Article(n);
         const TypeCours& c = b.XiCours()->Article(x.NumeroCours);
-        if (c.Etat != TypeEtatCours::Pose || !x.DomaineRelation.Contient(w) || !c.DomaineCours.Contient(w)) continue;
+        if (c.Etat != TypeEtatCours::Pose || !x.DomaineRelation.Contient(w) ||
+            !c.DomaineCours.Contient(w))
+          continue;
         const uint32_t p = b.XiCours()->PlaceReelle(c);
         const uint32_t debut = std::max(p, AJour * KPlacesJourGV);
         const uint32_t fin = std::min(p + c.Duree, (AJour + 1) * KPlacesJourGV);
@@ -140,8 +150,8 @@ class TGestionEssaiGV : public TGestionViolationsBase {
   std::map<uint32_t, std::vector<TypePreViolation>> Donnees;
 
  protected:
-  void EvaluerCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine, IValeursAssouplies& AValeurs,
-                            TypeModeAuto) override {
+  void EvaluerCoursASaPlace(uint32_t ACours, const TypeDomaine& ADomaine,
+                            IValeursAssouplies& AValeurs, TypeModeAuto) override {
     ++Evaluations;
     auto& v = static_cast<TValeursEssaiGV&>(AValeurs);
     v.Vider();
@@ -169,7 +179,8 @@ class TGestionEssaiGV : public TGestionViolationsBase {
     TXiRelationCoursRessource& t = *b.XiRelationCoursRessource();
     for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Classe})
       for (uint32_t n : t.ListerRelationsDuCoursDeGenre(ACours, g))
-        if (!SemainesEnExces(g, t.Article(n).NumeroRessource, c.Place / KPlacesJourGV, ADomaine * c.DomaineCours)
+        if (!SemainesEnExces(g, t.Article(n).NumeroRessource, c.Place / KPlacesJourGV,
+                             ADomaine * c.DomaineCours)
                  .EstVide())
           return {DiagMaximumHoraireRessourceJourneeAB};
     return {};
@@ -239,7 +250,8 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
     return k;
   }
   // A simple course of the teachers over the weeks, not placed.
-  uint32_t CoursDe(uint32_t ADuree, std::initializer_list<uint32_t> AProfesseurs, const TypeDomaine& ADomaine = Annee()) {
+  uint32_t CoursDe(uint32_t ADuree, std::initializer_list<uint32_t> AProfesseurs,
+                   const TypeDomaine& ADomaine = Annee()) {
     const uint32_t n = Cours(ADuree, ADomaine * Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     TypeCours c = B()->XiCours()->Article(n);
     c.NumeroCoursPere = n;
@@ -260,11 +272,13 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
     B()->XiCours()->Modifier(ACours, c);
   }
   std::unique_ptr<TValeursEssaiGV> Valeurs() {
-    return std::make_unique<TValeursEssaiGV>(B(), Gestion->Contraintes()->ContexteCours()->InfoBase, Jeu.get());
+    return std::make_unique<TValeursEssaiGV>(B(), Gestion->Contraintes()->ContexteCours()->InfoBase,
+                                             Jeu.get());
   }
   // The manager makes its fresh results as the tests do.
   void FabriqueEssai() {
-    Gestion->SetFabriqueValeursAssouplies([this] { return std::unique_ptr<IValeursAssouplies>(Valeurs()); });
+    Gestion->SetFabriqueValeursAssouplies(
+        [this] { return std::unique_ptr<IValeursAssouplies>(Valeurs()); });
   }
 
   // The course service's sequence: place (or move) then update; take off
@@ -272,9 +286,11 @@ class TBaseGestionViolationsEssai : public TBaseAnnee {
   void PlacerEtMettreAJour(uint32_t ACours, uint32_t APlace, TValeursEssaiGV& AValeurs) {
     AValeurs.OublierCoursEvalue();
     const TypeCours c = B()->XiCours()->Article(ACours);
-    const uint32_t ancienne = c.Etat == TypeEtatCours::Pose ? B()->XiCours()->PlaceReelle(c) : KPlacesSemaineGV;
+    const uint32_t ancienne =
+        c.Etat == TypeEtatCours::Pose ? B()->XiCours()->PlaceReelle(c) : KPlacesSemaineGV;
     Placer(ACours, APlace);
-    Gestion->MajViolationsCoursNumero(ACours, c.DomaineCours, AValeurs, ancienne, TypeModeAuto::cModeManuel, false);
+    Gestion->MajViolationsCoursNumero(ACours, c.DomaineCours, AValeurs, ancienne,
+                                      TypeModeAuto::cModeManuel, false);
   }
   void RetirerEtMettreAJour(uint32_t ACours) {
     const TypeCours c = B()->XiCours()->Article(ACours);

@@ -36,7 +36,8 @@ std::string Invariants(TBaseGestionViolationsEssai& AB) {
   std::set<TypeImageIdentiteViolation> identites;
   for (uint32_t n : tv.GetNumerosArticles()) {
     const TypeViolation& v = tv.Article(n);
-    if (!identites.insert(ImageIdentiteViolation(v.FIdentite)).second) r += "identité en double " + std::to_string(n) + ";";
+    if (!identites.insert(ImageIdentiteViolation(v.FIdentite)).second)
+      r += "identité en double " + std::to_string(n) + ";";
     const std::vector<uint32_t> rel = tr.ListerRelationsDeViolation(n);
     if (rel.empty()) r += "violation sans relation " + std::to_string(n) + ";";
     for (int32_t w : v.FDomaineViole.ToDynArray()) {
@@ -48,22 +49,25 @@ std::string Invariants(TBaseGestionViolationsEssai& AB) {
         k += y.FContribution.FNumeroCompliceEsclave ? 2 : 1;
       }
       if (q != v.FQuantiteHebdo[size_t(w - 1)].Places() || k != v.FNbComplicesHebdo[size_t(w - 1)])
-        r += "somme fausse violation " + std::to_string(n) + " semaine " + std::to_string(w) + " (" +
-             std::to_string(v.FQuantiteHebdo[size_t(w - 1)].Places()) + "/" + std::to_string(q) + ", " +
-             std::to_string(v.FNbComplicesHebdo[size_t(w - 1)]) + "/" + std::to_string(k) + ");";
+        r += "somme fausse violation " + std::to_string(n) + " semaine " + std::to_string(w) +
+             " (" + std::to_string(v.FQuantiteHebdo[size_t(w - 1)].Places()) + "/" +
+             std::to_string(q) + ", " + std::to_string(v.FNbComplicesHebdo[size_t(w - 1)]) + "/" +
+             std::to_string(k) + ");";
     }
   }
   for (uint32_t x : tr.GetNumerosArticles()) {
     const TypeRelationViolationCours& y = tr.Article(x);
     if (!tv.ArticleExiste(y.FNumeroViolation)) r += "relation orpheline " + std::to_string(x) + ";";
-    if (!AB.Gestion->EstCoursPlacePorteur(y.FNumeroCours)) r += "cours non porteur " + std::to_string(x) + ";";
+    if (!AB.Gestion->EstCoursPlacePorteur(y.FNumeroCours))
+      r += "cours non porteur " + std::to_string(x) + ";";
   }
   return r;
 }
 
 // What the tables say, in a form that does not depend on article numbers.
 using TypeEtatViolations =
-    std::set<std::tuple<TypeImageIdentiteViolation, uint64_t, std::vector<int32_t>, std::set<std::pair<uint32_t, uint64_t>>>>;
+    std::set<std::tuple<TypeImageIdentiteViolation, uint64_t, std::vector<int32_t>,
+                        std::set<std::pair<uint32_t, uint64_t>>>>;
 TypeEtatViolations Etat(TBaseGestionViolationsEssai& AB) {
   TXiViolation& tv = *AB.B()->XiViolation();
   TXiRelationViolationCours& tr = *AB.B()->XiRelationViolationCours();
@@ -71,7 +75,8 @@ TypeEtatViolations Etat(TBaseGestionViolationsEssai& AB) {
   for (uint32_t n : tv.GetNumerosArticles()) {
     const TypeViolation& v = tv.Article(n);
     std::vector<int32_t> q;
-    for (int32_t w : v.FDomaineViole.ToDynArray()) q.push_back(v.FQuantiteHebdo[size_t(w - 1)].Places());
+    for (int32_t w : v.FDomaineViole.ToDynArray())
+      q.push_back(v.FQuantiteHebdo[size_t(w - 1)].Places());
     std::set<std::pair<uint32_t, uint64_t>> rel;
     for (uint32_t x : tr.ListerRelationsDeViolation(n)) {
       const TypeRelationViolationCours& y = tr.Article(x);
@@ -87,7 +92,8 @@ std::map<std::pair<uint32_t, uint32_t>, uint64_t> Verite(TBaseGestionViolationsE
   std::map<std::pair<uint32_t, uint32_t>, uint64_t> r;
   for (auto [p, l] : AB.Limites)
     for (uint32_t j = 0; j < 5; ++j) {
-      const TypeDomaine d = AB.Gestion->SemainesEnExces(p, j, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+      const TypeDomaine d =
+          AB.Gestion->SemainesEnExces(p, j, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
       if (!d.EstVide()) r[{p, j}] = d.Valeur();
     }
   return r;
@@ -105,7 +111,8 @@ std::map<std::pair<uint32_t, uint32_t>, uint64_t> Stockees(TBaseGestionViolation
 // The calculator traces written to a list of lines for the scope.
 class TTracesCaptees {
  public:
-  explicit TTracesCaptees(TypeTracesCalculateur ACanaux) : FInterrupteur(OptionsLibrairies().trace.actif) {
+  explicit TTracesCaptees(TypeTracesCalculateur ACanaux)
+      : FInterrupteur(OptionsLibrairies().trace.actif) {
     OptionsLibrairies().trace.actif = true;
     TracesCalculateur().SortieDebogueur = [this](const UString& L) { Lignes.push_back(L); };
     TracesCalculateur().TracesActives = ACanaux;
@@ -116,7 +123,9 @@ class TTracesCaptees {
   }
   TTracesCaptees(const TTracesCaptees&) = delete;
   TTracesCaptees& operator=(const TTracesCaptees&) = delete;
-  bool Contient(const UString& ALigne) const { return std::find(Lignes.begin(), Lignes.end(), ALigne) != Lignes.end(); }
+  bool Contient(const UString& ALigne) const {
+    return std::find(Lignes.begin(), Lignes.end(), ALigne) != Lignes.end();
+  }
   std::vector<UString> Lignes;
 
  private:
@@ -130,7 +139,8 @@ class GestionViolations : public ::testing::Test {
 
 // A site pre-violation of a resource on day 1, over the year, its complicity
 // the whole day: the form the site tests record.
-TypePreViolation PreViolationSiteDuJour(TypeGenreRessource AGenre, uint32_t ARessource, TypeDiagnostic ADiagnostic) {
+TypePreViolation PreViolationSiteDuJour(TypeGenreRessource AGenre, uint32_t ARessource,
+                                        TypeDiagnostic ADiagnostic) {
   TypePreViolation pre;
   pre.FIdentite.FGenreRessource = AGenre;
   pre.FIdentite.FNumeroRessource = ARessource;
@@ -156,7 +166,8 @@ TEST_F(GestionViolations, PoseSansViolationPotentielleNeChangeRienEtLeTrace) {
   EXPECT_EQ(B.B()->XiViolation()->NbArticles(), 0);
   EXPECT_EQ(B.B()->XiRelationViolationCours()->NbArticles(), 0);
   const UString dom = Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}).ToString();
-  EXPECT_TRUE(traces.Contient(Format(u"VPOSE COURS %u place 9 dom %s (père %u place 9) SANS violations", {c, dom, c})));
+  EXPECT_TRUE(traces.Contient(
+      Format(u"VPOSE COURS %u place 9 dom %s (père %u place 9) SANS violations", {c, dom, c})));
 }
 
 TEST_F(GestionViolations, PoseEtRetraitTiennentLesSommesEtLesComplices) {
@@ -208,7 +219,8 @@ TEST_F(GestionViolations, SiteEntreClasseEtPartieEnregistreQuelQueSoitLeMaitre) 
     b.Ressource(esclave, k.esclave, numero(k.esclave), Annee());
     b.Placer(maitre, 8);
     b.Placer(esclave, 12);
-    TypePreViolation pre = PreViolationSiteDuJour(k.violation, numero(k.violation), DiagSitesIncompatiblesDureeTrajet);
+    TypePreViolation pre =
+        PreViolationSiteDuJour(k.violation, numero(k.violation), DiagSitesIncompatiblesDureeTrajet);
     pre.FCoursMaitre = maitre;
     pre.FCoursEsclave = esclave;
     auto v = b.Valeurs();
@@ -249,7 +261,8 @@ TEST_F(GestionViolations, SitePlusieursPairesSousUneMemeIdentite) {
   B.Placer(b, 10);
   B.Placer(c, 12);
   B.Placer(d, 14);
-  TypePreViolation pre = PreViolationSiteDuJour(TypeGenreRessource::Professeur, p, DiagSitesIncompatiblesHeureTransition);
+  TypePreViolation pre = PreViolationSiteDuJour(TypeGenreRessource::Professeur, p,
+                                                DiagSitesIncompatiblesHeureTransition);
   const auto poser = [&](uint32_t AMaitre, uint32_t AEsclave, uint32_t APlace) {
     pre.FCoursMaitre = AMaitre;
     pre.FCoursEsclave = AEsclave;
@@ -340,8 +353,8 @@ TEST_F(GestionViolations, RetraitSemaineAUnSeulComplice) {
     ASSERT_EQ(b.B()->XiViolation()->NbArticles(), 1) << k.nom;
     const TypeCours c = b.B()->XiCours()->Article(cours.back());
     b.Retirer(cours.back());
-    b.Gestion->MajSurDeposeCours(cours.back(), c.DomaineCours, k.avecJeu ? b.Jeu.get() : nullptr, c.Place,
-                                 TypeModeAuto::cModeManuel);
+    b.Gestion->MajSurDeposeCours(cours.back(), c.DomaineCours, k.avecJeu ? b.Jeu.get() : nullptr,
+                                 c.Place, TypeModeAuto::cModeManuel);
     const uint32_t n = b.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 0));
     EXPECT_EQ(n != 0, k.resteViolee) << k.nom;
     if (n) {
@@ -387,21 +400,25 @@ TEST_F(GestionViolations, FenetreMidiDifferenteRemplaceLaViolationEtSesRelations
 }
 
 TEST_F(GestionViolations, InvariantsSurUneSuiteAleatoireEtReconstructionIdentique) {
-  std::vector<uint32_t> profs = {B.ProfesseurLimite(3), B.ProfesseurLimite(3), B.ProfesseurLimite(4)};
+  std::vector<uint32_t> profs = {B.ProfesseurLimite(3), B.ProfesseurLimite(3),
+                                 B.ProfesseurLimite(4)};
   std::mt19937 alea(150);
   std::vector<uint32_t> cours;
   for (int k = 0; k < 14; ++k) {
     const uint32_t p1 = profs[alea() % 3], p2 = profs[alea() % 3];
     const TypeDomaine dom = k % 3 == 0 ? Semaines({1, 3, 5, 7, 9}) : Annee();
-    cours.push_back(p1 == p2 || k % 2 ? B.CoursDe(1 + alea() % 2, {p1}, dom) : B.CoursDe(1 + alea() % 2, {p1, p2}, dom));
+    cours.push_back(p1 == p2 || k % 2 ? B.CoursDe(1 + alea() % 2, {p1}, dom)
+                                      : B.CoursDe(1 + alea() % 2, {p1, p2}, dom));
   }
   auto v = B.Valeurs();
   for (int etape = 0; etape < 300; ++etape) {
     const uint32_t c = cours[alea() % cours.size()];
     const uint32_t jour = alea() % 3;  // three days keep the days crowded
     const uint32_t place = jour * KPlacesJourGV + alea() % (KPlacesJourGV - 2);
-    if (alea() % 4 == 0) B.RetirerEtMettreAJour(c);
-    else B.PlacerEtMettreAJour(c, place, *v);
+    if (alea() % 4 == 0)
+      B.RetirerEtMettreAJour(c);
+    else
+      B.PlacerEtMettreAJour(c, place, *v);
     ASSERT_EQ(Invariants(B), "") << "étape " << etape;
     ASSERT_EQ(Stockees(B), Verite(B)) << "étape " << etape;
   }
@@ -452,7 +469,8 @@ TEST(GestionViolationsReconstruction, MaitreDePartieGardeSaRelationQuelQueSoitLO
     if (esclaveDAbord) esclave = cours(G::Classe, classe);
     maitre = cours(G::PartieDivision, partie);
     if (!esclaveDAbord) esclave = cours(G::Classe, classe);
-    TypePreViolation pre = PreViolationSiteDuJour(G::Classe, classe, DiagSitesIncompatiblesDureeTrajet);
+    TypePreViolation pre =
+        PreViolationSiteDuJour(G::Classe, classe, DiagSitesIncompatiblesDureeTrajet);
     pre.FCoursMaitre = maitre;
     pre.FCoursEsclave = esclave;
     b.Gestion->Donnees[esclave] = {pre};
@@ -479,7 +497,8 @@ TEST(GestionViolationsReconstruction, MaitreDePartieGardeSaRelationQuelQueSoitLO
 
 TEST_F(GestionViolations, RequetesDeViolationsSemblables) {
   const uint32_t p = B.ProfesseurLimite(1);
-  const uint32_t a = B.CoursDe(1, {p}), b = B.CoursDe(1, {p}, Semaines({1, 2})), c = B.CoursDe(1, {p});
+  const uint32_t a = B.CoursDe(1, {p}), b = B.CoursDe(1, {p}, Semaines({1, 2})),
+                 c = B.CoursDe(1, {p});
   auto v = B.Valeurs();
   B.PlacerEtMettreAJour(a, 0, *v);
   B.PlacerEtMettreAJour(b, 1, *v);  // day 0 violated in weeks 1, 2
@@ -503,9 +522,12 @@ TEST_F(GestionViolations, RequetesDeViolationsSemblables) {
     // Another identity of day 0: day 0's violation is like it unless b is left out.
     EXPECT_TRUE(B.Gestion->ViolationSemblableMemesJours(i0Matin, Annee(), c));
     EXPECT_FALSE(B.Gestion->ViolationSemblableMemesJours(i0Matin, Annee(), b));
-    EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), 0)
-                    .Contient(DiagMaximumHoraireRessourceJourneeAB));
-    EXPECT_TRUE(B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), b).EstVide());
+    EXPECT_TRUE(
+        B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), 0)
+            .Contient(DiagMaximumHoraireRessourceJourneeAB));
+    EXPECT_TRUE(
+        B.Gestion->DiagnosticsViolesPourRessource(TypeGenreRessource::Professeur, p, Annee(), b)
+            .EstVide());
   };
   Verifier("hors groupe");
   {
@@ -526,8 +548,10 @@ TEST_F(GestionViolations, CausesDUneViolationForcee) {
   auto v = B.Valeurs();
   B.PlacerEtMettreAJour(a, 0, *v);
   B.PlacerEtMettreAJour(b, 1, *v);
-  B.B()->XiViolation()->Courant()->Acceder(B.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 0)));
-  EXPECT_EQ(B.Gestion->LaViolationCouranteEstForcee(nullptr, Annee()), TypeCauseViolationForcee{vfForceeParSeuil});
+  B.B()->XiViolation()->Courant()->Acceder(
+      B.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 0)));
+  EXPECT_EQ(B.Gestion->LaViolationCouranteEstForcee(nullptr, Annee()),
+            TypeCauseViolationForcee{vfForceeParSeuil});
   TAssouplissement& r = *B.Jeu->Element(0);  // teachers' maximum hours, inactive: no plus threshold
   // A second diagnostic violated by the same teacher.
   TypeViolation autre;
@@ -565,19 +589,22 @@ TEST_F(GestionViolations, ViolationsForceesFixeesGardentLesDeltasDesSemainesForc
     EXPECT_EQ(f->FDeltaHebdo[w].FPlacesSupp(), forcee ? 2 : 0) << w;
     EXPECT_EQ(f->FDeltaHebdo[w].FRespecte, false) << w;
   }
-  EXPECT_EQ(B.Gestion->NombreDeViolationsForceesFixees(TypeGenreRessource::Professeur, p,
-                                                        DiagMaximumHoraireRessourceJourneeAB, Semaines({3})),
-            1);
-  EXPECT_EQ(B.Gestion->NombreDeViolationsForceesFixees(TypeGenreRessource::Professeur, p,
-                                                        DiagMaximumHoraireRessourceJourneeAB, Semaines({4})),
-            0);
+  EXPECT_EQ(
+      B.Gestion->NombreDeViolationsForceesFixees(
+          TypeGenreRessource::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, Semaines({3})),
+      1);
+  EXPECT_EQ(
+      B.Gestion->NombreDeViolationsForceesFixees(
+          TypeGenreRessource::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, Semaines({4})),
+      0);
   B.Gestion->LibererLesViolationsForcees();
   EXPECT_FALSE(B.Gestion->ViolationsForceesFixees());
 }
 
 TEST_F(GestionViolations, ListesEtParcoursDesRelations) {
   const uint32_t p = B.ProfesseurLimite(1), q = B.ProfesseurLimite(1);
-  const uint32_t a = B.CoursDe(1, {p}), b = B.CoursDe(1, {p}), c = B.CoursDe(1, {q}), d = B.CoursDe(1, {q});
+  const uint32_t a = B.CoursDe(1, {p}), b = B.CoursDe(1, {p}), c = B.CoursDe(1, {q}),
+                 d = B.CoursDe(1, {q});
   auto v = B.Valeurs();
   B.PlacerEtMettreAJour(a, 0, *v);
   B.PlacerEtMettreAJour(b, 1, *v);
@@ -645,7 +672,8 @@ TEST_F(GestionViolations, FractionnementRepointeToutesLesRelationsVersLaCopie) {
   // The copy sorts after the origin and takes all its weeks.
   const uint32_t copie = B.CoursDe(1, {p, q});
   B.Placer(copie, 1);
-  B.Gestion->MajSurFractionnementCours(copie, origine, Annee(), B.Jeu.get(), TypeModeAuto::cModeManuel);
+  B.Gestion->MajSurFractionnementCours(copie, origine, Annee(), B.Jeu.get(),
+                                       TypeModeAuto::cModeManuel);
   TXiRelationViolationCours& t = *B.B()->XiRelationViolationCours();
   EXPECT_TRUE(t.ListerRelationsViolationDuCours(origine).empty());
   EXPECT_EQ(t.ListerRelationsViolationDuCours(copie).size(), 2u);
@@ -702,12 +730,16 @@ class TModeCommitDistantEssai : public TObjetInterfacable, public virtual IModeC
 };
 
 // The placement service of a server seen from a client: notes the switches.
-class TPlacementDistantEssai : public TServiceInvocable, public TNonApplicable_IServicePlacementCoursDirect {
+class TPlacementDistantEssai : public TServiceInvocable,
+                               public TNonApplicable_IServicePlacementCoursDirect {
  public:
   TS_CLASSE(TPlacementDistantEssai, TServiceInvocable)
   TS_INTERFACES(IServicePlacementCoursDirect)
-  explicit TPlacementDistantEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
-  void ActiverViolations(const TypeOptionViolation& AAction) override { Actions.push_back(AAction); }
+  explicit TPlacementDistantEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
+  void ActiverViolations(const TypeOptionViolation& AAction) override {
+    Actions.push_back(AAction);
+  }
   std::vector<TypeOptionViolation> Actions;
 
  protected:
@@ -727,7 +759,8 @@ TEST_F(GestionViolations, EnModeDistantLeServeurReconstruitEtActive) {
   B.Gestion->Activer(true);
   B.Gestion->Activer(false);
   EXPECT_EQ(placement->Actions,
-            (std::vector<TypeOptionViolation>{cReconstruireViolations, cActiverViolations, cDesactiverViolations}));
+            (std::vector<TypeOptionViolation>{cReconstruireViolations, cActiverViolations,
+                                              cDesactiverViolations}));
   EXPECT_FALSE(B.Gestion->GestionActive());  // the switch is the server's to change
 }
 
@@ -764,7 +797,8 @@ std::vector<int> ProfondeursMidi(const std::vector<UString>& ALignes) {
   std::vector<int> r;
   for (const UString& l : ALignes) {
     const std::string s = VersUtf8(l);
-    if (s.rfind("  ###", 0) == 0 && s.find(" MIDI : ") != std::string::npos) r.push_back(std::stoi(s.substr(5)));
+    if (s.rfind("  ###", 0) == 0 && s.find(" MIDI : ") != std::string::npos)
+      r.push_back(std::stoi(s.substr(5)));
   }
   return r;
 }
@@ -825,7 +859,8 @@ TEST_F(GestionViolations, EmpietementMidiReevalueChaqueFoisSurUnResultatNeuf) {
   auto ReevaluerSurMidi = [&] {
     ViolationMidi(B, p, 1, {k});
     B.B()->XiCours()->Courant()->Acceder(x);
-    B.Gestion->MajSurEmpietementMidi(KPlacesJourGV + 4, 1, TypeModeAuto::cModeManuel, Annee(), B.Jeu.get(), true);
+    B.Gestion->MajSurEmpietementMidi(KPlacesJourGV + 4, 1, TypeModeAuto::cModeManuel, Annee(),
+                                     B.Jeu.get(), true);
   };
   ReevaluerSurMidi();
   EXPECT_EQ(Stockees(B), Verite(B));
@@ -841,7 +876,8 @@ TEST_F(GestionViolations, EmpietementMidiReevalueChaqueFoisSurUnResultatNeuf) {
 class TServiceViolationDefaillant : public TServiceViolation {
  public:
   TS_CLASSE(TServiceViolationDefaillant, TServiceViolation)
-  TServiceViolationDefaillant(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, int32_t AEchec)
+  TServiceViolationDefaillant(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                              int32_t AEchec)
       : TServiceViolation(AListe, nullptr, ABase), FEchec(AEchec) {}
   void CreerSurModele(const TypeViolation& m, uint32_t& n) override {
     Compter();
@@ -927,8 +963,8 @@ TEST_F(GestionViolations, TextesDeTrace) {
   const uint32_t n = B.B()->XiViolation()->ChercherViolation(IdentiteMaxJourGV(p, 0));
   EXPECT_EQ(B.Gestion->StrPointeurViolation(n),
             Format(u"#%u diag %s Professeur %u jours 0-0 plage %s dom %s ",
-                   {n, LibelleTraceDiagnostic(DiagMaximumHoraireRessourceJourneeAB), p, LibellePlageViolation(pvJournee),
-                    Semaines({2}).ToString()}));
+                   {n, LibelleTraceDiagnostic(DiagMaximumHoraireRessourceJourneeAB), p,
+                    LibellePlageViolation(pvJournee), Semaines({2}).ToString()}));
   const uint32_t r = B.B()->XiRelationViolationCours()->ListerRelationsViolationDuCours(b)[0];
   TypeQuantiteViolation un;
   un.SetPlaces(1);

@@ -3,8 +3,6 @@
 // candidates, the first pass winning the merge, the diagnostics handed out,
 // the courses refused, and the base left as it was (also when a trial
 // raises).
-#include "school/engine/InfosPermutables.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +10,7 @@
 
 #include "database/PorteeTransaction.h"
 #include "school/courses/tests/PermutationsEssai.h"
+#include "school/engine/InfosPermutables.h"
 
 namespace tessaron {
 namespace infos_permutables_test {
@@ -29,7 +28,8 @@ const TypeDiagnostics KSansSalle{D::DiagIndisponibiliteCours};
 
 struct TRecherche {
   TPermutationsEssai P;
-  std::unique_ptr<TInfosPermutables> F = std::make_unique<TInfosPermutables>(P.B(), TPermutationsEssai::Dix());
+  std::unique_ptr<TInfosPermutables> F =
+      std::make_unique<TInfosPermutables>(P.B(), TPermutationsEssai::Dix());
   essai::TServicesPermutationEssai& Svc() { return *P.Services; }
   void Injecter(uint32_t ACours, uint32_t APlace, D ADiag, bool AAvecSalle = false) {
     Svc().Injections[ACours].push_back(TypeInjection{APlace, ADiag, AAvecSalle});
@@ -55,7 +55,9 @@ TEST(InfosPermutables, UnSeulGenantPlaceExactementLa) {
   };
   const Cas cas[] = {
       {"un genant a sa place",
-       [](TRecherche& R, uint32_t t, uint32_t) { return std::vector<uint32_t>{R.P.Cours(20, 1, {{G::Professeur, t}})}; }},
+       [](TRecherche& R, uint32_t t, uint32_t) {
+         return std::vector<uint32_t>{R.P.Cours(20, 1, {{G::Professeur, t}})};
+       }},
       {"deux genants",
        [](TRecherche& R, uint32_t t, uint32_t) {
          R.P.Cours(20, 1, {{G::Professeur, t}});
@@ -136,17 +138,18 @@ TEST(InfosPermutables, EssaisSansSalles) {
     bool AucunTemporaire;
   };
   const Cas cas[] = {
-      {"source: salle non acceptable", true, false, false, false, KSansSalle, KAvecSalle, false, false, false, false,
-       true},
-      {"source: trouve sans salle", true, false, false, false, KAvecSalle, KSansSalle, true, true, false, false, false},
-      {"source: trouve avec et sans salle", false, true, false, false, KAvecSalle, KSansSalle, true, false, false,
-       true, false},
-      {"cible: salle non acceptable", false, false, true, false, KSansSalle, KSansSalle, false, false, false, false,
-       true},
-      {"cible: trouve sans salle", false, false, true, false, KSansSalle, KAvecSalle, true, false, true, false,
-       false},
-      {"cible: temporaire refuse", false, false, true, true, KSansSalle, KAvecSalle, false, false, false, false,
-       false},
+      {"source: salle non acceptable", true, false, false, false, KSansSalle, KAvecSalle, false,
+       false, false, false, true},
+      {"source: trouve sans salle", true, false, false, false, KAvecSalle, KSansSalle, true, true,
+       false, false, false},
+      {"source: trouve avec et sans salle", false, true, false, false, KAvecSalle, KSansSalle, true,
+       false, false, true, false},
+      {"cible: salle non acceptable", false, false, true, false, KSansSalle, KSansSalle, false,
+       false, false, false, true},
+      {"cible: trouve sans salle", false, false, true, false, KSansSalle, KAvecSalle, true, false,
+       true, false, false},
+      {"cible: temporaire refuse", false, false, true, true, KSansSalle, KAvecSalle, false, false,
+       false, false, false},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -159,7 +162,8 @@ TEST(InfosPermutables, EssaisSansSalles) {
     if (c.KOccupeA10) r.Injecter(k, 10, D::DiagOccupe, true);
     r.Svc().RefuserTemporaire = c.RefusTemporaire;
     const uint64_t avant = r.P.Empreinte();
-    EXPECT_EQ(r.F->ChercherPermutablesCours(x, c.Source, c.Cible), c.Trouve ? std::vector<uint32_t>{k} : std::vector<uint32_t>{});
+    EXPECT_EQ(r.F->ChercherPermutablesCours(x, c.Source, c.Cible),
+              c.Trouve ? std::vector<uint32_t>{k} : std::vector<uint32_t>{});
     EXPECT_EQ(r.P.Empreinte(), avant);
     EXPECT_EQ(r.Svc().Temporaires == 0, c.AucunTemporaire);
     const TRecherche::TypeDiag d = r.Diag(k);
@@ -172,8 +176,9 @@ TEST(InfosPermutables, EssaisSansSalles) {
                   .Contient(D::DiagIndisponibiliteCours),
               c.SourceAvecIndispo);
     if (c.PermutableHorsSalles) {
-      EXPECT_FALSE(d.Cible->GetDiagnostics(TPermutationsEssai::Dix(), 10, TDiagnostics::KEntreeCours)
-                       .Contient(D::DiagOccupe));
+      EXPECT_FALSE(
+          d.Cible->GetDiagnostics(TPermutationsEssai::Dix(), 10, TDiagnostics::KEntreeCours)
+              .Contient(D::DiagOccupe));
     }
   }
 }
@@ -259,7 +264,8 @@ TEST(InfosPermutables, PermutablesALaPlace) {
   EXPECT_EQ(d.Source, nullptr);
   EXPECT_NE(d.Cible, nullptr);
   // A new search starts afresh.
-  EXPECT_EQ(r.F->ChercherPermutablesPlace(12, std::vector<uint32_t>{k2}, KSansSalle), std::vector<uint32_t>{});
+  EXPECT_EQ(r.F->ChercherPermutablesPlace(12, std::vector<uint32_t>{k2}, KSansSalle),
+            std::vector<uint32_t>{});
   EXPECT_EQ(r.Diag(k1).Cible, nullptr);
 }
 
@@ -268,8 +274,8 @@ TEST(InfosPermutables, PermutablesALaPlace) {
 TEST(InfosPermutables, IgnorerCours) {
   TRecherche r;
   const uint32_t normal = r.P.Cours(10, 1, {});
-  const uint32_t substitut = r.Svc().CreerSubstitutTmp(normal, TPermutationsEssai::Dix(),
-                                                       essai::Semaines({3, 4}), 1);
+  const uint32_t substitut =
+      r.Svc().CreerSubstitutTmp(normal, TPermutationsEssai::Dix(), essai::Semaines({3, 4}), 1);
   const uint32_t seul = r.P.Cours(12, 1, {}, E::Pose, S::EnseignementPermanence);
   {
     TPorteeTransaction t(r.P.B(), 1);

@@ -62,7 +62,9 @@ class ModificationRessource : public ::testing::Test, public TBaseServicesRelati
                TypeGenresModificationRessource AGenres = TypeGenresModificationRessource{gmrKiv}) {
     Modifications->MarquerModifieeALaDateRessourceDuGenre(ProfesseurEx, AProf, AGenres, ADomaine);
   }
-  int32_t NbRecords() { return static_cast<int32_t>(Base->XiModificationRessource()->NbArticles()); }
+  int32_t NbRecords() {
+    return static_cast<int32_t>(Base->XiModificationRessource()->NbArticles());
+  }
   uint32_t P = Professeur(u"DUPONT");
 };
 
@@ -165,7 +167,8 @@ TEST_F(ModificationRessource, OperationsSimplesEtTableauxAvecLeursErreurs) {
   EXPECT_TRUE(Marquees(r).EstVide());  // created also with no week
   Modifications->ModifierDatesModification(r, SemainesDe(2, 3));
   EXPECT_EQ(DatesA(r, KAujourdhui), SemainesDe(2, 3));
-  EXPECT_THROW(Modifications->ModifierDatesModification(r + 100, SemainesDe(2, 3)), EExceptionArticleInexistant);
+  EXPECT_THROW(Modifications->ModifierDatesModification(r + 100, SemainesDe(2, 3)),
+               EExceptionArticleInexistant);
   EXPECT_THROW(Modifications->Supprimer(r + 100), EExceptionArticleInexistant);
   // A missing resource is refused by the table, nothing written.
   EXPECT_THROW(Marquer(P + 100, SemainesDe(1, 1)), Exception);
@@ -183,9 +186,10 @@ TEST_F(ModificationRessource, OperationsSimplesEtTableauxAvecLeursErreurs) {
   // Nothing failed: no result unless asked.
   Modifications->Creer(ProfesseurEx, P, gmrKiv, SemainesDe(1, 1), r);
   const std::vector<uint32_t> LSeul{r};
-  EXPECT_FALSE(Modifications->ModifierDatesModificationTableau(LSeul, SemainesDe(4, 4), OOT_ContinuerSiErreur));
-  IPtr<IResultat> LSucces =
-      Modifications->ModifierDatesModificationTableau(LSeul, SemainesDe(5, 5), OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_FALSE(Modifications->ModifierDatesModificationTableau(LSeul, SemainesDe(4, 4),
+                                                               OOT_ContinuerSiErreur));
+  IPtr<IResultat> LSucces = Modifications->ModifierDatesModificationTableau(
+      LSeul, SemainesDe(5, 5), OOT_ContinuerSiErreurRetourSucces);
   ASSERT_TRUE(LSucces);
   EXPECT_EQ(As<IResultatOperationTableau>(LSucces)->GetNbSucces(), 1);
   EXPECT_EQ(Marquees(r), SemainesDe(4, 5) + SemainesDe(1, 1));

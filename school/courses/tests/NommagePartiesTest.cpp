@@ -81,18 +81,25 @@ TEST_F(NommagePartiesTest, AssemblageCoupeSelonLesPriorites) {
     UString Attendu;
   };
   const std::vector<Cas> cas = {
-      {"tient sans coupe", 16, {{u"6A", 2, 1}, {u"ANG", 2, 2}, {u"P", 1, 3}, {u"&#", -1, -1}}, u"6AANGP&#"},
+      {"tient sans coupe",
+       16,
+       {{u"6A", 2, 1}, {u"ANG", 2, 2}, {u"P", 1, 3}, {u"&#", -1, -1}},
+       u"6AANGP&#"},
       // 1-character class below its minimum gives nothing; the subject pays.
       {"classe sous son minimum", 6, {{u"A", 2, 1}, {u"ANGLAIS", 2, 2}, {u"P", 1, 3}}, u"AANGLP"},
       // The class gives first, then the subject, then the prefix.
-      {"ordre des priorites", 7, {{u"TERMINALE", 2, 1}, {u"ANGLAIS", 2, 2}, {u"PR", 1, 3}}, u"TEANGPR"},
+      {"ordre des priorites",
+       7,
+       {{u"TERMINALE", 2, 1}, {u"ANGLAIS", 2, 2}, {u"PR", 1, 3}},
+       u"TEANGPR"},
       // Same priority: only the later is cut.
       {"meme priorite", 6, {{u"ABCD", 1, 1}, {u"WXYZ", 1, 1}}, u"ABCDWX"},
       // Every fragment at its minimum: the result stays too long.
       {"minimums atteints", 3, {{u"ABCD", 2, 1}, {u"&#", -1, -1}, {u"XYZ", 2, 2}}, u"AB&#XY"},
       {"priorite negative jamais coupee", 2, {{u"ABCD", 0, -1}, {u"XY", 0, 0}}, u"ABCD"},
   };
-  for (const Cas& c : cas) EXPECT_EQ(AssemblerFragments(c.Maximum, c.Fragments), c.Attendu) << c.Nom;
+  for (const Cas& c : cas)
+    EXPECT_EQ(AssemblerFragments(c.Maximum, c.Fragments), c.Attendu) << c.Nom;
 }
 
 TEST_F(NommagePartiesTest, CoupeEnUnitesUtf16) {
@@ -111,8 +118,12 @@ TEST_F(NommagePartiesTest, MarqueursEnFinDeTexteSeulement) {
   struct Cas {
     UString Patron, Corps, Marqueur;
   };
-  for (const Cas& c : std::vector<Cas>{{u"P&#", u"P", u"&#"}, {u"P&&", u"P", u"&&"}, {u"P&#x", u"P&#x", u""},
-                                       {u"&#", u"", u"&#"}, {u"P&", u"P&", u""}, {u"", u"", u""}}) {
+  for (const Cas& c : std::vector<Cas>{{u"P&#", u"P", u"&#"},
+                                       {u"P&&", u"P", u"&&"},
+                                       {u"P&#x", u"P&#x", u""},
+                                       {u"&#", u"", u"&#"},
+                                       {u"P&", u"P&", u""},
+                                       {u"", u"", u""}}) {
     auto [corps, marqueur] = DecouperMarqueur(c.Patron);
     EXPECT_EQ(corps.Str, c.Corps);
     EXPECT_EQ(corps.Min, 1);
@@ -195,8 +206,9 @@ TEST_F(NommagePartiesTest, NomsUniquesDesParties) {
 TEST_F(NommagePartiesTest, AuDelaDeMilleCandidatsLeTexteEstLeve) {
   int32_t essais = 0;
   try {
-    NomUniqueSelon(u"P&#", 16, true, false, [&essais](const UString&) { return ++essais > 0; },
-                   [] { throw ENommagePartie(u"Impossibilite répétée de créer des parties"); });
+    NomUniqueSelon(
+        u"P&#", 16, true, false, [&essais](const UString&) { return ++essais > 0; },
+        [] { throw ENommagePartie(u"Impossibilite répétée de créer des parties"); });
     FAIL();
   } catch (const ENommagePartie& e) {
     EXPECT_EQ(e.Message(), u"Impossibilite répétée de créer des parties");
@@ -204,7 +216,9 @@ TEST_F(NommagePartiesTest, AuDelaDeMilleCandidatsLeTexteEstLeve) {
   EXPECT_EQ(essais, 1000);
   // The 1000th candidate is still tried.
   int32_t n = 0;
-  EXPECT_EQ(NomUniqueSelon(u"P&#", 16, true, false, [&n](const UString&) { return ++n < 1000; }, [] {}), u"P1000");
+  EXPECT_EQ(NomUniqueSelon(
+                u"P&#", 16, true, false, [&n](const UString&) { return ++n < 1000; }, [] {}),
+            u"P1000");
 }
 
 TEST_F(NommagePartiesTest, NomsUniquesDesPartitionsEtDesGroupes) {
@@ -221,10 +235,12 @@ TEST_F(NommagePartiesTest, NomsUniquesDesPartitionsEtDesGroupes) {
   EXPECT_EQ(NomGroupeUnique(*B, u"UN NOM DE GROUPE BIEN TROP LONG"), u"UN NOM DE GROUPE BIE");
   // A group's first candidate is cut, marker patterns included; a part's is not.
   EXPECT_EQ(NomGroupeUnique(*B, u"ABCDEFGHIJKLMNOPQRST&#"), u"ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(NomPartieUnique(*B, u"ABCDEFGHIJKLMNOPQ&#", Partition(c, u"Longue")), u"ABCDEFGHIJKLMNOPQ1");
+  EXPECT_EQ(NomPartieUnique(*B, u"ABCDEFGHIJKLMNOPQ&#", Partition(c, u"Longue")),
+            u"ABCDEFGHIJKLMNOPQ1");
   try {
-    NomUniqueSelon(u"G", 20, true, true, [](const UString&) { return true; },
-                   [] { throw ENommageRessource(u"Impossibilite répétée de créer des groupes"); });
+    NomUniqueSelon(
+        u"G", 20, true, true, [](const UString&) { return true; },
+        [] { throw ENommageRessource(u"Impossibilite répétée de créer des groupes"); });
     FAIL();
   } catch (const ENommageRessource& e) {
     EXPECT_EQ(e.Message(), u"Impossibilite répétée de créer des groupes");
@@ -260,7 +276,8 @@ TEST_F(NommagePartiesTest, NomsProposesDesGroupes) {
   p->SetPaternNomGroupe(3, eongVide);
   EXPECT_EQ(Proposer(Ressources({c6b, c6a}, {p6a}), u"ang"), u"&#6AAB");
   EXPECT_EQ(Proposer(Ressources({c6b, c5a}, {}), u"ang"), u"&#MBC");
-  for (int i = 0; i < 4; ++i) p->SetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(i), eongVide);
+  for (int i = 0; i < 4; ++i)
+    p->SetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(i), eongVide);
   EXPECT_EQ(Proposer(Ressources({c6b, c5a}, {}), u"ang"), u"_");
 }
 

@@ -54,7 +54,8 @@ TEST_F(ParenteCours, DupliquerFilsGardeLaQuinzaineDuFils) {
   EXPECT_EQ(d.Place, 2u);
   EXPECT_EQ(d.Duree, 2u);
   EXPECT_EQ(d.Periode, TypeGenrePeriode::SemaineA) << "found in AB, the son's own week kept";
-  EXPECT_NE(d.IdentifiantCours, Lire(f[0]).IdentifiantCours) << "a course of its own, not a piece of the son";
+  EXPECT_NE(d.IdentifiantCours, Lire(f[0]).IdentifiantCours)
+      << "a course of its own, not a piece of the son";
   EXPECT_EQ(Base->XiRelationCoursRessource()->ListerRelationsDuCours(n).size(), 1u);
   EXPECT_EQ(Appels("PoserFils").size(), 1u);
 }
@@ -246,8 +247,8 @@ TEST_F(ParenteCours, PereSansProfDevientSimple) {
   // A room, so that the father keeps a resource.
   Relation(p, TypeGenreRessource::Salle, NouvelleSalle());
   for (uint32_t n : f) Relation(n, TypeGenreRessource::Professeur, t);
-  const TypeRefus LRefus = Ressources->SetDomaineRelationCoursRessource(Annuel(), r, TypeDomaine(),
-                                                                         TypeGenreRessource::Professeur, {}, {});
+  const TypeRefus LRefus = Ressources->SetDomaineRelationCoursRessource(
+      Annuel(), r, TypeDomaine(), TypeGenreRessource::Professeur, {}, {});
   EXPECT_EQ(LRefus, TypeRefus{});
   EXPECT_EQ(Appels("CoursPereEnSimples").size(), 1u);
   EXPECT_EQ(Lire(p).Parente, TypeParenteCours::CoursSimple);
@@ -276,7 +277,8 @@ TEST_F(ParenteCours, VerrousRendusATouteSortie) {
     EXPECT_TRUE(Facade2->VerrousVus.front().EstVide()) << "cleared during the batch";
     EXPECT_EQ(Verrous(), LVerrous);
     EXPECT_EQ(Compteur(), LCompteur);
-    EXPECT_EQ(Lire(p).Parente, LEchec ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple);
+    EXPECT_EQ(Lire(p).Parente,
+              LEchec ? TypeParenteCours::CoursPere : TypeParenteCours::CoursSimple);
   }
 }
 

@@ -59,10 +59,10 @@ class TServicesPermutationEssai : public TServiceInvocable,
       : TServiceInvocable(AListe), FBase(ABase) {}
 
   // --- Substitutes.
-  void EvaluerSubstitut(uint32_t ANumeroCours, const TypeModeEvaluationCours& AMode, const TObjetInterfacable*& AVP,
-                        const TObjetInterfacable*& ADiags, const TObjetInterfacable*&,
-                        const TypeDiagnosticsInactifs&, uint32_t, const TypeDomaine&,
-                        const TypeDomaine& ADomaineEvaluation) override {
+  void EvaluerSubstitut(uint32_t ANumeroCours, const TypeModeEvaluationCours& AMode,
+                        const TObjetInterfacable*& AVP, const TObjetInterfacable*& ADiags,
+                        const TObjetInterfacable*&, const TypeDiagnosticsInactifs&, uint32_t,
+                        const TypeDomaine&, const TypeDomaine& ADomaineEvaluation) override {
     ++Evaluations;
     if (Leve.count(Modele(ANumeroCours))) throw Exception(u"évaluation en échec");
     if (!FJeu) FJeu = CreerJeuDeContraintesCours(FBase, nullptr, true);
@@ -70,12 +70,15 @@ class TServicesPermutationEssai : public TServiceInvocable,
     TDiagnostics* d = DiagnosticsDe(ADiags);
     // The replacement preferences are not what these searches are about: a
     // substitute's teacher here has no day to be present in.
-    static const TypeDiagnostics KRemplacementInactifs{DiagRemplacementHorsTrou, DiagRemplacementHorsJourneePresence,
-                                                        DiagRemplacementHorsDemiJourneePresence,
-                                                        DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2,
-                                                        DiagRemplacementHorsMemeSitePresence};
-    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet::MakeAnnuel(), ANumeroCours, ADomaineEvaluation, AMode, d,
-                                          nullptr, KRemplacementInactifs, *vp, TypeModeAuto::cModeManuel);
+    static const TypeDiagnostics KRemplacementInactifs{DiagRemplacementHorsTrou,
+                                                       DiagRemplacementHorsJourneePresence,
+                                                       DiagRemplacementHorsDemiJourneePresence,
+                                                       DiagRemplacementHorsPriorite1,
+                                                       DiagRemplacementHorsPriorite2,
+                                                       DiagRemplacementHorsMemeSitePresence};
+    FJeu->AppliquerContraintesCoursNumero(TypeDateEffet::MakeAnnuel(), ANumeroCours,
+                                          ADomaineEvaluation, AMode, d, nullptr,
+                                          KRemplacementInactifs, *vp, TypeModeAuto::cModeManuel);
     Injecter(ANumeroCours, ADomaineEvaluation, *vp, d);
   }
   uint32_t CreerSubstitutTmp(uint32_t AModele, const TypeDomaine&, const TypeDomaine& APotentiel,
@@ -108,10 +111,12 @@ class TServicesPermutationEssai : public TServiceInvocable,
     Modeles[n] = Modele(AModele);
     return n;
   }
-  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine, uint32_t) override {
+  void EnleverDomaineSubstitutMemeVerrouille(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+                                             uint32_t) override {
     Modifier(ASubstitut, [&](TypeCours& c) { c.DomaineCours = c.DomaineCours - ADomaine; });
   }
-  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine, const TypeCauseAnnulationCours& ACause, uint32_t,
+  void AnnulerCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                    const TypeCauseAnnulationCours& ACause, uint32_t,
                     const TypeOptionsAnnulationCours&) override {
     Annules.push_back(ACours);
     TXiAnnulationCours* t = FBase->XiAnnulationCours();
@@ -129,8 +134,9 @@ class TServicesPermutationEssai : public TServiceInvocable,
     a.DomaineAnnulation = ADomaine;
     t->CreerArticle(a);
   }
-  void PermuterSubstituts(uint32_t ASource, uint32_t ACible, bool ASourceSansSalles, bool ACibleSansSalles,
-                          const TypeDomaine&, uint32_t& ASourceApres, uint32_t& ACibleApres) override {
+  void PermuterSubstituts(uint32_t ASource, uint32_t ACible, bool ASourceSansSalles,
+                          bool ACibleSansSalles, const TypeDomaine&, uint32_t& ASourceApres,
+                          uint32_t& ACibleApres) override {
     Permutations.push_back({ASource, ACible, ASourceSansSalles, ACibleSansSalles});
     const uint32_t ps = FBase->XiCours()->PlaceReelleDuCours(ASource);
     const uint32_t pc = FBase->XiCours()->PlaceReelleDuCours(ACible);
@@ -141,9 +147,10 @@ class TServicesPermutationEssai : public TServiceInvocable,
     ASourceApres = ASource;
     ACibleApres = ACible;
   }
-  uint32_t ModifierRessourceSubstitut(uint32_t ACours, const TypeGenreRessource&, uint32_t, uint32_t,
-                                      uint32_t ASalle, const TypeDomaine&, const TypeDomaine&, uint32_t APlace,
-                                      uint32_t, const TypeForcageSubstitut&,
+  uint32_t ModifierRessourceSubstitut(uint32_t ACours, const TypeGenreRessource&, uint32_t,
+                                      uint32_t, uint32_t ASalle, const TypeDomaine&,
+                                      const TypeDomaine&, uint32_t APlace, uint32_t,
+                                      const TypeForcageSubstitut&,
                                       const TypeOptionsModifRessourceSubstitut&) override {
     Modifications.push_back({ACours, ASalle});
     if (RefuserModification) throw EAmenagementDomaineFerie(u"férié");
@@ -153,8 +160,8 @@ class TServicesPermutationEssai : public TServiceInvocable,
   }
 
   // --- Courses.
-  TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> ACours, const TypeDomaine&,
-                            const TypeOptionsDeposeCours& AOptions) override {
+  TypeRefusMultiple Deposer(const TypeDateEffet&, std::span<const uint32_t> ACours,
+                            const TypeDomaine&, const TypeOptionsDeposeCours& AOptions) override {
     EXPECT_TRUE(AOptions.Contient(cAutoriserDeposeVerrouilles));
     for (uint32_t c : ACours) {
       Deposes.push_back(c);
@@ -174,8 +181,8 @@ class TServicesPermutationEssai : public TServiceInvocable,
     if (LeverAuPlacement) throw Exception(u"placement en échec");
     return {};
   }
-  uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine, bool ASansLesSalles,
-                           int32_t) override {
+  uint32_t DupliquerUnique(uint32_t ACours, const TypeDomaineHebdomadaire& ADomaine,
+                           bool ASansLesSalles, int32_t) override {
     TypeCours c = FBase->XiCours()->Article(ACours);
     c.Ident = 0;
     c.Etat = TypeEtatCours::APoser;
@@ -202,10 +209,13 @@ class TServicesPermutationEssai : public TServiceInvocable,
     return i == Modeles.end() ? ACours : i->second;
   }
   bool ASalle(uint32_t ACours) const {
-    return !FBase->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Salle).empty();
+    return !FBase->XiRelationCoursRessource()
+                ->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Salle)
+                .empty();
   }
 
-  std::map<uint32_t, std::vector<TypeInjection>> Injections;  // by course (a model's reach its copies)
+  std::map<uint32_t, std::vector<TypeInjection>>
+      Injections;  // by course (a model's reach its copies)
   std::set<uint32_t> Leve;
   bool RefuserTemporaire = false, RefuserModification = false, LeverAuPlacement = false;
   int32_t Evaluations = 0, Temporaires = 0;
@@ -234,16 +244,21 @@ class TServicesPermutationEssai : public TServiceInvocable,
   }
   void SansSalles(uint32_t ACours) {
     TXiRelationCoursRessource* rel = FBase->XiRelationCoursRessource();
-    for (uint32_t r : rel->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Salle)) rel->Supprimer(r);
+    for (uint32_t r : rel->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Salle))
+      rel->Supprimer(r);
   }
-  void Injecter(uint32_t ACours, const TypeDomaine& ADomaine, TValeursPlaces& AVP, TDiagnostics* ADiags) {
+  void Injecter(uint32_t ACours, const TypeDomaine& ADomaine, TValeursPlaces& AVP,
+                TDiagnostics* ADiags) {
     auto i = Injections.find(Modele(ACours));
     if (i == Injections.end()) return;
     const bool salle = ASalle(ACours);
     for (const TypeInjection& x : i->second) {
       if (x.AvecSalleSeulement && !salle) continue;
-      AVP.InterdirePlace(ADomaine, x.Place, x.Diagnostic, TypeGenreDiagnostic::DiagnoPourCours, false);
-      if (ADiags) ADiags->Ajouter(ADomaine, x.Place, x.Diagnostic, TypeGenreDiagnostic::DiagnoPourCours, 0, 0, 0);
+      AVP.InterdirePlace(ADomaine, x.Place, x.Diagnostic, TypeGenreDiagnostic::DiagnoPourCours,
+                         false);
+      if (ADiags)
+        ADiags->Ajouter(ADomaine, x.Place, x.Diagnostic, TypeGenreDiagnostic::DiagnoPourCours, 0, 0,
+                        0);
     }
   }
 
@@ -277,7 +292,8 @@ class TPermutationsEssai {
 
   // A simple course over weeks 1..10 at APlace, with its resources, on the
   // calendar of the year.
-  uint32_t Cours(uint32_t APlace, uint32_t ADuree, std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARes,
+  uint32_t Cours(uint32_t APlace, uint32_t ADuree,
+                 std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> ARes,
                  TypeEtatCours AEtat = TypeEtatCours::Pose,
                  TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
                  TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
@@ -316,7 +332,8 @@ class TPermutationsEssai {
         void* tableau = const_cast<void*>(AValeur);
         const size_t n = AType->TableauDynamique.Taille(AValeur);
         AFormateur.EcrireCardinal(uint32_t(n));
-        for (size_t i = 0; i < n; ++i) Ecrire(AFormateur, AType->TableauDynamique.Element(tableau, i), e);
+        for (size_t i = 0; i < n; ++i)
+          Ecrire(AFormateur, AType->TableauDynamique.Element(tableau, i), e);
       } else {
         for (size_t i = 0; i < AType->NombreElements; ++i)
           Ecrire(AFormateur, static_cast<const char*>(AValeur) + i * e->TailleCpp, e);

@@ -33,12 +33,12 @@ class PlacementCoursDirect : public ::testing::Test, public TBasePlacementEssai 
     uint32_t Fractionne = 0;
     TypeRefus Refus;
   };
-  TPlacement Placer(uint32_t ACours, uint32_t APlace, TypeGenrePeriode APeriode, uint32_t ADuree = 0,
-                    const TypeDomaine& ADomaine = SemainesDe(1, 40), TypeDateEffet ADate = Annuel(),
-                    TypeOptionsPlacementCours AOptions = {}) {
+  TPlacement Placer(uint32_t ACours, uint32_t APlace, TypeGenrePeriode APeriode,
+                    uint32_t ADuree = 0, const TypeDomaine& ADomaine = SemainesDe(1, 40),
+                    TypeDateEffet ADate = Annuel(), TypeOptionsPlacementCours AOptions = {}) {
     TPlacement r;
-    r.Obstacles = Placement->Placer(ADate, ACours, APlace, APeriode, ADuree, ADomaine, {}, AOptions, r.Cousins,
-                                    r.Fractionne, r.Refus);
+    r.Obstacles = Placement->Placer(ADate, ACours, APlace, APeriode, ADuree, ADomaine, {}, AOptions,
+                                    r.Cousins, r.Fractionne, r.Refus);
     return r;
   }
   // The refused positions of ACode.
@@ -59,7 +59,8 @@ bool MemesCours(const std::vector<TypeCours>& A, const std::vector<TypeCours>& B
   if (A.size() != B.size()) return false;
   for (size_t i = 0; i < A.size(); ++i)
     if (A[i].Etat != B[i].Etat || A[i].Place != B[i].Place || A[i].Periode != B[i].Periode ||
-        !(A[i].DomaineCours == B[i].DomaineCours) || !(A[i].DomainePotentiel == B[i].DomainePotentiel))
+        !(A[i].DomaineCours == B[i].DomaineCours) ||
+        !(A[i].DomainePotentiel == B[i].DomainePotentiel))
       return false;
   return true;
 }
@@ -77,7 +78,8 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
     UString Message;  // empty: EArgumentInvalide of range
   };
   // Weeks beyond the year, as a client may send them.
-  const TypeDomaine LHorsAnnee = std::bit_cast<TypeDomaine>(SemainesDe(1, 5).ValeurBrute() | uint64_t(1) << 60);
+  const TypeDomaine LHorsAnnee =
+      std::bit_cast<TypeDomaine>(SemainesDe(1, 5).ValeurBrute() | uint64_t(1) << 60);
   const TCas LCas[] = {
       {"Placer sur un fils", [&] { Placer(LFils[0], 4, TypeGenrePeriode::SemaineAB); },
        u"Utilisation de .Placer au lieu de .PlacerFils pour un fils"},
@@ -85,24 +87,29 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
        u"Utilisation de .Placer au lieu de .Deposer pour déposer un cours"},
       {"Placer en SemaineQ", [&] { Placer(LNonPlace, 4, TypeGenrePeriode::SemaineQ); },
        u"Placement d'un cours en SemaineQ"},
-      {"Placer hors grille", [&] { Placer(LNonPlace, PasDePlace() - 1, TypeGenrePeriode::SemaineAB); }, u""},
-      {"Placer période inconnue", [&] { Placer(LNonPlace, 4, static_cast<TypeGenrePeriode>(9)); }, u""},
+      {"Placer hors grille",
+       [&] { Placer(LNonPlace, PasDePlace() - 1, TypeGenrePeriode::SemaineAB); }, u""},
+      {"Placer période inconnue", [&] { Placer(LNonPlace, 4, static_cast<TypeGenrePeriode>(9)); },
+       u""},
       {"PoserFils sur un non-fils",
        [&] {
          std::vector<uint32_t> c;
-         Placement->PoserFils(Annuel(), LNonPlace, 0, TypeGenrePeriode::SemaineAB, 2, SemainesDe(1, 40), {}, c);
+         Placement->PoserFils(Annuel(), LNonPlace, 0, TypeGenrePeriode::SemaineAB, 2,
+                              SemainesDe(1, 40), {}, c);
        },
        u"PoserFils appelé sur cours non fils"},
       {"PoserFils dépassant",
        [&] {
          std::vector<uint32_t> c;
-         Placement->PoserFils(Annuel(), LFils[1], 3, TypeGenrePeriode::SemaineAB, 2, SemainesDe(1, 40), {}, c);
+         Placement->PoserFils(Annuel(), LFils[1], 3, TypeGenrePeriode::SemaineAB, 2,
+                              SemainesDe(1, 40), {}, c);
        },
        u"Pose d'un fils dépassant de son père"},
       {"PoserFils hors du domaine du père",
        [&] {
          std::vector<uint32_t> c;
-         Placement->PoserFils(Annuel(), LFils[0], 0, TypeGenrePeriode::SemaineAB, 2, SemainesDe(30, 45), {}, c);
+         Placement->PoserFils(Annuel(), LFils[0], 0, TypeGenrePeriode::SemaineAB, 2,
+                              SemainesDe(30, 45), {}, c);
        },
        u"Pose d'un fils sur domaine hors de celui de son père"},
       {"ModifierDomaine ajout et retrait non disjoints",
@@ -112,12 +119,14 @@ TEST_F(PlacementCoursDirect, ErreursDArgumentsAvantToutEcriture) {
                                     cModifDomaineToutesContraintes);
        },
        u"Modification domaine cours: domaines enlevé et ajouté non disjoints"},
-      {"Placer semaines hors année", [&] { Placer(LNonPlace, 4, TypeGenrePeriode::SemaineAB, 0, LHorsAnnee); },
+      {"Placer semaines hors année",
+       [&] { Placer(LNonPlace, 4, TypeGenrePeriode::SemaineAB, 0, LHorsAnnee); },
        u"Argument hors limites : ADomaine"},
       {"PoserFils semaines hors année",
        [&] {
          std::vector<uint32_t> c;
-         Placement->PoserFils(Annuel(), LFils[0], 0, TypeGenrePeriode::SemaineAB, 2, LHorsAnnee, {}, c);
+         Placement->PoserFils(Annuel(), LFils[0], 0, TypeGenrePeriode::SemaineAB, 2, LHorsAnnee, {},
+                              c);
        },
        u"Argument hors limites : ADomaine"},
       {"Deposer semaines hors année",
@@ -228,7 +237,8 @@ TEST_F(PlacementCoursDirect, DeposerChaqueRefusASaPosition) {
   EXPECT_EQ(SubstitutPose->Verrou, 0);
   // With the option the locked course goes too.
   const uint32_t l2[] = {LVerrouille};
-  EXPECT_TRUE(Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles}).empty());
+  EXPECT_TRUE(Placement->Deposer(Annuel(), l2, SemainesDe(1, 40), {}, {cAutoriserDeposeVerrouilles})
+                  .empty());
   EXPECT_EQ(Lire(LVerrouille).Etat, TypeEtatCours::APoser);
 }
 
@@ -244,8 +254,8 @@ TEST_F(PlacementCoursDirect, ModifierDomaineRefusAuxPositionsDeLEntree) {
   TypeCours x = Lire(LAVider);
   x.DomainePotentiel = SemainesDe(1, 5);
   Base->XiCours()->Modifier(LAVider, x);
-  const TypeRefusMultiple r =
-      Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes);
+  const TypeRefusMultiple r = Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0,
+                                                         cModifDomaineToutesContraintes);
   EXPECT_EQ(Positions(r, CODE_REFUS_COURS_INEXISTANT), std::vector<int32_t>{0});
   EXPECT_EQ(Positions(r, CODE_REFUS_COURS_FILS), std::vector<int32_t>{1});
   EXPECT_EQ(r.size(), 2u);
@@ -266,7 +276,8 @@ TEST_F(PlacementCoursDirect, ViolationsSansGestionnaire) {
     EXPECT_EQ(e.Message(), u"Violations non activables si G_Violations non définie");
   }
   const uint32_t l[] = {1, 2};
-  EXPECT_THROW(Placement->MettreAJourViolations(l, SemainesDe(1, 4), 5, cModeManuel), EOperationNonApplicable);
+  EXPECT_THROW(Placement->MettreAJourViolations(l, SemainesDe(1, 4), 5, cModeManuel),
+               EOperationNonApplicable);
 }
 
 class PlacementViolations : public PlacementCoursDirect {
@@ -287,13 +298,14 @@ TEST_F(PlacementViolations, MiseAJourDePlusieursCoursAvecUneAnciennePlace) {
     Placement->MettreAJourViolations(l, SemainesDe(1, 4), 5, cModeManuel);
     ADD_FAILURE();
   } catch (const EArgumentInvalide& e) {
-    EXPECT_EQ(e.Message(), u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
+    EXPECT_EQ(e.Message(),
+              u"Màj violations pour plus d'un cours impose chacun mis à jour à sa place");
   }
   // Outside the server's own commit mode (no transaction, no mode
   // registered): refused.
   try {
-    Placement->MettreAJourViolations(l, SemainesDe(1, 4), TServicePlacementCoursDirect::KSansAnciennePlace,
-                                     cModeManuel);
+    Placement->MettreAJourViolations(l, SemainesDe(1, 4),
+                                     TServicePlacementCoursDirect::KSansAnciennePlace, cModeManuel);
     ADD_FAILURE();
   } catch (const EOperationNonApplicable& e) {
     EXPECT_EQ(e.Message(), u"Màj violations impossible hors serveur ou mode exclusif");
@@ -301,14 +313,14 @@ TEST_F(PlacementViolations, MiseAJourDePlusieursCoursAvecUneAnciennePlace) {
   // The wire's "no old place" is none.
   {
     IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
-    EXPECT_NO_THROW(Placement->MettreAJourViolations(l, SemainesDe(1, 4),
-                                                     TServicePlacementCoursDirect::KSansAnciennePlace, cModeManuel));
+    EXPECT_NO_THROW(Placement->MettreAJourViolations(
+        l, SemainesDe(1, 4), TServicePlacementCoursDirect::KSansAnciennePlace, cModeManuel));
     t->Rollback();
   }
   Base->ParametresCalculateur()->SetViolationsActives(false);
   try {
-    Placement->MettreAJourViolations(l, SemainesDe(1, 4), TServicePlacementCoursDirect::KSansAnciennePlace,
-                                     cModeManuel);
+    Placement->MettreAJourViolations(l, SemainesDe(1, 4),
+                                     TServicePlacementCoursDirect::KSansAnciennePlace, cModeManuel);
     ADD_FAILURE();
   } catch (const EOperationNonApplicable& e) {
     EXPECT_EQ(e.Message(), u"Tentative de mettre à jour violations non activées");
@@ -350,16 +362,31 @@ TEST_F(PlacementFairePlace, SelonLeGenantEtLesOptions) {
     bool Bloque;
   };
   const TCas LCas[] = {
-      {"cours normal déposé", TypeEtatCours::Pose, {}, TypeEtatCours::APoser, TypeEtatCours::Pose, false},
-      {"verrouillé: refusé", TypeEtatCours::Impose, {}, TypeEtatCours::Impose, TypeEtatCours::APoser, true},
-      {"verrouillé, autorisé", TypeEtatCours::Impose, {cAutoriserFairePlaceVerrouilles}, TypeEtatCours::APoser,
-       TypeEtatCours::Pose, false},
+      {"cours normal déposé",
+       TypeEtatCours::Pose,
+       {},
+       TypeEtatCours::APoser,
+       TypeEtatCours::Pose,
+       false},
+      {"verrouillé: refusé",
+       TypeEtatCours::Impose,
+       {},
+       TypeEtatCours::Impose,
+       TypeEtatCours::APoser,
+       true},
+      {"verrouillé, autorisé",
+       TypeEtatCours::Impose,
+       {cAutoriserFairePlaceVerrouilles},
+       TypeEtatCours::APoser,
+       TypeEtatCours::Pose,
+       false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
     Preparer(c.EtatGenant);
-    const TPlacement r = Placer(Place, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(), c.Options);
+    const TPlacement r =
+        Placer(Place, 4, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(), c.Options);
     EXPECT_EQ(Lire(Genant).Etat, c.GenantApres);
     EXPECT_EQ(Lire(Place).Etat, c.PlaceApres);
     EXPECT_EQ(r.Obstacles.Contient(rasGenantsVerrouillesRouges), c.Bloque);
@@ -367,7 +394,8 @@ TEST_F(PlacementFairePlace, SelonLeGenantEtLesOptions) {
       EXPECT_EQ(r.Cousins, std::vector<uint32_t>{Genant});
       EXPECT_TRUE(Ecritures.empty());
     } else {
-      EXPECT_EQ(Appels("DeposerCours"), std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
+      EXPECT_EQ(Appels("DeposerCours"),
+                std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
       // Marked as removed to make room.
       EXPECT_TRUE(Lire(Genant).Familles.Contient(KFamilleCoursVire));
       EXPECT_TRUE(r.Cousins.empty());
@@ -407,14 +435,16 @@ namespace {
 class TDispositionsEssai : public TDispositionsFilsVolatiles {
  public:
   TS_CLASSE(TDispositionsEssai, TDispositionsFilsVolatiles)
-  TDispositionsEssai(TBaseXi* ABase, TBaseXiSco* ASco) : TDispositionsFilsVolatiles(ABase), B(ASco) {}
-  bool CalculerMeilleuresDispositionsFils(uint32_t APere,
-                                          TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
+  TDispositionsEssai(TBaseXi* ABase, TBaseXiSco* ASco)
+      : TDispositionsFilsVolatiles(ABase), B(ASco) {}
+  bool CalculerMeilleuresDispositionsFils(
+      uint32_t APere, TypeMeilleureDispositionsFilsVolatiles& ADispositions) override {
     ++Calculs;
     TypeAgencementPere a;
-    for (uint32_t f : B->XiCours()->ListerCoursFils(APere)) a.push_back({f, 0, TypeGenrePeriode::SemaineA});
-    TypeMeilleureDispositionsFilsVolatiles::Initialiser(ADispositions, APere, a,
-                                                        int32_t(B->ParametresGrille()->GetPlacesParSemaine()));
+    for (uint32_t f : B->XiCours()->ListerCoursFils(APere))
+      a.push_back({f, 0, TypeGenrePeriode::SemaineA});
+    TypeMeilleureDispositionsFilsVolatiles::Initialiser(
+        ADispositions, APere, a, int32_t(B->ParametresGrille()->GetPlacesParSemaine()));
     return true;
   }
   bool TropDAgencements(uint32_t) override {
@@ -443,8 +473,8 @@ TEST_F(PlacementCoursDirect, FilsVolatilesUneFoisParPlacement) {
     TypeCours x = Lire(p);
     x.CoursFilsVolatiles = true;
     Base->XiCours()->Modifier(p, x);
-    const TPlacement r =
-        Placer(p, 12, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(), {cReorganiserSiFilsVolatiles});
+    const TPlacement r = Placer(p, 12, TypeGenrePeriode::SemaineAB, 0, SemainesDe(1, 40), Annuel(),
+                                {cReorganiserSiFilsVolatiles});
     EXPECT_TRUE(r.Refus.EstVide());
     EXPECT_EQ(d->Calculs, 1);
     EXPECT_EQ(d->Limites, 1);
@@ -477,7 +507,9 @@ class TMemosPlacementEssai : public TServiceCoursEssai, public TNonApplicable_IS
   }
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceAssociation(IServiceMemoCours::IID, nullptr)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceAssociation(IServiceMemoCours::IID, nullptr));
+  }
 };
 
 // A change of potential weeks brings the memos of the course and of its sons
@@ -501,16 +533,20 @@ TEST_F(PlacementCoursDirect, ModifierDomaineCorrigeLesMemos) {
     IPtr<TMemosPlacementEssai> LMemos = Nouveau<TMemosPlacementEssai>(&Proxies, &*Base, &Journal);
     IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
     const uint32_t l[] = {p, c};
-    EXPECT_TRUE(Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes)
-                    .empty());
+    EXPECT_TRUE(
+        Placement
+            ->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes)
+            .empty());
     const std::string LNouveau = " " + VersUtf8(SemainesDe(6, 40).ToString());
-    EXPECT_EQ(Appels("Memo."), (std::vector<std::string>{"Memo.Corriger " + std::to_string(p) + LNouveau,
-                                                         "Memo.Corriger " + std::to_string(s[1]) + LNouveau}));
+    EXPECT_EQ(Appels("Memo."),
+              (std::vector<std::string>{"Memo.Corriger " + std::to_string(p) + LNouveau,
+                                        "Memo.Corriger " + std::to_string(s[1]) + LNouveau}));
     t->Rollback();
     Proxies.SetProxy(IServiceMemoCours::IID, nullptr);
   }
   const uint32_t l[] = {p};
-  EXPECT_THROW(Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0, cModifDomaineToutesContraintes),
+  EXPECT_THROW(Placement->ModifierDomaine(Annuel(), l, {}, SemainesDe(1, 5), 0,
+                                          cModifDomaineToutesContraintes),
                Exception);
   EXPECT_EQ(Lire(p).DomainePotentiel, SemainesDe(1, 40));
   EXPECT_EQ(Lire(s[1]).DomainePotentiel, SemainesDe(1, 40));
@@ -546,8 +582,8 @@ TEST_F(PlacementCoursDirect, SuppressionDeCoursPlaces) {
   const uint32_t d = Simple(TypeEtatCours::Pose, 3);
   // Every week of its calendar closed.
   const uint32_t LCalendrier = Lire(d).NumeroCalendrier;
-  Base->RequetesDomaines()->SetDomaineClotures(LCalendrier ? Base->XiCalendrier()->GetRang(LCalendrier) : 0,
-                                               SemainesDe(1, 52));
+  Base->RequetesDomaines()->SetDomaineClotures(
+      LCalendrier ? Base->XiCalendrier()->GetRang(LCalendrier) : 0, SemainesDe(1, 52));
   const TypeCours LAvant = Lire(d);
   Oublier();
   const TypeRefusMultiple r2 = Service->Supprimer(Annuel(), std::vector<uint32_t>{d}, {});
@@ -579,12 +615,14 @@ TEST_F(PlacementFairePlace, EtudeDAnnulationsLaisseTout) {
   TypeDomaine d;
   TypeCausesAnnulationCours LCauses;
   LCauses.Inclure(cacAbsence);
-  LApi->DomaineAnnulationSurPlace(Place, PlaceEtDuree(4, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 40)), d,
-                                  LCauses);
+  LApi->DomaineAnnulationSurPlace(
+      Place, PlaceEtDuree(4, 2, TypeGenrePeriode::SemaineAB, SemainesDe(1, 40)), d, LCauses);
   // Placed meanwhile: the course in the way was deposed and the course
   // written at the place.
-  EXPECT_EQ(Appels("DeposerCours"), std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
-  EXPECT_NE(std::find(Ecritures.begin(), Ecritures.end(), "Ecrire " + std::to_string(Place) + " Pose 4 AB"),
+  EXPECT_EQ(Appels("DeposerCours"),
+            std::vector<std::string>{"DeposerCours " + std::to_string(Genant)});
+  EXPECT_NE(std::find(Ecritures.begin(), Ecritures.end(),
+                      "Ecrire " + std::to_string(Place) + " Pose 4 AB"),
             Ecritures.end());
   EXPECT_TRUE(d.EstVide());
   EXPECT_EQ(essai_placement::TablesChangeesEssai(LAvant, essai_placement::ImageTablesEssai(*Base)),

@@ -1,5 +1,3 @@
-#include "school/engine/UtilitaireSco_PoidsCours.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,6 +5,7 @@
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
+#include "school/engine/UtilitaireSco_PoidsCours.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/interfaces/structure/ServiceSco_RelationClasseMatiere.h"
 
@@ -23,7 +22,8 @@ class TServiceClasseMatiereEssai : public TObjetInterfacable,
  public:
   TS_CLASSE(TServiceClasseMatiereEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceRelationClasseMatiere)
-  explicit TServiceClasseMatiereEssai(essai::TBaseMoteurEssai* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TServiceClasseMatiereEssai(essai::TBaseMoteurEssai* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
   void NormaliserPoids() override {}
   void Construire(uint32_t AClasse, std::span<const uint32_t> AMatieres) override {
     Appels.push_back({AClasse, std::vector<uint32_t>(AMatieres.begin(), AMatieres.end())});
@@ -38,9 +38,11 @@ class TServiceClasseMatiereEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class PoidsCours : public ::testing::Test {
@@ -88,7 +90,8 @@ TEST_F(PoidsCours, PlusGrandPoidsRetenuParClasse) {
   TypeRelationCoursRessource r;  // the teacher's subject stands for the course
   B->XiRelationCoursRessource()->ValeursParDefaut(r);
   B.Ressource(c, G::Professeur, prof, Annee());
-  const uint32_t rel = B->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(c, G::Professeur)[0];
+  const uint32_t rel =
+      B->XiRelationCoursRessource()->ListerRelationsDuCoursDeGenre(c, G::Professeur)[0];
   r = B->XiRelationCoursRessource()->Article(rel);
   r.NumeroMatiere = duProf;
   ASSERT_TRUE(B->XiRelationCoursRessource()->Modifier(rel, r));
@@ -219,9 +222,15 @@ TEST_F(PoidsCoursTransactions, PoidsLuDansUnNiveauOublieSiCeNiveauEstAnnule) {
     Cache->InvaliderClasse(cl);  // as the relation's handler does
     ASSERT_EQ(Cache->GetPoids(G::Classe, cl, c, true), 5);
     if (LInterieur) {
-      if (k.ValiderInterieur) LInterieur->Commit(); else LInterieur->Rollback();
+      if (k.ValiderInterieur)
+        LInterieur->Commit();
+      else
+        LInterieur->Rollback();
     }
-    if (k.ValiderExterieur) LExterieur->Commit(); else LExterieur->Rollback();
+    if (k.ValiderExterieur)
+      LExterieur->Commit();
+    else
+      LExterieur->Rollback();
 
     EXPECT_EQ(r->Article(n).Poids, k.Attendu);
     EXPECT_EQ(Cache->GetPoids(G::Classe, cl, c, true), k.Attendu);

@@ -25,28 +25,45 @@ TEST(DrapeauxPoseCours, UneTableDeCorrespondance) {
     TypeDrapeauxPoseCours Obtenu;
     TypeDrapeauxPoseCours Attendu;
   };
-  const TypeOptionsPlacementCours LToutes{cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles,
-                                          cExtraireCoursPlace,             cConserverTousAmenagements,
-                                          cConserverAnnulationsPlace,      cConserverVerrou,
-                                          cEtudeAnnulationsGrossiere,      cRespecterPropFixe,
-                                          cAutoriserFairePlaceHistorique};
+  const TypeOptionsPlacementCours LToutes{
+      cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles, cExtraireCoursPlace,
+      cConserverTousAmenagements,      cConserverAnnulationsPlace,  cConserverVerrou,
+      cEtudeAnnulationsGrossiere,      cRespecterPropFixe,          cAutoriserFairePlaceHistorique};
   const TCas LCas[] = {
-      {"placer verrouillés", DrapeauxDePlacement({cAutoriserFairePlaceVerrouilles}), {dpFairePlaceVerrouilles}},
-      {"placer historiques", DrapeauxDePlacement({cAutoriserFairePlaceHistorique}), {dpFairePlaceHistoriques}},
-      {"placer réorganiser", DrapeauxDePlacement({cReorganiserSiFilsVolatiles}), {dpReorganiserFilsVolatiles}},
-      {"placer aménagements", DrapeauxDePlacement({cConserverTousAmenagements}), {dpConserverTousAmenagements}},
-      {"placer annulations", DrapeauxDePlacement({cConserverAnnulationsPlace}), {dpConserverAnnulations}},
-      {"placer grossière", DrapeauxDePlacement({cEtudeAnnulationsGrossiere}), {dpEtudeAnnulationsGrossiere}},
+      {"placer verrouillés",
+       DrapeauxDePlacement({cAutoriserFairePlaceVerrouilles}),
+       {dpFairePlaceVerrouilles}},
+      {"placer historiques",
+       DrapeauxDePlacement({cAutoriserFairePlaceHistorique}),
+       {dpFairePlaceHistoriques}},
+      {"placer réorganiser",
+       DrapeauxDePlacement({cReorganiserSiFilsVolatiles}),
+       {dpReorganiserFilsVolatiles}},
+      {"placer aménagements",
+       DrapeauxDePlacement({cConserverTousAmenagements}),
+       {dpConserverTousAmenagements}},
+      {"placer annulations",
+       DrapeauxDePlacement({cConserverAnnulationsPlace}),
+       {dpConserverAnnulations}},
+      {"placer grossière",
+       DrapeauxDePlacement({cEtudeAnnulationsGrossiere}),
+       {dpEtudeAnnulationsGrossiere}},
       {"placer proportion", DrapeauxDePlacement({cRespecterPropFixe}), {dpRespecterPropFixe}},
       // The extracted flag and the lock are arguments of their own.
       {"placer extraire, verrou", DrapeauxDePlacement({cExtraireCoursPlace, cConserverVerrou}), {}},
       {"fils: seules les places faites",
        DrapeauxDePoseFils(LToutes),
        {dpFairePlaceVerrouilles, dpFairePlaceHistoriques}},
-      {"déposer viables", DrapeauxDeDepose({cSubstitutsGarantisViables}), {dpConserverTousAmenagements}},
-      {"déposer annulations", DrapeauxDeDepose({cConserverAnnulationsDepose}), {dpConserverAnnulations}},
+      {"déposer viables",
+       DrapeauxDeDepose({cSubstitutsGarantisViables}),
+       {dpConserverTousAmenagements}},
+      {"déposer annulations",
+       DrapeauxDeDepose({cConserverAnnulationsDepose}),
+       {dpConserverAnnulations}},
       {"déposer mémos", DrapeauxDeDepose({cConserverMemosDepose}), {dpConserverMemos}},
-      {"déposer hack", DrapeauxDeDepose({cSubstitutsGarantisViables_HACK}), {dpConserverSubstituts}},
+      {"déposer hack",
+       DrapeauxDeDepose({cSubstitutsGarantisViables_HACK}),
+       {dpConserverSubstituts}},
       {"déposer sans effet",
        DrapeauxDeDepose({cAutoriserDeposeVerrouilles, cExtraireCoursDepose, cAutoriserDeposeCloture,
                          cAutoriserDeposeFils, cEtendreDeposeQuinzaineNonPlacee}),
@@ -92,7 +109,8 @@ TEST_F(PoseCours, EcrituresDansLOrdre) {
        [](PoseCours& f) -> std::vector<std::string> {
          const uint32_t c = f.Simple();
          f.Oublier();
-         f.Poser(f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
+         f.Poser(
+             f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
          return {};
        }},
       {"cours placé replacé: ses anciennes semaines déposées d'abord",
@@ -101,7 +119,8 @@ TEST_F(PoseCours, EcrituresDansLOrdre) {
          f.Oublier();
          f.Poser(f.Arguments(c, TypeEtatCours::Pose, 10, TypeGenrePeriode::SemaineAB));
          const std::string n = std::to_string(c);
-         return {"Ecrire " + n + " APoser " + std::to_string(f.PasDePlace()) + " AB", "Ecrire " + n + " Pose 10 AB"};
+         return {"Ecrire " + n + " APoser " + std::to_string(f.PasDePlace()) + " AB",
+                 "Ecrire " + n + " Pose 10 AB"};
        }},
       {"père placé avant ses fils",
        [](PoseCours& f) -> std::vector<std::string> {
@@ -109,7 +128,8 @@ TEST_F(PoseCours, EcrituresDansLOrdre) {
          const uint32_t p = f.Pere(TypeEtatCours::APoser, 0, s);
          f.Oublier();
          f.Poser(f.Arguments(p, TypeEtatCours::Pose, 8, TypeGenrePeriode::SemaineAB));
-         return {"Ecrire " + std::to_string(p) + " Pose 8 AB", "Ecrire " + std::to_string(s[0]) + " Pose 0 AB",
+         return {"Ecrire " + std::to_string(p) + " Pose 8 AB",
+                 "Ecrire " + std::to_string(s[0]) + " Pose 0 AB",
                  "Ecrire " + std::to_string(s[1]) + " Pose 2 AB"};
        }},
       {"père déposé après ses fils",
@@ -117,19 +137,24 @@ TEST_F(PoseCours, EcrituresDansLOrdre) {
          std::vector<uint32_t> s;
          const uint32_t p = f.Pere(TypeEtatCours::Pose, 8, s);
          f.Oublier();
-         f.Poser(f.Arguments(p, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
-         return {"Ecrire " + std::to_string(s[0]) + " APoser 0 AB", "Ecrire " + std::to_string(s[1]) + " APoser 2 AB",
-                 "Ecrire " + std::to_string(p) + " APoser " + std::to_string(f.PasDePlace()) + " AB"};
+         f.Poser(
+             f.Arguments(p, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
+         return {
+             "Ecrire " + std::to_string(s[0]) + " APoser 0 AB",
+             "Ecrire " + std::to_string(s[1]) + " APoser 2 AB",
+             "Ecrire " + std::to_string(p) + " APoser " + std::to_string(f.PasDePlace()) + " AB"};
        }},
       {"cours déposé hors SemaineAB: SemaineQ",
        [](PoseCours& f) -> std::vector<std::string> {
          const uint32_t c = f.Simple(TypeEtatCours::Pose, 3, TypeGenrePeriode::SemaineA);
          TypeCours x = f.Lire(c);
-         x.DomaineCours = x.DomaineCours * f.Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
+         x.DomaineCours = x.DomaineCours *
+                          f.Base->ParametresAnnee()->GetDomaineFrequence(TypeFrequencePlace::QZ1);
          f.Base->XiCours()->Modifier(c, x);
          f.Oublier();
          f.Poser(f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineA));
-         return {"Ecrire " + std::to_string(c) + " APoser " + std::to_string(f.PasDePlace()) + " Q"};
+         return {"Ecrire " + std::to_string(c) + " APoser " + std::to_string(f.PasDePlace()) +
+                 " Q"};
        }},
       {"SemaineQ pour un fils en SemaineAB qui suit son père: SemaineA",
        [](PoseCours& f) -> std::vector<std::string> {
@@ -196,21 +221,26 @@ TEST_F(PoseCours, ArrangementsSelonLesDrapeaux) {
   };
   const TCas LCas[] = {
       {{}, TypeEtatCours::Pose, " faireplace"},
-      {{dpConserverAnnulations, dpConserverMemos}, TypeEtatCours::Pose, " annulations memos faireplace"},
+      {{dpConserverAnnulations, dpConserverMemos},
+       TypeEtatCours::Pose,
+       " annulations memos faireplace"},
       {{dpConserverSubstituts}, TypeEtatCours::APoser, " substituts"},
       {{dpDeposeAvantRepose}, TypeEtatCours::APoser, " memos faireplace"},
       {{dpConserverTousAmenagements}, TypeEtatCours::Pose, ""},
   };
   for (const TCas& c : LCas) {
     IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
-    const uint32_t n = Simple(c.Etat == TypeEtatCours::Pose ? TypeEtatCours::APoser : TypeEtatCours::Pose, 3);
+    const uint32_t n =
+        Simple(c.Etat == TypeEtatCours::Pose ? TypeEtatCours::APoser : TypeEtatCours::Pose, 3);
     Oublier();
-    auto a = Arguments(n, c.Etat, c.Etat == TypeEtatCours::Pose ? 12 : PasDePlace(), TypeGenrePeriode::SemaineAB);
+    auto a = Arguments(n, c.Etat, c.Etat == TypeEtatCours::Pose ? 12 : PasDePlace(),
+                       TypeGenrePeriode::SemaineAB);
     a.Drapeaux = c.Drapeaux;
     Poser(a);
     const std::vector<std::string> LAppels = Appels("SupprimerAmenagements");
     if (*c.Attendu) {
-      EXPECT_EQ(LAppels, std::vector<std::string>{"SupprimerAmenagements " + std::to_string(n) + c.Attendu});
+      EXPECT_EQ(LAppels,
+                std::vector<std::string>{"SupprimerAmenagements " + std::to_string(n) + c.Attendu});
     } else {
       EXPECT_TRUE(LAppels.empty());
     }
@@ -239,12 +269,14 @@ TEST_F(PoseCours, AnnuleePourLesAbsencesDeSesRessources) {
   // Week 9, after the places used: not met.
   Absence(9, 8, 12);
   auto Annulation = [&](uint32_t ACours, int32_t ASemaine, uint32_t AAbsence) {
-    return "AnnulerCours " + std::to_string(ACours) + " " + VersUtf8(SemainesDe(ASemaine, ASemaine).ToString()) +
-           " " + std::to_string(int(cacAbsence)) + " " + std::to_string(AAbsence);
+    return "AnnulerCours " + std::to_string(ACours) + " " +
+           VersUtf8(SemainesDe(ASemaine, ASemaine).ToString()) + " " +
+           std::to_string(int(cacAbsence)) + " " + std::to_string(AAbsence);
   };
   // ACours posed again at its own place.
   auto Reposer = [](PoseCours& f, uint32_t ACours, TypeDrapeauxPoseCours ADrapeaux = {}) {
-    auto a = f.Arguments(ACours, TypeEtatCours::Pose, f.Lire(ACours).Place, TypeGenrePeriode::SemaineAB);
+    auto a =
+        f.Arguments(ACours, TypeEtatCours::Pose, f.Lire(ACours).Place, TypeGenrePeriode::SemaineAB);
     a.Drapeaux = ADrapeaux;
     a.Drapeaux.Inclure(dpConserverPlace);
     f.Poser(a);
@@ -283,7 +315,8 @@ TEST_F(PoseCours, AnnuleePourLesAbsencesDeSesRessources) {
          const uint32_t c = f.Simple(TypeEtatCours::Pose, 4);
          f.Salle(c, SemainesDe(1, 40), LSalle);
          f.Oublier();
-         f.Poser(f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
+         f.Poser(
+             f.Arguments(c, TypeEtatCours::APoser, f.PasDePlace(), TypeGenrePeriode::SemaineAB));
          return {};
        }},
       {"père: son fils à la salle, à sa place réelle",
@@ -305,7 +338,8 @@ TEST_F(PoseCours, AnnuleePourLesAbsencesDeSesRessources) {
          TypeResultatPlacement r;
          r.Clear();
          TypeMeilleureDispositionsFilsVolatiles d;
-         f.Pose().PoserCoursCourant(f.Arguments(c, TypeEtatCours::Pose, 4, TypeGenrePeriode::SemaineAB), r, d);
+         f.Pose().PoserCoursCourant(
+             f.Arguments(c, TypeEtatCours::Pose, 4, TypeGenrePeriode::SemaineAB), r, d);
          EXPECT_TRUE(r.ConditionsBloquantes.Contient(rasRessourceAbsente));
          EXPECT_EQ(f.Lire(c).Etat, TypeEtatCours::APoser);
          return {};

@@ -1,5 +1,3 @@
-#include "school/courses/PrecisionsCoursComplexe.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +12,7 @@
 #include "school/base/tests/BaseScoEssai.h"
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/base/tests/SaisiePrecisionEssai.h"
+#include "school/courses/PrecisionsCoursComplexe.h"
 #include "school/model/settings/ParametresRessources.h"
 
 namespace tessaron {
@@ -46,7 +45,8 @@ TEST(PrecisionsCoursComplexe, TextesDesRepartissabilites) {
                                           BitRepartissabilite(rRessourceSansProf)),
        u"rRessourceSansProf rRessourceSurDomainePartiel "},
       {0xFF,
-       u"rRessourceSansProf rRessourcePlusieursProfs rClasseDedoubleePlusDeDeuxFois rRessourceMalDivisee "
+       u"rRessourceSansProf rRessourcePlusieursProfs rClasseDedoubleePlusDeDeuxFois "
+       u"rRessourceMalDivisee "
        u"rRessourceSurDomainePartiel rNonInitialise"},
   };
   for (const auto& [rep, texte] : cas) EXPECT_EQ(StrRepartissabilites(rep), texte) << int(rep);
@@ -81,10 +81,14 @@ TEST(PrecisionsCoursComplexe, RepliSurLesDefautsSeulementPourDesPrecisionsAbimee
           42, c.AvaitPrecisions,
           [&c] {
             switch (c.Levee) {
-              case Aucune: break;
-              case Precision: throw ExceptionPrecisions(u"FormatPrecision inconnu pour SaisiePrecision");
-              case ArticleManquant: throw EExceptionArticleInexistant();
-              case Autre: throw std::runtime_error("disque");
+              case Aucune:
+                break;
+              case Precision:
+                throw ExceptionPrecisions(u"FormatPrecision inconnu pour SaisiePrecision");
+              case ArticleManquant:
+                throw EExceptionArticleInexistant();
+              case Autre:
+                throw std::runtime_error("disque");
             }
           },
           [&defauts] { defauts = true; }, [&traces](const UString& t) { traces.push_back(t); });
@@ -98,13 +102,12 @@ TEST(PrecisionsCoursComplexe, RepliSurLesDefautsSeulementPourDesPrecisionsAbimee
   }
   std::vector<UString> traces;
   ChargerOuDefauts(
-      42, true, [] { throw ExceptionPrecisions(u"FormatPrecision inconnu pour SaisiePrecision"); }, [] {},
-      [&traces](const UString& t) { traces.push_back(t); });
+      42, true, [] { throw ExceptionPrecisions(u"FormatPrecision inconnu pour SaisiePrecision"); },
+      [] {}, [&traces](const UString& t) { traces.push_back(t); });
   ASSERT_EQ(traces.size(), 1u);
   EXPECT_NE(traces[0].find(u"42"), UString::npos);
   EXPECT_NE(traces[0].find(u"FormatPrecision inconnu pour SaisiePrecision"), UString::npos);
 }
-
 
 using essai_saisie_precision::TJournalPrecisionsEssai;
 using essai_saisie_precision::TPrecisionsRelationEssai;
@@ -168,7 +171,8 @@ class PrecisionsCours : public ::testing::Test {
     c.Nom = ANom;
     return Refs.Creer(B->XiClasse(), c);
   }
-  uint32_t Partition(uint32_t AClasse, const UString& ANom, TypeGenreGenerationAutomatiquePartie AGenre = GAPAucun) {
+  uint32_t Partition(uint32_t AClasse, const UString& ANom,
+                     TypeGenreGenerationAutomatiquePartie AGenre = GAPAucun) {
     TypePartition p;
     B->XiPartition()->ValeursParDefaut(p);
     p.NumeroClasse = AClasse;
@@ -184,7 +188,8 @@ class PrecisionsCours : public ::testing::Test {
     p.Nom = ANom;
     return Refs.Creer(B->XiPartieDeClasse(), p);
   }
-  uint32_t Groupe(const UString& ANom, std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> AComposantes) {
+  uint32_t Groupe(const UString& ANom,
+                  std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> AComposantes) {
     TypeGroupe g;
     B->XiGroupe()->ValeursParDefaut(g);
     g.NomKIV = g.NomMALVERO = ANom;
@@ -225,9 +230,12 @@ class PrecisionsCours : public ::testing::Test {
     p.FormePrecision = AForme;
     return B->XiSaisiePrecision()->CreerArticle(p);
   }
-  std::unique_ptr<TPrecisionsCoursComplexe> Precisions(std::unique_ptr<TypeProfsSecondaires> ASecondaires = nullptr) {
-    auto p = std::make_unique<TPrecisionsCoursComplexe>(&*B, std::move(ASecondaires), Annee(), TypeDateEffet(), Cours);
-    p->SetTrace({[this] { return TraceActive; }, [this](const UString& l) { Traces.push_back(l); }});
+  std::unique_ptr<TPrecisionsCoursComplexe> Precisions(
+      std::unique_ptr<TypeProfsSecondaires> ASecondaires = nullptr) {
+    auto p = std::make_unique<TPrecisionsCoursComplexe>(&*B, std::move(ASecondaires), Annee(),
+                                                        TypeDateEffet(), Cours);
+    p->SetTrace(
+        {[this] { return TraceActive; }, [this](const UString& l) { Traces.push_back(l); }});
     return p;
   }
   uint32_t NouveauCours() {
@@ -306,7 +314,8 @@ TEST_F(PrecisionsCours, PrecisionsParDefaut) {
     for (uint32_t t : k.Profs) Relation(TypeGenreRessource::Professeur, t);
     std::vector<uint32_t> rc;
     for (uint32_t c : k.Classes) rc.push_back(Relation(TypeGenreRessource::Classe, c));
-    const uint32_t rs = Relation(TypeGenreRessource::Salle, Salle(UString(u"S") + char16_t(u'0' + rc.size())));
+    const uint32_t rs =
+        Relation(TypeGenreRessource::Salle, Salle(UString(u"S") + char16_t(u'0' + rc.size())));
     auto P = Precisions();
     P->AffecterPrecisionsParDefaut();
     ASSERT_EQ(P->NbTotalGroupesDePrecision(), 2) << k.Nom;
@@ -401,7 +410,9 @@ TEST_F(PrecisionsCours, AnalyseDeRepartissabilite) {
   const std::vector<Cas> cas = {
       {"propre", 0, [](PrecisionsCours&, TPrecisionsCoursComplexe&, uint32_t) {}},
       {"fantome", Bit(rRessourceSansProf),
-       [](PrecisionsCours&, TPrecisionsCoursComplexe& P, uint32_t rc) { P.EnleverToutesPrecisions(rc); }},
+       [](PrecisionsCours&, TPrecisionsCoursComplexe& P, uint32_t rc) {
+         P.EnleverToutesPrecisions(rc);
+       }},
       {"exclusive a deux groupes", Bit(rRessourcePlusieursProfs) | Bit(rRessourceMalDivisee),
        [](PrecisionsCours&, TPrecisionsCoursComplexe& P, uint32_t rc) {
          P.PreciserRRessource(rc, 0, pAjouterSansRendreCoherent);
@@ -427,17 +438,20 @@ TEST_F(PrecisionsCours, AnalyseDeRepartissabilite) {
        [](PrecisionsCours& t, TPrecisionsCoursComplexe& P, uint32_t) {
          TypeDomaine d;
          d.AjouterIntervalle(1, 10);
-         P.PreciserRRessource(t.Relation(TypeGenreRessource::Salle, t.Salle(u"S"), {}, d), 0, pAjouterExclusive);
+         P.PreciserRRessource(t.Relation(TypeGenreRessource::Salle, t.Salle(u"S"), {}, d), 0,
+                              pAjouterExclusive);
        }},
       {"classe exclusive en GAEV", Bit(rIncompatibiliteGAEV),
        [](PrecisionsCours& t, TPrecisionsCoursComplexe& P, uint32_t) {
          P.ImposerGroupesVariables(true);
-         P.PreciserRRessource(t.Relation(TypeGenreRessource::Classe, t.Classe(u"6C")), 0, pAjouterExclusive);
+         P.PreciserRRessource(t.Relation(TypeGenreRessource::Classe, t.Classe(u"6C")), 0,
+                              pAjouterExclusive);
        }},
       {"partie non GAEV dans un cours GAEV", Bit(rIncompatibiliteGAEV),
        [LPartie](PrecisionsCours& t, TPrecisionsCoursComplexe& P, uint32_t) {
          P.ImposerGroupesVariables(true);
-         P.PreciserRRessource(t.Relation(TypeGenreRessource::PartieDivision, LPartie), 0, pAjouterExclusive);
+         P.PreciserRRessource(t.Relation(TypeGenreRessource::PartieDivision, LPartie), 0,
+                              pAjouterExclusive);
        }},
   };
   for (const Cas& k : cas) {
@@ -465,8 +479,10 @@ TEST_F(PrecisionsCours, TextesDesSolutions) {
   Relation(TypeGenreRessource::Professeur, Prof(u"A"));
   Relation(TypeGenreRessource::Professeur, Prof(u"B"));
   const uint32_t c1 = Classe(u"6A"), c2 = Classe(u"6B"), c3 = Classe(u"6C"), c4 = Classe(u"6D");
-  const uint32_t r1 = Relation(TypeGenreRessource::Classe, c1), r2 = Relation(TypeGenreRessource::Classe, c2),
-                 r3 = Relation(TypeGenreRessource::Classe, c3), r4 = Relation(TypeGenreRessource::Classe, c4);
+  const uint32_t r1 = Relation(TypeGenreRessource::Classe, c1),
+                 r2 = Relation(TypeGenreRessource::Classe, c2),
+                 r3 = Relation(TypeGenreRessource::Classe, c3),
+                 r4 = Relation(TypeGenreRessource::Classe, c4);
   const uint32_t LGrp = Partition(c1, u"GRP");
   const uint32_t LPartie = Partie(LGrp, u"G1");
   const uint32_t LExistante = Partition(c2, u"LANG");
@@ -499,7 +515,8 @@ TEST_F(PrecisionsCours, DedoublementDeuxProfsUneClasse) {
   const uint32_t rc = Relation(TypeGenreRessource::Classe, Classe(u"6A"));
   auto P = Precisions();
   EXPECT_TRUE(P->ChargerPrecisions(false));
-  for (int32_t i : {0, 1}) EXPECT_EQ(P->GetGroupeDePrecision(i).FRClassesADedoubler, std::set<uint32_t>{rc});
+  for (int32_t i : {0, 1})
+    EXPECT_EQ(P->GetGroupeDePrecision(i).FRClassesADedoubler, std::set<uint32_t>{rc});
   EXPECT_EQ(P->AnalyserRepartissabilite(), 0);
   P->CreerPartitionDedoublement(rc);
   EXPECT_EQ(P->GetGroupeDePrecision(0).FPartiesGenerees.at(0).MatiereLiee, -1);
@@ -530,7 +547,8 @@ TEST_F(PrecisionsCours, SansPrecisionStockeeLesDefautsPuisSuppression) {
   // An unrelated precision of another course stays.
   const uint32_t LCoursTeste = Cours;
   Cours = NouveauCours();
-  const uint32_t LAutre = Stocker(Relation(TypeGenreRessource::Professeur, Prof(u"Z")), 0, fpRessourcePrimaire);
+  const uint32_t LAutre =
+      Stocker(Relation(TypeGenreRessource::Professeur, Prof(u"Z")), 0, fpRessourcePrimaire);
   Cours = LCoursTeste;
   Journal.Appels.clear();
   auto Q = Precisions();
@@ -590,7 +608,8 @@ TEST_F(PrecisionsCours, PrecisionsAbimeesRemplaceesParDefaut) {
     const char16_t* Cause;
   };
   const std::vector<Cas> cas = {
-      {"forme inconnue", [rc](PrecisionsCours& t) { t.Stocker(rc, 0, static_cast<TypeFormePrecision>(7)); },
+      {"forme inconnue",
+       [rc](PrecisionsCours& t) { t.Stocker(rc, 0, static_cast<TypeFormePrecision>(7)); },
        u"FormatPrecision inconnu pour SaisiePrecision"},
       {"prof dans trois groupes",
        [ta](PrecisionsCours& t) {
@@ -598,14 +617,17 @@ TEST_F(PrecisionsCours, PrecisionsAbimeesRemplaceesParDefaut) {
          t.Stocker(ta, 2, fpRessourcePrimaire);
        },
        u"Une relation prof apparaît dans plus de 2 groupes de précision"},
-      {"primaire d'un autre prof", [tb](PrecisionsCours& t) { t.Stocker(tb, 0, fpRessourcePrimaire); },
+      {"primaire d'un autre prof",
+       [tb](PrecisionsCours& t) { t.Stocker(tb, 0, fpRessourcePrimaire); },
        u"Erreur lecture saisie précision"},
-      {"primaire ni prof ni salle", [rc](PrecisionsCours& t) { t.Stocker(rc, 0, fpRessourcePrimaire); },
+      {"primaire ni prof ni salle",
+       [rc](PrecisionsCours& t) { t.Stocker(rc, 0, fpRessourcePrimaire); },
        u"Saisie précision primaire ni prof ni salle"},
   };
   for (const Cas& k : cas) {
     for (uint32_t r : {ta, tb, rc})
-      for (uint32_t n : B->XiSaisiePrecision()->ListerParRelationCoursRessource(r)) B->XiSaisiePrecision()->Supprimer(n);
+      for (uint32_t n : B->XiSaisiePrecision()->ListerParRelationCoursRessource(r))
+        B->XiSaisiePrecision()->Supprimer(n);
     Traces.clear();
     Stocker(ta, 0, fpRessourcePrimaire);
     Stocker(tb, 1, fpRessourcePrimaire);
@@ -665,7 +687,9 @@ TEST_F(PrecisionsCours, LigneDAnalyseSiLaTraceEstActive) {
       continue;
     }
     ASSERT_EQ(Traces.size(), 1u);
-    EXPECT_EQ(Traces[0], Format(u"Précisions chargées pour cours %u incohérentes (rRessourcePlusieursProfs )", {Cours}));
+    EXPECT_EQ(Traces[0],
+              Format(u"Précisions chargées pour cours %u incohérentes (rRessourcePlusieursProfs )",
+                     {Cours}));
   }
 }
 
@@ -680,7 +704,8 @@ TEST_F(PrecisionsCours, TraceDesGroupes) {
   const std::vector<UString> l = P->Tracer(u"Titre", true);
   ASSERT_EQ(l.size(), 5u);
   EXPECT_EQ(l[0], u"Titre");
-  EXPECT_EQ(l[1], Format(u"    #0  prof M*** [%u] mat Français [%u] code FR nomgroupe GA", {LProf, CoursMatiere}));
+  EXPECT_EQ(l[1], Format(u"    #0  prof M*** [%u] mat Français [%u] code FR nomgroupe GA",
+                         {LProf, CoursMatiere}));
   EXPECT_EQ(l[2], u"        partage " + P->GetGroupeDePrecision(0).StrSolution(false)[0] + u", ");
   EXPECT_EQ(l[3], u"        aucune classe à dédoubler");
   EXPECT_EQ(l[4], u"    Partitions créées (Prefixes) : 6A<FR>, ");

@@ -22,7 +22,8 @@ namespace tessaron::essai {
 
 // The declared service ANom made on AListe for ABase, as its interface I.
 template <class I>
-IPtr<I> CreerServiceDeclare(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase, UStringView ANom) {
+IPtr<I> CreerServiceDeclare(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase,
+                            UStringView ANom) {
   for (const TDeclarationService* d : ServicesDeclares())
     if (d->Nom == ANom) {
       Nouveau<TServiceDeclare>(AListe, nullptr, ABase, *d);
@@ -63,16 +64,19 @@ class TEtiquettesEnveloppeEssai : public TEnveloppeEssai<IServiceRelationCoursEt
   void PropagerEtiquetteDuCoursSurDomaine(uint32_t c, uint32_t e, const TypeDomaine& d) override {
     Reel->PropagerEtiquetteDuCoursSurDomaine(c, e, d);
   }
-  void ChangerEtiquetteDuCours(uint32_t c, uint32_t e, uint32_t s) override { Reel->ChangerEtiquetteDuCours(c, e, s); }
+  void ChangerEtiquetteDuCours(uint32_t c, uint32_t e, uint32_t s) override {
+    Reel->ChangerEtiquetteDuCours(c, e, s);
+  }
   void ChangerEtiquetteDesCours(std::span<const uint32_t> t, uint32_t e, uint32_t s) override {
     Reel->ChangerEtiquetteDesCours(t, e, s);
   }
-  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(const TypeCardinalDomaineDynArray& x, uint32_t e,
-                                                     TypeCardinalDomaineDynArray& f,
+  IPtr<IResultat> ChangerEtiquetteDesCoursEtDomaines(const TypeCardinalDomaineDynArray& x,
+                                                     uint32_t e, TypeCardinalDomaineDynArray& f,
                                                      const TypeOptionOperationTableau& o) override {
     return Reel->ChangerEtiquetteDesCoursEtDomaines(x, e, f, o);
   }
-  void AffecterEtiquettesSemainesSurCours(uint32_t c, const TypeDomaine& d, std::span<const uint32_t> s,
+  void AffecterEtiquettesSemainesSurCours(uint32_t c, const TypeDomaine& d,
+                                          std::span<const uint32_t> s,
                                           std::span<const uint32_t> e) override {
     Reel->AffecterEtiquettesSemainesSurCours(c, d, s, e);
   }
@@ -80,7 +84,8 @@ class TEtiquettesEnveloppeEssai : public TEnveloppeEssai<IServiceRelationCoursEt
     Reel->SupprimerSiCoursNonAnnule(c, d);
   }
   void Supprimer(uint32_t n) override { Reel->Supprimer(n); }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
     return Reel->SupprimerTableau(t, o);
   }
   void EtiqueterCoursPourConseilSiPasDeja(uint32_t c, const TypeDomaine& d) override {
@@ -92,15 +97,20 @@ class TSubstitutsEnveloppeEssai : public TEnveloppeEssai<IServiceRelationCoursSu
  public:
   TSubstitutsEnveloppeEssai(TListeProxiesServicesInvocables* AListe, TBaseXiSco* ABase)
       : TEnveloppeEssai(AListe, ABase, u"TServiceRelationCoursSubstitut") {}
-  void Creer(uint32_t c, uint32_t s, const TypeDomaine& d, uint32_t& n) override { Reel->Creer(c, s, d, n); }
+  void Creer(uint32_t c, uint32_t s, const TypeDomaine& d, uint32_t& n) override {
+    Reel->Creer(c, s, d, n);
+  }
   void ModifierDomaine(uint32_t n, const TypeDomaine& e, const TypeDomaine& a) override {
     Reel->ModifierDomaine(n, e, a);
   }
   void Supprimer(uint32_t n) override { Reel->Supprimer(n); }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
     return Reel->SupprimerTableau(t, o);
   }
-  void EnleverSubstituts(uint32_t c, const TypeDomaine& d, uint32_t p) override { Reel->EnleverSubstituts(c, d, p); }
+  void EnleverSubstituts(uint32_t c, const TypeDomaine& d, uint32_t p) override {
+    Reel->EnleverSubstituts(c, d, p);
+  }
 };
 
 class TConseilsEnveloppeEssai : public TEnveloppeEssai<IServiceRelationConseilCoursMaintenu> {
@@ -109,7 +119,8 @@ class TConseilsEnveloppeEssai : public TEnveloppeEssai<IServiceRelationConseilCo
       : TEnveloppeEssai(AListe, ABase, u"TServiceRelationConseilCoursMaintenu") {}
   void Creer(uint32_t c, uint32_t m, uint32_t& n) override { Reel->Creer(c, m, n); }
   void Supprimer(uint32_t n) override { Reel->Supprimer(n); }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t, const TypeOptionOperationTableau& o) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> t,
+                                   const TypeOptionOperationTableau& o) override {
     return Reel->SupprimerTableau(t, o);
   }
 };

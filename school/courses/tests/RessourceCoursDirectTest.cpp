@@ -26,7 +26,8 @@ std::string Texte(const TypeRefusMultiple& ARefus) {
   std::string r;
   for (const TypeRefusUnCode& u : ARefus) {
     r += std::to_string(int(u.CodeRefus)) + ":";
-    for (size_t i = 0; i < u.IndicesRefuses.size(); ++i) r += (i ? "," : "") + std::to_string(u.IndicesRefuses[i]);
+    for (size_t i = 0; i < u.IndicesRefuses.size(); ++i)
+      r += (i ? "," : "") + std::to_string(u.IndicesRefuses[i]);
     r += " ";
   }
   return r;
@@ -84,7 +85,8 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
        [&](TBaseRessourcesCoursEssai& b) {
          const uint32_t f = b.Fils(b.Pere());
          const uint32_t c[1] = {f};
-         EXPECT_EQ(Texte(b.Ressources->AjouterProfsPrincipaux(b.DateVide(), c)), Refus(CODE_REFUS_COURS_NON_SIMPLE, {0}));
+         EXPECT_EQ(Texte(b.Ressources->AjouterProfsPrincipaux(b.DateVide(), c)),
+                   Refus(CODE_REFUS_COURS_NON_SIMPLE, {0}));
        }},
       {"dernière ressource enlevée sans remplaçant",
        [&](TBaseRessourcesCoursEssai& b) {
@@ -105,7 +107,9 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
          const uint32_t r = b.Relation(c, S, s, SemainesDe(1, 40));
          b.Relation(c, S, s, SemainesDe(1, 40));
          const TypeDomaine LVide;
-         EXPECT_TRUE(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, S, {}, {}).EstVide());
+         EXPECT_TRUE(
+             b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, S, {}, {})
+                 .EstVide());
          EXPECT_FALSE(b.Base->XiRelationCoursRessource()->ArticleExiste(r));
          EXPECT_EQ(b.Relations(c).size(), 1u);
        }},
@@ -114,9 +118,11 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
          const uint32_t f = b.Fils(b.Pere());
          const uint32_t p = b.Prof();
          const uint32_t r = b.Relation(f, P, p, SemainesDe(1, 20));
-         EXPECT_EQ(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, SemainesDe(1, 40), P, {}, {}),
+         EXPECT_EQ(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r,
+                                                                  SemainesDe(1, 40), P, {}, {}),
                    TypeRefus{CODE_REFUS_MULTIPLICITE});
-         EXPECT_EQ(b.Base->XiRelationCoursRessource()->Article(r).DomaineRelation, SemainesDe(1, 20));
+         EXPECT_EQ(b.Base->XiRelationCoursRessource()->Article(r).DomaineRelation,
+                   SemainesDe(1, 20));
        }},
       {"semaines enlevées au prof d'un fils : un remplaçant exactement",
        [&](TBaseRessourcesCoursEssai& b) {
@@ -125,13 +131,17 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
          const uint32_t r = b.Relation(f, P, p);
          const TypeDomaine LVide;
          const uint32_t LDeux[2] = {q, x};
-         EXPECT_EQ(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, {}, {}),
-                   TypeRefus{CODE_REFUS_MULTIPLICITE});
-         EXPECT_EQ(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, LDeux, {}),
-                   TypeRefus{CODE_REFUS_MULTIPLICITE});
+         EXPECT_EQ(
+             b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, {}, {}),
+             TypeRefus{CODE_REFUS_MULTIPLICITE});
+         EXPECT_EQ(
+             b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, LDeux, {}),
+             TypeRefus{CODE_REFUS_MULTIPLICITE});
          EXPECT_TRUE(b.Base->XiRelationCoursRessource()->ArticleExiste(r));
          const uint32_t LUn[1] = {q};
-         EXPECT_TRUE(b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, LUn, {}).EstVide());
+         EXPECT_TRUE(
+             b.Ressources->SetDomaineRelationCoursRessource(b.DateVide(), r, LVide, P, LUn, {})
+                 .EstVide());
          EXPECT_FALSE(b.Base->XiRelationCoursRessource()->ArticleExiste(r));
        }},
       {"ressources inexistantes refusées avant tout changement",
@@ -154,7 +164,8 @@ TEST(RessourceCoursDirectOperations, UnCasChacune) {
        [&](TBaseRessourcesCoursEssai& b) {
          const uint32_t c = b.Creer(b.Modele());
          const uint32_t p = b.Prof();
-         EXPECT_EQ(Texte(b.Modifier({999, c}, P, {}, {p})), Refus(CODE_REFUS_COURS_INEXISTANT, {0}));
+         EXPECT_EQ(Texte(b.Modifier({999, c}, P, {}, {p})),
+                   Refus(CODE_REFUS_COURS_INEXISTANT, {0}));
          EXPECT_EQ(b.Relations(c).size(), 1u);
        }},
   };
@@ -176,8 +187,8 @@ TEST(RessourceCoursMultiplicite, ParGenre) {
   const TypeDomaine LHors = SemainesDe(45, 50);
   struct TCas {
     const char* Nom;
-    TR Perd;                      // the relation losing the weeks
-    std::vector<TR> Autres;       // held over them besides
+    TR Perd;                 // the relation losing the weeks
+    std::vector<TR> Autres;  // held over them besides
     TypeOptionsModifRessource Options;
     int32_t Remplacants;
     TypeDomaine Enlevees;
@@ -186,7 +197,13 @@ TEST(RessourceCoursMultiplicite, ParGenre) {
   const TCas KCas[] = {
       {"groupe seul", TR::Groupe, {}, {}, 0, T, false},
       {"groupe dont seule la classe composante reste", TR::Groupe, {TR::Classe}, {}, 0, T, false},
-      {"groupe, composantes non gérées", TR::Groupe, {TR::Classe}, {cSansGererComposantes}, 0, T, true},
+      {"groupe, composantes non gérées",
+       TR::Groupe,
+       {TR::Classe},
+       {cSansGererComposantes},
+       0,
+       T,
+       true},
       {"groupe et un prof", TR::Groupe, {TR::Prof}, {}, 0, T, true},
       {"classe dont il reste un groupe", TR::Classe, {TR::Groupe}, {}, 0, T, false},
       {"classe et une partie", TR::Classe, {TR::Partie}, {}, 0, T, true},
@@ -206,15 +223,21 @@ TEST(RessourceCoursMultiplicite, ParGenre) {
     const uint32_t LProf = b.Prof(), LSalle = b.NouvelleSalle();
     auto Ressource = [&](TR ALigne) -> std::pair<G, uint32_t> {
       switch (ALigne) {
-        case TR::Classe: return {G::Classe, k};
-        case TR::Partie: return {G::PartieDivision, LPartie};
-        case TR::Groupe: return {G::Groupe, LGroupe};
-        case TR::Prof: return {G::Professeur, LProf};
-        case TR::Salle: break;
+        case TR::Classe:
+          return {G::Classe, k};
+        case TR::Partie:
+          return {G::PartieDivision, LPartie};
+        case TR::Groupe:
+          return {G::Groupe, LGroupe};
+        case TR::Prof:
+          return {G::Professeur, LProf};
+        case TR::Salle:
+          break;
       }
       return {G::Salle, LSalle};
     };
-    const uint32_t c = b.Creer(b.Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 1, 40));
+    const uint32_t c = b.Creer(
+        b.Modele(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 1, 40));
     const auto [LGenre, LNumero] = Ressource(x.Perd);
     const uint32_t r = b.Relation(c, LGenre, LNumero, SemainesDe(1, 52));
     for (TR a : x.Autres) {
@@ -222,8 +245,9 @@ TEST(RessourceCoursMultiplicite, ParGenre) {
       b.Relation(c, g, n, SemainesDe(1, 52));
     }
     const TypeRelationCoursRessource R = b.Base->XiRelationCoursRessource()->Article(r);
-    EXPECT_EQ(VerifierMultipliciteRelation(&*b.Base, R, r, b.Lire(c),
-                                           TypeContexteMultiplicite{x.Options, x.Remplacants, {}, x.Enlevees}),
+    EXPECT_EQ(VerifierMultipliciteRelation(
+                  &*b.Base, R, r, b.Lire(c),
+                  TypeContexteMultiplicite{x.Options, x.Remplacants, {}, x.Enlevees}),
               x.Passe);
   }
 }
@@ -240,8 +264,11 @@ TEST_F(RessourceCoursDirect, ProfsPrincipauxAuxPositionsDEntree) {
   const uint32_t c2 = Creer(Modele());
   Relation(c2, TypeGenreRessource::Classe, K2);
   const uint32_t LCours[3] = {999, c1, c2};
-  EXPECT_EQ(Texte(Ressources->AjouterProfsPrincipaux(DateVide(), LCours)), Refus(CODE_REFUS_CLASSE_SANS_PROF_PRINC, {2}));
-  EXPECT_NE(Base->XiRelationCoursRessource()->ChercherRelation(c1, TypeGenreRessource::Professeur, p1), 0u);
+  EXPECT_EQ(Texte(Ressources->AjouterProfsPrincipaux(DateVide(), LCours)),
+            Refus(CODE_REFUS_CLASSE_SANS_PROF_PRINC, {2}));
+  EXPECT_NE(
+      Base->XiRelationCoursRessource()->ChercherRelation(c1, TypeGenreRessource::Professeur, p1),
+      0u);
 }
 
 TEST_F(RessourceCoursDirect, ProfsPrincipauxAnnulesJamaisLusCommeSucces) {
@@ -258,14 +285,17 @@ TEST_F(RessourceCoursDirect, ProfsPrincipauxAnnulesJamaisLusCommeSucces) {
   const uint32_t LCours[3] = {f, c, d};
   const int32_t LValidations = Transactions->Validations;
   const TypeRefusMultiple r = Ressources->AjouterProfsPrincipaux(DateVide(), LCours);
-  EXPECT_EQ(Texte(r), Refus(CODE_REFUS_COURS_NON_SIMPLE, {0}) + Refus(CODE_REFUS_TRANSACTION, {1, 2}));
-  EXPECT_EQ(Base->XiRelationCoursRessource()->ChercherRelation(c, TypeGenreRessource::Professeur, p), 0u);
+  EXPECT_EQ(Texte(r),
+            Refus(CODE_REFUS_COURS_NON_SIMPLE, {0}) + Refus(CODE_REFUS_TRANSACTION, {1, 2}));
+  EXPECT_EQ(
+      Base->XiRelationCoursRessource()->ChercherRelation(c, TypeGenreRessource::Professeur, p), 0u);
   EXPECT_EQ(Transactions->Validations, LValidations);
 }
 
 // --- Rights.
 
-class TUtilisateurRessourcesEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurRessourcesEssai : public TObjetInterfacable,
+                                    public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurRessourcesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -284,12 +314,15 @@ TEST_F(RessourceCoursDirect, DomaineClotureReserveALAdministrateur) {
   const uint32_t c = Creer(Modele());
   const uint32_t p = Prof();
   const uint32_t r = Relation(c, TypeGenreRessource::Professeur, p);
-  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurRessourcesEssai>());
+  TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
+                                      Nouveau<TUtilisateurRessourcesEssai>());
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TModificateurEssai>());
   const TypeOptionsModifRessource LCloture{cAussiDomaineCloture};
-  EXPECT_THROW(Modifier({c}, TypeGenreRessource::Professeur, {}, {Prof()}, SemainesDe(1, 52), LCloture), EResultat);
-  EXPECT_THROW(Ressources->SetDomaineRelationCoursRessource(DateVide(), r, SemainesDe(1, 10),
-                                                            TypeGenreRessource::Professeur, {}, LCloture),
+  EXPECT_THROW(
+      Modifier({c}, TypeGenreRessource::Professeur, {}, {Prof()}, SemainesDe(1, 52), LCloture),
+      EResultat);
+  EXPECT_THROW(Ressources->SetDomaineRelationCoursRessource(
+                   DateVide(), r, SemainesDe(1, 10), TypeGenreRessource::Professeur, {}, LCloture),
                EResultat);
   EXPECT_EQ(Relations(c).size(), 1u);
   // Without the reserved option the modifying user goes on.
@@ -330,14 +363,17 @@ class DifferencierGaev : public ::testing::Test, public TBaseRessourcesCoursEssa
     Relation(Ailleurs, G::Groupe, Remplace, SemainesDe(1, 52));
   }
   bool A(uint32_t ACours, uint32_t AGroupe) {
-    return Base->XiRelationCoursRessource()->ChercherRelation(ACours, TypeGenreRessource::Groupe, AGroupe) != 0;
+    return Base->XiRelationCoursRessource()->ChercherRelation(ACours, TypeGenreRessource::Groupe,
+                                                              AGroupe) != 0;
   }
-  uint32_t Partie1 = 0, Partie2 = 0, Remplace = 0, Remplacant = 0, Cours1 = 0, Chevauchant = 0, Ailleurs = 0;
+  uint32_t Partie1 = 0, Partie2 = 0, Remplace = 0, Remplacant = 0, Cours1 = 0, Chevauchant = 0,
+           Ailleurs = 0;
 };
 
 TEST_F(DifferencierGaev, LeCoursEtSesChevauchantsPrennentLeGroupeDonne) {
   uint32_t LRemplacant = Remplacant;
-  EXPECT_TRUE(Ressources->DifferencierGaev(DateVide(), Cours1, Remplace, LRemplacant, u"", false).EstVide());
+  EXPECT_TRUE(Ressources->DifferencierGaev(DateVide(), Cours1, Remplace, LRemplacant, u"", false)
+                  .EstVide());
   EXPECT_EQ(LRemplacant, Remplacant);
   for (uint32_t c : {Cours1, Chevauchant}) {
     SCOPED_TRACE(c);

@@ -64,7 +64,8 @@ TEST_F(ServiceSaisiePrecision, ModifierSurModeleGardeLIdent) {
 
 TEST_F(ServiceSaisiePrecision, ModificationsEnTableauSansCompteDeSucces) {
   const std::vector<uint32_t> l = {Saisie(0), Saisie(1), Saisie(2)};
-  IPtr<IResultat> r = Service->ModifierMatiereTableau(l, Base->XiMatiere()->NumeroMatiereVide(), OOT_ContinuerSiErreurRetourSucces);
+  IPtr<IResultat> r = Service->ModifierMatiereTableau(l, Base->XiMatiere()->NumeroMatiereVide(),
+                                                      OOT_ContinuerSiErreurRetourSucces);
   IPtr<IResultatOperationTableau> t = As<IResultatOperationTableau>(r);
   ASSERT_TRUE(t);
   EXPECT_EQ(t->GetNbSucces(), 0);
@@ -72,7 +73,8 @@ TEST_F(ServiceSaisiePrecision, ModificationsEnTableauSansCompteDeSucces) {
   // An absent entry among them is a failure; the others are changed,
   // and still no success is counted.
   const std::vector<uint32_t> m = {l[0], l[2] + 50, l[1]};
-  t = As<IResultatOperationTableau>(Service->ModifierPonderationTableau(m, Base->XiPonderation()->NumeroPonderationParDefaut(), OOT_ContinuerSiErreurRetourSucces));
+  t = As<IResultatOperationTableau>(Service->ModifierPonderationTableau(
+      m, Base->XiPonderation()->NumeroPonderationParDefaut(), OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(t);
   EXPECT_EQ(t->GetNbErreurs(), 1);
   EXPECT_EQ(t->GetNbSucces(), 0);
@@ -99,8 +101,8 @@ TEST_F(ServiceSaisiePrecision, SupprimerTableauAnnuleToutSurErreur) {
   EXPECT_TRUE(Table()->ArticleExiste(a));
   EXPECT_TRUE(Table()->ArticleExiste(b));
   // Continuing, the failure is reported and the others go.
-  IPtr<IResultatOperationTableau> t =
-      As<IResultatOperationTableau>(Service->SupprimerTableau(l, OOT_ContinuerSiErreurRetourSucces));
+  IPtr<IResultatOperationTableau> t = As<IResultatOperationTableau>(
+      Service->SupprimerTableau(l, OOT_ContinuerSiErreurRetourSucces));
   ASSERT_TRUE(t);
   EXPECT_EQ(t->GetNbSucces(), 2);
   EXPECT_EQ(t->GetNbErreurs(), 1);

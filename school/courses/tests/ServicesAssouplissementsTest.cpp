@@ -20,7 +20,8 @@ class ServicesAssouplissements : public ::testing::Test, public TBaseServicesRel
   ServicesAssouplissements() { Base->ParametresCalculateur()->SetBaseTrans(Transactions.get()); }
   ~ServicesAssouplissements() override { Base->ParametresCalculateur()->SetBaseTrans(nullptr); }
   TParametresCalculateur& P() { return *Base->ParametresCalculateur(); }
-  IPtr<TServiceParametresCalculateur> Parametres = Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, &*Base);
+  IPtr<TServiceParametresCalculateur> Parametres =
+      Nouveau<TServiceParametresCalculateur>(&Proxies, nullptr, &*Base);
   // The relaxation service as the base's callers reach it: by its interface.
   IPtr<IServiceRelationAssouplissementMatiereRessource> Relaxations = [this] {
     CreerServicesDeclares(&Proxies, nullptr, &*Base);
@@ -35,18 +36,23 @@ TEST_F(ServicesAssouplissements, LesCinqEcrituresSuiventLaTransactionDeLAppelant
     std::function<bool()> ecrit;
   };
   const Cas cas[] = {
-      {"SetActif", [&] { Parametres->ModifierAssouplissement_SetActif(aspSuccessionMatiere, true); },
+      {"SetActif",
+       [&] { Parametres->ModifierAssouplissement_SetActif(aspSuccessionMatiere, true); },
        [&] { return P().GetAssouplissementActif(aspSuccessionMatiere); }},
-      {"SetNbViolations", [&] { Parametres->ModifierAssouplissement_SetNbViolations(aspMaxHoraireClasse, 3); },
+      {"SetNbViolations",
+       [&] { Parametres->ModifierAssouplissement_SetNbViolations(aspMaxHoraireClasse, 3); },
        [&] { return P().GetAssouplissementNbViolations(aspMaxHoraireClasse) == 3; }},
-      {"SetSeuil1", [&] { Parametres->ModifierAssouplissement_SetSeuil1(aspPlageLibreGarantie, 2); },
+      {"SetSeuil1",
+       [&] { Parametres->ModifierAssouplissement_SetSeuil1(aspPlageLibreGarantie, 2); },
        [&] { return P().GetAssouplissementSeuil1(aspPlageLibreGarantie) == 2; }},
-      {"SetSeuils", [&] { Parametres->ModifierAssouplissement_SetSeuils(aspDemiJourneesTravailleesProf, 4, 5); },
+      {"SetSeuils",
+       [&] { Parametres->ModifierAssouplissement_SetSeuils(aspDemiJourneesTravailleesProf, 4, 5); },
        [&] {
          return P().GetAssouplissementSeuil1(aspDemiJourneesTravailleesProf) == 4 &&
                 P().GetAssouplissementSeuil2(aspDemiJourneesTravailleesProf) == 5;
        }},
-      {"ViolationsActives", [&] { Parametres->ModifierViolationsActives(!P().GetViolationsActives()); },
+      {"ViolationsActives",
+       [&] { Parametres->ModifierViolationsActives(!P().GetViolationsActives()); },
        [&, avant = P().GetViolationsActives()] { return P().GetViolationsActives() != avant; }},
   };
   for (const Cas& c : cas) {
@@ -93,14 +99,20 @@ TEST_F(ServicesAssouplissements, RelaxationsParMatiereCreeesEtSupprimees) {
     IPtr<ITransactionBase> tr = Base->DebuterTransaction(0);
     Relaxations->Creer(DiagSuccessionMatiere, classe, TypeGenreRessource::Classe, matiere, n);
     EXPECT_NE(n, 0u);
-    EXPECT_EQ(t->ChercherRelaxation(DiagSuccessionMatiere, TypeGenreRessource::Classe, classe, matiere), n);
+    EXPECT_EQ(
+        t->ChercherRelaxation(DiagSuccessionMatiere, TypeGenreRessource::Classe, classe, matiere),
+        n);
     tr->Rollback();
   }
-  EXPECT_EQ(t->ChercherRelaxation(DiagSuccessionMatiere, TypeGenreRessource::Classe, classe, matiere), 0u);
+  EXPECT_EQ(
+      t->ChercherRelaxation(DiagSuccessionMatiere, TypeGenreRessource::Classe, classe, matiere),
+      0u);
 
   Relaxations->Creer(DiagSuccessionMatiere, classe, TypeGenreRessource::Classe, matiere, n);
   uint32_t doublon = 0;
-  EXPECT_THROW(Relaxations->Creer(DiagSuccessionMatiere, classe, TypeGenreRessource::Classe, matiere, doublon), Exception);
+  EXPECT_THROW(Relaxations->Creer(DiagSuccessionMatiere, classe, TypeGenreRessource::Classe,
+                                  matiere, doublon),
+               Exception);
   Relaxations->Supprimer(n);
   EXPECT_FALSE(t->ArticleExiste(n));
   EXPECT_THROW(Relaxations->Supprimer(n), Exception);

@@ -4,8 +4,6 @@
 // transaction always rolled back, the structural and trial reasons of
 // impossible sites, and the three cases of an impossible resource with the
 // son's own frequency.
-#include "school/engine/ServicesJeuDeContraintes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +19,7 @@
 #include "school/courses/tests/BaseServicesRelationsEssai.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/Diagnostics.h"
+#include "school/engine/ServicesJeuDeContraintes.h"
 #include "school/engine/TableauIndices.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
@@ -37,8 +36,10 @@ using G = TypeGenreRessource;
 // weeks it is applied over; direct for levels 0 to 2.
 class TDirecteEssai : public TContrainte {
  public:
-  using TAction = std::function<void(TContexteContraintesCours&, TValeursPlaces&, const TypeDomaine&)>;
-  explicit TDirecteEssai(TAction AAction) : TContrainte(nullptr, {}, nullptr), FAction(std::move(AAction)) {}
+  using TAction =
+      std::function<void(TContexteContraintesCours&, TValeursPlaces&, const TypeDomaine&)>;
+  explicit TDirecteEssai(TAction AAction)
+      : TContrainte(nullptr, {}, nullptr), FAction(std::move(AAction)) {}
   void Appliquer(TValeursPlaces& AValeurs, const TypeDomaine& ADomaine) override {
     FAction(*static_cast<TContexteContraintesCours*>(Contexte()), AValeurs, ADomaine);
   }
@@ -76,7 +77,9 @@ class TCoursLocalEssai : public TServiceInvocable, public TNonApplicable_IServic
   TypeCours Cree;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID)); }
+  void DeclarerProxies() override {
+    RecenserProxy(Nouveau<TProxyServiceLocal>(IServiceCoursLocal::IID));
+  }
 
  private:
   essai::TBaseAnnee* FBase;
@@ -93,7 +96,8 @@ class ServicesJeu : public ::testing::Test {
     TSetupBaseXi::SetListeProxies(Base.B(), &Proxies);
     Service = Nouveau<TCoursLocalEssai>(&Proxies, &Base);
     auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), false);
-    Jeu = std::make_unique<TJeuDeContraintesCours>(Base.B(), nullptr, std::move(contexte), TypeDiagnostics{});
+    Jeu = std::make_unique<TJeuDeContraintesCours>(Base.B(), nullptr, std::move(contexte),
+                                                   TypeDiagnostics{});
     C = Jeu->ContexteCours();
     VP = std::make_unique<TValeursPlaces>(C->InfoBase);
     Pps = C->InfoBase.PlacesParSemaine;
@@ -109,10 +113,12 @@ class ServicesJeu : public ::testing::Test {
   }
 
   TDirecteEssai* Ajouter(TypeNiveauContrainte ANiveau, TDirecteEssai::TAction AAction) {
-    return static_cast<TDirecteEssai*>(Jeu->AjouterContrainte(ANiveau, std::make_unique<TDirecteEssai>(AAction)));
+    return static_cast<TDirecteEssai*>(
+        Jeu->AjouterContrainte(ANiveau, std::make_unique<TDirecteEssai>(AAction)));
   }
   // A course of the year, its own father, in that state at APlace.
-  uint32_t Cours(uint32_t ADuree, TypeEtatCours AEtat = TypeEtatCours::APoser, uint32_t APlace = 0) {
+  uint32_t Cours(uint32_t ADuree, TypeEtatCours AEtat = TypeEtatCours::APoser,
+                 uint32_t APlace = 0) {
     const uint32_t k = Base.Cours(ADuree, essai::Annee());
     Modifier(k, [&](TypeCours& c) {
       c.Etat = AEtat;
@@ -152,7 +158,8 @@ class ServicesJeu : public ::testing::Test {
     TXiRelationCoursRessource& tr = *Base->XiRelationCoursRessource();
     for (uint32_t n : tr) {
       const TypeRelationCoursRessource& x = tr.Article(n);
-      r.push_back({1, n, tr.GetIdent(n), x.NumeroCours, x.NumeroRessource, uint32_t(x.GenreRessource)});
+      r.push_back(
+          {1, n, tr.GetIdent(n), x.NumeroCours, x.NumeroRessource, uint32_t(x.GenreRessource)});
     }
     return r;
   }
@@ -180,30 +187,35 @@ TEST_F(ServicesJeu, PlaceUniqueSeulementDansLaGrilleEtPourUnCoursCourt) {
     TypeParenteCours Parente{};
     int32_t Cousins = -1;
   } vu;
-  Ajouter(ncContrainteDInitialisation, [&](TContexteContraintesCours& c, TValeursPlaces&, const TypeDomaine&) {
-    vu = {c.AvecOption(oeAvecPlaceUnique), c.CoursAEvaluer.PlaceUnique, c.CoursAEvaluer.Duree,
-          c.CoursAEvaluerPlus.Parente, c.NumerosCousinsAIgnorer() ? c.NumerosCousinsAIgnorer()->Nombre() : -1};
-  });
+  Ajouter(ncContrainteDInitialisation,
+          [&](TContexteContraintesCours& c, TValeursPlaces&, const TypeDomaine&) {
+            vu = {c.AvecOption(oeAvecPlaceUnique), c.CoursAEvaluer.PlaceUnique,
+                  c.CoursAEvaluer.Duree, c.CoursAEvaluerPlus.Parente,
+                  c.NumerosCousinsAIgnorer() ? c.NumerosCousinsAIgnorer()->Nombre() : -1};
+          });
   struct Cas {
     uint32_t DureeCours, Duree, Place;
     bool PlaceUnique;
   };
   const Cas cas[] = {
-      {1, 1, 3, true},     {3, 2, 3, true},  {2, 1, 3, false},  // twice as long: every place
-      {4, 2, 3, false},    {1, 1, 0, true},  {1, 1, Pps, false},  // beyond the grid: every place
+      {1, 1, 3, true},     {3, 2, 3, true}, {2, 1, 3, false},    // twice as long: every place
+      {4, 2, 3, false},    {1, 1, 0, true}, {1, 1, Pps, false},  // beyond the grid: every place
       {1, 1, 9999, false},
   };
   IPtr<TTableauIndices> cousins = Nouveau<TTableauIndices>(true, 4);
   cousins->Inserer(77);
   for (const Cas& x : cas) {
     const uint32_t k = Base.Pere(x.DureeCours, essai::Annee(), TypeGenrePeriode::SemaineAB);
-    RemplirDiagnosticPlacesCoursNumero(*Jeu, TypeDateEffet(), k, Semaines({1, 2}), *VP, x.Duree, cousins,
-                                       Semaines({1}), x.Place, {}, nullptr, nullptr, nullptr);
-    const std::string nom = std::to_string(x.DureeCours) + "/" + std::to_string(x.Duree) + "@" + std::to_string(x.Place);
+    RemplirDiagnosticPlacesCoursNumero(*Jeu, TypeDateEffet(), k, Semaines({1, 2}), *VP, x.Duree,
+                                       cousins, Semaines({1}), x.Place, {}, nullptr, nullptr,
+                                       nullptr);
+    const std::string nom = std::to_string(x.DureeCours) + "/" + std::to_string(x.Duree) + "@" +
+                            std::to_string(x.Place);
     EXPECT_EQ(vu.PlaceUnique, x.PlaceUnique) << nom;
     EXPECT_EQ(vu.Place, x.PlaceUnique ? x.Place : Pps) << nom;
     EXPECT_EQ(vu.Duree, x.Duree) << nom;
-    EXPECT_EQ(vu.Parente, TypeParenteCours::CoursSimple) << nom << ": a father evaluated as a simple course";
+    EXPECT_EQ(vu.Parente, TypeParenteCours::CoursSimple)
+        << nom << ": a father evaluated as a simple course";
     EXPECT_EQ(vu.Cousins, 1) << nom;
   }
   // The caller's table is kept whole; the set holds it no more.
@@ -215,20 +227,22 @@ TEST_F(ServicesJeu, PlaceUniqueSeulementDansLaGrilleEtPourUnCoursCourt) {
 
 class CoursMinimal : public ServicesJeu {
  protected:
-  bool Creable(TypeDiagnostics& AResultat, const TypeDiagnostics& AInactifs = {}, uint32_t APlace = 3,
-               TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
-    return CoursMinimalCreable(*Jeu, TypeDateEffet(), G::Professeur, Prof, Matiere, APlace, 2, APeriode,
-                               Semaines({1, 2, 3, 4}), AInactifs, AResultat);
+  bool Creable(TypeDiagnostics& AResultat, const TypeDiagnostics& AInactifs = {},
+               uint32_t APlace = 3, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+    return CoursMinimalCreable(*Jeu, TypeDateEffet(), G::Professeur, Prof, Matiere, APlace, 2,
+                               APeriode, Semaines({1, 2, 3, 4}), AInactifs, AResultat);
   }
   void SetUp() override {
     Prof = Base.Professeur();
     Matiere = Base.Matiere();
     Service->Modele = Cours(1);
-    Ajouter(ncContrainteDeCours, [this](TContexteContraintesCours& c, TValeursPlaces& v, const TypeDomaine& d) {
+    Ajouter(ncContrainteDeCours, [this](TContexteContraintesCours& c, TValeursPlaces& v,
+                                        const TypeDomaine& d) {
       ++Evaluations;
       SemainesVues = d;
       Relations.clear();
-      for (uint32_t n : Base->XiRelationCoursRessource()->ListerRelationsDuCours(c.CoursAEvaluer.Numero)) {
+      for (uint32_t n :
+           Base->XiRelationCoursRessource()->ListerRelationsDuCours(c.CoursAEvaluer.Numero)) {
         const TypeRelationCoursRessource& r = Base->XiRelationCoursRessource()->Article(n);
         Relations.emplace_back(r.GenreRessource, r.NumeroRessource);
       }
@@ -262,8 +276,11 @@ TEST_F(CoursMinimal, VoeuxSeulsCreableInactifsJamaisRendus) {
       {"un voeu", {DiagVoeuCours}, {}, true, {DiagVoeuCours}},
       {"occupé", {DiagOccupe}, {}, false, {DiagOccupe}},
       {"occupé inactif", {DiagOccupe}, {DiagOccupe}, true, {}},
-      {"voeu et indisponibilité inactive", {DiagVoeuCours, DiagIndisponibiliteCours}, {DiagIndisponibiliteCours},
-       true, {DiagVoeuCours}},
+      {"voeu et indisponibilité inactive",
+       {DiagVoeuCours, DiagIndisponibiliteCours},
+       {DiagIndisponibiliteCours},
+       true,
+       {DiagVoeuCours}},
   };
   for (const Cas& x : cas) {
     Causes = x.Causes;
@@ -292,11 +309,12 @@ TEST_F(CoursMinimal, LaisseLesTablesCommeAvantMemeSurPanne) {
   const auto avant = Empreinte();
   TypeDiagnostics r;
   const int annulations = Transactions->Annulations;
-  EXPECT_TRUE(CoursMinimalCreable(*Jeu, TypeDateEffet(), G::Groupe, g, Matiere, 3, 1, TypeGenrePeriode::SemaineAB,
-                                  Semaines({1}), {}, r));
+  EXPECT_TRUE(CoursMinimalCreable(*Jeu, TypeDateEffet(), G::Groupe, g, Matiere, 3, 1,
+                                  TypeGenrePeriode::SemaineAB, Semaines({1}), {}, r));
   // The group came with its classes.
   std::sort(Relations.begin(), Relations.end());
-  EXPECT_EQ(Relations, (std::vector<std::pair<G, uint32_t>>{{G::Groupe, g}, {G::Classe, a}, {G::Classe, b}}));
+  EXPECT_EQ(Relations,
+            (std::vector<std::pair<G, uint32_t>>{{G::Groupe, g}, {G::Classe, a}, {G::Classe, b}}));
   EXPECT_EQ(Empreinte(), avant);
   EXPECT_EQ(Transactions->Annulations, annulations + 1);
 
@@ -327,20 +345,23 @@ class Sites : public ServicesJeu {
     S3 = Site();
     Prof = Base.Professeur();
     // The trial finds the transfer too long on site S3, at the course's place.
-    Ajouter(ncContrainteDeRessource, [this](TContexteContraintesCours& c, TValeursPlaces& v, const TypeDomaine& d) {
-      Essais.push_back(c.CoursAEvaluerPlus.Site);
-      EXPECT_TRUE(c.AvecOption(oeAvecPlaceUnique));
-      if (c.CoursAEvaluerPlus.Site == S3)
-        v.InterdirePlace(d, c.CoursAEvaluer.PlaceUnique, DiagSitesIncompatiblesDureeTrajet,
-                         TypeGenreDiagnostic::DiagnoPourRessource, false);
-      v.InterdirePlace(d, c.CoursAEvaluer.PlaceUnique, DiagOccupe, TypeGenreDiagnostic::DiagnoPourRessource, false);
-    });
+    Ajouter(ncContrainteDeRessource,
+            [this](TContexteContraintesCours& c, TValeursPlaces& v, const TypeDomaine& d) {
+              Essais.push_back(c.CoursAEvaluerPlus.Site);
+              EXPECT_TRUE(c.AvecOption(oeAvecPlaceUnique));
+              if (c.CoursAEvaluerPlus.Site == S3)
+                v.InterdirePlace(d, c.CoursAEvaluer.PlaceUnique, DiagSitesIncompatiblesDureeTrajet,
+                                 TypeGenreDiagnostic::DiagnoPourRessource, false);
+              v.InterdirePlace(d, c.CoursAEvaluer.PlaceUnique, DiagOccupe,
+                               TypeGenreDiagnostic::DiagnoPourRessource, false);
+            });
   }
   TypeEnsembleCardinal Impossibles(uint32_t ACours, bool AStructurel, bool APourSalle) {
     TypeEnsembleCardinal liste;
     liste.Add({S1, S2, S3});
     const TypeCours enr = Base->XiCours()->Article(ACours);
-    return SitesImpossiblesPourCoursNumero(*Jeu, ACours, enr, liste, AStructurel, APourSalle, essai::Annee());
+    return SitesImpossiblesPourCoursNumero(*Jeu, ACours, enr, liste, AStructurel, APourSalle,
+                                           essai::Annee());
   }
   static std::vector<uint32_t> V(const TypeEnsembleCardinal& A) {
     std::vector<uint32_t> r;
@@ -387,21 +408,24 @@ class RessourceImpossible : public ServicesJeu {
     Occupe = Base.Professeur();
     Libre = Base.Professeur();
     Autre = Base.Professeur();
-    Ajouter(ncContrainteDInitialisation, [this](TContexteContraintesCours& c, TValeursPlaces&, const TypeDomaine& d) {
-      Recherches.push_back({c.CoursAEvaluer.Numero, d});
-    });
+    Ajouter(ncContrainteDInitialisation,
+            [this](TContexteContraintesCours& c, TValeursPlaces&, const TypeDomaine& d) {
+              Recherches.push_back({c.CoursAEvaluer.Numero, d});
+            });
     // The busy teacher, or any class, is taken at every place of its weeks.
-    Ajouter(ncContrainteDeRessource, [this](TContexteContraintesCours& c, TValeursPlaces& v, const TypeDomaine& d) {
-      const TypeRessourceContexte& r = c.RessourceAEvaluer;
-      if (!(r.Genre == G::Professeur && r.Numero == Occupe) && r.Genre != G::Classe) return;
-      for (uint32_t p = 0; p < Pps; ++p) v.InterdirePlace(d, p, DiagOccupe, TypeGenreDiagnostic::DiagnoPourRessource, false);
-    });
+    Ajouter(ncContrainteDeRessource,
+            [this](TContexteContraintesCours& c, TValeursPlaces& v, const TypeDomaine& d) {
+              const TypeRessourceContexte& r = c.RessourceAEvaluer;
+              if (!(r.Genre == G::Professeur && r.Numero == Occupe) && r.Genre != G::Classe) return;
+              for (uint32_t p = 0; p < Pps; ++p)
+                v.InterdirePlace(d, p, DiagOccupe, TypeGenreDiagnostic::DiagnoPourRessource, false);
+            });
   }
-  bool Impossible(G AGenre, uint32_t ANumero, G AGenreRemplacee = G::Professeur, uint32_t ARemplacee = 0,
-                  const TypeDomaine& ADomaine = essai::Annee()) {
+  bool Impossible(G AGenre, uint32_t ANumero, G AGenreRemplacee = G::Professeur,
+                  uint32_t ARemplacee = 0, const TypeDomaine& ADomaine = essai::Annee()) {
     Diagno = {};
-    return RessourcePotentielleDuGenreImpossiblePourCoursCourant(*Jeu, AGenre, ANumero, AGenreRemplacee, ARemplacee,
-                                                                ADomaine, Diagno);
+    return RessourcePotentielleDuGenreImpossiblePourCoursCourant(
+        *Jeu, AGenre, ANumero, AGenreRemplacee, ARemplacee, ADomaine, Diagno);
   }
   struct TRecherche {
     uint32_t Cours;
@@ -453,7 +477,8 @@ TEST_F(RessourceImpossible, FilsSurSaPropreFrequence) {
   Courant(pere);
   const uint32_t classe = Base.Classe();
   EXPECT_TRUE(Impossible(G::Classe, classe, G::Classe));
-  EXPECT_EQ(Recherches, (std::vector<TRecherche>{{filsA, Semaines({1, 3, 5, 7, 9})}, {filsB, Semaines({2, 4, 6, 8, 10})}}));
+  EXPECT_EQ(Recherches, (std::vector<TRecherche>{{filsA, Semaines({1, 3, 5, 7, 9})},
+                                                 {filsB, Semaines({2, 4, 6, 8, 10})}}));
   EXPECT_EQ(CoursCourant(), pere);
 
   // Case c: the father's teacher, as a simple course of one place.

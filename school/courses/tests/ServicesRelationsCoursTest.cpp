@@ -82,7 +82,8 @@ TEST_F(RelationsCours, ChangerEtiquetteDuCoursNeStockePasLeTexteQueLeCoursMontre
   bool LAbsences = false;
   TypeEtiquetteCours e;
   Base->XiEtiquetteCours()->ValeursParDefaut(e);
-  e.OrigineCreation = Base->RequetesVisuEtiquetteCours()->EtiquetteAutomatiqueDeCours(c, LSemaine, false, LAbsences);
+  e.OrigineCreation = Base->RequetesVisuEtiquetteCours()->EtiquetteAutomatiqueDeCours(
+      c, LSemaine, false, LAbsences);
   e.Raison = u"Cours annulé";
   for (UString& x : e.Libelles.Elements) x = e.Raison;
   const uint32_t LPropre = Base->XiEtiquetteCours()->CreerArticle(e);
@@ -113,15 +114,18 @@ TEST_F(RelationsCours, LEtiquetteDeTouteLAncienneSemaineVaAuxSemainesAjoutees) {
   };
   for (const TCas& x : LCas) {
     SCOPED_TRACE(x.Nom);
-    Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(c, x.Ancien, x.Ancien + SemainesDe(8, 9));
+    Etiquettes->AjouterDomaineEtiquetteSiPresenteSurToutAncienDomaine(c, x.Ancien,
+                                                                      x.Ancien + SemainesDe(8, 9));
     EXPECT_EQ(Rel()->RelationDuCoursEnSemaine(c, 8) != 0, x.Ajoute);
   }
-  EXPECT_EQ(Labels(c), (std::vector<std::string>{L(1, Sortie), L(2, Sortie), L(5, Visite), L(8, Sortie), L(9, Sortie)}));
+  EXPECT_EQ(Labels(c), (std::vector<std::string>{L(1, Sortie), L(2, Sortie), L(5, Visite),
+                                                 L(8, Sortie), L(9, Sortie)}));
 }
 
 TEST_F(RelationsCours, AffecterEtiquettesAvecDesTableauxDeLongueursDifferentes) {
   const uint32_t c = Cours(S::EnseignementRemplacement);
-  const std::vector<uint32_t> LSemaines{3, 4, 5}, LDeux{Sortie, Visite}, LTrois{Sortie, Visite, Sortie};
+  const std::vector<uint32_t> LSemaines{3, 4, 5}, LDeux{Sortie, Visite},
+      LTrois{Sortie, Visite, Sortie};
   try {
     Etiquettes->AffecterEtiquettesSemainesSurCours(c, SemainesDe(1, 40), LSemaines, LDeux);
     ADD_FAILURE();
@@ -141,7 +145,8 @@ TEST_F(RelationsCours, ChangerDesCoursEtDomainesRapporteLaSemaineQuiEchoue) {
   const TypeCardinalDomaineDynArray LCours{TypeCardinalDomaine::Create(a, SemainesDe(5, 6)),
                                            TypeCardinalDomaine::Create(b, SemainesDe(5, 7))};
   TypeCardinalDomaineDynArray LEchecs;
-  IPtr<IResultat> r = Etiquettes->ChangerEtiquetteDesCoursEtDomaines(LCours, Sortie, LEchecs, OOT_ContinuerSiErreur);
+  IPtr<IResultat> r = Etiquettes->ChangerEtiquetteDesCoursEtDomaines(LCours, Sortie, LEchecs,
+                                                                     OOT_ContinuerSiErreur);
   ASSERT_TRUE(r);
   ASSERT_EQ(LEchecs.size(), 1u);
   EXPECT_EQ(LEchecs[0].Numero, b);
@@ -155,8 +160,9 @@ TEST_F(RelationsCours, ChangerDesCoursEtDomainesRapporteLaSemaineQuiEchoue) {
 
   // Cancelling on error: the failure raises and nothing of the call stays.
   Etiquettes->EchecsChanger = {{b, 6}};
-  EXPECT_THROW(Etiquettes->ChangerEtiquetteDesCoursEtDomaines(LCours, Visite, LEchecs, OOT_AnnulerSiErreur),
-               Exception);
+  EXPECT_THROW(
+      Etiquettes->ChangerEtiquetteDesCoursEtDomaines(LCours, Visite, LEchecs, OOT_AnnulerSiErreur),
+      Exception);
   EXPECT_EQ(Labels(a), (std::vector<std::string>{L(5, Sortie), L(6, Sortie)}));
   EXPECT_EQ(Labels(b), (std::vector<std::string>{L(5, Sortie), L(6, Sortie), L(7, Sortie)}));
   EXPECT_FALSE(Base->TransactionEnCours());
@@ -165,12 +171,14 @@ TEST_F(RelationsCours, ChangerDesCoursEtDomainesRapporteLaSemaineQuiEchoue) {
 TEST_F(RelationsCours, ChangerEtiquetteDesCoursEnEchecNeLaisseRien) {
   const uint32_t a = Cours(S::EnseignementRemplacement);
   const std::vector<uint32_t> LCours{a, 9999};
-  EXPECT_THROW(Etiquettes->ChangerEtiquetteDesCours(LCours, Sortie, 4), EExceptionArticleInexistant);
+  EXPECT_THROW(Etiquettes->ChangerEtiquetteDesCours(LCours, Sortie, 4),
+               EExceptionArticleInexistant);
   EXPECT_TRUE(Labels(a).empty());
   // Inside a caller's transaction that goes on and commits.
   IPtr<ITransactionBase> t = Base->DebuterTransaction(0);
   const uint32_t LAvant = Creer(a, Visite, 2);
-  EXPECT_THROW(Etiquettes->ChangerEtiquetteDesCours(LCours, Sortie, 4), EExceptionArticleInexistant);
+  EXPECT_THROW(Etiquettes->ChangerEtiquetteDesCours(LCours, Sortie, 4),
+               EExceptionArticleInexistant);
   t->Commit();
   EXPECT_EQ(Labels(a), std::vector<std::string>{L(2, Visite)});
   EXPECT_NE(LAvant, 0u);
@@ -207,9 +215,11 @@ TEST_F(RelationsCours, StatutsDUneSubstitution) {
       }
     }
   }
-  EXPECT_THROW(Relation(Cours(S::EnseignementNormal), Cours(S::EnseignementRemplacement), TypeDomaine()),
-               EArgumentInvalide);
-  EXPECT_THROW(Relation(9999, Cours(S::EnseignementRemplacement), SemainesDe(1, 1)), EExceptionArticleInexistant);
+  EXPECT_THROW(
+      Relation(Cours(S::EnseignementNormal), Cours(S::EnseignementRemplacement), TypeDomaine()),
+      EArgumentInvalide);
+  EXPECT_THROW(Relation(9999, Cours(S::EnseignementRemplacement), SemainesDe(1, 1)),
+               EExceptionArticleInexistant);
 }
 
 TEST_F(RelationsCours, UneSubstitutionSurJourFerieSaufHistorique) {
@@ -247,7 +257,8 @@ TEST_F(RelationsCours, ModifierDomaineEnleveLesEtiquettesDesSemainesRendues) {
   Substituts->ModifierDomaine(r, SemainesDe(10, 12), TypeDomaine());
   EXPECT_FALSE(Base->XiRelationCoursSubstitut()->ArticleExiste(r));
   EXPECT_EQ(Labels(n), std::vector<std::string>{L(11, Sortie)});
-  EXPECT_THROW(Substituts->ModifierDomaine(r, SemainesDe(10, 12), TypeDomaine()), EExceptionArticleInexistant);
+  EXPECT_THROW(Substituts->ModifierDomaine(r, SemainesDe(10, 12), TypeDomaine()),
+               EExceptionArticleInexistant);
 }
 
 TEST_F(RelationsCours, ModifierDomaineEnEchecNeLaisseRien) {
@@ -303,15 +314,19 @@ class TSubstitutFacadeEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 TEST_F(RelationsCours, EnleverSubstitutsSelonLesSemainesDesRelations) {
   const uint32_t n = Cours(S::EnseignementNormal);
-  const uint32_t LInclus = Cours(S::EnseignementRemplacement), LRecoupe = Cours(S::EnseignementAnnule),
-                 LDisjoint = Cours(S::EnseignementPermanence), LHisto = Cours(S::EnseignementHistorique);
+  const uint32_t LInclus = Cours(S::EnseignementRemplacement),
+                 LRecoupe = Cours(S::EnseignementAnnule),
+                 LDisjoint = Cours(S::EnseignementPermanence),
+                 LHisto = Cours(S::EnseignementHistorique);
   Relation(n, LInclus, SemainesDe(5, 6));
   Relation(n, LRecoupe, SemainesDe(9, 12));
   Relation(n, LDisjoint, SemainesDe(20, 21));
@@ -334,11 +349,12 @@ TEST_F(RelationsCours, EnleverSubstitutsSelonLesSemainesDesRelations) {
     Proxies.AjouterProxy(p);
   }
   Substituts->EnleverSubstituts(n, SemainesDe(4, 10), n);
-  EXPECT_EQ(LDirect->Appels, (std::vector<std::string>{
-                                 std::to_string(LInclus) + " " + VersUtf8(SemainesDe(1, 52).ToString()) + " " +
-                                     std::to_string(n) + " forcé",
-                                 std::to_string(LRecoupe) + " " + VersUtf8(SemainesDe(4, 10).ToString()) + " " +
-                                     std::to_string(n) + " forcé"}));
+  EXPECT_EQ(LDirect->Appels,
+            (std::vector<std::string>{
+                std::to_string(LInclus) + " " + VersUtf8(SemainesDe(1, 52).ToString()) + " " +
+                    std::to_string(n) + " forcé",
+                std::to_string(LRecoupe) + " " + VersUtf8(SemainesDe(4, 10).ToString()) + " " +
+                    std::to_string(n) + " forcé"}));
 }
 
 TEST_F(RelationsCours, CoursMaintenusDUnConseil) {

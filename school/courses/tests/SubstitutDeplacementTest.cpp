@@ -194,8 +194,8 @@ TEST_F(SubstitutDeplacement, SurJour) {
             "Les cours ne sont pas tous du même jour initial");
   EXPECT_EQ(NbSubstituts(), 0);
   const std::vector<uint32_t> LUn{lundi, NonPlace(3, 3)};
-  const std::vector<uint32_t> r =
-      Facade->DeplacerCoursSolidairementSurJourAHeure(LUn, {}, W, W, 2, 1, false, cForcerNon, false);
+  const std::vector<uint32_t> r = Facade->DeplacerCoursSolidairementSurJourAHeure(
+      LUn, {}, W, W, 2, 1, false, cForcerNon, false);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(Place(r[0]), 2 * PPJ + 2);
   EXPECT_EQ(r[1], 0u);
@@ -208,7 +208,8 @@ TEST_F(SubstitutDeplacement, SurJour) {
 
 // --- Reports
 
-class TUtilisateurReportEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurReportEssai : public TObjetInterfacable,
+                                public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurReportEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -239,7 +240,8 @@ class ReportCours : public SubstitutDeplacement {
     return Base->RequetesPlaces()->DateDePlaceEtSemaine(APlace, ASemaine);
   }
   void Etiquettes() {
-    for (TypeOrigineCreationEtiquetteCours o : {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
+    for (TypeOrigineCreationEtiquetteCours o :
+         {OCEC_Pre_Annule, OCEC_Pre_Reporte, OCEC_Pre_Report}) {
       TypeEtiquetteCours e;
       e.OrigineCreation = o;
       e.Raison = u"E" + IntVersTexte(int64_t(o));
@@ -382,9 +384,13 @@ TEST_F(ReportCours, RefusSansChangement) {
        TypeRefus{CODE_REFUS_ANORMAL}, false},
       {"avant la première place", [&] { return Reporter({1}, Lundi, Lundi, -2); },
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
-      {"au-delà de la fin du jour", [&] { return Reporter({1, LFin}, Lundi, Mardi, 1); },
+      {"au-delà de la fin du jour",
+       [&] {
+         return Reporter({1, LFin}, Lundi, Mardi, 1);
+       },
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
-      {"au-delà de la semaine", [&] { return Reporter({1}, Lundi, Lundi, int32_t(PlacesParSemaine())); },
+      {"au-delà de la semaine",
+       [&] { return Reporter({1}, Lundi, Lundi, int32_t(PlacesParSemaine())); },
        TypeRefus{CODE_REFUS_ANORMAL}, true},
       {"date hors de l'année", [&] { return Reporter({1}, Lundi, TDateTime{Lundi.Valeur + 3650}); },
        TypeRefus{CODE_REFUS_PLACEMENT_INVALIDE}, true},
@@ -467,10 +473,12 @@ TEST_F(ReportCours, ForcageReserve) {
                                       Nouveau<TUtilisateurReportEssai>());
   TInscriptionExtensions LDroits(IDroitsRequeteCours::IID, Nouveau<TDroitsReportEssai>());
   const std::string LAvant = Etat();
-  EXPECT_EQ(MessageLeve([&] { Reporter({1}, Lundi, Mardi, 0, true, cForcerSemainesMemeVerrouillees); }),
-            "Droits insuffisants");
-  EXPECT_EQ(MessageLeve([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
-            "Droits insuffisants");
+  EXPECT_EQ(
+      MessageLeve([&] { Reporter({1}, Lundi, Mardi, 0, true, cForcerSemainesMemeVerrouillees); }),
+      "Droits insuffisants");
+  EXPECT_EQ(
+      MessageLeve([&] { Deplacer({A}, 1, {}, false, false, cForcerSemainesMemeVerrouillees); }),
+      "Droits insuffisants");
   EXPECT_EQ(Etat(), LAvant);
 }
 
@@ -581,8 +589,10 @@ TEST_F(FacadeSubstitut, EvaluationLibereLeLocal) {
 TEST_F(FacadeSubstitut, BlocageRendu) {
   const uint32_t x = Normal(0);
   const std::vector<uint32_t> l{x};
-  EXPECT_EQ(MessageLeve([&] { Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 0, -1, false,
-                                                                        cForcerNon, false); }),
+  EXPECT_EQ(MessageLeve([&] {
+              Facade->DeplacerCoursSolidairementSurJourAHeure(l, {}, W, W, 0, -1, false, cForcerNon,
+                                                              false);
+            }),
             KDeltaRefuse);
   EXPECT_FALSE(Base->Publisher()->GetBlocageApi());
   EXPECT_EQ(MajAnnulations->Compteur(), 0);

@@ -54,7 +54,8 @@ class TPoseModifEssai : public TPoseDirectEssai {
   TJournalCoursEssai* J;
 };
 
-class TUtilisateurModifEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurModifEssai : public TObjetInterfacable,
+                               public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurModifEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -309,8 +310,9 @@ TEST_F(SubstitutModification, RemplacerAvecSubstitutsAutomatiques) {
   EXPECT_EQ(Lire(r).Place, 2u);
   EXPECT_EQ(Lire(r).Duree, 1u);
   EXPECT_TRUE(AProf(r, p2));
-  EXPECT_EQ(Base->XiAnnulationCours()->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacAbsence}),
-            W5);
+  EXPECT_EQ(
+      Base->XiAnnulationCours()->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacAbsence}),
+      W5);
   EXPECT_NE(Base->XiAnnulationCours()->ChercherAnnulation(n, cacAbsence, a), 0u);
 }
 
@@ -329,8 +331,8 @@ TEST_F(SubstitutModification, RemplacerReessaieUneFois) {
   const int32_t LCours = NbCours();
 
   EXPECT_EQ(Refus([&] {
-              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0,
-                                       W5, Zone(10, 1, W5),
+              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0, W5,
+                                       Zone(10, 1, W5),
                                        cRemplacerJusteForcerRemplacantsDeRemplacants);
             }).rfind("Certains cours gênants", 0),
             0u);
@@ -365,8 +367,8 @@ TEST_F(SubstitutModification, RefusOuFauteEnDegageant) {
   const int32_t LCours = NbCours();
   Journal.Echecs.insert("Degager");
   EXPECT_EQ(Refus([&] {
-              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0,
-                                       W5, Zone(3, 1, W5), cRemplacerForcerEtTrouer);
+              Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0, W5,
+                                       Zone(3, 1, W5), cRemplacerForcerEtTrouer);
             }),
             "échec demandé");
   Journal.Echecs.clear();
@@ -378,9 +380,8 @@ TEST_F(SubstitutModification, RefusOuFauteEnDegageant) {
   EXPECT_EQ(FacadeCours->Suspensions, 0);
 
   Modif()->Refuser = true;
-  const uint32_t r =
-      Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2, 0, W5,
-                               Zone(3, 1, W5), cRemplacerForcerEtTrouer);
+  const uint32_t r = Pose->RemplacerRessource(n, TypeGenreRessource::Professeur, p1, GARPAucune, p2,
+                                              0, W5, Zone(3, 1, W5), cRemplacerForcerEtTrouer);
   ASSERT_NE(r, 0u);
   EXPECT_EQ(Lire(r).Place, 3u);
   EXPECT_TRUE(AProf(r, p2));
@@ -412,8 +413,8 @@ TEST_F(SubstitutModification, PermuterNormalEtSubstitut) {
 TEST_F(SubstitutModification, TransfertSelonLesParentes) {
   const uint32_t n = Normal(1, 40, 1, 40);
   const uint32_t m = Normal(1, 40, 1, 40);
-  const uint32_t LPere = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40,
-                               TypeParenteCours::CoursPere);
+  const uint32_t LPere =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t LFils = Fils(LPere);
   struct {
     const char* Cas;
@@ -450,10 +451,12 @@ TEST_F(SubstitutModification, TransfertDAmenagements) {
   const uint32_t s = Substitut(5, 5, n);
   const uint32_t t = Substitut(7, 8, n);
   Pose->TransfererAmenagementsCours(n, m, SemainesDe(1, 7), cTransfertFractionnementCompactage);
-  EXPECT_EQ(Base->XiAnnulationCours()->DomaineAnnuleDuCours(m, TypeCausesAnnulationCours{cacManuelle}),
-            SemainesDe(5, 6));
-  EXPECT_TRUE(
-      Base->XiAnnulationCours()->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacManuelle}).EstVide());
+  EXPECT_EQ(
+      Base->XiAnnulationCours()->DomaineAnnuleDuCours(m, TypeCausesAnnulationCours{cacManuelle}),
+      SemainesDe(5, 6));
+  EXPECT_TRUE(Base->XiAnnulationCours()
+                  ->DomaineAnnuleDuCours(n, TypeCausesAnnulationCours{cacManuelle})
+                  .EstVide());
   // The substitute over weeks 7 and 8 is split: week 7 now replaces m,
   // and compacts with the one of week 5, equal to it.
   EXPECT_EQ(SubstitutsDe(n), std::vector<uint32_t>{t});
@@ -554,8 +557,8 @@ TEST_F(SubstitutModification, TransfererEleves) {
   const uint32_t c1 = Classe(), c2 = Classe();
   const uint32_t n1 = NormalA(2, 1, c1);
   const uint32_t n2 = NormalA(6, 1, c2);
-  const uint32_t r = Pose->TransfererElevesVersCours(n1, n2, W5, W5, false, 0,
-                                                      cForcerSemainesSaufVerrouillees);
+  const uint32_t r =
+      Pose->TransfererElevesVersCours(n1, n2, W5, W5, false, 0, cForcerSemainesSaufVerrouillees);
   ASSERT_NE(r, 0u);
   EXPECT_EQ(Lire(r).Place, 6u);
   EXPECT_TRUE(ARessource(r, TypeGenreRessource::Classe, c1));
@@ -602,7 +605,8 @@ TEST_F(SubstitutModification, SubstitutEnExceptionnel) {
   EXPECT_TRUE(SubstitutsDe(n).empty());
   EXPECT_EQ(NbSubstituts(), 1);
   std::vector<uint32_t> l;
-  Base->XiCours()->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement}, l);
+  Base->XiCours()->ListerCoursDeStatuts(TypeStatutsCours{TypeStatutCours::EnseignementRemplacement},
+                                        l);
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(Lire(l[0]).Place, 6u);
   EXPECT_EQ(Lire(l[0]).DomaineCours, W5);
@@ -627,9 +631,8 @@ TEST_F(SubstitutModification, Salles) {
     SCOPED_TRACE(k.Cas);
     const uint32_t n = NormalA(2, 1, Classe());
     Salle(n, SemainesDe(1, 40), s1);
-    const uint32_t r = Pose->ModifierRessourceSubstitut(n, TypeGenreRessource::Groupe, 0, 0,
-                                                        k.Remplacer, k.Salle, W5, W5, 8, 0,
-                                                        cForcerNon, {});
+    const uint32_t r = Pose->ModifierRessourceSubstitut(
+        n, TypeGenreRessource::Groupe, 0, 0, k.Remplacer, k.Salle, W5, W5, 8, 0, cForcerNon, {});
     ASSERT_NE(r, 0u);
     EXPECT_EQ(ARessource(r, TypeGenreRessource::Salle, s1), k.AvecS1);
     EXPECT_EQ(ARessource(r, TypeGenreRessource::Salle, s2), k.AvecS2);

@@ -79,8 +79,8 @@ TEST_F(SubstitutPermanence, AnnulerOuSupprimerListe) {
   const uint32_t LConseil = CoursA(TypeStatutCours::ConseilDeClasse, 2, 1, 40, 0);
   const std::vector<uint32_t> LCours = {n, 4242, LConseil, s};
 
-  EXPECT_ANY_THROW(Pose->AnnulerOuSupprimer(LCours, SemainesDe(3, 4), cacManuelle, 0,
-                                            OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(
+      Pose->AnnulerOuSupprimer(LCours, SemainesDe(3, 4), cacManuelle, 0, OOT_AnnulerSiErreur));
   EXPECT_EQ(NbAnnulations(), 0);
   EXPECT_EQ(Lire(s).DomaineCours, SemainesDe(1, 8));
 
@@ -103,8 +103,7 @@ TEST_F(SubstitutPermanence, FauteHorsServicePasseAussitot) {
                                   &LEchecs, OOT_ContinuerSiErreur,
                                   [&](const TypeCardinalDomaine& x, uint32_t&) {
                                     if (++LAppels == 2) throw std::logic_error("faute");
-                                    Pose->AnnulerOuSupprimerUn(x.Numero, x.Domaine, cacManuelle,
-                                                               0);
+                                    Pose->AnnulerOuSupprimerUn(x.Numero, x.Domaine, cacManuelle, 0);
                                     return TServiceSubstitutDirect::TIssueItem::Fait;
                                   }),
                std::logic_error);
@@ -122,17 +121,17 @@ TEST_F(SubstitutPermanence, DesannulerTableaux) {
   Annuler(n, SemainesDe(3, 6), cacManuelle);
   Annuler(m, SemainesDe(3, 6), cacManuelle);
 
-  IPtr<IResultat> r = Pose->DesannulerListeCours(std::vector<uint32_t>{s, 4242, n},
-                                                 SemainesDe(3, 4), cacManuelle, 0,
-                                                 OOT_ContinuerSiErreurRetourSucces);
+  IPtr<IResultat> r =
+      Pose->DesannulerListeCours(std::vector<uint32_t>{s, 4242, n}, SemainesDe(3, 4), cacManuelle,
+                                 0, OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(SuccesDe(r), 1);
   EXPECT_TRUE(ErreursDe(r).empty());
   EXPECT_EQ(Annule(n, cacManuelle), SemainesDe(5, 6));
 
   TypeCardinalDomaineDynArray LEchecs;
-  r = Pose->DesannulerCoursSeances({{4242, SemainesDe(3, 6)}, {s, SemainesDe(3, 6)},
-                                    {m, SemainesDe(5, 6)}},
-                                   cacManuelle, 0, LEchecs, OOT_ContinuerSiErreurRetourSucces);
+  r = Pose->DesannulerCoursSeances(
+      {{4242, SemainesDe(3, 6)}, {s, SemainesDe(3, 6)}, {m, SemainesDe(5, 6)}}, cacManuelle, 0,
+      LEchecs, OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(Numeros(LEchecs), std::vector<uint32_t>{s});
   EXPECT_EQ(AnnulesDe(r), (std::vector<uint32_t>{4242, s}));
   EXPECT_EQ(SuccesDe(r), 1);
@@ -155,8 +154,8 @@ TEST_F(SubstitutPermanence, MettreEnPermanenceSeances) {
   const uint32_t s = Substitut(1, 8, n);
   TypeCardinalDomaineDynArray LResultats, LEchecs;
   IPtr<IResultat> r = Pose->MettreEnPermanenceSeances(
-      {{n, SemainesDe(5, 6)}, {s, SemainesDe(1, 2)}, {4242, SemainesDe(1, 2)}}, LResultats,
-      LEchecs, OOT_ContinuerSiErreurRetourSucces);
+      {{n, SemainesDe(5, 6)}, {s, SemainesDe(1, 2)}, {4242, SemainesDe(1, 2)}}, LResultats, LEchecs,
+      OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(Numeros(LEchecs), (std::vector<uint32_t>{s, 4242}));
   ASSERT_EQ(LResultats.size(), 3u);
   const uint32_t p = LResultats[0].Numero;
@@ -209,8 +208,8 @@ TEST_F(SubstitutPermanence, PermanenceSubstitut) {
   EXPECT_EQ(Refus([&] { Pose->PermanenceSubstitut(n, SemainesDe(3, 4), true); }),
             "Erreur : impossible de mettre en permanence un cours annuel");
   TypeCardinalDomaineDynArray LEchecs;
-  Pose->PermanenceSubstitutSeances({{n, SemainesDe(3, 4)}, {4242, SemainesDe(3, 4)}}, true,
-                                   LEchecs, OOT_ContinuerSiErreur);
+  Pose->PermanenceSubstitutSeances({{n, SemainesDe(3, 4)}, {4242, SemainesDe(3, 4)}}, true, LEchecs,
+                                   OOT_ContinuerSiErreur);
   EXPECT_EQ(Numeros(LEchecs), (std::vector<uint32_t>{n, 4242}));
 }
 
@@ -238,7 +237,7 @@ TEST_F(SubstitutPermanence, SupprimerAmenagementsALaSemaine) {
     Journal.Appels.clear();
     // The service whose withdrawal of make-room cancellations is only noted.
     Direct->SupprimerAmenagementsALaSemaine(n, k.Annulations, k.Memos, k.FairePlace, k.Substituts,
-                                          SemainesDe(5, 5));
+                                            SemainesDe(5, 5));
     EXPECT_EQ(Existe(LSeul), k.Substituts);
     EXPECT_EQ(Lire(LLong).DomaineCours,
               k.Substituts ? SemainesDe(3, 8) : SemainesDe(3, 4) + SemainesDe(6, 8));
@@ -259,8 +258,8 @@ TEST_F(SubstitutPermanence, SupprimerAmenagementsALaSemaine) {
 
 // The cancellations of a father's sons are cleared with his.
 TEST_F(SubstitutPermanence, AmenagementsDesFils) {
-  const uint32_t p = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40,
-                           TypeParenteCours::CoursPere);
+  const uint32_t p =
+      Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
   const uint32_t f = Fils(p);
   AnnulationDirecte(f, SemainesDe(5, 6), cacManuelle);
   Pose->SupprimerAmenagementsALaSemaine(p, false, true, false, true, SemainesDe(5, 5));
@@ -320,8 +319,8 @@ class MaintienConseil : public SubstitutPermanence {
  protected:
   void SetUp() override {
     Proxies.SetProxy(IServiceRelationConseilCoursMaintenu::IID, nullptr);
-    Relations = essai::CreerServiceDeclare<IServiceRelationConseilCoursMaintenu>(&Proxies, &*Base,
-                                                                              u"TServiceRelationConseilCoursMaintenu");
+    Relations = essai::CreerServiceDeclare<IServiceRelationConseilCoursMaintenu>(
+        &Proxies, &*Base, u"TServiceRelationConseilCoursMaintenu");
     const uint32_t p = Professeur();
     Cours = NormalA(1, 40);
     TypeCours c = Lire(Cours);
@@ -375,7 +374,8 @@ TEST_F(MaintienConseil, SemainesGeneesParLeConseil) {
   EXPECT_EQ(LParConseil[Conseil], SemainesDe(5, 5));
   // Not a mandatory member: the course is not hindered.
   TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
-  for (uint32_t r : t->ListerRelationsDuCours(Base->XiConseilDeClasse()->Article(Conseil).NumeroCours)) {
+  for (uint32_t r :
+       t->ListerRelationsDuCours(Base->XiConseilDeClasse()->Article(Conseil).NumeroCours)) {
     TypeRelationCoursRessource y = t->Article(r);
     y.RessourceObligatoire = false;
     t->Modifier(r, y);

@@ -32,8 +32,9 @@ TypeModeleRCRTmp Rcr(uint32_t ARessource, const TypeDomaine& ADomaine) {
 
 class SubstitutPose : public ::testing::Test, public TBasePoseSubstitutEssai {
  protected:
-  TypeModeleSubstitutTmp Modele(const TypeDomaine& ADomaine, uint32_t ADuree = 2,
-                                TypeStatutCours AStatut = TypeStatutCours::EnseignementRemplacement) {
+  TypeModeleSubstitutTmp Modele(
+      const TypeDomaine& ADomaine, uint32_t ADuree = 2,
+      TypeStatutCours AStatut = TypeStatutCours::EnseignementRemplacement) {
     TypeModeleSubstitutTmp m;
     const TypeCours v = Base.CoursValide();
     m.StatutCours = AStatut;
@@ -64,7 +65,8 @@ class SubstitutPose : public ::testing::Test, public TBasePoseSubstitutEssai {
   std::vector<uint32_t> Ressources(uint32_t c, TypeGenreRessource g) {
     std::vector<uint32_t> r;
     TXiRelationCoursRessource* t = Base->XiRelationCoursRessource();
-    for (uint32_t n : t->ListerRelationsDuCoursDeGenre(c, g)) r.push_back(t->Article(n).NumeroRessource);
+    for (uint32_t n : t->ListerRelationsDuCoursDeGenre(c, g))
+      r.push_back(t->Article(n).NumeroRessource);
     return r;
   }
   int32_t Verrou() const { return MajAnnulations->Compteur(); }
@@ -89,19 +91,30 @@ TEST_F(SubstitutPose, RefusAvantEcriture) {
   };
   const TCas KCas[] = {
       {"annulé plus large d'une semaine que le cours",
-       [&] { Pose->CreerSubstitutPlace(n, SemainesDe(1, 11), W, 3, 1, cForcerNon, {}, cRolePourSubstitut, false); },
+       [&] {
+         Pose->CreerSubstitutPlace(n, SemainesDe(1, 11), W, 3, 1, cForcerNon, {},
+                                   cRolePourSubstitut, false);
+       },
        "Erreur Substituts : substitué sur domaine dépassant le domaine normal"},
       {"durée nulle",
        [&] { Pose->CreerSubstitutPlace(n, W, W, 3, 0, cForcerNon, {}, cRolePourSubstitut, false); },
        "Erreur Substituts : Création de substitut impossible"},
       {"place hors semaine",
-       [&] { Pose->CreerSubstitutPlace(n, W, W, PPS, 1, cForcerNon, {}, cRolePourSubstitut, false); },
+       [&] {
+         Pose->CreerSubstitutPlace(n, W, W, PPS, 1, cForcerNon, {}, cRolePourSubstitut, false);
+       },
        "Erreur Substituts : Création de substitut impossible"},
       {"semaines substituées vides",
-       [&] { Pose->CreerSubstitutPlace(n, W, TypeDomaine(), 3, 1, cForcerNon, {}, cRolePourSubstitut, false); },
+       [&] {
+         Pose->CreerSubstitutPlace(n, W, TypeDomaine(), 3, 1, cForcerNon, {}, cRolePourSubstitut,
+                                   false);
+       },
        "Erreur Substituts : Création de substitut impossible"},
       {"historiser un substitut",
-       [&] { Pose->CreerSubstitutPlace(s, SemainesDe(3, 3), SemainesDe(3, 3), 3, 1, cForcerNon, {}, cRolePourHistorique, false); },
+       [&] {
+         Pose->CreerSubstitutPlace(s, SemainesDe(3, 3), SemainesDe(3, 3), 3, 1, cForcerNon, {},
+                                   cRolePourHistorique, false);
+       },
        "Erreur Substituts : on ne peut historiser que les cours normaux"},
       {"réannulation sans historique",
        [&] { Pose->CreerSubstitutPlace(n, W, W, 3, 1, cForcerNon, W, cRolePourSubstitut, false); },
@@ -113,10 +126,15 @@ TEST_F(SubstitutPose, RefusAvantEcriture) {
        [&] { Pose->FairePlaceSubstitut(t, W, 3, 1, cForcerNon, 0, {}, false, true); },
        "FairePlace pour créer historique : arguments interdits"},
       {"modèle d'un cours normal",
-       [&] { Poser(Modele(W, 2, TypeStatutCours::EnseignementNormal), Classes(LClasse, W), r0, 3, {}); },
+       [&] {
+         Poser(Modele(W, 2, TypeStatutCours::EnseignementNormal), Classes(LClasse, W), r0, 3, {});
+       },
        "Seul un substitut ou historique tmp peut être placé ainsi"},
       {"réannulation d'un substitut",
-       [&] { Pose->PoserModeleSubstitutTmp(Modele(W), Classes(LClasse, W), {}, r0, 3, {}, false, cForcerNon, W); },
+       [&] {
+         Pose->PoserModeleSubstitutTmp(Modele(W), Classes(LClasse, W), {}, r0, 3, {}, false,
+                                       cForcerNon, W);
+       },
        "Réannulation immédiate : réservée aux cours historiques"},
       {"remplacement vide d'un cours",
        [&] { Poser(Modele(W), Classes(LClasse, W), rn, 3, TypeDomaine()); },
@@ -127,7 +145,10 @@ TEST_F(SubstitutPose, RefusAvantEcriture) {
        [&] { Poser(Modele(W), Classes(LClasse, SemainesDe(5, 5)), r0, 3, {}); },
        "Le cours a des semaines sans ressource"},
       {"hors du domaine du cours normal",
-       [&] { Poser(Modele(SemainesDe(12, 12)), Classes(LClasse, SemainesDe(12, 12)), rn, 3, SemainesDe(12, 12)); },
+       [&] {
+         Poser(Modele(SemainesDe(12, 12)), Classes(LClasse, SemainesDe(12, 12)), rn, 3,
+               SemainesDe(12, 12));
+       },
        "On ne peut substituer un cours normal en dehors de son domaine cours"},
       {"semaine verrouillée",
        [&] {
@@ -171,11 +192,12 @@ TEST_F(SubstitutPose, FinDeJourUnePlaceDePlus) {
   const struct {
     uint32_t Place, Duree;
     bool Accepte;
-  } KCas[] = {{PPJ - 1, 1, true}, {PPJ - 1, 2, true}, {PPJ - 1, 3, false},
+  } KCas[] = {{PPJ - 1, 1, true}, {PPJ - 1, 2, true},  {PPJ - 1, 3, false},
               {0, PPJ + 1, true}, {0, PPJ + 2, false}, {PPJ, 2, true}};
   for (const auto& c : KCas) {
     const std::string r = Refus([&] {
-      Pose->FairePlaceSubstitut(t, SemainesDe(5, 6), c.Place, c.Duree, cForcerNon, 0, {}, false, false);
+      Pose->FairePlaceSubstitut(t, SemainesDe(5, 6), c.Place, c.Duree, cForcerNon, 0, {}, false,
+                                false);
     });
     EXPECT_EQ(r == "(rien)", c.Accepte) << c.Place << "+" << c.Duree << ": " << r;
   }
@@ -213,18 +235,18 @@ TEST_F(SubstitutPose, RolesDuSubstitutCree) {
     const int32_t w = 1 + 4 * k++;
     const TypeDomaine W = SemainesDe(w, w + 1);
     const uint32_t LProf = Professeur();
-    const uint32_t n = CoursA(TypeStatutCours::EnseignementNormal, 20, w, w + 3,
-                              c.AvecClasse ? Classe() : 0);
+    const uint32_t n =
+        CoursA(TypeStatutCours::EnseignementNormal, 20, w, w + 3, c.AvecClasse ? Classe() : 0);
     Relier(n, TypeGenreRessource::Professeur, LProf, SemainesDe(w, w + 3));
     uint32_t LSource = n;
     if (c.StatutSource != TypeStatutCours::EnseignementNormal) {
-      LSource = Pose->CreerSubstitutPlace(n, W, W, 20, 2, cForcerNon, {}, cRolePourSubstitut, false);
+      LSource =
+          Pose->CreerSubstitutPlace(n, W, W, 20, 2, cForcerNon, {}, cRolePourSubstitut, false);
       TypeCours r = Lire(LSource);
       r.StatutCours = c.StatutSource;
       Ecrivain->DoModifierCours(LSource, r);
     }
-    const uint32_t s =
-        Pose->CreerSubstitutPlace(LSource, W, W, 30, 2, c.Forcer, {}, c.Role, false);
+    const uint32_t s = Pose->CreerSubstitutPlace(LSource, W, W, 30, 2, c.Forcer, {}, c.Role, false);
     ASSERT_NE(s, 0u) << c.Cas;
     const TypeCours r = Lire(s);
     EXPECT_EQ(r.StatutCours, c.Statut) << c.Cas;
@@ -363,8 +385,8 @@ TEST_F(SubstitutPose, EssaiSansTrace) {
   const uint32_t t = Local(LClasse, SemainesDe(5, 6));
   const int32_t LCours = NbCours();
   const TypeCours LAvant = Lire(n);
-  const auto LRelations = Base->XiRelationCoursRessource()->ListerRelationsDuCoursSurDomaine(
-      n, SemainesDe(5, 6));
+  const auto LRelations =
+      Base->XiRelationCoursRessource()->ListerRelationsDuCoursSurDomaine(n, SemainesDe(5, 6));
   EXPECT_TRUE(Facade->SubstitutTmpEstPlacable(t, 2, n, SemainesDe(5, 6)));
   EXPECT_FALSE(Facade->SubstitutTmpEstPlacable(t, 2, 0, {}));
   EXPECT_TRUE(Facade->SubstitutTmpEstPlacable(t, 10, 0, {}));
@@ -455,7 +477,8 @@ TEST_F(SubstitutPose, PrecisionsDuModele) {
   const uint32_t LAutre = Professeur();
   auto Precision = [](uint32_t APour) {
     TypeRecModelePrecisionsDroitsTmp p;
-    p.ModelesProfesseur.push_back(TypeModelePrecisionDroitTmp{GPD_SuppressionCours, GPDP_Professeur, APour});
+    p.ModelesProfesseur.push_back(
+        TypeModelePrecisionDroitTmp{GPD_SuppressionCours, GPDP_Professeur, APour});
     return p;
   };
   const struct {
@@ -471,15 +494,17 @@ TEST_F(SubstitutPose, PrecisionsDuModele) {
     const TypeDomaine W = SemainesDe(5 + 2 * k, 5 + 2 * k);
     ++k;
     const uint32_t LPour = c.Pour ? LProf : LAutre;
-    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID, Nouveau<TUtilisateurPoseEssai>(c.Administrateur));
-    TInscriptionExtensions d(IDroitsRequeteCours::IID, Nouveau<TUtilisateurPoseEssai>(c.Administrateur));
+    TInscriptionExtensions u(IGestionUtilisateurConnecte::IID,
+                             Nouveau<TUtilisateurPoseEssai>(c.Administrateur));
+    TInscriptionExtensions d(IDroitsRequeteCours::IID,
+                             Nouveau<TUtilisateurPoseEssai>(c.Administrateur));
     const int32_t LCours = NbCours();
     const int32_t LPrecisions = Base->XiPrecisionDroit()->NbArticles();
     uint32_t LRef = r;
     uint32_t s = 0;
     const std::string LRefus = Refus([&] {
-      s = Pose->PoserModeleSubstitutTmp(Modele(W), Classes(LClasse, W), Precision(LPour), LRef, 3, W,
-                                        false, cForcerNon, {});
+      s = Pose->PoserModeleSubstitutTmp(Modele(W), Classes(LClasse, W), Precision(LPour), LRef, 3,
+                                        W, false, cForcerNon, {});
     });
     if (!c.Accepte) {
       EXPECT_EQ(LRefus, "Droits insuffisants") << c.Cas;

@@ -44,7 +44,8 @@ class TransfertCours : public ::testing::Test, public TBaseFractEssai {
     m.Domaine = ADomaine;
     Base->XiMemoCours()->CreerArticle(m);
   }
-  uint32_t Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause, const TypeDomaine& ADomaine) {
+  uint32_t Annulation(uint32_t ACours, TypeCauseAnnulationCours ACause,
+                      const TypeDomaine& ADomaine) {
     TypeAnnulationCours a;
     a.NumeroCours = ACours;
     a.GenreCauseAnnulation = ACause;
@@ -139,24 +140,28 @@ TEST_F(TransfertCours, FractionnementHistorique) {
   ASSERT_EQ(t.Substituts().size(), 3u);
   std::vector<std::string> LSubstituts;
   for (const TypeRelationCoursSubstitut& r : t.Substituts())
-    LSubstituts.push_back(std::to_string(r.NumeroCoursSubstitut) + " " + DomaineFractEssai(r.Domaine));
+    LSubstituts.push_back(std::to_string(r.NumeroCoursSubstitut) + " " +
+                          DomaineFractEssai(r.Domaine));
   const uint32_t LCoupe = t.Substituts()[1].NumeroCoursSubstitut;
   EXPECT_NE(LCoupe, coupe);
-  EXPECT_EQ(LSubstituts, (std::vector<std::string>{std::to_string(ignore) + " []", std::to_string(LCoupe) + " [5..10]",
+  EXPECT_EQ(LSubstituts, (std::vector<std::string>{std::to_string(ignore) + " []",
+                                                   std::to_string(LCoupe) + " [5..10]",
                                                    std::to_string(dedans) + " [2..4]"}));
   EXPECT_EQ(AppelsCommencantPar("Substitut.FractionnerSubstitut"),
-            std::vector<std::string>{"Substitut.FractionnerSubstitut " + std::to_string(coupe) + " [5..10] " +
-                                     std::to_string(h)});
+            std::vector<std::string>{"Substitut.FractionnerSubstitut " + std::to_string(coupe) +
+                                     " [5..10] " + std::to_string(h)});
   EXPECT_EQ(Substitution(h, ignore), SemainesDe(11, 20));
   EXPECT_TRUE(Substitution(h, dedans).EstVide());
 
   std::vector<std::string> LAnnulations;
   for (const TypeAnnulationCours& a : t.Annulations())
-    LAnnulations.push_back(std::to_string(int(a.GenreCauseAnnulation)) + " " + DomaineFractEssai(a.DomaineAnnulation));
+    LAnnulations.push_back(std::to_string(int(a.GenreCauseAnnulation)) + " " +
+                           DomaineFractEssai(a.DomaineAnnulation));
   EXPECT_EQ(LAnnulations, (std::vector<std::string>{std::to_string(int(cacAbsence)) + " []",
                                                     std::to_string(int(cacManuelle)) + " [3..10]",
                                                     std::to_string(int(cacJourFerie)) + " []"}));
-  EXPECT_EQ(Base->XiAnnulationCours()->ListerAnnulationsDuCours(h).size(), 3u) << "not removed from the source";
+  EXPECT_EQ(Base->XiAnnulationCours()->ListerAnnulationsDuCours(h).size(), 3u)
+      << "not removed from the source";
 
   // The target's class is absent in week 4 at its place: cancelled for
   // that absence, not for the source's.
@@ -166,9 +171,10 @@ TEST_F(TransfertCours, FractionnementHistorique) {
   const uint32_t absence = Absence(classe, 4, 2, 3);
   Journal.Appels.clear();
   t.EffectuerTransfert(cible, D);
-  EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
-            std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(cible) + " [4] " +
-                                     std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
+  EXPECT_EQ(
+      AppelsCommencantPar("Substitut.AnnulerCours"),
+      std::vector<std::string>{"Substitut.AnnulerCours " + std::to_string(cible) + " [4] " +
+                               std::to_string(int(cacAbsence)) + " " + std::to_string(absence)});
   EXPECT_EQ(Substitution(k, cible), D);
   EXPECT_EQ(Substitution(cible, LCoupe), SemainesDe(5, 10));
   EXPECT_EQ(Substitution(cible, dedans), SemainesDe(2, 4));
@@ -176,8 +182,9 @@ TEST_F(TransfertCours, FractionnementHistorique) {
   EXPECT_EQ(AppelsCommencantPar("Annulation.Ajouter"),
             std::vector<std::string>{"Annulation.Ajouter " + std::to_string(cible) + " " +
                                      std::to_string(int(cacManuelle)) + " [3..10]"});
-  EXPECT_EQ(AppelsCommencantPar("Memo.Remplacer"),
-            std::vector<std::string>{"Memo.Remplacer " + std::to_string(cible) + " [1..10] m1[4..6]"});
+  EXPECT_EQ(
+      AppelsCommencantPar("Memo.Remplacer"),
+      std::vector<std::string>{"Memo.Remplacer " + std::to_string(cible) + " [1..10] m1[4..6]"});
   EXPECT_EQ(AppelsCommencantPar("CahierDeTexte.Rattacher"),
             (std::vector<std::string>{"CahierDeTexte.Rattacher 70 " + std::to_string(cible),
                                       "CahierDeTexte.Rattacher 71 " + std::to_string(cible)}));
@@ -210,10 +217,10 @@ TEST_F(TransfertCours, EtiquettesEtMemosSelonLesStatuts) {
   } cas[] = {
       {"substitut vers substitut", TypeStatutCours::EnseignementRemplacement,
        TypeStatutCours::EnseignementRemplacement, true, true},
-      {"normal vers substitut", TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement, false,
-       true},
-      {"substitut vers normal", TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementNormal, false,
-       false},
+      {"normal vers substitut", TypeStatutCours::EnseignementNormal,
+       TypeStatutCours::EnseignementRemplacement, false, true},
+      {"substitut vers normal", TypeStatutCours::EnseignementRemplacement,
+       TypeStatutCours::EnseignementNormal, false, false},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
@@ -224,7 +231,8 @@ TEST_F(TransfertCours, EtiquettesEtMemosSelonLesStatuts) {
     TInfosTransfertCours t(&*Base);
     t.AjouterInfos(s, D, false, 0);
     t.EffectuerTransfert(c, D);
-    EXPECT_EQ(Base->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5), k.etiquette ? L1 : 0u);
+    EXPECT_EQ(Base->XiRelationCoursEtiquette()->EtiquetteDuCoursEnSemaine(c, 5),
+              k.etiquette ? L1 : 0u);
     EXPECT_EQ(AppelsCommencantPar("Memo.Remplacer").size(), size_t(k.memos));
   }
 }
@@ -243,10 +251,12 @@ TEST_F(TransfertCours, AnnulerPourAbsences) {
   p.Duree = 2;
   p.Domaine = D;
   AnnulerPourAbsences(&*Base, h, p);
-  const std::string n = std::to_string(h) + " ", cause = " " + std::to_string(int(cacAbsence)) + " ";
+  const std::string n = std::to_string(h) + " ",
+                    cause = " " + std::to_string(int(cacAbsence)) + " ";
   EXPECT_EQ(AppelsCommencantPar("Substitut.AnnulerCours"),
-            (std::vector<std::string>{"Substitut.AnnulerCours " + n + "[6]" + cause + std::to_string(a1),
-                                      "Substitut.AnnulerCours " + n + "[3]" + cause + std::to_string(a2)}));
+            (std::vector<std::string>{
+                "Substitut.AnnulerCours " + n + "[6]" + cause + std::to_string(a1),
+                "Substitut.AnnulerCours " + n + "[3]" + cause + std::to_string(a2)}));
 }
 
 TEST(TransfertCoursHorsTransaction, DetecteEnDebug) {

@@ -27,7 +27,8 @@ class VerificateurCoursPere : public ::testing::Test, public TBaseFractEssai {
     Groupe = FRefs.Creer(Base->XiSalle(), s);
     Pere = Cours(TypeStatutCours::EnseignementNormal, 1, 40, 1, 40, TypeParenteCours::CoursPere);
     Relier(Pere, TypeGenreRessource::Salle, Groupe, SemainesDe(1, 40));
-    for (int32_t k = 0; k < 2; ++k) Relier(Fils(Pere), TypeGenreRessource::Salle, Groupe, SemainesDe(1, 40));
+    for (int32_t k = 0; k < 2; ++k)
+      Relier(Fils(Pere), TypeGenreRessource::Salle, Groupe, SemainesDe(1, 40));
   }
   size_t Occurrences() {
     return Base->XiRelationCoursRessource()
@@ -42,8 +43,9 @@ class VerificateurCoursPere : public ::testing::Test, public TBaseFractEssai {
 TEST_F(VerificateurCoursPere, AjouteLesOccurrencesManquantes) {
   ASSERT_TRUE(V.Tester(Pere));
   bool arret = false;
-  EXPECT_EQ(V.Corriger(Pere, 1, arret),
-            Format(u"Ajout des occurences manquantes du groupe de salle GS au cours père %d.", {Pere}));
+  EXPECT_EQ(
+      V.Corriger(Pere, 1, arret),
+      Format(u"Ajout des occurences manquantes du groupe de salle GS au cours père %d.", {Pere}));
   EXPECT_FALSE(arret);
   EXPECT_EQ(Occurrences(), 2u);
   EXPECT_FALSE(V.Tester(Pere));
@@ -53,8 +55,10 @@ TEST_F(VerificateurCoursPere, AjouteLesOccurrencesManquantes) {
 TEST_F(VerificateurCoursPere, ArretApresUnPremierEssai) {
   ASSERT_TRUE(V.Tester(Pere));
   bool arret = false;
-  EXPECT_EQ(V.Corriger(Pere, 2, arret),
-            Format(u"Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.", {Pere}));
+  EXPECT_EQ(
+      V.Corriger(Pere, 2, arret),
+      Format(u"Echec de la correction du nombre d'occurences du groupe de salle du cours père %d.",
+             {Pere}));
   EXPECT_TRUE(arret);
   EXPECT_EQ(Occurrences(), 1u);
 }
@@ -64,7 +68,8 @@ TEST_F(VerificateurCoursPere, ArretQuandLaCorrectionEchoue) {
   ASSERT_TRUE(V.Tester(Pere));
   bool arret = false;
   EXPECT_EQ(V.Corriger(Pere, 1, arret),
-            Format(u"Erreur imprévue à la correction TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du cours %d.",
+            Format(u"Erreur imprévue à la correction "
+                   u"TVerificateurNombreDOccurenceGroupeDeSalleDeCoursPere du cours %d.",
                    {Pere}));
   EXPECT_TRUE(arret);
   EXPECT_EQ(Occurrences(), 1u);

@@ -116,7 +116,8 @@ TEST(AssociationCardinalString, PlusieursTextesParCle) {
 // drawn from a small range (collisions) and near the top of the range.
 TEST(AssociationCardinalString, AleatoireContreUneCarteDeReference) {
   std::mt19937 LGenerateur(20261216);
-  const uint32_t LCles[] = {0, 1, 2, 3, 7, 19, 20, 21, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
+  const uint32_t LCles[] = {0,  1,  2,           3,           7,           19,
+                            20, 21, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFEu, 0xFFFFFFFFu};
   const UString LTextes[] = {u"", u"a", u"b", u"B", u"ab", u"é", u"\U0001F600", u"zz"};
   for (bool LOrdreValeurs : {false, true}) {
     SCOPED_TRACE(LOrdreValeurs);

@@ -1,9 +1,8 @@
-#include "school/engine/Assouplissements.h"
-
 #include <gtest/gtest.h>
 
 #include <typeindex>
 
+#include "school/engine/Assouplissements.h"
 #include "school/engine/tests/ViolationsEssai.h"
 #include "school/model/settings/ParametresCalculateur.h"
 
@@ -13,8 +12,8 @@ namespace assouplissements_test {
 using essai::Semaines;
 using G = TypeGenreRessource;
 
-TypeIdentiteViolation Identite(G AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic, TypePlageViolation APlage,
-                               uint32_t AContrainte = 0) {
+TypeIdentiteViolation Identite(G AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic,
+                               TypePlageViolation APlage, uint32_t AContrainte = 0) {
   TypeIdentiteViolation i;
   i.FGenreRessource = AGenre;
   i.FNumeroRessource = ANumero;
@@ -46,17 +45,25 @@ TEST_F(Assouplissements, LesDouzeMembresDUneBaseDansLeurOrdre) {
   };
   const TypeGenresRessource prof{G::Professeur}, classes{G::Classe, G::PartieDivision};
   const Cas cas[] = {
-      {typeid(TAssouplissementMaxHoraireRessource), aspMaxHoraireProf, DiagMaximumHoraireRessourceJourneeAB, prof},
-      {typeid(TAssouplissementMaxHoraireRessource), aspMaxHoraireClasse, DiagMaximumHoraireRessourceJourneeAB, classes},
+      {typeid(TAssouplissementMaxHoraireRessource), aspMaxHoraireProf,
+       DiagMaximumHoraireRessourceJourneeAB, prof},
+      {typeid(TAssouplissementMaxHoraireRessource), aspMaxHoraireClasse,
+       DiagMaximumHoraireRessourceJourneeAB, classes},
       {typeid(TAssouplissementPLG), aspPlageLibreGarantie, DiagPlageHoraireGarantie, prof},
-      {typeid(TAssouplissementDJT), aspDemiJourneesTravailleesProf, DiagDemiJourneeTravaillee, prof},
-      {typeid(TAssouplissementDJT), aspDemiJourneesTravailleesClasse, DiagDemiJourneeTravaillee, classes},
+      {typeid(TAssouplissementDJT), aspDemiJourneesTravailleesProf, DiagDemiJourneeTravaillee,
+       prof},
+      {typeid(TAssouplissementDJT), aspDemiJourneesTravailleesClasse, DiagDemiJourneeTravaillee,
+       classes},
       {typeid(TAssouplissementMatieres), aspSuccessionMatiere, DiagSuccessionMatiere, classes},
-      {typeid(TAssouplissementMatieres), aspMatieresIncompatiblesJournees, DiagMatieresIncompatiblesJournee, classes},
-      {typeid(TAssouplissementMatieres), aspMaxHoraireMatiereAB, DiagMaximumHoraireMatiereJourneeAB, classes},
-      {typeid(TAssouplissementPoidsPedagogiques), aspPoidsPedagogiqueJournee, DiagPoidsPedagogiquesJournee, classes},
+      {typeid(TAssouplissementMatieres), aspMatieresIncompatiblesJournees,
+       DiagMatieresIncompatiblesJournee, classes},
+      {typeid(TAssouplissementMatieres), aspMaxHoraireMatiereAB, DiagMaximumHoraireMatiereJourneeAB,
+       classes},
+      {typeid(TAssouplissementPoidsPedagogiques), aspPoidsPedagogiqueJournee,
+       DiagPoidsPedagogiquesJournee, classes},
       {typeid(TAssouplissementJEG), aspJoursEcourtesGarantisProf, DiagJoursEcourtesGarantis, prof},
-      {typeid(TAssouplissementJEG), aspJoursEcourtesGarantisClasse, DiagJoursEcourtesGarantis, classes},
+      {typeid(TAssouplissementJEG), aspJoursEcourtesGarantisClasse, DiagJoursEcourtesGarantis,
+       classes},
   };
   ASSERT_EQ(Jeu->Count(), 12);
   for (int32_t i = 0; i < 11; ++i) {
@@ -68,7 +75,8 @@ TEST_F(Assouplissements, LesDouzeMembresDUneBaseDansLeurOrdre) {
     EXPECT_EQ(a.Domaine(), essai::Annee()) << i;
   }
   const TAssouplissement& pic = *Jeu->Element(11);
-  EXPECT_EQ(std::type_index(typeid(pic)), std::type_index(typeid(TPseudoAssouplissementPicOccupation)));
+  EXPECT_EQ(std::type_index(typeid(pic)),
+            std::type_index(typeid(TPseudoAssouplissementPicOccupation)));
   EXPECT_EQ(pic.GenresRessource(), TypeGenresRessource{G::Salle});
   EXPECT_EQ(Jeu->PremierPseudo(), 11);
   EXPECT_TRUE(Jeu->JeuActif);
@@ -78,8 +86,10 @@ TEST_F(Assouplissements, LesDouzeMembresDUneBaseDansLeurOrdre) {
 
 TEST_F(Assouplissements, ElementParDiagnosticGenreEtDomaine) {
   const TypeDomaine tout = essai::Annee();
-  EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, tout), Jeu->Element(0));
-  EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, G::PartieDivision, tout), Jeu->Element(1));
+  EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, tout),
+            Jeu->Element(0));
+  EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, G::PartieDivision, tout),
+            Jeu->Element(1));
   EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceJourneeAB, G::Salle, tout), nullptr);
   // The lookup is exact: a family records under its first diagnostic.
   EXPECT_EQ(Jeu->Element(DiagMaximumHoraireRessourceMatinAB, G::Professeur, tout), nullptr);
@@ -87,15 +97,17 @@ TEST_F(Assouplissements, ElementParDiagnosticGenreEtDomaine) {
 
   // Two members of the same family: the first whose weeks meet wins.
   std::vector<std::unique_ptr<TAssouplissement>> t;
-  t.push_back(std::make_unique<TAssouplissementMaxHoraireRessource>(B.B(), aspMaxHoraireProf,
-                                                                    DiagMaximumHoraireRessourceJourneeAB,
-                                                                    TypeGenresRessource{G::Professeur}, Semaines({1, 2})));
-  t.push_back(std::make_unique<TAssouplissementMaxHoraireRessource>(B.B(), aspMaxHoraireClasse,
-                                                                    DiagMaximumHoraireRessourceJourneeAB,
-                                                                    TypeGenresRessource{G::Professeur}, Semaines({2, 3})));
+  t.push_back(std::make_unique<TAssouplissementMaxHoraireRessource>(
+      B.B(), aspMaxHoraireProf, DiagMaximumHoraireRessourceJourneeAB,
+      TypeGenresRessource{G::Professeur}, Semaines({1, 2})));
+  t.push_back(std::make_unique<TAssouplissementMaxHoraireRessource>(
+      B.B(), aspMaxHoraireClasse, DiagMaximumHoraireRessourceJourneeAB,
+      TypeGenresRessource{G::Professeur}, Semaines({2, 3})));
   TJeuDAssouplissements j(std::move(t));
-  EXPECT_EQ(j.Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, Semaines({2})), j.Element(0));
-  EXPECT_EQ(j.Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, Semaines({3, 9})), j.Element(1));
+  EXPECT_EQ(j.Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, Semaines({2})),
+            j.Element(0));
+  EXPECT_EQ(j.Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, Semaines({3, 9})),
+            j.Element(1));
   EXPECT_EQ(j.Element(DiagMaximumHoraireRessourceJourneeAB, G::Professeur, Semaines({9})), nullptr);
   EXPECT_EQ(j.PremierPseudo(), 2);
 }
@@ -150,7 +162,8 @@ TEST_F(Assouplissements, ReincrementForce) {
     TypeDeltaSeuilViolation d;
     d.SetPlacesSupp(c.placesSupp);
     int32_t i = -7;
-    EXPECT_EQ(Jeu->Element(0)->CalculerReincrementForce(c.depassement, d, i), c.attendu) << c.depassement;
+    EXPECT_EQ(Jeu->Element(0)->CalculerReincrementForce(c.depassement, d, i), c.attendu)
+        << c.depassement;
     EXPECT_EQ(i, c.increment) << c.depassement;
   }
 }
@@ -178,7 +191,8 @@ TEST_F(Assouplissements, DansSeuilForceSeulementQuandChaqueSemaineForceeLAccepte
   for (const Cas& c : cas) {
     TypeDeltaSeuilViolation d;
     d.SetPlacesSupp(c.placesSupp);
-    EXPECT_EQ(a.DansSeuilForce(d, c.domaine, f), c.attendu) << c.placesSupp << " " << c.domaine.Valeur();
+    EXPECT_EQ(a.DansSeuilForce(d, c.domaine, f), c.attendu)
+        << c.placesSupp << " " << c.domaine.Valeur();
   }
   // A family without forced threshold is always within.
   TypeDeltaSeuilViolation d;
@@ -200,24 +214,30 @@ TEST_F(Assouplissements, SeuilsDuMaximumHoraireDUnePartieSontCeuxDeSaClasse) {
     const char16_t* texte;
     int32_t supp;
   };
-  const Cas cas[] = {{pvMatin, u"M3", 4}, {pvSoir, u"S2", 5}, {pvMatinOuSoir, u"K5", 2}, {pvJournee, u"J4", 3},
+  const Cas cas[] = {{pvMatin, u"M3", 4},
+                     {pvSoir, u"S2", 5},
+                     {pvMatinOuSoir, u"K5", 2},
+                     {pvJournee, u"J4", 3},
                      {pvSemaine, u"!BUG!", 7}};
   for (const Cas& c : cas) {
-    const TypeIdentiteViolation i = Identite(G::PartieDivision, part, DiagMaximumHoraireRessourceJourneeAB, c.plage);
+    const TypeIdentiteViolation i =
+        Identite(G::PartieDivision, part, DiagMaximumHoraireRessourceJourneeAB, c.plage);
     EXPECT_EQ(a.StrSeuilNormal(i), c.texte);
     const TypeDeltaSeuilViolation d = a.DeltaSeuilNormal(i, Places(7));
     EXPECT_EQ(d.FPlacesSupp(), c.supp) << c.supp;
     EXPECT_FALSE(d.FRespecte);
   }
   // Groups get no limits.
-  EXPECT_EQ(a.DeltaSeuilNormal(Identite(G::Groupe, B.Groupe(), DiagMaximumHoraireRessourceJourneeAB, pvMatin),
-                               Places(0))
+  EXPECT_EQ(a.DeltaSeuilNormal(
+                 Identite(G::Groupe, B.Groupe(), DiagMaximumHoraireRessourceJourneeAB, pvMatin),
+                 Places(0))
                 .FRespecte,
             true);
   // The plus threshold widens the limit while active.
   Jeu->Element(1)->SetActif(true);
   static_cast<TAssouplissementSeuilSimple&>(*Jeu->Element(1)).SetPlus(2);
-  const TypeIdentiteViolation i = Identite(G::Classe, k, DiagMaximumHoraireRessourceJourneeAB, pvMatinOuSoir);
+  const TypeIdentiteViolation i =
+      Identite(G::Classe, k, DiagMaximumHoraireRessourceJourneeAB, pvMatinOuSoir);
   EXPECT_TRUE(a.DansSeuilPlus(a.DeltaSeuilNormal(i, Places(7))));
   EXPECT_FALSE(a.DansSeuilPlus(a.DeltaSeuilNormal(i, Places(8))));
   EXPECT_EQ(a.DeltaSeuilPlus(i, Places(8)).FPlacesSupp(), 1);
@@ -238,8 +258,8 @@ TEST_F(Assouplissements, DemiJourneesTravaillees) {
   const TAssouplissement& a = *Jeu->Element(3);
   const TypeIdentiteViolation i = Identite(G::Professeur, p, DiagDemiJourneeTravaillee, pvSemaine);
   const TypeDeltaSeuilViolation d = a.DeltaSeuilNormal(i, q);
-  EXPECT_EQ(d.FDeltaMatinsTravailles(), 0);            // 8 mornings: no limit
-  EXPECT_EQ(d.FDeltaSoirsTravailles(), -1);            // 2 of 3
+  EXPECT_EQ(d.FDeltaMatinsTravailles(), 0);             // 8 mornings: no limit
+  EXPECT_EQ(d.FDeltaSoirsTravailles(), -1);             // 2 of 3
   EXPECT_EQ(d.FDeltaDemiJoursTravailles(), 9 - 8 - 3);  // the 7 mornings still count
   EXPECT_EQ(d.FDeltaJoursPleinsTravailles(), 2);
   EXPECT_FALSE(d.FRespecte);
@@ -255,7 +275,8 @@ TEST_F(Assouplissements, DemiJourneesTravaillees) {
   // A mid-day course alone counts as a half-day; no limits for a group.
   TypeQuantiteViolation m;
   m.SetDemiJour(2, tdjMidi, 1);
-  const TypeDeltaSeuilViolation g = a.DeltaSeuilNormal(Identite(G::Groupe, B.Groupe(), DiagDemiJourneeTravaillee, pvSemaine), m);
+  const TypeDeltaSeuilViolation g =
+      a.DeltaSeuilNormal(Identite(G::Groupe, B.Groupe(), DiagDemiJourneeTravaillee, pvSemaine), m);
   EXPECT_EQ(g.FVariante, (std::array<int32_t, 4>{0, 0, 1, 0}));
 }
 
@@ -308,11 +329,13 @@ TEST_F(Assouplissements, PicDOccupationDUneSalle) {
     int32_t places, supp;
     bool respecte;
   };
-  const Cas cas[] = {{G::Salle, s, 3, 1, false}, {G::Salle, s, 2, 0, true}, {G::Salle, 999, 1, 1, false},
+  const Cas cas[] = {{G::Salle, s, 3, 1, false},
+                     {G::Salle, s, 2, 0, true},
+                     {G::Salle, 999, 1, 1, false},
                      {G::Classe, 1, 1, 0, true}};
   for (const Cas& c : cas) {
-    const TypeDeltaSeuilViolation d = a.DeltaSeuilNormal(Identite(c.genre, c.numero, DiagPicOccupation, pvJournee),
-                                                         Places(c.places));
+    const TypeDeltaSeuilViolation d = a.DeltaSeuilNormal(
+        Identite(c.genre, c.numero, DiagPicOccupation, pvJournee), Places(c.places));
     EXPECT_EQ(d.FPlacesSupp(), c.supp) << c.numero;
     EXPECT_EQ(d.FRespecte, c.respecte) << c.numero;
   }
@@ -350,13 +373,14 @@ TEST_F(Assouplissements, MatieresTextesDeltasEtRelaxationsParMatiere) {
   }
 
   auto& mat = static_cast<TAssouplissementMatieres&>(*Jeu->Element(7));
-  const TypeIdentiteViolation i = Identite(G::PartieDivision, B.Partie(k), DiagMaximumHoraireMatiereJourneeAB, pvJournee, dj);
+  const TypeIdentiteViolation i =
+      Identite(G::PartieDivision, B.Partie(k), DiagMaximumHoraireMatiereJourneeAB, pvJournee, dj);
   EXPECT_FALSE(mat.ConditionEnPlus(i));
   const uint32_t liste1[] = {m1};
   mat.AjouterMatieres(k, liste1);
   EXPECT_FALSE(mat.ConditionEnPlus(i));  // both subjects needed
   const uint32_t liste2[] = {m1, m2};
-  mat.AjouterMatieres(k, liste2);        // m1 is not created twice
+  mat.AjouterMatieres(k, liste2);  // m1 is not created twice
   EXPECT_TRUE(mat.PourMatiere(G::Classe, k, m2));
   EXPECT_TRUE(mat.ConditionEnPlus(i));  // the part reads its class
   EXPECT_TRUE(mat.ConditionEnPlus(Identite(G::Classe, k, DiagOccupe, pvJournee)));
@@ -364,10 +388,13 @@ TEST_F(Assouplissements, MatieresTextesDeltasEtRelaxationsParMatiere) {
   EXPECT_FALSE(mat.PourMatiere(G::Classe, k, m1));
   EXPECT_FALSE(mat.ConditionEnPlus(i));
   // Another family's relaxations are its own.
-  EXPECT_FALSE(static_cast<TAssouplissementMatieres&>(*Jeu->Element(5)).PourMatiere(G::Classe, k, m2));
+  EXPECT_FALSE(
+      static_cast<TAssouplissementMatieres&>(*Jeu->Element(5)).PourMatiere(G::Classe, k, m2));
 
   const uint32_t jn = Contrainte(MaxHJournee);
-  EXPECT_EQ(a.StrSeuilNormal(Identite(G::Classe, k, DiagMaximumHoraireMatiereJourneeAB, pvJournee, jn)), u"J3");
+  EXPECT_EQ(
+      a.StrSeuilNormal(Identite(G::Classe, k, DiagMaximumHoraireMatiereJourneeAB, pvJournee, jn)),
+      u"J3");
 }
 
 }  // namespace assouplissements_test

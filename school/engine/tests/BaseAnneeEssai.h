@@ -15,7 +15,8 @@ class TBaseAnnee : public TBaseMoteurEssai {
  public:
   TBaseAnnee() {
     TParametresAnnee* a = B()->ParametresAnnee();
-    a->SetDomaineFrequence(int32_t(TypeFrequencePlace::H), Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    a->SetDomaineFrequence(int32_t(TypeFrequencePlace::H),
+                           Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     a->SetDomaineFrequence(int32_t(TypeFrequencePlace::QZ1), Semaines({1, 3, 5, 7, 9}));
     a->SetDomaineFrequence(int32_t(TypeFrequencePlace::QZ2), Semaines({2, 4, 6, 8, 10}));
     // Only the periods a test makes.

@@ -18,7 +18,9 @@ inline TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
   return d;
 }
 
-inline TypeDomaine Annee() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
+inline TypeDomaine Annee() {
+  return TypeDomaine::DepuisValeur(TypeDomaine::Masque);
+}
 
 class TBaseMoteurEssai : public TBaseScoEssai {
  public:
@@ -135,7 +137,8 @@ class TBaseMoteurEssai : public TBaseScoEssai {
     FRefs.Creer(B()->XiRelationCours(), r);
     return f;
   }
-  void Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine) {
+  void Ressource(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ANumero,
+                 const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource r;
     B()->XiRelationCoursRessource()->ValeursParDefaut(r);
     r.NumeroCours = ACours;

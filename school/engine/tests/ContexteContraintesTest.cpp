@@ -1,10 +1,9 @@
-#include "school/engine/ContexteContraintes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "school/engine/ContexteContraintes.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron {
@@ -19,8 +18,8 @@ TEST(ContexteContraintes, DiagnosticsJamaisInactifs) {
   for (int d = 0; d < KNombreDiagnostics; ++d) tous.Inclure(TypeDiagnostic(d));
   c.SetDiagnosticsInactifs(tous);
   for (int d = 0; d < KNombreDiagnostics; ++d) {
-    const bool actif = d == DiagOccupeCoursPrioritaire || d == DiagOccupe || d == DiagOccupeVerrouilleDure ||
-                       d == DiagHorsGrille;
+    const bool actif = d == DiagOccupeCoursPrioritaire || d == DiagOccupe ||
+                       d == DiagOccupeVerrouilleDure || d == DiagHorsGrille;
     EXPECT_EQ(c.DiagnosticsInactifs().Contient(TypeDiagnostic(d)), !actif) << d;
   }
   c.Vider();  // kept
@@ -48,8 +47,8 @@ TEST(ContexteContraintes, StrOptionsEvaluation) {
   EXPECT_EQ(c.StrOptionsEvaluation(), u"[ ]");
   c.OptionsEvaluation = {oeAvecPermutations, oeAvecPlacesGenantesForcees};  // not shown
   EXPECT_EQ(c.StrOptionsEvaluation(), u"[ ]");
-  c.OptionsEvaluation = {oeAvecRessourceARemplacer, oeAvecPlaceUnique, oeAvecDiagnostic, oeAvecSolutionEchec,
-                         oeAvecMeilleurePlace};
+  c.OptionsEvaluation = {oeAvecRessourceARemplacer, oeAvecPlaceUnique, oeAvecDiagnostic,
+                         oeAvecSolutionEchec, oeAvecMeilleurePlace};
   c.CoursAEvaluer.PlaceUnique = 17;
   c.RessourceARemplacer = {G::Salle, 3};
   EXPECT_EQ(c.StrOptionsEvaluation(), u"[ avMP avSE avDiag PU=17 RR=Salle/3 ]");
@@ -84,7 +83,8 @@ class Genants : public ::testing::Test {
     c.Periode = APeriode;
     Base.B()->XiCours()->Modifier(ACours, c);
   }
-  uint32_t Cousin(uint32_t ADuree, uint32_t APlace, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+  uint32_t Cousin(uint32_t ADuree, uint32_t APlace,
+                  TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
     const uint32_t k = Base.Cours(ADuree, SemainesK);
     Placer(k, APlace, APeriode);
     Base.Ressource(k, G::Professeur, Prof, SemainesK);
@@ -111,7 +111,8 @@ class Genants : public ::testing::Test {
   std::vector<uint32_t> Chercher(uint32_t AEvalue, uint32_t ACousin) {
     Contexte.CoursAEvaluer.Numero = AEvalue;
     Contexte.RessourceAEvaluer = {G::Professeur, Prof};
-    Contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(RelationProf(ACousin), ACousin, false);
+    Contexte.RechercherPlacesGenantesPourRelationCoursCousinEtCoursNumero(RelationProf(ACousin),
+                                                                          ACousin, false);
     return PlacesMarquees();
   }
 
@@ -132,12 +133,16 @@ TEST_F(Genants, PlacesDuJourDuCousin) {
       {2, 3, 5, {4, 5, 6, 7}},
       {2, 3, Ppj + 5, {4, 5, 6, 7}},  // the cousin's day, whatever the day
       {1, 2, 0, {0, 1}},
-      {3, 1, 1, {0, 1}},              // longer than the cousin's start: from 0, never wrapping
-      {4, 2, Ppj - 1, {Ppj - 4, Ppj - 3, Ppj - 2, Ppj - 1}},  // a cousin past the day's end stops at it
+      {3, 1, 1, {0, 1}},  // longer than the cousin's start: from 0, never wrapping
+      {4,
+       2,
+       Ppj - 1,
+       {Ppj - 4, Ppj - 3, Ppj - 2, Ppj - 1}},  // a cousin past the day's end stops at it
   };
   for (const auto& c : cas) {
     const uint32_t e = Base.Cours(c.DureeE, SemainesK);
-    EXPECT_EQ(Chercher(e, Cousin(c.DureeK, c.PlaceK)), c.Attendues) << c.DureeE << " " << c.DureeK << " " << c.PlaceK;
+    EXPECT_EQ(Chercher(e, Cousin(c.DureeK, c.PlaceK)), c.Attendues)
+        << c.DureeE << " " << c.DureeK << " " << c.PlaceK;
   }
 }
 
@@ -148,7 +153,8 @@ TEST_F(Genants, PereHebdomadaireFilsAContreCousinB) {
   Base.Ressource(filsA, G::Professeur, Prof, SemainesK);
   EXPECT_TRUE(Chercher(pere, Cousin(1, 3, TypeGenrePeriode::SemaineB)).empty());
   // A cousin of week A, or of every week, meets the son.
-  EXPECT_EQ(Chercher(pere, Cousin(1, 3, TypeGenrePeriode::SemaineA)), (std::vector<uint32_t>{2, 3}));
+  EXPECT_EQ(Chercher(pere, Cousin(1, 3, TypeGenrePeriode::SemaineA)),
+            (std::vector<uint32_t>{2, 3}));
   EXPECT_EQ(Chercher(pere, Cousin(1, 3)), (std::vector<uint32_t>{2, 3}));
 }
 
@@ -184,14 +190,16 @@ TEST_F(Genants, AccesParCleEtPartageAvecUneCopie) {
 
 // --- Half-day counts.
 
-TypeDJEmpietees Compter(uint32_t ADecalage, uint32_t ADebut, uint32_t AFin, std::vector<int32_t> ALibres,
-                        TypeLimitesDemiJournees ALimites, uint32_t ADebutDP, uint32_t AFinDP) {
+TypeDJEmpietees Compter(uint32_t ADecalage, uint32_t ADebut, uint32_t AFin,
+                        std::vector<int32_t> ALibres, TypeLimitesDemiJournees ALimites,
+                        uint32_t ADebutDP, uint32_t AFinDP) {
   TypeInfosDemiPension dp;
   dp.DebutDemiPension = ADebutDP;
   dp.FinDemiPension = AFinDP;
   TypeEnsemblePlaces occupees;
   for (uint32_t p = ADebut; p <= AFin; ++p)
-    if (std::find(ALibres.begin(), ALibres.end(), int32_t(p)) == ALibres.end()) occupees.Inclure(int32_t(p));
+    if (std::find(ALibres.begin(), ALibres.end(), int32_t(p)) == ALibres.end())
+      occupees.Inclure(int32_t(p));
   TypeDJEmpietees r;
   r.NbPlacesJoker = 99;  // overwritten
   CalculerDJEmpietees(dp, ADecalage, ADebut, r, false, ALimites, occupees, AFin);

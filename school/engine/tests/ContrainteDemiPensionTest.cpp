@@ -1,11 +1,10 @@
-#include "school/engine/ContrainteDemiPension.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "school/engine/ContrainteDemiPension.h"
 #include "school/engine/ContraintesRemplacement.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
 
@@ -71,11 +70,14 @@ class DemiPension : public ::testing::Test {
     E().Base.Ressource(Evalue, AGenre, ARessource, Annee());
     E().Evaluer(Evalue, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     for (uint32_t d = 0; d < 5; ++d)
-      for (int32_t w = 1; w <= 10; ++w) E().Contexte->InfosDP(d, w) = {0, ANonPleins, APrioritaires};
+      for (int32_t w = 1; w <= 10; ++w)
+        E().Contexte->InfosDP(d, w) = {0, ANonPleins, APrioritaires};
     E().Contexte->RessourceAEvaluer = {AGenre, ARessource};
     Contrainte = E().Ajouter<TContrainteDeDemiPension>(ncContrainteDeCousin, TypeDiagnostics{});
   }
-  void Appliquer(G AGenre, uint32_t ARessource) { E().AppliquerRessource(AGenre, ARessource, Cousins(AGenre, ARessource)); }
+  void Appliquer(G AGenre, uint32_t ARessource) {
+    E().AppliquerRessource(AGenre, ARessource, Cousins(AGenre, ARessource));
+  }
 
   essai::TJeuContraintesEssai& E() { return *FE; }
   std::unique_ptr<essai::TJeuContraintesEssai> FE;
@@ -96,16 +98,18 @@ TEST_F(DemiPension, InterditCeQuiPriveDuDernierService) {
   };
   const Cas cas[] = {
       {"tous libres", 0x1F, S0 | S1, -1, 1, "........", "........", DiagAucun},
-      {"un cousin sur le service 0", 0x1F, S0 | S1, 4, 1, ".....x..", "........", DiagDemiPensionPasDeService},
+      {"un cousin sur le service 0", 0x1F, S0 | S1, 4, 1, ".....x..", "........",
+       DiagDemiPensionPasDeService},
       {"lundi hors des jours de la classe", 0x1E, S0 | S1, 4, 1, "........", "........", DiagAucun},
-      {"aucun service non plein", 0x1F, 0, -1, 1, "....xx..", "....xx..", DiagDemiPensionMaximaDepasses},
+      {"aucun service non plein", 0x1F, 0, -1, 1, "....xx..", "....xx..",
+       DiagDemiPensionMaximaDepasses},
       // The window 4..5 is met from start 3 by a course of two places.
       {"aucun service non plein, deux places", 0x1F, 0, -1, 2, "...xxx.x", "...xxx.x",
        DiagDemiPensionMaximaDepasses},
       // The window starts before the course's length: its starts run from
       // the day's first place (never from a wrapped place).
-      {"fenetre avant la duree du cours", 0x1F, S0 | S1, -1, 5, ".xxxxxxx", ".xxxxxxx", DiagDemiPensionPasDeService,
-       1},
+      {"fenetre avant la duree du cours", 0x1F, S0 | S1, -1, 5, ".xxxxxxx", ".xxxxxxx",
+       DiagDemiPensionPasDeService, 1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -158,9 +162,11 @@ TEST_F(DemiPension, GainDesServicesPrioritairesLibres) {
     uint32_t Place;
     int32_t Gain;
   };
-  const Cas cas[] = {{1, 4, 10}, {1, 5, 0}, {1, 3, 0}, {1, 6, 0}, {6, 4, 10}, {6, 5, 10}, {6, 3, 0}, {1, ppj + 4, 10}};
+  const Cas cas[] = {{1, 4, 10}, {1, 5, 0},  {1, 3, 0}, {1, 6, 0},
+                     {6, 4, 10}, {6, 5, 10}, {6, 3, 0}, {1, ppj + 4, 10}};
   for (const Cas& c : cas)
-    EXPECT_EQ(E().VP->GetValeur(c.Semaine, c.Place), c.Gain) << "semaine " << c.Semaine << " place " << c.Place;
+    EXPECT_EQ(E().VP->GetValeur(c.Semaine, c.Place), c.Gain)
+        << "semaine " << c.Semaine << " place " << c.Place;
 }
 
 TEST_F(DemiPension, LimitesApresEtPlacesParZone) {
@@ -254,9 +260,9 @@ TEST_F(Remplacement, DansUnTrou) {
     if (!c.DiagnosticActif) E().Contexte->SetDiagnosticsInactifs({DiagRemplacementHorsTrou});
     // A constraint without diagnostics always applies: the inactive case
     // shows the increments.
-    Evaluer<TContrainteRemplacementDansTrou>(prof, ncContrainteDeCousin,
-                                             c.DiagnosticActif ? TypeDiagnostics{DiagRemplacementHorsTrou}
-                                                               : TypeDiagnostics{});
+    Evaluer<TContrainteRemplacementDansTrou>(
+        prof, ncContrainteDeCousin,
+        c.DiagnosticActif ? TypeDiagnostics{DiagRemplacementHorsTrou} : TypeDiagnostics{});
     EXPECT_EQ(E().Jour(1, 0, ppj - 1), c.Lundi);
     EXPECT_EQ(E().Jour(1, ppj, 2 * ppj - 1), c.Mardi);
     if (!c.DiagnosticActif) {
@@ -270,7 +276,8 @@ TEST_F(Remplacement, DejaPresentLeJourOuLaDemiJournee) {
   const uint32_t prof = E().Base.Professeur();
   Cousin(G::Professeur, prof, 1, 1);  // Monday morning
   Evaluer<TContrainteRemplacementOuDejaPresent>(
-      prof, ncContrainteDeCousin, {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence});
+      prof, ncContrainteDeCousin,
+      {DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence});
   // Not there on Monday afternoon: starts covering the lunch break and the
   // afternoon; not there on Tuesday: the whole day.
   EXPECT_EQ(E().Jour(1, 0, ppj - 1), "....xxxx");
@@ -284,7 +291,9 @@ TEST_F(Remplacement, PlacesPrioritaires) {
     std::string Lundi;
   };
   const Cas cas[] = {
-      {"priorite 1: les places de priorite 2 ne suffisent pas", {DiagRemplacementHorsPriorite1}, "..xxxxxx"},
+      {"priorite 1: les places de priorite 2 ne suffisent pas",
+       {DiagRemplacementHorsPriorite1},
+       "..xxxxxx"},
       {"priorite 2", {DiagRemplacementHorsPriorite2}, "xx..xxxx"},
   };
   for (const Cas& c : cas) {
@@ -296,8 +305,9 @@ TEST_F(Remplacement, PlacesPrioritaires) {
     TypeDiagnostics inactifs{DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2};
     inactifs = inactifs - c.Actifs;
     E().Contexte->SetDiagnosticsInactifs(inactifs);
-    Evaluer<TContraintePrioriteRemplacementProf>(prof, ncContrainteDeRessource,
-                                                 {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2});
+    Evaluer<TContraintePrioriteRemplacementProf>(
+        prof, ncContrainteDeRessource,
+        {DiagRemplacementHorsPriorite1, DiagRemplacementHorsPriorite2});
     EXPECT_EQ(E().Jour(1, 0, ppj - 1), c.Lundi);
   }
 }

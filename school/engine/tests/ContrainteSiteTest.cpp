@@ -1,5 +1,3 @@
-#include "school/engine/ContrainteSite.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 
 #include "school/base/tests/ReferencesRequisesEssai.h"
 #include "school/engine/Assouplissements.h"
+#include "school/engine/ContrainteSite.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
 #include "school/engine/ViolationsPotentielles.h"
@@ -28,8 +27,9 @@ using RS = TypeGenreRessourceSite;
 using P = TypeGenrePauseSite;
 
 constexpr uint32_t ppj = essai::TJeuContraintesEssai::KPlacesParJour;
-const TypeDiagnostics KDiags{DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
-                             DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
+const TypeDiagnostics KDiags{
+    DiagSitesIncompatiblesHeureTransition, DiagSitesIncompatiblesDureeTrajet,
+    DiagSitesIncompatiblesNbTransitionsJour, DiagSitesIncompatiblesNbTransitionsHebdo};
 
 TypeSitesCourts Sites(std::initializer_list<uint32_t> ASites) {
   TypeSitesCourts s;
@@ -41,7 +41,8 @@ TypeSitesCourts Sites(std::initializer_list<uint32_t> ASites) {
 
 TEST(SitesCourts, TriesSansDoublonsEtConflits) {
   TypeSitesCourts s = Sites({5, 2, 9, 2, 5});
-  EXPECT_EQ(std::vector<uint32_t>(s.Elements().begin(), s.Elements().end()), (std::vector<uint32_t>{2, 5, 9}));
+  EXPECT_EQ(std::vector<uint32_t>(s.Elements().begin(), s.Elements().end()),
+            (std::vector<uint32_t>{2, 5, 9}));
   // Full: the largest numbers go.
   TypeSitesCourts plein;
   for (uint32_t x = 100; x > 100 - TypeSitesCourts::KCapacite - 3; --x) plein.Ajouter(x);
@@ -54,10 +55,12 @@ TEST(SitesCourts, TriesSansDoublonsEtConflits) {
     bool Conflit;
   };
   const Cas cas[] = {
-      {Sites({}), Sites({1}), false},   {Sites({1}), Sites({}), false},     {Sites({1}), Sites({1}), false},
-      {Sites({1}), Sites({2}), true},   {Sites({1}), Sites({1, 2}), true},  {Sites({1, 2}), Sites({1, 2}), true},
+      {Sites({}), Sites({1}), false},    {Sites({1}), Sites({}), false},
+      {Sites({1}), Sites({1}), false},   {Sites({1}), Sites({2}), true},
+      {Sites({1}), Sites({1, 2}), true}, {Sites({1, 2}), Sites({1, 2}), true},
   };
-  for (const Cas& c : cas) EXPECT_EQ(SitesEnConflit(c.A, c.B), c.Conflit) << c.A.Nombre << " " << c.B.Nombre;
+  for (const Cas& c : cas)
+    EXPECT_EQ(SitesEnConflit(c.A, c.B), c.Conflit) << c.A.Nombre << " " << c.B.Nombre;
 }
 
 TEST(TrajetsSites, PaireExacteEtPaireManquante) {
@@ -71,11 +74,10 @@ TEST(TrajetsSites, PaireExacteEtPaireManquante) {
     int32_t Attendu;
   };
   const Cas cas[] = {
-      {Sites({1}), Sites({2}), 3},
-      {Sites({2}), Sites({1}), -1},         // only (1, 2) is recorded
-      {Sites({1}), Sites({1}), 0},          // the same site never travels
-      {Sites({1, 3}), Sites({2}), 4},       // the longest
-      {Sites({1, 2}), Sites({2, 3}), -1},   // (1, 3) missing, whatever the others give
+      {Sites({1}), Sites({2}), 3},        {Sites({2}), Sites({1}), -1},  // only (1, 2) is recorded
+      {Sites({1}), Sites({1}), 0},         // the same site never travels
+      {Sites({1, 3}), Sites({2}), 4},      // the longest
+      {Sites({1, 2}), Sites({2, 3}), -1},  // (1, 3) missing, whatever the others give
       {Sites({}), Sites({2}), 0},
   };
   for (const Cas& c : cas) EXPECT_EQ(t.TrajetMax(c.Depart, c.Arrivee), c.Attendu);
@@ -151,7 +153,9 @@ class TBancSite {
     Appliquer(AGenre);
     return c;
   }
-  void Appliquer(G AGenre = G::Professeur) { E.AppliquerRessource(AGenre, Ressource(AGenre), Relations); }
+  void Appliquer(G AGenre = G::Professeur) {
+    E.AppliquerRessource(AGenre, Ressource(AGenre), Relations);
+  }
   std::string Jour(uint32_t AJour, int32_t ASemaine = 1) const {
     return E.Jour(ASemaine, AJour * ppj, AJour * ppj + ppj - 1);
   }
@@ -160,7 +164,9 @@ class TBancSite {
     std::string r;
     for (uint32_t p = 0; p < 5 * ppj; ++p) {
       if (p % ppj == 0 && p > 0) r += '|';
-      r += !E.VP->Possible(1, p) && E.VP->DiagnosticsALaPlace(p, Semaines({1})).Contient(ACause) ? 'x' : '.';
+      r += !E.VP->Possible(1, p) && E.VP->DiagnosticsALaPlace(p, Semaines({1})).Contient(ACause)
+               ? 'x'
+               : '.';
     }
     return r;
   }
@@ -187,14 +193,16 @@ TEST(ContrainteSite, Applicable) {
   const Cas cas[] = {
       {"professeur", TypeGenreActivation::ToutMoment, G::Professeur, true, -1, true, false},
       {"classe, maximum hebdo", TypeGenreActivation::SurPauses, G::Classe, true, 0, true, true},
-      {"sans gestion des sites", TypeGenreActivation::Aucune, G::Professeur, true, -1, false, false},
+      {"sans gestion des sites", TypeGenreActivation::Aucune, G::Professeur, true, -1, false,
+       false},
       {"salle", TypeGenreActivation::ToutMoment, G::Salle, true, -1, false, false},
       {"cours sans site", TypeGenreActivation::ToutMoment, G::Professeur, false, -1, false, false},
   };
   for (const Cas& c : cas) {
     TBancSite b;
     b.Parametres->SetGenreActivation(c.Activation);
-    b.Parametres->SetMaxChangementsHebdo(c.Genre == G::Professeur ? RS::grsProfesseur : RS::grsEleve, c.MaxHebdo);
+    b.Parametres->SetMaxChangementsHebdo(
+        c.Genre == G::Professeur ? RS::grsProfesseur : RS::grsEleve, c.MaxHebdo);
     auto* s = b.E.Ajouter<TContrainteSite>(ncContrainteDeCousin, KDiags);
     const uint32_t cours = b.E.Cours(1, Annee());
     b.E.Modifier(cours, [&](TypeCours& x) { x.NumeroSite = c.AvecSite ? b.S[1] : 0; });
@@ -265,11 +273,20 @@ TEST(ContrainteSite, TrajetsAutourDuCousin) {
       b.Trajet(b.S[2], x, 1);
     }
     switch (c.T) {
-      case Tous0_5: b.Trajet(b.S[0], b.S[1], 0.5), b.Trajet(b.S[1], b.S[0], 0.5); break;
-      case Tous1: b.Trajet(b.S[0], b.S[1], 1), b.Trajet(b.S[1], b.S[0], 1); break;
-      case Tous2: b.Trajet(b.S[0], b.S[1], 2), b.Trajet(b.S[1], b.S[0], 2); break;
-      case RetourSeul1: b.Trajet(b.S[1], b.S[0], 1); break;
-      default: break;
+      case Tous0_5:
+        b.Trajet(b.S[0], b.S[1], 0.5), b.Trajet(b.S[1], b.S[0], 0.5);
+        break;
+      case Tous1:
+        b.Trajet(b.S[0], b.S[1], 1), b.Trajet(b.S[1], b.S[0], 1);
+        break;
+      case Tous2:
+        b.Trajet(b.S[0], b.S[1], 2), b.Trajet(b.S[1], b.S[0], 2);
+        break;
+      case RetourSeul1:
+        b.Trajet(b.S[1], b.S[0], 1);
+        break;
+      default:
+        break;
     }
     b.Cousin(b.S[size_t(c.SiteCousin)], 10, 2);
     b.Evaluer(b.S[0]);
@@ -303,7 +320,8 @@ TEST(ContrainteSite, FenetreDesPauses) {
     TBancSite b;
     b.TrajetsEntreTous(0);
     b.Parametres->SetGenreActivation(TypeGenreActivation::SurPauses);
-    const std::pair<P, int32_t> pauses[] = {{P::gpsPause1, 4}, {P::gpsPause2, 5}, {P::gpsPause3, 7}};
+    const std::pair<P, int32_t> pauses[] = {
+        {P::gpsPause1, 4}, {P::gpsPause2, 5}, {P::gpsPause3, 7}};
     const bool actives[] = {c.Pause1, c.Pause2, c.Pause3};
     for (size_t i = 0; i < 3; ++i) {
       b.Parametres->SetPositionPause(pauses[i].first, pauses[i].second);
@@ -377,7 +395,8 @@ TEST(ContrainteSite, ChangementsInternesDuPere) {
     int32_t MaxJour, MaxHebdo;
     bool Jour, Hebdo;
   };
-  const Cas cas[] = {{1, -1, false, false}, {0, -1, true, false}, {5, 0, false, true}, {5, 1, false, false}};
+  const Cas cas[] = {
+      {1, -1, false, false}, {0, -1, true, false}, {5, 0, false, true}, {5, 1, false, false}};
   for (const Cas& c : cas) {
     TBancSite b;
     b.Parametres->SetMaxChangements(RS::grsProfesseur, c.MaxJour);
@@ -401,9 +420,12 @@ TEST(ContrainteSite, ChangementsInternesDuPere) {
     EXPECT_EQ(s->PremiersSites(1), Sites({b.S[0]}));
     EXPECT_EQ(s->DerniersSites(1), Sites({b.S[1]}));
     const TypeDiagnostics ici = b.E.VP->DiagnosticsALaPlace(17, b.D);
-    EXPECT_EQ(ici.Contient(DiagSitesIncompatiblesNbTransitionsJour), c.Jour) << c.MaxJour << " " << c.MaxHebdo;
-    EXPECT_EQ(ici.Contient(DiagSitesIncompatiblesNbTransitionsHebdo), c.Hebdo) << c.MaxJour << " " << c.MaxHebdo;
-    EXPECT_EQ(b.E.VP->NombrePlacesPossibles(b.D) == 0, c.Jour || c.Hebdo) << c.MaxJour << " " << c.MaxHebdo;
+    EXPECT_EQ(ici.Contient(DiagSitesIncompatiblesNbTransitionsJour), c.Jour)
+        << c.MaxJour << " " << c.MaxHebdo;
+    EXPECT_EQ(ici.Contient(DiagSitesIncompatiblesNbTransitionsHebdo), c.Hebdo)
+        << c.MaxJour << " " << c.MaxHebdo;
+    EXPECT_EQ(b.E.VP->NombrePlacesPossibles(b.D) == 0, c.Jour || c.Hebdo)
+        << c.MaxJour << " " << c.MaxHebdo;
   }
 }
 
@@ -520,20 +542,23 @@ TEST(ContrainteSite, LimitesDeChangementsJamaisAssouplies) {
 using TInterdiction = std::tuple<int32_t, uint32_t, int>;  // week, place, cause
 
 struct TRecueil final : IInterdictionsChangementsSites {
-  void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) override {
+  void Interdire(const TypeDomaine& ASemaines, uint32_t ADebut, uint32_t AFin,
+                 TypeDiagnostic ACause) override {
     PourChaqueSemaine(ASemaines, [&](int32_t w) {
       for (uint32_t p = ADebut; p <= AFin; ++p) Faites.insert({w, p, int(ACause)});
     });
   }
-  void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace, TypeDiagnostic ACause) override {
+  void InterdireSurPlace(const TypeDomaine& ASemaines, uint32_t APlace,
+                         TypeDiagnostic ACause) override {
     PourChaqueSemaine(ASemaines, [&](int32_t w) { Faites.insert({w, APlace, int(ACause)}); });
   }
   std::set<TInterdiction> Faites;
 };
 
-void Litteral(const TOccupationSites& AOcc, const TypeReglesChangementsSites& R, const TypeDomaine& ADomaine,
-              const std::array<int32_t, 53>& AChg, const std::array<uint32_t, 53>& APremiers,
-              const std::vector<TypeSitesCourts>& APool, std::set<TInterdiction>& AFaites) {
+void Litteral(const TOccupationSites& AOcc, const TypeReglesChangementsSites& R,
+              const TypeDomaine& ADomaine, const std::array<int32_t, 53>& AChg,
+              const std::array<uint32_t, 53>& APremiers, const std::vector<TypeSitesCourts>& APool,
+              std::set<TInterdiction>& AFaites) {
   const uint32_t n = R.PlacesParJour, semaine = R.Jours * n;
   PourChaqueSemaine(ADomaine, [&](int32_t w) {
     auto interdire = [&](uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) {
@@ -625,7 +650,8 @@ void Litteral(const TOccupationSites& AOcc, const TypeReglesChangementsSites& R,
         const TypeSitesCourts& premiers = APool[APremiers[size_t(w)]];
         if (apres) suivant = APool[apres->B.Sites].Rencontre(premiers);
         if (avant) precedent = APool[avant->B.Sites].Rencontre(premiers);
-        if (!suivant && !precedent) AFaites.insert({w, q, int(DiagRemplacementHorsMemeSitePresence)});
+        if (!suivant && !precedent)
+          AFaites.insert({w, q, int(DiagRemplacementHorsMemeSitePresence)});
       }
   });
 }
@@ -633,7 +659,8 @@ void Litteral(const TOccupationSites& AOcc, const TypeReglesChangementsSites& R,
 TEST(ChangementsSites, GroupesContreBouclesLitterales) {
   std::mt19937 alea(20261217);
   auto tirer = [&](uint32_t n) { return uint32_t(alea() % n); };
-  const std::vector<TypeSitesCourts> pool{Sites({}), Sites({1}), Sites({2}), Sites({1, 2}), Sites({3}), Sites({1})};
+  const std::vector<TypeSitesCourts> pool{Sites({}),     Sites({1}), Sites({2}),
+                                          Sites({1, 2}), Sites({3}), Sites({1})};
   TChangementsSites changements;
   size_t groupesVus = 0;
   for (int essai = 0; essai < 300; ++essai) {
@@ -657,8 +684,9 @@ TEST(ChangementsSites, GroupesContreBouclesLitterales) {
     for (auto& m : blocs)
       for (uint32_t k = tirer(2 * r.Jours + 2); k > 0; --k) {
         const uint32_t p = tirer(places), reste = r.PlacesParJour - p % r.PlacesParJour;
-        m.push_back({p, TypeBlocSite{1 + tirer(uint32_t(pool.size() - 1)), uint16_t(1 + tirer(std::min(reste, 3u))),
-                                     tirer(2) == 0, tirer(2) == 0}});
+        m.push_back({p, TypeBlocSite{1 + tirer(uint32_t(pool.size() - 1)),
+                                     uint16_t(1 + tirer(std::min(reste, 3u))), tirer(2) == 0,
+                                     tirer(2) == 0}});
       }
     for (int32_t w = 1; w <= 52; ++w) {
       if (tirer(3) != 0) continue;

@@ -17,16 +17,33 @@
 namespace tessaron {
 namespace contraintes_admission_test {
 
-const TypeDiagnostics KDiagnosticsH{
-    DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB,
-    DiagMaximumHoraireRessourceMatinOuSoirAB, DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
-    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ, DiagMatieresIncompatiblesJournee,
-    DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir,
-    DiagMatieresIncompatiblesDeuxJours, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
-    DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereJourneeQ,
-    DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ,
-    DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
-    DiagPoidsPedagogiquesMatinOuSoir, DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+const TypeDiagnostics KDiagnosticsH{DiagMaximumHoraireRessourceJourneeAB,
+                                    DiagMaximumHoraireRessourceMatinAB,
+                                    DiagMaximumHoraireRessourceSoirAB,
+                                    DiagMaximumHoraireRessourceMatinOuSoirAB,
+                                    DiagMaximumHoraireRessourceJourneeQ,
+                                    DiagMaximumHoraireRessourceMatinQ,
+                                    DiagMaximumHoraireRessourceSoirQ,
+                                    DiagMaximumHoraireRessourceMatinOuSoirQ,
+                                    DiagMatieresIncompatiblesJournee,
+                                    DiagMatieresIncompatiblesMatin,
+                                    DiagMatieresIncompatiblesSoir,
+                                    DiagMatieresIncompatiblesMatinOuSoir,
+                                    DiagMatieresIncompatiblesDeuxJours,
+                                    DiagMaximumHoraireMatiereJourneeAB,
+                                    DiagMaximumHoraireMatiereMatinAB,
+                                    DiagMaximumHoraireMatiereSoirAB,
+                                    DiagMaximumHoraireMatiereMatinOuSoirAB,
+                                    DiagMaximumHoraireMatiereJourneeQ,
+                                    DiagMaximumHoraireMatiereMatinQ,
+                                    DiagMaximumHoraireMatiereSoirQ,
+                                    DiagMaximumHoraireMatiereMatinOuSoirQ,
+                                    DiagPoidsPedagogiquesJournee,
+                                    DiagPoidsPedagogiquesMatin,
+                                    DiagPoidsPedagogiquesSoir,
+                                    DiagPoidsPedagogiquesMatinOuSoir,
+                                    DiagDemiPensionPasDeService,
+                                    DiagDemiPensionMaximaDepasses};
 
 const TypeDiagnostics KEliminesOrdinaire{DiagAbsenceRessource,
                                          DiagRemplacementHorsTrou,
@@ -49,51 +66,59 @@ struct Ligne {
 
 template <class T>
 std::function<std::unique_ptr<TContrainte>(TBaseXiSco*, bool)> Avec(TypeDiagnostics ADiagnostics) {
-  return [ADiagnostics](TBaseXiSco* ABase, bool) { return std::make_unique<T>(ABase, ADiagnostics); };
+  return
+      [ADiagnostics](TBaseXiSco* ABase, bool) { return std::make_unique<T>(ABase, ADiagnostics); };
 }
 
 TEST(AdmissionContraintesCours, JeuOrdinaireEtJeuSubstitut) {
   const Ligne lignes[] = {
-      {"InitialisationInfosDJ", ncContrainteDInitialisation, Avec<TContrainteInitialisationInfosDJ>(KDiagnosticsH),
-       true, true},
-      {"InitialisationInfosDP", ncContrainteDInitialisation, Avec<TContrainteInitialisationInfosDP>(KDiagnosticsH),
-       true, true},
+      {"InitialisationInfosDJ", ncContrainteDInitialisation,
+       Avec<TContrainteInitialisationInfosDJ>(KDiagnosticsH), true, true},
+      {"InitialisationInfosDP", ncContrainteDInitialisation,
+       Avec<TContrainteInitialisationInfosDP>(KDiagnosticsH), true, true},
       {"PeriodesClotureesCours", ncContrainteDeCours,
-       Avec<TContraintePeriodesClotureesCours>({DiagChoixSemaineCours, DiagPeriodeCloturee}), true, true},
+       Avec<TContraintePeriodesClotureesCours>({DiagChoixSemaineCours, DiagPeriodeCloturee}), true,
+       true},
       {"IndisponibilitesEtVoeuxCours", ncContrainteDeCours,
-       Avec<TContrainteIndisponibilitesEtVoeuxCours>(
-           {DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours}),
+       Avec<TContrainteIndisponibilitesEtVoeuxCours>({DiagVoeuCours, DiagIndisponibiliteSoupleCours,
+                                                      DiagIndisponibiliteCours,
+                                                      DiagChoixSemaineCours}),
        true, true},
-      {"JoursFeries", ncContrainteDeCours, Avec<TContrainteJoursFeries>({DiagJourFerie}), false, true},
+      {"JoursFeries", ncContrainteDeCours, Avec<TContrainteJoursFeries>({DiagJourFerie}), false,
+       true},
       {"IndisponibilitesEtVoeuxRessource", ncContrainteDeRessource,
        [](TBaseXiSco* ABase, bool APourSubstitut) -> std::unique_ptr<TContrainte> {
          return std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
              ABase,
-             TypeDiagnostics{DiagVoeuRessource, DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
-                             DiagIndisponibiliteSoupleSalle, DiagIndisponibiliteDureRessource,
-                             DiagIndisponibiliteEtablissement},
+             TypeDiagnostics{DiagVoeuRessource, DiagIndisponibiliteSoupleClasse,
+                             DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
+                             DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
              APourSubstitut);
        },
        true, true},
-      {"Recreation", ncContrainteDeRessource, Avec<TContrainteRecreation>({DiagRecreation}), true, true},
-      {"RegroupementCoursDePartie", ncContrainteDeRessource, Avec<TContrainteRegroupementCoursDePartie>({DiagAucun}),
-       true, false},
-      {"RepartitionSemaine", ncContrainteDeRessource, Avec<TContrainteRepartitionSemaine>({DiagAucun}), true, false},
-      {"AbsenceRessource", ncContrainteDeRessource, Avec<TContrainteAbsenceRessource>({DiagAbsenceRessource}), false,
+      {"Recreation", ncContrainteDeRessource, Avec<TContrainteRecreation>({DiagRecreation}), true,
        true},
+      {"RegroupementCoursDePartie", ncContrainteDeRessource,
+       Avec<TContrainteRegroupementCoursDePartie>({DiagAucun}), true, false},
+      {"RepartitionSemaine", ncContrainteDeRessource,
+       Avec<TContrainteRepartitionSemaine>({DiagAucun}), true, false},
+      {"AbsenceRessource", ncContrainteDeRessource,
+       Avec<TContrainteAbsenceRessource>({DiagAbsenceRessource}), false, true},
       {"ChangementSemaineGAEV", ncContrainteDeRessource,
        Avec<TContrainteChangementSemaineGAEV>({DiagChangementSemaineGAEV}), false, true},
-      {"ConseilDeClasse", ncContrainteDeRessource, Avec<TContrainteConseilDeClasse>({DiagPresenceConseil}), false,
-       true},
+      {"ConseilDeClasse", ncContrainteDeRessource,
+       Avec<TContrainteConseilDeClasse>({DiagPresenceConseil}), false, true},
       {"RepartitionQuinzaineMemeMatiere", ncContrainteDeCousin,
        Avec<TContrainteRepartitionQuinzaineMemeMatiere>({DiagRepartitionQuinzaine}), true, false},
       {"MaxHeureRessource Q", ncContrainteDeCousin,
-       Avec<TContrainteMaxHeureRessource>({DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
-                                           DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ}),
+       Avec<TContrainteMaxHeureRessource>(
+           {DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+            DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ}),
        true, true},
       {"PoidsPedagogiques", ncContrainteDeCousin,
        Avec<TContraintePoidsPedagogiques>({DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
-                                           DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir}),
+                                           DiagPoidsPedagogiquesSoir,
+                                           DiagPoidsPedagogiquesMatinOuSoir}),
        true, true},
   };
   essai::TJeuContraintesEssai e;

@@ -1,5 +1,3 @@
-#include "school/engine/ContraintesCumulDemiJournee.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "school/engine/ContraintesCumulDemiJournee.h"
 #include "school/engine/DomainesPourCalcul.h"
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/TableauDomaine.h"
@@ -25,10 +24,12 @@ using G = TypeGenreRessource;
 
 constexpr uint32_t ppj = essai::TJeuContraintesEssai::KPlacesParJour;
 
-const TypeDiagnostics KDiagnosticsQ{DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
-                                    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
-const TypeDiagnostics KDiagnosticsAB{DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
-                                     DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
+const TypeDiagnostics KDiagnosticsQ{
+    DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ,
+    DiagMaximumHoraireRessourceSoirQ, DiagMaximumHoraireRessourceMatinOuSoirQ};
+const TypeDiagnostics KDiagnosticsAB{
+    DiagMaximumHoraireRessourceJourneeAB, DiagMaximumHoraireRessourceMatinAB,
+    DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB};
 
 // --- A cousin's counts.
 
@@ -44,7 +45,13 @@ TEST(CumulDemiJournee, ComptesDUnCousin) {
   };
   const Cas cas[] = {
       {"matin seul", 1, 2, trou, true, true, {2, 0, 0, 2, 0, 0}},
-      {"entre fin du matin et debut du soir: joker seul", 4, 2, trou, true, true, {0, 0, 2, 2, 0, 0}},
+      {"entre fin du matin et debut du soir: joker seul",
+       4,
+       2,
+       trou,
+       true,
+       true,
+       {0, 0, 2, 2, 0, 0}},
       {"joker sans demi-journee active", 4, 2, trou, false, false, {0, 0, 0, 2, 0, 0}},
       {"du matin sur la pause", 3, 2, trou, true, true, {1, 0, 0, 2, 1, 0}},
       {"de la pause sur le soir", 5, 2, trou, true, true, {0, 1, 0, 2, 0, 1}},
@@ -136,10 +143,12 @@ class MaxHeures : public ::testing::Test {
   // The half-day limits of every day and week of the domain.
   void Limites(uint32_t AFinMatin, uint32_t ADebutSoir) {
     for (uint32_t d = 0; d < 5; ++d)
-      PourChaqueSemaine(Domaine, [&](int32_t s) { E.Contexte->InfosDJ.SetDJAvant(d, s, {AFinMatin, ADebutSoir}); });
+      PourChaqueSemaine(Domaine, [&](int32_t s) {
+        E.Contexte->InfosDJ.SetDJAvant(d, s, {AFinMatin, ADebutSoir});
+      });
   }
-  void Evaluer(uint32_t ACours, const std::vector<uint32_t>& ACousins, TypeOptionsEvaluation AOptions = {},
-               uint32_t APlaceUnique = 0) {
+  void Evaluer(uint32_t ACours, const std::vector<uint32_t>& ACousins,
+               TypeOptionsEvaluation AOptions = {}, uint32_t APlaceUnique = 0) {
     E.Evaluer(ACours, Domaine, AOptions, APlaceUnique);
     Limites(FinMatin, DebutSoir);
     E.AppliquerRessource(Genre, Numero, ACousins);
@@ -148,7 +157,9 @@ class MaxHeures : public ::testing::Test {
   std::string Jour(uint32_t AJour, int32_t ASemaine, TypeDiagnostic ACause) const {
     std::string r;
     for (uint32_t p = AJour * ppj; p < (AJour + 1) * ppj; ++p)
-      r += !E.VP->Possible(ASemaine, p) && E.VP->DiagnosticsSemaine(p, ASemaine).Contient(ACause) ? 'x' : '.';
+      r += !E.VP->Possible(ASemaine, p) && E.VP->DiagnosticsSemaine(p, ASemaine).Contient(ACause)
+               ? 'x'
+               : '.';
     return r;
   }
   void Options(TypeOptionsCalculQuinzaines AOptions) {
@@ -164,7 +175,8 @@ class MaxHeures : public ::testing::Test {
 
 TEST_F(MaxHeures, CoursSeulPlusLongQueLeMatinPossibleJusquAUnCousin) {
   Numero = Ressource(G::Professeur, 2, 0, 0);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(3);
   // Alone (the cousin is in the afternoon) every start stays possible.
   const uint32_t soir = Cousin(7, 1, Domaine);
@@ -181,7 +193,8 @@ TEST_F(MaxHeures, CoursSeulPlusLongQueLeMatinPossibleJusquAUnCousin) {
 TEST_F(MaxHeures, MargeDuMatinParCumulDesCousins) {
   // Morning 0..5, at most 4 places; a course of 2 places.
   Numero = Ressource(G::Professeur, 4, 0, 0);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(2);
   struct Cas {
     const char* Nom;
@@ -218,7 +231,8 @@ TEST_F(MaxHeures, ToleranceDUneDemiSequenceSelonLOptionStricteDuGenre) {
       {G::Professeur, deux, false},  {G::Classe, aucune, true},    {G::Classe, prof, true},
       {G::Classe, classe, false},    {G::Classe, deux, false},
   };
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   E.Contexte->InfoBase.PlacesParSequence = 2;
   for (size_t i = 0; i < std::size(cas); ++i) {
     const Cas& c = cas[i];
@@ -228,7 +242,8 @@ TEST_F(MaxHeures, ToleranceDUneDemiSequenceSelonLOptionStricteDuGenre) {
     Options(c.Options);
     const uint32_t cours = CoursAEvaluer(2);
     Evaluer(cours, {Cousin(0, 3, Domaine)});
-    EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), c.Tolere ? "........" : "xxxxx...") << nom;
+    EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceMatinQ), c.Tolere ? "........" : "xxxxx...")
+        << nom;
     // A substitute's evaluation never tolerates.
     EXPECT_EQ(TContrainteMaxHeureRessource::AvecTolerance(c.Options, c.Genre, true), false) << nom;
   }
@@ -249,21 +264,25 @@ TEST_F(MaxHeures, SemainesJumellesContreLeMaximumDouble) {
   const Cas cas[] = {
       {"quinzaine", false, TypeGenrePeriode::SemaineA, "xxxxxx..", "........"},
       {"jumelles, cours d'une semaine", true, TypeGenrePeriode::SemaineA, "........", "........"},
-      {"jumelles, cours hebdomadaire compte double", true, TypeGenrePeriode::SemaineAB, "xxxxxx..", "xxxxxx.."},
+      {"jumelles, cours hebdomadaire compte double", true, TypeGenrePeriode::SemaineAB, "xxxxxx..",
+       "xxxxxx.."},
   };
   const uint32_t cours = CoursAEvaluer(1);
-  const std::vector<uint32_t> cousins{Cousin(ppj + 0, 2, Semaines({1})), Cousin(ppj + 3, 1, Semaines({2}))};
+  const std::vector<uint32_t> cousins{Cousin(ppj + 0, 2, Semaines({1})),
+                                      Cousin(ppj + 3, 1, Semaines({2}))};
   for (const Cas& c : cas) {
-    E.Jeu = std::make_unique<TJeuDeContraintes>(E.B(), TypeDiagnostics{},
-                                                std::make_unique<TContexteContraintesCours>(E.B(), false));
+    E.Jeu = std::make_unique<TJeuDeContraintes>(
+        E.B(), TypeDiagnostics{}, std::make_unique<TContexteContraintesCours>(E.B(), false));
     E.Contexte = static_cast<TContexteContraintesCours*>(E.Jeu->Contexte());
-    E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, c.Jumelles ? KDiagnosticsAB : KDiagnosticsQ,
-                                            DiagMaximumHoraireRessourceJourneeAB, nullptr, c.Jumelles);
+    E.Ajouter<TContrainteMaxHeureRessource>(
+        ncContrainteDeCousin, c.Jumelles ? KDiagnosticsAB : KDiagnosticsQ,
+        DiagMaximumHoraireRessourceJourneeAB, nullptr, c.Jumelles);
     E.Evaluer(cours, Domaine);
     E.Contexte->CoursAEvaluerPlus.Frequence = c.Frequence;
     Limites(FinMatin, DebutSoir);
     E.AppliquerRessource(Genre, Numero, cousins);
-    const TypeDiagnostic cause = c.Jumelles ? DiagMaximumHoraireRessourceMatinAB : DiagMaximumHoraireRessourceMatinQ;
+    const TypeDiagnostic cause =
+        c.Jumelles ? DiagMaximumHoraireRessourceMatinAB : DiagMaximumHoraireRessourceMatinQ;
     EXPECT_EQ(Jour(1, 1, cause), c.Semaine1) << c.Nom;
     EXPECT_EQ(Jour(1, 2, cause), c.Semaine2) << c.Nom;
   }
@@ -276,10 +295,10 @@ class MaxHeuresSubstitut : public MaxHeures {
 
 TEST_F(MaxHeuresSubstitut, InstanceJumelleSansObjetPourUnRemplacant) {
   Numero = Ressource(G::Professeur, 2, 0, 0);
-  auto* ab = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsAB,
-                                                     DiagMaximumHoraireRessourceJourneeAB, nullptr, true);
-  auto* q = E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
-                                                    DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  auto* ab = E.Ajouter<TContrainteMaxHeureRessource>(
+      ncContrainteDeCousin, KDiagnosticsAB, DiagMaximumHoraireRessourceJourneeAB, nullptr, true);
+  auto* q = E.Ajouter<TContrainteMaxHeureRessource>(
+      ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
   const uint32_t cours = CoursAEvaluer(1);
   E.Evaluer(cours, Domaine);
   E.Contexte->RessourceAEvaluer = {Genre, Numero};
@@ -325,8 +344,8 @@ class TMaxEspion : public TContrainteMaxHeureRessource {
 
 TEST_F(MaxHeures, JourNonEvalueNiCumulNiDecrement) {
   Numero = Ressource(G::Professeur, 2, 0, 0);
-  auto* espion =
-      E.Ajouter<TMaxEspion>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  auto* espion = E.Ajouter<TMaxEspion>(ncContrainteDeCousin, KDiagnosticsQ,
+                                       DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
   const uint32_t cours = CoursAEvaluer(1);
   const std::vector<uint32_t> cousins{Cousin(0, 3, Domaine), Cousin(ppj + 0, 3, Domaine)};
   // Both days evaluated: both cumulated and forbidden.
@@ -349,7 +368,8 @@ TEST_F(MaxHeures, JokerPeseSurLeMatinQuandLaPoseRetardeLaFinDuMatin) {
   FinMatin = 4;
   DebutSoir = 6;
   Numero = Ressource(G::Professeur, 4, 0, 0);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(1);
   const std::vector<uint32_t> cousins{Cousin(0, 3, Domaine), Cousin(4, 1, Domaine)};
   E.Evaluer(cours, Domaine);
@@ -379,7 +399,8 @@ TEST_F(MaxHeures, JourneeSeuleEtCoursQuiNeCompteQueSesPlaces) {
   // Only a day maximum of 4: a course of 2 and cousins of 3 places forbid
   // every start of the day; cousins of 2 do not.
   Numero = Ressource(G::Professeur, 0, 0, 4);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(2);
   Evaluer(cours, {Cousin(0, 1, Domaine), Cousin(6, 2, Domaine)});
   EXPECT_EQ(Jour(0, 1, DiagMaximumHoraireRessourceJourneeQ), "xxxxxxx.");
@@ -392,11 +413,14 @@ TEST_F(MaxHeures, JourneeSeuleEtCoursQuiNeCompteQueSesPlaces) {
 class TPlageJourneeEspion : public TContrainteMaxHeureRessource {
  public:
   using TContrainteMaxHeureRessource::TContrainteMaxHeureRessource;
-  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite, TypePlageViolation APlage,
-                       uint32_t AFinMatin, uint32_t ADebutSoir) override {
-    TContrainteMaxHeureRessource::PlagerViolation(ADebutComplicite, AFinComplicite, APlage, AFinMatin, ADebutSoir);
+  void PlagerViolation(uint32_t ADebutComplicite, uint32_t AFinComplicite,
+                       TypePlageViolation APlage, uint32_t AFinMatin,
+                       uint32_t ADebutSoir) override {
+    TContrainteMaxHeureRessource::PlagerViolation(ADebutComplicite, AFinComplicite, APlage,
+                                                  AFinMatin, ADebutSoir);
     if (APlage == pvJournee)
-      FenetresJournee.push_back({Violable().PreViolation.FDebutDP, Violable().PreViolation.FDureeDP});
+      FenetresJournee.push_back(
+          {Violable().PreViolation.FDebutDP, Violable().PreViolation.FDureeDP});
   }
   std::vector<std::pair<uint32_t, uint32_t>> FenetresJournee;
 };
@@ -405,8 +429,8 @@ TEST_F(MaxHeures, PlageJourneeSansFenetreRepasQuellesQueSoientLesDemiJournees) {
   // Morning, afternoon and day maxima; whatever the half-day limits of the
   // day, the day range carries no lunch window (places per week, length 0).
   Numero = Ressource(G::Professeur, 3, 3, 4);
-  auto* espion = E.Ajouter<TPlageJourneeEspion>(ncContrainteDeCousin, KDiagnosticsQ,
-                                                DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
+  auto* espion = E.Ajouter<TPlageJourneeEspion>(
+      ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB, nullptr, false);
   const uint32_t cours = CoursAEvaluer(1);
   const uint32_t pps = E.B()->ParametresGrille()->GetPlacesParSemaine();
   struct Cas {
@@ -431,7 +455,8 @@ TEST_F(MaxHeures, PlageJourneeSansFenetreRepasQuellesQueSoientLesDemiJournees) {
 
 TEST_F(MaxHeures, CousinDUneAutreRessourceNeComptePas) {
   Numero = Ressource(G::Professeur, 2, 0, 0);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(1);
   const uint32_t autre = Ressource(G::Professeur, 0, 0, 0);
   const uint32_t k = E.Cours(3, Domaine);
@@ -460,7 +485,8 @@ TypeImageCumul Image(const TCumulParPlace& ACumul) {
     for (int32_t s = 1; s <= 52; ++s) r.Valeurs.push_back(ACumul.GetValeur(s, p));
     r.Chaines.emplace_back();
     for (const TGenant* g = ACumul.Genants().Tete(int32_t(p)); g; g = g->FGenantSuivant)
-      r.Chaines.back().push_back({g->NumeroGenant, g->Domaine.Valeur(), g->DomaineOuDirect.Valeur()});
+      r.Chaines.back().push_back(
+          {g->NumeroGenant, g->Domaine.Valeur(), g->DomaineOuDirect.Valeur()});
   }
   return r;
 }
@@ -477,7 +503,8 @@ TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
     for (int32_t c = 0; c < 6; ++c) {
       const uint32_t jour = alea() % 5, cours = 1 + alea() % 9;
       std::vector<TypeDomaine> genants(alea() % (ppj + 1));
-      for (TypeDomaine& g : genants) g = TypeDomaine::DepuisValeur(alea() % 4 == 0 ? 0 : uint64_t(alea()) << 1);
+      for (TypeDomaine& g : genants)
+        g = TypeDomaine::DepuisValeur(alea() % 4 == 0 ? 0 : uint64_t(alea()) << 1);
       TTableauDomaine sauf(static_cast<int32_t>(ppj));
       for (size_t i = 0; i < genants.size(); ++i) sauf.SetDomaine(int32_t(i), genants[i]);
       std::vector<TCumulParPlace::TypeApport> apports;
@@ -488,15 +515,16 @@ TEST(CumulDemiJournee, ApportDUnJourToutesSemainesCommeSemaineParSemaine) {
         // Negative entries in one round of two (the week sums are then not
         // taken), near-saturating ones in both.
         const uint32_t tirage = alea() % 8;
-        const int32_t valeur = tirage == 0                 ? 2147483000
-                               : tour % 2 && tirage == 1   ? -2147483000
-                               : tour % 2 && tirage == 2   ? -1 - int32_t(alea() % 5)
-                                                           : 1 + int32_t(alea() % 5);
+        const int32_t valeur = tirage == 0               ? 2147483000
+                               : tour % 2 && tirage == 1 ? -2147483000
+                               : tour % 2 && tirage == 2 ? -1 - int32_t(alea() % 5)
+                                                         : 1 + int32_t(alea() % 5);
         apports.push_back({s, jumelle, valeur});
         cibles.AjouterSemaine(s);
         if (jumelle) cibles.AjouterSemaine(jumelle);
         litterale->IncrementerValeursSurJourSaufGenants(s, jour, &sauf, valeur, cours);
-        if (jumelle) litterale->IncrementerValeursSurJourSaufGenants(jumelle, jour, &sauf, valeur, cours);
+        if (jumelle)
+          litterale->IncrementerValeursSurJourSaufGenants(jumelle, jour, &sauf, valeur, cours);
       }
       une->AjouterSurJourSaufGenants(jour, apports, cibles, genants, cours);
     }
@@ -534,11 +562,12 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
   }
   std::mt19937 alea(123);
   for (const bool jumellesAB : {false, true}) {
-    E.Jeu = std::make_unique<TJeuDeContraintes>(E.B(), TypeDiagnostics{},
-                                                std::make_unique<TContexteContraintesCours>(E.B(), false));
+    E.Jeu = std::make_unique<TJeuDeContraintes>(
+        E.B(), TypeDiagnostics{}, std::make_unique<TContexteContraintesCours>(E.B(), false));
     E.Contexte = static_cast<TContexteContraintesCours*>(E.Jeu->Contexte());
-    auto* espion = E.Ajouter<TCumulsEspion>(ncContrainteDeCousin, jumellesAB ? KDiagnosticsAB : KDiagnosticsQ,
-                                            DiagMaximumHoraireRessourceJourneeAB, nullptr, jumellesAB);
+    auto* espion =
+        E.Ajouter<TCumulsEspion>(ncContrainteDeCousin, jumellesAB ? KDiagnosticsAB : KDiagnosticsQ,
+                                 DiagMaximumHoraireRessourceJourneeAB, nullptr, jumellesAB);
     TypeDomaine recherche = Domaine;
     PourChaqueSemaine(Domaine, [&](int32_t s) {
       if (jumelles[size_t(s - 1)]) recherche.AjouterSemaine(jumelles[size_t(s - 1)]);
@@ -556,8 +585,8 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
         TypeDomaine semaines = TypeDomaine::DepuisValeur(uint64_t(alea()) << 1) * Domaine;
         if (semaines.EstVide()) semaines = Semaines({1});
         relations.push_back(Cousin(place, duree, semaines));
-        lot.push_back({E.B()->XiRelationCoursRessource()->Article(relations.back()).NumeroCours, place, duree,
-                       semaines});
+        lot.push_back({E.B()->XiRelationCoursRessource()->Article(relations.back()).NumeroCours,
+                       place, duree, semaines});
       }
       E.Evaluer(cours, Domaine);
       std::array<std::array<TypeLimitesDemiJournees, 53>, 5> limites{};
@@ -569,7 +598,9 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
       E.AppliquerRessource(Genre, Numero, relations);
 
       std::array<std::vector<int32_t>, TContrainteCumulDemiJournee::KNombreCumuls> valeurs;
-      std::array<std::vector<std::map<uint32_t, TypeDomaine>>, TContrainteCumulDemiJournee::KNombreCumuls> chaines;
+      std::array<std::vector<std::map<uint32_t, TypeDomaine>>,
+                 TContrainteCumulDemiJournee::KNombreCumuls>
+          chaines;
       const uint32_t places = 5 * ppj;
       for (int32_t k = 0; k < TContrainteCumulDemiJournee::KNombreCumuls; ++k) {
         valeurs[size_t(k)].assign(size_t(espion->Images[size_t(k)].Chaines.size()) * 52, 0);
@@ -578,8 +609,10 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
       for (const TypeCousin& c : lot) {
         const uint32_t d = c.Place / ppj, t = c.Place % ppj;
         PourChaqueSemaine(c.Semaines, [&](int32_t s) {
-          const TypeCompteCousin n = CompterCousin(t, c.Duree, limites[d][size_t(s)], 4, 6, true, true);
-          const uint32_t parCumul[TContrainteCumulDemiJournee::KNombreCumuls] = {n.Matin, n.Soir, n.Joker, n.Journee, n.JokerMatin, n.JokerSoir};
+          const TypeCompteCousin n =
+              CompterCousin(t, c.Duree, limites[d][size_t(s)], 4, 6, true, true);
+          const uint32_t parCumul[TContrainteCumulDemiJournee::KNombreCumuls] = {
+              n.Matin, n.Soir, n.Joker, n.Journee, n.JokerMatin, n.JokerSoir};
           std::vector<int32_t> cibles{s};
           if (jumellesAB && jumelles[size_t(s - 1)] && recherche.Contient(jumelles[size_t(s - 1)]))
             cibles.push_back(jumelles[size_t(s - 1)]);
@@ -587,7 +620,8 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
             if (parCumul[k] == 0) continue;
             for (const int32_t w : cibles)
               for (uint32_t i = 0; i < ppj; ++i) {
-                valeurs[size_t(k)][size_t(d * ppj + i) * 52 + size_t(w - 1)] += int32_t(parCumul[k]);
+                valeurs[size_t(k)][size_t(d * ppj + i) * 52 + size_t(w - 1)] +=
+                    int32_t(parCumul[k]);
                 chaines[size_t(k)][d * ppj + i][c.Cours].AjouterSemaine(w);
               }
           }
@@ -598,7 +632,8 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
         attendue.Valeurs = valeurs[size_t(k)];
         for (const std::map<uint32_t, TypeDomaine>& m : chaines[size_t(k)]) {
           attendue.Chaines.emplace_back();
-          for (const auto& [n, semaines] : m) attendue.Chaines.back().push_back({n, semaines.Valeur(), 0});
+          for (const auto& [n, semaines] : m)
+            attendue.Chaines.back().push_back({n, semaines.Valeur(), 0});
         }
         ASSERT_GE(attendue.Chaines.size(), places);
         EXPECT_TRUE(espion->Images[size_t(k)] == attendue)
@@ -613,7 +648,8 @@ TEST_F(MaxHeures, CumulsDesCousinsCommeLeCalculLitteral) {
 // share one computation of their margins).
 TEST_F(MaxHeures, SemainesAuxLimitesDifferentesGardentLeursMarges) {
   Numero = Ressource(G::Professeur, 2, 0, 0);
-  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ, DiagMaximumHoraireRessourceJourneeAB);
+  E.Ajouter<TContrainteMaxHeureRessource>(ncContrainteDeCousin, KDiagnosticsQ,
+                                          DiagMaximumHoraireRessourceJourneeAB);
   const uint32_t cours = CoursAEvaluer(2);
   const uint32_t cousin = Cousin(0, 1, Domaine);
   auto evaluer = [&](const TypeDomaine& ASemaines, uint32_t AFinMatinSemaine2) {
@@ -636,7 +672,8 @@ TEST_F(MaxHeures, SemainesAuxLimitesDifferentesGardentLeursMarges) {
       EXPECT_NE(seules[1], seules[2]);
     evaluer(Domaine, finMatin);
     for (const int32_t s : {1, 2})
-      EXPECT_EQ(Jour(0, s, DiagMaximumHoraireRessourceMatinQ), seules[s]) << "semaine " << s << ", fin " << finMatin;
+      EXPECT_EQ(Jour(0, s, DiagMaximumHoraireRessourceMatinQ), seules[s])
+          << "semaine " << s << ", fin " << finMatin;
   }
 }
 
@@ -649,8 +686,8 @@ TEST_F(MaxHeures, PoidsPedagogiquesSeuilsEnPlacesParSequence) {
   c->SetInfosPoidsLimiteMatin(3);
   auto* poids = E.Ajouter<TContraintePoidsPedagogiques>(
       ncContrainteDeCousin,
-      TypeDiagnostics{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin, DiagPoidsPedagogiquesSoir,
-                      DiagPoidsPedagogiquesMatinOuSoir},
+      TypeDiagnostics{DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
+                      DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir},
       DiagPoidsPedagogiquesJournee);
   const uint32_t cours = CoursAEvaluer(1);
   // Without a weight cache every course weighs 1: 3 cousin places and the

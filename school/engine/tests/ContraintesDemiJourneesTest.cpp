@@ -1,5 +1,3 @@
-#include "school/engine/ContraintesDemiJournees.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "school/engine/Assouplissements.h"
+#include "school/engine/ContraintesDemiJournees.h"
 #include "school/engine/ContraintesRemplacement.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
@@ -39,9 +38,11 @@ class TValeursPlacesNotees : public TValeursPlaces {
     TypeDeltaSeuilViolation Delta;
   };
   void SetContrainteViolable(TViolable* AViolable) override { FContrainteViolable = AViolable; }
-  TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace, const TypeArgsEtendus& AArgs,
-                                   TypeGenreDiagnostic AGenre, TypeDiagnostic ACause) override {
-    if (FContrainteViolable) Notes.push_back({APlace, ADomaine, FContrainteViolable->DeltaSeuilViolation});
+  TypeDomaine InterdireElementaire(const TypeDomaine& ADomaine, uint32_t APlace,
+                                   const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenre,
+                                   TypeDiagnostic ACause) override {
+    if (FContrainteViolable)
+      Notes.push_back({APlace, ADomaine, FContrainteViolable->DeltaSeuilViolation});
     return TValeursPlaces::InterdireElementaire(ADomaine, APlace, AArgs, AGenre, ACause);
   }
   std::vector<Note> Notes;
@@ -105,7 +106,8 @@ class GarantiesDemiJournees : public ::testing::Test {
   // Week 1's starts of days 0..4, one string per day joined by '|'.
   std::string Semaine(int32_t ASemaine = 1) const {
     std::string r;
-    for (uint32_t d = 0; d < 5; ++d) r += (d ? "|" : "") + E().Jour(ASemaine, d * ppj, d * ppj + ppj - 1);
+    for (uint32_t d = 0; d < 5; ++d)
+      r += (d ? "|" : "") + E().Jour(ASemaine, d * ppj, d * ppj + ppj - 1);
     return r;
   }
 
@@ -130,15 +132,31 @@ TEST_F(GarantiesDemiJournees, PlagesHorairesGarantiesParJoursDejaLibres) {
     std::string Attendu;          // days 0..4 of week 1, a course of one place
   };
   const Cas cas[] = {
-      {"un jour libre garanti, vendredi seul libre", {0, 1, 2, 3}, 1, 0, false,
+      {"un jour libre garanti, vendredi seul libre",
+       {0, 1, 2, 3},
+       1,
+       0,
+       false,
        "xxxxxxxx|xxxxxxxx|xxxxxxxx|xxxxxxxx|xxxxxxxx"},
-      {"deux jours libres pour un garanti", {0, 1, 2}, 1, 0, false,
+      {"deux jours libres pour un garanti",
+       {0, 1, 2},
+       1,
+       0,
+       false,
        "xxxxxxxx|xxxxxxxx|xxxxxxxx|........|........"},
       // Wednesday (one school half) counts first as the free day, so Friday
       // keeps its two halves for the half-days and nothing is constrained.
-      {"le jour d'une demi-journee compte d'abord", {0, 1}, 1, 2, true,
+      {"le jour d'une demi-journee compte d'abord",
+       {0, 1},
+       1,
+       2,
+       true,
        "xxxxxxxx|xxxxxxxx|........|........|........"},
-      {"demi-journees a fournir par le jour", {0, 1, 3}, 1, 2, true,
+      {"demi-journees a fournir par le jour",
+       {0, 1, 3},
+       1,
+       2,
+       true,
        "xxxxxxxx|xxxxxxxx|xxxx....|xxxxxxxx|xxxx..xx"},
   };
   for (const Cas& c : cas) {
@@ -168,7 +186,8 @@ TEST_F(GarantiesDemiJournees, PlagesHorairesGarantiesPortentLeDeltaDeChaqueInter
   // Busy every morning but Friday's and every afternoon but Thursday's.
   for (uint32_t d : {0u, 1u, 2u, 3u}) Cousin(G::Professeur, prof, d * ppj, 1);
   for (uint32_t d : {0u, 1u, 2u, 4u}) Cousin(G::Professeur, prof, d * ppj + 7, 1);
-  auto* vp = Evaluer<TContraintePlagesHorairesGaranties, TValeursPlacesNotees>(G::Professeur, prof, 1);
+  auto* vp =
+      Evaluer<TContraintePlagesHorairesGaranties, TValeursPlacesNotees>(G::Professeur, prof, 1);
   EXPECT_EQ(Semaine(), "........|........|........|......xx|xxxx....");
   // Friday morning: both free halves are Thursday afternoon and Friday
   // morning, so a morning start leaves one half-day out of the guarantee.
@@ -188,15 +207,16 @@ TEST_F(GarantiesDemiJournees, PlagesHorairesGarantiesPortentLeDeltaDeChaqueInter
 class TAssouplissementGarantieEssai : public TAssouplissement {
  public:
   TAssouplissementGarantieEssai(TBaseXiSco* ABase, int32_t AMaxDemiJours)
-      : TAssouplissement(ABase, aspPlageLibreGarantie, DiagPlageHoraireGarantie, TypeGenresRessource{G::Professeur},
-                         Annee()),
+      : TAssouplissement(ABase, aspPlageLibreGarantie, DiagPlageHoraireGarantie,
+                         TypeGenresRessource{G::Professeur}, Annee()),
         FMaxDemiJours(AMaxDemiJours) {}
   uint8_t NbViolationsAutoriseesParRessource() const override { return 1; }
   bool Actif() const override { return true; }
   void InitialiserSeuilPlus(bool) override {}
   void AjusterDeltaPourSeuilPlus(TypeDeltaSeuilViolation& ADelta) const override {
     Demandes.push_back({ADelta.FNbJoursHorsGarantie(), ADelta.FNbDemiJoursHorsGarantie()});
-    ADelta.FRespecte = ADelta.FNbJoursHorsGarantie() <= 0 && ADelta.FNbDemiJoursHorsGarantie() <= FMaxDemiJours;
+    ADelta.FRespecte =
+        ADelta.FNbJoursHorsGarantie() <= 0 && ADelta.FNbDemiJoursHorsGarantie() <= FMaxDemiJours;
   }
   mutable std::vector<std::array<int32_t, 2>> Demandes;
 
@@ -233,8 +253,8 @@ TEST_F(GarantiesDemiJournees, GarantieRompueAssoupliePorteLaViolationDeLaSemaine
   vp->Initialiser(E().Contexte, nullptr, nullptr, E().Domaine, false);
   TValeursPlacesAssouplies& relaxees = *vp;
   E().VP = std::move(vp);
-  E().Ajouter<TContraintePlagesHorairesGaranties>(ncContrainteDeCousin, TypeDiagnostics{DiagPlageHoraireGarantie},
-                                                  DiagPlageHoraireGarantie);
+  E().Ajouter<TContraintePlagesHorairesGaranties>(
+      ncContrainteDeCousin, TypeDiagnostics{DiagPlageHoraireGarantie}, DiagPlageHoraireGarantie);
   E().AppliquerRessource(G::Professeur, prof, Cousins(G::Professeur, prof, Evalue));
 
   // Wednesday morning stays forbidden; Friday's forbidden starts are relaxed.
@@ -306,15 +326,37 @@ TEST_F(GarantiesDemiJournees, JoursEcourtesBornesDesParties) {
   };
   const Cas cas[] = {
       // Late part from place 6: four days already end late, Friday must not.
-      {"fin au plus tot, quatre jours tard", 0, 0, 1, 2, {7, ppj + 7, 2 * ppj + 7, 3 * ppj + 7}, 1, 1, "......xx"},
+      {"fin au plus tot, quatre jours tard",
+       0,
+       0,
+       1,
+       2,
+       {7, ppj + 7, 2 * ppj + 7, 3 * ppj + 7},
+       1,
+       1,
+       "......xx"},
       {"trois jours tard: libre", 0, 0, 1, 2, {7, ppj + 7, 2 * ppj + 7}, 1, 1, "........"},
       // Last place on 6 (the first late place) reaches it; ending on 5 does not.
-      {"cours de deux: derniere place sur la limite", 0, 0, 1, 2, {7, ppj + 7, 2 * ppj + 7, 3 * ppj + 7}, 1, 2,
+      {"cours de deux: derniere place sur la limite",
+       0,
+       0,
+       1,
+       2,
+       {7, ppj + 7, 2 * ppj + 7, 3 * ppj + 7},
+       1,
+       2,
        ".....xxx"},
       // Early part below place 2: starts 0 and 1 reach it.
       {"debut au plus tard", 1, 2, 0, 0, {0, ppj, 2 * ppj, 3 * ppj}, 1, 1, "xx......"},
       // i = 0: a day whose early part is taken is not protected.
-      {"i = 0 protege les jours libres seulement", 1, 2, 0, 0, {0, ppj, 2 * ppj, 4 * ppj + 1}, 1, 1,
+      {"i = 0 protege les jours libres seulement",
+       1,
+       2,
+       0,
+       0,
+       {0, ppj, 2 * ppj, 4 * ppj + 1},
+       1,
+       1,
        "........"},
       // More shortened places than the day has: the whole day is late.
       {"plus de places que le jour", 0, 0, 1, 12, {0, ppj, 2 * ppj, 3 * ppj}, 1, 1, "xxxxxxxx"},
@@ -368,15 +410,17 @@ class Balayage : public GarantiesDemiJournees {
     }
   }
   template <class T>
-  void Comparer(G AGenre, uint32_t ARessource,
-                std::function<std::vector<TypeDomaine>(const T&, const TypeDomaine&, uint32_t)> ALitteral) {
+  void Comparer(
+      G AGenre, uint32_t ARessource,
+      std::function<std::vector<TypeDomaine>(const T&, const TypeDomaine&, uint32_t)> ALitteral) {
     const uint32_t duree = 1 + Alea() % 3;
     Evalue = E().Cours(duree, Annee());
     E().Base.Ressource(Evalue, AGenre, ARessource, Annee());
     E().Evaluer(Evalue, Semaines({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     auto* c = E().Ajouter<TAvecLitteral<T>>(ncContrainteDeCousin, TypeDiagnostics{}, DiagAucun);
     c->Litteral = [&](const T& AC, const TypeDomaine& AD) { return ALitteral(AC, AD, duree); };
-    E().AppliquerRessource(AGenre, ARessource, GarantiesDemiJournees::Cousins(AGenre, ARessource, Evalue));
+    E().AppliquerRessource(AGenre, ARessource,
+                           GarantiesDemiJournees::Cousins(AGenre, ARessource, Evalue));
     ASSERT_EQ(c->Attendu.size(), size_t(5 * ppj));
     for (uint32_t p = 0; p < 5 * ppj; ++p) {
       if (p % ppj + duree > ppj) continue;  // off the grid whatever the constraint says
@@ -399,9 +443,10 @@ TEST_F(Balayage, DemiJourneesTravailleesEgalesAuxBouclesLitterales) {
     const uint32_t classe = Classe(k);
     Cousins(G::Classe, classe);
     Comparer<TContrainteMaxDemiJourneesTravaillees>(
-        G::Classe, classe, [&](const TContrainteMaxDemiJourneesTravaillees& C, const TypeDomaine& D, uint32_t ADuree) {
+        G::Classe, classe,
+        [&](const TContrainteMaxDemiJourneesTravaillees& C, const TypeDomaine& D, uint32_t ADuree) {
           return essai::LitteralMaxDJT(C, D, ppj, 5, ADuree, 4, 6, int32_t(k.MaxMatinsTravailles),
-                                int32_t(k.MaxApresMidisTravailles), k.TravailEnDemiJournee);
+                                       int32_t(k.MaxApresMidisTravailles), k.TravailEnDemiJournee);
         });
   }
   EXPECT_GT(Interdictions, 0);
@@ -413,8 +458,10 @@ TEST_F(Balayage, PlagesGarantiesEgalesAuxBouclesLitterales) {
     Neuf();
     // Some school half-days off and some days to ignore.
     for (int32_t d = 0; d < 5; ++d)
-      if (Alea() % 4 == 0) E().B()->ParametresGrille()->SetJoursLibres(int32_t(Alea() % 2), d, true);
-    E().B()->ParametresCalculateur()->SetJourneesAIgnorer(TypeJoursSemaine(Alea() % 4 == 0 ? 1u << (Alea() % 5) : 0));
+      if (Alea() % 4 == 0)
+        E().B()->ParametresGrille()->SetJoursLibres(int32_t(Alea() % 2), d, true);
+    E().B()->ParametresCalculateur()->SetJourneesAIgnorer(
+        TypeJoursSemaine(Alea() % 4 == 0 ? 1u << (Alea() % 5) : 0));
     TypeContraintesProfesseur k;
     k.MaxMatinsTravailles = k.MaxApresMidisTravailles = 8;
     k.JoursLibresGarantis = Alea() % 3;
@@ -423,8 +470,10 @@ TEST_F(Balayage, PlagesGarantiesEgalesAuxBouclesLitterales) {
     Cousins(G::Professeur, prof);
     TBaseXiSco& base = *E().B();
     Comparer<TContraintePlagesHorairesGaranties>(
-        G::Professeur, prof, [&](const TContraintePlagesHorairesGaranties& C, const TypeDomaine& D, uint32_t ADuree) {
-          return essai::LitteralPLG(C, D, base, ppj, 5, ADuree, int32_t(k.JoursLibresGarantis), int32_t(k.DemiJoursLibresGarantis));
+        G::Professeur, prof,
+        [&](const TContraintePlagesHorairesGaranties& C, const TypeDomaine& D, uint32_t ADuree) {
+          return essai::LitteralPLG(C, D, base, ppj, 5, ADuree, int32_t(k.JoursLibresGarantis),
+                                    int32_t(k.DemiJoursLibresGarantis));
         });
   }
   EXPECT_GT(Interdictions, 0);

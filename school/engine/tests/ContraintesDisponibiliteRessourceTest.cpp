@@ -1,10 +1,9 @@
-#include "school/engine/ContraintesDisponibiliteRessource.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "school/engine/ContraintesDisponibiliteRessource.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/timetable/ConseilsDeRessource.h"
@@ -27,8 +26,9 @@ const TypeDiagnostics KDiagnosticsIndispo{DiagVoeuRessource,
 
 class Disponibilites : public ::testing::Test {
  protected:
-  void Disponibilite(TypeGenreArticleDispo AArticle, uint32_t ANumero, TypeGenreDisponibilite AGenre, uint32_t ADebut,
-                     uint32_t AFin, const TypeDomaine& ADomaine) {
+  void Disponibilite(TypeGenreArticleDispo AArticle, uint32_t ANumero,
+                     TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin,
+                     const TypeDomaine& ADomaine) {
     TypeDisponibilite d;
     E.B()->XiDisponibilite()->ValeursParDefaut(d);
     d.GenreArticle = AArticle;
@@ -48,8 +48,10 @@ class Disponibilites : public ::testing::Test {
 
 TEST_F(Disponibilites, PlacesPrioritairesProtegentLeSubstitut) {
   const uint32_t prof = E.Base.Professeur();
-  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteDure, 10, 10, Annee());
-  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 11, 11, Annee());
+  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteDure, 10, 10,
+                Annee());
+  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 11, 11,
+                Annee());
   Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_Priorite1, 10, 11, Semaines({2}));
   Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_Priorite2, 11, 11, Semaines({3}));
   struct Cas {
@@ -61,22 +63,25 @@ TEST_F(Disponibilites, PlacesPrioritairesProtegentLeSubstitut) {
       {true, Semaines({1, 3}), Semaines({1})},
   };
   for (const Cas& c : cas) {
-    auto* contrainte = E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource,
-                                                                             KDiagnosticsIndispo, c.SaufPriorite);
+    auto* contrainte = E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(
+        ncContrainteDeRessource, KDiagnosticsIndispo, c.SaufPriorite);
     E.Evaluer(E.Cours(1), Semaines({1, 2, 3}));
     E.AppliquerRessource(G::Professeur, prof);
     EXPECT_EQ(E.Interdites(10, 11, Semaines({1, 2, 3})), (std::vector<TypeDomaine>{c.A10, c.A11}))
         << c.SaufPriorite;
-    EXPECT_EQ(contrainte->SemainesPrioritaires(11), c.SaufPriorite ? Semaines({2, 3}) : TypeDomaine());
+    EXPECT_EQ(contrainte->SemainesPrioritaires(11),
+              c.SaufPriorite ? Semaines({2, 3}) : TypeDomaine());
     E.Jeu->SupprimerContrainte(contrainte);
   }
 }
 
 TEST_F(Disponibilites, ProprietaireEtDiagnosticSoupleSelonLeGenre) {
-  const uint32_t prof = E.Base.Professeur(), classe = E.Base.Classe(), partie = E.Base.Partie(classe);
+  const uint32_t prof = E.Base.Professeur(), classe = E.Base.Classe(),
+                 partie = E.Base.Partie(classe);
   const uint32_t salle = E.Base.Salle(), groupe = E.Base.Salle();
   E.Base.MembreSalle(groupe, salle);
-  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 3, 3, Annee());
+  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 3, 3,
+                Annee());
   Disponibilite(TypeGenreArticleDispo::GA_Classe, classe, GD_IndisponibiliteSouple, 4, 4, Annee());
   Disponibilite(TypeGenreArticleDispo::GA_Salle, groupe, GD_IndisponibiliteSouple, 5, 5, Annee());
   Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_IndisponibiliteSouple, 6, 6, Annee());
@@ -92,22 +97,26 @@ TEST_F(Disponibilites, ProprietaireEtDiagnosticSoupleSelonLeGenre) {
       {G::PartieDivision, partie, 4, DiagIndisponibiliteSoupleClasse},  // its class's
       {G::Salle, salle, 5, DiagIndisponibiliteSoupleSalle},             // its group's, not its own
   };
-  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource, KDiagnosticsIndispo, false);
+  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource,
+                                                         KDiagnosticsIndispo, false);
   const uint32_t cours = E.Cours(1);
   for (const Cas& c : cas) {
     E.Evaluer(cours, Semaines({1}));
     E.AppliquerRessource(c.Genre, c.Numero);
     EXPECT_EQ(E.Jour(1, 3, 6), std::string(4, '.').replace(c.Place - 3, 1, "x")) << int(c.Genre);
-    EXPECT_EQ(E.VP->DiagnosticsALaPlace(c.Place, Semaines({1})), TypeDiagnostics{c.Souple}) << int(c.Genre);
+    EXPECT_EQ(E.VP->DiagnosticsALaPlace(c.Place, Semaines({1})), TypeDiagnostics{c.Souple})
+        << int(c.Genre);
   }
 }
 
 TEST_F(Disponibilites, SoupleInactiveCouteDixSaufPlaceUnique) {
   const uint32_t prof = E.Base.Professeur();
   E.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::VoeuRessource, 4);
-  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 10, 10, Annee());
+  Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_IndisponibiliteSouple, 10, 10,
+                Annee());
   Disponibilite(TypeGenreArticleDispo::GA_Professeur, prof, GD_Voeu, 12, 12, Annee());
-  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource, KDiagnosticsIndispo, false);
+  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource,
+                                                         KDiagnosticsIndispo, false);
   E.Contexte->SetDiagnosticsInactifs({DiagIndisponibiliteSoupleProf});
   struct Cas {
     const char* Nom;
@@ -129,7 +138,8 @@ TEST_F(Disponibilites, SoupleInactiveCouteDixSaufPlaceUnique) {
     EXPECT_TRUE(E.VP->Possible(1, 10)) << c.Nom;
   }
   // The hard diagnostic off: nothing at all.
-  E.Contexte->SetDiagnosticsInactifs({DiagIndisponibiliteSoupleProf, DiagIndisponibiliteDureRessource});
+  E.Contexte->SetDiagnosticsInactifs(
+      {DiagIndisponibiliteSoupleProf, DiagIndisponibiliteDureRessource});
   E.Evaluer(cours, Semaines({1}));
   E.AppliquerRessource(G::Professeur, prof);
   EXPECT_EQ(Valeur(1, 10), 0);
@@ -152,7 +162,8 @@ TEST_F(Disponibilites, DemiJourneesLibresDeLEtablissement) {
       {"journee libre, deux places", true, true, 2, "xxxxxxxx"},
   };
   const uint32_t prof = E.Base.Professeur();
-  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource, KDiagnosticsIndispo, false);
+  E.Ajouter<TContrainteIndisponibilitesEtVoeuxRessource>(ncContrainteDeRessource,
+                                                         KDiagnosticsIndispo, false);
   for (const Cas& c : cas) {
     auto* g = E.B()->ParametresGrille();
     g->SetJoursLibres(0, 1, c.Matin);
@@ -162,7 +173,8 @@ TEST_F(Disponibilites, DemiJourneesLibresDeLEtablissement) {
     EXPECT_EQ(E.Jour(1, ppj, 2 * ppj - 1), c.Jour1) << c.Nom;
     EXPECT_EQ(E.Jour(1, 0, ppj - 1), c.Duree == 1 ? "........" : ".......x") << c.Nom;
     EXPECT_EQ(E.Jour(1, 2 * ppj, 3 * ppj - 1), c.Duree == 1 ? "........" : ".......x") << c.Nom;
-    EXPECT_EQ(E.VP->DiagnosticsALaPlace(ppj + 6, Semaines({1})).Contient(DiagIndisponibiliteEtablissement),
+    EXPECT_EQ(E.VP->DiagnosticsALaPlace(ppj + 6, Semaines({1}))
+                  .Contient(DiagIndisponibiliteEtablissement),
               c.Soir)
         << c.Nom;
   }
@@ -177,7 +189,8 @@ TEST_F(Disponibilites, AbsenceSurPlusieursSemaines) {
   E.B()->XiMotifAbsenceRessource()->ValeursParDefaut(motif);
   motif.Libelle = u"Stage";
   const uint32_t numeroMotif = E.B()->XiMotifAbsenceRessource()->CreerArticle(motif);
-  auto absence = [&](uint32_t APlaceDebut, int32_t ASemaineDebut, uint32_t APlaceFin, int32_t ASemaineFin) {
+  auto absence = [&](uint32_t APlaceDebut, int32_t ASemaineDebut, uint32_t APlaceFin,
+                     int32_t ASemaineFin) {
     TypeAbsenceRessource a;
     E.B()->XiAbsenceRessource()->ValeursParDefaut(a);
     a.GenreRessource = G::Professeur;
@@ -189,12 +202,14 @@ TEST_F(Disponibilites, AbsenceSurPlusieursSemaines) {
   };
   absence(3 * ppj + 2, 2, ppj + 1, 5);  // Thursday of week 2 to Tuesday of week 5
   absence(10, 7, 12, 7);                // within week 7
-  E.Ajouter<TContrainteAbsenceRessource>(ncContrainteDeRessource, TypeDiagnostics{DiagAbsenceRessource});
+  E.Ajouter<TContrainteAbsenceRessource>(ncContrainteDeRessource,
+                                         TypeDiagnostics{DiagAbsenceRessource});
   E.Evaluer(E.Cours(1), Semaines({3}));  // the absences reach outside the evaluated weeks
   E.AppliquerRessource(G::Professeur, prof);
   const std::string libre(5 * ppj, '.'), tout(5 * ppj, 'x');
   EXPECT_EQ(E.Jour(1, 0, 5 * ppj - 1), libre);
-  EXPECT_EQ(E.Jour(2, 0, 5 * ppj - 1), std::string(3 * ppj + 2, '.') + std::string(2 * ppj - 2, 'x'));
+  EXPECT_EQ(E.Jour(2, 0, 5 * ppj - 1),
+            std::string(3 * ppj + 2, '.') + std::string(2 * ppj - 2, 'x'));
   EXPECT_EQ(E.Jour(3, 0, 5 * ppj - 1), tout);
   EXPECT_EQ(E.Jour(4, 0, 5 * ppj - 1), tout);
   EXPECT_EQ(E.Jour(5, 0, 5 * ppj - 1), std::string(ppj + 2, 'x') + std::string(4 * ppj - 2, '.'));
@@ -219,7 +234,8 @@ TEST_F(Disponibilites, PartieGaevResteDansLesSemainesDuCours) {
   ASSERT_TRUE(E.B()->XiPartieDeClasse()->EstPartieGaev(gaev));
 
   const uint32_t cours = E.Cours(1, Semaines({1, 2}));
-  E.Ajouter<TContrainteChangementSemaineGAEV>(ncContrainteDeRessource, TypeDiagnostics{DiagChangementSemaineGAEV});
+  E.Ajouter<TContrainteChangementSemaineGAEV>(ncContrainteDeRessource,
+                                              TypeDiagnostics{DiagChangementSemaineGAEV});
   struct Cas {
     const char* Nom;
     uint32_t Partie;
@@ -235,13 +251,15 @@ TEST_F(Disponibilites, PartieGaevResteDansLesSemainesDuCours) {
     E.Evaluer(cours, Semaines({1, 2, 3, 4}));
     E.Contexte->DomaineCousinAIgnorer = c.CousinsAIgnorer;
     E.AppliquerRessource(G::PartieDivision, c.Partie);
-    EXPECT_EQ(E.Interdites(17, 17, Semaines({1, 2, 3, 4})), std::vector<TypeDomaine>{c.Interdites}) << c.Nom;
+    EXPECT_EQ(E.Interdites(17, 17, Semaines({1, 2, 3, 4})), std::vector<TypeDomaine>{c.Interdites})
+        << c.Nom;
   }
 }
 
 class TConseilsEssai : public ISourceConseils {
  public:
-  void PlacesDeConseils(TypeGenreRessource AGenre, uint32_t, const TypeDomaine&, TypeEnsemblePlaces& APlaces) override {
+  void PlacesDeConseils(TypeGenreRessource AGenre, uint32_t, const TypeDomaine&,
+                        TypeEnsemblePlaces& APlaces) override {
     Genres.push_back(AGenre);
     APlaces.Inclure(11);
   }
@@ -250,14 +268,18 @@ class TConseilsEssai : public ISourceConseils {
 
 TEST_F(Disponibilites, ConseilNeContraintQueProfesseursEtSalles) {
   TConseilsEssai conseils;
-  auto* c = E.Ajouter<TContrainteConseilDeClasse>(ncContrainteDeRessource, TypeDiagnostics{DiagPresenceConseil});
+  auto* c = E.Ajouter<TContrainteConseilDeClasse>(ncContrainteDeRessource,
+                                                  TypeDiagnostics{DiagPresenceConseil});
   c->SetSourceConseils(&conseils);
   const uint32_t cours = E.Cours(2);
   struct Cas {
     G Genre;
     bool Contraint;
   };
-  const Cas cas[] = {{G::Professeur, true}, {G::Salle, true}, {G::Classe, false}, {G::PartieDivision, false},
+  const Cas cas[] = {{G::Professeur, true},
+                     {G::Salle, true},
+                     {G::Classe, false},
+                     {G::PartieDivision, false},
                      {G::Groupe, false}};
   for (const Cas& x : cas) {
     E.Evaluer(cours, Semaines({1, 2}));
@@ -270,9 +292,10 @@ TEST_F(Disponibilites, ConseilNeContraintQueProfesseursEtSalles) {
 // Without a source the councils are the base's council courses: placed
 // courses of status ConseilDeClasse holding the resource in evaluated weeks.
 TEST_F(Disponibilites, ConseilsDeLaBase) {
-  const uint32_t prof = E.Base.Professeur(), autreProf = E.Base.Professeur(), salle = E.Base.Salle();
-  auto conseil = [&](G AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
-                     TypeEtatCours AEtat = TypeEtatCours::Pose,
+  const uint32_t prof = E.Base.Professeur(), autreProf = E.Base.Professeur(),
+                 salle = E.Base.Salle();
+  auto conseil = [&](G AGenre, uint32_t ANumero, uint32_t APlace, uint32_t ADuree,
+                     const TypeDomaine& ASemaines, TypeEtatCours AEtat = TypeEtatCours::Pose,
                      TypeStatutCours AStatut = TypeStatutCours::ConseilDeClasse) {
     const uint32_t n = E.Cours(ADuree, ASemaines);
     E.Modifier(n, [&](TypeCours& c) {
@@ -283,15 +306,16 @@ TEST_F(Disponibilites, ConseilsDeLaBase) {
     E.Base.Ressource(n, AGenre, ANumero, ASemaines);
     return n;
   };
-  conseil(G::Professeur, prof, ppj + 2, 2, Semaines({2}));                      // Tuesday 2..3, week 2
+  conseil(G::Professeur, prof, ppj + 2, 2, Semaines({2}));  // Tuesday 2..3, week 2
   conseil(G::Professeur, prof, 2 * ppj + 1, 1, Semaines({2}), TypeEtatCours::APoser);  // not placed
-  conseil(G::Professeur, prof, 3 * ppj + 1, 1, Semaines({5}));                  // outside the weeks
+  conseil(G::Professeur, prof, 3 * ppj + 1, 1, Semaines({5}));  // outside the weeks
   conseil(G::Professeur, prof, 4 * ppj + 1, 1, Semaines({2}), TypeEtatCours::Pose,
-          TypeStatutCours::EnseignementNormal);                                 // an ordinary course
+          TypeStatutCours::EnseignementNormal);  // an ordinary course
   conseil(G::Professeur, autreProf, 6, 1, Semaines({2}));
   conseil(G::Salle, salle, 7, 1, Semaines({1}));
   const uint32_t luiMeme = conseil(G::Professeur, autreProf, 3, 1, Semaines({2}));
-  E.Ajouter<TContrainteConseilDeClasse>(ncContrainteDeRessource, TypeDiagnostics{DiagPresenceConseil});
+  E.Ajouter<TContrainteConseilDeClasse>(ncContrainteDeRessource,
+                                        TypeDiagnostics{DiagPresenceConseil});
   const TypeDomaine semaines = Semaines({1, 2});
   struct Cas {
     const char* Nom;
@@ -317,7 +341,8 @@ TEST_F(Disponibilites, ConseilsDeLaBase) {
       if (d.EstVide()) continue;
       interdites.push_back(q);
       EXPECT_EQ(d, semaines) << c.Nom << " " << q;
-      EXPECT_EQ(E.VP->DiagnosticsALaPlace(q, semaines), TypeDiagnostics{DiagPresenceConseil}) << c.Nom << " " << q;
+      EXPECT_EQ(E.VP->DiagnosticsALaPlace(q, semaines), TypeDiagnostics{DiagPresenceConseil})
+          << c.Nom << " " << q;
     }
     EXPECT_EQ(interdites, c.Places) << c.Nom;
   }
@@ -327,12 +352,14 @@ TEST_F(Disponibilites, ConseilsDeLaBase) {
     TypeDomaine Semaines;
     bool Implique;
   };
-  for (const Requete& r : {Requete{ppj + 3, 1, Semaines({2}), true}, Requete{ppj, 3, Semaines({1, 2}), true},
-                           Requete{ppj + 3, 1, Semaines({1}), false}, Requete{ppj + 4, 2, Semaines({2}), false},
-                           Requete{2 * ppj + 1, 1, Semaines({2}), false}})
-    EXPECT_EQ(ConseilImpliqueRessource(*E.B()->XiRelationCoursRessource(), *E.B()->XiCours(),
-                                       PlaceEtDuree(r.Place, r.Duree, TypeGenrePeriode::SemaineAB, r.Semaines),
-                                       G::Professeur, prof),
+  for (const Requete& r :
+       {Requete{ppj + 3, 1, Semaines({2}), true}, Requete{ppj, 3, Semaines({1, 2}), true},
+        Requete{ppj + 3, 1, Semaines({1}), false}, Requete{ppj + 4, 2, Semaines({2}), false},
+        Requete{2 * ppj + 1, 1, Semaines({2}), false}})
+    EXPECT_EQ(ConseilImpliqueRessource(
+                  *E.B()->XiRelationCoursRessource(), *E.B()->XiCours(),
+                  PlaceEtDuree(r.Place, r.Duree, TypeGenrePeriode::SemaineAB, r.Semaines),
+                  G::Professeur, prof),
               r.Implique)
         << r.Place << " " << r.Duree;
 }

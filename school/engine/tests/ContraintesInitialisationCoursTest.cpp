@@ -1,11 +1,10 @@
-#include "school/engine/ContraintesInitialisationCours.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "foundation/noyau/FormatDate.h"
+#include "school/engine/ContraintesInitialisationCours.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
 #include "school/queries/core/RequetesDomaines.h"
 
@@ -27,10 +26,11 @@ TEST(MulDiv, ArrondiAuPlusProche) {
     int32_t A, B, C, Attendu;
   };
   const Cas cas[] = {
-      {1, 100, 6, 17},  {5, 100, 6, 83},  {1, 100, 8, 13},   {-1, 100, 8, -13},
-      {7, 100, 3, 233}, {0, 100, 1, 0},   {3, 100, 3, 100},  {2147483647, 100, 200, 1073741824},
+      {1, 100, 6, 17},  {5, 100, 6, 83}, {1, 100, 8, 13},  {-1, 100, 8, -13},
+      {7, 100, 3, 233}, {0, 100, 1, 0},  {3, 100, 3, 100}, {2147483647, 100, 200, 1073741824},
   };
-  for (const Cas& c : cas) EXPECT_EQ(MulDiv(c.A, c.B, c.C), c.Attendu) << c.A << "*" << c.B << "/" << c.C;
+  for (const Cas& c : cas)
+    EXPECT_EQ(MulDiv(c.A, c.B, c.C), c.Attendu) << c.A << "*" << c.B << "/" << c.C;
 }
 
 // --- Half-day and lunch information.
@@ -44,15 +44,18 @@ TEST(InitialisationInfosDJ, LimitesAvantSurLesJoursEvalues) {
     TypeOptionsEvaluation Options;
     uint32_t PlaceUnique;
   };
-  const Cas cas[] = {{"toute la grille", {}, 0}, {"place unique au jour 2", {oeAvecPlaceUnique}, 2 * ppj + 3}};
+  const Cas cas[] = {{"toute la grille", {}, 0},
+                     {"place unique au jour 2", {oeAvecPlaceUnique}, 2 * ppj + 3}};
   for (const Cas& c : cas) {
     e.Evaluer(cours, Semaines({2, 3}), c.Options, c.PlaceUnique);
     e.Appliquer(ncContrainteDInitialisation);
     for (uint32_t j = 0; j < e.Grille().JoursParSemaine; ++j)
       for (int32_t w : {1, 2, 3}) {
         const bool ecrit = w != 1 && (c.Options.EstVide() || j == 2);
-        const TypeLimitesDemiJournees attendu = ecrit ? TypeLimitesDemiJournees{6, 4} : TypeLimitesDemiJournees{};
-        EXPECT_EQ(e.Contexte->InfosDJ.DJAvant(j, w), attendu) << c.Nom << " jour " << j << " semaine " << w;
+        const TypeLimitesDemiJournees attendu =
+            ecrit ? TypeLimitesDemiJournees{6, 4} : TypeLimitesDemiJournees{};
+        EXPECT_EQ(e.Contexte->InfosDJ.DJAvant(j, w), attendu)
+            << c.Nom << " jour " << j << " semaine " << w;
       }
   }
 }
@@ -61,7 +64,8 @@ TEST(InitialisationInfosDJ, LimitesAvantSurLesJoursEvalues) {
 class TInfosDPEssai : public TContrainteInitialisationInfosDP {
  public:
   using TContrainteInitialisationInfosDP::TContrainteInitialisationInfosDP;
-  void LireRemplissage(const TypeDomaine&, uint32_t, TypeTableauRemplissageDP& ARemplissage) override {
+  void LireRemplissage(const TypeDomaine&, uint32_t,
+                       TypeTableauRemplissageDP& ARemplissage) override {
     ++Lectures;
     for (auto& s : ARemplissage)
       for (auto& w : s) w.fill(0);
@@ -147,8 +151,9 @@ TEST(InitialisationInfosDP, ClassesDuCoursEtRessourceARemplacer) {
       {"plus la classe a remplacer", Semaines({1}), true, 0b0},
   };
   for (const Cas& c : cas) {
-    e.Evaluer(cours, c.Domaine, c.ClasseARemplacer ? TypeOptionsEvaluation{oeAvecRessourceARemplacer}
-                                                   : TypeOptionsEvaluation{});
+    e.Evaluer(cours, c.Domaine,
+              c.ClasseARemplacer ? TypeOptionsEvaluation{oeAvecRessourceARemplacer}
+                                 : TypeOptionsEvaluation{});
     e.Contexte->RessourceARemplacer = {G::Classe, 0};
     e.Appliquer(ncContrainteDInitialisation);
     const int32_t w = int32_t(c.Domaine.PremiereSemaine());
@@ -203,7 +208,8 @@ TEST(PeriodesClotureesCours, CloturesEtChoixDeSemaineDuPere) {
   // The father is every week; its son on week A; its calendar holds the
   // fortnight period {2, 4, 6}, which has no week A. Week 9 is closed.
   const Cas cas[] = {
-      {"semaines toutes dans l'incoherence", Semaines({2, 4}), Semaines({2, 4}), DiagChoixSemaineCours},
+      {"semaines toutes dans l'incoherence", Semaines({2, 4}), Semaines({2, 4}),
+       DiagChoixSemaineCours},
       {"une semaine hors de l'incoherence", Semaines({2, 3}), {}, DiagAucun},
       {"semaine cloturee", Semaines({8, 9}), Semaines({9}), DiagPeriodeCloturee},
   };
@@ -217,8 +223,8 @@ TEST(PeriodesClotureesCours, CloturesEtChoixDeSemaineDuPere) {
     const uint32_t pere = e.Base.Pere(2, Annee(), TypeGenrePeriode::SemaineAB);
     e.Modifier(pere, [&](TypeCours& x) { x.NumeroCalendrier = calendrier; });
     e.Base.Fils(pere, 0, 2, Annee(), TypeGenrePeriode::SemaineA);
-    e.Ajouter<TContraintePeriodesClotureesCours>(ncContrainteDeCours,
-                                                 TypeDiagnostics{DiagChoixSemaineCours, DiagPeriodeCloturee});
+    e.Ajouter<TContraintePeriodesClotureesCours>(
+        ncContrainteDeCours, TypeDiagnostics{DiagChoixSemaineCours, DiagPeriodeCloturee});
     e.Evaluer(pere, c.Domaine);
     e.Appliquer(ncContrainteDeCours);
     // Every place of the week, the last of each day aside (off the grid for two places).
@@ -245,13 +251,22 @@ TEST(JoursFeries, PlagesInterditesSelonLesSemaines) {
   const std::string libre(5 * ppj, '.'), pris(ppj, 'x'), vide(ppj, '.');
   const Cas cas[] = {
       // Wednesday and Thursday of week 3, outside the evaluated weeks.
-      {"dans une semaine", Date(9, 17), Date(9, 18), Semaines({1, 2}),
+      {"dans une semaine",
+       Date(9, 17),
+       Date(9, 18),
+       Semaines({1, 2}),
        {{3, vide + vide + pris + pris + vide}, {2, libre}}},
       // Friday of week 2 to Tuesday of week 4: the evaluated weeks 2 and 3 only.
-      {"sur plusieurs semaines", Date(9, 12), Date(9, 23), Semaines({2, 3}),
+      {"sur plusieurs semaines",
+       Date(9, 12),
+       Date(9, 23),
+       Semaines({2, 3}),
        {{2, vide + vide + vide + vide + pris}, {3, pris + pris + pris + pris + pris}, {4, libre}}},
       // Ending at 10 o'clock on Tuesday of week 2: to the end of Tuesday.
-      {"fin en milieu de journee", Date(9, 8, 12), Date(9, 9, 10), Semaines({2}),
+      {"fin en milieu de journee",
+       Date(9, 8, 12),
+       Date(9, 9, 10),
+       Semaines({2}),
        {{2, pris + pris + vide + vide + vide}}},
       {"hors de l'annee", Date(8, 1), Date(8, 5), Annee(), {{1, libre}}},
   };
@@ -279,10 +294,11 @@ class IndisponibilitesCours : public ::testing::Test {
   IndisponibilitesCours() {
     Cours = E.Cours(1);
     E.Ajouter<TContrainteIndisponibilitesEtVoeuxCours>(
-        ncContrainteDeCours,
-        TypeDiagnostics{DiagVoeuCours, DiagIndisponibiliteSoupleCours, DiagIndisponibiliteCours, DiagChoixSemaineCours});
+        ncContrainteDeCours, TypeDiagnostics{DiagVoeuCours, DiagIndisponibiliteSoupleCours,
+                                             DiagIndisponibiliteCours, DiagChoixSemaineCours});
   }
-  void Disponibilite(TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine) {
+  void Disponibilite(TypeGenreDisponibilite AGenre, uint32_t ADebut, uint32_t AFin,
+                     const TypeDomaine& ADomaine) {
     TypeDisponibilite d;
     E.B()->XiDisponibilite()->ValeursParDefaut(d);
     d.GenreArticle = TypeGenreArticleDispo::GA_Cours;
@@ -317,10 +333,11 @@ TEST_F(IndisponibilitesCours, IndisponibiliteSoupleSelonDiagnosticEtPlaceUnique)
   };
   Disponibilite(GD_IndisponibiliteSouple, 10, 10, Semaines({1, 2}));
   for (const Cas& c : cas) {
-    E.Contexte->SetDiagnosticsInactifs(c.DiagnosticActif ? TypeDiagnostics{}
-                                                         : TypeDiagnostics{DiagIndisponibiliteSoupleCours});
-    E.Evaluer(Cours, Semaines({1, 3}), c.PlaceUnique ? TypeOptionsEvaluation{oeAvecPlaceUnique}
-                                                     : TypeOptionsEvaluation{}, 10);
+    E.Contexte->SetDiagnosticsInactifs(
+        c.DiagnosticActif ? TypeDiagnostics{} : TypeDiagnostics{DiagIndisponibiliteSoupleCours});
+    E.Evaluer(Cours, Semaines({1, 3}),
+              c.PlaceUnique ? TypeOptionsEvaluation{oeAvecPlaceUnique} : TypeOptionsEvaluation{},
+              10);
     E.Appliquer(ncContrainteDeCours);
     EXPECT_EQ(E.VP->Possible(1, 10), !c.Interdite) << c.Nom;
     if (!c.Interdite) {
@@ -350,7 +367,8 @@ TEST_F(IndisponibilitesCours, VoeuxIndisponibilitesDuresEtChoixDeSemaine) {
   // A hard unavailability in week 2 only: already taken out.
   EXPECT_TRUE(E.VP->Possible(1, 12));
   EXPECT_EQ(E.Interdites(14, 14, Semaines({1, 3})), std::vector<TypeDomaine>{Semaines({1})});
-  EXPECT_EQ(E.VP->DiagnosticsALaPlace(14, Semaines({1})), TypeDiagnostics{DiagIndisponibiliteCours});
+  EXPECT_EQ(E.VP->DiagnosticsALaPlace(14, Semaines({1})),
+            TypeDiagnostics{DiagIndisponibiliteCours});
 }
 
 TEST_F(IndisponibilitesCours, AutresOccurrencesAttirentDeLaMoitieDuRegroupement) {
@@ -361,8 +379,9 @@ TEST_F(IndisponibilitesCours, AutresOccurrencesAttirentDeLaMoitieDuRegroupement)
     TypeEtatCours Etat;
     uint32_t Identifiant;
   };
-  for (const Occurrence& o : {Occurrence{12, TypeEtatCours::Pose, 55}, Occurrence{17, TypeEtatCours::Impose, 55},
-                              Occurrence{14, TypeEtatCours::EnEchec, 55}, Occurrence{22, TypeEtatCours::Pose, 56}}) {
+  for (const Occurrence& o :
+       {Occurrence{12, TypeEtatCours::Pose, 55}, Occurrence{17, TypeEtatCours::Impose, 55},
+        Occurrence{14, TypeEtatCours::EnEchec, 55}, Occurrence{22, TypeEtatCours::Pose, 56}}) {
     const uint32_t n = E.Cours(1);
     E.Modifier(n, [&](TypeCours& c) {
       c.IdentifiantCours = o.Identifiant;

@@ -1,5 +1,3 @@
-#include "school/engine/ContraintesMatieres.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/ContraintesCumulDemiJournee.h"
+#include "school/engine/ContraintesMatieres.h"
 #include "school/engine/ContraintesMatieresSemaine.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ValeursIntermediaires.h"
@@ -58,7 +57,9 @@ class TFilleEnPanne : public TContrainteIndirecteCours {
  public:
   explicit TFilleEnPanne(TContrainteCoupleMatieres* AMere)
       : TContrainteIndirecteCours(AMere->Base(), {}, DiagAucun, AMere) {}
-  void Finaliser(TValeursPlaces&, const TypeDomaine&) override { throw std::runtime_error("panne"); }
+  void Finaliser(TValeursPlaces&, const TypeDomaine&) override {
+    throw std::runtime_error("panne");
+  }
 };
 
 class TCoupleEssai : public TContrainteCoupleMatieres {
@@ -81,11 +82,13 @@ class TCoupleEssai : public TContrainteCoupleMatieres {
 // that raises.
 class TMatieresEspion : public TContraintesMatieres {
  public:
-  explicit TMatieresEspion(TBaseXiSco* ABase) : TContraintesMatieres(ABase, DiagnosticsMatieres()) {}
+  explicit TMatieresEspion(TBaseXiSco* ABase)
+      : TContraintesMatieres(ABase, DiagnosticsMatieres()) {}
   void Finaliser(TValeursPlaces& AVP, const TypeDomaine& ADomaine) override {
     Vues.clear();
     for (TContrainteCoupleMatieres* c : Couples()) {
-      TypeVueCouple v{c->NumeroEnregistrement(), c->Matiere1(), c->Matiere2(), {}, c->DomainePresence(), {}};
+      TypeVueCouple v{
+          c->NumeroEnregistrement(), c->Matiere1(), c->Matiere2(), {}, c->DomainePresence(), {}};
       for (TContrainteIndirecteCours* f : c->Filles()) {
         v.Filles.push_back(VersUtf8(f->NomClasse()));
         if (auto* d = dynamic_cast<TContrainteDeuxJoursMatiere*>(f))
@@ -125,7 +128,8 @@ class Matieres : public ::testing::Test {
 
   // The course to evaluate, of that duration and subject, for the class (or
   // AGenre, ARessource).
-  void CoursAEvaluer(uint32_t ADuree, uint32_t AMatiere, G AGenre = G::Classe, uint32_t ARessource = 0) {
+  void CoursAEvaluer(uint32_t ADuree, uint32_t AMatiere, G AGenre = G::Classe,
+                     uint32_t ARessource = 0) {
     Evalue = Base.Cours(ADuree, Domaine, AMatiere);
     Base.Ressource(Evalue, G::Classe, Classe, Domaine);
     Contexte->CoursAEvaluer.Numero = Evalue;
@@ -146,7 +150,8 @@ class Matieres : public ::testing::Test {
     return Base.B()->XiContrainteMatiereClasse()->CreerArticle(r);
   }
   // A cousin course of the class at APlace; its relation's number.
-  uint32_t Cousin(uint32_t APlace, uint32_t ADuree, uint32_t AMatiere, const TypeDomaine& ADomaine = {},
+  uint32_t Cousin(uint32_t APlace, uint32_t ADuree, uint32_t AMatiere,
+                  const TypeDomaine& ADomaine = {},
                   TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineA) {
     const TypeDomaine d = ADomaine.EstVide() ? Domaine : ADomaine;
     const uint32_t k = Base.Cours(ADuree, d, AMatiere);
@@ -166,7 +171,8 @@ class Matieres : public ::testing::Test {
   std::vector<uint32_t> Interdites(TypeDiagnostic ACause, int32_t ASemaine = 1) const {
     std::vector<uint32_t> r;
     for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p)
-      if (!VP->Possible(ASemaine, p) && VP->DiagnosticsSemaine(p, ASemaine).Contient(ACause)) r.push_back(p);
+      if (!VP->Possible(ASemaine, p) && VP->DiagnosticsSemaine(p, ASemaine).Contient(ACause))
+        r.push_back(p);
     return r;
   }
   static std::vector<uint32_t> Suite(uint32_t ADebut, uint32_t AFin) {
@@ -219,7 +225,9 @@ TEST_F(Matieres, SelectionDesEnregistrements) {
         {2, 1, OrdreHebdo, true},
         {3, 1, SuccessionImposee, true},
         {2, 1, DeuxJours, false}}},
-      {"matiere en second portee aussi par le cours", {0, 1}, {{0, 1, OrdreHebdo, true}, {1, 0, OrdreHebdo, false}}},
+      {"matiere en second portee aussi par le cours",
+       {0, 1},
+       {{0, 1, OrdreHebdo, true}, {1, 0, OrdreHebdo, false}}},
   };
   for (const Cas& c : cas) {
     const uint32_t classe = Base.Classe(), autre = Base.Classe();
@@ -270,9 +278,11 @@ TEST_F(Matieres, DiagnosticsInactifsRetirentLesFilles) {
   };
   const Cas cas[] = {
       {"ordre hebdomadaire", {DiagOrdreHebdo}, {"TContrainteSuccessionImposee"}},
-      {"un seul enchainement inactif", {DiagEnchainementImposeJournee}, {"TContrainteSuccessionImposee",
-                                                                          "TContrainteOrdreHebdo"}},
-      {"les deux enchainements", {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
+      {"un seul enchainement inactif",
+       {DiagEnchainementImposeJournee},
+       {"TContrainteSuccessionImposee", "TContrainteOrdreHebdo"}},
+      {"les deux enchainements",
+       {DiagEnchainementImposeJournee, DiagEnchainementImposeDemiJournee},
        {"TContrainteOrdreHebdo"}},
   };
   CoursAEvaluer(1, M[0]);
@@ -383,7 +393,8 @@ TEST_F(Matieres, DeuxJoursValeursDesJours) {
     std::vector<uint32_t> cousins;
     for (uint32_t j : c.Jours) cousins.push_back(Cousin(j * Ppj + 1, 1, M[1], Semaines({1})));
     Evaluer(cousins);
-    for (uint32_t j = 0; j < Jours; ++j) EXPECT_EQ(VP->GetValeur(2, j * Ppj + 2), c.Valeurs[j]) << c.Nom << " " << j;
+    for (uint32_t j = 0; j < Jours; ++j)
+      EXPECT_EQ(VP->GetValeur(2, j * Ppj + 2), c.Valeurs[j]) << c.Nom << " " << j;
   }
 }
 
@@ -433,7 +444,8 @@ TEST_F(Matieres, SuccessionInterditePereHeterogenePlaceParPlace) {
   for (const Cas& c : cas) {
     const uint32_t pere = Base.Pere(2, Domaine, TypeGenrePeriode::SemaineAB);
     const uint32_t avec = Base.Fils(pere, c.Place, 1, Domaine, TypeGenrePeriode::SemaineAB, M[1]);
-    const uint32_t sans = Base.Fils(pere, 1 - c.Place, 1, Domaine, TypeGenrePeriode::SemaineAB, M[3]);
+    const uint32_t sans =
+        Base.Fils(pere, 1 - c.Place, 1, Domaine, TypeGenrePeriode::SemaineAB, M[3]);
     Base.Ressource(pere, G::Classe, Classe, Domaine);
     Contexte->CoursAEvaluer.Numero = pere;
     Contexte->CoursAEvaluer.Duree = 2;
@@ -562,14 +574,16 @@ TEST(ChainesDeZones, FinissentEtSautent) {
   ASSERT_EQ(chaine.size(), 4u);
   EXPECT_EQ(chaine.front(), (TypePlageConnexe{0, cJournee, true}));
   // Nothing free: the neighbour alone; one day: nothing but itself.
-  PlagesConnexes(2, cSoir, true, 5, [](uint32_t, TypePlageJour) { return false; }, chaine);
+  PlagesConnexes(
+      2, cSoir, true, 5, [](uint32_t, TypePlageJour) { return false; }, chaine);
   EXPECT_EQ(chaine, (TypePlagesConnexes{{3, cMatin, false}}));
   PlagesConnexes(0, cJournee, true, 1, libre, chaine);
   EXPECT_TRUE(chaine.empty());
 }
 
 // The marks written week by week, zone by zone, as the description says.
-TypeMarquesSuccession MarquesLitterales(const TypeDomainesRemplis& ARemplis, bool AEntiers, uint32_t AJours,
+TypeMarquesSuccession MarquesLitterales(const TypeDomainesRemplis& ARemplis, bool AEntiers,
+                                        uint32_t AJours,
                                         const std::array<std::array<bool, 7>, 2>& ALibres) {
   struct Zone {
     uint32_t Jour;
@@ -584,7 +598,8 @@ TypeMarquesSuccession MarquesLitterales(const TypeDomainesRemplis& ARemplis, boo
   // In the week's order of zones, the index of each zone.
   auto indice = [&](uint32_t d, int z) { return AEntiers ? d : 2 * d + (z == cSoir ? 1 : 0); };
   auto libre = [&](const Zone& x) {
-    return x.Plage == cJournee ? ALibres[0][x.Jour] && ALibres[1][x.Jour] : ALibres[x.Plage == cMatin ? 0 : 1][x.Jour];
+    return x.Plage == cJournee ? ALibres[0][x.Jour] && ALibres[1][x.Jour]
+                               : ALibres[x.Plage == cMatin ? 0 : 1][x.Jour];
   };
   TypeMarquesSuccession r;
   for (int32_t s = 1; s <= 52; ++s) {
@@ -604,7 +619,8 @@ TypeMarquesSuccession MarquesLitterales(const TypeDomainesRemplis& ARemplis, boo
     }
     for (size_t i = 0; i < zones.size(); ++i)
       for (int b = 0; b < 3; ++b)
-        if (marques[i] & (1u << b)) r.Bits[zones[i].Jour][zones[i].Plage][size_t(b)].AjouterSemaine(s);
+        if (marques[i] & (1u << b))
+          r.Bits[zones[i].Jour][zones[i].Plage][size_t(b)].AjouterSemaine(s);
   }
   return r;
 }
@@ -647,15 +663,26 @@ TEST_F(Matieres, FillesDeCumulParGenresDuCouple) {
   const std::string inc = "TContrainteIncompatibiliteMatiere", max = "TContrainteMaxHeuresMatiere";
   const Cas cas[] = {
       {"rien seul", {Rien}, {}, {}, {}},
-      {"meme demi-journee et meme journee: une fille", {MemeDemiJournee, MemeJournee}, {}, {inc}, {false}},
-      {"max demi-journee et journee: deux filles, pas quatre", {MaxHDemiJournee, MaxHJournee}, {}, {max, max},
+      {"meme demi-journee et meme journee: une fille",
+       {MemeDemiJournee, MemeJournee},
+       {},
+       {inc},
+       {false}},
+      {"max demi-journee et journee: deux filles, pas quatre",
+       {MaxHDemiJournee, MaxHJournee},
+       {},
+       {max, max},
        {true, false}},
       {"max journee seul", {MaxHJournee}, {}, {max, max}, {true, false}},
-      {"ordre d'appel", {MemeJournee, DeuxJours, MaxHDemiJournee}, {},
-       {max, max, "TContrainteDeuxJoursMatiere", inc}, {true, false, false}},
+      {"ordre d'appel",
+       {MemeJournee, DeuxJours, MaxHDemiJournee},
+       {},
+       {max, max, "TContrainteDeuxJoursMatiere", inc},
+       {true, false, false}},
       {"demi-journee aux trois diagnostics inactifs",
        {MemeDemiJournee},
-       {DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir},
+       {DiagMatieresIncompatiblesMatin, DiagMatieresIncompatiblesSoir,
+        DiagMatieresIncompatiblesMatinOuSoir},
        {},
        {}},
       {"max journee aux deux diagnostics inactifs",
@@ -663,7 +690,10 @@ TEST_F(Matieres, FillesDeCumulParGenresDuCouple) {
        {DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereJourneeQ},
        {},
        {}},
-      {"max demi-journee, un diagnostic actif", {MaxHDemiJournee}, {DiagMaximumHoraireMatiereMatinQ}, {max, max},
+      {"max demi-journee, un diagnostic actif",
+       {MaxHDemiJournee},
+       {DiagMaximumHoraireMatiereMatinQ},
+       {max, max},
        {true, false}},
   };
   for (const Cas& c : cas) {
@@ -681,7 +711,8 @@ TEST_F(Matieres, FillesDeCumulParGenresDuCouple) {
     std::vector<bool> jumelles;
     for (TContrainteIndirecteCours* f : couple.Filles()) {
       filles.push_back(VersUtf8(f->NomClasse()));
-      if (auto* k = dynamic_cast<TContrainteCumulDemiJournee*>(f)) jumelles.push_back(k->CumulerSemainesJumelles());
+      if (auto* k = dynamic_cast<TContrainteCumulDemiJournee*>(f))
+        jumelles.push_back(k->CumulerSemainesJumelles());
     }
     EXPECT_EQ(filles, c.Filles) << c.Nom;
     EXPECT_EQ(jumelles, c.Jumelles) << c.Nom;
@@ -710,10 +741,12 @@ class CumulMatieres : public Matieres {
   std::vector<int32_t> Gains(const std::vector<uint32_t>& ACousins) {
     EvaluerAvecLimites({});
     std::vector<int32_t> sans;
-    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p) sans.push_back(VP->GetValeur(1, p));
+    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p)
+      sans.push_back(VP->GetValeur(1, p));
     EvaluerAvecLimites(ACousins);
     std::vector<int32_t> r;
-    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p) r.push_back(VP->GetValeur(1, p) - sans[p]);
+    for (uint32_t p = 0; p < Contexte->InfoBase.PlacesParSemaine; ++p)
+      r.push_back(VP->GetValeur(1, p) - sans[p]);
     return r;
   }
   uint32_t F = 0;
@@ -731,9 +764,12 @@ TEST_F(CumulMatieres, IncompatibiliteParDemiJourneeOuJournee) {
     int32_t GainMatin, GainSoir;       // at a start of the other half-day
   };
   const Cas cas[] = {
-      {"autre matiere le matin", MemeDemiJournee, 1, true, DiagMatieresIncompatiblesMatin, true, false, 0, 4},
-      {"autre matiere l'apres-midi", MemeDemiJournee, 1, false, DiagMatieresIncompatiblesSoir, false, true, 4, 0},
-      {"meme matiere que le cours", MemeDemiJournee, 0, true, DiagMatieresIncompatiblesMatin, false, false, 0, 0},
+      {"autre matiere le matin", MemeDemiJournee, 1, true, DiagMatieresIncompatiblesMatin, true,
+       false, 0, 4},
+      {"autre matiere l'apres-midi", MemeDemiJournee, 1, false, DiagMatieresIncompatiblesSoir,
+       false, true, 4, 0},
+      {"meme matiere que le cours", MemeDemiJournee, 0, true, DiagMatieresIncompatiblesMatin, false,
+       false, 0, 0},
       {"meme journee", MemeJournee, 1, true, DiagMatieresIncompatiblesJournee, true, true, 0, 0},
   };
   for (const Cas& c : cas) {
@@ -777,13 +813,17 @@ TEST_F(CumulMatieres, MaxHeuresMatiereQuinzaineEtJumelles) {
   for (const Cas& c : cas) {
     Classe = Base.Classe();
     CoursAEvaluer(1, M[0]);
-    TypeContrainteMatiereClasse r = Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
+    TypeContrainteMatiereClasse r =
+        Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
     r.MaxHeures = 2;
     Base.B()->XiContrainteMatiereClasse()->Modifier(r.Ident, r);
     EvaluerAvecLimites({Cousin(Ppj, c.DureeCousin, M[size_t(c.MatiereCousin)])});
     const std::vector<uint32_t> matin = Suite(Ppj, Ppj + F - 1);
-    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinQ), c.InterditQ ? matin : std::vector<uint32_t>{}) << c.Nom;
-    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinAB), c.InterditAB ? matin : std::vector<uint32_t>{})
+    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinQ),
+              c.InterditQ ? matin : std::vector<uint32_t>{})
+        << c.Nom;
+    EXPECT_EQ(Interdites(DiagMaximumHoraireMatiereMatinAB),
+              c.InterditAB ? matin : std::vector<uint32_t>{})
         << c.Nom;
   }
 }
@@ -792,7 +832,8 @@ TEST_F(CumulMatieres, ValeursDeRegroupementDuMaxHeuresMatiere) {
   ASSERT_GE(Jours, 3u);
   Base.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::RegroupementMatiere, 1);
   CoursAEvaluer(1, M[0]);
-  TypeContrainteMatiereClasse r = Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
+  TypeContrainteMatiereClasse r =
+      Base.B()->XiContrainteMatiereClasse()->Article(Paire(M[0], M[1], MaxHDemiJournee));
   r.MaxHeures = 4;
   Base.B()->XiContrainteMatiereClasse()->Modifier(r.Ident, r);
   // w = 1. A morning cousin of 2 places on day 1: 8 x 2 on its morning, 4 x 2

@@ -1,5 +1,3 @@
-#include "school/engine/ContraintesNonSimultaneite.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "school/engine/Assouplissements.h"
+#include "school/engine/ContraintesNonSimultaneite.h"
 #include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/ValeursPlacesAssouplies.h"
@@ -27,8 +26,9 @@ constexpr TypeDiagnostics KDiagsGroupe{DiagPicOccupation, DiagOccupe, DiagOccupe
 class NonSimultaneite : public ::testing::Test {
  protected:
   // A cousin of the resource at APlace over ASemaines, its relation number.
-  uint32_t Cousin(G AGenre, uint32_t ARessource, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
-                  TypeEtatCours AEtat = TypeEtatCours::Pose, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+  uint32_t Cousin(G AGenre, uint32_t ARessource, uint32_t APlace, uint32_t ADuree,
+                  const TypeDomaine& ASemaines, TypeEtatCours AEtat = TypeEtatCours::Pose,
+                  TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
     const uint32_t n = E.Cours(ADuree, ASemaines);
     E.Modifier(n, [&](TypeCours& c) {
       c.Place = APlace;
@@ -54,7 +54,8 @@ class NonSimultaneite : public ::testing::Test {
     return p;
   }
   // A course of two places evaluated over weeks 1..4.
-  uint32_t Evalue(TypeOptionsEvaluation AOptions = {}, TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
+  uint32_t Evalue(TypeOptionsEvaluation AOptions = {},
+                  TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
     const uint32_t c = E.Cours(2);
     E.Modifier(c, [&](TypeCours& x) { x.Parente = AParente; });
     E.Evaluer(c, D, AOptions);
@@ -118,7 +119,8 @@ TEST_F(NonSimultaneite, LeCousinInterditLesDebutsQuiLeChevauchent) {
     E.Base.Ressource(evalue, G::Professeur, prof, Annee());
     E.AppliquerRessource(G::Professeur, prof, {r});
     const TypeDomaine i = c.Interdites;
-    EXPECT_EQ(E.Interdites(8, 13, Annee()), (std::vector<TypeDomaine>{{}, i, i, i, {}, {}})) << c.Nom;
+    EXPECT_EQ(E.Interdites(8, 13, Annee()), (std::vector<TypeDomaine>{{}, i, i, i, {}, {}}))
+        << c.Nom;
     EXPECT_EQ(E.VP->DiagnosticsALaPlace(9, D), TypeDiagnostics{c.Cause}) << c.Nom;
     EXPECT_EQ(E.VP->GenantsParPlace().GetGenantsDirects(9, i).GetUnique(), Cousins.back()) << c.Nom;
   }
@@ -137,11 +139,13 @@ TEST_F(NonSimultaneite, CousinPermutableObstaclePermutable) {
   const uint32_t evalue = E.Cours(2, D);
   E.Base.Ressource(evalue, G::Professeur, prof, D);
   permutables.Cours = permutable;
-  TJeuDeContraintesCours jeu(E.B(), nullptr, std::make_unique<TContexteContraintesCours>(E.B(), false), {});
-  jeu.AjouterContrainte(ncContrainteDeCousin,
-                        std::make_unique<TContrainteNonSimultaneiteRessource>(E.B(), KDiagsRessource));
+  TJeuDeContraintesCours jeu(E.B(), nullptr,
+                             std::make_unique<TContexteContraintesCours>(E.B(), false), {});
+  jeu.AjouterContrainte(ncContrainteDeCousin, std::make_unique<TContrainteNonSimultaneiteRessource>(
+                                                  E.B(), KDiagsRessource));
   TValeursPlaces vp(E.Grille());
-  jeu.AppliquerContraintesCoursPermutables(TypeDateEffet(), evalue, D, nullptr, {}, vp, &permutables);
+  jeu.AppliquerContraintesCoursPermutables(TypeDateEffet(), evalue, D, nullptr, {}, vp,
+                                           &permutables);
   auto jour = [&](uint32_t ADebut, uint32_t AFin) {
     std::string r;
     for (uint32_t p = ADebut; p <= AFin; ++p) r += vp.Possible(D, p) ? '.' : 'x';
@@ -153,7 +157,8 @@ TEST_F(NonSimultaneite, CousinPermutableObstaclePermutable) {
   EXPECT_EQ(jour(16, 23), "...xx..x");
   // Without the permutable set, 9..11.
   permutables.Cours = 0;
-  jeu.AppliquerContraintesCoursPermutables(TypeDateEffet(), evalue, D, nullptr, {}, vp, &permutables);
+  jeu.AppliquerContraintesCoursPermutables(TypeDateEffet(), evalue, D, nullptr, {}, vp,
+                                           &permutables);
   EXPECT_EQ(jour(8, 13), ".xxx..");
 }
 
@@ -175,8 +180,8 @@ TEST_F(GroupeDeSalles, LeNiemeCousinSimultaneInterdit) {
   };
   // n - need + 1 simultaneous cousins fill the group.
   const Cas cas[] = {
-      {3, 1, 2, false}, {3, 1, 3, true}, {3, 2, 1, false}, {3, 2, 2, true}, {4, 2, 3, true}, {4, 3, 1, false},
-      {4, 3, 2, true},
+      {3, 1, 2, false}, {3, 1, 3, true},  {3, 2, 1, false}, {3, 2, 2, true},
+      {4, 2, 3, true},  {4, 3, 1, false}, {4, 3, 2, true},
   };
   for (const Cas& c : cas) {
     const uint32_t salle = Salle(c.Occurrences);
@@ -189,7 +194,8 @@ TEST_F(GroupeDeSalles, LeNiemeCousinSimultaneInterdit) {
                             std::to_string(c.Cousins);
     EXPECT_EQ(E.Jour(1, 8, 13), c.Interdit ? ".xx..." : "......") << nom;
     if (c.Interdit) {
-      EXPECT_EQ(E.VP->DiagnosticsALaPlace(10, D), (TypeDiagnostics{DiagOccupe, DiagPicOccupation})) << nom;
+      EXPECT_EQ(E.VP->DiagnosticsALaPlace(10, D), (TypeDiagnostics{DiagOccupe, DiagPicOccupation}))
+          << nom;
     }
   }
 }
@@ -211,15 +217,16 @@ TEST_F(GroupeDeSalles, MoinsDOccurrencesQueNecessaireToutInterdit) {
 TEST_F(GroupeDeSalles, OccupationJamaisAssouplieMemeAvecPicAssoupli) {
   E.Ajouter<TContrainteNonSimultaneiteGroupeDeSalles>(ncContrainteDeCousin, KDiagsGroupe);
   std::vector<std::unique_ptr<TAssouplissement>> a;
-  auto pic = std::make_unique<TPseudoAssouplissementPicOccupation>(E.B(), DiagPicOccupation,
-                                                                   TypeGenresRessource{G::Salle}, Annee());
+  auto pic = std::make_unique<TPseudoAssouplissementPicOccupation>(
+      E.B(), DiagPicOccupation, TypeGenresRessource{G::Salle}, Annee());
   pic->SetActif(true);
   pic->SetNbViolations(5);
   a.push_back(std::move(pic));
   TJeuDAssouplissements jeu(std::move(a));
   new essai::TRequetesViolationsEssai(E.B());  // active; the base frees it
   const uint32_t salle = Salle(2), pleine = Salle(2);
-  const std::vector<uint32_t> relations{Cousin(G::Salle, pleine, 10, 1, D), Cousin(G::Salle, pleine, 10, 1, D)};
+  const std::vector<uint32_t> relations{Cousin(G::Salle, pleine, 10, 1, D),
+                                        Cousin(G::Salle, pleine, 10, 1, D)};
   Evalue();
   auto vp = std::make_unique<TValeursPlacesAssouplies>(E.B(), E.Grille(), &jeu);
   vp->Initialiser(E.Contexte, nullptr, nullptr, D, false);
@@ -260,7 +267,8 @@ TEST_F(GroupeDeSalles, PereVerifieEnFinDeCousins) {
     Appliquer(salle, relations);
     // Nothing left at 10: the starts 9 and 10 of two places.
     EXPECT_EQ(E.Jour(1, 8, 13), ".xx...") << c.Nom;
-    EXPECT_EQ(E.VP->DiagnosticsALaPlace(9, D), (TypeDiagnostics{c.Cause, DiagPicOccupation})) << c.Nom;
+    EXPECT_EQ(E.VP->DiagnosticsALaPlace(9, D), (TypeDiagnostics{c.Cause, DiagPicOccupation}))
+        << c.Nom;
   }
   // One free occurrence is enough for a father needing one.
   const uint32_t salle = Salle(2);

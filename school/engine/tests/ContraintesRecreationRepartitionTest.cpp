@@ -1,5 +1,3 @@
-#include "school/engine/ContraintesRecreationRepartition.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "school/engine/ContraintesMatieres.h"
+#include "school/engine/ContraintesRecreationRepartition.h"
 #include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
 
@@ -30,8 +29,9 @@ class Repartition : public ::testing::Test {
     return E.B()->XiRecreation()->CreerArticle(r);
   }
   // A course of the class placed at APlace in AEtat over its weeks.
-  uint32_t CoursPlace(uint32_t ARessource, G AGenre, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ASemaines,
-                      TypeEtatCours AEtat = TypeEtatCours::Pose, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
+  uint32_t CoursPlace(uint32_t ARessource, G AGenre, uint32_t APlace, uint32_t ADuree,
+                      const TypeDomaine& ASemaines, TypeEtatCours AEtat = TypeEtatCours::Pose,
+                      TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB) {
     const uint32_t n = E.Cours(ADuree, ASemaines);
     E.Modifier(n, [&](TypeCours& c) {
       c.Place = APlace;
@@ -45,11 +45,13 @@ class Repartition : public ::testing::Test {
   void Photographier() {
     Avant.clear();
     for (int32_t w = 1; w <= 10; ++w)
-      for (uint32_t p = 0; p < E.Grille().PlacesParSemaine; ++p) Avant.push_back(E.VP->GetValeur(w, p));
+      for (uint32_t p = 0; p < E.Grille().PlacesParSemaine; ++p)
+        Avant.push_back(E.VP->GetValeur(w, p));
   }
   // What the value of the week and place gained since.
   int32_t Gain(int32_t ASemaine, uint32_t APlace) const {
-    return E.VP->GetValeur(ASemaine, APlace) - Avant[size_t(ASemaine - 1) * E.Grille().PlacesParSemaine + APlace];
+    return E.VP->GetValeur(ASemaine, APlace) -
+           Avant[size_t(ASemaine - 1) * E.Grille().PlacesParSemaine + APlace];
   }
 
   essai::TJeuContraintesEssai E;
@@ -75,7 +77,8 @@ TEST_F(Repartition, RecreationInterditLesDebutsQuiLaChevauchent) {
   struct Cas {
     const char* Nom;
     uint32_t Cours;
-    std::string Jour;  // one day; 'x' forbidden (the last places are off the grid for a long course)
+    std::string
+        Jour;  // one day; 'x' forbidden (the last places are off the grid for a long course)
   };
   const Cas cas[] = {
       {"une place", cours(1), "........"},
@@ -87,7 +90,8 @@ TEST_F(Repartition, RecreationInterditLesDebutsQuiLaChevauchent) {
   for (const Cas& c : cas) {
     E.Evaluer(c.Cours, Semaines({1, 2}));
     E.AppliquerRessource(G::Classe, classe);
-    for (uint32_t j = 0; j < 5; ++j) EXPECT_EQ(E.Jour(2, j * ppj, j * ppj + ppj - 1), c.Jour) << c.Nom << " " << j;
+    for (uint32_t j = 0; j < 5; ++j)
+      EXPECT_EQ(E.Jour(2, j * ppj, j * ppj + ppj - 1), c.Jour) << c.Nom << " " << j;
     EXPECT_EQ(E.Jour(3, 0, ppj - 1), std::string(ppj, '.')) << c.Nom << ": week not evaluated";
   }
   // The leased intermediate values went back to the pool.
@@ -144,7 +148,8 @@ TEST_F(Repartition, PereHomogeneSelonLeJeu) {
   });
   E.Base.Ressource(autrePere, G::PartieDivision, p2, Semaines({1}));
   const uint32_t evalue = E.Cours(1, Semaines({1}));
-  E.Ajouter<TContrainteRegroupementCoursDePartie>(ncContrainteDeRessource, TypeDiagnostics{DiagAucun});
+  E.Ajouter<TContrainteRegroupementCoursDePartie>(ncContrainteDeRessource,
+                                                  TypeDiagnostics{DiagAucun});
   for (const bool homogene : {false, true}) {
     if (homogene) peres.Homogenes.Add(autrePere);
     E.Evaluer(evalue, Semaines({1}), {oeAvecMeilleurePlace});
@@ -158,7 +163,8 @@ TEST_F(Repartition, RecreationApplicable) {
   const uint32_t classe = E.Base.Classe();
   const uint32_t avec = E.Cours(2), sans = E.Cours(2);
   E.Modifier(avec, [](TypeCours& c) { c.AvecInterClasse = true; });
-  auto* c = E.Ajouter<TContrainteRecreation>(ncContrainteDeRessource, TypeDiagnostics{DiagRecreation});
+  auto* c =
+      E.Ajouter<TContrainteRecreation>(ncContrainteDeRessource, TypeDiagnostics{DiagRecreation});
   struct Cas {
     const char* Nom;
     uint32_t Cours;
@@ -166,8 +172,10 @@ TEST_F(Repartition, RecreationApplicable) {
     bool Active, Applicable;
   };
   const Cas cas[] = {
-      {"classe", avec, G::Classe, true, true},      {"partie", avec, G::PartieDivision, true, true},
-      {"professeur", avec, G::Professeur, true, false}, {"sans interclasse", sans, G::Classe, true, false},
+      {"classe", avec, G::Classe, true, true},
+      {"partie", avec, G::PartieDivision, true, true},
+      {"professeur", avec, G::Professeur, true, false},
+      {"sans interclasse", sans, G::Classe, true, false},
       {"aucune recreation active", avec, G::Classe, false, false},
   };
   Recreation(5, false);
@@ -192,7 +200,8 @@ TEST_F(Repartition, SemainesLesMoinsChargeesDesClasses) {
   // week 4 12, week 5 none.
   CoursPlace(classe, G::Classe, 0, 2, Semaines({1, 2}));
   CoursPlace(classe, G::Classe, 10, 1, Semaines({1}));
-  for (uint32_t jour = 0; jour < 3; ++jour) CoursPlace(classe, G::Classe, jour * ppj, 4, Semaines({4}));
+  for (uint32_t jour = 0; jour < 3; ++jour)
+    CoursPlace(classe, G::Classe, jour * ppj, 4, Semaines({4}));
   CoursPlace(classe, G::Classe, 30, 1, Semaines({1, 2, 3, 4, 5}), TypeEtatCours::EnEchec);
   const uint32_t evalue = E.Cours(1, Semaines({1, 2, 3, 4, 5}));
   E.Base.Ressource(evalue, G::Classe, classe, Semaines({1, 2, 3, 4, 5}));
@@ -203,7 +212,8 @@ TEST_F(Repartition, SemainesLesMoinsChargeesDesClasses) {
     std::vector<int32_t> Bonus;  // weeks 1..5
   };
   const Cas cas[] = {
-      // Deltas to the heaviest week (4): 9, 10, 12, 0, 12; less the smallest, capped at 8 places, times 2.
+      // Deltas to the heaviest week (4): 9, 10, 12, 0, 12; less the smallest, capped at 8 places,
+      // times 2.
       {"cinq semaines", Semaines({1, 2, 3, 4, 5}), {16, 16, 16, 0, 16}},
       // Heaviest week 1: deltas 0, 1, 3, -, 3.
       {"sans la semaine lourde", Semaines({1, 2, 3, 5}), {0, 2, 6, 0, 6}},
@@ -244,14 +254,16 @@ TEST_F(Repartition, CoursEvaluePlaceNeCompteQueLesAutres) {
 TEST_F(Repartition, PartiesIndependantesAttirentLaPartie) {
   E.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::Regroupement, 9);
   const uint32_t classe = E.Base.Classe();
-  const uint32_t p1 = E.Base.Partie(classe), p2 = E.Base.Partie(classe), lie = E.Base.Partie(classe);
+  const uint32_t p1 = E.Base.Partie(classe), p2 = E.Base.Partie(classe),
+                 lie = E.Base.Partie(classe);
   E.Base.Lien(p1, lie);
   CoursPlace(p2, G::PartieDivision, 10, 2, Semaines({1, 2}));
   CoursPlace(p2, G::PartieDivision, 30, 1, Semaines({1, 2}), TypeEtatCours::EnEchec);
   CoursPlace(lie, G::PartieDivision, 20, 1, Semaines({1, 2}));
   const uint32_t evalue = E.Cours(1, Semaines({1, 2, 3}));
   E.Base.Ressource(evalue, G::PartieDivision, p1, Semaines({1, 2, 3}));
-  E.Ajouter<TContrainteRegroupementCoursDePartie>(ncContrainteDeRessource, TypeDiagnostics{DiagAucun});
+  E.Ajouter<TContrainteRegroupementCoursDePartie>(ncContrainteDeRessource,
+                                                  TypeDiagnostics{DiagAucun});
   E.Evaluer(evalue, Semaines({2, 3}), {oeAvecMeilleurePlace});
   Photographier();
   E.AppliquerRessource(G::PartieDivision, p1);
@@ -260,8 +272,9 @@ TEST_F(Repartition, PartiesIndependantesAttirentLaPartie) {
     uint32_t Place;
     int32_t Gain;
   };
-  for (const Attendu& a : {Attendu{2, 10, 4}, Attendu{2, 11, 4}, Attendu{2, 12, 0}, Attendu{1, 10, 0},
-                           Attendu{3, 10, 0}, Attendu{2, 20, 0}, Attendu{2, 30, 0}})
+  for (const Attendu& a :
+       {Attendu{2, 10, 4}, Attendu{2, 11, 4}, Attendu{2, 12, 0}, Attendu{1, 10, 0},
+        Attendu{3, 10, 0}, Attendu{2, 20, 0}, Attendu{2, 30, 0}})
     EXPECT_EQ(Gain(a.Semaine, a.Place), a.Gain) << a.Semaine << " " << a.Place;
   // Not for a class, nor for one place.
   auto* c = E.Jeu->GetContrainte<TContrainteRegroupementCoursDePartie>();
@@ -278,8 +291,8 @@ TEST_F(Repartition, QuinzaineLaPlusChargeeDeLaMatiere) {
   E.B()->ParametresCalculateur()->SetOptionsCalculQuinzaines({oqRepartirQuinzaineMemeMatiere});
   const uint32_t classe = E.Base.Classe();
   const uint32_t m = E.Base.Matiere(), autre = E.Base.Matiere();
-  auto cousin = [&](TypeGenrePeriode APeriode, const TypeDomaine& ASemaines, uint32_t ADuree, uint32_t AMatiere,
-                    TypeEtatCours AEtat = TypeEtatCours::Pose) {
+  auto cousin = [&](TypeGenrePeriode APeriode, const TypeDomaine& ASemaines, uint32_t ADuree,
+                    uint32_t AMatiere, TypeEtatCours AEtat = TypeEtatCours::Pose) {
     const uint32_t n = CoursPlace(classe, G::Classe, 10, ADuree, ASemaines, AEtat, APeriode);
     E.Modifier(n, [&](TypeCours& c) { c.NumeroMatiere = AMatiere; });
     return E.B()->XiRelationCoursRessource()->ChercherRelation(n, G::Classe, classe);
@@ -304,7 +317,10 @@ TEST_F(Repartition, QuinzaineLaPlusChargeeDeLaMatiere) {
       {"poussee hors de la quinzaine lourde", TypeGenrePeriode::SemaineB, tous, a},
       {"semaine Q: la lourde toujours interdite", TypeGenrePeriode::SemaineQ, tous, a},
       {"quinzaine B plus lourde", TypeGenrePeriode::SemaineA, {legerB, autreMatiere, hebdo}, b},
-      {"sans cousin de la matiere", TypeGenrePeriode::SemaineQ, {autreMatiere, nonPlace, hebdo}, {}},
+      {"sans cousin de la matiere",
+       TypeGenrePeriode::SemaineQ,
+       {autreMatiere, nonPlace, hebdo},
+       {}},
   };
   for (const Cas& c : cas) {
     const uint32_t evalue = E.Cours(1);
@@ -318,7 +334,9 @@ TEST_F(Repartition, QuinzaineLaPlusChargeeDeLaMatiere) {
     E.AppliquerRessource(G::Classe, classe, c.Cousins);
     EXPECT_EQ(E.Interdites(17, 17, Annee()), std::vector<TypeDomaine>{c.Interdites}) << c.Nom;
     if (!c.Interdites.EstVide()) {
-      EXPECT_EQ(E.VP->DiagnosticsALaPlace(17, c.Interdites), TypeDiagnostics{DiagRepartitionQuinzaine}) << c.Nom;
+      EXPECT_EQ(E.VP->DiagnosticsALaPlace(17, c.Interdites),
+                TypeDiagnostics{DiagRepartitionQuinzaine})
+          << c.Nom;
     }
   }
 }
@@ -328,11 +346,12 @@ TEST_F(Repartition, QuinzainePlaceUniqueEtApplicabilite) {
   const uint32_t k = CoursPlace(classe, G::Classe, 10, 2, Semaines({1, 3}), TypeEtatCours::Pose,
                                 TypeGenrePeriode::SemaineA);
   E.Modifier(k, [&](TypeCours& c) { c.NumeroMatiere = m; });
-  const std::vector<uint32_t> cousins{E.B()->XiRelationCoursRessource()->ChercherRelation(k, G::Classe, classe)};
+  const std::vector<uint32_t> cousins{
+      E.B()->XiRelationCoursRessource()->ChercherRelation(k, G::Classe, classe)};
   const uint32_t evalue = E.Cours(1);
   E.Modifier(evalue, [&](TypeCours& c) { c.Periode = TypeGenrePeriode::SemaineB; });
-  auto* c = E.Ajouter<TContrainteRepartitionQuinzaineMemeMatiere>(ncContrainteDeCousin,
-                                                                  TypeDiagnostics{DiagRepartitionQuinzaine});
+  auto* c = E.Ajouter<TContrainteRepartitionQuinzaineMemeMatiere>(
+      ncContrainteDeCousin, TypeDiagnostics{DiagRepartitionQuinzaine});
   // The calculator's option off: not applied.
   E.Evaluer(evalue, Semaines({1, 2, 3}), {oeAvecPlaceUnique}, 12);
   E.Contexte->NumerosMatieresAEvaluer.Add(m);

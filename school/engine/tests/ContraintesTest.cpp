@@ -1,5 +1,3 @@
-#include "school/engine/Contraintes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "school/engine/ContexteContraintes.h"
+#include "school/engine/Contraintes.h"
 #include "school/engine/ContraintesCours.h"
 #include "school/engine/RelationsCousines.h"
 #include "school/engine/ValeursIntermediaires.h"
@@ -27,8 +26,8 @@ using TJournal = std::vector<std::string>;
 
 class TDirecte : public TContrainte {
  public:
-  TDirecte(const TypeDiagnostics& ADiagnostics, TJournal* AJournal = nullptr, TContrainte* AMere = nullptr,
-           bool* ADetruite = nullptr)
+  TDirecte(const TypeDiagnostics& ADiagnostics, TJournal* AJournal = nullptr,
+           TContrainte* AMere = nullptr, bool* ADetruite = nullptr)
       : TContrainte(nullptr, ADiagnostics, AMere), FJournal(AJournal), FDetruite(ADetruite) {}
   ~TDirecte() override {
     if (FDetruite) *FDetruite = true;
@@ -50,7 +49,8 @@ class TDirecteDerivee : public TDirecte {
 class TIndirecte : public TContrainteIndirecte {
  public:
   explicit TIndirecte(TContrainte* AMere = nullptr) : TContrainteIndirecte(nullptr, {}, AMere) {}
-  void AppliquerSurCousins(std::span<const uint32_t>, TValeursPlaces&, const TypeDomaine&) override {}
+  void AppliquerSurCousins(std::span<const uint32_t>, TValeursPlaces&,
+                           const TypeDomaine&) override {}
 };
 
 TEST(JeuDeContraintes, AdmissionParDiagnostics) {
@@ -69,8 +69,9 @@ TEST(JeuDeContraintes, AdmissionParDiagnostics) {
   for (const Cas& c : cas) {
     bool detruite = false;
     TJeuDeContraintes jeu(nullptr, aEliminer, std::make_unique<TContexteContraintes>());
-    TContrainte* r = jeu.AjouterContrainte(ncContrainteDeCours,
-                                           std::make_unique<TDirecte>(c.Diagnostics, nullptr, nullptr, &detruite));
+    TContrainte* r = jeu.AjouterContrainte(
+        ncContrainteDeCours,
+        std::make_unique<TDirecte>(c.Diagnostics, nullptr, nullptr, &detruite));
     EXPECT_EQ(r != nullptr, c.Admise) << c.Nom;
     EXPECT_EQ(detruite, !c.Admise) << c.Nom;
     EXPECT_EQ(jeu.ContraintesDeNiveau(ncContrainteDeCours).size(), c.Admise ? 1u : 0u) << c.Nom;
@@ -100,7 +101,8 @@ TEST(JeuDeContraintes, NiveauxSurCousinsRefusentUneContrainteDirecte) {
   TJeuDeContraintes jeu(nullptr, {}, std::make_unique<TContexteContraintes>());
   for (TypeNiveauContrainte n : {ncContrainteDeCousin, ncContrainteDeGroupeDeRessources}) {
     bool detruite = false;
-    EXPECT_THROW(jeu.AjouterContrainte(n, std::make_unique<TDirecte>(TypeDiagnostics{}, nullptr, nullptr, &detruite)),
+    EXPECT_THROW(jeu.AjouterContrainte(
+                     n, std::make_unique<TDirecte>(TypeDiagnostics{}, nullptr, nullptr, &detruite)),
                  EInvalidCast);
     EXPECT_TRUE(detruite);
     EXPECT_NE(jeu.AjouterContrainte(n, std::make_unique<TIndirecte>()), nullptr);
@@ -109,16 +111,18 @@ TEST(JeuDeContraintes, NiveauxSurCousinsRefusentUneContrainteDirecte) {
   jeu.AjouterContrainte(ncContrainteDeRessource, std::make_unique<TDirecte>(TypeDiagnostics{}));
   TContexteContraintes contexte;
   TValeursPlaces vp(contexte.InfoBase);
-  EXPECT_THROW(jeu.AppliquerNiveauSurCousins(ncContrainteDeRessource, vp, {}, Annee()), EInvalidCast);
+  EXPECT_THROW(jeu.AppliquerNiveauSurCousins(ncContrainteDeRessource, vp, {}, Annee()),
+               EInvalidCast);
 }
 
 TEST(JeuDeContraintes, GetContraintePremiereDuNiveauLePlusBas) {
   TJeuDeContraintes jeu(nullptr, {}, std::make_unique<TContexteContraintes>());
   EXPECT_EQ(jeu.GetContrainte<TContrainte>(), nullptr);
-  TContrainte* derivee = jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecteDerivee>(TypeDiagnostics{}));
+  TContrainte* derivee = jeu.AjouterContrainte(
+      ncContrainteDeCours, std::make_unique<TDirecteDerivee>(TypeDiagnostics{}));
   jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
-  TContrainte* init =
-      jeu.AjouterContrainte(ncContrainteDInitialisation, std::make_unique<TDirecte>(TypeDiagnostics{}));
+  TContrainte* init = jeu.AjouterContrainte(ncContrainteDInitialisation,
+                                            std::make_unique<TDirecte>(TypeDiagnostics{}));
   TContrainte* cousin = jeu.AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecte>());
   EXPECT_EQ(jeu.GetContrainte<TContrainte>(), init);
   EXPECT_EQ(jeu.GetContrainte<TDirecte>(), init);
@@ -128,8 +132,10 @@ TEST(JeuDeContraintes, GetContraintePremiereDuNiveauLePlusBas) {
 
 TEST(JeuDeContraintes, ContrainteDetruiteOuRetireeQuitteSonJeu) {
   TJeuDeContraintes jeu(nullptr, {}, std::make_unique<TContexteContraintes>());
-  TContrainte* a = jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
-  TContrainte* b = jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
+  TContrainte* a =
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
+  TContrainte* b =
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
   std::unique_ptr<TContrainte> retiree = jeu.SupprimerContrainte(a);
   EXPECT_EQ(retiree.get(), a);
   EXPECT_EQ(a->Jeu(), nullptr);
@@ -169,7 +175,8 @@ TEST(JeuDeContraintes, ApplicableSelonLesDiagnosticsInactifs) {
 
 TEST(Contrainte, StrPourTraceUnBlancParMere) {
   TJeuDeContraintes jeu(nullptr, {}, std::make_unique<TContexteContraintes>());
-  TContrainte* mere = jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
+  TContrainte* mere =
+      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecte>(TypeDiagnostics{}));
   TDirecte fille(TypeDiagnostics{}, nullptr, mere);
   TIndirecte petiteFille(&fille);
   EXPECT_EQ(mere->StrPourTrace(), u"      TDirecte");
@@ -210,16 +217,18 @@ class TCousinsEssai : public TContrainteIndirecteCours {
   }
   void Initialiser(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
     TContrainteIndirecteCours::Initialiser(AValeursPlaces, ADomaine);
-    FJournal->push_back("Initialiser " + std::to_string(PlacesOuCousinGenantParJour.size()) + " jours");
+    FJournal->push_back("Initialiser " + std::to_string(PlacesOuCousinGenantParJour.size()) +
+                        " jours");
   }
   void Appliquer(TValeursPlaces& AValeursPlaces, const TypeDomaine& ADomaine) override {
     TContrainteIndirecteCours::Appliquer(AValeursPlaces, ADomaine);
     const TypeCleGenant* cle = ContexteCours()->TablePlacesOuCousinGenant()->CleCourante();
-    FJournal->push_back("Appliquer cours " + std::to_string(Base()->XiCours()->Courant()->NumeroArticleCourant()) +
-                        " relation " + std::to_string(RelationCourante().Ident) + " genant " +
-                        (cle ? std::to_string(cle->NumeroCousin) : "-") + " " +
-                        std::to_string(ADomaine.Valeur()));
-    for (int32_t i = 0; i < NbValeursIntermediaires(); ++i) VuesVI.push_back(ValeursIntermediairesNumero(i));
+    FJournal->push_back(
+        "Appliquer cours " + std::to_string(Base()->XiCours()->Courant()->NumeroArticleCourant()) +
+        " relation " + std::to_string(RelationCourante().Ident) + " genant " +
+        (cle ? std::to_string(cle->NumeroCousin) : "-") + " " + std::to_string(ADomaine.Valeur()));
+    for (int32_t i = 0; i < NbValeursIntermediaires(); ++i)
+      VuesVI.push_back(ValeursIntermediairesNumero(i));
     AjouterPlacesGenantesDuCousin();
     if (++FAppels == LeverAuAppel) throw std::runtime_error("panne");
   }
@@ -262,7 +271,9 @@ class Cousins : public ::testing::Test {
     Base.Ressource(k, G::Professeur, Prof, ARelation);
     return Base.B()->XiRelationCoursRessource()->ChercherRelation(k, G::Professeur, Prof);
   }
-  uint32_t CoursDe(uint32_t ARelation) { return Base.B()->XiRelationCoursRessource()->GetNumeroCours(ARelation); }
+  uint32_t CoursDe(uint32_t ARelation) {
+    return Base.B()->XiRelationCoursRessource()->GetNumeroCours(ARelation);
+  }
   // The in-the-way entries of the cousins, as the course set makes them.
   void OuvrirGenants(const std::vector<uint32_t>& ARelations) {
     Contexte->OuvrirPlacesOuCousinGenant();
@@ -281,27 +292,29 @@ class Cousins : public ::testing::Test {
 
 TEST_F(Cousins, OrdreDesAppelsEtCousinCourant) {
   const uint32_t k1 = Cousin(3, Domaine, Semaines({2, 3, 9}));
-  const uint32_t horsSemaines = Cousin(5, Domaine, Semaines({8, 9}));     // relation outside the weeks
-  const uint32_t coursAilleurs = Cousin(6, Semaines({7}), Domaine);      // its course's weeks elsewhere
+  const uint32_t horsSemaines = Cousin(5, Domaine, Semaines({8, 9}));  // relation outside the weeks
+  const uint32_t coursAilleurs = Cousin(6, Semaines({7}), Domaine);  // its course's weeks elsewhere
   const uint32_t k2 = Cousin(Contexte->InfoBase.PlacesParJour + 1, Domaine, Domaine);
   OuvrirGenants({k1, k2});
   TJournal journal;
-  auto* c = static_cast<TCousinsEssai*>(
-      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TCousinsEssai>(Base.B(), &journal)));
+  auto* c = static_cast<TCousinsEssai*>(Jeu->AjouterContrainte(
+      ncContrainteDeCousin, std::make_unique<TCousinsEssai>(Base.B(), &journal)));
   // The current records before the pass stay.
   ASSERT_TRUE(Base.B()->XiCours()->Courant()->Acceder(Evalue));
   Base.B()->XiRelationCoursRessource()->Courant()->Acceder(0);
   const std::vector<uint32_t> cousins{k1, horsSemaines, 999999, coursAilleurs, k2};
   Jeu->AppliquerContraintesRessourceEtCousins(*VP, Domaine, cousins);
 
-  const std::string joursEtVI = "Initialiser " + std::to_string(Contexte->InfoBase.JoursParSemaine) + " jours";
+  const std::string joursEtVI =
+      "Initialiser " + std::to_string(Contexte->InfoBase.JoursParSemaine) + " jours";
   const TJournal attendu{
       "Applicable",
       joursEtVI,
-      "Appliquer cours " + std::to_string(CoursDe(k1)) + " relation " + std::to_string(k1) + " genant " +
-          std::to_string(CoursDe(k1)) + " " + std::to_string(Semaines({2, 3}).Valeur()),
-      "Appliquer cours " + std::to_string(CoursDe(k2)) + " relation " + std::to_string(k2) + " genant " +
-          std::to_string(CoursDe(k2)) + " " + std::to_string(Domaine.Valeur()),
+      "Appliquer cours " + std::to_string(CoursDe(k1)) + " relation " + std::to_string(k1) +
+          " genant " + std::to_string(CoursDe(k1)) + " " +
+          std::to_string(Semaines({2, 3}).Valeur()),
+      "Appliquer cours " + std::to_string(CoursDe(k2)) + " relation " + std::to_string(k2) +
+          " genant " + std::to_string(CoursDe(k2)) + " " + std::to_string(Domaine.Valeur()),
       "Finaliser " + std::to_string(Domaine.Valeur()),
   };
   EXPECT_EQ(journal, attendu);
@@ -345,13 +358,14 @@ TEST_F(Cousins, PanneEnCoursDePasseRestaureTout) {
   const uint32_t k1 = Cousin(1, Domaine, Domaine), k2 = Cousin(2, Domaine, Domaine);
   OuvrirGenants({k1, k2});
   TJournal journal;
-  auto* c = static_cast<TCousinsEssai*>(
-      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TCousinsEssai>(Base.B(), &journal)));
+  auto* c = static_cast<TCousinsEssai*>(Jeu->AjouterContrainte(
+      ncContrainteDeCousin, std::make_unique<TCousinsEssai>(Base.B(), &journal)));
   c->LeverAuAppel = 2;
   ASSERT_TRUE(Base.B()->XiCours()->Courant()->Acceder(Evalue));
   ASSERT_TRUE(Base.B()->XiRelationCoursRessource()->Courant()->Acceder(k1));
   const std::vector<uint32_t> cousins{k1, k2};
-  EXPECT_THROW(Jeu->AppliquerContraintesRessourceEtCousins(*VP, Domaine, cousins), std::runtime_error);
+  EXPECT_THROW(Jeu->AppliquerContraintesRessourceEtCousins(*VP, Domaine, cousins),
+               std::runtime_error);
   EXPECT_EQ(Base.B()->XiCours()->Courant()->NumeroArticleCourant(), Evalue);
   EXPECT_EQ(Base.B()->XiCours()->Courant()->Contenu.Ident, Evalue);
   EXPECT_EQ(Base.B()->XiRelationCoursRessource()->Courant()->NumeroArticleCourant(), k1);
@@ -395,9 +409,8 @@ TEST_F(Cousins, MemoLienParPasseEtParSemaines) {
   const uint32_t p1 = Base.Partie(classe), p2 = Base.Partie(classe);
   const uint32_t k = Base.Cours(1, Domaine);
   Base.Ressource(k, G::PartieDivision, p2, Domaine);
-  const TypeRelationCoursRessource relation =
-      Base.B()->XiRelationCoursRessource()->Article(
-          Base.B()->XiRelationCoursRessource()->ChercherRelation(k, G::PartieDivision, p2));
+  const TypeRelationCoursRessource relation = Base.B()->XiRelationCoursRessource()->Article(
+      Base.B()->XiRelationCoursRessource()->ChercherRelation(k, G::PartieDivision, p2));
   Contexte->RessourceAEvaluer = {G::PartieDivision, p1};
   const TypeDomaine d1 = Semaines({1, 2}), d2 = Semaines({3});
 
@@ -466,17 +479,21 @@ TEST_F(Recherche, CousinsDesRessourcesLieesFiltresParStatutEtSemaines) {
   const TypeStatutsCours normaux{TypeStatutCours::EnseignementNormal};
 
   // From the part: its class (container) first, then itself.
-  RechercherRelationsCousines(*Base.B(), {}, G::PartieDivision, Resultat, false, Semaines({2, 3}), normaux, partie);
-  EXPECT_EQ(Numeros(Resultat), (std::vector<uint32_t>{Relation(normal, G::Classe, classe),
-                                                      Relation(normal, G::PartieDivision, partie)}));
+  RechercherRelationsCousines(*Base.B(), {}, G::PartieDivision, Resultat, false, Semaines({2, 3}),
+                              normaux, partie);
+  EXPECT_EQ(Numeros(Resultat),
+            (std::vector<uint32_t>{Relation(normal, G::Classe, classe),
+                                   Relation(normal, G::PartieDivision, partie)}));
   EXPECT_EQ(Resultat[0].Domaine, Semaines({2, 3}));
   EXPECT_EQ(Resultat[1].Domaine, Semaines({2}));
   // From the class: itself, then its part; the cancelled course with its status.
-  RechercherRelationsCousines(*Base.B(), {}, G::Classe, Resultat, false, Semaines({1}),
-                              TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementAnnule},
-                              classe);
-  EXPECT_EQ(Numeros(Resultat), (std::vector<uint32_t>{Relation(normal, G::Classe, classe),
-                                                      Relation(annule, G::PartieDivision, partie)}));
+  RechercherRelationsCousines(
+      *Base.B(), {}, G::Classe, Resultat, false, Semaines({1}),
+      TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementAnnule},
+      classe);
+  EXPECT_EQ(Numeros(Resultat),
+            (std::vector<uint32_t>{Relation(normal, G::Classe, classe),
+                                   Relation(annule, G::PartieDivision, partie)}));
 }
 
 TEST_F(Recherche, CousinsDuCoursGardentLesDoublons) {
@@ -487,7 +504,8 @@ TEST_F(Recherche, CousinsDuCoursGardentLesDoublons) {
   Base.Ressource(cours, G::Professeur, prof, Semaines({3}));
   Base.Ressource(autre, G::Professeur, prof, Semaines({2, 3}));
   RechercherRelationsCousinesDuCours(*Base.B(), {}, cours, Resultat, false,
-                                     TypeStatutsCours{TypeStatutCours::EnseignementNormal}, Annee());
+                                     TypeStatutsCours{TypeStatutCours::EnseignementNormal},
+                                     Annee());
   const uint32_t r = Relation(autre, G::Professeur, prof);
   std::vector<uint64_t> semaines;
   for (const TypeCardinalDomaine& x : Resultat)

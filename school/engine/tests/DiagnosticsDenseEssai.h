@@ -21,13 +21,14 @@ namespace tessaron::essai {
 
 class TDiagnosticDense {
  public:
-  TDiagnosticDense(uint32_t ANombre, const TypeDomaine& AFiltre) : FFiltre(AFiltre), FTable(ANombre) {}
+  TDiagnosticDense(uint32_t ANombre, const TypeDomaine& AFiltre)
+      : FFiltre(AFiltre), FTable(ANombre) {}
 
   void Initialiser() {
     for (TypeCase& c : FTable) Vider(c);
   }
-  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause, uint32_t AMat1, uint32_t AMat2,
-               uint32_t APartie) {
+  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause, uint32_t AMat1,
+               uint32_t AMat2, uint32_t APartie) {
     const TypeDomaine d = ADomaine * FFiltre;
     if (ACause == DiagAucun || d.EstVide()) return;
     FTable[APlace].Diagnostics[ACause].AjouterDomaine(d);
@@ -81,7 +82,8 @@ class TDiagnosticDense {
     r.erase(std::unique(r.begin(), r.end()), r.end());
     return r;
   }
-  void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, const TypeDiagnostics& AValeur) {
+  void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace,
+                      const TypeDiagnostics& AValeur) {
     const TypeDomaine d = ADomaine * FFiltre;
     if (d.EstVide()) return;
     Vider(FTable[APlace]);
@@ -119,7 +121,8 @@ class TDiagnosticsDense {
 
   TDiagnosticsDense(TBaseXiSco* ABase, uint32_t ANbPlaces, const TypeDomaine& AFiltre)
       : FBase(ABase), FFiltre(AFiltre), FNombrePlaces(ANbPlaces + 1), FTable(11) {
-    for (int i = 0; i < 3; ++i) FTable[size_t(i)].Diag = std::make_unique<TDiagnosticDense>(FNombrePlaces, AFiltre);
+    for (int i = 0; i < 3; ++i)
+      FTable[size_t(i)].Diag = std::make_unique<TDiagnosticDense>(FNombrePlaces, AFiltre);
   }
 
   uint32_t NombrePages() const { return FPages; }
@@ -153,7 +156,8 @@ class TDiagnosticsDense {
 
   TDiagnosticDense* Ressource(TypeGenreRessource AGenre, uint32_t ANumero, bool ACreer) {
     auto egal = [&](const TypeEntree& e) { return e.Numero == ANumero && e.Genre == AGenre; };
-    if (FCourant >= 3 && FCourant <= FPages * 10 && egal(FTable[FCourant])) return FTable[FCourant].Diag.get();
+    if (FCourant >= 3 && FCourant <= FPages * 10 && egal(FTable[FCourant]))
+      return FTable[FCourant].Diag.get();
     uint32_t i = 3;
     while (i <= FPages * 10 && FTable[i].Numero != 0 && !egal(FTable[i])) ++i;
     if (i <= FPages * 10 && FTable[i].Numero != 0) {
@@ -167,8 +171,8 @@ class TDiagnosticsDense {
     return FTable[i].Diag.get();
   }
 
-  void Ajouter(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, uint32_t AMat1,
-               uint32_t AMat2, uint32_t APartie) {
+  void Ajouter(int32_t ASemaine, uint32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+               uint32_t AMat1, uint32_t AMat2, uint32_t APartie) {
     if (ACause == DiagAucun || !FFiltre.Contient(ASemaine) || Refusee(APlace)) return;
     TypeDomaine d;
     d.AjouterSemaine(ASemaine);
@@ -180,36 +184,41 @@ class TDiagnosticsDense {
     const TypeRessourceContexte& r = FContexte->RessourceAEvaluer;
     Ressource(r.Genre, r.Numero, true)->Ajouter(d, APlace, ACause, AMat1, AMat2, APartie);
     if (r.Genre == TypeGenreRessource::PartieDivision)
-      Ressource(TypeGenreRessource::Classe, FBase->XiPartieDeClasse()->GetNumeroClasse(r.Numero), true)
+      Ressource(TypeGenreRessource::Classe, FBase->XiPartieDeClasse()->GetNumeroClasse(r.Numero),
+                true)
           ->Ajouter(d, APlace, ACause, AMat1, AMat2, 0);
   }
-  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
-               uint32_t AMat1, uint32_t AMat2, uint32_t APartie) {
+  void Ajouter(const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause,
+               TypeGenreDiagnostic AGenre, uint32_t AMat1, uint32_t AMat2, uint32_t APartie) {
     if (Refusee(APlace)) return;
-    AjouterPourRessource(FContexte->RessourceAEvaluer.Genre, FContexte->RessourceAEvaluer.Numero, ADomaine, APlace,
-                         ACause, AGenre, AMat1, AMat2, APartie);
+    AjouterPourRessource(FContexte->RessourceAEvaluer.Genre, FContexte->RessourceAEvaluer.Numero,
+                         ADomaine, APlace, ACause, AGenre, AMat1, AMat2, APartie);
   }
-  void AjouterPourRessource(TypeGenreRessource AGenreR, uint32_t ANumero, const TypeDomaine& ADomaine,
-                            uint32_t APlace, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, uint32_t AMat1,
-                            uint32_t AMat2, uint32_t APartie) {
+  void AjouterPourRessource(TypeGenreRessource AGenreR, uint32_t ANumero,
+                            const TypeDomaine& ADomaine, uint32_t APlace, TypeDiagnostic ACause,
+                            TypeGenreDiagnostic AGenre, uint32_t AMat1, uint32_t AMat2,
+                            uint32_t APartie) {
     const TypeDomaine d = ADomaine * FFiltre;
     if (ACause == DiagAucun || d.EstVide()) return;
     FTable[0].Diag->Ajouter(d, APlace, ACause, AMat1, AMat2, 0);
     if (AGenre == TypeGenreDiagnostic::DiagnoPourRessource) {
       Ressource(AGenreR, ANumero, true)->Ajouter(d, APlace, ACause, AMat1, AMat2, APartie);
       if (AGenreR == TypeGenreRessource::PartieDivision)
-        Ressource(TypeGenreRessource::Classe, FBase->XiPartieDeClasse()->GetNumeroClasse(ANumero), true)
+        Ressource(TypeGenreRessource::Classe, FBase->XiPartieDeClasse()->GetNumeroClasse(ANumero),
+                  true)
             ->Ajouter(d, APlace, ACause, AMat1, AMat2, 0);
     } else {
       FTable[2].Diag->Ajouter(d, APlace, ACause, AMat1, AMat2, 0);
     }
   }
-  void AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin, TypeDiagnostic ACause) {
+  void AjouterPourPlage(const TypeDomaine& ADomaine, uint32_t ADebut, uint32_t AFin,
+                        TypeDiagnostic ACause) {
     const TypeDomaine d = ADomaine * FFiltre;
     if (d.EstVide() || (FContexte && FContexte->AvecOption(oeAvecPlaceUnique))) return;
     for (uint32_t p = ADebut; p <= AFin; ++p) FTable[1].Diag->Ajouter(d, p, ACause, 0, 0, 0);
   }
-  void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice, const TypeDiagnostics& AV) {
+  void SetDiagnostics(const TypeDomaine& ADomaine, uint32_t APlace, uint32_t AIndice,
+                      const TypeDiagnostics& AV) {
     FTable[AIndice].Diag->SetDiagnostics(ADomaine * FFiltre, APlace, AV);
   }
   TypeDiagnostics DiagnosticsPlageAdapte(const TypeDomaine& ADomaine, uint32_t APlace) const {
@@ -220,7 +229,8 @@ class TDiagnosticsDense {
     const uint32_t n = std::min(APlace % ppj + 1, FContexte->CoursAEvaluer.Duree);
     for (uint32_t c = 0; c < n && !r.EstVide(); ++c) {
       const TypeDiagnostics s = FTable[0].Diag->GetDiagnostics(ADomaine, APlace - c);
-      if (!s.Contient(DiagHorsGrille) && (s * DiagnosticsGroupeA()).EstVide()) r.Exclure(DiagOccupe);
+      if (!s.Contient(DiagHorsGrille) && (s * DiagnosticsGroupeA()).EstVide())
+        r.Exclure(DiagOccupe);
       if ((s * DiagnosticsGroupeB()).EstVide()) r.Exclure(DiagIndisponibiliteCours);
     }
     return r;
@@ -229,7 +239,8 @@ class TDiagnosticsDense {
  private:
   static TypeDomaine Toutes() { return TypeDomaine::DepuisValeur(TypeDomaine::Masque); }
   bool Refusee(uint32_t APlace) const {
-    return FContexte && FContexte->AvecOption(oeAvecPlaceUnique) && APlace != FContexte->CoursAEvaluer.PlaceUnique;
+    return FContexte && FContexte->AvecOption(oeAvecPlaceUnique) &&
+           APlace != FContexte->CoursAEvaluer.PlaceUnique;
   }
 
   TBaseXiSco* FBase;

@@ -1,11 +1,10 @@
-#include "school/engine/Diagnostics.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
 #include "school/engine/ContexteContraintes.h"
+#include "school/engine/Diagnostics.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/engine/tests/DiagnosticsDenseEssai.h"
 
@@ -29,7 +28,9 @@ class TContexteEssai : public TContexteContraintes {
   bool Couleurs = true;
 };
 
-TypeDiagnostics Ens(std::initializer_list<TypeDiagnostic> A) { return TypeDiagnostics(A); }
+TypeDiagnostics Ens(std::initializer_list<TypeDiagnostic> A) {
+  return TypeDiagnostics(A);
+}
 
 class Diagnostics : public ::testing::Test {
  protected:
@@ -39,7 +40,8 @@ class Diagnostics : public ::testing::Test {
     Store.Initialiser(&Contexte);
     Contexte.RessourceAEvaluer = {G::Professeur, 5};
   }
-  TypeDiagnostics Lire(uint32_t AIndice, uint32_t APlace, const TypeDomaine& ADomaine = essai::Annee()) {
+  TypeDiagnostics Lire(uint32_t AIndice, uint32_t APlace,
+                       const TypeDomaine& ADomaine = essai::Annee()) {
     return Store.GetDiagnostics(ADomaine, APlace, AIndice);
   }
 
@@ -89,19 +91,24 @@ TEST_F(Diagnostics, PagesDeDixEntreesDeRessources) {
   EXPECT_EQ(Store.NombrePages(), 2u);
   EXPECT_EQ(Store.Entree(11).NumeroArticle, 9u);
   EXPECT_EQ(Store.IndiceCourant(), 11u);
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 3, Semaines({1}), 0), Ens({DiagOccupe}));
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 3, Semaines({1}), 0),
+            Ens({DiagOccupe}));
   EXPECT_EQ(Store.IndiceCourant(), 5u);
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, 3, Semaines({1}), 0), TypeDiagnostics());
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, 3, Semaines({1}), 0),
+            TypeDiagnostics());
   EXPECT_EQ(Store.NombreEntrees(), 21u);  // a reading creates nothing
   Store.Initialiser(&Contexte);
   EXPECT_EQ(Store.NombreEntrees(), 11u);
   EXPECT_EQ(Store.NombrePages(), 1u);
   EXPECT_EQ(Store.Entree(3).NumeroArticle, 0u);
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 3, Semaines({1}), 0), TypeDiagnostics());
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 3, Semaines({1}), 0),
+            TypeDiagnostics());
   EXPECT_EQ(Lire(0, 0), TypeDiagnostics());
   // The entries made again start empty.
-  Store.AjouterPourRessource(G::Salle, 7, Semaines({2}), 1, DiagVoeuRessource, PourRessource, 0, 0, 0);
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 7, essai::Annee(), 0), TypeDiagnostics());
+  Store.AjouterPourRessource(G::Salle, 7, Semaines({2}), 1, DiagVoeuRessource, PourRessource, 0, 0,
+                             0);
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Salle, 7, essai::Annee(), 0),
+            TypeDiagnostics());
   EXPECT_EQ(Store.DiagnosticsCumulRessources(essai::Annee(), 1), Ens({DiagVoeuRessource}));
 }
 
@@ -110,16 +117,19 @@ TEST_F(Diagnostics, PartieDeClasseAussiSousSaClasseSansLaPartieLiee) {
   Store.Ajouter(4, 6, DiagOccupe, PourRessource, 0, 0, 77);
   Store.Ajouter(Semaines({5}), 6, DiagPresenceConseil, PourRessource, 0, 0, 78);
   TypeEnsembleCardinal parties;
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(G::PartieDivision, Partie, Semaines({4, 5}), 6,
-                                                                    parties),
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(G::PartieDivision, Partie,
+                                                                    Semaines({4, 5}), 6, parties),
             Ens({DiagOccupe, DiagPresenceConseil}));
   EXPECT_TRUE(parties.IsEqual({77, 78}));
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(G::Classe, Classe, Semaines({4, 5}), 6, parties),
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenrePlusPartiesLiees(G::Classe, Classe,
+                                                                    Semaines({4, 5}), 6, parties),
             Ens({DiagOccupe, DiagPresenceConseil}));
   EXPECT_TRUE(parties.GetItems().empty());
   // The week form gives the linked part to entry 0; the domain form does not.
-  EXPECT_EQ(Store.Entree(0).ODiagnostic->GetPartiesLiees(essai::Annee(), 6), (std::vector<uint32_t>{77}));
-  EXPECT_EQ(Store.DiagnosticsCumulRessourcesNonSalles(essai::Annee(), 6), Ens({DiagOccupe, DiagPresenceConseil}));
+  EXPECT_EQ(Store.Entree(0).ODiagnostic->GetPartiesLiees(essai::Annee(), 6),
+            (std::vector<uint32_t>{77}));
+  EXPECT_EQ(Store.DiagnosticsCumulRessourcesNonSalles(essai::Annee(), 6),
+            Ens({DiagOccupe, DiagPresenceConseil}));
   EXPECT_EQ(Store.DiagnosticsCumulRessourcesSalles(essai::Annee(), 6), TypeDiagnostics());
 }
 
@@ -128,7 +138,8 @@ TEST_F(Diagnostics, UneSeulePlaceEvaluee) {
   Contexte.CoursAEvaluer.PlaceUnique = 5;
   Store.Ajouter(1, 6, DiagVoeuCours, PourCours, 0, 0, 0);
   Store.Ajouter(Semaines({1}), 6, DiagOccupe, PourRessource, 0, 0, 0);
-  Store.AjouterPourPlage(Semaines({1}), 0, 39, DiagOccupe, PourCours);  // even over the place itself
+  Store.AjouterPourPlage(Semaines({1}), 0, 39, DiagOccupe,
+                         PourCours);  // even over the place itself
   EXPECT_EQ(Lire(0, 6), TypeDiagnostics());
   EXPECT_EQ(Lire(1, 5), TypeDiagnostics());
   Store.AjouterPourRessource(G::Salle, 2, Semaines({1}), 6, DiagOccupe, PourRessource, 0, 0, 0);
@@ -161,7 +172,8 @@ TEST_F(Diagnostics, InitialiserMarqueLesDebutsHorsGrille) {
     EXPECT_EQ(Lire(2, p).Contient(DiagHorsGrille), hors) << p;
     EXPECT_FALSE(Lire(1, p).Contient(DiagHorsGrille)) << p;
   }
-  EXPECT_EQ(Store.Entree(0).ODiagnostic->GetDiagnosticsSemaine(11, 7), TypeDiagnostics());  // through the filter
+  EXPECT_EQ(Store.Entree(0).ODiagnostic->GetDiagnosticsSemaine(11, 7),
+            TypeDiagnostics());       // through the filter
   Contexte.CoursAEvaluer.Duree = 12;  // longer than a day: every start is off the grid
   Store.Initialiser(&Contexte);
   for (uint32_t p = 0; p < 40; ++p) EXPECT_TRUE(Lire(0, p).Contient(DiagHorsGrille)) << p;
@@ -173,8 +185,8 @@ TEST_F(Diagnostics, PlageAdapteeSelonLesDebutsQuiCouvrentLaCase) {
   Contexte.CoursAEvaluer.Duree = 3;
   Store.Initialiser(&Contexte);
   const TypeDomaine s = Semaines({1});
-  Store.Ajouter(s, 8, DiagOccupe, PourRessource, 0, 0, 0);        // hard, at day 1's first place
-  Store.Ajouter(s, 10, DiagVoeuRessource, PourRessource, 0, 0, 0); // in neither group
+  Store.Ajouter(s, 8, DiagOccupe, PourRessource, 0, 0, 0);          // hard, at day 1's first place
+  Store.Ajouter(s, 10, DiagVoeuRessource, PourRessource, 0, 0, 0);  // in neither group
   Store.Ajouter(s, 11, DiagRecreation, PourRessource, 0, 0, 0);
   Store.Ajouter(s, 11, DiagRepartitionQuinzaine, PourRessource, 0, 0, 0);  // soft
   const struct {
@@ -189,14 +201,17 @@ TEST_F(Diagnostics, PlageAdapteeSelonLesDebutsQuiCouvrentLaCase) {
   };
   Store.Ajouter(s, 4, DiagIndisponibiliteDureRessource, PourRessource, 0, 0, 0);
   Store.Ajouter(s, 5, DiagPeriodeCloturee, PourRessource, 0, 0, 0);
-  for (const auto& c : cas) EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, c.Place), c.Attendu) << c.Place;
+  for (const auto& c : cas)
+    EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, c.Place), c.Attendu) << c.Place;
   Store.Ajouter(s, 12, DiagIndisponibiliteCours, PourRessource, 0, 0, 0);
   Store.Ajouter(s, 10, DiagIndisponibiliteCours, PourRessource, 0, 0, 0);
-  EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, 12), Ens({DiagIndisponibiliteCours}));  // 12, 11, 10 all soft
+  EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, 12),
+            Ens({DiagIndisponibiliteCours}));  // 12, 11, 10 all soft
   Contexte.Couleurs = true;
   Store.Initialiser(&Contexte);
   Store.AjouterPourPlage(s, 8, 9, DiagIndisponibiliteCours, PourCours);
-  EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, 9), Ens({DiagIndisponibiliteCours}));  // partial colours: entry 1
+  EXPECT_EQ(Store.DiagnosticsPlageAdapte(s, 9),
+            Ens({DiagIndisponibiliteCours}));  // partial colours: entry 1
 }
 
 TEST_F(Diagnostics, EmplacementDeSecoursEtRecopies) {
@@ -209,13 +224,15 @@ TEST_F(Diagnostics, EmplacementDeSecoursEtRecopies) {
   Store.RecopierDiagnoEmplacementALaPlace(Semaines({1}), 3);
   EXPECT_EQ(Lire(0, 3), Ens({DiagOccupe, DiagVoeuCours}));
   EXPECT_EQ(Lire(2, 3), Ens({DiagVoeuCours}));
-  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, 5, essai::Annee(), 3), Ens({DiagOccupe}));
+  EXPECT_EQ(Store.DiagnosticsRessourceNumeroDuGenre(G::Professeur, 5, essai::Annee(), 3),
+            Ens({DiagOccupe}));
   Store.InitialiserDiagnoEmplacement();
   EXPECT_EQ(Lire(0, secours), TypeDiagnostics());
 
   std::unique_ptr<TDiagnostics> copie = TDiagnostics::CreateCopie(Store);
   EXPECT_EQ(copie->Contexte(), &Contexte);
-  copie->AjouterPourRessource(G::Salle, 9, s, 7, DiagProblemeSurSalle, PourRessource, 0, 0, 0);  // only in the copy
+  copie->AjouterPourRessource(G::Salle, 9, s, 7, DiagProblemeSurSalle, PourRessource, 0, 0,
+                              0);  // only in the copy
   copie->AjouterPourRessource(G::Professeur, 5, s, 7, DiagOccupe, PourRessource, 0, 0, 0);
   EXPECT_EQ(Lire(0, 7), TypeDiagnostics());  // deep copy
   Store.RecopierDiagnosticsALaPlace(*copie, s, 7);
@@ -224,10 +241,11 @@ TEST_F(Diagnostics, EmplacementDeSecoursEtRecopies) {
   EXPECT_EQ(Store.DiagnosticRessource(G::Salle, 9, false), nullptr);  // not copied
 
   std::vector<uint32_t> vus;
-  EXPECT_TRUE(copie->ParcourirDiagnosticsBrutsRessources(Base.B(), [&](TBaseXiSco*, const TypeElementTableDiagno& e) {
-    vus.push_back(e.NumeroArticle);
-    return e.NumeroArticle == 9;
-  }));
+  EXPECT_TRUE(copie->ParcourirDiagnosticsBrutsRessources(
+      Base.B(), [&](TBaseXiSco*, const TypeElementTableDiagno& e) {
+        vus.push_back(e.NumeroArticle);
+        return e.NumeroArticle == 9;
+      }));
   EXPECT_EQ(vus, (std::vector<uint32_t>{0, 5, 9}));
 }
 
@@ -240,7 +258,8 @@ TEST_F(Diagnostics, GroupeCumulard) {
   Store.AjouterPourRessource(G::PartieDivision, Partie, s, 2, DiagOccupe, PourRessource, 0, 0, 0);
   EXPECT_EQ(Store.DiagnosticsRessourceGroupeCumulard(*Base.B(), G::Groupe, groupe, 2, s),
             Ens({DiagVoeuRessource, DiagOccupe}));
-  EXPECT_EQ(Store.DiagnosticsRessourceGroupeCumulard(*Base.B(), G::PartieDivision, Partie, 2, s), Ens({DiagOccupe}));
+  EXPECT_EQ(Store.DiagnosticsRessourceGroupeCumulard(*Base.B(), G::PartieDivision, Partie, 2, s),
+            Ens({DiagOccupe}));
 }
 
 // --- The sparse store against the plain one, reading by reading.
@@ -250,10 +269,13 @@ class Differentiel : public Diagnostics {
   uint32_t Tirer(uint32_t n) { return uint32_t(Alea() % n); }
   TypeDomaine Domaine() {
     TypeDomaine d;
-    for (uint32_t k = 1 + Tirer(3); k; --k) d.AjouterSemaine(int32_t(1 + Tirer(13)));  // weeks 11..13 filtered out
+    for (uint32_t k = 1 + Tirer(3); k; --k)
+      d.AjouterSemaine(int32_t(1 + Tirer(13)));  // weeks 11..13 filtered out
     return d;
   }
-  TypeDiagnostic Cause() { return TypeDiagnostic(Tirer(6) == 0 ? DiagDemiPensionPasDeService + Tirer(2) : Tirer(73)); }
+  TypeDiagnostic Cause() {
+    return TypeDiagnostic(Tirer(6) == 0 ? DiagDemiPensionPasDeService + Tirer(2) : Tirer(73));
+  }
   std::pair<G, uint32_t> Ressource() {
     static const G genres[] = {G::Professeur, G::Salle, G::Classe, G::PartieDivision, G::Groupe};
     const G g = genres[Tirer(5)];
@@ -279,12 +301,15 @@ class Differentiel : public Diagnostics {
       }
       for (uint32_t p : places) {
         const TypeDomaine dom = ATout ? essai::Annee() : Domaine();
-        ASSERT_EQ(s.GetDiagnostics(dom, p), d.GetDiagnostics(dom, p)) << AEtape << " entry " << i << " place " << p;
+        ASSERT_EQ(s.GetDiagnostics(dom, p), d.GetDiagnostics(dom, p))
+            << AEtape << " entry " << i << " place " << p;
         const int32_t w = int32_t(1 + Tirer(12));
-        ASSERT_EQ(s.GetDiagnosticsSemaine(w, p), d.GetDiagnosticsSemaine(w, p)) << AEtape << " " << i << " " << p;
+        ASSERT_EQ(s.GetDiagnosticsSemaine(w, p), d.GetDiagnosticsSemaine(w, p))
+            << AEtape << " " << i << " " << p;
         ASSERT_EQ(s.GetMatieres(p), d.GetMatieres(p)) << AEtape << " " << i << " " << p;
         const TypeDomaine lien = Domaine();
-        ASSERT_EQ(s.GetPartiesLiees(lien, p), d.GetPartiesLiees(lien, p)) << AEtape << " " << i << " " << p;
+        ASSERT_EQ(s.GetPartiesLiees(lien, p), d.GetPartiesLiees(lien, p))
+            << AEtape << " " << i << " " << p;
       }
     }
     if (3 + n <= Store.NombrePages() * 10) {
@@ -293,7 +318,8 @@ class Differentiel : public Diagnostics {
     for (uint32_t p : places) {
       if (p >= 40) continue;
       const TypeDomaine dom = Domaine();
-      ASSERT_EQ(Store.DiagnosticsPlageAdapte(dom, p), Dense.DiagnosticsPlageAdapte(dom, p)) << AEtape << " " << p;
+      ASSERT_EQ(Store.DiagnosticsPlageAdapte(dom, p), Dense.DiagnosticsPlageAdapte(dom, p))
+          << AEtape << " " << p;
     }
   }
 
@@ -304,19 +330,24 @@ class Differentiel : public Diagnostics {
     const TypeGenreDiagnostic genre = Tirer(2) ? PourCours : PourRessource;
     const uint32_t m1 = Tirer(3), m2 = Tirer(3), partie = Tirer(4);
     switch (Tirer(12)) {
-      case 0: case 1: case 2: {
+      case 0:
+      case 1:
+      case 2: {
         const int32_t w = int32_t(1 + Tirer(13));
         Store.Ajouter(w, place, cause, genre, m1, m2, partie);
         Dense.Ajouter(w, place, cause, genre, m1, m2, partie);
         break;
       }
-      case 3: case 4: case 5: {
+      case 3:
+      case 4:
+      case 5: {
         const TypeDomaine d = Domaine();
         Store.Ajouter(d, place, cause, genre, m1, m2, partie);
         Dense.Ajouter(d, place, cause, genre, m1, m2, partie);
         break;
       }
-      case 6: case 7: {
+      case 6:
+      case 7: {
         const auto [g, r] = Ressource();
         const TypeDomaine d = Domaine();
         Store.AjouterPourRessource(g, r, d, place, cause, genre, m1, m2, partie);
@@ -342,7 +373,8 @@ class Differentiel : public Diagnostics {
       case 10: {  // a new evaluation, now and then
         if (Tirer(8)) break;
         Contexte.CoursAEvaluer.Duree = 1 + Tirer(3);
-        Contexte.OptionsEvaluation = Tirer(4) ? TypeOptionsEvaluation() : TypeOptionsEvaluation{oeAvecPlaceUnique};
+        Contexte.OptionsEvaluation =
+            Tirer(4) ? TypeOptionsEvaluation() : TypeOptionsEvaluation{oeAvecPlaceUnique};
         Contexte.CoursAEvaluer.PlaceUnique = Tirer(40);
         Contexte.Couleurs = Tirer(3) == 0;
         Store.Initialiser(&Contexte);

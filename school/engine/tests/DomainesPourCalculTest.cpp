@@ -1,5 +1,3 @@
-#include "school/engine/DomainesPourCalcul.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 
 #include "essais/NetBaseTransEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "school/engine/DomainesPourCalcul.h"
 #include "school/engine/Persistable.h"
 #include "school/engine/ServiceSco_RessourceCours_Direct.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
@@ -35,15 +34,19 @@ TEST(DomaineCalculateur, GroupesDeSemainesEquivalentes) {
     std::map<int32_t, int32_t> Jumelles;
   } cas[] = {
       {"sans période", {}, Semaines({1, 2}), {{1, 2}, {2, 1}}},
-      {"deux périodes", {Semaines({1, 2, 3, 4}), Semaines({5, 6, 7, 8, 9, 10})}, Semaines({1, 2, 5, 6}),
+      {"deux périodes",
+       {Semaines({1, 2, 3, 4}), Semaines({5, 6, 7, 8, 9, 10})},
+       Semaines({1, 2, 5, 6}),
        {{1, 2}, {2, 1}, {5, 6}, {6, 5}}},
       {"groupe de semaines A seules",
        {Semaines({1, 2}), Semaines({3}), Semaines({4, 5, 6, 7, 8, 9, 10})},
        Semaines({1, 2, 3, 4, 5}),
        {{1, 2}, {2, 1}, {3, 3}, {4, 5}, {5, 4}}},
-      {"périodes qui se chevauchent", {Semaines({1, 2, 3, 4, 5, 6}), Semaines({5, 6, 7, 8})},
+      {"périodes qui se chevauchent",
+       {Semaines({1, 2, 3, 4, 5, 6}), Semaines({5, 6, 7, 8})},
        // Weeks 5 and 6 went with week 1's group: 7 and 8 stand alone.
-       Semaines({1, 2, 7, 8, 9, 10}), {{1, 2}, {2, 1}, {7, 8}, {8, 7}, {9, 10}, {10, 9}}},
+       Semaines({1, 2, 7, 8, 9, 10}),
+       {{1, 2}, {2, 1}, {7, 8}, {8, 7}, {9, 10}, {10, 9}}},
   };
   for (const auto& c : cas) {
     TBaseAnnee b;
@@ -107,7 +110,7 @@ TEST(DomainesPourCalcul, QuinzainesSansJumellesParCalendrier) {
   EXPECT_EQ(d->DomaineQuinzainesSansJumellesDeCalendrierNumero(999), TypeDomaine());
   EXPECT_EQ(d->AutreSemaineMemeQuinzaine(5), 5);
   EXPECT_EQ(d->CompleterJumelles(Semaines({1, 7})), Semaines({1, 2, 6, 7}));
-  EXPECT_EQ(d->CompleterJumelles(Semaines({5})), Semaines({5}));  // its own twin
+  EXPECT_EQ(d->CompleterJumelles(Semaines({5})), Semaines({5}));        // its own twin
   EXPECT_EQ(d->CompleterJumelles(Semaines({3, 9})), Semaines({3, 9}));  // outside the domain
   EXPECT_TRUE(d->DomainePourEvaluationCours(b.Cours(1, Semaines({1, 2, 3, 4})), essai::Annee(),
                                             TypeModeAuto::cModeManuel) <= Semaines({1, 2}));

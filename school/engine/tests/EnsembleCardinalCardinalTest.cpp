@@ -1,11 +1,11 @@
-#include "school/engine/EnsembleCardinalCardinal.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
+
+#include "school/engine/EnsembleCardinalCardinal.h"
 
 namespace tessaron {
 namespace {

@@ -1,11 +1,10 @@
-#include "school/engine/EvaluationRessource.h"
-
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <map>
 
 #include "school/base/EntetesBaseSco.h"
+#include "school/engine/EvaluationRessource.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/queries/timetable/RequetesCacheRessourceOccupation.h"
@@ -39,23 +38,59 @@ struct CasJournee {
   const char* Nom;
   bool DemiPension;
   TypePlacesJour O, T, U, V;
-  TypeStatistiquesSurJournee Attendu;  // Regroupement, DureeTrous, JourneeLibre, Voeu, Impair, DemiH, Quinzaine
+  TypeStatistiquesSurJournee
+      Attendu;  // Regroupement, DureeTrous, JourneeLibre, Voeu, Impair, DemiH, Quinzaine
 };
 
 TEST(EvaluerJournee, TableDeJournees) {
   const CasJournee cas[] = {
       {"libre", false, 0, 0, 0, 0, {100, 0, 1, 0, 0, 0, 0}},
-      {"libre, plages autour d'indisponibles", false, 0, 0, Places({0, 1, 5}), 0, {3 * 3 + 4 * 4, 0, 1, 0, 1, 0, 0}},
-      {"cours en premiere place, pas de trou", false, Places({0, 1}), 0, 0, 0, {64, 0, 0, 0, 0, 0, 0}},
-      {"cours en derniere place, pas de trou", false, Places({8, 9}), 0, 0, 0, {64, 0, 0, 0, 0, 0, 0}},
+      {"libre, plages autour d'indisponibles",
+       false,
+       0,
+       0,
+       Places({0, 1, 5}),
+       0,
+       {3 * 3 + 4 * 4, 0, 1, 0, 1, 0, 0}},
+      {"cours en premiere place, pas de trou",
+       false,
+       Places({0, 1}),
+       0,
+       0,
+       0,
+       {64, 0, 0, 0, 0, 0, 0}},
+      {"cours en derniere place, pas de trou",
+       false,
+       Places({8, 9}),
+       0,
+       0,
+       0,
+       {64, 0, 0, 0, 0, 0, 0}},
       {"trou plafonne", false, Places({0, 9}), 0, 0, 0, {16, 4, 0, 0, 0, 0, 0}},
       {"un trou de chaque cote", false, Places({0, 5, 9}), 0, 0, 0, {16 + 9, 4 + 3, 0, 0, 1, 0, 0}},
-      {"voeux et quinzaine", false, Places({2, 3}), Places({3, 6, 7}), Places({7}), Places({1, 2}),
+      {"voeux et quinzaine",
+       false,
+       Places({2, 3}),
+       Places({3, 6, 7}),
+       Places({7}),
+       Places({1, 2}),
        {4 + 4 + 9, 0, 0, 1, 1, 0, 1}},
-      {"trou ferme par un indisponible", false, Places({0, 9}), 0, Places({1}), 0, {16 + 1, 4, 0, 0, 0, 1, 0}},
+      {"trou ferme par un indisponible",
+       false,
+       Places({0, 9}),
+       0,
+       Places({1}),
+       0,
+       {16 + 1, 4, 0, 0, 0, 1, 0}},
       {"demi-pension, matin libre", true, Places({8, 9}), 0, 0, 0, {1 + 16 + 4, 0, 0, 0, 1, 1, 0}},
       {"sans regle de demi-pension", false, Places({8, 9}), 0, 0, 0, {64, 0, 0, 0, 0, 0, 0}},
-      {"demi-pension, apres-midi libre", true, Places({0, 1}), 0, 0, 0, {1 + 4 + 16, 0, 0, 0, 1, 1, 0}},
+      {"demi-pension, apres-midi libre",
+       true,
+       Places({0, 1}),
+       0,
+       0,
+       0,
+       {1 + 4 + 16, 0, 0, 0, 1, 1, 0}},
   };
   for (const CasJournee& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -93,13 +128,14 @@ class EvaluationRessource : public ::testing::Test {
     g->SetActivationDemiPension(true);
     for (int32_t j = 0; j < 7; ++j) g->SetJoursConcernesDemiPension(j, true);
     auto* c = Base->ParametresCalculateur();
-    for (G x : {G::Esthetique, G::Regroupement, G::TrouProf, G::TrouClasse, G::DemiHeureStupide, G::JourneeLibre,
-                G::VoeuRessource, G::VoeuCours, G::RegroupementMatiere, G::CoursImpair, G::TrouQuinzaine})
+    for (G x : {G::Esthetique, G::Regroupement, G::TrouProf, G::TrouClasse, G::DemiHeureStupide,
+                G::JourneeLibre, G::VoeuRessource, G::VoeuCours, G::RegroupementMatiere,
+                G::CoursImpair, G::TrouQuinzaine})
       c->SetOptionsCalcul(x, 0);
   }
   TEvaluationRessource Evaluateur(TypeGenreRessource AGenre, int32_t APourNb = 1) {
-    return TEvaluationRessource(Base.B(), Base->ParametresGrille()->GetPlacesParSemaine(), essai::Annee(), AGenre, 0,
-                                false, APourNb);
+    return TEvaluationRessource(Base.B(), Base->ParametresGrille()->GetPlacesParSemaine(),
+                                essai::Annee(), AGenre, 0, false, APourNb);
   }
   // A course of ADuree places with a teacher, and its mask over the year.
   uint32_t CoursAvecMasque(uint32_t ADuree) {
@@ -236,15 +272,16 @@ TEST_F(EvaluationRessource, ProfesseurSansDemiJourneeLibreAPoidsNul) {
 
 TEST_F(EvaluationRessource, AppliquerSurLesPlacesPossibles) {
   Base->ParametresCalculateur()->SetOptionsCalcul(G::TrouClasse, -10);
-  TEvaluationRessource e(Base.B(), 50, essai::Semaines({1, 2}), TypeGenreRessource::Classe, 0, false, 1);
+  TEvaluationRessource e(Base.B(), 50, essai::Semaines({1, 2}), TypeGenreRessource::Classe, 0,
+                         false, 1);
   e.AjouterOccupation(0, 1, 1, essai::Annee());
   const uint32_t cours = CoursAvecMasque(2);
   TValeursEssai v;
   e.Appliquer(v, {cours, &Masque, false, 0, {}}, essai::Semaines({2, 3}));
   const uint32_t places = Base->ParametresGrille()->GetPlacesParSemaine();
-  EXPECT_EQ(v.Valeurs.size(), places / 2);  // week 2 only, even places
-  EXPECT_EQ((v.Valeurs[{2, 2}]), 0);             // right after the course: no hole
-  EXPECT_EQ((v.Valeurs[{2, 6}]), -10 * 4 * 2 / 2);  // a hole of 4 places (capped at 4)
+  EXPECT_EQ(v.Valeurs.size(), places / 2);                // week 2 only, even places
+  EXPECT_EQ((v.Valeurs[{2, 2}]), 0);                      // right after the course: no hole
+  EXPECT_EQ((v.Valeurs[{2, 6}]), -10 * 4 * 2 / 2);        // a hole of 4 places (capped at 4)
   EXPECT_EQ(e.NombreJourneesDeReference(), places / 10);  // one per day
   TValeursEssai u;
   e.Appliquer(u, {cours, &Masque, true, 4, essai::Semaines({1})}, essai::Semaines({1, 2}));

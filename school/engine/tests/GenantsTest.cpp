@@ -30,7 +30,8 @@ std::vector<uint32_t> Cours(const TGenants& AVue) {
 
 std::vector<uint32_t> Chaine(const TGenantsParPlace& AListe, int32_t APlace) {
   std::vector<uint32_t> r;
-  for (const TGenant* n = AListe.Tete(APlace); n; n = n->FGenantSuivant) r.push_back(n->NumeroGenant);
+  for (const TGenant* n = AListe.Tete(APlace); n; n = n->FGenantSuivant)
+    r.push_back(n->NumeroGenant);
   return r;
 }
 
@@ -118,7 +119,8 @@ TEST(TGenantsParPlace, CopiesEtFusion) {
 TEST(TGenantsParPlace, ViderPuisRemplirNAlloueRienDePlus) {
   TGenantsParPlace g(50);
   auto remplir = [&] {
-    for (uint32_t i = 0; i < 10000; ++i) g.AjouterGenant(i / 50 + 1, int32_t(i % 50), D({1}), false);
+    for (uint32_t i = 0; i < 10000; ++i)
+      g.AjouterGenant(i / 50 + 1, int32_t(i % 50), D({1}), false);
   };
   remplir();
   const size_t blocs = g.NombreBlocs();
@@ -139,8 +141,8 @@ TEST(TGenantsParPlace, AjoutsMelesCommeUneTableTriee) {
   std::mt19937 alea(17);
   TGenantsParPlace g(KPlaces), autre(KPlaces);
   TypeAttendu attendu[KPlaces], attenduAutre[KPlaces];
-  auto ajouter = [](TGenantsParPlace& AListe, TypeAttendu& AAttendu, uint32_t ACours, int32_t APlace,
-                    int32_t ASemaine, bool ADirect) {
+  auto ajouter = [](TGenantsParPlace& AListe, TypeAttendu& AAttendu, uint32_t ACours,
+                    int32_t APlace, int32_t ASemaine, bool ADirect) {
     AListe.AjouterGenant(ACours, APlace, ASemaine, ADirect);
     auto& [domaine, direct] = AAttendu[ACours];
     domaine |= uint64_t(1) << ASemaine;
@@ -156,7 +158,8 @@ TEST(TGenantsParPlace, AjoutsMelesCommeUneTableTriee) {
       g.CopierALaPlace(autre, p);
       attendu[p] = attenduAutre[p];
     } else if (choix < 10) {
-      ajouter(autre, attenduAutre[p], alea() % 40 + 1, p, int32_t(alea() % 52 + 1), alea() % 2 == 0);
+      ajouter(autre, attenduAutre[p], alea() % 40 + 1, p, int32_t(alea() % 52 + 1),
+              alea() % 2 == 0);
     } else if (choix < 40) {
       ajouter(g, attendu[p], alea() % 40 + 1, p, int32_t(alea() % 52 + 1), alea() % 2 == 0);
     } else {

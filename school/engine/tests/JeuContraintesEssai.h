@@ -37,7 +37,8 @@ class TJeuContraintesEssai {
     a->SetPremiereDate(TDateTime(EncoderDate(2025, 9, 1)));
     a->SetDerniereDate(TDateTime(EncoderDate(2025, 11, 9)));
     auto* c = Base->ParametresCalculateur();
-    for (int32_t o = 0; o <= int32_t(TypeGenreOption::TrouQuinzaine); ++o) c->SetOptionsCalcul(TypeGenreOption(o), 0);
+    for (int32_t o = 0; o <= int32_t(TypeGenreOption::TrouQuinzaine); ++o)
+      c->SetOptionsCalcul(TypeGenreOption(o), 0);
     auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), APourSubstitut);
     Contexte = contexte.get();
     Jeu = std::make_unique<TJeuDeContraintes>(Base.B(), TypeDiagnostics{}, std::move(contexte));
@@ -71,7 +72,8 @@ class TJeuContraintesEssai {
     Contexte->CoursAEvaluer.Duree = c.Duree;
     Contexte->CoursAEvaluer.PlaceUnique = APlaceUnique;
     Contexte->CoursAEvaluerPlus.Parente = c.Parente;
-    Contexte->CoursAEvaluerPlus.NumeroPere = c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : ACours;
+    Contexte->CoursAEvaluerPlus.NumeroPere =
+        c.Parente == TypeParenteCours::CoursFils ? c.NumeroCoursPere : ACours;
     Contexte->CoursAEvaluerPlus.JourUnique = APlaceUnique / KPlacesParJour;
     Contexte->OptionsEvaluation = AOptions;
     Domaine = ADomaine;
@@ -87,15 +89,18 @@ class TJeuContraintesEssai {
   }
   void Appliquer(TypeNiveauContrainte ANiveau) { Jeu->AppliquerNiveau(ANiveau, *VP, Domaine); }
   // The resource and cousin levels for the resource.
-  void AppliquerRessource(TypeGenreRessource AGenre, uint32_t ANumero, std::vector<uint32_t> ACousins = {}) {
+  void AppliquerRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                          std::vector<uint32_t> ACousins = {}) {
     Contexte->RessourceAEvaluer = {AGenre, ANumero};
     Jeu->AppliquerContraintesRessourceEtCousins(*VP, Domaine, ACousins);
   }
 
   // The weeks of ADomaine forbidden at each of the places, in place order.
-  std::vector<TypeDomaine> Interdites(uint32_t APremiere, uint32_t ADerniere, const TypeDomaine& ADomaine) const {
+  std::vector<TypeDomaine> Interdites(uint32_t APremiere, uint32_t ADerniere,
+                                      const TypeDomaine& ADomaine) const {
     std::vector<TypeDomaine> r;
-    for (uint32_t p = APremiere; p <= ADerniere; ++p) r.push_back(VP->DomaineImpossible(p) * ADomaine);
+    for (uint32_t p = APremiere; p <= ADerniere; ++p)
+      r.push_back(VP->DomaineImpossible(p) * ADomaine);
     return r;
   }
   // The places APremiere..ADerniere forbidden in week ASemaine, as a string

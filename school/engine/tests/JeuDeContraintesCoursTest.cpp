@@ -1,5 +1,3 @@
-#include "school/engine/JeuDeContraintesCours.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "school/engine/ContraintesRecreationRepartition.h"
 #include "school/engine/Diagnostics.h"
 #include "school/engine/FabriqueJeuDeContraintes.h"
+#include "school/engine/JeuDeContraintesCours.h"
 #include "school/engine/OptimisationsCoursPeres.h"
 #include "school/engine/TableauIndices.h"
 #include "school/engine/ValeursIntermediaires.h"
@@ -37,7 +36,8 @@ using G = TypeGenreRessource;
 using TJournal = std::vector<std::string>;
 
 std::string Ressource(const TContexteContraintes& C) {
-  return std::to_string(int(C.RessourceAEvaluer.Genre)) + "/" + std::to_string(C.RessourceAEvaluer.Numero);
+  return std::to_string(int(C.RessourceAEvaluer.Genre)) + "/" +
+         std::to_string(C.RessourceAEvaluer.Numero);
 }
 
 // A direct constraint that writes its level and the resource under
@@ -64,7 +64,8 @@ class TIndirecteEssai : public TContrainteIndirecte {
  public:
   TIndirecteEssai(const char* ANom, TJournal* AJournal, const TypeDiagnostics& ADiagnostics = {})
       : TContrainteIndirecte(nullptr, ADiagnostics, nullptr), FNom(ANom), FJournal(AJournal) {}
-  void AppliquerSurCousins(std::span<const uint32_t> ACousins, TValeursPlaces&, const TypeDomaine&) override {
+  void AppliquerSurCousins(std::span<const uint32_t> ACousins, TValeursPlaces&,
+                           const TypeDomaine&) override {
     std::string s = FNom + " " + Ressource(*Contexte()) + " [";
     for (uint32_t k : ACousins) s += " " + std::to_string(k);
     FJournal->push_back(s + " ]");
@@ -118,7 +119,8 @@ TEST(JeuDeContraintesCours, OptionsDesModes) {
 
 // --- The factory's rows and admission.
 
-std::unique_ptr<TContrainte> CreerEssai(TBaseXiSco*, const TypeDiagnostics& ADiagnostics, TypeDiagnostic, bool) {
+std::unique_ptr<TContrainte> CreerEssai(TBaseXiSco*, const TypeDiagnostics& ADiagnostics,
+                                        TypeDiagnostic, bool) {
   static TJournal journal;
   return std::make_unique<TIndirecteEssai>("essai", &journal, ADiagnostics);
 }
@@ -135,7 +137,8 @@ TEST(FabriqueJeuDeContraintes, AdmissionDesLignesParJeu) {
   EXPECT_EQ(n, offertes);
   EXPECT_EQ(DiagnosticsDemiJourneesEtDemiPension().Contient(DiagDemiPensionMaximaDepasses), true);
   for (const Cas& c : {Cas{false, {2, 2, 4, 12, 1}}, Cas{true, {2, 3, 6, 13, 1}}}) {
-    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
+    std::unique_ptr<TJeuDeContraintesCours> jeu =
+        CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
     EXPECT_EQ(dynamic_cast<TJeuDeContraintesSubstitut*>(jeu.get()) != nullptr, c.PourSubstitut);
     EXPECT_EQ(jeu->PourSubstitut(), c.PourSubstitut);
     // Built classes are made by the factory itself, substitute-only ones
@@ -150,24 +153,27 @@ TEST(FabriqueJeuDeContraintes, AdmissionDesLignesParJeu) {
       if (!l.Creer) absentes.push_back(l);
     RemplirJeuDeContraintesCours(*jeu, absentes, c.PourSubstitut, &CreerEssai);
     for (int niveau = 0; niveau < KNombreNiveauxContrainte; ++niveau)
-      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(), c.Gardees[size_t(niveau)])
+      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(),
+                c.Gardees[size_t(niveau)])
           << c.PourSubstitut << " niveau " << niveau;
   }
 }
 
 TEST(FabriqueJeuDeContraintes, LeJeuOrdinaireRefuseLesContraintesDeRemplacement) {
   essai::TBaseMoteurEssai base;
-  std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, false);
+  std::unique_ptr<TJeuDeContraintesCours> jeu =
+      CreerJeuDeContraintesCours(base.B(), nullptr, false);
   const TypeDiagnostics& elimines = jeu->DiagnosticsAEliminer();
   for (const TypeLigneFabrique& l : LignesFabriqueJeuDeContraintes()) {
     const std::u16string classe(l.Classe);
-    const bool substitutSeul = classe == u"TContrainteJoursFeries" || classe == u"TContrainteAbsenceRessource" ||
-                               classe == u"TContrainteChangementSemaineGAEV" ||
-                               classe == u"TContrainteConseilDeClasse" ||
-                               classe == u"TContraintePrioriteRemplacementProf" ||
-                               classe == u"TContrainteRemplacementDansTrou" ||
-                               classe == u"TContrainteRemplacementOuDejaPresent";
-    EXPECT_EQ((l.Diagnostics - elimines).EstVide(), substitutSeul) << std::string(classe.begin(), classe.end());
+    const bool substitutSeul =
+        classe == u"TContrainteJoursFeries" || classe == u"TContrainteAbsenceRessource" ||
+        classe == u"TContrainteChangementSemaineGAEV" || classe == u"TContrainteConseilDeClasse" ||
+        classe == u"TContraintePrioriteRemplacementProf" ||
+        classe == u"TContrainteRemplacementDansTrou" ||
+        classe == u"TContrainteRemplacementOuDejaPresent";
+    EXPECT_EQ((l.Diagnostics - elimines).EstVide(), substitutSeul)
+        << std::string(classe.begin(), classe.end());
   }
 }
 
@@ -177,13 +183,15 @@ TEST(FabriqueJeuDeContraintes, LignesDuCumulParDemiJournee) {
   // instance stays in a substitute set, where it is not applicable).
   essai::TBaseMoteurEssai base;
   for (const bool substitut : {false, true}) {
-    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, substitut);
+    std::unique_ptr<TJeuDeContraintesCours> jeu =
+        CreerJeuDeContraintesCours(base.B(), nullptr, substitut);
     std::vector<std::string> ordre;
     for (const std::unique_ptr<TContrainte>& c : jeu->ContraintesDeNiveau(ncContrainteDeCousin)) {
       if (auto* m = dynamic_cast<TContrainteMaxHeureRessource*>(c.get())) {
         ordre.push_back(m->CumulerSemainesJumelles() ? "max AB" : "max Q");
-        const TypeDiagnostic jour =
-            m->CumulerSemainesJumelles() ? DiagMaximumHoraireRessourceJourneeAB : DiagMaximumHoraireRessourceJourneeQ;
+        const TypeDiagnostic jour = m->CumulerSemainesJumelles()
+                                        ? DiagMaximumHoraireRessourceJourneeAB
+                                        : DiagMaximumHoraireRessourceJourneeQ;
         EXPECT_TRUE(m->Diagnostics().Contient(jour)) << substitut;
         EXPECT_EQ(m->Violable().DiagnosticPourViolation(), DiagMaximumHoraireRessourceJourneeAB);
       } else if (dynamic_cast<TContraintePoidsPedagogiques*>(c.get())) {
@@ -192,7 +200,8 @@ TEST(FabriqueJeuDeContraintes, LignesDuCumulParDemiJournee) {
         ordre.push_back("matieres");
       }
     }
-    EXPECT_EQ(ordre, (std::vector<std::string>{"max Q", "max AB", "matieres", "poids"})) << substitut;
+    EXPECT_EQ(ordre, (std::vector<std::string>{"max Q", "max AB", "matieres", "poids"}))
+        << substitut;
   }
 }
 
@@ -208,9 +217,11 @@ TEST(FabriqueJeuDeContraintes, JeuCompletSansContrainteDEssai) {
     std::array<size_t, 5> Gardees;
   };
   for (const Cas& c : {Cas{false, {2, 2, 4, 12, 1}}, Cas{true, {2, 3, 6, 13, 1}}}) {
-    std::unique_ptr<TJeuDeContraintesCours> jeu = CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
+    std::unique_ptr<TJeuDeContraintesCours> jeu =
+        CreerJeuDeContraintesCours(base.B(), nullptr, c.PourSubstitut);
     for (int niveau = 0; niveau < KNombreNiveauxContrainte; ++niveau)
-      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(), c.Gardees[size_t(niveau)])
+      EXPECT_EQ(jeu->ContraintesDeNiveau(TypeNiveauContrainte(niveau)).size(),
+                c.Gardees[size_t(niveau)])
           << c.PourSubstitut << " niveau " << niveau;
   }
 }
@@ -229,16 +240,16 @@ class Evaluation : public ::testing::Test {
 
   // One recording constraint per level; the direct ones of levels 0 to 2.
   void ConstraintesParNiveau() {
-    D0 = static_cast<TDirecteEssai*>(
-        Jeu->AjouterContrainte(ncContrainteDInitialisation, std::make_unique<TDirecteEssai>("N0", &Journal)));
-    D1 = static_cast<TDirecteEssai*>(
-        Jeu->AjouterContrainte(ncContrainteDeCours, std::make_unique<TDirecteEssai>("N1", &Journal)));
-    D2 = static_cast<TDirecteEssai*>(
-        Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TDirecteEssai>("N2", &Journal)));
-    I3 = static_cast<TIndirecteEssai*>(
-        Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
-    I4 = static_cast<TIndirecteEssai*>(Jeu->AjouterContrainte(ncContrainteDeGroupeDeRessources,
-                                                              std::make_unique<TIndirecteEssai>("N4", &Journal)));
+    D0 = static_cast<TDirecteEssai*>(Jeu->AjouterContrainte(
+        ncContrainteDInitialisation, std::make_unique<TDirecteEssai>("N0", &Journal)));
+    D1 = static_cast<TDirecteEssai*>(Jeu->AjouterContrainte(
+        ncContrainteDeCours, std::make_unique<TDirecteEssai>("N1", &Journal)));
+    D2 = static_cast<TDirecteEssai*>(Jeu->AjouterContrainte(
+        ncContrainteDeRessource, std::make_unique<TDirecteEssai>("N2", &Journal)));
+    I3 = static_cast<TIndirecteEssai*>(Jeu->AjouterContrainte(
+        ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+    I4 = static_cast<TIndirecteEssai*>(Jeu->AjouterContrainte(
+        ncContrainteDeGroupeDeRessources, std::make_unique<TIndirecteEssai>("N4", &Journal)));
   }
   // A placed normal course at APlace with that resource; its relation.
   uint32_t CoursPlace(uint32_t APlace, G AGenre, uint32_t ANumero) {
@@ -252,10 +263,13 @@ class Evaluation : public ::testing::Test {
   }
   void Evaluer(uint32_t ACours, TypeModeEvaluationCours AMode = meEvaluerCoursPlacesPossibles,
                std::span<const uint32_t> AIgnores = {}, const TypeDomaine& AAnnulation = {}) {
-    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Domaine, AMode, nullptr, nullptr, {}, *VP,
-                                         AIgnores, AAnnulation, TypeModeAuto::cModeManuel, nullptr);
+    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Domaine, AMode, nullptr, nullptr,
+                                         {}, *VP, AIgnores, AAnnulation, TypeModeAuto::cModeManuel,
+                                         nullptr);
   }
-  std::string R(G AGenre, uint32_t ANumero) { return std::to_string(int(AGenre)) + "/" + std::to_string(ANumero); }
+  std::string R(G AGenre, uint32_t ANumero) {
+    return std::to_string(int(AGenre)) + "/" + std::to_string(ANumero);
+  }
 
   essai::TBaseMoteurEssai Base;
   std::unique_ptr<TJeuEssai> Jeu;
@@ -322,7 +336,8 @@ TEST_F(Evaluation, CycleDeSallesArreteAvecUneLigneDeJournal) {
   const uint32_t k = Base.Cours(1, Domaine);
   Base.Ressource(k, G::Salle, salle, Domaine);
   Evaluer(k);
-  EXPECT_EQ(std::count_if(Journal.begin(), Journal.end(), [](const std::string& s) { return s.rfind("N4", 0) == 0; }),
+  EXPECT_EQ(std::count_if(Journal.begin(), Journal.end(),
+                          [](const std::string& s) { return s.rfind("N4", 0) == 0; }),
             2);
   EXPECT_EQ(Jeu->Cycles, 2);
 }
@@ -362,8 +377,8 @@ TEST_F(Evaluation, CousinIgnoreEtSonFils) {
   // Over weeks beyond the ignoring weeks, the cousin stays.
   Journal.clear();
   Evaluer(k, meEvaluerCoursPlacesPossibles, std::span<const uint32_t>(&c1, 1), Semaines({1}));
-  EXPECT_EQ(Journal.back(),
-            "N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r1) + " " + std::to_string(r2) + " ]");
+  EXPECT_EQ(Journal.back(), "N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r1) + " " +
+                                std::to_string(r2) + " ]");
 }
 
 TEST_F(Evaluation, CousinAIgnorerEtAEcarterParEtatEtStatut) {
@@ -380,8 +395,10 @@ TEST_F(Evaluation, CousinAIgnorerEtAEcarterParEtatEtStatut) {
       {"posé", TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal, Semaines({1}), false},
       {"imposé", TypeEtatCours::Impose, TypeStatutCours::EnseignementNormal, Semaines({1}), false},
       {"à poser", TypeEtatCours::APoser, TypeStatutCours::EnseignementNormal, Semaines({1}), true},
-      {"en échec", TypeEtatCours::EnEchec, TypeStatutCours::EnseignementNormal, Semaines({1}), true},
-      {"posé, semaines ailleurs", TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal, Semaines({9}), true},
+      {"en échec", TypeEtatCours::EnEchec, TypeStatutCours::EnseignementNormal, Semaines({1}),
+       true},
+      {"posé, semaines ailleurs", TypeEtatCours::Pose, TypeStatutCours::EnseignementNormal,
+       Semaines({9}), true},
       {"conseil", TypeEtatCours::Pose, TypeStatutCours::ConseilDeClasse, Semaines({1}), true},
   };
   // The context of an evaluation of k.
@@ -450,19 +467,21 @@ TEST_F(Evaluation, PanneLaisseToutPropreEtLaSuivanteRepartDeZero) {
   TOptimisationsCoursPeres optim(Base.B());
   auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), false);
   TJeuEssai jeu(Base.B(), &optim, std::move(contexte), TypeDiagnostics{});
-  auto* i3 = static_cast<TIndirecteEssai*>(
-      jeu.AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+  auto* i3 = static_cast<TIndirecteEssai*>(jeu.AjouterContrainte(
+      ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
   const uint32_t k = Base.Cours(1, Domaine);
   Base.Ressource(k, G::Professeur, Prof, Domaine);
   const uint32_t r = CoursPlace(3, G::Professeur, Prof);
   const uint32_t ignore = 99;
   i3->Lever = true;
-  ASSERT_TRUE(Base.B()->XiCours()->Courant()->Acceder(r == 0 ? 1 : Base.B()->XiRelationCoursRessource()->GetNumeroCours(r)));
+  ASSERT_TRUE(Base.B()->XiCours()->Courant()->Acceder(
+      r == 0 ? 1 : Base.B()->XiRelationCoursRessource()->GetNumeroCours(r)));
   const uint32_t courant = Base.B()->XiCours()->Courant()->NumeroArticleCourant();
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
-  EXPECT_THROW(jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine, meEvaluerCoursMeilleurePlace, nullptr,
-                                                   nullptr, {}, vp, std::span<const uint32_t>(&ignore, 1), {},
-                                                   TypeModeAuto::cModeManuel, nullptr),
+  EXPECT_THROW(jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine,
+                                                   meEvaluerCoursMeilleurePlace, nullptr, nullptr,
+                                                   {}, vp, std::span<const uint32_t>(&ignore, 1),
+                                                   {}, TypeModeAuto::cModeManuel, nullptr),
                std::runtime_error);
   TContexteContraintesCours& c = *jeu.ContexteCours();
   EXPECT_EQ(optim.Compteur(), 0);
@@ -474,8 +493,8 @@ TEST_F(Evaluation, PanneLaisseToutPropreEtLaSuivanteRepartDeZero) {
   EXPECT_EQ(Base.B()->XiProfesseur()->Courant()->NumeroArticleCourant(), 0u);
   i3->Lever = false;
   Journal.clear();
-  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine, meEvaluerCoursPlacesPossibles, nullptr, nullptr,
-                                      {}, vp, TypeModeAuto::cModeManuel);
+  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), k, Domaine, meEvaluerCoursPlacesPossibles,
+                                      nullptr, nullptr, {}, vp, TypeModeAuto::cModeManuel);
   EXPECT_EQ(Journal, (TJournal{"N3 " + R(G::Professeur, Prof) + " [ " + std::to_string(r) + " ]"}));
   EXPECT_EQ(vp.CoursEvalue.Numero, k);
 }
@@ -493,7 +512,8 @@ TEST_F(Evaluation, PermutablesSeulementPendantLAppel) {
     options = C.OptionsEvaluation;
   };
   D0->Lever = true;
-  EXPECT_THROW(Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), k, Domaine, nullptr, {}, *VP, &permutables),
+  EXPECT_THROW(Jeu->AppliquerContraintesCoursPermutables(TypeDateEffet(), k, Domaine, nullptr, {},
+                                                         *VP, &permutables),
                std::runtime_error);
   EXPECT_EQ(vu, &permutables);
   EXPECT_EQ(Jeu->Permutables(), nullptr);
@@ -513,7 +533,8 @@ TEST_F(Evaluation, PereHeterogeneClasseOuParties) {
       {"fils avec la classe et une partie",
        {{G::Classe, classe}, {G::PartieDivision, p2}},
        {R(G::Classe, classe), R(G::PartieDivision, p2)}},
-      {"fils avec deux parties", {{G::PartieDivision, p2}, {G::PartieDivision, p1}},
+      {"fils avec deux parties",
+       {{G::PartieDivision, p2}, {G::PartieDivision, p1}},
        {R(G::PartieDivision, p1), R(G::PartieDivision, p2)}},
   };
   ConstraintesParNiveau();
@@ -534,7 +555,8 @@ TEST_F(Evaluation, PereHeterogeneClasseOuParties) {
 }
 
 TEST_F(Evaluation, SalleARemplacerParElleOuUneSalleQuiLaContient) {
-  const uint32_t remplacee = Base.Salle(), g1 = Base.Salle(), autre = Base.Salle(), g2 = Base.Salle();
+  const uint32_t remplacee = Base.Salle(), g1 = Base.Salle(), autre = Base.Salle(),
+                 g2 = Base.Salle();
   Base.MembreSalle(g1, remplacee);
   Base.MembreSalle(g2, autre);
   ConstraintesParNiveau();
@@ -542,15 +564,20 @@ TEST_F(Evaluation, SalleARemplacerParElleOuUneSalleQuiLaContient) {
   Base.Ressource(k, G::Salle, remplacee, Domaine);
   Base.Ressource(k, G::Salle, autre, Domaine);
   // The resource to replace as the services set it, after the options.
-  D0->AuAppliquer = [&](TContexteContraintesCours& C) { C.RessourceARemplacer = {G::Salle, remplacee}; };
+  D0->AuAppliquer = [&](TContexteContraintesCours& C) {
+    C.RessourceARemplacer = {G::Salle, remplacee};
+  };
   std::vector<std::pair<std::string, int32_t>> increments;
   D2->AuAppliquer = [&](TContexteContraintesCours& C) {
     increments.emplace_back(Ressource(C), C.IncrementNbSallesNecessaire);
   };
   std::vector<int32_t> incrementsGroupes;
-  I4->AuAppliquer = [&](TContexteContraintesCours& C) { incrementsGroupes.push_back(C.IncrementNbSallesNecessaire); };
+  I4->AuAppliquer = [&](TContexteContraintesCours& C) {
+    incrementsGroupes.push_back(C.IncrementNbSallesNecessaire);
+  };
   Evaluer(k, meEvaluerCoursRessourcePossible);
-  const std::vector<std::pair<std::string, int32_t>> attendu{{R(G::Salle, remplacee), 0}, {R(G::Salle, autre), 1}};
+  const std::vector<std::pair<std::string, int32_t>> attendu{{R(G::Salle, remplacee), 0},
+                                                             {R(G::Salle, autre), 1}};
   EXPECT_EQ(increments, attendu);
   // g1 contains the replaced room, g2 does not.
   EXPECT_EQ(incrementsGroupes, (std::vector<int32_t>{0, 1}));
@@ -594,9 +621,27 @@ TEST_F(Evaluation, MatieresEtOccurrencesSimplePereEtRemplace) {
       {"simple, professeur d'une occurrence", simple, prof3, {}, 0, {m1}, 1},
       {"pere: les fils du professeur", pere, prof2, {}, 0, {m3}, 2},
       {"pere: l'autre fils", pere, Prof, {}, 0, {m2}, 1},
-      {"remplacement d'un professeur donne", simple, prof3, {oeAvecRessourceARemplacer}, Prof, {m1}, 2},
-      {"remplacement d'un professeur d'une occurrence", simple, Prof, {oeAvecRessourceARemplacer}, prof3, {m1}, 1},
-      {"pere, remplacement sans professeur donne", pere, prof2, {oeAvecRessourceARemplacer}, 0, {m2, m3}, 3},
+      {"remplacement d'un professeur donne",
+       simple,
+       prof3,
+       {oeAvecRessourceARemplacer},
+       Prof,
+       {m1},
+       2},
+      {"remplacement d'un professeur d'une occurrence",
+       simple,
+       Prof,
+       {oeAvecRessourceARemplacer},
+       prof3,
+       {m1},
+       1},
+      {"pere, remplacement sans professeur donne",
+       pere,
+       prof2,
+       {oeAvecRessourceARemplacer},
+       0,
+       {m2, m3},
+       3},
   };
   for (const Cas& c : cas) {
     Contexte->CoursAEvaluer.Numero = c.Cours;
@@ -626,10 +671,11 @@ TEST_F(Evaluation, VoeuxDansLEvaluateurDuJeu) {
   d.GenreDisponibilite = GD_Voeu;
   d.DomaineDisponibilite = Semaines({2});
   Base.B()->XiDisponibilite()->CreerArticle(d);
-  Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
-                                                      Base.B(), TypeDiagnostics{DiagVoeuRessource}, false));
-  auto* temoin = static_cast<TIndirecteEssai*>(
-      Jeu->AjouterContrainte(ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
+  Jeu->AjouterContrainte(ncContrainteDeRessource,
+                         std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
+                             Base.B(), TypeDiagnostics{DiagVoeuRessource}, false));
+  auto* temoin = static_cast<TIndirecteEssai*>(Jeu->AjouterContrainte(
+      ncContrainteDeCousin, std::make_unique<TIndirecteEssai>("N3", &Journal)));
   std::vector<TypePlacesJour> voeux;
   temoin->AuAppliquer = [&](TContexteContraintesCours&) {
     const TEvaluationRessource* e = Jeu->EvaluationRessource();
@@ -663,7 +709,8 @@ class TroisCours : public ::testing::Test {
     const uint32_t p = E.Base.Professeur(), c = E.Base.Classe(), salle = E.Base.Salle();
     A = E.Cours(2, Semaines({1, 2}));
     E.Modifier(A, [](TypeCours& x) { x.Etat = TypeEtatCours::APoser; });
-    for (const auto& [g, n] : {std::pair{G::Professeur, p}, std::pair{G::Classe, c}, std::pair{G::Salle, salle}})
+    for (const auto& [g, n] :
+         {std::pair{G::Professeur, p}, std::pair{G::Classe, c}, std::pair{G::Salle, salle}})
       E.Base.Ressource(A, g, n, Semaines({1, 2}));
     auto place = [&](G AGenre, uint32_t ANumero, uint32_t APlace, const TypeDomaine& ASemaines) {
       const uint32_t k = E.Cours(1, ASemaines);
@@ -675,28 +722,32 @@ class TroisCours : public ::testing::Test {
     };
     place(G::Professeur, p, 10, Semaines({1, 2}));
     place(G::Classe, c, 20, Semaines({1}));
-    Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_IndisponibiliteDure, 3, Semaines({1, 2}));
+    Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_IndisponibiliteDure, 3,
+                  Semaines({1, 2}));
     Disponibilite(TypeGenreArticleDispo::GA_Salle, salle, GD_Voeu, 12, Semaines({2}));
     Disponibilite(TypeGenreArticleDispo::GA_Cours, A, GD_IndisponibiliteSouple, 17, Semaines({1}));
 
     auto contexte = std::make_unique<TContexteContraintesCours>(E.B(), false);
-    Jeu = std::make_unique<TJeuDeContraintesCours>(E.B(), nullptr, std::move(contexte), TypeDiagnostics{});
-    Jeu->AjouterContrainte(ncContrainteDeCours,
-                           std::make_unique<TContrainteIndisponibilitesEtVoeuxCours>(
-                               E.B(), TypeDiagnostics{DiagVoeuCours, DiagIndisponibiliteSoupleCours,
-                                                      DiagIndisponibiliteCours, DiagChoixSemaineCours}));
-    Jeu->AjouterContrainte(ncContrainteDeRessource,
-                           std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
-                               E.B(),
-                               TypeDiagnostics{DiagVoeuRessource, DiagIndisponibiliteSoupleSalle,
-                                               DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
-                               false));
-    Jeu->AjouterContrainte(ncContrainteDeRessource,
-                           std::make_unique<TContrainteRepartitionSemaine>(E.B(), TypeDiagnostics{DiagAucun}));
+    Jeu = std::make_unique<TJeuDeContraintesCours>(E.B(), nullptr, std::move(contexte),
+                                                   TypeDiagnostics{});
+    Jeu->AjouterContrainte(
+        ncContrainteDeCours,
+        std::make_unique<TContrainteIndisponibilitesEtVoeuxCours>(
+            E.B(), TypeDiagnostics{DiagVoeuCours, DiagIndisponibiliteSoupleCours,
+                                   DiagIndisponibiliteCours, DiagChoixSemaineCours}));
+    Jeu->AjouterContrainte(
+        ncContrainteDeRessource,
+        std::make_unique<TContrainteIndisponibilitesEtVoeuxRessource>(
+            E.B(),
+            TypeDiagnostics{DiagVoeuRessource, DiagIndisponibiliteSoupleSalle,
+                            DiagIndisponibiliteDureRessource, DiagIndisponibiliteEtablissement},
+            false));
+    Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TContrainteRepartitionSemaine>(
+                                                        E.B(), TypeDiagnostics{DiagAucun}));
     VP = std::make_unique<TValeursPlaces>(Jeu->ContexteCours()->InfoBase);
   }
-  void Disponibilite(TypeGenreArticleDispo AArticle, uint32_t ANumero, TypeGenreDisponibilite AGenre, uint32_t APlace,
-                     const TypeDomaine& ADomaine) {
+  void Disponibilite(TypeGenreArticleDispo AArticle, uint32_t ANumero,
+                     TypeGenreDisponibilite AGenre, uint32_t APlace, const TypeDomaine& ADomaine) {
     TypeDisponibilite d;
     E.B()->XiDisponibilite()->ValeursParDefaut(d);
     d.GenreArticle = AArticle;
@@ -710,7 +761,8 @@ class TroisCours : public ::testing::Test {
   std::string Sonde(int32_t ASemaine, bool APlaceUnique = false, uint32_t APlace = 0) const {
     std::string r;
     const std::vector<uint32_t> places =
-        APlaceUnique ? std::vector<uint32_t>{APlace} : std::vector<uint32_t>{2, 3, 7, 11, 12, 13, 16, 17, 20, 30};
+        APlaceUnique ? std::vector<uint32_t>{APlace}
+                     : std::vector<uint32_t>{2, 3, 7, 11, 12, 13, 16, 17, 20, 30};
     for (uint32_t q : places) {
       if (!r.empty()) r += ' ';
       r += VP->Possible(ASemaine, q) ? std::to_string(VP->GetValeur(ASemaine, q)) : "x";
@@ -727,7 +779,8 @@ class TroisCours : public ::testing::Test {
 TEST_F(TroisCours, ValeursDeChaqueMode) {
   // Probes 2 3 7 11 12 13 16 17 20 30; 7 lies off the grid for two places.
   const std::string possibles1 = "x x x 0 0 0 x x 0 0", possibles2 = "x x x 4 4 0 0 0 0 0";
-  const std::string meilleure1 = "x x x -15 -15 -15 x x 0 -15", meilleure2 = "x x x -5 -5 -9 -9 -9 -9 -9";
+  const std::string meilleure1 = "x x x -15 -15 -15 x x 0 -15",
+                    meilleure2 = "x x x -5 -5 -9 -9 -9 -9 -9";
   struct Cas {
     TypeModeEvaluationCours Mode;
     std::string Semaine1, Semaine2;
@@ -744,13 +797,15 @@ TEST_F(TroisCours, ValeursDeChaqueMode) {
     TDiagnostics diagnostics(E.B(), Semaines({1, 2}));
     for (const Cas& c : cas) {
       Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), A, Semaines({1, 2}), c.Mode,
-                                           avecDiagnostics ? &diagnostics : nullptr, nullptr, {}, *VP,
-                                           TypeModeAuto::cModeManuel);
+                                           avecDiagnostics ? &diagnostics : nullptr, nullptr, {},
+                                           *VP, TypeModeAuto::cModeManuel);
       EXPECT_EQ(Sonde(1), c.Semaine1) << int(c.Mode) << " " << avecDiagnostics;
       EXPECT_EQ(Sonde(2), c.Semaine2) << int(c.Mode) << " " << avecDiagnostics;
-      EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})), TypeDiagnostics{DiagIndisponibiliteDureRessource})
+      EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})),
+                TypeDiagnostics{DiagIndisponibiliteDureRessource})
           << int(c.Mode);
-      EXPECT_EQ(VP->DiagnosticsALaPlace(17, Semaines({1})), TypeDiagnostics{DiagIndisponibiliteSoupleCours})
+      EXPECT_EQ(VP->DiagnosticsALaPlace(17, Semaines({1})),
+                TypeDiagnostics{DiagIndisponibiliteSoupleCours})
           << int(c.Mode);
     }
   }
@@ -760,8 +815,8 @@ TEST_F(TroisCours, ValeursDeChaqueMode) {
     std::string Semaine1, Semaine2;
   };
   for (const Unique& u : {Unique{3, "x", "x"}, Unique{12, "0", "4"}, Unique{17, "x", "0"}}) {
-    Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), A, Semaines({1, 2}), u.Place, *VP, {}, nullptr, nullptr,
-                                     TypeModeAuto::cModeManuel, nullptr);
+    Jeu->DiagnosticCoursAPlaceUnique(TypeDateEffet(), A, Semaines({1, 2}), u.Place, *VP, {},
+                                     nullptr, nullptr, TypeModeAuto::cModeManuel, nullptr);
     EXPECT_EQ(Sonde(1, true, u.Place), u.Semaine1) << u.Place;
     EXPECT_EQ(Sonde(2, true, u.Place), u.Semaine2) << u.Place;
   }
@@ -777,11 +832,13 @@ TEST_F(TroisCours, NonPlaceSansSemainesVoitSesRessources) {
     SCOPED_TRACE(int(etat));
     E.Modifier(A, [&](TypeCours& x) { x.Etat = etat; });
     TDiagnostics diagnostics(E.B(), Semaines({1, 2}));
-    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), A, Semaines({1, 2}), meEvaluerCoursPlacesPossibles,
-                                         &diagnostics, nullptr, {}, *VP, TypeModeAuto::cModeManuel);
+    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), A, Semaines({1, 2}),
+                                         meEvaluerCoursPlacesPossibles, &diagnostics, nullptr, {},
+                                         *VP, TypeModeAuto::cModeManuel);
     EXPECT_EQ(Sonde(1), "x x x 0 0 0 x x 0 0");
     EXPECT_EQ(Sonde(2), "x x x 4 4 0 0 0 0 0");
-    EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})), TypeDiagnostics{DiagIndisponibiliteDureRessource});
+    EXPECT_EQ(VP->DiagnosticsALaPlace(3, Semaines({1, 2})),
+              TypeDiagnostics{DiagIndisponibiliteDureRessource});
   }
 }
 
@@ -827,8 +884,9 @@ TEST(CacheFeries, UneFoisParPlacePendantLaPasse) {
     vus.push_back(jeu.DomaineAbsenceCoursNominal(nonPlace, semaines));
   };
   TValeursPlaces vp(jeu.ContexteCours()->InfoBase);
-  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), e.Cours(1), semaines, meEvaluerSubstitutPlacesPossibles,
-                                      nullptr, nullptr, {}, vp, TypeModeAuto::cModeManuel);
+  jeu.AppliquerContraintesCoursNumero(TypeDateEffet(), e.Cours(1), semaines,
+                                      meEvaluerSubstitutPlacesPossibles, nullptr, nullptr, {}, vp,
+                                      TypeModeAuto::cModeManuel);
   EXPECT_EQ(vus, (std::vector<TypeDomaine>{Semaines({3}), Semaines({3}), {}, {}, {}}));
   // Outside a pass the base answers: the holiday has moved away.
   EXPECT_EQ(jeu.DomaineAbsenceCoursNominal(mercredi, semaines), TypeDomaine());

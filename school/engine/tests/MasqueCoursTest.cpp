@@ -1,8 +1,7 @@
-#include "school/engine/MasqueCours.h"
-
 #include <gtest/gtest.h>
 
 #include "foundation/noyau/Format.h"
+#include "school/engine/MasqueCours.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/model/settings/ParametresAnnee.h"
 
@@ -17,8 +16,8 @@ class MasqueCours : public ::testing::Test {
  protected:
   TMasqueCours Masque(uint32_t ACours, const TypeDomaine& ADomaine, bool AUneSeulePlace = false,
                       uint32_t AApres = 0, G AGenreApres = G::Professeur) {
-    return TMasqueCours(*B, TypeDateEffet(), ACours, 0, AApres, G::Professeur, AGenreApres, AUneSeulePlace,
-                        ADomaine);
+    return TMasqueCours(*B, TypeDateEffet(), ACours, 0, AApres, G::Professeur, AGenreApres,
+                        AUneSeulePlace, ADomaine);
   }
   essai::TBaseMoteurEssai B;
 };
@@ -77,8 +76,9 @@ TEST_F(MasqueCours, DeuxFilsSurUneMemePlace) {
   EXPECT_EQ(bits.Nombre(), 1);  // place 1 would be bit 256: dropped
   EXPECT_TRUE(bits.Contient(255));
 
-  EXPECT_EQ(m.InfosDebug(Semaines({1, 2}), u"M"),
-            Format(u"M\r\n         1    2 \r\n  0 : %4d %4d \r\n  1 : %4d 2147483647 ", {f1, f1, f1}));
+  EXPECT_EQ(
+      m.InfosDebug(Semaines({1, 2}), u"M"),
+      Format(u"M\r\n         1    2 \r\n  0 : %4d %4d \r\n  1 : %4d 2147483647 ", {f1, f1, f1}));
 }
 
 TEST_F(MasqueCours, FilsDePeriodeADUnPereHebdomadaire) {
@@ -102,8 +102,10 @@ TEST_F(MasqueCours, RessourceRemplaceeCompteSeulementSiElleCouvre) {
   const uint32_t pa = B.Partie(cl);
   const uint32_t c = B.Cours(1, Annee());
   B.Ressource(c, G::PartieDivision, pa, Annee());
-  EXPECT_EQ(Masque(c, Semaines({1}), false, cl, G::Classe).GetNombreNecessairesHebdomadaire(1, 0), 1);
-  EXPECT_EQ(Masque(c, Semaines({1}), false, autre, G::Classe).GetNombreNecessairesHebdomadaire(1, 0), 0);
+  EXPECT_EQ(Masque(c, Semaines({1}), false, cl, G::Classe).GetNombreNecessairesHebdomadaire(1, 0),
+            1);
+  EXPECT_EQ(
+      Masque(c, Semaines({1}), false, autre, G::Classe).GetNombreNecessairesHebdomadaire(1, 0), 0);
   // The occupation itself does not depend on it.
   EXPECT_EQ(Masque(c, Semaines({1}), false, autre, G::Classe).GetDomaine(0), Semaines({1}));
 }

@@ -26,7 +26,8 @@ TEST(OccurrencesCours, MemeIdentifiantEtMemeCalendrierSeulement) {
     essai::TJeuContraintesEssai e;
     e.B()->ParametresCalculateur()->SetOptionsCalcul(TypeGenreOption::Regroupement, c.Regroupement);
     const uint32_t calendrier = e.Base.Calendrier(), autreCalendrier = e.Base.Calendrier();
-    e.Ajouter<TContrainteIndisponibilitesEtVoeuxCours>(ncContrainteDeCours, TypeDiagnostics{DiagVoeuCours});
+    e.Ajouter<TContrainteIndisponibilitesEtVoeuxCours>(ncContrainteDeCours,
+                                                       TypeDiagnostics{DiagVoeuCours});
     const uint32_t evalue = e.Cours(1);
     e.Modifier(evalue, [&](TypeCours& k) {
       k.IdentifiantCours = 55;

@@ -1,11 +1,10 @@
-#include "school/engine/OptimisationsCoursPeres.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "school/base/EntetesBaseSco.h"
+#include "school/engine/OptimisationsCoursPeres.h"
 #include "school/engine/VerificateurCoursPere.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/model/settings/OptionsNebrix.h"
@@ -48,9 +47,15 @@ class CoursPeres : public ::testing::Test {
     r.NombreDOccurences = AOccurrences;
     return Refs.Creer(Base->XiSalle(), r);
   }
-  void Avec(uint32_t ACours, GR AGenre, uint32_t ANumero) { Base.Ressource(ACours, AGenre, ANumero, Annee()); }
-  TypeHomogeneiteCours Stocke(uint32_t ACours) { return Base->XiCours()->Article(ACours).Homogeneite; }
-  TypeFantomitudePartie Fantome(uint32_t APartie) { return Base->XiPartieDeClasse()->Article(APartie).Fantomitude; }
+  void Avec(uint32_t ACours, GR AGenre, uint32_t ANumero) {
+    Base.Ressource(ACours, AGenre, ANumero, Annee());
+  }
+  TypeHomogeneiteCours Stocke(uint32_t ACours) {
+    return Base->XiCours()->Article(ACours).Homogeneite;
+  }
+  TypeFantomitudePartie Fantome(uint32_t APartie) {
+    return Base->XiPartieDeClasse()->Article(APartie).Fantomitude;
+  }
 
   essai::TBaseMoteurEssai Base;
   TReferencesRequisesEssai Refs;
@@ -222,7 +227,10 @@ struct CasGroupeSalles {
 TEST_F(CoursPeres, OccurrencesDuGroupeDeSallesDuPere) {
   const CasGroupeSalles cas[] = {
       {"A et B a la meme place", 1, {{0, 1, GP::SemaineA, 1}, {0, 1, GP::SemaineB, 1}}, 1},
-      {"deux fils hebdomadaires a la meme place", 1, {{0, 2, GP::SemaineAB, 1}, {1, 1, GP::SemaineAB, 1}}, 2},
+      {"deux fils hebdomadaires a la meme place",
+       1,
+       {{0, 2, GP::SemaineAB, 1}, {1, 1, GP::SemaineAB, 1}},
+       2},
       {"le pere en a deux", 2, {{0, 2, GP::SemaineAB, 1}, {1, 1, GP::SemaineAB, 1}}, 2},
       {"a des places differentes", 1, {{0, 1, GP::SemaineAB, 1}, {1, 1, GP::SemaineAB, 1}}, 1},
       {"un fils avec deux occurrences", 1, {{0, 1, GP::SemaineQ, 2}}, 2},
@@ -245,8 +253,10 @@ TEST_F(CoursPeres, OccurrencesDuGroupeDeSallesDuPere) {
     EXPECT_EQ(v.OccurencesGroupes().at(g), (TypeOccurences{c.Pere, c.MaxFils}));
     EXPECT_EQ(erreurs.size(), faute ? 1u : 0u);
     if (faute) {
-      EXPECT_EQ(erreurs[0], Format(u"Le cours père %d ne contient pas suffisament d'occurence du groupe de salle %s",
-                                   {f, Base->XiSalle()->GetNom(g)}));
+      EXPECT_EQ(
+          erreurs[0],
+          Format(u"Le cours père %d ne contient pas suffisament d'occurence du groupe de salle %s",
+                 {f, Base->XiSalle()->GetNom(g)}));
     }
     EXPECT_EQ(CousPereManqueOccurrencesGroupeSalles(*Base.B(), f), faute);
     if (faute) {

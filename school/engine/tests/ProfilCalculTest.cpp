@@ -1,5 +1,3 @@
-#include "school/engine/ProfilCalcul.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +5,7 @@
 
 #include "database/OptionsLibrairies.h"
 #include "essais/HorlogeEssai.h"
+#include "school/engine/ProfilCalcul.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 
 namespace tessaron {
@@ -21,7 +20,9 @@ class ProfilEssai : public ::testing::Test {
   ProfilEssai() {
     FInterrupteur = OptionsLibrairies().trace.actif;
     OptionsLibrairies().trace.actif = true;
-    TracesCalculateur().SortieDebogueur = [this](const UString& APiece) { Lignes.push_back(APiece); };
+    TracesCalculateur().SortieDebogueur = [this](const UString& APiece) {
+      Lignes.push_back(APiece);
+    };
   }
   ~ProfilEssai() override {
     TracesCalculateur().Reinitialiser();
@@ -41,8 +42,8 @@ TEST(ProfilCalcul, StrTicks) {
   const struct {
     uint32_t Ms;
     const char16_t* Texte;
-  } cas[] = {{0, u"0s000"}, {999, u"0s999"}, {59999, u"59s999"}, {60000, u"1mn00s000"}, {61005, u"1mn01s005"},
-             {3723004, u"62mn03s004"}};
+  } cas[] = {{0, u"0s000"},         {999, u"0s999"},       {59999, u"59s999"},
+             {60000, u"1mn00s000"}, {61005, u"1mn01s005"}, {3723004, u"62mn03s004"}};
   for (const auto& c : cas) EXPECT_EQ(TProfilCalcul::StrTicks(c.Ms), c.Texte) << c.Ms;
 }
 
@@ -110,10 +111,11 @@ TEST_F(ProfilEssai, FilsFusionneDansSonPere) {
   EXPECT_EQ(pere.Lignes(), (std::vector<Ligne>{{0, 1, 0}, {0, 0, 0}, {8, 2, 7}, {4, 1, 4}}));
   pere.TracerProfil(u"#");
   pere.TracerProfilParDifferences();
-  EXPECT_EQ(Lignes, (std::vector<UString>{u"#Profilage pere :", u"# 0 : total 0s000", u"# 1 : total 0s000",
-                                          u"# 2 : total 0s008 nb 2 moy 0s004 max 0s007", u"# 3 : total 0s004",
-                                          u"Profilage différentiel pere :", u" 0-1 : diff 0s000 nb 1 moydiff 0s000",
-                                          u" 2-3 : diff 0s004 nb 2 moydiff 0s002"}));
+  EXPECT_EQ(Lignes, (std::vector<UString>{
+                        u"#Profilage pere :", u"# 0 : total 0s000", u"# 1 : total 0s000",
+                        u"# 2 : total 0s008 nb 2 moy 0s004 max 0s007", u"# 3 : total 0s004",
+                        u"Profilage différentiel pere :", u" 0-1 : diff 0s000 nb 1 moydiff 0s000",
+                        u" 2-3 : diff 0s004 nb 2 moydiff 0s002"}));
 }
 
 }  // namespace profil_calcul_test

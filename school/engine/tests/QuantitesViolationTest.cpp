@@ -1,6 +1,6 @@
-#include "school/engine/QuantitesViolation.h"
-
 #include <gtest/gtest.h>
+
+#include "school/engine/QuantitesViolation.h"
 
 namespace tessaron {
 namespace quantites_violation_test {
@@ -21,12 +21,18 @@ TEST(QuantitesViolation, PlagesSeChevauchent) {
     bool attendu;
   };
   const Cas cas[] = {
-      {10, 5, 14, 1, true},  {10, 5, 15, 3, false}, {10, 0, 10, 3, false}, {10, 3, 10, 0, false},
-      {14, 1, 10, 5, true},  {7, 3, 10, 2, false},  {0xFFFFFFF0u, 0x20, 0, 4, false},
+      {10, 5, 14, 1, true},
+      {10, 5, 15, 3, false},
+      {10, 0, 10, 3, false},
+      {10, 3, 10, 0, false},
+      {14, 1, 10, 5, true},
+      {7, 3, 10, 2, false},
+      {0xFFFFFFF0u, 0x20, 0, 4, false},
       {0xFFFFFFF0u, 0x20, 0xFFFFFFFEu, 1, true},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(PlagesSeChevauchent(c.d1, c.l1, c.d2, c.l2), c.attendu) << c.d1 << " " << c.l1 << " " << c.d2 << " " << c.l2;
+    EXPECT_EQ(PlagesSeChevauchent(c.d1, c.l1, c.d2, c.l2), c.attendu)
+        << c.d1 << " " << c.l1 << " " << c.d2 << " " << c.l2;
 }
 
 TEST(QuantitesViolation, QuantiteUtiliseeParDiagnostic) {
@@ -34,14 +40,15 @@ TEST(QuantitesViolation, QuantiteUtiliseeParDiagnostic) {
     int d;
     Q q;
   };
-  const Cas cas[] = {{0, Q::Aucune},    {3, Q::Aucune},       {4, Q::Places},  {11, Q::Places},
-                     {12, Q::DemiJours}, {13, Q::DemiJours},   {14, Q::Places}, {19, Q::Places},
-                     {20, Q::Aucune},    {21, Q::Places},      {28, Q::Places}, {29, Q::Aucune},
-                     {32, Q::Aucune},    {33, Q::Places},      {38, Q::Places}, {39, Q::Aucune},
-                     {40, Q::ServicesOqp}, {41, Q::Aucune},    {45, Q::Places}, {46, Q::Aucune},
-                     {48, Q::Places},    {54, Q::LimitesAuPlus}, {62, Q::Aucune}, {63, Q::Places},
-                     {64, Q::Places},    {65, Q::Aucune},      {72, Q::Aucune}};
-  for (const Cas& c : cas) EXPECT_EQ(QuantiteUtilisee(static_cast<TypeDiagnostic>(c.d)), c.q) << c.d;
+  const Cas cas[] = {{0, Q::Aucune},       {3, Q::Aucune},         {4, Q::Places},  {11, Q::Places},
+                     {12, Q::DemiJours},   {13, Q::DemiJours},     {14, Q::Places}, {19, Q::Places},
+                     {20, Q::Aucune},      {21, Q::Places},        {28, Q::Places}, {29, Q::Aucune},
+                     {32, Q::Aucune},      {33, Q::Places},        {38, Q::Places}, {39, Q::Aucune},
+                     {40, Q::ServicesOqp}, {41, Q::Aucune},        {45, Q::Places}, {46, Q::Aucune},
+                     {48, Q::Places},      {54, Q::LimitesAuPlus}, {62, Q::Aucune}, {63, Q::Places},
+                     {64, Q::Places},      {65, Q::Aucune},        {72, Q::Aucune}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(QuantiteUtilisee(static_cast<TypeDiagnostic>(c.d)), c.q) << c.d;
 }
 
 TEST(QuantitesViolation, AjouterEtRetirerSelonLeDiagnostic) {
@@ -117,7 +124,8 @@ TEST(QuantitesViolation, DeltaDansSeuilParFamille) {
       {DiagDemiJourneeTravaillee, {0, 0, 0, 1}, {0, 0, 0, 0}, false},
       {DiagDemiJourneeTravaillee, {-1, 0, 2, 0}, {0, 0, 2, 0}, true},
   };
-  for (const Cas& c : cas) EXPECT_EQ(DeltaDansSeuil(c.d, Delta(c.delta), Delta(c.seuil)), c.attendu) << int(c.d);
+  for (const Cas& c : cas)
+    EXPECT_EQ(DeltaDansSeuil(c.d, Delta(c.delta), Delta(c.seuil)), c.attendu) << int(c.d);
 }
 
 TEST(QuantitesViolation, Textes) {
@@ -131,7 +139,8 @@ TEST(QuantitesViolation, Textes) {
   TypeQuantiteViolation h;
   h.SetDemiJour(0, tdjMatin, 1);
   h.SetDemiJour(6, tdjSoir, 2);
-  EXPECT_EQ(TexteQuantiteViolation(DiagDemiJourneeTravaillee, h), u"1.0.0/0.0.0/0.0.0/0.0.0/0.0.0/0.0.0/0.0.2/");
+  EXPECT_EQ(TexteQuantiteViolation(DiagDemiJourneeTravaillee, h),
+            u"1.0.0/0.0.0/0.0.0/0.0.0/0.0.0/0.0.0/0.0.2/");
   TypeQuantiteViolation l;
   l.SetLimiteAuPlus(1, tlpAuPlusTard, 1);
   EXPECT_EQ(TexteQuantiteViolation(DiagJoursEcourtesGarantis, l), u"0.0/0.1/0.0/0.0/0.0/0.0/0.0/");
@@ -146,9 +155,14 @@ TEST(QuantitesViolation, Textes) {
   EXPECT_EQ(TexteDeltaSeuilViolation(DiagMaximumHoraireRessourceJourneeAB, d), u"respecté-1");
 
   const std::pair<TypePlageViolation, const char16_t*> plages[] = {
-      {pvInvalide, u"BUG!"}, {pvMatin, u"matin"},     {pvSoir, u"soir"},
-      {pvMatinOuSoir, u"joker"}, {pvJournee, u"journée"}, {pvSemaine, u"semaine"},
-      {pvTransitoire, u"<transitoire>"}, {static_cast<TypePlageViolation>(9), u"BUG!"}};
+      {pvInvalide, u"BUG!"},
+      {pvMatin, u"matin"},
+      {pvSoir, u"soir"},
+      {pvMatinOuSoir, u"joker"},
+      {pvJournee, u"journée"},
+      {pvSemaine, u"semaine"},
+      {pvTransitoire, u"<transitoire>"},
+      {static_cast<TypePlageViolation>(9), u"BUG!"}};
   for (const auto& [p, t] : plages) EXPECT_EQ(LibellePlageViolation(p), t);
 }
 
@@ -172,7 +186,8 @@ TEST(QuantitesViolation, IdentitesEgalesChampParChamp) {
 
 TEST(QuantitesViolation, MeilleuresDispositionsDesFils) {
   using D = TypeMeilleureDispositionsFilsVolatiles;
-  const TypeAgencementPere a = {{12, 0, TypeGenrePeriode::SemaineA}, {13, 4, TypeGenrePeriode::SemaineQ}};
+  const TypeAgencementPere a = {{12, 0, TypeGenrePeriode::SemaineA},
+                                {13, 4, TypeGenrePeriode::SemaineQ}};
   EXPECT_EQ(D::TexteAgencement(a), u"; 12 p 0 SemaineA; 13 p 4 SemaineQ");
   EXPECT_EQ(D::TexteAgencement({}), u"");
 
@@ -192,7 +207,8 @@ TEST(QuantitesViolation, MeilleuresDispositionsDesFils) {
   EXPECT_EQ(e.GetAgencement(2, 1), b);
   d.Vider();
   EXPECT_FALSE(d.EstRenseignePour(40));
-  EXPECT_TRUE(d.DispositionsParPlaceEtSemaine[0].empty() && d.DispositionsParPlaceEtSemaine[1].empty());
+  EXPECT_TRUE(d.DispositionsParPlaceEtSemaine[0].empty() &&
+              d.DispositionsParPlaceEtSemaine[1].empty());
   EXPECT_TRUE(e.EstRenseignePour(40));
 }
 

@@ -1,5 +1,3 @@
-#include "school/engine/Rencontres.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "database/OptionsLibrairies.h"
 #include "school/engine/ContexteContraintes.h"
 #include "school/engine/Diagnostics.h"
+#include "school/engine/Rencontres.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
@@ -29,7 +28,8 @@ class RencontresEssai : public ::testing::Test {
  protected:
   TBaseXiSco* B() { return Base.B(); }
 
-  uint32_t Session(uint32_t ADebut, uint32_t ADuree, uint32_t APauseProfs = 0, uint32_t APauseResponsables = 0) {
+  uint32_t Session(uint32_t ADebut, uint32_t ADuree, uint32_t APauseProfs = 0,
+                   uint32_t APauseResponsables = 0) {
     TypeSessionRencontre s;
     B()->XiSessionRencontre()->ValeursParDefaut(s);
     // Names are unique.
@@ -49,8 +49,9 @@ class RencontresEssai : public ::testing::Test {
     r.Prenoms = U(std::to_string(B()->XiResponsable()->NbArticles() + 1));
     return Refs.Creer(B()->XiResponsable(), r);
   }
-  uint32_t Rencontre(uint32_t ASession, uint32_t AProf, uint32_t ADuree, E AEtat = E::APoser, uint32_t APlace = 0,
-                     V AVoeuProf = V::Facultatif, V AVoeuEleve = V::Facultatif) {
+  uint32_t Rencontre(uint32_t ASession, uint32_t AProf, uint32_t ADuree, E AEtat = E::APoser,
+                     uint32_t APlace = 0, V AVoeuProf = V::Facultatif,
+                     V AVoeuEleve = V::Facultatif) {
     TypeRencontre r;
     B()->XiRencontre()->ValeursParDefaut(r);
     r.NumeroSessionRencontre = ASession;
@@ -70,12 +71,14 @@ class RencontresEssai : public ::testing::Test {
     B()->XiRelationRencontreResponsable()->CreerArticle(r);
   }
   // The minutes ADebut .. AFin unavailable for the element.
-  void Indisponible(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement, uint32_t ADebut, uint32_t AFin) {
+  void Indisponible(uint32_t ASession, TypeGenreRencontre AGenre, uint32_t AElement,
+                    uint32_t ADebut, uint32_t AFin) {
     TypeDisponibiliteRencontre d;
     d.NumeroSessionRencontre = ASession;
     d.GenreElement = AGenre;
     d.NumeroElement = AElement;
-    for (uint32_t m = ADebut; m <= AFin; ++m) d.Indisponibilites.Mots[m / 32] |= uint32_t(1) << (m % 32);
+    for (uint32_t m = ADebut; m <= AFin; ++m)
+      d.Indisponibilites.Mots[m / 32] |= uint32_t(1) << (m % 32);
     B()->XiDisponibiliteRencontre()->CreerArticle(d);
   }
   const TypeRencontre& Lue(uint32_t ARencontre) { return B()->XiRencontre()->Article(ARencontre); }
@@ -136,16 +139,17 @@ TEST_F(RencontresEssai, FinDeSessionEtHeuresPleines) {
     const char* attendu;
   };
   const Cas cas[] = {
-      {1020, 120, 1, "1020-1139"},            // 1 minute: neither constraint forbids
+      {1020, 120, 1, "1020-1139"},             // 1 minute: neither constraint forbids
       {1020, 120, 20, "1020-1060 1080-1120"},  // 17:00-19:00
       {1030, 110, 20, "1030-1060 1080-1120"},  // starts mid-hour, ends on an hour
       {1020, 100, 20, "1020-1060 1080-1100"},  // ends at 18:40
-      {1380, 60, 30, "1380-1410"},            // ends at midnight
-      {1020, 10, 20, ""},                     // shorter than the meeting
+      {1380, 60, 30, "1380-1410"},             // ends at midnight
+      {1020, 10, 20, ""},                      // shorter than the meeting
   };
   const uint32_t prof = Professeur();
   for (const Cas& c : cas) {
-    SCOPED_TRACE(std::to_string(c.debut) + "+" + std::to_string(c.duree) + " D=" + std::to_string(c.d));
+    SCOPED_TRACE(std::to_string(c.debut) + "+" + std::to_string(c.duree) +
+                 " D=" + std::to_string(c.d));
     const uint32_t r = Rencontre(Session(c.debut, c.duree), prof, c.d);
     EXPECT_EQ(Possibles(r, c.debut, c.debut + c.duree - 1), c.attendu);
   }
@@ -174,10 +178,13 @@ TEST_F(RencontresEssai, ContraintesDeGrilleSeules) {
   };
   const uint32_t prof = Professeur();
   for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.heures ? "heures " : "fin ") + std::to_string(c.duree) + " D=" + std::to_string(c.d));
-    TJeuDeContraintesRencontres jeu(B(), std::make_unique<TContexteContraintes>(GrilleRencontres()));
+    SCOPED_TRACE(std::string(c.heures ? "heures " : "fin ") + std::to_string(c.duree) +
+                 " D=" + std::to_string(c.d));
+    TJeuDeContraintesRencontres jeu(B(),
+                                    std::make_unique<TContexteContraintes>(GrilleRencontres()));
     if (c.heures)
-      jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TContrainteChevauchementHeures>(B()));
+      jeu.AjouterContrainte(ncContrainteDeCours,
+                            std::make_unique<TContrainteChevauchementHeures>(B()));
     else
       jeu.AjouterContrainte(ncContrainteDeCours, std::make_unique<TContrainteHorsGrille>(B()));
     TValeursPlaces valeurs(GrilleRencontres());
@@ -227,10 +234,12 @@ TEST_F(RencontresEssai, PauseEntreDeuxRencontres) {
       EXPECT_TRUE(Causes(s).Contient(DiagOccupe)) << s;
       EXPECT_FALSE(Causes(s).Contient(DiagIndisponibiliteSoupleCours)) << s;
     }
-    const TypeGenreRessource genre = duResponsable ? TypeGenreRessource::Groupe : TypeGenreRessource::Professeur;
+    const TypeGenreRessource genre =
+        duResponsable ? TypeGenreRessource::Groupe : TypeGenreRessource::Professeur;
     const uint32_t numero = duResponsable ? resp : prof;
-    EXPECT_TRUE(Diagnostics->DiagnosticsRessourceNumeroDuGenre(genre, numero, DomaineRencontres(), 1030)
-                    .Contient(DiagIndisponibiliteSoupleCours));
+    EXPECT_TRUE(
+        Diagnostics->DiagnosticsRessourceNumeroDuGenre(genre, numero, DomaineRencontres(), 1030)
+            .Contient(DiagIndisponibiliteSoupleCours));
   }
 }
 
@@ -239,8 +248,8 @@ TEST_F(RencontresEssai, NonSimultaneiteSelonLEtatDuCousin) {
   const uint32_t prof = Professeur();
   const uint32_t r = Rencontre(session, prof, 10);
   const uint32_t impose = Rencontre(session, prof, 10, E::Impose, 1040);
-  Rencontre(session, prof, 10, E::APoser, 1080);       // not placed: no cousin
-  Rencontre(autreSession, prof, 10, E::Pose, 1100);    // another session
+  Rencontre(session, prof, 10, E::APoser, 1080);     // not placed: no cousin
+  Rencontre(autreSession, prof, 10, E::Pose, 1100);  // another session
   Evaluer(r);
   EXPECT_TRUE(Causes(1031).Contient(DiagOccupeVerrouilleDure));
   EXPECT_FALSE(Valeurs->Possible(1, 1049));
@@ -251,13 +260,15 @@ TEST_F(RencontresEssai, NonSimultaneiteSelonLEtatDuCousin) {
 
   // A test method that accepts the cousin turns the forbid into an increment.
   std::vector<std::pair<uint32_t, uint32_t>> appels;
-  const TypeTestSolutionEchec test = [&](uint32_t ACandidate, uint32_t ADeposeePar, int32_t& AIncrement) {
+  const TypeTestSolutionEchec test = [&](uint32_t ACandidate, uint32_t ADeposeePar,
+                                         int32_t& AIncrement) {
     appels.emplace_back(ACandidate, ADeposeePar);
     AIncrement = -7;
     return true;
   };
   FixerNonUrgence(r, -1000);  // threshold -2000
-  const uint32_t meilleur = Evaluateur.MeilleurePlaceRencontre(r, 1035, TypeDiagnostics(), &test, 1045);
+  const uint32_t meilleur =
+      Evaluateur.MeilleurePlaceRencontre(r, 1035, TypeDiagnostics(), &test, 1045);
   ASSERT_EQ(appels.size(), 1u);
   EXPECT_EQ(appels[0], std::make_pair(impose, r));
   EXPECT_EQ(Evaluateur.Contraintes().ModeSolutionEchec(), nullptr);
@@ -286,9 +297,10 @@ TEST_F(RencontresEssai, Indisponibilites) {
     const uint32_t session = Session(1020, 120), prof = Professeur(), resp = Responsable();
     const uint32_t r = Rencontre(session, prof, 10);
     Inviter(r, resp);
-    const uint32_t element = c.genre == GR_Session ? session : c.genre == GR_Professeur ? prof
-                             : c.genre == GR_Responsable                                ? resp
-                                                                                        : r;
+    const uint32_t element = c.genre == GR_Session       ? session
+                             : c.genre == GR_Professeur  ? prof
+                             : c.genre == GR_Responsable ? resp
+                                                         : r;
     Indisponible(session, c.genre, element, 1060, 1064);
     // Someone else's.
     const uint32_t autre = c.genre == GR_Session      ? Session(1020, 120)
@@ -305,7 +317,8 @@ TEST_F(RencontresEssai, Indisponibilites) {
     EXPECT_EQ(Possibles(r, 1020, 1130), "1020-1050 1065-1070 1080-1130");
     EXPECT_TRUE(Causes(1051).Contient(c.cause));
     EXPECT_TRUE(Causes(1064).Contient(c.cause));
-    EXPECT_EQ(Evaluateur.PresenceIndisponibiliteDure(r, 1055), c.cause == DiagIndisponibiliteDureRessource);
+    EXPECT_EQ(Evaluateur.PresenceIndisponibiliteDure(r, 1055),
+              c.cause == DiagIndisponibiliteDureRessource);
     EXPECT_FALSE(Evaluateur.PresenceIndisponibiliteDure(r, 1070));
   }
 }
@@ -358,15 +371,19 @@ TEST_F(RencontresEssai, NonUrgence) {
     int32_t attendu;
   };
   const Cas cas[] = {
-      {"une seule place, priorite 0", 1020, 15, 15, 0, V::Indispensable, V::Indispensable, 1020, KImpossible},
-      {"une seule place, priorite 7", 1020, 15, 15, 2, V::Facultatif, V::Facultatif, 1020, KImpossible},
-      {"aucune place", 1020, 10, 15, 2, V::Indispensable, V::Indispensable, 1440, ((2 - 150) * 10) + 0 - 5000000},
+      {"une seule place, priorite 0", 1020, 15, 15, 0, V::Indispensable, V::Indispensable, 1020,
+       KImpossible},
+      {"une seule place, priorite 7", 1020, 15, 15, 2, V::Facultatif, V::Facultatif, 1020,
+       KImpossible},
+      {"aucune place", 1020, 10, 15, 2, V::Indispensable, V::Indispensable, 1440,
+       ((2 - 150) * 10) + 0 - 5000000},
       {"deux places egales", 1020, 2, 1, 0, V::Souhaite, V::Souhaite, 1020, 0 * 10 + 4 + 0},
       {"trois places, priorite 6", 1020, 3, 1, 1, V::Souhaite, V::Facultatif, 1020, 9 + 1000000},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    const uint32_t r = Rencontre(Session(c.debut, c.duree), Professeur(), c.d, E::APoser, 0, c.prof, c.eleve);
+    const uint32_t r =
+        Rencontre(Session(c.debut, c.duree), Professeur(), c.d, E::APoser, 0, c.prof, c.eleve);
     for (uint32_t i = 0; i < c.responsables; ++i) Inviter(r, Responsable());
     EXPECT_EQ(Evaluer(r), c.meilleur);
     EXPECT_EQ(Lue(r).NonUrgence, c.attendu);
@@ -423,17 +440,23 @@ TEST_F(RencontresEssai, PlaceImpossiblePourResponsable) {
     bool attendu;
   };
   const Cas cas[] = {
-      {"rencontre absente", 999, resp, true}, {"responsable absent", r, 999, true},
-      {"non placee", nonPlacee, resp, false}, {"libre", r, resp, false},
-      {"occupe", r, occupe, true},            {"indisponible", r, indispo, true},
+      {"rencontre absente", 999, resp, true},
+      {"responsable absent", r, 999, true},
+      {"non placee", nonPlacee, resp, false},
+      {"libre", r, resp, false},
+      {"occupe", r, occupe, true},
+      {"indisponible", r, indispo, true},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(Evaluateur.PlaceRencontreImpossiblePourResponsable(c.rencontre, c.responsable), c.attendu) << c.nom;
+    EXPECT_EQ(Evaluateur.PlaceRencontreImpossiblePourResponsable(c.rencontre, c.responsable),
+              c.attendu)
+        << c.nom;
 }
 
 TEST_F(RencontresEssai, RencontresLieesEtGenantes) {
   const uint32_t session = Session(1020, 120), autreSession = Session(1020, 120);
-  const uint32_t prof = Professeur(), autreProf = Professeur(), resp1 = Responsable(), resp2 = Responsable();
+  const uint32_t prof = Professeur(), autreProf = Professeur(), resp1 = Responsable(),
+                 resp2 = Responsable();
   const uint32_t r = Rencontre(session, prof, 20);
   Inviter(r, resp1);
   Inviter(r, resp2);
@@ -470,7 +493,8 @@ TEST_F(RencontresEssai, ArticlesCourantsRestaures) {
   const uint32_t autre = Rencontre(session, prof, 10, E::Pose, 1040);
   Inviter(autre, resp);
   Indisponible(session, GR_Professeur, prof, 1100, 1100);
-  const uint32_t dispo = B()->XiDisponibiliteRencontre()->ChercherDisponibilite(session, GR_Professeur, prof);
+  const uint32_t dispo =
+      B()->XiDisponibiliteRencontre()->ChercherDisponibilite(session, GR_Professeur, prof);
   const uint32_t autreSession = Session(0, 60);
   B()->XiRencontre()->Courant()->Acceder(autre);
   B()->XiSessionRencontre()->Courant()->Acceder(autreSession);

@@ -28,13 +28,15 @@ class TRequetesViolationsEssai : public TRequetesViolations {
   bool GestionActive() const override { return Active; }
   bool RetenirViolationsPotentielles() const override { return Retenir; }
   bool ViolationsForceesFixees() const override { return TableForcees; }
-  const TypeViolationForcee* ViolationForceeFixee(const TypeIdentiteViolation& AIdentite) const override {
+  const TypeViolationForcee* ViolationForceeFixee(
+      const TypeIdentiteViolation& AIdentite) const override {
     if (!TableForcees) return nullptr;
     for (const TypeViolationForcee& f : Forcees)
       if (MemeIdentite(f.FIdentite, AIdentite)) return &f;
     return nullptr;
   }
-  int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic,
+  int32_t NombreDeViolationsForceesFixees(TypeGenreRessource AGenre, uint32_t ANumero,
+                                          TypeDiagnostic ADiagnostic,
                                           const TypeDomaine& ADomaine) const override {
     RessourceComptee = {AGenre, ANumero};
     int32_t n = 0;
@@ -45,22 +47,27 @@ class TRequetesViolationsEssai : public TRequetesViolations {
                : 0;
     return n;
   }
-  int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  int32_t NombreDeViolationsSemblables(const TypeIdentiteViolation& AIdentite,
+                                       const TypeDomaine& ADomaine,
                                        uint32_t ASaufCours) const override {
     int32_t n = 0;
-    for (const TViolationStockeeEssai& s : Stockees) n += Semblable(s, AIdentite, ADomaine, ASaufCours) ? 1 : 0;
+    for (const TViolationStockeeEssai& s : Stockees)
+      n += Semblable(s, AIdentite, ADomaine, ASaufCours) ? 1 : 0;
     return n;
   }
-  bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+  bool ViolationSemblableMemesJours(const TypeIdentiteViolation& AIdentite,
+                                    const TypeDomaine& ADomaine,
                                     uint32_t ASaufCours) const override {
     for (const TViolationStockeeEssai& s : Stockees)
-      if (Semblable(s, AIdentite, ADomaine, ASaufCours) && s.Identite.FPremierJour <= AIdentite.FDernierJour &&
+      if (Semblable(s, AIdentite, ADomaine, ASaufCours) &&
+          s.Identite.FPremierJour <= AIdentite.FDernierJour &&
           AIdentite.FPremierJour <= s.Identite.FDernierJour)
         return true;
     return false;
   }
   TypeDiagnostics DiagnosticsViolesPourRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                 const TypeDomaine& ADomaine, uint32_t ASaufCours) const override {
+                                                 const TypeDomaine& ADomaine,
+                                                 uint32_t ASaufCours) const override {
     TypeDiagnostics r;
     for (const TViolationStockeeEssai& s : Stockees)
       if (s.Identite.FGenreRessource == AGenre && s.Identite.FNumeroRessource == ANumero &&
@@ -80,15 +87,18 @@ class TRequetesViolationsEssai : public TRequetesViolations {
  private:
   static bool MemeIdentite(const TypeIdentiteViolation& A, const TypeIdentiteViolation& B) {
     return A.FGenreRessource == B.FGenreRessource && A.FNumeroRessource == B.FNumeroRessource &&
-           A.FPremierJour == B.FPremierJour && A.FDernierJour == B.FDernierJour && A.FPlage == B.FPlage &&
-           A.FDiagnostic == B.FDiagnostic && A.FNumeroContrainteMatiere == B.FNumeroContrainteMatiere;
+           A.FPremierJour == B.FPremierJour && A.FDernierJour == B.FDernierJour &&
+           A.FPlage == B.FPlage && A.FDiagnostic == B.FDiagnostic &&
+           A.FNumeroContrainteMatiere == B.FNumeroContrainteMatiere;
   }
-  static bool Semblable(const TViolationStockeeEssai& AStockee, const TypeIdentiteViolation& AIdentite,
-                        const TypeDomaine& ADomaine, uint32_t ASaufCours) {
+  static bool Semblable(const TViolationStockeeEssai& AStockee,
+                        const TypeIdentiteViolation& AIdentite, const TypeDomaine& ADomaine,
+                        uint32_t ASaufCours) {
     return AStockee.Identite.FGenreRessource == AIdentite.FGenreRessource &&
            AStockee.Identite.FNumeroRessource == AIdentite.FNumeroRessource &&
-           AStockee.Identite.FDiagnostic == AIdentite.FDiagnostic && !AStockee.Semaines.EstDisjoint(ADomaine) &&
-           AStockee.Cours != ASaufCours && !(ASaufCours && MemeIdentite(AStockee.Identite, AIdentite));
+           AStockee.Identite.FDiagnostic == AIdentite.FDiagnostic &&
+           !AStockee.Semaines.EstDisjoint(ADomaine) && AStockee.Cours != ASaufCours &&
+           !(ASaufCours && MemeIdentite(AStockee.Identite, AIdentite));
   }
 };
 

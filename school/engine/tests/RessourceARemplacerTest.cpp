@@ -36,10 +36,12 @@ void PrintTo(const TPasse& P, std::ostream* AFlux) {
 // the set's services do).
 class TRemplacerEssai : public TContrainte {
  public:
-  explicit TRemplacerEssai(uint32_t* AProfesseur) : TContrainte(nullptr, {}, nullptr), FProfesseur(AProfesseur) {}
+  explicit TRemplacerEssai(uint32_t* AProfesseur)
+      : TContrainte(nullptr, {}, nullptr), FProfesseur(AProfesseur) {}
   void Appliquer(TValeursPlaces&, const TypeDomaine&) override {
     auto& c = *static_cast<TContexteContraintesCours*>(Contexte());
-    if (c.AvecOption(oeAvecRessourceARemplacer)) c.RessourceARemplacer = {G::Professeur, *FProfesseur};
+    if (c.AvecOption(oeAvecRessourceARemplacer))
+      c.RessourceARemplacer = {G::Professeur, *FProfesseur};
   }
 
  private:
@@ -49,7 +51,8 @@ class TRemplacerEssai : public TContrainte {
 // Level 2: records each pass.
 class TPasseEssai : public TContrainte {
  public:
-  explicit TPasseEssai(std::vector<TPasse>* APasses) : TContrainte(nullptr, {}, nullptr), FPasses(APasses) {}
+  explicit TPasseEssai(std::vector<TPasse>* APasses)
+      : TContrainte(nullptr, {}, nullptr), FPasses(APasses) {}
   void Appliquer(TValeursPlaces&, const TypeDomaine& ADomaine) override {
     auto& c = *static_cast<TContexteContraintesCours*>(Contexte());
     FPasses->push_back({c.RessourceAEvaluer.Numero, ADomaine.Valeur()});
@@ -63,15 +66,17 @@ class RessourceARemplacer : public ::testing::Test {
  protected:
   RessourceARemplacer() {
     auto contexte = std::make_unique<TContexteContraintesCours>(Base.B(), false);
-    Jeu = std::make_unique<TJeuDeContraintesCours>(Base.B(), nullptr, std::move(contexte), TypeDiagnostics{});
+    Jeu = std::make_unique<TJeuDeContraintesCours>(Base.B(), nullptr, std::move(contexte),
+                                                   TypeDiagnostics{});
     VP = std::make_unique<TValeursPlaces>(Jeu->ContexteCours()->InfoBase);
-    Jeu->AjouterContrainte(ncContrainteDInitialisation, std::make_unique<TRemplacerEssai>(&Remplace));
+    Jeu->AjouterContrainte(ncContrainteDInitialisation,
+                           std::make_unique<TRemplacerEssai>(&Remplace));
     Jeu->AjouterContrainte(ncContrainteDeRessource, std::make_unique<TPasseEssai>(&Passes));
   }
   std::vector<TPasse> Evaluer(uint32_t ACours, TypeModeEvaluationCours AMode) {
     Passes.clear();
-    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Domaine, AMode, nullptr, nullptr, {}, *VP,
-                                         TypeModeAuto::cModeManuel);
+    Jeu->AppliquerContraintesCoursNumero(TypeDateEffet(), ACours, Domaine, AMode, nullptr, nullptr,
+                                         {}, *VP, TypeModeAuto::cModeManuel);
     return Passes;
   }
 

@@ -60,7 +60,8 @@ TEST_F(SubstitutionRessources, ValeurSurDesSemaines) {
       {"relation jamais posée", R2, Semaines({3}), 0},
       {"valeur nulle partout", R1, Semaines({1, 2}), 0},
   };
-  for (const TCas& c : LCas) EXPECT_EQ(Map->GetSubstitution(c.Relation, c.Domaine), c.Attendu) << c.Nom;
+  for (const TCas& c : LCas)
+    EXPECT_EQ(Map->GetSubstitution(c.Relation, c.Domaine), c.Attendu) << c.Nom;
   EXPECT_EQ(Map->Substitutions.size(), 1u);  // a vector only for the relation set
 
   TypeEnsembleCardinal LTab;
@@ -72,7 +73,8 @@ TEST_F(SubstitutionRessources, ValeurSurDesSemaines) {
 
 TEST_F(SubstitutionRessources, PresenceDuRemplaceEtDuRemplacant) {
   const TypeDomaine LFiltre = Intervalle(1, 20);
-  EXPECT_EQ(Map->DomainePresence(TypeGenreRessource::Professeur, P1, C), LFiltre - Semaines({3, 4, 5}));
+  EXPECT_EQ(Map->DomainePresence(TypeGenreRessource::Professeur, P1, C),
+            LFiltre - Semaines({3, 4, 5}));
   EXPECT_EQ(Map->DomainePresence(TypeGenreRessource::Professeur, P2, C), Semaines({3, 4, 5}));
   EXPECT_TRUE(Map->DomainePresence(TypeGenreRessource::Professeur, P3, C).EstVide());
   // A relation without a vector: its own weeks within the course and the filter.
@@ -98,8 +100,9 @@ TEST_F(SubstitutionRessources, LignesParRelationEtGroupeDeSemaines) {
              {R1, C, P1, LP1, P2, Format(u"E*** [%u]", {P2})}),
       Format(u"#%u = Cours %u Professeur : #%u (%s) --> #%u (%s) sur [10]",
              {R1, C, P1, LP1, P3, Format(u"E*** [%u]", {P3})}),
-      Format(u"#%u = Cours %u Salle : #%u (%s) --> #%u (%s) sur [1..20]",
-             {R2, C, S1, Nom(TypeGenreRessource::Salle, S1), S2, Nom(TypeGenreRessource::Salle, S2)}),
+      Format(
+          u"#%u = Cours %u Salle : #%u (%s) --> #%u (%s) sur [1..20]",
+          {R2, C, S1, Nom(TypeGenreRessource::Salle, S1), S2, Nom(TypeGenreRessource::Salle, S2)}),
   };
   EXPECT_EQ(ToStrings(*Map, *Base.B()), LAttendu);
   EXPECT_FALSE(Nom(TypeGenreRessource::Salle, S1).empty());

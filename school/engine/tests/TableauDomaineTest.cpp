@@ -1,8 +1,7 @@
-#include "school/engine/TableauDomaine.h"
-
 #include <gtest/gtest.h>
 
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/engine/TableauDomaine.h"
 #include "school/model/settings/ParametresAnnee.h"
 
 namespace tessaron {
@@ -94,7 +93,8 @@ TEST(TFixedArrayOfTypeValeur, EnleverUnEntier) {
     int32_t Avant, Apres;
     bool Reste;
   };
-  for (const Cas& c : {Cas{2, 0, false}, Cas{5, 2, true}, Cas{0, 0, true}, Cas{-4, -4, true}, Cas{3, 0, false}}) {
+  for (const Cas& c :
+       {Cas{2, 0, false}, Cas{5, 2, true}, Cas{0, 0, true}, Cas{-4, -4, true}, Cas{3, 0, false}}) {
     TFixedArrayOfTypeValeur v;
     v.SetValeurHebdomadaire(1, c.Avant);
     EXPECT_EQ(v.Enlever(3, 1), c.Reste) << c.Avant;

@@ -1,5 +1,3 @@
-#include "school/engine/TableauIndices.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -7,13 +5,18 @@
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
+#include "school/engine/TableauIndices.h"
 
 namespace tessaron {
 namespace tableau_indices_test {
 
-std::vector<uint32_t> Contenu(const TTableauIndices& A) { return std::vector<uint32_t>(A.begin(), A.end()); }
+std::vector<uint32_t> Contenu(const TTableauIndices& A) {
+  return std::vector<uint32_t>(A.begin(), A.end());
+}
 
-IPtr<TTableauIndices> Tableau(int32_t APas = 16) { return Nouveau<TTableauIndices>(true, APas); }
+IPtr<TTableauIndices> Tableau(int32_t APas = 16) {
+  return Nouveau<TTableauIndices>(true, APas);
+}
 
 std::vector<uint8_t> Octets(TTableauIndices& A) {
   TMemoryStream flux;

@@ -1,5 +1,3 @@
-#include "school/engine/UtilitaireTraceCalcul.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +9,7 @@
 #include "database/tests/BaseTransEssai.h"
 #include "essais/DossierEssai.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/engine/UtilitaireTraceCalcul.h"
 
 namespace tessaron {
 namespace trace_calcul_test {
@@ -122,7 +121,12 @@ TEST_F(TracesEssai, FichierDeTraceUtf16CrLfMode0600) {
   EcrireTraceCalcul(u"é1");
   EcrireTraceCalcul(u"");
   T().FermerFichierTrace();
-  const std::string attendu("\xE9\x00" "1\x00" "\r\x00\n\x00" "\r\x00\n\x00", 12);
+  const std::string attendu(
+      "\xE9\x00"
+      "1\x00"
+      "\r\x00\n\x00"
+      "\r\x00\n\x00",
+      12);
   EXPECT_EQ(Lire("calcul.trace"), attendu);
   struct stat s {};
   ASSERT_EQ(::stat(chemin.c_str(), &s), 0);
@@ -193,7 +197,8 @@ TEST_F(TracesEssai, DeuxFilsNeVoientPasLesConditionsDeLAutre) {
     etape.arrive_and_wait();  // 1: both courses under test
     vu.AvantPop = TraceCalculActive(tcPoserViolation, true);
     for (int i = 0; i < KLignes; ++i)
-      if (TraceCalculActive(tcPoserViolation, true)) EcrireTraceCalcul(UString(40, char16_t(u'a' + AIndice)));
+      if (TraceCalculActive(tcPoserViolation, true))
+        EcrireTraceCalcul(UString(40, char16_t(u'a' + AIndice)));
     etape.arrive_and_wait();  // 2: lines written
     if (AIndice == 0) T().PopCoursEnTest(canal);
     etape.arrive_and_wait();  // 3: the first thread's course is off
@@ -211,7 +216,7 @@ TEST_F(TracesEssai, DeuxFilsNeVoientPasLesConditionsDeLAutre) {
   EXPECT_TRUE(principalSilencieux);
   EXPECT_TRUE(vus[0].AvantPop);
   EXPECT_TRUE(vus[1].AvantPop);
-  EXPECT_FALSE(vus[0].ApresPop);     // its own stack is empty, whatever the other holds
+  EXPECT_FALSE(vus[0].ApresPop);      // its own stack is empty, whatever the other holds
   EXPECT_TRUE(vus[1].AutreApresPop);  // the other's pop took nothing from it
   EXPECT_TRUE(T().EtatDuFil().Traces[tcPoserViolation].FEnTest[ctcTestCours].empty());
 
@@ -240,8 +245,8 @@ TEST_F(TracesEssai, ReinitialisationEtConditionsAtteignentChaqueFil) {
   std::thread f([&] {
     T().PushCoursEnTest(canal, 9);
     parleAvant = TraceCalculActive(tcPoserCoursCourant, true);  // no condition yet
-    etape.arrive_and_wait();  // 1
-    etape.arrive_and_wait();  // 2: conditions changed
+    etape.arrive_and_wait();                                    // 1
+    etape.arrive_and_wait();                                    // 2: conditions changed
     parleApres = TraceCalculActive(tcPoserCoursCourant, true);
     etape.arrive_and_wait();  // 3
     etape.arrive_and_wait();  // 4: reset

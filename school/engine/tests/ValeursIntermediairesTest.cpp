@@ -1,5 +1,3 @@
-#include "school/engine/ValeursIntermediaires.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,6 +6,7 @@
 #include "school/engine/Diagnostics.h"
 #include "school/engine/MasqueCours.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
+#include "school/engine/ValeursIntermediaires.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron {
@@ -47,9 +46,11 @@ TEST_F(ValeursIntermediaires, FranchirLeSeuilInterdit) {
   VI->InitialiserValeurs(2, Semaines({1, 2}));
   EXPECT_EQ(VI->Seuil(1, 4), 1);
   EXPECT_EQ(VI->Seuil(3, 4), 0);
-  EXPECT_FALSE(VI->DecrementerValPlace(1, 4, 1, DiagMaximumHoraireRessourceJourneeAB, PourCours, false));
+  EXPECT_FALSE(
+      VI->DecrementerValPlace(1, 4, 1, DiagMaximumHoraireRessourceJourneeAB, PourCours, false));
   EXPECT_TRUE(VP.Possible(1, 4));
-  EXPECT_TRUE(VI->DecrementerValPlace(2, 4, 2, DiagMaximumHoraireRessourceJourneeAB, PourCours, false));
+  EXPECT_TRUE(
+      VI->DecrementerValPlace(2, 4, 2, DiagMaximumHoraireRessourceJourneeAB, PourCours, false));
   EXPECT_FALSE(VP.Possible(2, 4));
   EXPECT_TRUE(VP.DiagnosticsSemaine(4, 2).Contient(DiagMaximumHoraireRessourceJourneeAB));
   // Already just forbidden: nothing more.
@@ -62,7 +63,8 @@ TEST_F(ValeursIntermediaires, FranchirLeSeuilInterdit) {
   EXPECT_FALSE(VI->DecrementerValPlace(1, 5, 1, DiagAucun, PourCours, true));
   EXPECT_EQ(VI->GetValeur(1, 5), 1);
   // The domain form reports the weeks that crossed (week 3: 0 - 2 is below 0).
-  EXPECT_EQ(VI->DecrementerValPlace(Semaines({1, 2, 3, 4}), 6, 1, DiagVoeuCours, PourCours, true), Semaines({3, 4}));
+  EXPECT_EQ(VI->DecrementerValPlace(Semaines({1, 2, 3, 4}), 6, 1, DiagVoeuCours, PourCours, true),
+            Semaines({3, 4}));
 }
 
 TEST_F(ValeursIntermediaires, SeuilsSuiventLesValeursPlusBasses) {
@@ -84,9 +86,15 @@ TEST_F(ValeursIntermediaires, ValeurDepassement) {
     bool Divise;
     int32_t Attendu;
   };
-  const Cas cas[] = {{-3, false, 4},          {-3, true, 1},          {-2147483647, false, 2147483647},
-                     {-2147483647, true, 536870912}, {0, false, 1},   {0, true, 1},
-                     {-2147483646, false, 2147483647}, {5, false, -4}, {-8, true, 3}};
+  const Cas cas[] = {{-3, false, 4},
+                     {-3, true, 1},
+                     {-2147483647, false, 2147483647},
+                     {-2147483647, true, 536870912},
+                     {0, false, 1},
+                     {0, true, 1},
+                     {-2147483646, false, 2147483647},
+                     {5, false, -4},
+                     {-8, true, 3}};
   for (const Cas& c : cas) {
     VI->SetValeur(1, 0, c.Valeur);
     VI->DiviserLesDepassements = c.Divise;
@@ -96,16 +104,19 @@ TEST_F(ValeursIntermediaires, ValeurDepassement) {
 
 TEST_F(ValeursIntermediaires, DecrementsDeBits) {
   VI->InitialiserValeurs(0, Annee());
-  EXPECT_FALSE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x3, nullptr, DiagDemiPensionPasDeService, PourCours, true));
+  EXPECT_FALSE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x3, nullptr, DiagDemiPensionPasDeService,
+                                   PourCours, true));
   VI->IncrementerBits(1, 3, 4, 0x6);
   EXPECT_EQ(VI->GetValeurBits(1, 4), 0x6u);
-  EXPECT_FALSE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x2, nullptr, DiagDemiPensionPasDeService, PourCours, true));
-  EXPECT_TRUE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x4, nullptr, DiagDemiPensionPasDeService, PourCours, true));
+  EXPECT_FALSE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x2, nullptr, DiagDemiPensionPasDeService,
+                                   PourCours, true));
+  EXPECT_TRUE(VI->DecrementerBits(1, 3, 3, 1, nullptr, 0x4, nullptr, DiagDemiPensionPasDeService,
+                                  PourCours, true));
   EXPECT_FALSE(VP.Possible(1, 3));
   EXPECT_TRUE(VP.Possible(1, 4));
   VI->IncrementerBits(2, 5, 5, 0x1);
-  EXPECT_EQ(VI->DecrementerBits(Semaines({1, 2}), 5, 5, 1, nullptr, 0x1, nullptr, DiagDemiPensionPasDeService,
-                                PourCours, true),
+  EXPECT_EQ(VI->DecrementerBits(Semaines({1, 2}), 5, 5, 1, nullptr, 0x1, nullptr,
+                                DiagDemiPensionPasDeService, PourCours, true),
             Semaines({2}));
 }
 
@@ -114,16 +125,19 @@ TEST_F(ValeursIntermediaires, LimiteeEcritOccupeEtPic) {
   VP.Initialiser(&Contexte, nullptr, nullptr, Annee(), false);
   VI->InitialiserValeurs(1, Annee());
   // Without the forbid: it crosses, nothing is forbidden.
-  EXPECT_TRUE(VI->DecrementerValSurPlaceLimitee(3, 13, 2, nullptr, 1, DiagOccupe, PourCours, {}, false));
+  EXPECT_TRUE(
+      VI->DecrementerValSurPlaceLimitee(3, 13, 2, nullptr, 1, DiagOccupe, PourCours, {}, false));
   EXPECT_TRUE(VP.Possible(3, 13));
-  EXPECT_TRUE(VI->DecrementerValSurPlaceLimitee(2, 13, 2, nullptr, 1, DiagOccupe, PourCours, {}, true));
+  EXPECT_TRUE(
+      VI->DecrementerValSurPlaceLimitee(2, 13, 2, nullptr, 1, DiagOccupe, PourCours, {}, true));
   for (uint32_t p : {12u, 13u}) {
     EXPECT_FALSE(VP.Possible(2, p));
     EXPECT_EQ(VP.DiagnosticsSemaine(p, 2), TypeDiagnostics({DiagOccupe, DiagPicOccupation})) << p;
   }
   EXPECT_TRUE(VP.Possible(2, 14));
   VI->InitialiserValeurs(1, Annee());
-  EXPECT_TRUE(VI->DecrementerValSurPlaceLimitee(4, 23, 2, nullptr, 1, DiagVoeuCours, PourCours, {}, true));
+  EXPECT_TRUE(
+      VI->DecrementerValSurPlaceLimitee(4, 23, 2, nullptr, 1, DiagVoeuCours, PourCours, {}, true));
   EXPECT_EQ(VP.DiagnosticsSemaine(22, 4), TypeDiagnostics({DiagVoeuCours}));
 }
 
@@ -134,7 +148,8 @@ TEST_F(ValeursIntermediaires, DecrementDePlageAvecMasque) {
   m.Ajouter(Semaines({2}), 1, 1, 1);
   VI->InitialiserValeurs(1, Annee());
   // Start 13 covers 13 (relative 0, week 1) and 14 (relative 1, week 2): the union.
-  EXPECT_EQ(VI->DecrementerVal(Semaines({1, 2, 3}), 13, 14, 2, &m, 1, nullptr, DiagVoeuCours, PourCours, true),
+  EXPECT_EQ(VI->DecrementerVal(Semaines({1, 2, 3}), 13, 14, 2, &m, 1, nullptr, DiagVoeuCours,
+                               PourCours, true),
             Semaines({1, 2}));
   EXPECT_EQ(VP.DomaineImpossible(13), Semaines({1, 2}));
   EXPECT_EQ(VP.DomaineImpossible(12), Semaines({2}));
@@ -151,7 +166,8 @@ TEST_F(ValeursIntermediaires, DecrementCumule) {
   EXPECT_EQ(cumul->GetValeur(1, 14), 1);
   EXPECT_EQ(cumul->GetValeur(1, 3), 0);
   VI->InitialiserValeurs(2, Annee());
-  EXPECT_TRUE(VI->DecrementerVal(1, 13, 14, 1, nullptr, *cumul, nullptr, DiagOccupe, PourCours, true));
+  EXPECT_TRUE(
+      VI->DecrementerVal(1, 13, 14, 1, nullptr, *cumul, nullptr, DiagOccupe, PourCours, true));
   EXPECT_FALSE(VP.Possible(1, 13));
   EXPECT_TRUE(VP.Possible(1, 14));
   const TGenant* g = VP.GenantsCollectifsParPlace().Tete(13);
@@ -195,7 +211,9 @@ TEST_F(ValeursIntermediaires, LignesDeTrace) {
   EXPECT_EQ(lignes[0], u"          décrément VI VI1 place 7 sem 4 val 2 résultat 1 diag " + diag);
   EXPECT_EQ(lignes[1], u"          décrément VI VI1 place 8 dom " + Semaines({4, 5}).ToString() +
                            u" val 1 résultatMin 2 diag " + diag);
-  EXPECT_EQ(lignes[2], u"          décrément bits VI VI1 place 9 sem 2 valbits $2 avant $6 résultat $4 diag " + diag);
+  EXPECT_EQ(lignes[2],
+            u"          décrément bits VI VI1 place 9 sem 2 valbits $2 avant $6 résultat $4 diag " +
+                diag);
 }
 
 TEST(ReserveVI, InstancesParTailleEtReutilisees) {

@@ -1,5 +1,3 @@
-#include "school/engine/ValeursPlacesAssouplies.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +8,7 @@
 #include "school/engine/Diagnostics.h"
 #include "school/engine/QuantitesViolation.h"
 #include "school/engine/RequetesViolations.h"
+#include "school/engine/ValeursPlacesAssouplies.h"
 #include "school/engine/ViolationsPotentielles.h"
 #include "school/engine/tests/JeuContraintesEssai.h"
 #include "school/engine/tests/RequetesViolationsEssai.h"
@@ -27,7 +26,8 @@ class TAssouplissementEssai : public TAssouplissement {
  public:
   TAssouplissementEssai(TBaseXiSco* ABase, TypeDiagnostic ADiagnostic)
       : TAssouplissement(ABase, aspMaxHoraireProf, ADiagnostic,
-                         TypeGenresRessource{G::Professeur, G::Classe, G::PartieDivision}, Annee()) {}
+                         TypeGenresRessource{G::Professeur, G::Classe, G::PartieDivision},
+                         Annee()) {}
   uint8_t NbViolationsAutoriseesParRessource() const override { return NbViolations; }
   bool Actif() const override { return Active; }
   void InitialiserSeuilPlus(bool) override {}
@@ -35,8 +35,8 @@ class TAssouplissementEssai : public TAssouplissement {
     if (PlusAccepte) ADelta.FRespecte = true;
   }
   bool ConditionEnPlus(const TypeIdentiteViolation&) const override { return Condition; }
-  bool CalculerReincrement(int32_t, uint32_t, bool AForcee, const TypeViolationForcee& AContenu, const TViolable&,
-                           int32_t& AIncrement) const override {
+  bool CalculerReincrement(int32_t, uint32_t, bool AForcee, const TypeViolationForcee& AContenu,
+                           const TViolable&, int32_t& AIncrement) const override {
     ++Demandes;
     if (AForcee) ForceesVues.AjouterDomaine(AContenu.FDomaineForce);
     if (Increment < 0) return false;
@@ -62,7 +62,8 @@ class ValeursPlacesAssouplies : public ::testing::Test {
     Prof = E.Base.Professeur();
     Cours = E.Cours(1);
     std::vector<std::unique_ptr<TAssouplissement>> a;
-    for (TypeDiagnostic d : {KMax, DiagPlageHoraireGarantie, DiagPicOccupation, DiagDemiPensionPasDeService}) {
+    for (TypeDiagnostic d :
+         {KMax, DiagPlageHoraireGarantie, DiagPicOccupation, DiagDemiPensionPasDeService}) {
       auto r = std::make_unique<TAssouplissementEssai>(E.B(), d);
       if (d == KMax) Max = r.get();
       a.push_back(std::move(r));
@@ -140,12 +141,15 @@ TEST_F(SansGestionnaire, SansGestionNiRetentionAucuneContrainteViolable) {
     Nouvelle();
     TViolable& v = Violable();
     EXPECT_EQ(VP->ContrainteViolable() == &v, c.Violable) << c.Nom;
-    VP->InterdirePlace(2, KPlace, KMax, GD::DiagnoPourRessource, false, TGenants::CreateSolo(Cours));
+    VP->InterdirePlace(2, KPlace, KMax, GD::DiagnoPourRessource, false,
+                       TGenants::CreateSolo(Cours));
     EXPECT_EQ(VP->Possible(2, KPlace), c.Assoupli) << c.Nom;
     EXPECT_FALSE(VP->PossibleSansAssouplissement(2, KPlace)) << c.Nom;
     EXPECT_EQ(VP->NombreViolationsALaPlace(KPlace), c.Violable ? 1 : 0) << c.Nom;
     // A forbid as the plain values make it: the course in the way.
-    EXPECT_EQ(VP->GenantsParPlace().NombreGenants(int32_t(KPlace), Semaines({2})), c.Assoupli ? 0 : 1) << c.Nom;
+    EXPECT_EQ(VP->GenantsParPlace().NombreGenants(int32_t(KPlace), Semaines({2})),
+              c.Assoupli ? 0 : 1)
+        << c.Nom;
   }
 }
 
@@ -161,7 +165,8 @@ TEST_F(ValeursPlacesAssouplies, RecreationJamaisAssouplie) {
 
 TEST_F(ValeursPlacesAssouplies, SemaineAssoupliePossibleSansGenantDansLeStoreAssoupli) {
   Violable();
-  EXPECT_TRUE(VP->InterdirePlace(3, KPlace, KMax, GD::DiagnoPourCours, false, TGenants::CreateSolo(Cours)));
+  EXPECT_TRUE(
+      VP->InterdirePlace(3, KPlace, KMax, GD::DiagnoPourCours, false, TGenants::CreateSolo(Cours)));
   EXPECT_TRUE(VP->Possible(3, KPlace));
   EXPECT_FALSE(VP->PossibleSansAssouplissement(3, KPlace));
   EXPECT_EQ(VP->DomaineAssoupli(KPlace), Semaines({3}));
@@ -169,7 +174,8 @@ TEST_F(ValeursPlacesAssouplies, SemaineAssoupliePossibleSansGenantDansLeStoreAss
   EXPECT_TRUE(VP->PlacesJusteImpossibles(KPlace).EstVide());
   EXPECT_EQ(VP->GenantsParPlace().NombreGenants(int32_t(KPlace), Annee()), 0);
   EXPECT_EQ(VP->DiagnosticsSemaine(KPlace, 3), TypeDiagnostics{KMax});
-  EXPECT_EQ(DiagsAssouplis->GetDiagnostics(Semaines({3}), KPlace, TDiagnostics::KEntreeCours), TypeDiagnostics{KMax});
+  EXPECT_EQ(DiagsAssouplis->GetDiagnostics(Semaines({3}), KPlace, TDiagnostics::KEntreeCours),
+            TypeDiagnostics{KMax});
   EXPECT_TRUE(Diags->GetDiagnostics(Annee(), KPlace, TDiagnostics::KEntreeCours).EstVide());
   EXPECT_EQ(VP->GetValeur(3, KPlace), 0);
 }
@@ -218,7 +224,8 @@ TEST_F(ValeursPlacesAssouplies, FormeDomainePartageSemainesAssoupliesEtInterdite
   Gestion->Forcees.push_back({id, Semaines({1, 2}), {}});
   Gestion->TableForcees = true;
   Violable();
-  const TypeDomaine interdites = VP->InterdirePlace(D, KPlace, KMax, GD::DiagnoPourRessource, false);
+  const TypeDomaine interdites =
+      VP->InterdirePlace(D, KPlace, KMax, GD::DiagnoPourRessource, false);
   EXPECT_EQ(interdites, Semaines({3, 4}));
   EXPECT_EQ(VP->DomaineImpossible(KPlace), Semaines({3, 4}));
   EXPECT_EQ(VP->DomaineAssoupli(KPlace), Semaines({1, 2}));
@@ -279,7 +286,8 @@ TEST_F(ValeursPlacesAssouplies, NumerosLectureEtTransfert) {
   EXPECT_EQ(VP->StrNumerosViolations(D, KPlace + 1), u"");
 
   std::vector<TViolationPotentielle*> lues;
-  for (TViolationPotentielle* v = VP->PremiereViolationALaPlace(KPlace); v; v = VP->ViolationSuivanteMemePlace())
+  for (TViolationPotentielle* v = VP->PremiereViolationALaPlace(KPlace); v;
+       v = VP->ViolationSuivanteMemePlace())
     lues.push_back(v);
   ASSERT_EQ(lues.size(), 2u);
   EXPECT_EQ(VP->PremiereViolationALaPlace(E.Grille().PlacesParSemaine), nullptr);
@@ -312,7 +320,8 @@ TEST_F(ValeursPlacesAssouplies, ViolationDelocaliseeSansRienChanger) {
   VP->InterdirePlace(2, KPlace, KMax, GD::DiagnoPourRessource, false);
   ASSERT_EQ(VP->DomaineAssoupli(KPlace), Semaines({2}));
   v.PreViolation.FIdentite.FPlage = pvMatin;  // another identity
-  EXPECT_TRUE(VP->ViolationDelocalisee(D, 9, 10, 2, nullptr, nullptr, KMax, GD::DiagnoPourRessource).EstVide());
+  EXPECT_TRUE(VP->ViolationDelocalisee(D, 9, 10, 2, nullptr, nullptr, KMax, GD::DiagnoPourRessource)
+                  .EstVide());
   // Starts 8, 9 and 10 cover 9..10 for two places.
   for (uint32_t s : {8u, 9u, 10u}) {
     TViolationPotentielle* x = VP->PremiereViolationALaPlace(s);
@@ -323,7 +332,8 @@ TEST_F(ValeursPlacesAssouplies, ViolationDelocaliseeSansRienChanger) {
     EXPECT_TRUE(VP->DiagnosticsALaPlace(s, Semaines({1, 3, 4})).EstVide()) << s;
   }
   EXPECT_EQ(VP->NombreViolationsALaPlace(7), 0);
-  EXPECT_FALSE(VP->ViolationDelocalisee(4, 9, 9, 1, nullptr, nullptr, KMax, GD::DiagnoPourRessource));
+  EXPECT_FALSE(
+      VP->ViolationDelocalisee(4, 9, 9, 1, nullptr, nullptr, KMax, GD::DiagnoPourRessource));
 }
 
 // --- What the relaxation and the manager accept.
@@ -342,7 +352,8 @@ TEST_F(ValeursPlacesAssouplies, DomaineAssouplissableAvecLeGestionnaire) {
     bool Lundi = false;  // the violation on Monday only
     TypeDomaine Assouplies;
   };
-  auto semblable = [&](TypeJourSemaine APremier, TypeJourSemaine ADernier, TypeDiagnostic ADiag = KMax) {
+  auto semblable = [&](TypeJourSemaine APremier, TypeJourSemaine ADernier,
+                       TypeDiagnostic ADiag = KMax) {
     essai::TViolationStockeeEssai s{id, Semaines({1, 2, 3}), 77};
     s.Identite.FDiagnostic = ADiag;
     s.Identite.FPremierJour = APremier;
@@ -354,27 +365,75 @@ TEST_F(ValeursPlacesAssouplies, DomaineAssouplissableAvecLeGestionnaire) {
       {.Nom = "une violation permise", .NbViolations = 1, .Active = true, .Assouplies = D},
       {.Nom = "aucune permise", .NbViolations = 0, .Active = true, .Assouplies = {}},
       {.Nom = "assouplissement inactif", .NbViolations = 3, .Active = false, .Assouplies = {}},
-      {.Nom = "limite du nombre force", .NbViolations = 0, .Active = false, .DeltaForce = 5, .Assouplies = D},
-      {.Nom = "semblables a la limite", .NbViolations = 1, .Active = true, .Stockees = {semblable(3, 3)},
-       .Lundi = true, .Assouplies = {}},
-      {.Nom = "sous la limite", .NbViolations = 2, .Active = true, .Stockees = {semblable(3, 3)}, .Lundi = true,
+      {.Nom = "limite du nombre force",
+       .NbViolations = 0,
+       .Active = false,
+       .DeltaForce = 5,
        .Assouplies = D},
-      {.Nom = "semblable les memes jours", .NbViolations = 2, .Active = true, .Stockees = {semblable(0, 1)},
-       .Lundi = true, .Assouplies = {}},
-      {.Nom = "maximum par ressource depasse", .NbViolations = 2, .Active = true,
-       .Stockees = {semblable(0, 6, DiagDemiJourneeTravaillee)}, .MaxParRessource = 1, .Assouplies = {}},
-      {.Nom = "maximum par ressource tenu", .NbViolations = 2, .Active = true,
-       .Stockees = {semblable(0, 6, DiagDemiJourneeTravaillee)}, .MaxParRessource = 2, .Assouplies = D},
-      {.Nom = "condition en plus", .NbViolations = 1, .Active = true, .Condition = false, .Assouplies = {}},
-      {.Nom = "jeu inactif", .NbViolations = 1, .Active = true, .JeuActif = false, .Assouplies = {}},
-      {.Nom = "jeu inactif, semaines forcees gardees", .NbViolations = 1, .Active = true, .JeuActif = false,
-       .DeltaForce = 0, .Assouplies = forcees},
-      {.Nom = "hors seuil plus", .NbViolations = 1, .Active = true, .Delta = 1, .Assouplies = {}},
-      {.Nom = "dans le seuil plus", .NbViolations = 1, .Active = true, .PlusAccepte = true, .Delta = 1,
+      {.Nom = "semblables a la limite",
+       .NbViolations = 1,
+       .Active = true,
+       .Stockees = {semblable(3, 3)},
+       .Lundi = true,
+       .Assouplies = {}},
+      {.Nom = "sous la limite",
+       .NbViolations = 2,
+       .Active = true,
+       .Stockees = {semblable(3, 3)},
+       .Lundi = true,
        .Assouplies = D},
-      {.Nom = "forcees dans leur delta", .NbViolations = 1, .Active = true, .Delta = 2, .DeltaForce = 2,
+      {.Nom = "semblable les memes jours",
+       .NbViolations = 2,
+       .Active = true,
+       .Stockees = {semblable(0, 1)},
+       .Lundi = true,
+       .Assouplies = {}},
+      {.Nom = "maximum par ressource depasse",
+       .NbViolations = 2,
+       .Active = true,
+       .Stockees = {semblable(0, 6, DiagDemiJourneeTravaillee)},
+       .MaxParRessource = 1,
+       .Assouplies = {}},
+      {.Nom = "maximum par ressource tenu",
+       .NbViolations = 2,
+       .Active = true,
+       .Stockees = {semblable(0, 6, DiagDemiJourneeTravaillee)},
+       .MaxParRessource = 2,
+       .Assouplies = D},
+      {.Nom = "condition en plus",
+       .NbViolations = 1,
+       .Active = true,
+       .Condition = false,
+       .Assouplies = {}},
+      {.Nom = "jeu inactif",
+       .NbViolations = 1,
+       .Active = true,
+       .JeuActif = false,
+       .Assouplies = {}},
+      {.Nom = "jeu inactif, semaines forcees gardees",
+       .NbViolations = 1,
+       .Active = true,
+       .JeuActif = false,
+       .DeltaForce = 0,
        .Assouplies = forcees},
-      {.Nom = "forcees au-dela de leur delta", .NbViolations = 1, .Active = true, .Delta = 3, .DeltaForce = 2,
+      {.Nom = "hors seuil plus", .NbViolations = 1, .Active = true, .Delta = 1, .Assouplies = {}},
+      {.Nom = "dans le seuil plus",
+       .NbViolations = 1,
+       .Active = true,
+       .PlusAccepte = true,
+       .Delta = 1,
+       .Assouplies = D},
+      {.Nom = "forcees dans leur delta",
+       .NbViolations = 1,
+       .Active = true,
+       .Delta = 2,
+       .DeltaForce = 2,
+       .Assouplies = forcees},
+      {.Nom = "forcees au-dela de leur delta",
+       .NbViolations = 1,
+       .Active = true,
+       .Delta = 3,
+       .DeltaForce = 2,
        .Assouplies = {}},
   };
   for (const Cas& c : cas) {
@@ -443,13 +502,16 @@ TEST_F(ValeursPlacesAssouplies, ReincrementEtRefusFerme) {
     TViolable& v = Violable();
     via->InitialiserValeurs(1, D);
     EXPECT_EQ(via->Assouplissement(), Max) << c.Nom;
-    EXPECT_TRUE(via->DecrementerValPlace(2, KPlace, 1, KMax, GD::DiagnoPourRessource, true)) << c.Nom;
+    EXPECT_TRUE(via->DecrementerValPlace(2, KPlace, 1, KMax, GD::DiagnoPourRessource, true))
+        << c.Nom;
     EXPECT_EQ(VP->Possible(2, KPlace), c.Assoupli) << c.Nom;
     EXPECT_EQ(v.ValeursIntermediairesResponsable, nullptr) << c.Nom;
     EXPECT_EQ(Max->Demandes, 1) << c.Nom;
     EXPECT_EQ(via->Seuil(2, KPlace), c.Assoupli ? -1 : 1) << c.Nom;
-    EXPECT_EQ(via->DomaineInterdictionFerme(KPlace), c.Assoupli ? TypeDomaine() : Semaines({2})) << c.Nom;
-    EXPECT_EQ(via->DecrementerValPlace(2, KPlace, 1, KMax, GD::DiagnoPourRessource, true), c.SecondFranchit)
+    EXPECT_EQ(via->DomaineInterdictionFerme(KPlace), c.Assoupli ? TypeDomaine() : Semaines({2}))
+        << c.Nom;
+    EXPECT_EQ(via->DecrementerValPlace(2, KPlace, 1, KMax, GD::DiagnoPourRessource, true),
+              c.SecondFranchit)
         << c.Nom;
     EXPECT_EQ(Max->Demandes, 1) << c.Nom;
     // A new application asks again.

@@ -25,7 +25,8 @@ namespace tessaron::essai {
 
 class TValeursPlacesLitterales {
  public:
-  using TypeListeGenants = std::map<uint32_t, std::pair<TypeDomaine, TypeDomaine>>;  // course -> (weeks, direct)
+  using TypeListeGenants =
+      std::map<uint32_t, std::pair<TypeDomaine, TypeDomaine>>;  // course -> (weeks, direct)
 
   explicit TValeursPlacesLitterales(const TypeInfoGrilleCalcul& AGrille)
       : Grille(AGrille), Places(AGrille.PlacesParSemaine) {}
@@ -44,8 +45,8 @@ class TValeursPlacesLitterales {
     return v <= -2147483647 - d ? -2147483646 : v + d;
   }
 
-  void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics, const TypeDomaine& ADomaine,
-                   bool AAvecSurDiagnostic) {
+  void Initialiser(TContexteContraintes* AContexte, TDiagnostics* ADiagnostics,
+                   const TypeDomaine& ADomaine, bool AAvecSurDiagnostic) {
     for (TypePlace& p : Places) p = TypePlace();
     Contexte = AContexte;
     Diagnostics = ADiagnostics;
@@ -53,9 +54,11 @@ class TValeursPlacesLitterales {
     SurdiagnosticSiActif = AAvecSurDiagnostic;
     if (ADiagnostics) ADiagnostics->Initialiser(AContexte);
     const int64_t duree = AContexte ? AContexte->CoursAEvaluer.Duree : 0;
-    for (int64_t e = Grille.PlacesParJour; e <= int64_t(Grille.PlacesParSemaine); e += Grille.PlacesParJour)
+    for (int64_t e = Grille.PlacesParJour; e <= int64_t(Grille.PlacesParSemaine);
+         e += Grille.PlacesParJour)
       for (int64_t p = std::max<int64_t>(0, e - duree + 1); p <= e - 1; ++p)
-        InterdirePlace(ADomaine, uint32_t(p), DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours, false, {});
+        InterdirePlace(ADomaine, uint32_t(p), DiagHorsGrille, TypeGenreDiagnostic::DiagnoPourCours,
+                       false, {});
   }
   void ActiverSurdiagnostic(bool AVal) { Surdiagnostic = AVal && SurdiagnosticSiActif; }
 
@@ -75,16 +78,19 @@ class TValeursPlacesLitterales {
     if (const uint32_t c = AGenants.GetUnique()) return ajouter(Places[p].Directs, c);
     for (uint32_t c : AGenants) ajouter(Places[p].Collectifs, c);
   }
-  bool InterdireElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenre,
-                            TypeDiagnostic ACause) {
+  bool InterdireElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs,
+                            TypeGenreDiagnostic AGenre, TypeDiagnostic ACause) {
     TypePlace& l = Places[p];
     l.Impossibles.set(size_t(w));
     l.Suspectes.set(size_t(w));
     l.JusteImpossibles.set(size_t(w));
     l.JusteSuspectes.set(size_t(w));
     l.Causes[size_t(w)].set(ACause);
-    if (AArgs.Genants.NonVide()) AjouterGenants(w, p, ACause == DiagOccupe || ACause == DiagOccupeVerrouilleDure, AArgs.Genants);
-    if (Diagnostics) Diagnostics->Ajouter(w, p, ACause, AGenre, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
+    if (AArgs.Genants.NonVide())
+      AjouterGenants(w, p, ACause == DiagOccupe || ACause == DiagOccupeVerrouilleDure,
+                     AArgs.Genants);
+    if (Diagnostics)
+      Diagnostics->Ajouter(w, p, ACause, AGenre, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
     return true;
   }
   TypeDomaine InterdireElementaire(const TypeDomaine& D, uint32_t p, const TypeArgsEtendus& AArgs,
@@ -93,8 +99,8 @@ class TValeursPlacesLitterales {
       if (D.Contient(w)) InterdireElementaire(w, p, AArgs, AGenre, ACause);
     return D;
   }
-  void IncrementerElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenre,
-                              TypeDiagnostic ACause) {
+  void IncrementerElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs,
+                              TypeGenreDiagnostic AGenre, TypeDiagnostic ACause) {
     Places[p].Valeurs[size_t(w)] = Incrementer(Places[p].Valeurs[size_t(w)], AArgs.Integer);
     if (ACause != DiagAucun) Places[p].Causes[size_t(w)].set(ACause);
     if (Diagnostics) Diagnostics->Ajouter(w, p, ACause, AGenre, 0, 0, 0);
@@ -106,16 +112,19 @@ class TValeursPlacesLitterales {
   };
   TypeBornes Bornes(uint32_t ADebut, uint32_t AFin, uint32_t ADuree) const {
     const uint32_t ppj = Grille.PlacesParJour, jour = ppj * (ADebut / ppj);
-    const int64_t premier = ADuree == 0 ? int64_t(ADebut) : std::max<int64_t>(jour, int64_t(ADebut) - ADuree + 1);
+    const int64_t premier =
+        ADuree == 0 ? int64_t(ADebut) : std::max<int64_t>(jour, int64_t(ADebut) - ADuree + 1);
     const uint32_t dernier = std::min<uint32_t>(AFin, uint32_t(ppj * (AFin / ppj + 1) - ADuree));
     return {jour, uint32_t(premier), dernier};
   }
   // The range mask table over D (ADebut != AFin), or the weeks of AFin - s.
-  std::vector<TypeDomaine> TableMasque(const TMasqueCours& M, const TypeDomaine& D, uint32_t ADebut, uint32_t AFin,
-                                       uint32_t ADuree) const {
+  std::vector<TypeDomaine> TableMasque(const TMasqueCours& M, const TypeDomaine& D, uint32_t ADebut,
+                                       uint32_t AFin, uint32_t ADuree) const {
     const uint32_t ppj = Grille.PlacesParJour, jour = ppj * (ADebut / ppj);
     std::vector<TypeDomaine> t(ppj);
-    auto masque = [&](int64_t k) { return k >= 0 && k < M.Duree() ? M.GetDomaine(int32_t(k)) : TypeDomaine(); };
+    auto masque = [&](int64_t k) {
+      return k >= 0 && k < M.Duree() ? M.GetDomaine(int32_t(k)) : TypeDomaine();
+    };
     if (ADebut == AFin) {
       for (uint32_t s = jour; s <= AFin; ++s) t[s - jour] = masque(int64_t(AFin) - s) * D;
       return t;
@@ -157,71 +166,84 @@ class TValeursPlacesLitterales {
   }
   // Domain form; ATable gives a start's mask weeks.
   template <class FTable, class F>
-  TypeDomaine MarcherDomaine(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, bool AMasque,
-                             const TTableauDomaine* AExclus, const FTable& ATable, const F& AOp) {
+  TypeDomaine MarcherDomaine(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                             bool AMasque, const TTableauDomaine* AExclus, const FTable& ATable,
+                             const F& AOp) {
     if (D.EstVide() || AFin < ADebut) return {};
     const TypeBornes b = Bornes(ADebut, AFin, ADuree);
     TypeDomaine r;
     for (int64_t s = b.Premier; s <= int64_t(b.Dernier); ++s) {
-      const TypeDomaine w = (AMasque ? ATable(uint32_t(s), b.Jour) : D) - Exclues(AExclus, uint32_t(s), b.Jour);
+      const TypeDomaine w =
+          (AMasque ? ATable(uint32_t(s), b.Jour) : D) - Exclues(AExclus, uint32_t(s), b.Jour);
       r.AjouterDomaine(AOp(uint32_t(s), w));
     }
     return r;
   }
 
   // --- Algorithms 9 and 10.
-  TypeDomaine InterdirePlace(const TypeDomaine& D, uint32_t p, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
-                             bool ABleue, const TGenants& AGenants, uint32_t AMat1 = 0, uint32_t AMat2 = 0,
-                             uint32_t APartie = 0) {
+  TypeDomaine InterdirePlace(const TypeDomaine& D, uint32_t p, TypeDiagnostic ACause,
+                             TypeGenreDiagnostic AGenre, bool ABleue, const TGenants& AGenants,
+                             uint32_t AMat1 = 0, uint32_t AMat2 = 0, uint32_t APartie = 0) {
     if (ACause == DiagAucun) return {};
     if (ABleue) ViderJustes();
-    const TypeDomaine r = InterdireElementaire(D, p, {0, AMat1, AMat2, AGenants, APartie}, AGenre, ACause);
+    const TypeDomaine r =
+        InterdireElementaire(D, p, {0, AMat1, AMat2, AGenants, APartie}, AGenre, ACause);
     if (Diagnostics && ABleue) NotifierPlageBleue(D, p, p, 0, ACause, AGenre);
     return r;
   }
-  TypeDomaine Interdire(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
-                        const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue,
-                        const TGenants& AGenants, uint32_t AMat1 = 0, uint32_t AMat2 = 0, uint32_t APartie = 0) {
+  TypeDomaine Interdire(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                        const TMasqueCours* M, const TTableauDomaine* AExclus,
+                        TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue,
+                        const TGenants& AGenants, uint32_t AMat1 = 0, uint32_t AMat2 = 0,
+                        uint32_t APartie = 0) {
     if (ACause == DiagAucun || AFin < ADebut) return {};
     if (ABleue) ViderJustes();
     const TypeArgsEtendus args{0, AMat1, AMat2, AGenants, APartie};
     std::vector<TypeDomaine> table;
     if (M) table = TableMasque(*M, D, ADebut, AFin, ADuree);
     const TypeDomaine r = MarcherDomaine(
-        D, ADebut, AFin, ADuree, M != nullptr, AExclus, [&](uint32_t s, uint32_t j) { return table[s - j]; },
-        [&](uint32_t s, const TypeDomaine& w) { return InterdireElementaire(w, s, args, AGenre, ACause); });
+        D, ADebut, AFin, ADuree, M != nullptr, AExclus,
+        [&](uint32_t s, uint32_t j) { return table[s - j]; },
+        [&](uint32_t s, const TypeDomaine& w) {
+          return InterdireElementaire(w, s, args, AGenre, ACause);
+        });
     if (Diagnostics && ABleue) NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
   bool Interdire(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
-                 const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue,
-                 const TGenants& AGenants, uint32_t AMat1 = 0, uint32_t AMat2 = 0, uint32_t APartie = 0) {
+                 const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
+                 bool ABleue, const TGenants& AGenants, uint32_t AMat1 = 0, uint32_t AMat2 = 0,
+                 uint32_t APartie = 0) {
     if (ACause == DiagAucun || AFin < ADebut) return false;
     if (ABleue) ViderJustes();
     const TypeArgsEtendus args{0, AMat1, AMat2, AGenants, APartie};
-    const bool r = Marcher(w, ADebut, AFin, ADuree, M, AExclus,
-                           [&](uint32_t s) { return InterdireElementaire(w, s, args, AGenre, ACause); });
+    const bool r = Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
+      return InterdireElementaire(w, s, args, AGenre, ACause);
+    });
     TypeDomaine d;
     d.AjouterSemaine(w);
     if (Diagnostics && ABleue) NotifierPlageBleue(d, ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
-  void Incrementer(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
-                   int32_t AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACause,
-                   TypeGenreDiagnostic AGenre) {
+  void Incrementer(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                   const TMasqueCours* M, int32_t AValeur, const TTableauDomaine* AExclus,
+                   TypeDiagnostic ACause, TypeGenreDiagnostic AGenre) {
     TypeArgsEtendus args;
     args.Integer = AValeur;
     std::vector<TypeDomaine> table;
     if (M) table = TableMasque(*M, D, ADebut, AFin, ADuree);
-    MarcherDomaine(D, ADebut, AFin, ADuree, M != nullptr, AExclus, [&](uint32_t s, uint32_t j) { return table[s - j]; },
-                   [&](uint32_t s, const TypeDomaine& w) {
-                     for (int32_t x = 1; x <= 52; ++x)
-                       if (w.Contient(x)) IncrementerElementaire(x, s, args, AGenre, ACause);
-                     return TypeDomaine();
-                   });
+    MarcherDomaine(
+        D, ADebut, AFin, ADuree, M != nullptr, AExclus,
+        [&](uint32_t s, uint32_t j) { return table[s - j]; },
+        [&](uint32_t s, const TypeDomaine& w) {
+          for (int32_t x = 1; x <= 52; ++x)
+            if (w.Contient(x)) IncrementerElementaire(x, s, args, AGenre, ACause);
+          return TypeDomaine();
+        });
   }
-  void Incrementer(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M, int32_t AValeur,
-                   const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre) {
+  void Incrementer(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                   const TMasqueCours* M, int32_t AValeur, const TTableauDomaine* AExclus,
+                   TypeDiagnostic ACause, TypeGenreDiagnostic AGenre) {
     TypeArgsEtendus args;
     args.Integer = AValeur;
     Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
@@ -229,15 +251,16 @@ class TValeursPlacesLitterales {
       return false;
     });
   }
-  void NotifierPlageBleue(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, TypeDiagnostic ACause,
-                          TypeGenreDiagnostic AGenre) {
+  void NotifierPlageBleue(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                          TypeDiagnostic ACause, TypeGenreDiagnostic AGenre) {
     if (D.EstVide() || !Diagnostics) return;
     if (ADuree == 0 && Contexte) ADuree = Contexte->CoursAEvaluer.Duree;
-    const TypeDiagnostics surCellule = {DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf,
-                                        DiagIndisponibiliteSoupleSalle,  DiagIndisponibiliteSoupleCours,
-                                        DiagIndisponibiliteCours,        DiagChoixSemaineCours,
-                                        DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
-                                        DiagIndisponibiliteEtablissement};
+    const TypeDiagnostics surCellule = {
+        DiagIndisponibiliteSoupleClasse,  DiagIndisponibiliteSoupleProf,
+        DiagIndisponibiliteSoupleSalle,   DiagIndisponibiliteSoupleCours,
+        DiagIndisponibiliteCours,         DiagChoixSemaineCours,
+        DiagIndisponibiliteDureRessource, DiagPeriodeCloturee,
+        DiagIndisponibiliteEtablissement};
     for (uint32_t q = ADebut; q <= AFin; ++q) {
       TypeDomaine imp = D, sus = D;
       if (!surCellule.Contient(ACause)) {
@@ -274,28 +297,32 @@ class TValeursIntermediairesLitterales {
       }
   }
   // Algorithms 1 of the decrements, one week.
-  bool DecrementerElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs, TypeGenreDiagnostic AGenre,
-                              TypeDiagnostic ACause) {
+  bool DecrementerElementaire(int32_t w, uint32_t p, const TypeArgsEtendus& AArgs,
+                              TypeGenreDiagnostic AGenre, TypeDiagnostic ACause) {
     int32_t& v = Valeurs[p][size_t(w)];
     v = TValeursPlacesLitterales::Incrementer(v, -AArgs.Integer);
     const bool franchit = v < Seuils[p][size_t(w)] && !VP.Places[p].JusteImpossibles[size_t(w)];
     if (franchit) {
       TypeDomaine d;
       d.AjouterSemaine(w);
-      VP.InterdirePlace(d, p, ACause, AGenre, false, AArgs.Genants, AArgs.Mat1, AArgs.Mat2, AArgs.PartieLieeGenante);
+      VP.InterdirePlace(d, p, ACause, AGenre, false, AArgs.Genants, AArgs.Mat1, AArgs.Mat2,
+                        AArgs.PartieLieeGenante);
     }
     return franchit;
   }
-  bool DecrementerVal(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
-                      int32_t AValeur, const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
-                      bool ABleue, const TGenants& AGenants = {}) {
+  bool DecrementerVal(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                      const TMasqueCours* M, int32_t AValeur, const TTableauDomaine* AExclus,
+                      TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue,
+                      const TGenants& AGenants = {}) {
     if (ABleue) VP.ViderJustes();
     TypeArgsEtendus args;
     args.Integer = AValeur;
     args.Genants = AGenants;
-    const bool r = VP.Marcher(w, ADebut, AFin, ADuree, M, AExclus,
-                              [&](uint32_t s) { return DecrementerElementaire(w, s, args, AGenre, ACause); });
-    if (r && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
+    const bool r = VP.Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
+      return DecrementerElementaire(w, s, args, AGenre, ACause);
+    });
+    if (r && ABleue && VP.Diagnostics)
+      VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
 
@@ -310,41 +337,45 @@ class TValeursIntermediairesLitterales {
     Valeurs[p][size_t(w)] = int32_t(apres);
     return avant != 0 && apres == 0;
   }
-  bool DecrementerBits(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree, const TMasqueCours* M,
-                       uint32_t ABits, const TTableauDomaine* AExclus, TypeDiagnostic ACause, TypeGenreDiagnostic AGenre,
-                       bool ABleue) {
+  bool DecrementerBits(int32_t w, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
+                       const TMasqueCours* M, uint32_t ABits, const TTableauDomaine* AExclus,
+                       TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue) {
     if (ABleue) VP.ViderJustes();
     const bool r = VP.Marcher(w, ADebut, AFin, ADuree, M, AExclus, [&](uint32_t s) {
       if (!RetirerBits(w, s, ABits)) return false;
       VP.InterdirePlace(Semaine(w), s, ACause, AGenre, false, {});
       return true;
     });
-    if (r && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
+    if (r && ABleue && VP.Diagnostics)
+      VP.NotifierPlageBleue(Semaine(w), ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
   TypeDomaine DecrementerBits(const TypeDomaine& D, uint32_t ADebut, uint32_t AFin, uint32_t ADuree,
                               const TMasqueCours* M, uint32_t ABits, const TTableauDomaine* AExclus,
                               TypeDiagnostic ACause, TypeGenreDiagnostic AGenre, bool ABleue) {
     if (ABleue) VP.ViderJustes();
-    const TypeDomaine r = VP.MarcherDomaine(D, ADebut, AFin, ADuree, M != nullptr, AExclus,
-                                            [&](uint32_t s, uint32_t) { return UnionMasque(*M, D, ADebut, AFin, ADuree, s); },
-                                            [&](uint32_t s, const TypeDomaine& w) {
-                                              TypeDomaine franchies;
-                                              for (int32_t x = 1; x <= 52; ++x)
-                                                if (w.Contient(x) && RetirerBits(x, s, ABits)) franchies.AjouterSemaine(x);
-                                              if (!franchies.EstVide())
-                                                VP.InterdirePlace(franchies, s, ACause, AGenre, false, {});
-                                              return franchies;
-                                            });
-    if (!r.EstVide() && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
+    const TypeDomaine r = VP.MarcherDomaine(
+        D, ADebut, AFin, ADuree, M != nullptr, AExclus,
+        [&](uint32_t s, uint32_t) { return UnionMasque(*M, D, ADebut, AFin, ADuree, s); },
+        [&](uint32_t s, const TypeDomaine& w) {
+          TypeDomaine franchies;
+          for (int32_t x = 1; x <= 52; ++x)
+            if (w.Contient(x) && RetirerBits(x, s, ABits)) franchies.AjouterSemaine(x);
+          if (!franchies.EstVide()) VP.InterdirePlace(franchies, s, ACause, AGenre, false, {});
+          return franchies;
+        });
+    if (!r.EstVide() && ABleue && VP.Diagnostics)
+      VP.NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
 
-  // The decrements' mask weeks of start s: the union over the places of the range the course covers.
-  static TypeDomaine UnionMasque(const TMasqueCours& M, const TypeDomaine& D, uint32_t ADebut, uint32_t AFin,
-                                 uint32_t ADuree, uint32_t s) {
+  // The decrements' mask weeks of start s: the union over the places of the range the course
+  // covers.
+  static TypeDomaine UnionMasque(const TMasqueCours& M, const TypeDomaine& D, uint32_t ADebut,
+                                 uint32_t AFin, uint32_t ADuree, uint32_t s) {
     TypeDomaine u;
-    for (int64_t i = std::max<int64_t>(ADebut, s); i <= std::min<int64_t>(AFin, int64_t(s) + ADuree - 1); ++i)
+    for (int64_t i = std::max<int64_t>(ADebut, s);
+         i <= std::min<int64_t>(AFin, int64_t(s) + ADuree - 1); ++i)
       if (i - s < M.Duree()) u.AjouterDomaine(M.GetDomaine(int32_t(i - s)));
     return u * D;
   }
@@ -360,23 +391,26 @@ class TValeursIntermediairesLitterales {
     if (ABleue) VP.ViderJustes();
     TypeArgsEtendus args;
     args.Integer = AValeur;
-    auto unionMasque = [&](uint32_t s, uint32_t) { return UnionMasque(*M, D, ADebut, AFin, ADuree, s); };
+    auto unionMasque = [&](uint32_t s, uint32_t) {
+      return UnionMasque(*M, D, ADebut, AFin, ADuree, s);
+    };
     // The weeks of one start are decremented, then the crossing ones forbidden together.
-    const TypeDomaine r = VP.MarcherDomaine(D, ADebut, AFin, ADuree, M != nullptr, AExclus, unionMasque,
-                                            [&](uint32_t s, const TypeDomaine& w) {
-                                              TypeDomaine franchies;
-                                              for (int32_t x = 1; x <= 52; ++x) {
-                                                if (!w.Contient(x)) continue;
-                                                int32_t& v = Valeurs[s][size_t(x)];
-                                                v = TValeursPlacesLitterales::Incrementer(v, -AValeur);
-                                                if (v < Seuils[s][size_t(x)] && !VP.Places[s].JusteImpossibles[size_t(x)])
-                                                  franchies.AjouterSemaine(x);
-                                              }
-                                              if (!franchies.EstVide())
-                                                VP.InterdirePlace(franchies, s, ACause, AGenre, false, {});
-                                              return franchies;
-                                            });
-    if (!r.EstVide() && ABleue && VP.Diagnostics) VP.NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
+    const TypeDomaine r = VP.MarcherDomaine(
+        D, ADebut, AFin, ADuree, M != nullptr, AExclus, unionMasque,
+        [&](uint32_t s, const TypeDomaine& w) {
+          TypeDomaine franchies;
+          for (int32_t x = 1; x <= 52; ++x) {
+            if (!w.Contient(x)) continue;
+            int32_t& v = Valeurs[s][size_t(x)];
+            v = TValeursPlacesLitterales::Incrementer(v, -AValeur);
+            if (v < Seuils[s][size_t(x)] && !VP.Places[s].JusteImpossibles[size_t(x)])
+              franchies.AjouterSemaine(x);
+          }
+          if (!franchies.EstVide()) VP.InterdirePlace(franchies, s, ACause, AGenre, false, {});
+          return franchies;
+        });
+    if (!r.EstVide() && ABleue && VP.Diagnostics)
+      VP.NotifierPlageBleue(D, ADebut, AFin, ADuree, ACause, AGenre);
     return r;
   }
 

@@ -1,5 +1,3 @@
-#include "school/engine/ValeursPlaces.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,6 +10,7 @@
 #include "school/engine/TableauDomaine.h"
 #include "school/engine/UtilitaireTraceCalcul.h"
 #include "school/engine/ValeursIntermediaires.h"
+#include "school/engine/ValeursPlaces.h"
 #include "school/engine/tests/BaseAnneeEssai.h"
 #include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/engine/tests/ValeursPlacesLitteralesEssai.h"
@@ -69,12 +68,15 @@ TEST(IncrementSature, BornesEtSentinelles) {
     int32_t Valeur, Increment, Attendu;
   };
   const Cas cas[] = {
-      {2147483645, 5, 2147483647},     {2147483647, 5, 2147483647},   {2147483647, -5, 2147483642},
-      {-2147483645, -5, -2147483646},  {-2147483646, -1, -2147483646}, {-2147483647, 5, -2147483647},
-      {-2147483647, -5, -2147483647},  {7, 0, 7},                      {5, 2147483647, 2147483647},
-      {5, -2147483647, -2147483642},   {-5, -2147483647, -2147483646}, {-2147483648, 1, -2147483647},
+      {2147483645, 5, 2147483647},    {2147483647, 5, 2147483647},
+      {2147483647, -5, 2147483642},   {-2147483645, -5, -2147483646},
+      {-2147483646, -1, -2147483646}, {-2147483647, 5, -2147483647},
+      {-2147483647, -5, -2147483647}, {7, 0, 7},
+      {5, 2147483647, 2147483647},    {5, -2147483647, -2147483642},
+      {-5, -2147483647, -2147483646}, {-2147483648, 1, -2147483647},
   };
-  for (const Cas& c : cas) EXPECT_EQ(IncrementSature(c.Valeur, c.Increment), c.Attendu) << c.Valeur << " " << c.Increment;
+  for (const Cas& c : cas)
+    EXPECT_EQ(IncrementSature(c.Valeur, c.Increment), c.Attendu) << c.Valeur << " " << c.Increment;
 }
 
 TEST(ValeursHebdoParPlace, AgregatsSurUnDomaine) {
@@ -90,7 +92,8 @@ TEST(ValeursHebdoParPlace, AgregatsSurUnDomaine) {
   EXPECT_EQ(v.GetValeurMaxSurDomaine(Semaines({1, 2, 3}), 0), 10);
   EXPECT_EQ(v.GetValeurMaxSurDomaine({}, 0), INT32_MIN);
   v.SetValeur(4, 0, 2147483647);
-  EXPECT_EQ(v.GetValeurMoyenneSurDomaine(Semaines({4, 1}), 0), 1073741823);  // 10 + MaxInt sticks at MaxInt
+  EXPECT_EQ(v.GetValeurMoyenneSurDomaine(Semaines({4, 1}), 0),
+            1073741823);  // 10 + MaxInt sticks at MaxInt
   EXPECT_EQ(v.GetValeurMaxSurDomaine(Semaines({1, 4}), 0), 2147483647);
 
   v.IncrementerValeur(Semaines({1, 2, 5}), 2, 3);
@@ -113,7 +116,8 @@ TEST_F(ValeursPlaces, InitialiserInterditLesDebutsHorsGrille) {
     Contexte.CoursAEvaluer.Duree = c.Duree;
     VP.Initialiser(&Contexte, nullptr, nullptr, Annee(), false);
     EXPECT_EQ(PlacesImpossibles(VP, 7), c.Attendues) << c.Duree;
-    for (uint32_t p : c.Attendues) EXPECT_TRUE(VP.DiagnosticsALaPlace(p, Annee()).Contient(DiagHorsGrille));
+    for (uint32_t p : c.Attendues)
+      EXPECT_TRUE(VP.DiagnosticsALaPlace(p, Annee()).Contient(DiagHorsGrille));
   }
   // Longer than a day: nowhere (never a place below 0).
   Contexte.CoursAEvaluer.Duree = 12;
@@ -154,11 +158,17 @@ TEST_F(ValeursPlaces, InterdireSurPlaceCouvreLesDebuts) {
     uint32_t Place, Duree;
     std::vector<uint32_t> Attendues;
   };
-  const Cas cas[] = {{12, 3, {10, 11, 12}}, {1, 3, {0, 1}}, {19, 3, {17}}, {15, 1, {15}}, {15, 0, {15}},
-                     {9, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};  // longer than the day: the unsigned end keeps AFin
+  const Cas cas[] = {
+      {12, 3, {10, 11, 12}},
+      {1, 3, {0, 1}},
+      {19, 3, {17}},
+      {15, 1, {15}},
+      {15, 0, {15}},
+      {9, 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}}};  // longer than the day: the unsigned end keeps AFin
   for (const Cas& c : cas) {
     VP.Initialiser(&Contexte, nullptr, nullptr, Annee(), false);
-    EXPECT_EQ(VP.InterdireSurPlace(Semaines({4}), c.Place, c.Duree, nullptr, DiagOccupe, PourCours), Semaines({4}));
+    EXPECT_EQ(VP.InterdireSurPlace(Semaines({4}), c.Place, c.Duree, nullptr, DiagOccupe, PourCours),
+              Semaines({4}));
     EXPECT_EQ(PlacesImpossibles(VP, 4), c.Attendues) << c.Place << "/" << c.Duree;
   }
 }
@@ -230,8 +240,9 @@ TEST_F(ValeursPlaces, SurdiagnosticIgnoreLesExclusions) {
   for (const bool sur : {false, true}) {
     VP.Initialiser(&Contexte, nullptr, nullptr, Annee(), true);
     VP.ActiverSurdiagnostic(sur);
-    EXPECT_EQ(VP.Interdire(Semaines({1, 2}), 3, 4, 1, nullptr, &exclus, DiagVoeuCours, PourCours, true),
-              sur ? Semaines({1, 2}) : Semaines({1}));
+    EXPECT_EQ(
+        VP.Interdire(Semaines({1, 2}), 3, 4, 1, nullptr, &exclus, DiagVoeuCours, PourCours, true),
+        sur ? Semaines({1, 2}) : Semaines({1}));
     EXPECT_EQ(VP.Possible(2, 3), !sur);
     EXPECT_EQ(VP.Interdire(2, 5, 5, 1, nullptr, &exclus, DiagVoeuCours, PourCours, true), sur);
   }
@@ -251,8 +262,12 @@ TEST_F(ValeursPlaces, TableDeMasqueDUnePlage) {
     TypeDomaine Attendu;
   };
   // Start 12: relative 2 (place 14) first; 13: relative 1; 14 and 15: relative 0.
-  const Cas cas[] = {{12, Semaines({3})}, {13, Semaines({2})}, {14, Semaines({1})}, {15, Semaines({1})},
-                     {11, {}},            {16, {}}};
+  const Cas cas[] = {{12, Semaines({3})},
+                     {13, Semaines({2})},
+                     {14, Semaines({1})},
+                     {15, Semaines({1})},
+                     {11, {}},
+                     {16, {}}};
   for (const Cas& c : cas) EXPECT_EQ(VP.DomaineImpossible(c.Place), c.Attendu) << c.Place;
   // The week form: a start is forbidden when the week is in the mask over the range.
   VP.Initialiser(&Contexte, nullptr, nullptr, Annee(), false);
@@ -266,8 +281,10 @@ TEST_F(ValeursPlaces, InterdireSurPlageCoursPermutable) {
   TDiagnostics store(nullptr, 50, Annee());
   VP.Initialiser(&Contexte, &store, nullptr, Annee(), false);
   VP.InterdireSurPlageCoursPermutable(Semaines({1}), 13, 15, 2, m, DiagOccupe, PourCours);
-  EXPECT_EQ(PlacesImpossibles(VP, 1), (std::vector<uint32_t>{12, 14, 15}));  // every start but 13 itself
-  for (uint32_t q = 13; q <= 15; ++q) EXPECT_TRUE(store.GetDiagnostics(Annee(), q, TDiagnostics::KEntreePlage).Contient(DiagOccupe));
+  EXPECT_EQ(PlacesImpossibles(VP, 1),
+            (std::vector<uint32_t>{12, 14, 15}));  // every start but 13 itself
+  for (uint32_t q = 13; q <= 15; ++q)
+    EXPECT_TRUE(store.GetDiagnostics(Annee(), q, TDiagnostics::KEntreePlage).Contient(DiagOccupe));
   EXPECT_TRUE(store.GetDiagnostics(Annee(), 12, TDiagnostics::KEntreePlage).EstVide());
 }
 
@@ -276,7 +293,9 @@ TEST_F(ValeursPlaces, InterdireSurPlageCoursPermutable) {
 TEST_F(ValeursPlaces, PlageBleue) {
   Contexte.CoursAEvaluer.Duree = 2;
   TDiagnostics store(nullptr, 50, Annee());
-  auto plage = [&](uint32_t q) { return store.GetDiagnostics(Annee(), q, TDiagnostics::KEntreePlage); };
+  auto plage = [&](uint32_t q) {
+    return store.GetDiagnostics(Annee(), q, TDiagnostics::KEntreePlage);
+  };
   auto plageSemaine = [&](uint32_t q, int32_t w) {
     return store.GetDiagnostics(Semaines({w}), q, TDiagnostics::KEntreePlage);
   };
@@ -300,7 +319,8 @@ TEST_F(ValeursPlaces, CopierValeursDe) {
   source.Initialiser(&Contexte, nullptr, nullptr, Annee(), false);
   source.IncrementerPlace(Semaines({1}), 4, 10, DiagVoeuCours, PourCours);
   source.IncrementerPlace(Semaines({2}), 4, 20, DiagVoeuCours, PourCours);
-  source.InterdirePlace(Semaines({2, 9}), 4, DiagOccupe, PourCours, false, TGenants::CreateSolo(31));
+  source.InterdirePlace(Semaines({2, 9}), 4, DiagOccupe, PourCours, false,
+                        TGenants::CreateSolo(31));
   source.NombreJoursASucrer = 3;
   source.PourNbRessources = 2;
   VP.InterdirePlace(Semaines({5, 1}), 4, DiagVoeuRessource, PourCours, false);
@@ -360,7 +380,9 @@ TEST_F(ValeursPlaces, CopierPuisValider) {
       {12, Semaines({1}), Annee(), {}, 4, false},
   };
   for (const Cas& c : cas)
-    EXPECT_EQ(VP.EstValidePourCoursSurPlaceUnique(c.Cours, c.Domaine, c.Calculateur, c.Inactifs, c.Place), c.Attendu)
+    EXPECT_EQ(
+        VP.EstValidePourCoursSurPlaceUnique(c.Cours, c.Domaine, c.Calculateur, c.Inactifs, c.Place),
+        c.Attendu)
         << c.Cours << " " << c.Domaine.ToString().size();
   VP.InvaliderSaufCours(12);
   EXPECT_EQ(VP.CoursEvalue.Numero, 12u);
@@ -425,18 +447,23 @@ TEST_F(DomainePourEvaluation, ALaPlace) {
   for (const Cas& c : cas) {
     VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
     VP->InterdirePlace(c.Impossibles, 3, DiagVoeuCours, PourCours, false);
-    EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), 3, Annee10, c.Quinzaine, Calendrier, c.Fractionnable), c.Attendu)
+    EXPECT_EQ(
+        VP->DomainePourEvaluation(*Base.B(), 3, Annee10, c.Quinzaine, Calendrier, c.Fractionnable),
+        c.Attendu)
         << c.Impossibles.ToString().size() << " " << c.Quinzaine << c.Fractionnable;
   }
 }
 
 TEST_F(DomainePourEvaluation, SurToutesLesPlaces) {
   VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
-  for (uint32_t p = 0; p < G.PlacesParSemaine; ++p) VP->InterdirePlace(Semaines({3}), p, DiagVoeuCours, PourCours, false);
+  for (uint32_t p = 0; p < G.PlacesParSemaine; ++p)
+    VP->InterdirePlace(Semaines({3}), p, DiagVoeuCours, PourCours, false);
   // Every place gives the B weeks, place 5 whole periods with more weeks.
-  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, false), Semaines({2, 4, 6, 8, 10}));
+  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, false),
+            Semaines({2, 4, 6, 8, 10}));
   VP->InterdirePlace(Semaines({2}), 5, DiagVoeuCours, PourCours, false);
-  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, true), Semaines({5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(VP->DomainePourEvaluation(*Base.B(), Annee10, true, Calendrier, true),
+            Semaines({5, 6, 7, 8, 9, 10}));
   // A place with nothing impossible answers at once.
   VP->Initialiser(nullptr, nullptr, nullptr, Annee(), false);
   VP->InterdirePlace(Semaines({3}), 0, DiagVoeuCours, PourCours, false);
@@ -466,8 +493,8 @@ TEST_F(TracesValeursPlaces, LignesDInterdictionEtDIncrement) {
   VP.IncrementerPlace(2, 7, 6, DiagVoeuCours, PourCours);
   VP.IncrementerPlace(Semaines({2, 3}), 8, 4, DiagVoeuCours, PourCours);
   ASSERT_EQ(Lignes.size(), 3u);
-  EXPECT_EQ(Lignes[0], u"         !interdiction VP1 place 7 sem 3 diag " + LibelleTraceDiagnostic(DiagOccupe) +
-                           u"  mats 4/5");
+  EXPECT_EQ(Lignes[0], u"         !interdiction VP1 place 7 sem 3 diag " +
+                           LibelleTraceDiagnostic(DiagOccupe) + u"  mats 4/5");
   EXPECT_EQ(Lignes[1], u"          incrément VP1 place 7 sem 2 val 6 résultat 6 diag " +
                            LibelleTraceDiagnostic(DiagVoeuCours));
   EXPECT_EQ(Lignes[2], u"          incrément VP1 place 8 dom " + Semaines({2, 3}).ToString() +
@@ -490,21 +517,31 @@ class DifferentielValeursPlaces : public ::testing::Test {
   DifferentielValeursPlaces() {
     Contexte.RessourceAEvaluer = {TypeGenreRessource::Professeur, 5};
     for (uint32_t p = 0; p < 3; ++p)
-      for (uint32_t c = 1; c <= p + 1; ++c) Source.AjouterGenant(100 + c, int32_t(p), Semaines({int32_t(c), 4, 9}), c & 1);
+      for (uint32_t c = 1; c <= p + 1; ++c)
+        Source.AjouterGenant(100 + c, int32_t(p), Semaines({int32_t(c), 4, 9}), c & 1);
   }
 
   TypeDomaine DomaineAleatoire() {
     switch (Hasard() % 4) {
-      case 0: return Semaines({int32_t(1 + Hasard() % 10)});
-      case 1: return TypeDomaine::DepuisValeur(0x1FFE);  // weeks 1..12
-      case 2: return {};
-      default: return TypeDomaine::DepuisValeur(Hasard() & 0x7FE);  // within weeks 1..10
+      case 0:
+        return Semaines({int32_t(1 + Hasard() % 10)});
+      case 1:
+        return TypeDomaine::DepuisValeur(0x1FFE);  // weeks 1..12
+      case 2:
+        return {};
+      default:
+        return TypeDomaine::DepuisValeur(Hasard() & 0x7FE);  // within weeks 1..10
     }
   }
   TypeDiagnostic CauseAleatoire() {
-    static const TypeDiagnostic LCauses[] = {DiagAucun,        DiagOccupe,          DiagVoeuCours,
-                                             DiagIndisponibiliteCours, DiagOccupeVerrouilleDure, DiagPicOccupation,
-                                             DiagDemiPensionPasDeService, DiagDemiPensionMaximaDepasses};
+    static const TypeDiagnostic LCauses[] = {DiagAucun,
+                                             DiagOccupe,
+                                             DiagVoeuCours,
+                                             DiagIndisponibiliteCours,
+                                             DiagOccupeVerrouilleDure,
+                                             DiagPicOccupation,
+                                             DiagDemiPensionPasDeService,
+                                             DiagDemiPensionMaximaDepasses};
     return LCauses[Hasard() % std::size(LCauses)];
   }
   void Masquer(TMasqueCours& AMasque, uint32_t ADuree) {
@@ -513,9 +550,12 @@ class DifferentielValeursPlaces : public ::testing::Test {
   }
   TGenants GenantsAleatoires() {
     switch (Hasard() % 3) {
-      case 0: return {};
-      case 1: return TGenants::CreateSolo(7 + Hasard() % 3);
-      default: return Source.GetTGenants(int32_t(Hasard() % 3), int32_t(1 + Hasard() % 10));
+      case 0:
+        return {};
+      case 1:
+        return TGenants::CreateSolo(7 + Hasard() % 3);
+      default:
+        return Source.GetTGenants(int32_t(Hasard() % 3), int32_t(1 + Hasard() % 10));
     }
   }
 
@@ -524,17 +564,22 @@ class DifferentielValeursPlaces : public ::testing::Test {
     for (uint32_t p = 0; p < 50; ++p) {
       const essai::TValeursPlacesLitterales::TypePlace& l = Lit.Places[p];
       for (int32_t w = 1; w <= 13; ++w) {
-        ASSERT_EQ(VP.GetValeur(w, p), l.Valeurs[size_t(w)]) << AEtape << " place " << p << " sem " << w;
-        ASSERT_EQ(!VP.Possible(w, p), bool(l.Impossibles[size_t(w)])) << AEtape << " place " << p << " sem " << w;
+        ASSERT_EQ(VP.GetValeur(w, p), l.Valeurs[size_t(w)])
+            << AEtape << " place " << p << " sem " << w;
+        ASSERT_EQ(!VP.Possible(w, p), bool(l.Impossibles[size_t(w)]))
+            << AEtape << " place " << p << " sem " << w;
         ASSERT_EQ(!VP.PossibleSansAssouplissement(w, p), bool(l.Suspectes[size_t(w)])) << AEtape;
-        ASSERT_EQ(VP.PlacesJusteImpossibles(p).Contient(w), bool(l.JusteImpossibles[size_t(w)])) << AEtape << " " << p;
-        ASSERT_EQ(VP.PlacesJusteSuspectes(p).Contient(w), bool(l.JusteSuspectes[size_t(w)])) << AEtape;
+        ASSERT_EQ(VP.PlacesJusteImpossibles(p).Contient(w), bool(l.JusteImpossibles[size_t(w)]))
+            << AEtape << " " << p;
+        ASSERT_EQ(VP.PlacesJusteSuspectes(p).Contient(w), bool(l.JusteSuspectes[size_t(w)]))
+            << AEtape;
         TypeDiagnostics causes;
         for (size_t c = 0; l.Causes[size_t(w)].any() && c < l.Causes[size_t(w)].size(); ++c)
           if (l.Causes[size_t(w)][c]) causes.Inclure(TypeDiagnostic(c));
         ASSERT_EQ(VP.DiagnosticsSemaine(p, w), causes) << AEtape << " place " << p << " sem " << w;
         if (VI) {
-          ASSERT_EQ(VI->GetValeur(w, p), LitVI->Valeurs[p][size_t(w)]) << AEtape << " VI " << p << " " << w;
+          ASSERT_EQ(VI->GetValeur(w, p), LitVI->Valeurs[p][size_t(w)])
+              << AEtape << " VI " << p << " " << w;
         }
       }
       ComparerGenants(VP.GenantsParPlace().Tete(int32_t(p)), l.Directs, AEtape);
@@ -544,7 +589,8 @@ class DifferentielValeursPlaces : public ::testing::Test {
             << AEtape << " entrée " << e << " place " << p;
     }
   }
-  void ComparerGenants(const TGenant* ANoeud, const essai::TValeursPlacesLitterales::TypeListeGenants& AListe,
+  void ComparerGenants(const TGenant* ANoeud,
+                       const essai::TValeursPlacesLitterales::TypeListeGenants& AListe,
                        const std::string& AEtape) {
     for (const auto& [cours, semaines] : AListe) {
       ASSERT_NE(ANoeud, nullptr) << AEtape;
@@ -592,10 +638,12 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
       Lit.ActiverSurdiagnostic(sur);
     }
     const uint32_t jour = Hasard() % 5, debut = jour * 10 + Hasard() % 10;
-    const uint32_t fin = std::min<uint32_t>(jour * 10 + 9, debut + Hasard() % 3), duree = Hasard() % 5;
+    const uint32_t fin = std::min<uint32_t>(jour * 10 + 9, debut + Hasard() % 3),
+                   duree = Hasard() % 5;
     const bool avecMasque = Hasard() % 2, avecExclus = Hasard() % 3 == 0, bleue = Hasard() % 2;
     if (avecMasque) Masquer(masque, duree == 0 ? 1 : duree);
-    for (int32_t i = 0; i < 10; ++i) exclus.SetDomaine(i, Hasard() % 3 ? TypeDomaine() : DomaineAleatoire());
+    for (int32_t i = 0; i < 10; ++i)
+      exclus.SetDomaine(i, Hasard() % 3 ? TypeDomaine() : DomaineAleatoire());
     const TMasqueCours* m = avecMasque ? &masque : nullptr;
     const TTableauDomaine* x = avecExclus ? &exclus : nullptr;
     const TypeDiagnostic cause = CauseAleatoire();
@@ -606,13 +654,16 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
     const int32_t semaine = int32_t(1 + Hasard() % 10);
     switch (Hasard() % 10) {
       case 0:
-        ASSERT_EQ(VP.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2),
-                  Lit.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2))
+        ASSERT_EQ(
+            VP.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2),
+            Lit.Interdire(d, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2))
             << nom;
         break;
       case 1:
-        ASSERT_EQ(VP.Interdire(semaine, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2),
-                  Lit.Interdire(semaine, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1, mat2))
+        ASSERT_EQ(VP.Interdire(semaine, debut, fin, duree, m, x, cause, genre, bleue, genants, mat1,
+                               mat2),
+                  Lit.Interdire(semaine, debut, fin, duree, m, x, cause, genre, bleue, genants,
+                                mat1, mat2))
             << nom;
         break;
       case 2:
@@ -634,8 +685,10 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
       }
       case 5: {
         const int32_t v = int32_t(Hasard() % 3);
-        ASSERT_EQ(VI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue, genants),
-                  LitVI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue, genants))
+        ASSERT_EQ(
+            VI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue, genants),
+            LitVI->DecrementerVal(semaine, debut, fin, duree, m, v, x, cause, genre, bleue,
+                                  genants))
             << nom;
         break;
       }
@@ -644,8 +697,9 @@ TEST_F(DifferentielValeursPlaces, MillesOperationsAleatoires) {
         const uint32_t bits = Hasard() % 8, ajout = Hasard() % 2 ? Hasard() % 4 : 0;
         VI->IncrementerBits(semaine, debut, fin, ajout);
         LitVI->IncrementerBits(semaine, debut, fin, ajout);
-        ASSERT_EQ(VI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue),
-                  LitVI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue))
+        ASSERT_EQ(
+            VI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue),
+            LitVI->DecrementerBits(semaine, debut, fin, duree, m, bits, x, cause, genre, bleue))
             << nom;
         break;
       }

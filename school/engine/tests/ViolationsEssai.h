@@ -1,15 +1,15 @@
 // A small engine base for the tests of violations and relaxations: the
 // calculator-parameters service and the declared services (the subject
-// relaxations among them) registered in its list of proxies, and helpers that give a teacher or a class a constraint
-// summary.
+// relaxations among them) registered in its list of proxies, and helpers that give a teacher or a
+// class a constraint summary.
 #pragma once
 
 #include "database/BaseXi.h"
 #include "invocation/ProxyServiceInvocable.h"
 #include "school/base/ImplServiceSco_ParametresCalculateur.h"
+#include "school/engine/tests/BaseMoteurEssai.h"
 #include "school/frame/ServiceDeclare.h"
 #include "school/interfaces/timetable/ServiceSco_RelationAssouplissementMatiereRessource.h"
-#include "school/engine/tests/BaseMoteurEssai.h"
 
 namespace tessaron::essai {
 

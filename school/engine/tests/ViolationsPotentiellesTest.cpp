@@ -1,9 +1,8 @@
-#include "school/engine/ViolationsPotentielles.h"
-
 #include <gtest/gtest.h>
 
 #include <typeindex>
 
+#include "school/engine/ViolationsPotentielles.h"
 #include "school/engine/tests/ViolationsEssai.h"
 
 namespace tessaron {
@@ -73,8 +72,8 @@ class Contributions : public ::testing::Test {
     B.B()->XiCours()->Modifier(c, r);
     return c;
   }
-  TypePreViolation Pre(G AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic, TypePlageViolation APlage,
-                       uint32_t ADebut, uint32_t ADuree) {
+  TypePreViolation Pre(G AGenre, uint32_t ANumero, TypeDiagnostic ADiagnostic,
+                       TypePlageViolation APlage, uint32_t ADebut, uint32_t ADuree) {
     TypePreViolation p;
     p.FIdentite.FGenreRessource = AGenre;
     p.FIdentite.FNumeroRessource = ANumero;
@@ -86,8 +85,9 @@ class Contributions : public ::testing::Test {
     p.FDureeComplicite = ADuree;
     return p;
   }
-  TypeContributionViolation Contribution(TViolationPotentielle& AViolation, uint32_t ACours, bool AEvalue = false,
-                                         uint32_t* AMaitre = nullptr, TypeInfosPoseViolation* AInfos = nullptr) {
+  TypeContributionViolation Contribution(TViolationPotentielle& AViolation, uint32_t ACours,
+                                         bool AEvalue = false, uint32_t* AMaitre = nullptr,
+                                         TypeInfosPoseViolation* AInfos = nullptr) {
     B.B()->XiCours()->Courant()->Acceder(ACours);
     TypeInfosPoseViolation i;
     uint32_t m = 77;
@@ -123,7 +123,8 @@ TEST_F(Contributions, PlacesPartageesAvecLaFenetreDeComplicite) {
   for (const Cas& c : cas) {
     const uint32_t cours = CoursPlace(c.duree, c.place);
     B.Ressource(cours, G::Professeur, p, Semaines({1, 2, 3}));
-    TypePreViolation pv = Pre(G::Professeur, p, DiagMaximumHoraireRessourceMatinAB, c.plage, c.debut, c.longueur);
+    TypePreViolation pv =
+        Pre(G::Professeur, p, DiagMaximumHoraireRessourceMatinAB, c.plage, c.debut, c.longueur);
     if (c.debutDP) {
       pv.FDebutDP = c.debutDP;
       pv.FDureeDP = c.dureeDP;
@@ -141,7 +142,8 @@ TEST_F(Contributions, PlacesPartageesAvecLaFenetreDeComplicite) {
       continue;
     }
     EXPECT_EQ(r.FDomaineContribue, Semaines({2, 3})) << c.debut << " " << c.longueur;
-    EXPECT_EQ(r.FQuantiteContribuee.Places(), c.places) << c.debut << " " << c.longueur << " " << c.debutDP;
+    EXPECT_EQ(r.FQuantiteContribuee.Places(), c.places)
+        << c.debut << " " << c.longueur << " " << c.debutDP;
   }
 }
 
@@ -149,7 +151,8 @@ TEST_F(Contributions, SemainesDeLaRessourceEtDuPereDepose) {
   const uint32_t p = B.Professeur(), autre = B.Professeur();
   const uint32_t cours = CoursPlace(2, 10);
   B.Ressource(cours, G::Professeur, autre, Semaines({1, 2, 3, 4}));
-  TViolationPotentielle v(B.B(), Pre(G::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, Pps));
+  TViolationPotentielle v(
+      B.B(), Pre(G::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, Pps));
   EXPECT_TRUE(Contribution(v, cours).FDomaineContribue.EstVide());  // not the violation's teacher
 
   B.Ressource(cours, G::Professeur, p, Semaines({1, 4}));
@@ -168,8 +171,10 @@ TEST_F(Contributions, SemainesDeLaRessourceEtDuPereDepose) {
 TEST_F(Contributions, MaitreEtEsclave) {
   const uint32_t p = B.Professeur();
   const uint32_t maitre = CoursPlace(1, 10), esclave = CoursPlace(1, 12), autre = CoursPlace(1, 10);
-  for (uint32_t c : {maitre, esclave, autre}) B.Ressource(c, G::Professeur, p, Semaines({1, 2, 3, 4}));
-  TypePreViolation pv = Pre(G::Professeur, p, DiagSitesIncompatiblesHeureTransition, pvJournee, 10, 3);
+  for (uint32_t c : {maitre, esclave, autre})
+    B.Ressource(c, G::Professeur, p, Semaines({1, 2, 3, 4}));
+  TypePreViolation pv =
+      Pre(G::Professeur, p, DiagSitesIncompatiblesHeureTransition, pvJournee, 10, 3);
   pv.FCoursMaitre = maitre;
   pv.FCoursEsclave = esclave;
   TViolationSite v(B.B(), pv);
@@ -251,7 +256,8 @@ TEST_F(Contributions, DemiPensionHorsDesServicesActifs) {
   for (const Cas& x : {Cas{2, 0}, Cas{3, 2}, Cas{4, 2}, Cas{5, 0}}) {
     const uint32_t cours = CoursPlace(1, Ppj + x.creneau);
     B.Ressource(cours, G::Professeur, p, Semaines({1, 2, 3, 4}));
-    TViolationDemiPension v(B.B(), Pre(G::Professeur, p, DiagDemiPensionPasDeService, pvJournee, Ppj, Ppj));
+    TViolationDemiPension v(
+        B.B(), Pre(G::Professeur, p, DiagDemiPensionPasDeService, pvJournee, Ppj, Ppj));
     const TypeContributionViolation r = Contribution(v, cours);
     EXPECT_EQ(r.FQuantiteContribuee.ServicesOqp(), x.services) << x.creneau;
     EXPECT_EQ(r.FDomaineContribue.EstVide(), x.services == 0) << x.creneau;
@@ -267,10 +273,12 @@ TEST_F(Contributions, RepartitionEtPicsDOccupation) {
     uint32_t creneau, duree;
     int32_t matin, midi, soir;
   };
-  for (const Cas& x : {Cas{0, 2, 1, 0, 0}, Cas{3, 2, 1, 1, 0}, Cas{4, 2, 0, 1, 1}, Cas{5, 1, 0, 0, 1}}) {
+  for (const Cas& x :
+       {Cas{0, 2, 1, 0, 0}, Cas{3, 2, 1, 1, 0}, Cas{4, 2, 0, 1, 1}, Cas{5, 1, 0, 0, 1}}) {
     const uint32_t cours = CoursPlace(x.duree, 2 * Ppj + x.creneau);
     B.Ressource(cours, G::Professeur, p, Semaines({1, 2, 3, 4}));
-    TViolationRepartitionDemiJournees v(B.B(), Pre(G::Professeur, p, DiagDemiJourneeTravaillee, pvSemaine, 0, Pps));
+    TViolationRepartitionDemiJournees v(
+        B.B(), Pre(G::Professeur, p, DiagDemiJourneeTravaillee, pvSemaine, 0, Pps));
     const TypeQuantiteViolation q = Contribution(v, cours).FQuantiteContribuee;
     EXPECT_EQ(q.DemiJour(2, tdjMatin), x.matin) << x.creneau;
     EXPECT_EQ(q.DemiJour(2, tdjMidi), x.midi) << x.creneau;
@@ -319,7 +327,8 @@ TEST_F(Contributions, ViolationRepriseCommeNeuve) {
     return pv;
   };
   auto site = [&](uint32_t AMaitre, uint32_t AEsclave) {
-    TypePreViolation pv = Pre(G::Professeur, p2, DiagSitesIncompatiblesHeureTransition, pvJournee, 8, 6);
+    TypePreViolation pv =
+        Pre(G::Professeur, p2, DiagSitesIncompatiblesHeureTransition, pvJournee, 8, 6);
     pv.FCoursMaitre = AMaitre;
     pv.FCoursEsclave = AEsclave;
     return pv;
@@ -329,21 +338,25 @@ TEST_F(Contributions, ViolationRepriseCommeNeuve) {
     TypePreViolation premiere, seconde;
   };
   const Cas cas[] = {
-      {"max horaire", Pre(G::Professeur, p1, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12),
+      {"max horaire",
+       Pre(G::Professeur, p1, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12),
        Pre(G::Professeur, p2, DiagMaximumHoraireRessourceJourneeAB, pvMatin, 9, 4)},
       {"ordre hebdo", ordre(false), ordre(true)},
       {"site", site(cours[1], cours[3]), site(cours[5], cours[1])},
   };
   for (const Cas& x : cas) {
-    std::unique_ptr<TViolationPotentielle> reprise = TViolationPotentielle::InstancierViolation(B.B(), x.premiere);
+    std::unique_ptr<TViolationPotentielle> reprise =
+        TViolationPotentielle::InstancierViolation(B.B(), x.premiere);
     Contribution(*reprise, cours[0], true);
     for (uint32_t k2 : cours) Contribution(*reprise, k2);
     reprise->Reprendre(B.B(), x.seconde);
-    const std::unique_ptr<TViolationPotentielle> neuve = TViolationPotentielle::InstancierViolation(B.B(), x.seconde);
+    const std::unique_ptr<TViolationPotentielle> neuve =
+        TViolationPotentielle::InstancierViolation(B.B(), x.seconde);
     EXPECT_EQ(reprise->FormatViolation(), neuve->FormatViolation()) << x.nom;
     EXPECT_TRUE(reprise->EstFusionnableAvec(*neuve)) << x.nom;
     EXPECT_TRUE(reprise->EstFusionnableAvec(x.seconde)) << x.nom;
-    EXPECT_EQ(reprise->EstFusionnableAvec(x.premiere), neuve->EstFusionnableAvec(x.premiere)) << x.nom;
+    EXPECT_EQ(reprise->EstFusionnableAvec(x.premiere), neuve->EstFusionnableAvec(x.premiere))
+        << x.nom;
     // The evaluated course first, then every course, on both.
     for (size_t i = 0; i <= cours.size(); ++i) {
       const uint32_t k2 = cours[i == 0 ? 1 : i - 1];
@@ -351,7 +364,8 @@ TEST_F(Contributions, ViolationRepriseCommeNeuve) {
       const TypeContributionViolation a = Contribution(*reprise, k2, i == 0, &ma);
       const TypeContributionViolation b = Contribution(*neuve, k2, i == 0, &mb);
       EXPECT_EQ(a.FDomaineContribue, b.FDomaineContribue) << x.nom << " " << k2;
-      EXPECT_EQ(a.FQuantiteContribuee.Places(), b.FQuantiteContribuee.Places()) << x.nom << " " << k2;
+      EXPECT_EQ(a.FQuantiteContribuee.Places(), b.FQuantiteContribuee.Places())
+          << x.nom << " " << k2;
       EXPECT_EQ(a.FNumeroCompliceEsclave, b.FNumeroCompliceEsclave) << x.nom << " " << k2;
       EXPECT_EQ(ma, mb) << x.nom << " " << k2;
     }
@@ -363,7 +377,8 @@ TEST_F(Contributions, ViolationRepriseCommeNeuve) {
 TEST_F(Contributions, FusionDemandeeAvantDeFaire) {
   DeclarerClassesViolationStandard();
   const uint32_t p = B.Professeur();
-  TypePreViolation site = Pre(G::Professeur, p, DiagSitesIncompatiblesHeureTransition, pvJournee, 10, 3);
+  TypePreViolation site =
+      Pre(G::Professeur, p, DiagSitesIncompatiblesHeureTransition, pvJournee, 10, 3);
   site.FCoursMaitre = 4;
   site.FCoursEsclave = 5;
   TypePreViolation autreEsclave = site, autrePlage = site, autreDiag = site, autresSemaines = site;
@@ -371,15 +386,17 @@ TEST_F(Contributions, FusionDemandeeAvantDeFaire) {
   autrePlage.FIdentite.FPlage = pvMatin;
   autreDiag.FIdentite.FDiagnostic = DiagSitesIncompatiblesDureeTrajet;
   autresSemaines.FDomaine = Semaines({9});  // weeks are no part of the identity
-  const TypePreViolation max = Pre(G::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12);
+  const TypePreViolation max =
+      Pre(G::Professeur, p, DiagMaximumHoraireRessourceJourneeAB, pvJournee, 0, 12);
   TypePreViolation maxAutreRessource = max;
   maxAutreRessource.FIdentite.FNumeroRessource = p + 1;
   for (const TypePreViolation& a : {site, max})
-    for (const TypePreViolation& b : {site, autreEsclave, autrePlage, autreDiag, autresSemaines, max, maxAutreRessource}) {
+    for (const TypePreViolation& b :
+         {site, autreEsclave, autrePlage, autreDiag, autresSemaines, max, maxAutreRessource}) {
       const auto va = TViolationPotentielle::InstancierViolation(B.B(), a);
       const auto vb = TViolationPotentielle::InstancierViolation(B.B(), b);
-      EXPECT_EQ(va->EstFusionnableAvec(b), va->EstFusionnableAvec(*vb)) << VersUtf8(va->FormatViolation()) << " / "
-                                                                       << VersUtf8(vb->FormatViolation());
+      EXPECT_EQ(va->EstFusionnableAvec(b), va->EstFusionnableAvec(*vb))
+          << VersUtf8(va->FormatViolation()) << " / " << VersUtf8(vb->FormatViolation());
     }
 }
 

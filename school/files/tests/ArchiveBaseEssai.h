@@ -19,7 +19,8 @@ struct TEntreeArchiveBase {
 
 // Writes the archive AChemin (replaced) and returns its bytes; empty when
 // libzip refuses.
-inline std::string EcrireArchiveBase(const std::string& AChemin, const std::vector<TEntreeArchiveBase>& AEntrees) {
+inline std::string EcrireArchiveBase(const std::string& AChemin,
+                                     const std::vector<TEntreeArchiveBase>& AEntrees) {
   int LErreur = 0;
   zip_t* z = zip_open(AChemin.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &LErreur);
   if (!z) return {};
@@ -50,7 +51,8 @@ inline std::string EcrireArchiveBase(const std::string& AChemin, const std::vect
 }
 
 // A local time as mktime reads it.
-inline time_t InstantLocalBase(int AAnnee, int AMois, int AJour, int AHeure, int AMinute, int ASeconde) {
+inline time_t InstantLocalBase(int AAnnee, int AMois, int AJour, int AHeure, int AMinute,
+                               int ASeconde) {
   struct tm t {};
   t.tm_year = AAnnee - 1900;
   t.tm_mon = AMois - 1;

@@ -444,8 +444,8 @@ TEST_F(AuxSWGestionFichierBase, UnRemplacementRateGardeLeRepertoireEntier) {
     bool Refuse;        // before the folder is touched
   };
   for (const Cas& c : std::vector<Cas>{
-           {"illisible", u"|SAUVEGARDE|\\Casse01.sauv", TEtape::Aucune, false, false, "pas une base",
-            true},
+           {"illisible", u"|SAUVEGARDE|\\Casse01.sauv", TEtape::Aucune, false, false,
+            "pas une base", true},
            {"simulation", u"|ARCHIVAGE|\\B.sauv.zip", TEtape::Aucune, true, false, "entrée refusée",
             true},
            {"absente", u"|SAUVEGARDE|\\Absente01.sauv", TEtape::Aucune, false, false,
@@ -648,7 +648,8 @@ TEST_F(AuxSWGestionFichierBase, GererErreurBaseCouranteGardeCeQuiNAPasEteCopie) 
 // of the current base will make; bare names only.
 TEST_F(AuxSWGestionFichierBase, DeposerBaseTelechargee) {
   UString LRelatif;
-  for (auto [n, c] : {std::pair{u"Base.hsco", std::string("PK\x03\x04hb")}, std::pair{u"Base.sco", std::string("base")},
+  for (auto [n, c] : {std::pair{u"Base.hsco", std::string("PK\x03\x04hb")},
+                      std::pair{u"Base.sco", std::string("base")},
                       std::pair{u"Base01.sauv", std::string("sauvegarde")},
                       std::pair{u"Base.sco.zip", std::string("PK\x03\x04zip")}}) {
     SCOPED_TRACE(S(n));
@@ -656,7 +657,8 @@ TEST_F(AuxSWGestionFichierBase, DeposerBaseTelechargee) {
     Aux->DeposerBaseTelechargee(n, LFlux, LRelatif);
     EXPECT_EQ(S(LRelatif), "|TELECHARGEMENT|\\" + Date() + "\\" + S(n));
     EXPECT_EQ(Lire("telechargement/" + Date() + "/" + S(n)), c);
-    EXPECT_NEAR(TFile::CreationTime(CheminU("telechargement/" + Date() + "/" + S(n))), Maintenant, 1e-6);
+    EXPECT_NEAR(TFile::CreationTime(CheminU("telechargement/" + Date() + "/" + S(n))), Maintenant,
+                1e-6);
   }
   // The same name in the same minute keeps the first file.
   TMemoryStream LAutre(std::vector<uint8_t>{'b', '2'});
@@ -686,15 +688,22 @@ TEST_F(AuxSWGestionFichierBase, UnDepotRefuseDitCeQuiEtaitAttendu) {
   };
   const std::string KZip("PK\x03\x04", 4);
   const std::vector<TCas> LCas = {
-      {u"Tessaron.kiv", "base", "n'est pas d'un genre accepté (.kiv reçu) : une base (.sco, .qrv)", ""},
+      {u"Tessaron.kiv", "base", "n'est pas d'un genre accepté (.kiv reçu) : une base (.sco, .qrv)",
+       ""},
       {u"Base", "base", "n'est pas d'un genre accepté (sans extension reçu)", ""},
-      {u"a.hsco", "hb", "n'est pas une base hébergée (zip) : son contenu n'est pas au format zip (2 octets reçus)", ""},
-      {u"a.zip", "base", "n'est pas une archive (zip) : son contenu n'est pas au format zip (4 octets reçus)", ""},
-      {u"a.sco", KZip + "x", "n'est pas une base : il contient une archive zip (extension .zip attendue)", ""},
-      {u"a.sco", "illisible", "n'est pas une base : son contenu ne se lit pas comme une base (9 octets reçus)",
+      {u"a.hsco", "hb",
+       "n'est pas une base hébergée (zip) : son contenu n'est pas au format zip (2 octets reçus)",
+       ""},
+      {u"a.zip", "base",
+       "n'est pas une archive (zip) : son contenu n'est pas au format zip (4 octets reçus)", ""},
+      {u"a.sco", KZip + "x",
+       "n'est pas une base : il contient une archive zip (extension .zip attendue)", ""},
+      {u"a.sco", "illisible",
+       "n'est pas une base : son contenu ne se lit pas comme une base (9 octets reçus)",
        "pas une base"},
       {u"a.sauv", "", "n'est pas une sauvegarde : il est vide", ""},
-      {u"a.hsco", std::string("PK\x05\x06", 4), "n'est pas une base hébergée (zip) : l'archive ne contient pas de base lisible",
+      {u"a.hsco", std::string("PK\x05\x06", 4),
+       "n'est pas une base hébergée (zip) : l'archive ne contient pas de base lisible",
        "Le contenu du fichier est corrompu"},
   };
   for (const TCas& c : LCas) {
@@ -703,9 +712,11 @@ TEST_F(AuxSWGestionFichierBase, UnDepotRefuseDitCeQuiEtaitAttendu) {
     Journal->Evenements.clear();
     TMemoryStream LFlux(std::vector<uint8_t>(c.Contenu.begin(), c.Contenu.end()));
     UString LRelatif;
-    const std::string LMessage = Message([&] { Aux->DeposerBaseTelechargee(c.Nom, LFlux, LRelatif); });
+    const std::string LMessage =
+        Message([&] { Aux->DeposerBaseTelechargee(c.Nom, LFlux, LRelatif); });
     const std::string LDebut = "Échec lors du téléchargement de la base " + S(c.Nom) +
-                               " sur la console d'hébergement (Le fichier " + S(c.Nom) + " " + c.Attendu;
+                               " sur la console d'hébergement (Le fichier " + S(c.Nom) + " " +
+                               c.Attendu;
     EXPECT_EQ(LMessage.rfind(LDebut, 0), 0u) << LMessage;
     if (*c.Detail) {
       EXPECT_EQ(LMessage.find(std::string(" ; ") + c.Detail), std::string::npos) << LMessage;
@@ -723,8 +734,9 @@ TEST_F(AuxSWGestionFichierBase, UnDepotRefuseDitCeQuiEtaitAttendu) {
   Aux->SimulationEchoue = true;
   TMemoryStream LFlux(std::vector<uint8_t>{'P', 'K', 3, 4});
   UString LRelatif;
-  EXPECT_NE(Message([&] { Aux->DeposerBaseTelechargee(u"b.sco.zip", LFlux, LRelatif); })
-                .find("n'est pas une archive (zip) : l'archive ne contient pas de base lisible)"),
+  EXPECT_NE(Message([&] {
+              Aux->DeposerBaseTelechargee(u"b.sco.zip", LFlux, LRelatif);
+            }).find("n'est pas une archive (zip) : l'archive ne contient pas de base lisible)"),
             std::string::npos);
   EXPECT_TRUE(Contenu("telechargement").empty());
 }
@@ -826,13 +838,16 @@ TEST_F(AuxSWGestionFichierBase, RenommerRefuseOuEchoue) {
 // the base in service first, and it is opened again, journalled.
 TEST_F(AuxSWGestionFichierBase, OuvertureRateeRemetLaBaseEnService) {
   Aux->FermeAvantLecture = true;
-  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }), "Echec ouverture base");
+  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }),
+            "Echec ouverture base");
   EXPECT_EQ(S(Aux->Chargee), Chemin("courante/Base.sco"));
-  EXPECT_TRUE(Journal->Contient("HIST/1/La base <*" + Chemin("courante/Base.sco") + "*> est remise en service"));
+  EXPECT_TRUE(Journal->Contient("HIST/1/La base <*" + Chemin("courante/Base.sco") +
+                                "*> est remise en service"));
   // Nothing to go back to when none was in service.
   Aux->Chargee.clear();
   Aux->Ouvertures.clear();
-  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }), "Echec ouverture base");
+  EXPECT_EQ(Message([&] { Aux->ChargerBase(u"|SAUVEGARDE|\\Absente.sco"); }),
+            "Echec ouverture base");
   EXPECT_EQ(Aux->Ouvertures.size(), 1u);
 }
 

@@ -57,8 +57,8 @@ class TFrequencesEssai : public TObjetInterfacable,
   TS_CLASSE(TFrequencesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceGestionFrequences)
   TFrequencesEssai() : TObjetInterfacable(true) {}
-  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine&, bool, bool,
-                                                      bool& ACoursDeposes) override {
+  void MajDomainesFrequencesApresModifSemainesFeriees(const TypeDomaine&, const TypeDomaine&, bool,
+                                                      bool, bool& ACoursDeposes) override {
     ACoursDeposes = false;
     ++Appels;
   }
@@ -68,9 +68,11 @@ class TFrequencesEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 // The school instanciator over the real layouts, no patchers, nothing
@@ -79,7 +81,9 @@ class TInstanciateurCachesEssai : public TCustomInstanciateurBaseNebrix {
  public:
   TS_CLASSE(TInstanciateurCachesEssai, TCustomInstanciateurBaseNebrix)
   TInstanciateurCachesEssai() : TCustomInstanciateurBaseNebrix(false) {}
-  void Instancier(uint32_t, TBaseXi*&, IPtr<TNetBase>&) override { throw EInvalidOperation(u"non"); }
+  void Instancier(uint32_t, TBaseXi*&, IPtr<TNetBase>&) override {
+    throw EInvalidOperation(u"non");
+  }
 
  protected:
   IPtr<ICiblePublicationBase> GetCiblePublication() override { return nullptr; }
@@ -91,16 +95,17 @@ class TInstanciateurCachesEssai : public TCustomInstanciateurBaseNebrix {
 // carry the caches' rollback records. The calculation caches are created
 // and subscribed to the file base's events as the instanciators do.
 struct TInformationCachesEssai {
-  TInscriptionExtensions Information{IInformationApplication::IID,
-                                     IPtr<IInterface>(Nouveau<TInformationApplication>(u"KIV", TypeVersion{24, 0, 5, 17}))};
+  TInscriptionExtensions Information{
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<TInformationApplication>(u"KIV", TypeVersion{24, 0, 5, 17}))};
 };
 
 class TBaseCachesEssai : private TInformationCachesEssai, public essai::TBaseMoteurEssai {
  public:
   TBaseCachesEssai(const UString& AFichier, bool AAvecNotifications)
       : Net(Nouveau<TNetBaseClientServeurSco>(
-            0u, B(), 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurCachesEssai>()), &Notifications,
-            1)) {
+            0u, B(), 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurCachesEssai>()),
+            &Notifications, 1)) {
     auto* LListe = new TListeProxiesServicesInvocables();
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(IServiceGestionFrequences::IID);
     p->SetService(IPtr<IInterface>(static_cast<IServiceGestionFrequences*>(Frequences.get())));
@@ -114,7 +119,9 @@ class TBaseCachesEssai : private TInformationCachesEssai, public essai::TBaseMot
   }
   ~TBaseCachesEssai() { Net = nullptr; }
 
-  void Evenement(TypeEvenementNetBase AEvenement) { Caches->TraiterEvenementNetBase(Net.get(), AEvenement); }
+  void Evenement(TypeEvenementNetBase AEvenement) {
+    Caches->TraiterEvenementNetBase(Net.get(), AEvenement);
+  }
   // A read as the file base makes it.
   void Lecture() {
     Evenement(evt_AvantLectureDonnees);
@@ -129,13 +136,17 @@ class TBaseCachesEssai : private TInformationCachesEssai, public essai::TBaseMot
     B()->XiCours()->Modifier(ACours, c);
   }
 
-  TRequetesCacheRessourceOccupation* CacheRessources() { return B()->RequetesCacheRessourceOccupation(); }
+  TRequetesCacheRessourceOccupation* CacheRessources() {
+    return B()->RequetesCacheRessourceOccupation();
+  }
   // Every part of the resource's entry computed; the parts computed.
-  TypeInfosRessourceOccupationCalcule RemplirRessource(TypeGenreRessource AGenre, uint32_t ANumero) {
+  TypeInfosRessourceOccupationCalcule RemplirRessource(TypeGenreRessource AGenre,
+                                                       uint32_t ANumero) {
     TypeDuree d;
     CacheRessources()->OccupationRessource(AGenre, ANumero, d, Annee());
     CacheRessources()->DureePlaceeRessource(AGenre, ANumero, 1);
-    if (AGenre == TypeGenreRessource::Professeur) CacheRessources()->NbDemiJourneesAbsenceProfesseur(ANumero);
+    if (AGenre == TypeGenreRessource::Professeur)
+      CacheRessources()->NbDemiJourneesAbsenceProfesseur(ANumero);
     return Infos(AGenre, ANumero);
   }
   TypeInfosRessourceOccupationCalcule Infos(TypeGenreRessource AGenre, uint32_t ANumero) {
@@ -161,13 +172,11 @@ class CachesCalculSco : public essai::DossierEssai {
 
 // Whether each of the seven objects of the registry exists.
 std::vector<bool> ObjetsPresents(const TBaseXiSco& B) {
-  return {TCachePoidsCours::DeLaBase(B) != nullptr,
-          TDomainesPourCalcul::DeLaBase(B) != nullptr,
-          JeuDeContraintesDeLaBase(B, true) != nullptr,
-          JeuDeContraintesDeLaBase(B, false) != nullptr,
-          AssouplissementsDeLaBase(B) != nullptr,
-          ValeursPlacesAssoupliesDeLaBase(B) != nullptr,
-          TGestionViolationsBase::DeLaBase(B) != nullptr};
+  return {
+      TCachePoidsCours::DeLaBase(B) != nullptr,      TDomainesPourCalcul::DeLaBase(B) != nullptr,
+      JeuDeContraintesDeLaBase(B, true) != nullptr,  JeuDeContraintesDeLaBase(B, false) != nullptr,
+      AssouplissementsDeLaBase(B) != nullptr,        ValeursPlacesAssoupliesDeLaBase(B) != nullptr,
+      TGestionViolationsBase::DeLaBase(B) != nullptr};
 }
 const std::vector<bool> KTous(7, true);
 const std::vector<bool> KPoidsEtDomainesSeuls{true, true, false, false, false, false, false};
@@ -236,7 +245,8 @@ TEST_F(CachesCalculSco, LeRollbackDeLaBaseServieOublieLesPoidsLus) {
     IPtr<ITransactionBase> t = b.B()->DebuterTransaction(0);
     TInfosRollbackNiveauServi* LServi = TInfosRollbackNiveauServi::De(*t);
     ASSERT_NE(LServi, nullptr);
-    TInfosTransactionSupplementaire* LPoids = LServi->Enregistrement(u"TInfosRollbackCachePoidsCours");
+    TInfosTransactionSupplementaire* LPoids =
+        LServi->Enregistrement(u"TInfosRollbackCachePoidsCours");
     ASSERT_NE(LPoids, nullptr);
     if (LNiveau == 0) {
       LPremier = LPoids;
@@ -261,7 +271,11 @@ TEST_F(CachesCalculSco, ChamboulementDeLaBase) {
   TScoCachesCalcul* c = b.Caches;
   const uint32_t p = b.Professeur();
   auto Chambouler = [&] {
-    b.B()->GestionnaireInvocateurs()->GetInvocateurMultipleType<INotifieurCSCache>()->GetInvocateur()->ApresChamboulementBase();
+    b.B()
+        ->GestionnaireInvocateurs()
+        ->GetInvocateurMultipleType<INotifieurCSCache>()
+        ->GetInvocateur()
+        ->ApresChamboulementBase();
   };
 
   // Active: freed, built again, then the caches. The sets made are counted
@@ -362,7 +376,8 @@ TEST_F(CachesCalculSco, UneFabriqueQuiEchoueNeLaissePasDeJeuAMoitieConstruit) {
     TFabriquesObjetsCalcul f = TFabriquesObjetsCalcul::ParDefaut();
     auto LJeux = f.JeuDeContraintes;
     f.JeuDeContraintes = [&](TBaseXiSco* B, TOptimisationsCoursPeres* o, bool s) {
-      if ((x.Echec == 0 && s) || (x.Echec == 1 && !s)) throw EInvalidOperation(u"fabrique en panne");
+      if ((x.Echec == 0 && s) || (x.Echec == 1 && !s))
+        throw EInvalidOperation(u"fabrique en panne");
       return LJeux(B, o, s);
     };
     if (x.Echec == 2)
@@ -399,12 +414,14 @@ TEST_F(CachesCalculSco, ChangementsDeCoursEtCacheParRessource) {
     TypeInfosRessourceOccupationCalcule Perdues;
   };
   const std::vector<Cas> LCas{
-      {"déplacé", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Place = 7; }, KRien},
-      {"déposé", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; },
-       KDureePlacee},
-      {"imposé", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Etat = TypeEtatCours::Impose; },
+      {"déplacé", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Place = 7; },
        KRien},
-      {"durée", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Duree = 3; }, KToutesInfosROC},
+      {"déposé", true, TypeStatutCours::EnseignementNormal,
+       [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; }, KDureePlacee},
+      {"imposé", true, TypeStatutCours::EnseignementNormal,
+       [](TypeCours& c) { c.Etat = TypeEtatCours::Impose; }, KRien},
+      {"durée", true, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Duree = 3; },
+       KToutesInfosROC},
       {"semaines", true, TypeStatutCours::EnseignementNormal,
        [](TypeCours& c) {
          c.DomaineCours = Semaines({1, 2});
@@ -413,12 +430,14 @@ TEST_F(CachesCalculSco, ChangementsDeCoursEtCacheParRessource) {
        KToutesInfosROC},
       {"semaines du cours seules", true, TypeStatutCours::EnseignementNormal,
        [](TypeCours& c) { c.DomaineCours = Semaines({3}); }, KToutesInfosROC},
-      {"annulé, durée", true, TypeStatutCours::EnseignementAnnule, [](TypeCours& c) { c.Duree = 3; }, KRien},
+      {"annulé, durée", true, TypeStatutCours::EnseignementAnnule,
+       [](TypeCours& c) { c.Duree = 3; }, KRien},
       {"redevient normal", true, TypeStatutCours::EnseignementAnnule,
        [](TypeCours& c) { c.StatutCours = TypeStatutCours::EnseignementNormal; }, KToutesInfosROC},
       {"devient annulé", true, TypeStatutCours::EnseignementNormal,
        [](TypeCours& c) { c.StatutCours = TypeStatutCours::EnseignementAnnule; }, KToutesInfosROC},
-      {"sans notifications", false, TypeStatutCours::EnseignementNormal, [](TypeCours& c) { c.Duree = 3; }, KRien},
+      {"sans notifications", false, TypeStatutCours::EnseignementNormal,
+       [](TypeCours& c) { c.Duree = 3; }, KRien},
   };
   for (const Cas& x : LCas) {
     SCOPED_TRACE(x.Nom);
@@ -431,7 +450,8 @@ TEST_F(CachesCalculSco, ChangementsDeCoursEtCacheParRessource) {
       r.StatutCours = x.Statut;
     });
     b.Ressource(c, TypeGenreRessource::Classe, k, Annee());
-    const TypeInfosRessourceOccupationCalcule LRemplies = b.RemplirRessource(TypeGenreRessource::Classe, k);
+    const TypeInfosRessourceOccupationCalcule LRemplies =
+        b.RemplirRessource(TypeGenreRessource::Classe, k);
     ASSERT_TRUE(LRemplies.Contient(eIROC_DureePlacee));
     b.ModifierCours(c, x.Changer);
     EXPECT_EQ(b.Infos(TypeGenreRessource::Classe, k), LRemplies - x.Perdues);
@@ -453,7 +473,8 @@ TEST_F(CachesCalculSco, ChangementsDeRelationsEtCaches) {
   };
 
   // A group name alone leaves the entry; other fields drop both ends.
-  const TypeInfosRessourceOccupationCalcule LRemplies = b.RemplirRessource(TypeGenreRessource::Professeur, p);
+  const TypeInfosRessourceOccupationCalcule LRemplies =
+      b.RemplirRessource(TypeGenreRessource::Professeur, p);
   Changer([](TypeRelationCoursRessource& x) { x.NomGroupe = u"G1"; });
   EXPECT_EQ(b.Infos(TypeGenreRessource::Professeur, p), LRemplies);
   b.RemplirRessource(TypeGenreRessource::Professeur, q);
@@ -501,7 +522,8 @@ TEST_F(CachesCalculSco, CoursDeplaceHorsDeLaDemiPensionDansUneTransaction) {
     r.Etat = TypeEtatCours::Pose;
   });
   TRequetesCacheOccupation* LCache = b.B()->RequetesCacheOccupation();
-  const TGenreRessourceEtNumeroDynArray LClasse{CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k)};
+  const TGenreRessourceEtNumeroDynArray LClasse{
+      CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k)};
   const TypeDomaine W = Semaines({1, 2, 3});
   LCache->Calculer(W);
   const TypeServicesLibres LAvant = LCache->ServicesLibresDeClasse(LClasse, 0, W);
@@ -512,14 +534,14 @@ TEST_F(CachesCalculSco, CoursDeplaceHorsDeLaDemiPensionDansUneTransaction) {
   b.ModifierCours(c, [](TypeCours& r) { r.Place = 9; });
   LCache->AjouterCours(c, W);
   TPossede<TRequetesCacheOccupation> LNeuf(CreerNonCompte<TRequetesCacheOccupation>(
-      g, b.B()->XiClasse(), b.B()->XiPartieDeClasse(), b.B()->XiCours(), b.B()->XiRelationCoursRessource()));
+      g, b.B()->XiClasse(), b.B()->XiPartieDeClasse(), b.B()->XiCours(),
+      b.B()->XiRelationCoursRessource()));
   const TypeServicesLibres LApres = LCache->ServicesLibresDeClasse(LClasse, 0, W);
   EXPECT_EQ(LApres, LNeuf->ServicesLibresDeClasse(LClasse, 0, W));
   EXPECT_NE(LApres, LAvant);
   t->Commit();
   EXPECT_EQ(LCache->ServicesLibresDeClasse(LClasse, 0, W), LApres);
 }
-
 
 // --- Edits against caches built fresh.
 
@@ -531,7 +553,8 @@ TEST_F(CachesCalculSco, CoursDeplaceHorsDeLaDemiPensionDansUneTransaction) {
 // changed course, which this test does not make.)
 class TEditionsAleatoires {
  public:
-  TEditionsAleatoires(const UString& AFichier, uint32_t AGraine) : b(AFichier, true), FAlea(AGraine) {
+  TEditionsAleatoires(const UString& AFichier, uint32_t AGraine)
+      : b(AFichier, true), FAlea(AGraine) {
     for (int i = 0; i < 2; ++i) Classes.push_back(b.Classe());
     for (uint32_t k : Classes)
       for (int i = 0; i < 2; ++i) Parties.push_back(b.Partie(k));
@@ -559,10 +582,14 @@ class TEditionsAleatoires {
   }
   TypeGenreRessourceEtNumero RessourceAuHasard() {
     switch (Tirer(4)) {
-      case 0: return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, Parmi(Classes));
-      case 1: return CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, Parmi(Parties));
-      case 2: return CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, Salle);
-      default: return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, Parmi(Professeurs));
+      case 0:
+        return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, Parmi(Classes));
+      case 1:
+        return CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, Parmi(Parties));
+      case 2:
+        return CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, Salle);
+      default:
+        return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, Parmi(Professeurs));
     }
   }
   TypeDomaine SemainesAuHasard() {
@@ -610,9 +637,15 @@ class TEditionsAleatoires {
         CommeLeService(c, [&] {
           b.ModifierCours(c, [&](TypeCours& r) {
             switch (Tirer(4)) {
-              case 0: r.Place = Tirer(12); break;
-              case 1: r.Place = Tirer(12); break;
-              case 2: r.Duree = 1 + Tirer(2); break;
+              case 0:
+                r.Place = Tirer(12);
+                break;
+              case 1:
+                r.Place = Tirer(12);
+                break;
+              case 2:
+                r.Duree = 1 + Tirer(2);
+                break;
               default:
                 r.DomaineCours = SemainesAuHasard();
                 r.DomainePotentiel = r.DomaineCours;
@@ -674,7 +707,8 @@ class TEditionsAleatoires {
         x.NumeroRessource = Parmi(Parties);
         x.NumeroEleve = Parmi(Eleves);
         for (uint32_t n : LAppartenances)
-          if (re->Article(n).NumeroRessource == x.NumeroRessource && re->Article(n).NumeroEleve == x.NumeroEleve)
+          if (re->Article(n).NumeroRessource == x.NumeroRessource &&
+              re->Article(n).NumeroEleve == x.NumeroEleve)
             return;
         FRefs.Creer(re, x);
       }
@@ -686,33 +720,42 @@ class TEditionsAleatoires {
   std::string Ecart() {
     TBaseXiSco* B = b.B();
     TPossede<TRequetesCacheOccupation> LOccupation(CreerNonCompte<TRequetesCacheOccupation>(
-        B->ParametresGrille(), B->XiClasse(), B->XiPartieDeClasse(), B->XiCours(), B->XiRelationCoursRessource()));
+        B->ParametresGrille(), B->XiClasse(), B->XiPartieDeClasse(), B->XiCours(),
+        B->XiRelationCoursRessource()));
     std::vector<TypeGenreRessourceEtNumero> LClasses;
-    for (uint32_t k : Classes) LClasses.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k));
-    for (uint32_t p : Parties) LClasses.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
+    for (uint32_t k : Classes)
+      LClasses.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, k));
+    for (uint32_t p : Parties)
+      LClasses.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, p));
     for (uint32_t p = 0; p < 12; ++p)
       for (const auto& r : LClasses)
         if (!(B->RequetesCacheOccupation()->OccupationRessourceAPlace(p, r, W) ==
               LOccupation->OccupationRessourceAPlace(p, r, W)))
           return "occupation à la place " + std::to_string(p);
 
-    TSourcesOccupationRessource LSources(B->ParametresGrille(), B->XiCours(), B->RequetesRessource(),
-                                         B->RequetesCoursDeRessource(), B->RequetesAbsenceRessource());
-    TPossede<TRequetesCacheRessourceOccupation> LRessources(CreerNonCompte<TRequetesCacheRessourceOccupation>(
-        TRequetesCacheRessourceOccupation::TypeTablesRessources{B->XiProfesseur(), B->XiGroupe(), B->XiClasse(),
-                                                                B->XiPartieDeClasse(), B->XiSalle()},
-        B->XiCours(), B->XiRelationCoursRessource(), &LSources));
+    TSourcesOccupationRessource LSources(B->ParametresGrille(), B->XiCours(),
+                                         B->RequetesRessource(), B->RequetesCoursDeRessource(),
+                                         B->RequetesAbsenceRessource());
+    TPossede<TRequetesCacheRessourceOccupation> LRessources(
+        CreerNonCompte<TRequetesCacheRessourceOccupation>(
+            TRequetesCacheRessourceOccupation::TypeTablesRessources{
+                B->XiProfesseur(), B->XiGroupe(), B->XiClasse(), B->XiPartieDeClasse(),
+                B->XiSalle()},
+            B->XiCours(), B->XiRelationCoursRessource(), &LSources));
     std::vector<TypeGenreRessourceEtNumero> LToutes = LClasses;
     LToutes.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, Salle));
-    for (uint32_t p : Professeurs) LToutes.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, p));
+    for (uint32_t p : Professeurs)
+      LToutes.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, p));
     for (const auto& r : LToutes) {
       TypeDuree a, n;
       B->RequetesCacheRessourceOccupation()->OccupationRessource(r.Genre, r.Numero, a, Annee());
       LRessources->OccupationRessource(r.Genre, r.Numero, n, Annee());
       if (!(a == n))
-        return "occupation de la ressource " + std::to_string(int(r.Genre)) + "/" + std::to_string(r.Numero);
+        return "occupation de la ressource " + std::to_string(int(r.Genre)) + "/" +
+               std::to_string(r.Numero);
       // The placed durations are kept for classes and their parts only.
-      if (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::PartieDivision) continue;
+      if (r.Genre != TypeGenreRessource::Classe && r.Genre != TypeGenreRessource::PartieDivision)
+        continue;
       for (int32_t s = 1; s <= 4; ++s)
         if (B->RequetesCacheRessourceOccupation()->DureePlaceeRessource(r.Genre, r.Numero, s) !=
             LRessources->DureePlaceeRessource(r.Genre, r.Numero, s))
@@ -754,7 +797,10 @@ TEST_F(CachesCalculSco, EditionsAleatoiresDansDesTransactionsImbriquees) {
     if (LChoix == 0 && LNiveaux.size() < 3) {
       LNiveaux.push_back(x.b.B()->DebuterTransaction(0));
     } else if (LChoix == 1 && !LNiveaux.empty()) {
-      if (x.Tirer(2)) LNiveaux.back()->Commit(); else LNiveaux.back()->Rollback();
+      if (x.Tirer(2))
+        LNiveaux.back()->Commit();
+      else
+        LNiveaux.back()->Rollback();
       LNiveaux.pop_back();
     } else {
       try {
@@ -764,7 +810,8 @@ TEST_F(CachesCalculSco, EditionsAleatoiresDansDesTransactionsImbriquees) {
       }
     }
     const std::string e = x.Ecart();
-    ASSERT_TRUE(e.empty()) << "étape " << i << " (" << LNiveaux.size() << " niveaux, cas " << x.Dernier << ") : " << e;
+    ASSERT_TRUE(e.empty()) << "étape " << i << " (" << LNiveaux.size() << " niveaux, cas "
+                           << x.Dernier << ") : " << e;
   }
   while (!LNiveaux.empty()) {
     LNiveaux.back()->Rollback();

@@ -322,7 +322,8 @@ TEST_F(BancGroupes, FairePlaceAnnuleLeCoursDuGroupeSurLesSeulesSemainesEnConflit
   h.Code = u"H";
   h.OrigineCreation = OCA_Pre_H;
   Sco->XiAlternance()->SetNumeroStd(OCA_Pre_H, Sco->XiAlternance()->CreerArticle(h));
-  IPtr<TServiceCoursDirect> LCoursDirect = Nouveau<TServiceCoursDirect>(&Banc.Proxies, nullptr, &*Sco);
+  IPtr<TServiceCoursDirect> LCoursDirect =
+      Nouveau<TServiceCoursDirect>(&Banc.Proxies, nullptr, &*Sco);
   Banc.Outils->SemainesGenees.AjouterIntervalle(5, 6);
   const int32_t LAvant[] = {Sco->XiPartition()->NbArticles(), Sco->XiPartieDeClasse()->NbArticles(),
                             Sco->XiRelationPartiesDeClasse()->NbArticles(),

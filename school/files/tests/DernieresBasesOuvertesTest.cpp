@@ -59,7 +59,8 @@ class TDefautsEssai : public TObjetInterfacable, public virtual IRecuperateurCon
 
 class DernieresBasesOuvertes : public essai::DossierEssai {
  protected:
-  IPtr<IPersistanceParametresApplicatif> Parametres(IPtr<IRecuperateurConfiguration> ADefauts = nullptr) {
+  IPtr<IPersistanceParametresApplicatif> Parametres(
+      IPtr<IRecuperateurConfiguration> ADefauts = nullptr) {
     return Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"), std::move(ADefauts));
   }
   IPtr<TGestionDernieresBasesOuvertes> Gestion(int32_t AMax = 20) {
@@ -67,7 +68,8 @@ class DernieresBasesOuvertes : public essai::DossierEssai {
   }
   // A manager over a settings file holding ASection.
   IPtr<TGestionDernieresBasesOuvertes> GestionSur(const std::string& ASection, int32_t AMax = 20) {
-    Ecrire("config.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + ASection + "</ROOT>");
+    Ecrire("config.xcfg",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + ASection + "</ROOT>");
     return Gestion(AMax);
   }
 };
@@ -80,7 +82,11 @@ TEST_F(DernieresBasesOuvertes, AjouterPlaceLeCheminEnTeteSelonLaListe) {
     const char* Chemin;
     std::vector<std::string> Apres;
   } LCas[] = {
-      {"already third: first, the two before it shift", 20, {"/a", "/b", "/c", "/d"}, "/c", {"/c", "/a", "/b", "/d"}},
+      {"already third: first, the two before it shift",
+       20,
+       {"/a", "/b", "/c", "/d"},
+       "/c",
+       {"/c", "/a", "/b", "/d"}},
       {"already first: unchanged", 20, {"/a", "/b"}, "/a", {"/a", "/b"}},
       {"new on a full list: the last drops", 3, {"/a", "/b", "/c"}, "/n", {"/n", "/a", "/b"}},
       {"new below the maximum: the list grows", 3, {"/a"}, "/n", {"/n", "/a"}},
@@ -91,7 +97,8 @@ TEST_F(DernieresBasesOuvertes, AjouterPlaceLeCheminEnTeteSelonLaListe) {
     SCOPED_TRACE(c.Cas);
     ::unlink(Chemin("config.xcfg").c_str());
     auto g = Gestion(c.Max);
-    for (auto it = c.Avant.rbegin(); it != c.Avant.rend(); ++it) g->AjouterOuSupprimerBase(DepuisUtf8(*it), true);
+    for (auto it = c.Avant.rbegin(); it != c.Avant.rend(); ++it)
+      g->AjouterOuSupprimerBase(DepuisUtf8(*it), true);
     ASSERT_EQ(Liste(*g).size(), c.Avant.size());
     g->AjouterOuSupprimerBase(DepuisUtf8(c.Chemin), true);
     EXPECT_EQ(Liste(*g), c.Apres);
@@ -106,14 +113,17 @@ TEST_F(DernieresBasesOuvertes, ChaqueChangementEstEnregistrePuisNotifie) {
   g->AjouterOuSupprimerBase(u"/srv/absente.kiv", false);
   g->SetNbMaxBasesVisibles(50);
   EXPECT_EQ(g->GetNbMaxBasesVisibles(), 20) << "capped at the number kept";
-  EXPECT_EQ(e.Evenements, (std::vector<TypeEvenementBasesOuvertes>{evt_ChangementOrdre, evt_ChangementOrdre,
-                                                                    evt_ChangementOrdre, evt_ChangementNbBases}));
-  EXPECT_NE(Lire("config.xcfg").find("<DernieresBasesLues VERSION=\"1\"><NbMaxBasesVisibles>20</NbMaxBasesVisibles>"
-                                     "<NbBasesMemorisees>2</NbBasesMemorisees>"
-                                     "<BasesMemorisees0>/srv/b.kiv</BasesMemorisees0>"
-                                     "<BasesMemorisees1>/srv/Lycee &amp; co.kiv</BasesMemorisees1>"
-                                     "</DernieresBasesLues>"),
-            std::string::npos)
+  EXPECT_EQ(e.Evenements,
+            (std::vector<TypeEvenementBasesOuvertes>{evt_ChangementOrdre, evt_ChangementOrdre,
+                                                     evt_ChangementOrdre, evt_ChangementNbBases}));
+  EXPECT_NE(
+      Lire("config.xcfg")
+          .find("<DernieresBasesLues VERSION=\"1\"><NbMaxBasesVisibles>20</NbMaxBasesVisibles>"
+                "<NbBasesMemorisees>2</NbBasesMemorisees>"
+                "<BasesMemorisees0>/srv/b.kiv</BasesMemorisees0>"
+                "<BasesMemorisees1>/srv/Lycee &amp; co.kiv</BasesMemorisees1>"
+                "</DernieresBasesLues>"),
+      std::string::npos)
       << Lire("config.xcfg");
 
   // Removing a path present shortens the list; the file is read back the same.
@@ -128,7 +138,8 @@ TEST_F(DernieresBasesOuvertes, RetirerUnCheminAbsentEnregistreEtNotifieQuandMeme
   TEcouteur e(*g);
   g->AjouterOuSupprimerBase(u"/absent.kiv", false);
   EXPECT_EQ(e.Evenements, std::vector<TypeEvenementBasesOuvertes>{evt_ChangementOrdre});
-  EXPECT_NE(Lire("config.xcfg").find("<NbBasesMemorisees>0</NbBasesMemorisees>"), std::string::npos);
+  EXPECT_NE(Lire("config.xcfg").find("<NbBasesMemorisees>0</NbBasesMemorisees>"),
+            std::string::npos);
 }
 
 TEST_F(DernieresBasesOuvertes, ChargementBorneEtDefauts) {
@@ -140,25 +151,39 @@ TEST_F(DernieresBasesOuvertes, ChargementBorneEtDefauts) {
     std::vector<std::string> Bases;
   } LCas[] = {
       {"no section: 10 to show, empty", "", 20, 10, {}},
-      {"count 0: empty list", "<DernieresBasesLues VERSION=\"1\"><NbMaxBasesVisibles>7</NbMaxBasesVisibles>"
-                              "<NbBasesMemorisees>0</NbBasesMemorisees></DernieresBasesLues>",
-       20, 7, {}},
+      {"count 0: empty list",
+       "<DernieresBasesLues VERSION=\"1\"><NbMaxBasesVisibles>7</NbMaxBasesVisibles>"
+       "<NbBasesMemorisees>0</NbBasesMemorisees></DernieresBasesLues>",
+       20,
+       7,
+       {}},
       {"taken as stored, beyond the number kept and to show",
-       "<DernieresBasesLues><NbMaxBasesVisibles>40</NbMaxBasesVisibles><NbBasesMemorisees>3</NbBasesMemorisees>"
+       "<DernieresBasesLues><NbMaxBasesVisibles>40</NbMaxBasesVisibles><NbBasesMemorisees>3</"
+       "NbBasesMemorisees>"
        "<BasesMemorisees0>/a</BasesMemorisees0><BasesMemorisees1>/b</BasesMemorisees1>"
        "<BasesMemorisees2>/c</BasesMemorisees2></DernieresBasesLues>",
-       2, 40, {"/a", "/b", "/c"}},
-      {"missing position: empty path", "<DernieresBasesLues><NbBasesMemorisees>2</NbBasesMemorisees>"
-                                       "<BasesMemorisees1>/b</BasesMemorisees1></DernieresBasesLues>",
-       20, 10, {"", "/b"}},
+       2,
+       40,
+       {"/a", "/b", "/c"}},
+      {"missing position: empty path",
+       "<DernieresBasesLues><NbBasesMemorisees>2</NbBasesMemorisees>"
+       "<BasesMemorisees1>/b</BasesMemorisees1></DernieresBasesLues>",
+       20,
+       10,
+       {"", "/b"}},
       {"huge count: bounded by the elements present",
        "<DernieresBasesLues><NbBasesMemorisees>2000000000</NbBasesMemorisees>"
        "<BasesMemorisees0>/a</BasesMemorisees0></DernieresBasesLues>",
-       20, 10, {"/a", ""}},
+       20,
+       10,
+       {"/a", ""}},
       {"negative count or not a number: empty",
-       "<DernieresBasesLues><NbMaxBasesVisibles>dix</NbMaxBasesVisibles><NbBasesMemorisees>-4</NbBasesMemorisees>"
+       "<DernieresBasesLues><NbMaxBasesVisibles>dix</NbMaxBasesVisibles><NbBasesMemorisees>-4</"
+       "NbBasesMemorisees>"
        "<BasesMemorisees0>/a</BasesMemorisees0></DernieresBasesLues>",
-       20, 10, {}},
+       20,
+       10,
+       {}},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Cas);
@@ -170,8 +195,8 @@ TEST_F(DernieresBasesOuvertes, ChargementBorneEtDefauts) {
   // At most 99 paths, whatever the file holds.
   std::string LSection = "<DernieresBasesLues><NbBasesMemorisees>150</NbBasesMemorisees>";
   for (int i = 0; i < 150; ++i)
-    LSection += "<BasesMemorisees" + std::to_string(i) + ">/" + std::to_string(i) + "</BasesMemorisees" +
-                std::to_string(i) + ">";
+    LSection += "<BasesMemorisees" + std::to_string(i) + ">/" + std::to_string(i) +
+                "</BasesMemorisees" + std::to_string(i) + ">";
   auto g = GestionSur(LSection + "</DernieresBasesLues>");
   EXPECT_EQ(g->GetNbBases(), 99);
 }
@@ -201,8 +226,9 @@ TEST_F(DernieresBasesOuvertes, UneSectionDesSeulsDefautsEstIgnoree) {
 }
 
 TEST_F(DernieresBasesOuvertes, IndiceHorsDeLaListeDonneUnTexteVide) {
-  auto g = GestionSur("<DernieresBasesLues><NbBasesMemorisees>1</NbBasesMemorisees>"
-                      "<BasesMemorisees0>/a</BasesMemorisees0></DernieresBasesLues>");
+  auto g = GestionSur(
+      "<DernieresBasesLues><NbBasesMemorisees>1</NbBasesMemorisees>"
+      "<BasesMemorisees0>/a</BasesMemorisees0></DernieresBasesLues>");
   for (int32_t i : {-1, 1, INT32_MIN, INT32_MAX}) {
     UString c = u"avant";
     g->GetBase(i, c);

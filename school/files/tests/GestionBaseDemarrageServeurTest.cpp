@@ -178,10 +178,9 @@ TEST_F(GestionBaseDemarrageServeur, UneBaseHorsDeLaRacineEstSignaleeALaLecture) 
       continue;
     }
     ASSERT_EQ(LJournal->Evenements.size(), 1u);
-    EXPECT_EQ(LJournal->Evenements[0],
-              u"HIST/2/La base de démarrage enregistrée " + NomBase(g.get()) +
-                  u" est hors du dossier de données " + CheminU("donnees") +
-                  u" : c'est elle qui est ouverte.");
+    EXPECT_EQ(LJournal->Evenements[0], u"HIST/2/La base de démarrage enregistrée " +
+                                           NomBase(g.get()) + u" est hors du dossier de données " +
+                                           CheminU("donnees") + u" : c'est elle qui est ouverte.");
   }
 }
 

@@ -34,23 +34,29 @@ void ParIdent(TXiClientServeur_* ATable, F AFaire) {
 
 std::string Contenu(TBaseXiUTI* b) {
   std::string s;
-  auto Ident = [](TXiClientServeur_* t, uint32_t n) { return std::to_string(n ? t->GetIdent(n) : 0); };
+  auto Ident = [](TXiClientServeur_* t, uint32_t n) {
+    return std::to_string(n ? t->GetIdent(n) : 0);
+  };
   ParIdent(b->Utilisateurs(), [&](uint32_t n) {
     const TypeUtilisateur& r = b->Utilisateurs()->Article(n);
-    s += "U" + std::to_string(r.Ident) + ":" + VersUtf8(r.LoginUtilisateur.GetEnClair()) + "," + VersUtf8(r.Nom) + ";";
+    s += "U" + std::to_string(r.Ident) + ":" + VersUtf8(r.LoginUtilisateur.GetEnClair()) + "," +
+         VersUtf8(r.Nom) + ";";
   });
   ParIdent(b->Groupes(), [&](uint32_t n) {
-    s += "G" + std::to_string(b->Groupes()->Article(n).Ident) + ":" + VersUtf8(b->Groupes()->Article(n).Nom) + ";";
+    s += "G" + std::to_string(b->Groupes()->Article(n).Ident) + ":" +
+         VersUtf8(b->Groupes()->Article(n).Nom) + ";";
   });
   ParIdent(b->ServeursDonnees(), [&](uint32_t n) {
     const TypeServeurDonnees& r = b->ServeursDonnees()->Article(n);
-    s += "D" + std::to_string(r.Ident) + ":" + VersUtf8(r.NomSysteme) + "," + std::to_string(r.Etat) + ";";
+    s += "D" + std::to_string(r.Ident) + ":" + VersUtf8(r.NomSysteme) + "," +
+         std::to_string(r.Etat) + ";";
   });
   ParIdent(b->Affectations(), [&](uint32_t n) {
     const TypeAffectationUtilisateur& r = b->Affectations()->Article(n);
-    s += "A" + std::to_string(r.Ident) + ":D" + Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + ",U" +
-         Ident(b->Utilisateurs(), r.NumeroUtilisateur) + ",G" + Ident(b->Groupes(), r.NumeroGroupeUtilisateurs) +
-         ";";
+    s += "A" + std::to_string(r.Ident) + ":D" +
+         Ident(b->ServeursDonnees(), r.NumeroServeurDonnees) + ",U" +
+         Ident(b->Utilisateurs(), r.NumeroUtilisateur) + ",G" +
+         Ident(b->Groupes(), r.NumeroGroupeUtilisateurs) + ";";
   });
   return s;
 }
@@ -70,12 +76,13 @@ class GestionBaseUtilisateursTest : public essai::DossierEssai {
     Journal = Nouveau<essai::TJournalEssai>();
     FInscriptions.Ajouter(IAdminJournalEvenement::IID,
                           IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
-    Pile = Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
-        [this](const UString& m, const UString&, int32_t) {
-          Montres.push_back(VersUtf8(m));
-          return IDYES;
-        },
-        false)));
+    Pile = Nouveau<TPileGestionMessageSimple>(
+        IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+            [this](const UString& m, const UString&, int32_t) {
+              Montres.push_back(VersUtf8(m));
+              return IDYES;
+            },
+            false)));
     FInscriptions.Ajouter(IPileGestionMessageSimple::IID, Pile);
     std::filesystem::create_directories(Chemin("donnees"));
   }
@@ -190,13 +197,15 @@ TEST_F(GestionBaseUtilisateursTest, FichierIllisibleMisDeCotePuisRemplace) {
 TEST_F(GestionBaseUtilisateursTest, FichierDetenuParUnAutreProcessus) {
   EcrireFichierEssai();
   const std::string LAvant = Lire("donnees/utilisateurs.profils");
-  essai::TDetenteur LDetenteur(CheminU("donnees/utilisateurs.profils"), GOF_LectureEcritureExclusive);
+  essai::TDetenteur LDetenteur(CheminU("donnees/utilisateurs.profils"),
+                               GOF_LectureEcritureExclusive);
   ASSERT_TRUE(LDetenteur.Ouvert());
   for (bool LPartage : {false, true}) {
     SCOPED_TRACE(LPartage);
     Montres.clear();
     EXPECT_EQ(Gestion("donnees/utilisateurs.profils", LPartage).Charger(true), CBU_Verrouille);
-    EXPECT_EQ(Montres, std::vector<std::string>{"Le fichier utilisateurs.profils est en cours d'utilisation."});
+    EXPECT_EQ(Montres, std::vector<std::string>{
+                           "Le fichier utilisateurs.profils est en cours d'utilisation."});
   }
   LDetenteur.Liberer();
   EXPECT_EQ(Lire("donnees/utilisateurs.profils"), LAvant);
@@ -206,8 +215,10 @@ TEST_F(GestionBaseUtilisateursTest, DossierQuiRefuseLaCreation) {
   // A file where the folder should be: nothing can be created below it.
   Ecrire("bloque", "x");
   EXPECT_EQ(Gestion("bloque/utilisateurs.profils").Charger(true), CBU_CreationImpossible);
-  EXPECT_EQ(Montres, std::vector<std::string>{
-                         "Vous ne possédez pas les droits permettant d'écrire le fichier utilisateurs.profils"});
+  EXPECT_EQ(
+      Montres,
+      std::vector<std::string>{
+          "Vous ne possédez pas les droits permettant d'écrire le fichier utilisateurs.profils"});
 }
 
 TEST_F(GestionBaseUtilisateursTest, EcritureDeVerificationImpossible) {
@@ -248,7 +259,8 @@ class FluxBaseUtilisateursTest : public GestionBaseUtilisateursTest {
   void SetUp() override {
     GestionBaseUtilisateursTest::SetUp();
     EcrireFichierEssai();
-    std::filesystem::copy_file(Chemin("donnees/utilisateurs.profils"), Chemin("donnees/autre.profils"));
+    std::filesystem::copy_file(Chemin("donnees/utilisateurs.profils"),
+                               Chemin("donnees/autre.profils"));
     Installee = &Gestion();
     ASSERT_EQ(Installee->Charger(true), CBU_Lu);
     Autre = &Gestion("donnees/autre.profils");
@@ -288,7 +300,9 @@ TEST_F(FluxBaseUtilisateursTest, AvecSelectionLesObjetsInstallesSontGardes) {
   const uint32_t LNouveau = u->GetUtilisateurParLoginEnClair(u"nouveau");
   ASSERT_NE(LNouveau, 0u);
   TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
-  EXPECT_EQ(u->GetIdent(LNouveau), a->Utilisateurs()->GetIdent(a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"nouveau")));
+  EXPECT_EQ(
+      u->GetIdent(LNouveau),
+      a->Utilisateurs()->GetIdent(a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"nouveau")));
   // The servers were not in the stream: untouched, still referenced.
   EXPECT_EQ(b->ServeursDonnees()->GetServeurParNomSysteme(u"S1"), LServeur);
   EXPECT_EQ(Contenu(b), Contenu(a));
@@ -303,7 +317,8 @@ TEST_F(FluxBaseUtilisateursTest, AvecSelectionLesObjetsInstallesSontGardes) {
 
 TEST_F(FluxBaseUtilisateursTest, BaseCompleteEtEtatsDesServeurs) {
   TBaseXiUTI* a = Autre->GetBaseUtilisateurs();
-  TypeServeurDonnees s = a->ServeursDonnees()->Article(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"));
+  TypeServeurDonnees s =
+      a->ServeursDonnees()->Article(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"));
   s.Etat = ES_EnService;
   a->ServeursDonnees()->DoModifier(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"), &s);
   TMemoryStream f(Flux(false));
@@ -317,8 +332,8 @@ TEST_F(FluxBaseUtilisateursTest, UnFluxInvalideNeChangeRien) {
   const std::string LFichier = Lire("donnees/utilisateurs.profils");
   const std::vector<uint8_t> LComplet = Flux(false);
   std::vector<std::vector<uint8_t>> LFlux;
-  for (size_t LCoupe : {size_t{0}, size_t{3}, LComplet.size() / 4, LComplet.size() / 2, LComplet.size() * 3 / 4,
-                        LComplet.size() - 1})
+  for (size_t LCoupe : {size_t{0}, size_t{3}, LComplet.size() / 4, LComplet.size() / 2,
+                        LComplet.size() * 3 / 4, LComplet.size() - 1})
     LFlux.emplace_back(LComplet.begin(), LComplet.begin() + static_cast<std::ptrdiff_t>(LCoupe));
   // An unknown table name.
   std::vector<uint8_t> LInconnue = LComplet;
@@ -363,8 +378,9 @@ TEST_F(FluxBaseUtilisateursTest, UnFluxRefuseSurSaDerniereTableNeChangeRien) {
   r.Nom = u"Vie scolaire";
   const uint32_t LVieScolaire = g->CreerArticle(r);
   TXiAffectationUtilisateur* f = a->Affectations();
-  const uint32_t LAffectation = f->GetAffectation(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"),
-                                                  a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"garde"));
+  const uint32_t LAffectation =
+      f->GetAffectation(a->ServeursDonnees()->GetServeurParNomSysteme(u"S1"),
+                        a->Utilisateurs()->GetUtilisateurParLoginEnClair(u"garde"));
   TypeAffectationUtilisateur x = f->Article(LAffectation);
   f->Supprimer(LAffectation);
   x.NumeroGroupeUtilisateurs = LVieScolaire;
@@ -380,7 +396,8 @@ TEST_F(FluxBaseUtilisateursTest, UnFluxRefuseSurSaDerniereTableNeChangeRien) {
       ADD_FAILURE() << "accepted";
     } catch (const EExceptionLectureStream& e) {
       EXPECT_EQ(VersUtf8(e.GetResultat()->GetMessage()),
-                "Table AffectationUtilisateur de la base utilisateurs refusée : Erreur : création de l'article "
+                "Table AffectationUtilisateur de la base utilisateurs refusée : Erreur : création "
+                "de l'article "
                 "impossible");
     }
     EXPECT_EQ(essai::EtatBaseUTI(b), LAvant);
@@ -430,7 +447,8 @@ TEST_F(FluxBaseUtilisateursTest, RemplacerParUnFichierIllisible) {
     Installee->Remplacer(CheminU("donnees/mauvais.profils"));
     ADD_FAILURE() << "no raise";
   } catch (const Exception& e) {
-    EXPECT_THAT(VersUtf8(e.Message()), HasSubstr("Lecture de la base utilisateurs mauvais.profils impossible ("));
+    EXPECT_THAT(VersUtf8(e.Message()),
+                HasSubstr("Lecture de la base utilisateurs mauvais.profils impossible ("));
   }
   ASSERT_TRUE(Installee->GetBaseUtilisateurs());
   EXPECT_EQ(Contenu(Installee->GetBaseUtilisateurs()), LAvant);

@@ -31,7 +31,8 @@ class GestionnaireRepertoire : public essai::DossierEssai {
   }
   IPtr<TGestionnaireRepertoire> Gestionnaire(IPtr<IPersistanceParametresApplicatif> AParametres) {
     return Nouveau<TGestionnaireRepertoire>(u".KIV", std::vector<UString>{u".hqrv", u".ZIP"},
-                                            std::vector<UString>{u".sauv", u".arch"}, std::move(AParametres));
+                                            std::vector<UString>{u".sauv", u".arch"},
+                                            std::move(AParametres));
   }
   IPtr<TGestionnaireRepertoire> Gestionnaire() { return Gestionnaire(Parametres()); }
 
@@ -46,8 +47,10 @@ class GestionnaireRepertoire : public essai::DossierEssai {
     std::vector<TBaseListee> r;
     for (TNoeudXML c = d.DocumentElement().PremierFils(); c; c = c.FrereSuivant())
       for (TNoeudXML b = c.PremierFils(); b; b = b.FrereSuivant())
-        r.push_back({S(c.Nom()), S(LireChaineXml(b, u"CHEMIN", {})), S(LireChaineXml(b, u"DATECREATION", {})),
-                     S(LireChaineXml(b, u"DATEMODIFICATION", {})), S(LireChaineXml(b, u"TAILLE", {}))});
+        r.push_back({S(c.Nom()), S(LireChaineXml(b, u"CHEMIN", {})),
+                     S(LireChaineXml(b, u"DATECREATION", {})),
+                     S(LireChaineXml(b, u"DATEMODIFICATION", {})),
+                     S(LireChaineXml(b, u"TAILLE", {}))});
     return r;
   }
   static std::vector<std::string> Chemins(const UString& AXml) {
@@ -107,8 +110,12 @@ TEST_F(GestionnaireRepertoire, CodesEtCheminsDansLesDeuxSens) {
 
 TEST_F(GestionnaireRepertoire, CodeExtraitEtCodeDUneCategorie) {
   auto g = Gestionnaire(nullptr);
-  const std::pair<const char*, const char*> LCodes[] = {
-      {"|PHOTO|\\a.jpg", "PHOTO"}, {"X|A|", ""}, {"XAB|c", "AB"}, {"|PHOTO", ""}, {"|", ""}, {"", ""}};
+  const std::pair<const char*, const char*> LCodes[] = {{"|PHOTO|\\a.jpg", "PHOTO"},
+                                                        {"X|A|", ""},
+                                                        {"XAB|c", "AB"},
+                                                        {"|PHOTO", ""},
+                                                        {"|", ""},
+                                                        {"", ""}};
   for (const auto& [LTexte, LCode] : LCodes) {
     UString c = u"avant";
     g->ExtraireCode(DepuisUtf8(LTexte), c);
@@ -132,11 +139,12 @@ TEST_F(GestionnaireRepertoire, LaTableEstEnregistreeEtRelue) {
     g->DefinirRepertoire(u"TEMPORAIRE", u"Bases", u"/tmp/x", true);
     g->SupprimerRepertoire(u"TEMPORAIRE");
   }
-  EXPECT_NE(Lire("config.xcfg").find("<REPERTOIRES VERSION=\"1\">"
-                                     "<REPERTOIRE><CODE>BASECOURANTE</CODE><CATEGORIE>Bases</CATEGORIE>"
-                                     "<CHEMIN>/srv/bases</CHEMIN></REPERTOIRE>"
-                                     "<REPERTOIRE><CODE>PHOTO</CODE><CATEGORIE>Images</CATEGORIE>"
-                                     "<CHEMIN>/srv/Photos &amp; co</CHEMIN></REPERTOIRE></REPERTOIRES>"),
+  EXPECT_NE(Lire("config.xcfg")
+                .find("<REPERTOIRES VERSION=\"1\">"
+                      "<REPERTOIRE><CODE>BASECOURANTE</CODE><CATEGORIE>Bases</CATEGORIE>"
+                      "<CHEMIN>/srv/bases</CHEMIN></REPERTOIRE>"
+                      "<REPERTOIRE><CODE>PHOTO</CODE><CATEGORIE>Images</CATEGORIE>"
+                      "<CHEMIN>/srv/Photos &amp; co</CHEMIN></REPERTOIRE></REPERTOIRES>"),
             std::string::npos)
       << Lire("config.xcfg");
 
@@ -176,7 +184,8 @@ TEST_F(GestionnaireRepertoire, UnDossierSousLaRacineEstEnregistreRelatifAElle) {
   }
   Ecrire("config.xcfg",
          "<ROOT><REPERTOIRES VERSION=\"1\"><REPERTOIRE><CODE>A</CODE><CATEGORIE>Bases</CATEGORIE>"
-         "<CHEMIN>" + Chemin("donnees/Bases") + "</CHEMIN></REPERTOIRE></REPERTOIRES></ROOT>");
+         "<CHEMIN>" +
+             Chemin("donnees/Bases") + "</CHEMIN></REPERTOIRE></REPERTOIRES></ROOT>");
   auto g = Gestionnaire();
   g->ChargerRepertoires();
   UString c;
@@ -196,9 +205,10 @@ TEST_F(GestionnaireRepertoire, ListeLesBasesEtLesArchivesDesCategories) {
   fs::create_directory_symlink(Chemin("bases"), Chemin("bases/boucle"));
   fs::create_symlink(Chemin("bases/Base.KIV"), Chemin("bases/lien.kiv"));
   const time_t LDateArchive = essai::InstantLocalBase(2023, 6, 1, 14, 30, 20);
-  essai::EcrireArchiveBase(Chemin("bases/archive.zip"), {{"lisezmoi.txt", "l", 0},
-                                                         {"d/premiere.kiv", "1234567", LDateArchive},
-                                                         {"seconde.KIV", "12", 0}});
+  essai::EcrireArchiveBase(Chemin("bases/archive.zip"),
+                           {{"lisezmoi.txt", "l", 0},
+                            {"d/premiere.kiv", "1234567", LDateArchive},
+                            {"seconde.KIV", "12", 0}});
   essai::EcrireArchiveBase(Chemin("bases/sans_base.ZIP"), {{"x.txt", "x", 0}});
   Ecrire("photos/p.kiv", "p");
 
@@ -216,9 +226,9 @@ TEST_F(GestionnaireRepertoire, ListeLesBasesEtLesArchivesDesCategories) {
   UString LXml;
   g->ListerBases({u"Vide", u"bases"}, LXml);
   const std::vector<TBaseListee> LBases = Bases(LXml);
-  EXPECT_EQ(Chemins(LXml), (std::vector<std::string>{"|BASECOURANTE|\\2024\\Lycee.kiv",
-                                                     "|BASECOURANTE|\\Base.KIV", "|BASECOURANTE|\\archive.zip",
-                                                     "|BASECOURANTE|\\copie.sauv"}))
+  EXPECT_EQ(Chemins(LXml),
+            (std::vector<std::string>{"|BASECOURANTE|\\2024\\Lycee.kiv", "|BASECOURANTE|\\Base.KIV",
+                                      "|BASECOURANTE|\\archive.zip", "|BASECOURANTE|\\copie.sauv"}))
       << S(LXml);
   ASSERT_EQ(LBases.size(), 4u);
   EXPECT_EQ(LBases[0].Categorie, "bases") << "the element is named by the text asked";

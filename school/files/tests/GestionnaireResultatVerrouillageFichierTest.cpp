@@ -36,12 +36,13 @@ class VerrouillageTest : public essai::DossierEssai {
     DossierEssai::SetUp();
     Instanciateur = Nouveau<TInstanciateurBaseUtilisateurs>(&Notifications, PCV_KIV, 0, false);
     Instanciateur->InstancierBaseUTI(0, Xi, Net);
-    Pile = Nouveau<TPileGestionMessageSimple>(IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
-        [this](const UString& m, const UString&, int32_t) {
-          Montres.push_back(VersUtf8(m));
-          return IDYES;
-        },
-        false)));
+    Pile = Nouveau<TPileGestionMessageSimple>(
+        IPtr<IGestionMessageSimple>(Nouveau<TGestionMessageSimpleCallback>(
+            [this](const UString& m, const UString&, int32_t) {
+              Montres.push_back(VersUtf8(m));
+              return IDYES;
+            },
+            false)));
     FPile.Ajouter(IPileGestionMessageSimple::IID, Pile);
   }
   void TearDown() override {
@@ -87,7 +88,8 @@ TEST_F(VerrouillageTest, FichierUtilisateurs) {
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Fichier);
     IFichierNetBase* f = Fichier(c.Fichier);
-    EXPECT_EQ(Leve([&] { g->EchecOuverture(Net.get(), GOF_LectureEcriture, f, c.Suivant); }), c.Attendu);
+    EXPECT_EQ(Leve([&] { g->EchecOuverture(Net.get(), GOF_LectureEcriture, f, c.Suivant); }),
+              c.Attendu);
   }
   EXPECT_TRUE(Montres.empty());
 }
@@ -97,8 +99,10 @@ TEST_F(VerrouillageTest, BaseScolaireDuServeur) {
   Ecrire("seule.kiv", "x");
   LectureSeule("seule.kiv");
   const std::string LSeule = "la base " + Chemin("seule.kiv") + " est en lecture seule.";
-  const std::string LUtilisee = "la base " + Chemin("utilisee.kiv") + " est en cours d'utilisation.";
-  const std::string LDroits = "Vous ne possédez pas les droits permettant d'écrire le fichier " + Chemin("absente.kiv");
+  const std::string LUtilisee =
+      "la base " + Chemin("utilisee.kiv") + " est en cours d'utilisation.";
+  const std::string LDroits =
+      "Vous ne possédez pas les droits permettant d'écrire le fichier " + Chemin("absente.kiv");
   struct Cas {
     const char* Nom;
     const char* Fichier;
@@ -108,15 +112,33 @@ TEST_F(VerrouillageTest, BaseScolaireDuServeur) {
     bool Montre;
   };
   const Cas LCas[] = {
-      {"dernier mode exclusif", "seule.kiv", {}, GOF_LectureEcritureExclusive, GOF_Aucun, LSeule, false},
+      {"dernier mode exclusif",
+       "seule.kiv",
+       {},
+       GOF_LectureEcritureExclusive,
+       GOF_Aucun,
+       LSeule,
+       false},
       {"détenue", "utilisee.kiv", {}, GOF_LectureEcritureExclusive, GOF_Aucun, LUtilisee, false},
       {"absente", "absente.kiv", {}, GOF_LectureEcritureExclusive, GOF_Aucun, LDroits, false},
-      {"un autre mode suit", "seule.kiv", {}, GOF_LectureEcritureExclusive, GOF_LectureSeule, "(sans résultat)",
+      {"un autre mode suit",
+       "seule.kiv",
+       {},
+       GOF_LectureEcritureExclusive,
+       GOF_LectureSeule,
+       "(sans résultat)",
        false},
-      {"mode non exclusif", "seule.kiv", {}, GOF_LectureEcriture, GOF_Aucun, "(sans résultat)", false},
-      {"état 2", "utilisee.kiv", EtatsNetBase::Creation, GOF_LectureEcriture, GOF_LectureSeule, LUtilisee, false},
-      {"cible d'un enregistrer sous", "seule.kiv", EtatsNetBase::CibleEnregistrerSous, GOF_LectureEcriture,
-       GOF_LectureSeule, LSeule, true},
+      {"mode non exclusif",
+       "seule.kiv",
+       {},
+       GOF_LectureEcriture,
+       GOF_Aucun,
+       "(sans résultat)",
+       false},
+      {"état 2", "utilisee.kiv", EtatsNetBase::Creation, GOF_LectureEcriture, GOF_LectureSeule,
+       LUtilisee, false},
+      {"cible d'un enregistrer sous", "seule.kiv", EtatsNetBase::CibleEnregistrerSous,
+       GOF_LectureEcriture, GOF_LectureSeule, LSeule, true},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -145,7 +167,8 @@ TEST_F(VerrouillageTest, SilencieuxEtAuxiliaire) {
   EXPECT_TRUE(Montres.empty());
   // The auxiliary handler words the message and never shows it.
   auto a = Nouveau<TGestionnaireResultatVerrouillageFichierAuxiliaire>();
-  EXPECT_EQ(Leve([&] { a->EchecOuverture(Net.get(), GOF_LectureSeule, f, GOF_LectureEcriture); }), LSeule);
+  EXPECT_EQ(Leve([&] { a->EchecOuverture(Net.get(), GOF_LectureSeule, f, GOF_LectureEcriture); }),
+            LSeule);
   EXPECT_TRUE(Montres.empty());
 }
 
@@ -154,13 +177,15 @@ class VerrouillageProcessusTest : public VerrouillageTest {
  protected:
   void SetUp() override {
     VerrouillageTest::SetUp();
-    auto g = Nouveau<TGestionBaseUtilisateurs>(IPtr<IInstanciateurBaseUtilisateurs>(Instanciateur), UString());
+    auto g = Nouveau<TGestionBaseUtilisateurs>(IPtr<IInstanciateurBaseUtilisateurs>(Instanciateur),
+                                               UString());
     g->SetNomFichier(CheminU("base.profils"));
     g->Initialiser();
     ASSERT_EQ(g->Charger(false), CBU_Cree);
     g->Liberer();
   }
-  std::string Lire(IGestionResultatVerrouillageFichier* AGestion, const TypeModesOuverture& AModes) {
+  std::string Lire(IGestionResultatVerrouillageFichier* AGestion,
+                   const TypeModesOuverture& AModes) {
     TBaseXiUTI* x = nullptr;
     IPtr<TNetBaseUTI> n;
     Instanciateur->InstancierBaseUTI(1, x, n);

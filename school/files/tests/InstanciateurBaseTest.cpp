@@ -33,8 +33,12 @@ class TCibleEssai : public TObjetInterfacable, public virtual ICiblePublicationB
   TS_CLASSE(TCibleEssai, TObjetInterfacable)
   TS_INTERFACES(ICiblePublicationBase)
   TCibleEssai() : TObjetInterfacable(true) {}
-  void RecevoirListeProxies(TListeProxiesServicesInvocables* AListe) override { Appels.push_back({"proxies", AListe}); }
-  void RendreListeProxies(TListeProxiesServicesInvocables* AListe) override { Appels.push_back({"rendus", AListe}); }
+  void RecevoirListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    Appels.push_back({"proxies", AListe});
+  }
+  void RendreListeProxies(TListeProxiesServicesInvocables* AListe) override {
+    Appels.push_back({"rendus", AListe});
+  }
   void SetContexteSerialisation(const IPtr<IContexteSerialisation>& AContexte) override {
     Appels.push_back({"contexte", AContexte.get()});
   }
@@ -66,12 +70,17 @@ class InstanciateurBase : public ::testing::Test {
   };
   using TAppels = std::vector<std::pair<std::string, const void*>>;
   static TAppels Publication(TNetBase* ABase) {
-    return {{"proxies", ABase->GetListeProxies()}, {"contexte", ABase->GetContexteSerialisation().get()}};
+    return {{"proxies", ABase->GetListeProxies()},
+            {"contexte", ABase->GetContexteSerialisation().get()}};
   }
-  static TAppels Retrait(TNetBase* ABase) { return {{"rendus", ABase->GetListeProxies()}, {"contexte", nullptr}}; }
+  static TAppels Retrait(TNetBase* ABase) {
+    return {{"rendus", ABase->GetListeProxies()}, {"contexte", nullptr}};
+  }
 
   IPtr<TInstanciateurEssai> FInstanciateur = Nouveau<TInstanciateurEssai>(true);
-  IPtr<IPersonnalisationNetBase> Personnalisation() { return IPtr<IPersonnalisationNetBase>(FInstanciateur); }
+  IPtr<IPersonnalisationNetBase> Personnalisation() {
+    return IPtr<IPersonnalisationNetBase>(FInstanciateur);
+  }
 };
 
 TEST_F(InstanciateurBase, UneSeuleBasePubliee) {
@@ -124,8 +133,9 @@ TEST_F(InstanciateurBase, SansProxiesNiPublicationMarquee) {
   EXPECT_EQ(FInstanciateur->GetNetBasePubliee(), nullptr);
   FInstanciateur->PublierApresLecture(a.Net.get());
   FInstanciateur->Publier(nullptr);
-  EXPECT_EQ(FInstanciateur->Cible->Appels,
-            (TAppels{{"contexte", a.Net->GetContexteSerialisation().get()}, {"contexte", nullptr}}));
+  EXPECT_EQ(
+      FInstanciateur->Cible->Appels,
+      (TAppels{{"contexte", a.Net->GetContexteSerialisation().get()}, {"contexte", nullptr}}));
 }
 
 TEST_F(InstanciateurBase, ContexteEtConteneurDeLaBase) {
@@ -185,8 +195,9 @@ class TNetBaseScoFichierEssai : public TNetBase {
     TNetBase::SurEvenement(AEvenement, AErreur);
     if (AEvenement != evt_FinLectureBase || !GetConvertisseurs()) return;
     Convertisseurs.clear();
-    for (const char16_t* n : {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
-                              u"SousItemB2ISelonConsignesNov2010", u"MiseAJourBrevet2013", u"MiseAJourBrevet2014"})
+    for (const char16_t* n :
+         {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
+          u"SousItemB2ISelonConsignesNov2010", u"MiseAJourBrevet2013", u"MiseAJourBrevet2014"})
       if (GetConvertisseurs()->ContainsKey(n)) Convertisseurs.push_back(n);
   }
   TypeVersion Programme;
@@ -198,7 +209,9 @@ class TInstanciateurFichierEssai : public TInstanciateurEssai {
  public:
   TS_CLASSE(TInstanciateurFichierEssai, TInstanciateurEssai)
   TInstanciateurFichierEssai() : TInstanciateurEssai(false) {}
-  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override { AListe = FListe; }
+  void GetListeNetFormatterClass(IPtr<IListeNetFormatterClass>& AListe) override {
+    AListe = FListe;
+  }
 
  private:
   IPtr<IListeNetFormatterClass> FListe = Nouveau<essai::TListeSectionsEssai>();
@@ -219,7 +232,9 @@ class InstanciateurBaseFichier : public essai::DossierEssai {
     }
   };
   IPtr<TInstanciateurFichierEssai> FInstanciateur = Nouveau<TInstanciateurFichierEssai>();
-  IPtr<IPersonnalisationNetBase> Personnalisation() { return IPtr<IPersonnalisationNetBase>(FInstanciateur); }
+  IPtr<IPersonnalisationNetBase> Personnalisation() {
+    return IPtr<IPersonnalisationNetBase>(FInstanciateur);
+  }
 };
 
 // A base created through the instanciator writes its parameter blocks; a
@@ -235,11 +250,16 @@ TEST_F(InstanciateurBaseFichier, ParametresEtConvertisseursDUneBaseLue) {
   const TCas LCas[] = {
       {{24, 0, 5, 13},
        {24, 0, 5, 14},
-       {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte", u"MiseAJourBrevet2014"}},
-      {{24, 0, 5, 14}, {24, 0, 5, 14}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
+       {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte",
+        u"MiseAJourBrevet2014"}},
+      {{24, 0, 5, 14},
+       {24, 0, 5, 14},
+       {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
       // A program later in its first three numbers: the stored data are made
       // again for its version after the read, "PARAMBASE" with them.
-      {{24, 0, 5, 14}, {24, 0, 6, 0}, {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
+      {{24, 0, 5, 14},
+       {24, 0, 6, 0},
+       {u"SuppressionArticlesVidesObsoletes", u"ConvertisseurGestionAbsenceEleveOuverte"}},
   };
   const UString LFichier = CheminU("base.kiv");
   for (const TCas& c : LCas) {
@@ -264,7 +284,8 @@ TEST_F(InstanciateurBaseFichier, ParametresEtConvertisseursDUneBaseLue) {
     EXPECT_EQ(r.Net->Convertisseurs, c.Convertisseurs);
     TNetDonneeParametresBaseSco* LParametres = r.Parametres();
     ASSERT_NE(LParametres, nullptr);
-    EXPECT_EQ(LParametres->BlocsDansOrdre().size(), static_cast<size_t>(CNombreBlocsParametresNebrix));
+    EXPECT_EQ(LParametres->BlocsDansOrdre().size(),
+              static_cast<size_t>(CNombreBlocsParametresNebrix));
     FInstanciateur->InstancierDonneesSco(r.Net.get());
     EXPECT_EQ(r.Parametres(), LParametres);
     r.Net->FermerBase();

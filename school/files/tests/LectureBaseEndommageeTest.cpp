@@ -93,7 +93,8 @@ class LectureBaseEndommagee : public fichier_base_sco::FichierBaseScoEssai {
   std::map<std::string, std::string> Contenus() const {
     std::map<std::string, std::string> r;
     for (const auto& f : std::filesystem::recursive_directory_iterator(Chemin()))
-      if (f.is_regular_file()) r[f.path().string()] = Lire(f.path().lexically_relative(Chemin()).string());
+      if (f.is_regular_file())
+        r[f.path().string()] = Lire(f.path().lexically_relative(Chemin()).string());
     return r;
   }
 
@@ -136,17 +137,19 @@ TEST_F(LectureBaseEndommagee, LEchecNommeOuLaLectureSArreteEtLeFichierResteIntac
     std::string Lieu;   // the place, the offset and the cause
   };
   const Cas LCas[] = {
-      {"wrong signature", [](std::string& s) { s[0] = 'X', s[1] = 'Y'; }, "EExceptionNet", KInvalide,
-       "en-tête, octet 0 : signature 0x5958 inconnue"},
+      {"wrong signature", [](std::string& s) { s[0] = 'X', s[1] = 'Y'; }, "EExceptionNet",
+       KInvalide, "en-tête, octet 0 : signature 0x5958 inconnue"},
       {"cut in the header", [](std::string& s) { s.resize(40); }, "EExceptionNet", KInvalide,
-       "en-tête, octet " + std::to_string(KFinNumerosVersion) + " : Erreur lecture Entete FEnteteNetBase"},
+       "en-tête, octet " + std::to_string(KFinNumerosVersion) +
+           " : Erreur lecture Entete FEnteteNetBase"},
       {"parameters' count beyond the file",
-       [](std::string& s) { EcrireMot32(s, KTailleParametres, 0x7FFFFF00); }, "EExceptionAbandonLecture",
-       KIllisible,
+       [](std::string& s) { EcrireMot32(s, KTailleParametres, 0x7FFFFF00); },
+       "EExceptionAbandonLecture", KIllisible,
        "paramètres, octet " + std::to_string(KTailleParametres + 4) +
            " : Erreur lecture Entete taille lue et écrites"},
-      {"table's count beyond the file", [&](std::string& s) { EcrireMot32(s, T2.Taille, 0x7FFFFF00); },
-       "EExceptionAbandonLecture", KIllisible,
+      {"table's count beyond the file",
+       [&](std::string& s) { EcrireMot32(s, T2.Taille, 0x7FFFFF00); }, "EExceptionAbandonLecture",
+       KIllisible,
        "table T2, octet " + std::to_string(T2.Contenu) +
            " : Différence de taille écrite et lue de la netdonnee T2"},
       {"cut in the middle of a table", [&](std::string& s) { s.resize(T1.Contenu + 3); },
@@ -156,16 +159,19 @@ TEST_F(LectureBaseEndommagee, LEchecNommeOuLaLectureSArreteEtLeFichierResteIntac
       // Its first field, the article count, says 3: the table reads on to
       // its section's end.
       {"table's content asks for more than its section",
-       [&](std::string& s) { EcrireMot32(s, T1.Contenu, 3); }, "EExceptionAbandonLecture", KIllisible,
+       [&](std::string& s) { EcrireMot32(s, T1.Contenu, 3); }, "EExceptionAbandonLecture",
+       KIllisible,
        "table T1, octet " + std::to_string(T1.Fin) +
            " : Différence de taille écrite et lue de la netdonnee T1"},
-      {"cut after a table", [&](std::string& s) { s.resize(T2.Etiquette); }, "EExceptionAbandonLecture",
-       KIllisible,
+      {"cut after a table", [&](std::string& s) { s.resize(T2.Etiquette); },
+       "EExceptionAbandonLecture", KIllisible,
        "section de données n° 3, octet " + std::to_string(T2.Etiquette) +
            " : Nombre de tables lues inférieur au nombre de tables écrites"},
       {"command's count beyond the file",
        [&](std::string& s) { EcrireMot32(s, LCommande, 0x7FFFFF00); }, "EExceptionAbandonLecture",
-       KIllisible, "commande n° 1, octet " + std::to_string(LCommande + 4) + " : LireCommande base : Erreur chargement"},
+       KIllisible,
+       "commande n° 1, octet " + std::to_string(LCommande + 4) +
+           " : LireCommande base : Erreur chargement"},
       {"bytes after the last section", [](std::string& s) { s += std::string("\x01\0\0\0Z", 5); },
        "EExceptionAbandonLecture", KIllisible,
        "fin du fichier, octet " + std::to_string(FIntact.size()) +
@@ -181,7 +187,8 @@ TEST_F(LectureBaseEndommagee, LEchecNommeOuLaLectureSArreteEtLeFichierResteIntac
     const TExceptionLue x = Ouvrir(CheminU("base.kiv"));
     EXPECT_EQ(x.Classe, c.Classe);
     EXPECT_THAT(x.Message, StartsWith(c.Debut));
-    EXPECT_THAT(x.Message, HasSubstr(Chemin("base.kiv") + " : " + c.Lieu + ") Le fichier n'a pas été modifié."));
+    EXPECT_THAT(x.Message, HasSubstr(Chemin("base.kiv") + " : " + c.Lieu +
+                                     ") Le fichier n'a pas été modifié."));
 
     // Nothing repaired, renamed, rewritten or added beside it.
     EXPECT_EQ(Lire("base.kiv"), LEndommage);
@@ -195,7 +202,8 @@ TEST_F(LectureBaseEndommagee, LeFichierIntactSOuvre) {
   IPtr<IErreur> e;
   r.Base->LireBaseDepuisFichiers(CheminU("base.kiv"), {}, e, nullptr, nullptr, {}, nullptr);
   EXPECT_TRUE(r.Base->EstChargee()) << essai::MessagesResultat(e);
-  EXPECT_EQ(r.Base->Table(u"T2")->FArticles, (std::vector<std::pair<int32_t, UString>>{{7, u"sept"}}));
+  EXPECT_EQ(r.Base->Table(u"T2")->FArticles,
+            (std::vector<std::pair<int32_t, UString>>{{7, u"sept"}}));
 }
 
 }  // namespace lecture_base_endommagee

@@ -1,5 +1,3 @@
-#include "school/files/ModuleScoServeurDonnees.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +18,7 @@
 #include "school/base/tests/TachesAutoEssai.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "school/files/ListeNetBases.h"
+#include "school/files/ModuleScoServeurDonnees.h"
 #include "school/files/tests/BaseAfficheeEssai.h"
 #include "school/interfaces/people/ServicesCopiesUtilisateurs.h"
 #include "service/application/TachePlanifiee.h"
@@ -125,7 +124,8 @@ class TCopiesEssai : public TObjetInterfacable,
  public:
   TS_CLASSE(TCopiesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceCopieUtilisateur, IServiceCopieGroupeUtilisateur)
-  explicit TCopiesEssai(std::vector<std::string>& AJournal) : TObjetInterfacable(true), FJournal(AJournal) {}
+  explicit TCopiesEssai(std::vector<std::string>& AJournal)
+      : TObjetInterfacable(true), FJournal(AJournal) {}
   void Synchroniser() override {
     FJournal.push_back("utilisateurs");
     if (Echec) throw Exception(u"base verrouillée");
@@ -142,14 +142,17 @@ class TCopiesEssai : public TObjetInterfacable,
 class TProxyCopiesEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyCopiesEssai, TProxyServiceInvocable)
-  explicit TProxyCopiesEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyCopiesEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class TModuleEssai : public TModuleScoServeurDonnees {
  public:
-  TModuleEssai() : TModuleScoServeurDonnees(nullptr, nullptr, u"KIV", PCV_KIV, u"49500", u"55200", 0) {}
+  TModuleEssai()
+      : TModuleScoServeurDonnees(nullptr, nullptr, u"KIV", PCV_KIV, u"49500", u"55200", 0) {}
   using TModuleScoServeurDonnees::SetBaseXi;
 };
 
@@ -201,8 +204,8 @@ class ModuleScoServeurDonnees : public ::testing::Test {
     a.AutModeEnseignant.SaisieNotes = ASaisieNotes;
     return b->XiAutorisationProfesseur()->CreerArticle(a);
   }
-  uint32_t Professeur(UStringView ANom, UStringView APrenom, UStringView ALogin, UStringView AMotDePasse,
-                      uint32_t AProfil) {
+  uint32_t Professeur(UStringView ANom, UStringView APrenom, UStringView ALogin,
+                      UStringView AMotDePasse, uint32_t AProfil) {
     TypeProfesseur p;
     b->XiProfesseur()->ValeursParDefaut(p);
     p.Nom = UString(ANom);
@@ -226,7 +229,8 @@ class ModuleScoServeurDonnees : public ::testing::Test {
   const std::vector<uint8_t> Masque = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   TBaseScoEssai b;
   TModuleEssai FModule;
-  uint32_t FMatiere = 0, FStatut = 0, FProfilKiv = 0, FProfilNotes = 0, FDupont = 0, FMartin = 0, FCpe = 0;
+  uint32_t FMatiere = 0, FStatut = 0, FProfilKiv = 0, FProfilNotes = 0, FDupont = 0, FMartin = 0,
+           FCpe = 0;
 };
 
 TEST_F(ModuleScoServeurDonnees, IdentiteDesProfesseursEtDuPersonnel) {
@@ -238,7 +242,8 @@ TEST_F(ModuleScoServeurDonnees, IdentiteDesProfesseursEtDuPersonnel) {
     const char16_t* Login;
     bool Accepte;
   };
-  const uint32_t d = IdentProf(FDupont), m = IdentProf(FMartin), c = b->XiPersonnel()->GetIdent(FCpe);
+  const uint32_t d = IdentProf(FDupont), m = IdentProf(FMartin),
+                 c = b->XiPersonnel()->GetIdent(FCpe);
   const Cas LCas[] = {
       {"emploi du temps, AutKivActif", true, PCV_KIV, d, u"DUPONT", true},
       {"emploi du temps sans AutKivActif", true, PCV_KIV, m, u"martin", false},
@@ -255,7 +260,8 @@ TEST_F(ModuleScoServeurDonnees, IdentiteDesProfesseursEtDuPersonnel) {
     SCOPED_TRACE(k.Nom);
     TypeResultatReponseLogin LCode = UtilisateurDejaLogue;
     TVueServeurDonnees& s = FModule.Serveur();
-    const auto& LEvenement = k.Professeur ? s.OnIdentificationProfesseur : s.OnIdentificationPersonnel;
+    const auto& LEvenement =
+        k.Professeur ? s.OnIdentificationProfesseur : s.OnIdentificationPersonnel;
     EXPECT_EQ(LEvenement(k.Produit, k.Ident, Login(k.Login), LCode), k.Accepte);
     EXPECT_EQ(LCode, k.Accepte ? LoginOk : ConnexionRefusee);
   }
@@ -264,9 +270,10 @@ TEST_F(ModuleScoServeurDonnees, IdentiteDesProfesseursEtDuPersonnel) {
 TEST_F(ModuleScoServeurDonnees, LoginChiffreDUnSeulProfesseur) {
   const auto LBloc = Bloc(u"martin");
   TypeSortiesLoginChiffre o;
-  ASSERT_EQ(FModule.Serveur().IdentifierLoginChiffre(LBloc.data(), static_cast<int32_t>(LBloc.size()),
-                                                     ML_ModeEnseignant, Login(u"invite"), o),
-            1);
+  ASSERT_EQ(
+      FModule.Serveur().IdentifierLoginChiffre(LBloc.data(), static_cast<int32_t>(LBloc.size()),
+                                               ML_ModeEnseignant, Login(u"invite"), o),
+      1);
   EXPECT_EQ(std::vector<uint8_t>(o.Dechiffre.begin(), o.Dechiffre.end()), Masque);
   EXPECT_EQ(o.GenreTrouve, ML_ModeEnseignant);
   EXPECT_EQ(o.Login.GetEnClair(), u"martin");
@@ -276,8 +283,11 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreDUnSeulProfesseur) {
   // The staff member is found among the staff only.
   const auto LBlocCpe = Bloc(u"CPE");
   TypeSortiesLoginChiffre p;
-  EXPECT_EQ(FModule.IdentifierLoginChiffre(LBlocCpe.data(), 72, ML_ModeEnseignant, Login(u"invite"), p), 0);
-  EXPECT_EQ(FModule.IdentifierLoginChiffre(LBlocCpe.data(), 72, ML_VieScolaire, Login(u"invite"), p), 1);
+  EXPECT_EQ(
+      FModule.IdentifierLoginChiffre(LBlocCpe.data(), 72, ML_ModeEnseignant, Login(u"invite"), p),
+      0);
+  EXPECT_EQ(
+      FModule.IdentifierLoginChiffre(LBlocCpe.data(), 72, ML_VieScolaire, Login(u"invite"), p), 1);
   EXPECT_EQ(p.IdentPersonne, b->XiPersonnel()->GetIdent(FCpe));
   EXPECT_EQ(p.GenreTrouve, ML_VieScolaire);
 }
@@ -291,10 +301,11 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
       b->XiAuthentifiant()->TrouverParLoginEnClair(u"Dupont", GAut_Nebrix, GConnex_PersonnelProfs);
   ASSERT_NE(LProfesseurBis.NumeroAuthentifiant, 0u);
   ASSERT_TRUE(b->XiProfesseur()->Modifier(LBis, LProfesseurBis));
-  std::vector<uint8_t> LAutreGuest = TChiffreurClientServeur(Login(u"autre"), Login(u"martin")).Chiffrer(Masque);
+  std::vector<uint8_t> LAutreGuest =
+      TChiffreurClientServeur(Login(u"autre"), Login(u"martin")).Chiffrer(Masque);
   const std::vector<uint8_t> LMartin = Bloc(u"martin");
-  std::vector<uint8_t> LTrenteDeux =
-      TChiffreurClientServeur(Login(u"invite"), Login(u"martin")).Chiffrer(std::vector<uint8_t>(32, 7));
+  std::vector<uint8_t> LTrenteDeux = TChiffreurClientServeur(Login(u"invite"), Login(u"martin"))
+                                         .Chiffrer(std::vector<uint8_t>(32, 7));
   struct Cas {
     const char* Nom;
     std::vector<uint8_t> Bloc;
@@ -307,7 +318,8 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
       {"deux professeurs", Bloc(u"dupont"), ML_ModeEnseignant, 2},
       {"mode administratif", LMartin, ML_ModeAdministratif, 0},
       {"32 octets en clair", LTrenteDeux, ML_ModeEnseignant, 0},
-      {"bloc tronque", std::vector<uint8_t>(LMartin.begin(), LMartin.begin() + 39), ML_ModeEnseignant, 0},
+      {"bloc tronque", std::vector<uint8_t>(LMartin.begin(), LMartin.begin() + 39),
+       ML_ModeEnseignant, 0},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -315,8 +327,8 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
     o.IdentPersonne = 77;
     o.Nom = u"intact";
     o.Autre = 5;
-    EXPECT_EQ(FModule.IdentifierLoginChiffre(c.Bloc.data(), static_cast<int32_t>(c.Bloc.size()), c.Genre,
-                                             Login(u"invite"), o),
+    EXPECT_EQ(FModule.IdentifierLoginChiffre(c.Bloc.data(), static_cast<int32_t>(c.Bloc.size()),
+                                             c.Genre, Login(u"invite"), o),
               c.Nombre);
     EXPECT_EQ(o.Autre, 5u);
     if (c.Nombre == 0) {
@@ -330,9 +342,11 @@ TEST_F(ModuleScoServeurDonnees, LoginChiffreRefuse) {
 
 TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   std::vector<std::string> LJournal;
-  b->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(), CreerNonCompte<essai::TTachesTrace>(LJournal));
+  b->AjouterObjetDeClasse(TTachesAutoNebrix::ClasseStatique(),
+                          CreerNonCompte<essai::TTachesTrace>(LJournal));
   if (!b->GetCompteursVerrouillages())
-    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*b, std::make_unique<TGestionCompteurVerrouillage>(),
+    CreerNonCompte<TCompteursVerrouillagesNebrix>(&*b,
+                                                  std::make_unique<TGestionCompteurVerrouillage>(),
                                                   std::make_unique<TGestionCompteurVerrouillage>());
   TCompteursVerrouillagesNebrix* c = b->GetCompteursVerrouillages();
   ASSERT_NE(c, nullptr);
@@ -355,8 +369,8 @@ TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   EXPECT_EQ(s.GetIdentServeurDonnees(), 5u);
   FModule.SetServeursDonnees(nullptr);
   LServeurs->Detruire();
-  EXPECT_EQ(LJournal,
-            (std::vector<std::string>{"compactage on", "sauvegarde on", "archivage on", "archivage run"}));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"compactage on", "sauvegarde on", "archivage on",
+                                                "archivage run"}));
   EXPECT_EQ(c->PourCompactageCours()->Compteur(), 0);
   EXPECT_EQ(c->PourMajAnnulations()->Compteur(), 0);
   // Still active through its UDP part: the tasks stay on.
@@ -369,7 +383,8 @@ TEST_F(ModuleScoServeurDonnees, TachesSuiventLActiviteDuServeur) {
   LJournal.clear();
   Verrouiller();
   s.SetTcpActif(false);
-  EXPECT_EQ(LJournal, (std::vector<std::string>{"compactage off", "sauvegarde off", "archivage off"}));
+  EXPECT_EQ(LJournal,
+            (std::vector<std::string>{"compactage off", "sauvegarde off", "archivage off"}));
   EXPECT_EQ(c->PourCompactageCours()->Compteur(), 0);
   EXPECT_EQ(c->PourMajAnnulations()->Compteur(), 0);
   // Without a base nothing is switched.

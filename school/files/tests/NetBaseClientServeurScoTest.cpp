@@ -12,7 +12,6 @@
 #include <string>
 #include <typeinfo>
 #include <vector>
-#include <vector>
 
 #include "database/BaseXiUTI.h"
 #include "database/NetBaseTrans.h"
@@ -72,8 +71,11 @@ class TNetBaseCSEssai : public TNetBaseClientServeurSco {
 class TInstanciateurCSEssai : public TCustomInstanciateurBaseNebrix {
  public:
   TS_CLASSE(TInstanciateurCSEssai, TCustomInstanciateurBaseNebrix)
-  explicit TInstanciateurCSEssai(bool ALayoutsEssai) : TCustomInstanciateurBaseNebrix(false), FEssai(ALayoutsEssai) {}
-  void Instancier(uint32_t, TBaseXi*&, IPtr<TNetBase>&) override { throw EInvalidOperation(u"non"); }
+  explicit TInstanciateurCSEssai(bool ALayoutsEssai)
+      : TCustomInstanciateurBaseNebrix(false), FEssai(ALayoutsEssai) {}
+  void Instancier(uint32_t, TBaseXi*&, IPtr<TNetBase>&) override {
+    throw EInvalidOperation(u"non");
+  }
 
  protected:
   IPtr<IListeNetFormatterClass> CreerListeFormatters() override {
@@ -116,8 +118,10 @@ class TServicesCSEssai : public TObjetInterfacable,
                                               const TypeOptionOperationTableau&) override {
     return nullptr;
   }
-  void ModifierMotDePasseTulvanex(uint32_t n, const TypeMotDePasseChiffre& m, bool AMasquer) override {
-    A->Liste.push_back("ModifierMotDePasseTulvanex " + std::to_string(n) + (AMasquer ? " masqué" : " visible"));
+  void ModifierMotDePasseTulvanex(uint32_t n, const TypeMotDePasseChiffre& m,
+                                  bool AMasquer) override {
+    A->Liste.push_back("ModifierMotDePasseTulvanex " + std::to_string(n) +
+                       (AMasquer ? " masqué" : " visible"));
     // A careless service that quotes the clear text it was given.
     if (A->EchecMotDePasse) throw Exception(u"refusé : " + m.GetEnClair());
     A->DernierMotDePasse = m;
@@ -139,9 +143,11 @@ class TServicesCSEssai : public TObjetInterfacable,
 class TProxyCSEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyCSEssai, TProxyServiceInvocable)
-  explicit TProxyCSEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyCSEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 // A users base whose supervisor has a password, registered for the scope.
@@ -168,12 +174,14 @@ class TGestionUtilisateursCS : public TObjetInterfacable, public virtual IGestio
 // A school base, its served file base, services and information.
 struct TCoteCS {
   explicit TCoteCS(uint32_t AEtats = 0, int32_t AProprietaire = 0, bool ALayoutsEssai = true)
-      : Net(Nouveau<TNetBaseCSEssai>(0u, &*Sco, AEtats,
-                                     IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurCSEssai>(ALayoutsEssai)),
-                                     &Notifications, AProprietaire)) {
+      : Net(Nouveau<TNetBaseCSEssai>(
+            0u, &*Sco, AEtats,
+            IPtr<IPersonnalisationNetBase>(Nouveau<TInstanciateurCSEssai>(ALayoutsEssai)),
+            &Notifications, AProprietaire)) {
     auto* LListe = new TListeProxiesServicesInvocables();
     auto s = Nouveau<TServicesCSEssai>(&Appels);
-    for (const TGUID& g : {IServiceCopieGroupeUtilisateur::IID, IServiceProfesseur::IID, IServiceInformationBase::IID}) {
+    for (const TGUID& g : {IServiceCopieGroupeUtilisateur::IID, IServiceProfesseur::IID,
+                           IServiceInformationBase::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyCSEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceProfesseur*>(s.get())));
       LListe->AjouterProxy(p);
@@ -184,10 +192,12 @@ struct TCoteCS {
   TCoteCS(const TCoteCS&) = delete;
   TCoteCS& operator=(const TCoteCS&) = delete;
 
-  TInscriptionExtensions Information{IInformationApplication::IID,
-                                     IPtr<IInterface>(Nouveau<TInformationApplication>(u"KIV", KProgramme))};
+  TInscriptionExtensions Information{
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<TInformationApplication>(u"KIV", KProgramme))};
   IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
-  TInscriptionExtensions InscriptionJournal{IAdminJournalEvenement::IID, IPtr<IInterface>(Journal.get())};
+  TInscriptionExtensions InscriptionJournal{IAdminJournalEvenement::IID,
+                                            IPtr<IInterface>(Journal.get())};
   TBaseScoEssai Sco;
   TGestionnaireInvocateursMultiples Notifications;
   TAppels Appels;
@@ -216,40 +226,139 @@ TEST(NetBaseClientServeurSco, PorteDesVersions) {
     std::vector<std::string> Contient;
   };
   const std::vector<Cas> LCas = {
-      {"KIV 19.x: convert first", 1, PCV_KIV, {19, 5, 0, 2}, ClasseNetFormatter<TWinFormatterKIV16>(), -1,
+      {"KIV 19.x: convert first",
+       1,
+       PCV_KIV,
+       {19, 5, 0, 2},
+       ClasseNetFormatter<TWinFormatterKIV16>(),
+       -1,
        {"Les bases issues de la version", "\r\nPour pouvoir ouvrir", KPageKIV}},
-      {"KIV 16: named with the version to convert with", 1, PCV_KIV, {16, 0}, ClasseNetFormatter<TWinFormatterKIV16>(),
-       -1, {"téléchargeable sur " + KPageKIV}},
-      {"KIV of the running major", 1, PCV_KIV, {24, 0, 5, 30}, ClasseNetFormatter<TWinFormatterKIV16>(), 1, {}},
-      {"KIV older major read by sections", 1, PCV_KIV, {22, 1}, ClasseNetFormatter<TWinFormatterKIV15>(), 1, {}},
-      {"KIV of the next major", 1, PCV_KIV, {25, 0, 0, 1}, ClasseNetFormatter<TWinFormatterKIV16>(), 0, {}},
-      {"KIV 21: read, its photos converted", 1, PCV_KIV, {21, 0}, ClasseNetFormatter<TWinFormatterKIV16>(), 1, {}},
-      {"MALVERO aggregated backup", 1, PCV_MALVERO, {24}, ClasseNetFormatter<TQrvFormatterFichierQrvAgrege>(), -1,
+      {"KIV 16: named with the version to convert with",
+       1,
+       PCV_KIV,
+       {16, 0},
+       ClasseNetFormatter<TWinFormatterKIV16>(),
+       -1,
+       {"téléchargeable sur " + KPageKIV}},
+      {"KIV of the running major",
+       1,
+       PCV_KIV,
+       {24, 0, 5, 30},
+       ClasseNetFormatter<TWinFormatterKIV16>(),
+       1,
+       {}},
+      {"KIV older major read by sections",
+       1,
+       PCV_KIV,
+       {22, 1},
+       ClasseNetFormatter<TWinFormatterKIV15>(),
+       1,
+       {}},
+      {"KIV of the next major",
+       1,
+       PCV_KIV,
+       {25, 0, 0, 1},
+       ClasseNetFormatter<TWinFormatterKIV16>(),
+       0,
+       {}},
+      {"KIV 21: read, its photos converted",
+       1,
+       PCV_KIV,
+       {21, 0},
+       ClasseNetFormatter<TWinFormatterKIV16>(),
+       1,
+       {}},
+      {"MALVERO aggregated backup",
+       1,
+       PCV_MALVERO,
+       {24},
+       ClasseNetFormatter<TQrvFormatterFichierQrvAgrege>(),
+       -1,
        {"Base illisible\r\nLes sauvegardes d'une version monoposte inférieure à MALVERO 2008",
-        "\r\nEn cas de besoin, vous pouvez utiliser la version d'évaluation de MALVERO 2008 téléchargeable sur " +
+        "\r\nEn cas de besoin, vous pouvez utiliser la version d'évaluation de MALVERO 2008 "
+        "téléchargeable sur " +
             KTelechargement + " (menu \"Télécharger > Anciennes versions\") afin de convertir"}},
-      {"MALVERO old one-file", 1, PCV_MALVERO, {9, 0, 45, 12},
-       ClasseNetFormatter<TQrvFormatterMalVeroAncienMonoFichier>(), -1, {"MALVERO 2007 "}},
-      {"MALVERO Qrv below 20", 1, PCV_MALVERO, {9, 0, 45, 12}, ClasseNetFormatter<TQrvFormatterFichierQrvAncien>(),
-       -1, {"Les bases issues de la version", KPageMalVero}},
-      {"MALVERO one-file 12: convert with 23", 1, PCV_MALVERO, {12, 0}, ClasseNetFormatter<TQrvFormatterQRVMonoFichier>(),
-       -1, {"Les bases issues de la version"}},
-      {"MALVERO one-file 23", 1, PCV_MALVERO, {23, 0}, ClasseNetFormatter<TQrvFormatterQRVMonoFichier>(), 1, {}},
-      {"MALVERO of an unknown layout", 1, PCV_MALVERO, {24}, ClasseNetFormatter<TNetFormatterSco22>(), 0, {}},
-      {"the school's own, later", 1, PCV_NEBRIX, {99, 1}, ClasseNetFormatter<TNetFormatterSco22>(), 1, {}},
-      {"the school's own, current", 1, PCV_NEBRIX, KProgramme, ClasseNetFormatter<TNetFormatterSco22>(), 1, {}},
+      {"MALVERO old one-file",
+       1,
+       PCV_MALVERO,
+       {9, 0, 45, 12},
+       ClasseNetFormatter<TQrvFormatterMalVeroAncienMonoFichier>(),
+       -1,
+       {"MALVERO 2007 "}},
+      {"MALVERO Qrv below 20",
+       1,
+       PCV_MALVERO,
+       {9, 0, 45, 12},
+       ClasseNetFormatter<TQrvFormatterFichierQrvAncien>(),
+       -1,
+       {"Les bases issues de la version", KPageMalVero}},
+      {"MALVERO one-file 12: convert with 23",
+       1,
+       PCV_MALVERO,
+       {12, 0},
+       ClasseNetFormatter<TQrvFormatterQRVMonoFichier>(),
+       -1,
+       {"Les bases issues de la version"}},
+      {"MALVERO one-file 23",
+       1,
+       PCV_MALVERO,
+       {23, 0},
+       ClasseNetFormatter<TQrvFormatterQRVMonoFichier>(),
+       1,
+       {}},
+      {"MALVERO of an unknown layout",
+       1,
+       PCV_MALVERO,
+       {24},
+       ClasseNetFormatter<TNetFormatterSco22>(),
+       0,
+       {}},
+      {"the school's own, later",
+       1,
+       PCV_NEBRIX,
+       {99, 1},
+       ClasseNetFormatter<TNetFormatterSco22>(),
+       1,
+       {}},
+      {"the school's own, current",
+       1,
+       PCV_NEBRIX,
+       KProgramme,
+       ClasseNetFormatter<TNetFormatterSco22>(),
+       1,
+       {}},
       {"another product", 1, PCV_OUTIL, {24}, ClasseNetFormatter<TNetFormatterSco22>(), 0, {}},
       {"not recognised", -1, PCV_KIV, {24}, nullptr, 0, {}},
       {"missing file", -3, PCV_NEBRIX, {24}, nullptr, 0, {}},
       // Version-only layouts the rules accept: refused, not opened empty.
-      {"KIV read for its version only", 1, PCV_KIV, {24, 0}, ClasseNetFormatter<TWinFormatterKIV10>(), -1,
+      {"KIV read for its version only",
+       1,
+       PCV_KIV,
+       {24, 0},
+       ClasseNetFormatter<TWinFormatterKIV10>(),
+       -1,
        {"Fichier invalide"}},
-      {"KIV before 10 read for its version only", 1, PCV_KIV, {22, 0}, ClasseNetFormatter<TWinFormatterKIVAvant10>(),
-       -1, {"Fichier invalide"}},
-      {"MALVERO Qrv at 20 or above", 1, PCV_MALVERO, {24, 0}, ClasseNetFormatter<TQrvFormatterFichierQrv>(), -1,
+      {"KIV before 10 read for its version only",
+       1,
+       PCV_KIV,
+       {22, 0},
+       ClasseNetFormatter<TWinFormatterKIVAvant10>(),
+       -1,
        {"Fichier invalide"}},
-      {"MALVERO old Qrv at 20 or above", 1, PCV_MALVERO, {22, 0}, ClasseNetFormatter<TQrvFormatterFichierQrvAncien>(),
-       -1, {"Fichier invalide"}},
+      {"MALVERO Qrv at 20 or above",
+       1,
+       PCV_MALVERO,
+       {24, 0},
+       ClasseNetFormatter<TQrvFormatterFichierQrv>(),
+       -1,
+       {"Fichier invalide"}},
+      {"MALVERO old Qrv at 20 or above",
+       1,
+       PCV_MALVERO,
+       {22, 0},
+       ClasseNetFormatter<TQrvFormatterFichierQrvAncien>(),
+       -1,
+       {"Fichier invalide"}},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -264,19 +373,23 @@ TEST(NetBaseClientServeurSco, PorteDesVersions) {
 class AdressesCS : public essai::DossierEssai {};
 
 TEST_F(AdressesCS, AdressesDuMagasinDeCles) {
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur, CValeurPageAnciennesVersionsKIV,
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur,
+                             CValeurPageAnciennesVersionsKIV,
                              {rdString, u"https://kiv.example/%s", 0});
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur, CValeurPageTelechargementMALVERO,
-                             {rdString, u"", 0});
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, CCleAdressesEditeur,
+                             CValeurPageTelechargementMALVERO, {rdString, u"", 0});
   EXPECT_EQ(AdressePageAnciennesVersions(PCV_KIV), u"https://kiv.example/%s");
   EXPECT_EQ(AdressePageTelechargementAnciennesVersions(), u"");
   EXPECT_FALSE(AdressePageAnciennesVersions(PCV_MALVERO).empty());
   EXPECT_TRUE(AdressePageAnciennesVersions(PCV_NEBRIX).empty());
   TCoteCS b;
   IPtr<IErreur> e;
-  EXPECT_EQ(b.Net->VerifierVersionFichier(1, e, PCV_KIV, {19}, ClasseNetFormatter<TWinFormatterKIV16>()), -1);
+  EXPECT_EQ(
+      b.Net->VerifierVersionFichier(1, e, PCV_KIV, {19}, ClasseNetFormatter<TWinFormatterKIV16>()),
+      -1);
   EXPECT_THAT(Message(e), HasSubstr("téléchargeable sur https://kiv.example/%s."));
-  EXPECT_EQ(b.Net->VerifierVersionFichier(1, e, PCV_MALVERO, {24}, ClasseNetFormatter<TQrvFormatterFichierQrvAgrege>()),
+  EXPECT_EQ(b.Net->VerifierVersionFichier(1, e, PCV_MALVERO, {24},
+                                          ClasseNetFormatter<TQrvFormatterFichierQrvAgrege>()),
             -1);
   EXPECT_THAT(Message(e), HasSubstr("téléchargeable sur  (menu "));
 }
@@ -354,7 +467,8 @@ TEST_F(FichierCS, UnFichierLuPourSaSeuleVersionEstRefuseSansEtreTouche) {
 
 TEST(NetBaseClientServeurSco, LaFinDeLectureSynchroniseLesCopies) {
   auto LGestion = Nouveau<TGestionUtilisateursCS>();
-  TInscriptionExtensions LInscription(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(LGestion.get()));
+  TInscriptionExtensions LInscription(IGestionBaseUtilisateurs::IID,
+                                      IPtr<IInterface>(LGestion.get()));
   TCoteCS b;
   IPtr<IErreur> e;
   b.Net->SurEvenement(evt_FinLectureBase, e);
@@ -373,9 +487,7 @@ TEST(NetBaseClientServeurSco, LaFinDeLectureSynchroniseLesCopies) {
 // The grading-client password of the initial teacher: read from its login.
 class MotDePasseCS : public ::testing::Test {
  protected:
-  MotDePasseCS() {
-    LGestion->MotDePasseSuperviseur(u"Secret-Superviseur-42");
-  }
+  MotDePasseCS() { LGestion->MotDePasseSuperviseur(u"Secret-Superviseur-42"); }
   // The initial teacher with a grading-client login of that password.
   void ProfesseurInitial(TCoteCS& b, UStringView AMotDePasse) {
     TypeAuthentifiant a;
@@ -393,7 +505,8 @@ class MotDePasseCS : public ::testing::Test {
     b.Sco->XiProfesseur()->SetNumeroProfesseurVide(b.Sco->XiProfesseur()->DoCreer(&p));
   }
   IPtr<TGestionUtilisateursCS> LGestion = Nouveau<TGestionUtilisateursCS>();
-  TInscriptionExtensions LInscription{IGestionBaseUtilisateurs::IID, IPtr<IInterface>(LGestion.get())};
+  TInscriptionExtensions LInscription{IGestionBaseUtilisateurs::IID,
+                                      IPtr<IInterface>(LGestion.get())};
 };
 
 TEST_F(MotDePasseCS, AvantEcritureLeMotDePasseSuitCeluiDuSuperviseur) {
@@ -405,12 +518,13 @@ TEST_F(MotDePasseCS, AvantEcritureLeMotDePasseSuitCeluiDuSuperviseur) {
     bool Modifie;
   };
   const uint32_t KBit = 1;
-  for (const Cas& c : {Cas{"différent", u"ancien", 0, 0, true}, Cas{"égal", u"Secret-Superviseur-42", 0, 0, false},
-                       Cas{"préfixe", u"Secret-Superviseur-4", 0, 0, true},
-                       Cas{"propriétaire", u"ancien", 0, 3, false},
-                       Cas{"base minimale (7)", u"ancien", KBit << EtatsNetBase::BaseMinimale, 0, false},
-                       Cas{"lecture de flux (11)", u"ancien", KBit << EtatsNetBase::LectureFlux, 0, false},
-                       Cas{"état 18", u"ancien", KBit << EtatsNetBase::EcritureSansFinSession, 0, false}}) {
+  for (const Cas& c :
+       {Cas{"différent", u"ancien", 0, 0, true}, Cas{"égal", u"Secret-Superviseur-42", 0, 0, false},
+        Cas{"préfixe", u"Secret-Superviseur-4", 0, 0, true},
+        Cas{"propriétaire", u"ancien", 0, 3, false},
+        Cas{"base minimale (7)", u"ancien", KBit << EtatsNetBase::BaseMinimale, 0, false},
+        Cas{"lecture de flux (11)", u"ancien", KBit << EtatsNetBase::LectureFlux, 0, false},
+        Cas{"état 18", u"ancien", KBit << EtatsNetBase::EcritureSansFinSession, 0, false}}) {
     SCOPED_TRACE(c.Nom);
     TCoteCS b(c.Etats, c.Proprietaire);
     ProfesseurInitial(b, c.MotDePasseProfesseur);
@@ -419,8 +533,8 @@ TEST_F(MotDePasseCS, AvantEcritureLeMotDePasseSuitCeluiDuSuperviseur) {
     EXPECT_FALSE(e);
     const uint32_t LProfesseur = b.Sco->XiProfesseur()->NumeroProfesseurVide();
     EXPECT_EQ(b.Appels.Liste,
-              c.Modifie ? std::vector<std::string>{"ModifierMotDePasseTulvanex " + std::to_string(LProfesseur) +
-                                                   " visible"}
+              c.Modifie ? std::vector<std::string>{"ModifierMotDePasseTulvanex " +
+                                                   std::to_string(LProfesseur) + " visible"}
                         : std::vector<std::string>{});
     if (c.Modifie) {
       EXPECT_EQ(b.Appels.DernierMotDePasse.GetEnClair(), u"Secret-Superviseur-42");
@@ -512,7 +626,8 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
     essai::TReglageTemporaire<bool> LInterrupteur(OptionsLibrairies().trace.actif, c.Trace);
     TTracesCalculateur& t = TracesCalculateur();
     const TypeTracesCalculateur LAvant = t.TracesActives;
-    t.TracesActives = c.Trace ? TypeTracesCalculateur{tcPoserCoursCourant} : TypeTracesCalculateur{};
+    t.TracesActives =
+        c.Trace ? TypeTracesCalculateur{tcPoserCoursCourant} : TypeTracesCalculateur{};
     TCoteCS b;
     std::vector<std::string> LTypes;
     {
@@ -520,7 +635,8 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
       ASSERT_FALSE(r.empty());
       auto* LServi = dynamic_cast<TInfosRollbackNiveauServi*>(r[0].get());
       ASSERT_NE(LServi, nullptr);
-      for (const TInfosTransactionSupplementaire* x : LServi->Enregistrements()) LTypes.push_back(typeid(*x).name());
+      for (const TInfosTransactionSupplementaire* x : LServi->Enregistrements())
+        LTypes.push_back(typeid(*x).name());
       for (size_t i = 1; i < r.size(); ++i) {
         const TInfosTransactionSupplementaire& x = *r[i];
         LTypes.push_back(typeid(x).name());
@@ -528,12 +644,14 @@ TEST(NetBaseClientServeurSco, LesEnregistrementsDUneTransactionDansLOrdre) {
     }
     t.TracesActives = LAvant;
     std::vector<std::string> LAttendus;
-    for (const char* n : {typeid(TInfosRollbackChampsCalcules).name(), typeid(TInfosRollbackCachePartiesLiees).name(),
+    for (const char* n : {typeid(TInfosRollbackChampsCalcules).name(),
+                          typeid(TInfosRollbackCachePartiesLiees).name(),
                           typeid(TInfosRollbackCacheOccupation).name(),
                           typeid(TInfosRollbackCacheRessourceOccupation).name(),
                           typeid(TInfosRollbackGestionViolations).name()})
       LAttendus.emplace_back(n);
-    if (TCachePoidsCours::DeLaBase(*b.Sco)) LAttendus.emplace_back(typeid(TInfosRollbackCachePoidsCours).name());
+    if (TCachePoidsCours::DeLaBase(*b.Sco))
+      LAttendus.emplace_back(typeid(TInfosRollbackCachePoidsCours).name());
     if (c.AvecTrace) LAttendus.emplace_back(typeid(TInfosRollbackTrace).name());
     EXPECT_EQ(LTypes, LAttendus);
   }
@@ -603,7 +721,8 @@ class TCompteurApplicationsCS : public TGestionCompteurVerrouillage {
   explicit TCompteurApplicationsCS(int32_t* AApplications) : FApplications(AApplications) {}
   std::unique_ptr<TInfosTransactionSupplementaire> CreateInfosRollback() override {
     struct TInfos : TInfosRollbackCompteurVerrouillageSimple {
-      TInfos(TGestionCompteurVerrouillage* c, int32_t* n) : TInfosRollbackCompteurVerrouillageSimple(c), N(n) {}
+      TInfos(TGestionCompteurVerrouillage* c, int32_t* n)
+          : TInfosRollbackCompteurVerrouillageSimple(c), N(n) {}
       void Rollback(bool s) override {
         ++*N;
         TInfosRollbackCompteurVerrouillageSimple::Rollback(s);
@@ -712,10 +831,12 @@ TEST(NetBaseClientServeurSco, LIdentificateurDeplaceLesFichiersExternes) {
     t->SetInstanciateur(Nouveau<InstanciateurConfigurationCS>());
     b.Net->SetChemin(u"/srv/bases/ecole.kiv", true);
     t->DefinirRepertoireBase(u"/ailleurs");
-    b.Sco->ParametresPropriete()->SetIdentificateurBase(b.Sco->ParametresPropriete()->GetIdentificateurBase() + 1);
+    b.Sco->ParametresPropriete()->SetIdentificateurBase(
+        b.Sco->ParametresPropriete()->GetIdentificateurBase() + 1);
     UString LRepertoire;
     t->GetRepertoireTransaction(LRepertoire);
-    EXPECT_EQ(LRepertoire, LBit9 ? UString(u"/ailleurs") : TPath::ExtractFilePath(u"/srv/bases/ecole.kiv"));
+    EXPECT_EQ(LRepertoire,
+              LBit9 ? UString(u"/ailleurs") : TPath::ExtractFilePath(u"/srv/bases/ecole.kiv"));
   }
 }
 

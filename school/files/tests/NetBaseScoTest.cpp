@@ -444,8 +444,9 @@ TEST_F(FichierNetBaseSco, VillesReluesDansLeurTable) {
 // converter (registered for its read, see above); later files pass as before.
 TEST_F(FichierNetBaseSco, UnFichierAvant22PasseLaVerification) {
   EcrireBaseNeuve();
-  for (const std::vector<uint8_t>& v : {std::vector<uint8_t>{21, 9, 9, 9}, std::vector<uint8_t>{12, 0, 0, 10},
-                                         std::vector<uint8_t>{22, 0, 0, 0}, std::vector<uint8_t>{24, 0, 5, 20}}) {
+  for (const std::vector<uint8_t>& v :
+       {std::vector<uint8_t>{21, 9, 9, 9}, std::vector<uint8_t>{12, 0, 0, 10},
+        std::vector<uint8_t>{22, 0, 0, 0}, std::vector<uint8_t>{24, 0, 5, 20}}) {
     SCOPED_TRACE(VersUtf8(TypeVersion(v).EnChaine()));
     RemplacerVersion(v);
     TCoteSco b;

@@ -322,7 +322,8 @@ TEST_F(FormatBaseSco, GrandesSections) {
   for (int32_t k = 0; k < KArticles; ++k) {
     const std::string LTexte = "article " + std::to_string(k);
     LGrandLu.emplace_back(k, DepuisUtf8(LTexte));
-    for (const Octets& o : {Entier(k), Chaine(LTexte)}) LContenuGrand.insert(LContenuGrand.end(), o.begin(), o.end());
+    for (const Octets& o : {Entier(k), Chaine(LTexte)})
+      LContenuGrand.insert(LContenuGrand.end(), o.begin(), o.end());
   }
   ASSERT_GT(LContenuGrand.size(), size_t{1} << 20);
   // The same articles, one more announced.
@@ -342,20 +343,28 @@ TEST_F(FormatBaseSco, GrandesSections) {
     TArticles T2Lus;
   };
   const Cas LCas[] = {
-      {"a large section, then a small one", LDebut + Donnee("T1", LContenuGrand) + LT2, "", LGrandLu, LT2Petit},
-      {"a large section, then a larger one", LDebut + Donnee("T1", LContenuGrand) + Donnee("T2", LContenuGrand),
-       "", LGrandLu, LGrandLu},
-      {"a small section, then a large one", LDebut + LT1 + Donnee("T2", LContenuGrand), "", LT1Petit, LGrandLu},
+      {"a large section, then a small one", LDebut + Donnee("T1", LContenuGrand) + LT2, "",
+       LGrandLu, LT2Petit},
+      {"a large section, then a larger one",
+       LDebut + Donnee("T1", LContenuGrand) + Donnee("T2", LContenuGrand), "", LGrandLu, LGrandLu},
+      {"a small section, then a large one", LDebut + LT1 + Donnee("T2", LContenuGrand), "",
+       LT1Petit, LGrandLu},
       // The read stops after the section, where its datum stopped: short of
       // its end, or at its end when the datum raised there.
-      {"a large section read short", LDebut + Donnee("T1", LContenuGrand + Octets{0}) + LT2,
-       "table T1, octet " + std::to_string(LDebut.size() + Donnee("T1", {}).size() + LContenuGrand.size()) +
+      {"a large section read short",
+       LDebut + Donnee("T1", LContenuGrand + Octets{0}) + LT2,
+       "table T1, octet " +
+           std::to_string(LDebut.size() + Donnee("T1", {}).size() + LContenuGrand.size()) +
            " : Différence de taille écrite et lue de la netdonnee T1",
-       LGrandLu, {}},
-      {"a large section whose count passes its end", LDebut + Donnee("T1", LTropCompte) + LT2,
-       "table T1, octet " + std::to_string(LDebut.size() + Donnee("T1", {}).size() + LTropCompte.size()) +
+       LGrandLu,
+       {}},
+      {"a large section whose count passes its end",
+       LDebut + Donnee("T1", LTropCompte) + LT2,
+       "table T1, octet " +
+           std::to_string(LDebut.size() + Donnee("T1", {}).size() + LTropCompte.size()) +
            " : Différence de taille écrite et lue de la netdonnee T1",
-       LGrandLu, {}},
+       LGrandLu,
+       {}},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Nom);

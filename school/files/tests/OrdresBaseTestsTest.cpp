@@ -201,9 +201,8 @@ TEST_F(OrdresBaseTests, CreationPuisRestaurationDepuisLeCache) {
   const std::vector<uint8_t> LBloc = OctetsTexte(LVide);
   LAttendu.insert(LAttendu.end(), LBloc.begin(), LBloc.end());
   EXPECT_EQ(OctetsDe(TCacheBaseVideTests::Instance().Flux()), LAttendu);
-  EXPECT_EQ(
-      Serveur->Demandes,
-      (std::vector<ordres_base_tests_test::TServeurEssai::TypeDemande>{{7, GBDPC_BasePubliee, u"base base unitaires"}}));
+  EXPECT_EQ(Serveur->Demandes, (std::vector<ordres_base_tests_test::TServeurEssai::TypeDemande>{
+                                   {7, GBDPC_BasePubliee, u"base base unitaires"}}));
 
   // Rank 0 is served elsewhere now; rank 1 has a base with a class in
   // another file, and the test file was changed meanwhile.
@@ -304,8 +303,8 @@ TEST_F(OrdresBaseTests, FluxDeLaBaseSelonLeMode) {
   }
   EXPECT_TRUE(OptionsLibrairies().netbase.affichageTrace);
   EXPECT_EQ(Serveur->Demandes.size(), 4u);
-  EXPECT_EQ(Serveur->Demandes[0],
-            (ordres_base_tests_test::TServeurEssai::TypeDemande{3, GBDPC_BasePubliee, CheminU("base.kiv")}));
+  EXPECT_EQ(Serveur->Demandes[0], (ordres_base_tests_test::TServeurEssai::TypeDemande{
+                                      3, GBDPC_BasePubliee, CheminU("base.kiv")}));
   EXPECT_EQ(Lire("base.kiv"), LFichier);
 }
 

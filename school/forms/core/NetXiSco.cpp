@@ -1,6 +1,7 @@
+#include "school/forms/core/NetXiSco.h"
+
 #include "foundation/noyau/Exceptions.h"
 #include "school/base/BaseXiSco.h"
-#include "school/forms/core/NetXiSco.h"
 
 namespace tessaron {
 
@@ -14,11 +15,14 @@ TBaseXiSco* BaseScoNetXi(TBaseXi* ABase) {
 }  // namespace
 
 TNetXiSco::TNetXiSco(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
-                     IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable, TBaseXi* ABase)
-    : TNetXiTrans(AOwner, ALongueurVersion, AVersion, std::move(ASession), std::move(ANom), ATable, ABase),
+                     IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable,
+                     TBaseXi* ABase)
+    : TNetXiTrans(AOwner, ALongueurVersion, AVersion, std::move(ASession), std::move(ANom), ATable,
+                  ABase),
       FBaseXiSco(BaseScoNetXi(ABase)) {}
 
-TActionPostLectureArticleSco::TActionPostLectureArticleSco(TBaseXi* ABaseXi) : FBaseXiSco(BaseScoNetXi(ABaseXi)) {
+TActionPostLectureArticleSco::TActionPostLectureArticleSco(TBaseXi* ABaseXi)
+    : FBaseXiSco(BaseScoNetXi(ABaseXi)) {
   if (!FBaseXiSco) throw EInvalidCast(u"Invalid class typecast");
 }
 

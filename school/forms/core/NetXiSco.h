@@ -14,7 +14,8 @@ class TNetXiSco : public TNetXiTrans {
   TS_CLASSE(TNetXiSco, TNetXiTrans)
   // As TNetXi; ABase, when given, must be a school base (EInvalidCast).
   TNetXiSco(TObjetInterfacable* AOwner, int32_t ALongueurVersion, const uint8_t* AVersion,
-            IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable, TBaseXi* ABase = nullptr);
+            IPtr<ISessionDeTravail> ASession, UString ANom, TXiClientServeur_* ATable,
+            TBaseXi* ABase = nullptr);
   TBaseXiSco* BaseXiSco() const { return FBaseXiSco; }
 
  private:

@@ -66,8 +66,8 @@ class TPlanFormeStockee {
   // Each required reference of the memory record left at 0 takes the number
   // that ACible gives for its target table (fixtures and benchmarks that
   // build whole bases).
-  void CompleterReferencesObligatoires(void* AMemoire,
-                                       const std::function<uint32_t(TXiClientServeur_*)>& ACible) const;
+  void CompleterReferencesObligatoires(
+      void* AMemoire, const std::function<uint32_t(TXiClientServeur_*)>& ACible) const;
 
  private:
   enum class TypeCopie : uint8_t { Valeur, OctetVersEnum };

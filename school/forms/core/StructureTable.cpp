@@ -10,7 +10,9 @@ namespace tessaron {
 
 namespace {
 
-UString Decimal(int64_t AValeur) { return DepuisUtf8(std::to_string(AValeur)); }
+UString Decimal(int64_t AValeur) {
+  return DepuisUtf8(std::to_string(AValeur));
+}
 
 // Every occurrence of ADe in AValeur replaced by AVers.
 UString Remplacer(const UString& AValeur, UStringView ADe, UStringView AVers) {
@@ -35,7 +37,9 @@ UString TStructureChamp::GetDeclaration() const {
 
 // --- Strings.
 
-UString TStructureChampChaine::DeclarationType() const { return u"VARCHAR (" + Decimal(FTaille) + u")"; }
+UString TStructureChampChaine::DeclarationType() const {
+  return u"VARCHAR (" + Decimal(FTaille) + u")";
+}
 
 void TStructureChampChaine::SetValeur(const UString& AValeur) {
   size_t n = FTaille > 0 ? std::min(AValeur.size(), static_cast<size_t>(FTaille)) : 0;
@@ -63,7 +67,9 @@ UString TStructureChampCardinal::DeclarationType() const {
   return FormatSQL() == FSSQL_MySQL ? u"INTEGER UNSIGNED" : u"INTEGER";
 }
 
-UString TStructureChampCardinal::GetValeur() const { return Decimal(FValeur); }
+UString TStructureChampCardinal::GetValeur() const {
+  return Decimal(FValeur);
+}
 
 std::unique_ptr<TStructureChamp> TStructureChampCardinal::CopieVide() const {
   auto c = std::make_unique<TStructureChampCardinal>(Nom(), NullInterdit());
@@ -71,7 +77,9 @@ std::unique_ptr<TStructureChamp> TStructureChampCardinal::CopieVide() const {
   return c;
 }
 
-UString TStructureChampInteger::GetValeur() const { return Decimal(FValeur); }
+UString TStructureChampInteger::GetValeur() const {
+  return Decimal(FValeur);
+}
 
 std::unique_ptr<TStructureChamp> TStructureChampInteger::CopieVide() const {
   auto c = std::make_unique<TStructureChampInteger>(Nom(), NullInterdit());
@@ -123,7 +131,8 @@ const TStructureIndex* TStructureTable::GetIndex(int32_t AIndex) const {
 }
 
 TStructureLigne::TStructureLigne(const TStructureTable& ATable) {
-  for (int32_t i = 0; i < ATable.NombreChamps(); ++i) FChamps.push_back(ATable.GetChamp(i)->CopieVide());
+  for (int32_t i = 0; i < ATable.NombreChamps(); ++i)
+    FChamps.push_back(ATable.GetChamp(i)->CopieVide());
 }
 
 TStructureChamp* TStructureLigne::GetChamp(const UString& ANom) const {

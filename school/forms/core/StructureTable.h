@@ -85,8 +85,8 @@ class TStructureChampChaine : public TStructureChamp {
 // "INTEGER UNSIGNED" for MySQL, else "INTEGER".
 class TStructureChampCardinal : public TStructureChamp {
  public:
-  using TStructureChamp::TStructureChamp;
   using TStructureChamp::SetValeur;
+  using TStructureChamp::TStructureChamp;
   UString GetValeur() const override;
   void SetValeur(uint32_t AValeur) override { FValeur = AValeur; }
   std::unique_ptr<TStructureChamp> CopieVide() const override;
@@ -100,8 +100,8 @@ class TStructureChampCardinal : public TStructureChamp {
 
 class TStructureChampInteger : public TStructureChamp {
  public:
-  using TStructureChamp::TStructureChamp;
   using TStructureChamp::SetValeur;
+  using TStructureChamp::TStructureChamp;
   UString GetValeur() const override;
   void SetValeur(int32_t AValeur) override { FValeur = AValeur; }
   std::unique_ptr<TStructureChamp> CopieVide() const override;

@@ -1,14 +1,13 @@
 // The stored forms of the AHE entries, forecast alignments, forecast
 // teachers and their relations, and the relations of forecast classes to
 // MEF and of disciplines to forecast structures.
-#include "school/forms/forecast/FormesScoPrevisionnel.h"
-
 #include <cstdint>
 #include <vector>
 
 #include "foundation/objets/ObjetInterfacable.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
 #include "school/forms/structure/FormesScoMatieresProfesseursOutils.h"
 #include "school/forms/structure/FormesScoNiveauxAlternancesOutils.h"
 #include "school/forms/structure/FormesScoRelationsOutils.h"

@@ -1,7 +1,5 @@
 // The stored forms of the forecast classes and courses, with the empty
 // forecast class.
-#include "school/forms/forecast/FormesScoPrevisionnel.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
 #include "school/interfaces/forecast/ServiceSco_ClassePrev.h"
 #include "school/interfaces/forecast/ServiceSco_CoursPrevisionnel.h"

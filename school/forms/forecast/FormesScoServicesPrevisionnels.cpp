@@ -1,13 +1,12 @@
 // The stored forms of the forecast services and of their relations to each
 // other, to subject-MEF relations and to structures.
-#include "school/forms/forecast/FormesScoPrevisionnel.h"
-
 #include <cstdint>
 
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/forecast/FormesScoPrevisionnel.h"
 #include "school/forms/structure/FormesScoRelationsElevesSallesOutils.h"
 #include "school/model/forecast/TableSco_AlignementMatierePrevisionnel.h"
 #include "school/model/forecast/TableSco_ClassePrev.h"

@@ -33,10 +33,9 @@ struct TypeNetStructurePRV {
   uint8_t GenreDuree = 0;
   uint8_t Modalite = 0;
 };
-TS_DECRIRE_RECORD(TypeNetStructurePRV,
-                  (Ident, IdentNiveau, IdentMatiere, IdentSousMatiere, IdentDiscipline,
-                   IdentPonderation, DureeMEF, EffectifReel, NombreClasses, NombreGroupes,
-                   GenreDuree, Modalite))
+TS_DECRIRE_RECORD(TypeNetStructurePRV, (Ident, IdentNiveau, IdentMatiere, IdentSousMatiere,
+                                        IdentDiscipline, IdentPonderation, DureeMEF, EffectifReel,
+                                        NombreClasses, NombreGroupes, GenreDuree, Modalite))
 
 const TDeclarationTableStockee& DeclarationStructureClassePrev();
 const TDeclarationTableStockee& DeclarationStructurePRV();

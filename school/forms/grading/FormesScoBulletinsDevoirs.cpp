@@ -30,15 +30,24 @@
 
 namespace tessaron {
 
-const char16_t* const KLibelleAppreciationProfPrincipal = u"Appréciation générale du professeur principal";
+const char16_t* const KLibelleAppreciationProfPrincipal =
+    u"Appréciation générale du professeur principal";
 const char16_t* const KNomBulletinStandard = u"Standard";
 const char16_t* const KLibelleAvisNonRempli = u"Avis non rempli";
-const char16_t* const KLibellesAvisChefDEtablissement[7] = {
-    KLibelleAvisNonRempli, u"Très favorable",     u"Favorable",  u"Assez favorable",
-    u"Doit faire ses preuves à l'examen", u"Cas soumis au jury", u"Défavorable"};
-const char16_t* const KLibellesCategoriesCahierDeTexte[7] = {
-    u"",        u"Cours", u"Correction", u"Devoir sur table", u"Interrogation orale", u"Travaux dirigés",
-    u"Travaux pratiques"};
+const char16_t* const KLibellesAvisChefDEtablissement[7] = {KLibelleAvisNonRempli,
+                                                            u"Très favorable",
+                                                            u"Favorable",
+                                                            u"Assez favorable",
+                                                            u"Doit faire ses preuves à l'examen",
+                                                            u"Cas soumis au jury",
+                                                            u"Défavorable"};
+const char16_t* const KLibellesCategoriesCahierDeTexte[7] = {u"",
+                                                             u"Cours",
+                                                             u"Correction",
+                                                             u"Devoir sur table",
+                                                             u"Interrogation orale",
+                                                             u"Travaux dirigés",
+                                                             u"Travaux pratiques"};
 
 namespace {
 
@@ -65,7 +74,8 @@ void TNetAppreciation::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefBD(u"IdentEleve", u"NumeroEleve", TXiEleve::ClasseStatique()));
   r.push_back(RefBD(u"IdentClasse", u"NumeroClasse", TXiClasse::ClasseStatique(), true));
   r.push_back(RefBD(u"IdentService", u"NumeroService", TXiService::ClasseStatique()));
-  r.push_back(RefBD(u"IdentPeriode", u"NumeroPeriodeNotation", TXiPeriodeNotation::ClasseStatique()));
+  r.push_back(
+      RefBD(u"IdentPeriode", u"NumeroPeriodeNotation", TXiPeriodeNotation::ClasseStatique()));
 }
 
 void TNetAppreciationAnnuelle::DeclarerReferences(std::vector<TReferenceStockee>& r) {
@@ -76,31 +86,32 @@ void TNetAppreciationAnnuelle::DeclarerReferences(std::vector<TReferenceStockee>
 }
 
 void TNetAppreciationGenerique::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(
-      RefBD(u"IdentFamilleGenerique", u"NumeroFamilleGenerique", TXiFamilleGenerique::ClasseStatique(), true));
+  r.push_back(RefBD(u"IdentFamilleGenerique", u"NumeroFamilleGenerique",
+                    TXiFamilleGenerique::ClasseStatique(), true));
   r.push_back(RefBD(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique()));
 }
 
 // --- AVISCHEFDETABLISSEMENT.
 
 void TNetAvisChefDEtablissementAvant24_0_5_0::ApresConversionDepuisNet(
-    const TypeNetAvisChefDEtablissementScoAvant24_0_5_0& s, TypeAvisChefDEtablissement& m, IPtr<IErreur>& AErreur,
-    int32_t) {
+    const TypeNetAvisChefDEtablissementScoAvant24_0_5_0& s, TypeAvisChefDEtablissement& m,
+    IPtr<IErreur>& AErreur, int32_t) {
   static constexpr TypeOrigineCreationAvisChefDEtablissement KOrigines[] = {
       OCACDE_NonRempli,           OCACDE_TresFavorable,   OCACDE_Favorable,
       OCACDE_DoitFaireSesPreuves, OCACDE_CasSoumisAuJury, OCACDE_Defavorable};
   if (s.OrigineCreationAvant24_0_5_0 < std::size(KOrigines))
     m.OrigineCreation = KOrigines[s.OrigineCreationAvant24_0_5_0];
   else
-    ErreurConversionLecture(AErreur, Format(u"%s : valeur hors limites %d",
-                                            {UString(u"OrigineCreation"),
-                                             int32_t{s.OrigineCreationAvant24_0_5_0}}));
+    ErreurConversionLecture(
+        AErreur, Format(u"%s : valeur hors limites %d",
+                        {UString(u"OrigineCreation"), int32_t{s.OrigineCreationAvant24_0_5_0}}));
   m.Ordre = static_cast<int32_t>(m.OrigineCreation);
 }
 
 namespace {
 
-class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaireArticlesInitiauxNebrix {
+class TGestionnaireArticlesInitiauxAvisChefDEtablissement
+    : public TGestionnaireArticlesInitiauxNebrix {
  public:
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
@@ -114,7 +125,8 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
       if (n == 0) n = t->ChercherParLibelle(LLibelle);
       if (n == 0 && !ARechercheSeule) {
         try {
-          if (IPtr<IServiceAvisChefDEtablissement> s = ServiceRecense<IServiceAvisChefDEtablissement>(FBaseXiSco)) {
+          if (IPtr<IServiceAvisChefDEtablissement> s =
+                  ServiceRecense<IServiceAvisChefDEtablissement>(FBaseXiSco)) {
             TypeAvisChefDEtablissement r;
             t->ValeursParDefaut(r);
             r.OrigineCreation = LOrigine;
@@ -138,7 +150,8 @@ class TGestionnaireArticlesInitiauxAvisChefDEtablissement : public TGestionnaire
 // --- BASESPROFESSEURS.
 
 void TNetBasesProfesseurs::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefBD(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique(), true));
+  r.push_back(
+      RefBD(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique(), true));
 }
 
 // --- BULLETIN.
@@ -153,7 +166,8 @@ void TNetBulletinAvant22_0_0::DeclarerReferences(std::vector<TReferenceStockee>&
 
 namespace {
 
-void LireEsthetiqueBulletinAvant22(const TypeNetParamEsthetiqueBulletinScoAvant22& s, TypeBulletin& m) {
+void LireEsthetiqueBulletinAvant22(const TypeNetParamEsthetiqueBulletinScoAvant22& s,
+                                   TypeBulletin& m) {
   std::copy(s.begin(), s.end(), m.EsthetiqueBulletin.begin());
   m.AppreciationProfPrincipal.IntituleBulletin = KLibelleAppreciationProfPrincipal;
   m.AppreciationProfPrincipal.Affiche = true;
@@ -161,13 +175,13 @@ void LireEsthetiqueBulletinAvant22(const TypeNetParamEsthetiqueBulletinScoAvant2
 
 }  // namespace
 
-void TNetBulletinAvant22_0_0::ApresConversionDepuisNet(const TypeNetBulletinAvant22_0_0& s, TypeBulletin& m,
-                                                       IPtr<IErreur>&, int32_t) {
+void TNetBulletinAvant22_0_0::ApresConversionDepuisNet(const TypeNetBulletinAvant22_0_0& s,
+                                                       TypeBulletin& m, IPtr<IErreur>&, int32_t) {
   LireEsthetiqueBulletinAvant22(s.EsthetiqueBulletin, m);
 }
 
-void TNetBulletinAvant21_0_0::ApresConversionDepuisNet(const TypeNetBulletinAvant21_0_0& s, TypeBulletin& m,
-                                                       IPtr<IErreur>&, int32_t) {
+void TNetBulletinAvant21_0_0::ApresConversionDepuisNet(const TypeNetBulletinAvant21_0_0& s,
+                                                       TypeBulletin& m, IPtr<IErreur>&, int32_t) {
   LireEsthetiqueBulletinAvant22(s.EsthetiqueBulletin, m);
   m.OrigineCreation = s.Nom == KNomBulletinStandard ? OCB_Pre_Standard : OCB_Utilisateur;
   TXiEntete* LEntetes = BaseXiSco() ? BaseXiSco()->XiEntete() : nullptr;
@@ -217,7 +231,8 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
     if (!t) return;
     t->ViderDefauts();
     t->SetNumeroBulletinStandard(0);
-    uint32_t n = ChercherArticleBD(t, [](const TypeBulletin& r) { return r.OrigineCreation == OCB_Pre_Standard; });
+    uint32_t n = ChercherArticleBD(
+        t, [](const TypeBulletin& r) { return r.OrigineCreation == OCB_Pre_Standard; });
     if (n == 0) {
       // As the unique index of names compares them: ignoring case.
       n = ChercherArticleBD(t, [](const TypeBulletin& r) {
@@ -250,7 +265,8 @@ class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitia
 
 void TNetCahierDeTexte::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefBD(u"IdentCours", u"NumeroCours", TXiCours::ClasseStatique()));
-  r.push_back(RefBD(u"IdentDetachementCDT", u"NumeroDetachementCDT", TXiDetachementCDT::ClasseStatique()));
+  r.push_back(
+      RefBD(u"IdentDetachementCDT", u"NumeroDetachementCDT", TXiDetachementCDT::ClasseStatique()));
 }
 
 void TNetCahierDeTexteAvant24::DeclarerReferences(std::vector<TReferenceStockee>& r) {
@@ -259,7 +275,8 @@ void TNetCahierDeTexteAvant24::DeclarerReferences(std::vector<TReferenceStockee>
 
 namespace {
 
-class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaireArticlesInitiauxNebrix {
+class TGestionnaireArticlesInitiauxCategorieCahierDeTexte
+    : public TGestionnaireArticlesInitiauxNebrix {
  public:
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
@@ -269,13 +286,17 @@ class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaire
       const auto LOrigine = static_cast<TypeOrigineCreationCategorieCahierDeTexte>(k);
       const UString LLibelle = KLibellesCategoriesCahierDeTexte[k];
       // A category found by its key is left as it is.
-      if (ChercherArticleBD(t, [&](const TypeCategorieCahierDeTexte& r) { return r.OrigineCreation == LOrigine; }))
+      if (ChercherArticleBD(t, [&](const TypeCategorieCahierDeTexte& r) {
+            return r.OrigineCreation == LOrigine;
+          }))
         continue;
-      uint32_t n = ChercherArticleBD(t, [&](const TypeCategorieCahierDeTexte& r) { return r.Libelle == LLibelle; });
+      uint32_t n = ChercherArticleBD(
+          t, [&](const TypeCategorieCahierDeTexte& r) { return r.Libelle == LLibelle; });
       if (ARechercheSeule) continue;
       try {
         if (n == 0)
-          if (IPtr<IServiceCategorieCahierDeTexte> s = ServiceRecense<IServiceCategorieCahierDeTexte>(FBaseXiSco)) {
+          if (IPtr<IServiceCategorieCahierDeTexte> s =
+                  ServiceRecense<IServiceCategorieCahierDeTexte>(FBaseXiSco)) {
             TypeCategorieCahierDeTexte r;
             t->ValeursParDefaut(r);
             r.OrigineCreation = LOrigine;
@@ -299,8 +320,9 @@ class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaire
 // --- Declarations.
 
 const TDeclarationTableStockee& DeclarationAppreciation() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"APPRECIATION", &TXiAppreciation::ClasseStatique(), &ConstruireForme<TNetAppreciation>, KDepuisBD20NebrixKiv);
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"APPRECIATION", &TXiAppreciation::ClasseStatique(),
+                    &ConstruireForme<TNetAppreciation>, KDepuisBD20NebrixKiv);
   return d;
 }
 
@@ -324,7 +346,8 @@ const TDeclarationTableStockee& DeclarationAvisChefDEtablissement() {
     TDeclarationTableStockee r =
         DeclarerTable(u"AVISCHEFDETABLISSEMENT", &TXiAvisChefDEtablissement::ClasseStatique(),
                       &ConstruireForme<TNetAvisChefDEtablissement>, DepuisProduits(v, v, v, v));
-    r.FormesAnciennes = {{TypeVersion{24, 0, 5, 0}, &ConstruireForme<TNetAvisChefDEtablissementAvant24_0_5_0>}};
+    r.FormesAnciennes = {
+        {TypeVersion{24, 0, 5, 0}, &ConstruireForme<TNetAvisChefDEtablissementAvant24_0_5_0>}};
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxAvisChefDEtablissement>(b);
     };
@@ -342,8 +365,9 @@ const TDeclarationTableStockee& DeclarationBasesProfesseurs() {
 
 const TDeclarationTableStockee& DeclarationBulletin() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(u"BULLETIN", &TXiBulletin::ClasseStatique(),
-                                               &ConstruireForme<TNetBulletin>, KDepuisBD20NebrixKiv);
+    TDeclarationTableStockee r =
+        DeclarerTable(u"BULLETIN", &TXiBulletin::ClasseStatique(), &ConstruireForme<TNetBulletin>,
+                      KDepuisBD20NebrixKiv);
     r.FormesAnciennes = {{TypeVersion{21}, &ConstruireForme<TNetBulletinAvant21_0_0>},
                          {TypeVersion{22}, &ConstruireForme<TNetBulletinAvant22_0_0>}};
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
@@ -353,8 +377,9 @@ const TDeclarationTableStockee& DeclarationBulletin() {
       if (b.GetVersion() < TypeVersion{22} && b.GetNetTableParNom(u"BULLETIN") &&
           !c.ContainsKey(u"C_Cvt_TypeBlocsPiedDeBulletinSCOAvant22"))
         if (auto* s = dynamic_cast<TBaseXiSco*>(b.GetBaseXi()))
-          c.AjouterConvertisseur(u"C_Cvt_TypeBlocsPiedDeBulletinSCOAvant22",
-                                 IPtr<IInterface>(Nouveau<TConvertisseurTypeBlocsPiedDeBulletinSCOAvant22>(s)));
+          c.AjouterConvertisseur(
+              u"C_Cvt_TypeBlocsPiedDeBulletinSCOAvant22",
+              IPtr<IInterface>(Nouveau<TConvertisseurTypeBlocsPiedDeBulletinSCOAvant22>(s)));
     };
     return r;
   }();
@@ -363,8 +388,9 @@ const TDeclarationTableStockee& DeclarationBulletin() {
 
 const TDeclarationTableStockee& DeclarationCahierDeTexte() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(u"CAHIERDETEXTE", &TXiCahierDeTexte::ClasseStatique(),
-                                               &ConstruireForme<TNetCahierDeTexte>, KDepuisBD20NebrixKiv);
+    TDeclarationTableStockee r =
+        DeclarerTable(u"CAHIERDETEXTE", &TXiCahierDeTexte::ClasseStatique(),
+                      &ConstruireForme<TNetCahierDeTexte>, KDepuisBD20NebrixKiv);
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetCahierDeTexteAvant24>}};
     return r;
   }();

@@ -27,9 +27,10 @@ class TBaseXi;
 class TBaseXiSco;
 
 // A reference of the stored record to a table class.
-inline TReferenceStockee RefBD(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                               bool AObligatoire = false) {
-  return {.ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
+inline TReferenceStockee RefBD(const char16_t* AIdent, const char16_t* ANumero,
+                               const TClasse& ACible, bool AObligatoire = false) {
+  return {
+      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
 }
 
 // The texts of the predefined articles.
@@ -63,8 +64,8 @@ struct TypeNetAppreciation {
   UString Intitule;
   uint16_t Evolution = 0;
 };
-TS_DECRIRE_RECORD(TypeNetAppreciation,
-                  (Ident, IdentEleve, IdentClasse, IdentService, IdentPeriode, Rang, Intitule, Evolution))
+TS_DECRIRE_RECORD(TypeNetAppreciation, (Ident, IdentEleve, IdentClasse, IdentService, IdentPeriode,
+                                        Rang, Intitule, Evolution))
 
 class TNetAppreciation : public TNetXiScoType<TypeAppreciation, TypeNetAppreciation> {
  public:
@@ -84,10 +85,11 @@ struct TypeNetAppreciationAnnuelle {
   bool Prioritaire = false;
   UString Libelle;
 };
-TS_DECRIRE_RECORD(TypeNetAppreciationAnnuelle,
-                  (Ident, IdentEleve, IdentMetaMatiere, IdentNiveau, IdentService, Prioritaire, Libelle))
+TS_DECRIRE_RECORD(TypeNetAppreciationAnnuelle, (Ident, IdentEleve, IdentMetaMatiere, IdentNiveau,
+                                                IdentService, Prioritaire, Libelle))
 
-class TNetAppreciationAnnuelle : public TNetXiScoType<TypeAppreciationAnnuelle, TypeNetAppreciationAnnuelle> {
+class TNetAppreciationAnnuelle
+    : public TNetXiScoType<TypeAppreciationAnnuelle, TypeNetAppreciationAnnuelle> {
  public:
   TS_CLASSE(TNetAppreciationAnnuelle, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -102,7 +104,8 @@ struct TypeNetAppreciationGenerique {
   UString Libelle;
   uint32_t IdentProfesseur = 0;
 };
-TS_DECRIRE_RECORD(TypeNetAppreciationGenerique, (Ident, IdentFamilleGenerique, Libelle, IdentProfesseur))
+TS_DECRIRE_RECORD(TypeNetAppreciationGenerique,
+                  (Ident, IdentFamilleGenerique, Libelle, IdentProfesseur))
 
 class TNetAppreciationGenerique
     : public TNetXiScoType<TypeAppreciationGenerique, TypeNetAppreciationGenerique> {
@@ -144,14 +147,16 @@ TS_DECRIRE_RECORD(TypeNetAvisChefDEtablissementScoAvant24_0_5_0,
                   (Ident, OrigineCreationAvant24_0_5_0, Libelle, OrdreNonLu, Actif))
 
 class TNetAvisChefDEtablissementAvant24_0_5_0
-    : public TNetXiScoTypeAncien<TypeAvisChefDEtablissement, TypeNetAvisChefDEtablissementScoAvant24_0_5_0> {
+    : public TNetXiScoTypeAncien<TypeAvisChefDEtablissement,
+                                 TypeNetAvisChefDEtablissementScoAvant24_0_5_0> {
  public:
   TS_CLASSE(TNetAvisChefDEtablissementAvant24_0_5_0, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
   void ApresConversionDepuisNet(const TypeNetAvisChefDEtablissementScoAvant24_0_5_0& s,
-                                TypeAvisChefDEtablissement& m, IPtr<IErreur>& AErreur, int32_t AMode) override;
+                                TypeAvisChefDEtablissement& m, IPtr<IErreur>& AErreur,
+                                int32_t AMode) override;
 };
 
 // --- BASESPROFESSEURS.
@@ -163,7 +168,8 @@ struct TypeNetBasesProfesseurs {
   uint8_t Vecteur = 0;
   TypeTableauInfosRecuperees InfosRecuperees{};
 };
-TS_DECRIRE_RECORD(TypeNetBasesProfesseurs, (Ident, IdentProfesseur, NoGeneration, Vecteur, InfosRecuperees))
+TS_DECRIRE_RECORD(TypeNetBasesProfesseurs,
+                  (Ident, IdentProfesseur, NoGeneration, Vecteur, InfosRecuperees))
 
 class TNetBasesProfesseurs : public TNetXiScoType<TypeBasesProfesseurs, TypeNetBasesProfesseurs> {
  public:
@@ -277,23 +283,24 @@ struct TypeNetBulletin {
 };
 TS_DECRIRE_RECORD_LONG(
     TypeNetBulletin,
-    (Ident, OrigineCreation, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance, Afficher2ndPrenom,
-     AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent,
-     AfficherVilleEtabPrecedent, AfficherEffectif, AfficherMEF, AfficherProfPrincipal, AfficherDateConseil,
-     AfficherDestinataire, DestinataireNomPlusPrenom, DestinataireFormatEnveloppe, AfficherDateDuJour,
-     AfficherMention, TexteMention, AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient,
-     AfficherNombreDevoirs, AfficherMoyenneEleve, GriserLaColonne, AfficherMoyenneEleveEnGras,
-     AfficherNbPointsEleve, AfficherMoyenneClasse, AfficherMoyenneInfSup, AfficherRappelMoyenne,
-     AfficherMoyenneAnnuelle, AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale,
-     Appreciations),
-    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe, AfficherAbsences_Pied,
-     AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied, AfficherRetards_Pied, AfficherHCoursManquees_Pied,
-     ParamAffPunitions, ParamAffSanctions, OrientationVisible, AppreciationsGenerales,
-     NombreAppreciationsGenerales, ASSR, B2I, AFPS, AffichageCompetence, AfficherItemsValides,
-     AfficherEvaluations, AfficherResponsable, NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
-     OrientationPortrait, EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete,
-     AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement,
-     AfficherNomCoSignataire, NomCoSignataire, AfficherCoSignature, IdentEntete, AppreciationProfPrincipal,
+    (Ident, OrigineCreation, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance,
+     Afficher2ndPrenom, AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant,
+     AfficherEtabPrecedent, AfficherVilleEtabPrecedent, AfficherEffectif, AfficherMEF,
+     AfficherProfPrincipal, AfficherDateConseil, AfficherDestinataire, DestinataireNomPlusPrenom,
+     DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
+     AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient, AfficherNombreDevoirs,
+     AfficherMoyenneEleve, GriserLaColonne, AfficherMoyenneEleveEnGras, AfficherNbPointsEleve,
+     AfficherMoyenneClasse, AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle,
+     AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
+    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
+     AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
+     AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions, ParamAffSanctions,
+     OrientationVisible, AppreciationsGenerales, NombreAppreciationsGenerales, ASSR, B2I, AFPS,
+     AffichageCompetence, AfficherItemsValides, AfficherEvaluations, AfficherResponsable,
+     NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse, OrientationPortrait,
+     EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete, AfficherNombreAbsenceInternat,
+     AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement, AfficherNomCoSignataire,
+     NomCoSignataire, AfficherCoSignature, IdentEntete, AppreciationProfPrincipal,
      AfficherInfosGeneralesStages, AfficherEntrepriseStage, AfficherAppreciationsProfReferents,
      AfficherAppreciationsMDS))
 
@@ -385,22 +392,24 @@ struct TypeNetBulletinAvant22_0_0 {
 };
 TS_DECRIRE_RECORD_LONG(
     TypeNetBulletinAvant22_0_0,
-    (Ident, OrigineCreation, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance, Afficher2ndPrenom,
-     AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent,
-     AfficherEffectif, AfficherMEF, AfficherProfPrincipal, AfficherDateConseil, AfficherDestinataire,
-     DestinataireNomPlusPrenom, DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
+    (Ident, OrigineCreation, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance,
+     Afficher2ndPrenom, AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant,
+     AfficherEtabPrecedent, AfficherEffectif, AfficherMEF, AfficherProfPrincipal,
+     AfficherDateConseil, AfficherDestinataire, DestinataireNomPlusPrenom,
+     DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
      AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient, AfficherNombreDevoirs,
      AfficherMoyenneEleve, GriserLaColonne, AfficherMoyenneEleveEnGras, AfficherNbPointsEleve,
      AfficherMoyenneClasse, AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle,
      AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
-    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe, AfficherAbsences_Pied,
-     AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied, AfficherRetards_Pied, AfficherHCoursManquees_Pied,
-     ParamAffPunitions, ParamAffSanctions, OrientationVisible, AppreciationsGenerales,
-     NombreAppreciationsGenerales, ASSR, B2I, AFPS, AffichageCompetence, AfficherItemsValides,
-     AfficherEvaluations, AfficherResponsable, NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
-     OrientationPortrait, EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete,
-     AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement,
-     AfficherNomCoSignataire, NomCoSignataire, AfficherCoSignature, IdentEntete))
+    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
+     AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
+     AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions, ParamAffSanctions,
+     OrientationVisible, AppreciationsGenerales, NombreAppreciationsGenerales, ASSR, B2I, AFPS,
+     AffichageCompetence, AfficherItemsValides, AfficherEvaluations, AfficherResponsable,
+     NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse, OrientationPortrait,
+     EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete, AfficherNombreAbsenceInternat,
+     AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement, AfficherNomCoSignataire,
+     NomCoSignataire, AfficherCoSignature, IdentEntete))
 
 // Below 21: also without AfficherItemsValides and AfficherEvaluations, ending
 // at EsthetiqueBulletin; the stored origin is not read.
@@ -470,43 +479,47 @@ struct TypeNetBulletinAvant21_0_0 {
 };
 TS_DECRIRE_RECORD_LONG(
     TypeNetBulletinAvant21_0_0,
-    (Ident, OrigineCreationNonLue, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance, Afficher2ndPrenom,
-     AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent,
-     AfficherEffectif, AfficherMEF, AfficherProfPrincipal, AfficherDateConseil, AfficherDestinataire,
-     DestinataireNomPlusPrenom, DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
+    (Ident, OrigineCreationNonLue, Nom, Titre, AfficherEnTete, NomEntete, AfficherNaissance,
+     Afficher2ndPrenom, AfficherNoNational, AfficherPhotoEleve, AfficherRegime, AfficherRedoublant,
+     AfficherEtabPrecedent, AfficherEffectif, AfficherMEF, AfficherProfPrincipal,
+     AfficherDateConseil, AfficherDestinataire, DestinataireNomPlusPrenom,
+     DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
      AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient, AfficherNombreDevoirs,
      AfficherMoyenneEleve, GriserLaColonne, AfficherMoyenneEleveEnGras, AfficherNbPointsEleve,
      AfficherMoyenneClasse, AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle,
      AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
-    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe, AfficherAbsences_Pied,
-     AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied, AfficherRetards_Pied, AfficherHCoursManquees_Pied,
-     ParamAffPunitions, ParamAffSanctions, OrientationVisible, AppreciationsGenerales,
-     NombreAppreciationsGenerales, ASSR, B2I, AFPS, AffichageCompetence, AfficherResponsable, NomSignataire,
-     AfficherSignature, AffichageAbsenceBulletinClasse, OrientationPortrait, EsthetiqueBulletin))
+    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
+     AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
+     AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions, ParamAffSanctions,
+     OrientationVisible, AppreciationsGenerales, NombreAppreciationsGenerales, ASSR, B2I, AFPS,
+     AffichageCompetence, AfficherResponsable, NomSignataire, AfficherSignature,
+     AffichageAbsenceBulletinClasse, OrientationPortrait, EsthetiqueBulletin))
 
 // The older readers: the eight aesthetic entries go to entries 0 to 7 (the
 // converter of the foot blocks places them), the head teacher's
 // appreciation gets its label.
-class TNetBulletinAvant22_0_0 : public TNetXiScoTypeAncien<TypeBulletin, TypeNetBulletinAvant22_0_0> {
+class TNetBulletinAvant22_0_0
+    : public TNetXiScoTypeAncien<TypeBulletin, TypeNetBulletinAvant22_0_0> {
  public:
   TS_CLASSE(TNetBulletinAvant22_0_0, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetBulletinAvant22_0_0& s, TypeBulletin& m, IPtr<IErreur>& AErreur,
-                                int32_t AMode) override;
+  void ApresConversionDepuisNet(const TypeNetBulletinAvant22_0_0& s, TypeBulletin& m,
+                                IPtr<IErreur>& AErreur, int32_t AMode) override;
 };
 
 // The header is the predefined one; the origin follows the name.
-class TNetBulletinAvant21_0_0 : public TNetXiScoTypeAncien<TypeBulletin, TypeNetBulletinAvant21_0_0> {
+class TNetBulletinAvant21_0_0
+    : public TNetXiScoTypeAncien<TypeBulletin, TypeNetBulletinAvant21_0_0> {
  public:
   TS_CLASSE(TNetBulletinAvant21_0_0, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
-  void ApresConversionDepuisNet(const TypeNetBulletinAvant21_0_0& s, TypeBulletin& m, IPtr<IErreur>& AErreur,
-                                int32_t AMode) override;
+  void ApresConversionDepuisNet(const TypeNetBulletinAvant21_0_0& s, TypeBulletin& m,
+                                IPtr<IErreur>& AErreur, int32_t AMode) override;
 };
 
 // The aesthetic settings of an older layout (eight entries by the older foot
@@ -526,7 +539,8 @@ struct TypeNetCahierDeTexte {
   UString CommentairePrive;
   uint32_t IdentDetachementCDT = 0;
 };
-TS_DECRIRE_RECORD(TypeNetCahierDeTexte, (Ident, IdentCours, Domaine, Publie, CommentairePrive, IdentDetachementCDT))
+TS_DECRIRE_RECORD(TypeNetCahierDeTexte,
+                  (Ident, IdentCours, Domaine, Publie, CommentairePrive, IdentDetachementCDT))
 
 class TNetCahierDeTexte : public TNetXiScoType<TypeCahierDeTexte, TypeNetCahierDeTexte> {
  public:
@@ -544,17 +558,19 @@ struct TypeNetCahierDeTexteAvant24 {
   bool Publie = false;
   UString CommentairePrive;
 };
-TS_DECRIRE_RECORD(TypeNetCahierDeTexteAvant24, (Ident, IdentCours, Domaine, Publie, CommentairePrive))
+TS_DECRIRE_RECORD(TypeNetCahierDeTexteAvant24,
+                  (Ident, IdentCours, Domaine, Publie, CommentairePrive))
 
-class TNetCahierDeTexteAvant24 : public TNetXiScoTypeAncien<TypeCahierDeTexte, TypeNetCahierDeTexteAvant24> {
+class TNetCahierDeTexteAvant24
+    : public TNetXiScoTypeAncien<TypeCahierDeTexte, TypeNetCahierDeTexteAvant24> {
  public:
   TS_CLASSE(TNetCahierDeTexteAvant24, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetCahierDeTexteAvant24&, TypeCahierDeTexte& m, IPtr<IErreur>&,
-                                int32_t) override {
+  void ApresConversionDepuisNet(const TypeNetCahierDeTexteAvant24&, TypeCahierDeTexte& m,
+                                IPtr<IErreur>&, int32_t) override {
     m.NumeroDetachementCDT = 0;
   }
 };

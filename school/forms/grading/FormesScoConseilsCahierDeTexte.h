@@ -43,10 +43,12 @@ struct TypeNetCoefficientGeneral {
   uint16_t Coefficient = 0;
 };
 TS_DECRIRE_RECORD(TypeNetCoefficientGeneral,
-                  (Ident, IdentMatiere, IdentSimulation, IdentJeuCoefficient, IdentClasse, IdentPeriode, Coefficient))
+                  (Ident, IdentMatiere, IdentSimulation, IdentJeuCoefficient, IdentClasse,
+                   IdentPeriode, Coefficient))
 
 // The class is required only of a coefficient without simulation.
-class TNetCoefficientGeneral : public TNetXiScoType<TypeCoefficientGeneral, TypeNetCoefficientGeneral> {
+class TNetCoefficientGeneral
+    : public TNetXiScoType<TypeCoefficientGeneral, TypeNetCoefficientGeneral> {
  public:
   TS_CLASSE(TNetCoefficientGeneral, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -71,9 +73,8 @@ struct TypeNetCompetence {
   bool DepuisXML = false;
   UString IdLPC;
 };
-TS_DECRIRE_RECORD(TypeNetCompetence,
-                  (Ident, IdentElementPilierDeCompetence, Ordre, CodeReference, Libelle, IdCompetence, DepuisXML,
-                   IdLPC))
+TS_DECRIRE_RECORD(TypeNetCompetence, (Ident, IdentElementPilierDeCompetence, Ordre, CodeReference,
+                                      Libelle, IdCompetence, DepuisXML, IdLPC))
 
 class TNetCompetence : public TNetXiScoType<TypeCompetence, TypeNetCompetence> {
  public:
@@ -93,8 +94,8 @@ struct TypeNetCompetenceAvant21 {
   UString IdCompetence;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeNetCompetenceAvant21,
-                  (Ident, IdentElementPilierDeCompetence, Ordre, CodeReference, Libelle, IdCompetence, DepuisXML))
+TS_DECRIRE_RECORD(TypeNetCompetenceAvant21, (Ident, IdentElementPilierDeCompetence, Ordre,
+                                             CodeReference, Libelle, IdCompetence, DepuisXML))
 
 class TNetCompetenceAvant21 : public TNetXiScoTypeAncien<TypeCompetence, TypeNetCompetenceAvant21> {
  public:
@@ -118,7 +119,8 @@ struct TypeNetConseilDeClasse {
   TDateTime ClotureNotes = 0;
   TColor CouleurConseil = 0;
 };
-TS_DECRIRE_RECORD(TypeNetConseilDeClasse, (Ident, IdentSession, IdentCours, ClotureNotes, CouleurConseil))
+TS_DECRIRE_RECORD(TypeNetConseilDeClasse,
+                  (Ident, IdentSession, IdentCours, ClotureNotes, CouleurConseil))
 
 // A council just created puts its course in the domain and out of the
 // extraction, directly in the course table.
@@ -165,7 +167,8 @@ TS_DECRIRE_RECORD(TypeNetConvocationConseil,
 
 // The person convened is in the table of its kind (staff, pupils,
 // responsibles); an unknown kind leaves it untouched on reading and stores 0.
-class TNetConvocationConseil : public TNetXiScoType<TypeConvocationConseil, TypeNetConvocationConseil> {
+class TNetConvocationConseil
+    : public TNetXiScoType<TypeConvocationConseil, TypeNetConvocationConseil> {
  public:
   TS_CLASSE(TNetConvocationConseil, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -210,7 +213,8 @@ struct TypeNetCoursGenantSession {
 };
 TS_DECRIRE_RECORD(TypeNetCoursGenantSession, (Ident, IdentSession, IdentCours, Priorite))
 
-class TNetCoursGenantSession : public TNetXiScoType<TypeCoursGenantSession, TypeNetCoursGenantSession> {
+class TNetCoursGenantSession
+    : public TNetXiScoType<TypeCoursGenantSession, TypeNetCoursGenantSession> {
  public:
   TS_CLASSE(TNetCoursGenantSession, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -231,8 +235,8 @@ struct TypeNetDetachementCDT {
   TypeDomaine DomaineAppel;
   TypeDomaine DomaineAppelSaisieProf;
 };
-TS_DECRIRE_RECORD(TypeNetDetachementCDT, (Ident, Place, Duree, Periode, DomaineDetachement, IdentMatiere,
-                                          DomaineAppel, DomaineAppelSaisieProf))
+TS_DECRIRE_RECORD(TypeNetDetachementCDT, (Ident, Place, Duree, Periode, DomaineDetachement,
+                                          IdentMatiere, DomaineAppel, DomaineAppelSaisieProf))
 
 class TNetDetachementCDT : public TNetXiScoType<TypeDetachementCDT, TypeNetDetachementCDT> {
  public:
@@ -251,18 +255,20 @@ struct TypeNetDetachementCDTAvant2405 {
   TypeDomaine DomaineDetachement;
   uint32_t IdentMatiere = 0;
 };
-TS_DECRIRE_RECORD(TypeNetDetachementCDTAvant2405, (Ident, Place, Duree, Periode, DomaineDetachement, IdentMatiere))
+TS_DECRIRE_RECORD(TypeNetDetachementCDTAvant2405,
+                  (Ident, Place, Duree, Periode, DomaineDetachement, IdentMatiere))
 
 // The call domains did not exist: empty.
-class TNetDetachementCDTAvant2405 : public TNetXiScoTypeAncien<TypeDetachementCDT, TypeNetDetachementCDTAvant2405> {
+class TNetDetachementCDTAvant2405
+    : public TNetXiScoTypeAncien<TypeDetachementCDT, TypeNetDetachementCDTAvant2405> {
  public:
   TS_CLASSE(TNetDetachementCDTAvant2405, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetDetachementCDTAvant2405&, TypeDetachementCDT& m, IPtr<IErreur>&,
-                                int32_t) override {
+  void ApresConversionDepuisNet(const TypeNetDetachementCDTAvant2405&, TypeDetachementCDT& m,
+                                IPtr<IErreur>&, int32_t) override {
     m.DomaineAppel = TypeDomaine();
     m.DomaineAppelSaisieProf = TypeDomaine();
   }
@@ -295,9 +301,10 @@ struct TypeNetDevoir {
   UString LibelleCorrige;
 };
 TS_DECRIRE_RECORD(TypeNetDevoir,
-                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir, Moyenne, EcartSup,
-                   EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme, RamenerSur20, ModificationClient,
-                   DateCreation, DatePublication, DateOrigine, APSABrevet, IdentFichierExterne, LibelleCorrige))
+                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir,
+                   Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme,
+                   RamenerSur20, ModificationClient, DateCreation, DatePublication, DateOrigine,
+                   APSABrevet, IdentFichierExterne, LibelleCorrige))
 
 struct TypeNetDevoirAvant24_0_0 {
   uint32_t Ident = 0;
@@ -321,9 +328,9 @@ struct TypeNetDevoirAvant24_0_0 {
   TDateTime DateOrigine = 0;
 };
 TS_DECRIRE_RECORD(TypeNetDevoirAvant24_0_0,
-                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir, Moyenne, EcartSup,
-                   EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme, RamenerSur20, ModificationClient,
-                   DateCreation, DatePublication, DateOrigine))
+                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir,
+                   Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme,
+                   RamenerSur20, ModificationClient, DateCreation, DatePublication, DateOrigine))
 
 struct TypeNetDevoirAvant23_0_0 {
   uint32_t Ident = 0;
@@ -346,9 +353,9 @@ struct TypeNetDevoirAvant23_0_0 {
   TDateTime DatePublication = 0;
 };
 TS_DECRIRE_RECORD(TypeNetDevoirAvant23_0_0,
-                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir, Moyenne, EcartSup,
-                   EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme, RamenerSur20, ModificationClient,
-                   DateCreation, DatePublication))
+                  (Ident, IdentifiantGUID, IdentService, DateDevoir, Coefficient, NatureDevoir,
+                   Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme,
+                   RamenerSur20, ModificationClient, DateCreation, DatePublication))
 
 // A test read as a new article is in the list's extraction, not in the
 // period's.
@@ -361,7 +368,8 @@ class TNetDevoir : public TNetXiScoType<TypeDevoir, TypeNetDevoir> {
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetDevoir&, TypeDevoir& m, IPtr<IErreur>&, int32_t AMode) override {
+  void ApresConversionDepuisNet(const TypeNetDevoir&, TypeDevoir& m, IPtr<IErreur>&,
+                                int32_t AMode) override {
     MarquerDevoirLu(m, AMode);
   }
 };
@@ -406,10 +414,10 @@ class TNetDocumentJoint : public TNetXiScoType<TypeDocumentJoint, TypeNetDocumen
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TypeNetDocumentJoint& s, TypeDocumentJoint& m, IPtr<IErreur>& AErreur,
-                                int32_t AMode) override;
-  void ApresConversionVersNet(const TypeDocumentJoint& m, TypeNetDocumentJoint& s, IPtr<IErreur>& AErreur,
-                              uint32_t ANumero, int32_t AMode) override;
+  void ApresConversionDepuisNet(const TypeNetDocumentJoint& s, TypeDocumentJoint& m,
+                                IPtr<IErreur>& AErreur, int32_t AMode) override;
+  void ApresConversionVersNet(const TypeDocumentJoint& m, TypeNetDocumentJoint& s,
+                              IPtr<IErreur>& AErreur, uint32_t ANumero, int32_t AMode) override;
 };
 
 // --- DOSSIERPROGRESSION, ECTSELEVE, ELEMENTPILIERDECOMPETENCE,
@@ -423,7 +431,8 @@ struct TypeNetDossierProgression {
 };
 TS_DECRIRE_RECORD(TypeNetDossierProgression, (Ident, IdentProgression, Titre, Ordre))
 
-class TNetDossierProgression : public TNetXiScoType<TypeDossierProgression, TypeNetDossierProgression> {
+class TNetDossierProgression
+    : public TNetXiScoType<TypeDossierProgression, TypeNetDossierProgression> {
  public:
   TS_CLASSE(TNetDossierProgression, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -438,7 +447,8 @@ struct TypeNetECTSEleve {
   uint32_t IdentRelationPeriodeNotationService = 0;
   int32_t NbECTS = 0;
 };
-TS_DECRIRE_RECORD(TypeNetECTSEleve, (Ident, IdentEleve, IdentRelationPeriodeNotationService, NbECTS))
+TS_DECRIRE_RECORD(TypeNetECTSEleve,
+                  (Ident, IdentEleve, IdentRelationPeriodeNotationService, NbECTS))
 
 class TNetECTSEleve : public TNetXiScoType<TypeECTSEleve, TypeNetECTSEleve> {
  public:
@@ -458,8 +468,8 @@ struct TypeNetElementPilierDeCompetence {
   UString Libelle;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeNetElementPilierDeCompetence,
-                  (Ident, IdentPilierDeCompetence, IdentPalier, Ordre, CodeReference, Libelle, DepuisXML))
+TS_DECRIRE_RECORD(TypeNetElementPilierDeCompetence, (Ident, IdentPilierDeCompetence, IdentPalier,
+                                                     Ordre, CodeReference, Libelle, DepuisXML))
 
 class TNetElementPilierDeCompetence
     : public TNetXiScoType<TypeElementPilierDeCompetence, TypeNetElementPilierDeCompetence> {

@@ -25,31 +25,38 @@ const char16_t* const KParticipantConseilInexistant = u"Participant conseil inex
 
 const TExamenScolairePredefini KExamensScolairesPredefinis[4] = {
     {OCES_Pre_SerieGenerale, u"G", u"générale", u""},
-    {OCES_Pre_SerieGeneraleOptionFacultative, u"G", u"générale option facultative", u"Option facultative"},
+    {OCES_Pre_SerieGeneraleOptionFacultative, u"G", u"générale option facultative",
+     u"Option facultative"},
     {OCES_Pre_SerieProfessionnelle, u"SP", u"professionnelle sans option", u""},
-    {OCES_Pre_SerieProfessionnelleOptionAgricole, u"SPA", u"professionnelle, option agricole", u"Option agricole"},
+    {OCES_Pre_SerieProfessionnelleOptionAgricole, u"SPA", u"professionnelle, option agricole",
+     u"Option agricole"},
 };
 
 namespace {
 
-std::array<TypeVersion, 4> DepuisTousBD3(const TypeVersion& v) { return DepuisProduits(v, v, v, v); }
+std::array<TypeVersion, 4> DepuisTousBD3(const TypeVersion& v) {
+  return DepuisProduits(v, v, v, v);
+}
 const std::array<TypeVersion, 4> KDepuisBD3_20NebrixKiv =
     DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion());
 const std::array<TypeVersion, 4> KDepuisBD3_20NebrixMalvero =
     DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion(), TypeVersion{20, 0, 0, 0});
 
-constexpr uint64_t BitBD(int64_t AGenre) { return uint64_t{1} << AGenre; }
+constexpr uint64_t BitBD(int64_t AGenre) {
+  return uint64_t{1} << AGenre;
+}
 
 const TReferenceParGenreAccepte KAuteurEvaluationBD{InfoType<TypeGenreIndividuAuteur>(),
-                                                  BitBD(GIA_Personnel) | BitBD(GIA_Professeur), true,
-                                                  KIndividuInexistant};
+                                                    BitBD(GIA_Personnel) | BitBD(GIA_Professeur),
+                                                    true, KIndividuInexistant};
 
 }  // namespace
 
 TXiClientServeur_* TableDuGenreEleveHistorique(TBaseXi* ABase, TypeGenreEleveHistorique AGenre) {
   return TableDeGenre(ABase, InfoType<TypeGenreEleveHistorique>(), AGenre);
 }
-TXiClientServeur_* TableDuGenreProfesseurHistorique(TBaseXi* ABase, TypeGenreProfesseurHistorique AGenre) {
+TXiClientServeur_* TableDuGenreProfesseurHistorique(TBaseXi* ABase,
+                                                    TypeGenreProfesseurHistorique AGenre) {
   return TableDeGenre(ABase, InfoType<TypeGenreProfesseurHistorique>(), AGenre);
 }
 TXiClientServeur_* TableDuGenreClasseHistorique(TBaseXi* ABase, TypeGenreClasseHistorique AGenre) {
@@ -64,24 +71,24 @@ bool GenreAccepteBD(const TReferenceParGenreAccepte& r, int64_t AGenre) {
 
 }  // namespace
 
-uint32_t LireReferenceParGenre(TNetXi& f, const TReferenceParGenreAccepte& r, int64_t AGenre, uint32_t AIdent,
-                               IPtr<IErreur>& AErreur) {
+uint32_t LireReferenceParGenre(TNetXi& f, const TReferenceParGenreAccepte& r, int64_t AGenre,
+                               uint32_t AIdent, IPtr<IErreur>& AErreur) {
   if (!GenreAccepteBD(r, AGenre)) {
     f.ErreurConversionLecture(AErreur, r.Inexistant);
     return 0;
   }
-  return TraduireIdentEnNumero(TableDeGenre(f.GetBase(), r.TypeGenre, AGenre), AIdent, r.Obligatoire, f.GetTable(),
-                               AErreur);
+  return TraduireIdentEnNumero(TableDeGenre(f.GetBase(), r.TypeGenre, AGenre), AIdent,
+                               r.Obligatoire, f.GetTable(), AErreur);
 }
 
-uint32_t EcrireReferenceParGenre(TNetXi& f, const TReferenceParGenreAccepte& r, int64_t AGenre, uint32_t ANumero,
-                                 IPtr<IErreur>& AErreur) {
+uint32_t EcrireReferenceParGenre(TNetXi& f, const TReferenceParGenreAccepte& r, int64_t AGenre,
+                                 uint32_t ANumero, IPtr<IErreur>& AErreur) {
   if (!GenreAccepteBD(r, AGenre)) {
     f.ErreurConversionEcriture(AErreur, r.Inexistant);
     return 0;
   }
-  return TraduireNumeroEnIdent(TableDeGenre(f.GetBase(), r.TypeGenre, AGenre), ANumero, r.Obligatoire,
-                               f.GetTable(), AErreur);
+  return TraduireNumeroEnIdent(TableDeGenre(f.GetBase(), r.TypeGenre, AGenre), ANumero,
+                               r.Obligatoire, f.GetTable(), AErreur);
 }
 
 // --- EVALUATION.
@@ -90,7 +97,8 @@ namespace {
 
 const TReferenceParGenreAccepte KRessourceEvaluationBD{
     InfoType<TypeGenreRessource>(),
-    BitBD(static_cast<int64_t>(TypeGenreRessource::Groupe)) | BitBD(static_cast<int64_t>(TypeGenreRessource::Classe)),
+    BitBD(static_cast<int64_t>(TypeGenreRessource::Groupe)) |
+        BitBD(static_cast<int64_t>(TypeGenreRessource::Classe)),
     false, KRessourceInexistante};
 
 }  // namespace
@@ -102,19 +110,22 @@ void TNetEvaluation_Base<TNet>::DeclarerReferences(std::vector<TReferenceStockee
 }
 
 template <class TNet>
-void TNetEvaluation_Base<TNet>::ApresConversionDepuisNet(const TNet& s, TypeEvaluation& m, IPtr<IErreur>& e,
-                                                         int32_t AMode) {
-  m.NumeroIndividu = LireReferenceParGenre(*this, KAuteurEvaluationBD, s.GenreIndividu, s.IdentIndividu, e);
-  m.NumeroRessource = LireReferenceParGenre(*this, KRessourceEvaluationBD, s.GenreRessource, s.IdentRessource, e);
+void TNetEvaluation_Base<TNet>::ApresConversionDepuisNet(const TNet& s, TypeEvaluation& m,
+                                                         IPtr<IErreur>& e, int32_t AMode) {
+  m.NumeroIndividu =
+      LireReferenceParGenre(*this, KAuteurEvaluationBD, s.GenreIndividu, s.IdentIndividu, e);
+  m.NumeroRessource =
+      LireReferenceParGenre(*this, KRessourceEvaluationBD, s.GenreRessource, s.IdentRessource, e);
   if (AMode == 0) m.EstExtrait = true;
 }
 
 template <class TNet>
-void TNetEvaluation_Base<TNet>::ApresConversionVersNet(const TypeEvaluation& m, TNet& s, IPtr<IErreur>& e, uint32_t,
-                                                       int32_t) {
-  s.IdentIndividu = EcrireReferenceParGenre(*this, KAuteurEvaluationBD, m.GenreIndividu, m.NumeroIndividu, e);
-  s.IdentRessource = EcrireReferenceParGenre(*this, KRessourceEvaluationBD, static_cast<int64_t>(m.GenreRessource),
-                                             m.NumeroRessource, e);
+void TNetEvaluation_Base<TNet>::ApresConversionVersNet(const TypeEvaluation& m, TNet& s,
+                                                       IPtr<IErreur>& e, uint32_t, int32_t) {
+  s.IdentIndividu =
+      EcrireReferenceParGenre(*this, KAuteurEvaluationBD, m.GenreIndividu, m.NumeroIndividu, e);
+  s.IdentRessource = EcrireReferenceParGenre(
+      *this, KRessourceEvaluationBD, static_cast<int64_t>(m.GenreRessource), m.NumeroRessource, e);
 }
 
 template class TNetEvaluation_Base<TypeNetEvaluation>;
@@ -126,8 +137,9 @@ namespace {
 
 const TReferenceParGenreAccepte KAuteurEvaluationHistorique{
     InfoType<TypeGenreIndividuAuteur>(),
-    BitBD(GIA_Personnel) | BitBD(GIA_Professeur) | BitBD(GIA_ProfesseurHistorique) | BitBD(GIA_PersonnelHistorique), true,
-    KIndividuInexistant};
+    BitBD(GIA_Personnel) | BitBD(GIA_Professeur) | BitBD(GIA_ProfesseurHistorique) |
+        BitBD(GIA_PersonnelHistorique),
+    true, KIndividuInexistant};
 
 }  // namespace
 
@@ -138,24 +150,26 @@ void TNetEvaluationHistorique::DeclarerReferences(std::vector<TReferenceStockee>
 }
 
 void TNetEvaluationHistorique::ApresConversionDepuisNet(const TypeNetEvaluationHistorique& s,
-                                                        TypeEvaluationHistorique& m, IPtr<IErreur>& e,
-                                                        int32_t AMode) {
-  m.NumeroIndividu = LireReferenceParGenre(*this, KAuteurEvaluationHistorique, s.GenreIndividu, s.IdentIndividu, e);
+                                                        TypeEvaluationHistorique& m,
+                                                        IPtr<IErreur>& e, int32_t AMode) {
+  m.NumeroIndividu = LireReferenceParGenre(*this, KAuteurEvaluationHistorique, s.GenreIndividu,
+                                           s.IdentIndividu, e);
   if (AMode == 0) m.EstExtrait = true;
 }
 
 void TNetEvaluationHistorique::ApresConversionVersNet(const TypeEvaluationHistorique& m,
-                                                      TypeNetEvaluationHistorique& s, IPtr<IErreur>& e, uint32_t,
-                                                      int32_t) {
-  s.IdentIndividu = EcrireReferenceParGenre(*this, KAuteurEvaluationHistorique, m.GenreIndividu, m.NumeroIndividu, e);
+                                                      TypeNetEvaluationHistorique& s,
+                                                      IPtr<IErreur>& e, uint32_t, int32_t) {
+  s.IdentIndividu = EcrireReferenceParGenre(*this, KAuteurEvaluationHistorique, m.GenreIndividu,
+                                            m.NumeroIndividu, e);
 }
 
 // --- EVALUATIONLIVRETSCOLAIRE.
 
 void TNetEvaluationLivretScolaire::DeclarerReferences(std::vector<TReferenceStockee>& r) {
   r.push_back(RefBD(u"IdentEleve", u"NumeroEleve", TXiEleve::ClasseStatique(), true));
-  r.push_back(RefBD(u"IdentItemLivretScolaire", u"NumeroItemLivretScolaire", TXiItemLivretScolaire::ClasseStatique(),
-                    true));
+  r.push_back(RefBD(u"IdentItemLivretScolaire", u"NumeroItemLivretScolaire",
+                    TXiItemLivretScolaire::ClasseStatique(), true));
 }
 
 // --- EXAMENSCOLAIRE.
@@ -175,12 +189,13 @@ TypeOrigineCreationExamenScolaire OrigineExamenScolaireDepuisAvant24(uint8_t AOr
   }
 }
 
-void TNetExamenScolaireAvant24_0_0::ApresConversionDepuisNet(const TypeNetExamenScolaireAvant24_0_0& s,
-                                                             TypeExamenScolaire& m, IPtr<IErreur>& AErreur,
-                                                             int32_t) {
+void TNetExamenScolaireAvant24_0_0::ApresConversionDepuisNet(
+    const TypeNetExamenScolaireAvant24_0_0& s, TypeExamenScolaire& m, IPtr<IErreur>& AErreur,
+    int32_t) {
   if (s.OrigineCreationAvant24 >= KNombreOriginesExamenScolaireAvant24)
-    ErreurConversionLecture(AErreur, Format(u"%s : valeur hors limites %d",
-                                            {UString(u"OrigineCreation"), int32_t{s.OrigineCreationAvant24}}));
+    ErreurConversionLecture(
+        AErreur, Format(u"%s : valeur hors limites %d",
+                        {UString(u"OrigineCreation"), int32_t{s.OrigineCreationAvant24}}));
   m.OrigineCreation = OrigineExamenScolaireDepuisAvant24(s.OrigineCreationAvant24);
 }
 
@@ -194,7 +209,8 @@ class TGestionnaireArticlesInitiauxExamenScolaire : public TGestionnaireArticles
     if (!t) return;
     t->ViderArticlesProteges();
     for (const TExamenScolairePredefini& p : KExamensScolairesPredefinis) {
-      uint32_t n = Chercher(t, [&](const TypeExamenScolaire& r) { return r.OrigineCreation == p.Origine; });
+      uint32_t n =
+          Chercher(t, [&](const TypeExamenScolaire& r) { return r.OrigineCreation == p.Origine; });
       const bool LTrouveParOrigine = n != 0;
       if (n == 0)
         n = Chercher(t, [&](const TypeExamenScolaire& r) {
@@ -257,7 +273,8 @@ void TNetHistorique::DeclarerReferences(std::vector<TReferenceStockee>& r) {
                .ChampNumero = u"NumeroProfesseur",
                .ChampGenre = u"GenreProfesseurHistorique",
                .TypeGenre = InfoType<TypeGenreProfesseurHistorique>()});
-  r.push_back(RefBD(u"IdentEtablissement", u"NumeroEtablissement", TXiEtablissement::ClasseStatique()));
+  r.push_back(
+      RefBD(u"IdentEtablissement", u"NumeroEtablissement", TXiEtablissement::ClasseStatique()));
   r.push_back({.ChampIdent = u"IdentClasse",
                .ChampNumero = u"NumeroClasse",
                .ChampGenre = u"GenreClasseHistorique",
@@ -272,7 +289,8 @@ void TNetHoraireSession::DeclarerReferences(std::vector<TReferenceStockee>& r) {
 }
 
 void TNetIManuel::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefBD(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique(), true));
+  r.push_back(
+      RefBD(u"IdentProfesseur", u"NumeroProfesseur", TXiProfesseur::ClasseStatique(), true));
 }
 
 void TNetIndisponibiliteConseil::DeclarerReferences(std::vector<TReferenceStockee>& r) {
@@ -284,8 +302,9 @@ void TNetIndisponibiliteConseil::DeclarerReferences(std::vector<TReferenceStocke
 namespace {
 
 const TReferenceParGenreAccepte KParticipantConseilBD{
-    InfoType<TypeParticipantConseil>(), BitBD(PC_Professeur) | BitBD(PC_Eleve) | BitBD(PC_Responsable) | BitBD(PC_Personnel),
-    true, KParticipantConseilInexistant};
+    InfoType<TypeParticipantConseil>(),
+    BitBD(PC_Professeur) | BitBD(PC_Eleve) | BitBD(PC_Responsable) | BitBD(PC_Personnel), true,
+    KParticipantConseilInexistant};
 
 }  // namespace
 
@@ -298,16 +317,16 @@ void TNetIndisponibiliteParticipantConseil::ApresConversionDepuisNet(
     IPtr<IErreur>& AErreur, int32_t) {
   if (s.GenreParticipantStocke <= PC_Personnel)
     m.GenreParticipant = static_cast<TypeParticipantConseil>(s.GenreParticipantStocke);
-  m.NumeroParticipant =
-      LireReferenceParGenre(*this, KParticipantConseilBD, s.GenreParticipantStocke, s.IdentParticipant, AErreur);
+  m.NumeroParticipant = LireReferenceParGenre(
+      *this, KParticipantConseilBD, s.GenreParticipantStocke, s.IdentParticipant, AErreur);
 }
 
-void TNetIndisponibiliteParticipantConseil::ApresConversionVersNet(const TypeIndisponibiliteParticipantConseil& m,
-                                                                   TypeNetIndisponibiliteParticipantConseil& s,
-                                                                   IPtr<IErreur>& AErreur, uint32_t, int32_t) {
+void TNetIndisponibiliteParticipantConseil::ApresConversionVersNet(
+    const TypeIndisponibiliteParticipantConseil& m, TypeNetIndisponibiliteParticipantConseil& s,
+    IPtr<IErreur>& AErreur, uint32_t, int32_t) {
   s.GenreParticipantStocke = static_cast<uint8_t>(m.GenreParticipant);
-  s.IdentParticipant =
-      EcrireReferenceParGenre(*this, KParticipantConseilBD, m.GenreParticipant, m.NumeroParticipant, AErreur);
+  s.IdentParticipant = EcrireReferenceParGenre(*this, KParticipantConseilBD, m.GenreParticipant,
+                                               m.NumeroParticipant, AErreur);
 }
 
 // --- INFOSBREVETELEVE, INFOSLIVRETSCOLAIREELEVE.
@@ -334,9 +353,10 @@ void TNetInfosLivretScolaireEleve::DeclarerReferences(std::vector<TReferenceStoc
 
 const TDeclarationTableStockee& DeclarationEvaluation() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"EVALUATION", &TXiEvaluation::ClasseStatique(), &ConstruireForme<TNetEvaluation>,
-                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion{12, 0, 0, 0}));
+    TDeclarationTableStockee r = DeclarerTable(
+        u"EVALUATION", &TXiEvaluation::ClasseStatique(), &ConstruireForme<TNetEvaluation>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0},
+                       TypeVersion{12, 0, 0, 0}));
     r.FormesAnciennes = {{TypeVersion{23}, &ConstruireForme<TNetEvaluationAvant23_0_0>}};
     return r;
   }();
@@ -344,24 +364,25 @@ const TDeclarationTableStockee& DeclarationEvaluation() {
 }
 
 const TDeclarationTableStockee& DeclarationEvaluationHistorique() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"EVALUATIONHISTORIQUE", &TXiEvaluationHistorique::ClasseStatique(),
-                    &ConstruireForme<TNetEvaluationHistorique>, DepuisTousBD3(TypeVersion{20, 0, 0, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"EVALUATIONHISTORIQUE", &TXiEvaluationHistorique::ClasseStatique(),
+      &ConstruireForme<TNetEvaluationHistorique>, DepuisTousBD3(TypeVersion{20, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationEvaluationLivretScolaire() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"EVALUATIONLIVRETSCOLAIRE", &TXiEvaluationLivretScolaire::ClasseStatique(),
-                    &ConstruireForme<TNetEvaluationLivretScolaire>, DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"EVALUATIONLIVRETSCOLAIRE", &TXiEvaluationLivretScolaire::ClasseStatique(),
+      &ConstruireForme<TNetEvaluationLivretScolaire>, DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationExamenScolaire() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"EXAMENSCOLAIRE", &TXiExamenScolaire::ClasseStatique(), &ConstruireForme<TNetExamenScolaire>,
-                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion()));
+    TDeclarationTableStockee r = DeclarerTable(
+        u"EXAMENSCOLAIRE", &TXiExamenScolaire::ClasseStatique(),
+        &ConstruireForme<TNetExamenScolaire>,
+        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion()));
     r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetExamenScolaireAvant24_0_0>}};
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxExamenScolaire>(b);
@@ -373,8 +394,8 @@ const TDeclarationTableStockee& DeclarationExamenScolaire() {
 
 const TDeclarationTableStockee& DeclarationExecutionQCM() {
   static const TDeclarationTableStockee d =
-      DeclarerTable(u"EXECUTIONQCM", &TXiExecutionQCM::ClasseStatique(), &ConstruireForme<TNetExecutionQCM>,
-                    DepuisTousBD3(TypeVersion{24, 0, 0}));
+      DeclarerTable(u"EXECUTIONQCM", &TXiExecutionQCM::ClasseStatique(),
+                    &ConstruireForme<TNetExecutionQCM>, DepuisTousBD3(TypeVersion{24, 0, 0}));
   return d;
 }
 
@@ -386,21 +407,23 @@ const TDeclarationTableStockee& DeclarationFamilleGenerique() {
 }
 
 const TDeclarationTableStockee& DeclarationHistorique() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"HISTORIQUE", &TXiHistorique::ClasseStatique(), &ConstruireForme<TNetHistorique>, KDepuisBD3_20NebrixKiv);
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"HISTORIQUE", &TXiHistorique::ClasseStatique(),
+                    &ConstruireForme<TNetHistorique>, KDepuisBD3_20NebrixKiv);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationHoraireSession() {
   static const TDeclarationTableStockee d =
-      DeclarerTable(u"HORAIRESESSION", &TXiHoraireSession::ClasseStatique(), &ConstruireForme<TNetHoraireSession>,
-                    KDepuisBD3_20NebrixMalvero);
+      DeclarerTable(u"HORAIRESESSION", &TXiHoraireSession::ClasseStatique(),
+                    &ConstruireForme<TNetHoraireSession>, KDepuisBD3_20NebrixMalvero);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationIManuel() {
-  static const TDeclarationTableStockee d = DeclarerTable(
-      u"IMANUEL", &TXiIManuel::ClasseStatique(), &ConstruireForme<TNetIManuel>, DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
+  static const TDeclarationTableStockee d =
+      DeclarerTable(u"IMANUEL", &TXiIManuel::ClasseStatique(), &ConstruireForme<TNetIManuel>,
+                    DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
   return d;
 }
 
@@ -412,24 +435,24 @@ const TDeclarationTableStockee& DeclarationIndisponibiliteConseil() {
 }
 
 const TDeclarationTableStockee& DeclarationIndisponibiliteParticipantConseil() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"INDISPONIBILITEPARTICIPANTCONSEIL", &TXiIndisponibiliteParticipantConseil::ClasseStatique(),
-                    &ConstruireForme<TNetIndisponibiliteParticipantConseil>, KDepuisBD3_20NebrixMalvero);
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"INDISPONIBILITEPARTICIPANTCONSEIL", &TXiIndisponibiliteParticipantConseil::ClasseStatique(),
+      &ConstruireForme<TNetIndisponibiliteParticipantConseil>, KDepuisBD3_20NebrixMalvero);
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationInfosBrevetEleve() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"INFOSBREVETELEVE", &TXiInfosBrevetEleve::ClasseStatique(),
-                    &ConstruireForme<TNetInfosBrevetEleve>,
-                    DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion{9, 0, 1, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"INFOSBREVETELEVE", &TXiInfosBrevetEleve::ClasseStatique(),
+      &ConstruireForme<TNetInfosBrevetEleve>,
+      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{20, 0, 0, 0}, TypeVersion{9, 0, 1, 0}));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationInfosLivretScolaireEleve() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"INFOSLIVRETSCOLAIREELEVE", &TXiInfosLivretScolaireEleve::ClasseStatique(),
-                    &ConstruireForme<TNetInfosLivretScolaireEleve>, DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"INFOSLIVRETSCOLAIREELEVE", &TXiInfosLivretScolaireEleve::ClasseStatique(),
+      &ConstruireForme<TNetInfosLivretScolaireEleve>, DepuisTousBD3(TypeVersion{23, 0, 0, 0}));
   return d;
 }
 

@@ -14,7 +14,8 @@ namespace tessaron {
 // The table that ABase associates with a kind of pupil, teacher or class
 // of previous years; none without association.
 TXiClientServeur_* TableDuGenreEleveHistorique(TBaseXi* ABase, TypeGenreEleveHistorique AGenre);
-TXiClientServeur_* TableDuGenreProfesseurHistorique(TBaseXi* ABase, TypeGenreProfesseurHistorique AGenre);
+TXiClientServeur_* TableDuGenreProfesseurHistorique(TBaseXi* ABase,
+                                                    TypeGenreProfesseurHistorique AGenre);
 TXiClientServeur_* TableDuGenreClasseHistorique(TBaseXi* ABase, TypeGenreClasseHistorique AGenre);
 
 // A reference by kind that only some kinds may take: the kind is accepted
@@ -26,10 +27,10 @@ struct TReferenceParGenreAccepte {
   bool Obligatoire;
   const char16_t* Inexistant;
 };
-uint32_t LireReferenceParGenre(TNetXi& AForme, const TReferenceParGenreAccepte& ARef, int64_t AGenre,
-                               uint32_t AIdent, IPtr<IErreur>& AErreur);
-uint32_t EcrireReferenceParGenre(TNetXi& AForme, const TReferenceParGenreAccepte& ARef, int64_t AGenre,
-                                 uint32_t ANumero, IPtr<IErreur>& AErreur);
+uint32_t LireReferenceParGenre(TNetXi& AForme, const TReferenceParGenreAccepte& ARef,
+                               int64_t AGenre, uint32_t AIdent, IPtr<IErreur>& AErreur);
+uint32_t EcrireReferenceParGenre(TNetXi& AForme, const TReferenceParGenreAccepte& ARef,
+                                 int64_t AGenre, uint32_t ANumero, IPtr<IErreur>& AErreur);
 
 // --- EVALUATION.
 
@@ -51,9 +52,9 @@ struct TypeNetEvaluation {
   TDateTime DateOrigine = 0;
 };
 TS_DECRIRE_RECORD(TypeNetEvaluation,
-                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, IdentService, Libelle, GenreRessource,
-                   IdentRessource, IdentMatiere, Descriptif, DateValidation, AcquiseParDefaut, DatePublication,
-                   Prive, DateOrigine))
+                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, IdentService, Libelle,
+                   GenreRessource, IdentRessource, IdentMatiere, Descriptif, DateValidation,
+                   AcquiseParDefaut, DatePublication, Prive, DateOrigine))
 
 struct TypeNetEvaluationAvant23_0_0 {
   uint32_t Ident = 0;
@@ -72,9 +73,9 @@ struct TypeNetEvaluationAvant23_0_0 {
   bool Prive = false;
 };
 TS_DECRIRE_RECORD(TypeNetEvaluationAvant23_0_0,
-                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, IdentService, Libelle, GenreRessource,
-                   IdentRessource, IdentMatiere, Descriptif, DateValidation, AcquiseParDefaut, DatePublication,
-                   Prive))
+                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, IdentService, Libelle,
+                   GenreRessource, IdentRessource, IdentMatiere, Descriptif, DateValidation,
+                   AcquiseParDefaut, DatePublication, Prive))
 
 // The author is a member of staff or a teacher, the resource a group or a
 // class.
@@ -85,9 +86,10 @@ class TNetEvaluation_Base : public TNetXiScoType<TypeEvaluation, TNet> {
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override;
-  void ApresConversionDepuisNet(const TNet& s, TypeEvaluation& m, IPtr<IErreur>& AErreur, int32_t AMode) override;
-  void ApresConversionVersNet(const TypeEvaluation& m, TNet& s, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                              int32_t AMode) override;
+  void ApresConversionDepuisNet(const TNet& s, TypeEvaluation& m, IPtr<IErreur>& AErreur,
+                                int32_t AMode) override;
+  void ApresConversionVersNet(const TypeEvaluation& m, TNet& s, IPtr<IErreur>& AErreur,
+                              uint32_t ANumero, int32_t AMode) override;
 };
 
 class TNetEvaluation : public TNetEvaluation_Base<TypeNetEvaluation> {
@@ -100,8 +102,8 @@ class TNetEvaluationAvant23_0_0 : public TNetEvaluation_Base<TypeNetEvaluationAv
  public:
   TS_CLASSE(TNetEvaluationAvant23_0_0, TNetXiSco)
   using TNetEvaluation_Base::TNetEvaluation_Base;
-  void ConvertirVersNet(const TypeEvaluation&, TypeNetEvaluationAvant23_0_0&, IPtr<IErreur>&, uint32_t,
-                        int32_t) final {
+  void ConvertirVersNet(const TypeEvaluation&, TypeNetEvaluationAvant23_0_0&, IPtr<IErreur>&,
+                        uint32_t, int32_t) final {
     throw EInvalidOperation(u"Forme ancienne " + GetNom() + u" : écriture impossible");
   }
 };
@@ -121,10 +123,11 @@ struct TypeNetEvaluationHistorique {
   TDateTime DateValidation = 0;
 };
 TS_DECRIRE_RECORD(TypeNetEvaluationHistorique,
-                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, Libelle, Descriptif, IdentMatiere,
-                   IdentNiveau, IdentMatiereLVE, DateValidation))
+                  (Ident, IdentifiantGUID, GenreIndividu, IdentIndividu, Libelle, Descriptif,
+                   IdentMatiere, IdentNiveau, IdentMatiereLVE, DateValidation))
 
-class TNetEvaluationHistorique : public TNetXiScoType<TypeEvaluationHistorique, TypeNetEvaluationHistorique> {
+class TNetEvaluationHistorique
+    : public TNetXiScoType<TypeEvaluationHistorique, TypeNetEvaluationHistorique> {
  public:
   TS_CLASSE(TNetEvaluationHistorique, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -145,7 +148,8 @@ struct TypeNetEvaluationLivretScolaire {
   uint32_t IdentItemLivretScolaire = 0;
   int32_t Evaluation = 0;
 };
-TS_DECRIRE_RECORD(TypeNetEvaluationLivretScolaire, (Ident, IdentEleve, IdentItemLivretScolaire, Evaluation))
+TS_DECRIRE_RECORD(TypeNetEvaluationLivretScolaire,
+                  (Ident, IdentEleve, IdentItemLivretScolaire, Evaluation))
 
 class TNetEvaluationLivretScolaire
     : public TNetXiScoType<TypeEvaluationLivretScolaire, TypeNetEvaluationLivretScolaire> {
@@ -212,8 +216,8 @@ struct TypeNetExamenScolaireAvant24_0_0 {
   UString LibelleLong;
   UString LibelleOption;
 };
-TS_DECRIRE_RECORD(TypeNetExamenScolaireAvant24_0_0,
-                  (Ident, OrigineCreationAvant24, Abreviation, LibelleCourt, LibelleLong, LibelleOption))
+TS_DECRIRE_RECORD(TypeNetExamenScolaireAvant24_0_0, (Ident, OrigineCreationAvant24, Abreviation,
+                                                     LibelleCourt, LibelleLong, LibelleOption))
 
 class TNetExamenScolaireAvant24_0_0
     : public TNetXiScoTypeAncien<TypeExamenScolaire, TypeNetExamenScolaireAvant24_0_0> {
@@ -246,10 +250,10 @@ struct TypeNetExecutionQCM {
   bool PublierCorrige = false;
 };
 TS_DECRIRE_RECORD(TypeNetExecutionQCM,
-                  (Ident, IdentQCM, DateDebutPublication, DateFinPublication, ModeQuestionnaire, IdentDevoir,
-                   IdentRelationCDTElement, AutoriserLaNavigation, ModeDiffusionCorrige, DureeMaxQCM,
-                   MelangerLesQuestions, MelangerLesReponses, RessentiRepondant, NombreQuestionsSoumises,
-                   PublierCorrige))
+                  (Ident, IdentQCM, DateDebutPublication, DateFinPublication, ModeQuestionnaire,
+                   IdentDevoir, IdentRelationCDTElement, AutoriserLaNavigation,
+                   ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses,
+                   RessentiRepondant, NombreQuestionsSoumises, PublierCorrige))
 
 class TNetExecutionQCM : public TNetXiScoType<TypeExecutionQCM, TypeNetExecutionQCM> {
  public:
@@ -301,9 +305,10 @@ struct TypeNetHistorique {
   uint16_t MoyenneClasse = 0;
 };
 TS_DECRIRE_RECORD(TypeNetHistorique,
-                  (Ident, IdentHistoriquePere, EstPere, Annee, IdentEleve, GenreEleveHistorique, IdentMatiere,
-                   IdentMetaMatiere, GenreProfesseurHistorique, IdentProfesseur, IdentEtablissement,
-                   GenreClasseHistorique, IdentClasse, IdentNiveau, Occurrence, MoyenneEleve, MoyenneClasse))
+                  (Ident, IdentHistoriquePere, EstPere, Annee, IdentEleve, GenreEleveHistorique,
+                   IdentMatiere, IdentMetaMatiere, GenreProfesseurHistorique, IdentProfesseur,
+                   IdentEtablissement, GenreClasseHistorique, IdentClasse, IdentNiveau, Occurrence,
+                   MoyenneEleve, MoyenneClasse))
 
 // The pupil, teacher and class are in the tables of their kinds; the parent
 // record is kept as its stored number.
@@ -326,7 +331,8 @@ struct TypeNetHoraireSession {
   TDateTime Horaire = 0;
   std::array<bool, 2> AffichageHeure{};
 };
-TS_DECRIRE_RECORD(TypeNetHoraireSession, (Ident, IdentSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
+TS_DECRIRE_RECORD(TypeNetHoraireSession,
+                  (Ident, IdentSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
 
 class TNetHoraireSession : public TNetXiScoType<TypeHoraireSession, TypeNetHoraireSession> {
  public:
@@ -347,8 +353,8 @@ struct TypeNetIManuel {
   TDateTime DateDernierEnvoi = 0;
   int32_t Statut = 0;
 };
-TS_DECRIRE_RECORD(TypeNetIManuel,
-                  (Ident, Titre, EAN, UrlCouverture, ExistePourEleves, IdentProfesseur, DateDernierEnvoi, Statut))
+TS_DECRIRE_RECORD(TypeNetIManuel, (Ident, Titre, EAN, UrlCouverture, ExistePourEleves,
+                                   IdentProfesseur, DateDernierEnvoi, Statut))
 
 class TNetIManuel : public TNetXiScoType<TypeIManuel, TypeNetIManuel> {
  public:
@@ -388,11 +394,13 @@ struct TypeNetIndisponibiliteParticipantConseil {
   uint32_t IdentParticipant = 0;
 };
 TS_DECRIRE_RECORD(TypeNetIndisponibiliteParticipantConseil,
-                  (Ident, IdentSession, PlaceDebut, PlaceFin, GenreParticipantStocke, IdentParticipant))
+                  (Ident, IdentSession, PlaceDebut, PlaceFin, GenreParticipantStocke,
+                   IdentParticipant))
 
 // A kind beyond the staff gives no participant.
 class TNetIndisponibiliteParticipantConseil
-    : public TNetXiScoType<TypeIndisponibiliteParticipantConseil, TypeNetIndisponibiliteParticipantConseil> {
+    : public TNetXiScoType<TypeIndisponibiliteParticipantConseil,
+                           TypeNetIndisponibiliteParticipantConseil> {
  public:
   TS_CLASSE(TNetIndisponibiliteParticipantConseil, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -403,8 +411,8 @@ class TNetIndisponibiliteParticipantConseil
                                 TypeIndisponibiliteParticipantConseil& m, IPtr<IErreur>& AErreur,
                                 int32_t AMode) override;
   void ApresConversionVersNet(const TypeIndisponibiliteParticipantConseil& m,
-                              TypeNetIndisponibiliteParticipantConseil& s, IPtr<IErreur>& AErreur, uint32_t ANumero,
-                              int32_t AMode) override;
+                              TypeNetIndisponibiliteParticipantConseil& s, IPtr<IErreur>& AErreur,
+                              uint32_t ANumero, int32_t AMode) override;
 };
 
 // --- INFOSBREVETELEVE, INFOSLIVRETSCOLAIREELEVE.
@@ -420,8 +428,9 @@ struct TypeNetInfosBrevetEleve {
   TDateTime DateAttestationSocle = 0;
 };
 TS_DECRIRE_RECORD(TypeNetInfosBrevetEleve,
-                  (Ident, IdentEleve, IdentPalier, IdentRelationElevePilier, EvaluationA2LangueRegionale,
-                   IdentAvisChefDEtablissement, IdentNiveauDAcquisitionSocle, DateAttestationSocle))
+                  (Ident, IdentEleve, IdentPalier, IdentRelationElevePilier,
+                   EvaluationA2LangueRegionale, IdentAvisChefDEtablissement,
+                   IdentNiveauDAcquisitionSocle, DateAttestationSocle))
 
 class TNetInfosBrevetEleve : public TNetXiScoType<TypeInfosBrevetEleve, TypeNetInfosBrevetEleve> {
  public:

@@ -446,11 +446,11 @@ void TNetRelationDetachementCDTRessource::ApresConversionVersNet(
 
 // --- Pupils' results: the author by kind.
 
-#define TS_INDIVIDU(Forme, TypeM, TypeS)                                                         \
-  void Forme::ApresConversionDepuisNet(const TypeS& s, TypeM& m, IPtr<IErreur>& e, int32_t) {    \
-    LireGenre(*this, s.OctetGenreIndividu, m.GenreIndividu, s.IdentIndividu, m.NumeroIndividu,   \
-              KIndividusAcceptes, Charger(RS_IndividuInexistant), e, KIndividuSansReference); \
-    Completer(s, m);                                                                             \
+#define TS_INDIVIDU(Forme, TypeM, TypeS)                                                       \
+  void Forme::ApresConversionDepuisNet(const TypeS& s, TypeM& m, IPtr<IErreur>& e, int32_t) {  \
+    LireGenre(*this, s.OctetGenreIndividu, m.GenreIndividu, s.IdentIndividu, m.NumeroIndividu, \
+              KIndividusAcceptes, Charger(RS_IndividuInexistant), e, KIndividuSansReference);  \
+    Completer(s, m);                                                                           \
   }
 
 namespace qcmsco1 {

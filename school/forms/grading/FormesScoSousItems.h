@@ -23,9 +23,9 @@ struct TypeNetSousItem {
   UString IdSousItem;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeNetSousItem, (Ident, IdentCompetence, Libelle, Code, NumeroProfesseur,
-                                    NumeroPersonnel, EstReferenceParBO, Ordre, Optionnel,
-                                    IdSousItem, DepuisXML))
+TS_DECRIRE_RECORD(TypeNetSousItem,
+                  (Ident, IdentCompetence, Libelle, Code, NumeroProfesseur, NumeroPersonnel,
+                   EstReferenceParBO, Ordre, Optionnel, IdSousItem, DepuisXML))
 
 const TDeclarationTableStockee& DeclarationSousItem();
 

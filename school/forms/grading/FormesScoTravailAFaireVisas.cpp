@@ -36,7 +36,8 @@ class TNetTravailAFaire : public TNetXiScoType<TypeTravailAFaire, TypeNetTravail
     if (s.GenreTAF <= G2_AFaire)
       m.GenreTAF = static_cast<TypeGenreTravailAFaire>(s.GenreTAF);
     else
-      ErreurConversionLecture(e, Format(RS_GenreTravailAFaireHorsLimites, {UString(u"GenreTAF"), int64_t(s.GenreTAF)}));
+      ErreurConversionLecture(
+          e, Format(RS_GenreTravailAFaireHorsLimites, {UString(u"GenreTAF"), int64_t(s.GenreTAF)}));
   }
   void ApresConversionVersNet(const TypeTravailAFaire& m, TypeNetTravailAFaire& s, IPtr<IErreur>&,
                               uint32_t, int32_t) override {
@@ -60,8 +61,8 @@ class TNetVisaCahierDeTexte
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(
-        Ref(u"IdentCahierDeTexte", u"NumeroCahierDeTexte", TXiCahierDeTexte::ClasseStatique(), true));
+    r.push_back(Ref(u"IdentCahierDeTexte", u"NumeroCahierDeTexte",
+                    TXiCahierDeTexte::ClasseStatique(), true));
   }
   void ApresConversionDepuisNet(const TypeNetVisaCahierDeTexte& s, TypeVisaCahierDeTexte& m,
                                 IPtr<IErreur>& e, int32_t) override {
@@ -101,9 +102,9 @@ const TDeclarationTableStockee& DeclarationTravailAFaire() {
 }
 
 const TDeclarationTableStockee& DeclarationVisaCahierDeTexte() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"VISACAHIERDETEXTE", &TXiVisaCahierDeTexte::ClasseStatique(),
-                    &ConstruireForme<tz::TNetVisaCahierDeTexte>, {tz::V20, tz::V20, tz::V20, tz::V20});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"VISACAHIERDETEXTE", &TXiVisaCahierDeTexte::ClasseStatique(),
+      &ConstruireForme<tz::TNetVisaCahierDeTexte>, {tz::V20, tz::V20, tz::V20, tz::V20});
   return d;
 }
 

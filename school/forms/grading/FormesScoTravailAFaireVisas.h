@@ -28,8 +28,8 @@ struct TypeNetVisaCahierDeTexte {
   TDateTime DateVisa;
   UString Commentaire;
 };
-TS_DECRIRE_RECORD(TypeNetVisaCahierDeTexte, (Ident, IdentCahierDeTexte, GenreIndividu,
-                                             IdentIndividu, DateVisa, Commentaire))
+TS_DECRIRE_RECORD(TypeNetVisaCahierDeTexte,
+                  (Ident, IdentCahierDeTexte, GenreIndividu, IdentIndividu, DateVisa, Commentaire))
 
 const TDeclarationTableStockee& DeclarationTravailAFaire();
 const TDeclarationTableStockee& DeclarationVisaCahierDeTexte();

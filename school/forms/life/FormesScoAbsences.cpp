@@ -1,8 +1,6 @@
 // Stored forms of the pupils' absences, boarding and meal absences, the
 // medical acts, the dossier actors, the previous years and the obsolete
 // absence tables of files below 24.
-#include "school/forms/life/FormesScoAbsencesConvocations.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -20,6 +18,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
 #include "school/forms/settings/FormesScoAbsencesAuthentificationOutils.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleve.h"
 #include "school/interfaces/life/ServiceSco_AbsenceEleveTypes.h"

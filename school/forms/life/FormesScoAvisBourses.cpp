@@ -1,7 +1,5 @@
 // Stored forms of the orientation opinions (with their initial records) and
 // the grants.
-#include "school/forms/life/FormesScoAbsencesConvocations.h"
-
 #include <cstdint>
 
 #include "database/BaseXi.h"
@@ -11,6 +9,7 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
 #include "school/interfaces/life/ServiceSco_AvisOrientation.h"
 #include "school/model/life/TablesScoEleves.h"
 #include "school/model/life/TablesScoOrientation.h"

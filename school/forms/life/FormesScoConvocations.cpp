@@ -1,14 +1,13 @@
 // Stored forms of the orientation comments, communications, insurers,
 // half-board checks, school-life convocations and their events, session and
 // internship dates and closed half-days.
-#include "school/forms/life/FormesScoAbsencesConvocations.h"
-
 #include <cstdint>
 
 #include "foundation/noyau/ChainesRessources.h"
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/life/FormesScoAbsencesConvocations.h"
 #include "school/forms/settings/FormesScoAbsencesAuthentificationOutils.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/life/TablesScoAbsences.h"

@@ -74,16 +74,14 @@ uint32_t EcrireParGenreInternet(TNetXi& AForme, int64_t AGenre, int64_t ASansTab
 
 uint32_t LireAuteurInternet(TNetXi& f, uint8_t AGenre, uint64_t AAcceptes, uint32_t AIdent,
                             IPtr<IErreur>& e) {
-  return LireParGenreInternet<TypeGenreIndividuAuteur>(f, AGenre, GIA_Administratif, AAcceptes,
-                                                       AIdent, true,
-                                                       Charger(RS_IndividuInexistant), e);
+  return LireParGenreInternet<TypeGenreIndividuAuteur>(
+      f, AGenre, GIA_Administratif, AAcceptes, AIdent, true, Charger(RS_IndividuInexistant), e);
 }
 
 uint32_t EcrireAuteurInternet(TNetXi& f, TypeGenreIndividuAuteur AGenre, uint64_t AAcceptes,
                               uint32_t ANumero, IPtr<IErreur>& e) {
-  return EcrireParGenreInternet<TypeGenreIndividuAuteur>(f, AGenre, GIA_Administratif, AAcceptes,
-                                                         ANumero, true,
-                                                         Charger(RS_IndividuInexistant), e);
+  return EcrireParGenreInternet<TypeGenreIndividuAuteur>(
+      f, AGenre, GIA_Administratif, AAcceptes, ANumero, true, Charger(RS_IndividuInexistant), e);
 }
 
 void ReferenceRequiseInternet(std::vector<TReferenceStockee>& r, const char16_t* AIdent,

@@ -50,9 +50,10 @@ IPtr<I> ServiceDeListePR(TListeProxiesServicesInvocables* AListe) {
   return AListe->GetService<I>();
 }
 
-TReferenceStockee ReferencePR(const char16_t* AIdent, const char16_t* ANumero, const TClasse& ACible,
-                            bool AObligatoire) {
-  return {.ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
+TReferenceStockee ReferencePR(const char16_t* AIdent, const char16_t* ANumero,
+                              const TClasse& ACible, bool AObligatoire) {
+  return {
+      .ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &ACible, .Obligatoire = AObligatoire};
 }
 
 }  // namespace
@@ -60,10 +61,13 @@ TReferenceStockee ReferencePR(const char16_t* AIdent, const char16_t* ANumero, c
 IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(const TBaseXi* ABase) {
   return ServiceRecense<IServicePublicationSurInternet>(ABase);
 }
-IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(TListeProxiesServicesInvocables* AListe) {
+IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(
+    TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListePR<IServicePublicationSurInternet>(AListe);
 }
-IPtr<IServicePunition> GetServicePunition(const TBaseXi* ABase) { return ServiceRecense<IServicePunition>(ABase); }
+IPtr<IServicePunition> GetServicePunition(const TBaseXi* ABase) {
+  return ServiceRecense<IServicePunition>(ABase);
+}
 IPtr<IServicePunition> GetServicePunition(TListeProxiesServicesInvocables* AListe) {
   return ServiceDeListePR<IServicePunition>(AListe);
 }
@@ -83,11 +87,12 @@ IPtr<IServiceRegimeSortie> GetServiceRegimeSortie(TListeProxiesServicesInvocable
 std::vector<TypeGenreEspace> ListeEspacesWeb(bool AAvecMobiles, bool AAvecCommun) {
   std::vector<TypeGenreEspace> r;
   if (AAvecCommun) r.push_back(Espace_Commun);
-  for (TypeGenreEspace e : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise, Espace_Academie,
-                            Espace_Etablissement})
+  for (TypeGenreEspace e : {Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                            Espace_Academie, Espace_Etablissement})
     r.push_back(e);
   if (AAvecMobiles)
-    for (TypeGenreEspace e : {Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun}) r.push_back(e);
+    for (TypeGenreEspace e : {Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun})
+      r.push_back(e);
   return r;
 }
 
@@ -98,45 +103,48 @@ void TNetProvenance::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 // --- PROGRAMMATIONPUNITION.
 
 void TNetProgrammationPunition::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(ReferencePR(u"IdentPunition", u"NumeroPunition", TXiPunition::ClasseStatique(), true));
-  r.push_back(ReferencePR(u"IdentLieuDossier", u"NumeroLieuDossier", TXiLieuDossier::ClasseStatique(), false));
-  r.push_back(ReferencePR(u"IdentPersonnelSurveillant", u"NumeroPersonnelSurveillant",
-                        TXiPersonnel::ClasseStatique(), false));
-  r.push_back(ReferencePR(u"IdentProfesseurSurveillant", u"NumeroProfesseurSurveillant",
-                        TXiProfesseur::ClasseStatique(), false));
   r.push_back(
-      ReferencePR(u"IdentReportPunition", u"NumeroReportPunition", TXiReportPunition::ClasseStatique(), false));
+      ReferencePR(u"IdentPunition", u"NumeroPunition", TXiPunition::ClasseStatique(), true));
+  r.push_back(ReferencePR(u"IdentLieuDossier", u"NumeroLieuDossier",
+                          TXiLieuDossier::ClasseStatique(), false));
+  r.push_back(ReferencePR(u"IdentPersonnelSurveillant", u"NumeroPersonnelSurveillant",
+                          TXiPersonnel::ClasseStatique(), false));
+  r.push_back(ReferencePR(u"IdentProfesseurSurveillant", u"NumeroProfesseurSurveillant",
+                          TXiProfesseur::ClasseStatique(), false));
+  r.push_back(ReferencePR(u"IdentReportPunition", u"NumeroReportPunition",
+                          TXiReportPunition::ClasseStatique(), false));
 }
 
 void TNetProgrammationPunition::ApresConversionDepuisNet(const TypeNetProgrammationPunition& s,
-                                                         TypeProgrammationPunition& m, IPtr<IErreur>& AErreur,
-                                                         int32_t) {
+                                                         TypeProgrammationPunition& m,
+                                                         IPtr<IErreur>& AErreur, int32_t) {
   if (s.Etat < NombreValeursEnum<Type3Etats>())
     m.Etat = static_cast<Type3Etats>(s.Etat);
   else
-    ErreurConversionLecture(AErreur,
-                            Format(RS_ValeurHorsBornesPunitionsRegimes, {UString(u"Etat"), int64_t{s.Etat}}));
+    ErreurConversionLecture(
+        AErreur, Format(RS_ValeurHorsBornesPunitionsRegimes, {UString(u"Etat"), int64_t{s.Etat}}));
 }
 
 // --- PUBLICATIONSURINTERNET.
 
 void TNetPublicationSurInternet::ApresConversionDepuisNet(const TypeNetPublicationSurInternet& s,
-                                                          TypePublicationSurInternet& m, IPtr<IErreur>& AErreur,
-                                                          int32_t) {
+                                                          TypePublicationSurInternet& m,
+                                                          IPtr<IErreur>& AErreur, int32_t) {
   const auto& LNoms = InfoType<TypeHttpVariable>()->NomsEnumeration;
   if (s.TypeVariable < LNoms.size() && !LNoms[s.TypeVariable].empty())
     m.TypeVariable = static_cast<TypeHttpVariable>(s.TypeVariable);
   else
-    ErreurConversionLecture(
-        AErreur, Format(RS_ValeurHorsBornesPunitionsRegimes, {UString(u"TypeVariable"), int64_t{s.TypeVariable}}));
+    ErreurConversionLecture(AErreur, Format(RS_ValeurHorsBornesPunitionsRegimes,
+                                            {UString(u"TypeVariable"), int64_t{s.TypeVariable}}));
 }
 
 namespace {
 
 using TArbrePR = std::vector<TNoeudPublicationDefaut>;
 
-int32_t AjouterPR(TArbrePR& a, int32_t APere, const UString& ANom, TypeHttpVariable AType = TypeHttpCategorie,
-                const UString& AValeur = {}, bool APublie = true, uint32_t AIndice = 0, uint32_t ARang = 0) {
+int32_t AjouterPR(TArbrePR& a, int32_t APere, const UString& ANom,
+                  TypeHttpVariable AType = TypeHttpCategorie, const UString& AValeur = {},
+                  bool APublie = true, uint32_t AIndice = 0, uint32_t ARang = 0) {
   TNoeudPublicationDefaut n;
   n.Pere = APere;
   n.Nom = ANom;
@@ -149,8 +157,10 @@ int32_t AjouterPR(TArbrePR& a, int32_t APere, const UString& ANom, TypeHttpVaria
   return static_cast<int32_t>(a.size() - 1);
 }
 
-void BooleensPR(TArbrePR& a, int32_t APere, std::initializer_list<const char16_t*> ANoms, bool AValeur, bool APublie) {
-  for (const char16_t* n : ANoms) AjouterPR(a, APere, n, TypeHttpBoolean, THttpChaine::BooleanToString(AValeur), APublie);
+void BooleensPR(TArbrePR& a, int32_t APere, std::initializer_list<const char16_t*> ANoms,
+                bool AValeur, bool APublie) {
+  for (const char16_t* n : ANoms)
+    AjouterPR(a, APere, n, TypeHttpBoolean, THttpChaine::BooleanToString(AValeur), APublie);
 }
 
 // Tabs written "Indice:Rang", "*" for an unpublished one, children between
@@ -174,7 +184,8 @@ void AjouterOngletsPR(TArbrePR& a, int32_t APere, const char* ATexte) {
       const auto LRang = static_cast<uint32_t>(std::strtoul(f + 1, &f, 10));
       const bool LPublie = *f != '*';
       p = LPublie ? f : f + 1;
-      LDernier = AjouterPR(a, LPeres.back(), u"Onglet", TypeHttpCategorie, {}, LPublie, LIndice, LRang);
+      LDernier =
+          AjouterPR(a, LPeres.back(), u"Onglet", TypeHttpCategorie, {}, LPublie, LIndice, LRang);
     }
   }
 }
@@ -197,27 +208,35 @@ TArbrePR ConstruireArbrePR() {
   AjouterPR(a, LDivers, u"PortTCP", TypeHttpString);
 
   const int32_t LOnglets = AjouterPR(a, -1, u"Onglets");
-  auto Onglet = [&](uint32_t AIndice) { return AjouterPR(a, LOnglets, u"Onglet", TypeHttpCategorie, {}, true, AIndice); };
+  auto Onglet = [&](uint32_t AIndice) {
+    return AjouterPR(a, LOnglets, u"Onglet", TypeHttpCategorie, {}, true, AIndice);
+  };
   int32_t o = Onglet(7);
-  BooleensPR(a, o, {u"PublierAgenda", u"PublierActualites", u"PublierNotes", u"PublierVieScolaires", u"PublierMenuCantine"},
-           true, true);
+  BooleensPR(a, o,
+             {u"PublierAgenda", u"PublierActualites", u"PublierNotes", u"PublierVieScolaires",
+              u"PublierMenuCantine"},
+             true, true);
   BooleensPR(a, o, {u"PublierMoyenneClasse"}, true, false);
   o = Onglet(15);
   AjouterPR(a, o, u"LibelleBouton", TypeHttpString, u"Information");
   o = Onglet(10);
   AjouterPR(a, o, u"AvecRepas", TypeHttpBoolean, u"true", false, 0);
   AjouterPR(a, o, u"AvecRepas", TypeHttpBoolean, u"false", false, 1);
-  for (uint32_t i : {0u, 1u}) a[static_cast<size_t>(AjouterPR(a, o, u"JoursActif", TypeHttpEnsemble, {}, false, i))].JoursOuvres = true;
+  for (uint32_t i : {0u, 1u})
+    a[static_cast<size_t>(AjouterPR(a, o, u"JoursActif", TypeHttpEnsemble, {}, false, i))]
+        .JoursOuvres = true;
   o = Onglet(19);
   BooleensPR(a, o,
-           {u"PublierAbsences", u"PublierRetards", u"PublierRepasNonPris", u"PublierExclusions",
-            u"PublierAbsencesInternat", u"PublierInfirmerie", u"PublierPunitions", u"PublierSanctions",
-            u"PublierObservations", u"PublierHeuresManquees"},
-           true, false);
+             {u"PublierAbsences", u"PublierRetards", u"PublierRepasNonPris", u"PublierExclusions",
+              u"PublierAbsencesInternat", u"PublierInfirmerie", u"PublierPunitions",
+              u"PublierSanctions", u"PublierObservations", u"PublierHeuresManquees"},
+             true, false);
   BooleensPR(a, o, {u"AutoriserSaisieParentAbsence", u"AutoriserSaisieParentRetard"}, false, false);
   o = Onglet(18);
-  for (uint32_t i : {0u, 1u}) AjouterPR(a, o, u"PublierAffichage", TypeHttpBoolean, u"true", true, i);
-  for (uint32_t i : {0u, 1u}) AjouterPR(a, o, u"AfficherNonRemplace", TypeHttpBoolean, u"true", false, i);
+  for (uint32_t i : {0u, 1u})
+    AjouterPR(a, o, u"PublierAffichage", TypeHttpBoolean, u"true", true, i);
+  for (uint32_t i : {0u, 1u})
+    AjouterPR(a, o, u"AfficherNonRemplace", TypeHttpBoolean, u"true", false, i);
   o = Onglet(16);
   BooleensPR(a, o, {u"LimiterConsultation"}, false, false);
   AjouterPR(a, o, u"DureeConsultation", TypeHttpInteger, THttpChaine::IntegerToString(1), false);
@@ -240,21 +259,27 @@ TArbrePR ConstruireArbrePR() {
       {Espace_Commun, true, 0, false, false, nullptr},
       {Espace_Professeur, true, 9, false, false,
        "7:0, 61:1 (28:0, 71:1, 75:2, 62:3, 17:4), 3:2 (23:0, 12:1, 30:2), 84:3 (85:0, 86:1, 96:2), "
-       "55:4 (56:0, 65:1, 67:2, 45:3, 70:4, 51:5, 50:6), 4:5 (25:0, 27:1, 13:2), 57:6 (34:0, 53:1), "
-       "39:7 (83:0, 44:1, 64:2, 41:3), 43:8 (29:0, 20:1), 52:9 (42:0), 90:10* (91:0*, 92:1*, 94:2*), "
+       "55:4 (56:0, 65:1, 67:2, 45:3, 70:4, 51:5, 50:6), 4:5 (25:0, 27:1, 13:2), 57:6 (34:0, "
+       "53:1), "
+       "39:7 (83:0, 44:1, 64:2, 41:3), 43:8 (29:0, 20:1), 52:9 (42:0), 90:10* (91:0*, 92:1*, "
+       "94:2*), "
        "2:11 (8:1, 9:2, 10:3, 11:4), 79:12, 59:13 (16:0, 60:1, 81:2, 97:3, 93:4), 82:14 (77:0), "
        "6:15 (21:0, 49:1)"},
       {Espace_Parent, true, 5, true, true,
-       "32:0*, 7:1, 61:2 (88:0, 89:1, 95:2), 39:3 (12:0, 13:1, 45:2, 34:3, 38:4, 41:5, 44:6, 83:7), "
+       "32:0*, 7:1, 61:2 (88:0, 89:1, 95:2), 39:3 (12:0, 13:1, 45:2, 34:3, 38:4, 41:5, 44:6, "
+       "83:7), "
        "5:4 (19:0, 16:1, 18:2*, 20:3*), 2:5 (8:0, 9:1, 10:2, 11:3), 58:6* (37:0*, 66:1*), "
-       "40:6* (14:0*, 15:1*), 52:7* (42:0*), 90:8 (91:0, 92:1, 94:2), 6:9 (21:0, 49:1, 22:2, 46:3*, 36:4*)"},
+       "40:6* (14:0*, 15:1*), 52:7* (42:0*), 90:8 (91:0, 92:1, 94:2), 6:9 (21:0, 49:1, 22:2, "
+       "46:3*, 36:4*)"},
       {Espace_Eleve, true, 21, true, true,
-       "32:0*, 7:1, 61:2 (88:0, 89:1, 95:2), 39:3 (12:0, 13:1, 45:2, 38:3, 34:4, 41:5, 44:6, 83:7), "
+       "32:0*, 7:1, 61:2 (88:0, 89:1, 95:2), 39:3 (12:0, 13:1, 45:2, 38:3, 34:4, 41:5, 44:6, "
+       "83:7), "
        "5:4 (19:0, 16:1), 2:5 (8:0, 9:1, 10:2, 11:3), 52:6* (42:0*), 6:7 (21:0, 35:1*)"},
       {Espace_Entreprise, false, 8, false, true,
        "32:0*, 52:1 (42:0), 39:2 (12:0, 13:1), 5:3 (19:0, 16:1, 17:2), 2:4 (8:0, 9:0, 11:1), "
        "6:5 (21:0, 49:1, 69:2)"},
-      {Espace_Academie, false, 4, false, true, "32:0*, 2:1 (8:0, 9:1), 5:2 (16:0, 17:1), 6:3 (21:0)"},
+      {Espace_Academie, false, 4, false, true,
+       "32:0*, 2:1 (8:0, 9:1), 5:2 (16:0, 17:1), 6:3 (21:0)"},
       {Espace_Etablissement, true, 10, false, false,
        "7:0, 61:1 (62:0), 5:2 (29:0, 78:1, 73:2, 74:3, 68:4, 72:5), 59:3 (60:0, 81:1, 93:2), "
        "55:4 (56:0, 65:1, 67:2, 45:3), 2:5 (8:0, 9:1, 10:2, 11:3), 82:6 (77:0), 6:7 (21:0, 49:1)"},
@@ -266,8 +291,10 @@ TArbrePR ConstruireArbrePR() {
     const int32_t LEspace = AjouterPR(a, -1, u"Espace", TypeHttpCategorie, {}, e.Publie, e.Espace);
     if (e.Theme == 0) continue;
     AjouterPR(a, LEspace, u"Theme", TypeHttpCardinal, THttpChaine::CardinalToString(e.Theme));
-    if (e.RecuperationMPD) AjouterPR(a, LEspace, u"AutoriserRecuperationMPD", TypeHttpBoolean, u"false");
-    if (e.EmailEtablissement) AjouterPR(a, LEspace, u"AutoriserEmailEtablissement", TypeHttpBoolean, u"false");
+    if (e.RecuperationMPD)
+      AjouterPR(a, LEspace, u"AutoriserRecuperationMPD", TypeHttpBoolean, u"false");
+    if (e.EmailEtablissement)
+      AjouterPR(a, LEspace, u"AutoriserEmailEtablissement", TypeHttpBoolean, u"false");
     AjouterOngletsPR(a, AjouterPR(a, LEspace, u"Onglet"), e.Onglets);
   }
   return a;
@@ -279,7 +306,8 @@ using TClePublicationPR = std::tuple<uint32_t, UString, uint32_t>;
 // the user changed. A failed creation skips the node's subtree and, for
 // that run, the deletion of the nodes that are not in the tree: the next
 // run completes the tree, and nothing a user made is lost meanwhile.
-class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaireArticlesInitiauxNebrix {
+class TGestionnaireArticlesInitiauxPublicationSurInternet
+    : public TGestionnaireArticlesInitiauxNebrix {
  public:
   using TGestionnaireArticlesInitiauxNebrix::TGestionnaireArticlesInitiauxNebrix;
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
@@ -311,10 +339,13 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
         Remettre(s, n, r, d, LValeur);
       } else {
         try {
-          if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePublicationSurInternet::IID.VersTexte()}));
+          if (!s)
+            throw EInvalidOperation(
+                Format(RS_ServiceNonRecense, {IServicePublicationSurInternet::IID.VersTexte()}));
           s->Creer(LPere, d.Nom, d.Indice, d.Type, LValeur, d.Rang, d.Publie, n);
         } catch (...) {
-          TracerEchecArticleInitial(t, static_cast<int64_t>(i), MessageDe(std::current_exception(), u"?"));
+          TracerEchecArticleInitial(t, static_cast<int64_t>(i),
+                                    MessageDe(std::current_exception(), u"?"));
           n = 0;
         }
         if (n == 0 || !t->Lire(n, r)) {
@@ -350,8 +381,9 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
 
   // Each of value, rank and published flag back to its default unless the
   // user changed it.
-  static void Remettre(const IPtr<IServicePublicationSurInternet>& s, uint32_t n, const TypePublicationSurInternet& r,
-                       const TNoeudPublicationDefaut& d, const UString& AValeur) {
+  static void Remettre(const IPtr<IServicePublicationSurInternet>& s, uint32_t n,
+                       const TypePublicationSurInternet& r, const TNoeudPublicationDefaut& d,
+                       const UString& AValeur) {
     if (!s) return;
     auto Proteger = [&](auto AAction) {
       try {
@@ -367,7 +399,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
 
   // A published tab under an unpublished parent tab (other than 32)
   // publishes the space's first-level tab of that parent's Indice.
-  static void PublierOngletsParents(TXiPublicationSurInternet* t, const IPtr<IServicePublicationSurInternet>& s) {
+  static void PublierOngletsParents(TXiPublicationSurInternet* t,
+                                    const IPtr<IServicePublicationSurInternet>& s) {
     if (!s) return;
     for (TypeGenreEspace e : ListeEspacesWeb(false, false)) {
       const std::vector<uint32_t> LOnglets = OngletsDeLEspace(t, e);
@@ -380,7 +413,8 @@ class TGestionnaireArticlesInitiauxPublicationSurInternet : public TGestionnaire
         if (i == LParIdent.end() || !t->Lire(i->second, p) || p.Indice == 32 || p.Publie) continue;
         for (uint32_t m : LOnglets) {
           TypePublicationSurInternet f;
-          if (!t->Lire(m, f) || f.Indice != p.Indice || LParIdent.contains(f.IdentPere) || f.Publie) continue;
+          if (!t->Lire(m, f) || f.Indice != p.Indice || LParIdent.contains(f.IdentPere) || f.Publie)
+            continue;
           try {
             s->ModifierPublie(m, true);
           } catch (...) {
@@ -409,7 +443,8 @@ std::vector<uint32_t> OngletsDeLEspace(TXiPublicationSurInternet* t, TypeGenreEs
     const uint32_t n = t->NumeroDeRang(i);
     if (!t->Lire(n, x)) continue;
     LFils.emplace(x.IdentPere, n);
-    if (x.IdentPere == 0 && x.Nom == u"Espace" && x.Indice == static_cast<uint32_t>(AEspace)) LEspace = x.Ident;
+    if (x.IdentPere == 0 && x.Nom == u"Espace" && x.Indice == static_cast<uint32_t>(AEspace))
+      LEspace = x.Ident;
   }
   if (LEspace == 0) return r;
   uint32_t LRacine = 0;
@@ -439,29 +474,38 @@ namespace {
 
 void ReferencesPunitionPR(std::vector<TReferenceStockee>& r) {
   r.push_back(ReferencePR(u"IdentEleve", u"NumeroEleve", TXiEleve::ClasseStatique(), true));
-  r.push_back(ReferencePR(u"IdentNaturePunition", u"NumeroNaturePunition", TXiNaturePunition::ClasseStatique(), true));
-  r.push_back(ReferencePR(u"IdentPersonnelDemandeur", u"NumeroPersonnelDemandeur", TXiPersonnel::ClasseStatique(),
-                        false));
+  r.push_back(ReferencePR(u"IdentNaturePunition", u"NumeroNaturePunition",
+                          TXiNaturePunition::ClasseStatique(), true));
+  r.push_back(ReferencePR(u"IdentPersonnelDemandeur", u"NumeroPersonnelDemandeur",
+                          TXiPersonnel::ClasseStatique(), false));
   r.push_back(ReferencePR(u"IdentProfesseurDemandeur", u"NumeroProfesseurDemandeur",
-                        TXiProfesseur::ClasseStatique(), false));
-  r.push_back(ReferencePR(u"IdentObjetDossier", u"NumeroObjetDossier", TXiObjetDossier::ClasseStatique(), false));
-  r.push_back(ReferencePR(u"IdentLettreType", u"NumeroLettreType", TXiLettreType::ClasseStatique(), false));
+                          TXiProfesseur::ClasseStatique(), false));
+  r.push_back(ReferencePR(u"IdentObjetDossier", u"NumeroObjetDossier",
+                          TXiObjetDossier::ClasseStatique(), false));
+  r.push_back(
+      ReferencePR(u"IdentLettreType", u"NumeroLettreType", TXiLettreType::ClasseStatique(), false));
   r.push_back(ReferencePR(u"IdentSMSType", u"NumeroSMSType", TXiSMSType::ClasseStatique(), false));
   r.push_back(ReferencePR(u"IdentMatiere", u"NumeroMatiere", TXiMatiere::ClasseStatique(), false));
 }
 
 }  // namespace
 
-void TNetPunition::DeclarerReferences(std::vector<TReferenceStockee>& r) { ReferencesPunitionPR(r); }
-void TNetPunitionAvant22_0_0::DeclarerReferences(std::vector<TReferenceStockee>& r) { ReferencesPunitionPR(r); }
+void TNetPunition::DeclarerReferences(std::vector<TReferenceStockee>& r) {
+  ReferencesPunitionPR(r);
+}
+void TNetPunitionAvant22_0_0::DeclarerReferences(std::vector<TReferenceStockee>& r) {
+  ReferencesPunitionPR(r);
+}
 
-void TNetPunitionAvant22_0_0::ConvertirDepuisNet(const TypeNetPunitionAvant22_0_0& s, TypePunition& m,
-                                                 IPtr<IErreur>& AErreur, int32_t AMode) {
+void TNetPunitionAvant22_0_0::ConvertirDepuisNet(const TypeNetPunitionAvant22_0_0& s,
+                                                 TypePunition& m, IPtr<IErreur>& AErreur,
+                                                 int32_t AMode) {
   TDictionnaireConvertisseurs* d = GetConvertisseurs();
   if (!d)
     if (auto* b = dynamic_cast<TNetBase*>(GetOwner())) d = b->GetConvertisseurs();
   if (d && d->ContainsKey(KNomConvertisseurPunitions))
-    if (auto* c = dynamic_cast<TConvertisseurPunitionQrvAvant22_0_0*>(d->Get(KNomConvertisseurPunitions).get()))
+    if (auto* c = dynamic_cast<TConvertisseurPunitionQrvAvant22_0_0*>(
+            d->Get(KNomConvertisseurPunitions).get()))
       c->AjouterIdent(s.Ident);
   TFormeStockeeAncienne::ConvertirDepuisNet(s, m, AErreur, AMode);
 }
@@ -490,13 +534,15 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
         r.PlaceDemandee = 0;
         r.HorsCours = true;
       }
-      r.DateDemande = LPlaces->DateHeureDePlaceAbsolue(static_cast<int32_t>(r.PlaceDemandee), false);
+      r.DateDemande =
+          LPlaces->DateHeureDePlaceAbsolue(static_cast<int32_t>(r.PlaceDemandee), false);
     } else {
       continue;
     }
     try {
       IPtr<IServicePunition> s = GetServicePunition(FBase);
-      if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePunition::IID.VersTexte()}));
+      if (!s)
+        throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServicePunition::IID.VersTexte()}));
       s->Modifier(n, r);
     } catch (...) {
       TracerEchecArticleInitial(t, LIdent, MessageDe(std::current_exception(), u"?"));
@@ -505,16 +551,16 @@ void TConvertisseurPunitionQrvAvant22_0_0::Convertir(IPtr<IErreur>&) {
 }
 
 const TDeclarationTableStockee& DeclarationProgrammationPunition() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PROGRAMMATIONPUNITION", &TXiProgrammationPunition::ClasseStatique(),
-                    &ConstruireForme<TNetProgrammationPunition>, DepuisProduits(KV20PR, KV20PR, KV10PR));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PROGRAMMATIONPUNITION", &TXiProgrammationPunition::ClasseStatique(),
+      &ConstruireForme<TNetProgrammationPunition>, DepuisProduits(KV20PR, KV20PR, KV10PR));
   return d;
 }
 
 const TDeclarationTableStockee& DeclarationProvenance() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PROVENANCE", &TXiProvenance::ClasseStatique(), &ConstruireForme<TNetProvenance>,
-                    DepuisProduits(KV20PR, TypeVersion(), KV10PR));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PROVENANCE", &TXiProvenance::ClasseStatique(), &ConstruireForme<TNetProvenance>,
+      DepuisProduits(KV20PR, TypeVersion(), KV10PR));
   return d;
 }
 
@@ -522,7 +568,8 @@ const TDeclarationTableStockee& DeclarationPublicationSurInternet() {
   static const TDeclarationTableStockee d = [] {
     TDeclarationTableStockee r =
         DeclarerTable(u"PUBLICATIONSURINTERNET", &TXiPublicationSurInternet::ClasseStatique(),
-                      &ConstruireForme<TNetPublicationSurInternet>, DepuisProduits(KV20PR, KV20PR, TypeVersion()));
+                      &ConstruireForme<TNetPublicationSurInternet>,
+                      DepuisProduits(KV20PR, KV20PR, TypeVersion()));
     // Every application but kind 12 keeps the default tree.
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       IPtr<IInformationApplication> i = GetInformationApplication();
@@ -537,11 +584,13 @@ const TDeclarationTableStockee& DeclarationPublicationSurInternet() {
 const TDeclarationTableStockee& DeclarationPunition() {
   static const TDeclarationTableStockee d = [] {
     const TypeVersion v{22, 0, 0, 0};
-    TDeclarationTableStockee r = DeclarerTable(u"PUNITION", &TXiPunition::ClasseStatique(),
-                                               &ConstruireForme<TNetPunition>, DepuisProduits(v, v, TypeVersion()));
+    TDeclarationTableStockee r =
+        DeclarerTable(u"PUNITION", &TXiPunition::ClasseStatique(), &ConstruireForme<TNetPunition>,
+                      DepuisProduits(v, v, TypeVersion()));
     // Below 22 only the files of PCV_MALVERO hold the table (the since-version
     // of the two others is 22).
-    r.FormesAnciennes = {{TypeVersion{22}, &ConstruireForme<TNetPunitionAvant22_0_0>, 1u << PCV_MALVERO}};
+    r.FormesAnciennes = {
+        {TypeVersion{22}, &ConstruireForme<TNetPunitionAvant22_0_0>, 1u << PCV_MALVERO}};
     r.Convertisseurs = [](TNetBase& b, TDictionnaireConvertisseurs& c) {
       if (b.GetProduit() != PCV_MALVERO || !(b.GetVersion() < TypeVersion{22})) return;
       TNetXi* f = b.GetNetTableParNom(u"PUNITION");

@@ -33,7 +33,8 @@ struct IServiceRegimeSortie;
 
 // The services, when the base (or the list) declares them; none otherwise.
 IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(const TBaseXi* ABase);
-IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(TListeProxiesServicesInvocables* AListe);
+IPtr<IServicePublicationSurInternet> GetServicePublicationSurInternet(
+    TListeProxiesServicesInvocables* AListe);
 IPtr<IServicePunition> GetServicePunition(const TBaseXi* ABase);
 IPtr<IServicePunition> GetServicePunition(TListeProxiesServicesInvocables* AListe);
 IPtr<IServiceRegimeEleve> GetServiceRegimeEleve(const TBaseXi* ABase);
@@ -78,9 +79,9 @@ struct TypeNetProgrammationPunition {
   uint32_t IdentReportPunition = 0;
 };
 TS_DECRIRE_RECORD(TypeNetProgrammationPunition,
-                  (Ident, IdentPunition, DateExecution, PlaceExecution, DureeExecution, IdentLieuDossier,
-                   IdentPersonnelSurveillant, IdentProfesseurSurveillant, DateRealisation, Etat, Commentaire,
-                   IdentReportPunition))
+                  (Ident, IdentPunition, DateExecution, PlaceExecution, DureeExecution,
+                   IdentLieuDossier, IdentPersonnelSurveillant, IdentProfesseurSurveillant,
+                   DateRealisation, Etat, Commentaire, IdentReportPunition))
 
 // --- PUBLICATIONSURINTERNET: IdentPere is copied as a number, TypeVariable
 // stored as a Cardinal.
@@ -102,8 +103,9 @@ struct TypeNetPublicationSurInternet {
   bool PublieModifie = false;
 };
 TS_DECRIRE_RECORD(TypeNetPublicationSurInternet,
-                  (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur, ValeurParDefaut, ValeurModifie, Rang,
-                   RangParDefaut, RangModifie, Publie, PublieParDefaut, PublieModifie))
+                  (Ident, IdentPere, Nom, Indice, TypeVariable, Valeur, ValeurParDefaut,
+                   ValeurModifie, Rang, RangParDefaut, RangModifie, Publie, PublieParDefaut,
+                   PublieModifie))
 
 // --- PUNITION.
 
@@ -130,9 +132,9 @@ struct TypeNetPunition {
 };
 TS_DECRIRE_RECORD(TypeNetPunition,
                   (Ident, IdentEleve, IdentNaturePunition, DateDemande, PlaceDemandee, HorsCours,
-                   IdentPersonnelDemandeur, IdentProfesseurDemandeur, IdentObjetDossier, Circonstance,
-                   CommentaireDemande, IdentLettreType, IdentSMSType, LettreEnvoyee, SMSEnvoye, PublicationWeb,
-                   IdentMatiere, DureePunition, RetenueMultiple))
+                   IdentPersonnelDemandeur, IdentProfesseurDemandeur, IdentObjetDossier,
+                   Circonstance, CommentaireDemande, IdentLettreType, IdentSMSType, LettreEnvoyee,
+                   SMSEnvoye, PublicationWeb, IdentMatiere, DureePunition, RetenueMultiple))
 
 // Files below 22: no HorsCours, no PublicationWeb, the place near the end.
 struct TypeNetPunitionAvant22_0_0 {
@@ -156,9 +158,9 @@ struct TypeNetPunitionAvant22_0_0 {
 };
 TS_DECRIRE_RECORD(TypeNetPunitionAvant22_0_0,
                   (Ident, IdentEleve, IdentNaturePunition, DateDemande, IdentPersonnelDemandeur,
-                   IdentProfesseurDemandeur, IdentObjetDossier, Circonstance, CommentaireDemande, IdentLettreType,
-                   IdentSMSType, LettreEnvoyee, SMSEnvoye, PlaceDemandee, IdentMatiere, DureePunition,
-                   RetenueMultiple))
+                   IdentProfesseurDemandeur, IdentObjetDossier, Circonstance, CommentaireDemande,
+                   IdentLettreType, IdentSMSType, LettreEnvoyee, SMSEnvoye, PlaceDemandee,
+                   IdentMatiere, DureePunition, RetenueMultiple))
 
 // The name under which the older punishments' converter is registered.
 inline constexpr const char16_t* KNomConvertisseurPunitions = u"ModificationDatePlaceDesPunitions";
@@ -166,11 +168,13 @@ inline constexpr const char16_t* KNomConvertisseurPunitions = u"ModificationDate
 // Completes, once every table is read, the date or the place of the
 // punishments of an older file that held only one of them: a place beyond
 // the school year's last date becomes 0 with HorsCours set.
-class TConvertisseurPunitionQrvAvant22_0_0 : public TObjetInterfacable, public virtual IConvertisseurPostLecture {
+class TConvertisseurPunitionQrvAvant22_0_0 : public TObjetInterfacable,
+                                             public virtual IConvertisseurPostLecture {
  public:
   TS_CLASSE(TConvertisseurPunitionQrvAvant22_0_0, TObjetInterfacable)
   TS_INTERFACES(IConvertisseurPostLecture)
-  explicit TConvertisseurPunitionQrvAvant22_0_0(TBaseXiSco* ABase) : TObjetInterfacable(true), FBase(ABase) {}
+  explicit TConvertisseurPunitionQrvAvant22_0_0(TBaseXiSco* ABase)
+      : TObjetInterfacable(true), FBase(ABase) {}
   void AjouterIdent(uint32_t AIdent) { FIdents.insert(AIdent); }
   const std::set<uint32_t>& Idents() const { return FIdents; }
   void Convertir(IPtr<IErreur>& AErreur) override;
@@ -190,7 +194,8 @@ struct TypeNetRegimeEleve {
   bool Internat = false;
   UString CodeSconet;
 };
-TS_DECRIRE_RECORD(TypeNetRegimeEleve, (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
+TS_DECRIRE_RECORD(TypeNetRegimeEleve,
+                  (Ident, LibelleCourt, LibelleLong, GenreRegime, Internat, CodeSconet))
 
 struct TypeNetRegimeSortie {
   uint32_t Ident = 0;
@@ -201,14 +206,16 @@ TS_DECRIRE_RECORD(TypeNetRegimeSortie, (Ident, Code, Description))
 
 // --- Association tables: two references unless told.
 
-TS_RECORD_RELATION_PR(RelationActeMedicalPassageInfirmerie, NumeroPassageInfirmerie, NumeroActeMedical)
+TS_RECORD_RELATION_PR(RelationActeMedicalPassageInfirmerie, NumeroPassageInfirmerie,
+                      NumeroActeMedical)
 TS_RECORD_RELATION_PR(RelationBourseEleve, IdentBourse, IdentEleve)
 TS_RECORD_RELATION_PR(RelationBourseEleveGEP, IdentBourse, IdentEleveGEP)
 TS_RECORD_RELATION_PR(RelationClasseSessionRencontre, IdentClasse, IdentSession)
 TS_RECORD_RELATION_PR(RelationEntrepriseMetier, IdentEntreprise, IdentMetier)
 TS_RECORD_RELATION_PR(RelationEtablissementLV1, IdentEtablissement, IdentLV1)
 TS_RECORD_RELATION_PR(RelationGroupeEleveGEP, IdentEleveGEP, IdentGroupeGEP)
-TS_RECORD_RELATION_PR(RelationOptionEtablissement, IdentRelationSpecialiteOption, IdentEtablissement)
+TS_RECORD_RELATION_PR(RelationOptionEtablissement, IdentRelationSpecialiteOption,
+                      IdentEtablissement)
 TS_RECORD_RELATION_PR(RelationOrientationEtablissement, IdentOrientation, IdentEtablissement)
 TS_RECORD_RELATION_PR(RelationRencontreResponsable, IdentRencontre, IdentResponsable)
 
@@ -257,7 +264,8 @@ struct TypeNetRelationObservationIndividu {
   uint8_t GenreIndividu = 0;
   uint32_t IdentIndividu = 0;
 };
-TS_DECRIRE_RECORD(TypeNetRelationObservationIndividu, (Ident, IdentObservation, GenreIndividu, IdentIndividu))
+TS_DECRIRE_RECORD(TypeNetRelationObservationIndividu,
+                  (Ident, IdentObservation, GenreIndividu, IdentIndividu))
 
 struct TypeNetRelationOrientationNiveau {
   uint32_t Ident = 0;
@@ -265,7 +273,8 @@ struct TypeNetRelationOrientationNiveau {
   uint32_t IdentOrientation = 0;
   uint32_t IdentNature = 0;
 };
-TS_DECRIRE_RECORD(TypeNetRelationOrientationNiveau, (Ident, IdentNiveau, IdentOrientation, IdentNature))
+TS_DECRIRE_RECORD(TypeNetRelationOrientationNiveau,
+                  (Ident, IdentNiveau, IdentOrientation, IdentNature))
 
 struct TypeNetRelationRencontreMatiere {
   uint32_t Ident = 0;
@@ -299,7 +308,8 @@ TS_FORME_PR(RelationRencontreResponsable)
 
 // Reads as the current form; Confidentiel keeps the memory record's value.
 class TNetRelationDossierInfoMedicalScoAvant24
-    : public TNetXiScoTypeAncien<TypeRelationDossierInfoMedical, TypeNetRelationDossierInfoMedicalScoAvant24> {
+    : public TNetXiScoTypeAncien<TypeRelationDossierInfoMedical,
+                                 TypeNetRelationDossierInfoMedicalScoAvant24> {
  public:
   TS_CLASSE(TNetRelationDossierInfoMedicalScoAvant24, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
@@ -331,8 +341,9 @@ class TNetPublicationSurInternet
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 
  protected:
-  void ApresConversionDepuisNet(const TypeNetPublicationSurInternet& s, TypePublicationSurInternet& m,
-                                IPtr<IErreur>& AErreur, int32_t AMode) override;
+  void ApresConversionDepuisNet(const TypeNetPublicationSurInternet& s,
+                                TypePublicationSurInternet& m, IPtr<IErreur>& AErreur,
+                                int32_t AMode) override;
   void ApresConversionVersNet(const TypePublicationSurInternet& m, TypeNetPublicationSurInternet& s,
                               IPtr<IErreur>&, uint32_t, int32_t) override {
     s.TypeVariable = static_cast<uint32_t>(m.TypeVariable);
@@ -351,12 +362,13 @@ class TNetPunition : public TNetXiScoType<TypePunition, TypeNetPunition> {
 // Hands each article's Ident to the converter of the older punishments
 // (when the read's dictionary holds it); PublicationWeb is set exactly when
 // the punishment has a dossier subject.
-class TNetPunitionAvant22_0_0 : public TNetXiScoTypeAncien<TypePunition, TypeNetPunitionAvant22_0_0> {
+class TNetPunitionAvant22_0_0
+    : public TNetXiScoTypeAncien<TypePunition, TypeNetPunitionAvant22_0_0> {
  public:
   TS_CLASSE(TNetPunitionAvant22_0_0, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;
-  void ConvertirDepuisNet(const TypeNetPunitionAvant22_0_0& s, TypePunition& m, IPtr<IErreur>& AErreur,
-                          int32_t AMode) override;
+  void ConvertirDepuisNet(const TypeNetPunitionAvant22_0_0& s, TypePunition& m,
+                          IPtr<IErreur>& AErreur, int32_t AMode) override;
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& ARefs) override;
@@ -367,7 +379,8 @@ class TNetPunitionAvant22_0_0 : public TNetXiScoTypeAncien<TypePunition, TypeNet
 };
 
 class TNetRelationDocJointEleveEvenementVS
-    : public TNetReferenceParGenrePR<TypeRelationDocJointEleveEvenementVS, TypeNetRelationDocJointEleveEvenementVS,
+    : public TNetReferenceParGenrePR<TypeRelationDocJointEleveEvenementVS,
+                                     TypeNetRelationDocJointEleveEvenementVS,
                                      &TypeNetRelationDocJointEleveEvenementVS::GenreEvenementVS,
                                      &TypeNetRelationDocJointEleveEvenementVS::IdentEvenementVS,
                                      &TypeRelationDocJointEleveEvenementVS::GenreEvenementVS,
@@ -383,7 +396,8 @@ class TNetRelationDocJointEleveEvenementVS
 };
 
 class TNetRelationObservationIndividu
-    : public TNetReferenceParGenrePR<TypeRelationObservationIndividu, TypeNetRelationObservationIndividu,
+    : public TNetReferenceParGenrePR<TypeRelationObservationIndividu,
+                                     TypeNetRelationObservationIndividu,
                                      &TypeNetRelationObservationIndividu::GenreIndividu,
                                      &TypeNetRelationObservationIndividu::IdentIndividu,
                                      &TypeRelationObservationIndividu::GenreIndividu,

@@ -1,7 +1,5 @@
 // Stored forms of the contribution reasons, pupils' and exit regimes with
 // their default records, and the school-life association tables.
-#include "school/forms/life/FormesScoPunitionsRegimes.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/life/FormesScoPunitionsRegimes.h"
 #include "school/forms/settings/FormesScoPunitionsRegimesOutils.h"
 #include "school/interfaces/life/ServiceSco_RegimeEleve.h"
 #include "school/interfaces/life/ServiceSco_RegimeSortie.h"
@@ -44,7 +43,8 @@ void TNetRaisonNonCotisationMutuelle::DeclarerReferences(std::vector<TReferenceS
 void TNetRegimeEleve::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 void TNetRegimeSortie::DeclarerReferences(std::vector<TReferenceStockee>&) {}
 
-void TNetRelationActeMedicalPassageInfirmerie::DeclarerReferences(std::vector<TReferenceStockee>& r) {
+void TNetRelationActeMedicalPassageInfirmerie::DeclarerReferences(
+    std::vector<TReferenceStockee>& r) {
   // The stored fields bear the memory names and hold Idents.
   r.push_back(RefPR<TXiPassageInfirmerie>(u"NumeroPassageInfirmerie", u"NumeroPassageInfirmerie"));
   r.push_back(RefPR<TXiActeMedical>(u"NumeroActeMedical", u"NumeroActeMedical"));
@@ -67,7 +67,8 @@ void TNetRelationDossierInfoMedical::DeclarerReferences(std::vector<TReferenceSt
   r.push_back(RefPR<TXiDossierMedical>(u"IdentDossierMedical", u"NumeroDossierMedical"));
   r.push_back(RefPR<TXiInfoMedicale>(u"IdentInfoMedicale", u"NumeroInfoMedicale"));
 }
-void TNetRelationDossierInfoMedicalScoAvant24::DeclarerReferences(std::vector<TReferenceStockee>& r) {
+void TNetRelationDossierInfoMedicalScoAvant24::DeclarerReferences(
+    std::vector<TReferenceStockee>& r) {
   r.push_back(RefPR<TXiDossierMedical>(u"IdentDossierMedical", u"NumeroDossierMedical"));
   r.push_back(RefPR<TXiInfoMedicale>(u"IdentInfoMedicale", u"NumeroInfoMedicale"));
 }
@@ -89,7 +90,8 @@ void TNetRelationMatiereEleveGEP::DeclarerReferences(std::vector<TReferenceStock
   r.push_back(RefPR<TXiMatiereGEP>(u"IdentMatiereGEP", u"NumeroMatiereGEP"));
 }
 void TNetRelationOptionEtablissement::DeclarerReferences(std::vector<TReferenceStockee>& r) {
-  r.push_back(RefPR<TXiRelationSpecialiteOption>(u"IdentRelationSpecialiteOption", u"NumeroRelationSpecialiteOption"));
+  r.push_back(RefPR<TXiRelationSpecialiteOption>(u"IdentRelationSpecialiteOption",
+                                                 u"NumeroRelationSpecialiteOption"));
   r.push_back(RefPR<TXiEtablissement>(u"IdentEtablissement", u"NumeroEtablissement"));
 }
 void TNetRelationOrientationEtablissement::DeclarerReferences(std::vector<TReferenceStockee>& r) {
@@ -121,16 +123,26 @@ TXiClientServeur_* TNetRelationDocJointEleveEvenementVS::TableDuGenre(int64_t AG
   auto* b = dynamic_cast<TBaseXiSco*>(GetBase());
   if (!b) return nullptr;
   switch (static_cast<TypeGenreEvenementVS>(AGenre)) {
-    case GEVS_DossierVS: return b->XiDossier();
-    case GEVS_Stage: return b->XiStage();
-    case GEVS_SuiviStage: return b->XiSuiviStage();
-    case GEVS_Punition: return b->XiPunition();
-    case GEVS_Sanction: return b->XiSanction();
-    case GEVS_Dispense: return b->XiDispense();
-    case GEVS_OrientationEleve: return b->XiOrientationEleve();
-    case GEVS_AbsenceEleve: return b->XiAbsenceEleve();
-    case GEVS_Retard: return b->XiRetard();
-    case GEVS_MemoEleve: return b->XiMemoEleve();
+    case GEVS_DossierVS:
+      return b->XiDossier();
+    case GEVS_Stage:
+      return b->XiStage();
+    case GEVS_SuiviStage:
+      return b->XiSuiviStage();
+    case GEVS_Punition:
+      return b->XiPunition();
+    case GEVS_Sanction:
+      return b->XiSanction();
+    case GEVS_Dispense:
+      return b->XiDispense();
+    case GEVS_OrientationEleve:
+      return b->XiOrientationEleve();
+    case GEVS_AbsenceEleve:
+      return b->XiAbsenceEleve();
+    case GEVS_Retard:
+      return b->XiRetard();
+    case GEVS_MemoEleve:
+      return b->XiMemoEleve();
   }
   return nullptr;
 }
@@ -150,7 +162,9 @@ TXiClientServeur_* TNetRelationObservationIndividu::TableDuGenre(int64_t AGenre,
   return TableDeGenre(GetBase(), InfoType<TypeGenreIndividuAuteur>(), AGenre);
 }
 
-UString TNetRelationObservationIndividu::MessageGenreInexistant() const { return Charger(RS_IndividuInexistant); }
+UString TNetRelationObservationIndividu::MessageGenreInexistant() const {
+  return Charger(RS_IndividuInexistant);
+}
 
 // --- Default regimes.
 
@@ -175,11 +189,14 @@ class TGestionnaireArticlesInitiauxRegimeEleve : public TGestionnaireArticlesIni
       if (Chercher(t, LLibelle) != 0) continue;
       try {
         IPtr<IServiceRegimeEleve> s = GetServiceRegimeEleve(FBaseXiSco);
-        if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServiceRegimeEleve::IID.VersTexte()}));
+        if (!s)
+          throw EInvalidOperation(
+              Format(RS_ServiceNonRecense, {IServiceRegimeEleve::IID.VersTexte()}));
         uint32_t n = 0;
         s->Creer(LLibelle, g.Repas, g.Internat, n);
       } catch (...) {
-        TracerEchecArticleInitial(t, static_cast<int64_t>(&g - LRegimes), MessageDe(std::current_exception(), u"?"));
+        TracerEchecArticleInitial(t, static_cast<int64_t>(&g - LRegimes),
+                                  MessageDe(std::current_exception(), u"?"));
       }
     }
   }
@@ -211,7 +228,9 @@ class TGestionnaireArticlesInitiauxRegimeSortie : public TGestionnaireArticlesIn
     if (n == 0 && !ARechercheSeule) {
       try {
         IPtr<IServiceRegimeSortie> s = GetServiceRegimeSortie(FBaseXiSco);
-        if (!s) throw EInvalidOperation(Format(RS_ServiceNonRecense, {IServiceRegimeSortie::IID.VersTexte()}));
+        if (!s)
+          throw EInvalidOperation(
+              Format(RS_ServiceNonRecense, {IServiceRegimeSortie::IID.VersTexte()}));
         s->Creer(UString(), UString(), n);
       } catch (...) {
         TracerEchecArticleInitial(t, 0, MessageDe(std::current_exception(), u"?"));
@@ -228,27 +247,36 @@ const TypeVersion KV24PR{24, 0, 0, 0};
 }  // namespace
 
 TS_DECLARATION_PR(RaisonNonCotisationMutuelle, u"RAISONNONCOTISATIONMUTUELLE", PartoutPR(KV22PR))
-TS_DECLARATION_PR(RelationActeMedicalPassageInfirmerie, u"RELATIONACTEMEDICALPASSAGEINFIRMERIE", PartoutPR(KV22PR))
+TS_DECLARATION_PR(RelationActeMedicalPassageInfirmerie, u"RELATIONACTEMEDICALPASSAGEINFIRMERIE",
+                  PartoutPR(KV22PR))
 TS_DECLARATION_PR(RelationBourseEleve, u"RELATIONBOURSEELEVE", PartoutPR(KV24PR))
 TS_DECLARATION_PR(RelationBourseEleveGEP, u"RELATIONBOURSEELEVEGEP", PartoutPR(KV24PR))
 TS_DECLARATION_PR(RelationClasseSessionRencontre, u"RELATIONCLASSESESSIONRENCONTRE",
                   DepuisProduits(KV20RR, {}, KV20RR))
-TS_DECLARATION_PR(RelationDocJointEleveEvenementVS, u"RELATIONDOCJOINTELEVEEVENEMENTVS", PartoutPR(KV24PR))
+TS_DECLARATION_PR(RelationDocJointEleveEvenementVS, u"RELATIONDOCJOINTELEVEEVENEMENTVS",
+                  PartoutPR(KV24PR))
 TS_DECLARATION_PR(RelationEntrepriseMetier, u"RELATIONENTREPRISEMETIER", PartoutPR(KV20RR))
-TS_DECLARATION_PR(RelationEtablissementLV1, u"RELATIONETABLISSEMENTLV1", DepuisProduits(KV20RR, KV20RR, {}))
-TS_DECLARATION_PR(RelationGroupeEleveGEP, u"RELATIONGROUPEELEVEGEP", DepuisProduits(KV20RR, {}, KV20RR))
-TS_DECLARATION_PR(RelationMatiereEleveGEP, u"RELATIONMATIEREELEVEGEP", DepuisProduits(KV20RR, {}, KV20RR))
+TS_DECLARATION_PR(RelationEtablissementLV1, u"RELATIONETABLISSEMENTLV1",
+                  DepuisProduits(KV20RR, KV20RR, {}))
+TS_DECLARATION_PR(RelationGroupeEleveGEP, u"RELATIONGROUPEELEVEGEP",
+                  DepuisProduits(KV20RR, {}, KV20RR))
+TS_DECLARATION_PR(RelationMatiereEleveGEP, u"RELATIONMATIEREELEVEGEP",
+                  DepuisProduits(KV20RR, {}, KV20RR))
 TS_DECLARATION_PR(RelationObservationIndividu, u"RELATIONOBSERVATIONINDIVIDU", PartoutPR(KV22PR))
-TS_DECLARATION_PR(RelationOptionEtablissement, u"RELATIONOPTIONETABLISSEMENT", DepuisProduits(KV20RR, KV20RR, {}))
+TS_DECLARATION_PR(RelationOptionEtablissement, u"RELATIONOPTIONETABLISSEMENT",
+                  DepuisProduits(KV20RR, KV20RR, {}))
 TS_DECLARATION_PR(RelationOrientationEtablissement, u"RELATIONORIENTATIONETABLISSEMENT",
                   DepuisProduits(KV20RR, KV20RR, {}))
-TS_DECLARATION_PR(RelationOrientationNiveau, u"RELATIONORIENTATIONNIVEAU", DepuisProduits(KV20RR, KV20RR, {}))
+TS_DECLARATION_PR(RelationOrientationNiveau, u"RELATIONORIENTATIONNIVEAU",
+                  DepuisProduits(KV20RR, KV20RR, {}))
 TS_DECLARATION_PR(RelationRencontreMatiere, u"RELATIONRENCONTREMATIERE", PartoutPR(KV20RR))
-TS_DECLARATION_PR(RelationRencontreResponsable, u"RELATIONRENCONTRERESPONSABLE", DepuisProduits(KV20RR, {}, KV20RR))
+TS_DECLARATION_PR(RelationRencontreResponsable, u"RELATIONRENCONTRERESPONSABLE",
+                  DepuisProduits(KV20RR, {}, KV20RR))
 
 const TDeclarationTableStockee& DeclarationRegimeEleve() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = RelationPR<TNetRegimeEleve, TXiRegimeEleve>(u"REGIMEELEVE", DepuisProduits(KV20RR, {}, {}));
+    TDeclarationTableStockee r =
+        RelationPR<TNetRegimeEleve, TXiRegimeEleve>(u"REGIMEELEVE", DepuisProduits(KV20RR, {}, {}));
     r.Createur = [](TBaseXi* b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxRegimeEleve>(b);
     };
@@ -271,29 +299,41 @@ const TDeclarationTableStockee& DeclarationRegimeSortie() {
 
 const TDeclarationTableStockee& DeclarationRelationDossierInfoMedical() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = RelationPR<TNetRelationDossierInfoMedical, TXiRelationDossierInfoMedical>(
-        u"RELATIONDOSSIERINFOMEDICAL",
-        DepuisProduits(KV20RR, TypeVersion({16, 0, 0, 0}), TypeVersion({10, 0, 0, 0})));
-    r.FormesAnciennes = {{TypeVersion{24}, &ConstruireForme<TNetRelationDossierInfoMedicalScoAvant24>}};
+    TDeclarationTableStockee r =
+        RelationPR<TNetRelationDossierInfoMedical, TXiRelationDossierInfoMedical>(
+            u"RELATIONDOSSIERINFOMEDICAL",
+            DepuisProduits(KV20RR, TypeVersion({16, 0, 0, 0}), TypeVersion({10, 0, 0, 0})));
+    r.FormesAnciennes = {
+        {TypeVersion{24}, &ConstruireForme<TNetRelationDossierInfoMedicalScoAvant24>}};
     return r;
   }();
   return d;
 }
 
 void AjouterDeclarationsPunitionsRegimes(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d :
-       {&DeclarationProgrammationPunition(), &DeclarationProvenance(),
-        &DeclarationPublicationSurInternet(), &DeclarationPunition(),
-        &DeclarationRaisonNonCotisationMutuelle(), &DeclarationRegimeEleve(),
-        &DeclarationRegimeSortie(), &DeclarationRelationActeMedicalPassageInfirmerie(),
-        &DeclarationRelationBourseEleve(), &DeclarationRelationBourseEleveGEP(),
-        &DeclarationRelationClasseSessionRencontre(),
-        &DeclarationRelationDocJointEleveEvenementVS(), &DeclarationRelationDossierInfoMedical(),
-        &DeclarationRelationEntrepriseMetier(), &DeclarationRelationEtablissementLV1(),
-        &DeclarationRelationGroupeEleveGEP(), &DeclarationRelationMatiereEleveGEP(),
-        &DeclarationRelationObservationIndividu(), &DeclarationRelationOptionEtablissement(),
-        &DeclarationRelationOrientationEtablissement(), &DeclarationRelationOrientationNiveau(),
-        &DeclarationRelationRencontreMatiere(), &DeclarationRelationRencontreResponsable()})
+  for (const TDeclarationTableStockee* d : {&DeclarationProgrammationPunition(),
+                                            &DeclarationProvenance(),
+                                            &DeclarationPublicationSurInternet(),
+                                            &DeclarationPunition(),
+                                            &DeclarationRaisonNonCotisationMutuelle(),
+                                            &DeclarationRegimeEleve(),
+                                            &DeclarationRegimeSortie(),
+                                            &DeclarationRelationActeMedicalPassageInfirmerie(),
+                                            &DeclarationRelationBourseEleve(),
+                                            &DeclarationRelationBourseEleveGEP(),
+                                            &DeclarationRelationClasseSessionRencontre(),
+                                            &DeclarationRelationDocJointEleveEvenementVS(),
+                                            &DeclarationRelationDossierInfoMedical(),
+                                            &DeclarationRelationEntrepriseMetier(),
+                                            &DeclarationRelationEtablissementLV1(),
+                                            &DeclarationRelationGroupeEleveGEP(),
+                                            &DeclarationRelationMatiereEleveGEP(),
+                                            &DeclarationRelationObservationIndividu(),
+                                            &DeclarationRelationOptionEtablissement(),
+                                            &DeclarationRelationOrientationEtablissement(),
+                                            &DeclarationRelationOrientationNiveau(),
+                                            &DeclarationRelationRencontreMatiere(),
+                                            &DeclarationRelationRencontreResponsable()})
     AListe.push_back(d);
 }
 

@@ -1,8 +1,6 @@
 // Stored forms of postponed punishments, lateness, sanctions, activity
 // sectors, internship and meeting sessions and head offices; the activity
 // sectors' creator.
-#include "school/forms/life/FormesScoRencontresSanctions.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -16,6 +14,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/life/FormesScoRencontresSanctions.h"
 #include "school/forms/people/FormesScoRencontresSanctionsOutils.h"
 #include "school/interfaces/life/ServiceSco_SecteurDActivite.h"
 #include "school/model/life/TablesScoAbsences.h"

@@ -68,8 +68,7 @@ void ReferencesStage(std::vector<TReferenceStockee>& r, bool AAncienne) {
   r.push_back(Ref(u"IdentEleve", u"NumeroEleve", TXiEleve::ClasseStatique(), true));
   r.push_back(
       Ref(u"IdentSessionDeStage", u"NumeroSessionDeStage", TXiSessionDeStage::ClasseStatique()));
-  r.push_back(
-      Ref(u"IdentOffreDeStage", u"NumeroOffreDeStage", TXiOffreDeStage::ClasseStatique()));
+  r.push_back(Ref(u"IdentOffreDeStage", u"NumeroOffreDeStage", TXiOffreDeStage::ClasseStatique()));
   r.push_back(
       Ref(u"IdentEntreprise", u"NumeroEntreprise", TXiEntreprise::ClasseStatique(), AAncienne));
   r.push_back(Ref(u"IdentSujetDeStage", u"NumeroSujetDeStage", TXiSujetDeStage::ClasseStatique(),
@@ -149,8 +148,7 @@ class TNetStatutEleve : public TNetXiScoType<TypeStatutEleve, TypeNetStatutEleve
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
 };
 
-class TNetStructureAccueil
-    : public TNetXiScoType<TypeStructureAccueil, TypeNetStructureAccueil> {
+class TNetStructureAccueil : public TNetXiScoType<TypeStructureAccueil, TypeNetStructureAccueil> {
  public:
   TS_CLASSE(TNetStructureAccueil, TNetXiSco)
   using TFormeStockeeGenerique::TFormeStockeeGenerique;
@@ -196,16 +194,16 @@ class TNetSuiviAbsenceRetard
     return GetBase() ? GetBase()->GetTableDeClasse(c) : nullptr;
   }
   void VersMemoire(const TypeNetEchange& s, TypeEchangeSuivi& m, IPtr<IErreur>& e) {
-    m.NumeroMedia =
-        TraduireIdentEnNumero(Table(TXiMedia::ClasseStatique()), s.IdentMedia, false, GetTable(), e);
+    m.NumeroMedia = TraduireIdentEnNumero(Table(TXiMedia::ClasseStatique()), s.IdentMedia, false,
+                                          GetTable(), e);
     m.NumeroPersonnel = TraduireIdentEnNumero(Table(TXiPersonnel::ClasseStatique()),
                                               s.IdentPersonnel, false, GetTable(), e);
     m.Date = s.Date;
     m.Interlocuteur = s.Interlocuteur;
   }
   void VersStockage(const TypeEchangeSuivi& m, TypeNetEchange& s, IPtr<IErreur>& e) {
-    s.IdentMedia =
-        TraduireNumeroEnIdent(Table(TXiMedia::ClasseStatique()), m.NumeroMedia, false, GetTable(), e);
+    s.IdentMedia = TraduireNumeroEnIdent(Table(TXiMedia::ClasseStatique()), m.NumeroMedia, false,
+                                         GetTable(), e);
     s.IdentPersonnel = TraduireNumeroEnIdent(Table(TXiPersonnel::ClasseStatique()),
                                              m.NumeroPersonnel, false, GetTable(), e);
     s.Date = m.Date;
@@ -281,8 +279,7 @@ class TNetSuiviStage : public TNetSuiviStageAuteur<TypeNetSuiviStage> {
   using TNetSuiviStageAuteur::TNetSuiviStageAuteur;
 };
 
-class TNetSuiviStageScoAvant23_0_0
-    : public TNetSuiviStageAuteur<TypeNetSuiviStageScoAvant23_0_0> {
+class TNetSuiviStageScoAvant23_0_0 : public TNetSuiviStageAuteur<TypeNetSuiviStageScoAvant23_0_0> {
  public:
   TS_CLASSE(TNetSuiviStageScoAvant23_0_0, TNetXiSco)
   using TNetSuiviStageAuteur::TNetSuiviStageAuteur;
@@ -348,10 +345,10 @@ class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticle
   void CreerArticlesInitiaux(bool ARechercheSeule) override {
     TXiSymptomeMedical* t = FBaseXiSco->XiSymptomeMedical();
     if (!t) return;
-    const TChaineRessource* const LLibelles[] = {
-        &RS_SymptomeBrulure, &RS_SymptomeCoupure,     &RS_SymptomeFievre,
-        &RS_SymptomeFoulure, &RS_SymptomeMauxDeTete, &RS_SymptomeMauxDeVentre,
-        &RS_SymptomeMembreCasse};
+    const TChaineRessource* const LLibelles[] = {&RS_SymptomeBrulure,    &RS_SymptomeCoupure,
+                                                 &RS_SymptomeFievre,     &RS_SymptomeFoulure,
+                                                 &RS_SymptomeMauxDeTete, &RS_SymptomeMauxDeVentre,
+                                                 &RS_SymptomeMembreCasse};
     for (size_t k = 0; k < std::size(LLibelles); ++k) {
       const auto LOrigine = static_cast<TypeOrigineCreationSymptomeMedical>(k + 1);
       const UString LLibelle = Charger(*LLibelles[k]);
@@ -399,9 +396,10 @@ const TDeclarationTableStockee& DeclarationStage() {
 
 const TDeclarationTableStockee& DeclarationStatsPageInternet() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = Simple(
-        u"STATSPAGEINTERNET", TXiStatsPageInternet::ClasseStatique(),
-        &ConstruireForme<TNetStatsPageInternet>, {V20, TypeVersion{16, 0, 0, 0}, TypeVersion(), TypeVersion()});
+    TDeclarationTableStockee r =
+        Simple(u"STATSPAGEINTERNET", TXiStatsPageInternet::ClasseStatique(),
+               &ConstruireForme<TNetStatsPageInternet>,
+               {V20, TypeVersion{16, 0, 0, 0}, TypeVersion(), TypeVersion()});
     r.FormesAnciennes = {
         {TypeVersion{24, 0, 5, 13}, &ConstruireForme<TNetStatsPageInternetAvant24_0_5_13>}};
     return r;

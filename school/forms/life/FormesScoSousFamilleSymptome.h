@@ -72,8 +72,8 @@ struct TypeNetStatsPageInternet {
   uint32_t NombreDeVisualisation = 0;
   TDateTime TempsSurPage;
 };
-TS_DECRIRE_RECORD(TypeNetStatsPageInternet, (Ident, Onglet, Espace, Date, NombreDAcces,
-                                             NombreDeVisualisation, TempsSurPage))
+TS_DECRIRE_RECORD(TypeNetStatsPageInternet,
+                  (Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation, TempsSurPage))
 
 struct TypeNetStatutEleve {
   uint32_t Ident = 0;
@@ -134,8 +134,8 @@ struct TypeNetSuiviStage {
 };
 TS_DECRIRE_RECORD(TypeNetSuiviStage,
                   (Ident, IdentStage, IdentObjetDossier, Date, IdentLieuDossier, Commentaire,
-                   IdentLettreType, IdentSMSType, IdentMaitreDeStage, GenreIndividu,
-                   IdentIndividu, PublicationWeb))
+                   IdentLettreType, IdentSMSType, IdentMaitreDeStage, GenreIndividu, IdentIndividu,
+                   PublicationWeb))
 
 struct TypeNetSuiviStageScoAvant23_0_0 {
   uint32_t Ident = 0;
@@ -152,8 +152,7 @@ struct TypeNetSuiviStageScoAvant23_0_0 {
 };
 TS_DECRIRE_RECORD(TypeNetSuiviStageScoAvant23_0_0,
                   (Ident, IdentStage, IdentObjetDossier, Date, IdentLieuDossier, Commentaire,
-                   IdentLettreType, IdentSMSType, IdentMaitreDeStage, GenreIndividu,
-                   IdentIndividu))
+                   IdentLettreType, IdentSMSType, IdentMaitreDeStage, GenreIndividu, IdentIndividu))
 
 struct TypeNetSuiviStageScoAvant22_0_0 {
   uint32_t Ident = 0;

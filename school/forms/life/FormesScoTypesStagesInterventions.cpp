@@ -138,9 +138,9 @@ namespace tz = trajet_site_zone;
 
 const TDeclarationTableStockee& DeclarationTypeDeStage() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r =
-        DeclarerTable(u"TYPEDESTAGE", &TXiTypeDeStage::ClasseStatique(),
-                      &ConstruireForme<tz::TNetTypeDeStage>, {tz::V20, tz::V20, TypeVersion{10, 0, 0, 0}});
+    TDeclarationTableStockee r = DeclarerTable(u"TYPEDESTAGE", &TXiTypeDeStage::ClasseStatique(),
+                                               &ConstruireForme<tz::TNetTypeDeStage>,
+                                               {tz::V20, tz::V20, TypeVersion{10, 0, 0, 0}});
     r.Createur = &tz::Creer<tz::TGestionnaireArticlesInitiauxTypeDeStage>;
     return r;
   }();

@@ -159,8 +159,7 @@ const TDeclarationTableStockee& DeclarationCoordonnees() {
 }
 
 void AjouterDeclarationsCivilitesCoordonnees(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d :
-       {&DeclarationCivilite(), &DeclarationCoordonnees()})
+  for (const TDeclarationTableStockee* d : {&DeclarationCivilite(), &DeclarationCoordonnees()})
     AListe.push_back(d);
 }
 

@@ -115,15 +115,16 @@ const TDeclarationTableStockee& DeclarationSituation() {
 }
 
 const TDeclarationTableStockee& DeclarationProfession() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"PROFESSION", &TXiProfession::ClasseStatique(), &ConstruireForme<TNetProfession>,
-                    DepuisProduits(KV20PR, TypeVersion(), KV10PR));
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"PROFESSION", &TXiProfession::ClasseStatique(), &ConstruireForme<TNetProfession>,
+      DepuisProduits(KV20PR, TypeVersion(), KV10PR));
   return d;
 }
 
 TS_DECLARATION_PR(RelationEleveResponsable, u"RELATIONELEVERESPONSABLE",
                   DepuisProduits(KV20RR, KV20RR, TypeVersion({11, 0, 0, 0})))
-TS_DECLARATION_PR(RelationProfesseurEtablissementVS, u"RELATIONPROFESSEURETABLISSEMENTVS", PartoutPR(KV22PR))
+TS_DECLARATION_PR(RelationProfesseurEtablissementVS, u"RELATIONPROFESSEURETABLISSEMENTVS",
+                  PartoutPR(KV22PR))
 TS_DECLARATION_PR(RelationProfessionSituation, u"RELATIONPROFESSIONSITUATION",
                   DepuisProduits(KV20RR, {}, TypeVersion({10, 0, 0, 0})))
 

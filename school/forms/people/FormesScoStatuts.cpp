@@ -111,9 +111,9 @@ class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiaux
 using namespace sous_famille_symptome;
 
 const TDeclarationTableStockee& DeclarationStatsUtilisateurInternet() {
-  static const TDeclarationTableStockee d =
-      Simple(u"STATSUTILISATEURINTERNET", TXiStatsUtilisateurInternet::ClasseStatique(),
-             &ConstruireForme<TNetStatsUtilisateurInternet>, {V20, V20, TypeVersion(), TypeVersion()});
+  static const TDeclarationTableStockee d = Simple(
+      u"STATSUTILISATEURINTERNET", TXiStatsUtilisateurInternet::ClasseStatique(),
+      &ConstruireForme<TNetStatsUtilisateurInternet>, {V20, V20, TypeVersion(), TypeVersion()});
   return d;
 }
 

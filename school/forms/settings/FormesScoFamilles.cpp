@@ -97,7 +97,9 @@ TXiClientServeur_* TNetRelationFamille::TableDuGenre(int64_t AGenre, bool&) {
   return TableDeGenre(GetBase(), InfoType<TypeGenreFamille>(), AGenre);
 }
 
-UString TNetRelationFamille::MessageGenreInexistant() const { return Charger(RS_ElementFamilleInexistant); }
+UString TNetRelationFamille::MessageGenreInexistant() const {
+  return Charger(RS_ElementFamilleInexistant);
+}
 
 namespace sous_famille_symptome {
 
@@ -129,10 +131,11 @@ const TDeclarationTableStockee& DeclarationFamille() {
 
 const TDeclarationTableStockee& DeclarationFichierExterne() {
   static const TDeclarationTableStockee d = [] {
-    TDeclarationTableStockee r = DeclarerTable(
-        u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(),
-        &ConstruireForme<TNetFichierExterne>,
-        DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0}, TypeVersion{11, 0, 0, 0}));
+    TDeclarationTableStockee r =
+        DeclarerTable(u"FICHIEREXTERNE", &TXiFichierExterne::ClasseStatique(),
+                      &ConstruireForme<TNetFichierExterne>,
+                      DepuisProduits(TypeVersion{20, 0, 0, 0}, TypeVersion{16, 0, 0, 0},
+                                     TypeVersion{11, 0, 0, 0}));
     r.CreateurSurBase = [](TNetBase& b) -> IPtr<IGestionnaireArticlesInitiaux> {
       return Nouveau<TGestionnaireArticlesInitiauxFichiersExternes>(&b);
     };

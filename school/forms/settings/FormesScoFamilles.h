@@ -80,11 +80,10 @@ TS_DECRIRE_RECORD(TypeNetRelationFamille,
                   (Ident, IdentElement, IdentFamille, IdentSousFamille, GenreFamilleElement))
 
 class TNetRelationFamille
-    : public TNetReferenceParGenrePR<TypeRelationFamille, TypeNetRelationFamille,
-                                     &TypeNetRelationFamille::GenreFamilleElement,
-                                     &TypeNetRelationFamille::IdentElement,
-                                     &TypeRelationFamille::GenreFamilleElement,
-                                     &TypeRelationFamille::NumeroElement> {
+    : public TNetReferenceParGenrePR<
+          TypeRelationFamille, TypeNetRelationFamille, &TypeNetRelationFamille::GenreFamilleElement,
+          &TypeNetRelationFamille::IdentElement, &TypeRelationFamille::GenreFamilleElement,
+          &TypeRelationFamille::NumeroElement> {
  public:
   TS_CLASSE(TNetRelationFamille, TNetXiSco)
   using TNetReferenceParGenrePR::TNetReferenceParGenrePR;

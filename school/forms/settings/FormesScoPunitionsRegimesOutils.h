@@ -32,21 +32,22 @@ const TypeVersion KV10PR{10, 0, 0, 0};
   TS_DECRIRE_RECORD(TypeNet##ANom, (Ident, AIdent1, AIdent2))
 
 // A form whose references are declared in the unit.
-#define TS_FORME_PR(ANom)                                                             \
-  class TNet##ANom : public TNetXiScoType<Type##ANom, TypeNet##ANom> {                \
-   public:                                                                            \
-    TS_CLASSE(TNet##ANom, TNetXiSco)                                                  \
-    using TFormeStockeeGenerique::TFormeStockeeGenerique;                             \
-                                                                                      \
-   protected:                                                                         \
-    void DeclarerReferences(std::vector<TReferenceStockee>& ARefs) override;          \
+#define TS_FORME_PR(ANom)                                                    \
+  class TNet##ANom : public TNetXiScoType<Type##ANom, TypeNet##ANom> {       \
+   public:                                                                   \
+    TS_CLASSE(TNet##ANom, TNetXiSco)                                         \
+    using TFormeStockeeGenerique::TFormeStockeeGenerique;                    \
+                                                                             \
+   protected:                                                                \
+    void DeclarerReferences(std::vector<TReferenceStockee>& ARefs) override; \
   };
 
 // A reference whose table is given by a stored kind: the kind is copied
 // first; a kind without table leaves the number empty and reports the
 // form's error, except a kind that means no target (silent). An out-of-range
 // stored kind keeps the memory record's kind.
-template <class T, class TNet, auto AGenreStocke, auto AIdentStocke, auto AGenreMemoire, auto ANumeroMemoire>
+template <class T, class TNet, auto AGenreStocke, auto AIdentStocke, auto AGenreMemoire,
+          auto ANumeroMemoire>
 class TNetReferenceParGenrePR : public TNetXiScoType<T, TNet> {
  public:
   using TFormeStockeeGenerique<T, TNet, TNetXiSco>::TFormeStockeeGenerique;
@@ -57,7 +58,8 @@ class TNetReferenceParGenrePR : public TNetXiScoType<T, TNet> {
     if (LGenre > DernierGenre()) c.*AGenreStocke = static_cast<uint8_t>(m.*AGenreMemoire);
     TNetXiScoType<T, TNet>::ConvertirDepuisNet(c, m, e, AMode);
     bool LSansCible = false;
-    TXiClientServeur_* LTable = LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
+    TXiClientServeur_* LTable =
+        LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
     if (!LTable) {
       m.*ANumeroMemoire = 0;
       if (!LSansCible) this->ErreurConversionLecture(e, MessageGenreInexistant());
@@ -65,12 +67,14 @@ class TNetReferenceParGenrePR : public TNetXiScoType<T, TNet> {
     }
     m.*ANumeroMemoire = TraduireIdentEnNumero(LTable, s.*AIdentStocke, true, this->GetTable(), e);
   }
-  void ConvertirVersNet(const T& m, TNet& s, IPtr<IErreur>& e, uint32_t ANumero, int32_t AMode) override {
+  void ConvertirVersNet(const T& m, TNet& s, IPtr<IErreur>& e, uint32_t ANumero,
+                        int32_t AMode) override {
     if (AMode == 2) return;
     TNetXiScoType<T, TNet>::ConvertirVersNet(m, s, e, ANumero, AMode);
     const int64_t LGenre = static_cast<int64_t>(m.*AGenreMemoire);
     bool LSansCible = false;
-    TXiClientServeur_* LTable = LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
+    TXiClientServeur_* LTable =
+        LGenre > DernierGenre() ? nullptr : TableDuGenre(LGenre, LSansCible);
     if (!LTable) {
       s.*AIdentStocke = 0;
       if (!LSansCible) this->ErreurConversionEcriture(e, MessageGenreInexistant());
@@ -90,7 +94,9 @@ class TNetReferenceParGenrePR : public TNetXiScoType<T, TNet> {
 
 template <class TCible>
 TReferenceStockee RefPR(const char16_t* AIdent, const char16_t* ANumero, bool AObligatoire = true) {
-  return {.ChampIdent = AIdent, .ChampNumero = ANumero, .Cible = &TCible::ClasseStatique(),
+  return {.ChampIdent = AIdent,
+          .ChampNumero = ANumero,
+          .Cible = &TCible::ClasseStatique(),
           .Obligatoire = AObligatoire};
 }
 
@@ -99,7 +105,8 @@ const TypeVersion KV22PR{22, 0, 0, 0};
 
 template <class TForme, class TTable>
 TDeclarationTableStockee RelationPR(const char16_t* ANom, std::array<TypeVersion, 4> ADepuis) {
-  return DeclarerTable(ANom, &TTable::ClasseStatique(), &ConstruireForme<TForme>, std::move(ADepuis));
+  return DeclarerTable(ANom, &TTable::ClasseStatique(), &ConstruireForme<TForme>,
+                       std::move(ADepuis));
 }
 
 // The same since-version for every product.
@@ -107,10 +114,11 @@ inline std::array<TypeVersion, 4> PartoutPR(const TypeVersion& v) {
   return DepuisProduits(v, v, v, v);
 }
 
-#define TS_DECLARATION_PR(ANom, ANomStocke, ADepuis)                                                   \
-  const TDeclarationTableStockee& Declaration##ANom() {                                               \
-    static const TDeclarationTableStockee d = RelationPR<TNet##ANom, TXi##ANom>(ANomStocke, ADepuis); \
-    return d;                                                                                         \
+#define TS_DECLARATION_PR(ANom, ANomStocke, ADepuis)            \
+  const TDeclarationTableStockee& Declaration##ANom() {         \
+    static const TDeclarationTableStockee d =                   \
+        RelationPR<TNet##ANom, TXi##ANom>(ANomStocke, ADepuis); \
+    return d;                                                   \
   }
 
 }  // namespace tessaron

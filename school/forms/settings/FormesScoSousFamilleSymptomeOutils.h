@@ -54,8 +54,8 @@ void DonnerOrigine(TXiClientServeur<T>* t, uint32_t ANumero, TOrigine AOrigine) 
 // The first article of t with that origin, or that label among the users'
 // (origin 0); 0 for none.
 template <class T>
-uint32_t ChercherOrigineOuLibelle(TXiClientServeur<T>* t, int64_t AOrigine,
-                                  const UString& ALibelle, bool AParLibelle, bool& AParOrigine) {
+uint32_t ChercherOrigineOuLibelle(TXiClientServeur<T>* t, int64_t AOrigine, const UString& ALibelle,
+                                  bool AParLibelle, bool& AParOrigine) {
   uint32_t LParLibelle = 0;
   T r;
   AParOrigine = false;

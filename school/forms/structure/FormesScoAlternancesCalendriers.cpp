@@ -1,7 +1,5 @@
 // The stored forms of the alternations, calendars and the obsolete grid
 // sequences, with the initial alternations.
-#include "school/forms/structure/FormesScoNiveauxModalites.h"
-
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
@@ -11,6 +9,7 @@
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/structure/FormesScoNiveauxAlternancesOutils.h"
+#include "school/forms/structure/FormesScoNiveauxModalites.h"
 #include "school/interfaces/structure/ServiceSco_Alternance.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Alternance.h"

@@ -1,7 +1,5 @@
 // The stored forms of the classes, constraints, contracts and
 // correspondences, with the empty records of the classes and contracts.
-#include "school/forms/structure/FormesScoClassesDisciplines.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/interfaces/people/ServiceSco_RelationClassePP.h"
 #include "school/interfaces/structure/ServiceSco_Classe.h"
 #include "school/interfaces/structure/ServiceSco_Contrat.h"

@@ -1,7 +1,5 @@
 // The stored forms of the disciplines, national disciplines and national
 // divisions.
-#include "school/forms/structure/FormesScoClassesDisciplines.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/structure/FormesScoClassesCoursOutils.h"
+#include "school/forms/structure/FormesScoClassesDisciplines.h"
 #include "school/model/structure/TableSco_Contrat.h"
 #include "school/model/structure/TableSco_Discipline.h"
 #include "school/model/structure/TableSco_DisciplineGEP.h"

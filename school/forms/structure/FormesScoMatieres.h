@@ -41,9 +41,9 @@ UString TexteProfesseurNonDesigne(TypePaysDistribution APays = GetPaysDistributi
 // The origin of a subject of a file below 24: empty label and code give the
 // empty subject; a label equal to a country's text (ASCII letters without
 // regard to case) gives that predefined origin while the table has none.
-TypeOrigineCreationMatiere OrigineMatiereAvant24(UStringView ALibelle, UStringView ACode,
-                                                 bool ANonDesigneeExiste, bool AReservationExiste,
-                                                 TypePaysDistribution APays = GetPaysDistribution());
+TypeOrigineCreationMatiere OrigineMatiereAvant24(
+    UStringView ALibelle, UStringView ACode, bool ANonDesigneeExiste, bool AReservationExiste,
+    TypePaysDistribution APays = GetPaysDistribution());
 // The origin of a teacher of a file below 24, from the name trimmed of
 // blanks and control characters (ASCII letters without regard to case).
 TypeOrigineCreationProfesseur OrigineProfesseurAvant24(

@@ -1,8 +1,6 @@
 // The stored forms of the class parts, partitions, calendar periods and
 // weightings, with their initial records: the empty class's part, the
 // whole-year period, the reference and predefined weightings.
-#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
 #include "school/forms/settings/FormesScoEtablissementsGroupesOutils.h"
+#include "school/forms/structure/FormesScoEtablissementsPartitions.h"
 #include "school/interfaces/structure/ServiceSco_PartieDeClasse.h"
 #include "school/interfaces/structure/ServiceSco_PeriodeCalendrier.h"
 #include "school/interfaces/structure/ServiceSco_Ponderation.h"

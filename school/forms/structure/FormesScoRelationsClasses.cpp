@@ -1,8 +1,6 @@
 // The stored forms of the association tables of calendars, classes and GEP
 // divisions, with the initial record of the empty calendar relation
 // (created through the base's services).
-#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
-
 #include <cstdint>
 #include <exception>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
 #include "school/forms/core/NetXiScoType.h"
+#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
 #include "school/forms/structure/FormesScoRelationsOutils.h"
 #include "school/interfaces/structure/ServiceSco_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "school/model/structure/TableSco_Alternance.h"

@@ -1,8 +1,6 @@
 // The stored forms of the association tables of groups, class parts,
 // subjects and MEF and the GEP mirrors: the mothers of the subject-MEF
 // relations rebuilt on every read and the older links between class parts.
-#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
-
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "school/forms/core/FormeStockee.h"
 #include "school/forms/core/NetXiScoType.h"
 #include "school/forms/core/TraductionReferences.h"
+#include "school/forms/structure/FormesScoRelationsClassesGroupes.h"
 #include "school/forms/structure/FormesScoRelationsOutils.h"
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/structure/TableSco_Discipline.h"

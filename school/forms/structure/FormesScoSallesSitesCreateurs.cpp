@@ -1,12 +1,11 @@
 // The initial-record creators of the rooms, the timetable sequences and the
 // sites, and the site service's accessors.
-#include "school/forms/structure/FormesScoSallesSites.h"
-
 #include <cstdint>
 
 #include "database/ServiceBaseXi.h"
 #include "school/base/BaseXiSco.h"
 #include "school/forms/core/FormeStockeeArticlesInitiaux.h"
+#include "school/forms/structure/FormesScoSallesSites.h"
 #include "school/interfaces/structure/ServiceSco_SalleCreation.h"
 #include "school/interfaces/structure/ServiceSco_SequenceHoraireDefaut.h"
 #include "school/interfaces/structure/ServiceSco_Site.h"

@@ -23,8 +23,7 @@ class TNetSousMatiere : public TNetXiScoType<TypeSousMatiere, TypeNetSousMatiere
 
  protected:
   void DeclarerReferences(std::vector<TReferenceStockee>& r) override {
-    r.push_back(
-        Ref(u"IdentMatiereMere", u"NumeroMatiereMere", TXiMatiere::ClasseStatique(), true));
+    r.push_back(Ref(u"IdentMatiereMere", u"NumeroMatiereMere", TXiMatiere::ClasseStatique(), true));
   }
 };
 
@@ -57,8 +56,7 @@ const TDeclarationTableStockee& DeclarationSurMatiere() {
 }
 
 void AjouterDeclarationsSousSurMatieres(TListeDeclarationsTables& AListe) {
-  for (const TDeclarationTableStockee* d :
-       {&DeclarationSousMatiere(), &DeclarationSurMatiere()})
+  for (const TDeclarationTableStockee* d : {&DeclarationSousMatiere(), &DeclarationSurMatiere()})
     AListe.push_back(d);
 }
 

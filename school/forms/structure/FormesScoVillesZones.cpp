@@ -99,12 +99,10 @@ class TGestionnaireArticlesInitiauxZone : public TGestionnaireArticlesInitiauxNe
     const struct {
       const TChaineRessource* Libelle;
       TypeOrigineCreationZone Origine;
-    } LArticles[] = {{&RS_ZonePRAcademie, OCZ_Pre_PRAcademie},
-                     {&RS_ZoneEtranger, OCZ_Pre_Etranger},
-                     {&RS_ZonePUSecteur, OCZ_Pre_PUSecteur},
-                     {&RS_ZonePUHorsSecteur, OCZ_Pre_PUHorsSecteur},
-                     {&RS_ZonePUAcademie, OCZ_Pre_PUAcademie},
-                     {&RS_ZonePUHorsAcademie, OCZ_Pre_PUHorsAcademie}};
+    } LArticles[] = {
+        {&RS_ZonePRAcademie, OCZ_Pre_PRAcademie}, {&RS_ZoneEtranger, OCZ_Pre_Etranger},
+        {&RS_ZonePUSecteur, OCZ_Pre_PUSecteur},   {&RS_ZonePUHorsSecteur, OCZ_Pre_PUHorsSecteur},
+        {&RS_ZonePUAcademie, OCZ_Pre_PUAcademie}, {&RS_ZonePUHorsAcademie, OCZ_Pre_PUHorsAcademie}};
     for (const auto& a : LArticles) {
       const UString LLibelle = Charger(*a.Libelle);
       bool LParOrigine = false;
@@ -175,9 +173,9 @@ const TDeclarationTableStockee& DeclarationPays() {
 }
 
 const TDeclarationTableStockee& DeclarationTrajetSite() {
-  static const TDeclarationTableStockee d =
-      DeclarerTable(u"TRAJETSITE", &TXiTrajetSite::ClasseStatique(),
-                    &ConstruireForme<tz::TNetTrajetSite>, {tz::V20, TypeVersion(), TypeVersion{12, 0, 0, 0}});
+  static const TDeclarationTableStockee d = DeclarerTable(
+      u"TRAJETSITE", &TXiTrajetSite::ClasseStatique(), &ConstruireForme<tz::TNetTrajetSite>,
+      {tz::V20, TypeVersion(), TypeVersion{12, 0, 0, 0}});
   return d;
 }
 

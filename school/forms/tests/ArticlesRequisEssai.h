@@ -103,7 +103,8 @@ class TArticlesRequisEssai {
     int32_t LChanges = 0;
     for (const TDeclarationTableStockee* d : FNet.Declarations) {
       TXiClientServeur_* t = d->ClasseTable ? FXi->GetTableDeClasse(*d->ClasseTable) : nullptr;
-      const auto* LForme = dynamic_cast<const IAvecPlanFormeStockee*>(FNet.GetNetTableParNom(d->Nom));
+      const auto* LForme =
+          dynamic_cast<const IAvecPlanFormeStockee*>(FNet.GetNetTableParNom(d->Nom));
       if (!t) continue;
       const TDescriptionEnregistrement& LDescription = t->Description();
       TEnregistrementLibre LEnregistrement(LDescription);
@@ -111,8 +112,8 @@ class TArticlesRequisEssai {
         if (!t->LireArticle(n, LEnregistrement.Donnees)) continue;
         const std::vector<uint8_t> LAvant = Octets(LDescription, LEnregistrement.Donnees);
         if (LForme)
-          LForme->Plan().CompleterReferencesObligatoires(LEnregistrement.Donnees,
-                                                         [this](TXiClientServeur_* c) { return Partage(c); });
+          LForme->Plan().CompleterReferencesObligatoires(
+              LEnregistrement.Donnees, [this](TXiClientServeur_* c) { return Partage(c); });
         CompleterMemoire(t, LEnregistrement.Donnees);
         if (Octets(LDescription, LEnregistrement.Donnees) == LAvant) continue;
         try {
@@ -167,12 +168,14 @@ class TArticlesRequisEssai {
     const TDescriptionEnregistrement& d;
     void* Donnees;
     explicit TEnregistrementLibre(const TDescriptionEnregistrement& ADescription)
-        : d(ADescription), Donnees(::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement})) {
+        : d(ADescription),
+          Donnees(::operator new (d.TailleEnregistrement,
+                                  std::align_val_t{d.AlignementEnregistrement})) {
       d.ConstruireEnregistrement(Donnees);
     }
     ~TEnregistrementLibre() {
       d.DetruireEnregistrement(Donnees);
-      ::operator delete(Donnees, std::align_val_t{d.AlignementEnregistrement});
+      ::operator delete (Donnees, std::align_val_t{d.AlignementEnregistrement});
     }
     TEnregistrementLibre(const TEnregistrementLibre&) = delete;
     TEnregistrementLibre& operator=(const TEnregistrementLibre&) = delete;
@@ -180,7 +183,8 @@ class TArticlesRequisEssai {
 
   // The record's bytes as they lie: completing changes only reference
   // numbers in place, so two copies of one record tell whether it changed.
-  static std::vector<uint8_t> Octets(const TDescriptionEnregistrement& d, const void* AEnregistrement) {
+  static std::vector<uint8_t> Octets(const TDescriptionEnregistrement& d,
+                                     const void* AEnregistrement) {
     const auto* p = static_cast<const uint8_t*>(AEnregistrement);
     return std::vector<uint8_t>(p, p + d.TailleEnregistrement);
   }

@@ -72,8 +72,8 @@ class TServicesEssai : public TObjetInterfacable,
     r.Nom = ANom;
     n = B->XiBulletin()->CreerArticle(r);
   }
-  void Creer(const TypeOrigineCreationExamenScolaire& o, const UString& a, const UString& c, const UString& l,
-             const UString& opt, uint32_t& n) override {
+  void Creer(const TypeOrigineCreationExamenScolaire& o, const UString& a, const UString& c,
+             const UString& l, const UString& opt, uint32_t& n) override {
     Appels.push_back("Examen " + VersUtf8(l));
     TypeExamenScolaire r;
     r.OrigineCreation = o;
@@ -97,9 +97,11 @@ class TServicesEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class FormesBulletins : public ::testing::Test {
@@ -141,7 +143,10 @@ TEST_F(FormesBulletins, FormesSelonVersionEtProduit) {
     const char16_t* Forme;  // none: not stored
   } LCas[] = {
       {u"AVISCHEFDETABLISSEMENT", {20, 9, 0, 0}, PCV_MALVERO, nullptr},
-      {u"AVISCHEFDETABLISSEMENT", {24, 0, 4, 9}, PCV_NEBRIX, u"TNetAvisChefDEtablissementAvant24_0_5_0"},
+      {u"AVISCHEFDETABLISSEMENT",
+       {24, 0, 4, 9},
+       PCV_NEBRIX,
+       u"TNetAvisChefDEtablissementAvant24_0_5_0"},
       {u"AVISCHEFDETABLISSEMENT", {24, 0, 5, 0}, PCV_NEBRIX, u"TNetAvisChefDEtablissement"},
       {u"BULLETIN", {20, 5, 0, 0}, PCV_NEBRIX, u"TNetBulletinAvant21_0_0"},
       {u"BULLETIN", {21, 5, 0, 0}, PCV_NEBRIX, u"TNetBulletinAvant22_0_0"},
@@ -193,8 +198,10 @@ TEST_F(FormesBulletins, AvisAvant2405OriginesDecaleesEtOrdre) {
     uint8_t Stocke;
     TypeOrigineCreationAvisChefDEtablissement Lu;
     bool Erreur;
-  } LCas[] = {{0, OCACDE_NonRempli, false},       {2, OCACDE_Favorable, false},
-              {3, OCACDE_DoitFaireSesPreuves, false}, {5, OCACDE_Defavorable, false},
+  } LCas[] = {{0, OCACDE_NonRempli, false},
+              {2, OCACDE_Favorable, false},
+              {3, OCACDE_DoitFaireSesPreuves, false},
+              {5, OCACDE_Defavorable, false},
               {6, OCACDE_NonRempli, true}};
   for (const auto& c : LCas) {
     TypeNetAvisChefDEtablissementScoAvant24_0_5_0 s{1, c.Stocke, u"Avis", 99, true};
@@ -213,8 +220,8 @@ TEST_F(FormesBulletins, AvisManquantCreeSeulementSiPermisEtProteges) {
   TXiAvisChefDEtablissement* t = b.Xi()->XiAvisChefDEtablissement();
   // A file below 24.0.5.0: five opinions, "assez favorable" missing.
   std::vector<uint32_t> LLus;
-  for (auto o : {OCACDE_TresFavorable, OCACDE_Favorable, OCACDE_DoitFaireSesPreuves, OCACDE_CasSoumisAuJury,
-                 OCACDE_Defavorable})
+  for (auto o : {OCACDE_TresFavorable, OCACDE_Favorable, OCACDE_DoitFaireSesPreuves,
+                 OCACDE_CasSoumisAuJury, OCACDE_Defavorable})
     LLus.push_back(Creer<TypeAvisChefDEtablissement>(t, [&](auto& r) {
       r.OrigineCreation = o;
       r.Libelle = KLibellesAvisChefDEtablissement[o];
@@ -315,7 +322,8 @@ TEST_F(FormesBulletins, ConvertisseurBlocsPiedSansEcrasement) {
   const uint32_t n = Creer<TypeBulletin>(t, [](TypeBulletin& r) {
     for (int i = 0; i < 9; ++i) r.EsthetiqueBulletin[i] = {true, 100 + i};
   });
-  for (const auto& [v, LConverti] : {std::pair{TypeVersion{22, 0, 0, 0}, false}, {TypeVersion{21, 5, 0, 0}, true}}) {
+  for (const auto& [v, LConverti] :
+       {std::pair{TypeVersion{22, 0, 0, 0}, false}, {TypeVersion{21, 5, 0, 0}, true}}) {
     b.Instancier(v, PCV_NEBRIX);
     TDictionnaireConvertisseurs c;
     DeclarationBulletin().Convertisseurs(*b.Net, c);
@@ -359,7 +367,8 @@ class TEncodeurBulletinAvant22 : public TNetXiScoType<TypeBulletin, TypeNetBulle
 TEST_F(FormesBulletins, FichierAvant22BlocsPiedPlacesApresLaLecture) {
   const TDeclarationTableStockee LEncodeur = DeclarerTable(
       u"BULLETIN", &TXiBulletin::ClasseStatique(), &ConstruireForme<TEncodeurBulletinAvant22>);
-  const std::string LFichier = testing::TempDir() + "bulletins_21-" + std::to_string(::getpid()) + ".nbe";
+  const std::string LFichier =
+      testing::TempDir() + "bulletins_21-" + std::to_string(::getpid()) + ".nbe";
   uint32_t LIdent = 0;
   {
     TFichiersScoEssai LFichiers(TypeVersion{21, 5, 0, 0}, PCV_NEBRIX);
@@ -424,7 +433,8 @@ TEST_F(FormesBulletins, BulletinStandardRepriseParSonNomEtProtege) {
 // --- CAHIERDETEXTE, CATEGORIECAHIERDETEXTE, appreciations.
 
 TEST_F(FormesBulletins, CahierDeTexteCoursObligatoireAvant24Seulement) {
-  for (const auto& [v, LErreur] : {std::pair{TypeVersion{23, 5, 0, 0}, true}, {TypeVersion{24, 0, 5, 0}, false}}) {
+  for (const auto& [v, LErreur] :
+       {std::pair{TypeVersion{23, 5, 0, 0}, true}, {TypeVersion{24, 0, 5, 0}, false}}) {
     b.Instancier(v, PCV_NEBRIX);
     TNetXi* f = b.Net->GetNetTableParNom(u"CAHIERDETEXTE");
     ASSERT_NE(f, nullptr);
@@ -448,7 +458,8 @@ TEST_F(FormesBulletins, CahierDeTexteCoursObligatoireAvant24Seulement) {
 
 TEST_F(FormesBulletins, CategoriesRepriseParLibelleSeulementSiCreationPermise) {
   TXiCategorieCahierDeTexte* t = b.Xi()->XiCategorieCahierDeTexte();
-  const uint32_t LCours = Creer<TypeCategorieCahierDeTexte>(t, [](auto& r) { r.Libelle = u"Cours"; });
+  const uint32_t LCours =
+      Creer<TypeCategorieCahierDeTexte>(t, [](auto& r) { r.Libelle = u"Cours"; });
   CreerInitiaux(DeclarationCategorieCahierDeTexte(), b.Xi(), true);
   EXPECT_EQ(t->NbArticles(), 1);
   EXPECT_EQ(t->Article(LCours).OrigineCreation, OCCCDT_Utilisateur);
@@ -489,9 +500,13 @@ TEST_F(FormesBulletins, CoefficientClasseRequiseSansSimulation) {
   auto* f = b.Forme<TNetCoefficientGeneral>(u"COEFFICIENTGENERAL");
   ASSERT_NE(f, nullptr);
   for (const bool LAvecSimulation : {true, false}) {
-    TypeNetCoefficientGeneral s{1, b.Xi()->XiMatiere()->GetIdent(LMatiere),
-                                LAvecSimulation ? b.Xi()->XiSimulation()->GetIdent(LSimulation) : 0, 0, 0,
-                                b.Xi()->XiPeriodeNotation()->GetIdent(LPeriode), 3};
+    TypeNetCoefficientGeneral s{1,
+                                b.Xi()->XiMatiere()->GetIdent(LMatiere),
+                                LAvecSimulation ? b.Xi()->XiSimulation()->GetIdent(LSimulation) : 0,
+                                0,
+                                0,
+                                b.Xi()->XiPeriodeNotation()->GetIdent(LPeriode),
+                                3};
     TypeCoefficientGeneral m;
     IPtr<IErreur> e;
     f->ConvertirLecture(&s, &m, e, 0);
@@ -659,10 +674,12 @@ TEST_F(FormesBulletins, EvaluationGenresAcceptes) {
     uint32_t Individu, NumeroRessource;
     const char* Erreur;
   } LCas[] = {
-      {GIA_Professeur, TypeGenreRessource::Classe, b.Xi()->XiClasse()->GetIdent(LClasse), LProf, LClasse, nullptr},
-      {GIA_Professeur, TypeGenreRessource::Professeur, LIdentProf, LProf, 0, "Ressource inexistante"},
-      {GIA_Administratif, TypeGenreRessource::Classe, b.Xi()->XiClasse()->GetIdent(LClasse), 0, LClasse,
-       "Individu inexistant"},
+      {GIA_Professeur, TypeGenreRessource::Classe, b.Xi()->XiClasse()->GetIdent(LClasse), LProf,
+       LClasse, nullptr},
+      {GIA_Professeur, TypeGenreRessource::Professeur, LIdentProf, LProf, 0,
+       "Ressource inexistante"},
+      {GIA_Administratif, TypeGenreRessource::Classe, b.Xi()->XiClasse()->GetIdent(LClasse), 0,
+       LClasse, "Individu inexistant"},
   };
   for (const auto& c : LCas) {
     TypeNetEvaluation s;
@@ -711,7 +728,8 @@ TEST_F(FormesBulletins, ParticipantConseilGenreInconnu) {
   f->ConvertirLecture(&s, &m, e, 0);
   EXPECT_EQ(m.NumeroParticipant, 0u);
   EXPECT_EQ(m.PlaceFin, 3u);
-  EXPECT_NE(ArbreErreurs(e).find("Participant conseil inexistant"), std::string::npos) << ArbreErreurs(e);
+  EXPECT_NE(ArbreErreurs(e).find("Participant conseil inexistant"), std::string::npos)
+      << ArbreErreurs(e);
 }
 
 // --- EXAMENSCOLAIRE.

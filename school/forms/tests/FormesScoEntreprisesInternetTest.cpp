@@ -60,16 +60,19 @@ class TServicesEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class FormesEntreprises : public DossierEssai {
  protected:
   explicit FormesEntreprises(bool AAvecServices = true) {
     if (!AAvecServices) return;
-    for (const TGUID& g : {IServiceFonctionPersonnel::IID, IServiceInfoMedicale::IID, IServiceFichierExterne::IID}) {
+    for (const TGUID& g :
+         {IServiceFonctionPersonnel::IID, IServiceInfoMedicale::IID, IServiceFichierExterne::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(IPtr<IInterface>(static_cast<IServiceFonctionPersonnel*>(Services.get())));
       Proxies.AjouterProxy(p);
@@ -186,9 +189,10 @@ TEST_F(FormesEntreprises, StructureDeLaTableDesFichiers) {
   std::vector<UString> LColonnes;
   for (int32_t i = 0; i < t.NombreChamps(); ++i)
     LColonnes.push_back(t.GetChamp(i)->Nom() + u" " + t.GetChamp(i)->GetDeclaration());
-  EXPECT_EQ(LColonnes, (std::vector<UString>{u"IDENT INTEGER UNSIGNED NOT NULL", u"GENRE INTEGER UNSIGNED NOT NULL",
-                                             u"CHEMINRELATIF VARCHAR (255) NOT NULL", u"TAILLE INTEGER",
-                                             u"CHECKSUM VARCHAR (65)"}));
+  EXPECT_EQ(LColonnes, (std::vector<UString>{u"IDENT INTEGER UNSIGNED NOT NULL",
+                                             u"GENRE INTEGER UNSIGNED NOT NULL",
+                                             u"CHEMINRELATIF VARCHAR (255) NOT NULL",
+                                             u"TAILLE INTEGER", u"CHECKSUM VARCHAR (65)"}));
   ASSERT_NE(t.ContraintePK(), nullptr);
   EXPECT_EQ(t.ContraintePK()->Nom(), u"PK_QTS_FICHIEREXTERNE");
   EXPECT_EQ(t.ContraintePK()->GetChamp(0)->Nom(), u"IDENT");
@@ -200,7 +204,8 @@ TEST_F(FormesEntreprises, StructureDeLaTableDesFichiers) {
   struct TCas {
     int64_t Taille;
     const char16_t* Rendu;
-  } LCas[] = {{4294967296LL, u"0"}, {4294967297LL, u"1"}, {2147483648LL, u"-2147483648"}, {1024, u"1024"}};
+  } LCas[] = {
+      {4294967296LL, u"0"}, {4294967297LL, u"1"}, {2147483648LL, u"-2147483648"}, {1024, u"1024"}};
   for (const auto& c : LCas) {
     TStructureLigne l(t);
     const TypeNetFichierExterneCP r{7, 2, u"photos\\a'b.jpg", c.Taille, u"ABCD"};
@@ -230,7 +235,8 @@ TEST_F(FormesEntreprises, FichiersRetourArriereSelonLaVersion) {
     TBaseFormesScoEssai LLue({&DeclarationFichierExterne()});
     TSetupBaseXi::SetListeProxies(LLue.Xi(), &Proxies);
     EXPECT_FALSE(LLue.Lire(LFichier));
-    EXPECT_EQ(Services->Appels, c.RetourArriere ? std::vector<std::string>{"RollBack"} : std::vector<std::string>{});
+    EXPECT_EQ(Services->Appels,
+              c.RetourArriere ? std::vector<std::string>{"RollBack"} : std::vector<std::string>{});
     Services->Appels.clear();
     IPtr<IErreur> e;
     LLue.Net->EnregistrerBase({}, e, 0, nullptr);
@@ -241,7 +247,8 @@ TEST_F(FormesEntreprises, FichiersRetourArriereSelonLaVersion) {
 }
 
 // A configuration that notes the folder it is initialised with.
-class TConfigurationNoteeEssai : public TObjetInterfacable, public virtual IConfigurationFichierExterne {
+class TConfigurationNoteeEssai : public TObjetInterfacable,
+                                 public virtual IConfigurationFichierExterne {
  public:
   TS_CLASSE(TConfigurationNoteeEssai, TObjetInterfacable)
   TS_INTERFACES(IConfigurationFichierExterne)
@@ -249,7 +256,9 @@ class TConfigurationNoteeEssai : public TObjetInterfacable, public virtual IConf
       : TObjetInterfacable(true), Notes(ANotes) {}
   TInfosGenreFichierExterne* InfosGenre(uint32_t) override { return nullptr; }
   TAssociationCardinalObjet* InfosGenres() override { return nullptr; }
-  void Initialiser(const UString& ARepertoireBase) override { Notes->push_back(VersUtf8(ARepertoireBase)); }
+  void Initialiser(const UString& ARepertoireBase) override {
+    Notes->push_back(VersUtf8(ARepertoireBase));
+  }
   UString RepertoireTransaction() override { return {}; }
   std::vector<std::string>* Notes;
 };
@@ -332,8 +341,9 @@ TEST_F(FormesEntreprises, FonctionsPredefiniesTrouveesOuCreees) {
   EXPECT_EQ(t->NbArticles(), 1);  // look-up only
   EXPECT_EQ(t->Predefinis(), std::vector<uint32_t>{LCpe});
   b.Xi()->TraiterArticlesInitiaux(&TXiFonctionPersonnel::ClasseStatique(), false);
-  EXPECT_EQ(Services->Appels, (std::vector<std::string>{"Fonction Professeur", "Fonction Assistante sociale",
-                                                         "Fonction Proviseur", "Fonction Surveillant"}));
+  EXPECT_EQ(Services->Appels,
+            (std::vector<std::string>{"Fonction Professeur", "Fonction Assistante sociale",
+                                      "Fonction Proviseur", "Fonction Surveillant"}));
   ASSERT_EQ(t->NbArticles(), 5);
   EXPECT_EQ(t->Predefinis().size(), 5u);
   TypeFonctionPersonnel r;
@@ -383,7 +393,8 @@ TEST_F(FormesEntreprises, InfosMedicalesReprisesParLibelleOuCreees) {
   TypeInfoMedicale r;
   t->Lire(LGluten, r);
   EXPECT_EQ(r.OrigineCreation, OCIFM_Pre_Allergene_Gluten);
-  EXPECT_NE(std::find(Services->Appels.begin(), Services->Appels.end(), "Origine " + std::to_string(LGluten)),
+  EXPECT_NE(std::find(Services->Appels.begin(), Services->Appels.end(),
+                      "Origine " + std::to_string(LGluten)),
             Services->Appels.end());
   for (int32_t i = 1; i <= t->NbArticles(); ++i) {
     t->Lire(t->NumeroDeRang(i), r);

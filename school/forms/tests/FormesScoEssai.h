@@ -28,8 +28,8 @@ inline std::string ArbreErreurs(const IPtr<IResultat>& r, int p = 0) {
 class TNetBaseFormesSco : public TNetBaseNB {
  public:
   TS_CLASSE(TNetBaseFormesSco, TNetBaseNB)
-  using TNetBaseNB::TNetBaseNB;
   using TNetBaseNB::GetVersionProgramme;
+  using TNetBaseNB::TNetBaseNB;
   // The program's version of the school tests.
   static TypeVersion& VersionProgrammeSco() {
     static TypeVersion v{24, 0, 5, 20};

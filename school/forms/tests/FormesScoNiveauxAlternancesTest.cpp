@@ -1068,16 +1068,27 @@ TEST_F(ProfilsStockes, FormesAnciennesSurLeConvertisseurReel) {
   d.Droits2 = EnsembleDePlages({{80, 81}, {168, 168}});
   std::vector<uint8_t> LAncien = EcrireDroitsKIV(d, GA_Modif);
   LAncien.resize(72);
-  const auto LConvertir = [&](uint32_t v) { return Nouveau<TConvertisseurDroitProfDeKIV>()->ConvertirDroits(v, LAncien); };
+  const auto LConvertir = [&](uint32_t v) {
+    return Nouveau<TConvertisseurDroitProfDeKIV>()->ConvertirDroits(v, LAncien);
+  };
   const std::vector<uint8_t> L24 = LConvertir(VersionDroitsKIV(24, 0, 0, 0));
   const std::vector<uint8_t> L22 = LConvertir(VersionDroitsKIV(22, 0, 0, 0));
   ASSERT_EQ(L24.size(), 80u);
   EXPECT_NE(L24, L22);  // 22.0.1 takes 80 and 81 away (no 162); 24.0.0 alone does not
   EXPECT_EQ(LConvertir(VersionDroitsKIV(22, 0, 1, 0)), L22);
-  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant24_0_0, TypeNetAutorisationProfesseurSCOAvant24_0_0>({23, 0, 0, 0}, LAncien)), L24);
-  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant23_0_0, TypeNetAutorisationProfesseurSCOAvant23_0_0>({22, 5, 0, 0}, LAncien)), L24);
-  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant22_0_1_1, TypeNetAutorisationProfesseurSCOAvant22_0_1_1>({22, 0, 1, 0}, LAncien)), L22);
-  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurAvant21_0_0, TypeNetAutorisationProfesseurAvant21_0_0>({20, 0, 0, 0}, LAncien)), L22);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant24_0_0,
+                      TypeNetAutorisationProfesseurSCOAvant24_0_0>({23, 0, 0, 0}, LAncien)),
+            L24);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant23_0_0,
+                      TypeNetAutorisationProfesseurSCOAvant23_0_0>({22, 5, 0, 0}, LAncien)),
+            L24);
+  EXPECT_EQ((AutKivLu<TNetAutorisationProfesseurSCOAvant22_0_1_1,
+                      TypeNetAutorisationProfesseurSCOAvant22_0_1_1>({22, 0, 1, 0}, LAncien)),
+            L22);
+  EXPECT_EQ(
+      (AutKivLu<TNetAutorisationProfesseurAvant21_0_0, TypeNetAutorisationProfesseurAvant21_0_0>(
+          {20, 0, 0, 0}, LAncien)),
+      L22);
 }
 
 TEST_F(ProfilsStockes, ProfilsPredefinisSurLeConvertisseurReel) {

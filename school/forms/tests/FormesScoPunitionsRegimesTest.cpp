@@ -41,8 +41,8 @@ class TServicesEssai : public TObjetInterfacable,
   TS_INTERFACES(IServicePublicationSurInternet, IServicePunition)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
-  void Creer(uint32_t APere, const UString& ANom, uint32_t AIndice, const TypeHttpVariable& AType, const UString& AValeur,
-             uint32_t ARang, bool APublie, uint32_t& ANumero) override {
+  void Creer(uint32_t APere, const UString& ANom, uint32_t AIndice, const TypeHttpVariable& AType,
+             const UString& AValeur, uint32_t ARang, bool APublie, uint32_t& ANumero) override {
     Appels.push_back("Creer " + VersUtf8(ANom));
     if (Echec && Echec(ANom)) throw EInvalidOperation(u"refusé");
     TypePublicationSurInternet r;
@@ -89,7 +89,8 @@ class TServicesEssai : public TObjetInterfacable,
   std::function<bool(const UString&)> Echec;
 
  private:
-  void Modifier(uint32_t n, const char* AQuoi, const std::function<void(TypePublicationSurInternet&)>& AChanger) {
+  void Modifier(uint32_t n, const char* AQuoi,
+                const std::function<void(TypePublicationSurInternet&)>& AChanger) {
     Appels.push_back(std::string(AQuoi) + " " + std::to_string(n));
     TypePublicationSurInternet r;
     B->XiPublicationSurInternet()->Lire(n, r);
@@ -104,7 +105,8 @@ class TRegimesEssai : public TObjetInterfacable, public virtual IServiceRegimeEl
   TS_INTERFACES(IServiceRegimeEleve)
   TRegimesEssai(TBaseXiSco* ABase, std::vector<std::string>* AAppels)
       : TObjetInterfacable(true), B(ABase), Appels(*AAppels) {}
-  void Creer(const UString& ALibelle, const TypeRepasEleve& ARepas, bool AInternat, uint32_t& n) override {
+  void Creer(const UString& ALibelle, const TypeRepasEleve& ARepas, bool AInternat,
+             uint32_t& n) override {
     Appels.push_back("Regime " + VersUtf8(ALibelle));
     TypeRegimeEleve r;
     r.LibelleLong = ALibelle;
@@ -136,12 +138,15 @@ class TSortiesEssai : public TObjetInterfacable, public virtual IServiceRegimeSo
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
-class TInformationApplicationEssai : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationApplicationEssai : public TObjetInterfacable,
+                                     public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationApplicationEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
@@ -162,10 +167,14 @@ class FormesPunitionsRegimes : public DossierEssai {
       p->SetService(std::move(s));
       Proxies.AjouterProxy(p);
     };
-    Inscrire(IServicePublicationSurInternet::IID, IPtr<IInterface>(static_cast<IServicePunition*>(Services.get())));
-    Inscrire(IServicePunition::IID, IPtr<IInterface>(static_cast<IServicePunition*>(Services.get())));
-    Inscrire(IServiceRegimeEleve::IID, IPtr<IInterface>(static_cast<IServiceRegimeEleve*>(Regimes.get())));
-    Inscrire(IServiceRegimeSortie::IID, IPtr<IInterface>(static_cast<IServiceRegimeSortie*>(Sorties.get())));
+    Inscrire(IServicePublicationSurInternet::IID,
+             IPtr<IInterface>(static_cast<IServicePunition*>(Services.get())));
+    Inscrire(IServicePunition::IID,
+             IPtr<IInterface>(static_cast<IServicePunition*>(Services.get())));
+    Inscrire(IServiceRegimeEleve::IID,
+             IPtr<IInterface>(static_cast<IServiceRegimeEleve*>(Regimes.get())));
+    Inscrire(IServiceRegimeSortie::IID,
+             IPtr<IInterface>(static_cast<IServiceRegimeSortie*>(Sorties.get())));
     TSetupBaseXi::SetListeProxies(b.Xi(), &Proxies);
   }
   ~FormesPunitionsRegimes() override { TSetupBaseXi::SetListeProxies(b.Xi(), nullptr); }
@@ -185,7 +194,8 @@ class FormesPunitionsRegimes : public DossierEssai {
     TypePublicationSurInternet r;
     for (int32_t i = 1; i <= Arbre()->NbArticles(); ++i) {
       const uint32_t n = Arbre()->NumeroDeRang(i);
-      if (Arbre()->Lire(n, r) && r.IdentPere == APere && r.Nom == ANom && r.Indice == AIndice) return n;
+      if (Arbre()->Lire(n, r) && r.IdentPere == APere && r.Nom == ANom && r.Indice == AIndice)
+        return n;
     }
     return 0;
   }
@@ -235,8 +245,14 @@ TEST_F(FormesPunitionsRegimes, FormesSelonVersionEtProduit) {
       {u"RAISONNONCOTISATIONMUTUELLE", {21, 0, 0, 0}, PCV_QT, nullptr},
       {u"RELATIONBOURSEELEVE", {23, 9, 0, 0}, PCV_NEBRIX, nullptr},
       {u"RELATIONBOURSEELEVEGEP", {24, 0, 0, 0}, PCV_KIV, u"TNetRelationBourseEleveGEP"},
-      {u"RELATIONDOSSIERINFOMEDICAL", {12, 0, 0, 0}, PCV_MALVERO, u"TNetRelationDossierInfoMedicalScoAvant24"},
-      {u"RELATIONDOSSIERINFOMEDICAL", {24, 0, 0, 0}, PCV_MALVERO, u"TNetRelationDossierInfoMedical"},
+      {u"RELATIONDOSSIERINFOMEDICAL",
+       {12, 0, 0, 0},
+       PCV_MALVERO,
+       u"TNetRelationDossierInfoMedicalScoAvant24"},
+      {u"RELATIONDOSSIERINFOMEDICAL",
+       {24, 0, 0, 0},
+       PCV_MALVERO,
+       u"TNetRelationDossierInfoMedical"},
       {u"RELATIONDOSSIERINFOMEDICAL", {9, 0, 0, 0}, PCV_MALVERO, nullptr},
       {u"RELATIONDOCJOINTELEVEEVENEMENTVS", {23, 9, 0, 0}, PCV_QT, nullptr},
       {u"RELATIONOBSERVATIONINDIVIDU", {21, 9, 0, 0}, PCV_KIV, nullptr},
@@ -266,20 +282,24 @@ TEST_F(FormesPunitionsRegimes, NouvelleBaseRecoitLArbreComplet) {
 
   // The tabs of the teachers' space, in order, with their ranks.
   std::string LOnglets;
-  const uint32_t LRacine = IdentDe(Noeud(IdentDe(Noeud(0, u"Espace", Espace_Professeur)), u"Onglet", 0));
+  const uint32_t LRacine =
+      IdentDe(Noeud(IdentDe(Noeud(0, u"Espace", Espace_Professeur)), u"Onglet", 0));
   ASSERT_NE(LRacine, 0u);
   for (uint32_t n : OngletsDeLEspace(Arbre(), Espace_Professeur)) {
     const TypePublicationSurInternet r = Lire(n);
     if (r.IdentPere != LRacine) continue;
-    LOnglets += std::to_string(r.Indice) + ":" + std::to_string(r.Rang) + (r.Publie ? "" : "*") + " ";
+    LOnglets +=
+        std::to_string(r.Indice) + ":" + std::to_string(r.Rang) + (r.Publie ? "" : "*") + " ";
   }
-  EXPECT_EQ(LOnglets, "7:0 61:1 3:2 84:3 55:4 4:5 57:6 39:7 43:8 52:9 90:10* 2:11 79:12 59:13 82:14 6:15 ");
+  EXPECT_EQ(LOnglets,
+            "7:0 61:1 3:2 84:3 55:4 4:5 57:6 39:7 43:8 52:9 90:10* 2:11 79:12 59:13 82:14 6:15 ");
 
   // The unpublished tabs of the parents' space, at any depth.
   std::vector<uint32_t> LNonPublies;
   for (uint32_t n : OngletsDeLEspace(Arbre(), Espace_Parent))
     if (!Lire(n).Publie) LNonPublies.push_back(Lire(n).Indice);
-  EXPECT_EQ(LNonPublies, (std::vector<uint32_t>{32, 18, 20, 58, 37, 66, 40, 14, 15, 52, 42, 46, 36}));
+  EXPECT_EQ(LNonPublies,
+            (std::vector<uint32_t>{32, 18, 20, 58, 37, 66, 40, 14, 15, 52, 42, 46, 36}));
 
   // Values as texts; the working days of the grid.
   const uint32_t LOnglet10 = Noeud(IdentDe(Noeud(0, u"Onglets")), u"Onglet", 10);
@@ -498,11 +518,13 @@ TEST_F(PunitionsAnciennes, ConvertisseurCompleteDateEtPlace) {
   EXPECT_EQ(Article(LApresLAnnee).PlaceDemandee, 0u);
   EXPECT_TRUE(Article(LApresLAnnee).HorsCours);
   EXPECT_EQ(Article(LPlace120).PlaceDemandee, 120u);
-  EXPECT_EQ(Article(LPlace120).DateDemande.Valeur, LPlaces->DateHeureDePlaceAbsolue(120, false).Valeur);
+  EXPECT_EQ(Article(LPlace120).DateDemande.Valeur,
+            LPlaces->DateHeureDePlaceAbsolue(120, false).Valeur);
   EXPECT_FALSE(Article(LPlace120).HorsCours);
   EXPECT_EQ(Article(LPlaceHorsAnnee).PlaceDemandee, 0u);
   EXPECT_TRUE(Article(LPlaceHorsAnnee).HorsCours);
-  EXPECT_EQ(Article(LPlaceHorsAnnee).DateDemande.Valeur, LPlaces->DateHeureDePlaceAbsolue(0, false).Valeur);
+  EXPECT_EQ(Article(LPlaceHorsAnnee).DateDemande.Valeur,
+            LPlaces->DateHeureDePlaceAbsolue(0, false).Valeur);
   // Both set, or not handed to the converter: unchanged.
   EXPECT_EQ(Article(LComplete).PlaceDemandee, 3u);
   EXPECT_EQ(Article(LNonLue).DateDemande.Valeur, 0.0);
@@ -655,7 +677,8 @@ TEST_F(FormesPunitionsRegimes, ActesMedicauxEnIdentsSousDesNomsDeNumeros) {
   const uint32_t LPassage = LRefs.Creer(b.Xi()->XiPassageInfirmerie(), p);
   TypeActeMedical a;
   const uint32_t LActe = b.Xi()->XiActeMedical()->CreerArticle(a);
-  auto* f = b.Forme<TNetRelationActeMedicalPassageInfirmerie>(u"RELATIONACTEMEDICALPASSAGEINFIRMERIE");
+  auto* f =
+      b.Forme<TNetRelationActeMedicalPassageInfirmerie>(u"RELATIONACTEMEDICALPASSAGEINFIRMERIE");
   ASSERT_NE(f, nullptr);
   TypeNetRelationActeMedicalPassageInfirmerie s;
   s.NumeroPassageInfirmerie = b.Xi()->XiPassageInfirmerie()->GetIdent(LPassage);

@@ -90,7 +90,8 @@ class TServicesRelationsEssai
   void CreerAnnuellesCalendrier(uint32_t ACalendrier) override {
     Appels.push_back("RAPCC.CreerAnnuellesCalendrier " + std::to_string(ACalendrier));
   }
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t>,
+                                   const TypeOptionOperationTableau&) override {
     Appels.push_back("RAPCC.SupprimerTableau");
     return nullptr;
   }
@@ -102,7 +103,8 @@ class TServicesRelationsEssai
     TypeRelationAssouplissementMatiereRessource r = AModele;
     ANumero = B->XiRelationAssouplissementMatiereRessource()->DoCreer(&r);
   }
-  void Creer(const TypeDiagnostic&, uint32_t, const TypeGenreRessource&, uint32_t, uint32_t& ANumeroCree) override {
+  void Creer(const TypeDiagnostic&, uint32_t, const TypeGenreRessource&, uint32_t,
+             uint32_t& ANumeroCree) override {
     Appels.push_back("Assouplissement.Creer");
     ANumeroCree = 0;
   }

@@ -42,12 +42,23 @@ namespace tessaron {
 namespace formes_sous_famille {
 using namespace essai;
 
-const char16_t* const KTables[] = {
-    u"SOUSFAMILLE",    u"SOUSITEM",           u"SOUSMATIERE",         u"SPECIALITE",
-    u"STAGE",          u"STATSPAGEINTERNET",  u"STATSUTILISATEURINTERNET", u"STATUT",
-    u"STATUTELEVE",    u"STRUCTUREACCUEIL",   u"STRUCTURECLASSEPREV", u"STRUCTUREPRV",
-    u"SUIVIABSENCERETARD", u"SUIVISTAGE",     u"SUJETDESTAGE",        u"SURMATIERE",
-    u"SYMPTOMEMEDICAL"};
+const char16_t* const KTables[] = {u"SOUSFAMILLE",
+                                   u"SOUSITEM",
+                                   u"SOUSMATIERE",
+                                   u"SPECIALITE",
+                                   u"STAGE",
+                                   u"STATSPAGEINTERNET",
+                                   u"STATSUTILISATEURINTERNET",
+                                   u"STATUT",
+                                   u"STATUTELEVE",
+                                   u"STRUCTUREACCUEIL",
+                                   u"STRUCTURECLASSEPREV",
+                                   u"STRUCTUREPRV",
+                                   u"SUIVIABSENCERETARD",
+                                   u"SUIVISTAGE",
+                                   u"SUJETDESTAGE",
+                                   u"SURMATIERE",
+                                   u"SYMPTOMEMEDICAL"};
 
 // The services of the tests: each call noted and applied to the tables;
 // Echec refuses the creations of that label.
@@ -59,8 +70,8 @@ class TServicesEssai : public TObjetInterfacable,
   TS_CLASSE(TServicesEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceStatut, IServiceSymptomeMedical, IServiceStatsPageInternet)
   explicit TServicesEssai(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
-  void Creer(const UString& l, const TypeStatutProfesseur& s, const TypeOrigineCreationStatutProfesseur& o,
-             uint32_t& n) override {
+  void Creer(const UString& l, const TypeStatutProfesseur& s,
+             const TypeOrigineCreationStatutProfesseur& o, uint32_t& n) override {
     Appels.push_back("Statut " + VersUtf8(l));
     if (l == Echec) throw EInvalidOperation(u"refusé");
     TypeStatut r;
@@ -91,16 +102,19 @@ class TServicesEssai : public TObjetInterfacable,
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class FormesSousFamille : public DossierEssai {
  protected:
   FormesSousFamille() {
     IPtr<IInterface> s(static_cast<IServiceStatut*>(Services.get()));
-    for (const TGUID& g : {IServiceStatut::IID, IServiceSymptomeMedical::IID, IServiceStatsPageInternet::IID}) {
+    for (const TGUID& g :
+         {IServiceStatut::IID, IServiceSymptomeMedical::IID, IServiceStatsPageInternet::IID}) {
       IPtr<IProxyServiceInvocable> p = Nouveau<TProxyEssai>(g);
       p->SetService(s);
       Proxies.AjouterProxy(p);
@@ -219,7 +233,8 @@ TEST_F(FormesSousFamille, EnregistrementsStockesOctetParOctet) {
   std::vector<TCas> LCas;
   {
     TypeNetSousFamille s{7, u"Vis", 3};
-    LCas.push_back({u"SOUSFAMILLE", [&, s] { return OctetsEnregistrement(Forme(u"SOUSFAMILLE"), s); },
+    LCas.push_back({u"SOUSFAMILLE",
+                    [&, s] { return OctetsEnregistrement(Forme(u"SOUSFAMILLE"), s); },
                     TOctets().C(7).S("Vis").C(3)});
   }
   {
@@ -235,8 +250,23 @@ TEST_F(FormesSousFamille, EnregistrementsStockesOctetParOctet) {
   {
     TypeNetStage s{1, 2, 3, 4, 5, 6, u"a", u"b", u"c", u"d", u"e", u"f", u"g", true, 45000.5, 9};
     LCas.push_back({u"STAGE", [&, s] { return OctetsEnregistrement(Forme(u"STAGE"), s); },
-                    TOctets().C(1).C(2).C(3).C(4).C(5).C(6).S("a").S("b").S("c").S("d").S("e").S("f").S("g")
-                        .O(1).D(45000.5).C(9)});
+                    TOctets()
+                        .C(1)
+                        .C(2)
+                        .C(3)
+                        .C(4)
+                        .C(5)
+                        .C(6)
+                        .S("a")
+                        .S("b")
+                        .S("c")
+                        .S("d")
+                        .S("e")
+                        .S("f")
+                        .S("g")
+                        .O(1)
+                        .D(45000.5)
+                        .C(9)});
   }
   {
     TypeNetStatsPageInternet s{1, 12, 3, 45000, 4, 5, 0.25};
@@ -251,16 +281,23 @@ TEST_F(FormesSousFamille, EnregistrementsStockesOctetParOctet) {
     for (int k = 1; k <= 11; ++k) o.I(k);
     o.I(-12);
     LCas.push_back({u"STATSUTILISATEURINTERNET",
-                    [&, s] { return OctetsEnregistrement(Forme(u"STATSUTILISATEURINTERNET"), s); }, o});
+                    [&, s] { return OctetsEnregistrement(Forme(u"STATSUTILISATEURINTERNET"), s); },
+                    o});
   }
   {
     TypeNetStatut s{1, 2, u"Déf", 1};
     LCas.push_back({u"STATUT", [&, s] { return OctetsEnregistrement(Forme(u"STATUT"), s); },
-                    TOctets().C(1).O(2).S("D\xC3\xA9" "f").O(1)});
+                    TOctets()
+                        .C(1)
+                        .O(2)
+                        .S("D\xC3\xA9"
+                           "f")
+                        .O(1)});
   }
   {
     TypeNetStatutEleve s{1, u"L", u"C", u"S"};
-    LCas.push_back({u"STATUTELEVE", [&, s] { return OctetsEnregistrement(Forme(u"STATUTELEVE"), s); },
+    LCas.push_back({u"STATUTELEVE",
+                    [&, s] { return OctetsEnregistrement(Forme(u"STATUTELEVE"), s); },
                     TOctets().C(1).S("L").S("C").S("S")});
   }
   {
@@ -277,20 +314,40 @@ TEST_F(FormesSousFamille, EnregistrementsStockesOctetParOctet) {
   }
   {
     TypeNetStructurePRV s{1, 2, 3, 4, 5, 6, TypeDuree(1.5), 7, 8, 9, 1, 3};
-    LCas.push_back({u"STRUCTUREPRV", [&, s] { return OctetsEnregistrement(Forme(u"STRUCTUREPRV"), s); },
+    LCas.push_back({u"STRUCTUREPRV",
+                    [&, s] { return OctetsEnregistrement(Forme(u"STRUCTUREPRV"), s); },
                     TOctets().C(1).C(2).C(3).C(4).C(5).C(6).D(1.5).C(7).C(8).C(9).O(1).O(3)});
   }
   {
-    TypeNetSuiviAbsenceRetard s{1, 2, u"", 3, 4, 3, u"c", true, false, {5, 6, 40000, u"i"}, {7, 8, 0.5, u"j"}, u""};
+    TypeNetSuiviAbsenceRetard s{
+        1, 2, u"", 3, 4, 3, u"c", true, false, {5, 6, 40000, u"i"}, {7, 8, 0.5, u"j"}, u""};
     LCas.push_back({u"SUIVIABSENCERETARD",
                     [&, s] { return OctetsEnregistrement(Forme(u"SUIVIABSENCERETARD"), s); },
-                    TOctets().C(1).C(2).S("").C(3).C(4).M(3).S("c").O(1).O(0)
-                        .C(5).C(6).D(40000).S("i").C(7).C(8).D(0.5).S("j").S("")});
+                    TOctets()
+                        .C(1)
+                        .C(2)
+                        .S("")
+                        .C(3)
+                        .C(4)
+                        .M(3)
+                        .S("c")
+                        .O(1)
+                        .O(0)
+                        .C(5)
+                        .C(6)
+                        .D(40000)
+                        .S("i")
+                        .C(7)
+                        .C(8)
+                        .D(0.5)
+                        .S("j")
+                        .S("")});
   }
   {
     TypeNetSuiviStage s{1, 2, 3, 40000.5, 4, u"c", 0xFFFFFFFFu, 5, 6, 3, 7, true};
-    LCas.push_back({u"SUIVISTAGE", [&, s] { return OctetsEnregistrement(Forme(u"SUIVISTAGE"), s); },
-                    TOctets().C(1).C(2).C(3).D(40000.5).C(4).S("c").C(0xFFFFFFFFu).C(5).C(6).O(3).C(7).O(1)});
+    LCas.push_back(
+        {u"SUIVISTAGE", [&, s] { return OctetsEnregistrement(Forme(u"SUIVISTAGE"), s); },
+         TOctets().C(1).C(2).C(3).D(40000.5).C(4).S("c").C(0xFFFFFFFFu).C(5).C(6).O(3).C(7).O(1)});
   }
   {
     TypeNetSymptomeMedical s{1, 7, u"M"};
@@ -300,11 +357,13 @@ TEST_F(FormesSousFamille, EnregistrementsStockesOctetParOctet) {
   }
   for (const char16_t* n : {u"SUJETDESTAGE", u"SURMATIERE"}) {
     TypeNetSurMatiere s{4, u"Lib"};
-    LCas.push_back({n, [&, s, n] { return OctetsEnregistrement(Forme(n), s); }, TOctets().C(4).S("Lib")});
+    LCas.push_back(
+        {n, [&, s, n] { return OctetsEnregistrement(Forme(n), s); }, TOctets().C(4).S("Lib")});
   }
   {
     TypeNetSousMatiere s{1, 2, u"L"};
-    LCas.push_back({u"SOUSMATIERE", [&, s] { return OctetsEnregistrement(Forme(u"SOUSMATIERE"), s); },
+    LCas.push_back({u"SOUSMATIERE",
+                    [&, s] { return OctetsEnregistrement(Forme(u"SOUSMATIERE"), s); },
                     TOctets().C(1).C(2).S("L")});
   }
   EXPECT_EQ(LCas.size(), std::size(KTables));
@@ -342,10 +401,10 @@ TEST_F(FormesSousFamille, TablesEcritesEtRelues) {
     TXiClientServeur_* t = A.Table(n);
     const TDescriptionEnregistrement& d = t->Description();
     std::unique_ptr<void, std::function<void(void*)>> r(
-        ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
+        ::operator new (d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
         [&d](void* p) {
           d.DetruireEnregistrement(p);
-          ::operator delete(p, std::align_val_t{d.AlignementEnregistrement});
+          ::operator delete (p, std::align_val_t{d.AlignementEnregistrement});
         });
     d.ConstruireEnregistrement(r.get());
     // Made with what its table requires, then filled.
@@ -500,7 +559,8 @@ TEST_F(FormesSousFamille, SuiviStageAuteurParGenre) {
     s.GenreIndividu = c.Genre;
     s.IdentIndividu = c.Ident;
     TypeSuiviStage m;
-    const std::string LErreurs = Lire(u"SUIVISTAGE", TNetBaseFormesSco::VersionProgrammeSco(), s, m);
+    const std::string LErreurs =
+        Lire(u"SUIVISTAGE", TNetBaseFormesSco::VersionProgrammeSco(), s, m);
     EXPECT_EQ(LErreurs.find("Individu inexistant") != std::string::npos, c.Inexistant) << LErreurs;
     EXPECT_EQ(m.NumeroIndividu, c.Numero);
   }
@@ -510,8 +570,11 @@ TEST_F(FormesSousFamille, SuiviStageAuteurParGenre) {
 TEST_F(FormesSousFamille, StatsUtilisateurParEspace) {
   b.Nouvelle();
   const std::pair<uint8_t, const char16_t*> LTables[] = {
-      {Espace_Professeur, u"PROFESSEUR"}, {Espace_Parent, u"RESPONSABLE"}, {Espace_Eleve, u"ELEVE"},
-      {Espace_Entreprise, u"MAITREDESTAGE"}, {Espace_Academie, u"INSPECTEURPEDAGOGIQUE"},
+      {Espace_Professeur, u"PROFESSEUR"},
+      {Espace_Parent, u"RESPONSABLE"},
+      {Espace_Eleve, u"ELEVE"},
+      {Espace_Entreprise, u"MAITREDESTAGE"},
+      {Espace_Academie, u"INSPECTEURPEDAGOGIQUE"},
       {Espace_Etablissement, u"PERSONNEL"}};
   for (uint8_t LEspace = 0; LEspace <= Espace_Etablissement; ++LEspace) {
     SCOPED_TRACE(int(LEspace));
@@ -528,7 +591,8 @@ TEST_F(FormesSousFamille, StatsUtilisateurParEspace) {
         s.IdentUtilisateur = Ident(t, LAttendu);
       }
     TypeStatsUtilisateurInternet m;
-    EXPECT_EQ(Lire(u"STATSUTILISATEURINTERNET", TNetBaseFormesSco::VersionProgrammeSco(), s, m), "");
+    EXPECT_EQ(Lire(u"STATSUTILISATEURINTERNET", TNetBaseFormesSco::VersionProgrammeSco(), s, m),
+              "");
     EXPECT_EQ(m.NumeroUtilisateur, LAttendu);
     EXPECT_EQ(m.Connexion[0], 3);
     EXPECT_EQ(m.Connexion[11], 9);
@@ -540,7 +604,8 @@ TEST_F(FormesSousFamille, StatsUtilisateurParEspace) {
 
 TEST_F(FormesSousFamille, SuiviAbsenceRetardParGenre) {
   b.Nouvelle();
-  const char16_t* const LTables[] = {u"ABSENCEELEVE", u"RETARD", u"ABSENCEREPAS", u"ABSENCEINTERNAT"};
+  const char16_t* const LTables[] = {u"ABSENCEELEVE", u"RETARD", u"ABSENCEREPAS",
+                                     u"ABSENCEINTERNAT"};
   for (uint16_t LGenre = 0; LGenre <= 4; ++LGenre) {
     SCOPED_TRACE(LGenre);
     uint32_t LAttendu = 0;
@@ -555,7 +620,8 @@ TEST_F(FormesSousFamille, SuiviAbsenceRetardParGenre) {
       s.IdentRessource = Ident(LTables[LGenre], LAttendu);
     }
     TypeSuiviAbsenceRetard m;
-    const std::string LErreurs = Lire(u"SUIVIABSENCERETARD", TNetBaseFormesSco::VersionProgrammeSco(), s, m);
+    const std::string LErreurs =
+        Lire(u"SUIVIABSENCERETARD", TNetBaseFormesSco::VersionProgrammeSco(), s, m);
     EXPECT_EQ(LErreurs.empty(), LGenre < 4) << LErreurs;
     EXPECT_EQ(m.NumeroElement, LAttendu);
     if (LGenre == 4) continue;
@@ -587,8 +653,9 @@ TEST_F(FormesSousFamille, ReferencesObligatoiresAZero) {
     TypeNetSousFamille s;
     s.Ident = 1;
     TypeSousFamille m;
-    EXPECT_NE(Lire(u"SOUSFAMILLE", TNetBaseFormesSco::VersionProgrammeSco(), s, m).find("IDENT = 0"),
-              std::string::npos);
+    EXPECT_NE(
+        Lire(u"SOUSFAMILLE", TNetBaseFormesSco::VersionProgrammeSco(), s, m).find("IDENT = 0"),
+        std::string::npos);
   }
   {
     TypeNetSousItem s;
@@ -611,8 +678,9 @@ TEST_F(FormesSousFamille, SectionsDesFormesAnciennes) {
       SCOPED_TRACE(VersUtf8(d->Nom) + " " + std::to_string(k));
       TNetXi* f = b.InstancierForme(*d, k);
       ASSERT_NE(f, nullptr);
-      const std::vector<uint8_t> LSection =
-          SectionStockee(*f, 3, [&](TEnregistrementStockeEssai& r, uint32_t i) {
+      const std::vector<uint8_t> LSection = SectionStockee(
+          *f, 3,
+          [&](TEnregistrementStockeEssai& r, uint32_t i) {
             r.Textes(u"r" + DepuisUtf8(std::to_string(i)));
             if (r.A(u"IdentStage")) r.Ordinal(u"IdentStage", LStage);
             if (r.A(u"IdentObjetDossier")) r.Ordinal(u"IdentObjetDossier", LObjet);
@@ -620,7 +688,8 @@ TEST_F(FormesSousFamille, SectionsDesFormesAnciennes) {
             if (r.A(u"IdentEntreprise")) r.Ordinal(u"IdentEntreprise", LEntreprise);
             if (r.A(u"IdentSujetDeStage")) r.Ordinal(u"IdentSujetDeStage", LSujet);
             if (r.A(u"Onglet")) r.Ordinal(u"Onglet", i);
-          }, 100 * k);
+          },
+          100 * k);
       TXiClientServeur_* t = f->GetTable();
       const int32_t LAvant = t->NbArticles();
       EXPECT_EQ(b.LireSection(d->Nom, LSection.data(), LSection.size()), UString());
@@ -637,11 +706,12 @@ TEST_F(FormesSousFamille, StatsPageAnciennesFusionneesParJour) {
   TNetXi* f = b.Net->GetNetTableParNom(u"STATSPAGEINTERNET");
   ASSERT_NE(f, nullptr);
   // The records of one day at two times of it.
-  std::vector<uint8_t> LSection = SectionStockee(*f, 3, [](TEnregistrementStockeEssai& r, uint32_t k) {
-    r.Ordinal(u"Onglet", k == 3 ? 11 : 10);
-    r.Ordinal(u"Espace", Espace_Parent);
-    r.Ordinal(u"NombreDAcces", k == 3 ? 5 : 2 + k);
-  });
+  std::vector<uint8_t> LSection =
+      SectionStockee(*f, 3, [](TEnregistrementStockeEssai& r, uint32_t k) {
+        r.Ordinal(u"Onglet", k == 3 ? 11 : 10);
+        r.Ordinal(u"Espace", Espace_Parent);
+        r.Ordinal(u"NombreDAcces", k == 3 ? 5 : 2 + k);
+      });
   EXPECT_EQ(b.LireSection(u"STATSPAGEINTERNET", LSection.data(), LSection.size()), UString());
   TXiStatsPageInternet* t = b.Xi()->XiStatsPageInternet();
   EXPECT_EQ(t->NbArticles(), 2);

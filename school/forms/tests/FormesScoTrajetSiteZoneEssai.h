@@ -33,7 +33,8 @@ inline uint32_t CreerArticleTrajetSiteZone(TBaseXiSco* ABase, TArticlesRequisEss
   }
   if (ANom == u"TYPEDESTAGE")
     return A.Creer(ABase->XiTypeDeStage(), [&](TypeTypeDeStage& r) { r.Libelle = A.Texte(); });
-  if (ANom == u"VILLE") return A.Creer(ABase->XiVille(), [&](TypeVille& r) { r.Libelle = A.Texte(); });
+  if (ANom == u"VILLE")
+    return A.Creer(ABase->XiVille(), [&](TypeVille& r) { r.Libelle = A.Texte(); });
   if (ANom == u"ZONE") return A.Creer(ABase->XiZone(), [&](TypeZone& r) { r.Libelle = A.Texte(); });
   if (ANom == u"VIOLATION")
     return A.Creer(ABase->XiViolation(), [&](TypeViolation& r) {

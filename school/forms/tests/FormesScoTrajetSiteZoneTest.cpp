@@ -38,9 +38,9 @@ namespace tessaron {
 namespace formes_trajet_zone {
 using namespace essai;
 
-const char16_t* const KTables[] = {u"TRAJETSITE", u"TRAVAILAFAIRE",     u"TYPEDESTAGE",
-                                   u"TYPEINTERVENTIONINFIRMERIE", u"VILLE", u"VIOLATION",
-                                   u"VISACAHIERDETEXTE", u"ZONE"};
+const char16_t* const KTables[] = {
+    u"TRAJETSITE", u"TRAVAILAFAIRE", u"TYPEDESTAGE",       u"TYPEINTERVENTIONINFIRMERIE",
+    u"VILLE",      u"VIOLATION",     u"VISACAHIERDETEXTE", u"ZONE"};
 
 // The type and zone services of the tests: each creation noted and made in
 // the table; Echec refuses the creations of that label.
@@ -89,18 +89,19 @@ class TServiceZoneEssai : public TObjetInterfacable, public virtual IServiceZone
 class TProxyEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEssai, TProxyServiceInvocable)
-  explicit TProxyEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class FormesTrajetZone : public DossierEssai {
  protected:
   FormesTrajetZone() {
     const std::pair<TGUID, IPtr<IInterface>> LServices[] = {
-        {IServiceTypeDeStage::IID,
-         IPtr<IInterface>(static_cast<IServiceTypeDeStage*>(
-             Nouveau<TServiceTypeDeStageEssai>(b.Xi(), &Journal).get()))},
+        {IServiceTypeDeStage::IID, IPtr<IInterface>(static_cast<IServiceTypeDeStage*>(
+                                       Nouveau<TServiceTypeDeStageEssai>(b.Xi(), &Journal).get()))},
         {IServiceZone::IID, IPtr<IInterface>(static_cast<IServiceZone*>(
                                 Nouveau<TServiceZoneEssai>(b.Xi(), &Journal).get()))}};
     for (const auto& [g, s] : LServices) {
@@ -213,18 +214,23 @@ TEST_F(FormesTrajetZone, EnregistrementsStockesOctetParOctet) {
     TOctets Attendu;
   };
   std::vector<TCas> LCas;
-  LCas.push_back({u"TRAJETSITE", OctetsEnregistrement(Forme(u"TRAJETSITE"), TypeNetTrajetSite{1, 2, 3, TypeDuree(0.5)}),
-                  TOctets().C(1).C(2).C(3).D(0.5)});
+  LCas.push_back(
+      {u"TRAJETSITE",
+       OctetsEnregistrement(Forme(u"TRAJETSITE"), TypeNetTrajetSite{1, 2, 3, TypeDuree(0.5)}),
+       TOctets().C(1).C(2).C(3).D(0.5)});
   LCas.push_back({u"TRAVAILAFAIRE",
-                  OctetsEnregistrement(Forme(u"TRAVAILAFAIRE"), TypeNetTravailAFaire{1, 45000.25, u"Lire", 2, u"T"}),
+                  OctetsEnregistrement(Forme(u"TRAVAILAFAIRE"),
+                                       TypeNetTravailAFaire{1, 45000.25, u"Lire", 2, u"T"}),
                   TOctets().C(1).D(45000.25).S("Lire").C(2).S("T")});
-  LCas.push_back({u"TYPEDESTAGE", OctetsEnregistrement(Forme(u"TYPEDESTAGE"), TypeNetTypeDeStage{1, 3, u"Ouvrier"}),
+  LCas.push_back({u"TYPEDESTAGE",
+                  OctetsEnregistrement(Forme(u"TYPEDESTAGE"), TypeNetTypeDeStage{1, 3, u"Ouvrier"}),
                   TOctets().C(1).O(3).S("Ouvrier")});
   LCas.push_back({u"TYPEINTERVENTIONINFIRMERIE",
                   OctetsEnregistrement(Forme(u"TYPEINTERVENTIONINFIRMERIE"),
                                        TypeNetTypeInterventionInfirmerie{1, 2, u"Brève"}),
                   TOctets().C(1).O(2).S("Br\xC3\xA8ve")});
-  LCas.push_back({u"VILLE", OctetsEnregistrement(Forme(u"VILLE"), TypeNetVille{1, u"Lyon", 2, u"69123"}),
+  LCas.push_back({u"VILLE",
+                  OctetsEnregistrement(Forme(u"VILLE"), TypeNetVille{1, u"Lyon", 2, u"69123"}),
                   TOctets().C(1).S("Lyon").C(2).S("69123")});
   {
     // Every byte of the two weekly blocks numbered, to show they go as they are.
@@ -241,7 +247,8 @@ TEST_F(FormesTrajetZone, EnregistrementsStockesOctetParOctet) {
     s.FNetIdentite = {2, 5, 1, 3, 4, 48, 6};
     TOctets o;
     o.C(9).Q(s.FDomaineViole.ValeurBrute());
-    for (const TypeQuantiteViolation& q : s.FQuantiteHebdo) o.Brut(q.Octets.data(), q.Octets.size());
+    for (const TypeQuantiteViolation& q : s.FQuantiteHebdo)
+      o.Brut(q.Octets.data(), q.Octets.size());
     for (int32_t v : s.FNbComplicesHebdo) o.C(static_cast<uint32_t>(v));
     o.C(4).C(2).O(2).C(5).O(1).O(3).O(4).O(48).C(6);
     ASSERT_EQ(o.o.size(), 4u + 8 + 4368 + 208 + 8 + 13);
@@ -291,10 +298,10 @@ TEST_F(FormesTrajetZone, TablesEcritesEtRelues) {
     TXiClientServeur_* t = A.Table(n);
     const TDescriptionEnregistrement& d = t->Description();
     std::unique_ptr<void, std::function<void(void*)>> r(
-        ::operator new(d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
+        ::operator new (d.TailleEnregistrement, std::align_val_t{d.AlignementEnregistrement}),
         [&d](void* p) {
           d.DetruireEnregistrement(p);
-          ::operator delete(p, std::align_val_t{d.AlignementEnregistrement});
+          ::operator delete (p, std::align_val_t{d.AlignementEnregistrement});
         });
     d.ConstruireEnregistrement(r.get());
     for (uint32_t k = 1; k <= 20; ++k) {
@@ -345,11 +352,12 @@ TEST_F(FormesTrajetZone, IdentiteDeViolation) {
       {"groupe 0", 1, 0, DiagOrdreHebdo, 0, 0, ""},
       {"groupe 7", 1, 7, DiagOrdreHebdo, 7, 0, "Ressource invalide dans identité violation"},
       {"classe recréation", 2, Ident(u"CLASSE", LClasse), DiagRecreation, LClasse, 0, ""},
-      {"classe ordre hebdo", 2, Ident(u"CLASSE", LClasse), DiagOrdreHebdo, LClasse, LContrainte, ""},
+      {"classe ordre hebdo", 2, Ident(u"CLASSE", LClasse), DiagOrdreHebdo, LClasse, LContrainte,
+       ""},
       {"partie succession", 3, Ident(u"PARTIEDECLASSE", LPartie), DiagSuccessionMatiere, LPartie,
        LContrainte, ""},
-      {"partie enchaînement", 3, Ident(u"PARTIEDECLASSE", LPartie), DiagEnchainementImposeDemiJournee,
-       LPartie, LContrainte, ""},
+      {"partie enchaînement", 3, Ident(u"PARTIEDECLASSE", LPartie),
+       DiagEnchainementImposeDemiJournee, LPartie, LContrainte, ""},
       {"professeur ordre hebdo", 0, Ident(u"PROFESSEUR", LProf), DiagOrdreHebdo, LProf, 0, ""},
       {"professeur 0", 0, 0, DiagOccupe, 0, 0, "TXiProfesseur - IDENT = 0"},
       {"salle inconnue", 4, 999, DiagOccupe, 0, 0, "TXiSalle - IDENT = 999"},
@@ -407,9 +415,8 @@ TEST_F(FormesTrajetZone, ViolationsAnciennesIgnorees) {
   TNetXi* f = b.InstancierForme(DeclarationViolation(), 1);
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(UString(f->Classe().Nom), u"TNetViolationAvant2400");
-  const std::vector<uint8_t> LSection = SectionStockee(*f, 3, [](TEnregistrementStockeEssai& r, uint32_t) {
-    r.Ordinal(u"FDebutDP", 2);
-  });
+  const std::vector<uint8_t> LSection = SectionStockee(
+      *f, 3, [](TEnregistrementStockeEssai& r, uint32_t) { r.Ordinal(u"FDebutDP", 2); });
   EXPECT_EQ(b.LireSection(u"VIOLATION", LSection.data(), LSection.size()), UString());
   EXPECT_EQ(b.Xi()->XiViolation()->NbArticles(), 0);
   // A deleted article's record is not needed: no skip either.
@@ -483,7 +490,8 @@ TEST_F(FormesTrajetZone, VisaAuteurParGenre) {
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(int(c.Genre));
-    TypeNetVisaCahierDeTexte s{1, Ident(u"CAHIERDETEXTE", LCahier), c.Genre, c.Ident, 45000.5, u"Vu"};
+    TypeNetVisaCahierDeTexte s{1,    Ident(u"CAHIERDETEXTE", LCahier), c.Genre, c.Ident, 45000.5,
+                               u"Vu"};
     TypeVisaCahierDeTexte m;
     const std::string e = Lire(u"VISACAHIERDETEXTE", s, m);
     if (*c.Erreur)
@@ -531,8 +539,7 @@ TEST_F(FormesTrajetZone, TypesDeStageInitiaux) {
 
   Journal.Echec = u"Domaine professionnel";
   g->CreerArticlesInitiaux(false);
-  EXPECT_EQ(Journal.Appels,
-            (std::vector<std::string>{"Domaine professionnel", "En entreprise"}));
+  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"Domaine professionnel", "En entreprise"}));
   const uint32_t LEntreprise = t->ChercherParLibelle(u"En entreprise");
   ASSERT_NE(LEntreprise, 0u);
   EXPECT_EQ(t->GetNumeroTypeStandard(), LEntreprise);
@@ -623,7 +630,7 @@ TEST_F(FormesTrajetZone, TypesInterventionInitiaux) {
 
 // Six zones, six origins; a user's "PU Académie" is adopted with origin 3.
 TEST_F(FormesTrajetZone, ZonesInitiales) {
-    TXiZone* t = b.Xi()->XiZone();
+  TXiZone* t = b.Xi()->XiZone();
   TypeZone z;
   t->ValeursParDefaut(z);
   z.Libelle = u"PU Académie";
@@ -632,7 +639,7 @@ TEST_F(FormesTrajetZone, ZonesInitiales) {
   ASSERT_TRUE(g);
   g->CreerArticlesInitiaux(false);
   EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"PR Académie", "Étranger", "PU Secteur",
-                                                        "PU Hors Secteur", "PU Hors Académie"}));
+                                                      "PU Hors Secteur", "PU Hors Académie"}));
   ASSERT_TRUE(t->Lire(LAcademie, z));
   EXPECT_EQ(z.OrigineCreation, OCZ_Pre_PUAcademie);
   std::vector<std::pair<std::string, int>> LZones;

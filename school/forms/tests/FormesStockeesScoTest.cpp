@@ -31,7 +31,8 @@ TEST(CatalogueFormesSco, DeclarationsBienFormees) {
   EXPECT_EQ(DeclarationTableSco(u"INCONNUE"), nullptr);
   // Gathered in the base's order.
   const TListeDeclarationsTables& l = DeclarationsTablesSco();
-  for (size_t i = 1; i < l.size(); ++i) EXPECT_LT(RangTableSco(l[i - 1]->Nom), RangTableSco(l[i]->Nom));
+  for (size_t i = 1; i < l.size(); ++i)
+    EXPECT_LT(RangTableSco(l[i - 1]->Nom), RangTableSco(l[i]->Nom));
   EXPECT_EQ(RangTableSco(u"LIBELLEHORAIRE"), 0);
   EXPECT_EQ(RangTableSco(u"ABSENCEFORMATGEP"), 371);
 }

@@ -197,8 +197,9 @@ class TGestionnaireArticlesInitiauxRelationAssouplissementMatiereRessource
     TXiRelationAssouplissementMatiereRessource* t =
         FBaseXiSco->XiRelationAssouplissementMatiereRessource();
     uint32_t n = t->GetNumeroStd(OCRAMR_Vide);
-    const bool LReferencesPresentes = FBaseXiSco->XiClasse()->ArticleExiste(FBaseXiSco->XiClasse()->NumeroClasseVide()) &&
-                                      FBaseXiSco->XiMatiere()->ArticleExiste(FBaseXiSco->XiMatiere()->NumeroMatiereVide());
+    const bool LReferencesPresentes =
+        FBaseXiSco->XiClasse()->ArticleExiste(FBaseXiSco->XiClasse()->NumeroClasseVide()) &&
+        FBaseXiSco->XiMatiere()->ArticleExiste(FBaseXiSco->XiMatiere()->NumeroMatiereVide());
     if (n == 0 && !ARechercheSeule && LReferencesPresentes) {
       try {
         if (auto s = GetServiceRelationAssouplissementMatiereRessource(FBaseXiSco)) {

@@ -22,7 +22,8 @@
 namespace tessaron {
 
 TS_RESOURCESTRING(RS_RessourceInvalideViolation, u"Ressource invalide dans identité violation");
-TS_RESOURCESTRING(RS_ViolationsIgnorees, u"Violations : articles ignorables car seront reconstruits");
+TS_RESOURCESTRING(RS_ViolationsIgnorees,
+                  u"Violations : articles ignorables car seront reconstruits");
 
 namespace trajet_site_zone {
 
@@ -39,7 +40,8 @@ bool AvecContrainteMatiere(uint8_t AGenre, uint8_t ADiagnostic) {
   if (AGenre != uint8_t(TypeGenreRessource::Classe) &&
       AGenre != uint8_t(TypeGenreRessource::PartieDivision))
     return false;
-  return (ADiagnostic >= DiagSuccessionMatiere && ADiagnostic <= DiagMatieresIncompatiblesDeuxJours) ||
+  return (ADiagnostic >= DiagSuccessionMatiere &&
+          ADiagnostic <= DiagMatieresIncompatiblesDeuxJours) ||
          (ADiagnostic >= DiagMaximumHoraireMatiereJourneeAB &&
           ADiagnostic <= DiagMaximumHoraireMatiereMatinOuSoirQ) ||
          ADiagnostic == DiagOrdreHebdo || ADiagnostic == DiagEnchainementImposeJournee ||
@@ -74,14 +76,15 @@ class TNetViolation : public TNetXiScoType<TypeViolation, TypeNetViolation> {
     }
     if (n.FGenreRessource == uint8_t(TypeGenreRessource::Groupe)) {
       i.FNumeroRessource = n.FIdentRessource;
-      if (n.FIdentRessource != 0) ErreurConversionLecture(e, Charger(RS_RessourceInvalideViolation));
+      if (n.FIdentRessource != 0)
+        ErreurConversionLecture(e, Charger(RS_RessourceInvalideViolation));
     } else {
-      i.FNumeroRessource =
-          TraduireIdentEnNumero(Ressources(n.FGenreRessource), n.FIdentRessource, true, GetTable(), e);
+      i.FNumeroRessource = TraduireIdentEnNumero(Ressources(n.FGenreRessource), n.FIdentRessource,
+                                                 true, GetTable(), e);
     }
     if (AvecContrainteMatiere(n.FGenreRessource, n.FDiagnostic))
-      i.FNumeroContrainteMatiere =
-          TraduireIdentEnNumero(ContraintesMatiere(), n.FIdentContrainteMatiere, true, GetTable(), e);
+      i.FNumeroContrainteMatiere = TraduireIdentEnNumero(
+          ContraintesMatiere(), n.FIdentContrainteMatiere, true, GetTable(), e);
   }
   void ApresConversionVersNet(const TypeViolation& m, TypeNetViolation& s, IPtr<IErreur>& e,
                               uint32_t, int32_t) override {
@@ -96,14 +99,15 @@ class TNetViolation : public TNetXiScoType<TypeViolation, TypeNetViolation> {
     n.FDiagnostic = static_cast<uint8_t>(i.FDiagnostic);
     if (n.FGenreRessource == uint8_t(TypeGenreRessource::Groupe)) {
       n.FIdentRessource = i.FNumeroRessource;
-      if (i.FNumeroRessource != 0) ErreurConversionEcriture(e, Charger(RS_RessourceInvalideViolation));
+      if (i.FNumeroRessource != 0)
+        ErreurConversionEcriture(e, Charger(RS_RessourceInvalideViolation));
     } else {
-      n.FIdentRessource =
-          TraduireNumeroEnIdent(Ressources(n.FGenreRessource), i.FNumeroRessource, true, GetTable(), e);
+      n.FIdentRessource = TraduireNumeroEnIdent(Ressources(n.FGenreRessource), i.FNumeroRessource,
+                                                true, GetTable(), e);
     }
     if (AvecContrainteMatiere(n.FGenreRessource, n.FDiagnostic))
-      n.FIdentContrainteMatiere =
-          TraduireNumeroEnIdent(ContraintesMatiere(), i.FNumeroContrainteMatiere, true, GetTable(), e);
+      n.FIdentContrainteMatiere = TraduireNumeroEnIdent(
+          ContraintesMatiere(), i.FNumeroContrainteMatiere, true, GetTable(), e);
   }
 
  private:
@@ -131,7 +135,8 @@ class TNetViolation : public TNetXiScoType<TypeViolation, TypeNetViolation> {
 
 // The violations of files below 24 are rebuilt after the read (the base's
 // converter switches them off): each record is dropped.
-class TNetViolationAvant2400 : public TNetXiScoTypeAncien<TypeViolation, TypeNetViolationAvant2400> {
+class TNetViolationAvant2400
+    : public TNetXiScoTypeAncien<TypeViolation, TypeNetViolationAvant2400> {
  public:
   TS_CLASSE(TNetViolationAvant2400, TNetXiSco)
   using TFormeStockeeAncienne::TFormeStockeeAncienne;

@@ -22,9 +22,9 @@ struct TypeNetIdentiteViolation {
   uint8_t FDiagnostic = 0;
   uint32_t FIdentContrainteMatiere = 0;
 };
-TS_DECRIRE_RECORD(TypeNetIdentiteViolation, (FGenreRessource, FIdentRessource, FPremierJour,
-                                             FDernierJour, FPlage, FDiagnostic,
-                                             FIdentContrainteMatiere))
+TS_DECRIRE_RECORD(TypeNetIdentiteViolation,
+                  (FGenreRessource, FIdentRessource, FPremierJour, FDernierJour, FPlage,
+                   FDiagnostic, FIdentContrainteMatiere))
 
 // The weekly blocks (4368 and 208 bytes) are copied byte for byte.
 struct TypeNetViolation {

@@ -43,8 +43,8 @@ namespace harnais_services_declares {
 // Fills ARecord (a record of the service's table, at its defaults) with a
 // valid record; AVariante 0 and 1 give two that the table accepts together.
 // ARefs makes the rows a record needs, shared within the test.
-using TRemplir =
-    std::function<void(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs, void* ARecord, int AVariante)>;
+using TRemplir = std::function<void(TBaseXiSco* ABase, TReferencesRequisesEssai& ARefs,
+                                    void* ARecord, int AVariante)>;
 
 // The cases of the program, by the service's name.
 const std::map<UString, TRemplir>& CasServicesDeclares();
@@ -55,7 +55,8 @@ std::string_view DossierServicesDeclares();
 class TValeur {
  public:
   explicit TValeur(const TInfoType* AType)
-      : FType(AType), FMemoire(::operator new(AType->TailleCpp, std::align_val_t(alignof(std::max_align_t)))) {
+      : FType(AType),
+        FMemoire(::operator new(AType->TailleCpp, std::align_val_t(alignof(std::max_align_t)))) {
     FType->Operations.Construire(FMemoire);
   }
   ~TValeur() {
@@ -82,7 +83,8 @@ class TAppel {
         FMethode = &l[i];
       }
     if (!FMethode) throw EInvalidOperation(u"méthode absente " + AMethode);
-    if (FMethode->TypeResultat) FValeurs.push_back(std::make_unique<TValeur>(FMethode->TypeResultat));
+    if (FMethode->TypeResultat)
+      FValeurs.push_back(std::make_unique<TValeur>(FMethode->TypeResultat));
     for (const TInfoParametreMethode& p : FMethode->Parametres) {
       if (p.Drapeaux & pfArray) {
         FTableaux.emplace_back();
@@ -93,7 +95,9 @@ class TAppel {
     }
   }
   const TInfoMethodeType& Methode() const { return *FMethode; }
-  void* Valeur(size_t AParametre) { return FValeurs[AParametre + (FMethode->TypeResultat ? 1 : 0)]->Adresse(); }
+  void* Valeur(size_t AParametre) {
+    return FValeurs[AParametre + (FMethode->TypeResultat ? 1 : 0)]->Adresse();
+  }
   // The array parameter (the first one with pfArray).
   void Tableau(std::vector<uint32_t> AElements) { FTableaux.front() = std::move(AElements); }
   IPtr<IResultat> Resultat() { return *static_cast<IPtr<IResultat>*>(FValeurs.front()->Adresse()); }
@@ -123,18 +127,22 @@ class TAppel {
   std::vector<std::vector<uint32_t>> FTableaux;
 };
 
-inline UStringView SansA(UStringView ANom) { return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom; }
+inline UStringView SansA(UStringView ANom) {
+  return ANom.size() > 1 && ANom[0] == u'A' ? ANom.substr(1) : ANom;
+}
 
 // The fields of two records that differ, by name.
 inline std::vector<UString> Differences(const TInfoType* ARecord, const void* a, const void* b) {
   std::vector<UString> r;
-  for (const TInfoChamp* c : TInfosChamps::De(ARecord).CompareContenus(a, b)) r.push_back(c->NomChamp());
+  for (const TInfoChamp* c : TInfosChamps::De(ARecord).CompareContenus(a, b))
+    r.push_back(c->NomChamp());
   return r;
 }
 
 // The field of ARecord named like the parameter (or as the creation names
 // it), its value copied from or to a frame value.
-inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord, const TInfoParametreMethode& AParametre,
+inline const TInfoChamp& ChampDuParametre(const TInfoType* ARecord,
+                                          const TInfoParametreMethode& AParametre,
                                           const TOperationDeclaree* AOperation = nullptr) {
   UStringView LNom = SansA(AParametre.Nom);
   // A setter's value goes to its field: the one declared, else the method's
@@ -207,7 +215,9 @@ class ServiceParCas : public ::testing::TestWithParam<const TDeclarationService*
     Modele(r.Adresse(), AVariante);
     return T()->CreerArticle(r.Adresse());
   }
-  void Appeler(TAppel& AAppel) { AAppel.Appeler(Proxies.GetProxy(D->Interface)->GetService().get()); }
+  void Appeler(TAppel& AAppel) {
+    AAppel.Appeler(Proxies.GetProxy(D->Interface)->GetService().get());
+  }
   // AArret: the arrays stopped at the first failure.
   std::vector<const TOperationDeclaree*> Operations(TypeOperationDeclaree AGenre, bool ATableau,
                                                     bool AArret = false) const {
@@ -348,7 +358,8 @@ TEST_P(ServiceParCas, SuppressionsEtSuppressionTotale) {
 // Element 2 (no article) fails: everything undone under OOT_AnnulerSiErreur;
 // otherwise the others done and element 2 alone named.
 TEST_P(ServiceParCas, TableauxSelonLaPolitique) {
-  for (TypeOperationDeclaree g : {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
+  for (TypeOperationDeclaree g :
+       {TypeOperationDeclaree::Suppression, TypeOperationDeclaree::Modification})
     for (const TOperationDeclaree* o : Operations(g, true))
       for (TypeOptionOperationTableau LOption :
            {OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces}) {
@@ -442,7 +453,8 @@ class TCanalConsultation : public TObjetInterfacable, public virtual IAutorisati
   TS_CLASSE(TCanalConsultation, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   TCanalConsultation() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     const TypeGenreDroit g = GenreDuDroit(ADroit);
     return g == TypeGenreDroit::Tous || g == TypeGenreDroit::Logue;
   }
@@ -459,7 +471,8 @@ TEST_P(ServiceParCas, DroitsRefusesAUneConnexionDeConsultation) {
   LServeur->SetAutorisationInvocation(Nouveau<TCanalConsultation>());
   IPtr<TProxyGeneriqueServiceInvocable> p = Nouveau<TProxyGeneriqueServiceInvocable>(
       Nouveau<TInfoServiceInvocableAuto>(Interface->Type()), false, KTousTypesDeClient);
-  p->SetInvocateurService(Nouveau<TNetInvocateurService>(LClient, 1, KIdentifiantListeProxiesPropre));
+  p->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(LClient, 1, KIdentifiantListeProxiesPropre));
   const int LAvant = T()->NbArticles();
   for (const TOperationDeclaree& o : D->Operations) {
     SCOPED_TRACE(VersUtf8(o.Methode));
@@ -491,10 +504,12 @@ TEST(ServicesDeclares, ChaqueServiceASonCas) {
 
 // The instantiation over every service declared by the units of ADossier
 // ("school/courses/"), within namespace harnais_services_declares.
-#define TS_HARNAIS_SERVICES_DECLARES(ADossier)                                                       \
-  std::string_view DossierServicesDeclares() { return ADossier; }                                   \
-  INSTANTIATE_TEST_SUITE_P(Declares, ServiceParCas,                                                 \
-                           ::testing::ValuesIn(::tessaron::ServicesDeclaresDe(ADossier)),           \
-                           [](const ::testing::TestParamInfo<const ::tessaron::TDeclarationService*>& i) { \
-                             return ::tessaron::VersUtf8(i.param->Nom);                                \
-                           })
+#define TS_HARNAIS_SERVICES_DECLARES(ADossier)                                                \
+  std::string_view DossierServicesDeclares() {                                                \
+    return ADossier;                                                                          \
+  }                                                                                           \
+  INSTANTIATE_TEST_SUITE_P(                                                                   \
+      Declares, ServiceParCas, ::testing::ValuesIn(::tessaron::ServicesDeclaresDe(ADossier)), \
+      [](const ::testing::TestParamInfo<const ::tessaron::TDeclarationService*>& i) {         \
+        return ::tessaron::VersUtf8(i.param->Nom);                                            \
+      })

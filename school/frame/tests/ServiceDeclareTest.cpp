@@ -27,7 +27,9 @@ using essai::Refus;
 namespace service_declare_test {
 namespace {
 
-TXiClientServeur_* Alternances(TBaseXiSco* b) { return b->XiAlternance(); }
+TXiClientServeur_* Alternances(TBaseXiSco* b) {
+  return b->XiAlternance();
+}
 
 // Notes each Avant and Apres; refuses the numerator 13 before anything and
 // 14 after the write.
@@ -303,7 +305,8 @@ TEST_F(ServiceDeclare, LesCrochetsEntourentLEcritureEtPeuventRefuser) {
   const uint32_t a = Creer(u"A");
   S->ModifierNumerateur(a, 4);
   EXPECT_EQ(T()->Article(a).Numerateur, 4u);
-  EXPECT_EQ(Journal, (std::vector<std::string>{"avant " + std::to_string(a), "après " + std::to_string(a)}));
+  EXPECT_EQ(Journal,
+            (std::vector<std::string>{"avant " + std::to_string(a), "après " + std::to_string(a)}));
   EXPECT_EQ(Refus([&] { S->ModifierNumerateur(a, 13); }), "numérateur refusé");
   EXPECT_EQ(T()->Article(a).Numerateur, 4u);
   EXPECT_EQ(Journal.size(), 2u);
@@ -332,7 +335,8 @@ TEST_F(ServiceDeclare, NumeroRemplaceDansLesArticles) {
 TEST_F(ServiceDeclare, UneMethodeNonDeclareeLeve) {
   // As an interface's placeholder does.
   EXPECT_THROW(S->NonDeclaree(), EOperationNonApplicable);
-  EXPECT_NE(Refus([&] { S->NonDeclaree(); }).find("IServiceAlternanceEssaiCadre.NonDeclaree"), std::string::npos);
+  EXPECT_NE(Refus([&] { S->NonDeclaree(); }).find("IServiceAlternanceEssaiCadre.NonDeclaree"),
+            std::string::npos);
 }
 
 // Element 2 of three fails: everything undone, or 1 and 3 done and 2 named.
@@ -379,7 +383,8 @@ TEST_F(ServiceDeclare, TableauxSelonLaPolitiqueDErreur) {
 TEST_F(ServiceDeclare, ModificationEnTableauEtSuppressionTotale) {
   const uint32_t a = Creer(u"A"), b = Creer(u"B");
   // A failed element is undone alone: the second code clashes with the first's.
-  IPtr<IResultat> r = S->ModifierCodeTableau(std::vector<uint32_t>{a, b}, u"N", OOT_ContinuerSiErreurRetourSucces);
+  IPtr<IResultat> r =
+      S->ModifierCodeTableau(std::vector<uint32_t>{a, b}, u"N", OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(Code(a), u"N");
   EXPECT_EQ(Code(b), u"B");
   auto LTableau = Supports<IResultatOperationTableau>(r);

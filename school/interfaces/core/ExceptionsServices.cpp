@@ -14,27 +14,32 @@ namespace {
 const TClasse* LireClasseXi(IFormatter* AFormatter) {
   const TClasse* LClasse = nullptr;
   AFormatter->LireClasse(LClasse);
-  if (LClasse && !LClasse->HeriteDe(TCustomXi::ClasseStatique())) throw EReadError(Charger(RS_ErreurLectureFlux));
+  if (LClasse && !LClasse->HeriteDe(TCustomXi::ClasseStatique()))
+    throw EReadError(Charger(RS_ErreurLectureFlux));
   return LClasse;
 }
 
-const char16_t* NomClasseXi(const TCustomXi* ATableXi) { return ATableXi ? ATableXi->ClassName() : u""; }
+const char16_t* NomClasseXi(const TCustomXi* ATableXi) {
+  return ATableXi ? ATableXi->ClassName() : u"";
+}
 
 }  // namespace
 
-EAmenagementDomaineFerie EAmenagementDomaineFerie::CreateAvecDomaine(const TypeDomaine& ADomaineConflit,
-                                                                     UString AMsg) {
+EAmenagementDomaineFerie EAmenagementDomaineFerie::CreateAvecDomaine(
+    const TypeDomaine& ADomaineConflit, UString AMsg) {
   EAmenagementDomaineFerie e(std::move(AMsg));
   e.FSemainesConflit = ADomaineConflit;
   return e;
 }
 
-void EAmenagementDomaineFerie::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EAmenagementDomaineFerie::Serialiser(IFormatter* AFormatter,
+                                          TCustomFormatSerialisation* AFormat) {
   EOperationNonApplicable::Serialiser(AFormatter, AFormat);
   AFormatter->Ecrire(FSemainesConflit);
 }
 
-void EAmenagementDomaineFerie::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EAmenagementDomaineFerie::Deserialiser(IFormatter* AFormatter,
+                                            TCustomFormatSerialisation* AFormat) {
   EOperationNonApplicable::Deserialiser(AFormatter, AFormat);
   AFormatter->Lire(FSemainesConflit);
 }
@@ -43,18 +48,22 @@ EContenuArticleAvecRefInvalide::EContenuArticleAvecRefInvalide(const TCustomXi* 
     : EExceptionSerialisable(Format(RS_ArticleAvecReferencesInvalides, {NomClasseXi(ATableXi)})),
       FClasseXi(ATableXi ? &ATableXi->Classe() : nullptr) {}
 
-void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EContenuArticleAvecRefInvalide::Serialiser(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   EExceptionSerialisable::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireClasse(FClasseXi);
 }
 
-void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EContenuArticleAvecRefInvalide::Deserialiser(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation* AFormat) {
   EExceptionSerialisable::Deserialiser(AFormatter, AFormat);
   FClasseXi = LireClasseXi(AFormatter);
 }
 
-EReferenceInvalide::EReferenceInvalide(const TCustomXi* ATableXi, uint32_t ANumero, UStringView APrefixe)
-    : EExceptionSerialisable(Format(RS_ReferenceInvalide, {NomClasseXi(ATableXi), ANumero, APrefixe})),
+EReferenceInvalide::EReferenceInvalide(const TCustomXi* ATableXi, uint32_t ANumero,
+                                       UStringView APrefixe)
+    : EExceptionSerialisable(
+          Format(RS_ReferenceInvalide, {NomClasseXi(ATableXi), ANumero, APrefixe})),
       FClasseXi(ATableXi ? &ATableXi->Classe() : nullptr),
       FNumero(ANumero) {}
 

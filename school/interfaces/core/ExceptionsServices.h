@@ -30,9 +30,11 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurAnormale, EExceptionSerialisable);
 class EAmenagementDomaineFerie : public EOperationNonApplicable {
  public:
   TS_CLASSE_EXCEPTION(EAmenagementDomaineFerie, EOperationNonApplicable)
-  explicit EAmenagementDomaineFerie(UString AMessage = {}) : EOperationNonApplicable(std::move(AMessage)) {}
+  explicit EAmenagementDomaineFerie(UString AMessage = {})
+      : EOperationNonApplicable(std::move(AMessage)) {}
   // The message AMsg; the weeks of ADomaineConflit.
-  static EAmenagementDomaineFerie CreateAvecDomaine(const TypeDomaine& ADomaineConflit, UString AMsg);
+  static EAmenagementDomaineFerie CreateAvecDomaine(const TypeDomaine& ADomaineConflit,
+                                                    UString AMsg);
   TypeDomaine DomaineConflit() const { return TypeDomaine(FSemainesConflit); }
 
   // The message, then the weeks (7 bytes).
@@ -48,7 +50,8 @@ class EContenuArticleAvecRefInvalide : public EExceptionSerialisable {
  public:
   TS_CLASSE_EXCEPTION(EContenuArticleAvecRefInvalide, EExceptionSerialisable)
   // Message only (the exception rebuilt on the other side).
-  explicit EContenuArticleAvecRefInvalide(UString AMessage = {}) : EExceptionSerialisable(std::move(AMessage)) {}
+  explicit EContenuArticleAvecRefInvalide(UString AMessage = {})
+      : EExceptionSerialisable(std::move(AMessage)) {}
   // "Article <class of ATableXi> spécifié avec références invalides".
   explicit EContenuArticleAvecRefInvalide(const TCustomXi* ATableXi);
   const TClasse* ClasseXi() const { return FClasseXi; }
@@ -68,7 +71,8 @@ class EReferenceInvalide : public EExceptionSerialisable {
  public:
   TS_CLASSE_EXCEPTION(EReferenceInvalide, EExceptionSerialisable)
   // Message only; Numero 0.
-  explicit EReferenceInvalide(UString AMessage = {}) : EExceptionSerialisable(std::move(AMessage)) {}
+  explicit EReferenceInvalide(UString AMessage = {})
+      : EExceptionSerialisable(std::move(AMessage)) {}
   // "Référence <class> <number> invalide lors de : <APrefixe>" (the operation
   // in progress).
   EReferenceInvalide(const TCustomXi* ATableXi, uint32_t ANumero, UStringView APrefixe);

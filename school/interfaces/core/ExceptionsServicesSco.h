@@ -45,8 +45,10 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurComposanteGroupe, EExceptionSerialisab
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteMauvaisGenre, EErreurComposanteGroupe);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteDansGroupe, EErreurComposanteGroupe);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteLieeGroupe, EErreurComposanteGroupe);
-TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteIncompatibleGAEV, EErreurComposanteGroupe);
-TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteDuplicationGroupe, EErreurComposanteGroupe);
+TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteIncompatibleGAEV,
+                                   EErreurComposanteGroupe);
+TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteDuplicationGroupe,
+                                   EErreurComposanteGroupe);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteCoursNormaux, EErreurComposanteGroupe);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteCoursHistorique, EErreurComposanteGroupe);
 TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurGroupeComposanteSubstituts, EErreurComposanteGroupe);

@@ -46,9 +46,9 @@ enum TypeModeDuplicationCours : uint8_t {
   dupDupliquerEnSimple,
   dupFractionnementHistorique
 };
-TS_DECRIRE_ENUM(TypeModeDuplicationCours, dupFractionnement, dupFractionnementAvecDepose, dupCreerSurModele,
-                dupCreerSurModeleAccepterFils, dupCreerSurModeleSansLesSalles, dupDupliquerEnSimple,
-                dupFractionnementHistorique)
+TS_DECRIRE_ENUM(TypeModeDuplicationCours, dupFractionnement, dupFractionnementAvecDepose,
+                dupCreerSurModele, dupCreerSurModeleAccepterFils, dupCreerSurModeleSansLesSalles,
+                dupDupliquerEnSimple, dupFractionnementHistorique)
 
 enum TypeVerrou : uint8_t { NonVerrouille, VerrouilleMemePlace };
 TS_DECRIRE_ENUM(TypeVerrou, NonVerrouille, VerrouilleMemePlace)
@@ -60,8 +60,9 @@ enum TypeOptionSuppressionCours : uint8_t {
   cConserverSubstituts,
   cRaiseSiErreur
 };
-TS_DECRIRE_ENUM(TypeOptionSuppressionCours, cAutoriserSuppressionVerrouilles, cSupprimerAussiSurDomaineCloture,
-                cPourCompactage, cConserverSubstituts, cRaiseSiErreur)
+TS_DECRIRE_ENUM(TypeOptionSuppressionCours, cAutoriserSuppressionVerrouilles,
+                cSupprimerAussiSurDomaineCloture, cPourCompactage, cConserverSubstituts,
+                cRaiseSiErreur)
 using TypeOptionsSuppressionCours = TEnsemble<TypeOptionSuppressionCours, 0, 4>;
 
 enum TypeModeAuto : uint8_t { cModeManuel, cModeAutomatique };
@@ -80,9 +81,10 @@ enum TypeOptionPlacementCours : uint8_t {
   cRespecterPropFixe,
   cAutoriserFairePlaceHistorique
 };
-TS_DECRIRE_ENUM(TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles, cReorganiserSiFilsVolatiles,
-                cExtraireCoursPlace, cConserverTousAmenagements, cConserverAnnulationsPlace, cConserverVerrou,
-                cEtudeAnnulationsGrossiere, cRespecterPropFixe, cAutoriserFairePlaceHistorique)
+TS_DECRIRE_ENUM(TypeOptionPlacementCours, cAutoriserFairePlaceVerrouilles,
+                cReorganiserSiFilsVolatiles, cExtraireCoursPlace, cConserverTousAmenagements,
+                cConserverAnnulationsPlace, cConserverVerrou, cEtudeAnnulationsGrossiere,
+                cRespecterPropFixe, cAutoriserFairePlaceHistorique)
 using TypeOptionsPlacementCours = TEnsemble<TypeOptionPlacementCours, 0, 8>;
 
 enum TypeOptionDeposeCours : uint8_t {
@@ -98,8 +100,8 @@ enum TypeOptionDeposeCours : uint8_t {
 };
 TS_DECRIRE_ENUM(TypeOptionDeposeCours, cAutoriserDeposeVerrouilles, cExtraireCoursDepose,
                 cSubstitutsGarantisViables, cAutoriserDeposeCloture, cAutoriserDeposeFils,
-                cEtendreDeposeQuinzaineNonPlacee, cConserverAnnulationsDepose, cConserverMemosDepose,
-                cSubstitutsGarantisViables_HACK)
+                cEtendreDeposeQuinzaineNonPlacee, cConserverAnnulationsDepose,
+                cConserverMemosDepose, cSubstitutsGarantisViables_HACK)
 using TypeOptionsDeposeCours = TEnsemble<TypeOptionDeposeCours, 0, 8>;
 
 enum TypeModeModifDomaine : uint8_t {
@@ -108,11 +110,17 @@ enum TypeModeModifDomaine : uint8_t {
   cModifDomainePourRemplacementImport,
   cModifDomainePourFractionnementSansDepose
 };
-TS_DECRIRE_ENUM(TypeModeModifDomaine, cModifDomaineToutesContraintes, cModifDomaineAutoriserReductionVerrouilles,
-                cModifDomainePourRemplacementImport, cModifDomainePourFractionnementSansDepose)
+TS_DECRIRE_ENUM(TypeModeModifDomaine, cModifDomaineToutesContraintes,
+                cModifDomaineAutoriserReductionVerrouilles, cModifDomainePourRemplacementImport,
+                cModifDomainePourFractionnementSansDepose)
 
-enum TypeOptionViolation : uint8_t { cActiverViolations, cDesactiverViolations, cReconstruireViolations };
-TS_DECRIRE_ENUM(TypeOptionViolation, cActiverViolations, cDesactiverViolations, cReconstruireViolations)
+enum TypeOptionViolation : uint8_t {
+  cActiverViolations,
+  cDesactiverViolations,
+  cReconstruireViolations
+};
+TS_DECRIRE_ENUM(TypeOptionViolation, cActiverViolations, cDesactiverViolations,
+                cReconstruireViolations)
 
 // --- Resources of courses.
 
@@ -122,8 +130,8 @@ enum TypePrecisionRelation : uint8_t {
   cccPonderationRelation,
   cccNomGroupeRelation
 };
-TS_DECRIRE_ENUM(TypePrecisionRelation, cccMatiereRelation, cccAlternanceRelation, cccPonderationRelation,
-                cccNomGroupeRelation)
+TS_DECRIRE_ENUM(TypePrecisionRelation, cccMatiereRelation, cccAlternanceRelation,
+                cccPonderationRelation, cccNomGroupeRelation)
 using TypePrecisionsRelation = TEnsemble<TypePrecisionRelation, 0, 3>;
 
 // Fourteen options: two bytes on the wire.
@@ -144,10 +152,10 @@ enum TypeOptionModifRessource : uint8_t {
   cAffecteCalendrierPreferentiel
 };
 TS_DECRIRE_ENUM(TypeOptionModifRessource, cSansAjouterAuPere, cPartieFilsAjouteClassePere,
-                cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture, cCumulerDomainesConjoints,
-                cInterdireDomainesConjoints, cModificationCollective, cAutoriserAjoutFeriePur,
-                cSansSupprimerSubstitut, cForcerDomainePlein, cConserverPereSansProf, cRemplacantGaranti,
-                cAffecteCalendrierPreferentiel)
+                cSupprimerDePereSiInutilisee, cSansGererComposantes, cAussiDomaineCloture,
+                cCumulerDomainesConjoints, cInterdireDomainesConjoints, cModificationCollective,
+                cAutoriserAjoutFeriePur, cSansSupprimerSubstitut, cForcerDomainePlein,
+                cConserverPereSansProf, cRemplacantGaranti, cAffecteCalendrierPreferentiel)
 using TypeOptionsModifRessource = TEnsemble<TypeOptionModifRessource, 0, 13>;
 
 // --- Meetings.
@@ -177,7 +185,8 @@ enum TypeCodeRefusNommageGroupeCours : uint8_t {
 };
 TS_DECRIRE_ENUM(TypeCodeRefusNommageGroupeCours, crngc_OK, crngc_CoursInexistant, crngc_CoursPere,
                 crngc_CoursPasDeGroupe, crngc_CoursDejaGroupe, crngc_RessourcesDifferentes,
-                crngc_RessourcesNonConstantes, crngc_GroupeIncompatible, crngc_Exception, crngc_Autre)
+                crngc_RessourcesNonConstantes, crngc_GroupeIncompatible, crngc_Exception,
+                crngc_Autre)
 using TypeRefusNommageGroupeCours = TEnsemble<TypeCodeRefusNommageGroupeCours, 0, 9>;
 
 // --- Complex courses: what the generation of lessons creates.
@@ -230,8 +239,13 @@ TS_DECRIRE_RECORD(TypePrecisionGroupe, (NomGroupePrecise, GroupeReutilise, LstEl
 
 // --- Substitutes.
 
-enum TypeForcageSubstitut : uint8_t { cForcerNon, cForcerSemainesSaufVerrouillees, cForcerSemainesMemeVerrouillees };
-TS_DECRIRE_ENUM(TypeForcageSubstitut, cForcerNon, cForcerSemainesSaufVerrouillees, cForcerSemainesMemeVerrouillees)
+enum TypeForcageSubstitut : uint8_t {
+  cForcerNon,
+  cForcerSemainesSaufVerrouillees,
+  cForcerSemainesMemeVerrouillees
+};
+TS_DECRIRE_ENUM(TypeForcageSubstitut, cForcerNon, cForcerSemainesSaufVerrouillees,
+                cForcerSemainesMemeVerrouillees)
 
 enum TypeRoleSubstitut : uint8_t { cRolePourSubstitut, cRolePourPermanence, cRolePourHistorique };
 TS_DECRIRE_ENUM(TypeRoleSubstitut, cRolePourSubstitut, cRolePourPermanence, cRolePourHistorique)
@@ -243,7 +257,8 @@ enum TypeOptionAnnulationCours : uint8_t {
   cForcerSemainesVerrouillees
 };
 TS_DECRIRE_ENUM(TypeOptionAnnulationCours, cCreerSubstitutsAutomatiquesSiAbsence,
-                cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere, cForcerSemainesVerrouillees)
+                cInterdireAnnulationSousJoursFeries, cAutoriserAnnulerCoursPere,
+                cForcerSemainesVerrouillees)
 using TypeOptionsAnnulationCours = TEnsemble<TypeOptionAnnulationCours, 0, 3>;
 
 enum TypeOptionModifRessourceSubstitut : uint8_t {
@@ -251,8 +266,8 @@ enum TypeOptionModifRessourceSubstitut : uint8_t {
   cSansGererComposantesSubstitut,
   cAutoriserEnleverDerniereRessource
 };
-TS_DECRIRE_ENUM(TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit, cSansGererComposantesSubstitut,
-                cAutoriserEnleverDerniereRessource)
+TS_DECRIRE_ENUM(TypeOptionModifRessourceSubstitut, cConserverPrecisionDroit,
+                cSansGererComposantesSubstitut, cAutoriserEnleverDerniereRessource)
 using TypeOptionsModifRessourceSubstitut = TEnsemble<TypeOptionModifRessourceSubstitut, 0, 2>;
 
 enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
@@ -261,8 +276,8 @@ enum TypeGenreAnnulationRemplacementProfesseur : uint8_t {
   GARPSubstitutAutomatique,
   GARPPermanence
 };
-TS_DECRIRE_ENUM(TypeGenreAnnulationRemplacementProfesseur, GARPAucune, GARPAnnulerCours, GARPSubstitutAutomatique,
-                GARPPermanence)
+TS_DECRIRE_ENUM(TypeGenreAnnulationRemplacementProfesseur, GARPAucune, GARPAnnulerCours,
+                GARPSubstitutAutomatique, GARPPermanence)
 
 enum TypeOptionForcageRemplacement : uint8_t {
   cRemplacerSansForcer,
@@ -270,8 +285,9 @@ enum TypeOptionForcageRemplacement : uint8_t {
   cRemplacerForcerSansTrouer,
   cRemplacerForcerEtTrouer
 };
-TS_DECRIRE_ENUM(TypeOptionForcageRemplacement, cRemplacerSansForcer, cRemplacerJusteForcerRemplacantsDeRemplacants,
-                cRemplacerForcerSansTrouer, cRemplacerForcerEtTrouer)
+TS_DECRIRE_ENUM(TypeOptionForcageRemplacement, cRemplacerSansForcer,
+                cRemplacerJusteForcerRemplacantsDeRemplacants, cRemplacerForcerSansTrouer,
+                cRemplacerForcerEtTrouer)
 
 enum TypeTransfertAmenagements : uint8_t {
   cTransfertFractionnementCompactage,
@@ -280,8 +296,9 @@ enum TypeTransfertAmenagements : uint8_t {
   cTransfertHistorisation,
   cTransfertsFilsVersPere
 };
-TS_DECRIRE_ENUM(TypeTransfertAmenagements, cTransfertFractionnementCompactage, cTransfertPereVers1erFils,
-                cTransfertCopie1erFilsVersFreres, cTransfertHistorisation, cTransfertsFilsVersPere)
+TS_DECRIRE_ENUM(TypeTransfertAmenagements, cTransfertFractionnementCompactage,
+                cTransfertPereVers1erFils, cTransfertCopie1erFilsVersFreres,
+                cTransfertHistorisation, cTransfertsFilsVersPere)
 
 enum TypeReportGAEV : uint8_t { cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV };
 TS_DECRIRE_ENUM(TypeReportGAEV, cReportGAEVinconnu, cAnnulerGAEVaReporter, cReporterAussiGAEV)
@@ -304,8 +321,9 @@ enum TypeModeEvaluationCours : uint8_t {
   meEvaluerCoursPlaceUnique,
   meEvaluerSubstitutPlacesPossibles
 };
-TS_DECRIRE_ENUM(TypeModeEvaluationCours, meEvaluerCoursMeilleurePlace, meEvaluerCoursPlacesPossibles,
-                meEvaluerCoursSolutionEchec, meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations,
+TS_DECRIRE_ENUM(TypeModeEvaluationCours, meEvaluerCoursMeilleurePlace,
+                meEvaluerCoursPlacesPossibles, meEvaluerCoursSolutionEchec,
+                meEvaluerCoursRessourcePossible, meEvaluerCoursPermutations,
                 meEvaluerCoursPlaceUnique, meEvaluerSubstitutPlacesPossibles)
 
 // The diagnostics of the constraint engine as their set of ordinals: the
@@ -329,9 +347,9 @@ struct TypeModeleSubstitutTmp {
   uint32_t IdentifiantCours = 0;
   friend bool operator==(const TypeModeleSubstitutTmp&, const TypeModeleSubstitutTmp&) = default;
 };
-TS_DECRIRE_RECORD(TypeModeleSubstitutTmp, (StatutCours, Duree, Domaine, NumeroMatiere, NumeroSite, NumeroPonderation,
-                                           NumeroModalite, CoEnseignement, DomaineAppel, DomaineAppelSaisieProf,
-                                           IdentifiantCours))
+TS_DECRIRE_RECORD(TypeModeleSubstitutTmp, (StatutCours, Duree, Domaine, NumeroMatiere, NumeroSite,
+                                           NumeroPonderation, NumeroModalite, CoEnseignement,
+                                           DomaineAppel, DomaineAppelSaisieProf, IdentifiantCours))
 
 // Per lunch service (0..3), week (1..52, at index week - 1) and day (0..6):
 // a number of classes; 5,824 bytes.

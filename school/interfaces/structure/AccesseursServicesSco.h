@@ -14,19 +14,22 @@
 
 namespace tessaron {
 
-inline IPtr<IServiceEtablissementBase> GetServiceEtablissementBase(const TListeProxiesServicesInvocables* AListe) {
+inline IPtr<IServiceEtablissementBase> GetServiceEtablissementBase(
+    const TListeProxiesServicesInvocables* AListe) {
   return AListe->GetService<IServiceEtablissementBase>();
 }
 inline IPtr<IServiceEtablissementBase> GetServiceEtablissementBase(const TBaseXi* ABase) {
   return GetServiceEtablissementBase(ABase->ListeProxies());
 }
-inline IPtr<IServiceParametresExportICAL> GetServiceParametresExportICAL(const TListeProxiesServicesInvocables* AListe) {
+inline IPtr<IServiceParametresExportICAL> GetServiceParametresExportICAL(
+    const TListeProxiesServicesInvocables* AListe) {
   return AListe->GetService<IServiceParametresExportICAL>();
 }
 inline IPtr<IServiceParametresExportICAL> GetServiceParametresExportICAL(const TBaseXi* ABase) {
   return GetServiceParametresExportICAL(ABase->ListeProxies());
 }
-inline IPtr<IServiceEtablissement> GetServiceEtablissement(const TListeProxiesServicesInvocables* AListe) {
+inline IPtr<IServiceEtablissement> GetServiceEtablissement(
+    const TListeProxiesServicesInvocables* AListe) {
   return AListe->GetService<IServiceEtablissement>();
 }
 inline IPtr<IServiceEtablissement> GetServiceEtablissement(const TBaseXi* ABase) {
@@ -35,6 +38,8 @@ inline IPtr<IServiceEtablissement> GetServiceEtablissement(const TBaseXi* ABase)
 inline IPtr<IServiceSalle> GetServiceSalle(const TListeProxiesServicesInvocables* AListe) {
   return AListe->GetService<IServiceSalle>();
 }
-inline IPtr<IServiceSalle> GetServiceSalle(const TBaseXi* ABase) { return GetServiceSalle(ABase->ListeProxies()); }
+inline IPtr<IServiceSalle> GetServiceSalle(const TBaseXi* ABase) {
+  return GetServiceSalle(ABase->ListeProxies());
+}
 
 }  // namespace tessaron

@@ -27,7 +27,8 @@ bool ArgumentReserve(const TypeOptionsModifRessource& AOptions) {
 }
 
 bool ArgumentReserve(TypeModeModifDomaine AMode) {
-  return AMode == cModifDomainePourRemplacementImport || AMode == cModifDomainePourFractionnementSansDepose;
+  return AMode == cModifDomainePourRemplacementImport ||
+         AMode == cModifDomainePourFractionnementSansDepose;
 }
 
 bool RequeteAutoriseeAArgumentsReserves() {

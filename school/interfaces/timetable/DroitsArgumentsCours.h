@@ -42,7 +42,8 @@ bool RequeteAutoriseeAArgumentsReserves();
 // the request may not pass it; nothing otherwise.
 template <class... A>
 void ControlerArgumentsReserves(const A&... AArguments) {
-  if ((ArgumentReserve(AArguments) || ...) && !RequeteAutoriseeAArgumentsReserves()) LeverDroitsInsuffisants();
+  if ((ArgumentReserve(AArguments) || ...) && !RequeteAutoriseeAArgumentsReserves())
+    LeverDroitsInsuffisants();
 }
 
 }  // namespace tessaron

@@ -11,7 +11,9 @@ namespace tessaron {
 
 namespace {
 
-[[noreturn]] void ErreurLecture() { throw EReadError(Charger(RS_ErreurLectureFlux)); }
+[[noreturn]] void ErreurLecture() {
+  throw EReadError(Charger(RS_ErreurLectureFlux));
+}
 
 // The courses table of the reading side: the table stored under ANom in the
 // formatter's serialisation context.
@@ -30,32 +32,37 @@ TXiCours* TableCoursDuContexte(IFormatter* AFormatter, const UString& ANom) {
 
 }  // namespace
 
-EErreurPoseSubstitutGeneral::EErreurPoseSubstitutGeneral(TXiCours* ATableCours,
-                                                         const TypeObstaclesSuperposition& AConditionsBloquantes,
-                                                         std::span<const uint32_t> ACoursGenants)
+EErreurPoseSubstitutGeneral::EErreurPoseSubstitutGeneral(
+    TXiCours* ATableCours, const TypeObstaclesSuperposition& AConditionsBloquantes,
+    std::span<const uint32_t> ACoursGenants)
     : EErreurPoseSubstitut(MessageDesConditions(AConditionsBloquantes)),
       FTableCours(ATableCours),
       FConditionsBloquantes(AConditionsBloquantes),
       FCoursGenants(ACoursGenants.begin(), ACoursGenants.end()) {}
 
-UString EErreurPoseSubstitutGeneral::MessageDesConditions(const TypeObstaclesSuperposition& AConditions) {
+UString EErreurPoseSubstitutGeneral::MessageDesConditions(
+    const TypeObstaclesSuperposition& AConditions) {
   UString r;
-  if (!(AConditions == TypeObstaclesSuperposition{rasRessourceAbsente})) r = Charger(RS_GenantsNonDepositionnables);
+  if (!(AConditions == TypeObstaclesSuperposition{rasRessourceAbsente}))
+    r = Charger(RS_GenantsNonDepositionnables);
   if (AConditions.Contient(rasRessourceAbsente)) r += Charger(RS_ProfsAbsents);
   if (AConditions.Contient(rasJourFerie)) r += Charger(RS_PresenceJourFerie);
   return r;
 }
 
-void EErreurPoseSubstitutGeneral::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurPoseSubstitutGeneral::Serialiser(IFormatter* AFormatter,
+                                             TCustomFormatSerialisation* AFormat) {
   EErreurPoseSubstitut::Serialiser(AFormatter, AFormat);
   IPersistanceXi* LStockage = FTableCours ? FTableCours->GetPersistance() : nullptr;
   AFormatter->EcrireString(LStockage ? LStockage->GetNomPersistance() : UString());
   AFormatter->Ecrire(FConditionsBloquantes);
   AFormatter->EcrireInteger(static_cast<int32_t>(FCoursGenants.size()));
-  for (uint32_t n : FCoursGenants) AFormatter->EcrireCardinal(FTableCours ? FTableCours->GetIdent(n) : 0);
+  for (uint32_t n : FCoursGenants)
+    AFormatter->EcrireCardinal(FTableCours ? FTableCours->GetIdent(n) : 0);
 }
 
-void EErreurPoseSubstitutGeneral::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurPoseSubstitutGeneral::Deserialiser(IFormatter* AFormatter,
+                                               TCustomFormatSerialisation* AFormat) {
   EErreurPoseSubstitut::Deserialiser(AFormatter, AFormat);
   UString LNom;
   if (AFormatter->LireString(LNom) < 0) ErreurLecture();
@@ -65,7 +72,8 @@ void EErreurPoseSubstitutGeneral::Deserialiser(IFormatter* AFormatter, TCustomFo
   if (AFormatter->LireInteger(LNombre) < 0 || LNombre < 0) ErreurLecture();
   // The count comes from outside: 4 bytes a course must still be there
   // before anything is reserved for it.
-  if (TStream* LFlux = AFormatter->GetFlux(); LFlux && LNombre > LFlux->Restant() / 4) ErreurLecture();
+  if (TStream* LFlux = AFormatter->GetFlux(); LFlux && LNombre > LFlux->Restant() / 4)
+    ErreurLecture();
   FCoursGenants.clear();
   if (LNombre > 0 && !FTableCours) ErreurLecture();
   FCoursGenants.reserve(static_cast<size_t>(LNombre));
@@ -79,9 +87,11 @@ void EErreurPoseSubstitutGeneral::Deserialiser(IFormatter* AFormatter, TCustomFo
 EErreurPoseSubstitutFairePlace::EErreurPoseSubstitutFairePlace(
     TXiCours* ATableCours, const TypeObstaclesSuperposition& AConditionsBloquantes,
     const TypePlaceEtDuree& AEmplacement, std::span<const uint32_t> ACoursGenants)
-    : EErreurPoseSubstitutGeneral(ATableCours, AConditionsBloquantes, ACoursGenants), FEmplacement(AEmplacement) {}
+    : EErreurPoseSubstitutGeneral(ATableCours, AConditionsBloquantes, ACoursGenants),
+      FEmplacement(AEmplacement) {}
 
-void EErreurPoseSubstitutFairePlace::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurPoseSubstitutFairePlace::Serialiser(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   EErreurPoseSubstitutGeneral::Serialiser(AFormatter, AFormat);
   AFormatter->EcrireCardinal(FEmplacement.Place);
   AFormatter->EcrireCardinal(FEmplacement.Duree);
@@ -89,12 +99,14 @@ void EErreurPoseSubstitutFairePlace::Serialiser(IFormatter* AFormatter, TCustomF
   AFormatter->Ecrire(static_cast<TypeDomaineHebdomadaire>(FEmplacement.Domaine));
 }
 
-void EErreurPoseSubstitutFairePlace::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void EErreurPoseSubstitutFairePlace::Deserialiser(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation* AFormat) {
   EErreurPoseSubstitutGeneral::Deserialiser(AFormatter, AFormat);
   int32_t LPeriode = 0;
   TypeDomaineHebdomadaire LSemaines;
-  if (AFormatter->LireCardinal(FEmplacement.Place) < 0 || AFormatter->LireCardinal(FEmplacement.Duree) < 0 ||
-      AFormatter->LireInteger(LPeriode) < 0 || AFormatter->Lire(LSemaines) < 0)
+  if (AFormatter->LireCardinal(FEmplacement.Place) < 0 ||
+      AFormatter->LireCardinal(FEmplacement.Duree) < 0 || AFormatter->LireInteger(LPeriode) < 0 ||
+      AFormatter->Lire(LSemaines) < 0)
     ErreurLecture();
   if (LPeriode < 0 || LPeriode > static_cast<int32_t>(TypeGenrePeriode::SemaineQ)) ErreurLecture();
   FEmplacement.Periode = static_cast<TypeGenrePeriode>(LPeriode);

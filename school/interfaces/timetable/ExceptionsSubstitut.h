@@ -31,10 +31,12 @@ TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurPoseSubstitutSansRessource, EErreurPos
 class EErreurPoseSubstitutGeneral : public EErreurPoseSubstitut {
  public:
   TS_CLASSE_EXCEPTION(EErreurPoseSubstitutGeneral, EErreurPoseSubstitut)
-  explicit EErreurPoseSubstitutGeneral(UString AMessage = {}) : EErreurPoseSubstitut(std::move(AMessage)) {}
+  explicit EErreurPoseSubstitutGeneral(UString AMessage = {})
+      : EErreurPoseSubstitut(std::move(AMessage)) {}
   // ATableCours: the base's courses table (not owned); ACoursGenants: article
   // numbers in it, copied.
-  EErreurPoseSubstitutGeneral(TXiCours* ATableCours, const TypeObstaclesSuperposition& AConditionsBloquantes,
+  EErreurPoseSubstitutGeneral(TXiCours* ATableCours,
+                              const TypeObstaclesSuperposition& AConditionsBloquantes,
                               std::span<const uint32_t> ACoursGenants);
 
   static UString MessageDesConditions(const TypeObstaclesSuperposition& AConditions);
@@ -64,8 +66,10 @@ class EErreurPoseSubstitutFairePlace : public EErreurPoseSubstitutGeneral {
   TS_CLASSE_EXCEPTION(EErreurPoseSubstitutFairePlace, EErreurPoseSubstitutGeneral)
   explicit EErreurPoseSubstitutFairePlace(UString AMessage = {})
       : EErreurPoseSubstitutGeneral(std::move(AMessage)) {}
-  EErreurPoseSubstitutFairePlace(TXiCours* ATableCours, const TypeObstaclesSuperposition& AConditionsBloquantes,
-                                 const TypePlaceEtDuree& AEmplacement, std::span<const uint32_t> ACoursGenants);
+  EErreurPoseSubstitutFairePlace(TXiCours* ATableCours,
+                                 const TypeObstaclesSuperposition& AConditionsBloquantes,
+                                 const TypePlaceEtDuree& AEmplacement,
+                                 std::span<const uint32_t> ACoursGenants);
   const TypePlaceEtDuree& Emplacement() const { return FEmplacement; }
 
   // Then Place and Duree (Cardinal), Periode (Integer) and the weeks (7 bytes).
@@ -77,6 +81,7 @@ class EErreurPoseSubstitutFairePlace : public EErreurPoseSubstitutGeneral {
 };
 
 // Refused while moving courses together.
-TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurDeplacerSolidairementPoseSubstituts, EErreurPoseSubstitutGeneral);
+TS_DECLARER_EXCEPTION_SERIALISABLE(EErreurDeplacerSolidairementPoseSubstituts,
+                                   EErreurPoseSubstitutGeneral);
 
 }  // namespace tessaron

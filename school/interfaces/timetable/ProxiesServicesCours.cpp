@@ -16,8 +16,9 @@
 namespace tessaron {
 
 bool ServiceCoursLocal(const TGUID& AGuid) {
-  for (const TGUID& g : {IServiceCours::IID, IServiceSubstitut::IID, IServiceRencontre::IID,
-                         IServiceAnnulationCours::IID, IServiceCoursHistorique::IID, IServiceHabillageCours::IID})
+  for (const TGUID& g :
+       {IServiceCours::IID, IServiceSubstitut::IID, IServiceRencontre::IID,
+        IServiceAnnulationCours::IID, IServiceCoursHistorique::IID, IServiceHabillageCours::IID})
     if (g == AGuid) return true;
   return false;
 }

@@ -22,14 +22,18 @@ struct TOrdreDefaut<TypeEnsembleCardinal> {
       if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
     return (a.Count() > b.Count()) - (a.Count() < b.Count());
   }
-  static bool Inferieur(const TypeEnsembleCardinal& a, const TypeEnsembleCardinal& b) { return Comparer(a, b) < 0; }
+  static bool Inferieur(const TypeEnsembleCardinal& a, const TypeEnsembleCardinal& b) {
+    return Comparer(a, b) < 0;
+  }
 };
 
-class TAssociationCardinalEnsembleCardinal_BASE : public TAssociationGenerique<uint32_t, TypeEnsembleCardinal> {
+class TAssociationCardinalEnsembleCardinal_BASE
+    : public TAssociationGenerique<uint32_t, TypeEnsembleCardinal> {
  public:
   TS_CLASSE(TAssociationCardinalEnsembleCardinal_BASE, TObjetInterfacable)
-  TAssociationCardinalEnsembleCardinal_BASE(const TypeEnsembleCardinal& AValeurParDefaut, bool AIndexParValeur,
-                                            bool AValeursLiberees, bool AClesUniques,
+  TAssociationCardinalEnsembleCardinal_BASE(const TypeEnsembleCardinal& AValeurParDefaut,
+                                            bool AIndexParValeur, bool AValeursLiberees,
+                                            bool AClesUniques,
                                             bool ALibererSurDerniereReference = false)
       : TAssociationGenerique(AValeurParDefaut, AClesUniques, AValeursLiberees, AIndexParValeur,
                               ALibererSurDerniereReference) {}
@@ -42,7 +46,9 @@ class TAssociationCardinalEnsembleCardinal_BASE : public TAssociationGenerique<u
   }
   // Every entry in key order; false when there is none. After Suivant has
   // answered false, the next Suivant starts again from the first entry.
-  bool Premier(uint32_t& ACle, TypeEnsembleCardinal& AValeur) { return PremiereAssociation(ACle, AValeur); }
+  bool Premier(uint32_t& ACle, TypeEnsembleCardinal& AValeur) {
+    return PremiereAssociation(ACle, AValeur);
+  }
   bool Suivant(uint32_t& ACle, TypeEnsembleCardinal& AValeur) {
     const int32_t c = FCurseurAssociation + 1;
     if (c >= int32_t(FIndexCles.size())) return Fin(FCurseurAssociation);

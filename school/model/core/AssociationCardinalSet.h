@@ -33,8 +33,9 @@ struct TOrdreDefaut<TypeByteSet> {
 class TAssociationCardinalSet_BASE : public TAssociationGenerique<uint32_t, TypeByteSet> {
  public:
   TS_CLASSE(TAssociationCardinalSet_BASE, TObjetInterfacable)
-  TAssociationCardinalSet_BASE(const TypeByteSet& AValeurParDefaut, bool AIndexParValeur, bool AValeursLiberees,
-                               bool AClesUniques, bool ALibererSurDerniereReference = false)
+  TAssociationCardinalSet_BASE(const TypeByteSet& AValeurParDefaut, bool AIndexParValeur,
+                               bool AValeursLiberees, bool AClesUniques,
+                               bool ALibererSurDerniereReference = false)
       : TAssociationGenerique(AValeurParDefaut, AClesUniques, AValeursLiberees, AIndexParValeur,
                               ALibererSurDerniereReference) {}
 
@@ -73,7 +74,8 @@ class TAssociationCardinalSet : public TAssociationCardinalSet_BASE {
  public:
   TS_CLASSE(TAssociationCardinalSet, TAssociationCardinalSet_BASE)
   explicit TAssociationCardinalSet(bool ALibererSurDerniereReference = false)
-      : TAssociationCardinalSet_BASE(TypeByteSet{}, false, false, true, ALibererSurDerniereReference) {}
+      : TAssociationCardinalSet_BASE(TypeByteSet{}, false, false, true,
+                                     ALibererSurDerniereReference) {}
 
  protected:
   ~TAssociationCardinalSet() override = default;

@@ -11,7 +11,8 @@ namespace {
 // Durations compare under their tolerance (the same bits first), as every
 // index keyed on a duration asks.
 int ComparerValeursDuree(const void* A, const void* B) {
-  return TComparerDuree::ComparerDurees(*static_cast<const TypeDuree*>(A), *static_cast<const TypeDuree*>(B));
+  return TComparerDuree::ComparerDurees(*static_cast<const TypeDuree*>(A),
+                                        *static_cast<const TypeDuree*>(B));
 }
 
 }  // namespace

@@ -64,12 +64,14 @@ class TXiSco : public TXiClientServeur<T> {
   // each row its mode (left out, unique, not unique).
   template <class TTable>
   TIndexComparaison_* CreerIndexDeclare(const std::vector<UString>& AChamps,
-                                        TypeModeIndexation (TTable::*ADeclaration)(const T&) const) {
+                                        TypeModeIndexation (TTable::*ADeclaration)(const T&)
+                                            const) {
     struct TContexte {
       const TTable* Table;
       TypeModeIndexation (TTable::*Declaration)(const T&) const;
     };
-    auto c = std::make_shared<const TContexte>(TContexte{static_cast<const TTable*>(this), ADeclaration});
+    auto c = std::make_shared<const TContexte>(
+        TContexte{static_cast<const TTable*>(this), ADeclaration});
     TFonctionFiltreIndex f = [](const void* AContexte, const void* AEnregistrement) {
       const auto* x = static_cast<const TContexte*>(AContexte);
       return (x->Table->*x->Declaration)(*static_cast<const T*>(AEnregistrement));
@@ -231,16 +233,16 @@ class TXiSco : public TXiClientServeur<T> {
 
 // The table of a record that holds only its Ident: the record Type<Nom>
 // and the table TXi<Nom>, with no index, reference or argument.
-#define TS_TABLE_SCO_IDENT(Nom)                             \
-  struct Type##Nom {                                        \
-    uint32_t Ident = 0;                                     \
-  };                                                        \
-  TS_DECRIRE_RECORD(Type##Nom, (Ident))                     \
-  class TXi##Nom : public ::tessaron::TXiSco<Type##Nom> {   \
-   public:                                                  \
-    TS_CLASSE(TXi##Nom, ::tessaron::TXiSco<Type##Nom>)      \
-    TXi##Nom() = default;                                   \
-                                                            \
-   protected:                                               \
-    ~TXi##Nom() override = default;                         \
+#define TS_TABLE_SCO_IDENT(Nom)                           \
+  struct Type##Nom {                                      \
+    uint32_t Ident = 0;                                   \
+  };                                                      \
+  TS_DECRIRE_RECORD(Type##Nom, (Ident))                   \
+  class TXi##Nom : public ::tessaron::TXiSco<Type##Nom> { \
+   public:                                                \
+    TS_CLASSE(TXi##Nom, ::tessaron::TXiSco<Type##Nom>)    \
+    TXi##Nom() = default;                                 \
+                                                          \
+   protected:                                             \
+    ~TXi##Nom() override = default;                       \
   };

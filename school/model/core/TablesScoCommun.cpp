@@ -33,7 +33,8 @@ constexpr TChampReferenceTablesSco KLoginsPersonneTablesSco[] = {
     {u"NumeroAuthentifiantCAS", true},
 };
 
-constexpr TChampReferenceTablesSco KLoginImportENTTablesSco[] = {{u"NumeroAuthentifiantImportENT", true}};
+constexpr TChampReferenceTablesSco KLoginImportENTTablesSco[] = {
+    {u"NumeroAuthentifiantImportENT", true}};
 constexpr TChampReferenceTablesSco KAdresseTablesSco[] = {{u"NumeroCoordonnees", true}};
 
 }  // namespace
@@ -49,7 +50,8 @@ UString NomFichierDeLibelle(UStringView ALibelle) {
 void DeclarerReferencesAuthentifiants(TXiClientServeur_& ATable, TXiClientServeur_* AAuthentifiants,
                                       bool AImportENT) {
   DeclarerChampsReferencesTablesSco(ATable, AAuthentifiants, KLoginsPersonneTablesSco);
-  if (AImportENT) DeclarerChampsReferencesTablesSco(ATable, AAuthentifiants, KLoginImportENTTablesSco);
+  if (AImportENT)
+    DeclarerChampsReferencesTablesSco(ATable, AAuthentifiants, KLoginImportENTTablesSco);
 }
 
 void DeclarerReferenceCoordonnees(TXiClientServeur_& ATable, TXiClientServeur_* ACoordonnees) {

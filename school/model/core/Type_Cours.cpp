@@ -3,17 +3,26 @@
 
 namespace tessaron {
 
-bool EtatEstImpose(TypeEtatCours AEtat) { return AEtat == TypeEtatCours::Impose; }
+bool EtatEstImpose(TypeEtatCours AEtat) {
+  return AEtat == TypeEtatCours::Impose;
+}
 
 TypeModeRepartition ModeRepartitionDeModeCours(TypeModeRepartitionCours AMode) {
   switch (AMode) {
-    case rModeRepartitionQuelconque: return TypeModeRepartition::Personnalise;
-    case rModeRepartitionStd: return TypeModeRepartition::Simple;
-    case rModeRepartitionQuinzaines: return TypeModeRepartition::SimpleQ;
-    case rModeRepartitionAlternance: return TypeModeRepartition::Alterne;
-    case rModeRepartitionAlternanceQuinzaines: return TypeModeRepartition::AlterneQ;
-    case rModeRepartitionStdPermutable: return TypeModeRepartition::SimplePermutable;
-    case rModeRepartitionQuinzainesClasses: return TypeModeRepartition::QuinzainesClasses;
+    case rModeRepartitionQuelconque:
+      return TypeModeRepartition::Personnalise;
+    case rModeRepartitionStd:
+      return TypeModeRepartition::Simple;
+    case rModeRepartitionQuinzaines:
+      return TypeModeRepartition::SimpleQ;
+    case rModeRepartitionAlternance:
+      return TypeModeRepartition::Alterne;
+    case rModeRepartitionAlternanceQuinzaines:
+      return TypeModeRepartition::AlterneQ;
+    case rModeRepartitionStdPermutable:
+      return TypeModeRepartition::SimplePermutable;
+    case rModeRepartitionQuinzainesClasses:
+      return TypeModeRepartition::QuinzainesClasses;
   }
   return TypeModeRepartition::Aucun;
 }

@@ -50,9 +50,9 @@ enum class TypeRaisonEchec : uint8_t {
   QuinzaineCoursFilsIncompatibleDomaine,
   PasEnEchec
 };
-TS_DECRIRE_ENUM(TypeRaisonEchec, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite, TropCoursMM,
-                TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres, PlageAvecDP, AucuneSolution,
-                QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
+TS_DECRIRE_ENUM(TypeRaisonEchec, Indetermine, DomaineCloture, PasDePlace, PlageTropPetite,
+                TropCoursMM, TropDureeCoursMM, PlageAvecInterclasse, PasDePlaceAvecPlagesLibres,
+                PlageAvecDP, AucuneSolution, QuinzaineCoursFilsIncompatibleDomaine, PasEnEchec)
 
 enum class TypeModeRepartition : uint8_t {
   Aucun,
@@ -66,8 +66,8 @@ enum class TypeModeRepartition : uint8_t {
   SimplePermutable,
   QuinzainesClasses
 };
-TS_DECRIRE_ENUM(TypeModeRepartition, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise, QUnProf, AUnProf,
-                SimplePermutable, QuinzainesClasses)
+TS_DECRIRE_ENUM(TypeModeRepartition, Aucun, Simple, Alterne, SimpleQ, AlterneQ, Personnalise,
+                QUnProf, AUnProf, SimplePermutable, QuinzainesClasses)
 
 // The distribution mode of the course-generation services.
 enum TypeModeRepartitionCours : uint8_t {
@@ -80,19 +80,32 @@ enum TypeModeRepartitionCours : uint8_t {
   rModeRepartitionQuinzainesClasses
 };
 TS_DECRIRE_ENUM(TypeModeRepartitionCours, rModeRepartitionQuelconque, rModeRepartitionStd,
-                rModeRepartitionQuinzaines, rModeRepartitionAlternance, rModeRepartitionAlternanceQuinzaines,
-                rModeRepartitionStdPermutable, rModeRepartitionQuinzainesClasses)
+                rModeRepartitionQuinzaines, rModeRepartitionAlternance,
+                rModeRepartitionAlternanceQuinzaines, rModeRepartitionStdPermutable,
+                rModeRepartitionQuinzainesClasses)
 
 // The frequency weeks a course may choose.
 enum class TypeSemaineFrequence : uint8_t { S1, S2 };
 TS_DECRIRE_ENUM(TypeSemaineFrequence, S1, S2)
 using TypeChoixSemaine = TEnsemble<TypeSemaineFrequence, 0, 1>;
 
-enum TypeHomogeneCours : uint8_t { hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene };
+enum TypeHomogeneCours : uint8_t {
+  hHomogeneOccupation,
+  hHomogeneMatiere,
+  hHomogeneSite,
+  hHomogene
+};
 TS_DECRIRE_ENUM(TypeHomogeneCours, hHomogeneOccupation, hHomogeneMatiere, hHomogeneSite, hHomogene)
 using TypeHomogeneiteCours = TEnsemble<TypeHomogeneCours, 0, 3>;
 
-enum class TypeModaliteDElection : uint8_t { SansModalite, Sans, Obligatoire, Facultative, Normale, Extra };
+enum class TypeModaliteDElection : uint8_t {
+  SansModalite,
+  Sans,
+  Obligatoire,
+  Facultative,
+  Normale,
+  Extra
+};
 TS_DECRIRE_ENUM(TypeModaliteDElection, SansModalite, Sans, Obligatoire, Facultative, Normale, Extra)
 
 enum TypeStatusExportationMalVero : uint8_t {
@@ -104,8 +117,12 @@ enum TypeStatusExportationMalVero : uint8_t {
 TS_DECRIRE_ENUM(TypeStatusExportationMalVero, SMv_ExporterNotation, SMv_ExporterKIV, SMv_NonExporte,
                 SMv_ExporterSeulementNotation)
 
-enum TypeStatutExportationSTSWEB : uint8_t { SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter };
-TS_DECRIRE_ENUM(TypeStatutExportationSTSWEB, SESTS_ManuelAutoriserExportAPriori, SESTS_ManuelNonExporter)
+enum TypeStatutExportationSTSWEB : uint8_t {
+  SESTS_ManuelAutoriserExportAPriori,
+  SESTS_ManuelNonExporter
+};
+TS_DECRIRE_ENUM(TypeStatutExportationSTSWEB, SESTS_ManuelAutoriserExportAPriori,
+                SESTS_ManuelNonExporter)
 
 enum TypeImpMonoBloc : uint8_t { TISC_Regroupement, TISC_Groupes, TISC_Parties };
 TS_DECRIRE_ENUM(TypeImpMonoBloc, TISC_Regroupement, TISC_Groupes, TISC_Parties)
@@ -119,8 +136,9 @@ using TypeSmallSet = TEnsemble<uint8_t, 0, 7>;
 // Sixteen information flags (elements 0 to 15), two bytes.
 using TypeInfosCours = TEnsemble<uint8_t, 0, 15>;
 
-static_assert(sizeof(TypeChoixSemaine) == 1 && sizeof(TypeSmallSet) == 1 && sizeof(TypeHomogeneiteCours) == 1 &&
-              sizeof(TypeImpsMonoBloc) == 1 && sizeof(TypeInfosCours) == 2);
+static_assert(sizeof(TypeChoixSemaine) == 1 && sizeof(TypeSmallSet) == 1 &&
+              sizeof(TypeHomogeneiteCours) == 1 && sizeof(TypeImpsMonoBloc) == 1 &&
+              sizeof(TypeInfosCours) == 2);
 
 // The element of Familles that marks a course removed from the grid to make
 // room for another.
@@ -142,7 +160,8 @@ struct TypePlaceEtDuree {
   // Place 0, length 0, every week (SemaineAB), no week.
   void Vider() { *this = TypePlaceEtDuree(); }
   friend bool operator==(const TypePlaceEtDuree& A, const TypePlaceEtDuree& B) {
-    return A.Place == B.Place && A.Duree == B.Duree && A.Periode == B.Periode && A.Domaine == B.Domaine;
+    return A.Place == B.Place && A.Duree == B.Duree && A.Periode == B.Periode &&
+           A.Domaine == B.Domaine;
   }
   // By Place, then Periode, then Duree, then the week-set order of Domaine.
   friend bool operator<(const TypePlaceEtDuree& A, const TypePlaceEtDuree& B);

@@ -9,7 +9,12 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationAutorisationProfesseur : uint8_t { OCAPr_Utilisateur, OCAPr_Pre_Profil1, OCAPr_Pre_Profil2 };
-TS_DECRIRE_ENUM(TypeOrigineCreationAutorisationProfesseur, OCAPr_Utilisateur, OCAPr_Pre_Profil1, OCAPr_Pre_Profil2)
+enum TypeOrigineCreationAutorisationProfesseur : uint8_t {
+  OCAPr_Utilisateur,
+  OCAPr_Pre_Profil1,
+  OCAPr_Pre_Profil2
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationAutorisationProfesseur, OCAPr_Utilisateur, OCAPr_Pre_Profil1,
+                OCAPr_Pre_Profil2)
 
 }  // namespace tessaron

@@ -20,8 +20,8 @@ enum TypeGenrePrecisionDroitPour : uint8_t {
   GPDP_ProfilProfesseur,
   GPDP_Professeur
 };
-TS_DECRIRE_ENUM(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, GPDP_Utilisateur, GPDP_ProfilProfesseur,
-                GPDP_Professeur)
+TS_DECRIRE_ENUM(TypeGenrePrecisionDroitPour, GPDP_GroupeUtilisateur, GPDP_Utilisateur,
+                GPDP_ProfilProfesseur, GPDP_Professeur)
 
 enum TypeGenrePrecisionDroitSur : uint8_t { GPDS_Cours, GPDS_Salle };
 TS_DECRIRE_ENUM(TypeGenrePrecisionDroitSur, GPDS_Cours, GPDS_Salle)

@@ -3,9 +3,11 @@
 
 namespace tessaron {
 
-TXiAlignementMatierePrevisionnel_Base::TXiAlignementMatierePrevisionnel_Base(TXiAlignementPrevisionnel* AAlignements,
-                                                                             TXiMatiere* AMatieres)
-    : TXiSco<TypeAlignementMatierePrevisionnel>(0), FAlignements(AAlignements), FMatieres(AMatieres) {
+TXiAlignementMatierePrevisionnel_Base::TXiAlignementMatierePrevisionnel_Base(
+    TXiAlignementPrevisionnel* AAlignements, TXiMatiere* AMatieres)
+    : TXiSco<TypeAlignementMatierePrevisionnel>(0),
+      FAlignements(AAlignements),
+      FMatieres(AMatieres) {
   FIndexMatiereAlignement = CreerIndex(true, {u"NumeroMatiere", u"NumeroAlignementPrev"});
   FIndexAlignementMatiere = CreerIndex(false, {u"NumeroAlignementPrev", u"NumeroMatiere"});
 }
@@ -19,7 +21,8 @@ void TXiAlignementMatierePrevisionnel_Base::DeclarerReferencements() {
 void TXiAlignementMatierePrevisionnel_Base::DeclarerValeursInterdites() {
   TXiSco<TypeAlignementMatierePrevisionnel>::DeclarerValeursInterdites();
   if (!FMatieres) return;
-  if (const uint32_t n = FMatieres->NumeroMatiereVide()) AjouterValeurInterdite(u"NumeroMatiere", n);
+  if (const uint32_t n = FMatieres->NumeroMatiereVide())
+    AjouterValeurInterdite(u"NumeroMatiere", n);
 }
 
 std::vector<uint32_t> TXiAlignementMatierePrevisionnel::ListerParMatiere(uint32_t AMatiere) {

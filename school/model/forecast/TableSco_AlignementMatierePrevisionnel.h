@@ -23,7 +23,8 @@ class TXiAlignementMatierePrevisionnel_Base : public TXiSco<TypeAlignementMatier
  public:
   TS_CLASSE(TXiAlignementMatierePrevisionnel_Base, TXiSco<TypeAlignementMatierePrevisionnel>)
   // The references' targets (none: not checked).
-  TXiAlignementMatierePrevisionnel_Base(TXiAlignementPrevisionnel* AAlignements, TXiMatiere* AMatieres);
+  TXiAlignementMatierePrevisionnel_Base(TXiAlignementPrevisionnel* AAlignements,
+                                        TXiMatiere* AMatieres);
   void DeclarerReferencements() override;
   void DeclarerValeursInterdites() override;
 

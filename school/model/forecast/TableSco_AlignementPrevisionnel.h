@@ -37,7 +37,8 @@ class TXiAlignementPrevisionnel_Base : public TXiSco<TypeAlignementPrevisionnel>
 class TXiAlignementPrevisionnel : public TXiAlignementPrevisionnel_Base {
  public:
   TS_CLASSE(TXiAlignementPrevisionnel, TXiAlignementPrevisionnel_Base)
-  explicit TXiAlignementPrevisionnel(TXiMatiere* AMatieres) : TXiAlignementPrevisionnel_Base(AMatieres) {}
+  explicit TXiAlignementPrevisionnel(TXiMatiere* AMatieres)
+      : TXiAlignementPrevisionnel_Base(AMatieres) {}
 
   // The colour value that means no colour.
   static constexpr TColor CouleurAucune() { return 0x1FFFFFFF; }

@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiClassePrev_Base::TXiClassePrev_Base(TXiNiveau* ANiveaux) : TXiSco<TypeClassePrev>(1), FNiveaux(ANiveaux) {
+TXiClassePrev_Base::TXiClassePrev_Base(TXiNiveau* ANiveaux)
+    : TXiSco<TypeClassePrev>(1), FNiveaux(ANiveaux) {
   FIndexNom = CreerIndex(true, {u"Nom"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveau"});
 }

@@ -52,9 +52,13 @@ void SerialiserListeCompositionsCoursPrev(TypeModeSerialisation AMode, void* AAd
 
 TS_DEFAULT_SERIALIZER(TypeListeCompositionCoursPrev, &SerialiserListeCompositionsCoursPrev);
 
-TXiCoursPrevisionnel_Base::TXiCoursPrevisionnel_Base(TXiAlignementPrevisionnel* AAlignements, TXiNiveau* ANiveaux,
+TXiCoursPrevisionnel_Base::TXiCoursPrevisionnel_Base(TXiAlignementPrevisionnel* AAlignements,
+                                                     TXiNiveau* ANiveaux,
                                                      TXiServicePrevisionnel* AServices)
-    : TXiSco<TypeCoursPrevisionnel>(0), FAlignements(AAlignements), FNiveaux(ANiveaux), FServices(AServices) {
+    : TXiSco<TypeCoursPrevisionnel>(0),
+      FAlignements(AAlignements),
+      FNiveaux(ANiveaux),
+      FServices(AServices) {
   FIndexServiceAlignement = CreerIndex(true, {u"NumeroServicePrev", u"NumeroAlignementPrev"});
   FIndexAlignementService = CreerIndex(false, {u"NumeroAlignementPrev", u"NumeroServicePrev"});
   FIndexNiveau = CreerIndex(false, {u"NumeroNiveau"});
@@ -67,15 +71,16 @@ void TXiCoursPrevisionnel_Base::DeclarerReferencements() {
   if (FServices) DeclarerReference({u"NumeroServicePrev"}, FServices, true);
 }
 
-uint32_t TXiCoursPrevisionnel_Base::ChercherParServiceEtAlignement(uint32_t AService, uint32_t AAlignement) {
+uint32_t TXiCoursPrevisionnel_Base::ChercherParServiceEtAlignement(uint32_t AService,
+                                                                   uint32_t AAlignement) {
   TypeCoursPrevisionnel LCle;
   LCle.NumeroServicePrev = AService;
   LCle.NumeroAlignementPrev = AAlignement;
   return FIndexServiceAlignement->Chercher(&LCle, 0);
 }
 
-uint32_t TXiCoursPrevisionnel_Base::ChercherParServiceEtAlignement(uint32_t AService, uint32_t AAlignement,
-                                                                   TypeCoursPrevisionnel& AEnregistrement) {
+uint32_t TXiCoursPrevisionnel_Base::ChercherParServiceEtAlignement(
+    uint32_t AService, uint32_t AAlignement, TypeCoursPrevisionnel& AEnregistrement) {
   const uint32_t n = ChercherParServiceEtAlignement(AService, AAlignement);
   Lire(n, AEnregistrement);
   return n;
@@ -116,7 +121,8 @@ uint32_t TXiCoursPrevisionnel::GetPonderation(const TypeCoursPrevisionnel& AEnre
   if (!Services()) return 0;
   uint32_t s = AEnregistrement.NumeroServicePrev;
   if (s == 0) {
-    const std::vector<uint32_t> l = Services()->ListerParAlignement(AEnregistrement.NumeroAlignementPrev);
+    const std::vector<uint32_t> l =
+        Services()->ListerParAlignement(AEnregistrement.NumeroAlignementPrev);
     if (l.empty()) return 0;
     s = *std::min_element(l.begin(), l.end());
   }

@@ -72,13 +72,15 @@ class TXiCoursPrevisionnel : public TXiCoursPrevisionnel_Base {
   // The first item of the record's list compatible with AComposition: its
   // index and true; -1 and false when none.
   static bool IndiceCompositionCompatible(const TypeCompositionCoursPrev& AComposition,
-                                          const TypeCoursPrevisionnel& AEnregistrement, int32_t& AIndice);
+                                          const TypeCoursPrevisionnel& AEnregistrement,
+                                          int32_t& AIndice);
   // Adds the courses to the compatible item, else appends them; false and
   // nothing changed for no course or a duration not above zero.
   static bool AjouterComposition(const TypeCompositionCoursPrev& AComposition,
                                  TypeCoursPrevisionnel& AEnregistrement);
   // Empties the record's list, then adds every item of A, B and C in turn.
-  static void RecalculerCompositions(TypeCoursPrevisionnel& AEnregistrement, const TypeListeCompositionCoursPrev& A,
+  static void RecalculerCompositions(TypeCoursPrevisionnel& AEnregistrement,
+                                     const TypeListeCompositionCoursPrev& A,
                                      const TypeListeCompositionCoursPrev& B,
                                      const TypeListeCompositionCoursPrev& C);
 

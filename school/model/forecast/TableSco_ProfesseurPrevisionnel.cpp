@@ -3,24 +3,28 @@
 
 namespace tessaron {
 
-TXiProfesseurPrevisionnel_Base::TXiProfesseurPrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatiere,
-                                                               TXiDiscipline* ADisciplines,
-                                                               TXiClientServeur_* AProfesseurs)
+TXiProfesseurPrevisionnel_Base::TXiProfesseurPrevisionnel_Base(
+    TXiAlignementMatierePrevisionnel* AAlignementsMatiere, TXiDiscipline* ADisciplines,
+    TXiClientServeur_* AProfesseurs)
     : TXiSco<TypeProfesseurPrevisionnel>(0),
       FAlignementsMatiere(AAlignementsMatiere),
       FDisciplines(ADisciplines),
       FProfesseurs(AProfesseurs) {
   FIndexActifAlignementMatiere = CreerIndex(false, {u"!Desactive", u"NumeroAlignementMatiere"});
   FIndexAlignementMatiere = CreerIndex(false, {u"NumeroAlignementMatiere"});
-  FIndexProfSouhaite = CreerIndex(false, {u"NumeroProfSouhaite", u"NumeroProfPropose", u"NumeroAlignementMatiere"});
-  FIndexProfPropose = CreerIndex(false, {u"NumeroProfPropose", u"NumeroProfSouhaite", u"NumeroAlignementMatiere"});
-  FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline", u"NumeroProfSouhaite", u"NumeroProfPropose"});
+  FIndexProfSouhaite =
+      CreerIndex(false, {u"NumeroProfSouhaite", u"NumeroProfPropose", u"NumeroAlignementMatiere"});
+  FIndexProfPropose =
+      CreerIndex(false, {u"NumeroProfPropose", u"NumeroProfSouhaite", u"NumeroAlignementMatiere"});
+  FIndexDiscipline =
+      CreerIndex(false, {u"NumeroDiscipline", u"NumeroProfSouhaite", u"NumeroProfPropose"});
   FIndexEtatRattache = CreerIndex(false, {u"EtatService", u"EstRattache"});
 }
 
 void TXiProfesseurPrevisionnel_Base::DeclarerReferencements() {
   TXiSco<TypeProfesseurPrevisionnel>::DeclarerReferencements();
-  if (FAlignementsMatiere) DeclarerReference({u"NumeroAlignementMatiere"}, FAlignementsMatiere, true);
+  if (FAlignementsMatiere)
+    DeclarerReference({u"NumeroAlignementMatiere"}, FAlignementsMatiere, true);
   if (FDisciplines) DeclarerReference({u"NumeroDiscipline"}, FDisciplines, true);
   if (FProfesseurs) {
     DeclarerReference({u"NumeroProfPropose"}, FProfesseurs, true);
@@ -33,7 +37,8 @@ void TXiProfesseurPrevisionnel::ValeursParDefaut(TypeProfesseurPrevisionnel& AEn
   AEnregistrement.NumeroDiscipline = 0;
 }
 
-std::vector<uint32_t> TXiProfesseurPrevisionnel::ListerParAlignementMatiere(uint32_t AAlignementMatiere) {
+std::vector<uint32_t> TXiProfesseurPrevisionnel::ListerParAlignementMatiere(
+    uint32_t AAlignementMatiere) {
   TypeProfesseurPrevisionnel LCle;
   LCle.NumeroAlignementMatiere = AAlignementMatiere;
   return FIndexAlignementMatiere->ChercherNumeros(&LCle, 1);
@@ -57,7 +62,8 @@ uint32_t TXiProfesseurPrevisionnel::GetNumeroAlignement(uint32_t ANumero) const 
   return a ? a->NumeroAlignementPrev : 0;
 }
 
-void TXiProfesseurPrevisionnel::ReinitialiserRepartition(TypeProfesseurPrevisionnel& AEnregistrement) {
+void TXiProfesseurPrevisionnel::ReinitialiserRepartition(
+    TypeProfesseurPrevisionnel& AEnregistrement) {
   AEnregistrement.EtatService = NonAttribue;
   AEnregistrement.CauseEchec = ceInconnu;
   AEnregistrement.EstRattache = false;

@@ -48,8 +48,9 @@ struct TypeProfesseurPrevisionnel {
   bool Desactive = false;
 };
 TS_DECRIRE_RECORD(TypeProfesseurPrevisionnel,
-                  (Ident, NumeroAlignementMatiere, NumeroProfSouhaite, NumeroProfPropose, NumeroDiscipline,
-                   ProfDeLaDiscipline, Duree, EtatService, CauseEchec, EstRattache, Desactive))
+                  (Ident, NumeroAlignementMatiere, NumeroProfSouhaite, NumeroProfPropose,
+                   NumeroDiscipline, ProfDeLaDiscipline, Duree, EtatService, CauseEchec,
+                   EstRattache, Desactive))
 
 class TXiProfesseurPrevisionnel_Base : public TXiSco<TypeProfesseurPrevisionnel> {
  public:

@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiRelationClassePrevMEF_Base::TXiRelationClassePrevMEF_Base(TXiClassePrev* AClassesPrev, TXiMEF* AMEF)
+TXiRelationClassePrevMEF_Base::TXiRelationClassePrevMEF_Base(TXiClassePrev* AClassesPrev,
+                                                             TXiMEF* AMEF)
     : TXiSco<TypeRelationClassePrevMEF>(0), FClassesPrev(AClassesPrev), FMEF(AMEF) {
   FIndexClassePrevMEF = CreerIndex(true, {u"NumeroClassePrev", u"NumeroMEF"});
   FIndexMEFClassePrev = CreerIndex(false, {u"NumeroMEF", u"NumeroClassePrev"});

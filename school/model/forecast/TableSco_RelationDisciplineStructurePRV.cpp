@@ -4,9 +4,11 @@
 
 namespace tessaron {
 
-TXiRelationDisciplineStructurePRV_Base::TXiRelationDisciplineStructurePRV_Base(TXiDiscipline* ADisciplines,
-                                                                               TXiStructurePRV* AStructures)
-    : TXiSco<TypeRelationDisciplineStructurePRV>(0), FDisciplines(ADisciplines), FStructures(AStructures) {
+TXiRelationDisciplineStructurePRV_Base::TXiRelationDisciplineStructurePRV_Base(
+    TXiDiscipline* ADisciplines, TXiStructurePRV* AStructures)
+    : TXiSco<TypeRelationDisciplineStructurePRV>(0),
+      FDisciplines(ADisciplines),
+      FStructures(AStructures) {
   FIndexStructure = CreerIndex(true, {u"NumeroStructure", u"GenreStructure", u"IndiceStructure"});
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
 }
@@ -17,20 +19,22 @@ void TXiRelationDisciplineStructurePRV_Base::DeclarerReferencements() {
   if (FStructures) DeclarerReference({u"NumeroStructure"}, FStructures, false);
 }
 
-std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParDiscipline(uint32_t ADiscipline) {
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParDiscipline(
+    uint32_t ADiscipline) {
   TypeRelationDisciplineStructurePRV LCle;
   LCle.NumeroDiscipline = ADiscipline;
   return FIndexDiscipline->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructure(uint32_t AStructure) {
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructure(
+    uint32_t AStructure) {
   TypeRelationDisciplineStructurePRV LCle;
   LCle.NumeroStructure = AStructure;
   return FIndexStructure->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructureEtDiscipline(uint32_t AStructure,
-                                                                                             uint32_t ADiscipline) {
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructureEtDiscipline(
+    uint32_t AStructure, uint32_t ADiscipline) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerParStructure(AStructure)) {
     const uint32_t d = Article(n).NumeroDiscipline;
@@ -39,8 +43,8 @@ std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructure
   return r;
 }
 
-std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParMatiereEtDiscipline(uint32_t AMatiere,
-                                                                                           uint32_t ADiscipline) {
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParMatiereEtDiscipline(
+    uint32_t AMatiere, uint32_t ADiscipline) {
   std::vector<uint32_t> r;
   if (!FStructures) return r;
   for (uint32_t s : FStructures->ListerParMatiere(AMatiere)) {
@@ -50,8 +54,8 @@ std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParMatiereEt
   return r;
 }
 
-std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructureEtGenre(uint32_t AStructure,
-                                                                                        TypeGenreStructure AGenre) {
+std::vector<uint32_t> TXiRelationDisciplineStructurePRV_Base::ListerParStructureEtGenre(
+    uint32_t AStructure, TypeGenreStructure AGenre) {
   TypeRelationDisciplineStructurePRV LCle;
   LCle.NumeroStructure = AStructure;
   LCle.GenreStructure = AGenre;

@@ -50,7 +50,9 @@ class TXiRelationProfAHE : public TXiRelationProfAHE_Base {
   TypeDuree DureeAHEEtablissement(uint32_t ANumeroProfesseur) {
     return DureeAHEDeGenre(ANumeroProfesseur, Etablissement);
   }
-  TypeDuree DureeAHEAcademie(uint32_t ANumeroProfesseur) { return DureeAHEDeGenre(ANumeroProfesseur, Academie); }
+  TypeDuree DureeAHEAcademie(uint32_t ANumeroProfesseur) {
+    return DureeAHEDeGenre(ANumeroProfesseur, Academie);
+  }
 
  protected:
   ~TXiRelationProfAHE() override = default;

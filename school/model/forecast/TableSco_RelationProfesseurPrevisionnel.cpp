@@ -51,7 +51,8 @@ std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::EnsembleDescendants(uin
   return LResultat.Items();
 }
 
-TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::EnsembleRelationsDescendantes(uint32_t ANumero) {
+TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::EnsembleRelationsDescendantes(
+    uint32_t ANumero) {
   TypeEnsembleCardinal LResultat, LVisites;
   LVisites.Add(ANumero);
   std::vector<uint32_t> LAVoir{ANumero};
@@ -67,7 +68,8 @@ TypeEnsembleCardinal TXiRelationProfesseurPrevisionnel::EnsembleRelationsDescend
   return LResultat;
 }
 
-std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::FiltrerSansPere(std::vector<uint32_t> ALignes, bool ATous) {
+std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::FiltrerSansPere(
+    std::vector<uint32_t> ALignes, bool ATous) {
   if (ATous) return ALignes;
   std::vector<uint32_t> r;
   for (uint32_t n : ALignes)
@@ -75,22 +77,24 @@ std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::FiltrerSansPere(std::ve
   return r;
 }
 
-std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfSouhaite(uint32_t AProf, bool ATous) {
+std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfSouhaite(uint32_t AProf,
+                                                                               bool ATous) {
   if (!FProfesseursPrev) return {};
   TypeProfesseurPrevisionnel LCle;
   LCle.NumeroProfSouhaite = AProf;
   return FiltrerSansPere(FProfesseursPrev->IndexProfSouhaite()->ChercherNumeros(&LCle, 1), ATous);
 }
 
-std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfPropose(uint32_t AProf, bool ATous) {
+std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfPropose(uint32_t AProf,
+                                                                              bool ATous) {
   if (!FProfesseursPrev) return {};
   TypeProfesseurPrevisionnel LCle;
   LCle.NumeroProfPropose = AProf;
   return FiltrerSansPere(FProfesseursPrev->IndexProfPropose()->ChercherNumeros(&LCle, 1), ATous);
 }
 
-std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfProposeEtDiscipline(uint32_t ADiscipline,
-                                                                                         uint32_t AProf, bool ATous) {
+std::vector<uint32_t> TXiRelationProfesseurPrevisionnel::ListerParProfProposeEtDiscipline(
+    uint32_t ADiscipline, uint32_t AProf, bool ATous) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerParProfPropose(AProf, ATous)) {
     const TypeProfesseurPrevisionnel& x = FProfesseursPrev->Article(n);

@@ -56,7 +56,8 @@ class TXiRelationProfesseurPrevisionnel : public TXiRelationProfesseurPrevisionn
   std::vector<uint32_t> ListerParProfPropose(uint32_t AProf, bool ATous);
   // ListerParProfPropose kept to the rows of discipline ADiscipline that ask
   // for a teacher of their discipline.
-  std::vector<uint32_t> ListerParProfProposeEtDiscipline(uint32_t ADiscipline, uint32_t AProf, bool ATous);
+  std::vector<uint32_t> ListerParProfProposeEtDiscipline(uint32_t ADiscipline, uint32_t AProf,
+                                                         bool ATous);
 
  protected:
   ~TXiRelationProfesseurPrevisionnel() override = default;

@@ -18,23 +18,27 @@ TXiRelationServicePrevisionnelMatiereMEF_Base::TXiRelationServicePrevisionnelMat
 
 void TXiRelationServicePrevisionnelMatiereMEF_Base::DeclarerReferencements() {
   TXiSco<TypeRelationServicePrevisionnelMatiereMEF>::DeclarerReferencements();
-  if (FRelationsMatiereMEF) DeclarerReference({u"NumeroRelationMatiereMEF"}, FRelationsMatiereMEF, false);
+  if (FRelationsMatiereMEF)
+    DeclarerReference({u"NumeroRelationMatiereMEF"}, FRelationsMatiereMEF, false);
   if (FServices) DeclarerReference({u"NumeroServicePrev"}, FServices, false);
 }
 
-std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerParService(uint32_t AServicePrev) {
+std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerParService(
+    uint32_t AServicePrev) {
   TypeRelationServicePrevisionnelMatiereMEF LCle;
   LCle.NumeroServicePrev = AServicePrev;
   return IndexServiceRelation()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerRelationsMatiereMEF(uint32_t AServicePrev) {
+std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerRelationsMatiereMEF(
+    uint32_t AServicePrev) {
   std::vector<uint32_t> r = ListerParService(AServicePrev);
   for (uint32_t& n : r) n = Article(n).NumeroRelationMatiereMEF;
   return r;
 }
 
-std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerServices(uint32_t ARelationMatiereMEF) {
+std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerServices(
+    uint32_t ARelationMatiereMEF) {
   TypeRelationServicePrevisionnelMatiereMEF LCle;
   LCle.NumeroRelationMatiereMEF = ARelationMatiereMEF;
   std::vector<uint32_t> r = IndexRelationService()->ChercherNumeros(&LCle, 1);
@@ -54,7 +58,8 @@ std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::EnsembleMEF(uint
   TypeEnsembleCardinal LMEF;
   if (RelationsMatiereMEF())
     for (uint32_t n : ListerRelationsMatiereMEF(AServicePrev))
-      if (const TypeRelationMatiereMEF* r = RelationsMatiereMEF()->TrouverArticle(n)) LMEF.Add(r->NumeroMEF);
+      if (const TypeRelationMatiereMEF* r = RelationsMatiereMEF()->TrouverArticle(n))
+        LMEF.Add(r->NumeroMEF);
   std::vector<uint32_t> r;
   for (uint32_t m : LMEF) r.push_back(m);
   return r;
@@ -62,20 +67,24 @@ std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::EnsembleMEF(uint
 
 namespace {
 
-bool MemesDureesServiceRelationPrev(const TypeServicePrevisionnel& S, const TypeRelationMatiereMEF& R) {
-  return S.DureeClasse == R.DureeClasseEtablissement && S.DureeReduite == R.DureeReduiteEtablissement &&
+bool MemesDureesServiceRelationPrev(const TypeServicePrevisionnel& S,
+                                    const TypeRelationMatiereMEF& R) {
+  return S.DureeClasse == R.DureeClasseEtablissement &&
+         S.DureeReduite == R.DureeReduiteEtablissement &&
          S.DureeDedoublee == R.DureeDedoubleeEtablissement;
 }
 
 }  // namespace
 
-bool TXiRelationServicePrevisionnelMatiereMEF::Correspond(uint32_t AServicePrev, uint32_t ARelationMatiereMEF) {
-  const TypeServicePrevisionnel* s = Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
+bool TXiRelationServicePrevisionnelMatiereMEF::Correspond(uint32_t AServicePrev,
+                                                          uint32_t ARelationMatiereMEF) {
+  const TypeServicePrevisionnel* s =
+      Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
   const TypeRelationMatiereMEF* r =
       RelationsMatiereMEF() ? RelationsMatiereMEF()->TrouverArticle(ARelationMatiereMEF) : nullptr;
   return s && r && s->EstPere && !s->EstRegroupement && s->NumeroMatiere == r->NumeroMatiere &&
-         s->NumeroDiscipline == r->NumeroDiscipline && s->NumeroPonderation == r->NumeroPonderation &&
-         MemesDureesServiceRelationPrev(*s, *r);
+         s->NumeroDiscipline == r->NumeroDiscipline &&
+         s->NumeroPonderation == r->NumeroPonderation && MemesDureesServiceRelationPrev(*s, *r);
 }
 
 std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerServicesCorrespondants(
@@ -85,8 +94,10 @@ std::vector<uint32_t> TXiRelationServicePrevisionnelMatiereMEF::ListerServicesCo
   return r;
 }
 
-bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelationMatiereMEF, uint32_t AServicePrev) {
-  const TypeServicePrevisionnel* s = Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
+bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelationMatiereMEF,
+                                                           uint32_t AServicePrev) {
+  const TypeServicePrevisionnel* s =
+      Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
   const TypeRelationMatiereMEF* r =
       RelationsMatiereMEF() ? RelationsMatiereMEF()->TrouverArticle(ARelationMatiereMEF) : nullptr;
   return s && r && MemesDureesServiceRelationPrev(*s, *r);
@@ -94,11 +105,13 @@ bool TXiRelationServicePrevisionnelMatiereMEF::MemesDurees(uint32_t ARelationMat
 
 bool TXiRelationServicePrevisionnelMatiereMEF::CorrespondStrictement(uint32_t AServicePrev,
                                                                      uint32_t ARelationMatiereMEF) {
-  const TypeServicePrevisionnel* s = Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
+  const TypeServicePrevisionnel* s =
+      Services() ? Services()->TrouverArticle(AServicePrev) : nullptr;
   const TypeRelationMatiereMEF* r =
       RelationsMatiereMEF() ? RelationsMatiereMEF()->TrouverArticle(ARelationMatiereMEF) : nullptr;
   return s && r && EstRacine(AServicePrev) && s->NumeroMatiere == r->NumeroMatiere &&
-         s->ModaliteDElection == r->ModaliteDElection && s->NumeroPonderation == r->NumeroPonderation &&
+         s->ModaliteDElection == r->ModaliteDElection &&
+         s->NumeroPonderation == r->NumeroPonderation &&
          s->NumeroDiscipline == r->NumeroDiscipline && MemesDureesServiceRelationPrev(*s, *r);
 }
 
@@ -106,8 +119,8 @@ bool TXiRelationServicePrevisionnelMatiereMEF::EstRacine(uint32_t AServicePrev) 
   return Services() && Services()->EstRacine(AServicePrev);
 }
 
-uint32_t TXiRelationServicePrevisionnelMatiereMEF::ChoisirServicePourClassePrev(uint32_t AClassePrev,
-                                                                                uint32_t ARelationMatiereMEF) {
+uint32_t TXiRelationServicePrevisionnelMatiereMEF::ChoisirServicePourClassePrev(
+    uint32_t AClassePrev, uint32_t ARelationMatiereMEF) {
   const TypeRelationMatiereMEF* r =
       RelationsMatiereMEF() ? RelationsMatiereMEF()->TrouverArticle(ARelationMatiereMEF) : nullptr;
   if (!r || !Services()) return 0;

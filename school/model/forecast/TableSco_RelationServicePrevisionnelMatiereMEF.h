@@ -17,11 +17,14 @@ struct TypeRelationServicePrevisionnelMatiereMEF {
   uint32_t NumeroServicePrev = 0;
   uint32_t NumeroRelationMatiereMEF = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationServicePrevisionnelMatiereMEF, (Ident, NumeroServicePrev, NumeroRelationMatiereMEF))
+TS_DECRIRE_RECORD(TypeRelationServicePrevisionnelMatiereMEF,
+                  (Ident, NumeroServicePrev, NumeroRelationMatiereMEF))
 
-class TXiRelationServicePrevisionnelMatiereMEF_Base : public TXiSco<TypeRelationServicePrevisionnelMatiereMEF> {
+class TXiRelationServicePrevisionnelMatiereMEF_Base
+    : public TXiSco<TypeRelationServicePrevisionnelMatiereMEF> {
  public:
-  TS_CLASSE(TXiRelationServicePrevisionnelMatiereMEF_Base, TXiSco<TypeRelationServicePrevisionnelMatiereMEF>)
+  TS_CLASSE(TXiRelationServicePrevisionnelMatiereMEF_Base,
+            TXiSco<TypeRelationServicePrevisionnelMatiereMEF>)
   // The references' targets (none: not checked).
   TXiRelationServicePrevisionnelMatiereMEF_Base(TXiRelationMatiereMEF* ARelationsMatiereMEF,
                                                 TXiServicePrevisionnel* AServices);
@@ -43,7 +46,8 @@ class TXiRelationServicePrevisionnelMatiereMEF_Base : public TXiSco<TypeRelation
   TIndexComparaison_* FIndexRelationService;
 };
 
-class TXiRelationServicePrevisionnelMatiereMEF : public TXiRelationServicePrevisionnelMatiereMEF_Base {
+class TXiRelationServicePrevisionnelMatiereMEF
+    : public TXiRelationServicePrevisionnelMatiereMEF_Base {
  public:
   TS_CLASSE(TXiRelationServicePrevisionnelMatiereMEF, TXiRelationServicePrevisionnelMatiereMEF_Base)
   TXiRelationServicePrevisionnelMatiereMEF(TXiRelationMatiereMEF* ARelationsMatiereMEF,

@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiRelationServicesPrevisionnels_Base::TXiRelationServicesPrevisionnels_Base(TXiServicePrevisionnel* AServices)
+TXiRelationServicesPrevisionnels_Base::TXiRelationServicesPrevisionnels_Base(
+    TXiServicePrevisionnel* AServices)
     : TXiSco<TypeRelationServicesPrevisionnels>(0), FServices(AServices) {
   FIndexPereFils = CreerIndex(false, {u"NumeroServicePere", u"NumeroServiceFils"});
   FIndexFils = CreerIndex(true, {u"NumeroServiceFils"});
@@ -35,7 +36,8 @@ std::vector<uint32_t> TXiRelationServicesPrevisionnels::FilsDirects(uint32_t ASe
   return r;
 }
 
-TypeEnsembleCardinal TXiRelationServicesPrevisionnels::EnsembleFils(uint32_t AServicePere, bool ARecursif) {
+TypeEnsembleCardinal TXiRelationServicesPrevisionnels::EnsembleFils(uint32_t AServicePere,
+                                                                    bool ARecursif) {
   TypeEnsembleCardinal r;
   // Services whose sons are taken: each once, so that looping links end.
   TypeEnsembleCardinal LParcourus;
@@ -53,11 +55,13 @@ TypeEnsembleCardinal TXiRelationServicesPrevisionnels::EnsembleFils(uint32_t ASe
 }
 
 bool TXiRelationServicesPrevisionnels::EstPereSimple(uint32_t AServicePere) const {
-  const TypeServicePrevisionnel* s = Services() ? Services()->TrouverArticle(AServicePere) : nullptr;
+  const TypeServicePrevisionnel* s =
+      Services() ? Services()->TrouverArticle(AServicePere) : nullptr;
   return s && s->EstPere && !s->EstRegroupement;
 }
 
-TypeDuree TXiRelationServicesPrevisionnels::SommeDureesFils(uint32_t AServicePere, TypeGenreDureePrev AGenre) {
+TypeDuree TXiRelationServicesPrevisionnels::SommeDureesFils(uint32_t AServicePere,
+                                                            TypeGenreDureePrev AGenre) {
   TypeDuree r = DureeNulle;
   if (!EstPereSimple(AServicePere)) return r;
   for (uint32_t f : EnsembleFils(AServicePere, false))
@@ -66,7 +70,8 @@ TypeDuree TXiRelationServicesPrevisionnels::SommeDureesFils(uint32_t AServicePer
   return r;
 }
 
-bool TXiRelationServicesPrevisionnels::PremierFilsAvecDuree(uint32_t AServicePere, TypeGenreDureePrev AGenre,
+bool TXiRelationServicesPrevisionnels::PremierFilsAvecDuree(uint32_t AServicePere,
+                                                            TypeGenreDureePrev AGenre,
                                                             uint32_t& AFils) {
   AFils = 0;
   if (!EstPereSimple(AServicePere)) return false;
@@ -83,7 +88,8 @@ bool TXiRelationServicesPrevisionnels::PremierFilsAvecDuree(uint32_t AServicePer
 bool TXiRelationServicesPrevisionnels::AucunFilsManuel(uint32_t AServicePere) {
   if (!EstPereSimple(AServicePere)) return false;
   for (uint32_t f : FilsDirects(AServicePere))
-    if (const TypeServicePrevisionnel* s = Services()->TrouverArticle(f); s && s->CreationManuelle) return false;
+    if (const TypeServicePrevisionnel* s = Services()->TrouverArticle(f); s && s->CreationManuelle)
+      return false;
   return true;
 }
 

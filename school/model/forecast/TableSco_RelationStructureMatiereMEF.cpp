@@ -14,11 +14,13 @@ TXiRelationStructureMatiereMEF_Base::TXiRelationStructureMatiereMEF_Base(
 
 void TXiRelationStructureMatiereMEF_Base::DeclarerReferencements() {
   TXiSco<TypeRelationStructureMatiereMEF>::DeclarerReferencements();
-  if (FRelationsMatiereMEF) DeclarerReference({u"NumeroRelationMatiereMEF"}, FRelationsMatiereMEF, false);
+  if (FRelationsMatiereMEF)
+    DeclarerReference({u"NumeroRelationMatiereMEF"}, FRelationsMatiereMEF, false);
   if (FStructures) DeclarerReference({u"NumeroStructure"}, FStructures, false);
 }
 
-std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerStructures(uint32_t ARelationMatiereMEF) {
+std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerStructures(
+    uint32_t ARelationMatiereMEF) {
   TypeRelationStructureMatiereMEF LCle;
   LCle.NumeroRelationMatiereMEF = ARelationMatiereMEF;
   return FIndexRelationMatiereMEF->ChercherNumeros(&LCle, 1);
@@ -30,13 +32,16 @@ std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerParStructure(ui
   return FIndexStructure->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerRelationsMatiereMEF(uint32_t AStructure) {
+std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerRelationsMatiereMEF(
+    uint32_t AStructure) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerParStructure(AStructure)) r.push_back(Article(n).NumeroRelationMatiereMEF);
+  for (uint32_t n : ListerParStructure(AStructure))
+    r.push_back(Article(n).NumeroRelationMatiereMEF);
   return r;
 }
 
-uint32_t TXiRelationStructureMatiereMEF_Base::ChercherRelation(uint32_t AStructure, uint32_t ARelationMatiereMEF) {
+uint32_t TXiRelationStructureMatiereMEF_Base::ChercherRelation(uint32_t AStructure,
+                                                               uint32_t ARelationMatiereMEF) {
   TypeRelationStructureMatiereMEF LCle;
   LCle.NumeroStructure = AStructure;
   LCle.NumeroRelationMatiereMEF = ARelationMatiereMEF;
@@ -47,7 +52,8 @@ std::vector<uint32_t> TXiRelationStructureMatiereMEF_Base::ListerChampRelationMa
     uint32_t AStructure, uint32_t TypeRelationMatiereMEF::*AChamp) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerRelationsMatiereMEF(AStructure)) {
-    const TypeRelationMatiereMEF* m = FRelationsMatiereMEF ? FRelationsMatiereMEF->TrouverArticle(n) : nullptr;
+    const TypeRelationMatiereMEF* m =
+        FRelationsMatiereMEF ? FRelationsMatiereMEF->TrouverArticle(n) : nullptr;
     r.push_back(m ? m->*AChamp : 0);
   }
   return r;
@@ -66,7 +72,8 @@ bool TXiRelationStructureMatiereMEF_Base::AUnSeulMEF(uint32_t AStructure) {
 }
 
 bool TXiRelationStructureMatiereMEF_Base::ChercherPourGenreDuree(uint32_t ARelationMatiereMEF,
-                                                                 TypeGenreDureePrev AGenre, uint32_t& ARelation,
+                                                                 TypeGenreDureePrev AGenre,
+                                                                 uint32_t& ARelation,
                                                                  uint32_t& AStructure) {
   ARelation = 0;
   AStructure = 0;
@@ -75,9 +82,15 @@ bool TXiRelationStructureMatiereMEF_Base::ChercherPourGenreDuree(uint32_t ARelat
   if (!m || !FStructures) return false;
   TypeDuree LDuree;
   switch (AGenre) {
-    case gdpClasse: LDuree = m->DureeClasseEtablissement; break;
-    case gdpDedoublee: LDuree = m->DureeDedoubleeEtablissement; break;
-    case gdpReduite: LDuree = m->DureeReduiteEtablissement; break;
+    case gdpClasse:
+      LDuree = m->DureeClasseEtablissement;
+      break;
+    case gdpDedoublee:
+      LDuree = m->DureeDedoubleeEtablissement;
+      break;
+    case gdpReduite:
+      LDuree = m->DureeReduiteEtablissement;
+      break;
   }
   if (!(LDuree > TypeDuree())) return false;
   for (uint32_t n : ListerStructures(ARelationMatiereMEF)) {

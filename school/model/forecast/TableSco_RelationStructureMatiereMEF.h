@@ -16,14 +16,16 @@ struct TypeRelationStructureMatiereMEF {
   uint32_t NumeroStructure = 0;
   uint32_t NumeroRelationMatiereMEF = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationStructureMatiereMEF, (Ident, NumeroStructure, NumeroRelationMatiereMEF))
+TS_DECRIRE_RECORD(TypeRelationStructureMatiereMEF,
+                  (Ident, NumeroStructure, NumeroRelationMatiereMEF))
 
 class TXiRelationStructureMatiereMEF_Base : public TXiSco<TypeRelationStructureMatiereMEF> {
  public:
   TS_CLASSE(TXiRelationStructureMatiereMEF_Base, TXiSco<TypeRelationStructureMatiereMEF>)
   // The references' targets (none: not checked, nor read by the lookups
   // that need them).
-  TXiRelationStructureMatiereMEF_Base(TXiRelationMatiereMEF* ARelationsMatiereMEF, TXiStructurePRV* AStructures);
+  TXiRelationStructureMatiereMEF_Base(TXiRelationMatiereMEF* ARelationsMatiereMEF,
+                                      TXiStructurePRV* AStructures);
   void DeclarerReferencements() override;
 
   // The relation rows of the subject-MEF relation, by structure.
@@ -42,8 +44,8 @@ class TXiRelationStructureMatiereMEF_Base : public TXiSco<TypeRelationStructureM
   // The first row of the subject-MEF relation (by structure number) whose
   // structure has the kind AGenre while the relation's school duration of
   // that kind is above zero; false and both numbers 0 when none.
-  bool ChercherPourGenreDuree(uint32_t ARelationMatiereMEF, TypeGenreDureePrev AGenre, uint32_t& ARelation,
-                              uint32_t& AStructure);
+  bool ChercherPourGenreDuree(uint32_t ARelationMatiereMEF, TypeGenreDureePrev AGenre,
+                              uint32_t& ARelation, uint32_t& AStructure);
 
  protected:
   ~TXiRelationStructureMatiereMEF_Base() override = default;

@@ -18,9 +18,11 @@ struct TypeRelationStructureServiceClassePrev {
 };
 TS_DECRIRE_RECORD(TypeRelationStructureServiceClassePrev, (Ident, NumeroStructure, NumeroService))
 
-class TXiRelationStructureServiceClassePrev_Base : public TXiSco<TypeRelationStructureServiceClassePrev> {
+class TXiRelationStructureServiceClassePrev_Base
+    : public TXiSco<TypeRelationStructureServiceClassePrev> {
  public:
-  TS_CLASSE(TXiRelationStructureServiceClassePrev_Base, TXiSco<TypeRelationStructureServiceClassePrev>)
+  TS_CLASSE(TXiRelationStructureServiceClassePrev_Base,
+            TXiSco<TypeRelationStructureServiceClassePrev>)
   // The references' targets (none: not checked; without structures the
   // lookups that read them find nothing).
   TXiRelationStructureServiceClassePrev_Base(TXiServicePrevisionnel* AServices,

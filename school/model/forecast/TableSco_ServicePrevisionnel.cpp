@@ -3,9 +3,9 @@
 
 namespace tessaron {
 
-TXiServicePrevisionnel_Base::TXiServicePrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatiere,
-                                                         TXiClassePrev* AClassesPrev, TXiDiscipline* ADisciplines,
-                                                         TXiMatiere* AMatieres, TXiPonderation* APonderations)
+TXiServicePrevisionnel_Base::TXiServicePrevisionnel_Base(
+    TXiAlignementMatierePrevisionnel* AAlignementsMatiere, TXiClassePrev* AClassesPrev,
+    TXiDiscipline* ADisciplines, TXiMatiere* AMatieres, TXiPonderation* APonderations)
     : TXiSco<TypeServicePrevisionnel>(0),
       FAlignementsMatiere(AAlignementsMatiere),
       FClassesPrev(AClassesPrev),
@@ -14,20 +14,25 @@ TXiServicePrevisionnel_Base::TXiServicePrevisionnel_Base(TXiAlignementMatierePre
       FPonderations(APonderations) {
   FIndexPereClasseMatiereModalite =
       CreerIndex(false, {u"!EstPere", u"NumeroClassePrev", u"NumeroMatiere", u"ModaliteDElection"});
-  FIndexDisciplineClasseDuree = CreerIndex(false, {u"NumeroDiscipline", u"NumeroClassePrev", u"!DureeClasse"});
+  FIndexDisciplineClasseDuree =
+      CreerIndex(false, {u"NumeroDiscipline", u"NumeroClassePrev", u"!DureeClasse"});
   FIndexClassePrevMatiere = CreerIndex(false, {u"NumeroClassePrev", u"NumeroMatiere"});
-  FIndexDisciplineClasseMatiere = CreerIndex(false, {u"NumeroDiscipline", u"NumeroClassePrev", u"NumeroMatiere"});
-  FIndexMatiereClasseDesactive = CreerIndex(false, {u"NumeroMatiere", u"NumeroClassePrev", u"Desactive"});
+  FIndexDisciplineClasseMatiere =
+      CreerIndex(false, {u"NumeroDiscipline", u"NumeroClassePrev", u"NumeroMatiere"});
+  FIndexMatiereClasseDesactive =
+      CreerIndex(false, {u"NumeroMatiere", u"NumeroClassePrev", u"Desactive"});
   FIndexAlignementMatiere = CreerIndex(false, {u"NumeroAlignementMatiere"});
-  FIndexRegroupementPereClasse = CreerIndex(
-      false, {u"!EstRegroupement", u"!EstPere", u"NumeroClassePrev", u"NumeroMatiere", u"ModaliteDElection"});
+  FIndexRegroupementPereClasse =
+      CreerIndex(false, {u"!EstRegroupement", u"!EstPere", u"NumeroClassePrev", u"NumeroMatiere",
+                         u"ModaliteDElection"});
   FIndexPonderation = CreerIndex(false, {u"NumeroPonderation"});
   FIndexServicePere = CreerIndex(false, {u"NumeroServicePere"});
 }
 
 void TXiServicePrevisionnel_Base::DeclarerReferencements() {
   TXiSco<TypeServicePrevisionnel>::DeclarerReferencements();
-  if (FAlignementsMatiere) DeclarerReference({u"NumeroAlignementMatiere"}, FAlignementsMatiere, true);
+  if (FAlignementsMatiere)
+    DeclarerReference({u"NumeroAlignementMatiere"}, FAlignementsMatiere, true);
   if (FClassesPrev) DeclarerReference({u"NumeroClassePrev"}, FClassesPrev, false);
   if (FDisciplines) DeclarerReference({u"NumeroDiscipline"}, FDisciplines, true);
   if (FMatieres) DeclarerReference({u"NumeroMatiere"}, FMatieres, false);
@@ -39,12 +44,14 @@ void TXiServicePrevisionnel::ValeursParDefaut(TypeServicePrevisionnel& AEnregist
   TXiServicePrevisionnel_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.EstPere = true;
   AEnregistrement.ModaliteDElection = TypeModaliteDElection::SansModalite;
-  AEnregistrement.NumeroPonderation = Ponderations() ? Ponderations()->NumeroPonderationParDefaut() : 0;
+  AEnregistrement.NumeroPonderation =
+      Ponderations() ? Ponderations()->NumeroPonderationParDefaut() : 0;
   AEnregistrement.CreationManuelle = false;
   AEnregistrement.NumeroDiscipline = 0;
 }
 
-std::vector<uint32_t> TXiServicePrevisionnel::ListerParAlignementMatiere(uint32_t AAlignementMatiere) {
+std::vector<uint32_t> TXiServicePrevisionnel::ListerParAlignementMatiere(
+    uint32_t AAlignementMatiere) {
   TypeServicePrevisionnel LCle;
   LCle.NumeroAlignementMatiere = AAlignementMatiere;
   return IndexAlignementMatiere()->ChercherNumeros(&LCle, 1);
@@ -92,7 +99,8 @@ int32_t TXiServicePrevisionnel::NombreParAlignementMatiere(uint32_t AAlignementM
   return static_cast<int32_t>(ListerParAlignementMatiere(AAlignementMatiere).size());
 }
 
-std::vector<uint32_t> TXiServicePrevisionnel::ListerParClassePrevFiltre(uint32_t AClassePrev, bool APeresSeuls) {
+std::vector<uint32_t> TXiServicePrevisionnel::ListerParClassePrevFiltre(uint32_t AClassePrev,
+                                                                        bool APeresSeuls) {
   std::vector<uint32_t> r = ListerParClassePrev(AClassePrev);
   if (!APeresSeuls) return r;
   std::erase_if(r, [this](uint32_t n) {
@@ -103,7 +111,8 @@ std::vector<uint32_t> TXiServicePrevisionnel::ListerParClassePrevFiltre(uint32_t
 }
 
 TypeDuree TXiServicePrevisionnel::DureeTotaleEnreg(const TypeServicePrevisionnel& AEnregistrement) {
-  return AEnregistrement.DureeClasse + AEnregistrement.DureeDedoublee + AEnregistrement.DureeReduite;
+  return AEnregistrement.DureeClasse + AEnregistrement.DureeDedoublee +
+         AEnregistrement.DureeReduite;
 }
 
 TypeDuree TXiServicePrevisionnel::DureeEnreg(TypeGenreDureePrev AGenre,
@@ -137,9 +146,10 @@ bool TXiServicePrevisionnel::EstActifAvecDuree(const TypeServicePrevisionnel& AE
   return !AEnregistrement.Desactive && AUneDuree(AEnregistrement);
 }
 
-bool TXiServicePrevisionnel::EstPereActifAvecDureeEnreg(const TypeServicePrevisionnel& AEnregistrement) {
-  return AEnregistrement.EstPere && !AEnregistrement.EstRegroupement && !AEnregistrement.Desactive &&
-         DureeTotaleEnreg(AEnregistrement) > DureeNulle;
+bool TXiServicePrevisionnel::EstPereActifAvecDureeEnreg(
+    const TypeServicePrevisionnel& AEnregistrement) {
+  return AEnregistrement.EstPere && !AEnregistrement.EstRegroupement &&
+         !AEnregistrement.Desactive && DureeTotaleEnreg(AEnregistrement) > DureeNulle;
 }
 
 bool TXiServicePrevisionnel::EstPereActifAvecDuree(uint32_t ANumero) const {
@@ -168,7 +178,8 @@ uint32_t TXiServicePrevisionnel::Racine(uint32_t ANumero) const {
 uint32_t TXiServicePrevisionnel::GetNumeroAlignement(uint32_t ANumero) const {
   const TypeServicePrevisionnel* r = TrouverArticle(ANumero);
   if (!r || !AlignementsMatiere()) return 0;
-  const TypeAlignementMatierePrevisionnel* a = AlignementsMatiere()->TrouverArticle(r->NumeroAlignementMatiere);
+  const TypeAlignementMatierePrevisionnel* a =
+      AlignementsMatiere()->TrouverArticle(r->NumeroAlignementMatiere);
   return a ? a->NumeroAlignementPrev : 0;
 }
 

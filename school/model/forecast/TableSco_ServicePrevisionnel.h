@@ -42,20 +42,24 @@ struct TypeServicePrevisionnel {
   bool CreationManuelle = false;
 };
 TS_DECRIRE_RECORD(TypeServicePrevisionnel,
-                  (Ident, EstPere, EstRegroupement, Desactive, NombreDeFils, NumeroAlignementMatiere, NumeroServicePere,
-                   NumeroDiscipline, NumeroClassePrev, NumeroMatiere, Effectif, DureeClasse, DureeDedoublee,
-                   DureeReduite, NumeroPonderation, ModaliteDElection, CreationManuelle))
+                  (Ident, EstPere, EstRegroupement, Desactive, NombreDeFils,
+                   NumeroAlignementMatiere, NumeroServicePere, NumeroDiscipline, NumeroClassePrev,
+                   NumeroMatiere, Effectif, DureeClasse, DureeDedoublee, DureeReduite,
+                   NumeroPonderation, ModaliteDElection, CreationManuelle))
 
 class TXiServicePrevisionnel_Base : public TXiSco<TypeServicePrevisionnel> {
  public:
   TS_CLASSE(TXiServicePrevisionnel_Base, TXiSco<TypeServicePrevisionnel>)
   // The references' targets (none: not checked).
-  TXiServicePrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatiere, TXiClassePrev* AClassesPrev,
-                              TXiDiscipline* ADisciplines, TXiMatiere* AMatieres, TXiPonderation* APonderations);
+  TXiServicePrevisionnel_Base(TXiAlignementMatierePrevisionnel* AAlignementsMatiere,
+                              TXiClassePrev* AClassesPrev, TXiDiscipline* ADisciplines,
+                              TXiMatiere* AMatieres, TXiPonderation* APonderations);
   void DeclarerReferencements() override;
 
   // Fathers first, then by forecast class, subject and election mode.
-  TIndexComparaison_* IndexPereClasseMatiereModalite() const { return FIndexPereClasseMatiereModalite; }
+  TIndexComparaison_* IndexPereClasseMatiereModalite() const {
+    return FIndexPereClasseMatiereModalite;
+  }
   // By discipline, forecast class, then longest whole-class duration first.
   TIndexComparaison_* IndexDisciplineClasseDuree() const { return FIndexDisciplineClasseDuree; }
   TIndexComparaison_* IndexClassePrevMatiere() const { return FIndexClassePrevMatiere; }
@@ -94,9 +98,11 @@ class TXiServicePrevisionnel_Base : public TXiSco<TypeServicePrevisionnel> {
 class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
  public:
   TS_CLASSE(TXiServicePrevisionnel, TXiServicePrevisionnel_Base)
-  TXiServicePrevisionnel(TXiAlignementMatierePrevisionnel* AAlignementsMatiere, TXiClassePrev* AClassesPrev,
-                         TXiDiscipline* ADisciplines, TXiMatiere* AMatieres, TXiPonderation* APonderations)
-      : TXiServicePrevisionnel_Base(AAlignementsMatiere, AClassesPrev, ADisciplines, AMatieres, APonderations) {}
+  TXiServicePrevisionnel(TXiAlignementMatierePrevisionnel* AAlignementsMatiere,
+                         TXiClassePrev* AClassesPrev, TXiDiscipline* ADisciplines,
+                         TXiMatiere* AMatieres, TXiPonderation* APonderations)
+      : TXiServicePrevisionnel_Base(AAlignementsMatiere, AClassesPrev, ADisciplines, AMatieres,
+                                    APonderations) {}
 
   // A father, without election mode or discipline, with the default
   // weighting.
@@ -118,7 +124,8 @@ class TXiServicePrevisionnel : public TXiServicePrevisionnel_Base {
   // DureeClasse + DureeDedoublee + DureeReduite.
   static TypeDuree DureeTotaleEnreg(const TypeServicePrevisionnel& AEnregistrement);
   // The duration of that kind; zero for another kind.
-  static TypeDuree DureeEnreg(TypeGenreDureePrev AGenre, const TypeServicePrevisionnel& AEnregistrement);
+  static TypeDuree DureeEnreg(TypeGenreDureePrev AGenre,
+                              const TypeServicePrevisionnel& AEnregistrement);
   // Zero when absent.
   TypeDuree DureeTotale(uint32_t ANumero) const;
   // Zero when absent or for another kind.

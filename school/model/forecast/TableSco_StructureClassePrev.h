@@ -22,7 +22,8 @@ struct TypeStructureClassePrev {
   TypeGenreDureePrev GenreDuree = gdpClasse;
   uint32_t NombreStructures = 0;
 };
-TS_DECRIRE_RECORD(TypeStructureClassePrev, (Ident, NumeroDiscipline, Effectif, GenreDuree, NombreStructures))
+TS_DECRIRE_RECORD(TypeStructureClassePrev,
+                  (Ident, NumeroDiscipline, Effectif, GenreDuree, NombreStructures))
 
 class TXiStructureClassePrev_Base : public TXiSco<TypeStructureClassePrev> {
  public:

@@ -10,8 +10,9 @@ TXiStructurePRV_Base::TXiStructurePRV_Base(TXiDiscipline* ADisciplines, TXiMatie
       FMatieres(AMatieres),
       FNiveaux(ANiveaux),
       FPonderations(APonderations) {
-  FIndexCle = CreerIndex(true, {u"NumeroNiveau", u"NumeroMatiere", u"Modalite", u"NumeroSousMatiere",
-                                u"NumeroDiscipline", u"GenreDuree", u"DureeMEF", u"NumeroPonderation"});
+  FIndexCle =
+      CreerIndex(true, {u"NumeroNiveau", u"NumeroMatiere", u"Modalite", u"NumeroSousMatiere",
+                        u"NumeroDiscipline", u"GenreDuree", u"DureeMEF", u"NumeroPonderation"});
   FIndexMatiere = CreerIndex(false, {u"NumeroMatiere"});
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
   FIndexSousMatiere = CreerIndex(false, {u"NumeroSousMatiere"});
@@ -38,7 +39,8 @@ void TXiStructurePRV_Base::DeclarerValeursInterdites() {
   }
 }
 
-uint32_t TXiStructurePRV_Base::ChercherParCle(uint32_t ANiveau, uint32_t AMatiere, TypeModaliteDElection AModalite,
+uint32_t TXiStructurePRV_Base::ChercherParCle(uint32_t ANiveau, uint32_t AMatiere,
+                                              TypeModaliteDElection AModalite,
                                               uint32_t ASousMatiere, uint32_t ADiscipline,
                                               TypeGenreDureePrev AGenreDuree, TypeDuree ADureeMEF,
                                               uint32_t APonderation) {

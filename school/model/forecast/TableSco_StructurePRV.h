@@ -33,9 +33,9 @@ struct TypeStructurePRV {
   TypeGenreDureePrev GenreDuree = gdpClasse;
   TypeModaliteDElection Modalite = TypeModaliteDElection::SansModalite;
 };
-TS_DECRIRE_RECORD(TypeStructurePRV,
-                  (Ident, NumeroNiveau, NumeroMatiere, NumeroSousMatiere, NumeroDiscipline, NumeroPonderation,
-                   DureeMEF, EffectifReel, NombreClasses, NombreGroupes, GenreDuree, Modalite))
+TS_DECRIRE_RECORD(TypeStructurePRV, (Ident, NumeroNiveau, NumeroMatiere, NumeroSousMatiere,
+                                     NumeroDiscipline, NumeroPonderation, DureeMEF, EffectifReel,
+                                     NombreClasses, NombreGroupes, GenreDuree, Modalite))
 
 class TXiStructurePRV_Base : public TXiSco<TypeStructurePRV> {
  public:
@@ -50,8 +50,9 @@ class TXiStructurePRV_Base : public TXiSco<TypeStructurePRV> {
 
   // The row of the whole key, 0 when none.
   uint32_t ChercherParCle(uint32_t ANiveau, uint32_t AMatiere, TypeModaliteDElection AModalite,
-                          uint32_t ASousMatiere, uint32_t ADiscipline, TypeGenreDureePrev AGenreDuree,
-                          TypeDuree ADureeMEF, uint32_t APonderation);
+                          uint32_t ASousMatiere, uint32_t ADiscipline,
+                          TypeGenreDureePrev AGenreDuree, TypeDuree ADureeMEF,
+                          uint32_t APonderation);
   std::vector<uint32_t> ListerParNiveau(uint32_t ANiveau);
   std::vector<uint32_t> ListerParMatiere(uint32_t AMatiere);
   std::vector<uint32_t> ListerParDiscipline(uint32_t ADiscipline);

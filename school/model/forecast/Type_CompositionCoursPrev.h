@@ -23,7 +23,8 @@ struct TypeCompositionCoursPrev {
   // Same duration (under the tolerance), fortnight and split, whatever the
   // number of courses.
   static bool Compatible(const TypeCompositionCoursPrev& A, const TypeCompositionCoursPrev& B) {
-    return A.DureeCours == B.DureeCours && A.Quinzaine == B.Quinzaine && A.Dedoublement == B.Dedoublement;
+    return A.DureeCours == B.DureeCours && A.Quinzaine == B.Quinzaine &&
+           A.Dedoublement == B.Dedoublement;
   }
   friend bool operator==(const TypeCompositionCoursPrev& A, const TypeCompositionCoursPrev& B) {
     return A.NombreCours == B.NombreCours && Compatible(A, B);

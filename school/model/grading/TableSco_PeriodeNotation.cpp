@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiPeriodeNotation_Base::TXiPeriodeNotation_Base() : TXiSco<TypePeriodeNotation>(KNombrePeriodesNotationStd) {
+TXiPeriodeNotation_Base::TXiPeriodeNotation_Base()
+    : TXiSco<TypePeriodeNotation>(KNombrePeriodesNotationStd) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexModifiableDescLibelle = CreerIndex(false, {u"!Modifiable", u"Libelle"});
   FIndexOrigineCreation =
@@ -18,7 +19,8 @@ void TXiPeriodeNotation::ValeursParDefaut(TypePeriodeNotation& AEnregistrement) 
   AEnregistrement.OrigineCreation = OCPN_Utilisateur;
 }
 
-TypeModeIndexation TXiPeriodeNotation::FiltreIndexOrigineCreation(const TypePeriodeNotation& AEnregistrement) const {
+TypeModeIndexation TXiPeriodeNotation::FiltreIndexOrigineCreation(
+    const TypePeriodeNotation& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCPN_Utilisateur ? modeNonIndexe : modeUnique;
 }
 
@@ -30,7 +32,8 @@ bool TXiPeriodeNotation::PeutSupprimer(uint32_t ANumero) {
   return !EstNumeroDesigne(ANumero) && TXiPeriodeNotation_Base::PeutSupprimer(ANumero);
 }
 
-uint32_t TXiPeriodeNotation::ChercherPeriodeParOrigine(TypeOrigineCreationPeriodeNotation AOrigine) {
+uint32_t TXiPeriodeNotation::ChercherPeriodeParOrigine(
+    TypeOrigineCreationPeriodeNotation AOrigine) {
   if (AOrigine < OCPN_Pre_Trimestre1 || AOrigine > OCPN_Expl_HorsPeriode) return 0;
   TypePeriodeNotation LCle;
   LCle.OrigineCreation = AOrigine;
@@ -50,11 +53,18 @@ void TXiPeriodeNotation::SetNumeroStd(int32_t ASlot, uint32_t ANumero) {
 TDateTime TXiPeriodeNotation::GetDateDebutStd(int32_t ASlot) const {
   if (!FAnnee) return 0.0;
   switch (ASlot) {
-    case 0: case 3: case 5: return FAnnee->GetPremiereDate();
-    case 1: return FAnnee->GetDateFinPeriodeNotation(0);
-    case 2: return FAnnee->GetDateFinPeriodeNotation(1);
-    case 4: return FAnnee->GetDateFinPeriodeNotation(3);
-    default: return 0.0;
+    case 0:
+    case 3:
+    case 5:
+      return FAnnee->GetPremiereDate();
+    case 1:
+      return FAnnee->GetDateFinPeriodeNotation(0);
+    case 2:
+      return FAnnee->GetDateFinPeriodeNotation(1);
+    case 4:
+      return FAnnee->GetDateFinPeriodeNotation(3);
+    default:
+      return 0.0;
   }
 }
 

@@ -18,12 +18,20 @@
 namespace tessaron {
 
 enum TypeOrigineCreationPeriodeNotation : uint8_t {
-  OCPN_Utilisateur, OCPN_Pre_Trimestre1, OCPN_Pre_Trimestre2, OCPN_Pre_Trimestre3, OCPN_Pre_Semestre1,
-  OCPN_Pre_Semestre2, OCPN_Pre_Annuelle, OCPN_Expl_BacBlanc, OCPN_Expl_BrevetBlanc, OCPN_Expl_HorsPeriode
+  OCPN_Utilisateur,
+  OCPN_Pre_Trimestre1,
+  OCPN_Pre_Trimestre2,
+  OCPN_Pre_Trimestre3,
+  OCPN_Pre_Semestre1,
+  OCPN_Pre_Semestre2,
+  OCPN_Pre_Annuelle,
+  OCPN_Expl_BacBlanc,
+  OCPN_Expl_BrevetBlanc,
+  OCPN_Expl_HorsPeriode
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationPeriodeNotation, OCPN_Utilisateur, OCPN_Pre_Trimestre1, OCPN_Pre_Trimestre2,
-                OCPN_Pre_Trimestre3, OCPN_Pre_Semestre1, OCPN_Pre_Semestre2, OCPN_Pre_Annuelle, OCPN_Expl_BacBlanc,
-                OCPN_Expl_BrevetBlanc, OCPN_Expl_HorsPeriode)
+TS_DECRIRE_ENUM(TypeOrigineCreationPeriodeNotation, OCPN_Utilisateur, OCPN_Pre_Trimestre1,
+                OCPN_Pre_Trimestre2, OCPN_Pre_Trimestre3, OCPN_Pre_Semestre1, OCPN_Pre_Semestre2,
+                OCPN_Pre_Annuelle, OCPN_Expl_BacBlanc, OCPN_Expl_BrevetBlanc, OCPN_Expl_HorsPeriode)
 
 // The slots of the standard table, one per official period.
 inline constexpr int32_t KNombrePeriodesNotationStd = 6;
@@ -38,8 +46,8 @@ struct TypePeriodeNotation {
   TDateTime DateDebut;  // of a period that is not predefined
   TDateTime DateFin;
 };
-TS_DECRIRE_RECORD(TypePeriodeNotation, (Ident, OrigineCreation, Libelle, Abreviation, InfosPeriodeNotation,
-                                        Modifiable, DateDebut, DateFin))
+TS_DECRIRE_RECORD(TypePeriodeNotation, (Ident, OrigineCreation, Libelle, Abreviation,
+                                        InfosPeriodeNotation, Modifiable, DateDebut, DateFin))
 
 // The bounds of a period as a caller asks them: Genre 0 and 1 the whole
 // school year, 2 a predefined period, 3 explicit dates, 4 a period with
@@ -57,7 +65,8 @@ class TXiPeriodeNotation_Base : public TXiSco<TypePeriodeNotation> {
   TS_CLASSE(TXiPeriodeNotation_Base, TXiSco<TypePeriodeNotation>)
   TXiPeriodeNotation_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypePeriodeNotation& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePeriodeNotation& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -81,7 +90,8 @@ class TXiPeriodeNotation : public TXiPeriodeNotation_Base {
 
   void ValeursParDefaut(TypePeriodeNotation& AEnregistrement) override;
   // A user's row is left out; every other origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypePeriodeNotation& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePeriodeNotation& AEnregistrement) const override;
   // False for the six predefined periods.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -10,7 +10,8 @@ TXiRelationPeriodeNotationClasse_Base::TXiRelationPeriodeNotationClasse_Base() {
   FIndexBulletinPeriode = CreerIndex(false, {u"NumeroBulletin", u"NumeroPeriodeNotation"});
 }
 
-uint32_t TXiRelationPeriodeNotationClasse_Base::ChercherRelation(uint32_t AClasse, uint32_t APeriode) {
+uint32_t TXiRelationPeriodeNotationClasse_Base::ChercherRelation(uint32_t AClasse,
+                                                                 uint32_t APeriode) {
   TypeRelationPeriodeNotationClasse LCle;
   LCle.NumeroClasse = AClasse;
   LCle.NumeroPeriodeNotation = APeriode;
@@ -71,7 +72,8 @@ TDateTime TXiRelationPeriodeNotationClasse::GetDateConseilSaisie(uint32_t AClass
   return d > 0 ? d : 0.0;
 }
 
-void TXiRelationPeriodeNotationClasse::ValeursParDefaut(TypeRelationPeriodeNotationClasse& AEnregistrement) {
+void TXiRelationPeriodeNotationClasse::ValeursParDefaut(
+    TypeRelationPeriodeNotationClasse& AEnregistrement) {
   TXiRelationPeriodeNotationClasse_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.Coefficient = KCoefficientNoteUn;
   AEnregistrement.Arrondi = 0;

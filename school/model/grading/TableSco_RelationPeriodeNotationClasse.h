@@ -34,9 +34,10 @@ struct TypeRelationPeriodeNotationClasse {
   TDateTime DateConseilSaisie;
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationClasse,
-                  (Ident, NumeroClasse, NumeroPeriodeNotation, NumeroBulletin, Coefficient, Arrondi, NoteCloturee,
-                   AppCloturee, AppConseilCloturee, B2ICloture, DateClotureVS, DatePublicationReleve,
-                   DatePublicationBulletin, BulletinPublie, RelevePublie, DateConseilSaisie))
+                  (Ident, NumeroClasse, NumeroPeriodeNotation, NumeroBulletin, Coefficient, Arrondi,
+                   NoteCloturee, AppCloturee, AppConseilCloturee, B2ICloture, DateClotureVS,
+                   DatePublicationReleve, DatePublicationBulletin, BulletinPublie, RelevePublie,
+                   DateConseilSaisie))
 
 // The grade word of a coefficient of 1.00.
 inline constexpr uint16_t KCoefficientNoteUn = 256;

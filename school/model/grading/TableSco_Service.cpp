@@ -10,8 +10,9 @@
 namespace tessaron {
 
 TXiService::TXiService(const TParametresConfiguration* AConfiguration, TXiClientServeur_* AClasses,
-                       TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres, TXiClientServeur_* AProfesseurs,
-                       TXiClientServeur_* ASousMatieres, TXiClientServeur_* ASurMatieres)
+                       TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres,
+                       TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASousMatieres,
+                       TXiClientServeur_* ASurMatieres)
     : FConfiguration(AConfiguration),
       FClasses(AClasses),
       FGroupes(AGroupes),
@@ -19,14 +20,16 @@ TXiService::TXiService(const TParametresConfiguration* AConfiguration, TXiClient
       FProfesseurs(AProfesseurs),
       FSousMatieres(ASousMatieres),
       FSurMatieres(ASurMatieres) {
-  FIndex[0] = CreerIndex(false, {u"IdentServiceRattachement", u"!GenreService", u"IdentServicePere", u"Ident"});
+  FIndex[0] = CreerIndex(
+      false, {u"IdentServiceRattachement", u"!GenreService", u"IdentServicePere", u"Ident"});
   FIndex[1] = CreerIndex(true, {u"GenreService", u"NumeroMatiere", u"NumeroClasse", u"NumeroGroupe",
                                 u"NumeroProfesseur"});
   FIndex[2] = CreerIndex(false, {u"NumeroProfesseur"});
   FIndex[3] = CreerIndex(false, {u"NumeroGroupe", u"NumeroClasse"});
   FIndex[4] = CreerIndex(false, {u"NumeroClasse", u"NumeroGroupe"});
   FIndex[5] = CreerIndex(false, {u"IdentServicePere", u"GenreService"});
-  FIndex[6] = CreerIndexDeclare({u"OrdreRegroupement", u"OrdreDansRegroupement"}, &TXiService::ModeIndexRegroupement);
+  FIndex[6] = CreerIndexDeclare({u"OrdreRegroupement", u"OrdreDansRegroupement"},
+                                &TXiService::ModeIndexRegroupement);
   FIndex[7] = CreerIndex(false, {u"NumeroSurMatiere"});
 }
 
@@ -38,7 +41,8 @@ void TXiService::DeclarerReferencements() {
   DeclarerReferenceParIdent({u"IdentServicePere", u"IdentServiceRattachement"}, this, true);
   if (FSurMatieres) DeclarerReference({u"NumeroSurMatiere"}, FSurMatieres, true);
   if (FMatieres && FSousMatieres)
-    DeclarerReferenceParGenre(InfoType<TypeGenreService>(), false, false, u"GenreService", {u"NumeroMatiere"});
+    DeclarerReferenceParGenre(InfoType<TypeGenreService>(), false, false, u"GenreService",
+                              {u"NumeroMatiere"});
 }
 
 void TXiService::ValeursParDefaut(TypeService& AEnregistrement) {
@@ -47,14 +51,18 @@ void TXiService::ValeursParDefaut(TypeService& AEnregistrement) {
   if (FConfiguration) {
     const TParametresConfiguration& c = *FConfiguration;
     AEnregistrement.AfficherSousMatiere = c.GetParametresServiceParDefaut(gsdAvecSousServices);
-    AEnregistrement.AfficherMoyenneSousMatiere = c.GetParametresServiceParDefaut(gsdAvecMoyennesSousServices);
+    AEnregistrement.AfficherMoyenneSousMatiere =
+        c.GetParametresServiceParDefaut(gsdAvecMoyennesSousServices);
     AEnregistrement.AvecMoyenneMatiere = c.GetParametresServiceParDefaut(gsdAvecMoyenneMatiere);
-    AEnregistrement.AppreciationParSousService = c.GetParametresServiceParDefaut(gsdAppreciationParSousService);
+    AEnregistrement.AppreciationParSousService =
+        c.GetParametresServiceParDefaut(gsdAppreciationParSousService);
     AEnregistrement.AfficherToutProfSurLigneResponsable =
         c.GetParametresServiceParDefaut(gsdToutProfSurLigneResponsable);
     AEnregistrement.AfficherProfSousMatiere = c.GetParametresServiceParDefaut(gsdProfSousMatiere);
-    AEnregistrement.AfficherMatiereSousService = c.GetParametresServiceParDefaut(gsdMatiereSousService);
-    AEnregistrement.AfficherMatiereProfSurMemeLigne = c.GetParametresServiceParDefaut(gsdMatiereProfSurMemeLigne);
+    AEnregistrement.AfficherMatiereSousService =
+        c.GetParametresServiceParDefaut(gsdMatiereSousService);
+    AEnregistrement.AfficherMatiereProfSurMemeLigne =
+        c.GetParametresServiceParDefaut(gsdMatiereProfSurMemeLigne);
   }
   AEnregistrement.AfficherProfResponsable = true;
   AEnregistrement.Visible = true;
@@ -63,7 +71,8 @@ void TXiService::ValeursParDefaut(TypeService& AEnregistrement) {
 }
 
 TypeModeIndexation TXiService::ModeIndexRegroupement(const TypeService& AService) const {
-  return AService.OrdreRegroupement != 0 && AService.OrdreDansRegroupement != 0 ? modeNonUnique : modeNonIndexe;
+  return AService.OrdreRegroupement != 0 && AService.OrdreDansRegroupement != 0 ? modeNonUnique
+                                                                                : modeNonIndexe;
 }
 
 bool TXiService::EstServiceMatiere(uint32_t AService) const {
@@ -124,7 +133,8 @@ void TXiService::EnsembleServicesApparentes(uint32_t AService, TypeEnsembleCardi
   }
   const uint32_t LClasse = s->NumeroClasse;
   TypeEnsembleCardinal LDuGroupe;
-  if (const uint32_t g = GetNumeroServiceEnGroupe(AService)) EnsembleServicesApparentes(g, LDuGroupe);
+  if (const uint32_t g = GetNumeroServiceEnGroupe(AService))
+    EnsembleServicesApparentes(g, LDuGroupe);
   for (uint32_t x : LDuGroupe)
     for (uint32_t f : ListerServicesFils(x))
       if (Article(f).NumeroClasse == LClasse) AServices.Add(f);
@@ -152,7 +162,8 @@ void TXiService::EnsembleProfesseursCoEnseignants(uint32_t AService, bool AAvecP
   }
 }
 
-void TXiService::EnsembleProfesseursDuService(uint32_t AService, TypeEnsembleCardinal& AProfesseurs) {
+void TXiService::EnsembleProfesseursDuService(uint32_t AService,
+                                              TypeEnsembleCardinal& AProfesseurs) {
   AProfesseurs.Clear();
   const TypeService* s = TrouverArticle(AService);
   if (!s) return;
@@ -210,7 +221,8 @@ std::vector<uint32_t> TXiService::ListerServicesDeGroupe(uint32_t AGroupe,
   return Tries(IndexGroupeClasse()->ChercherNumeros(&c, AAvecServicesParties ? 1 : 2));
 }
 
-std::vector<uint32_t> TXiService::ListerServicesDeClasseEtGroupe(uint32_t AClasse, uint32_t AGroupe) {
+std::vector<uint32_t> TXiService::ListerServicesDeClasseEtGroupe(uint32_t AClasse,
+                                                                 uint32_t AGroupe) {
   TypeService c;
   c.NumeroGroupe = AGroupe;
   c.NumeroClasse = AClasse;

@@ -55,13 +55,15 @@ struct TypeService {
   bool VisibleDansReleve = false;
 };
 TS_DECRIRE_RECORD(TypeService,
-                  (Ident, GenreService, AfficherSurMatiere, AfficherSousMatiere, AfficherMoyenneSousMatiere,
-                   AfficherProfResponsable, AfficherProfSousMatiere, AfficherToutProfSurLigneResponsable,
-                   AfficherMatiereProfSurMemeLigne, AfficherMatiereSousService, AvecMoyenneMatiere,
-                   AfficherMoyenneRegroupement, AppreciationParSousService, Facultatif, Visible, EstPersonnalise,
-                   IdentServicePere, IdentServiceRattachement, NumeroSurMatiere, NumeroMatiere, NumeroProfesseur,
-                   NumeroClasse, NumeroGroupe, OrdreRegroupement, OrdreDansRegroupement, OrdreDansReleve,
-                   VolumeHoraire, EstEnCoEnseignement, EstIssuDeCoEnseignement, VisibleDansReleve))
+                  (Ident, GenreService, AfficherSurMatiere, AfficherSousMatiere,
+                   AfficherMoyenneSousMatiere, AfficherProfResponsable, AfficherProfSousMatiere,
+                   AfficherToutProfSurLigneResponsable, AfficherMatiereProfSurMemeLigne,
+                   AfficherMatiereSousService, AvecMoyenneMatiere, AfficherMoyenneRegroupement,
+                   AppreciationParSousService, Facultatif, Visible, EstPersonnalise,
+                   IdentServicePere, IdentServiceRattachement, NumeroSurMatiere, NumeroMatiere,
+                   NumeroProfesseur, NumeroClasse, NumeroGroupe, OrdreRegroupement,
+                   OrdreDansRegroupement, OrdreDansReleve, VolumeHoraire, EstEnCoEnseignement,
+                   EstIssuDeCoEnseignement, VisibleDansReleve))
 
 class TXiService : public TXiSco<TypeService> {
  public:
@@ -71,8 +73,9 @@ class TXiService : public TXiSco<TypeService> {
   // GenreService through the base's association of kinds to tables, and is
   // declared only when both subject tables are given.
   TXiService(const TParametresConfiguration* AConfiguration, TXiClientServeur_* AClasses,
-             TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres, TXiClientServeur_* AProfesseurs,
-             TXiClientServeur_* ASousMatieres, TXiClientServeur_* ASurMatieres);
+             TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres,
+             TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASousMatieres,
+             TXiClientServeur_* ASurMatieres);
   void DeclarerReferencements() override;
   // A subject service shown with its teacher, visible, without rank on the
   // grade sheet; the display flags from the configuration's defaults.

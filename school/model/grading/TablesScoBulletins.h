@@ -66,7 +66,6 @@ enum class TypeGenreFamilleGenerique : uint8_t {
 TS_DECRIRE_ENUM(TypeGenreFamilleGenerique, Comportement, Progression, Conseil, Assiduite, Autonomie,
                 Globale, Demande, Avis, Decision, CPE, FG_Annuelle)
 
-
 struct TypeAvisChefDEtablissement {
   uint32_t Ident = 0;
   TypeOrigineCreationAvisChefDEtablissement OrigineCreation = OCACDE_NonRempli;
@@ -96,7 +95,6 @@ class TXiAvisChefDEtablissement : public TXiScoDefauts<TypeAvisChefDEtablissemen
  private:
   TIndexComparaison_* FIndexLibelle;
 };
-
 
 // The sub-records of a report-card layout (stored as they are).
 struct TypeEvolutionEleve {
@@ -144,7 +142,8 @@ struct TypeAffichageCompetence {
   bool AfficherCompetenceAcquise = false;
   bool AfficherResultat = false;
 };
-TS_DECRIRE_RECORD(TypeAffichageCompetence, (AfficherPilier, AfficherCompetenceAcquise, AfficherResultat))
+TS_DECRIRE_RECORD(TypeAffichageCompetence,
+                  (AfficherPilier, AfficherCompetenceAcquise, AfficherResultat))
 struct TypeAffichageAbsencePourBulletinClasse {
   bool AfficherAbsences = false;
   bool PreciserAbsencesInjustifiees = false;
@@ -245,29 +244,28 @@ struct TypeBulletin {
   bool AfficherAppreciationsProfReferents = false;
   bool AfficherAppreciationsMDS = false;
 };
-TS_DECRIRE_RECORD_LONG(TypeBulletin,
-                  (Ident, NombreAppreciationsGenerales, NumeroEntete, OrigineCreation, Nom, Titre,
-                   AfficherEnTete, NomEntete, AfficherNaissance, Afficher2ndPrenom, AfficherNoNational,
-                   AfficherPhotoEleve, AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent,
-                   AfficherVilleEtabPrecedent, AfficherEffectif, AfficherMEF, AfficherProfPrincipal,
-                   AfficherDateConseil, AfficherDestinataire, DestinataireNomPlusPrenom,
-                   DestinataireFormatEnveloppe, AfficherDateDuJour, AfficherMention, TexteMention,
-                   AjoutMentionNoDePage, AfficherVolumeHoraire, AfficherCoefficient,
-                   AfficherNombreDevoirs, AfficherMoyenneEleve, GriserLaColonne,
-                   AfficherMoyenneEleveEnGras, AfficherNbPointsEleve, AfficherMoyenneClasse,
-                   AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle,
-                   AfficherClassementEleve, EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
-                  (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
-                   AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
-                   AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions,
-                   ParamAffSanctions, OrientationVisible, AppreciationsGenerales, ASSR, B2I, AFPS,
-                   AffichageCompetence, AfficherItemsValides, AfficherEvaluations, AfficherResponsable,
-                   NomSignataire, AfficherSignature, AffichageAbsenceBulletinClasse,
-                   OrientationPortrait, EsthetiqueBulletin, AfficherECTS, AfficherOrientationComplete,
-                   AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension,
-                   AfficherCachetEtablissement, AfficherNomCoSignataire, NomCoSignataire,
-                   AfficherCoSignature, AppreciationProfPrincipal, AfficherInfosGeneralesStages,
-                   AfficherEntrepriseStage, AfficherAppreciationsProfReferents, AfficherAppreciationsMDS))
+TS_DECRIRE_RECORD_LONG(
+    TypeBulletin,
+    (Ident, NombreAppreciationsGenerales, NumeroEntete, OrigineCreation, Nom, Titre, AfficherEnTete,
+     NomEntete, AfficherNaissance, Afficher2ndPrenom, AfficherNoNational, AfficherPhotoEleve,
+     AfficherRegime, AfficherRedoublant, AfficherEtabPrecedent, AfficherVilleEtabPrecedent,
+     AfficherEffectif, AfficherMEF, AfficherProfPrincipal, AfficherDateConseil,
+     AfficherDestinataire, DestinataireNomPlusPrenom, DestinataireFormatEnveloppe,
+     AfficherDateDuJour, AfficherMention, TexteMention, AjoutMentionNoDePage, AfficherVolumeHoraire,
+     AfficherCoefficient, AfficherNombreDevoirs, AfficherMoyenneEleve, GriserLaColonne,
+     AfficherMoyenneEleveEnGras, AfficherNbPointsEleve, AfficherMoyenneClasse,
+     AfficherMoyenneInfSup, AfficherRappelMoyenne, AfficherMoyenneAnnuelle, AfficherClassementEleve,
+     EvolutionEleve, AfficherMoyenneGenerale, Appreciations),
+    (NombreAppreciations, AfficherMoyenneSupInf_Classe, AfficherRepartitionMoyenne_Classe,
+     AfficherAbsences_Pied, AfficherCadreAdresse, AfficherAbsencesInjustifiees_Pied,
+     AfficherRetards_Pied, AfficherHCoursManquees_Pied, ParamAffPunitions, ParamAffSanctions,
+     OrientationVisible, AppreciationsGenerales, ASSR, B2I, AFPS, AffichageCompetence,
+     AfficherItemsValides, AfficherEvaluations, AfficherResponsable, NomSignataire,
+     AfficherSignature, AffichageAbsenceBulletinClasse, OrientationPortrait, EsthetiqueBulletin,
+     AfficherECTS, AfficherOrientationComplete, AfficherNombreAbsenceInternat,
+     AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement, AfficherNomCoSignataire,
+     NomCoSignataire, AfficherCoSignature, AppreciationProfPrincipal, AfficherInfosGeneralesStages,
+     AfficherEntrepriseStage, AfficherAppreciationsProfReferents, AfficherAppreciationsMDS))
 // The report-card layouts: a unique name (several unnamed layouts of older
 // files may stand), the predefined layout unique in the index of origins,
 // the letter head printed (required). A new layout takes the defaults the
@@ -352,7 +350,6 @@ class TXiMention : public TXiSco<TypeMention> {
   TIndexComparaison_* FIndexOrigineCreation;
 };
 
-
 struct TypeFamilleGenerique {
   uint32_t Ident = 0;
   TypeGenreFamilleGenerique Genre = TypeGenreFamilleGenerique::Comportement;
@@ -379,14 +376,14 @@ class TXiFamilleGenerique : public TXiSco<TypeFamilleGenerique> {
   TIndexComparaison_* FIndexProfesseur;
 };
 
-
 struct TypeAppreciationGenerique {
   uint32_t Ident = 0;
   uint32_t NumeroFamilleGenerique = 0;
   UString Libelle;
   uint32_t NumeroProfesseur = 0;
 };
-TS_DECRIRE_RECORD(TypeAppreciationGenerique, (Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur))
+TS_DECRIRE_RECORD(TypeAppreciationGenerique,
+                  (Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur))
 // The ready-made appraisal texts of a family: unique per family, owner and
 // text; the family required.
 class TXiAppreciationGenerique : public TXiSco<TypeAppreciationGenerique> {
@@ -410,7 +407,6 @@ class TXiAppreciationGenerique : public TXiSco<TypeAppreciationGenerique> {
   TIndexComparaison_* FIndexProfesseur;
 };
 
-
 struct TypeAppreciation {
   uint32_t Ident = 0;
   uint32_t NumeroEleve = 0;
@@ -421,7 +417,8 @@ struct TypeAppreciation {
   UString Intitule;
   uint16_t Evolution = 0;
 };
-TS_DECRIRE_RECORD(TypeAppreciation, (Ident, NumeroEleve, NumeroClasse, NumeroService, NumeroPeriodeNotation, Rang, Intitule, Evolution))
+TS_DECRIRE_RECORD(TypeAppreciation, (Ident, NumeroEleve, NumeroClasse, NumeroService,
+                                     NumeroPeriodeNotation, Rang, Intitule, Evolution))
 // The teachers' appraisals: one per pupil, class, grading service, period
 // and rank (the appraisal column; rank 8 holds an evolution mark); the class
 // required.
@@ -472,7 +469,6 @@ class TXiAppreciation : public TXiSco<TypeAppreciation> {
   TIndexComparaison_* FIndexClasse;
 };
 
-
 struct TypeAppreciationAnnuelle {
   uint32_t Ident = 0;
   uint32_t NumeroEleve = 0;
@@ -482,7 +478,8 @@ struct TypeAppreciationAnnuelle {
   bool Prioritaire = false;
   UString Libelle;
 };
-TS_DECRIRE_RECORD(TypeAppreciationAnnuelle, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau, NumeroService, Prioritaire, Libelle))
+TS_DECRIRE_RECORD(TypeAppreciationAnnuelle, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroNiveau,
+                                             NumeroService, Prioritaire, Libelle))
 // The yearly appraisals: one per pupil, level, subject group and grading
 // service; the pupil and the level required.
 class TXiAppreciationAnnuelle : public TXiSco<TypeAppreciationAnnuelle> {

@@ -41,7 +41,6 @@ TS_DECRIRE_ENUM(TypeOrigineCreationCategorieCahierDeTexte, OCCCDT_Utilisateur, O
                 OCCCDT_Pre_Correction, OCCCDT_Pre_Devoir, OCCCDT_Pre_Interro, OCCCDT_Pre_TD,
                 OCCCDT_Pre_TP)
 
-
 struct TypeCategorieCahierDeTexte {
   uint32_t Ident = 0;
   TypeOrigineCreationCategorieCahierDeTexte OrigineCreation = OCCCDT_Utilisateur;
@@ -69,7 +68,6 @@ class TXiCategorieCahierDeTexte : public TXiSco<TypeCategorieCahierDeTexte> {
   TIndexComparaison_* FIndexLibelle;
 };
 
-
 struct TypeContenuDeCours {
   uint32_t Ident = 0;
   uint32_t NumeroCategorie = 0;
@@ -93,7 +91,6 @@ class TXiContenuDeCours : public TXiSco<TypeContenuDeCours> {
   TIndexComparaison_* FIndexCategorie;
 };
 
-
 struct TypeDetachementCDT {
   uint32_t Ident = 0;
   uint32_t Place = 0;
@@ -104,7 +101,8 @@ struct TypeDetachementCDT {
   TypeDomaine DomaineAppel;
   TypeDomaine DomaineAppelSaisieProf;
 };
-TS_DECRIRE_RECORD(TypeDetachementCDT, (Ident, Place, Duree, Periode, DomaineDetachement, NumeroMatiere, DomaineAppel, DomaineAppelSaisieProf))
+TS_DECRIRE_RECORD(TypeDetachementCDT, (Ident, Place, Duree, Periode, DomaineDetachement,
+                                       NumeroMatiere, DomaineAppel, DomaineAppelSaisieProf))
 // The snapshot of a course kept for its detached workbook entries.
 class TXiDetachementCDT : public TXiSco<TypeDetachementCDT> {
  public:
@@ -136,7 +134,8 @@ struct TypeProgression {
   UString ReferenceBO;
   bool EstPublic = false;
 };
-TS_DECRIRE_RECORD(TypeProgression, (Ident, Titre, NumeroNiveau, NumeroMatiere, ReferenceBO, EstPublic))
+TS_DECRIRE_RECORD(TypeProgression,
+                  (Ident, Titre, NumeroNiveau, NumeroMatiere, ReferenceBO, EstPublic))
 // A teacher's plan of work for a level and a subject; never on the
 // non-designated subject.
 class TXiProgression : public TXiSco<TypeProgression> {
@@ -161,7 +160,6 @@ class TXiProgression : public TXiSco<TypeProgression> {
   TIndexComparaison_* FIndexNiveauMatiere;
   TIndexComparaison_* FIndexMatiere;
 };
-
 
 struct TypeDossierProgression {
   uint32_t Ident = 0;
@@ -194,7 +192,6 @@ class TXiDossierProgression : public TXiSco<TypeDossierProgression> {
   TXiClientServeur_* FProgressions;
   TIndexComparaison_* FIndexProgressionOrdre;
 };
-
 
 struct TypeRelationDossierProgression {
   uint32_t Ident = 0;
@@ -299,7 +296,6 @@ class TXiDocumentJoint : public TXiSco<TypeDocumentJoint> {
   TIndexComparaison_* FIndexFichier;
 };
 
-
 struct TypeIManuel {
   uint32_t Ident = 0;
   UString Titre;
@@ -310,7 +306,8 @@ struct TypeIManuel {
   TDateTime DateDernierEnvoi = 0;
   int32_t Statut = 0;
 };
-TS_DECRIRE_RECORD(TypeIManuel, (Ident, Titre, EAN, UrlCouverture, ExistePourEleves, NumeroProfesseur, DateDernierEnvoi, Statut))
+TS_DECRIRE_RECORD(TypeIManuel, (Ident, Titre, EAN, UrlCouverture, ExistePourEleves,
+                                NumeroProfesseur, DateDernierEnvoi, Statut))
 class TXiIManuel : public TXiSco<TypeIManuel> {
  public:
   TS_CLASSE(TXiIManuel, TXiSco<TypeIManuel>)
@@ -335,7 +332,8 @@ enum TypeOrigineCreationModeleTravailAFaire : uint8_t {
   OCMTAF_Pre_Redaction
 };
 TS_DECRIRE_ENUM(TypeOrigineCreationModeleTravailAFaire, OCMTAF_Utilisateur, OCMTAF_Pre_LeconDuJour,
-                OCMTAF_Pre_Revision, OCMTAF_Pre_Chapitre, OCMTAF_Pre_Exercices, OCMTAF_Pre_Redaction)
+                OCMTAF_Pre_Revision, OCMTAF_Pre_Chapitre, OCMTAF_Pre_Exercices,
+                OCMTAF_Pre_Redaction)
 struct TypeModeleTravailAFaire {
   uint32_t Ident = 0;
   TypeOrigineCreationModeleTravailAFaire OrigineCreation = OCMTAF_Utilisateur;
@@ -343,7 +341,8 @@ struct TypeModeleTravailAFaire {
   UString Libelle;
   TypeGenreTravailAFaire GenreTAF = G0_Tous;
 };
-TS_DECRIRE_RECORD(TypeModeleTravailAFaire, (Ident, OrigineCreation, NumeroProfesseur, Libelle, GenreTAF))
+TS_DECRIRE_RECORD(TypeModeleTravailAFaire,
+                  (Ident, OrigineCreation, NumeroProfesseur, Libelle, GenreTAF))
 // Homework templates: the five predefined ones (one each) and the users';
 // a teacher's texts are unique, and so are those of the shared templates.
 class TXiModeleTravailAFaire : public TXiSco<TypeModeleTravailAFaire> {
@@ -416,7 +415,8 @@ struct TypeRelationDossierProgressionElement {
   uint32_t NumeroProfesseur = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationDossierProgressionElement,
-                  (Ident, GenreElementCDT, NumeroElementCDT, NumeroDossierProgression, Ordre, EstPublic, NumeroProfesseur))
+                  (Ident, GenreElementCDT, NumeroElementCDT, NumeroDossierProgression, Ordre,
+                   EstPublic, NumeroProfesseur))
 // The lesson contents and homework placed in a progression folder, ranked.
 class TXiRelationDossierProgressionElement : public TXiSco<TypeRelationDossierProgressionElement> {
  public:
@@ -517,7 +517,8 @@ struct TypeRelationDetachementCDTRessource {
   uint32_t NumeroMatiere = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationDetachementCDTRessource,
-                  (Ident, NumeroDetachementCDT, NumeroRessource, GenreRessource, DomaineRelation, NumeroMatiere))
+                  (Ident, NumeroDetachementCDT, NumeroRessource, GenreRessource, DomaineRelation,
+                   NumeroMatiere))
 // The resources of a detached course, each over its weeks.
 class TXiRelationDetachementCDTRessource : public TXiSco<TypeRelationDetachementCDTRessource> {
  public:
@@ -565,7 +566,8 @@ struct TypeRelationIManuelProprietaire {
   TDateTime DateFinValidite;
 };
 TS_DECRIRE_RECORD(TypeRelationIManuelProprietaire,
-                  (Ident, NumeroIManuel, GenreProprietaire, NumeroProprietaire, CleActivation, Statut, DateFinValidite))
+                  (Ident, NumeroIManuel, GenreProprietaire, NumeroProprietaire, CleActivation,
+                   Statut, DateFinValidite))
 // One owner's licence of a textbook. The activation key opens paid content:
 // record texts and dumps show it masked.
 class TXiRelationIManuelProprietaire : public TXiSco<TypeRelationIManuelProprietaire> {
@@ -620,7 +622,6 @@ class TXiRelationIManuelRessource : public TXiSco<TypeRelationIManuelRessource> 
   TIndexComparaison_* FIndexRessource;
 };
 
-
 struct TypeCahierDeTexte {
   uint32_t Ident = 0;
   uint32_t NumeroCours = 0;
@@ -629,7 +630,8 @@ struct TypeCahierDeTexte {
   UString CommentairePrive;
   uint32_t NumeroDetachementCDT = 0;
 };
-TS_DECRIRE_RECORD(TypeCahierDeTexte, (Ident, NumeroCours, Domaine, Publie, CommentairePrive, NumeroDetachementCDT))
+TS_DECRIRE_RECORD(TypeCahierDeTexte,
+                  (Ident, NumeroCours, Domaine, Publie, CommentairePrive, NumeroDetachementCDT))
 // Workbook entries: attached (a course), detached (a detachment) or
 // without course (neither). Two entries of one course and week may exist;
 // the services refuse to make the second.
@@ -668,7 +670,6 @@ class TXiCahierDeTexte : public TXiSco<TypeCahierDeTexte> {
   TIndexComparaison_* FIndexDetachement;
 };
 
-
 struct TypeRelationCahierDeTexteElement {
   uint32_t Ident = 0;
   TypeGenreElementCDT GenreElementCDT = tGECDT_ContenuDeCours;
@@ -678,7 +679,8 @@ struct TypeRelationCahierDeTexteElement {
   uint32_t NumeroRelationDossierProgressionElement = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationCahierDeTexteElement,
-                  (Ident, GenreElementCDT, NumeroElementCDT, NumeroCahierDeTexte, Ordre, NumeroRelationDossierProgressionElement))
+                  (Ident, GenreElementCDT, NumeroElementCDT, NumeroCahierDeTexte, Ordre,
+                   NumeroRelationDossierProgressionElement))
 // The ordered elements of a workbook entry; contents and homework are
 // ranked apart, each from 0.
 class TXiRelationCahierDeTexteElement : public TXiSco<TypeRelationCahierDeTexteElement> {
@@ -773,8 +775,8 @@ struct TypeVisaCahierDeTexte {
   TDateTime DateVisa;
   UString Commentaire;
 };
-TS_DECRIRE_RECORD(TypeVisaCahierDeTexte,
-                  (Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu, DateVisa, Commentaire))
+TS_DECRIRE_RECORD(TypeVisaCahierDeTexte, (Ident, NumeroCahierDeTexte, GenreIndividu, NumeroIndividu,
+                                          DateVisa, Commentaire))
 class TXiVisaCahierDeTexte : public TXiSco<TypeVisaCahierDeTexte> {
  public:
   TS_CLASSE(TXiVisaCahierDeTexte, TXiSco<TypeVisaCahierDeTexte>)

@@ -26,9 +26,9 @@ enum TypeOrigineCreationNiveauDAcquisition : uint8_t {
   OCNDA_Absent,
   OCNDA_NonEvalue
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationNiveauDAcquisition, OCNDA_Utilisateur, OCNDA_Expert, OCNDA_Acquis,
-                OCNDA_PresqueAcquis, OCNDA_EnCoursAcquisition, OCNDA_DebutAcquisition, OCNDA_NonAcquis,
-                OCNDA_Absent, OCNDA_NonEvalue)
+TS_DECRIRE_ENUM(TypeOrigineCreationNiveauDAcquisition, OCNDA_Utilisateur, OCNDA_Expert,
+                OCNDA_Acquis, OCNDA_PresqueAcquis, OCNDA_EnCoursAcquisition, OCNDA_DebutAcquisition,
+                OCNDA_NonAcquis, OCNDA_Absent, OCNDA_NonEvalue)
 enum TypeGenreValidationCompetence : uint8_t { tGVC_Evaluation, tGVC_Item, tGVC_Competence };
 TS_DECRIRE_ENUM(TypeGenreValidationCompetence, tGVC_Evaluation, tGVC_Item, tGVC_Competence)
 using TypeChoixValidationCompetence = TEnsemble<TypeGenreValidationCompetence, 0, 2>;
@@ -42,8 +42,8 @@ struct TypeNiveauDAcquisition {
   TypeChoixValidationCompetence ActifPour;
   bool Modifiable = false;
 };
-TS_DECRIRE_RECORD(TypeNiveauDAcquisition,
-                  (Ident, OrigineCreation, Ordre, Abreviation, Libelle, Couleur, ActifPour, Modifiable))
+TS_DECRIRE_RECORD(TypeNiveauDAcquisition, (Ident, OrigineCreation, Ordre, Abreviation, Libelle,
+                                           Couleur, ActifPour, Modifiable))
 // The acquisition levels: rank and label unique, each predefined origin
 // once (a user's level left out of that index). A level is modifiable as
 // its own flag says.
@@ -89,7 +89,8 @@ struct TypePalier {
   bool DepuisXML = false;
   UString IdLPC;
 };
-TS_DECRIRE_RECORD(TypePalier, (Ident, Code, Libelle, Ordre, EquivalenceCadreEuropeen, DepuisXML, IdLPC))
+TS_DECRIRE_RECORD(TypePalier,
+                  (Ident, Code, Libelle, Ordre, EquivalenceCadreEuropeen, DepuisXML, IdLPC))
 // The stages: label, code and rank unique, the importer's identifier
 // unique when given. The predefined stages are known by their codes.
 class TXiPalier : public TXiSco<TypePalier> {
@@ -137,8 +138,8 @@ enum TypeOrigineCreationPilier : uint8_t {
   OCPIL_AUTOINI,
   OCPIL_CSCT
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationPilier, OCPIL_Utilisateur, OCPIL_LVE_A2, OCPIL_LANGFRANC, OCPIL_MATH,
-                OCPIL_INFCOM, OCPIL_HUMAN, OCPIL_CIVIQ, OCPIL_AUTOINI, OCPIL_CSCT)
+TS_DECRIRE_ENUM(TypeOrigineCreationPilier, OCPIL_Utilisateur, OCPIL_LVE_A2, OCPIL_LANGFRANC,
+                OCPIL_MATH, OCPIL_INFCOM, OCPIL_HUMAN, OCPIL_CIVIQ, OCPIL_AUTOINI, OCPIL_CSCT)
 // The origin of a predefined pillar's code, compared exactly; the user's
 // origin for any other code.
 TypeOrigineCreationPilier OrigineDuCodePilier(UStringView ACode);
@@ -153,8 +154,8 @@ struct TypePilierDeCompetence {
   bool SousItemAutorise = false;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypePilierDeCompetence,
-                  (Ident, Code, OrigineCreation, Libelle, LibelleCourt, Ordre, SousItemAutorise, DepuisXML))
+TS_DECRIRE_RECORD(TypePilierDeCompetence, (Ident, Code, OrigineCreation, Libelle, LibelleCourt,
+                                           Ordre, SousItemAutorise, DepuisXML))
 // The pillars: code and rank unique, each predefined origin once (any
 // number of users' pillars).
 class TXiPilierDeCompetence : public TXiSco<TypePilierDeCompetence> {
@@ -204,8 +205,8 @@ struct TypeElementPilierDeCompetence {
   UString Libelle;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeElementPilierDeCompetence, (Ident, NumeroPilierDeCompetence, NumeroPalier, Ordre,
-                                                  CodeReference, Libelle, DepuisXML))
+TS_DECRIRE_RECORD(TypeElementPilierDeCompetence, (Ident, NumeroPilierDeCompetence, NumeroPalier,
+                                                  Ordre, CodeReference, Libelle, DepuisXML))
 // The elements of a pillar at a stage, one per rank, both required; an
 // element may be changed or deleted as its pillar may.
 class TXiElementPilierDeCompetence : public TXiSco<TypeElementPilierDeCompetence> {
@@ -244,8 +245,8 @@ struct TypeCompetence {
   UString Libelle;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeCompetence, (Ident, IdCompetence, IdLPC, NumeroElementPilierDeCompetence, Ordre,
-                                   CodeReference, Libelle, DepuisXML))
+TS_DECRIRE_RECORD(TypeCompetence, (Ident, IdCompetence, IdLPC, NumeroElementPilierDeCompetence,
+                                   Ordre, CodeReference, Libelle, DepuisXML))
 // Equal on every field but DepuisXML.
 bool operator==(const TypeCompetence& A, const TypeCompetence& B);
 // The items of an element, one per rank, the element required; identifier
@@ -320,7 +321,9 @@ struct TypeRelationPalierPilierDeCompetence {
   UString CodeNOTANET;
 };
 TS_DECRIRE_RECORD(TypeRelationPalierPilierDeCompetence,
-                  (Ident, NumeroPalier, NumeroPilierDeCompetence, LectureSeule, AvecSousItems, DepuisXML, ReferenceBO, AvecValidationDomaine, OrdreDansPalier, IdLPC, CodeNOTANET))
+                  (Ident, NumeroPalier, NumeroPilierDeCompetence, LectureSeule, AvecSousItems,
+                   DepuisXML, ReferenceBO, AvecValidationDomaine, OrdreDansPalier, IdLPC,
+                   CodeNOTANET))
 // A pillar taught at a stage: once per stage, one per rank in the stage,
 // the importer's identifier unique when given.
 class TXiRelationPalierPilierDeCompetence : public TXiSco<TypeRelationPalierPilierDeCompetence> {
@@ -375,8 +378,9 @@ struct TypeSousItem {
   bool Optionnel = false;
   bool DepuisXML = false;
 };
-TS_DECRIRE_RECORD(TypeSousItem, (Ident, NumeroCompetence, Libelle, Code, IdSousItem, NumeroProfesseur,
-                                 NumeroPersonnel, EstReferenceParBO, Ordre, Optionnel, DepuisXML))
+TS_DECRIRE_RECORD(TypeSousItem,
+                  (Ident, NumeroCompetence, Libelle, Code, IdSousItem, NumeroProfesseur,
+                   NumeroPersonnel, EstReferenceParBO, Ordre, Optionnel, DepuisXML))
 // The sub-items of an item (0: none), one per label and per rank within
 // it; identifier unique, code unique when given. The writer (teacher,
 // staff) is not checked.
@@ -603,7 +607,8 @@ struct TypeRelationElevePilierDeCompetence {
   TDateTime Date;
 };
 TS_DECRIRE_RECORD(TypeRelationElevePilierDeCompetence,
-                  (Ident, NumeroEleve, NumeroPilierDeCompetence, NumeroPalier, NumeroService, NumeroNiveauDAcquisition, Observation, Date))
+                  (Ident, NumeroEleve, NumeroPilierDeCompetence, NumeroPalier, NumeroService,
+                   NumeroNiveauDAcquisition, Observation, Date))
 // A pupil's result on a pillar at a stage, overall (service 0) or within a
 // grading service: once per pupil, pillar, stage and service.
 class TXiRelationElevePilierDeCompetence : public TXiSco<TypeRelationElevePilierDeCompetence> {
@@ -666,9 +671,10 @@ struct TypeInfosBrevetEleve {
   uint32_t NumeroNiveauDAcquisitionSocle = 0;
   TDateTime DateAttestationSocle = 0;
 };
-TS_DECRIRE_RECORD(TypeInfosBrevetEleve, (Ident, NumeroEleve, NumeroPalier, NumeroRelationElevePilier,
-                                         EvaluationA2LangueRegionale, NumeroAvisChefDEtablissement,
-                                         NumeroNiveauDAcquisitionSocle, DateAttestationSocle))
+TS_DECRIRE_RECORD(TypeInfosBrevetEleve,
+                  (Ident, NumeroEleve, NumeroPalier, NumeroRelationElevePilier,
+                   EvaluationA2LangueRegionale, NumeroAvisChefDEtablissement,
+                   NumeroNiveauDAcquisitionSocle, DateAttestationSocle))
 // A pupil's exam information, once per stage (written in
 // TablesScoExamens.cpp).
 class TXiInfosBrevetEleve : public TXiSco<TypeInfosBrevetEleve> {
@@ -725,7 +731,9 @@ struct TypeRelationEleveCompetence {
   uint32_t NumeroIndividu = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationEleveCompetence,
-                  (Ident, NumeroEleve, NumeroCompetence, NumeroRelationElevePilier, NumeroNiveauDAcquisition, DateEvaluation, DateVerrou, Importee, GenreIndividu, NumeroIndividu))
+                  (Ident, NumeroEleve, NumeroCompetence, NumeroRelationElevePilier,
+                   NumeroNiveauDAcquisition, DateEvaluation, DateVerrou, Importee, GenreIndividu,
+                   NumeroIndividu))
 // A pupil's result on an item under a pillar record, once per pupil, item
 // and pillar record; its author by kind (0 allowed).
 class TXiRelationEleveCompetence : public TXiSco<TypeRelationEleveCompetence> {
@@ -768,7 +776,8 @@ struct TypeRelationEleveElementPilier {
   UString Observation;
 };
 TS_DECRIRE_RECORD(TypeRelationEleveElementPilier,
-                  (Ident, NumeroEleve, NumeroElementPilier, NumeroRelationElevePilier, NumeroNiveauDAcquisition, Date, Observation))
+                  (Ident, NumeroEleve, NumeroElementPilier, NumeroRelationElevePilier,
+                   NumeroNiveauDAcquisition, Date, Observation))
 // A pupil's result on an element under a pillar record, once per pupil,
 // element and pillar record.
 class TXiRelationEleveElementPilier : public TXiSco<TypeRelationEleveElementPilier> {
@@ -806,7 +815,8 @@ struct TypeRelationEleveSousItem {
   uint32_t NumeroIndividu = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationEleveSousItem,
-                  (Ident, NumeroEleve, NumeroSousItem, NumeroRelationElevePilier, NumeroNiveauDAcquisition, Date, DateVerrou, GenreIndividu, NumeroIndividu))
+                  (Ident, NumeroEleve, NumeroSousItem, NumeroRelationElevePilier,
+                   NumeroNiveauDAcquisition, Date, DateVerrou, GenreIndividu, NumeroIndividu))
 // A pupil's result on a sub-item under a pillar record, once per pupil,
 // sub-item and pillar record; its author by kind (0 allowed).
 class TXiRelationEleveSousItem : public TXiSco<TypeRelationEleveSousItem> {
@@ -851,7 +861,8 @@ struct TypeRelationEvaluationSousItem {
   uint32_t NumeroElementPilierDeCompetence = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationEvaluationSousItem,
-                  (Ident, GenreEvaluation, NumeroEvaluation, NumeroSousItem, NumeroCompetence, NumeroElementPilierDeCompetence))
+                  (Ident, GenreEvaluation, NumeroEvaluation, NumeroSousItem, NumeroCompetence,
+                   NumeroElementPilierDeCompetence))
 
 class TXiEvaluation;
 

@@ -40,7 +40,10 @@ struct TypeSessionConseil {
   uint32_t NbMaxConseilParProfesseur = 0;
 };
 TS_DECRIRE_RECORD(TypeSessionConseil,
-                  (Ident, Libelle, DateDebut, DateFin, PlaceRelativeAEdT, PlacesParSequence, DureeParJour, JoursDansSession, PlacesDansSession, DureeParDefaut, NumeroPeriodeNotation, NbMaxConseils, ProfsObligatoiresSurAjoutConseil, NbMaxConseilParProfesseur))
+                  (Ident, Libelle, DateDebut, DateFin, PlaceRelativeAEdT, PlacesParSequence,
+                   DureeParJour, JoursDansSession, PlacesDansSession, DureeParDefaut,
+                   NumeroPeriodeNotation, NbMaxConseils, ProfsObligatoiresSurAjoutConseil,
+                   NbMaxConseilParProfesseur))
 // A session of class councils: a span of dates with a day grid of its own.
 class TXiSessionConseil : public TXiSco<TypeSessionConseil> {
  public:
@@ -75,7 +78,6 @@ class TXiSessionConseil : public TXiSco<TypeSessionConseil> {
   TIndexComparaison_* FIndexPeriode;
 };
 
-
 struct TypeHoraireSession {
   uint32_t Ident = 0;
   uint32_t NumeroSession = 0;
@@ -84,7 +86,8 @@ struct TypeHoraireSession {
   TDateTime Horaire = 0;
   std::array<bool, 2> AffichageHeure{};
 };
-TS_DECRIRE_RECORD(TypeHoraireSession, (Ident, NumeroSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
+TS_DECRIRE_RECORD(TypeHoraireSession,
+                  (Ident, NumeroSession, PlaceDansJour, PositionPlage, Horaire, AffichageHeure))
 // The clock time of the start or the end of a place of a session's day.
 class TXiHoraireSession : public TXiSco<TypeHoraireSession> {
  public:
@@ -110,7 +113,6 @@ class TXiHoraireSession : public TXiSco<TypeHoraireSession> {
   TIndexComparaison_* FIndexPlace;
 };
 
-
 struct TypeIndisponibiliteParticipantConseil {
   uint32_t Ident = 0;
   uint32_t NumeroSession = 0;
@@ -119,7 +121,8 @@ struct TypeIndisponibiliteParticipantConseil {
   TypeParticipantConseil GenreParticipant = PC_Professeur;
   uint32_t NumeroParticipant = 0;
 };
-TS_DECRIRE_RECORD(TypeIndisponibiliteParticipantConseil, (Ident, NumeroSession, PlaceDebut, PlaceFin, GenreParticipant, NumeroParticipant))
+TS_DECRIRE_RECORD(TypeIndisponibiliteParticipantConseil,
+                  (Ident, NumeroSession, PlaceDebut, PlaceFin, GenreParticipant, NumeroParticipant))
 // Session places [PlaceDebut, PlaceFin] in which a participant cannot sit.
 class TXiIndisponibiliteParticipantConseil : public TXiSco<TypeIndisponibiliteParticipantConseil> {
  public:
@@ -143,7 +146,6 @@ class TXiIndisponibiliteParticipantConseil : public TXiSco<TypeIndisponibilitePa
   TIndexComparaison_* FIndexSession;
   TIndexComparaison_* FIndexParticipant;
 };
-
 
 struct TypeConseilDeClasse {
   uint32_t Ident = 0;
@@ -186,7 +188,6 @@ class TXiConseilDeClasse : public TXiSco<TypeConseilDeClasse> {
   TIndexComparaison_* FIndexExtraits;
 };
 
-
 struct TypeConvocationConseil {
   uint32_t Ident = 0;
   uint32_t NumeroConseil = 0;
@@ -194,7 +195,8 @@ struct TypeConvocationConseil {
   uint32_t NumeroConvoque = 0;
   bool EstObligatoire = false;
 };
-TS_DECRIRE_RECORD(TypeConvocationConseil, (Ident, NumeroConseil, GenreConvoque, NumeroConvoque, EstObligatoire))
+TS_DECRIRE_RECORD(TypeConvocationConseil,
+                  (Ident, NumeroConseil, GenreConvoque, NumeroConvoque, EstObligatoire))
 // A person summoned to a council; a council has at most one president.
 class TXiConvocationConseil : public TXiSco<TypeConvocationConseil> {
  public:
@@ -227,7 +229,6 @@ class TXiConvocationConseil : public TXiSco<TypeConvocationConseil> {
   TIndexComparaison_* FIndexConvoque;
   TIndexComparaison_* FIndexConseil;
 };
-
 
 struct TypeCoursGenantSession {
   uint32_t Ident = 0;
@@ -265,7 +266,6 @@ class TXiCoursGenantSession : public TXiSco<TypeCoursGenantSession> {
   TIndexComparaison_* FIndexCoursSession;
   TIndexComparaison_* FIndexPriorite;
 };
-
 
 struct TypeIndisponibiliteConseil {
   uint32_t Ident = 0;

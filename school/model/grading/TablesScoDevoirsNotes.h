@@ -112,7 +112,8 @@ struct TypeRelationProfMetaMatiere {
   uint32_t Coefficients = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationProfMetaMatiere,
-                  (Ident, NumeroProfesseur, NumeroMetaMatiere, NumeroNiveau, Moyennes, EcartsSup, EcartsInf, Coefficients))
+                  (Ident, NumeroProfesseur, NumeroMetaMatiere, NumeroNiveau, Moyennes, EcartsSup,
+                   EcartsInf, Coefficients))
 // A teacher's running sums of assessment statistics in a meta-subject and a
 // level, once per triple.
 class TXiRelationProfMetaMatiere : public TXiSco<TypeRelationProfMetaMatiere> {
@@ -200,7 +201,6 @@ class TXiJeuCoefficient : public TXiSco<TypeJeuCoefficient> {
   TIndexComparaison_* FIndexPeriode;
 };
 
-
 struct TypeCoefficientGeneral {
   uint32_t Ident = 0;
   uint32_t NumeroMatiere = 0;
@@ -210,7 +210,9 @@ struct TypeCoefficientGeneral {
   uint32_t NumeroPeriodeNotation = 0;
   uint16_t Coefficient = 0;
 };
-TS_DECRIRE_RECORD(TypeCoefficientGeneral, (Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient, NumeroClasse, NumeroPeriodeNotation, Coefficient))
+TS_DECRIRE_RECORD(TypeCoefficientGeneral,
+                  (Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient, NumeroClasse,
+                   NumeroPeriodeNotation, Coefficient))
 // One coefficient per subject, simulation, set, class and period. A
 // coefficient of 1 has no record: a look-up that finds none means 1.
 class TXiCoefficientGeneral : public TXiSco<TypeCoefficientGeneral> {
@@ -390,7 +392,6 @@ class TXiRelationPeriodeNotationEleve : public TXiSco<TypeRelationPeriodeNotatio
   TIndexComparaison_* FIndex[3];
 };
 
-
 struct TypeDevoir {
   uint32_t Ident = 0;
   TGUID IdentifiantGUID;
@@ -417,7 +418,12 @@ struct TypeDevoir {
   bool EstExtraitListe = false;
   bool EstExtraitPeriode = false;
 };
-TS_DECRIRE_RECORD(TypeDevoir, (Ident, IdentifiantGUID, NumeroService, DateDevoir, Coefficient, NatureDevoir, Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme, RamenerSur20, ModificationClient, DateCreation, DatePublication, DateOrigine, APSABrevet, NumeroFichierExterneCorrige, LibelleCorrige, EstExtraitListe, EstExtraitPeriode))
+TS_DECRIRE_RECORD(TypeDevoir,
+                  (Ident, IdentifiantGUID, NumeroService, DateDevoir, Coefficient, NatureDevoir,
+                   Moyenne, EcartSup, EcartInf, Verrouille, Facultatif, Bonus, Commentaire, Bareme,
+                   RamenerSur20, ModificationClient, DateCreation, DatePublication, DateOrigine,
+                   APSABrevet, NumeroFichierExterneCorrige, LibelleCorrige, EstExtraitListe,
+                   EstExtraitPeriode))
 class TXiDevoir : public TXiSco<TypeDevoir> {
  public:
   TS_CLASSE(TXiDevoir, TXiSco<TypeDevoir>)
@@ -471,7 +477,6 @@ class TXiDevoir : public TXiSco<TypeDevoir> {
   TIndexComparaison_* FIndexCorrige;
 };
 
-
 struct TypeEvaluation {
   uint32_t Ident = 0;
   TGUID IdentifiantGUID;
@@ -490,7 +495,10 @@ struct TypeEvaluation {
   TDateTime DateOrigine = 0;
   bool EstExtrait = false;
 };
-TS_DECRIRE_RECORD(TypeEvaluation, (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, NumeroService, Libelle, GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation, AcquiseParDefaut, DatePublication, Prive, DateOrigine, EstExtrait))
+TS_DECRIRE_RECORD(TypeEvaluation,
+                  (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, NumeroService, Libelle,
+                   GenreRessource, NumeroRessource, NumeroMatiere, Descriptif, DateValidation,
+                   AcquiseParDefaut, DatePublication, Prive, DateOrigine, EstExtrait))
 // The competence evaluations: GUID unique; a subject and a service
 // optional; the assessed class or group by kind (0: the service's); the
 // author by kind, required.
@@ -561,7 +569,8 @@ struct TypeRelationDevoirService {
   uint32_t NumeroPeriodeNotationSecondaire = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationDevoirService,
-                  (Ident, NumeroDevoir, NumeroService, NumeroPeriodeNotationPrincipale, NumeroPeriodeNotationSecondaire))
+                  (Ident, NumeroDevoir, NumeroService, NumeroPeriodeNotationPrincipale,
+                   NumeroPeriodeNotationSecondaire))
 class TXiRelationDevoirService : public TXiSco<TypeRelationDevoirService> {
  public:
   TS_CLASSE(TXiRelationDevoirService, TXiSco<TypeRelationDevoirService>)
@@ -706,7 +715,8 @@ struct TypeRelationEvaluationEleve {
   UString Observation;
 };
 TS_DECRIRE_RECORD(TypeRelationEvaluationEleve,
-                  (Ident, NumeroRelationEvaluationSousItem, NumeroEleve, NumeroNiveauDAcquisition, DateEvaluation, Observation))
+                  (Ident, NumeroRelationEvaluationSousItem, NumeroEleve, NumeroNiveauDAcquisition,
+                   DateEvaluation, Observation))
 class TXiRelationEvaluationSousItem;
 
 // A pupil's result on an assessed entry, once per pupil and entry; its
@@ -807,7 +817,10 @@ struct TypeRelationPeriodeNotationService {
   uint16_t SeuilAcquisitionECTS = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationPeriodeNotationService,
-                  (Ident, CoefficientNoteHaute, CoefficientNoteBasse, NumeroService, NumeroPeriodeNotation, PeriodeActive, MoyenneParSousMatiere, AvecBonus, UniquementNotesSupA10, RefBulletinSurLaClasse, CoefficientService, Arrondi, ArrondiMoyClasseGroupe, VolumeHoraire, NombreECTS, SeuilAcquisitionECTS))
+                  (Ident, CoefficientNoteHaute, CoefficientNoteBasse, NumeroService,
+                   NumeroPeriodeNotation, PeriodeActive, MoyenneParSousMatiere, AvecBonus,
+                   UniquementNotesSupA10, RefBulletinSurLaClasse, CoefficientService, Arrondi,
+                   ArrondiMoyClasseGroupe, VolumeHoraire, NombreECTS, SeuilAcquisitionECTS))
 // The settings of a grading service in a period; a part service has none
 // of its own (ChercherRelationDuService).
 class TXiRelationPeriodeNotationService : public TXiSco<TypeRelationPeriodeNotationService> {
@@ -837,7 +850,6 @@ class TXiRelationPeriodeNotationService : public TXiSco<TypeRelationPeriodeNotat
   TIndexComparaison_* FIndexPeriodeService;
   TIndexComparaison_* FIndexServicePeriode;
 };
-
 
 struct TypeRelationEleveService {
   uint32_t Ident = 0;

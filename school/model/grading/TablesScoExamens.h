@@ -72,7 +72,7 @@ TS_DECRIRE_ENUM(TypeOrigineCreationNature, OCN_Utilisateur, OCN_Pre_Apprentissag
 struct TypeNature {
   uint32_t Ident = 0;
   TypeOrigineCreationNature OrigineCreation = TypeOrigineCreationNature::OCN_Utilisateur;
-  UString Libelle;  // unique
+  UString Libelle;    // unique
   int32_t Ordre = 0;  // not stored
 };
 TS_DECRIRE_RECORD(TypeNature, (Ident, OrigineCreation, Libelle, Ordre))
@@ -110,7 +110,8 @@ struct TypeRelationExamenScolaireMetaMatiere {
   bool NonCalculee = false;
 };
 TS_DECRIRE_RECORD(TypeRelationExamenScolaireMetaMatiere,
-                  (Ident, NumeroMetaMatiere, NumeroExamenScolaire, Ordre, CodeEpreuve, Coefficient, Facultatif, NonCalculee))
+                  (Ident, NumeroMetaMatiere, NumeroExamenScolaire, Ordre, CodeEpreuve, Coefficient,
+                   Facultatif, NonCalculee))
 // The tests of an exam series: one per meta-subject, in their order.
 class TXiRelationExamenScolaireMetaMatiere : public TXiSco<TypeRelationExamenScolaireMetaMatiere> {
  public:
@@ -218,7 +219,8 @@ struct TypeNoteExamen {
   uint32_t NumeroPeriodeNotation = 0;
   uint16_t Note = 0;
 };
-TS_DECRIRE_RECORD(TypeNoteExamen, (Ident, NumeroEleve, NumeroMetaMatiere, NumeroPeriodeNotation, Note))
+TS_DECRIRE_RECORD(TypeNoteExamen,
+                  (Ident, NumeroEleve, NumeroMetaMatiere, NumeroPeriodeNotation, Note))
 // One exam grade per pupil and meta-subject, whatever the period.
 class TXiNoteExamen : public TXiSco<TypeNoteExamen> {
  public:

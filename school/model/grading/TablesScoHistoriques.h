@@ -128,7 +128,8 @@ struct TypeBasesProfesseurs {
   TypeVecteurBaseProfesseur Vecteur = VBP_Aucun;
   TypeTableauInfosRecuperees InfosRecuperees = {};
 };
-TS_DECRIRE_RECORD(TypeBasesProfesseurs, (Ident, NumeroProfesseur, NoGeneration, Vecteur, InfosRecuperees))
+TS_DECRIRE_RECORD(TypeBasesProfesseurs,
+                  (Ident, NumeroProfesseur, NoGeneration, Vecteur, InfosRecuperees))
 // One generation of a teacher's offline base: when it left and came back.
 class TXiBasesProfesseurs : public TXiSco<TypeBasesProfesseurs> {
  public:
@@ -168,7 +169,9 @@ struct TypeEvaluationHistorique {
   TDateTime DateValidation = 0;
   bool EstExtrait = false;
 };
-TS_DECRIRE_RECORD(TypeEvaluationHistorique, (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, Libelle, Descriptif, NumeroMatiere, NumeroNiveau, NumeroMatiereLVE, DateValidation, EstExtrait))
+TS_DECRIRE_RECORD(TypeEvaluationHistorique,
+                  (Ident, IdentifiantGUID, GenreIndividu, NumeroIndividu, Libelle, Descriptif,
+                   NumeroMatiere, NumeroNiveau, NumeroMatiereLVE, DateValidation, EstExtrait))
 class TXiEvaluationHistorique : public TXiSco<TypeEvaluationHistorique> {
  public:
   TS_CLASSE(TXiEvaluationHistorique, TXiSco<TypeEvaluationHistorique>)
@@ -232,7 +235,11 @@ struct TypeHistorique {
   uint16_t MoyenneEleve = 0;
   uint16_t MoyenneClasse = 0;
 };
-TS_DECRIRE_RECORD(TypeHistorique, (Ident, IdentHistoriquePere, EstPere, Annee, NumeroEleve, GenreEleveHistorique, NumeroMatiere, NumeroMetaMatiere, GenreProfesseurHistorique, NumeroProfesseur, NumeroEtablissement, GenreClasseHistorique, NumeroClasse, NumeroNiveau, Occurrence, MoyenneEleve, MoyenneClasse))
+TS_DECRIRE_RECORD(TypeHistorique,
+                  (Ident, IdentHistoriquePere, EstPere, Annee, NumeroEleve, GenreEleveHistorique,
+                   NumeroMatiere, NumeroMetaMatiere, GenreProfesseurHistorique, NumeroProfesseur,
+                   NumeroEtablissement, GenreClasseHistorique, NumeroClasse, NumeroNiveau,
+                   Occurrence, MoyenneEleve, MoyenneClasse))
 // A year's average of a pupil, or a father record grouping such averages
 // (its IdentHistoriquePere is its own Ident). Years are unsigned; the year
 // -1 of the look-ups means any year.

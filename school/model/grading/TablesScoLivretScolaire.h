@@ -71,7 +71,8 @@ struct TypeItemLivretScolaire {
   int32_t RangAffichage = 0;
   UString Libelle;
 };
-TS_DECRIRE_RECORD(TypeItemLivretScolaire, (Ident, NumeroEnseignementLivretScolaire, RangAffichage, Libelle))
+TS_DECRIRE_RECORD(TypeItemLivretScolaire,
+                  (Ident, NumeroEnseignementLivretScolaire, RangAffichage, Libelle))
 class TXiItemLivretScolaire : public TXiSco<TypeItemLivretScolaire> {
  public:
   TS_CLASSE(TXiItemLivretScolaire, TXiSco<TypeItemLivretScolaire>)
@@ -96,7 +97,8 @@ struct TypeEvaluationLivretScolaire {
   uint32_t NumeroItemLivretScolaire = 0;
   int32_t Evaluation = 0;
 };
-TS_DECRIRE_RECORD(TypeEvaluationLivretScolaire, (Ident, NumeroEleve, NumeroItemLivretScolaire, Evaluation))
+TS_DECRIRE_RECORD(TypeEvaluationLivretScolaire,
+                  (Ident, NumeroEleve, NumeroItemLivretScolaire, Evaluation))
 class TXiEvaluationLivretScolaire : public TXiSco<TypeEvaluationLivretScolaire> {
  public:
   TS_CLASSE(TXiEvaluationLivretScolaire, TXiSco<TypeEvaluationLivretScolaire>)
@@ -124,7 +126,8 @@ struct TypeInfosLivretScolaireEleve {
   uint32_t NumeroAvisChefDetablissement = 0;
   UString Commentaire;
 };
-TS_DECRIRE_RECORD(TypeInfosLivretScolaireEleve, (Ident, NumeroEleve, NumeroNiveau, NumeroAvisChefDetablissement, Commentaire))
+TS_DECRIRE_RECORD(TypeInfosLivretScolaireEleve,
+                  (Ident, NumeroEleve, NumeroNiveau, NumeroAvisChefDetablissement, Commentaire))
 class TXiInfosLivretScolaireEleve : public TXiSco<TypeInfosLivretScolaireEleve> {
  public:
   TS_CLASSE(TXiInfosLivretScolaireEleve, TXiSco<TypeInfosLivretScolaireEleve>)

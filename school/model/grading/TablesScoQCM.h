@@ -48,8 +48,13 @@ class TXiQCMEditeur : public TXiSco<TypeQCMEditeur> {
 // "PERSONNELS"; empty for any other kind.
 UString DossierPhotosDuGenre(TypeGenreIndividu AGenre);
 
-enum TypeModeDiffusionCorrige : uint8_t { FBQ_CorrigeSans, FBQ_CorrigeApresQuestion, FBQ_CorrigeALaFin };
-TS_DECRIRE_ENUM(TypeModeDiffusionCorrige, FBQ_CorrigeSans, FBQ_CorrigeApresQuestion, FBQ_CorrigeALaFin)
+enum TypeModeDiffusionCorrige : uint8_t {
+  FBQ_CorrigeSans,
+  FBQ_CorrigeApresQuestion,
+  FBQ_CorrigeALaFin
+};
+TS_DECRIRE_ENUM(TypeModeDiffusionCorrige, FBQ_CorrigeSans, FBQ_CorrigeApresQuestion,
+                FBQ_CorrigeALaFin)
 struct TypeQCM {
   uint32_t Ident = 0;
   UString Libelle;
@@ -74,7 +79,11 @@ struct TypeQCM {
   TypeXMLCompresse Solutions;
 };
 TS_DECRIRE_RECORD(TypeQCM,
-                  (Ident, Libelle, DateDeCreation, NumeroFichierExterne, GenreAuteur, NumeroAuteur, GenreProprietaire, NumeroProprietaire, NumeroMatiere, NumeroNiveau, StatutPrive, StatutPayant, AutoriserLaNavigation, ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses, RessentiRepondant, NombreQuestionsSoumises, NombreQuestionsTotal, Solutions))
+                  (Ident, Libelle, DateDeCreation, NumeroFichierExterne, GenreAuteur, NumeroAuteur,
+                   GenreProprietaire, NumeroProprietaire, NumeroMatiere, NumeroNiveau, StatutPrive,
+                   StatutPayant, AutoriserLaNavigation, ModeDiffusionCorrige, DureeMaxQCM,
+                   MelangerLesQuestions, MelangerLesReponses, RessentiRepondant,
+                   NombreQuestionsSoumises, NombreQuestionsTotal, Solutions))
 // One questionnaire per row; one title per owner (unique index).
 class TXiQCM : public TXiSco<TypeQCM> {
  public:
@@ -145,7 +154,11 @@ struct TypeExecutionQCM {
   int32_t NombreQuestionsSoumises = 0;
   bool PublierCorrige = false;
 };
-TS_DECRIRE_RECORD(TypeExecutionQCM, (Ident, NumeroQCM, DateDebutPublication, DateFinPublication, ModeQuestionnaire, NumeroDevoir, NumeroRelationCDTElement, AutoriserLaNavigation, ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses, RessentiRepondant, NombreQuestionsSoumises, PublierCorrige))
+TS_DECRIRE_RECORD(TypeExecutionQCM,
+                  (Ident, NumeroQCM, DateDebutPublication, DateFinPublication, ModeQuestionnaire,
+                   NumeroDevoir, NumeroRelationCDTElement, AutoriserLaNavigation,
+                   ModeDiffusionCorrige, DureeMaxQCM, MelangerLesQuestions, MelangerLesReponses,
+                   RessentiRepondant, NombreQuestionsSoumises, PublierCorrige))
 class TXiRelationCahierDeTexteElement;
 
 // A run of a questionnaire. The index of assessments holds the graded runs
@@ -203,7 +216,8 @@ struct TypeRelationExecutionQCMRepondant {
   int32_t RessentiRepondant = 0;
 };
 TS_DECRIRE_RECORD(TypeRelationExecutionQCMRepondant,
-                  (Ident, NumeroExecutionQCM, GenreRepondant, NumeroRepondant, EtatExecutionQCM, DTDemarrage, DTArret, Reponses, RessentiRepondant))
+                  (Ident, NumeroExecutionQCM, GenreRepondant, NumeroRepondant, EtatExecutionQCM,
+                   DTDemarrage, DTArret, Reponses, RessentiRepondant))
 // One row per respondent and run (unique index).
 class TXiRelationExecutionQCMRepondant : public TXiSco<TypeRelationExecutionQCMRepondant> {
  public:

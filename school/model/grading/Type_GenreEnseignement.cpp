@@ -7,8 +7,8 @@ namespace tessaron {
 
 namespace {
 constexpr std::array<UStringView, 9> KLibellesGenreEnseignement{
-    u"Commun",     u"Spécifique commun", u"Spécifique optionnel", u"Spécialité",          u"Facultatif",
-    u"LV",         u"LV spécifique",     u"LV facultative",       u"Autres enseignements"};
+    u"Commun", u"Spécifique commun", u"Spécifique optionnel", u"Spécialité",          u"Facultatif",
+    u"LV",     u"LV spécifique",     u"LV facultative",       u"Autres enseignements"};
 }
 
 UStringView LibelleGenreEnseignement(TypeGenreEnseignement AGenre) {

@@ -20,8 +20,8 @@ enum TypeGenreEnseignement : uint8_t {
   EnsLVFacultative,
   EnsAutres
 };
-TS_DECRIRE_ENUM(TypeGenreEnseignement, EnsCommun, EnsSpecifique, EnsSpecifiqueOptionnel, EnsSpecialite,
-                EnsFacultatif, EnsLV, EnsLvSpecifique, EnsLVFacultative, EnsAutres)
+TS_DECRIRE_ENUM(TypeGenreEnseignement, EnsCommun, EnsSpecifique, EnsSpecifiqueOptionnel,
+                EnsSpecialite, EnsFacultatif, EnsLV, EnsLvSpecifique, EnsLVFacultative, EnsAutres)
 
 // The label of a kind.
 UStringView LibelleGenreEnseignement(TypeGenreEnseignement AGenre);

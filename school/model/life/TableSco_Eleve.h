@@ -62,7 +62,7 @@ struct TypeEleve {
   UString Prenom;
   UString Prenom2;
   UString Prenom3;
-  UString NumeroNational;  // empty: unknown; unique otherwise
+  UString NumeroNational;           // empty: unknown; unique otherwise
   TypeInfoNaissance InfoNaissance;  // Sexe: true for a girl
   uint32_t NumeroCoordonnees = 0;
   uint32_t NumeroDefautEtablissementBase = 0;

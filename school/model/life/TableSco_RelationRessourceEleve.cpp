@@ -25,23 +25,30 @@ void TrierSansDoublonsAppartenances(std::vector<uint32_t>& ANumeros) {
 
 // --- TXiRelationRessourceEleve_Base
 
-TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiClientServeur_* AEleves) : FEleves(AEleves) {
-  FIndexRessourceEleve = CreerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroEleve", u"DateFin"});
-  FIndexEleveRessource = CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"NumeroRessource", u"DateFin"});
+TXiRelationRessourceEleve_Base::TXiRelationRessourceEleve_Base(TXiClientServeur_* AEleves)
+    : FEleves(AEleves) {
+  FIndexRessourceEleve =
+      CreerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroEleve", u"DateFin"});
+  FIndexEleveRessource =
+      CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"NumeroRessource", u"DateFin"});
   FIndexGenreEleve = CreerIndex(false, {u"GenreRessource", u"NumeroEleve"});
-  FIndexRessourceFin = CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"DateFin", u"NumeroEleve"});
-  FIndexEleveFin = CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"DateFin", u"NumeroRessource"});
+  FIndexRessourceFin =
+      CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"DateFin", u"NumeroEleve"});
+  FIndexEleveFin =
+      CreerIndex(false, {u"NumeroEleve", u"GenreRessource", u"DateFin", u"NumeroRessource"});
 }
 
 void TXiRelationRessourceEleve_Base::DeclarerReferencements() {
   TXiSco<TypeRelationRessourceEleve>::DeclarerReferencements();
   if (FEleves) DeclarerReference({u"NumeroEleve"}, FEleves, false);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
 // --- TXiRelationRessourceEleve
 
-TXiRelationRessourceEleve::TXiRelationRessourceEleve(TXiClientServeur_* /*AClasses*/, TXiClientServeur_* AEleves,
+TXiRelationRessourceEleve::TXiRelationRessourceEleve(TXiClientServeur_* /*AClasses*/,
+                                                     TXiClientServeur_* AEleves,
                                                      TXiClientServeur_* /*AGroupes*/,
                                                      TXiClientServeur_* /*AParties*/)
     : TXiRelationRessourceEleve_Base(AEleves) {}
@@ -57,10 +64,9 @@ bool TXiRelationRessourceEleve::RencontrePeriode(const TypeRelationRessourceElev
   return AEnregistrement.DateDebut <= AFin && AEnregistrement.DateFin >= ADebut;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerSurPeriode(TIndexComparaison_* AIndex,
-                                                                  const TypeRelationRessourceEleve& ACle,
-                                                                  int ANiveauEgal, int ANiveauDepart,
-                                                                  TDateTime ADebut, TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerSurPeriode(
+    TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle, int ANiveauEgal,
+    int ANiveauDepart, TDateTime ADebut, TDateTime AFin) {
   std::vector<uint32_t> r;
   bool LTrouve = false;
   for (int32_t LRang = AIndex->ChercherPosition(&ACle, ANiveauDepart, LTrouve);; ++LRang) {
@@ -71,18 +77,16 @@ std::vector<uint32_t> TXiRelationRessourceEleve::ListerSurPeriode(TIndexComparai
   return r;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeRessource(uint32_t ARessource,
-                                                                            TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeRessource(
+    uint32_t ARessource, TypeGenreRessource AGenre) {
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroRessource = ARessource;
   return IndexRessourceFin()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeRessourceSurPeriode(uint32_t ARessource,
-                                                                                      TypeGenreRessource AGenre,
-                                                                                      TDateTime ADebut,
-                                                                                      TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeRessourceSurPeriode(
+    uint32_t ARessource, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin) {
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroRessource = ARessource;
@@ -90,17 +94,16 @@ std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeRessourceSurPe
   return ListerSurPeriode(IndexRessourceFin(), LCle, 2, 3, ADebut, AFin);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDEleveParGenre(TypeGenreRessource AGenre,
-                                                                               uint32_t AEleve) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDEleveParGenre(
+    TypeGenreRessource AGenre, uint32_t AEleve) {
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroEleve = AEleve;
   return IndexGenreEleve()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDEleveSurPeriode(uint32_t AEleve,
-                                                                                 TypeGenreRessource AGenre,
-                                                                                 TDateTime ADebut, TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDEleveSurPeriode(
+    uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin) {
   TypeRelationRessourceEleve LCle;
   LCle.NumeroEleve = AEleve;
   LCle.GenreRessource = AGenre;
@@ -108,16 +111,16 @@ std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDEleveSurPeriode
   return ListerSurPeriode(IndexEleveFin(), LCle, 2, 3, ADebut, AFin);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeGenreSurPeriode(TypeGenreRessource AGenre,
-                                                                                  TDateTime ADebut,
-                                                                                  TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsDeGenreSurPeriode(
+    TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin) {
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
   return ListerSurPeriode(IndexRessourceFin(), LCle, 1, 1, ADebut, AFin);
 }
 
 std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsEleveRessourceSurPeriode(
-    uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin, uint32_t ARessource) {
+    uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin,
+    uint32_t ARessource) {
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroRessource = ARessource;
@@ -126,10 +129,8 @@ std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsEleveRessourceSu
   return ListerSurPeriode(IndexRessourceEleve(), LCle, 3, 4, ADebut, AFin);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleElevesDeRessourceSurPeriode(uint32_t ARessource,
-                                                                                     TypeGenreRessource AGenre,
-                                                                                     TDateTime ADebut,
-                                                                                     TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleElevesDeRessourceSurPeriode(
+    uint32_t ARessource, TypeGenreRessource AGenre, TDateTime ADebut, TDateTime AFin) {
   std::vector<uint32_t> r;
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;
@@ -147,15 +148,13 @@ std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleElevesDeRessourceSurPer
   return r;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleElevesDeRessource(uint32_t ARessource,
-                                                                           TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleElevesDeRessource(
+    uint32_t ARessource, TypeGenreRessource AGenre) {
   return EnsembleElevesDeRessourceSurPeriode(ARessource, AGenre, 0.0, CDateSansFin);
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource AGenre,
-                                                                                    uint32_t AEleve,
-                                                                                    TDateTime ADebut,
-                                                                                    TDateTime AFin) {
+std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleRessourcesDEleveSurPeriode(
+    TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
   std::vector<uint32_t> r;
   TypeRelationRessourceEleve LCle;
   LCle.NumeroEleve = AEleve;
@@ -172,7 +171,8 @@ std::vector<uint32_t> TXiRelationRessourceEleve::EnsembleRessourcesDEleveSurPeri
   return r;
 }
 
-std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsIncoherentes(TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationRessourceEleve::ListerRelationsIncoherentes(
+    TypeGenreRessource AGenre) {
   std::vector<uint32_t> r;
   TypeRelationRessourceEleve LCle;
   LCle.GenreRessource = AGenre;

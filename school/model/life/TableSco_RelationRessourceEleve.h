@@ -64,37 +64,42 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
  public:
   TS_CLASSE(TXiRelationRessourceEleve, TXiRelationRessourceEleve_Base)
   // The tables of the kinds come from the base's association.
-  TXiRelationRessourceEleve(TXiClientServeur_* AClasses, TXiClientServeur_* AEleves, TXiClientServeur_* AGroupes,
-                            TXiClientServeur_* AParties);
+  TXiRelationRessourceEleve(TXiClientServeur_* AClasses, TXiClientServeur_* AEleves,
+                            TXiClientServeur_* AGroupes, TXiClientServeur_* AParties);
 
   // A class, without end.
   void ValeursParDefaut(TypeRelationRessourceEleve& AEnregistrement) override;
 
   // The membership meets the period (S, E), bounds included.
-  static bool RencontrePeriode(const TypeRelationRessourceEleve& AEnregistrement, TDateTime ADebut, TDateTime AFin);
+  static bool RencontrePeriode(const TypeRelationRessourceEleve& AEnregistrement, TDateTime ADebut,
+                               TDateTime AFin);
 
   // Lists of rows in their index's order.
   std::vector<uint32_t> ListerRelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre);
-  std::vector<uint32_t> ListerRelationsDeRessourceSurPeriode(uint32_t ARessource, TypeGenreRessource AGenre,
+  std::vector<uint32_t> ListerRelationsDeRessourceSurPeriode(uint32_t ARessource,
+                                                             TypeGenreRessource AGenre,
                                                              TDateTime ADebut, TDateTime AFin);
   std::vector<uint32_t> ListerRelationsDEleveParGenre(TypeGenreRessource AGenre, uint32_t AEleve);
-  std::vector<uint32_t> ListerRelationsDEleveSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre, TDateTime ADebut,
-                                                        TDateTime AFin);
-  std::vector<uint32_t> ListerRelationsDEleveSurPeriode(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut,
-                                                        TDateTime AFin) {
+  std::vector<uint32_t> ListerRelationsDEleveSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                        TDateTime ADebut, TDateTime AFin);
+  std::vector<uint32_t> ListerRelationsDEleveSurPeriode(TypeGenreRessource AGenre, uint32_t AEleve,
+                                                        TDateTime ADebut, TDateTime AFin) {
     return ListerRelationsDEleveSurPeriode(AEleve, AGenre, ADebut, AFin);
   }
-  std::vector<uint32_t> ListerRelationsDeGenreSurPeriode(TypeGenreRessource AGenre, TDateTime ADebut,
-                                                         TDateTime AFin);
-  std::vector<uint32_t> ListerRelationsEleveRessourceSurPeriode(uint32_t AEleve, TypeGenreRessource AGenre,
+  std::vector<uint32_t> ListerRelationsDeGenreSurPeriode(TypeGenreRessource AGenre,
+                                                         TDateTime ADebut, TDateTime AFin);
+  std::vector<uint32_t> ListerRelationsEleveRessourceSurPeriode(uint32_t AEleve,
+                                                                TypeGenreRessource AGenre,
                                                                 TDateTime ADebut, TDateTime AFin,
                                                                 uint32_t ARessource);
   // Sets: increasing numbers, each once.
-  std::vector<uint32_t> EnsembleElevesDeRessourceSurPeriode(uint32_t ARessource, TypeGenreRessource AGenre,
+  std::vector<uint32_t> EnsembleElevesDeRessourceSurPeriode(uint32_t ARessource,
+                                                            TypeGenreRessource AGenre,
                                                             TDateTime ADebut, TDateTime AFin);
   std::vector<uint32_t> EnsembleElevesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre);
-  std::vector<uint32_t> EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource AGenre, uint32_t AEleve,
-                                                           TDateTime ADebut, TDateTime AFin);
+  std::vector<uint32_t> EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource AGenre,
+                                                           uint32_t AEleve, TDateTime ADebut,
+                                                           TDateTime AFin);
   // The memberships of that kind that start after they end (equal dates
   // are coherent).
   std::vector<uint32_t> ListerRelationsIncoherentes(TypeGenreRessource AGenre);
@@ -106,8 +111,9 @@ class TXiRelationRessourceEleve : public TXiRelationRessourceEleve_Base {
   // The rows of the index whose first ANiveauEgal fields equal the key's,
   // from the first not below the key's first ANiveauDepart fields, that
   // meet the period, in index order.
-  std::vector<uint32_t> ListerSurPeriode(TIndexComparaison_* AIndex, const TypeRelationRessourceEleve& ACle,
-                                         int ANiveauEgal, int ANiveauDepart, TDateTime ADebut, TDateTime AFin);
+  std::vector<uint32_t> ListerSurPeriode(TIndexComparaison_* AIndex,
+                                         const TypeRelationRessourceEleve& ACle, int ANiveauEgal,
+                                         int ANiveauDepart, TDateTime ADebut, TDateTime AFin);
 };
 
 }  // namespace tessaron

@@ -47,8 +47,8 @@ struct TypeMailType {
   TEnsemble<TypeProduitCorvalis, PCV_NEBRIX, PCV_QT> ProduitsUtilisateurs;
   TypeOptionsVisibiliteMessage OptionsVisibilite;
 };
-TS_DECRIRE_RECORD(TypeMailType,
-                  (Ident, OrigineCreation, Categorie, Libelle, Objet, Texte, ProduitsUtilisateurs, OptionsVisibilite))
+TS_DECRIRE_RECORD(TypeMailType, (Ident, OrigineCreation, Categorie, Libelle, Objet, Texte,
+                                 ProduitsUtilisateurs, OptionsVisibilite))
 class TXiMailType : public TXiSco<TypeMailType> {
  public:
   TS_CLASSE(TXiMailType, TXiSco<TypeMailType>)

@@ -149,9 +149,9 @@ struct TypePassageInfirmerie {
   bool Confidentiel = false;
 };
 TS_DECRIRE_RECORD(TypePassageInfirmerie,
-                  (Ident, NumeroEleve, HeureDepart, HeureRetour, NumeroAccompagnateur, Commentaire, HorsCours,
-                   CommentaireConfidentiel, PublicationWeb, NumeroTypeIntervention, NumeroIssueIntervention,
-                   Confidentiel))
+                  (Ident, NumeroEleve, HeureDepart, HeureRetour, NumeroAccompagnateur, Commentaire,
+                   HorsCours, CommentaireConfidentiel, PublicationWeb, NumeroTypeIntervention,
+                   NumeroIssueIntervention, Confidentiel))
 
 // The tables a visit refers to; a target that is none is not checked.
 struct TCiblesPassageInfirmerie {
@@ -218,7 +218,8 @@ struct TypeRelationActeMedicalPassageInfirmerie {
   uint32_t NumeroPassageInfirmerie = 0;
   uint32_t NumeroActeMedical = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationActeMedicalPassageInfirmerie, (Ident, NumeroPassageInfirmerie, NumeroActeMedical))
+TS_DECRIRE_RECORD(TypeRelationActeMedicalPassageInfirmerie,
+                  (Ident, NumeroPassageInfirmerie, NumeroActeMedical))
 class TXiRelationActeMedicalPassageInfirmerie
     : public TXiSco<TypeRelationActeMedicalPassageInfirmerie> {
  public:
@@ -249,7 +250,8 @@ struct TypeRelationSymptomeMedicalPassageInfirmerie {
   uint32_t NumeroPassageInfirmerie = 0;
   uint32_t NumeroSymptomeMedical = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationSymptomeMedicalPassageInfirmerie, (Ident, NumeroPassageInfirmerie, NumeroSymptomeMedical))
+TS_DECRIRE_RECORD(TypeRelationSymptomeMedicalPassageInfirmerie,
+                  (Ident, NumeroPassageInfirmerie, NumeroSymptomeMedical))
 class TXiRelationSymptomeMedicalPassageInfirmerie
     : public TXiSco<TypeRelationSymptomeMedicalPassageInfirmerie> {
  public:

@@ -11,7 +11,8 @@ namespace {
 using TEnsembleCDP = TypeEnsembleDroitsKIV;
 
 // Sets the rights when ACondition, clears them otherwise.
-void PoserSelonCDP(TEnsembleCDP& AEnsemble, bool ACondition, std::initializer_list<TypePlageDroits> APlages) {
+void PoserSelonCDP(TEnsembleCDP& AEnsemble, bool ACondition,
+                   std::initializer_list<TypePlageDroits> APlages) {
   const TEnsembleCDP p = EnsembleDePlages(APlages);
   if (ACondition)
     AEnsemble |= p;
@@ -76,14 +77,15 @@ std::vector<uint8_t> EtapeCDP24_0_0(std::span<const uint8_t> AOctets) {
 
 }  // namespace
 
-std::vector<uint8_t> TConvertisseurDroitProfDeKIV::DroitsParDefaut(TypeOrigineCreationAutorisationProfesseur) {
+std::vector<uint8_t> TConvertisseurDroitProfDeKIV::DroitsParDefaut(
+    TypeOrigineCreationAutorisationProfesseur) {
   TypeDroitsKIV d;
   InitialiserDroitsProfKIV(d);
   return EcrireDroitsKIV(d, GA_Modif);
 }
 
-std::vector<uint8_t> TConvertisseurDroitProfDeKIV::ConvertirDroits(uint32_t AVersion,
-                                                                   const std::vector<uint8_t>& ADroits) {
+std::vector<uint8_t> TConvertisseurDroitProfDeKIV::ConvertirDroits(
+    uint32_t AVersion, const std::vector<uint8_t>& ADroits) {
   switch (AVersion) {
     case CVersionDroitsKIV22_0_0: {
       TypeDroitsKIV d;

@@ -15,7 +15,8 @@ inline constexpr uint32_t CVersionDroitsKIV22_0_0 = 22u << 24;
 inline constexpr uint32_t CVersionDroitsKIV22_0_1 = 22u << 24 | 1u << 8;
 inline constexpr uint32_t CVersionDroitsKIV24_0_0 = 24u << 24;
 
-class TConvertisseurDroitProfDeKIV : public TObjetInterfacable, public virtual IConversionDroitProfDeKIV {
+class TConvertisseurDroitProfDeKIV : public TObjetInterfacable,
+                                     public virtual IConversionDroitProfDeKIV {
  public:
   TS_CLASSE(TConvertisseurDroitProfDeKIV, TObjetInterfacable)
   TS_INTERFACES(IConversionDroitProfDeKIV)
@@ -27,7 +28,8 @@ class TConvertisseurDroitProfDeKIV : public TObjetInterfacable, public virtual I
   // 22.0.0 and 22.0.1 go through the steps "22.0.1" and "24.0.0", 24.0.0
   // through "24.0.0"; the result is 80 bytes. Any other version answers
   // ADroits unchanged, whatever its length.
-  std::vector<uint8_t> ConvertirDroits(uint32_t AVersion, const std::vector<uint8_t>& ADroits) override;
+  std::vector<uint8_t> ConvertirDroits(uint32_t AVersion,
+                                       const std::vector<uint8_t>& ADroits) override;
 
  protected:
   ~TConvertisseurDroitProfDeKIV() override = default;

@@ -15,9 +15,9 @@ using P = TypePlageDroits;
 
 // What each level may hold. GA_Modif and GA_ModifRestreinte share theirs.
 constexpr P KIVAutorisesAdmin1[] = {{1, 106}, {110, 142}, {152, 161}};
-constexpr P KIVAutorisesAdmin2[] = {{1, 118},   {120, 128}, {131, 131}, {133, 133}, {136, 140},
-                                    {142, 159}, {162, 172}, {176, 203}};
-constexpr P KIVAutorisesModif1[] = {{1, 2},    {6, 52},    {59, 71},   {78, 98},
+constexpr P KIVAutorisesAdmin2[] = {{1, 118},   {120, 128}, {131, 131}, {133, 133},
+                                    {136, 140}, {142, 159}, {162, 172}, {176, 203}};
+constexpr P KIVAutorisesModif1[] = {{1, 2},     {6, 52},    {59, 71},  {78, 98},
                                     {100, 106}, {110, 139}, {152, 161}};
 constexpr P KIVAutorisesModif2[] = {{1, 67},    {69, 118},  {120, 127}, {131, 131}, {133, 134},
                                     {136, 140}, {142, 144}, {146, 159}, {162, 170}, {176, 203}};
@@ -31,8 +31,8 @@ constexpr P KIVAutorisesConsult2[] = {{1, 7},     {31, 31},   {46, 48},   {62, 6
 
 // The defaults of each level.
 constexpr P KIVDefautAdmin1[] = {{1, 106}, {110, 142}, {152, 255}};
-constexpr P KIVDefautAdmin2[] = {{1, 118},   {120, 128}, {131, 131}, {133, 133}, {136, 140},
-                                 {142, 159}, {162, 172}, {176, 255}};
+constexpr P KIVDefautAdmin2[] = {{1, 118},   {120, 128}, {131, 131}, {133, 133},
+                                 {136, 140}, {142, 159}, {162, 172}, {176, 255}};
 constexpr P KIVDefautModif1[] = {{1, 2},     {6, 52},    {59, 71},   {78, 98},  {102, 106},
                                  {110, 110}, {112, 113}, {115, 139}, {152, 255}};
 constexpr P KIVDefautModif2[] = {{1, 67},    {80, 116},  {125, 126}, {131, 131}, {133, 133},
@@ -65,12 +65,12 @@ struct TypeTablesNiveauKIV {
 };
 
 const TypeTablesNiveauKIV& TablesNiveauKIV(TypeGenreAutorisation ANiveau) {
-  static const TypeTablesNiveauKIV LAdmin{KIVAutorisesAdmin1, KIVAutorisesAdmin2, KIVDefautAdmin1,
-                                          KIVDefautAdmin2, 52, 52};
-  static const TypeTablesNiveauKIV LModif{KIVAutorisesModif1, KIVAutorisesModif2, KIVDefautModif1,
-                                          KIVDefautModif2, 52, 52};
-  static const TypeTablesNiveauKIV LConsult{KIVAutorisesConsult1, KIVAutorisesConsult2,
-                                            KIVDefautConsult1, KIVDefautConsult2, 0, 1};
+  static const TypeTablesNiveauKIV LAdmin{
+      KIVAutorisesAdmin1, KIVAutorisesAdmin2, KIVDefautAdmin1, KIVDefautAdmin2, 52, 52};
+  static const TypeTablesNiveauKIV LModif{
+      KIVAutorisesModif1, KIVAutorisesModif2, KIVDefautModif1, KIVDefautModif2, 52, 52};
+  static const TypeTablesNiveauKIV LConsult{
+      KIVAutorisesConsult1, KIVAutorisesConsult2, KIVDefautConsult1, KIVDefautConsult2, 0, 1};
   switch (ANiveau) {
     case GA_Admin:
       return LAdmin;
@@ -142,8 +142,10 @@ void InitialiserDroitsProfKIV(TypeDroitsKIV& ADroits) {
 
 void NormaliserDroitsKIV(TypeDroitsKIV& ADroits, TypeGenreAutorisation ANiveau) {
   const TypeTablesNiveauKIV& t = TablesNiveauKIV(ANiveau);
-  ADroits.Droits1 = (ADroits.Droits1 & EnsembleDePlages(t.Autorises1)) | EnsembleDePlages(KIVToujours1);
-  ADroits.Droits2 = (ADroits.Droits2 & EnsembleDePlages(t.Autorises2)) | EnsembleDePlages(KIVToujours2);
+  ADroits.Droits1 =
+      (ADroits.Droits1 & EnsembleDePlages(t.Autorises1)) | EnsembleDePlages(KIVToujours1);
+  ADroits.Droits2 =
+      (ADroits.Droits2 & EnsembleDePlages(t.Autorises2)) | EnsembleDePlages(KIVToujours2);
 }
 
 void LireDroitsKIV(TypeDroitsKIV& ADroits, TypeGenreAutorisation ANiveau,
@@ -153,7 +155,8 @@ void LireDroitsKIV(TypeDroitsKIV& ADroits, TypeGenreAutorisation ANiveau,
   std::array<uint8_t, CTailleDroitsKIV> b{};
   std::copy_n(AOctets.begin(), std::min(AOctets.size(), b.size()), b.begin());
   ADroits.Droits1 = LireEnsembleKIV(std::span(b).subspan(0, CTailleEnsembleDroits));
-  ADroits.Droits2 = LireEnsembleKIV(std::span(b).subspan(CTailleEnsembleDroits, CTailleEnsembleDroits));
+  ADroits.Droits2 =
+      LireEnsembleKIV(std::span(b).subspan(CTailleEnsembleDroits, CTailleEnsembleDroits));
   ADroits.Nombre1 = LireNombreKIV(&b[64]);
   ADroits.Nombre2 = LireNombreKIV(&b[68]);
   const bool LAncienne = AOctets.size() == CTailleDroitsKIVAncienne;
@@ -176,8 +179,8 @@ std::vector<uint8_t> EcrireDroitsKIV(TypeDroitsKIV& ADroits, TypeGenreAutorisati
 
 void AjouterDroitsReservesKIV(TypeDroitsKIV& ADroits) {
   ADroits.Droits1 |= EnsembleDePlages({{107, 109}});
-  ADroits.Droits2 |= EnsembleDePlages(
-      {{119, 119}, {129, 130}, {132, 132}, {135, 135}, {141, 141}, {160, 161}});
+  ADroits.Droits2 |=
+      EnsembleDePlages({{119, 119}, {129, 130}, {132, 132}, {135, 135}, {141, 141}, {160, 161}});
 }
 
 void RetirerDroitsFixesAKIV(TypeDroitsKIV& ADroits) {
@@ -192,9 +195,12 @@ void RetirerDroitsGestionUtilisateursKIV(TypeDroitsKIV& ADroits, bool ARetirer) 
   if (ARetirer) RetirerPlagesKIV(ADroits.Droits2, {{130, 139}, {165, 165}});
 }
 
-void RestreindreDroitsParOptionsKIV(TypeDroitsKIV& ADroits, const TypeDroitsModeMonoposte& AOptions) {
+void RestreindreDroitsParOptionsKIV(TypeDroitsKIV& ADroits,
+                                    const TypeDroitsModeMonoposte& AOptions) {
   // The switch at byte n of the 28-byte record.
-  const auto o = [&AOptions](int n) { return AOptions.Droits[static_cast<size_t>(n <= 8 ? n : n - 11)]; };
+  const auto o = [&AOptions](int n) {
+    return AOptions.Droits[static_cast<size_t>(n <= 8 ? n : n - 11)];
+  };
   auto& d1 = ADroits.Droits1;
   auto& d2 = ADroits.Droits2;
   if (!o(0)) RetirerPlagesKIV(d2, {{46, 48}});

@@ -76,7 +76,8 @@ void RetirerDroitsGestionUtilisateursKIV(TypeDroitsKIV& ADroits, bool ARetirer);
 // options record: switch k at byte k - 1 for rights 1..9, at byte k + 10
 // for rights 10..14; Valeur1 and Valeur2 at bytes 12 and 16). No
 // normalisation; Nombre3 and Nombre4 are never touched.
-void RestreindreDroitsParOptionsKIV(TypeDroitsKIV& ADroits, const TypeDroitsModeMonoposte& AOptions);
+void RestreindreDroitsParOptionsKIV(TypeDroitsKIV& ADroits,
+                                    const TypeDroitsModeMonoposte& AOptions);
 
 // A set as 32 bytes, and back from the first 32 bytes of an array (zero past
 // its end).

@@ -15,10 +15,12 @@ namespace tessaron {
 struct IConversionDroitProfDeKIV : public virtual IInterface {
   TS_INTERFACE(IConversionDroitProfDeKIV, "{63189D93-CA25-4B8F-BD42-761E3BA0EE7C}");
   // The byte form of the default rights of a profile of that origin.
-  virtual std::vector<uint8_t> DroitsParDefaut(TypeOrigineCreationAutorisationProfesseur AOrigine) = 0;
+  virtual std::vector<uint8_t> DroitsParDefaut(
+      TypeOrigineCreationAutorisationProfesseur AOrigine) = 0;
   // Rights stored by version AVersion, in the current form; unchanged for a
   // version the converter does not know.
-  virtual std::vector<uint8_t> ConvertirDroits(uint32_t AVersion, const std::vector<uint8_t>& ADroits) = 0;
+  virtual std::vector<uint8_t> ConvertirDroits(uint32_t AVersion,
+                                               const std::vector<uint8_t>& ADroits) = 0;
 };
 
 // The converter registered in the service locator; nil when there is none

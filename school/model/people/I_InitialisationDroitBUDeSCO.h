@@ -19,11 +19,14 @@ using TypeDroitsGenreClientMetier = TTableauEnum<TypeGenreClientMetier, std::vec
 
 struct IInitialisationDroitBUDeSCO : public virtual IInterface {
   TS_INTERFACE(IInitialisationDroitBUDeSCO, "{8EEB9C09-008A-4EE7-952B-4D0A0588DAC4}");
-  virtual void GetDroitsParDefaut(TypeGenreAutorisation AAutorisations, TypeDroitsGenreClientMetier& ADroits) = 0;
-  virtual void GetDroitsGroupeInitial(TypeGenreAutorisation AAutorisations, const UString& ANomGroupe,
+  virtual void GetDroitsParDefaut(TypeGenreAutorisation AAutorisations,
+                                  TypeDroitsGenreClientMetier& ADroits) = 0;
+  virtual void GetDroitsGroupeInitial(TypeGenreAutorisation AAutorisations,
+                                      const UString& ANomGroupe,
                                       TypeDroitsGenreClientMetier& ADroits) = 0;
   // Brings both arrays within what the level allows, in their current forms.
-  virtual void AjusterDroits(TypeGenreAutorisation AAutorisations, TypeDroitsGenreClientMetier& ADroits) = 0;
+  virtual void AjusterDroits(TypeGenreAutorisation AAutorisations,
+                             TypeDroitsGenreClientMetier& ADroits) = 0;
 };
 
 // The implementation registered in the service locator; nil when there is

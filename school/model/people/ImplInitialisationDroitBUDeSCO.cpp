@@ -25,25 +25,24 @@ constexpr P IDBDefautConsult[] = {{140, 191}, {220, 221}, {225, 225}, {227, 228}
 
 // The timetable blocks of the start's groups "Modification" and
 // "Consultation" (numbers 52).
-constexpr P IDBKIVModification1[] = {{1, 2},     {6, 18},    {23, 38},   {40, 44},   {46, 51},
-                                     {59, 71},   {78, 98},   {102, 106}, {110, 110}, {112, 113},
-                                     {115, 139}, {152, 161}};
-constexpr P IDBKIVModification2[] = {{52, 67},   {80, 83},   {87, 98},   {108, 116}, {125, 126},
-                                     {131, 131}, {133, 133}, {136, 139}, {142, 144}, {146, 159},
-                                     {162, 170}, {176, 203}};
-constexpr P IDBKIVConsultation1[] = {{1, 1},     {6, 18},    {26, 28},   {47, 51},   {59, 61},
-                                     {68, 71},   {78, 81},   {97, 97},   {116, 119}, {124, 124},
-                                     {128, 129}, {134, 135}, {139, 139}, {152, 152}, {154, 159},
-                                     {161, 161}};
+constexpr P IDBKIVModification1[] = {{1, 2},     {6, 18},    {23, 38},   {40, 44},
+                                     {46, 51},   {59, 71},   {78, 98},   {102, 106},
+                                     {110, 110}, {112, 113}, {115, 139}, {152, 161}};
+constexpr P IDBKIVModification2[] = {{52, 67},   {80, 83},   {87, 98},   {108, 116},
+                                     {125, 126}, {131, 131}, {133, 133}, {136, 139},
+                                     {142, 144}, {146, 159}, {162, 170}, {176, 203}};
+constexpr P IDBKIVConsultation1[] = {
+    {1, 1},     {6, 18},    {26, 28},   {47, 51},   {59, 61},   {68, 71},   {78, 81},   {97, 97},
+    {116, 119}, {124, 124}, {128, 129}, {134, 135}, {139, 139}, {152, 152}, {154, 159}, {161, 161}};
 constexpr P IDBKIVConsultation2[] = {{62, 62},   {64, 67},   {80, 80},   {89, 98},   {108, 116},
                                      {133, 133}, {136, 136}, {139, 139}, {142, 144}, {146, 146},
                                      {157, 157}, {159, 159}, {162, 164}, {166, 166}, {177, 178},
                                      {182, 184}, {194, 201}};
 
 // The school-life sets of the start's groups, before the cut to the level.
-constexpr P IDBCPE[] = {{1, 14},    {16, 16},   {18, 21},   {23, 29},   {31, 31},  {34, 43},
-                        {47, 112},  {118, 118}, {120, 129}, {140, 152}, {154, 161}, {164, 191},
-                        {220, 237}};
+constexpr P IDBCPE[] = {{1, 14},    {16, 16},   {18, 21},   {23, 29},   {31, 31},
+                        {34, 43},   {47, 112},  {118, 118}, {120, 129}, {140, 152},
+                        {154, 161}, {164, 191}, {220, 237}};
 constexpr P IDBSurveillants[] = {{24, 24}, {157, 158}};
 constexpr P IDBConseillersOrientation[] = {{21, 21},   {27, 28},   {34, 34},   {145, 145},
                                            {149, 150}, {152, 152}, {154, 155}, {157, 158},
@@ -67,8 +66,9 @@ constexpr TypeGroupeInitialIDB IDBGroupesInitiaux[] = {
 };
 
 TEnsembleIDB AutorisesVieScolaireIDB(TypeGenreAutorisation ANiveau) {
-  return EnsembleDePlages(ANiveau == GA_Admin || ANiveau == GA_Modif ? std::span<const P>(IDBAutorisesModif)
-                                                                       : std::span<const P>(IDBAutorisesConsult));
+  return EnsembleDePlages(ANiveau == GA_Admin || ANiveau == GA_Modif
+                              ? std::span<const P>(IDBAutorisesModif)
+                              : std::span<const P>(IDBAutorisesConsult));
 }
 
 TEnsembleIDB DefautVieScolaireIDB(TypeGenreAutorisation ANiveau) {
@@ -100,7 +100,8 @@ void ReporterIDB(const TEnsembleIDB& s, TEnsembleIDB& n, unsigned AAncien, unsig
   if (s.test(AAncien)) n.set(ANouveau);
 }
 
-void CopierIDB(const TEnsembleIDB& s, TEnsembleIDB& n, unsigned ADebut, unsigned AFin, unsigned ADecalage = 0) {
+void CopierIDB(const TEnsembleIDB& s, TEnsembleIDB& n, unsigned ADebut, unsigned AFin,
+               unsigned ADecalage = 0) {
   for (unsigned i = ADebut; i <= AFin; ++i) ReporterIDB(s, n, i, i - ADecalage);
 }
 
@@ -124,7 +125,8 @@ void TInitialisationDroitBUDeSCO::GetDroitsGroupeInitial(TypeGenreAutorisation A
   ADroits[GCM_KIV] = BlocKIVIDB(AAutorisations, ANomGroupe);
   TEnsembleIDB s = DefautVieScolaireIDB(AAutorisations);
   for (const TypeGroupeInitialIDB& g : IDBGroupesInitiaux)
-    if (ANomGroupe == g.Nom) s = EnsembleDePlages(g.Droits) & AutorisesVieScolaireIDB(AAutorisations);
+    if (ANomGroupe == g.Nom)
+      s = EnsembleDePlages(g.Droits) & AutorisesVieScolaireIDB(AAutorisations);
   ADroits[GCM_VIESCOLAIRE] = EnsembleVersOctets(s);
 }
 
@@ -143,7 +145,7 @@ std::vector<uint8_t> ConvertirDroitsSCOAvant3010(std::span<const uint8_t> ADroit
   CopierIDB(s, n, 1, 36);
   CopierIDB(s, n, 38, 73, 1);
   constexpr std::pair<unsigned, unsigned> LPaires[] = {
-      {75, 73}, {76, 74}, {77, 75}, {78, 76}, {79, 77}, {80, 78}, {81, 79}, {83, 80},  {86, 81},
+      {75, 73}, {76, 74}, {77, 75}, {78, 76}, {79, 77}, {80, 78}, {81, 79},  {83, 80}, {86, 81},
       {88, 82}, {89, 83}, {90, 84}, {91, 85}, {92, 86}, {93, 87}, {94, 178}, {95, 88}, {96, 89}};
   for (const auto& [a, b] : LPaires) ReporterIDB(s, n, a, b);
   n |= EnsembleDePlages({{100, 103}});

@@ -11,7 +11,8 @@
 
 namespace tessaron {
 
-class TInitialisationDroitBUDeSCO : public TObjetInterfacable, public virtual IInitialisationDroitBUDeSCO {
+class TInitialisationDroitBUDeSCO : public TObjetInterfacable,
+                                    public virtual IInitialisationDroitBUDeSCO {
  public:
   TS_CLASSE(TInitialisationDroitBUDeSCO, TObjetInterfacable)
   TS_INTERFACES(IInitialisationDroitBUDeSCO)
@@ -19,7 +20,8 @@ class TInitialisationDroitBUDeSCO : public TObjetInterfacable, public virtual II
 
   // Timetable client: the level's defaults in the 80-byte form; school life:
   // the level's defaults, not cut to what the level allows.
-  void GetDroitsParDefaut(TypeGenreAutorisation AAutorisations, TypeDroitsGenreClientMetier& ADroits) override;
+  void GetDroitsParDefaut(TypeGenreAutorisation AAutorisations,
+                          TypeDroitsGenreClientMetier& ADroits) override;
   // As GetDroitsParDefaut, but the groups "Modification" and "Consultation"
   // get their own timetable block, and the school-life groups of the start
   // (names compared exactly) their own set cut to the level.
@@ -28,7 +30,8 @@ class TInitialisationDroitBUDeSCO : public TObjetInterfacable, public virtual II
   // The timetable block read in its stored form, normalised and written in
   // 80 bytes; the school-life set (its first 32 bytes, zero past the end)
   // cut to the level, 32 bytes.
-  void AjusterDroits(TypeGenreAutorisation AAutorisations, TypeDroitsGenreClientMetier& ADroits) override;
+  void AjusterDroits(TypeGenreAutorisation AAutorisations,
+                     TypeDroitsGenreClientMetier& ADroits) override;
 
  protected:
   ~TInitialisationDroitBUDeSCO() override = default;

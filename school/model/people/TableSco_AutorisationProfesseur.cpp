@@ -57,7 +57,8 @@ TypeAutorisationSanction ConvertirSanction(const TypeAutorisationSanctionScoAvan
 
 // The teaching-mode rights of a layout before 24, 23, 22 or 21.
 template <class TAncien>
-TypeAutorisationModeEnseignant ConvertirModeEnseignant(const TAncien& A, bool AAvant23, bool AAvant21) {
+TypeAutorisationModeEnseignant ConvertirModeEnseignant(const TAncien& A, bool AAvant23,
+                                                       bool AAvant21) {
   TypeAutorisationModeEnseignant r;
   r.SaisieNotes = A.SaisieNotes;
   r.CreationSousService = A.CreationSousService;
@@ -230,8 +231,8 @@ TypeAutorisationModeEnseignant TypeNetAutorisationModeEnseignantAvant21::Convert
 
 TXiAutorisationProfesseur::TXiAutorisationProfesseur() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation =
-      CreerIndexDeclare({u"OrigineCreation"}, &TXiAutorisationProfesseur_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation = CreerIndexDeclare(
+      {u"OrigineCreation"}, &TXiAutorisationProfesseur_Base::FiltreIndexOrigineCreation);
 }
 
 void TXiAutorisationProfesseur::ValeursParDefaut(TypeAutorisationProfesseur& AEnregistrement) {
@@ -246,21 +247,25 @@ TypeModeIndexation TXiAutorisationProfesseur::FiltreIndexOrigineCreation(
 
 bool TXiAutorisationProfesseur::PeutModifier(uint32_t ANumero) {
   const TypeAutorisationProfesseur* r = TrouverArticle(ANumero);
-  return r && r->OrigineCreation == OCAPr_Utilisateur && TXiAutorisationProfesseur_Base::PeutModifier(ANumero);
+  return r && r->OrigineCreation == OCAPr_Utilisateur &&
+         TXiAutorisationProfesseur_Base::PeutModifier(ANumero);
 }
 
 bool TXiAutorisationProfesseur::PeutSupprimer(uint32_t ANumero) {
   const TypeAutorisationProfesseur* r = TrouverArticle(ANumero);
-  return r && r->OrigineCreation == OCAPr_Utilisateur && TXiAutorisationProfesseur_Base::PeutSupprimer(ANumero);
+  return r && r->OrigineCreation == OCAPr_Utilisateur &&
+         TXiAutorisationProfesseur_Base::PeutSupprimer(ANumero);
 }
 
-uint32_t TXiAutorisationProfesseur::GetNumeroStd(TypeOrigineCreationAutorisationProfesseur AOrigine) {
+uint32_t TXiAutorisationProfesseur::GetNumeroStd(
+    TypeOrigineCreationAutorisationProfesseur AOrigine) {
   TypeAutorisationProfesseur LCle;
   LCle.OrigineCreation = AOrigine;
   return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
-void TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(TypeAutorisationProfPrincipal& AAutorisation) {
+void TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(
+    TypeAutorisationProfPrincipal& AAutorisation) {
   AAutorisation = TypeAutorisationProfPrincipal();
   AAutorisation.SaisieAppGenerale = true;
   AAutorisation.ModifPhotoEleve = true;
@@ -269,7 +274,8 @@ void TXiAutorisationProfesseur::AutorisationProfPrincipalParDefaut(TypeAutorisat
   AAutorisation.AccesModeConseilDeClasse = true;
 }
 
-void TXiAutorisationProfesseur::AutorisationModeEnseignantParDefaut(TypeAutorisationModeEnseignant& AAutorisation) {
+void TXiAutorisationProfesseur::AutorisationModeEnseignantParDefaut(
+    TypeAutorisationModeEnseignant& AAutorisation) {
   TypeAutorisationModeEnseignant& a = AAutorisation;
   a = TypeAutorisationModeEnseignant();
   a.SaisieNotes = true;
@@ -316,7 +322,8 @@ void TXiAutorisationProfesseur::AutorisationModeEnseignantParDefaut(TypeAutorisa
   a.AutGestionSemaine.TelechargerKIVIcal = true;
 }
 
-void TXiAutorisationProfesseur::InitialiserAutorisations(TypeAutorisationProfesseur& AEnregistrement) {
+void TXiAutorisationProfesseur::InitialiserAutorisations(
+    TypeAutorisationProfesseur& AEnregistrement) {
   TypeAutorisationProfesseur& r = AEnregistrement;
   AutorisationModeEnseignantParDefaut(r.AutModeEnseignant);
   AutorisationModeEnseignantParDefaut(r.AutInternet);

@@ -35,8 +35,9 @@ struct TypeAutorisationProfPrincipal {
   bool ModifDevoirsAutresProfs = false;
 };
 TS_DECRIRE_RECORD(TypeAutorisationProfPrincipal,
-                  (SaisieAppGenerale, ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin, SaisieOrientation,
-                   ModifierMaquetteReleve, AccesModeConseilDeClasse, ModifDevoirsAutresProfs))
+                  (SaisieAppGenerale, ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin,
+                   SaisieOrientation, ModifierMaquetteReleve, AccesModeConseilDeClasse,
+                   ModifDevoirsAutresProfs))
 
 struct TypeAutorisationTulvanex {
   bool SaisieNotes = false;
@@ -50,8 +51,9 @@ struct TypeAutorisationTulvanex {
   TypeAutorisationProfPrincipal AutProfPrincipal;
 };
 TS_DECRIRE_RECORD(TypeAutorisationTulvanex,
-                  (SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i, AutProfPrincipal))
+                  (SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique,
+                   AccesAssistantSaisie, AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i,
+                   AutProfPrincipal))
 
 struct TypeAutorisationDossier {
   bool AccesDossierVieScolaire = false;
@@ -91,12 +93,14 @@ struct TypeAutorisationAbsence {
   uint32_t SaisieNbJoursAvant = 0;
 };
 TS_DECRIRE_RECORD(TypeAutorisationAbsence,
-                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres,
-                   AccederStatistiqueParClasse, SaisieAbsenceOuverte, SaisieAbsenceDemiPension, AccederDispense,
-                   SaisieDispense, AfficherSaisieAppelEtVS, AccederAuxEvenementsAutresCours, SaisieObservation,
-                   SaisieObservationAuxParents, AccesDefautCDC, SaisieDefautCDC, SaisieAppelAbsence, SaisieAppelRetard,
-                   AfficherSaisieAncienAppel, LimiterSaisieSurSesCours, SaisieSimplifieeAncienAppel, SaisieExclusion,
-                   SaisieAutrePunition, SaisiePassageInfirmerie, SaisieNbJoursAvant))
+                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant,
+                   NbSemainesApres, AccederStatistiqueParClasse, SaisieAbsenceOuverte,
+                   SaisieAbsenceDemiPension, AccederDispense, SaisieDispense,
+                   AfficherSaisieAppelEtVS, AccederAuxEvenementsAutresCours, SaisieObservation,
+                   SaisieObservationAuxParents, AccesDefautCDC, SaisieDefautCDC, SaisieAppelAbsence,
+                   SaisieAppelRetard, AfficherSaisieAncienAppel, LimiterSaisieSurSesCours,
+                   SaisieSimplifieeAncienAppel, SaisieExclusion, SaisieAutrePunition,
+                   SaisiePassageInfirmerie, SaisieNbJoursAvant))
 
 struct TypeAutorisationPunition {
   bool AccesPunitions = false;
@@ -106,8 +110,9 @@ struct TypeAutorisationPunition {
   bool AccesPublipostage = false;
   bool PublierPunitions = false;
 };
-TS_DECRIRE_RECORD(TypeAutorisationPunition, (AccesPunitions, SaisiePunitions, CreerMotif, AccesStatsPunitions,
-                                             AccesPublipostage, PublierPunitions))
+TS_DECRIRE_RECORD(TypeAutorisationPunition,
+                  (AccesPunitions, SaisiePunitions, CreerMotif, AccesStatsPunitions,
+                   AccesPublipostage, PublierPunitions))
 
 struct TypeAutorisationSanction {
   bool AccesSanctions = false;
@@ -115,7 +120,8 @@ struct TypeAutorisationSanction {
   bool AccesStatsSanctions = false;
   bool PublierSanctions = false;
 };
-TS_DECRIRE_RECORD(TypeAutorisationSanction, (AccesSanctions, SaisieSanctions, AccesStatsSanctions, PublierSanctions))
+TS_DECRIRE_RECORD(TypeAutorisationSanction,
+                  (AccesSanctions, SaisieSanctions, AccesStatsSanctions, PublierSanctions))
 
 struct TypeAutorisationCahierDeTexte {
   bool SaisieCahierDeTexte = false;
@@ -132,7 +138,8 @@ struct TypeAutorisationNet {
   bool SaisirActualites = false;
   bool SaisirFournituresScolaires = false;
 };
-TS_DECRIRE_RECORD(TypeAutorisationNet, (AccesLoginEleve, AccesActualites, SaisirActualites, SaisirFournituresScolaires))
+TS_DECRIRE_RECORD(TypeAutorisationNet,
+                  (AccesLoginEleve, AccesActualites, SaisirActualites, SaisirFournituresScolaires))
 
 struct TypeAutorisationCompetence {
   bool SaisirCompetences = false;
@@ -155,10 +162,10 @@ struct TypeAutorisationCompetence {
   bool AccesKIVProfs = false;
 };
 TS_DECRIRE_RECORD(TypeAutorisationCompetence,
-                  (SaisirCompetences, SaisirPilier1, SaisirNiveauA2, SaisirPilier3, SaisirPilier4, SaisirPilier5,
-                   SaisirPilier6, SaisirPilier7, SaisirPilierPerso, CreerGrille, ModifierGrille, SaisirEvaluations,
-                   ValiderItems, ValiderCompetences, AccesRecapitulatif, AccesBilanClasse, ValiderPalier,
-                   AccesKIVProfs))
+                  (SaisirCompetences, SaisirPilier1, SaisirNiveauA2, SaisirPilier3, SaisirPilier4,
+                   SaisirPilier5, SaisirPilier6, SaisirPilier7, SaisirPilierPerso, CreerGrille,
+                   ModifierGrille, SaisirEvaluations, ValiderItems, ValiderCompetences,
+                   AccesRecapitulatif, AccesBilanClasse, ValiderPalier, AccesKIVProfs))
 
 struct TypeAutorisationStage {
   bool ConsulterStage = false;
@@ -181,10 +188,11 @@ struct TypeAutorisationStage {
   bool PublipostageAbsence = false;
 };
 TS_DECRIRE_RECORD(TypeAutorisationStage,
-                  (ConsulterStage, LimiterConsultEleves, LimiterConsultClasse, SaisieStage, LimiterSaisieEleves,
-                   LimiterSaisieClasse, AccesOffreDeStage, SaisieOffreDeStage, AccesSession, SaisieSession,
-                   AccesEntreprise, SaisieEntreprise, AccesMaitreDeStage, SaisieMaitreDeStage, SaisieSuivi,
-                   PublipostageConvention, ModifierConvention, PublipostageAbsence))
+                  (ConsulterStage, LimiterConsultEleves, LimiterConsultClasse, SaisieStage,
+                   LimiterSaisieEleves, LimiterSaisieClasse, AccesOffreDeStage, SaisieOffreDeStage,
+                   AccesSession, SaisieSession, AccesEntreprise, SaisieEntreprise,
+                   AccesMaitreDeStage, SaisieMaitreDeStage, SaisieSuivi, PublipostageConvention,
+                   ModifierConvention, PublipostageAbsence))
 
 struct TypeAutorisationRencontre {
   bool AccesMesRencontres = false;
@@ -197,9 +205,10 @@ struct TypeAutorisationRencontre {
   bool ConsulterMonPlanningRencontres = false;
 };
 TS_DECRIRE_RECORD(TypeAutorisationRencontre,
-                  (AccesMesRencontres, SaisieDesiderataProfMesRencontres, SaisieDureeProfMesRencontres,
-                   SaisieIProfMesRencontres, SaisieDRespMesRencontres, SaisieIRespMesRencontres,
-                   ConsulterAutresRencontres, ConsulterMonPlanningRencontres))
+                  (AccesMesRencontres, SaisieDesiderataProfMesRencontres,
+                   SaisieDureeProfMesRencontres, SaisieIProfMesRencontres, SaisieDRespMesRencontres,
+                   SaisieIRespMesRencontres, ConsulterAutresRencontres,
+                   ConsulterMonPlanningRencontres))
 
 struct TypeAutorisationGestionSemaine {
   bool RechercherUneSalle = false;
@@ -217,9 +226,10 @@ struct TypeAutorisationGestionSemaine {
   uint32_t NbSemainesApresModif = 0;
 };
 TS_DECRIRE_RECORD(TypeAutorisationGestionSemaine,
-                  (RechercherUneSalle, ReserverUneSalle, RechercherCreneauLibre, ReserverCreneau, ModifierMesCours,
-                   AjouterProfMesCours, ModifierSalleMesCours, ModifierMemoMesCours, ModifierMemoPPEquipePedagogique,
-                   DeplacerMesCours, TelechargerKIVIcal, ModificationNonLimiteeAuxSemaines, NbSemainesApresModif))
+                  (RechercherUneSalle, ReserverUneSalle, RechercherCreneauLibre, ReserverCreneau,
+                   ModifierMesCours, AjouterProfMesCours, ModifierSalleMesCours,
+                   ModifierMemoMesCours, ModifierMemoPPEquipePedagogique, DeplacerMesCours,
+                   TelechargerKIVIcal, ModificationNonLimiteeAuxSemaines, NbSemainesApresModif))
 
 struct TypeAutorisationModeEnseignant {
   bool SaisieNotes = false;
@@ -276,17 +286,20 @@ struct TypeAutorisationModeEnseignant {
   TypeAutorisationGestionSemaine AutGestionSemaine;
 };
 TS_DECRIRE_RECORD(TypeAutorisationModeEnseignant,
-                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,
-                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AutDossierVieScolaire, AccesPhotoEleve,
-                   AccesHistorique, AccesToutBulletin, AccesAgenda, SaisieAgenda, UniquementMesEvenements,
-                   UniquementPublicDEvenements, ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction, AutCahierDeTexte,
-                   AutProfPrincipal, ImportTulvanex, AccesKIVClasses, AutoriserEnvoieMailEtablissement,
-                   AutoriserTelechargementClient, AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral,
-                   AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
-                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion, AccesPageAccueil,
-                   AccesVacances, AccesKIVSalle, GestionGAEVAutorisee, GestionNonGAEVAutorisee, ActivationIManuelNathan,
-                   AccesFicheEleve, AccesKIVMonEquipe, AutRencontres, AutGestionSemaine))
+                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                   AutDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,
+                   AccesAgenda, SaisieAgenda, UniquementMesEvenements, UniquementPublicDEvenements,
+                   ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
+                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction,
+                   AutCahierDeTexte, AutProfPrincipal, ImportTulvanex, AccesKIVClasses,
+                   AutoriserEnvoieMailEtablissement, AutoriserTelechargementClient, AutNet,
+                   AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf,
+                   AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
+                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion,
+                   AccesPageAccueil, AccesVacances, AccesKIVSalle, GestionGAEVAutorisee,
+                   GestionNonGAEVAutorisee, ActivationIManuelNathan, AccesFicheEleve,
+                   AccesKIVMonEquipe, AutRencontres, AutGestionSemaine))
 
 // --- Older layouts
 
@@ -302,8 +315,8 @@ struct TypeAutorisationProfPrincipalAvant24 {
   TypeAutorisationProfPrincipal Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationProfPrincipalAvant24,
-                  (SaisieAppGenerale, ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin, SaisieOrientation,
-                   ModifierMaquetteReleve, AccesModeConseilDeClasse))
+                  (SaisieAppGenerale, ModifAppAutresProfs, ModifPhotoEleve, ImpressionBulletin,
+                   SaisieOrientation, ModifierMaquetteReleve, AccesModeConseilDeClasse))
 
 struct TypeAutorisationTulvanexAvant24 {
   bool SaisieNotes = false;
@@ -319,8 +332,9 @@ struct TypeAutorisationTulvanexAvant24 {
   TypeAutorisationTulvanex Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationTulvanexAvant24,
-                  (SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i, AutProfPrincipal))
+                  (SaisieNotes, CreationSousService, AccesOrientation, AccesHistorique,
+                   AccesAssistantSaisie, AccesCorrecteurOrthographique, SaisirNiveauA2, SaisirB2i,
+                   AutProfPrincipal))
 
 struct TypeNetAutorisationPunitionScoAvant22 {
   bool AccesPunitions = false;
@@ -340,7 +354,8 @@ struct TypeAutorisationSanctionScoAvant23 {
 
   TypeAutorisationSanction Convert() const;
 };
-TS_DECRIRE_RECORD(TypeAutorisationSanctionScoAvant23, (AccesSanctions, SaisieSanctions, AccesStatsSanctions))
+TS_DECRIRE_RECORD(TypeAutorisationSanctionScoAvant23,
+                  (AccesSanctions, SaisieSanctions, AccesStatsSanctions))
 
 struct TypeAutorisationAbsenceQrvAvant24 {
   bool AccederToutesAbsences = false;
@@ -368,12 +383,13 @@ struct TypeAutorisationAbsenceQrvAvant24 {
   TypeAutorisationAbsence Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationAbsenceQrvAvant24,
-                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres,
-                   AccederStatistiqueParClasse, SaisieAbsenceOuverte, SaisieAbsenceDemiPension, AccederDispense,
-                   SaisieDispense, AfficherSaisieAppelEtVS, AccederAuxEvenementsAutresCours, SaisieObservation,
-                   SaisieObservationAuxParents, SaisieDefautCDC, AfficherSaisieAncienAppel, LimiterSaisieSurSesCours,
-                   SaisieSimplifieeAncienAppel, SaisieExclusion, SaisieAutrePunition, SaisiePassageInfirmerie,
-                   SaisieNbJoursAvant))
+                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant,
+                   NbSemainesApres, AccederStatistiqueParClasse, SaisieAbsenceOuverte,
+                   SaisieAbsenceDemiPension, AccederDispense, SaisieDispense,
+                   AfficherSaisieAppelEtVS, AccederAuxEvenementsAutresCours, SaisieObservation,
+                   SaisieObservationAuxParents, SaisieDefautCDC, AfficherSaisieAncienAppel,
+                   LimiterSaisieSurSesCours, SaisieSimplifieeAncienAppel, SaisieExclusion,
+                   SaisieAutrePunition, SaisiePassageInfirmerie, SaisieNbJoursAvant))
 
 struct TypeAutorisationAbsenceQrvAvant23 {
   bool AccederToutesAbsences = false;
@@ -401,11 +417,13 @@ struct TypeAutorisationAbsenceQrvAvant23 {
   TypeAutorisationAbsence Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationAbsenceQrvAvant23,
-                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres,
-                   AutoriserSaisie, SaisieNbJoursAvant, AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours,
-                   SaisieAbsenceOuverte, SaisieSimplifiee, SaisieObservation, SaisiePassageInfirmerie, SaisieDefautCDC,
-                   SaisieObservationAuxParents, AfficherSaisieCreneau, AfficherSaisieJournee, SaisieExclusion,
-                   SaisieAutrePunition, SaisieAbsenceDemiPension, AccederDispense, SaisieDispense))
+                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant,
+                   NbSemainesApres, AutoriserSaisie, SaisieNbJoursAvant,
+                   AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours, SaisieAbsenceOuverte,
+                   SaisieSimplifiee, SaisieObservation, SaisiePassageInfirmerie, SaisieDefautCDC,
+                   SaisieObservationAuxParents, AfficherSaisieCreneau, AfficherSaisieJournee,
+                   SaisieExclusion, SaisieAutrePunition, SaisieAbsenceDemiPension, AccederDispense,
+                   SaisieDispense))
 
 struct TypeAutorisationAbsenceQrvAvant22 {
   bool AccederToutesAbsences = false;
@@ -425,9 +443,10 @@ struct TypeAutorisationAbsenceQrvAvant22 {
   TypeAutorisationAbsence Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationAbsenceQrvAvant22,
-                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant, NbSemainesApres,
-                   AutoriserSaisie, SaisieNbJoursAvant, AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours,
-                   SaisieAbsenceOuverte, SaisieSimplifiee, SaisieExclusion, SaisieAutrePunition,
+                  (AccederToutesAbsences, AccederAbsencesSemaineEnCours, NbSemainesAvant,
+                   NbSemainesApres, AutoriserSaisie, SaisieNbJoursAvant,
+                   AccederStatistiqueParClasse, SaisirAbsenceHorsDeSesCours, SaisieAbsenceOuverte,
+                   SaisieSimplifiee, SaisieExclusion, SaisieAutrePunition,
                    SaisieAbsenceDemiPension))
 
 struct TypeAutorisationModeEnseignantAvant24 {
@@ -481,16 +500,18 @@ struct TypeAutorisationModeEnseignantAvant24 {
   TypeAutorisationModeEnseignant Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationModeEnseignantAvant24,
-                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,
-                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AutDossierVieScolaire, AccesPhotoEleve,
-                   AccesHistorique, AccesToutBulletin, AccesAgenda, SaisieAgenda, UniquementMesEvenements,
-                   UniquementPublicDEvenements, ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction, AutCahierDeTexte,
-                   AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents, AutoriserEnvoieMailEtablissement,
-                   AutoriserTelechargementClient, AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral,
-                   AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
-                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion, AccesPageAccueil,
-                   AccesVacances, AccesKIVSalle, GestionGAEVAutorisee))
+                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                   AutDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,
+                   AccesAgenda, SaisieAgenda, UniquementMesEvenements, UniquementPublicDEvenements,
+                   ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
+                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction,
+                   AutCahierDeTexte, AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents,
+                   AutoriserEnvoieMailEtablissement, AutoriserTelechargementClient, AutNet,
+                   AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf,
+                   AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
+                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion,
+                   AccesPageAccueil, AccesVacances, AccesKIVSalle, GestionGAEVAutorisee))
 
 struct TypeAutorisationModeEnseignantAvant23 {
   bool SaisieNotes = false;
@@ -540,15 +561,18 @@ struct TypeAutorisationModeEnseignantAvant23 {
   TypeAutorisationModeEnseignant Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationModeEnseignantAvant23,
-                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,
-                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AutDossierVieScolaire, AccesPhotoEleve,
-                   AccesHistorique, AccesToutBulletin, AccesAgenda, SaisieAgenda, UniquementMesEvenements,
-                   UniquementPublicDEvenements, ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction, AutCahierDeTexte,
-                   AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents, AutoriserEnvoieMailEtablissement,
-                   AutoriserTelechargementClient, AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral,
-                   AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
-                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion, AccesVacances))
+                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                   AutDossierVieScolaire, AccesPhotoEleve, AccesHistorique, AccesToutBulletin,
+                   AccesAgenda, SaisieAgenda, UniquementMesEvenements, UniquementPublicDEvenements,
+                   ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
+                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction,
+                   AutCahierDeTexte, AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents,
+                   AutoriserEnvoieMailEtablissement, AutoriserTelechargementClient, AutNet,
+                   AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf,
+                   AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
+                   AccesExportICAL, ModifierFicheProf, AccesSimulation, AccesIdentifiantConnexion,
+                   AccesVacances))
 
 struct TypeAutorisationModeEnseignantAvant22 {
   bool SaisieNotes = false;
@@ -599,15 +623,17 @@ struct TypeAutorisationModeEnseignantAvant22 {
   TypeAutorisationModeEnseignant Convert() const;
 };
 TS_DECRIRE_RECORD(TypeAutorisationModeEnseignantAvant22,
-                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,
-                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AccesDossierVieScolaire,
-                   CreerDossierVieScolaire, ModifierDossierVieScolaire, CreerMotifDossierVieScolaire, AccesPhotoEleve,
-                   AccesHistorique, AccesToutBulletin, AccesAgenda, SaisieAgenda, UniquementMesEvenements,
+                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                   AccesDossierVieScolaire, CreerDossierVieScolaire, ModifierDossierVieScolaire,
+                   CreerMotifDossierVieScolaire, AccesPhotoEleve, AccesHistorique,
+                   AccesToutBulletin, AccesAgenda, SaisieAgenda, UniquementMesEvenements,
                    UniquementPublicDEvenements, ModifToutEvenement, AccesMenu, AccesAssistantSaisie,
-                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction, AutCahierDeTexte,
-                   AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents, AutoriserEnvoieMailEtablissement,
-                   AutoriserTelechargementClient, AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral,
-                   AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
+                   AccesCorrecteurOrthographique, AutAbsence, AutPunition, AutSanction,
+                   AutCahierDeTexte, AutProfPrincipal, ImportTulvanex, DeciderReceptionMailParents,
+                   AutoriserEnvoieMailEtablissement, AutoriserTelechargementClient, AutNet,
+                   AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral, AccesTrombinoProf,
+                   AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
                    AccesExportICAL, ModifierFicheProf, AccesSimulation))
 
 struct TypeNetAutorisationModeEnseignantAvant21 {
@@ -651,14 +677,15 @@ struct TypeNetAutorisationModeEnseignantAvant21 {
   TypeAutorisationModeEnseignant Convert() const;
 };
 TS_DECRIRE_RECORD(TypeNetAutorisationModeEnseignantAvant21,
-                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation, AccesOrientation,
-                   AccesDossierEleve, AccesStage, AccesFicheInfirmerie, AccesDossierVieScolaire,
-                   CreerDossierVieScolaire, ModifierDossierVieScolaire, AccesPhotoEleve, AccesHistorique,
-                   AccesToutBulletin, AccesAgenda, AccesMenu, AccesAssistantSaisie, AccesCorrecteurOrthographique,
-                   AutAbsence, AutPunition, AutSanction, AutCahierDeTexte, AutProfPrincipal, ImportTulvanex,
-                   DeciderReceptionMailParents, AutNet, AccesNotesEtDevoirs, ModifierFicheService, ModifCoefGeneral,
-                   AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables, AutCompetence, AutStage,
-                   AccesExportICAL, ModifierFicheProf))
+                  (SaisieNotes, CreationSousService, AccesServiceAutreProfs, MasquerAppreciation,
+                   AccesOrientation, AccesDossierEleve, AccesStage, AccesFicheInfirmerie,
+                   AccesDossierVieScolaire, CreerDossierVieScolaire, ModifierDossierVieScolaire,
+                   AccesPhotoEleve, AccesHistorique, AccesToutBulletin, AccesAgenda, AccesMenu,
+                   AccesAssistantSaisie, AccesCorrecteurOrthographique, AutAbsence, AutPunition,
+                   AutSanction, AutCahierDeTexte, AutProfPrincipal, ImportTulvanex,
+                   DeciderReceptionMailParents, AutNet, AccesNotesEtDevoirs, ModifierFicheService,
+                   ModifCoefGeneral, AccesTrombinoProf, AccesKIVMesEleves, AccesFicheResponsables,
+                   AutCompetence, AutStage, AccesExportICAL, ModifierFicheProf))
 
 // --- The profile
 
@@ -676,15 +703,17 @@ struct TypeAutorisationProfesseur {
   bool DeconnexionAuto = false;
   uint32_t DelaiDeconnexion = 0;
 };
-TS_DECRIRE_RECORD(TypeAutorisationProfesseur, (Ident, OrigineCreation, Libelle, AutTulvanex, AutModeEnseignant,
-                                               AutInternet, AutKiv, AutKivActif, DeconnexionAuto, DelaiDeconnexion))
+TS_DECRIRE_RECORD(TypeAutorisationProfesseur,
+                  (Ident, OrigineCreation, Libelle, AutTulvanex, AutModeEnseignant, AutInternet,
+                   AutKiv, AutKivActif, DeconnexionAuto, DelaiDeconnexion))
 
 class TXiAutorisationProfesseur_Base : public TXiSco<TypeAutorisationProfesseur> {
  public:
   TS_CLASSE(TXiAutorisationProfesseur_Base, TXiSco<TypeAutorisationProfesseur>)
   TXiAutorisationProfesseur_Base() = default;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeAutorisationProfesseur& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeAutorisationProfesseur& AEnregistrement) const = 0;
 
  protected:
   ~TXiAutorisationProfesseur_Base() override = default;
@@ -698,7 +727,8 @@ class TXiAutorisationProfesseur : public TXiAutorisationProfesseur_Base {
   // The cleared record, then InitialiserAutorisations.
   void ValeursParDefaut(TypeAutorisationProfesseur& AEnregistrement) override;
   // The two predefined profiles are unique; a user's is left out.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeAutorisationProfesseur& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeAutorisationProfesseur& AEnregistrement) const override;
   // True only for an existing user's profile.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

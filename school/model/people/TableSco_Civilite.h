@@ -18,8 +18,8 @@ enum TypeOrigineCreationCivilite : uint8_t {
   OCC_Pre_Madame,
   OCC_Pre_MonsieurMadame
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationCivilite, OCC_Utilisateur, OCC_Pre_Monsieur, OCC_Pre_Mademoiselle,
-                OCC_Pre_Madame, OCC_Pre_MonsieurMadame)
+TS_DECRIRE_ENUM(TypeOrigineCreationCivilite, OCC_Utilisateur, OCC_Pre_Monsieur,
+                OCC_Pre_Mademoiselle, OCC_Pre_Madame, OCC_Pre_MonsieurMadame)
 
 struct TypeCivilite {
   uint32_t Ident = 0;
@@ -33,11 +33,13 @@ class TXiCivilite_Base : public TXiSco<TypeCivilite> {
   TS_CLASSE(TXiCivilite_Base, TXiSco<TypeCivilite>)
   TXiCivilite_Base() {
     FIndexNom = CreerIndex(true, {u"Nom"});
-    FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiCivilite_Base::FiltreIndexOrigineCreation);
+    FIndexOrigineCreation =
+        CreerIndexDeclare({u"OrigineCreation"}, &TXiCivilite_Base::FiltreIndexOrigineCreation);
     DeclarerIndexOrigine(FIndexOrigineCreation);
   }
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeCivilite& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeCivilite& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexNom() const { return FIndexNom; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -56,7 +58,8 @@ class TXiCivilite : public TXiCivilite_Base {
   TXiCivilite() = default;
 
   // A user's civility is left out; every predefined origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeCivilite& AEnregistrement) const override {
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeCivilite& AEnregistrement) const override {
     return AEnregistrement.OrigineCreation == OCC_Utilisateur ? modeNonIndexe : modeUnique;
   }
 

@@ -10,7 +10,8 @@ void TXiContraintesProfesseur::ValeursParDefaut(TypeContraintesProfesseur& AEnre
   const uint32_t LPlaces = FGrille ? FGrille->GetPlacesParSequence() : 0;
   AEnregistrement.NombreHeuresEcourteesAuPlusTot = LPlaces;
   AEnregistrement.NombreHeuresEcourteesAuPlusTard = LPlaces;
-  AEnregistrement.JoursConcernesDemiPension = FGrille ? FGrille->JoursConcernesDemiPensionEnEnsemble() : 0;
+  AEnregistrement.JoursConcernesDemiPension =
+      FGrille ? FGrille->JoursConcernesDemiPensionEnEnsemble() : 0;
 }
 
 }  // namespace tessaron

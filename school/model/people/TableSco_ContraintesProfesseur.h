@@ -31,9 +31,10 @@ struct TypeContraintesProfesseur {
   TypeJoursSemaine JoursConcernesDemiPension = 0;
 };
 TS_DECRIRE_RECORD(TypeContraintesProfesseur,
-                  (Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
-                   MaxMatinsTravailles, MaxApresMidisTravailles, JoursLibresGarantis, DemiJoursLibresGarantis,
-                   JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
+                  (Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin,
+                   MaxHeuresApresMidi, MaxMatinsTravailles, MaxApresMidisTravailles,
+                   JoursLibresGarantis, DemiJoursLibresGarantis, JoursEcourtesAuPlusTotGarantis,
+                   NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
                    NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension))
 
 class TXiContraintesProfesseur_Base : public TXiSco<TypeContraintesProfesseur> {

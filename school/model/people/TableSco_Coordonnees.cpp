@@ -29,7 +29,9 @@ void TXiCoordonnees_Base::DeclarerReferencements() {
 
 TXiCoordonnees::TXiCoordonnees(const TParametresContact* AContact, TXiClientServeur_* ADepartements,
                                TXiClientServeur_* APays, TXiClientServeur_* AVilles)
-    : TXiCoordonnees_Base(ADepartements, APays, AVilles), FContact(AContact), FTableVilles(AVilles) {}
+    : TXiCoordonnees_Base(ADepartements, APays, AVilles),
+      FContact(AContact),
+      FTableVilles(AVilles) {}
 
 void TXiCoordonnees::ValeursParDefaut(TypeCoordonnees& AEnregistrement) {
   TXiCoordonnees_Base::ValeursParDefaut(AEnregistrement);

@@ -33,17 +33,18 @@ struct TypeCoordonnees {
   bool CourrierPapierAutorise = false;
   UString SiteInternet;
 };
-TS_DECRIRE_RECORD(TypeCoordonnees,
-                  (Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, NumeroVille, NumeroDepartement,
-                   NumeroPays, AdressePrivee, TelephoneFixe, TelephonePortable, SMSAutorise, AutreTelephone, Email,
-                   EmailAutorise, CourrierPapierAutorise, SiteInternet))
+TS_DECRIRE_RECORD(TypeCoordonnees, (Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal,
+                                    NumeroVille, NumeroDepartement, NumeroPays, AdressePrivee,
+                                    TelephoneFixe, TelephonePortable, SMSAutorise, AutreTelephone,
+                                    Email, EmailAutorise, CourrierPapierAutorise, SiteInternet))
 
 class TXiCoordonnees_Base : public TXiSco<TypeCoordonnees> {
  public:
   TS_CLASSE(TXiCoordonnees_Base, TXiSco<TypeCoordonnees>)
   // The references' targets (none: not checked): departments, countries and
   // towns.
-  TXiCoordonnees_Base(TXiClientServeur_* ADepartements, TXiClientServeur_* APays, TXiClientServeur_* AVilles);
+  TXiCoordonnees_Base(TXiClientServeur_* ADepartements, TXiClientServeur_* APays,
+                      TXiClientServeur_* AVilles);
   void DeclarerReferencements() override;
 
  protected:
@@ -64,7 +65,8 @@ class TXiCoordonnees : public TXiCoordonnees_Base {
  public:
   TS_CLASSE(TXiCoordonnees, TXiCoordonnees_Base)
   // AContact: the contact parameters (may be none).
-  explicit TXiCoordonnees(const TParametresContact* AContact = nullptr, TXiClientServeur_* ADepartements = nullptr,
+  explicit TXiCoordonnees(const TParametresContact* AContact = nullptr,
+                          TXiClientServeur_* ADepartements = nullptr,
                           TXiClientServeur_* APays = nullptr, TXiClientServeur_* AVilles = nullptr);
 
   // The cleared record, paper mail allowed.

@@ -7,7 +7,8 @@ namespace tessaron {
 
 TXiFonctionProf_Base::TXiFonctionProf_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiFonctionProf_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiFonctionProf_Base::FiltreIndexOrigineCreation);
 }
 
 TXiFonctionProf::TXiFonctionProf() : FProteges(std::make_unique<TEnsembleNumerosArticles>(this)) {}
@@ -15,9 +16,11 @@ TXiFonctionProf::TXiFonctionProf() : FProteges(std::make_unique<TEnsembleNumeros
 // The set detaches its hook from the table before the table goes.
 TXiFonctionProf::~TXiFonctionProf() = default;
 
-TypeModeIndexation TXiFonctionProf::FiltreIndexOrigineCreation(const TypeFonctionProf& AEnregistrement) const {
-  return AEnregistrement.OrigineCreation == TypeOrigineCreationFonctionProf::OCFP_Utilisateur ? modeNonIndexe
-                                                                                              : modeUnique;
+TypeModeIndexation TXiFonctionProf::FiltreIndexOrigineCreation(
+    const TypeFonctionProf& AEnregistrement) const {
+  return AEnregistrement.OrigineCreation == TypeOrigineCreationFonctionProf::OCFP_Utilisateur
+             ? modeNonIndexe
+             : modeUnique;
 }
 
 bool TXiFonctionProf::PeutModifier(uint32_t ANumero) {

@@ -17,7 +17,8 @@ class TEnsembleNumerosArticles;
 
 struct TypeFonctionProf {
   uint32_t Ident = 0;
-  TypeOrigineCreationFonctionProf OrigineCreation = TypeOrigineCreationFonctionProf::OCFP_Utilisateur;
+  TypeOrigineCreationFonctionProf OrigineCreation =
+      TypeOrigineCreationFonctionProf::OCFP_Utilisateur;
   UString Libelle;  // unique
 };
 TS_DECRIRE_RECORD(TypeFonctionProf, (Ident, OrigineCreation, Libelle))
@@ -27,7 +28,8 @@ class TXiFonctionProf_Base : public TXiSco<TypeFonctionProf> {
   TS_CLASSE(TXiFonctionProf_Base, TXiSco<TypeFonctionProf>)
   TXiFonctionProf_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeFonctionProf& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeFonctionProf& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -46,7 +48,8 @@ class TXiFonctionProf : public TXiFonctionProf_Base {
   TXiFonctionProf();
 
   // The predefined functions are unique; a user's is left out.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeFonctionProf& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeFonctionProf& AEnregistrement) const override;
   // False for a protected function.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -5,7 +5,8 @@ namespace tessaron {
 
 TXiGrade_Base::TXiGrade_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiGrade_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiGrade_Base::FiltreIndexOrigineCreation);
 }
 
 void TXiGrade::ValeursParDefaut(TypeGrade& AEnregistrement) {

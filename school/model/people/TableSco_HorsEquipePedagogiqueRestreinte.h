@@ -17,7 +17,8 @@ struct TypeHorsEquipePedagogiqueRestreinte {
   uint32_t NumeroClasse = 0;
   bool EstRemplacant = false;
 };
-TS_DECRIRE_RECORD(TypeHorsEquipePedagogiqueRestreinte, (Ident, NumeroProfesseur, NumeroClasse, EstRemplacant))
+TS_DECRIRE_RECORD(TypeHorsEquipePedagogiqueRestreinte,
+                  (Ident, NumeroProfesseur, NumeroClasse, EstRemplacant))
 
 class TXiHorsEquipePedagogiqueRestreinte_Base : public TXiSco<TypeHorsEquipePedagogiqueRestreinte> {
  public:

@@ -39,24 +39,29 @@ void TXiInspecteurPedagogique_Base::DeclarerReferencements() {
   if (FCoordonnees) DeclarerReference({u"NumeroCoordonnees"}, FCoordonnees, true);
 }
 
-std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerSur(TIndexComparaison_* AIndex,
-                                                               uint32_t TypeInspecteurPedagogique::*AChamp,
-                                                               uint32_t ANumero) {
+std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerSur(
+    TIndexComparaison_* AIndex, uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t ANumero) {
   TypeInspecteurPedagogique LCle;
   LCle.*AChamp = ANumero;
   return AIndex->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiant(uint32_t ANumero) {
+std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiant(
+    uint32_t ANumero) {
   return ListerSur(FIndexAuthentifiant, &TypeInspecteurPedagogique::NumeroAuthentifiant, ANumero);
 }
-std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiantCAS(uint32_t ANumero) {
-  return ListerSur(FIndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS, ANumero);
+std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiantCAS(
+    uint32_t ANumero) {
+  return ListerSur(FIndexAuthentifiantCAS, &TypeInspecteurPedagogique::NumeroAuthentifiantCAS,
+                   ANumero);
 }
-std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiantENT(uint32_t ANumero) {
-  return ListerSur(FIndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT, ANumero);
+std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecAuthentifiantENT(
+    uint32_t ANumero) {
+  return ListerSur(FIndexAuthentifiantENT, &TypeInspecteurPedagogique::NumeroAuthentifiantENT,
+                   ANumero);
 }
-std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecCivilite(uint32_t ANumero) {
+std::vector<uint32_t> TXiInspecteurPedagogique_Base::ListerInspecteursAvecCivilite(
+    uint32_t ANumero) {
   return ListerSur(FIndexCivilite, &TypeInspecteurPedagogique::NumeroCivilite, ANumero);
 }
 
@@ -88,7 +93,8 @@ uint32_t TXiInspecteurPedagogique::GetNumeroVille(uint32_t ANumero) const {
     ::operator delete(p, std::align_val_t(d.AlignementEnregistrement));
   };
   std::unique_ptr<void, decltype(LLiberer)> LTampon(
-      ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement)), LLiberer);
+      ::operator new(d.TailleEnregistrement, std::align_val_t(d.AlignementEnregistrement)),
+      LLiberer);
   d.ConstruireEnregistrement(LTampon.get());
   LireCoordonnees(ANumero, LTampon.get());
   uint32_t v = 0;

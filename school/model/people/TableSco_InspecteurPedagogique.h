@@ -24,7 +24,8 @@ struct TypeInspecteurPedagogique {
 };
 TS_DECRIRE_RECORD(TypeInspecteurPedagogique,
                   (Ident, NumeroCivilite, Nom, Prenom, NumeroAuthentifiant, NumeroAuthentifiantENT,
-                   NumeroAuthentifiantCAS, NumeroAuthentifiantImportENT, NumeroCoordonnees, EstExtrait))
+                   NumeroAuthentifiantCAS, NumeroAuthentifiantImportENT, NumeroCoordonnees,
+                   EstExtrait))
 
 class TXiInspecteurPedagogique_Base : public TXiSco<TypeInspecteurPedagogique> {
  public:
@@ -48,8 +49,8 @@ class TXiInspecteurPedagogique_Base : public TXiSco<TypeInspecteurPedagogique> {
   ~TXiInspecteurPedagogique_Base() override = default;
 
  private:
-  std::vector<uint32_t> ListerSur(TIndexComparaison_* AIndex, uint32_t TypeInspecteurPedagogique::*AChamp,
-                                  uint32_t ANumero);
+  std::vector<uint32_t> ListerSur(TIndexComparaison_* AIndex,
+                                  uint32_t TypeInspecteurPedagogique::*AChamp, uint32_t ANumero);
 
   TXiClientServeur_* FAuthentifiants;
   TXiClientServeur_* FCivilites;

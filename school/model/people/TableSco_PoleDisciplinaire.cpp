@@ -7,8 +7,8 @@ TXiPoleDisciplinaire_Base::TXiPoleDisciplinaire_Base(TXiClientServeur_* AProfess
     : TXiSco<TypePoleDisciplinaire>(1), FProfesseurs(AProfesseurs) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexCoordinateur = CreerIndex(false, {u"NumeroCoordinateur"});
-  FIndexOrigineCreation =
-      CreerIndexDeclare({u"OrigineCreation"}, &TXiPoleDisciplinaire_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"},
+                                            &TXiPoleDisciplinaire_Base::FiltreIndexOrigineCreation);
 }
 
 void TXiPoleDisciplinaire_Base::DeclarerReferencements() {

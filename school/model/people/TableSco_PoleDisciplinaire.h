@@ -44,7 +44,8 @@ class TXiPoleDisciplinaire_Base : public TXiSco<TypePoleDisciplinaire> {
   explicit TXiPoleDisciplinaire_Base(TXiClientServeur_* AProfesseurs);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypePoleDisciplinaire& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePoleDisciplinaire& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -69,12 +70,14 @@ class TXiPoleDisciplinaire_Base : public TXiSco<TypePoleDisciplinaire> {
 class TXiPoleDisciplinaire : public TXiPoleDisciplinaire_Base {
  public:
   TS_CLASSE(TXiPoleDisciplinaire, TXiPoleDisciplinaire_Base)
-  explicit TXiPoleDisciplinaire(TXiClientServeur_* AProfesseurs) : TXiPoleDisciplinaire_Base(AProfesseurs) {}
+  explicit TXiPoleDisciplinaire(TXiClientServeur_* AProfesseurs)
+      : TXiPoleDisciplinaire_Base(AProfesseurs) {}
 
   // A user's pole.
   void ValeursParDefaut(TypePoleDisciplinaire& AEnregistrement) override;
   // A user's pole is left out; every other origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypePoleDisciplinaire& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePoleDisciplinaire& AEnregistrement) const override;
   // False for the empty pole.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

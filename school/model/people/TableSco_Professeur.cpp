@@ -20,8 +20,10 @@ TXiProfesseur_Base::TXiProfesseur_Base(TCiblesProfesseur ACibles)
   FIndexNom = CreerIndex(false, {u"Nom"});
   FIndexNUMEN = CreerIndex(false, {u"NUMEN"});
   FIndexNumeroInsee = CreerIndex(false, {u"NumeroInsee"});
-  FIndexPhoto = CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiProfesseur_Base::FiltreIndexPhoto);
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiProfesseur_Base::FiltreIndexOrigineCreation);
+  FIndexPhoto =
+      CreerIndexDeclare({u"NumeroFichierExternePhoto"}, &TXiProfesseur_Base::FiltreIndexPhoto);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiProfesseur_Base::FiltreIndexOrigineCreation);
   for (size_t k = 0; k < CNombreChampsReferencesProfesseur; ++k)
     FIndexReferences[k] = CreerIndex(false, {KChampsReferencesProfesseur[k].Nom});
 }
@@ -76,11 +78,14 @@ void TXiProfesseur::ValeursParDefaut(TypeProfesseur& AEnregistrement) {
   TXiProfesseur_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.OrigineCreation = OCPr_Utilisateur;
   AEnregistrement.NombreDOccurences = 1;
-  AEnregistrement.QuotiteService = TypeDuree(FParametres ? FParametres->GetValeurQuotiteProfesseurParDefaut() : 0);
+  AEnregistrement.QuotiteService =
+      TypeDuree(FParametres ? FParametres->GetValeurQuotiteProfesseurParDefaut() : 0);
   AEnregistrement.MaxHeuresServices = TypeDuree(1.0 / 24);
-  AEnregistrement.NumeroStatut = FCibles.NumeroStatutDefinitif ? FCibles.NumeroStatutDefinitif() : 0;
+  AEnregistrement.NumeroStatut =
+      FCibles.NumeroStatutDefinitif ? FCibles.NumeroStatutDefinitif() : 0;
   AEnregistrement.NumeroMatierePref = FCibles.Matieres ? FCibles.Matieres->NumeroMatiereVide() : 0;
-  AEnregistrement.NumeroAutorisation = FCibles.NumeroAutorisationProfil1 ? FCibles.NumeroAutorisationProfil1() : 0;
+  AEnregistrement.NumeroAutorisation =
+      FCibles.NumeroAutorisationProfil1 ? FCibles.NumeroAutorisationProfil1() : 0;
   AEnregistrement.DestinataireInfosGenerales = true;
   AEnregistrement.Support = TypeSupport::Principal;
 }
@@ -89,8 +94,10 @@ TypeModeIndexation TXiProfesseur::FiltreIndexPhoto(const TypeProfesseur& AEnregi
   return AEnregistrement.NumeroFichierExternePhoto != 0 ? modeUnique : modeNonIndexe;
 }
 
-TypeModeIndexation TXiProfesseur::FiltreIndexOrigineCreation(const TypeProfesseur& AEnregistrement) const {
-  return AEnregistrement.OrigineCreation == OCPr_Vide || AEnregistrement.OrigineCreation == OCPr_Pre_NonDesigne
+TypeModeIndexation TXiProfesseur::FiltreIndexOrigineCreation(
+    const TypeProfesseur& AEnregistrement) const {
+  return AEnregistrement.OrigineCreation == OCPr_Vide ||
+                 AEnregistrement.OrigineCreation == OCPr_Pre_NonDesigne
              ? modeUnique
              : modeNonIndexe;
 }
@@ -110,7 +117,8 @@ uint32_t TXiProfesseur::ChercherProfesseurParNomPrenom(UStringView ANom, UString
   return FIndexNomPrenom->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiProfesseur::ListerProfesseursDeNomPrenom(UStringView ANom, UStringView APrenom) {
+std::vector<uint32_t> TXiProfesseur::ListerProfesseursDeNomPrenom(UStringView ANom,
+                                                                  UStringView APrenom) {
   TypeProfesseur LCle;
   LCle.Nom = UString(Rogner(ANom));
   LCle.Prenom = UString(Rogner(APrenom));
@@ -130,7 +138,8 @@ uint32_t TXiProfesseur::GetNumeroStd(TypeOrigineCreationProfesseur AOrigine) {
   return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
-std::vector<uint32_t> TXiProfesseur::ListerProfesseursAvec(uint32_t TypeProfesseur::*AChamp, uint32_t AValeur) {
+std::vector<uint32_t> TXiProfesseur::ListerProfesseursAvec(uint32_t TypeProfesseur::*AChamp,
+                                                           uint32_t AValeur) {
   TIndexComparaison_* LIndex = IndexReference(AChamp);
   if (!LIndex) return {};
   TypeProfesseur LCle;
@@ -172,7 +181,9 @@ uint32_t TXiProfesseur::GetNumeroVille(uint32_t ANumero) const {
   return r && FCibles.Coordonnees ? FCibles.Coordonnees->GetNumeroVille(r->NumeroCoordonnees) : 0;
 }
 
-uint32_t TXiProfesseur::GetNumeroPays(uint32_t ANumero) const { return LireCoordonnees(ANumero).NumeroPays; }
+uint32_t TXiProfesseur::GetNumeroPays(uint32_t ANumero) const {
+  return LireCoordonnees(ANumero).NumeroPays;
+}
 
 std::vector<uint32_t> TXiProfesseur::ListerProfesseursDeVille(uint32_t ANumeroVille) const {
   std::vector<uint32_t> r;
@@ -201,7 +212,9 @@ int32_t TXiProfesseur::NombreProfesseursPredefinis() const {
   return (NumeroProfesseurVide() != 0 ? 1 : 0) + (NumeroProfesseurNonDesigne() != 0 ? 1 : 0);
 }
 
-int32_t TXiProfesseur::NombreProfesseursReels() const { return NbArticles() - NombreProfesseursPredefinis(); }
+int32_t TXiProfesseur::NombreProfesseursReels() const {
+  return NbArticles() - NombreProfesseursPredefinis();
+}
 
 std::vector<uint32_t> TXiProfesseur::ListerProfesseursReels() {
   std::vector<uint32_t> r;

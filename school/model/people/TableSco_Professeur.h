@@ -99,21 +99,22 @@ struct TypeProfesseur {
   uint32_t NumeroFichierExternePhoto = 0;
   UString IDNathan;
 };
-TS_DECRIRE_RECORD_LONG(TypeProfesseur,
-                       (Ident, OrigineCreation, Nom, Prenom, AbreviationNom, Infos, NombreDOccurences, NumeroCivilite,
-                        NumeroIndividu, NumeroStatut, NumeroSallePreferentielle, QuotiteAnnuelle, QuotiteService,
-                        QuotiteServiceRendu, MaxHeuresServices, EstExtrait, RemplacantPotentiel, NombreHeuresP1,
-                        DateNaissance, NumeroVilleNaissance, Diplome, Commentaire, NumeroInsee, DateEntreeEchelon,
-                        NoteInspection, NumeroInspecteur, NumeroMatierePref, NumeroAutorisation, NumeroContraintes,
-                        NumeroCoordonnees),
-                       (NumeroVoviVev, NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantTulvanex,
-                        NumeroAuthentifiantCAS, NumeroAuthentifiantIManuel, NumeroAuthentifiantImportENT,
-                        NomJeuneFille, NumeroGrade, EchelonGrade, NumeroModaliteAffectation, NumeroModaliteService,
-                        NumeroFonctionProf, NumeroNatureSupport, NumeroDisciplineRecrut, Support, DateGrade,
-                        DateAffectation, DateInspection, NumeroGeneration, NUMEN, ParametresInternet,
-                        ConsultationCDTAutorisee, CodeProfesseur, DateDerniereTentativeAuthentification,
-                        TentativeConnexionCompteAvecEchec, DestinataireInfosGenerales, DestinataireInfosParent,
-                        NumeroFichierExternePhoto, IDNathan))
+TS_DECRIRE_RECORD_LONG(
+    TypeProfesseur,
+    (Ident, OrigineCreation, Nom, Prenom, AbreviationNom, Infos, NombreDOccurences, NumeroCivilite,
+     NumeroIndividu, NumeroStatut, NumeroSallePreferentielle, QuotiteAnnuelle, QuotiteService,
+     QuotiteServiceRendu, MaxHeuresServices, EstExtrait, RemplacantPotentiel, NombreHeuresP1,
+     DateNaissance, NumeroVilleNaissance, Diplome, Commentaire, NumeroInsee, DateEntreeEchelon,
+     NoteInspection, NumeroInspecteur, NumeroMatierePref, NumeroAutorisation, NumeroContraintes,
+     NumeroCoordonnees),
+    (NumeroVoviVev, NumeroAuthentifiant, NumeroAuthentifiantENT, NumeroAuthentifiantTulvanex,
+     NumeroAuthentifiantCAS, NumeroAuthentifiantIManuel, NumeroAuthentifiantImportENT,
+     NomJeuneFille, NumeroGrade, EchelonGrade, NumeroModaliteAffectation, NumeroModaliteService,
+     NumeroFonctionProf, NumeroNatureSupport, NumeroDisciplineRecrut, Support, DateGrade,
+     DateAffectation, DateInspection, NumeroGeneration, NUMEN, ParametresInternet,
+     ConsultationCDTAutorisee, CodeProfesseur, DateDerniereTentativeAuthentification,
+     TentativeConnexionCompteAvecEchec, DestinataireInfosGenerales, DestinataireInfosParent,
+     NumeroFichierExternePhoto, IDNathan))
 
 // A reference field that has an index of its own.
 struct TChampReferenceProfesseur {
@@ -181,7 +182,8 @@ class TXiProfesseur_Base : public TXiSco<TypeProfesseur> {
   void DeclarerReferencements() override;
   // The mode of a row in the index of photos and in the index of origins.
   virtual TypeModeIndexation FiltreIndexPhoto(const TypeProfesseur& AEnregistrement) const = 0;
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeProfesseur& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeProfesseur& AEnregistrement) const = 0;
 
   const TCiblesProfesseur& Cibles() const { return FCibles; }
   TIndexComparaison_* IndexNomPrenom() const { return FIndexNomPrenom; }
@@ -216,7 +218,8 @@ class TXiProfesseur : public TXiProfesseur_Base {
   // Only the teachers with a photo, each file once.
   TypeModeIndexation FiltreIndexPhoto(const TypeProfesseur& AEnregistrement) const override;
   // Only the predefined teachers, each origin once.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeProfesseur& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeProfesseur& AEnregistrement) const override;
   // False for the predefined teachers.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -34,12 +34,14 @@ void TXiRelationClassePP_Base::DeclarerValeursInterdites() {
     AjouterValeurInterdite(u"NumeroProfesseur", FProfesseurs->NumeroProfesseurVide());
 }
 
-uint32_t TXiRelationClassePP::ChercherRelationClassePP(uint32_t ANumeroClasse, uint32_t ANumeroProfesseur) {
+uint32_t TXiRelationClassePP::ChercherRelationClassePP(uint32_t ANumeroClasse,
+                                                       uint32_t ANumeroProfesseur) {
   const TypeRelationClassePP LCle = CleRelationClassePP(ANumeroClasse, ANumeroProfesseur);
   return FIndexClasseProfesseur->Chercher(&LCle, 0);
 }
 
-bool TXiRelationClassePP::EstProfesseurPrincipal(uint32_t ANumeroProfesseur, uint32_t ANumeroClasse) {
+bool TXiRelationClassePP::EstProfesseurPrincipal(uint32_t ANumeroProfesseur,
+                                                 uint32_t ANumeroClasse) {
   return ChercherRelationClassePP(ANumeroClasse, ANumeroProfesseur) != 0;
 }
 
@@ -55,13 +57,16 @@ std::vector<uint32_t> TXiRelationClassePP::ListerRelationsDeProfesseur(uint32_t 
 
 std::vector<uint32_t> TXiRelationClassePP::ListerProfesseursPrincipaux(uint32_t ANumeroClasse) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDeClasse(ANumeroClasse)) r.push_back(Article(n).NumeroProfesseur);
+  for (uint32_t n : ListerRelationsDeClasse(ANumeroClasse))
+    r.push_back(Article(n).NumeroProfesseur);
   return r;
 }
 
-std::vector<uint32_t> TXiRelationClassePP::ListerClassesDeProfesseurPrincipal(uint32_t ANumeroProfesseur) {
+std::vector<uint32_t> TXiRelationClassePP::ListerClassesDeProfesseurPrincipal(
+    uint32_t ANumeroProfesseur) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDeProfesseur(ANumeroProfesseur)) r.push_back(Article(n).NumeroClasse);
+  for (uint32_t n : ListerRelationsDeProfesseur(ANumeroProfesseur))
+    r.push_back(Article(n).NumeroClasse);
   return r;
 }
 

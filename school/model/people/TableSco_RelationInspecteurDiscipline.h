@@ -21,7 +21,8 @@ TS_DECRIRE_RECORD(TypeRelationInspecteurDiscipline, (Ident, NumeroInspecteur, Nu
 class TXiRelationInspecteurDiscipline_Base : public TXiSco<TypeRelationInspecteurDiscipline> {
  public:
   TS_CLASSE(TXiRelationInspecteurDiscipline_Base, TXiSco<TypeRelationInspecteurDiscipline>)
-  TXiRelationInspecteurDiscipline_Base(TXiDiscipline* ADisciplines, TXiInspecteurPedagogique* AInspecteurs);
+  TXiRelationInspecteurDiscipline_Base(TXiDiscipline* ADisciplines,
+                                       TXiInspecteurPedagogique* AInspecteurs);
   void DeclarerReferencements() override;
 
   std::vector<uint32_t> ListerRelationsDInspecteur(uint32_t AInspecteur);

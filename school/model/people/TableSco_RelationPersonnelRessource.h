@@ -16,7 +16,8 @@ struct TypeRelationPersonnelRessource {
   TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
   uint32_t NumeroRessource = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationPersonnelRessource, (Ident, NumeroPersonnel, GenreRessource, NumeroRessource))
+TS_DECRIRE_RECORD(TypeRelationPersonnelRessource,
+                  (Ident, NumeroPersonnel, GenreRessource, NumeroRessource))
 
 class TXiRelationPersonnelRessource_Base : public TXiSco<TypeRelationPersonnelRessource> {
  public:
@@ -55,11 +56,13 @@ class TXiRelationPersonnelRessource : public TXiRelationPersonnelRessource_Base 
                                 TXiClientServeur_* AParties, TXiClientServeur_* APersonnels);
 
   // 0 when none.
-  uint32_t ChercherRelationPersonnelRessource(uint32_t APersonnel, TypeGenreRessource AGenre, uint32_t ARessource);
+  uint32_t ChercherRelationPersonnelRessource(uint32_t APersonnel, TypeGenreRessource AGenre,
+                                              uint32_t ARessource);
   std::vector<uint32_t> ListerRelationsDePersonnel(uint32_t APersonnel);
   std::vector<uint32_t> ListerRelationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre);
   // Increasing resource numbers, each once.
-  std::vector<uint32_t> EnsembleRessourcesDePersonnel(uint32_t APersonnel, TypeGenreRessource AGenre);
+  std::vector<uint32_t> EnsembleRessourcesDePersonnel(uint32_t APersonnel,
+                                                      TypeGenreRessource AGenre);
 
  protected:
   ~TXiRelationPersonnelRessource() override = default;

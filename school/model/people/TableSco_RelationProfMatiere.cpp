@@ -14,7 +14,8 @@ TypeRelationProfMatiere CleRelationProfMatiere(uint32_t AProf, uint32_t AMatiere
 
 }  // namespace
 
-TXiRelationProfMatiere_Base::TXiRelationProfMatiere_Base(TXiMatiere* AMatieres, TXiProfesseur* AProfesseurs)
+TXiRelationProfMatiere_Base::TXiRelationProfMatiere_Base(TXiMatiere* AMatieres,
+                                                         TXiProfesseur* AProfesseurs)
     : FMatieres(AMatieres), FProfesseurs(AProfesseurs) {
   FIndexProf = CreerIndex(false, {u"NumeroProf", u"!MatierePrincipale", u"NumeroMatiere"});
   FIndexMatiereProf = CreerIndex(true, {u"NumeroMatiere", u"NumeroProf"});

@@ -19,7 +19,8 @@ struct TypeRelationProfMatiere {
   bool MatierePrincipale = false;
   bool CreationManuelle = false;
 };
-TS_DECRIRE_RECORD(TypeRelationProfMatiere, (Ident, NumeroProf, NumeroMatiere, MatierePrincipale, CreationManuelle))
+TS_DECRIRE_RECORD(TypeRelationProfMatiere,
+                  (Ident, NumeroProf, NumeroMatiere, MatierePrincipale, CreationManuelle))
 
 class TXiRelationProfMatiere_Base : public TXiSco<TypeRelationProfMatiere> {
  public:

@@ -14,7 +14,8 @@ TypeRelationProfNiveau CleRelationProfNiveau(uint32_t AProf, uint32_t ANiveau) {
 
 }  // namespace
 
-TXiRelationProfNiveau_Base::TXiRelationProfNiveau_Base(TXiNiveau* ANiveaux, TXiProfesseur* AProfesseurs)
+TXiRelationProfNiveau_Base::TXiRelationProfNiveau_Base(TXiNiveau* ANiveaux,
+                                                       TXiProfesseur* AProfesseurs)
     : FNiveaux(ANiveaux), FProfesseurs(AProfesseurs) {
   FIndexProfNiveau = CreerIndex(true, {u"NumeroProf", u"NumeroNiveau"});
   FIndexNiveauOrdre = CreerIndex(false, {u"NumeroNiveau", u"Ordre", u"NumeroProf"});

@@ -23,8 +23,8 @@ struct TypeRelationProfNiveau {
   TypeDuree DureeNiveau;
   bool CreationManuelle = false;
 };
-TS_DECRIRE_RECORD(TypeRelationProfNiveau, (Ident, NumeroProf, NumeroNiveau, Ordre, NombreMaxClasses, NombreClasses,
-                                           DureeNiveau, CreationManuelle))
+TS_DECRIRE_RECORD(TypeRelationProfNiveau, (Ident, NumeroProf, NumeroNiveau, Ordre, NombreMaxClasses,
+                                           NombreClasses, DureeNiveau, CreationManuelle))
 
 class TXiRelationProfNiveau_Base : public TXiSco<TypeRelationProfNiveau> {
  public:

@@ -3,9 +3,11 @@
 
 namespace tessaron {
 
-TXiRelationProfPoleDisciplinaire_Base::TXiRelationProfPoleDisciplinaire_Base(TXiPoleDisciplinaire* APoles,
-                                                                             TypeCibleAvecVide AProfesseurs)
-    : TXiSco<TypeRelationProfPoleDisciplinaire>(0), FPoles(APoles), FProfesseurs(std::move(AProfesseurs)) {
+TXiRelationProfPoleDisciplinaire_Base::TXiRelationProfPoleDisciplinaire_Base(
+    TXiPoleDisciplinaire* APoles, TypeCibleAvecVide AProfesseurs)
+    : TXiSco<TypeRelationProfPoleDisciplinaire>(0),
+      FPoles(APoles),
+      FProfesseurs(std::move(AProfesseurs)) {
   FIndexPoleProf = CreerIndex(true, {u"NumeroPole", u"NumeroProf"});
   FIndexProfPole = CreerIndex(false, {u"NumeroProf", u"NumeroPole"});
 }
@@ -28,7 +30,8 @@ std::vector<uint32_t> TXiRelationProfPoleDisciplinaire_Base::ListerRelationsDePo
   return FIndexPoleProf->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationProfPoleDisciplinaire_Base::ListerRelationsDeProf(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfPoleDisciplinaire_Base::ListerRelationsDeProf(
+    uint32_t AProfesseur) {
   TypeRelationProfPoleDisciplinaire LCle;
   LCle.NumeroProf = AProfesseur;
   return FIndexProfPole->ChercherNumeros(&LCle, 1);

@@ -21,7 +21,8 @@ TS_DECRIRE_RECORD(TypeRelationProfPoleDisciplinaire, (Ident, NumeroProf, NumeroP
 class TXiRelationProfPoleDisciplinaire_Base : public TXiSco<TypeRelationProfPoleDisciplinaire> {
  public:
   TS_CLASSE(TXiRelationProfPoleDisciplinaire_Base, TXiSco<TypeRelationProfPoleDisciplinaire>)
-  TXiRelationProfPoleDisciplinaire_Base(TXiPoleDisciplinaire* APoles, TypeCibleAvecVide AProfesseurs);
+  TXiRelationProfPoleDisciplinaire_Base(TXiPoleDisciplinaire* APoles,
+                                        TypeCibleAvecVide AProfesseurs);
   void DeclarerReferencements() override;
   void DeclarerValeursInterdites() override;
 

@@ -9,9 +9,11 @@
 
 namespace tessaron {
 
-TXiRelationProfesseurDiscipline_Base::TXiRelationProfesseurDiscipline_Base(TXiDiscipline* ADisciplines,
-                                                                           TypeCibleAvecVide AProfesseurs)
-    : TXiSco<TypeRelationProfesseurDiscipline>(0), FDisciplines(ADisciplines), FProfesseurs(std::move(AProfesseurs)) {
+TXiRelationProfesseurDiscipline_Base::TXiRelationProfesseurDiscipline_Base(
+    TXiDiscipline* ADisciplines, TypeCibleAvecVide AProfesseurs)
+    : TXiSco<TypeRelationProfesseurDiscipline>(0),
+      FDisciplines(ADisciplines),
+      FProfesseurs(std::move(AProfesseurs)) {
   FIndexProfesseurDiscipline = CreerIndex(true, {u"NumeroProfesseur", u"NumeroDiscipline"});
   FIndexDisciplineProfesseur = CreerIndex(false, {u"NumeroDiscipline", u"NumeroProfesseur"});
   FIndexProfesseurApport = CreerIndex(false, {u"NumeroProfesseur", u"!ApportHoraire"});
@@ -26,23 +28,27 @@ void TXiRelationProfesseurDiscipline_Base::DeclarerReferencements() {
 void TXiRelationProfesseurDiscipline_Base::DeclarerValeursInterdites() {
   TXiSco<TypeRelationProfesseurDiscipline>::DeclarerValeursInterdites();
   if (!FProfesseurs.Table) return;
-  if (const uint32_t n = FProfesseurs.LireNumeroVide()) AjouterValeurInterdite(u"NumeroProfesseur", n);
+  if (const uint32_t n = FProfesseurs.LireNumeroVide())
+    AjouterValeurInterdite(u"NumeroProfesseur", n);
 }
 
-uint32_t TXiRelationProfesseurDiscipline::ChercherRelation(uint32_t AProfesseur, uint32_t ADiscipline) {
+uint32_t TXiRelationProfesseurDiscipline::ChercherRelation(uint32_t AProfesseur,
+                                                           uint32_t ADiscipline) {
   TypeRelationProfesseurDiscipline LCle;
   LCle.NumeroProfesseur = AProfesseur;
   LCle.NumeroDiscipline = ADiscipline;
   return IndexProfesseurDiscipline()->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerRelationsDeProfesseur(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerRelationsDeProfesseur(
+    uint32_t AProfesseur) {
   TypeRelationProfesseurDiscipline LCle;
   LCle.NumeroProfesseur = AProfesseur;
   return IndexProfesseurApport()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerDisciplinesDeProfesseur(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerDisciplinesDeProfesseur(
+    uint32_t AProfesseur) {
   TypeRelationProfesseurDiscipline LCle;
   LCle.NumeroProfesseur = AProfesseur;
   std::vector<uint32_t> r;
@@ -51,7 +57,8 @@ std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerDisciplinesDeProfes
   return r;
 }
 
-std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerProfesseursDeDiscipline(uint32_t ADiscipline) {
+std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerProfesseursDeDiscipline(
+    uint32_t ADiscipline) {
   TypeRelationProfesseurDiscipline LCle;
   LCle.NumeroDiscipline = ADiscipline;
   std::vector<uint32_t> r;
@@ -68,12 +75,14 @@ std::vector<uint32_t> TXiRelationProfesseurDiscipline::ListerDisciplinesDeProfes
   return r;
 }
 
-TypeDuree TXiRelationProfesseurDiscipline::GetApportHoraire(uint32_t AProfesseur, uint32_t ADiscipline) {
+TypeDuree TXiRelationProfesseurDiscipline::GetApportHoraire(uint32_t AProfesseur,
+                                                            uint32_t ADiscipline) {
   const auto* a = TrouverArticle(ChercherRelation(AProfesseur, ADiscipline));
   return a ? a->ApportHoraire : TypeDuree();
 }
 
-std::vector<TypeDuree> TXiRelationProfesseurDiscipline::ListerApportsHoraires(uint32_t AProfesseur) {
+std::vector<TypeDuree> TXiRelationProfesseurDiscipline::ListerApportsHoraires(
+    uint32_t AProfesseur) {
   std::vector<TypeDuree> r;
   for (uint32_t d : ListerDisciplinesDeProfesseurParApport(AProfesseur))
     r.push_back(GetApportHoraire(AProfesseur, d));

@@ -21,7 +21,8 @@ struct TypeRelationProfesseurDiscipline {
   uint32_t NumeroDiscipline = 0;  // (NumeroProfesseur, NumeroDiscipline) unique
   TypeDuree ApportHoraire;
 };
-TS_DECRIRE_RECORD(TypeRelationProfesseurDiscipline, (Ident, NumeroProfesseur, NumeroDiscipline, ApportHoraire))
+TS_DECRIRE_RECORD(TypeRelationProfesseurDiscipline,
+                  (Ident, NumeroProfesseur, NumeroDiscipline, ApportHoraire))
 
 class TXiRelationProfesseurDiscipline_Base : public TXiSco<TypeRelationProfesseurDiscipline> {
  public:

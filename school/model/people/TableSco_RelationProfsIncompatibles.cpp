@@ -5,8 +5,8 @@
 
 namespace tessaron {
 
-TXiRelationProfsIncompatibles_Base::TXiRelationProfsIncompatibles_Base(TXiClientServeur_* AProfesseurs,
-                                                                       std::function<uint32_t()> AProfesseurVide)
+TXiRelationProfsIncompatibles_Base::TXiRelationProfsIncompatibles_Base(
+    TXiClientServeur_* AProfesseurs, std::function<uint32_t()> AProfesseurVide)
     : FProfesseurs(AProfesseurs), FProfesseurVide(std::move(AProfesseurVide)) {
   FIndexProf1 = CreerIndex(true, {u"NumeroProf1", u"NumeroProf2"});
   FIndexProf2 = CreerIndex(false, {u"NumeroProf2", u"NumeroProf1"});
@@ -25,19 +25,22 @@ void TXiRelationProfsIncompatibles_Base::DeclarerValeursInterdites() {
   AjouterValeurInterdite(u"NumeroProf2", LVide);
 }
 
-std::vector<uint32_t> TXiRelationProfsIncompatibles::ListerRelationsCommeProf1(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfsIncompatibles::ListerRelationsCommeProf1(
+    uint32_t AProfesseur) {
   TypeRelationProfsIncompatibles LCle;
   LCle.NumeroProf1 = AProfesseur;
   return IndexProf1()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationProfsIncompatibles::ListerRelationsCommeProf2(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfsIncompatibles::ListerRelationsCommeProf2(
+    uint32_t AProfesseur) {
   TypeRelationProfsIncompatibles LCle;
   LCle.NumeroProf2 = AProfesseur;
   return IndexProf2()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationProfsIncompatibles::EnsembleRelationsDeProfesseur(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiRelationProfsIncompatibles::EnsembleRelationsDeProfesseur(
+    uint32_t AProfesseur) {
   std::vector<uint32_t> r = ListerRelationsCommeProf1(AProfesseur);
   const std::vector<uint32_t> b = ListerRelationsCommeProf2(AProfesseur);
   r.insert(r.end(), b.begin(), b.end());

@@ -23,7 +23,8 @@ class TXiRelationProfsIncompatibles_Base : public TXiSco<TypeRelationProfsIncomp
   TS_CLASSE(TXiRelationProfsIncompatibles_Base, TXiSco<TypeRelationProfsIncompatibles>)
   // AProfesseurVide gives the empty teacher when the forbidden values are
   // declared (none: nothing forbidden).
-  TXiRelationProfsIncompatibles_Base(TXiClientServeur_* AProfesseurs, std::function<uint32_t()> AProfesseurVide);
+  TXiRelationProfsIncompatibles_Base(TXiClientServeur_* AProfesseurs,
+                                     std::function<uint32_t()> AProfesseurVide);
   // Both teachers, never none.
   void DeclarerReferencements() override;
   // The empty teacher, in both fields.

@@ -5,7 +5,8 @@ namespace tessaron {
 
 namespace {
 
-TypeRelationRemplacantMatiere CleRelationRemplacantMatiere(uint32_t ARemplacant, uint32_t AMatiere) {
+TypeRelationRemplacantMatiere CleRelationRemplacantMatiere(uint32_t ARemplacant,
+                                                           uint32_t AMatiere) {
   TypeRelationRemplacantMatiere r;
   r.NumeroRemplacant = ARemplacant;
   r.NumeroMatiere = AMatiere;
@@ -35,7 +36,8 @@ void TXiRelationRemplacantMatiere_Base::DeclarerValeursInterdites() {
     AjouterValeurInterdite(u"NumeroRemplacant", FProfesseurs->NumeroProfesseurVide());
 }
 
-std::vector<uint32_t> TXiRelationRemplacantMatiere::ListerParRemplacant(uint32_t ANumeroRemplacant) {
+std::vector<uint32_t> TXiRelationRemplacantMatiere::ListerParRemplacant(
+    uint32_t ANumeroRemplacant) {
   const TypeRelationRemplacantMatiere LCle = CleRelationRemplacantMatiere(ANumeroRemplacant, 0);
   return FIndexRemplacantMatiere->ChercherNumeros(&LCle, 1);
 }
@@ -45,8 +47,10 @@ std::vector<uint32_t> TXiRelationRemplacantMatiere::ListerParMatiere(uint32_t AN
   return FIndexMatiereRemplacant->ChercherNumeros(&LCle, 1);
 }
 
-uint32_t TXiRelationRemplacantMatiere::ChercherRelation(uint32_t ANumeroRemplacant, uint32_t ANumeroMatiere) {
-  const TypeRelationRemplacantMatiere LCle = CleRelationRemplacantMatiere(ANumeroRemplacant, ANumeroMatiere);
+uint32_t TXiRelationRemplacantMatiere::ChercherRelation(uint32_t ANumeroRemplacant,
+                                                        uint32_t ANumeroMatiere) {
+  const TypeRelationRemplacantMatiere LCle =
+      CleRelationRemplacantMatiere(ANumeroRemplacant, ANumeroMatiere);
   return FIndexRemplacantMatiere->Chercher(&LCle, 0);
 }
 

@@ -5,7 +5,8 @@ namespace tessaron {
 
 TXiStatut_Base::TXiStatut_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiStatut_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiStatut_Base::FiltreIndexOrigineCreation);
   FIndexOrigineLibelle = CreerIndex(false, {u"!OrigineCreation", u"Libelle"});
   FIndexOrigineStatut = CreerIndex(false, {u"!OrigineCreation", u"Statut"});
 }

@@ -28,7 +28,8 @@ class TXiStatut_Base : public TXiSco<TypeStatut> {
   TS_CLASSE(TXiStatut_Base, TXiSco<TypeStatut>)
   TXiStatut_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeStatut& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeStatut& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }

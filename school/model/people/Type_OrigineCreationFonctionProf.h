@@ -18,7 +18,8 @@ enum class TypeOrigineCreationFonctionProf : uint8_t {
   OCFP_Pre_Documentation,
   OCFP_Pre_AssistEtr
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationFonctionProf, OCFP_Utilisateur, OCFP_Pre_Enseignement, OCFP_Pre_Direction,
-                OCFP_Pre_Surveillant, OCFP_Pre_Education, OCFP_Pre_Documentation, OCFP_Pre_AssistEtr)
+TS_DECRIRE_ENUM(TypeOrigineCreationFonctionProf, OCFP_Utilisateur, OCFP_Pre_Enseignement,
+                OCFP_Pre_Direction, OCFP_Pre_Surveillant, OCFP_Pre_Education,
+                OCFP_Pre_Documentation, OCFP_Pre_AssistEtr)
 
 }  // namespace tessaron

@@ -8,7 +8,12 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationGrade : uint8_t { OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE };
+enum TypeOrigineCreationGrade : uint8_t {
+  OCG_Utilisateur,
+  OCG_Pre_PEGC,
+  OCG_Pre_AGREGE,
+  OCG_Pre_AE
+};
 TS_DECRIRE_ENUM(TypeOrigineCreationGrade, OCG_Utilisateur, OCG_Pre_PEGC, OCG_Pre_AGREGE, OCG_Pre_AE)
 
 }  // namespace tessaron

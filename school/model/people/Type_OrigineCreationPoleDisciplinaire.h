@@ -15,7 +15,7 @@ enum TypeOrigineCreationPoleDisciplinaire : uint8_t {
   OCPD_Expl_Litteraire,
   OCPD_Expl_Scientifique
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationPoleDisciplinaire, OCPD_Utilisateur, OCPD_Vide, OCPD_Expl_Artistique,
-                OCPD_Expl_Litteraire, OCPD_Expl_Scientifique)
+TS_DECRIRE_ENUM(TypeOrigineCreationPoleDisciplinaire, OCPD_Utilisateur, OCPD_Vide,
+                OCPD_Expl_Artistique, OCPD_Expl_Litteraire, OCPD_Expl_Scientifique)
 
 }  // namespace tessaron

@@ -8,7 +8,12 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationStatutProfesseur : uint8_t { OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif };
-TS_DECRIRE_ENUM(TypeOrigineCreationStatutProfesseur, OCST_Utilisateur, OCST_Pre_Provisoire, OCST_Pre_Definitif)
+enum TypeOrigineCreationStatutProfesseur : uint8_t {
+  OCST_Utilisateur,
+  OCST_Pre_Provisoire,
+  OCST_Pre_Definitif
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationStatutProfesseur, OCST_Utilisateur, OCST_Pre_Provisoire,
+                OCST_Pre_Definitif)
 
 }  // namespace tessaron

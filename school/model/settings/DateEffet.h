@@ -13,11 +13,11 @@ struct TypeDateEffet {
   bool AdapterAmbiguites = false;
   bool PermetAction = false;
 
-  void InitApres(TDateTime ADate, bool AAvecOubli) {
-    *this = {ADate, 0.0, AAvecOubli, true, true};
-  }
+  void InitApres(TDateTime ADate, bool AAvecOubli) { *this = {ADate, 0.0, AAvecOubli, true, true}; }
   void InitAvant(TDateTime ADate) { *this = {0.0, ADate, false, false, false}; }
-  void InitEntre(TDateTime ADate1, TDateTime ADate2) { *this = {ADate1, ADate2, false, false, false}; }
+  void InitEntre(TDateTime ADate1, TDateTime ADate2) {
+    *this = {ADate1, ADate2, false, false, false};
+  }
   void InitAnnuel(bool APermetAction) { *this = {0.0, 0.0, false, false, APermetAction}; }
 
   static TypeDateEffet MakeApres(TDateTime ADate, bool AAvecOubli) {
@@ -43,11 +43,12 @@ struct TypeDateEffet {
   bool EstIgnore() const { return EstAnnuel() && AvecOubli; }
   // Same start and end, flags ignored.
   static bool MemesDates(const TypeDateEffet& X, const TypeDateEffet& Y) {
-    return X.DebutDateEffet.Valeur == Y.DebutDateEffet.Valeur && X.FinDateEffet.Valeur == Y.FinDateEffet.Valeur;
+    return X.DebutDateEffet.Valeur == Y.DebutDateEffet.Valeur &&
+           X.FinDateEffet.Valeur == Y.FinDateEffet.Valeur;
   }
   friend bool operator==(const TypeDateEffet& X, const TypeDateEffet& Y) {
-    return MemesDates(X, Y) && X.AvecOubli == Y.AvecOubli && X.AdapterAmbiguites == Y.AdapterAmbiguites &&
-           X.PermetAction == Y.PermetAction;
+    return MemesDates(X, Y) && X.AvecOubli == Y.AvecOubli &&
+           X.AdapterAmbiguites == Y.AdapterAmbiguites && X.PermetAction == Y.PermetAction;
   }
 };
 

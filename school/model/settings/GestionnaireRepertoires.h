@@ -15,8 +15,8 @@ struct IGestionnaireRepertoire : public virtual IInterface {
   TS_INTERFACE(IGestionnaireRepertoire, "{4CB5C01A-2CE1-4A6D-A918-1B2FACA6E636}");
   // Stores the folder (less one trailing "\") under the code, creating the
   // entry when missing; saves the table unless ASansSauvegarde.
-  virtual void DefinirRepertoire(const UString& ACode, const UString& ACategorie, const UString& AChemin,
-                                 bool ASansSauvegarde) = 0;
+  virtual void DefinirRepertoire(const UString& ACode, const UString& ACategorie,
+                                 const UString& AChemin, bool ASansSauvegarde) = 0;
   virtual void SupprimerRepertoire(const UString& ACode) = 0;
   // The folder of the code, empty when unknown.
   virtual void GetRepertoire(const UString& ACode, UString& AChemin) = 0;

@@ -38,17 +38,22 @@ TDateTime AujourdhuiModele() {
 TSourceAujourdhuiModele::TSourceAujourdhuiModele(std::function<TDateTime()> ASource)
     : FAncienne(std::exchange(SourceAujourdhuiHorloge(), std::move(ASource))) {}
 
-TSourceAujourdhuiModele::~TSourceAujourdhuiModele() { SourceAujourdhuiHorloge() = std::move(FAncienne); }
+TSourceAujourdhuiModele::~TSourceAujourdhuiModele() {
+  SourceAujourdhuiHorloge() = std::move(FAncienne);
+}
 
 TDateTime HeureCouranteModele() {
   if (const auto& s = SourceHeureCouranteHorloge()) return s();
   const std::tm LTm = MaintenantLocalHorloge();
-  return TDateTime(AujourdhuiModele().Valeur + (LTm.tm_hour * 3600.0 + LTm.tm_min * 60.0 + LTm.tm_sec) / 86400.0);
+  return TDateTime(AujourdhuiModele().Valeur +
+                   (LTm.tm_hour * 3600.0 + LTm.tm_min * 60.0 + LTm.tm_sec) / 86400.0);
 }
 
 TSourceHeureCouranteModele::TSourceHeureCouranteModele(std::function<TDateTime()> ASource)
     : FAncienne(std::exchange(SourceHeureCouranteHorloge(), std::move(ASource))) {}
 
-TSourceHeureCouranteModele::~TSourceHeureCouranteModele() { SourceHeureCouranteHorloge() = std::move(FAncienne); }
+TSourceHeureCouranteModele::~TSourceHeureCouranteModele() {
+  SourceHeureCouranteHorloge() = std::move(FAncienne);
+}
 
 }  // namespace tessaron

@@ -33,8 +33,9 @@ struct IInstanciateurConfigurationFichierExterne : public virtual IInterface {
 
 // The instanciator of a base: keeps the base object (not counted: the base
 // outlives its tables); Instancier belongs to the concrete class.
-class TInstanciateurConfigurationFichierExterne : public TObjetInterfacable,
-                                                  public virtual IInstanciateurConfigurationFichierExterne {
+class TInstanciateurConfigurationFichierExterne
+    : public TObjetInterfacable,
+      public virtual IInstanciateurConfigurationFichierExterne {
  public:
   TS_CLASSE(TInstanciateurConfigurationFichierExterne, TObjetInterfacable)
   TS_INTERFACES(IInstanciateurConfigurationFichierExterne)

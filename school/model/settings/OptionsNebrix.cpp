@@ -27,13 +27,18 @@ struct TypeTexteOptionNebrix {
 constexpr TypeTexteOptionNebrix KTextesOptionsNebrix[] = {
     {u"debug", u"active le mode de debug (accès aux menus + infos détaillées)"},
     {u"EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences",
-     u"MALVERO - Paramètre > Abs : activer l'option qui permet de ne pas compter les DJ où l'élève est en stage"},
+     u"MALVERO - Paramètre > Abs : activer l'option qui permet de ne pas compter les DJ où l'élève "
+     u"est en stage"},
     {u"STSSconetCommun.ImportSiecle", u"Active l'import SIECLE commun KIV MALVERO"},
-    {u"STSSconetCommun.ImportSTSNouvelleBase", u"Active l'import STS création nouvelle commun KIV MALVERO"},
-    {u"STSSconetCommun.ImportSTSBaseSupplementaire", u"Active l'import STS d'un 2ème établissement commun KIV MALVERO"},
-    {u"STSSconetCommun.ImportSTSCorrespondance", u"Active l'import STS établir correspondance commun KIV MALVERO"},
+    {u"STSSconetCommun.ImportSTSNouvelleBase",
+     u"Active l'import STS création nouvelle commun KIV MALVERO"},
+    {u"STSSconetCommun.ImportSTSBaseSupplementaire",
+     u"Active l'import STS d'un 2ème établissement commun KIV MALVERO"},
+    {u"STSSconetCommun.ImportSTSCorrespondance",
+     u"Active l'import STS établir correspondance commun KIV MALVERO"},
     {u"STSSconetCommun.ImportSTSMaj", u"Active l'import STS maj professeurs commun KIV MALVERO"},
-    {u"STSSconetCommun.ExportSiecleCommun", u"Active l'export des liens groupes élèves commun KIV MALVERO"},
+    {u"STSSconetCommun.ExportSiecleCommun",
+     u"Active l'export des liens groupes élèves commun KIV MALVERO"},
     {u"STSSconetCommun.ExportSTSCommun", u"Active l'export des services commun KIV MALVERO"},
     {u"PasDAbsencesSurSemainesFeriees", u"Pas d'absences sur semaines completes fériées"},
     {u"VerificateurSuperpositionCours", u"Vérification de la suprposition des cours"},
@@ -43,18 +48,24 @@ constexpr TypeTexteOptionNebrix KTextesOptionsNebrix[] = {
     {u"imanuelsnathan.utiliserurldetest", u"utiliser l'url de test"},
     {u"imanuelsnathan.urltest", u"url de test"},
     {u"imanuelsnathan.urlNathanDEV", u"url de developpement NATHAN"},
-    {u"GestionSemaines.ModeVerrou", u"Politique des modifs annuelles sur les semaines verrouillées"},
-    {u"GestionSemaines.EmpecherElevesEnCommunCoursFreres", u"Elèves en commun impossible pour des cours frères"},
+    {u"GestionSemaines.ModeVerrou",
+     u"Politique des modifs annuelles sur les semaines verrouillées"},
+    {u"GestionSemaines.EmpecherElevesEnCommunCoursFreres",
+     u"Elèves en commun impossible pour des cours frères"},
     {u"evaluateur.activer_surdiagnostics", u"activation des surdiagnostics"},
     {u"evaluateur.tracer_lundi_neweval", u"tracer nouvelles évaluations lundi matin"},
-    {u"evaluateur.forcer_mode_automatique", u"Force les évaluations en mode automatique, pour tests interactifs"},
-    {u"evaluateur.optimiser_cousins_peres_homogenes", u"Optimise la recherche des cousins pour cours pères homogènes"},
+    {u"evaluateur.forcer_mode_automatique",
+     u"Force les évaluations en mode automatique, pour tests interactifs"},
+    {u"evaluateur.optimiser_cousins_peres_homogenes",
+     u"Optimise la recherche des cousins pour cours pères homogènes"},
     {u"evaluateur.max_agencements_pere_désancres", u"Limite pour les cours pères désancrés"},
     {u"evaluateur.avec_cache_parties_liees", u"Active le cache pour les parties liées"},
-    {u"LiensPossiblesDansCoursEtGroupe", u"Autorise ou non des mettre des ressources liées dans les groupes et cours"},
+    {u"LiensPossiblesDansCoursEtGroupe",
+     u"Autorise ou non des mettre des ressources liées dans les groupes et cours"},
     {u"AvecServiceConversionBase", u"Utiliser le service de conversion de base"},
     {u"wexo.guiplus", u"débride ou complète certaines GUI"},
-    {u"wexo.trace", u"traces dans tests unitaires métier (import, cours complexes, répartition salles"},
+    {u"wexo.trace",
+     u"traces dans tests unitaires métier (import, cours complexes, répartition salles"},
     {u"wexo.tmp", u"debug tmp, code d'aide au debug/inspection"},
     {u"date_effet.AvecOubli", u"Avec écrasement des historiques \"futurs\" existant déjà"},
     {u"date_effet.AfficherBarreDateAction",
@@ -66,27 +77,33 @@ constexpr TypeTexteOptionNebrix KTextesOptionsNebrix[] = {
      u"Montrer dès l'ouverture les noms de groupes qui seraient générés"},
     {u"CoursComplexes.LimiteNbPartiesCompletantPartition",
      u"Ne pas réutiliser une partition s'il faut y créer plus de N nouvelles parties"},
-    {u"CoursComplexes.RestreindreModeStdPermutable", u"Restreindre la répartition StdPermutable au cas 3 profs 2 classes"},
+    {u"CoursComplexes.RestreindreModeStdPermutable",
+     u"Restreindre la répartition StdPermutable au cas 3 profs 2 classes"},
     {u"CoursComplexes.AdapterUtilisationMatieresGeneriques",
      u"Ignorer les matières générique pour répartir un cours n'en ayant pas"},
-    {u"NotifDebugImportAffichee", u"Affiche les notifications de debug pour l'import depuis une autre base."},
+    {u"NotifDebugImportAffichee",
+     u"Affiche les notifications de debug pour l'import depuis une autre base."},
     {u"EnregistreTempsImports",
      u"Enregistre dans un fichier le temps mis par l'import des données depuis une autre base."},
     {u"ConversionGrilleBaseSource",
-     u"Convertire les paramètres de grille de la base source si necessaire pour la fusion de deux bases"},
+     u"Convertire les paramètres de grille de la base source si necessaire pour la fusion de deux "
+     u"bases"},
     {u"ZodOravoro.URL", u"URL d'import ou d'export ZodOravoro"},
     {u"ZodOravoro.CheminSupp", u"Chemin supplémentaire du flux commun import et export"},
     {u"ZodOravoro.CheminExport", u"Chemin supplémentaire spécifique à l'export"},
     {u"ZodOravoro.CheminImport", u"Chemin supplémentaire spécifique à l'import"},
-    {u"ZodOravoro.CheminTache", u"Chemin supplémentaire spécifique à l'interrogation de l'etat d'une tâche"},
+    {u"ZodOravoro.CheminTache",
+     u"Chemin supplémentaire spécifique à l'interrogation de l'etat d'une tâche"},
     {u"InhiberChiffrementQCM", u"Inhiber le chiffrement des fichiers QCM"},
     {u"TraceRattachementsCDTsAuto", u"Activer la trace dans Rattachements CDTs auto"},
     {u"ForcerImportAUTOKIV", u"Forcer L'import AUTO KIV (ne plus appliquer le temps de latence)"},
     {u"UtiliseTFileLogger", u"Utiliser un file logger pour l'import depuis une autre base"},
     {u"LatenceImportAutomatique", u"Latence import automatique KIV (en secondes)"},
-    {u"UtiliseFonctionArdovalDomaineLien", u"Ardoval : Utiliser ma fonction pour tester le domaine des liens"},
+    {u"UtiliseFonctionArdovalDomaineLien",
+     u"Ardoval : Utiliser ma fonction pour tester le domaine des liens"},
     {u"NouvelleSuppressionRessource",
-     u"Suppression des ressources et élèves : suppression commune avec listes à l'intérieur des messages"},
+     u"Suppression des ressources et élèves : suppression commune avec listes à l'intérieur des "
+     u"messages"},
 };
 
 // Option names that a C++ field cannot spell.
@@ -104,10 +121,14 @@ const char16_t* DescriptionOptionNebrix(const UString& ANom) {
 TypeGenreOptionNebrix GenreOptionNebrix(const TInfoType* AType) {
   if (AType == InfoType<bool>()) return TypeGenreOptionNebrix::Booleen;
   switch (AType->Genre) {
-    case tkEnumeration: return TypeGenreOptionNebrix::Enumere;
-    case tkSet: return TypeGenreOptionNebrix::Ensemble;
-    case tkUString: return TypeGenreOptionNebrix::Texte;
-    default: return TypeGenreOptionNebrix::Integer;
+    case tkEnumeration:
+      return TypeGenreOptionNebrix::Enumere;
+    case tkSet:
+      return TypeGenreOptionNebrix::Ensemble;
+    case tkUString:
+      return TypeGenreOptionNebrix::Texte;
+    default:
+      return TypeGenreOptionNebrix::Integer;
   }
 }
 
@@ -119,7 +140,8 @@ void AjouterOptionsNebrix(const TInfoType* ARecord, const UString& APrefixe, siz
       AjouterOptionsNebrix(c.Type, LNom + u".", AOffset + c.OffsetCpp, AOptions);
       continue;
     }
-    AOptions.push_back({LNom, DescriptionOptionNebrix(LNom), GenreOptionNebrix(c.Type), c.Type, AOffset + c.OffsetCpp});
+    AOptions.push_back({LNom, DescriptionOptionNebrix(LNom), GenreOptionNebrix(c.Type), c.Type,
+                        AOffset + c.OffsetCpp});
   }
 }
 
@@ -176,14 +198,20 @@ TypeOptionsNebrix OptionsNebrixParDefaut() {
   return o;
 }
 
-const TypeOptionsNebrix& OptionsNebrix() { return OptionsNebrixProcessus(); }
+const TypeOptionsNebrix& OptionsNebrix() {
+  return OptionsNebrixProcessus();
+}
 
-void RemplacerOptionsNebrix(const TypeOptionsNebrix& AOptions) { OptionsNebrixProcessus() = AOptions; }
+void RemplacerOptionsNebrix(const TypeOptionsNebrix& AOptions) {
+  OptionsNebrixProcessus() = AOptions;
+}
 
 TOptionsNebrixTemporaires::TOptionsNebrixTemporaires(const TypeOptionsNebrix& AOptions)
     : FAnciennes(std::exchange(OptionsNebrixProcessus(), AOptions)) {}
 
-TOptionsNebrixTemporaires::~TOptionsNebrixTemporaires() { OptionsNebrixProcessus() = std::move(FAnciennes); }
+TOptionsNebrixTemporaires::~TOptionsNebrixTemporaires() {
+  OptionsNebrixProcessus() = std::move(FAnciennes);
+}
 
 std::span<const TypeDeclOptionNebrix> DeclOptionsNebrix() {
   static const std::vector<TypeDeclOptionNebrix> LOptions = [] {
@@ -204,19 +232,27 @@ TypeValeurOptionNebrix LireOptionNebrix(const TypeOptionsNebrix& AOptions, UStri
   const auto& d = DeclOptionNebrixNommee(ANom);
   const auto* p = reinterpret_cast<const unsigned char*>(&AOptions) + d.Offset;
   switch (d.Genre) {
-    case TypeGenreOptionNebrix::Booleen: return *reinterpret_cast<const bool*>(p);
-    case TypeGenreOptionNebrix::Integer: return *reinterpret_cast<const int32_t*>(p);
-    case TypeGenreOptionNebrix::Enumere: return static_cast<int32_t>(d.Type->LireOrdinal(p));
-    case TypeGenreOptionNebrix::Ensemble: return LireEnsembleNebrix(d.Type, p);
-    case TypeGenreOptionNebrix::Texte: return *reinterpret_cast<const UString*>(p);
+    case TypeGenreOptionNebrix::Booleen:
+      return *reinterpret_cast<const bool*>(p);
+    case TypeGenreOptionNebrix::Integer:
+      return *reinterpret_cast<const int32_t*>(p);
+    case TypeGenreOptionNebrix::Enumere:
+      return static_cast<int32_t>(d.Type->LireOrdinal(p));
+    case TypeGenreOptionNebrix::Ensemble:
+      return LireEnsembleNebrix(d.Type, p);
+    case TypeGenreOptionNebrix::Texte:
+      return *reinterpret_cast<const UString*>(p);
   }
   return false;
 }
 
-void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom, const TypeValeurOptionNebrix& AValeur) {
+void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom,
+                        const TypeValeurOptionNebrix& AValeur) {
   const auto& d = DeclOptionNebrixNommee(ANom);
   auto* p = reinterpret_cast<unsigned char*>(&AOptions) + d.Offset;
-  const auto LErreurType = [&] { return EConvertError(Format(RS_OptionNebrixTypeIncorrect, {d.Nom})); };
+  const auto LErreurType = [&] {
+    return EConvertError(Format(RS_OptionNebrixTypeIncorrect, {d.Nom}));
+  };
   switch (d.Genre) {
     case TypeGenreOptionNebrix::Booleen:
       if (!std::holds_alternative<bool>(AValeur)) throw LErreurType();
@@ -229,14 +265,16 @@ void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom, const Typ
     case TypeGenreOptionNebrix::Enumere: {
       if (!std::holds_alternative<int32_t>(AValeur)) throw LErreurType();
       const int32_t v = std::get<int32_t>(AValeur);
-      if (v < d.Type->Min || v > d.Type->Max) throw ERangeError(Format(RS_OptionNebrixHorsLimites, {d.Nom, v}));
+      if (v < d.Type->Min || v > d.Type->Max)
+        throw ERangeError(Format(RS_OptionNebrixHorsLimites, {d.Nom, v}));
       d.Type->EcrireOrdinal(p, v);
       break;
     }
     case TypeGenreOptionNebrix::Ensemble: {
       if (!std::holds_alternative<uint32_t>(AValeur)) throw LErreurType();
       const uint32_t v = std::get<uint32_t>(AValeur);
-      const uint32_t LMasque = d.Type->Max >= 31 ? UINT32_MAX : (uint32_t(1) << (d.Type->Max + 1)) - 1;
+      const uint32_t LMasque =
+          d.Type->Max >= 31 ? UINT32_MAX : (uint32_t(1) << (d.Type->Max + 1)) - 1;
       if ((v & ~LMasque) != 0)
         throw ERangeError(Format(RS_OptionNebrixHorsLimites, {d.Nom, static_cast<int64_t>(v)}));
       std::memcpy(p, &v, std::min<size_t>(d.Type->TailleCpp, sizeof v));
@@ -253,7 +291,8 @@ namespace {
 std::vector<TypeInfoOpt> OptionsWrapperNebrix() {
   std::vector<TypeInfoOpt> r;
   for (const auto& d : DeclOptionsNebrix())
-    r.push_back({d.Nom, d.Description, d.Offset, d.Type->Genre == tkSet ? d.Type->Taille32 : d.Type->TailleCpp, d.Type});
+    r.push_back({d.Nom, d.Description, d.Offset,
+                 d.Type->Genre == tkSet ? d.Type->Taille32 : d.Type->TailleCpp, d.Type});
   return r;
 }
 }  // namespace

@@ -19,10 +19,12 @@
 namespace tessaron {
 
 enum TypeActivationVerificateur : uint8_t {
-  TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle, TAV_Inactif
+  TAV_ActifSurTouteVerificationBase,
+  TAV_ActifEnVerificationManuelle,
+  TAV_Inactif
 };
-TS_DECRIRE_ENUM(TypeActivationVerificateur, TAV_ActifSurTouteVerificationBase, TAV_ActifEnVerificationManuelle,
-                TAV_Inactif)
+TS_DECRIRE_ENUM(TypeActivationVerificateur, TAV_ActifSurTouteVerificationBase,
+                TAV_ActifEnVerificationManuelle, TAV_Inactif)
 
 enum TypeModeVerrouSemaines : uint8_t { cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires };
 TS_DECRIRE_ENUM(TypeModeVerrouSemaines, cVerrousSemainesPrioritaires, cVerrousSemainesSecondaires)
@@ -41,8 +43,8 @@ struct TypeOptionsNebrixSTSSconetCommun {
   bool ExportSTSCommun = false;
 };
 TS_DECRIRE_RECORD(TypeOptionsNebrixSTSSconetCommun,
-                  (ImportSiecle, ImportSTSNouvelleBase, ImportSTSBaseSupplementaire, ImportSTSCorrespondance,
-                   ImportSTSMaj, ExportSiecleCommun, ExportSTSCommun))
+                  (ImportSiecle, ImportSTSNouvelleBase, ImportSTSBaseSupplementaire,
+                   ImportSTSCorrespondance, ImportSTSMaj, ExportSiecleCommun, ExportSTSCommun))
 
 struct TypeOptionsNebrixExportXmlVersEnt {
   bool aveccommentairedomaine = false;
@@ -56,8 +58,8 @@ struct TypeOptionsNebrixImanuelsNathan {
   UString urltest;
   bool urlNathanDEV = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsNebrixImanuelsNathan,
-                  (exporterfluxdansfichiers, dossierexport, utiliserurldetest, urltest, urlNathanDEV))
+TS_DECRIRE_RECORD(TypeOptionsNebrixImanuelsNathan, (exporterfluxdansfichiers, dossierexport,
+                                                    utiliserurldetest, urltest, urlNathanDEV))
 
 struct TypeOptionsNebrixGestionSemaines {
   TypeModeVerrouSemaines ModeVerrou = cVerrousSemainesPrioritaires;
@@ -76,7 +78,8 @@ struct TypeOptionsNebrixEvaluateur {
 };
 TS_DECRIRE_RECORD(TypeOptionsNebrixEvaluateur,
                   (activer_surdiagnostics, tracer_lundi_neweval, forcer_mode_automatique,
-                   optimiser_cousins_peres_homogenes, max_agencements_pere_desancres, avec_cache_parties_liees))
+                   optimiser_cousins_peres_homogenes, max_agencements_pere_desancres,
+                   avec_cache_parties_liees))
 
 struct TypeOptionsNebrixWexo {
   bool guiplus = false;
@@ -90,7 +93,8 @@ struct TypeOptionsNebrixDateEffet {
   bool AfficherBarreDateAction = false;
   bool AfficherBarreDateAff = false;
 };
-TS_DECRIRE_RECORD(TypeOptionsNebrixDateEffet, (AvecOubli, AfficherBarreDateAction, AfficherBarreDateAff))
+TS_DECRIRE_RECORD(TypeOptionsNebrixDateEffet,
+                  (AvecOubli, AfficherBarreDateAction, AfficherBarreDateAff))
 
 struct TypeOptionsNebrixCoursComplexes {
   bool SimulerGenererGroupesDesOuvertureFiche = false;
@@ -109,7 +113,8 @@ struct TypeOptionsNebrixZodOravoro {
   UString CheminImport;
   UString CheminTache;
 };
-TS_DECRIRE_RECORD(TypeOptionsNebrixZodOravoro, (URL, CheminSupp, CheminExport, CheminImport, CheminTache))
+TS_DECRIRE_RECORD(TypeOptionsNebrixZodOravoro,
+                  (URL, CheminSupp, CheminExport, CheminImport, CheminTache))
 
 // Cleared as declared: every Boolean false, every number 0, every text empty.
 struct TypeOptionsNebrix {
@@ -142,12 +147,14 @@ struct TypeOptionsNebrix {
 };
 TS_DECRIRE_RECORD(TypeOptionsNebrix,
                   (debug, EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences, STSSconetCommun,
-                   PasDAbsencesSurSemainesFeriees, VerificateurSuperpositionCours, exportxmlversent, imanuelsnathan,
-                   GestionSemaines, evaluateur, LiensPossiblesDansCoursEtGroupe, AvecServiceConversionBase, wexo,
-                   date_effet, remplacement_service_prev, CoursComplexes, NotifDebugImportAffichee,
-                   EnregistreTempsImports, ConversionGrilleBaseSource, ZodOravoro, InhiberChiffrementQCM,
-                   TraceRattachementsCDTsAuto, ForcerImportAUTOKIV, UtiliseTFileLogger, LatenceImportAutomatique,
-                   UtiliseFonctionArdovalDomaineLien, NouvelleSuppressionRessource))
+                   PasDAbsencesSurSemainesFeriees, VerificateurSuperpositionCours, exportxmlversent,
+                   imanuelsnathan, GestionSemaines, evaluateur, LiensPossiblesDansCoursEtGroupe,
+                   AvecServiceConversionBase, wexo, date_effet, remplacement_service_prev,
+                   CoursComplexes, NotifDebugImportAffichee, EnregistreTempsImports,
+                   ConversionGrilleBaseSource, ZodOravoro, InhiberChiffrementQCM,
+                   TraceRattachementsCDTsAuto, ForcerImportAUTOKIV, UtiliseTFileLogger,
+                   LatenceImportAutomatique, UtiliseFonctionArdovalDomaineLien,
+                   NouvelleSuppressionRessource))
 
 // The name of the options record.
 inline constexpr const char16_t* NomOptionsNebrix = u"Options NEBRIX";
@@ -197,7 +204,8 @@ TypeValeurOptionNebrix LireOptionNebrix(const TypeOptionsNebrix& AOptions, UStri
 // EListError for an unknown name, EConvertError for a value of another kind,
 // ERangeError for an ordinal or a member outside the type; AOptions is then
 // unchanged.
-void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom, const TypeValeurOptionNebrix& AValeur);
+void EcrireOptionNebrix(TypeOptionsNebrix& AOptions, UStringView ANom,
+                        const TypeValeurOptionNebrix& AValeur);
 
 // The wrapper of the options file "Options NEBRIX_<program>_POD.xml" over the
 // process-wide record; start-up only.

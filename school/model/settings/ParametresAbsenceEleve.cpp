@@ -15,13 +15,15 @@ const TypeDescriptionParametre CParametresAbsenceEleve[] = {
     {TAbs::NoPriseEnCompteCoursCalculDansDJ, u"PriseEnCompteCoursCalculDansDJ", GAbs::Booleen},
     {TAbs::NoSaisieAbsOuverteAutorisee, u"SaisieAbsOuverteAutorisee", GAbs::Booleen},
     {TAbs::NoDureeRetardDefaut, u"DureeRetardDefaut", GAbs::Cardinal},
-    {TAbs::NoAutorisationProfASupprimerAbsenceVS, u"AutorisationProfASupprimerAbsenceVS", GAbs::Booleen},
-    {TAbs::NoSaisieAbsDElevesEnStageAutorise, u"SaisieAbsDElevesEnStageAutorise", GAbs::Booleen},
-    {TAbs::NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ, u"PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ",
+    {TAbs::NoAutorisationProfASupprimerAbsenceVS, u"AutorisationProfASupprimerAbsenceVS",
      GAbs::Booleen},
+    {TAbs::NoSaisieAbsDElevesEnStageAutorise, u"SaisieAbsDElevesEnStageAutorise", GAbs::Booleen},
+    {TAbs::NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
+     u"PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ", GAbs::Booleen},
     {TAbs::NoConvocationAutomatiqueSurAbsence, u"ConvocationAutomatiqueSurAbsence", GAbs::Booleen},
     {TAbs::NoConvocationDossierVieScolaire, u"ConvocationDossierVieScolaire", GAbs::Booleen},
-    {TAbs::NoMesureAbsenteismeSelonNonJustifie, u"MesureAbsenteismeSelonNonJustifie", GAbs::Booleen},
+    {TAbs::NoMesureAbsenteismeSelonNonJustifie, u"MesureAbsenteismeSelonNonJustifie",
+     GAbs::Booleen},
     {TAbs::NoSeuilAlerteFamille, u"SeuilAlerteFamille", GAbs::Integer},
     {TAbs::NoSeuilAlerteAcademie, u"SeuilAlerteAcademie", GAbs::Integer},
     {TAbs::NoReglerAdminAbsDElevesSortis, u"ReglerAdminAbsDElevesSortis", GAbs::Booleen},
@@ -60,44 +62,92 @@ void TParametresAbsenceEleve::InitialiserValeursParDefaut() {
 
 TypeValeurParametre TParametresAbsenceEleve::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoDemiJourneeBruteBulletin: return FDemiJourneeBruteBulletin;
-    case NoReglementAbsenceAuto: return FReglementAbsenceAuto;
-    case NoPriseEnCompteCoursCalculDansDJ: return FPriseEnCompteCoursCalculDansDJ;
-    case NoSaisieAbsOuverteAutorisee: return FSaisieAbsOuverteAutorisee;
-    case NoDureeRetardDefaut: return FDureeRetardDefaut;
-    case NoAutorisationProfASupprimerAbsenceVS: return FAutorisationProfASupprimerAbsenceVS;
-    case NoSaisieAbsDElevesEnStageAutorise: return FSaisieAbsDElevesEnStageAutorise;
-    case NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ: return FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ;
-    case NoConvocationAutomatiqueSurAbsence: return FConvocationAutomatiqueSurAbsence;
-    case NoConvocationDossierVieScolaire: return FConvocationDossierVieScolaire;
-    case NoMesureAbsenteismeSelonNonJustifie: return FMesureAbsenteismeSelonNonJustifie;
-    case NoSeuilAlerteFamille: return FSeuilAlerteFamille;
-    case NoSeuilAlerteAcademie: return FSeuilAlerteAcademie;
-    case NoReglerAdminAbsDElevesSortis: return FReglerAdminAbsDElevesSortis;
-    case NoDureeDAlerteMemoEleve: return FDureeDAlerteMemoEleve;
-    default: return false;
+    case NoDemiJourneeBruteBulletin:
+      return FDemiJourneeBruteBulletin;
+    case NoReglementAbsenceAuto:
+      return FReglementAbsenceAuto;
+    case NoPriseEnCompteCoursCalculDansDJ:
+      return FPriseEnCompteCoursCalculDansDJ;
+    case NoSaisieAbsOuverteAutorisee:
+      return FSaisieAbsOuverteAutorisee;
+    case NoDureeRetardDefaut:
+      return FDureeRetardDefaut;
+    case NoAutorisationProfASupprimerAbsenceVS:
+      return FAutorisationProfASupprimerAbsenceVS;
+    case NoSaisieAbsDElevesEnStageAutorise:
+      return FSaisieAbsDElevesEnStageAutorise;
+    case NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ:
+      return FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ;
+    case NoConvocationAutomatiqueSurAbsence:
+      return FConvocationAutomatiqueSurAbsence;
+    case NoConvocationDossierVieScolaire:
+      return FConvocationDossierVieScolaire;
+    case NoMesureAbsenteismeSelonNonJustifie:
+      return FMesureAbsenteismeSelonNonJustifie;
+    case NoSeuilAlerteFamille:
+      return FSeuilAlerteFamille;
+    case NoSeuilAlerteAcademie:
+      return FSeuilAlerteAcademie;
+    case NoReglerAdminAbsDElevesSortis:
+      return FReglerAdminAbsDElevesSortis;
+    case NoDureeDAlerteMemoEleve:
+      return FDureeDAlerteMemoEleve;
+    default:
+      return false;
   }
 }
 
-void TParametresAbsenceEleve::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void TParametresAbsenceEleve::EcrireChamp(int32_t ANumero, const int32_t*,
+                                          const TypeValeurParametre& v) {
   const auto b = [&] { return std::get<bool>(v); };
   switch (ANumero) {
-    case NoDemiJourneeBruteBulletin: FDemiJourneeBruteBulletin = b(); break;
-    case NoReglementAbsenceAuto: FReglementAbsenceAuto = b(); break;
-    case NoPriseEnCompteCoursCalculDansDJ: FPriseEnCompteCoursCalculDansDJ = b(); break;
-    case NoSaisieAbsOuverteAutorisee: FSaisieAbsOuverteAutorisee = b(); break;
-    case NoDureeRetardDefaut: FDureeRetardDefaut = std::get<uint32_t>(v); break;
-    case NoAutorisationProfASupprimerAbsenceVS: FAutorisationProfASupprimerAbsenceVS = b(); break;
-    case NoSaisieAbsDElevesEnStageAutorise: FSaisieAbsDElevesEnStageAutorise = b(); break;
-    case NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ: FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ = b(); break;
-    case NoConvocationAutomatiqueSurAbsence: FConvocationAutomatiqueSurAbsence = b(); break;
-    case NoConvocationDossierVieScolaire: FConvocationDossierVieScolaire = b(); break;
-    case NoMesureAbsenteismeSelonNonJustifie: FMesureAbsenteismeSelonNonJustifie = b(); break;
-    case NoSeuilAlerteFamille: FSeuilAlerteFamille = std::get<int32_t>(v); break;
-    case NoSeuilAlerteAcademie: FSeuilAlerteAcademie = std::get<int32_t>(v); break;
-    case NoReglerAdminAbsDElevesSortis: FReglerAdminAbsDElevesSortis = b(); break;
-    case NoDureeDAlerteMemoEleve: FDureeDAlerteMemoEleve = std::get<int32_t>(v); break;
-    default: break;
+    case NoDemiJourneeBruteBulletin:
+      FDemiJourneeBruteBulletin = b();
+      break;
+    case NoReglementAbsenceAuto:
+      FReglementAbsenceAuto = b();
+      break;
+    case NoPriseEnCompteCoursCalculDansDJ:
+      FPriseEnCompteCoursCalculDansDJ = b();
+      break;
+    case NoSaisieAbsOuverteAutorisee:
+      FSaisieAbsOuverteAutorisee = b();
+      break;
+    case NoDureeRetardDefaut:
+      FDureeRetardDefaut = std::get<uint32_t>(v);
+      break;
+    case NoAutorisationProfASupprimerAbsenceVS:
+      FAutorisationProfASupprimerAbsenceVS = b();
+      break;
+    case NoSaisieAbsDElevesEnStageAutorise:
+      FSaisieAbsDElevesEnStageAutorise = b();
+      break;
+    case NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ:
+      FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ = b();
+      break;
+    case NoConvocationAutomatiqueSurAbsence:
+      FConvocationAutomatiqueSurAbsence = b();
+      break;
+    case NoConvocationDossierVieScolaire:
+      FConvocationDossierVieScolaire = b();
+      break;
+    case NoMesureAbsenteismeSelonNonJustifie:
+      FMesureAbsenteismeSelonNonJustifie = b();
+      break;
+    case NoSeuilAlerteFamille:
+      FSeuilAlerteFamille = std::get<int32_t>(v);
+      break;
+    case NoSeuilAlerteAcademie:
+      FSeuilAlerteAcademie = std::get<int32_t>(v);
+      break;
+    case NoReglerAdminAbsDElevesSortis:
+      FReglerAdminAbsDElevesSortis = b();
+      break;
+    case NoDureeDAlerteMemoEleve:
+      FDureeDAlerteMemoEleve = std::get<int32_t>(v);
+      break;
+    default:
+      break;
   }
 }
 

@@ -53,7 +53,8 @@ struct IParametresAbsenceEleveRW : public virtual IParametresAbsenceEleve {
   virtual void SetDureeDAlerteMemoEleve(int32_t A) = 0;
 };
 
-class TParametresAbsenceEleve : public TParametresDecrits, public virtual IParametresAbsenceEleveRW {
+class TParametresAbsenceEleve : public TParametresDecrits,
+                                public virtual IParametresAbsenceEleveRW {
  public:
   TS_CLASSE(TParametresAbsenceEleve, TParametresDecrits)
   TS_INTERFACES(IParametresAbsenceEleve, IParametresAbsenceEleveRW)
@@ -61,11 +62,21 @@ class TParametresAbsenceEleve : public TParametresDecrits, public virtual IParam
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoDemiJourneeBruteBulletin = 0, NoReglementAbsenceAuto, NoPriseEnCompteCoursCalculDansDJ = 3,
-    NoSaisieAbsOuverteAutorisee, NoDureeRetardDefaut, NoAutorisationProfASupprimerAbsenceVS,
-    NoSaisieAbsDElevesEnStageAutorise, NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
-    NoConvocationAutomatiqueSurAbsence, NoConvocationDossierVieScolaire, NoMesureAbsenteismeSelonNonJustifie,
-    NoSeuilAlerteFamille, NoSeuilAlerteAcademie, NoReglerAdminAbsDElevesSortis, NoDureeDAlerteMemoEleve
+    NoDemiJourneeBruteBulletin = 0,
+    NoReglementAbsenceAuto,
+    NoPriseEnCompteCoursCalculDansDJ = 3,
+    NoSaisieAbsOuverteAutorisee,
+    NoDureeRetardDefaut,
+    NoAutorisationProfASupprimerAbsenceVS,
+    NoSaisieAbsDElevesEnStageAutorise,
+    NoPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ,
+    NoConvocationAutomatiqueSurAbsence,
+    NoConvocationDossierVieScolaire,
+    NoMesureAbsenteismeSelonNonJustifie,
+    NoSeuilAlerteFamille,
+    NoSeuilAlerteAcademie,
+    NoReglerAdminAbsDElevesSortis,
+    NoDureeDAlerteMemoEleve
   };
 
   static const TypeDescriptionJeu& DescriptionAbsenceEleve();
@@ -73,17 +84,27 @@ class TParametresAbsenceEleve : public TParametresDecrits, public virtual IParam
 
   bool GetDemiJourneeBruteBulletin() const override { return FDemiJourneeBruteBulletin; }
   bool GetReglementAbsenceAuto() const override { return FReglementAbsenceAuto; }
-  bool GetPriseEnCompteCoursCalculDansDJ() const override { return FPriseEnCompteCoursCalculDansDJ; }
+  bool GetPriseEnCompteCoursCalculDansDJ() const override {
+    return FPriseEnCompteCoursCalculDansDJ;
+  }
   bool GetSaisieAbsOuverteAutorisee() const override { return FSaisieAbsOuverteAutorisee; }
   uint32_t GetDureeRetardDefaut() const override { return FDureeRetardDefaut; }
-  bool GetAutorisationProfASupprimerAbsenceVS() const override { return FAutorisationProfASupprimerAbsenceVS; }
-  bool GetSaisieAbsDElevesEnStageAutorise() const override { return FSaisieAbsDElevesEnStageAutorise; }
+  bool GetAutorisationProfASupprimerAbsenceVS() const override {
+    return FAutorisationProfASupprimerAbsenceVS;
+  }
+  bool GetSaisieAbsDElevesEnStageAutorise() const override {
+    return FSaisieAbsDElevesEnStageAutorise;
+  }
   bool GetPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ() const override {
     return FPriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ;
   }
-  bool GetConvocationAutomatiqueSurAbsence() const override { return FConvocationAutomatiqueSurAbsence; }
+  bool GetConvocationAutomatiqueSurAbsence() const override {
+    return FConvocationAutomatiqueSurAbsence;
+  }
   bool GetConvocationDossierVieScolaire() const override { return FConvocationDossierVieScolaire; }
-  bool GetMesureAbsenteismeSelonNonJustifie() const override { return FMesureAbsenteismeSelonNonJustifie; }
+  bool GetMesureAbsenteismeSelonNonJustifie() const override {
+    return FMesureAbsenteismeSelonNonJustifie;
+  }
   int32_t GetSeuilAlerteFamille() const override { return FSeuilAlerteFamille; }
   int32_t GetSeuilAlerteAcademie() const override { return FSeuilAlerteAcademie; }
   bool GetReglerAdminAbsDElevesSortis() const override { return FReglerAdminAbsDElevesSortis; }
@@ -93,10 +114,18 @@ class TParametresAbsenceEleve : public TParametresDecrits, public virtual IParam
   // PriseEnCompteAbsSaisieDElevesEnStageDansCalculDJ.
   bool PrendreEnCompteAbsencesEnStage() const override;
 
-  void SetDemiJourneeBruteBulletin(bool A) override { ModifierParametre(NoDemiJourneeBruteBulletin, {}, A); }
-  void SetReglementAbsenceAuto(bool A) override { ModifierParametre(NoReglementAbsenceAuto, {}, A); }
-  void SetPriseEnCompteCoursCalculDansDJ(bool A) override { ModifierParametre(NoPriseEnCompteCoursCalculDansDJ, {}, A); }
-  void SetSaisieAbsOuverteAutorisee(bool A) override { ModifierParametre(NoSaisieAbsOuverteAutorisee, {}, A); }
+  void SetDemiJourneeBruteBulletin(bool A) override {
+    ModifierParametre(NoDemiJourneeBruteBulletin, {}, A);
+  }
+  void SetReglementAbsenceAuto(bool A) override {
+    ModifierParametre(NoReglementAbsenceAuto, {}, A);
+  }
+  void SetPriseEnCompteCoursCalculDansDJ(bool A) override {
+    ModifierParametre(NoPriseEnCompteCoursCalculDansDJ, {}, A);
+  }
+  void SetSaisieAbsOuverteAutorisee(bool A) override {
+    ModifierParametre(NoSaisieAbsOuverteAutorisee, {}, A);
+  }
   void SetDureeRetardDefaut(uint32_t A) override { ModifierParametre(NoDureeRetardDefaut, {}, A); }
   void SetAutorisationProfASupprimerAbsenceVS(bool A) override {
     ModifierParametre(NoAutorisationProfASupprimerAbsenceVS, {}, A);
@@ -110,20 +139,29 @@ class TParametresAbsenceEleve : public TParametresDecrits, public virtual IParam
   void SetConvocationAutomatiqueSurAbsence(bool A) override {
     ModifierParametre(NoConvocationAutomatiqueSurAbsence, {}, A);
   }
-  void SetConvocationDossierVieScolaire(bool A) override { ModifierParametre(NoConvocationDossierVieScolaire, {}, A); }
+  void SetConvocationDossierVieScolaire(bool A) override {
+    ModifierParametre(NoConvocationDossierVieScolaire, {}, A);
+  }
   void SetMesureAbsenteismeSelonNonJustifie(bool A) override {
     ModifierParametre(NoMesureAbsenteismeSelonNonJustifie, {}, A);
   }
   void SetSeuilAlerteFamille(int32_t A) override { ModifierParametre(NoSeuilAlerteFamille, {}, A); }
-  void SetSeuilAlerteAcademie(int32_t A) override { ModifierParametre(NoSeuilAlerteAcademie, {}, A); }
-  void SetReglerAdminAbsDElevesSortis(bool A) override { ModifierParametre(NoReglerAdminAbsDElevesSortis, {}, A); }
-  void SetDureeDAlerteMemoEleve(int32_t A) override { ModifierParametre(NoDureeDAlerteMemoEleve, {}, A); }
+  void SetSeuilAlerteAcademie(int32_t A) override {
+    ModifierParametre(NoSeuilAlerteAcademie, {}, A);
+  }
+  void SetReglerAdminAbsDElevesSortis(bool A) override {
+    ModifierParametre(NoReglerAdminAbsDElevesSortis, {}, A);
+  }
+  void SetDureeDAlerteMemoEleve(int32_t A) override {
+    ModifierParametre(NoDureeDAlerteMemoEleve, {}, A);
+  }
 
   void InitialiserValeursParDefaut() override;
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   bool FDemiJourneeBruteBulletin = false;

@@ -19,12 +19,20 @@ constexpr TypeIndiceParametre CPeriodeAnnee{u"APeriode", 6};
 
 const TypeDescriptionParametre CParametresAnnee[] = {
     {_TParametresAnnee::NoDomaineFrequence, u"DomaineFrequence", GA::Int64, {CFrequenceAnnee}},
-    {_TParametresAnnee::NoCouleurFrequence, u"CouleurFrequence", GA::Integer, {CFrequenceAnnee}, false, u"CouleurFrequence"},
+    {_TParametresAnnee::NoCouleurFrequence,
+     u"CouleurFrequence",
+     GA::Integer,
+     {CFrequenceAnnee},
+     false,
+     u"CouleurFrequence"},
     {_TParametresAnnee::NoFrequencesActives, u"FrequencesActives", GA::Booleen},
     {_TParametresAnnee::NoPremiereDate, u"PremiereDate", GA::DateTime, {}, true},
     {_TParametresAnnee::NoDerniereDate, u"DerniereDate", GA::DateTime, {}, true},
     {_TParametresAnnee::NoNombreSemaines, u"NombreSemaines", GA::Cardinal},
-    {_TParametresAnnee::NoDateFinPeriodeNotation, u"DateFinPeriodeNotation", GA::DateTime, {CPeriodeAnnee}},
+    {_TParametresAnnee::NoDateFinPeriodeNotation,
+     u"DateFinPeriodeNotation",
+     GA::DateTime,
+     {CPeriodeAnnee}},
     {_TParametresAnnee::NoDateNotationDebut, u"DateNotationDebut", GA::DateTime},
     {_TParametresAnnee::NoDateNotationFin, u"DateNotationFin", GA::DateTime},
     {_TParametresAnnee::NoAnneeScolaire, u"AnneeScolaire", GA::String},
@@ -38,7 +46,8 @@ int32_t AnneeDeDateAnnee(TDateTime ADate) {
 
 }  // namespace
 
-void DatesAnneeScolaireParDefaut(TDateTime& APremiere, TDateTime& ADerniere, bool& AOk, const UString& AChemin) {
+void DatesAnneeScolaireParDefaut(TDateTime& APremiere, TDateTime& ADerniere, bool& AOk,
+                                 const UString& AChemin) {
   APremiere = EncoderDate(AnneeDeDateAnnee(AujourdhuiModele()), 9, 1);
   ADerniere = APremiere + 363.0;
   AOk = false;
@@ -57,12 +66,14 @@ class TParametresAnnee::TAbonnementGrille {
   TAbonnementGrille(TParametresAnnee* AAnnee, TParametresGrille* AGrille)
       : FAnnee(AAnnee), FGrille(AGrille), FPublisher(AGrille->Publisher()) {
     if (FPublisher)
-      FPublisher->GestionAbonnementParametreBase(true, FGrille, cNotifApresModification, u"PremierJourSemaine",
+      FPublisher->GestionAbonnementParametreBase(true, FGrille, cNotifApresModification,
+                                                 u"PremierJourSemaine",
                                                  &TAbonnementGrille::Recevoir, this);
   }
   ~TAbonnementGrille() {
     if (FPublisher)
-      FPublisher->GestionAbonnementParametreBase(false, FGrille, cNotifApresModification, u"PremierJourSemaine",
+      FPublisher->GestionAbonnementParametreBase(false, FGrille, cNotifApresModification,
+                                                 u"PremierJourSemaine",
                                                  &TAbonnementGrille::Recevoir, this);
   }
   TAbonnementGrille(const TAbonnementGrille&) = delete;
@@ -77,7 +88,8 @@ class TParametresAnnee::TAbonnementGrille {
   TPublisherParametresBase* FPublisher;
 };
 
-_TParametresAnnee::_TParametresAnnee(const _TParametresAnnee& AAutre, bool ALibererSurDerniereReference)
+_TParametresAnnee::_TParametresAnnee(const _TParametresAnnee& AAutre,
+                                     bool ALibererSurDerniereReference)
     : TParametresDecrits(ALibererSurDerniereReference),
       FDomaineFrequence(AAutre.FDomaineFrequence),
       FCouleurFrequence(AAutre.FCouleurFrequence),
@@ -111,8 +123,8 @@ const TypeDescriptionJeu& _TParametresAnnee::DescriptionAnnee() {
 }
 
 TypeDomaine _TParametresAnnee::GetDomaineFrequence(int32_t AFrequencePlace) const {
-  return TypeDomaine::DepuisValeur(
-      static_cast<uint64_t>(std::get<int64_t>(LireParametre(NoDomaineFrequence, {AFrequencePlace}))));
+  return TypeDomaine::DepuisValeur(static_cast<uint64_t>(
+      std::get<int64_t>(LireParametre(NoDomaineFrequence, {AFrequencePlace}))));
 }
 int32_t _TParametresAnnee::GetCouleurFrequence(int32_t AFrequencePlace) const {
   return std::get<int32_t>(LireParametre(NoCouleurFrequence, {AFrequencePlace}));
@@ -123,35 +135,67 @@ TDateTime _TParametresAnnee::GetDateFinPeriodeNotation(int32_t APeriode) const {
 
 TypeValeurParametre _TParametresAnnee::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
-    case NoDomaineFrequence: return static_cast<int64_t>(FDomaineFrequence[i[0]].Valeur());
-    case NoCouleurFrequence: return FCouleurFrequence[i[0]];
-    case NoFrequencesActives: return FFrequencesActives;
-    case NoPremiereDate: return FPremiereDate.Valeur;
-    case NoDerniereDate: return FDerniereDate.Valeur;
-    case NoNombreSemaines: return FNombreSemaines;
-    case NoDateFinPeriodeNotation: return FDateFinPeriodeNotation[i[0]].Valeur;
-    case NoDateNotationDebut: return FDateNotationDebut.Valeur;
-    case NoDateNotationFin: return FDateNotationFin.Valeur;
-    case NoAnneeScolaire: return FAnneeScolaire;
-    default: return false;
+    case NoDomaineFrequence:
+      return static_cast<int64_t>(FDomaineFrequence[i[0]].Valeur());
+    case NoCouleurFrequence:
+      return FCouleurFrequence[i[0]];
+    case NoFrequencesActives:
+      return FFrequencesActives;
+    case NoPremiereDate:
+      return FPremiereDate.Valeur;
+    case NoDerniereDate:
+      return FDerniereDate.Valeur;
+    case NoNombreSemaines:
+      return FNombreSemaines;
+    case NoDateFinPeriodeNotation:
+      return FDateFinPeriodeNotation[i[0]].Valeur;
+    case NoDateNotationDebut:
+      return FDateNotationDebut.Valeur;
+    case NoDateNotationFin:
+      return FDateNotationFin.Valeur;
+    case NoAnneeScolaire:
+      return FAnneeScolaire;
+    default:
+      return false;
   }
 }
 
-void _TParametresAnnee::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresAnnee::EcrireChamp(int32_t ANumero, const int32_t* i,
+                                    const TypeValeurParametre& v) {
   switch (ANumero) {
     case NoDomaineFrequence:
-      FDomaineFrequence[i[0]] = TypeDomaine::DepuisValeur(static_cast<uint64_t>(std::get<int64_t>(v)));
+      FDomaineFrequence[i[0]] =
+          TypeDomaine::DepuisValeur(static_cast<uint64_t>(std::get<int64_t>(v)));
       break;
-    case NoCouleurFrequence: FCouleurFrequence[i[0]] = std::get<int32_t>(v); break;
-    case NoFrequencesActives: FFrequencesActives = std::get<bool>(v); break;
-    case NoPremiereDate: FPremiereDate = std::get<double>(v); break;
-    case NoDerniereDate: FDerniereDate = std::get<double>(v); break;
-    case NoNombreSemaines: FNombreSemaines = std::get<uint32_t>(v); break;
-    case NoDateFinPeriodeNotation: FDateFinPeriodeNotation[i[0]] = std::get<double>(v); break;
-    case NoDateNotationDebut: FDateNotationDebut = std::get<double>(v); break;
-    case NoDateNotationFin: FDateNotationFin = std::get<double>(v); break;
-    case NoAnneeScolaire: FAnneeScolaire = std::get<UString>(v); break;
-    default: break;
+    case NoCouleurFrequence:
+      FCouleurFrequence[i[0]] = std::get<int32_t>(v);
+      break;
+    case NoFrequencesActives:
+      FFrequencesActives = std::get<bool>(v);
+      break;
+    case NoPremiereDate:
+      FPremiereDate = std::get<double>(v);
+      break;
+    case NoDerniereDate:
+      FDerniereDate = std::get<double>(v);
+      break;
+    case NoNombreSemaines:
+      FNombreSemaines = std::get<uint32_t>(v);
+      break;
+    case NoDateFinPeriodeNotation:
+      FDateFinPeriodeNotation[i[0]] = std::get<double>(v);
+      break;
+    case NoDateNotationDebut:
+      FDateNotationDebut = std::get<double>(v);
+      break;
+    case NoDateNotationFin:
+      FDateNotationFin = std::get<double>(v);
+      break;
+    case NoAnneeScolaire:
+      FAnneeScolaire = std::get<UString>(v);
+      break;
+    default:
+      break;
   }
 }
 
@@ -163,7 +207,8 @@ void _TParametresAnnee::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisa
 }
 
 void _TParametresAnnee::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
-  const auto d = TypeDomaine::DepuisValeur(static_cast<uint64_t>(TMethodesInt64::Deserialiser(f, s)));
+  const auto d =
+      TypeDomaine::DepuisValeur(static_cast<uint64_t>(TMethodesInt64::Deserialiser(f, s)));
   const TDateTime LDebut = TMethodesDateTime::Deserialiser(f, s);
   const TDateTime LFin = TMethodesDateTime::Deserialiser(f, s);
   const uint32_t n = TMethodesCardinal::Deserialiser(f, s);
@@ -188,8 +233,9 @@ void TParametresAnnee::CalculerValeursDerivees() {
   const auto n = static_cast<uint32_t>(TMethodesCalendrier::NumeroSemaine(LFin, LDebut));
   TypeDomaine d;
   d.AjouterIntervalle(1, n > 51 ? 52 : static_cast<int32_t>(n));
-  if (LDebut.Valeur == FDateDebutPremiereSemaine.Valeur && LFin.Valeur == FDateFinDerniereSemaine.Valeur &&
-      n == FNumeroDerniereSemaine && d == FDomaineAnneeScolaire)
+  if (LDebut.Valeur == FDateDebutPremiereSemaine.Valeur &&
+      LFin.Valeur == FDateFinDerniereSemaine.Valeur && n == FNumeroDerniereSemaine &&
+      d == FDomaineAnneeScolaire)
     return;
   DebuterModification();
   FDateDebutPremiereSemaine = LDebut;
@@ -202,7 +248,8 @@ void TParametresAnnee::InitialiserValeursParDefaut() {
   bool LTrouve = false;
   DatesAnneeScolaireParDefaut(FPremiereDate, FDerniereDate, LTrouve);
   if (!LTrouve && FGrille) {
-    int32_t LEcart = static_cast<int32_t>(FGrille->GetPremierJourSemaine()) - JourDeLaSemaine(FPremiereDate);
+    int32_t LEcart =
+        static_cast<int32_t>(FGrille->GetPremierJourSemaine()) - JourDeLaSemaine(FPremiereDate);
     if (LEcart < 0) LEcart += 7;
     FPremiereDate = FPremiereDate + LEcart;
     FDerniereDate = FDerniereDate + LEcart;
@@ -272,13 +319,15 @@ void TParametresAnnee::GetBornesDatesDomaine(const TypeDomaine& ADomaine, TDateT
   if (ADerniere.Valeur > FDerniereDate.Valeur) ADerniere = FDerniereDate;
 }
 
-void TParametresAnnee::DateEffetDeDomaine(const TypeDomaine& ADomaine, TypeDateEffet& ADateEffet) const {
+void TParametresAnnee::DateEffetDeDomaine(const TypeDomaine& ADomaine,
+                                          TypeDateEffet& ADateEffet) const {
   TDateTime LPremiere, LDerniere;
   GetBornesDatesDomaine(ADomaine, LPremiere, LDerniere);
   ADateEffet.InitEntre(LPremiere, LDerniere);
 }
 
-TIntervalDatetimeDynArray TParametresAnnee::ListeIntervallesDeDomaine(const TypeDomaine& ADomaine) const {
+TIntervalDatetimeDynArray TParametresAnnee::ListeIntervallesDeDomaine(
+    const TypeDomaine& ADomaine) const {
   TIntervalDatetimeDynArray r;
   for (int32_t s = KPremiereSemaineDomaine; s <= KDerniereSemaineDomaine; ++s) {
     if (!ADomaine.Contient(s)) continue;
@@ -298,7 +347,8 @@ TypeDomaine TParametresAnnee::DomaineDepuisDates(TDateTime APremiere, TDateTime 
   return TMethodesDomaine::CreerDepuisDates(APremiere, ADerniere, FDateDebutPremiereSemaine);
 }
 
-TypeDomaine TParametresAnnee::DomaineDepuisIntervalles(const TIntervalDatetimeDynArray& AIntervalles) const {
+TypeDomaine TParametresAnnee::DomaineDepuisIntervalles(
+    const TIntervalDatetimeDynArray& AIntervalles) const {
   return DomaineDesIntervalles(AIntervalles, FDateDebutPremiereSemaine);
 }
 
@@ -308,7 +358,8 @@ TypeFrequencePlace TParametresAnnee::GenreSemaine(int32_t ASemaine) const {
   return TypeFrequencePlace::H;
 }
 
-void TParametresAnnee::AlternerSemaines(const TypeDomaine& AExclues, TypeDomainesFrequences& ADomaines) {
+void TParametresAnnee::AlternerSemaines(const TypeDomaine& AExclues,
+                                        TypeDomainesFrequences& ADomaines) {
   for (auto& d : ADomaines) d.Vider();
   ADomaines[TypeFrequencePlace::H].AjouterIntervalle(1, 52);
   ADomaines[TypeFrequencePlace::H].EnleverDomaine(AExclues);
@@ -360,12 +411,14 @@ void TParametresAnnee::AffecterSemaine(TypeDomainesFrequences& ADomaines, int32_
   if (ARealterner) RealternerApres(ADomaines, ASemaine, 52, AExclues);
 }
 
-void TParametresAnnee::RealternerApres(TypeDomainesFrequences& ADomaines, int32_t ASemaine, int32_t ADerniereSemaine,
-                                       const TypeDomaine& AExclues) {
+void TParametresAnnee::RealternerApres(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                                       int32_t ADerniereSemaine, const TypeDomaine& AExclues) {
   TypeFrequencePlace a = TypeFrequencePlace::H;
   for (int32_t s = ASemaine; s >= 0 && a == TypeFrequencePlace::H; --s) {
-    if (ADomaines[TypeFrequencePlace::QZ1].Contient(s)) a = TypeFrequencePlace::QZ1;
-    else if (ADomaines[TypeFrequencePlace::QZ2].Contient(s)) a = TypeFrequencePlace::QZ2;
+    if (ADomaines[TypeFrequencePlace::QZ1].Contient(s))
+      a = TypeFrequencePlace::QZ1;
+    else if (ADomaines[TypeFrequencePlace::QZ2].Contient(s))
+      a = TypeFrequencePlace::QZ2;
   }
   for (int32_t s = ASemaine + 1; s <= ADerniereSemaine; ++s) {
     if (AExclues.Contient(s)) continue;
@@ -374,7 +427,8 @@ void TParametresAnnee::RealternerApres(TypeDomainesFrequences& ADomaines, int32_
   }
 }
 
-void TParametresAnnee::CompleterAlternance(TypeDomainesFrequences& ADomaines, const TypeDomaine& ANouvelles) {
+void TParametresAnnee::CompleterAlternance(TypeDomainesFrequences& ADomaines,
+                                           const TypeDomaine& ANouvelles) {
   for (int32_t i = 1; i <= 52; ++i) {
     if (!ANouvelles.Contient(i)) continue;
     int32_t n = 0;
@@ -383,7 +437,8 @@ void TParametresAnnee::CompleterAlternance(TypeDomainesFrequences& ADomaines, co
     TypeFrequencePlace f = TypeFrequencePlace::QZ1;
     if (n != 0) {
       using enum TypeFrequencePlace;
-      f = FrequenceOpposee(ADomaines[QZ1].Contient(n) ? QZ1 : (ADomaines[QZ2].Contient(n) ? QZ2 : H));
+      f = FrequenceOpposee(ADomaines[QZ1].Contient(n) ? QZ1
+                                                      : (ADomaines[QZ2].Contient(n) ? QZ2 : H));
     }
     ADomaines[f].AjouterSemaine(i);
   }

@@ -25,7 +25,9 @@ namespace tessaron {
 // frequency or by its ordinal.
 struct TypeDomainesFrequences : std::array<TypeDomaine, 3> {
   using std::array<TypeDomaine, 3>::operator[];
-  TypeDomaine& operator[](TypeFrequencePlace AFrequence) { return (*this)[static_cast<size_t>(AFrequence)]; }
+  TypeDomaine& operator[](TypeFrequencePlace AFrequence) {
+    return (*this)[static_cast<size_t>(AFrequence)];
+  }
   const TypeDomaine& operator[](TypeFrequencePlace AFrequence) const {
     return (*this)[static_cast<size_t>(AFrequence)];
   }
@@ -34,8 +36,9 @@ struct TypeDomainesFrequences : std::array<TypeDomaine, 3> {
 // The default school year: 1 September of today's year and 363 days after
 // (AOk false) unless the holidays of zone A in AChemin give one (FRANCE
 // only). A malformed holiday file raises.
-void DatesAnneeScolaireParDefaut(TDateTime& APremiere, TDateTime& ADerniere, bool& AOk,
-                                 const UString& AChemin = TRecuperateurDatesAnneeScolaireZone::CheminVacancesParDefaut());
+void DatesAnneeScolaireParDefaut(
+    TDateTime& APremiere, TDateTime& ADerniere, bool& AOk,
+    const UString& AChemin = TRecuperateurDatesAnneeScolaireZone::CheminVacancesParDefaut());
 
 struct IParametresAnnee : public virtual IInterface {
   TS_INTERFACE(IParametresAnnee, "{92085FE7-1175-407C-84C7-75572DD6A426}");
@@ -57,7 +60,8 @@ struct IParametresAnnee : public virtual IInterface {
 
 struct IParametresAnneeRW : public virtual IParametresAnnee {
   TS_INTERFACE(IParametresAnneeRW, "{88328AF0-DAF0-487D-9335-5FEDA0BD2924}");
-  virtual void SetDomaineFrequence(int32_t AFrequencePlace, const TypeDomaine& ADomaineFrequence) = 0;
+  virtual void SetDomaineFrequence(int32_t AFrequencePlace,
+                                   const TypeDomaine& ADomaineFrequence) = 0;
   virtual void SetCouleurFrequence(int32_t AFrequencePlace, int32_t ACouleurFrequence) = 0;
   virtual void SetFrequencesActives(bool AFrequencesActives) = 0;
   virtual void SetPremiereDate(TDateTime APremiereDate) = 0;
@@ -79,17 +83,29 @@ class _TParametresAnnee : public TParametresDecrits, public virtual IParametresA
   using TParametresDecrits::TParametresDecrits;
 
   enum : int32_t {
-    NoDomaineFrequence = 0, NoCouleurFrequence, NoFrequencesActives, NoPremiereDate, NoDerniereDate,
-    NoNombreSemaines, NoDateFinPeriodeNotation, NoDateNotationDebut, NoDateNotationFin, NoAnneeScolaire
+    NoDomaineFrequence = 0,
+    NoCouleurFrequence,
+    NoFrequencesActives,
+    NoPremiereDate,
+    NoDerniereDate,
+    NoNombreSemaines,
+    NoDateFinPeriodeNotation,
+    NoDateNotationDebut,
+    NoDateNotationFin,
+    NoAnneeScolaire
   };
 
   static const TypeDescriptionJeu& DescriptionAnnee();
   const TypeDescriptionJeu& Description() const override { return DescriptionAnnee(); }
 
   TypeDomaine GetDomaineFrequence(int32_t AFrequencePlace) const override;
-  TypeDomaine GetDomaineFrequence(TypeFrequencePlace A) const { return GetDomaineFrequence(static_cast<int32_t>(A)); }
+  TypeDomaine GetDomaineFrequence(TypeFrequencePlace A) const {
+    return GetDomaineFrequence(static_cast<int32_t>(A));
+  }
   int32_t GetCouleurFrequence(int32_t AFrequencePlace) const override;
-  int32_t GetCouleurFrequence(TypeFrequencePlace A) const { return GetCouleurFrequence(static_cast<int32_t>(A)); }
+  int32_t GetCouleurFrequence(TypeFrequencePlace A) const {
+    return GetCouleurFrequence(static_cast<int32_t>(A));
+  }
   bool GetFrequencesActives() const override { return FFrequencesActives; }
   TDateTime GetPremiereDate() const override { return FPremiereDate; }
   TDateTime GetDerniereDate() const override { return FDerniereDate; }
@@ -119,13 +135,18 @@ class _TParametresAnnee : public TParametresDecrits, public virtual IParametresA
   void SetDateFinPeriodeNotation(int32_t APeriode, TDateTime A) override {
     ModifierParametre(NoDateFinPeriodeNotation, {APeriode}, A.Valeur);
   }
-  void SetDateNotationDebut(TDateTime A) override { ModifierParametre(NoDateNotationDebut, {}, A.Valeur); }
-  void SetDateNotationFin(TDateTime A) override { ModifierParametre(NoDateNotationFin, {}, A.Valeur); }
+  void SetDateNotationDebut(TDateTime A) override {
+    ModifierParametre(NoDateNotationDebut, {}, A.Valeur);
+  }
+  void SetDateNotationFin(TDateTime A) override {
+    ModifierParametre(NoDateNotationFin, {}, A.Valeur);
+  }
   void SetAnneeScolaire(const UString& A) override { ModifierParametre(NoAnneeScolaire, {}, A); }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
   void SerialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void DeserialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 
@@ -175,7 +196,8 @@ class TParametresAnnee : public _TParametresAnnee {
   bool EstDateDansAnnee(TDateTime ADate) const {
     return FPremiereDate.Valeur <= ADate.Valeur && ADate.Valeur <= FDerniereDate.Valeur;
   }
-  void GetBornesDatesDomaine(const TypeDomaine& ADomaine, TDateTime& APremiere, TDateTime& ADerniere) const;
+  void GetBornesDatesDomaine(const TypeDomaine& ADomaine, TDateTime& APremiere,
+                             TDateTime& ADerniere) const;
   void DateEffetDeDomaine(const TypeDomaine& ADomaine, TypeDateEffet& ADateEffet) const;
   // The bounds of each run of consecutive weeks, sorted and merged; empty
   // for an empty set.
@@ -188,7 +210,9 @@ class TParametresAnnee : public _TParametresAnnee {
   }
   // The union of the weeks of the intervals.
   TypeDomaine DomaineDepuisIntervalles(const TIntervalDatetimeDynArray& AIntervalles) const;
-  void GetDomainesFrequences(TypeDomainesFrequences& ADomaines) const { ADomaines = FDomaineFrequence; }
+  void GetDomainesFrequences(TypeDomainesFrequences& ADomaines) const {
+    ADomaines = FDomaineFrequence;
+  }
   TypeFrequencePlace GenreSemaine(int32_t ASemaine) const;
 
   // False for a zero date; before the first date, or on it unless AInclus.
@@ -203,14 +227,16 @@ class TParametresAnnee : public _TParametresAnnee {
   // Week A / week B: H = weeks 1..52 but AExclues, alternately A and B.
   static void AlternerSemaines(const TypeDomaine& AExclues, TypeDomainesFrequences& ADomaines);
   static TypeFrequencePlace FrequenceOpposee(TypeFrequencePlace AFrequence) {
-    return AFrequence == TypeFrequencePlace::QZ1 ? TypeFrequencePlace::QZ2 : TypeFrequencePlace::QZ1;
+    return AFrequence == TypeFrequencePlace::QZ1 ? TypeFrequencePlace::QZ2
+                                                 : TypeFrequencePlace::QZ1;
   }
   // Week ASemaine (unless excluded) to AFrequence, out of the opposite one,
   // into H; with ARealterner the weeks after it alternate again up to 52.
-  static void AffecterSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine, TypeFrequencePlace AFrequence,
-                              const TypeDomaine& AExclues, bool ARealterner);
-  static void RealternerApres(TypeDomainesFrequences& ADomaines, int32_t ASemaine, int32_t ADerniereSemaine,
-                              const TypeDomaine& AExclues);
+  static void AffecterSemaine(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              TypeFrequencePlace AFrequence, const TypeDomaine& AExclues,
+                              bool ARealterner);
+  static void RealternerApres(TypeDomainesFrequences& ADomaines, int32_t ASemaine,
+                              int32_t ADerniereSemaine, const TypeDomaine& AExclues);
   // The new weeks continue the alternation of the weeks of H before them.
   static void CompleterAlternance(TypeDomainesFrequences& ADomaines, const TypeDomaine& ANouvelles);
 

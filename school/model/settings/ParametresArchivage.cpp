@@ -15,26 +15,67 @@
 
 namespace tessaron {
 
-TS_RESOURCESTRING(RS_RepertoireEtrangerRemplace, u"Répertoire \"%s\" inutilisable sur ce système, remplacé par \"%s\"");
-TS_RESOURCESTRING(RS_CreationRepertoireParametresImpossible, u"Impossible de créer le répertoire %s");
+TS_RESOURCESTRING(RS_RepertoireEtrangerRemplace,
+                  u"Répertoire \"%s\" inutilisable sur ce système, remplacé par \"%s\"");
+TS_RESOURCESTRING(RS_CreationRepertoireParametresImpossible,
+                  u"Impossible de créer le répertoire %s");
 
 namespace {
 
 using GR = TypeGenreParametre;
 
 const TypeDescriptionParametre CParametresArchivage[] = {
-    {TParametresCPArchivage::NoArchivageActif, u"ArchivageActif", GR::Booleen, {}, false, u"ARCHIVAGEACTIF"},
-    {TParametresCPArchivage::NoOptionsArchivage, u"OptionsArchivage", GR::Cardinal, {}, false, u"OPTIONSARCHIVAGE", 0,
+    {TParametresCPArchivage::NoArchivageActif,
+     u"ArchivageActif",
+     GR::Booleen,
+     {},
+     false,
+     u"ARCHIVAGEACTIF"},
+    {TParametresCPArchivage::NoOptionsArchivage,
+     u"OptionsArchivage",
+     GR::Cardinal,
+     {},
+     false,
+     u"OPTIONSARCHIVAGE",
+     0,
      0xFF},
-    {TParametresCPArchivage::NoHeureArchivage, u"HeureArchivage", GR::DateTime, {}, false, u"HEUREARCHIVAGE"},
-    {TParametresCPArchivage::NoNombreArchivesMax, u"NombreArchivesMax", GR::Integer, {}, false, u"NOMBREARCHIVESMAX"},
-    {TParametresCPArchivage::NoRepertoireArchivage, u"RepertoireArchivage", GR::String, {}, false,
+    {TParametresCPArchivage::NoHeureArchivage,
+     u"HeureArchivage",
+     GR::DateTime,
+     {},
+     false,
+     u"HEUREARCHIVAGE"},
+    {TParametresCPArchivage::NoNombreArchivesMax,
+     u"NombreArchivesMax",
+     GR::Integer,
+     {},
+     false,
+     u"NOMBREARCHIVESMAX"},
+    {TParametresCPArchivage::NoRepertoireArchivage,
+     u"RepertoireArchivage",
+     GR::String,
+     {},
+     false,
      u"REPERTOIREARCHIVAGE"},
-    {TParametresCPArchivage::NoDateProchainArchivage, u"DateProchainArchivage", GR::DateTime, {}, false,
+    {TParametresCPArchivage::NoDateProchainArchivage,
+     u"DateProchainArchivage",
+     GR::DateTime,
+     {},
+     false,
      u"DATEPROCHAINARCHIVAGE"},
     {TParametresCPArchivage::NoAvecPhoto, u"AvecPhoto", GR::Booleen, {}, false, u"AVECPHOTO"},
-    {TParametresCPArchivage::NoAvecDocJoint, u"AvecDocJoint", GR::Booleen, {}, false, u"AVECDOCJOINT"},
-    {TParametresCPArchivage::NoAvecLettreType, u"AvecLettreType", GR::Booleen, {}, false, u"AVECLETTRETYPE"},
+    {TParametresCPArchivage::NoAvecDocJoint,
+     u"AvecDocJoint",
+     GR::Booleen,
+     {},
+     false,
+     u"AVECDOCJOINT"},
+    {TParametresCPArchivage::NoAvecLettreType,
+     u"AvecLettreType",
+     GR::Booleen,
+     {},
+     false,
+     u"AVECLETTRETYPE"},
 };
 
 void JournaliserArchivage(int32_t AStatut, const UString& AMessage) {
@@ -47,7 +88,8 @@ void JournaliserArchivage(int32_t AStatut, const UString& AMessage) {
 UString RepertoireRacineParametres(TParametresBase& AJeu, const UString& ACle) {
   UString r = RepertoireDuGestionnaire(ACle);
   if (!r.empty()) return r;
-  if (IPersistanceParametresBase* p = AJeu.Persistance()) return TPath::ExtractFilePath(p->CheminBase());
+  if (IPersistanceParametresBase* p = AJeu.Persistance())
+    return TPath::ExtractFilePath(p->CheminBase());
   return {};
 }
 
@@ -61,7 +103,8 @@ bool CompleterRepertoireParametres(UString& ARepertoire, const std::function<USt
   const bool LEtranger = EstRepertoireEtranger(ARepertoire);
   if (!ARepertoire.empty() && !LEtranger) return true;
   const UString LDefaut = ADefaut();
-  if (LEtranger) JournaliserArchivage(0, Format(RS_RepertoireEtrangerRemplace, {ARepertoire, LDefaut}));
+  if (LEtranger)
+    JournaliserArchivage(0, Format(RS_RepertoireEtrangerRemplace, {ARepertoire, LDefaut}));
   ARepertoire = LDefaut;
   if (ARepertoire.empty() || TDirectory::CreateDirectory(ARepertoire)) return true;
   JournaliserArchivage(2, Format(RS_CreationRepertoireParametresImpossible, {ARepertoire}));
@@ -80,7 +123,8 @@ TypeOptionsArchivage TMethodesOptionsArchivage::CardinalEnEnsemble(uint32_t AVal
 
 // --- TParametresCPArchivage
 
-TParametresCPArchivage::TParametresCPArchivage(const UString& ASousRepertoire, double AHeureParDefaut,
+TParametresCPArchivage::TParametresCPArchivage(const UString& ASousRepertoire,
+                                               double AHeureParDefaut,
                                                bool ALibererSurDerniereReference)
     : TParametresDecrits(ALibererSurDerniereReference),
       FSousRepertoire(ASousRepertoire),
@@ -91,7 +135,8 @@ const TypeDescriptionJeu& TParametresCPArchivage::DescriptionArchivage() {
   return LDescription;
 }
 
-void TParametresCPArchivage::ParametresParDefaut(bool ARecalculerDate, TypeParametresArchivage& AParametres) {
+void TParametresCPArchivage::ParametresParDefaut(bool ARecalculerDate,
+                                                 TypeParametresArchivage& AParametres) {
   AParametres.ArchivageActif = true;
   AParametres.OptionsArchivage = TypeOptionsArchivage{oaQuotidien};
   AParametres.HeureArchivage = FHeureParDefaut;
@@ -133,7 +178,8 @@ void TParametresCPArchivage::LireParametres(TypeParametresArchivage& AParametres
 }
 
 bool TParametresCPArchivage::CompleterRepertoireArchivage() {
-  return CompleterRepertoireParametres(FRepertoireArchivage, [this] { return RepertoireParDefaut(); });
+  return CompleterRepertoireParametres(FRepertoireArchivage,
+                                       [this] { return RepertoireParDefaut(); });
 }
 
 UString TParametresCPArchivage::RepertoireParDefaut() {
@@ -144,33 +190,61 @@ UString TParametresCPArchivage::RepertoireParDefaut() {
 
 TypeValeurParametre TParametresCPArchivage::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoArchivageActif: return FArchivageActif;
-    case NoOptionsArchivage: return TMethodesOptionsArchivage::EnsembleEnCardinal(FOptionsArchivage);
-    case NoHeureArchivage: return FHeureArchivage.Valeur;
-    case NoNombreArchivesMax: return FNombreArchivesMax;
-    case NoRepertoireArchivage: return FRepertoireArchivage;
-    case NoDateProchainArchivage: return FDateProchainArchivage.Valeur;
-    case NoAvecPhoto: return FAvecPhoto;
-    case NoAvecDocJoint: return FAvecDocJoint;
-    case NoAvecLettreType: return FAvecLettreType;
-    default: return false;
+    case NoArchivageActif:
+      return FArchivageActif;
+    case NoOptionsArchivage:
+      return TMethodesOptionsArchivage::EnsembleEnCardinal(FOptionsArchivage);
+    case NoHeureArchivage:
+      return FHeureArchivage.Valeur;
+    case NoNombreArchivesMax:
+      return FNombreArchivesMax;
+    case NoRepertoireArchivage:
+      return FRepertoireArchivage;
+    case NoDateProchainArchivage:
+      return FDateProchainArchivage.Valeur;
+    case NoAvecPhoto:
+      return FAvecPhoto;
+    case NoAvecDocJoint:
+      return FAvecDocJoint;
+    case NoAvecLettreType:
+      return FAvecLettreType;
+    default:
+      return false;
   }
 }
 
-void TParametresCPArchivage::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void TParametresCPArchivage::EcrireChamp(int32_t ANumero, const int32_t*,
+                                         const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoArchivageActif: FArchivageActif = std::get<bool>(v); break;
+    case NoArchivageActif:
+      FArchivageActif = std::get<bool>(v);
+      break;
     case NoOptionsArchivage:
       FOptionsArchivage = TMethodesOptionsArchivage::CardinalEnEnsemble(std::get<uint32_t>(v));
       break;
-    case NoHeureArchivage: FHeureArchivage = std::get<double>(v); break;
-    case NoNombreArchivesMax: FNombreArchivesMax = std::get<int32_t>(v); break;
-    case NoRepertoireArchivage: FRepertoireArchivage = std::get<UString>(v); break;
-    case NoDateProchainArchivage: FDateProchainArchivage = std::get<double>(v); break;
-    case NoAvecPhoto: FAvecPhoto = std::get<bool>(v); break;
-    case NoAvecDocJoint: FAvecDocJoint = std::get<bool>(v); break;
-    case NoAvecLettreType: FAvecLettreType = std::get<bool>(v); break;
-    default: break;
+    case NoHeureArchivage:
+      FHeureArchivage = std::get<double>(v);
+      break;
+    case NoNombreArchivesMax:
+      FNombreArchivesMax = std::get<int32_t>(v);
+      break;
+    case NoRepertoireArchivage:
+      FRepertoireArchivage = std::get<UString>(v);
+      break;
+    case NoDateProchainArchivage:
+      FDateProchainArchivage = std::get<double>(v);
+      break;
+    case NoAvecPhoto:
+      FAvecPhoto = std::get<bool>(v);
+      break;
+    case NoAvecDocJoint:
+      FAvecDocJoint = std::get<bool>(v);
+      break;
+    case NoAvecLettreType:
+      FAvecLettreType = std::get<bool>(v);
+      break;
+    default:
+      break;
   }
 }
 

@@ -89,8 +89,15 @@ class TParametresCPArchivage : public TParametresDecrits, public virtual IParame
   TS_CLASSE(TParametresCPArchivage, TParametresDecrits)
   TS_INTERFACES(IParametresArchivage, IParametresArchivageRW)
   enum : int32_t {
-    NoArchivageActif = 0, NoOptionsArchivage, NoHeureArchivage, NoNombreArchivesMax, NoRepertoireArchivage,
-    NoDateProchainArchivage, NoAvecPhoto, NoAvecDocJoint, NoAvecLettreType
+    NoArchivageActif = 0,
+    NoOptionsArchivage,
+    NoHeureArchivage,
+    NoNombreArchivesMax,
+    NoRepertoireArchivage,
+    NoDateProchainArchivage,
+    NoAvecPhoto,
+    NoAvecDocJoint,
+    NoAvecLettreType
   };
 
   // ASousRepertoire: the folder below the root ("Archives"); AHeureParDefaut
@@ -115,10 +122,16 @@ class TParametresCPArchivage : public TParametresDecrits, public virtual IParame
   void SetOptionsArchivage(const TypeOptionsArchivage& A) override {
     ModifierParametre(NoOptionsArchivage, {}, TMethodesOptionsArchivage::EnsembleEnCardinal(A));
   }
-  void SetHeureArchivage(TDateTime A) override { ModifierParametre(NoHeureArchivage, {}, A.Valeur); }
+  void SetHeureArchivage(TDateTime A) override {
+    ModifierParametre(NoHeureArchivage, {}, A.Valeur);
+  }
   void SetNombreArchivesMax(int32_t A) override { ModifierParametre(NoNombreArchivesMax, {}, A); }
-  void SetRepertoireArchivage(const UString& A) override { ModifierParametre(NoRepertoireArchivage, {}, A); }
-  void SetDateProchainArchivage(TDateTime A) override { ModifierParametre(NoDateProchainArchivage, {}, A.Valeur); }
+  void SetRepertoireArchivage(const UString& A) override {
+    ModifierParametre(NoRepertoireArchivage, {}, A);
+  }
+  void SetDateProchainArchivage(TDateTime A) override {
+    ModifierParametre(NoDateProchainArchivage, {}, A.Valeur);
+  }
   void SetAvecPhoto(bool A) override { ModifierParametre(NoAvecPhoto, {}, A); }
   void SetAvecDocJoint(bool A) override { ModifierParametre(NoAvecDocJoint, {}, A); }
   void SetAvecLettreType(bool A) override { ModifierParametre(NoAvecLettreType, {}, A); }
@@ -137,12 +150,15 @@ class TParametresCPArchivage : public TParametresDecrits, public virtual IParame
   // The root of "ARCHIVAGE" joined with the sub-folder, absolute; empty
   // without root.
   UString RepertoireParDefaut();
-  UString RepertoireRacineParametres(const UString& ACle) { return tessaron::RepertoireRacineParametres(*this, ACle); }
+  UString RepertoireRacineParametres(const UString& ACle) {
+    return tessaron::RepertoireRacineParametres(*this, ACle);
+  }
   const UString& SousRepertoire() const { return FSousRepertoire; }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   UString FSousRepertoire;
@@ -165,7 +181,8 @@ class TParametresArchivage : public TParametresCPArchivage {
   TS_CLASSE(TParametresArchivage, TParametresCPArchivage)
   static constexpr double CHeureArchivageParDefaut = 8.0 / 24.0;
   explicit TParametresArchivage(bool ALibererSurDerniereReference = false)
-      : TParametresCPArchivage(u"Archives", CHeureArchivageParDefaut, ALibererSurDerniereReference) {}
+      : TParametresCPArchivage(u"Archives", CHeureArchivageParDefaut,
+                               ALibererSurDerniereReference) {}
 };
 
 // The single-user edition's archives: "ArchivesMonoposte", 13:00.
@@ -174,7 +191,8 @@ class TParametresArchivageMonoposte : public TParametresCPArchivage {
   TS_CLASSE(TParametresArchivageMonoposte, TParametresCPArchivage)
   static constexpr double CHeureArchivageParDefaut = 13.0 / 24.0;
   explicit TParametresArchivageMonoposte(bool ALibererSurDerniereReference = false)
-      : TParametresCPArchivage(u"ArchivesMonoposte", CHeureArchivageParDefaut, ALibererSurDerniereReference) {}
+      : TParametresCPArchivage(u"ArchivesMonoposte", CHeureArchivageParDefaut,
+                               ALibererSurDerniereReference) {}
 };
 
 }  // namespace tessaron

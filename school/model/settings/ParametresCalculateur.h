@@ -19,18 +19,31 @@ namespace tessaron {
 
 // The criteria weighted by OptionsCalcul (TypeOptions is indexed by them).
 enum class TypeGenreOption : uint8_t {
-  Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre, VoeuRessource, VoeuCours,
-  RegroupementMatiere, CoursImpair, TrouQuinzaine
+  Esthetique,
+  Regroupement,
+  TrouProf,
+  TrouClasse,
+  DemiHeureStupide,
+  JourneeLibre,
+  VoeuRessource,
+  VoeuCours,
+  RegroupementMatiere,
+  CoursImpair,
+  TrouQuinzaine
 };
-TS_DECRIRE_ENUM(TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide, JourneeLibre,
-                VoeuRessource, VoeuCours, RegroupementMatiere, CoursImpair, TrouQuinzaine)
+TS_DECRIRE_ENUM(TypeGenreOption, Esthetique, Regroupement, TrouProf, TrouClasse, DemiHeureStupide,
+                JourneeLibre, VoeuRessource, VoeuCours, RegroupementMatiere, CoursImpair,
+                TrouQuinzaine)
 
 enum TypeOptionCalculQuinzaines : uint8_t {
-  oqRepartirQuinzaineMemeMatiere, oqMaxHoraireMatiereStrictChaqueQuinzaine, oqMaxHoraireProfStrictChaqueQuinzaine,
+  oqRepartirQuinzaineMemeMatiere,
+  oqMaxHoraireMatiereStrictChaqueQuinzaine,
+  oqMaxHoraireProfStrictChaqueQuinzaine,
   oqMaxHoraireClasseStrictChaqueQuinzaine
 };
-TS_DECRIRE_ENUM(TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere, oqMaxHoraireMatiereStrictChaqueQuinzaine,
-                oqMaxHoraireProfStrictChaqueQuinzaine, oqMaxHoraireClasseStrictChaqueQuinzaine)
+TS_DECRIRE_ENUM(TypeOptionCalculQuinzaines, oqRepartirQuinzaineMemeMatiere,
+                oqMaxHoraireMatiereStrictChaqueQuinzaine, oqMaxHoraireProfStrictChaqueQuinzaine,
+                oqMaxHoraireClasseStrictChaqueQuinzaine)
 using TypeOptionsCalculQuinzaines = TypeEnsembleDe<TypeOptionCalculQuinzaines>;
 
 enum TypeGenreRegroupementRencontre : uint8_t { rrProfs, rrResponsables };
@@ -39,28 +52,79 @@ using TypeRegroupementRencontre = TypeEnsembleDe<TypeGenreRegroupementRencontre>
 
 // The diagnostics of the constraint engine, in their stored order.
 enum TypeDiagnostic : uint8_t {
-  DiagAucun, DiagVoeuCours, DiagVoeuRessource, DiagRepartitionQuinzaine, DiagMaximumHoraireRessourceJourneeAB,
-  DiagMaximumHoraireRessourceMatinAB, DiagMaximumHoraireRessourceSoirAB, DiagMaximumHoraireRessourceMatinOuSoirAB,
-  DiagMaximumHoraireRessourceJourneeQ, DiagMaximumHoraireRessourceMatinQ, DiagMaximumHoraireRessourceSoirQ,
-  DiagMaximumHoraireRessourceMatinOuSoirQ, DiagPlageHoraireGarantie, DiagDemiJourneeTravaillee,
-  DiagSuccessionMatiere, DiagMatieresIncompatiblesJournee, DiagMatieresIncompatiblesMatin,
-  DiagMatieresIncompatiblesSoir, DiagMatieresIncompatiblesMatinOuSoir, DiagMatieresIncompatiblesDeuxJours,
-  DiagRecreation, DiagMaximumHoraireMatiereJourneeAB, DiagMaximumHoraireMatiereMatinAB,
-  DiagMaximumHoraireMatiereSoirAB, DiagMaximumHoraireMatiereMatinOuSoirAB, DiagMaximumHoraireMatiereJourneeQ,
-  DiagMaximumHoraireMatiereMatinQ, DiagMaximumHoraireMatiereSoirQ, DiagMaximumHoraireMatiereMatinOuSoirQ,
-  DiagIndisponibiliteSoupleClasse, DiagIndisponibiliteSoupleProf, DiagIndisponibiliteSoupleSalle,
-  DiagIndisponibiliteSoupleCours, DiagPoidsPedagogiquesJournee, DiagPoidsPedagogiquesMatin,
-  DiagPoidsPedagogiquesSoir, DiagPoidsPedagogiquesMatinOuSoir, DiagSitesIncompatiblesHeureTransition,
-  DiagSitesIncompatiblesDureeTrajet, DiagSitesIncompatiblesNbTransitionsJour, DiagDemiPensionPasDeService,
-  DiagDemiPensionMaximaDepasses, DiagIndisponibiliteCours, DiagChoixSemaineCours,
-  DiagIndisponibiliteDureRessource, DiagPicOccupation, DiagOccupeCoursPrioritaire, DiagOccupe, DiagOrdreHebdo,
-  DiagOccupeVerrouilleDure, DiagProblemeSurSalle, DiagPeriodeCloturee, DiagIndisponibiliteEtablissement,
-  DiagHorsGrille, DiagJoursEcourtesGarantis, DiagAbsenceRessource, DiagRemplacementHorsTrou,
-  DiagRemplacementHorsJourneePresence, DiagRemplacementHorsDemiJourneePresence, DiagRemplacementHorsPriorite1,
-  DiagRemplacementHorsPriorite2, DiagJourFerie, DiagPresenceConseil, DiagEnchainementImposeJournee,
-  DiagEnchainementImposeDemiJournee, DiagChangementSemaineGAEV, DiagSitesIncompatiblesNbTransitionsHebdo,
-  DiagRemplacementHorsMemeSitePresence, DiagConseilOccupeOO, DiagConseilOccupeOOVerrou, DiagConseilOccupeOF,
-  DiagConseilOccupeFO, DiagConseilOccupeFF
+  DiagAucun,
+  DiagVoeuCours,
+  DiagVoeuRessource,
+  DiagRepartitionQuinzaine,
+  DiagMaximumHoraireRessourceJourneeAB,
+  DiagMaximumHoraireRessourceMatinAB,
+  DiagMaximumHoraireRessourceSoirAB,
+  DiagMaximumHoraireRessourceMatinOuSoirAB,
+  DiagMaximumHoraireRessourceJourneeQ,
+  DiagMaximumHoraireRessourceMatinQ,
+  DiagMaximumHoraireRessourceSoirQ,
+  DiagMaximumHoraireRessourceMatinOuSoirQ,
+  DiagPlageHoraireGarantie,
+  DiagDemiJourneeTravaillee,
+  DiagSuccessionMatiere,
+  DiagMatieresIncompatiblesJournee,
+  DiagMatieresIncompatiblesMatin,
+  DiagMatieresIncompatiblesSoir,
+  DiagMatieresIncompatiblesMatinOuSoir,
+  DiagMatieresIncompatiblesDeuxJours,
+  DiagRecreation,
+  DiagMaximumHoraireMatiereJourneeAB,
+  DiagMaximumHoraireMatiereMatinAB,
+  DiagMaximumHoraireMatiereSoirAB,
+  DiagMaximumHoraireMatiereMatinOuSoirAB,
+  DiagMaximumHoraireMatiereJourneeQ,
+  DiagMaximumHoraireMatiereMatinQ,
+  DiagMaximumHoraireMatiereSoirQ,
+  DiagMaximumHoraireMatiereMatinOuSoirQ,
+  DiagIndisponibiliteSoupleClasse,
+  DiagIndisponibiliteSoupleProf,
+  DiagIndisponibiliteSoupleSalle,
+  DiagIndisponibiliteSoupleCours,
+  DiagPoidsPedagogiquesJournee,
+  DiagPoidsPedagogiquesMatin,
+  DiagPoidsPedagogiquesSoir,
+  DiagPoidsPedagogiquesMatinOuSoir,
+  DiagSitesIncompatiblesHeureTransition,
+  DiagSitesIncompatiblesDureeTrajet,
+  DiagSitesIncompatiblesNbTransitionsJour,
+  DiagDemiPensionPasDeService,
+  DiagDemiPensionMaximaDepasses,
+  DiagIndisponibiliteCours,
+  DiagChoixSemaineCours,
+  DiagIndisponibiliteDureRessource,
+  DiagPicOccupation,
+  DiagOccupeCoursPrioritaire,
+  DiagOccupe,
+  DiagOrdreHebdo,
+  DiagOccupeVerrouilleDure,
+  DiagProblemeSurSalle,
+  DiagPeriodeCloturee,
+  DiagIndisponibiliteEtablissement,
+  DiagHorsGrille,
+  DiagJoursEcourtesGarantis,
+  DiagAbsenceRessource,
+  DiagRemplacementHorsTrou,
+  DiagRemplacementHorsJourneePresence,
+  DiagRemplacementHorsDemiJourneePresence,
+  DiagRemplacementHorsPriorite1,
+  DiagRemplacementHorsPriorite2,
+  DiagJourFerie,
+  DiagPresenceConseil,
+  DiagEnchainementImposeJournee,
+  DiagEnchainementImposeDemiJournee,
+  DiagChangementSemaineGAEV,
+  DiagSitesIncompatiblesNbTransitionsHebdo,
+  DiagRemplacementHorsMemeSitePresence,
+  DiagConseilOccupeOO,
+  DiagConseilOccupeOOVerrou,
+  DiagConseilOccupeOF,
+  DiagConseilOccupeFO,
+  DiagConseilOccupeFF
 };
 inline constexpr int32_t KNombreDiagnostics = 73;
 static_assert(DiagConseilOccupeFF + 1 == KNombreDiagnostics);
@@ -75,14 +139,24 @@ TS_DECRIRE_ENUM(TypeChoixOptim, tcoDJLibres, tcoTrous, tcoIsoles, tcoAucun)
 using TypePrioritesOptimisation = std::array<TypeChoixOptim, 3>;
 
 enum TypeGenreAssouplissement : uint8_t {
-  aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie, aspDemiJourneesTravailleesProf,
-  aspDemiJourneesTravailleesClasse, aspSuccessionMatiere, aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB,
-  aspPoidsPedagogiqueJournee, aspJoursEcourtesGarantisProf, aspJoursEcourtesGarantisClasse
+  aspMaxHoraireProf,
+  aspMaxHoraireClasse,
+  aspPlageLibreGarantie,
+  aspDemiJourneesTravailleesProf,
+  aspDemiJourneesTravailleesClasse,
+  aspSuccessionMatiere,
+  aspMatieresIncompatiblesJournees,
+  aspMaxHoraireMatiereAB,
+  aspPoidsPedagogiqueJournee,
+  aspJoursEcourtesGarantisProf,
+  aspJoursEcourtesGarantisClasse
 };
-TS_DECRIRE_ENUM(TypeGenreAssouplissement, aspMaxHoraireProf, aspMaxHoraireClasse, aspPlageLibreGarantie,
-                aspDemiJourneesTravailleesProf, aspDemiJourneesTravailleesClasse, aspSuccessionMatiere,
-                aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB, aspPoidsPedagogiqueJournee,
-                aspJoursEcourtesGarantisProf, aspJoursEcourtesGarantisClasse)
+TS_DECRIRE_ENUM(TypeGenreAssouplissement, aspMaxHoraireProf, aspMaxHoraireClasse,
+                aspPlageLibreGarantie, aspDemiJourneesTravailleesProf,
+                aspDemiJourneesTravailleesClasse, aspSuccessionMatiere,
+                aspMatieresIncompatiblesJournees, aspMaxHoraireMatiereAB,
+                aspPoidsPedagogiqueJournee, aspJoursEcourtesGarantisProf,
+                aspJoursEcourtesGarantisClasse)
 inline constexpr int32_t KNombreAssouplissements = 11;
 
 // 1..9.
@@ -96,7 +170,9 @@ using TMethodesRegroupementRencontre = TMethodesSetOf<TypeGenreRegroupementRenco
 struct TMethodesJoursSemaine {
   static constexpr uint32_t Masque() { return 127; }
   static constexpr bool CheckValue(uint32_t AValeur) { return (AValeur & ~Masque()) == 0; }
-  static constexpr uint32_t EnsembleEnCardinal(TypeJoursSemaine AJours) { return AJours & Masque(); }
+  static constexpr uint32_t EnsembleEnCardinal(TypeJoursSemaine AJours) {
+    return AJours & Masque();
+  }
   static constexpr TypeJoursSemaine CardinalEnEnsemble(uint32_t AValeur) {
     return static_cast<TypeJoursSemaine>(AValeur & Masque());
   }
@@ -142,7 +218,8 @@ struct IParametresCalculateur : public virtual IInterface {
   virtual int32_t GetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre) const = 0;
   virtual bool GetIncompatibiliteMatiere2jours() const = 0;
   // ChoixOptim[ATypeOptim, 1..3] in order.
-  virtual void GetPrioritesOptimisation(TypeTypeOptim ATypeOptim, TypePrioritesOptimisation& APriorites) const = 0;
+  virtual void GetPrioritesOptimisation(TypeTypeOptim ATypeOptim,
+                                        TypePrioritesOptimisation& APriorites) const = 0;
   virtual void GetOptionsCalculTableau(TypeOptions& AOptions) const = 0;
 };
 
@@ -181,25 +258,47 @@ class TParametresCalculateur : public TParametresDecrits, public virtual IParame
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoRegrouperAutourDemiPension = 0, NoOptionsCalculQuinzaines, NoRepartitionServicesDP, NoRegroupementRencontres,
-    NoJourneesAIgnorer, NoMaxContraintesParRessource, NoIndispANePasAppliquer, NoViolationsActives,
-    NoEtalerCoursSurSemaineOptim, NoAutoriserDepassementSeuils, NoChoixOptim, NoInfosPoidsLimiteMatin,
-    NoInfosPoidsLimiteJournee, NoInfosPoidsLimiteApMidi, NoAssouplissementActif, NoAssouplissementNbViolations,
-    NoAssouplissementSeuil1, NoAssouplissementSeuil2, NoOptionsCalcul, NoBornesMultiCalculDebut,
-    NoBornesMultiCalculFin, NoBornesMultiCalculPas, NoIncompatibiliteMatiere2jours
+    NoRegrouperAutourDemiPension = 0,
+    NoOptionsCalculQuinzaines,
+    NoRepartitionServicesDP,
+    NoRegroupementRencontres,
+    NoJourneesAIgnorer,
+    NoMaxContraintesParRessource,
+    NoIndispANePasAppliquer,
+    NoViolationsActives,
+    NoEtalerCoursSurSemaineOptim,
+    NoAutoriserDepassementSeuils,
+    NoChoixOptim,
+    NoInfosPoidsLimiteMatin,
+    NoInfosPoidsLimiteJournee,
+    NoInfosPoidsLimiteApMidi,
+    NoAssouplissementActif,
+    NoAssouplissementNbViolations,
+    NoAssouplissementSeuil1,
+    NoAssouplissementSeuil2,
+    NoOptionsCalcul,
+    NoBornesMultiCalculDebut,
+    NoBornesMultiCalculFin,
+    NoBornesMultiCalculPas,
+    NoIncompatibiliteMatiere2jours
   };
 
   // Keeps AGrille, which outlives the set (not used by the set itself).
-  explicit TParametresCalculateur(TParametresGrille* AGrille, bool ALibererSurDerniereReference = false)
+  explicit TParametresCalculateur(TParametresGrille* AGrille,
+                                  bool ALibererSurDerniereReference = false)
       : TParametresDecrits(ALibererSurDerniereReference), FGrille(AGrille) {}
 
   static const TypeDescriptionJeu& DescriptionCalculateur();
   const TypeDescriptionJeu& Description() const override { return DescriptionCalculateur(); }
 
   bool GetRegrouperAutourDemiPension() const override { return FRegrouperAutourDemiPension; }
-  TypeOptionsCalculQuinzaines GetOptionsCalculQuinzaines() const override { return FOptionsCalculQuinzaines; }
+  TypeOptionsCalculQuinzaines GetOptionsCalculQuinzaines() const override {
+    return FOptionsCalculQuinzaines;
+  }
   bool GetRepartitionServicesDP() const override { return FRepartitionServicesDP; }
-  TypeRegroupementRencontre GetRegroupementRencontres() const override { return FRegroupementRencontres; }
+  TypeRegroupementRencontre GetRegroupementRencontres() const override {
+    return FRegroupementRencontres;
+  }
   TypeJoursSemaine GetJourneesAIgnorer() const override { return FJourneesAIgnorer; }
   uint32_t GetMaxContraintesParRessource() const override { return FMaxContraintesParRessource; }
   TypeDiagnostics GetIndispANePasAppliquer() const override { return FIndispANePasAppliquer; }
@@ -221,31 +320,51 @@ class TParametresCalculateur : public TParametresDecrits, public virtual IParame
   int32_t GetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre) const override;
   int32_t GetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre) const override;
   bool GetIncompatibiliteMatiere2jours() const override { return FIncompatibiliteMatiere2jours; }
-  void GetPrioritesOptimisation(TypeTypeOptim ATypeOptim, TypePrioritesOptimisation& APriorites) const override;
+  void GetPrioritesOptimisation(TypeTypeOptim ATypeOptim,
+                                TypePrioritesOptimisation& APriorites) const override;
   void GetOptionsCalculTableau(TypeOptions& AOptions) const override { AOptions = FOptionsCalcul; }
 
-  void SetRegrouperAutourDemiPension(bool A) override { ModifierParametre(NoRegrouperAutourDemiPension, {}, A); }
-  void SetOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& A) override {
-    ModifierParametre(NoOptionsCalculQuinzaines, {}, TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(A));
+  void SetRegrouperAutourDemiPension(bool A) override {
+    ModifierParametre(NoRegrouperAutourDemiPension, {}, A);
   }
-  void SetRepartitionServicesDP(bool A) override { ModifierParametre(NoRepartitionServicesDP, {}, A); }
+  void SetOptionsCalculQuinzaines(const TypeOptionsCalculQuinzaines& A) override {
+    ModifierParametre(NoOptionsCalculQuinzaines, {},
+                      TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(A));
+  }
+  void SetRepartitionServicesDP(bool A) override {
+    ModifierParametre(NoRepartitionServicesDP, {}, A);
+  }
   void SetRegroupementRencontres(const TypeRegroupementRencontre& A) override {
-    ModifierParametre(NoRegroupementRencontres, {}, TMethodesRegroupementRencontre::EnsembleEnCardinal(A));
+    ModifierParametre(NoRegroupementRencontres, {},
+                      TMethodesRegroupementRencontre::EnsembleEnCardinal(A));
   }
   void SetJourneesAIgnorer(TypeJoursSemaine A) override {
     ModifierParametre(NoJourneesAIgnorer, {}, TMethodesJoursSemaine::EnsembleEnCardinal(A));
   }
-  void SetMaxContraintesParRessource(uint32_t A) override { ModifierParametre(NoMaxContraintesParRessource, {}, A); }
+  void SetMaxContraintesParRessource(uint32_t A) override {
+    ModifierParametre(NoMaxContraintesParRessource, {}, A);
+  }
   void SetIndispANePasAppliquer(const TypeDiagnostics& A) override {
-    ModifierParametre(NoIndispANePasAppliquer, {}, TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(A));
+    ModifierParametre(NoIndispANePasAppliquer, {},
+                      TMethodesDiagnosticsANePasAppliquer::EnsembleEnInt64(A));
   }
   void SetViolationsActives(bool A) override { ModifierParametre(NoViolationsActives, {}, A); }
-  void SetEtalerCoursSurSemaineOptim(bool A) override { ModifierParametre(NoEtalerCoursSurSemaineOptim, {}, A); }
-  void SetAutoriserDepassementSeuils(bool A) override { ModifierParametre(NoAutoriserDepassementSeuils, {}, A); }
+  void SetEtalerCoursSurSemaineOptim(bool A) override {
+    ModifierParametre(NoEtalerCoursSurSemaineOptim, {}, A);
+  }
+  void SetAutoriserDepassementSeuils(bool A) override {
+    ModifierParametre(NoAutoriserDepassementSeuils, {}, A);
+  }
   void SetChoixOptim(TypeTypeOptim ATypeOptim, TypeOrdreOptim AOrdre, TypeChoixOptim A) override;
-  void SetInfosPoidsLimiteMatin(int32_t A) override { ModifierParametre(NoInfosPoidsLimiteMatin, {}, A); }
-  void SetInfosPoidsLimiteJournee(int32_t A) override { ModifierParametre(NoInfosPoidsLimiteJournee, {}, A); }
-  void SetInfosPoidsLimiteApMidi(int32_t A) override { ModifierParametre(NoInfosPoidsLimiteApMidi, {}, A); }
+  void SetInfosPoidsLimiteMatin(int32_t A) override {
+    ModifierParametre(NoInfosPoidsLimiteMatin, {}, A);
+  }
+  void SetInfosPoidsLimiteJournee(int32_t A) override {
+    ModifierParametre(NoInfosPoidsLimiteJournee, {}, A);
+  }
+  void SetInfosPoidsLimiteApMidi(int32_t A) override {
+    ModifierParametre(NoInfosPoidsLimiteApMidi, {}, A);
+  }
   void SetAssouplissementActif(TypeGenreAssouplissement AGenre, bool A) override {
     ModifierParametre(NoAssouplissementActif, {static_cast<int32_t>(AGenre)}, A);
   }
@@ -264,7 +383,9 @@ class TParametresCalculateur : public TParametresDecrits, public virtual IParame
   void SetBornesMultiCalculDebut(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) override;
   void SetBornesMultiCalculFin(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) override;
   void SetBornesMultiCalculPas(TypeOrdreCriteresMultiCalcul AGenre, int32_t A) override;
-  void SetIncompatibiliteMatiere2jours(bool A) override { ModifierParametre(NoIncompatibiliteMatiere2jours, {}, A); }
+  void SetIncompatibiliteMatiere2jours(bool A) override {
+    ModifierParametre(NoIncompatibiliteMatiere2jours, {}, A);
+  }
 
   // The defaults of a new base of this build's country (plain assignment).
   void InitialiserValeursParDefaut() override { InitialiserSelonPays(GetPaysDistribution()); }
@@ -277,7 +398,8 @@ class TParametresCalculateur : public TParametresDecrits, public virtual IParame
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   TParametresGrille* FGrille;

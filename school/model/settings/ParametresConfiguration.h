@@ -21,42 +21,60 @@ enum TypeGenreRepasEleve : uint8_t { RepasMidi, RepasSoir };
 TS_DECRIRE_ENUM(TypeGenreRepasEleve, RepasMidi, RepasSoir)
 
 enum TypeGenreServiceParDefaut : uint8_t {
-  gsdAvecSousServices, gsdAvecMoyennesSousServices, gsdAvecMoyenneMatiere, gsdAppreciationParSousService,
-  gsdProfResponsable, gsdAfficherProfServiceSansSousServices, gsdAfficherProfServiceMonoEnseignant,
-  gsdToutProfSurLigneResponsable, gsdProfSousMatiere, gsdMatiereSousService, gsdMatiereProfSurMemeLigne
+  gsdAvecSousServices,
+  gsdAvecMoyennesSousServices,
+  gsdAvecMoyenneMatiere,
+  gsdAppreciationParSousService,
+  gsdProfResponsable,
+  gsdAfficherProfServiceSansSousServices,
+  gsdAfficherProfServiceMonoEnseignant,
+  gsdToutProfSurLigneResponsable,
+  gsdProfSousMatiere,
+  gsdMatiereSousService,
+  gsdMatiereProfSurMemeLigne
 };
-TS_DECRIRE_ENUM(TypeGenreServiceParDefaut, gsdAvecSousServices, gsdAvecMoyennesSousServices, gsdAvecMoyenneMatiere,
-                gsdAppreciationParSousService, gsdProfResponsable, gsdAfficherProfServiceSansSousServices,
-                gsdAfficherProfServiceMonoEnseignant, gsdToutProfSurLigneResponsable, gsdProfSousMatiere,
-                gsdMatiereSousService, gsdMatiereProfSurMemeLigne)
+TS_DECRIRE_ENUM(TypeGenreServiceParDefaut, gsdAvecSousServices, gsdAvecMoyennesSousServices,
+                gsdAvecMoyenneMatiere, gsdAppreciationParSousService, gsdProfResponsable,
+                gsdAfficherProfServiceSansSousServices, gsdAfficherProfServiceMonoEnseignant,
+                gsdToutProfSurLigneResponsable, gsdProfSousMatiere, gsdMatiereSousService,
+                gsdMatiereProfSurMemeLigne)
 inline constexpr int32_t KNombreGenresServiceParDefaut = 11;
 
 enum TypeModeCalculECTS : uint8_t { ECTSRatio, ECTSSeuil };
 TS_DECRIRE_ENUM(TypeModeCalculECTS, ECTSRatio, ECTSSeuil)
 
 enum TypeOptionGenerationMotDePasse : uint8_t {
-  OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
-  OGMDP_AvecMelangeMinusculeMajuscule, OGMDP_AvecControleIdentifiantDifferent
+  OGMDP_AvecAuMoinsUneLettre,
+  OGMDP_AvecAuMoinsUnChiffre,
+  OGMDP_AvecAuMoinsUnCaractereSpecial,
+  OGMDP_AvecMelangeMinusculeMajuscule,
+  OGMDP_AvecControleIdentifiantDifferent
 };
-TS_DECRIRE_ENUM(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre, OGMDP_AvecAuMoinsUnChiffre,
-                OGMDP_AvecAuMoinsUnCaractereSpecial, OGMDP_AvecMelangeMinusculeMajuscule,
-                OGMDP_AvecControleIdentifiantDifferent)
+TS_DECRIRE_ENUM(TypeOptionGenerationMotDePasse, OGMDP_AvecAuMoinsUneLettre,
+                OGMDP_AvecAuMoinsUnChiffre, OGMDP_AvecAuMoinsUnCaractereSpecial,
+                OGMDP_AvecMelangeMinusculeMajuscule, OGMDP_AvecControleIdentifiantDifferent)
 using TypeOptionsGenerationMotDePasse = TypeEnsembleDe<TypeOptionGenerationMotDePasse>;
 
 enum TypeOptionMaquetteLivretScolaireStandard : uint8_t {
-  OMLST_AvecMoyenneAnnuelle, OMLST_AvecAppreciationsParPeriode, OMLST_AvecMoyenneGenerale
+  OMLST_AvecMoyenneAnnuelle,
+  OMLST_AvecAppreciationsParPeriode,
+  OMLST_AvecMoyenneGenerale
 };
-TS_DECRIRE_ENUM(TypeOptionMaquetteLivretScolaireStandard, OMLST_AvecMoyenneAnnuelle, OMLST_AvecAppreciationsParPeriode,
-                OMLST_AvecMoyenneGenerale)
-using TypeOptionsMaquetteLivretScolaireStandard = TypeEnsembleDe<TypeOptionMaquetteLivretScolaireStandard>;
+TS_DECRIRE_ENUM(TypeOptionMaquetteLivretScolaireStandard, OMLST_AvecMoyenneAnnuelle,
+                OMLST_AvecAppreciationsParPeriode, OMLST_AvecMoyenneGenerale)
+using TypeOptionsMaquetteLivretScolaireStandard =
+    TypeEnsembleDe<TypeOptionMaquetteLivretScolaireStandard>;
 
 enum TypeOptionMaquetteLivretScolaireOfficiel : uint8_t { OMLSO_AvecAutresDisciplines };
 TS_DECRIRE_ENUM(TypeOptionMaquetteLivretScolaireOfficiel, OMLSO_AvecAutresDisciplines)
-using TypeOptionsMaquetteLivretScolaireOfficiel = TypeEnsembleDe<TypeOptionMaquetteLivretScolaireOfficiel>;
+using TypeOptionsMaquetteLivretScolaireOfficiel =
+    TypeEnsembleDe<TypeOptionMaquetteLivretScolaireOfficiel>;
 
 using TMethodesOptionsGenerationMotDePasse = TMethodesSetOf<TypeOptionGenerationMotDePasse>;
-using TMethodesOptionsMaquetteLivretScolaireStandard = TMethodesSetOf<TypeOptionMaquetteLivretScolaireStandard>;
-using TMethodesOptionsMaquetteLivretScolaireOfficiel = TMethodesSetOf<TypeOptionMaquetteLivretScolaireOfficiel>;
+using TMethodesOptionsMaquetteLivretScolaireStandard =
+    TMethodesSetOf<TypeOptionMaquetteLivretScolaireStandard>;
+using TMethodesOptionsMaquetteLivretScolaireOfficiel =
+    TMethodesSetOf<TypeOptionMaquetteLivretScolaireOfficiel>;
 
 struct IParametresConfiguration : public virtual IInterface {
   TS_INTERFACE(IParametresConfiguration, "{64490817-97EF-4B02-B69E-8CEC3571C89D}");
@@ -87,8 +105,10 @@ struct IParametresConfiguration : public virtual IInterface {
   virtual TDateTime GetDateEffetMinimum() const = 0;
   virtual TypeModeCalculECTS GetModeCalculECTS() const = 0;
   virtual TypeOptionsGenerationMotDePasse GetOptionsGenerationMotDePasse() const = 0;
-  virtual TypeOptionsMaquetteLivretScolaireStandard GetOptionsMaquetteLivretScolaireStandard() const = 0;
-  virtual TypeOptionsMaquetteLivretScolaireOfficiel GetOptionsMaquetteLivretScolaireOfficiel() const = 0;
+  virtual TypeOptionsMaquetteLivretScolaireStandard GetOptionsMaquetteLivretScolaireStandard()
+      const = 0;
+  virtual TypeOptionsMaquetteLivretScolaireOfficiel GetOptionsMaquetteLivretScolaireOfficiel()
+      const = 0;
 };
 
 struct IParametresConfigurationRW : public virtual IParametresConfiguration {
@@ -120,31 +140,56 @@ struct IParametresConfigurationRW : public virtual IParametresConfiguration {
   virtual void SetDateEffetMinimum(TDateTime A) = 0;
   virtual void SetModeCalculECTS(TypeModeCalculECTS A) = 0;
   virtual void SetOptionsGenerationMotDePasse(const TypeOptionsGenerationMotDePasse& A) = 0;
-  virtual void SetOptionsMaquetteLivretScolaireStandard(const TypeOptionsMaquetteLivretScolaireStandard& A) = 0;
-  virtual void SetOptionsMaquetteLivretScolaireOfficiel(const TypeOptionsMaquetteLivretScolaireOfficiel& A) = 0;
+  virtual void SetOptionsMaquetteLivretScolaireStandard(
+      const TypeOptionsMaquetteLivretScolaireStandard& A) = 0;
+  virtual void SetOptionsMaquetteLivretScolaireOfficiel(
+      const TypeOptionsMaquetteLivretScolaireOfficiel& A) = 0;
 };
 
-class TParametresConfiguration : public TParametresDecrits, public virtual IParametresConfigurationRW {
+class TParametresConfiguration : public TParametresDecrits,
+                                 public virtual IParametresConfigurationRW {
  public:
   TS_CLASSE(TParametresConfiguration, TParametresDecrits)
   TS_INTERFACES(IParametresConfiguration, IParametresConfigurationRW)
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoAfficherSequences = 1, NoDisciplineProfesseurAffichee, NoCommentaireBase, NoFichierRacineHTML,
-    NoDomaineVerrouSemaines, NoClotureAutomatiqueVerrouSemaines, NoNomFichierDOS, NoCompresserFichierDeNotes,
-    NoGestionFilieres, NoTailleMaxDocJointEtablissement, NoNumeroCourrier, NoGestionEntrepriseActive,
-    NoGestionENTActive, NoGestionAppelsNonFaits, NoActivationGestionDemiPension, NoParametresServiceParDefaut,
-    NoVerrouillerCDTVises = 19, NoSemainesCalendaires, NoGestionB2I, NoGestionECTS, NoMiseAJourBrevet,
-    NoTailleMinMotDePasse, NoGestionGAEVDansMalvero, NoGestionAffectationRessourcesDansKIV, NoDateEffetMinimum,
-    NoModeCalculECTS, NoOptionsGenerationMotDePasse, NoOptionsMaquetteLivretScolaireStandard,
+    NoAfficherSequences = 1,
+    NoDisciplineProfesseurAffichee,
+    NoCommentaireBase,
+    NoFichierRacineHTML,
+    NoDomaineVerrouSemaines,
+    NoClotureAutomatiqueVerrouSemaines,
+    NoNomFichierDOS,
+    NoCompresserFichierDeNotes,
+    NoGestionFilieres,
+    NoTailleMaxDocJointEtablissement,
+    NoNumeroCourrier,
+    NoGestionEntrepriseActive,
+    NoGestionENTActive,
+    NoGestionAppelsNonFaits,
+    NoActivationGestionDemiPension,
+    NoParametresServiceParDefaut,
+    NoVerrouillerCDTVises = 19,
+    NoSemainesCalendaires,
+    NoGestionB2I,
+    NoGestionECTS,
+    NoMiseAJourBrevet,
+    NoTailleMinMotDePasse,
+    NoGestionGAEVDansMalvero,
+    NoGestionAffectationRessourcesDansKIV,
+    NoDateEffetMinimum,
+    NoModeCalculECTS,
+    NoOptionsGenerationMotDePasse,
+    NoOptionsMaquetteLivretScolaireStandard,
     NoOptionsMaquetteLivretScolaireOfficiel
   };
   static constexpr const char16_t* CCommentaireBaseParDefaut =
       u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.";
 
   // Keeps AAnnee, which outlives the set, for the automatic locking.
-  explicit TParametresConfiguration(TParametresAnnee* AAnnee, bool ALibererSurDerniereReference = false)
+  explicit TParametresConfiguration(TParametresAnnee* AAnnee,
+                                    bool ALibererSurDerniereReference = false)
       : TParametresDecrits(ALibererSurDerniereReference), FAnnee(AAnnee) {}
 
   static const TypeDescriptionJeu& DescriptionConfiguration();
@@ -155,11 +200,15 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
   UString GetCommentaireBase() const override { return FCommentaireBase; }
   UString GetFichierRacineHTML() const override { return FFichierRacineHTML; }
   TypeDomaine GetDomaineVerrouSemaines() const override { return FDomaineVerrouSemaines; }
-  bool GetClotureAutomatiqueVerrouSemaines() const override { return FClotureAutomatiqueVerrouSemaines; }
+  bool GetClotureAutomatiqueVerrouSemaines() const override {
+    return FClotureAutomatiqueVerrouSemaines;
+  }
   bool GetNomFichierDOS() const override { return FNomFichierDOS; }
   bool GetCompresserFichierDeNotes() const override { return FCompresserFichierDeNotes; }
   bool GetGestionFilieres() const override { return FGestionFilieres; }
-  int32_t GetTailleMaxDocJointEtablissement() const override { return FTailleMaxDocJointEtablissement; }
+  int32_t GetTailleMaxDocJointEtablissement() const override {
+    return FTailleMaxDocJointEtablissement;
+  }
   uint32_t GetNumeroCourrier() const override { return FNumeroCourrier; }
   bool GetGestionEntrepriseActive() const override { return FGestionEntrepriseActive; }
   bool GetGestionENTActive() const override { return FGestionENTActive; }
@@ -173,23 +222,33 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
   bool GetMiseAJourBrevet() const override { return FMiseAJourBrevet; }
   int32_t GetTailleMinMotDePasse() const override { return FTailleMinMotDePasse; }
   bool GetGestionGAEVDansMalvero() const override { return FGestionGAEVDansMalvero; }
-  bool GetGestionAffectationRessourcesDansKIV() const override { return FGestionAffectationRessourcesDansKIV; }
+  bool GetGestionAffectationRessourcesDansKIV() const override {
+    return FGestionAffectationRessourcesDansKIV;
+  }
   TDateTime GetDateEffetMinimum() const override { return FDateEffetMinimum; }
   TypeModeCalculECTS GetModeCalculECTS() const override { return FModeCalculECTS; }
   TypeOptionsGenerationMotDePasse GetOptionsGenerationMotDePasse() const override {
     return FOptionsGenerationMotDePasse;
   }
-  TypeOptionsMaquetteLivretScolaireStandard GetOptionsMaquetteLivretScolaireStandard() const override {
+  TypeOptionsMaquetteLivretScolaireStandard GetOptionsMaquetteLivretScolaireStandard()
+      const override {
     return FOptionsMaquetteLivretScolaireStandard;
   }
-  TypeOptionsMaquetteLivretScolaireOfficiel GetOptionsMaquetteLivretScolaireOfficiel() const override {
+  TypeOptionsMaquetteLivretScolaireOfficiel GetOptionsMaquetteLivretScolaireOfficiel()
+      const override {
     return FOptionsMaquetteLivretScolaireOfficiel;
   }
 
   void SetAfficherSequences(bool A) override { ModifierParametre(NoAfficherSequences, {}, A); }
-  void SetDisciplineProfesseurAffichee(bool A) override { ModifierParametre(NoDisciplineProfesseurAffichee, {}, A); }
-  void SetCommentaireBase(const UString& A) override { ModifierParametre(NoCommentaireBase, {}, A); }
-  void SetFichierRacineHTML(const UString& A) override { ModifierParametre(NoFichierRacineHTML, {}, A); }
+  void SetDisciplineProfesseurAffichee(bool A) override {
+    ModifierParametre(NoDisciplineProfesseurAffichee, {}, A);
+  }
+  void SetCommentaireBase(const UString& A) override {
+    ModifierParametre(NoCommentaireBase, {}, A);
+  }
+  void SetFichierRacineHTML(const UString& A) override {
+    ModifierParametre(NoFichierRacineHTML, {}, A);
+  }
   void SetDomaineVerrouSemaines(const TypeDomaine& A) override {
     ModifierParametre(NoDomaineVerrouSemaines, {}, static_cast<int64_t>(A.Valeur()));
   }
@@ -197,15 +256,21 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
     ModifierParametre(NoClotureAutomatiqueVerrouSemaines, {}, A);
   }
   void SetNomFichierDOS(bool A) override { ModifierParametre(NoNomFichierDOS, {}, A); }
-  void SetCompresserFichierDeNotes(bool A) override { ModifierParametre(NoCompresserFichierDeNotes, {}, A); }
+  void SetCompresserFichierDeNotes(bool A) override {
+    ModifierParametre(NoCompresserFichierDeNotes, {}, A);
+  }
   void SetGestionFilieres(bool A) override { ModifierParametre(NoGestionFilieres, {}, A); }
   void SetTailleMaxDocJointEtablissement(int32_t A) override {
     ModifierParametre(NoTailleMaxDocJointEtablissement, {}, A);
   }
   void SetNumeroCourrier(uint32_t A) override { ModifierParametre(NoNumeroCourrier, {}, A); }
-  void SetGestionEntrepriseActive(bool A) override { ModifierParametre(NoGestionEntrepriseActive, {}, A); }
+  void SetGestionEntrepriseActive(bool A) override {
+    ModifierParametre(NoGestionEntrepriseActive, {}, A);
+  }
   void SetGestionENTActive(bool A) override { ModifierParametre(NoGestionENTActive, {}, A); }
-  void SetGestionAppelsNonFaits(bool A) override { ModifierParametre(NoGestionAppelsNonFaits, {}, A); }
+  void SetGestionAppelsNonFaits(bool A) override {
+    ModifierParametre(NoGestionAppelsNonFaits, {}, A);
+  }
   void SetActivationGestionDemiPension(TypeGenreRepasEleve AGenreRepas, bool A) override {
     ModifierParametre(NoActivationGestionDemiPension, {static_cast<int32_t>(AGenreRepas)}, A);
   }
@@ -217,23 +282,32 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
   void SetGestionB2I(bool A) override { ModifierParametre(NoGestionB2I, {}, A); }
   void SetGestionECTS(bool A) override { ModifierParametre(NoGestionECTS, {}, A); }
   void SetMiseAJourBrevet(bool A) override { ModifierParametre(NoMiseAJourBrevet, {}, A); }
-  void SetTailleMinMotDePasse(int32_t A) override { ModifierParametre(NoTailleMinMotDePasse, {}, A); }
-  void SetGestionGAEVDansMalvero(bool A) override { ModifierParametre(NoGestionGAEVDansMalvero, {}, A); }
+  void SetTailleMinMotDePasse(int32_t A) override {
+    ModifierParametre(NoTailleMinMotDePasse, {}, A);
+  }
+  void SetGestionGAEVDansMalvero(bool A) override {
+    ModifierParametre(NoGestionGAEVDansMalvero, {}, A);
+  }
   void SetGestionAffectationRessourcesDansKIV(bool A) override {
     ModifierParametre(NoGestionAffectationRessourcesDansKIV, {}, A);
   }
-  void SetDateEffetMinimum(TDateTime A) override { ModifierParametre(NoDateEffetMinimum, {}, A.Valeur); }
+  void SetDateEffetMinimum(TDateTime A) override {
+    ModifierParametre(NoDateEffetMinimum, {}, A.Valeur);
+  }
   void SetModeCalculECTS(TypeModeCalculECTS A) override {
     ModifierParametre(NoModeCalculECTS, {}, static_cast<int32_t>(A));
   }
   void SetOptionsGenerationMotDePasse(const TypeOptionsGenerationMotDePasse& A) override {
-    ModifierParametre(NoOptionsGenerationMotDePasse, {}, TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(A));
+    ModifierParametre(NoOptionsGenerationMotDePasse, {},
+                      TMethodesOptionsGenerationMotDePasse::EnsembleEnCardinal(A));
   }
-  void SetOptionsMaquetteLivretScolaireStandard(const TypeOptionsMaquetteLivretScolaireStandard& A) override {
+  void SetOptionsMaquetteLivretScolaireStandard(
+      const TypeOptionsMaquetteLivretScolaireStandard& A) override {
     ModifierParametre(NoOptionsMaquetteLivretScolaireStandard, {},
                       TMethodesOptionsMaquetteLivretScolaireStandard::EnsembleEnCardinal(A));
   }
-  void SetOptionsMaquetteLivretScolaireOfficiel(const TypeOptionsMaquetteLivretScolaireOfficiel& A) override {
+  void SetOptionsMaquetteLivretScolaireOfficiel(
+      const TypeOptionsMaquetteLivretScolaireOfficiel& A) override {
     ModifierParametre(NoOptionsMaquetteLivretScolaireOfficiel, {},
                       TMethodesOptionsMaquetteLivretScolaireOfficiel::EnsembleEnCardinal(A));
   }
@@ -243,8 +317,8 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
   // The weeks before today's week: empty before APremiereDate; otherwise,
   // with D today lowered to ADerniereDate and n the week of D counted from
   // ADebutPremiereSemaine, weeks 1 to n - 1 (none when n < 2).
-  static void DomaineVerrouAutomatique(TypeDomaine& ADomaine, TDateTime ADerniereDate, TDateTime APremiereDate,
-                                       TDateTime ADebutPremiereSemaine);
+  static void DomaineVerrouAutomatique(TypeDomaine& ADomaine, TDateTime ADerniereDate,
+                                       TDateTime APremiereDate, TDateTime ADebutPremiereSemaine);
   // With ClotureAutomatiqueVerrouSemaines, locks every week before today's
   // week of the year besides those locked (an ordinary change).
   void AppliquerClotureAutomatique();
@@ -253,7 +327,8 @@ class TParametresConfiguration : public TParametresDecrits, public virtual IPara
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   TParametresAnnee* FAnnee;

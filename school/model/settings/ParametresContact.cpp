@@ -8,7 +8,8 @@ namespace tessaron {
 namespace {
 
 const TypeDescriptionParametre CParametresContact[] = {
-    {_TParametresContact::NoIndicatifTelephonique, u"IndicatifTelephonique", TypeGenreParametre::String},
+    {_TParametresContact::NoIndicatifTelephonique, u"IndicatifTelephonique",
+     TypeGenreParametre::String},
 };
 
 }  // namespace
@@ -23,7 +24,8 @@ TypeValeurParametre _TParametresContact::LireChamp(int32_t ANumero, const int32_
   return false;
 }
 
-void _TParametresContact::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void _TParametresContact::EcrireChamp(int32_t ANumero, const int32_t*,
+                                      const TypeValeurParametre& v) {
   if (ANumero == NoIndicatifTelephonique) FIndicatifTelephonique = std::get<UString>(v);
 }
 

@@ -29,11 +29,14 @@ class _TParametresContact : public TParametresDecrits, public virtual IParametre
   const TypeDescriptionJeu& Description() const override { return DescriptionContact(); }
 
   UString GetIndicatifTelephonique() const override { return FIndicatifTelephonique; }
-  void SetIndicatifTelephonique(const UString& A) override { ModifierParametre(NoIndicatifTelephonique, {}, A); }
+  void SetIndicatifTelephonique(const UString& A) override {
+    ModifierParametre(NoIndicatifTelephonique, {}, A);
+  }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   UString FIndicatifTelephonique;
 };

@@ -39,77 +39,119 @@ bool SuivantDecrits(const TypeDescriptionParametre& AParam, int32_t* AIndices) {
 }
 
 // The storage positions of checked indexes (unused slots at 0).
-void PositionsDecrites(const TypeDescriptionParametre& AParam, const int32_t* AIndices, int32_t* APositions) {
+void PositionsDecrites(const TypeDescriptionParametre& AParam, const int32_t* AIndices,
+                       int32_t* APositions) {
   APositions[0] = APositions[1] = 0;
-  for (int32_t k = 0; k < AParam.NbIndices(); ++k) APositions[k] = AIndices[k] - AParam.Indices[k].Premier;
+  for (int32_t k = 0; k < AParam.NbIndices(); ++k)
+    APositions[k] = AIndices[k] - AParam.Indices[k].Premier;
 }
 
 void EcrireValeurDecrite(TypeGenreParametre AGenre, const TypeValeurParametre& v, IFormatter* f,
                          TCustomFormatSerialisation* s) {
   switch (AGenre) {
-    case TypeGenreParametre::Booleen: TMethodesBooleen::Serialiser(std::get<bool>(v), f, s); break;
-    case TypeGenreParametre::Cardinal: TMethodesCardinal::Serialiser(std::get<uint32_t>(v), f, s); break;
-    case TypeGenreParametre::Integer: TMethodesInteger::Serialiser(std::get<int32_t>(v), f, s); break;
-    case TypeGenreParametre::Int64: TMethodesInt64::Serialiser(std::get<int64_t>(v), f, s); break;
+    case TypeGenreParametre::Booleen:
+      TMethodesBooleen::Serialiser(std::get<bool>(v), f, s);
+      break;
+    case TypeGenreParametre::Cardinal:
+      TMethodesCardinal::Serialiser(std::get<uint32_t>(v), f, s);
+      break;
+    case TypeGenreParametre::Integer:
+      TMethodesInteger::Serialiser(std::get<int32_t>(v), f, s);
+      break;
+    case TypeGenreParametre::Int64:
+      TMethodesInt64::Serialiser(std::get<int64_t>(v), f, s);
+      break;
     case TypeGenreParametre::Real:
-    case TypeGenreParametre::Duree: TMethodesReal::Serialiser(std::get<double>(v), f, s); break;
-    case TypeGenreParametre::DateTime: TMethodesDateTime::Serialiser(TDateTime(std::get<double>(v)), f, s); break;
-    case TypeGenreParametre::String: TMethodesString::Serialiser(std::get<UString>(v), f, s); break;
+    case TypeGenreParametre::Duree:
+      TMethodesReal::Serialiser(std::get<double>(v), f, s);
+      break;
+    case TypeGenreParametre::DateTime:
+      TMethodesDateTime::Serialiser(TDateTime(std::get<double>(v)), f, s);
+      break;
+    case TypeGenreParametre::String:
+      TMethodesString::Serialiser(std::get<UString>(v), f, s);
+      break;
   }
 }
 
-TypeValeurParametre LireValeurDecrite(TypeGenreParametre AGenre, IFormatter* f, TCustomFormatSerialisation* s) {
+TypeValeurParametre LireValeurDecrite(TypeGenreParametre AGenre, IFormatter* f,
+                                      TCustomFormatSerialisation* s) {
   switch (AGenre) {
-    case TypeGenreParametre::Booleen: return TMethodesBooleen::Deserialiser(f, s);
-    case TypeGenreParametre::Cardinal: return TMethodesCardinal::Deserialiser(f, s);
-    case TypeGenreParametre::Integer: return TMethodesInteger::Deserialiser(f, s);
-    case TypeGenreParametre::Int64: return TMethodesInt64::Deserialiser(f, s);
+    case TypeGenreParametre::Booleen:
+      return TMethodesBooleen::Deserialiser(f, s);
+    case TypeGenreParametre::Cardinal:
+      return TMethodesCardinal::Deserialiser(f, s);
+    case TypeGenreParametre::Integer:
+      return TMethodesInteger::Deserialiser(f, s);
+    case TypeGenreParametre::Int64:
+      return TMethodesInt64::Deserialiser(f, s);
     case TypeGenreParametre::Real:
-    case TypeGenreParametre::Duree: return TMethodesReal::Deserialiser(f, s);
-    case TypeGenreParametre::DateTime: return TMethodesDateTime::Deserialiser(f, s).Valeur;
-    case TypeGenreParametre::String: return TMethodesString::Deserialiser(f, s);
+    case TypeGenreParametre::Duree:
+      return TMethodesReal::Deserialiser(f, s);
+    case TypeGenreParametre::DateTime:
+      return TMethodesDateTime::Deserialiser(f, s).Valeur;
+    case TypeGenreParametre::String:
+      return TMethodesString::Deserialiser(f, s);
   }
   return false;
 }
 
-TypeValeurParametre LireCleDecrite(TypeGenreParametre AGenre, const TDictionnaireParametres& d, const UString& ACle) {
+TypeValeurParametre LireCleDecrite(TypeGenreParametre AGenre, const TDictionnaireParametres& d,
+                                   const UString& ACle) {
   switch (AGenre) {
-    case TypeGenreParametre::Booleen: return d.GetBooleen(ACle);
-    case TypeGenreParametre::Cardinal: return d.GetCardinal(ACle);
-    case TypeGenreParametre::Integer: return d.GetInteger(ACle);
-    case TypeGenreParametre::Int64: return d.GetInt64(ACle);
+    case TypeGenreParametre::Booleen:
+      return d.GetBooleen(ACle);
+    case TypeGenreParametre::Cardinal:
+      return d.GetCardinal(ACle);
+    case TypeGenreParametre::Integer:
+      return d.GetInteger(ACle);
+    case TypeGenreParametre::Int64:
+      return d.GetInt64(ACle);
     case TypeGenreParametre::Real:
-    case TypeGenreParametre::Duree: return d.GetReal(ACle);
-    case TypeGenreParametre::DateTime: return d.GetDateTime(ACle).Valeur;
-    case TypeGenreParametre::String: return d.GetString(ACle);
+    case TypeGenreParametre::Duree:
+      return d.GetReal(ACle);
+    case TypeGenreParametre::DateTime:
+      return d.GetDateTime(ACle).Valeur;
+    case TypeGenreParametre::String:
+      return d.GetString(ACle);
   }
   return false;
 }
 
-IPtr<ICustomParametre> CreerParametreDecrit(TypeGenreParametre AGenre, const TypeValeurParametre& v, const UString& ACle) {
+IPtr<ICustomParametre> CreerParametreDecrit(TypeGenreParametre AGenre, const TypeValeurParametre& v,
+                                            const UString& ACle) {
   switch (AGenre) {
-    case TypeGenreParametre::Booleen: return CreerParametreBooleen(std::get<bool>(v), ACle);
-    case TypeGenreParametre::Cardinal: return CreerParametreCardinal(std::get<uint32_t>(v), ACle);
-    case TypeGenreParametre::Integer: return CreerParametreInteger(std::get<int32_t>(v), ACle);
-    case TypeGenreParametre::Int64: return CreerParametreInt64(std::get<int64_t>(v), ACle);
+    case TypeGenreParametre::Booleen:
+      return CreerParametreBooleen(std::get<bool>(v), ACle);
+    case TypeGenreParametre::Cardinal:
+      return CreerParametreCardinal(std::get<uint32_t>(v), ACle);
+    case TypeGenreParametre::Integer:
+      return CreerParametreInteger(std::get<int32_t>(v), ACle);
+    case TypeGenreParametre::Int64:
+      return CreerParametreInt64(std::get<int64_t>(v), ACle);
     case TypeGenreParametre::Real:
-    case TypeGenreParametre::Duree: return CreerParametreReal(std::get<double>(v), ACle);
-    case TypeGenreParametre::DateTime: return CreerParametreDateTime(TDateTime(std::get<double>(v)), ACle);
-    case TypeGenreParametre::String: return CreerParametreString(std::get<UString>(v), ACle);
+    case TypeGenreParametre::Duree:
+      return CreerParametreReal(std::get<double>(v), ACle);
+    case TypeGenreParametre::DateTime:
+      return CreerParametreDateTime(TDateTime(std::get<double>(v)), ACle);
+    case TypeGenreParametre::String:
+      return CreerParametreString(std::get<UString>(v), ACle);
   }
   return {};
 }
 
 // The value converted to the parameter's kind (a replayed Integer index or a
 // caller's int for a Cardinal); EInvalidCast when it cannot be.
-TypeValeurParametre ConvertirValeurDecrite(const TypeDescriptionParametre& p, const TypeValeurParametre& v) {
+TypeValeurParametre ConvertirValeurDecrite(const TypeDescriptionParametre& p,
+                                           const TypeValeurParametre& v) {
   const TypeGenreParametre g = p.Genre;
   const bool LBon = (g == TypeGenreParametre::Booleen && std::holds_alternative<bool>(v)) ||
                     (g == TypeGenreParametre::Cardinal && std::holds_alternative<uint32_t>(v)) ||
                     (g == TypeGenreParametre::Integer && std::holds_alternative<int32_t>(v)) ||
                     (g == TypeGenreParametre::Int64 && std::holds_alternative<int64_t>(v)) ||
                     ((g == TypeGenreParametre::Real || g == TypeGenreParametre::Duree ||
-                      g == TypeGenreParametre::DateTime) && std::holds_alternative<double>(v)) ||
+                      g == TypeGenreParametre::DateTime) &&
+                     std::holds_alternative<double>(v)) ||
                     (g == TypeGenreParametre::String && std::holds_alternative<UString>(v));
   if (!LBon) throw EInvalidCast(Format(RS_TypeValeurParametre, {UString(p.Nom)}));
   return v;
@@ -120,26 +162,34 @@ void VerifierValeurDecrite(const TypeDescriptionParametre& p, const TypeValeurPa
     throw ERangeError(Format(RS_ValeurParametreNonNombre, {UString(p.Nom)}));
   if (p.Min > p.Max) return;
   int64_t x = 0;
-  if (const auto* c = std::get_if<uint32_t>(&v)) x = *c;
-  else if (const auto* i = std::get_if<int32_t>(&v)) x = *i;
-  else return;
-  if (x < p.Min || x > p.Max) throw ERangeError(Format(RS_ValeurParametreHorsLimites, {UString(p.Nom), x}));
+  if (const auto* c = std::get_if<uint32_t>(&v))
+    x = *c;
+  else if (const auto* i = std::get_if<int32_t>(&v))
+    x = *i;
+  else
+    return;
+  if (x < p.Min || x > p.Max)
+    throw ERangeError(Format(RS_ValeurParametreHorsLimites, {UString(p.Nom), x}));
 }
 
-void VerifierIndicesDecrits(const TypeDescriptionParametre& p, std::initializer_list<int32_t> AIndices) {
+void VerifierIndicesDecrits(const TypeDescriptionParametre& p,
+                            std::initializer_list<int32_t> AIndices) {
   if (static_cast<int32_t>(AIndices.size()) != p.NbIndices())
     throw ERangeError(Format(RS_NombreIndicesParametre, {UString(p.Nom), p.NbIndices()}));
   int32_t k = 0;
   for (int32_t i : AIndices) {
     const int64_t LPremier = p.Indices[k].Premier;
     if (i < LPremier || i >= LPremier + p.Indices[k].Nombre)
-      throw ERangeError(Format(RS_IndiceParametreHorsLimites, {UString(p.Nom), UString(p.Indices[k].Nom), i}));
+      throw ERangeError(
+          Format(RS_IndiceParametreHorsLimites, {UString(p.Nom), UString(p.Indices[k].Nom), i}));
     ++k;
   }
 }
 
-bool EgalesDecrites(TypeGenreParametre AGenre, const TypeValeurParametre& a, const TypeValeurParametre& b) {
-  if (AGenre == TypeGenreParametre::Duree) return TypeDuree(std::get<double>(a)) == TypeDuree(std::get<double>(b));
+bool EgalesDecrites(TypeGenreParametre AGenre, const TypeValeurParametre& a,
+                    const TypeValeurParametre& b) {
+  if (AGenre == TypeGenreParametre::Duree)
+    return TypeDuree(std::get<double>(a)) == TypeDuree(std::get<double>(b));
   return a == b;
 }
 
@@ -151,9 +201,13 @@ int32_t TypeDescriptionParametre::NbValeurs() const {
   return n;
 }
 
-UString TypeDescriptionParametre::CleValeur() const { return UString(u"A") + Nom; }
+UString TypeDescriptionParametre::CleValeur() const {
+  return UString(u"A") + Nom;
+}
 
-UString TypeDescriptionParametre::CleIndice(int32_t AIndice) const { return UString(Indices[AIndice].Nom) + Nom; }
+UString TypeDescriptionParametre::CleIndice(int32_t AIndice) const {
+  return UString(Indices[AIndice].Nom) + Nom;
+}
 
 const TypeDescriptionParametre* TypeDescriptionJeu::Parametre(int32_t ANumero) const {
   for (const auto& p : Parametres)
@@ -198,7 +252,8 @@ void TParametresDecrits::Deserialiser(IFormatter* AFormatter, TCustomFormatSeria
   }
 }
 
-void TParametresDecrits::DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresDecrits::DeserialiserDepuisBase(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   TMemoryStream LAvant;
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LAvant);
   SerialiserPourRollback(f.get(), nullptr);
@@ -213,30 +268,41 @@ void TParametresDecrits::DeserialiserDepuisBase(IFormatter* AFormatter, TCustomF
   }
 }
 
-void TParametresDecrits::SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresDecrits::SerialiserPourRollback(IFormatter* AFormatter,
+                                                TCustomFormatSerialisation* AFormat) {
   Serialiser(AFormatter, AFormat);
   SerialiserDerivees(AFormatter, AFormat);
 }
 
-void TParametresDecrits::DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TParametresDecrits::DeserialiserPourRollback(IFormatter* AFormatter,
+                                                  TCustomFormatSerialisation* AFormat) {
   Deserialiser(AFormatter, AFormat);
   DeserialiserDerivees(AFormatter, AFormat);
 }
 
-void TParametresDecrits::RestaurerParametre(int32_t ANumero, const TDictionnaireParametres& AParametres) {
+void TParametresDecrits::RestaurerParametre(int32_t ANumero,
+                                            const TDictionnaireParametres& AParametres) {
   const auto* p = Description().Parametre(ANumero);
   if (!p) return;
   int32_t LIndices[2] = {0, 0};
-  for (int32_t k = 0; k < p->NbIndices(); ++k) LIndices[k] = AParametres.GetInteger(p->CleIndice(k));
+  for (int32_t k = 0; k < p->NbIndices(); ++k)
+    LIndices[k] = AParametres.GetInteger(p->CleIndice(k));
   const TypeValeurParametre v = LireCleDecrite(p->Genre, AParametres, p->CleValeur());
   switch (p->NbIndices()) {
-    case 0: ModifierParametre(ANumero, {}, v); break;
-    case 1: ModifierParametre(ANumero, {LIndices[0]}, v); break;
-    default: ModifierParametre(ANumero, {LIndices[0], LIndices[1]}, v); break;
+    case 0:
+      ModifierParametre(ANumero, {}, v);
+      break;
+    case 1:
+      ModifierParametre(ANumero, {LIndices[0]}, v);
+      break;
+    default:
+      ModifierParametre(ANumero, {LIndices[0], LIndices[1]}, v);
+      break;
   }
 }
 
-TypeValeurParametre TParametresDecrits::LireParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices) const {
+TypeValeurParametre TParametresDecrits::LireParametre(
+    int32_t ANumero, std::initializer_list<int32_t> AIndices) const {
   const auto& p = Decrire(ANumero);
   VerifierIndicesDecrits(p, AIndices);
   int32_t LPositions[2];
@@ -267,7 +333,8 @@ void TParametresDecrits::ModifierParametre(int32_t ANumero, std::initializer_lis
   if (!EnregistrementInhibe()) {
     TypeTableauParametres t;
     const int32_t* LIndices = AIndices.begin();
-    for (int32_t k = 0; k < p.NbIndices(); ++k) t.push_back(CreerParametreInteger(LIndices[k], p.CleIndice(k)));
+    for (int32_t k = 0; k < p.NbIndices(); ++k)
+      t.push_back(CreerParametreInteger(LIndices[k], p.CleIndice(k)));
     t.push_back(CreerParametreDecrit(p.Genre, v, p.CleValeur()));
     EnregistrerModification(ANumero, t);
   }

@@ -16,7 +16,16 @@
 
 namespace tessaron {
 
-enum class TypeGenreParametre : uint8_t { Booleen, Cardinal, Integer, Int64, Real, Duree, DateTime, String };
+enum class TypeGenreParametre : uint8_t {
+  Booleen,
+  Cardinal,
+  Integer,
+  Int64,
+  Real,
+  Duree,
+  DateTime,
+  String
+};
 
 struct TypeIndiceParametre {
   const char16_t* Nom = nullptr;  // argument name, e.g. u"AIndiceJoursOuvres"
@@ -64,7 +73,8 @@ class TParametresDecrits : public TParametresBase {
   void DeserialiserDepuisBase(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   // The body followed by the derived values.
   void SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserPourRollback(IFormatter* AFormatter,
+                                TCustomFormatSerialisation* AFormat) override;
   // Reads the indexes and the value by their keys and changes the parameter;
   // an unknown number does nothing.
   void RestaurerParametre(int32_t ANumero, const TDictionnaireParametres& AParametres) override;
@@ -72,14 +82,16 @@ class TParametresDecrits : public TParametresBase {
 
   // The setter of every parameter. ERangeError for an index or a value out
   // of range, the set unchanged.
-  void ModifierParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices, const TypeValeurParametre& AValeur);
+  void ModifierParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices,
+                         const TypeValeurParametre& AValeur);
   TypeValeurParametre LireParametre(int32_t ANumero, std::initializer_list<int32_t> AIndices) const;
 
  protected:
   // The field of parameter ANumero at APositions, the storage positions of
   // its checked indexes (index - Premier, from 0).
   virtual TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* APositions) const = 0;
-  virtual void EcrireChamp(int32_t ANumero, const int32_t* APositions, const TypeValeurParametre& AValeur) = 0;
+  virtual void EcrireChamp(int32_t ANumero, const int32_t* APositions,
+                           const TypeValeurParametre& AValeur) = 0;
   // The derived values in the snapshot; none by default.
   virtual void SerialiserDerivees(IFormatter*, TCustomFormatSerialisation*) {}
   virtual void DeserialiserDerivees(IFormatter*, TCustomFormatSerialisation*) {}

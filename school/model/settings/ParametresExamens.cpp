@@ -9,13 +9,28 @@ namespace {
 using GE = TypeGenreParametre;
 
 const TypeDescriptionParametre CParametresBrevet[] = {
-    {TParametresBrevet::NoArrondiGeneral, u"ArrondiGeneral", GE::Integer, {}, false, nullptr,
-     TParametresBrevet::PasDArrondi, TParametresBrevet::DixiemePointLePlusProche},
-    {TParametresBrevet::NoSeuilAffectationMaitrise, u"SeuilAffectationMaitrise", GE::Cardinal,
+    {TParametresBrevet::NoArrondiGeneral,
+     u"ArrondiGeneral",
+     GE::Integer,
+     {},
+     false,
+     nullptr,
+     TParametresBrevet::PasDArrondi,
+     TParametresBrevet::DixiemePointLePlusProche},
+    {TParametresBrevet::NoSeuilAffectationMaitrise,
+     u"SeuilAffectationMaitrise",
+     GE::Cardinal,
      {TypeIndiceParametre{u"AGenre", 2}}},
-    {TParametresBrevet::NoMasquerMatiereHistoireDesArts, u"MasquerMatiereHistoireDesArts", GE::Booleen},
-    {TParametresBrevet::NoModeCalculEPSBrevet, u"ModeCalculEPSBrevet", GE::Integer, {}, false, nullptr,
-     TParametresBrevet::MCEPS_BrevetMoyenne, TParametresBrevet::MCEPSBrevet_3MeilleuresNotes},
+    {TParametresBrevet::NoMasquerMatiereHistoireDesArts, u"MasquerMatiereHistoireDesArts",
+     GE::Booleen},
+    {TParametresBrevet::NoModeCalculEPSBrevet,
+     u"ModeCalculEPSBrevet",
+     GE::Integer,
+     {},
+     false,
+     nullptr,
+     TParametresBrevet::MCEPS_BrevetMoyenne,
+     TParametresBrevet::MCEPSBrevet_3MeilleuresNotes},
 };
 
 const TypeDescriptionParametre CParametresDEP[] = {
@@ -24,9 +39,16 @@ const TypeDescriptionParametre CParametresDEP[] = {
 };
 
 const TypeDescriptionParametre CParametresExportNotanet[] = {
-    {TParametresExportNotanet::NoOptionExportMMNonCalculees, u"OptionExportMMNonCalculees", GE::Integer, {}, false,
-     nullptr, PasDExport, ExportSouple},
-    {TParametresExportNotanet::NoOptionExportMMFacultative, u"OptionExportMMFacultative", GE::Booleen},
+    {TParametresExportNotanet::NoOptionExportMMNonCalculees,
+     u"OptionExportMMNonCalculees",
+     GE::Integer,
+     {},
+     false,
+     nullptr,
+     PasDExport,
+     ExportSouple},
+    {TParametresExportNotanet::NoOptionExportMMFacultative, u"OptionExportMMFacultative",
+     GE::Booleen},
 };
 
 const TypeDescriptionParametre CParametresGEP[] = {
@@ -58,21 +80,36 @@ void TParametresBrevet::InitialiserSeuilsAffectationMaitrise() {
 
 TypeValeurParametre TParametresBrevet::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
-    case NoArrondiGeneral: return FArrondiGeneral;
-    case NoSeuilAffectationMaitrise: return FSeuilAffectationMaitrise[static_cast<size_t>(i[0])];
-    case NoMasquerMatiereHistoireDesArts: return FMasquerMatiereHistoireDesArts;
-    case NoModeCalculEPSBrevet: return FModeCalculEPSBrevet;
-    default: return false;
+    case NoArrondiGeneral:
+      return FArrondiGeneral;
+    case NoSeuilAffectationMaitrise:
+      return FSeuilAffectationMaitrise[static_cast<size_t>(i[0])];
+    case NoMasquerMatiereHistoireDesArts:
+      return FMasquerMatiereHistoireDesArts;
+    case NoModeCalculEPSBrevet:
+      return FModeCalculEPSBrevet;
+    default:
+      return false;
   }
 }
 
-void TParametresBrevet::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void TParametresBrevet::EcrireChamp(int32_t ANumero, const int32_t* i,
+                                    const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoArrondiGeneral: FArrondiGeneral = std::get<int32_t>(v); break;
-    case NoSeuilAffectationMaitrise: FSeuilAffectationMaitrise[static_cast<size_t>(i[0])] = std::get<uint32_t>(v); break;
-    case NoMasquerMatiereHistoireDesArts: FMasquerMatiereHistoireDesArts = std::get<bool>(v); break;
-    case NoModeCalculEPSBrevet: FModeCalculEPSBrevet = std::get<int32_t>(v); break;
-    default: break;
+    case NoArrondiGeneral:
+      FArrondiGeneral = std::get<int32_t>(v);
+      break;
+    case NoSeuilAffectationMaitrise:
+      FSeuilAffectationMaitrise[static_cast<size_t>(i[0])] = std::get<uint32_t>(v);
+      break;
+    case NoMasquerMatiereHistoireDesArts:
+      FMasquerMatiereHistoireDesArts = std::get<bool>(v);
+      break;
+    case NoModeCalculEPSBrevet:
+      FModeCalculEPSBrevet = std::get<int32_t>(v);
+      break;
+    default:
+      break;
   }
 }
 
@@ -90,17 +127,25 @@ void TParametresDEP::InitialiserValeursParDefaut() {
 
 TypeValeurParametre TParametresDEP::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoSeuilDEP: return FSeuilDEP;
-    case NoNombreDemiJourneesOuvrees: return FNombreDemiJourneesOuvrees;
-    default: return false;
+    case NoSeuilDEP:
+      return FSeuilDEP;
+    case NoNombreDemiJourneesOuvrees:
+      return FNombreDemiJourneesOuvrees;
+    default:
+      return false;
   }
 }
 
 void TParametresDEP::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoSeuilDEP: FSeuilDEP = std::get<double>(v); break;
-    case NoNombreDemiJourneesOuvrees: FNombreDemiJourneesOuvrees = std::get<int32_t>(v); break;
-    default: break;
+    case NoSeuilDEP:
+      FSeuilDEP = std::get<double>(v);
+      break;
+    case NoNombreDemiJourneesOuvrees:
+      FNombreDemiJourneesOuvrees = std::get<int32_t>(v);
+      break;
+    default:
+      break;
   }
 }
 
@@ -118,19 +163,27 @@ void TParametresExportNotanet::InitialiserValeursParDefaut() {
 
 TypeValeurParametre TParametresExportNotanet::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoOptionExportMMNonCalculees: return static_cast<int32_t>(FOptionExportMMNonCalculees);
-    case NoOptionExportMMFacultative: return FOptionExportMMFacultative;
-    default: return false;
+    case NoOptionExportMMNonCalculees:
+      return static_cast<int32_t>(FOptionExportMMNonCalculees);
+    case NoOptionExportMMFacultative:
+      return FOptionExportMMFacultative;
+    default:
+      return false;
   }
 }
 
-void TParametresExportNotanet::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void TParametresExportNotanet::EcrireChamp(int32_t ANumero, const int32_t*,
+                                           const TypeValeurParametre& v) {
   switch (ANumero) {
     case NoOptionExportMMNonCalculees:
-      FOptionExportMMNonCalculees = static_cast<TypeOptionExportMMNonCalculees>(std::get<int32_t>(v));
+      FOptionExportMMNonCalculees =
+          static_cast<TypeOptionExportMMNonCalculees>(std::get<int32_t>(v));
       break;
-    case NoOptionExportMMFacultative: FOptionExportMMFacultative = std::get<bool>(v); break;
-    default: break;
+    case NoOptionExportMMFacultative:
+      FOptionExportMMFacultative = std::get<bool>(v);
+      break;
+    default:
+      break;
   }
 }
 
@@ -149,19 +202,30 @@ void TParametresGEP::InitialiserValeursParDefaut() {
 
 TypeValeurParametre TParametresGEP::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoConformiteMEFSDepuisGEP: return FConformiteMEFSDepuisGEP;
-    case NoNumeroServiceGEPAGenerer: return FNumeroServiceGEPAGenerer;
-    case NoBaseCreeeAPartirDePROECO: return FBaseCreeeAPartirDePROECO;
-    default: return false;
+    case NoConformiteMEFSDepuisGEP:
+      return FConformiteMEFSDepuisGEP;
+    case NoNumeroServiceGEPAGenerer:
+      return FNumeroServiceGEPAGenerer;
+    case NoBaseCreeeAPartirDePROECO:
+      return FBaseCreeeAPartirDePROECO;
+    default:
+      return false;
   }
 }
 
 void TParametresGEP::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoConformiteMEFSDepuisGEP: FConformiteMEFSDepuisGEP = std::get<bool>(v); break;
-    case NoNumeroServiceGEPAGenerer: FNumeroServiceGEPAGenerer = std::get<uint32_t>(v); break;
-    case NoBaseCreeeAPartirDePROECO: FBaseCreeeAPartirDePROECO = std::get<bool>(v); break;
-    default: break;
+    case NoConformiteMEFSDepuisGEP:
+      FConformiteMEFSDepuisGEP = std::get<bool>(v);
+      break;
+    case NoNumeroServiceGEPAGenerer:
+      FNumeroServiceGEPAGenerer = std::get<uint32_t>(v);
+      break;
+    case NoBaseCreeeAPartirDePROECO:
+      FBaseCreeeAPartirDePROECO = std::get<bool>(v);
+      break;
+    default:
+      break;
   }
 }
 

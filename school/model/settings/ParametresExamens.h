@@ -39,15 +39,26 @@ class TParametresBrevet : public TParametresDecrits, public virtual IParametresB
 
   // Nested: the foundation has a rounding enumeration of the same name.
   enum TypeArrondi : int32_t {
-    PasDArrondi, DemiPointSuperieur, PointSuperieur, DixiemePointSuperieur,
-    DemiPointLePlusProche, PointLePlusProche, DixiemePointLePlusProche
+    PasDArrondi,
+    DemiPointSuperieur,
+    PointSuperieur,
+    DixiemePointSuperieur,
+    DemiPointLePlusProche,
+    PointLePlusProche,
+    DixiemePointLePlusProche
   };
   enum TypeGenreAffectationAuto : int32_t { Aff_Auto_MaitriseA2, Aff_Auto_Avis };
   enum TypeModeCalculEPSBrevet : int32_t {
-    MCEPS_BrevetMoyenne, MCEPS_BrevetMeilleureNote, MCEPSBrevet_3MeilleuresNotes
+    MCEPS_BrevetMoyenne,
+    MCEPS_BrevetMeilleureNote,
+    MCEPSBrevet_3MeilleuresNotes
   };
-  enum : int32_t { NoArrondiGeneral = 0, NoSeuilAffectationMaitrise, NoMasquerMatiereHistoireDesArts,
-                   NoModeCalculEPSBrevet };
+  enum : int32_t {
+    NoArrondiGeneral = 0,
+    NoSeuilAffectationMaitrise,
+    NoMasquerMatiereHistoireDesArts,
+    NoModeCalculEPSBrevet
+  };
   static constexpr uint32_t CSeuilMaitriseA2 = 2560;
   static constexpr uint32_t CSeuilAvis = 28160;
 
@@ -65,8 +76,12 @@ class TParametresBrevet : public TParametresDecrits, public virtual IParametresB
   void SetSeuilAffectationMaitrise(int32_t AGenre, uint32_t A) override {
     ModifierParametre(NoSeuilAffectationMaitrise, {AGenre}, A);
   }
-  void SetMasquerMatiereHistoireDesArts(bool A) override { ModifierParametre(NoMasquerMatiereHistoireDesArts, {}, A); }
-  void SetModeCalculEPSBrevet(int32_t A) override { ModifierParametre(NoModeCalculEPSBrevet, {}, A); }
+  void SetMasquerMatiereHistoireDesArts(bool A) override {
+    ModifierParametre(NoMasquerMatiereHistoireDesArts, {}, A);
+  }
+  void SetModeCalculEPSBrevet(int32_t A) override {
+    ModifierParametre(NoModeCalculEPSBrevet, {}, A);
+  }
 
   void InitialiserValeursParDefaut() override;
   // Both thresholds to their defaults, directly (no snapshot, no record).
@@ -74,7 +89,8 @@ class TParametresBrevet : public TParametresDecrits, public virtual IParametresB
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   int32_t FArrondiGeneral = PasDArrondi;
@@ -114,13 +130,16 @@ class TParametresDEP : public TParametresDecrits, public virtual IParametresDEPR
   int32_t GetNombreDemiJourneesOuvrees() const override { return FNombreDemiJourneesOuvrees; }
   // Compared exactly, as a real.
   void SetSeuilDEP(double A) override { ModifierParametre(NoSeuilDEP, {}, A); }
-  void SetNombreDemiJourneesOuvrees(int32_t A) override { ModifierParametre(NoNombreDemiJourneesOuvrees, {}, A); }
+  void SetNombreDemiJourneesOuvrees(int32_t A) override {
+    ModifierParametre(NoNombreDemiJourneesOuvrees, {}, A);
+  }
 
   void InitialiserValeursParDefaut() override;
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   double FSeuilDEP = 0;
@@ -143,7 +162,8 @@ struct IParametresExportNotanetRW : public virtual IParametresExportNotanet {
   virtual void SetOptionExportMMFacultative(bool AOption) = 0;
 };
 
-class TParametresExportNotanet : public TParametresDecrits, public virtual IParametresExportNotanetRW {
+class TParametresExportNotanet : public TParametresDecrits,
+                                 public virtual IParametresExportNotanetRW {
  public:
   TS_CLASSE(TParametresExportNotanet, TParametresDecrits)
   TS_INTERFACES(IParametresExportNotanet, IParametresExportNotanetRW)
@@ -153,18 +173,23 @@ class TParametresExportNotanet : public TParametresDecrits, public virtual IPara
   static const TypeDescriptionJeu& DescriptionExportNotanet();
   const TypeDescriptionJeu& Description() const override { return DescriptionExportNotanet(); }
 
-  TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const override { return FOptionExportMMNonCalculees; }
+  TypeOptionExportMMNonCalculees GetOptionExportMMNonCalculees() const override {
+    return FOptionExportMMNonCalculees;
+  }
   bool GetOptionExportMMFacultative() const override { return FOptionExportMMFacultative; }
   void SetOptionExportMMNonCalculees(TypeOptionExportMMNonCalculees A) override {
     ModifierParametre(NoOptionExportMMNonCalculees, {}, static_cast<int32_t>(A));
   }
-  void SetOptionExportMMFacultative(bool A) override { ModifierParametre(NoOptionExportMMFacultative, {}, A); }
+  void SetOptionExportMMFacultative(bool A) override {
+    ModifierParametre(NoOptionExportMMFacultative, {}, A);
+  }
 
   void InitialiserValeursParDefaut() override;
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   TypeOptionExportMMNonCalculees FOptionExportMMNonCalculees = PasDExport;
@@ -191,7 +216,11 @@ class TParametresGEP : public TParametresDecrits, public virtual IParametresGEPR
  public:
   TS_CLASSE(TParametresGEP, TParametresDecrits)
   TS_INTERFACES(IParametresGEP, IParametresGEPRW)
-  enum : int32_t { NoConformiteMEFSDepuisGEP = 0, NoNumeroServiceGEPAGenerer, NoBaseCreeeAPartirDePROECO };
+  enum : int32_t {
+    NoConformiteMEFSDepuisGEP = 0,
+    NoNumeroServiceGEPAGenerer,
+    NoBaseCreeeAPartirDePROECO
+  };
 
   using TParametresDecrits::TParametresDecrits;
   static const TypeDescriptionJeu& DescriptionGEP();
@@ -200,15 +229,22 @@ class TParametresGEP : public TParametresDecrits, public virtual IParametresGEPR
   bool GetConformiteMEFSDepuisGEP() const override { return FConformiteMEFSDepuisGEP; }
   uint32_t GetNumeroServiceGEPAGenerer() const override { return FNumeroServiceGEPAGenerer; }
   bool GetBaseCreeeAPartirDePROECO() const override { return FBaseCreeeAPartirDePROECO; }
-  void SetConformiteMEFSDepuisGEP(bool A) override { ModifierParametre(NoConformiteMEFSDepuisGEP, {}, A); }
-  void SetNumeroServiceGEPAGenerer(uint32_t A) override { ModifierParametre(NoNumeroServiceGEPAGenerer, {}, A); }
-  void SetBaseCreeeAPartirDePROECO(bool A) override { ModifierParametre(NoBaseCreeeAPartirDePROECO, {}, A); }
+  void SetConformiteMEFSDepuisGEP(bool A) override {
+    ModifierParametre(NoConformiteMEFSDepuisGEP, {}, A);
+  }
+  void SetNumeroServiceGEPAGenerer(uint32_t A) override {
+    ModifierParametre(NoNumeroServiceGEPAGenerer, {}, A);
+  }
+  void SetBaseCreeeAPartirDePROECO(bool A) override {
+    ModifierParametre(NoBaseCreeeAPartirDePROECO, {}, A);
+  }
 
   void InitialiserValeursParDefaut() override;
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   bool FConformiteMEFSDepuisGEP = false;

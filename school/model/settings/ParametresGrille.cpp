@@ -30,19 +30,50 @@ const TypeDescriptionParametre CParametresGrille[] = {
     {_TParametresGrille::NoPlacesParSequence, u"PlacesParSequence", G::Cardinal, {}, true},
     {_TParametresGrille::NoSequencesParJour, u"SequencesParJour", G::Cardinal, {}, true},
     {_TParametresGrille::NoDureeSequence, u"DureeSequence", G::Duree, {}, true},
-    {_TParametresGrille::NoPremierJourSemaine, u"PremierJourSemaine", G::Cardinal, {}, false, u"PremierJourSemaine", 1, 7},
-    {_TParametresGrille::NoJoursOuvres, u"JoursOuvres", G::Booleen, {CIndiceJoursOuvresGrille}, true, u"JOURSOUVRES"},
+    {_TParametresGrille::NoPremierJourSemaine,
+     u"PremierJourSemaine",
+     G::Cardinal,
+     {},
+     false,
+     u"PremierJourSemaine",
+     1,
+     7},
+    {_TParametresGrille::NoJoursOuvres,
+     u"JoursOuvres",
+     G::Booleen,
+     {CIndiceJoursOuvresGrille},
+     true,
+     u"JOURSOUVRES"},
     {_TParametresGrille::NoActivationDemiPension, u"ActivationDemiPension", G::Booleen},
-    {_TParametresGrille::NoActivationRepartitionDemiPension, u"ActivationRepartitionDemiPension", G::Booleen},
+    {_TParametresGrille::NoActivationRepartitionDemiPension, u"ActivationRepartitionDemiPension",
+     G::Booleen},
     {_TParametresGrille::NoDebutDemiPension, u"DebutDemiPension", G::Cardinal},
     {_TParametresGrille::NoFinDemiPension, u"FinDemiPension", G::Cardinal},
-    {_TParametresGrille::NoDebutServiceDemiPension, u"DebutServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {_TParametresGrille::NoFinServiceDemiPension, u"FinServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {_TParametresGrille::NoEffectifServiceDemiPension, u"EffectifServiceDemiPension", G::Cardinal, {CIndiceServiceDPGrille}},
-    {_TParametresGrille::NoServiceDemiPensionActif, u"ServiceDemiPensionActif", G::Booleen, {CIndiceServiceDPGrille}},
-    {_TParametresGrille::NoJoursConcernesDemiPension, u"JoursConcernesDemiPension", G::Booleen, {CJourSemaineGrille}},
+    {_TParametresGrille::NoDebutServiceDemiPension,
+     u"DebutServiceDemiPension",
+     G::Cardinal,
+     {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoFinServiceDemiPension,
+     u"FinServiceDemiPension",
+     G::Cardinal,
+     {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoEffectifServiceDemiPension,
+     u"EffectifServiceDemiPension",
+     G::Cardinal,
+     {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoServiceDemiPensionActif,
+     u"ServiceDemiPensionActif",
+     G::Booleen,
+     {CIndiceServiceDPGrille}},
+    {_TParametresGrille::NoJoursConcernesDemiPension,
+     u"JoursConcernesDemiPension",
+     G::Booleen,
+     {CJourSemaineGrille}},
     {_TParametresGrille::NoJourneeContinue, u"JourneeContinue", G::Booleen},
-    {_TParametresGrille::NoJoursLibres, u"JoursLibres", G::Booleen, {CDemiJourneeGrille, CJourSemaineGrille}},
+    {_TParametresGrille::NoJoursLibres,
+     u"JoursLibres",
+     G::Booleen,
+     {CDemiJourneeGrille, CJourSemaineGrille}},
     {_TParametresGrille::NoAvecHeuresPleinesApresMidi, u"AvecHeuresPleinesApresMidi", G::Booleen},
     {_TParametresGrille::NoGrilleImposeeparKIV, u"GrilleImposeeparKIV", G::Booleen},
     {_TParametresGrille::NoPlaceDemiJourneeAbsence, u"PlaceDemiJourneeAbsence", G::Cardinal},
@@ -95,69 +126,133 @@ bool _TParametresGrille::GetJoursLibres(int32_t ADemiJournee, int32_t AJourSemai
 
 TypeValeurParametre _TParametresGrille::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
-    case NoPlacesParSequence: return FPlacesParSequence;
-    case NoSequencesParJour: return FSequencesParJour;
-    case NoDureeSequence: return static_cast<double>(FDureeSequence);
-    case NoPremierJourSemaine: return FPremierJourSemaine;
-    case NoJoursOuvres: return FJoursOuvres[i[0]];
-    case NoActivationDemiPension: return FActivationDemiPension;
-    case NoActivationRepartitionDemiPension: return FActivationRepartitionDemiPension;
-    case NoDebutDemiPension: return FDebutDemiPension;
-    case NoFinDemiPension: return FFinDemiPension;
-    case NoDebutServiceDemiPension: return FDebutServiceDemiPension[i[0]];
-    case NoFinServiceDemiPension: return FFinServiceDemiPension[i[0]];
-    case NoEffectifServiceDemiPension: return FEffectifServiceDemiPension[i[0]];
-    case NoServiceDemiPensionActif: return FServiceDemiPensionActif[i[0]];
-    case NoJoursConcernesDemiPension: return FJoursConcernesDemiPension[i[0]];
-    case NoJourneeContinue: return FJourneeContinue;
-    case NoJoursLibres: return FJoursLibres[i[0]][i[1]];
-    case NoAvecHeuresPleinesApresMidi: return FAvecHeuresPleinesApresMidi;
-    case NoGrilleImposeeparKIV: return FGrilleImposeeparKIV;
-    case NoPlaceDemiJourneeAbsence: return FPlaceDemiJourneeAbsence;
-    default: return false;
+    case NoPlacesParSequence:
+      return FPlacesParSequence;
+    case NoSequencesParJour:
+      return FSequencesParJour;
+    case NoDureeSequence:
+      return static_cast<double>(FDureeSequence);
+    case NoPremierJourSemaine:
+      return FPremierJourSemaine;
+    case NoJoursOuvres:
+      return FJoursOuvres[i[0]];
+    case NoActivationDemiPension:
+      return FActivationDemiPension;
+    case NoActivationRepartitionDemiPension:
+      return FActivationRepartitionDemiPension;
+    case NoDebutDemiPension:
+      return FDebutDemiPension;
+    case NoFinDemiPension:
+      return FFinDemiPension;
+    case NoDebutServiceDemiPension:
+      return FDebutServiceDemiPension[i[0]];
+    case NoFinServiceDemiPension:
+      return FFinServiceDemiPension[i[0]];
+    case NoEffectifServiceDemiPension:
+      return FEffectifServiceDemiPension[i[0]];
+    case NoServiceDemiPensionActif:
+      return FServiceDemiPensionActif[i[0]];
+    case NoJoursConcernesDemiPension:
+      return FJoursConcernesDemiPension[i[0]];
+    case NoJourneeContinue:
+      return FJourneeContinue;
+    case NoJoursLibres:
+      return FJoursLibres[i[0]][i[1]];
+    case NoAvecHeuresPleinesApresMidi:
+      return FAvecHeuresPleinesApresMidi;
+    case NoGrilleImposeeparKIV:
+      return FGrilleImposeeparKIV;
+    case NoPlaceDemiJourneeAbsence:
+      return FPlaceDemiJourneeAbsence;
+    default:
+      return false;
   }
 }
 
-void _TParametresGrille::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresGrille::EcrireChamp(int32_t ANumero, const int32_t* i,
+                                     const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoPlacesParSequence: FPlacesParSequence = std::get<uint32_t>(v); break;
-    case NoSequencesParJour: FSequencesParJour = std::get<uint32_t>(v); break;
-    case NoDureeSequence: FDureeSequence = TypeDuree(std::get<double>(v)); break;
-    case NoPremierJourSemaine: FPremierJourSemaine = std::get<uint32_t>(v); break;
-    case NoJoursOuvres: FJoursOuvres[i[0]] = std::get<bool>(v); break;
-    case NoActivationDemiPension: FActivationDemiPension = std::get<bool>(v); break;
-    case NoActivationRepartitionDemiPension: FActivationRepartitionDemiPension = std::get<bool>(v); break;
-    case NoDebutDemiPension: FDebutDemiPension = std::get<uint32_t>(v); break;
-    case NoFinDemiPension: FFinDemiPension = std::get<uint32_t>(v); break;
-    case NoDebutServiceDemiPension: FDebutServiceDemiPension[i[0]] = std::get<uint32_t>(v); break;
-    case NoFinServiceDemiPension: FFinServiceDemiPension[i[0]] = std::get<uint32_t>(v); break;
-    case NoEffectifServiceDemiPension: FEffectifServiceDemiPension[i[0]] = std::get<uint32_t>(v); break;
-    case NoServiceDemiPensionActif: FServiceDemiPensionActif[i[0]] = std::get<bool>(v); break;
-    case NoJoursConcernesDemiPension: FJoursConcernesDemiPension[i[0]] = std::get<bool>(v); break;
-    case NoJourneeContinue: FJourneeContinue = std::get<bool>(v); break;
-    case NoJoursLibres: FJoursLibres[i[0]][i[1]] = std::get<bool>(v); break;
-    case NoAvecHeuresPleinesApresMidi: FAvecHeuresPleinesApresMidi = std::get<bool>(v); break;
-    case NoGrilleImposeeparKIV: FGrilleImposeeparKIV = std::get<bool>(v); break;
-    case NoPlaceDemiJourneeAbsence: FPlaceDemiJourneeAbsence = std::get<uint32_t>(v); break;
-    default: break;
+    case NoPlacesParSequence:
+      FPlacesParSequence = std::get<uint32_t>(v);
+      break;
+    case NoSequencesParJour:
+      FSequencesParJour = std::get<uint32_t>(v);
+      break;
+    case NoDureeSequence:
+      FDureeSequence = TypeDuree(std::get<double>(v));
+      break;
+    case NoPremierJourSemaine:
+      FPremierJourSemaine = std::get<uint32_t>(v);
+      break;
+    case NoJoursOuvres:
+      FJoursOuvres[i[0]] = std::get<bool>(v);
+      break;
+    case NoActivationDemiPension:
+      FActivationDemiPension = std::get<bool>(v);
+      break;
+    case NoActivationRepartitionDemiPension:
+      FActivationRepartitionDemiPension = std::get<bool>(v);
+      break;
+    case NoDebutDemiPension:
+      FDebutDemiPension = std::get<uint32_t>(v);
+      break;
+    case NoFinDemiPension:
+      FFinDemiPension = std::get<uint32_t>(v);
+      break;
+    case NoDebutServiceDemiPension:
+      FDebutServiceDemiPension[i[0]] = std::get<uint32_t>(v);
+      break;
+    case NoFinServiceDemiPension:
+      FFinServiceDemiPension[i[0]] = std::get<uint32_t>(v);
+      break;
+    case NoEffectifServiceDemiPension:
+      FEffectifServiceDemiPension[i[0]] = std::get<uint32_t>(v);
+      break;
+    case NoServiceDemiPensionActif:
+      FServiceDemiPensionActif[i[0]] = std::get<bool>(v);
+      break;
+    case NoJoursConcernesDemiPension:
+      FJoursConcernesDemiPension[i[0]] = std::get<bool>(v);
+      break;
+    case NoJourneeContinue:
+      FJourneeContinue = std::get<bool>(v);
+      break;
+    case NoJoursLibres:
+      FJoursLibres[i[0]][i[1]] = std::get<bool>(v);
+      break;
+    case NoAvecHeuresPleinesApresMidi:
+      FAvecHeuresPleinesApresMidi = std::get<bool>(v);
+      break;
+    case NoGrilleImposeeparKIV:
+      FGrilleImposeeparKIV = std::get<bool>(v);
+      break;
+    case NoPlaceDemiJourneeAbsence:
+      FPlaceDemiJourneeAbsence = std::get<uint32_t>(v);
+      break;
+    default:
+      break;
   }
 }
 
 void _TParametresGrille::SerialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   const auto& d = FDerivees;
-  for (uint32_t v : {d.JoursParSemaine, d.PlacesParJour, d.PlacesParJourMoins1}) TMethodesCardinal::Serialiser(v, f, s);
+  for (uint32_t v : {d.JoursParSemaine, d.PlacesParJour, d.PlacesParJourMoins1})
+    TMethodesCardinal::Serialiser(v, f, s);
   TMethodesReal::Serialiser(static_cast<double>(d.DureePlace), f, s);
-  for (uint32_t v : {d.JoursParSemaineMoins1, d.PlacesParSemaine, d.PlacesParSemaineMoins1, d.BitsetsParSemaineMoins1,
-                     d.BitsetsParSemaine, d.DureeSequenceEnMinutes, d.DureePlaceEnMinutes, d.PlacesParSemaineComplete})
+  for (uint32_t v : {d.JoursParSemaineMoins1, d.PlacesParSemaine, d.PlacesParSemaineMoins1,
+                     d.BitsetsParSemaineMoins1, d.BitsetsParSemaine, d.DureeSequenceEnMinutes,
+                     d.DureePlaceEnMinutes, d.PlacesParSemaineComplete})
     TMethodesCardinal::Serialiser(v, f, s);
 }
 
 void _TParametresGrille::DeserialiserDerivees(IFormatter* f, TCustomFormatSerialisation* s) {
   TypeDeriveesGrille d;
-  for (uint32_t* v : {&d.JoursParSemaine, &d.PlacesParJour, &d.PlacesParJourMoins1}) *v = TMethodesCardinal::Deserialiser(f, s);
+  for (uint32_t* v : {&d.JoursParSemaine, &d.PlacesParJour, &d.PlacesParJourMoins1})
+    *v = TMethodesCardinal::Deserialiser(f, s);
   d.DureePlace = TypeDuree(TMethodesReal::Deserialiser(f, s));
-  for (uint32_t* v : {&d.JoursParSemaineMoins1, &d.PlacesParSemaine, &d.PlacesParSemaineMoins1, &d.BitsetsParSemaineMoins1,
-                      &d.BitsetsParSemaine, &d.DureeSequenceEnMinutes, &d.DureePlaceEnMinutes, &d.PlacesParSemaineComplete})
+  for (uint32_t* v : {&d.JoursParSemaineMoins1, &d.PlacesParSemaine, &d.PlacesParSemaineMoins1,
+                      &d.BitsetsParSemaineMoins1, &d.BitsetsParSemaine, &d.DureeSequenceEnMinutes,
+                      &d.DureePlaceEnMinutes, &d.PlacesParSemaineComplete})
     *v = TMethodesCardinal::Deserialiser(f, s);
   FDerivees = d;
 }
@@ -173,7 +268,8 @@ void TParametresGrille::CalculerValeursDerivees() {
     d.JoursParSemaineMoins1 = d.JoursParSemaine - 1;
     d.PlacesParSemaine = d.PlacesParJour * d.JoursParSemaine;
     d.PlacesParSemaineMoins1 = d.PlacesParSemaine - 1;
-    d.BitsetsParSemaineMoins1 = static_cast<uint32_t>(static_cast<int32_t>(d.PlacesParSemaine) / 32);
+    d.BitsetsParSemaineMoins1 =
+        static_cast<uint32_t>(static_cast<int32_t>(d.PlacesParSemaine) / 32);
     d.BitsetsParSemaine = d.BitsetsParSemaineMoins1 + 1;
     d.DureeSequenceEnMinutes = MinutesGrille(FDureeSequence);
     d.DureePlaceEnMinutes = MinutesGrille(d.DureePlace);
@@ -241,13 +337,15 @@ void TParametresGrille::InitialiserDemiPension(bool APremiereTentative) {
 
 void TParametresGrille::GetInfoGrilleCalcul(TypeInfoGrilleCalcul& AInfo) const {
   const auto& d = FDerivees;
-  AInfo = {d.JoursParSemaine, d.JoursParSemaineMoins1, FSequencesParJour, FPlacesParSequence, d.PlacesParJour,
-           d.PlacesParJourMoins1, d.PlacesParSemaine, d.PlacesParSemaineMoins1, d.BitsetsParSemaineMoins1,
+  AInfo = {d.JoursParSemaine,  d.JoursParSemaineMoins1,  FSequencesParJour,
+           FPlacesParSequence, d.PlacesParJour,          d.PlacesParJourMoins1,
+           d.PlacesParSemaine, d.PlacesParSemaineMoins1, d.BitsetsParSemaineMoins1,
            d.BitsetsParSemaine};
 }
 
 const TypeServiceDemiPension& TypeInfosDemiPension::Service(int32_t AService) const {
-  if (AService < 0 || AService >= static_cast<int32_t>(Services.size())) ErreurVerificationEtendue();
+  if (AService < 0 || AService >= static_cast<int32_t>(Services.size()))
+    ErreurVerificationEtendue();
   return Services[static_cast<size_t>(AService)];
 }
 
@@ -258,8 +356,8 @@ void TParametresGrille::GetParametresDemiPension(TypeInfosDemiPension& AInfos) c
   AInfos.DebutDemiPension = FDebutDemiPension;
   AInfos.FinDemiPension = FFinDemiPension;
   for (size_t i = 0; i < 4; ++i)
-    AInfos.Services[i] = {FDebutServiceDemiPension[i], FFinServiceDemiPension[i], FEffectifServiceDemiPension[i],
-                          FServiceDemiPensionActif[i]};
+    AInfos.Services[i] = {FDebutServiceDemiPension[i], FFinServiceDemiPension[i],
+                          FEffectifServiceDemiPension[i], FServiceDemiPensionActif[i]};
 }
 
 int32_t TParametresGrille::PremierJour() const {
@@ -344,9 +442,12 @@ int32_t TParametresGrille::JourSemaineNiemeJourOuvre(int32_t ANieme) const {
   return JourSemaineDIndice(IndiceNiemeJourOuvre(ANieme));
 }
 
-int32_t TParametresGrille::NombreJoursOuvresEntreDates(TDateTime APremiere, TDateTime ADerniere) const {
+int32_t TParametresGrille::NombreJoursOuvresEntreDates(TDateTime APremiere,
+                                                       TDateTime ADerniere) const {
   if (APremiere > ADerniere) return 0;
-  const int32_t w = (static_cast<int32_t>(std::trunc(ADerniere.Valeur)) - static_cast<int32_t>(std::trunc(APremiere.Valeur))) / 7;
+  const int32_t w = (static_cast<int32_t>(std::trunc(ADerniere.Valeur)) -
+                     static_cast<int32_t>(std::trunc(APremiere.Valeur))) /
+                    7;
   int32_t r = w * static_cast<int32_t>(FDerivees.JoursParSemaine);
   for (double d = APremiere + 7.0 * w; d <= ADerniere; d += 1)
     if (EstJourOuvreDate(d)) ++r;
@@ -357,7 +458,9 @@ bool TParametresGrille::EstDemiJourneeLibrePlace(uint32_t APlace) const {
   const uint32_t ppj = FDerivees.PlacesParJour;
   if (ppj == 0 || APlace / ppj >= 7) return false;
   const uint32_t q = APlace % ppj;
-  return FJoursLibres[q >= FPlaceDemiJourneeAbsence ? RangDemiJournee(TypeDemiJournee::ApresMidi) : RangDemiJournee(TypeDemiJournee::Matin)][APlace / ppj];
+  return FJoursLibres[q >= FPlaceDemiJourneeAbsence
+                          ? RangDemiJournee(TypeDemiJournee::ApresMidi)
+                          : RangDemiJournee(TypeDemiJournee::Matin)][APlace / ppj];
 }
 
 bool TParametresGrille::EstPlaceLibre(uint32_t APlace) const {
@@ -367,7 +470,8 @@ bool TParametresGrille::EstPlaceLibre(uint32_t APlace) const {
   const uint32_t q = APlace % ppj;
   const bool LMatin = FJoursLibres[RangDemiJournee(TypeDemiJournee::Matin)][d];
   const bool LApresMidi = FJoursLibres[RangDemiJournee(TypeDemiJournee::ApresMidi)][d];
-  return (q < FDebutDemiPension && LMatin) || (q >= FFinDemiPension && LApresMidi) || (LMatin && LApresMidi);
+  return (q < FDebutDemiPension && LMatin) || (q >= FFinDemiPension && LApresMidi) ||
+         (LMatin && LApresMidi);
 }
 
 int32_t TParametresGrille::NombrePlacesDansDuree(TypeDuree ADuree) const {

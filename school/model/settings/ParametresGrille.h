@@ -127,11 +127,16 @@ struct IParametresGrilleRW : public virtual IParametresGrille {
   virtual void SetActivationRepartitionDemiPension(bool AActivationRepartitionDemiPension) = 0;
   virtual void SetDebutDemiPension(uint32_t ADebutDemiPension) = 0;
   virtual void SetFinDemiPension(uint32_t AFinDemiPension) = 0;
-  virtual void SetDebutServiceDemiPension(int32_t AIndiceServiceDP, uint32_t ADebutServiceDemiPension) = 0;
-  virtual void SetFinServiceDemiPension(int32_t AIndiceServiceDP, uint32_t AFinServiceDemiPension) = 0;
-  virtual void SetEffectifServiceDemiPension(int32_t AIndiceServiceDP, uint32_t AEffectifServiceDemiPension) = 0;
-  virtual void SetServiceDemiPensionActif(int32_t AIndiceServiceDP, bool AServiceDemiPensionActif) = 0;
-  virtual void SetJoursConcernesDemiPension(int32_t AJourSemaine, bool AJoursConcernesDemiPension) = 0;
+  virtual void SetDebutServiceDemiPension(int32_t AIndiceServiceDP,
+                                          uint32_t ADebutServiceDemiPension) = 0;
+  virtual void SetFinServiceDemiPension(int32_t AIndiceServiceDP,
+                                        uint32_t AFinServiceDemiPension) = 0;
+  virtual void SetEffectifServiceDemiPension(int32_t AIndiceServiceDP,
+                                             uint32_t AEffectifServiceDemiPension) = 0;
+  virtual void SetServiceDemiPensionActif(int32_t AIndiceServiceDP,
+                                          bool AServiceDemiPensionActif) = 0;
+  virtual void SetJoursConcernesDemiPension(int32_t AJourSemaine,
+                                            bool AJoursConcernesDemiPension) = 0;
   virtual void SetJourneeContinue(bool AJourneeContinue) = 0;
   virtual void SetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine, bool AJoursLibres) = 0;
   virtual void SetAvecHeuresPleinesApresMidi(bool AAvecHeuresPleinesApresMidi) = 0;
@@ -150,11 +155,25 @@ class _TParametresGrille : public TParametresDecrits, public virtual IParametres
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoPlacesParSequence = 0, NoSequencesParJour, NoDureeSequence, NoPremierJourSemaine, NoJoursOuvres,
-    NoActivationDemiPension, NoActivationRepartitionDemiPension, NoDebutDemiPension, NoFinDemiPension,
-    NoDebutServiceDemiPension, NoFinServiceDemiPension, NoEffectifServiceDemiPension,
-    NoServiceDemiPensionActif, NoJoursConcernesDemiPension, NoJourneeContinue, NoJoursLibres,
-    NoAvecHeuresPleinesApresMidi, NoGrilleImposeeparKIV, NoPlaceDemiJourneeAbsence
+    NoPlacesParSequence = 0,
+    NoSequencesParJour,
+    NoDureeSequence,
+    NoPremierJourSemaine,
+    NoJoursOuvres,
+    NoActivationDemiPension,
+    NoActivationRepartitionDemiPension,
+    NoDebutDemiPension,
+    NoFinDemiPension,
+    NoDebutServiceDemiPension,
+    NoFinServiceDemiPension,
+    NoEffectifServiceDemiPension,
+    NoServiceDemiPensionActif,
+    NoJoursConcernesDemiPension,
+    NoJourneeContinue,
+    NoJoursLibres,
+    NoAvecHeuresPleinesApresMidi,
+    NoGrilleImposeeparKIV,
+    NoPlaceDemiJourneeAbsence
   };
   static const TypeDescriptionJeu& DescriptionGrille();
   const TypeDescriptionJeu& Description() const override { return DescriptionGrille(); }
@@ -165,7 +184,9 @@ class _TParametresGrille : public TParametresDecrits, public virtual IParametres
   uint32_t GetPremierJourSemaine() const override { return FPremierJourSemaine; }
   bool GetJoursOuvres(int32_t AIndiceJoursOuvres) const override;
   bool GetActivationDemiPension() const override { return FActivationDemiPension; }
-  bool GetActivationRepartitionDemiPension() const override { return FActivationRepartitionDemiPension; }
+  bool GetActivationRepartitionDemiPension() const override {
+    return FActivationRepartitionDemiPension;
+  }
   uint32_t GetDebutDemiPension() const override { return FDebutDemiPension; }
   uint32_t GetFinDemiPension() const override { return FFinDemiPension; }
   uint32_t GetDebutServiceDemiPension(int32_t AIndiceServiceDP) const override;
@@ -189,18 +210,26 @@ class _TParametresGrille : public TParametresDecrits, public virtual IParametres
   uint32_t GetBitsetsParSemaine() const override { return FDerivees.BitsetsParSemaine; }
   uint32_t GetDureeSequenceEnMinutes() const override { return FDerivees.DureeSequenceEnMinutes; }
   uint32_t GetDureePlaceEnMinutes() const override { return FDerivees.DureePlaceEnMinutes; }
-  uint32_t GetPlacesParSemaineComplete() const override { return FDerivees.PlacesParSemaineComplete; }
+  uint32_t GetPlacesParSemaineComplete() const override {
+    return FDerivees.PlacesParSemaineComplete;
+  }
   const TypeDeriveesGrille& Derivees() const { return FDerivees; }
 
   void SetPlacesParSequence(uint32_t A) override { ModifierParametre(NoPlacesParSequence, {}, A); }
   void SetSequencesParJour(uint32_t A) override { ModifierParametre(NoSequencesParJour, {}, A); }
-  void SetDureeSequence(TypeDuree A) override { ModifierParametre(NoDureeSequence, {}, static_cast<double>(A)); }
+  void SetDureeSequence(TypeDuree A) override {
+    ModifierParametre(NoDureeSequence, {}, static_cast<double>(A));
+  }
   // ERangeError outside 1..7.
-  void SetPremierJourSemaine(uint32_t A) override { ModifierParametre(NoPremierJourSemaine, {}, A); }
+  void SetPremierJourSemaine(uint32_t A) override {
+    ModifierParametre(NoPremierJourSemaine, {}, A);
+  }
   void SetJoursOuvres(int32_t AIndiceJoursOuvres, bool A) override {
     ModifierParametre(NoJoursOuvres, {AIndiceJoursOuvres}, A);
   }
-  void SetActivationDemiPension(bool A) override { ModifierParametre(NoActivationDemiPension, {}, A); }
+  void SetActivationDemiPension(bool A) override {
+    ModifierParametre(NoActivationDemiPension, {}, A);
+  }
   void SetActivationRepartitionDemiPension(bool A) override {
     ModifierParametre(NoActivationRepartitionDemiPension, {}, A);
   }
@@ -225,13 +254,18 @@ class _TParametresGrille : public TParametresDecrits, public virtual IParametres
   void SetJoursLibres(int32_t ADemiJournee, int32_t AJourSemaine, bool A) override {
     ModifierParametre(NoJoursLibres, {ADemiJournee, AJourSemaine}, A);
   }
-  void SetAvecHeuresPleinesApresMidi(bool A) override { ModifierParametre(NoAvecHeuresPleinesApresMidi, {}, A); }
+  void SetAvecHeuresPleinesApresMidi(bool A) override {
+    ModifierParametre(NoAvecHeuresPleinesApresMidi, {}, A);
+  }
   void SetGrilleImposeeparKIV(bool A) override { ModifierParametre(NoGrilleImposeeparKIV, {}, A); }
-  void SetPlaceDemiJourneeAbsence(uint32_t A) override { ModifierParametre(NoPlaceDemiJourneeAbsence, {}, A); }
+  void SetPlaceDemiJourneeAbsence(uint32_t A) override {
+    ModifierParametre(NoPlaceDemiJourneeAbsence, {}, A);
+  }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
   void SerialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void DeserialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 

@@ -46,8 +46,12 @@ class TParametresIdentite : public TParametresBase, public virtual IParametresId
   TypeContenuJpeg GetContenuJpegSignature() const override { return FContenus[0]; }
   TypeContenuJpeg GetContenuJpegSignatureAdj() const override { return FContenus[1]; }
   TypeContenuJpeg GetContenuJpegCachet() const override { return FContenus[2]; }
-  void SetContenuJpegSignature(const TypeContenuJpeg& A) override { Modifier(NoContenuJpegSignature, A); }
-  void SetContenuJpegSignatureAdj(const TypeContenuJpeg& A) override { Modifier(NoContenuJpegSignatureAdj, A); }
+  void SetContenuJpegSignature(const TypeContenuJpeg& A) override {
+    Modifier(NoContenuJpegSignature, A);
+  }
+  void SetContenuJpegSignatureAdj(const TypeContenuJpeg& A) override {
+    Modifier(NoContenuJpegSignatureAdj, A);
+  }
   void SetContenuJpegCachet(const TypeContenuJpeg& A) override { Modifier(NoContenuJpegCachet, A); }
 
   // The three arrays; Deserialiser reads all three before assigning any.

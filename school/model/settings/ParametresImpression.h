@@ -15,15 +15,28 @@
 namespace tessaron {
 
 enum TypeOptionImpressionServiceReleve : uint8_t {
-  OISR_Absent, OISR_NonNote, OISR_Dispense, OISR_Inapte, OISR_NonRendu, OISR_AucuneNotation, OISR_SansDevoir,
+  OISR_Absent,
+  OISR_NonNote,
+  OISR_Dispense,
+  OISR_Inapte,
+  OISR_NonRendu,
+  OISR_AucuneNotation,
+  OISR_SansDevoir,
   OISR_CoeffNul
 };
 using TypeOptionsImpressionServiceReleve = TEnsemble<TypeOptionImpressionServiceReleve, 0, 7>;
 enum class TypeGenreServiceReleve : uint8_t { ServiceReleve, SousServiceReleve };
 
 enum TypeOptionImpressionServiceBulletin : uint8_t {
-  OISB_Absent, OISB_NonNote, OISB_Dispense, OISB_Inapte, OISB_NonRendu, OISB_AucuneNotation, OISB_SansDevoir,
-  OISB_CoeffNul, OISB_SansAppreciation
+  OISB_Absent,
+  OISB_NonNote,
+  OISB_Dispense,
+  OISB_Inapte,
+  OISB_NonRendu,
+  OISB_AucuneNotation,
+  OISB_SansDevoir,
+  OISB_CoeffNul,
+  OISB_SansAppreciation
 };
 using TypeOptionsImpressionServiceBulletin = TEnsemble<TypeOptionImpressionServiceBulletin, 0, 8>;
 enum class TypeGenreServiceBulletin : uint8_t { Service, SousService };
@@ -44,7 +57,8 @@ struct IParametresImpression : public virtual IInterface {
   virtual bool GetImprimerMoyenneGenerale() const = 0;
   virtual bool GetAlarmeSurNombrePages() const = 0;
   virtual uint32_t GetSeuilAlarmeNombrePages() const = 0;
-  virtual TypeOptionsImpressionServiceReleve GetOptionsImpressionServiceReleve(TypeGenreServiceReleve AGenre) const = 0;
+  virtual TypeOptionsImpressionServiceReleve GetOptionsImpressionServiceReleve(
+      TypeGenreServiceReleve AGenre) const = 0;
   virtual bool GetImprimerAnnotationServiceReleve() const = 0;
   virtual TypeOptionsImpressionServiceBulletin GetOptionsImpressionServiceBulletin(
       TypeGenreServiceBulletin AGenre) const = 0;
@@ -56,11 +70,11 @@ struct IParametresImpressionRW : public virtual IParametresImpression {
   virtual void SetImprimerMoyenneGenerale(bool AImprimerMoyenneGenerale) = 0;
   virtual void SetAlarmeSurNombrePages(bool AAlarmeSurNombrePages) = 0;
   virtual void SetSeuilAlarmeNombrePages(uint32_t ASeuilAlarmeNombrePages) = 0;
-  virtual void SetOptionsImpressionServiceReleve(TypeGenreServiceReleve AGenre,
-                                                 const TypeOptionsImpressionServiceReleve& AOptions) = 0;
+  virtual void SetOptionsImpressionServiceReleve(
+      TypeGenreServiceReleve AGenre, const TypeOptionsImpressionServiceReleve& AOptions) = 0;
   virtual void SetImprimerAnnotationServiceReleve(bool AImprimerAnnotationServiceReleve) = 0;
-  virtual void SetOptionsImpressionServiceBulletin(TypeGenreServiceBulletin AGenre,
-                                                   const TypeOptionsImpressionServiceBulletin& AOptions) = 0;
+  virtual void SetOptionsImpressionServiceBulletin(
+      TypeGenreServiceBulletin AGenre, const TypeOptionsImpressionServiceBulletin& AOptions) = 0;
   virtual void SetImprimerAnnotationServiceBulletin(bool AImprimerAnnotationServiceBulletin) = 0;
 };
 
@@ -74,8 +88,12 @@ class _TParametresImpression : public TParametresDecrits, public virtual IParame
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoImprimerMoyenneGenerale = 0, NoAlarmeSurNombrePages, NoSeuilAlarmeNombrePages,
-    NoOptionsImpressionServiceReleve, NoImprimerAnnotationServiceReleve, NoOptionsImpressionServiceBulletin,
+    NoImprimerMoyenneGenerale = 0,
+    NoAlarmeSurNombrePages,
+    NoSeuilAlarmeNombrePages,
+    NoOptionsImpressionServiceReleve,
+    NoImprimerAnnotationServiceReleve,
+    NoOptionsImpressionServiceBulletin,
     NoImprimerAnnotationServiceBulletin
   };
   static const TypeDescriptionJeu& DescriptionImpression();
@@ -85,15 +103,26 @@ class _TParametresImpression : public TParametresDecrits, public virtual IParame
   bool GetAlarmeSurNombrePages() const override { return FAlarmeSurNombrePages; }
   uint32_t GetSeuilAlarmeNombrePages() const override { return FSeuilAlarmeNombrePages; }
   // ERangeError for a kind out of range (also for the setters).
-  TypeOptionsImpressionServiceReleve GetOptionsImpressionServiceReleve(TypeGenreServiceReleve AGenre) const override;
-  bool GetImprimerAnnotationServiceReleve() const override { return FImprimerAnnotationServiceReleve; }
+  TypeOptionsImpressionServiceReleve GetOptionsImpressionServiceReleve(
+      TypeGenreServiceReleve AGenre) const override;
+  bool GetImprimerAnnotationServiceReleve() const override {
+    return FImprimerAnnotationServiceReleve;
+  }
   TypeOptionsImpressionServiceBulletin GetOptionsImpressionServiceBulletin(
       TypeGenreServiceBulletin AGenre) const override;
-  bool GetImprimerAnnotationServiceBulletin() const override { return FImprimerAnnotationServiceBulletin; }
+  bool GetImprimerAnnotationServiceBulletin() const override {
+    return FImprimerAnnotationServiceBulletin;
+  }
 
-  void SetImprimerMoyenneGenerale(bool A) override { ModifierParametre(NoImprimerMoyenneGenerale, {}, A); }
-  void SetAlarmeSurNombrePages(bool A) override { ModifierParametre(NoAlarmeSurNombrePages, {}, A); }
-  void SetSeuilAlarmeNombrePages(uint32_t A) override { ModifierParametre(NoSeuilAlarmeNombrePages, {}, A); }
+  void SetImprimerMoyenneGenerale(bool A) override {
+    ModifierParametre(NoImprimerMoyenneGenerale, {}, A);
+  }
+  void SetAlarmeSurNombrePages(bool A) override {
+    ModifierParametre(NoAlarmeSurNombrePages, {}, A);
+  }
+  void SetSeuilAlarmeNombrePages(uint32_t A) override {
+    ModifierParametre(NoSeuilAlarmeNombrePages, {}, A);
+  }
   void SetOptionsImpressionServiceReleve(TypeGenreServiceReleve AGenre,
                                          const TypeOptionsImpressionServiceReleve& A) override {
     ModifierParametre(NoOptionsImpressionServiceReleve, {static_cast<int32_t>(AGenre)},
@@ -111,10 +140,10 @@ class _TParametresImpression : public TParametresDecrits, public virtual IParame
     ModifierParametre(NoImprimerAnnotationServiceBulletin, {}, A);
   }
 
-
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   bool FImprimerMoyenneGenerale = false;
   bool FAlarmeSurNombrePages = false;

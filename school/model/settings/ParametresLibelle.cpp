@@ -26,7 +26,8 @@ TypeValeurParametre _TParametresLibelle::LireChamp(int32_t ANumero, const int32_
   return ANumero == NoLibelleSemaineA ? FLibelleSemaineA : FLibelleSemaineB;
 }
 
-void _TParametresLibelle::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void _TParametresLibelle::EcrireChamp(int32_t ANumero, const int32_t*,
+                                      const TypeValeurParametre& v) {
   (ANumero == NoLibelleSemaineA ? FLibelleSemaineA : FLibelleSemaineB) = std::get<UString>(v);
 }
 

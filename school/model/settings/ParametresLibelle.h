@@ -33,13 +33,17 @@ class _TParametresLibelle : public TParametresDecrits, public virtual IParametre
 
   UString GetLibelleSemaineA() const override { return FLibelleSemaineA; }
   UString GetLibelleSemaineB() const override { return FLibelleSemaineB; }
-  void SetLibelleSemaineA(const UString& A) override { ModifierParametre(NoLibelleSemaineA, {}, A); }
-  void SetLibelleSemaineB(const UString& A) override { ModifierParametre(NoLibelleSemaineB, {}, A); }
-
+  void SetLibelleSemaineA(const UString& A) override {
+    ModifierParametre(NoLibelleSemaineA, {}, A);
+  }
+  void SetLibelleSemaineB(const UString& A) override {
+    ModifierParametre(NoLibelleSemaineB, {}, A);
+  }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   UString FLibelleSemaineA;
   UString FLibelleSemaineB;

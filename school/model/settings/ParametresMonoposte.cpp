@@ -18,11 +18,13 @@ size_t RangModeMonoposte(int32_t AMode) {
 }
 
 size_t RangIndiceMonoposte(int32_t AIndice) {
-  if (AIndice != 0 && AIndice != 1) throw ERangeError(Format(RS_ModeMonoposteHorsLimites, {AIndice}));
+  if (AIndice != 0 && AIndice != 1)
+    throw ERangeError(Format(RS_ModeMonoposteHorsLimites, {AIndice}));
   return static_cast<size_t>(AIndice);
 }
 
-void EcrireDroitsMonoposte(const TypeDroitsModeMonoposte& d, IFormatter* f, TCustomFormatSerialisation* s) {
+void EcrireDroitsMonoposte(const TypeDroitsModeMonoposte& d, IFormatter* f,
+                           TCustomFormatSerialisation* s) {
   for (size_t k = 0; k < 9; ++k) TMethodesBooleen::Serialiser(d.Droits[k], f, s);
   TMethodesCardinal::Serialiser(d.Valeur1, f, s);
   TMethodesCardinal::Serialiser(d.Valeur2, f, s);
@@ -48,7 +50,8 @@ void EcrireAutorisationsMonoposte(const TypeAutorisationsModeMonoposte& a, IForm
   TMethodesBooleen::Serialiser(a.Droits[10], f, s);
 }
 
-TypeAutorisationsModeMonoposte LireAutorisationsMonoposte(IFormatter* f, TCustomFormatSerialisation* s) {
+TypeAutorisationsModeMonoposte LireAutorisationsMonoposte(IFormatter* f,
+                                                          TCustomFormatSerialisation* s) {
   TypeAutorisationsModeMonoposte a;
   for (size_t k = 0; k < 9; ++k) a.Droits[k] = TMethodesBooleen::Deserialiser(f, s);
   a.Valeur1 = TMethodesCardinal::Deserialiser(f, s);
@@ -90,11 +93,13 @@ const TypeDroitsModeMonoposte& TParametresMonoposte::DroitsMode(int32_t AIndice)
   return FDroits[RangIndiceMonoposte(AIndice)];
 }
 
-const TypeAutorisationsModeMonoposte& TParametresMonoposte::AutorisationsMode(int32_t AIndice) const {
+const TypeAutorisationsModeMonoposte& TParametresMonoposte::AutorisationsMode(
+    int32_t AIndice) const {
   return FAutorisations[RangIndiceMonoposte(AIndice)];
 }
 
-void TParametresMonoposte::AffecterEmpreinte(int32_t AMode, const TypeEmpreinteMotDePasseMonoposte& AEmpreinte) {
+void TParametresMonoposte::AffecterEmpreinte(int32_t AMode,
+                                             const TypeEmpreinteMotDePasseMonoposte& AEmpreinte) {
   FEmpreintes[RangModeMonoposte(AMode)] = AEmpreinte;
 }
 
@@ -119,7 +124,8 @@ void TParametresMonoposte::SetDroitsMode(int32_t AIndice, const TypeDroitsModeMo
   LStocke = ADroits;
 }
 
-void TParametresMonoposte::SetAutorisationsMode(int32_t AIndice, const TypeAutorisationsModeMonoposte& AAutorisations) {
+void TParametresMonoposte::SetAutorisationsMode(
+    int32_t AIndice, const TypeAutorisationsModeMonoposte& AAutorisations) {
   if (AIndice != 0 && AIndice != 1) return;
   auto& LStocke = FAutorisations[static_cast<size_t>(AIndice)];
   if (LStocke == AAutorisations) return;
@@ -184,7 +190,8 @@ void TParametresMonoposte::DeserialiserPourRollback(IFormatter* f, TCustomFormat
   FAutorisationsGenerales = LGenerales;
 }
 
-TypeDroitsModeMonoposte DroitsUtilisateurMonoposte(const TParametresMonoposte& AParametres, uint32_t AMode) {
+TypeDroitsModeMonoposte DroitsUtilisateurMonoposte(const TParametresMonoposte& AParametres,
+                                                   uint32_t AMode) {
   if (AMode == 0) return DroitsModeParDefaut();
   if (AMode > 2) return DroitsModeComplets();
   return AParametres.DroitsMode(static_cast<int32_t>(AMode - 1));

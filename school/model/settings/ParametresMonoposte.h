@@ -33,7 +33,8 @@ struct TypeAutorisationsModeMonoposte {
   std::array<bool, 11> Droits{};
   uint32_t Valeur1 = 0;
   uint32_t Valeur2 = 0;
-  friend bool operator==(const TypeAutorisationsModeMonoposte&, const TypeAutorisationsModeMonoposte&) = default;
+  friend bool operator==(const TypeAutorisationsModeMonoposte&,
+                         const TypeAutorisationsModeMonoposte&) = default;
 };
 
 using TypeEmpreinteMotDePasseMonoposte = std::array<uint8_t, 16>;
@@ -58,7 +59,9 @@ class TParametresMonoposte : public TParametresBase {
   // Index 0 or 1; ERangeError for another.
   const TypeDroitsModeMonoposte& DroitsMode(int32_t AIndice) const;
   const TypeAutorisationsModeMonoposte& AutorisationsMode(int32_t AIndice) const;
-  const TypeAutorisationsModeMonoposte& AutorisationsGenerales() const { return FAutorisationsGenerales; }
+  const TypeAutorisationsModeMonoposte& AutorisationsGenerales() const {
+    return FAutorisationsGenerales;
+  }
 
   // The password of mode 1 or 2 (another mode does nothing). A value of
   // other bytes or mode takes the snapshot, replaces the password (not its
@@ -73,7 +76,9 @@ class TParametresMonoposte : public TParametresBase {
   // no record); ERangeError for a mode other than 1 or 2.
   void AffecterNumeroMode(uint8_t ANumeroMode) { FNumeroMode = ANumeroMode; }
   void AffecterEmpreinte(int32_t AMode, const TypeEmpreinteMotDePasseMonoposte& AEmpreinte);
-  void AffecterAutorisationsGenerales(const TypeAutorisationsModeMonoposte& A) { FAutorisationsGenerales = A; }
+  void AffecterAutorisationsGenerales(const TypeAutorisationsModeMonoposte& A) {
+    FAutorisationsGenerales = A;
+  }
 
   void InitialiserValeursParDefaut() override;
   // Recorded changes are never replayed.
@@ -84,7 +89,8 @@ class TParametresMonoposte : public TParametresBase {
   // Booleans one byte, values 32 bits. The read checks everything before
   // assigning anything.
   void SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserPourRollback(IFormatter* AFormatter,
+                                TCustomFormatSerialisation* AFormat) override;
 
  private:
   uint8_t FNumeroMode = 0;
@@ -98,6 +104,7 @@ class TParametresMonoposte : public TParametresBase {
 // The rights of a user logged in the single-user edition in AMode: mode 1
 // or 2 the rights of index 0 or 1, mode 0 DroitsModeParDefaut, a higher
 // mode DroitsModeComplets.
-TypeDroitsModeMonoposte DroitsUtilisateurMonoposte(const TParametresMonoposte& AParametres, uint32_t AMode);
+TypeDroitsModeMonoposte DroitsUtilisateurMonoposte(const TParametresMonoposte& AParametres,
+                                                   uint32_t AMode);
 
 }  // namespace tessaron

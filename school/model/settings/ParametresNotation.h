@@ -17,8 +17,13 @@ namespace tessaron {
 enum class TypeGenreVorlankis : uint8_t { SansVorlankis, SurUnNiveau, SurLEtablissement };
 
 enum TypeGenreAppreciation : uint8_t {
-  GA_Bulletin_Professeur, GA_Bulletin_Generale, GA_Bulletin_CPE, GA_Releve_Professeur, GA_Releve_Generale,
-  GA_BilanAnnuel_Professeur, GA_BilanAnnuel_Generale
+  GA_Bulletin_Professeur,
+  GA_Bulletin_Generale,
+  GA_Bulletin_CPE,
+  GA_Releve_Professeur,
+  GA_Releve_Generale,
+  GA_BilanAnnuel_Professeur,
+  GA_BilanAnnuel_Generale
 };
 inline constexpr int32_t CNombreGenresAppreciation = 7;
 
@@ -50,10 +55,13 @@ struct IParametresNotationRW : public virtual IParametresNotation {
   virtual void SetResultatAfficherRegroupement(bool AResultatAfficherRegroupement) = 0;
   virtual void SetNotationParDefaut(TypeGenreNotation ANotationParDefaut) = 0;
   virtual void SetBaremeServiceNotation(uint32_t ABaremeServiceNotation) = 0;
-  virtual void SetTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation, uint32_t ATailleMaxAppreciation) = 0;
+  virtual void SetTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation,
+                                        uint32_t ATailleMaxAppreciation) = 0;
   virtual void SetAfficherMoyenneAnnuelleDesServices(bool AAfficherMoyenneAnnuelleDesServices) = 0;
-  virtual void SetAfficherMoyenneGeneraleSuiviPluriannuel(bool AAfficherMoyenneGeneraleSuiviPluriannuel) = 0;
-  virtual void SetAfficherAbbreviationNiveauDAcquisition(bool AAfficherAbbreviationNiveauDAcquisition) = 0;
+  virtual void SetAfficherMoyenneGeneraleSuiviPluriannuel(
+      bool AAfficherMoyenneGeneraleSuiviPluriannuel) = 0;
+  virtual void SetAfficherAbbreviationNiveauDAcquisition(
+      bool AAfficherAbbreviationNiveauDAcquisition) = 0;
   virtual void SetVerrouValidationsAnneesPrecedentes(bool AVerrouValidationsAnneesPrecedentes) = 0;
   virtual void SetVerrouValidationsAnneesEnCours(bool AVerrouValidationsAnneesEnCours) = 0;
   virtual void SetVerrouApresNbJours(int32_t AVerrouApresNbJours) = 0;
@@ -70,16 +78,28 @@ class _TParametresNotation : public TParametresDecrits, public virtual IParametr
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoGenreVorlankisParDefaut = 0, NoEcartVorlankisHaut, NoEcartVorlankisBas, NoAfficherMoyenneGenerale,
-    NoResultatAfficherRegroupement, NoNotationParDefaut, NoBaremeServiceNotation, NoTailleMaxAppreciation,
-    NoAfficherMoyenneAnnuelleDesServices, NoAfficherMoyenneGeneraleSuiviPluriannuel,
-    NoAfficherAbbreviationNiveauDAcquisition, NoVerrouValidationsAnneesPrecedentes,
-    NoVerrouValidationsAnneesEnCours, NoVerrouApresNbJours, NoGestionLPCSimplifie
+    NoGenreVorlankisParDefaut = 0,
+    NoEcartVorlankisHaut,
+    NoEcartVorlankisBas,
+    NoAfficherMoyenneGenerale,
+    NoResultatAfficherRegroupement,
+    NoNotationParDefaut,
+    NoBaremeServiceNotation,
+    NoTailleMaxAppreciation,
+    NoAfficherMoyenneAnnuelleDesServices,
+    NoAfficherMoyenneGeneraleSuiviPluriannuel,
+    NoAfficherAbbreviationNiveauDAcquisition,
+    NoVerrouValidationsAnneesPrecedentes,
+    NoVerrouValidationsAnneesEnCours,
+    NoVerrouApresNbJours,
+    NoGestionLPCSimplifie
   };
   static const TypeDescriptionJeu& DescriptionNotation();
   const TypeDescriptionJeu& Description() const override { return DescriptionNotation(); }
 
-  TypeGenreVorlankis GetGenreVorlankisParDefaut() const override { return FGenreVorlankisParDefaut; }
+  TypeGenreVorlankis GetGenreVorlankisParDefaut() const override {
+    return FGenreVorlankisParDefaut;
+  }
   uint32_t GetEcartVorlankisHaut() const override { return FEcartVorlankisHaut; }
   uint32_t GetEcartVorlankisBas() const override { return FEcartVorlankisBas; }
   bool GetAfficherMoyenneGenerale() const override { return FAfficherMoyenneGenerale; }
@@ -88,25 +108,43 @@ class _TParametresNotation : public TParametresDecrits, public virtual IParametr
   uint32_t GetBaremeServiceNotation() const override { return FBaremeServiceNotation; }
   // ERangeError for a kind out of range.
   uint32_t GetTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation) const override;
-  bool GetAfficherMoyenneAnnuelleDesServices() const override { return FAfficherMoyenneAnnuelleDesServices; }
-  bool GetAfficherMoyenneGeneraleSuiviPluriannuel() const override { return FAfficherMoyenneGeneraleSuiviPluriannuel; }
-  bool GetAfficherAbbreviationNiveauDAcquisition() const override { return FAfficherAbbreviationNiveauDAcquisition; }
-  bool GetVerrouValidationsAnneesPrecedentes() const override { return FVerrouValidationsAnneesPrecedentes; }
-  bool GetVerrouValidationsAnneesEnCours() const override { return FVerrouValidationsAnneesEnCours; }
+  bool GetAfficherMoyenneAnnuelleDesServices() const override {
+    return FAfficherMoyenneAnnuelleDesServices;
+  }
+  bool GetAfficherMoyenneGeneraleSuiviPluriannuel() const override {
+    return FAfficherMoyenneGeneraleSuiviPluriannuel;
+  }
+  bool GetAfficherAbbreviationNiveauDAcquisition() const override {
+    return FAfficherAbbreviationNiveauDAcquisition;
+  }
+  bool GetVerrouValidationsAnneesPrecedentes() const override {
+    return FVerrouValidationsAnneesPrecedentes;
+  }
+  bool GetVerrouValidationsAnneesEnCours() const override {
+    return FVerrouValidationsAnneesEnCours;
+  }
   int32_t GetVerrouApresNbJours() const override { return FVerrouApresNbJours; }
   bool GetGestionLPCSimplifie() const override { return FGestionLPCSimplifie; }
 
   void SetGenreVorlankisParDefaut(TypeGenreVorlankis A) override {
     ModifierParametre(NoGenreVorlankisParDefaut, {}, static_cast<int32_t>(A));
   }
-  void SetEcartVorlankisHaut(uint32_t A) override { ModifierParametre(NoEcartVorlankisHaut, {}, A); }
+  void SetEcartVorlankisHaut(uint32_t A) override {
+    ModifierParametre(NoEcartVorlankisHaut, {}, A);
+  }
   void SetEcartVorlankisBas(uint32_t A) override { ModifierParametre(NoEcartVorlankisBas, {}, A); }
-  void SetAfficherMoyenneGenerale(bool A) override { ModifierParametre(NoAfficherMoyenneGenerale, {}, A); }
-  void SetResultatAfficherRegroupement(bool A) override { ModifierParametre(NoResultatAfficherRegroupement, {}, A); }
+  void SetAfficherMoyenneGenerale(bool A) override {
+    ModifierParametre(NoAfficherMoyenneGenerale, {}, A);
+  }
+  void SetResultatAfficherRegroupement(bool A) override {
+    ModifierParametre(NoResultatAfficherRegroupement, {}, A);
+  }
   void SetNotationParDefaut(TypeGenreNotation A) override {
     ModifierParametre(NoNotationParDefaut, {}, static_cast<int32_t>(A));
   }
-  void SetBaremeServiceNotation(uint32_t A) override { ModifierParametre(NoBaremeServiceNotation, {}, A); }
+  void SetBaremeServiceNotation(uint32_t A) override {
+    ModifierParametre(NoBaremeServiceNotation, {}, A);
+  }
   void SetTailleMaxAppreciation(TypeGenreAppreciation AGenreAppreciation, uint32_t A) override {
     ModifierParametre(NoTailleMaxAppreciation, {static_cast<int32_t>(AGenreAppreciation)}, A);
   }
@@ -122,14 +160,16 @@ class _TParametresNotation : public TParametresDecrits, public virtual IParametr
   void SetVerrouValidationsAnneesPrecedentes(bool A) override {
     ModifierParametre(NoVerrouValidationsAnneesPrecedentes, {}, A);
   }
-  void SetVerrouValidationsAnneesEnCours(bool A) override { ModifierParametre(NoVerrouValidationsAnneesEnCours, {}, A); }
+  void SetVerrouValidationsAnneesEnCours(bool A) override {
+    ModifierParametre(NoVerrouValidationsAnneesEnCours, {}, A);
+  }
   void SetVerrouApresNbJours(int32_t A) override { ModifierParametre(NoVerrouApresNbJours, {}, A); }
   void SetGestionLPCSimplifie(bool A) override { ModifierParametre(NoGestionLPCSimplifie, {}, A); }
 
-
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   TypeGenreVorlankis FGenreVorlankisParDefaut{};
   uint32_t FEcartVorlankisHaut = 0;

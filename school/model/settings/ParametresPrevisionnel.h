@@ -21,7 +21,9 @@ using TypeOptionsColService = TEnsemble<TypeOptionColService, 0, 2>;
 
 // The set's byte as a Cardinal, and the low byte of a Cardinal back.
 struct TMethodesOptionsColService {
-  static uint32_t EnsembleEnCardinal(const TypeOptionsColService& AEnsemble) { return AEnsemble.Octets()[0]; }
+  static uint32_t EnsembleEnCardinal(const TypeOptionsColService& AEnsemble) {
+    return AEnsemble.Octets()[0];
+  }
   static TypeOptionsColService CardinalEnEnsemble(uint32_t AValeur) {
     TypeOptionsColService r;
     r.Octets()[0] = static_cast<uint8_t>(AValeur);
@@ -57,7 +59,8 @@ struct IParametresPrevisionnelRW : public virtual IParametresPrevisionnel {
 
 // The stored fields with their getters, setters and body; TParametresPrevisionnel adds the
 // defaults. Never instantiated alone.
-class _TParametresPrevisionnel : public TParametresDecrits, public virtual IParametresPrevisionnelRW {
+class _TParametresPrevisionnel : public TParametresDecrits,
+                                 public virtual IParametresPrevisionnelRW {
  public:
   TS_CLASSE(_TParametresPrevisionnel, TParametresDecrits)
   TS_INTERFACES(IParametresPrevisionnel, IParametresPrevisionnelRW)
@@ -65,8 +68,14 @@ class _TParametresPrevisionnel : public TParametresDecrits, public virtual IPara
 
   // Parameter numbers, as recorded.
   enum : int32_t {
-    NoCalculParClassePrev = 0, NoColsMasquees, NoDateDerniereRecup, NoAffecterServicesSansDiscipline,
-    NoTenirCompteIndisposRepartition, NoValeurTotalDGH, NoValeurTotalHS, NoNombreElevesParClasseParDefaut,
+    NoCalculParClassePrev = 0,
+    NoColsMasquees,
+    NoDateDerniereRecup,
+    NoAffecterServicesSansDiscipline,
+    NoTenirCompteIndisposRepartition,
+    NoValeurTotalDGH,
+    NoValeurTotalHS,
+    NoNombreElevesParClasseParDefaut,
     NoNombreElevesParGroupeParDefaut
   };
   static const TypeDescriptionJeu& DescriptionPrevisionnel();
@@ -75,18 +84,28 @@ class _TParametresPrevisionnel : public TParametresDecrits, public virtual IPara
   bool GetCalculParClassePrev() const override { return FCalculParClassePrev; }
   TypeOptionsColService GetColsMasquees() const override { return FColsMasquees; }
   TDateTime GetDateDerniereRecup() const override { return FDateDerniereRecup; }
-  bool GetAffecterServicesSansDiscipline() const override { return FAffecterServicesSansDiscipline; }
-  bool GetTenirCompteIndisposRepartition() const override { return FTenirCompteIndisposRepartition; }
+  bool GetAffecterServicesSansDiscipline() const override {
+    return FAffecterServicesSansDiscipline;
+  }
+  bool GetTenirCompteIndisposRepartition() const override {
+    return FTenirCompteIndisposRepartition;
+  }
   double GetValeurTotalDGH() const override { return FValeurTotalDGH; }
   double GetValeurTotalHS() const override { return FValeurTotalHS; }
-  uint32_t GetNombreElevesParClasseParDefaut() const override { return FNombreElevesParClasseParDefaut; }
-  uint32_t GetNombreElevesParGroupeParDefaut() const override { return FNombreElevesParGroupeParDefaut; }
+  uint32_t GetNombreElevesParClasseParDefaut() const override {
+    return FNombreElevesParClasseParDefaut;
+  }
+  uint32_t GetNombreElevesParGroupeParDefaut() const override {
+    return FNombreElevesParGroupeParDefaut;
+  }
 
   void SetCalculParClassePrev(bool A) override { ModifierParametre(NoCalculParClassePrev, {}, A); }
   void SetColsMasquees(const TypeOptionsColService& A) override {
     ModifierParametre(NoColsMasquees, {}, TMethodesOptionsColService::EnsembleEnCardinal(A));
   }
-  void SetDateDerniereRecup(TDateTime A) override { ModifierParametre(NoDateDerniereRecup, {}, A.Valeur); }
+  void SetDateDerniereRecup(TDateTime A) override {
+    ModifierParametre(NoDateDerniereRecup, {}, A.Valeur);
+  }
   void SetAffecterServicesSansDiscipline(bool A) override {
     ModifierParametre(NoAffecterServicesSansDiscipline, {}, A);
   }
@@ -102,10 +121,10 @@ class _TParametresPrevisionnel : public TParametresDecrits, public virtual IPara
     ModifierParametre(NoNombreElevesParGroupeParDefaut, {}, A);
   }
 
-
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   bool FCalculParClassePrev = false;
   TypeOptionsColService FColsMasquees;

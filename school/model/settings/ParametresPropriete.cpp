@@ -13,7 +13,12 @@ namespace {
 using GP = TypeGenreParametre;
 
 const TypeDescriptionParametre CParametresPropriete[] = {
-    {TParametresPropriete::NoIdentificateurBase, u"IdentificateurBase", GP::Cardinal, {}, false, u"PARIDENTIFICATEUR"},
+    {TParametresPropriete::NoIdentificateurBase,
+     u"IdentificateurBase",
+     GP::Cardinal,
+     {},
+     false,
+     u"PARIDENTIFICATEUR"},
     {TParametresPropriete::NoProfesseurProprietaire, u"ProfesseurProprietaire", GP::Cardinal},
     {TParametresPropriete::NoDateDerniereMAJSMS, u"DateDerniereMAJSMS", GP::DateTime},
     {TParametresPropriete::NoDateReceptCNIL, u"DateReceptCNIL", GP::DateTime},
@@ -35,7 +40,9 @@ uint32_t TirerIdentificateurPropriete() {
 TSourceAleatoirePropriete::TSourceAleatoirePropriete(std::function<uint32_t()> ASource)
     : FAncienne(std::exchange(SourceAleatoirePropriete(), std::move(ASource))) {}
 
-TSourceAleatoirePropriete::~TSourceAleatoirePropriete() { SourceAleatoirePropriete() = std::move(FAncienne); }
+TSourceAleatoirePropriete::~TSourceAleatoirePropriete() {
+  SourceAleatoirePropriete() = std::move(FAncienne);
+}
 
 const TypeDescriptionJeu& TParametresPropriete::DescriptionPropriete() {
   static const TypeDescriptionJeu LDescription{CParametresPropriete};
@@ -59,30 +66,56 @@ void TParametresPropriete::ModifierNonStocke(T& AChamp, const T& AValeur) {
 void TParametresPropriete::SetDateDerniereModification(TDateTime A) {
   ModifierNonStocke(FDateDerniereModification.Valeur, A.Valeur);
 }
-void TParametresPropriete::SetCarteIdentite(const UString& A) { ModifierNonStocke(FCarteIdentite, A); }
-void TParametresPropriete::SetTypeLecteur(int32_t A) { ModifierNonStocke(FTypeLecteur, A); }
-void TParametresPropriete::SetNomSystemeBase(const UString& A) { ModifierNonStocke(FNomSystemeBase, A); }
-void TParametresPropriete::SetFlagSysteme(uint32_t A) { ModifierNonStocke(FFlagSysteme, A); }
+void TParametresPropriete::SetCarteIdentite(const UString& A) {
+  ModifierNonStocke(FCarteIdentite, A);
+}
+void TParametresPropriete::SetTypeLecteur(int32_t A) {
+  ModifierNonStocke(FTypeLecteur, A);
+}
+void TParametresPropriete::SetNomSystemeBase(const UString& A) {
+  ModifierNonStocke(FNomSystemeBase, A);
+}
+void TParametresPropriete::SetFlagSysteme(uint32_t A) {
+  ModifierNonStocke(FFlagSysteme, A);
+}
 
 TypeValeurParametre TParametresPropriete::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoIdentificateurBase: return FIdentificateurBase;
-    case NoProfesseurProprietaire: return FProfesseurProprietaire;
-    case NoDateDerniereMAJSMS: return FDateDerniereMAJSMS.Valeur;
-    case NoDateReceptCNIL: return FDateReceptCNIL.Valeur;
-    case NoDateCNIL: return FDateCNIL.Valeur;
-    default: return false;
+    case NoIdentificateurBase:
+      return FIdentificateurBase;
+    case NoProfesseurProprietaire:
+      return FProfesseurProprietaire;
+    case NoDateDerniereMAJSMS:
+      return FDateDerniereMAJSMS.Valeur;
+    case NoDateReceptCNIL:
+      return FDateReceptCNIL.Valeur;
+    case NoDateCNIL:
+      return FDateCNIL.Valeur;
+    default:
+      return false;
   }
 }
 
-void TParametresPropriete::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void TParametresPropriete::EcrireChamp(int32_t ANumero, const int32_t*,
+                                       const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoIdentificateurBase: FIdentificateurBase = std::get<uint32_t>(v); break;
-    case NoProfesseurProprietaire: FProfesseurProprietaire = std::get<uint32_t>(v); break;
-    case NoDateDerniereMAJSMS: FDateDerniereMAJSMS = std::get<double>(v); break;
-    case NoDateReceptCNIL: FDateReceptCNIL = std::get<double>(v); break;
-    case NoDateCNIL: FDateCNIL = std::get<double>(v); break;
-    default: break;
+    case NoIdentificateurBase:
+      FIdentificateurBase = std::get<uint32_t>(v);
+      break;
+    case NoProfesseurProprietaire:
+      FProfesseurProprietaire = std::get<uint32_t>(v);
+      break;
+    case NoDateDerniereMAJSMS:
+      FDateDerniereMAJSMS = std::get<double>(v);
+      break;
+    case NoDateReceptCNIL:
+      FDateReceptCNIL = std::get<double>(v);
+      break;
+    case NoDateCNIL:
+      FDateCNIL = std::get<double>(v);
+      break;
+    default:
+      break;
   }
 }
 

@@ -61,7 +61,11 @@ class TParametresPropriete : public TParametresDecrits, public virtual IParametr
   TS_CLASSE(TParametresPropriete, TParametresDecrits)
   TS_INTERFACES(IParametresProprietes, IParametresProprietesRW)
   enum : int32_t {
-    NoIdentificateurBase = 0, NoProfesseurProprietaire, NoDateDerniereMAJSMS, NoDateReceptCNIL, NoDateCNIL
+    NoIdentificateurBase = 0,
+    NoProfesseurProprietaire,
+    NoDateDerniereMAJSMS,
+    NoDateReceptCNIL,
+    NoDateCNIL
   };
   // Identifiers are drawn from 0 to CIdentificateurMax.
   static constexpr uint32_t CIdentificateurMax = 65534;
@@ -81,10 +85,18 @@ class TParametresPropriete : public TParametresDecrits, public virtual IParametr
   UString GetNomSystemeBase() const override { return FNomSystemeBase; }
   uint32_t GetFlagSysteme() const override { return FFlagSysteme; }
 
-  void SetIdentificateurBase(uint32_t A) override { ModifierParametre(NoIdentificateurBase, {}, A); }
-  void SetProfesseurProprietaire(uint32_t A) override { ModifierParametre(NoProfesseurProprietaire, {}, A); }
-  void SetDateDerniereMAJSMS(TDateTime A) override { ModifierParametre(NoDateDerniereMAJSMS, {}, A.Valeur); }
-  void SetDateReceptCNIL(TDateTime A) override { ModifierParametre(NoDateReceptCNIL, {}, A.Valeur); }
+  void SetIdentificateurBase(uint32_t A) override {
+    ModifierParametre(NoIdentificateurBase, {}, A);
+  }
+  void SetProfesseurProprietaire(uint32_t A) override {
+    ModifierParametre(NoProfesseurProprietaire, {}, A);
+  }
+  void SetDateDerniereMAJSMS(TDateTime A) override {
+    ModifierParametre(NoDateDerniereMAJSMS, {}, A.Valeur);
+  }
+  void SetDateReceptCNIL(TDateTime A) override {
+    ModifierParametre(NoDateReceptCNIL, {}, A.Valeur);
+  }
   void SetDateCNIL(TDateTime A) override { ModifierParametre(NoDateCNIL, {}, A.Valeur); }
   void SetDateDerniereModification(TDateTime A) override;
   void SetCarteIdentite(const UString& A) override;
@@ -98,7 +110,8 @@ class TParametresPropriete : public TParametresDecrits, public virtual IParametr
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
   void SerialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
   void DeserialiserDerivees(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 

@@ -9,7 +9,8 @@ TS_RESOURCESTRING(RS_RencontreSiProfesseurSouhaite,
                   u"La rencontre aura lieu uniquement si le professeur le souhaite");
 TS_RESOURCESTRING(RS_RencontreSiResponsableSouhaite,
                   u"La rencontre aura lieu uniquement si le responsable le souhaite");
-TS_RESOURCESTRING(RS_RencontreDansLaMesureDuPossible, u"La rencontre aura lieu dans la mesure du possible");
+TS_RESOURCESTRING(RS_RencontreDansLaMesureDuPossible,
+                  u"La rencontre aura lieu dans la mesure du possible");
 TS_RESOURCESTRING(RS_RencontreEnPriorite, u"La rencontre aura lieu en priorité");
 TS_RESOURCESTRING(RS_RencontreNAuraPasLieu, u"La rencontre n'aura pas lieu");
 
@@ -19,8 +20,10 @@ using GRe = TypeGenreParametre;
 constexpr TypeIndiceParametre CIndiceVoeuParent{u"AVoeuRencontre", CNombreVoeuxRencontre};
 
 const TypeDescriptionParametre CParametresRencontres[] = {
-    {_TParametresRencontres::NoAutoriserPasDeRencontreParent, u"AutoriserPasDeRencontreParent", GRe::Booleen},
-    {_TParametresRencontres::NoAutoriserPasDeRencontreProf, u"AutoriserPasDeRencontreProf", GRe::Booleen},
+    {_TParametresRencontres::NoAutoriserPasDeRencontreParent, u"AutoriserPasDeRencontreParent",
+     GRe::Booleen},
+    {_TParametresRencontres::NoAutoriserPasDeRencontreProf, u"AutoriserPasDeRencontreProf",
+     GRe::Booleen},
     {_TParametresRencontres::NoLegendesParent, u"LegendesParent", GRe::String, {CIndiceVoeuParent}},
     {_TParametresRencontres::NoLegendesProf, u"LegendesProf", GRe::String, {CIndiceVoeuParent}},
 };
@@ -42,31 +45,48 @@ UString _TParametresRencontres::GetLegendesProf(TypeVoeuRencontre AVoeu) const {
 
 TypeValeurParametre _TParametresRencontres::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
-    case NoAutoriserPasDeRencontreParent: return FAutoriserPasDeRencontreParent;
-    case NoAutoriserPasDeRencontreProf: return FAutoriserPasDeRencontreProf;
-    case NoLegendesParent: return FLegendesParent[static_cast<size_t>(i[0])];
-    case NoLegendesProf: return FLegendesProf[static_cast<size_t>(i[0])];
-    default: return false;
+    case NoAutoriserPasDeRencontreParent:
+      return FAutoriserPasDeRencontreParent;
+    case NoAutoriserPasDeRencontreProf:
+      return FAutoriserPasDeRencontreProf;
+    case NoLegendesParent:
+      return FLegendesParent[static_cast<size_t>(i[0])];
+    case NoLegendesProf:
+      return FLegendesProf[static_cast<size_t>(i[0])];
+    default:
+      return false;
   }
 }
 
-void _TParametresRencontres::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresRencontres::EcrireChamp(int32_t ANumero, const int32_t* i,
+                                         const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoAutoriserPasDeRencontreParent: FAutoriserPasDeRencontreParent = std::get<bool>(v); break;
-    case NoAutoriserPasDeRencontreProf: FAutoriserPasDeRencontreProf = std::get<bool>(v); break;
-    case NoLegendesParent: FLegendesParent[static_cast<size_t>(i[0])] = std::get<UString>(v); break;
-    case NoLegendesProf: FLegendesProf[static_cast<size_t>(i[0])] = std::get<UString>(v); break;
-    default: break;
+    case NoAutoriserPasDeRencontreParent:
+      FAutoriserPasDeRencontreParent = std::get<bool>(v);
+      break;
+    case NoAutoriserPasDeRencontreProf:
+      FAutoriserPasDeRencontreProf = std::get<bool>(v);
+      break;
+    case NoLegendesParent:
+      FLegendesParent[static_cast<size_t>(i[0])] = std::get<UString>(v);
+      break;
+    case NoLegendesProf:
+      FLegendesProf[static_cast<size_t>(i[0])] = std::get<UString>(v);
+      break;
+    default:
+      break;
   }
 }
 
 void TParametresRencontres::InitialiserValeursParDefaut() {
   FAutoriserPasDeRencontreParent = false;
   FAutoriserPasDeRencontreProf = false;
-  FLegendesParent = {Charger(RS_RencontreSiProfesseurSouhaite), Charger(RS_RencontreDansLaMesureDuPossible),
-                     Charger(RS_RencontreEnPriorite), Charger(RS_RencontreNAuraPasLieu)};
-  FLegendesProf = {Charger(RS_RencontreSiResponsableSouhaite), Charger(RS_RencontreDansLaMesureDuPossible),
-                   Charger(RS_RencontreEnPriorite), Charger(RS_RencontreNAuraPasLieu)};
+  FLegendesParent = {Charger(RS_RencontreSiProfesseurSouhaite),
+                     Charger(RS_RencontreDansLaMesureDuPossible), Charger(RS_RencontreEnPriorite),
+                     Charger(RS_RencontreNAuraPasLieu)};
+  FLegendesProf = {Charger(RS_RencontreSiResponsableSouhaite),
+                   Charger(RS_RencontreDansLaMesureDuPossible), Charger(RS_RencontreEnPriorite),
+                   Charger(RS_RencontreNAuraPasLieu)};
 }
 
 }  // namespace tessaron

@@ -40,7 +40,10 @@ class _TParametresRencontres : public TParametresDecrits, public virtual IParame
   using TParametresDecrits::TParametresDecrits;
 
   enum : int32_t {
-    NoAutoriserPasDeRencontreParent = 0, NoAutoriserPasDeRencontreProf, NoLegendesParent, NoLegendesProf
+    NoAutoriserPasDeRencontreParent = 0,
+    NoAutoriserPasDeRencontreProf,
+    NoLegendesParent,
+    NoLegendesProf
   };
   static const TypeDescriptionJeu& DescriptionRencontres();
   const TypeDescriptionJeu& Description() const override { return DescriptionRencontres(); }
@@ -49,8 +52,12 @@ class _TParametresRencontres : public TParametresDecrits, public virtual IParame
   bool GetAutoriserPasDeRencontreProf() const override { return FAutoriserPasDeRencontreProf; }
   UString GetLegendesParent(TypeVoeuRencontre AVoeu) const override;
   UString GetLegendesProf(TypeVoeuRencontre AVoeu) const override;
-  void SetAutoriserPasDeRencontreParent(bool A) override { ModifierParametre(NoAutoriserPasDeRencontreParent, {}, A); }
-  void SetAutoriserPasDeRencontreProf(bool A) override { ModifierParametre(NoAutoriserPasDeRencontreProf, {}, A); }
+  void SetAutoriserPasDeRencontreParent(bool A) override {
+    ModifierParametre(NoAutoriserPasDeRencontreParent, {}, A);
+  }
+  void SetAutoriserPasDeRencontreProf(bool A) override {
+    ModifierParametre(NoAutoriserPasDeRencontreProf, {}, A);
+  }
   void SetLegendesParent(TypeVoeuRencontre AVoeu, const UString& A) override {
     ModifierParametre(NoLegendesParent, {static_cast<int32_t>(AVoeu)}, A);
   }
@@ -60,7 +67,8 @@ class _TParametresRencontres : public TParametresDecrits, public virtual IParame
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   bool FAutoriserPasDeRencontreParent = false;
   bool FAutoriserPasDeRencontreProf = false;

@@ -17,13 +17,23 @@ namespace tessaron {
 
 enum TypeNomPartiePredefini : uint8_t { partieFille, partieGarcon, partie1Tiers, partie2Tiers };
 enum TypeNomPartitionPredefini : uint8_t {
-  partitionDedoublement, partitionUnTiersDeuxTiers, partitionGarconsFilles, partitionArbitraire
+  partitionDedoublement,
+  partitionUnTiersDeuxTiers,
+  partitionGarconsFilles,
+  partitionArbitraire
 };
 // The rank of an element of a group name's pattern, 0..3.
 using TypeRangNommageGroupe = uint8_t;
 inline constexpr int32_t CNombreRangsNommageGroupe = 4;
 enum TEnumOptionsNomGroupe : uint8_t {
-  eongVide, eongNiveau, eongClasse, eongCodeMatiere, eongSuff, eongNumABC, eongNum123, eongNumParClasse
+  eongVide,
+  eongNiveau,
+  eongClasse,
+  eongCodeMatiere,
+  eongSuff,
+  eongNumABC,
+  eongNum123,
+  eongNumParClasse
 };
 
 struct IParametresRessources : public virtual IInterface {
@@ -35,7 +45,8 @@ struct IParametresRessources : public virtual IInterface {
   virtual UString GetNomPartitionPredefini(TypeNomPartitionPredefini AGenreNom) const = 0;
   virtual bool GetPrefixerPartiesDblAvecClasse() const = 0;
   virtual UString GetSuffixePartiesDbl() const = 0;
-  virtual TEnumOptionsNomGroupe GetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe) const = 0;
+  virtual TEnumOptionsNomGroupe GetPaternNomGroupe(
+      TypeRangNommageGroupe AIndexParternGroupe) const = 0;
   virtual UString GetSuffixeNomGroupe() const = 0;
   virtual double GetValeurQuotiteProfesseurParDefaut() const = 0;
 };
@@ -45,11 +56,14 @@ struct IParametresRessourcesRW : public virtual IParametresRessources {
   virtual void SetPrefixerPartieAvecClasse(bool APrefixerPartieAvecClasse) = 0;
   virtual void SetPrefixerPartieAvecMatiere(bool APrefixerPartieAvecMatiere) = 0;
   virtual void SetPrefixePartieStd(const UString& APrefixePartieStd) = 0;
-  virtual void SetNomPartiePredefini(TypeNomPartiePredefini AGenreNom, const UString& ANomPartiePredefini) = 0;
-  virtual void SetNomPartitionPredefini(TypeNomPartitionPredefini AGenreNom, const UString& ANomPartitionPredefini) = 0;
+  virtual void SetNomPartiePredefini(TypeNomPartiePredefini AGenreNom,
+                                     const UString& ANomPartiePredefini) = 0;
+  virtual void SetNomPartitionPredefini(TypeNomPartitionPredefini AGenreNom,
+                                        const UString& ANomPartitionPredefini) = 0;
   virtual void SetPrefixerPartiesDblAvecClasse(bool APrefixerPartiesDblAvecClasse) = 0;
   virtual void SetSuffixePartiesDbl(const UString& ASuffixePartiesDbl) = 0;
-  virtual void SetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe, TEnumOptionsNomGroupe APaternNomGroupe) = 0;
+  virtual void SetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe,
+                                  TEnumOptionsNomGroupe APaternNomGroupe) = 0;
   virtual void SetSuffixeNomGroupe(const UString& ASuffixeNomGroupe) = 0;
   virtual void SetValeurQuotiteProfesseurParDefaut(double AValeurQuotiteProfesseurParDefaut) = 0;
 };
@@ -64,9 +78,16 @@ class _TParametresRessources : public TParametresDecrits, public virtual IParame
 
   // Parameter numbers, as recorded (none is 0).
   enum : int32_t {
-    NoPrefixerPartieAvecClasse = 1, NoPrefixerPartieAvecMatiere, NoPrefixePartieStd, NoNomPartiePredefini,
-    NoNomPartitionPredefini, NoPrefixerPartiesDblAvecClasse, NoSuffixePartiesDbl, NoPaternNomGroupe,
-    NoSuffixeNomGroupe, NoValeurQuotiteProfesseurParDefaut
+    NoPrefixerPartieAvecClasse = 1,
+    NoPrefixerPartieAvecMatiere,
+    NoPrefixePartieStd,
+    NoNomPartiePredefini,
+    NoNomPartitionPredefini,
+    NoPrefixerPartiesDblAvecClasse,
+    NoSuffixePartiesDbl,
+    NoPaternNomGroupe,
+    NoSuffixeNomGroupe,
+    NoValeurQuotiteProfesseurParDefaut
   };
   static const TypeDescriptionJeu& DescriptionRessources();
   const TypeDescriptionJeu& Description() const override { return DescriptionRessources(); }
@@ -80,33 +101,50 @@ class _TParametresRessources : public TParametresDecrits, public virtual IParame
   UString GetNomPartitionPredefini(TypeNomPartitionPredefini AGenreNom) const override;
   bool GetPrefixerPartiesDblAvecClasse() const override { return FPrefixerPartiesDblAvecClasse; }
   UString GetSuffixePartiesDbl() const override { return FSuffixePartiesDbl; }
-  TEnumOptionsNomGroupe GetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe) const override;
+  TEnumOptionsNomGroupe GetPaternNomGroupe(
+      TypeRangNommageGroupe AIndexParternGroupe) const override;
   UString GetSuffixeNomGroupe() const override { return FSuffixeNomGroupe; }
-  double GetValeurQuotiteProfesseurParDefaut() const override { return FValeurQuotiteProfesseurParDefaut; }
+  double GetValeurQuotiteProfesseurParDefaut() const override {
+    return FValeurQuotiteProfesseurParDefaut;
+  }
 
-  void SetPrefixerPartieAvecClasse(bool A) override { ModifierParametre(NoPrefixerPartieAvecClasse, {}, A); }
-  void SetPrefixerPartieAvecMatiere(bool A) override { ModifierParametre(NoPrefixerPartieAvecMatiere, {}, A); }
-  void SetPrefixePartieStd(const UString& A) override { ModifierParametre(NoPrefixePartieStd, {}, A); }
+  void SetPrefixerPartieAvecClasse(bool A) override {
+    ModifierParametre(NoPrefixerPartieAvecClasse, {}, A);
+  }
+  void SetPrefixerPartieAvecMatiere(bool A) override {
+    ModifierParametre(NoPrefixerPartieAvecMatiere, {}, A);
+  }
+  void SetPrefixePartieStd(const UString& A) override {
+    ModifierParametre(NoPrefixePartieStd, {}, A);
+  }
   void SetNomPartiePredefini(TypeNomPartiePredefini AGenreNom, const UString& A) override {
     ModifierParametre(NoNomPartiePredefini, {static_cast<int32_t>(AGenreNom)}, A);
   }
   void SetNomPartitionPredefini(TypeNomPartitionPredefini AGenreNom, const UString& A) override {
     ModifierParametre(NoNomPartitionPredefini, {static_cast<int32_t>(AGenreNom)}, A);
   }
-  void SetPrefixerPartiesDblAvecClasse(bool A) override { ModifierParametre(NoPrefixerPartiesDblAvecClasse, {}, A); }
-  void SetSuffixePartiesDbl(const UString& A) override { ModifierParametre(NoSuffixePartiesDbl, {}, A); }
-  void SetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe, TEnumOptionsNomGroupe A) override {
-    ModifierParametre(NoPaternNomGroupe, {static_cast<int32_t>(AIndexParternGroupe)}, static_cast<int32_t>(A));
+  void SetPrefixerPartiesDblAvecClasse(bool A) override {
+    ModifierParametre(NoPrefixerPartiesDblAvecClasse, {}, A);
   }
-  void SetSuffixeNomGroupe(const UString& A) override { ModifierParametre(NoSuffixeNomGroupe, {}, A); }
+  void SetSuffixePartiesDbl(const UString& A) override {
+    ModifierParametre(NoSuffixePartiesDbl, {}, A);
+  }
+  void SetPaternNomGroupe(TypeRangNommageGroupe AIndexParternGroupe,
+                          TEnumOptionsNomGroupe A) override {
+    ModifierParametre(NoPaternNomGroupe, {static_cast<int32_t>(AIndexParternGroupe)},
+                      static_cast<int32_t>(A));
+  }
+  void SetSuffixeNomGroupe(const UString& A) override {
+    ModifierParametre(NoSuffixeNomGroupe, {}, A);
+  }
   void SetValeurQuotiteProfesseurParDefaut(double A) override {
     ModifierParametre(NoValeurQuotiteProfesseurParDefaut, {}, A);
   }
 
-
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   bool FPrefixerPartieAvecClasse = false;
   bool FPrefixerPartieAvecMatiere = false;
@@ -129,7 +167,9 @@ class TParametresRessources : public _TParametresRessources {
   // an installed translation gives translated defaults.
   void InitialiserValeursParDefaut() override;
   // The default service fraction as a duration.
-  TypeDuree GetQuotiteProfesseurParDefaut() const { return TypeDuree(FValeurQuotiteProfesseurParDefaut); }
+  TypeDuree GetQuotiteProfesseurParDefaut() const {
+    return TypeDuree(FValeurQuotiteProfesseurParDefaut);
+  }
 };
 
 }  // namespace tessaron

@@ -10,20 +10,42 @@ namespace {
 using GS = TypeGenreParametre;
 
 const TypeDescriptionParametre CParametresSauvegarde[] = {
-    {TParametresCPSauvegarde::NoSauvegardeActive, u"SauvegardeActive", GS::Booleen, {}, false, u"SAUVEGARDEACTIVE"},
-    {TParametresCPSauvegarde::NoFrequenceSauvegarde, u"FrequenceSauvegarde", GS::Integer, {}, false,
+    {TParametresCPSauvegarde::NoSauvegardeActive,
+     u"SauvegardeActive",
+     GS::Booleen,
+     {},
+     false,
+     u"SAUVEGARDEACTIVE"},
+    {TParametresCPSauvegarde::NoFrequenceSauvegarde,
+     u"FrequenceSauvegarde",
+     GS::Integer,
+     {},
+     false,
      u"FREQUENCESAUVEGARDE"},
-    {TParametresCPSauvegarde::NoRepertoireSauvegarde, u"RepertoireSauvegarde", GS::String, {}, false,
+    {TParametresCPSauvegarde::NoRepertoireSauvegarde,
+     u"RepertoireSauvegarde",
+     GS::String,
+     {},
+     false,
      u"REPERTOIRESAUVEGARDE"},
-    {TParametresCPSauvegarde::NoCompteurDerniereSauvegarde, u"CompteurDerniereSauvegarde", GS::Integer, {}, false,
+    {TParametresCPSauvegarde::NoCompteurDerniereSauvegarde,
+     u"CompteurDerniereSauvegarde",
+     GS::Integer,
+     {},
+     false,
      u"COMPTEURDERNIERESAUVEGARDE"},
-    {TParametresCPSauvegarde::NoDateDerniereSauvegarde, u"DateDerniereSauvegarde", GS::DateTime, {}, false,
+    {TParametresCPSauvegarde::NoDateDerniereSauvegarde,
+     u"DateDerniereSauvegarde",
+     GS::DateTime,
+     {},
+     false,
      u"DATEDERNIERESAUVEGARDE"},
 };
 
 }  // namespace
 
-TParametresCPSauvegarde::TParametresCPSauvegarde(const UString& ASousRepertoire, bool ALibererSurDerniereReference)
+TParametresCPSauvegarde::TParametresCPSauvegarde(const UString& ASousRepertoire,
+                                                 bool ALibererSurDerniereReference)
     : TParametresDecrits(ALibererSurDerniereReference), FSousRepertoire(ASousRepertoire) {}
 
 const TypeDescriptionJeu& TParametresCPSauvegarde::DescriptionSauvegarde() {
@@ -58,7 +80,8 @@ void TParametresCPSauvegarde::LireParametres(TypeParametresSauvegarde& AParametr
 }
 
 bool TParametresCPSauvegarde::CompleterRepertoireSauvegarde() {
-  return CompleterRepertoireParametres(FRepertoireSauvegarde, [this] { return RepertoireParDefaut(); });
+  return CompleterRepertoireParametres(FRepertoireSauvegarde,
+                                       [this] { return RepertoireParDefaut(); });
 }
 
 UString TParametresCPSauvegarde::RepertoireParDefaut() {
@@ -69,23 +92,41 @@ UString TParametresCPSauvegarde::RepertoireParDefaut() {
 
 TypeValeurParametre TParametresCPSauvegarde::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoSauvegardeActive: return FSauvegardeActive;
-    case NoFrequenceSauvegarde: return FFrequenceSauvegarde;
-    case NoRepertoireSauvegarde: return FRepertoireSauvegarde;
-    case NoCompteurDerniereSauvegarde: return FCompteurDerniereSauvegarde;
-    case NoDateDerniereSauvegarde: return FDateDerniereSauvegarde.Valeur;
-    default: return false;
+    case NoSauvegardeActive:
+      return FSauvegardeActive;
+    case NoFrequenceSauvegarde:
+      return FFrequenceSauvegarde;
+    case NoRepertoireSauvegarde:
+      return FRepertoireSauvegarde;
+    case NoCompteurDerniereSauvegarde:
+      return FCompteurDerniereSauvegarde;
+    case NoDateDerniereSauvegarde:
+      return FDateDerniereSauvegarde.Valeur;
+    default:
+      return false;
   }
 }
 
-void TParametresCPSauvegarde::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void TParametresCPSauvegarde::EcrireChamp(int32_t ANumero, const int32_t*,
+                                          const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoSauvegardeActive: FSauvegardeActive = std::get<bool>(v); break;
-    case NoFrequenceSauvegarde: FFrequenceSauvegarde = std::get<int32_t>(v); break;
-    case NoRepertoireSauvegarde: FRepertoireSauvegarde = std::get<UString>(v); break;
-    case NoCompteurDerniereSauvegarde: FCompteurDerniereSauvegarde = std::get<int32_t>(v); break;
-    case NoDateDerniereSauvegarde: FDateDerniereSauvegarde = std::get<double>(v); break;
-    default: break;
+    case NoSauvegardeActive:
+      FSauvegardeActive = std::get<bool>(v);
+      break;
+    case NoFrequenceSauvegarde:
+      FFrequenceSauvegarde = std::get<int32_t>(v);
+      break;
+    case NoRepertoireSauvegarde:
+      FRepertoireSauvegarde = std::get<UString>(v);
+      break;
+    case NoCompteurDerniereSauvegarde:
+      FCompteurDerniereSauvegarde = std::get<int32_t>(v);
+      break;
+    case NoDateDerniereSauvegarde:
+      FDateDerniereSauvegarde = std::get<double>(v);
+      break;
+    default:
+      break;
   }
 }
 

@@ -44,12 +44,16 @@ class TParametresCPSauvegarde : public TParametresDecrits, public virtual IParam
   TS_CLASSE(TParametresCPSauvegarde, TParametresDecrits)
   TS_INTERFACES(IParametresSauvegarde, IParametresSauvegardeRW)
   enum : int32_t {
-    NoSauvegardeActive = 0, NoFrequenceSauvegarde, NoRepertoireSauvegarde, NoCompteurDerniereSauvegarde,
+    NoSauvegardeActive = 0,
+    NoFrequenceSauvegarde,
+    NoRepertoireSauvegarde,
+    NoCompteurDerniereSauvegarde,
     NoDateDerniereSauvegarde
   };
 
   // ASousRepertoire: the folder below the root ("Sauvegardes").
-  explicit TParametresCPSauvegarde(const UString& ASousRepertoire, bool ALibererSurDerniereReference = false);
+  explicit TParametresCPSauvegarde(const UString& ASousRepertoire,
+                                   bool ALibererSurDerniereReference = false);
 
   static const TypeDescriptionJeu& DescriptionSauvegarde();
   const TypeDescriptionJeu& Description() const override { return DescriptionSauvegarde(); }
@@ -61,10 +65,18 @@ class TParametresCPSauvegarde : public TParametresDecrits, public virtual IParam
   TDateTime GetDateDerniereSauvegarde() const override { return FDateDerniereSauvegarde; }
 
   void SetSauvegardeActive(bool A) override { ModifierParametre(NoSauvegardeActive, {}, A); }
-  void SetFrequenceSauvegarde(int32_t A) override { ModifierParametre(NoFrequenceSauvegarde, {}, A); }
-  void SetRepertoireSauvegarde(const UString& A) override { ModifierParametre(NoRepertoireSauvegarde, {}, A); }
-  void SetCompteurDerniereSauvegarde(int32_t A) override { ModifierParametre(NoCompteurDerniereSauvegarde, {}, A); }
-  void SetDateDerniereSauvegarde(TDateTime A) override { ModifierParametre(NoDateDerniereSauvegarde, {}, A.Valeur); }
+  void SetFrequenceSauvegarde(int32_t A) override {
+    ModifierParametre(NoFrequenceSauvegarde, {}, A);
+  }
+  void SetRepertoireSauvegarde(const UString& A) override {
+    ModifierParametre(NoRepertoireSauvegarde, {}, A);
+  }
+  void SetCompteurDerniereSauvegarde(int32_t A) override {
+    ModifierParametre(NoCompteurDerniereSauvegarde, {}, A);
+  }
+  void SetDateDerniereSauvegarde(TDateTime A) override {
+    ModifierParametre(NoDateDerniereSauvegarde, {}, A.Valeur);
+  }
 
   // Active, every 24, in the default folder, counter 0, no last date.
   virtual void ParametresParDefaut(TypeParametresSauvegarde& AParametres);
@@ -81,7 +93,8 @@ class TParametresCPSauvegarde : public TParametresDecrits, public virtual IParam
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
  private:
   UString FSousRepertoire;

@@ -11,9 +11,11 @@ namespace tessaron {
 
 TS_DECRIRE_ENUM(TypeOptionArchivage, oaAChaqueOuverture, oaQuotidien, oaAPremiereOuverture)
 TS_DECRIRE_RECORD(TypeParametresArchivage,
-                  (ArchivageActif, OptionsArchivage, HeureArchivage, NombreArchivesMax, RepertoireArchivage,
-                   DateProchainArchivage, AvecPhoto, AvecDocJoint, AvecLettreType))
-TS_DECRIRE_RECORD(TypeParametresSauvegarde, (SauvegardeActive, FrequenceSauvegarde, RepertoireSauvegarde,
-                                             CompteurDerniereSauvegarde, DateDerniereSauvegarde))
+                  (ArchivageActif, OptionsArchivage, HeureArchivage, NombreArchivesMax,
+                   RepertoireArchivage, DateProchainArchivage, AvecPhoto, AvecDocJoint,
+                   AvecLettreType))
+TS_DECRIRE_RECORD(TypeParametresSauvegarde,
+                  (SauvegardeActive, FrequenceSauvegarde, RepertoireSauvegarde,
+                   CompteurDerniereSauvegarde, DateDerniereSauvegarde))
 
 }  // namespace tessaron

@@ -42,17 +42,28 @@ void ValeursParDefautSelonPays(TypeParametresSelonPays& AValeurs, TypePaysDistri
       v.IndicatifTelephoniqueDef = u"+39";
       v.OptionsSecondairesEtalementCours = {30, 0, false};
       break;
-    case TypePaysDistribution::BELGIQUE: v.IndicatifTelephoniqueDef = u"+32"; break;
-    case TypePaysDistribution::SUISSE: v.IndicatifTelephoniqueDef = u"+41"; break;
-    case TypePaysDistribution::PAYSBAS: v.IndicatifTelephoniqueDef = u"+31"; break;
+    case TypePaysDistribution::BELGIQUE:
+      v.IndicatifTelephoniqueDef = u"+32";
+      break;
+    case TypePaysDistribution::SUISSE:
+      v.IndicatifTelephoniqueDef = u"+41";
+      break;
+    case TypePaysDistribution::PAYSBAS:
+      v.IndicatifTelephoniqueDef = u"+31";
+      break;
     case TypePaysDistribution::ALLEMAGNE:
       v.PlacesParSequenceDef = 4;
       v.SequencesParJourDef = 8;
       v.IndicatifTelephoniqueDef = u"+49";
       break;
-    case TypePaysDistribution::ANGLETERRE: v.IndicatifTelephoniqueDef = u"+44"; break;
-    case TypePaysDistribution::MAROC: v.IndicatifTelephoniqueDef = u"+212"; break;
-    case TypePaysDistribution::FRANCE: break;
+    case TypePaysDistribution::ANGLETERRE:
+      v.IndicatifTelephoniqueDef = u"+44";
+      break;
+    case TypePaysDistribution::MAROC:
+      v.IndicatifTelephoniqueDef = u"+212";
+      break;
+    case TypePaysDistribution::FRANCE:
+      break;
   }
 }
 

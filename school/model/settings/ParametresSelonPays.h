@@ -13,7 +13,9 @@
 namespace tessaron {
 
 // The row of a half-day in TypeDemiJoursLibres.
-constexpr size_t RangDemiJournee(TypeDemiJournee ADemiJournee) { return static_cast<size_t>(ADemiJournee); }
+constexpr size_t RangDemiJournee(TypeDemiJournee ADemiJournee) {
+  return static_cast<size_t>(ADemiJournee);
+}
 
 // Free half-days: [half-day][working-day rank 0..6].
 using TypeDemiJoursLibres = std::array<std::array<bool, 7>, 2>;
@@ -48,6 +50,7 @@ struct TypeParametresSelonPays {
 };
 
 // The defaults of APays: FRANCE's values, then the country's differences.
-void ValeursParDefautSelonPays(TypeParametresSelonPays& AValeurs, TypePaysDistribution APays = GetPaysDistribution());
+void ValeursParDefautSelonPays(TypeParametresSelonPays& AValeurs,
+                               TypePaysDistribution APays = GetPaysDistribution());
 
 }  // namespace tessaron

@@ -12,12 +12,21 @@ constexpr TypeIndiceParametre CIndicePauseSite{u"AGenre", CNombrePausesSite};
 constexpr TypeIndiceParametre CIndiceRessourceSite{u"AGenre", CNombreRessourcesSite};
 
 const TypeDescriptionParametre CParametresSite[] = {
-    {_TParametresSite::NoGenreActivation, u"GenreActivation", GSi::Integer, {}, false, nullptr, 0,
+    {_TParametresSite::NoGenreActivation,
+     u"GenreActivation",
+     GSi::Integer,
+     {},
+     false,
+     nullptr,
+     0,
      static_cast<int64_t>(TypeGenreActivation::SurPauses)},
     {_TParametresSite::NoActivationPause, u"ActivationPause", GSi::Booleen, {CIndicePauseSite}},
     {_TParametresSite::NoPositionPause, u"PositionPause", GSi::Integer, {CIndicePauseSite}},
     {_TParametresSite::NoMaxChangements, u"MaxChangements", GSi::Integer, {CIndiceRessourceSite}},
-    {_TParametresSite::NoMaxChangementsHebdo, u"MaxChangementsHebdo", GSi::Integer, {CIndiceRessourceSite}},
+    {_TParametresSite::NoMaxChangementsHebdo,
+     u"MaxChangementsHebdo",
+     GSi::Integer,
+     {CIndiceRessourceSite}},
 };
 
 }  // namespace
@@ -29,23 +38,41 @@ const TypeDescriptionJeu& _TParametresSite::DescriptionSite() {
 
 TypeValeurParametre _TParametresSite::LireChamp(int32_t ANumero, const int32_t* i) const {
   switch (ANumero) {
-    case NoGenreActivation: return static_cast<int32_t>(FGenreActivation);
-    case NoActivationPause: return FActivationPause[static_cast<size_t>(i[0])];
-    case NoPositionPause: return FPositionPause[static_cast<size_t>(i[0])];
-    case NoMaxChangements: return FMaxChangements[static_cast<size_t>(i[0])];
-    case NoMaxChangementsHebdo: return FMaxChangementsHebdo[static_cast<size_t>(i[0])];
-    default: return false;
+    case NoGenreActivation:
+      return static_cast<int32_t>(FGenreActivation);
+    case NoActivationPause:
+      return FActivationPause[static_cast<size_t>(i[0])];
+    case NoPositionPause:
+      return FPositionPause[static_cast<size_t>(i[0])];
+    case NoMaxChangements:
+      return FMaxChangements[static_cast<size_t>(i[0])];
+    case NoMaxChangementsHebdo:
+      return FMaxChangementsHebdo[static_cast<size_t>(i[0])];
+    default:
+      return false;
   }
 }
 
-void _TParametresSite::EcrireChamp(int32_t ANumero, const int32_t* i, const TypeValeurParametre& v) {
+void _TParametresSite::EcrireChamp(int32_t ANumero, const int32_t* i,
+                                   const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoGenreActivation: FGenreActivation = static_cast<TypeGenreActivation>(std::get<int32_t>(v)); break;
-    case NoActivationPause: FActivationPause[static_cast<size_t>(i[0])] = std::get<bool>(v); break;
-    case NoPositionPause: FPositionPause[static_cast<size_t>(i[0])] = std::get<int32_t>(v); break;
-    case NoMaxChangements: FMaxChangements[static_cast<size_t>(i[0])] = std::get<int32_t>(v); break;
-    case NoMaxChangementsHebdo: FMaxChangementsHebdo[static_cast<size_t>(i[0])] = std::get<int32_t>(v); break;
-    default: break;
+    case NoGenreActivation:
+      FGenreActivation = static_cast<TypeGenreActivation>(std::get<int32_t>(v));
+      break;
+    case NoActivationPause:
+      FActivationPause[static_cast<size_t>(i[0])] = std::get<bool>(v);
+      break;
+    case NoPositionPause:
+      FPositionPause[static_cast<size_t>(i[0])] = std::get<int32_t>(v);
+      break;
+    case NoMaxChangements:
+      FMaxChangements[static_cast<size_t>(i[0])] = std::get<int32_t>(v);
+      break;
+    case NoMaxChangementsHebdo:
+      FMaxChangementsHebdo[static_cast<size_t>(i[0])] = std::get<int32_t>(v);
+      break;
+    default:
+      break;
   }
 }
 

@@ -34,7 +34,8 @@ struct IParametresSiteRW : public virtual IParametresSite {
   virtual void SetActivationPause(TypeGenrePauseSite AGenre, bool AActivationPause) = 0;
   virtual void SetPositionPause(TypeGenrePauseSite AGenre, int32_t APositionPause) = 0;
   virtual void SetMaxChangements(TypeGenreRessourceSite AGenre, int32_t AMaxChangements) = 0;
-  virtual void SetMaxChangementsHebdo(TypeGenreRessourceSite AGenre, int32_t AMaxChangementsHebdo) = 0;
+  virtual void SetMaxChangementsHebdo(TypeGenreRessourceSite AGenre,
+                                      int32_t AMaxChangementsHebdo) = 0;
 };
 
 // The stored fields and their body. Never instantiated alone.
@@ -44,13 +45,20 @@ class _TParametresSite : public TParametresDecrits {
   using TParametresDecrits::TParametresDecrits;
 
   // Parameter numbers, as recorded.
-  enum : int32_t { NoGenreActivation = 0, NoActivationPause, NoPositionPause, NoMaxChangements, NoMaxChangementsHebdo };
+  enum : int32_t {
+    NoGenreActivation = 0,
+    NoActivationPause,
+    NoPositionPause,
+    NoMaxChangements,
+    NoMaxChangementsHebdo
+  };
   static const TypeDescriptionJeu& DescriptionSite();
   const TypeDescriptionJeu& Description() const override { return DescriptionSite(); }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   TypeGenreActivation FGenreActivation = TypeGenreActivation::Aucune;
   std::array<bool, CNombrePausesSite> FActivationPause{};

@@ -8,7 +8,8 @@ namespace tessaron {
 namespace {
 
 const TypeDescriptionParametre CParametresStatistiques[] = {
-    {_TParametresStatistiques::NoCompterTrousAutourDPProf, u"CompterTrousAutourDPProf", TypeGenreParametre::Booleen},
+    {_TParametresStatistiques::NoCompterTrousAutourDPProf, u"CompterTrousAutourDPProf",
+     TypeGenreParametre::Booleen},
     {_TParametresStatistiques::NoCompterTrousAutourDPClasse, u"CompterTrousAutourDPClasse",
      TypeGenreParametre::Booleen},
 };
@@ -22,17 +23,26 @@ const TypeDescriptionJeu& _TParametresStatistiques::DescriptionStatistiques() {
 
 TypeValeurParametre _TParametresStatistiques::LireChamp(int32_t ANumero, const int32_t*) const {
   switch (ANumero) {
-    case NoCompterTrousAutourDPProf: return FCompterTrousAutourDPProf;
-    case NoCompterTrousAutourDPClasse: return FCompterTrousAutourDPClasse;
-    default: return false;
+    case NoCompterTrousAutourDPProf:
+      return FCompterTrousAutourDPProf;
+    case NoCompterTrousAutourDPClasse:
+      return FCompterTrousAutourDPClasse;
+    default:
+      return false;
   }
 }
 
-void _TParametresStatistiques::EcrireChamp(int32_t ANumero, const int32_t*, const TypeValeurParametre& v) {
+void _TParametresStatistiques::EcrireChamp(int32_t ANumero, const int32_t*,
+                                           const TypeValeurParametre& v) {
   switch (ANumero) {
-    case NoCompterTrousAutourDPProf: FCompterTrousAutourDPProf = std::get<bool>(v); break;
-    case NoCompterTrousAutourDPClasse: FCompterTrousAutourDPClasse = std::get<bool>(v); break;
-    default: break;
+    case NoCompterTrousAutourDPProf:
+      FCompterTrousAutourDPProf = std::get<bool>(v);
+      break;
+    case NoCompterTrousAutourDPClasse:
+      FCompterTrousAutourDPClasse = std::get<bool>(v);
+      break;
+    default:
+      break;
   }
 }
 

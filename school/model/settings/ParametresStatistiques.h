@@ -20,7 +20,8 @@ struct IParametresStatistiquesRW : public virtual IParametresStatistiques {
 };
 
 // The stored fields, their getters, setters and body. Never instantiated alone.
-class _TParametresStatistiques : public TParametresDecrits, public virtual IParametresStatistiquesRW {
+class _TParametresStatistiques : public TParametresDecrits,
+                                 public virtual IParametresStatistiquesRW {
  public:
   TS_CLASSE(_TParametresStatistiques, TParametresDecrits)
   TS_INTERFACES(IParametresStatistiques, IParametresStatistiquesRW)
@@ -32,12 +33,17 @@ class _TParametresStatistiques : public TParametresDecrits, public virtual IPara
 
   bool GetCompterTrousAutourDPProf() const override { return FCompterTrousAutourDPProf; }
   bool GetCompterTrousAutourDPClasse() const override { return FCompterTrousAutourDPClasse; }
-  void SetCompterTrousAutourDPProf(bool A) override { ModifierParametre(NoCompterTrousAutourDPProf, {}, A); }
-  void SetCompterTrousAutourDPClasse(bool A) override { ModifierParametre(NoCompterTrousAutourDPClasse, {}, A); }
+  void SetCompterTrousAutourDPProf(bool A) override {
+    ModifierParametre(NoCompterTrousAutourDPProf, {}, A);
+  }
+  void SetCompterTrousAutourDPClasse(bool A) override {
+    ModifierParametre(NoCompterTrousAutourDPClasse, {}, A);
+  }
 
  protected:
   TypeValeurParametre LireChamp(int32_t ANumero, const int32_t* AIndices) const override;
-  void EcrireChamp(int32_t ANumero, const int32_t* AIndices, const TypeValeurParametre& AValeur) override;
+  void EcrireChamp(int32_t ANumero, const int32_t* AIndices,
+                   const TypeValeurParametre& AValeur) override;
 
   bool FCompterTrousAutourDPProf = false;
   bool FCompterTrousAutourDPClasse = false;

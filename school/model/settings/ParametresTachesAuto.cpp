@@ -16,9 +16,11 @@ namespace tessaron {
 
 TS_RESOURCESTRING(RS_VerifierDestinataireIdProduit,
                   u"Vous devez spécifier par qui les données exportées peuvent être déchiffrées.");
-TS_RESOURCESTRING(RS_VerifierNumeroEtablissementIdProduit, u"Le numéro de l'établissement ne doit pas être vide.");
-TS_RESOURCESTRING(RS_VerifierUrlIdProduit,
-                  u"L'URL de destination ne doit pas être vide si l'export automatique est activé.");
+TS_RESOURCESTRING(RS_VerifierNumeroEtablissementIdProduit,
+                  u"Le numéro de l'établissement ne doit pas être vide.");
+TS_RESOURCESTRING(
+    RS_VerifierUrlIdProduit,
+    u"L'URL de destination ne doit pas être vide si l'export automatique est activé.");
 TS_RESOURCESTRING(RS_ValeurTacheAutoHorsLimites, u"Paramètre %s : valeur hors limites");
 TS_RESOURCESTRING(RS_TypeExportICalHorsLimites, u"Export iCalendar %d hors limites");
 
@@ -37,35 +39,51 @@ struct TypeChampTache {
   void (*Ecrire)(R&, const TypeValeurParametre&);
 };
 
-uint32_t CardinalTache(const TypeValeurParametre& v) { return std::get<uint32_t>(v); }
-bool BooleenTache(const TypeValeurParametre& v) { return std::get<bool>(v); }
-double ReelTache(const TypeValeurParametre& v) { return std::get<double>(v); }
+uint32_t CardinalTache(const TypeValeurParametre& v) {
+  return std::get<uint32_t>(v);
+}
+bool BooleenTache(const TypeValeurParametre& v) {
+  return std::get<bool>(v);
+}
+double ReelTache(const TypeValeurParametre& v) {
+  return std::get<double>(v);
+}
 
 constexpr uint32_t CSansMaxTache = 0xFFFFFFFFu;
 
 // Fields shared by the two product exports (the workspace record has no
 // Export2012).
-#define TS_CHAMPS_EXPORT_AUTO(R)                                                                              \
-  {u"AC", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.Activer; },                       \
-   [](R& r, const TypeValeurParametre& v) { r.Activer = BooleenTache(v); }},                                 \
-  {u"MO", GT::Cardinal, CToutesModificationsExportAutoMv,                                                    \
-   [](const R& r) -> TypeValeurParametre { return uint32_t{r.TypeModif}; },                                  \
-   [](R& r, const TypeValeurParametre& v) { r.TypeModif = static_cast<uint8_t>(CardinalTache(v)); }},        \
-  {u"ON", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.ExportOnSave; },                  \
-   [](R& r, const TypeValeurParametre& v) { r.ExportOnSave = BooleenTache(v); }},                            \
-  {u"TE", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.ExportPourTousEtabs; },           \
-   [](R& r, const TypeValeurParametre& v) { r.ExportPourTousEtabs = BooleenTache(v); }},                     \
-  {u"HE", GT::Cardinal, CSansMaxTache, [](const R& r) -> TypeValeurParametre { return r.HeureExport; },      \
-   [](R& r, const TypeValeurParametre& v) { r.HeureExport = CardinalTache(v); }},                            \
-  {u"HF", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.HeureFixe; },                     \
-   [](R& r, const TypeValeurParametre& v) { r.HeureFixe = BooleenTache(v); }},                               \
-  {u"PE", GT::Duree, 0, [](const R& r) -> TypeValeurParametre { return static_cast<double>(r.PeriodeExport); }, \
-   [](R& r, const TypeValeurParametre& v) { r.PeriodeExport = TypeDuree(ReelTache(v)); }}
+#define TS_CHAMPS_EXPORT_AUTO(R)                                                                \
+  {u"AC", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.Activer; },          \
+   [](R& r, const TypeValeurParametre& v) { r.Activer = BooleenTache(v); }},                    \
+      {u"MO", GT::Cardinal, CToutesModificationsExportAutoMv,                                   \
+       [](const R& r) -> TypeValeurParametre { return uint32_t{r.TypeModif}; },                 \
+       [](R& r, const TypeValeurParametre& v) {                                                 \
+         r.TypeModif = static_cast<uint8_t>(CardinalTache(v));                                  \
+       }},                                                                                      \
+      {u"ON", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.ExportOnSave; }, \
+       [](R& r, const TypeValeurParametre& v) { r.ExportOnSave = BooleenTache(v); }},           \
+      {u"TE", GT::Booleen, 0,                                                                   \
+       [](const R& r) -> TypeValeurParametre { return r.ExportPourTousEtabs; },                 \
+       [](R& r, const TypeValeurParametre& v) { r.ExportPourTousEtabs = BooleenTache(v); }},    \
+      {u"HE", GT::Cardinal, CSansMaxTache,                                                      \
+       [](const R& r) -> TypeValeurParametre { return r.HeureExport; },                         \
+       [](R& r, const TypeValeurParametre& v) { r.HeureExport = CardinalTache(v); }},           \
+      {u"HF", GT::Booleen, 0, [](const R& r) -> TypeValeurParametre { return r.HeureFixe; },    \
+       [](R& r, const TypeValeurParametre& v) { r.HeureFixe = BooleenTache(v); }},              \
+  {                                                                                             \
+    u"PE", GT::Duree, 0,                                                                        \
+        [](const R& r) -> TypeValeurParametre { return static_cast<double>(r.PeriodeExport); }, \
+        [](R& r, const TypeValeurParametre& v) { r.PeriodeExport = TypeDuree(ReelTache(v)); }   \
+  }
 
 const TypeChampTache<TypeExportAutoMalVero> CChampsExportAutoMalVero[] = {
     TS_CHAMPS_EXPORT_AUTO(TypeExportAutoMalVero),
-    {u"EX", GT::Booleen, 0, [](const TypeExportAutoMalVero& r) -> TypeValeurParametre { return r.Export2012; },
-     [](TypeExportAutoMalVero& r, const TypeValeurParametre& v) { r.Export2012 = BooleenTache(v); }},
+    {u"EX", GT::Booleen, 0,
+     [](const TypeExportAutoMalVero& r) -> TypeValeurParametre { return r.Export2012; },
+     [](TypeExportAutoMalVero& r, const TypeValeurParametre& v) {
+       r.Export2012 = BooleenTache(v);
+     }},
 };
 
 const TypeChampTache<TypeExportAutoSocleEnt> CChampsExportAutoSocleEnt[] = {
@@ -85,35 +103,52 @@ void EcrireDateGenerationKiV(RL& r, const TypeValeurParametre& v) {
   r.DateGenerationKiV[K] = ReelTache(v);
 }
 #define TS_CHAMP_DATE_KIV(K) \
-  {u"DAT" #K, GT::DateTime, 0, &LireDateGenerationKiV<K>, &EcrireDateGenerationKiV<K>}
+  { u"DAT" #K, GT::DateTime, 0, &LireDateGenerationKiV<K>, &EcrireDateGenerationKiV<K> }
 
 const TypeChampTache<RL> CChampsLectureAutoKiV[] = {
     {u"FQA", GT::Cardinal, static_cast<uint32_t>(TypeFrequenceDActivation::FA_Permanente),
-     [](const RL& r) -> TypeValeurParametre { return static_cast<uint32_t>(r.FrequenceDActivation); },
+     [](const RL& r) -> TypeValeurParametre {
+       return static_cast<uint32_t>(r.FrequenceDActivation);
+     },
      [](RL& r, const TypeValeurParametre& v) {
        r.FrequenceDActivation = static_cast<TypeFrequenceDActivation>(CardinalTache(v));
      }},
     {u"HIM", GT::DateTime, 0, [](const RL& r) -> TypeValeurParametre { return r.HeureImport; },
      [](RL& r, const TypeValeurParametre& v) { r.HeureImport = ReelTache(v); }},
-    {u"INT", GT::Cardinal, CSansMaxTache, [](const RL& r) -> TypeValeurParametre { return r.IntervalleDImport; },
+    {u"INT", GT::Cardinal, CSansMaxTache,
+     [](const RL& r) -> TypeValeurParametre { return r.IntervalleDImport; },
      [](RL& r, const TypeValeurParametre& v) { r.IntervalleDImport = CardinalTache(v); }},
-    {u"REP", GT::String, 0, [](const RL& r) -> TypeValeurParametre { return r.RepertoireDeLecture; },
+    {u"REP", GT::String, 0,
+     [](const RL& r) -> TypeValeurParametre { return r.RepertoireDeLecture; },
      [](RL& r, const TypeValeurParametre& v) { r.RepertoireDeLecture = std::get<UString>(v); }},
-    TS_CHAMP_DATE_KIV(0), TS_CHAMP_DATE_KIV(1), TS_CHAMP_DATE_KIV(2), TS_CHAMP_DATE_KIV(3), TS_CHAMP_DATE_KIV(4),
-    TS_CHAMP_DATE_KIV(5), TS_CHAMP_DATE_KIV(6), TS_CHAMP_DATE_KIV(7), TS_CHAMP_DATE_KIV(8),
+    TS_CHAMP_DATE_KIV(0),
+    TS_CHAMP_DATE_KIV(1),
+    TS_CHAMP_DATE_KIV(2),
+    TS_CHAMP_DATE_KIV(3),
+    TS_CHAMP_DATE_KIV(4),
+    TS_CHAMP_DATE_KIV(5),
+    TS_CHAMP_DATE_KIV(6),
+    TS_CHAMP_DATE_KIV(7),
+    TS_CHAMP_DATE_KIV(8),
     {u"ALT", GT::Cardinal, CTousMessagesDAlerte,
      [](const RL& r) -> TypeValeurParametre { return uint32_t{r.MessagesDAlerte}; },
-     [](RL& r, const TypeValeurParametre& v) { r.MessagesDAlerte = static_cast<uint16_t>(CardinalTache(v)); }},
-    {u"DPI", GT::DateTime, 0, [](const RL& r) -> TypeValeurParametre { return r.DateTimeProchainImportAutoKiV; },
+     [](RL& r, const TypeValeurParametre& v) {
+       r.MessagesDAlerte = static_cast<uint16_t>(CardinalTache(v));
+     }},
+    {u"DPI", GT::DateTime, 0,
+     [](const RL& r) -> TypeValeurParametre { return r.DateTimeProchainImportAutoKiV; },
      [](RL& r, const TypeValeurParametre& v) { r.DateTimeProchainImportAutoKiV = ReelTache(v); }},
     {u"IMP", GT::Cardinal, static_cast<uint32_t>(TypeImportAutomatique::TI_QT),
-     [](const RL& r) -> TypeValeurParametre { return static_cast<uint32_t>(r.ImportAutomatiqueDe); },
+     [](const RL& r) -> TypeValeurParametre {
+       return static_cast<uint32_t>(r.ImportAutomatiqueDe);
+     },
      [](RL& r, const TypeValeurParametre& v) {
        r.ImportAutomatiqueDe = static_cast<TypeImportAutomatique>(CardinalTache(v));
      }},
     {u"GAEV", GT::Booleen, 0, [](const RL& r) -> TypeValeurParametre { return r.IgnorerGAEV; },
      [](RL& r, const TypeValeurParametre& v) { r.IgnorerGAEV = BooleenTache(v); }},
-    {u"RES", GT::Booleen, 0, [](const RL& r) -> TypeValeurParametre { return r.ForcerAffectationRessources; },
+    {u"RES", GT::Booleen, 0,
+     [](const RL& r) -> TypeValeurParametre { return r.ForcerAffectationRessources; },
      [](RL& r, const TypeValeurParametre& v) { r.ForcerAffectationRessources = BooleenTache(v); }},
     {u"MEP", GT::Booleen, 0, [](const RL& r) -> TypeValeurParametre { return r.MisEnPause; },
      [](RL& r, const TypeValeurParametre& v) { r.MisEnPause = BooleenTache(v); }},
@@ -124,18 +159,21 @@ const TypeChampTache<RL> CChampsLectureAutoKiV[] = {
 using RI = TypeInfoExportCasIdProduit;
 
 const TypeChampTache<RI> CChampsInfoExportCasIdProduit[] = {
-    {u"IDPR", GT::Booleen, 0, [](const RI& r) -> TypeValeurParametre { return r.RechercheParIdProduit; },
+    {u"IDPR", GT::Booleen, 0,
+     [](const RI& r) -> TypeValeurParametre { return r.RechercheParIdProduit; },
      [](RI& r, const TypeValeurParametre& v) { r.RechercheParIdProduit = BooleenTache(v); }},
     {u"IDPD", GT::Cardinal, static_cast<uint32_t>(TypeDestExportCasIdProduit::DEIP_Kosmos),
      [](const RI& r) -> TypeValeurParametre { return static_cast<uint32_t>(r.Destinataire); },
      [](RI& r, const TypeValeurParametre& v) {
        r.Destinataire = static_cast<TypeDestExportCasIdProduit>(CardinalTache(v));
      }},
-    {u"IDPCR", GT::String, 0, [](const RI& r) -> TypeValeurParametre { return r.CodeRapprochement; },
+    {u"IDPCR", GT::String, 0,
+     [](const RI& r) -> TypeValeurParametre { return r.CodeRapprochement; },
      [](RI& r, const TypeValeurParametre& v) { r.CodeRapprochement = std::get<UString>(v); }},
     {u"IDPURL", GT::String, 0, [](const RI& r) -> TypeValeurParametre { return r.UrlExport; },
      [](RI& r, const TypeValeurParametre& v) { r.UrlExport = std::get<UString>(v); }},
-    {u"IDPAUT", GT::Booleen, 0, [](const RI& r) -> TypeValeurParametre { return r.ExportAutoActif; },
+    {u"IDPAUT", GT::Booleen, 0,
+     [](const RI& r) -> TypeValeurParametre { return r.ExportAutoActif; },
      [](RI& r, const TypeValeurParametre& v) { r.ExportAutoActif = BooleenTache(v); }},
 };
 
@@ -149,9 +187,11 @@ const TypeChampTache<RC> CChampsExportAutoICal[] = {
      [](RC& r, const TypeValeurParametre& v) { r.ExportOnSave = BooleenTache(v); }},
     {u"HF", GT::Booleen, 0, [](const RC& r) -> TypeValeurParametre { return r.HeureFixe; },
      [](RC& r, const TypeValeurParametre& v) { r.HeureFixe = BooleenTache(v); }},
-    {u"HE", GT::Cardinal, CSansMaxTache, [](const RC& r) -> TypeValeurParametre { return r.HeureExport; },
+    {u"HE", GT::Cardinal, CSansMaxTache,
+     [](const RC& r) -> TypeValeurParametre { return r.HeureExport; },
      [](RC& r, const TypeValeurParametre& v) { r.HeureExport = CardinalTache(v); }},
-    {u"PE", GT::Duree, 0, [](const RC& r) -> TypeValeurParametre { return static_cast<double>(r.PeriodeExport); },
+    {u"PE", GT::Duree, 0,
+     [](const RC& r) -> TypeValeurParametre { return static_cast<double>(r.PeriodeExport); },
      [](RC& r, const TypeValeurParametre& v) { r.PeriodeExport = TypeDuree(ReelTache(v)); }},
 };
 
@@ -168,13 +208,19 @@ bool EgauxChampTache(GT AGenre, const TypeValeurParametre& a, const TypeValeurPa
   return a == b;
 }
 
-IPtr<ICustomParametre> CreerParametreTache(GT AGenre, const TypeValeurParametre& v, const UString& ACle) {
+IPtr<ICustomParametre> CreerParametreTache(GT AGenre, const TypeValeurParametre& v,
+                                           const UString& ACle) {
   switch (AGenre) {
-    case GT::Booleen: return CreerParametreBooleen(std::get<bool>(v), ACle);
-    case GT::Cardinal: return CreerParametreCardinal(std::get<uint32_t>(v), ACle);
-    case GT::Duree: return CreerParametreReal(std::get<double>(v), ACle);
-    case GT::DateTime: return CreerParametreDateTime(TDateTime(std::get<double>(v)), ACle);
-    case GT::String: return CreerParametreString(std::get<UString>(v), ACle);
+    case GT::Booleen:
+      return CreerParametreBooleen(std::get<bool>(v), ACle);
+    case GT::Cardinal:
+      return CreerParametreCardinal(std::get<uint32_t>(v), ACle);
+    case GT::Duree:
+      return CreerParametreReal(std::get<double>(v), ACle);
+    case GT::DateTime:
+      return CreerParametreDateTime(TDateTime(std::get<double>(v)), ACle);
+    case GT::String:
+      return CreerParametreString(std::get<UString>(v), ACle);
   }
   return {};
 }
@@ -185,16 +231,18 @@ void VerifierRecordTache(std::span<const TypeChampTache<R>> AChamps, const R& r,
   for (const auto& c : AChamps) {
     const TypeValeurParametre v = c.Lire(r);
     const bool LBon = c.Genre == GT::Cardinal ? CardinalTache(v) <= c.Max
-                      : (c.Genre == GT::Duree || c.Genre == GT::DateTime) ? !std::isnan(ReelTache(v))
-                                                                          : true;
-    if (!LBon) throw ERangeError(Format(RS_ValeurTacheAutoHorsLimites, {CodeChampTache(c.Code, ASuffixe)}));
+                      : (c.Genre == GT::Duree || c.Genre == GT::DateTime)
+                          ? !std::isnan(ReelTache(v))
+                          : true;
+    if (!LBon)
+      throw ERangeError(Format(RS_ValeurTacheAutoHorsLimites, {CodeChampTache(c.Code, ASuffixe)}));
   }
 }
 
 // Appends the fields of ANouveau that differ from AAncien.
 template <class R>
-void DifferencesTache(std::span<const TypeChampTache<R>> AChamps, const R& AAncien, const R& ANouveau,
-                      int32_t ASuffixe, TypeTableauParametres& AListe) {
+void DifferencesTache(std::span<const TypeChampTache<R>> AChamps, const R& AAncien,
+                      const R& ANouveau, int32_t ASuffixe, TypeTableauParametres& AListe) {
   for (const auto& c : AChamps) {
     const TypeValeurParametre v = c.Lire(ANouveau);
     if (!EgauxChampTache(c.Genre, c.Lire(AAncien), v))
@@ -205,17 +253,27 @@ void DifferencesTache(std::span<const TypeChampTache<R>> AChamps, const R& AAnci
 // Overwrites the fields of r whose codes AParametres holds; raises on a
 // value of the wrong kind (r is then partly written: callers work on a copy).
 template <class R>
-void RejouerRecordTache(std::span<const TypeChampTache<R>> AChamps, R& r, const TDictionnaireParametres& AParametres,
-                        int32_t ASuffixe) {
+void RejouerRecordTache(std::span<const TypeChampTache<R>> AChamps, R& r,
+                        const TDictionnaireParametres& AParametres, int32_t ASuffixe) {
   for (const auto& c : AChamps) {
     const UString LCle = CodeChampTache(c.Code, ASuffixe);
     if (!AParametres.GetParametre(LCle)) continue;
     switch (c.Genre) {
-      case GT::Booleen: c.Ecrire(r, AParametres.GetBooleen(LCle)); break;
-      case GT::Cardinal: c.Ecrire(r, AParametres.GetCardinal(LCle)); break;
-      case GT::Duree: c.Ecrire(r, AParametres.GetReal(LCle)); break;
-      case GT::DateTime: c.Ecrire(r, AParametres.GetDateTime(LCle).Valeur); break;
-      case GT::String: c.Ecrire(r, AParametres.GetString(LCle)); break;
+      case GT::Booleen:
+        c.Ecrire(r, AParametres.GetBooleen(LCle));
+        break;
+      case GT::Cardinal:
+        c.Ecrire(r, AParametres.GetCardinal(LCle));
+        break;
+      case GT::Duree:
+        c.Ecrire(r, AParametres.GetReal(LCle));
+        break;
+      case GT::DateTime:
+        c.Ecrire(r, AParametres.GetDateTime(LCle).Valeur);
+        break;
+      case GT::String:
+        c.Ecrire(r, AParametres.GetString(LCle));
+        break;
     }
   }
   VerifierRecordTache(AChamps, r, ASuffixe);
@@ -227,45 +285,78 @@ void EcrireRecordTache(std::span<const TypeChampTache<R>> AChamps, const R& r, I
   for (const auto& c : AChamps) {
     const TypeValeurParametre v = c.Lire(r);
     switch (c.Genre) {
-      case GT::Booleen: TMethodesBooleen::Serialiser(std::get<bool>(v), f, s); break;
-      case GT::Cardinal: TMethodesCardinal::Serialiser(std::get<uint32_t>(v), f, s); break;
-      case GT::Duree: TMethodesReal::Serialiser(std::get<double>(v), f, s); break;
-      case GT::DateTime: TMethodesDateTime::Serialiser(TDateTime(std::get<double>(v)), f, s); break;
-      case GT::String: TMethodesString::Serialiser(std::get<UString>(v), f, s); break;
+      case GT::Booleen:
+        TMethodesBooleen::Serialiser(std::get<bool>(v), f, s);
+        break;
+      case GT::Cardinal:
+        TMethodesCardinal::Serialiser(std::get<uint32_t>(v), f, s);
+        break;
+      case GT::Duree:
+        TMethodesReal::Serialiser(std::get<double>(v), f, s);
+        break;
+      case GT::DateTime:
+        TMethodesDateTime::Serialiser(TDateTime(std::get<double>(v)), f, s);
+        break;
+      case GT::String:
+        TMethodesString::Serialiser(std::get<UString>(v), f, s);
+        break;
     }
   }
 }
 
 template <class R>
-void LireRecordTache(std::span<const TypeChampTache<R>> AChamps, R& r, IFormatter* f, TCustomFormatSerialisation* s) {
+void LireRecordTache(std::span<const TypeChampTache<R>> AChamps, R& r, IFormatter* f,
+                     TCustomFormatSerialisation* s) {
   for (const auto& c : AChamps) {
     switch (c.Genre) {
-      case GT::Booleen: c.Ecrire(r, TMethodesBooleen::Deserialiser(f, s)); break;
-      case GT::Cardinal: c.Ecrire(r, TMethodesCardinal::Deserialiser(f, s)); break;
-      case GT::Duree: c.Ecrire(r, TMethodesReal::Deserialiser(f, s)); break;
-      case GT::DateTime: c.Ecrire(r, TMethodesDateTime::Deserialiser(f, s).Valeur); break;
-      case GT::String: c.Ecrire(r, TMethodesString::Deserialiser(f, s)); break;
+      case GT::Booleen:
+        c.Ecrire(r, TMethodesBooleen::Deserialiser(f, s));
+        break;
+      case GT::Cardinal:
+        c.Ecrire(r, TMethodesCardinal::Deserialiser(f, s));
+        break;
+      case GT::Duree:
+        c.Ecrire(r, TMethodesReal::Deserialiser(f, s));
+        break;
+      case GT::DateTime:
+        c.Ecrire(r, TMethodesDateTime::Deserialiser(f, s).Valeur);
+        break;
+      case GT::String:
+        c.Ecrire(r, TMethodesString::Deserialiser(f, s));
+        break;
     }
   }
   VerifierRecordTache(AChamps, r, -1);
 }
 
 template <class R>
-std::vector<UString> CodesRecordTache(std::span<const TypeChampTache<R>> AChamps, int32_t ASuffixe) {
+std::vector<UString> CodesRecordTache(std::span<const TypeChampTache<R>> AChamps,
+                                      int32_t ASuffixe) {
   std::vector<UString> r;
   for (const auto& c : AChamps) r.push_back(CodeChampTache(c.Code, ASuffixe));
   return r;
 }
 
-std::span<const TypeChampTache<TypeExportAutoMalVero>> ChampsMv() { return CChampsExportAutoMalVero; }
-std::span<const TypeChampTache<TypeExportAutoSocleEnt>> ChampsSe() { return CChampsExportAutoSocleEnt; }
-std::span<const TypeChampTache<RL>> ChampsKiV() { return CChampsLectureAutoKiV; }
-std::span<const TypeChampTache<RI>> ChampsIdp() { return CChampsInfoExportCasIdProduit; }
-std::span<const TypeChampTache<RC>> ChampsICal() { return CChampsExportAutoICal; }
+std::span<const TypeChampTache<TypeExportAutoMalVero>> ChampsMv() {
+  return CChampsExportAutoMalVero;
+}
+std::span<const TypeChampTache<TypeExportAutoSocleEnt>> ChampsSe() {
+  return CChampsExportAutoSocleEnt;
+}
+std::span<const TypeChampTache<RL>> ChampsKiV() {
+  return CChampsLectureAutoKiV;
+}
+std::span<const TypeChampTache<RI>> ChampsIdp() {
+  return CChampsInfoExportCasIdProduit;
+}
+std::span<const TypeChampTache<RC>> ChampsICal() {
+  return CChampsExportAutoICal;
+}
 
 size_t RangExportICal(TypeExportAutoICal AType) {
   const auto n = static_cast<int32_t>(AType);
-  if (n < 0 || n >= CNombreExportsAutoICal) throw ERangeError(Format(RS_TypeExportICalHorsLimites, {n}));
+  if (n < 0 || n >= CNombreExportsAutoICal)
+    throw ERangeError(Format(RS_TypeExportICalHorsLimites, {n}));
   return static_cast<size_t>(n);
 }
 
@@ -273,7 +364,8 @@ size_t RangExportICal(TypeExportAutoICal AType) {
 
 UString TypeInfoExportCasIdProduit::Verifier(const UString& ACodeEtablissement) const {
   if (!RechercheParIdProduit) return {};
-  if (Destinataire == TypeDestExportCasIdProduit::DEIP_Aucun) return Charger(RS_VerifierDestinataireIdProduit);
+  if (Destinataire == TypeDestExportCasIdProduit::DEIP_Aucun)
+    return Charger(RS_VerifierDestinataireIdProduit);
   if (ACodeEtablissement.empty()) return Charger(RS_VerifierNumeroEtablissementIdProduit);
   if (ExportAutoActif && UrlExport.empty()) return Charger(RS_VerifierUrlIdProduit);
   return {};
@@ -284,8 +376,8 @@ const TypeParametresExportAutoICal& TParametresTachesAuto::GetParametresExportAu
   return FExportAutoICal[RangExportICal(ATypeExportICAL)];
 }
 
-void TParametresTachesAuto::SetParametresExportAutoMalVero(bool AClientServeur,
-                                                           const TypeExportAutoMalVero& AParametres) {
+void TParametresTachesAuto::SetParametresExportAutoMalVero(
+    bool AClientServeur, const TypeExportAutoMalVero& AParametres) {
   VerifierRecordTache(ChampsMv(), AParametres, -1);
   auto& LStocke = FExportAutoMalVero[AClientServeur];
   TypeTableauParametres t{CreerParametreBooleen(AClientServeur, CCodeClientServeur)};
@@ -297,8 +389,8 @@ void TParametresTachesAuto::SetParametresExportAutoMalVero(bool AClientServeur,
   NotifierModification(TypeValeurParametre(AClientServeur), u"PEXPORTMv");
 }
 
-void TParametresTachesAuto::SetParametresExportAutoSocleEnt(bool AClientServeur,
-                                                            const TypeExportAutoSocleEnt& AParametres) {
+void TParametresTachesAuto::SetParametresExportAutoSocleEnt(
+    bool AClientServeur, const TypeExportAutoSocleEnt& AParametres) {
   VerifierRecordTache(ChampsSe(), AParametres, -1);
   auto& LStocke = FExportAutoSocleEnt[AClientServeur];
   TypeTableauParametres t{CreerParametreBooleen(AClientServeur, CCodeClientServeur)};
@@ -310,7 +402,8 @@ void TParametresTachesAuto::SetParametresExportAutoSocleEnt(bool AClientServeur,
   NotifierModification(TypeValeurParametre(AClientServeur), u"PSEEXPORT");
 }
 
-void TParametresTachesAuto::SetParametresLectureAutoKiV(const TypeParametresLectureAutoKiV& AParametres) {
+void TParametresTachesAuto::SetParametresLectureAutoKiV(
+    const TypeParametresLectureAutoKiV& AParametres) {
   VerifierRecordTache(ChampsKiV(), AParametres, -1);
   TypeTableauParametres t;
   DifferencesTache(ChampsKiV(), FLectureAutoKiV, AParametres, -1, t);
@@ -321,7 +414,8 @@ void TParametresTachesAuto::SetParametresLectureAutoKiV(const TypeParametresLect
   if (Persistance()) EnregistrerModification(NoLectureAutoKiV, t);
 }
 
-void TParametresTachesAuto::SetInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AParametres) {
+void TParametresTachesAuto::SetInfoExportCasIdProduit(
+    const TypeInfoExportCasIdProduit& AParametres) {
   VerifierRecordTache(ChampsIdp(), AParametres, -1);
   TypeTableauParametres t;
   DifferencesTache(ChampsIdp(), FInfoExportCasIdProduit, AParametres, -1, t);
@@ -331,8 +425,9 @@ void TParametresTachesAuto::SetInfoExportCasIdProduit(const TypeInfoExportCasIdP
   if (!EnregistrementInhibe()) EnregistrerModification(NoInfoExportCasIdProduit, t);
 }
 
-void TParametresTachesAuto::SetParametresExportAutoICal(TypeExportAutoICal ATypeExportICAL,
-                                                        const TypeParametresExportAutoICal& AParametresExportAutoIcal) {
+void TParametresTachesAuto::SetParametresExportAutoICal(
+    TypeExportAutoICal ATypeExportICAL,
+    const TypeParametresExportAutoICal& AParametresExportAutoIcal) {
   const size_t n = RangExportICal(ATypeExportICAL);
   const auto LSuffixe = static_cast<int32_t>(n);
   VerifierRecordTache(ChampsICal(), AParametresExportAutoIcal, LSuffixe);
@@ -374,7 +469,8 @@ void TParametresTachesAuto::InitialiserValeursParDefaut() {
   }
 }
 
-void TParametresTachesAuto::RestaurerParametre(int32_t ANumero, const TDictionnaireParametres& AParametres) {
+void TParametresTachesAuto::RestaurerParametre(int32_t ANumero,
+                                               const TDictionnaireParametres& AParametres) {
   switch (ANumero) {
     case NoExportAutoMalVero: {
       const bool LClientServeur = AParametres.GetBooleen(CCodeClientServeur);
@@ -409,10 +505,12 @@ void TParametresTachesAuto::RestaurerParametre(int32_t ANumero, const TDictionna
       for (int32_t k = 0; k < CNombreExportsAutoICal; ++k)
         RejouerRecordTache(ChampsICal(), LNouveaux[static_cast<size_t>(k)], AParametres, k);
       for (int32_t k = 0; k < CNombreExportsAutoICal; ++k)
-        SetParametresExportAutoICal(static_cast<TypeExportAutoICal>(k), LNouveaux[static_cast<size_t>(k)]);
+        SetParametresExportAutoICal(static_cast<TypeExportAutoICal>(k),
+                                    LNouveaux[static_cast<size_t>(k)]);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -464,12 +562,18 @@ std::span<const UString> TParametresTachesAuto::Codes(int32_t ANumero) {
     return r;
   }();
   switch (ANumero) {
-    case NoExportAutoMalVero: return LMv;
-    case NoExportAutoSocleEnt: return LSe;
-    case NoLectureAutoKiV: return LKiV;
-    case NoInfoExportCasIdProduit: return LIdp;
-    case NoExportAutoICal: return LICal;
-    default: return {};
+    case NoExportAutoMalVero:
+      return LMv;
+    case NoExportAutoSocleEnt:
+      return LSe;
+    case NoLectureAutoKiV:
+      return LKiV;
+    case NoInfoExportCasIdProduit:
+      return LIdp;
+    case NoExportAutoICal:
+      return LICal;
+    default:
+      return {};
   }
 }
 

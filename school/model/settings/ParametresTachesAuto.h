@@ -39,9 +39,18 @@ enum class TypeFrequenceDActivation : uint8_t { FA_Aucune, FA_Jour, FA_NHeure, F
 enum class TypeImportAutomatique : uint8_t { TI_KIV, TI_QT };
 
 enum class TypeMessageAlerteImportAutoKiV : uint8_t {
-  MessageIA_NbrProf, MessageIA_AnneePrecedente, MessageIA_PremierLundi, MessageIA_JoursOuvres,
-  MessageIA_Correspondance, MessageIA_LibellesHeure, MessageIA_ParametresGrille, MessageIA_PasDeDBF,
-  MessageIA_PbDevoir, MessageIA_PbCahierDeTextes, MessageIA_JoursFeries, MessageIA_PremierJourSemaine,
+  MessageIA_NbrProf,
+  MessageIA_AnneePrecedente,
+  MessageIA_PremierLundi,
+  MessageIA_JoursOuvres,
+  MessageIA_Correspondance,
+  MessageIA_LibellesHeure,
+  MessageIA_ParametresGrille,
+  MessageIA_PasDeDBF,
+  MessageIA_PbDevoir,
+  MessageIA_PbCahierDeTextes,
+  MessageIA_JoursFeries,
+  MessageIA_PremierJourSemaine,
   MessageIA_ImportKIV2013Invalid
 };
 // A set of TypeMessageAlerteImportAutoKiV (bit i = value i); two bytes.
@@ -58,7 +67,13 @@ TS_DECRIRE_ENUM(TypeMessageAlerteImportAutoKiV, MessageIA_NbrProf, MessageIA_Ann
                 MessageIA_PbDevoir, MessageIA_PbCahierDeTextes, MessageIA_JoursFeries,
                 MessageIA_PremierJourSemaine, MessageIA_ImportKIV2013Invalid)
 
-enum class TypeExportAutoICal : uint8_t { teiCal_Prof, teiCal_Classe, teiCal_Groupe, teiCal_Eleve, teiCal_Salle };
+enum class TypeExportAutoICal : uint8_t {
+  teiCal_Prof,
+  teiCal_Classe,
+  teiCal_Groupe,
+  teiCal_Eleve,
+  teiCal_Salle
+};
 inline constexpr int32_t CNombreExportsAutoICal = 5;
 
 struct TypeExportAutoMalVero {
@@ -125,7 +140,10 @@ class TParametresTachesAuto : public TParametresBase {
 
   // Parameter numbers, as recorded (1 to 6 are retired).
   enum : int32_t {
-    NoExportAutoMalVero = 0, NoExportAutoSocleEnt = 7, NoLectureAutoKiV = 8, NoInfoExportCasIdProduit = 9,
+    NoExportAutoMalVero = 0,
+    NoExportAutoSocleEnt = 7,
+    NoLectureAutoKiV = 8,
+    NoInfoExportCasIdProduit = 9,
     NoExportAutoICal = 10
   };
 
@@ -135,16 +153,23 @@ class TParametresTachesAuto : public TParametresBase {
   const TypeExportAutoSocleEnt& GetParametresExportAutoSocleEnt(bool AClientServeur) const {
     return FExportAutoSocleEnt[AClientServeur];
   }
-  const TypeParametresLectureAutoKiV& GetParametresLectureAutoKiV() const { return FLectureAutoKiV; }
-  const TypeInfoExportCasIdProduit& GetInfoExportCasIdProduit() const { return FInfoExportCasIdProduit; }
+  const TypeParametresLectureAutoKiV& GetParametresLectureAutoKiV() const {
+    return FLectureAutoKiV;
+  }
+  const TypeInfoExportCasIdProduit& GetInfoExportCasIdProduit() const {
+    return FInfoExportCasIdProduit;
+  }
   // ERangeError for a type out of range.
-  const TypeParametresExportAutoICal& GetParametresExportAutoICal(TypeExportAutoICal ATypeExportICAL) const;
+  const TypeParametresExportAutoICal& GetParametresExportAutoICal(
+      TypeExportAutoICal ATypeExportICAL) const;
 
   // Each setter records the fields that differ from the stored record, or
   // does nothing when none does. ERangeError, the set unchanged, for an
   // enumeration or set out of range or a real that is not a number.
-  void SetParametresExportAutoMalVero(bool AClientServeur, const TypeExportAutoMalVero& AParametres);
-  void SetParametresExportAutoSocleEnt(bool AClientServeur, const TypeExportAutoSocleEnt& AParametres);
+  void SetParametresExportAutoMalVero(bool AClientServeur,
+                                      const TypeExportAutoMalVero& AParametres);
+  void SetParametresExportAutoSocleEnt(bool AClientServeur,
+                                       const TypeExportAutoSocleEnt& AParametres);
   void SetParametresLectureAutoKiV(const TypeParametresLectureAutoKiV& AParametres);
   void SetInfoExportCasIdProduit(const TypeInfoExportCasIdProduit& AParametres);
   void SetParametresExportAutoICal(TypeExportAutoICal ATypeExportICAL,
@@ -159,7 +184,8 @@ class TParametresTachesAuto : public TParametresBase {
   // Every field of every record in order: Booleans one byte, enumerations,
   // sets and Cardinals 32 bits, durations and dates 8 bytes, strings.
   void SerialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
-  void DeserialiserPourRollback(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
+  void DeserialiserPourRollback(IFormatter* AFormatter,
+                                TCustomFormatSerialisation* AFormat) override;
 
   // Every code a recorded change of ANumero may hold ("AC0" to "PE4" for 10).
   static std::span<const UString> Codes(int32_t ANumero);

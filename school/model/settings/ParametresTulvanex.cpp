@@ -34,9 +34,12 @@ void TListeTables::Ajouter(const UString& ANom, TXiClientServeur_* ATable) {
 
 // --- TArticlesSupprimes
 
-UString TArticlesSupprimes::NomTable(const TXiClientServeur_& ATable) { return UString(ATable.ClassName()); }
+UString TArticlesSupprimes::NomTable(const TXiClientServeur_& ATable) {
+  return UString(ATable.ClassName());
+}
 
-void TArticlesSupprimes::AjouterArticleSupprime(TXiClientServeur_* ATableConcernee, uint32_t ANumeroArticleSupprime) {
+void TArticlesSupprimes::AjouterArticleSupprime(TXiClientServeur_* ATableConcernee,
+                                                uint32_t ANumeroArticleSupprime) {
   if (!ATableConcernee) return;
   const UString LNom = NomTable(*ATableConcernee);
   TXiClientServeur_* LOmbre = FListeTables.Trouver(LNom);
@@ -49,7 +52,8 @@ void TArticlesSupprimes::AjouterArticleSupprime(TXiClientServeur_* ATableConcern
     if (LOmbre->DoCreer(LEnregistrement) == 0) throw EExceptionCreationImpossible(LOmbre);
 }
 
-void TArticlesSupprimes::EnleverArticleSupprime(const UString& ANomDonnee, uint32_t AIdentArticleSupprime) {
+void TArticlesSupprimes::EnleverArticleSupprime(const UString& ANomDonnee,
+                                                uint32_t AIdentArticleSupprime) {
   TXiClientServeur_* LOmbre = FListeTables.Trouver(ANomDonnee);
   if (!LOmbre) return;
   LOmbre->Supprimer(LOmbre->GetNumeroParIdentExistant(AIdentArticleSupprime));
@@ -62,9 +66,11 @@ TXiClientServeur_* TArticlesSupprimes::GetArticles(const TXiClientServeur_* ATab
 // --- TCompteurIdentBaseDOrigine
 
 TCompteurIdentBaseDOrigine::TCompteurIdentBaseDOrigine(bool ALibererSurDerniereReference)
-    : TObjetSerialisable(ALibererSurDerniereReference), FCompteurs(Nouveau<TAssociationStringCardinal>(0u, false)) {}
+    : TObjetSerialisable(ALibererSurDerniereReference),
+      FCompteurs(Nouveau<TAssociationStringCardinal>(0u, false)) {}
 
-void TCompteurIdentBaseDOrigine::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TCompteurIdentBaseDOrigine::Serialiser(IFormatter* AFormatter,
+                                            TCustomFormatSerialisation* AFormat) {
   TObjetSerialisable::Serialiser(AFormatter, AFormat);
   EcrireOctetVersion(AFormatter);
   AFormatter->EcrireInteger(FCompteurs->NombreCles());
@@ -77,7 +83,8 @@ void TCompteurIdentBaseDOrigine::Serialiser(IFormatter* AFormatter, TCustomForma
   }
 }
 
-void TCompteurIdentBaseDOrigine::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TCompteurIdentBaseDOrigine::Deserialiser(IFormatter* AFormatter,
+                                              TCustomFormatSerialisation* AFormat) {
   TObjetSerialisable::Deserialiser(AFormatter, AFormat);
   LireOctetVersion(AFormatter);
   int32_t LNombre = 0;
@@ -103,7 +110,8 @@ TAssociationStringCardinal& TCompteurIdentBaseDOrigine::ViderCompteurs() {
 // --- TParametresTulvanex
 
 TParametresTulvanex::TParametresTulvanex(bool ALibererSurDerniereReference)
-    : TParametresBase(ALibererSurDerniereReference), FCompteurs(Nouveau<TCompteurIdentBaseDOrigine>(true)) {}
+    : TParametresBase(ALibererSurDerniereReference),
+      FCompteurs(Nouveau<TCompteurIdentBaseDOrigine>(true)) {}
 
 void TParametresTulvanex::InitialiserValeursParDefaut() {
   FCompteurs->ViderCompteurs();

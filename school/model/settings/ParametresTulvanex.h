@@ -71,7 +71,9 @@ class TCompteurIdentBaseDOrigine : public TObjetSerialisable {
   void Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) override;
 
   // The last Ident of the named table in the base of origin, 0 when absent.
-  uint32_t GetCompteurIdent(const UString& ANomDonnee) const { return FCompteurs->GetValeur(ANomDonnee); }
+  uint32_t GetCompteurIdent(const UString& ANomDonnee) const {
+    return FCompteurs->GetValeur(ANomDonnee);
+  }
   // Empties the counters and answers them, for the caller to fill with
   // SetValeur (name, counter).
   TAssociationStringCardinal& ViderCompteurs();
@@ -121,7 +123,9 @@ struct TypeInfosOrigineClientServeur {
 class TInfosOrigineClientServeur {
  public:
   virtual ~TInfosOrigineClientServeur() = default;
-  virtual void GetInfos(TypeInfosOrigineClientServeur& AInfos) const { AInfos = TypeInfosOrigineClientServeur(); }
+  virtual void GetInfos(TypeInfosOrigineClientServeur& AInfos) const {
+    AInfos = TypeInfosOrigineClientServeur();
+  }
 };
 
 }  // namespace tessaron

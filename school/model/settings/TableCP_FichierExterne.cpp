@@ -38,7 +38,8 @@ TypeFichierExterne CleFichierExterne(uint32_t AGenre, const UString& ACheminRela
 
 }  // namespace
 
-void TXiFichierExterne::SetInstanciateur(IPtr<IInstanciateurConfigurationFichierExterne> AInstanciateur) {
+void TXiFichierExterne::SetInstanciateur(
+    IPtr<IInstanciateurConfigurationFichierExterne> AInstanciateur) {
   FInstanciateur = std::move(AInstanciateur);
   FConfiguration = nullptr;
 }
@@ -52,7 +53,8 @@ bool TXiFichierExterne::FichierExiste(uint32_t AGenre, const UString& ACheminRel
   return TrouverFichier(AGenre, ACheminRelatif) != 0;
 }
 
-bool TXiFichierExterne::ChercherFichier(uint32_t AGenre, const UString& ACheminRelatif, uint32_t& ANumero) const {
+bool TXiFichierExterne::ChercherFichier(uint32_t AGenre, const UString& ACheminRelatif,
+                                        uint32_t& ANumero) const {
   ANumero = TrouverFichier(AGenre, ACheminRelatif);
   return ANumero != 0;
 }
@@ -113,7 +115,8 @@ UString TXiFichierExterne::GetCheminRelatifGenre(uint32_t N, bool AAvecSousReper
   return TPath::Make(GetSousRepertoireGenre(r->Genre), r->CheminRelatif);
 }
 
-UString TXiFichierExterne::CheminRelatifDepuisRacine(const UString& ACheminComplet, const UString& ARacine) {
+UString TXiFichierExterne::CheminRelatifDepuisRacine(const UString& ACheminComplet,
+                                                     const UString& ARacine) {
   const UString LComplet = BarresVersObliquesFichierExterne(ACheminComplet);
   UString LRacine = BarresVersObliquesFichierExterne(ARacine);
   if (!LRacine.empty() && LRacine.back() != u'/') LRacine += u'/';
@@ -123,19 +126,23 @@ UString TXiFichierExterne::CheminRelatifDepuisRacine(const UString& ACheminCompl
 }
 
 std::string TXiFichierExterne::CheminVerifieFichier(const TypeFichierExterne& AFichier) {
-  return TPath::VersNatif(TPath::CheminVerifie(GetRepertoireRacineGenre(AFichier.Genre), AFichier.CheminRelatif));
+  return TPath::VersNatif(
+      TPath::CheminVerifie(GetRepertoireRacineGenre(AFichier.Genre), AFichier.CheminRelatif));
 }
 
-bool TXiFichierExterne::ComparerFichier(const std::string& AChemin, const TypeFichierExterne& AFichier,
+bool TXiFichierExterne::ComparerFichier(const std::string& AChemin,
+                                        const TypeFichierExterne& AFichier,
                                         TFluxSerialisable* AFlux) {
   TFileStream LFichier(AChemin, fmOpenRead);
   return ComparerFichierOuvert(LFichier, AFichier, AFlux);
 }
 
-bool TXiFichierExterne::ComparerFichierOuvert(TFileStream& AFichierOuvert, const TypeFichierExterne& AFichier,
+bool TXiFichierExterne::ComparerFichierOuvert(TFileStream& AFichierOuvert,
+                                              const TypeFichierExterne& AFichier,
                                               TFluxSerialisable* AFlux) {
   struct stat LEtat {};
-  if (SystemeFichiers().EtatOuvert(AFichierOuvert.Descripteur(), &LEtat) != 0 || !S_ISREG(LEtat.st_mode))
+  if (SystemeFichiers().EtatOuvert(AFichierOuvert.Descripteur(), &LEtat) != 0 ||
+      !S_ISREG(LEtat.st_mode))
     throw EReadError(u"Erreur de lecture du flux");
   // The size first: a file of another size is never read.
   if (static_cast<int64_t>(LEtat.st_size) != AFichier.Taille) return false;
@@ -148,7 +155,8 @@ bool TXiFichierExterne::ComparerFichierOuvert(TFileStream& AFichierOuvert, const
     int64_t LLus = 0;
     // One byte more than the row says tells a file that grew meanwhile.
     while (LLus <= AFichier.Taille) {
-      const ssize_t r = SystemeFichiers().Lire(AFichierOuvert.Descripteur(), LBloc.data(), LBloc.size());
+      const ssize_t r =
+          SystemeFichiers().Lire(AFichierOuvert.Descripteur(), LBloc.data(), LBloc.size());
       if (r < 0 && errno == EINTR) continue;
       if (r < 0) throw EReadError(u"Erreur de lecture du flux");
       if (r == 0) break;
@@ -168,7 +176,8 @@ bool TXiFichierExterne::FichierPhysiqueExiste(uint32_t N) {
   if (!r) return false;
   try {
     struct stat LEtat {};
-    return SystemeFichiers().EtatChemin(CheminVerifieFichier(*r), &LEtat) == 0 && S_ISREG(LEtat.st_mode);
+    return SystemeFichiers().EtatChemin(CheminVerifieFichier(*r), &LEtat) == 0 &&
+           S_ISREG(LEtat.st_mode);
   } catch (const ECheminRefuse&) {
     return false;
   }
@@ -199,7 +208,8 @@ bool TXiFichierExterne::VerifierFichier(uint32_t N, bool& AExiste) {
   }
 }
 
-bool TXiFichierExterne::CheminRelatifEgal(uint32_t N, const UString& ACheminRelatif, bool& AEgal) const {
+bool TXiFichierExterne::CheminRelatifEgal(uint32_t N, const UString& ACheminRelatif,
+                                          bool& AEgal) const {
   const auto* r = TrouverArticle(N);
   AEgal = r && r->CheminRelatif == ACheminRelatif;
   return true;
@@ -222,7 +232,8 @@ std::unique_ptr<TFluxSerialisable> TXiFichierExterne::ChargerFichier(uint32_t N)
     // holds against readers is in use (kind 3), a missing one kind 2.
     IPtr<TFichierReseau> LOuvert;
     try {
-      LOuvert = TFichierReseau::CreerFichier(DepuisUtf8(LChemin), GOF_LectureSeule, {}, false, false, false);
+      LOuvert = TFichierReseau::CreerFichier(DepuisUtf8(LChemin), GOF_LectureSeule, {}, false,
+                                             false, false);
     } catch (const EStreamError&) {
       struct stat LEtat {};
       if (SystemeFichiers().EtatChemin(LChemin, &LEtat) != 0) R::Lever(R::CodeFichierAbsent);

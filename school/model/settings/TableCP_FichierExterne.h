@@ -38,7 +38,9 @@ TS_DECRIRE_RECORD(TypeFichierExterne, (Ident, Genre, CheminRelatif, Taille, Chec
 class TXiFichierExterne_Base : public TXiClientServeur<TypeFichierExterne> {
  public:
   TS_CLASSE(TXiFichierExterne_Base, TXiClientServeur<TypeFichierExterne>)
-  TXiFichierExterne_Base() { FIndexGenreChemin = DeclarerIndex(true, {u"Genre", u"CheminRelatif"}); }
+  TXiFichierExterne_Base() {
+    FIndexGenreChemin = DeclarerIndex(true, {u"Genre", u"CheminRelatif"});
+  }
   TIndexComparaison_* IndexGenreChemin() const { return FIndexGenreChemin; }
 
  protected:
@@ -126,7 +128,8 @@ class TXiFichierExterne : public TXiFichierExterne_Base {
   std::string CheminVerifieFichier(const TypeFichierExterne& AFichier);
   // The file's content compared with the row, into AFlux when given.
   // False when it differs; raises when it cannot be opened or read.
-  bool ComparerFichier(const std::string& AChemin, const TypeFichierExterne& AFichier, TFluxSerialisable* AFlux);
+  bool ComparerFichier(const std::string& AChemin, const TypeFichierExterne& AFichier,
+                       TFluxSerialisable* AFlux);
   bool ComparerFichierOuvert(TFileStream& AFichierOuvert, const TypeFichierExterne& AFichier,
                              TFluxSerialisable* AFlux);
 

@@ -19,7 +19,8 @@ void TXiInformationBase::ValeursParDefaut(TypeInformationBase& AEnregistrement) 
     VersionDeTypeVersion(LInfo->GetVersion(), LAppli.Version);
     LAppli.IDNomProduit = LInfo->GetIDNomProduit();
     LAppli.TypeAppli = TypeApplicationInfoBase(LInfo->GetTypeApplication());
-    LAppli.TitreApplication = LInfo->GetTexteApplication(KGenreTexteTitreApplication, KNumeroTexteTitreApplication);
+    LAppli.TitreApplication =
+        LInfo->GetTexteApplication(KGenreTexteTitreApplication, KNumeroTexteTitreApplication);
   } else {
     LAppli.Version = TypeInfoBaseVersion();
     LAppli.TypeAppli = IBTA_NonDefini;
@@ -36,7 +37,8 @@ TDateTime TXiInformationBase::DatePremiereOperation() {
 }
 
 bool TXiInformationBase::EstImportAutomatique(const TypeInformationBase& AEnregistrement) {
-  return AEnregistrement.Operation == IBO_ImportKIVAuto || AEnregistrement.Operation == IBO_ImportQTAuto;
+  return AEnregistrement.Operation == IBO_ImportKIVAuto ||
+         AEnregistrement.Operation == IBO_ImportQTAuto;
 }
 
 }  // namespace tessaron

@@ -26,8 +26,8 @@ struct TypeInformationBase {
   TypeInfoBaseApplication ApplicationInfo;
   TypeInfoBaseVersion BaseInfo;
 };
-TS_DECRIRE_RECORD(TypeInformationBase,
-                  (Ident, Date, Operation, ResultatOperation, ComplementInfo, ApplicationInfo, BaseInfo))
+TS_DECRIRE_RECORD(TypeInformationBase, (Ident, Date, Operation, ResultatOperation, ComplementInfo,
+                                        ApplicationInfo, BaseInfo))
 
 class TXiInformationBase_Base : public TXiSco<TypeInformationBase> {
  public:

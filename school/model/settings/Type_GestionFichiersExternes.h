@@ -14,7 +14,9 @@
 namespace tessaron {
 
 enum TypeOptionGenreFichierExterne : uint8_t {
-  OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier
+  OGFEX_ASynchroniser,
+  OGFEX_SuppressionFichiersObsoletes,
+  OGFEX_APublier
 };
 using TypeOptionsGenreFichierExterne = TEnsemble<TypeOptionGenreFichierExterne, 0, 2>;
 
@@ -24,7 +26,8 @@ class TInfosGenreFichierExterne : public TObjetInterfacable {
  public:
   TS_CLASSE(TInfosGenreFichierExterne, TObjetInterfacable)
   TInfosGenreFichierExterne() : TObjetInterfacable(false) {}
-  TInfosGenreFichierExterne(uint32_t AGenre, UString ARepertoireRacinePrincipal, UString ASousRepertoireGenre,
+  TInfosGenreFichierExterne(uint32_t AGenre, UString ARepertoireRacinePrincipal,
+                            UString ASousRepertoireGenre,
                             TypeOptionsGenreFichierExterne AOptions = {})
       : TObjetInterfacable(false),
         FGenre(AGenre),

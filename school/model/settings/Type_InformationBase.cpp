@@ -8,7 +8,9 @@ constexpr uint32_t KSeptBitsInfoBase = 0x7F;
 }
 
 void VersionDeTypeVersion(const TypeVersion& AVersion, TypeInfoBaseVersion& AResultat) {
-  const auto Numero = [&](size_t i) -> uint32_t { return i < AVersion.Numeros.size() ? AVersion.Numeros[i] : 0; };
+  const auto Numero = [&](size_t i) -> uint32_t {
+    return i < AVersion.Numeros.size() ? AVersion.Numeros[i] : 0;
+  };
   AResultat.NoVersion = Numero(0);
   AResultat.NoSousVersion = Numero(1);
   AResultat.NoRelease = Numero(2);
@@ -16,7 +18,8 @@ void VersionDeTypeVersion(const TypeVersion& AVersion, TypeInfoBaseVersion& ARes
 }
 
 void TypeVersionDeVersion(const TypeInfoBaseVersion& AVersion, TypeVersion& AResultat) {
-  AResultat.Numeros = {static_cast<uint8_t>(AVersion.NoVersion & 0xFF), static_cast<uint8_t>(AVersion.NoSousVersion & 0xFF),
+  AResultat.Numeros = {static_cast<uint8_t>(AVersion.NoVersion & 0xFF),
+                       static_cast<uint8_t>(AVersion.NoSousVersion & 0xFF),
                        static_cast<uint8_t>(AVersion.NoRelease & 0xFF),
                        static_cast<uint8_t>(AVersion.NoSousRelease & 0xFF)};
 }

@@ -24,9 +24,20 @@ TS_RESOURCESTRING(RS_FichierVacancesIncorrect, u"Fichier des vacances scolaires 
 
 namespace {
 
-const char16_t* const CNomsZonesVacances[] = {
-    u"", u"A", u"B", u"C", u"Corse", u"Guadeloupe", u"Martinique", u"Guyane", u"Réunion", u"Mayotte",
-    u"Calédonie", u"Polynésie", u"StPierreMiquelon", u"WallisFutuna"};
+const char16_t* const CNomsZonesVacances[] = {u"",
+                                              u"A",
+                                              u"B",
+                                              u"C",
+                                              u"Corse",
+                                              u"Guadeloupe",
+                                              u"Martinique",
+                                              u"Guyane",
+                                              u"Réunion",
+                                              u"Mayotte",
+                                              u"Calédonie",
+                                              u"Polynésie",
+                                              u"StPierreMiquelon",
+                                              u"WallisFutuna"};
 
 struct TDateLueVacances {
   int32_t Annee, Mois, Jour;
@@ -46,12 +57,17 @@ int32_t EntierVacances(const UString& AChaine, size_t ADebut, size_t ALongueur) 
 // "yyyy-mm-dd": year in 1-4, month in 6-7, day in 9-10.
 TDateLueVacances LireDateVacances(const UString& AChaine) {
   if (AChaine.size() < 10) throw EConvertError(Format(RS_PasValeurEntiere, {AChaine}));
-  return {EntierVacances(AChaine, 0, 4), EntierVacances(AChaine, 5, 2), EntierVacances(AChaine, 8, 2)};
+  return {EntierVacances(AChaine, 0, 4), EntierVacances(AChaine, 5, 2),
+          EntierVacances(AChaine, 8, 2)};
 }
 
-TDateTime EncoderVacances(const TDateLueVacances& d) { return EncoderDate(d.Annee, d.Mois, d.Jour); }
+TDateTime EncoderVacances(const TDateLueVacances& d) {
+  return EncoderDate(d.Annee, d.Mois, d.Jour);
+}
 
-bool EstBlancVacances(char16_t c) { return c <= u' '; }
+bool EstBlancVacances(char16_t c) {
+  return c <= u' ';
+}
 
 UString RognerVacances(const UString& s) {
   size_t a = 0, b = s.size();
@@ -61,7 +77,8 @@ UString RognerVacances(const UString& s) {
 }
 
 // Every element named ANom under ANoeud, in document order.
-void ElementsVacances(const TNoeudXML& ANoeud, UStringView ANom, std::vector<TNoeudXML>& AResultat) {
+void ElementsVacances(const TNoeudXML& ANoeud, UStringView ANom,
+                      std::vector<TNoeudXML>& AResultat) {
   for (const auto& f : ANoeud.Enfants()) {
     if (f.TypeNoeud() != ELEMENT_NODE) continue;
     if (f.Nom() == ANom) AResultat.push_back(f);
@@ -83,8 +100,8 @@ std::vector<TypeIntervalDateTime> TUtilitaireTableauVacancesScolaires::GetPeriod
   return r;
 }
 
-UString TUtilitaireTableauVacancesScolaires::GetLibelleDePeriode(const TypeTableauVacancesScolaires& ATableau,
-                                                                 const TypeIntervalDateTime& AIntervalle) {
+UString TUtilitaireTableauVacancesScolaires::GetLibelleDePeriode(
+    const TypeTableauVacancesScolaires& ATableau, const TypeIntervalDateTime& AIntervalle) {
   for (const auto& v : ATableau)
     if (v.Periode.DateDebut.Valeur == AIntervalle.DateDebut.Valeur &&
         v.Periode.DateFin.Valeur == AIntervalle.DateFin.Valeur)
@@ -161,7 +178,8 @@ void TRecuperateurDatesAnneeScolaireZone::Lire(const UString& AChemin) {
                       : (LFin.Annee < Y || (LFin.Annee == Y && LFin.Mois < 8)))
         continue;
       TDateLueVacances LDebut = LireDateVacances(v.Attribut(u"debut"));
-      if (LDebut.Annee > Y + 1 || (LDebut.Annee == Y + 1 && LDebut.Mois > (LCalendaire ? 1 : 8))) return false;
+      if (LDebut.Annee > Y + 1 || (LDebut.Annee == Y + 1 && LDebut.Mois > (LCalendaire ? 1 : 8)))
+        return false;
       if (LCalendaire) {
         if (LDebut.Annee == Y - 1 && LDebut.Mois < 12) LDebut = {Y - 1, 12, 1};
         if (LFin.Annee == Y + 1 && LFin.Mois > 1) LFin = {Y + 1, 1, 31};
@@ -177,8 +195,8 @@ void TRecuperateurDatesAnneeScolaireZone::Lire(const UString& AChemin) {
   };
   try {
     for (const auto& z : LRacine.Enfants())
-      if (z.TypeNoeud() == ELEMENT_NODE && z.Nom() == u"zone" && z.Attribut(u"libelle") == LNomZone &&
-          !LireZone(z))
+      if (z.TypeNoeud() == ELEMENT_NODE && z.Nom() == u"zone" &&
+          z.Attribut(u"libelle") == LNomZone && !LireZone(z))
         break;
   } catch (const Exception& e) {
     FVacances.clear();
@@ -188,19 +206,22 @@ void TRecuperateurDatesAnneeScolaireZone::Lire(const UString& AChemin) {
 }
 
 TDateTime TRecuperateurDatesAnneeScolaireZone::GetDateDebutAnneeScolaire() const {
-  const double LReference = ZoneCalendaire() ? EncoderDate(FAnneePourCalcul, 1, 1) : EncoderDate(FAnneePourCalcul, 8, 1);
+  const double LReference =
+      ZoneCalendaire() ? EncoderDate(FAnneePourCalcul, 1, 1) : EncoderDate(FAnneePourCalcul, 8, 1);
   TDateTime r = 0.0;
   for (const auto& v : FVacances)
-    if (v.Periode.DateDebut.Valeur < LReference && LReference < v.Periode.DateFin.Valeur) r = v.Periode.DateFin;
+    if (v.Periode.DateDebut.Valeur < LReference && LReference < v.Periode.DateFin.Valeur)
+      r = v.Periode.DateFin;
   return r;
 }
 
 TDateTime TRecuperateurDatesAnneeScolaireZone::GetDateFinAnneeScolaire() const {
-  const double LReference =
-      ZoneCalendaire() ? EncoderDate(FAnneePourCalcul, 12, 31) : EncoderDate(FAnneePourCalcul + 1, 7, 31);
+  const double LReference = ZoneCalendaire() ? EncoderDate(FAnneePourCalcul, 12, 31)
+                                             : EncoderDate(FAnneePourCalcul + 1, 7, 31);
   TDateTime r = 0.0;
   for (const auto& v : FVacances)
-    if (v.Periode.DateDebut.Valeur < LReference && LReference < v.Periode.DateFin.Valeur) r = v.Periode.DateDebut;
+    if (v.Periode.DateDebut.Valeur < LReference && LReference < v.Periode.DateFin.Valeur)
+      r = v.Periode.DateDebut;
   return r;
 }
 

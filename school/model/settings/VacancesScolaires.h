@@ -12,8 +12,20 @@
 namespace tessaron {
 
 enum TypeZoneDeVacances : int32_t {
-  ZoneNulle, ZoneA, ZoneB, ZoneC, ZoneCorse, ZoneGuadeloupe, ZoneMartinique, ZoneGuyane, ZoneReunion,
-  ZoneMayotte, ZoneCaledonie, ZonePolynesie, ZoneStPierreMiquelon, ZoneWallisFutuna
+  ZoneNulle,
+  ZoneA,
+  ZoneB,
+  ZoneC,
+  ZoneCorse,
+  ZoneGuadeloupe,
+  ZoneMartinique,
+  ZoneGuyane,
+  ZoneReunion,
+  ZoneMayotte,
+  ZoneCaledonie,
+  ZonePolynesie,
+  ZoneStPierreMiquelon,
+  ZoneWallisFutuna
 };
 
 // The zone's name in the file (empty for ZoneNulle).
@@ -28,7 +40,8 @@ using TypeTableauVacancesScolaires = std::vector<TypeVacanceScolaire>;
 
 class TUtilitaireTableauVacancesScolaires {
  public:
-  static std::vector<TypeIntervalDateTime> GetPeriodes(const TypeTableauVacancesScolaires& ATableau);
+  static std::vector<TypeIntervalDateTime> GetPeriodes(
+      const TypeTableauVacancesScolaires& ATableau);
   // The label of the first period equal to AIntervalle, or empty.
   static UString GetLibelleDePeriode(const TypeTableauVacancesScolaires& ATableau,
                                      const TypeIntervalDateTime& AIntervalle);
@@ -39,7 +52,8 @@ class TRecuperateurDatesAnneeScolaireZone {
   // The holidays of AZone around the school year of ADateDebut (ADateLimite:
   // a date at or before 1 August takes the year before). A missing file
   // leaves the table empty; a malformed one raises, naming the file.
-  TRecuperateurDatesAnneeScolaireZone(TypeZoneDeVacances AZone, TDateTime ADateLimite, TDateTime ADateDebut,
+  TRecuperateurDatesAnneeScolaireZone(TypeZoneDeVacances AZone, TDateTime ADateLimite,
+                                      TDateTime ADateDebut,
                                       const UString& AChemin = CheminVacancesParDefaut());
   static UString CheminVacancesParDefaut();
 

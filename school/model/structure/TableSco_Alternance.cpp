@@ -7,7 +7,8 @@ TXiAlternance_Base::TXiAlternance_Base() : TXiSco<TypeAlternance>(KNbOriginesCre
   FIndexCode = CreerIndex(true, {u"Code"});
   FIndexNumerateurCode = CreerIndex(false, {u"Numerateur", u"Code"});
   FIndexDomaineCode = CreerIndex(false, {u"DomaineAlternance", u"Code"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiAlternance_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiAlternance_Base::FiltreIndexOrigineCreation);
 }
 
 TXiAlternance::TXiAlternance() = default;
@@ -19,11 +20,15 @@ void TXiAlternance::ValeursParDefaut(TypeAlternance& AEnregistrement) {
   AEnregistrement.DomaineAlternance = TypeDomaine();
 }
 
-TypeModeIndexation TXiAlternance::FiltreIndexOrigineCreation(const TypeAlternance& AEnregistrement) const {
+TypeModeIndexation TXiAlternance::FiltreIndexOrigineCreation(
+    const TypeAlternance& AEnregistrement) const {
   switch (AEnregistrement.OrigineCreation) {
-    case OCA_Utilisateur: return modeNonIndexe;
-    case OCA_Expl_Hebdo: return modeNonUnique;
-    default: return modeUnique;
+    case OCA_Utilisateur:
+      return modeNonIndexe;
+    case OCA_Expl_Hebdo:
+      return modeNonUnique;
+    default:
+      return modeUnique;
   }
 }
 
@@ -44,7 +49,9 @@ void TXiAlternance::SetNumeroStd(TypeOrigineCreationAlternance AOrigine, uint32_
   DesignerNumero(static_cast<size_t>(AOrigine), ANumero);
 }
 
-bool TXiAlternance::EstPredefinie(uint32_t ANumero) const { return EstNumeroDesigne(ANumero); }
+bool TXiAlternance::EstPredefinie(uint32_t ANumero) const {
+  return EstNumeroDesigne(ANumero);
+}
 
 uint32_t TXiAlternance::ChercherParCode(UStringView ACode) {
   TypeAlternance LCle;

@@ -41,14 +41,16 @@ struct TypeAlternance {
   TypeChoixFrequencePlace ChoixFrequence;
   TypeDomaine DomaineAlternance;
 };
-TS_DECRIRE_RECORD(TypeAlternance, (Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance))
+TS_DECRIRE_RECORD(TypeAlternance,
+                  (Ident, OrigineCreation, Code, Numerateur, ChoixFrequence, DomaineAlternance))
 
 class TXiAlternance_Base : public TXiSco<TypeAlternance> {
  public:
   TS_CLASSE(TXiAlternance_Base, TXiSco<TypeAlternance>)
   TXiAlternance_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeAlternance& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeAlternance& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexCode() const { return FIndexCode; }
   TIndexComparaison_* IndexNumerateurCode() const { return FIndexNumerateurCode; }
@@ -73,7 +75,8 @@ class TXiAlternance : public TXiAlternance_Base {
   // A user's row, every week, no weeks.
   void ValeursParDefaut(TypeAlternance& AEnregistrement) override;
   // Not a user's row: in the index; a predefined origin: at most one row.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeAlternance& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeAlternance& AEnregistrement) const override;
   // False for a predefined row.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

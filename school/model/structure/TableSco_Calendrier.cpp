@@ -6,18 +6,23 @@
 namespace tessaron {
 
 TXiCalendrier_Base::TXiCalendrier_Base() {
-  FIndexModele = CreerIndexDeclare({u"ModeleCalendrier"}, &TXiCalendrier_Base::FiltreIndexModeleCalendrier);
+  FIndexModele =
+      CreerIndexDeclare({u"ModeleCalendrier"}, &TXiCalendrier_Base::FiltreIndexModeleCalendrier);
   FIndexModeleLibelle = CreerIndex(false, {u"ModeleCalendrier", u"Libelle"});
   FIndexRang = CreerIndex(true, {u"Rang"});
 }
 
 TXiCalendrier::TXiCalendrier() = default;
 
-TypeModeIndexation TXiCalendrier::FiltreIndexModeleCalendrier(const TypeCalendrier& AEnregistrement) const {
-  return AEnregistrement.ModeleCalendrier == TypeModeleCalendrier::Personnalise ? modeNonIndexe : modeUnique;
+TypeModeIndexation TXiCalendrier::FiltreIndexModeleCalendrier(
+    const TypeCalendrier& AEnregistrement) const {
+  return AEnregistrement.ModeleCalendrier == TypeModeleCalendrier::Personnalise ? modeNonIndexe
+                                                                                : modeUnique;
 }
 
-uint32_t TXiCalendrier::GetPremierCalendrier() { return IndexRang()->NumeroDeRang(1); }
+uint32_t TXiCalendrier::GetPremierCalendrier() {
+  return IndexRang()->NumeroDeRang(1);
+}
 
 uint32_t TXiCalendrier::GetAutreCalendrier(uint32_t ANumero) {
   TIndexComparaison_* LIndex = IndexRang();
@@ -33,7 +38,8 @@ uint32_t TXiCalendrier::GetRang(uint32_t ANumero) const {
 }
 
 uint32_t TXiCalendrier::GetNumeroALaPosition(uint32_t APosition) {
-  if (APosition == 0 || APosition > static_cast<uint32_t>(std::numeric_limits<int32_t>::max())) return 0;
+  if (APosition == 0 || APosition > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+    return 0;
   return IndexRang()->NumeroDeRang(static_cast<int32_t>(APosition));
 }
 

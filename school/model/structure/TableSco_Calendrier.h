@@ -24,7 +24,8 @@ class TXiCalendrier_Base : public TXiSco<TypeCalendrier> {
   TS_CLASSE(TXiCalendrier_Base, TXiSco<TypeCalendrier>)
   TXiCalendrier_Base();
   // The mode of a row in the index of models.
-  virtual TypeModeIndexation FiltreIndexModeleCalendrier(const TypeCalendrier& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexModeleCalendrier(
+      const TypeCalendrier& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexModele() const { return FIndexModele; }
   TIndexComparaison_* IndexModeleLibelle() const { return FIndexModeleLibelle; }
@@ -45,7 +46,8 @@ class TXiCalendrier : public TXiCalendrier_Base {
   TXiCalendrier();
 
   // A custom calendar is left out; any other model is unique.
-  TypeModeIndexation FiltreIndexModeleCalendrier(const TypeCalendrier& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexModeleCalendrier(
+      const TypeCalendrier& AEnregistrement) const override;
 
   bool ExisteCalendrier() const { return NbArticles() > 0; }
   // The calendar of lowest Rang, 0 when there is none.

@@ -10,11 +10,13 @@ namespace tessaron {
 
 // --- TXiClasse_Base
 
-TXiClasse_Base::TXiClasse_Base(TCiblesClasse ACibles) : TXiSco<TypeClasse>(1), FCibles(std::move(ACibles)) {
+TXiClasse_Base::TXiClasse_Base(TCiblesClasse ACibles)
+    : TXiSco<TypeClasse>(1), FCibles(std::move(ACibles)) {
   FIndexNom = CreerIndex(true, {u"Nom"});
   FIndexVisibleExtraitNom = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"Nom"});
   FIndexDivisionGEP = CreerIndex(false, {u"NumeroDivisionGEP"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiClasse_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiClasse_Base::FiltreIndexOrigineCreation);
   FIndexCalendrier = CreerIndex(false, {u"NumeroCalendrierPreferentiel"});
   FIndexContraintes = CreerIndex(false, {u"NumeroContraintes"});
   FIndexEtablissementBase = CreerIndex(false, {u"NumeroEtablissementBase"});
@@ -44,8 +46,8 @@ void TXiClasse_Base::DeclarerReferencements() {
     if (r.Cible) DeclarerReference({r.Champ}, r.Cible, r.NilAccepte);
 }
 
-std::vector<uint32_t> TXiClasse_Base::ListerAvec(TIndexComparaison_* AIndex, uint32_t TypeClasse::*AChamp,
-                                                 uint32_t AValeur) {
+std::vector<uint32_t> TXiClasse_Base::ListerAvec(TIndexComparaison_* AIndex,
+                                                 uint32_t TypeClasse::*AChamp, uint32_t AValeur) {
   TypeClasse LCle;
   LCle.*AChamp = AValeur;
   return AIndex->ChercherNumeros(&LCle, 1);
@@ -63,7 +65,8 @@ void TXiClasse::ValeursParDefaut(TypeClasse& AEnregistrement) {
   AEnregistrement.Visible = true;
   AEnregistrement.GenreNotation =
       FCibles.Notation ? FCibles.Notation->GetNotationParDefaut() : TypeGenreNotation::Aucun;
-  AEnregistrement.NumeroMaquetteReleve = FCibles.MaquettesReleve ? FCibles.MaquettesReleve->NumeroReleveStandard() : 0;
+  AEnregistrement.NumeroMaquetteReleve =
+      FCibles.MaquettesReleve ? FCibles.MaquettesReleve->NumeroReleveStandard() : 0;
   AEnregistrement.NumeroEtablissementBase =
       FCibles.NumeroEtablissementPrincipal ? FCibles.NumeroEtablissementPrincipal() : 0;
   AEnregistrement.PublierBrevet = true;
@@ -114,7 +117,8 @@ uint32_t TXiClasse::PremiereClasseDeDivisionGEP(uint32_t ANumeroDivisionGEP) {
 }
 
 std::vector<uint32_t> TXiClasse::ListerClassesDEtablissement(uint32_t ANumeroEtablissementBase) {
-  return ListerAvec(FIndexEtablissementBase, &TypeClasse::NumeroEtablissementBase, ANumeroEtablissementBase);
+  return ListerAvec(FIndexEtablissementBase, &TypeClasse::NumeroEtablissementBase,
+                    ANumeroEtablissementBase);
 }
 
 std::vector<uint32_t> TXiClasse::ListerClassesDExamen(uint32_t ANumeroExamenScolaire) {
@@ -169,7 +173,9 @@ uint32_t TXiClasse::GetNumeroEtablissementBase(uint32_t ANumero) const {
 
 uint32_t TXiClasse::GetNumeroEtablissement(uint32_t ANumero) const {
   const TypeClasse* r = TrouverArticle(ANumero);
-  return r && FCibles.NumeroEtablissementDeBase ? FCibles.NumeroEtablissementDeBase(r->NumeroEtablissementBase) : 0;
+  return r && FCibles.NumeroEtablissementDeBase
+             ? FCibles.NumeroEtablissementDeBase(r->NumeroEtablissementBase)
+             : 0;
 }
 
 TColor TXiClasse::GetCouleur(uint32_t ANumero) const {
@@ -186,7 +192,8 @@ TColor TXiClasse::CouleurCommune(std::span<const uint32_t> AClasses) const {
 }
 
 uint32_t TXiClasse::ChercherClasseParNomDivisionGEP(UStringView ANomDivisionGEP) {
-  const std::vector<uint32_t> LNumeros = IndexIdent() ? IndexIdent()->ListeNumeros() : GetNumerosArticles();
+  const std::vector<uint32_t> LNumeros =
+      IndexIdent() ? IndexIdent()->ListeNumeros() : GetNumerosArticles();
   for (uint32_t n : LNumeros) {
     const TypeClasse* r = TrouverArticle(n);
     if (r && r->NomDivisionGEP == ANomDivisionGEP) return n;
@@ -201,14 +208,20 @@ TDateTime TXiClasse::DateDebutDernierePeriodeNotation(const TypeClasse& AClasse)
     return TDateTime(a->GetDateFinPeriodeNotation(static_cast<int32_t>(APeriode)).Valeur + 1);
   };
   switch (AClasse.GenreNotation) {
-    case TypeGenreNotation::Trimestrielle: return LLendemainFinPeriode(TypePeriodeNotationOfficielle::SecondTrimestre);
-    case TypeGenreNotation::Semestrielle: return LLendemainFinPeriode(TypePeriodeNotationOfficielle::PremierSemestre);
-    case TypeGenreNotation::Annuelle: return a->GetPremiereDate();
-    default: return TDateTime();
+    case TypeGenreNotation::Trimestrielle:
+      return LLendemainFinPeriode(TypePeriodeNotationOfficielle::SecondTrimestre);
+    case TypeGenreNotation::Semestrielle:
+      return LLendemainFinPeriode(TypePeriodeNotationOfficielle::PremierSemestre);
+    case TypeGenreNotation::Annuelle:
+      return a->GetPremiereDate();
+    default:
+      return TDateTime();
   }
 }
 
-int32_t TXiClasse::NombreClassesReelles() const { return NbArticles() - (NumeroClasseVide() != 0 ? 1 : 0); }
+int32_t TXiClasse::NombreClassesReelles() const {
+  return NbArticles() - (NumeroClasseVide() != 0 ? 1 : 0);
+}
 
 bool TXiClasse::ModifierEstExtrait(uint32_t ANumero, bool AValeur) {
   const TypeClasse* r = TrouverArticle(ANumero);

@@ -38,12 +38,14 @@ enum TypeDateSaisieOrientation : uint8_t {
 TS_DECRIRE_ENUM(TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille, DSO_Fin1iereDemandeFamille,
                 DSO_Debut2iemeDemandeFamille, DSO_Fin2iemeDemandeFamille, DSO_Avis, DSO_Decision)
 using TypeDatesSaisieOrientations = TTableauEnum<TypeDateSaisieOrientation, TDateTime>;
-using TypeSetDateSaisieOrientation = TEnsemble<TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille, DSO_Decision>;
+using TypeSetDateSaisieOrientation =
+    TEnsemble<TypeDateSaisieOrientation, DSO_Debut1iereDemandeFamille, DSO_Decision>;
 
 enum TypePublierSaisieOrientation : uint8_t { PSO_DemandeFamille, PSO_Avis, PSO_Decision };
 TS_DECRIRE_ENUM(TypePublierSaisieOrientation, PSO_DemandeFamille, PSO_Avis, PSO_Decision)
 using TypePublierSaisieOrientations = TTableauEnum<TypePublierSaisieOrientation, bool>;
-using TypeSetPublierSaisieOrientation = TEnsemble<TypePublierSaisieOrientation, PSO_DemandeFamille, PSO_Decision>;
+using TypeSetPublierSaisieOrientation =
+    TEnsemble<TypePublierSaisieOrientation, PSO_DemandeFamille, PSO_Decision>;
 
 struct TypeClasse {
   uint32_t Ident = 0;
@@ -76,11 +78,12 @@ struct TypeClasse {
   bool Visible = false;
 };
 TS_DECRIRE_RECORD(TypeClasse,
-                  (Ident, OrigineCreation, Nom, NumeroCalendrierPreferentiel, GenreNotation, NumeroNiveau,
-                   BulletinPersonnalise, RelevePersonnalise, NumeroExamenScolaire, NumeroFiliere, Infos, Effectif,
-                   NumeroDivisionGEP, NomDivisionGEP, NumeroEtablissementBase, NumeroContraintes, Couleur,
-                   DatesSaisieOrientations, PublierSaisieOrientations, PublierBrevet, DatePublierBrevet,
-                   PublierCompetence, DatePublierCompetence, NumeroMaquetteReleve, SuffixePourGroupe, EstExtrait,
+                  (Ident, OrigineCreation, Nom, NumeroCalendrierPreferentiel, GenreNotation,
+                   NumeroNiveau, BulletinPersonnalise, RelevePersonnalise, NumeroExamenScolaire,
+                   NumeroFiliere, Infos, Effectif, NumeroDivisionGEP, NomDivisionGEP,
+                   NumeroEtablissementBase, NumeroContraintes, Couleur, DatesSaisieOrientations,
+                   PublierSaisieOrientations, PublierBrevet, DatePublierBrevet, PublierCompetence,
+                   DatePublierCompetence, NumeroMaquetteReleve, SuffixePourGroupe, EstExtrait,
                    EstExtraitPostBac, Visible))
 
 // The parameter sets and target tables of the classes. A target that is
@@ -108,7 +111,8 @@ class TXiClasse_Base : public TXiSco<TypeClasse> {
   explicit TXiClasse_Base(TCiblesClasse ACibles);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeClasse& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeClasse& AEnregistrement) const = 0;
 
   const TCiblesClasse& Cibles() const { return FCibles; }
   TIndexComparaison_* IndexNom() const { return FIndexNom; }
@@ -118,7 +122,8 @@ class TXiClasse_Base : public TXiSco<TypeClasse> {
   ~TXiClasse_Base() override = default;
 
   // The rows whose field AChamp holds AValeur, by the index AIndex.
-  std::vector<uint32_t> ListerAvec(TIndexComparaison_* AIndex, uint32_t TypeClasse::*AChamp, uint32_t AValeur);
+  std::vector<uint32_t> ListerAvec(TIndexComparaison_* AIndex, uint32_t TypeClasse::*AChamp,
+                                   uint32_t AValeur);
 
   TCiblesClasse FCibles;
   TIndexComparaison_* FIndexNom;

@@ -29,9 +29,10 @@ struct TypeContraintesClasse {
   TypeJoursSemaine JoursConcernesDemiPension = 0;
 };
 TS_DECRIRE_RECORD(TypeContraintesClasse,
-                  (Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin, MaxHeuresApresMidi,
-                   MaxMatinsTravailles, MaxApresMidisTravailles, JoursEcourtesAuPlusTotGarantis,
-                   NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard,
+                  (Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin,
+                   MaxHeuresApresMidi, MaxMatinsTravailles, MaxApresMidisTravailles,
+                   JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
+                   JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard,
                    JoursConcernesDemiPension))
 
 class TXiContraintesClasse_Base : public TXiSco<TypeContraintesClasse> {

@@ -10,13 +10,18 @@ TXiCorrespondance_Base::TXiCorrespondance_Base() {
 
 void TXiCorrespondance_Base::DeclarerReferencements() {
   TXiSco<TypeCorrespondance>::DeclarerReferencements();
-  DeclarerReferenceParGenre(InfoType<TypeCorrespondanceRessourceKiV>(), true, false, u"Genre", {u"IdentQRV"});
+  DeclarerReferenceParGenre(InfoType<TypeCorrespondanceRessourceKiV>(), true, false, u"Genre",
+                            {u"IdentQRV"});
 }
 
 TXiCorrespondance::TXiCorrespondance(TXiClientServeur_* AClasses, TXiClientServeur_* AGroupes,
                                      TXiClientServeur_* AMatieres, TXiClientServeur_* AProfesseurs,
                                      TXiClientServeur_* ASalles)
-    : FClasses(AClasses), FGroupes(AGroupes), FMatieres(AMatieres), FProfesseurs(AProfesseurs), FSalles(ASalles) {}
+    : FClasses(AClasses),
+      FGroupes(AGroupes),
+      FMatieres(AMatieres),
+      FProfesseurs(AProfesseurs),
+      FSalles(ASalles) {}
 
 std::vector<uint32_t> TXiCorrespondance::ListerParRessource(TypeCorrespondanceRessourceKiV AGenre,
                                                             uint32_t AIdentQRV) {

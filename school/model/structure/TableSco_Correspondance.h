@@ -12,7 +12,13 @@
 
 namespace tessaron {
 
-enum TypeCorrespondanceRessourceKiV : uint8_t { MatiereKiV, ProfKiV, ClasseKiV, GroupeKiV, SalleKiV };
+enum TypeCorrespondanceRessourceKiV : uint8_t {
+  MatiereKiV,
+  ProfKiV,
+  ClasseKiV,
+  GroupeKiV,
+  SalleKiV
+};
 TS_DECRIRE_ENUM(TypeCorrespondanceRessourceKiV, MatiereKiV, ProfKiV, ClasseKiV, GroupeKiV, SalleKiV)
 
 struct TypeCorrespondance {
@@ -48,11 +54,13 @@ class TXiCorrespondance : public TXiCorrespondance_Base {
   TS_CLASSE(TXiCorrespondance, TXiCorrespondance_Base)
   // The reference goes through the base's association of kinds to tables;
   // the tables are kept beside it.
-  TXiCorrespondance(TXiClientServeur_* AClasses, TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieres,
-                    TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles);
+  TXiCorrespondance(TXiClientServeur_* AClasses, TXiClientServeur_* AGroupes,
+                    TXiClientServeur_* AMatieres, TXiClientServeur_* AProfesseurs,
+                    TXiClientServeur_* ASalles);
 
   // The correspondences of a resource, in index order; empty when none.
-  std::vector<uint32_t> ListerParRessource(TypeCorrespondanceRessourceKiV AGenre, uint32_t AIdentQRV);
+  std::vector<uint32_t> ListerParRessource(TypeCorrespondanceRessourceKiV AGenre,
+                                           uint32_t AIdentQRV);
 
   TXiClientServeur_* Classes() const { return FClasses; }
   TXiClientServeur_* Groupes() const { return FGroupes; }

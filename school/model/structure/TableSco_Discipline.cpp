@@ -29,7 +29,8 @@ uint32_t TXiDiscipline::ChercherParDisciplineGEP(uint32_t ANumeroDisciplineGEP) 
   return IndexDisciplineGEP()->Chercher(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiDiscipline::ListerDisciplinesDeDisciplineGEP(uint32_t ANumeroDisciplineGEP) {
+std::vector<uint32_t> TXiDiscipline::ListerDisciplinesDeDisciplineGEP(
+    uint32_t ANumeroDisciplineGEP) {
   TypeDiscipline LCle;
   LCle.NumeroDisciplineGEP = ANumeroDisciplineGEP;
   return IndexDisciplineGEP()->ChercherNumeros(&LCle, 1);

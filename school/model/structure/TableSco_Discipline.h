@@ -44,7 +44,8 @@ class TXiDiscipline_Base : public TXiSco<TypeDiscipline> {
 class TXiDiscipline : public TXiDiscipline_Base {
  public:
   TS_CLASSE(TXiDiscipline, TXiDiscipline_Base)
-  explicit TXiDiscipline(TXiClientServeur_* ADisciplinesGEP) : TXiDiscipline_Base(ADisciplinesGEP) {}
+  explicit TXiDiscipline(TXiClientServeur_* ADisciplinesGEP)
+      : TXiDiscipline_Base(ADisciplinesGEP) {}
 
   // 0 when none.
   uint32_t ChercherParNom(UStringView ANom);

@@ -5,9 +5,12 @@
 
 namespace tessaron {
 
-TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiClientServeur_* AContrats, TXiClientServeur_* AEtablissementsBase,
+TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiClientServeur_* AContrats,
+                                         TXiClientServeur_* AEtablissementsBase,
                                          TXiClientServeur_* AProfesseursGEP)
-    : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase), FProfesseursGEP(AProfesseursGEP) {
+    : FContrats(AContrats),
+      FEtablissementsBase(AEtablissementsBase),
+      FProfesseursGEP(AProfesseursGEP) {
   FIndexEtablissementPartieNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Partie", u"Nom"});
   FIndexPartieNom = CreerIndex(false, {u"Partie", u"Nom"});
   FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
@@ -17,12 +20,14 @@ TXiDivisionGEP_Base::TXiDivisionGEP_Base(TXiClientServeur_* AContrats, TXiClient
 void TXiDivisionGEP_Base::DeclarerReferencements() {
   TXiSco<TypeDivisionGEP>::DeclarerReferencements();
   if (FContrats) DeclarerReference({u"NumeroContrat"}, FContrats, false);
-  if (FEtablissementsBase) DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
+  if (FEtablissementsBase)
+    DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
   if (FProfesseursGEP) DeclarerReference({u"NumeroProfPrincipal"}, FProfesseursGEP, true);
 }
 
 TXiDivisionGEP::TXiDivisionGEP(TXiClientServeur_* AContrats, TXiClientServeur_* AEtablissementsBase,
-                               TXiClientServeur_* AProfesseursGEP, std::function<uint32_t()> AContratParDefaut,
+                               TXiClientServeur_* AProfesseursGEP,
+                               std::function<uint32_t()> AContratParDefaut,
                                std::function<uint32_t()> AEtablissementPrincipal)
     : TXiDivisionGEP_Base(AContrats, AEtablissementsBase, AProfesseursGEP),
       FContratParDefaut(std::move(AContratParDefaut)),

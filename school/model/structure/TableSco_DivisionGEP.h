@@ -58,7 +58,8 @@ class TXiDivisionGEP : public TXiDivisionGEP_Base {
   // AContratParDefaut and AEtablissementPrincipal give a new row its
   // contract and establishment, read at each creation (none: 0).
   TXiDivisionGEP(TXiClientServeur_* AContrats, TXiClientServeur_* AEtablissementsBase,
-                 TXiClientServeur_* AProfesseursGEP, std::function<uint32_t()> AContratParDefaut = {},
+                 TXiClientServeur_* AProfesseursGEP,
+                 std::function<uint32_t()> AContratParDefaut = {},
                  std::function<uint32_t()> AEtablissementPrincipal = {});
 
   void ValeursParDefaut(TypeDivisionGEP& AEnregistrement) override;

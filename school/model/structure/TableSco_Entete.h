@@ -34,9 +34,10 @@ struct TypeEntete {
   TypeAlignementTexte AlignementTexte = at_Gauche;
   std::vector<uint8_t> Logo;  // the logo image's bytes
 };
-TS_DECRIRE_RECORD(TypeEntete, (Ident, OrigineCreation, Libelle, AfficherLeLogo, TailleR, TailleB, AfficherLeTexte,
-                               Proportions, AffichageADroite, AffichageCadre, Texte, AutorisationTexte, Police,
-                               Height, Style, Couleur, AlignementTexte, Logo))
+TS_DECRIRE_RECORD(TypeEntete,
+                  (Ident, OrigineCreation, Libelle, AfficherLeLogo, TailleR, TailleB,
+                   AfficherLeTexte, Proportions, AffichageADroite, AffichageCadre, Texte,
+                   AutorisationTexte, Police, Height, Style, Couleur, AlignementTexte, Logo))
 
 using TypeEnteteCP = TypeEntete;
 

@@ -3,8 +3,8 @@
 
 namespace tessaron {
 
-TXiEtablissement_Base::TXiEtablissement_Base(TXiClientServeur_* ACoordonnees, TXiGenreEtablissement* AGenres,
-                                             TXiZone* AZones)
+TXiEtablissement_Base::TXiEtablissement_Base(TXiClientServeur_* ACoordonnees,
+                                             TXiGenreEtablissement* AGenres, TXiZone* AZones)
     : FCoordonnees(ACoordonnees), FGenres(AGenres), FZones(AZones) {
   FIndexNumeroRNE = CreerIndexDeclare({u"NumeroRNE"}, &TXiEtablissement_Base::FiltreIndexNumeroRNE);
   FIndexNom = CreerIndex(false, {u"Nom"});
@@ -20,7 +20,8 @@ void TXiEtablissement_Base::DeclarerReferencements() {
   if (FZones) DeclarerReference({u"NumeroZone"}, FZones, true);
 }
 
-TypeModeIndexation TXiEtablissement::FiltreIndexNumeroRNE(const TypeEtablissement& AEnregistrement) const {
+TypeModeIndexation TXiEtablissement::FiltreIndexNumeroRNE(
+    const TypeEtablissement& AEnregistrement) const {
   return AEnregistrement.NumeroRNE.empty() ? modeNonUnique : modeUnique;
 }
 

@@ -32,17 +32,20 @@ struct TypeEtablissement {
   uint32_t NumeroZone = 0;
   TypeStatutEtablissement Statut = SE_Public;
 };
-TS_DECRIRE_RECORD(TypeEtablissement, (Ident, Nom, Abreviation, Sigle, Utilisation, NumeroCoordonnees,
-                                      NumeroGenreEtablissement, NumeroRNE, Academie, NumeroZone, Statut))
+TS_DECRIRE_RECORD(TypeEtablissement,
+                  (Ident, Nom, Abreviation, Sigle, Utilisation, NumeroCoordonnees,
+                   NumeroGenreEtablissement, NumeroRNE, Academie, NumeroZone, Statut))
 
 class TXiEtablissement_Base : public TXiSco<TypeEtablissement> {
  public:
   TS_CLASSE(TXiEtablissement_Base, TXiSco<TypeEtablissement>)
   // The references' targets, each optional (none: not checked).
-  TXiEtablissement_Base(TXiClientServeur_* ACoordonnees, TXiGenreEtablissement* AGenres, TXiZone* AZones);
+  TXiEtablissement_Base(TXiClientServeur_* ACoordonnees, TXiGenreEtablissement* AGenres,
+                        TXiZone* AZones);
   void DeclarerReferencements() override;
   // The mode of a row in the index of national numbers.
-  virtual TypeModeIndexation FiltreIndexNumeroRNE(const TypeEtablissement& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexNumeroRNE(
+      const TypeEtablissement& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexNumeroRNE() const { return FIndexNumeroRNE; }
   TIndexComparaison_* IndexNom() const { return FIndexNom; }

@@ -9,7 +9,8 @@ namespace tessaron {
 // byte array, by its field.
 TS_CHAMPS_MASQUES(TypeEtablissementBase, u"CertificatSynchroSconetChiffre");
 
-TXiEtablissementBase_Base::TXiEtablissementBase_Base(TXiEntete* AEntetes, TXiEtablissement* AEtablissements)
+TXiEtablissementBase_Base::TXiEtablissementBase_Base(TXiEntete* AEntetes,
+                                                     TXiEtablissement* AEtablissements)
     : FEntetes(AEntetes), FEtablissements(AEtablissements) {
   FIndexRang = CreerIndexDeclare({u"Rang"}, &TXiEtablissementBase_Base::FiltreIndexRang);
   FIndexEnteteParDefaut = CreerIndex(false, {u"NumeroEnteteParDefaut"});
@@ -29,7 +30,8 @@ void TXiEtablissementBase::ValeursParDefaut(TypeEtablissementBase& AEnregistreme
   AEnregistrement.NumeroEnteteParDefaut = Entetes() ? Entetes()->NumeroEnteteParDefaut() : 0;
 }
 
-TypeModeIndexation TXiEtablissementBase::FiltreIndexRang(const TypeEtablissementBase& AEnregistrement) const {
+TypeModeIndexation TXiEtablissementBase::FiltreIndexRang(
+    const TypeEtablissementBase& AEnregistrement) const {
   return AEnregistrement.Rang == Et_Principal ? modeUnique : modeNonUnique;
 }
 

@@ -44,9 +44,10 @@ struct TypeEtablissementBase {
   TypeExportationSocleEnt ExportationSocleENT;
 };
 TS_DECRIRE_RECORD(TypeEtablissementBase,
-                  (Ident, Rang, NumeroEtablissement, Sensible, DateFichiersSconet, NumeroRNESconet, AnneeScolaireSconet,
-                   CertificatSynchroSconetChiffre, MotDePasseSynchroSconet, ReferenceClient, OrigineConstruction,
-                   CheminExportationMalvero, NumeroHebergement, NumeroEnteteParDefaut, ExportationSocleENT))
+                  (Ident, Rang, NumeroEtablissement, Sensible, DateFichiersSconet, NumeroRNESconet,
+                   AnneeScolaireSconet, CertificatSynchroSconetChiffre, MotDePasseSynchroSconet,
+                   ReferenceClient, OrigineConstruction, CheminExportationMalvero,
+                   NumeroHebergement, NumeroEnteteParDefaut, ExportationSocleENT))
 
 class TXiEtablissementBase_Base : public TXiSco<TypeEtablissementBase> {
  public:
@@ -55,7 +56,8 @@ class TXiEtablissementBase_Base : public TXiSco<TypeEtablissementBase> {
   TXiEtablissementBase_Base(TXiEntete* AEntetes, TXiEtablissement* AEtablissements);
   void DeclarerReferencements() override;
   // The mode of a row in the index of ranks.
-  virtual TypeModeIndexation FiltreIndexRang(const TypeEtablissementBase& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexRang(
+      const TypeEtablissementBase& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexRang() const { return FIndexRang; }
   TIndexComparaison_* IndexEnteteParDefaut() const { return FIndexEnteteParDefaut; }

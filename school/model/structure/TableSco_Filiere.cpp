@@ -5,10 +5,12 @@ namespace tessaron {
 
 TXiFiliere_Base::TXiFiliere_Base() : TXiSco<TypeFiliere>(0) {
   FIndexGenreLibelle = CreerIndex(true, {u"Genre", u"LibelleCourt"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiFiliere_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiFiliere_Base::FiltreIndexOrigineCreation);
 }
 
-uint32_t TXiFiliere_Base::GetNumeroParGenreEtLibelle(TypeGenreFiliere AGenre, UStringView ALibelleCourt) {
+uint32_t TXiFiliere_Base::GetNumeroParGenreEtLibelle(TypeGenreFiliere AGenre,
+                                                     UStringView ALibelleCourt) {
   TypeFiliere LCle;
   LCle.Genre = AGenre;
   LCle.LibelleCourt = UString(ALibelleCourt);
@@ -36,7 +38,8 @@ void TXiFiliere::ValeursParDefaut(TypeFiliere& AEnregistrement) {
   AEnregistrement.OrigineCreation = OCF_Utilisateur;
 }
 
-TypeModeIndexation TXiFiliere::FiltreIndexOrigineCreation(const TypeFiliere& AEnregistrement) const {
+TypeModeIndexation TXiFiliere::FiltreIndexOrigineCreation(
+    const TypeFiliere& AEnregistrement) const {
   const auto o = static_cast<int>(AEnregistrement.OrigineCreation);
   return o >= OCF_Pre_College_6eme && o <= OCF_Pre_Lycee_TermSTMG ? modeUnique : modeNonIndexe;
 }

@@ -25,7 +25,8 @@ class TXiFiliere_Base : public TXiSco<TypeFiliere> {
   TS_CLASSE(TXiFiliere_Base, TXiSco<TypeFiliere>)
   TXiFiliere_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeFiliere& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeFiliere& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexGenreLibelle() const { return FIndexGenreLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }

@@ -5,8 +5,8 @@ namespace tessaron {
 
 TXiGenreEtablissement_Base::TXiGenreEtablissement_Base() : TXiSco<TypeGenreEtablissement>(1) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation =
-      CreerIndexDeclare({u"OrigineCreation"}, &TXiGenreEtablissement_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation = CreerIndexDeclare(
+      {u"OrigineCreation"}, &TXiGenreEtablissement_Base::FiltreIndexOrigineCreation);
 }
 
 void TXiGenreEtablissement::ValeursParDefaut(TypeGenreEtablissement& AEnregistrement) {

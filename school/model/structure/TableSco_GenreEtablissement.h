@@ -23,7 +23,8 @@ class TXiGenreEtablissement_Base : public TXiSco<TypeGenreEtablissement> {
   TS_CLASSE(TXiGenreEtablissement_Base, TXiSco<TypeGenreEtablissement>)
   TXiGenreEtablissement_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeGenreEtablissement& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeGenreEtablissement& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -44,7 +45,8 @@ class TXiGenreEtablissement : public TXiGenreEtablissement_Base {
   // A user's kind.
   void ValeursParDefaut(TypeGenreEtablissement& AEnregistrement) override;
   // The predefined kinds are unique; a user's is left out.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeGenreEtablissement& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeGenreEtablissement& AEnregistrement) const override;
   // False for a predefined kind.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

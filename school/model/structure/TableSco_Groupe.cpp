@@ -12,7 +12,8 @@ TXiGroupe_Base::TXiGroupe_Base(TXiClientServeur_* AContrats, TXiClientServeur_* 
     : TXiSco<TypeGroupe>(1), FContrats(AContrats), FGroupesGEP(AGroupesGEP), FNiveaux(ANiveaux) {
   FIndexNomKIV = CreerIndex(true, {u"NomKIV"});
   FIndexNomMALVERO = CreerIndex(true, {u"NomMALVERO"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiGroupe_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiGroupe_Base::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexExtraitNomKIV = CreerIndex(false, {u"!EstExtrait", u"NomKIV"});
   FIndexVisibleExtraitNomMALVERO = CreerIndex(false, {u"!Visible", u"!EstExtrait", u"NomMALVERO"});
@@ -43,14 +44,16 @@ void TXiGroupe::ValeursParDefaut(TypeGroupe& AEnregistrement) {
   AEnregistrement.NumeroNiveau = 0;
   AEnregistrement.NumeroGroupeGEP = 0;
   AEnregistrement.NumeroContrat = FContratParDefaut ? FContratParDefaut() : 0;
-  AEnregistrement.GenreNotation = FNotation ? FNotation->GetNotationParDefaut() : TypeGenreNotation::Aucun;
+  AEnregistrement.GenreNotation =
+      FNotation ? FNotation->GetNotationParDefaut() : TypeGenreNotation::Aucun;
   AEnregistrement.Visible = true;
   AEnregistrement.EstExtrait = false;
   AEnregistrement.MAJAutoDepuisKIV = false;
 }
 
 TypeModeIndexation TXiGroupe::FiltreIndexOrigineCreation(const TypeGroupe& AEnregistrement) const {
-  return AEnregistrement.OrigineCreation == OCGr_Vide || AEnregistrement.OrigineCreation == OCGr_Hist_ConservationNotesMv
+  return AEnregistrement.OrigineCreation == OCGr_Vide ||
+                 AEnregistrement.OrigineCreation == OCGr_Hist_ConservationNotesMv
              ? modeUnique
              : modeNonIndexe;
 }

@@ -36,9 +36,10 @@ struct TypeGroupe {
   bool Visible = false;
   bool MAJAutoDepuisKIV = false;
 };
-TS_DECRIRE_RECORD(TypeGroupe, (Ident, OrigineCreation, NomKIV, NomMALVERO, CreeDansKIV, Effectif,
-                               CreeParRepartition, NumeroNiveau, NumeroContrat, GenreNotation, NumeroGroupeGEP,
-                               NomGroupeGEP, EstExtrait, Visible, MAJAutoDepuisKIV))
+TS_DECRIRE_RECORD(TypeGroupe,
+                  (Ident, OrigineCreation, NomKIV, NomMALVERO, CreeDansKIV, Effectif,
+                   CreeParRepartition, NumeroNiveau, NumeroContrat, GenreNotation, NumeroGroupeGEP,
+                   NomGroupeGEP, EstExtrait, Visible, MAJAutoDepuisKIV))
 
 // The longest school-life name that NomMALVEROUnique makes.
 inline constexpr size_t CLongueurMaxNomMALVERO = 20;
@@ -47,10 +48,12 @@ class TXiGroupe_Base : public TXiSco<TypeGroupe> {
  public:
   TS_CLASSE(TXiGroupe_Base, TXiSco<TypeGroupe>)
   // The references' targets (none: not checked).
-  TXiGroupe_Base(TXiClientServeur_* AContrats, TXiClientServeur_* AGroupesGEP, TXiClientServeur_* ANiveaux);
+  TXiGroupe_Base(TXiClientServeur_* AContrats, TXiClientServeur_* AGroupesGEP,
+                 TXiClientServeur_* ANiveaux);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeGroupe& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeGroupe& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexNomKIV() const { return FIndexNomKIV; }
   TIndexComparaison_* IndexNomMALVERO() const { return FIndexNomMALVERO; }
@@ -58,7 +61,9 @@ class TXiGroupe_Base : public TXiSco<TypeGroupe> {
   // Extracted first, then by NomKIV.
   TIndexComparaison_* IndexExtraitNomKIV() const { return FIndexExtraitNomKIV; }
   // Visible first, then extracted first, then by NomMALVERO.
-  TIndexComparaison_* IndexVisibleExtraitNomMALVERO() const { return FIndexVisibleExtraitNomMALVERO; }
+  TIndexComparaison_* IndexVisibleExtraitNomMALVERO() const {
+    return FIndexVisibleExtraitNomMALVERO;
+  }
   TIndexComparaison_* IndexGroupeGEP() const { return FIndexGroupeGEP; }
   TIndexComparaison_* IndexContrat() const { return FIndexContrat; }
   TIndexComparaison_* IndexNiveau() const { return FIndexNiveau; }
@@ -85,8 +90,9 @@ class TXiGroupe : public TXiGroupe_Base {
   TS_CLASSE(TXiGroupe, TXiGroupe_Base)
   // ANotation gives a new group its grading rhythm (none: Aucun);
   // AContratParDefaut its contract, read at each creation (none: 0).
-  TXiGroupe(const IParametresNotation* ANotation, TXiClientServeur_* AContrats, TXiClientServeur_* AGroupesGEP,
-            TXiClientServeur_* ANiveaux, std::function<uint32_t()> AContratParDefaut = {});
+  TXiGroupe(const IParametresNotation* ANotation, TXiClientServeur_* AContrats,
+            TXiClientServeur_* AGroupesGEP, TXiClientServeur_* ANiveaux,
+            std::function<uint32_t()> AContratParDefaut = {});
 
   // A user's row, visible, not extracted, no level nor national group.
   void ValeursParDefaut(TypeGroupe& AEnregistrement) override;

@@ -5,7 +5,8 @@
 
 namespace tessaron {
 
-TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiClientServeur_* AContrats, TXiClientServeur_* AEtablissementsBase)
+TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiClientServeur_* AContrats,
+                                     TXiClientServeur_* AEtablissementsBase)
     : FContrats(AContrats), FEtablissementsBase(AEtablissementsBase) {
   FIndexEtablissementNom = CreerIndex(true, {u"NumeroEtablissementBase", u"Nom"});
   FIndexContrat = CreerIndex(false, {u"NumeroContrat"});
@@ -14,7 +15,8 @@ TXiGroupeGEP_Base::TXiGroupeGEP_Base(TXiClientServeur_* AContrats, TXiClientServ
 void TXiGroupeGEP_Base::DeclarerReferencements() {
   TXiSco<TypeGroupeGEP>::DeclarerReferencements();
   if (FContrats) DeclarerReference({u"NumeroContrat"}, FContrats, false);
-  if (FEtablissementsBase) DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
+  if (FEtablissementsBase)
+    DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
 }
 
 TXiGroupeGEP::TXiGroupeGEP(TXiClientServeur_* AContrats, TXiClientServeur_* AEtablissementsBase,

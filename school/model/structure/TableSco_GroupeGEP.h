@@ -20,7 +20,8 @@ struct TypeGroupeGEP {
   uint32_t NumeroEtablissementBase = 0;
   uint32_t NumeroContrat = 0;
 };
-TS_DECRIRE_RECORD(TypeGroupeGEP, (Ident, Nom, Effectif, Traite, ANFF, NumeroEtablissementBase, NumeroContrat))
+TS_DECRIRE_RECORD(TypeGroupeGEP,
+                  (Ident, Nom, Effectif, Traite, ANFF, NumeroEtablissementBase, NumeroContrat))
 
 class TXiGroupeGEP_Base : public TXiSco<TypeGroupeGEP> {
  public:

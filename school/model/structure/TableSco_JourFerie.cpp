@@ -26,13 +26,14 @@ uint32_t TXiJourFerie::JourFerieContenant(TDateTime ADate) {
   TypeJourFerie LCle;
   LCle.DateFin = ADate;
   bool LTrouve = false;
-  const uint32_t n = IndexDateFin()->NumeroDeRang(IndexDateFin()->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n =
+      IndexDateFin()->NumeroDeRang(IndexDateFin()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeJourFerie* r = TrouverArticle(n);
   return r && r->DateDebut <= ADate ? n : 0;
 }
 
-void TXiJourFerie::ListerJoursFeriesChevauchant(std::vector<uint32_t>& AJoursFeries, TDateTime ADebut,
-                                                TDateTime AFin) const {
+void TXiJourFerie::ListerJoursFeriesChevauchant(std::vector<uint32_t>& AJoursFeries,
+                                                TDateTime ADebut, TDateTime AFin) const {
   AJoursFeries.clear();
   for (uint32_t n : IndexCreation()->ListeNumeros()) {
     const TypeJourFerie* r = TrouverArticle(n);

@@ -48,7 +48,8 @@ class TXiJourFerie : public TXiJourFerie_Base {
   bool EstFerie(TDateTime ADate) { return JourFerieContenant(ADate) != 0; }
   // The holidays that meet [ADebut, AFin], bounds included, by increasing
   // article number.
-  void ListerJoursFeriesChevauchant(std::vector<uint32_t>& AJoursFeries, TDateTime ADebut, TDateTime AFin) const;
+  void ListerJoursFeriesChevauchant(std::vector<uint32_t>& AJoursFeries, TDateTime ADebut,
+                                    TDateTime AFin) const;
   // The days of the holidays of AJoursFeries that exist, sorted and merged.
   void IntervallesDesJoursFeries(const std::vector<uint32_t>& AJoursFeries,
                                  TIntervalDatetimeDynArray& AIntervalles) const;

@@ -41,7 +41,8 @@ TXiLibelleHoraire_Base::TXiLibelleHoraire_Base() {
 
 TXiLibelleHoraire::TXiLibelleHoraire(const IParametresGrille* AGrille) : FGrille(AGrille) {}
 
-const TypeLibelleHoraire* TXiLibelleHoraire::TrouverLibelleHoraire(uint32_t APlace, TypePositionPlage APosition) {
+const TypeLibelleHoraire* TXiLibelleHoraire::TrouverLibelleHoraire(uint32_t APlace,
+                                                                   TypePositionPlage APosition) {
   return TrouverArticle(ChercherLibelleHoraire(APlace, APosition));
 }
 
@@ -98,7 +99,8 @@ TDateTime TXiLibelleHoraire::GetHeureEx(TypePositionPlage APosition, uint32_t AP
   return LPrecedent->Horaire + static_cast<double>(APlace - (p - 1)) * LDuree;
 }
 
-void TXiLibelleHoraire::GetStrHeureEx(TypePositionPlage APosition, uint32_t APlace, UString& ATexte) {
+void TXiLibelleHoraire::GetStrHeureEx(TypePositionPlage APosition, uint32_t APlace,
+                                      UString& ATexte) {
   TexteDeHoraire(GetHeureEx(APosition, APlace), ATexte);
 }
 

@@ -27,8 +27,8 @@ struct TypeLibelleHoraire {
   bool AffichageEcran = false;
   bool AffichageImpression = false;
 };
-TS_DECRIRE_RECORD(TypeLibelleHoraire,
-                  (Ident, PlaceDansJour, PositionPlage, Horaire, StrHoraire, AffichageEcran, AffichageImpression))
+TS_DECRIRE_RECORD(TypeLibelleHoraire, (Ident, PlaceDansJour, PositionPlage, Horaire, StrHoraire,
+                                       AffichageEcran, AffichageImpression))
 
 class TXiLibelleHoraire_Base : public TXiSco<TypeLibelleHoraire> {
  public:
@@ -53,7 +53,8 @@ class TXiLibelleHoraire : public TXiLibelleHoraire_Base {
   // The row of that place and position; 0 when none.
   uint32_t ChercherLibelleHoraire(uint32_t APlace, TypePositionPlage APosition);
   // False, and the record cleared, when there is no row.
-  bool LireLibelleHoraire(uint32_t APlace, TypePositionPlage APosition, TypeLibelleHoraire& AEnregistrement);
+  bool LireLibelleHoraire(uint32_t APlace, TypePositionPlage APosition,
+                          TypeLibelleHoraire& AEnregistrement);
   // 0 (the empty text, false) when there is no row.
   TDateTime GetHeure(TypePositionPlage APosition, uint32_t APlace);
   void GetStrHeure(TypePositionPlage APosition, uint32_t APlace, UString& ATexte);
@@ -72,7 +73,8 @@ class TXiLibelleHoraire : public TXiLibelleHoraire_Base {
   void StrHeureFinPlace(uint32_t APlace, UString& ATexte);
   // PlacesParJour + 1 records each, by place: the start rows, the end rows;
   // cleared where there is no row.
-  void TableauxHoraires(std::vector<TypeLibelleHoraire>& ADebuts, std::vector<TypeLibelleHoraire>& AFins);
+  void TableauxHoraires(std::vector<TypeLibelleHoraire>& ADebuts,
+                        std::vector<TypeLibelleHoraire>& AFins);
 
   // "hh:nn", with the application's time separator.
   static void TexteDeHoraire(TDateTime AHoraire, UString& ATexte);

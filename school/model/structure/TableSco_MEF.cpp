@@ -49,7 +49,8 @@ uint32_t TXiMEF_Base::GetNumeroNiveau(uint32_t ANumero) const {
 
 void TXiMEF::ValeursParDefaut(TypeMEF& AEnregistrement) {
   TXiMEF_Base::ValeursParDefaut(AEnregistrement);
-  AEnregistrement.EffectifParClasse = FParametres ? FParametres->GetNombreElevesParClasseParDefaut() : 0;
+  AEnregistrement.EffectifParClasse =
+      FParametres ? FParametres->GetNombreElevesParClasseParDefaut() : 0;
 }
 
 }  // namespace tessaron

@@ -25,8 +25,8 @@ struct TypeMEF {
   uint32_t EffectifMEF = 0;
   bool CreationManuelle = false;
 };
-TS_DECRIRE_RECORD(TypeMEF, (Ident, Matricule, Code, Code2, Libelle, LibelleLong, NumeroNiveau, NumeroMEFGEP,
-                            EffectifParClasse, EffectifMEF, CreationManuelle))
+TS_DECRIRE_RECORD(TypeMEF, (Ident, Matricule, Code, Code2, Libelle, LibelleLong, NumeroNiveau,
+                            NumeroMEFGEP, EffectifParClasse, EffectifMEF, CreationManuelle))
 
 class TXiMEF_Base : public TXiSco<TypeMEF> {
  public:
@@ -61,7 +61,8 @@ class TXiMEF : public TXiMEF_Base {
  public:
   TS_CLASSE(TXiMEF, TXiMEF_Base)
   // AParametres gives a new MEF its pupils per class (none: 0).
-  TXiMEF(const IParametresPrevisionnel* AParametres, TXiClientServeur_* AMEFGEP, TXiNiveau* ANiveaux)
+  TXiMEF(const IParametresPrevisionnel* AParametres, TXiClientServeur_* AMEFGEP,
+         TXiNiveau* ANiveaux)
       : TXiMEF_Base(AMEFGEP, ANiveaux), FParametres(AParametres) {}
 
   void ValeursParDefaut(TypeMEF& AEnregistrement) override;

@@ -19,7 +19,8 @@ struct TypeMEFGEP {
   uint32_t Effectif = 0;
   uint32_t NumeroMEFStat4 = 0;
 };
-TS_DECRIRE_RECORD(TypeMEFGEP, (Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif, NumeroMEFStat4))
+TS_DECRIRE_RECORD(TypeMEFGEP,
+                  (Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif, NumeroMEFStat4))
 
 class TXiMEFGEP_Base : public TXiSco<TypeMEFGEP> {
  public:

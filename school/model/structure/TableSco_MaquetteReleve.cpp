@@ -113,7 +113,8 @@ bool TXiMaquetteReleve::EstNomStandard(UStringView ALibelle) {
   return ComparerSelonLocale(Rogner(ALibelle), Charger(RS_ReleveStandard), NORM_IGNORECASE) == 0;
 }
 
-TypeModeIndexation TXiMaquetteReleve::FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const {
+TypeModeIndexation TXiMaquetteReleve::FiltreIndexOrigineCreation(
+    const TypeMaquetteReleve& AEnregistrement) const {
   return EstPredefini(AEnregistrement) ? modeUnique : modeNonIndexe;
 }
 

@@ -51,8 +51,8 @@ struct TypeMaquetteReleveEleve {
   bool AfficherConseilDeClasse = false;
 };
 TS_DECRIRE_RECORD(TypeMaquetteReleveEleve,
-                  (AfficherPhotoEleve, AfficherNoNational, AfficherRedoublant, AfficherEffectif, AfficherMEF,
-                   AfficherDate, AfficherProfPrincipal, AfficherConseilDeClasse))
+                  (AfficherPhotoEleve, AfficherNoNational, AfficherRedoublant, AfficherEffectif,
+                   AfficherMEF, AfficherDate, AfficherProfPrincipal, AfficherConseilDeClasse))
 struct TypeMaquetteReleveDestinataire {
   bool DestinataireFormatEnveloppe = false;
   bool DestinataireNomPlusPrenom = true;
@@ -65,9 +65,9 @@ struct TypeMaquetteReleveDestinataire {
   bool AfficherDateDevoir = true;
 };
 TS_DECRIRE_RECORD(TypeMaquetteReleveDestinataire,
-                  (DestinataireFormatEnveloppe, DestinataireNomPlusPrenom, Afficher2ndPrenom, AfficherMention,
-                   TexteMention, AjoutMentionNoDePage, AfficherCommentaire, AfficherCoefficients,
-                   AfficherDateDevoir))
+                  (DestinataireFormatEnveloppe, DestinataireNomPlusPrenom, Afficher2ndPrenom,
+                   AfficherMention, TexteMention, AjoutMentionNoDePage, AfficherCommentaire,
+                   AfficherCoefficients, AfficherDateDevoir))
 struct TypeMaquetteReleveMoyennes {
   bool AfficherMoyenneDevoirs = false;
   bool AfficheMoyennesInfEtSup = false;
@@ -87,9 +87,9 @@ struct TypeMaquetteReleveMoyennes {
 TS_DECRIRE_RECORD(TypeMaquetteReleveMoyennes,
                   (AfficherMoyenneDevoirs, AfficheMoyennesInfEtSup, AfficheMoyennesAnneeEtPeriode,
                    AfficherAppreciations, AfficherAppreciationParSousService, AfficherAbsence,
-                   AfficherHCoursManquees, AfficherAbsenceInjustifiees, AfficherRetard, AfficherPunition,
-                   AfficherSanction, AfficherAppreciationPiedDeReleve, AppliquerOrdreMatiereBulletin,
-                   AfficherSignature))
+                   AfficherHCoursManquees, AfficherAbsenceInjustifiees, AfficherRetard,
+                   AfficherPunition, AfficherSanction, AfficherAppreciationPiedDeReleve,
+                   AppliquerOrdreMatiereBulletin, AfficherSignature))
 struct TypeMaquetteReleveComplements {
   bool AfficherNombreAbsence = false;
   bool AfficherNombreAbsenceInternat = false;
@@ -103,8 +103,9 @@ struct TypeMaquetteReleveComplements {
   bool AfficherEvaluations = false;
 };
 TS_DECRIRE_RECORD(TypeMaquetteReleveComplements,
-                  (AfficherNombreAbsence, AfficherNombreAbsenceInternat, AfficherNombreAbsenceDemiPension,
-                   AfficherCachetEtablissement, AfficherNomCoSignataire, NomCoSignataire, AfficherCoSignature,
+                  (AfficherNombreAbsence, AfficherNombreAbsenceInternat,
+                   AfficherNombreAbsenceDemiPension, AfficherCachetEtablissement,
+                   AfficherNomCoSignataire, NomCoSignataire, AfficherCoSignature,
                    AfficherCompetences, AfficherItemsValides, AfficherEvaluations))
 
 // The member initialisers are the table's initial values, which the layouts
@@ -134,10 +135,10 @@ struct TypeMaquetteReleve {
 };
 TS_DECRIRE_RECORD(TypeMaquetteReleve,
                   (Ident, OrigineCreation, Libelle, TitreReleve, TitreDevoirBareme, Entete,
-                   AfficherVilleEtabPrecedent, Eleve, AfficherCadreAdresse, AfficherDestinataire, Destinataire,
-                   AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement, Moyennes,
-                   AfficherNomSignataire, OrientationPortrait, NomSignataire, EsthetiqueReleve, Complements,
-                   NumeroEntete))
+                   AfficherVilleEtabPrecedent, Eleve, AfficherCadreAdresse, AfficherDestinataire,
+                   Destinataire, AfficherMoyenneGenerale, AfficherMoyenneClasse, AfficherClassement,
+                   Moyennes, AfficherNomSignataire, OrientationPortrait, NomSignataire,
+                   EsthetiqueReleve, Complements, NumeroEntete))
 
 class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
  public:
@@ -147,7 +148,8 @@ class TXiMaquetteReleve_Base : public TXiSco<TypeMaquetteReleve> {
   explicit TXiMaquetteReleve_Base(TXiEntete* AEntetes = nullptr);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMaquetteReleve& AEnregistrement) const = 0;
 
   // The layout of that name; 0 when none.
   uint32_t ChercherParLibelle(UStringView ALibelle);
@@ -182,7 +184,8 @@ class TXiMaquetteReleve : public TXiMaquetteReleve_Base {
   // "Standard" ignoring case.
   static bool EstNomStandard(UStringView ALibelle);
   // Every predefined origin is unique; a user's layout is left out.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeMaquetteReleve& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMaquetteReleve& AEnregistrement) const override;
   // True only for an existing user's layout.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -25,7 +25,8 @@ TXiMatiere_Base::TXiMatiere_Base(TXiClientServeur_* ADisciplines, TXiMetaMatiere
   FIndexCouleur = CreerIndex(false, {u"CouleurMatiere"});
   FIndexExtraite = CreerIndex(false, {u"!EstExtraite"});
   FIndexMetaMatiere = CreerIndex(false, {u"NumeroMetaMatiere"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiMatiere_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiMatiere_Base::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
 }
@@ -37,8 +38,8 @@ void TXiMatiere_Base::DeclarerReferencements() {
 }
 
 bool TXiMatiere_Base::EstMatiereNonDesigneeOuReservationSalle(uint32_t ANumero) {
-  return ANumero != 0 &&
-         (ANumero == GetNumeroMatiereNonDesignee() || ANumero == GetNumeroMatiereReservationSalle());
+  return ANumero != 0 && (ANumero == GetNumeroMatiereNonDesignee() ||
+                          ANumero == GetNumeroMatiereReservationSalle());
 }
 
 uint32_t TXiMatiere_Base::ChercherParLibelleEtCode(UStringView ALibelle, UStringView ACode) {
@@ -50,9 +51,12 @@ uint32_t TXiMatiere_Base::ChercherMatiere(UStringView ALibelle, UStringView ACod
   if (!AApproche) return ChercherParLibelleEtCode(ALibelle, ACode);
   const TypeMatiere LCle = CleMatiere(CleLibelleApproche(ALibelle), CleLibelleApproche(ACode));
   bool LTrouve = false;
-  const uint32_t n = FIndexLibelleCode->NumeroDeRang(FIndexLibelleCode->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n =
+      FIndexLibelleCode->NumeroDeRang(FIndexLibelleCode->ChercherPosition(&LCle, 0, LTrouve));
   const TypeMatiere* r = TrouverArticle(n);
-  return r && LibellesApprochesEgaux(r->Libelle, ALibelle) && LibellesApprochesEgaux(r->Code, ACode) ? n : 0;
+  return r && LibellesApprochesEgaux(r->Libelle, ALibelle) && LibellesApprochesEgaux(r->Code, ACode)
+             ? n
+             : 0;
 }
 
 uint32_t TXiMatiere_Base::ChercherParLibelle(UStringView ALibelle) {
@@ -85,11 +89,13 @@ void TXiMatiere::ValeursParDefaut(TypeMatiere& AEnregistrement) {
   AEnregistrement.CouleurMatiere = CCouleurMatiereDefaut;
   AEnregistrement.NumeroMetaMatiere = 0;
   AEnregistrement.NumeroDiscipline = 0;
-  AEnregistrement.EffectifParGroupe = FParametres ? FParametres->GetNombreElevesParGroupeParDefaut() : 0;
+  AEnregistrement.EffectifParGroupe =
+      FParametres ? FParametres->GetNombreElevesParGroupeParDefaut() : 0;
   AEnregistrement.EstExtraite = false;
 }
 
-TypeModeIndexation TXiMatiere::FiltreIndexOrigineCreation(const TypeMatiere& AEnregistrement) const {
+TypeModeIndexation TXiMatiere::FiltreIndexOrigineCreation(
+    const TypeMatiere& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCMa_Utilisateur ? modeNonIndexe : modeUnique;
 }
 
@@ -129,7 +135,8 @@ TypeOrigineCreationMatiere TXiMatiere::GetOrigineCreation(uint32_t ANumero) cons
   return r ? r->OrigineCreation : OCMa_Utilisateur;
 }
 
-bool TXiMatiere::EstDOrigine(uint32_t ANumero, std::initializer_list<TypeOrigineCreationMatiere> AOrigines) const {
+bool TXiMatiere::EstDOrigine(uint32_t ANumero,
+                             std::initializer_list<TypeOrigineCreationMatiere> AOrigines) const {
   const TypeMatiere* r = TrouverArticle(ANumero);
   return r && std::find(AOrigines.begin(), AOrigines.end(), r->OrigineCreation) != AOrigines.end();
 }

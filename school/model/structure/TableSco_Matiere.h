@@ -35,8 +35,8 @@ struct TypeMatiere {
   bool EstLVE = false;
 };
 TS_DECRIRE_RECORD(TypeMatiere, (Ident, OrigineCreation, Code, Libelle, LibelleLong, CouleurMatiere,
-                                NumeroMetaMatiere, NumeroDiscipline, EffectifParGroupe, EstExtraite, EstSpecialite,
-                                EstLVE))
+                                NumeroMetaMatiere, NumeroDiscipline, EffectifParGroupe, EstExtraite,
+                                EstSpecialite, EstLVE))
 
 class TXiMatiere_Base : public TXiSco<TypeMatiere> {
  public:
@@ -46,7 +46,8 @@ class TXiMatiere_Base : public TXiSco<TypeMatiere> {
   TXiMatiere_Base(TXiClientServeur_* ADisciplines, TXiMetaMatiere* AMetaMatieres);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeMatiere& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMatiere& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelleCode() const { return FIndexLibelleCode; }
   TIndexComparaison_* IndexCode() const { return FIndexCode; }
@@ -115,7 +116,8 @@ class TXiMatiere : public TXiMatiere_Base {
   // OCMa_Utilisateur when absent.
   TypeOrigineCreationMatiere GetOrigineCreation(uint32_t ANumero) const;
   // The origin of ANumero is one of AOrigines; false when absent.
-  bool EstDOrigine(uint32_t ANumero, std::initializer_list<TypeOrigineCreationMatiere> AOrigines) const;
+  bool EstDOrigine(uint32_t ANumero,
+                   std::initializer_list<TypeOrigineCreationMatiere> AOrigines) const;
   bool EstLVE(uint32_t ANumero) const;
   // The subject's meta-subject is an "LV1" of the meta-subjects table.
   bool EstMatiereLV1(uint32_t ANumero);

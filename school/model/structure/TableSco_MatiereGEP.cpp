@@ -15,12 +15,14 @@ TXiMatiereGEP_Base::TXiMatiereGEP_Base(TXiClientServeur_* AEtablissementsBase)
 
 void TXiMatiereGEP_Base::DeclarerReferencements() {
   TXiSco<TypeMatiereGEP>::DeclarerReferencements();
-  if (FEtablissementsBase) DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
+  if (FEtablissementsBase)
+    DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
 }
 
 TXiMatiereGEP::TXiMatiereGEP(TXiClientServeur_* AEtablissementsBase,
                              std::function<uint32_t()> AEtablissementPrincipal)
-    : TXiMatiereGEP_Base(AEtablissementsBase), FEtablissementPrincipal(std::move(AEtablissementPrincipal)) {}
+    : TXiMatiereGEP_Base(AEtablissementsBase),
+      FEtablissementPrincipal(std::move(AEtablissementPrincipal)) {}
 
 void TXiMatiereGEP::ValeursParDefaut(TypeMatiereGEP& AEnregistrement) {
   TXiMatiereGEP_Base::ValeursParDefaut(AEnregistrement);

@@ -28,7 +28,9 @@ int ComparerAffichageMetaMatiere(const void*, const void* A, const void* B, int)
 
 }  // namespace
 
-UString CleLibelleApproche(UStringView ATexte) { return NormaliserSelonEncodage(ATexte, TEncodage::ASCII()); }
+UString CleLibelleApproche(UStringView ATexte) {
+  return NormaliserSelonEncodage(ATexte, TEncodage::ASCII());
+}
 
 bool LibellesApprochesEgaux(UStringView A, UStringView B) {
   return ComparerSansAccentsNiCasse(SansBlancsMetaMatiere(A), SansBlancsMetaMatiere(B)) == 0;
@@ -40,7 +42,8 @@ TXiMetaMatiere_Base::TXiMetaMatiere_Base(TXiClientServeur_* APiliers)
     : TXiSco<TypeMetaMatiere>(0), FPiliers(APiliers) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiMetaMatiere_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiMetaMatiere_Base::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
   FIndexPilier = CreerIndex(false, {u"NumeroPilierDeCompetence"});
 }
@@ -61,7 +64,8 @@ std::vector<uint32_t> TXiMetaMatiere_Base::ListerMetaMatieresDePilier(uint32_t A
 TXiMetaMatiere::TXiMetaMatiere(TXiClientServeur_* APiliers) : TXiMetaMatiere_Base(APiliers) {
   FIndexAffichage = TIndexComparaison_::CreateParFonction(
       this, DeclIndex(false), &ComparerAffichageMetaMatiere, nullptr,
-      {GetInfosChamps().GetInfoChamp(u"OrigineCreation"), GetInfosChamps().GetInfoChamp(u"Libelle")});
+      {GetInfosChamps().GetInfoChamp(u"OrigineCreation"),
+       GetInfosChamps().GetInfoChamp(u"Libelle")});
 }
 
 void TXiMetaMatiere::ValeursParDefaut(TypeMetaMatiere& AEnregistrement) {
@@ -72,7 +76,8 @@ void TXiMetaMatiere::ValeursParDefaut(TypeMetaMatiere& AEnregistrement) {
   AEnregistrement.EstAffichee = true;
 }
 
-TypeModeIndexation TXiMetaMatiere::FiltreIndexOrigineCreation(const TypeMetaMatiere& AEnregistrement) const {
+TypeModeIndexation TXiMetaMatiere::FiltreIndexOrigineCreation(
+    const TypeMetaMatiere& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCMM_Utilisateur ? modeNonIndexe : modeUnique;
 }
 
@@ -83,7 +88,8 @@ bool TXiMetaMatiere::PeutModifier(uint32_t ANumero) {
 
 bool TXiMetaMatiere::PeutSupprimer(uint32_t ANumero) {
   const TypeMetaMatiere* r = TrouverArticle(ANumero);
-  return r && (r->OrigineCreation == OCMM_Utilisateur || r->OrigineCreation == OCMM_Util_NonDesignee) &&
+  return r &&
+         (r->OrigineCreation == OCMM_Utilisateur || r->OrigineCreation == OCMM_Util_NonDesignee) &&
          TXiMetaMatiere_Base::PeutSupprimer(ANumero);
 }
 
@@ -95,7 +101,8 @@ uint32_t TXiMetaMatiere::ChercherMetaMatiere(UStringView ALibelle, bool AApproch
   }
   LCle.Libelle = CleLibelleApproche(ALibelle);
   bool LTrouve = false;
-  const uint32_t n = IndexLibelle()->NumeroDeRang(IndexLibelle()->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n =
+      IndexLibelle()->NumeroDeRang(IndexLibelle()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeMetaMatiere* r = TrouverArticle(n);
   return r && LibellesApprochesEgaux(r->Libelle, ALibelle) ? n : 0;
 }
@@ -104,9 +111,15 @@ bool TXiMetaMatiere::EstLibelleExact(uint32_t ANumero, const TChaineRessource& A
   return ANumero != 0 && ANumero == ChercherMetaMatiere(Charger(ALibelle), false);
 }
 
-bool TXiMetaMatiere::EstLV1(uint32_t ANumero) { return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV1); }
-bool TXiMetaMatiere::EstLV2(uint32_t ANumero) { return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV2); }
-bool TXiMetaMatiere::EstLV3(uint32_t ANumero) { return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV3); }
+bool TXiMetaMatiere::EstLV1(uint32_t ANumero) {
+  return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV1);
+}
+bool TXiMetaMatiere::EstLV2(uint32_t ANumero) {
+  return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV2);
+}
+bool TXiMetaMatiere::EstLV3(uint32_t ANumero) {
+  return EstLibelleExact(ANumero, RS_LibelleMetaMatiereLV3);
+}
 
 bool TXiMetaMatiere::EstLangueVivante(uint32_t ANumero) {
   return EstLV1(ANumero) || EstLV2(ANumero) || EstLV3(ANumero);

@@ -52,14 +52,19 @@ TS_RESOURCESTRING(RS_LibelleMetaMatiereEducationCivique, u"ÉDUCATION CIVIQUE");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereEducationCivique, u"ÉDUCATION CIVIQUE");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereSciencesPhysiques, u"SCIENCES PHYSIQUES");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereSciencesPhysiques, u"SCIENCES PHYSIQUES");
-TS_RESOURCESTRING(RS_LibelleMetaMatiereVieSocialeEtPprofessionnelle, u"PRÉVENTION SANTÉ ENVIRONNEMENT");
-TS_RESOURCESTRING(RS_LibelleLongMetaMatiereVieSocialeEtPprofessionnelle, u"PRÉVENTION SANTÉ ENVIRONNEMENT");
+TS_RESOURCESTRING(RS_LibelleMetaMatiereVieSocialeEtPprofessionnelle,
+                  u"PRÉVENTION SANTÉ ENVIRONNEMENT");
+TS_RESOURCESTRING(RS_LibelleLongMetaMatiereVieSocialeEtPprofessionnelle,
+                  u"PRÉVENTION SANTÉ ENVIRONNEMENT");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereEducationArtistique, u"ÉDUCATION ARTISTIQUE");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereEducationArtistique, u"ÉDUCATION ARTISTIQUE");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereHistGeoEdCivique, u"HIST-GÉO-ED.CIVIQUE");
-TS_RESOURCESTRING(RS_LibelleLongMetaMatiereHistGeoEdCivique, u"HISTOIRE GÉOGRAPHIE - ÉDUCATION CIVIQUE");
-TS_RESOURCESTRING(RS_LibelleMetaMatiereEconomieFamillialeEtSociale, u"ÉCONOMIE FAMILIALE ET SOCIALE");
-TS_RESOURCESTRING(RS_LibelleLongMetaMatiereEconomieFamillialeEtSociale, u"ÉCONOMIE FAMILIALE ET SOCIALE");
+TS_RESOURCESTRING(RS_LibelleLongMetaMatiereHistGeoEdCivique,
+                  u"HISTOIRE GÉOGRAPHIE - ÉDUCATION CIVIQUE");
+TS_RESOURCESTRING(RS_LibelleMetaMatiereEconomieFamillialeEtSociale,
+                  u"ÉCONOMIE FAMILIALE ET SOCIALE");
+TS_RESOURCESTRING(RS_LibelleLongMetaMatiereEconomieFamillialeEtSociale,
+                  u"ÉCONOMIE FAMILIALE ET SOCIALE");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereEducationSocioCulturelle, u"ÉDUCATION SOCIO-CULTURELLE");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereEducationSocioCulturelle, u"ÉDUCATION SOCIO-CULTURELLE");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereSciencesTechnologie, u"SCIENCES ET TECHNOLOGIE");
@@ -78,7 +83,8 @@ TS_RESOURCESTRING(RS_LibelleLongMetaMatiereB2I, u"B2I");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereNiveauA2EnLangueEtrangere, u"NIVEAU A2 EN LANGUE ÉTRANGÈRE");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereNiveauA2EnLangueEtrangere, u"LANGUES VIVANTES");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereNiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE RÉGIONALE");
-TS_RESOURCESTRING(RS_LibelleLongMetaMatiereNiveauA2EnLangueRegionale, u"NIVEAU A2 EN LANGUE RÉGIONALE");
+TS_RESOURCESTRING(RS_LibelleLongMetaMatiereNiveauA2EnLangueRegionale,
+                  u"NIVEAU A2 EN LANGUE RÉGIONALE");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereHistoireDesArts, u"HISTOIRE DES ARTS");
 TS_RESOURCESTRING(RS_LibelleLongMetaMatiereHistoireDesArts, u"HISTOIRE DES ARTS");
 TS_RESOURCESTRING(RS_LibelleMetaMatiereLV3, u"LV3");
@@ -92,33 +98,38 @@ struct TMetaMatierePredefinie {
   const char16_t* CodePilier;
 };
 inline constexpr TMetaMatierePredefinie KMetaMatieresPredefinies[] = {
-    {OCMM_Pre_Francais, &RS_LibelleMetaMatiereFrancais, &RS_LibelleLongMetaMatiereFrancais, u"LANGFRANC"},
-    {OCMM_Pre_Mathematiques, &RS_LibelleMetaMatiereMathematiques, &RS_LibelleLongMetaMatiereMathematiques, u"MATH"},
+    {OCMM_Pre_Francais, &RS_LibelleMetaMatiereFrancais, &RS_LibelleLongMetaMatiereFrancais,
+     u"LANGFRANC"},
+    {OCMM_Pre_Mathematiques, &RS_LibelleMetaMatiereMathematiques,
+     &RS_LibelleLongMetaMatiereMathematiques, u"MATH"},
     {OCMM_Pre_LV1, &RS_LibelleMetaMatiereLV1, &RS_LibelleLongMetaMatiereLV1, u"LVE-A2"},
     {OCMM_Pre_SVT, &RS_LibelleMetaMatiereSVT, &RS_LibelleLongMetaMatiereSVT, u"MATH"},
-    {OCMM_Pre_PhysiqueChimie, &RS_LibelleMetaMatierePhysiqueChimie, &RS_LibelleLongMetaMatierePhysiqueChimie, u"MATH"},
+    {OCMM_Pre_PhysiqueChimie, &RS_LibelleMetaMatierePhysiqueChimie,
+     &RS_LibelleLongMetaMatierePhysiqueChimie, u"MATH"},
     {OCMM_Pre_EPS, &RS_LibelleMetaMatiereEPS, &RS_LibelleLongMetaMatiereEPS, u"AUTOINI"},
-    {OCMM_Pre_ArtsPlastiques, &RS_LibelleMetaMatiereArtsPlastiques, &RS_LibelleLongMetaMatiereArtsPlastiques, u"HUMAN"},
-    {OCMM_Pre_EducationMusicale, &RS_LibelleMetaMatiereEducationMusicale, &RS_LibelleLongMetaMatiereEducationMusicale,
-     u"HUMAN"},
-    {OCMM_Pre_Technologie, &RS_LibelleMetaMatiereTechnologie, &RS_LibelleLongMetaMatiereTechnologie, u"INFCOM"},
+    {OCMM_Pre_ArtsPlastiques, &RS_LibelleMetaMatiereArtsPlastiques,
+     &RS_LibelleLongMetaMatiereArtsPlastiques, u"HUMAN"},
+    {OCMM_Pre_EducationMusicale, &RS_LibelleMetaMatiereEducationMusicale,
+     &RS_LibelleLongMetaMatiereEducationMusicale, u"HUMAN"},
+    {OCMM_Pre_Technologie, &RS_LibelleMetaMatiereTechnologie, &RS_LibelleLongMetaMatiereTechnologie,
+     u"INFCOM"},
     {OCMM_Pre_LV2, &RS_LibelleMetaMatiereLV2, &RS_LibelleLongMetaMatiereLV2, u"LVE-A2"},
     {OCMM_Pre_Latin, &RS_LibelleMetaMatiereLatin, &RS_LibelleLongMetaMatiereLatin, u"AUTOINI"},
     {OCMM_Pre_Grec, &RS_LibelleMetaMatiereGrec, &RS_LibelleLongMetaMatiereGrec, u"AUTOINI"},
-    {OCMM_Pre_LangueRegionale, &RS_LibelleMetaMatiereLangueRegionale, &RS_LibelleLongMetaMatiereLangueRegionale,
-     u"AUTOINI"},
+    {OCMM_Pre_LangueRegionale, &RS_LibelleMetaMatiereLangueRegionale,
+     &RS_LibelleLongMetaMatiereLangueRegionale, u"AUTOINI"},
     {OCMM_Pre_HistoireGeographie, &RS_LibelleMetaMatiereHistoireGeographie,
      &RS_LibelleLongMetaMatiereHistoireGeographie, u"HUMAN"},
-    {OCMM_Pre_EducationCivique, &RS_LibelleMetaMatiereEducationCivique, &RS_LibelleLongMetaMatiereEducationCivique,
-     u"CIVIQ"},
-    {OCMM_Pre_SciencesPhysiques, &RS_LibelleMetaMatiereSciencesPhysiques, &RS_LibelleLongMetaMatiereSciencesPhysiques,
-     u"MATH"},
+    {OCMM_Pre_EducationCivique, &RS_LibelleMetaMatiereEducationCivique,
+     &RS_LibelleLongMetaMatiereEducationCivique, u"CIVIQ"},
+    {OCMM_Pre_SciencesPhysiques, &RS_LibelleMetaMatiereSciencesPhysiques,
+     &RS_LibelleLongMetaMatiereSciencesPhysiques, u"MATH"},
     {OCMM_Pre_VieSocialeEtPprofessionnelle, &RS_LibelleMetaMatiereVieSocialeEtPprofessionnelle,
      &RS_LibelleLongMetaMatiereVieSocialeEtPprofessionnelle, u"CIVIQ"},
     {OCMM_Pre_EducationArtistique, &RS_LibelleMetaMatiereEducationArtistique,
      &RS_LibelleLongMetaMatiereEducationArtistique, u"HUMAN"},
-    {OCMM_Pre_HistGeoEdCivique, &RS_LibelleMetaMatiereHistGeoEdCivique, &RS_LibelleLongMetaMatiereHistGeoEdCivique,
-     u"HUMAN"},
+    {OCMM_Pre_HistGeoEdCivique, &RS_LibelleMetaMatiereHistGeoEdCivique,
+     &RS_LibelleLongMetaMatiereHistGeoEdCivique, u"HUMAN"},
     {OCMM_Pre_EconomieFamillialeEtSociale, &RS_LibelleMetaMatiereEconomieFamillialeEtSociale,
      &RS_LibelleLongMetaMatiereEconomieFamillialeEtSociale, u"CIVIQ"},
     {OCMM_Pre_EducationSocioCulturelle, &RS_LibelleMetaMatiereEducationSocioCulturelle,
@@ -131,14 +142,15 @@ inline constexpr TMetaMatierePredefinie KMetaMatieresPredefinies[] = {
      &RS_LibelleLongMetaMatiereDecouvProfession6H, u"AUTOINI"},
     {OCMM_Pre_DecouvProfession3H, &RS_LibelleMetaMatiereDecouvProfession3H,
      &RS_LibelleLongMetaMatiereDecouvProfession3H, u"AUTOINI"},
-    {OCMM_Pre_VieScolaire, &RS_LibelleMetaMatiereVieScolaire, &RS_LibelleLongMetaMatiereVieScolaire, u"CIVIQ"},
+    {OCMM_Pre_VieScolaire, &RS_LibelleMetaMatiereVieScolaire, &RS_LibelleLongMetaMatiereVieScolaire,
+     u"CIVIQ"},
     {OCMM_Pre_B2I, &RS_LibelleMetaMatiereB2I, &RS_LibelleLongMetaMatiereB2I, u"INFCOM"},
     {OCMM_Pre_NiveauA2EnLangueEtrangere, &RS_LibelleMetaMatiereNiveauA2EnLangueEtrangere,
      &RS_LibelleLongMetaMatiereNiveauA2EnLangueEtrangere, u"LVE-A2"},
     {OCMM_Pre_NiveauA2EnLangueRegionale, &RS_LibelleMetaMatiereNiveauA2EnLangueRegionale,
      &RS_LibelleLongMetaMatiereNiveauA2EnLangueRegionale, u"LVE-A2"},
-    {OCMM_Pre_HistoireDesArts, &RS_LibelleMetaMatiereHistoireDesArts, &RS_LibelleLongMetaMatiereHistoireDesArts,
-     u"HUMAN"},
+    {OCMM_Pre_HistoireDesArts, &RS_LibelleMetaMatiereHistoireDesArts,
+     &RS_LibelleLongMetaMatiereHistoireDesArts, u"HUMAN"},
 };
 
 // A new meta-subject's colour: red 255, green 255, blue 0.
@@ -162,8 +174,8 @@ struct TypeMetaMatiere {
   bool EstAffichee = false;
   uint32_t NumeroPilierDeCompetence = 0;
 };
-TS_DECRIRE_RECORD(TypeMetaMatiere, (Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta, Ordre, EstAffichee,
-                                    NumeroPilierDeCompetence))
+TS_DECRIRE_RECORD(TypeMetaMatiere, (Ident, OrigineCreation, Libelle, LibelleLong, CouleurMeta,
+                                    Ordre, EstAffichee, NumeroPilierDeCompetence))
 
 class TXiMetaMatiere_Base : public TXiSco<TypeMetaMatiere> {
  public:
@@ -173,7 +185,8 @@ class TXiMetaMatiere_Base : public TXiSco<TypeMetaMatiere> {
   explicit TXiMetaMatiere_Base(TXiClientServeur_* APiliers);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeMetaMatiere& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMetaMatiere& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrdreLibelle() const { return FIndexOrdreLibelle; }
@@ -202,7 +215,8 @@ class TXiMetaMatiere : public TXiMetaMatiere_Base {
   // A user's row, shown, yellow, ordered last.
   void ValeursParDefaut(TypeMetaMatiere& AEnregistrement) override;
   // A user's row is left out; every other origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeMetaMatiere& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMetaMatiere& AEnregistrement) const override;
   // True only for a user's row.
   bool PeutModifier(uint32_t ANumero) override;
   // True only for a user's row and the not-designated one.
@@ -228,7 +242,9 @@ class TXiMetaMatiere : public TXiMetaMatiere_Base {
   uint32_t GetNumeroLangueRegionale() { return GetNumeroStd(OCMM_Pre_LangueRegionale); }
   uint32_t GetNumeroNonDesignee() { return GetNumeroStd(OCMM_Util_NonDesignee); }
   bool EstEPS(uint32_t ANumero) { return ANumero != 0 && ANumero == GetNumeroEPS(); }
-  bool EstVieScolaire(uint32_t ANumero) { return ANumero != 0 && ANumero == GetNumeroVieScolaire(); }
+  bool EstVieScolaire(uint32_t ANumero) {
+    return ANumero != 0 && ANumero == GetNumeroVieScolaire();
+  }
   // A row of origin Latin, Greek or regional language.
   bool EstLatinGrecOuLangueRegionale(uint32_t ANumero) const;
   // A row of origin OCMM_Pre_HistoireDesArts, or labelled exactly

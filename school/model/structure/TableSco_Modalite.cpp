@@ -7,7 +7,8 @@ TXiModalite_Base::TXiModalite_Base(TXiClientServeur_* AModalitesGEP)
     : TXiSco<TypeModalite>(2), FModalitesGEP(AModalitesGEP) {
   FIndexCode = CreerIndex(true, {u"Code"});
   FIndexModaliteGEP = CreerIndex(false, {u"NumeroModaliteGEP"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiModalite_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiModalite_Base::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
@@ -41,7 +42,8 @@ void TXiModalite::ValeursParDefaut(TypeModalite& AEnregistrement) {
   AEnregistrement.NumeroModaliteGEP = 0;
 }
 
-TypeModeIndexation TXiModalite::FiltreIndexOrigineCreation(const TypeModalite& AEnregistrement) const {
+TypeModeIndexation TXiModalite::FiltreIndexOrigineCreation(
+    const TypeModalite& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCMod_Utilisateur ? modeNonIndexe : modeUnique;
 }
 

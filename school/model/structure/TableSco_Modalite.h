@@ -34,7 +34,8 @@ class TXiModalite_Base : public TXiSco<TypeModalite> {
   explicit TXiModalite_Base(TXiClientServeur_* AModalitesGEP);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeModalite& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeModalite& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexCode() const { return FIndexCode; }
   TIndexComparaison_* IndexModaliteGEP() const { return FIndexModaliteGEP; }

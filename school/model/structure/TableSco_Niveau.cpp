@@ -34,7 +34,8 @@ int ComparerAffichageNiveaux(const void*, const void* AA, const void* AB, int) {
 int ComparerAlphabetiqueNiveaux(const void*, const void* AA, const void* AB, int) {
   const auto& A = *static_cast<const TypeNiveau*>(AA);
   const auto& B = *static_cast<const TypeNiveau*>(AB);
-  const bool a = A.OrigineCreation == OCN_Util_NonDesigne, b = B.OrigineCreation == OCN_Util_NonDesigne;
+  const bool a = A.OrigineCreation == OCN_Util_NonDesigne,
+             b = B.OrigineCreation == OCN_Util_NonDesigne;
   if (a != b) return a ? -1 : 1;
   return ComparerLibellesNiveaux(A, B);
 }
@@ -42,15 +43,23 @@ int ComparerAlphabetiqueNiveaux(const void*, const void* AA, const void* AB, int
 // The slot that the first character of a class name points to; 0 for none.
 int32_t RangDuPremierCaractereNiveau(char16_t c) {
   switch (c) {
-    case u'6': return OCN_Pre_6EME;
-    case u'5': return OCN_Pre_5EME;
-    case u'4': return OCN_Pre_4EME;
-    case u'3': return OCN_Pre_3EME;
-    case u'2': return OCN_Pre_2ND;
-    case u'1': return OCN_Pre_1ERE;
+    case u'6':
+      return OCN_Pre_6EME;
+    case u'5':
+      return OCN_Pre_5EME;
+    case u'4':
+      return OCN_Pre_4EME;
+    case u'3':
+      return OCN_Pre_3EME;
+    case u'2':
+      return OCN_Pre_2ND;
+    case u'1':
+      return OCN_Pre_1ERE;
     case u'T':
-    case u't': return OCN_Pre_TERMINALE;
-    default: return 0;
+    case u't':
+      return OCN_Pre_TERMINALE;
+    default:
+      return 0;
   }
 }
 
@@ -58,24 +67,26 @@ int32_t RangDuPremierCaractereNiveau(char16_t c) {
 
 TXiNiveau_Base::TXiNiveau_Base() : TXiSco<TypeNiveau>(KNombreNiveauxDesignes) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiNiveau_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiNiveau_Base::FiltreIndexOrigineCreation);
   const std::vector<const TInfoChamp*> LChamps = {GetInfosChamps().GetInfoChamp(u"OrigineCreation"),
                                                   GetInfosChamps().GetInfoChamp(u"Libelle")};
-  FIndexAffichage =
-      TIndexComparaison_::CreateParFonction(this, DeclIndex(false), &ComparerAffichageNiveaux, nullptr, LChamps);
-  FIndexAlphabetique =
-      TIndexComparaison_::CreateParFonction(this, DeclIndex(false), &ComparerAlphabetiqueNiveaux, nullptr, LChamps);
+  FIndexAffichage = TIndexComparaison_::CreateParFonction(
+      this, DeclIndex(false), &ComparerAffichageNiveaux, nullptr, LChamps);
+  FIndexAlphabetique = TIndexComparaison_::CreateParFonction(
+      this, DeclIndex(false), &ComparerAlphabetiqueNiveaux, nullptr, LChamps);
 }
 
 void TXiNiveau::ValeursParDefaut(TypeNiveau& AEnregistrement) {
   TXiNiveau_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.OrigineCreation = OCN_Utilisateur;
   for (TypeEtape e : {Etape1, Etape2}) {
-    AEnregistrement.OptionsDemandeFamille[e] = {ODF_AvecSpecialite,         ODF_AvecOptions,
-                                                ODF_AvecEtablissementDAccueil, ODF_AvecCommentaireFamille,
-                                                ODF_AvecAvisConseil,        ODF_AvecCommentaireCE};
+    AEnregistrement.OptionsDemandeFamille[e] = {
+        ODF_AvecSpecialite,         ODF_AvecOptions,     ODF_AvecEtablissementDAccueil,
+        ODF_AvecCommentaireFamille, ODF_AvecAvisConseil, ODF_AvecCommentaireCE};
     AEnregistrement.OptionsDecisionOrientation[e] = {ODO_AvecSpecialite, ODO_AvecOptions,
-                                                     ODO_AvecEtablissementDAcceuil, ODO_AvecCommentaireConseil};
+                                                     ODO_AvecEtablissementDAcceuil,
+                                                     ODO_AvecCommentaireConseil};
     AEnregistrement.NombreMaxDemandeFamille[e] = KNombreMaxDemandeFamilleDefaut;
   }
 }
@@ -92,7 +103,8 @@ bool TXiNiveau::PeutModifier(uint32_t ANumero) {
 
 bool TXiNiveau::PeutSupprimer(uint32_t ANumero) {
   const TypeNiveau* r = TrouverArticle(ANumero);
-  return r && (r->OrigineCreation == OCN_Utilisateur || r->OrigineCreation == OCN_Util_NonDesigne) &&
+  return r &&
+         (r->OrigineCreation == OCN_Utilisateur || r->OrigineCreation == OCN_Util_NonDesigne) &&
          TXiNiveau_Base::PeutSupprimer(ANumero);
 }
 
@@ -117,7 +129,8 @@ uint32_t TXiNiveau::ChercherParLibelleApproche(UStringView ALibelle, bool AAppro
   }
   LCle.Libelle = NormaliserSelonEncodage(ALibelle, TEncodage::ANSI());
   bool LTrouve = false;
-  const uint32_t n = IndexLibelle()->NumeroDeRang(IndexLibelle()->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n =
+      IndexLibelle()->NumeroDeRang(IndexLibelle()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeNiveau* r = TrouverArticle(n);
   return r && LibellesApprochesEgaux(r->Libelle, ALibelle) ? n : 0;
 }
@@ -128,14 +141,17 @@ uint32_t TXiNiveau::GetNumeroStd(TypeOrigineCreationNiveau AOrigine) {
   return ChercherSiUnique(IndexOrigineCreation(), LCle);
 }
 
-bool TXiNiveau::EstNiveauStdParmi(uint32_t ANumero, TypeOrigineCreationNiveau ADe, TypeOrigineCreationNiveau AA) {
+bool TXiNiveau::EstNiveauStdParmi(uint32_t ANumero, TypeOrigineCreationNiveau ADe,
+                                  TypeOrigineCreationNiveau AA) {
   if (ANumero == 0 || !ArticleExiste(ANumero)) return false;
   for (int o = ADe; o <= AA; ++o)
     if (GetNumeroStd(static_cast<TypeOrigineCreationNiveau>(o)) == ANumero) return true;
   return false;
 }
 
-bool TXiNiveau::EstNiveauCollege(uint32_t ANumero) { return EstNiveauStdParmi(ANumero, OCN_Pre_6EME, OCN_Pre_3EME); }
+bool TXiNiveau::EstNiveauCollege(uint32_t ANumero) {
+  return EstNiveauStdParmi(ANumero, OCN_Pre_6EME, OCN_Pre_3EME);
+}
 
 bool TXiNiveau::EstNiveauLycee(uint32_t ANumero) {
   return EstNiveauStdParmi(ANumero, OCN_Pre_2ND, OCN_Pre_TERMINALE);
@@ -188,7 +204,8 @@ UString TXiNiveau::GetLibelleAvecRang(uint32_t ANumero, bool AAvecRang) const {
 
 bool EstClasseDeNiveauPredefini(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse,
                                 TypeOrigineCreationNiveau AOrigine) {
-  return ANiveaux && ANumeroNiveauClasse != 0 && ANiveaux->GetNumeroStd(AOrigine) == ANumeroNiveauClasse;
+  return ANiveaux && ANumeroNiveauClasse != 0 &&
+         ANiveaux->GetNumeroStd(AOrigine) == ANumeroNiveauClasse;
 }
 
 bool EstClasseDeTroisieme(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse) {

@@ -35,15 +35,17 @@ struct TypeNiveau {
   TypeOptionsDecisionsOrientation OptionsDecisionOrientation;
   TypeNombreDemandesFamille NombreMaxDemandeFamille;
 };
-TS_DECRIRE_RECORD(TypeNiveau, (Ident, OrigineCreation, Libelle, TexteInformatif, PublierTexteInformatif,
-                               OptionsDemandeFamille, OptionsDecisionOrientation, NombreMaxDemandeFamille))
+TS_DECRIRE_RECORD(TypeNiveau,
+                  (Ident, OrigineCreation, Libelle, TexteInformatif, PublierTexteInformatif,
+                   OptionsDemandeFamille, OptionsDecisionOrientation, NombreMaxDemandeFamille))
 
 class TXiNiveau_Base : public TXiSco<TypeNiveau> {
  public:
   TS_CLASSE(TXiNiveau_Base, TXiSco<TypeNiveau>)
   TXiNiveau_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeNiveau& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeNiveau& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -117,12 +119,14 @@ class TXiNiveau : public TXiNiveau_Base {
   ~TXiNiveau() override = default;
 
  private:
-  bool EstNiveauStdParmi(uint32_t ANumero, TypeOrigineCreationNiveau ADe, TypeOrigineCreationNiveau AA);
+  bool EstNiveauStdParmi(uint32_t ANumero, TypeOrigineCreationNiveau ADe,
+                         TypeOrigineCreationNiveau AA);
 };
 
 // The class's level (its NumeroNiveau) is the predefined level of AOrigine;
 // false for a class without level.
-bool EstClasseDeNiveauPredefini(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse, TypeOrigineCreationNiveau AOrigine);
+bool EstClasseDeNiveauPredefini(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse,
+                                TypeOrigineCreationNiveau AOrigine);
 bool EstClasseDeTroisieme(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse);
 // The class's level is a predefined level of lower secondary school.
 bool EstClasseDeCollege(TXiNiveau* ANiveaux, uint32_t ANumeroNiveauClasse);

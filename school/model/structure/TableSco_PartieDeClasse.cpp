@@ -18,7 +18,8 @@ std::vector<uint32_t> EnsembleSaufPartie(std::vector<uint32_t> ANumeros, uint32_
 
 // --- TXiPartieDeClasse_Base
 
-TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiClientServeur_* ADivisionsGEP,
+TXiPartieDeClasse_Base::TXiPartieDeClasse_Base(TXiClasse* AClasses,
+                                               TXiClientServeur_* ADivisionsGEP,
                                                TXiMatiere* AMatieres, TXiPartition* APartitions)
     : TXiSco<TypePartieDeClasse>(1),
       FClasses(AClasses),
@@ -78,7 +79,8 @@ std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeClasse(uint32_t ANumeroC
   return FIndexClasse->ChercherNumeros(&LCle, 1);
 }
 
-void TXiPartieDeClasse::ListerPartiesDeClasse(uint32_t ANumeroClasse, std::vector<uint32_t>& AParties) {
+void TXiPartieDeClasse::ListerPartiesDeClasse(uint32_t ANumeroClasse,
+                                              std::vector<uint32_t>& AParties) {
   AParties.clear();
   TypePartieDeClasse LCle;
   LCle.NumeroClasse = ANumeroClasse;
@@ -104,8 +106,8 @@ std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeMatiere(uint32_t ANumero
   return FIndexGeneration->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeClasseHorsPartition(uint32_t ANumeroClasse,
-                                                                            uint32_t ANumeroPartition) {
+std::vector<uint32_t> TXiPartieDeClasse::ListerPartiesDeClasseHorsPartition(
+    uint32_t ANumeroClasse, uint32_t ANumeroPartition) {
   std::vector<uint32_t> r = ListerPartiesDeClasse(ANumeroClasse);
   std::erase_if(r, [&](uint32_t n) { return Article(n).NumeroPartition == ANumeroPartition; });
   return r;
@@ -132,7 +134,8 @@ bool TXiPartieDeClasse::EstPartieGaev(uint32_t ANumero) const {
 
 bool TXiPartieDeClasse::EstPartieGenereeMalvero(uint32_t ANumero) const {
   const TypePartieDeClasse* r = TrouverArticle(ANumero);
-  return r && (r->GenerationAutomatique == GAPMalveroNonGAEV || r->GenerationAutomatique == GAMalveroGAEV);
+  return r && (r->GenerationAutomatique == GAPMalveroNonGAEV ||
+               r->GenerationAutomatique == GAMalveroGAEV);
 }
 
 std::vector<uint32_t> TXiPartieDeClasse::EnsemblePartiesDeLaClasse(uint32_t ANumero) {

@@ -32,17 +32,17 @@ struct TypePartieDeClasse {
   uint32_t ValeurGeneration = 0;  // GAPMatiere: a subject
   TypeFantomitudePartie Fantomitude = fPartieNonFantome;
 };
-TS_DECRIRE_RECORD(TypePartieDeClasse, (Ident, Nom, Effectif, HorsEnseignement, NumeroClasse, NumeroPartition,
-                                       NumeroDivisionGEP, NomDivisionGEP, GenerationAutomatique, ValeurGeneration,
-                                       Fantomitude))
+TS_DECRIRE_RECORD(TypePartieDeClasse, (Ident, Nom, Effectif, HorsEnseignement, NumeroClasse,
+                                       NumeroPartition, NumeroDivisionGEP, NomDivisionGEP,
+                                       GenerationAutomatique, ValeurGeneration, Fantomitude))
 
 class TXiPartieDeClasse_Base : public TXiSco<TypePartieDeClasse> {
  public:
   TS_CLASSE(TXiPartieDeClasse_Base, TXiSco<TypePartieDeClasse>)
   // The references' targets (none: not checked); the subjects are reached
   // through the base's table of the kind GAPMatiere.
-  TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiClientServeur_* ADivisionsGEP, TXiMatiere* AMatieres,
-                         TXiPartition* APartitions);
+  TXiPartieDeClasse_Base(TXiClasse* AClasses, TXiClientServeur_* ADivisionsGEP,
+                         TXiMatiere* AMatieres, TXiPartition* APartitions);
   void DeclarerReferencements() override;
 
  protected:
@@ -85,7 +85,8 @@ class TXiPartieDeClasse : public TXiPartieDeClasse_Base {
   // The parts generated for the subject.
   std::vector<uint32_t> ListerPartiesDeMatiere(uint32_t ANumeroMatiere);
   // The parts of the class whose partition is not ANumeroPartition.
-  std::vector<uint32_t> ListerPartiesDeClasseHorsPartition(uint32_t ANumeroClasse, uint32_t ANumeroPartition);
+  std::vector<uint32_t> ListerPartiesDeClasseHorsPartition(uint32_t ANumeroClasse,
+                                                           uint32_t ANumeroPartition);
 
   // 0, false or the empty text when absent.
   uint32_t GetNumeroClasse(uint32_t ANumero) const;

@@ -46,7 +46,8 @@ uint32_t TXiPartition::GetNumeroClasse(uint32_t ANumero) const {
   return r ? r->NumeroClasse : 0;
 }
 
-TypeGenreGenerationAutomatiquePartie TXiPartition::GetGenerationAutomatique(uint32_t ANumero) const {
+TypeGenreGenerationAutomatiquePartie TXiPartition::GetGenerationAutomatique(
+    uint32_t ANumero) const {
   const TypePartition* r = TrouverArticle(ANumero);
   return r ? r->GenerationAutomatique : GAPAucun;
 }

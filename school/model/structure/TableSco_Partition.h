@@ -22,7 +22,8 @@ struct TypePartition {
   TypeGenreGenerationAutomatiquePartie GenerationAutomatique = GAPAucun;
   bool Gaev = false;
 };
-TS_DECRIRE_RECORD(TypePartition, (Ident, Nom, NumeroClasse, CouleurParties, GenerationAutomatique, Gaev))
+TS_DECRIRE_RECORD(TypePartition,
+                  (Ident, Nom, NumeroClasse, CouleurParties, GenerationAutomatique, Gaev))
 
 class TXiPartition_Base : public TXiSco<TypePartition> {
  public:
@@ -70,7 +71,8 @@ class TXiPartition : public TXiPartition_Base {
   ~TXiPartition() override = default;
 
  private:
-  uint32_t PremierePartitionGeneree(uint32_t ANumeroClasse, TypeGenreGenerationAutomatiquePartie AGeneration);
+  uint32_t PremierePartitionGeneree(uint32_t ANumeroClasse,
+                                    TypeGenreGenerationAutomatiquePartie AGeneration);
 };
 
 }  // namespace tessaron

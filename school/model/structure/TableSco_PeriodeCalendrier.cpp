@@ -7,8 +7,8 @@ TXiPeriodeCalendrier_Base::TXiPeriodeCalendrier_Base() : TXiSco<TypePeriodeCalen
   FIndexDomaineLibelle = CreerIndex(true, {u"DomainePeriode", u"Libelle"});
   FIndexDomaine = CreerIndex(false, {u"DomainePeriode"});
   FIndexLibelle = CreerIndex(false, {u"Libelle"});
-  FIndexOrigineCreation =
-      CreerIndexDeclare({u"OrigineCreation"}, &TXiPeriodeCalendrier_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"},
+                                            &TXiPeriodeCalendrier_Base::FiltreIndexOrigineCreation);
 }
 
 TXiPeriodeCalendrier::TXiPeriodeCalendrier() = default;
@@ -23,9 +23,12 @@ void TXiPeriodeCalendrier::ValeursParDefaut(TypePeriodeCalendrier& AEnregistreme
 TypeModeIndexation TXiPeriodeCalendrier::FiltreIndexOrigineCreation(
     const TypePeriodeCalendrier& AEnregistrement) const {
   switch (AEnregistrement.OrigineCreation) {
-    case OCPC_Utilisateur: return modeNonIndexe;
-    case OCPC_Pre_AnneeComplete: return modeUnique;
-    default: return modeNonUnique;
+    case OCPC_Utilisateur:
+      return modeNonIndexe;
+    case OCPC_Pre_AnneeComplete:
+      return modeUnique;
+    default:
+      return modeNonUnique;
   }
 }
 
@@ -37,7 +40,8 @@ bool TXiPeriodeCalendrier::PeutSupprimer(uint32_t ANumero) {
   return !EstNumeroDesigne(ANumero) && TXiPeriodeCalendrier_Base::PeutSupprimer(ANumero);
 }
 
-uint32_t TXiPeriodeCalendrier::ChercherParDomaineEtLibelle(const TypeDomaine& ADomaine, UStringView ALibelle) {
+uint32_t TXiPeriodeCalendrier::ChercherParDomaineEtLibelle(const TypeDomaine& ADomaine,
+                                                           UStringView ALibelle) {
   TypePeriodeCalendrier LCle;
   LCle.DomainePeriode = ADomaine;
   LCle.Libelle = UString(ALibelle);

@@ -31,15 +31,16 @@ struct TypePeriodeCalendrier {
   TColor Couleur = 0;
   bool EstCloturee = false;
 };
-TS_DECRIRE_RECORD(TypePeriodeCalendrier, (Ident, OrigineCreation, Libelle, DomainePeriode, Abreviation,
-                                          LibelleRacine, Couleur, EstCloturee))
+TS_DECRIRE_RECORD(TypePeriodeCalendrier, (Ident, OrigineCreation, Libelle, DomainePeriode,
+                                          Abreviation, LibelleRacine, Couleur, EstCloturee))
 
 class TXiPeriodeCalendrier_Base : public TXiSco<TypePeriodeCalendrier> {
  public:
   TS_CLASSE(TXiPeriodeCalendrier_Base, TXiSco<TypePeriodeCalendrier>)
   TXiPeriodeCalendrier_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypePeriodeCalendrier& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePeriodeCalendrier& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexDomaineLibelle() const { return FIndexDomaineLibelle; }
   TIndexComparaison_* IndexDomaine() const { return FIndexDomaine; }
@@ -64,7 +65,8 @@ class TXiPeriodeCalendrier : public TXiPeriodeCalendrier_Base {
   // A user's row, the default colour, not closed.
   void ValeursParDefaut(TypePeriodeCalendrier& AEnregistrement) override;
   // A user's row is left out; the whole-year period is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypePeriodeCalendrier& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypePeriodeCalendrier& AEnregistrement) const override;
   // False for the whole-year period.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -27,7 +27,8 @@ TXiPonderation_Base::TXiPonderation_Base() : TXiSco<TypePonderation>(1) {
   FIndexNumerateurDenominateur = CreerIndex(true, {u"Numerateur", u"Denominateur"});
   FIndexValeur = TIndexComparaison_::CreateParFonction(
       this, DeclIndex(false), &ComparerValeursPonderation, nullptr,
-      {GetInfosChamps().GetInfoChamp(u"Numerateur"), GetInfosChamps().GetInfoChamp(u"Denominateur")});
+      {GetInfosChamps().GetInfoChamp(u"Numerateur"),
+       GetInfosChamps().GetInfoChamp(u"Denominateur")});
 }
 
 TXiPonderation::TXiPonderation() : FProteges(std::make_unique<TEnsembleNumerosArticles>(this)) {}
@@ -40,7 +41,8 @@ bool TXiPonderation::PeutModifier(uint32_t ANumero) {
 }
 
 bool TXiPonderation::PeutSupprimer(uint32_t ANumero) {
-  return !EstNumeroDesigne(ANumero) && !EstNumeroProtege(ANumero) && TXiPonderation_Base::PeutSupprimer(ANumero);
+  return !EstNumeroDesigne(ANumero) && !EstNumeroProtege(ANumero) &&
+         TXiPonderation_Base::PeutSupprimer(ANumero);
 }
 
 void TXiPonderation::AjouterNumeroProtege(uint32_t ANumero) {
@@ -49,10 +51,14 @@ void TXiPonderation::AjouterNumeroProtege(uint32_t ANumero) {
   FProteges->Add(ANumero);
 }
 
-bool TXiPonderation::EstNumeroProtege(uint32_t ANumero) const { return FProteges->Contains(ANumero); }
+bool TXiPonderation::EstNumeroProtege(uint32_t ANumero) const {
+  return FProteges->Contains(ANumero);
+}
 
 double TXiPonderation::ValeurDe(const TypePonderation& AEnregistrement) {
-  return AEnregistrement.Denominateur == 0 ? 0.0 : AEnregistrement.Numerateur / AEnregistrement.Denominateur;
+  return AEnregistrement.Denominateur == 0
+             ? 0.0
+             : AEnregistrement.Numerateur / AEnregistrement.Denominateur;
 }
 
 double TXiPonderation::GetValeur(uint32_t ANumero) const {

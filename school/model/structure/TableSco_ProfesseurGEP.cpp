@@ -11,7 +11,8 @@ namespace tessaron {
 TS_CHAMPS_MASQUES(TypeProfesseurGEP, u"NumeroIndividu", u"DateNaissance", u"NomJeuneFille");
 
 TXiProfesseurGEP_Base::TXiProfesseurGEP_Base(TXiClientServeur_* AEtablissementsBase,
-                                             TXiClientServeur_* AFonctionsProf, TXiClientServeur_* AGrades)
+                                             TXiClientServeur_* AFonctionsProf,
+                                             TXiClientServeur_* AGrades)
     : FEtablissementsBase(AEtablissementsBase), FFonctionsProf(AFonctionsProf), FGrades(AGrades) {
   FIndexEtablissementNomPrenom = CreerIndex(false, {u"NumeroEtablissementBase", u"Nom", u"Prenom"});
   FIndexEtablissementIndividu = CreerIndex(true, {u"NumeroEtablissementBase", u"NumeroIndividu"});
@@ -21,13 +22,15 @@ TXiProfesseurGEP_Base::TXiProfesseurGEP_Base(TXiClientServeur_* AEtablissementsB
 
 void TXiProfesseurGEP_Base::DeclarerReferencements() {
   TXiSco<TypeProfesseurGEP>::DeclarerReferencements();
-  if (FEtablissementsBase) DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
+  if (FEtablissementsBase)
+    DeclarerReference({u"NumeroEtablissementBase"}, FEtablissementsBase, false);
   if (FFonctionsProf) DeclarerReference({u"NumeroFonctionProf"}, FFonctionsProf, true);
   if (FGrades) DeclarerReference({u"NumeroGrade"}, FGrades, true);
 }
 
-TXiProfesseurGEP::TXiProfesseurGEP(TXiClientServeur_* AEtablissementsBase, TXiClientServeur_* AFonctionsProf,
-                                   TXiClientServeur_* AGrades, std::function<uint32_t()> AEtablissementPrincipal)
+TXiProfesseurGEP::TXiProfesseurGEP(TXiClientServeur_* AEtablissementsBase,
+                                   TXiClientServeur_* AFonctionsProf, TXiClientServeur_* AGrades,
+                                   std::function<uint32_t()> AEtablissementPrincipal)
     : TXiProfesseurGEP_Base(AEtablissementsBase, AFonctionsProf, AGrades),
       FEtablissementPrincipal(std::move(AEtablissementPrincipal)) {}
 
@@ -37,7 +40,8 @@ void TXiProfesseurGEP::ValeursParDefaut(TypeProfesseurGEP& AEnregistrement) {
   AEnregistrement.TypeRessourceProf = RP_Epp;
 }
 
-uint32_t TXiProfesseurGEP::GetNumeroParIndividu(uint32_t AEtablissement, UStringView ANumeroIndividu) {
+uint32_t TXiProfesseurGEP::GetNumeroParIndividu(uint32_t AEtablissement,
+                                                UStringView ANumeroIndividu) {
   TypeProfesseurGEP LCle;
   LCle.NumeroEtablissementBase = AEtablissement;
   LCle.NumeroIndividu = UString(ANumeroIndividu);
@@ -50,7 +54,8 @@ TCardinalDynArray TXiProfesseurGEP::ListerParEtablissementBase(uint32_t AEtablis
   return IndexEtablissementIndividu()->ChercherNumeros(&LCle, 1);
 }
 
-uint32_t TXiProfesseurGEP::GetNumeroParNomPrenom(uint32_t AEtablissement, UStringView ANom, UStringView APrenom) {
+uint32_t TXiProfesseurGEP::GetNumeroParNomPrenom(uint32_t AEtablissement, UStringView ANom,
+                                                 UStringView APrenom) {
   TypeProfesseurGEP LCle;
   LCle.NumeroEtablissementBase = AEtablissement;
   LCle.Nom = UString(ANom);

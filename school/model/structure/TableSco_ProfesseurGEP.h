@@ -33,9 +33,10 @@ struct TypeProfesseurGEP {
   uint32_t NumeroGrade = 0;
   uint32_t NumeroFonctionProf = 0;
 };
-TS_DECRIRE_RECORD(TypeProfesseurGEP, (Ident, NumeroIndividu, Nom, Prenom, Abreviation, Sexe, Traite,
-                                      NumeroEtablissementBase, TypeRessourceProf, Fonction, DateNaissance,
-                                      NomJeuneFille, Apport, NumeroGrade, NumeroFonctionProf))
+TS_DECRIRE_RECORD(TypeProfesseurGEP,
+                  (Ident, NumeroIndividu, Nom, Prenom, Abreviation, Sexe, Traite,
+                   NumeroEtablissementBase, TypeRessourceProf, Fonction, DateNaissance,
+                   NomJeuneFille, Apport, NumeroGrade, NumeroFonctionProf))
 
 class TXiProfesseurGEP_Base : public TXiSco<TypeProfesseurGEP> {
  public:
@@ -69,7 +70,8 @@ class TXiProfesseurGEP : public TXiProfesseurGEP_Base {
   // AEtablissementPrincipal gives a new row its establishment, read at each
   // creation (none: 0).
   TXiProfesseurGEP(TXiClientServeur_* AEtablissementsBase, TXiClientServeur_* AFonctionsProf,
-                   TXiClientServeur_* AGrades, std::function<uint32_t()> AEtablissementPrincipal = {});
+                   TXiClientServeur_* AGrades,
+                   std::function<uint32_t()> AEtablissementPrincipal = {});
 
   void ValeursParDefaut(TypeProfesseurGEP& AEnregistrement) override;
 

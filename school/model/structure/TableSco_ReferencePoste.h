@@ -19,8 +19,8 @@ class TXiReferencePoste : public TXiSco<T> {
 
   TXiReferencePoste() {
     FIndexLibelle = this->CreerIndex(true, {u"Libelle"});
-    FIndexOrigineCreation =
-        this->CreerIndexDeclare({u"OrigineCreation"}, &TXiReferencePoste::FiltreIndexOrigineCreation);
+    FIndexOrigineCreation = this->CreerIndexDeclare({u"OrigineCreation"},
+                                                    &TXiReferencePoste::FiltreIndexOrigineCreation);
   }
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }

@@ -49,7 +49,8 @@ struct TypeRelationAlternancePeriodeCalendrierCalendrier {
   uint32_t NumeroCalendrier = 0;  // 0: no calendar
 };
 TS_DECRIRE_RECORD(TypeRelationAlternancePeriodeCalendrierCalendrier,
-                  (Ident, OrigineCreation, NumeroAlternance, NumeroPeriodeCalendrier, NumeroCalendrier))
+                  (Ident, OrigineCreation, NumeroAlternance, NumeroPeriodeCalendrier,
+                   NumeroCalendrier))
 
 // What AlternanceDePeriodeDansCalendrier answers when no single alternation
 // stands for the period: no article number, to test before reading a row.
@@ -60,7 +61,8 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier_Base
  public:
   TS_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier_Base,
             TXiSco<TypeRelationAlternancePeriodeCalendrierCalendrier>)
-  TXiRelationAlternancePeriodeCalendrierCalendrier_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers,
+  TXiRelationAlternancePeriodeCalendrierCalendrier_Base(TXiAlternance* AAlternances,
+                                                        TXiCalendrier* ACalendriers,
                                                         TXiPeriodeCalendrier* APeriodes);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
@@ -98,14 +100,18 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier_Base
   TIndexComparaison_* FIndexOrigineCreation;
 };
 
-class TXiRelationAlternancePeriodeCalendrierCalendrier : public TXiRelationAlternancePeriodeCalendrierCalendrier_Base {
+class TXiRelationAlternancePeriodeCalendrierCalendrier
+    : public TXiRelationAlternancePeriodeCalendrierCalendrier_Base {
  public:
-  TS_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier, TXiRelationAlternancePeriodeCalendrierCalendrier_Base)
-  using TXiRelationAlternancePeriodeCalendrierCalendrier_Base::TXiRelationAlternancePeriodeCalendrierCalendrier_Base;
+  TS_CLASSE(TXiRelationAlternancePeriodeCalendrierCalendrier,
+            TXiRelationAlternancePeriodeCalendrierCalendrier_Base)
+  using TXiRelationAlternancePeriodeCalendrierCalendrier_Base::
+      TXiRelationAlternancePeriodeCalendrierCalendrier_Base;
 
   // A user's row of the empty alternation and the whole-year period, no
   // calendar.
-  void ValeursParDefaut(TypeRelationAlternancePeriodeCalendrierCalendrier& AEnregistrement) override;
+  void ValeursParDefaut(
+      TypeRelationAlternancePeriodeCalendrierCalendrier& AEnregistrement) override;
   // A user's row is left out; the relation OCRAPCC_Vide is unique.
   TypeModeIndexation FiltreIndexOrigineCreation(
       const TypeRelationAlternancePeriodeCalendrierCalendrier& AEnregistrement) const override;
@@ -118,9 +124,11 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier : public TXiRelationAlter
   // ChercherRelation with the arguments in the order (A, P, C).
   uint32_t ChercherRelationParAlternancePeriodeCalendrier(uint32_t AAlternance, uint32_t APeriode,
                                                           uint32_t ACalendrier);
-  std::vector<uint32_t> ListerRelationsDAlternanceEtCalendrier(uint32_t AAlternance, uint32_t ACalendrier);
+  std::vector<uint32_t> ListerRelationsDAlternanceEtCalendrier(uint32_t AAlternance,
+                                                               uint32_t ACalendrier);
   int32_t NbRelationsDAlternanceEtCalendrier(uint32_t AAlternance, uint32_t ACalendrier);
-  std::vector<uint32_t> ListerRelationsDePeriodeEtCalendrier(uint32_t APeriode, uint32_t ACalendrier);
+  std::vector<uint32_t> ListerRelationsDePeriodeEtCalendrier(uint32_t APeriode,
+                                                             uint32_t ACalendrier);
   bool ExisteRelationPeriodeCalendrier(uint32_t APeriode, uint32_t ACalendrier);
   // The first relation of that origin, 0 when none and for OCRAPCC_Utilisateur.
   uint32_t ChercherParOrigine(TypeOrigineCreationRAPCC AOrigine);

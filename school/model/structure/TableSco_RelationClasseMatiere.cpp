@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiRelationClasseMatiere_Base::TXiRelationClasseMatiere_Base(TypeCibleAvecVide AClasses, TXiMatiere* AMatieres)
+TXiRelationClasseMatiere_Base::TXiRelationClasseMatiere_Base(TypeCibleAvecVide AClasses,
+                                                             TXiMatiere* AMatieres)
     : TXiSco<TypeRelationClasseMatiere>(0), FClasses(std::move(AClasses)), FMatieres(AMatieres) {
   FIndexClasseMatiere = CreerIndex(true, {u"NumeroClasse", u"NumeroMatiere"});
   FIndexMatiereClasse = CreerIndex(false, {u"NumeroMatiere", u"NumeroClasse"});
@@ -20,7 +21,8 @@ void TXiRelationClasseMatiere_Base::DeclarerValeursInterdites() {
   if (FClasses.Table)
     if (const uint32_t n = FClasses.LireNumeroVide()) AjouterValeurInterdite(u"NumeroClasse", n);
   if (FMatieres)
-    if (const uint32_t n = FMatieres->NumeroMatiereVide()) AjouterValeurInterdite(u"NumeroMatiere", n);
+    if (const uint32_t n = FMatieres->NumeroMatiereVide())
+      AjouterValeurInterdite(u"NumeroMatiere", n);
 }
 
 uint32_t TXiRelationClasseMatiere_Base::ChercherRelation(uint32_t AClasse, uint32_t AMatiere) {

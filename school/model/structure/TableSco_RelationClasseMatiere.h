@@ -29,7 +29,9 @@ class TXiRelationClasseMatiere_Base : public TXiSco<TypeRelationClasseMatiere> {
 
   // 0 when none.
   uint32_t ChercherRelation(uint32_t AClasse, uint32_t AMatiere);
-  uint32_t GetRelation(uint32_t AClasse, uint32_t AMatiere) { return ChercherRelation(AClasse, AMatiere); }
+  uint32_t GetRelation(uint32_t AClasse, uint32_t AMatiere) {
+    return ChercherRelation(AClasse, AMatiere);
+  }
   std::vector<uint32_t> ListerRelationsDeClasse(uint32_t AClasse);
   std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere);
 

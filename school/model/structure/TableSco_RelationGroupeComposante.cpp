@@ -7,7 +7,8 @@ namespace tessaron {
 
 namespace {
 
-TypeRelationGroupeComposante CleRelationGroupeComposante(uint32_t AGroupe, TypeGenreRessource AGenre,
+TypeRelationGroupeComposante CleRelationGroupeComposante(uint32_t AGroupe,
+                                                         TypeGenreRessource AGenre,
                                                          uint32_t AComposante) {
   TypeRelationGroupeComposante r;
   r.NumeroGroupe = AGroupe;
@@ -25,7 +26,8 @@ void TrierSansDoublonsComposantes(std::vector<uint32_t>& ANumeros) {
 
 // --- TXiRelationGroupeComposante_Base
 
-TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base(TXiGroupe* AGroupes) : FGroupes(AGroupes) {
+TXiRelationGroupeComposante_Base::TXiRelationGroupeComposante_Base(TXiGroupe* AGroupes)
+    : FGroupes(AGroupes) {
   FIndexGroupe = CreerIndex(true, {u"NumeroGroupe", u"GenreComposante", u"NumeroComposante"});
   FIndexComposante = CreerIndex(false, {u"GenreComposante", u"NumeroComposante", u"NumeroGroupe"});
 }
@@ -45,7 +47,8 @@ void TXiRelationGroupeComposante_Base::DeclarerValeursInterdites() {
 
 // --- TXiRelationGroupeComposante
 
-TXiRelationGroupeComposante::TXiRelationGroupeComposante(TXiClientServeur_* /*AClasses*/, TXiGroupe* AGroupes,
+TXiRelationGroupeComposante::TXiRelationGroupeComposante(TXiClientServeur_* /*AClasses*/,
+                                                         TXiGroupe* AGroupes,
                                                          TXiClientServeur_* AParties)
     : TXiRelationGroupeComposante_Base(AGroupes), FParties(AParties) {
   if (FParties) FChampClassePartie = FParties->GetInfosChamps().GetInfoChamp(u"NumeroClasse");
@@ -57,9 +60,11 @@ uint32_t TXiRelationGroupeComposante::ClasseDePartie(uint32_t APartie) const {
   return r ? *static_cast<const uint32_t*>(FChampClassePartie->Adresse(r)) : 0;
 }
 
-uint32_t TXiRelationGroupeComposante::ChercherComposante(uint32_t AGroupe, TypeGenreRessource AGenre,
+uint32_t TXiRelationGroupeComposante::ChercherComposante(uint32_t AGroupe,
+                                                         TypeGenreRessource AGenre,
                                                          uint32_t AComposante) {
-  const TypeRelationGroupeComposante LCle = CleRelationGroupeComposante(AGroupe, AGenre, AComposante);
+  const TypeRelationGroupeComposante LCle =
+      CleRelationGroupeComposante(AGroupe, AGenre, AComposante);
   return IndexGroupe()->Chercher(&LCle, 0);
 }
 
@@ -83,13 +88,14 @@ bool TXiRelationGroupeComposante::EstGroupeSansComposante(uint32_t AGroupe) {
   return IndexGroupe()->Chercher(&LCle, 1) == 0;
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::ListerRelationsDeComposante(uint32_t AComposante,
-                                                                               TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationGroupeComposante::ListerRelationsDeComposante(
+    uint32_t AComposante, TypeGenreRessource AGenre) {
   const TypeRelationGroupeComposante LCle = CleRelationGroupeComposante(0, AGenre, AComposante);
   return IndexComposante()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<TypeGenreRessourceEtNumero> TXiRelationGroupeComposante::ListeComposantesDuGroupe(uint32_t AGroupe) {
+std::vector<TypeGenreRessourceEtNumero> TXiRelationGroupeComposante::ListeComposantesDuGroupe(
+    uint32_t AGroupe) {
   std::vector<TypeGenreRessourceEtNumero> r;
   for (const uint32_t n : ListerRelationsDuGroupe(AGroupe)) {
     const TypeRelationGroupeComposante& x = Article(n);
@@ -98,7 +104,8 @@ std::vector<TypeGenreRessourceEtNumero> TXiRelationGroupeComposante::ListeCompos
   return r;
 }
 
-TypeEnsembleGenreRessourceEtNumero TXiRelationGroupeComposante::EnsembleComposantesDuGroupe(uint32_t AGroupe) {
+TypeEnsembleGenreRessourceEtNumero TXiRelationGroupeComposante::EnsembleComposantesDuGroupe(
+    uint32_t AGroupe) {
   TypeEnsembleGenreRessourceEtNumero r;
   r.Assign(ListeComposantesDuGroupe(AGroupe));
   return r;
@@ -107,15 +114,17 @@ TypeEnsembleGenreRessourceEtNumero TXiRelationGroupeComposante::EnsembleComposan
 TypeTableauNumerosRessourcesParGenre TXiRelationGroupeComposante::ListesComposantesDuGroupeParGenre(
     uint32_t AGroupe) {
   TypeTableauNumerosRessourcesParGenre r;
-  for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(AGroupe)) r[c.Genre].push_back(c.Numero);
+  for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(AGroupe))
+    r[c.Genre].push_back(c.Numero);
   return r;
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::ListerComposantesDeGenre(TypeGenreRessource AGenre,
-                                                                            uint32_t AGroupe) {
+std::vector<uint32_t> TXiRelationGroupeComposante::ListerComposantesDeGenre(
+    TypeGenreRessource AGenre, uint32_t AGroupe) {
   std::vector<uint32_t> r;
   const TypeRelationGroupeComposante LCle = CleRelationGroupeComposante(AGroupe, AGenre, 0);
-  for (const uint32_t n : IndexGroupe()->ChercherNumeros(&LCle, 2)) r.push_back(Article(n).NumeroComposante);
+  for (const uint32_t n : IndexGroupe()->ChercherNumeros(&LCle, 2))
+    r.push_back(Article(n).NumeroComposante);
   return r;
 }
 
@@ -127,8 +136,8 @@ std::vector<uint32_t> TXiRelationGroupeComposante::ListerPartiesDuGroupe(uint32_
   return ListerComposantesDeGenre(TypeGenreRessource::PartieDivision, AGroupe);
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::ListerPartiesDuGroupeDansClasse(uint32_t AGroupe,
-                                                                                   uint32_t AClasse) {
+std::vector<uint32_t> TXiRelationGroupeComposante::ListerPartiesDuGroupeDansClasse(
+    uint32_t AGroupe, uint32_t AClasse) {
   std::vector<uint32_t> r = ListerPartiesDuGroupe(AGroupe);
   std::erase_if(r, [&](uint32_t p) { return ClasseDePartie(p) != AClasse; });
   return r;
@@ -147,24 +156,25 @@ std::vector<uint32_t> TXiRelationGroupeComposante::EnsembleClassesDuGroupe(uint3
   return r;
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::ListerGroupesDeComposante(TypeGenreRessource AGenre,
-                                                                             uint32_t AComposante) {
+std::vector<uint32_t> TXiRelationGroupeComposante::ListerGroupesDeComposante(
+    TypeGenreRessource AGenre, uint32_t AComposante) {
   std::vector<uint32_t> r;
-  for (const uint32_t n : ListerRelationsDeComposante(AComposante, AGenre)) r.push_back(Article(n).NumeroGroupe);
+  for (const uint32_t n : ListerRelationsDeComposante(AComposante, AGenre))
+    r.push_back(Article(n).NumeroGroupe);
   return r;
 }
 
-std::vector<TypeGenreRessourceEtNumero> TXiRelationGroupeComposante::ListeGroupesDeComposanteEnRessources(
-    TypeGenreRessource AGenre, uint32_t AComposante) {
+std::vector<TypeGenreRessourceEtNumero>
+TXiRelationGroupeComposante::ListeGroupesDeComposanteEnRessources(TypeGenreRessource AGenre,
+                                                                  uint32_t AComposante) {
   std::vector<TypeGenreRessourceEtNumero> r;
   for (const uint32_t g : ListerGroupesDeComposante(AGenre, AComposante))
     r.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, g));
   return r;
 }
 
-std::vector<uint32_t> TXiRelationGroupeComposante::ListerGroupesDeComposantes(TypeGenreRessource AGenre,
-                                                                              std::span<const uint32_t> AComposantes,
-                                                                              bool ATous) {
+std::vector<uint32_t> TXiRelationGroupeComposante::ListerGroupesDeComposantes(
+    TypeGenreRessource AGenre, std::span<const uint32_t> AComposantes, bool ATous) {
   std::vector<uint32_t> r;
   for (const uint32_t c : AComposantes) {
     const std::vector<uint32_t> g = ListerGroupesDeComposante(AGenre, c);
@@ -205,10 +215,12 @@ bool TXiRelationGroupeComposante::GroupesPartagentComposante(uint32_t AGroupe1, 
   return false;
 }
 
-void TXiRelationGroupeComposante::RetirerComposantesDesGroupes(TypeEnsemblesRessources& AEnsembles) {
+void TXiRelationGroupeComposante::RetirerComposantesDesGroupes(
+    TypeEnsemblesRessources& AEnsembles) {
   TypeEnsemblesRessources LComposantes;
   for (const uint32_t g : AEnsembles[TypeGenreRessource::Groupe].GetItems())
-    for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(g)) LComposantes[c.Genre].Add(c.Numero);
+    for (const TypeGenreRessourceEtNumero& c : ListeComposantesDuGroupe(g))
+      LComposantes[c.Genre].Add(c.Numero);
   RetirerEnsemblesParGenreRessource(AEnsembles, LComposantes);
 }
 

@@ -21,7 +21,8 @@ struct TypeRelationGroupeComposante {
   uint32_t NumeroComposante = 0;
   TypeGenreRessource GenreComposante = TypeGenreRessource::Professeur;
 };
-TS_DECRIRE_RECORD(TypeRelationGroupeComposante, (Ident, NumeroGroupe, NumeroComposante, GenreComposante))
+TS_DECRIRE_RECORD(TypeRelationGroupeComposante,
+                  (Ident, NumeroGroupe, NumeroComposante, GenreComposante))
 
 class TXiRelationGroupeComposante_Base : public TXiSco<TypeRelationGroupeComposante> {
  public:
@@ -53,7 +54,8 @@ class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
   TS_CLASSE(TXiRelationGroupeComposante, TXiRelationGroupeComposante_Base)
   // AParties: the class parts, whose field NumeroClasse gives the class of
   // a part (none: parts have no class).
-  TXiRelationGroupeComposante(TXiClientServeur_* AClasses, TXiGroupe* AGroupes, TXiClientServeur_* AParties);
+  TXiRelationGroupeComposante(TXiClientServeur_* AClasses, TXiGroupe* AGroupes,
+                              TXiClientServeur_* AParties);
 
   // 0 when none.
   uint32_t ChercherComposante(uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t AComposante);
@@ -62,7 +64,8 @@ class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
   std::vector<uint32_t> ListerRelationsDuGroupe(uint32_t AGroupe);
   int32_t NombreComposantes(uint32_t AGroupe);
   bool EstGroupeSansComposante(uint32_t AGroupe);
-  std::vector<uint32_t> ListerRelationsDeComposante(uint32_t AComposante, TypeGenreRessource AGenre);
+  std::vector<uint32_t> ListerRelationsDeComposante(uint32_t AComposante,
+                                                    TypeGenreRessource AGenre);
 
   // The group's components by kind then number.
   std::vector<TypeGenreRessourceEtNumero> ListeComposantesDuGroupe(uint32_t AGroupe);
@@ -82,11 +85,12 @@ class TXiRelationGroupeComposante : public TXiRelationGroupeComposante_Base {
 
   // The groups having that component, increasing.
   std::vector<uint32_t> ListerGroupesDeComposante(TypeGenreRessource AGenre, uint32_t AComposante);
-  std::vector<TypeGenreRessourceEtNumero> ListeGroupesDeComposanteEnRessources(TypeGenreRessource AGenre,
-                                                                               uint32_t AComposante);
+  std::vector<TypeGenreRessourceEtNumero> ListeGroupesDeComposanteEnRessources(
+      TypeGenreRessource AGenre, uint32_t AComposante);
   // The groups having one of the components (ATous false) or all of them
   // (ATous true), as a sorted set.
-  std::vector<uint32_t> ListerGroupesDeComposantes(TypeGenreRessource AGenre, std::span<const uint32_t> AComposantes,
+  std::vector<uint32_t> ListerGroupesDeComposantes(TypeGenreRessource AGenre,
+                                                   std::span<const uint32_t> AComposantes,
                                                    bool ATous);
   // Every group sharing a component with AGroupe (itself included when it
   // has components), as a sorted set.

@@ -3,8 +3,8 @@
 
 namespace tessaron {
 
-TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(TXiClientServeur_* ADivisionsGEP,
-                                                                     TXiClientServeur_* /*AGroupesGEP*/)
+TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(
+    TXiClientServeur_* ADivisionsGEP, TXiClientServeur_* /*AGroupesGEP*/)
     : FDivisionsGEP(ADivisionsGEP) {
   FIndexGenreGroupeDivision =
       CreerIndex(true, {u"GenreRelationRessourceGEP", u"NumeroGroupe", u"NumeroDivision"});
@@ -16,8 +16,8 @@ TXiRelationGroupeDivisionGEP_Base::TXiRelationGroupeDivisionGEP_Base(TXiClientSe
 void TXiRelationGroupeDivisionGEP_Base::DeclarerReferencements() {
   TXiSco<TypeRelationGroupeDivisionGEP>::DeclarerReferencements();
   if (FDivisionsGEP) DeclarerReference({u"NumeroDivision"}, FDivisionsGEP, false);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRelationRessourceGEP>(), false, false, u"GenreRelationRessourceGEP",
-                            {u"NumeroGroupe"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRelationRessourceGEP>(), false, false,
+                            u"GenreRelationRessourceGEP", {u"NumeroGroupe"});
 }
 
 TCardinalDynArray TXiRelationGroupeDivisionGEP::ListerParDivision(uint32_t ADivision) {
@@ -26,8 +26,8 @@ TCardinalDynArray TXiRelationGroupeDivisionGEP::ListerParDivision(uint32_t ADivi
   return IndexDivision()->ChercherNumeros(&LCle, 1);
 }
 
-TCardinalDynArray TXiRelationGroupeDivisionGEP::ListerParGroupe(uint32_t AGroupe,
-                                                                TypeGenreRelationRessourceGEP AGenre) {
+TCardinalDynArray TXiRelationGroupeDivisionGEP::ListerParGroupe(
+    uint32_t AGroupe, TypeGenreRelationRessourceGEP AGenre) {
   TypeRelationGroupeDivisionGEP LCle;
   LCle.GenreRelationRessourceGEP = AGenre;
   LCle.NumeroGroupe = AGroupe;
@@ -46,7 +46,8 @@ TypeEnsembleCardinal TXiRelationGroupeDivisionGEP::EnsembleDivisionsDuGroupe(uin
 
 TCardinalDynArray TXiRelationGroupeDivisionGEP::ListerDivisionsParClassePartie(uint32_t ADivision) {
   TCardinalDynArray r;
-  for (uint32_t n : ListerParGroupe(ADivision, tgr_ClassePartie)) r.push_back(Article(n).NumeroDivision);
+  for (uint32_t n : ListerParGroupe(ADivision, tgr_ClassePartie))
+    r.push_back(Article(n).NumeroDivision);
   return r;
 }
 

@@ -19,7 +19,8 @@ struct TypeRelationGroupeDivisionGEP {
   uint32_t NumeroGroupe = 0;
   uint32_t NumeroDivision = 0;
 };
-TS_DECRIRE_RECORD(TypeRelationGroupeDivisionGEP, (Ident, GenreRelationRessourceGEP, NumeroGroupe, NumeroDivision))
+TS_DECRIRE_RECORD(TypeRelationGroupeDivisionGEP,
+                  (Ident, GenreRelationRessourceGEP, NumeroGroupe, NumeroDivision))
 
 class TXiRelationGroupeDivisionGEP_Base : public TXiSco<TypeRelationGroupeDivisionGEP> {
  public:
@@ -27,7 +28,8 @@ class TXiRelationGroupeDivisionGEP_Base : public TXiSco<TypeRelationGroupeDivisi
   // ADivisionsGEP: the target of NumeroDivision (none: not checked).
   // NumeroGroupe is checked against the base's tables of the kinds, which
   // AGroupesGEP is one of.
-  TXiRelationGroupeDivisionGEP_Base(TXiClientServeur_* ADivisionsGEP, TXiClientServeur_* AGroupesGEP);
+  TXiRelationGroupeDivisionGEP_Base(TXiClientServeur_* ADivisionsGEP,
+                                    TXiClientServeur_* AGroupesGEP);
   void DeclarerReferencements() override;
 
   TIndexComparaison_* IndexGenreGroupeDivision() const { return FIndexGenreGroupeDivision; }

@@ -3,21 +3,24 @@
 
 namespace tessaron {
 
-TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TXiDiscipline* ADisciplines, TXiMatiere* AMatieres,
-                                                       TXiMEF* AMEF, TXiPonderation* APonderations)
+TXiRelationMatiereMEF_Base::TXiRelationMatiereMEF_Base(TXiDiscipline* ADisciplines,
+                                                       TXiMatiere* AMatieres, TXiMEF* AMEF,
+                                                       TXiPonderation* APonderations)
     : TXiSco<TypeRelationMatiereMEF>(0),
       FDisciplines(ADisciplines),
       FMatieres(AMatieres),
       FMEF(AMEF),
       FPonderations(APonderations) {
-  FIndexMEFMatiereModaliteMere =
-      CreerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroRelationMere"});
-  FIndexMatiereMEFModaliteMere =
-      CreerIndex(false, {u"NumeroMatiere", u"NumeroMEF", u"ModaliteDElection", u"NumeroRelationMere"});
-  FIndexMEFMatiereModalite = CreerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection"});
-  FIndexMEFDurees = CreerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroPonderation",
-                                       u"DureeClasseEtablissement", u"DureeDedoubleeEtablissement",
-                                       u"DureeReduiteEtablissement"});
+  FIndexMEFMatiereModaliteMere = CreerIndex(
+      false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroRelationMere"});
+  FIndexMatiereMEFModaliteMere = CreerIndex(
+      false, {u"NumeroMatiere", u"NumeroMEF", u"ModaliteDElection", u"NumeroRelationMere"});
+  FIndexMEFMatiereModalite =
+      CreerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection"});
+  FIndexMEFDurees =
+      CreerIndex(false, {u"NumeroMEF", u"NumeroMatiere", u"ModaliteDElection", u"NumeroPonderation",
+                         u"DureeClasseEtablissement", u"DureeDedoubleeEtablissement",
+                         u"DureeReduiteEtablissement"});
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
   FIndexPonderation = CreerIndex(false, {u"NumeroPonderation"});
   FIndexMere = CreerIndex(false, {u"NumeroRelationMere"});
@@ -35,7 +38,8 @@ void TXiRelationMatiereMEF_Base::DeclarerReferencements() {
 void TXiRelationMatiereMEF_Base::DeclarerValeursInterdites() {
   TXiSco<TypeRelationMatiereMEF>::DeclarerValeursInterdites();
   if (!FMatieres) return;
-  if (const uint32_t n = FMatieres->NumeroMatiereVide()) AjouterValeurInterdite(u"NumeroMatiere", n);
+  if (const uint32_t n = FMatieres->NumeroMatiereVide())
+    AjouterValeurInterdite(u"NumeroMatiere", n);
 }
 
 std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMatiere(uint32_t AMatiere) {
@@ -62,33 +66,34 @@ std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParPonderation(uint32_t 
   return FIndexPonderation->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMEFEtEffectif(uint32_t AMEF, uint32_t AEffectif) {
+std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMEFEtEffectif(uint32_t AMEF,
+                                                                         uint32_t AEffectif) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerParMEF(AMEF))
     if (const auto* a = TrouverArticle(n); a && a->Effectif == AEffectif) r.push_back(n);
   return r;
 }
 
-std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerSurMatiere(uint32_t AMatiere,
-                                                                   uint32_t TypeRelationMatiereMEF::*AChamp,
-                                                                   uint32_t AValeur) {
+std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerSurMatiere(
+    uint32_t AMatiere, uint32_t TypeRelationMatiereMEF::*AChamp, uint32_t AValeur) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerParMatiere(AMatiere))
     if (const auto* a = TrouverArticle(n); a && a->*AChamp == AValeur) r.push_back(n);
   return r;
 }
 
-std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMatiereEtEffectifParGroupe(uint32_t AMatiere,
-                                                                                      uint32_t AEffectifParGroupe) {
+std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMatiereEtEffectifParGroupe(
+    uint32_t AMatiere, uint32_t AEffectifParGroupe) {
   return ListerSurMatiere(AMatiere, &TypeRelationMatiereMEF::EffectifParGroupe, AEffectifParGroupe);
 }
 
-std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMatiereEtDiscipline(uint32_t AMatiere,
-                                                                               uint32_t ADiscipline) {
+std::vector<uint32_t> TXiRelationMatiereMEF_Base::ListerParMatiereEtDiscipline(
+    uint32_t AMatiere, uint32_t ADiscipline) {
   return ListerSurMatiere(AMatiere, &TypeRelationMatiereMEF::NumeroDiscipline, ADiscipline);
 }
 
-std::pair<uint32_t, uint32_t> TXiRelationMatiereMEF_Base::GetMatiereEtMatiereMere(uint32_t ANumero) const {
+std::pair<uint32_t, uint32_t> TXiRelationMatiereMEF_Base::GetMatiereEtMatiereMere(
+    uint32_t ANumero) const {
   const TypeRelationMatiereMEF* r = TrouverArticle(ANumero);
   if (!r) return {0, 0};
   const TypeRelationMatiereMEF* m = TrouverArticle(r->NumeroRelationMere);
@@ -97,10 +102,12 @@ std::pair<uint32_t, uint32_t> TXiRelationMatiereMEF_Base::GetMatiereEtMatiereMer
 
 void TXiRelationMatiereMEF::ValeursParDefaut(TypeRelationMatiereMEF& AEnregistrement) {
   TXiRelationMatiereMEF_Base::ValeursParDefaut(AEnregistrement);
-  AEnregistrement.NumeroPonderation = Ponderations() ? Ponderations()->NumeroPonderationParDefaut() : 0;
+  AEnregistrement.NumeroPonderation =
+      Ponderations() ? Ponderations()->NumeroPonderationParDefaut() : 0;
   AEnregistrement.NumeroDiscipline = 0;
   AEnregistrement.ModaliteDElection = TypeModaliteDElection::SansModalite;
-  AEnregistrement.EffectifParGroupe = FParametres ? FParametres->GetNombreElevesParGroupeParDefaut() : 0;
+  AEnregistrement.EffectifParGroupe =
+      FParametres ? FParametres->GetNombreElevesParGroupeParDefaut() : 0;
 }
 
 }  // namespace tessaron

@@ -40,9 +40,10 @@ struct TypeRelationMatiereMEF {
   bool CreationManuelle = false;
 };
 TS_DECRIRE_RECORD(TypeRelationMatiereMEF,
-                  (Ident, NumeroRelationMere, NumeroMatiere, NumeroMEF, NumeroPonderation, NumeroDiscipline, Effectif,
-                   EffectifParGroupe, DureeMinimum, DureeMaximum, DureeDedoublee, DureeClasseEtablissement,
-                   DureeDedoubleeEtablissement, DureeReduiteEtablissement, ModaliteDElection, DepuisGEP, Desactivee,
+                  (Ident, NumeroRelationMere, NumeroMatiere, NumeroMEF, NumeroPonderation,
+                   NumeroDiscipline, Effectif, EffectifParGroupe, DureeMinimum, DureeMaximum,
+                   DureeDedoublee, DureeClasseEtablissement, DureeDedoubleeEtablissement,
+                   DureeReduiteEtablissement, ModaliteDElection, DepuisGEP, Desactivee,
                    CreationManuelle))
 
 class TXiRelationMatiereMEF_Base : public TXiSco<TypeRelationMatiereMEF> {
@@ -65,7 +66,8 @@ class TXiRelationMatiereMEF_Base : public TXiSco<TypeRelationMatiereMEF> {
   // The MEF's rows whose Effectif is AEffectif.
   std::vector<uint32_t> ListerParMEFEtEffectif(uint32_t AMEF, uint32_t AEffectif);
   // The subject's rows whose EffectifParGroupe is AEffectifParGroupe.
-  std::vector<uint32_t> ListerParMatiereEtEffectifParGroupe(uint32_t AMatiere, uint32_t AEffectifParGroupe);
+  std::vector<uint32_t> ListerParMatiereEtEffectifParGroupe(uint32_t AMatiere,
+                                                            uint32_t AEffectifParGroupe);
   // The subject's rows whose NumeroDiscipline is ADiscipline.
   std::vector<uint32_t> ListerParMatiereEtDiscipline(uint32_t AMatiere, uint32_t ADiscipline);
   // (subject of the mother relation, or of ANumero without one; subject of
@@ -76,7 +78,8 @@ class TXiRelationMatiereMEF_Base : public TXiSco<TypeRelationMatiereMEF> {
   ~TXiRelationMatiereMEF_Base() override = default;
 
  private:
-  std::vector<uint32_t> ListerSurMatiere(uint32_t AMatiere, uint32_t TypeRelationMatiereMEF::*AChamp,
+  std::vector<uint32_t> ListerSurMatiere(uint32_t AMatiere,
+                                         uint32_t TypeRelationMatiereMEF::*AChamp,
                                          uint32_t AValeur);
 
   TXiDiscipline* FDisciplines;
@@ -98,7 +101,8 @@ class TXiRelationMatiereMEF : public TXiRelationMatiereMEF_Base {
   // AParametres gives a new row its pupils per group (none: 0).
   TXiRelationMatiereMEF(const IParametresPrevisionnel* AParametres, TXiDiscipline* ADisciplines,
                         TXiMatiere* AMatieres, TXiMEF* AMEF, TXiPonderation* APonderations)
-      : TXiRelationMatiereMEF_Base(ADisciplines, AMatieres, AMEF, APonderations), FParametres(AParametres) {}
+      : TXiRelationMatiereMEF_Base(ADisciplines, AMatieres, AMEF, APonderations),
+        FParametres(AParametres) {}
 
   void ValeursParDefaut(TypeRelationMatiereMEF& AEnregistrement) override;
 

@@ -6,7 +6,8 @@ namespace tessaron {
 TXiRelationMatiereMEFGEP_Base::TXiRelationMatiereMEFGEP_Base(TXiClientServeur_* AMatieresGEP,
                                                              TXiClientServeur_* AMEFGEP)
     : FMatieresGEP(AMatieresGEP), FMEFGEP(AMEFGEP) {
-  FIndexMatiereMEFModalite = CreerIndex(true, {u"NumeroMatiereGEP", u"NumeroMEFGEP", u"ModaliteDElection"});
+  FIndexMatiereMEFModalite =
+      CreerIndex(true, {u"NumeroMatiereGEP", u"NumeroMEFGEP", u"ModaliteDElection"});
   FIndexMEF = CreerIndex(false, {u"NumeroMEFGEP"});
 }
 
@@ -28,7 +29,8 @@ TCardinalDynArray TXiRelationMatiereMEFGEP::ListerParMEFGEP(uint32_t AMEFGEP) {
   return IndexMEF()->ChercherNumeros(&LCle, 1);
 }
 
-TCardinalDynArray TXiRelationMatiereMEFGEP::ListerParMatiereEtMEF(uint32_t AMatiereGEP, uint32_t AMEFGEP) {
+TCardinalDynArray TXiRelationMatiereMEFGEP::ListerParMatiereEtMEF(uint32_t AMatiereGEP,
+                                                                  uint32_t AMEFGEP) {
   TypeRelationMatiereMEFGEP LCle;
   LCle.NumeroMatiereGEP = AMatiereGEP;
   LCle.NumeroMEFGEP = AMEFGEP;

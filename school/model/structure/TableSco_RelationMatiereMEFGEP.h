@@ -21,8 +21,9 @@ struct TypeRelationMatiereMEFGEP {
   uint32_t DureeDedoublee = 0;
   TypeModaliteDElection ModaliteDElection = TypeModaliteDElection::SansModalite;
 };
-TS_DECRIRE_RECORD(TypeRelationMatiereMEFGEP, (Ident, NumeroMatiereGEP, NumeroMEFGEP, DureeService, DureeMinimum,
-                                              DureeMaximum, DureeDedoublee, ModaliteDElection))
+TS_DECRIRE_RECORD(TypeRelationMatiereMEFGEP,
+                  (Ident, NumeroMatiereGEP, NumeroMEFGEP, DureeService, DureeMinimum, DureeMaximum,
+                   DureeDedoublee, ModaliteDElection))
 
 class TXiRelationMatiereMEFGEP_Base : public TXiSco<TypeRelationMatiereMEFGEP> {
  public:
@@ -53,7 +54,8 @@ class TXiRelationMatiereMEFGEP : public TXiRelationMatiereMEFGEP_Base {
   TCardinalDynArray ListerParMEFGEP(uint32_t AMEFGEP);
   TCardinalDynArray ListerParMatiereEtMEF(uint32_t AMatiereGEP, uint32_t AMEFGEP);
   // 0 when none.
-  uint32_t GetNumeroRelation(uint32_t AMatiereGEP, uint32_t AMEFGEP, TypeModaliteDElection AModalite);
+  uint32_t GetNumeroRelation(uint32_t AMatiereGEP, uint32_t AMEFGEP,
+                             TypeModaliteDElection AModalite);
 
  protected:
   ~TXiRelationMatiereMEFGEP() override = default;

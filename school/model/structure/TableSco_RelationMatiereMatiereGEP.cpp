@@ -52,7 +52,8 @@ TCardinalDynArray TXiRelationMatiereMatiereGEP::ListerMatieresGEP(uint32_t AMati
   return r;
 }
 
-uint32_t TXiRelationMatiereMatiereGEP::GetMatiereGEPDansEtablissement(uint32_t AMatiere, uint32_t AEtablissement) {
+uint32_t TXiRelationMatiereMatiereGEP::GetMatiereGEPDansEtablissement(uint32_t AMatiere,
+                                                                      uint32_t AEtablissement) {
   if (!MatieresGEP()) return 0;
   for (uint32_t g : ListerMatieresGEP(AMatiere)) {
     const TypeMatiereGEP* r = g ? MatieresGEP()->TrouverArticle(g) : nullptr;
@@ -61,7 +62,8 @@ uint32_t TXiRelationMatiereMatiereGEP::GetMatiereGEPDansEtablissement(uint32_t A
   return 0;
 }
 
-uint32_t TXiRelationMatiereMatiereGEP::GetRelationDansEtablissement(uint32_t AMatiere, uint32_t AEtablissement) {
+uint32_t TXiRelationMatiereMatiereGEP::GetRelationDansEtablissement(uint32_t AMatiere,
+                                                                    uint32_t AEtablissement) {
   const uint32_t g = GetMatiereGEPDansEtablissement(AMatiere, AEtablissement);
   return g ? GetNumeroRelation(AMatiere, g) : 0;
 }

@@ -21,8 +21,8 @@ struct TypeRelationMatiereMatiereGEP {
   UString CodeMatiereGEP;
   UString MatriculeMatiereGEP;
 };
-TS_DECRIRE_RECORD(TypeRelationMatiereMatiereGEP, (Ident, NumeroMatiere, NumeroMatiereGEP, CodeMatiereGEP,
-                                                  MatriculeMatiereGEP))
+TS_DECRIRE_RECORD(TypeRelationMatiereMatiereGEP,
+                  (Ident, NumeroMatiere, NumeroMatiereGEP, CodeMatiereGEP, MatriculeMatiereGEP))
 
 class TXiRelationMatiereMatiereGEP_Base : public TXiSco<TypeRelationMatiereMatiereGEP> {
  public:

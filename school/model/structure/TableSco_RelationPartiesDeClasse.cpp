@@ -14,7 +14,8 @@ TypeRelationPartiesDeClasse CleRelationParties(uint32_t AP1, uint32_t AP2) {
 
 }  // namespace
 
-TXiRelationPartiesDeClasse_Base::TXiRelationPartiesDeClasse_Base(TXiPartieDeClasse* AParties) : FParties(AParties) {
+TXiRelationPartiesDeClasse_Base::TXiRelationPartiesDeClasse_Base(TXiPartieDeClasse* AParties)
+    : FParties(AParties) {
   FIndexPartie1Partie2 = CreerIndex(true, {u"NumeroPartie1", u"NumeroPartie2"});
   FIndexPartie2Partie1 = CreerIndex(false, {u"NumeroPartie2", u"NumeroPartie1"});
 }
@@ -38,10 +39,12 @@ uint32_t TXiRelationPartiesDeClasse::ChercherRelationParties(uint32_t AP1, uint3
   return FIndexPartie1Partie2->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiRelationPartiesDeClasse::ListerRelationsEntreParties(uint32_t AP1, uint32_t AP2) {
+std::vector<uint32_t> TXiRelationPartiesDeClasse::ListerRelationsEntreParties(uint32_t AP1,
+                                                                              uint32_t AP2) {
   std::vector<uint32_t> r;
   if (uint32_t n = ChercherRelationParties(AP1, AP2)) r.push_back(n);
-  if (uint32_t n = ChercherRelationParties(AP2, AP1); n != 0 && (r.empty() || r[0] != n)) r.push_back(n);
+  if (uint32_t n = ChercherRelationParties(AP2, AP1); n != 0 && (r.empty() || r[0] != n))
+    r.push_back(n);
   return r;
 }
 

@@ -25,13 +25,15 @@ uint32_t TXiRelationProfesseurGEPDisciplineGEP::GetNumeroRelation(uint32_t AProf
   return IndexProfesseurDiscipline()->Chercher(&LCle, 2);
 }
 
-TCardinalDynArray TXiRelationProfesseurGEPDisciplineGEP::ListerParDiscipline(uint32_t ADisciplineGEP) {
+TCardinalDynArray TXiRelationProfesseurGEPDisciplineGEP::ListerParDiscipline(
+    uint32_t ADisciplineGEP) {
   TypeRelationProfesseurGEPDisciplineGEP LCle;
   LCle.NumeroDisciplineGEP = ADisciplineGEP;
   return IndexDisciplineProfesseur()->ChercherNumeros(&LCle, 1);
 }
 
-TCardinalDynArray TXiRelationProfesseurGEPDisciplineGEP::ListerParProfesseurGEP(uint32_t AProfesseurGEP) {
+TCardinalDynArray TXiRelationProfesseurGEPDisciplineGEP::ListerParProfesseurGEP(
+    uint32_t AProfesseurGEP) {
   TypeRelationProfesseurGEPDisciplineGEP LCle;
   LCle.NumeroProfesseurGEP = AProfesseurGEP;
   return IndexProfesseurApport()->ChercherNumeros(&LCle, 1);

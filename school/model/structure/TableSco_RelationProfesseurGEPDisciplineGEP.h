@@ -16,13 +16,17 @@ struct TypeRelationProfesseurGEPDisciplineGEP {
   uint32_t NumeroDisciplineGEP = 0;
   TypeDuree ApportHoraire;
 };
-TS_DECRIRE_RECORD(TypeRelationProfesseurGEPDisciplineGEP, (NumeroProfesseurGEP, NumeroDisciplineGEP, ApportHoraire))
+TS_DECRIRE_RECORD(TypeRelationProfesseurGEPDisciplineGEP,
+                  (NumeroProfesseurGEP, NumeroDisciplineGEP, ApportHoraire))
 
-class TXiRelationProfesseurGEPDisciplineGEP_Base : public TXiSco<TypeRelationProfesseurGEPDisciplineGEP> {
+class TXiRelationProfesseurGEPDisciplineGEP_Base
+    : public TXiSco<TypeRelationProfesseurGEPDisciplineGEP> {
  public:
-  TS_CLASSE(TXiRelationProfesseurGEPDisciplineGEP_Base, TXiSco<TypeRelationProfesseurGEPDisciplineGEP>)
+  TS_CLASSE(TXiRelationProfesseurGEPDisciplineGEP_Base,
+            TXiSco<TypeRelationProfesseurGEPDisciplineGEP>)
   // The references' targets (none: not checked).
-  TXiRelationProfesseurGEPDisciplineGEP_Base(TXiClientServeur_* ADisciplinesGEP, TXiClientServeur_* AProfesseursGEP);
+  TXiRelationProfesseurGEPDisciplineGEP_Base(TXiClientServeur_* ADisciplinesGEP,
+                                             TXiClientServeur_* AProfesseursGEP);
   void DeclarerReferencements() override;
   int32_t GenreIndexIdent() const override { return 0; }
 

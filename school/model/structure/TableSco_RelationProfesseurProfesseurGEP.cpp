@@ -5,8 +5,8 @@
 
 namespace tessaron {
 
-TXiRelationProfesseurProfesseurGEP_Base::TXiRelationProfesseurProfesseurGEP_Base(TXiClientServeur_* AProfesseurs,
-                                                                                 TXiProfesseurGEP* AProfesseursGEP)
+TXiRelationProfesseurProfesseurGEP_Base::TXiRelationProfesseurProfesseurGEP_Base(
+    TXiClientServeur_* AProfesseurs, TXiProfesseurGEP* AProfesseursGEP)
     : FProfesseurs(AProfesseurs), FProfesseursGEP(AProfesseursGEP) {
   FIndexProfesseurGEP = CreerIndex(false, {u"NumeroProfesseurGEP"});
   FIndexProfesseurProfesseurGEP = CreerIndex(true, {u"NumeroProfesseur", u"NumeroProfesseurGEP"});
@@ -18,7 +18,8 @@ void TXiRelationProfesseurProfesseurGEP_Base::DeclarerReferencements() {
   if (FProfesseursGEP) DeclarerReference({u"NumeroProfesseurGEP"}, FProfesseursGEP, true);
 }
 
-uint32_t TXiRelationProfesseurProfesseurGEP::GetNumeroRelation(uint32_t AProfesseur, uint32_t AProfesseurGEP) {
+uint32_t TXiRelationProfesseurProfesseurGEP::GetNumeroRelation(uint32_t AProfesseur,
+                                                               uint32_t AProfesseurGEP) {
   TypeRelationProfesseurProfesseurGEP LCle;
   LCle.NumeroProfesseur = AProfesseur;
   LCle.NumeroProfesseurGEP = AProfesseurGEP;
@@ -31,7 +32,8 @@ TCardinalDynArray TXiRelationProfesseurProfesseurGEP::ListerParProfesseur(uint32
   return IndexProfesseurProfesseurGEP()->ChercherNumeros(&LCle, 1);
 }
 
-TCardinalDynArray TXiRelationProfesseurProfesseurGEP::ListerParProfesseurGEP(uint32_t AProfesseurGEP) {
+TCardinalDynArray TXiRelationProfesseurProfesseurGEP::ListerParProfesseurGEP(
+    uint32_t AProfesseurGEP) {
   TypeRelationProfesseurProfesseurGEP LCle;
   LCle.NumeroProfesseurGEP = AProfesseurGEP;
   return IndexProfesseurGEP()->ChercherNumeros(&LCle, 1);
@@ -43,8 +45,8 @@ TCardinalDynArray TXiRelationProfesseurProfesseurGEP::ListerProfesseursGEP(uint3
   return r;
 }
 
-uint32_t TXiRelationProfesseurProfesseurGEP::GetProfesseurGEPDansEtablissement(uint32_t AProfesseur,
-                                                                               uint32_t AEtablissement) {
+uint32_t TXiRelationProfesseurProfesseurGEP::GetProfesseurGEPDansEtablissement(
+    uint32_t AProfesseur, uint32_t AEtablissement) {
   if (!ProfesseursGEP()) return 0;
   for (uint32_t p : ListerProfesseursGEP(AProfesseur)) {
     const TypeProfesseurGEP* r = p ? ProfesseursGEP()->TrouverArticle(p) : nullptr;
@@ -53,7 +55,8 @@ uint32_t TXiRelationProfesseurProfesseurGEP::GetProfesseurGEPDansEtablissement(u
   return 0;
 }
 
-bool TXiRelationProfesseurProfesseurGEP::EstLieAutreEtablissement(uint32_t AProfesseur, uint32_t AEtablissement) {
+bool TXiRelationProfesseurProfesseurGEP::EstLieAutreEtablissement(uint32_t AProfesseur,
+                                                                  uint32_t AEtablissement) {
   if (!ProfesseursGEP()) return false;
   for (uint32_t p : ListerProfesseursGEP(AProfesseur)) {
     const TypeProfesseurGEP* r = p ? ProfesseursGEP()->TrouverArticle(p) : nullptr;
@@ -73,11 +76,13 @@ uint32_t TXiRelationProfesseurProfesseurGEP::GetProfesseurDeProfesseurGEP(uint32
   return n ? Article(n).NumeroProfesseur : 0;
 }
 
-bool TXiRelationProfesseurProfesseurGEP::ExisteIndividuGEP(UStringView ANumeroIndividu, uint32_t AEtablissement) {
+bool TXiRelationProfesseurProfesseurGEP::ExisteIndividuGEP(UStringView ANumeroIndividu,
+                                                           uint32_t AEtablissement) {
   for (uint32_t n : GetNumerosArticles()) {
     const TypeRelationProfesseurProfesseurGEP& a = Article(n);
     if (ComparerSelonLocale(a.NumeroIndividuGEP, ANumeroIndividu, NORM_IGNORECASE) != 0) continue;
-    const TypeProfesseurGEP* p = ProfesseursGEP() ? ProfesseursGEP()->TrouverArticle(a.NumeroProfesseurGEP) : nullptr;
+    const TypeProfesseurGEP* p =
+        ProfesseursGEP() ? ProfesseursGEP()->TrouverArticle(a.NumeroProfesseurGEP) : nullptr;
     if (!p || p->NumeroEtablissementBase == AEtablissement) return true;
   }
   return false;

@@ -18,15 +18,16 @@ struct TypeRelationProfesseurProfesseurGEP {
   uint32_t NumeroProfesseurGEP = 0;
   UString NumeroIndividuGEP;
 };
-TS_DECRIRE_RECORD(TypeRelationProfesseurProfesseurGEP, (Ident, NumeroProfesseur, NumeroProfesseurGEP,
-                                                        NumeroIndividuGEP))
+TS_DECRIRE_RECORD(TypeRelationProfesseurProfesseurGEP,
+                  (Ident, NumeroProfesseur, NumeroProfesseurGEP, NumeroIndividuGEP))
 
 class TXiRelationProfesseurProfesseurGEP_Base : public TXiSco<TypeRelationProfesseurProfesseurGEP> {
  public:
   TS_CLASSE(TXiRelationProfesseurProfesseurGEP_Base, TXiSco<TypeRelationProfesseurProfesseurGEP>)
   // AProfesseurs: the base's teachers (none: not checked); AProfesseursGEP
   // the staff, read by the searches by establishment.
-  TXiRelationProfesseurProfesseurGEP_Base(TXiClientServeur_* AProfesseurs, TXiProfesseurGEP* AProfesseursGEP);
+  TXiRelationProfesseurProfesseurGEP_Base(TXiClientServeur_* AProfesseurs,
+                                          TXiProfesseurGEP* AProfesseursGEP);
   void DeclarerReferencements() override;
 
   TIndexComparaison_* IndexProfesseurGEP() const { return FIndexProfesseurGEP; }

@@ -5,7 +5,8 @@
 
 namespace tessaron {
 
-TXiRelationRelationsMatiereMEF_Base::TXiRelationRelationsMatiereMEF_Base(TXiRelationMatiereMEF* ARelations)
+TXiRelationRelationsMatiereMEF_Base::TXiRelationRelationsMatiereMEF_Base(
+    TXiRelationMatiereMEF* ARelations)
     : TXiSco<TypeRelationRelationsMatiereMEF>(0), FRelations(ARelations) {
   FIndexMereFille = CreerIndex(false, {u"NumeroRelationMere", u"NumeroRelationFille"});
   FIndexFille = CreerIndex(true, {u"NumeroRelationFille"});
@@ -46,8 +47,9 @@ bool TXiRelationRelationsMatiereMEF::EstRelationFeuilleActive(uint32_t ARelation
   return r && !r->Desactivee && NombreFilles(ARelation) == 0;
 }
 
-std::vector<uint32_t> TXiRelationRelationsMatiereMEF::ListerRelationsDuMEF(uint32_t AMEF, bool AAvecMeres,
-                                                                          bool AAvecDesactivees) {
+std::vector<uint32_t> TXiRelationRelationsMatiereMEF::ListerRelationsDuMEF(uint32_t AMEF,
+                                                                           bool AAvecMeres,
+                                                                           bool AAvecDesactivees) {
   std::vector<uint32_t> r;
   if (!Relations()) return r;
   TypeRelationMatiereMEF LCle;

@@ -67,12 +67,14 @@ bool TXiRelationSalles::EstDansGroupe(uint32_t ASalle, uint32_t AGroupe) {
   // above the room. Nothing allocated: the constraint engine asks this for
   // every room of a course.
   int64_t LPas = int64_t(NbArticles()) + 1;
-  for (uint32_t g = ChercherGroupeDeSalle(ASalle); g != 0 && LPas > 0; g = ChercherGroupeDeSalle(g), --LPas)
+  for (uint32_t g = ChercherGroupeDeSalle(ASalle); g != 0 && LPas > 0;
+       g = ChercherGroupeDeSalle(g), --LPas)
     if (g == AGroupe) return true;
   return false;
 }
 
-std::vector<uint32_t> TXiRelationSalles::ListerRelationsDuGroupeDeSalles(uint32_t AGroupe, uint32_t AOptions) {
+std::vector<uint32_t> TXiRelationSalles::ListerRelationsDuGroupeDeSalles(uint32_t AGroupe,
+                                                                         uint32_t AOptions) {
   std::vector<uint32_t> r;
   TypeRelationSalles LCle;
   LCle.NumeroGroupe = AGroupe;
@@ -81,7 +83,8 @@ std::vector<uint32_t> TXiRelationSalles::ListerRelationsDuGroupeDeSalles(uint32_
     if (Salles()->EstSalleMultiple(LMembre)) {
       if (AOptions & CRelationsSallesMultiples) r.push_back(n);
       if (AOptions & CRelationsSousGroupes) {
-        const std::vector<uint32_t> s = ListerRelationsDuGroupeDeSalles(LMembre, CRelationsSallesSimples);
+        const std::vector<uint32_t> s =
+            ListerRelationsDuGroupeDeSalles(LMembre, CRelationsSallesSimples);
         r.insert(r.end(), s.begin(), s.end());
       }
     } else if (AOptions & CRelationsSallesSimples) {
@@ -93,19 +96,22 @@ std::vector<uint32_t> TXiRelationSalles::ListerRelationsDuGroupeDeSalles(uint32_
 
 std::vector<uint32_t> TXiRelationSalles::ListerSallesDuGroupe(uint32_t AGroupe, uint32_t AOptions) {
   std::vector<uint32_t> r;
-  for (const uint32_t n : ListerRelationsDuGroupeDeSalles(AGroupe, AOptions)) r.push_back(Article(n).NumeroSalle);
+  for (const uint32_t n : ListerRelationsDuGroupeDeSalles(AGroupe, AOptions))
+    r.push_back(Article(n).NumeroSalle);
   return r;
 }
 
 int32_t TXiRelationSalles::NombreOccurrencesDuGroupe(uint32_t AGroupe, uint32_t AOptions) {
   int32_t r = 0;
-  for (const uint32_t s : ListerSallesDuGroupe(AGroupe, AOptions)) r += Salles()->GetNombreDOccurences(s);
+  for (const uint32_t s : ListerSallesDuGroupe(AGroupe, AOptions))
+    r += Salles()->GetNombreDOccurences(s);
   return r;
 }
 
 uint32_t TXiRelationSalles::PrioriteMaxDuGroupe(uint32_t AGroupe) {
   uint32_t r = 0;
-  for (const uint32_t n : ListerRelationsDuGroupeDeSalles(AGroupe, CRelationsSallesSimples | CRelationsSallesMultiples))
+  for (const uint32_t n : ListerRelationsDuGroupeDeSalles(
+           AGroupe, CRelationsSallesSimples | CRelationsSallesMultiples))
     r = std::max(r, Article(n).PrioriteSalle);
   return r;
 }
@@ -113,7 +119,8 @@ uint32_t TXiRelationSalles::PrioriteMaxDuGroupe(uint32_t AGroupe) {
 int32_t TXiRelationSalles::GenreSalle(uint32_t ASalle) {
   if (!Salles()->ArticleExiste(ASalle)) return 0;
   const uint32_t LGroupe = ChercherGroupeDeSalle(ASalle);
-  if (Salles()->EstSalleMultiple(ASalle)) return CGenreSalleMultiple | (LGroupe ? CGenreSalleDansGroupe : 0);
+  if (Salles()->EstSalleMultiple(ASalle))
+    return CGenreSalleMultiple | (LGroupe ? CGenreSalleDansGroupe : 0);
   int32_t r = CGenreSalleSimple;
   if (LGroupe) {
     r |= CGenreSalleDansGroupe;

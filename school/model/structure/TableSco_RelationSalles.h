@@ -23,7 +23,7 @@ TS_DECRIRE_RECORD(TypeRelationSalles, (Ident, NumeroGroupe, NumeroSalle, Priorit
 // Options of ListerRelationsDuGroupeDeSalles, combined by or.
 inline constexpr uint32_t CRelationsSallesSimples = 1;    // members that are simple rooms
 inline constexpr uint32_t CRelationsSallesMultiples = 2;  // members that are multiple rooms
-inline constexpr uint32_t CRelationsSousGroupes = 4;      // the simple members of each multiple member
+inline constexpr uint32_t CRelationsSousGroupes = 4;  // the simple members of each multiple member
 
 // Flags of GenreSalle.
 inline constexpr int32_t CGenreSalleSimple = 1;

@@ -54,7 +54,9 @@ std::vector<uint32_t> TXiSalle::ListerSallesReelles() {
   return r;
 }
 
-bool TXiSalle::EstSalleMultiple(uint32_t ANumero) const { return GetNombreDOccurences(ANumero) > 1; }
+bool TXiSalle::EstSalleMultiple(uint32_t ANumero) const {
+  return GetNombreDOccurences(ANumero) > 1;
+}
 
 UString TXiSalle::GetNom(uint32_t ANumero) const {
   const TypeSalle* r = TrouverArticle(ANumero);

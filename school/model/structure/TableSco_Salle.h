@@ -24,8 +24,8 @@ struct TypeSalle {
   UString Infos;
   UString EmailResponsable;
 };
-TS_DECRIRE_RECORD(TypeSalle, (Ident, Nom, NombreDOccurences, Capacite, NumeroSite, EstExtraite, Infos,
-                              EmailResponsable))
+TS_DECRIRE_RECORD(TypeSalle, (Ident, Nom, NombreDOccurences, Capacite, NumeroSite, EstExtraite,
+                              Infos, EmailResponsable))
 
 class TXiSalle_Base : public TXiSco<TypeSalle> {
  public:

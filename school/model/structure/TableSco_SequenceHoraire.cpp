@@ -9,7 +9,8 @@ uint32_t TXiSequenceHoraire::ChercherSequenceHoraire(uint32_t ASequence) {
   return IndexSequence()->Chercher(&LCle, 0);
 }
 
-bool TXiSequenceHoraire::LireSequenceHoraire(uint32_t ASequence, TypeSequenceHoraire& AEnregistrement) {
+bool TXiSequenceHoraire::LireSequenceHoraire(uint32_t ASequence,
+                                             TypeSequenceHoraire& AEnregistrement) {
   if (const TypeSequenceHoraire* r = TrouverArticle(ChercherSequenceHoraire(ASequence))) {
     AEnregistrement = *r;
     return true;

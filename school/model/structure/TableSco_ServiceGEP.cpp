@@ -5,20 +5,25 @@
 
 namespace tessaron {
 
-TXiServiceGEP_Base::TXiServiceGEP_Base(TXiClientServeur_* ADisciplinesGEP, TXiClientServeur_* AEtablissementsBase,
-                                       TXiClientServeur_* /*AGroupes*/, TXiClientServeur_* AMatieresGEP,
-                                       TXiClientServeur_* AModalitesGEP, TXiClientServeur_* AProfesseursGEP)
+TXiServiceGEP_Base::TXiServiceGEP_Base(TXiClientServeur_* ADisciplinesGEP,
+                                       TXiClientServeur_* AEtablissementsBase,
+                                       TXiClientServeur_* /*AGroupes*/,
+                                       TXiClientServeur_* AMatieresGEP,
+                                       TXiClientServeur_* AModalitesGEP,
+                                       TXiClientServeur_* AProfesseursGEP)
     : FDisciplinesGEP(ADisciplinesGEP),
       FEtablissementsBase(AEtablissementsBase),
       FMatieresGEP(AMatieresGEP),
       FModalitesGEP(AModalitesGEP),
       FProfesseursGEP(AProfesseursGEP) {
   FIndexMatiereGroupe = CreerIndex(false, {u"NumeroMatiere", u"GenreGroupe", u"NumeroGroupe"});
-  FIndexCle = CreerIndex(true, {u"NumeroEtablissement", u"NumeroProfesseur", u"GenreGroupe", u"NumeroGroupe",
-                                u"NumeroMatiere", u"NumeroModalite", u"ModaliteDElection"});
+  FIndexCle = CreerIndex(
+      true, {u"NumeroEtablissement", u"NumeroProfesseur", u"GenreGroupe", u"NumeroGroupe",
+             u"NumeroMatiere", u"NumeroModalite", u"ModaliteDElection"});
   FIndexEtablissementMatricule = CreerIndex(false, {u"NumeroEtablissement", u"Matricule"});
   FIndexMatiereModaliteGroupe = CreerIndex(
-      false, {u"NumeroMatiere", u"NumeroModalite", u"GenreGroupe", u"NumeroGroupe", u"ModaliteDElection"});
+      false,
+      {u"NumeroMatiere", u"NumeroModalite", u"GenreGroupe", u"NumeroGroupe", u"ModaliteDElection"});
   FIndexDiscipline = CreerIndex(false, {u"NumeroDiscipline"});
   FIndexGroupe = CreerIndex(false, {u"GenreGroupe", u"NumeroGroupe"});
   FIndexModalite = CreerIndex(false, {u"NumeroModalite"});
@@ -32,12 +37,14 @@ void TXiServiceGEP_Base::DeclarerReferencements() {
   if (FMatieresGEP) DeclarerReference({u"NumeroMatiere"}, FMatieresGEP, false);
   if (FModalitesGEP) DeclarerReference({u"NumeroModalite"}, FModalitesGEP, false);
   if (FProfesseursGEP) DeclarerReference({u"NumeroProfesseur"}, FProfesseursGEP, true);
-  DeclarerReferenceParGenre(InfoType<TypeGenreGroupeServiceGEP>(), false, false, u"GenreGroupe", {u"NumeroGroupe"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreGroupeServiceGEP>(), false, false, u"GenreGroupe",
+                            {u"NumeroGroupe"});
 }
 
 uint32_t TXiServiceGEP::GetNumeroParCle(uint32_t AEtablissement, uint32_t AProfesseurGEP,
-                                        TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe, uint32_t AMatiereGEP,
-                                        uint32_t AModaliteGEP, TypeModaliteDElection AModaliteDElection) {
+                                        TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe,
+                                        uint32_t AMatiereGEP, uint32_t AModaliteGEP,
+                                        TypeModaliteDElection AModaliteDElection) {
   TypeServiceGEP LCle;
   LCle.NumeroEtablissement = AEtablissement;
   LCle.NumeroProfesseur = AProfesseurGEP;
@@ -81,12 +88,14 @@ TCardinalDynArray TXiServiceGEP::ListerParProfesseurGEP(uint32_t AProfesseurGEP)
 
 // Article numbers are reused after a deletion: the Ident, given at
 // creation, gives the creation order.
-TCardinalDynArray TXiServiceGEP::ListerParGenreGroupe(TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe) {
+TCardinalDynArray TXiServiceGEP::ListerParGenreGroupe(TypeGenreGroupeServiceGEP AGenre,
+                                                      uint32_t AGroupe) {
   TypeServiceGEP LCle;
   LCle.GenreGroupe = AGenre;
   LCle.NumeroGroupe = AGroupe;
   TCardinalDynArray r = IndexGroupe()->ChercherNumeros(&LCle, 2);
-  std::stable_sort(r.begin(), r.end(), [this](uint32_t a, uint32_t b) { return Article(a).Ident < Article(b).Ident; });
+  std::stable_sort(r.begin(), r.end(),
+                   [this](uint32_t a, uint32_t b) { return Article(a).Ident < Article(b).Ident; });
   return r;
 }
 

@@ -34,10 +34,10 @@ struct TypeServiceGEP {
   bool EstGroupeGEP() const { return GenreGroupe == EstUnGroupeGEP; }
   void SetGenreGroupe(TypeGenreGroupeServiceGEP AGenre) { GenreGroupe = AGenre; }
 };
-TS_DECRIRE_RECORD(TypeServiceGEP, (Ident, GenreGroupe, Matricule, NumeroAgent, NumeroModalite, NumeroMatiere,
-                                   NumeroProfesseur, NumeroGroupe, NumeroDiscipline, DureeEnseignee,
-                                   DureeEnseignementGroupe, DureeCoursPlaces, DureePonderee, ModaliteDElection,
-                                   Traite, NumeroEtablissement))
+TS_DECRIRE_RECORD(TypeServiceGEP, (Ident, GenreGroupe, Matricule, NumeroAgent, NumeroModalite,
+                                   NumeroMatiere, NumeroProfesseur, NumeroGroupe, NumeroDiscipline,
+                                   DureeEnseignee, DureeEnseignementGroupe, DureeCoursPlaces,
+                                   DureePonderee, ModaliteDElection, Traite, NumeroEtablissement))
 
 class TXiServiceGEP_Base : public TXiSco<TypeServiceGEP> {
  public:
@@ -45,8 +45,8 @@ class TXiServiceGEP_Base : public TXiSco<TypeServiceGEP> {
   // The references' targets (none: not checked). NumeroGroupe is checked
   // against the base's tables of the kinds, which AGroupes is one of.
   TXiServiceGEP_Base(TXiClientServeur_* ADisciplinesGEP, TXiClientServeur_* AEtablissementsBase,
-                     TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieresGEP, TXiClientServeur_* AModalitesGEP,
-                     TXiClientServeur_* AProfesseursGEP);
+                     TXiClientServeur_* AGroupes, TXiClientServeur_* AMatieresGEP,
+                     TXiClientServeur_* AModalitesGEP, TXiClientServeur_* AProfesseursGEP);
   void DeclarerReferencements() override;
 
   // In creation order: 1 subject, kind, group; 2 the unique key;
@@ -86,9 +86,9 @@ class TXiServiceGEP : public TXiServiceGEP_Base {
   using TXiServiceGEP_Base::TXiServiceGEP_Base;
 
   // 0 when none.
-  uint32_t GetNumeroParCle(uint32_t AEtablissement, uint32_t AProfesseurGEP, TypeGenreGroupeServiceGEP AGenre,
-                           uint32_t AGroupe, uint32_t AMatiereGEP, uint32_t AModaliteGEP,
-                           TypeModaliteDElection AModaliteDElection);
+  uint32_t GetNumeroParCle(uint32_t AEtablissement, uint32_t AProfesseurGEP,
+                           TypeGenreGroupeServiceGEP AGenre, uint32_t AGroupe, uint32_t AMatiereGEP,
+                           uint32_t AModaliteGEP, TypeModaliteDElection AModaliteDElection);
   // By registration number.
   TCardinalDynArray ListerParEtablissementBase(uint32_t AEtablissement);
   TCardinalDynArray ListerParMatiere(uint32_t AMatiereGEP);

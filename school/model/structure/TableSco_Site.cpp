@@ -5,7 +5,8 @@ namespace tessaron {
 
 TXiSite::TXiSite() {
   FIndexNom = CreerIndex(true, {u"Nom"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiSite_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiSite_Base::FiltreIndexOrigineCreation);
   DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 

@@ -31,14 +31,16 @@ uint32_t TXiSousMatiere::ChercherParMatiereEtLibelle(uint32_t AMatiere, UStringV
   return IndexMatiereLibelle()->Chercher(&LCle, 0);
 }
 
-uint32_t TXiSousMatiere::ChercherSousMatiere(uint32_t AMatiere, UStringView ALibelle, bool AApproche) {
+uint32_t TXiSousMatiere::ChercherSousMatiere(uint32_t AMatiere, UStringView ALibelle,
+                                             bool AApproche) {
   if (!AApproche) return ChercherParMatiereEtLibelle(AMatiere, ALibelle);
   const TypeSousMatiere LCle = CleSousMatiere(AMatiere, CleLibelleApproche(ALibelle));
   bool LTrouve = false;
-  const uint32_t n =
-      IndexMatiereLibelle()->NumeroDeRang(IndexMatiereLibelle()->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n = IndexMatiereLibelle()->NumeroDeRang(
+      IndexMatiereLibelle()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeSousMatiere* r = TrouverArticle(n);
-  return r && r->NumeroMatiereMere == AMatiere && LibellesApprochesEgaux(r->Libelle, ALibelle) ? n : 0;
+  return r && r->NumeroMatiereMere == AMatiere && LibellesApprochesEgaux(r->Libelle, ALibelle) ? n
+                                                                                               : 0;
 }
 
 std::vector<uint32_t> TXiSousMatiere::ListerSousMatieres(uint32_t AMatiere) {

@@ -3,7 +3,9 @@
 
 namespace tessaron {
 
-TXiSurMatiere_Base::TXiSurMatiere_Base() { FIndexLibelle = CreerIndex(true, {u"Libelle"}); }
+TXiSurMatiere_Base::TXiSurMatiere_Base() {
+  FIndexLibelle = CreerIndex(true, {u"Libelle"});
+}
 
 TXiSurMatiere::TXiSurMatiere() = default;
 

@@ -6,7 +6,8 @@ namespace tessaron {
 TXiZone_Base::TXiZone_Base() {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
   FIndexOrdreLibelle = CreerIndex(false, {u"Ordre", u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiZone_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiZone_Base::FiltreIndexOrigineCreation);
 }
 
 void TXiZone::ValeursParDefaut(TypeZone& AEnregistrement) {

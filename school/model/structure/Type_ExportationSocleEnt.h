@@ -28,7 +28,7 @@ struct TypeExportationSocleEnt {
 
   friend bool operator==(const TypeExportationSocleEnt&, const TypeExportationSocleEnt&) = default;
 };
-TS_DECRIRE_RECORD(TypeExportationSocleEnt,
-                  (SocleEntPartenaire, SocleEntDestination, CheminExportationSocleEnt, UrlExportationSocleEnt))
+TS_DECRIRE_RECORD(TypeExportationSocleEnt, (SocleEntPartenaire, SocleEntDestination,
+                                            CheminExportationSocleEnt, UrlExportationSocleEnt))
 
 }  // namespace tessaron

@@ -23,7 +23,8 @@ enum TypeGenreGenerationAutomatiquePartie : uint8_t {
   GAPSconet,
   GAPDedoublementManuel
 };
-TS_DECRIRE_ENUM(TypeGenreGenerationAutomatiquePartie, GAPAucun, GAPMatiere, GAPDedoublement, GAPUnTiersDeuxTiers,
-                GAPFillesGarcons, GAPAutre, GAPMalveroNonGAEV, GAMalveroGAEV, GAPSconet, GAPDedoublementManuel)
+TS_DECRIRE_ENUM(TypeGenreGenerationAutomatiquePartie, GAPAucun, GAPMatiere, GAPDedoublement,
+                GAPUnTiersDeuxTiers, GAPFillesGarcons, GAPAutre, GAPMalveroNonGAEV, GAMalveroGAEV,
+                GAPSconet, GAPDedoublementManuel)
 
 }  // namespace tessaron

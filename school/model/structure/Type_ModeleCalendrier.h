@@ -10,8 +10,15 @@
 namespace tessaron {
 
 // Stored as its ordinal. PourTestAuto is kept for automatic tests.
-enum class TypeModeleCalendrier : uint8_t { Trimestriel, Semestriel, Hebdomadaire, Personnalise, PourTestAuto };
-TS_DECRIRE_ENUM(TypeModeleCalendrier, Trimestriel, Semestriel, Hebdomadaire, Personnalise, PourTestAuto)
+enum class TypeModeleCalendrier : uint8_t {
+  Trimestriel,
+  Semestriel,
+  Hebdomadaire,
+  Personnalise,
+  PourTestAuto
+};
+TS_DECRIRE_ENUM(TypeModeleCalendrier, Trimestriel, Semestriel, Hebdomadaire, Personnalise,
+                PourTestAuto)
 
 TS_RESOURCESTRING(RS_ModeleCalendrierTrimestriel, u"Trimestriel");
 TS_RESOURCESTRING(RS_ModeleCalendrierSemestriel, u"Semestriel");

@@ -9,7 +9,13 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationGenreEtablissement : uint8_t { OCGE_Utilisateur, OCGE_Vide, OCGE_Pre_College, OCGE_Pre_Lycee };
-TS_DECRIRE_ENUM(TypeOrigineCreationGenreEtablissement, OCGE_Utilisateur, OCGE_Vide, OCGE_Pre_College, OCGE_Pre_Lycee)
+enum TypeOrigineCreationGenreEtablissement : uint8_t {
+  OCGE_Utilisateur,
+  OCGE_Vide,
+  OCGE_Pre_College,
+  OCGE_Pre_Lycee
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationGenreEtablissement, OCGE_Utilisateur, OCGE_Vide,
+                OCGE_Pre_College, OCGE_Pre_Lycee)
 
 }  // namespace tessaron

@@ -9,7 +9,12 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationGroupe : uint8_t { OCGr_Utilisateur, OCGr_Vide, OCGr_Hist_ConservationNotesMv };
-TS_DECRIRE_ENUM(TypeOrigineCreationGroupe, OCGr_Utilisateur, OCGr_Vide, OCGr_Hist_ConservationNotesMv)
+enum TypeOrigineCreationGroupe : uint8_t {
+  OCGr_Utilisateur,
+  OCGr_Vide,
+  OCGr_Hist_ConservationNotesMv
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationGroupe, OCGr_Utilisateur, OCGr_Vide,
+                OCGr_Hist_ConservationNotesMv)
 
 }  // namespace tessaron

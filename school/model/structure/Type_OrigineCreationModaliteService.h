@@ -15,7 +15,7 @@ enum TypeOrigineCreationModaliteService : uint8_t {
   OCMS_Pre_TempsPartage,
   OCMS_Pre_MiTemps
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationModaliteService, OCMS_Utilisateur, OCMS_Pre_TempsPlein, OCMS_Pre_TempsPartage,
-                OCMS_Pre_MiTemps)
+TS_DECRIRE_ENUM(TypeOrigineCreationModaliteService, OCMS_Utilisateur, OCMS_Pre_TempsPlein,
+                OCMS_Pre_TempsPartage, OCMS_Pre_MiTemps)
 
 }  // namespace tessaron

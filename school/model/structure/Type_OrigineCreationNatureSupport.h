@@ -15,7 +15,7 @@ enum TypeOrigineCreationNatureSupport : uint8_t {
   OCNS_Pre_PEPS,
   OCNS_Pre_SNB
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS,
-                OCNS_Pre_SNB)
+TS_DECRIRE_ENUM(TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH,
+                OCNS_Pre_PEPS, OCNS_Pre_SNB)
 
 }  // namespace tessaron

@@ -21,8 +21,9 @@ enum TypeOrigineCreationRAPCC : uint8_t {
   OCRAPCC_Expl_Semestrielles,
   OCRAPCC_Expl_Hebdo
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationRAPCC, OCRAPCC_Utilisateur, OCRAPCC_Vide, OCRAPCC_Pre_AltVidePeAnnuelle,
-                OCRAPCC_Pre_AltVidePeriode, OCRAPCC_Expl_AltAnnuellesPeAnnuelle, OCRAPCC_Expl_Trimestrielles,
+TS_DECRIRE_ENUM(TypeOrigineCreationRAPCC, OCRAPCC_Utilisateur, OCRAPCC_Vide,
+                OCRAPCC_Pre_AltVidePeAnnuelle, OCRAPCC_Pre_AltVidePeriode,
+                OCRAPCC_Expl_AltAnnuellesPeAnnuelle, OCRAPCC_Expl_Trimestrielles,
                 OCRAPCC_Expl_Semestrielles, OCRAPCC_Expl_Hebdo)
 
 }  // namespace tessaron

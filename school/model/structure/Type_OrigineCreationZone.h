@@ -17,7 +17,8 @@ enum TypeOrigineCreationZone : uint8_t {
   OCZ_Pre_PUHorsSecteur,
   OCZ_Pre_PUSecteur
 };
-TS_DECRIRE_ENUM(TypeOrigineCreationZone, OCZ_Utilisateur, OCZ_Pre_PRAcademie, OCZ_Pre_Etranger, OCZ_Pre_PUAcademie,
-                OCZ_Pre_PUHorsAcademie, OCZ_Pre_PUHorsSecteur, OCZ_Pre_PUSecteur)
+TS_DECRIRE_ENUM(TypeOrigineCreationZone, OCZ_Utilisateur, OCZ_Pre_PRAcademie, OCZ_Pre_Etranger,
+                OCZ_Pre_PUAcademie, OCZ_Pre_PUHorsAcademie, OCZ_Pre_PUHorsSecteur,
+                OCZ_Pre_PUSecteur)
 
 }  // namespace tessaron

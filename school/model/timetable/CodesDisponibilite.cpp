@@ -47,8 +47,8 @@ void LibererTampon(std::vector<uint8_t>& ATampon) {
 void MettreAZeroPlage(std::vector<uint8_t>& ATampon, size_t AOffset, size_t ATaille) {
   if (ATaille == 0) return;
   if (AOffset > ATampon.size() || ATaille > ATampon.size() - AOffset)
-    throw EExceptionPlageTampon(
-        Format(RS_PlageTamponInvalide, {int64_t(ATaille), int64_t(AOffset), int64_t(ATampon.size())}));
+    throw EExceptionPlageTampon(Format(
+        RS_PlageTamponInvalide, {int64_t(ATaille), int64_t(AOffset), int64_t(ATampon.size())}));
   const std::span<uint8_t> LPlage = std::span<uint8_t>(ATampon).subspan(AOffset, ATaille);
   std::fill(LPlage.begin(), LPlage.end(), uint8_t(0));
 }

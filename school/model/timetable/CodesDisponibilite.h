@@ -15,7 +15,8 @@
 namespace tessaron {
 
 TS_DECLARER_EXCEPTION(EExceptionPlageTampon, Exception);
-TS_RESOURCESTRING(RS_PlageTamponInvalide, u"Plage hors du tampon : %d octets à %d, tampon de %d octets");
+TS_RESOURCESTRING(RS_PlageTamponInvalide,
+                  u"Plage hors du tampon : %d octets à %d, tampon de %d octets");
 
 inline constexpr uint32_t KMasqueNumeroCode = 0x00FFFFFFu;
 inline constexpr uint32_t KMasqueGenreCode = 0x7F000000u;

@@ -14,7 +14,8 @@ void TypeResultatPlacement::Clear() {
 }
 
 bool TypeResultatPlacement::EstUnRefus() const {
-  return (!ConditionsBloquantes.EstVide() && CousinsGenants.empty()) || !(Refus == TypeRefus{CODE_REFUS_OK});
+  return (!ConditionsBloquantes.EstVide() && CousinsGenants.empty()) ||
+         !(Refus == TypeRefus{CODE_REFUS_OK});
 }
 
 UString RefusEnTexte(const TypeRefus& ARefus) {
@@ -45,7 +46,8 @@ void AjouterRefusMultiple(TypeRefusMultiple& AMultiple, TypeCodeRefus ACode, int
 
 bool AjouterRefus(TypeRefusMultiple& AMultiple, const TypeRefus& ARefus, int32_t AIndice) {
   for (int32_t c = 0; c < KNombreCodesRefus; ++c)
-    if (ARefus.Contient(static_cast<TypeCodeRefus>(c))) AjouterRefusMultiple(AMultiple, TypeCodeRefus(c), AIndice);
+    if (ARefus.Contient(static_cast<TypeCodeRefus>(c)))
+      AjouterRefusMultiple(AMultiple, TypeCodeRefus(c), AIndice);
   return !ARefus.EstVide();
 }
 

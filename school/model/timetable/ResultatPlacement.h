@@ -57,19 +57,21 @@ enum TypeCodeRefus : uint8_t {
   CODE_REFUS_NON_IMPLEMENTE
 };
 TS_DECRIRE_ENUM(TypeCodeRefus, CODE_REFUS_OK, CODE_REFUS_COURS_INEXISTANT, CODE_REFUS_COURS_CLOTURE,
-                CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE, CODE_REFUS_COURS_FILS,
-                CODE_REFUS_COURS_NON_PERE, CODE_REFUS_COURS_NON_PLACE, CODE_REFUS_COURS_PLACE,
-                CODE_REFUS_REFERENCE_INVALIDE, CODE_REFUS_COURS_NON_SIMPLE, CODE_REFUS_CORRECTION_REFERENCEMENT,
-                CODE_REFUS_SUPERPOSITION, CODE_REFUS_CONDITIONS_SPECIFIQUES, CODE_REFUS_PLACEMENT_INVALIDE,
+                CODE_REFUS_COURS_VERROUILLE, CODE_REFUS_COURS_FIXE_PARTIELLEMENT_CLOTURE,
+                CODE_REFUS_COURS_FILS, CODE_REFUS_COURS_NON_PERE, CODE_REFUS_COURS_NON_PLACE,
+                CODE_REFUS_COURS_PLACE, CODE_REFUS_REFERENCE_INVALIDE, CODE_REFUS_COURS_NON_SIMPLE,
+                CODE_REFUS_CORRECTION_REFERENCEMENT, CODE_REFUS_SUPERPOSITION,
+                CODE_REFUS_CONDITIONS_SPECIFIQUES, CODE_REFUS_PLACEMENT_INVALIDE,
                 CODE_REFUS_COENSEIGNEMENT, CODE_REFUS_MULTIPLICITE, CODE_REFUS_DOMAINE_INVALIDE,
-                CODE_REFUS_CALENDRIER_INCOMPATIBLE, CODE_REFUS_SUPERPOSITION_MEME_COURS, CODE_REFUS_GROUPE_INVALIDE,
-                CODE_REFUS_TRANSACTION, CODE_REFUS_CORRECTION_FILS, CODE_REFUS_GROUPE_INDIVISIBLE,
-                CODE_REFUS_PARTIEL, CODE_REFUS_OPERATION_COMPOSANTE, CODE_REFUS_STATUS_COURS,
-                CODE_REFUS_FRACTIONNEMENT, CODE_REFUS_TROP_AGENCEMENTS, CODE_REFUS_FAIRE_PLACE_SUBSTITUT,
-                CODE_REFUS_GAEV_INCOMPATIBLE, CODE_REFUS_DEJA_SALLE, CODE_REFUS_PROF_SANS_SALLE_PREF,
-                CODE_REFUS_COURS_SANS_PROF, CODE_REFUS_COURS_SANS_CLASSE, CODE_REFUS_CLASSE_SANS_PROF_PRINC,
-                CODE_REFUS_DATE_EFFET_AMBIGUE, CODE_REFUS_INDISPONIBLE, CODE_REFUS_ANORMAL, CODE_REFUS_EXCEPTION,
-                CODE_REFUS_NON_IMPLEMENTE)
+                CODE_REFUS_CALENDRIER_INCOMPATIBLE, CODE_REFUS_SUPERPOSITION_MEME_COURS,
+                CODE_REFUS_GROUPE_INVALIDE, CODE_REFUS_TRANSACTION, CODE_REFUS_CORRECTION_FILS,
+                CODE_REFUS_GROUPE_INDIVISIBLE, CODE_REFUS_PARTIEL, CODE_REFUS_OPERATION_COMPOSANTE,
+                CODE_REFUS_STATUS_COURS, CODE_REFUS_FRACTIONNEMENT, CODE_REFUS_TROP_AGENCEMENTS,
+                CODE_REFUS_FAIRE_PLACE_SUBSTITUT, CODE_REFUS_GAEV_INCOMPATIBLE,
+                CODE_REFUS_DEJA_SALLE, CODE_REFUS_PROF_SANS_SALLE_PREF, CODE_REFUS_COURS_SANS_PROF,
+                CODE_REFUS_COURS_SANS_CLASSE, CODE_REFUS_CLASSE_SANS_PROF_PRINC,
+                CODE_REFUS_DATE_EFFET_AMBIGUE, CODE_REFUS_INDISPONIBLE, CODE_REFUS_ANORMAL,
+                CODE_REFUS_EXCEPTION, CODE_REFUS_NON_IMPLEMENTE)
 inline constexpr int32_t KNombreCodesRefus = 41;
 using TypeRefus = TEnsemble<TypeCodeRefus, 0, 40>;
 
@@ -93,12 +95,15 @@ enum TypeObstacleSuperposition : uint8_t {
   rasDomaineCoursVide,
   rasRessourceDejaDansCours
 };
-TS_DECRIRE_ENUM(TypeObstacleSuperposition, rasGenantsVerrouillesRouges, rasGenantsClotures, rasGenantsCollectifs,
-                rasGenantsSimples, rasGenantsFreres, rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,
+TS_DECRIRE_ENUM(TypeObstacleSuperposition, rasGenantsVerrouillesRouges, rasGenantsClotures,
+                rasGenantsCollectifs, rasGenantsSimples, rasGenantsFreres,
+                rasGenantsSimplesDontNormaux, rasGenantsSimplesDontHistoriques,
                 rasGenantsSimplesDontSubstituts, rasGenantsSimplesDontHistoriquesVerrouilles,
-                rasGenantsSimplesDontHistoriquesNonVerrouilles, rasGenantsSimplesDontSubstitutsVerrouilles,
-                rasGenantsSimplesDontSubstitutsNonVerrouilles, rasGenantsAvecResiduIllicite, rasHorsGrille,
-                rasRessourceAbsente, rasJourFerie, rasDomaineCoursVide, rasRessourceDejaDansCours)
+                rasGenantsSimplesDontHistoriquesNonVerrouilles,
+                rasGenantsSimplesDontSubstitutsVerrouilles,
+                rasGenantsSimplesDontSubstitutsNonVerrouilles, rasGenantsAvecResiduIllicite,
+                rasHorsGrille, rasRessourceAbsente, rasJourFerie, rasDomaineCoursVide,
+                rasRessourceDejaDansCours)
 using TypeObstaclesSuperposition = TEnsemble<TypeObstacleSuperposition, 0, 17>;
 
 struct TypeResultatPlacement {
@@ -112,7 +117,8 @@ struct TypeResultatPlacement {
   // a cleared result is a refusal until the service sets Refus.
   bool EstUnRefus() const;
 };
-TS_DECRIRE_RECORD(TypeResultatPlacement, (CousinsGenants, ConditionsBloquantes, NumeroFractionne, Refus))
+TS_DECRIRE_RECORD(TypeResultatPlacement,
+                  (CousinsGenants, ConditionsBloquantes, NumeroFractionne, Refus))
 
 struct TypeRefusUnCode {
   TypeCodeRefus CodeRefus = CODE_REFUS_OK;

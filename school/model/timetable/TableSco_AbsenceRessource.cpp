@@ -23,14 +23,18 @@ bool EstGenreAbsenceAccompagnable(TypeGenreRessource AGenre) {
 
 // --- TXiAbsenceRessource_Base
 
-TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TypeCibleAvecVide AClasses, TXiMotifAbsenceRessource* AMotifs,
-                                                   TypeCibleAvecVide AParties, TypeCibleAvecVide AProfesseurs)
+TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TypeCibleAvecVide AClasses,
+                                                   TXiMotifAbsenceRessource* AMotifs,
+                                                   TypeCibleAvecVide AParties,
+                                                   TypeCibleAvecVide AProfesseurs)
     : FClasses(std::move(AClasses)),
       FMotifs(AMotifs),
       FParties(std::move(AParties)),
       FProfesseurs(std::move(AProfesseurs)) {
-  FIndex[0] = CreerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroMotif", u"PlaceDebut"});
-  FIndex[1] = CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"PlaceDebut", u"NumeroMotif"});
+  FIndex[0] =
+      CreerIndex(true, {u"GenreRessource", u"NumeroRessource", u"NumeroMotif", u"PlaceDebut"});
+  FIndex[1] =
+      CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"PlaceDebut", u"NumeroMotif"});
   FIndex[2] = CreerIndex(false, {u"GenreRessource", u"NumeroRessource", u"PlaceFin"});
   FIndex[3] = CreerIndex(false, {u"GenreRessource", u"PlaceDebut"});
   FIndex[4] = CreerIndex(false, {u"GenreRessource", u"PlaceFin"});
@@ -40,7 +44,8 @@ TXiAbsenceRessource_Base::TXiAbsenceRessource_Base(TypeCibleAvecVide AClasses, T
 void TXiAbsenceRessource_Base::DeclarerReferencements() {
   TXiSco<TypeAbsenceRessource>::DeclarerReferencements();
   if (FMotifs) DeclarerReference({u"NumeroMotif"}, FMotifs, false);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
 void TXiAbsenceRessource_Base::DeclarerValeursInterdites() {
@@ -63,13 +68,14 @@ void TXiAbsenceRessource::ValeursParDefaut(TypeAbsenceRessource& AEnregistrement
   AEnregistrement.NumeroMotif = 0;
 }
 
-std::vector<uint32_t> TXiAbsenceRessource::ListerAbsencesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiAbsenceRessource::ListerAbsencesDeRessource(uint32_t ARessource,
+                                                                     TypeGenreRessource AGenre) {
   const TypeAbsenceRessource LCle = CleAbsenceRessource(AGenre, ARessource);
   return IndexRessourceFin()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiAbsenceRessource::ListerAbsencesDeRessourceParDebut(uint32_t ARessource,
-                                                                             TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiAbsenceRessource::ListerAbsencesDeRessourceParDebut(
+    uint32_t ARessource, TypeGenreRessource AGenre) {
   const TypeAbsenceRessource LCle = CleAbsenceRessource(AGenre, ARessource);
   return IndexRessourceDebut()->ChercherNumeros(&LCle, 2);
 }
@@ -85,8 +91,8 @@ std::vector<uint32_t> TXiAbsenceRessource::ListerAbsencesDeMotif(uint32_t AMotif
   return IndexMotif()->ChercherNumeros(&LCle, 1);
 }
 
-bool TXiAbsenceRessource::AbsenceDeRessourceAPlace(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t& AAbsence,
-                                                   uint32_t APlace) {
+bool TXiAbsenceRessource::AbsenceDeRessourceAPlace(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                   uint32_t& AAbsence, uint32_t APlace) {
   for (uint32_t n : ListerAbsencesDeRessource(ARessource, AGenre)) {
     const TypeAbsenceRessource& a = Article(n);
     if (a.PlaceDebut <= APlace && APlace <= a.PlaceFin) {
@@ -98,12 +104,14 @@ bool TXiAbsenceRessource::AbsenceDeRessourceAPlace(TypeGenreRessource AGenre, ui
   return false;
 }
 
-bool TXiAbsenceRessource::CouvreIntervalle(uint32_t AAbsence, uint32_t APremiere, uint32_t ADerniere) const {
+bool TXiAbsenceRessource::CouvreIntervalle(uint32_t AAbsence, uint32_t APremiere,
+                                           uint32_t ADerniere) const {
   const TypeAbsenceRessource& a = GetArticleExistant(AAbsence)->Enregistrement;
   return a.PlaceDebut <= APremiere && ADerniere <= a.PlaceFin;
 }
 
-bool TXiAbsenceRessource::ChevaucheIntervalle(uint32_t AAbsence, uint32_t APremiere, uint32_t ADerniere) const {
+bool TXiAbsenceRessource::ChevaucheIntervalle(uint32_t AAbsence, uint32_t APremiere,
+                                              uint32_t ADerniere) const {
   const TypeAbsenceRessource& a = GetArticleExistant(AAbsence)->Enregistrement;
   return !(a.PlaceFin < APremiere || ADerniere < a.PlaceDebut);
 }

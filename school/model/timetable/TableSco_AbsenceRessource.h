@@ -26,8 +26,8 @@ struct TypeAbsenceRessource {
   uint32_t NumeroRessource = 0;
   UString MemoAbsence;
 };
-TS_DECRIRE_RECORD(TypeAbsenceRessource,
-                  (Ident, PlaceDebut, PlaceFin, NumeroMotif, GenreRessource, NumeroRessource, MemoAbsence))
+TS_DECRIRE_RECORD(TypeAbsenceRessource, (Ident, PlaceDebut, PlaceFin, NumeroMotif, GenreRessource,
+                                         NumeroRessource, MemoAbsence))
 
 class TXiAbsenceRessource_Base : public TXiSco<TypeAbsenceRessource> {
  public:
@@ -35,8 +35,8 @@ class TXiAbsenceRessource_Base : public TXiSco<TypeAbsenceRessource> {
   // The resource reference goes through the base's association of kinds to
   // tables; the class, class-part and teacher tables give the protected rows
   // that it forbids.
-  TXiAbsenceRessource_Base(TypeCibleAvecVide AClasses, TXiMotifAbsenceRessource* AMotifs, TypeCibleAvecVide AParties,
-                           TypeCibleAvecVide AProfesseurs);
+  TXiAbsenceRessource_Base(TypeCibleAvecVide AClasses, TXiMotifAbsenceRessource* AMotifs,
+                           TypeCibleAvecVide AParties, TypeCibleAvecVide AProfesseurs);
   void DeclarerReferencements() override;
   void DeclarerValeursInterdites() override;
 
@@ -69,12 +69,14 @@ class TXiAbsenceRessource : public TXiAbsenceRessource_Base {
 
   // By PlaceFin (index 3), by PlaceDebut (index 2).
   std::vector<uint32_t> ListerAbsencesDeRessource(uint32_t ARessource, TypeGenreRessource AGenre);
-  std::vector<uint32_t> ListerAbsencesDeRessourceParDebut(uint32_t ARessource, TypeGenreRessource AGenre);
+  std::vector<uint32_t> ListerAbsencesDeRessourceParDebut(uint32_t ARessource,
+                                                          TypeGenreRessource AGenre);
   std::vector<uint32_t> ListerAbsencesDeGenre(TypeGenreRessource AGenre);
   std::vector<uint32_t> ListerAbsencesDeMotif(uint32_t AMotif);
   // The first absence of the resource, by PlaceFin, that covers APlace;
   // false with 0 when none.
-  bool AbsenceDeRessourceAPlace(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t& AAbsence, uint32_t APlace);
+  bool AbsenceDeRessourceAPlace(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t& AAbsence,
+                                uint32_t APlace);
   // PlaceDebut <= APremiere and ADerniere <= PlaceFin.
   bool CouvreIntervalle(uint32_t AAbsence, uint32_t APremiere, uint32_t ADerniere) const;
   // The spans meet (a shared end place is enough).

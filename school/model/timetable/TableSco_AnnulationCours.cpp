@@ -20,7 +20,8 @@ TypeAnnulationCours CleAnnul(uint32_t ACours, TypeCauseAnnulationCours AGenre, u
 
 // Calls AVisiter(number, record) for each row of AIndex in index order.
 template <class FVisiter>
-void ParcourirToutAnnul(const TXiAnnulationCours_Base& ATable, TIndexComparaison_* AIndex, FVisiter&& AVisiter) {
+void ParcourirToutAnnul(const TXiAnnulationCours_Base& ATable, TIndexComparaison_* AIndex,
+                        FVisiter&& AVisiter) {
   for (uint32_t n : AIndex->ListeNumeros()) AVisiter(n, ATable.Article(n));
 }
 
@@ -28,18 +29,20 @@ void ParcourirToutAnnul(const TXiAnnulationCours_Base& ATable, TIndexComparaison
 
 TXiAnnulationCours_Base::TXiAnnulationCours_Base(TXiClientServeur_* AAbsences, TXiCours* ACours)
     : FAbsences(AAbsences), FCours(ACours) {
-  FIndexCours = CreerIndex(true, {u"NumeroCours", u"GenreCauseAnnulation", u"NumeroCauseAnnulation"});
+  FIndexCours =
+      CreerIndex(true, {u"NumeroCours", u"GenreCauseAnnulation", u"NumeroCauseAnnulation"});
   FIndexCause = CreerIndex(false, {u"GenreCauseAnnulation", u"NumeroCauseAnnulation"});
 }
 
 void TXiAnnulationCours_Base::DeclarerReferencements() {
   TXiSco<TypeAnnulationCours>::DeclarerReferencements();
   DeclarerReference({u"NumeroCours"}, FCours, false);
-  DeclarerReferenceParGenre(InfoType<TypeCauseAnnulationCours>(), false, false, u"GenreCauseAnnulation",
-                            {u"NumeroCauseAnnulation"});
+  DeclarerReferenceParGenre(InfoType<TypeCauseAnnulationCours>(), false, false,
+                            u"GenreCauseAnnulation", {u"NumeroCauseAnnulation"});
 }
 
-uint32_t TXiAnnulationCours::ChercherAnnulation(uint32_t ACours, TypeCauseAnnulationCours AGenre, uint32_t ACause) {
+uint32_t TXiAnnulationCours::ChercherAnnulation(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+                                                uint32_t ACause) {
   const TypeAnnulationCours LCle = CleAnnul(ACours, AGenre, ACause);
   return IndexCours()->Chercher(&LCle, 0);
 }
@@ -49,8 +52,8 @@ std::vector<uint32_t> TXiAnnulationCours::ListerAnnulationsDuCours(uint32_t ACou
   return IndexCours()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiAnnulationCours::ListerAnnulationsDuCoursSurDomaine(uint32_t ACours,
-                                                                              const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiAnnulationCours::ListerAnnulationsDuCoursSurDomaine(
+    uint32_t ACours, const TypeDomaine& ADomaine) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerAnnulationsDuCours(ACours))
     if (!Article(n).DomaineAnnulation.EstDisjoint(ADomaine)) r.push_back(n);
@@ -69,7 +72,8 @@ std::vector<uint32_t> TXiAnnulationCours::CoursAnnulesParAbsence(uint32_t AAbsen
   return r;
 }
 
-std::vector<uint32_t> TXiAnnulationCours::ListerAnnulationsDeCause(TypeCauseAnnulationCours AGenre) {
+std::vector<uint32_t> TXiAnnulationCours::ListerAnnulationsDeCause(
+    TypeCauseAnnulationCours AGenre) {
   std::vector<uint32_t> r;
   ParcourirToutAnnul(*this, IndexCours(), [&](uint32_t n, const TypeAnnulationCours& a) {
     if (a.GenreCauseAnnulation == AGenre) r.push_back(n);
@@ -115,12 +119,14 @@ TypeDomaine TXiAnnulationCours::GetDomaineAnnulation(uint32_t AAnnulation) const
   return a ? a->DomaineAnnulation : TypeDomaine();
 }
 
-TypeDomaine TXiAnnulationCours::DomaineAnnulationDeCause(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+TypeDomaine TXiAnnulationCours::DomaineAnnulationDeCause(uint32_t ACours,
+                                                         TypeCauseAnnulationCours AGenre,
                                                          uint32_t ACause) {
   return GetDomaineAnnulation(ChercherAnnulation(ACours, AGenre, ACause));
 }
 
-TypeDomaine TXiAnnulationCours::DomaineAnnuleDuCours(uint32_t ACours, TypeCausesAnnulationCours AGenres) {
+TypeDomaine TXiAnnulationCours::DomaineAnnuleDuCours(uint32_t ACours,
+                                                     TypeCausesAnnulationCours AGenres) {
   TypeDomaine r;
   for (uint32_t n : ListerAnnulationsDuCours(ACours)) {
     const TypeAnnulationCours& a = Article(n);
@@ -139,7 +145,8 @@ bool TXiAnnulationCours::RessourceDAbsence(uint32_t AAbsence, TypeGenreRessource
   const TInfosChamps& c = t->GetInfosChamps();
   const TInfoChamp* g = c.GetInfoChamp(u"GenreRessource");
   const TInfoChamp* r = c.GetInfoChamp(u"NumeroRessource");
-  if (!g || !r || g->TypeInfo() != InfoType<TypeGenreRessource>() || r->TypeInfo() != InfoType<uint32_t>())
+  if (!g || !r || g->TypeInfo() != InfoType<TypeGenreRessource>() ||
+      r->TypeInfo() != InfoType<uint32_t>())
     return false;
   std::memcpy(&AGenre, g->Adresse(e), sizeof AGenre);
   std::memcpy(&ARessource, r->Adresse(e), sizeof ARessource);
@@ -147,7 +154,8 @@ bool TXiAnnulationCours::RessourceDAbsence(uint32_t AAbsence, TypeGenreRessource
 }
 
 void TXiAnnulationCours::AbsencesAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                               std::vector<uint32_t>& AAbsences, TypeDomaine& ASemaines,
+                                               std::vector<uint32_t>& AAbsences,
+                                               TypeDomaine& ASemaines,
                                                TypeGenresRessource AGenres) {
   AAbsences.clear();
   ASemaines = TypeDomaine();
@@ -163,8 +171,10 @@ void TXiAnnulationCours::AbsencesAnnulantCours(uint32_t ACours, const TypeDomain
   }
 }
 
-void TXiAnnulationCours::AbsencesDeRessourceAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                          std::vector<uint32_t>& AAbsences, uint32_t ARessource,
+void TXiAnnulationCours::AbsencesDeRessourceAnnulantCours(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine,
+                                                          std::vector<uint32_t>& AAbsences,
+                                                          uint32_t ARessource,
                                                           TypeGenreRessource AGenre) {
   TypeDomaine LSemaines;
   AbsencesAnnulantCours(ACours, ADomaine, AAbsences, LSemaines, TypeGenresRessource{AGenre});
@@ -176,10 +186,8 @@ void TXiAnnulationCours::AbsencesDeRessourceAnnulantCours(uint32_t ACours, const
   });
 }
 
-std::vector<uint32_t> TXiAnnulationCours::AnnulationsDuCoursParAbsenceDeRessource(const TypeDomaine& ADomaine,
-                                                                                   TypeGenreRessource AGenre,
-                                                                                   uint32_t ACours,
-                                                                                   uint32_t ARessource) {
+std::vector<uint32_t> TXiAnnulationCours::AnnulationsDuCoursParAbsenceDeRessource(
+    const TypeDomaine& ADomaine, TypeGenreRessource AGenre, uint32_t ACours, uint32_t ARessource) {
   std::vector<uint32_t> r;
   const TypeAnnulationCours LCle = CleAnnul(ACours, cacAbsence, 0);
   for (uint32_t n : IndexCours()->ChercherNumeros(&LCle, 2)) {
@@ -187,7 +195,8 @@ std::vector<uint32_t> TXiAnnulationCours::AnnulationsDuCoursParAbsenceDeRessourc
     if (a.DomaineAnnulation.EstDisjoint(ADomaine)) continue;
     TypeGenreRessource g;
     uint32_t x;
-    if (RessourceDAbsence(a.NumeroCauseAnnulation, g, x) && g == AGenre && x == ARessource) r.push_back(n);
+    if (RessourceDAbsence(a.NumeroCauseAnnulation, g, x) && g == AGenre && x == ARessource)
+      r.push_back(n);
   }
   return r;
 }

@@ -35,8 +35,9 @@ enum TypeCauseAnnulationCours : uint8_t {
   cacHistorique,
   cacMalveroSuperposition
 };
-TS_DECRIRE_ENUM(TypeCauseAnnulationCours, cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacSubstitut,
-                cacSessionConseil, cacConseilDeClasse, cacJourFerie, cacHistorique, cacMalveroSuperposition)
+TS_DECRIRE_ENUM(TypeCauseAnnulationCours, cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire,
+                cacSubstitut, cacSessionConseil, cacConseilDeClasse, cacJourFerie, cacHistorique,
+                cacMalveroSuperposition)
 using TypeCausesAnnulationCours = TEnsemble<TypeCauseAnnulationCours, 0, 9>;
 
 struct TypeAnnulationCours {
@@ -46,8 +47,8 @@ struct TypeAnnulationCours {
   uint32_t NumeroCauseAnnulation = 0;
   TypeDomaine DomaineAnnulation;
 };
-TS_DECRIRE_RECORD(TypeAnnulationCours,
-                  (Ident, NumeroCours, GenreCauseAnnulation, NumeroCauseAnnulation, DomaineAnnulation))
+TS_DECRIRE_RECORD(TypeAnnulationCours, (Ident, NumeroCours, GenreCauseAnnulation,
+                                        NumeroCauseAnnulation, DomaineAnnulation))
 
 class TXiAnnulationCours_Base : public TXiSco<TypeAnnulationCours> {
  public:
@@ -81,7 +82,8 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   uint32_t ChercherAnnulation(uint32_t ACours, TypeCauseAnnulationCours AGenre, uint32_t ACause);
   // In the order of index 1.
   std::vector<uint32_t> ListerAnnulationsDuCours(uint32_t ACours);
-  std::vector<uint32_t> ListerAnnulationsDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerAnnulationsDuCoursSurDomaine(uint32_t ACours,
+                                                           const TypeDomaine& ADomaine);
   std::vector<uint32_t> ListerAnnulationsDAbsence(uint32_t AAbsence);
   // The courses of ListerAnnulationsDAbsence.
   std::vector<uint32_t> CoursAnnulesParAbsence(uint32_t AAbsence);
@@ -91,21 +93,24 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   // Raises EExceptionArticleInexistant when absent.
   bool EstAnnulationDAbsence(uint32_t AAnnulation) const;
   bool EstDeCause(uint32_t AAnnulation, TypeCauseAnnulationCours AGenre) const;
-  bool EstAnnuleParCause(uint32_t ACours, TypeCauseAnnulationCours AGenre, const TypeDomaine& ADomaine);
+  bool EstAnnuleParCause(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+                         const TypeDomaine& ADomaine);
   bool EstAnnuleManuellement(uint32_t ACours, const TypeDomaine& ADomaine);
   bool EstAnnuleParHistorique(uint32_t ACours, const TypeDomaine& ADomaine);
 
   // Empty when absent.
   TypeDomaine GetDomaineAnnulation(uint32_t AAnnulation) const;
-  TypeDomaine DomaineAnnulationDeCause(uint32_t ACours, TypeCauseAnnulationCours AGenre, uint32_t ACause);
+  TypeDomaine DomaineAnnulationDeCause(uint32_t ACours, TypeCauseAnnulationCours AGenre,
+                                       uint32_t ACause);
   // The union of the weeks of the course's cancellations of those causes.
   TypeDomaine DomaineAnnuleDuCours(uint32_t ACours, TypeCausesAnnulationCours AGenres);
 
   // The absences (of a kind of AGenres) that cancel the course on ADomaine,
   // in the order of index 1, with the weeks of ADomaine they cancel. Raises
   // EExceptionArticleInexistant when such an absence is missing.
-  void AbsencesAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<uint32_t>& AAbsences,
-                             TypeDomaine& ASemaines, TypeGenresRessource AGenres);
+  void AbsencesAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                             std::vector<uint32_t>& AAbsences, TypeDomaine& ASemaines,
+                             TypeGenresRessource AGenres);
   // Those of one kind, and of one resource unless ARessource is 0.
   void AbsencesDeRessourceAnnulantCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                         std::vector<uint32_t>& AAbsences, uint32_t ARessource,
@@ -113,7 +118,8 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   // The course's absence cancellations on ADomaine whose absence is of
   // (AGenre, ARessource); a missing absence is skipped.
   std::vector<uint32_t> AnnulationsDuCoursParAbsenceDeRessource(const TypeDomaine& ADomaine,
-                                                                TypeGenreRessource AGenre, uint32_t ACours,
+                                                                TypeGenreRessource AGenre,
+                                                                uint32_t ACours,
                                                                 uint32_t ARessource);
 
   // The resource of an absence; false when it is absent.

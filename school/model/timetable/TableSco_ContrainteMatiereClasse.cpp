@@ -5,12 +5,14 @@
 
 namespace tessaron {
 
-TXiContrainteMatiereClasse_Base::TXiContrainteMatiereClasse_Base(TypeCibleAvecVide AClasses, TXiMatiere* AMatieres)
+TXiContrainteMatiereClasse_Base::TXiContrainteMatiereClasse_Base(TypeCibleAvecVide AClasses,
+                                                                 TXiMatiere* AMatieres)
     : TXiSco<TypeContrainteMatiereClasse>(0), FClasses(std::move(AClasses)), FMatieres(AMatieres) {
   FIndexClasseMatieres =
       CreerIndex(true, {u"NumeroClasse", u"NumeroMatiere1", u"NumeroMatiere2", u"Incompatibilite"});
   FIndexMatieresClasse = CreerIndex(false, {u"NumeroMatiere1", u"NumeroMatiere2", u"NumeroClasse"});
-  FIndexClasseMatiere2 = CreerIndex(false, {u"NumeroClasse", u"NumeroMatiere2", u"Incompatibilite"});
+  FIndexClasseMatiere2 =
+      CreerIndex(false, {u"NumeroClasse", u"NumeroMatiere2", u"Incompatibilite"});
   FIndexMatiere2 = CreerIndex(false, {u"NumeroMatiere2"});
 }
 
@@ -34,9 +36,9 @@ void TXiContrainteMatiereClasse_Base::DeclarerValeursInterdites() {
     }
 }
 
-bool TXiContrainteMatiereClasse_Base::ChercherContrainte(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
-                                                         TypeIncompatibiliteMatiereClasse AIncompatibilite,
-                                                         uint32_t& ANumero) {
+bool TXiContrainteMatiereClasse_Base::ChercherContrainte(
+    uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+    TypeIncompatibiliteMatiereClasse AIncompatibilite, uint32_t& ANumero) {
   TypeContrainteMatiereClasse LCle;
   LCle.NumeroClasse = AClasse;
   LCle.NumeroMatiere1 = AMatiere1;
@@ -46,19 +48,20 @@ bool TXiContrainteMatiereClasse_Base::ChercherContrainte(uint32_t AClasse, uint3
   return ANumero != 0;
 }
 
-bool TXiContrainteMatiereClasse_Base::ExisteContrainte(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
-                                                       TypeIncompatibiliteMatiereClasse AIncompatibilite) {
+bool TXiContrainteMatiereClasse_Base::ExisteContrainte(
+    uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+    TypeIncompatibiliteMatiereClasse AIncompatibilite) {
   uint32_t n = 0;
   return ChercherContrainte(AClasse, AMatiere1, AMatiere2, AIncompatibilite, n);
 }
 
-bool TXiContrainteMatiereClasse_Base::Incompatibilite(const TypeContrainteMatiereClasse& AContrainte,
-                                                      uint32_t& ANumero) {
+bool TXiContrainteMatiereClasse_Base::Incompatibilite(
+    const TypeContrainteMatiereClasse& AContrainte, uint32_t& ANumero) {
   ANumero = 0;
   if (AContrainte.NumeroMatiere1 == AContrainte.NumeroMatiere2) return false;
   if (CIncompatibilitesOrientees.Contient(AContrainte.Incompatibilite)) return false;
-  return ChercherContrainte(AContrainte.NumeroClasse, AContrainte.NumeroMatiere2, AContrainte.NumeroMatiere1,
-                            AContrainte.Incompatibilite, ANumero);
+  return ChercherContrainte(AContrainte.NumeroClasse, AContrainte.NumeroMatiere2,
+                            AContrainte.NumeroMatiere1, AContrainte.Incompatibilite, ANumero);
 }
 
 std::vector<uint32_t> TXiContrainteMatiereClasse_Base::ListerContraintesDeClasse(uint32_t AClasse) {
@@ -67,7 +70,8 @@ std::vector<uint32_t> TXiContrainteMatiereClasse_Base::ListerContraintesDeClasse
   return FIndexClasseMatiere2->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiContrainteMatiereClasse_Base::ListerContraintesDeMatiere(uint32_t AMatiere) {
+std::vector<uint32_t> TXiContrainteMatiereClasse_Base::ListerContraintesDeMatiere(
+    uint32_t AMatiere) {
   TypeContrainteMatiereClasse LCle;
   LCle.NumeroMatiere1 = AMatiere;
   LCle.NumeroMatiere2 = AMatiere;
@@ -94,9 +98,9 @@ void NumerosEgaux(TIndexComparaison_& AIndex, const TypeContrainteMatiereClasse&
 
 }  // namespace
 
-void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1,
-                                                                    uint32_t AMatiere2, bool AAvecMatiere2,
-                                                                    std::vector<uint32_t>& ANumeros) {
+void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatieres(
+    uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2, bool AAvecMatiere2,
+    std::vector<uint32_t>& ANumeros) {
   TypeContrainteMatiereClasse LCle;
   LCle.NumeroClasse = AClasse;
   LCle.NumeroMatiere1 = AMatiere1;
@@ -104,9 +108,9 @@ void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatieres(uint32_t ACl
   NumerosEgaux(*FIndexClasseMatieres, LCle, AAvecMatiere2 ? 3 : 2, ANumeros);
 }
 
-void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatiere2(uint32_t AClasse, uint32_t AMatiere2,
-                                                                    TypeIncompatibiliteMatiereClasse AIncompatibilite,
-                                                                    std::vector<uint32_t>& ANumeros) {
+void TXiContrainteMatiereClasse_Base::ContraintesDeClasseEtMatiere2(
+    uint32_t AClasse, uint32_t AMatiere2, TypeIncompatibiliteMatiereClasse AIncompatibilite,
+    std::vector<uint32_t>& ANumeros) {
   TypeContrainteMatiereClasse LCle;
   LCle.NumeroClasse = AClasse;
   LCle.NumeroMatiere2 = AMatiere2;

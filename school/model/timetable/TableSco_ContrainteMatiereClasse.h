@@ -23,8 +23,8 @@ struct TypeContrainteMatiereClasse {
   uint32_t MaxHeures = 0;
   TypeGenreSuccessionImposee GenreSuccessionImposee = gsiAucune;
 };
-TS_DECRIRE_RECORD(TypeContrainteMatiereClasse, (Ident, NumeroClasse, NumeroMatiere1, NumeroMatiere2, Incompatibilite,
-                                                MaxHeures, GenreSuccessionImposee))
+TS_DECRIRE_RECORD(TypeContrainteMatiereClasse, (Ident, NumeroClasse, NumeroMatiere1, NumeroMatiere2,
+                                                Incompatibilite, MaxHeures, GenreSuccessionImposee))
 
 class TXiContrainteMatiereClasse_Base : public TXiSco<TypeContrainteMatiereClasse> {
  public:
@@ -50,8 +50,8 @@ class TXiContrainteMatiereClasse_Base : public TXiSco<TypeContrainteMatiereClass
   // AClasse whose first subject is AMatiere1 (by second subject, then kind),
   // or with AAvecMatiere2 only those whose second subject is AMatiere2 (by
   // kind). A reused vector allocates nothing once grown.
-  void ContraintesDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2, bool AAvecMatiere2,
-                                     std::vector<uint32_t>& ANumeros);
+  void ContraintesDeClasseEtMatieres(uint32_t AClasse, uint32_t AMatiere1, uint32_t AMatiere2,
+                                     bool AAvecMatiere2, std::vector<uint32_t>& ANumeros);
   // Likewise, the constraints of AClasse of kind AIncompatibilite whose
   // second subject is AMatiere2.
   void ContraintesDeClasseEtMatiere2(uint32_t AClasse, uint32_t AMatiere2,

@@ -47,14 +47,15 @@ bool TypeCours::EstUnCoursDeCoEnseignement() const {
 }
 
 bool TypeCours::AdmetRessourcesPartielles() const {
-  return StatutCours == TypeStatutCours::EnseignementNormal && Parente == TypeParenteCours::CoursSimple &&
-         !CoEnseignement;
+  return StatutCours == TypeStatutCours::EnseignementNormal &&
+         Parente == TypeParenteCours::CoursSimple && !CoEnseignement;
 }
 
 // --- TXiCours_Base
 
-TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-                             TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
+TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers,
+                             TXiLibelleCours* ALibelles, TXiMatiere* AMatieres,
+                             TXiModalite* AModalites, TXiPonderation* APonderations,
                              TXiClientServeur_* ASites)
     : FAlternances(AAlternances),
       FCalendriers(ACalendriers),
@@ -69,8 +70,8 @@ TXiCours_Base::TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalend
       {u"IdentificateurBaseKiv", u"IdentKiV"},
       {u"NumeroMatiere", u"!Place"},
       {u"StatutCours", u"Place"},
-      {u"StatutCours", u"!DansDomaine", u"!EstExtrait", u"ValeurTri1", u"ValeurTri2", u"NumeroCoursPere",
-       u"Parente"},
+      {u"StatutCours", u"!DansDomaine", u"!EstExtrait", u"ValeurTri1", u"ValeurTri2",
+       u"NumeroCoursPere", u"Parente"},
       {u"NumeroServiceEVS"},
       {u"StatutCours", u"Parente", u"NumeroCoursPere"},
       {u"StatutCours", u"Parente", u"DansDomaine", u"EstExtrait", u"Etat", u"RaisonEchec"},
@@ -231,7 +232,8 @@ std::vector<uint32_t> TXiCours_Base::ListerCoursNormaux() {
 }
 
 std::vector<uint32_t> TXiCours_Base::ListerCoursPeres() {
-  const TypeCours LCle = CleStatutParente(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, 0);
+  const TypeCours LCle =
+      CleStatutParente(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere, 0);
   return IndexStatutParente()->ChercherNumeros(&LCle, 2);
 }
 
@@ -265,15 +267,17 @@ int32_t TXiCours_Base::NbCoursDeStatutHorsFils(TypeStatutCours AStatut) {
 
 // --- TXiCours
 
-TXiCours::TXiCours(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-                   TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
-                   TXiClientServeur_* ASites)
-    : TXiCours_Base(AAlternances, ACalendriers, ALibelles, AMatieres, AModalites, APonderations, ASites) {}
+TXiCours::TXiCours(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers,
+                   TXiLibelleCours* ALibelles, TXiMatiere* AMatieres, TXiModalite* AModalites,
+                   TXiPonderation* APonderations, TXiClientServeur_* ASites)
+    : TXiCours_Base(AAlternances, ACalendriers, ALibelles, AMatieres, AModalites, APonderations,
+                    ASites) {}
 
 void TXiCours::ValeursParDefaut(TypeCours& AEnregistrement) {
   TXiCours_Base::ValeursParDefaut(AEnregistrement);
   if (Matieres()) AEnregistrement.NumeroMatiere = Matieres()->NumeroMatiereVide();
-  if (Ponderations()) AEnregistrement.NumeroPonderation = Ponderations()->NumeroPonderationParDefaut();
+  if (Ponderations())
+    AEnregistrement.NumeroPonderation = Ponderations()->NumeroPonderationParDefaut();
   if (Modalites()) AEnregistrement.NumeroModalite = Modalites()->NumeroModaliteCG();
   if (Alternances()) AEnregistrement.NumeroAlternance = Alternances()->GetNumeroStd(OCA_Vide);
 }
@@ -281,14 +285,16 @@ void TXiCours::ValeursParDefaut(TypeCours& AEnregistrement) {
 uint32_t TXiCours::PlaceReelle(const TypeCours& ACours) const {
   if (ACours.Parente != TypeParenteCours::CoursFils) return ACours.Place;
   const TypeCours& p = GetArticleExistant(ACours.NumeroCoursPere)->Enregistrement;
-  return p.Etat == TypeEtatCours::Impose || p.Etat == TypeEtatCours::Pose ? p.Place + ACours.Place : p.Place;
+  return p.Etat == TypeEtatCours::Impose || p.Etat == TypeEtatCours::Pose ? p.Place + ACours.Place
+                                                                          : p.Place;
 }
 
 TypeGenrePeriode TXiCours::PeriodeReelle(const TypeCours& ACours) const {
   if (ACours.Parente == TypeParenteCours::CoursFils &&
       (ACours.Etat == TypeEtatCours::EnEchec || ACours.Etat == TypeEtatCours::APoser) &&
       ACours.Periode != TypeGenrePeriode::SemaineAB &&
-      GetArticleExistant(ACours.NumeroCoursPere)->Enregistrement.Periode != TypeGenrePeriode::SemaineAB)
+      GetArticleExistant(ACours.NumeroCoursPere)->Enregistrement.Periode !=
+          TypeGenrePeriode::SemaineAB)
     return TypeGenrePeriode::SemaineQ;
   return ACours.Periode;
 }
@@ -350,7 +356,8 @@ bool TXiCours::EstIndexeParIdentifiant(uint32_t ANumero) {
   TIndexComparaison_* x = IndexIdentifiantCalendrier();
   const int32_t LRang = x->ChercherPosition(&r, 2, LTrouve);
   const TypeCours* p = TrouverArticle(x->NumeroDeRang(LRang));
-  return p && p->IdentifiantCours == r.IdentifiantCours && p->NumeroCalendrier == r.NumeroCalendrier;
+  return p && p->IdentifiantCours == r.IdentifiantCours &&
+         p->NumeroCalendrier == r.NumeroCalendrier;
 }
 
 namespace {
@@ -372,7 +379,9 @@ void TXiCours::ModifierEstExtrait(const std::vector<uint32_t>& ACours, bool AVal
   }
 }
 
-void TXiCours::ModifierEstExtraitDeTous(bool AValeur) { ModifierEstExtrait(GetNumerosArticles(), AValeur); }
+void TXiCours::ModifierEstExtraitDeTous(bool AValeur) {
+  ModifierEstExtrait(GetNumerosArticles(), AValeur);
+}
 
 void TXiCours::MarquerCoursVires(const std::vector<uint32_t>& ACours) {
   for (uint32_t n : ACours) {
@@ -385,7 +394,8 @@ void TXiCours::MarquerCoursVires(const std::vector<uint32_t>& ACours) {
 bool TXiCours::EstCoursExportePourSTS(uint32_t ANumero) const {
   const TypeCours* r = TrouverArticle(ANumero);
   if (!r) return false;
-  const double LCoefficient = Ponderations() ? Ponderations()->GetValeur(r->NumeroPonderation) : 1.0;
+  const double LCoefficient =
+      Ponderations() ? Ponderations()->GetValeur(r->NumeroPonderation) : 1.0;
   return r->StatutCours == TypeStatutCours::EnseignementNormal &&
          r->StatutExportationSTSWEB != SESTS_ManuelNonExporter && LCoefficient > 0;
 }

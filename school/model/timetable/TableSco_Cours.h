@@ -94,24 +94,25 @@ struct TypeCours {
   UString StrDomainePotentielCours() const { return DomainePotentiel.ToString(); }
 };
 TS_DECRIRE_RECORD(TypeCours,
-                  (Ident, StatutCours, Place, Duree, Periode, DomaineCours, DomainePotentiel, Parente,
-                   NumeroCoursPere, DansDomaine, ChoixSemaine, ValeurTri1, ValeurTri2, AnciennePlace, NumeroLibelle,
-                   EstExtrait, Etat, Familles, RaisonEchec, NumeroServiceEVS, ModeRepartition, ModeRepartitionReel,
-                   Homogeneite, IdentifiantCours, ModaliteDElection, AvecInterClasse, InfosCours, DerniereModif,
-                   Fractionnable, NumeroMatiere, NumeroSite, NumeroPonderation, NumeroAlternance, NumeroModalite,
-                   NumeroCalendrier, AlternanceAutomatique, CoursFilsVolatiles, StatusExportationMalVero,
-                   StatutExportationSTSWEB, CoEnseignement, PersonnaliseForce, ImpressionMonoBloc,
-                   ImpressionSeancesProfs, VerrouJaune, IdentificateurBaseKiv, IdentKiV, DomaineAppel,
-                   DomaineAppelSaisieProf))
+                  (Ident, StatutCours, Place, Duree, Periode, DomaineCours, DomainePotentiel,
+                   Parente, NumeroCoursPere, DansDomaine, ChoixSemaine, ValeurTri1, ValeurTri2,
+                   AnciennePlace, NumeroLibelle, EstExtrait, Etat, Familles, RaisonEchec,
+                   NumeroServiceEVS, ModeRepartition, ModeRepartitionReel, Homogeneite,
+                   IdentifiantCours, ModaliteDElection, AvecInterClasse, InfosCours, DerniereModif,
+                   Fractionnable, NumeroMatiere, NumeroSite, NumeroPonderation, NumeroAlternance,
+                   NumeroModalite, NumeroCalendrier, AlternanceAutomatique, CoursFilsVolatiles,
+                   StatusExportationMalVero, StatutExportationSTSWEB, CoEnseignement,
+                   PersonnaliseForce, ImpressionMonoBloc, ImpressionSeancesProfs, VerrouJaune,
+                   IdentificateurBaseKiv, IdentKiV, DomaineAppel, DomaineAppelSaisieProf))
 
 class TXiCours_Base : public TXiSco<TypeCours> {
  public:
   TS_CLASSE(TXiCours_Base, TXiSco<TypeCours>)
   // The references' targets; the sites (none: not checked) have no table
   // class of their own yet.
-  TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-                TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
-                TXiClientServeur_* ASites);
+  TXiCours_Base(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers,
+                TXiLibelleCours* ALibelles, TXiMatiere* AMatieres, TXiModalite* AModalites,
+                TXiPonderation* APonderations, TXiClientServeur_* ASites);
   void DeclarerReferencements() override;
 
   // The eighteen indexes, in creation order (1 to 18).
@@ -174,7 +175,8 @@ class TXiCours_Base : public TXiSco<TypeCours> {
   std::vector<uint32_t> ListerCoursNormaux();
   std::vector<uint32_t> ListerCoursPeres();
   std::vector<uint32_t> ListerCoursDeStatut(TypeStatutCours AStatut);
-  std::vector<uint32_t> ListerParIdentifiantEtCalendrier(uint32_t AIdentifiant, uint32_t ACalendrier);
+  std::vector<uint32_t> ListerParIdentifiantEtCalendrier(uint32_t AIdentifiant,
+                                                         uint32_t ACalendrier);
   // For each status of the set in increasing order, ListerCoursDeStatut.
   void ListerCoursDeStatuts(TypeStatutsCours AStatuts, std::vector<uint32_t>& AListe);
   // The courses of that status that are not sons.
@@ -202,7 +204,8 @@ class TXiCours : public TXiCours_Base {
  public:
   TS_CLASSE(TXiCours, TXiCours_Base)
   TXiCours(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiLibelleCours* ALibelles,
-           TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations, TXiClientServeur_* ASites);
+           TXiMatiere* AMatieres, TXiModalite* AModalites, TXiPonderation* APonderations,
+           TXiClientServeur_* ASites);
 
   // The empty subject, the default weighting, the "CG" modality and the
   // empty alternation that their tables designate; every other field 0,

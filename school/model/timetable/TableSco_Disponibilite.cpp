@@ -19,29 +19,32 @@ TypeDisponibilite CleDisponibilite(TypeGenreArticleDispo AGenre, uint32_t AArtic
 }  // namespace
 
 TXiDisponibilite_Base::TXiDisponibilite_Base(TXiClientServeur_* AClasses, TXiCours* ACours,
-                                             TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles)
+                                             TXiClientServeur_* AProfesseurs,
+                                             TXiClientServeur_* ASalles)
     : FClasses(AClasses), FCours(ACours), FProfesseurs(AProfesseurs), FSalles(ASalles) {
   FIndexArticle = CreerIndex(false, {u"GenreArticle", u"NumeroArticle", u"GenreDisponibilite"});
 }
 
 void TXiDisponibilite_Base::DeclarerReferencements() {
   TXiSco<TypeDisponibilite>::DeclarerReferencements();
-  DeclarerReferenceParGenre(InfoType<TypeGenreArticleDispo>(), false, false, u"GenreArticle", {u"NumeroArticle"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreArticleDispo>(), false, false, u"GenreArticle",
+                            {u"NumeroArticle"});
 }
 
-std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDArticle(uint32_t AArticle, TypeGenreArticleDispo AGenre) {
+std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDArticle(uint32_t AArticle,
+                                                                     TypeGenreArticleDispo AGenre) {
   const TypeDisponibilite LCle = CleDisponibilite(AGenre, AArticle);
   return IndexArticle()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDeGenreArticle(TypeGenreArticleDispo AGenre) {
+std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDeGenreArticle(
+    TypeGenreArticleDispo AGenre) {
   const TypeDisponibilite LCle = CleDisponibilite(AGenre, 0);
   return IndexArticle()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDArticleSurDomaine(uint32_t AArticle,
-                                                                               TypeGenreArticleDispo AGenre,
-                                                                               const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiDisponibilite::ListerDisponibilitesDArticleSurDomaine(
+    uint32_t AArticle, TypeGenreArticleDispo AGenre, const TypeDomaine& ADomaine) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerDisponibilitesDArticle(AArticle, AGenre))
     if (!Article(n).DomaineDisponibilite.EstDisjoint(ADomaine)) r.push_back(n);
@@ -63,9 +66,10 @@ bool TXiDisponibilite::CouvrePlace(uint32_t ADisponibilite, uint32_t APlace) con
   return d && d->PlaceDebut <= APlace && APlace <= d->PlaceFin;
 }
 
-bool TXiDisponibilite::EstIndisponibleDur(uint32_t AArticle, TypeGenreArticleDispo AGenre, const TypeDomaine& ADomaine,
-                                          uint32_t APlace) {
-  for (uint32_t n : ListerDisponibilitesDeGenreSurDomaine(AArticle, AGenre, ADomaine, GD_IndisponibiliteDure))
+bool TXiDisponibilite::EstIndisponibleDur(uint32_t AArticle, TypeGenreArticleDispo AGenre,
+                                          const TypeDomaine& ADomaine, uint32_t APlace) {
+  for (uint32_t n :
+       ListerDisponibilitesDeGenreSurDomaine(AArticle, AGenre, ADomaine, GD_IndisponibiliteDure))
     if (CouvrePlace(n, APlace)) return true;
   return false;
 }

@@ -21,8 +21,8 @@ enum TypeGenreDisponibilite : uint8_t {
   GD_Priorite1,
   GD_Priorite2
 };
-TS_DECRIRE_ENUM(TypeGenreDisponibilite, GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure, GD_Priorite1,
-                GD_Priorite2)
+TS_DECRIRE_ENUM(TypeGenreDisponibilite, GD_Voeu, GD_IndisponibiliteSouple, GD_IndisponibiliteDure,
+                GD_Priorite1, GD_Priorite2)
 
 struct TypeDisponibilite {
   uint32_t Ident = 0;
@@ -33,16 +33,16 @@ struct TypeDisponibilite {
   TypeGenreDisponibilite GenreDisponibilite = GD_Voeu;
   TypeDomaine DomaineDisponibilite;
 };
-TS_DECRIRE_RECORD(TypeDisponibilite,
-                  (Ident, GenreArticle, NumeroArticle, PlaceDebut, PlaceFin, GenreDisponibilite, DomaineDisponibilite))
+TS_DECRIRE_RECORD(TypeDisponibilite, (Ident, GenreArticle, NumeroArticle, PlaceDebut, PlaceFin,
+                                      GenreDisponibilite, DomaineDisponibilite))
 
 class TXiDisponibilite_Base : public TXiSco<TypeDisponibilite> {
  public:
   TS_CLASSE(TXiDisponibilite_Base, TXiSco<TypeDisponibilite>)
   // The reference goes through the base's association of kinds to tables;
   // the tables are only kept.
-  TXiDisponibilite_Base(TXiClientServeur_* AClasses, TXiCours* ACours, TXiClientServeur_* AProfesseurs,
-                        TXiClientServeur_* ASalles);
+  TXiDisponibilite_Base(TXiClientServeur_* AClasses, TXiCours* ACours,
+                        TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles);
   void DeclarerReferencements() override;
 
   TIndexComparaison_* IndexArticle() const { return FIndexArticle; }
@@ -65,18 +65,20 @@ class TXiDisponibilite : public TXiDisponibilite_Base {
   using TXiDisponibilite_Base::TXiDisponibilite_Base;
 
   // In index order.
-  std::vector<uint32_t> ListerDisponibilitesDArticle(uint32_t AArticle, TypeGenreArticleDispo AGenre);
+  std::vector<uint32_t> ListerDisponibilitesDArticle(uint32_t AArticle,
+                                                     TypeGenreArticleDispo AGenre);
   std::vector<uint32_t> ListerDisponibilitesDeGenreArticle(TypeGenreArticleDispo AGenre);
-  std::vector<uint32_t> ListerDisponibilitesDArticleSurDomaine(uint32_t AArticle, TypeGenreArticleDispo AGenre,
+  std::vector<uint32_t> ListerDisponibilitesDArticleSurDomaine(uint32_t AArticle,
+                                                               TypeGenreArticleDispo AGenre,
                                                                const TypeDomaine& ADomaine);
-  std::vector<uint32_t> ListerDisponibilitesDeGenreSurDomaine(uint32_t AArticle, TypeGenreArticleDispo AGenre,
-                                                              const TypeDomaine& ADomaine,
-                                                              TypeGenreDisponibilite AGenreDisponibilite);
+  std::vector<uint32_t> ListerDisponibilitesDeGenreSurDomaine(
+      uint32_t AArticle, TypeGenreArticleDispo AGenre, const TypeDomaine& ADomaine,
+      TypeGenreDisponibilite AGenreDisponibilite);
   // The availability exists and covers the place.
   bool CouvrePlace(uint32_t ADisponibilite, uint32_t APlace) const;
   // A hard unavailability of the row, on ADomaine, covers the place.
-  bool EstIndisponibleDur(uint32_t AArticle, TypeGenreArticleDispo AGenre, const TypeDomaine& ADomaine,
-                          uint32_t APlace);
+  bool EstIndisponibleDur(uint32_t AArticle, TypeGenreArticleDispo AGenre,
+                          const TypeDomaine& ADomaine, uint32_t APlace);
 
  protected:
   ~TXiDisponibilite() override = default;

@@ -13,7 +13,8 @@ TXiEtiquetteCours_Base::TXiEtiquetteCours_Base() {
   DeclarerIndexOrigine(FIndexOrigineCreation);
 }
 
-TXiEtiquetteCours::TXiEtiquetteCours() : FNonSupprimables(std::make_unique<TEnsembleNumerosArticles>(this)) {}
+TXiEtiquetteCours::TXiEtiquetteCours()
+    : FNonSupprimables(std::make_unique<TEnsembleNumerosArticles>(this)) {}
 
 // The set detaches its hook from the table before the table goes.
 TXiEtiquetteCours::~TXiEtiquetteCours() = default;
@@ -23,7 +24,8 @@ void TXiEtiquetteCours::ValeursParDefaut(TypeEtiquetteCours& AEnregistrement) {
   AEnregistrement.OrigineCreation = OCEC_Utilisateur;
 }
 
-TypeModeIndexation TXiEtiquetteCours::FiltreIndexOrigineCreation(const TypeEtiquetteCours& AEnregistrement) const {
+TypeModeIndexation TXiEtiquetteCours::FiltreIndexOrigineCreation(
+    const TypeEtiquetteCours& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCEC_Utilisateur ? modeNonIndexe : modeUnique;
 }
 
@@ -39,7 +41,8 @@ uint32_t TXiEtiquetteCours::ChercherParRaison(UStringView ARaison, bool AApproch
   }
   LCle.Raison = CleLibelleApproche(ARaison);
   bool LTrouve = false;
-  const uint32_t n = IndexRaison()->NumeroDeRang(IndexRaison()->ChercherPosition(&LCle, 0, LTrouve));
+  const uint32_t n =
+      IndexRaison()->NumeroDeRang(IndexRaison()->ChercherPosition(&LCle, 0, LTrouve));
   const TypeEtiquetteCours* r = TrouverArticle(n);
   return r && LibellesApprochesEgaux(r->Raison, ARaison) ? n : 0;
 }
@@ -54,7 +57,8 @@ UString TXiEtiquetteCours::GetRaison(uint32_t AEtiquette) const {
   return r ? r->Raison : UString();
 }
 
-UString TXiEtiquetteCours::GetLibelleParGenre(uint32_t AEtiquette, TypeGenreRessource AGenre) const {
+UString TXiEtiquetteCours::GetLibelleParGenre(uint32_t AEtiquette,
+                                              TypeGenreRessource AGenre) const {
   const TypeEtiquetteCours* r = TrouverArticle(AEtiquette);
   return r ? r->Libelles[AGenre] : UString();
 }
@@ -85,13 +89,19 @@ TypeOriginesCreationEtiquetteCours TXiEtiquetteCours::OriginesPredefinies() {
   return r;
 }
 
-TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineEtiquetteDeStatutMotif(TypeStatutMotif AStatut) {
+TypeOrigineCreationEtiquetteCours TXiEtiquetteCours::OrigineEtiquetteDeStatutMotif(
+    TypeStatutMotif AStatut) {
   switch (AStatut) {
-    case Administratif: return OCEC_Pre_AbsProfMotifAdmn;
-    case Personnel: return OCEC_Pre_AbsProfMotifPerso;
-    case Accompagnateur: return OCEC_Pre_AbsProfMotifAcc;
-    case AbsEleve: return OCEC_Pre_AbsenceClasse;
-    default: return OCEC_Pre_ATraiter;
+    case Administratif:
+      return OCEC_Pre_AbsProfMotifAdmn;
+    case Personnel:
+      return OCEC_Pre_AbsProfMotifPerso;
+    case Accompagnateur:
+      return OCEC_Pre_AbsProfMotifAcc;
+    case AbsEleve:
+      return OCEC_Pre_AbsenceClasse;
+    default:
+      return OCEC_Pre_ATraiter;
   }
 }
 

@@ -37,7 +37,8 @@ class TXiEtiquetteCours_Base : public TXiSco<TypeEtiquetteCours> {
   TS_CLASSE(TXiEtiquetteCours_Base, TXiSco<TypeEtiquetteCours>)
   TXiEtiquetteCours_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeEtiquetteCours& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeEtiquetteCours& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexRaison() const { return FIndexRaison; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -57,7 +58,8 @@ class TXiEtiquetteCours : public TXiEtiquetteCours_Base {
 
   void ValeursParDefaut(TypeEtiquetteCours& AEnregistrement) override;
   // A user's label is left out; every predefined origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeEtiquetteCours& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeEtiquetteCours& AEnregistrement) const override;
   // False for a label marked not deletable.
   bool PeutSupprimer(uint32_t ANumero) override;
 

@@ -31,14 +31,15 @@ std::vector<uint32_t> TXiInfosDemandeRemplacement::ListerDemandesDeLettre(uint32
   return IndexLettre()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiInfosDemandeRemplacement::ListerDemandesDeProfesseur(uint32_t AProfesseur) {
+std::vector<uint32_t> TXiInfosDemandeRemplacement::ListerDemandesDeProfesseur(
+    uint32_t AProfesseur) {
   TypeInfosDemandeRemplacement LCle;
   LCle.NumeroProfesseur = AProfesseur;
   return IndexProfesseur()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiInfosDemandeRemplacement::ListerDemandesDAnnulationSurDomaine(uint32_t AAnnulation,
-                                                                                       const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiInfosDemandeRemplacement::ListerDemandesDAnnulationSurDomaine(
+    uint32_t AAnnulation, const TypeDomaine& ADomaine) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerDemandesDAnnulation(AAnnulation)) {
     const uint32_t s = Article(n).SemaineRemplacement;

@@ -19,8 +19,9 @@ struct TypeInfosDemandeRemplacement {
   bool EstProfesseurExclu = false;
   uint32_t NumeroLettreEnvoyee = 0;  // 0: none
 };
-TS_DECRIRE_RECORD(TypeInfosDemandeRemplacement, (Ident, NumeroAnnulation, SemaineRemplacement, NumeroProfesseur,
-                                                 EstProfesseurExclu, NumeroLettreEnvoyee))
+TS_DECRIRE_RECORD(TypeInfosDemandeRemplacement,
+                  (Ident, NumeroAnnulation, SemaineRemplacement, NumeroProfesseur,
+                   EstProfesseurExclu, NumeroLettreEnvoyee))
 
 class TXiInfosDemandeRemplacement_Base : public TXiSco<TypeInfosDemandeRemplacement> {
  public:
@@ -53,7 +54,8 @@ class TXiInfosDemandeRemplacement : public TXiInfosDemandeRemplacement_Base {
   std::vector<uint32_t> ListerDemandesDeLettre(uint32_t ALettre);
   std::vector<uint32_t> ListerDemandesDeProfesseur(uint32_t AProfesseur);
   // Those of the cancellation whose week belongs to ADomaine.
-  std::vector<uint32_t> ListerDemandesDAnnulationSurDomaine(uint32_t AAnnulation, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerDemandesDAnnulationSurDomaine(uint32_t AAnnulation,
+                                                            const TypeDomaine& ADomaine);
 
  protected:
   ~TXiInfosDemandeRemplacement() override = default;

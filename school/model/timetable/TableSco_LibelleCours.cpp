@@ -17,7 +17,8 @@ void TXiLibelleCours::ValeursParDefaut(TypeLibelleCours& AEnregistrement) {
   AEnregistrement.OrigineCreation = OCLC_Utilisateur;
 }
 
-TypeModeIndexation TXiLibelleCours::FiltreIndexOrigineCreation(const TypeLibelleCours& AEnregistrement) const {
+TypeModeIndexation TXiLibelleCours::FiltreIndexOrigineCreation(
+    const TypeLibelleCours& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCLC_Utilisateur ? modeNonIndexe : modeUnique;
 }
 
@@ -28,7 +29,8 @@ bool TXiLibelleCours::PeutModifier(uint32_t ANumero) {
 
 bool TXiLibelleCours::PeutSupprimer(uint32_t ANumero) {
   const TypeLibelleCours* r = TrouverArticle(ANumero);
-  return r && r->OrigineCreation == OCLC_Utilisateur && TXiLibelleCours_Base::PeutSupprimer(ANumero);
+  return r && r->OrigineCreation == OCLC_Utilisateur &&
+         TXiLibelleCours_Base::PeutSupprimer(ANumero);
 }
 
 uint32_t TXiLibelleCours::ChercherParLibelle(UStringView ALibelle) {

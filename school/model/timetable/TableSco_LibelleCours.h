@@ -28,7 +28,8 @@ class TXiLibelleCours_Base : public TXiSco<TypeLibelleCours> {
   TS_CLASSE(TXiLibelleCours_Base, TXiSco<TypeLibelleCours>)
   TXiLibelleCours_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeLibelleCours& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeLibelleCours& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -48,7 +49,8 @@ class TXiLibelleCours : public TXiLibelleCours_Base {
 
   void ValeursParDefaut(TypeLibelleCours& AEnregistrement) override;
   // A user's row is left out; every predefined origin is unique.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeLibelleCours& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeLibelleCours& AEnregistrement) const override;
   // True only for a user's row.
   bool PeutModifier(uint32_t ANumero) override;
   bool PeutSupprimer(uint32_t ANumero) override;

@@ -23,7 +23,8 @@ std::vector<uint32_t> TXiMemoCours::ListerMemosDuCours(uint32_t ACours) {
   return IndexCoursLibelle()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiMemoCours::ListerMemosDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiMemoCours::ListerMemosDuCoursSurDomaine(uint32_t ACours,
+                                                                 const TypeDomaine& ADomaine) {
   TypeMemoCours LCle;
   LCle.NumeroCours = ACours;
   std::vector<uint32_t> r;

@@ -4,23 +4,25 @@
 namespace tessaron {
 
 TXiModificationRessource_Base::TXiModificationRessource_Base() {
-  FIndexRessource = CreerIndex(true, {u"GenreRessourceEx", u"NumeroRessource", u"GenreModification"});
+  FIndexRessource =
+      CreerIndex(true, {u"GenreRessourceEx", u"NumeroRessource", u"GenreModification"});
 }
 
 void TXiModificationRessource_Base::DeclarerReferencements() {
   TXiSco<TypeModificationRessource>::DeclarerReferencements();
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessourceEx>(), false, false, u"GenreRessourceEx", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessourceEx>(), false, false, u"GenreRessourceEx",
+                            {u"NumeroRessource"});
 }
 
-TXiModificationRessource::TXiModificationRessource(TXiClientServeur_* /*AClasses*/, TXiClientServeur_* /*AEleves*/,
-                                                   TXiClientServeur_* /*AGroupes*/, TXiClientServeur_* /*AParties*/,
-                                                   TXiClientServeur_* /*APersonnels*/,
-                                                   TXiClientServeur_* /*AProfesseurs*/,
-                                                   TXiClientServeur_* /*AResponsables*/,
-                                                   TXiClientServeur_* /*ASalles*/) {}
+TXiModificationRessource::TXiModificationRessource(
+    TXiClientServeur_* /*AClasses*/, TXiClientServeur_* /*AEleves*/,
+    TXiClientServeur_* /*AGroupes*/, TXiClientServeur_* /*AParties*/,
+    TXiClientServeur_* /*APersonnels*/, TXiClientServeur_* /*AProfesseurs*/,
+    TXiClientServeur_* /*AResponsables*/, TXiClientServeur_* /*ASalles*/) {}
 
-uint32_t TXiModificationRessource::ChercherModification(TypeGenreRessourceEx AGenre, uint32_t ARessource,
-                                                        TypeGenreModificationRessource AModification) {
+uint32_t TXiModificationRessource::ChercherModification(
+    TypeGenreRessourceEx AGenre, uint32_t ARessource,
+    TypeGenreModificationRessource AModification) {
   TypeModificationRessource LCle;
   LCle.GenreRessourceEx = AGenre;
   LCle.NumeroRessource = ARessource;
@@ -28,8 +30,8 @@ uint32_t TXiModificationRessource::ChercherModification(TypeGenreRessourceEx AGe
   return IndexRessource()->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiModificationRessource::ListerModificationsDeRessource(uint32_t ARessource,
-                                                                               TypeGenreRessourceEx AGenre) {
+std::vector<uint32_t> TXiModificationRessource::ListerModificationsDeRessource(
+    uint32_t ARessource, TypeGenreRessourceEx AGenre) {
   TypeModificationRessource LCle;
   LCle.GenreRessourceEx = AGenre;
   LCle.NumeroRessource = ARessource;

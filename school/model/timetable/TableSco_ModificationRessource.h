@@ -52,15 +52,17 @@ class TXiModificationRessource : public TXiModificationRessource_Base {
   TS_CLASSE(TXiModificationRessource, TXiModificationRessource_Base)
   // The reference goes through the base's association of kinds to tables;
   // the tables are not kept.
-  TXiModificationRessource(TXiClientServeur_* AClasses, TXiClientServeur_* AEleves, TXiClientServeur_* AGroupes,
-                           TXiClientServeur_* AParties, TXiClientServeur_* APersonnels, TXiClientServeur_* AProfesseurs,
+  TXiModificationRessource(TXiClientServeur_* AClasses, TXiClientServeur_* AEleves,
+                           TXiClientServeur_* AGroupes, TXiClientServeur_* AParties,
+                           TXiClientServeur_* APersonnels, TXiClientServeur_* AProfesseurs,
                            TXiClientServeur_* AResponsables, TXiClientServeur_* ASalles);
 
   // The row of the whole key, 0 when none.
   uint32_t ChercherModification(TypeGenreRessourceEx AGenre, uint32_t ARessource,
                                 TypeGenreModificationRessource AModification);
   // In index order.
-  std::vector<uint32_t> ListerModificationsDeRessource(uint32_t ARessource, TypeGenreRessourceEx AGenre);
+  std::vector<uint32_t> ListerModificationsDeRessource(uint32_t ARessource,
+                                                       TypeGenreRessourceEx AGenre);
   // The extended kind of a resource kind.
   static TypeGenreRessourceEx GenreRessourceEx(TypeGenreRessource AGenre);
 

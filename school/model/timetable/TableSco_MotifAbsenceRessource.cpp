@@ -6,8 +6,8 @@ namespace tessaron {
 TXiMotifAbsenceRessource_Base::TXiMotifAbsenceRessource_Base()
     : TXiSco<TypeMotifAbsenceRessource>(KNombreOriginesMotifAbsence) {
   FIndexLibelle = CreerIndex(true, {u"Libelle"});
-  FIndexOrigineCreation =
-      CreerIndexDeclare({u"OrigineCreation"}, &TXiMotifAbsenceRessource_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation = CreerIndexDeclare(
+      {u"OrigineCreation"}, &TXiMotifAbsenceRessource_Base::FiltreIndexOrigineCreation);
 }
 
 TypeModeIndexation TXiMotifAbsenceRessource::FiltreIndexOrigineCreation(
@@ -20,11 +20,13 @@ bool TXiMotifAbsenceRessource::PeutSupprimer(uint32_t ANumero) {
   return !EstMotifPredefini(ANumero) && TXiMotifAbsenceRessource_Base::PeutSupprimer(ANumero);
 }
 
-uint32_t TXiMotifAbsenceRessource::GetMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine) const {
+uint32_t TXiMotifAbsenceRessource::GetMotifStandard(
+    TypeOrigineCreationMotifAbsenceRessource AOrigine) const {
   return NumeroDesigne(static_cast<size_t>(AOrigine));
 }
 
-void TXiMotifAbsenceRessource::SetMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine, uint32_t AMotif) {
+void TXiMotifAbsenceRessource::SetMotifStandard(TypeOrigineCreationMotifAbsenceRessource AOrigine,
+                                                uint32_t AMotif) {
   DesignerNumero(static_cast<size_t>(AOrigine), AMotif);
 }
 
@@ -33,7 +35,8 @@ bool TXiMotifAbsenceRessource::EstMotifPredefini(uint32_t AMotif) const {
   return r && r->OrigineCreation != OCMAR_Utilisateur;
 }
 
-TypeStatutMotif TXiMotifAbsenceRessource::GetStatutMotif(uint32_t AMotif, TypeGenreRessource AGenre) const {
+TypeStatutMotif TXiMotifAbsenceRessource::GetStatutMotif(uint32_t AMotif,
+                                                         TypeGenreRessource AGenre) const {
   const TypeMotifAbsenceRessource* r = TrouverArticle(AMotif);
   return r ? r->StatutMotif[AGenre] : SMAucun;
 }

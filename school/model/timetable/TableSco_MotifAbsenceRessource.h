@@ -22,14 +22,16 @@ struct TypeMotifAbsenceRessource {
   UString Libelle;  // unique
   TypeStatutDEP StatutDEP = depAucun;
 };
-TS_DECRIRE_RECORD(TypeMotifAbsenceRessource, (Ident, OrigineCreation, CouleurMotif, StatutMotif, Libelle, StatutDEP))
+TS_DECRIRE_RECORD(TypeMotifAbsenceRessource,
+                  (Ident, OrigineCreation, CouleurMotif, StatutMotif, Libelle, StatutDEP))
 
 class TXiMotifAbsenceRessource_Base : public TXiSco<TypeMotifAbsenceRessource> {
  public:
   TS_CLASSE(TXiMotifAbsenceRessource_Base, TXiSco<TypeMotifAbsenceRessource>)
   TXiMotifAbsenceRessource_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeMotifAbsenceRessource& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMotifAbsenceRessource& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
   TIndexComparaison_* IndexOrigineCreation() const { return FIndexOrigineCreation; }
@@ -48,7 +50,8 @@ class TXiMotifAbsenceRessource : public TXiMotifAbsenceRessource_Base {
   TXiMotifAbsenceRessource() = default;
 
   // Unique for the origins 1 to 15, left out otherwise.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeMotifAbsenceRessource& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeMotifAbsenceRessource& AEnregistrement) const override;
   // False for a predefined motive.
   bool PeutSupprimer(uint32_t ANumero) override;
 

@@ -50,22 +50,28 @@ class TXiPrecisionDroit : public TXiPrecisionDroit_Base {
   TS_CLASSE(TXiPrecisionDroit, TXiPrecisionDroit_Base)
   // The tables of the holders' and targets' kinds, kept beside the base's
   // association (the user and user-group copies are reached generically).
-  TXiPrecisionDroit(TXiClientServeur_* AAutorisationsProfesseur, TXiClientServeur_* ACopiesGroupeUtilisateur,
+  TXiPrecisionDroit(TXiClientServeur_* AAutorisationsProfesseur,
+                    TXiClientServeur_* ACopiesGroupeUtilisateur,
                     TXiClientServeur_* ACopiesUtilisateur, TXiClientServeur_* ACours,
                     TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles);
 
   // 0 when none.
-  uint32_t Chercher(TypeGenrePrecisionDroitSur AGenreSur, uint32_t ANumeroSur, TypeGenrePrecisionDroitPour AGenrePour,
-                    uint32_t ANumeroPour, TypeGenrePrecisionDroit AGenre);
+  uint32_t Chercher(TypeGenrePrecisionDroitSur AGenreSur, uint32_t ANumeroSur,
+                    TypeGenrePrecisionDroitPour AGenrePour, uint32_t ANumeroPour,
+                    TypeGenrePrecisionDroit AGenre);
   // The rows on that target, by holder and right.
   std::vector<uint32_t> ListerParSur(uint32_t ANumeroSur, TypeGenrePrecisionDroitSur AGenreSur);
-  std::vector<uint32_t> ListerParCours(uint32_t ANumeroCours) { return ListerParSur(ANumeroCours, GPDS_Cours); }
+  std::vector<uint32_t> ListerParCours(uint32_t ANumeroCours) {
+    return ListerParSur(ANumeroCours, GPDS_Cours);
+  }
   // The rows on that target whose right is AGenre.
-  std::vector<uint32_t> ListerParSurEtGenre(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitSur AGenreSur,
+  std::vector<uint32_t> ListerParSurEtGenre(TypeGenrePrecisionDroit AGenre,
+                                            TypeGenrePrecisionDroitSur AGenreSur,
                                             uint32_t ANumeroSur);
   // The rows of that holder, by right and target.
   std::vector<uint32_t> ListerParPour(uint32_t ANumeroPour, TypeGenrePrecisionDroitPour AGenrePour);
-  std::vector<uint32_t> ListerParPourEtGenre(const TypePrecisionDroitPour& APour, TypeGenrePrecisionDroit AGenre);
+  std::vector<uint32_t> ListerParPourEtGenre(const TypePrecisionDroitPour& APour,
+                                             TypeGenrePrecisionDroit AGenre);
 
   TXiClientServeur_* AutorisationsProfesseur() const { return FAutorisationsProfesseur; }
   TXiClientServeur_* CopiesGroupeUtilisateur() const { return FCopiesGroupeUtilisateur; }

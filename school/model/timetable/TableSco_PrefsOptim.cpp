@@ -10,10 +10,12 @@ TXiPrefsOptim_Base::TXiPrefsOptim_Base(TXiClientServeur_* AClasses, TXiClientSer
 
 void TXiPrefsOptim_Base::DeclarerReferencements() {
   TXiSco<TypePrefsOptim>::DeclarerReferencements();
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
-std::vector<uint32_t> TXiPrefsOptim_Base::ListerParRessource(uint32_t ANumero, TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiPrefsOptim_Base::ListerParRessource(uint32_t ANumero,
+                                                             TypeGenreRessource AGenre) {
   TypePrefsOptim LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroRessource = ANumero;

@@ -5,15 +5,18 @@ namespace tessaron {
 
 TXiPrioriteRessourceGroupeDeSalles_Base::TXiPrioriteRessourceGroupeDeSalles_Base(TXiSalle* ASalles)
     : FSalles(ASalles) {
-  FIndexGroupeRessource = CreerIndex(true, {u"NumeroGroupeDeSalles", u"GenreRessource", u"NumeroRessource"});
-  FIndexGroupePriorite = CreerIndex(false, {u"NumeroGroupeDeSalles", u"GenreRessource", u"PrioriteRessource"});
+  FIndexGroupeRessource =
+      CreerIndex(true, {u"NumeroGroupeDeSalles", u"GenreRessource", u"NumeroRessource"});
+  FIndexGroupePriorite =
+      CreerIndex(false, {u"NumeroGroupeDeSalles", u"GenreRessource", u"PrioriteRessource"});
   FIndexRessource = CreerIndex(false, {u"GenreRessource", u"NumeroRessource"});
 }
 
 void TXiPrioriteRessourceGroupeDeSalles_Base::DeclarerReferencements() {
   TXiSco<TypePrioriteRessourceGroupeDeSalles>::DeclarerReferencements();
   if (FSalles) DeclarerReference({u"NumeroGroupeDeSalles"}, FSalles, false);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
 void TXiPrioriteRessourceGroupeDeSalles_Base::DeclarerValeursInterdites() {
@@ -22,29 +25,29 @@ void TXiPrioriteRessourceGroupeDeSalles_Base::DeclarerValeursInterdites() {
     AjouterValeurInterdite(u"NumeroGroupeDeSalles", FSalles->NumeroSalleVide());
 }
 
-TXiPrioriteRessourceGroupeDeSalles::TXiPrioriteRessourceGroupeDeSalles(TXiClientServeur_* /*AClasses*/,
-                                                                       TXiClientServeur_* /*AGroupes*/,
-                                                                       TXiClientServeur_* /*AParties*/,
-                                                                       TXiClientServeur_* /*AProfesseurs*/,
-                                                                       TXiSalle* ASalles)
+TXiPrioriteRessourceGroupeDeSalles::TXiPrioriteRessourceGroupeDeSalles(
+    TXiClientServeur_* /*AClasses*/, TXiClientServeur_* /*AGroupes*/,
+    TXiClientServeur_* /*AParties*/, TXiClientServeur_* /*AProfesseurs*/, TXiSalle* ASalles)
     : TXiPrioriteRessourceGroupeDeSalles_Base(ASalles) {}
 
-void TXiPrioriteRessourceGroupeDeSalles::ValeursParDefaut(TypePrioriteRessourceGroupeDeSalles& AEnregistrement) {
+void TXiPrioriteRessourceGroupeDeSalles::ValeursParDefaut(
+    TypePrioriteRessourceGroupeDeSalles& AEnregistrement) {
   TXiPrioriteRessourceGroupeDeSalles_Base::ValeursParDefaut(AEnregistrement);
   AEnregistrement.NumeroGroupeDeSalles = 0;
   AEnregistrement.NumeroRessource = 0;
   AEnregistrement.GenreRessource = TypeGenreRessource::Classe;
 }
 
-std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::ListerPrioritesDeRessource(uint32_t ARessource,
-                                                                                    TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::ListerPrioritesDeRessource(
+    uint32_t ARessource, TypeGenreRessource AGenre) {
   TypePrioriteRessourceGroupeDeSalles LCle;
   LCle.GenreRessource = AGenre;
   LCle.NumeroRessource = ARessource;
   return IndexRessource()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::ListerPrioritesDuGroupeDeSalles(uint32_t AGroupeDeSalles) {
+std::vector<uint32_t> TXiPrioriteRessourceGroupeDeSalles::ListerPrioritesDuGroupeDeSalles(
+    uint32_t AGroupeDeSalles) {
   TypePrioriteRessourceGroupeDeSalles LCle;
   LCle.NumeroGroupeDeSalles = AGroupeDeSalles;
   return IndexGroupePriorite()->ChercherNumeros(&LCle, 1);

@@ -27,8 +27,8 @@ struct TypePublication {
   TypeDatesPublicationParSemaine DatesPublication{};
   uint32_t NumeroCalendrier = 0;  // 0 for none
 };
-TS_DECRIRE_RECORD(TypePublication,
-                  (Ident, GenreRessourceEx, NumeroRessource, GenrePublication, DatesPublication, NumeroCalendrier))
+TS_DECRIRE_RECORD(TypePublication, (Ident, GenreRessourceEx, NumeroRessource, GenrePublication,
+                                    DatesPublication, NumeroCalendrier))
 
 class TXiPublication_Base : public TXiSco<TypePublication> {
  public:
@@ -57,9 +57,11 @@ class TXiPublication : public TXiPublication_Base {
   TS_CLASSE(TXiPublication, TXiPublication_Base)
   // The resources are reached through the base's association of kinds to
   // tables; only the calendars are kept.
-  TXiPublication(TXiClientServeur_* ACalendriers, TXiClientServeur_* AClasses, TXiClientServeur_* AEleves,
-                 TXiClientServeur_* AGroupes, TXiClientServeur_* AParties, TXiClientServeur_* APersonnels,
-                 TXiClientServeur_* AProfesseurs, TXiClientServeur_* AResponsables, TXiClientServeur_* ASalles);
+  TXiPublication(TXiClientServeur_* ACalendriers, TXiClientServeur_* AClasses,
+                 TXiClientServeur_* AEleves, TXiClientServeur_* AGroupes,
+                 TXiClientServeur_* AParties, TXiClientServeur_* APersonnels,
+                 TXiClientServeur_* AProfesseurs, TXiClientServeur_* AResponsables,
+                 TXiClientServeur_* ASalles);
 
   // In index order; empty when none.
   std::vector<uint32_t> ListerPublications(uint32_t ANumeroRessource, TypeGenreRessourceEx AGenre);

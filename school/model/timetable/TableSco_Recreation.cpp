@@ -8,15 +8,18 @@ namespace tessaron {
 TXiRecreation_Base::TXiRecreation_Base() {
   FIndexPlace = CreerIndex(true, {u"Place"});
   FIndexLibelle = CreerIndex(false, {u"Libelle"});
-  FIndexOrigineCreation = CreerIndexDeclare({u"OrigineCreation"}, &TXiRecreation_Base::FiltreIndexOrigineCreation);
+  FIndexOrigineCreation =
+      CreerIndexDeclare({u"OrigineCreation"}, &TXiRecreation_Base::FiltreIndexOrigineCreation);
 }
 
-TXiRecreation::TXiRecreation() : FNonSupprimables(std::make_unique<TEnsembleNumerosArticles>(this)) {}
+TXiRecreation::TXiRecreation()
+    : FNonSupprimables(std::make_unique<TEnsembleNumerosArticles>(this)) {}
 
 // The set detaches its hook from the table before the table goes.
 TXiRecreation::~TXiRecreation() = default;
 
-TypeModeIndexation TXiRecreation::FiltreIndexOrigineCreation(const TypeRecreation& AEnregistrement) const {
+TypeModeIndexation TXiRecreation::FiltreIndexOrigineCreation(
+    const TypeRecreation& AEnregistrement) const {
   return AEnregistrement.OrigineCreation == OCR_Utilisateur ? modeNonIndexe : modeUnique;
 }
 

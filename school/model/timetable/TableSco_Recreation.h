@@ -32,7 +32,8 @@ class TXiRecreation_Base : public TXiSco<TypeRecreation> {
   TS_CLASSE(TXiRecreation_Base, TXiSco<TypeRecreation>)
   TXiRecreation_Base();
   // The mode of a row in the index of origins.
-  virtual TypeModeIndexation FiltreIndexOrigineCreation(const TypeRecreation& AEnregistrement) const = 0;
+  virtual TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeRecreation& AEnregistrement) const = 0;
 
   TIndexComparaison_* IndexPlace() const { return FIndexPlace; }
   TIndexComparaison_* IndexLibelle() const { return FIndexLibelle; }
@@ -53,7 +54,8 @@ class TXiRecreation : public TXiRecreation_Base {
   TXiRecreation();
 
   // The predefined breaks are unique; a user's is left out.
-  TypeModeIndexation FiltreIndexOrigineCreation(const TypeRecreation& AEnregistrement) const override;
+  TypeModeIndexation FiltreIndexOrigineCreation(
+      const TypeRecreation& AEnregistrement) const override;
   // False for the breaks marked not deletable.
   bool PeutSupprimer(uint32_t ANumero) override;
 

@@ -18,7 +18,8 @@ void TXiRelationAbsenceRessourceProf::DeclarerReferencements() {
   if (FProfesseurs) DeclarerReference({u"NumeroProf"}, FProfesseurs, false);
 }
 
-uint32_t TXiRelationAbsenceRessourceProf::ChercherRelationAbsenceProf(uint32_t AAbsence, uint32_t AProf) {
+uint32_t TXiRelationAbsenceRessourceProf::ChercherRelationAbsenceProf(uint32_t AAbsence,
+                                                                      uint32_t AProf) {
   TypeRelationAbsenceRessourceProf LCle;
   LCle.NumeroAbsenceRessource = AAbsence;
   LCle.NumeroProf = AProf;
@@ -37,9 +38,12 @@ std::vector<uint32_t> TXiRelationAbsenceRessourceProf::ListerRelationsDeProf(uin
   return FIndexProfAbsence->ChercherNumeros(&LCle, 1);
 }
 
-void TXiRelationAbsenceRessourceProf::ProfsAccompagnateurs(uint32_t AAbsence, std::vector<uint32_t>& AProfs) {
+void TXiRelationAbsenceRessourceProf::ProfsAccompagnateurs(uint32_t AAbsence,
+                                                           std::vector<uint32_t>& AProfs) {
   AProfs.clear();
-  if (!EstGenreAbsenceAccompagnable(FAbsences->GetArticleExistant(AAbsence)->Enregistrement.GenreRessource)) return;
+  if (!EstGenreAbsenceAccompagnable(
+          FAbsences->GetArticleExistant(AAbsence)->Enregistrement.GenreRessource))
+    return;
   for (uint32_t n : ListerRelationsDAbsence(AAbsence)) AProfs.push_back(Article(n).NumeroProf);
 }
 

@@ -5,11 +5,14 @@ namespace tessaron {
 
 TXiRelationAssouplissementMatiereRessource_Base::TXiRelationAssouplissementMatiereRessource_Base(
     TXiClientServeur_* AClasses, TXiMatiere* AMatieres)
-    : TXiSco<TypeRelationAssouplissementMatiereRessource>(1), FClasses(AClasses), FMatieres(AMatieres) {
+    : TXiSco<TypeRelationAssouplissementMatiereRessource>(1),
+      FClasses(AClasses),
+      FMatieres(AMatieres) {
   FIndexRelaxation =
       CreerIndex(true, {u"Diagnostic", u"GenreRessource", u"NumeroRessource", u"NumeroMatiere"});
   FIndexOrigineCreation = CreerIndexDeclare(
-      {u"OrigineCreation"}, &TXiRelationAssouplissementMatiereRessource_Base::FiltreIndexOrigineCreation);
+      {u"OrigineCreation"},
+      &TXiRelationAssouplissementMatiereRessource_Base::FiltreIndexOrigineCreation);
   FIndexRessource = CreerIndex(false, {u"GenreRessource", u"NumeroRessource"});
   FIndexMatiere = CreerIndex(false, {u"NumeroMatiere"});
 }
@@ -17,13 +20,13 @@ TXiRelationAssouplissementMatiereRessource_Base::TXiRelationAssouplissementMatie
 void TXiRelationAssouplissementMatiereRessource_Base::DeclarerReferencements() {
   TXiSco<TypeRelationAssouplissementMatiereRessource>::DeclarerReferencements();
   if (FMatieres) DeclarerReference({u"NumeroMatiere"}, FMatieres, false);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
-uint32_t TXiRelationAssouplissementMatiereRessource_Base::ChercherRelaxation(TypeDiagnostic ADiagnostic,
-                                                                             TypeGenreRessource AGenre,
-                                                                             uint32_t ANumeroRessource,
-                                                                             uint32_t AMatiere) {
+uint32_t TXiRelationAssouplissementMatiereRessource_Base::ChercherRelaxation(
+    TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+    uint32_t AMatiere) {
   TypeRelationAssouplissementMatiereRessource LCle;
   LCle.Diagnostic = ADiagnostic;
   LCle.GenreRessource = AGenre;
@@ -40,14 +43,16 @@ uint32_t TXiRelationAssouplissementMatiereRessource_Base::GetNumeroStd(
   return ChercherSiUnique(FIndexOrigineCreation, LCle);
 }
 
-std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource_Base::ListerRelaxationsDeClasse(uint32_t AClasse) {
+std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource_Base::ListerRelaxationsDeClasse(
+    uint32_t AClasse) {
   TypeRelationAssouplissementMatiereRessource LCle;
   LCle.GenreRessource = TypeGenreRessource::Classe;
   LCle.NumeroRessource = AClasse;
   return FIndexRessource->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource_Base::ListerRelaxationsDeMatiere(uint32_t AMatiere) {
+std::vector<uint32_t> TXiRelationAssouplissementMatiereRessource_Base::ListerRelaxationsDeMatiere(
+    uint32_t AMatiere) {
   TypeRelationAssouplissementMatiereRessource LCle;
   LCle.NumeroMatiere = AMatiere;
   return FIndexMatiere->ChercherNumeros(&LCle, 1);
@@ -64,10 +69,13 @@ TypeModeIndexation TXiRelationAssouplissementMatiereRessource::FiltreIndexOrigin
   return AEnregistrement.OrigineCreation == OCRAMR_Vide ? modeUnique : modeNonIndexe;
 }
 
-bool TXiRelationAssouplissementMatiereRessource::PeutModifier(uint32_t) { return false; }
+bool TXiRelationAssouplissementMatiereRessource::PeutModifier(uint32_t) {
+  return false;
+}
 
 bool TXiRelationAssouplissementMatiereRessource::PeutSupprimer(uint32_t ANumero) {
-  return !EstNumeroDesigne(ANumero) && TXiRelationAssouplissementMatiereRessource_Base::PeutSupprimer(ANumero);
+  return !EstNumeroDesigne(ANumero) &&
+         TXiRelationAssouplissementMatiereRessource_Base::PeutSupprimer(ANumero);
 }
 
 }  // namespace tessaron

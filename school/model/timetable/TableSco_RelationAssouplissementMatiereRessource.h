@@ -21,26 +21,31 @@ struct TypeRelationAssouplissementMatiereRessource {
   TypeDiagnostic Diagnostic = DiagAucun;
   TypeGenreRessource GenreRessource = TypeGenreRessource::Professeur;
   uint32_t NumeroRessource = 0;
-  uint32_t NumeroMatiere = 0;  // (Diagnostic, GenreRessource, NumeroRessource, NumeroMatiere) unique
+  uint32_t NumeroMatiere =
+      0;  // (Diagnostic, GenreRessource, NumeroRessource, NumeroMatiere) unique
 };
 TS_DECRIRE_RECORD(TypeRelationAssouplissementMatiereRessource,
-                  (Ident, OrigineCreation, Diagnostic, GenreRessource, NumeroRessource, NumeroMatiere))
+                  (Ident, OrigineCreation, Diagnostic, GenreRessource, NumeroRessource,
+                   NumeroMatiere))
 
-class TXiRelationAssouplissementMatiereRessource_Base : public TXiSco<TypeRelationAssouplissementMatiereRessource> {
+class TXiRelationAssouplissementMatiereRessource_Base
+    : public TXiSco<TypeRelationAssouplissementMatiereRessource> {
  public:
-  TS_CLASSE(TXiRelationAssouplissementMatiereRessource_Base, TXiSco<TypeRelationAssouplissementMatiereRessource>)
+  TS_CLASSE(TXiRelationAssouplissementMatiereRessource_Base,
+            TXiSco<TypeRelationAssouplissementMatiereRessource>)
   // AClasses is kept, not declared: the resource is checked by its kind.
-  TXiRelationAssouplissementMatiereRessource_Base(TXiClientServeur_* AClasses, TXiMatiere* AMatieres);
+  TXiRelationAssouplissementMatiereRessource_Base(TXiClientServeur_* AClasses,
+                                                  TXiMatiere* AMatieres);
   void DeclarerReferencements() override;
   // The mode of a row in the index of origins.
   virtual TypeModeIndexation FiltreIndexOrigineCreation(
       const TypeRelationAssouplissementMatiereRessource& AEnregistrement) const = 0;
 
   // 0 when none.
-  uint32_t ChercherRelaxation(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
-                              uint32_t AMatiere);
-  bool ExisteRelaxation(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre, uint32_t ANumeroRessource,
-                        uint32_t AMatiere) {
+  uint32_t ChercherRelaxation(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre,
+                              uint32_t ANumeroRessource, uint32_t AMatiere);
+  bool ExisteRelaxation(TypeDiagnostic ADiagnostic, TypeGenreRessource AGenre,
+                        uint32_t ANumeroRessource, uint32_t AMatiere) {
     return ChercherRelaxation(ADiagnostic, AGenre, ANumeroRessource, AMatiere) != 0;
   }
   // 0 when none, and at once for OCRAMR_Utilisateur.
@@ -62,10 +67,13 @@ class TXiRelationAssouplissementMatiereRessource_Base : public TXiSco<TypeRelati
   TIndexComparaison_* FIndexMatiere;
 };
 
-class TXiRelationAssouplissementMatiereRessource : public TXiRelationAssouplissementMatiereRessource_Base {
+class TXiRelationAssouplissementMatiereRessource
+    : public TXiRelationAssouplissementMatiereRessource_Base {
  public:
-  TS_CLASSE(TXiRelationAssouplissementMatiereRessource, TXiRelationAssouplissementMatiereRessource_Base)
-  using TXiRelationAssouplissementMatiereRessource_Base::TXiRelationAssouplissementMatiereRessource_Base;
+  TS_CLASSE(TXiRelationAssouplissementMatiereRessource,
+            TXiRelationAssouplissementMatiereRessource_Base)
+  using TXiRelationAssouplissementMatiereRessource_Base::
+      TXiRelationAssouplissementMatiereRessource_Base;
 
   void ValeursParDefaut(TypeRelationAssouplissementMatiereRessource& AEnregistrement) override;
   // The empty relaxation is unique; a user's is left out.

@@ -44,7 +44,8 @@ std::vector<uint32_t> TXiRelationCours::ListerRelationsDuPere(uint32_t APere) {
 
 std::vector<uint32_t> TXiRelationCours::FilsDuCours(uint32_t APere) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDuPere(APere)) r.push_back(GetArticleExistant(n)->Enregistrement.NumeroCoursFils);
+  for (uint32_t n : ListerRelationsDuPere(APere))
+    r.push_back(GetArticleExistant(n)->Enregistrement.NumeroCoursFils);
   return r;
 }
 

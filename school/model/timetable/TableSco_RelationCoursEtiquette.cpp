@@ -18,7 +18,8 @@ TypeRelationCoursEtiquette CleRelEtiq(uint32_t ACours, uint32_t AEtiquette, uint
 
 }  // namespace
 
-TXiRelationCoursEtiquette_Base::TXiRelationCoursEtiquette_Base(TXiCours* ACours, TXiEtiquetteCours* AEtiquettes)
+TXiRelationCoursEtiquette_Base::TXiRelationCoursEtiquette_Base(TXiCours* ACours,
+                                                               TXiEtiquetteCours* AEtiquettes)
     : FCours(ACours), FEtiquettes(AEtiquettes) {
   FIndex[0] = CreerIndex(false, {u"NumeroCours", u"NumeroEtiquetteCours", u"Semaine"});
   FIndex[1] = CreerIndex(false, {u"NumeroEtiquetteCours", u"NumeroCours", u"Semaine"});
@@ -55,8 +56,8 @@ std::vector<uint32_t> TXiRelationCoursEtiquette::ListerEtiquetagesDEtiquette(uin
   return IndexEtiquetteCours()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationCoursEtiquette::ListerEtiquetagesDuCoursSurDomaine(uint32_t ACours,
-                                                                                    const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiRelationCoursEtiquette::ListerEtiquetagesDuCoursSurDomaine(
+    uint32_t ACours, const TypeDomaine& ADomaine) {
   const TypeRelationCoursEtiquette LCle = CleRelEtiq(ACours, 0, 0);
   std::vector<uint32_t> r;
   for (uint32_t n : IndexCoursEtiquette()->ChercherNumeros(&LCle, 1)) {
@@ -66,7 +67,8 @@ std::vector<uint32_t> TXiRelationCoursEtiquette::ListerEtiquetagesDuCoursSurDoma
   return r;
 }
 
-void TXiRelationCoursEtiquette::EtiquettesDuCoursParSemaine(TVecteurSemaineCardinal& AEtiquettes, uint32_t ACours,
+void TXiRelationCoursEtiquette::EtiquettesDuCoursParSemaine(TVecteurSemaineCardinal& AEtiquettes,
+                                                            uint32_t ACours,
                                                             const TypeDomaine& ADomaine) {
   for (int32_t s = 1; s <= 52; ++s) {
     if (!ADomaine.Contient(s)) continue;
@@ -75,7 +77,8 @@ void TXiRelationCoursEtiquette::EtiquettesDuCoursParSemaine(TVecteurSemaineCardi
   }
 }
 
-bool TXiRelationCoursEtiquette::EtiquetteUniqueSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+bool TXiRelationCoursEtiquette::EtiquetteUniqueSurDomaine(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine,
                                                           uint32_t& AEtiquette) {
   AEtiquette = 0;
   uint32_t LEtiquette = 0;

@@ -58,14 +58,16 @@ class TXiRelationCoursEtiquette : public TXiRelationCoursEtiquette_Base {
   std::vector<uint32_t> ListerEtiquetagesDEtiquette(uint32_t AEtiquette);
   // The course's relations whose week belongs to ADomaine, in the order of
   // index 1.
-  std::vector<uint32_t> ListerEtiquetagesDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerEtiquetagesDuCoursSurDomaine(uint32_t ACours,
+                                                           const TypeDomaine& ADomaine);
   // Each week of ADomaine with a relation of the course gets its label; the
   // other weeks keep their values.
   void EtiquettesDuCoursParSemaine(TVecteurSemaineCardinal& AEtiquettes, uint32_t ACours,
                                    const TypeDomaine& ADomaine);
   // Every week of a non-empty ADomaine carries the same label (given in
   // AEtiquette, 0 otherwise).
-  bool EtiquetteUniqueSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, uint32_t& AEtiquette);
+  bool EtiquetteUniqueSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                                 uint32_t& AEtiquette);
 
  protected:
   ~TXiRelationCoursEtiquette() override = default;

@@ -30,8 +30,9 @@ bool SurDomaineRCR(const TypeRCR& ARelation, const TypeDomaine& ADomaine) {
 // whose first ANiveau fields are those of ACle, while AMemeCle(record): one
 // range of the sorted index, read in place.
 template <class FCle, class FVisiter>
-void ParcourirIndexRCR(const TXiRelationCoursRessource_Base& ATable, TIndexComparaison_* AIndex, const TypeRCR& ACle,
-                       int ANiveau, const FCle& AMemeCle, FVisiter&& AVisiter) {
+void ParcourirIndexRCR(const TXiRelationCoursRessource_Base& ATable, TIndexComparaison_* AIndex,
+                       const TypeRCR& ACle, int ANiveau, const FCle& AMemeCle,
+                       FVisiter&& AVisiter) {
   bool LTrouve = false;
   int32_t p = AIndex->ChercherPosition(&ACle, ANiveau, LTrouve);
   if (!LTrouve) return;
@@ -61,21 +62,26 @@ void ParcourirDuCoursRCR(TXiRelationCoursRessource_Base& ATable, int ANiveau, ui
 
 // The relations of (AGenre, ARessource) in the order of index 1.
 template <class FVisiter>
-void ParcourirDeRessourceRCR(TXiRelationCoursRessource_Base& ATable, TypeGenreRessource AGenre, uint32_t ARessource,
-                             FVisiter&& AVisiter) {
+void ParcourirDeRessourceRCR(TXiRelationCoursRessource_Base& ATable, TypeGenreRessource AGenre,
+                             uint32_t ARessource, FVisiter&& AVisiter) {
   const TypeRCR LCle = CleRCR(0, AGenre, ARessource);
   ParcourirIndexRCR(
       ATable, ATable.IndexRessource(), LCle, 2,
-      [&](const TypeRCR& r) { return r.GenreRessource == AGenre && r.NumeroRessource == ARessource; }, AVisiter);
+      [&](const TypeRCR& r) {
+        return r.GenreRessource == AGenre && r.NumeroRessource == ARessource;
+      },
+      AVisiter);
 }
 
-std::vector<uint32_t> ListerDuCoursSurDomaineRCR(TXiRelationCoursRessource_Base& ATable, int ANiveau,
-                                                 uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+std::vector<uint32_t> ListerDuCoursSurDomaineRCR(TXiRelationCoursRessource_Base& ATable,
+                                                 int ANiveau, uint32_t ACours,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
                                                  const TypeDomaine& ADomaine) {
   std::vector<uint32_t> r;
-  ParcourirDuCoursRCR(ATable, ANiveau, ACours, AGenre, ARessource, [&](uint32_t n, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine)) r.push_back(n);
-  });
+  ParcourirDuCoursRCR(ATable, ANiveau, ACours, AGenre, ARessource,
+                      [&](uint32_t n, const TypeRCR& x) {
+                        if (SurDomaineRCR(x, ADomaine)) r.push_back(n);
+                      });
   return r;
 }
 
@@ -84,9 +90,9 @@ std::vector<uint32_t> ListerDuCoursSurDomaineRCR(TXiRelationCoursRessource_Base&
 // --- TXiRelationCoursRessource_Base
 
 TXiRelationCoursRessource_Base::TXiRelationCoursRessource_Base(
-    TXiAlternance* AAlternances, TXiClientServeur_* AClasses, TXiCours* ACours, TXiClientServeur_* AGroupes,
-    TXiMatiere* AMatieres, TXiClientServeur_* APartiesDivision, TXiPonderation* APonderations,
-    TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles)
+    TXiAlternance* AAlternances, TXiClientServeur_* AClasses, TXiCours* ACours,
+    TXiClientServeur_* AGroupes, TXiMatiere* AMatieres, TXiClientServeur_* APartiesDivision,
+    TXiPonderation* APonderations, TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles)
     : FAlternances(AAlternances),
       FClasses(AClasses),
       FCours(ACours),
@@ -111,7 +117,8 @@ void TXiRelationCoursRessource_Base::DeclarerReferencements() {
   DeclarerReference({u"NumeroCours"}, FCours, false);
   DeclarerReference({u"NumeroMatiere"}, FMatieres, false);
   DeclarerReference({u"NumeroPonderation"}, FPonderations, true);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource", {u"NumeroRessource"});
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"GenreRessource",
+                            {u"NumeroRessource"});
 }
 
 std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCours(uint32_t ACours) {
@@ -119,21 +126,20 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCours(uin
   return IndexCours()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursDeGenre(uint32_t ACours,
-                                                                                   TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursDeGenre(
+    uint32_t ACours, TypeGenreRessource AGenre) {
   const TypeRCR LCle = CleRCR(ACours, AGenre, 0);
   return IndexCours()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursEtRessource(uint32_t ACours,
-                                                                                       TypeGenreRessource AGenre,
-                                                                                       uint32_t ARessource) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursEtRessource(
+    uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
   const TypeRCR LCle = CleRCR(ACours, AGenre, ARessource);
   return IndexCours()->ChercherNumeros(&LCle, 3);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursSurDomaine(uint32_t ACours,
-                                                                                      const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursSurDomaine(
+    uint32_t ACours, const TypeDomaine& ADomaine) {
   return ListerDuCoursSurDomaineRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, ADomaine);
 }
 
@@ -147,13 +153,14 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDuCoursEtRe
   return ListerDuCoursSurDomaineRCR(*this, 3, ACours, AGenre, ARessource, ADomaine);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsParRessource(uint32_t ARessource,
-                                                                                 TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsParRessource(
+    uint32_t ARessource, TypeGenreRessource AGenre) {
   const TypeRCR LCle = CleRCR(0, AGenre, ARessource);
   return IndexRessource()->ChercherNumeros(&LCle, 2);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDAlternance(uint32_t AAlternance) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDAlternance(
+    uint32_t AAlternance) {
   TypeRCR LCle;
   LCle.NumeroAlternance = AAlternance;
   return IndexAlternance()->ChercherNumeros(&LCle, 1);
@@ -165,7 +172,8 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDeMatiere(u
   return IndexMatiere()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDePonderation(uint32_t APonderation) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDePonderation(
+    uint32_t APonderation) {
   TypeRCR LCle;
   LCle.NumeroPonderation = APonderation;
   return IndexPonderation()->ChercherNumeros(&LCle, 1);
@@ -180,23 +188,22 @@ std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDeRessource
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDeRessource(TypeGenreRessource AGenre,
-                                                                                uint32_t ARessource,
-                                                                                bool ATouteSemaine,
-                                                                                const TypeDomaine& ADomaine,
-                                                                                TypeStatutsCours AStatuts) {
+std::vector<uint32_t> TXiRelationCoursRessource_Base::ListerRelationsDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource, bool ATouteSemaine, const TypeDomaine& ADomaine,
+    TypeStatutsCours AStatuts) {
   std::vector<uint32_t> r;
   ParcourirDeRessourceRCR(*this, AGenre, ARessource, [&](uint32_t n, const TypeRCR& x) {
     if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine)) return;
-    if (AStatuts.Contient(FCours->GetArticleExistant(x.NumeroCours)->Enregistrement.StatutCours)) r.push_back(n);
+    if (AStatuts.Contient(FCours->GetArticleExistant(x.NumeroCours)->Enregistrement.StatutCours))
+      r.push_back(n);
   });
   return r;
 }
 
-void TXiRelationCoursRessource_Base::EnsembleCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
-                                                              bool ATouteSemaine, TypeParentesCours AParentesExclues,
-                                                              const TypeDomaine& ADomaine,
-                                                              TypeStatutsCours AStatuts, TypeEnsembleCardinal& ACours) {
+void TXiRelationCoursRessource_Base::EnsembleCoursDeRessource(
+    TypeGenreRessource AGenre, uint32_t ARessource, bool ATouteSemaine,
+    TypeParentesCours AParentesExclues, const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+    TypeEnsembleCardinal& ACours) {
   ACours.Clear();
   ParcourirDeRessourceRCR(*this, AGenre, ARessource, [&](uint32_t, const TypeRCR& x) {
     if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine)) return;
@@ -208,32 +215,38 @@ void TXiRelationCoursRessource_Base::EnsembleCoursDeRessource(TypeGenreRessource
   });
 }
 
-void TXiRelationCoursRessource_Base::ListesRelationsDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine,
+void TXiRelationCoursRessource_Base::ListesRelationsDuCoursParGenre(uint32_t ACours,
+                                                                    const TypeDomaine& ADomaine,
                                                                     TypeListesRessources& AListes) {
   ViderListesParGenreRessource(AListes);
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t n, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine)) AListes[x.GenreRessource].Append(n);
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t n, const TypeRCR& x) {
+                        if (SurDomaineRCR(x, ADomaine)) AListes[x.GenreRessource].Append(n);
+                      });
 }
 
-void TXiRelationCoursRessource_Base::ListesRessourcesDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                     TypeListesRessources& AListes) {
+void TXiRelationCoursRessource_Base::ListesRessourcesDuCoursParGenre(
+    uint32_t ACours, const TypeDomaine& ADomaine, TypeListesRessources& AListes) {
   ViderListesParGenreRessource(AListes);
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine)) AListes[x.GenreRessource].Append(x.NumeroRessource);
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (SurDomaineRCR(x, ADomaine))
+                          AListes[x.GenreRessource].Append(x.NumeroRessource);
+                      });
 }
 
-void TXiRelationCoursRessource_Base::EnsemblesRessourcesDuCoursSurDomaine(uint32_t ACours,
-                                                                          const TypeDomaine& ADomaine,
-                                                                          TypeEnsemblesRessources& AEnsembles) {
+void TXiRelationCoursRessource_Base::EnsemblesRessourcesDuCoursSurDomaine(
+    uint32_t ACours, const TypeDomaine& ADomaine, TypeEnsemblesRessources& AEnsembles) {
   ViderEnsemblesParGenreRessource(AEnsembles);
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine)) AEnsembles[x.GenreRessource].Add(x.NumeroRessource);
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (SurDomaineRCR(x, ADomaine))
+                          AEnsembles[x.GenreRessource].Add(x.NumeroRessource);
+                      });
 }
 
-void TXiRelationCoursRessource_Base::EnsembleRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre,
+void TXiRelationCoursRessource_Base::EnsembleRessourcesDuCours(uint32_t ACours,
+                                                               TypeGenreRessource AGenre,
                                                                const TypeDomaine& ADomaine,
                                                                TypeEnsembleCardinal& AEnsemble) {
   AEnsemble.Clear();
@@ -242,8 +255,10 @@ void TXiRelationCoursRessource_Base::EnsembleRessourcesDuCours(uint32_t ACours, 
   });
 }
 
-int32_t TXiRelationCoursRessource_Base::NombreRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre,
-                                                                bool ADistinct, const TypeDomaine& ADomaine) {
+int32_t TXiRelationCoursRessource_Base::NombreRessourcesDuCours(uint32_t ACours,
+                                                                TypeGenreRessource AGenre,
+                                                                bool ADistinct,
+                                                                const TypeDomaine& ADomaine) {
   // Index 2 gives a resource's relations with the course one after another.
   int32_t r = 0;
   bool LPremiere = true;
@@ -257,13 +272,15 @@ int32_t TXiRelationCoursRessource_Base::NombreRessourcesDuCours(uint32_t ACours,
   return r;
 }
 
-int32_t TXiRelationCoursRessource_Base::NombreRelationsDuCoursHorsGroupes(uint32_t ACours,
-                                                                          const TypeDomaine& ADomaine,
-                                                                          bool AAvecGroupes) {
+int32_t TXiRelationCoursRessource_Base::NombreRelationsDuCoursHorsGroupes(
+    uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecGroupes) {
   int32_t r = 0;
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine) && (AAvecGroupes || x.GenreRessource != TypeGenreRessource::Groupe)) ++r;
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (SurDomaineRCR(x, ADomaine) &&
+                            (AAvecGroupes || x.GenreRessource != TypeGenreRessource::Groupe))
+                          ++r;
+                      });
   return r;
 }
 
@@ -271,7 +288,8 @@ int32_t TXiRelationCoursRessource_Base::NombreRelationsDuCoursHorsGroupes(uint32
 
 void TXiRelationCoursRessource::ValeursParDefaut(TypeRCR& AEnregistrement) {
   TXiRelationCoursRessource_Base::ValeursParDefaut(AEnregistrement);
-  AEnregistrement.DomaineRelation.AjouterIntervalle(KPremiereSemaineDomaine, KDerniereSemaineDomaine);
+  AEnregistrement.DomaineRelation.AjouterIntervalle(KPremiereSemaineDomaine,
+                                                    KDerniereSemaineDomaine);
   AEnregistrement.RessourceObligatoire = true;
   AEnregistrement.GenreRessource = TypeGenreRessource::Professeur;
   AEnregistrement.NumeroAlternance = Alternances() ? Alternances()->GetNumeroStd(OCA_Vide) : 0;
@@ -289,7 +307,8 @@ uint32_t TXiRelationCoursRessource::GetNumeroCours(uint32_t ARelation) const {
   return r ? r->NumeroCours : 0;
 }
 
-bool TXiRelationCoursRessource::GenreEtNumeroRessource(uint32_t ARelation, TypeGenreRessource& AGenre,
+bool TXiRelationCoursRessource::GenreEtNumeroRessource(uint32_t ARelation,
+                                                       TypeGenreRessource& AGenre,
                                                        uint32_t& ARessource) const {
   const TypeRCR* r = TrouverArticle(ARelation);
   AGenre = r ? r->GenreRessource : TypeGenreRessource::Groupe;
@@ -299,35 +318,46 @@ bool TXiRelationCoursRessource::GenreEtNumeroRessource(uint32_t ARelation, TypeG
 
 void TXiRelationCoursRessource::ListeRessourcesDuCours(uint32_t ACours, bool ATouteSemaine,
                                                        TypeListeGenreRessourceEtNumero& AListe,
-                                                       const TypeDomaine& ADomaine, bool ACommeListe,
-                                                       bool AGarderVides) {
+                                                       const TypeDomaine& ADomaine,
+                                                       bool ACommeListe, bool AGarderVides) {
   AListe.Clear();
   // Index 2 gives the course's resources in (kind, number) order: a
   // repeated resource follows itself.
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine) && !(AGarderVides && x.DomaineRelation.EstVide())) return;
-    const TypeGenreRessourceEtNumero p = CreerGenreRessourceEtNumero(x.GenreRessource, x.NumeroRessource);
-    if (!ACommeListe && AListe.Count() > 0 && AListe[AListe.Count() - 1] == p) return;
-    AListe.Append(p);
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine) &&
+                            !(AGarderVides && x.DomaineRelation.EstVide()))
+                          return;
+                        const TypeGenreRessourceEtNumero p =
+                            CreerGenreRessourceEtNumero(x.GenreRessource, x.NumeroRessource);
+                        if (!ACommeListe && AListe.Count() > 0 && AListe[AListe.Count() - 1] == p)
+                          return;
+                        AListe.Append(p);
+                      });
 }
 
-void TXiRelationCoursRessource::EnsemblesRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                           TypeEnsemblesRessources& AEnsembles, bool AGarderVides,
-                                                           bool ATouteSemaine) {
+void TXiRelationCoursRessource::EnsemblesRessourcesDuCours(uint32_t ACours,
+                                                           const TypeDomaine& ADomaine,
+                                                           TypeEnsemblesRessources& AEnsembles,
+                                                           bool AGarderVides, bool ATouteSemaine) {
   ViderEnsemblesParGenreRessource(AEnsembles);
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine) && !(AGarderVides && x.DomaineRelation.EstVide())) return;
-    AEnsembles[x.GenreRessource].Add(x.NumeroRessource);
-  });
+  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (!ATouteSemaine && !SurDomaineRCR(x, ADomaine) &&
+                            !(AGarderVides && x.DomaineRelation.EstVide()))
+                          return;
+                        AEnsembles[x.GenreRessource].Add(x.NumeroRessource);
+                      });
 }
 
-void TXiRelationCoursRessource::EnsembleGenresRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                TypeEnsembleGenreRessourceEtNumero& AEnsemble) {
+void TXiRelationCoursRessource::EnsembleGenresRessourcesDuCours(
+    uint32_t ACours, const TypeDomaine& ADomaine, TypeEnsembleGenreRessourceEtNumero& AEnsemble) {
   AEnsemble.Clear();
-  ParcourirDuCoursRCR(*this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (SurDomaineRCR(x, ADomaine)) AEnsemble.Add(CreerGenreRessourceEtNumero(x.GenreRessource, x.NumeroRessource));
-  });
+  ParcourirDuCoursRCR(
+      *this, 1, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
+        if (SurDomaineRCR(x, ADomaine))
+          AEnsemble.Add(CreerGenreRessourceEtNumero(x.GenreRessource, x.NumeroRessource));
+      });
 }
 
 void TXiRelationCoursRessource::RessourcesDuCoursDeGenre(uint32_t ACours, TypeGenreRessource AGenre,
@@ -337,7 +367,8 @@ void TXiRelationCoursRessource::RessourcesDuCoursDeGenre(uint32_t ACours, TypeGe
                       [&](uint32_t, const TypeRCR& x) { AEnsemble.Add(x.NumeroRessource); });
 }
 
-void TXiRelationCoursRessource::ProfesseursDuCours(uint32_t ACours, TypeEnsembleCardinal& AEnsemble) {
+void TXiRelationCoursRessource::ProfesseursDuCours(uint32_t ACours,
+                                                   TypeEnsembleCardinal& AEnsemble) {
   RessourcesDuCoursDeGenre(ACours, TypeGenreRessource::Professeur, AEnsemble);
 }
 
@@ -351,31 +382,35 @@ uint32_t TXiRelationCoursRessource::MatiereDeRelation(uint32_t ARelation) const 
   const TypeRCR* r = TrouverArticle(ARelation);
   if (!r) return 0;
   const uint32_t LVide = Matieres() ? Matieres()->NumeroMatiereVide() : 0;
-  if (r->GenreRessource == TypeGenreRessource::Professeur && r->NumeroMatiere != LVide) return r->NumeroMatiere;
+  if (r->GenreRessource == TypeGenreRessource::Professeur && r->NumeroMatiere != LVide)
+    return r->NumeroMatiere;
   return Cours()->GetArticleExistant(r->NumeroCours)->Enregistrement.NumeroMatiere;
 }
 
-void TXiRelationCoursRessource::MatieresDuProfesseur(uint32_t AProfesseur, TypeStatutsCours AStatuts,
-                                                     TypeEnsembleCardinal& AMatieres, bool ATouteSemaine,
+void TXiRelationCoursRessource::MatieresDuProfesseur(uint32_t AProfesseur,
+                                                     TypeStatutsCours AStatuts,
+                                                     TypeEnsembleCardinal& AMatieres,
+                                                     bool ATouteSemaine,
                                                      const TypeDomaine& ADomaine) {
   MatieresDuProfesseurPourClasse(AProfesseur, 0, AMatieres, ATouteSemaine, ADomaine, AStatuts);
 }
 
-void TXiRelationCoursRessource::MatieresDuProfesseurPourClasse(uint32_t AProfesseur, uint32_t AClasse,
-                                                               TypeEnsembleCardinal& AMatieres, bool ATouteSemaine,
-                                                               const TypeDomaine& ADomaine,
-                                                               TypeStatutsCours AStatuts) {
+void TXiRelationCoursRessource::MatieresDuProfesseurPourClasse(
+    uint32_t AProfesseur, uint32_t AClasse, TypeEnsembleCardinal& AMatieres, bool ATouteSemaine,
+    const TypeDomaine& ADomaine, TypeStatutsCours AStatuts) {
   AMatieres.Clear();
-  for (uint32_t n :
-       ListerRelationsDeRessource(TypeGenreRessource::Professeur, AProfesseur, ATouteSemaine, ADomaine, AStatuts)) {
+  for (uint32_t n : ListerRelationsDeRessource(TypeGenreRessource::Professeur, AProfesseur,
+                                               ATouteSemaine, ADomaine, AStatuts)) {
     if (AClasse != 0 && PremiereClasseDuCours(Article(n).NumeroCours) != AClasse) continue;
     AMatieres.Add(MatiereDeRelation(n));
   }
 }
 
-void TXiRelationCoursRessource::CoursEtDomainesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+void TXiRelationCoursRessource::CoursEtDomainesDeRessource(TypeGenreRessource AGenre,
+                                                           uint32_t ARessource,
                                                            TypeListeNumerosEtDomaines& AListe,
-                                                           const TypeDomaine& ADomaine, TypeStatutsCours AStatuts) {
+                                                           const TypeDomaine& ADomaine,
+                                                           TypeStatutsCours AStatuts) {
   AListe.Clear();
   for (uint32_t n : ListerRelationsDeRessource(AGenre, ARessource, false, ADomaine, AStatuts)) {
     const TypeRCR& r = Article(n);
@@ -383,22 +418,26 @@ void TXiRelationCoursRessource::CoursEtDomainesDeRessource(TypeGenreRessource AG
   }
 }
 
-void TXiRelationCoursRessource::DomaineRessourceDansCours(TypeGenreRessource AGenre, uint32_t ARessource,
-                                                          TypeDomaine& ASemaines, const TypeDomaine& ADomaine,
+void TXiRelationCoursRessource::DomaineRessourceDansCours(TypeGenreRessource AGenre,
+                                                          uint32_t ARessource,
+                                                          TypeDomaine& ASemaines,
+                                                          const TypeDomaine& ADomaine,
                                                           uint32_t ACours) {
   ASemaines.Vider();
-  ParcourirDuCoursRCR(*this, 3, ACours, AGenre, ARessource,
-                      [&](uint32_t, const TypeRCR& x) { ASemaines.AjouterDomaine(x.DomaineRelation * ADomaine); });
+  ParcourirDuCoursRCR(*this, 3, ACours, AGenre, ARessource, [&](uint32_t, const TypeRCR& x) {
+    ASemaines.AjouterDomaine(x.DomaineRelation * ADomaine);
+  });
 }
 
 UString TXiRelationCoursRessource::NomGroupeDuCours(uint32_t ACours, const TypeDomaine& ADomaine) {
   const TypeRCR* LSeule = nullptr;
   int32_t LNombre = 0;
-  ParcourirDuCoursRCR(*this, 2, ACours, TypeGenreRessource::Professeur, 0, [&](uint32_t, const TypeRCR& x) {
-    if (!SurDomaineRCR(x, ADomaine)) return;
-    LSeule = &x;
-    ++LNombre;
-  });
+  ParcourirDuCoursRCR(*this, 2, ACours, TypeGenreRessource::Professeur, 0,
+                      [&](uint32_t, const TypeRCR& x) {
+                        if (!SurDomaineRCR(x, ADomaine)) return;
+                        LSeule = &x;
+                        ++LNombre;
+                      });
   return LNombre == 1 ? LSeule->NomGroupe : UString();
 }
 
@@ -415,7 +454,8 @@ uint32_t TXiRelationCoursRessource::RelationHomologue(uint32_t ARelation, uint32
   return k < LDeRessource2.size() ? LDeRessource2[k] : 0;
 }
 
-bool TXiRelationCoursRessource::DoublonsNomGroupe(uint32_t ACours, TypeEnsembleCardinal& ARelations) {
+bool TXiRelationCoursRessource::DoublonsNomGroupe(uint32_t ACours,
+                                                  TypeEnsembleCardinal& ARelations) {
   ARelations.Clear();
   const std::vector<uint32_t> L = ListerRelationsDuCours(ACours);
   for (size_t i = 0; i < L.size(); ++i) {
@@ -430,8 +470,8 @@ bool TXiRelationCoursRessource::DoublonsNomGroupe(uint32_t ACours, TypeEnsembleC
   return ARelations.Count() > 0;
 }
 
-TypeChampsRelationCoursRessource TXiRelationCoursRessource::ChampsDifferentsRelation(const TypeRCR& A,
-                                                                                     const TypeRCR& B) {
+TypeChampsRelationCoursRessource TXiRelationCoursRessource::ChampsDifferentsRelation(
+    const TypeRCR& A, const TypeRCR& B) {
   using C = TypeChampRelationCoursRessource;
   TypeChampsRelationCoursRessource r;
   auto Noter = [&](bool ADifferent, C AChamp) {

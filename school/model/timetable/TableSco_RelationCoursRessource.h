@@ -45,8 +45,8 @@ struct TypeRelationCoursRessource {
   bool RessourceObligatoire = false;
 };
 TS_DECRIRE_RECORD(TypeRelationCoursRessource,
-                  (Ident, NumeroCours, NumeroRessource, GenreRessource, NomGroupe, DomaineRelation, NumeroAlternance,
-                   NumeroPonderation, NumeroMatiere, RessourceObligatoire))
+                  (Ident, NumeroCours, NumeroRessource, GenreRessource, NomGroupe, DomaineRelation,
+                   NumeroAlternance, NumeroPonderation, NumeroMatiere, RessourceObligatoire))
 
 // The fields that ChampsDifferentsRelation compares, by element of its set.
 enum class TypeChampRelationCoursRessource : uint8_t {
@@ -67,10 +67,11 @@ class TXiRelationCoursRessource_Base : public TXiSco<TypeRelationCoursRessource>
   TS_CLASSE(TXiRelationCoursRessource_Base, TXiSco<TypeRelationCoursRessource>)
   // The references' targets. The resource reference goes through the base's
   // association of kinds to tables; the five resource tables are only kept.
-  TXiRelationCoursRessource_Base(TXiAlternance* AAlternances, TXiClientServeur_* AClasses, TXiCours* ACours,
-                                 TXiClientServeur_* AGroupes, TXiMatiere* AMatieres,
-                                 TXiClientServeur_* APartiesDivision, TXiPonderation* APonderations,
-                                 TXiClientServeur_* AProfesseurs, TXiClientServeur_* ASalles);
+  TXiRelationCoursRessource_Base(TXiAlternance* AAlternances, TXiClientServeur_* AClasses,
+                                 TXiCours* ACours, TXiClientServeur_* AGroupes,
+                                 TXiMatiere* AMatieres, TXiClientServeur_* APartiesDivision,
+                                 TXiPonderation* APonderations, TXiClientServeur_* AProfesseurs,
+                                 TXiClientServeur_* ASalles);
   void DeclarerReferencements() override;
 
   // The seven indexes, in creation order (1 to 7).
@@ -95,13 +96,18 @@ class TXiRelationCoursRessource_Base : public TXiSco<TypeRelationCoursRessource>
   // --- The relations of a course (index 2), in index order.
   std::vector<uint32_t> ListerRelationsDuCours(uint32_t ACours);
   std::vector<uint32_t> ListerRelationsDuCoursDeGenre(uint32_t ACours, TypeGenreRessource AGenre);
-  std::vector<uint32_t> ListerRelationsDuCoursEtRessource(uint32_t ACours, TypeGenreRessource AGenre,
+  std::vector<uint32_t> ListerRelationsDuCoursEtRessource(uint32_t ACours,
+                                                          TypeGenreRessource AGenre,
                                                           uint32_t ARessource);
-  std::vector<uint32_t> ListerRelationsDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
-  std::vector<uint32_t> ListerRelationsDuCoursDeGenreSurDomaine(uint32_t ACours, TypeGenreRessource AGenre,
+  std::vector<uint32_t> ListerRelationsDuCoursSurDomaine(uint32_t ACours,
+                                                         const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerRelationsDuCoursDeGenreSurDomaine(uint32_t ACours,
+                                                                TypeGenreRessource AGenre,
                                                                 const TypeDomaine& ADomaine);
-  std::vector<uint32_t> ListerRelationsDuCoursEtRessourceSurDomaine(uint32_t ACours, TypeGenreRessource AGenre,
-                                                                    uint32_t ARessource, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerRelationsDuCoursEtRessourceSurDomaine(uint32_t ACours,
+                                                                    TypeGenreRessource AGenre,
+                                                                    uint32_t ARessource,
+                                                                    const TypeDomaine& ADomaine);
 
   // --- The relations of a resource (index 1), of an alternation, a subject,
   // a weighting.
@@ -109,7 +115,8 @@ class TXiRelationCoursRessource_Base : public TXiSco<TypeRelationCoursRessource>
   std::vector<uint32_t> ListerRelationsDAlternance(uint32_t AAlternance);
   std::vector<uint32_t> ListerRelationsDeMatiere(uint32_t AMatiere);
   std::vector<uint32_t> ListerRelationsDePonderation(uint32_t APonderation);
-  std::vector<uint32_t> ListerRelationsDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
+  std::vector<uint32_t> ListerRelationsDeRessourceSurDomaine(TypeGenreRessource AGenre,
+                                                             uint32_t ARessource,
                                                              const TypeDomaine& ADomaine);
   // The relations of (AGenre, ARessource) on ADomaine (all of them with
   // ATouteSemaine) whose course has a status of AStatuts. Raises
@@ -127,20 +134,23 @@ class TXiRelationCoursRessource_Base : public TXiSco<TypeRelationCoursRessource>
 
   // --- A course's resources on ADomaine, by kind (each emptied first).
   // The relations, in index order.
-  void ListesRelationsDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine, TypeListesRessources& AListes);
+  void ListesRelationsDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine,
+                                      TypeListesRessources& AListes);
   // Their resources, a resource repeated for each of its relations.
-  void ListesRessourcesDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine, TypeListesRessources& AListes);
+  void ListesRessourcesDuCoursParGenre(uint32_t ACours, const TypeDomaine& ADomaine,
+                                       TypeListesRessources& AListes);
   void EnsemblesRessourcesDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
                                             TypeEnsemblesRessources& AEnsembles);
   // Those of one kind.
-  void EnsembleRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
-                                 TypeEnsembleCardinal& AEnsemble);
+  void EnsembleRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre,
+                                 const TypeDomaine& ADomaine, TypeEnsembleCardinal& AEnsemble);
   // With ADistinct, the number of resources of the kind; otherwise the number
   // of relations of the kind.
   int32_t NombreRessourcesDuCours(uint32_t ACours, TypeGenreRessource AGenre, bool ADistinct,
                                   const TypeDomaine& ADomaine);
   // The number of relations, the groups' left out unless AAvecGroupes.
-  int32_t NombreRelationsDuCoursHorsGroupes(uint32_t ACours, const TypeDomaine& ADomaine, bool AAvecGroupes);
+  int32_t NombreRelationsDuCoursHorsGroupes(uint32_t ACours, const TypeDomaine& ADomaine,
+                                            bool AAvecGroupes);
 
  protected:
   ~TXiRelationCoursRessource_Base() override = default;
@@ -172,21 +182,25 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   // 0 when absent.
   uint32_t GetNumeroCours(uint32_t ARelation) const;
   // The relation's resource; false with (Groupe, 0) when absent.
-  bool GenreEtNumeroRessource(uint32_t ARelation, TypeGenreRessource& AGenre, uint32_t& ARessource) const;
+  bool GenreEtNumeroRessource(uint32_t ARelation, TypeGenreRessource& AGenre,
+                              uint32_t& ARessource) const;
 
   // --- A course's resources. A relation counts when ATouteSemaine, when its
   // weeks meet ADomaine, or, with AGarderVides, when it has no week.
   // In index order; a resource with several relations repeated when
   // ACommeListe, once otherwise. The list is emptied first.
-  void ListeRessourcesDuCours(uint32_t ACours, bool ATouteSemaine, TypeListeGenreRessourceEtNumero& AListe,
-                              const TypeDomaine& ADomaine, bool ACommeListe, bool AGarderVides);
-  void EnsemblesRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeEnsemblesRessources& AEnsembles,
-                                  bool AGarderVides, bool ATouteSemaine);
+  void ListeRessourcesDuCours(uint32_t ACours, bool ATouteSemaine,
+                              TypeListeGenreRessourceEtNumero& AListe, const TypeDomaine& ADomaine,
+                              bool ACommeListe, bool AGarderVides);
+  void EnsemblesRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                  TypeEnsemblesRessources& AEnsembles, bool AGarderVides,
+                                  bool ATouteSemaine);
   // The resources of the relations on ADomaine.
   void EnsembleGenresRessourcesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
                                        TypeEnsembleGenreRessourceEtNumero& AEnsemble);
   // The resources of the kind, whatever their weeks.
-  void RessourcesDuCoursDeGenre(uint32_t ACours, TypeGenreRessource AGenre, TypeEnsembleCardinal& AEnsemble);
+  void RessourcesDuCoursDeGenre(uint32_t ACours, TypeGenreRessource AGenre,
+                                TypeEnsembleCardinal& AEnsemble);
   void ProfesseursDuCours(uint32_t ACours, TypeEnsembleCardinal& AEnsemble);
   // The lowest class of the course, 0 when it has none.
   uint32_t PremiereClasseDuCours(uint32_t ACours);
@@ -197,20 +211,24 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   // when the course is read and absent.
   uint32_t MatiereDeRelation(uint32_t ARelation) const;
   // The subjects of the teacher's relations (ListerRelationsDeRessource).
-  void MatieresDuProfesseur(uint32_t AProfesseur, TypeStatutsCours AStatuts, TypeEnsembleCardinal& AMatieres,
-                            bool ATouteSemaine, const TypeDomaine& ADomaine);
+  void MatieresDuProfesseur(uint32_t AProfesseur, TypeStatutsCours AStatuts,
+                            TypeEnsembleCardinal& AMatieres, bool ATouteSemaine,
+                            const TypeDomaine& ADomaine);
   // The same for the courses whose first class is AClasse (every course for 0).
-  void MatieresDuProfesseurPourClasse(uint32_t AProfesseur, uint32_t AClasse, TypeEnsembleCardinal& AMatieres,
-                                      bool ATouteSemaine, const TypeDomaine& ADomaine, TypeStatutsCours AStatuts);
+  void MatieresDuProfesseurPourClasse(uint32_t AProfesseur, uint32_t AClasse,
+                                      TypeEnsembleCardinal& AMatieres, bool ATouteSemaine,
+                                      const TypeDomaine& ADomaine, TypeStatutsCours AStatuts);
 
   // --- Weeks.
   // (course, weeks of the relation) for each relation of
   // ListerRelationsDeRessource on ADomaine, count 0. The list is emptied first.
-  void CoursEtDomainesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, TypeListeNumerosEtDomaines& AListe,
-                                  const TypeDomaine& ADomaine, TypeStatutsCours AStatuts);
+  void CoursEtDomainesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                  TypeListeNumerosEtDomaines& AListe, const TypeDomaine& ADomaine,
+                                  TypeStatutsCours AStatuts);
   // The weeks of ADomaine in which the resource takes part in the course.
-  void DomaineRessourceDansCours(TypeGenreRessource AGenre, uint32_t ARessource, TypeDomaine& ASemaines,
-                                 const TypeDomaine& ADomaine, uint32_t ACours);
+  void DomaineRessourceDansCours(TypeGenreRessource AGenre, uint32_t ARessource,
+                                 TypeDomaine& ASemaines, const TypeDomaine& ADomaine,
+                                 uint32_t ACours);
 
   // --- Group names and substitutes.
   // The group name of the course's only teacher relation on ADomaine; empty
@@ -224,8 +242,8 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
   // its relations; whether there is any. The set is emptied first.
   bool DoublonsNomGroupe(uint32_t ACours, TypeEnsembleCardinal& ARelations);
 
-  static TypeChampsRelationCoursRessource ChampsDifferentsRelation(const TypeRelationCoursRessource& A,
-                                                                   const TypeRelationCoursRessource& B);
+  static TypeChampsRelationCoursRessource ChampsDifferentsRelation(
+      const TypeRelationCoursRessource& A, const TypeRelationCoursRessource& B);
 
  protected:
   ~TXiRelationCoursRessource() override = default;

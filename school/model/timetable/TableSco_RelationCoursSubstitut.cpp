@@ -29,7 +29,8 @@ void TXiRelationCoursSubstitut_Base::DeclarerReferencements() {
   DeclarerReference({u"NumeroCoursSubstitut"}, FCours, false);
 }
 
-uint32_t TXiRelationCoursSubstitut::ChercherRelationSubstitut(uint32_t ANormal, uint32_t ASubstitut) {
+uint32_t TXiRelationCoursSubstitut::ChercherRelationSubstitut(uint32_t ANormal,
+                                                              uint32_t ASubstitut) {
   const TypeRelationCoursSubstitut LCle = CleRelSubst(ANormal, ASubstitut);
   return IndexNormal()->Chercher(&LCle, 0);
 }
@@ -39,20 +40,23 @@ std::vector<uint32_t> TXiRelationCoursSubstitut::ListerRelationsDuCoursNormal(ui
   return IndexNormal()->ChercherNumeros(&LCle, 1);
 }
 
-std::vector<uint32_t> TXiRelationCoursSubstitut::ListerRelationsDuCoursSubstitut(uint32_t ASubstitut) {
+std::vector<uint32_t> TXiRelationCoursSubstitut::ListerRelationsDuCoursSubstitut(
+    uint32_t ASubstitut) {
   const TypeRelationCoursSubstitut LCle = CleRelSubst(0, ASubstitut);
   return IndexSubstitut()->ChercherNumeros(&LCle, 1);
 }
 
 std::vector<uint32_t> TXiRelationCoursSubstitut::SubstitutsDuCours(uint32_t ANormal) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDuCoursNormal(ANormal)) r.push_back(Article(n).NumeroCoursSubstitut);
+  for (uint32_t n : ListerRelationsDuCoursNormal(ANormal))
+    r.push_back(Article(n).NumeroCoursSubstitut);
   return r;
 }
 
 std::vector<uint32_t> TXiRelationCoursSubstitut::CoursNormauxDuSubstitut(uint32_t ASubstitut) {
   std::vector<uint32_t> r;
-  for (uint32_t n : ListerRelationsDuCoursSubstitut(ASubstitut)) r.push_back(Article(n).NumeroCoursNormal);
+  for (uint32_t n : ListerRelationsDuCoursSubstitut(ASubstitut))
+    r.push_back(Article(n).NumeroCoursNormal);
   return r;
 }
 
@@ -70,8 +74,8 @@ std::vector<uint32_t> TXiRelationCoursSubstitut::ListerRelationsDuCoursNormalSur
   return r;
 }
 
-std::vector<uint32_t> TXiRelationCoursSubstitut::SubstitutsDuCoursSurDomaine(uint32_t ANormal,
-                                                                             const TypeDomaine& ADomaine) {
+std::vector<uint32_t> TXiRelationCoursSubstitut::SubstitutsDuCoursSurDomaine(
+    uint32_t ANormal, const TypeDomaine& ADomaine) {
   std::vector<uint32_t> r;
   for (uint32_t n : ListerRelationsDuCoursNormalSurDomaine(ANormal, ADomaine))
     r.push_back(Article(n).NumeroCoursSubstitut);
@@ -80,7 +84,8 @@ std::vector<uint32_t> TXiRelationCoursSubstitut::SubstitutsDuCoursSurDomaine(uin
 
 TypeDomaine TXiRelationCoursSubstitut::DomaineDuSubstitut(uint32_t ASubstitut) {
   TypeDomaine r;
-  for (uint32_t n : ListerRelationsDuCoursSubstitut(ASubstitut)) r.AjouterDomaine(Article(n).Domaine);
+  for (uint32_t n : ListerRelationsDuCoursSubstitut(ASubstitut))
+    r.AjouterDomaine(Article(n).Domaine);
   return r;
 }
 
@@ -103,11 +108,13 @@ std::vector<uint32_t> TXiRelationCoursSubstitut::TousLesSubstituts() {
 }
 
 bool TXiRelationCoursSubstitut::EstSubstitutOrphelin(uint32_t ACours) {
-  return Cours()->GetArticleExistant(ACours)->Enregistrement.StatutCours == TypeStatutCours::EnseignementRemplacement &&
+  return Cours()->GetArticleExistant(ACours)->Enregistrement.StatutCours ==
+             TypeStatutCours::EnseignementRemplacement &&
          CoursNormalDuSubstitut(ACours) == 0;
 }
 
-bool TXiRelationCoursSubstitut::EstRemplaceParHistoriqueEnSemaine(uint32_t ACours, int32_t ASemaine) {
+bool TXiRelationCoursSubstitut::EstRemplaceParHistoriqueEnSemaine(uint32_t ACours,
+                                                                  int32_t ASemaine) {
   const TypeCours* c = Cours()->TrouverArticle(ACours);
   if (!c || c->StatutCours != TypeStatutCours::EnseignementNormal) return false;
   for (uint32_t n : ListerRelationsDuCoursNormal(ACours)) {

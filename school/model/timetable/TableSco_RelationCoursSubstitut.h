@@ -22,7 +22,8 @@ struct TypeRelationCoursSubstitut {
   uint32_t NumeroCoursSubstitut = 0;
   TypeDomaine Domaine;
 };
-TS_DECRIRE_RECORD(TypeRelationCoursSubstitut, (Ident, NumeroCoursNormal, NumeroCoursSubstitut, Domaine))
+TS_DECRIRE_RECORD(TypeRelationCoursSubstitut,
+                  (Ident, NumeroCoursNormal, NumeroCoursSubstitut, Domaine))
 
 class TXiRelationCoursSubstitut_Base : public TXiSco<TypeRelationCoursSubstitut> {
  public:
@@ -57,7 +58,8 @@ class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
   std::vector<uint32_t> CoursNormauxDuSubstitut(uint32_t ASubstitut);
   // The normal course of the substitute's first relation, 0 when none.
   uint32_t CoursNormalDuSubstitut(uint32_t ASubstitut);
-  std::vector<uint32_t> ListerRelationsDuCoursNormalSurDomaine(uint32_t ANormal, const TypeDomaine& ADomaine);
+  std::vector<uint32_t> ListerRelationsDuCoursNormalSurDomaine(uint32_t ANormal,
+                                                               const TypeDomaine& ADomaine);
   std::vector<uint32_t> SubstitutsDuCoursSurDomaine(uint32_t ANormal, const TypeDomaine& ADomaine);
   // The union of the weeks of the substitute's relations.
   TypeDomaine DomaineDuSubstitut(uint32_t ASubstitut);

@@ -8,20 +8,24 @@ namespace tessaron {
 
 namespace {
 
-std::vector<uint32_t> ListerParUnChampRVC(TIndexComparaison_* AIndex, const TypeRelationViolationCours& ACle) {
+std::vector<uint32_t> ListerParUnChampRVC(TIndexComparaison_* AIndex,
+                                          const TypeRelationViolationCours& ACle) {
   return AIndex->ChercherNumeros(&ACle, 1);
 }
 
 }  // namespace
 
-TXiRelationViolationCours_Base::TXiRelationViolationCours_Base(TXiCours* ACours, TXiViolation* AViolations)
+TXiRelationViolationCours_Base::TXiRelationViolationCours_Base(TXiCours* ACours,
+                                                               TXiViolation* AViolations)
     : FCours(ACours), FViolations(AViolations) {
   FIndex[0] = CreerIndex(false, {u"FNumeroViolation"});
-  FIndex[1] = CreerIndex(true, {u"FNumeroViolation", u"FNumeroCours", u"FContribution.FNumeroCompliceEsclave"});
+  FIndex[1] = CreerIndex(
+      true, {u"FNumeroViolation", u"FNumeroCours", u"FContribution.FNumeroCompliceEsclave"});
   FIndex[2] = CreerIndex(false, {u"FNumeroCours", u"FNumeroViolation"});
   FIndex[3] = CreerIndex(false, {u"FContribution.FNumeroCompliceEsclave", u"FNumeroViolation"});
   FIndex[4] = CreerIndex(false, {u"FNumeroCoursPere", u"FNumeroViolation"});
-  FIndex[5] = CreerIndex(false, {u"FContribution.FNumeroPereDeCompliceEsclave", u"FNumeroViolation"});
+  FIndex[5] =
+      CreerIndex(false, {u"FContribution.FNumeroPereDeCompliceEsclave", u"FNumeroViolation"});
 }
 
 void TXiRelationViolationCours_Base::DeclarerReferencements() {
@@ -35,13 +39,15 @@ void TXiRelationViolationCours_Base::DeclarerReferencements() {
   if (FViolations) DeclarerReference({u"FNumeroViolation"}, FViolations, false);
 }
 
-std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsDeViolation(uint32_t AViolation) {
+std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsDeViolation(
+    uint32_t AViolation) {
   TypeRelationViolationCours LCle;
   LCle.FNumeroViolation = AViolation;
   return ListerParUnChampRVC(IndexViolationCoursComplice(), LCle);
 }
 
-std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsViolationDuCours(uint32_t ACours) {
+std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsViolationDuCours(
+    uint32_t ACours) {
   TypeRelationViolationCours LCle;
   LCle.FNumeroCours = ACours;
   return ListerParUnChampRVC(IndexCours(), LCle);
@@ -53,13 +59,15 @@ std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsDeComplice(
   return ListerParUnChampRVC(IndexComplice(), LCle);
 }
 
-std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsViolationDuPere(uint32_t ACours) {
+std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsViolationDuPere(
+    uint32_t ACours) {
   TypeRelationViolationCours LCle;
   LCle.FNumeroCoursPere = ACours;
   return ListerParUnChampRVC(IndexPere(), LCle);
 }
 
-std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsDePereDeComplice(uint32_t ACours) {
+std::vector<uint32_t> TXiRelationViolationCours_Base::ListerRelationsDePereDeComplice(
+    uint32_t ACours) {
   TypeRelationViolationCours LCle;
   LCle.FContribution.FNumeroPereDeCompliceEsclave = ACours;
   return ListerParUnChampRVC(IndexPereDeComplice(), LCle);

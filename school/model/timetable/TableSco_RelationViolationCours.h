@@ -21,8 +21,8 @@ struct TypeContributionViolation {
   TypeDomaine FDomaineContribue;
   TypeQuantiteViolation FQuantiteContribuee;
 };
-TS_DECRIRE_RECORD(TypeContributionViolation,
-                  (FNumeroCompliceEsclave, FNumeroPereDeCompliceEsclave, FDomaineContribue, FQuantiteContribuee))
+TS_DECRIRE_RECORD(TypeContributionViolation, (FNumeroCompliceEsclave, FNumeroPereDeCompliceEsclave,
+                                              FDomaineContribue, FQuantiteContribuee))
 
 struct TypeRelationViolationCours {
   uint32_t Ident = 0;
@@ -35,7 +35,8 @@ struct TypeRelationViolationCours {
   TypeContributionViolation FContribution;
 };
 TS_DECRIRE_RECORD(TypeRelationViolationCours,
-                  (Ident, FNumeroCours, FNumeroViolation, FNumeroCoursPere, FDomaineVioleSiCoursAbsent, FContribution))
+                  (Ident, FNumeroCours, FNumeroViolation, FNumeroCoursPere,
+                   FDomaineVioleSiCoursAbsent, FContribution))
 
 class TXiRelationViolationCours_Base : public TXiSco<TypeRelationViolationCours> {
  public:

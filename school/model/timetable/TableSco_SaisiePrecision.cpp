@@ -4,14 +4,16 @@
 namespace tessaron {
 
 TXiSaisiePrecision_Base::TXiSaisiePrecision_Base(TXiAlternance* AAlternances, TXiMatiere* AMatieres,
-                                                 TXiClientServeur_* APartitions, TXiPonderation* APonderations,
+                                                 TXiClientServeur_* APartitions,
+                                                 TXiPonderation* APonderations,
                                                  TXiRelationCoursRessource* ARelations)
     : FAlternances(AAlternances),
       FMatieres(AMatieres),
       FPartitions(APartitions),
       FPonderations(APonderations),
       FRelations(ARelations) {
-  FIndexRelationGroupe = CreerIndex(true, {u"NumeroRelationCoursRessource", u"IndiceGroupePrecision"});
+  FIndexRelationGroupe =
+      CreerIndex(true, {u"NumeroRelationCoursRessource", u"IndiceGroupePrecision"});
   FIndexAlternance = CreerIndex(false, {u"NumeroAlternancePrecisee"});
   FIndexMatiere = CreerIndex(false, {u"NumeroMatierePrecisee"});
   FIndexPartition = CreerIndex(false, {u"NumeroPartitionImposee"});
@@ -31,18 +33,20 @@ void TXiSaisiePrecision::ValeursParDefaut(TypeSaisiePrecision& AEnregistrement) 
   TXiSaisiePrecision_Base::ValeursParDefaut(AEnregistrement);
   if (FMatieres) AEnregistrement.NumeroMatierePrecisee = FMatieres->NumeroMatiereVide();
   if (FAlternances) AEnregistrement.NumeroAlternancePrecisee = FAlternances->GetNumeroStd(OCA_Vide);
-  if (FPonderations) AEnregistrement.NumeroPonderationPrecisee = FPonderations->NumeroPonderationParDefaut();
+  if (FPonderations)
+    AEnregistrement.NumeroPonderationPrecisee = FPonderations->NumeroPonderationParDefaut();
 }
 
 uint32_t TXiSaisiePrecision::ChercherParRelationEtGroupe(uint32_t ANumeroRelationCoursRessource,
-                                                        int32_t AIndiceGroupePrecision) {
+                                                         int32_t AIndiceGroupePrecision) {
   TypeSaisiePrecision LCle;
   LCle.NumeroRelationCoursRessource = ANumeroRelationCoursRessource;
   LCle.IndiceGroupePrecision = AIndiceGroupePrecision;
   return FIndexRelationGroupe->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiSaisiePrecision::ListerParRelationCoursRessource(uint32_t ANumeroRelationCoursRessource) {
+std::vector<uint32_t> TXiSaisiePrecision::ListerParRelationCoursRessource(
+    uint32_t ANumeroRelationCoursRessource) {
   TypeSaisiePrecision LCle;
   LCle.NumeroRelationCoursRessource = ANumeroRelationCoursRessource;
   return FIndexRelationGroupe->ChercherNumeros(&LCle, 1);

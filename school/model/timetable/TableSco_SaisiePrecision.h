@@ -31,16 +31,18 @@ struct TypeSaisiePrecision {
   UString NomGroupePrecise;
 };
 TS_DECRIRE_RECORD(TypeSaisiePrecision,
-                  (Ident, NumeroRelationCoursRessource, IndiceGroupePrecision, DomainePrecise, FormePrecision,
-                   NumeroPartitionImposee, PartitionPredefinie, NumeroMatierePrecisee, NumeroAlternancePrecisee,
-                   NumeroPonderationPrecisee, NomGroupePrecise))
+                  (Ident, NumeroRelationCoursRessource, IndiceGroupePrecision, DomainePrecise,
+                   FormePrecision, NumeroPartitionImposee, PartitionPredefinie,
+                   NumeroMatierePrecisee, NumeroAlternancePrecisee, NumeroPonderationPrecisee,
+                   NomGroupePrecise))
 
 class TXiSaisiePrecision_Base : public TXiSco<TypeSaisiePrecision> {
  public:
   TS_CLASSE(TXiSaisiePrecision_Base, TXiSco<TypeSaisiePrecision>)
   // The partitions are reached generically.
-  TXiSaisiePrecision_Base(TXiAlternance* AAlternances, TXiMatiere* AMatieres, TXiClientServeur_* APartitions,
-                          TXiPonderation* APonderations, TXiRelationCoursRessource* ARelations);
+  TXiSaisiePrecision_Base(TXiAlternance* AAlternances, TXiMatiere* AMatieres,
+                          TXiClientServeur_* APartitions, TXiPonderation* APonderations,
+                          TXiRelationCoursRessource* ARelations);
   void DeclarerReferencements() override;
 
  protected:
@@ -67,7 +69,8 @@ class TXiSaisiePrecision : public TXiSaisiePrecision_Base {
   void ValeursParDefaut(TypeSaisiePrecision& AEnregistrement) override;
 
   // 0 when none.
-  uint32_t ChercherParRelationEtGroupe(uint32_t ANumeroRelationCoursRessource, int32_t AIndiceGroupePrecision);
+  uint32_t ChercherParRelationEtGroupe(uint32_t ANumeroRelationCoursRessource,
+                                       int32_t AIndiceGroupePrecision);
   // By group number.
   std::vector<uint32_t> ListerParRelationCoursRessource(uint32_t ANumeroRelationCoursRessource);
   std::vector<uint32_t> ListerParAlternance(uint32_t ANumeroAlternance);

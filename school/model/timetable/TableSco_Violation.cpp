@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-TXiViolation_Base::TXiViolation_Base(TypeCibleAvecVide AClasses, TXiClientServeur_* AContraintesMatiere,
+TXiViolation_Base::TXiViolation_Base(TypeCibleAvecVide AClasses,
+                                     TXiClientServeur_* AContraintesMatiere,
                                      TypeCibleAvecVide AParties, TypeCibleAvecVide AProfesseurs,
                                      TypeCibleAvecVide ASalles)
     : FClasses(std::move(AClasses)),
@@ -12,17 +13,18 @@ TXiViolation_Base::TXiViolation_Base(TypeCibleAvecVide AClasses, TXiClientServeu
       FProfesseurs(std::move(AProfesseurs)),
       FSalles(std::move(ASalles)) {
   FIndex[0] = CreerIndex(true, {u"FIdentite"});
-  FIndex[1] =
-      CreerIndex(false, {u"FIdentite.FGenreRessource", u"FIdentite.FNumeroRessource", u"FIdentite.FDiagnostic"});
+  FIndex[1] = CreerIndex(false, {u"FIdentite.FGenreRessource", u"FIdentite.FNumeroRessource",
+                                 u"FIdentite.FDiagnostic"});
   FIndex[2] = CreerIndex(false, {u"FIdentite.FDiagnostic"});
   FIndex[3] = CreerIndex(false, {u"FIdentite.FNumeroContrainteMatiere"});
 }
 
 void TXiViolation_Base::DeclarerReferencements() {
   TXiSco<TypeViolation>::DeclarerReferencements();
-  if (FContraintesMatiere) DeclarerReference({u"FIdentite.FNumeroContrainteMatiere"}, FContraintesMatiere, true);
-  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false, u"FIdentite.FGenreRessource",
-                            {u"FIdentite.FNumeroRessource"});
+  if (FContraintesMatiere)
+    DeclarerReference({u"FIdentite.FNumeroContrainteMatiere"}, FContraintesMatiere, true);
+  DeclarerReferenceParGenre(InfoType<TypeGenreRessource>(), false, false,
+                            u"FIdentite.FGenreRessource", {u"FIdentite.FNumeroRessource"});
 }
 
 void TXiViolation_Base::DeclarerValeursInterdites() {
@@ -45,7 +47,8 @@ uint32_t TXiViolation_Base::ChercherViolation(const TypeIdentiteViolation& AIden
   return IndexIdentite()->Chercher(&LCle, 0);
 }
 
-std::vector<uint32_t> TXiViolation_Base::ListerViolationsDeRessource(uint32_t ARessource, TypeGenreRessource AGenre) {
+std::vector<uint32_t> TXiViolation_Base::ListerViolationsDeRessource(uint32_t ARessource,
+                                                                     TypeGenreRessource AGenre) {
   TypeViolation LCle;
   LCle.FIdentite.FGenreRessource = AGenre;
   LCle.FIdentite.FNumeroRessource = ARessource;

@@ -26,16 +26,17 @@ struct TypeViolation {
   uint32_t FDebutDP = 0;
   uint32_t FDureeDP = 0;
 };
-TS_DECRIRE_RECORD(TypeViolation,
-                  (Ident, FIdentite, FDomaineViole, FQuantiteHebdo, FNbComplicesHebdo, FDebutDP, FDureeDP))
+TS_DECRIRE_RECORD(TypeViolation, (Ident, FIdentite, FDomaineViole, FQuantiteHebdo,
+                                  FNbComplicesHebdo, FDebutDP, FDureeDP))
 
 class TXiViolation_Base : public TXiSco<TypeViolation> {
  public:
   TS_CLASSE(TXiViolation_Base, TXiSco<TypeViolation>)
   // The resource reference goes through the base's association of kinds to
   // tables; the resource tables give the protected rows that it forbids.
-  TXiViolation_Base(TypeCibleAvecVide AClasses, TXiClientServeur_* AContraintesMatiere, TypeCibleAvecVide AParties,
-                    TypeCibleAvecVide AProfesseurs, TypeCibleAvecVide ASalles);
+  TXiViolation_Base(TypeCibleAvecVide AClasses, TXiClientServeur_* AContraintesMatiere,
+                    TypeCibleAvecVide AParties, TypeCibleAvecVide AProfesseurs,
+                    TypeCibleAvecVide ASalles);
   void DeclarerReferencements() override;
   void DeclarerValeursInterdites() override;
 

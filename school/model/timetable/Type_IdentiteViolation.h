@@ -19,8 +19,17 @@ namespace tessaron {
 // A day of the week, 0 to 6.
 using TypeJourSemaine = uint8_t;
 
-enum TypePlageViolation : uint8_t { pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee, pvSemaine, pvTransitoire };
-TS_DECRIRE_ENUM(TypePlageViolation, pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee, pvSemaine, pvTransitoire)
+enum TypePlageViolation : uint8_t {
+  pvInvalide,
+  pvMatin,
+  pvSoir,
+  pvMatinOuSoir,
+  pvJournee,
+  pvSemaine,
+  pvTransitoire
+};
+TS_DECRIRE_ENUM(TypePlageViolation, pvInvalide, pvMatin, pvSoir, pvMatinOuSoir, pvJournee,
+                pvSemaine, pvTransitoire)
 
 struct TypeIdentiteViolation {
   TypeGenreRessource FGenreRessource = TypeGenreRessource::Professeur;
@@ -31,8 +40,9 @@ struct TypeIdentiteViolation {
   TypeDiagnostic FDiagnostic = DiagAucun;
   uint32_t FNumeroContrainteMatiere = 0;  // 0: none
 };
-TS_DECRIRE_RECORD(TypeIdentiteViolation, (FGenreRessource, FNumeroRessource, FPremierJour, FDernierJour, FPlage,
-                                          FDiagnostic, FNumeroContrainteMatiere))
+TS_DECRIRE_RECORD(TypeIdentiteViolation,
+                  (FGenreRessource, FNumeroRessource, FPremierJour, FDernierJour, FPlage,
+                   FDiagnostic, FNumeroContrainteMatiere))
 
 using TypeImageIdentiteViolation = std::array<uint8_t, 16>;
 

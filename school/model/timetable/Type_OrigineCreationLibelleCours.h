@@ -9,7 +9,13 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationLibelleCours : uint8_t { OCLC_Utilisateur, OCLC_Pre_General, OCLC_Pre_TD, OCLC_Pre_TP };
-TS_DECRIRE_ENUM(TypeOrigineCreationLibelleCours, OCLC_Utilisateur, OCLC_Pre_General, OCLC_Pre_TD, OCLC_Pre_TP)
+enum TypeOrigineCreationLibelleCours : uint8_t {
+  OCLC_Utilisateur,
+  OCLC_Pre_General,
+  OCLC_Pre_TD,
+  OCLC_Pre_TP
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationLibelleCours, OCLC_Utilisateur, OCLC_Pre_General, OCLC_Pre_TD,
+                OCLC_Pre_TP)
 
 }  // namespace tessaron

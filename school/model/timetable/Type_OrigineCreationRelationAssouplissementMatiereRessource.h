@@ -8,7 +8,11 @@
 
 namespace tessaron {
 
-enum TypeOrigineCreationRelationAssouplissementMatiereRessource : uint8_t { OCRAMR_Utilisateur, OCRAMR_Vide };
-TS_DECRIRE_ENUM(TypeOrigineCreationRelationAssouplissementMatiereRessource, OCRAMR_Utilisateur, OCRAMR_Vide)
+enum TypeOrigineCreationRelationAssouplissementMatiereRessource : uint8_t {
+  OCRAMR_Utilisateur,
+  OCRAMR_Vide
+};
+TS_DECRIRE_ENUM(TypeOrigineCreationRelationAssouplissementMatiereRessource, OCRAMR_Utilisateur,
+                OCRAMR_Vide)
 
 }  // namespace tessaron

@@ -8,14 +8,16 @@ TypeRecModelesRCRTmp TypeRecModelesRCRTmp::DeTableau(const TypeParGenre& ATablea
 }
 
 TypeRecModelesRCRTmp::TypeParGenre TypeRecModelesRCRTmp::EnTableau() const {
-  return TypeParGenre{ModelesProfesseur, ModelesGroupe, ModelesClasse, ModelesPartieDivision, ModelesSalle};
+  return TypeParGenre{ModelesProfesseur, ModelesGroupe, ModelesClasse, ModelesPartieDivision,
+                      ModelesSalle};
 }
 
 TypeRecModelePrecisionsDroitsTmp TypeRecModelePrecisionsDroitsTmp::DeListe(
     const TypeModelePrecisionsDroitsTmp& AListe) {
   TypeRecModelePrecisionsDroitsTmp r;
-  TypeModelePrecisionsDroitsTmp* const LCibles[] = {&r.ModelesGroupeUtilisateur, &r.ModelesUtilisateur,
-                                                    &r.ModelesProfilProfesseur, &r.ModelesProfesseur};
+  TypeModelePrecisionsDroitsTmp* const LCibles[] = {
+      &r.ModelesGroupeUtilisateur, &r.ModelesUtilisateur, &r.ModelesProfilProfesseur,
+      &r.ModelesProfesseur};
   for (const TypeModelePrecisionDroitTmp& e : AListe)
     if (e.GenrePour <= GPDP_Professeur) LCibles[e.GenrePour]->push_back(e);
   return r;
@@ -23,8 +25,8 @@ TypeRecModelePrecisionsDroitsTmp TypeRecModelePrecisionsDroitsTmp::DeListe(
 
 TypeModelePrecisionsDroitsTmp TypeRecModelePrecisionsDroitsTmp::EnListe() const {
   TypeModelePrecisionsDroitsTmp r;
-  for (const TypeModelePrecisionsDroitsTmp* a :
-       {&ModelesGroupeUtilisateur, &ModelesUtilisateur, &ModelesProfilProfesseur, &ModelesProfesseur})
+  for (const TypeModelePrecisionsDroitsTmp* a : {&ModelesGroupeUtilisateur, &ModelesUtilisateur,
+                                                 &ModelesProfilProfesseur, &ModelesProfesseur})
     r.insert(r.end(), a->begin(), a->end());
   return r;
 }

@@ -35,14 +35,15 @@ struct TypeRecModelesRCRTmp {
   static TypeRecModelesRCRTmp DeTableau(const TypeParGenre& ATableau);
   TypeParGenre EnTableau() const;
 };
-TS_DECRIRE_RECORD(TypeRecModelesRCRTmp,
-                  (ModelesProfesseur, ModelesGroupe, ModelesClasse, ModelesPartieDivision, ModelesSalle))
+TS_DECRIRE_RECORD(TypeRecModelesRCRTmp, (ModelesProfesseur, ModelesGroupe, ModelesClasse,
+                                         ModelesPartieDivision, ModelesSalle))
 
 struct TypeModelePrecisionDroitTmp {
   TypeGenrePrecisionDroit GenreDroit = GPD_ReservationSalleHebdo;
   TypeGenrePrecisionDroitPour GenrePour = GPDP_GroupeUtilisateur;
   uint32_t NumeroPour = 0;
-  friend bool operator==(const TypeModelePrecisionDroitTmp&, const TypeModelePrecisionDroitTmp&) = default;
+  friend bool operator==(const TypeModelePrecisionDroitTmp&,
+                         const TypeModelePrecisionDroitTmp&) = default;
 };
 TS_DECRIRE_RECORD(TypeModelePrecisionDroitTmp, (GenreDroit, GenrePour, NumeroPour))
 using TypeModelePrecisionsDroitsTmp = std::vector<TypeModelePrecisionDroitTmp>;
@@ -59,7 +60,7 @@ struct TypeRecModelePrecisionsDroitsTmp {
   // The four arrays one after the other, in the order of the fields.
   TypeModelePrecisionsDroitsTmp EnListe() const;
 };
-TS_DECRIRE_RECORD(TypeRecModelePrecisionsDroitsTmp,
-                  (ModelesGroupeUtilisateur, ModelesUtilisateur, ModelesProfilProfesseur, ModelesProfesseur))
+TS_DECRIRE_RECORD(TypeRecModelePrecisionsDroitsTmp, (ModelesGroupeUtilisateur, ModelesUtilisateur,
+                                                     ModelesProfilProfesseur, ModelesProfesseur))
 
 }  // namespace tessaron

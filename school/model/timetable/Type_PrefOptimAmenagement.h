@@ -9,7 +9,13 @@
 
 namespace tessaron {
 
-enum TypePrefAmenagementOptim : uint8_t { paoAucune, paoMatin, paoAprem, paoRepartir, paoCondenser };
+enum TypePrefAmenagementOptim : uint8_t {
+  paoAucune,
+  paoMatin,
+  paoAprem,
+  paoRepartir,
+  paoCondenser
+};
 TS_DECRIRE_ENUM(TypePrefAmenagementOptim, paoAucune, paoMatin, paoAprem, paoRepartir, paoCondenser)
 
 }  // namespace tessaron

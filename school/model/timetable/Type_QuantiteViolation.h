@@ -27,7 +27,9 @@ struct TypeQuantiteViolation {
   void SetPlaces(int32_t AValeur) { EcrireEntier(0, AValeur); }
   int32_t Couples() const { return LireEntier(0); }
   void SetCouples(int32_t AValeur) { EcrireEntier(0, AValeur); }
-  int32_t DemiJour(int AJour, TypeTotalDemiJour ATotal) const { return LireEntier(OffsetDemiJour(AJour, ATotal)); }
+  int32_t DemiJour(int AJour, TypeTotalDemiJour ATotal) const {
+    return LireEntier(OffsetDemiJour(AJour, ATotal));
+  }
   void SetDemiJour(int AJour, TypeTotalDemiJour ATotal, int32_t AValeur) {
     EcrireEntier(OffsetDemiJour(AJour, ATotal), AValeur);
   }

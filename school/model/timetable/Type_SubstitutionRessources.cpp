@@ -20,7 +20,8 @@ void SubstRessVerifierLecture(int32_t ALu) {
 
 TS_DECLARER_CLASSE_SERIALISABLE(TSubstitutionRessources);
 
-void TSubstitutionRessources::Serialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TSubstitutionRessources::Serialiser(IFormatter* AFormatter,
+                                         TCustomFormatSerialisation* AFormat) {
   TObjetSerialisable::Serialiser(AFormatter, AFormat);
   EcrireOctetVersion(AFormatter);
   AFormatter->EcrireInt64(static_cast<int64_t>(FDomaineFiltre.Valeur()));
@@ -31,7 +32,8 @@ void TSubstitutionRessources::Serialiser(IFormatter* AFormatter, TCustomFormatSe
   }
 }
 
-void TSubstitutionRessources::Deserialiser(IFormatter* AFormatter, TCustomFormatSerialisation* AFormat) {
+void TSubstitutionRessources::Deserialiser(IFormatter* AFormatter,
+                                           TCustomFormatSerialisation* AFormat) {
   TObjetSerialisable::Deserialiser(AFormatter, AFormat);
   LireOctetVersion(AFormatter);
   int64_t LFiltre = 0;
@@ -65,7 +67,8 @@ void TSubstitutionRessources::SetSubstitution(uint32_t ANumeroRelation, const Ty
   Substitutions[ANumeroRelation].SetValeurs(D, AValeur);
 }
 
-uint32_t TSubstitutionRessources::GetSubstitution(uint32_t ANumeroRelation, const TypeDomaine& ADomaine) const {
+uint32_t TSubstitutionRessources::GetSubstitution(uint32_t ANumeroRelation,
+                                                  const TypeDomaine& ADomaine) const {
   const auto it = Substitutions.find(ANumeroRelation);
   const TypeDomaine D = ADomaine * FDomaineFiltre;
   if (it == Substitutions.end() || D.EstVide()) return 0;
@@ -73,7 +76,8 @@ uint32_t TSubstitutionRessources::GetSubstitution(uint32_t ANumeroRelation, cons
   return it->second.ValeurHomogene(D, v) ? v : UINT32_MAX;
 }
 
-void TSubstitutionRessources::AjouterNumerosSubstituesPar(uint32_t AValeur, const TypeDomaine& ADomaine,
+void TSubstitutionRessources::AjouterNumerosSubstituesPar(uint32_t AValeur,
+                                                          const TypeDomaine& ADomaine,
                                                           TypeEnsembleCardinal& ATab) const {
   const TypeDomaine D = ADomaine * FDomaineFiltre;
   if (D.EstVide()) return;
@@ -81,11 +85,13 @@ void TSubstitutionRessources::AjouterNumerosSubstituesPar(uint32_t AValeur, cons
     if (!(TypeDomaine(LVecteur.OuEstEgal(AValeur)) * D).EstVide()) ATab.Add(LRelation);
 }
 
-TypeDomaine TSubstitutionRessources::DomainePresence(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+TypeDomaine TSubstitutionRessources::DomainePresence(TypeGenreRessource AGenre,
+                                                     uint32_t ANumeroRessource,
                                                      uint32_t ANumeroCours) const {
   TypeDomaine r;
   if (!FRelations) return r;
-  const TypeDomaine LDomaineCours = FRelations->Cours()->Article(ANumeroCours).DomaineCours * FDomaineFiltre;
+  const TypeDomaine LDomaineCours =
+      FRelations->Cours()->Article(ANumeroCours).DomaineCours * FDomaineFiltre;
   for (const uint32_t n : FRelations->ListerRelationsDuCoursDeGenre(ANumeroCours, AGenre)) {
     const TypeRelationCoursRessource& LRelation = FRelations->Article(n);
     const bool LSienne = LRelation.NumeroRessource == ANumeroRessource;

@@ -28,7 +28,9 @@ class TSubstitutionRessources : public TObjetSerialisable {
   // base's course-resource table, not owned).
   TSubstitutionRessources(TXiRelationCoursRessource* ARelations, const TypeDomaine& ADomaineFiltre,
                           bool ALibererSurDerniereReference = true)
-      : TObjetSerialisable(ALibererSurDerniereReference), FDomaineFiltre(ADomaineFiltre), FRelations(ARelations) {}
+      : TObjetSerialisable(ALibererSurDerniereReference),
+        FDomaineFiltre(ADomaineFiltre),
+        FRelations(ARelations) {}
 
   // The version byte, the filter (64-bit week mask), the number of relations
   // (32-bit integer), then in relation order each relation number and its 52
@@ -54,13 +56,15 @@ class TSubstitutionRessources : public TObjetSerialisable {
   // present once the substitutions apply: through its own relations where no
   // other resource replaces it, and where it replaces the resource of a
   // relation of its kind.
-  TypeDomaine DomainePresence(TypeGenreRessource AGenre, uint32_t ANumeroRessource, uint32_t ANumeroCours) const;
+  TypeDomaine DomainePresence(TypeGenreRessource AGenre, uint32_t ANumeroRessource,
+                              uint32_t ANumeroCours) const;
 
   // Splits ADomaine (within the filter) into the groups of weeks of equal
   // value of AVecteur, in the order of their first week: AVisiter(value,
   // weeks).
   template <class F>
-  static void ParGroupesDeValeur(const TVecteurSemaineCardinal& AVecteur, TypeDomaine ADomaine, F&& AVisiter) {
+  static void ParGroupesDeValeur(const TVecteurSemaineCardinal& AVecteur, TypeDomaine ADomaine,
+                                 F&& AVisiter) {
     while (!ADomaine.EstVide()) {
       const uint32_t v = AVecteur.GetValeur(static_cast<int32_t>(ADomaine.PremiereSemaine()));
       const TypeDomaine W = ADomaine * TypeDomaine(AVecteur.OuEstEgal(v));
@@ -78,7 +82,7 @@ class TSubstitutionRessources : public TObjetSerialisable {
   // The weeks the substitution applies to.
   TypeDomaine FDomaineFiltre;
 
- // Public, so that a reader of the wire form can make one by its class.
+  // Public, so that a reader of the wire form can make one by its class.
   ~TSubstitutionRessources() override = default;
 
  private:

@@ -19,7 +19,9 @@ std::string ArbreDe(IResultat* AResultat) {
   for (const auto& r : AResultat->GetResultats()) s += "{" + ArbreDe(r.get()) + "}";
   return s;
 }
-std::string Arbre(const IPtr<IErreur>& AErreur) { return AErreur ? ArbreDe(AErreur.get()) : std::string(); }
+std::string Arbre(const IPtr<IErreur>& AErreur) {
+  return AErreur ? ArbreDe(AErreur.get()) : std::string();
+}
 
 const std::string KTirets(36, '-');
 
@@ -44,25 +46,89 @@ TEST(RegleExecutionPatcheur, TableDesCas) {
       {"upper bound: empty version below", {}, {24}, {}, PCV_KIV, {}, false, false, true},
       {"upper bound: equal is outside", {}, {24}, {}, PCV_KIV, {24}, false, false, false},
       {"upper bound: longer is above", {}, {24}, {}, PCV_KIV, {24, 0}, false, true, false},
-      {"upper bound: conversion without option", {}, {24}, {}, PCV_KIV, {24, 1}, true, false, false},
+      {"upper bound: conversion without option",
+       {},
+       {24},
+       {},
+       PCV_KIV,
+       {24, 1},
+       true,
+       false,
+       false},
       {"upper bound: conversion with option", {}, {24}, KSur, PCV_KIV, {24, 1}, true, false, true},
       {"prefix inside the window", {}, {24, 0, 5, 0}, {}, PCV_KIV, {24, 0, 5}, false, false, true},
       {"window: inside", {20}, {22}, {}, PCV_KIV, {21, 3}, false, false, true},
       {"window: lower bound included", {20}, {22}, {}, PCV_KIV, {20}, false, false, true},
-      {"window: empty version below the lower bound", {20}, {22}, {}, PCV_KIV, {}, false, false, false},
-      {"window: empty version, conversion without option", {20}, {22}, {}, PCV_KIV, {}, true, false, false},
-      {"window: empty version, option without conversion", {20}, {22}, KSur, PCV_KIV, {}, false, false, false},
-      {"window: empty version, option and conversion", {20}, {22}, KSur, PCV_KIV, {}, true, false, true},
+      {"window: empty version below the lower bound",
+       {20},
+       {22},
+       {},
+       PCV_KIV,
+       {},
+       false,
+       false,
+       false},
+      {"window: empty version, conversion without option",
+       {20},
+       {22},
+       {},
+       PCV_KIV,
+       {},
+       true,
+       false,
+       false},
+      {"window: empty version, option without conversion",
+       {20},
+       {22},
+       KSur,
+       PCV_KIV,
+       {},
+       false,
+       false,
+       false},
+      {"window: empty version, option and conversion",
+       {20},
+       {22},
+       KSur,
+       PCV_KIV,
+       {},
+       true,
+       false,
+       true},
       {"lower bound only: never inside", {20}, {}, {}, PCV_KIV, {21}, false, false, false},
-      {"lower bound only: option without conversion", {20}, {}, KSur, PCV_KIV, {21}, false, false, false},
+      {"lower bound only: option without conversion",
+       {20},
+       {},
+       KSur,
+       PCV_KIV,
+       {21},
+       false,
+       false,
+       false},
       {"lower bound only: option and conversion", {20}, {}, KSur, PCV_KIV, {21}, true, false, true},
       {"no window: always", {}, {}, {}, PCV_KIV, {24, 0, 5}, false, false, true},
-      {"no window, option: not without conversion", {}, {}, KSur, PCV_KIV, {24, 0, 5}, false, false, false},
+      {"no window, option: not without conversion",
+       {},
+       {},
+       KSur,
+       PCV_KIV,
+       {24, 0, 5},
+       false,
+       false,
+       false},
       {"no window, option: with conversion", {}, {}, KSur, PCV_KIV, {24, 0, 5}, true, false, true},
       {"product outside the set", {}, {}, {}, PCV_QT, {}, true, false, false},
       {"product above 15", {}, {}, {}, 16, {}, true, true, false},
       {"product 255", {}, {}, {}, 255, {}, true, true, false},
-      {"debug only without the flag, even converting", {}, {}, KSurDebug, PCV_KIV, {}, true, false, false},
+      {"debug only without the flag, even converting",
+       {},
+       {},
+       KSurDebug,
+       PCV_KIV,
+       {},
+       true,
+       false,
+       false},
       {"debug only with the flag", {}, {}, KDebug, PCV_KIV, {}, false, true, true},
       {"debug only, window, with the flag", {}, {24}, KDebug, PCV_KIV, {25}, false, true, false},
   };
@@ -90,8 +156,10 @@ class TListePatcheursEssai : public TListePatcheursNetBase {
     bool ResumeRegle = false;
     const char16_t* Ligne = nullptr;
   };
-  TListePatcheursEssai(TypeProduitCorvalis AProduit, TypeVersion AVersion, std::vector<TEtape> AEtapes)
-      : TListePatcheursNetBase(nullptr, AProduit, std::move(AVersion)), Etapes(std::move(AEtapes)) {}
+  TListePatcheursEssai(TypeProduitCorvalis AProduit, TypeVersion AVersion,
+                       std::vector<TEtape> AEtapes)
+      : TListePatcheursNetBase(nullptr, AProduit, std::move(AVersion)),
+        Etapes(std::move(AEtapes)) {}
 
   std::vector<TEtape> Etapes;
   std::vector<size_t> Appels;
@@ -101,8 +169,10 @@ class TListePatcheursEssai : public TListePatcheursNetBase {
   void RemplirListe() override {
     // One entry per step, each for the timetable product and no window.
     static const TypeProcedurePatch KRoutines[] = {
-        ProcedurePatch(&TListePatcheursEssai::Routine<0>), ProcedurePatch(&TListePatcheursEssai::Routine<1>),
-        ProcedurePatch(&TListePatcheursEssai::Routine<2>), ProcedurePatch(&TListePatcheursEssai::Routine<3>)};
+        ProcedurePatch(&TListePatcheursEssai::Routine<0>),
+        ProcedurePatch(&TListePatcheursEssai::Routine<1>),
+        ProcedurePatch(&TListePatcheursEssai::Routine<2>),
+        ProcedurePatch(&TListePatcheursEssai::Routine<3>)};
     for (size_t i = 0; i < Etapes.size(); ++i) Ajouter({PCV_KIV}, {}, KRoutines[i]);
   }
 
@@ -136,12 +206,14 @@ TEST(RapportPatcheurs, RapportSelonCeQueLesRoutinesEcrivent) {
   const TCas LCas[] = {
       {"nothing written", {{}, {}}, ""},
       {"a summary with both counters 0", {{.Bilan = true}}, ""},
-      {"a summary", {{.Corriges = 2, .NonCorriges = 1, .Bilan = true}},
+      {"a summary",
+       {{.Corriges = 2, .NonCorriges = 1, .Bilan = true}},
        KTirets + "{TListePatcheursEssai{Bilan 0 - (2 corrigées, 1 non corrigées)}}"},
       {"counters start at 0 for each routine",
        {{.Corriges = 3}, {.Bilan = true}, {.NonCorriges = 4, .Bilan = true}},
        KTirets + "{TListePatcheursEssai{Bilan 2 - (0 corrigées, 4 non corrigées)}}"},
-      {"a rule created the root", {{.ResumeRegle = true, .Ligne = u"règle"}, {.Ligne = u"ligne"}},
+      {"a rule created the root",
+       {{.ResumeRegle = true, .Ligne = u"règle"}, {.Ligne = u"ligne"}},
        KTirets + "{RÉSUMÉ CORRECTIONS{règle}{ligne}}"},
   };
   for (const TCas& c : LCas) {
@@ -172,7 +244,8 @@ TEST(RapportPatcheurs, RapportDetailleParCouplesDeMessages) {
   r.Add(u"public", u"autre", {}, LXi->Classes);
   EXPECT_THROW(r.Add(u"public", u"debug", {}, LXi->Classes), EListError);
   ASSERT_EQ(r.size(), 2u);
-  const auto& LInfo = r.begin()->first.MessageDebug == u"debug" ? r.begin()->second : std::next(r.begin())->second;
+  const auto& LInfo =
+      r.begin()->first.MessageDebug == u"debug" ? r.begin()->second : std::next(r.begin())->second;
   EXPECT_EQ(LInfo.ClasseXi, &LXi->Classes->Classe());
   EXPECT_EQ(LInfo.Idents, std::vector<uint32_t>{c.Ident});
   LXi->Detruire();
@@ -216,7 +289,8 @@ TEST_F(LecturePatcheurs, RapportSousPatchsCorrectifs) {
   IPtr<IErreur> e;
   b->Net->LireBaseDepuisFichiers(CheminU("ecole.nbe"), {}, e, nullptr, nullptr, {}, nullptr);
   EXPECT_TRUE(b->Net->EstChargee());
-  EXPECT_NE(Arbre(e).find("PATCHS CORRECTIFS{" + KTirets + "{TListePatcheursEssai{corrigé}}}"), std::string::npos)
+  EXPECT_NE(Arbre(e).find("PATCHS CORRECTIFS{" + KTirets + "{TListePatcheursEssai{corrigé}}}"),
+            std::string::npos)
       << Arbre(e);
 }
 

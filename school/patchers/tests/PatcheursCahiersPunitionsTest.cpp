@@ -169,7 +169,8 @@ class TServiceNaturePunitionEssai : public TServiceEssaiVS2,
   }
 };
 
-class TServiceCahierDeTexteEssai : public TServiceEssaiVS2, public TNonApplicable_IServiceCahierDeTexte {
+class TServiceCahierDeTexteEssai : public TServiceEssaiVS2,
+                                   public TNonApplicable_IServiceCahierDeTexte {
  public:
   TS_CLASSE(TServiceCahierDeTexteEssai, TServiceEssaiVS2)
   TS_INTERFACES(IServiceCahierDeTexte)

@@ -154,7 +154,9 @@ class TServicesNotationEssai : public TObjetInterfacable,
              S(uint8_t(i.NotationTrimestrielle)) + S(uint8_t(i.NotationSemestrielle)));
   }
   void NormaliserPoids() override { J->Noter("RelationClasseMatiere.NormaliserPoids"); }
-  void Construire(uint32_t, std::span<const uint32_t>) override { J->Noter("RelationClasseMatiere.Construire"); }
+  void Construire(uint32_t, std::span<const uint32_t>) override {
+    J->Noter("RelationClasseMatiere.Construire");
+  }
   void Creer(uint32_t e, uint32_t p, uint32_t a, uint32_t s, uint32_t& c) override {
     J->Noter("ElevePilier.Creer " + S(e) + " " + S(p) + " " + S(a) + " " + S(s));
     c = 900;

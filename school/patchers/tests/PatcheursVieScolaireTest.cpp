@@ -59,7 +59,8 @@ std::string Liste(std::span<const uint32_t> ANumeros) {
 class TServiceEssaiVS : public TObjetInterfacable {
  public:
   TS_CLASSE(TServiceEssaiVS, TObjetInterfacable)
-  TServiceEssaiVS(TBaseXiSco* ABase, TJournal* AJournal) : TObjetInterfacable(true), B(ABase), J(AJournal) {}
+  TServiceEssaiVS(TBaseXiSco* ABase, TJournal* AJournal)
+      : TObjetInterfacable(true), B(ABase), J(AJournal) {}
 
  protected:
   TBaseXiSco* B;
@@ -96,22 +97,24 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   void Modifier(uint32_t n, TypeAuthentifiant& r, bool) override {
     const std::string LTexte = VersUtf8(r.Login.GetEnClair());
     J->Appels.push_back("Authentifiant.Modifier " + std::to_string(n) + " " + LTexte);
-    if (J->ToujoursRefuser || J->LoginsPris.contains(LTexte)) throw Exception(u"identifiant déjà utilisé");
+    if (J->ToujoursRefuser || J->LoginsPris.contains(LTexte))
+      throw Exception(u"identifiant déjà utilisé");
     B->XiAuthentifiant()->Modifier(n, r);
   }
   void ModifierSurModele(uint32_t n, TypeAutorisationProfesseur& r) override {
     J->Noter("Profil.ModifierSurModele " + std::to_string(n));
     B->XiAutorisationProfesseur()->Modifier(n, r);
   }
-  IPtr<IResultat> ModifierOptionsDeconnexionAutomatiqueTableau(std::span<const uint32_t>, bool, uint32_t,
-                                                               const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> ModifierOptionsDeconnexionAutomatiqueTableau(
+      std::span<const uint32_t>, bool, uint32_t, const TypeOptionOperationTableau&) override {
     return nullptr;
   }
   IPtr<IResultat> ModifierExamenScolaireTableau(std::span<const uint32_t>, uint32_t,
                                                 const TypeOptionOperationTableau&) override {
     return nullptr;
   }
-  void ModifierSurModele(uint32_t n, TypeEleve& e, bool ARestaurer, bool, bool, bool, bool) override {
+  void ModifierSurModele(uint32_t n, TypeEleve& e, bool ARestaurer, bool, bool, bool,
+                         bool) override {
     J->Noter("Eleve.ModifierSurModele " + std::to_string(n) + (ARestaurer ? " restaurer" : ""));
     B->XiEleve()->Modifier(n, e);
   }
@@ -122,20 +125,22 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
   void ModifierEmailAutorise(uint32_t n, bool v) override {
     J->Noter("Eleve.ModifierEmailAutorise " + std::to_string(n) + " " + std::to_string(v));
   }
-  IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override { return nullptr; }
+  IPtr<IResultat> SupprimerTous(bool, bool, const TypeOptionOperationTableau&) override {
+    return nullptr;
+  }
   void Supprimer(uint32_t n) override {  // staff assignments
     J->Noter("Supprimer " + std::to_string(n));
   }
   void Creer(uint32_t, const TypeGenreRessource&, uint32_t, uint32_t& ACree) override { ACree = 0; }
-  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime d, TDateTime f, bool a,
-                                            bool b) override {
-    J->Noter("Enlever partie " + std::to_string(e) + " " + std::to_string(p) + " " + N(d) + " " + N(f) + " " +
-             std::to_string(a) + std::to_string(b));
+  void EnleverLEleveDeLaPartieEntreLesDates(uint32_t e, uint32_t p, TDateTime d, TDateTime f,
+                                            bool a, bool b) override {
+    J->Noter("Enlever partie " + std::to_string(e) + " " + std::to_string(p) + " " + N(d) + " " +
+             N(f) + " " + std::to_string(a) + std::to_string(b));
   }
   void EnleverLEleveDuGroupeEntreLesDates(uint32_t e, uint32_t g, TDateTime d, TDateTime f, bool a,
                                           bool b) override {
-    J->Noter("Enlever groupe " + std::to_string(e) + " " + std::to_string(g) + " " + N(d) + " " + N(f) + " " +
-             std::to_string(a) + std::to_string(b));
+    J->Noter("Enlever groupe " + std::to_string(e) + " " + std::to_string(g) + " " + N(d) + " " +
+             N(f) + " " + std::to_string(a) + std::to_string(b));
   }
   void CreerSurModele(TypeInternetEvenement& e, uint32_t& ACree) override {
     J->Noter("Evenement.CreerSurModele " + std::to_string(e.NumeroRessourceAgenda));
@@ -158,17 +163,21 @@ class TServicesVieScolaireEssai : public TServiceEssaiVS,
     J->Noter("Professeur.ModifierMotDePasseTulvanex " + std::to_string(n));
   }
   // Main teachers: each relation deleted unless its deletion is refused.
-  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ARelations, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ARelations,
+                                   const TypeOptionOperationTableau&) override {
     J->Appels.push_back("RelationClassePP.SupprimerTableau " + Liste(ARelations));
     for (uint32_t n : ARelations)
-      if (!J->Echecs.contains("RelationClassePP " + std::to_string(n))) B->XiRelationClassePP()->DoSupprimer(n);
+      if (!J->Echecs.contains("RelationClassePP " + std::to_string(n)))
+        B->XiRelationClassePP()->DoSupprimer(n);
     return nullptr;
   }
   void Creer(uint32_t, uint32_t, uint32_t& c) override { c = 0; }
-  IPtr<IResultat> DetruireTableau(std::span<const uint32_t> ARelations, const TypeOptionOperationTableau&) override {
+  IPtr<IResultat> DetruireTableau(std::span<const uint32_t> ARelations,
+                                  const TypeOptionOperationTableau&) override {
     J->Appels.push_back("RelationRessourceEleve.DetruireTableau " + Liste(ARelations));
     for (uint32_t n : ARelations)
-      if (B->XiRelationRessourceEleve()->ArticleExiste(n)) B->XiRelationRessourceEleve()->DoSupprimer(n);
+      if (B->XiRelationRessourceEleve()->ArticleExiste(n))
+        B->XiRelationRessourceEleve()->DoSupprimer(n);
     return nullptr;
   }
 };
@@ -187,8 +196,8 @@ class TServiceCoordonneesEssaiVS : public TServiceEssaiVS,
     J->Noter("Coordonnees.ModifierEmailAutorise " + std::to_string(n) + " " + std::to_string(v));
   }
   void ModifierTelephonePortable(uint32_t n, const TypeTelephonePortable& t) override {
-    J->Noter("Coordonnees.ModifierTelephonePortable " + std::to_string(n) + " " + VersUtf8(t.Indicatif) + " " +
-             VersUtf8(t.Numero));
+    J->Noter("Coordonnees.ModifierTelephonePortable " + std::to_string(n) + " " +
+             VersUtf8(t.Indicatif) + " " + VersUtf8(t.Numero));
   }
   void ModifierSurModele(uint32_t n, TypeCoordonnees&) override {
     J->Noter("Coordonnees.ModifierSurModele " + std::to_string(n));
@@ -198,9 +207,11 @@ class TServiceCoordonneesEssaiVS : public TServiceEssaiVS,
 class TProxyVieScolaireEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyVieScolaireEssai, TProxyServiceInvocable)
-  explicit TProxyVieScolaireEssai(const TGUID& AGuid) : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
+  explicit TProxyVieScolaireEssai(const TGUID& AGuid)
+      : TProxyServiceInvocable(AGuid, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 std::string ArbreDe(IResultat* AResultat) {
@@ -256,7 +267,8 @@ class PatcheursVieScolaire : public ::testing::Test {
     Base->XiGroupe()->ValeursParDefaut(g);
     g.NomKIV = g.NomMALVERO = u"vide";
     Base->XiGroupe()->SetNumeroGroupeVide(Brut(Base->XiGroupe(), g));
-    Patcheurs = Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_MALVERO, TypeVersion{24, 0, 5, 20});
+    Patcheurs =
+        Nouveau<TListePatcheursNetBaseNebrix>(&*Base, PCV_MALVERO, TypeVersion{24, 0, 5, 20});
   }
   ~PatcheursVieScolaire() override { TSetupBaseXi::SetListeProxies(&*Base, nullptr); }
 
@@ -294,7 +306,8 @@ class PatcheursVieScolaire : public ::testing::Test {
     e.Prenom = APrenom;
     return Brut(Base->XiEleve(), e);
   }
-  uint32_t Relation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, double ADebut, double AFin) {
+  uint32_t Relation(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AEleve, double ADebut,
+                    double AFin) {
     TypeRelationRessourceEleve r;
     r.GenreRessource = AGenre;
     r.NumeroRessource = ARessource;
@@ -303,7 +316,8 @@ class PatcheursVieScolaire : public ::testing::Test {
     r.DateFin = AFin;
     return Brut(Base->XiRelationRessourceEleve(), r);
   }
-  uint32_t Login(const char16_t* ATexte, TypeGenreAuthentifiant AGenre, TypeGenreConnexion AConnexion) {
+  uint32_t Login(const char16_t* ATexte, TypeGenreAuthentifiant AGenre,
+                 TypeGenreConnexion AConnexion) {
     TypeAuthentifiant a;
     Base->XiAuthentifiant()->ValeursParDefaut(a);
     a.Login.SetEnClair(ATexte);
@@ -311,8 +325,8 @@ class PatcheursVieScolaire : public ::testing::Test {
     a.GenreConnexion = AConnexion;
     return Base->XiAuthentifiant()->CreerArticle(a);
   }
-  uint32_t Coordonnees(const char16_t* AIndicatif, const char16_t* ANumero, bool ASms, const char16_t* AEmail,
-                       bool AEmailAutorise) {
+  uint32_t Coordonnees(const char16_t* AIndicatif, const char16_t* ANumero, bool ASms,
+                       const char16_t* AEmail, bool AEmailAutorise) {
     TypeCoordonnees c;
     Base->XiCoordonnees()->ValeursParDefaut(c);
     c.TelephonePortable = {AIndicatif, ANumero};
@@ -324,7 +338,8 @@ class PatcheursVieScolaire : public ::testing::Test {
   uint32_t Profil(const std::function<void(TypeAutorisationProfesseur&)>& ARegler) {
     TypeAutorisationProfesseur p;
     Base->XiAutorisationProfesseur()->ValeursParDefaut(p);
-    p.Libelle = u"Profil " + UString(1, char16_t(u'A' + Base->XiAutorisationProfesseur()->NbArticles()));
+    p.Libelle =
+        u"Profil " + UString(1, char16_t(u'A' + Base->XiAutorisationProfesseur()->NbArticles()));
     ARegler(p);
     return Base->XiAutorisationProfesseur()->CreerArticle(p);
   }
@@ -349,13 +364,15 @@ TEST_F(PatcheursVieScolaire, ProfsPrincipauxDuProfesseurVide) {
   }
   Journal.Echecs.insert("RelationClassePP " + std::to_string(LRelations[1]));
   Lancer(&L::SupprimerProfsPrincipauxVides);
-  EXPECT_EQ(Lignes(), std::vector<std::string>{"Erreurs de profs principaux détectés - (2 corrigées, 1 non corrigées)"});
-  EXPECT_EQ(Journal.Appels, std::vector<std::string>{"RelationClassePP.SupprimerTableau " + Liste(LRelations)});
+  EXPECT_EQ(Lignes(), std::vector<std::string>{
+                          "Erreurs de profs principaux détectés - (2 corrigées, 1 non corrigées)"});
+  EXPECT_EQ(Journal.Appels,
+            std::vector<std::string>{"RelationClassePP.SupprimerTableau " + Liste(LRelations)});
 }
 
 TEST_F(PatcheursVieScolaire, BlancsDesNomsEtElevesSansNom) {
-  const uint32_t a = Eleve(u" Dupont", u"Jean ");    // both trimmed
-  const uint32_t b = Eleve(u"Martin ", u" Paul");    // left in place
+  const uint32_t a = Eleve(u" Dupont", u"Jean ");  // both trimmed
+  const uint32_t b = Eleve(u"Martin ", u" Paul");  // left in place
   const uint32_t c = Eleve(u"", u"Anonyme");
   const uint32_t d = Eleve(u"\tDurand", u"Luc");
   Lancer(&L::SupprimerBlancsNomsEleves);
@@ -367,22 +384,24 @@ TEST_F(PatcheursVieScolaire, BlancsDesNomsEtElevesSansNom) {
   EXPECT_FALSE(Base->XiEleve()->ArticleExiste(c));
   const std::vector<std::string> LAttendus = {
       "Eleve.ModifierSurModele " + std::to_string(a) + " restaurer",
-      "Eleve.ModifierSurModele " + std::to_string(d) + " restaurer", "Eleve.Supprimer " + std::to_string(c)};
+      "Eleve.ModifierSurModele " + std::to_string(d) + " restaurer",
+      "Eleve.Supprimer " + std::to_string(c)};
   EXPECT_EQ(Journal.Appels, LAttendus);
-  EXPECT_EQ(Lignes(), std::vector<std::string>{"Elèves avec des blancs - (3 corrigées, 0 non corrigées)"});
+  EXPECT_EQ(Lignes(),
+            std::vector<std::string>{"Elèves avec des blancs - (3 corrigées, 0 non corrigées)"});
 }
 
 TEST_F(PatcheursVieScolaire, RelationsDeClasseIncoherentes) {
   const uint32_t e = Eleve(u"A", u"B");
   const uint32_t LDeuxFois = Relation(TypeGenreRessource::Classe, 0, e, 45000, 44000);
   const uint32_t LSansEleve = Relation(TypeGenreRessource::Classe, 7, 0, 44000, 45000);
-  Relation(TypeGenreRessource::Classe, 7, e, 44000, 45000);           // coherent
-  Relation(TypeGenreRessource::Groupe, 0, e, 44000, 45000);           // another kind
+  Relation(TypeGenreRessource::Classe, 7, e, 44000, 45000);  // coherent
+  Relation(TypeGenreRessource::Groupe, 0, e, 44000, 45000);  // another kind
   Lancer(&L::SupprimerRelationsClasseIncoherentes);
   EXPECT_EQ(Lignes(), std::vector<std::string>{"3 RelationsRessourceEleve (classe) incohérentes"});
-  EXPECT_EQ(Journal.Appels,
-            std::vector<std::string>{"RelationRessourceEleve.DetruireTableau " +
-                                     Liste(std::vector<uint32_t>{LDeuxFois, LSansEleve, LDeuxFois})});
+  EXPECT_EQ(Journal.Appels, std::vector<std::string>{
+                                "RelationRessourceEleve.DetruireTableau " +
+                                Liste(std::vector<uint32_t>{LDeuxFois, LSansEleve, LDeuxFois})});
 }
 
 TEST_F(PatcheursVieScolaire, RelationsDePartiesEtDeGroupes) {
@@ -394,12 +413,16 @@ TEST_F(PatcheursVieScolaire, RelationsDePartiesEtDeGroupes) {
   };
   const TCas LCas[] = {
       {TypeGenreRessource::PartieDivision, &L::CorrigerRelationsPartiesEleves,
-       Base->XiPartieDeClasse()->NumeroPartieVide(), "partie", "1 RelationsRessourceEleve (partie) incohérentes",
+       Base->XiPartieDeClasse()->NumeroPartieVide(), "partie",
+       "1 RelationsRessourceEleve (partie) incohérentes",
        "3 Bornes RelationsRessourceEleve (parties) incohérentes"},
-      {TypeGenreRessource::Groupe, &L::CorrigerRelationsGroupesEleves, Base->XiGroupe()->NumeroGroupeVide(), "groupe",
-       "1 RelationsRessourceEleve (groupe) incohérentes", "3 Bornes RelationsGroupeEleve (groupe) incohérentes"},
+      {TypeGenreRessource::Groupe, &L::CorrigerRelationsGroupesEleves,
+       Base->XiGroupe()->NumeroGroupeVide(), "groupe",
+       "1 RelationsRessourceEleve (groupe) incohérentes",
+       "3 Bornes RelationsGroupeEleve (groupe) incohérentes"},
   };
-  const double p = Base->ParametresAnnee()->GetPremiereDate(), d = Base->ParametresAnnee()->GetDerniereDate();
+  const double p = Base->ParametresAnnee()->GetPremiereDate(),
+               d = Base->ParametresAnnee()->GetDerniereDate();
   const uint32_t e = Eleve(u"A", u"B");
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -409,7 +432,7 @@ TEST_F(PatcheursVieScolaire, RelationsDePartiesEtDeGroupes) {
     Relation(c.Genre, 21, e, p - 30, p + 30);       // reaches before the year
     Relation(c.Genre, 22, e, p + 1, CDateSansFin);  // reaches past it, up to the latest date
     const uint32_t LInversee = Relation(c.Genre, 23, e, p + 20, p + 10);
-    Relation(c.Genre, 24, e, p, d);                 // within the year
+    Relation(c.Genre, 24, e, p, d);  // within the year
     Lancer(c.Routine);
     EXPECT_EQ(Lignes(), (std::vector<std::string>{c.Incoherentes, c.Bornes}));
     const std::string LEnlever = "Enlever " + c.Nom + " " + std::to_string(e) + " ";
@@ -460,9 +483,12 @@ TEST_F(PatcheursVieScolaire, GenresDesAuthentifiantsEtRenommage) {
   const std::string e102(102, '*');
   const std::string LBloc =
       e102 + "\r\n---> Nombre total de responsables : 1\r\n" +
-      "---> Genres Connexion / Authentifiant corrigés : 1 (Nebrix), 0 (ENT), 0 (CAS)\r\n" + e102 + "\r\n" + e102 +
-      "\r\n---> Nombre total de professeurs : " + std::to_string(Base->XiProfesseur()->NbArticles()) + "\r\n" +
-      "---> Genres Connexion / Authentifiant corrigés : 0 (Nebrix), 0 (ENT), 0 (CAS)1 (Tulvanex)\r\n" + e102;
+      "---> Genres Connexion / Authentifiant corrigés : 1 (Nebrix), 0 (ENT), 0 (CAS)\r\n" + e102 +
+      "\r\n" + e102 + "\r\n---> Nombre total de professeurs : " +
+      std::to_string(Base->XiProfesseur()->NbArticles()) + "\r\n" +
+      "---> Genres Connexion / Authentifiant corrigés : 0 (Nebrix), 0 (ENT), 0 (CAS)1 "
+      "(Tulvanex)\r\n" +
+      e102;
   const std::vector<std::string> LAttendu = {
       LBloc, "Identifiant de connexion renommé (déjà utilisé) : responsables, Ident " +
                  std::to_string(Base->XiResponsable()->Article(LResponsable).Ident) + ", Nebrix"};
@@ -478,10 +504,12 @@ TEST_F(PatcheursVieScolaire, AuthentifiantJamaisEcritEstSignale) {
   Journal.ToujoursRefuser = true;
   Lancer(&L::CorrigerGenresAuthentifiants);
   EXPECT_EQ(Journal.Appels.size(), 11u);
-  EXPECT_EQ(Journal.Appels.back(), "Authentifiant.Modifier " + std::to_string(s.NumeroAuthentifiantENT) +
-                                       " agent12345678910");
+  EXPECT_EQ(
+      Journal.Appels.back(),
+      "Authentifiant.Modifier " + std::to_string(s.NumeroAuthentifiantENT) + " agent12345678910");
   // The stored login is left as it was.
-  EXPECT_EQ(VersUtf8(Base->XiAuthentifiant()->Article(s.NumeroAuthentifiantENT).Login.GetEnClair()), "agent");
+  EXPECT_EQ(VersUtf8(Base->XiAuthentifiant()->Article(s.NumeroAuthentifiantENT).Login.GetEnClair()),
+            "agent");
   const std::vector<std::string> l = Lignes();
   ASSERT_EQ(l.size(), 2u);
   EXPECT_NE(l[0].find("---> Nombre total de personnels : 1"), std::string::npos);
@@ -507,8 +535,10 @@ TEST_F(PatcheursVieScolaire, AuthentifiantsSansServiceSontSignales) {
   ASSERT_EQ(l.size(), 3u);
   EXPECT_NE(l[0].find(": 1 (Nebrix), 1 (ENT), 0 (CAS)\r\n"), std::string::npos);
   const std::string LIdent = std::to_string(Base->XiPersonnel()->Article(LPersonnel).Ident);
-  EXPECT_EQ(l[1], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " + LIdent + ", Nebrix");
-  EXPECT_EQ(l[2], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " + LIdent + ", ENT");
+  EXPECT_EQ(l[1], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " +
+                      LIdent + ", Nebrix");
+  EXPECT_EQ(l[2], "Identifiant de connexion non corrigé après 11 essais : personnels, Ident " +
+                      LIdent + ", ENT");
 }
 
 // --- Contact details
@@ -523,9 +553,11 @@ TEST_F(PatcheursVieScolaire, SmsEtEmailDesMaitresDeStage) {
   const std::string c = std::to_string(m.NumeroCoordonnees);
   Journal.Echecs.insert("Coordonnees.ModifierEmailAutorise " + c + " 0");
   Lancer(&L::CorrectionSmsEtEMailAutorise);
-  EXPECT_EQ(Journal.Appels, (std::vector<std::string>{"Coordonnees.ModifierSMSAutorise " + c + " 1",
-                                                      "Coordonnees.ModifierEmailAutorise " + c + " 0"}));
-  EXPECT_EQ(Lignes(), std::vector<std::string>{"CorrectionSmsEtEMailAutorise - (1 corrigées, 1 non corrigées)"});
+  EXPECT_EQ(Journal.Appels,
+            (std::vector<std::string>{"Coordonnees.ModifierSMSAutorise " + c + " 1",
+                                      "Coordonnees.ModifierEmailAutorise " + c + " 0"}));
+  EXPECT_EQ(Lignes(), std::vector<std::string>{
+                          "CorrectionSmsEtEMailAutorise - (1 corrigées, 1 non corrigées)"});
 }
 
 TEST_F(PatcheursVieScolaire, IndicatifsDesTelephonesPortables) {
@@ -534,12 +566,14 @@ TEST_F(PatcheursVieScolaire, IndicatifsDesTelephonesPortables) {
   const uint32_t LSansIndicatif = Coordonnees(u"", u"0612345678", false, u"", false);
   Coordonnees(u"+33", u"0612345678", false, u"", false);
   Coordonnees(u"", u"", false, u"", false);
-  Journal.Echecs.insert("Coordonnees.ModifierTelephonePortable " + std::to_string(LOutreMer) + " +262 0692 12 34 56");
+  Journal.Echecs.insert("Coordonnees.ModifierTelephonePortable " + std::to_string(LOutreMer) +
+                        " +262 0692 12 34 56");
   Lancer(&L::NormaliserTelephonesPortables);  // a refusal is silent
   EXPECT_EQ(Journal.Appels,
-            (std::vector<std::string>{
-                "Coordonnees.ModifierTelephonePortable " + std::to_string(LOutreMer) + " +262 0692 12 34 56",
-                "Coordonnees.ModifierTelephonePortable " + std::to_string(LSansIndicatif) + " +33 0612345678"}));
+            (std::vector<std::string>{"Coordonnees.ModifierTelephonePortable " +
+                                          std::to_string(LOutreMer) + " +262 0692 12 34 56",
+                                      "Coordonnees.ModifierTelephonePortable " +
+                                          std::to_string(LSansIndicatif) + " +33 0612345678"}));
   EXPECT_TRUE(Lignes().empty());
 }
 
@@ -570,10 +604,14 @@ TEST_F(PatcheursVieScolaire, ProfilsRestreintsAuxSixDroits) {
     void (*Regler)(TypeAutorisationProfesseur&);
   };
   const TCas LCas[] = {
-      {"classes enseignant", [](TypeAutorisationProfesseur& p) { p.AutModeEnseignant.AccesKIVClasses = true; }},
-      {"equipe internet", [](TypeAutorisationProfesseur& p) { p.AutInternet.AccesKIVMonEquipe = true; }},
-      {"profs internet", [](TypeAutorisationProfesseur& p) { p.AutInternet.AutCompetence.AccesKIVProfs = true; }},
-      {"mes eleves internet", [](TypeAutorisationProfesseur& p) { p.AutInternet.AccesKIVMesEleves = false; }},
+      {"classes enseignant",
+       [](TypeAutorisationProfesseur& p) { p.AutModeEnseignant.AccesKIVClasses = true; }},
+      {"equipe internet",
+       [](TypeAutorisationProfesseur& p) { p.AutInternet.AccesKIVMonEquipe = true; }},
+      {"profs internet",
+       [](TypeAutorisationProfesseur& p) { p.AutInternet.AutCompetence.AccesKIVProfs = true; }},
+      {"mes eleves internet",
+       [](TypeAutorisationProfesseur& p) { p.AutInternet.AccesKIVMesEleves = false; }},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -583,7 +621,8 @@ TEST_F(PatcheursVieScolaire, ProfilsRestreintsAuxSixDroits) {
     p.AutModeEnseignant.AccesKIVMesEleves = true;  // not one of the six: kept
     Base->XiAutorisationProfesseur()->Modifier(LJuste, p);
     Lancer(&L::RestreindreAccesKIVProfils);
-    EXPECT_EQ(Journal.Appels, std::vector<std::string>{"Profil.ModifierSurModele " + std::to_string(LJuste)});
+    EXPECT_EQ(Journal.Appels,
+              std::vector<std::string>{"Profil.ModifierSurModele " + std::to_string(LJuste)});
     TypeAutorisationProfesseur LAttendu = p;
     Cible(LAttendu);
     const TypeAutorisationProfesseur& LObtenu = Base->XiAutorisationProfesseur()->Article(LJuste);
@@ -624,7 +663,8 @@ TEST_F(PatcheursVieScolaire, AutresDroitsDesProfils) {
 
   // The two predefined profiles gain in web mode the marks they have in
   // teacher mode; a user's profile does not.
-  const uint32_t p1 = Profil([](TypeAutorisationProfesseur& p) { p.OrigineCreation = OCAPr_Pre_Profil1; });
+  const uint32_t p1 =
+      Profil([](TypeAutorisationProfesseur& p) { p.OrigineCreation = OCAPr_Pre_Profil1; });
   ASSERT_EQ(x->GetNumeroAutorisationProfil1(), p1);
   TypeAutorisationProfesseur r = x->Article(p1);
   r.AutModeEnseignant.SaisieNotes = true;
@@ -680,7 +720,9 @@ TEST_F(PatcheursVieScolaire, EtablissementsAffectationsInseeEtConseils) {
   Brut(Base->XiEtablissementBase(), LBase);
   Lancer(&L::SupprimerEtablissementsInutilises);
   EXPECT_EQ(Journal.Appels, std::vector<std::string>{"Supprimer " + std::to_string(LInutile)});
-  EXPECT_EQ(Lignes(), std::vector<std::string>{"Suppression Etablissements Inutilises - (1 corrigées, 0 non corrigées)"});
+  EXPECT_EQ(Lignes(),
+            std::vector<std::string>{
+                "Suppression Etablissements Inutilises - (1 corrigées, 0 non corrigées)"});
 
   // Staff assigned to the empty class.
   Journal.Appels.clear();
@@ -694,8 +736,8 @@ TEST_F(PatcheursVieScolaire, EtablissementsAffectationsInseeEtConseils) {
   Brut(Base->XiRelationPersonnelRessource(), r);
   Lancer(&L::SupprimerAffectationsClasseBidon);
   EXPECT_EQ(Journal.Appels, std::vector<std::string>{"Supprimer " + std::to_string(LBidon)});
-  EXPECT_EQ(Lignes(), std::vector<std::string>{
-                          "Corrections Affectation de la classe BIDON aux personnels - (1 corrigées, 0 non corrigées)"});
+  EXPECT_EQ(Lignes(), std::vector<std::string>{"Corrections Affectation de la classe BIDON aux "
+                                               "personnels - (1 corrigées, 0 non corrigées)"});
 
   // INSEE numbers from NUMEN where empty.
   Journal.Appels.clear();
@@ -710,7 +752,8 @@ TEST_F(PatcheursVieScolaire, EtablissementsAffectationsInseeEtConseils) {
   Brut(Base->XiProfesseur(), p);
   Lancer(&L::InitialiserNumeroInseeProfesseurs);
   EXPECT_EQ(Journal.Appels,
-            std::vector<std::string>{"Professeur.ModifierNumeroInsee " + std::to_string(LSansInsee) + " 12E3456789ABC"});
+            std::vector<std::string>{"Professeur.ModifierNumeroInsee " +
+                                     std::to_string(LSansInsee) + " 12E3456789ABC"});
 
   // One agenda event per class council.
   Journal.Appels.clear();
@@ -718,7 +761,8 @@ TEST_F(PatcheursVieScolaire, EtablissementsAffectationsInseeEtConseils) {
   const uint32_t LConseil = Brut(Base->XiConseilDeClasse(), c);
   Lancer(&L::CreerEvenementsConseilsDeClasse);
   ASSERT_EQ(Base->XiInternetEvenement()->NbArticles(), 1);
-  const TypeInternetEvenement& v = Base->XiInternetEvenement()->Article(Base->XiInternetEvenement()->NumeroDeRang(1));
+  const TypeInternetEvenement& v =
+      Base->XiInternetEvenement()->Article(Base->XiInternetEvenement()->NumeroDeRang(1));
   EXPECT_EQ(v.NumeroRessourceAgenda, LConseil);
   EXPECT_EQ(v.Genre, GIE_ConseilDeClasse);
   EXPECT_EQ(v.Couleur, 0x00ACA0FF);

@@ -12,7 +12,8 @@ namespace tessaron {
 inline bool EstDateEffetDansAnnee(const TParametresAnnee* AAnnee, const TypeDateEffet& ADateEffet) {
   if (!AAnnee) return ADateEffet.EstAnnuel();
   if (ADateEffet.DebutDateEffet.Valeur > AAnnee->GetPremiereDate().Valeur) return false;
-  return ADateEffet.FinDateEffet.Valeur == 0 || ADateEffet.FinDateEffet.Valeur >= AAnnee->GetDerniereDate().Valeur;
+  return ADateEffet.FinDateEffet.Valeur == 0 ||
+         ADateEffet.FinDateEffet.Valeur >= AAnnee->GetDerniereDate().Valeur;
 }
 
 }  // namespace tessaron

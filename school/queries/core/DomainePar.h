@@ -30,8 +30,8 @@ struct UTypeDeuxRessources {
   uint32_t NumeroCousine = 0;
 
   friend bool operator==(const UTypeDeuxRessources& A, const UTypeDeuxRessources& B) {
-    return A.GenreOrg == B.GenreOrg && A.GenreCousine == B.GenreCousine && A.NumeroOrg == B.NumeroOrg &&
-           A.NumeroCousine == B.NumeroCousine;
+    return A.GenreOrg == B.GenreOrg && A.GenreCousine == B.GenreCousine &&
+           A.NumeroOrg == B.NumeroOrg && A.NumeroCousine == B.NumeroCousine;
   }
 };
 #pragma pack(pop)
@@ -51,7 +51,9 @@ struct TComparateurDomainePar<uint32_t> {
 // are hashed by value all the same).
 template <>
 struct TComparateurDomainePar<UTypeDeuxRessources> {
-  bool operator()(const UTypeDeuxRessources& A, const UTypeDeuxRessources& B) const { return A == B; }
+  bool operator()(const UTypeDeuxRessources& A, const UTypeDeuxRessources& B) const {
+    return A == B;
+  }
   size_t operator()(const UTypeDeuxRessources& A) const {
     const uint64_t LGenres = (uint64_t(A.GenreOrg) << 8) | uint64_t(A.GenreCousine);
     uint64_t h = std::hash<uint64_t>()((uint64_t(A.NumeroOrg) << 32) | A.NumeroCousine);

@@ -20,7 +20,8 @@ void ChercherNumerosEnPlace(TIndexComparaison_& AIndex, const void* ACle, int AN
 
 namespace {
 
-TypeRelationCoursRessource CleRelation(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource) {
+TypeRelationCoursRessource CleRelation(uint32_t ACours, TypeGenreRessource AGenre,
+                                       uint32_t ARessource) {
   TypeRelationCoursRessource r;
   r.NumeroCours = ACours;
   r.GenreRessource = AGenre;
@@ -30,11 +31,13 @@ TypeRelationCoursRessource CleRelation(uint32_t ACours, TypeGenreRessource AGenr
 
 // The relations of the course index's range, those meeting ADomaine only.
 void RelationsDuCoursFiltrees(TXiRelationCoursRessource_Base& ATable, int ANiveau, uint32_t ACours,
-                              TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
-                              std::vector<uint32_t>& ARelations) {
+                              TypeGenreRessource AGenre, uint32_t ARessource,
+                              const TypeDomaine& ADomaine, std::vector<uint32_t>& ARelations) {
   const TypeRelationCoursRessource LCle = CleRelation(ACours, AGenre, ARessource);
   ChercherNumerosEnPlace(*ATable.IndexCours(), &LCle, ANiveau, ARelations);
-  std::erase_if(ARelations, [&](uint32_t n) { return ATable.Article(n).DomaineRelation.EstDisjoint(ADomaine); });
+  std::erase_if(ARelations, [&](uint32_t n) {
+    return ATable.Article(n).DomaineRelation.EstDisjoint(ADomaine);
+  });
 }
 
 }  // namespace
@@ -46,19 +49,23 @@ void RelationsDuCoursEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t AC
 }
 
 void RelationsDuCoursSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                       const TypeDomaine& ADomaine, std::vector<uint32_t>& ARelations) {
-  RelationsDuCoursFiltrees(ATable, 1, ACours, TypeGenreRessource::Professeur, 0, ADomaine, ARelations);
+                                       const TypeDomaine& ADomaine,
+                                       std::vector<uint32_t>& ARelations) {
+  RelationsDuCoursFiltrees(ATable, 1, ACours, TypeGenreRessource::Professeur, 0, ADomaine,
+                           ARelations);
 }
 
-void RelationsDuCoursDeGenreSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                              TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+void RelationsDuCoursDeGenreSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                              uint32_t ACours, TypeGenreRessource AGenre,
+                                              const TypeDomaine& ADomaine,
                                               std::vector<uint32_t>& ARelations) {
   RelationsDuCoursFiltrees(ATable, 2, ACours, AGenre, 0, ADomaine, ARelations);
 }
 
-void RelationsDuCoursEtRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                                  TypeGenreRessource AGenre, uint32_t ARessource,
-                                                  const TypeDomaine& ADomaine, std::vector<uint32_t>& ARelations) {
+void RelationsDuCoursEtRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                                  uint32_t ACours, TypeGenreRessource AGenre,
+                                                  uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                  std::vector<uint32_t>& ARelations) {
   RelationsDuCoursFiltrees(ATable, 3, ACours, AGenre, ARessource, ADomaine, ARelations);
 }
 
@@ -68,16 +75,20 @@ void RelationsParRessourceEnPlace(TXiRelationCoursRessource_Base& ATable, uint32
   ChercherNumerosEnPlace(*ATable.IndexRessource(), &LCle, 2, ARelations);
 }
 
-void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, TypeGenreRessource AGenre,
-                                           uint32_t ARessource, const TypeDomaine& ADomaine,
+void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                           TypeGenreRessource AGenre, uint32_t ARessource,
+                                           const TypeDomaine& ADomaine,
                                            std::vector<uint32_t>& ARelations) {
   RelationsParRessourceEnPlace(ATable, ARessource, AGenre, ARelations);
-  std::erase_if(ARelations, [&](uint32_t n) { return ATable.Article(n).DomaineRelation.EstDisjoint(ADomaine); });
+  std::erase_if(ARelations, [&](uint32_t n) {
+    return ATable.Article(n).DomaineRelation.EstDisjoint(ADomaine);
+  });
 }
 
-void RelationsDeRessourceDeStatutsEnPlace(TXiRelationCoursRessource_Base& ATable, TXiCours_Base& ACours,
-                                          TypeGenreRessource AGenre, uint32_t ARessource,
-                                          const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+void RelationsDeRessourceDeStatutsEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                          TXiCours_Base& ACours, TypeGenreRessource AGenre,
+                                          uint32_t ARessource, const TypeDomaine& ADomaine,
+                                          TypeStatutsCours AStatuts,
                                           std::vector<uint32_t>& ARelations) {
   RelationsParRessourceEnPlace(ATable, ARessource, AGenre, ARelations);
   std::erase_if(ARelations, [&](uint32_t n) {

@@ -122,7 +122,8 @@ class TDictionnaireEnPlace {
   }
   void Agrandir() {
     FCases->assign(std::max<size_t>(16, FCases->size() * 2), 0);
-    for (size_t e = 0; e < FEntrees->size(); ++e) (*FCases)[Case((*FEntrees)[e].first)] = uint32_t(e + 1);
+    for (size_t e = 0; e < FEntrees->size(); ++e)
+      (*FCases)[Case((*FEntrees)[e].first)] = uint32_t(e + 1);
   }
 
   TTampon<std::vector<TypeEntree>> FEntrees;
@@ -162,26 +163,31 @@ void ChercherNumerosEnPlace(TIndexComparaison_& AIndex, const void* ACle, int AN
 void RelationsDuCoursEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
                              std::vector<uint32_t>& ARelations);
 void RelationsDuCoursSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                       const TypeDomaine& ADomaine, std::vector<uint32_t>& ARelations);
-void RelationsDuCoursDeGenreSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                              TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+                                       const TypeDomaine& ADomaine,
+                                       std::vector<uint32_t>& ARelations);
+void RelationsDuCoursDeGenreSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                              uint32_t ACours, TypeGenreRessource AGenre,
+                                              const TypeDomaine& ADomaine,
                                               std::vector<uint32_t>& ARelations);
-void RelationsDuCoursEtRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ACours,
-                                                  TypeGenreRessource AGenre, uint32_t ARessource,
-                                                  const TypeDomaine& ADomaine, std::vector<uint32_t>& ARelations);
+void RelationsDuCoursEtRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                                  uint32_t ACours, TypeGenreRessource AGenre,
+                                                  uint32_t ARessource, const TypeDomaine& ADomaine,
+                                                  std::vector<uint32_t>& ARelations);
 // The resource's relations (ListerRelationsParRessource), into ARelations;
 // with a week set, only those meeting it (ListerRelationsDeRessourceSurDomaine).
 void RelationsParRessourceEnPlace(TXiRelationCoursRessource_Base& ATable, uint32_t ARessource,
                                   TypeGenreRessource AGenre, std::vector<uint32_t>& ARelations);
-void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable, TypeGenreRessource AGenre,
-                                           uint32_t ARessource, const TypeDomaine& ADomaine,
+void RelationsDeRessourceSurDomaineEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                           TypeGenreRessource AGenre, uint32_t ARessource,
+                                           const TypeDomaine& ADomaine,
                                            std::vector<uint32_t>& ARelations);
 // The relations of (AGenre, ARessource) meeting ADomaine whose course has a
 // status of AStatuts (ListerRelationsDeRessource without ATouteSemaine);
 // raises EExceptionArticleInexistant when such a relation's course is absent.
-void RelationsDeRessourceDeStatutsEnPlace(TXiRelationCoursRessource_Base& ATable, TXiCours_Base& ACours,
-                                          TypeGenreRessource AGenre, uint32_t ARessource,
-                                          const TypeDomaine& ADomaine, TypeStatutsCours AStatuts,
+void RelationsDeRessourceDeStatutsEnPlace(TXiRelationCoursRessource_Base& ATable,
+                                          TXiCours_Base& ACours, TypeGenreRessource AGenre,
+                                          uint32_t ARessource, const TypeDomaine& ADomaine,
+                                          TypeStatutsCours AStatuts,
                                           std::vector<uint32_t>& ARelations);
 // The father's sons of status EnseignementNormal (ListerCoursFils).
 void CoursFilsEnPlace(TXiCours_Base& ACours, uint32_t APere, std::vector<uint32_t>& AFils);

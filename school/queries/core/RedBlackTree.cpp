@@ -9,7 +9,9 @@ namespace {
 
 using TNoeudRB = TRedBlackNode;
 
-bool EstRougeRB(const TNoeudRB* n) { return n && n->FTag == cRed; }
+bool EstRougeRB(const TNoeudRB* n) {
+  return n && n->FTag == cRed;
+}
 
 // A black node over AGauche, AVal, ADroite, of which it takes one reference
 // each.
@@ -27,22 +29,25 @@ TNoeudRB* EquilibrerRB(TypeRedBlackTag ATag, TNoeudRB* AGauche, int64_t AVal, TN
   if (ATag == cBlack) {
     if (EstRougeRB(AGauche) && EstRougeRB(AGauche->FLeft)) {
       TNoeudRB* ll = AGauche->FLeft;
-      TNoeudRB* r = new N(AGauche->FVal, cRed, NoirRB(N::Prendre(ll->FLeft), ll->FVal, N::Prendre(ll->FRight)),
+      TNoeudRB* r = new N(AGauche->FVal, cRed,
+                          NoirRB(N::Prendre(ll->FLeft), ll->FVal, N::Prendre(ll->FRight)),
                           NoirRB(N::Prendre(AGauche->FRight), AVal, ADroite));
       N::Relacher(AGauche);
       return r;
     }
     if (EstRougeRB(AGauche) && EstRougeRB(AGauche->FRight)) {
       TNoeudRB* lr = AGauche->FRight;
-      TNoeudRB* r = new N(lr->FVal, cRed, NoirRB(N::Prendre(AGauche->FLeft), AGauche->FVal, N::Prendre(lr->FLeft)),
+      TNoeudRB* r = new N(lr->FVal, cRed,
+                          NoirRB(N::Prendre(AGauche->FLeft), AGauche->FVal, N::Prendre(lr->FLeft)),
                           NoirRB(N::Prendre(lr->FRight), AVal, ADroite));
       N::Relacher(AGauche);
       return r;
     }
     if (EstRougeRB(ADroite) && EstRougeRB(ADroite->FLeft)) {
       TNoeudRB* rl = ADroite->FLeft;
-      TNoeudRB* r = new N(rl->FVal, cRed, NoirRB(AGauche, AVal, N::Prendre(rl->FLeft)),
-                          NoirRB(N::Prendre(rl->FRight), ADroite->FVal, N::Prendre(ADroite->FRight)));
+      TNoeudRB* r =
+          new N(rl->FVal, cRed, NoirRB(AGauche, AVal, N::Prendre(rl->FLeft)),
+                NoirRB(N::Prendre(rl->FRight), ADroite->FVal, N::Prendre(ADroite->FRight)));
       N::Relacher(ADroite);
       return r;
     }
@@ -69,7 +74,8 @@ TNoeudRB* InsererRB(TNoeudRB* ANoeud, int64_t AVal) {
     TNoeudRB::Relacher(LNouveau);
     return TNoeudRB::Prendre(ANoeud);
   }
-  if (LAGauche) return EquilibrerRB(ANoeud->FTag, LNouveau, ANoeud->FVal, TNoeudRB::Prendre(ANoeud->FRight));
+  if (LAGauche)
+    return EquilibrerRB(ANoeud->FTag, LNouveau, ANoeud->FVal, TNoeudRB::Prendre(ANoeud->FRight));
   return EquilibrerRB(ANoeud->FTag, TNoeudRB::Prendre(ANoeud->FLeft), ANoeud->FVal, LNouveau);
 }
 

@@ -26,7 +26,8 @@ enum TypeRedBlackTag : uint8_t { cRed, cBlack };
 class TRedBlackNode {
  public:
   // Takes over one reference to each child.
-  TRedBlackNode(int64_t AVal, TypeRedBlackTag ATag, TRedBlackNode* ALeft = nullptr, TRedBlackNode* ARight = nullptr)
+  TRedBlackNode(int64_t AVal, TypeRedBlackTag ATag, TRedBlackNode* ALeft = nullptr,
+                TRedBlackNode* ARight = nullptr)
       : FVal(AVal), FLeft(ALeft), FRight(ARight), FTag(ATag) {}
   TRedBlackNode(const TRedBlackNode&) = delete;
   TRedBlackNode& operator=(const TRedBlackNode&) = delete;
@@ -70,7 +71,8 @@ class TRedBlackTree : public TObjetInterfacable, public virtual IRedBlackTree {
   TS_CLASSE(TRedBlackTree, TObjetInterfacable)
   TS_INTERFACES(IRedBlackTree)
   // Takes over one reference to ARacine (none: the empty set).
-  explicit TRedBlackTree(TRedBlackNode* ARacine = nullptr) : TObjetInterfacable(true), FRoot(ARacine) {}
+  explicit TRedBlackTree(TRedBlackNode* ARacine = nullptr)
+      : TObjetInterfacable(true), FRoot(ARacine) {}
 
   void Add(IPtr<IRedBlackTree>& ATree, int64_t AVal) override;
   bool Contains(int64_t AVal) override { return FRoot && FRoot->Contains(AVal); }

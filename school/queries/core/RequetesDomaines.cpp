@@ -32,10 +32,11 @@ TypeDomaine DomaineCompletDomaines() {
 
 }  // namespace
 
-TRequetesDomaines::TRequetesDomaines(TXiCalendrier* ACalendriers, TXiPeriodeCalendrier* APeriodes,
-                                     TXiRelationAlternancePeriodeCalendrierCalendrier* ARelationsAlternance,
-                                     TXiJourFerie* AJoursFeries, TParametresAnnee* AAnnee,
-                                     TParametresGrille* AGrille, TParametresConfiguration* AConfiguration)
+TRequetesDomaines::TRequetesDomaines(
+    TXiCalendrier* ACalendriers, TXiPeriodeCalendrier* APeriodes,
+    TXiRelationAlternancePeriodeCalendrierCalendrier* ARelationsAlternance,
+    TXiJourFerie* AJoursFeries, TParametresAnnee* AAnnee, TParametresGrille* AGrille,
+    TParametresConfiguration* AConfiguration)
     : FCalendriers(ACalendriers),
       FPeriodes(APeriodes),
       FRelationsAlternance(ARelationsAlternance),
@@ -62,13 +63,15 @@ bool TRequetesDomaines::InvaliderDomaineSemainesChomees() {
   return r;
 }
 
-void TRequetesDomaines::RecalculerDomaineSemainesChomees(TypeDomaine& AAnciennes, TypeDomaine& ANouvelles) {
+void TRequetesDomaines::RecalculerDomaineSemainesChomees(TypeDomaine& AAnciennes,
+                                                         TypeDomaine& ANouvelles) {
   AAnciennes = FDomaineSemainesChomeesValide ? FDomaineSemainesChomees : TypeDomaine();
   FDomaineSemainesChomeesValide = false;
   GetDomaineSemainesChomees(ANouvelles);
 }
 
-void TRequetesDomaines::CalculerDomaineSemainesChomees(TDateTime APremiereDate, TDateTime ADateDebutPremiereSemaine,
+void TRequetesDomaines::CalculerDomaineSemainesChomees(TDateTime APremiereDate,
+                                                       TDateTime ADateDebutPremiereSemaine,
                                                        TDateTime ADerniereDate,
                                                        TDateTime ADateFinDerniereSemaine,
                                                        TypeDomaine& ADomaine) const {
@@ -92,10 +95,12 @@ void TRequetesDomaines::CalculerDomaineSemainesChomees(TDateTime APremiereDate, 
     for (int64_t k = ADebut; k <= AFin; ++k) LJours[size_t(k / 7)] &= uint8_t(~(1u << (k % 7)));
   };
   Effacer(0, JoursArrondisDomaines(APremiereDate.Valeur - S) - 1);
-  Effacer(JoursArrondisDomaines(ADerniereDate.Valeur - S) + 1, JoursArrondisDomaines(ADateFinDerniereSemaine.Valeur - S));
+  Effacer(JoursArrondisDomaines(ADerniereDate.Valeur - S) + 1,
+          JoursArrondisDomaines(ADateFinDerniereSemaine.Valeur - S));
   for (uint32_t n : *FJoursFeries) {
     const TypeJourFerie& r = FJoursFeries->Article(n);
-    Effacer(JoursArrondisDomaines(r.DateDebut.Valeur - S), JoursArrondisDomaines(r.DateFin.Valeur - S));
+    Effacer(JoursArrondisDomaines(r.DateDebut.Valeur - S),
+            JoursArrondisDomaines(r.DateFin.Valeur - S));
   }
 
   ADomaine.Vider();
@@ -116,8 +121,8 @@ TypeEnsembleCardinal TRequetesDomaines::PeriodesDuCalendrier(uint32_t ACalendrie
   return r;
 }
 
-void TRequetesDomaines::DomainePeriodesRecouvrantes(const TypeDomaine& ADomaine, uint32_t ACalendrier,
-                                                    TypeDomaine& AResultat) {
+void TRequetesDomaines::DomainePeriodesRecouvrantes(const TypeDomaine& ADomaine,
+                                                    uint32_t ACalendrier, TypeDomaine& AResultat) {
   AResultat.Vider();
   if (ADomaine.EstVide()) return;
   const uint32_t LInitiale = FPeriodes->NumeroAnneeComplete();
@@ -160,8 +165,10 @@ void TRequetesDomaines::DomaineOuvertCalendrier(uint32_t ACalendrier, const Type
   TypeDomaine LCommunes;
   for (uint32_t n : *FCalendriers) {
     const TypeDomaine d = DomaineClotures(FCalendriers->GetRang(n));
-    if (LPremier) LCommunes = d;
-    else LCommunes.Intersecter(d);
+    if (LPremier)
+      LCommunes = d;
+    else
+      LCommunes.Intersecter(d);
     LPremier = false;
   }
   AResultat.EnleverDomaine(LCommunes);
@@ -227,10 +234,11 @@ bool TRequetesDomaines::PeriodesChomees(TypeEnsembleCardinal& APeriodes, uint32_
 
 // --- Week A and week B after a move of the year
 
-void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomaine& AChomees, const TypeDomaine& AH,
-                                             const TypeDomaine& AA, const TypeDomaine& AB,
-                                             const TypeDomaine& AModeleA, const TypeDomaine& AModeleB,
-                                             TypeDomaine& ANouveauA, TypeDomaine& ANouveauB) {
+void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomaine& AChomees,
+                                             const TypeDomaine& AH, const TypeDomaine& AA,
+                                             const TypeDomaine& AB, const TypeDomaine& AModeleA,
+                                             const TypeDomaine& AModeleB, TypeDomaine& ANouveauA,
+                                             TypeDomaine& ANouveauB) {
   ANouveauA.Vider();
   ANouveauB.Vider();
   const TypeDomaine W = DomaineCompletDomaines() - AChomees;
@@ -255,16 +263,20 @@ void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomain
     const int32_t fb = int32_t(AB.PremiereSemaine());
     const int64_t LAbs = -s;
     int64_t t;
-    if (fa && fb) t = fa < fb ? 1 : 2;
-    else if (fa) t = 1;
-    else if (fb) t = 2;
-    else t = (LAbs % 2) + 1;
+    if (fa && fb)
+      t = fa < fb ? 1 : 2;
+    else if (fa)
+      t = 1;
+    else if (fb)
+      t = 2;
+    else
+      t = (LAbs % 2) + 1;
     const bool LLance = t == 1 ? ((AModeleA.EstVide() && AModeleB == AB) || AModeleA.Contient(fa))
                                : ((AModeleB.EstVide() && AModeleA == AA) || AModeleB.Contient(fb));
     if (LLance) {
       const int64_t n = LAbs + (AH.Contient(1) ? 0 : 1);
-      Alterner(1, std::min<int64_t>(n, KDerniereSemaineDomaine), n % 2 == t - 1, fa == 0 || AModeleA.Contient(fa),
-               fb == 0 || AModeleB.Contient(fb));
+      Alterner(1, std::min<int64_t>(n, KDerniereSemaineDomaine), n % 2 == t - 1,
+               fa == 0 || AModeleA.Contient(fa), fb == 0 || AModeleB.Contient(fb));
     }
   }
 
@@ -273,17 +285,21 @@ void TRequetesDomaines::RecalculerQuinzaines(int32_t ADecalage, const TypeDomain
     const int32_t la = int32_t(AA.DerniereSemaine());
     const int32_t lb = int32_t(AB.DerniereSemaine());
     const bool LPremierB = (la && lb && la >= lb) || (la && !lb);
-    const bool LLance = LPremierB ? ((AModeleA.EstVide() && AModeleB == AB) || AModeleA.Contient(la))
-                                  : ((AModeleB.EstVide() && AModeleA == AA) || AModeleB.Contient(lb));
+    const bool LLance = LPremierB
+                            ? ((AModeleA.EstVide() && AModeleB == AB) || AModeleA.Contient(la))
+                            : ((AModeleB.EstVide() && AModeleA == AA) || AModeleB.Contient(lb));
     if (LLance)
-      Alterner(std::max<int64_t>(0, L - s) + 1, std::min<int64_t>(LDerniereW, KDerniereSemaineDomaine), !LPremierB,
+      Alterner(std::max<int64_t>(0, L - s) + 1,
+               std::min<int64_t>(LDerniereW, KDerniereSemaineDomaine), !LPremierB,
                la == 0 || AModeleA.Contient(la), lb == 0 || AModeleB.Contient(lb));
   }
 
   // The existing weeks move.
   for (int64_t b = 1; b <= L; ++b) {
     const int64_t n = b - s;
-    if (n < KPremiereSemaineDomaine || n > KDerniereSemaineDomaine || n > L - s || !W.Contient(int32_t(n))) continue;
+    if (n < KPremiereSemaineDomaine || n > KDerniereSemaineDomaine || n > L - s ||
+        !W.Contient(int32_t(n)))
+      continue;
     if (AModeleA.Contient(int32_t(b))) ANouveauA.AjouterSemaine(int32_t(n));
     if (AModeleB.Contient(int32_t(b))) ANouveauB.AjouterSemaine(int32_t(n));
   }
@@ -297,8 +313,10 @@ TypeDomaine TRequetesDomaines::DomaineClotures(uint32_t ARang) const {
 }
 
 void TRequetesDomaines::SetDomaineClotures(uint32_t ARang, const TypeDomaine& ADomaine) {
-  if (ADomaine.EstVide()) FDomainesClotures.erase(ARang);
-  else FDomainesClotures[ARang] = ADomaine;
+  if (ADomaine.EstVide())
+    FDomainesClotures.erase(ARang);
+  else
+    FDomainesClotures[ARang] = ADomaine;
 }
 
 TypeDomaine TRequetesDomaines::DomaineCloturesDeCalendrier(uint32_t ACalendrier) const {

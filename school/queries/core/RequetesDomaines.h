@@ -34,8 +34,8 @@ class TRequetesDomaines : public TRequetesXi {
   // References kept as given, none owned.
   TRequetesDomaines(TXiCalendrier* ACalendriers, TXiPeriodeCalendrier* APeriodes,
                     TXiRelationAlternancePeriodeCalendrierCalendrier* ARelationsAlternance,
-                    TXiJourFerie* AJoursFeries, TParametresAnnee* AAnnee, TParametresGrille* AGrille,
-                    TParametresConfiguration* AConfiguration);
+                    TXiJourFerie* AJoursFeries, TParametresAnnee* AAnnee,
+                    TParametresGrille* AGrille, TParametresConfiguration* AConfiguration);
 
   // The weeks without any worked day, computed first when the cache is not
   // valid.
@@ -61,11 +61,12 @@ class TRequetesDomaines : public TRequetesXi {
   // The weeks of the periods of the calendar (ACalendrier 0: of the table)
   // that meet ADomaine; the full year when a single period stands or when
   // the result covers the school year. Empty for an empty ADomaine.
-  void DomainePeriodesRecouvrantes(const TypeDomaine& ADomaine, uint32_t ACalendrier, TypeDomaine& AResultat);
+  void DomainePeriodesRecouvrantes(const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                   TypeDomaine& AResultat);
   // DomainePeriodesRecouvrantes less, with ASansClotures, the closed weeks of
   // the calendar (without calendar: the weeks closed in every calendar).
-  void DomaineOuvertCalendrier(uint32_t ACalendrier, const TypeDomaine& ADomaine, bool ASansClotures,
-                               TypeDomaine& AResultat);
+  void DomaineOuvertCalendrier(uint32_t ACalendrier, const TypeDomaine& ADomaine,
+                               bool ASansClotures, TypeDomaine& AResultat);
 
   // The period's weeks lie within week A or within week B.
   bool EstPeriodeDeQuinzaine(uint32_t APeriode);
@@ -81,9 +82,11 @@ class TRequetesDomaines : public TRequetesXi {
   // The week-A and week-B domains after the year's dates move by ADecalage
   // weeks: AChomees are the weeks without worked day, AH, AA and AB the
   // current frequency domains, AModeleA and AModeleB the model domains.
-  static void RecalculerQuinzaines(int32_t ADecalage, const TypeDomaine& AChomees, const TypeDomaine& AH,
-                                   const TypeDomaine& AA, const TypeDomaine& AB, const TypeDomaine& AModeleA,
-                                   const TypeDomaine& AModeleB, TypeDomaine& ANouveauA, TypeDomaine& ANouveauB);
+  static void RecalculerQuinzaines(int32_t ADecalage, const TypeDomaine& AChomees,
+                                   const TypeDomaine& AH, const TypeDomaine& AA,
+                                   const TypeDomaine& AB, const TypeDomaine& AModeleA,
+                                   const TypeDomaine& AModeleB, TypeDomaine& ANouveauA,
+                                   TypeDomaine& ANouveauB);
 
   // Closed weeks of a calendar rank; empty for a rank never written.
   TypeDomaine DomaineClotures(uint32_t ARang) const;

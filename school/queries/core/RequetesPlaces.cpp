@@ -49,8 +49,12 @@ int64_t PlacesSecondesDuJour(TDateTime ADate) {
 // The worked flags of the grid by day index, and ranks.
 struct TJoursGrillePlaces {
   TypeJoursOuvres Ouvres{};
-  explicit TJoursGrillePlaces(const TParametresGrille& AGrille) { AGrille.GetJoursOuvresTableau(Ouvres); }
-  bool Ouvre(int64_t AIndice) const { return AIndice >= 0 && AIndice < 7 && Ouvres[static_cast<size_t>(AIndice)]; }
+  explicit TJoursGrillePlaces(const TParametresGrille& AGrille) {
+    AGrille.GetJoursOuvresTableau(Ouvres);
+  }
+  bool Ouvre(int64_t AIndice) const {
+    return AIndice >= 0 && AIndice < 7 && Ouvres[static_cast<size_t>(AIndice)];
+  }
   // Day indices below AIndice that are not worked.
   uint32_t NonOuvresAvant(int64_t AIndice) const {
     uint32_t n = 0;
@@ -78,7 +82,10 @@ int64_t PlacesParSemaineDiviseur(const TypeDeriveesGrille& AGrille) {
 
 TRequetesPlaces::TRequetesPlaces(TXiJourFerie* AJoursFeries, TXiLibelleHoraire* ALibellesHoraires,
                                  TParametresGrille* AGrille, TParametresAnnee* AAnnee)
-    : FJoursFeries(AJoursFeries), FLibellesHoraires(ALibellesHoraires), FGrille(AGrille), FAnnee(AAnnee) {}
+    : FJoursFeries(AJoursFeries),
+      FLibellesHoraires(ALibellesHoraires),
+      FGrille(AGrille),
+      FAnnee(AAnnee) {}
 
 // --- Numberings.
 
@@ -99,7 +106,8 @@ uint32_t TRequetesPlaces::PlaceSeptJoursDePlaceSemaine(uint32_t APlace) const {
   return static_cast<uint32_t>(APlace + ppj * LNonOuvres);
 }
 
-uint32_t TRequetesPlaces::PlaceSemaineDePlaceSeptJours(uint32_t APlaceSeptJours, bool& AValide) const {
+uint32_t TRequetesPlaces::PlaceSemaineDePlaceSeptJours(uint32_t APlaceSeptJours,
+                                                       bool& AValide) const {
   const TypeDeriveesGrille& g = FGrille->Derivees();
   const TJoursGrillePlaces LJours(*FGrille);
   const int64_t ppj = PlacesParJourDiviseur(g);
@@ -115,14 +123,17 @@ int32_t TRequetesPlaces::PlaceAbsolueDeSemaine(uint32_t APlace, int32_t ASemaine
                       ppsc * (static_cast<int64_t>(ASemaine) - 1));
 }
 
-uint32_t TRequetesPlaces::DecomposerPlaceAbsolue(int32_t APlaceAbsolue, int32_t& ASemaine, bool& AValide) const {
+uint32_t TRequetesPlaces::DecomposerPlaceAbsolue(int32_t APlaceAbsolue, int32_t& ASemaine,
+                                                 bool& AValide) const {
   const int64_t ppsc = PlacesParSemaineDiviseur(FGrille->Derivees());
   ASemaine = SemaineDePlaceAbsolue(APlaceAbsolue);
-  return PlaceSemaineDePlaceSeptJours(static_cast<uint32_t>(PlacesModPositif(APlaceAbsolue, ppsc)), AValide);
+  return PlaceSemaineDePlaceSeptJours(static_cast<uint32_t>(PlacesModPositif(APlaceAbsolue, ppsc)),
+                                      AValide);
 }
 
 int32_t TRequetesPlaces::SemaineDePlaceAbsolue(int32_t APlaceAbsolue) const {
-  return static_cast<int32_t>(PlacesDivPlancher(APlaceAbsolue, PlacesParSemaineDiviseur(FGrille->Derivees())) + 1);
+  return static_cast<int32_t>(
+      PlacesDivPlancher(APlaceAbsolue, PlacesParSemaineDiviseur(FGrille->Derivees())) + 1);
 }
 
 uint32_t TRequetesPlaces::IndiceJourDePlace(uint32_t APlace) const {
@@ -134,8 +145,9 @@ uint32_t TRequetesPlaces::IndiceJourDePlace(uint32_t APlace) const {
 // --- Dates and times.
 
 TDateTime TRequetesPlaces::DateDePlaceAbsolue(int32_t APlaceAbsolue) const {
-  return static_cast<double>(PlacesJour(FAnnee->GetDateDebutPremiereSemaine()) +
-                             PlacesDivPlancher(APlaceAbsolue, PlacesParJourDiviseur(FGrille->Derivees())));
+  return static_cast<double>(
+      PlacesJour(FAnnee->GetDateDebutPremiereSemaine()) +
+      PlacesDivPlancher(APlaceAbsolue, PlacesParJourDiviseur(FGrille->Derivees())));
 }
 
 int32_t TRequetesPlaces::PremierePlaceAbsolueDeDate(TDateTime ADate) const {
@@ -148,7 +160,8 @@ TDateTime TRequetesPlaces::DateDePlaceEtSemaine(uint32_t APlace, int32_t ASemain
   const int64_t a = PlaceAbsolueDeSemaine(APlace, ASemaine);
   const int64_t q = PlacesDivPlancher(a, PlacesParSemaineDiviseur(g));
   const int64_t r = PlacesModPositif(a, PlacesParSemaineDiviseur(g));
-  return static_cast<double>(PlacesJour(FAnnee->GetDateDebutPremiereSemaine()) + 7 * q + r / PlacesParJourDiviseur(g));
+  return static_cast<double>(PlacesJour(FAnnee->GetDateDebutPremiereSemaine()) + 7 * q +
+                             r / PlacesParJourDiviseur(g));
 }
 
 TDateTime TRequetesPlaces::DateDeJourEtSemaine(uint32_t AIndiceJour, int32_t ASemaine) const {
@@ -158,13 +171,14 @@ TDateTime TRequetesPlaces::DateDeJourEtSemaine(uint32_t AIndiceJour, int32_t ASe
 
 TDateTime TRequetesPlaces::DateDeJourOuvreEtSemaine(uint32_t ARang, int32_t ASemaine) const {
   const uint32_t LIndice =
-      ARang >= 7 ? FGrille->Derivees().JoursParSemaine
-                 : static_cast<uint32_t>(FGrille->IndiceNiemeJourOuvre(static_cast<int32_t>(ARang)));
+      ARang >= 7
+          ? FGrille->Derivees().JoursParSemaine
+          : static_cast<uint32_t>(FGrille->IndiceNiemeJourOuvre(static_cast<int32_t>(ARang)));
   return DateDeJourEtSemaine(LIndice, ASemaine);
 }
 
-bool TRequetesPlaces::SemaineEtJourDeDate(TypeSensSemaineEtJour ASens, TDateTime ADate, int32_t& ASemaine,
-                                          uint32_t& ARang) const {
+bool TRequetesPlaces::SemaineEtJourDeDate(TypeSensSemaineEtJour ASens, TDateTime ADate,
+                                          int32_t& ASemaine, uint32_t& ARang) const {
   ASemaine = -1;
   ARang = 0;
   const int64_t LDebut = PlacesJour(FAnnee->GetDateDebutPremiereSemaine());
@@ -205,20 +219,26 @@ int32_t TRequetesPlaces::PlaceDansJourDHeure(TDateTime ADate) const {
   if (Heure(H_Debut, 0) > t) return 0;
   if (t >= Heure(H_Fin, ppj - 1)) return static_cast<int32_t>(ppj - 1);
   for (uint32_t s = 0; s < ppj; ++s)
-    if (Heure(H_Debut, s) <= t && (t < Heure(H_Debut, s + 1) || t < Heure(H_Fin, s))) return static_cast<int32_t>(s);
+    if (Heure(H_Debut, s) <= t && (t < Heure(H_Debut, s + 1) || t < Heure(H_Fin, s)))
+      return static_cast<int32_t>(s);
   return -1;
 }
 
 int32_t TRequetesPlaces::PlaceAbsolueDeDateHeure(TDateTime ADate) const {
-  return PlacesBorner(static_cast<int64_t>(PlaceDansJourDHeure(ADate)) + PremierePlaceAbsolueDeDate(ADate));
+  return PlacesBorner(static_cast<int64_t>(PlaceDansJourDHeure(ADate)) +
+                      PremierePlaceAbsolueDeDate(ADate));
 }
 
 TDateTime TRequetesPlaces::DateHeureDePlaceAbsolue(int32_t APlaceAbsolue, bool AFin) const {
-  const auto s = static_cast<uint32_t>(PlacesModPositif(APlaceAbsolue, PlacesParJourDiviseur(FGrille->Derivees())));
+  const auto s = static_cast<uint32_t>(
+      PlacesModPositif(APlaceAbsolue, PlacesParJourDiviseur(FGrille->Derivees())));
   UString LTexte;
-  if (AFin) FLibellesHoraires->StrHeureFinPlace(s, LTexte);
-  else FLibellesHoraires->StrHeureDebutPlace(s, LTexte);
-  return DateDePlaceAbsolue(APlaceAbsolue).Valeur + TXiLibelleHoraire::HoraireDeTexte(LTexte).Valeur;
+  if (AFin)
+    FLibellesHoraires->StrHeureFinPlace(s, LTexte);
+  else
+    FLibellesHoraires->StrHeureDebutPlace(s, LTexte);
+  return DateDePlaceAbsolue(APlaceAbsolue).Valeur +
+         TXiLibelleHoraire::HoraireDeTexte(LTexte).Valeur;
 }
 
 TDateTime TRequetesPlaces::AvancerJoursTravailles(uint32_t ANombre, TDateTime ADate) const {
@@ -250,7 +270,8 @@ TDateTime TRequetesPlaces::ReculerJoursTravailles(uint32_t ANombre, TDateTime AD
 
 bool TRequetesPlaces::EstJourTravaille(bool AExclureFeries, TDateTime ADate) const {
   const int64_t j = PlacesJour(ADate);
-  if (j < PlacesJour(FAnnee->GetPremiereDate()) || j > PlacesJour(FAnnee->GetDerniereDate())) return false;
+  if (j < PlacesJour(FAnnee->GetPremiereDate()) || j > PlacesJour(FAnnee->GetDerniereDate()))
+    return false;
   const TJoursGrillePlaces LJours(*FGrille);
   if (!LJours.Ouvre(FGrille->IndiceJourDeDate(static_cast<double>(j)))) return false;
   return !AExclureFeries || !FJoursFeries->EstFerie(static_cast<double>(j));
@@ -262,12 +283,14 @@ bool TRequetesPlaces::EstPlaceTravaillee(int32_t APlaceAbsolue, bool AExclureFer
 
 TypeDemiJournee TRequetesPlaces::DemiJourneeDePlaceAbsolue(int32_t APlaceAbsolue) const {
   const int64_t s = PlacesModPositif(APlaceAbsolue, PlacesParJourDiviseur(FGrille->Derivees()));
-  return s >= FGrille->GetPlaceDemiJourneeAbsence() ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
+  return s >= FGrille->GetPlaceDemiJourneeAbsence() ? TypeDemiJournee::ApresMidi
+                                                    : TypeDemiJournee::Matin;
 }
 
 TypeDemiJournee TRequetesPlaces::DemiJourneeDePlace(uint32_t APlace) const {
   const int64_t s = APlace % PlacesParJourDiviseur(FGrille->Derivees());
-  return s >= FGrille->GetPlaceDemiJourneeAbsence() ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
+  return s >= FGrille->GetPlaceDemiJourneeAbsence() ? TypeDemiJournee::ApresMidi
+                                                    : TypeDemiJournee::Matin;
 }
 
 bool TRequetesPlaces::EstPlaceAbsolueEnDemiJourneeLibre(int32_t APlaceAbsolue) const {
@@ -280,7 +303,9 @@ bool TRequetesPlaces::EstPlaceAbsolueEnDemiJourneeLibre(int32_t APlaceAbsolue) c
   return LLibres[RangDemiJournee(DemiJourneeDePlaceAbsolue(APlaceAbsolue))][LRang];
 }
 
-bool TRequetesPlaces::EstPlaceSemaineEnDemiJourneeLibre(uint32_t APlace) const { return FGrille->EstPlaceLibre(APlace); }
+bool TRequetesPlaces::EstPlaceSemaineEnDemiJourneeLibre(uint32_t APlace) const {
+  return FGrille->EstPlaceLibre(APlace);
+}
 
 bool TRequetesPlaces::EstDemiJourneeTravaillee(TypeDemiJournee ADemiJournee, bool AExclureFeries,
                                                TDateTime ADate) const {
@@ -291,12 +316,14 @@ bool TRequetesPlaces::EstDemiJourneeTravaillee(TypeDemiJournee ADemiJournee, boo
   return !LLibres[RangDemiJournee(ADemiJournee)][LJours.Rang(FGrille->IndiceJourDeDate(ADate))];
 }
 
-bool TRequetesPlaces::EstPlaceUtilisable(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const {
+bool TRequetesPlaces::EstPlaceUtilisable(int32_t APlaceAbsolue,
+                                         bool ARespecterDemiJourneesLibres) const {
   // EstPlaceTravaillee(place, true) and not EstPlaceAbsolueEnDemiJourneeLibre,
   // the date and its day index computed once.
   const TDateTime LDate = DateDePlaceAbsolue(APlaceAbsolue);
   const int64_t j = PlacesJour(LDate);
-  if (j < PlacesJour(FAnnee->GetPremiereDate()) || j > PlacesJour(FAnnee->GetDerniereDate())) return false;
+  if (j < PlacesJour(FAnnee->GetPremiereDate()) || j > PlacesJour(FAnnee->GetDerniereDate()))
+    return false;
   const TJoursGrillePlaces LJours(*FGrille);
   const int32_t LIndice = FGrille->IndiceJourDeDate(LDate);
   if (!LJours.Ouvre(LIndice) || FJoursFeries->EstFerie(LDate)) return false;
@@ -312,10 +339,12 @@ bool TRequetesPlaces::PlaceQualifiee(int32_t APlaceAbsolue, bool ARespecterDemiJ
                                       : EstPlaceTravaillee(APlaceAbsolue, AExclureFeries);
 }
 
-int32_t TRequetesPlaces::RechercherSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres,
+int32_t TRequetesPlaces::RechercherSuivante(int32_t APlaceAbsolue,
+                                            bool ARespecterDemiJourneesLibres,
                                             bool AExclureFeries) const {
   const int64_t ppj = PlacesParJourDiviseur(FGrille->Derivees());
-  const int64_t LLimite = static_cast<int64_t>(PremierePlaceAbsolueDeDate(FAnnee->GetDerniereDate())) + ppj - 1;
+  const int64_t LLimite =
+      static_cast<int64_t>(PremierePlaceAbsolueDeDate(FAnnee->GetDerniereDate())) + ppj - 1;
   int64_t p = static_cast<int64_t>(APlaceAbsolue) + 1;
   for (;;) {
     if (ARespecterDemiJourneesLibres && EstPlaceTravaillee(PlacesBorner(p), true) &&
@@ -323,17 +352,21 @@ int32_t TRequetesPlaces::RechercherSuivante(int32_t APlaceAbsolue, bool ARespect
       ++p;
     if (!EstPlaceTravaillee(PlacesBorner(p), AExclureFeries))
       p = (PlacesDivPlancher(p, ppj) + 1) * ppj;  // the first place of the next day
-    if (PlaceQualifiee(PlacesBorner(p), ARespecterDemiJourneesLibres, AExclureFeries) || p >= LLimite) break;
+    if (PlaceQualifiee(PlacesBorner(p), ARespecterDemiJourneesLibres, AExclureFeries) ||
+        p >= LLimite)
+      break;
   }
   return PlacesBorner(p);
 }
 
-int32_t TRequetesPlaces::RechercherPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres,
+int32_t TRequetesPlaces::RechercherPrecedente(int32_t APlaceAbsolue,
+                                              bool ARespecterDemiJourneesLibres,
                                               bool AExclureFeries) const {
   const TypeDeriveesGrille& g = FGrille->Derivees();
   const int64_t ppj = PlacesParJourDiviseur(g);
-  const int64_t LLimite = static_cast<int64_t>(PremierePlaceAbsolueDeDate(FAnnee->GetPremiereDate())) +
-                          (ARespecterDemiJourneesLibres ? FGrille->GetPlaceDemiJourneeAbsence() : ppj - 1);
+  const int64_t LLimite =
+      static_cast<int64_t>(PremierePlaceAbsolueDeDate(FAnnee->GetPremiereDate())) +
+      (ARespecterDemiJourneesLibres ? FGrille->GetPlaceDemiJourneeAbsence() : ppj - 1);
   int64_t p = static_cast<int64_t>(APlaceAbsolue) - 1;
   for (;;) {
     if (ARespecterDemiJourneesLibres && EstPlaceTravaillee(PlacesBorner(p), true) &&
@@ -341,33 +374,40 @@ int32_t TRequetesPlaces::RechercherPrecedente(int32_t APlaceAbsolue, bool ARespe
       --p;
     if (!EstPlaceTravaillee(PlacesBorner(p), AExclureFeries))
       p = PlacesDivPlancher(p, ppj) * ppj - 1;  // the last place of the previous day
-    if (PlaceQualifiee(PlacesBorner(p), ARespecterDemiJourneesLibres, AExclureFeries) || p < LLimite) break;
+    if (PlaceQualifiee(PlacesBorner(p), ARespecterDemiJourneesLibres, AExclureFeries) ||
+        p < LLimite)
+      break;
   }
   return PlacesBorner(p);
 }
 
-int32_t TRequetesPlaces::PlaceTravailleeOuSuivante(int32_t APlaceAbsolue, bool AExclureFeries) const {
+int32_t TRequetesPlaces::PlaceTravailleeOuSuivante(int32_t APlaceAbsolue,
+                                                   bool AExclureFeries) const {
   if (EstPlaceTravaillee(APlaceAbsolue, AExclureFeries)) return APlaceAbsolue;
   return RechercherSuivante(APlaceAbsolue, false, AExclureFeries);
 }
 
-int32_t TRequetesPlaces::PlaceTravailleeOuPrecedente(int32_t APlaceAbsolue, bool AExclureFeries) const {
+int32_t TRequetesPlaces::PlaceTravailleeOuPrecedente(int32_t APlaceAbsolue,
+                                                     bool AExclureFeries) const {
   if (EstPlaceTravaillee(APlaceAbsolue, AExclureFeries)) return APlaceAbsolue;
   return RechercherPrecedente(APlaceAbsolue, false, AExclureFeries);
 }
 
-int32_t TRequetesPlaces::PlaceUtilisableOuSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const {
+int32_t TRequetesPlaces::PlaceUtilisableOuSuivante(int32_t APlaceAbsolue,
+                                                   bool ARespecterDemiJourneesLibres) const {
   if (EstPlaceUtilisable(APlaceAbsolue, ARespecterDemiJourneesLibres)) return APlaceAbsolue;
   return RechercherSuivante(APlaceAbsolue, ARespecterDemiJourneesLibres, true);
 }
 
-int32_t TRequetesPlaces::PlaceUtilisableOuPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const {
+int32_t TRequetesPlaces::PlaceUtilisableOuPrecedente(int32_t APlaceAbsolue,
+                                                     bool ARespecterDemiJourneesLibres) const {
   if (EstPlaceUtilisable(APlaceAbsolue, ARespecterDemiJourneesLibres)) return APlaceAbsolue;
   return RechercherPrecedente(APlaceAbsolue, ARespecterDemiJourneesLibres, true);
 }
 
-bool TRequetesPlaces::BornesPlacesTravaillees(int32_t APremiere, int32_t ADerniere, uint32_t& APremierePlace,
-                                              uint32_t& ADernierePlace, int32_t& APremiereSemaine,
+bool TRequetesPlaces::BornesPlacesTravaillees(int32_t APremiere, int32_t ADerniere,
+                                              uint32_t& APremierePlace, uint32_t& ADernierePlace,
+                                              int32_t& APremiereSemaine,
                                               int32_t& ADerniereSemaine) const {
   bool LValide = false;
   int64_t p = APremiere;
@@ -387,7 +427,8 @@ void TRequetesPlaces::DomaineNonTravailleDePlace(uint32_t APlace, const TypeDoma
   AResultat.Vider();
   const TypeDeriveesGrille& g = FGrille->Derivees();
   if (APlace >= g.PlacesParSemaine) return;
-  const int32_t LJourSemaine = FGrille->JourSemaineNiemeJourOuvre(static_cast<int32_t>(APlace / PlacesParJourDiviseur(g)));
+  const int32_t LJourSemaine =
+      FGrille->JourSemaineNiemeJourOuvre(static_cast<int32_t>(APlace / PlacesParJourDiviseur(g)));
   const int64_t LDebutSemaines = PlacesJour(FAnnee->GetDateDebutPremiereSemaine());
   const int64_t LFinSemaines = PlacesJour(FAnnee->GetDateFinDerniereSemaine());
   const int64_t LPremiere = PlacesJour(FAnnee->GetPremiereDate());
@@ -413,17 +454,20 @@ void TRequetesPlaces::DomaineNonTravailleDePlace(uint32_t APlace, const TypeDoma
   };
   // The holidays meeting the weeks (ListerJoursFeriesChevauchant's), read in
   // place: a course's cancellations ask this at every overlap search.
-  const TDateTime LDebut(static_cast<double>(LDebutSemaines)), LFin(static_cast<double>(LFinSemaines));
+  const TDateTime LDebut(static_cast<double>(LDebutSemaines)),
+      LFin(static_cast<double>(LFinSemaines));
   for (uint32_t n : *FJoursFeries) {
     const TypeJourFerie& f = FJoursFeries->Article(n);
-    if (f.DateDebut <= LFin && f.DateFin >= LDebut) Ajouter(PlacesJour(f.DateDebut), PlacesJour(f.DateFin));
+    if (f.DateDebut <= LFin && f.DateFin >= LDebut)
+      Ajouter(PlacesJour(f.DateDebut), PlacesJour(f.DateFin));
   }
   Ajouter(LDebutSemaines, LPremiere - 1);
   Ajouter(LDerniere + 1, LFinSemaines);
   AResultat = LSemaines * ADomaine;
 }
 
-uint32_t TRequetesPlaces::DecalerPlaceDansJour(uint32_t APlace, int32_t ADecalage, bool ADebordement) const {
+uint32_t TRequetesPlaces::DecalerPlaceDansJour(uint32_t APlace, int32_t ADecalage,
+                                               bool ADebordement) const {
   const int64_t ppj = PlacesParJourDiviseur(FGrille->Derivees());
   const int64_t d = APlace / ppj;
   const int64_t s = APlace % ppj;

@@ -33,8 +33,8 @@ class TRequetesPlaces : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesPlaces, TRequetesXi)
   // None owned; all outlive the query.
-  TRequetesPlaces(TXiJourFerie* AJoursFeries, TXiLibelleHoraire* ALibellesHoraires, TParametresGrille* AGrille,
-                  TParametresAnnee* AAnnee);
+  TRequetesPlaces(TXiJourFerie* AJoursFeries, TXiLibelleHoraire* ALibellesHoraires,
+                  TParametresGrille* AGrille, TParametresAnnee* AAnnee);
 
   // --- Numberings.
   // The seven-day place of a week place.
@@ -62,7 +62,8 @@ class TRequetesPlaces : public TRequetesXi {
   // The week (1 or more) and working-day rank of a date, or of the nearest
   // worked day in the direction ASens within the weeks of the year; false
   // when there is none (and for SSJ_Exact, when the date is not worked).
-  bool SemaineEtJourDeDate(TypeSensSemaineEtJour ASens, TDateTime ADate, int32_t& ASemaine, uint32_t& ARang) const;
+  bool SemaineEtJourDeDate(TypeSensSemaineEtJour ASens, TDateTime ADate, int32_t& ASemaine,
+                           uint32_t& ARang) const;
   // The slot holding the time of day of ADate (by the hour labels): slot 0
   // before the first start, the last slot from the last end on, the earlier
   // slot in a gap; -1 when no slot fits.
@@ -90,7 +91,8 @@ class TRequetesPlaces : public TRequetesXi {
   // False on a day that is not worked (holidays not considered).
   bool EstPlaceAbsolueEnDemiJourneeLibre(int32_t APlaceAbsolue) const;
   bool EstPlaceSemaineEnDemiJourneeLibre(uint32_t APlace) const;
-  bool EstDemiJourneeTravaillee(TypeDemiJournee ADemiJournee, bool AExclureFeries, TDateTime ADate) const;
+  bool EstDemiJourneeTravaillee(TypeDemiJournee ADemiJournee, bool AExclureFeries,
+                                TDateTime ADate) const;
   // A worked place outside holidays, and with ARespecterDemiJourneesLibres
   // not in a free half-day.
   bool EstPlaceUtilisable(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const;
@@ -100,7 +102,8 @@ class TRequetesPlaces : public TRequetesXi {
   int32_t PlaceTravailleeOuSuivante(int32_t APlaceAbsolue, bool AExclureFeries) const;
   int32_t PlaceTravailleeOuPrecedente(int32_t APlaceAbsolue, bool AExclureFeries) const;
   int32_t PlaceUtilisableOuSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const;
-  int32_t PlaceUtilisableOuPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres) const;
+  int32_t PlaceUtilisableOuPrecedente(int32_t APlaceAbsolue,
+                                      bool ARespecterDemiJourneesLibres) const;
   // School days and places: within the year, on a worked day and, with
   // AAvecFeries, no public holiday.
   bool EstPlaceJourTravaille(int32_t APlaceAbsolue, bool AAvecFeries) const {
@@ -124,10 +127,12 @@ class TRequetesPlaces : public TRequetesXi {
   // The first and last places of [APremiere, ADerniere] on a worked day of
   // the week, as week places and weeks; false when there is none.
   bool BornesPlacesTravaillees(int32_t APremiere, int32_t ADerniere, uint32_t& APremierePlace,
-                               uint32_t& ADernierePlace, int32_t& APremiereSemaine, int32_t& ADerniereSemaine) const;
+                               uint32_t& ADernierePlace, int32_t& APremiereSemaine,
+                               int32_t& ADerniereSemaine) const;
   // The weeks of ADomaine in which the day of week place APlace is not
   // worked: a public holiday, or before the first or after the last date.
-  void DomaineNonTravailleDePlace(uint32_t APlace, const TypeDomaine& ADomaine, TypeDomaine& AResultat) const;
+  void DomaineNonTravailleDePlace(uint32_t APlace, const TypeDomaine& ADomaine,
+                                  TypeDomaine& AResultat) const;
   // APlace moved by ADecalage within its day: forward it stops at the first
   // place after the day; backward at the day's first place, or with
   // ADebordement at the place before it (0xFFFFFFFF before place 0). A
@@ -149,9 +154,12 @@ class TRequetesPlaces : public TRequetesXi {
   // The forward and backward searches of the nearest qualifying place;
   // ARespecterDemiJourneesLibres only with AExclureFeries (each step then
   // moves on or the place qualifies).
-  int32_t RechercherSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres, bool AExclureFeries) const;
-  int32_t RechercherPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres, bool AExclureFeries) const;
-  bool PlaceQualifiee(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres, bool AExclureFeries) const;
+  int32_t RechercherSuivante(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres,
+                             bool AExclureFeries) const;
+  int32_t RechercherPrecedente(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres,
+                               bool AExclureFeries) const;
+  bool PlaceQualifiee(int32_t APlaceAbsolue, bool ARespecterDemiJourneesLibres,
+                      bool AExclureFeries) const;
 
   TXiJourFerie* FJoursFeries;
   TXiLibelleHoraire* FLibellesHoraires;

@@ -14,13 +14,19 @@ constexpr TColor CouleurPrev(int32_t ARouge, int32_t AVert, int32_t ABleu) {
   return ARouge + AVert * 256 + ABleu * 65536;
 }
 
-int ComparerDureesPrev(TypeDuree A, TypeDuree B) { return TComparerDuree::ComparerDurees(A, B); }
+int ComparerDureesPrev(TypeDuree A, TypeDuree B) {
+  return TComparerDuree::ComparerDurees(A, B);
+}
 
-TypeDuree DureeEtablissementDeGenre(const TypeRelationMatiereMEF& ARelation, TypeGenreDureePrev AGenre) {
+TypeDuree DureeEtablissementDeGenre(const TypeRelationMatiereMEF& ARelation,
+                                    TypeGenreDureePrev AGenre) {
   switch (AGenre) {
-    case gdpClasse: return ARelation.DureeClasseEtablissement;
-    case gdpDedoublee: return ARelation.DureeDedoubleeEtablissement;
-    case gdpReduite: return ARelation.DureeReduiteEtablissement;
+    case gdpClasse:
+      return ARelation.DureeClasseEtablissement;
+    case gdpDedoublee:
+      return ARelation.DureeDedoubleeEtablissement;
+    case gdpReduite:
+      return ARelation.DureeReduiteEtablissement;
   }
   return DureeNulle;
 }
@@ -37,20 +43,23 @@ TypeCompositionCoursPrev CompositionPrev(uint32_t ANombre, TypeDuree ADuree, boo
 }  // namespace
 
 const TColor KCouleursAlignement[KNombreCouleursAlignement] = {
-    CouleurPrev(255, 204, 255), CouleurPrev(255, 255, 153), CouleurPrev(204, 255, 153), CouleurPrev(204, 255, 255),
-    CouleurPrev(204, 153, 255), CouleurPrev(204, 204, 204), CouleurPrev(255, 102, 204), CouleurPrev(255, 255, 0),
-    CouleurPrev(0, 255, 0),     CouleurPrev(0, 255, 255),   CouleurPrev(153, 0, 255),   CouleurPrev(153, 153, 137),
-    CouleurPrev(204, 102, 153), CouleurPrev(255, 204, 153), CouleurPrev(153, 204, 51),  CouleurPrev(51, 153, 255),
-    CouleurPrev(102, 0, 153),   CouleurPrev(51, 51, 51),    CouleurPrev(255, 0, 255),   CouleurPrev(255, 153, 0),
-    CouleurPrev(0, 102, 51),    CouleurPrev(0, 0, 255),     CouleurPrev(153, 0, 51),    CouleurPrev(204, 102, 0),
-    CouleurPrev(128, 128, 0),   CouleurPrev(0, 0, 128),     CouleurPrev(255, 0, 0),     CouleurPrev(102, 51, 0),
-    CouleurPrev(102, 153, 153), CouleurPrev(0, 102, 153)};
+    CouleurPrev(255, 204, 255), CouleurPrev(255, 255, 153), CouleurPrev(204, 255, 153),
+    CouleurPrev(204, 255, 255), CouleurPrev(204, 153, 255), CouleurPrev(204, 204, 204),
+    CouleurPrev(255, 102, 204), CouleurPrev(255, 255, 0),   CouleurPrev(0, 255, 0),
+    CouleurPrev(0, 255, 255),   CouleurPrev(153, 0, 255),   CouleurPrev(153, 153, 137),
+    CouleurPrev(204, 102, 153), CouleurPrev(255, 204, 153), CouleurPrev(153, 204, 51),
+    CouleurPrev(51, 153, 255),  CouleurPrev(102, 0, 153),   CouleurPrev(51, 51, 51),
+    CouleurPrev(255, 0, 255),   CouleurPrev(255, 153, 0),   CouleurPrev(0, 102, 51),
+    CouleurPrev(0, 0, 255),     CouleurPrev(153, 0, 51),    CouleurPrev(204, 102, 0),
+    CouleurPrev(128, 128, 0),   CouleurPrev(0, 0, 128),     CouleurPrev(255, 0, 0),
+    CouleurPrev(102, 51, 0),    CouleurPrev(102, 153, 153), CouleurPrev(0, 102, 153)};
 
 TRequetesPrevisionnels::TRequetesPrevisionnels(const TTables& ATables) : F(ATables) {}
 
 // --- Durations and compositions.
 
-TypeDuree TRequetesPrevisionnels::DureeDesCompositions(const TypeCoursPrevisionnel& ACours, bool AAvecPonderation) {
+TypeDuree TRequetesPrevisionnels::DureeDesCompositions(const TypeCoursPrevisionnel& ACours,
+                                                       bool AAvecPonderation) {
   TypeDuree LTotal;
   for (const TypeCompositionCoursPrev& c : ACours.ListeCompositions) {
     if (c.NombreCours == 0) continue;
@@ -59,17 +68,19 @@ TypeDuree TRequetesPrevisionnels::DureeDesCompositions(const TypeCoursPrevisionn
     if (c.Dedoublement) t = t * 2.0;
     LTotal = LTotal + t;
   }
-  if (AAvecPonderation) LTotal = LTotal * F.Ponderations->GetValeur(F.CoursPrev->GetPonderation(ACours));
+  if (AAvecPonderation)
+    LTotal = LTotal * F.Ponderations->GetValeur(F.CoursPrev->GetPonderation(ACours));
   return LTotal;
 }
 
-TypeDuree TRequetesPrevisionnels::GetDureeCoursPrevisionnel(uint32_t ACours, bool AAvecPonderation) {
+TypeDuree TRequetesPrevisionnels::GetDureeCoursPrevisionnel(uint32_t ACours,
+                                                            bool AAvecPonderation) {
   const TypeCoursPrevisionnel* c = F.CoursPrev->TrouverArticle(ACours);
   return c ? DureeDesCompositions(*c, AAvecPonderation) : DureeNulle;
 }
 
-std::vector<TypeCompositionCoursPrev> TRequetesPrevisionnels::CompositionParDefaut(TypeDuree ADuree,
-                                                                                 bool ADedoublement) const {
+std::vector<TypeCompositionCoursPrev> TRequetesPrevisionnels::CompositionParDefaut(
+    TypeDuree ADuree, bool ADedoublement) const {
   std::vector<TypeCompositionCoursPrev> r;
   if (ComparerDureesPrev(ADuree, DureeNulle) <= 0) return r;
   const TypeDuree S = F.Grille ? F.Grille->GetDureeSequence() : DureeNulle;
@@ -109,16 +120,19 @@ std::vector<TypeCompositionCoursPrev> TRequetesPrevisionnels::CompositionParDefa
 
 uint32_t TRequetesPrevisionnels::GetCoursPrevisionnelDeService(uint32_t AService) {
   const TypeServicePrevisionnel* s = F.Services->TrouverArticle(AService);
-  if (s && s->NumeroAlignementMatiere != 0) return CoursPrevisionnelDAlignementMatiere(s->NumeroAlignementMatiere);
+  if (s && s->NumeroAlignementMatiere != 0)
+    return CoursPrevisionnelDAlignementMatiere(s->NumeroAlignementMatiere);
   return F.CoursPrev->ChercherParServiceEtAlignement(AService, 0);
 }
 
 uint32_t TRequetesPrevisionnels::CoursPrevisionnelDAlignementMatiere(uint32_t AAlignementMatiere) {
-  const TypeAlignementMatierePrevisionnel* a = F.AlignementsMatiere->TrouverArticle(AAlignementMatiere);
+  const TypeAlignementMatierePrevisionnel* a =
+      F.AlignementsMatiere->TrouverArticle(AAlignementMatiere);
   return a ? F.CoursPrev->ChercherParServiceEtAlignement(0, a->NumeroAlignementPrev) : 0;
 }
 
-uint32_t TRequetesPrevisionnels::CoursPrevisionnelDeProfesseurPrevisionnel(uint32_t AProfesseurPrev) {
+uint32_t TRequetesPrevisionnels::CoursPrevisionnelDeProfesseurPrevisionnel(
+    uint32_t AProfesseurPrev) {
   const TypeProfesseurPrevisionnel* p = F.ProfsPrev->TrouverArticle(AProfesseurPrev);
   if (!p || p->NumeroAlignementMatiere == 0) return 0;
   return CoursPrevisionnelDAlignementMatiere(p->NumeroAlignementMatiere);
@@ -152,7 +166,7 @@ int64_t TRequetesPrevisionnels::GetNiveauCommun(uint32_t AAlignement) {
 }
 
 uint32_t TRequetesPrevisionnels::DisciplineDeProfesseurPourAlignement(uint32_t AProfesseur,
-                                                                     uint32_t AAlignementMatiere) {
+                                                                      uint32_t AAlignementMatiere) {
   TypeEnsembleCardinal LDisciplinesAlignement;
   if (F.AlignementsMatiere->ArticleExiste(AAlignementMatiere))
     for (uint32_t n : F.Services->ListerParAlignementMatiere(AAlignementMatiere)) {
@@ -162,7 +176,8 @@ uint32_t TRequetesPrevisionnels::DisciplineDeProfesseurPourAlignement(uint32_t A
     }
   if (!F.Professeurs->ArticleExiste(AProfesseur))
     return LDisciplinesAlignement.Count() == 1 ? LDisciplinesAlignement[0] : 0;
-  const std::vector<uint32_t> LDisciplines = F.RelationsProfDiscipline->ListerDisciplinesDeProfesseur(AProfesseur);
+  const std::vector<uint32_t> LDisciplines =
+      F.RelationsProfDiscipline->ListerDisciplinesDeProfesseur(AProfesseur);
   if (LDisciplines.empty()) return 0;
   if (LDisciplines.size() == 1) return LDisciplines.front();
   uint32_t LCommune = 0;
@@ -176,18 +191,22 @@ uint32_t TRequetesPrevisionnels::DisciplineDeProfesseurPourAlignement(uint32_t A
   return F.RelationsProfDiscipline->GetDisciplinePrincipale(AProfesseur);
 }
 
-std::vector<uint32_t> TRequetesPrevisionnels::ClassesDeAlignementMatiere(uint32_t AAlignementMatiere) {
+std::vector<uint32_t> TRequetesPrevisionnels::ClassesDeAlignementMatiere(
+    uint32_t AAlignementMatiere) {
   std::vector<uint32_t> r;
   for (uint32_t n : F.Services->ListerParAlignementMatiere(AAlignementMatiere)) {
     const TypeServicePrevisionnel* s = F.Services->TrouverArticle(n);
-    if (s && std::find(r.begin(), r.end(), s->NumeroClassePrev) == r.end()) r.push_back(s->NumeroClassePrev);
+    if (s && std::find(r.begin(), r.end(), s->NumeroClassePrev) == r.end())
+      r.push_back(s->NumeroClassePrev);
   }
   return r;
 }
 
-std::vector<uint32_t> TRequetesPrevisionnels::ClassesDeProfesseurPrevisionnel(uint32_t AProfesseurPrev) {
+std::vector<uint32_t> TRequetesPrevisionnels::ClassesDeProfesseurPrevisionnel(
+    uint32_t AProfesseurPrev) {
   const TypeProfesseurPrevisionnel* p = F.ProfsPrev->TrouverArticle(AProfesseurPrev);
-  if (p && p->NumeroAlignementMatiere != 0) return ClassesDeAlignementMatiere(p->NumeroAlignementMatiere);
+  if (p && p->NumeroAlignementMatiere != 0)
+    return ClassesDeAlignementMatiere(p->NumeroAlignementMatiere);
   // Every row below, each once (the walk keeps the rows met), gives the
   // classes of its subject alignment; rows without one give theirs through
   // the rows below them, already in the walk.
@@ -200,7 +219,8 @@ std::vector<uint32_t> TRequetesPrevisionnels::ClassesDeProfesseurPrevisionnel(ui
   return r.GetItems();
 }
 
-std::vector<uint32_t> TRequetesPrevisionnels::NiveauxDeProfesseurPrevisionnel(uint32_t AProfesseurPrev) {
+std::vector<uint32_t> TRequetesPrevisionnels::NiveauxDeProfesseurPrevisionnel(
+    uint32_t AProfesseurPrev) {
   TypeEnsembleCardinal r;
   for (uint32_t c : ClassesDeProfesseurPrevisionnel(AProfesseurPrev)) {
     const TypeClassePrev* x = F.ClassesPrev->TrouverArticle(c);
@@ -265,16 +285,17 @@ std::vector<uint32_t> TRequetesPrevisionnels::ServicesPeresAEffectifDeClasse(uin
 
 // --- Level-wide structures.
 
-bool TRequetesPrevisionnels::StructurePRVDeRelationMatiereMEF(uint32_t ARelation, TypeGenreDureePrev AGenre,
+bool TRequetesPrevisionnels::StructurePRVDeRelationMatiereMEF(uint32_t ARelation,
+                                                              TypeGenreDureePrev AGenre,
                                                               uint32_t& AStructure) {
   AStructure = 0;
   const TypeRelationMatiereMEF* r = F.RelationsMatiereMEF->TrouverArticle(ARelation);
   const TypeMEF* m = r ? F.MEF->TrouverArticle(r->NumeroMEF) : nullptr;
   if (!m) return false;
   const uint32_t LMatiere = F.RelationsMatiereMEF->GetMatiereEtMatiereMere(ARelation).first;
-  AStructure = F.StructuresPRV->ChercherParCle(m->NumeroNiveau, LMatiere, r->ModaliteDElection, r->NumeroMatiere,
-                                               r->NumeroDiscipline, AGenre, DureeEtablissementDeGenre(*r, AGenre),
-                                               r->NumeroPonderation);
+  AStructure = F.StructuresPRV->ChercherParCle(
+      m->NumeroNiveau, LMatiere, r->ModaliteDElection, r->NumeroMatiere, r->NumeroDiscipline,
+      AGenre, DureeEtablissementDeGenre(*r, AGenre), r->NumeroPonderation);
   return F.StructuresPRV->ArticleExiste(AStructure);
 }
 
@@ -294,7 +315,8 @@ uint32_t TRequetesPrevisionnels::EffectifDeStructurePRV(uint32_t AStructure) {
   uint32_t LTotal = 0;
   for (uint32_t n : F.RelationsStructureMatiereMEF->ListerRelationsMatiereMEF(AStructure)) {
     const TypeRelationMatiereMEF* r = F.RelationsMatiereMEF->TrouverArticle(n);
-    if (r && ComparerDureesPrev(DureeEtablissementDeGenre(*r, p->GenreDuree), DureeNulle) > 0) LTotal += r->Effectif;
+    if (r && ComparerDureesPrev(DureeEtablissementDeGenre(*r, p->GenreDuree), DureeNulle) > 0)
+      LTotal += r->Effectif;
   }
   return LTotal;
 }
@@ -345,10 +367,13 @@ bool TRequetesPrevisionnels::SontServicesRegroupables(std::span<const uint32_t> 
   return true;
 }
 
-bool TRequetesPrevisionnels::SontStructuresRegroupables(uint32_t AStructure1, uint32_t AStructure2) {
+bool TRequetesPrevisionnels::SontStructuresRegroupables(uint32_t AStructure1,
+                                                        uint32_t AStructure2) {
   const TypeStructureClassePrev* s1 = F.StructuresClassePrev->TrouverArticle(AStructure1);
   const TypeStructureClassePrev* s2 = F.StructuresClassePrev->TrouverArticle(AStructure2);
-  if (!s1 || !s2 || s1->NumeroDiscipline != s2->NumeroDiscipline || s1->GenreDuree != s2->GenreDuree) return false;
+  if (!s1 || !s2 || s1->NumeroDiscipline != s2->NumeroDiscipline ||
+      s1->GenreDuree != s2->GenreDuree)
+    return false;
   TypeEnsembleCardinal LServices;
   for (uint32_t s : F.RelationsStructureService->ListerServices(AStructure1)) LServices.Add(s);
   for (uint32_t s : F.RelationsStructureService->ListerServices(AStructure2)) LServices.Add(s);
@@ -356,7 +381,8 @@ bool TRequetesPrevisionnels::SontStructuresRegroupables(uint32_t AStructure1, ui
   return SontServicesRegroupables(l, s1->GenreDuree);
 }
 
-bool TRequetesPrevisionnels::SontToutesStructuresRegroupables(std::span<const uint32_t> AStructures) {
+bool TRequetesPrevisionnels::SontToutesStructuresRegroupables(
+    std::span<const uint32_t> AStructures) {
   if (AStructures.size() < 2) return false;
   for (size_t i = 1; i < AStructures.size(); ++i)
     if (!SontStructuresRegroupables(AStructures[0], AStructures[i])) return false;
@@ -373,14 +399,17 @@ TColor TRequetesPrevisionnels::CouleurLaMoinsUtilisee(uint32_t ANiveau) {
   int32_t LNombres[KNombreCouleursAlignement] = {};
   for (uint32_t n : F.Alignements->GetNumerosArticles()) {
     const TColor LCouleur = F.Alignements->Article(n).Couleur;
-    const TColor* p = std::find(std::begin(KCouleursAlignement), std::end(KCouleursAlignement), LCouleur);
+    const TColor* p =
+        std::find(std::begin(KCouleursAlignement), std::end(KCouleursAlignement), LCouleur);
     if (p == std::end(KCouleursAlignement) || GetNiveauCommun(n) != int64_t(ANiveau)) continue;
     ++LNombres[p - std::begin(KCouleursAlignement)];
   }
-  return KCouleursAlignement[std::min_element(std::begin(LNombres), std::end(LNombres)) - std::begin(LNombres)];
+  return KCouleursAlignement[std::min_element(std::begin(LNombres), std::end(LNombres)) -
+                             std::begin(LNombres)];
 }
 
-uint32_t TRequetesPrevisionnels::MatiereCommuneDesAlignements(std::span<const uint32_t> AAlignements) {
+uint32_t TRequetesPrevisionnels::MatiereCommuneDesAlignements(
+    std::span<const uint32_t> AAlignements) {
   const uint32_t LVide = F.Matieres->NumeroMatiereVide();
   uint32_t r = LVide;
   for (uint32_t n : AAlignements) {

@@ -81,7 +81,8 @@ class TRequetesPrevisionnels : public TRequetesXi {
   // A weekly duration cut into courses of one, two or three sequences;
   // none for a duration not above zero, one course of the whole duration
   // when the grid has no sequence duration.
-  std::vector<TypeCompositionCoursPrev> CompositionParDefaut(TypeDuree ADuree, bool ADedoublement) const;
+  std::vector<TypeCompositionCoursPrev> CompositionParDefaut(TypeDuree ADuree,
+                                                             bool ADedoublement) const;
 
   // --- Forecast courses (0 when none).
   uint32_t GetCoursPrevisionnelDeService(uint32_t AService);
@@ -125,7 +126,8 @@ class TRequetesPrevisionnels : public TRequetesXi {
   // --- Level-wide structures.
   // Whether the structure of the relation for that duration kind exists;
   // AStructure is it, 0 when none.
-  bool StructurePRVDeRelationMatiereMEF(uint32_t ARelation, TypeGenreDureePrev AGenre, uint32_t& AStructure);
+  bool StructurePRVDeRelationMatiereMEF(uint32_t ARelation, TypeGenreDureePrev AGenre,
+                                        uint32_t& AStructure);
   bool EstMatiereEnseigneeAuNiveau(uint32_t AStructure);
   uint32_t EffectifDeStructurePRV(uint32_t AStructure);
   uint32_t EffectifParClasseMinimal(uint32_t AStructure);

@@ -18,7 +18,9 @@ namespace tessaron {
 namespace requetes_conseils {
 namespace {
 
-int64_t JourDe(TDateTime ADate) { return int64_t(std::floor(ADate.Valeur)); }
+int64_t JourDe(TDateTime ADate) {
+  return int64_t(std::floor(ADate.Valeur));
+}
 
 bool ConseilPlace(const TypeCours& c) {
   return c.Etat == TypeEtatCours::Impose || c.Etat == TypeEtatCours::Pose;

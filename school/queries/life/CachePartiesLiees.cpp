@@ -21,7 +21,8 @@ struct TCollectionsPartiesLiees {
   TypeRedBlackTree& Arbre;
 
   bool Contient(TypeModeCachePartiesLiees AMode, int64_t ACle) const {
-    return AMode.Contient(cCacheEnsemble) ? CleDansEnsemblePartiesLiees(Ensemble, ACle) : Arbre.Contains(ACle);
+    return AMode.Contient(cCacheEnsemble) ? CleDansEnsemblePartiesLiees(Ensemble, ACle)
+                                          : Arbre.Contains(ACle);
   }
   void Ajouter(TypeModeCachePartiesLiees AMode, int64_t ACle) const {
     if (AMode.Contient(cCacheEnsemble)) Ensemble.Add(ACle);
@@ -51,7 +52,8 @@ void TCachePartiesLiees::ViderCachePartiesLiees() {
   FChangementDate = FChangementComplet = ++FCompteurChangements;
 }
 
-bool TCachePartiesLiees::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2) {
+bool TCachePartiesLiees::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1,
+                                          uint32_t AP2) {
   const TypeModeCachePartiesLiees LMode = OptionsNebrix().evaluateur.avec_cache_parties_liees;
   if (LMode.EstVide()) return CalculerPartiesLiees(ADateEffet, AP1, AP2);
 
@@ -61,8 +63,9 @@ bool TCachePartiesLiees::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint3
       LAnnuel ? TCollectionsPartiesLiees{FCachePartiesLiees_Annuel, FCache2PartiesLiees_Annuel}
               : TCollectionsPartiesLiees{FCachePartiesLiees, FCache2PartiesLiees};
   const TCollectionsPartiesLiees LNonLiees =
-      LAnnuel ? TCollectionsPartiesLiees{FCachePartiesNonLiees_Annuel, FCache2PartiesNonLiees_Annuel}
-              : TCollectionsPartiesLiees{FCachePartiesNonLiees, FCache2PartiesNonLiees};
+      LAnnuel
+          ? TCollectionsPartiesLiees{FCachePartiesNonLiees_Annuel, FCache2PartiesNonLiees_Annuel}
+          : TCollectionsPartiesLiees{FCachePartiesNonLiees, FCache2PartiesNonLiees};
 
   if (LAnnuel || TypeDateEffet::MemesDates(ADateEffet, FCachePourDateEffet)) {
     if (LLiees.Contient(LMode, LCle)) return true;
@@ -83,11 +86,13 @@ bool TCachePartiesLiees::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint3
   return LLiees_;
 }
 
-bool TCachePartiesLiees::CalculerPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1, uint32_t AP2) const {
+bool TCachePartiesLiees::CalculerPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t AP1,
+                                              uint32_t AP2) const {
   TXiRelationRessourceEleve* LRelations = FRequetes->Relations();
   const double LDebutEffet = ADateEffet.DebutDateEffet.Valeur;
   const double LFinEffet = ADateEffet.FinDateEffet.Valeur;
-  for (uint32_t n : LRelations->ListerRelationsDeRessource(AP1, TypeGenreRessource::PartieDivision)) {
+  for (uint32_t n :
+       LRelations->ListerRelationsDeRessource(AP1, TypeGenreRessource::PartieDivision)) {
     const TypeRelationRessourceEleve* r = LRelations->TrouverArticle(n);
     if (!r) continue;
     // Dates compared as reals: an open membership ends on 2^63.
@@ -95,8 +100,8 @@ bool TCachePartiesLiees::CalculerPartiesLiees(const TypeDateEffet& ADateEffet, u
     double LFin = r->DateFin.Valeur;
     if (LDebutEffet != 0 && LDebutEffet > LDebut) LDebut = LDebutEffet;
     if (LFinEffet != 0 && LFinEffet < LFin) LFin = LFinEffet;
-    if (LFin >= LDebut &&
-        FRequetes->EstEleveDansPartieDeClasse(r->NumeroEleve, AP2, LDebut, LFin, TypeModeGAEV::mgTous))
+    if (LFin >= LDebut && FRequetes->EstEleveDansPartieDeClasse(r->NumeroEleve, AP2, LDebut, LFin,
+                                                                TypeModeGAEV::mgTous))
       return true;
   }
   return false;
@@ -135,7 +140,8 @@ void TInfosRollbackCachePartiesLiees::Reprendre(TCachePartiesLiees* ACache) {
   }
 }
 
-void TInfosRollbackCachePartiesLiees::Attacher(ITransactionBase& ATransaction, TCachePartiesLiees* ACache) {
+void TInfosRollbackCachePartiesLiees::Attacher(ITransactionBase& ATransaction,
+                                               TCachePartiesLiees* ACache) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
   LInfos.push_back(std::make_unique<TInfosRollbackCachePartiesLiees>(ACache));
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));

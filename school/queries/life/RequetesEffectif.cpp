@@ -17,10 +17,12 @@ struct TRequetesEffectif::TComptage {
   std::function<void(TypeGenreRessource, uint32_t, TypeTableauNumeros&)> ElevesDeComposante;
 };
 
-TRequetesEffectif::TRequetesEffectif(TParametresAnnee* AParametresAnnee, TXiGroupe* AGroupes, TXiClasse* AClasses,
-                                     TXiPartieDeClasse* AParties, TXiRelationGroupeComposante* AComposantes,
+TRequetesEffectif::TRequetesEffectif(TParametresAnnee* AParametresAnnee, TXiGroupe* AGroupes,
+                                     TXiClasse* AClasses, TXiPartieDeClasse* AParties,
+                                     TXiRelationGroupeComposante* AComposantes,
                                      TXiRelationRessourceEleve* ARelations,
-                                     TXiRelationCoursRessource* ARelationsCours, TRequetesEleve* AEleves)
+                                     TXiRelationCoursRessource* ARelationsCours,
+                                     TRequetesEleve* AEleves)
     : FParametresAnnee(AParametresAnnee),
       FGroupes(AGroupes),
       FClasses(AClasses),
@@ -37,24 +39,32 @@ TDateTime TRequetesEffectif::AujourdhuiDansAnnee() const {
 int32_t TRequetesEffectif::EffectifDeclare(TypeGenreRessource AGenre, uint32_t ARessource) const {
   switch (AGenre) {
     case TypeGenreRessource::Groupe:
-      return FGroupes->ArticleExiste(ARessource) ? static_cast<int32_t>(FGroupes->Article(ARessource).Effectif) : 0;
+      return FGroupes->ArticleExiste(ARessource)
+                 ? static_cast<int32_t>(FGroupes->Article(ARessource).Effectif)
+                 : 0;
     case TypeGenreRessource::Classe:
-      return FClasses->ArticleExiste(ARessource) ? static_cast<int32_t>(FClasses->Article(ARessource).Effectif) : 0;
+      return FClasses->ArticleExiste(ARessource)
+                 ? static_cast<int32_t>(FClasses->Article(ARessource).Effectif)
+                 : 0;
     case TypeGenreRessource::PartieDivision:
-      return FParties->ArticleExiste(ARessource) ? static_cast<int32_t>(FParties->Article(ARessource).Effectif) : 0;
+      return FParties->ArticleExiste(ARessource)
+                 ? static_cast<int32_t>(FParties->Article(ARessource).Effectif)
+                 : 0;
     default:
       return -1;
   }
 }
 
-int32_t TRequetesEffectif::Compter(TypeGenreRessource AGenre, uint32_t ARessource, const TComptage& AComptage,
-                                   int32_t& ATotalDeclare, TypeTableauNumeros& AElevesComptes) {
+int32_t TRequetesEffectif::Compter(TypeGenreRessource AGenre, uint32_t ARessource,
+                                   const TComptage& AComptage, int32_t& ATotalDeclare,
+                                   TypeTableauNumeros& AElevesComptes) {
   TypeTableauNumeros P;
   int32_t S = 0;
   switch (AGenre) {
     case TypeGenreRessource::Groupe: {
       TypeTableauNumeros c;
-      for (const TypeGenreRessourceEtNumero& x : FComposantes->ListeComposantesDuGroupe(ARessource)) {
+      for (const TypeGenreRessourceEtNumero& x :
+           FComposantes->ListeComposantesDuGroupe(ARessource)) {
         const int32_t D = EffectifDeclare(x.Genre, x.Numero);
         if (D < 0) return -1;
         if (D > 0) {
@@ -62,7 +72,8 @@ int32_t TRequetesEffectif::Compter(TypeGenreRessource AGenre, uint32_t ARessourc
           ATotalDeclare += D;
           continue;
         }
-        if (x.Genre == TypeGenreRessource::PartieDivision && FEleves->EstPartieGAEV(x.Numero)) return -1;
+        if (x.Genre == TypeGenreRessource::PartieDivision && FEleves->EstPartieGAEV(x.Numero))
+          return -1;
         AComptage.ElevesDeComposante(x.Genre, x.Numero, c);
         P.insert(P.end(), c.begin(), c.end());
       }
@@ -114,7 +125,8 @@ int32_t TRequetesEffectif::Effectif(TypeGenreRessource AGenre, uint32_t ARessour
 
 int32_t TRequetesEffectif::EffectifSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
                                               const TypeDomaine& ADomaine, TDateTime ADateReference,
-                                              int32_t& ATotalDeclare, TypeTableauNumeros& AElevesComptes) {
+                                              int32_t& ATotalDeclare,
+                                              TypeTableauNumeros& AElevesComptes) {
   const int32_t D = EffectifDeclare(AGenre, ARessource);
   if (D < 0) return -1;
   if (D > 0) {
@@ -126,7 +138,8 @@ int32_t TRequetesEffectif::EffectifSurDomaine(TypeGenreRessource AGenre, uint32_
     if (g == TypeGenreRessource::Classe)
       FEleves->ElevesDeClassePrincipaleSurDomaine(n, ADomaine, ADateReference, e);
     else if (g == TypeGenreRessource::PartieDivision)
-      FEleves->ElevesDePartieDeClassePrincipaleSurDomaine(n, ADomaine, ADateReference, TypeModeGAEV::mgTous, e);
+      FEleves->ElevesDePartieDeClassePrincipaleSurDomaine(n, ADomaine, ADateReference,
+                                                          TypeModeGAEV::mgTous, e);
     else
       e.clear();
   };

@@ -25,8 +25,8 @@ class TRequetesEffectif : public TRequetesXi {
   TS_CLASSE(TRequetesEffectif, TRequetesXi)
   TRequetesEffectif(TParametresAnnee* AParametresAnnee, TXiGroupe* AGroupes, TXiClasse* AClasses,
                     TXiPartieDeClasse* AParties, TXiRelationGroupeComposante* AComposantes,
-                    TXiRelationRessourceEleve* ARelations, TXiRelationCoursRessource* ARelationsCours,
-                    TRequetesEleve* AEleves);
+                    TXiRelationRessourceEleve* ARelations,
+                    TXiRelationCoursRessource* ARelationsCours, TRequetesEleve* AEleves);
 
   // Effectif of the group, class or part (0 for an absent one); -1 for any
   // other kind.
@@ -37,8 +37,9 @@ class TRequetesEffectif : public TRequetesXi {
   int32_t Effectif(TypeGenreRessource AGenre, uint32_t ARessource);
   // Over a week domain, the pupils retained at ADateReference; adds to the
   // declared total and to the counted pupils (sorted, each once).
-  int32_t EffectifSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource, const TypeDomaine& ADomaine,
-                             TDateTime ADateReference, int32_t& ATotalDeclare, TypeTableauNumeros& AElevesComptes);
+  int32_t EffectifSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
+                             const TypeDomaine& ADomaine, TDateTime ADateReference,
+                             int32_t& ATotalDeclare, TypeTableauNumeros& AElevesComptes);
   int32_t EffectifDuCoursSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
 
  protected:

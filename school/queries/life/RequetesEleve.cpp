@@ -30,8 +30,12 @@ bool ContientTrieEleve(const TypeTableauNumeros& A, uint32_t AValeur) {
   return std::binary_search(A.begin(), A.end(), AValeur);
 }
 
-double MaxDateEleve(double A, double B) { return A < B ? B : A; }
-double MinDateEleve(double A, double B) { return B < A ? B : A; }
+double MaxDateEleve(double A, double B) {
+  return A < B ? B : A;
+}
+double MinDateEleve(double A, double B) {
+  return B < A ? B : A;
+}
 
 }  // namespace
 
@@ -49,11 +53,12 @@ class TRequetesEleve::TGroupesVus {
   std::vector<uint32_t> FGroupes;
 };
 
-TRequetesEleve::TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AClasses, TXiClientServeur_* AEleves,
-                               TXiClientServeur_* AEtablissementsBase, TXiGroupe* AGroupes,
-                               TXiPartieDeClasse* AParties, TXiClientServeur_* APeriodesNotation,
-                               TXiRelationGroupeComposante* AComposantes, TXiRelationRessourceEleve* ARelations,
-                               TXiNiveau* ANiveaux)
+TRequetesEleve::TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AClasses,
+                               TXiClientServeur_* AEleves, TXiClientServeur_* AEtablissementsBase,
+                               TXiGroupe* AGroupes, TXiPartieDeClasse* AParties,
+                               TXiClientServeur_* APeriodesNotation,
+                               TXiRelationGroupeComposante* AComposantes,
+                               TXiRelationRessourceEleve* ARelations, TXiNiveau* ANiveaux)
     : FParametresAnnee(AParametresAnnee),
       FClasses(AClasses),
       FEleves(AEleves),
@@ -86,7 +91,9 @@ bool TRequetesEleve::SontPartiesLiees(const TypeDateEffet& ADateEffet, uint32_t 
   return FCachePartiesLiees->SontPartiesLiees(ADateEffet, AP1, AP2);
 }
 
-void TRequetesEleve::ViderCachePartiesLiees() { FCachePartiesLiees->ViderCachePartiesLiees(); }
+void TRequetesEleve::ViderCachePartiesLiees() {
+  FCachePartiesLiees->ViderCachePartiesLiees();
+}
 
 // --- Helpers.
 
@@ -100,13 +107,15 @@ bool TRequetesEleve::EstPartieGAEV(uint32_t APartie) const {
 
 bool TRequetesEleve::EstGroupeGAEV(uint32_t AGroupe) {
   const std::vector<TypeGenreRessourceEtNumero> c = FComposantes->ListeComposantesDuGroupe(AGroupe);
-  if (c.empty()) return FGroupes->ArticleExiste(AGroupe) && FGroupes->Article(AGroupe).MAJAutoDepuisKIV;
+  if (c.empty())
+    return FGroupes->ArticleExiste(AGroupe) && FGroupes->Article(AGroupe).MAJAutoDepuisKIV;
   return std::any_of(c.begin(), c.end(), [&](const TypeGenreRessourceEtNumero& x) {
     return x.Genre == TypeGenreRessource::PartieDivision && EstPartieGAEV(x.Numero);
   });
 }
 
-bool TRequetesEleve::DatesPeriodeNotation(uint32_t APeriode, TDateTime& ADebut, TDateTime& AFin) const {
+bool TRequetesEleve::DatesPeriodeNotation(uint32_t APeriode, TDateTime& ADebut,
+                                          TDateTime& AFin) const {
   if (!FChampDebutPeriode) return false;
   const void* r = FPeriodesNotation->Enregistrement(APeriode);
   if (!r) return false;
@@ -115,8 +124,8 @@ bool TRequetesEleve::DatesPeriodeNotation(uint32_t APeriode, TDateTime& ADebut, 
   return true;
 }
 
-void TRequetesEleve::IntervallesDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut,
-                                             TDateTime AFin, bool ABorne,
+void TRequetesEleve::IntervallesDesRelations(const std::vector<uint32_t>& ARelations,
+                                             TDateTime ADebut, TDateTime AFin, bool ABorne,
                                              TIntervalDatetimeDynArray& AIntervalles) const {
   AIntervalles.clear();
   for (uint32_t n : ARelations) {
@@ -131,8 +140,8 @@ void TRequetesEleve::IntervallesDesRelations(const std::vector<uint32_t>& ARelat
   AIntervalles = NormaliserIntervalles(AIntervalles);
 }
 
-void TRequetesEleve::DomaineDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut, TDateTime AFin,
-                                         bool ABorne, TypeDomaine& ADomaine) const {
+void TRequetesEleve::DomaineDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut,
+                                         TDateTime AFin, bool ABorne, TypeDomaine& ADomaine) const {
   ADomaine.Vider();
   for (uint32_t n : ARelations) {
     const TypeRelationRessourceEleve& r = FRelations->Article(n);
@@ -151,15 +160,17 @@ void TRequetesEleve::DomaineDesRelations(const std::vector<uint32_t>& ARelations
 
 // --- Pupils of a resource.
 
-void TRequetesEleve::ElevesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-                                       TDateTime AFin, TypeModeGAEV AMode, TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                       TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode,
+                                       TypeTableauNumeros& AEleves) {
   TGroupesVus LVus;
   ElevesDeRessourceSansBoucle(AGenre, ARessource, ADebut, AFin, AMode, LVus, AEleves);
 }
 
 void TRequetesEleve::ElevesDeRessourceSansBoucle(TypeGenreRessource AGenre, uint32_t ARessource,
-                                                 TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode,
-                                                 TGroupesVus& AVus, TypeTableauNumeros& AEleves) {
+                                                 TDateTime ADebut, TDateTime AFin,
+                                                 TypeModeGAEV AMode, TGroupesVus& AVus,
+                                                 TypeTableauNumeros& AEleves) {
   AEleves.clear();
   switch (AGenre) {
     case TypeGenreRessource::Classe:
@@ -182,19 +193,22 @@ void TRequetesEleve::ElevesDeRessourceSansBoucle(TypeGenreRessource AGenre, uint
     }
     return;
   }
-  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) || (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev)) return;
+  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) ||
+      (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev))
+    return;
   ElevesDeGroupeSansBoucle(ARessource, AMode, ADebut, AFin, AVus, AEleves);
 }
 
-void TRequetesEleve::ElevesDeRessourceSurAnnee(TypeGenreRessource AGenre, uint32_t ARessource, TypeModeGAEV AMode,
-                                               TypeTableauNumeros& AEleves) {
-  ElevesDeRessource(AGenre, ARessource, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate(),
-                    AMode, AEleves);
+void TRequetesEleve::ElevesDeRessourceSurAnnee(TypeGenreRessource AGenre, uint32_t ARessource,
+                                               TypeModeGAEV AMode, TypeTableauNumeros& AEleves) {
+  ElevesDeRessource(AGenre, ARessource, FParametresAnnee->GetPremiereDate(),
+                    FParametresAnnee->GetDerniereDate(), AMode, AEleves);
 }
 
 void TRequetesEleve::ElevesDeRessourceSurIntervalles(TypeGenreRessource AGenre, uint32_t ARessource,
                                                      const TIntervalDatetimeDynArray& AIntervalles,
-                                                     TypeModeGAEV AMode, TypeTableauNumeros& AEleves) {
+                                                     TypeModeGAEV AMode,
+                                                     TypeTableauNumeros& AEleves) {
   AEleves.clear();
   TypeTableauNumeros LEleves;
   for (const TypeIntervalDateTime& i : AIntervalles) {
@@ -203,14 +217,15 @@ void TRequetesEleve::ElevesDeRessourceSurIntervalles(TypeGenreRessource AGenre, 
   }
 }
 
-void TRequetesEleve::ElevesDeGroupe(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                    TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeGroupe(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut,
+                                    TDateTime AFin, TypeTableauNumeros& AEleves) {
   TGroupesVus LVus;
   ElevesDeGroupeSansBoucle(AGroupe, AMode, ADebut, AFin, LVus, AEleves);
 }
 
-void TRequetesEleve::ElevesDeGroupeSansBoucle(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                              TGroupesVus& AVus, TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeGroupeSansBoucle(uint32_t AGroupe, TypeModeGAEV AMode,
+                                              TDateTime ADebut, TDateTime AFin, TGroupesVus& AVus,
+                                              TypeTableauNumeros& AEleves) {
   AEleves.clear();
   if (!AVus.Entrer(AGroupe)) return;
   TypeTableauNumeros LComposante;
@@ -220,7 +235,8 @@ void TRequetesEleve::ElevesDeGroupeSansBoucle(uint32_t AGroupe, TypeModeGAEV AMo
   }
 }
 
-void TRequetesEleve::ElevesDeGroupeSurPeriodeNotation(uint32_t AGroupe, TypeModeGAEV AMode, uint32_t APeriode,
+void TRequetesEleve::ElevesDeGroupeSurPeriodeNotation(uint32_t AGroupe, TypeModeGAEV AMode,
+                                                      uint32_t APeriode,
                                                       TypeTableauNumeros& AEleves) {
   AEleves.clear();
   TDateTime d, f;
@@ -239,14 +255,17 @@ int32_t TRequetesEleve::NombreElevesDeGroupeSurAnnee(uint32_t AGroupe, TypeModeG
                               FParametresAnnee->GetDerniereDate());
 }
 
-void TRequetesEleve::ElevesDeClasse(uint32_t AClasse, bool ASurToutePeriode, TDateTime ADebut, TDateTime AFin,
-                                    TypeTableauNumeros& AEleves) {
-  AEleves = FRelations->EnsembleElevesDeRessourceSurPeriode(AClasse, TypeGenreRessource::Classe, ADebut, AFin);
+void TRequetesEleve::ElevesDeClasse(uint32_t AClasse, bool ASurToutePeriode, TDateTime ADebut,
+                                    TDateTime AFin, TypeTableauNumeros& AEleves) {
+  AEleves = FRelations->EnsembleElevesDeRessourceSurPeriode(AClasse, TypeGenreRessource::Classe,
+                                                            ADebut, AFin);
   if (ASurToutePeriode)
-    std::erase_if(AEleves, [&](uint32_t e) { return !EstEleveDansClasse(e, AClasse, ADebut, AFin, true); });
+    std::erase_if(AEleves,
+                  [&](uint32_t e) { return !EstEleveDansClasse(e, AClasse, ADebut, AFin, true); });
 }
 
-void TRequetesEleve::ElevesDeClasseALaDate(uint32_t AClasse, TDateTime ADate, TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeClasseALaDate(uint32_t AClasse, TDateTime ADate,
+                                           TypeTableauNumeros& AEleves) {
   ElevesDeClasse(AClasse, false, ADate, ADate, AEleves);
 }
 
@@ -263,25 +282,28 @@ int32_t TRequetesEleve::NombreElevesDeClasse(uint32_t AClasse, TDateTime ADebut,
   return static_cast<int32_t>(e.size());
 }
 
-void TRequetesEleve::ElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                            TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut,
+                                            TDateTime AFin, TypeTableauNumeros& AEleves) {
   AEleves.clear();
   const bool LGaev = EstPartieGAEV(APartie);
-  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) || (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev)) return;
+  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) ||
+      (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev))
+    return;
   if (AMode == TypeModeGAEV::mgGAEVClasseEntiere && LGaev) {
     ElevesDeClasse(ClasseDePartie(APartie), false, ADebut, AFin, AEleves);
     return;
   }
-  AEleves = FRelations->EnsembleElevesDeRessourceSurPeriode(APartie, TypeGenreRessource::PartieDivision, ADebut, AFin);
+  AEleves = FRelations->EnsembleElevesDeRessourceSurPeriode(
+      APartie, TypeGenreRessource::PartieDivision, ADebut, AFin);
 }
 
-void TRequetesEleve::ElevesDePartieDeClasseALaDate(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADate,
-                                                   TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDePartieDeClasseALaDate(uint32_t APartie, TypeModeGAEV AMode,
+                                                   TDateTime ADate, TypeTableauNumeros& AEleves) {
   ElevesDePartieDeClasse(APartie, AMode, ADate, ADate, AEleves);
 }
 
-int32_t TRequetesEleve::NombreElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut,
-                                                     TDateTime AFin) {
+int32_t TRequetesEleve::NombreElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode,
+                                                     TDateTime ADebut, TDateTime AFin) {
   TypeTableauNumeros e;
   ElevesDePartieDeClasse(APartie, AMode, ADebut, AFin, e);
   return static_cast<int32_t>(e.size());
@@ -293,21 +315,23 @@ void TRequetesEleve::ElevesDeClassePrincipale(uint32_t AClasse, TDateTime ADebut
   std::erase_if(AEleves, [&](uint32_t e) { return ClasseDEleve(e, ADebut, AFin) != AClasse; });
 }
 
-void TRequetesEleve::ElevesDeClassePrincipaleSurAnnee(uint32_t AClasse, TypeTableauNumeros& AEleves) {
-  ElevesDeClassePrincipale(AClasse, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate(),
-                           AEleves);
+void TRequetesEleve::ElevesDeClassePrincipaleSurAnnee(uint32_t AClasse,
+                                                      TypeTableauNumeros& AEleves) {
+  ElevesDeClassePrincipale(AClasse, FParametresAnnee->GetPremiereDate(),
+                           FParametresAnnee->GetDerniereDate(), AEleves);
 }
 
-void TRequetesEleve::ElevesDeClasseDansGroupe(uint32_t AClasse, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                              TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeClasseDansGroupe(uint32_t AClasse, uint32_t AGroupe, TDateTime ADebut,
+                                              TDateTime AFin, TypeTableauNumeros& AEleves) {
   AEleves.clear();
-  for (uint32_t n : FRelations->ListerRelationsDeRessourceSurPeriode(AClasse, TypeGenreRessource::Classe, ADebut,
-                                                                     AFin)) {
+  for (uint32_t n : FRelations->ListerRelationsDeRessourceSurPeriode(
+           AClasse, TypeGenreRessource::Classe, ADebut, AFin)) {
     const TypeRelationRessourceEleve& r = FRelations->Article(n);
     if (ContientTrieEleve(AEleves, r.NumeroEleve)) continue;
-    if (EstEleveDansGroupe(r.NumeroEleve, AGroupe, MaxDateEleve(r.DateDebut, ADebut), MinDateEleve(r.DateFin, AFin),
-                           TypeModeGAEV::mgTous))
-      AEleves.insert(std::upper_bound(AEleves.begin(), AEleves.end(), r.NumeroEleve), r.NumeroEleve);
+    if (EstEleveDansGroupe(r.NumeroEleve, AGroupe, MaxDateEleve(r.DateDebut, ADebut),
+                           MinDateEleve(r.DateFin, AFin), TypeModeGAEV::mgTous))
+      AEleves.insert(std::upper_bound(AEleves.begin(), AEleves.end(), r.NumeroEleve),
+                     r.NumeroEleve);
   }
 }
 
@@ -328,7 +352,8 @@ void TRequetesEleve::ElevesDeClasseSurDomaine(uint32_t AClasse, const TypeDomain
 }
 
 void TRequetesEleve::ElevesDePartieDeClasseSurDomaine(uint32_t APartie, const TypeDomaine& ADomaine,
-                                                      TypeModeGAEV AMode, TypeTableauNumeros& AEleves) {
+                                                      TypeModeGAEV AMode,
+                                                      TypeTableauNumeros& AEleves) {
   AEleves.clear();
   TypeTableauNumeros e;
   for (const TypeIntervalDateTime& i : FParametresAnnee->ListeIntervallesDeDomaine(ADomaine)) {
@@ -337,15 +362,20 @@ void TRequetesEleve::ElevesDePartieDeClasseSurDomaine(uint32_t APartie, const Ty
   }
 }
 
-void TRequetesEleve::ElevesDeClassePrincipaleSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine,
-                                                        TDateTime ADateReference, TypeTableauNumeros& AEleves) {
+void TRequetesEleve::ElevesDeClassePrincipaleSurDomaine(uint32_t AClasse,
+                                                        const TypeDomaine& ADomaine,
+                                                        TDateTime ADateReference,
+                                                        TypeTableauNumeros& AEleves) {
   ElevesDeClasseSurDomaine(AClasse, ADomaine, AEleves);
-  std::erase_if(AEleves,
-                [&](uint32_t e) { return ClasseDEleveSurDomaine(e, ADomaine, ADateReference) != AClasse; });
+  std::erase_if(AEleves, [&](uint32_t e) {
+    return ClasseDEleveSurDomaine(e, ADomaine, ADateReference) != AClasse;
+  });
 }
 
-void TRequetesEleve::ElevesDePartieDeClassePrincipaleSurDomaine(uint32_t APartie, const TypeDomaine& ADomaine,
-                                                                TDateTime ADateReference, TypeModeGAEV AMode,
+void TRequetesEleve::ElevesDePartieDeClassePrincipaleSurDomaine(uint32_t APartie,
+                                                                const TypeDomaine& ADomaine,
+                                                                TDateTime ADateReference,
+                                                                TypeModeGAEV AMode,
                                                                 TypeTableauNumeros& AEleves) {
   ElevesDePartieDeClasseSurDomaine(APartie, ADomaine, AMode, AEleves);
   TypeTableauNumeros p;
@@ -365,8 +395,9 @@ bool TRequetesEleve::TousElevesDansRessource(std::span<const uint32_t> AEleves, 
 
 // --- Resources of a pupil.
 
-void TRequetesEleve::RessourcesDEleve(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
-                                      TypeModeGAEV AMode, TypeTableauNumeros& ARessources) {
+void TRequetesEleve::RessourcesDEleve(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut,
+                                      TDateTime AFin, TypeModeGAEV AMode,
+                                      TypeTableauNumeros& ARessources) {
   ARessources.clear();
   switch (AGenre) {
     case TypeGenreRessource::Groupe:
@@ -383,27 +414,32 @@ void TRequetesEleve::RessourcesDEleve(TypeGenreRessource AGenre, uint32_t AEleve
   }
 }
 
-void TRequetesEleve::RessourcesDEleveALaDate(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADate,
-                                             TypeModeGAEV AMode, TypeTableauNumeros& ARessources) {
+void TRequetesEleve::RessourcesDEleveALaDate(TypeGenreRessource AGenre, uint32_t AEleve,
+                                             TDateTime ADate, TypeModeGAEV AMode,
+                                             TypeTableauNumeros& ARessources) {
   RessourcesDEleve(AGenre, AEleve, ADate, ADate, AMode, ARessources);
 }
 
-void TRequetesEleve::ClassesDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& AClasses) {
-  AClasses = FRelations->EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource::Classe, AEleve, ADebut, AFin);
+void TRequetesEleve::ClassesDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                                   TypeTableauNumeros& AClasses) {
+  AClasses = FRelations->EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource::Classe, AEleve,
+                                                            ADebut, AFin);
 }
 
-void TRequetesEleve::ClassesDEleveALaDate(uint32_t AEleve, TDateTime ADate, TypeTableauNumeros& AClasses) {
+void TRequetesEleve::ClassesDEleveALaDate(uint32_t AEleve, TDateTime ADate,
+                                          TypeTableauNumeros& AClasses) {
   ClassesDEleve(AEleve, ADate, ADate, AClasses);
 }
 
 void TRequetesEleve::ClassesDEleveSurAnnee(uint32_t AEleve, TypeTableauNumeros& AClasses) {
-  ClassesDEleve(AEleve, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate(), AClasses);
+  ClassesDEleve(AEleve, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate(),
+                AClasses);
 }
 
-void TRequetesEleve::PartiesDeClasseDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                           TypeTableauNumeros& AParties) {
-  AParties =
-      FRelations->EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource::PartieDivision, AEleve, ADebut, AFin);
+void TRequetesEleve::PartiesDeClasseDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut,
+                                           TDateTime AFin, TypeTableauNumeros& AParties) {
+  AParties = FRelations->EnsembleRessourcesDEleveSurPeriode(TypeGenreRessource::PartieDivision,
+                                                            AEleve, ADebut, AFin);
   switch (AMode) {
     case TypeModeGAEV::mgSansGAEV:
       std::erase_if(AParties, [&](uint32_t p) { return EstPartieGAEV(p); });
@@ -414,7 +450,8 @@ void TRequetesEleve::PartiesDeClasseDEleve(uint32_t AEleve, TypeModeGAEV AMode, 
     case TypeModeGAEV::mgGAEVClasseEntiere: {
       TypeTableauNumeros LClasses;
       ClassesDEleve(AEleve, ADebut, AFin, LClasses);
-      for (uint32_t c : LClasses) AjouterTrieEleve(AParties, FParties->EnsemblePartiesGaevDeClasse(c));
+      for (uint32_t c : LClasses)
+        AjouterTrieEleve(AParties, FParties->EnsemblePartiesGaevDeClasse(c));
       break;
     }
     case TypeModeGAEV::mgTous:
@@ -422,29 +459,33 @@ void TRequetesEleve::PartiesDeClasseDEleve(uint32_t AEleve, TypeModeGAEV AMode, 
   }
 }
 
-void TRequetesEleve::PartiesDeClasseDEleveALaDate(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADate,
-                                                  TypeTableauNumeros& AParties) {
+void TRequetesEleve::PartiesDeClasseDEleveALaDate(uint32_t AEleve, TypeModeGAEV AMode,
+                                                  TDateTime ADate, TypeTableauNumeros& AParties) {
   PartiesDeClasseDEleve(AEleve, AMode, ADate, ADate, AParties);
 }
 
-void TRequetesEleve::GroupesDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                   TypeTableauNumeros& AGroupes) {
+void TRequetesEleve::GroupesDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut,
+                                   TDateTime AFin, TypeTableauNumeros& AGroupes) {
   AGroupes.clear();
   TypeTableauNumeros LClasses, LParties;
   ClassesDEleve(AEleve, ADebut, AFin, LClasses);
   PartiesDeClasseDEleve(AEleve, AMode, ADebut, AFin, LParties);
   for (uint32_t c : LClasses)
-    AjouterTrieEleve(AGroupes, FComposantes->ListerGroupesDeComposante(TypeGenreRessource::Classe, c));
+    AjouterTrieEleve(AGroupes,
+                     FComposantes->ListerGroupesDeComposante(TypeGenreRessource::Classe, c));
   for (uint32_t p : LParties)
-    AjouterTrieEleve(AGroupes, FComposantes->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision, p));
+    AjouterTrieEleve(
+        AGroupes, FComposantes->ListerGroupesDeComposante(TypeGenreRessource::PartieDivision, p));
   if (AMode == TypeModeGAEV::mgSansGAEV)
     std::erase_if(AGroupes, [&](uint32_t g) { return EstGroupeGAEV(g); });
   else if (AMode == TypeModeGAEV::mgSeulementGAEV)
     std::erase_if(AGroupes, [&](uint32_t g) { return !EstGroupeGAEV(g); });
 }
 
-void TRequetesEleve::GroupesDEleveSurAnnee(uint32_t AEleve, TypeModeGAEV AMode, TypeTableauNumeros& AGroupes) {
-  GroupesDEleve(AEleve, AMode, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate(), AGroupes);
+void TRequetesEleve::GroupesDEleveSurAnnee(uint32_t AEleve, TypeModeGAEV AMode,
+                                           TypeTableauNumeros& AGroupes) {
+  GroupesDEleve(AEleve, AMode, FParametresAnnee->GetPremiereDate(),
+                FParametresAnnee->GetDerniereDate(), AGroupes);
 }
 
 void TRequetesEleve::GroupesDEleveALaDate(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADate,
@@ -462,7 +503,8 @@ uint32_t TRequetesEleve::ClasseDEleve(uint32_t AEleve, TDateTime ADebut, TDateTi
   uint32_t LClasse = 0;
   double LFin = 0;
   bool LTrouve = false;
-  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin)) {
+  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe,
+                                                                ADebut, AFin)) {
     const TypeRelationRessourceEleve& r = FRelations->Article(n);
     if (!LTrouve || LFin < r.DateFin || (LFin == r.DateFin && r.NumeroRessource < LClasse)) {
       LTrouve = true;
@@ -474,7 +516,8 @@ uint32_t TRequetesEleve::ClasseDEleve(uint32_t AEleve, TDateTime ADebut, TDateTi
 }
 
 uint32_t TRequetesEleve::ClasseDEleveSurAnnee(uint32_t AEleve) {
-  return ClasseDEleve(AEleve, FParametresAnnee->GetPremiereDate(), FParametresAnnee->GetDerniereDate());
+  return ClasseDEleve(AEleve, FParametresAnnee->GetPremiereDate(),
+                      FParametresAnnee->GetDerniereDate());
 }
 
 uint32_t TRequetesEleve::ClasseDEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine,
@@ -489,24 +532,27 @@ void TRequetesEleve::PartiesDeClasseDEleveSurDomaine(uint32_t AEleve, const Type
                                                      TypeTableauNumeros& AParties) {
   AParties.clear();
   const TIntervalDatetimeDynArray i = FParametresAnnee->ListeIntervallesDeDomaine(ADomaine);
-  if (!i.empty()) PartiesDeClasseDEleveALaDate(AEleve, AMode, DateRetenueDansIntervalles(i, ADateReference), AParties);
+  if (!i.empty())
+    PartiesDeClasseDEleveALaDate(AEleve, AMode, DateRetenueDansIntervalles(i, ADateReference),
+                                 AParties);
 }
 
-void TRequetesEleve::RessourcesDEleveSurDomaineSelonDateEffet(TypeGenreRessource AGenre, uint32_t AEleve,
-                                                              const TypeDateEffet& ADateEffet,
-                                                              const TypeDomaine& ADomaine, TypeModeGAEV AMode,
-                                                              TypeTableauNumeros& ARessources) {
+void TRequetesEleve::RessourcesDEleveSurDomaineSelonDateEffet(
+    TypeGenreRessource AGenre, uint32_t AEleve, const TypeDateEffet& ADateEffet,
+    const TypeDomaine& ADomaine, TypeModeGAEV AMode, TypeTableauNumeros& ARessources) {
   ARessources.clear();
   TypeTableauNumeros r;
-  for (const TypeIntervalDateTime& i :
-       IntervallesSelonDateEffet(ADateEffet, FParametresAnnee->ListeIntervallesDeDomaine(ADomaine))) {
+  for (const TypeIntervalDateTime& i : IntervallesSelonDateEffet(
+           ADateEffet, FParametresAnnee->ListeIntervallesDeDomaine(ADomaine))) {
     RessourcesDEleve(AGenre, AEleve, i.DateDebut, i.DateFin, AMode, r);
     AjouterTrieEleve(ARessources, r);
   }
 }
 
-void TRequetesEleve::RessourcesDesElevesDeRessource(TypeGenreRessource AGenreCible, TypeGenreRessource AGenreSource,
-                                                    uint32_t ASource, TDateTime ADebut, TDateTime AFin,
+void TRequetesEleve::RessourcesDesElevesDeRessource(TypeGenreRessource AGenreCible,
+                                                    TypeGenreRessource AGenreSource,
+                                                    uint32_t ASource, TDateTime ADebut,
+                                                    TDateTime AFin,
                                                     TypeTableauNumeros& ARessources) {
   ARessources.clear();
   TypeTableauNumeros LEleves, r;
@@ -523,14 +569,16 @@ void TRequetesEleve::RessourcesDesElevesDeRessource(TypeGenreRessource AGenreCib
 
 TDateTime TRequetesEleve::DateEntreeEnClasse(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
   double r = DateInfinie;
-  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin))
+  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe,
+                                                                ADebut, AFin))
     r = MinDateEleve(r, FRelations->Article(n).DateDebut);
   return r;
 }
 
 TDateTime TRequetesEleve::DateSortieDeClasse(uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
   double r = 0;
-  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin))
+  for (uint32_t n : FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe,
+                                                                ADebut, AFin))
     r = MaxDateEleve(r, FRelations->Article(n).DateFin);
   return r;
 }
@@ -558,11 +606,13 @@ int32_t TRequetesEleve::NombreMaxDemandesFamilleDEleve(uint32_t AEleve, int32_t 
   return r;
 }
 
-bool TRequetesEleve::EstEleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t AEtablissement, TDateTime ADate,
-                                                     bool ADefaut) {
+bool TRequetesEleve::EstEleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t AEtablissement,
+                                                     TDateTime ADate, bool ADefaut) {
   if (const uint32_t c = PremiereClasseDEleveALaDate(AEleve, ADate))
-    return FClasses->ArticleExiste(c) && FClasses->Article(c).NumeroEtablissementBase == AEtablissement;
-  if (ADefaut && FEtablissementsBase && FEtablissementsBase->NbArticles() > 1 && FChampEtablissementEleve) {
+    return FClasses->ArticleExiste(c) &&
+           FClasses->Article(c).NumeroEtablissementBase == AEtablissement;
+  if (ADefaut && FEtablissementsBase && FEtablissementsBase->NbArticles() > 1 &&
+      FChampEtablissementEleve) {
     const void* r = FEleves->Enregistrement(AEleve);
     const uint32_t e = r ? *static_cast<const uint32_t*>(FChampEtablissementEleve->Adresse(r)) : 0;
     if (e != 0 && e != AEtablissement) return false;
@@ -572,8 +622,9 @@ bool TRequetesEleve::EstEleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t A
 
 // --- Membership tests, intervals and week domains.
 
-bool TRequetesEleve::EstEleveDansRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
-                                           TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode) {
+bool TRequetesEleve::EstEleveDansRessource(uint32_t AEleve, TypeGenreRessource AGenre,
+                                           uint32_t ARessource, TDateTime ADebut, TDateTime AFin,
+                                           TypeModeGAEV AMode) {
   switch (AGenre) {
     case TypeGenreRessource::Groupe:
       return EstEleveDansGroupe(AEleve, ARessource, ADebut, AFin, AMode);
@@ -586,11 +637,12 @@ bool TRequetesEleve::EstEleveDansRessource(uint32_t AEleve, TypeGenreRessource A
   }
 }
 
-bool TRequetesEleve::EstEleveDansClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
-                                        bool ASurToutePeriode) {
+bool TRequetesEleve::EstEleveDansClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                        TDateTime AFin, bool ASurToutePeriode) {
   if (!ASurToutePeriode)
-    return !FRelations->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin,
-                                                                AClasse)
+    return !FRelations
+                ->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::Classe,
+                                                          ADebut, AFin, AClasse)
                 .empty();
   TIntervalDatetimeDynArray i;
   IntervallesAppartenanceClasse(AEleve, AClasse, ADebut, AFin, true, i);
@@ -601,19 +653,21 @@ bool TRequetesEleve::EstEleveDansClasseALaDate(uint32_t AEleve, uint32_t AClasse
   return EstEleveDansClasse(AEleve, AClasse, ADate, ADate, false);
 }
 
-bool TRequetesEleve::EstEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                        TypeModeGAEV AMode) {
+bool TRequetesEleve::EstEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                                        TDateTime AFin, TypeModeGAEV AMode) {
   TGroupesVus LVus;
   return EstEleveDansGroupeSansBoucle(AEleve, AGroupe, ADebut, AFin, AMode, LVus);
 }
 
-bool TRequetesEleve::EstEleveDansGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
-                                                  TDateTime AFin, TypeModeGAEV AMode, TGroupesVus& AVus) {
+bool TRequetesEleve::EstEleveDansGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe,
+                                                  TDateTime ADebut, TDateTime AFin,
+                                                  TypeModeGAEV AMode, TGroupesVus& AVus) {
   if (!AVus.Entrer(AGroupe)) return false;
   for (const TypeGenreRessourceEtNumero& c : FComposantes->ListeComposantesDuGroupe(AGroupe)) {
-    const bool LDans = c.Genre == TypeGenreRessource::Groupe
-                           ? EstEleveDansGroupeSansBoucle(AEleve, c.Numero, ADebut, AFin, AMode, AVus)
-                           : EstEleveDansRessource(AEleve, c.Genre, c.Numero, ADebut, AFin, AMode);
+    const bool LDans =
+        c.Genre == TypeGenreRessource::Groupe
+            ? EstEleveDansGroupeSansBoucle(AEleve, c.Numero, ADebut, AFin, AMode, AVus)
+            : EstEleveDansRessource(AEleve, c.Genre, c.Numero, ADebut, AFin, AMode);
     if (LDans) return true;
   }
   return false;
@@ -623,26 +677,29 @@ bool TRequetesEleve::EstEleveDansGroupeALaDate(uint32_t AEleve, uint32_t AGroupe
   return EstEleveDansGroupe(AEleve, AGroupe, ADate, ADate, TypeModeGAEV::mgTous);
 }
 
-bool TRequetesEleve::EstEleveDansPartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin,
-                                                TypeModeGAEV AMode) {
+bool TRequetesEleve::EstEleveDansPartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                                TDateTime AFin, TypeModeGAEV AMode) {
   const bool LGaev = EstPartieGAEV(APartie);
-  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) || (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev))
+  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) ||
+      (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev))
     return false;
   if (AMode == TypeModeGAEV::mgGAEVClasseEntiere && LGaev)
     return EstEleveDansClasse(AEleve, ClasseDePartie(APartie), ADebut, AFin, false);
   // A membership meeting the period leaves a non-empty cut interval.
   return !FRelations
-              ->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::PartieDivision, ADebut, AFin,
-                                                        APartie)
+              ->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::PartieDivision,
+                                                        ADebut, AFin, APartie)
               .empty();
 }
 
 bool TRequetesEleve::EstPartieDeClasseSansEleve(uint32_t APartie) {
-  return FRelations->ListerRelationsDeRessource(APartie, TypeGenreRessource::PartieDivision).empty();
+  return FRelations->ListerRelationsDeRessource(APartie, TypeGenreRessource::PartieDivision)
+      .empty();
 }
 
-void TRequetesEleve::GetIntervallesAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
-                                                TDateTime ADebut, TDateTime AFin, bool ABorne,
+void TRequetesEleve::GetIntervallesAppartenance(uint32_t AEleve, TypeGenreRessource AGenre,
+                                                uint32_t ARessource, TDateTime ADebut,
+                                                TDateTime AFin, bool ABorne,
                                                 TIntervalDatetimeDynArray& AIntervalles) {
   switch (AGenre) {
     case TypeGenreRessource::Groupe:
@@ -660,27 +717,28 @@ void TRequetesEleve::GetIntervallesAppartenance(uint32_t AEleve, TypeGenreRessou
   }
 }
 
-void TRequetesEleve::IntervallesAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
-                                                   TDateTime AFin, bool ABorne,
+void TRequetesEleve::IntervallesAppartenanceClasse(uint32_t AEleve, uint32_t AClasse,
+                                                   TDateTime ADebut, TDateTime AFin, bool ABorne,
                                                    TIntervalDatetimeDynArray& AIntervalles) {
-  IntervallesDesRelations(
-      AClasse == 0
-          ? FRelations->ListerRelationsDEleveSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin)
-          : FRelations->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin,
-                                                                AClasse),
-      ADebut, AFin, ABorne, AIntervalles);
+  IntervallesDesRelations(AClasse == 0
+                              ? FRelations->ListerRelationsDEleveSurPeriode(
+                                    AEleve, TypeGenreRessource::Classe, ADebut, AFin)
+                              : FRelations->ListerRelationsEleveRessourceSurPeriode(
+                                    AEleve, TypeGenreRessource::Classe, ADebut, AFin, AClasse),
+                          ADebut, AFin, ABorne, AIntervalles);
 }
 
-void TRequetesEleve::IntervallesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
-                                                           TDateTime AFin, bool ABorne,
-                                                           TIntervalDatetimeDynArray& AIntervalles) {
+void TRequetesEleve::IntervallesAppartenancePartieDeClasse(
+    uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin, bool ABorne,
+    TIntervalDatetimeDynArray& AIntervalles) {
   IntervallesDesRelations(FRelations->ListerRelationsEleveRessourceSurPeriode(
                               AEleve, TypeGenreRessource::PartieDivision, ADebut, AFin, APartie),
                           ADebut, AFin, ABorne, AIntervalles);
 }
 
-void TRequetesEleve::IntervallesAppartenanceComposantes(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
-                                                        TDateTime AFin, bool ABorne,
+void TRequetesEleve::IntervallesAppartenanceComposantes(uint32_t AEleve, uint32_t AGroupe,
+                                                        TDateTime ADebut, TDateTime AFin,
+                                                        bool ABorne,
                                                         TIntervalDatetimeDynArray& AIntervalles) {
   TGroupesVus LVus;
   TIntervalDatetimeDynArray LTous;
@@ -694,8 +752,9 @@ void TRequetesEleve::IntervallesAppartenanceComposantes(uint32_t AEleve, uint32_
   }
 }
 
-void TRequetesEleve::IntervallesComposantesSansBoucle(uint32_t AEleve, uint32_t AGroupe, bool ABorne,
-                                                      TGroupesVus& AVus, TIntervalDatetimeDynArray& AIntervalles) {
+void TRequetesEleve::IntervallesComposantesSansBoucle(uint32_t AEleve, uint32_t AGroupe,
+                                                      bool ABorne, TGroupesVus& AVus,
+                                                      TIntervalDatetimeDynArray& AIntervalles) {
   AIntervalles.clear();
   if (!AVus.Entrer(AGroupe)) return;
   TIntervalDatetimeDynArray c;
@@ -709,8 +768,9 @@ void TRequetesEleve::IntervallesComposantesSansBoucle(uint32_t AEleve, uint32_t 
   AIntervalles = NormaliserIntervalles(AIntervalles);
 }
 
-bool TRequetesEleve::BornesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
-                                                      TDateTime AFin, bool ABorne, TDateTime& APremierDebut,
+bool TRequetesEleve::BornesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie,
+                                                      TDateTime ADebut, TDateTime AFin, bool ABorne,
+                                                      TDateTime& APremierDebut,
                                                       TDateTime& ADerniereFin) {
   APremierDebut = DateInfinie;
   ADerniereFin = 0.0;
@@ -728,9 +788,9 @@ bool TRequetesEleve::BornesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t 
   return !LRelations.empty();
 }
 
-void TRequetesEleve::DomaineAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
-                                         TDateTime ADebut, TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
-                                         TypeDomaine& ADomaine) {
+void TRequetesEleve::DomaineAppartenance(uint32_t AEleve, TypeGenreRessource AGenre,
+                                         uint32_t ARessource, TDateTime ADebut, TDateTime AFin,
+                                         bool ABorne, TypeModeGAEV AMode, TypeDomaine& ADomaine) {
   switch (AGenre) {
     case TypeGenreRessource::Groupe:
       DomaineAppartenanceGroupe(AEleve, ARessource, ADebut, AFin, ABorne, AMode, ADomaine);
@@ -746,19 +806,22 @@ void TRequetesEleve::DomaineAppartenance(uint32_t AEleve, TypeGenreRessource AGe
   }
 }
 
-void TRequetesEleve::DomaineAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
-                                               bool ABorne, TypeDomaine& ADomaine) {
-  DomaineDesRelations(
-      FRelations->ListerRelationsEleveRessourceSurPeriode(AEleve, TypeGenreRessource::Classe, ADebut, AFin, AClasse),
-      ADebut, AFin, ABorne, ADomaine);
+void TRequetesEleve::DomaineAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                               TDateTime AFin, bool ABorne, TypeDomaine& ADomaine) {
+  DomaineDesRelations(FRelations->ListerRelationsEleveRessourceSurPeriode(
+                          AEleve, TypeGenreRessource::Classe, ADebut, AFin, AClasse),
+                      ADebut, AFin, ABorne, ADomaine);
 }
 
-void TRequetesEleve::DomaineAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
-                                                       TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
+void TRequetesEleve::DomaineAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie,
+                                                       TDateTime ADebut, TDateTime AFin,
+                                                       bool ABorne, TypeModeGAEV AMode,
                                                        TypeDomaine& ADomaine) {
   ADomaine.Vider();
   const bool LGaev = EstPartieGAEV(APartie);
-  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) || (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev)) return;
+  if ((AMode == TypeModeGAEV::mgSansGAEV && LGaev) ||
+      (AMode == TypeModeGAEV::mgSeulementGAEV && !LGaev))
+    return;
   if (AMode == TypeModeGAEV::mgGAEVClasseEntiere && LGaev) {
     DomaineAppartenanceClasse(AEleve, ClasseDePartie(APartie), ADebut, AFin, ABorne, ADomaine);
     return;
@@ -783,8 +846,9 @@ void TRequetesEleve::DomaineGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, 
   }
 }
 
-void TRequetesEleve::DomaineAppartenanceGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                               bool ABorne, TypeModeGAEV AMode, TypeDomaine& ADomaine) {
+void TRequetesEleve::DomaineAppartenanceGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                                               TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
+                                               TypeDomaine& ADomaine) {
   TGroupesVus LVus;
   TypeDomaine W;
   DomaineGroupeSansBoucle(AEleve, AGroupe, AMode, LVus, W);
@@ -798,8 +862,10 @@ void TRequetesEleve::DomaineAppartenanceGroupe(uint32_t AEleve, uint32_t AGroupe
     if (LPremiere == 0) LPremiere = w;
     LDerniere = w;
   }
-  for (int32_t w = LPremiere - 1; w > 0 && W.Contient(w) && ADomaine.Contient(w + 1); --w) ADomaine.AjouterSemaine(w);
-  for (int32_t w = LDerniere + 1; w <= KDerniereSemaineDomaine && W.Contient(w) && ADomaine.Contient(w - 1); ++w)
+  for (int32_t w = LPremiere - 1; w > 0 && W.Contient(w) && ADomaine.Contient(w + 1); --w)
+    ADomaine.AjouterSemaine(w);
+  for (int32_t w = LDerniere + 1;
+       w <= KDerniereSemaineDomaine && W.Contient(w) && ADomaine.Contient(w - 1); ++w)
     ADomaine.AjouterSemaine(w);
 }
 
@@ -817,12 +883,14 @@ TDateTime TRequetesEleve::DateRetenueDansIntervalles(const TIntervalDatetimeDynA
   return D;
 }
 
-TIntervalDatetimeDynArray TRequetesEleve::IntervallesSelonDateEffet(const TypeDateEffet& ADateEffet,
-                                                                    const TIntervalDatetimeDynArray& AIntervalles) {
+TIntervalDatetimeDynArray TRequetesEleve::IntervallesSelonDateEffet(
+    const TypeDateEffet& ADateEffet, const TIntervalDatetimeDynArray& AIntervalles) {
   if (AIntervalles.empty()) return {};
   const TIntervalDatetimeDynArray i = NormaliserIntervalles(AIntervalles);
-  const double LDebut = ADateEffet.DebutDateEffet != 0 ? ADateEffet.DebutDateEffet.Valeur : i.front().DateDebut.Valeur;
-  const double LFin = ADateEffet.FinDateEffet != 0 ? ADateEffet.FinDateEffet.Valeur : i.back().DateFin.Valeur;
+  const double LDebut = ADateEffet.DebutDateEffet != 0 ? ADateEffet.DebutDateEffet.Valeur
+                                                       : i.front().DateDebut.Valeur;
+  const double LFin =
+      ADateEffet.FinDateEffet != 0 ? ADateEffet.FinDateEffet.Valeur : i.back().DateFin.Valeur;
   TIntervalDatetimeDynArray r = IntersectionIntervalles(i, {{LDebut, LFin}});
   if (!r.empty()) return r;
   const double L = i.back().DateFin;
@@ -836,10 +904,14 @@ TIntervalDatetimeDynArray TRequetesEleve::IntervallesSelonDateEffet(const TypeDa
 
 namespace {
 
-bool MemeNomCorrespondance(UStringView A, UStringView B) { return ComparerSansAccentsNiCasse(A, B) == 0; }
+bool MemeNomCorrespondance(UStringView A, UStringView B) {
+  return ComparerSansAccentsNiCasse(A, B) == 0;
+}
 
 // A date that is not a number matches none.
-bool MemeDateCorrespondance(TDateTime A, TDateTime B) { return A.Valeur == B.Valeur; }
+bool MemeDateCorrespondance(TDateTime A, TDateTime B) {
+  return A.Valeur == B.Valeur;
+}
 
 // The first names agree to the depth: none, Prenom, then Prenom2, Prenom3.
 bool MemesPrenomsCorrespondance(const TypeEleve& A, const TypeEleve& B, int AProfondeur) {
@@ -876,7 +948,8 @@ void ParcourirNomCorrespondance(TXiEleve& ATable, UStringView ANom, bool AExact,
 // Same name, first names to the depth and birth date: the exact entry of
 // the name index, else the first pupil of the two walks that agrees.
 uint32_t NomPrenomsDateCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, int AProfondeur) {
-  if (const uint32_t n = ATable.TrouverParNomPrenomDate(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date))
+  if (const uint32_t n =
+          ATable.TrouverParNomPrenomDate(AEleve.Nom, AEleve.Prenom, AEleve.InfoNaissance.Date))
     return n;
   uint32_t r = 0;
   const auto LVisiter = [&](uint32_t n, const TypeEleve& e) {
@@ -896,8 +969,8 @@ uint32_t NomPrenomsDateCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve,
 // ends at its first candidate and the second walk is left when the first
 // found one.
 template <class F>
-uint32_t CandidatsCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, bool AAccepterAmbigu, bool& AAmbigu,
-                                 F&& ACandidat) {
+uint32_t CandidatsCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, bool AAccepterAmbigu,
+                                 bool& AAmbigu, F&& ACandidat) {
   std::vector<uint32_t> LVus;
   const auto LVisiter = [&](uint32_t n, const TypeEleve& e) {
     if (!ACandidat(e)) return true;
@@ -905,7 +978,8 @@ uint32_t CandidatsCorrespondance(TXiEleve& ATable, const TypeEleve& AEleve, bool
     return !AAccepterAmbigu;
   };
   ParcourirNomCorrespondance(ATable, AEleve.Nom, true, LVisiter);
-  if (LVus.empty() || !AAccepterAmbigu) ParcourirNomCorrespondance(ATable, AEleve.Nom, false, LVisiter);
+  if (LVus.empty() || !AAccepterAmbigu)
+    ParcourirNomCorrespondance(ATable, AEleve.Nom, false, LVisiter);
   AAmbigu = LVus.size() > 1;
   return LVus.empty() ? 0 : LVus.front();
 }
@@ -919,15 +993,17 @@ uint32_t NumeroDansEtablissementCorrespondance(TXiEleve& ATable, const TypeEleve
   const uint32_t n = ATable.IndexNumeroDansEtablissement()->Chercher(&LCle, 1);
   if (n == 0) return 0;
   const TypeEleve& e = ATable.Article(n);
-  const int LAccords = int(MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date)) +
-                       int(MemeNomCorrespondance(e.Prenom, AEleve.Prenom)) +
-                       int(MemeNomCorrespondance(e.Nom, AEleve.Nom));
+  const int LAccords =
+      int(MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date)) +
+      int(MemeNomCorrespondance(e.Prenom, AEleve.Prenom)) +
+      int(MemeNomCorrespondance(e.Nom, AEleve.Nom));
   return LAccords >= 2 ? n : 0;
 }
 
 }  // namespace
 
-uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
+uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve,
+                                                    TypeCriteresIdentificationEleve ACriteres,
                                                     bool AAccepterAmbigu) {
   if (!FTableEleves) return 0;
   TXiEleve& t = *FTableEleves;
@@ -952,15 +1028,17 @@ uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve, Typ
     LAmbigu = AAmbiguCritere;
     if (!AAmbiguCritere || AAccepterAmbigu) r = n;
   };
-  if (r == 0 && (ACriteres & CIE_NumeroDansEtablissement)) r = NumeroDansEtablissementCorrespondance(t, AEleve);
+  if (r == 0 && (ACriteres & CIE_NumeroDansEtablissement))
+    r = NumeroDansEtablissementCorrespondance(t, AEleve);
   if (r == 0 && (ACriteres & CIE_NomPrenomDate)) r = NomPrenomsDateCorrespondance(t, AEleve, 1);
   if (r == 0 && (ACriteres & CIE_NomPremierMotPrenomDate)) {
     const UStringView LMot = PremierMotCorrespondance(AEleve.Prenom);
     bool a = false;
-    const uint32_t n = CandidatsCorrespondance(t, AEleve, AAccepterAmbigu, a, [&](const TypeEleve& e) {
-      return MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date) &&
-             MemeNomCorrespondance(PremierMotCorrespondance(e.Prenom), LMot);
-    });
+    const uint32_t n =
+        CandidatsCorrespondance(t, AEleve, AAccepterAmbigu, a, [&](const TypeEleve& e) {
+          return MemeDateCorrespondance(e.InfoNaissance.Date, AEleve.InfoNaissance.Date) &&
+                 MemeNomCorrespondance(PremierMotCorrespondance(e.Prenom), LMot);
+        });
     LRetenir(n, a);
   }
   const auto LSuite = [&] { return r == 0 && !LAmbigu; };
@@ -968,7 +1046,8 @@ uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve, Typ
     TypeEleve LSansDate = AEleve;
     LSansDate.InfoNaissance.Date = TDateTime();
     if (ACriteres & CIE_NomPrenomSansDate) r = NomPrenomsDateCorrespondance(t, LSansDate, 1);
-    if (r == 0 && (ACriteres & CIE_NomPrenomsSansDate)) r = NomPrenomsDateCorrespondance(t, LSansDate, 3);
+    if (r == 0 && (ACriteres & CIE_NomPrenomsSansDate))
+      r = NomPrenomsDateCorrespondance(t, LSansDate, 3);
   }
   if (LSuite() && (ACriteres & CIE_NomDateSansPrenom)) {
     TypeEleve LSansPrenom = AEleve;
@@ -982,9 +1061,9 @@ uint32_t TRequetesEleve::ChercherEleveCorrespondant(const TypeEleve& AEleve, Typ
   for (const auto& c : LSansDate) {
     if (!LSuite() || !(ACriteres & c.Critere)) continue;
     bool a = false;
-    const uint32_t n = CandidatsCorrespondance(t, AEleve, AAccepterAmbigu, a, [&](const TypeEleve& e) {
-      return MemesPrenomsCorrespondance(e, AEleve, c.Profondeur);
-    });
+    const uint32_t n = CandidatsCorrespondance(
+        t, AEleve, AAccepterAmbigu, a,
+        [&](const TypeEleve& e) { return MemesPrenomsCorrespondance(e, AEleve, c.Profondeur); });
     LRetenir(n, a);
   }
   return r;

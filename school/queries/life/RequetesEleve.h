@@ -76,64 +76,72 @@ class TRequetesEleve : public TRequetesXi {
   // DateFin give a period's dates (none: no period exists).
   // AEtablissementsBase: the base's establishments, of which only the count
   // is read.
-  TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AClasses, TXiClientServeur_* AEleves,
-                 TXiClientServeur_* AEtablissementsBase, TXiGroupe* AGroupes, TXiPartieDeClasse* AParties,
+  TRequetesEleve(TParametresAnnee* AParametresAnnee, TXiClasse* AClasses,
+                 TXiClientServeur_* AEleves, TXiClientServeur_* AEtablissementsBase,
+                 TXiGroupe* AGroupes, TXiPartieDeClasse* AParties,
                  TXiClientServeur_* APeriodesNotation, TXiRelationGroupeComposante* AComposantes,
                  TXiRelationRessourceEleve* ARelations, TXiNiveau* ANiveaux);
 
   // --- Pupils of a resource.
   // Kind Groupe, Classe or PartieDivision; another kind gives nothing.
-  void ElevesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut, TDateTime AFin,
-                         TypeModeGAEV AMode, TypeTableauNumeros& AEleves);
+  void ElevesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+                         TDateTime AFin, TypeModeGAEV AMode, TypeTableauNumeros& AEleves);
   void ElevesDeRessourceSurAnnee(TypeGenreRessource AGenre, uint32_t ARessource, TypeModeGAEV AMode,
                                  TypeTableauNumeros& AEleves);
   // The union over the intervals.
   void ElevesDeRessourceSurIntervalles(TypeGenreRessource AGenre, uint32_t ARessource,
-                                       const TIntervalDatetimeDynArray& AIntervalles, TypeModeGAEV AMode,
-                                       TypeTableauNumeros& AEleves);
+                                       const TIntervalDatetimeDynArray& AIntervalles,
+                                       TypeModeGAEV AMode, TypeTableauNumeros& AEleves);
   // The pupils of every component, each asked with the same mode.
   void ElevesDeGroupe(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
                       TypeTableauNumeros& AEleves);
   void ElevesDeGroupeSurPeriodeNotation(uint32_t AGroupe, TypeModeGAEV AMode, uint32_t APeriode,
                                         TypeTableauNumeros& AEleves);
-  int32_t NombreElevesDeGroupe(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin);
+  int32_t NombreElevesDeGroupe(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut,
+                               TDateTime AFin);
   int32_t NombreElevesDeGroupeSurAnnee(uint32_t AGroupe, TypeModeGAEV AMode);
   // With ASurToutePeriode, only the pupils present every day of the period.
   void ElevesDeClasse(uint32_t AClasse, bool ASurToutePeriode, TDateTime ADebut, TDateTime AFin,
                       TypeTableauNumeros& AEleves);
   void ElevesDeClasseALaDate(uint32_t AClasse, TDateTime ADate, TypeTableauNumeros& AEleves);
-  void ElevesDeClasseSurPeriodeNotation(uint32_t AClasse, uint32_t APeriode, TypeTableauNumeros& AEleves);
+  void ElevesDeClasseSurPeriodeNotation(uint32_t AClasse, uint32_t APeriode,
+                                        TypeTableauNumeros& AEleves);
   int32_t NombreElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin);
-  void ElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                              TypeTableauNumeros& AEleves);
+  void ElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut,
+                              TDateTime AFin, TypeTableauNumeros& AEleves);
   void ElevesDePartieDeClasseALaDate(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADate,
                                      TypeTableauNumeros& AEleves);
-  int32_t NombreElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin);
+  int32_t NombreElevesDePartieDeClasse(uint32_t APartie, TypeModeGAEV AMode, TDateTime ADebut,
+                                       TDateTime AFin);
   // The pupils of the class whose retained class (ClasseDEleve) is it.
-  void ElevesDeClassePrincipale(uint32_t AClasse, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& AEleves);
+  void ElevesDeClassePrincipale(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
+                                TypeTableauNumeros& AEleves);
   void ElevesDeClassePrincipaleSurAnnee(uint32_t AClasse, TypeTableauNumeros& AEleves);
   // The pupils of the class who are in the group while in the class.
-  void ElevesDeClasseDansGroupe(uint32_t AClasse, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                TypeTableauNumeros& AEleves);
-  void ElevesDeClasseDansGroupeSurAnnee(uint32_t AClasse, uint32_t AGroupe, TypeTableauNumeros& AEleves);
-  void ElevesDeClasseSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine, TypeTableauNumeros& AEleves);
-  void ElevesDePartieDeClasseSurDomaine(uint32_t APartie, const TypeDomaine& ADomaine, TypeModeGAEV AMode,
+  void ElevesDeClasseDansGroupe(uint32_t AClasse, uint32_t AGroupe, TDateTime ADebut,
+                                TDateTime AFin, TypeTableauNumeros& AEleves);
+  void ElevesDeClasseDansGroupeSurAnnee(uint32_t AClasse, uint32_t AGroupe,
                                         TypeTableauNumeros& AEleves);
-  void ElevesDeClassePrincipaleSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine, TDateTime ADateReference,
-                                          TypeTableauNumeros& AEleves);
+  void ElevesDeClasseSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine,
+                                TypeTableauNumeros& AEleves);
+  void ElevesDePartieDeClasseSurDomaine(uint32_t APartie, const TypeDomaine& ADomaine,
+                                        TypeModeGAEV AMode, TypeTableauNumeros& AEleves);
+  void ElevesDeClassePrincipaleSurDomaine(uint32_t AClasse, const TypeDomaine& ADomaine,
+                                          TDateTime ADateReference, TypeTableauNumeros& AEleves);
   void ElevesDePartieDeClassePrincipaleSurDomaine(uint32_t APartie, const TypeDomaine& ADomaine,
                                                   TDateTime ADateReference, TypeModeGAEV AMode,
                                                   TypeTableauNumeros& AEleves);
   // False for an empty array.
-  bool TousElevesDansRessource(std::span<const uint32_t> AEleves, uint32_t ARessource, TypeGenreRessource AGenre,
-                               TDateTime ADate);
+  bool TousElevesDansRessource(std::span<const uint32_t> AEleves, uint32_t ARessource,
+                               TypeGenreRessource AGenre, TDateTime ADate);
 
   // --- Resources of a pupil.
-  void RessourcesDEleve(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
-                        TypeModeGAEV AMode, TypeTableauNumeros& ARessources);
-  void RessourcesDEleveALaDate(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADate, TypeModeGAEV AMode,
-                               TypeTableauNumeros& ARessources);
-  void ClassesDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& AClasses);
+  void RessourcesDEleve(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADebut,
+                        TDateTime AFin, TypeModeGAEV AMode, TypeTableauNumeros& ARessources);
+  void RessourcesDEleveALaDate(TypeGenreRessource AGenre, uint32_t AEleve, TDateTime ADate,
+                               TypeModeGAEV AMode, TypeTableauNumeros& ARessources);
+  void ClassesDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin,
+                     TypeTableauNumeros& AClasses);
   void ClassesDEleveALaDate(uint32_t AEleve, TDateTime ADate, TypeTableauNumeros& AClasses);
   void ClassesDEleveSurAnnee(uint32_t AEleve, TypeTableauNumeros& AClasses);
   void PartiesDeClasseDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
@@ -143,42 +151,49 @@ class TRequetesEleve : public TRequetesXi {
   void GroupesDEleve(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
                      TypeTableauNumeros& AGroupes);
   void GroupesDEleveSurAnnee(uint32_t AEleve, TypeModeGAEV AMode, TypeTableauNumeros& AGroupes);
-  void GroupesDEleveALaDate(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADate, TypeTableauNumeros& AGroupes);
+  void GroupesDEleveALaDate(uint32_t AEleve, TypeModeGAEV AMode, TDateTime ADate,
+                            TypeTableauNumeros& AGroupes);
   // 0 when none.
   uint32_t PremiereClasseDEleveALaDate(uint32_t AEleve, TDateTime ADate);
   // The class whose membership ends last (the smallest on a tie); 0 when
   // none.
   uint32_t ClasseDEleve(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
   uint32_t ClasseDEleveSurAnnee(uint32_t AEleve);
-  uint32_t ClasseDEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine, TDateTime ADateReference);
-  void PartiesDeClasseDEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine, TDateTime ADateReference,
-                                       TypeModeGAEV AMode, TypeTableauNumeros& AParties);
+  uint32_t ClasseDEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine,
+                                  TDateTime ADateReference);
+  void PartiesDeClasseDEleveSurDomaine(uint32_t AEleve, const TypeDomaine& ADomaine,
+                                       TDateTime ADateReference, TypeModeGAEV AMode,
+                                       TypeTableauNumeros& AParties);
   void RessourcesDEleveSurDomaineSelonDateEffet(TypeGenreRessource AGenre, uint32_t AEleve,
-                                                const TypeDateEffet& ADateEffet, const TypeDomaine& ADomaine,
-                                                TypeModeGAEV AMode, TypeTableauNumeros& ARessources);
+                                                const TypeDateEffet& ADateEffet,
+                                                const TypeDomaine& ADomaine, TypeModeGAEV AMode,
+                                                TypeTableauNumeros& ARessources);
   // The target resources that the source's pupils hold while in the source.
-  void RessourcesDesElevesDeRessource(TypeGenreRessource AGenreCible, TypeGenreRessource AGenreSource,
-                                      uint32_t ASource, TDateTime ADebut, TDateTime AFin,
+  void RessourcesDesElevesDeRessource(TypeGenreRessource AGenreCible,
+                                      TypeGenreRessource AGenreSource, uint32_t ASource,
+                                      TDateTime ADebut, TDateTime AFin,
                                       TypeTableauNumeros& ARessources);
   // DateInfinie / 0 when the pupil has no class over the period.
   TDateTime DateEntreeEnClasse(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
   TDateTime DateSortieDeClasse(uint32_t AEleve, TDateTime ADebut, TDateTime AFin);
   void NiveauxDEleveSurAnnee(uint32_t AEleve, TypeTableauNumeros& ANiveaux);
   int32_t NombreMaxDemandesFamilleDEleve(uint32_t AEleve, int32_t AEntree);
-  bool EstEleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t AEtablissement, TDateTime ADate, bool ADefaut);
+  bool EstEleveDeLEtablissementALaDate(uint32_t AEleve, uint32_t AEtablissement, TDateTime ADate,
+                                       bool ADefaut);
 
   // --- Membership tests, intervals and week domains.
-  bool EstEleveDansRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-                             TDateTime AFin, TypeModeGAEV AMode);
+  bool EstEleveDansRessource(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                             TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode);
   // With ASurToutePeriode, consecutive memberships without a missing day
   // must cover the whole period.
   bool EstEleveDansClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
                           bool ASurToutePeriode);
   bool EstEleveDansClasseALaDate(uint32_t AEleve, uint32_t AClasse, TDateTime ADate);
-  bool EstEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, TypeModeGAEV AMode);
+  bool EstEleveDansGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
+                          TypeModeGAEV AMode);
   bool EstEleveDansGroupeALaDate(uint32_t AEleve, uint32_t AGroupe, TDateTime ADate);
-  bool EstEleveDansPartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin,
-                                  TypeModeGAEV AMode);
+  bool EstEleveDansPartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                  TDateTime AFin, TypeModeGAEV AMode);
   // No membership of any date names the part.
   bool EstPartieDeClasseSansEleve(uint32_t APartie);
   // A group with components is GAEV when one of its class-part components
@@ -196,7 +211,8 @@ class TRequetesEleve : public TRequetesXi {
   // Names compare without regard to accents or case. A criterion that finds
   // several pupils gives none unless AAccepterAmbigu (then the first). An
   // empty number in the establishment and an identifier 0 identify nobody.
-  uint32_t ChercherEleveCorrespondant(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
+  uint32_t ChercherEleveCorrespondant(const TypeEleve& AEleve,
+                                      TypeCriteresIdentificationEleve ACriteres,
                                       bool AAccepterAmbigu);
   // The same search as the national import asks it: strict refuses an
   // ambiguous criterion, tolerant takes its first pupil.
@@ -210,32 +226,40 @@ class TRequetesEleve : public TRequetesXi {
                                   TDateTime ADebut, TDateTime AFin, bool ABorne,
                                   TIntervalDatetimeDynArray& AIntervalles);
   // AClasse 0: every class.
-  void IntervallesAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
-                                     bool ABorne, TIntervalDatetimeDynArray& AIntervalles);
-  void IntervallesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin,
-                                             bool ABorne, TIntervalDatetimeDynArray& AIntervalles);
-  void IntervallesAppartenanceComposantes(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                          bool ABorne, TIntervalDatetimeDynArray& AIntervalles);
+  void IntervallesAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                     TDateTime AFin, bool ABorne,
+                                     TIntervalDatetimeDynArray& AIntervalles);
+  void IntervallesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                             TDateTime AFin, bool ABorne,
+                                             TIntervalDatetimeDynArray& AIntervalles);
+  void IntervallesAppartenanceComposantes(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                                          TDateTime AFin, bool ABorne,
+                                          TIntervalDatetimeDynArray& AIntervalles);
   // True when a membership of the part meets the period.
-  bool BornesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin,
-                                        bool ABorne, TDateTime& APremierDebut, TDateTime& ADerniereFin);
+  bool BornesAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                        TDateTime AFin, bool ABorne, TDateTime& APremierDebut,
+                                        TDateTime& ADerniereFin);
   // Another kind leaves ADomaine as it was.
-  void DomaineAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
-                           TDateTime AFin, bool ABorne, TypeModeGAEV AMode, TypeDomaine& ADomaine);
-  void DomaineAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut, TDateTime AFin, bool ABorne,
+  void DomaineAppartenance(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,
+                           TDateTime ADebut, TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
+                           TypeDomaine& ADomaine);
+  void DomaineAppartenanceClasse(uint32_t AEleve, uint32_t AClasse, TDateTime ADebut,
+                                 TDateTime AFin, bool ABorne, TypeDomaine& ADomaine);
+  void DomaineAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut,
+                                         TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
+                                         TypeDomaine& ADomaine);
+  void DomaineAppartenanceGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                                 TDateTime AFin, bool ABorne, TypeModeGAEV AMode,
                                  TypeDomaine& ADomaine);
-  void DomaineAppartenancePartieDeClasse(uint32_t AEleve, uint32_t APartie, TDateTime ADebut, TDateTime AFin,
-                                         bool ABorne, TypeModeGAEV AMode, TypeDomaine& ADomaine);
-  void DomaineAppartenanceGroupe(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, bool ABorne,
-                                 TypeModeGAEV AMode, TypeDomaine& ADomaine);
 
   // The day of ADate inside the intervals, else the nearest one as the
   // query rules choose it.
-  static TDateTime DateRetenueDansIntervalles(const TIntervalDatetimeDynArray& AIntervalles, TDateTime ADate);
+  static TDateTime DateRetenueDansIntervalles(const TIntervalDatetimeDynArray& AIntervalles,
+                                              TDateTime ADate);
   // The intervals inside the date of effect's window; one single day when
   // none is.
-  static TIntervalDatetimeDynArray IntervallesSelonDateEffet(const TypeDateEffet& ADateEffet,
-                                                             const TIntervalDatetimeDynArray& AIntervalles);
+  static TIntervalDatetimeDynArray IntervallesSelonDateEffet(
+      const TypeDateEffet& ADateEffet, const TIntervalDatetimeDynArray& AIntervalles);
 
   TParametresAnnee* ParametresAnnee() const { return FParametresAnnee; }
   TXiRelationRessourceEleve* Relations() const { return FRelations; }
@@ -265,21 +289,22 @@ class TRequetesEleve : public TRequetesXi {
  private:
   class TGroupesVus;
 
-  void ElevesDeGroupeSansBoucle(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                TGroupesVus& AVus, TypeTableauNumeros& AEleves);
+  void ElevesDeGroupeSansBoucle(uint32_t AGroupe, TypeModeGAEV AMode, TDateTime ADebut,
+                                TDateTime AFin, TGroupesVus& AVus, TypeTableauNumeros& AEleves);
   void ElevesDeRessourceSansBoucle(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
                                    TDateTime AFin, TypeModeGAEV AMode, TGroupesVus& AVus,
                                    TypeTableauNumeros& AEleves);
-  void IntervallesComposantesSansBoucle(uint32_t AEleve, uint32_t AGroupe, bool ABorne, TGroupesVus& AVus,
-                                        TIntervalDatetimeDynArray& AIntervalles);
-  bool EstEleveDansGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
-                                    TypeModeGAEV AMode, TGroupesVus& AVus);
-  void DomaineGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, TypeModeGAEV AMode, TGroupesVus& AVus,
-                               TypeDomaine& ADomaine);
-  void DomaineDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut, TDateTime AFin, bool ABorne,
-                           TypeDomaine& ADomaine) const;
-  void IntervallesDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut, TDateTime AFin,
-                               bool ABorne, TIntervalDatetimeDynArray& AIntervalles) const;
+  void IntervallesComposantesSansBoucle(uint32_t AEleve, uint32_t AGroupe, bool ABorne,
+                                        TGroupesVus& AVus, TIntervalDatetimeDynArray& AIntervalles);
+  bool EstEleveDansGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, TDateTime ADebut,
+                                    TDateTime AFin, TypeModeGAEV AMode, TGroupesVus& AVus);
+  void DomaineGroupeSansBoucle(uint32_t AEleve, uint32_t AGroupe, TypeModeGAEV AMode,
+                               TGroupesVus& AVus, TypeDomaine& ADomaine);
+  void DomaineDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut,
+                           TDateTime AFin, bool ABorne, TypeDomaine& ADomaine) const;
+  void IntervallesDesRelations(const std::vector<uint32_t>& ARelations, TDateTime ADebut,
+                               TDateTime AFin, bool ABorne,
+                               TIntervalDatetimeDynArray& AIntervalles) const;
   bool DatesPeriodeNotation(uint32_t APeriode, TDateTime& ADebut, TDateTime& AFin) const;
   uint32_t ClasseDePartie(uint32_t APartie) const;
 

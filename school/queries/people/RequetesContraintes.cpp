@@ -44,9 +44,11 @@ T LireOuDefautContraintes(TTable* ATable, uint32_t ANumero) {
 }  // namespace
 
 TRequetesContraintes::TRequetesContraintes(TXiProfesseur* AProfesseurs,
-                                           TXiContraintesProfesseur* AContraintesProfesseur, TXiClasse* AClasses,
-                                           TXiContraintesClasse* AContraintesClasse, TXiPartieDeClasse* AParties,
-                                           TXiGroupe* AGroupes, TXiSalle* ASalles)
+                                           TXiContraintesProfesseur* AContraintesProfesseur,
+                                           TXiClasse* AClasses,
+                                           TXiContraintesClasse* AContraintesClasse,
+                                           TXiPartieDeClasse* AParties, TXiGroupe* AGroupes,
+                                           TXiSalle* ASalles)
     : FContraintesProfesseur(AContraintesProfesseur),
       FContraintesClasse(AContraintesClasse),
       FProfesseurs(AProfesseurs),
@@ -63,8 +65,8 @@ void TRequetesContraintes::ContraintesDeRessource(TypeGenreRessource AGenre, uin
     case G::Professeur: {
       const TypeProfesseur* p = FProfesseurs->TrouverArticle(ANumero);
       if (!p) return;
-      const auto c =
-          LireOuDefautContraintes<TypeContraintesProfesseur>(FContraintesProfesseur, p->NumeroContraintes);
+      const auto c = LireOuDefautContraintes<TypeContraintesProfesseur>(FContraintesProfesseur,
+                                                                        p->NumeroContraintes);
       AResultat.Genre = G::Professeur;
       AResultat.Numero = ANumero;
       AResultat.NombreDOccurences = uint32_t(p->NombreDOccurences);
@@ -76,7 +78,8 @@ void TRequetesContraintes::ContraintesDeRessource(TypeGenreRessource AGenre, uin
     case G::Classe: {
       const TypeClasse* k = FClasses->TrouverArticle(ANumero);
       if (!k) return;
-      const auto c = LireOuDefautContraintes<TypeContraintesClasse>(FContraintesClasse, k->NumeroContraintes);
+      const auto c =
+          LireOuDefautContraintes<TypeContraintesClasse>(FContraintesClasse, k->NumeroContraintes);
       AResultat.Genre = G::Classe;
       AResultat.Numero = ANumero;
       AResultat.NombreDOccurences = 1;
@@ -109,7 +112,8 @@ void TRequetesContraintes::ContraintesDeRessource(TypeGenreRessource AGenre, uin
   }
 }
 
-TypeContraintesRessource TRequetesContraintes::Contraintes(TypeGenreRessource AGenre, uint32_t ANumero) {
+TypeContraintesRessource TRequetesContraintes::Contraintes(TypeGenreRessource AGenre,
+                                                           uint32_t ANumero) {
   TypeContraintesRessource r;
   ContraintesDeRessource(AGenre, ANumero, r);
   return r;
@@ -118,22 +122,28 @@ TypeContraintesRessource TRequetesContraintes::Contraintes(TypeGenreRessource AG
 uint32_t TRequetesContraintes::GetJoursLibresGarantis(TypeGenreRessource AGenre, uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).JoursLibresGarantis;
 }
-uint32_t TRequetesContraintes::GetDemiJoursLibresGarantis(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesContraintes::GetDemiJoursLibresGarantis(TypeGenreRessource AGenre,
+                                                          uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).DemiJoursLibresGarantis;
 }
-uint32_t TRequetesContraintes::GetJoursEcourtesAuPlusTotGarantis(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesContraintes::GetJoursEcourtesAuPlusTotGarantis(TypeGenreRessource AGenre,
+                                                                 uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).JoursEcourtesAuPlusTotGarantis;
 }
-uint32_t TRequetesContraintes::GetNombreHeuresEcourteesAuPlusTot(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesContraintes::GetNombreHeuresEcourteesAuPlusTot(TypeGenreRessource AGenre,
+                                                                 uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).NombreHeuresEcourteesAuPlusTot;
 }
-uint32_t TRequetesContraintes::GetJoursEcourtesAuPlusTardGarantis(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesContraintes::GetJoursEcourtesAuPlusTardGarantis(TypeGenreRessource AGenre,
+                                                                  uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).JoursEcourtesAuPlusTardGarantis;
 }
-uint32_t TRequetesContraintes::GetNombreHeuresEcourteesAuPlusTard(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesContraintes::GetNombreHeuresEcourteesAuPlusTard(TypeGenreRessource AGenre,
+                                                                  uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).NombreHeuresEcourteesAuPlusTard;
 }
-TypeJoursSemaine TRequetesContraintes::GetJoursConcernesDemiPension(TypeGenreRessource AGenre, uint32_t ANumero) {
+TypeJoursSemaine TRequetesContraintes::GetJoursConcernesDemiPension(TypeGenreRessource AGenre,
+                                                                    uint32_t ANumero) {
   return Contraintes(AGenre, ANumero).JoursConcernesDemiPension;
 }
 

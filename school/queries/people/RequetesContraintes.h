@@ -36,26 +36,30 @@ struct TypeContraintesRessource {
   uint32_t JoursEcourtesAuPlusTardGarantis = 0;
   uint32_t NombreHeuresEcourteesAuPlusTard = 0;
   TypeJoursSemaine JoursConcernesDemiPension = 0;
-  friend bool operator==(const TypeContraintesRessource&, const TypeContraintesRessource&) = default;
+  friend bool operator==(const TypeContraintesRessource&,
+                         const TypeContraintesRessource&) = default;
 };
 TS_DECRIRE_RECORD(TypeContraintesRessource,
-                  (Genre, Numero, NombreDOccurences, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin,
-                   MaxHeuresApresMidi, MaxMatinsTravailles, MaxApresMidisTravailles, JoursLibresGarantis,
-                   DemiJoursLibresGarantis, JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
-                   JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension))
+                  (Genre, Numero, NombreDOccurences, TravailEnDemiJournee, MaxHeuresParJour,
+                   MaxHeuresMatin, MaxHeuresApresMidi, MaxMatinsTravailles, MaxApresMidisTravailles,
+                   JoursLibresGarantis, DemiJoursLibresGarantis, JoursEcourtesAuPlusTotGarantis,
+                   NombreHeuresEcourteesAuPlusTot, JoursEcourtesAuPlusTardGarantis,
+                   NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension))
 
 class TRequetesContraintes : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesContraintes, TRequetesXi)
   // References kept as given, none owned.
-  TRequetesContraintes(TXiProfesseur* AProfesseurs, TXiContraintesProfesseur* AContraintesProfesseur,
-                       TXiClasse* AClasses, TXiContraintesClasse* AContraintesClasse, TXiPartieDeClasse* AParties,
+  TRequetesContraintes(TXiProfesseur* AProfesseurs,
+                       TXiContraintesProfesseur* AContraintesProfesseur, TXiClasse* AClasses,
+                       TXiContraintesClasse* AContraintesClasse, TXiPartieDeClasse* AParties,
                        TXiGroupe* AGroupes, TXiSalle* ASalles);
 
   // All zero for a resource that cannot be read; a constraint row that
   // cannot be read gives its table's defaults. A class part takes its
   // class's record under its own number (kind Classe, one occurrence).
-  void ContraintesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeContraintesRessource& AResultat);
+  void ContraintesDeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                              TypeContraintesRessource& AResultat);
 
   // One field of ContraintesDeRessource.
   uint32_t GetJoursLibresGarantis(TypeGenreRessource AGenre, uint32_t ANumero);

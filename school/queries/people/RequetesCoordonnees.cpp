@@ -3,8 +3,8 @@
 
 namespace tessaron {
 
-TRequetesCoordonnees::TRequetesCoordonnees(TXiCoordonnees* ACoordonnees, TXiVille* AVilles, TXiPays* APays,
-                                           TXiDepartement* ADepartements)
+TRequetesCoordonnees::TRequetesCoordonnees(TXiCoordonnees* ACoordonnees, TXiVille* AVilles,
+                                           TXiPays* APays, TXiDepartement* ADepartements)
     : FCoordonnees(ACoordonnees), FDepartements(ADepartements), FPays(APays), FVilles(AVilles) {}
 
 TypeInfosAdresse TRequetesCoordonnees::GetInfosAdresse(uint32_t ACoordonnees) const {

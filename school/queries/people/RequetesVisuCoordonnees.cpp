@@ -15,7 +15,8 @@ void TRequetesVisuPays::GetNom(uint32_t APays, UString& ATexte) {
 
 void TRequetesVisuCoordonnees::GetVille(uint32_t ACoordonnees, UString& ATexte) {
   ATexte.clear();
-  if (FCoordonnees && FVilles) ATexte = FVilles->GetLibelle(FCoordonnees->GetInfosAdresse(ACoordonnees).NumeroVille);
+  if (FCoordonnees && FVilles)
+    ATexte = FVilles->GetLibelle(FCoordonnees->GetInfosAdresse(ACoordonnees).NumeroVille);
 }
 
 void TRequetesVisuCoordonnees::GetCodeDepartement(uint32_t ACoordonnees, UString& ATexte) {
@@ -25,7 +26,8 @@ void TRequetesVisuCoordonnees::GetCodeDepartement(uint32_t ACoordonnees, UString
 
 void TRequetesVisuCoordonnees::GetPays(uint32_t ACoordonnees, UString& ATexte) {
   ATexte.clear();
-  if (FCoordonnees && FVisuPays) FVisuPays->GetNom(FCoordonnees->GetInfosAdresse(ACoordonnees).NumeroPays, ATexte);
+  if (FCoordonnees && FVisuPays)
+    FVisuPays->GetNom(FCoordonnees->GetInfosAdresse(ACoordonnees).NumeroPays, ATexte);
 }
 
 }  // namespace tessaron

@@ -47,7 +47,8 @@ class TRequetesVisuCoordonnees : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuCoordonnees, TRequetesVisu)
   // References kept as given, none owned.
-  TRequetesVisuCoordonnees(TRequetesCoordonnees* ACoordonnees, TRequetesVisuPays* AVisuPays, TXiVille* AVilles)
+  TRequetesVisuCoordonnees(TRequetesCoordonnees* ACoordonnees, TRequetesVisuPays* AVisuPays,
+                           TXiVille* AVilles)
       : FCoordonnees(ACoordonnees), FVilles(AVilles), FVisuPays(AVisuPays) {}
 
   // Of the address's town, department and country.

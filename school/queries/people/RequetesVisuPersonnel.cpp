@@ -3,7 +3,8 @@
 
 namespace tessaron {
 
-UString TRequetesVisuPersonnel::FormaterNom(const TypePersonnel& APersonnel, TypeModeNomEtPrenom AMode) const {
+UString TRequetesVisuPersonnel::FormaterNom(const TypePersonnel& APersonnel,
+                                            TypeModeNomEtPrenom AMode) const {
   return NomEtPrenomSelonMode(APersonnel.Nom, APersonnel.Prenom,
                               LibelleCiviliteVisu(FCivilites, APersonnel.NumeroCivilite), AMode);
 }

@@ -55,8 +55,9 @@ UString TexteJoursEcourtes(const TypeContraintesRessource& AContraintes, bool AC
 
 // --- TRequetesVisuProfesseur
 
-TRequetesVisuProfesseur::TRequetesVisuProfesseur(TXiProfesseur* AProfesseurs, TXiCivilite* ACivilites,
-                                                 TXiStatut* AStatuts, TXiCoordonnees* ACoordonnees,
+TRequetesVisuProfesseur::TRequetesVisuProfesseur(TXiProfesseur* AProfesseurs,
+                                                 TXiCivilite* ACivilites, TXiStatut* AStatuts,
+                                                 TXiCoordonnees* ACoordonnees,
                                                  TRequetesContraintes* AContraintes,
                                                  TXiLibelleHoraire* ALibellesHoraires,
                                                  const IParametresGrille* AGrille,
@@ -70,20 +71,22 @@ TRequetesVisuProfesseur::TRequetesVisuProfesseur(TXiProfesseur* AProfesseurs, TX
       FGrille(AGrille),
       FVisuCoordonnees(AVisuCoordonnees) {}
 
-void TRequetesVisuProfesseur::GetNomProfesseurDeRecord(const TypeProfesseur& AProfesseur, TypeModeNomEtPrenom AMode,
-                                                       UString& ATexte) {
+void TRequetesVisuProfesseur::GetNomProfesseurDeRecord(const TypeProfesseur& AProfesseur,
+                                                       TypeModeNomEtPrenom AMode, UString& ATexte) {
   ATexte = NomEtPrenomSelonMode(AProfesseur.Nom, AProfesseur.Prenom,
                                 LibelleCiviliteVisu(FCivilites, AProfesseur.NumeroCivilite), AMode);
 }
 
-void TRequetesVisuProfesseur::GetNomProfesseur(uint32_t AProfesseur, TypeModeNomEtPrenom AMode, UString& ATexte) {
+void TRequetesVisuProfesseur::GetNomProfesseur(uint32_t AProfesseur, TypeModeNomEtPrenom AMode,
+                                               UString& ATexte) {
   ATexte.clear();
   if (!FProfesseurs) return;
-  if (const TypeProfesseur* p = FProfesseurs->TrouverArticle(AProfesseur)) GetNomProfesseurDeRecord(*p, AMode, ATexte);
+  if (const TypeProfesseur* p = FProfesseurs->TrouverArticle(AProfesseur))
+    GetNomProfesseurDeRecord(*p, AMode, ATexte);
 }
 
-void TRequetesVisuProfesseur::GetNomProfesseurCivilite(uint32_t AProfesseur, bool AAvecCivilite, bool AAvecPrenom,
-                                                       UString& ATexte) {
+void TRequetesVisuProfesseur::GetNomProfesseurCivilite(uint32_t AProfesseur, bool AAvecCivilite,
+                                                       bool AAvecPrenom, UString& ATexte) {
   const TypeModeNomEtPrenom m = AAvecCivilite ? (AAvecPrenom ? MNP_Civ_Nom_Prenom : MNP_Civ_Nom)
                                               : (AAvecPrenom ? MNP_Nom_Prenom : MNP_Nom);
   GetNomProfesseur(AProfesseur, m, ATexte);
@@ -99,7 +102,8 @@ void TRequetesVisuProfesseur::GetCivilite(uint32_t AProfesseur, UString& ATexte)
 void TRequetesVisuProfesseur::GetAbreviationNom(uint32_t AProfesseur, UString& ATexte) {
   ATexte.clear();
   if (!FProfesseurs) return;
-  if (const TypeProfesseur* p = FProfesseurs->TrouverArticle(AProfesseur)) ATexte = p->AbreviationNom;
+  if (const TypeProfesseur* p = FProfesseurs->TrouverArticle(AProfesseur))
+    ATexte = p->AbreviationNom;
 }
 
 const TypeCoordonnees* TRequetesVisuProfesseur::Coordonnees(uint32_t AProfesseur) const {
@@ -169,13 +173,13 @@ void TRequetesVisuProfesseur::GetJoursEcourtes(uint32_t AProfesseur, UString& AT
 
 // --- TRequetesVisuInspecteurPedagogique
 
-void TRequetesVisuInspecteurPedagogique::CiviliteDInspecteur(const TypeInspecteurPedagogique& AInspecteur,
-                                                             UString& ATexte) {
+void TRequetesVisuInspecteurPedagogique::CiviliteDInspecteur(
+    const TypeInspecteurPedagogique& AInspecteur, UString& ATexte) {
   ATexte = LibelleCiviliteVisu(FCivilites, AInspecteur.NumeroCivilite);
 }
 
-void TRequetesVisuInspecteurPedagogique::NomDInspecteur(const TypeInspecteurPedagogique& AInspecteur,
-                                                        TypeModeNomEtPrenom AMode, UString& ATexte) {
+void TRequetesVisuInspecteurPedagogique::NomDInspecteur(
+    const TypeInspecteurPedagogique& AInspecteur, TypeModeNomEtPrenom AMode, UString& ATexte) {
   ATexte = NomEtPrenomSelonMode(AInspecteur.Nom, AInspecteur.Prenom,
                                 LibelleCiviliteVisu(FCivilites, AInspecteur.NumeroCivilite), AMode);
 }

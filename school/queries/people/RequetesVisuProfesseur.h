@@ -48,10 +48,12 @@ class TRequetesVisuProfesseur : public TRequetesVisu {
                           TXiLibelleHoraire* ALibellesHoraires, const IParametresGrille* AGrille,
                           TRequetesVisuCoordonnees* AVisuCoordonnees = nullptr);
 
-  void GetNomProfesseurDeRecord(const TypeProfesseur& AProfesseur, TypeModeNomEtPrenom AMode, UString& ATexte);
+  void GetNomProfesseurDeRecord(const TypeProfesseur& AProfesseur, TypeModeNomEtPrenom AMode,
+                                UString& ATexte);
   void GetNomProfesseur(uint32_t AProfesseur, TypeModeNomEtPrenom AMode, UString& ATexte);
   // MNP_Civ_Nom_Prenom, MNP_Civ_Nom, MNP_Nom_Prenom or MNP_Nom by the flags.
-  void GetNomProfesseurCivilite(uint32_t AProfesseur, bool AAvecCivilite, bool AAvecPrenom, UString& ATexte);
+  void GetNomProfesseurCivilite(uint32_t AProfesseur, bool AAvecCivilite, bool AAvecPrenom,
+                                UString& ATexte);
   void GetCivilite(uint32_t AProfesseur, UString& ATexte);
   void GetAbreviationNom(uint32_t AProfesseur, UString& ATexte);
   // The lines of the teacher's address.
@@ -88,11 +90,13 @@ class TRequetesVisuProfesseur : public TRequetesVisu {
 class TRequetesVisuInspecteurPedagogique : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuInspecteurPedagogique, TRequetesVisu)
-  TRequetesVisuInspecteurPedagogique(TXiInspecteurPedagogique* AInspecteurs, TXiCivilite* ACivilites)
+  TRequetesVisuInspecteurPedagogique(TXiInspecteurPedagogique* AInspecteurs,
+                                     TXiCivilite* ACivilites)
       : FInspecteurs(AInspecteurs), FCivilites(ACivilites) {}
 
   void CiviliteDInspecteur(const TypeInspecteurPedagogique& AInspecteur, UString& ATexte);
-  void NomDInspecteur(const TypeInspecteurPedagogique& AInspecteur, TypeModeNomEtPrenom AMode, UString& ATexte);
+  void NomDInspecteur(const TypeInspecteurPedagogique& AInspecteur, TypeModeNomEtPrenom AMode,
+                      UString& ATexte);
 
   TXiInspecteurPedagogique* Inspecteurs() const { return FInspecteurs; }
 

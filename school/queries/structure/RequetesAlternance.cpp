@@ -37,9 +37,9 @@ TypeChoixFrequencePlace FrequencesVouluesAlternance(const TypeCours& ACours) {
 
 }  // namespace
 
-TRequetesAlternance::TRequetesAlternance(TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiCours* ACours,
-                                         TXiPeriodeCalendrier* APeriodes,
-                                         TXiRelationAlternancePeriodeCalendrierCalendrier* ARelations)
+TRequetesAlternance::TRequetesAlternance(
+    TXiAlternance* AAlternances, TXiCalendrier* ACalendriers, TXiCours* ACours,
+    TXiPeriodeCalendrier* APeriodes, TXiRelationAlternancePeriodeCalendrierCalendrier* ARelations)
     : FAlternances(AAlternances),
       FCalendriers(ACalendriers),
       FCours(ACours),
@@ -59,9 +59,11 @@ std::vector<uint32_t> TRequetesAlternance::AlternancesDuDomaine(const TypeDomain
   return FAlternances->IndexDomaineCode()->ChercherNumeros(&LCle, 1);
 }
 
-uint32_t TRequetesAlternance::AlternanceDuCoursSurDomaine(const TypeCours& ACours, const TypeDomaine& ADomaine) {
+uint32_t TRequetesAlternance::AlternanceDuCoursSurDomaine(const TypeCours& ACours,
+                                                          const TypeDomaine& ADomaine) {
   uint32_t r = FAlternances->GetNumeroStd(OCA_Pre_H);
-  if (ADomaine.Valeur() != TypeDomaine::Masque && ACours.Periode != TypeGenrePeriode::SemaineAB) return r;
+  if (ADomaine.Valeur() != TypeDomaine::Masque && ACours.Periode != TypeGenrePeriode::SemaineAB)
+    return r;
   const TypeChoixFrequencePlace LVoulues = FrequencesVouluesAlternance(ACours);
   int32_t LMeilleurScore = 0;
   int32_t LMeilleurNombre = 2147483646;
@@ -84,16 +86,19 @@ uint32_t TRequetesAlternance::AlternanceDuCours(const TypeCours& ACours) {
   return AlternanceDuCoursSurDomaine(ACours, ACours.DomainePotentiel);
 }
 
-uint32_t TRequetesAlternance::NumerateurAlternanceHebdomadaire(const TypeDomaine& ADomaine, uint32_t ACalendrier) {
+uint32_t TRequetesAlternance::NumerateurAlternanceHebdomadaire(const TypeDomaine& ADomaine,
+                                                               uint32_t ACalendrier) {
   for (uint32_t n : AlternancesDuDomaine(ADomaine)) {
     const TypeAlternance& a = FAlternances->Article(n);
-    if (a.ChoixFrequence == CChoixFrequenceH && EstAlternanceDuCalendrier(n, ACalendrier)) return a.Numerateur;
+    if (a.ChoixFrequence == CChoixFrequenceH && EstAlternanceDuCalendrier(n, ACalendrier))
+      return a.Numerateur;
   }
   return 0;
 }
 
 void TRequetesAlternance::DomainesPeriodesDuCours(uint32_t ANumeroCours, uint32_t AOptions,
-                                                  const TypeDomaine& AFiltre, TDomaineDynArray& ADomaines) {
+                                                  const TypeDomaine& AFiltre,
+                                                  TDomaineDynArray& ADomaines) {
   ADomaines.clear();
   const TypeCours* c = FCours->TrouverArticle(ANumeroCours);
   if (!c) return;
@@ -102,7 +107,8 @@ void TRequetesAlternance::DomainesPeriodesDuCours(uint32_t ANumeroCours, uint32_
   for (uint32_t p : FRelations->PeriodesDuCalendrier(c->NumeroCalendrier, 0)) {
     const TypePeriodeCalendrier* r = FPeriodes->TrouverArticle(p);
     if (!r || r->DomainePeriode.EstDisjoint(c->DomainePotentiel)) continue;
-    if (LFiltree && (r->DomainePeriode.EstDisjoint(AFiltre) || (p == LAnnee && FPeriodes->NbArticles() != 1)))
+    if (LFiltree &&
+        (r->DomainePeriode.EstDisjoint(AFiltre) || (p == LAnnee && FPeriodes->NbArticles() != 1)))
       continue;
     ADomaines.push_back(r->DomainePeriode);
   }

@@ -3,8 +3,9 @@
 
 namespace tessaron {
 
-TRequetesEtablissement::TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees,
-                                               TXiVille* AVilles, TXiPays* APays, TXiDepartement* ADepartements,
+TRequetesEtablissement::TRequetesEtablissement(TXiEtablissement* AEtablissements,
+                                               TXiCoordonnees* ACoordonnees, TXiVille* AVilles,
+                                               TXiPays* APays, TXiDepartement* ADepartements,
                                                TRequetesCoordonnees* ARequetesCoordonnees)
     : FEtablissements(AEtablissements),
       FCoordonnees(ACoordonnees),
@@ -32,7 +33,8 @@ TypeCoordonneesEtablissement TRequetesEtablissement::CoordonneesEtablissementDeC
   return r;
 }
 
-TypeCoordonneesEtablissement TRequetesEtablissement::CoordonneesDEtablissement(uint32_t AEtablissement) const {
+TypeCoordonneesEtablissement TRequetesEtablissement::CoordonneesDEtablissement(
+    uint32_t AEtablissement) const {
   const TypeEtablissement* e = FEtablissements->TrouverArticle(AEtablissement);
   const TypeCoordonnees* c = e ? FCoordonnees->TrouverArticle(e->NumeroCoordonnees) : nullptr;
   if (c) return CoordonneesEtablissementDeCoordonnees(*c);
@@ -46,7 +48,8 @@ TypeInfosAdresse TRequetesEtablissement::AdresseDEtablissement(uint32_t AEtablis
   return FRequetesCoordonnees->GetInfosAdresse(e ? e->NumeroCoordonnees : 0);
 }
 
-TypeInfosTelephoneEtablissement TRequetesEtablissement::TelephonesDEtablissement(uint32_t AEtablissement) const {
+TypeInfosTelephoneEtablissement TRequetesEtablissement::TelephonesDEtablissement(
+    uint32_t AEtablissement) const {
   const TypeCoordonneesEtablissement c = CoordonneesDEtablissement(AEtablissement);
   return TypeInfosTelephoneEtablissement{c.TelSecretariat, c.TelScolarite, c.Fax};
 }
@@ -62,26 +65,24 @@ int32_t TRequetesEtablissement::NombreEtablissementsDeVille(uint32_t AVille) con
   return int32_t(EtablissementsDeVille(AVille).size());
 }
 
-TRequetesEtablissementBase::TRequetesEtablissementBase(TXiEtablissement* AEtablissements,
-                                                       TXiEtablissementBase* AEtablissementsBase,
-                                                       TXiCoordonnees* ACoordonnees,
-                                                       TRequetesCoordonnees* ARequetesCoordonnees,
-                                                       TRequetesEtablissement* ARequetesEtablissement)
+TRequetesEtablissementBase::TRequetesEtablissementBase(
+    TXiEtablissement* AEtablissements, TXiEtablissementBase* AEtablissementsBase,
+    TXiCoordonnees* ACoordonnees, TRequetesCoordonnees* ARequetesCoordonnees,
+    TRequetesEtablissement* ARequetesEtablissement)
     : FEtablissements(AEtablissements),
       FEtablissementsBase(AEtablissementsBase),
       FCoordonnees(ACoordonnees),
       FRequetesCoordonnees(ARequetesCoordonnees),
       FRequetesEtablissement(ARequetesEtablissement) {}
 
-bool TRequetesEtablissementBase::EtablissementDEtablissementBase(uint32_t AEtablissementBase,
-                                                                 TypeEtablissement& AEtablissement) const {
+bool TRequetesEtablissementBase::EtablissementDEtablissementBase(
+    uint32_t AEtablissementBase, TypeEtablissement& AEtablissement) const {
   uint32_t LNumero = 0;
   return EtablissementEtNumeroDEtablissementBase(AEtablissementBase, LNumero, AEtablissement);
 }
 
-bool TRequetesEtablissementBase::EtablissementEtNumeroDEtablissementBase(uint32_t AEtablissementBase,
-                                                                         uint32_t& ANumero,
-                                                                         TypeEtablissement& AEtablissement) const {
+bool TRequetesEtablissementBase::EtablissementEtNumeroDEtablissementBase(
+    uint32_t AEtablissementBase, uint32_t& ANumero, TypeEtablissement& AEtablissement) const {
   const TypeEtablissementBase* b = FEtablissementsBase->TrouverArticle(AEtablissementBase);
   if (!b) return false;
   const TypeEtablissement* e = FEtablissements->TrouverArticle(b->NumeroEtablissement);
@@ -91,7 +92,8 @@ bool TRequetesEtablissementBase::EtablissementEtNumeroDEtablissementBase(uint32_
   return true;
 }
 
-uint32_t TRequetesEtablissementBase::NumeroEtablissementDEtablissementBase(uint32_t AEtablissementBase) const {
+uint32_t TRequetesEtablissementBase::NumeroEtablissementDEtablissementBase(
+    uint32_t AEtablissementBase) const {
   uint32_t n = 0;
   TypeEtablissement e;
   return EtablissementEtNumeroDEtablissementBase(AEtablissementBase, n, e) ? n : 0;

@@ -39,13 +39,15 @@ struct TypeInfosTelephoneEtablissement {
 class TRequetesEtablissement : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtablissement, TRequetesXi)
-  TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees, TXiVille* AVilles,
-                         TXiPays* APays, TXiDepartement* ADepartements, TRequetesCoordonnees* ARequetesCoordonnees);
+  TRequetesEtablissement(TXiEtablissement* AEtablissements, TXiCoordonnees* ACoordonnees,
+                         TXiVille* AVilles, TXiPays* APays, TXiDepartement* ADepartements,
+                         TRequetesCoordonnees* ARequetesCoordonnees);
 
   // The address fields by name; the landline is the secretariat's number,
   // the mobile's number (without its prefix) the school office's, the
   // other number the fax.
-  static TypeCoordonneesEtablissement CoordonneesEtablissementDeCoordonnees(const TypeCoordonnees& ACoordonnees);
+  static TypeCoordonneesEtablissement CoordonneesEtablissementDeCoordonnees(
+      const TypeCoordonnees& ACoordonnees);
   // Those of the establishment's address; the addresses table's new record
   // when the establishment or its address is missing.
   TypeCoordonneesEtablissement CoordonneesDEtablissement(uint32_t AEtablissement) const;
@@ -75,8 +77,10 @@ class TRequetesEtablissement : public TRequetesXi {
 class TRequetesEtablissementBase : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtablissementBase, TRequetesXi)
-  TRequetesEtablissementBase(TXiEtablissement* AEtablissements, TXiEtablissementBase* AEtablissementsBase,
-                             TXiCoordonnees* ACoordonnees, TRequetesCoordonnees* ARequetesCoordonnees,
+  TRequetesEtablissementBase(TXiEtablissement* AEtablissements,
+                             TXiEtablissementBase* AEtablissementsBase,
+                             TXiCoordonnees* ACoordonnees,
+                             TRequetesCoordonnees* ARequetesCoordonnees,
                              TRequetesEtablissement* ARequetesEtablissement);
 
   TXiCoordonnees* Coordonnees() const { return FCoordonnees; }
@@ -84,7 +88,8 @@ class TRequetesEtablissementBase : public TRequetesXi {
 
   // True when the base establishment and its establishment are rows; the
   // record is written only then.
-  bool EtablissementDEtablissementBase(uint32_t AEtablissementBase, TypeEtablissement& AEtablissement) const;
+  bool EtablissementDEtablissementBase(uint32_t AEtablissementBase,
+                                       TypeEtablissement& AEtablissement) const;
   // The same, with the establishment's number (written only when true).
   bool EtablissementEtNumeroDEtablissementBase(uint32_t AEtablissementBase, uint32_t& ANumero,
                                                TypeEtablissement& AEtablissement) const;

@@ -19,8 +19,8 @@ void TrierUniquesGroupe(TypeTableauNumeros& A) {
 }  // namespace
 
 TRequetesGroupe::TRequetesGroupe(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiNiveau* ANiveaux,
-                                 TXiPartieDeClasse* AParties, TXiRelationGroupeComposante* AComposantes,
-                                 TRequetesEleve* AEleves)
+                                 TXiPartieDeClasse* AParties,
+                                 TXiRelationGroupeComposante* AComposantes, TRequetesEleve* AEleves)
     : FClasses(AClasses),
       FGroupes(AGroupes),
       FNiveaux(ANiveaux),
@@ -46,7 +46,8 @@ void TRequetesGroupe::GroupesDeClasse(uint32_t AClasse, TypeTableauNumeros& AGro
   AjouterGroupesDeComposante(*FComposantes, TypeGenreRessource::Classe, AClasse, AGroupes);
   TTamponNumeros LParties;
   FParties->ListerPartiesDeClasse(AClasse, *LParties);
-  for (uint32_t p : *LParties) AjouterGroupesDeComposante(*FComposantes, TypeGenreRessource::PartieDivision, p, AGroupes);
+  for (uint32_t p : *LParties)
+    AjouterGroupesDeComposante(*FComposantes, TypeGenreRessource::PartieDivision, p, AGroupes);
   TrierUniquesGroupe(AGroupes);
 }
 
@@ -59,17 +60,18 @@ bool TRequetesGroupe::EstGroupeDeClasse(uint32_t AGroupe, uint32_t AClasse) {
 
 void TRequetesGroupe::ClassesDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
                                                TypeTableauNumeros& AClasses) {
-  FEleves->RessourcesDesElevesDeRessource(TypeGenreRessource::Classe, TypeGenreRessource::Groupe, AGroupe, ADebut,
-                                          AFin, AClasses);
+  FEleves->RessourcesDesElevesDeRessource(TypeGenreRessource::Classe, TypeGenreRessource::Groupe,
+                                          AGroupe, ADebut, AFin, AClasses);
 }
 
 void TRequetesGroupe::GroupesDesElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
                                                TypeTableauNumeros& AGroupes) {
-  FEleves->RessourcesDesElevesDeRessource(TypeGenreRessource::Groupe, TypeGenreRessource::Classe, AClasse, ADebut,
-                                          AFin, AGroupes);
+  FEleves->RessourcesDesElevesDeRessource(TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                                          AClasse, ADebut, AFin, AGroupes);
 }
 
-void TRequetesGroupe::NiveauxDeClasses(const TypeTableauNumeros& AClasses, TypeTableauNumeros& ANiveaux) const {
+void TRequetesGroupe::NiveauxDeClasses(const TypeTableauNumeros& AClasses,
+                                       TypeTableauNumeros& ANiveaux) const {
   ANiveaux.clear();
   for (uint32_t c : AClasses)
     if (FClasses->ArticleExiste(c)) ANiveaux.push_back(FClasses->Article(c).NumeroNiveau);
@@ -89,7 +91,8 @@ void TRequetesGroupe::NiveauxDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebu
   NiveauxDeClasses(c, ANiveaux);
 }
 
-uint32_t TRequetesGroupe::NiveauDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin) {
+uint32_t TRequetesGroupe::NiveauDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut,
+                                                  TDateTime AFin) {
   TypeTableauNumeros n;
   NiveauxDesElevesDuGroupe(AGroupe, ADebut, AFin, n);
   return n.size() == 1 ? n.front() : 0;
@@ -111,7 +114,8 @@ uint32_t TRequetesGroupe::NiveauDuGroupe(uint32_t AGroupe) {
   return r;
 }
 
-TypeGenresNotation TRequetesGroupe::GenresNotationDeClasses(const TypeTableauNumeros& AClasses) const {
+TypeGenresNotation TRequetesGroupe::GenresNotationDeClasses(
+    const TypeTableauNumeros& AClasses) const {
   TypeGenresNotation r;
   for (uint32_t c : AClasses)
     if (FClasses->ArticleExiste(c)) r.Inclure(FClasses->Article(c).GenreNotation);
@@ -124,7 +128,8 @@ TypeGenresNotation TRequetesGroupe::GenresNotationDuGroupe(uint32_t AGroupe) {
   return GenresNotationDeClasses(c);
 }
 
-TypeGenresNotation TRequetesGroupe::GenresNotationDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut,
+TypeGenresNotation TRequetesGroupe::GenresNotationDesElevesDuGroupe(uint32_t AGroupe,
+                                                                    TDateTime ADebut,
                                                                     TDateTime AFin) {
   TypeTableauNumeros c;
   ClassesDesElevesDuGroupe(AGroupe, ADebut, AFin, c);
@@ -151,7 +156,8 @@ TypeGenreNotation TRequetesGroupe::GenreNotationDuGroupe(uint32_t AGroupe) {
 bool TRequetesGroupe::EstGAEV(uint32_t AGroupe) {
   TypeTableauNumeros c;
   ClassesDuGroupe(AGroupe, c);
-  if (c.empty()) return FGroupes->ArticleExiste(AGroupe) && FGroupes->Article(AGroupe).MAJAutoDepuisKIV;
+  if (c.empty())
+    return FGroupes->ArticleExiste(AGroupe) && FGroupes->Article(AGroupe).MAJAutoDepuisKIV;
   for (uint32_t p : FComposantes->ListerPartiesDuGroupe(AGroupe))
     if (FParties->ArticleExiste(p) && FParties->EstPartieGaev(p)) return true;
   return false;
@@ -170,8 +176,11 @@ void TRequetesGroupe::GroupesDesPartitionsDuGroupe(uint32_t AGroupe, bool ASansP
   }
   TrierUniquesGroupe(LParties);
   if (ASansPartiesPropres)
-    std::erase_if(LParties, [&](uint32_t p) { return std::find(LPropres.begin(), LPropres.end(), p) != LPropres.end(); });
-  AGroupes = FComposantes->ListerGroupesDeComposantes(TypeGenreRessource::PartieDivision, LParties, false);
+    std::erase_if(LParties, [&](uint32_t p) {
+      return std::find(LPropres.begin(), LPropres.end(), p) != LPropres.end();
+    });
+  AGroupes =
+      FComposantes->ListerGroupesDeComposantes(TypeGenreRessource::PartieDivision, LParties, false);
   std::erase(AGroupes, AGroupe);
 }
 
@@ -179,7 +188,8 @@ bool TRequetesGroupe::EstGroupeDeLEtablissement(uint32_t AGroupe, uint32_t AEtab
   TypeTableauNumeros c;
   ClassesDuGroupe(AGroupe, c);
   return std::any_of(c.begin(), c.end(), [&](uint32_t k) {
-    return FClasses->ArticleExiste(k) && FClasses->Article(k).NumeroEtablissementBase == AEtablissement;
+    return FClasses->ArticleExiste(k) &&
+           FClasses->Article(k).NumeroEtablissementBase == AEtablissement;
   });
 }
 

@@ -24,8 +24,9 @@ using TypeGenresNotation = TEnsemble<TypeGenreNotation, 0, 7>;
 class TRequetesGroupe : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesGroupe, TRequetesXi)
-  TRequetesGroupe(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiNiveau* ANiveaux, TXiPartieDeClasse* AParties,
-                  TXiRelationGroupeComposante* AComposantes, TRequetesEleve* AEleves);
+  TRequetesGroupe(TXiClasse* AClasses, TXiGroupe* AGroupes, TXiNiveau* ANiveaux,
+                  TXiPartieDeClasse* AParties, TXiRelationGroupeComposante* AComposantes,
+                  TRequetesEleve* AEleves);
 
   // Its class components and the class of each class-part component.
   virtual void ClassesDuGroupe(uint32_t AGroupe, TypeTableauNumeros& AClasses);
@@ -34,18 +35,22 @@ class TRequetesGroupe : public TRequetesXi {
   // False when either is 0.
   bool EstGroupeDeClasse(uint32_t AGroupe, uint32_t AClasse);
   // The classes of the group's pupils while they are in the group.
-  void ClassesDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& AClasses);
+  void ClassesDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
+                                TypeTableauNumeros& AClasses);
   // The groups of the class's pupils while they are in the class.
-  void GroupesDesElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& AGroupes);
+  void GroupesDesElevesDeClasse(uint32_t AClasse, TDateTime ADebut, TDateTime AFin,
+                                TypeTableauNumeros& AGroupes);
   // The levels of the existing classes, 0 included.
   void NiveauxDuGroupe(uint32_t AGroupe, TypeTableauNumeros& ANiveaux);
-  void NiveauxDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin, TypeTableauNumeros& ANiveaux);
+  void NiveauxDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin,
+                                TypeTableauNumeros& ANiveaux);
   // The only level of the pupils' classes; 0 when there is none or several.
   uint32_t NiveauDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin);
   // The level of highest standard rank, the smallest on a tie; 0 when none.
   uint32_t NiveauDuGroupe(uint32_t AGroupe);
   TypeGenresNotation GenresNotationDuGroupe(uint32_t AGroupe);
-  TypeGenresNotation GenresNotationDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut, TDateTime AFin);
+  TypeGenresNotation GenresNotationDesElevesDuGroupe(uint32_t AGroupe, TDateTime ADebut,
+                                                     TDateTime AFin);
   // Aucun for none, Multiple for several (or Multiple itself).
   static TypeGenreNotation GenreNotationUnique(const TypeGenresNotation& AGenres);
   TypeGenreNotation GenreNotationDuGroupe(uint32_t AGroupe);
@@ -55,7 +60,8 @@ class TRequetesGroupe : public TRequetesXi {
   bool EstGAEV(uint32_t AGroupe);
   // The other groups having a part of the partitions of the group's parts;
   // with ASansPartiesPropres, not through the group's own parts.
-  void GroupesDesPartitionsDuGroupe(uint32_t AGroupe, bool ASansPartiesPropres, TypeTableauNumeros& AGroupes);
+  void GroupesDesPartitionsDuGroupe(uint32_t AGroupe, bool ASansPartiesPropres,
+                                    TypeTableauNumeros& AGroupes);
   bool EstGroupeDeLEtablissement(uint32_t AGroupe, uint32_t AEtablissement);
 
  protected:

@@ -6,8 +6,10 @@
 
 namespace tessaron {
 
-TRequetesJourFerie::TRequetesJourFerie(TXiJourFerie* AJoursFeries, TParametresAnnee* AParametresAnnee,
-                                       TParametresGrille* AParametresGrille, TRequetesPlaces* ARequetesPlaces)
+TRequetesJourFerie::TRequetesJourFerie(TXiJourFerie* AJoursFeries,
+                                       TParametresAnnee* AParametresAnnee,
+                                       TParametresGrille* AParametresGrille,
+                                       TRequetesPlaces* ARequetesPlaces)
     : FJoursFeries(AJoursFeries),
       FParametresAnnee(AParametresAnnee),
       FParametresGrille(AParametresGrille),
@@ -28,13 +30,15 @@ TypeDomaine TRequetesJourFerie::SemainesFerieesSurPlaces(const TypePlaceEtDuree&
   if (LPlacesParJour <= 0) return r;
   for (uint64_t LSemaines = APlace.Domaine.Valeur(); LSemaines != 0; LSemaines &= LSemaines - 1) {
     const int32_t LSemaine = std::countr_zero(LSemaines);
-    if (FJoursFeries->JourFerieContenant(TDateTime(DateDeSemaine(APlace, LSemaine, LPlacesParJour))) != 0)
+    if (FJoursFeries->JourFerieContenant(
+            TDateTime(DateDeSemaine(APlace, LSemaine, LPlacesParJour))) != 0)
       r.AjouterSemaine(LSemaine);
   }
   return r;
 }
 
-bool TRequetesJourFerie::JourFerieSurPlaces(const TypePlaceEtDuree& APlace, TAssociationCardinalDomaine* AJoursFeries,
+bool TRequetesJourFerie::JourFerieSurPlaces(const TypePlaceEtDuree& APlace,
+                                            TAssociationCardinalDomaine* AJoursFeries,
                                             bool AHorsAnnee) {
   const int32_t LPlacesParJour = static_cast<int32_t>(FParametresGrille->GetPlacesParJour());
   if (LPlacesParJour <= 0) return false;  // a grid without places has no day to look at

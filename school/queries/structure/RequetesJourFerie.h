@@ -33,7 +33,8 @@ class TRequetesJourFerie : public TRequetesXi {
  protected:
   ~TRequetesJourFerie() override = default;
   // The date of APlace's first place in week ASemaine.
-  double DateDeSemaine(const TypePlaceEtDuree& APlace, int32_t ASemaine, int32_t APlacesParJour) const;
+  double DateDeSemaine(const TypePlaceEtDuree& APlace, int32_t ASemaine,
+                       int32_t APlacesParJour) const;
 
   TXiJourFerie* FJoursFeries;
   TParametresAnnee* FParametresAnnee;

@@ -6,10 +6,10 @@
 
 namespace tessaron {
 
-TRequetesStructuresGEP::TRequetesStructuresGEP(TXiProfesseurGEP* AProfesseursGEP, TXiCivilite* ACivilites,
-                                               TXiRelationGroupeComposante* AComposantes, TXiClasse* AClasses,
-                                               TXiPartieDeClasse* AParties,
-                                               TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision)
+TRequetesStructuresGEP::TRequetesStructuresGEP(
+    TXiProfesseurGEP* AProfesseursGEP, TXiCivilite* ACivilites,
+    TXiRelationGroupeComposante* AComposantes, TXiClasse* AClasses, TXiPartieDeClasse* AParties,
+    TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision)
     : FProfesseursGEP(AProfesseursGEP),
       FCivilites(ACivilites),
       FComposantes(AComposantes),
@@ -25,14 +25,15 @@ uint32_t TRequetesStructuresGEP::CiviliteDeProfesseurGEP(uint32_t AProfesseurGEP
   return FCivilites->TrouverParOrigine(o);
 }
 
-bool TRequetesStructuresGEP::CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t AGroupeGEP,
-                                                     TypeCorrespondancePartieDivisionGEP& ACorrespondance) {
+bool TRequetesStructuresGEP::CorrespondanceGroupeGEP(
+    uint32_t AGroupe, uint32_t AGroupeGEP, TypeCorrespondancePartieDivisionGEP& ACorrespondance) {
   ACorrespondance.clear();
   std::vector<uint32_t> LDivisions;
   for (uint32_t n : FRelationsGroupeDivision->ListerParGroupeComposante(AGroupeGEP))
     LDivisions.push_back(FRelationsGroupeDivision->Article(n).NumeroDivision);
   if (LDivisions.size() != FComposantes->EnsembleClassesDuGroupe(AGroupe).size()) return false;
-  const std::vector<TypeGenreRessourceEtNumero> LComposantes = FComposantes->ListeComposantesDuGroupe(AGroupe);
+  const std::vector<TypeGenreRessourceEtNumero> LComposantes =
+      FComposantes->ListeComposantesDuGroupe(AGroupe);
   if (LComposantes.empty()) return false;
   // The classes one of whose parts was recorded: a later part of such a
   // class removes them all and is not recorded.
@@ -43,7 +44,8 @@ bool TRequetesStructuresGEP::CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t 
     if (c.Genre == TypeGenreRessource::Classe) LClasse = c.Numero;
     if (LEstPartie) LClasse = FParties->GetNumeroClasse(c.Numero);
     const TypeClasse* cl = FClasses->TrouverArticle(LClasse);
-    if (!cl || std::find(LDivisions.begin(), LDivisions.end(), cl->NumeroDivisionGEP) == LDivisions.end())
+    if (!cl ||
+        std::find(LDivisions.begin(), LDivisions.end(), cl->NumeroDivisionGEP) == LDivisions.end())
       return false;
     if (!LEstPartie) continue;
     const uint32_t LDivision = cl->NumeroDivisionGEP;
@@ -53,7 +55,8 @@ bool TRequetesStructuresGEP::CorrespondanceGroupeGEP(uint32_t AGroupe, uint32_t 
       ACorrespondance[c.Numero] = LDivision;
       continue;
     }
-    std::erase_if(ACorrespondance, [&](const auto& e) { return FParties->GetNumeroClasse(e.first) == LClasse; });
+    std::erase_if(ACorrespondance,
+                  [&](const auto& e) { return FParties->GetNumeroClasse(e.first) == LClasse; });
   }
   return true;
 }
@@ -139,7 +142,8 @@ bool TRequetesStructuresGEP::GroupesCompatibles(uint32_t AGroupe, uint32_t AGrou
   return CompositionsConcordent(AGroupe, AGroupeGEP, LParties);
 }
 
-std::vector<uint32_t> TRequetesStructuresGEP::ClassesDeGroupeGEP(uint32_t AGroupeGEP, bool& ATousTrouves) {
+std::vector<uint32_t> TRequetesStructuresGEP::ClassesDeGroupeGEP(uint32_t AGroupeGEP,
+                                                                 bool& ATousTrouves) {
   ATousTrouves = true;
   std::vector<uint32_t> r;
   for (uint32_t n : FRelationsGroupeDivision->ListerParGroupeComposante(AGroupeGEP)) {

@@ -26,7 +26,8 @@ class TRequetesStructuresGEP : public TRequetesXi {
   TS_CLASSE(TRequetesStructuresGEP, TRequetesXi)
   TRequetesStructuresGEP(TXiProfesseurGEP* AProfesseursGEP, TXiCivilite* ACivilites,
                          TXiRelationGroupeComposante* AComposantes, TXiClasse* AClasses,
-                         TXiPartieDeClasse* AParties, TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision);
+                         TXiPartieDeClasse* AParties,
+                         TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision);
 
   // The predefined civility of the teacher's sex (1 Monsieur, 2 Madame,
   // any other Mademoiselle); 0 for a missing teacher, sex 0 or a missing

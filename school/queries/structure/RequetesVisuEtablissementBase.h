@@ -29,8 +29,9 @@ class TRequetesVisuEtablissementBase : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuEtablissementBase, TRequetesVisu)
   // References kept as given, none owned.
-  TRequetesVisuEtablissementBase(TXiEtablissementBase* AEtablissementsBase, TXiEtablissement* AEtablissements,
-                                 TXiGenreEtablissement* AGenres, TRequetesEtablissement* ARequetesEtablissement,
+  TRequetesVisuEtablissementBase(TXiEtablissementBase* AEtablissementsBase,
+                                 TXiEtablissement* AEtablissements, TXiGenreEtablissement* AGenres,
+                                 TRequetesEtablissement* ARequetesEtablissement,
                                  TRequetesEtablissementBase* ARequetesEtablissementBase,
                                  TRequetesVisuEtablissement* AVisuEtablissement)
       : FEtablissementsBase(AEtablissementsBase),
@@ -41,7 +42,9 @@ class TRequetesVisuEtablissementBase : public TRequetesVisu {
         FVisuEtablissement(AVisuEtablissement) {}
 
   TRequetesEtablissement* RequetesEtablissement() const { return FRequetesEtablissement; }
-  TRequetesEtablissementBase* RequetesEtablissementBase() const { return FRequetesEtablissementBase; }
+  TRequetesEtablissementBase* RequetesEtablissementBase() const {
+    return FRequetesEtablissementBase;
+  }
   TRequetesVisuEtablissement* VisuEtablissement() const { return FVisuEtablissement; }
 
   void GetNomEtablissement(uint32_t AEtablissementBase, UString& ATexte);
@@ -70,13 +73,14 @@ class TRequetesVisuEtablissementBase : public TRequetesVisu {
 class TRequetesVisuPlaces : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuPlaces, TRequetesVisu)
-  TRequetesVisuPlaces(TRequetesPlaces* APlaces, TXiLibelleHoraire* ALibellesHoraires, const IParametresGrille* AGrille)
+  TRequetesVisuPlaces(TRequetesPlaces* APlaces, TXiLibelleHoraire* ALibellesHoraires,
+                      const IParametresGrille* AGrille)
       : FPlaces(APlaces), FLibellesHoraires(ALibellesHoraires), FGrille(AGrille) {}
 
   // The date of the place in the week in AFormat (FormaterDate); with a
   // label and when the place's slot has a start label: " label hour".
-  void DateEtHeureDePlace(uint32_t APlace, int32_t ASemaine, UStringView AFormat, UStringView ALibelle,
-                          UString& ATexte);
+  void DateEtHeureDePlace(uint32_t APlace, int32_t ASemaine, UStringView AFormat,
+                          UStringView ALibelle, UString& ATexte);
 
  protected:
   ~TRequetesVisuPlaces() override = default;

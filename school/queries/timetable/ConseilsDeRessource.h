@@ -24,8 +24,8 @@ namespace tessaron {
 // those weeks. Councils come in the order of the relations' resource index.
 template <class F>
 void PourChaqueConseilDeRessource(TXiRelationCoursRessource& ARelations, const TXiCours& ACours,
-                                  TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
-                                  uint32_t AExclu, const F& AFaire) {
+                                  TypeGenreRessource AGenre, uint32_t ANumero,
+                                  const TypeDomaine& ADomaine, uint32_t AExclu, const F& AFaire) {
   TypeRelationCoursRessource cle;
   cle.GenreRessource = AGenre;
   cle.NumeroRessource = ANumero;
@@ -50,7 +50,8 @@ void PourChaqueConseilDeRessource(TXiRelationCoursRessource& ARelations, const T
 // Whether a placed class council meeting the place-and-duration record (its
 // places and weeks) involves the resource.
 inline bool ConseilImpliqueRessource(TXiRelationCoursRessource& ARelations, const TXiCours& ACours,
-                                     const TypePlaceEtDuree& APlace, TypeGenreRessource AGenre, uint32_t ANumero) {
+                                     const TypePlaceEtDuree& APlace, TypeGenreRessource AGenre,
+                                     uint32_t ANumero) {
   if (APlace.Duree == 0) return false;
   const uint32_t fin = APlace.Place + APlace.Duree - 1;
   bool implique = false;

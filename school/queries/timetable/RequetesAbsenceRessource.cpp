@@ -24,7 +24,8 @@ namespace {
 
 // A stored place as a signed absolute place (a damaged value is clamped).
 int32_t AbsPlaceSignee(uint32_t APlace) {
-  return static_cast<int32_t>(std::min<uint32_t>(APlace, uint32_t(std::numeric_limits<int32_t>::max())));
+  return static_cast<int32_t>(
+      std::min<uint32_t>(APlace, uint32_t(std::numeric_limits<int32_t>::max())));
 }
 
 int64_t AbsDivPlancher(int64_t a, int64_t b) {
@@ -35,9 +36,12 @@ int64_t AbsDivPlancher(int64_t a, int64_t b) {
 // The fortnight of a course period.
 TypeFrequencePlace AbsFrequenceDePeriode(TypeGenrePeriode APeriode) {
   switch (APeriode) {
-    case TypeGenrePeriode::SemaineA: return TypeFrequencePlace::QZ1;
-    case TypeGenrePeriode::SemaineB: return TypeFrequencePlace::QZ2;
-    default: return TypeFrequencePlace::H;
+    case TypeGenrePeriode::SemaineA:
+      return TypeFrequencePlace::QZ1;
+    case TypeGenrePeriode::SemaineB:
+      return TypeFrequencePlace::QZ2;
+    default:
+      return TypeFrequencePlace::H;
   }
 }
 
@@ -45,9 +49,10 @@ TypeFrequencePlace AbsFrequenceDePeriode(TypeGenrePeriode APeriode) {
 
 TRequetesAbsenceRessource::TRequetesAbsenceRessource(
     TXiAbsenceRessource* AAbsences, TXiMotifAbsenceRessource* AMotifs, TParametresGrille* AGrille,
-    TParametresAnnee* AAnnee, TXiJourFerie* AJoursFeries, TXiRelationAbsenceRessourceProf* AAccompagnateurs,
-    TRequetesPlaces* APlaces, TRequetesRessource* ARessources, TXiCours* ACours,
-    TXiRelationCoursRessource* ARelationsCours, TXiPartieDeClasse* APartiesDeClasse)
+    TParametresAnnee* AAnnee, TXiJourFerie* AJoursFeries,
+    TXiRelationAbsenceRessourceProf* AAccompagnateurs, TRequetesPlaces* APlaces,
+    TRequetesRessource* ARessources, TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
+    TXiPartieDeClasse* APartiesDeClasse)
     : FAbsences(AAbsences),
       FMotifs(AMotifs),
       FGrille(AGrille),
@@ -62,15 +67,17 @@ TRequetesAbsenceRessource::TRequetesAbsenceRessource(
 
 // --- Absences of a resource
 
-void TRequetesAbsenceRessource::AbsencesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, int32_t AOrdre,
-                                                    uint32_t AOptions, std::vector<uint32_t>& AAbsences) {
+void TRequetesAbsenceRessource::AbsencesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                    int32_t AOrdre, uint32_t AOptions,
+                                                    std::vector<uint32_t>& AAbsences) {
   AAbsences.clear();
   // Components and parts (never for a class part), and a part's class.
-  const bool LContenus =
-      (AOptions & KAbsAvecComposantesEtParties) != 0 && AGenre != TypeGenreRessource::PartieDivision;
+  const bool LContenus = (AOptions & KAbsAvecComposantesEtParties) != 0 &&
+                         AGenre != TypeGenreRessource::PartieDivision;
   const bool LContenants = (AOptions & KAbsAvecClasseDePartie) != 0;
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(TypeDateEffet{}, AGenre, ARessource, LContenus, LContenants, false, false, LLiees);
+  FRessources->RessourcesLiees(TypeDateEffet{}, AGenre, ARessource, LContenus, LContenants, false,
+                               false, LLiees);
   for (const TypeGenreRessourceEtNumero& r : LLiees) {
     const std::vector<uint32_t> l = FAbsences->ListerAbsencesDeRessource(r.Numero, r.Genre);
     AAbsences.insert(AAbsences.end(), l.begin(), l.end());
@@ -81,8 +88,10 @@ void TRequetesAbsenceRessource::AbsencesDeRessource(TypeGenreRessource AGenre, u
     if (a.GenreRessource != b.GenreRessource) return a.GenreRessource < b.GenreRessource;
     if (a.NumeroRessource != b.NumeroRessource) return a.NumeroRessource < b.NumeroRessource;
     if (AOrdre == 1)
-      return a.PlaceDebut != b.PlaceDebut ? a.PlaceDebut < b.PlaceDebut : a.NumeroMotif < b.NumeroMotif;
-    return a.NumeroMotif != b.NumeroMotif ? a.NumeroMotif < b.NumeroMotif : a.PlaceDebut < b.PlaceDebut;
+      return a.PlaceDebut != b.PlaceDebut ? a.PlaceDebut < b.PlaceDebut
+                                          : a.NumeroMotif < b.NumeroMotif;
+    return a.NumeroMotif != b.NumeroMotif ? a.NumeroMotif < b.NumeroMotif
+                                          : a.PlaceDebut < b.PlaceDebut;
   });
 }
 
@@ -99,7 +108,8 @@ bool TRequetesAbsenceRessource::AbsenceCouvrePlaces(TypeGenreRessource AGenre, u
   return false;
 }
 
-bool TRequetesAbsenceRessource::EstAbsentLeJour(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADate) {
+bool TRequetesAbsenceRessource::EstAbsentLeJour(TypeGenreRessource AGenre, uint32_t ARessource,
+                                                TDateTime ADate) {
   const int64_t ppj = FGrille->Derivees().PlacesParJour;
   if (ppj == 0) return false;
   const int64_t d = FPlaces->PremierePlaceAbsolueDeDate(ADate);
@@ -153,7 +163,8 @@ bool TRequetesAbsenceRessource::AbsencesSurPlaces(TypeGenreRessource AGenre, uin
                                 APlace.Periode == TypeGenrePeriode::SemaineQ)
                                    ? TypeFrequencePlace::H
                                    : AbsFrequenceDePeriode(APlace.Periode);
-  const TypeDomaine LQuinzaine = f == TypeFrequencePlace::H ? TypeDomaine() : FAnnee->GetDomaineFrequence(f);
+  const TypeDomaine LQuinzaine =
+      f == TypeFrequencePlace::H ? TypeDomaine() : FAnnee->GetDomaineFrequence(f);
   const std::vector<uint32_t> LAbsences = FAbsences->ListerAbsencesDeRessource(ARessource, AGenre);
   if (LAbsences.empty()) return false;
   bool LTouche = false;
@@ -176,8 +187,8 @@ bool TRequetesAbsenceRessource::AbsencesSurPlaces(TypeGenreRessource AGenre, uin
   return LTouche;
 }
 
-bool TRequetesAbsenceRessource::CoursConcernesParAbsence(uint32_t ACours, const TypePlaceEtDuree& APlace,
-                                                         TAssociationCardinalDomaine* AAssociation) {
+bool TRequetesAbsenceRessource::CoursConcernesParAbsence(
+    uint32_t ACours, const TypePlaceEtDuree& APlace, TAssociationCardinalDomaine* AAssociation) {
   const TypeCours* LCours = FCours->TrouverArticle(ACours);
   if (!LCours) return false;
   bool r = false;
@@ -190,13 +201,14 @@ bool TRequetesAbsenceRessource::CoursConcernesParAbsence(uint32_t ACours, const 
       const int64_t LDuree = int64_t(APlace.Place) + int64_t(APlace.Duree) - int64_t(pe.Place);
       if (LDuree <= 0) continue;
       pe.Duree = static_cast<uint32_t>(LDuree);
-      if (LFils.Periode == TypeGenrePeriode::SemaineAB || LCours->Periode == TypeGenrePeriode::SemaineQ ||
-          APlace.Periode == LFils.Periode) {
+      if (LFils.Periode == TypeGenrePeriode::SemaineAB ||
+          LCours->Periode == TypeGenrePeriode::SemaineQ || APlace.Periode == LFils.Periode) {
         pe.Periode = APlace.Periode;
         pe.Domaine = APlace.Domaine;
       } else if (APlace.Periode == TypeGenrePeriode::SemaineAB) {
         pe.Periode = LFils.Periode;
-        pe.Domaine = APlace.Domaine * FAnnee->GetDomaineFrequence(AbsFrequenceDePeriode(LFils.Periode));
+        pe.Domaine =
+            APlace.Domaine * FAnnee->GetDomaineFrequence(AbsFrequenceDePeriode(LFils.Periode));
       } else {
         continue;
       }
@@ -223,8 +235,8 @@ bool TRequetesAbsenceRessource::CoursConcernesParAbsence(uint32_t ACours, const 
   return r;
 }
 
-void TRequetesAbsenceRessource::RessourcesConcerneesParAbsence(uint32_t AAbsence,
-                                                               TypeEnsemblesRessources& AEnsembles) {
+void TRequetesAbsenceRessource::RessourcesConcerneesParAbsence(
+    uint32_t AAbsence, TypeEnsemblesRessources& AEnsembles) {
   ViderEnsemblesParGenreRessource(AEnsembles);
   const TypeAbsenceRessource* a = FAbsences->TrouverArticle(AAbsence);
   if (!a) return;
@@ -234,25 +246,28 @@ void TRequetesAbsenceRessource::RessourcesConcerneesParAbsence(uint32_t AAbsence
 // --- Weeks, bounds and days
 
 bool TRequetesAbsenceRessource::BornesAbsenceEnSemaines(uint32_t AAbsence, uint32_t& APremierePlace,
-                                                        int32_t& APremiereSemaine, uint32_t& ADernierePlace,
+                                                        int32_t& APremiereSemaine,
+                                                        uint32_t& ADernierePlace,
                                                         int32_t& ADerniereSemaine) {
   const TypeAbsenceRessource* a = FAbsences->TrouverArticle(AAbsence);
   if (!a) return false;
-  return FPlaces->BornesPlacesTravaillees(AbsPlaceSignee(a->PlaceDebut), AbsPlaceSignee(a->PlaceFin),
-                                          APremierePlace, ADernierePlace, APremiereSemaine, ADerniereSemaine);
+  return FPlaces->BornesPlacesTravaillees(AbsPlaceSignee(a->PlaceDebut),
+                                          AbsPlaceSignee(a->PlaceFin), APremierePlace,
+                                          ADernierePlace, APremiereSemaine, ADerniereSemaine);
 }
 
 void TRequetesAbsenceRessource::DomaineDAbsence(uint32_t AAbsence, TypeDomaine& ADomaine) {
   ADomaine.Vider();
   const TypeAbsenceRessource* a = FAbsences->TrouverArticle(AAbsence);
   if (!a) return;
-  ADomaine = TMethodesDomaine::CreerDepuisDates(FPlaces->DateDePlaceAbsolue(AbsPlaceSignee(a->PlaceDebut)),
-                                                FPlaces->DateDePlaceAbsolue(AbsPlaceSignee(a->PlaceFin)),
-                                                FAnnee->GetDateDebutPremiereSemaine());
+  ADomaine =
+      TMethodesDomaine::CreerDepuisDates(FPlaces->DateDePlaceAbsolue(AbsPlaceSignee(a->PlaceDebut)),
+                                         FPlaces->DateDePlaceAbsolue(AbsPlaceSignee(a->PlaceFin)),
+                                         FAnnee->GetDateDebutPremiereSemaine());
 }
 
-void TRequetesAbsenceRessource::DemiJourneesDAbsenceDeProfesseur(uint32_t AProfesseur, TypeEnsembleCardinal& AMatins,
-                                                                 TypeEnsembleCardinal& AApresMidis) {
+void TRequetesAbsenceRessource::DemiJourneesDAbsenceDeProfesseur(
+    uint32_t AProfesseur, TypeEnsembleCardinal& AMatins, TypeEnsembleCardinal& AApresMidis) {
   AMatins.Clear();
   AApresMidis.Clear();
   const uint64_t ppj = FGrille->Derivees().PlacesParJour;
@@ -262,10 +277,12 @@ void TRequetesAbsenceRessource::DemiJourneesDAbsenceDeProfesseur(uint32_t AProfe
   const double LPremierJour = std::trunc(FAnnee->GetDateDebutPremiereSemaine().Valeur);
   // The days of the year's weeks; a stored span beyond them is cut, so that
   // a damaged absence costs no more than the year.
-  const double LJoursAnnee = std::trunc(FAnnee->GetDateFinDerniereSemaine().Valeur) - LPremierJour + 1;
+  const double LJoursAnnee =
+      std::trunc(FAnnee->GetDateFinDerniereSemaine().Valeur) - LPremierJour + 1;
   if (LJoursAnnee <= 0) return;
   const uint64_t LDernierJour = static_cast<uint64_t>(LJoursAnnee) - 1;
-  for (uint32_t n : FAbsences->ListerAbsencesDeRessourceParDebut(AProfesseur, TypeGenreRessource::Professeur)) {
+  for (uint32_t n :
+       FAbsences->ListerAbsencesDeRessourceParDebut(AProfesseur, TypeGenreRessource::Professeur)) {
     const TypeAbsenceRessource& a = FAbsences->Article(n);
     if (a.PlaceFin < a.PlaceDebut) continue;
     const uint64_t j0 = a.PlaceDebut / ppj, j1 = std::min<uint64_t>(a.PlaceFin / ppj, LDernierJour);
@@ -277,7 +294,8 @@ void TRequetesAbsenceRessource::DemiJourneesDAbsenceDeProfesseur(uint32_t AProfe
       // The slots are met in order: the mornings first, then the lunch
       // slots (afternoon only with no absent morning yet), then the rest.
       if (s0 < LDebutDP) AMatins.Add(uint32_t(j));
-      if (s1 >= std::max<uint64_t>(s0, LDebutDP) && (s1 >= LFinDP || !AMatins.Contains(uint32_t(j))))
+      if (s1 >= std::max<uint64_t>(s0, LDebutDP) &&
+          (s1 >= LFinDP || !AMatins.Contains(uint32_t(j))))
         AApresMidis.Add(uint32_t(j));
     }
   }
@@ -290,9 +308,10 @@ int32_t TRequetesAbsenceRessource::PlaceAbsolueDebutOuvree(uint32_t APlace, int3
   const bool LFeries = OptionsNebrix().PasDAbsencesSurSemainesFeriees;
   if (FPlaces->EstPlaceTravaillee(p, LFeries)) return p;
   p = static_cast<int32_t>(AbsDivPlancher(p, ppj) * ppj);
-  const int64_t L = static_cast<int64_t>(std::trunc(FAnnee->GetDerniereDate().Valeur -
-                                                    FAnnee->GetDateDebutPremiereSemaine().Valeur + 1)) *
-                    ppj;
+  const int64_t L =
+      static_cast<int64_t>(std::trunc(FAnnee->GetDerniereDate().Valeur -
+                                      FAnnee->GetDateDebutPremiereSemaine().Valeur + 1)) *
+      ppj;
   while (p <= L && !FPlaces->EstPlaceTravaillee(p, LFeries)) p = static_cast<int32_t>(p + ppj);
   return p;
 }
@@ -311,8 +330,9 @@ int32_t TRequetesAbsenceRessource::PlaceAbsolueFinOuvree(uint32_t APlace, int32_
 // --- Combining two absences
 
 bool TRequetesAbsenceRessource::FusionnerAbsences(uint32_t AAbsenceA, uint32_t AAbsenceB,
-                                                  TypeAbsenceRessource& ASecond, TypeAbsenceRessource& APremier,
-                                                  int32_t& AMode, bool AMemeMotifRequis) {
+                                                  TypeAbsenceRessource& ASecond,
+                                                  TypeAbsenceRessource& APremier, int32_t& AMode,
+                                                  bool AMemeMotifRequis) {
   ASecond = TypeAbsenceRessource();
   APremier = TypeAbsenceRessource();
   AMode = KFusionAucune;
@@ -338,8 +358,10 @@ bool TRequetesAbsenceRessource::FusionnerAbsences(uint32_t AAbsenceA, uint32_t A
     e = pA == pB;
   }
   bool r;
-  if (c == d) r = LMemeMotif && e;
-  else r = LMemeMotif ? e : !AMemeMotifRequis;
+  if (c == d)
+    r = LMemeMotif && e;
+  else
+    r = LMemeMotif ? e : !AMemeMotifRequis;
   if (!r) return false;
   const bool LContient = (A.PlaceDebut <= B.PlaceDebut && A.PlaceFin >= B.PlaceFin) ||
                          (B.PlaceDebut <= A.PlaceDebut && B.PlaceFin >= A.PlaceFin);
@@ -347,8 +369,9 @@ bool TRequetesAbsenceRessource::FusionnerAbsences(uint32_t AAbsenceA, uint32_t A
     AMode = KFusionFusion;
     APremier.PlaceDebut = std::min(A.PlaceDebut, B.PlaceDebut);
     APremier.PlaceFin = std::max(A.PlaceFin, B.PlaceFin);
-    APremier.NumeroMotif = int64_t(A.PlaceFin) - A.PlaceDebut >= int64_t(B.PlaceFin) - B.PlaceDebut ? A.NumeroMotif
-                                                                                                  : B.NumeroMotif;
+    APremier.NumeroMotif = int64_t(A.PlaceFin) - A.PlaceDebut >= int64_t(B.PlaceFin) - B.PlaceDebut
+                               ? A.NumeroMotif
+                               : B.NumeroMotif;
     APremier.GenreRessource = A.GenreRessource;
     APremier.NumeroRessource = A.NumeroRessource;
     APremier.MemoAbsence = E.MemoAbsence;
@@ -376,15 +399,19 @@ TypeStatutMotif TRequetesAbsenceRessource::StatutMotifDAbsence(uint32_t AAbsence
 
 // --- Accompaniment
 
-bool TRequetesAbsenceRessource::EstAbsenceDAccompagnement(uint32_t AAbsenceProf, uint32_t AAbsence) {
+bool TRequetesAbsenceRessource::EstAbsenceDAccompagnement(uint32_t AAbsenceProf,
+                                                          uint32_t AAbsence) {
   const TypeAbsenceRessource* t = FAbsences->TrouverArticle(AAbsenceProf);
   const TypeAbsenceRessource* x = FAbsences->TrouverArticle(AAbsence);
   if (!t || !x) return false;
-  if (!EstGenreAbsenceAccompagnable(x->GenreRessource) || t->GenreRessource != TypeGenreRessource::Professeur)
+  if (!EstGenreAbsenceAccompagnable(x->GenreRessource) ||
+      t->GenreRessource != TypeGenreRessource::Professeur)
     return false;
-  if (!(t->PlaceDebut <= x->PlaceDebut && x->PlaceFin <= t->PlaceFin) || t->NumeroMotif != x->NumeroMotif)
+  if (!(t->PlaceDebut <= x->PlaceDebut && x->PlaceFin <= t->PlaceFin) ||
+      t->NumeroMotif != x->NumeroMotif)
     return false;
-  if (FAccompagnateurs->ChercherRelationAbsenceProf(AAbsence, t->NumeroRessource) == 0) return false;
+  if (FAccompagnateurs->ChercherRelationAbsenceProf(AAbsence, t->NumeroRessource) == 0)
+    return false;
   return FMotifs->GetStatutMotif(t->NumeroMotif, TypeGenreRessource::Professeur) == Accompagnateur;
 }
 
@@ -403,11 +430,13 @@ bool TRequetesAbsenceRessource::AAbsenceAccompagnante(uint32_t AProfesseur, uint
                                                       const TypeAbsenceRessource& AEnreg) {
   if (!EstGenreAbsenceAccompagnable(AEnreg.GenreRessource)) return false;
   uint32_t t = 0;
-  return FAbsences->AbsenceDeRessourceAPlace(TypeGenreRessource::Professeur, AProfesseur, t, AEnreg.PlaceDebut) &&
+  return FAbsences->AbsenceDeRessourceAPlace(TypeGenreRessource::Professeur, AProfesseur, t,
+                                             AEnreg.PlaceDebut) &&
          EstAbsenceDAccompagnement(t, AAbsence);
 }
 
-void TRequetesAbsenceRessource::ProfesseursAccompagnateurs(uint32_t AAbsence, TypeEnsembleCardinal& AProfesseurs) {
+void TRequetesAbsenceRessource::ProfesseursAccompagnateurs(uint32_t AAbsence,
+                                                           TypeEnsembleCardinal& AProfesseurs) {
   AProfesseurs.Clear();
   const TypeAbsenceRessource* x = FAbsences->TrouverArticle(AAbsence);
   if (!x || !EstGenreAbsenceAccompagnable(x->GenreRessource)) return;
@@ -418,7 +447,8 @@ void TRequetesAbsenceRessource::ProfesseursAccompagnateurs(uint32_t AAbsence, Ty
     if (AAbsenceAccompagnante(t, AAbsence, LX)) AProfesseurs.Add(t);
 }
 
-void TRequetesAbsenceRessource::AbsencesDAccompagnementSeules(uint32_t AAbsence, const std::vector<uint32_t>& AExclus,
+void TRequetesAbsenceRessource::AbsencesDAccompagnementSeules(uint32_t AAbsence,
+                                                              const std::vector<uint32_t>& AExclus,
                                                               std::vector<uint32_t>& AAbsences) {
   AAbsences.clear();
   const TypeAbsenceRessource* x = FAbsences->TrouverArticle(AAbsence);
@@ -437,9 +467,9 @@ void TRequetesAbsenceRessource::AbsencesDAccompagnementSeules(uint32_t AAbsence,
   AAbsences.erase(std::unique(AAbsences.begin(), AAbsences.end()), AAbsences.end());
 }
 
-void TRequetesAbsenceRessource::RelationsAccompagnementSansAbsence(uint32_t APremiere, uint32_t ADerniere,
-                                                                   std::vector<uint32_t>& ARelations,
-                                                                   uint32_t AProfesseur) {
+void TRequetesAbsenceRessource::RelationsAccompagnementSansAbsence(
+    uint32_t APremiere, uint32_t ADerniere, std::vector<uint32_t>& ARelations,
+    uint32_t AProfesseur) {
   ARelations.clear();
   for (uint32_t r : FAccompagnateurs->ListerRelationsDeProf(AProfesseur)) {
     const uint32_t n = FAccompagnateurs->Article(r).NumeroAbsenceRessource;

@@ -36,8 +36,9 @@ class TXiRelationAbsenceRessourceProf;
 class TXiRelationCoursRessource;
 
 // The options of AbsencesDeRessource.
-inline constexpr uint32_t KAbsAvecClasseDePartie = 1;       // a class part brings its class
-inline constexpr uint32_t KAbsAvecComposantesEtParties = 2;  // a group its components, a class its parts
+inline constexpr uint32_t KAbsAvecClasseDePartie = 1;  // a class part brings its class
+inline constexpr uint32_t KAbsAvecComposantesEtParties =
+    2;  // a group its components, a class its parts
 
 // The modes of FusionnerAbsences.
 inline constexpr int32_t KFusionAucune = 0;
@@ -50,21 +51,23 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // References kept as given, none owned; all outlive the query. The
   // resources linked to a resource are those of ARessources.
   TRequetesAbsenceRessource(TXiAbsenceRessource* AAbsences, TXiMotifAbsenceRessource* AMotifs,
-                            TParametresGrille* AGrille, TParametresAnnee* AAnnee, TXiJourFerie* AJoursFeries,
-                            TXiRelationAbsenceRessourceProf* AAccompagnateurs, TRequetesPlaces* APlaces,
-                            TRequetesRessource* ARessources, TXiCours* ACours,
-                            TXiRelationCoursRessource* ARelationsCours, TXiPartieDeClasse* APartiesDeClasse);
+                            TParametresGrille* AGrille, TParametresAnnee* AAnnee,
+                            TXiJourFerie* AJoursFeries,
+                            TXiRelationAbsenceRessourceProf* AAccompagnateurs,
+                            TRequetesPlaces* APlaces, TRequetesRessource* ARessources,
+                            TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
+                            TXiPartieDeClasse* APartiesDeClasse);
 
   // --- Absences of a resource.
   // The absences of the resource and of those the options link to it
   // (KAbs...), sorted by (kind, resource, PlaceDebut, motif) for AOrdre 1,
   // else by (kind, resource, motif, PlaceDebut). The list is emptied first.
-  void AbsencesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, int32_t AOrdre, uint32_t AOptions,
-                           std::vector<uint32_t>& AAbsences);
+  void AbsencesDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, int32_t AOrdre,
+                           uint32_t AOptions, std::vector<uint32_t>& AAbsences);
   // One absence of the resource (of its class too for a class part with
   // AAvecClasseDePartie) covers [APremiere, ADerniere].
-  bool AbsenceCouvrePlaces(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APremiere, uint32_t ADerniere,
-                           bool AAvecClasseDePartie);
+  bool AbsenceCouvrePlaces(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APremiere,
+                           uint32_t ADerniere, bool AAvecClasseDePartie);
   // Absent at every place of the day, or from a place of the day until
   // beyond the first place of the next day.
   bool EstAbsentLeJour(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADate);
@@ -76,8 +79,8 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // --- Absences meeting courses.
   // An absence of the resource meets the places of APlace in one of its
   // weeks; with AAssociation (may be null), the weeks of each absence hit.
-  bool AbsencesSurPlaces(TypeGenreRessource AGenre, uint32_t ARessource, TAssociationCardinalDomaine* AAssociation,
-                         const TypePlaceEtDuree& APlace);
+  bool AbsencesSurPlaces(TypeGenreRessource AGenre, uint32_t ARessource,
+                         TAssociationCardinalDomaine* AAssociation, const TypePlaceEtDuree& APlace);
   // An absence of one of the course's resources (the sons' for a father)
   // meets the course at APlace; AAssociation as above.
   bool CoursConcernesParAbsence(uint32_t ACours, const TypePlaceEtDuree& APlace,
@@ -88,8 +91,9 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // --- Weeks, bounds and days.
   // The first and last places of the absence on worked days, as week places
   // and weeks; false when there is none or the absence is absent.
-  bool BornesAbsenceEnSemaines(uint32_t AAbsence, uint32_t& APremierePlace, int32_t& APremiereSemaine,
-                               uint32_t& ADernierePlace, int32_t& ADerniereSemaine);
+  bool BornesAbsenceEnSemaines(uint32_t AAbsence, uint32_t& APremierePlace,
+                               int32_t& APremiereSemaine, uint32_t& ADernierePlace,
+                               int32_t& ADerniereSemaine);
   // The weeks from the date of PlaceDebut to that of PlaceFin; empty when
   // the absence is absent.
   void DomaineDAbsence(uint32_t AAbsence, TypeDomaine& ADomaine);
@@ -128,8 +132,8 @@ class TRequetesAbsenceRessource : public TRequetesXi {
   // The teacher's relations to group, class or class part absences meeting
   // [APremiere, ADerniere] for which the teacher has no accompanying
   // absence (emptied first).
-  void RelationsAccompagnementSansAbsence(uint32_t APremiere, uint32_t ADerniere, std::vector<uint32_t>& ARelations,
-                                          uint32_t AProfesseur);
+  void RelationsAccompagnementSansAbsence(uint32_t APremiere, uint32_t ADerniere,
+                                          std::vector<uint32_t>& ARelations, uint32_t AProfesseur);
 
   TXiAbsenceRessource* Absences() const { return FAbsences; }
   TRequetesPlaces* Places() const { return FPlaces; }
@@ -139,7 +143,8 @@ class TRequetesAbsenceRessource : public TRequetesXi {
 
  private:
   bool AccompagneSeule(uint32_t AAbsenceProf, uint32_t AAbsence);
-  bool AAbsenceAccompagnante(uint32_t AProfesseur, uint32_t AAbsence, const TypeAbsenceRessource& AEnreg);
+  bool AAbsenceAccompagnante(uint32_t AProfesseur, uint32_t AAbsence,
+                             const TypeAbsenceRessource& AEnreg);
 
   TXiAbsenceRessource* FAbsences;
   TXiMotifAbsenceRessource* FMotifs;

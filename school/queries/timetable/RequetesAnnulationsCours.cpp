@@ -8,18 +8,24 @@
 
 namespace tessaron {
 
-TRequetesAnnulationsCours::TRequetesAnnulationsCours(TXiAnnulationCours* AAnnulations, TXiCours* ACours,
+TRequetesAnnulationsCours::TRequetesAnnulationsCours(TXiAnnulationCours* AAnnulations,
+                                                     TXiCours* ACours,
                                                      TXiRelationCoursRessource* ARelationsCours,
                                                      TRequetesAbsenceRessource* AAbsences)
-    : FAnnulations(AAnnulations), FCours(ACours), FRelationsCours(ARelationsCours), FAbsences(AAbsences) {}
+    : FAnnulations(AAnnulations),
+      FCours(ACours),
+      FRelationsCours(ARelationsCours),
+      FAbsences(AAbsences) {}
 
-void TRequetesAnnulationsCours::DomaineValideDAnnulation(uint32_t AAnnulation, TypeDomaine& ADomaine) {
+void TRequetesAnnulationsCours::DomaineValideDAnnulation(uint32_t AAnnulation,
+                                                         TypeDomaine& ADomaine) {
   ADomaine.Vider();
   const TypeAnnulationCours* a = FAnnulations->TrouverArticle(AAnnulation);
   if (!a) return;
   const TypeCours* c = FCours->TrouverArticle(a->NumeroCours);
   if (!c) return;
-  const TypeDomaine W = a->GenreCauseAnnulation == cacHistorique ? c->DomainePotentiel : c->DomaineCours;
+  const TypeDomaine W =
+      a->GenreCauseAnnulation == cacHistorique ? c->DomainePotentiel : c->DomaineCours;
   ADomaine = a->DomaineAnnulation * W;
   if (a->GenreCauseAnnulation == cacAbsence) {
     // Only the weeks of the absence's dates remain.
@@ -29,7 +35,8 @@ void TRequetesAnnulationsCours::DomaineValideDAnnulation(uint32_t AAnnulation, T
   }
 }
 
-bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAbsence, const TypeDomaine& ADomaine) {
+bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAbsence,
+                                                   const TypeDomaine& ADomaine) {
   if (!FCours->TrouverArticle(ACours)) return false;
   const TypeAbsenceRessource* x = FAbsences->Absences()->TrouverArticle(AAbsence);
   if (!x) return false;
@@ -38,7 +45,8 @@ bool TRequetesAnnulationsCours::AbsenceAnnuleCours(uint32_t ACours, uint32_t AAb
   FAbsences->RessourcesConcerneesParAbsence(AAbsence, R);
   TypeEnsemblesRessources B = A;
   RetirerEnsemblesParGenreRessource(B, R);
-  if (x->GenreRessource == TypeGenreRessource::Classe || x->GenreRessource == TypeGenreRessource::PartieDivision) {
+  if (x->GenreRessource == TypeGenreRessource::Classe ||
+      x->GenreRessource == TypeGenreRessource::PartieDivision) {
     const int32_t LAvant =
         A[TypeGenreRessource::Classe].Count() + A[TypeGenreRessource::PartieDivision].Count();
     const int32_t LApres =

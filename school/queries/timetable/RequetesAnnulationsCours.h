@@ -20,7 +20,8 @@ class TRequetesAnnulationsCours : public TRequetesXi {
   TS_CLASSE(TRequetesAnnulationsCours, TRequetesXi)
   // References kept as given, none owned; all outlive the query.
   TRequetesAnnulationsCours(TXiAnnulationCours* AAnnulations, TXiCours* ACours,
-                            TXiRelationCoursRessource* ARelationsCours, TRequetesAbsenceRessource* AAbsences);
+                            TXiRelationCoursRessource* ARelationsCours,
+                            TRequetesAbsenceRessource* AAbsences);
 
   // The cancellation's weeks within its course's (potential weeks for a
   // historical cancellation), within the absence's weeks for an absence;

@@ -29,7 +29,8 @@ bool EstCoursPlaceOccupation(const TypeCours& ACours) {
 // which has none: it occupies nothing (the base's checks report it) rather
 // than fail every count of the base.
 bool PlaceReelleConnue(const TXiCours& ACours, const TypeCours& ACoursLu, uint32_t& APlace) {
-  if (ACoursLu.Parente == TypeParenteCours::CoursFils && !ACours.TrouverArticle(ACoursLu.NumeroCoursPere))
+  if (ACoursLu.Parente == TypeParenteCours::CoursFils &&
+      !ACours.TrouverArticle(ACoursLu.NumeroCoursPere))
     return false;
   APlace = ACours.PlaceReelle(ACoursLu);
   return true;
@@ -53,7 +54,11 @@ class TRestaurationCoursExclu {
 TRequetesCacheOccupation::TRequetesCacheOccupation(TParametresGrille* AGrille, TXiClasse* AClasses,
                                                    TXiPartieDeClasse* AParties, TXiCours* ACours,
                                                    TXiRelationCoursRessource* ARelations)
-    : FGrille(AGrille), FClasses(AClasses), FParties(AParties), FCours(ACours), FRelations(ARelations) {}
+    : FGrille(AGrille),
+      FClasses(AClasses),
+      FParties(AParties),
+      FCours(ACours),
+      FRelations(ARelations) {}
 
 TRequetesCacheOccupation::~TRequetesCacheOccupation() {
   // Informations still open no longer point here.
@@ -82,7 +87,8 @@ void TRequetesCacheOccupation::Calculer(const TypeDomaine& AW) {
       }
   }
   for (uint32_t n : FRelations->GetNumerosArticles())
-    if (const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n)) MettreAJourRelation(*r, AW, true, {});
+    if (const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n))
+      MettreAJourRelation(*r, AW, true, {});
 }
 
 void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessource& ARelation,
@@ -108,7 +114,8 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   const int64_t LFin = FGrille->GetFinDemiPension();
   if (s >= LFin || e < LDebut) return;
   const int64_t LBase = p - s;
-  const int64_t LDernier = std::min(LBase + std::min(e, LFin - 1), int64_t(FOccupations->size()) - 1);
+  const int64_t LDernier =
+      std::min(LBase + std::min(e, LFin - 1), int64_t(FOccupations->size()) - 1);
   const int64_t LPremier = LBase + std::max(s, LDebut);
   if (LPremier > LDernier) return;
   const TypeGenreRessourceEtNumero LRessource =
@@ -128,16 +135,19 @@ void TRequetesCacheOccupation::MettreAJourRelation(const TypeRelationCoursRessou
   // The maps hold weeks, not counts: another course of the resource at the
   // same places in the same weeks (a conflict) gives back what it holds.
   TTamponNumeros LRelations;
-  RelationsParRessourceEnPlace(*FRelations, ARelation.NumeroRessource, ARelation.GenreRessource, *LRelations);
+  RelationsParRessourceEnPlace(*FRelations, ARelation.NumeroRessource, ARelation.GenreRessource,
+                               *LRelations);
   for (uint32_t n : *LRelations) {
     const TypeRelationCoursRessource* r = FRelations->TrouverArticle(n);
     if (r && r->NumeroCours != ARelation.NumeroCours &&
-        std::find(ACoursEnleves.begin(), ACoursEnleves.end(), r->NumeroCours) == ACoursEnleves.end())
+        std::find(ACoursEnleves.begin(), ACoursEnleves.end(), r->NumeroCours) ==
+            ACoursEnleves.end())
       MettreAJourRelation(*r, LSemaines, true, ACoursEnleves);
   }
 }
 
-void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter,
+void TRequetesCacheOccupation::MettreAJourCours(uint32_t ACours, const TypeDomaine& AW,
+                                                bool AAjouter,
                                                 const std::vector<uint32_t>& ACoursEnleves) {
   if (AW.EstVide()) return;
   TTamponNumeros LRelations;
@@ -161,19 +171,23 @@ void TRequetesCacheOccupation::ChangerCours(uint32_t ACours, const TypeDomaine& 
   if (FInfosRollback) FInfosRollback->DeclarerRecalcul(AW);
   MettreAJourCours(ACours, AW * FDomaineCalcule, AAjouter, {ACours});
   uint32_t LPlace = 0;
-  if (const TypeCours* c = FCours->TrouverArticle(ACours); c && PlaceReelleConnue(*FCours, *c, LPlace)) {
+  if (const TypeCours* c = FCours->TrouverArticle(ACours);
+      c && PlaceReelleConnue(*FCours, *c, LPlace)) {
     MarquerJour(LPlace);
     FDomaineARecompter.AjouterDomaine(AW * c->DomaineCours);
   }
 }
 
-void TRequetesCacheOccupation::AjouterCours(uint32_t ACours, const TypeDomaine& AW) { ChangerCours(ACours, AW, true); }
+void TRequetesCacheOccupation::AjouterCours(uint32_t ACours, const TypeDomaine& AW) {
+  ChangerCours(ACours, AW, true);
+}
 
-void TRequetesCacheOccupation::EnleverCours(uint32_t ACours, const TypeDomaine& AW) { ChangerCours(ACours, AW, false); }
+void TRequetesCacheOccupation::EnleverCours(uint32_t ACours, const TypeDomaine& AW) {
+  ChangerCours(ACours, AW, false);
+}
 
-TypeDomaine TRequetesCacheOccupation::OccupationRessourceAPlace(uint32_t APlace,
-                                                                const TypeGenreRessourceEtNumero& ARessource,
-                                                                const TypeDomaine& AW) {
+TypeDomaine TRequetesCacheOccupation::OccupationRessourceAPlace(
+    uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& AW) {
   if (!FOccupations)
     Calculer(AW);
   else if (!(AW <= FDomaineCalcule))
@@ -184,8 +198,8 @@ TypeDomaine TRequetesCacheOccupation::OccupationRessourceAPlace(uint32_t APlace,
   return i == m.end() ? TypeDomaine() : i->second * AW;
 }
 
-TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(const TGenreRessourceEtNumeroDynArray& ARessources,
-                                                                    uint32_t AJour, const TypeDomaine& AW) {
+TypeServicesLibres TRequetesCacheOccupation::ServicesLibresDeClasse(
+    const TGenreRessourceEtNumeroDynArray& ARessources, uint32_t AJour, const TypeDomaine& AW) {
   const uint32_t LParJour = FGrille->GetPlacesParJour();
   TypeServicesLibres LLibres{};
   for (int32_t s = 0; s < KNbServicesDemiPension; ++s) {
@@ -232,7 +246,8 @@ void TRequetesCacheOccupation::MarquerCoursARecompter(uint32_t ACours) {
 
 void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint32_t ACoursExclu,
                                                     TypeEffectifsDemiPension& AEffectifs) {
-  const uint32_t LJoursSemaine = std::min<uint32_t>(FGrille->GetJoursParSemaine(), KNbJoursEffectifs);
+  const uint32_t LJoursSemaine =
+      std::min<uint32_t>(FGrille->GetJoursParSemaine(), KNbJoursEffectifs);
   TypeDomaine X;
   uint8_t LJours;
   if (FEffectifsARecalculer) {
@@ -280,8 +295,8 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
     LParcours = FParties->DebutParcours();
     for (const TypePartieDeClasse* p = nullptr; FParties->ParcoursSuivant(LParcours, p);)
       if (p->NumeroClasse < FRangDeClasse.size() && FRangDeClasse[p->NumeroClasse] != 0)
-        LClasses[FRangDeClasse[p->NumeroClasse] - 1].push_back(
-            CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, LParcours.NumeroCourant));
+        LClasses[FRangDeClasse[p->NumeroClasse] - 1].push_back(CreerGenreRessourceEtNumero(
+            TypeGenreRessource::PartieDivision, LParcours.NumeroCourant));
     for (size_t i = 0; i < LNombreClasses; ++i)
       OccupationRessourceAPlace(FGrille->GetDebutDemiPension(), LClasses[i].front(), X);
 
@@ -306,7 +321,8 @@ void TRequetesCacheOccupation::EffectifsDemiPension(const TypeDomaine& AW, uint3
         if (!(LJours & (1u << d))) continue;
         const TypeServicesLibres LLibres = ServicesLibresDeClasse(LClasses[i], d, X);
         for (int32_t s = 0; s < KNbServicesDemiPension; ++s)
-          PourChaqueSemaineDe(LLibres[size_t(s)], [&](int32_t w) { ++AEffectifs[size_t(s)][size_t(w - 1)][d]; });
+          PourChaqueSemaineDe(LLibres[size_t(s)],
+                              [&](int32_t w) { ++AEffectifs[size_t(s)][size_t(w - 1)][d]; });
       }
   }
 
@@ -335,7 +351,8 @@ TInfosRollbackCacheOccupation::~TInfosRollbackCacheOccupation() {
   if (!FDepile && FCache) Depiler();
 }
 
-void TInfosRollbackCacheOccupation::Attacher(ITransactionBase& ATransaction, TRequetesCacheOccupation* ACache) {
+void TInfosRollbackCacheOccupation::Attacher(ITransactionBase& ATransaction,
+                                             TRequetesCacheOccupation* ACache) {
   std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> LInfos;
   LInfos.push_back(std::make_unique<TInfosRollbackCacheOccupation>(ACache));
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));

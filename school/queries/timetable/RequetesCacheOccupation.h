@@ -43,7 +43,8 @@ inline constexpr int32_t KNbJoursEffectifs = 7;
 // Head counts by lunch service 0..3, week 1..52 (index week − 1) and
 // working-day rank 0..6.
 using TypeEffectifsDemiPension =
-    std::array<std::array<std::array<int32_t, KNbJoursEffectifs>, KDerniereSemaineDomaine>, KNbServicesDemiPension>;
+    std::array<std::array<std::array<int32_t, KNbJoursEffectifs>, KDerniereSemaineDomaine>,
+               KNbServicesDemiPension>;
 // The weeks in which each lunch service is the only free one.
 using TypeServicesLibres = std::array<TypeDomaine, KNbServicesDemiPension>;
 
@@ -51,8 +52,9 @@ class TRequetesCacheOccupation : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesCacheOccupation, TRequetesXi)
   // The tables outlive the cache.
-  TRequetesCacheOccupation(TParametresGrille* AGrille, TXiClasse* AClasses, TXiPartieDeClasse* AParties,
-                           TXiCours* ACours, TXiRelationCoursRessource* ARelations);
+  TRequetesCacheOccupation(TParametresGrille* AGrille, TXiClasse* AClasses,
+                           TXiPartieDeClasse* AParties, TXiCours* ACours,
+                           TXiRelationCoursRessource* ARelations);
 
   // Forgets the maps and the head counts.
   void Invalider();
@@ -67,14 +69,16 @@ class TRequetesCacheOccupation : public TRequetesXi {
 
   // The weeks of AW in which the resource is busy at the week place; the
   // maps are filled over AW first. Empty for a place outside the week.
-  TypeDomaine OccupationRessourceAPlace(uint32_t APlace, const TypeGenreRessourceEtNumero& ARessource,
+  TypeDomaine OccupationRessourceAPlace(uint32_t APlace,
+                                        const TypeGenreRessourceEtNumero& ARessource,
                                         const TypeDomaine& AW);
   // For each lunch service, the weeks of AW in which it is the only free one
   // for the resources (a class and its parts) on that working day.
-  TypeServicesLibres ServicesLibresDeClasse(const TGenreRessourceEtNumeroDynArray& ARessources, uint32_t AJour,
-                                            const TypeDomaine& AW);
+  TypeServicesLibres ServicesLibresDeClasse(const TGenreRessourceEtNumeroDynArray& ARessources,
+                                            uint32_t AJour, const TypeDomaine& AW);
   // The head counts over AW with ACoursExclu (0: none) left out.
-  void EffectifsDemiPension(const TypeDomaine& AW, uint32_t ACoursExclu, TypeEffectifsDemiPension& AEffectifs);
+  void EffectifsDemiPension(const TypeDomaine& AW, uint32_t ACoursExclu,
+                            TypeEffectifsDemiPension& AEffectifs);
 
   const TypeDomaine& DomaineCalcule() const { return FDomaineCalcule; }
   bool EstRempli() const { return FOccupations != nullptr; }
@@ -88,8 +92,8 @@ class TRequetesCacheOccupation : public TRequetesXi {
 
   // A removal gives back the weeks that the resource's other relations hold
   // at the same places, those of ACoursEnleves left out.
-  void MettreAJourRelation(const TypeRelationCoursRessource& ARelation, const TypeDomaine& AW, bool AAjouter,
-                           const std::vector<uint32_t>& ACoursEnleves);
+  void MettreAJourRelation(const TypeRelationCoursRessource& ARelation, const TypeDomaine& AW,
+                           bool AAjouter, const std::vector<uint32_t>& ACoursEnleves);
   void MettreAJourCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter,
                         const std::vector<uint32_t>& ACoursEnleves);
   void ChangerCours(uint32_t ACours, const TypeDomaine& AW, bool AAjouter);

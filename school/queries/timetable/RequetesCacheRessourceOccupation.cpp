@@ -29,10 +29,9 @@ bool EstVideOuPleinROC(TypeInfosRessourceOccupationCalcule AInfos) {
 
 }  // namespace
 
-TSourcesOccupationRessource::TSourcesOccupationRessource(TParametresGrille* AGrille, TXiCours* ACours,
-                                                         TRequetesRessource* ARessources,
-                                                         TRequetesCoursDeRessource* ACoursDeRessource,
-                                                         TRequetesAbsenceRessource* AAbsences)
+TSourcesOccupationRessource::TSourcesOccupationRessource(
+    TParametresGrille* AGrille, TXiCours* ACours, TRequetesRessource* ARessources,
+    TRequetesCoursDeRessource* ACoursDeRessource, TRequetesAbsenceRessource* AAbsences)
     : FGrille(AGrille),
       FCours(ACours),
       FRessources(ARessources),
@@ -42,20 +41,19 @@ TSourcesOccupationRessource::TSourcesOccupationRessource(TParametresGrille* AGri
 TGenreRessourceEtNumeroDynArray TSourcesOccupationRessource::RessourcesSommees(
     const TypeGenreRessourceEtNumero& ARessource) {
   TypeListeGenreRessourceEtNumero LListe;
-  FRessources->RessourcesLiees(TypeDateEffet{}, ARessource.Genre, ARessource.Numero, false, false, false,
-                               ARessource.Genre == TypeGenreRessource::Salle, LListe);
+  FRessources->RessourcesLiees(TypeDateEffet{}, ARessource.Genre, ARessource.Numero, false, false,
+                               false, ARessource.Genre == TypeGenreRessource::Salle, LListe);
   TGenreRessourceEtNumeroDynArray r;
   for (const TypeGenreRessourceEtNumero& x : LListe) r.push_back(x);
   return r;
 }
 
-TypeDuree TSourcesOccupationRessource::DureeOccupationCours(uint32_t ACours,
-                                                             const TypeGenreRessourceEtNumero& ARessource,
-                                                             const TypeDomaine& ADomaine) {
+TypeDuree TSourcesOccupationRessource::DureeOccupationCours(
+    uint32_t ACours, const TypeGenreRessourceEtNumero& ARessource, const TypeDomaine& ADomaine) {
   const TypeDomaine LToutes = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
-  return FCoursDeRessource->DureeOccupationCours(TypeDateEffet{}, ACours, ARessource.Genre, ARessource.Numero,
-                                                 FGrille->DureeDePlaces(FCours->GetDuree(ACours)), ADomaine,
-                                                 LToutes, -1);
+  return FCoursDeRessource->DureeOccupationCours(
+      TypeDateEffet{}, ACours, ARessource.Genre, ARessource.Numero,
+      FGrille->DureeDePlaces(FCours->GetDuree(ACours)), ADomaine, LToutes, -1);
 }
 
 int32_t TSourcesOccupationRessource::NbDemiJourneesAbsence(uint32_t AProfesseur) {
@@ -64,14 +62,14 @@ int32_t TSourcesOccupationRessource::NbDemiJourneesAbsence(uint32_t AProfesseur)
   return LMatins.Count() + LApresMidis.Count();
 }
 
-TRequetesCacheRessourceOccupation::TRequetesCacheRessourceOccupation(const TypeTablesRessources& ATables,
-                                                                     TXiCours* ACours,
-                                                                     TXiRelationCoursRessource* ARelations,
-                                                                     ISourcesOccupationRessource* ASources)
+TRequetesCacheRessourceOccupation::TRequetesCacheRessourceOccupation(
+    const TypeTablesRessources& ATables, TXiCours* ACours, TXiRelationCoursRessource* ARelations,
+    ISourcesOccupationRessource* ASources)
     : FTables(ATables), FCours(ACours), FRelations(ARelations), FSources(ASources) {}
 
 TRequetesCacheRessourceOccupation::~TRequetesCacheRessourceOccupation() {
-  for (TInfosRollbackCacheRessourceOccupation* i = FInfosRollback; i; i = i->FPrecedent) i->FCache = nullptr;
+  for (TInfosRollbackCacheRessourceOccupation* i = FInfosRollback; i; i = i->FPrecedent)
+    i->FCache = nullptr;
 }
 
 bool TRequetesCacheRessourceOccupation::Existe(const TypeGenreRessourceEtNumero& ARessource) const {
@@ -84,15 +82,17 @@ TInfosRessourceOccupation& TRequetesCacheRessourceOccupation::InfosDeRessource(
   return FInfos[ARessource];
 }
 
-void TRequetesCacheRessourceOccupation::DeclarerInfosCalculees(const TypeGenreRessourceEtNumero& ARessource,
-                                                                TInfosRessourceOccupation& AInfos,
-                                                                TypeInfosRessourceOccupationCalcule ACalculees) {
+void TRequetesCacheRessourceOccupation::DeclarerInfosCalculees(
+    const TypeGenreRessourceEtNumero& ARessource, TInfosRessourceOccupation& AInfos,
+    TypeInfosRessourceOccupationCalcule ACalculees) {
   AInfos.FIROCCalcules = AInfos.FIROCCalcules + ACalculees;
   if (FInfosRollback) FInfosRollback->DeclarerRecalcul(ARessource, ACalculees);
 }
 
-void TRequetesCacheRessourceOccupation::OccupationRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                            TypeDuree& AOccupation, const TypeDomaine& ADomaine) {
+void TRequetesCacheRessourceOccupation::OccupationRessource(TypeGenreRessource AGenre,
+                                                            uint32_t ANumero,
+                                                            TypeDuree& AOccupation,
+                                                            const TypeDomaine& ADomaine) {
   const TypeGenreRessourceEtNumero LRessource = CreerGenreRessourceEtNumero(AGenre, ANumero);
   if (!Existe(LRessource)) {
     AOccupation = TypeDuree();
@@ -122,19 +122,24 @@ void TRequetesCacheRessourceOccupation::OccupationRessource(TypeGenreRessource A
   AOccupation = LOccupation;
 }
 
-uint32_t TRequetesCacheRessourceOccupation::DureePlaceeRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+uint32_t TRequetesCacheRessourceOccupation::DureePlaceeRessource(TypeGenreRessource AGenre,
+                                                                 uint32_t ANumero,
                                                                  int32_t ASemaine) {
   const TypeGenreRessourceEtNumero LRessource = CreerGenreRessourceEtNumero(AGenre, ANumero);
-  if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine || !Existe(LRessource)) return 0;
+  if (ASemaine < KPremiereSemaineDomaine || ASemaine > KDerniereSemaineDomaine ||
+      !Existe(LRessource))
+    return 0;
   TInfosRessourceOccupation& i = InfosDeRessource(LRessource);
   if (!i.FIROCCalcules.Contient(eIROC_DureePlacee)) {
     i.FDureesPlacees = TypeTabDureesPlacees{};
     TypeEnsembleCardinal LCours;
     FRelations->EnsembleCoursDeRessource(AGenre, ANumero, true, {}, TypeDomaine(),
-                                         TypeStatutsCours{TypeStatutCours::EnseignementNormal}, LCours);
+                                         TypeStatutsCours{TypeStatutCours::EnseignementNormal},
+                                         LCours);
     for (uint32_t c : LCours) {
       const TypeCours* x = FCours->TrouverArticle(c);
-      if (!x || x->Parente == TypeParenteCours::CoursPere || !EstPlaceRessourceOccupation(x->Etat)) continue;
+      if (!x || x->Parente == TypeParenteCours::CoursPere || !EstPlaceRessourceOccupation(x->Etat))
+        continue;
       for (int32_t w : x->DomaineCours.ToDynArray()) i.FDureesPlacees[w] += x->Duree;
     }
     DeclarerInfosCalculees(LRessource, i, {eIROC_DureePlacee});
@@ -143,7 +148,8 @@ uint32_t TRequetesCacheRessourceOccupation::DureePlaceeRessource(TypeGenreRessou
 }
 
 int32_t TRequetesCacheRessourceOccupation::NbDemiJourneesAbsenceProfesseur(uint32_t AProfesseur) {
-  const TypeGenreRessourceEtNumero LRessource = CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, AProfesseur);
+  const TypeGenreRessourceEtNumero LRessource =
+      CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, AProfesseur);
   if (!Existe(LRessource)) return 0;
   if (!InfosDeRessource(LRessource).FIROCCalcules.Contient(eIROC_NbDemiJourneesAbsence)) {
     const int32_t n = FSources->NbDemiJourneesAbsence(AProfesseur);
@@ -170,8 +176,8 @@ void TRequetesCacheRessourceOccupation::InvaliderInfos(const TypeGenreRessourceE
   InvaliderUneRessource(ARessource, AInfos);
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderUneRessource(const TypeGenreRessourceEtNumero& ARessource,
-                                                              TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderUneRessource(
+    const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos) {
   const auto i = FInfos.find(ARessource);
   if (i == FInfos.end()) return;
   if (!Existe(ARessource))
@@ -182,8 +188,8 @@ void TRequetesCacheRessourceOccupation::InvaliderUneRessource(const TypeGenreRes
     i->second.FIROCCalcules = i->second.FIROCCalcules - AInfos;
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                           TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderRessource(
+    TypeGenreRessource AGenre, uint32_t ANumero, TypeInfosRessourceOccupationCalcule AInfos) {
   InvaliderInfos(CreerGenreRessourceEtNumero(AGenre, ANumero), AInfos);
 }
 
@@ -199,7 +205,8 @@ void TRequetesCacheRessourceOccupation::InvaliderGenre(TypeGenreRessource AGenre
   InvaliderListe(AGenre, FTables[size_t(AGenre)]->GetNumerosArticles(), AInfos);
 }
 
-TypeGenresRessource TRequetesCacheRessourceOccupation::GenresConcernes(TypeInfosRessourceOccupationCalcule AInfos) {
+TypeGenresRessource TRequetesCacheRessourceOccupation::GenresConcernes(
+    TypeInfosRessourceOccupationCalcule AInfos) {
   using G = TypeGenreRessource;
   if (EstVideOuPleinROC(AInfos) || AInfos.Contient(eIROC_Occupation))
     return {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle};
@@ -209,21 +216,23 @@ TypeGenresRessource TRequetesCacheRessourceOccupation::GenresConcernes(TypeInfos
   return {G::Classe, G::PartieDivision};
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderGenresConcernes(TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderGenresConcernes(
+    TypeInfosRessourceOccupationCalcule AInfos) {
   if (FInfos.empty()) return;
   const TypeGenresRessource LGenres = GenresConcernes(AInfos);
   for (int32_t g = 0; g < KNombreGenresRessource; ++g)
     if (LGenres.Contient(TypeGenreRessource(g))) InvaliderGenre(TypeGenreRessource(g), AInfos);
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderRessourcesDuCours(uint32_t ACours,
-                                                                   TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderRessourcesDuCours(
+    uint32_t ACours, TypeInfosRessourceOccupationCalcule AInfos) {
   using G = TypeGenreRessource;
-  InvaliderRessourcesDeCours(ACours, {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle}, AInfos);
+  InvaliderRessourcesDeCours(
+      ACours, {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle}, AInfos);
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderRessourcesDeCours(uint32_t ACours, TypeGenresRessource AGenres,
-                                                                   TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderRessourcesDeCours(
+    uint32_t ACours, TypeGenresRessource AGenres, TypeInfosRessourceOccupationCalcule AInfos) {
   if (FInfos.empty()) return;
   const TypeGenresRessource LGenres = GenresConcernes(AInfos) * AGenres;
   const TypeDomaine LToutes = TypeDomaine::DepuisValeur(TypeDomaine::Masque);
@@ -231,11 +240,13 @@ void TRequetesCacheRessourceOccupation::InvaliderRessourcesDeCours(uint32_t ACou
     if (!LGenres.Contient(TypeGenreRessource(g))) continue;
     TypeEnsembleCardinal LRessources;
     FRelations->EnsembleRessourcesDuCours(ACours, TypeGenreRessource(g), LToutes, LRessources);
-    for (uint32_t n : LRessources) InvaliderInfos(CreerGenreRessourceEtNumero(TypeGenreRessource(g), n), AInfos);
+    for (uint32_t n : LRessources)
+      InvaliderInfos(CreerGenreRessourceEtNumero(TypeGenreRessource(g), n), AInfos);
   }
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderToutes(TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderToutes(
+    TypeInfosRessourceOccupationCalcule AInfos) {
   if (FInfos.empty()) return;
   if (!EstVideOuPleinROC(AInfos)) {
     for (auto& [r, i] : FInfos) i.FIROCCalcules = i.FIROCCalcules - AInfos;
@@ -251,14 +262,16 @@ void TRequetesCacheRessourceOccupation::InvaliderToutes(TypeInfosRessourceOccupa
   }
 }
 
-void TRequetesCacheRessourceOccupation::InvaliderSiNonVide(const TypeGenreRessourceEtNumero& ARessource,
-                                                           TypeInfosRessourceOccupationCalcule AInfos) {
+void TRequetesCacheRessourceOccupation::InvaliderSiNonVide(
+    const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos) {
   if (!FInfos.empty()) InvaliderInfos(ARessource, AInfos);
 }
 
 TInfosRollbackCacheRessourceOccupation::TInfosRollbackCacheRessourceOccupation(
     TRequetesCacheRessourceOccupation* ACache)
-    : TInfosTransactionSupplementaire(u"INFOSTRANSRESSOCC"), FCache(ACache), FPrecedent(ACache->FInfosRollback) {
+    : TInfosTransactionSupplementaire(u"INFOSTRANSRESSOCC"),
+      FCache(ACache),
+      FPrecedent(ACache->FInfosRollback) {
   ACache->FInfosRollback = this;
 }
 
@@ -273,9 +286,10 @@ void TInfosRollbackCacheRessourceOccupation::Attacher(ITransactionBase& ATransac
   ATransaction.AjouterInfosSupplementaires(std::move(LInfos));
 }
 
-void TInfosRollbackCacheRessourceOccupation::DeclarerRecalcul(const TypeGenreRessourceEtNumero& ARessource,
-                                                              TypeInfosRessourceOccupationCalcule AInfos) {
-  if (!FDictIROCCalculesPdtTransaction) FDictIROCCalculesPdtTransaction = std::make_unique<TypeDict>();
+void TInfosRollbackCacheRessourceOccupation::DeclarerRecalcul(
+    const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos) {
+  if (!FDictIROCCalculesPdtTransaction)
+    FDictIROCCalculesPdtTransaction = std::make_unique<TypeDict>();
   TypeInfosRessourceOccupationCalcule& x = (*FDictIROCCalculesPdtTransaction)[ARessource];
   x = x + AInfos;
 }

@@ -69,9 +69,11 @@ class ISourcesOccupationRessource {
   virtual ~ISourcesOccupationRessource() = default;
   // The resources whose courses make the resource's occupation: itself, or
   // for a room the rooms linked to it.
-  virtual TGenreRessourceEtNumeroDynArray RessourcesSommees(const TypeGenreRessourceEtNumero& ARessource) = 0;
+  virtual TGenreRessourceEtNumeroDynArray RessourcesSommees(
+      const TypeGenreRessourceEtNumero& ARessource) = 0;
   // The weekly time the course occupies for the resource over ADomaine.
-  virtual TypeDuree DureeOccupationCours(uint32_t ACours, const TypeGenreRessourceEtNumero& ARessource,
+  virtual TypeDuree DureeOccupationCours(uint32_t ACours,
+                                         const TypeGenreRessourceEtNumero& ARessource,
                                          const TypeDomaine& ADomaine) = 0;
   // The teacher's days with an absent morning plus those with an absent
   // afternoon.
@@ -81,10 +83,12 @@ class ISourcesOccupationRessource {
 // The sources over the query objects, which outlive it.
 class TSourcesOccupationRessource : public ISourcesOccupationRessource {
  public:
-  TSourcesOccupationRessource(TParametresGrille* AGrille, TXiCours* ACours, TRequetesRessource* ARessources,
+  TSourcesOccupationRessource(TParametresGrille* AGrille, TXiCours* ACours,
+                              TRequetesRessource* ARessources,
                               TRequetesCoursDeRessource* ACoursDeRessource,
                               TRequetesAbsenceRessource* AAbsences);
-  TGenreRessourceEtNumeroDynArray RessourcesSommees(const TypeGenreRessourceEtNumero& ARessource) override;
+  TGenreRessourceEtNumeroDynArray RessourcesSommees(
+      const TypeGenreRessourceEtNumero& ARessource) override;
   TypeDuree DureeOccupationCours(uint32_t ACours, const TypeGenreRessourceEtNumero& ARessource,
                                  const TypeDomaine& ADomaine) override;
   int32_t NbDemiJourneesAbsence(uint32_t AProfesseur) override;
@@ -105,7 +109,8 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   // The table of each kind (in kind order), the courses, the relations and
   // the sources; all outlive the cache.
   TRequetesCacheRessourceOccupation(const TypeTablesRessources& ATables, TXiCours* ACours,
-                                    TXiRelationCoursRessource* ARelations, ISourcesOccupationRessource* ASources);
+                                    TXiRelationCoursRessource* ARelations,
+                                    ISourcesOccupationRessource* ASources);
 
   // --- Lookups: zero for a resource whose record does not exist (no entry
   // is made for it).
@@ -119,8 +124,10 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   // drops every information; an entry whose record is gone is removed. A
   // room's occupation invalidated invalidates that of the rooms linked to it
   // (each sums the others).
-  void InvaliderInfos(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
-  void InvaliderRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeInfosRessourceOccupationCalcule AInfos);
+  void InvaliderInfos(const TypeGenreRessourceEtNumero& ARessource,
+                      TypeInfosRessourceOccupationCalcule AInfos);
+  void InvaliderRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                          TypeInfosRessourceOccupationCalcule AInfos);
   void InvaliderListe(TypeGenreRessource AGenre, const std::vector<uint32_t>& ANumeros,
                       TypeInfosRessourceOccupationCalcule AInfos);
   void InvaliderGenre(TypeGenreRessource AGenre, TypeInfosRessourceOccupationCalcule AInfos);
@@ -129,14 +136,18 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
   void InvaliderRessourcesDeCours(uint32_t ACours, TypeGenresRessource AGenres,
                                   TypeInfosRessourceOccupationCalcule AInfos);
   void InvaliderToutes(TypeInfosRessourceOccupationCalcule AInfos);
-  void InvaliderSiNonVide(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
+  void InvaliderSiNonVide(const TypeGenreRessourceEtNumero& ARessource,
+                          TypeInfosRessourceOccupationCalcule AInfos);
 
   // The kinds whose informations a set concerns.
   static TypeGenresRessource GenresConcernes(TypeInfosRessourceOccupationCalcule AInfos);
 
   // The informations computed for the resource; none without an entry.
-  TypeInfosRessourceOccupationCalcule InfosCalculees(const TypeGenreRessourceEtNumero& ARessource) const;
-  bool ContientRessource(const TypeGenreRessourceEtNumero& ARessource) const { return FInfos.contains(ARessource); }
+  TypeInfosRessourceOccupationCalcule InfosCalculees(
+      const TypeGenreRessourceEtNumero& ARessource) const;
+  bool ContientRessource(const TypeGenreRessourceEtNumero& ARessource) const {
+    return FInfos.contains(ARessource);
+  }
   bool EstVide() const { return FInfos.empty(); }
 
  protected:
@@ -147,17 +158,19 @@ class TRequetesCacheRessourceOccupation : public TRequetesXi {
 
   bool Existe(const TypeGenreRessourceEtNumero& ARessource) const;
   // InvaliderInfos on the resource alone.
-  void InvaliderUneRessource(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
+  void InvaliderUneRessource(const TypeGenreRessourceEtNumero& ARessource,
+                             TypeInfosRessourceOccupationCalcule AInfos);
   TInfosRessourceOccupation& InfosDeRessource(const TypeGenreRessourceEtNumero& ARessource);
-  void DeclarerInfosCalculees(const TypeGenreRessourceEtNumero& ARessource, TInfosRessourceOccupation& AInfos,
+  void DeclarerInfosCalculees(const TypeGenreRessourceEtNumero& ARessource,
+                              TInfosRessourceOccupation& AInfos,
                               TypeInfosRessourceOccupationCalcule ACalculees);
 
   TypeTablesRessources FTables;
   TXiCours* FCours;
   TXiRelationCoursRessource* FRelations;
   ISourcesOccupationRessource* FSources;
-  std::unordered_map<TypeGenreRessourceEtNumero, TInfosRessourceOccupation, TComparateurGenreEtNumero,
-                     TComparateurGenreEtNumero>
+  std::unordered_map<TypeGenreRessourceEtNumero, TInfosRessourceOccupation,
+                     TComparateurGenreEtNumero, TComparateurGenreEtNumero>
       FInfos;
   TInfosRollbackCacheRessourceOccupation* FInfosRollback = nullptr;
 };
@@ -175,7 +188,8 @@ class TInfosRollbackCacheRessourceOccupation : public TInfosTransactionSupplemen
   // ACache (pushed on it, nothing declared; the dictionary's storage kept).
   void Reprendre(TRequetesCacheRessourceOccupation* ACache);
 
-  void DeclarerRecalcul(const TypeGenreRessourceEtNumero& ARessource, TypeInfosRessourceOccupationCalcule AInfos);
+  void DeclarerRecalcul(const TypeGenreRessourceEtNumero& ARessource,
+                        TypeInfosRessourceOccupationCalcule AInfos);
   // Hands the declarations to the enclosing level.
   void Commit() override;
   // Invalidates what was declared; AEtaitSimulation is not used.
@@ -184,8 +198,9 @@ class TInfosRollbackCacheRessourceOccupation : public TInfosTransactionSupplemen
  private:
   friend class TRequetesCacheRessourceOccupation;
   void Depiler();
-  using TypeDict = std::unordered_map<TypeGenreRessourceEtNumero, TypeInfosRessourceOccupationCalcule,
-                                      TComparateurGenreEtNumero, TComparateurGenreEtNumero>;
+  using TypeDict =
+      std::unordered_map<TypeGenreRessourceEtNumero, TypeInfosRessourceOccupationCalcule,
+                         TComparateurGenreEtNumero, TComparateurGenreEtNumero>;
 
   TRequetesCacheRessourceOccupation* FCache;
   std::unique_ptr<TypeDict> FDictIROCCalculesPdtTransaction;

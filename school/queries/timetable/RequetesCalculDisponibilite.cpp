@@ -28,27 +28,33 @@ TypeCausesAnnulationCours ToutesCausesCalculDispo() {
 
 // The whole-fortnight bit that goes with a kind's flag.
 uint32_t FlagQuinzaineCalculDispo(uint32_t AFlag) {
-  return (AFlag & (KFlagPriorite1KIV | KFlagPriorite2KIV)) ? KFlagPrioriteQuinzaineKIV : KFlagVoeuIndispoQuinzaineKIV;
+  return (AFlag & (KFlagPriorite1KIV | KFlagPriorite2KIV)) ? KFlagPrioriteQuinzaineKIV
+                                                           : KFlagVoeuIndispoQuinzaineKIV;
 }
 
 }  // namespace
 
 uint32_t FlagDeGenreDisponibiliteKIV(TypeGenreDisponibilite AGenre) {
   switch (AGenre) {
-    case GD_Voeu: return KFlagVoeuKIV;
-    case GD_IndisponibiliteSouple: return KFlagIndisponibiliteSoupleKIV;
-    case GD_IndisponibiliteDure: return KFlagIndisponibiliteDureKIV;
-    case GD_Priorite1: return KFlagPriorite1KIV;
-    case GD_Priorite2: return KFlagPriorite2KIV;
+    case GD_Voeu:
+      return KFlagVoeuKIV;
+    case GD_IndisponibiliteSouple:
+      return KFlagIndisponibiliteSoupleKIV;
+    case GD_IndisponibiliteDure:
+      return KFlagIndisponibiliteDureKIV;
+    case GD_Priorite1:
+      return KFlagPriorite1KIV;
+    case GD_Priorite2:
+      return KFlagPriorite2KIV;
   }
   return 0;
 }
 
 TRequetesCalculDisponibilite::TRequetesCalculDisponibilite(
     TXiDisponibilite* ADisponibilites, TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
-    TXiSalle* ASalles, TXiRelationSalles* ARelationsSalles, TXiPartieDeClasse* AParties, TParametresAnnee* AAnnee,
-    TParametresGrille* AGrille, TRequetesSubstituts* ASubstituts, TRequetesRessource* ARessources,
-    TRequetesCoursDeRessource* ACoursDeRessource)
+    TXiSalle* ASalles, TXiRelationSalles* ARelationsSalles, TXiPartieDeClasse* AParties,
+    TParametresAnnee* AAnnee, TParametresGrille* AGrille, TRequetesSubstituts* ASubstituts,
+    TRequetesRessource* ARessources, TRequetesCoursDeRessource* ACoursDeRessource)
     : FDisponibilites(ADisponibilites),
       FCours(ACours),
       FRelationsCours(ARelationsCours),
@@ -61,7 +67,9 @@ TRequetesCalculDisponibilite::TRequetesCalculDisponibilite(
       FRessources(ARessources),
       FCoursDeRessource(ACoursDeRessource) {}
 
-uint32_t TRequetesCalculDisponibilite::PlacesParSemaine() const { return FGrille->GetPlacesParSemaine(); }
+uint32_t TRequetesCalculDisponibilite::PlacesParSemaine() const {
+  return FGrille->GetPlacesParSemaine();
+}
 
 void TRequetesCalculDisponibilite::DimensionnerGrilles(TypeGrillesKIVRessource& AGrilles) const {
   for (TypeSimpleKIVRessource& g : AGrilles) g.assign(PlacesParSemaine(), 0u);
@@ -71,23 +79,24 @@ void TRequetesCalculDisponibilite::ViderGrilles(TypeGrillesKIVRessource& AGrille
   for (TypeSimpleKIVRessource& g : AGrilles) std::fill(g.begin(), g.end(), 0u);
 }
 
-void TRequetesCalculDisponibilite::CalculerDisponibilites(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                                                          uint32_t ANumero, bool AAvecGroupes,
-                                                          const TypeDomaine& ADomaine, bool AAvecAnnulations,
-                                                          TypeGrillesKIVRessource& AGrilles) {
+void TRequetesCalculDisponibilite::CalculerDisponibilites(
+    const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero, bool AAvecGroupes,
+    const TypeDomaine& ADomaine, bool AAvecAnnulations, TypeGrillesKIVRessource& AGrilles) {
   using G = TypeGenreRessource;
   ViderGrilles(AGrilles);
   const bool LAvecContenus = AAvecGroupes || AGenre == G::Classe || AGenre == G::Salle;
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ANumero, LAvecContenus, AGenre != G::Salle, AAvecGroupes, false,
-                               LLiees);
-  const bool LOrigineMultiple = AGenre == G::Salle && LAvecContenus && FSalles->EstSalleMultiple(ANumero);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ANumero, LAvecContenus, AGenre != G::Salle,
+                               AAvecGroupes, false, LLiees);
+  const bool LOrigineMultiple =
+      AGenre == G::Salle && LAvecContenus && FSalles->EstSalleMultiple(ANumero);
   // One scratch pair for every linked resource, of the caller's sizes.
   TypeGrillesKIVRessource LTemp;
   for (size_t i = 0; i < LTemp.size(); ++i) LTemp[i].assign(AGrilles[i].size(), 0u);
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
     const bool LComptage =
-        AGenre == G::Salle && (LOrigineMultiple || (l.Genre == G::Salle && FSalles->EstSalleMultiple(l.Numero)));
+        AGenre == G::Salle &&
+        (LOrigineMultiple || (l.Genre == G::Salle && FSalles->EstSalleMultiple(l.Numero)));
     MarquerRessource(l.Genre, l.Numero, ADomaine, AAvecAnnulations, LComptage, LTemp);
     for (size_t i = 0; i < AGrilles.size(); ++i) {
       TypeSimpleKIVRessource& o = AGrilles[i];
@@ -111,20 +120,22 @@ void TRequetesCalculDisponibilite::CalculerDisponibilites(const TypeDateEffet& A
 }
 
 void TRequetesCalculDisponibilite::MarquerRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                                    const TypeDomaine& ADomaine, bool AAvecAnnulations,
-                                                    bool AComptage, TypeGrillesKIVRessource& AGrilles) {
+                                                    const TypeDomaine& ADomaine,
+                                                    bool AAvecAnnulations, bool AComptage,
+                                                    TypeGrillesKIVRessource& AGrilles) {
   using G = TypeGenreRessource;
   ViderGrilles(AGrilles);
   TypeStatutsCours LStatuts{TypeStatutCours::EnseignementNormal};
   if (AAvecAnnulations)
-    LStatuts = TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
-                                TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence,
-                                TypeStatutCours::EnseignementHistorique};
+    LStatuts = TypeStatutsCours{
+        TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+        TypeStatutCours::EnseignementAnnule, TypeStatutCours::EnseignementPermanence,
+        TypeStatutCours::EnseignementHistorique};
   const TypeCausesAnnulationCours LCauses = ToutesCausesCalculDispo();
   const uint32_t LPlaces = PlacesParSemaine();
   TypeEnsembleCardinal LCoursRessource;
-  FRelationsCours->EnsembleCoursDeRessource(AGenre, ANumero, false, TypeParentesCours{}, ADomaine, LStatuts,
-                                            LCoursRessource);
+  FRelationsCours->EnsembleCoursDeRessource(AGenre, ANumero, false, TypeParentesCours{}, ADomaine,
+                                            LStatuts, LCoursRessource);
   for (uint32_t k : LCoursRessource) {
     const TypeCours* c = FCours->TrouverArticle(k);
     if (!c) continue;
@@ -133,7 +144,8 @@ void TRequetesCalculDisponibilite::MarquerRessource(TypeGenreRessource AGenre, u
     const uint32_t p = FCours->PlaceReelleDuCours(k);
     if (p >= LPlaces) continue;
     const uint32_t LFin = uint32_t(std::min<uint64_t>(uint64_t(p) + c->Duree, LPlaces));
-    const bool LGrille[2] = {c->Periode != TypeGenrePeriode::SemaineB, c->Periode != TypeGenrePeriode::SemaineA};
+    const bool LGrille[2] = {c->Periode != TypeGenrePeriode::SemaineB,
+                             c->Periode != TypeGenrePeriode::SemaineA};
     for (size_t i = 0; i < AGrilles.size(); ++i) {
       if (!LGrille[i]) continue;
       TypeSimpleKIVRessource& g = AGrilles[i];
@@ -158,20 +170,24 @@ void TRequetesCalculDisponibilite::MarquerRessource(TypeGenreRessource AGenre, u
   MarquerDisponibilites(LGenreArticle, LArticle, ADomaine, AGrilles);
 }
 
-void TRequetesCalculDisponibilite::MarquerDisponibilites(TypeGenreArticleDispo AGenre, uint32_t AArticle,
+void TRequetesCalculDisponibilite::MarquerDisponibilites(TypeGenreArticleDispo AGenre,
+                                                         uint32_t AArticle,
                                                          const TypeDomaine& ADomaine,
                                                          TypeGrillesKIVRessource& AGrilles) {
   const uint32_t LPlaces = PlacesParSemaine();
-  const TypeDomaine LQuinzaines[2] = {FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1) * ADomaine,
-                                      FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2) * ADomaine};
-  for (uint32_t n : FDisponibilites->ListerDisponibilitesDArticleSurDomaine(AArticle, AGenre, ADomaine)) {
+  const TypeDomaine LQuinzaines[2] = {
+      FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ1) * ADomaine,
+      FAnnee->GetDomaineFrequence(TypeFrequencePlace::QZ2) * ADomaine};
+  for (uint32_t n :
+       FDisponibilites->ListerDisponibilitesDArticleSurDomaine(AArticle, AGenre, ADomaine)) {
     const TypeDisponibilite& d = FDisponibilites->Article(n);
     const uint32_t F = FlagDeGenreDisponibiliteKIV(d.GenreDisponibilite);
     if (F == 0) continue;
     for (size_t i = 0; i < AGrilles.size(); ++i) {
       const TypeDomaine& DF = LQuinzaines[i];
       if (DF.EstDisjoint(d.DomaineDisponibilite)) continue;
-      const uint32_t LFlags = F | ((DF - d.DomaineDisponibilite).EstVide() ? FlagQuinzaineCalculDispo(F) : 0u);
+      const uint32_t LFlags =
+          F | ((DF - d.DomaineDisponibilite).EstVide() ? FlagQuinzaineCalculDispo(F) : 0u);
       TypeSimpleKIVRessource& g = AGrilles[i];
       const uint64_t LFin = std::min<uint64_t>({uint64_t(d.PlaceFin) + 1, LPlaces, g.size()});
       for (uint64_t x = d.PlaceDebut; x < LFin; ++x) g[size_t(x)] |= LFlags;

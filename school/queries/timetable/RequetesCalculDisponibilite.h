@@ -53,8 +53,12 @@ inline constexpr uint32_t KFlagVoeuKIV = 1u << 28;
 inline constexpr uint32_t KFlagIndisponibiliteSoupleKIV = 1u << 29;
 inline constexpr uint32_t KFlagIndisponibiliteDureKIV = 1u << 30;
 
-inline uint32_t ValeurCelluleKIV(uint32_t ACellule) { return ACellule & KMasqueValeurKIV; }
-inline uint32_t FlagsCelluleKIV(uint32_t ACellule) { return ACellule & KMasqueFlagsKIV; }
+inline uint32_t ValeurCelluleKIV(uint32_t ACellule) {
+  return ACellule & KMasqueValeurKIV;
+}
+inline uint32_t FlagsCelluleKIV(uint32_t ACellule) {
+  return ACellule & KMasqueFlagsKIV;
+}
 // The value masked to bits 0..23; the cell's flags are kept.
 inline void DefinirValeurCelluleKIV(uint32_t& ACellule, uint32_t AValeur) {
   ACellule = (ACellule & ~KMasqueValeurKIV) | (AValeur & KMasqueValeurKIV);
@@ -83,17 +87,17 @@ class TRequetesCalculDisponibilite : public TRequetesXi {
   // status but councils is read and a course cancelled in a week of
   // ADomaine is left out. AGrilles are sized by the caller and only cleared
   // here; nothing is written past their ends.
-  void CalculerDisponibilites(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ANumero,
-                              bool AAvecGroupes, const TypeDomaine& ADomaine, bool AAvecAnnulations,
-                              TypeGrillesKIVRessource& AGrilles);
+  void CalculerDisponibilites(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                              uint32_t ANumero, bool AAvecGroupes, const TypeDomaine& ADomaine,
+                              bool AAvecAnnulations, TypeGrillesKIVRessource& AGrilles);
   // One resource's grids (cleared first): its courses (counted with
   // AComptage, otherwise their numbers) and, unless it is a group, the
   // marks of the availabilities it reads.
   void MarquerRessource(TypeGenreRessource AGenre, uint32_t ANumero, const TypeDomaine& ADomaine,
                         bool AAvecAnnulations, bool AComptage, TypeGrillesKIVRessource& AGrilles);
   // ORs the marks of the article's availabilities meeting ADomaine.
-  void MarquerDisponibilites(TypeGenreArticleDispo AGenre, uint32_t AArticle, const TypeDomaine& ADomaine,
-                             TypeGrillesKIVRessource& AGrilles);
+  void MarquerDisponibilites(TypeGenreArticleDispo AGenre, uint32_t AArticle,
+                             const TypeDomaine& ADomaine, TypeGrillesKIVRessource& AGrilles);
 
  protected:
   ~TRequetesCalculDisponibilite() override = default;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "database/IndexXi.h"
-
 #include "school/model/people/TableSco_Professeur.h"
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/settings/ParametresGrille.h"

@@ -20,9 +20,10 @@ namespace tessaron {
 namespace {
 
 constexpr TypeEtatsCours KEtatsPlacesCde{TypeEtatCours::Impose, TypeEtatCours::Pose};
-constexpr TypeGenreRessource KGenresPresenceCde[] = {TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
-                                                     TypeGenreRessource::PartieDivision};
-constexpr TypeGenreRessource KGenresEleveCde[] = {TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision};
+constexpr TypeGenreRessource KGenresPresenceCde[] = {
+    TypeGenreRessource::Groupe, TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision};
+constexpr TypeGenreRessource KGenresEleveCde[] = {TypeGenreRessource::Classe,
+                                                  TypeGenreRessource::PartieDivision};
 
 TypeDomaine SemaineSeuleCde(int32_t ASemaine) {
   TypeDomaine r;
@@ -32,7 +33,8 @@ TypeDomaine SemaineSeuleCde(int32_t ASemaine) {
 
 TypeCausesAnnulationCours ToutesCausesCde() {
   TypeCausesAnnulationCours r;
-  for (int32_t c = cacAbsence; c <= cacMalveroSuperposition; ++c) r.Inclure(TypeCauseAnnulationCours(c));
+  for (int32_t c = cacAbsence; c <= cacMalveroSuperposition; ++c)
+    r.Inclure(TypeCauseAnnulationCours(c));
   return r;
 }
 
@@ -48,7 +50,8 @@ bool DansIntervallesCde(const TIntervalDatetimeDynArray& AIntervalles, TDateTime
 // component) with the intervals he holds them, read once.
 class TRequetesCoursDEleve::TAppartenancesEleve {
  public:
-  TAppartenancesEleve(TRequetesEleve& AEleve, uint32_t ANumeroEleve, TDateTime ADebut, TDateTime AFin) {
+  TAppartenancesEleve(TRequetesEleve& AEleve, uint32_t ANumeroEleve, TDateTime ADebut,
+                      TDateTime AFin) {
     TXiRelationGroupeComposante* LComposantes = AEleve.Composantes();
     TypeTableauNumeros LRessources;
     for (TypeGenreRessource g : KGenresEleveCde) {
@@ -68,10 +71,11 @@ class TRequetesCoursDEleve::TAppartenancesEleve {
 
   // Whether he holds the resource on ADate.
   bool Detient(TypeGenreRessource AGenre, uint32_t ANumero, TDateTime ADate) const {
-    auto it = std::lower_bound(FEntrees.begin(), FEntrees.end(), std::pair(AGenre, ANumero),
-                               [](const TEntree& A, const std::pair<TypeGenreRessource, uint32_t>& B) {
-                                 return A.Genre != B.first ? A.Genre < B.first : A.Numero < B.second;
-                               });
+    auto it =
+        std::lower_bound(FEntrees.begin(), FEntrees.end(), std::pair(AGenre, ANumero),
+                         [](const TEntree& A, const std::pair<TypeGenreRessource, uint32_t>& B) {
+                           return A.Genre != B.first ? A.Genre < B.first : A.Numero < B.second;
+                         });
     for (; it != FEntrees.end() && it->Genre == AGenre && it->Numero == ANumero; ++it)
       if (DansIntervallesCde(it->Intervalles, ADate)) return true;
     return false;
@@ -87,12 +91,14 @@ class TRequetesCoursDEleve::TAppartenancesEleve {
   std::vector<TEntree> FEntrees;
 };
 
-TRequetesCoursDEleve::TRequetesCoursDEleve(TParametresAnnee* AAnnee, TParametresGrille* AGrille, TXiCours* ACours,
-                                           TXiPartieDeClasse* AParties, TXiRelationCoursRessource* ARelationsCours,
-                                           TXiRelationRessourceEleve* ARelationsEleves, TXiSalle* ASalles,
-                                           TRequetesCours* ARequetesCours,
-                                           TRequetesCoursDeRessource* ACoursDeRessource, TRequetesEleve* AEleve,
-                                           TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts)
+TRequetesCoursDEleve::TRequetesCoursDEleve(TParametresAnnee* AAnnee, TParametresGrille* AGrille,
+                                           TXiCours* ACours, TXiPartieDeClasse* AParties,
+                                           TXiRelationCoursRessource* ARelationsCours,
+                                           TXiRelationRessourceEleve* ARelationsEleves,
+                                           TXiSalle* ASalles, TRequetesCours* ARequetesCours,
+                                           TRequetesCoursDeRessource* ACoursDeRessource,
+                                           TRequetesEleve* AEleve, TRequetesPlaces* APlaces,
+                                           TRequetesSubstituts* ASubstituts)
     : FAnnee(AAnnee),
       FGrille(AGrille),
       FCours(ACours),
@@ -113,8 +119,9 @@ bool TRequetesCoursDEleve::EstPlace(uint32_t ACours) const {
 
 // --- Courses of a pupil
 
-void TRequetesCoursDEleve::CoursDEleve(uint32_t AEleve, TypeStatutsCours AStatuts, TDateTime ADebut, TDateTime AFin,
-                                       TypeParentesCours AParentesExclues, TypeEtatsCours AEtats, TypeModeGAEV AMode,
+void TRequetesCoursDEleve::CoursDEleve(uint32_t AEleve, TypeStatutsCours AStatuts, TDateTime ADebut,
+                                       TDateTime AFin, TypeParentesCours AParentesExclues,
+                                       TypeEtatsCours AEtats, TypeModeGAEV AMode,
                                        std::vector<uint32_t>& ACours) {
   ACours.clear();
   TypeEnsembleCardinal LCandidats, LDeRessource;
@@ -124,7 +131,8 @@ void TRequetesCoursDEleve::CoursDEleve(uint32_t AEleve, TypeStatutsCours AStatut
     for (uint32_t r : LRessources) {
       TypeDomaine W;
       FEleve->DomaineAppartenance(AEleve, g, r, ADebut, AFin, true, AMode, W);
-      FRelationsCours->EnsembleCoursDeRessource(g, r, false, AParentesExclues, W, AStatuts, LDeRessource);
+      FRelationsCours->EnsembleCoursDeRessource(g, r, false, AParentesExclues, W, AStatuts,
+                                                LDeRessource);
       LCandidats.Add(LDeRessource);
     }
   }
@@ -146,33 +154,37 @@ void TRequetesCoursDEleve::CoursDEleve(uint32_t AEleve, TypeStatutsCours AStatut
       // keeps the memberships of the edge days.
       TDateTime LDebut, LFin;
       FAnnee->GetBornesDatesDomaine(LSemaines, LDebut, LFin);
-      LAppartenances = std::make_unique<TAppartenancesEleve>(*FEleve, AEleve, TDateTime(LDebut.Valeur - 7),
-                                                             TDateTime(LFin.Valeur + 7));
+      LAppartenances = std::make_unique<TAppartenancesEleve>(
+          *FEleve, AEleve, TDateTime(LDebut.Valeur - 7), TDateTime(LFin.Valeur + 7));
       if (LAppartenances->EstVide()) return;
     }
     // The course's groups, classes and parts with their weeks.
     std::vector<const TypeRelationCoursRessource*> LRelations;
     for (uint32_t n : FRelationsCours->ListerRelationsDuCours(c)) {
       const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
-      if (x.GenreRessource == TypeGenreRessource::Groupe || x.GenreRessource == TypeGenreRessource::Classe ||
+      if (x.GenreRessource == TypeGenreRessource::Groupe ||
+          x.GenreRessource == TypeGenreRessource::Classe ||
           x.GenreRessource == TypeGenreRessource::PartieDivision)
         LRelations.push_back(&x);
     }
     const uint32_t LPlace = FCours->PlaceReelleDuCours(c);
     bool LPresent = false;
     for (int32_t w : X.ToDynArray()) {
-      const TDateTime LDate = FPlaces->DateDePlaceAbsolue(FPlaces->PlaceAbsolueDeSemaine(LPlace, w));
-      LPresent = std::any_of(LRelations.begin(), LRelations.end(), [&](const TypeRelationCoursRessource* x) {
-        return x->DomaineRelation.Contient(w) && LAppartenances->Detient(x->GenreRessource, x->NumeroRessource, LDate);
-      });
+      const TDateTime LDate =
+          FPlaces->DateDePlaceAbsolue(FPlaces->PlaceAbsolueDeSemaine(LPlace, w));
+      LPresent = std::any_of(
+          LRelations.begin(), LRelations.end(), [&](const TypeRelationCoursRessource* x) {
+            return x->DomaineRelation.Contient(w) &&
+                   LAppartenances->Detient(x->GenreRessource, x->NumeroRessource, LDate);
+          });
       if (LPresent) break;
     }
     if (LPresent) ACours.push_back(c);
   }
 }
 
-bool TRequetesCoursDEleve::EstEleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours, TDateTime ADate,
-                                                    TypeModeGAEV AMode) {
+bool TRequetesCoursDEleve::EstEleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours,
+                                                    TDateTime ADate, TypeModeGAEV AMode) {
   bool LOk = false;
   const int32_t LSemaine = FAnnee->NumeroSemaineDeDate(ADate, LOk);
   if (!LOk) return false;
@@ -189,8 +201,8 @@ bool TRequetesCoursDEleve::EstEleveDansCoursALaDate(uint32_t AEleve, uint32_t AC
   return false;
 }
 
-bool TRequetesCoursDEleve::EstEleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours, int32_t ASemaine,
-                                                    TypeModeGAEV AMode) {
+bool TRequetesCoursDEleve::EstEleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours,
+                                                    int32_t ASemaine, TypeModeGAEV AMode) {
   const TDateTime LDate = FRequetesCours->DateDeCoursDansSemaine(ACours, ASemaine, false, false);
   return LDate.Valeur != 0 && EstEleveDansCoursALaDate(AEleve, ACours, LDate, AMode);
 }
@@ -205,20 +217,23 @@ bool TRequetesCoursDEleve::FenetreSemaine(int32_t ASemaine, int32_t ASemaine1, i
   int32_t s = 0;
   bool v = false;
   if (ASemaine == ASemaine1) {
-    const uint32_t p = FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceTravailleeOuSuivante(APremiere, false), s, v);
+    const uint32_t p =
+        FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceTravailleeOuSuivante(APremiere, false), s, v);
     if (!v || s != ASemaine1) return false;
     ADebut = p;
   }
   if (ASemaine == ASemaine2) {
-    const uint32_t p = FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceTravailleeOuPrecedente(ADerniere, false), s, v);
+    const uint32_t p = FPlaces->DecomposerPlaceAbsolue(
+        FPlaces->PlaceTravailleeOuPrecedente(ADerniere, false), s, v);
     if (!v || s != ASemaine2) return false;
     AFin = p;
   }
   return ADebut <= AFin;
 }
 
-bool TRequetesCoursDEleve::SemainesDuCoursEntrePlaces(uint32_t AEleve, uint32_t ACours, int32_t APremiere,
-                                                      int32_t ADerniere, TypeCausesAnnulationCours ACauses,
+bool TRequetesCoursDEleve::SemainesDuCoursEntrePlaces(uint32_t AEleve, uint32_t ACours,
+                                                      int32_t APremiere, int32_t ADerniere,
+                                                      TypeCausesAnnulationCours ACauses,
                                                       bool AVerifierEleve, TypeModeGAEV AMode,
                                                       TypeDomaine& ASemaines) {
   ASemaines.Vider();
@@ -235,23 +250,28 @@ bool TRequetesCoursDEleve::SemainesDuCoursEntrePlaces(uint32_t AEleve, uint32_t 
     uint32_t LDebut = 0, LFin = 0;
     if (!FenetreSemaine(w, w1, w2, APremiere, ADerniere, LDebut, LFin)) continue;
     if (LPlace > int64_t(LFin) || LDerniere < int64_t(LDebut)) continue;
-    if (!ACauses.EstVide() && FSubstituts->AAnnulationSurDomaine(ACours, SemaineSeuleCde(w), ACauses)) continue;
+    if (!ACauses.EstVide() &&
+        FSubstituts->AAnnulationSurDomaine(ACours, SemaineSeuleCde(w), ACauses))
+      continue;
     if (AVerifierEleve && !EstEleveDansCoursSemaine(AEleve, ACours, w, AMode)) continue;
     ASemaines.AjouterSemaine(w);
   }
   return !ASemaines.EstVide();
 }
 
-void TRequetesCoursDEleve::CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
-                                                  TypeStatutsCours AStatuts, TypeCausesAnnulationCours ACauses,
+void TRequetesCoursDEleve::CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere,
+                                                  int32_t ADerniere, TypeStatutsCours AStatuts,
+                                                  TypeCausesAnnulationCours ACauses,
                                                   TypeModeGAEV AMode, TypeCoursEtDomaines& ACours) {
   ACours.clear();
   std::vector<uint32_t> LCours;
-  CoursDEleve(AEleve, AStatuts, FPlaces->DateDePlaceAbsolue(APremiere), FPlaces->DateDePlaceAbsolue(ADerniere),
+  CoursDEleve(AEleve, AStatuts, FPlaces->DateDePlaceAbsolue(APremiere),
+              FPlaces->DateDePlaceAbsolue(ADerniere),
               TypeParentesCours{TypeParenteCours::CoursPere}, KEtatsPlacesCde, AMode, LCours);
   for (uint32_t c : LCours) {
     TypeDomaine LSemaines;
-    if (SemainesDuCoursEntrePlaces(AEleve, c, APremiere, ADerniere, ACauses, true, AMode, LSemaines))
+    if (SemainesDuCoursEntrePlaces(AEleve, c, APremiere, ADerniere, ACauses, true, AMode,
+                                   LSemaines))
       ACours.emplace(c, LSemaines);
   }
 }
@@ -278,11 +298,12 @@ bool TRequetesCoursDEleve::CoursAnnuleSurDomaine(uint32_t ACours, const TypeDoma
 uint32_t TRequetesCoursDEleve::CoursDEleveAPlace(uint32_t AEleve, int32_t APlace) {
   if (!FPlaces->EstPlaceTravaillee(APlace, false)) return 0;
   TypeCoursEtDomaines LCours;
-  CoursDEleveEntrePlaces(AEleve, APlace, APlace,
-                         TypeStatutsCours{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
-                                          TypeStatutCours::EnseignementPermanence,
-                                          TypeStatutCours::EnseignementHistorique},
-                         TypeCausesAnnulationCours{cacJourFerie, cacHistorique}, TypeModeGAEV::mgTous, LCours);
+  CoursDEleveEntrePlaces(
+      AEleve, APlace, APlace,
+      TypeStatutsCours{
+          TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementRemplacement,
+          TypeStatutCours::EnseignementPermanence, TypeStatutCours::EnseignementHistorique},
+      TypeCausesAnnulationCours{cacJourFerie, cacHistorique}, TypeModeGAEV::mgTous, LCours);
   if (LCours.empty()) return 0;
   if (LCours.size() > 1) {
     const TypeDomaine LSemaine = SemaineSeuleCde(FPlaces->SemaineDePlaceAbsolue(APlace));
@@ -293,30 +314,33 @@ uint32_t TRequetesCoursDEleve::CoursDEleveAPlace(uint32_t AEleve, int32_t APlace
   return LCours.begin()->first;
 }
 
-void TRequetesCoursDEleve::CoursDEleveAvecSeanceEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
-                                                            TypeCausesAnnulationCours ACauses,
-                                                            TypeStatutsCours AStatuts,
-                                                            TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
-                                                            std::vector<uint32_t>& ACours) {
+void TRequetesCoursDEleve::CoursDEleveAvecSeanceEntrePlaces(
+    uint32_t AEleve, int32_t APremiere, int32_t ADerniere, TypeCausesAnnulationCours ACauses,
+    TypeStatutsCours AStatuts, TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
+    std::vector<uint32_t>& ACours) {
   std::vector<uint32_t> LCours;
-  CoursDEleve(AEleve, AStatuts, FPlaces->DateDePlaceAbsolue(APremiere), FPlaces->DateDePlaceAbsolue(ADerniere),
-              AParentesExclues, KEtatsPlacesCde, AMode, LCours);
+  CoursDEleve(AEleve, AStatuts, FPlaces->DateDePlaceAbsolue(APremiere),
+              FPlaces->DateDePlaceAbsolue(ADerniere), AParentesExclues, KEtatsPlacesCde, AMode,
+              LCours);
   ACours.clear();
   TypeDomaine LSemaines;
   for (uint32_t c : LCours)
-    if (SemainesDuCoursEntrePlaces(AEleve, c, APremiere, ADerniere, ACauses, false, AMode, LSemaines))
+    if (SemainesDuCoursEntrePlaces(AEleve, c, APremiere, ADerniere, ACauses, false, AMode,
+                                   LSemaines))
       ACours.push_back(c);
 }
 
 // --- Sessions between dates
 
-void TRequetesCoursDEleve::CoursAvecSeanceEntreDates(const std::vector<uint32_t>& ACours, TDateTime ADebut,
-                                                     TDateTime AFin, TypeCausesAnnulationCours ACauses,
+void TRequetesCoursDEleve::CoursAvecSeanceEntreDates(const std::vector<uint32_t>& ACours,
+                                                     TDateTime ADebut, TDateTime AFin,
+                                                     TypeCausesAnnulationCours ACauses,
                                                      std::vector<uint32_t>& AResultat) {
   AResultat.clear();
   int32_t wD = 0, wF = 0;
   bool v = false;
-  const int64_t pD = FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceAbsolueDeDateHeure(ADebut), wD, v);
+  const int64_t pD =
+      FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceAbsolueDeDateHeure(ADebut), wD, v);
   const int64_t pF = FPlaces->DecomposerPlaceAbsolue(FPlaces->PlaceAbsolueDeDateHeure(AFin), wF, v);
   for (uint32_t c : ACours) {
     if (!EstPlace(c)) continue;
@@ -327,23 +351,27 @@ void TRequetesCoursDEleve::CoursAvecSeanceEntreDates(const std::vector<uint32_t>
     for (int32_t w = std::max(wD, 1); w <= std::min(wF, 52); ++w) {
       if (!LPlace.Domaine.Contient(w)) continue;
       bool LQualifie;
-      if (wD == wF) LQualifie = p + d - 1 >= pD && p < pF;
-      else if (w == wD) LQualifie = p >= pD;
-      else if (w == wF) LQualifie = p <= pF;
-      else LQualifie = true;
+      if (wD == wF)
+        LQualifie = p + d - 1 >= pD && p < pF;
+      else if (w == wD)
+        LQualifie = p >= pD;
+      else if (w == wF)
+        LQualifie = p <= pF;
+      else
+        LQualifie = true;
       if (!LQualifie) continue;
-      if (!ACauses.EstVide() && FSubstituts->AAnnulationSurDomaine(c, SemaineSeuleCde(w), ACauses)) continue;
+      if (!ACauses.EstVide() && FSubstituts->AAnnulationSurDomaine(c, SemaineSeuleCde(w), ACauses))
+        continue;
       AResultat.push_back(c);
       break;
     }
   }
 }
 
-void TRequetesCoursDEleve::CoursDEleveAvecSeanceEntreDates(uint32_t AEleve, TypeCausesAnnulationCours ACauses,
-                                                           TDateTime ADebut, TDateTime AFin,
-                                                           TypeStatutsCours AStatuts,
-                                                           TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
-                                                           std::vector<uint32_t>& ACours) {
+void TRequetesCoursDEleve::CoursDEleveAvecSeanceEntreDates(
+    uint32_t AEleve, TypeCausesAnnulationCours ACauses, TDateTime ADebut, TDateTime AFin,
+    TypeStatutsCours AStatuts, TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
+    std::vector<uint32_t>& ACours) {
   std::vector<uint32_t> LCours;
   CoursDEleve(AEleve, AStatuts, ADebut, AFin, AParentesExclues, KEtatsPlacesCde, AMode, LCours);
   CoursAvecSeanceEntreDates(LCours, ADebut, AFin, ACauses, ACours);
@@ -351,8 +379,8 @@ void TRequetesCoursDEleve::CoursDEleveAvecSeanceEntreDates(uint32_t AEleve, Type
 
 // --- Pupils of a course and the pupil's place in a course
 
-void TRequetesCoursDEleve::ElevesDuCours(uint32_t ACours, TypeModeGAEV AMode, TDateTime ADebut, TDateTime AFin,
-                                         TypeTableauNumeros& AEleves) {
+void TRequetesCoursDEleve::ElevesDuCours(uint32_t ACours, TypeModeGAEV AMode, TDateTime ADebut,
+                                         TDateTime AFin, TypeTableauNumeros& AEleves) {
   AEleves.clear();
   const TypeDomaine D = FAnnee->DomaineDepuisDates(ADebut, AFin);
   if (D.EstVide()) return;
@@ -376,18 +404,20 @@ void TRequetesCoursDEleve::ElevesDuCours(uint32_t ACours, TypeModeGAEV AMode, TD
 }
 
 void TRequetesCoursDEleve::IntervallesPourChevauchement(uint32_t AEleve, TypeGenreRessource AGenre,
-                                                        uint32_t ARessource, TDateTime ADebut, TDateTime AFin,
-                                                        TypeModeGAEV AMode, TIntervalDatetimeDynArray& AIntervalles) {
+                                                        uint32_t ARessource, TDateTime ADebut,
+                                                        TDateTime AFin, TypeModeGAEV AMode,
+                                                        TIntervalDatetimeDynArray& AIntervalles) {
   AIntervalles.clear();
-  const bool LGaev = AGenre == TypeGenreRessource::PartieDivision && FEleve->EstPartieGAEV(ARessource);
+  const bool LGaev =
+      AGenre == TypeGenreRessource::PartieDivision && FEleve->EstPartieGAEV(ARessource);
   if (LGaev) {
     switch (AMode) {
       case TypeModeGAEV::mgSansGAEV:
         return;
       case TypeModeGAEV::mgGAEVClasseEntiere:
       case TypeModeGAEV::mgSeulementGAEV:
-        FEleve->IntervallesAppartenanceClasse(AEleve, FParties->GetNumeroClasse(ARessource), ADebut, AFin, true,
-                                              AIntervalles);
+        FEleve->IntervallesAppartenanceClasse(AEleve, FParties->GetNumeroClasse(ARessource), ADebut,
+                                              AFin, true, AIntervalles);
         return;
       case TypeModeGAEV::mgTous:
         break;
@@ -398,11 +428,12 @@ void TRequetesCoursDEleve::IntervallesPourChevauchement(uint32_t AEleve, TypeGen
   FEleve->GetIntervallesAppartenance(AEleve, AGenre, ARessource, ADebut, AFin, true, AIntervalles);
 }
 
-bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                         uint32_t AEleve, const TypeDomaine& ADomaine,
+bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCours(const TypeDateEffet& ADateEffet,
+                                                         uint32_t ACours, uint32_t AEleve,
+                                                         const TypeDomaine& ADomaine,
                                                          TypeRessourcesEleveDansCours& ARessources,
-                                                         TypeModeGAEV AMode, bool AUneSeule, bool AStrict,
-                                                         bool& AChevauchement) {
+                                                         TypeModeGAEV AMode, bool AUneSeule,
+                                                         bool AStrict, bool& AChevauchement) {
   ARessources.clear();
   AChevauchement = false;
   if (ADomaine.EstVide()) return true;
@@ -411,7 +442,8 @@ bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCours(const TypeDateEffet& AD
   TypeTableauNumeros LRessources;
   TIntervalDatetimeDynArray A, B;
   for (TypeGenreRessource g : KGenresEleveCde) {
-    FEleve->RessourcesDEleveSurDomaineSelonDateEffet(g, AEleve, ADateEffet, ADomaine, AMode, LRessources);
+    FEleve->RessourcesDEleveSurDomaineSelonDateEffet(g, AEleve, ADateEffet, ADomaine, AMode,
+                                                     LRessources);
     for (uint32_t r : LRessources) {
       TypeDomaine W;
       FEleve->DomaineAppartenance(AEleve, g, r, LDebut, LFin, true, AMode, W);
@@ -444,46 +476,48 @@ bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCours(const TypeDateEffet& AD
   return true;
 }
 
-void TRequetesCoursDEleve::RessourcesDeLEleveDansLeCoursParGenre(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                 uint32_t AEleve, const TypeDomaine& ADomaine,
-                                                                 TypeEnsemblesRessources& AEnsembles,
-                                                                 TypeModeGAEV AMode) {
+void TRequetesCoursDEleve::RessourcesDeLEleveDansLeCoursParGenre(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
+    TypeEnsemblesRessources& AEnsembles, TypeModeGAEV AMode) {
   ViderEnsemblesParGenreRessource(AEnsembles);
   TypeRessourcesEleveDansCours LRessources;
   bool LChevauchement = false;
-  RessourcesDeLEleveDansLeCours(ADateEffet, ACours, AEleve, ADomaine, LRessources, AMode, false, false,
-                                LChevauchement);
+  RessourcesDeLEleveDansLeCours(ADateEffet, ACours, AEleve, ADomaine, LRessources, AMode, false,
+                                false, LChevauchement);
   for (const TypeRessourceEleveDansCours& e : LRessources) AEnsembles[e.Genre].Add(e.Numero);
 }
 
-bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCoursStrict(uint32_t ACours, uint32_t AEleve,
-                                                               const TypeDomaine& ADomaine, TypeModeGAEV AMode,
-                                                               TypeRessourcesEleveDansCours& ARessources,
-                                                               bool& AChevauchement) {
-  return RessourcesDeLEleveDansLeCours(TypeDateEffet{}, ACours, AEleve, ADomaine, ARessources, AMode, false, true,
-                                       AChevauchement);
+bool TRequetesCoursDEleve::RessourcesDeLEleveDansLeCoursStrict(
+    uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine, TypeModeGAEV AMode,
+    TypeRessourcesEleveDansCours& ARessources, bool& AChevauchement) {
+  return RessourcesDeLEleveDansLeCours(TypeDateEffet{}, ACours, AEleve, ADomaine, ARessources,
+                                       AMode, false, true, AChevauchement);
 }
 
 uint32_t TRequetesCoursDEleve::MatiereDeLEleveDansLeCours(uint32_t ACours, uint32_t AEleve,
-                                                          const TypeDomaine& ADomaine, TypeModeGAEV AMode) {
+                                                          const TypeDomaine& ADomaine,
+                                                          TypeModeGAEV AMode) {
   TypeRessourcesEleveDansCours LRessources;
   bool LChevauchement = false;
-  if (!RessourcesDeLEleveDansLeCours(TypeDateEffet{}, ACours, AEleve, ADomaine, LRessources, AMode, false, false,
-                                     LChevauchement))
+  if (!RessourcesDeLEleveDansLeCours(TypeDateEffet{}, ACours, AEleve, ADomaine, LRessources, AMode,
+                                     false, false, LChevauchement))
     return 0;
   uint32_t r = 0;
   for (size_t i = 0; i < LRessources.size(); ++i) {
     const TypeRessourceEleveDansCours& e = LRessources[i];
-    const uint32_t m =
-        FCoursDeRessource->MatiereDeCoursPourRessource(TypeDateEffet{}, ACours, e.Genre, e.Numero, e.Semaines);
-    if (i == 0) r = m;
-    else if (m != r) return FCours->GetNumeroMatiere(ACours);
+    const uint32_t m = FCoursDeRessource->MatiereDeCoursPourRessource(
+        TypeDateEffet{}, ACours, e.Genre, e.Numero, e.Semaines);
+    if (i == 0)
+      r = m;
+    else if (m != r)
+      return FCours->GetNumeroMatiere(ACours);
   }
   return r;
 }
 
-void TRequetesCoursDEleve::RessourcesDuCoursViaLEleve(TypeGenreRessource AGenreCible, bool AAvecComposantes,
-                                                      uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
+void TRequetesCoursDEleve::RessourcesDuCoursViaLEleve(TypeGenreRessource AGenreCible,
+                                                      bool AAvecComposantes, uint32_t ACours,
+                                                      uint32_t AEleve, const TypeDomaine& ADomaine,
                                                       bool AGarder, TypeModeGAEV AMode,
                                                       TypeEnsemblesRessources& AEnsembles) {
   if (!AGarder) ViderEnsemblesParGenreRessource(AEnsembles);
@@ -491,14 +525,16 @@ void TRequetesCoursDEleve::RessourcesDuCoursViaLEleve(TypeGenreRessource AGenreC
   TDateTime LDebut, LFin;
   FAnnee->GetBornesDatesDomaine(ADomaine, LDebut, LFin);
   TypeEnsemblesRessources LParGenre;
-  RessourcesDeLEleveDansLeCoursParGenre(TypeDateEffet{}, ACours, AEleve, ADomaine, LParGenre, AMode);
+  RessourcesDeLEleveDansLeCoursParGenre(TypeDateEffet{}, ACours, AEleve, ADomaine, LParGenre,
+                                        AMode);
   for (TypeGenreRessource g : KGenresEleveCde) {
     for (uint32_t r : LParGenre[g]) {
       TypeDomaine W;
       FEleve->DomaineAppartenance(AEleve, g, r, LDebut, LFin, true, AMode, W);
       W.Intersecter(ADomaine);
-      FCoursDeRessource->RessourcesDuCoursPourRessource(TypeDateEffet{}, AGenreCible, AAvecComposantes, ACours, g, r,
-                                                        false, false, false, false, W, true, AEnsembles);
+      FCoursDeRessource->RessourcesDuCoursPourRessource(TypeDateEffet{}, AGenreCible,
+                                                        AAvecComposantes, ACours, g, r, false,
+                                                        false, false, false, W, true, AEnsembles);
     }
   }
 }

@@ -57,7 +57,8 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
                        TXiPartieDeClasse* AParties, TXiRelationCoursRessource* ARelationsCours,
                        TXiRelationRessourceEleve* ARelationsEleves, TXiSalle* ASalles,
                        TRequetesCours* ARequetesCours, TRequetesCoursDeRessource* ACoursDeRessource,
-                       TRequetesEleve* AEleve, TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts);
+                       TRequetesEleve* AEleve, TRequetesPlaces* APlaces,
+                       TRequetesSubstituts* ASubstituts);
 
   // --- Courses of a pupil.
   // The courses of the pupil's classes and class parts over his weeks
@@ -70,18 +71,20 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
                    std::vector<uint32_t>& ACours);
   // The pupil holds, at the date, a group, class or class part that the
   // course has in the date's week.
-  bool EstEleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours, TDateTime ADate, TypeModeGAEV AMode);
+  bool EstEleveDansCoursALaDate(uint32_t AEleve, uint32_t ACours, TDateTime ADate,
+                                TypeModeGAEV AMode);
   // The same at the date of the course's session in that week.
-  bool EstEleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours, int32_t ASemaine, TypeModeGAEV AMode);
+  bool EstEleveDansCoursSemaine(uint32_t AEleve, uint32_t ACours, int32_t ASemaine,
+                                TypeModeGAEV AMode);
 
   // --- Sessions between places (absolute places of the grid).
   // The weeks of the placed course whose slot meets the places from
   // APremiere to ADerniere, not cancelled for ACauses (none tested for an
   // empty set) and, with AVerifierEleve, attended by the pupil. False when
   // there is none.
-  bool SemainesDuCoursEntrePlaces(uint32_t AEleve, uint32_t ACours, int32_t APremiere, int32_t ADerniere,
-                                  TypeCausesAnnulationCours ACauses, bool AVerifierEleve, TypeModeGAEV AMode,
-                                  TypeDomaine& ASemaines);
+  bool SemainesDuCoursEntrePlaces(uint32_t AEleve, uint32_t ACours, int32_t APremiere,
+                                  int32_t ADerniere, TypeCausesAnnulationCours ACauses,
+                                  bool AVerifierEleve, TypeModeGAEV AMode, TypeDomaine& ASemaines);
   // The pupil's placed courses (fathers aside) attended between the places,
   // with their weeks.
   void CoursDEleveEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
@@ -103,17 +106,19 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
   uint32_t CoursDEleveAPlace(uint32_t AEleve, int32_t APlace) override;
   // The pupil's placed courses with a session between the places.
   void CoursDEleveAvecSeanceEntrePlaces(uint32_t AEleve, int32_t APremiere, int32_t ADerniere,
-                                        TypeCausesAnnulationCours ACauses, TypeStatutsCours AStatuts,
+                                        TypeCausesAnnulationCours ACauses,
+                                        TypeStatutsCours AStatuts,
                                         TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
                                         std::vector<uint32_t>& ACours);
 
   // --- Sessions between dates (dates and times).
   // The placed courses of ACours with a session from ADebut to AFin, not
   // cancelled for ACauses; in the order given.
-  void CoursAvecSeanceEntreDates(const std::vector<uint32_t>& ACours, TDateTime ADebut, TDateTime AFin,
-                                 TypeCausesAnnulationCours ACauses, std::vector<uint32_t>& AResultat);
-  void CoursDEleveAvecSeanceEntreDates(uint32_t AEleve, TypeCausesAnnulationCours ACauses, TDateTime ADebut,
-                                       TDateTime AFin, TypeStatutsCours AStatuts,
+  void CoursAvecSeanceEntreDates(const std::vector<uint32_t>& ACours, TDateTime ADebut,
+                                 TDateTime AFin, TypeCausesAnnulationCours ACauses,
+                                 std::vector<uint32_t>& AResultat);
+  void CoursDEleveAvecSeanceEntreDates(uint32_t AEleve, TypeCausesAnnulationCours ACauses,
+                                       TDateTime ADebut, TDateTime AFin, TypeStatutsCours AStatuts,
                                        TypeParentesCours AParentesExclues, TypeModeGAEV AMode,
                                        std::vector<uint32_t>& ACours);
 
@@ -125,15 +130,18 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
   // The pupil's classes and class parts in the course over ADomaine, with
   // their weeks. AChevauchement: he is in two of them at once. False (and
   // empty) with AUneSeule for a second one, with AStrict for an overlap.
-  bool RessourcesDeLEleveDansLeCours(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t AEleve,
-                                     const TypeDomaine& ADomaine, TypeRessourcesEleveDansCours& ARessources,
-                                     TypeModeGAEV AMode, bool AUneSeule, bool AStrict, bool& AChevauchement);
+  bool RessourcesDeLEleveDansLeCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                     uint32_t AEleve, const TypeDomaine& ADomaine,
+                                     TypeRessourcesEleveDansCours& ARessources, TypeModeGAEV AMode,
+                                     bool AUneSeule, bool AStrict, bool& AChevauchement);
   // The same resources spread by kind (the sets are emptied first).
-  void RessourcesDeLEleveDansLeCoursParGenre(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t AEleve,
-                                             const TypeDomaine& ADomaine, TypeEnsemblesRessources& AEnsembles,
+  void RessourcesDeLEleveDansLeCoursParGenre(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                             uint32_t AEleve, const TypeDomaine& ADomaine,
+                                             TypeEnsemblesRessources& AEnsembles,
                                              TypeModeGAEV AMode);
-  bool RessourcesDeLEleveDansLeCoursStrict(uint32_t ACours, uint32_t AEleve, const TypeDomaine& ADomaine,
-                                           TypeModeGAEV AMode, TypeRessourcesEleveDansCours& ARessources,
+  bool RessourcesDeLEleveDansLeCoursStrict(uint32_t ACours, uint32_t AEleve,
+                                           const TypeDomaine& ADomaine, TypeModeGAEV AMode,
+                                           TypeRessourcesEleveDansCours& ARessources,
                                            bool& AChevauchement);
   // The subject the pupil follows in the course: that of his resources
   // there, the course's own when they differ; 0 when he has none.
@@ -157,8 +165,8 @@ class TRequetesCoursDEleve : public TRequetesXi, public ISourceCoursDEleve {
   bool EstPlace(uint32_t ACours) const;
   // The window of week ASemaine between the two places (week places,
   // both included); false when the week has none.
-  bool FenetreSemaine(int32_t ASemaine, int32_t ASemaine1, int32_t ASemaine2, int32_t APremiere, int32_t ADerniere,
-                      uint32_t& ADebut, uint32_t& AFin) const;
+  bool FenetreSemaine(int32_t ASemaine, int32_t ASemaine1, int32_t ASemaine2, int32_t APremiere,
+                      int32_t ADerniere, uint32_t& ADebut, uint32_t& AFin) const;
   // The pupil's membership intervals of the resource over the dates, as
   // an overlap counts them under AMode.
   void IntervallesPourChevauchement(uint32_t AEleve, TypeGenreRessource AGenre, uint32_t ARessource,

@@ -51,7 +51,8 @@ void UnionCdr(std::vector<uint32_t>& AResultat, const TypeEnsembleCardinal& AEns
   for (uint32_t n : AEnsemble) LEnsemble.push_back(n);
   std::vector<uint32_t> r;
   r.reserve(AResultat.size() + LEnsemble.size());
-  std::set_union(AResultat.begin(), AResultat.end(), LEnsemble.begin(), LEnsemble.end(), std::back_inserter(r));
+  std::set_union(AResultat.begin(), AResultat.end(), LEnsemble.begin(), LEnsemble.end(),
+                 std::back_inserter(r));
   AResultat.swap(r);
 }
 
@@ -61,7 +62,8 @@ bool EstClasseOuPartieCdr(TGenreCdr AGenre) {
 
 // The relations of a map of relation numbers to weeks, as copies holding
 // those weeks, in the map's order.
-void CopiesDesRelationsCdr(TXiRelationCoursRessource* ARelations, const TDomainePar<uint32_t>& ATrouvees,
+void CopiesDesRelationsCdr(TXiRelationCoursRessource* ARelations,
+                           const TDomainePar<uint32_t>& ATrouvees,
                            std::vector<TypeRelationCoursRessource>& AResultat) {
   AResultat.clear();
   AResultat.reserve(size_t(ATrouvees.Count()));
@@ -76,10 +78,11 @@ void CopiesDesRelationsCdr(TXiRelationCoursRessource* ARelations, const TDomaine
 
 TRequetesCoursDeRessource::TRequetesCoursDeRessource(
     TXiRelationCoursRessource* ARelationsCours, TXiRelationGroupeComposante* AComposantes,
-    TXiRelationCoursSubstitut* ASubstituts, TXiCours* ACours, TXiMatiere* AMatieres, TXiAlternance* AAlternances,
-    TXiSalle* ASalles, TXiPartieDeClasse* AParties, TXiAnnulationCours* AAnnulations, TParametresAnnee* AAnnee,
-    TParametresGrille* AGrille, TRequetesPlaces* APlaces, TRequetesRessource* ARessources,
-    TRequetesCours* ARequetesCours, TRequetesAlternance* AAlternance, TRequetesDomaines* ADomaines)
+    TXiRelationCoursSubstitut* ASubstituts, TXiCours* ACours, TXiMatiere* AMatieres,
+    TXiAlternance* AAlternances, TXiSalle* ASalles, TXiPartieDeClasse* AParties,
+    TXiAnnulationCours* AAnnulations, TParametresAnnee* AAnnee, TParametresGrille* AGrille,
+    TRequetesPlaces* APlaces, TRequetesRessource* ARessources, TRequetesCours* ARequetesCours,
+    TRequetesAlternance* AAlternance, TRequetesDomaines* ADomaines)
     : FRelationsCours(ARelationsCours),
       FComposantes(AComposantes),
       FSubstituts(ASubstituts),
@@ -99,7 +102,8 @@ TRequetesCoursDeRessource::TRequetesCoursDeRessource(
 
 // --- Searches.
 
-bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TGenreCdr AGenre, uint32_t ARessource,
+                                                          uint32_t ACours,
                                                           const TypeDomaine& ADomaine,
                                                           const std::vector<uint32_t>& AExclues,
                                                           uint32_t& ARelation) {
@@ -115,7 +119,8 @@ bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TGenreCdr AGenre, uint
     const uint32_t n = index.NumeroDeRang(p);
     if (n == 0) return false;
     const TypeRelationCoursRessource& r = FRelationsCours->Article(n);
-    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource) return false;
+    if (r.NumeroCours != ACours || r.GenreRessource != AGenre || r.NumeroRessource != ARessource)
+      return false;
     if (EstExclueCdr(AExclues, n)) continue;
     if (!r.DomaineRelation.EstDisjoint(ADomaine)) {
       ARelation = n;
@@ -125,50 +130,54 @@ bool TRequetesCoursDeRessource::ChercherRelationNonExclue(TGenreCdr AGenre, uint
   return false;
 }
 
-bool TRequetesCoursDeRessource::ChercherCoursDeRessource(TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
-                                                         const TypeDomaine& ADomaine, bool AAvecFils,
+bool TRequetesCoursDeRessource::ChercherCoursDeRessource(TGenreCdr AGenre, uint32_t ARessource,
+                                                         uint32_t ACours,
+                                                         const TypeDomaine& ADomaine,
+                                                         bool AAvecFils,
                                                          const std::vector<uint32_t>& AExclues) {
   uint32_t LRelation;
-  if (ChercherRelationNonExclue(AGenre, ARessource, ACours, ADomaine, AExclues, LRelation)) return true;
+  if (ChercherRelationNonExclue(AGenre, ARessource, ACours, ADomaine, AExclues, LRelation))
+    return true;
   if (!AAvecFils) return false;
   TypeListeGenreRessourceEtNumero LLiees;
   FRessources->RessourcesLiees(TypeDateEffet{}, AGenre, ARessource, AGenre == TGenreCdr::Classe,
                                AGenre == TGenreCdr::PartieDivision, false, false, LLiees);
   for (uint32_t s : FCours->ListerCoursFils(ACours))
     for (const TypeGenreRessourceEtNumero& l : LLiees)
-      if (ChercherRelationNonExclue(l.Genre, l.Numero, s, ADomaine, AExclues, LRelation)) return true;
+      if (ChercherRelationNonExclue(l.Genre, l.Numero, s, ADomaine, AExclues, LRelation))
+        return true;
   return false;
 }
 
-bool TRequetesCoursDeRessource::ChercherCoursDeRessourceALaDate(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                                uint32_t ARessource, uint32_t ACours,
-                                                                const TypeDomaine& ADomaine, bool ALiensLarges,
-                                                                bool AContenusClassesSeules, bool AAvecFils,
-                                                                const std::vector<uint32_t>& AExclues) {
+bool TRequetesCoursDeRessource::ChercherCoursDeRessourceALaDate(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+    const TypeDomaine& ADomaine, bool ALiensLarges, bool AContenusClassesSeules, bool AAvecFils,
+    const std::vector<uint32_t>& AExclues) {
   uint32_t LRelation;
-  return ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, ACours, ADomaine, ALiensLarges,
-                                         AContenusClassesSeules, AAvecFils, AExclues, LRelation);
+  return ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, ACours, ADomaine,
+                                         ALiensLarges, AContenusClassesSeules, AAvecFils, AExclues,
+                                         LRelation);
 }
 
-bool TRequetesCoursDeRessource::ChercherCoursDeRessourceALaDate(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                                uint32_t ARessource, uint32_t ACours,
-                                                                const TypeDomaine& ADomaine, bool ALiensLarges,
-                                                                bool AContenusClassesSeules, bool AAvecFils,
-                                                                const std::vector<uint32_t>& AExclues,
-                                                                uint32_t& ARelation) {
+bool TRequetesCoursDeRessource::ChercherCoursDeRessourceALaDate(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+    const TypeDomaine& ADomaine, bool ALiensLarges, bool AContenusClassesSeules, bool AAvecFils,
+    const std::vector<uint32_t>& AExclues, uint32_t& ARelation) {
   ARelation = 0;
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c) return false;
   bool LContenus, LContenants;
   if (ALiensLarges) {
     LContenants = AGenre != TGenreCdr::Salle;
-    LContenus = AGenre != TGenreCdr::Salle && (AGenre == TGenreCdr::Classe || !AContenusClassesSeules);
+    LContenus =
+        AGenre != TGenreCdr::Salle && (AGenre == TGenreCdr::Classe || !AContenusClassesSeules);
   } else {
     LContenus = AGenre == TGenreCdr::Classe;
     LContenants = AGenre == TGenreCdr::PartieDivision;
   }
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, LContenus, LContenants, false, false, LLiees);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, LContenus, LContenants, false, false,
+                               LLiees);
   std::vector<uint32_t> LCours;
   if (c->Parente == TypeParenteCours::CoursPere && AAvecFils)
     LCours = FCours->ListerCoursFils(ACours);
@@ -176,68 +185,81 @@ bool TRequetesCoursDeRessource::ChercherCoursDeRessourceALaDate(const TypeDateEf
     LCours.push_back(ACours);
   for (uint32_t k : LCours)
     for (const TypeGenreRessourceEtNumero& l : LLiees)
-      if (ChercherRelationNonExclue(l.Genre, l.Numero, k, ADomaine, AExclues, ARelation)) return true;
+      if (ChercherRelationNonExclue(l.Genre, l.Numero, k, ADomaine, AExclues, ARelation))
+        return true;
   return false;
 }
 
 bool TRequetesCoursDeRessource::ChercherRelationDeRessourceLiee(
-    const TypeDateEffet& ADateEffet, uint32_t& ARelation, uint32_t ACours, TGenreCdr AGenre, uint32_t ARessource,
-    const TypeDomaine& ADomaine, bool AAvecContenus, bool AAvecContenants, bool AAvecGroupes,
-    bool AAvecGroupeDeSallesEntier, TypeGenresRessource AGenresIgnores, const std::vector<uint32_t>& AExclues) {
+    const TypeDateEffet& ADateEffet, uint32_t& ARelation, uint32_t ACours, TGenreCdr AGenre,
+    uint32_t ARessource, const TypeDomaine& ADomaine, bool AAvecContenus, bool AAvecContenants,
+    bool AAvecGroupes, bool AAvecGroupeDeSallesEntier, TypeGenresRessource AGenresIgnores,
+    const std::vector<uint32_t>& AExclues) {
   ARelation = 0;
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AAvecContenants, AAvecGroupes,
-                               AAvecGroupeDeSallesEntier, LLiees);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AAvecContenants,
+                               AAvecGroupes, AAvecGroupeDeSallesEntier, LLiees);
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
     if (AGenresIgnores.Contient(l.Genre)) continue;
-    if (ChercherRelationNonExclue(l.Genre, l.Numero, ACours, ADomaine, AExclues, ARelation)) return true;
+    if (ChercherRelationNonExclue(l.Genre, l.Numero, ACours, ADomaine, AExclues, ARelation))
+      return true;
   }
   return false;
 }
 
-bool TRequetesCoursDeRessource::EstRessourceDisponibleSurDomaine(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                                 uint32_t ARessource, uint32_t ACours,
-                                                                 const TypeDomaine& ADomaine, bool AFlag) {
+bool TRequetesCoursDeRessource::EstRessourceDisponibleSurDomaine(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+    const TypeDomaine& ADomaine, bool AFlag) {
   if (AGenre == TGenreCdr::Salle && FSalles->EstSalleMultiple(ARessource)) return true;
   bool LContenus = true;
   switch (AGenre) {
-    case TGenreCdr::Groupe: LContenus = !AFlag; break;
-    case TGenreCdr::PartieDivision: LContenus = !OptionsNebrix().LiensPossiblesDansCoursEtGroupe; break;
-    case TGenreCdr::Salle: LContenus = false; break;
-    default: break;
+    case TGenreCdr::Groupe:
+      LContenus = !AFlag;
+      break;
+    case TGenreCdr::PartieDivision:
+      LContenus = !OptionsNebrix().LiensPossiblesDansCoursEtGroupe;
+      break;
+    case TGenreCdr::Salle:
+      LContenus = false;
+      break;
+    default:
+      break;
   }
   TGenreRessourceEtNumeroDynArray LLiees;
-  FRessources->RessourcesLieesEtendues(ADateEffet, AGenre, ARessource, LContenus, AGenre != TGenreCdr::Salle, false,
-                                       false, LLiees);
+  FRessources->RessourcesLieesEtendues(ADateEffet, AGenre, ARessource, LContenus,
+                                       AGenre != TGenreCdr::Salle, false, false, LLiees);
   const std::vector<uint32_t> LAucune;
   uint32_t LRelation;
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
     if (FRessources->EstRessourceMultiple(l.Genre, l.Numero)) continue;
-    if (ChercherRelationNonExclue(l.Genre, l.Numero, ACours, ADomaine, LAucune, LRelation)) return false;
+    if (ChercherRelationNonExclue(l.Genre, l.Numero, ACours, ADomaine, LAucune, LRelation))
+      return false;
   }
   return true;
 }
 
 // --- Course sets and counts.
 
-void TRequetesCoursDeRessource::CoursDesRessourcesLiees(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                        uint32_t ARessource, const TypeDomaine& ADomaine,
-                                                        TypeStatutsCours AStatuts, TypeParentesCours AParentesExclues,
-                                                        bool ASansContenants, bool ASansContenus,
-                                                        std::vector<uint32_t>& ACours) {
+void TRequetesCoursDeRessource::CoursDesRessourcesLiees(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource,
+    const TypeDomaine& ADomaine, TypeStatutsCours AStatuts, TypeParentesCours AParentesExclues,
+    bool ASansContenants, bool ASansContenus, std::vector<uint32_t>& ACours) {
   ACours.clear();
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, !ASansContenus, !ASansContenants, false, false,
-                               LLiees);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, !ASansContenus, !ASansContenants,
+                               false, false, LLiees);
   TypeEnsembleCardinal LCours;
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
-    FRelationsCours->EnsembleCoursDeRessource(l.Genre, l.Numero, false, AParentesExclues, ADomaine, AStatuts, LCours);
+    FRelationsCours->EnsembleCoursDeRessource(l.Genre, l.Numero, false, AParentesExclues, ADomaine,
+                                              AStatuts, LCours);
     UnionCdr(ACours, LCours);
   }
 }
 
-int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
-                                                            const TypeDomaine& ADomaine, bool AAvecLiees) {
+int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TGenreCdr AGenre, uint32_t ARessource,
+                                                            uint32_t ACours,
+                                                            const TypeDomaine& ADomaine,
+                                                            bool AAvecLiees) {
   if (ADomaine.EstVide()) return 0;
   TTableauParSemaine<int32_t> LComptes;
   // The course's relations of the kind, read in place in the course index
@@ -255,10 +277,11 @@ int32_t TRequetesCoursDeRessource::NombreMaxCoursParSemaine(TGenreCdr AGenre, ui
     const TypeDomaine W = x.DomaineRelation * ADomaine;
     if (W.EstVide()) continue;
     if (x.NumeroRessource != ARessource &&
-        !(AAvecLiees &&
-          FRessources->EstRessourceLieeDirectement(TypeDateEffet{}, AGenre, x.NumeroRessource, ARessource)))
+        !(AAvecLiees && FRessources->EstRessourceLieeDirectement(TypeDateEffet{}, AGenre,
+                                                                 x.NumeroRessource, ARessource)))
       continue;
-    for (uint64_t b = W.Valeur(); b != 0; b &= b - 1) ++LComptes.Elements[size_t(std::countr_zero(b) - 1)];
+    for (uint64_t b = W.Valeur(); b != 0; b &= b - 1)
+      ++LComptes.Elements[size_t(std::countr_zero(b) - 1)];
   }
   return *std::max_element(LComptes.Elements.begin(), LComptes.Elements.end());
 }
@@ -268,7 +291,8 @@ void TRequetesCoursDeRessource::ClassesDuCours(uint32_t ACours, const TypeDomain
   FRequetesCours->ClassesDeCours(ACours, ADomaine, AClasses);
 }
 
-void TRequetesCoursDeRessource::RessourcesParGenreDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+void TRequetesCoursDeRessource::RessourcesParGenreDuCours(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine,
                                                           MappingCardinalListeCardinal& AMapping) {
   AMapping.Init(false);
   if (!FCours->ArticleExiste(ACours)) return;
@@ -282,7 +306,8 @@ void TRequetesCoursDeRessource::RessourcesParGenreDuCours(uint32_t ACours, const
   }
 }
 
-bool TRequetesCoursDeRessource::MemesRessourcesQue(uint32_t ACours, const MappingCardinalListeCardinal& AMapping,
+bool TRequetesCoursDeRessource::MemesRessourcesQue(uint32_t ACours,
+                                                   const MappingCardinalListeCardinal& AMapping,
                                                    const TypeDomaine& ADomaine) {
   MappingCardinalListeCardinal LDuCours;
   RessourcesParGenreDuCours(ACours, ADomaine, LDuCours);
@@ -293,25 +318,31 @@ bool TRequetesCoursDeRessource::MemesRessourcesQue(uint32_t ACours, const Mappin
 
 // --- Subjects, weightings and alternations.
 
-void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur, const TypeDateEffet& ADateEffet,
-                                               uint32_t ACours, TGenreCdr AGenre, uint32_t ARessource,
+void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur,
+                                               const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                               TGenreCdr AGenre, uint32_t ARessource,
                                                bool AAvecCours, const TypeDomaine& ADomaine,
                                                std::vector<uint32_t>& AListe) {
   TypeCours c;
   FCours->LireExistant(ACours, c);
   auto V = [&](const TypeCours& k) {
     switch (AValeur) {
-      case TypeValeurCours::Matiere: return k.NumeroMatiere;
-      case TypeValeurCours::Ponderation: return k.NumeroPonderation;
-      case TypeValeurCours::Alternance: return k.NumeroAlternance;
+      case TypeValeurCours::Matiere:
+        return k.NumeroMatiere;
+      case TypeValeurCours::Ponderation:
+        return k.NumeroPonderation;
+      case TypeValeurCours::Alternance:
+        return k.NumeroAlternance;
     }
     return uint32_t(0);
   };
   // The relation's own value, 0 when it has none.
   auto v = [&](const TypeRelationCoursRessource& x) -> uint32_t {
     switch (AValeur) {
-      case TypeValeurCours::Matiere: return x.NumeroMatiere != FMatieres->NumeroMatiereVide() ? x.NumeroMatiere : 0;
-      case TypeValeurCours::Ponderation: return x.NumeroPonderation;
+      case TypeValeurCours::Matiere:
+        return x.NumeroMatiere != FMatieres->NumeroMatiereVide() ? x.NumeroMatiere : 0;
+      case TypeValeurCours::Ponderation:
+        return x.NumeroPonderation;
       case TypeValeurCours::Alternance:
         return x.NumeroAlternance != FAlternances->GetNumeroStd(OCA_Vide) ? x.NumeroAlternance : 0;
     }
@@ -320,13 +351,14 @@ void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur, const Ty
   if (c.Parente == TypeParenteCours::CoursPere) {
     TTamponNumeros LFils;
     CoursFilsEnPlace(*FCours, ACours, *LFils);
-    for (uint32_t s : *LFils) ValeursDeCours(AValeur, ADateEffet, s, AGenre, ARessource, false, ADomaine, AListe);
+    for (uint32_t s : *LFils)
+      ValeursDeCours(AValeur, ADateEffet, s, AGenre, ARessource, false, ADomaine, AListe);
     if (AAvecCours) AListe.push_back(V(c));
     return;
   }
   uint32_t LRelation;
-  if (!ChercherRelationDeRessourceLiee(ADateEffet, LRelation, ACours, AGenre, ARessource, ADomaine, true, true, false,
-                                       false, TypeGenresRessource(), {}))
+  if (!ChercherRelationDeRessourceLiee(ADateEffet, LRelation, ACours, AGenre, ARessource, ADomaine,
+                                       true, true, false, false, TypeGenresRessource(), {}))
     return;
   if (c.Parente == TypeParenteCours::CoursFils) {
     AListe.push_back(V(c));
@@ -342,18 +374,20 @@ void TRequetesCoursDeRessource::ValeursDeCours(TypeValeurCours AValeur, const Ty
     const TGenreCdr LGenre = TGenreCdr::Professeur;
     TTamponNumeros LRelations;
     if (AGenre == TGenreCdr::Professeur)
-      RelationsDuCoursEtRessourceSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ARessource, ADomaine,
-                                                   *LRelations);
+      RelationsDuCoursEtRessourceSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ARessource,
+                                                   ADomaine, *LRelations);
     else
-      RelationsDuCoursDeGenreSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ADomaine, *LRelations);
+      RelationsDuCoursDeGenreSurDomaineEnPlace(*FRelationsCours, ACours, LGenre, ADomaine,
+                                               *LRelations);
     for (uint32_t n : *LRelations)
       if (const uint32_t w = v(FRelationsCours->Article(n)); w != 0) AListe.push_back(w);
   }
   if (AAvecCours || AListe.size() == LAvant) AListe.push_back(V(c));
 }
 
-uint32_t TRequetesCoursDeRessource::ValeurDeCours(TypeValeurCours AValeur, const TypeDateEffet& ADateEffet,
-                                                  uint32_t ACours, TGenreCdr AGenre, uint32_t ARessource,
+uint32_t TRequetesCoursDeRessource::ValeurDeCours(TypeValeurCours AValeur,
+                                                  const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                                  TGenreCdr AGenre, uint32_t ARessource,
                                                   const TypeDomaine& ADomaine) {
   TypeCours c;
   FCours->LireExistant(ACours, c);
@@ -361,73 +395,84 @@ uint32_t TRequetesCoursDeRessource::ValeurDeCours(TypeValeurCours AValeur, const
                             : AValeur == TypeValeurCours::Ponderation ? c.NumeroPonderation
                                                                       : c.NumeroAlternance;
   if (AGenre != TGenreCdr::Professeur) {
-    const bool LContenus = AGenre == TGenreCdr::Classe ||
-                           (AValeur == TypeValeurCours::Matiere && AGenre == TGenreCdr::PartieDivision);
+    const bool LContenus = AGenre == TGenreCdr::Classe || (AValeur == TypeValeurCours::Matiere &&
+                                                           AGenre == TGenreCdr::PartieDivision);
     uint32_t LRelation;
-    return ChercherRelationDeRessourceLiee(ADateEffet, LRelation, ACours, AGenre, ARessource, ADomaine, LContenus,
-                                           AGenre == TGenreCdr::PartieDivision, false, false, TypeGenresRessource(),
-                                           {})
+    return ChercherRelationDeRessourceLiee(ADateEffet, LRelation, ACours, AGenre, ARessource,
+                                           ADomaine, LContenus, AGenre == TGenreCdr::PartieDivision,
+                                           false, false, TypeGenresRessource(), {})
                ? LDuCours
                : 0;
   }
   std::vector<uint32_t> LValeurs;
-  ValeursDeCours(AValeur, AValeur == TypeValeurCours::Matiere ? TypeDateEffet::MakeIgnore() : ADateEffet, ACours,
-                 AGenre, ARessource, false, ADomaine, LValeurs);
+  ValeursDeCours(AValeur,
+                 AValeur == TypeValeurCours::Matiere ? TypeDateEffet::MakeIgnore() : ADateEffet,
+                 ACours, AGenre, ARessource, false, ADomaine, LValeurs);
   std::sort(LValeurs.begin(), LValeurs.end());
   LValeurs.erase(std::unique(LValeurs.begin(), LValeurs.end()), LValeurs.end());
   if (LValeurs.empty()) return 0;
   return LValeurs.size() == 1 ? LValeurs.front() : LDuCours;
 }
 
-void TRequetesCoursDeRessource::MatieresDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                             TGenreCdr AGenre, uint32_t ARessource, bool AAvecCours,
+void TRequetesCoursDeRessource::MatieresDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                             uint32_t ACours, TGenreCdr AGenre,
+                                                             uint32_t ARessource, bool AAvecCours,
                                                              const TypeDomaine& ADomaine,
                                                              std::vector<uint32_t>& AListe) {
-  ValeursDeCours(TypeValeurCours::Matiere, ADateEffet, ACours, AGenre, ARessource, AAvecCours, ADomaine, AListe);
+  ValeursDeCours(TypeValeurCours::Matiere, ADateEffet, ACours, AGenre, ARessource, AAvecCours,
+                 ADomaine, AListe);
 }
 
-uint32_t TRequetesCoursDeRessource::MatiereDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                TGenreCdr AGenre, uint32_t ARessource,
+uint32_t TRequetesCoursDeRessource::MatiereDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                                uint32_t ACours, TGenreCdr AGenre,
+                                                                uint32_t ARessource,
                                                                 const TypeDomaine& ADomaine) {
   return ValeurDeCours(TypeValeurCours::Matiere, ADateEffet, ACours, AGenre, ARessource, ADomaine);
 }
 
-void TRequetesCoursDeRessource::PonderationsDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                 TGenreCdr AGenre, uint32_t ARessource,
-                                                                 bool AAvecCours, const TypeDomaine& ADomaine,
-                                                                 std::vector<uint32_t>& AListe) {
-  ValeursDeCours(TypeValeurCours::Ponderation, ADateEffet, ACours, AGenre, ARessource, AAvecCours, ADomaine, AListe);
+void TRequetesCoursDeRessource::PonderationsDeCoursPourRessource(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, TGenreCdr AGenre, uint32_t ARessource,
+    bool AAvecCours, const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe) {
+  ValeursDeCours(TypeValeurCours::Ponderation, ADateEffet, ACours, AGenre, ARessource, AAvecCours,
+                 ADomaine, AListe);
 }
 
-uint32_t TRequetesCoursDeRessource::PonderationDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                    TGenreCdr AGenre, uint32_t ARessource,
+uint32_t TRequetesCoursDeRessource::PonderationDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                                    uint32_t ACours,
+                                                                    TGenreCdr AGenre,
+                                                                    uint32_t ARessource,
                                                                     const TypeDomaine& ADomaine) {
-  return ValeurDeCours(TypeValeurCours::Ponderation, ADateEffet, ACours, AGenre, ARessource, ADomaine);
+  return ValeurDeCours(TypeValeurCours::Ponderation, ADateEffet, ACours, AGenre, ARessource,
+                       ADomaine);
 }
 
-void TRequetesCoursDeRessource::AlternancesDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                TGenreCdr AGenre, uint32_t ARessource,
-                                                                bool AAvecCours, const TypeDomaine& ADomaine,
-                                                                std::vector<uint32_t>& AListe) {
-  ValeursDeCours(TypeValeurCours::Alternance, ADateEffet, ACours, AGenre, ARessource, AAvecCours, ADomaine, AListe);
+void TRequetesCoursDeRessource::AlternancesDeCoursPourRessource(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, TGenreCdr AGenre, uint32_t ARessource,
+    bool AAvecCours, const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe) {
+  ValeursDeCours(TypeValeurCours::Alternance, ADateEffet, ACours, AGenre, ARessource, AAvecCours,
+                 ADomaine, AListe);
 }
 
-uint32_t TRequetesCoursDeRessource::AlternanceDeCoursPourRessource(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                                   TGenreCdr AGenre, uint32_t ARessource,
+uint32_t TRequetesCoursDeRessource::AlternanceDeCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                                                   uint32_t ACours,
+                                                                   TGenreCdr AGenre,
+                                                                   uint32_t ARessource,
                                                                    const TypeDomaine& ADomaine) {
-  return ValeurDeCours(TypeValeurCours::Alternance, ADateEffet, ACours, AGenre, ARessource, ADomaine);
+  return ValeurDeCours(TypeValeurCours::Alternance, ADateEffet, ACours, AGenre, ARessource,
+                       ADomaine);
 }
 
 // --- Resources of a course for a resource, occupation.
 
 void TRequetesCoursDeRessource::RessourcesDuCoursPourRessource(
-    const TypeDateEffet& ADateEffet, TGenreCdr AGenreCible, bool AAvecComposantes, uint32_t ACours, TGenreCdr AGenre,
-    uint32_t ARessource, bool AAvecContenus, bool AAvecContenants, bool AAvecGroupes, bool AAvecGroupeDeSallesEntier,
-    const TypeDomaine& ADomaine, bool AGarder, TypeEnsemblesRessources& AEnsembles) {
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenreCible, bool AAvecComposantes, uint32_t ACours,
+    TGenreCdr AGenre, uint32_t ARessource, bool AAvecContenus, bool AAvecContenants,
+    bool AAvecGroupes, bool AAvecGroupeDeSallesEntier, const TypeDomaine& ADomaine, bool AGarder,
+    TypeEnsemblesRessources& AEnsembles) {
   if (!AGarder) ViderEnsemblesParGenreRessource(AEnsembles);
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AAvecContenants, AAvecGroupes,
-                               AAvecGroupeDeSallesEntier, LLiees);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AAvecContenants,
+                               AAvecGroupes, AAvecGroupeDeSallesEntier, LLiees);
   TypeEnsembleCardinal LRessources;
   auto Joindre = [&](TGenreCdr AGenreJoint, const TypeDomaine& W) {
     FRelationsCours->EnsembleRessourcesDuCours(ACours, AGenreJoint, W, LRessources);
@@ -467,9 +512,11 @@ void TRequetesCoursDeRessource::RessourcesDuCoursPourRessource(
   }
 }
 
-TypeDuree TRequetesCoursDeRessource::DureeOccupationCours(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                          TGenreCdr AGenre, uint32_t ARessource, TypeDuree ADuree,
-                                                          const TypeDomaine& ADomaine, const TypeDomaine& ALimite,
+TypeDuree TRequetesCoursDeRessource::DureeOccupationCours(const TypeDateEffet& ADateEffet,
+                                                          uint32_t ACours, TGenreCdr AGenre,
+                                                          uint32_t ARessource, TypeDuree ADuree,
+                                                          const TypeDomaine& ADomaine,
+                                                          const TypeDomaine& ALimite,
                                                           int64_t AAlternance) {
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c) return TypeDuree(0.0);
@@ -509,7 +556,8 @@ TypeDuree TRequetesCoursDeRessource::DureeOccupationCours(const TypeDateEffet& A
 bool TRequetesCoursDeRessource::EstSupplanteParHistorique(uint32_t ACours, int32_t ASemaine) {
   for (uint32_t n : FAnnulations->ListerAnnulationsDuCours(ACours)) {
     const TypeAnnulationCours& a = FAnnulations->Article(n);
-    if (a.GenreCauseAnnulation == cacHistorique && a.DomaineAnnulation.Contient(ASemaine)) return true;
+    if (a.GenreCauseAnnulation == cacHistorique && a.DomaineAnnulation.Contient(ASemaine))
+      return true;
   }
   for (uint32_t n : FSubstituts->ListerRelationsDuCoursNormal(ACours)) {
     const TypeRelationCoursSubstitut& s = FSubstituts->Article(n);
@@ -532,57 +580,64 @@ void TRequetesCoursDeRessource::CoursActifsDeRessource(TGenreCdr AGenre, uint32_
   TypeDomaine LSemaine;
   LSemaine.AjouterSemaine(w);
   TypeEnsembleCardinal LCandidats;
-  FRelationsCours->EnsembleCoursDeRessource(AGenre, ARessource, false, AParentesExclues, LSemaine, AStatuts,
-                                            LCandidats);
+  FRelationsCours->EnsembleCoursDeRessource(AGenre, ARessource, false, AParentesExclues, LSemaine,
+                                            AStatuts, LCandidats);
   const double LJour = std::floor(ADate.Valeur);
   for (uint32_t k : LCandidats) {
     const TypeCours& c = FCours->Article(k);
-    if (c.StatutCours == TypeStatutCours::EnseignementNormal && EstSupplanteParHistorique(k, w)) continue;
+    if (c.StatutCours == TypeStatutCours::EnseignementNormal && EstSupplanteParHistorique(k, w))
+      continue;
     if (!c.DomaineCours.Contient(w)) continue;
-    if (FPlaces->DateDePlaceEtSemaine(FCours->PlaceReelleDuCours(k), w).Valeur == LJour) ACours.push_back(k);
+    if (FPlaces->DateDePlaceEtSemaine(FCours->PlaceReelleDuCours(k), w).Valeur == LJour)
+      ACours.push_back(k);
   }
 }
 
 void TRequetesCoursDeRessource::CoursActifsDeRessourceParmi(TGenreCdr AGenre, uint32_t ARessource,
-                                                            TypeStatutsCours AStatuts, TDateTime ADate,
+                                                            TypeStatutsCours AStatuts,
+                                                            TDateTime ADate,
                                                             const TypeEnsembleCardinal& APlaces,
                                                             TypeParentesCours AParentesExclues,
                                                             std::vector<uint32_t>& ACours) {
   CoursActifsDeRessource(AGenre, ARessource, AStatuts, ADate, AParentesExclues, ACours);
-  std::erase_if(ACours, [&](uint32_t k) { return !APlaces.Contains(FCours->PlaceReelleDuCours(k)); });
+  std::erase_if(ACours,
+                [&](uint32_t k) { return !APlaces.Contains(FCours->PlaceReelleDuCours(k)); });
 }
 
-void TRequetesCoursDeRessource::CoursDeRessourceALaDate(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                        uint32_t ARessource, TypeStatutsCours AStatuts,
-                                                        TDateTime ADate, TypeParentesCours AParentesExclues,
+void TRequetesCoursDeRessource::CoursDeRessourceALaDate(const TypeDateEffet& ADateEffet,
+                                                        TGenreCdr AGenre, uint32_t ARessource,
+                                                        TypeStatutsCours AStatuts, TDateTime ADate,
+                                                        TypeParentesCours AParentesExclues,
                                                         bool ASansContenants, bool ASansContenus,
                                                         std::vector<uint32_t>& ACours) {
   ACours.clear();
   TypeListeGenreRessourceEtNumero LLiees;
-  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, !ASansContenus, !ASansContenants, false, false,
-                               LLiees);
+  FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, !ASansContenus, !ASansContenants,
+                               false, false, LLiees);
   std::vector<uint32_t> LActifs;
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
     CoursActifsDeRessource(l.Genre, l.Numero, AStatuts, ADate, AParentesExclues, LActifs);
     std::vector<uint32_t> r;
-    std::set_union(ACours.begin(), ACours.end(), LActifs.begin(), LActifs.end(), std::back_inserter(r));
+    std::set_union(ACours.begin(), ACours.end(), LActifs.begin(), LActifs.end(),
+                   std::back_inserter(r));
     ACours.swap(r);
   }
 }
 
-void TRequetesCoursDeRessource::CoursDeRessourceALaDateParmi(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                             uint32_t ARessource, TypeStatutsCours AStatuts,
-                                                             TDateTime ADate, const TypeEnsembleCardinal& APlaces,
-                                                             TypeParentesCours AParentesExclues,
-                                                             std::vector<uint32_t>& ACours) {
+void TRequetesCoursDeRessource::CoursDeRessourceALaDateParmi(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource,
+    TypeStatutsCours AStatuts, TDateTime ADate, const TypeEnsembleCardinal& APlaces,
+    TypeParentesCours AParentesExclues, std::vector<uint32_t>& ACours) {
   ACours.clear();
   TypeListeGenreRessourceEtNumero LLiees;
   FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, true, true, false, false, LLiees);
   std::vector<uint32_t> LActifs;
   for (const TypeGenreRessourceEtNumero& l : LLiees) {
-    CoursActifsDeRessourceParmi(l.Genre, l.Numero, AStatuts, ADate, APlaces, AParentesExclues, LActifs);
+    CoursActifsDeRessourceParmi(l.Genre, l.Numero, AStatuts, ADate, APlaces, AParentesExclues,
+                                LActifs);
     std::vector<uint32_t> r;
-    std::set_union(ACours.begin(), ACours.end(), LActifs.begin(), LActifs.end(), std::back_inserter(r));
+    std::set_union(ACours.begin(), ACours.end(), LActifs.begin(), LActifs.end(),
+                   std::back_inserter(r));
     ACours.swap(r);
   }
 }
@@ -593,29 +648,31 @@ namespace tessaron {
 
 // --- Cousins and conflicts.
 
-void TRequetesCoursDeRessource::RessourcesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                   uint32_t ARessource, bool AGroupeDeSallesEntier,
-                                                   bool AAvecContenus, TypeListeGenreRessourceEtNumero& AResultat) {
+void TRequetesCoursDeRessource::RessourcesCousines(const TypeDateEffet& ADateEffet,
+                                                   TGenreCdr AGenre, uint32_t ARessource,
+                                                   bool AGroupeDeSallesEntier, bool AAvecContenus,
+                                                   TypeListeGenreRessourceEtNumero& AResultat) {
   if (AGenre == TGenreCdr::Salle && AGroupeDeSallesEntier)
-    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, false, false, false, true, AResultat);
+    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, false, false, false, true,
+                                 AResultat);
   else
-    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus, AGenre != TGenreCdr::Salle, false,
-                                 false, AResultat);
+    FRessources->RessourcesLiees(ADateEffet, AGenre, ARessource, AAvecContenus,
+                                 AGenre != TGenreCdr::Salle, false, false, AResultat);
 }
 
-void TRequetesCoursDeRessource::RelationsDesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                     uint32_t ARessource, TypeStatutsCours AStatuts,
-                                                     const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
-                                                     bool AAvecContenus, bool AGarderGroupes,
-                                                     std::vector<uint32_t>& ARelations) {
+void TRequetesCoursDeRessource::RelationsDesCousines(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource,
+    TypeStatutsCours AStatuts, const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+    bool AAvecContenus, bool AGarderGroupes, std::vector<uint32_t>& ARelations) {
   ARelations.clear();
   TypeListeGenreRessourceEtNumero LCousines;
-  RessourcesCousines(ADateEffet, AGenre, ARessource, AGroupeDeSallesEntier, AAvecContenus, LCousines);
+  RessourcesCousines(ADateEffet, AGenre, ARessource, AGroupeDeSallesEntier, AAvecContenus,
+                     LCousines);
   const bool LGroupes = AGenre == TGenreCdr::Groupe && AGarderGroupes;
   for (const TypeGenreRessourceEtNumero& q : LCousines) {
     if ((q.Genre == TGenreCdr::Groupe) != LGroupes) continue;
-    const std::vector<uint32_t> r = FRelationsCours->ListerRelationsDeRessource(q.Genre, q.Numero, false, ADomaine,
-                                                                                AStatuts);
+    const std::vector<uint32_t> r =
+        FRelationsCours->ListerRelationsDeRessource(q.Genre, q.Numero, false, ADomaine, AStatuts);
     ARelations.insert(ARelations.end(), r.begin(), r.end());
   }
   std::sort(ARelations.begin(), ARelations.end());
@@ -624,25 +681,24 @@ void TRequetesCoursDeRessource::RelationsDesCousines(const TypeDateEffet& ADateE
 
 void TRequetesCoursDeRessource::CoursDesCousines(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
                                                  uint32_t ARessource, TypeStatutsCours AStatuts,
-                                                 const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+                                                 const TypeDomaine& ADomaine,
+                                                 bool AGroupeDeSallesEntier,
                                                  std::vector<uint32_t>& ACours) {
   std::vector<uint32_t> LRelations;
-  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier, true, false,
-                       LRelations);
+  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier,
+                       true, false, LRelations);
   ACours.clear();
   for (uint32_t n : LRelations) ACours.push_back(FRelationsCours->Article(n).NumeroCours);
   std::sort(ACours.begin(), ACours.end());
   ACours.erase(std::unique(ACours.begin(), ACours.end()), ACours.end());
 }
 
-TDomainePar<uint32_t> TRequetesCoursDeRessource::DomainesCoursDesCousines(const TypeDateEffet& ADateEffet,
-                                                                          TGenreCdr AGenre, uint32_t ARessource,
-                                                                          TypeStatutsCours AStatuts,
-                                                                          const TypeDomaine& ADomaine,
-                                                                          bool AGroupeDeSallesEntier) {
+TDomainePar<uint32_t> TRequetesCoursDeRessource::DomainesCoursDesCousines(
+    const TypeDateEffet& ADateEffet, TGenreCdr AGenre, uint32_t ARessource,
+    TypeStatutsCours AStatuts, const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier) {
   std::vector<uint32_t> LRelations;
-  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier, true, false,
-                       LRelations);
+  RelationsDesCousines(ADateEffet, AGenre, ARessource, AStatuts, ADomaine, AGroupeDeSallesEntier,
+                       true, false, LRelations);
   TDomainePar<uint32_t> r(300);
   for (uint32_t n : LRelations) {
     const TypeRelationCoursRessource& x = FRelationsCours->Article(n);
@@ -663,13 +719,14 @@ struct TCleLienCdr {
 
 struct TComparateurLienCdr {
   bool operator()(const TCleLienCdr& A, const TCleLienCdr& B) const {
-    return A.Genre1 == B.Genre1 && A.Genre2 == B.Genre2 && A.Numero1 == B.Numero1 && A.Rang1 == B.Rang1 &&
-           A.Numero2 == B.Numero2 && A.Rang2 == B.Rang2 && A.Semaines == B.Semaines;
+    return A.Genre1 == B.Genre1 && A.Genre2 == B.Genre2 && A.Numero1 == B.Numero1 &&
+           A.Rang1 == B.Rang1 && A.Numero2 == B.Numero2 && A.Rang2 == B.Rang2 &&
+           A.Semaines == B.Semaines;
   }
   size_t operator()(const TCleLienCdr& A) const {
     uint64_t h = A.Semaines;
-    for (uint64_t v : {uint64_t(A.Genre1) << 8 | uint64_t(A.Genre2), uint64_t(A.Numero1) << 32 | A.Rang1,
-                       uint64_t(A.Numero2) << 32 | A.Rang2})
+    for (uint64_t v : {uint64_t(A.Genre1) << 8 | uint64_t(A.Genre2),
+                       uint64_t(A.Numero1) << 32 | A.Rang1, uint64_t(A.Numero2) << 32 | A.Rang2})
       h = (h ^ v) * 0x100000001B3ull + (h >> 29);
     return size_t(h);
   }
@@ -677,12 +734,10 @@ struct TComparateurLienCdr {
 
 }  // namespace
 
-void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEffet, uint32_t ACours,
-                                                   TypeStatutsCours AStatuts, uint32_t APlace,
-                                                   const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
-                                                   bool AAjouterHorsPotentiel,
-                                                   std::vector<TypeRelationCoursRessource>& AResultat,
-                                                   bool AMemoriserLiens) {
+void TRequetesCoursDeRessource::RelationsEnConflit(
+    const TypeDateEffet& ADateEffet, uint32_t ACours, TypeStatutsCours AStatuts, uint32_t APlace,
+    const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier, bool AAjouterHorsPotentiel,
+    std::vector<TypeRelationCoursRessource>& AResultat, bool AMemoriserLiens) {
   using S = TypeStatutCours;
   // Every list and map below is lent by the thread's pools: once warm, the
   // search allocates nothing (the overlap analysis asks it at each place).
@@ -706,8 +761,8 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
   auto Visiter = [&](const UTypeDeuxRessources& APaire, const TypeDomaine& W) {
     const TGenreCdr LGenreOrg = APaire.GenreOrg, LGenreCousine = APaire.GenreCousine;
     const uint32_t LNumeroOrg = APaire.NumeroOrg, LNumeroCousine = APaire.NumeroCousine;
-    RelationsDeRessourceDeStatutsEnPlace(*FRelationsCours, *FCours, LGenreCousine, LNumeroCousine, W, AStatuts,
-                                         *LRelations);
+    RelationsDeRessourceDeStatutsEnPlace(*FRelationsCours, *FCours, LGenreCousine, LNumeroCousine,
+                                         W, AStatuts, *LRelations);
     for (uint32_t y : *LRelations) {
       const TypeRelationCoursRessource& Y = FRelationsCours->Article(y);
       TypeDomaine V = Y.DomaineRelation * W;
@@ -716,8 +771,8 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
         const uint32_t LRangY = FCours->PlaceReelleDuCours(Y.NumeroCours) / LPlacesParJour;
         const auto Lien = [&] {
           TypeDomaine r;
-          FRessources->DomaineLien(ADateEffet, Y.GenreRessource, Y.NumeroRessource, LRangY, LGenreOrg, LNumeroOrg,
-                                   LJour, V, K, LToutesSemaines, r);
+          FRessources->DomaineLien(ADateEffet, Y.GenreRessource, Y.NumeroRessource, LRangY,
+                                   LGenreOrg, LNumeroOrg, LJour, V, K, LToutesSemaines, r);
           return r;
         };
         if (AMemoriserLiens) {
@@ -744,7 +799,8 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
     if (X.GenreRessource == TGenreCdr::Groupe) continue;
     const TypeDomaine W = (X.DomaineRelation * ADomaine) + E;
     if (W.EstVide()) continue;
-    RessourcesCousines(ADateEffet, X.GenreRessource, X.NumeroRessource, AGroupeDeSallesEntier, true, *LCousines);
+    RessourcesCousines(ADateEffet, X.GenreRessource, X.NumeroRessource, AGroupeDeSallesEntier, true,
+                       *LCousines);
     for (const TypeGenreRessourceEtNumero& q : *LCousines) {
       UTypeDeuxRessources LPaire;
       LPaire.GenreOrg = X.GenreRessource;
@@ -768,14 +824,15 @@ void TRequetesCoursDeRessource::RelationsEnConflit(const TypeDateEffet& ADateEff
   }
 }
 
-void TRequetesCoursDeRessource::RelationsCousinesEntreFils(uint32_t APere, uint32_t ACours,
-                                                           const TypeDomaine& ADomaine,
-                                                           std::vector<TypeRelationCoursRessource>& AResultat) {
+void TRequetesCoursDeRessource::RelationsCousinesEntreFils(
+    uint32_t APere, uint32_t ACours, const TypeDomaine& ADomaine,
+    std::vector<TypeRelationCoursRessource>& AResultat) {
   AResultat.clear();
   TDomainePar<uint32_t> LTrouvees(300);
   const std::vector<uint32_t> LFils = FCours->ListerCoursFils(APere);
   TypeEnsembleCardinal LParties;
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::PartieDivision)) {
+  for (uint32_t n :
+       FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::PartieDivision)) {
     const TypeRelationCoursRessource X = FRelationsCours->Article(n);
     const TypeDomaine W = X.DomaineRelation * ADomaine;
     if (W.EstVide()) continue;
@@ -783,8 +840,8 @@ void TRequetesCoursDeRessource::RelationsCousinesEntreFils(uint32_t APere, uint3
     for (uint32_t p : LParties)
       for (uint32_t s : LFils) {
         if (s == ACours) continue;
-        for (uint32_t y : FRelationsCours->ListerRelationsDuCoursEtRessourceSurDomaine(s, TGenreCdr::PartieDivision,
-                                                                                       p, W))
+        for (uint32_t y : FRelationsCours->ListerRelationsDuCoursEtRessourceSurDomaine(
+                 s, TGenreCdr::PartieDivision, p, W))
           LTrouvees.AddDomaine(y, FRelationsCours->Article(y).DomaineRelation * W);
       }
   }
@@ -795,21 +852,23 @@ void TRequetesCoursDeRessource::RelationsCousinesEntreFils(uint32_t APere, uint3
 
 bool TRequetesCoursDeRessource::EstGroupeAvecEleveCommun(uint32_t AGroupe, uint32_t ACours,
                                                          const TypeDomaine& ADomaine) {
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Groupe, ADomaine)) {
+  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(
+           ACours, TGenreCdr::Groupe, ADomaine)) {
     const uint32_t g = FRelationsCours->Article(n).NumeroRessource;
     if (g != AGroupe && FComposantes->GroupesPartagentComposante(AGroupe, g)) return true;
   }
   return false;
 }
 
-void TRequetesCoursDeRessource::RessourcesDuCoursHorsComposantes(uint32_t ACours,
-                                                                 TypeEnsemblesRessources& AEnsembles) {
+void TRequetesCoursDeRessource::RessourcesDuCoursHorsComposantes(
+    uint32_t ACours, TypeEnsemblesRessources& AEnsembles) {
   const TypeDomaine LTout = ToutesSemainesCdr();
   FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, LTout, AEnsembles);
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (c && c->Parente == TypeParenteCours::CoursFils) {
     TypeEnsembleCardinal LDuPere;
-    FRelationsCours->EnsembleRessourcesDuCours(c->NumeroCoursPere, TGenreCdr::Groupe, LTout, LDuPere);
+    FRelationsCours->EnsembleRessourcesDuCours(c->NumeroCoursPere, TGenreCdr::Groupe, LTout,
+                                               LDuPere);
     AEnsembles[TGenreCdr::Groupe].Intersect(LDuPere);
   }
   const TypeEnsembleCardinal LGroupes = AEnsembles[TGenreCdr::Groupe];
@@ -826,16 +885,19 @@ void TRequetesCoursDeRessource::RelationsComposantesDesGroupes(uint32_t ACours, 
   TypeEnsembleCardinal LGroupes, LComposantes;
   FRelationsCours->EnsembleRessourcesDuCours(ACours, TGenreCdr::Groupe, ADomaine, LGroupes);
   for (uint32_t g : LGroupes) LComposantes.Add(FComposantes->ListerComposantesDeGenre(AGenre, g));
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, AGenre, ADomaine))
+  for (uint32_t n :
+       FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, AGenre, ADomaine))
     if (LComposantes.Contains(FRelationsCours->Article(n).NumeroRessource)) ARelations.push_back(n);
   std::sort(ARelations.begin(), ARelations.end());
 }
 
-bool TRequetesCoursDeRessource::AUnGroupeContenantDansCours(TGenreCdr AGenre, uint32_t ARessource, uint32_t ACours,
+bool TRequetesCoursDeRessource::AUnGroupeContenantDansCours(TGenreCdr AGenre, uint32_t ARessource,
+                                                            uint32_t ACours,
                                                             const TypeDomaine& ADomaine) {
   if (!EstClasseOuPartieCdr(AGenre)) return false;
   const uint32_t LRelation = FRelationsCours->ChercherRelation(ACours, AGenre, ARessource);
-  if (LRelation == 0 || FRelationsCours->Article(LRelation).DomaineRelation.EstDisjoint(ADomaine)) return false;
+  if (LRelation == 0 || FRelationsCours->Article(LRelation).DomaineRelation.EstDisjoint(ADomaine))
+    return false;
   for (uint32_t g : FComposantes->ListerGroupesDeComposante(AGenre, ARessource)) {
     const uint32_t n = FRelationsCours->ChercherRelation(ACours, TGenreCdr::Groupe, g);
     if (n != 0 && !FRelationsCours->Article(n).DomaineRelation.EstDisjoint(ADomaine)) return true;
@@ -843,8 +905,10 @@ bool TRequetesCoursDeRessource::AUnGroupeContenantDansCours(TGenreCdr AGenre, ui
   return false;
 }
 
-bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre, const std::vector<uint32_t>& ARessources,
-                                                          uint32_t ACours, const TypeDomaine& ADomaine) {
+bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre,
+                                                          const std::vector<uint32_t>& ARessources,
+                                                          uint32_t ACours,
+                                                          const TypeDomaine& ADomaine) {
   TypeDomaine U;
   TDomainePar<uint32_t> LClasses, LParties;
   TypeDomaine Wr;
@@ -858,7 +922,8 @@ bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre, cons
     } else if (AGenre == TGenreCdr::Classe) {
       for (uint32_t q : FParties->ListerPartiesDeClasse(r)) {
         TypeDomaine Wq;
-        FRelationsCours->DomaineRessourceDansCours(TGenreCdr::PartieDivision, q, Wq, ADomaine, ACours);
+        FRelationsCours->DomaineRessourceDansCours(TGenreCdr::PartieDivision, q, Wq, ADomaine,
+                                                   ACours);
         Wq.Intersecter(ADomaine);
         U.AjouterDomaine(Wq);
         if (!Wq.EstVide()) LParties.AddDomaine(q, Wq);
@@ -873,7 +938,8 @@ bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre, cons
     if (Y.GenreRessource == TGenreCdr::Groupe && EstClasseOuPartieCdr(AGenre)) continue;
     TypeDomaine V = Y.DomaineRelation;
     if (Y.GenreRessource == TGenreCdr::Classe) V = V - LClasses.GetDomaine(Y.NumeroRessource);
-    if (Y.GenreRessource == TGenreCdr::PartieDivision) V = V - LParties.GetDomaine(Y.NumeroRessource);
+    if (Y.GenreRessource == TGenreCdr::PartieDivision)
+      V = V - LParties.GetDomaine(Y.NumeroRessource);
     U = U - V;
     if (U.EstVide()) return false;
   }
@@ -883,12 +949,14 @@ bool TRequetesCoursDeRessource::RessourcesSeulesDansCours(TGenreCdr AGenre, cons
 int32_t TRequetesCoursDeRessource::NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours,
                                                                  const TypeDomaine& ADomaine) {
   TypeListeGenreRessourceEtNumero LSalles;
-  FRessources->RessourcesLiees(TypeDateEffet{}, TGenreCdr::Salle, ASalle, true, false, false, false, LSalles);
+  FRessources->RessourcesLiees(TypeDateEffet{}, TGenreCdr::Salle, ASalle, true, false, false, false,
+                               LSalles);
   TypeEnsembleCardinal LNumeros;
   LNumeros.Add(ASalle);
   for (const TypeGenreRessourceEtNumero& s : LSalles) LNumeros.Add(s.Numero);
   int32_t r = 0;
-  for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Salle, ADomaine))
+  for (uint32_t n :
+       FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Salle, ADomaine))
     if (LNumeros.Contains(FRelationsCours->Article(n).NumeroRessource)) ++r;
   return r;
 }
@@ -897,11 +965,12 @@ bool TRequetesCoursDeRessource::EstGroupeSeulCompose(uint32_t ACours, const Type
   const std::vector<uint32_t> LGroupes =
       FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, TGenreCdr::Groupe, ADomaine);
   if (LGroupes.size() != 1) return false;
-  const TypeEnsembleGenreRessourceEtNumero LComposantes =
-      FComposantes->EnsembleComposantesDuGroupe(FRelationsCours->Article(LGroupes.front()).NumeroRessource);
+  const TypeEnsembleGenreRessourceEtNumero LComposantes = FComposantes->EnsembleComposantesDuGroupe(
+      FRelationsCours->Article(LGroupes.front()).NumeroRessource);
   for (TGenreCdr k : {TGenreCdr::Classe, TGenreCdr::PartieDivision})
     for (uint32_t n : FRelationsCours->ListerRelationsDuCoursDeGenreSurDomaine(ACours, k, ADomaine))
-      if (!LComposantes.Contains(CreerGenreRessourceEtNumero(k, FRelationsCours->Article(n).NumeroRessource)))
+      if (!LComposantes.Contains(
+              CreerGenreRessourceEtNumero(k, FRelationsCours->Article(n).NumeroRessource)))
         return false;
   return true;
 }
@@ -914,7 +983,8 @@ bool TRequetesCoursDeRessource::EstGroupeSeulComposeParPeriode(uint32_t ACours) 
   return true;
 }
 
-uint32_t TRequetesCoursDeRessource::GroupeUniqueDeComposantes(uint32_t ACours, const TypeDomaine& ADomaine) {
+uint32_t TRequetesCoursDeRessource::GroupeUniqueDeComposantes(uint32_t ACours,
+                                                              const TypeDomaine& ADomaine) {
   TypeEnsemblesRessources e;
   FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, ADomaine, e);
   if (e[TGenreCdr::Groupe].Count() != 1) return 0;
@@ -933,17 +1003,22 @@ uint32_t TRequetesCoursDeRessource::GroupeUniqueDeComposantes(uint32_t ACours, c
   return g;
 }
 
-bool TRequetesCoursDeRessource::MatieresDifferentesDesRelations(uint32_t ACours, const TypeCours& AEnregistrement,
-                                                                bool AVerifierGroupe, bool& AMatieresPropres) {
-  if (!FModalite || !FModalite->EstModaliteCoEnseignement(AEnregistrement.NumeroModalite)) return false;
+bool TRequetesCoursDeRessource::MatieresDifferentesDesRelations(uint32_t ACours,
+                                                                const TypeCours& AEnregistrement,
+                                                                bool AVerifierGroupe,
+                                                                bool& AMatieresPropres) {
+  if (!FModalite || !FModalite->EstModaliteCoEnseignement(AEnregistrement.NumeroModalite))
+    return false;
   const TypeDomaine LTout = ToutesSemainesCdr();
   if (AVerifierGroupe && GroupeUniqueDeComposantes(ACours, AEnregistrement.DomainePotentiel) == 0 &&
       FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Classe, false, LTout) +
-              FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false, LTout) !=
+              FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false,
+                                                       LTout) !=
           1)
     return false;
   if (AEnregistrement.ModeRepartition != TypeModeRepartition::Aucun) return false;
-  const std::vector<uint32_t> T = FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::Professeur);
+  const std::vector<uint32_t> T =
+      FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TGenreCdr::Professeur);
   if (T.size() < 2) return false;
   std::vector<uint32_t> S;
   for (uint32_t n : T) {
@@ -959,22 +1034,26 @@ bool TRequetesCoursDeRessource::MatieresDifferentesDesRelations(uint32_t ACours,
 
 // --- Fathers, sons and history.
 
-bool TRequetesCoursDeRessource::RessourceManquanteDansFils(const TypeDateEffet& ADateEffet, TGenreCdr AGenre,
-                                                           uint32_t ARessource, uint32_t ACours) {
+bool TRequetesCoursDeRessource::RessourceManquanteDansFils(const TypeDateEffet& ADateEffet,
+                                                           TGenreCdr AGenre, uint32_t ARessource,
+                                                           uint32_t ACours) {
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c || c->Parente != TypeParenteCours::CoursPere) return false;
   const TypeDomaine LTout = ToutesSemainesCdr();
   if (AGenre != TGenreCdr::Salle)
-    return !ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, ACours, LTout, true, true, true, {});
+    return !ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, ACours, LTout, true,
+                                            true, true, {});
   int32_t LFils = 0;
-  for (uint32_t s : FCours->ListerCoursFils(ACours)) LFils += NombreMaxCoursParSemaine(AGenre, ARessource, s, LTout, false);
+  for (uint32_t s : FCours->ListerCoursFils(ACours))
+    LFils += NombreMaxCoursParSemaine(AGenre, ARessource, s, LTout, false);
   return LFils < NombreMaxCoursParSemaine(AGenre, ARessource, ACours, LTout, false);
 }
 
 bool TRequetesCoursDeRessource::AUneRessourceManquanteDansFils(uint32_t ACours, bool AAvecSalles) {
   TypeEnsemblesRessources e;
   FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ACours, ToutesSemainesCdr(), e);
-  for (TGenreCdr k : {TGenreCdr::Groupe, TGenreCdr::Classe, TGenreCdr::PartieDivision, TGenreCdr::Salle}) {
+  for (TGenreCdr k :
+       {TGenreCdr::Groupe, TGenreCdr::Classe, TGenreCdr::PartieDivision, TGenreCdr::Salle}) {
     if (k == TGenreCdr::Salle && !AAvecSalles) continue;
     for (uint32_t r : e[k])
       if (RessourceManquanteDansFils(TypeDateEffet{}, k, r, ACours)) return true;
@@ -982,26 +1061,33 @@ bool TRequetesCoursDeRessource::AUneRessourceManquanteDansFils(uint32_t ACours, 
   return false;
 }
 
-bool TRequetesCoursDeRessource::EstCoursBloque(const TypeCours& AEnregistrement, bool AAvecClotures) {
+bool TRequetesCoursDeRessource::EstCoursBloque(const TypeCours& AEnregistrement,
+                                               bool AAvecClotures) {
   if (AEnregistrement.Parente == TypeParenteCours::CoursPere &&
       AUneRessourceManquanteDansFils(AEnregistrement.NumeroCoursPere, true))
     return true;
   // The closed weeks come from the rank-keyed map: any rank reads safely.
   return AAvecClotures &&
-         AEnregistrement.DomainePotentiel <= FDomaines->DomaineCloturesDeCalendrier(AEnregistrement.NumeroCalendrier);
+         AEnregistrement.DomainePotentiel <=
+             FDomaines->DomaineCloturesDeCalendrier(AEnregistrement.NumeroCalendrier);
 }
 
-uint16_t TRequetesCoursDeRessource::DiagnosticRessourcesCours(uint32_t ACours, const TypeCours& AEnregistrement) {
+uint16_t TRequetesCoursDeRessource::DiagnosticRessourcesCours(uint32_t ACours,
+                                                              const TypeCours& AEnregistrement) {
   const TypeCours& c = AEnregistrement;
   if (c.StatutCours != TypeStatutCours::EnseignementNormal) return 0;
   uint16_t r = 0;
   TDomaineDynArray LPeriodes;
   FAlternance->DomainesPeriodesDuCours(ACours, 0, TypeDomaine(), LPeriodes);
-  int32_t LSansClasse = 0, LSansProf = 0, LProfsAuMoins2 = 0, LMaxProfs = 0, LMaxClasses = 0, LMaxParties = 0;
+  int32_t LSansClasse = 0, LSansProf = 0, LProfsAuMoins2 = 0, LMaxProfs = 0, LMaxClasses = 0,
+          LMaxParties = 0;
   for (const TypeDomaine& p : LPeriodes) {
-    const int32_t LProfs = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Professeur, false, p);
-    const int32_t LClasses = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Classe, false, p);
-    const int32_t LParties = FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false, p);
+    const int32_t LProfs =
+        FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Professeur, false, p);
+    const int32_t LClasses =
+        FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::Classe, false, p);
+    const int32_t LParties =
+        FRelationsCours->NombreRessourcesDuCours(ACours, TGenreCdr::PartieDivision, false, p);
     if (LClasses + LParties == 0) ++LSansClasse;
     if (LProfs == 0) ++LSansProf;
     if (LProfs >= 2) ++LProfsAuMoins2;
@@ -1013,18 +1099,20 @@ uint16_t TRequetesCoursDeRessource::DiagnosticRessourcesCours(uint32_t ACours, c
   const bool LCoEns = c.EstUnCoursDeCoEnseignement();
   const bool LSansRepartition = c.ModeRepartition == TypeModeRepartition::Aucun;
   if (!LCoEns && LSansRepartition && LProfsAuMoins2 > 0)
-    r |= LProfsAuMoins2 == n ? KDiagnosticProfsSansCoEnseignement : KDiagnosticProfsSansCoEnseignementPartiel;
+    r |= LProfsAuMoins2 == n ? KDiagnosticProfsSansCoEnseignement
+                             : KDiagnosticProfsSansCoEnseignementPartiel;
   if (c.Parente == TypeParenteCours::CoursPere && AUneRessourceManquanteDansFils(ACours, false))
     r |= KDiagnosticRessourceManquanteDansFils;
   if (c.Etat == TypeEtatCours::EnEchec || c.Etat == TypeEtatCours::APoser)
     r |= c.StatusExportationMalVero == SMv_ExporterSeulementNotation ? KDiagnosticNonPlaceNotation
-                                                                      : KDiagnosticNonPlace;
+                                                                     : KDiagnosticNonPlace;
   if (LSansClasse == n) r |= KDiagnosticSansClasse;
   if (LSansClasse > 0 && LSansClasse < n) r |= KDiagnosticSansClassePartiel;
   if (LSansProf == n) r |= KDiagnosticSansProfesseur;
   if (LSansProf > 0 && LSansProf < n) r |= KDiagnosticSansProfesseurPartiel;
   const uint32_t LCalendrier = c.DomainePotentiel == ToutesSemainesCdr() ? 0 : c.NumeroCalendrier;
-  if (!FRequetesCours->DomainesConformesAuCalendrier(ACours, LCalendrier)) r |= KDiagnosticHorsCalendrier;
+  if (!FRequetesCours->DomainesConformesAuCalendrier(ACours, LCalendrier))
+    r |= KDiagnosticHorsCalendrier;
   if (LSansRepartition && (LMaxProfs <= 1 || LCoEns) && (LMaxClasses > 1 || LMaxParties == 1) &&
       !EstGroupeSeulComposeParPeriode(ACours))
     r |= KDiagnosticGroupeNonCompose;
@@ -1033,7 +1121,8 @@ uint16_t TRequetesCoursDeRessource::DiagnosticRessourcesCours(uint32_t ACours, c
   return r;
 }
 
-void TRequetesCoursDeRessource::CoursSoeursAvecRessource(uint32_t ACours, std::vector<uint32_t>& ASoeurs) {
+void TRequetesCoursDeRessource::CoursSoeursAvecRessource(uint32_t ACours,
+                                                         std::vector<uint32_t>& ASoeurs) {
   ASoeurs.clear();
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c || c->Parente != TypeParenteCours::CoursFils) return;
@@ -1048,33 +1137,34 @@ void TRequetesCoursDeRessource::CoursSoeursAvecRessource(uint32_t ACours, std::v
   std::vector<uint32_t> LFils = FCours->ListerCoursFils(LPere);
   std::sort(LFils.begin(), LFils.end());
   for (uint32_t s : LFils)
-    if (s != ACours && ChercherCoursDeRessourceALaDate(TypeDateEffet{}, TGenreCdr::Professeur, LProf, s,
-                                                       LDomainePere, false, false, false, {}))
+    if (s != ACours &&
+        ChercherCoursDeRessourceALaDate(TypeDateEffet{}, TGenreCdr::Professeur, LProf, s,
+                                        LDomainePere, false, false, false, {}))
       ASoeurs.push_back(s);
 }
 
-void TRequetesCoursDeRessource::NombresRelationsDesFils(const TypeDateEffet& ADateEffet, uint32_t APere,
-                                                        TGenreCdr AGenre, uint32_t ARessource,
-                                                        const TypeDomaine& ADomaine,
-                                                        std::vector<std::pair<uint32_t, int32_t>>& AResultat) {
+void TRequetesCoursDeRessource::NombresRelationsDesFils(
+    const TypeDateEffet& ADateEffet, uint32_t APere, TGenreCdr AGenre, uint32_t ARessource,
+    const TypeDomaine& ADomaine, std::vector<std::pair<uint32_t, int32_t>>& AResultat) {
   AResultat.clear();
   if (ADomaine.EstVide() || !FCours->ArticleExiste(APere)) return;
   for (uint32_t s : FCours->ListerCoursFils(APere)) {
     uint32_t LRelation = 0;
-    if (!ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, s, ADomaine, false, false, false, {},
-                                         LRelation))
+    if (!ChercherCoursDeRessourceALaDate(ADateEffet, AGenre, ARessource, s, ADomaine, false, false,
+                                         false, {}, LRelation))
       continue;
     const TypeRelationCoursRessource& Y = FRelationsCours->Article(LRelation);
-    AResultat.emplace_back(
-        s, int32_t(FRelationsCours
-                       ->ListerRelationsDuCoursEtRessourceSurDomaine(s, Y.GenreRessource, Y.NumeroRessource, ADomaine)
-                       .size()));
+    AResultat.emplace_back(s, int32_t(FRelationsCours
+                                          ->ListerRelationsDuCoursEtRessourceSurDomaine(
+                                              s, Y.GenreRessource, Y.NumeroRessource, ADomaine)
+                                          .size()));
   }
 }
 
 TDateTime TRequetesCoursDeRessource::DateDerniereSeance(const TypeCours& ACours) const {
   if (ACours.DomaineCours.EstVide()) return TDateTime(0.0);
-  return FPlaces->DateDePlaceEtSemaine(FCours->PlaceReelle(ACours), int32_t(ACours.DomaineCours.DerniereSemaine()));
+  return FPlaces->DateDePlaceEtSemaine(FCours->PlaceReelle(ACours),
+                                       int32_t(ACours.DomaineCours.DerniereSemaine()));
 }
 
 bool TRequetesCoursDeRessource::EstGroupeHistorique(uint32_t AGroupe, TDateTime& ADate) {
@@ -1109,8 +1199,11 @@ bool TRequetesCoursDeRessource::EstGroupeHistorique(uint32_t AGroupe, TDateTime&
         Plus(*c);
         break;
       }
-      case S::EnseignementHistorique: Plus(*c); break;
-      case S::ConseilDeClasse: break;
+      case S::EnseignementHistorique:
+        Plus(*c);
+        break;
+      case S::ConseilDeClasse:
+        break;
     }
   }
   return LTrouve;

@@ -72,8 +72,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // The first relation of ACours with the resource, not excluded, that
   // meets ADomaine (0 and false when none).
   bool ChercherRelationNonExclue(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
-                                 const TypeDomaine& ADomaine,
-                                 const std::vector<uint32_t>& AExclues, uint32_t& ARelation);
+                                 const TypeDomaine& ADomaine, const std::vector<uint32_t>& AExclues,
+                                 uint32_t& ARelation);
   // Such a relation of the course, or with AAvecFils of one of its sons with
   // the resource or (a class) its parts or (a class part) its class.
   bool ChercherCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
@@ -90,8 +90,7 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                        uint32_t ARessource, uint32_t ACours,
                                        const TypeDomaine& ADomaine, bool ALiensLarges,
                                        bool AContenusClassesSeules, bool AAvecFils,
-                                       const std::vector<uint32_t>& AExclues,
-                                       uint32_t& ARelation);
+                                       const std::vector<uint32_t>& AExclues, uint32_t& ARelation);
   // A linked resource (RessourcesLiees under the four flags, in its order)
   // whose kind is not in AGenresIgnores has a non-excluded relation of the
   // course that meets ADomaine; ARelation gets it (0 when none).
@@ -121,7 +120,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   int32_t NombreMaxCoursParSemaine(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ACours,
                                    const TypeDomaine& ADomaine, bool AAvecLiees);
   // The classes of the course over ADomaine, directly or through a part.
-  void ClassesDuCours(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<uint32_t>& AClasses);
+  void ClassesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                      std::vector<uint32_t>& AClasses);
   // Under each kind's ordinal, the increasing distinct resources of that
   // kind over ADomaine; empty for an absent course.
   void RessourcesParGenreDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
@@ -154,12 +154,13 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // The resources of kind AGenreCible (and of the kinds tied to it) that the
   // course has in the weeks where the resource or a linked one takes part.
   // The sets are emptied first unless AGarder.
-  void RessourcesDuCoursPourRessource(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenreCible,
-                                      bool AAvecComposantes, uint32_t ACours,
-                                      TypeGenreRessource AGenre, uint32_t ARessource,
-                                      bool AAvecContenus, bool AAvecContenants, bool AAvecGroupes,
-                                      bool AAvecGroupeDeSallesEntier, const TypeDomaine& ADomaine,
-                                      bool AGarder, TypeEnsemblesRessources& AEnsembles);
+  void RessourcesDuCoursPourRessource(const TypeDateEffet& ADateEffet,
+                                      TypeGenreRessource AGenreCible, bool AAvecComposantes,
+                                      uint32_t ACours, TypeGenreRessource AGenre,
+                                      uint32_t ARessource, bool AAvecContenus, bool AAvecContenants,
+                                      bool AAvecGroupes, bool AAvecGroupeDeSallesEntier,
+                                      const TypeDomaine& ADomaine, bool AGarder,
+                                      TypeEnsemblesRessources& AEnsembles);
   // The weekly time the course occupies for the resource over ADomaine,
   // within ALimite; AAlternance -1 when none is given. Zero for an absent
   // course.
@@ -196,23 +197,27 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // A room with AGroupeDeSallesEntier: the top of its groups, then that
   // group's rooms; otherwise the linked resources (contents with
   // AAvecContenus, containers unless a room).
-  void RessourcesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ARessource,
-                          bool AGroupeDeSallesEntier, bool AAvecContenus,
+  void RessourcesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                          uint32_t ARessource, bool AGroupeDeSallesEntier, bool AAvecContenus,
                           TypeListeGenreRessourceEtNumero& AResultat);
   // The increasing relations meeting ADomaine, of a course with a status of
   // AStatuts, of the cousins that are groups exactly when the resource is a
   // group and AGarderGroupes.
-  void RelationsDesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ARessource,
-                            TypeStatutsCours AStatuts, const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
-                            bool AAvecContenus, bool AGarderGroupes, std::vector<uint32_t>& ARelations);
+  void RelationsDesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                            uint32_t ARessource, TypeStatutsCours AStatuts,
+                            const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
+                            bool AAvecContenus, bool AGarderGroupes,
+                            std::vector<uint32_t>& ARelations);
   // The increasing courses of those relations (contents, no groups).
-  void CoursDesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre, uint32_t ARessource,
-                        TypeStatutsCours AStatuts, const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
-                        std::vector<uint32_t>& ACours);
+  void CoursDesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
+                        uint32_t ARessource, TypeStatutsCours AStatuts, const TypeDomaine& ADomaine,
+                        bool AGroupeDeSallesEntier, std::vector<uint32_t>& ACours);
   // Per course of those relations, the union of ADomaine and their weeks.
-  TDomainePar<uint32_t> DomainesCoursDesCousines(const TypeDateEffet& ADateEffet, TypeGenreRessource AGenre,
-                                                 uint32_t ARessource, TypeStatutsCours AStatuts,
-                                                 const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier);
+  TDomainePar<uint32_t> DomainesCoursDesCousines(const TypeDateEffet& ADateEffet,
+                                                 TypeGenreRessource AGenre, uint32_t ARessource,
+                                                 TypeStatutsCours AStatuts,
+                                                 const TypeDomaine& ADomaine,
+                                                 bool AGroupeDeSallesEntier);
   // The relations of the cousins of the course's resources (groups left
   // out) that clash with it, each once with the union of its weeks. With a
   // place below PlacesParSemaine, the weeks of two class or class-part
@@ -220,9 +225,10 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   // AAjouterHorsPotentiel adds the weeks of ADomaine outside the course's
   // potential ones. The weeks of each pair are asked once per call, unless
   // AMemoriserLiens is false (only to measure what that saves).
-  void RelationsEnConflit(const TypeDateEffet& ADateEffet, uint32_t ACours, TypeStatutsCours AStatuts,
-                          uint32_t APlace, const TypeDomaine& ADomaine, bool AGroupeDeSallesEntier,
-                          bool AAjouterHorsPotentiel, std::vector<TypeRelationCoursRessource>& AResultat,
+  void RelationsEnConflit(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                          TypeStatutsCours AStatuts, uint32_t APlace, const TypeDomaine& ADomaine,
+                          bool AGroupeDeSallesEntier, bool AAjouterHorsPotentiel,
+                          std::vector<TypeRelationCoursRessource>& AResultat,
                           bool AMemoriserLiens = true);
   // The relations of the other sons of APere with class parts linked to
   // the course's class parts, over ADomaine.
@@ -238,7 +244,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   void RessourcesDuCoursHorsComposantes(uint32_t ACours, TypeEnsemblesRessources& AEnsembles);
   // The increasing relations of kind AGenre (a class or class part) meeting
   // ADomaine whose resource is a component of a group of the course.
-  void RelationsComposantesDesGroupes(uint32_t ACours, TypeGenreRessource AGenre, const TypeDomaine& ADomaine,
+  void RelationsComposantesDesGroupes(uint32_t ACours, TypeGenreRessource AGenre,
+                                      const TypeDomaine& ADomaine,
                                       std::vector<uint32_t>& ARelations);
   // A class or class part whose first relation with the course meets
   // ADomaine, as does that of a group of the course holding it.
@@ -246,10 +253,12 @@ class TRequetesCoursDeRessource : public TRequetesXi {
                                    const TypeDomaine& ADomaine);
   // In some week where the resources take part in the course, no other
   // relation of it remains.
-  bool RessourcesSeulesDansCours(TypeGenreRessource AGenre, const std::vector<uint32_t>& ARessources,
-                                 uint32_t ACours, const TypeDomaine& ADomaine);
+  bool RessourcesSeulesDansCours(TypeGenreRessource AGenre,
+                                 const std::vector<uint32_t>& ARessources, uint32_t ACours,
+                                 const TypeDomaine& ADomaine);
   // The relations meeting ADomaine with the room or a room of its group.
-  int32_t NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours, const TypeDomaine& ADomaine);
+  int32_t NombreRelationsSallesDuGroupe(uint32_t ASalle, uint32_t ACours,
+                                        const TypeDomaine& ADomaine);
   // One group relation meets ADomaine and every class and class part
   // meeting it is a component of that group.
   bool EstGroupeSeulCompose(uint32_t ACours, const TypeDomaine& ADomaine);
@@ -259,8 +268,8 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   uint32_t GroupeUniqueDeComposantes(uint32_t ACours, const TypeDomaine& ADomaine);
   // A co-teaching course whose teachers' relations carry different
   // subjects (AMatieresPropres: some carry their own).
-  bool MatieresDifferentesDesRelations(uint32_t ACours, const TypeCours& AEnregistrement, bool AVerifierGroupe,
-                                       bool& AMatieresPropres);
+  bool MatieresDifferentesDesRelations(uint32_t ACours, const TypeCours& AEnregistrement,
+                                       bool AVerifierGroupe, bool& AMatieresPropres);
 
   // --- Fathers, sons and history.
   // No son of the father course holds the resource or one linked to it (a
@@ -278,8 +287,9 @@ class TRequetesCoursDeRessource : public TRequetesXi {
   void CoursSoeursAvecRessource(uint32_t ACours, std::vector<uint32_t>& ASoeurs);
   // (son, relations of the resource found in it meeting ADomaine) for each
   // son holding the resource.
-  void NombresRelationsDesFils(const TypeDateEffet& ADateEffet, uint32_t APere, TypeGenreRessource AGenre,
-                               uint32_t ARessource, const TypeDomaine& ADomaine,
+  void NombresRelationsDesFils(const TypeDateEffet& ADateEffet, uint32_t APere,
+                               TypeGenreRessource AGenre, uint32_t ARessource,
+                               const TypeDomaine& ADomaine,
                                std::vector<std::pair<uint32_t, int32_t>>& AResultat);
   // The group only has history courses (or their substitutes); ADate the
   // date of the last lesson, 0 when not.

@@ -6,11 +6,11 @@
 
 namespace tessaron {
 
-TRequetesDisponibilite::TRequetesDisponibilite(TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiSalle* ASalles,
-                                               TXiCours* ACours, TXiDisponibilite* ADisponibilites,
-                                               TXiPartieDeClasse* AParties, TXiRelationSalles* ARelationsSalles,
-                                               TParametresAnnee* AAnnee, TRequetesDomaines* ADomaines,
-                                               TRequetesRessource* ARessources)
+TRequetesDisponibilite::TRequetesDisponibilite(
+    TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiSalle* ASalles, TXiCours* ACours,
+    TXiDisponibilite* ADisponibilites, TXiPartieDeClasse* AParties,
+    TXiRelationSalles* ARelationsSalles, TParametresAnnee* AAnnee, TRequetesDomaines* ADomaines,
+    TRequetesRessource* ARessources)
     : FProfesseurs(AProfesseurs),
       FClasses(AClasses),
       FSalles(ASalles),
@@ -22,11 +22,15 @@ TRequetesDisponibilite::TRequetesDisponibilite(TXiProfesseur* AProfesseurs, TXiC
       FDomaines(ADomaines),
       FRessources(ARessources) {}
 
-uint32_t TRequetesDisponibilite::RessourceDeDisponibilites(TypeGenreRessource AGenre, uint32_t ANumero) {
+uint32_t TRequetesDisponibilite::RessourceDeDisponibilites(TypeGenreRessource AGenre,
+                                                           uint32_t ANumero) {
   switch (AGenre) {
-    case TypeGenreRessource::PartieDivision: return FParties->GetNumeroClasse(ANumero);
-    case TypeGenreRessource::Salle: return FRelationsSalles->SalleRacine(ANumero);
-    default: return ANumero;
+    case TypeGenreRessource::PartieDivision:
+      return FParties->GetNumeroClasse(ANumero);
+    case TypeGenreRessource::Salle:
+      return FRelationsSalles->SalleRacine(ANumero);
+    default:
+      return ANumero;
   }
 }
 

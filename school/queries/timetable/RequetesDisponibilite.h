@@ -26,10 +26,11 @@ class TRequetesDisponibilite : public TRequetesXi {
   TS_CLASSE(TRequetesDisponibilite, TRequetesXi)
   // References kept as given, none owned; only the class parts and the
   // room relations are read.
-  TRequetesDisponibilite(TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiSalle* ASalles, TXiCours* ACours,
-                         TXiDisponibilite* ADisponibilites, TXiPartieDeClasse* AParties,
-                         TXiRelationSalles* ARelationsSalles, TParametresAnnee* AAnnee,
-                         TRequetesDomaines* ADomaines, TRequetesRessource* ARessources);
+  TRequetesDisponibilite(TXiProfesseur* AProfesseurs, TXiClasse* AClasses, TXiSalle* ASalles,
+                         TXiCours* ACours, TXiDisponibilite* ADisponibilites,
+                         TXiPartieDeClasse* AParties, TXiRelationSalles* ARelationsSalles,
+                         TParametresAnnee* AAnnee, TRequetesDomaines* ADomaines,
+                         TRequetesRessource* ARessources);
 
   // A class part gives its class (0 when the part is absent); a room in a
   // group of rooms the last group reached climbing its groups (the room

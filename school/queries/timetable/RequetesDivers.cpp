@@ -6,8 +6,9 @@
 
 namespace tessaron {
 
-TRequetesContrat::TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats, TXiDivisionGEP* ADivisionsGEP,
-                                   TXiGroupe* AGroupes, TXiRelationGroupeComposante* AComposantes)
+TRequetesContrat::TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats,
+                                   TXiDivisionGEP* ADivisionsGEP, TXiGroupe* AGroupes,
+                                   TXiRelationGroupeComposante* AComposantes)
     : FContrats(AContrats),
       FGroupes(AGroupes),
       FComposantes(AComposantes),
@@ -42,12 +43,12 @@ bool TRequetesContrat::ContratDeGroupeValide(uint32_t AGroupe, uint32_t& AContra
 }
 
 TRequetesEtiquetteCours::TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes,
-                                                 TXiRelationCoursEtiquette* ARelations, TXiCours* ACours,
-                                                 TRequetesSubstituts* ASubstituts)
+                                                 TXiRelationCoursEtiquette* ARelations,
+                                                 TXiCours* ACours, TRequetesSubstituts* ASubstituts)
     : FEtiquettes(AEtiquettes), FRelations(ARelations), FCours(ACours), FSubstituts(ASubstituts) {}
 
-TypeOrigineCreationEtiquetteCours TRequetesEtiquetteCours::OrigineEtiquetteDeCoursEnSemaine(uint32_t ACours,
-                                                                                          int32_t ASemaine) {
+TypeOrigineCreationEtiquetteCours TRequetesEtiquetteCours::OrigineEtiquetteDeCoursEnSemaine(
+    uint32_t ACours, int32_t ASemaine) {
   const uint32_t LRelation = FRelations->RelationDuCoursEnSemaine(ACours, ASemaine);
   if (LRelation == 0) return OCEC_Utilisateur;
   return FEtiquettes->GetOrigineCreation(FRelations->GetNumeroEtiquette(LRelation));
@@ -56,7 +57,9 @@ TypeOrigineCreationEtiquetteCours TRequetesEtiquetteCours::OrigineEtiquetteDeCou
 TRequetesProfesseur::TRequetesProfesseur(TXiProfesseur* AProfesseurs,
                                          TXiRelationProfesseurDiscipline* ARelationsDiscipline,
                                          TXiRelationProfAHE* ARelationsAHE)
-    : FProfesseurs(AProfesseurs), FRelationsDiscipline(ARelationsDiscipline), FRelationsAHE(ARelationsAHE) {}
+    : FProfesseurs(AProfesseurs),
+      FRelationsDiscipline(ARelationsDiscipline),
+      FRelationsAHE(ARelationsAHE) {}
 
 bool TRequetesProfesseur::EstQuotiteServiceCoherente(uint32_t AProfesseur) {
   if (FRelationsDiscipline->ListerRelationsDeProfesseur(AProfesseur).empty()) return true;
@@ -66,28 +69,34 @@ bool TRequetesProfesseur::EstQuotiteServiceCoherente(uint32_t AProfesseur) {
                                         p->QuotiteService) == 0;
 }
 
-TRequetesRelationMatiereMEF::TRequetesRelationMatiereMEF(TXiRelationMatiereMEF* ARelations,
-                                                         TXiRelationRelationsMatiereMEF* ARelationsFilles,
-                                                         TXiMEF* AMEF, TRequetesPrevisionnels* APrevisionnels)
-    : FRelations(ARelations), FRelationsFilles(ARelationsFilles), FMEF(AMEF), FPrevisionnels(APrevisionnels) {}
+TRequetesRelationMatiereMEF::TRequetesRelationMatiereMEF(
+    TXiRelationMatiereMEF* ARelations, TXiRelationRelationsMatiereMEF* ARelationsFilles,
+    TXiMEF* AMEF, TRequetesPrevisionnels* APrevisionnels)
+    : FRelations(ARelations),
+      FRelationsFilles(ARelationsFilles),
+      FMEF(AMEF),
+      FPrevisionnels(APrevisionnels) {}
 
 bool TRequetesRelationMatiereMEF::RelationDonneStructurePRV(uint32_t ARelation) {
   const TypeRelationMatiereMEF* r = FRelations->TrouverArticle(ARelation);
   if (!r || r->Desactivee) return false;
-  const TypeDuree LTotal = r->DureeClasseEtablissement + r->DureeDedoubleeEtablissement + r->DureeReduiteEtablissement;
+  const TypeDuree LTotal =
+      r->DureeClasseEtablissement + r->DureeDedoubleeEtablissement + r->DureeReduiteEtablissement;
   if (TComparerDuree::ComparerDurees(LTotal, DureeNulle) <= 0) return false;
   const TypeMEF* m = FMEF->TrouverArticle(r->NumeroMEF);
   if (!m) return false;
   return m->NumeroNiveau != 0 && FRelationsFilles->NombreFilles(ARelation) == 0;
 }
 
-bool TRequetesRelationMatiereMEF::StructurePRVDeRelation(uint32_t ARelation, TypeGenreDureePrev AGenre,
+bool TRequetesRelationMatiereMEF::StructurePRVDeRelation(uint32_t ARelation,
+                                                         TypeGenreDureePrev AGenre,
                                                          uint32_t& AStructure) {
   return FPrevisionnels->StructurePRVDeRelationMatiereMEF(ARelation, AGenre, AStructure);
 }
 
-TRequetesServiceGEP::TRequetesServiceGEP(TXiRelationCoursServiceGEP* ARelationsCours, TXiServiceGEP* AServices,
-                                         TXiGroupeGEP* AGroupes, TXiRelationCoursRessource* ARelationsCoursRessource,
+TRequetesServiceGEP::TRequetesServiceGEP(TXiRelationCoursServiceGEP* ARelationsCours,
+                                         TXiServiceGEP* AServices, TXiGroupeGEP* AGroupes,
+                                         TXiRelationCoursRessource* ARelationsCoursRessource,
                                          TXiRelationGroupeDivisionGEP* ARelationsGroupeDivision)
     : FRelationsCours(ARelationsCours),
       FServices(AServices),
@@ -97,7 +106,8 @@ TRequetesServiceGEP::TRequetesServiceGEP(TXiRelationCoursServiceGEP* ARelationsC
 
 UString TRequetesServiceGEP::NomGroupeGEPDeCours(uint32_t ACours) {
   for (uint32_t n : FRelationsCours->ListerParCours(ACours)) {
-    const TypeServiceGEP* s = FServices->TrouverArticle(FRelationsCours->Article(n).NumeroServiceGEP);
+    const TypeServiceGEP* s =
+        FServices->TrouverArticle(FRelationsCours->Article(n).NumeroServiceGEP);
     if (!s || !s->EstGroupeGEP()) continue;
     const TypeGroupeGEP* g = FGroupes->TrouverArticle(s->NumeroGroupe);
     return g ? g->Nom : UString();

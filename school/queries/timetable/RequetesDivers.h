@@ -48,8 +48,8 @@ inline constexpr char16_t KCodeContratDerogatoire[] = u"3";
 class TRequetesContrat : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesContrat, TRequetesXi)
-  TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats, TXiDivisionGEP* ADivisionsGEP, TXiGroupe* AGroupes,
-                   TXiRelationGroupeComposante* AComposantes);
+  TRequetesContrat(TXiClasse* AClasses, TXiContrat* AContrats, TXiDivisionGEP* ADivisionsGEP,
+                   TXiGroupe* AGroupes, TXiRelationGroupeComposante* AComposantes);
 
   // Whether the group's contract (not the default one) is the one contract
   // of the national divisions of its classes, or differs from it only
@@ -73,15 +73,16 @@ class TRequetesContrat : public TRequetesXi {
 class TRequetesEtiquetteCours : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesEtiquetteCours, TRequetesXi)
-  TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiRelationCoursEtiquette* ARelations, TXiCours* ACours,
-                          TRequetesSubstituts* ASubstituts);
+  TRequetesEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiRelationCoursEtiquette* ARelations,
+                          TXiCours* ACours, TRequetesSubstituts* ASubstituts);
 
   TXiCours* Cours() const { return FCours; }
   TRequetesSubstituts* Substituts() const { return FSubstituts; }
 
   // The origin of the label the course carries in that week; OCEC_Utilisateur
   // without label or for a missing one.
-  TypeOrigineCreationEtiquetteCours OrigineEtiquetteDeCoursEnSemaine(uint32_t ACours, int32_t ASemaine);
+  TypeOrigineCreationEtiquetteCours OrigineEtiquetteDeCoursEnSemaine(uint32_t ACours,
+                                                                     int32_t ASemaine);
 
  protected:
   ~TRequetesEtiquetteCours() override = default;
@@ -96,7 +97,8 @@ class TRequetesEtiquetteCours : public TRequetesXi {
 class TRequetesProfesseur : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesProfesseur, TRequetesXi)
-  TRequetesProfesseur(TXiProfesseur* AProfesseurs, TXiRelationProfesseurDiscipline* ARelationsDiscipline,
+  TRequetesProfesseur(TXiProfesseur* AProfesseurs,
+                      TXiRelationProfesseurDiscipline* ARelationsDiscipline,
                       TXiRelationProfAHE* ARelationsAHE);
 
   TXiRelationProfAHE* RelationsAHE() const { return FRelationsAHE; }
@@ -118,8 +120,9 @@ class TRequetesProfesseur : public TRequetesXi {
 class TRequetesRelationMatiereMEF : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesRelationMatiereMEF, TRequetesXi)
-  TRequetesRelationMatiereMEF(TXiRelationMatiereMEF* ARelations, TXiRelationRelationsMatiereMEF* ARelationsFilles,
-                              TXiMEF* AMEF, TRequetesPrevisionnels* APrevisionnels);
+  TRequetesRelationMatiereMEF(TXiRelationMatiereMEF* ARelations,
+                              TXiRelationRelationsMatiereMEF* ARelationsFilles, TXiMEF* AMEF,
+                              TRequetesPrevisionnels* APrevisionnels);
 
   // The relation is active, has a school duration above zero, no daughter,
   // and a MEF of some level.

@@ -48,8 +48,11 @@ inline constexpr int32_t KUsageSeanceNotation = 4;
 // every cause (1023).
 inline constexpr TypeCausesAnnulationCours KCausesJoursFeries{cacJourFerie, cacHistorique};
 inline constexpr TypeCausesAnnulationCours KToutesCausesAnnulation{
-    cacAbsence,        cacManuelle,        cacPourFairePlace, cacTemporaire, cacSubstitut,
-    cacSessionConseil, cacConseilDeClasse, cacJourFerie,      cacHistorique, cacMalveroSuperposition};
+    cacAbsence,         cacManuelle,
+    cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,       cacSessionConseil,
+    cacConseilDeClasse, cacJourFerie,
+    cacHistorique,      cacMalveroSuperposition};
 // Normal and historical courses (33); every status but class councils (61).
 inline constexpr TypeStatutsCours KStatutsNormalHistorique{TypeStatutCours::EnseignementNormal,
                                                            TypeStatutCours::EnseignementHistorique};
@@ -63,34 +66,37 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   TS_CLASSE(TRequetesEmploiDuTemps, TRequetesXi)
   // None owned; all outlive the query. AGroupes, AGrille, ACoursDEleve and
   // AEleve are kept and not read.
-  TRequetesEmploiDuTemps(TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours, TXiGroupe* AGroupes,
-                         TXiPartieDeClasse* AParties, TXiService* AServices, TXiMatiere* AMatieres,
-                         TXiRelationGroupeComposante* AComposantes, TParametresAnnee* AAnnee,
-                         TRequetesCoursDeRessource* ACoursDeRessource, TRequetesPlaces* APlaces,
-                         TRequetesSubstituts* ASubstituts, TRequetesCours* ARequetesCours,
-                         TRequetesCoursDEleve* ACoursDEleve, TRequetesEleve* AEleve, TRequetesGAEV* AGAEV,
-                         TParametresGrille* AGrille);
+  TRequetesEmploiDuTemps(TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours,
+                         TXiGroupe* AGroupes, TXiPartieDeClasse* AParties, TXiService* AServices,
+                         TXiMatiere* AMatieres, TXiRelationGroupeComposante* AComposantes,
+                         TParametresAnnee* AAnnee, TRequetesCoursDeRessource* ACoursDeRessource,
+                         TRequetesPlaces* APlaces, TRequetesSubstituts* ASubstituts,
+                         TRequetesCours* ARequetesCours, TRequetesCoursDEleve* ACoursDEleve,
+                         TRequetesEleve* AEleve, TRequetesGAEV* AGAEV, TParametresGrille* AGrille);
 
   // --- Lessons.
   // The course is a teaching lesson in the week for that usage; with
   // AVerifierAnnulations, a normal course must not be cancelled for a
   // public holiday that week.
-  bool EstSeanceDeCours(uint32_t ACours, int32_t ASemaine, bool AVerifierAnnulations, int32_t AUsage);
+  bool EstSeanceDeCours(uint32_t ACours, int32_t ASemaine, bool AVerifierAnnulations,
+                        int32_t AUsage);
   // The weeks of ADomaine in which the course takes place, less those it
   // loses to ACauses.
-  void DomaineEffectifHorsAnnulations(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat,
-                                      TypeCausesAnnulationCours ACauses);
+  void DomaineEffectifHorsAnnulations(uint32_t ACours, const TypeDomaine& ADomaine,
+                                      TypeDomaine& AResultat, TypeCausesAnnulationCours ACauses);
   // For each placed course of the resource (and, with ALiees, of its
   // contents) whose status is in AStatuts, the weeks of ADomaine in which it
   // takes place less those lost to ACauses. A group answers through groups
   // only, another kind through the other kinds.
-  void DomainesCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource, TypeCoursEtDomaines& ACours,
-                                bool ALiees, bool AGroupeDeSalles, TypeCausesAnnulationCours ACauses,
-                                const TypeDomaine& ADomaine, TypeStatutsCours AStatuts);
+  void DomainesCoursDeRessource(TypeGenreRessource AGenre, uint32_t ARessource,
+                                TypeCoursEtDomaines& ACours, bool ALiees, bool AGroupeDeSalles,
+                                TypeCausesAnnulationCours ACauses, const TypeDomaine& ADomaine,
+                                TypeStatutsCours AStatuts);
   // The courses of that map, increasing.
-  void CoursDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource, std::vector<uint32_t>& ACours,
-                                  bool ALiees, bool AGroupeDeSalles, TypeCausesAnnulationCours ACauses,
-                                  const TypeDomaine& ADomaine, TypeStatutsCours AStatuts);
+  void CoursDeRessourceSurDomaine(TypeGenreRessource AGenre, uint32_t ARessource,
+                                  std::vector<uint32_t>& ACours, bool ALiees, bool AGroupeDeSalles,
+                                  TypeCausesAnnulationCours ACauses, const TypeDomaine& ADomaine,
+                                  TypeStatutsCours AStatuts);
 
   // --- Service volumes.
   // The weekly volume of a subject service of a class or a group: the
@@ -104,10 +110,11 @@ class TRequetesEmploiDuTemps : public TRequetesXi {
   // and public) after course ACours of week ASemaine; 0 when none. With
   // AProfesseur, only that teacher's courses. Between two candidates at the
   // same place the lower course number wins.
-  TDateTime ProchainCours(uint32_t AProfesseur, int32_t ASemaine, int32_t& ASemaineTrouvee, uint32_t& ACoursTrouve,
-                          bool AJoursFeriesSeuls, bool AMemeJour, uint32_t ACours);
-  TDateTime DateProchainCours(uint32_t AProfesseur, int32_t ASemaine, bool AJoursFeriesSeuls, bool AMemeJour,
-                              uint32_t ACours);
+  TDateTime ProchainCours(uint32_t AProfesseur, int32_t ASemaine, int32_t& ASemaineTrouvee,
+                          uint32_t& ACoursTrouve, bool AJoursFeriesSeuls, bool AMemeJour,
+                          uint32_t ACours);
+  TDateTime DateProchainCours(uint32_t AProfesseur, int32_t ASemaine, bool AJoursFeriesSeuls,
+                              bool AMemeJour, uint32_t ACours);
   // The weeks in which the courses teach what course ACours teaches in
   // ASemaine (AProfesseur: only through that teacher); weeks before
   // ADepuisSemaine are left out.

@@ -15,8 +15,8 @@ TypeEtatGAEV CombinerEtatsGAEV(TypeEtatGAEV A, TypeEtatGAEV B) {
   return KEtatGAEVMixte;
 }
 
-TRequetesGAEV::TRequetesGAEV(TXiCours* ACours, TXiPartieDeClasse* AParties, TXiRelationCoursRessource* ARelationsCours,
-                             TRequetesGroupe* AGroupe)
+TRequetesGAEV::TRequetesGAEV(TXiCours* ACours, TXiPartieDeClasse* AParties,
+                             TXiRelationCoursRessource* ARelationsCours, TRequetesGroupe* AGroupe)
     : FCours(ACours), FParties(AParties), FRelationsCours(ARelationsCours), FGroupe(AGroupe) {}
 
 bool TRequetesGAEV::EstRessourceGAEV(TypeGenreRessource AGenre, uint32_t ARessource) {
@@ -35,7 +35,8 @@ TypeEtatGAEV TRequetesGAEV::EtatPropre(uint32_t ACours, TypeEnsembleCardinal& AP
   LAnnee.AjouterIntervalle(1, 52);
   TypeEtatGAEV r = KEtatGAEVIndetermine;
   TypeEnsembleCardinal LRessources;
-  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::PartieDivision, LAnnee, LRessources);
+  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::PartieDivision, LAnnee,
+                                             LRessources);
   for (uint32_t p : LRessources) {
     if (FParties->EstPartieGaev(p)) {
       APartitions.Add(FParties->GetNumeroPartition(p));
@@ -44,12 +45,15 @@ TypeEtatGAEV TRequetesGAEV::EtatPropre(uint32_t ACours, TypeEnsembleCardinal& AP
       r = CombinerEtatsGAEV(r, KEtatGAEVAucun);
     }
   }
-  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::Groupe, LAnnee, LRessources);
-  for (uint32_t g : LRessources) r = CombinerEtatsGAEV(r, FGroupe->EstGAEV(g) ? KEtatGAEVTous : KEtatGAEVAucun);
+  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::Groupe, LAnnee,
+                                             LRessources);
+  for (uint32_t g : LRessources)
+    r = CombinerEtatsGAEV(r, FGroupe->EstGAEV(g) ? KEtatGAEVTous : KEtatGAEVAucun);
   return r;
 }
 
-TypeEtatGAEV TRequetesGAEV::EtatGAEVDuCours(uint32_t ACours, int32_t AChoix, TypeEnsembleCardinal& APartitions) {
+TypeEtatGAEV TRequetesGAEV::EtatGAEVDuCours(uint32_t ACours, int32_t AChoix,
+                                            TypeEnsembleCardinal& APartitions) {
   APartitions.Clear();
   if (!FCours->ArticleExiste(ACours)) return KEtatGAEVIndetermine;
   if (!FCours->EstCoursPere(ACours)) return EtatPropre(ACours, APartitions);
@@ -65,7 +69,8 @@ TypeEtatGAEV TRequetesGAEV::EtatGAEVDuCours(uint32_t ACours, int32_t AChoix, Typ
 
 bool TRequetesGAEV::EstCoursGAEV(uint32_t ACours, bool APere) {
   TypeEnsembleCardinal LPartitions;
-  return EtatGAEVDuCours(ACours, APere ? KChoixGAEVPere : KChoixGAEVFils, LPartitions) == KEtatGAEVTous;
+  return EtatGAEVDuCours(ACours, APere ? KChoixGAEVPere : KChoixGAEVFils, LPartitions) ==
+         KEtatGAEVTous;
 }
 
 }  // namespace tessaron

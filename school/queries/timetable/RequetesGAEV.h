@@ -18,9 +18,9 @@ class TXiRelationCoursRessource;
 
 // The GAEV state of a course, one byte.
 using TypeEtatGAEV = uint8_t;
-inline constexpr TypeEtatGAEV KEtatGAEVTous = 0;          // every part and group is GAEV
-inline constexpr TypeEtatGAEV KEtatGAEVAucun = 1;         // none is
-inline constexpr TypeEtatGAEV KEtatGAEVIndetermine = 2;   // no part and no group
+inline constexpr TypeEtatGAEV KEtatGAEVTous = 0;         // every part and group is GAEV
+inline constexpr TypeEtatGAEV KEtatGAEVAucun = 1;        // none is
+inline constexpr TypeEtatGAEV KEtatGAEVIndetermine = 2;  // no part and no group
 inline constexpr TypeEtatGAEV KEtatGAEVMixte = 3;
 
 // The state of two sets put together: an undetermined one gives the other;
@@ -35,8 +35,8 @@ class TRequetesGAEV : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesGAEV, TRequetesXi)
   // None owned; all outlive the query.
-  TRequetesGAEV(TXiCours* ACours, TXiPartieDeClasse* AParties, TXiRelationCoursRessource* ARelationsCours,
-                TRequetesGroupe* AGroupe);
+  TRequetesGAEV(TXiCours* ACours, TXiPartieDeClasse* AParties,
+                TXiRelationCoursRessource* ARelationsCours, TRequetesGroupe* AGroupe);
 
   // A GAEV group or class part; false for any other kind.
   bool EstRessourceGAEV(TypeGenreRessource AGenre, uint32_t ARessource);

@@ -70,8 +70,8 @@ class TRequetesClasse : public TRequetesXi {
   TS_CLASSE(TRequetesClasse, TRequetesXi)
   // ARelationsNiveau: the level-period relations (kept, not read yet).
   TRequetesClasse(TParametresAnnee* AAnnee, TXiClasse* AClasses, TXiPeriodeNotation* APeriodes,
-                  TXiClientServeur_* ARelationsNiveau, TXiRelationPeriodeNotationClasse* ARelationsClasse,
-                  TRequetesPlaces* APlaces);
+                  TXiClientServeur_* ARelationsNiveau,
+                  TXiRelationPeriodeNotationClasse* ARelationsClasse, TRequetesPlaces* APlaces);
 
   // The default date of that step of the class's orientation input, from
   // its grading rhythm, the ends of the grading periods and the dates of its
@@ -88,7 +88,8 @@ class TRequetesClasse : public TRequetesXi {
   // The day after the class's council of the official period, moved to the
   // next worked day that is not a public holiday; AParDefaut without
   // council.
-  TDateTime LendemainConseil(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode, TDateTime AParDefaut);
+  TDateTime LendemainConseil(uint32_t AClasse, TypePeriodeNotationOfficielle APeriode,
+                             TDateTime AParDefaut);
   // ADate, or the first worked day after it that is not a public holiday;
   // the day after the year for a date outside the year or no such day.
   TDateTime AvancerAuJourTravaille(TDateTime ADate) const;
@@ -126,7 +127,8 @@ class TRequetesPartieDeClasse : public TRequetesXi {
 class TRequetesPartition : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesPartition, TRequetesXi)
-  TRequetesPartition(TXiPartieDeClasse* AParties, TXiPartition* APartitions, TRequetesPartieDeClasse* ARequetesParties);
+  TRequetesPartition(TXiPartieDeClasse* AParties, TXiPartition* APartitions,
+                     TRequetesPartieDeClasse* ARequetesParties);
 
   // One of the partition's parts is in use.
   bool EstPartitionUtilisee(uint32_t APartition);

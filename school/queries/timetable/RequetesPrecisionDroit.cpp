@@ -8,7 +8,8 @@ TRequetesPrecisionDroit::TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsD
                                                  TXiClientServeur_* ACopiesGroupeUtilisateur,
                                                  TXiClientServeur_* AProfesseurs,
                                                  TXiClientServeur_* AAutorisationsProfesseur,
-                                                 TXiClientServeur_* ACours, TXiClientServeur_* ASalles)
+                                                 TXiClientServeur_* ACours,
+                                                 TXiClientServeur_* ASalles)
     : FPrecisionsDroit(APrecisionsDroit),
       FSalles(ASalles),
       FCours(ACours),
@@ -29,7 +30,8 @@ bool TRequetesPrecisionDroit::MemesPrecisionsCours(uint32_t ANumeroCours1, uint3
   if (LNombre1 == 0) return true;
   for (uint32_t n : FPrecisionsDroit->ListerParCours(ANumeroCours1)) {
     const TypePrecisionDroit& r = FPrecisionsDroit->Article(n);
-    if (FPrecisionsDroit->Chercher(GPDS_Cours, ANumeroCours2, r.Pour.Genre, r.Pour.NumeroPour, r.Genre) == 0)
+    if (FPrecisionsDroit->Chercher(GPDS_Cours, ANumeroCours2, r.Pour.Genre, r.Pour.NumeroPour,
+                                   r.Genre) == 0)
       return false;
   }
   return true;

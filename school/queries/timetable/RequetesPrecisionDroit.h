@@ -14,8 +14,10 @@ class TRequetesPrecisionDroit : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesPrecisionDroit, TRequetesXi)
   // The tables of the holders' and targets' kinds, kept as given.
-  TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ACopiesUtilisateur,
-                          TXiClientServeur_* ACopiesGroupeUtilisateur, TXiClientServeur_* AProfesseurs,
+  TRequetesPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit,
+                          TXiClientServeur_* ACopiesUtilisateur,
+                          TXiClientServeur_* ACopiesGroupeUtilisateur,
+                          TXiClientServeur_* AProfesseurs,
                           TXiClientServeur_* AAutorisationsProfesseur, TXiClientServeur_* ACours,
                           TXiClientServeur_* ASalles);
 

@@ -32,9 +32,12 @@ namespace {
 
 using TGenre = TypeGenreRessource;
 
-constexpr uint32_t KToutesSallesDuGroupe = CRelationsSallesSimples | CRelationsSallesMultiples | CRelationsSousGroupes;
+constexpr uint32_t KToutesSallesDuGroupe =
+    CRelationsSallesSimples | CRelationsSallesMultiples | CRelationsSousGroupes;
 
-bool EstClasseOuPartie(TGenre AGenre) { return AGenre == TGenre::Classe || AGenre == TGenre::PartieDivision; }
+bool EstClasseOuPartie(TGenre AGenre) {
+  return AGenre == TGenre::Classe || AGenre == TGenre::PartieDivision;
+}
 
 void AjouterRessource(TypeListeGenreRessourceEtNumero& AListe, TGenre AGenre, uint32_t ANumero) {
   AListe.Append(CreerGenreRessourceEtNumero(AGenre, ANumero));
@@ -46,13 +49,14 @@ using TSemainesParEleve = std::vector<std::pair<uint32_t, uint64_t>>;
 
 }  // namespace
 
-TRequetesRessource::TRequetesRessource(TXiProfesseur* AProfesseurs, TXiGroupe* AGroupes, TXiClasse* AClasses,
-                                       TXiPartieDeClasse* AParties, TXiSalle* ASalles,
-                                       TXiRelationGroupeComposante* AComposantes,
+TRequetesRessource::TRequetesRessource(TXiProfesseur* AProfesseurs, TXiGroupe* AGroupes,
+                                       TXiClasse* AClasses, TXiPartieDeClasse* AParties,
+                                       TXiSalle* ASalles, TXiRelationGroupeComposante* AComposantes,
                                        TXiRelationPartiesDeClasse* ARelationsParties,
                                        TXiRelationSalles* ARelationsSalles,
-                                       TXiRelationRessourceEleve* AAppartenances, TRequetesDomaines* ADomaines,
-                                       TRequetesGroupe* AGroupe, TRequetesEleve* AEleve, TRequetesPlaces* APlaces,
+                                       TXiRelationRessourceEleve* AAppartenances,
+                                       TRequetesDomaines* ADomaines, TRequetesGroupe* AGroupe,
+                                       TRequetesEleve* AEleve, TRequetesPlaces* APlaces,
                                        TParametresAnnee* AAnnee, TParametresGrille* AGrille)
     : FProfesseurs(AProfesseurs),
       FGroupes(AGroupes),
@@ -73,11 +77,16 @@ TRequetesRessource::TRequetesRessource(TXiProfesseur* AProfesseurs, TXiGroupe* A
 bool TRequetesRessource::Existe(TGenre AGenre, uint32_t ANumero) const {
   if (ANumero == 0) return false;
   switch (AGenre) {
-    case TGenre::Professeur: return FProfesseurs->ArticleExiste(ANumero);
-    case TGenre::Groupe: return FGroupes->ArticleExiste(ANumero);
-    case TGenre::Classe: return FClasses->ArticleExiste(ANumero);
-    case TGenre::PartieDivision: return FParties->ArticleExiste(ANumero);
-    case TGenre::Salle: return FSalles->ArticleExiste(ANumero);
+    case TGenre::Professeur:
+      return FProfesseurs->ArticleExiste(ANumero);
+    case TGenre::Groupe:
+      return FGroupes->ArticleExiste(ANumero);
+    case TGenre::Classe:
+      return FClasses->ArticleExiste(ANumero);
+    case TGenre::PartieDivision:
+      return FParties->ArticleExiste(ANumero);
+    case TGenre::Salle:
+      return FSalles->ArticleExiste(ANumero);
   }
   return false;
 }
@@ -91,9 +100,12 @@ bool TRequetesRessource::SontPartiesExplicitementLiees(uint32_t AP1, uint32_t AP
   return FRelationsParties->ExisteRelation(AP1, AP2) || FRelationsParties->ExisteRelation(AP2, AP1);
 }
 
-int32_t TRequetesRessource::FlagsSalle(uint32_t ASalle) { return FRelationsSalles->GenreSalle(ASalle); }
+int32_t TRequetesRessource::FlagsSalle(uint32_t ASalle) {
+  return FRelationsSalles->GenreSalle(ASalle);
+}
 
-void TRequetesRessource::AjouterSallesDuGroupe(uint32_t AGroupe, TypeListeGenreRessourceEtNumero& AListe) {
+void TRequetesRessource::AjouterSallesDuGroupe(uint32_t AGroupe,
+                                               TypeListeGenreRessourceEtNumero& AListe) {
   if (AGroupe == 0) return;
   // ListerSallesDuGroupe(KToutesSallesDuGroupe) read in place: the members
   // in index order, a multiple room followed by its simple rooms.
@@ -110,16 +122,18 @@ void TRequetesRessource::AjouterSallesDuGroupe(uint32_t AGroupe, TypeListeGenreR
     ChercherNumerosEnPlace(*FRelationsSalles->IndexGroupe(), &LCle, 1, *LSous);
     for (uint32_t m : *LSous) {
       const uint32_t LSalle = FRelationsSalles->Article(m).NumeroSalle;
-      if (!FRelationsSalles->Salles()->EstSalleMultiple(LSalle)) AjouterRessource(AListe, TGenre::Salle, LSalle);
+      if (!FRelationsSalles->Salles()->EstSalleMultiple(LSalle))
+        AjouterRessource(AListe, TGenre::Salle, LSalle);
     }
   }
 }
 
 // --- Linked resources.
 
-void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre AGenre, uint32_t ANumero,
-                                         bool AAvecContenus, bool AAvecContenants, bool AAvecGroupes,
-                                         bool AAvecGroupeDeSallesEntier, TypeListeGenreRessourceEtNumero& AListe) {
+void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre AGenre,
+                                         uint32_t ANumero, bool AAvecContenus, bool AAvecContenants,
+                                         bool AAvecGroupes, bool AAvecGroupeDeSallesEntier,
+                                         TypeListeGenreRessourceEtNumero& AListe) {
   AListe.Clear();
   switch (AGenre) {
     case TGenre::Professeur:
@@ -196,8 +210,9 @@ void TRequetesRessource::RessourcesLiees(const TypeDateEffet& ADateEffet, TGenre
   }
 }
 
-void TRequetesRessource::RessourcesLieesEtendues(const TypeDateEffet& ADateEffet, TGenre AGenre, uint32_t ANumero,
-                                                 bool AAvecContenus, bool AAvecContenants, bool AAvecGroupes,
+void TRequetesRessource::RessourcesLieesEtendues(const TypeDateEffet& ADateEffet, TGenre AGenre,
+                                                 uint32_t ANumero, bool AAvecContenus,
+                                                 bool AAvecContenants, bool AAvecGroupes,
                                                  bool AAvecGroupeDeSallesEntier,
                                                  TGenreRessourceEtNumeroDynArray& AResultat) {
   TypeListeGenreRessourceEtNumero LListe;
@@ -210,7 +225,8 @@ void TRequetesRessource::RessourcesLieesEtendues(const TypeDateEffet& ADateEffet
     TypeListeGenreRessourceEtNumero LSous;
     for (const TypeGenreRessourceEtNumero& r : LListe) {
       if (r == LSoi) continue;
-      RessourcesLiees(ADateEffet, r.Genre, r.Numero, AAvecContenus, true, AAvecGroupes, false, LSous);
+      RessourcesLiees(ADateEffet, r.Genre, r.Numero, AAvecContenus, true, AAvecGroupes, false,
+                      LSous);
       for (const TypeGenreRessourceEtNumero& s : LSous) AResultat.push_back(s);
     }
   }
@@ -222,8 +238,8 @@ void TRequetesRessource::EnsemblesRessourcesLiees(TGenre AGenre, uint32_t ANumer
                                                   TypeEnsemblesRessources& AEnsembles) {
   ViderEnsemblesParGenreRessource(AEnsembles);
   TypeListeGenreRessourceEtNumero LListe;
-  RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, AGenre == TGenre::Classe, false, EstClasseOuPartie(AGenre),
-                  false, LListe);
+  RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, AGenre == TGenre::Classe, false,
+                  EstClasseOuPartie(AGenre), false, LListe);
   for (const TypeGenreRessourceEtNumero& r : LListe) AEnsembles[r.Genre].Add(r.Numero);
   if (AGenre == TGenre::Classe)
     for (uint32_t p : FParties->ListerPartiesDeClasse(ANumero))
@@ -231,8 +247,8 @@ void TRequetesRessource::EnsemblesRessourcesLiees(TGenre AGenre, uint32_t ANumer
         AEnsembles[TGenre::Groupe].Add(g);
 }
 
-bool TRequetesRessource::SontRessourcesLiees(const TypeDateEffet& ADateEffet, TGenre AGenreA, uint32_t AA,
-                                             TGenre AGenreB, uint32_t AB) {
+bool TRequetesRessource::SontRessourcesLiees(const TypeDateEffet& ADateEffet, TGenre AGenreA,
+                                             uint32_t AA, TGenre AGenreB, uint32_t AB) {
   if (GenresDeNaturesDifferentes(AGenreA, AGenreB)) return false;
   if (AGenreA == AGenreB && AA == AB) return true;
   if (AGenreA == TGenre::Groupe || AGenreB == TGenre::Groupe) {
@@ -244,8 +260,10 @@ bool TRequetesRessource::SontRessourcesLiees(const TypeDateEffet& ADateEffet, TG
     return LGroupeA ? FComposantes->EstComposanteDuGroupe(LGroupe, AGenreB, AB)
                     : FComposantes->EstComposanteDuGroupe(LGroupe, AGenreA, AA);
   }
-  if (AGenreA == TGenre::Classe && AGenreB == TGenre::PartieDivision) return ClasseDePartie(AB) == AA;
-  if (AGenreA == TGenre::PartieDivision && AGenreB == TGenre::Classe) return ClasseDePartie(AA) == AB;
+  if (AGenreA == TGenre::Classe && AGenreB == TGenre::PartieDivision)
+    return ClasseDePartie(AB) == AA;
+  if (AGenreA == TGenre::PartieDivision && AGenreB == TGenre::Classe)
+    return ClasseDePartie(AA) == AB;
   if (AGenreA == TGenre::PartieDivision && AGenreB == TGenre::PartieDivision)
     return SontPartiesExplicitementLiees(AA, AB) || FEleve->SontPartiesLiees(ADateEffet, AA, AB);
   if (AGenreA == TGenre::Salle && AGenreB == TGenre::Salle)
@@ -253,14 +271,14 @@ bool TRequetesRessource::SontRessourcesLiees(const TypeDateEffet& ADateEffet, TG
   return false;
 }
 
-bool TRequetesRessource::EstRessourceLieeDirectement(const TypeDateEffet& ADateEffet, TGenre AGenre, uint32_t AA,
-                                                     uint32_t AB) {
+bool TRequetesRessource::EstRessourceLieeDirectement(const TypeDateEffet& ADateEffet, TGenre AGenre,
+                                                     uint32_t AA, uint32_t AB) {
   switch (AGenre) {
     case TGenre::PartieDivision:
       return SontPartiesExplicitementLiees(AA, AB) || FEleve->SontPartiesLiees(ADateEffet, AA, AB);
     case TGenre::Salle:
-      return AB != 0 &&
-             (FRelationsSalles->ChercherGroupeDeSalle(AA) == AB || FRelationsSalles->ChercherGroupeRacine(AA) == AB);
+      return AB != 0 && (FRelationsSalles->ChercherGroupeDeSalle(AA) == AB ||
+                         FRelationsSalles->ChercherGroupeRacine(AA) == AB);
     default:
       return false;
   }
@@ -280,8 +298,8 @@ void TRequetesRessource::PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t 
 
 // --- Weeks in which two resources share pupils.
 
-void TRequetesRessource::DatesDeSemaine(int32_t ASemaine, uint32_t ARang, bool AToutJour, TDateTime& ADebut,
-                                        TDateTime& AFin) const {
+void TRequetesRessource::DatesDeSemaine(int32_t ASemaine, uint32_t ARang, bool AToutJour,
+                                        TDateTime& ADebut, TDateTime& AFin) const {
   if (AToutJour) {
     ADebut = FAnnee->DateDebutSemaine(ASemaine);
     AFin = TDateTime(ADebut.Valeur + 6);
@@ -295,8 +313,9 @@ namespace {
 
 // The memberships of a class, a class part or (through its components, each
 // group once) a group, as mgTous counts them.
-void AppartenancesRessource(TXiRelationRessourceEleve& AAppartenances, TXiRelationGroupeComposante& AComposantes,
-                            TGenre AGenre, uint32_t ANumero, std::set<uint32_t>& AGroupesVus,
+void AppartenancesRessource(TXiRelationRessourceEleve& AAppartenances,
+                            TXiRelationGroupeComposante& AComposantes, TGenre AGenre,
+                            uint32_t ANumero, std::set<uint32_t>& AGroupesVus,
                             std::vector<const TypeRelationRessourceEleve*>& AResultat) {
   if (EstClasseOuPartie(AGenre)) {
     for (uint32_t n : AAppartenances.ListerRelationsDeRessource(ANumero, AGenre))
@@ -310,24 +329,28 @@ void AppartenancesRessource(TXiRelationRessourceEleve& AAppartenances, TXiRelati
 
 }  // namespace
 
-void TRequetesRessource::DomaineLien(const TypeDateEffet& ADateEffet, TGenre AGenre1, uint32_t ANumero1,
-                                     uint32_t ARang1, TGenre AGenre2, uint32_t ANumero2, uint32_t ARang2,
-                                     const TypeDomaine& ADomaine, uint32_t ACalendrier, bool ATouteSemaine,
-                                     TypeDomaine& AResultat) {
+void TRequetesRessource::DomaineLien(const TypeDateEffet& ADateEffet, TGenre AGenre1,
+                                     uint32_t ANumero1, uint32_t ARang1, TGenre AGenre2,
+                                     uint32_t ANumero2, uint32_t ARang2,
+                                     const TypeDomaine& ADomaine, uint32_t ACalendrier,
+                                     bool ATouteSemaine, TypeDomaine& AResultat) {
   (void)ADateEffet;  // pupils are asked over each week, whatever the date of effect
   if (!EstClasseOuPartie(AGenre1) || (AGenre1 == AGenre2 && ANumero1 == ANumero2)) {
     AResultat = ADomaine;
     return;
   }
-  if ((AGenre1 == TGenre::Classe && AGenre2 == TGenre::PartieDivision && ClasseDePartie(ANumero2) == ANumero1) ||
-      (AGenre1 == TGenre::PartieDivision && AGenre2 == TGenre::Classe && ClasseDePartie(ANumero1) == ANumero2) ||
+  if ((AGenre1 == TGenre::Classe && AGenre2 == TGenre::PartieDivision &&
+       ClasseDePartie(ANumero2) == ANumero1) ||
+      (AGenre1 == TGenre::PartieDivision && AGenre2 == TGenre::Classe &&
+       ClasseDePartie(ANumero1) == ANumero2) ||
       (AGenre1 == TGenre::PartieDivision && AGenre2 == TGenre::PartieDivision &&
        SontPartiesExplicitementLiees(ANumero1, ANumero2))) {
     AResultat = ADomaine;
     return;
   }
   AResultat.Vider();
-  if (!ATouteSemaine && !(AGenre1 == TGenre::PartieDivision && AGenre2 == TGenre::PartieDivision)) return;
+  if (!ATouteSemaine && !(AGenre1 == TGenre::PartieDivision && AGenre2 == TGenre::PartieDivision))
+    return;
   TypeDomaine W;
   if (ATouteSemaine)
     W = ADomaine;
@@ -336,8 +359,8 @@ void TRequetesRessource::DomaineLien(const TypeDateEffet& ADateEffet, TGenre AGe
   W.Intersecter(FAnnee->GetDomaineAnneeScolaire());
   if (W.EstVide()) return;
   if (OptionsNebrix().UtiliseFonctionArdovalDomaineLien) {
-    DomaineLienParIntervalles(AGenre1, ANumero1, ARang1, AGenre2, ANumero2, ARang2, W, ADomaine, ATouteSemaine,
-                              AResultat);
+    DomaineLienParIntervalles(AGenre1, ANumero1, ARang1, AGenre2, ANumero2, ARang2, W, ADomaine,
+                              ATouteSemaine, AResultat);
     return;
   }
 
@@ -382,8 +405,10 @@ void TRequetesRessource::DomaineLien(const TypeDateEffet& ADateEffet, TGenre AGe
   AResultat = ATouteSemaine ? TypeDomaine::DepuisValeur(LCommunes) : ADomaine;
 }
 
-void TRequetesRessource::DomaineLienParIntervalles(TGenre AGenre1, uint32_t ANumero1, uint32_t ARang1, TGenre AGenre2,
-                                                   uint32_t ANumero2, uint32_t ARang2, const TypeDomaine& AW,
+void TRequetesRessource::DomaineLienParIntervalles(TGenre AGenre1, uint32_t ANumero1,
+                                                   uint32_t ARang1, TGenre AGenre2,
+                                                   uint32_t ANumero2, uint32_t ARang2,
+                                                   const TypeDomaine& AW,
                                                    const TypeDomaine& ADomaine, bool ATouteSemaine,
                                                    TypeDomaine& AResultat) {
   struct TIntervalle {
@@ -436,23 +461,32 @@ void TRequetesRessource::DomaineLienParIntervalles(TGenre AGenre1, uint32_t ANum
 int32_t TRequetesRessource::NombreDOccurencesRessource(TGenre AGenre, uint32_t ANumero) {
   if (!Existe(AGenre, ANumero)) return 0;
   switch (AGenre) {
-    case TGenre::Professeur: return FProfesseurs->Article(ANumero).NombreDOccurences;
-    case TGenre::Salle: return FSalles->Article(ANumero).NombreDOccurences;
-    default: return 1;
+    case TGenre::Professeur:
+      return FProfesseurs->Article(ANumero).NombreDOccurences;
+    case TGenre::Salle:
+      return FSalles->Article(ANumero).NombreDOccurences;
+    default:
+      return 1;
   }
 }
 
 bool TRequetesRessource::EstRessourceMultiple(TGenre AGenre, uint32_t ANumero) {
-  return (AGenre == TGenre::Professeur || AGenre == TGenre::Salle) && NombreDOccurencesRessource(AGenre, ANumero) > 1;
+  return (AGenre == TGenre::Professeur || AGenre == TGenre::Salle) &&
+         NombreDOccurencesRessource(AGenre, ANumero) > 1;
 }
 
 uint32_t TRequetesRessource::NumeroRessourceInitiale(TGenre AGenre) {
   switch (AGenre) {
-    case TGenre::Professeur: return FProfesseurs->NumeroProfesseurVide();
-    case TGenre::Groupe: return FGroupes->NumeroGroupeVide();
-    case TGenre::Classe: return FClasses->NumeroClasseVide();
-    case TGenre::PartieDivision: return FParties->NumeroPartieVide();
-    case TGenre::Salle: return FSalles->NumeroSalleVide();
+    case TGenre::Professeur:
+      return FProfesseurs->NumeroProfesseurVide();
+    case TGenre::Groupe:
+      return FGroupes->NumeroGroupeVide();
+    case TGenre::Classe:
+      return FClasses->NumeroClasseVide();
+    case TGenre::PartieDivision:
+      return FParties->NumeroPartieVide();
+    case TGenre::Salle:
+      return FSalles->NumeroSalleVide();
   }
   return 0;
 }
@@ -460,17 +494,20 @@ uint32_t TRequetesRessource::NumeroRessourceInitiale(TGenre AGenre) {
 uint32_t TRequetesRessource::CalendrierDeRessource(TGenre AGenre, uint32_t ANumero) {
   if (!Existe(AGenre, ANumero)) return 0;
   switch (AGenre) {
-    case TGenre::Classe: return FClasses->Article(ANumero).NumeroCalendrierPreferentiel;
+    case TGenre::Classe:
+      return FClasses->Article(ANumero).NumeroCalendrierPreferentiel;
     case TGenre::PartieDivision: {
       const TypeClasse* c = FClasses->TrouverArticle(ClasseDePartie(ANumero));
       return c ? c->NumeroCalendrierPreferentiel : 0;
     }
     case TGenre::Groupe: {
       bool LPlusieurs = false;
-      const uint32_t c = CalendrierCommunDesComposantes(FComposantes->ListeComposantesDuGroupe(ANumero), LPlusieurs);
+      const uint32_t c = CalendrierCommunDesComposantes(
+          FComposantes->ListeComposantesDuGroupe(ANumero), LPlusieurs);
       return LPlusieurs ? 0 : c;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

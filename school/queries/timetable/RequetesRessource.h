@@ -52,8 +52,8 @@ class TRequetesRessource : public TRequetesXi {
                      TXiRelationGroupeComposante* AComposantes,
                      TXiRelationPartiesDeClasse* ARelationsParties,
                      TXiRelationSalles* ARelationsSalles, TXiRelationRessourceEleve* AAppartenances,
-                     TRequetesDomaines* ADomaines, TRequetesGroupe* AGroupe,
-                     TRequetesEleve* AEleve, TRequetesPlaces* APlaces, TParametresAnnee* AAnnee,
+                     TRequetesDomaines* ADomaines, TRequetesGroupe* AGroupe, TRequetesEleve* AEleve,
+                     TRequetesPlaces* APlaces, TParametresAnnee* AAnnee,
                      TParametresGrille* AGrille);
 
   // The resource then the resources linked to it under the four flags; the
@@ -79,7 +79,8 @@ class TRequetesRessource : public TRequetesXi {
                                    uint32_t AA, uint32_t AB);
   // The parts linked to the part, explicitly or by a shared pupil within
   // the date of effect (the part itself among them), increasing.
-  void PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t APartie, TypeEnsembleCardinal& AParties);
+  void PartiesLiees(const TypeDateEffet& ADateEffet, uint32_t APartie,
+                    TypeEnsembleCardinal& AParties);
 
   // The weeks of ADomaine in which the two resources share pupils, the rank
   // JoursParSemaine standing for any day; ADomaine itself when they need no
@@ -103,8 +104,8 @@ class TRequetesRessource : public TRequetesXi {
   uint32_t CalendrierDeRessource(TypeGenreRessource AGenre, uint32_t ANumero);
   // The calendar most components have (those without are not counted); 0
   // when the two highest counts tie. APlusieurs: more than one counted.
-  uint32_t CalendrierCommunDesComposantes(const std::vector<TypeGenreRessourceEtNumero>& AComposantes,
-                                          bool& APlusieurs);
+  uint32_t CalendrierCommunDesComposantes(
+      const std::vector<TypeGenreRessourceEtNumero>& AComposantes, bool& APlusieurs);
   // The KSalle... flags of the room; 0 when it does not exist.
   int32_t FlagsSalle(uint32_t ASalle);
 

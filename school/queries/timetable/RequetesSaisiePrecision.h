@@ -15,7 +15,8 @@ namespace tessaron {
 class TRequetesSaisiePrecision : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesSaisiePrecision, TRequetesXi)
-  TRequetesSaisiePrecision(TXiSaisiePrecision* ASaisiesPrecision, TXiRelationCoursRessource* ARelations);
+  TRequetesSaisiePrecision(TXiSaisiePrecision* ASaisiesPrecision,
+                           TXiRelationCoursRessource* ARelations);
 
   // The distinct group numbers of the relation's precisions, increasing.
   std::vector<int32_t> ListerIndicesGroupes(uint32_t ANumeroRelationCoursRessource);

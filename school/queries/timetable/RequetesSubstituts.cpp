@@ -20,7 +20,9 @@ bool TousBitsSubst(TypeComparaisonSubstitut AComparaison, TypeComparaisonSubstit
   return (AComparaison & ABits) == ABits;
 }
 
-bool EstSousEnsembleSubst(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B) { return A <= B; }
+bool EstSousEnsembleSubst(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B) {
+  return A <= B;
+}
 
 bool SeRencontrentSubst(const TypeEnsembleCardinal& A, const TypeEnsembleCardinal& B) {
   return (A * B).Count() != 0;
@@ -28,15 +30,13 @@ bool SeRencontrentSubst(const TypeEnsembleCardinal& A, const TypeEnsembleCardina
 
 }  // namespace
 
-TRequetesSubstituts::TRequetesSubstituts(TXiCours* ACours, TXiRelationCoursSubstitut* ARelationsSubstitut,
-                                         TXiRelationCoursRessource* ARelationsCours,
-                                         TXiAnnulationCours* AAnnulations,
-                                         TXiRelationConseilCoursMaintenu* ACoursMaintenus,
-                                         TRequetesRessource* ARessources,
-                                         TRequetesCoursDeRessource* ACoursDeRessource, TRequetesGroupe* AGroupes,
-                                         TRequetesPlaces* APlaces, TParametresAnnee* AAnnee,
-                                         TRequetesSessionsConseil* ASessionsConseil,
-                                         TRequetesConseils* ARequetesConseils)
+TRequetesSubstituts::TRequetesSubstituts(
+    TXiCours* ACours, TXiRelationCoursSubstitut* ARelationsSubstitut,
+    TXiRelationCoursRessource* ARelationsCours, TXiAnnulationCours* AAnnulations,
+    TXiRelationConseilCoursMaintenu* ACoursMaintenus, TRequetesRessource* ARessources,
+    TRequetesCoursDeRessource* ACoursDeRessource, TRequetesGroupe* AGroupes,
+    TRequetesPlaces* APlaces, TParametresAnnee* AAnnee, TRequetesSessionsConseil* ASessionsConseil,
+    TRequetesConseils* ARequetesConseils)
     : FCours(ACours),
       FRelationsSubstitut(ARelationsSubstitut),
       FRelationsCours(ARelationsCours),
@@ -50,7 +50,9 @@ TRequetesSubstituts::TRequetesSubstituts(TXiCours* ACours, TXiRelationCoursSubst
       FSessionsConseil(ASessionsConseil),
       FRequetesConseils(ARequetesConseils) {}
 
-TypeStatutCours TRequetesSubstituts::Statut(uint32_t ACours) const { return FCours->GetStatutCours(ACours); }
+TypeStatutCours TRequetesSubstituts::Statut(uint32_t ACours) const {
+  return FCours->GetStatutCours(ACours);
+}
 
 void TRequetesSubstituts::Creneau(const TypeCours& ACours, uint32_t& ADebut, uint32_t& AFin) const {
   ADebut = FCours->PlaceReelle(ACours);
@@ -60,7 +62,8 @@ void TRequetesSubstituts::Creneau(const TypeCours& ACours, uint32_t& ADebut, uin
 // --- Lost weeks.
 
 void TRequetesSubstituts::DomaineAnnulationsCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                  TypeDomaine& AResultat, TypeCausesAnnulationCours ACauses) {
+                                                  TypeDomaine& AResultat,
+                                                  TypeCausesAnnulationCours ACauses) {
   AResultat.Vider();
   if (!(ACauses * KCausesAnnulationEnregistrees).EstVide()) {
     // The indexes read in place: the substitute constraint set asks this
@@ -83,7 +86,8 @@ void TRequetesSubstituts::DomaineAnnulationsCours(uint32_t ACours, const TypeDom
     ChercherNumerosEnPlace(*FRelationsSubstitut->IndexNormal(), &LCle, 1, *LRelations);
     for (uint32_t n : *LRelations) {
       const TypeRelationCoursSubstitut& r = FRelationsSubstitut->Article(n);
-      const bool LEstHistorique = Statut(r.NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique;
+      const bool LEstHistorique =
+          Statut(r.NumeroCoursSubstitut) == TypeStatutCours::EnseignementHistorique;
       if (LEstHistorique ? LHistorique : LSubstitut) AResultat.AjouterDomaine(r.Domaine);
     }
   }
@@ -103,7 +107,8 @@ void TRequetesSubstituts::DomaineAnnulationsCours(uint32_t ACours, const TypeDom
     const TypeCours* c = FCours->TrouverArticle(ACours);
     if (c && (c->StatutCours == TypeStatutCours::EnseignementNormal ||
               c->StatutCours == TypeStatutCours::EnseignementHistorique)) {
-      const uint32_t LPlace = c->Parente == TypeParenteCours::CoursFils ? FCours->PlaceReelle(*c) : c->Place;
+      const uint32_t LPlace =
+          c->Parente == TypeParenteCours::CoursFils ? FCours->PlaceReelle(*c) : c->Place;
       TypeDomaine LFeries;
       FPlaces->DomaineNonTravailleDePlace(LPlace, c->DomaineCours, LFeries);
       AResultat.AjouterDomaine(LFeries);
@@ -129,7 +134,8 @@ void TRequetesSubstituts::SemainesHistoriseesDuCours(uint32_t ACours, const Type
   }
   for (uint32_t n : FAnnulations->ListerAnnulationsDuCours(ACours)) {
     const TypeAnnulationCours& a = FAnnulations->Article(n);
-    if (a.GenreCauseAnnulation == cacHistorique) AResultat.AjouterDomaine(a.DomaineAnnulation * ADomaine);
+    if (a.GenreCauseAnnulation == cacHistorique)
+      AResultat.AjouterDomaine(a.DomaineAnnulation * ADomaine);
   }
 }
 
@@ -145,7 +151,8 @@ void TRequetesSubstituts::DomaineEffectifCours(uint32_t ACours, TypeDomaine& ARe
   }
 }
 
-bool TRequetesSubstituts::EstCoursDeReferenceSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine) {
+bool TRequetesSubstituts::EstCoursDeReferenceSurDomaine(uint32_t ACours,
+                                                        const TypeDomaine& ADomaine) {
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c || c->Parente == TypeParenteCours::CoursPere ||
       (c->StatutCours != TypeStatutCours::EnseignementNormal &&
@@ -166,8 +173,8 @@ bool TRequetesSubstituts::SubstitutConformeAuCours(uint32_t ASubstitut,
   return (c & CSub_SansNominal) == 0 && (c & KConforme) == KConforme;
 }
 
-TypeComparaisonSubstitut TRequetesSubstituts::ComparerSubstitutAuNominal(uint32_t ASubstitut,
-                                                                         const TypeDomaine& ADomaine) {
+TypeComparaisonSubstitut TRequetesSubstituts::ComparerSubstitutAuNominal(
+    uint32_t ASubstitut, const TypeDomaine& ADomaine) {
   const uint32_t LNominal = FRelationsSubstitut->CoursNormalDuSubstitut(ASubstitut);
   const TypeCours* s = FCours->TrouverArticle(ASubstitut);
   const TypeCours* n = FCours->TrouverArticle(LNominal);
@@ -177,8 +184,8 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparerSubstitutAuNominal(uint32_
 
   TypeEnsemblesRessources RS, RN;
   FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(ASubstitut, ADomaine, RS);
-  FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(LNominal, FRelationsSubstitut->DomaineDuSubstitut(ASubstitut),
-                                                        RN);
+  FRelationsCours->EnsemblesRessourcesDuCoursSurDomaine(
+      LNominal, FRelationsSubstitut->DomaineDuSubstitut(ASubstitut), RN);
   const auto& SProfs = RS[TypeGenreRessource::Professeur];
   const auto& NProfs = RN[TypeGenreRessource::Professeur];
   const auto& SClasses = RS[TypeGenreRessource::Classe];
@@ -206,7 +213,8 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparerSubstitutAuNominal(uint32_
   if (SClasses == NClasses && SParties == NParties) {
     r |= CSub_MemesClasses | CSub_ClassesParmi | CSub_ClasseCommune;
     if (SProfs == NProfs && SSalles == NSalles)
-      r |= CSub_MemesRessources | CSub_ProfesseursParmi | CSub_MemesProfesseurs | CSub_MemesSalles | CSub_SallesParmi;
+      r |= CSub_MemesRessources | CSub_ProfesseursParmi | CSub_MemesProfesseurs | CSub_MemesSalles |
+           CSub_SallesParmi;
   }
   if (!(r & CSub_MemesClasses) &&
       SClasses.Count() + SParties.Count() + RS[TypeGenreRessource::Groupe].Count() != 0) {
@@ -226,7 +234,8 @@ TypeComparaisonSubstitut TRequetesSubstituts::ComparerSubstitutAuNominal(uint32_
       r |= CSub_SallesParmi;
     if (SProfs.Count() == NProfs.Count()) {
       const TypeEnsembleCardinal LCommuns = SProfs * NProfs;
-      if ((SProfs - LCommuns).Count() == 1 && (NProfs - LCommuns).Count() == 1) r |= CSub_UnProfesseurChange;
+      if ((SProfs - LCommuns).Count() == 1 && (NProfs - LCommuns).Count() == 1)
+        r |= CSub_UnProfesseurChange;
     }
   }
   return r;
@@ -236,9 +245,9 @@ TypeClassementSubstitut TRequetesSubstituts::ClassementSubstitut(TypeComparaison
   constexpr TypeComparaisonSubstitut LRemplacement =
       CSub_DansCreneau | CSub_DomaineInclus | CSub_MemesRessources | CSub_MemeMatiere;
   constexpr TypeComparaisonSubstitut LDeplacement = CSub_MemesRessources | CSub_MemeMatiere;
-  constexpr TypeComparaisonSubstitut LRestriction = CSub_MemesBornes | CSub_DansCreneau | CSub_MemeDuree |
-                                                    CSub_DomaineInclus | CSub_ProfesseursParmi |
-                                                    CSub_ClassesParmi | CSub_SallesParmi;
+  constexpr TypeComparaisonSubstitut LRestriction =
+      CSub_MemesBornes | CSub_DansCreneau | CSub_MemeDuree | CSub_DomaineInclus |
+      CSub_ProfesseursParmi | CSub_ClassesParmi | CSub_SallesParmi;
   if (c & CSub_SansNominal) return 6;
   if (TousBitsSubst(c, LRemplacement)) return (c & CSub_MemesBornes) ? 0 : 1;
   if (TousBitsSubst(c, LDeplacement)) return (c & CSub_MemeDuree) ? 2 : 3;
@@ -247,10 +256,11 @@ TypeClassementSubstitut TRequetesSubstituts::ClassementSubstitut(TypeComparaison
   return 8;
 }
 
-bool TRequetesSubstituts::EstSubstitutRestrictionDuNominal(uint32_t ASubstitut, const TypeDomaine& ADomaine) {
+bool TRequetesSubstituts::EstSubstitutRestrictionDuNominal(uint32_t ASubstitut,
+                                                           const TypeDomaine& ADomaine) {
   return TousBitsSubst(ComparerSubstitutAuNominal(ASubstitut, ADomaine),
-                       CSub_DansCreneau | CSub_DomaineInclus | CSub_ProfesseursParmi | CSub_MemeMatiere |
-                           CSub_ClassesParmi | CSub_SallesParmi);
+                       CSub_DansCreneau | CSub_DomaineInclus | CSub_ProfesseursParmi |
+                           CSub_MemeMatiere | CSub_ClassesParmi | CSub_SallesParmi);
 }
 
 void TRequetesSubstituts::SubstitutsDuCours(uint32_t ANominal, const TypeDomaine& ADomaine,
@@ -259,7 +269,8 @@ void TRequetesSubstituts::SubstitutsDuCours(uint32_t ANominal, const TypeDomaine
   for (uint32_t s : FRelationsSubstitut->SubstitutsDuCoursSurDomaine(ANominal, ADomaine)) {
     const TypeStatutCours LStatut = Statut(s);
     if (LStatut == TypeStatutCours::EnseignementHistorique) continue;
-    if ((AOptions & KSubSansPermanences) && LStatut == TypeStatutCours::EnseignementPermanence) continue;
+    if ((AOptions & KSubSansPermanences) && LStatut == TypeStatutCours::EnseignementPermanence)
+      continue;
     if ((AOptions & KSubSansRestrictions) && LStatut == TypeStatutCours::EnseignementRemplacement &&
         ClassementSubstitut(ComparerSubstitutAuNominal(s, ADomaine)) == 1)
       continue;
@@ -268,8 +279,8 @@ void TRequetesSubstituts::SubstitutsDuCours(uint32_t ANominal, const TypeDomaine
   std::sort(AListe.begin(), AListe.end());
 }
 
-bool TRequetesSubstituts::SubstitutRemplace(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous,
-                                            int32_t APlace, bool APermanence) {
+bool TRequetesSubstituts::SubstitutRemplace(uint32_t ANominal, const TypeDomaine& ADomaine,
+                                            bool ATous, int32_t APlace, bool APermanence) {
   std::vector<uint32_t> LSubstituts;
   SubstitutsDuCours(ANominal, ADomaine, LSubstituts, KSubSansRestrictions);
   bool r = false;
@@ -300,25 +311,29 @@ bool TRequetesSubstituts::SubstitutRemplace(uint32_t ANominal, const TypeDomaine
   return r;
 }
 
-bool TRequetesSubstituts::EstRemplaceParPermanence(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous,
-                                                   int32_t APlace) {
+bool TRequetesSubstituts::EstRemplaceParPermanence(uint32_t ANominal, const TypeDomaine& ADomaine,
+                                                   bool ATous, int32_t APlace) {
   return SubstitutRemplace(ANominal, ADomaine, ATous, APlace, true);
 }
 
-bool TRequetesSubstituts::EstRemplaceParChangementDeProfesseur(uint32_t ANominal, const TypeDomaine& ADomaine,
+bool TRequetesSubstituts::EstRemplaceParChangementDeProfesseur(uint32_t ANominal,
+                                                               const TypeDomaine& ADomaine,
                                                                bool ATous, int32_t APlace) {
   return SubstitutRemplace(ANominal, ADomaine, ATous, APlace, false);
 }
 
-void TRequetesSubstituts::ProfesseursRemplacesDuSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine,
+void TRequetesSubstituts::ProfesseursRemplacesDuSubstitut(uint32_t ASubstitut,
+                                                          const TypeDomaine& ADomaine,
                                                           TypeEnsembleCardinal& AProfesseurs) {
   AProfesseurs.Clear();
   const uint32_t LNominal = FRelationsSubstitut->CoursNormalDuSubstitut(ASubstitut);
   if (LNominal == 0) return;
   FRelationsCours->EnsembleRessourcesDuCours(LNominal, TypeGenreRessource::Professeur,
-                                             FRelationsSubstitut->DomaineDuSubstitut(ASubstitut), AProfesseurs);
+                                             FRelationsSubstitut->DomaineDuSubstitut(ASubstitut),
+                                             AProfesseurs);
   TypeEnsembleCardinal LPropres;
-  FRelationsCours->EnsembleRessourcesDuCours(ASubstitut, TypeGenreRessource::Professeur, ADomaine, LPropres);
+  FRelationsCours->EnsembleRessourcesDuCours(ASubstitut, TypeGenreRessource::Professeur, ADomaine,
+                                             LPropres);
   AProfesseurs = AProfesseurs - LPropres;
 }
 
@@ -379,7 +394,8 @@ void TRequetesSubstituts::ChercherNominaux(uint32_t ACours, const TypeDomaine& A
     case TypeStatutCours::EnseignementRemplacement:
     case TypeStatutCours::EnseignementAnnule:
     case TypeStatutCours::EnseignementPermanence: {
-      const std::vector<uint32_t> LRelations = FRelationsSubstitut->ListerRelationsDuCoursSubstitut(ACours);
+      const std::vector<uint32_t> LRelations =
+          FRelationsSubstitut->ListerRelationsDuCoursSubstitut(ACours);
       for (uint32_t n : LRelations) {
         const TypeRelationCoursSubstitut& r = FRelationsSubstitut->Article(n);
         const TypeDomaine W = r.Domaine * ADomaine;
@@ -394,7 +410,8 @@ void TRequetesSubstituts::ChercherNominaux(uint32_t ACours, const TypeDomaine& A
 }
 
 void TRequetesSubstituts::CoursNominalEtSubstituts(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                   std::vector<uint32_t>& AListe, TypeDomaine& ASemaines) {
+                                                   std::vector<uint32_t>& AListe,
+                                                   TypeDomaine& ASemaines) {
   AListe.clear();
   ASemaines.Vider();
   if (!FCours->ArticleExiste(ACours)) return;
@@ -409,7 +426,8 @@ void TRequetesSubstituts::CoursNominalEtSubstituts(uint32_t ACours, const TypeDo
     if (Statut(s) != TypeStatutCours::EnseignementHistorique) AListe.push_back(s);
 }
 
-void TRequetesSubstituts::CoursNominalEtSubstitutsDistincts(uint32_t ACours, const TypeDomaine& ADomaine,
+void TRequetesSubstituts::CoursNominalEtSubstitutsDistincts(uint32_t ACours,
+                                                            const TypeDomaine& ADomaine,
                                                             std::vector<uint32_t>& AListe) {
   std::vector<uint32_t> LTous;
   TypeDomaine LSemaines;
@@ -437,7 +455,8 @@ void TRequetesSubstituts::CoursNominalEtSubstitutsDistincts(uint32_t ACours, con
         break;
       }
     }
-    const std::vector<uint32_t> LRelations = FRelationsSubstitut->ListerRelationsDuCoursSubstitut(x);
+    const std::vector<uint32_t> LRelations =
+        FRelationsSubstitut->ListerRelationsDuCoursSubstitut(x);
     const bool LDomainesAutres =
         !LRelations.empty() && std::all_of(LRelations.begin(), LRelations.end(), [&](uint32_t r) {
           return !(FRelationsSubstitut->Article(r).Domaine == c.DomaineCours);
@@ -449,8 +468,8 @@ void TRequetesSubstituts::CoursNominalEtSubstitutsDistincts(uint32_t ACours, con
 
 // --- Weeks between dates.
 
-void TRequetesSubstituts::SemainesDuCoursEntreDates(uint32_t ACours, TypeDomaine& AResultat, TDateTime ADebut,
-                                                    TDateTime AFin) {
+void TRequetesSubstituts::SemainesDuCoursEntreDates(uint32_t ACours, TypeDomaine& AResultat,
+                                                    TDateTime ADebut, TDateTime AFin) {
   AResultat.Vider();
   const TypeCours* c = FCours->TrouverArticle(ACours);
   if (!c) return;
@@ -472,22 +491,23 @@ void TRequetesSubstituts::SemainesAnnulationEntreDates(uint32_t AAnnulation, Typ
   AResultat.Intersecter(LAnnulees);
 }
 
-void TRequetesSubstituts::CollecterSubstitutionsEtAnnulations(TAssociationCardinalDomaine* ARemplacements,
-                                                              TAssociationCardinalDomaine* ASubstituts,
-                                                              TAssociationCardinalDomaine* AAnnulations,
-                                                              TypeCausesAnnulationCours ACauses, TDateTime ADebut,
-                                                              TDateTime AFin) {
+void TRequetesSubstituts::CollecterSubstitutionsEtAnnulations(
+    TAssociationCardinalDomaine* ARemplacements, TAssociationCardinalDomaine* ASubstituts,
+    TAssociationCardinalDomaine* AAnnulations, TypeCausesAnnulationCours ACauses, TDateTime ADebut,
+    TDateTime AFin) {
   TypeDomaine LSemaines, LTotal;
   if (ARemplacements) {
-    for (TypeStatutCours t : {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
-                              TypeStatutCours::EnseignementPermanence})
+    for (TypeStatutCours t :
+         {TypeStatutCours::EnseignementRemplacement, TypeStatutCours::EnseignementAnnule,
+          TypeStatutCours::EnseignementPermanence})
       for (uint32_t c : FCours->ListerCoursDeStatut(t)) {
         SemainesDuCoursEntreDates(c, LSemaines, ADebut, AFin);
         if (!LSemaines.EstVide()) ARemplacements->AjouterDomaine(c, LSemaines, LTotal);
       }
   }
   if (ASubstituts) {
-    for (TypeStatutCours t : {TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementHistorique})
+    for (TypeStatutCours t :
+         {TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementHistorique})
       for (uint32_t c : FCours->ListerCoursDeStatut(t)) {
         if (FCours->EstCoursPere(c)) continue;
         SemainesDuCoursEntreDates(c, LSemaines, ADebut, AFin);
@@ -499,7 +519,8 @@ void TRequetesSubstituts::CollecterSubstitutionsEtAnnulations(TAssociationCardin
           const TypeRelationCoursSubstitut r = FRelationsSubstitut->Article(n);
           const TypeCours* s = FCours->TrouverArticle(r.NumeroCoursSubstitut);
           if (!s || s->StatutCours == TypeStatutCours::EnseignementHistorique) continue;
-          const TypeDomaine LAjout = r.Domaine.NombreSemaines() < 2 ? s->DomaineCours : r.Domaine * X;
+          const TypeDomaine LAjout =
+              r.Domaine.NombreSemaines() < 2 ? s->DomaineCours : r.Domaine * X;
           ASubstituts->AjouterDomaine(r.NumeroCoursSubstitut, LAjout, LTotal);
         }
       }

@@ -39,21 +39,25 @@ class TXiRelationCoursSubstitut;
 
 // The causes stored as cancellation records (0x030F).
 inline constexpr TypeCausesAnnulationCours KCausesAnnulationEnregistrees{
-    cacAbsence, cacManuelle, cacPourFairePlace, cacTemporaire, cacHistorique, cacMalveroSuperposition};
+    cacAbsence,    cacManuelle,   cacPourFairePlace,
+    cacTemporaire, cacHistorique, cacMalveroSuperposition};
 
 // How a substitute compares with its nominal course (ComparerSubstitutAuNominal).
 using TypeComparaisonSubstitut = uint16_t;
-inline constexpr TypeComparaisonSubstitut CSub_MemesBornes = 0x0001;          // same start and end
-inline constexpr TypeComparaisonSubstitut CSub_DansCreneau = 0x0002;          // slot within the nominal's
+inline constexpr TypeComparaisonSubstitut CSub_MemesBornes = 0x0001;  // same start and end
+inline constexpr TypeComparaisonSubstitut CSub_DansCreneau = 0x0002;  // slot within the nominal's
 inline constexpr TypeComparaisonSubstitut CSub_MemeDuree = 0x0004;
-inline constexpr TypeComparaisonSubstitut CSub_DomaineInclus = 0x0008;        // DomaineCours within the nominal's
-inline constexpr TypeComparaisonSubstitut CSub_MemesRessources = 0x0010;      // classes, parts, teachers, rooms
-inline constexpr TypeComparaisonSubstitut CSub_MemesClasses = 0x0020;         // classes and class parts
+inline constexpr TypeComparaisonSubstitut CSub_DomaineInclus =
+    0x0008;  // DomaineCours within the nominal's
+inline constexpr TypeComparaisonSubstitut CSub_MemesRessources =
+    0x0010;  // classes, parts, teachers, rooms
+inline constexpr TypeComparaisonSubstitut CSub_MemesClasses = 0x0020;  // classes and class parts
 inline constexpr TypeComparaisonSubstitut CSub_UnProfesseurChange = 0x0040;
-inline constexpr TypeComparaisonSubstitut CSub_SansNominal = 0x0080;          // the only bit then
+inline constexpr TypeComparaisonSubstitut CSub_SansNominal = 0x0080;  // the only bit then
 inline constexpr TypeComparaisonSubstitut CSub_ProfesseursParmi = 0x0100;
 inline constexpr TypeComparaisonSubstitut CSub_MemeMatiere = 0x0200;
-inline constexpr TypeComparaisonSubstitut CSub_CouvreCreneau = 0x0400;        // slot covering the nominal's
+inline constexpr TypeComparaisonSubstitut CSub_CouvreCreneau =
+    0x0400;  // slot covering the nominal's
 inline constexpr TypeComparaisonSubstitut CSub_ClassesParmi = 0x0800;
 inline constexpr TypeComparaisonSubstitut CSub_MemesProfesseurs = 0x1000;
 inline constexpr TypeComparaisonSubstitut CSub_MemesSalles = 0x2000;
@@ -64,15 +68,16 @@ inline constexpr TypeComparaisonSubstitut CSub_ClasseCommune = 0x8000;
 using TypeClassementSubstitut = uint8_t;
 
 // The options of SubstitutsDuCours.
-inline constexpr uint32_t KSubSansRestrictions = 1;   // leave out replacements classified 1
-inline constexpr uint32_t KSubSansPermanences = 2;    // leave out supervised study periods
+inline constexpr uint32_t KSubSansRestrictions = 1;  // leave out replacements classified 1
+inline constexpr uint32_t KSubSansPermanences = 2;   // leave out supervised study periods
 
 // The weeks that council sessions and class councils take from a course.
 class ISemainesConseils {
  public:
   virtual ~ISemainesConseils() = default;
   virtual void SemainesSessionsConseil(uint32_t ACours, TypeDomaine& ASemaines) = 0;
-  virtual void SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& ASemaines) = 0;
+  virtual void SemainesConseilsDeClasse(uint32_t ACours, const TypeDomaine& ADomaine,
+                                        TypeDomaine& ASemaines) = 0;
 };
 
 // A course with weeks, as ChercherCoursNominaux lists them.
@@ -84,9 +89,10 @@ class TRequetesSubstituts : public TRequetesXi {
   // None owned; all outlive the query.
   TRequetesSubstituts(TXiCours* ACours, TXiRelationCoursSubstitut* ARelationsSubstitut,
                       TXiRelationCoursRessource* ARelationsCours, TXiAnnulationCours* AAnnulations,
-                      TXiRelationConseilCoursMaintenu* ACoursMaintenus, TRequetesRessource* ARessources,
-                      TRequetesCoursDeRessource* ACoursDeRessource, TRequetesGroupe* AGroupes,
-                      TRequetesPlaces* APlaces, TParametresAnnee* AAnnee, TRequetesSessionsConseil* ASessionsConseil,
+                      TXiRelationConseilCoursMaintenu* ACoursMaintenus,
+                      TRequetesRessource* ARessources, TRequetesCoursDeRessource* ACoursDeRessource,
+                      TRequetesGroupe* AGroupes, TRequetesPlaces* APlaces, TParametresAnnee* AAnnee,
+                      TRequetesSessionsConseil* ASessionsConseil,
                       TRequetesConseils* ARequetesConseils);
 
   TXiRelationConseilCoursMaintenu* CoursMaintenus() const { return FCoursMaintenus; }
@@ -104,15 +110,18 @@ class TRequetesSubstituts : public TRequetesXi {
   // The weeks of ADomaine the course loses to the causes of ACauses.
   void DomaineAnnulationsCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat,
                                TypeCausesAnnulationCours ACauses);
-  bool AAnnulationSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine, TypeCausesAnnulationCours ACauses);
+  bool AAnnulationSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine,
+                             TypeCausesAnnulationCours ACauses);
   // The weeks of ADomaine frozen into historical copies of the course.
-  void SemainesHistoriseesDuCours(uint32_t ACours, const TypeDomaine& ADomaine, TypeDomaine& AResultat);
+  void SemainesHistoriseesDuCours(uint32_t ACours, const TypeDomaine& ADomaine,
+                                  TypeDomaine& AResultat);
   // DomaineCours, less the historised weeks for a normal course.
   void DomaineEffectifCours(uint32_t ACours, TypeDomaine& AResultat);
   bool EstCoursDeReferenceSurDomaine(uint32_t ACours, const TypeDomaine& ADomaine);
 
   // --- Substitutes against their nominal course.
-  TypeComparaisonSubstitut ComparerSubstitutAuNominal(uint32_t ASubstitut, const TypeDomaine& ADomaine);
+  TypeComparaisonSubstitut ComparerSubstitutAuNominal(uint32_t ASubstitut,
+                                                      const TypeDomaine& ADomaine);
   static TypeClassementSubstitut ClassementSubstitut(TypeComparaisonSubstitut AComparaison);
   bool EstSubstitutRestrictionDuNominal(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   // The substitute still matches the course it replaces on ADomaine: same
@@ -120,15 +129,16 @@ class TRequetesSubstituts : public TRequetesXi {
   bool SubstitutConformeAuCours(uint32_t ASubstitut, const TypeDomaine& ADomaine);
   // The substitutes replacing the course on ADomaine, increasing; never the
   // historical ones (options KSub...).
-  void SubstitutsDuCours(uint32_t ANominal, const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe,
-                         uint32_t AOptions);
+  void SubstitutsDuCours(uint32_t ANominal, const TypeDomaine& ADomaine,
+                         std::vector<uint32_t>& AListe, uint32_t AOptions);
   // Whether a substitute holding APlace (-1: any place) is a supervised
   // study period; with ATous, whether all of them are.
-  bool EstRemplaceParPermanence(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous, int32_t APlace);
+  bool EstRemplaceParPermanence(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous,
+                                int32_t APlace);
   // The same for a substitute with the same classes and teachers among the
   // nominal's, but not the same resources.
-  bool EstRemplaceParChangementDeProfesseur(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous,
-                                            int32_t APlace);
+  bool EstRemplaceParChangementDeProfesseur(uint32_t ANominal, const TypeDomaine& ADomaine,
+                                            bool ATous, int32_t APlace);
   // The nominal course's teachers over the substitute's weeks that the
   // substitute does not have on ADomaine.
   void ProfesseursRemplacesDuSubstitut(uint32_t ASubstitut, const TypeDomaine& ADomaine,
@@ -139,10 +149,11 @@ class TRequetesSubstituts : public TRequetesXi {
   // The nominal courses behind the course on ADomaine with their weeks.
   // Raises EArgumentException for a class council. A course met twice
   // through historical copies (a cycle of damaged data) is not followed again.
-  void ChercherCoursNominaux(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<TypeCoursEtSemaines>& AListe);
+  void ChercherCoursNominaux(uint32_t ACours, const TypeDomaine& ADomaine,
+                             std::vector<TypeCoursEtSemaines>& AListe);
   // The first nominal course and its weeks, then its substitutes on them.
-  void CoursNominalEtSubstituts(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<uint32_t>& AListe,
-                                TypeDomaine& ASemaines);
+  void CoursNominalEtSubstituts(uint32_t ACours, const TypeDomaine& ADomaine,
+                                std::vector<uint32_t>& AListe, TypeDomaine& ASemaines);
   // Of those, the courses that stand apart from one another; empty when
   // fewer than two.
   void CoursNominalEtSubstitutsDistincts(uint32_t ACours, const TypeDomaine& ADomaine,
@@ -150,7 +161,8 @@ class TRequetesSubstituts : public TRequetesXi {
 
   // --- Weeks between dates.
   // The weeks of DomaineCours whose lesson's date lies in ADebut .. AFin.
-  void SemainesDuCoursEntreDates(uint32_t ACours, TypeDomaine& AResultat, TDateTime ADebut, TDateTime AFin);
+  void SemainesDuCoursEntreDates(uint32_t ACours, TypeDomaine& AResultat, TDateTime ADebut,
+                                 TDateTime AFin);
   void SemainesAnnulationEntreDates(uint32_t AAnnulation, TypeDomaine& AResultat, TDateTime ADebut,
                                     TDateTime AFin);
   // Adds to each association given (course -> weeks): the replacement,
@@ -159,7 +171,8 @@ class TRequetesSubstituts : public TRequetesXi {
   void CollecterSubstitutionsEtAnnulations(TAssociationCardinalDomaine* ARemplacements,
                                            TAssociationCardinalDomaine* ASubstituts,
                                            TAssociationCardinalDomaine* AAnnulations,
-                                           TypeCausesAnnulationCours ACauses, TDateTime ADebut, TDateTime AFin);
+                                           TypeCausesAnnulationCours ACauses, TDateTime ADebut,
+                                           TDateTime AFin);
   // Adds to AAssociation the substitute courses (replacing, cancelled,
   // supervised) with a lesson between the dates, each with those weeks.
   void CoursDeSubstitutionEntreLesDates(TDateTime ADebut, TDateTime AFin,
@@ -174,7 +187,8 @@ class TRequetesSubstituts : public TRequetesXi {
   void Creneau(const TypeCours& ACours, uint32_t& ADebut, uint32_t& AFin) const;
   bool SubstitutRemplace(uint32_t ANominal, const TypeDomaine& ADomaine, bool ATous, int32_t APlace,
                          bool APermanence);
-  void ChercherNominaux(uint32_t ACours, const TypeDomaine& ADomaine, std::vector<TypeCoursEtSemaines>& AListe,
+  void ChercherNominaux(uint32_t ACours, const TypeDomaine& ADomaine,
+                        std::vector<TypeCoursEtSemaines>& AListe,
                         std::vector<uint32_t>& ARencontres);
 
   TXiCours* FCours;

@@ -8,12 +8,24 @@ namespace tessaron {
 
 void TRequetesVisuCours::LibelleStatutCours(TypeStatutCours AStatut, UString& ATexte) {
   switch (AStatut) {
-    case TypeStatutCours::EnseignementNormal: ATexte = Charger(RS_StatutCoursEnseignement); return;
-    case TypeStatutCours::ConseilDeClasse: ATexte = Charger(RS_StatutCoursConseil); return;
-    case TypeStatutCours::EnseignementRemplacement: ATexte = Charger(RS_StatutCoursRemplacement); return;
-    case TypeStatutCours::EnseignementAnnule: ATexte = Charger(RS_StatutCoursAnnule); return;
-    case TypeStatutCours::EnseignementPermanence: ATexte = Charger(RS_StatutCoursPermanence); return;
-    case TypeStatutCours::EnseignementHistorique: ATexte = Charger(RS_StatutCoursHistorique); return;
+    case TypeStatutCours::EnseignementNormal:
+      ATexte = Charger(RS_StatutCoursEnseignement);
+      return;
+    case TypeStatutCours::ConseilDeClasse:
+      ATexte = Charger(RS_StatutCoursConseil);
+      return;
+    case TypeStatutCours::EnseignementRemplacement:
+      ATexte = Charger(RS_StatutCoursRemplacement);
+      return;
+    case TypeStatutCours::EnseignementAnnule:
+      ATexte = Charger(RS_StatutCoursAnnule);
+      return;
+    case TypeStatutCours::EnseignementPermanence:
+      ATexte = Charger(RS_StatutCoursPermanence);
+      return;
+    case TypeStatutCours::EnseignementHistorique:
+      ATexte = Charger(RS_StatutCoursHistorique);
+      return;
   }
   ATexte = Charger(RS_StatutCoursInconnu);
 }
@@ -24,7 +36,8 @@ int32_t TRequetesVisuCours::NatureCoursPere(uint32_t ACours) {
   if (!c || c->Parente != TypeParenteCours::CoursPere) return 0;
 
   bool LProfesseurSansGroupe = false;
-  for (uint32_t r : FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur))
+  for (uint32_t r :
+       FRelationsCours->ListerRelationsDuCoursDeGenre(ACours, TypeGenreRessource::Professeur))
     if (FRelationsCours->Article(r).NomGroupe.empty()) {
       LProfesseurSansGroupe = true;
       break;

@@ -27,7 +27,8 @@ class TRequetesVisuCours : public TRequetesVisu {
   TS_CLASSE(TRequetesVisuCours, TRequetesVisu)
   // None owned; all outlive the query. Without the relations or the course
   // queries, NatureCoursPere answers 0.
-  explicit TRequetesVisuCours(TXiCours* ACours, TXiRelationCoursRessource* ARelationsCours = nullptr,
+  explicit TRequetesVisuCours(TXiCours* ACours,
+                              TXiRelationCoursRessource* ARelationsCours = nullptr,
                               TRequetesCours* ARequetesCours = nullptr)
       : FCours(ACours), FRelationsCours(ARelationsCours), FRequetesCours(ARequetesCours) {}
 

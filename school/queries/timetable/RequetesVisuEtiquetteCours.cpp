@@ -18,16 +18,20 @@ namespace {
 
 constexpr TypeCausesAnnulationCours KCausesConseilEtiquette{cacSessionConseil, cacConseilDeClasse};
 constexpr TypeCausesAnnulationCours KToutesCausesEtiquette{
-    cacAbsence,    cacManuelle,        cacPourFairePlace, cacTemporaire, cacSubstitut,
-    cacSessionConseil, cacConseilDeClasse, cacJourFerie,  cacHistorique, cacMalveroSuperposition};
+    cacAbsence,         cacManuelle,
+    cacPourFairePlace,  cacTemporaire,
+    cacSubstitut,       cacSessionConseil,
+    cacConseilDeClasse, cacJourFerie,
+    cacHistorique,      cacMalveroSuperposition};
 
 }  // namespace
 
 TRequetesVisuEtiquetteCours::TRequetesVisuEtiquetteCours(
-    TXiEtiquetteCours* AEtiquettes, TXiCours* ACours, TXiAnnulationCours* AAnnulations, TXiAbsenceRessource* AAbsences,
-    TXiRelationCoursEtiquette* ARelationsEtiquette, TXiRelationCoursRessource* ARelationsCours,
-    TXiRelationCoursSubstitut* ARelationsSubstitut, TRequetesSubstituts* ASubstituts,
-    TRequetesAbsenceRessource* ARequetesAbsences, TRequetesVisuProfesseur* AVisuProfesseur)
+    TXiEtiquetteCours* AEtiquettes, TXiCours* ACours, TXiAnnulationCours* AAnnulations,
+    TXiAbsenceRessource* AAbsences, TXiRelationCoursEtiquette* ARelationsEtiquette,
+    TXiRelationCoursRessource* ARelationsCours, TXiRelationCoursSubstitut* ARelationsSubstitut,
+    TRequetesSubstituts* ASubstituts, TRequetesAbsenceRessource* ARequetesAbsences,
+    TRequetesVisuProfesseur* AVisuProfesseur)
     : FEtiquettes(AEtiquettes),
       FCours(ACours),
       FAnnulations(AAnnulations),
@@ -41,29 +45,39 @@ TRequetesVisuEtiquetteCours::TRequetesVisuEtiquetteCours(
 
 TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::OrigineDeRemplacement(
     TypeComparaisonSubstitut AComparaison, bool ADetail) {
-  const auto Bit = [AComparaison](TypeComparaisonSubstitut ABit) { return (AComparaison & ABit) != 0; };
+  const auto Bit = [AComparaison](TypeComparaisonSubstitut ABit) {
+    return (AComparaison & ABit) != 0;
+  };
   const TypeClassementSubstitut k = TRequetesSubstituts::ClassementSubstitut(AComparaison);
   switch (k) {
-    case 0: return OCEC_Pre_ATraiter;
-    case 1: return OCEC_Pre_Maintenu;
-    case 2: return OCEC_Pre_Deplace;
-    case 3: return OCEC_Pre_Modifie;
-    case 6: return OCEC_Pre_Exceptionnel;
+    case 0:
+      return OCEC_Pre_ATraiter;
+    case 1:
+      return OCEC_Pre_Maintenu;
+    case 2:
+      return OCEC_Pre_Deplace;
+    case 3:
+      return OCEC_Pre_Modifie;
+    case 6:
+      return OCEC_Pre_Exceptionnel;
     case 4:
     case 5:
-    case 7: break;
-    default: return OCEC_Pre_Modifie;
+    case 7:
+      break;
+    default:
+      return OCEC_Pre_Modifie;
   }
-  if (ADetail && Bit(CSub_MemesClasses) && !Bit(CSub_ProfesseursParmi)) return OCEC_Pre_Remplacement;
+  if (ADetail && Bit(CSub_MemesClasses) && !Bit(CSub_ProfesseursParmi))
+    return OCEC_Pre_Remplacement;
   if (k == 7) return OCEC_Pre_Maintenu;
   if (Bit(CSub_MemesSalles) || Bit(CSub_SallesParmi)) return OCEC_Pre_Remplacement;
   if (k == 5) return OCEC_Pre_Modifie;
-  return Bit(CSub_MemesClasses) && Bit(CSub_MemesProfesseurs) ? OCEC_Pre_ChangementSalle : OCEC_Pre_Modifie;
+  return Bit(CSub_MemesClasses) && Bit(CSub_MemesProfesseurs) ? OCEC_Pre_ChangementSalle
+                                                              : OCEC_Pre_Modifie;
 }
 
-TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::EtiquetteDeCoursNormal(uint32_t ACours,
-                                                                                      const TypeDomaine& ADomaine,
-                                                                                      bool& AAbsencesProfesseur) {
+TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::EtiquetteDeCoursNormal(
+    uint32_t ACours, const TypeDomaine& ADomaine, bool& AAbsencesProfesseur) {
   if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, TypeCausesAnnulationCours{cacManuelle}))
     return OCEC_Pre_Annule;
 
@@ -82,7 +96,7 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::EtiquetteDeCoursN
         LProfesseurs.push_back(a.NumeroCauseAnnulation);
         LMotifs.push_back(x->NumeroMotif);
       } else if (x->GenreRessource == TypeGenreRessource::Classe ||
-               x->GenreRessource == TypeGenreRessource::PartieDivision)
+                 x->GenreRessource == TypeGenreRessource::PartieDivision)
         LClasses = true;
     }
   }
@@ -98,8 +112,10 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::EtiquetteDeCoursN
     return TXiEtiquetteCours::OrigineEtiquetteDeStatutMotif(LStatut);
   }
 
-  if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, KCausesConseilEtiquette)) return OCEC_Pre_AnnuleParConseil;
-  if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, KToutesCausesEtiquette)) return OCEC_Pre_Annule;
+  if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, KCausesConseilEtiquette))
+    return OCEC_Pre_AnnuleParConseil;
+  if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, KToutesCausesEtiquette))
+    return OCEC_Pre_Annule;
   return OCEC_Utilisateur;
 }
 
@@ -115,21 +131,27 @@ TypeOrigineCreationEtiquetteCours TRequetesVisuEtiquetteCours::EtiquetteAutomati
     case TypeStatutCours::EnseignementRemplacement:
       if (FSubstituts->AAnnulationSurDomaine(ACours, ADomaine, KCausesConseilEtiquette))
         return OCEC_Pre_AnnuleParConseil;
-      return OrigineDeRemplacement(FSubstituts->ComparerSubstitutAuNominal(ACours, ADomaine), ADetail);
-    case TypeStatutCours::EnseignementAnnule: return OCEC_Pre_Annule;
-    case TypeStatutCours::EnseignementPermanence: return OCEC_Pre_Permanence;
-    default: return OCEC_Utilisateur;
+      return OrigineDeRemplacement(FSubstituts->ComparerSubstitutAuNominal(ACours, ADomaine),
+                                   ADetail);
+    case TypeStatutCours::EnseignementAnnule:
+      return OCEC_Pre_Annule;
+    case TypeStatutCours::EnseignementPermanence:
+      return OCEC_Pre_Permanence;
+    default:
+      return OCEC_Utilisateur;
   }
 }
 
-UString TRequetesVisuEtiquetteCours::LibelleOrigine(TypeOrigineCreationEtiquetteCours AOrigine, bool AParGenre,
-                                                    TypeGenreRessource AGenre) {
+UString TRequetesVisuEtiquetteCours::LibelleOrigine(TypeOrigineCreationEtiquetteCours AOrigine,
+                                                    bool AParGenre, TypeGenreRessource AGenre) {
   if (!FEtiquettes || AOrigine == OCEC_Utilisateur) return {};
   // The default label is the one shown to teachers.
-  return FEtiquettes->LibelleStdParGenre(AOrigine, AParGenre ? AGenre : TypeGenreRessource::Professeur);
+  return FEtiquettes->LibelleStdParGenre(AOrigine,
+                                         AParGenre ? AGenre : TypeGenreRessource::Professeur);
 }
 
-void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCours(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetail,
+void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCours(uint32_t ACours,
+                                                          const TypeDomaine& ADomaine, bool ADetail,
                                                           bool AParGenre, TypeGenreRessource AGenre,
                                                           UString& ATexte) {
   ATexte.clear();
@@ -146,7 +168,8 @@ void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCours(uint32_t ACours, const
   const TypeComparaisonSubstitut e = FSubstituts->ComparerSubstitutAuNominal(ACours, ADomaine);
   TypeEnsembleCardinal LRemplaces, LProfesseurs;
   FSubstituts->ProfesseursRemplacesDuSubstitut(ACours, ADomaine, LRemplaces);
-  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::Professeur, ADomaine, LProfesseurs);
+  FRelationsCours->EnsembleRessourcesDuCours(ACours, TypeGenreRessource::Professeur, ADomaine,
+                                             LProfesseurs);
   if (!(e & CSub_ClasseCommune) || LRemplaces.Count() == 0 || LProfesseurs.Count() == 0) return;
 
   if (ADetail) {
@@ -160,13 +183,17 @@ void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCours(uint32_t ACours, const
     return;
   }
   if (!FRelationsSubstitut) return;
-  const std::vector<uint32_t> LNominaux = FRelationsSubstitut->ListerRelationsDuCoursSubstitut(ACours);
+  const std::vector<uint32_t> LNominaux =
+      FRelationsSubstitut->ListerRelationsDuCoursSubstitut(ACours);
   if (LNominaux.size() != 1) return;
-  const TypeCours* n = FCours->TrouverArticle(FRelationsSubstitut->Article(LNominaux.front()).NumeroCoursNormal);
-  if (n && n->EstUnCoursDeCoEnseignement()) ATexte = LibelleOrigine(OCEC_Pre_Maintenu, AParGenre, AGenre);
+  const TypeCours* n =
+      FCours->TrouverArticle(FRelationsSubstitut->Article(LNominaux.front()).NumeroCoursNormal);
+  if (n && n->EstUnCoursDeCoEnseignement())
+    ATexte = LibelleOrigine(OCEC_Pre_Maintenu, AParGenre, AGenre);
 }
 
-void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCoursDefaut(uint32_t ACours, const TypeDomaine& ADomaine,
+void TRequetesVisuEtiquetteCours::LibelleEtiquetteDeCoursDefaut(uint32_t ACours,
+                                                                const TypeDomaine& ADomaine,
                                                                 bool ADetail, UString& ATexte) {
   LibelleEtiquetteDeCours(ACours, ADomaine, ADetail, false, TypeGenreRessource::Professeur, ATexte);
 }

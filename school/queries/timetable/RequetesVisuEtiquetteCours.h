@@ -32,29 +32,35 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesVisuEtiquetteCours, TRequetesXi)
   // None owned; all outlive the query.
-  TRequetesVisuEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiCours* ACours, TXiAnnulationCours* AAnnulations,
-                              TXiAbsenceRessource* AAbsences, TXiRelationCoursEtiquette* ARelationsEtiquette,
+  TRequetesVisuEtiquetteCours(TXiEtiquetteCours* AEtiquettes, TXiCours* ACours,
+                              TXiAnnulationCours* AAnnulations, TXiAbsenceRessource* AAbsences,
+                              TXiRelationCoursEtiquette* ARelationsEtiquette,
                               TXiRelationCoursRessource* ARelationsCours,
-                              TXiRelationCoursSubstitut* ARelationsSubstitut, TRequetesSubstituts* ASubstituts,
-                              TRequetesAbsenceRessource* ARequetesAbsences, TRequetesVisuProfesseur* AVisuProfesseur);
+                              TXiRelationCoursSubstitut* ARelationsSubstitut,
+                              TRequetesSubstituts* ASubstituts,
+                              TRequetesAbsenceRessource* ARequetesAbsences,
+                              TRequetesVisuProfesseur* AVisuProfesseur);
 
   // The tag the course earns over ADomaine. AAbsencesProfesseur is set when
   // the course is cancelled by teacher absences of different motives (the
   // course then earns no tag).
-  TypeOrigineCreationEtiquetteCours EtiquetteAutomatiqueDeCours(uint32_t ACours, const TypeDomaine& ADomaine,
-                                                                bool ADetail, bool& AAbsencesProfesseur);
+  TypeOrigineCreationEtiquetteCours EtiquetteAutomatiqueDeCours(uint32_t ACours,
+                                                                const TypeDomaine& ADomaine,
+                                                                bool ADetail,
+                                                                bool& AAbsencesProfesseur);
   // The text of that tag: its label for AGenre with AParGenre, else its
   // default label; "Remplacement de ..." (with ADetail) or the label of a
   // maintained course for a replacement of teachers; "Absences de
   // professeur" for mixed teacher absences.
-  void LibelleEtiquetteDeCours(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetail, bool AParGenre,
-                               TypeGenreRessource AGenre, UString& ATexte);
-  void LibelleEtiquetteDeCoursDefaut(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetail, UString& ATexte);
+  void LibelleEtiquetteDeCours(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetail,
+                               bool AParGenre, TypeGenreRessource AGenre, UString& ATexte);
+  void LibelleEtiquetteDeCoursDefaut(uint32_t ACours, const TypeDomaine& ADomaine, bool ADetail,
+                                     UString& ATexte);
 
   // The tag of a replacement course from its comparison with its nominal
   // course (ComparerSubstitutAuNominal), its council cancellations aside.
-  static TypeOrigineCreationEtiquetteCours OrigineDeRemplacement(TypeComparaisonSubstitut AComparaison,
-                                                                 bool ADetail);
+  static TypeOrigineCreationEtiquetteCours OrigineDeRemplacement(
+      TypeComparaisonSubstitut AComparaison, bool ADetail);
 
   TXiEtiquetteCours* Etiquettes() const { return FEtiquettes; }
   TXiRelationCoursEtiquette* RelationsEtiquette() const { return FRelationsEtiquette; }
@@ -63,10 +69,12 @@ class TRequetesVisuEtiquetteCours : public TRequetesXi {
   ~TRequetesVisuEtiquetteCours() override = default;
 
  private:
-  TypeOrigineCreationEtiquetteCours EtiquetteDeCoursNormal(uint32_t ACours, const TypeDomaine& ADomaine,
+  TypeOrigineCreationEtiquetteCours EtiquetteDeCoursNormal(uint32_t ACours,
+                                                           const TypeDomaine& ADomaine,
                                                            bool& AAbsencesProfesseur);
   // The label of the predefined tag of that origin; empty for none.
-  UString LibelleOrigine(TypeOrigineCreationEtiquetteCours AOrigine, bool AParGenre, TypeGenreRessource AGenre);
+  UString LibelleOrigine(TypeOrigineCreationEtiquetteCours AOrigine, bool AParGenre,
+                         TypeGenreRessource AGenre);
 
   TXiEtiquetteCours* FEtiquettes;
   TXiCours* FCours;

@@ -13,8 +13,10 @@ class TRequetesVisuProfesseur;
 class TRequetesVisuPrecisionDroit : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuPrecisionDroit, TRequetesVisu)
-  TRequetesVisuPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit, TXiClientServeur_* ACopiesUtilisateur,
-                              TXiClientServeur_* ACopiesGroupeUtilisateur, TXiClientServeur_* AProfesseurs,
+  TRequetesVisuPrecisionDroit(TXiPrecisionDroit* APrecisionsDroit,
+                              TXiClientServeur_* ACopiesUtilisateur,
+                              TXiClientServeur_* ACopiesGroupeUtilisateur,
+                              TXiClientServeur_* AProfesseurs,
                               TXiClientServeur_* AAutorisationsProfesseur,
                               TRequetesVisuProfesseur* AVisuProfesseur = nullptr)
       : FPrecisionsDroit(APrecisionsDroit),

@@ -10,7 +10,9 @@ namespace tessaron {
 
 namespace {
 
-UString EntreChevronsVisu(UStringView ANom) { return Format(RS_NomEntreChevrons, {ANom}); }
+UString EntreChevronsVisu(UStringView ANom) {
+  return Format(RS_NomEntreChevrons, {ANom});
+}
 
 // The names joined by the separator: a name replaces the text while it is
 // still empty.
@@ -50,11 +52,21 @@ void TRequetesVisuClasse::GetJoursEcourtes(uint32_t AClasse, UString& ATexte) {
 
 void TRequetesVisuRessource::LibelleGenreRessource(TypeGenreRessource AGenre, UString& ATexte) {
   switch (AGenre) {
-    case TypeGenreRessource::Professeur: ATexte = Charger(RS_GenreRessourceProfesseur); return;
-    case TypeGenreRessource::Groupe: ATexte = Charger(RS_GenreRessourceGroupe); return;
-    case TypeGenreRessource::Classe: ATexte = Charger(RS_GenreRessourceClasse); return;
-    case TypeGenreRessource::PartieDivision: ATexte = Charger(RS_GenreRessourcePartie); return;
-    case TypeGenreRessource::Salle: ATexte = Charger(RS_GenreRessourceSalle); return;
+    case TypeGenreRessource::Professeur:
+      ATexte = Charger(RS_GenreRessourceProfesseur);
+      return;
+    case TypeGenreRessource::Groupe:
+      ATexte = Charger(RS_GenreRessourceGroupe);
+      return;
+    case TypeGenreRessource::Classe:
+      ATexte = Charger(RS_GenreRessourceClasse);
+      return;
+    case TypeGenreRessource::PartieDivision:
+      ATexte = Charger(RS_GenreRessourcePartie);
+      return;
+    case TypeGenreRessource::Salle:
+      ATexte = Charger(RS_GenreRessourceSalle);
+      return;
   }
   ATexte = Charger(RS_GenreRessourceInconnu);
 }
@@ -83,8 +95,9 @@ void TRequetesVisuRessource::NomsDeClasses(std::span<const uint32_t> AClasses, i
   }
 }
 
-void TRequetesVisuRessource::NomsDeClassesTries(std::span<const uint32_t> AClasses, int32_t ADernier,
-                                                UStringView ASeparateur, UString& ATexte) {
+void TRequetesVisuRessource::NomsDeClassesTries(std::span<const uint32_t> AClasses,
+                                                int32_t ADernier, UStringView ASeparateur,
+                                                UString& ATexte) {
   ATexte.clear();
   if (!FClasses) return;
   const std::span<const uint32_t> LClasses = JusquAVisu(AClasses, ADernier);
@@ -95,7 +108,8 @@ void TRequetesVisuRessource::NomsDeClassesTries(std::span<const uint32_t> AClass
     AjouterNomVisu(ATexte, FClasses->Article(c).Nom, ASeparateur);
 }
 
-void TRequetesVisuRessource::NomPartitionDeRecord(const TypePartition& APartition, int32_t AMode, UString& ATexte) {
+void TRequetesVisuRessource::NomPartitionDeRecord(const TypePartition& APartition, int32_t AMode,
+                                                  UString& ATexte) {
   ATexte.clear();
   if (AMode == 1) {
     UString LClasse;
@@ -108,15 +122,19 @@ void TRequetesVisuRessource::NomPartitionDeRecord(const TypePartition& APartitio
 void TRequetesVisuRessource::GetNomPartition(uint32_t APartition, int32_t AMode, UString& ATexte) {
   ATexte.clear();
   if (!FPartitions) return;
-  if (const TypePartition* p = FPartitions->TrouverArticle(APartition)) NomPartitionDeRecord(*p, AMode, ATexte);
+  if (const TypePartition* p = FPartitions->TrouverArticle(APartition))
+    NomPartitionDeRecord(*p, AMode, ATexte);
 }
 
-void TRequetesVisuRessource::NomPartieDeRecord(const TypePartieDeClasse& APartie, int32_t AMode, UString& ATexte) {
+void TRequetesVisuRessource::NomPartieDeRecord(const TypePartieDeClasse& APartie, int32_t AMode,
+                                               UString& ATexte) {
   ATexte.clear();
   UString LClasse;
   UString LPartition;
   switch (AMode) {
-    case 0: ATexte = APartie.Nom; break;
+    case 0:
+      ATexte = APartie.Nom;
+      break;
     case 1:
       GetNomPartition(APartie.NumeroPartition, 0, LPartition);
       ATexte = u"<" + LPartition + u"> " + APartie.Nom;
@@ -134,11 +152,13 @@ void TRequetesVisuRessource::NomPartieDeRecord(const TypePartieDeClasse& APartie
       GetNomClasse(APartie.NumeroClasse, LClasse);
       ATexte = EntreChevronsVisu(LClasse);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-void TRequetesVisuRessource::GetNomPartie(uint32_t APartie, int32_t AMode, bool ARetrait, UString& ATexte) {
+void TRequetesVisuRessource::GetNomPartie(uint32_t APartie, int32_t AMode, bool ARetrait,
+                                          UString& ATexte) {
   ATexte.clear();
   if (!FParties) return;
   const TypePartieDeClasse* p = FParties->TrouverArticle(APartie);
@@ -150,7 +170,8 @@ void TRequetesVisuRessource::GetNomPartie(uint32_t APartie, int32_t AMode, bool 
 void TRequetesVisuRessource::GetNomGroupe(uint32_t AGroupe, bool AVieScolaire, UString& ATexte) {
   ATexte.clear();
   if (!FGroupes) return;
-  if (const TypeGroupe* g = FGroupes->TrouverArticle(AGroupe)) ATexte = AVieScolaire ? g->NomMALVERO : g->NomKIV;
+  if (const TypeGroupe* g = FGroupes->TrouverArticle(AGroupe))
+    ATexte = AVieScolaire ? g->NomMALVERO : g->NomKIV;
 }
 
 void TRequetesVisuRessource::GetNomSalle(uint32_t ASalle, UString& ATexte) {
@@ -159,30 +180,41 @@ void TRequetesVisuRessource::GetNomSalle(uint32_t ASalle, UString& ATexte) {
 }
 
 void TRequetesVisuRessource::GetNomRessource(TypeGenreRessource AGenre, uint32_t ANumero,
-                                             TypeModeNomEtPrenom AModeProfesseur, int32_t AModePartie,
-                                             bool AVieScolaire, UString& ATexte) {
+                                             TypeModeNomEtPrenom AModeProfesseur,
+                                             int32_t AModePartie, bool AVieScolaire,
+                                             UString& ATexte) {
   ATexte.clear();
   switch (AGenre) {
     case TypeGenreRessource::Professeur:
       if (FVisuProfesseur) FVisuProfesseur->GetNomProfesseur(ANumero, AModeProfesseur, ATexte);
       break;
-    case TypeGenreRessource::Groupe: GetNomGroupe(ANumero, AVieScolaire, ATexte); break;
-    case TypeGenreRessource::Classe: GetNomClasse(ANumero, ATexte); break;
-    case TypeGenreRessource::PartieDivision: GetNomPartie(ANumero, AModePartie, false, ATexte); break;
-    case TypeGenreRessource::Salle: GetNomSalle(ANumero, ATexte); break;
+    case TypeGenreRessource::Groupe:
+      GetNomGroupe(ANumero, AVieScolaire, ATexte);
+      break;
+    case TypeGenreRessource::Classe:
+      GetNomClasse(ANumero, ATexte);
+      break;
+    case TypeGenreRessource::PartieDivision:
+      GetNomPartie(ANumero, AModePartie, false, ATexte);
+      break;
+    case TypeGenreRessource::Salle:
+      GetNomSalle(ANumero, ATexte);
+      break;
   }
 }
 
 // --- TRequetesVisuGroupe
 
-void TRequetesVisuGroupe::NomGroupeDeRecord(const TypeGroupe& AGroupe, bool ACrochets, UString& ATexte) {
+void TRequetesVisuGroupe::NomGroupeDeRecord(const TypeGroupe& AGroupe, bool ACrochets,
+                                            UString& ATexte) {
   ATexte = ACrochets ? Format(RS_NomEntreCrochets, {AGroupe.NomMALVERO}) : AGroupe.NomMALVERO;
 }
 
 void TRequetesVisuGroupe::NomGroupe(uint32_t AGroupe, bool ACrochets, UString& ATexte) {
   ATexte.clear();
   if (!FGroupes) return;
-  if (const TypeGroupe* g = FGroupes->TrouverArticle(AGroupe)) NomGroupeDeRecord(*g, ACrochets, ATexte);
+  if (const TypeGroupe* g = FGroupes->TrouverArticle(AGroupe))
+    NomGroupeDeRecord(*g, ACrochets, ATexte);
 }
 
 // --- TRequetesVisuGroupeGEP
@@ -195,19 +227,36 @@ void TRequetesVisuGroupeGEP::GetNomGroupeGEP(uint32_t AGroupeGEP, UString& AText
 
 // --- TRequetesVisuContrainteMatiereClasse
 
-void TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(TypeIncompatibiliteMatiereClasse AIncompatibilite,
-                                                                  UString& ATexte) {
+void TRequetesVisuContrainteMatiereClasse::LibelleIncompatibilite(
+    TypeIncompatibiliteMatiereClasse AIncompatibilite, UString& ATexte) {
   switch (AIncompatibilite) {
-    case MemeDemiJournee: ATexte = Charger(RS_IncompatibiliteMemeDemiJournee); break;
-    case MemeJournee: ATexte = Charger(RS_IncompatibiliteMemeJournee); break;
-    case DeuxJours: ATexte = Charger(RS_IncompatibiliteDeuxJours); break;
-    case SuccessionInterdite: ATexte = Charger(RS_IncompatibiliteSuccessionInterdite); break;
-    case MaxHDemiJournee: ATexte = Charger(RS_IncompatibiliteMaxHDemiJournee); break;
-    case MaxHJournee: ATexte = Charger(RS_IncompatibiliteMaxHJournee); break;
-    case OrdreHebdo: ATexte = Charger(RS_IncompatibiliteOrdreHebdo); break;
-    case Rien: ATexte = Charger(RS_IncompatibiliteRien); break;
+    case MemeDemiJournee:
+      ATexte = Charger(RS_IncompatibiliteMemeDemiJournee);
+      break;
+    case MemeJournee:
+      ATexte = Charger(RS_IncompatibiliteMemeJournee);
+      break;
+    case DeuxJours:
+      ATexte = Charger(RS_IncompatibiliteDeuxJours);
+      break;
+    case SuccessionInterdite:
+      ATexte = Charger(RS_IncompatibiliteSuccessionInterdite);
+      break;
+    case MaxHDemiJournee:
+      ATexte = Charger(RS_IncompatibiliteMaxHDemiJournee);
+      break;
+    case MaxHJournee:
+      ATexte = Charger(RS_IncompatibiliteMaxHJournee);
+      break;
+    case OrdreHebdo:
+      ATexte = Charger(RS_IncompatibiliteOrdreHebdo);
+      break;
+    case Rien:
+      ATexte = Charger(RS_IncompatibiliteRien);
+      break;
     case SuccessionImposee:
-    default: break;  // the text stays as it was
+    default:
+      break;  // the text stays as it was
   }
 }
 

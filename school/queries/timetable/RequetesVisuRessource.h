@@ -47,9 +47,12 @@ class TRequetesVisuClasse : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuClasse, TRequetesVisu)
   // References kept as given, none owned.
-  TRequetesVisuClasse(TXiClasse* AClasses, TRequetesContraintes* AContraintes, TXiLibelleHoraire* ALibellesHoraires,
-                      const IParametresGrille* AGrille)
-      : FClasses(AClasses), FContraintes(AContraintes), FLibellesHoraires(ALibellesHoraires), FGrille(AGrille) {}
+  TRequetesVisuClasse(TXiClasse* AClasses, TRequetesContraintes* AContraintes,
+                      TXiLibelleHoraire* ALibellesHoraires, const IParametresGrille* AGrille)
+      : FClasses(AClasses),
+        FContraintes(AContraintes),
+        FLibellesHoraires(ALibellesHoraires),
+        FGrille(AGrille) {}
 
   void GetNomClasseDeRecord(const TypeClasse& AClasse, UString& ATexte) { ATexte = AClasse.Nom; }
   void GetNomClasse(uint32_t AClasse, UString& ATexte);
@@ -70,9 +73,9 @@ class TRequetesVisuRessource : public TRequetesXi {
  public:
   TS_CLASSE(TRequetesVisuRessource, TRequetesXi)
   // References kept as given, none owned; any may be none.
-  TRequetesVisuRessource(TRequetesVisuProfesseur* AVisuProfesseur, TXiClasse* AClasses, TXiNiveau* ANiveaux,
-                         TXiPartition* APartitions, TXiPartieDeClasse* AParties, TXiGroupe* AGroupes,
-                         TXiSalle* ASalles)
+  TRequetesVisuRessource(TRequetesVisuProfesseur* AVisuProfesseur, TXiClasse* AClasses,
+                         TXiNiveau* ANiveaux, TXiPartition* APartitions,
+                         TXiPartieDeClasse* AParties, TXiGroupe* AGroupes, TXiSalle* ASalles)
       : FVisuProfesseur(AVisuProfesseur),
         FClasses(AClasses),
         FNiveaux(ANiveaux),
@@ -91,8 +94,8 @@ class TRequetesVisuRessource : public TRequetesXi {
                      UString& ATexte);
   // The same over the distinct classes that exist, in the order of their
   // names.
-  void NomsDeClassesTries(std::span<const uint32_t> AClasses, int32_t ADernier, UStringView ASeparateur,
-                          UString& ATexte);
+  void NomsDeClassesTries(std::span<const uint32_t> AClasses, int32_t ADernier,
+                          UStringView ASeparateur, UString& ATexte);
   // Mode 1: "<class> name"; otherwise the name.
   void NomPartitionDeRecord(const TypePartition& APartition, int32_t AMode, UString& ATexte);
   void GetNomPartition(uint32_t APartition, int32_t AMode, UString& ATexte);
@@ -106,8 +109,9 @@ class TRequetesVisuRessource : public TRequetesXi {
   // The empty record's name for a missing room.
   void GetNomSalle(uint32_t ASalle, UString& ATexte);
   // The name of a resource by its kind.
-  void GetNomRessource(TypeGenreRessource AGenre, uint32_t ANumero, TypeModeNomEtPrenom AModeProfesseur,
-                       int32_t AModePartie, bool AVieScolaire, UString& ATexte);
+  void GetNomRessource(TypeGenreRessource AGenre, uint32_t ANumero,
+                       TypeModeNomEtPrenom AModeProfesseur, int32_t AModePartie, bool AVieScolaire,
+                       UString& ATexte);
 
  protected:
   ~TRequetesVisuRessource() override = default;
@@ -157,12 +161,14 @@ class TRequetesVisuGroupeGEP : public TRequetesVisu {
 class TRequetesVisuContrainteMatiereClasse : public TRequetesVisu {
  public:
   TS_CLASSE(TRequetesVisuContrainteMatiereClasse, TRequetesVisu)
-  TRequetesVisuContrainteMatiereClasse(TXiContrainteMatiereClasse* AContraintes, TParametresGrille* AGrille)
+  TRequetesVisuContrainteMatiereClasse(TXiContrainteMatiereClasse* AContraintes,
+                                       TParametresGrille* AGrille)
       : FContraintes(AContraintes), FGrille(AGrille) {}
 
   // The label of the kind; SuccessionImposee and values out of range leave
   // ATexte as it was.
-  static void LibelleIncompatibilite(TypeIncompatibiliteMatiereClasse AIncompatibilite, UString& ATexte);
+  static void LibelleIncompatibilite(TypeIncompatibiliteMatiereClasse AIncompatibilite,
+                                     UString& ATexte);
 
   TXiContrainteMatiereClasse* Contraintes() const { return FContraintes; }
   TParametresGrille* Grille() const { return FGrille; }

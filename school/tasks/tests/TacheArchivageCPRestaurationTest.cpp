@@ -41,7 +41,10 @@ class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurAr
   TS_CLASSE(TExtracteurEssai, TObjetInterfacable)
   TS_INTERFACES(IExtracteurArchiveBase)
   TExtracteurEssai(std::vector<UString>& AAppels, UString ANomInterne, bool AEchouer = false)
-      : TObjetInterfacable(true), FAppels(AAppels), FNomInterne(std::move(ANomInterne)), FEchouer(AEchouer) {}
+      : TObjetInterfacable(true),
+        FAppels(AAppels),
+        FNomInterne(std::move(ANomInterne)),
+        FEchouer(AEchouer) {}
   // Writes the base file into ARepertoire (a name that leaves it is only answered).
   UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t AOptions,
                    const UString& ANom, const UString& AExtension) override {
@@ -142,7 +145,8 @@ TEST_F(ExploitationArchive, ArchiveExtraiteDansLeDossierPuisOuverteEnDiffere) {
       G->Restaurer(u"/srv/arch/Lycee_20140626_14h05.arch.zip", KGenreBaseArchive, 7, u"Copie.kiv"));
   // Extracted into a fresh folder beside the base, then moved in.
   ASSERT_EQ(Extractions.size(), 1u);
-  const UString LDebut = u"/srv/arch/Lycee_20140626_14h05.arch.zip|" + CheminU("bases/.extraction-");
+  const UString LDebut =
+      u"/srv/arch/Lycee_20140626_14h05.arch.zip|" + CheminU("bases/.extraction-");
   EXPECT_EQ(Extractions[0].substr(0, LDebut.size()), LDebut);
   EXPECT_TRUE(Extractions[0].ends_with(u"/|7|Copie|.qrv"));
   EXPECT_EQ(Lire("bases/Copie.qrv"), "restauree");
@@ -197,7 +201,8 @@ TEST_F(ExploitationArchive, BaseIllisibleRouvreLaPrecedente) {
     ASSERT_EQ(Travaux.size(), 1u);
     EXPECT_EQ(Travaux[0]->Executer(), c.Succes);
     std::vector<UString> LAttendues;
-    for (const UString& o : c.Ouvertures) LAttendues.push_back(o.starts_with(u"@") ? CheminU(VersUtf8(o.substr(1))) : o);
+    for (const UString& o : c.Ouvertures)
+      LAttendues.push_back(o.starts_with(u"@") ? CheminU(VersUtf8(o.substr(1))) : o);
     EXPECT_EQ(Ouvertures, LAttendues);
   }
 }
@@ -210,7 +215,8 @@ TEST_F(ExploitationArchive, ArchiveRestaureeSansRienPerdre) {
   const UString LArchive = u"/srv/arch/Lycee_20140626_14h05.arch.zip";
   auto Entrees = [this] {
     std::vector<std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(Chemin("bases"))) r.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(Chemin("bases")))
+      r.push_back(e.path().filename());
     std::sort(r.begin(), r.end());
     return r;
   };
@@ -223,7 +229,8 @@ TEST_F(ExploitationArchive, ArchiveRestaureeSansRienPerdre) {
   EXPECT_EQ(Lire("bases/Copie.kiv"), "restauree");
   ASSERT_EQ(Travaux.size(), 1u);
   EXPECT_TRUE(Travaux[0]->Executer());
-  EXPECT_EQ(Ouvertures, (std::vector<UString>{CheminU("bases/Copie.kiv") + u"|", CheminU("bases/Lycee.kiv") + u"|"}));
+  EXPECT_EQ(Ouvertures, (std::vector<UString>{CheminU("bases/Copie.kiv") + u"|",
+                                              CheminU("bases/Lycee.kiv") + u"|"}));
   EXPECT_EQ(Lire("bases/Copie.kiv"), "ancienne");
   EXPECT_EQ(Entrees(), LAvant);
 
@@ -316,7 +323,8 @@ TEST_F(ExploitationArchiveReelle, ArchiveConstruitePuisRestauree) {
   EXPECT_EQ(Lire("bases/Lycee.kiv"), "contenu de la base");
   // A damaged archive: refused, nothing queued.
   Ecrire("arch/Lycee_20140627_14h05.arch.zip", "PK");
-  EXPECT_FALSE(G->Restaurer(CheminU("arch/Lycee_20140627_14h05.arch.zip"), KGenreBaseArchive, 0, u""));
+  EXPECT_FALSE(
+      G->Restaurer(CheminU("arch/Lycee_20140627_14h05.arch.zip"), KGenreBaseArchive, 0, u""));
   EXPECT_EQ(LTravaux.size(), 2u);
   SupprimerArchivesBase();
 }

@@ -449,10 +449,9 @@ TEST_F(ArchivageCP, ConstructionEnEchecJournaliseeEtPurgeQuandMeme) {
     const char* Nom;
     bool SansFabrique;
     const char16_t* Detail;
-  } LCas[] = {
-      {"builder raises", false, u"disque plein"},
-      {"no builder in the product", true,
-       u"Fonction non disponible dans cette version (TConstructeurArchiveBaseComplete)"}};
+  } LCas[] = {{"builder raises", false, u"disque plein"},
+              {"no builder in the product", true,
+               u"Fonction non disponible dans cette version (TConstructeurArchiveBaseComplete)"}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     std::filesystem::remove_all(Chemin("arch"));

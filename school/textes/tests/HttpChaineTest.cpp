@@ -1,7 +1,5 @@
 // The texts of values exchanged with the web pages: pinned forms, readers
 // of bad texts, round trips, and independence from the process locale.
-#include "school/textes/HttpChaine.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -14,13 +12,16 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/noyau/FormatDate.h"
+#include "school/textes/HttpChaine.h"
 
 namespace tessaron {
 namespace {
 
 using H = THttpChaine;
 
-std::string T(UStringView s) { return VersUtf8(s); }
+std::string T(UStringView s) {
+  return VersUtf8(s);
+}
 
 TypeEnsembleCardinal Cardinaux(std::initializer_list<uint32_t> v) {
   TypeEnsembleCardinal r;
@@ -49,8 +50,12 @@ TEST(HttpChaine, NombresEtBooleens) {
     uint32_t Taille;
     const char16_t* Attendu;
   } LEcrits[] = {
-      {7, 3, u"007"}, {1234, 2, u"1234"}, {4294967295, 0, u"4294967295"}, {-5, 3, u"-05"},
-      {-2147483648LL, 0, u"-2147483648"}, {0, 0, u"0"},
+      {7, 3, u"007"},
+      {1234, 2, u"1234"},
+      {4294967295, 0, u"4294967295"},
+      {-5, 3, u"-05"},
+      {-2147483648LL, 0, u"-2147483648"},
+      {0, 0, u"0"},
   };
   for (const auto& c : LEcrits) {
     SCOPED_TRACE(c.Valeur);
@@ -131,8 +136,8 @@ TEST(HttpChaine, LectureDesDoubles) {
     const char16_t* Texte;
     double Attendu;
   } LCas[] = {
-      {u"12,5", 12.5}, {u"-0,25", -0.25}, {u",5", 0.5}, {u"1,5E-6", 1.5e-6}, {u" 3 ", 3},
-      {u"1.5", 0},     {u"abc", 0},       {u"", 0},     {u"1E", 0},          {u"1E400", 0},
+      {u"12,5", 12.5}, {u"-0,25", -0.25}, {u",5", 0.5},  {u"1,5E-6", 1.5e-6}, {u" 3 ", 3},
+      {u"1.5", 0},     {u"abc", 0},       {u"", 0},      {u"1E", 0},          {u"1E400", 0},
       {u"inf", 0},     {u"NAN", 0},       {u"1,2,3", 0}, {u"+2", 2},
   };
   for (const auto& c : LCas) {
@@ -157,8 +162,9 @@ TEST(HttpChaine, NotesADeuxDecimales) {
     double Valeur;
     const char16_t* Attendu;
   } LCas[] = {
-      {12.5, u"12,50"}, {0.5, u",50"},   {0, u",00"},         {-0.5, u"-,50"}, {20, u"20,00"},
-      {0.125, u",13"},  {9.995, u"10,00"}, {0.004, u",00"},  {-0.004, u",00"}, {1234.5678, u"1234,57"},
+      {12.5, u"12,50"}, {0.5, u",50"},           {0, u",00"},       {-0.5, u"-,50"},
+      {20, u"20,00"},   {0.125, u",13"},         {9.995, u"10,00"}, {0.004, u",00"},
+      {-0.004, u",00"}, {1234.5678, u"1234,57"},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(T(c.Attendu));
@@ -294,7 +300,8 @@ TEST(HttpChaine, EnsembleDOnzeOctets) {
   const UString LLong = u"[x" + UString(78, u'0') + u"1111";
   EXPECT_EQ(Elements(H::StringToTypeEnsemble(LLong)), std::vector<uint32_t>{80});
   // A positional text from 0 keeps the elements up to 80.
-  EXPECT_EQ(Elements(H::StringToTypeEnsemble(UString(80, u'0') + u"11")), std::vector<uint32_t>{80});
+  EXPECT_EQ(Elements(H::StringToTypeEnsemble(UString(80, u'0') + u"11")),
+            std::vector<uint32_t>{80});
   TypeEnsembleHttp LSource;
   for (uint8_t v : {1, 2, 3, 10, 40, 41, 80}) LSource.Inclure(v);
   EXPECT_EQ(H::StringToTypeEnsemble(H::TypeEnsembleToString(LSource)), LSource);
@@ -318,7 +325,8 @@ TEST(HttpChaine, Couleurs) {
   const struct {
     TColor Couleur;
     const char16_t* Texte;
-  } LCas[] = {{0x0000FF, u"#FF0000"}, {0x123456, u"#563412"}, {0, u"#000000"}, {0xFFFFFF, u"#FFFFFF"}};
+  } LCas[] = {
+      {0x0000FF, u"#FF0000"}, {0x123456, u"#563412"}, {0, u"#000000"}, {0xFFFFFF, u"#FFFFFF"}};
   for (const auto& c : LCas) {
     SCOPED_TRACE(T(c.Texte));
     EXPECT_EQ(H::TColorToString(c.Couleur), c.Texte);
@@ -326,7 +334,8 @@ TEST(HttpChaine, Couleurs) {
   }
   EXPECT_EQ(H::TColorToString(-16777201), u"#F0F0F0");
   EXPECT_EQ(H::StringToTColor(u"ab12cd"), 0xCD12AB);
-  for (const char16_t* s : {u"", u"#", u"#12345", u"#1234567", u"#12345G", u"##123456", u"# 12345"}) {
+  for (const char16_t* s :
+       {u"", u"#", u"#12345", u"#1234567", u"#12345G", u"##123456", u"# 12345"}) {
     SCOPED_TRACE(T(s));
     EXPECT_THROW(H::StringToTColor(s), EConvertError);
   }
@@ -341,12 +350,9 @@ TEST(HttpChaine, DecodeursCoupentMemeEnEchec) {
     int32_t ValeurInteger;
     const char16_t* Reste;
   } LCas[] = {
-      {u"12;34", u";", true, true, 12, u"34"},
-      {u"-3;x", u";", true, false, -3, u"x"},
-      {u"x;4", u";", false, false, 99, u"4"},
-      {u"7", u";", true, true, 7, u""},
-      {u"5::6", u"::", true, true, 5, u"6"},
-      {u";", u";", false, false, 99, u""},
+      {u"12;34", u";", true, true, 12, u"34"}, {u"-3;x", u";", true, false, -3, u"x"},
+      {u"x;4", u";", false, false, 99, u"4"},  {u"7", u";", true, true, 7, u""},
+      {u"5::6", u"::", true, true, 5, u"6"},   {u";", u";", false, false, 99, u""},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(T(c.Texte));
@@ -392,7 +398,8 @@ TEST(HttpChaine, IndependantDeLaLocale) {
   };
   const std::string LAttendu = "1234,51E-7,5003/04/2014 10:11:122,25[1..3]#A0B0C0";
   ASSERT_EQ(Textes(), LAttendu);
-  const std::locale LAncienne = std::locale::global(std::locale(std::locale::classic(), new TPonctuationFrancaise));
+  const std::locale LAncienne =
+      std::locale::global(std::locale(std::locale::classic(), new TPonctuationFrancaise));
   const std::string LAncienC = std::setlocale(LC_ALL, nullptr);
   const bool LFrancaise = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
   const std::string LSousLocale = Textes();

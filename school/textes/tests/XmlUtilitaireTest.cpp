@@ -1,8 +1,6 @@
 // Reading and building XML documents: iteration by name, typed attributes
 // with their defaults, node texts, one-line node texts, and saving under
 // the data folder only.
-#include "school/textes/XmlUtilitaire.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,13 +8,16 @@
 #include "essais/DossierEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "school/textes/XmlUtilitaire.h"
 
 namespace tessaron {
 namespace {
 
 using X = TXmlUtilitaire;
 
-std::string TexteXU(UStringView s) { return VersUtf8(s); }
+std::string TexteXU(UStringView s) {
+  return VersUtf8(s);
+}
 
 const char16_t* KDocument =
     u"<racine>\n"
@@ -34,7 +35,8 @@ TEST(XmlUtilitaire, ParcoursParNom) {
   ASSERT_FALSE(d.GetRacine(LRacine));
   std::vector<UString> LVus;
   TNoeudXML n;
-  for (X::GetFirst(n, LRacine, u"nom"); n; X::GetNext(n, LRacine, u"nom")) LVus.push_back(n.Attribut(u"v"));
+  for (X::GetFirst(n, LRacine, u"nom"); n; X::GetNext(n, LRacine, u"nom"))
+    LVus.push_back(n.Attribut(u"v"));
   EXPECT_EQ(LVus, (std::vector<UString>{u"1", u"2", u"3"}));
   X::GetFirst(n, TNoeudXML(), u"nom");
   EXPECT_TRUE(n.EstNil());
@@ -73,10 +75,8 @@ TEST(XmlUtilitaire, AttributsTypes) {
     int32_t Integer;
     bool Booleen;
   } LCas[] = {
-      {u"texte", u"a", true, 12, 12, false},
-      {u"texte", u"b", true, 0, -3, false},
-      {u"texte", u"c", true, 0, 0, true},
-      {u"texte", u"d", true, 0, 0, false},
+      {u"texte", u"a", true, 12, 12, false},    {u"texte", u"b", true, 0, -3, false},
+      {u"texte", u"c", true, 0, 0, true},       {u"texte", u"d", true, 0, 0, false},
       {u"texte", u"absent", false, 0, 0, true},  // a missing Boolean is true
       {u"absent", u"a", false, 0, 0, true},
   };
@@ -116,9 +116,10 @@ TEST(XmlUtilitaire, ConstructionEtTexteSurUneLigne) {
   TNoeudXML LImbrique = X::AjouterNoeud(X::AjouterNoeud(LEnfant, u"n1"), u"n2");
   X::CreerNoeudTexte(LImbrique, u"n3", u"");
   X::AjouterNoeud(r, u"autre");
-  EXPECT_EQ(TexteXU(d.NoeudToStr(u"enfant")),
-            "<enfant n=\"5\" d=\"2,5\" b=\"true\" t=\"a&lt;b\"><t>x &amp; y</t><c><![CDATA[<brut>]]></c>"
-            "<n1><n2><n3></n3></n2></n1></enfant>");
+  EXPECT_EQ(
+      TexteXU(d.NoeudToStr(u"enfant")),
+      "<enfant n=\"5\" d=\"2,5\" b=\"true\" t=\"a&lt;b\"><t>x &amp; y</t><c><![CDATA[<brut>]]></c>"
+      "<n1><n2><n3></n3></n2></n1></enfant>");
   EXPECT_EQ(d.NoeudToStr(u"absent"), u"");
 
   X::DetruireNoeud(r, u"autre");
@@ -166,7 +167,8 @@ class TInformationXU : public TObjetInterfacable, public virtual IInformationApp
  public:
   TS_CLASSE(TInformationXU, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
-  explicit TInformationXU(UString ADossier) : TObjetInterfacable(true), FDossier(std::move(ADossier)) {}
+  explicit TInformationXU(UString ADossier)
+      : TObjetInterfacable(true), FDossier(std::move(ADossier)) {}
   UString GetNomProduit() override { return u"KIV"; }
   UString VersionEnTexte(const TypeVersion&) override { return {}; }
   UString GetRepertoireDonnees() override { return FDossier; }
@@ -178,8 +180,9 @@ class TInformationXU : public TObjetInterfacable, public virtual IInformationApp
 class XmlUtilitaireSauver : public essai::DossierEssai {};
 
 TEST_F(XmlUtilitaireSauver, DansLeDossierDeDonneesSeulement) {
-  TInscriptionExtensions LInfo(IInformationApplication::IID,
-                               IPtr<IInterface>(Nouveau<TInformationXU>(CheminU("donnees") + u"/")));
+  TInscriptionExtensions LInfo(
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<TInformationXU>(CheminU("donnees") + u"/")));
   TXmlUtilitaireDonnee d(u"<Liste><a/></Liste>");
   d.Sauver(u"sous/dossier");
   EXPECT_EQ(Lire("donnees/sous/dossier/Liste.xml"), "\xEF\xBB\xBF<Liste><a/></Liste>\r\n");
@@ -197,7 +200,8 @@ TEST_F(XmlUtilitaireSauver, DansLeDossierDeDonneesSeulement) {
 TEST_F(XmlUtilitaireSauver, DocumentLuDUnFichier) {
   Ecrire("f.xml", "<?xml version=\"1.1\" encoding=\"ISO-8859-1\"?><r><x/></r>");
   TXmlUtilitaireDonnee LDeclare(CheminU("f.xml"), true);
-  EXPECT_EQ(TexteXU(LDeclare.Str()), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r><x/></r>\r\n");
+  EXPECT_EQ(TexteXU(LDeclare.Str()),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<r><x/></r>\r\n");
   TXmlUtilitaireDonnee LTel(CheminU("f.xml"), false);
   EXPECT_EQ(TexteXU(LTel.NoeudToStr(u"x")), "<x/>");
   TXmlUtilitaireDonnee LAbsent(CheminU("absent.xml"), true);

@@ -85,9 +85,9 @@ class PortsAdminSoap : public ::testing::Test {
     LEnregistrement.Enregistrer(DescriptionPortSoap_ISWInfosHebergement(), [](TRegistreSoap&) {});
     LEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionFichierBase(),
                                 [](TRegistreSoap& R) { EnregistrerPortSWGestionFichierBase(R); });
-    LEnregistrement.Enregistrer(DescriptionPortSoap_ISWGestionFichierBaseNebrix(), [](TRegistreSoap& R) {
-      EnregistrerPortSWGestionFichierBaseNebrix(R);
-    });
+    LEnregistrement.Enregistrer(
+        DescriptionPortSoap_ISWGestionFichierBaseNebrix(),
+        [](TRegistreSoap& R) { EnregistrerPortSWGestionFichierBaseNebrix(R); });
     LEnregistrement.Enregistrer(DescriptionPortSoap_ISWArchivageSauvegarde(),
                                 [](TRegistreSoap& R) { EnregistrerPortSWArchivageSauvegarde(R); });
     // Antivirus, security, journal, statistics and monitoring.
@@ -96,21 +96,25 @@ class PortsAdminSoap : public ::testing::Test {
     Utilisateur->Contexte.NumeroUtilisateur = 7;
   }
 
-  static std::string Enveloppe(const TDescriptionPortSoap& APort, const TOperationSoapDecrite& AOperation) {
+  static std::string Enveloppe(const TDescriptionPortSoap& APort,
+                               const TOperationSoapDecrite& AOperation) {
     const std::string o = VersUtf8(AOperation.Nom);
     return "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:p=\"" +
            VersUtf8(APort.Espace) + "\"><e:Body><p:" + o + "/></e:Body></e:Envelope>";
   }
 
   // The exchange of one call through the endpoint from a remote peer.
-  IPtr<TEchangeConnexionHttp> Appeler(const TDescriptionPortSoap& APort, const TOperationSoapDecrite& AOperation,
-                                      bool AIdentifiants) {
+  IPtr<TEchangeConnexionHttp> Appeler(const TDescriptionPortSoap& APort,
+                                      const TOperationSoapDecrite& AOperation, bool AIdentifiants) {
     auto e = Nouveau<TEchangeConnexionHttp>(u"/kiv/administration/serveur");
     TypeRequeteHttp& r = e->Requete();
     r.SetMethode("POST");
     r.Cible = "/kiv/administration/serveur/" + VersUtf8(APort.NomCourt);
-    r.AjouterEntete("SOAPAction", "\"" + VersUtf8(APort.Espace) + "#" + VersUtf8(AOperation.Nom) + "\"");
-    if (AIdentifiants) r.AjouterEntete("Authorization", VersUtf8(EnteteAutorisationBasic(u"admin", u"sécret", false)));
+    r.AjouterEntete("SOAPAction",
+                    "\"" + VersUtf8(APort.Espace) + "#" + VersUtf8(AOperation.Nom) + "\"");
+    if (AIdentifiants)
+      r.AjouterEntete("Authorization",
+                      VersUtf8(EnteteAutorisationBasic(u"admin", u"sécret", false)));
     r.AdresseLocale = AdressePortsAdmin("192.168.1.5");
     r.AdresseDistante = AdressePortsAdmin("192.168.1.20");
     e->DecoderAdressesEtUrl();
@@ -125,7 +129,8 @@ class PortsAdminSoap : public ::testing::Test {
   TMoteurSoap Moteur{Registre};
   TInvocateurCompte Invocateur{Moteur};
   IPtr<TUtilisateurEssai> Utilisateur = Nouveau<TUtilisateurEssai>();
-  TInscriptionExtensions Inscription{IGestionUtilisateurConnecte::IID, IPtr<IInterface>(Utilisateur.get())};
+  TInscriptionExtensions Inscription{IGestionUtilisateurConnecte::IID,
+                                     IPtr<IInterface>(Utilisateur.get())};
   // The stop's posted work stays queued.
   TBoucleMessages Boucle;
 };
@@ -155,7 +160,8 @@ TEST_F(PortsAdminSoap, ChaqueOperationRefuseeSansIdentifiantsEtJoignableAvec) {
     for (const TOperationSoapDecrite& o : p->Operations) {
       SCOPED_TRACE(VersUtf8(p->NomCourt + u"." + o.Nom));
       ++LOperations;
-      EXPECT_TRUE(o.Droit == u"Administrateur" || o.Droit == KDroitConsultationSoap) << VersUtf8(o.Droit);
+      EXPECT_TRUE(o.Droit == u"Administrateur" || o.Droit == KDroitConsultationSoap)
+          << VersUtf8(o.Droit);
 
       const int LAvant = Invocateur.Appels;
       auto LSans = Appeler(*p, o, false);
@@ -182,8 +188,8 @@ TEST_F(PortsAdminSoap, LeMoteurRefuseChaqueOperationHorsSuperUtilisateur) {
     for (const TOperationSoapDecrite& o : p->Operations) {
       SCOPED_TRACE(VersUtf8(p->NomCourt + u"." + o.Nom));
       std::string r;
-      Moteur.DispatchSOAP(u"/soap", VersUtf8(p->Espace) + "#" + VersUtf8(o.Nom), Enveloppe(*p, o), r,
-                          TTraitementRequeteSoap::KOptionsSoap11);
+      Moteur.DispatchSOAP(u"/soap", VersUtf8(p->Espace) + "#" + VersUtf8(o.Nom), Enveloppe(*p, o),
+                          r, TTraitementRequeteSoap::KOptionsSoap11);
       EXPECT_NE(r.find("Opération non autorisée"), std::string::npos) << r;
     }
   }

@@ -4,7 +4,6 @@
 // fault, the stop answered before the loop ends, the update parameters and
 // the hosting information, and every call refused without the administrator.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -56,22 +55,26 @@ class TPublicationDouble : public TObjetInterfacable, public virtual IAuxSWPubli
   TPublicationDouble() : TObjetInterfacable(true) {}
   void ArreterMiseEnService(bool AForcerArret) override {
     Journal.push_back(AForcerArret ? "arret force" : "arret");
-    if (!AForcerArret && ClientsConnectes) throw REDesactivationImpossibleClientsConnectes(u"2 clients connectés");
+    if (!AForcerArret && ClientsConnectes)
+      throw REDesactivationImpossibleClientsConnectes(u"2 clients connectés");
   }
   void MettreEnService() override {
     Journal.push_back("mise en service");
-    if (MotDePasseRefuse) throw REMiseEnServiceImpossibleMdpSPRNonValide(u"mot de passe trop court");
+    if (MotDePasseRefuse)
+      throw REMiseEnServiceImpossibleMdpSPRNonValide(u"mot de passe trop court");
   }
   TInfosPublication GetParametresPublication() override {
     Journal.push_back("get");
     return {true, u"49300", u"49301", false};
   }
   void SetParametresPublication(const TInfosPublication& AInfos) override {
-    Journal.push_back("set " + std::string(AInfos.ActiverUdp ? "udp " : "") + VersUtf8(AInfos.PortUdp) + " " +
-                      VersUtf8(AInfos.PortTcp) + (AInfos.RechargerDerniereBase ? " recharger" : ""));
+    Journal.push_back("set " + std::string(AInfos.ActiverUdp ? "udp " : "") +
+                      VersUtf8(AInfos.PortUdp) + " " + VersUtf8(AInfos.PortTcp) +
+                      (AInfos.RechargerDerniereBase ? " recharger" : ""));
   }
   void DeconnecterClient(const TInfosDeconnexionClient& AInfos) override {
-    Journal.push_back("deconnecter " + std::to_string(AInfos.IdentClient) + " " + VersUtf8(AInfos.StrUtilisateur));
+    Journal.push_back("deconnecter " + std::to_string(AInfos.IdentClient) + " " +
+                      VersUtf8(AInfos.StrUtilisateur));
     if (DeconnexionEchoue) throw Exception(u"connexion inconnue");
   }
   void InitialiserParametres() override { Journal.push_back("initialiser"); }
@@ -113,7 +116,9 @@ class THebergementDouble : public TObjetInterfacable, public virtual IInfosHeber
     Infos = AInfos;
     ++Ecritures;
   }
-  TypeEtatCertificatHebergement EtatCertificat() override { return TypeEtatCertificatHebergement::Aucun; }
+  TypeEtatCertificatHebergement EtatCertificat() override {
+    return TypeEtatCertificatHebergement::Aucun;
+  }
   void MarquerLesMessagesLus(const TypeLoginChiffre&, const std::vector<UString>&) override {}
   TypeInfosHebergement Infos;
   int Ecritures = 0;
@@ -130,18 +135,23 @@ class PortsSWServeur : public ::testing::Test {
   }
 
   // The answer of AOperation of the port type "urn:MvSvcAdminServeurSco-Port" + APort.
-  std::string Appeler(const std::string& APort, const std::string& AOperation, const std::string& AParametres = "") {
+  std::string Appeler(const std::string& APort, const std::string& AOperation,
+                      const std::string& AParametres = "") {
     const std::string e =
         "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
-        "xmlns:p=\"urn:MvSvcAdminServeurSco-Port" + APort + "\"><e:Body><p:" + AOperation + ">" + AParametres +
-        "</p:" + AOperation + "></e:Body></e:Envelope>";
+        "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        "xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:p=\"urn:MvSvcAdminServeurSco-Port" +
+        APort + "\"><e:Body><p:" + AOperation + ">" + AParametres + "</p:" + AOperation +
+        "></e:Body></e:Envelope>";
     TMoteurSoap m(Registre);
     std::string s;
     m.DispatchSOAP(u"/soap", "", e, s, TTraitementRequeteSoap::KOptionsSoap11);
     return s;
   }
-  static bool EstFaute(const std::string& AReponse) { return AReponse.find("<SOAP-ENV:Fault>") != std::string::npos; }
+  static bool EstFaute(const std::string& AReponse) {
+    return AReponse.find("<SOAP-ENV:Fault>") != std::string::npos;
+  }
 
   TRegistreSoap Registre;
   bool Administrateur = true;
@@ -166,17 +176,26 @@ const TOperationEssai KOperations[] = {
     {"PublicationServeur", "InitialiserParametres", ""},
     {"PublicationServeur", "GetParametresPublication", ""},
     {"PublicationServeur", "SetParametresPublication",
-     "<AParam><ActiverUdp x:type=\"d:boolean\">false</ActiverUdp><PortUdp x:type=\"d:string\">1</PortUdp><PortTcp x:type=\"d:string\">2</PortTcp>"
+     "<AParam><ActiverUdp x:type=\"d:boolean\">false</ActiverUdp><PortUdp "
+     "x:type=\"d:string\">1</PortUdp><PortTcp x:type=\"d:string\">2</PortTcp>"
      "<RechargerDerniereBase x:type=\"d:boolean\">true</RechargerDerniereBase></AParam>"},
-    {"PublicationServeur", "DeconnecterClient", "<AParam><IdentClient x:type=\"d:unsignedInt\">5</IdentClient><StrUtilisateur x:type=\"d:string\">x</StrUtilisateur></AParam>"},
+    {"PublicationServeur", "DeconnecterClient",
+     "<AParam><IdentClient x:type=\"d:unsignedInt\">5</IdentClient><StrUtilisateur "
+     "x:type=\"d:string\">x</StrUtilisateur></AParam>"},
     {"Debogage", "ArreterServeur", ""},
     {"ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
-     "<AParametres><Active x:type=\"d:boolean\">true</Active><HeureFixe x:type=\"d:unsignedInt\">60</HeureFixe><AuDemarrage x:type=\"d:boolean\">false</AuDemarrage></AParametres>"},
-    {"InfosHebergement", "SetNumeroHeberge", "<ANumeroHeberge x:type=\"d:string\">H-1</ANumeroHeberge>"},
-    {"InfosHebergement", "SetDateEcheanceHebergement", "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>"},
-    {"InfosHebergement", "SetDateEcheanceCertificat", "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>"},
+     "<AParametres><Active x:type=\"d:boolean\">true</Active><HeureFixe "
+     "x:type=\"d:unsignedInt\">60</HeureFixe><AuDemarrage "
+     "x:type=\"d:boolean\">false</AuDemarrage></AParametres>"},
+    {"InfosHebergement", "SetNumeroHeberge",
+     "<ANumeroHeberge x:type=\"d:string\">H-1</ANumeroHeberge>"},
+    {"InfosHebergement", "SetDateEcheanceHebergement",
+     "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>"},
+    {"InfosHebergement", "SetDateEcheanceCertificat",
+     "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>"},
     {"InfosHebergement", "NotifierMessage",
-     "<AMessage x:type=\"d:string\">m</AMessage><ADateFinValidite x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateFinValidite>"},
+     "<AMessage x:type=\"d:string\">m</AMessage><ADateFinValidite "
+     "x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateFinValidite>"},
 };
 
 TEST_F(PortsSWServeur, ChaqueOperationJoignableEtRefuseeSansAdministrateurAvantDeS_Executer) {
@@ -209,15 +228,16 @@ TEST_F(PortsSWServeur, ChaqueOperationJoignableEtRefuseeSansAdministrateurAvantD
   }
   EXPECT_EQ(LEtat->Appels, 3);
   EXPECT_EQ(LPublication->Journal,
-            (std::vector<std::string>{"arret force", "mise en service", "initialiser", "get", "set 1 2 recharger",
-                                      "deconnecter 5 x"}));
+            (std::vector<std::string>{"arret force", "mise en service", "initialiser", "get",
+                                      "set 1 2 recharger", "deconnecter 5 x"}));
   EXPECT_EQ(LClient->Ecritures, 1);
   EXPECT_EQ(LHebergement->Ecritures, 3);
 }
 
 TEST_F(PortsSWServeur, SansServiceEnregistreLEtatEtLaPublicationFontFaute) {
   EXPECT_CONTIENT(Appeler("EtatServeur", "GetInfosVersion"),
-                  "<faultstring>Impossible de retrouver l'extension &quot;IAuxSWEtatServeur&quot;</faultstring>");
+                  "<faultstring>Impossible de retrouver l'extension "
+                  "&quot;IAuxSWEtatServeur&quot;</faultstring>");
   EXPECT_TRUE(EstFaute(Appeler("PublicationServeur", "InitialiserParametres")));
 }
 
@@ -244,11 +264,12 @@ TEST_F(PortsSWServeur, EtatEtClientsSurLeFilDansLOrdreDeLeursChamps) {
   u.Information = u"-";
   LEtat->Clients = {t, u};
 
-  EXPECT_CONTIENT(Appeler("EtatServeur", "GetInfosEtatServeur"),
-                  "<return xsi:type=\"NS1:TInfosEtatServeur\"><Actif xsi:type=\"xsd:boolean\">true</Actif>"
-                  "<BaseChargee xsi:type=\"xsd:boolean\">true</BaseChargee>"
-                  "<NomBaseChargee xsi:type=\"xsd:string\">ecole.kiv</NomBaseChargee>"
-                  "<ModeExclusif xsi:type=\"xsd:boolean\">false</ModeExclusif></return>");
+  EXPECT_CONTIENT(
+      Appeler("EtatServeur", "GetInfosEtatServeur"),
+      "<return xsi:type=\"NS1:TInfosEtatServeur\"><Actif xsi:type=\"xsd:boolean\">true</Actif>"
+      "<BaseChargee xsi:type=\"xsd:boolean\">true</BaseChargee>"
+      "<NomBaseChargee xsi:type=\"xsd:string\">ecole.kiv</NomBaseChargee>"
+      "<ModeExclusif xsi:type=\"xsd:boolean\">false</ModeExclusif></return>");
   EXPECT_CONTIENT(Appeler("EtatServeur", "GetInfosVersion"),
                   "<NoVersion xsi:type=\"xsd:unsignedInt\">2026</NoVersion>"
                   "<NoSousVersion xsi:type=\"xsd:unsignedInt\">1</NoSousVersion>"
@@ -257,17 +278,21 @@ TEST_F(PortsSWServeur, EtatEtClientsSurLeFilDansLOrdreDeLeursChamps) {
                   "<Millesime xsi:type=\"xsd:string\">2026</Millesime>");
   const std::string r = Appeler("EtatServeur", "GetClientsConnectes");
   EXPECT_CONTIENT(r, "SOAP-ENC:arrayType=\"NS1:TInfosClientConnecte[2]\"");
-  EXPECT_CONTIENT(r, "<IdentConnexion xsi:type=\"xsd:unsignedInt\">12</IdentConnexion>"
-                     "<IdentConnexionParent xsi:type=\"xsd:unsignedInt\">3</IdentConnexionParent>"
-                     "<Protocole xsi:type=\"NS1:TypeGenreProtocole\">GP_Tcp</Protocole>"
-                     "<Poste xsi:type=\"xsd:string\">poste-12</Poste>"
-                     "<AdresseIp xsi:type=\"xsd:unsignedInt\">3232235781</AdresseIp>"
-                     "<PortTcp xsi:type=\"xsd:int\">49152</PortTcp>");
-  EXPECT_CONTIENT(r, "<GenreBaseDemandee xsi:type=\"NS1:TypeGenreBaseDemandeePourConnexion\">GBDPC_BaseArchive"
-                     "</GenreBaseDemandee>");
-  EXPECT_CONTIENT(r, "<Statut xsi:type=\"NS1:TypeStatutClientConnecte\">SCC_DemandeAdmin</Statut>"
-                     "<GenreProduit xsi:type=\"NS1:TypeGenreProduitCorvalis\">GPCV_QT</GenreProduit>"
-                     "<Genre xsi:type=\"NS1:TypeGenreClient\">GC_ServiceWeb</Genre>");
+  EXPECT_CONTIENT(r,
+                  "<IdentConnexion xsi:type=\"xsd:unsignedInt\">12</IdentConnexion>"
+                  "<IdentConnexionParent xsi:type=\"xsd:unsignedInt\">3</IdentConnexionParent>"
+                  "<Protocole xsi:type=\"NS1:TypeGenreProtocole\">GP_Tcp</Protocole>"
+                  "<Poste xsi:type=\"xsd:string\">poste-12</Poste>"
+                  "<AdresseIp xsi:type=\"xsd:unsignedInt\">3232235781</AdresseIp>"
+                  "<PortTcp xsi:type=\"xsd:int\">49152</PortTcp>");
+  EXPECT_CONTIENT(
+      r,
+      "<GenreBaseDemandee xsi:type=\"NS1:TypeGenreBaseDemandeePourConnexion\">GBDPC_BaseArchive"
+      "</GenreBaseDemandee>");
+  EXPECT_CONTIENT(r,
+                  "<Statut xsi:type=\"NS1:TypeStatutClientConnecte\">SCC_DemandeAdmin</Statut>"
+                  "<GenreProduit xsi:type=\"NS1:TypeGenreProduitCorvalis\">GPCV_QT</GenreProduit>"
+                  "<Genre xsi:type=\"NS1:TypeGenreClient\">GC_ServiceWeb</Genre>");
   EXPECT_CONTIENT(r, "<HeureConnexion xsi:type=\"xsd:dateTime\">2015-06-30T18:45:00");
   EXPECT_CONTIENT(r, "<HeureCourante xsi:type=\"xsd:dateTime\">2015-06-30T19:30:00");
   EXPECT_CONTIENT(r, "<Protocole xsi:type=\"NS1:TypeGenreProtocole\">GP_Udp</Protocole>");
@@ -285,28 +310,38 @@ TEST_F(PortsSWServeur, PublicationRefusEtEchecsDevenantDesFautes) {
     const char* Parametres;
     std::string Attendu;
   } cas[] = {
-      {"ArreterMiseEnService", "<AContexte><ForcerArret x:type=\"d:boolean\">false</ForcerArret></AContexte>",
-       "<faultstring>2 clients connectés</faultstring><detail><REDesactivationImpossibleClientsConnectes "
+      {"ArreterMiseEnService",
+       "<AContexte><ForcerArret x:type=\"d:boolean\">false</ForcerArret></AContexte>",
+       "<faultstring>2 clients "
+       "connectés</faultstring><detail><REDesactivationImpossibleClientsConnectes "
        "xsi:type=\"NS1:REDesactivationImpossibleClientsConnectes\">"},
       {"MettreEnService", "<AContexte/>",
        "<faultstring></faultstring><detail><REMiseEnServiceImpossibleMdpSPRNonValide "
        "xsi:type=\"NS1:REMiseEnServiceImpossibleMdpSPRNonValide\">"},
-      {"DeconnecterClient", "<AParam><IdentClient x:type=\"d:unsignedInt\">7</IdentClient><StrUtilisateur x:type=\"d:string\">Durand</StrUtilisateur></AParam>",
+      {"DeconnecterClient",
+       "<AParam><IdentClient x:type=\"d:unsignedInt\">7</IdentClient><StrUtilisateur "
+       "x:type=\"d:string\">Durand</StrUtilisateur></AParam>",
        "<faultstring>connexion inconnue</faultstring>"},
   };
-  for (const auto& c : cas) EXPECT_CONTIENT(Appeler("PublicationServeur", c.Operation, c.Parametres), c.Attendu);
+  for (const auto& c : cas)
+    EXPECT_CONTIENT(Appeler("PublicationServeur", c.Operation, c.Parametres), c.Attendu);
   // A record without fields travels as an empty element or as nil.
   p->MotDePasseRefuse = false;
   for (const char* LContexte : {"<AContexte/>", "<AContexte x:type=\"p:TContexteMiseEnService\"/>",
                                 "<AContexte x:nil=\"true\"/>"})
-    EXPECT_FALSE(EstFaute(Appeler("PublicationServeur", "MettreEnService", LContexte))) << LContexte;
+    EXPECT_FALSE(EstFaute(Appeler("PublicationServeur", "MettreEnService", LContexte)))
+        << LContexte;
   // Forced, the stop goes through with clients connected.
-  EXPECT_FALSE(EstFaute(Appeler("PublicationServeur", "ArreterMiseEnService",
-                                "<AContexte><ForcerArret x:type=\"d:boolean\">true</ForcerArret></AContexte>")));
-  EXPECT_CONTIENT(Appeler("PublicationServeur", "GetParametresPublication"),
-                  "<return xsi:type=\"NS1:TInfosPublication\"><ActiverUdp xsi:type=\"xsd:boolean\">true</ActiverUdp>"
-                  "<PortUdp xsi:type=\"xsd:string\">49300</PortUdp><PortTcp xsi:type=\"xsd:string\">49301</PortTcp>"
-                  "<RechargerDerniereBase xsi:type=\"xsd:boolean\">false</RechargerDerniereBase></return>");
+  EXPECT_FALSE(EstFaute(
+      Appeler("PublicationServeur", "ArreterMiseEnService",
+              "<AContexte><ForcerArret x:type=\"d:boolean\">true</ForcerArret></AContexte>")));
+  EXPECT_CONTIENT(
+      Appeler("PublicationServeur", "GetParametresPublication"),
+      "<return xsi:type=\"NS1:TInfosPublication\"><ActiverUdp "
+      "xsi:type=\"xsd:boolean\">true</ActiverUdp>"
+      "<PortUdp xsi:type=\"xsd:string\">49300</PortUdp><PortTcp "
+      "xsi:type=\"xsd:string\">49301</PortTcp>"
+      "<RechargerDerniereBase xsi:type=\"xsd:boolean\">false</RechargerDerniereBase></return>");
 }
 
 TEST_F(PortsSWServeur, ArreterServeurRepondAvantQueLaBoucleNeSeTermine) {
@@ -321,10 +356,13 @@ TEST_F(PortsSWServeur, ArreterServeurRepondAvantQueLaBoucleNeSeTermine) {
 
 TEST_F(PortsSWServeur, ParametresDeMiseAJourSeulsLesTroisChampsChangent) {
   const std::string KParam =
-      "<AParametres><Active x:type=\"d:boolean\">%A</Active><HeureFixe x:type=\"d:unsignedInt\">90</HeureFixe><AuDemarrage x:type=\"d:boolean\">true</AuDemarrage></AParametres>";
-  EXPECT_CONTIENT(Appeler("ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
-                          std::regex_replace(KParam, std::regex("%A"), "true")),
-                  "<faultstring>SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL</faultstring>");
+      "<AParametres><Active x:type=\"d:boolean\">%A</Active><HeureFixe "
+      "x:type=\"d:unsignedInt\">90</HeureFixe><AuDemarrage "
+      "x:type=\"d:boolean\">true</AuDemarrage></AParametres>";
+  EXPECT_CONTIENT(
+      Appeler("ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
+              std::regex_replace(KParam, std::regex("%A"), "true")),
+      "<faultstring>SetParametresMiseAJourAutomatique GetClientSvcMaj = NIL</faultstring>");
   auto c = Nouveau<TClientMajDouble>();
   Inscription.Ajouter(IClientSvcMaj::IID, IPtr<IInterface>(c.get()));
   for (bool LActive : {true, false}) {
@@ -332,10 +370,12 @@ TEST_F(PortsSWServeur, ParametresDeMiseAJourSeulsLesTroisChampsChangent) {
     c->Param.OptionsMaj = {osmDerniereVersion, osmMajHeureFixe};
     if (!LActive) c->Param.OptionsMaj.Inclure(osmMajAutomatique);
     c->Param.HeureMaj = 300;
-    ASSERT_FALSE(EstFaute(Appeler("ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
-                                  std::regex_replace(KParam, std::regex("%A"), LActive ? "true" : "false"))));
+    ASSERT_FALSE(EstFaute(
+        Appeler("ParametresMiseAJourAutomatique", "SetParametresMiseAJourAutomatique",
+                std::regex_replace(KParam, std::regex("%A"), LActive ? "true" : "false"))));
     EXPECT_EQ(c->Param.OptionsMaj.Contient(osmMajAutomatique), LActive);
-    EXPECT_TRUE(c->Param.OptionsMaj.Contient(osmDerniereVersion) && c->Param.OptionsMaj.Contient(osmMajHeureFixe));
+    EXPECT_TRUE(c->Param.OptionsMaj.Contient(osmDerniereVersion) &&
+                c->Param.OptionsMaj.Contient(osmMajHeureFixe));
     EXPECT_EQ(c->Param.HeureMaj, 90);
     EXPECT_TRUE(c->Param.MajDemarrage);
   }
@@ -343,26 +383,31 @@ TEST_F(PortsSWServeur, ParametresDeMiseAJourSeulsLesTroisChampsChangent) {
 
 TEST_F(PortsSWServeur, HebergementDatesEtMessages) {
   // Nothing without the service, and no fault.
-  EXPECT_FALSE(EstFaute(Appeler("InfosHebergement", "SetDateEcheanceHebergement",
-                                "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>")));
+  EXPECT_FALSE(EstFaute(
+      Appeler("InfosHebergement", "SetDateEcheanceHebergement",
+              "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>")));
   auto h = Nouveau<THebergementDouble>();
   Inscription.Ajouter(IInfosHebergement::IID, IPtr<IInterface>(h.get()));
   const double KJour = 42185;  // 2015-06-30
-  ASSERT_FALSE(EstFaute(Appeler("InfosHebergement", "SetDateEcheanceHebergement",
-                                "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>")));
+  ASSERT_FALSE(EstFaute(
+      Appeler("InfosHebergement", "SetDateEcheanceHebergement",
+              "<ADateEcheance x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateEcheance>")));
   EXPECT_EQ(h->Infos.DateEcheanceHebergement.Valeur, KJour);
   EXPECT_EQ(h->Infos.DateEcheanceCertificat.Valeur, 0);
-  ASSERT_FALSE(EstFaute(Appeler("InfosHebergement", "SetDateEcheanceCertificat",
-                                "<ADateEcheance x:type=\"d:dateTime\">2016-01-02T00:00:01</ADateEcheance>")));
+  ASSERT_FALSE(EstFaute(
+      Appeler("InfosHebergement", "SetDateEcheanceCertificat",
+              "<ADateEcheance x:type=\"d:dateTime\">2016-01-02T00:00:01</ADateEcheance>")));
   EXPECT_EQ(h->Infos.DateEcheanceCertificat.Valeur, KJour + 186);
   EXPECT_EQ(h->Infos.DateEcheanceHebergement.Valeur, KJour);
 
   for (int i = 0; i < 2; ++i)
-    ASSERT_FALSE(EstFaute(Appeler("InfosHebergement", "NotifierMessage",
-                                  "<AMessage x:type=\"d:string\">Maintenance &lt;b&gt;ce soir&lt;/b&gt;</AMessage>"
-                                  "<ADateFinValidite x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateFinValidite>")));
+    ASSERT_FALSE(EstFaute(
+        Appeler("InfosHebergement", "NotifierMessage",
+                "<AMessage x:type=\"d:string\">Maintenance &lt;b&gt;ce soir&lt;/b&gt;</AMessage>"
+                "<ADateFinValidite x:type=\"d:dateTime\">2015-06-30T18:45:00</ADateFinValidite>")));
   ASSERT_EQ(h->Infos.MessagesHTML.size(), 2u);
-  const std::regex KGuid("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
+  const std::regex KGuid(
+      "\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
   for (const TypeMessageHebergement& m : h->Infos.MessagesHTML) {
     EXPECT_TRUE(std::regex_match(VersUtf8(m.Identifiant), KGuid)) << VersUtf8(m.Identifiant);
     EXPECT_EQ(m.StrMessage, u"Maintenance <b>ce soir</b>");
@@ -374,7 +419,8 @@ TEST_F(PortsSWServeur, HebergementDatesEtMessages) {
 
 TEST_F(PortsSWServeur, NumeroHebergeRemplaceEtEnregistre) {
   // Nothing without a settings file.
-  EXPECT_FALSE(EstFaute(Appeler("InfosHebergement", "SetNumeroHeberge", "<ANumeroHeberge x:type=\"d:string\">H-1</ANumeroHeberge>")));
+  EXPECT_FALSE(EstFaute(Appeler("InfosHebergement", "SetNumeroHeberge",
+                                "<ANumeroHeberge x:type=\"d:string\">H-1</ANumeroHeberge>")));
   char LModele[] = "/tmp/ports_sw_XXXXXX";
   ASSERT_NE(mkdtemp(LModele), nullptr);
   const std::filesystem::path LDossier(LModele);
@@ -383,8 +429,9 @@ TEST_F(PortsSWServeur, NumeroHebergeRemplaceEtEnregistre) {
     auto p = Nouveau<TPersistanceParametresApplicatif>(LFichier);
     Inscription.Ajouter(IPersistanceParametresApplicatif::IID, IPtr<IInterface>(p.get()));
     for (const char* n : {"H-1", "H-22"})
-      ASSERT_FALSE(EstFaute(Appeler("InfosHebergement", "SetNumeroHeberge",
-                                    std::string("<ANumeroHeberge x:type=\"d:string\">") + n + "</ANumeroHeberge>")));
+      ASSERT_FALSE(EstFaute(
+          Appeler("InfosHebergement", "SetNumeroHeberge",
+                  std::string("<ANumeroHeberge x:type=\"d:string\">") + n + "</ANumeroHeberge>")));
     Inscription.Retirer();
   }
   auto p = Nouveau<TPersistanceParametresApplicatif>(LFichier);
@@ -411,18 +458,21 @@ TEST_F(PortsSWServeur, TraceDesClientsConnectesSansLeursAdresses) {
   t.AdresseIp = 3232235781u;
   t.CodeUtilisateur = u"marie";
   LEtat->Clients = {t};
-  EXPECT_EQ(ParametresMasquesSoap_ISWEtatServeur().at(u"GetClientsConnectes"), std::vector<UString>{u"return"});
+  EXPECT_EQ(ParametresMasquesSoap_ISWEtatServeur().at(u"GetClientsConnectes"),
+            std::vector<UString>{u"return"});
 
   const std::string LAppel =
       "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetClientsConnectes/></e:Body></e:Envelope>";
+      "xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"><e:Body><p:GetClientsConnectes/></"
+      "e:Body></e:Envelope>";
   const std::string LReponse = Appeler("EtatServeur", "GetClientsConnectes");
   ASSERT_NE(LReponse.find("3232235781"), std::string::npos) << LReponse;
   TMoteurSoap m(Registre);
   TTraitementRequeteSoap h(&m);
   EXPECT_EQ(h.TexteCorpsPourTrace(LAppel, u"text/xml", false), u"GetClientsConnectes()");
   const UString LTrace = h.TexteCorpsPourTrace(LReponse, u"text/xml", true);
-  for (const UStringView s : {u"3232235781", u"poste-12", u"marie"}) EXPECT_EQ(LTrace.find(s), UString::npos);
+  for (const UStringView s : {u"3232235781", u"poste-12", u"marie"})
+    EXPECT_EQ(LTrace.find(s), UString::npos);
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace test_sw_administration_serveur {
 
 using essai::TJournalEssai;
 
-class TSecuriteEssai : public TObjetInterfacable, public virtual IAdminParametresSecuriteClientServeur {
+class TSecuriteEssai : public TObjetInterfacable,
+                       public virtual IAdminParametresSecuriteClientServeur {
  public:
   TS_CLASSE(TSecuriteEssai, TObjetInterfacable)
   TS_INTERFACES(IAdminParametresSecuriteClientServeur)
@@ -50,12 +51,14 @@ class TServeurEssaiSWA : public essai::TServeurNeutreEssai {
   UString Echec;
 };
 
-class TStatistiquesEssai : public TObjetInterfacable, public virtual IGestionStatistiquesHebergement {
+class TStatistiquesEssai : public TObjetInterfacable,
+                           public virtual IGestionStatistiquesHebergement {
  public:
   TS_CLASSE(TStatistiquesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionStatistiquesHebergement)
   TStatistiquesEssai() : TObjetInterfacable(true) {}
-  void DefinirParametres(bool AActif, const UString& ADestination, bool ASansEnregistrer, double AHeure) override {
+  void DefinirParametres(bool AActif, const UString& ADestination, bool ASansEnregistrer,
+                         double AHeure) override {
     Actif = AActif;
     Destination = ADestination;
     SansEnregistrer = ASansEnregistrer;
@@ -84,19 +87,24 @@ class SWAdministration : public ::testing::Test {
     Journal = Nouveau<TJournalPagesEssai>();
   }
   ~SWAdministration() override { Inscriptions.Retirer(); }
-  void Inscrire(const TGUID& AGuid, const IPtr<IInterface>& AObjet) { Inscriptions.Ajouter(AGuid, AObjet); }
+  void Inscrire(const TGUID& AGuid, const IPtr<IInterface>& AObjet) {
+    Inscriptions.Ajouter(AGuid, AObjet);
+  }
   void InscrireJournal() {
-    Inscrire(IAdminJournalEvenement::IID, IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    Inscrire(IAdminJournalEvenement::IID,
+             IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
 
-  TValeurSoap Appeler(UStringView APort, UStringView AOperation, TValeurSoap AParametres = TValeurSoap::Record(u"")) {
+  TValeurSoap Appeler(UStringView APort, UStringView AOperation,
+                      TValeurSoap AParametres = TValeurSoap::Record(u"")) {
     const TPortSoap* p = Registre.Port(u"urn:MvSvcAdminServeurSco-Port" + UString(APort));
     if (!p) throw Exception(u"port absent");
     TAppelSoap a{UString(AOperation), std::move(AParametres)};
     return p->Operations.at(UString(AOperation))(a);
   }
   // The message of the failure, or "(aucune exception)".
-  UString Echec(UStringView APort, UStringView AOperation, TValeurSoap AParametres = TValeurSoap::Record(u"")) {
+  UString Echec(UStringView APort, UStringView AOperation,
+                TValeurSoap AParametres = TValeurSoap::Record(u"")) {
     try {
       Appeler(APort, AOperation, std::move(AParametres));
     } catch (const Exception& e) {
@@ -123,18 +131,21 @@ TEST_F(SWAdministration, SecuriteFiltreLesParametresEtLitLesModes) {
     const char16_t* Donnees;
     const char16_t* Stocke;
   };
-  for (const Cas& c : {Cas{u"1.2.3.4;<script>alert(1)</script>:5", u"1.2.3.4;scriptalert1script:5"},
-                       // The version item keeps its blank, nothing else does.
-                       Cas{u"version 1.0;IP:1.2.3.4:1.2.3.9:<b>x</b> y;", u"version 1.0;IP:1.2.3.4:1.2.3.9:bxby;"},
-                       Cas{u"version 1.0 ;<x>", u"version1.0;x"},
-                       Cas{u" version 1.0;a b", u"version1.0;ab"}}) {
-    Appeler(u"ParametresSecurite", u"Initialiser", Parametre(u"ADonnees", TValeurSoap::Chaine(c.Donnees)));
+  for (const Cas& c :
+       {Cas{u"1.2.3.4;<script>alert(1)</script>:5", u"1.2.3.4;scriptalert1script:5"},
+        // The version item keeps its blank, nothing else does.
+        Cas{u"version 1.0;IP:1.2.3.4:1.2.3.9:<b>x</b> y;", u"version 1.0;IP:1.2.3.4:1.2.3.9:bxby;"},
+        Cas{u"version 1.0 ;<x>", u"version1.0;x"}, Cas{u" version 1.0;a b", u"version1.0;ab"}}) {
+    Appeler(u"ParametresSecurite", u"Initialiser",
+            Parametre(u"ADonnees", TValeurSoap::Chaine(c.Donnees)));
     EXPECT_EQ(s->Parametres, c.Stocke);
   }
   EXPECT_EQ(Appeler(u"ParametresSecurite", u"GetParametres").LireChaine(), s->Parametres);
   EXPECT_EQ(Appeler(u"ParametresSecurite", u"GetInfosSurveillance").LireChaine(), u"infos");
-  Appeler(u"ParametresSecurite", u"SetModePasDeBlacklistage", Parametre(u"AValeur", TValeurSoap::Booleen(true)));
-  Appeler(u"ParametresSecurite", u"SetModeBlacklistageMachine", Parametre(u"AValeur", TValeurSoap::Booleen(true)));
+  Appeler(u"ParametresSecurite", u"SetModePasDeBlacklistage",
+          Parametre(u"AValeur", TValeurSoap::Booleen(true)));
+  Appeler(u"ParametresSecurite", u"SetModeBlacklistageMachine",
+          Parametre(u"AValeur", TValeurSoap::Booleen(true)));
   EXPECT_TRUE(s->PasDeBlacklistage && s->ParMachine);
   EXPECT_TRUE(Appeler(u"ParametresSecurite", u"GetModePasDeBlacklistage").LireBoolean());
   s->ParMachine = false;
@@ -178,7 +189,8 @@ TEST_F(SWAdministration, JournalAvecEtSansService) {
   InscrireJournal();
   Appeler(u"HistoriqueAdministration", u"AjouterEvenement", evenement);
   EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/coupure"});
-  EXPECT_EQ(Appeler(u"HistoriqueAdministration", u"GetJournal", page).LireChaine(), u"2,HIST,TRACE");
+  EXPECT_EQ(Appeler(u"HistoriqueAdministration", u"GetJournal", page).LireChaine(),
+            u"2,HIST,TRACE");
   page.Elements[1] = TValeurSoap::Simple(u"unsignedInt", u"4294967295");
   EXPECT_NE(Echec(u"HistoriqueAdministration", u"GetJournal", page), u"(aucune exception)");
 }
@@ -189,10 +201,12 @@ TEST_F(SWAdministration, ExportDesLogsEnFractionDeJour) {
   p.Ajouter(u"Heure", TValeurSoap::Simple(u"unsignedInt", u"90"));
   p.Ajouter(u"Destination", TValeurSoap::Chaine(u"/srv/logs"));
   // Without the service nothing happens.
-  Appeler(u"GestionStatistiques", u"DefinirParametresExportLogJournaliers", Parametre(u"AParametres", p));
+  Appeler(u"GestionStatistiques", u"DefinirParametresExportLogJournaliers",
+          Parametre(u"AParametres", p));
   auto s = Nouveau<TStatistiquesEssai>();
   Inscrire(IGestionStatistiquesHebergement::IID, s);
-  Appeler(u"GestionStatistiques", u"DefinirParametresExportLogJournaliers", Parametre(u"AParametres", p));
+  Appeler(u"GestionStatistiques", u"DefinirParametresExportLogJournaliers",
+          Parametre(u"AParametres", p));
   EXPECT_TRUE(s->Actif);
   EXPECT_FALSE(s->SansEnregistrer);
   EXPECT_EQ(s->Destination, u"/srv/logs");
@@ -200,8 +214,12 @@ TEST_F(SWAdministration, ExportDesLogsEnFractionDeJour) {
 }
 
 TEST_F(SWAdministration, SurveillanceNeFaillitJamais) {
-  const auto Informations = [&] { return Appeler(u"SurveillanceServeur", u"GetInformations").LireChaine(); };
-  const auto Statistiques = [&] { return Appeler(u"SurveillanceServeur", u"GetStatistiques").LireChaine(); };
+  const auto Informations = [&] {
+    return Appeler(u"SurveillanceServeur", u"GetInformations").LireChaine();
+  };
+  const auto Statistiques = [&] {
+    return Appeler(u"SurveillanceServeur", u"GetStatistiques").LireChaine();
+  };
   const auto Elements = [](const UString& AXml) {
     TDocumentXML d;
     d.ChargerTexte(AXml);
@@ -216,7 +234,8 @@ TEST_F(SWAdministration, SurveillanceNeFaillitJamais) {
   };
   Sources.Statistiques = [](const TNoeudXML&) { throw Exception(u"compteurs perdus"); };
   EXPECT_EQ(Elements(Informations()), u"<ROOT><Version>1.0</Version></ROOT>");
-  EXPECT_EQ(Elements(Statistiques()), u"<statistiques><EXCEPTION>compteurs perdus</EXCEPTION></statistiques>");
+  EXPECT_EQ(Elements(Statistiques()),
+            u"<statistiques><EXCEPTION>compteurs perdus</EXCEPTION></statistiques>");
 }
 
 TEST_F(SWAdministration, RapportDuVerificateurDeBase) {
@@ -225,16 +244,18 @@ TEST_F(SWAdministration, RapportDuVerificateurDeBase) {
     std::function<std::optional<UString>()> Verifier;
     const char16_t* Attendu;
   };
-  for (const Cas& c : {Cas{"sans service", nullptr, u""},
-                       Cas{"sans base", [] { return std::optional<UString>(); }, u""},
-                       Cas{"base saine", [] { return std::optional<UString>(u""); }, u"AUCUNE ERREUR !!!!"},
-                       Cas{"erreurs", [] { return std::optional<UString>(u"Table 3 : article 12"); },
-                           u"Table 3 : article 12"},
-                       Cas{"échec", []() -> std::optional<UString> { throw Exception(u"base illisible"); },
-                           u"EXCEPTION = base illisible"}}) {
+  for (const Cas& c :
+       {Cas{"sans service", nullptr, u""},
+        Cas{"sans base", [] { return std::optional<UString>(); }, u""},
+        Cas{"base saine", [] { return std::optional<UString>(u""); }, u"AUCUNE ERREUR !!!!"},
+        Cas{"erreurs", [] { return std::optional<UString>(u"Table 3 : article 12"); },
+            u"Table 3 : article 12"},
+        Cas{"échec", []() -> std::optional<UString> { throw Exception(u"base illisible"); },
+            u"EXCEPTION = base illisible"}}) {
     SCOPED_TRACE(c.Nom);
     Sources.VerifierBase = c.Verifier;
-    EXPECT_EQ(Appeler(u"SurveillanceServeur", u"GetRapportVerificateurBase").LireChaine(), c.Attendu);
+    EXPECT_EQ(Appeler(u"SurveillanceServeur", u"GetRapportVerificateurBase").LireChaine(),
+              c.Attendu);
   }
 }
 
@@ -244,7 +265,8 @@ TEST_F(SWAdministration, RapportDuVerificateurDeBase) {
 TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
   using essai::TMoteurIcapEssai;
   const std::string LEicar =
-      "ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test String;\r\n\r\n";
+      "ICAP/1.0 200 OK\r\nX-Infection-Found: Type=0; Resolution=2; Threat=EICAR Test "
+      "String;\r\n\r\n";
   struct Cas {
     const char* Nom;
     bool Interroger;
@@ -255,10 +277,20 @@ TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
   const Cas LCas[] = {
       {"sans interrogation", false, nullptr, {LEicar}, nullptr},
       {"moteur qui signale le fichier", true, nullptr, {LEicar}, nullptr},
-      {"rien vu", true, nullptr, {"ICAP/1.0 204 Unmodified\r\n\r\n"}, u"Symantec Scan Engine sur 127.0.0.1"},
-      {"autre menace", true, nullptr, {"ICAP/1.0 200 OK\r\nX: Threat=W32.Autre;\r\n\r\n"},
+      {"rien vu",
+       true,
+       nullptr,
+       {"ICAP/1.0 204 Unmodified\r\n\r\n"},
+       u"Symantec Scan Engine sur 127.0.0.1"},
+      {"autre menace",
+       true,
+       nullptr,
+       {"ICAP/1.0 200 OK\r\nX: Threat=W32.Autre;\r\n\r\n"},
        u"Le fichier \"eicar.com\" est infecté par le virus \"W32.Autre\"."},
-      {"nom non résolu", true, u"moteur.invalid", {LEicar},
+      {"nom non résolu",
+       true,
+       u"moteur.invalid",
+       {LEicar},
        u"La connexion au serveur Symantec Scan Engine moteur.invalid (0.0.0.0"},
   };
   for (const Cas& c : LCas) {
@@ -272,8 +304,10 @@ TEST_F(SWAdministration, AntiVirusDefinirParametresSse) {
     TMoteurIcapEssai LMoteur(c.Reponse);
     TValeurSoap p = TValeurSoap::Record(u"");
     p.Ajouter(u"AInterrogerServeur", TValeurSoap::Booleen(c.Interroger));
-    p.Ajouter(u"ANomServeur", TValeurSoap::Chaine(c.NomServeur ? UString(c.NomServeur) : UString(u"127.0.0.1")));
-    p.Ajouter(u"APortIp", TValeurSoap::Simple(u"unsignedShort", DepuisUtf8(std::to_string(LMoteur.Port()))));
+    p.Ajouter(u"ANomServeur",
+              TValeurSoap::Chaine(c.NomServeur ? UString(c.NomServeur) : UString(u"127.0.0.1")));
+    p.Ajouter(u"APortIp",
+              TValeurSoap::Simple(u"unsignedShort", DepuisUtf8(std::to_string(LMoteur.Port()))));
     const UString m = Echec(u"AntiVirus", u"DefinirParametresSse", p);
     const std::string q = LMoteur.Requete();
     if (c.Faute) {

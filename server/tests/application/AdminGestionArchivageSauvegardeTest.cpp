@@ -53,7 +53,8 @@ class TJournauxAgas : public TObjetInterfacable, public virtual IJournauxEveneme
   TS_CLASSE(TJournauxAgas, TObjetInterfacable)
   TS_INTERFACES(IJournauxEvenements)
   TJournauxAgas() : TObjetInterfacable(true) {}
-  void AjouterEvenement(const UString&, const UString&, int32_t, const UString&, const UString&) override {}
+  void AjouterEvenement(const UString&, const UString&, int32_t, const UString&,
+                        const UString&) override {}
 };
 
 class TPersonnalisationAgas : public TPersonnalisationNetBase {
@@ -61,8 +62,8 @@ class TPersonnalisationAgas : public TPersonnalisationNetBase {
   TS_CLASSE(TPersonnalisationAgas, TPersonnalisationNetBase)
   using TPersonnalisationNetBase::TPersonnalisationNetBase;
   void CreerFichierNetBase(TNetBase* ABase, IPtr<IFichierNetBase>& AFichier) override {
-    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase), TBinaryFormatterClass{},
-                                        UString(u".kiv"));
+    AFichier = Nouveau<TFichierNetBase>(static_cast<INetBaseFichier*>(ABase),
+                                        TBinaryFormatterClass{}, UString(u".kiv"));
   }
   void PublierBase(TNetBase*) override {}
 };
@@ -126,8 +127,8 @@ class TInterlocuteurAgas : public TInterlocuteur {
   TInterlocuteurAgas() : TInterlocuteur(1) {
     RemplacerListeProxies(std::make_unique<TListeProxiesServicesInvocables>());
   }
-  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&, TypeOctets&&,
-                         int32_t) override {}
+  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&,
+                         TypeOctets&&, int32_t) override {}
 };
 
 // A published files service whose path check answers AReponse (or raises).
@@ -144,12 +145,13 @@ class TInfosFichiersAgas : public TObjetInterfacable, public virtual IServiceInf
   }
   void SupprimerFichier(const UString&) override {}
   bool DateHeureDerniereModifFichier(const UString&, TDateTime&) override { return false; }
-  void CarteIdentiteBases(const std::vector<UString>&, const std::vector<UString>&, std::span<const bool>,
-                          std::vector<UString>&, std::vector<int32_t>&, std::vector<UString>&,
-                          std::vector<double>&) override {}
+  void CarteIdentiteBases(const std::vector<UString>&, const std::vector<UString>&,
+                          std::span<const bool>, std::vector<UString>&, std::vector<int32_t>&,
+                          std::vector<UString>&, std::vector<double>&) override {}
   void NomExecutable(UString&) override {}
   void ChangerBaseServeurEnService(const UString&, const UString&, uint8_t) override {}
-  void CreerEtChargerBaseVideServeurEnService(const UString&, const TypeGrilleNouvelleBaseTransmise&) override {}
+  void CreerEtChargerBaseVideServeurEnService(const UString&,
+                                              const TypeGrilleNouvelleBaseTransmise&) override {}
   void NomCompletBaseEnMemoire(UString&) override {}
   void CarteIdentiteBaseEnMemoire(UString&) override {}
   TypeFichiersAnnexesArchives FichiersAnnexesArchivesPertinentsBaseEnMemoire(
@@ -179,7 +181,8 @@ class AdminArchivageSauvegarde : public essai::DossierEssai {
     FInscriptions.Ajouter(IGestionnaireInterlocuteurs::IID, Interlocuteurs);
     // The server's own files service, as the server publishes it.
     CreerServiceInfosFichiersServeur(Interlocuteur->GetListeProxies(), nullptr);
-    DefinirFabriqueConstructeurArchive([this] { return IPtr<IConstructeurArchiveBase>(Constructeur); });
+    DefinirFabriqueConstructeurArchive(
+        [this] { return IPtr<IConstructeurArchiveBase>(Constructeur); });
 
     Base = CreerNonCompte<TBaseXiSco>();
     Trans = Nouveau<base_service_essai::TBaseTransServiceEssai>(Base);
@@ -192,7 +195,8 @@ class AdminArchivageSauvegarde : public essai::DossierEssai {
     Net->CreerNouvelleBase(CheminU("bases/Lycee.kiv"), {}, e, {1, 2, 3}, nullptr, nullptr);
     ASSERT_FALSE(e) << VersUtf8(e->GetMessage());
     Net->SetBaseXi(Base);
-    Taches = CreerNonCompte<TTachesAutoServeurKIV>(nullptr, nullptr, nullptr, Net.get(), Base, nullptr, Admin);
+    Taches = CreerNonCompte<TTachesAutoServeurKIV>(nullptr, nullptr, nullptr, Net.get(), Base,
+                                                   nullptr, Admin);
     Liste->Base = Net.get();
     std::filesystem::create_directories(Chemin("arch"));
     std::filesystem::create_directories(Chemin("sauv"));
@@ -240,8 +244,8 @@ class AdminArchivageSauvegarde : public essai::DossierEssai {
     return p;
   }
   void Publier(IPtr<IServiceInfosFichiersServeur> AService) {
-    auto p = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceInfosFichiersServeur>(), false,
-                                                      KTousTypesDeClient);
+    auto p = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceInfosFichiersServeur>(), false, KTousTypesDeClient);
     p->SetService(AService);
     Interlocuteur->GetListeProxies()->SetProxy(IServiceInfosFichiersServeur::IID, p);
   }
@@ -323,7 +327,8 @@ TEST_F(AdminArchivageSauvegarde, SansBaseRienNeChange) {
 
   std::filesystem::create_directories(Chemin("speciales"));
   Repertoires->Dossiers[u"ARCHIVESPECIALE"] = CheminU("speciales");
-  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }), u"Opération invalide sans base chargée");
+  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }),
+            u"Opération invalide sans base chargée");
   EXPECT_TRUE(Admin->Evenements.empty());
 }
 
@@ -358,11 +363,13 @@ TEST_F(AdminArchivageSauvegarde, VerificationDesDossiers) {
   const TCas LCas[] = {
       {"archives, dossier existant", true, CheminU("arch"), true, CheminU("arch"), true},
       {"archives, dossier à créer", true, CheminU("neuf/arch"), true, CheminU("neuf/arch"), false},
-      {"archives, impossible, défaut utilisable", true, LImpossible, true, CheminU("bases/Archives"), false},
+      {"archives, impossible, défaut utilisable", true, LImpossible, true,
+       CheminU("bases/Archives"), false},
       {"archives, impossible, défaut inutilisable", true, LImpossible, false, u"", false},
       {"archives, vide", true, u"", true, CheminU("bases/Archives"), false},
       {"sauvegardes, dossier existant", false, CheminU("sauv"), true, CheminU("sauv"), true},
-      {"sauvegardes, impossible, défaut utilisable", false, LImpossible, true, CheminU("bases/Sauvegardes"), false},
+      {"sauvegardes, impossible, défaut utilisable", false, LImpossible, true,
+       CheminU("bases/Sauvegardes"), false},
       {"sauvegardes, impossible, défaut inutilisable", false, LImpossible, false, u"", false},
   };
   for (const TCas& c : LCas) {
@@ -403,12 +410,15 @@ TEST_F(AdminArchivageSauvegarde, VerificationParLeServicePublie) {
   EXPECT_TRUE(A.RepertoireSauvegardeOK());
   ASSERT_EQ(s->Verifications.size(), 2u);
   // 114 with the creation, 50 without.
-  EXPECT_TRUE(s->Verifications[0] == (TypesExisteAVerifier{eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows,
-                                                            eTAV_DroitReelDEcrire, eTAV_CreerRepertoire}));
+  EXPECT_TRUE(s->Verifications[0] ==
+              (TypesExisteAVerifier{eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows,
+                                    eTAV_DroitReelDEcrire, eTAV_CreerRepertoire}));
   EXPECT_TRUE(s->Verifications[1] ==
-              (TypesExisteAVerifier{eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows, eTAV_DroitReelDEcrire}));
+              (TypesExisteAVerifier{eTAV_ExisteRepertoire, eTAV_UNCOuLocalSiEnServiceWindows,
+                                    eTAV_DroitReelDEcrire}));
 
-  auto LLeve = Nouveau<TInfosFichiersAgas>([](const UString&) -> TypesExisteCptr { throw Exception(u"panne"); });
+  auto LLeve = Nouveau<TInfosFichiersAgas>(
+      [](const UString&) -> TypesExisteCptr { throw Exception(u"panne"); });
   Publier(IPtr<IServiceInfosFichiersServeur>(LLeve));
   r = u"x";
   A.VerifierRepertoireSauvegarde(r);
@@ -440,7 +450,8 @@ TEST_F(AdminArchivageSauvegarde, ModificationReArmeLaTache) {
   A.ModifierParametresArchivage(p);
   LEvenements->Desabonner(PtrMethode<&TCompteurAgas::Changement>(&LChangements));
   EXPECT_EQ(Archivage().NombreArchivesMax, 5);
-  EXPECT_NEAR(Taches->TacheArchivage()->GetDebut(), EncoderDate(2014, 2, 3) + 14 * KHeureAgas, 1e-9);
+  EXPECT_NEAR(Taches->TacheArchivage()->GetDebut(), EncoderDate(2014, 2, 3) + 14 * KHeureAgas,
+              1e-9);
   EXPECT_GE(LChangements.Nombre, 1);
 
   TypeParametresSauvegarde s = Sauvegarde();
@@ -465,8 +476,10 @@ TEST_F(AdminArchivageSauvegarde, ModificationRefuseeRemonteEtJournalisee) {
   EXPECT_EQ(Sauvegarde().FrequenceSauvegarde, 4);
   EXPECT_EQ(Archivage().NombreArchivesMax, 3);
   ASSERT_EQ(Admin->Evenements.size(), 3u);
-  EXPECT_TRUE(Admin->Evenements[0].starts_with(u"HIST/2/Échec de la modification des paramètres de sauvegarde : "));
-  EXPECT_TRUE(Admin->Evenements[1].starts_with(u"HIST/2/Échec de la modification des paramètres d'archivage : "));
+  EXPECT_TRUE(Admin->Evenements[0].starts_with(
+      u"HIST/2/Échec de la modification des paramètres de sauvegarde : "));
+  EXPECT_TRUE(Admin->Evenements[1].starts_with(
+      u"HIST/2/Échec de la modification des paramètres d'archivage : "));
 }
 
 // The defaults: daily archives at 08:00, fifteen kept, in the default
@@ -489,7 +502,8 @@ TEST_F(AdminArchivageSauvegarde, ReinitialisationAuxValeursParDefaut) {
   EXPECT_EQ(s.CompteurDerniereSauvegarde, 0);
   // 08:00 has passed at 9:05: with the date moved on, tomorrow.
   A.InitialiserArchivage(true);
-  EXPECT_NEAR(Archivage().DateProchainArchivage.Valeur, EncoderDate(2014, 2, 4) + 8 * KHeureAgas, 1e-9);
+  EXPECT_NEAR(Archivage().DateProchainArchivage.Valeur, EncoderDate(2014, 2, 4) + 8 * KHeureAgas,
+              1e-9);
 }
 
 // A manual backup writes the copy; one that cannot be written reaches the
@@ -519,9 +533,11 @@ TEST_F(AdminArchivageSauvegarde, ArchiveManuelleParLePilote) {
 // Named after the tasks' clock in the special archives' folder, with every
 // annex but the profiles; refused without a usable folder.
 TEST_F(AdminArchivageSauvegarde, ArchiveSpeciale) {
-  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }), u"Configuration erronée : répertoire");
+  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }),
+            u"Configuration erronée : répertoire");
   Repertoires->Dossiers[u"ARCHIVESPECIALE"] = CheminU("speciales");
-  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }), u"Configuration erronée : répertoire");
+  EXPECT_EQ(MessageLeve([&] { A.LancerArchivageSpecial(); }),
+            u"Configuration erronée : répertoire");
   EXPECT_TRUE(Constructeur->Appels.empty());
 
   std::filesystem::create_directories(Chemin("speciales"));
@@ -539,10 +555,12 @@ TEST_F(AdminArchivageSauvegarde, ArchiveSpeciale) {
 // the file system, decides.
 TEST_F(AdminArchivageSauvegarde, VerificationDuPiloteParLeServicePublie) {
   Ecrire("present.kiv", "x");
-  auto s = Nouveau<TInfosFichiersAgas>([](const UString&) { return TypesExisteCptr{eTEC_FichierNotExiste}; });
+  auto s = Nouveau<TInfosFichiersAgas>(
+      [](const UString&) { return TypesExisteCptr{eTEC_FichierNotExiste}; });
   Publier(IPtr<IServiceInfosFichiersServeur>(s));
   const TypesExisteAVerifier LVerifier{eTAV_NomFichierComplet, eTAV_ExisteFichier};
-  EXPECT_NE(MessageLeve([&] { VerifierCheminServeur(CheminU("present.kiv"), LVerifier); }), u"(rien)");
+  EXPECT_NE(MessageLeve([&] { VerifierCheminServeur(CheminU("present.kiv"), LVerifier); }),
+            u"(rien)");
   ASSERT_EQ(s->Verifications.size(), 1u);
   EXPECT_TRUE(s->Verifications[0] == LVerifier);
 }

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "database/BaseXiUTI.h"
-#include "invocation/ProxyGeneriqueServiceInvocable.h"
-#include "invocation/ProxyServiceInvocable.h"
-#include "invocation/ServiceInvocable.h"
 #include "database/OptionsCommunProduits.h"
 #include "essais/JournalEssai.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/serialisation/InformationApplication.h"
+#include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "invocation/ProxyServiceInvocable.h"
+#include "invocation/ServiceInvocable.h"
 #include "network/ErreursActivationDesactivationServeur.h"
 #include "network/tests/ServeurNeutreEssai.h"
 #include "protocol/ParametresConnexionServeur.h"
@@ -43,7 +43,8 @@ class TServeurPublicationEssai : public essai::TServeurNeutreEssai {
   void Activer(const TypeContexteActivation& c) override {
     ContexteActivation = c;
     IPtr<IInterface> i = Gestionnaire.GetInvocateurMultiple(InfoType<TEvenementQueryActivation>());
-    dynamic_cast<IInvocateurMultiple<TPtrMethode<const TypeContexteActivation&>>&>(*i).GetInvocateur()(c);
+    dynamic_cast<IInvocateurMultiple<TPtrMethode<const TypeContexteActivation&>>&>(*i)
+        .GetInvocateur()(c);
     if (Erreur) Erreur();
     Actif = true;
   }
@@ -67,7 +68,8 @@ class TServeurPublicationEssai : public essai::TServeurNeutreEssai {
   std::vector<std::pair<int32_t, TypeModeDeconnexionApplicatif>> Deconnectes;
 };
 
-class TStockageEssai : public TObjetInterfacable, public virtual IStockageParametresConnexionServeur {
+class TStockageEssai : public TObjetInterfacable,
+                       public virtual IStockageParametresConnexionServeur {
  public:
   TS_CLASSE(TStockageEssai, TObjetInterfacable)
   TS_INTERFACES(IStockageParametresConnexionServeur)
@@ -117,8 +119,10 @@ class AdminServeurPublication : public ::testing::Test {
 
   void Creer(bool AEstService = false) {
     Admin = Nouveau<TAdminServeurPublicationSco>(
-        Information, IPtr<IServeur>(Serveur.get()), IPtr<IStockageParametresConnexionServeur>(Stockage.get()),
-        IPtr<IAdminJournalEvenement>(Journal.get()), IPtr<IGestionBaseDemarrageServeur>(BaseDemarrage.get()),
+        Information, IPtr<IServeur>(Serveur.get()),
+        IPtr<IStockageParametresConnexionServeur>(Stockage.get()),
+        IPtr<IAdminJournalEvenement>(Journal.get()),
+        IPtr<IGestionBaseDemarrageServeur>(BaseDemarrage.get()),
         [AEstService] { return AEstService; }, [this] { return Utilisateurs; });
   }
   void MotDePasseSPR(const UString& AClair) {
@@ -126,7 +130,8 @@ class AdminServeurPublication : public ::testing::Test {
     Utilisateurs->InitialiserNouvelleBase();
     TypeMotDePasseChiffre m;
     m.SetEnClair(AClair);
-    ASSERT_TRUE(ModifierMotDePasseUtilisateur(Utilisateurs, Utilisateurs->Utilisateurs()->NumeroSuperviseur(), m, true));
+    ASSERT_TRUE(ModifierMotDePasseUtilisateur(
+        Utilisateurs, Utilisateurs->Utilisateurs()->NumeroSuperviseur(), m, true));
   }
 
   IPtr<TServeurPublicationEssai> Serveur = Nouveau<TServeurPublicationEssai>();
@@ -170,7 +175,8 @@ TEST_F(AdminServeurPublication, LeMotDePasseSPRDoitDepasserSeptCaracteresSaufOpt
     if (c.Accepte) {
       EXPECT_NO_THROW(Admin->MettreEnService(LContexte));
       EXPECT_TRUE(Serveur->Actif);
-      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Mise en service de la base courante"});
+      EXPECT_EQ(Journal->Evenements,
+                std::vector<UString>{u"HIST/0/Mise en service de la base courante"});
     } else {
       try {
         Admin->MettreEnService(LContexte);
@@ -192,29 +198,34 @@ TEST_F(AdminServeurPublication, DetruiteOuSansControleElleNeRefusePasLaMiseEnSer
   Admin = nullptr;
   TypeContexteActivation LContexte;
   EXPECT_NO_THROW(Serveur->Activer(LContexte));
-  Admin = Nouveau<TAdminServeurPublicationSco>(Information, IPtr<IServeur>(Serveur.get()), nullptr, nullptr, nullptr,
-                                               [] { return false; }, [] { return nullptr; }, false);
+  Admin = Nouveau<TAdminServeurPublicationSco>(
+      Information, IPtr<IServeur>(Serveur.get()), nullptr, nullptr, nullptr, [] { return false; },
+      [] { return nullptr; }, false);
   EXPECT_NO_THROW(Admin->MettreEnService(LContexte));
 }
 
 // The console's request checks the password even without the server's own check.
 TEST_F(AdminServeurPublication, LaConsoleDemandeLeMotDePasseSPRMemeSansControle) {
-  for (const auto& [LMotDePasse, LAccepte] : {std::pair{u"abcdefg", false}, std::pair{u"abcdefgh", true}}) {
+  for (const auto& [LMotDePasse, LAccepte] :
+       {std::pair{u"abcdefg", false}, std::pair{u"abcdefgh", true}}) {
     SCOPED_TRACE(VersUtf8(LMotDePasse));
     if (Utilisateurs) Utilisateurs->Detruire();
     MotDePasseSPR(LMotDePasse);
     OptionsCommunProduits().autoriser_mdpSPR_vide = false;
-    Admin = Nouveau<TAdminServeurPublicationSco>(Information, IPtr<IServeur>(Serveur.get()), nullptr,
-                                                 IPtr<IAdminJournalEvenement>(Journal.get()), nullptr,
-                                                 [] { return false; }, [this] { return Utilisateurs; }, false);
+    Admin = Nouveau<TAdminServeurPublicationSco>(
+        Information, IPtr<IServeur>(Serveur.get()), nullptr,
+        IPtr<IAdminJournalEvenement>(Journal.get()), nullptr, [] { return false; },
+        [this] { return Utilisateurs; }, false);
     Journal->Evenements.clear();
     Serveur->Actif = false;
     TypeContexteActivation LContexte;
     if (LAccepte) {
       EXPECT_NO_THROW(Admin->MettreEnServiceDepuisConsole(LContexte));
-      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Mise en service de la base courante"});
+      EXPECT_EQ(Journal->Evenements,
+                std::vector<UString>{u"HIST/0/Mise en service de la base courante"});
     } else {
-      EXPECT_THROW(Admin->MettreEnServiceDepuisConsole(LContexte), EErreurMiseEnServiceMdPAdminNonValide);
+      EXPECT_THROW(Admin->MettreEnServiceDepuisConsole(LContexte),
+                   EErreurMiseEnServiceMdPAdminNonValide);
       EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Demande du mot de passe SPR"});
     }
     EXPECT_EQ(Serveur->Actif, LAccepte);
@@ -233,10 +244,17 @@ TEST_F(AdminServeurPublication, MiseEnServiceEtArretJournalisentLeurIssue) {
   };
   const TCas LCas[] = {
       {u"arrêt", true, {}, {u"HIST/0/Arrêt de la mise en service"}},
-      {u"arrêt, clients connectés", true, [] { throw EErreurArretMiseEnServiceClientsConnectes(u"KIV"); }, {}},
-      {u"arrêt, autre échec", true, [] { throw EInvalidOperation(u"port fermé"); },
+      {u"arrêt, clients connectés",
+       true,
+       [] { throw EErreurArretMiseEnServiceClientsConnectes(u"KIV"); },
+       {}},
+      {u"arrêt, autre échec",
+       true,
+       [] { throw EInvalidOperation(u"port fermé"); },
        {u"HIST/2/Échec lors de l'arrêt de la mise en service (port fermé)"}},
-      {u"mise en service, échec", false, [] { throw EErreurMiseEnServiceBaseNonChargee(u"", u"Pas de base chargée"); },
+      {u"mise en service, échec",
+       false,
+       [] { throw EErreurMiseEnServiceBaseNonChargee(u"", u"Pas de base chargée"); },
        {u"HIST/2/Échec lors de la mise en service de la base courante (Pas de base chargée)"}},
   };
   for (const TCas& c : LCas) {
@@ -287,7 +305,8 @@ TEST_F(AdminServeurPublication, UnServiceInstalleChargeToujoursLaBaseAuDemarrage
         ADD_FAILURE() << "accepté";
       } catch (const EExceptionGestionPublication& e) {
         EXPECT_EQ(e.Message(),
-                  u"Serveur KIV étant associé à un service Windows, le chargement automatique de la base est "
+                  u"Serveur KIV étant associé à un service Windows, le chargement automatique de "
+                  u"la base est "
                   u"obligatoire.");
       }
       EXPECT_TRUE(BaseDemarrage->Chargement);
@@ -367,7 +386,8 @@ TEST_F(AuxSWPublicationServeur, UneDeconnexionJournaliseEtUnEchecJournaliseRemon
   ASSERT_EQ(Serveur->Deconnectes.size(), 1u);
   EXPECT_EQ(Serveur->Deconnectes[0].first, 12);
   EXPECT_EQ(Serveur->Deconnectes[0].second, MDA_DeconnexionParAdministrateur);
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Déconnexion de l'utilisateur Dupont"});
+  EXPECT_EQ(Journal->Evenements,
+            std::vector<UString>{u"HIST/0/Déconnexion de l'utilisateur Dupont"});
 
   Journal->Evenements.clear();
   Serveur->Erreur = [] { throw EListError(u"connexion inconnue"); };
@@ -388,11 +408,13 @@ TEST(AuxSWPublicationServeurSeul, SansAdministrationEnregistreeLAppelEchoue) {
 namespace tessaron {
 namespace admin_serveur_publication_test {
 
-class TServiceServeurDonneesEssai : public TServiceInvocable, public virtual IServiceServeurDonnees {
+class TServiceServeurDonneesEssai : public TServiceInvocable,
+                                    public virtual IServiceServeurDonnees {
  public:
   TS_CLASSE(TServiceServeurDonneesEssai, TServiceInvocable)
   TS_INTERFACES(IServiceServeurDonnees)
-  explicit TServiceServeurDonneesEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  explicit TServiceServeurDonneesEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
   void Creer(const UString&, uint32_t& ANumeroCree) override { ANumeroCree = 0; }
   void ModifierNomSysteme(uint32_t, const UString&) override {}
   void ModifierNomPublie(uint32_t, const UString&) override {}
@@ -410,8 +432,8 @@ class TServiceServeurDonneesEssai : public TServiceInvocable, public virtual ISe
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceServeurDonnees>(), false,
-                                                           KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceServeurDonnees>(), false, KTousTypesDeClient));
   }
 };
 
@@ -426,7 +448,8 @@ TEST(ServiceServeurDonneesDeLaBase, AbsentSansListeOuSansService) {
   TSetupBaseXi::SetListeProxies(b, &LListe);
   EXPECT_EQ(GetServiceServeurDonnees(b), nullptr);
   auto LService = Nouveau<TServiceServeurDonneesEssai>(&LListe);
-  EXPECT_EQ(GetServiceServeurDonnees(b).get(), static_cast<IServiceServeurDonnees*>(LService.get()));
+  EXPECT_EQ(GetServiceServeurDonnees(b).get(),
+            static_cast<IServiceServeurDonnees*>(LService.get()));
   TSetupBaseXi::SetListeProxies(b, nullptr);
   b->Detruire();
 }

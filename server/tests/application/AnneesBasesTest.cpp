@@ -14,18 +14,18 @@
 #include <sstream>
 #include <string>
 
+#include "essais/CanalDroitsEssai.h"
+#include "essais/InterlocuteurBoucle.h"
 #include "foundation/noyau/Format.h"
 #include "foundation/noyau/FormatDate.h"
 #include "foundation/noyau/SystemeFichiers.h"
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/CryptographieMS.h"
 #include "foundation/systeme/CvFile.h"
-#include "school/archives/ExtracteurArchive.h"
-#include "school/base/tests/BaseScoEssai.h"
-#include "essais/CanalDroitsEssai.h"
-#include "essais/InterlocuteurBoucle.h"
 #include "invocation/NetInvocateurService.h"
 #include "invocation/ProxyGeneriqueServiceInvocable.h"
+#include "school/archives/ExtracteurArchive.h"
+#include "school/base/tests/BaseScoEssai.h"
 #include "school/files/GestionBaseDemarrageServeur.h"
 #include "server/GestionBasesAnneesPrecedentes.h"
 #include "server/ImplServiceBasesAnneesPrecedentes.h"
@@ -37,7 +37,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-UString U8(const fs::path& p) { return DepuisUtf8(p.string()); }
+UString U8(const fs::path& p) {
+  return DepuisUtf8(p.string());
+}
 
 std::string Lire(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -51,8 +53,12 @@ void Ecrire(const fs::path& p, const std::string& AContenu) {
   std::ofstream(p, std::ios::binary) << AContenu;
 }
 
-std::vector<uint8_t> Octets(const std::string& s) { return {s.begin(), s.end()}; }
-std::string Texte(const std::vector<uint8_t>& o) { return {o.begin(), o.end()}; }
+std::vector<uint8_t> Octets(const std::string& s) {
+  return {s.begin(), s.end()};
+}
+std::string Texte(const std::vector<uint8_t>& o) {
+  return {o.begin(), o.end()};
+}
 
 // The folders of the server by key; the others answer empty.
 class TRepertoiresAb : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
@@ -69,8 +75,12 @@ class TRepertoiresAb : public TObjetInterfacable, public virtual IGestionnaireRe
   }
   void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
   void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
   void ChargerRepertoires() override {}
 };
@@ -108,7 +118,8 @@ class TEmplacementBaseAb : public TEmplacementAArchiver_FluxMemoire {
   TEmplacementBaseAb(TStream* AFlux, UString AEntree)
       : TEmplacementAArchiver_FluxMemoire(u"Base", AFlux, AEntree), FEntree(AEntree) {}
   void AjouterAuDescriptif(TElementDescriptif& AParent) override {
-    AParent.AjouterElement(u"Base").SetAttribut(u"Emplacement", FEntree.substr(0, FEntree.rfind(u'.')));
+    AParent.AjouterElement(u"Base").SetAttribut(u"Emplacement",
+                                                FEntree.substr(0, FEntree.rfind(u'.')));
   }
 
  private:
@@ -131,7 +142,8 @@ class AnneesBases : public ::testing::Test {
     return Nouveau<TGestionBasePreparationAnneeSuivante>(Repertoires, [this] { return Heure; });
   }
   IPtr<TGestionBasesAnneesPrecedentes> Annees(TypeVersion AVersion = {24, 1, 0}) {
-    return Nouveau<TGestionBasesAnneesPrecedentes>(AVersion, Lecteur, Preparation(), Repertoires, U8(Dossier));
+    return Nouveau<TGestionBasesAnneesPrecedentes>(AVersion, Lecteur, Preparation(), Repertoires,
+                                                   U8(Dossier));
   }
   // A preparation file of AAnnee whose base entry is the school-life
   // product's (".qrv") holding ABase.
@@ -144,7 +156,9 @@ class AnneesBases : public ::testing::Test {
     c.LancerConstruction(U8(Dossier / "prep" / Format8(AAnnee) / "PreparationAS.zip"));
   }
   static std::string Format8(int a) { return std::to_string(a) + "-" + std::to_string(a + 1); }
-  fs::path Bap(const UString& AIdent) const { return Dossier / "annees" / (VersUtf8(AIdent) + ".bap"); }
+  fs::path Bap(const UString& AIdent) const {
+    return Dossier / "annees" / (VersUtf8(AIdent) + ".bap");
+  }
   static std::string BaseDe(const fs::path& ABap) {
     TMemoryStream m;
     TExtracteurArchiveAnneePrecedente::ExtraitFluxBase(U8(ABap), m);
@@ -176,7 +190,8 @@ TEST_F(AnneesBases, SansDossierDePreparationLaConfigurationEstErronee) {
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     Repertoires->Dossiers[u"PREPARATIONANNEESUIVANTE"] = c.Dossier;
-    auto p = Nouveau<TGestionBasePreparationAnneeSuivante>(c.AvecGestionnaire ? Repertoires : nullptr);
+    auto p =
+        Nouveau<TGestionBasePreparationAnneeSuivante>(c.AvecGestionnaire ? Repertoires : nullptr);
     try {
       p->FabriquerPreparation(nullptr, 2013, true);
       ADD_FAILURE();
@@ -219,7 +234,8 @@ TEST_F(AnneesBases, LeFichierDUneAnneeEtSonRemplacement) {
   // Replacing: the first is kept under the time of the move.
   Ecrire(LBase, "base de 2013, deuxième");
   p->FabriquerPreparation(&c, 2013, true);
-  const fs::path LSauvegarde = Dossier / "prep" / "2013-2014" / "SauvegardeAS" / "2014_06_30_14_30.zip";
+  const fs::path LSauvegarde =
+      Dossier / "prep" / "2013-2014" / "SauvegardeAS" / "2014_06_30_14_30.zip";
   EXPECT_EQ(Lire(LSauvegarde), LPremier);
   const std::string LDeuxieme = Lire(LFichier);
   EXPECT_NE(LDeuxieme, LPremier);
@@ -228,16 +244,19 @@ TEST_F(AnneesBases, LeFichierDUneAnneeEtSonRemplacement) {
   Heure = Heure + 20.0 / 86400;
   p->FabriquerPreparation(&c, 2013, true);
   EXPECT_EQ(Lire(LSauvegarde), LDeuxieme);
-  EXPECT_EQ(std::distance(fs::directory_iterator(LSauvegarde.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(
+      std::distance(fs::directory_iterator(LSauvegarde.parent_path()), fs::directory_iterator()),
+      1);
 }
 
 TEST_F(AnneesBases, LArchiveDePreparationTientSesSeptEmplacements) {
   TBaseScoEssai Sco;
   TConstructeurArchivePreparationAnneeSuivante c(&*Sco, u"/x/Lycee.kiv");
   std::vector<UString> LNoeuds;
-  for (size_t i = 0; i < c.NombreEmplacements(); ++i) LNoeuds.push_back(c.Emplacement(i).GetNomNoeud());
-  EXPECT_EQ(LNoeuds, (std::vector<UString>{u"Base", u"Courriers", u"InternetCategorie", u"Profils", u"QCM",
-                                           u"DocJointEleve", u"Photos"}));
+  for (size_t i = 0; i < c.NombreEmplacements(); ++i)
+    LNoeuds.push_back(c.Emplacement(i).GetNomNoeud());
+  EXPECT_EQ(LNoeuds, (std::vector<UString>{u"Base", u"Courriers", u"InternetCategorie", u"Profils",
+                                           u"QCM", u"DocJointEleve", u"Photos"}));
 }
 
 // --- The previous years' bases.
@@ -250,7 +269,8 @@ TEST_F(AnneesBases, UnNomDejaPrisEstRefuseQuelleQueSoitSaCasse) {
       g->AjouterBase(n, u"Autre.kiv", ContenuBap("c"), false, 0, 0);
       ADD_FAILURE() << VersUtf8(n);
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), Format(u"Une base d'année précédente existe déjà avec ce nom (%s)", {UString(n)}));
+      EXPECT_EQ(e.Message(),
+                Format(u"Une base d'année précédente existe déjà avec ce nom (%s)", {UString(n)}));
     }
   }
   EXPECT_EQ(g->GetListeBases().size(), 1u);
@@ -261,9 +281,11 @@ TEST_F(AnneesBases, LaListeSeRelitAvecLesEmpreintesEtSansLesBasesDisparues) {
   UString LGarde, LPerdue;
   {
     auto g = Annees();
-    g->AjouterBase(u"2012/2013", u"Vie.qrv", LContenu, true, EncoderDate(2013, 7, 5), EncoderDate(2012, 9, 3));
+    g->AjouterBase(u"2012/2013", u"Vie.qrv", LContenu, true, EncoderDate(2013, 7, 5),
+                   EncoderDate(2012, 9, 3));
     g->AjouterBase(u"Perdue", u"P.kiv", ContenuBap("perdue"), false, 0, 0);
-    for (const auto& b : g->GetListeBases()) (b.Nom == u"Perdue" ? LPerdue : LGarde) = b.Identifiant;
+    for (const auto& b : g->GetListeBases())
+      (b.Nom == u"Perdue" ? LPerdue : LGarde) = b.Identifiant;
   }
   fs::remove(Bap(LPerdue));
   const std::string LXml = Lire(Dossier / "annees" / "BasesAnneesPrecedentes.xml");
@@ -284,14 +306,16 @@ TEST_F(AnneesBases, LaListeSeRelitAvecLesEmpreintesEtSansLesBasesDisparues) {
   EXPECT_EQ((std::vector<uint32_t>{b.NoVersion, b.NoSousVersion, b.NoRelease}),
             (std::vector<uint32_t>{24, 1, 0}));
   EXPECT_TRUE(b.BasePreparationAnneeSuivante);
-  EXPECT_EQ(Lire(Dossier / "annees" / "BasesAnneesPrecedentes.xml").find(VersUtf8(LPerdue)), std::string::npos);
+  EXPECT_EQ(Lire(Dossier / "annees" / "BasesAnneesPrecedentes.xml").find(VersUtf8(LPerdue)),
+            std::string::npos);
 }
 
 TEST_F(AnneesBases, UneDateIlisibleDonneZeroEtNEstPasReecrite) {
   UString LIdent;
   {
     auto g = Annees();
-    g->AjouterBase(u"A", u"A.kiv", ContenuBap("a"), false, EncoderDate(2013, 7, 5), EncoderDate(2012, 9, 3));
+    g->AjouterBase(u"A", u"A.kiv", ContenuBap("a"), false, EncoderDate(2013, 7, 5),
+                   EncoderDate(2012, 9, 3));
     LIdent = g->GetListeBases()[0].Identifiant;
   }
   const fs::path x = Dossier / "annees" / "BasesAnneesPrecedentes.xml";
@@ -525,10 +549,11 @@ TEST_F(AnneesBases, DeclarerSansFichierOuSansGestionnaire) {
     g->DeclarerBasePreparationAnneeSuivante(2015, false);
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Fichier inexistant " + U8(Dossier / "prep" / "2015-2016" / "PreparationAS.zip"));
+    EXPECT_EQ(e.Message(),
+              u"Fichier inexistant " + U8(Dossier / "prep" / "2015-2016" / "PreparationAS.zip"));
   }
-  auto h = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, Lecteur, nullptr, Repertoires,
-                                                  U8(Dossier));
+  auto h = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, Lecteur, nullptr,
+                                                   Repertoires, U8(Dossier));
   try {
     h->DeclarerBasePreparationAnneeSuivante(2015, false);
     ADD_FAILURE();
@@ -554,7 +579,8 @@ TEST_F(AnneesBases, LesEmpreintesSontCalculeesUneFoisParEtatDeFichier) {
   UString i;
   {
     auto g = Annees();
-    for (const char16_t* n : {u"A", u"B", u"C"}) g->AjouterBase(n, u"x.kiv", ContenuBap(VersUtf8(n)), false, 0, 0);
+    for (const char16_t* n : {u"A", u"B", u"C"})
+      g->AjouterBase(n, u"x.kiv", ContenuBap(VersUtf8(n)), false, 0, 0);
   }
   auto g = Annees();
   EXPECT_EQ(g->NombreCalculsEmpreinte(), 3);
@@ -575,18 +601,21 @@ TEST_F(AnneesBases, LesEmpreintesSontCalculeesUneFoisParEtatDeFichier) {
 // administrator deletes, and a refused deletion deletes nothing.
 TEST_F(AnneesBases, LeServiceDistant) {
   auto g = Annees();
-  g->AjouterBase(u"A", u"A.kiv", ContenuBap("a"), false, EncoderDate(2013, 7, 5), EncoderDate(2012, 9, 3));
+  g->AjouterBase(u"A", u"A.kiv", ContenuBap("a"), false, EncoderDate(2013, 7, 5),
+                 EncoderDate(2012, 9, 3));
   const UString i = g->GetListeBases()[0].Identifiant;
   auto Serveur = Nouveau<TInterlocuteurBoucle>(0);
   auto Client = Nouveau<TInterlocuteurBoucle>(1);
   Serveur->Relier(Client.get());
   Client->Relier(Serveur.get());
-  auto Canal = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"AdministrateurOuSuperviseur"});
+  auto Canal =
+      Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"AdministrateurOuSuperviseur"});
   Serveur->SetAutorisationInvocation(Canal);
   CreerServiceBasesAnneesPrecedentes(Serveur->GetListeProxies(), g);
-  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceBasesAnneesPrecedentes>(),
-                                                         false, KTousTypesDeClient);
-  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceBasesAnneesPrecedentes>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   IPtr<IServiceBasesAnneesPrecedentes> s = As<IServiceBasesAnneesPrecedentes>(LProxy);
 
   const auto l = s->RecupererListe();

@@ -22,7 +22,6 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/DossiersConnus.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
-#include "foundation/systeme/I_FournisseurLogStatistiques.h"
 #include "foundation/systeme/MagasinCles.h"
 #include "foundation/systeme/Registre.h"
 #include "invocation/GestionUtilisateurConnecte.h"
@@ -408,9 +407,9 @@ TEST_F(ApplicationServeur, PhasesEnregistrementsEtSuppressionsDansLOrdre) {
   const std::vector<TGUID> LInventaire = Serveur->Inventaire();
   Serveur->Finaliser();
   // Removal: the product's extensions first, then the fixed order.
-  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID, IDroitsRestaurationArchive::IID,
-                                    IModeCommit::IID, IContexteArchivesServeur::IID,
-                                    IExtracteursArchivesBase::IID};
+  const std::vector<TGUID> LProduit{IGestionExploitationArchive::IID,
+                                    IDroitsRestaurationArchive::IID, IModeCommit::IID,
+                                    IContexteArchivesServeur::IID, IExtracteursArchivesBase::IID};
   std::vector<TGUID> LAttendu = LProduit;
   const auto& LOrdre = TRiruzuzeridErizediRaz::OrdreSuppression();
   for (const TGUID& g : LOrdre)
@@ -464,9 +463,11 @@ TEST_F(ApplicationServeur, EtapeAjouteeEnregistreeEtRetiree) {
 // file a month.
 TEST_F(ApplicationServeur, JournauxDuDossierDeDonnees) {
   Serveur->Initialiser();
-  const std::string LDonnees = "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
+  const std::string LDonnees =
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/";
   GetAdminJournalEvenement()->AjouterEvenement(u"HIST", 2, u"ligne 1\nligne 2\tfin");
-  EXPECT_EQ(JournalAdmin(LDonnees), "HIST\t0\tRedémarrage du serveur\nHIST\t2\tligne 1\nligne 2\tfin\n");
+  EXPECT_EQ(JournalAdmin(LDonnees),
+            "HIST\t0\tRedémarrage du serveur\nHIST\t2\tligne 1\nligne 2\tfin\n");
   const UString x = GetAdminJournalEvenement()->GetJournalXML({u"HIST"}, 0);
   EXPECT_NE(x.find(u"<MESSAGE>Redémarrage du serveur</MESSAGE>"), UString::npos) << VersUtf8(x);
   // Before Demarrer's steps 2 and 3, no journal takes the event.
@@ -482,7 +483,8 @@ TEST_F(ApplicationServeur, JournauxDuDossierDeDonnees) {
   if (IPtr<IJournalException> e = GetExtensionTypee<IJournalException>())
     e->EcrireMessage(u"Contexte", u"message");
   ASSERT_TRUE(Existe(LDonnees + "Journaux/JournalExceptions"));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Chemin(LDonnees + "Journaux/JournalExceptions")),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(
+                              Chemin(LDonnees + "Journaux/JournalExceptions")),
                           std::filesystem::directory_iterator()),
             1);
   Serveur->Arreter();
@@ -504,7 +506,8 @@ TEST_F(ApplicationServeur, NotifieurRegistreAntivirusEtListesDeServices) {
   Serveur->Demarrer();
   OptionsCommunProduits() = LOptions;
   const std::string e = Lire(
-      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 (2013)/FR/Serveurs/Lycee-1/JournalEvenements/Journal.log");
+      "donnees/Corvalis/KIV/SERVEUR/VERSION 24-0 "
+      "(2013)/FR/Serveurs/Lycee-1/JournalEvenements/Journal.log");
   EXPECT_NE(e.find("Sécurité"), std::string::npos) << e;
   EXPECT_NE(e.find("(autoriser_motdepasseadminvide)"), std::string::npos) << e;
   IPtr<IStockageParametresSse> LSse = GetStockageParametresSse();
@@ -681,7 +684,8 @@ TEST_F(ApplicationServeur, MessagesAuSuperviseurApresRedemarrage) {
     TPublisher LPublisher;
     c->AbonnerEvenements(&LPublisher);
     UString LArgument = u"05:00";
-    const UString LChemin[] = {KEvenementEtatApplication, NomEvenementEtatApplication(ECA_EchecSauvegarde)};
+    const UString LChemin[] = {KEvenementEtatApplication,
+                               NomEvenementEtatApplication(ECA_EchecSauvegarde)};
     LPublisher.Notifier(std::span<const UString>(LChemin), &LArgument);
     c->DesabonnerEvenements(&LPublisher);
     s->Arreter();
@@ -696,16 +700,17 @@ TEST_F(ApplicationServeur, MessagesAuSuperviseurApresRedemarrage) {
   ASSERT_TRUE(c);
   TXiUtilisateur* t = GetTableUtilisateurs();
   ASSERT_TRUE(t && t->TrouverArticle(t->NumeroSuperviseur()));
-  IPtr<TListeMessagesParDestinataire> m =
-      c->GetMessages({u"APPLICATIF", LNomBase}, 0, t->TrouverArticle(t->NumeroSuperviseur())->Ident);
+  IPtr<TListeMessagesParDestinataire> m = c->GetMessages(
+      {u"APPLICATIF", LNomBase}, 0, t->TrouverArticle(t->NumeroSuperviseur())->Ident);
   s->Arreter();
   s->Finaliser();
   ASSERT_TRUE(m);
   std::vector<UString> LTextes;
   for (const IPtr<IResultat>& r : m->Messages()) LTextes.push_back(r->GetMessage());
-  EXPECT_EQ(LTextes, (std::vector<UString>{
-                         u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.",
-                         u"Echec de la sauvegarde de 05:00"}));
+  EXPECT_EQ(LTextes,
+            (std::vector<UString>{
+                u"Suite à une erreur, vos utilisateurs administratifs ont dû être supprimés.",
+                u"Echec de la sauvegarde de 05:00"}));
 }
 
 // The folders manager is loaded before the backup model: the folder the
@@ -840,10 +845,11 @@ TEST_F(ApplicationServeur, BaseDeDemarrage) {
   Serveur->Appels.clear();
   Serveur->GererChargementBaseAuDemarrage();
   EXPECT_EQ(Serveur->Appels, std::vector<std::string>{"silencieux"});
-  EXPECT_EQ(LJournal->Evenements,
-            (std::vector<UString>{u"HIST/0/Aucune base à ouvrir au démarrage",
-                                  u"HIST/0/Le serveur reste lancé sans servir de base ; il "
-                                  u"s'administre sur ce poste par TessaronConsole (identifiant )"}));
+  EXPECT_EQ(
+      LJournal->Evenements,
+      (std::vector<UString>{u"HIST/0/Aucune base à ouvrir au démarrage",
+                            u"HIST/0/Le serveur reste lancé sans servir de base ; il "
+                            u"s'administre sur ce poste par TessaronConsole (identifiant )"}));
   EXPECT_TRUE(LJournaux->Evenements.empty());
 }
 
@@ -1134,7 +1140,8 @@ class TConsoleHttpEssai : public IConsoleAdministrationHttp {
  public:
   explicit TConsoleHttpEssai(std::vector<std::string>& AAppels) : FAppels(AAppels) {}
   ~TConsoleHttpEssai() override {
-    FAppels.push_back(std::string("libérée, journal ") + (GetAdminJournalEvenement() ? "présent" : "absent"));
+    FAppels.push_back(std::string("libérée, journal ") +
+                      (GetAdminJournalEvenement() ? "présent" : "absent"));
   }
   void Start(bool aRpcLitteral, const UString& aPortDefaut) override {
     FAppels.push_back("Start " + std::to_string(aRpcLitteral) + " " + VersUtf8(aPortDefaut));
@@ -1159,7 +1166,8 @@ TEST_F(ApplicationServeur, ConsoleHttpCreeeAuDemarrageLibereeEnPremier) {
   EXPECT_EQ(LAppels, std::vector<std::string>{"Start 0 80"});
   EXPECT_EQ(LRecus.FichierDeclaration, u"DeclarationAdministration\\main.xml");
   EXPECT_EQ(LRecus.NomDeclaration, u"AdministrationServeur");
-  EXPECT_TRUE(LRecus.DossierDeclaration.ends_with(u"../../")) << VersUtf8(LRecus.DossierDeclaration);
+  EXPECT_TRUE(LRecus.DossierDeclaration.ends_with(u"../../"))
+      << VersUtf8(LRecus.DossierDeclaration);
   EXPECT_EQ(LRecus.NomRessourceWsdl, u"WsdlAdminServeurSco");
   EXPECT_EQ(LRecus.NomWsdl, u"AdminServeurSco.wsdl");
   EXPECT_EQ(LRecus.FournisseursLog.get(), GetListeFournisseurLogStatistiques().get());

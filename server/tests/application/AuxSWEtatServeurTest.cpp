@@ -3,9 +3,8 @@
 // with its user and exclusive mode, a UDP presence client, the server's
 // state without base, the version record, and the errors of a missing
 // network server or exclusive-mode state.
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include "foundation/serialisation/InformationApplication.h"
 #include "network/CommunicationUdp.h"
@@ -95,7 +94,8 @@ class EtatServeur : public CvServeurEssai {
   EtatServeur() {
     auto c = std::make_unique<essai::TCoucheSocketEssai>();
     Couche = c.get();
-    Serveur = Nouveau<TCvServeurEtatEssai>(&BlackListage, std::move(c), std::make_unique<TTransportUdpCv>());
+    Serveur = Nouveau<TCvServeurEtatEssai>(&BlackListage, std::move(c),
+                                           std::make_unique<TTransportUdpCv>());
     Cv = IPtr<TCvServeur>(Serveur.get());
     Cv->SetBaseUtilisateurs(Base);
     Cv->SetPortTcp(u"55201");
@@ -186,7 +186,8 @@ TEST_F(EtatServeur, ClientsTcpPuisUdp) {
   EXPECT_EQ(p.AdresseIp, 0x0A000099u);
   EXPECT_EQ(p.PortTcp, 49500);
   EXPECT_EQ(p.Information, u"-");
-  EXPECT_TRUE(p.CodeUtilisateur.empty() && p.CodeUtilisateurEtendu.empty() && p.NomUtilisateur.empty());
+  EXPECT_TRUE(p.CodeUtilisateur.empty() && p.CodeUtilisateurEtendu.empty() &&
+              p.NomUtilisateur.empty());
   EXPECT_EQ(p.Statut, SCC_DemandeInvite);
   EXPECT_EQ(p.Genre, GC_Client);
   EXPECT_FALSE(p.ModeExclusif);
@@ -229,8 +230,10 @@ TEST(EtatServeurVersion, QuatreNombresEtMillesime) {
     i->Version = v;
     TInscriptionExtensions LInscription(IInformationApplication::IID, i);
     const TInfosVersion LVersion = Nouveau<TAuxSWEtatServeur>()->GetInfosVersion();
-    EXPECT_EQ(TypeVersion({static_cast<uint8_t>(LVersion.NoVersion), static_cast<uint8_t>(LVersion.NoSousVersion),
-                           static_cast<uint8_t>(LVersion.NoRelease), static_cast<uint8_t>(LVersion.NoSousRelease)}),
+    EXPECT_EQ(TypeVersion({static_cast<uint8_t>(LVersion.NoVersion),
+                           static_cast<uint8_t>(LVersion.NoSousVersion),
+                           static_cast<uint8_t>(LVersion.NoRelease),
+                           static_cast<uint8_t>(LVersion.NoSousRelease)}),
               r);
     EXPECT_EQ(LVersion.Millesime, u"2026");
   }

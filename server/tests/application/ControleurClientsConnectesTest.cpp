@@ -27,7 +27,8 @@ class TServeurEssai : public essai::TServeurNeutreEssai {
   void GetNbConnectesParGenre(TypeNbConnectesParGenre& ANb) override { ANb = Nb; }
   // What the network server does before each deactivation.
   void QueryDesactivation(TypeContexteDesactivation& AContexte) {
-    IPtr<IInterface> i = Gestionnaire.GetInvocateurMultiple(InfoType<TEvenementQueryDesactivation>());
+    IPtr<IInterface> i =
+        Gestionnaire.GetInvocateurMultiple(InfoType<TEvenementQueryDesactivation>());
     dynamic_cast<IInvocateurMultiple<TEvenementQueryDesactivation::TypeBase>*>(i.get())
         ->GetInvocateur()(AContexte);
   }
@@ -72,8 +73,8 @@ TEST(ControleurClientsConnectes, LeMessageDitQuiEstConnecte) {
     UString Attendu;
   } LCas[] = {
       {"un utilisateur et une publication", Nb({{KModification, 1}, {KServeurHttp, 1}}),
-       u"Un utilisateur est connecté.\r\nLa base est publiée sur Internet avec " + LWeb +
-           u".\r\n" + LQuestion},
+       u"Un utilisateur est connecté.\r\nLa base est publiée sur Internet avec " + LWeb + u".\r\n" +
+           LQuestion},
       {"trois relais", Nb({{KRelais, 3}}), u"3 " + LRelais + u" sont connectés.\r\n" + LQuestion},
       {"utilisateurs de plusieurs sortes", Nb({{KConsultation, 2}, {KSPR, 1}, {KServeurHttp, 2}}),
        u"3 utilisateurs sont connectés.\r\n2 " + LWeb + u" sont connectés.\r\n" + LQuestion},
@@ -119,9 +120,10 @@ TEST_F(Controleur, SeulsUtilisateursPublicationsEtRelaisArretentLaDesactivation)
 // answer is yes: the stop goes on without the check.
 TEST_F(Controleur, LesDeuxReponsesALaQuestion) {
   auto LJournal = Nouveau<essai::TJournalEssai>();
-  TInscriptionExtensions LPile(IPileGestionMessageSimple::IID,
-                               Nouveau<TPileGestionMessageSimple>(Nouveau<TGestionMessageJournalAdmin>(
-                                   IPtr<IAdminJournalEvenement>(LJournal), true)));
+  TInscriptionExtensions LPile(
+      IPileGestionMessageSimple::IID,
+      Nouveau<TPileGestionMessageSimple>(
+          Nouveau<TGestionMessageJournalAdmin>(IPtr<IAdminJournalEvenement>(LJournal), true)));
   Serveur->Nb = Nb({{KModification, 1}});
   auto LControle = Nouveau<TControleEssai>(*Serveur);
   TypeContexteDesactivation c;

@@ -9,15 +9,20 @@ namespace cv_memory_test {
 
 TEST(TMemory, GroupesDeTroisChiffres) {
   const std::pair<int64_t, const char16_t*> LCas[] = {
-      {0, u"0"},       {999, u"999"},           {1000, u"1 000"},
-      {1000000, u"1 000 000"}, {12345678, u"12 345 678"}, {-1234, u"-1 234"},
+      {0, u"0"},
+      {999, u"999"},
+      {1000, u"1 000"},
+      {1000000, u"1 000 000"},
+      {12345678, u"12 345 678"},
+      {-1234, u"-1 234"},
   };
   for (const auto& [v, t] : LCas) EXPECT_EQ(TMemory::GrouperMilliers(v), t) << v;
 }
 
 TEST(TMemory, SeulesLesLignesPriveesBienFormeesComptent) {
   const std::pair<const char*, int64_t> LCas[] = {
-      {"Rss:  900 kB\nPrivate_Clean:  100 kB\nPrivate_Dirty:  24 kB\nShared_Clean: 5 kB\n", 124 * 1024},
+      {"Rss:  900 kB\nPrivate_Clean:  100 kB\nPrivate_Dirty:  24 kB\nShared_Clean: 5 kB\n",
+       124 * 1024},
       {"Private_Clean: 1 kB\r\nPrivate_Dirty: 2 kB\r\n", 3 * 1024},
       {"Private_Clean: abc kB\nPrivate_Dirty: 2 kB\n", 2 * 1024},
       {"Private_Clean: 7\nPrivate_Dirty: -3 kB\nPrivate_Dirty:\n", 0},
@@ -28,7 +33,8 @@ TEST(TMemory, SeulesLesLignesPriveesBienFormeesComptent) {
 }
 
 TEST(TMemory, AuDelaDeDeuxGioLaTailleResteJuste) {
-  TMemory::SetLecteurSmaps([] { return std::string("Private_Clean: 1048576 kB\nPrivate_Dirty: 2097152 kB\n"); });
+  TMemory::SetLecteurSmaps(
+      [] { return std::string("Private_Clean: 1048576 kB\nPrivate_Dirty: 2097152 kB\n"); });
   EXPECT_EQ(TMemory::ProcessMemory(), int64_t{3} << 30);
   UString t;
   TMemory::StrProcessMemory(t);

@@ -97,7 +97,8 @@ class EtapesServeurPreparees : public ::testing::Test {
   // The index of the first step of the data of APhase named ANom.
   static size_t Rang(TypePhase APhase, UStringView ANom) {
     const std::vector<const TypeDefinition*> d = DefinitionsDe(APhase);
-    auto it = std::find_if(d.begin(), d.end(), [&](const TypeDefinition* e) { return e->Nom == ANom; });
+    auto it =
+        std::find_if(d.begin(), d.end(), [&](const TypeDefinition* e) { return e->Nom == ANom; });
     return static_cast<size_t>(it - d.begin());
   }
 

@@ -20,9 +20,9 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/XMLUtils.h"
+#include "invocation/GestionUtilisateurConnecte.h"
 #include "network/ClientProtocole.h"
 #include "network/CvServeur.h"
-#include "invocation/GestionUtilisateurConnecte.h"
 #include "school/files/ListeNetBases.h"
 #include "school/tasks/ExploitationArchiveServeur.h"
 #include "server/AdminServeurPublication.h"
@@ -45,7 +45,9 @@ class TServeurEtatEssai : public TApplicationServeurKiV {
   ~TServeurEtatEssai() override = default;
 };
 
-uint16_t PortLibreEtat(int AType) { return essai::PortBoucleLibre(AType); }
+uint16_t PortLibreEtat(int AType) {
+  return essai::PortBoucleLibre(AType);
+}
 
 class EtatServeurReel : public essai::DossierEssai {
  protected:
@@ -60,9 +62,11 @@ class EtatServeurReel : public essai::DossierEssai {
     PortTcp = PortLibreEtat(SOCK_STREAM);
     Ecrire(std::string(KDossier) + "config.xcfg",
            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><ParametresConnexionServeur "
-           "VERSION=\"1\"><PortTCP>" + std::to_string(PortTcp) + "</PortTCP><PortUDP>" +
+           "VERSION=\"1\"><PortTCP>" +
+               std::to_string(PortTcp) + "</PortTCP><PortUDP>" +
                std::to_string(PortLibreEtat(SOCK_DGRAM)) +
-               "</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur></ROOT>\n");
+               "</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur></"
+               "ROOT>\n");
     Serveur = Nouveau<TServeurEtatEssai>();
     Serveur->Initialiser();
     Serveur->Demarrer();
@@ -77,7 +81,9 @@ class EtatServeurReel : public essai::DossierEssai {
     TServicesApplication::Finaliser();
     essai::DossierEssai::TearDown();
   }
-  std::string JournalAdmin() const { return Lire(std::string(KDossier) + "JournauxAdmin/JournalAdmin.xml"); }
+  std::string JournalAdmin() const {
+    return Lire(std::string(KDossier) + "JournauxAdmin/JournalAdmin.xml");
+  }
   size_t Occurrences(const std::string& ATexte) const {
     const std::string j = JournalAdmin();
     size_t n = 0;
@@ -121,7 +127,8 @@ TEST_F(EtatServeurReel, EtatClientsEtRapportDuServeurEnService) {
   EXPECT_EQ(t[0].Genre, GC_Client);
 
   const UString x = Rapport(false);
-  EXPECT_NE(x.find(u"<NOMBASECOMPLET>" + NomCompletFichierBaseDeRang(0) + u"</NOMBASECOMPLET>"
+  EXPECT_NE(x.find(u"<NOMBASECOMPLET>" + NomCompletFichierBaseDeRang(0) +
+                   u"</NOMBASECOMPLET>"
                    u"<BASECHARGEE>true</BASECHARGEE><BASEENSERVICE>true</BASEENSERVICE>"),
             UString::npos)
       << VersUtf8(x);
@@ -145,7 +152,8 @@ TEST_F(EtatServeurReel, EntreeEtSortieDeServiceParLAdaptateur) {
   const uint32_t LDS = Serveur->ServeurReseau()->GetServeurDonneesCourant();
   ASSERT_NE(LDS, 0u);
   ASSERT_EQ(b->ServeursDonnees()->GetServeurDonneesUnique(), LDS);
-  essai::CreerUtilisateurEssai(b, LDS, u"lea", u"Modif-123", essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
+  essai::CreerUtilisateurEssai(b, LDS, u"lea", u"Modif-123",
+                               essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
   TClientProtocole LClient(TClientProtocole::ConnecterTcp(u"127.0.0.1", PortTcp, true));
   LClient.EnvoyerHost(GP_Client, u"poste-lea");
   ASSERT_NO_THROW(LClient.Ouvrir(u"lea", u"Modif-123", LDS));
@@ -178,8 +186,8 @@ TEST_F(EtatServeurReel, MotDePasseSPRRefuseDevientLaFauteDeLAdaptateur) {
   ASSERT_TRUE(p);
   p->ArreterMiseEnService(true);
   IPtr<IServeur> LServeur = GetExtensionTypee<IServeur>();
-  auto LAdmin = Nouveau<TAdminServeurPublicationSco>(Serveur->Information(), LServeur, nullptr, nullptr, nullptr,
-                                                     [] { return false; });
+  auto LAdmin = Nouveau<TAdminServeurPublicationSco>(Serveur->Information(), LServeur, nullptr,
+                                                     nullptr, nullptr, [] { return false; });
   const IPtr<IInterface> LDuServeur =
       TSingletonDictionnaireExtensions::GetExtension(IAdministrationGestionPublication::IID);
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdministrationGestionPublication::IID);
@@ -189,7 +197,8 @@ TEST_F(EtatServeurReel, MotDePasseSPRRefuseDevientLaFauteDeLAdaptateur) {
     EXPECT_FALSE(Serveur->ServeurReseau()->EstActif());
   }
   LAdmin = nullptr;
-  TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionPublication::IID, LDuServeur);
+  TSingletonDictionnaireExtensions::AjouterExtension(IAdministrationGestionPublication::IID,
+                                                     LDuServeur);
 }
 
 // A restore is the supervisor's or an administrator's: the server serves
@@ -208,8 +217,8 @@ TEST_F(EtatServeurReel, LaRestaurationDUneArchiveSelonLUtilisateurServi) {
 
   TBaseXiUTI* b = GetBaseUtilisateurs();
   const uint32_t LDS = Serveur->ServeurReseau()->GetServeurDonneesCourant();
-  const uint32_t LLea =
-      essai::CreerUtilisateurEssai(b, LDS, u"lea", u"Modif-123", essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
+  const uint32_t LLea = essai::CreerUtilisateurEssai(
+      b, LDS, u"lea", u"Modif-123", essai::CreerGroupeEssai(b, u"Modif", GA_Modif));
   TypeContexteUtilisateurConnecte c;
   u->GetTout(c);
   TypeContexteUtilisateurConnecte LLeaServie = c;

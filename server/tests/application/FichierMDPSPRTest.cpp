@@ -24,8 +24,11 @@ class TInformationMdpspr : public TObjetInterfacable, public virtual IInformatio
   UString GetNomProduit() override { return u"KIV"; }
   UString VersionEnTexte(const TypeVersion&) override { return {}; }
   TypeVersion GetVersion() override { return {24, 0, 5, 17}; }
-  UString GetRepertoire(int32_t AGenre, int32_t AProfondeur, const UString& ASous, uint32_t AOptions) override {
-    return AGenre == 0 && AProfondeur == 1 && ASous.empty() && AOptions == 2 ? UString(u"/commun/KIV_fr/") : UString();
+  UString GetRepertoire(int32_t AGenre, int32_t AProfondeur, const UString& ASous,
+                        uint32_t AOptions) override {
+    return AGenre == 0 && AProfondeur == 1 && ASous.empty() && AOptions == 2
+               ? UString(u"/commun/KIV_fr/")
+               : UString();
   }
 };
 
@@ -46,9 +49,10 @@ class TServeurMdpspr : public essai::TServeurNeutreEssai {
  public:
   TS_CLASSE(TServeurMdpspr, essai::TServeurNeutreEssai)
   void Changement(TypeGenreTableBU ATable, TypeGenreModifBU AGenre) {
-    IPtr<IInterface> i = Gestionnaire.GetInvocateurMultiple(InfoType<TEvenementChangementBaseUtilisateurs>());
-    dynamic_cast<IInvocateurMultiple<TEvenementChangementBaseUtilisateurs::TypeBase>&>(*i).GetInvocateur()(
-        ATable, AGenre, 1);
+    IPtr<IInterface> i =
+        Gestionnaire.GetInvocateurMultiple(InfoType<TEvenementChangementBaseUtilisateurs>());
+    dynamic_cast<IInvocateurMultiple<TEvenementChangementBaseUtilisateurs::TypeBase>&>(*i)
+        .GetInvocateur()(ATable, AGenre, 1);
   }
 };
 
@@ -68,7 +72,8 @@ class FichierMDPSPR : public essai::DossierEssai {
   }
   size_t NombreFichiers(const std::string& ADossier) {
     size_t n = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Chemin(ADossier))) ++n;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Chemin(ADossier)))
+      ++n;
     return n;
   }
 };
@@ -137,9 +142,9 @@ TEST_F(FichierMDPSPR, LeServeurRecritSurModificationDUnUtilisateurSiAdministrabl
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    auto f = Nouveau<TFichierMDPSPRPourServiceNTServeur>(CheminU("commun/mdp"), IPtr<IServeur>(LServeur.get()),
-                                                         IPtr<IGestionParametresServiceWebAdmin>(LWeb.get()),
-                                                         [LBase] { return LBase; });
+    auto f = Nouveau<TFichierMDPSPRPourServiceNTServeur>(
+        CheminU("commun/mdp"), IPtr<IServeur>(LServeur.get()),
+        IPtr<IGestionParametresServiceWebAdmin>(LWeb.get()), [LBase] { return LBase; });
     LWeb->Administrable = c.Administrable;
     LServeur->Changement(c.Table, c.Genre);
     TypeMotDePasseChiffre LLu;

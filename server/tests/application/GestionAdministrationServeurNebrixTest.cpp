@@ -40,7 +40,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class TConsoleServeurEssai : public TObjetInterfacable, public virtual IAbonneInterlocuteurServiceCommunication {
+class TConsoleServeurEssai : public TObjetInterfacable,
+                             public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TConsoleServeurEssai, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
@@ -52,8 +53,9 @@ class TConsoleServeurEssai : public TObjetInterfacable, public virtual IAbonneIn
   void SurDebutAttenteAppelSynchrone(const IPtr<IInterlocuteur>&, int32_t) override {}
   void SurFinAttenteAppelSynchrone(const IPtr<IInterlocuteur>&, int32_t) override {}
   bool Connecter(const UString& ANomTube) {
-    CreerInterlocuteurLocalServiceCommunication(0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
-                                                KTypeDeClientAdministration | KTypeDeClientNotification, Local);
+    CreerInterlocuteurLocalServiceCommunication(
+        0, Nouveau<TPointDAttacheClientTubeNomme>(ANomTube, 0, 0xC0000000u),
+        KTypeDeClientAdministration | KTypeDeClientNotification, Local);
     Local->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(this));
     Local->Demarrer();
     return PomperBoucleJusqua([this] { return Distant != nullptr; }, 20s);
@@ -80,9 +82,9 @@ class GestionAdministrationServeurNebrix : public essai::DossierEssai {
     FTestSystemd = TServiceControlManager::DefinirTestSystemd([] { return false; });
     FServeur.Installer(IPtr<IAdminJournalEvenement>(FJournal));
     FInscriptions.Ajouter(IAdminJournalEvenement::IID, IPtr<IInterface>(FJournal));
-    auto LParametres = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2}, u"Lycee-1",
-                                                                  u"Serveur", CheminU("instance/"), u"",
-                                                                  std::vector<UString>{});
+    auto LParametres = Nouveau<TParametresServicesNTMultiServeur>(
+        u"Tessaron", TypeVersion{5, 2}, u"Lycee-1", u"Serveur", CheminU("instance/"), u"",
+        std::vector<UString>{});
     auto LSettings = Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"));
     TypeObjetsAdministrationServeur o;
     o.Journal = FJournal;
@@ -90,8 +92,8 @@ class GestionAdministrationServeurNebrix : public essai::DossierEssai {
     o.DernieresBases = FServeur.Dernieres;
     o.ProfilsMessagerie = Nouveau<TGestionProfilsMessagerie>(LSettings);
     FGestion = Nouveau<TGestionAdministrationADistanceServeurNebrix>(
-        Nouveau<TInformationApplication>(u"Tessaron", TypeVersion{5, 2}), u"Tessaron", LParametres, LSettings,
-        nullptr, nullptr, nullptr, std::move(o));
+        Nouveau<TInformationApplication>(u"Tessaron", TypeVersion{5, 2}), u"Tessaron", LParametres,
+        LSettings, nullptr, nullptr, nullptr, std::move(o));
     FGestion->Lancer(KLancerActiver);
   }
   void TearDown() override {
@@ -118,7 +120,8 @@ struct TAppelService {
 };
 
 const TAppelService KAppels[] = {
-    {u"TServiceASAuthentification", [](auto& c) { c.template Service<IServiceASAuthentification>()->GetValeurAChiffrer(); }},
+    {u"TServiceASAuthentification",
+     [](auto& c) { c.template Service<IServiceASAuthentification>()->GetValeurAChiffrer(); }},
     {u"TServiceASFichierBase",
      [](auto& c) {
        TypeInfosBaseChargee b;
@@ -134,13 +137,18 @@ const TAppelService KAppels[] = {
        }
      }},
     {u"TServiceASPublicationServeur",
-     [](auto& c) { EXPECT_THROW(c.template Service<IServiceASPublicationServeur>()->SetPortTCP(u"1"), Exception); }},
-    {u"TServiceASSecurite", [](auto& c) { c.template Service<IServiceASSecurite>()->EffacerBlackList(); }},
+     [](auto& c) {
+       EXPECT_THROW(c.template Service<IServiceASPublicationServeur>()->SetPortTCP(u"1"),
+                    Exception);
+     }},
+    {u"TServiceASSecurite",
+     [](auto& c) { c.template Service<IServiceASSecurite>()->EffacerBlackList(); }},
     {u"TServiceASArchivageEtSauvegarde",
      [](auto& c) {
        TypeParametresArchivage a;
        TypeParametresSauvegarde s;
-       EXPECT_THROW(c.template Service<IServiceASArchivageEtSauvegarde>()->GetInfos(a, s), ExceptionNecessiteBaseChargee);
+       EXPECT_THROW(c.template Service<IServiceASArchivageEtSauvegarde>()->GetInfos(a, s),
+                    ExceptionNecessiteBaseChargee);
      }},
     {u"TServiceInfosServeur",
      [](auto& c) {
@@ -150,17 +158,24 @@ const TAppelService KAppels[] = {
        EXPECT_EQ(a + b + r, 0u);
      }},
     {u"TServiceProfilsMessagerie",
-     [](auto& c) { EXPECT_TRUE(c.template Service<IServiceProfilsMessagerie>()->RecupererListe().empty()); }},
+     [](auto& c) {
+       EXPECT_TRUE(c.template Service<IServiceProfilsMessagerie>()->RecupererListe().empty());
+     }},
     {u"TServiceASConfigMaj",
-     [](auto& c) { EXPECT_THROW(c.template Service<IServiceASConfigMaj>()->Demarrer(), Exception); }},
+     [](auto& c) {
+       EXPECT_THROW(c.template Service<IServiceASConfigMaj>()->Demarrer(), Exception);
+     }},
     {u"TServiceParametresExportICAL",
      [](auto& c) {
        TFluxSerialisable* f = nullptr;
-       EXPECT_THROW(c.template Service<IServiceParametresExportICAL>()->LireParametres(f), Exception);
+       EXPECT_THROW(c.template Service<IServiceParametresExportICAL>()->LireParametres(f),
+                    Exception);
      }},
     {u"TServiceASParametresTacheAuto",
      [](auto& c) {
-       EXPECT_TRUE(c.template Service<IServiceASParametresTacheAuto>()->LireListeNumeroEtablissementsBase().empty());
+       EXPECT_TRUE(c.template Service<IServiceASParametresTacheAuto>()
+                       ->LireListeNumeroEtablissementsBase()
+                       .empty());
      }},
     {u"TServiceInfosFichiersServeur",
      [](auto& c) {
@@ -175,7 +190,8 @@ const TAppelService KAppels[] = {
      [](auto& c) {
        std::vector<TypeDetailFichierGenereH> d;
        try {
-         c.template Service<IServiceASGestionHebergement>()->GenererFichiers(u"/tmp", u"H", false, d);
+         c.template Service<IServiceASGestionHebergement>()->GenererFichiers(u"/tmp", u"H", false,
+                                                                             d);
          ADD_FAILURE();
        } catch (const Exception& e) {
          EXPECT_EQ(e.Message(), u"Base non chargée");
@@ -186,7 +202,8 @@ const TAppelService KAppels[] = {
 TEST_F(GestionAdministrationServeurNebrix, ChaqueServiceRepondApresLaConnexion) {
   const auto LTable = ServicesAdministrationServeurNebrix();
   ASSERT_EQ(LTable.size(), std::size(KAppels));
-  for (size_t i = 0; i < LTable.size(); ++i) EXPECT_EQ(UString(LTable[i].Nom), UString(KAppels[i].Nom)) << i;
+  for (size_t i = 0; i < LTable.size(); ++i)
+    EXPECT_EQ(UString(LTable[i].Nom), UString(KAppels[i].Nom)) << i;
 
   ASSERT_TRUE(FConsole->Connecter(FGestion->NomTube()));
   for (const TypeServiceAdministrationServeur& s : LTable)
@@ -194,7 +211,9 @@ TEST_F(GestionAdministrationServeurNebrix, ChaqueServiceRepondApresLaConnexion) 
 
   // Before the login only the open methods answer.
   EXPECT_THROW(FConsole->Service<IServiceASSecurite>()->EffacerBlackList(), Exception);
-  EXPECT_THROW(FConsole->Service<IServiceASParametresTacheAuto>()->LireListeNumeroEtablissementsBase(), Exception);
+  EXPECT_THROW(
+      FConsole->Service<IServiceASParametresTacheAuto>()->LireListeNumeroEtablissementsBase(),
+      Exception);
   EXPECT_TRUE(FJournal->Evenements.empty());
   FConsole->Fermer();
   ASSERT_TRUE(FConsole->Connecter(FGestion->NomTube()));
@@ -206,7 +225,8 @@ TEST_F(GestionAdministrationServeurNebrix, ChaqueServiceRepondApresLaConnexion) 
     EXPECT_EQ(e.Message(), u"Les paramètres de sécurité ne sont pas disponibles");
   }
 
-  ConnecterSuperviseur(FConsole->Service<IServiceASAuthentification>().get(), u"", FConsole->Local.get());
+  ConnecterSuperviseur(FConsole->Service<IServiceASAuthentification>().get(), u"",
+                       FConsole->Local.get());
   for (const TAppelService& a : KAppels) {
     SCOPED_TRACE(VersUtf8(a.Nom));
     a.Appeler(*FConsole);

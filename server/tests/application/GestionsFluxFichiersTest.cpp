@@ -32,7 +32,9 @@ namespace fs = std::filesystem;
 constexpr int32_t KClient = 5;
 constexpr int32_t KAutre = 6;
 
-UString U8(const fs::path& p) { return DepuisUtf8(p.string()); }
+UString U8(const fs::path& p) {
+  return DepuisUtf8(p.string());
+}
 
 std::string Lire(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -46,7 +48,9 @@ void Ecrire(const fs::path& p, const std::string& AContenu) {
   std::ofstream(p, std::ios::binary) << AContenu;
 }
 
-std::vector<uint8_t> Octets(const std::string& s) { return {s.begin(), s.end()}; }
+std::vector<uint8_t> Octets(const std::string& s) {
+  return {s.begin(), s.end()};
+}
 
 class TRepertoiresGf : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
  public:
@@ -62,8 +66,12 @@ class TRepertoiresGf : public TObjetInterfacable, public virtual IGestionnaireRe
   }
   void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
   void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
   void ChargerRepertoires() override {}
 };
@@ -95,7 +103,8 @@ class TBasesDemandeesGf : public TObjetInterfacable, public virtual IGestionBase
   std::vector<std::string> Demandes;
   void GestionGenreBaseDemandee(int32_t AIdent, TypeGenreBaseDemandeePourConnexion AGenre,
                                 const UString& ANom) override {
-    Demandes.push_back(std::to_string(AIdent) + " " + std::to_string(AGenre) + " " + VersUtf8(ANom));
+    Demandes.push_back(std::to_string(AIdent) + " " + std::to_string(AGenre) + " " +
+                       VersUtf8(ANom));
   }
 };
 
@@ -107,7 +116,8 @@ class TExclusifGf : public TObjetInterfacable, public virtual IManipulationEtatM
   std::vector<std::string> Verrous;
   bool ChangerModeExclusif(bool, int32_t, int32_t) override { return false; }
   bool ChangerVerrouModeExclusif(bool AVerrou, int32_t AGenre, int32_t AIdent) override {
-    Verrous.push_back(std::to_string(AVerrou) + " " + std::to_string(AGenre) + " " + std::to_string(AIdent));
+    Verrous.push_back(std::to_string(AVerrou) + " " + std::to_string(AGenre) + " " +
+                      std::to_string(AIdent));
     return true;
   }
   void SetAction(TypeActionExclusive) override {}
@@ -151,9 +161,8 @@ class GestionsFluxFichiers : public ::testing::Test {
     FInscriptions.Ajouter(IManipulationEtatModeExclusif::IID, Exclusif);
     Preparation = Nouveau<TGestionBasePreparationAnneeSuivante>(Repertoires);
     FInscriptions.Ajouter(IGestionBasePreparationAnneeSuivante::IID, Preparation);
-    Annees = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, Nouveau<TLecteurGf>(), Preparation,
-                                                     Repertoires,
-                                                     U8(Dossier));
+    Annees = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 1, 0}, Nouveau<TLecteurGf>(),
+                                                     Preparation, Repertoires, U8(Dossier));
     FInscriptions.Ajouter(IGestionBasesAnneesPrecedentes::IID, Annees);
     Serveur.AjouterClientConnecte({KClient, 0, 0, 0}, TypeVersion{24});
     Serveur.AjouterClientConnecte({KAutre, 0, 0, 0}, TypeVersion{24});
@@ -198,7 +207,8 @@ class GestionsFluxFichiers : public ::testing::Test {
   }
   IPtr<TInfosFlux> Televerser(const IPtr<TInfosFlux>& AEnvoi, const std::string& AOctets) {
     AEnvoi->SansCompression = true;
-    const uint32_t m = Gestionnaire->EnvoyerInfosFlux(KClient, AEnvoi, static_cast<int64_t>(AOctets.size()));
+    const uint32_t m =
+        Gestionnaire->EnvoyerInfosFlux(KClient, AEnvoi, static_cast<int64_t>(AOctets.size()));
     Gestionnaire->EnvoyerFlux(KClient, m, 0, reinterpret_cast<const uint8_t*>(AOctets.data()),
                               static_cast<uint32_t>(AOctets.size()));
     return Gestionnaire->TerminerTransfert(KClient, m, true);
@@ -232,7 +242,8 @@ class GestionsFluxFichiers : public ::testing::Test {
   IPtr<TGestionBasePreparationAnneeSuivante> Preparation;
   IPtr<TGestionBasesAnneesPrecedentes> Annees;
   TVueServeurDonnees Serveur{u"essai", PCV_KIV, u"55200", u"49500", 2};
-  IPtr<TGestionnaireTransfertFluxServeur> Gestionnaire = Nouveau<TGestionnaireTransfertFluxServeur>(Serveur);
+  IPtr<TGestionnaireTransfertFluxServeur> Gestionnaire =
+      Nouveau<TGestionnaireTransfertFluxServeur>(Serveur);
 };
 
 TEST_F(GestionsFluxFichiers, BaseDAnneePrecedenteSelonLEmpreinteDuClient) {
@@ -269,8 +280,8 @@ TEST_F(GestionsFluxFichiers, BaseDAnneePrecedenteSelonLEmpreinteDuClient) {
 }
 
 TEST_F(GestionsFluxFichiers, UneBaseAncienneEstConvertieALaPremiereDemande) {
-  auto LAncien = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{23, 0, 0}, nullptr, nullptr, Repertoires,
-                                                         U8(Dossier));
+  auto LAncien = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{23, 0, 0}, nullptr, nullptr,
+                                                         Repertoires, U8(Dossier));
   LAncien->AjouterBase(u"Ancienne", u"a.kiv", Octets(Bap("ancienne")), false, 0, 0);
   const UString i = LAncien->GetListeBases()[0].Identifiant;
   UString n, e0;
@@ -446,18 +457,22 @@ TEST_F(GestionsFluxFichiers, LesDroits) {
       {"ses paramètres par une autre connexion", TQui::Admin, KAutre, Parametres(1), true},
       {"hors des dossiers", TQui::Marie, KClient, ParNom("/etc/passwd"), false},
       {"le fichier de paramètres", TQui::Admin, KClient, ParNom(Dossier / "config.xcfg"), false},
-      {"un lien vers dehors", TQui::Admin, KClient, ParNom(Dossier / "sauvegardes" / "lien.sauv"), false},
-      {"remonter par ..", TQui::Admin, KClient, ParNom(Dossier / "sauvegardes" / ".." / "config.xcfg"), false},
-      {"non logué par nom", TQui::NonLogue, KClient, ParNom(Dossier / "sauvegardes" / "ok.sauv"), false},
+      {"un lien vers dehors", TQui::Admin, KClient, ParNom(Dossier / "sauvegardes" / "lien.sauv"),
+       false},
+      {"remonter par ..", TQui::Admin, KClient,
+       ParNom(Dossier / "sauvegardes" / ".." / "config.xcfg"), false},
+      {"non logué par nom", TQui::NonLogue, KClient, ParNom(Dossier / "sauvegardes" / "ok.sauv"),
+       false},
       {"les paramètres d'un autre par nom", TQui::Marie, KClient, ParNom(LUtil), false},
       {"non logué, une année", TQui::NonLogue, KClient, AnneeAsked, false},
       {"ajouter une année sans être administrateur", TQui::Marie, KClient, Annee, true},
-      {"pousser des fichiers d'hébergement", TQui::Marie, KClient, Nouveau<TInfosFluxFichierHebergement>(true),
-       true},
-      {"les profils dans une archive", TQui::Marie, KClient, Archive(1u << FAA_FichierProfils), false},
-      {"le fichier de préparation", TQui::Prof, KClient, Preparation, false},
-      {"l'archive de préparation", TQui::Marie, KClient, Nouveau<TInfosFluxZipPreparationAnneeSuivante>(true),
+      {"pousser des fichiers d'hébergement", TQui::Marie, KClient,
+       Nouveau<TInfosFluxFichierHebergement>(true), true},
+      {"les profils dans une archive", TQui::Marie, KClient, Archive(1u << FAA_FichierProfils),
        false},
+      {"le fichier de préparation", TQui::Prof, KClient, Preparation, false},
+      {"l'archive de préparation", TQui::Marie, KClient,
+       Nouveau<TInfosFluxZipPreparationAnneeSuivante>(true), false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -471,7 +486,8 @@ TEST_F(GestionsFluxFichiers, LesDroits) {
       ADD_FAILURE();
     } catch (const Exception& e) {
       const UString m = e.Message();
-      EXPECT_TRUE(m == u"Action refusée par le serveur" || m.rfind(u"Echec lors l'accès au fichier", 0) == 0)
+      EXPECT_TRUE(m == u"Action refusée par le serveur" ||
+                  m.rfind(u"Echec lors l'accès au fichier", 0) == 0)
           << VersUtf8(m);
     }
     EXPECT_EQ(Gestionnaire->GetNombreTransferts(), 0);
@@ -517,10 +533,10 @@ TEST_F(GestionsFluxFichiers, DescriptionsSurLeFil) {
   const IPtr<TInfosFlux> LLu = LRetour(LAller(p));
   auto* q = dynamic_cast<TInfosFluxParametresUtilisateur*>(LLu.get());
   ASSERT_TRUE(q);
-  EXPECT_EQ(std::tie(q->GenreUtilisateur, q->NumeroUtilisateur0, q->NumeroUtilisateur1, q->Produit, q->GenreBase,
-                     q->IdentifiantBase),
-            std::tie(p->GenreUtilisateur, p->NumeroUtilisateur0, p->NumeroUtilisateur1, p->Produit, p->GenreBase,
-                     p->IdentifiantBase));
+  EXPECT_EQ(std::tie(q->GenreUtilisateur, q->NumeroUtilisateur0, q->NumeroUtilisateur1, q->Produit,
+                     q->GenreBase, q->IdentifiantBase),
+            std::tie(p->GenreUtilisateur, p->NumeroUtilisateur0, p->NumeroUtilisateur1, p->Produit,
+                     p->GenreBase, p->IdentifiantBase));
 
   auto e = Nouveau<TInfosExploitationFluxBaseAnneePrecedente>(true);
   e->Nom = u"N";
@@ -534,7 +550,8 @@ TEST_F(GestionsFluxFichiers, DescriptionsSurLeFil) {
 
   // Cut anywhere, or with a kind of base out of range: refused.
   const std::vector<uint8_t> LOctets = LAller(p);
-  for (size_t n = 0; n < LOctets.size(); ++n) EXPECT_ANY_THROW(LRetour({LOctets.begin(), LOctets.begin() + n}));
+  for (size_t n = 0; n < LOctets.size(); ++n)
+    EXPECT_ANY_THROW(LRetour({LOctets.begin(), LOctets.begin() + n}));
   std::vector<uint8_t> LMauvais = LOctets;
   // The kind of base is the cardinal before the last text (4-byte count, 3 UTF-8 bytes).
   LMauvais[LMauvais.size() - 7 - 4] = 9;

@@ -420,9 +420,10 @@ TEST_F(TachesAutoServeur, EchecDeSauvegardeSignaleAuControleur) {
   Ecrire("sauv", "un fichier à la place du dossier");
   Taches->SauvegarderManuellement(EnsembleAAFA(eAAFA_Sauvegarde));
   auto Echecs = [&] {
-    return std::count_if(Journaux->Entrees.begin(), Journaux->Entrees.end(), [](const std::string& e) {
-      return e.starts_with("Base|Anomalie|Echec de la sauvegarde de ");
-    });
+    return std::count_if(Journaux->Entrees.begin(), Journaux->Entrees.end(),
+                         [](const std::string& e) {
+                           return e.starts_with("Base|Anomalie|Echec de la sauvegarde de ");
+                         });
   };
   EXPECT_EQ(Echecs(), 1) << ::testing::PrintToString(Journaux->Entrees);
   // A new container replaces this one and leaves the publisher.

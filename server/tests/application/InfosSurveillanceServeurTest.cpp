@@ -42,7 +42,10 @@ class TFuseauSurveillance {
     ::tzset();
   }
   ~TFuseauSurveillance() {
-    if (FAvaitAncien) ::setenv("TZ", FAncien.c_str(), 1); else ::unsetenv("TZ");
+    if (FAvaitAncien)
+      ::setenv("TZ", FAncien.c_str(), 1);
+    else
+      ::unsetenv("TZ");
     ::tzset();
   }
 
@@ -65,7 +68,8 @@ class TServeurSurveillance : public essai::TServeurNeutreEssai {
  public:
   bool EstActif() override { return true; }
   void GetNbConnectesParGenre(TypeNbConnectesParGenre& ANb) override {
-    for (size_t i = 0; i < TypeNbConnectesParGenre::Nombre; ++i) ANb[i] = static_cast<int32_t>(i + 1);
+    for (size_t i = 0; i < TypeNbConnectesParGenre::Nombre; ++i)
+      ANb[i] = static_cast<int32_t>(i + 1);
   }
 };
 
@@ -87,12 +91,16 @@ class TEtatSurveillance : public TObjetInterfacable, public virtual IConsultatio
 
 // Keeps the transfers it is given, old when created strictly before the limit,
 // as the real manager does.
-class TTransfertsSurveillance : public TObjetInterfacable, public virtual IGestionnaireTransfertFluxServeur {
+class TTransfertsSurveillance : public TObjetInterfacable,
+                                public virtual IGestionnaireTransfertFluxServeur {
  public:
   TS_CLASSE(TTransfertsSurveillance, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireTransfertFluxServeur)
   TTransfertsSurveillance() : TObjetInterfacable(true) {}
-  uint32_t DemanderInfosFlux(int32_t, const IPtr<TInfosFlux>&, IPtr<TInfosFlux>&, int64_t&) override { return 0; }
+  uint32_t DemanderInfosFlux(int32_t, const IPtr<TInfosFlux>&, IPtr<TInfosFlux>&,
+                             int64_t&) override {
+    return 0;
+  }
   int32_t DemanderFlux(int32_t, uint32_t, uint32_t, uint8_t*, uint32_t) override { return 0; }
   uint32_t EnvoyerInfosFlux(int32_t, const IPtr<TInfosFlux>&, int64_t) override { return 0; }
   int32_t EnvoyerFlux(int32_t, uint32_t, uint32_t, const uint8_t*, uint32_t) override { return 0; }
@@ -128,8 +136,12 @@ class TRepertoiresSurveillance : public TObjetInterfacable, public virtual IGest
   }
   void GetCodeCategorie(const UString&, UString&) override {}
   void ExtraireCode(const UString&, UString&) override {}
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString&) override {}
   void ChargerRepertoires() override {}
 };
@@ -137,7 +149,8 @@ class TRepertoiresSurveillance : public TObjetInterfacable, public virtual IGest
 class InfosSurveillance : public ::testing::Test {
  protected:
   InfosSurveillance() {
-    TMemory::SetLecteurSmaps([] { return std::string("Private_Clean: 1048576 kB\nPrivate_Dirty: 2097152 kB\n"); });
+    TMemory::SetLecteurSmaps(
+        [] { return std::string("Private_Clean: 1048576 kB\nPrivate_Dirty: 2097152 kB\n"); });
     FExtensions.Ajouter(IInformationApplication::IID, Nouveau<TInformationSurveillance>());
     FExtensions.Ajouter(IServeur::IID, Nouveau<TServeurSurveillance>());
     FExtensions.Ajouter(IConsultationEtatModeExclusif::IID, Etat);
@@ -168,10 +181,12 @@ TEST_F(InfosSurveillance, SansBaseNiTransfertDocumentDeReference) {
   EXPECT_EQ(Informations(),
             u"<ROOT><VERSION>24.0.5.17</VERSION><TAILLEPROCESSUS>3221225472</TAILLEPROCESSUS>"
             u"<NOMBASECOMPLET/><BASECHARGEE>false</BASECHARGEE><BASEENSERVICE>true</BASEENSERVICE>"
-            u"<MODEEXCLUSIF>true</MODEEXCLUSIF><VERROUMODEEXCLUSIFSERVEUR>false</VERROUMODEEXCLUSIFSERVEUR>"
+            u"<MODEEXCLUSIF>true</MODEEXCLUSIF><VERROUMODEEXCLUSIFSERVEUR>false</"
+            u"VERROUMODEEXCLUSIFSERVEUR>"
             u"<NOMBRECLIENTSCONNECTES>45</NOMBRECLIENTSCONNECTES>"
             u"<NOMBRESERVEURHTTPCONNECTES>2</NOMBRESERVEURHTTPCONNECTES>"
-            u"<NOMBREFLUXENATTENTE>0</NOMBREFLUXENATTENTE><NOMBREANCIENSFLUXENATTENTE>0</NOMBREANCIENSFLUXENATTENTE>"
+            u"<NOMBREFLUXENATTENTE>0</NOMBREFLUXENATTENTE><NOMBREANCIENSFLUXENATTENTE>0</"
+            u"NOMBREANCIENSFLUXENATTENTE>"
             u"<TAILLETOTALEFLUXENATTENTE>0</TAILLETOTALEFLUXENATTENTE><StatistiquesTransfertsFlux/>"
             u"<NOMBREANCIENSVERROUSMODEEXCLUSIF>0</NOMBREANCIENSVERROUSMODEEXCLUSIF>"
             u"<NOMBREOBJETSGDI>0</NOMBREOBJETSGDI></ROOT>");
@@ -209,26 +224,30 @@ TEST_F(InfosSurveillance, UnQuartDHeureExactNestPasAncien) {
   const UString x = Informations();
   EXPECT_NE(x.find(u"<NOMBREFLUXENATTENTE>2</NOMBREFLUXENATTENTE>"
                    u"<NOMBREANCIENSFLUXENATTENTE>1</NOMBREANCIENSFLUXENATTENTE>"
-                   u"<INFOSANCIENSFLUX><TRAITEMENT>Production</TRAITEMENT><NOMCLASSE>TGestionFluxBase</NOMCLASSE>"
+                   u"<INFOSANCIENSFLUX><TRAITEMENT>Production</"
+                   u"TRAITEMENT><NOMCLASSE>TGestionFluxBase</NOMCLASSE>"
                    u"<IDENTCLIENT>7</IDENTCLIENT><VERSIONCLIENT>24.0.5</VERSIONCLIENT>"
                    u"<DATEDEBUTTRANSFERT>17/12/2026 10:15:00</DATEDEBUTTRANSFERT>"
                    u"<TAILLETOTALE>10</TAILLETOTALE><POSITION>1024</POSITION></INFOSANCIENSFLUX>"
                    u"<TAILLETOTALEFLUXENATTENTE>5368709130</TAILLETOTALEFLUXENATTENTE>"),
             UString::npos)
       << VersUtf8(x);
-  EXPECT_NE(x.find(u"<NOMBREANCIENSVERROUSMODEEXCLUSIF>1</NOMBREANCIENSVERROUSMODEEXCLUSIF>"
-                   u"<INFOSANCIENSVERROUS><IDENTCLIENT>9</IDENTCLIENT><VERSIONCLIENT>24.0</VERSIONCLIENT>"
-                   u"<DATEMISEVERROU>17/12/2026 10:15:00</DATEMISEVERROU></INFOSANCIENSVERROUS>"),
-            UString::npos)
+  EXPECT_NE(
+      x.find(u"<NOMBREANCIENSVERROUSMODEEXCLUSIF>1</NOMBREANCIENSVERROUSMODEEXCLUSIF>"
+             u"<INFOSANCIENSVERROUS><IDENTCLIENT>9</IDENTCLIENT><VERSIONCLIENT>24.0</VERSIONCLIENT>"
+             u"<DATEMISEVERROU>17/12/2026 10:15:00</DATEMISEVERROU></INFOSANCIENSVERROUS>"),
+      UString::npos)
       << VersUtf8(x);
   EXPECT_EQ(x.find(u"secret"), UString::npos) << "the station is not reported";
 }
 
 TEST_F(InfosSurveillance, DossierDeLaBaseSeulementAvecLeGestionnaire) {
-  TInscriptionExtensions LRepertoires(IGestionnaireRepertoire::IID, Nouveau<TRepertoiresSurveillance>());
-  EXPECT_NE(Informations().find(u"<TAILLEPROCESSUS>3221225472</TAILLEPROCESSUS>"
-                                u"<REPERTOIREBASE>/donnees/bases</REPERTOIREBASE><NOMBASECOMPLET/>"),
-            UString::npos);
+  TInscriptionExtensions LRepertoires(IGestionnaireRepertoire::IID,
+                                      Nouveau<TRepertoiresSurveillance>());
+  EXPECT_NE(
+      Informations().find(u"<TAILLEPROCESSUS>3221225472</TAILLEPROCESSUS>"
+                          u"<REPERTOIREBASE>/donnees/bases</REPERTOIREBASE><NOMBASECOMPLET/>"),
+      UString::npos);
 }
 
 // A missing transfer manager stops the report with the accessor's error;
@@ -239,20 +258,29 @@ TEST_F(InfosSurveillance, ServiceManquantArreteLeRapportSansRienRetirer) {
   const TNoeudXML r = d.Nouveau(u"ROOT");
   EXPECT_THROW(Nouveau<TInfosSurveillanceServeurDonneesSco>()->AjouterInformations(r), Exception);
   const UString x = r.Xml();
-  EXPECT_NE(x.find(u"<NOMBRESERVEURHTTPCONNECTES>2</NOMBRESERVEURHTTPCONNECTES></ROOT>"), UString::npos)
+  EXPECT_NE(x.find(u"<NOMBRESERVEURHTTPCONNECTES>2</NOMBRESERVEURHTTPCONNECTES></ROOT>"),
+            UString::npos)
       << VersUtf8(x);
   FExtensions.Retirer(IConsultationEtatModeExclusif::IID);
   TDocumentXML d2;
-  EXPECT_THROW(Nouveau<TInfosSurveillanceServeurDonneesSco>()->AjouterInformations(d2.Nouveau(u"ROOT")), Exception);
+  EXPECT_THROW(
+      Nouveau<TInfosSurveillanceServeurDonneesSco>()->AjouterInformations(d2.Nouveau(u"ROOT")),
+      Exception);
 }
 
 // The statistics' date with its milliseconds and the local offset, "Z" at
 // none; without base nothing follows the version.
 TEST_F(InfosSurveillance, StatistiquesDateAvecDecalage) {
   const std::pair<const char*, const char16_t*> LCas[] = {
-      {"UTC0", u"<statistiques><date>2026-12-17T10:30:00.250Z</date><version>24.0.5.17</version></statistiques>"},
-      {"CET-1", u"<statistiques><date>2026-12-17T11:30:00.250+01:00</date><version>24.0.5.17</version></statistiques>"},
-      {"<-0330>3:30", u"<statistiques><date>2026-12-17T07:00:00.250-03:30</date><version>24.0.5.17</version></statistiques>"},
+      {"UTC0",
+       u"<statistiques><date>2026-12-17T10:30:00.250Z</date><version>24.0.5.17</version></"
+       u"statistiques>"},
+      {"CET-1",
+       u"<statistiques><date>2026-12-17T11:30:00.250+01:00</date><version>24.0.5.17</version></"
+       u"statistiques>"},
+      {"<-0330>3:30",
+       u"<statistiques><date>2026-12-17T07:00:00.250-03:30</date><version>24.0.5.17</version></"
+       u"statistiques>"},
   };
   for (const auto& [f, x] : LCas) {
     TFuseauSurveillance LFuseau(f);
@@ -305,10 +333,13 @@ TEST_F(StatistiquesBaseSco, BaseVide) {
   for (const TNoeudXML& n : b.Enfants())
     LNoms += (n.TypeNoeud() == COMMENT_NODE ? u"#" + n.Valeur() : n.Nom()) + u",";
   EXPECT_EQ(LNoms,
-            u"EtablissementBase,Professeur,Eleve,InspecteurPedagogique,# ,CahierDeTexte,QCM,ExecutionQCM,# ,"
-            u"Progression,DossierProgression,# ,InformationBase,#Documents,DocJointEleve,DocumentJoint,# ,"
+            u"EtablissementBase,Professeur,Eleve,InspecteurPedagogique,# "
+            u",CahierDeTexte,QCM,ExecutionQCM,# ,"
+            u"Progression,DossierProgression,# "
+            u",InformationBase,#Documents,DocJointEleve,DocumentJoint,# ,"
             u"Devoir,NoteDEleve,MasqueNote,# ,AbsenceEleve,#Vie scolaire,Retard,Punition,Sanction,"
-            u"AbsenceInternat,AbsenceRepas,PassageInfirmerie,MemoEleve,Dispense,# ,ObservationIndividuEleve,"
+            u"AbsenceInternat,AbsenceRepas,PassageInfirmerie,MemoEleve,Dispense,# "
+            u",ObservationIndividuEleve,"
             u"OrientationEleve,Historique,# ,Stage,");
   EXPECT_EQ(LireAttributXml(SelectionnerNoeud(b, u"InformationBase"), u"nombre"), u"0");
   EXPECT_EQ(SelectionnerNoeud(b, u"InformationBase").NombreFils(), 0);

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/describe/enum_from_string.hpp>
 #include <functional>
 #include <memory>
-
-#include <boost/describe/enum_from_string.hpp>
 
 #include "database/InfosChamps.h"
 #include "database/OptionsCommunProduits.h"
@@ -77,14 +76,16 @@ TEST_F(InitialisationUnites, SansFichierChaqueOptionTientSonDefaut) {
     c.Wrapper->Initialiser();
     int LNombre = 0;
     for (auto e = c.Wrapper->ValeurOptions().GetEnumerator(); e.MoveNext(); ++LNombre)
-      EXPECT_TRUE(c.Wrapper->ValeursParDefaut().GetAvecException(e.GetCurrent().PathProp) == e.GetCurrent().ValeurProp)
+      EXPECT_TRUE(c.Wrapper->ValeursParDefaut().GetAvecException(e.GetCurrent().PathProp) ==
+                  e.GetCurrent().ValeurProp)
           << c.Record << " " << VersUtf8(e.GetCurrent().PathProp);
     EXPECT_GT(LNombre, 10) << c.Record;
   }
   EXPECT_EQ(OptionsCorva().placementauto.timeout_resoluteur, 300000u);
   EXPECT_EQ(OptionsNebrix().LatenceImportAutomatique, 200);
   EXPECT_EQ(OptionsNebrix().evaluateur.max_agencements_pere_desancres, 240);
-  EXPECT_EQ(OptionsNebrix().evaluateur.avec_cache_parties_liees, TypeModeCachePartiesLiees{cCacheArbre});
+  EXPECT_EQ(OptionsNebrix().evaluateur.avec_cache_parties_liees,
+            TypeModeCachePartiesLiees{cCacheArbre});
   EXPECT_EQ(OptionsNebrix().GestionSemaines.ModeVerrou, cVerrousSemainesSecondaires);
   EXPECT_FALSE(OptionsLibrairies().debug);
   EXPECT_EQ(OptionsCommunProduits().SMS.PortServeurTest, 80);
@@ -93,7 +94,8 @@ TEST_F(InitialisationUnites, SansFichierChaqueOptionTientSonDefaut) {
 
 TEST_F(InitialisationUnites, LesFichiersSontLusDansLOrdreApresLeursDefauts) {
   Ecrire("Options KIV_Tessaron_POD.xml",
-         "<Options><Proprietes nom=\"placementauto\"><Cardinal nom=\"timeout_placement\" val=\"5\"/></Proprietes>"
+         "<Options><Proprietes nom=\"placementauto\"><Cardinal nom=\"timeout_placement\" "
+         "val=\"5\"/></Proprietes>"
          "</Options>");
   Ecrire("Options NEBRIX_Tessaron_POD.xml",
          "<Options><Integer nom=\"GestionSemaines.ModeVerrou\" val=\"0\"/>"
@@ -106,7 +108,8 @@ TEST_F(InitialisationUnites, LesFichiersSontLusDansLOrdreApresLeursDefauts) {
   EXPECT_EQ(OptionsCorva().placementauto.timeout_placement, 30000u);
   EXPECT_EQ(OptionsNebrix().GestionSemaines.ModeVerrou, cVerrousSemainesPrioritaires);
   EXPECT_EQ(OptionsNebrix().evaluateur.max_agencements_pere_desancres, 12);
-  EXPECT_EQ(OptionsNebrix().evaluateur.avec_cache_parties_liees, TypeModeCachePartiesLiees{cCacheEnsemble});
+  EXPECT_EQ(OptionsNebrix().evaluateur.avec_cache_parties_liees,
+            TypeModeCachePartiesLiees{cCacheEnsemble});
   bool LApres = false;
   for (const auto& e : EtapesOptionsUnites()) {
     if (LApres) e.Executer();
@@ -152,7 +155,8 @@ TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {
     for (const char16_t* d : v.Diagnostics) {
       TypeDiagnostic LValeur{};
       ASSERT_TRUE(boost::describe::enum_from_string(VersUtf8(d).c_str(), LValeur)) << VersUtf8(d);
-      EXPECT_EQ(TViolationPotentielle::ClasseViolation(LValeur), ClasseViolationNommee(v.Classe)) << VersUtf8(d);
+      EXPECT_EQ(TViolationPotentielle::ClasseViolation(LValeur), ClasseViolationNommee(v.Classe))
+          << VersUtf8(d);
     }
   }
   EXPECT_EQ(TViolationPotentielle::ClasseViolation(DiagMaximumHoraireRessourceMatinAB), nullptr);
@@ -185,7 +189,8 @@ TEST_F(InitialisationUnites, MetaInfosEtListesDeClasses) {
       }
   EXPECT_GT(LLiees, 0);
   // A declaration under a name already taken is refused.
-  EXPECT_THROW(TSingletonMetaInfo::GetMetaInfo(TGUID::Depuis("{9C1A8E07-3F60-4C52-9D43-6E0B1F7A2C18}"), u"IFSTout"),
+  EXPECT_THROW(TSingletonMetaInfo::GetMetaInfo(
+                   TGUID::Depuis("{9C1A8E07-3F60-4C52-9D43-6E0B1F7A2C18}"), u"IFSTout"),
                Exception);
   FinaliserUnites();
 }
@@ -198,10 +203,12 @@ TEST_F(InitialisationUnites, ExceptionsDesServicesToutesLiees) {
   auto Position = [&](UStringView n) {
     return std::find_if(l.begin(), l.end(), [&](const char16_t* x) { return UStringView(x) == n; });
   };
-  const auto LDebut = Position(u"EArgumentInvalide"), LFin = Position(u"EErreurGroupeComposanteStages");
+  const auto LDebut = Position(u"EArgumentInvalide"),
+             LFin = Position(u"EErreurGroupeComposanteStages");
   ASSERT_TRUE(LDebut != l.end() && LFin != l.end());
   EXPECT_EQ(LFin - LDebut, 43);
-  for (auto it = LDebut; it <= LFin; ++it) EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(*it)) << VersUtf8(*it);
+  for (auto it = LDebut; it <= LFin; ++it)
+    EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(*it)) << VersUtf8(*it);
 }
 
 // Every bound class and exception of the lists is created by its name's
@@ -212,12 +219,15 @@ TEST_F(InitialisationUnites, ClassesLieesReconstruitesParLeurNom) {
   // A proxy is written with the service it stands for: a bare one has none.
   // The ident counters' class has a protected destructor, so no virtual
   // constructor: its instanciator makes nothing.
-  const std::vector<UString> LSansInstance{u"TProxyGeneriqueServiceInvocable", u"TCompteurIdentBaseDOrigine"};
+  const std::vector<UString> LSansInstance{u"TProxyGeneriqueServiceInvocable",
+                                           u"TCompteurIdentBaseDOrigine"};
   int LReconstruites = 0;
   for (const auto& l : {ClassesSerialisablesUnites(), ExceptionsSerialisablesUnites()})
     for (const char16_t* n : l) {
-      const IPtr<IMetaInfoClasse> m = Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(n));
-      if (!m || std::find(LSansInstance.begin(), LSansInstance.end(), n) != LSansInstance.end()) continue;
+      const IPtr<IMetaInfoClasse> m =
+          Supports<IMetaInfoClasse>(TSingletonMetaInfo::GetMetaInfoParNom(n));
+      if (!m || std::find(LSansInstance.begin(), LSansInstance.end(), n) != LSansInstance.end())
+        continue;
       const IPtr<IInstanciateur> i = Supports<IInstanciateur>(IPtr<IInterface>(m));
       ASSERT_TRUE(i) << VersUtf8(n);
       // Held by interface only, as a reader hands what it reads.
@@ -246,7 +256,8 @@ TEST_F(InitialisationUnites, UnModuleDeLangueNommeQuiNeSeChargePasArreteLeDemarr
     ExecuterCrochetsInitialisationApplication();
     ADD_FAILURE() << "no exception";
   } catch (const Exception& e) {
-    EXPECT_EQ(e.Message(), u"Installation incorrecte : impossible de charger le module de ressources.");
+    EXPECT_EQ(e.Message(),
+              u"Installation incorrecte : impossible de charger le module de ressources.");
   }
   // With no module named the program's own texts serve.
   TChangementDeLangue::Instance().DefinirConfiguration(CheminU() + u"/", u"");
@@ -311,7 +322,9 @@ TEST(ValeursDeDemarrage, ViolationsEtServiceDbf) {
 
 TEST(ValeursDeDemarrage, PaletteProfilsEtTextes) {
   const auto p = PaletteEGACoule();
-  const auto LEgal = [](TypeCouleurRGB c, int r, int v, int b) { return c.Rouge == r && c.Vert == v && c.Bleu == b; };
+  const auto LEgal = [](TypeCouleurRGB c, int r, int v, int b) {
+    return c.Rouge == r && c.Vert == v && c.Bleu == b;
+  };
   EXPECT_TRUE(LEgal(p[3], 0, 255, 255));
   EXPECT_TRUE(LEgal(p[4], 255, 0, 0));
   EXPECT_TRUE(LEgal(p[6], 128, 0, 0));

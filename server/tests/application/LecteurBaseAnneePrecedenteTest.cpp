@@ -28,7 +28,8 @@ class TInformationLbap : public TObjetInterfacable, public virtual IInformationA
  public:
   TS_CLASSE(TInformationLbap, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
-  explicit TInformationLbap(TypeVersion AVersion) : TObjetInterfacable(true), FVersion(std::move(AVersion)) {}
+  explicit TInformationLbap(TypeVersion AVersion)
+      : TObjetInterfacable(true), FVersion(std::move(AVersion)) {}
   UString GetNomProduit() override { return u"Tessaron"; }
   UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
   TypeVersion GetVersion() override { return FVersion; }
@@ -39,7 +40,6 @@ class TInformationLbap : public TObjetInterfacable, public virtual IInformationA
 
 class LecteurBaseAnneePrecedente : public essai::BaseAuxiliaireEssai {
  protected:
-
   // The bytes of a school base file of the year 2013-2014 written by the
   // program of version AVersion.
   std::vector<uint8_t> Base(const TypeVersion& AVersion) {
@@ -71,7 +71,8 @@ class LecteurBaseAnneePrecedente : public essai::BaseAuxiliaireEssai {
   }
 
   IPtr<TLecteurBaseAnneePrecedenteSco> Lecteur() {
-    return Nouveau<TLecteurBaseAnneePrecedenteSco>(FInstanciateur, Nouveau<TInfosAnneeScolaireSco>());
+    return Nouveau<TLecteurBaseAnneePrecedenteSco>(FInstanciateur,
+                                                   Nouveau<TInfosAnneeScolaireSco>());
   }
 
   // Nothing of a reading left: no base in the list of open bases, no
@@ -129,8 +130,8 @@ TEST_F(LecteurBaseAnneePrecedente, DesOctetsQuiNeSontPasUneBaseSontRefuses) {
   std::vector<uint8_t> LCoupee = Base({24, 0, 5, 14});
   LCoupee.resize(LCoupee.size() / 2);
   const std::string LTexte = "ceci n'est pas une base";
-  for (const std::vector<uint8_t>& o : {std::vector<uint8_t>{}, std::vector<uint8_t>(LTexte.begin(), LTexte.end()),
-                                        LCoupee}) {
+  for (const std::vector<uint8_t>& o :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>(LTexte.begin(), LTexte.end()), LCoupee}) {
     SCOPED_TRACE(o.size());
     TMemoryStream m(o);
     TDateTime d = 7, f = 7;
@@ -151,11 +152,13 @@ TEST_F(LecteurBaseAnneePrecedente, LeGestionnaireConvertitParLeLecteur) {
   {
     TMemoryStream b(LAncienne), a;
     TConstructeurArchiveAnneePrecedente::ConstruirePourConversion(a, b, nullptr);
-    auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 0, 4, 2}, nullptr, nullptr, nullptr, LDossier);
+    auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 0, 4, 2}, nullptr, nullptr,
+                                                     nullptr, LDossier);
     g->AjouterBase(u"2013/2014", u"annee.kiv", a.Octets(), false, 0, 0);
     i = g->GetListeBases()[0].Identifiant;
   }
-  auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 0, 5, 14}, Lecteur(), nullptr, nullptr, LDossier);
+  auto g = Nouveau<TGestionBasesAnneesPrecedentes>(TypeVersion{24, 0, 5, 14}, Lecteur(), nullptr,
+                                                   nullptr, LDossier);
   UString n, e0, e1;
   TypeVersion v;
   ASSERT_TRUE(g->GetInfosBase(i, n, v, e0));

@@ -71,15 +71,19 @@ TEST(LigneDeCommandeServeur, AideEtParametresRefuses) {
       // A stray word, and the installation words anywhere but first.
       {{u"-svc", u"Lycee-1"}, V::VLC_Erreur, "option inconnue : Lycee-1"},
       {{u"installation_hb", u"CIHB1;;;;;"}, V::VLC_Erreur, "option inconnue : installation_hb"},
-      {{u"-svc", u"INSTALLATION_SERVICEWINDOWS"}, V::VLC_Erreur,
+      {{u"-svc", u"INSTALLATION_SERVICEWINDOWS"},
+       V::VLC_Erreur,
        "option inconnue : INSTALLATION_SERVICEWINDOWS"},
       // A value missing at the end or before the debugging parameters.
       {{u"-Serveur"}, V::VLC_Erreur, "l'option -Serveur attend une valeur (le nom de l'instance)"},
-      {{u"-svc", u"/logerreurbase", u"--", u"f"}, V::VLC_Erreur,
+      {{u"-svc", u"/logerreurbase", u"--", u"f"},
+       V::VLC_Erreur,
        "l'option /logerreurbase attend une valeur (un fichier)"},
-      {{u"INSTALLATION_HB"}, V::VLC_Erreur,
+      {{u"INSTALLATION_HB"},
+       V::VLC_Erreur,
        "l'option INSTALLATION_HB attend une valeur (un bloc d'installation)"},
-      {{u"INSTALLATION_HB", u"--"}, V::VLC_Erreur,
+      {{u"INSTALLATION_HB", u"--"},
+       V::VLC_Erreur,
        "l'option INSTALLATION_HB attend une valeur (un bloc d'installation)"},
   };
   for (const Cas& c : LCas) Verifier(c);

@@ -24,7 +24,8 @@ IPtr<TOrdreNotificationChangementKIV> Ordre(bool AKiv, bool AAbs, bool AGaev, bo
 
 TEST(OrdreNotificationChangementKIV, QuatreBooleensDansLOrdreDesChamps) {
   TMemoryStream f;
-  Ordre(false, true, false, true)->SerialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get());
+  Ordre(false, true, false, true)
+      ->SerialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get());
   EXPECT_EQ(f.Octets(), (std::vector<uint8_t>{0, 1, 0, 1}));
 
   TMemoryStream g(f.Octets());

@@ -73,8 +73,8 @@ class PilotageServeurReel : public essai::DossierEssai {
       const uint16_t LPortUdp = PortLibre(SOCK_DGRAM);
       Ecrire(std::string(KDossier) + "config.xcfg",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ROOT><ParametresConnexionServeur "
-             "VERSION=\"1\"><PortTCP>" + std::to_string(PortTcp) + "</PortTCP><PortUDP>" +
-                 std::to_string(LPortUdp) +
+             "VERSION=\"1\"><PortTCP>" +
+                 std::to_string(PortTcp) + "</PortTCP><PortUDP>" + std::to_string(LPortUdp) +
                  "</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute></ParametresConnexionServeur>"
                  "</ROOT>\n");
     } else {
@@ -99,14 +99,17 @@ class PilotageServeurReel : public essai::DossierEssai {
   void ToutExecuter() {
     IPtr<IGestionTraitementDiffere> g = GetGestionTraitementDiffere();
     ASSERT_TRUE(g);
-    for (int i = 0; i < 10 && g->TraitementsEnAttente(); ++i) TServicesApplication::Invoquer(dsiIdle);
+    for (int i = 0; i < 10 && g->TraitementsEnAttente(); ++i)
+      TServicesApplication::Invoquer(dsiIdle);
     EXPECT_FALSE(g->TraitementsEnAttente());
   }
   bool BaseChargee() {
     IPtr<IListeNetBasesEtendue> l = ExtensionListeNetBases();
     return l && l->BaseChargee(0);
   }
-  std::string JournalAdmin() const { return Lire(std::string(KDossier) + "JournauxAdmin/JournalAdmin.xml"); }
+  std::string JournalAdmin() const {
+    return Lire(std::string(KDossier) + "JournauxAdmin/JournalAdmin.xml");
+  }
 
   TBoucleMessages FBoucle;
   IPtr<TServeurEssai> Serveur;
@@ -119,7 +122,8 @@ TEST_F(PilotageServeurReel, UnChangementDeBasePasseParLaFileEtLeGestionnaireDeBa
   ASSERT_TRUE(p);
   // Another base: a copy of the served one, taken under its own name.
   std::filesystem::copy_file(Chemin(Base()), Chemin(std::string(KDossier) + "Bases/Autre.kiv"));
-  ASSERT_TRUE(p->ChangerDeBase(CheminU(std::string(KDossier) + "Bases/Autre.kiv"), u"Copie.kiv", 0));
+  ASSERT_TRUE(
+      p->ChangerDeBase(CheminU(std::string(KDossier) + "Bases/Autre.kiv"), u"Copie.kiv", 0));
   ToutExecuter();
   EXPECT_TRUE(BaseChargee());
   EXPECT_TRUE(Existe(std::string(KDossier) + "Bases/Copie.kiv"));

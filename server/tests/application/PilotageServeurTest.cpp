@@ -113,8 +113,8 @@ class TExtracteurEssai : public TObjetInterfacable, public virtual IExtracteurAr
   TS_CLASSE(TExtracteurEssai, TObjetInterfacable)
   TS_INTERFACES(IExtracteurArchiveBase)
   TExtracteurEssai() : TObjetInterfacable(true) {}
-  UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t, const UString& ANom,
-                   const UString& AExtension) override {
+  UString Extraire(const UString& AArchive, const UString& ARepertoire, int32_t,
+                   const UString& ANom, const UString& AExtension) override {
     const std::string LContenu = LireFichier(AArchive);
     const std::filesystem::path d(TPath::VersNatif(ARepertoire));
     std::filesystem::create_directories(d / (VersUtf8(ANom) + "_fichiers"));
@@ -164,7 +164,8 @@ class Pilotage : public essai::DossierEssai {
                                        IPtr<IControleServiceServeurDonnees>(Controle),
                                        IPtr<IGestionTraitementDiffere>(File));
     FInscriptions.Ajouter(IAdminJournalEvenement::IID, Journal);
-    DefinirFabriqueExtracteurArchive([] { return IPtr<IExtracteurArchiveBase>(Nouveau<TExtracteurEssai>()); });
+    DefinirFabriqueExtracteurArchive(
+        [] { return IPtr<IExtracteurArchiveBase>(Nouveau<TExtracteurEssai>()); });
   }
   void TearDown() override {
     DefinirFabriqueExtracteurArchive(nullptr);
@@ -220,7 +221,8 @@ TEST_F(Pilotage, ChangerDeBaseRefuseSansRienDifferer) {
 }
 
 TEST_F(Pilotage, CeQueDiffereChaqueDemande) {
-  const TypesActionAFaireAvant LLesDeux = EnsembleAAFA(eAAFA_Sauvegarde) | EnsembleAAFA(eAAFA_Archivage);
+  const TypesActionAFaireAvant LLesDeux =
+      EnsembleAAFA(eAAFA_Sauvegarde) | EnsembleAAFA(eAAFA_Archivage);
   struct TCas {
     const char* Nom;
     bool EnService;
@@ -229,10 +231,16 @@ TEST_F(Pilotage, CeQueDiffereChaqueDemande) {
     TSortes Attendu;
   } LCas[] = {
       {"hors service: le changement seul", false, 0, "", {"Changer Autre.kiv>"}},
-      {"hors service, sauvegarde et archive d'abord", false, LLesDeux, "",
+      {"hors service, sauvegarde et archive d'abord",
+       false,
+       LLesDeux,
+       "",
        {"Sauvegarde", "Archivage", "Changer Autre.kiv>"}},
-      {"en service: arrêt, changement, remise en service", true, EnsembleAAFA(eAAFA_Archivage),
-       "Copie.kiv", {"Archivage", "Arret", "Changer Autre.kiv>Copie.kiv", "MiseEnService"}},
+      {"en service: arrêt, changement, remise en service",
+       true,
+       EnsembleAAFA(eAAFA_Archivage),
+       "Copie.kiv",
+       {"Archivage", "Arret", "Changer Autre.kiv>Copie.kiv", "MiseEnService"}},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -257,7 +265,8 @@ TEST_F(Pilotage, CreerBaseArreteEtRemetEnServiceMemeHorsService) {
 TEST_F(Pilotage, UnCheminQuiNePassePasLaVerificationLeve) {
   const UString LAbsent = CheminU("absent") + u"/Copie.kiv";
   EXPECT_EQ(MessageLeve([&] {
-              Pilote->ChangerDeBase(CheminU("import/Absente.kiv"), u"", EnsembleAAFA(eAAFA_Sauvegarde));
+              Pilote->ChangerDeBase(CheminU("import/Absente.kiv"), u"",
+                                    EnsembleAAFA(eAAFA_Sauvegarde));
             }),
             u"Le fichier " + CheminU("import/Absente.kiv") + u" n'existe pas sur le serveur");
   EXPECT_TRUE(File->Sortes.empty());
@@ -279,9 +288,11 @@ TEST_F(Pilotage, VerifierCheminServeurDonneLeMessageDeLaPremiereFaute) {
     UString Attendu;
   } LCas[] = {
       {CheminU("bases/Lycee.kiv"), {eTAV_NomFichierComplet, eTAV_ExisteFichier}, u""},
-      {u"//serveur/partage/B.kiv", {eTAV_NomFichierComplet, eTAV_ExisteFichier, eTAV_Local},
+      {u"//serveur/partage/B.kiv",
+       {eTAV_NomFichierComplet, eTAV_ExisteFichier, eTAV_Local},
        u"Le fichier //serveur/partage/B.kiv doit être local au serveur"},
-      {u"//serveur/partage", {eTAV_ExisteRepertoire, eTAV_Local},
+      {u"//serveur/partage",
+       {eTAV_ExisteRepertoire, eTAV_Local},
        u"Le répertoire //serveur/partage doit être local au serveur"},
       {u"", {eTAV_ExisteRepertoire}, u" n'est pas utilisable sur le serveur"},
   };
@@ -358,7 +369,8 @@ TEST_F(Pilotage, UneArchiveSExtraitAcoteEtNeRemplaceQuUneBaseLisible) {
     EXPECT_EQ(Base->Fichier, CheminU("bases/Lycee.kiv"));
     // Nothing left of the extraction.
     int LEntrees = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Chemin("bases"))) ++LEntrees;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Chemin("bases")))
+      ++LEntrees;
     EXPECT_EQ(LEntrees, c.Succes ? 2 : 1);
     ASSERT_EQ(Journal->Evenements.size(), 1u);
     EXPECT_TRUE(Journal->Evenements[0].starts_with(UString(c.Succes ? u"HIST/0/" : u"HIST/2/") +
@@ -415,7 +427,8 @@ TEST_F(Pilotage, MettreEnServiceAvecRepriseReessaieTantQueLeGestionnaireLeDemand
            throw EErreurMiseEnServiceEmplacementBaseInaproprie(u"emplacement", u"Lycee");
        },
        true, 2, 1},
-      {"paramètres de sauvegarde", [](TypeContexteActivation&) {
+      {"paramètres de sauvegarde",
+       [](TypeContexteActivation&) {
          throw EErreurMiseEnServiceMauvaisParamertesSauvegardeArchivage(u"", u"paramètres");
        },
        false, 1, 1},
@@ -448,7 +461,7 @@ TEST_F(Pilotage, LaSuspensionRepondSansMontrerEtSeRetire) {
     TSuspensionMessages LSuspension;
     EXPECT_TRUE(LSuspension.Active());
     EXPECT_EQ(QuestionSimple(u"question", u""), IDYES);
-    EXPECT_EQ(MessageSimpleSansTitre(u"information"), 1);  // kind 3
+    EXPECT_EQ(MessageSimpleSansTitre(u"information"), 1);   // kind 3
     EXPECT_EQ(MessageSimple(u"message", u"titre"), IDYES);  // kind 0
   }
   EXPECT_TRUE(LGenres.empty());

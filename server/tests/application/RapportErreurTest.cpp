@@ -28,10 +28,10 @@ class TJournauxEssaiRapport : public TObjetInterfacable, public virtual IJournau
   TS_INTERFACES(IJournauxEvenements)
   TJournauxEssaiRapport() : TObjetInterfacable(true) {}
   std::vector<UString> Entrees;
-  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t ANiveau, const UString& ATexte,
-                        const UString& ATexte2) override {
-    Entrees.push_back(ACategorie + u"/" + ATitre + u"/" + DepuisUtf8(std::to_string(ANiveau)) + u"/" + ATexte +
-                      u"/" + ATexte2);
+  void AjouterEvenement(const UString& ACategorie, const UString& ATitre, int32_t ANiveau,
+                        const UString& ATexte, const UString& ATexte2) override {
+    Entrees.push_back(ACategorie + u"/" + ATitre + u"/" + DepuisUtf8(std::to_string(ANiveau)) +
+                      u"/" + ATexte + u"/" + ATexte2);
   }
 };
 
@@ -72,11 +72,13 @@ TEST(RapportErreur, DocumentOctetPourOctet) {
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
       "<RapportErreur version=\"1.0\"><IdentificationErreur>"
       "<Produit NomProduit=\"KIV\" NomComposant=\"SERVEUR\" PaysDistrib=\"fr\">"
-      "<TypeVersion><Numero>24</Numero><Numero>0</Numero><Numero>5</Numero><Numero>2</Numero></TypeVersion>"
+      "<TypeVersion><Numero>24</Numero><Numero>0</Numero><Numero>5</Numero><Numero>2</Numero></"
+      "TypeVersion>"
       "<AdresseErreur>004A1B2C</AdresseErreur></Produit></IdentificationErreur>"
       "<IdentificationClient><IdClient/><IdMachine>srv.lycee.fr</IdMachine><Os>Linux 6.1.0</Os>"
       "</IdentificationClient>"
-      "<ClassName>EAccessViolation</ClassName><CauseTechnique>Accès &amp; &lt;refusé&gt;</CauseTechnique>"
+      "<ClassName>EAccessViolation</ClassName><CauseTechnique>Accès &amp; "
+      "&lt;refusé&gt;</CauseTechnique>"
       "<Commentaire> b l élève</Commentaire><FormatDecimal>,</FormatDecimal>"
       "<DateMachine>2014-06-02T08:05:09.007+01:00</DateMachine><AffichageCourant/>"
       "<Debug>True</Debug><DisqueDistant>False</DisqueDistant><Admin>True</Admin></RapportErreur>";
@@ -102,7 +104,8 @@ TEST(RapportErreur, DateAvecDecalage) {
              {0, u"2014-06-02T23:59:58.999Z"},
              {-12600, u"2014-06-02T23:59:58.999-03:30"},
              {19800, u"2014-06-02T23:59:58.999+05:30"}};
-  for (const auto& c : cas) EXPECT_EQ(DateMachineRapport(t, 999, c.Decalage), c.Attendu) << c.Decalage;
+  for (const auto& c : cas)
+    EXPECT_EQ(DateMachineRapport(t, 999, c.Decalage), c.Attendu) << c.Decalage;
 }
 
 TEST(RapportErreur, EnvironnementDeLaMachine) {
@@ -133,12 +136,14 @@ class RapportErreurServeur : public essai::DossierEssai {
     essai::DossierEssai::TearDown();
   }
   void Creer() {
-    Gestion = Nouveau<TGestionRapportErreurService>(nullptr, Politique, Journaux, Admin, Exceptions);
+    Gestion =
+        Nouveau<TGestionRapportErreurService>(nullptr, Politique, Journaux, Admin, Exceptions);
   }
   void FixerAdresse(const TServeurHttpEssai& AServeur) {
     Politique->SetEnvoiAutomatique(true);
     SelectionnerNoeud(Persistance->GetRacine(), u"TypeParamRapportErreur")
-        .SetAttribut(u"Adresse", u"http://127.0.0.1:" + DepuisUtf8(std::to_string(AServeur.Port())) + u"/rapport");
+        .SetAttribut(u"Adresse", u"http://127.0.0.1:" +
+                                     DepuisUtf8(std::to_string(AServeur.Port())) + u"/rapport");
     Persistance->Enregistrer();
   }
   // Waits until the server has seen ANombre requests (a few seconds at
@@ -167,7 +172,8 @@ TEST_F(RapportErreurServeur, PolitiqueDansLeFichierDeParametres) {
   EXPECT_FALSE(Politique->GetEnvoiAutomatique());
   EXPECT_EQ(Politique->GetAdresseRapports(), u"");
   Politique->SetEnvoiAutomatique(true);
-  EXPECT_NE(Lire("config.xcfg").find("<TypeParamRapportErreur ActiveAuto=\"True\"/>"), std::string::npos);
+  EXPECT_NE(Lire("config.xcfg").find("<TypeParamRapportErreur ActiveAuto=\"True\"/>"),
+            std::string::npos);
   // Another reader of the same file sees it.
   auto LAutre = Nouveau<TStockagePolitiqueRapportErreur>(
       Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg")));
@@ -177,22 +183,29 @@ TEST_F(RapportErreurServeur, PolitiqueDansLeFichierDeParametres) {
 }
 
 TEST_F(RapportErreurServeur, SansPolitiqueTroisEntreesEtAucunEnvoi) {
-  TServeurHttpEssai LServeur([](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(200, "OK", ""); });
+  TServeurHttpEssai LServeur(
+      [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(200, "OK", ""); });
   FixerAdresse(LServeur);
   Politique->SetEnvoiAutomatique(false);
   Creer();
   Gestion->GererException(nullptr, {u"EListError", u"Index hors limites", 0x10});
-  EXPECT_EQ(Exceptions->Entrees,
-            (std::vector<UString>{u"TRiruzuzeridErizediRaz.OnGestionExceptionApplication/EListError/Index hors limites"}));
-  EXPECT_EQ(Admin->Evenements, (std::vector<UString>{u"TRACE/2/EListError - Index hors limites - 00000010"}));
-  EXPECT_EQ(Journaux->Entrees,
-            (std::vector<UString>{u"Base/Anomalie/1/EListError - Index hors limites - 00000010/Application Exception"}));
+  EXPECT_EQ(
+      Exceptions->Entrees,
+      (std::vector<UString>{
+          u"TRiruzuzeridErizediRaz.OnGestionExceptionApplication/EListError/Index hors limites"}));
+  EXPECT_EQ(Admin->Evenements,
+            (std::vector<UString>{u"TRACE/2/EListError - Index hors limites - 00000010"}));
+  EXPECT_EQ(
+      Journaux->Entrees,
+      (std::vector<UString>{
+          u"Base/Anomalie/1/EListError - Index hors limites - 00000010/Application Exception"}));
   PassesInactives();
   EXPECT_TRUE(LServeur.Requetes().empty());
 }
 
 TEST_F(RapportErreurServeur, LeJournalDuCadreEnvoieUnRapportQuandAutorise) {
-  TServeurHttpEssai LServeur([](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(200, "OK", ""); });
+  TServeurHttpEssai LServeur(
+      [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(200, "OK", ""); });
   FixerAdresse(LServeur);
   Creer();
   // The frame's journal is now the manager's, until it goes.
@@ -207,7 +220,8 @@ TEST_F(RapportErreurServeur, LeJournalDuCadreEnvoieUnRapportQuandAutorise) {
   EXPECT_EQ(r.Entete("Content-Type"), "application/xml; charset=\"utf-8\"");
   EXPECT_EQ(r.Corps.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
   EXPECT_NE(r.Corps.find("<ClassName>EConvertError</ClassName>"), std::string::npos);
-  EXPECT_NE(r.Corps.find("<CauseTechnique>'x' n'est pas un entier</CauseTechnique>"), std::string::npos)
+  EXPECT_NE(r.Corps.find("<CauseTechnique>'x' n'est pas un entier</CauseTechnique>"),
+            std::string::npos)
       << r.Corps;
   EXPECT_NE(r.Corps.find("<Commentaire/>"), std::string::npos);
   EXPECT_EQ(Journaux->Entrees.size(), 1u);
@@ -220,8 +234,10 @@ TEST_F(RapportErreurServeur, LeJournalDuCadreEnvoieUnRapportQuandAutorise) {
 
 TEST_F(RapportErreurServeur, UnEchecDEnvoiEstPerdu) {
   for (int LStatut : {500, 0}) {
-    std::unique_ptr<TServeurHttpEssai> LServeur = std::make_unique<TServeurHttpEssai>(
-        [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::Reponse(500, "Erreur", ""); });
+    std::unique_ptr<TServeurHttpEssai> LServeur =
+        std::make_unique<TServeurHttpEssai>([](const essai::TRequeteHttpRecue&) {
+          return TServeurHttpEssai::Reponse(500, "Erreur", "");
+        });
     FixerAdresse(*LServeur);
     if (LStatut == 0) LServeur.reset();  // nobody listens any more
     Creer();

@@ -37,15 +37,21 @@ class TRepertoiresRI : public TObjetInterfacable, public virtual IGestionnaireRe
   }
   void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
   void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
   void ChargerRepertoires() override {}
 };
 
 class RepertoiresInstance : public essai::DossierEssai {
  protected:
-  std::vector<UString> Declarer() { return DeclarerRepertoiresInstance(*Gestionnaire, CheminU("Lycee")); }
+  std::vector<UString> Declarer() {
+    return DeclarerRepertoiresInstance(*Gestionnaire, CheminU("Lycee"));
+  }
   UString Dossier(const UString& ACode) {
     UString r;
     Gestionnaire->GetRepertoire(ACode, r);

@@ -58,7 +58,8 @@ class TPiloteSif : public TObjetInterfacable, public virtual IPilotageServeur {
   TS_CLASSE(TPiloteSif, TObjetInterfacable)
   TS_INTERFACES(IPilotageServeur)
   TPiloteSif() : TObjetInterfacable(true) {}
-  bool ChangerDeBase(const UString& ACharger, const UString& ASous, TypesActionAFaireAvant) override {
+  bool ChangerDeBase(const UString& ACharger, const UString& ASous,
+                     TypesActionAFaireAvant) override {
     Appels.push_back(u"changer " + ACharger + u" " + ASous);
     return Reponse;
   }
@@ -106,8 +107,8 @@ class InfosFichiersServeur : public essai::BaseAuxiliaireEssai {
   TCartes Cartes(const std::vector<UString>& AMasques, const std::vector<UString>& ANoms,
                  std::initializer_list<bool> ASous) {
     TCartes r;
-    Service->CarteIdentiteBases(AMasques, ANoms, std::span<const bool>(ASous.begin(), ASous.size()), r.Cartes,
-                                r.Index, r.Noms, r.Dates);
+    Service->CarteIdentiteBases(AMasques, ANoms, std::span<const bool>(ASous.begin(), ASous.size()),
+                                r.Cartes, r.Index, r.Noms, r.Dates);
     EXPECT_EQ(r.Cartes.size(), r.Noms.size());
     EXPECT_EQ(r.Index.size(), r.Noms.size());
     EXPECT_EQ(r.Dates.size(), r.Noms.size());
@@ -171,21 +172,25 @@ TEST_F(InfosFichiersServeur, CartesDesBasesEtDesArchives) {
   const UString d = CheminU();
 
   // A base file by its name without case; the base in the archive.
-  TCartes r = Cartes({d + u"/bases/*.kiv", d + u"/sauv/sous/*.zip"}, {u"LYCEE", u""}, {false, false});
+  TCartes r =
+      Cartes({d + u"/bases/*.kiv", d + u"/sauv/sous/*.zip"}, {u"LYCEE", u""}, {false, false});
   ASSERT_EQ(r.Noms, (std::vector<UString>{d + u"/bases/Lycee.kiv", d + u"/sauv/sous/copie.zip"}));
   EXPECT_EQ(r.Index, (std::vector<int32_t>{0, 1}));
-  for (const UString& c : r.Cartes) EXPECT_NE(c.find(u"<NOMBASEORIGINAL>Lycee</NOMBASEORIGINAL>"), UString::npos);
+  for (const UString& c : r.Cartes)
+    EXPECT_NE(c.find(u"<NOMBASEORIGINAL>Lycee</NOMBASEORIGINAL>"), UString::npos);
   for (double x : r.Dates) EXPECT_GT(x, 0);
 
   // Another name finds nothing; sub-folders only with S (the link leading
   // out is not followed); a folder without sub-folder finds nothing.
   EXPECT_TRUE(Cartes({d + u"/bases/*.kiv"}, {u"Autre"}, {false}).Noms.empty());
-  EXPECT_EQ(Cartes({d + u"/sauv/"}, {u""}, {true}).Noms, (std::vector<UString>{d + u"/sauv/sous/copie.zip"}));
+  EXPECT_EQ(Cartes({d + u"/sauv/"}, {u""}, {true}).Noms,
+            (std::vector<UString>{d + u"/sauv/sous/copie.zip"}));
   EXPECT_TRUE(Cartes({d + u"/bases/*.kiv"}, {u""}, {true}).Noms.empty());
   // Empty mask and no last opened bases: four empty arrays.
   EXPECT_TRUE(Cartes({u""}, {u""}, {false}).Noms.empty());
   // A scan outside the server's folders.
-  for (const UString& m : {d + u"/dehors/*.kiv", d + u"/bases/../dehors/*.kiv", d + u"/sauv/lien/*.kiv"})
+  for (const UString& m :
+       {d + u"/dehors/*.kiv", d + u"/bases/../dehors/*.kiv", d + u"/sauv/lien/*.kiv"})
     EXPECT_EQ(MessageLeve([&] { Cartes({m}, {u""}, {false}); }), u"Action refusée par le serveur")
         << VersUtf8(m);
 }
@@ -203,7 +208,8 @@ TEST_F(InfosFichiersServeur, ActionsTransmisesAuPilote) {
   Service->ChangerBaseServeurEnService(u"/a.kiv", u"b.kiv", 0);
   Service->CreerEtChargerBaseVideServeurEnService(u"n.kiv", GrilleTransmise(g));
   Service->ArchiverManuellement();
-  EXPECT_EQ(p->Appels, (std::vector<UString>{u"changer /a.kiv b.kiv", u"créer n.kiv", u"archiver"}));
+  EXPECT_EQ(p->Appels,
+            (std::vector<UString>{u"changer /a.kiv b.kiv", u"créer n.kiv", u"archiver"}));
   EXPECT_EQ(p->Grille.JoursOuvres, g.JoursOuvres);
   EXPECT_EQ(p->Grille.SequencesParJour, g.SequencesParJour);
   p->Reponse = false;
@@ -230,12 +236,15 @@ TEST_F(InfosFichiersServeur, DroitsDesAppelsDistants) {
   auto Client = Nouveau<TInterlocuteurBoucle>(1);
   Serveur->Relier(Client.get());
   Client->Relier(Serveur.get());
-  auto Canal = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"AdministrateurOuSuperviseur"});
+  auto Canal =
+      Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"AdministrateurOuSuperviseur"});
   Serveur->SetAutorisationInvocation(Canal);
-  CreerServiceInfosFichiersServeur(Serveur->GetListeProxies(), IPtr<IInstanciateurBase>(FInstanciateur));
-  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceInfosFichiersServeur>(),
-                                                         false, KTousTypesDeClient);
-  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+  CreerServiceInfosFichiersServeur(Serveur->GetListeProxies(),
+                                   IPtr<IInstanciateurBase>(FInstanciateur));
+  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+      InfoServiceInvocable<IServiceInfosFichiersServeur>(), false, KTousTypesDeClient);
+  LProxy->SetInvocateurService(
+      Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   IPtr<IServiceInfosFichiersServeur> s = As<IServiceInfosFichiersServeur>(LProxy);
   auto p = Nouveau<TPiloteSif>();
   FInscriptions.Ajouter(IPilotageServeur::IID, IPtr<IInterface>(p));
@@ -254,12 +263,16 @@ TEST_F(InfosFichiersServeur, DroitsDesAppelsDistants) {
   TDateTime h = 0;
   TypesExisteCptr k;
   for (const TCas& c : {
-           TCas{"ExisteRepertoireOuFichier", [&] { s->ExisteRepertoireOuFichier({}, LFichier, k); }, true},
+           TCas{"ExisteRepertoireOuFichier", [&] { s->ExisteRepertoireOuFichier({}, LFichier, k); },
+                true},
            TCas{"SupprimerFichier", [&] { s->SupprimerFichier(LFichier); }, true},
-           TCas{"DateHeureDerniereModifFichier", [&] { s->DateHeureDerniereModifFichier(LFichier, h); }, true},
-           TCas{"CarteIdentiteBases", [&] { s->CarteIdentiteBases({}, {}, {}, v0, vi, v0, vd); }, true},
+           TCas{"DateHeureDerniereModifFichier",
+                [&] { s->DateHeureDerniereModifFichier(LFichier, h); }, true},
+           TCas{"CarteIdentiteBases", [&] { s->CarteIdentiteBases({}, {}, {}, v0, vi, v0, vd); },
+                true},
            TCas{"NomExecutable", [&] { s->NomExecutable(t); }, true},
-           TCas{"ChangerBaseServeurEnService", [&] { s->ChangerBaseServeurEnService(LFichier, u"", 0); }, true},
+           TCas{"ChangerBaseServeurEnService",
+                [&] { s->ChangerBaseServeurEnService(LFichier, u"", 0); }, true},
            TCas{"CreerEtChargerBaseVideServeurEnService",
                 [&] { s->CreerEtChargerBaseVideServeurEnService(u"n.kiv", {}); }, true},
            TCas{"ArchiverManuellement", [&] { s->ArchiverManuellement(); }, true},
@@ -290,8 +303,10 @@ TEST_F(InfosFichiersServeur, DroitsDesAppelsDistants) {
             u"Action refusée par le serveur");
 
   // The special authorisations as the server declared them.
-  IPtr<IInfoServiceInvocable> i = As<IAvecInfoServiceInvocable>(Serveur->GetListeProxies()->GetProxy(IServiceInfosFichiersServeur::IID))
-                                      ->GetInfoServiceInvocable();
+  IPtr<IInfoServiceInvocable> i =
+      As<IAvecInfoServiceInvocable>(
+          Serveur->GetListeProxies()->GetProxy(IServiceInfosFichiersServeur::IID))
+          ->GetInfoServiceInvocable();
   EXPECT_EQ(i->GetInfoMethodeDeNom(u"SupprimerFichier")->FAutorisationsSpeciales, 12u);
   EXPECT_EQ(i->GetInfoMethodeDeNom(u"DateHeureDerniereModifFichier")->FAutorisationsSpeciales, 0u);
 

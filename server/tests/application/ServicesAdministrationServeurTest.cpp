@@ -49,7 +49,8 @@ class ServicesAdministrationServeur : public essai::DossierEssai {
   TBaseXiSco* ChargerBase(const std::string& AFichier) {
     essai::TServeurFichierBaseEssai::EcrireBase(CheminU(AFichier), 7);
     UString LTraces;
-    FServeur.Proxies.GetService<IServiceASFichierBase>()->ChargerBase(CheminU(AFichier), u"", false, LTraces);
+    FServeur.Proxies.GetService<IServiceASFichierBase>()->ChargerBase(CheminU(AFichier), u"", false,
+                                                                      LTraces);
     return dynamic_cast<TBaseXiSco*>(FServeur.Liste->GetBaseXi(0));
   }
   std::string LireFichier(const std::string& ANom) {
@@ -69,10 +70,11 @@ TEST(FichierParametresExportICAL, AcoteDeLaBase) {
   struct Cas {
     UString Base, Fichier;
   };
-  for (const Cas& c : {Cas{u"/bases/Lycee.kiv", u"/bases/Lycee/ICAL/ExportAutoIcal.xml"},
-                       Cas{u"/bases/v1.2/Lycee", u"/bases/v1.2/Lycee/ICAL/ExportAutoIcal.xml"},
-                       Cas{u"/bases/Lycee.annee.kiv", u"/bases/Lycee.annee/ICAL/ExportAutoIcal.xml"},
-                       Cas{u"", u""}})
+  for (const Cas& c :
+       {Cas{u"/bases/Lycee.kiv", u"/bases/Lycee/ICAL/ExportAutoIcal.xml"},
+        Cas{u"/bases/v1.2/Lycee", u"/bases/v1.2/Lycee/ICAL/ExportAutoIcal.xml"},
+        Cas{u"/bases/Lycee.annee.kiv", u"/bases/Lycee.annee/ICAL/ExportAutoIcal.xml"},
+        Cas{u"", u""}})
     EXPECT_EQ(FichierParametresExportICAL(c.Base), c.Fichier) << VersUtf8(c.Base);
 }
 
@@ -93,7 +95,8 @@ TEST_F(ServicesAdministrationServeur, ParametresICalSontEcritsEtRelusEntiers) {
   EXPECT_TRUE(std::filesystem::exists(Chemin("Lycee/ICAL/ExportAutoIcal.xml")));
   EXPECT_EQ(LireFichier("Lycee/ICAL/ExportAutoIcal.xml"), "");
 
-  for (const std::string& LTexte : {std::string("<premier>assez long</premier>"), std::string("<b/>")}) {
+  for (const std::string& LTexte :
+       {std::string("<premier>assez long</premier>"), std::string("<b/>")}) {
     TFluxSerialisable f;
     f.Write(LTexte.data(), static_cast<int64_t>(LTexte.size()));
     const TFluxSerialisable* pf = &f;
@@ -113,16 +116,20 @@ TEST_F(ServicesAdministrationServeur, ParametresICalSontEcritsEtRelusEntiers) {
 
 class TJournalEnPanne : public essai::TJournalEssai {
  public:
-  void AjouterEvenement(const UString&, int32_t, const UString&) override { throw Exception(u"disque plein"); }
+  void AjouterEvenement(const UString&, int32_t, const UString&) override {
+    throw Exception(u"disque plein");
+  }
 };
 
 TEST_F(ServicesAdministrationServeur, DeblocageDesIPJournaliseEtEchecReformule) {
   auto s = CreerServiceASSecurite(&FListe, nullptr);
   s->EffacerBlackList();
-  EXPECT_EQ(FJournal->Evenements, std::vector<UString>{UString(u"HIST/0/Déblocage des IP suspendues")});
+  EXPECT_EQ(FJournal->Evenements,
+            std::vector<UString>{UString(u"HIST/0/Déblocage des IP suspendues")});
 
   FInscriptions.Retirer(IAdminJournalEvenement::IID);
-  TInscriptionExtensions LPanne(IAdminJournalEvenement::IID, IPtr<IInterface>(Nouveau<TJournalEnPanne>()));
+  TInscriptionExtensions LPanne(IAdminJournalEvenement::IID,
+                                IPtr<IInterface>(Nouveau<TJournalEnPanne>()));
   try {
     s->EffacerBlackList();
     ADD_FAILURE();
@@ -136,7 +143,8 @@ TEST_F(ServicesAdministrationServeur, DeblocageDesIPJournaliseEtEchecReformule) 
 TEST_F(ServicesAdministrationServeur, SansBaseChargee) {
   std::vector<TypeDetailFichierGenereH> LDetails;
   try {
-    CreerServiceASGestionHebergement(&FListe, nullptr)->GenererFichiers(CheminU(""), u"H1", false, LDetails);
+    CreerServiceASGestionHebergement(&FListe, nullptr)
+        ->GenererFichiers(CheminU(""), u"H1", false, LDetails);
     ADD_FAILURE();
   } catch (const Exception& e) {
     EXPECT_EQ(e.Message(), u"Base non chargée");
@@ -179,7 +187,9 @@ class TServiceEtablissementBaseEssai : public TObjetInterfacable,
   TS_CLASSE(TServiceEtablissementBaseEssai, TObjetInterfacable)
   TS_INTERFACES(IServiceEtablissementBase)
   TServiceEtablissementBaseEssai() : TObjetInterfacable(true) {}
-  void ModifierSocleEntPartenaire(uint32_t, const TypeSocleEntPartenaire&) override { Appels.push_back("Partenaire"); }
+  void ModifierSocleEntPartenaire(uint32_t, const TypeSocleEntPartenaire&) override {
+    Appels.push_back("Partenaire");
+  }
   void ModifierNumeroHebergement(uint32_t n, const UString& h) override {
     Appels.push_back("Hebergement " + std::to_string(n) + " " + VersUtf8(h));
   }
@@ -195,9 +205,11 @@ class TServiceEtablissementBaseEssai : public TObjetInterfacable,
 class TProxyEtablissementEssai : public TProxyServiceInvocable {
  public:
   TS_CLASSE(TProxyEtablissementEssai, TProxyServiceInvocable)
-  TProxyEtablissementEssai() : TProxyServiceInvocable(IServiceEtablissementBase::IID, false, KTousTypesDeClient) {}
+  TProxyEtablissementEssai()
+      : TProxyServiceInvocable(IServiceEtablissementBase::IID, false, KTousTypesDeClient) {}
   bool AucunParametreEnSortie() override { return true; }
-  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&, const TypeOctets&) override {}
+  void Invoquer(int32_t, const IPtr<IContexteSerialisation>&, TypeOctets&,
+                const TypeOctets&) override {}
 };
 
 class TLectureAutoEssai : public TObjetInterfacable,
@@ -211,11 +223,13 @@ class TLectureAutoEssai : public TObjetInterfacable,
     p = Stockes;
     c = true;
   }
-  void ModifierParametres(TBaseXi*, const TypeParametresLectureAutoKiV& p, TypeImportAutomatique l) override {
+  void ModifierParametres(TBaseXi*, const TypeParametresLectureAutoKiV& p,
+                          TypeImportAutomatique l) override {
     Stockes = p;
     Logiciel = l;
   }
-  UString ExportENTPossible(TBaseXi*, TypeSocleEntPartenaire, std::span<const uint32_t> e) override {
+  UString ExportENTPossible(TBaseXi*, TypeSocleEntPartenaire,
+                            std::span<const uint32_t> e) override {
     return e.size() > 1 ? u"un seul établissement" : u"";
   }
   TypeParametresLectureAutoKiV Stockes;
@@ -295,9 +309,11 @@ TEST_F(ParametresTacheAutoBase, EtablissementsLusEtModifiesChampParChamp) {
   };
   for (const Cas& c : std::initializer_list<Cas>{
            {"rien", [](auto&) {}, {}},
-           {"adresse ENT seule", [](auto& x) { x.SocleENT.UrlExportationSocleEnt = u"https://ent.example/b"; },
+           {"adresse ENT seule",
+            [](auto& x) { x.SocleENT.UrlExportationSocleEnt = u"https://ent.example/b"; },
             {"Socle 2 https://ent.example/b"}},
-           {"tout", [](auto& x) {
+           {"tout",
+            [](auto& x) {
               x.Hebergement = u"H-2";
               x.PathExport = u"/autre";
               x.SocleENT.SocleEntPartenaire = 3;
@@ -332,13 +348,17 @@ TEST_F(ParametresTacheAutoBase, ExportsEtLectureAuto) {
   TypeParametresLectureAutoKiVAS p;
   bool LConfirmation = false;
   EXPECT_THROW(Service->GetParametresLectureAutoKiv(p, LConfirmation), Exception);
-  EXPECT_THROW(Service->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT), Exception);
-  EXPECT_THROW(Service->VerifierExportationPourEtablissements(1, std::vector<uint32_t>{1}), Exception);
+  EXPECT_THROW(Service->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT),
+               Exception);
+  EXPECT_THROW(Service->VerifierExportationPourEtablissements(1, std::vector<uint32_t>{1}),
+               Exception);
 
   auto f = Nouveau<TLectureAutoEssai>();
   TInscriptionExtensions LInscription;
-  LInscription.Ajouter(IConfigurationLectureAutoKiV::IID, IPtr<IInterface>(static_cast<IConfigurationLectureAutoKiV*>(f.get())));
-  LInscription.Ajouter(IExportENTPossible::IID, IPtr<IInterface>(static_cast<IExportENTPossible*>(f.get())));
+  LInscription.Ajouter(IConfigurationLectureAutoKiV::IID,
+                       IPtr<IInterface>(static_cast<IConfigurationLectureAutoKiV*>(f.get())));
+  LInscription.Ajouter(IExportENTPossible::IID,
+                       IPtr<IInterface>(static_cast<IExportENTPossible*>(f.get())));
   p.RepertoireDeLecture = u"/lecture";
   p.DateGenerationKiV = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};  // the tenth is dropped
   Service->ModifierParametresLectureAutoKiv(p, TypeImportAutomatique::TI_QT);
@@ -348,7 +368,8 @@ TEST_F(ParametresTacheAutoBase, ExportsEtLectureAuto) {
   EXPECT_TRUE(LConfirmation);
   EXPECT_EQ(p.RepertoireDeLecture, u"/lecture");
   EXPECT_EQ(p.DateGenerationKiV.size(), 9u);
-  EXPECT_EQ(Service->VerifierExportationPourEtablissements(1, std::vector<uint32_t>{1, 2}), u"un seul établissement");
+  EXPECT_EQ(Service->VerifierExportationPourEtablissements(1, std::vector<uint32_t>{1, 2}),
+            u"un seul établissement");
   EXPECT_EQ(Service->VerifierExportationPourEtablissements(1, std::vector<uint32_t>{1}), u"");
 }
 
@@ -359,7 +380,8 @@ TEST_F(ParametresTacheAutoBase, ActivationExportSelonLaDerniereDateDeLAnnee) {
     double Maintenant;
     bool Possible;
   };
-  for (const Cas& c : {Cas{"la veille au soir", LDerniere - 0.01, true}, Cas{"le dernier jour à minuit", LDerniere, false},
+  for (const Cas& c : {Cas{"la veille au soir", LDerniere - 0.01, true},
+                       Cas{"le dernier jour à minuit", LDerniere, false},
                        Cas{"le dernier jour à 23 h", LDerniere + 23.0 / 24, false}}) {
     SCOPED_TRACE(c.Quand);
     TSourceMaintenantTaches LSource([&] { return TDateTime(c.Maintenant); });
@@ -386,17 +408,20 @@ TEST_F(ServicesAdministrationServeur, DatesDeLAnneeScolaire) {
 
 // --- Publication
 
-class TPublicationEssai : public TObjetInterfacable, public virtual IAdministrationGestionPublication {
+class TPublicationEssai : public TObjetInterfacable,
+                          public virtual IAdministrationGestionPublication {
  public:
   TS_CLASSE(TPublicationEssai, TObjetInterfacable)
   TS_INTERFACES(IAdministrationGestionPublication)
   TPublicationEssai() : TObjetInterfacable(true) {}
   void ArreterMiseEnService(const TypeContexteDesactivation& c) override {
-    Appels.push_back("Arreter " + std::to_string(*c.Protocoles.Octets()) + " " + std::to_string(c.Motif));
+    Appels.push_back("Arreter " + std::to_string(*c.Protocoles.Octets()) + " " +
+                     std::to_string(c.Motif));
   }
   void MettreEnService(const TypeContexteActivation& c) override {
     if (Refuser) throw EExceptionGestionPublication(u"refusé");
-    Appels.push_back("Mettre " + std::to_string(*c.Protocoles.Octets()) + " " + std::to_string(c.VerifierEmplacementBase));
+    Appels.push_back("Mettre " + std::to_string(*c.Protocoles.Octets()) + " " +
+                     std::to_string(c.VerifierEmplacementBase));
   }
   bool EstMiseEnServiceRefusee() override { return false; }
   void InitialiserParametres() override { Appels.push_back("Initialiser"); }
@@ -417,7 +442,8 @@ class TPublicationEssai : public TObjetInterfacable, public virtual IAdministrat
 
 TEST_F(ServicesAdministrationServeur, PublicationTransmiseALAdministration) {
   auto a = Nouveau<TPublicationEssai>();
-  auto s = CreerServiceASPublicationServeur(&FListe, IPtr<IAdministrationGestionPublication>(a), nullptr);
+  auto s = CreerServiceASPublicationServeur(&FListe, IPtr<IAdministrationGestionPublication>(a),
+                                            nullptr);
   const TypeParametresPublicationServeur p = s->GetParametresPublication();
   EXPECT_TRUE(p.ActiverUDP);
   EXPECT_EQ(p.AdresseEcoute + u"|" + p.PortUDP + u"|" + p.PortTCP, u"0.0.0.0|49300|49301");
@@ -432,8 +458,9 @@ TEST_F(ServicesAdministrationServeur, PublicationTransmiseALAdministration) {
   s->MettreEnService(m);
   TypeContexteDesactivationAS d{1, 11, true};
   s->ArreterMiseEnService(d);
-  EXPECT_EQ(a->Appels, (std::vector<std::string>{"UDP 0", "PortUDP 1", "PortTCP 2", "Adresse 10.0.0.1", "Initialiser",
-                                                 "Mettre 2 1", "Arreter 1 11"}));
+  EXPECT_EQ(a->Appels,
+            (std::vector<std::string>{"UDP 0", "PortUDP 1", "PortTCP 2", "Adresse 10.0.0.1",
+                                      "Initialiser", "Mettre 2 1", "Arreter 1 11"}));
   a->Refuser = true;
   EXPECT_THROW(s->MettreEnService(m), EExceptionGestionPublication);
   // No exclusive-mode reader registered: the state cannot be read.

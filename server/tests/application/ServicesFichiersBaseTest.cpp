@@ -346,7 +346,8 @@ TEST_F(ServicesFichiersBase, UneBaseSansFichierNAPasDeFichierUtilisateur) {
   Net->SetChemin(u"", true);
   Appelant(TAppelant::Superviseur);
   bool LConnecte = true, LInexistant = false;
-  EXPECT_EQ(Parametres()->SupprimerFichierParametreImpression(Lea, PCV_KIV, LConnecte, LInexistant), nullptr);
+  EXPECT_EQ(Parametres()->SupprimerFichierParametreImpression(Lea, PCV_KIV, LConnecte, LInexistant),
+            nullptr);
   EXPECT_FALSE(LConnecte);
   EXPECT_TRUE(LInexistant);
 }
@@ -436,8 +437,12 @@ class TRepertoiresSfb : public TObjetInterfacable, public virtual IGestionnaireR
   }
   void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
   void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
   void ChargerRepertoires() override {}
 };
@@ -460,7 +465,8 @@ TEST_F(ServicesFichiersBase, LaPreparationSurLesVraisGestionnaires) {
   Hebergement()->FabriquerZipPreparationAnneeSuivante(false);
   const fs::path LFichier = Dossier / "prep" / "2013-2014" / "PreparationAS.zip";
   EXPECT_TRUE(fs::exists(LFichier));
-  EXPECT_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivante(false), TExceptionFichierExistant);
+  EXPECT_THROW(Hebergement()->FabriquerZipPreparationAnneeSuivante(false),
+               TExceptionFichierExistant);
   Hebergement()->FabriquerZipPreparationAnneeSuivante(true);
   EXPECT_TRUE(fs::exists(LFichier));
   EXPECT_EQ(std::distance(fs::directory_iterator(Dossier / "prep" / "2013-2014" / "SauvegardeAS"),

@@ -45,8 +45,8 @@ class UtilisateursConnectes : public CvServeurEssai {
   }
   ~UtilisateursConnectes() override { Service = nullptr; }
 
-  TConnexionCv NouveauClient(TypeGenreProcess AGenre, const char16_t* AHote, const TConnexionCv* AParent,
-                      const char16_t* AIdentite = u"DUPONT") {
+  TConnexionCv NouveauClient(TypeGenreProcess AGenre, const char16_t* AHote,
+                             const TConnexionCv* AParent, const char16_t* AIdentite = u"DUPONT") {
     TConnexionCv k = Connecter(AGenre);
     Modifier(k.Ident, [&](TypeClientIP& r) {
       r.Host = AHote;
@@ -63,8 +63,8 @@ class UtilisateursConnectes : public CvServeurEssai {
   }
   TypeNombresClientsConnectes Nombres(uint32_t ADemandeur) {
     TypeNombresClientsConnectes r;
-    Service->NombreClientsConnectes(r.NbClientDirects, r.NbClientViaRelais, r.NbRelais, r.DemandeurViaRelais,
-                                    ADemandeur);
+    Service->NombreClientsConnectes(r.NbClientDirects, r.NbClientViaRelais, r.NbRelais,
+                                    r.DemandeurViaRelais, ADemandeur);
     return r;
   }
 
@@ -91,9 +91,11 @@ TEST_F(UtilisateursConnectes, NombresDeClients) {
   EXPECT_FALSE(n.DemandeurViaRelais);
   EXPECT_EQ(n.NbClientViaRelais, 1u);
   // The table alone: a requester number of 0 never is through a relay.
-  EXPECT_TRUE(CompterClientsConnectes(*Cv->GetTableClientsConnectes(), u(ViaRelais.Ident)).DemandeurViaRelais);
+  EXPECT_TRUE(CompterClientsConnectes(*Cv->GetTableClientsConnectes(), u(ViaRelais.Ident))
+                  .DemandeurViaRelais);
   EXPECT_FALSE(CompterClientsConnectes(*Cv->GetTableClientsConnectes(), 0).DemandeurViaRelais);
-  EXPECT_FALSE(CompterClientsConnectes(*Cv->GetTableClientsConnectes(), u(Direct.Ident)).DemandeurViaRelais);
+  EXPECT_FALSE(
+      CompterClientsConnectes(*Cv->GetTableClientsConnectes(), u(Direct.Ident)).DemandeurViaRelais);
 }
 
 TEST_F(UtilisateursConnectes, ListeDesClientsTcp) {
@@ -110,7 +112,8 @@ TEST_F(UtilisateursConnectes, ListeDesClientsTcp) {
     EXPECT_FALSE(r.ModeExclusif || r.ModeExclusifVerrouille);
   }
   const auto LLigne = [&](const TConnexionCv& k) {
-    return *std::find_if(t.begin(), t.end(), [&](const auto& r) { return r.IdentConnexion == uint32_t(k.Ident); });
+    return *std::find_if(t.begin(), t.end(),
+                         [&](const auto& r) { return r.IdentConnexion == uint32_t(k.Ident); });
   };
   EXPECT_EQ(LLigne(Relais).GenreClient, GP_Relais);
   EXPECT_EQ(LLigne(ViaRelais).IdentConnexionParent, uint32_t(Relais.Ident));
@@ -127,7 +130,8 @@ TEST_F(UtilisateursConnectes, ListeDesClientsTcp) {
 TEST_F(UtilisateursConnectes, DeconnexionParLeService) {
   Recus(Direct);
   Recus(Relais);
-  Service->DeconnecterClientConnecte(static_cast<uint32_t>(Direct.Ident), MDA_DeconnexionParAdministrateur);
+  Service->DeconnecterClientConnecte(static_cast<uint32_t>(Direct.Ident),
+                                     MDA_DeconnexionParAdministrateur);
   // The client is told why before the connection closes; no other is.
   const std::vector<TOrdreDecode> LRecus = Recus(Direct);
   ASSERT_EQ(LRecus.size(), 1u);
@@ -150,7 +154,8 @@ class TCvServeurPresentsEssai : public TCvServeur {
 TEST_F(UtilisateursConnectes, ClientsUdpApresLesClientsTcp) {
   auto c = std::make_unique<essai::TCoucheSocketEssai>();
   Couche = c.get();
-  auto LServeur = Nouveau<TCvServeurPresentsEssai>(&BlackListage, std::move(c), std::make_unique<TTransportUdpCv>());
+  auto LServeur = Nouveau<TCvServeurPresentsEssai>(&BlackListage, std::move(c),
+                                                   std::make_unique<TTransportUdpCv>());
   Cv = IPtr<TCvServeur>(LServeur.get());
   Cv->SetBaseUtilisateurs(Base);
   Cv->SetPortTcp(u"55201");
@@ -181,7 +186,8 @@ TEST_F(UtilisateursConnectes, ClientsUdpApresLesClientsTcp) {
   EXPECT_EQ(t.Nombre(), 1u);
 }
 
-class TObservateurEssai : public TObjetInterfacable, public virtual IObservateurUtilisateursConnectes {
+class TObservateurEssai : public TObjetInterfacable,
+                          public virtual IObservateurUtilisateursConnectes {
  public:
   TS_CLASSE(TObservateurEssai, TObjetInterfacable)
   TS_INTERFACES(IObservateurUtilisateursConnectes)
@@ -202,19 +208,22 @@ TEST_F(UtilisateursConnectes, ObservateurRafraichi) {
   Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"DUPONT"; });
   EXPECT_GE(o->Appels, 1);
   const int LAvant = o->Appels;
-  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0, false, 0, 0, 0);
+  GetInvocateurChangementModeExclusif(LApplication)
+      ->GetInvocateur()(true, GP_Client, 0, false, 0, 0, 0);
   EXPECT_EQ(o->Appels, LAvant + 1);
   GetInvocateurChangementVerrouModeExclusif(LApplication)->GetInvocateur()(true, GP_Client, 0);
   EXPECT_EQ(o->Appels, LAvant + 2);
   a = nullptr;
   Modifier(Direct.Ident, [](TypeClientIP& r) { r.StrIdentiteClient = u"AUTRE"; });
-  GetInvocateurChangementModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0, false, 0, 0, 0);
+  GetInvocateurChangementModeExclusif(LApplication)
+      ->GetInvocateur()(false, GP_Client, 0, false, 0, 0, 0);
   GetInvocateurChangementVerrouModeExclusif(LApplication)->GetInvocateur()(false, GP_Client, 0);
   EXPECT_EQ(o->Appels, LAvant + 2);
 }
 
 // An exclusive-mode state: one connection holds the mode, others are locked.
-class TEtatModeExclusifEssaiUC : public TObjetInterfacable, public virtual IConsultationEtatModeExclusif {
+class TEtatModeExclusifEssaiUC : public TObjetInterfacable,
+                                 public virtual IConsultationEtatModeExclusif {
  public:
   TS_CLASSE(TEtatModeExclusifEssaiUC, TObjetInterfacable)
   TS_INTERFACES(IConsultationEtatModeExclusif)
@@ -242,10 +251,14 @@ TEST_F(UtilisateursConnectes, ModeExclusifEtVerrouParConnexion) {
   const struct {
     const TConnexionCv* Connexion;
     bool Mode, Verrou;
-  } LCas[] = {{&Direct, true, true}, {&ViaRelais, false, true}, {&Relais, false, false}, {&Invite, false, false}};
+  } LCas[] = {{&Direct, true, true},
+              {&ViaRelais, false, true},
+              {&Relais, false, false},
+              {&Invite, false, false}};
   for (const auto& c : LCas) {
-    const auto r = std::find_if(t.begin(), t.end(),
-                                [&](const auto& x) { return x.IdentConnexion == uint32_t(c.Connexion->Ident); });
+    const auto r = std::find_if(t.begin(), t.end(), [&](const auto& x) {
+      return x.IdentConnexion == uint32_t(c.Connexion->Ident);
+    });
     ASSERT_NE(r, t.end());
     EXPECT_EQ(r->ModeExclusif, c.Mode) << c.Connexion->Ident;
     EXPECT_EQ(r->ModeExclusifVerrouille, c.Verrou) << c.Connexion->Ident;
@@ -321,8 +334,10 @@ TEST(ServiceInfosServeur, DroitsDeclares) {
   const struct {
     int32_t Indice;
     const char16_t* Droit;
-  } LCas[] = {{3, u"Lecture"}, {4, u"AdministrateurOuSuperviseur"}, {5, u"Lecture"}, {6, u"Lecture"}};
-  for (const auto& c : LCas) EXPECT_EQ(DroitDeclare(IServiceInfosServeur::IID, c.Indice), c.Droit) << c.Indice;
+  } LCas[] = {
+      {3, u"Lecture"}, {4, u"AdministrateurOuSuperviseur"}, {5, u"Lecture"}, {6, u"Lecture"}};
+  for (const auto& c : LCas)
+    EXPECT_EQ(DroitDeclare(IServiceInfosServeur::IID, c.Indice), c.Droit) << c.Indice;
 }
 
 TEST(PosteClient, SelonHoteEtConnexion) {
@@ -352,7 +367,8 @@ TEST(PosteClient, SelonHoteEtConnexion) {
 // the shown view leaves hidden rows out.
 TEST(AffichageListeUtilisateurConnecte, VuesTriees) {
   TAffichageListeUtilisateurConnecte t;
-  const auto LAjouter = [&](TypeDefinitionProtocole p, uint32_t i, uint32_t pa, uint8_t g, const char16_t* s) {
+  const auto LAjouter = [&](TypeDefinitionProtocole p, uint32_t i, uint32_t pa, uint8_t g,
+                            const char16_t* s) {
     TypeAffUtilisateurConnecte r;
     r.Protocole = p;
     r.IdentConnexion = i;
@@ -397,8 +413,8 @@ TEST(MessageInterne, OctetsEtEnvoi) {
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LFlux);
   m->Serialiser(f.get(), nullptr);
   using namespace essai;
-  EXPECT_EQ(LFlux.Octets(), (Chaine("Message du Serveur") + Chaine("Arr\xC3\xAAt \xC3\xA0 18h") + Octets{0, 0} +
-                             Chaine("") + Chaine("")));
+  EXPECT_EQ(LFlux.Octets(), (Chaine("Message du Serveur") + Chaine("Arr\xC3\xAAt \xC3\xA0 18h") +
+                             Octets{0, 0} + Chaine("") + Chaine("")));
   // Read back the same.
   TMemoryStream LRelu(LFlux.Octets());
   auto g = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &LRelu);

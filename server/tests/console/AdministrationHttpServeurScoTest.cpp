@@ -4,8 +4,6 @@
 // reported, a listener failing on a port held elsewhere, Stop then Start,
 // the routes (WSDL with the port types in order, log page, SOAP as the
 // default POST), the credentials setting, and what destruction gives back.
-#include "server/AdministrationHttpServeurSco.h"
-
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -19,10 +17,9 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "database/OptionsCommunProduits.h"
 #include "database/OptionsLibrairies.h"
@@ -35,6 +32,7 @@
 #include "foundation/systeme/BoucleMessages.h"
 #include "foundation/systeme/Horloge.h"
 #include "foundation/systeme/I_FournisseurLogStatistiques.h"
+#include "server/AdministrationHttpServeurSco.h"
 #include "service/administration/NotifieurMessagesServeur.h"
 #include "service/administration/ParametresServiceWebAdmin.h"
 #include "service/application/LigneDeCommande.h"
@@ -100,7 +98,8 @@ class TJournalAdminEssai : public TObjetInterfacable, public virtual IAdminJourn
   TS_CLASSE(TJournalAdminEssai, TObjetInterfacable)
   TS_INTERFACES(IAdminJournalEvenement)
   TJournalAdminEssai() : TObjetInterfacable(true) {}
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override {
     Evenements.push_back(ACategorie + u"|" + DepuisUtf8(std::to_string(AStatut)) + u"|" + AMessage);
   }
   void AjouterEvenementObjet(const UString&, int32_t, const IPtr<IInterface>&) override {}
@@ -110,7 +109,8 @@ class TJournalAdminEssai : public TObjetInterfacable, public virtual IAdminJourn
   std::vector<UString> Evenements;
 };
 
-class TAbonneMessagesEssai : public TObjetInterfacable, public virtual INotificationMessagesServeur {
+class TAbonneMessagesEssai : public TObjetInterfacable,
+                             public virtual INotificationMessagesServeur {
  public:
   TS_CLASSE(TAbonneMessagesEssai, TObjetInterfacable)
   TS_INTERFACES(INotificationMessagesServeur)
@@ -122,7 +122,9 @@ class TAbonneMessagesEssai : public TObjetInterfacable, public virtual INotifica
 };
 
 // A loopback port nobody listens on now.
-uint16_t PortLibre() { return essai::PortBoucleLibre(SOCK_STREAM); }
+uint16_t PortLibre() {
+  return essai::PortBoucleLibre(SOCK_STREAM);
+}
 
 std::string Corps(const std::string& AReponse) {
   const size_t p = AReponse.find("\r\n\r\n");
@@ -139,7 +141,8 @@ class ConsoleSco : public essai::DossierEssai {
     essai::DossierEssai::SetUp();
     for (std::string_view LNom : TRessourcesNommees::Noms())
       if (LNom.starts_with("ESSAICONSOLE_"))
-        FSource.FRessources[DepuisUtf8(LNom)] = std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
+        FSource.FRessources[DepuisUtf8(LNom)] =
+            std::string(TRessourcesNommees::Trouver(LNom)->Contenu());
     ASSERT_FALSE(FSource.FRessources.empty());
     Notifieur->GetNotification()->Abonner(IPtr<INotificationMessagesServeur>(Abonne));
     TLigneDeCommande::DefinirParametres({u"essai"});
@@ -152,12 +155,13 @@ class ConsoleSco : public essai::DossierEssai {
   }
 
   void Creer() {
-    auto d = std::make_unique<TDeclarationFichiersHttp>(u"DeclarationAdministration\\main.xml", CheminU("base"),
-                                                         u"EssaiConsole", &FSource);
+    auto d = std::make_unique<TDeclarationFichiersHttp>(u"DeclarationAdministration\\main.xml",
+                                                        CheminU("base"), u"EssaiConsole", &FSource);
     auto t = std::make_unique<TGestionnaireTraductionAdminServeurKIV>(d.get(), nullptr);
     Console = std::make_unique<TAdministrationHttpServeurSco>(
-        KRacine, CheminU("J/TracesICS/.txt"), CheminU("J/Traces/.txt"), CheminU("J/Evenements/.log"),
-        u"AdminServeurSco.wsdl", u"WsdlAdminServeurSco", std::move(t), Fournisseurs, std::move(d));
+        KRacine, CheminU("J/TracesICS/.txt"), CheminU("J/Traces/.txt"),
+        CheminU("J/Evenements/.log"), u"AdminServeurSco.wsdl", u"WsdlAdminServeurSco", std::move(t),
+        Fournisseurs, std::move(d));
   }
 
   bool Pomper(const std::function<bool()>& ACondition) {
@@ -182,7 +186,8 @@ class ConsoleSco : public essai::DossierEssai {
   uint16_t Demarrer(const UString& APortDefaut) {
     Console->Start(false, APortDefaut);
     if (!Console->Serveur()) return 0;
-    if (!Pomper([&] { return Console->Serveur()->PortEcoute() != 0 || !Signalements().empty(); })) return 0;
+    if (!Pomper([&] { return Console->Serveur()->PortEcoute() != 0 || !Signalements().empty(); }))
+      return 0;
     return Console->Serveur()->PortEcoute();
   }
   std::string Appel(uint16_t APort, const std::string& ARequete) {
@@ -195,13 +200,15 @@ class ConsoleSco : public essai::DossierEssai {
     return f.get();
   }
   std::string Get(uint16_t APort, const std::string& AChemin) {
-    return Appel(APort, "GET " + VersUtf8(KRacine) + "/" + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                            std::to_string(APort) + "\r\nConnection: close\r\n\r\n");
+    return Appel(APort, "GET " + VersUtf8(KRacine) + "/" + AChemin +
+                            " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(APort) +
+                            "\r\nConnection: close\r\n\r\n");
   }
   std::string Post(uint16_t APort, const std::string& AChemin, const std::string& AAction,
                    const std::string& ACorps) {
-    return Appel(APort, "POST " + VersUtf8(KRacine) + "/" + AChemin + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" +
-                            "SOAPAction: \"" + AAction + "\"\r\nContent-Type: text/xml; charset=utf-8\r\n" +
+    return Appel(APort, "POST " + VersUtf8(KRacine) + "/" + AChemin +
+                            " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + "SOAPAction: \"" + AAction +
+                            "\"\r\nContent-Type: text/xml; charset=utf-8\r\n" +
                             "Content-Length: " + std::to_string(ACorps.size()) +
                             "\r\nConnection: close\r\n\r\n" + ACorps);
   }
@@ -219,8 +226,10 @@ class ConsoleSco : public essai::DossierEssai {
       Nouveau<TListeFournisseurLogStatistiques>(CheminU("donnees/"), u"Stats");
   std::optional<TInscriptionExtensions> FInscriptionParametres{
       std::in_place, IGestionParametresServiceWebAdmin::IID, IPtr<IInterface>(Parametres)};
-  TInscriptionExtensions FInscriptionJournal{IAdminJournalEvenement::IID, IPtr<IInterface>(Journal)};
-  TInscriptionExtensions FInscriptionNotifieur{INotifieurMessagesServeur::IID, IPtr<IInterface>(Notifieur)};
+  TInscriptionExtensions FInscriptionJournal{IAdminJournalEvenement::IID,
+                                             IPtr<IInterface>(Journal)};
+  TInscriptionExtensions FInscriptionNotifieur{INotifieurMessagesServeur::IID,
+                                               IPtr<IInterface>(Notifieur)};
   std::unique_ptr<TAdministrationHttpServeurSco> Console;
 };
 
@@ -242,16 +251,19 @@ TEST_F(ConsoleSco, PortDeLaLigneDeCommandeEtDesParametres) {
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);
     std::vector<UString> LLigne = {u"essai"};
-    if (c.LigneDeCommande) LLigne.insert(LLigne.end(), {u"-Port", DepuisUtf8(std::to_string(*c.LigneDeCommande))});
+    if (c.LigneDeCommande)
+      LLigne.insert(LLigne.end(), {u"-Port", DepuisUtf8(std::to_string(*c.LigneDeCommande))});
     TLigneDeCommande::DefinirParametres(LLigne);
     Parametres->PortTCP = c.PortTCP ? DepuisUtf8(std::to_string(*c.PortTCP)) : UString();
     Creer();
     EXPECT_EQ(Demarrer(DepuisUtf8(std::to_string(p3))), c.Attendu);
-    EXPECT_EQ(Console->PrefixeHttp(), u"http://127.0.0.1:" + DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
+    EXPECT_EQ(Console->PrefixeHttp(),
+              u"http://127.0.0.1:" + DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
     EXPECT_EQ(Statut(Get(c.Attendu, "AdminServeurSco.wsdl")), 200);
     // Once listening, its address is journalled.
     EXPECT_EQ(Journal->Evenements.back(), u"HIST|0|Console d'administration : http://127.0.0.1:" +
-                                             DepuisUtf8(std::to_string(c.Attendu)) + KRacine + u"/");
+                                              DepuisUtf8(std::to_string(c.Attendu)) + KRacine +
+                                              u"/");
     Console.reset();
   }
   EXPECT_TRUE(Signalements().empty());
@@ -293,7 +305,8 @@ TEST_F(ConsoleSco, ReglagesIllisiblesJournalises) {
   Console->Start(false, DepuisUtf8(std::to_string(PortLibre())));
   EXPECT_EQ(Console->Serveur(), nullptr);
   ASSERT_EQ(Journal->Evenements.size(), 1u);
-  EXPECT_EQ(Journal->Evenements[0], u"HIST|2|" + Format(RS_AdresseConsoleIllisible, {u"127.0.0.1/x"}));
+  EXPECT_EQ(Journal->Evenements[0],
+            u"HIST|2|" + Format(RS_AdresseConsoleIllisible, {u"127.0.0.1/x"}));
 }
 
 // The console's host: its own address, else the data server's, else
@@ -304,17 +317,22 @@ TEST(HoteEcouteConsole, SelonLesAdresses) {
     const char16_t* ServeurDonnees;
     const char16_t* Hote;
   } LCas[] = {
-      {u"", u"", u"127.0.0.1"},          {u"", u"192.0.2.4", u"192.0.2.4"},
-      {u"10.0.0.1", u"192.0.2.4", u"10.0.0.1"}, {u"", u"0.0.0.0", u"+"},
-      {u"*", u"", u"+"},                 {u"::1", u"", u"[::1]"},
-      {u"poste-admin", u"", u"poste-admin"}, {u"a/b", u"", u""},
+      {u"", u"", u"127.0.0.1"},
+      {u"", u"192.0.2.4", u"192.0.2.4"},
+      {u"10.0.0.1", u"192.0.2.4", u"10.0.0.1"},
+      {u"", u"0.0.0.0", u"+"},
+      {u"*", u"", u"+"},
+      {u"::1", u"", u"[::1]"},
+      {u"poste-admin", u"", u"poste-admin"},
+      {u"a/b", u"", u""},
       {u"", u"a b", u""},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(VersUtf8(UString(c.Console)) + "|" + VersUtf8(UString(c.ServeurDonnees)));
     EXPECT_EQ(TAdministrationADistanceHttp::HoteEcoute(c.Console, c.ServeurDonnees), c.Hote);
   }
-  EXPECT_EQ(TAdministrationADistanceHttp::AdresseNavigateur(u"+", 8080, u"/kiv"), u"http://127.0.0.1:8080/kiv/");
+  EXPECT_EQ(TAdministrationADistanceHttp::AdresseNavigateur(u"+", 8080, u"/kiv"),
+            u"http://127.0.0.1:8080/kiv/");
 }
 
 // A declared file missing or altered: no start, the report to the
@@ -364,9 +382,11 @@ TEST_F(ConsoleSco, PortTenuAilleursSignaleParLEcouteur) {
   ASSERT_TRUE(Pomper([&] { return !Journal->Evenements.empty(); }));
   ::close(s);
   ASSERT_EQ(Journal->Evenements.size(), 1u);
-  EXPECT_TRUE(Journal->Evenements[0].starts_with(u"HIST|2|La console d'administration s'est arretée. - "))
+  EXPECT_TRUE(
+      Journal->Evenements[0].starts_with(u"HIST|2|La console d'administration s'est arretée. - "))
       << VersUtf8(Journal->Evenements[0]);
-  EXPECT_NE(Journal->Evenements[0].find(u"0x00000020"), UString::npos) << VersUtf8(Journal->Evenements[0]);
+  EXPECT_NE(Journal->Evenements[0].find(u"0x00000020"), UString::npos)
+      << VersUtf8(Journal->Evenements[0]);
   ASSERT_EQ(Abonne->Recus.size(), 1u);
   EXPECT_TRUE(Console->EnCours());
   EXPECT_NE(Console->Aiguilleur()->GetTraitementParDefaut(GRH_Post), nullptr);
@@ -381,7 +401,8 @@ TEST_F(ConsoleSco, StopPuisStartServentDeNouveau) {
   const uint16_t LPort = PortLibre();
   Creer();
   ASSERT_EQ(Demarrer(DepuisUtf8(std::to_string(LPort))), LPort);
-  EXPECT_EQ(Console->Aiguilleur()->GetTraitementParDefaut(GRH_Post), Console->TraitementRequeteSoap());
+  EXPECT_EQ(Console->Aiguilleur()->GetTraitementParDefaut(GRH_Post),
+            Console->TraitementRequeteSoap());
   Console->Stop();
   EXPECT_EQ(Console->Aiguilleur()->GetTraitementParDefaut(GRH_Post), nullptr);
   essai::TClient LRefuse(LPort);
@@ -405,16 +426,26 @@ TEST_F(ConsoleSco, WsdlEtPortsDansLOrdre) {
   std::vector<std::string> LTypes, LAdresses;
   for (pugi::xml_node n : d.document_element().children())
     if (std::string(n.name()).ends_with("portType")) LTypes.push_back(n.attribute("name").value());
-  const std::vector<std::string> LAttendus = {
-      "ISWInfosHebergement",  "ISWAntiVirus", "ISWVoviVev",          "ISWHistoriqueAdministration",
-      "ISWGestionStatistiques", "ISWParametresSecurite", "ISWGestionUtilisateurs",
-      "ISWDebogage",          "ISWGestionFichierBase", "ISWSurveillanceServeur",
-      "ISWPublicationServeur", "ISWArchivageSauvegarde", "ISWEtatServeur",
-      "ISWGestionFichierBaseNebrix", "ISWParametresMiseAJourAutomatique"};
+  const std::vector<std::string> LAttendus = {"ISWInfosHebergement",
+                                              "ISWAntiVirus",
+                                              "ISWVoviVev",
+                                              "ISWHistoriqueAdministration",
+                                              "ISWGestionStatistiques",
+                                              "ISWParametresSecurite",
+                                              "ISWGestionUtilisateurs",
+                                              "ISWDebogage",
+                                              "ISWGestionFichierBase",
+                                              "ISWSurveillanceServeur",
+                                              "ISWPublicationServeur",
+                                              "ISWArchivageSauvegarde",
+                                              "ISWEtatServeur",
+                                              "ISWGestionFichierBaseNebrix",
+                                              "ISWParametresMiseAJourAutomatique"};
   EXPECT_EQ(LTypes, LAttendus);
   const std::string LHote = "http://127.0.0.1:" + std::to_string(LPort) + VersUtf8(KRacine) + "/";
   size_t LNombre = 0;
-  for (size_t p = Corps(r).find("location=\""); p != std::string::npos; p = Corps(r).find("location=\"", p + 1)) {
+  for (size_t p = Corps(r).find("location=\""); p != std::string::npos;
+       p = Corps(r).find("location=\"", p + 1)) {
     ++LNombre;
     EXPECT_EQ(Corps(r).substr(p + 10, LHote.size()), LHote);
   }
@@ -432,7 +463,8 @@ TEST_F(ConsoleSco, PostAilleursQueLUploadVaAuSoap) {
       "<p:Rien xmlns:p=\"urn:MvSvcAdminServeurSco-PortEtatServeur\"/></e:Body></e:Envelope>";
   for (const char* LChemin : {"EtatServeur", "Journal", "n/importe/ou"}) {
     SCOPED_TRACE(LChemin);
-    const std::string r = Post(LPort, LChemin, "urn:MvSvcAdminServeurSco-PortEtatServeur#Rien", LEnveloppe);
+    const std::string r =
+        Post(LPort, LChemin, "urn:MvSvcAdminServeurSco-PortEtatServeur#Rien", LEnveloppe);
     EXPECT_NE(r.find("Envelope"), std::string::npos) << r;
     EXPECT_NE(r.find("faultstring"), std::string::npos) << r;
   }
@@ -462,7 +494,8 @@ TEST_F(ConsoleSco, JournauxEtFournisseursDeStatistiques) {
   EXPECT_EQ(Fournisseurs->GetFournisseur(0)->GetSousRepertoire(), u"EvenementsConsole");
   std::vector<UString> LNoms;
   for (const auto& j : Console->ListeJournaux()->GetListeJournaux()) LNoms.push_back(j->GetNom());
-  EXPECT_EQ(LNoms, (std::vector<UString>{u"Console_Evenements", u"Console_Traces", u"Console_TracesICS"}));
+  EXPECT_EQ(LNoms,
+            (std::vector<UString>{u"Console_Evenements", u"Console_Traces", u"Console_TracesICS"}));
   const uint16_t LPort = Demarrer(u"0");
   ASSERT_NE(LPort, 0);
   const std::string r = Get(LPort, "log.html");
@@ -478,8 +511,10 @@ TEST_F(ConsoleSco, PortTlsEnHttps) {
   essai::TVariableEnvironnement LRacine("TESSARON_HOME", Chemin("racine"));
   std::filesystem::create_directories(Chemin("racine/certificats/MY"));
   const std::string LPem = Chemin("racine/certificats/MY/ConsoleAdministration.pem");
-  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -batch -keyout '" +
-                         LPem + "' -out '" + LPem + ".crt' 2>/dev/null && cat '" + LPem + ".crt' >> '" + LPem + "'")
+  ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                         "-batch -keyout '" +
+                         LPem + "' -out '" + LPem + ".crt' 2>/dev/null && cat '" + LPem +
+                         ".crt' >> '" + LPem + "'")
                             .c_str()),
             0);
   const uint16_t LPortTls = PortLibre();
@@ -488,18 +523,21 @@ TEST_F(ConsoleSco, PortTlsEnHttps) {
   ASSERT_NE(Demarrer(u"0"), 0);
   ASSERT_NE(Console->ServeurTls(), nullptr);
   EXPECT_EQ(Console->PrefixeHttps(), u"https://127.0.0.1:" + Parametres->PortTLS + KRacine + u"/");
-  ASSERT_TRUE(Pomper([&] { return Console->ServeurTls()->PortEcoute() != 0 || !Signalements().empty(); }));
+  ASSERT_TRUE(
+      Pomper([&] { return Console->ServeurTls()->PortEcoute() != 0 || !Signalements().empty(); }));
   EXPECT_TRUE(Signalements().empty());
   const std::string LSortie = Chemin("wsdl.xml");
   auto f = std::async(std::launch::async, [&] {
     return std::system(("curl -sS --max-time 20 --cacert '" + LPem + ".crt' -o '" + LSortie +
-                        "' https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) + "/AdminServeurSco.wsdl")
+                        "' https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) +
+                        "/AdminServeurSco.wsdl")
                            .c_str());
   });
   ASSERT_TRUE(Pomper([&] { return f.wait_for(0s) == std::future_status::ready; }));
   ASSERT_EQ(f.get(), 0);
   const std::string LWsdl = Lire("wsdl.xml");
-  const std::string LAdresse = "location=\"https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) + "/";
+  const std::string LAdresse =
+      "location=\"https://127.0.0.1:" + std::to_string(LPortTls) + VersUtf8(KRacine) + "/";
   EXPECT_NE(LWsdl.find(LAdresse + "EtatServeur\""), std::string::npos) << LWsdl.substr(0, 400);
   EXPECT_EQ(LWsdl.find("location=\"http:"), std::string::npos);
 }

@@ -17,15 +17,21 @@ inline std::string AppelerSoap(const TRegistreSoap& ARegistre, const std::string
                                const std::string& ACorps) {
   const std::string e =
       "<e:Envelope xmlns:e=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-      "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
-      "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:p=\"" + AEspace + "\">"
-      "<e:Body>" + ACorps + "</e:Body></e:Envelope>";
+      "xmlns:x=\"http://www.w3.org/2001/XMLSchema-instance\" "
+      "xmlns:d=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:enc=\"http://schemas.xmlsoap.org/soap/encoding/\" xmlns:p=\"" +
+      AEspace +
+      "\">"
+      "<e:Body>" +
+      ACorps + "</e:Body></e:Envelope>";
   TMoteurSoap m(ARegistre);
   std::string s;
   m.DispatchSOAP(u"/soap", "", e, s, TTraitementRequeteSoap::KOptionsSoap11);
   return s;
 }
 
-inline bool EstFaute(const std::string& AReponse) { return AReponse.find("<faultcode>") != std::string::npos; }
+inline bool EstFaute(const std::string& AReponse) {
+  return AReponse.find("<faultcode>") != std::string::npos;
+}
 
 }  // namespace tessaron::essai_soap

@@ -29,7 +29,9 @@ class TAdminEssai : public TObjetInterfacable, public virtual IAdminGestionArchi
   TS_CLASSE(TAdminEssai, TObjetInterfacable)
   TS_INTERFACES(IAdminGestionArchivageSauvegarde)
   TAdminEssai() : TObjetInterfacable(true) {}
-  void GetParametresArchivage(TypeParametresArchivage& p) override { p = FBase ? Archivage : TypeParametresArchivage{}; }
+  void GetParametresArchivage(TypeParametresArchivage& p) override {
+    p = FBase ? Archivage : TypeParametresArchivage{};
+  }
   void GetParametresSauvegarde(TypeParametresSauvegarde& p) override {
     p = FBase ? Sauvegarde : TypeParametresSauvegarde{};
   }
@@ -39,7 +41,9 @@ class TAdminEssai : public TObjetInterfacable, public virtual IAdminGestionArchi
   bool RepertoireArchivageOK() override { return !RepertoireArchivage.empty(); }
   bool RepertoireSauvegardeOK() override { return !RepertoireSauvegarde.empty(); }
   bool BaseChargee() override { return FBase; }
-  void Reinitialiser(bool ARAJDate) override { Appels.push_back(ARAJDate ? "Reinitialiser(1)" : "Reinitialiser(0)"); }
+  void Reinitialiser(bool ARAJDate) override {
+    Appels.push_back(ARAJDate ? "Reinitialiser(1)" : "Reinitialiser(0)");
+  }
   void InitialiserArchivage(bool) override {}
   void InitialiserSauvegarde() override {}
   // Without a base, as the administration does: the write is ignored.
@@ -69,7 +73,8 @@ class TModeleEssai : public TObjetInterfacable, public virtual IModeleSauvegarde
   TS_INTERFACES(IModeleSauvegardeArchivage)
   TModeleEssai() : TObjetInterfacable(true) {}
   void SetModeleActif(bool a) override { Actif = a; }
-  void SetModeleArchivage(const UString& r, int32_t n, bool doc, bool lettre, bool photo, TDateTime h) override {
+  void SetModeleArchivage(const UString& r, int32_t n, bool doc, bool lettre, bool photo,
+                          TDateTime h) override {
     RepArchivage = r;
     NbArchives = n;
     Doc = doc;
@@ -115,7 +120,8 @@ class SWArchivageSauvegarde : public ::testing::Test {
 };
 
 const std::string KInfosSauvegarde =
-    "<AInfos><Active x:type=\"d:boolean\">false</Active><Frequence x:type=\"d:unsignedInt\">12</Frequence>"
+    "<AInfos><Active x:type=\"d:boolean\">false</Active><Frequence "
+    "x:type=\"d:unsignedInt\">12</Frequence>"
     "<Destination>/autre</Destination></AInfos>";
 
 std::string InfosArchivage(const std::string& AHeure, const std::string& ANb) {
@@ -129,25 +135,30 @@ std::string InfosArchivage(const std::string& AHeure, const std::string& ANb) {
 
 TEST_F(SWArchivageSauvegarde, GetInfosEnvoieLesDeuxRecordsDansLOrdre) {
   const std::string r = Appeler("<p:GetInfos/>");
-  EXPECT_NE(r.find("<return xsi:type=\"NS1:TInfosSauvegardeArchivage\">"
-                   "<Sauvegarde xsi:type=\"NS1:TInfosSauvegarde\"><Active xsi:type=\"xsd:boolean\">true</Active>"
-                   "<Frequence xsi:type=\"xsd:unsignedInt\">6</Frequence>"
-                   "<Destination xsi:type=\"xsd:string\">/sauv</Destination></Sauvegarde>"
-                   "<Archivage xsi:type=\"NS1:TInfosArchivage\"><Actif xsi:type=\"xsd:boolean\">true</Actif>"
-                   "<Heure xsi:type=\"xsd:time\">18:45:30</Heure>"
-                   "<NbArchives xsi:type=\"xsd:unsignedInt\">7</NbArchives>"
-                   "<AvecPhotos xsi:type=\"xsd:boolean\">true</AvecPhotos>"
-                   "<AvecLettresTypes xsi:type=\"xsd:boolean\">false</AvecLettresTypes>"
-                   "<AvecDocumentsJoints xsi:type=\"xsd:boolean\">true</AvecDocumentsJoints>"
-                   "<Destination xsi:type=\"xsd:string\">/arch</Destination></Archivage></return>"),
-            std::string::npos)
+  EXPECT_NE(
+      r.find(
+          "<return xsi:type=\"NS1:TInfosSauvegardeArchivage\">"
+          "<Sauvegarde xsi:type=\"NS1:TInfosSauvegarde\"><Active "
+          "xsi:type=\"xsd:boolean\">true</Active>"
+          "<Frequence xsi:type=\"xsd:unsignedInt\">6</Frequence>"
+          "<Destination xsi:type=\"xsd:string\">/sauv</Destination></Sauvegarde>"
+          "<Archivage xsi:type=\"NS1:TInfosArchivage\"><Actif xsi:type=\"xsd:boolean\">true</Actif>"
+          "<Heure xsi:type=\"xsd:time\">18:45:30</Heure>"
+          "<NbArchives xsi:type=\"xsd:unsignedInt\">7</NbArchives>"
+          "<AvecPhotos xsi:type=\"xsd:boolean\">true</AvecPhotos>"
+          "<AvecLettresTypes xsi:type=\"xsd:boolean\">false</AvecLettresTypes>"
+          "<AvecDocumentsJoints xsi:type=\"xsd:boolean\">true</AvecDocumentsJoints>"
+          "<Destination xsi:type=\"xsd:string\">/arch</Destination></Archivage></return>"),
+      std::string::npos)
       << r;
 
   FAdmin->FBase = false;
   const std::string f = Appeler("<p:GetInfos/>");
-  EXPECT_NE(f.find("<faultstring>Une base doit être chargée pour récupérer les paramètres d'archivage et de "
-                   "sauvegarde</faultstring>"),
-            std::string::npos)
+  EXPECT_NE(
+      f.find(
+          "<faultstring>Une base doit être chargée pour récupérer les paramètres d'archivage et de "
+          "sauvegarde</faultstring>"),
+      std::string::npos)
       << f;
 }
 
@@ -161,9 +172,10 @@ TEST_F(SWArchivageSauvegarde, SetInfosRemplaceSesChampsEtGardeLesAutres) {
   EXPECT_EQ(FAdmin->Sauvegarde.CompteurDerniereSauvegarde, 4);
   EXPECT_EQ(static_cast<double>(FAdmin->Sauvegarde.DateDerniereSauvegarde), 45000.5);
 
-  EXPECT_NE(Appeler("<p:SetInfosArchivage>" + InfosArchivage("07:05:09", "3") + "</p:SetInfosArchivage>")
-                .find("<return xsi:type=\"xsd:boolean\">true</return>"),
-            std::string::npos);
+  EXPECT_NE(
+      Appeler("<p:SetInfosArchivage>" + InfosArchivage("07:05:09", "3") + "</p:SetInfosArchivage>")
+          .find("<return xsi:type=\"xsd:boolean\">true</return>"),
+      std::string::npos);
   const TypeParametresArchivage& a = FAdmin->Archivage;
   EXPECT_FALSE(a.ArchivageActif);
   EXPECT_NEAR(static_cast<double>(a.HeureArchivage), (7 * 3600 + 5 * 60 + 9) / 86400.0, 1e-9);
@@ -172,7 +184,8 @@ TEST_F(SWArchivageSauvegarde, SetInfosRemplaceSesChampsEtGardeLesAutres) {
   EXPECT_EQ(a.RepertoireArchivage, u"/a2");
   EXPECT_EQ(static_cast<double>(a.DateProchainArchivage), 45001.0);
   // The time written back reads the same.
-  EXPECT_NE(Appeler("<p:GetInfos/>").find("<Heure xsi:type=\"xsd:time\">07:05:09</Heure>"), std::string::npos);
+  EXPECT_NE(Appeler("<p:GetInfos/>").find("<Heure xsi:type=\"xsd:time\">07:05:09</Heure>"),
+            std::string::npos);
 }
 
 TEST_F(SWArchivageSauvegarde, SansBaseSetInfosRepondVraiEtNeChangeRien) {
@@ -181,9 +194,10 @@ TEST_F(SWArchivageSauvegarde, SansBaseSetInfosRepondVraiEtNeChangeRien) {
   EXPECT_NE(Appeler("<p:SetInfosSauvegarde>" + KInfosSauvegarde + "</p:SetInfosSauvegarde>")
                 .find("<return xsi:type=\"xsd:boolean\">true</return>"),
             std::string::npos);
-  EXPECT_NE(Appeler("<p:SetInfosArchivage>" + InfosArchivage("01:00:00", "2") + "</p:SetInfosArchivage>")
-                .find("<return xsi:type=\"xsd:boolean\">true</return>"),
-            std::string::npos);
+  EXPECT_NE(
+      Appeler("<p:SetInfosArchivage>" + InfosArchivage("01:00:00", "2") + "</p:SetInfosArchivage>")
+          .find("<return xsi:type=\"xsd:boolean\">true</return>"),
+      std::string::npos);
   EXPECT_EQ(FAdmin->Sauvegarde.FrequenceSauvegarde, LAvant.FrequenceSauvegarde);
   EXPECT_EQ(FAdmin->Sauvegarde.RepertoireSauvegarde, LAvant.RepertoireSauvegarde);
   EXPECT_EQ(FAdmin->Archivage.NombreArchivesMax, 7);
@@ -195,13 +209,18 @@ TEST_F(SWArchivageSauvegarde, ValeursRefuseesSansRienEcrire) {
     std::string Corps;
     const char* Faute;
   } cas[] = {
-      {"heure invalide", "<p:SetInfosArchivage>" + InfosArchivage("25:00:00", "3") + "</p:SetInfosArchivage>",
+      {"heure invalide",
+       "<p:SetInfosArchivage>" + InfosArchivage("25:00:00", "3") + "</p:SetInfosArchivage>",
        "Heure invalide"},
-      {"nombre trop grand", "<p:SetInfosArchivage>" + InfosArchivage("01:00:00", "4294967295") + "</p:SetInfosArchivage>",
+      {"nombre trop grand",
+       "<p:SetInfosArchivage>" + InfosArchivage("01:00:00", "4294967295") +
+           "</p:SetInfosArchivage>",
        "Valeur hors limites : NbArchives"},
       {"fréquence trop grande",
        "<p:SetInfosSauvegarde><AInfos><Active x:type=\"d:boolean\">true</Active>"
-       "<Frequence x:type=\"d:unsignedInt\">2147483648</Frequence><Destination/></AInfos></p:SetInfosSauvegarde>",
+       "<Frequence "
+       "x:type=\"d:unsignedInt\">2147483648</Frequence><Destination/></AInfos></"
+       "p:SetInfosSauvegarde>",
        "Valeur hors limites : Frequence"},
   };
   for (const auto& c : cas) {
@@ -227,21 +246,26 @@ TEST_F(SWArchivageSauvegarde, OperationsTransmisesTellesQuelles) {
       {"<p:VerifierRepertoireSauvegarde/>", "<return xsi:type=\"xsd:string\">/s</return>", nullptr},
       // Neither the configured folder nor the fallback is usable: empty.
       {"<p:VerifierRepertoireArchivage/>", "<return xsi:type=\"xsd:string\"></return>", nullptr},
-      {"<p:LancerSauvegardeManuelle/>", "<NS1:LancerSauvegardeManuelleResponse", "SauvegarderManuellement"},
+      {"<p:LancerSauvegardeManuelle/>", "<NS1:LancerSauvegardeManuelleResponse",
+       "SauvegarderManuellement"},
       {"<p:LancerArchivageManuel/>", "<NS1:LancerArchivageManuelResponse", "ArchiverManuellement"},
-      {"<p:LancerArchivageSpecial/>", "<NS1:LancerArchivageSpecialResponse", "LancerArchivageSpecial"},
+      {"<p:LancerArchivageSpecial/>", "<NS1:LancerArchivageSpecialResponse",
+       "LancerArchivageSpecial"},
   };
   for (const auto& c : cas) {
     FAdmin->Appels.clear();
     const std::string r = Appeler(c.Corps);
     EXPECT_NE(r.find(c.Reponse), std::string::npos) << c.Corps << "\n" << r;
-    EXPECT_EQ(FAdmin->Appels, c.Appel ? std::vector<std::string>{c.Appel} : std::vector<std::string>{})
+    EXPECT_EQ(FAdmin->Appels,
+              c.Appel ? std::vector<std::string>{c.Appel} : std::vector<std::string>{})
         << c.Corps;
   }
   // A failure of the administration travels with its message.
   FAdmin->Echec = u"Configuration erronée : répertoire";
   const std::string f = Appeler("<p:LancerArchivageSpecial/>");
-  EXPECT_NE(f.find("<faultstring>Configuration erronée : répertoire</faultstring>"), std::string::npos) << f;
+  EXPECT_NE(f.find("<faultstring>Configuration erronée : répertoire</faultstring>"),
+            std::string::npos)
+      << f;
 
   TSWArchivageSauvegarde LPort;
   EXPECT_TRUE(LPort.RepertoireSauvegardeOK());
@@ -251,15 +275,19 @@ TEST_F(SWArchivageSauvegarde, OperationsTransmisesTellesQuelles) {
 TEST_F(SWArchivageSauvegarde, SansAdministrationUneFaute) {
   FInscription.Retirer();
   const std::string r = Appeler("<p:LancerSauvegardeManuelle/>");
-  EXPECT_NE(r.find("La gestion des sauvegardes et archives n'est pas disponible"), std::string::npos) << r;
+  EXPECT_NE(r.find("La gestion des sauvegardes et archives n'est pas disponible"),
+            std::string::npos)
+      << r;
 }
 
 TEST_F(SWArchivageSauvegarde, ModeleEnFractionsDeJour) {
   const std::string KArchivage =
       "<p:SetModeleArchivage><AModele><Heure x:type=\"d:unsignedInt\">90</Heure>"
-      "<NbArchives x:type=\"d:unsignedInt\">5</NbArchives><AvecPhotos x:type=\"d:boolean\">true</AvecPhotos>"
+      "<NbArchives x:type=\"d:unsignedInt\">5</NbArchives><AvecPhotos "
+      "x:type=\"d:boolean\">true</AvecPhotos>"
       "<AvecLettresTypes x:type=\"d:boolean\">false</AvecLettresTypes>"
-      "<AvecDocumentsJoints x:type=\"d:boolean\">true</AvecDocumentsJoints><Destination>/m</Destination>"
+      "<AvecDocumentsJoints "
+      "x:type=\"d:boolean\">true</AvecDocumentsJoints><Destination>/m</Destination>"
       "</AModele></p:SetModeleArchivage>";
   const std::string KSauvegarde =
       "<p:SetModeleSauvegarde><AModele><Frequence x:type=\"d:unsignedInt\">4</Frequence>"
@@ -272,7 +300,8 @@ TEST_F(SWArchivageSauvegarde, ModeleEnFractionsDeJour) {
   TInscriptionExtensions LModele(IModeleSauvegardeArchivage::IID, IPtr<IInterface>(m.get()));
   EXPECT_FALSE(EstFaute(Appeler(KArchivage)));
   EXPECT_FALSE(EstFaute(Appeler(KSauvegarde)));
-  EXPECT_FALSE(EstFaute(Appeler("<p:SetModeleActif><AActif x:type=\"d:boolean\">true</AActif></p:SetModeleActif>")));
+  EXPECT_FALSE(EstFaute(
+      Appeler("<p:SetModeleActif><AActif x:type=\"d:boolean\">true</AActif></p:SetModeleActif>")));
   int32_t h = 0, mi = 0, s = 0;
   DecoderHeure(static_cast<double>(m->Heure), h, mi, s);
   EXPECT_EQ((std::vector<int32_t>{h, mi, s}), (std::vector<int32_t>{1, 30, 0}));
@@ -293,20 +322,30 @@ TEST(SWArchivageSauvegardeDroits, ToutesLesOperationsPourLAdministrateur) {
   EnregistrerPortSWArchivageSauvegarde(LRegistre);
   const TPortSoap* p = LRegistre.Port(U(KEspace));
   ASSERT_NE(p, nullptr);
-  const std::vector<UString> KOperations = {
-      u"Reinitialiser", u"GetInfos", u"SetInfosSauvegarde", u"VerifierRepertoireSauvegarde",
-      u"LancerSauvegardeManuelle", u"SetInfosArchivage", u"VerifierRepertoireArchivage", u"LancerArchivageManuel",
-      u"SetModeleActif", u"SetModeleArchivage", u"SetModeleSauvegarde", u"LancerArchivageSpecial"};
+  const std::vector<UString> KOperations = {u"Reinitialiser",
+                                            u"GetInfos",
+                                            u"SetInfosSauvegarde",
+                                            u"VerifierRepertoireSauvegarde",
+                                            u"LancerSauvegardeManuelle",
+                                            u"SetInfosArchivage",
+                                            u"VerifierRepertoireArchivage",
+                                            u"LancerArchivageManuel",
+                                            u"SetModeleActif",
+                                            u"SetModeleArchivage",
+                                            u"SetModeleSauvegarde",
+                                            u"LancerArchivageSpecial"};
   std::vector<UString> LPubliees;
   for (const auto& [n, o] : p->Operations) LPubliees.push_back(n);
   EXPECT_EQ(LPubliees.size(), KOperations.size());
-  const auto& LMethodes = InterfaceInvocableDe(static_cast<ISWArchivageSauvegarde*>(nullptr)).Methodes();
+  const auto& LMethodes =
+      InterfaceInvocableDe(static_cast<ISWArchivageSauvegarde*>(nullptr)).Methodes();
   ASSERT_EQ(LMethodes.size(), KOperations.size());
   for (size_t i = 0; i < KOperations.size(); ++i) {
     EXPECT_EQ(LMethodes[i].Nom, KOperations[i]);
     // The reading of the settings is also the local console's before the
     // supervisor's password is set.
-    EXPECT_EQ(LMethodes[i].Droit, KOperations[i] == u"GetInfos" ? u"Consultation" : u"Administrateur")
+    EXPECT_EQ(LMethodes[i].Droit,
+              KOperations[i] == u"GetInfos" ? u"Consultation" : u"Administrateur")
         << VersUtf8(LMethodes[i].Nom);
     EXPECT_EQ(p->Operations.count(KOperations[i]), 1u);
   }

@@ -29,16 +29,19 @@ using essai_soap::AppelerSoap;
 
 const std::string KEspaceNebrix = "urn:MvSvcAdminServeurSco-PortGestionFichierBaseNebrix";
 
-class TPreparationEssai : public TObjetInterfacable, public virtual IGestionBasePreparationAnneeSuivante {
+class TPreparationEssai : public TObjetInterfacable,
+                          public virtual IGestionBasePreparationAnneeSuivante {
  public:
   TS_CLASSE(TPreparationEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionBasePreparationAnneeSuivante)
-  explicit TPreparationEssai(UString AFichier) : TObjetInterfacable(true), Fichier(std::move(AFichier)) {}
+  explicit TPreparationEssai(UString AFichier)
+      : TObjetInterfacable(true), Fichier(std::move(AFichier)) {}
   UString GetNomFichierPreparation(int32_t AAnnee) override {
     Annees.push_back(AAnnee);
     return Fichier;
   }
-  void FabriquerPreparation(TConstructeurArchivePreparationAnneeSuivante*, int32_t, bool) override {}
+  void FabriquerPreparation(TConstructeurArchivePreparationAnneeSuivante*, int32_t, bool) override {
+  }
   UString Fichier;
   std::vector<int32_t> Annees;
 };
@@ -76,8 +79,10 @@ class TUtilisateursEssai : public TObjetInterfacable, public virtual IGestionNet
 
 std::string Descriptif(const std::string& AElements) {
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><InfosArchive PAS_AnneeScolaire=\"2025\">"
-         "<VersionLogicielEcrivain><TypeVersion><Numero>7</Numero><Numero>1</Numero><Numero>3</Numero>"
-         "</TypeVersion></VersionLogicielEcrivain>" + AElements + "</InfosArchive>";
+         "<VersionLogicielEcrivain><TypeVersion><Numero>7</Numero><Numero>1</Numero><Numero>3</"
+         "Numero>"
+         "</TypeVersion></VersionLogicielEcrivain>" +
+         AElements + "</InfosArchive>";
 }
 
 class SWBaseProfils : public essai::DossierEssai {
@@ -85,8 +90,8 @@ class SWBaseProfils : public essai::DossierEssai {
   void SetUp() override {
     DossierEssai::SetUp();
     FInscriptions.Ajouter(IInformationApplication::IID,
-                          IPtr<IInterface>(Nouveau<essai::TInformationArchivesEssai>(CheminU("donnees/"),
-                                                                                     TypeVersion{7, 1, 3})));
+                          IPtr<IInterface>(Nouveau<essai::TInformationArchivesEssai>(
+                              CheminU("donnees/"), TypeVersion{7, 1, 3})));
     FInscriptions.Ajouter(IGestionNetBaseUtilisateurs::IID, IPtr<IInterface>(FUtilisateurs.get()));
     EnregistrerPortSWGestionFichierBaseNebrix(FRegistre);
   }
@@ -116,13 +121,18 @@ class SWBaseProfils : public essai::DossierEssai {
 TEST_F(SWBaseProfils, RemplaceeDepuisLArchiveSansFichierRestant) {
   const size_t LAvant = ProfilsTemporaires();
   Ecrire("p.zip", essai::ZipEssai({{"Serveur.profils", "logins et mots de passe"},
-                                   {"ContenuArchive.xml", Descriptif("<Profils Emplacement=\"Serveur.profils\"/>")}}));
-  Ecrire("sans.zip", essai::ZipEssai({{"Lycee.kiv", "b"},
-                                      {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee.kiv\"/>")}}));
+                                   {"ContenuArchive.xml",
+                                    Descriptif("<Profils Emplacement=\"Serveur.profils\"/>")}}));
+  Ecrire(
+      "sans.zip",
+      essai::ZipEssai({{"Lycee.kiv", "b"},
+                       {"ContenuArchive.xml", Descriptif("<Base Emplacement=\"Lycee.kiv\"/>")}}));
   Ecrire("vide.zip", essai::ZipEssai({{"Serveur.profils", ""},
-                                      {"ContenuArchive.xml", Descriptif("<Profils Emplacement=\"Serveur.profils\"/>")}}));
+                                      {"ContenuArchive.xml",
+                                       Descriptif("<Profils Emplacement=\"Serveur.profils\"/>")}}));
   auto p = Nouveau<TPreparationEssai>(CheminU("p.zip"));
-  const std::string KAbsence = "<faultstring>Absence du fichier préparation année suivante 2025</faultstring>";
+  const std::string KAbsence =
+      "<faultstring>Absence du fichier préparation année suivante 2025</faultstring>";
   // Without the preparation manager, the archive cannot be found.
   EXPECT_NE(Recuperer().find(KAbsence), std::string::npos);
   FInscriptions.Ajouter(IGestionBasePreparationAnneeSuivante::IID, IPtr<IInterface>(p.get()));
@@ -143,13 +153,16 @@ TEST_F(SWBaseProfils, RemplaceeDepuisLArchiveSansFichierRestant) {
     FUtilisateurs->Accepter = c.Accepter;
     FUtilisateurs->Recu.clear();
     const std::string r = Recuperer();
-    if (c.Faute) EXPECT_NE(r.find(c.Faute), std::string::npos) << c.Archive << "\n" << r;
-    else EXPECT_FALSE(essai_soap::EstFaute(r)) << r;
+    if (c.Faute)
+      EXPECT_NE(r.find(c.Faute), std::string::npos) << c.Archive << "\n" << r;
+    else
+      EXPECT_FALSE(essai_soap::EstFaute(r)) << r;
     // The manager read the users base from a private ".profils" file, gone since.
     if (std::string(c.Archive) == "p.zip") {
       EXPECT_EQ(FUtilisateurs->Contenu, "logins et mots de passe");
       EXPECT_EQ(TPath::ExtractFileExt(FUtilisateurs->Recu), u".profils");
-      EXPECT_EQ(TPath::ExtractFilePath(FUtilisateurs->Recu).rfind(RepertoireTemporairePrive(), 0), 0u);
+      EXPECT_EQ(TPath::ExtractFilePath(FUtilisateurs->Recu).rfind(RepertoireTemporairePrive(), 0),
+                0u);
       EXPECT_FALSE(TFile::Exists(FUtilisateurs->Recu));
     } else {
       EXPECT_TRUE(FUtilisateurs->Recu.empty()) << c.Archive;

@@ -49,7 +49,9 @@ class TAuxEnregistreur : public TObjetInterfacable, public virtual IAuxSWGestion
     Appels.push_back(std::move(AAppel));
     if (Lever) Lever();
   }
-  void NouvelleBase(const UString& n, bool f) override { Noter(u"NouvelleBase|" + n + (f ? u"|1" : u"|0")); }
+  void NouvelleBase(const UString& n, bool f) override {
+    Noter(u"NouvelleBase|" + n + (f ? u"|1" : u"|0"));
+  }
   void ChargerBase(const UString& n) override { Noter(u"ChargerBase|" + n); }
   void Enregistrer() override { Noter(u"Enregistrer"); }
   void EnregistrerSous(const UString& n) override { Noter(u"EnregistrerSous|" + n); }
@@ -76,7 +78,9 @@ class TAuxEnregistreur : public TObjetInterfacable, public virtual IAuxSWGestion
   void RemplacerBaseCourante(const UString& a, const UString& b, const UString& c) override {
     Noter(u"RemplacerBaseCourante|" + a + u"|" + b + u"|" + c);
   }
-  void GererErreurBaseCourante(const UString& m) override { Noter(u"GererErreurBaseCourante|" + m); }
+  void GererErreurBaseCourante(const UString& m) override {
+    Noter(u"GererErreurBaseCourante|" + m);
+  }
   void FabriquerZipPreparationAnneeSuivanteEx(bool f, bool t) override {
     Noter(UString(u"FabriquerZip|") + (f ? u"1" : u"0") + (t ? u"1" : u"0"));
   }
@@ -91,7 +95,8 @@ std::string Chaine(const char* ANom, const std::string& AValeur) {
   return std::string("<") + ANom + ">" + AValeur + "</" + ANom + ">";
 }
 std::string Booleen(const char* ANom, bool AValeur) {
-  return std::string("<") + ANom + " x:type=\"d:boolean\">" + (AValeur ? "true" : "false") + "</" + ANom + ">";
+  return std::string("<") + ANom + " x:type=\"d:boolean\">" + (AValeur ? "true" : "false") + "</" +
+         ANom + ">";
 }
 
 class SWGestionFichierBase : public ::testing::Test {
@@ -119,30 +124,37 @@ TEST_F(SWGestionFichierBase, ChaqueOperationPasseParLAdministration) {
       {"<p:NouvelleBase><AContexte>" + Booleen("ForcerEcrasementFichier", true) +
            Chaine("NomFichierChoisi", "../n.kiv") + "</AContexte></p:NouvelleBase>",
        u"NouvelleBase|../n.kiv|1", "<NS1:NouvelleBaseResponse"},
-      {"<p:ChargerBase>" + Chaine("ANomBase", "/etc/passwd") + "</p:ChargerBase>", u"ChargerBase|/etc/passwd",
-       "<NS1:ChargerBaseResponse"},
+      {"<p:ChargerBase>" + Chaine("ANomBase", "/etc/passwd") + "</p:ChargerBase>",
+       u"ChargerBase|/etc/passwd", "<NS1:ChargerBaseResponse"},
       {"<p:Enregistrer/>", u"Enregistrer", "<NS1:EnregistrerResponse"},
-      {"<p:EnregistrerSous><AInfos>" + Chaine("NomFichierChoisi", "..\\x.kiv") + "</AInfos></p:EnregistrerSous>",
+      {"<p:EnregistrerSous><AInfos>" + Chaine("NomFichierChoisi", "..\\x.kiv") +
+           "</AInfos></p:EnregistrerSous>",
        u"EnregistrerSous|..\\x.kiv", "<NS1:EnregistrerSousResponse"},
       {"<p:Renommer><AInfos>" + Chaine("AncienNom", "a.kiv") + Chaine("NouveauNom", "b.kiv") +
            "</AInfos></p:Renommer>",
        u"Renommer|a.kiv|b.kiv", "<NS1:RenommerResponse"},
-      {"<p:EcrireCopieBase/>", u"EcrireCopieBase", "<return xsi:type=\"xsd:base64Binary\">a2l2/w==</return>"},
-      {"<p:GetBases><ACategories x:type=\"enc:Array\" enc:arrayType=\"d:string[2]\"><item>CATA</item>"
+      {"<p:EcrireCopieBase/>", u"EcrireCopieBase",
+       "<return xsi:type=\"xsd:base64Binary\">a2l2/w==</return>"},
+      {"<p:GetBases><ACategories x:type=\"enc:Array\" "
+       "enc:arrayType=\"d:string[2]\"><item>CATA</item>"
        "<item>CATB</item></ACategories></p:GetBases>",
        u"GetBases|CATA|CATB", "<return xsi:type=\"xsd:string\">&lt;Bases/&gt;</return>"},
-      {"<p:GetCarteIdentiteBase>" + Chaine("ANomFichierBase", "../../x.kiv") + "</p:GetCarteIdentiteBase>",
-       u"GetCarteIdentiteBase|../../x.kiv", "<return xsi:type=\"xsd:string\">&lt;Carte/&gt;</return>"},
-      {"<p:GererRepertoire>" + Chaine("ACode", "SAUVEGARDE") + Chaine("ACategorie", "CATSAUVEGARDE") +
-           Chaine("ACheminAbsolu", "/srv/sauv") + "</p:GererRepertoire>",
+      {"<p:GetCarteIdentiteBase>" + Chaine("ANomFichierBase", "../../x.kiv") +
+           "</p:GetCarteIdentiteBase>",
+       u"GetCarteIdentiteBase|../../x.kiv",
+       "<return xsi:type=\"xsd:string\">&lt;Carte/&gt;</return>"},
+      {"<p:GererRepertoire>" + Chaine("ACode", "SAUVEGARDE") +
+           Chaine("ACategorie", "CATSAUVEGARDE") + Chaine("ACheminAbsolu", "/srv/sauv") +
+           "</p:GererRepertoire>",
        u"GererRepertoire|SAUVEGARDE|CATSAUVEGARDE|/srv/sauv", "<NS1:GererRepertoireResponse"},
-      {"<p:SupprimerRepertoire>" + Chaine("ACode", "X") + "</p:SupprimerRepertoire>", u"SupprimerRepertoire|X",
-       "<NS1:SupprimerRepertoireResponse"},
+      {"<p:SupprimerRepertoire>" + Chaine("ACode", "X") + "</p:SupprimerRepertoire>",
+       u"SupprimerRepertoire|X", "<NS1:SupprimerRepertoireResponse"},
       {"<p:SupprimerBase>" + Chaine("ACheminRelatifBase", "|A|/../../x") + "</p:SupprimerBase>",
        u"SupprimerBase||A|/../../x", "<NS1:SupprimerBaseResponse"},
       {"<p:RemplacerBaseCourante>" + Chaine("ACheminRelatifBaseCourante", "c") +
            Chaine("ACheminRelatifBaseDeRemplacement", "r") +
-           Chaine("ACheminRelatifRepertoireSauvegardeBaseCourante", "s") + "</p:RemplacerBaseCourante>",
+           Chaine("ACheminRelatifRepertoireSauvegardeBaseCourante", "s") +
+           "</p:RemplacerBaseCourante>",
        u"RemplacerBaseCourante|c|r|s", "<NS1:RemplacerBaseCouranteResponse"},
       {"<p:GererErreurBaseCourante>" + Chaine("AMessage", "m") + "</p:GererErreurBaseCourante>",
        u"GererErreurBaseCourante|m", "<NS1:GererErreurBaseCouranteResponse"},
@@ -162,22 +174,27 @@ TEST_F(SWGestionFichierBase, ChaqueOperationPasseParLAdministration) {
 }
 
 TEST_F(SWGestionFichierBase, EchecsTraduitsEnFautes) {
-  const std::string KZip = "<p:FabriquerZipPreparationAnneeSuivante>" + Booleen("AForcerEcrasement", false) +
+  const std::string KZip = "<p:FabriquerZipPreparationAnneeSuivante>" +
+                           Booleen("AForcerEcrasement", false) +
                            "</p:FabriquerZipPreparationAnneeSuivante>";
   const struct {
     const char* Cas;
     std::function<void()> Lever;
     std::string Attendu;
   } cas[] = {
-      {"archive existante", [] { throw TExceptionFichierExistant(u"/p/PreparationAS.zip", 46203.75); },
+      {"archive existante",
+       [] { throw TExceptionFichierExistant(u"/p/PreparationAS.zip", 46203.75); },
        "<faultstring>Fichier déjà existant</faultstring><detail>"
        "<REFichierDejaExistantAvecDate xsi:type=\"NS1:REFichierDejaExistantAvecDate\">"
-       "<Code xsi:type=\"xsd:int\">1000</Code><Message xsi:type=\"xsd:string\">Fichier déjà existant</Message>"
+       "<Code xsi:type=\"xsd:int\">1000</Code><Message xsi:type=\"xsd:string\">Fichier déjà "
+       "existant</Message>"
        "<DateFichier xsi:type=\"xsd:dateTime\">2026-06-30T18:00:00</DateFichier>"},
       {"base vide", [] { throw TExceptionPreparationAnneeSuivanteSurBaseVide(); },
-       "<Code xsi:type=\"xsd:int\">1001</Code><Message xsi:type=\"xsd:string\">Préparation année suivante sur "
+       "<Code xsi:type=\"xsd:int\">1001</Code><Message xsi:type=\"xsd:string\">Préparation année "
+       "suivante sur "
        "base vide</Message>"},
-      {"base publiée non chargée", [] { throw TExceptionBasePublieeNonChargee(u"Aucune base chargée", u"1001"); },
+      {"base publiée non chargée",
+       [] { throw TExceptionBasePublieeNonChargee(u"Aucune base chargée", u"1001"); },
        "xsi:type=\"NS1:ERemotableException\"><Code xsi:type=\"xsd:int\">1001</Code>"},
       {"autre échec", [] { throw Exception(u"Répertoire inexistant"); },
        "<faultstring>Répertoire inexistant</faultstring></SOAP-ENV:Fault>"},
@@ -188,8 +205,9 @@ TEST_F(SWGestionFichierBase, EchecsTraduitsEnFautes) {
     EXPECT_NE(r.find(c.Attendu), std::string::npos) << c.Cas << "\n" << r;
   }
   FInscription.Retirer();
-  EXPECT_NE(Appeler("<p:Enregistrer/>").find("La gestion des fichiers de base n'est pas disponible"),
-            std::string::npos);
+  EXPECT_NE(
+      Appeler("<p:Enregistrer/>").find("La gestion des fichiers de base n'est pas disponible"),
+      std::string::npos);
 }
 
 TEST_F(SWGestionFichierBase, GrilleParDefautEnMinutes) {
@@ -198,17 +216,20 @@ TEST_F(SWGestionFichierBase, GrilleParDefautEnMinutes) {
   const std::string r = AppelerSoap(FRegistre, KEspaceNebrix, "<p:GetParametresGrilleHoraire/>");
   std::string LJours;
   for (int i = 0; i < 7; ++i)
-    LJours += std::string("<item xsi:type=\"xsd:boolean\">") + (i < 6 ? "true" : "false") + "</item>";
-  EXPECT_NE(r.find("<return xsi:type=\"NS1:TParametresGrilleHoraire\">"
-                   "<JoursOuvres xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:boolean[7]\">" +
-                   LJours +
-                   "</JoursOuvres><PremierJourSemaine xsi:type=\"xsd:unsignedInt\">2</PremierJourSemaine>"
-                   "<NbSequencesParJour xsi:type=\"xsd:unsignedInt\">" +
-                   std::to_string(g.SequencesParJour) +
-                   "</NbSequencesParJour><NbPlacesParSequence xsi:type=\"xsd:unsignedInt\">" +
-                   std::to_string(g.PlacesParSequence) +
-                   "</NbPlacesParSequence><DureeSequence xsi:type=\"xsd:unsignedInt\">60</DureeSequence>"),
-            std::string::npos)
+    LJours +=
+        std::string("<item xsi:type=\"xsd:boolean\">") + (i < 6 ? "true" : "false") + "</item>";
+  EXPECT_NE(
+      r.find(
+          "<return xsi:type=\"NS1:TParametresGrilleHoraire\">"
+          "<JoursOuvres xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:boolean[7]\">" +
+          LJours +
+          "</JoursOuvres><PremierJourSemaine xsi:type=\"xsd:unsignedInt\">2</PremierJourSemaine>"
+          "<NbSequencesParJour xsi:type=\"xsd:unsignedInt\">" +
+          std::to_string(g.SequencesParJour) +
+          "</NbSequencesParJour><NbPlacesParSequence xsi:type=\"xsd:unsignedInt\">" +
+          std::to_string(g.PlacesParSequence) +
+          "</NbPlacesParSequence><DureeSequence xsi:type=\"xsd:unsignedInt\">60</DureeSequence>"),
+      std::string::npos)
       << r;
 }
 
@@ -219,7 +240,8 @@ TEST_F(SWGestionFichierBase, AnneeScolaireSansBase) {
 }
 
 // Records the declarations asked of the previous years' bases manager.
-class TAnneesPrecedentesEssai : public TObjetInterfacable, public virtual IGestionBasesAnneesPrecedentes {
+class TAnneesPrecedentesEssai : public TObjetInterfacable,
+                                public virtual IGestionBasesAnneesPrecedentes {
  public:
   TS_CLASSE(TAnneesPrecedentesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionBasesAnneesPrecedentes)
@@ -228,7 +250,8 @@ class TAnneesPrecedentesEssai : public TObjetInterfacable, public virtual IGesti
     Appels.push_back({AAnnee, AEcraser});
   }
   TArrayInfosBaseAnneePrecedente GetListeBases() override { return Bases; }
-  void AjouterBase(const UString&, const UString&, const std::vector<uint8_t>&, bool, TDateTime, TDateTime) override {}
+  void AjouterBase(const UString&, const UString&, const std::vector<uint8_t>&, bool, TDateTime,
+                   TDateTime) override {}
   void SupprimerBase(const UString& AIdentifiant) override { Supprimees.push_back(AIdentifiant); }
   std::vector<uint8_t> GetContenuBase(const UString&, bool) override { return {}; }
   bool GetInfosBase(const UString&, UString&, TypeVersion&, UString&) override { return false; }
@@ -242,8 +265,8 @@ TEST_F(SWGestionFichierBase, SupprimerBAPParLePort) {
   const auto Appel = [](int a, int b, bool interdire) {
     return "<p:SupprimerBAP><AAnneeDebut x:type=\"d:unsignedShort\">" + std::to_string(a) +
            "</AAnneeDebut><AAnneeFin x:type=\"d:unsignedShort\">" + std::to_string(b) +
-           "</AAnneeFin><AInterdireSuppressionBAPManuel x:type=\"d:boolean\">" + (interdire ? "true" : "false") +
-           "</AInterdireSuppressionBAPManuel></p:SupprimerBAP>";
+           "</AAnneeFin><AInterdireSuppressionBAPManuel x:type=\"d:boolean\">" +
+           (interdire ? "true" : "false") + "</AInterdireSuppressionBAPManuel></p:SupprimerBAP>";
   };
   // Without the manager: a fault, never a false success.
   EXPECT_TRUE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, false))));
@@ -254,23 +277,28 @@ TEST_F(SWGestionFichierBase, SupprimerBAPParLePort) {
   b.DateDebut = Le(2023, 9);
   b.DateFin = Le(2024, 7);
   g->Bases.push_back(b);  // pushed by a client
-  TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID, IPtr<IInterface>(g.get()));
+  TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID,
+                                      IPtr<IInterface>(g.get()));
   EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2022, 2023, true))));
   EXPECT_TRUE(g->Supprimees.empty());
   const std::string r = AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, true));
-  EXPECT_NE(r.find("Base année précédente poussée par le client ! Suppression interdite"), std::string::npos) << r;
+  EXPECT_NE(r.find("Base année précédente poussée par le client ! Suppression interdite"),
+            std::string::npos)
+      << r;
   EXPECT_TRUE(g->Supprimees.empty());
   EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, Appel(2023, 2024, false))));
   EXPECT_EQ(g->Supprimees, std::vector<UString>{u"{A}"});
 }
 
 TEST_F(SWGestionFichierBase, BaseAnneePrecedenteDepuisLaPreparation) {
-  const std::string KCorps = "<p:FabriquerBAPDepuisZipPreparationAnneeSuivante><AAnneeDebut x:type=\"d:unsignedShort\">"
-                             "2025</AAnneeDebut></p:FabriquerBAPDepuisZipPreparationAnneeSuivante>";
+  const std::string KCorps =
+      "<p:FabriquerBAPDepuisZipPreparationAnneeSuivante><AAnneeDebut x:type=\"d:unsignedShort\">"
+      "2025</AAnneeDebut></p:FabriquerBAPDepuisZipPreparationAnneeSuivante>";
   // Without the manager, nothing.
   EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, KCorps)));
   auto g = Nouveau<TAnneesPrecedentesEssai>();
-  TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID, IPtr<IInterface>(g.get()));
+  TInscriptionExtensions LInscription(IGestionBasesAnneesPrecedentes::IID,
+                                      IPtr<IInterface>(g.get()));
   EXPECT_FALSE(EstFaute(AppelerSoap(FRegistre, KEspaceNebrix, KCorps)));
   EXPECT_EQ(g->Appels, (std::vector<std::pair<int32_t, bool>>{{2025, true}}));
 }
@@ -295,13 +323,15 @@ TEST(SWSupprimerBAP, ChoixDeLaBaseEtRefus) {
   };
   for (const auto& c : cas) {
     if (c.Attendu) {
-      EXPECT_EQ(BaseAnneePrecedenteASupprimer(LBases, c.Debut, c.Fin, c.Interdire), c.Attendu) << c.Debut;
+      EXPECT_EQ(BaseAnneePrecedenteASupprimer(LBases, c.Debut, c.Fin, c.Interdire), c.Attendu)
+          << c.Debut;
     } else {
       try {
         BaseAnneePrecedenteASupprimer(LBases, c.Debut, c.Fin, c.Interdire);
         ADD_FAILURE() << c.Debut;
       } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Base année précédente poussée par le client ! Suppression interdite");
+        EXPECT_EQ(e.Message(),
+                  u"Base année précédente poussée par le client ! Suppression interdite");
       }
     }
   }
@@ -338,7 +368,9 @@ class SWNouvelleBaseSco : public essai::DossierEssai {
         "<p:NouvelleBaseSco>" + Chaine("ANomNouvelleBase", ANom) +
             "<AParametresGrilleHoraire><JoursOuvres x:type=\"enc:Array\">" + LJours +
             "</JoursOuvres><PremierJourSemaine x:type=\"d:unsignedInt\">2</PremierJourSemaine>"
-            "<NbSequencesParJour x:type=\"d:unsignedInt\">" + ASequences + "</NbSequencesParJour>"
+            "<NbSequencesParJour x:type=\"d:unsignedInt\">" +
+            ASequences +
+            "</NbSequencesParJour>"
             "<NbPlacesParSequence x:type=\"d:unsignedInt\">2</NbPlacesParSequence>"
             "<DureeSequence x:type=\"d:unsignedInt\">55</DureeSequence></AParametresGrilleHoraire>"
             "</p:NouvelleBaseSco>");
@@ -409,7 +441,8 @@ TEST_F(SWNouvelleBaseSco, RefusSansRienCreer) {
       {"lecteur", "C:x", "", "8", true, "Nom de base refusé"},
       {"point point", "..", "", "8", true, "Nom de base refusé"},
       {"vide", "", "", "8", true, "Nom de base refusé"},
-      {"six jours", "x", Booleen("item", true), "8", true, "grille de la nouvelle base sont invalides"},
+      {"six jours", "x", Booleen("item", true), "8", true,
+       "grille de la nouvelle base sont invalides"},
       {"plus d'un jour", "x", "", "27", true, "grille de la nouvelle base sont invalides"},
       {"libération refusée", "x", "", "8", false, "La base courante n'a pas pu être libérée"},
   };
@@ -435,7 +468,8 @@ TEST_F(SWNouvelleBaseSco, EchecDeCreationJournalise) {
   EXPECT_EQ(FAux->Appels, std::vector<UString>{u"ViderRepertoireBaseCourante"});
   const std::vector<UString> h = Historique();
   ASSERT_EQ(h.size(), 1u);
-  EXPECT_EQ(h[0].rfind(u"HIST/2/Échec lors de la création de la base dossier.kiv (", 0), 0u) << VersUtf8(h[0]);
+  EXPECT_EQ(h[0].rfind(u"HIST/2/Échec lors de la création de la base dossier.kiv (", 0), 0u)
+      << VersUtf8(h[0]);
   EXPECT_FALSE(FServeur.Liste->BaseChargee(0));
 }
 
@@ -455,14 +489,16 @@ TEST(SWGestionFichierBaseDroits, ToutesLesOperationsPourLAdministrateur) {
     // supervisor's password is set; the copy of the base is not one.
     for (const auto& m : LMethodes) {
       const bool LConsultation = m.Nom == u"GetBases" || m.Nom == u"GetCarteIdentiteBase" ||
-                                 m.Nom == u"GetAnneeScolaireBaseCourante" || m.Nom == u"GetParametresGrilleHoraire";
+                                 m.Nom == u"GetAnneeScolaireBaseCourante" ||
+                                 m.Nom == u"GetParametresGrilleHoraire";
       EXPECT_EQ(m.Droit, LConsultation ? u"Consultation" : u"Administrateur") << VersUtf8(m.Nom);
     }
   }
   EXPECT_EQ(LRegistre.Port(U(KEspace))->Operations.size(), 15u);
   EXPECT_EQ(LRegistre.Port(U(KEspaceNebrix))->Operations.size(), 6u);
   // The copy of the base is kept out of traces.
-  EXPECT_EQ(ParametresMasquesSoap_ISWGestionFichierBase().at(u"EcrireCopieBase"), std::vector<UString>{u"return"});
+  EXPECT_EQ(ParametresMasquesSoap_ISWGestionFichierBase().at(u"EcrireCopieBase"),
+            std::vector<UString>{u"return"});
 }
 
 }  // namespace

@@ -28,9 +28,13 @@ class TSynchroClasses : public TGestionSynchroVoviVev {
   void CollecterUtilisateurs() override {}
   void GetNomPrenom(const TypeUtilisateur&, UString&, UString&) override {}
   void GetInfosDistribution(const TypeUtilisateur&, UString&, UString&, UString&) override {}
-  void CreerCompteVoviVev(const TypeUtilisateur&, UStringView, const TypeMotDePasseChiffre&) override {}
-  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev&, TypeUtilisateur&) override { return false; }
-  void TraiterUtilisateurRapport(const TypeUtilisateur&, const TypeElementRapportVoviVev&) override {}
+  void CreerCompteVoviVev(const TypeUtilisateur&, UStringView,
+                          const TypeMotDePasseChiffre&) override {}
+  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev&, TypeUtilisateur&) override {
+    return false;
+  }
+  void TraiterUtilisateurRapport(const TypeUtilisateur&,
+                                 const TypeElementRapportVoviVev&) override {}
   void CollecterComptesActifs() override {}
   void CollecterClasses() override { FListeClasses = {{u"6A", 3}}; }
   UString GetEmailVoviVev(const TypeUtilisateur&) override { return {}; }
@@ -60,7 +64,8 @@ class SWVoviVev : public essai::DossierEssai {
 
 TEST_F(SWVoviVev, DefinirParametresStocke) {
   const std::string r = Appeler(
-      "<p:DefinirParametresVoviVev><AActif x:type=\"d:boolean\">false</AActif><ANomDomaine>college.fr</ANomDomaine>"
+      "<p:DefinirParametresVoviVev><AActif "
+      "x:type=\"d:boolean\">false</AActif><ANomDomaine>college.fr</ANomDomaine>"
       "<AEmpreinteCertificat>0A1B</AEmpreinteCertificat><ACodeSiteID>S9</ACodeSiteID>"
       "</p:DefinirParametresVoviVev>");
   EXPECT_FALSE(EstFaute(r)) << r;
@@ -83,8 +88,9 @@ TEST_F(SWVoviVev, DossierEchangePriveSousLaRacineDeDonnees) {
 }
 
 TEST_F(SWVoviVev, CheminHorsDuDossierUneFauteSansRienCreer) {
-  for (const std::string& p : {Chemin("dehors.xml"), std::string("../dehors.xml"), std::string("a/../../dehors.xml"),
-                              Chemin("donnees/VoviVevX/dehors.xml")}) {
+  for (const std::string& p :
+       {Chemin("dehors.xml"), std::string("../dehors.xml"), std::string("a/../../dehors.xml"),
+        Chemin("donnees/VoviVevX/dehors.xml")}) {
     const std::string r = Distribution(p);
     EXPECT_TRUE(EstFaute(r)) << p << "\n" << r;
   }
@@ -118,9 +124,9 @@ TEST(SWVoviVevDroits, ToutesLesOperationsPourLAdministrateur) {
   EnregistrerPortSWVoviVev(LRegistre, {});
   const TPortSoap* p = LRegistre.Port(U(KEspace));
   ASSERT_NE(p, nullptr);
-  const std::vector<UString> KOperations = {u"DefinirParametresVoviVev", u"GenererExportVoviVev",
-                                            u"AnalyserRapportVoviVev", u"GenererExportComptesVoviVevActifs",
-                                            u"GenererExportDistributionVoviVev"};
+  const std::vector<UString> KOperations = {
+      u"DefinirParametresVoviVev", u"GenererExportVoviVev", u"AnalyserRapportVoviVev",
+      u"GenererExportComptesVoviVevActifs", u"GenererExportDistributionVoviVev"};
   EXPECT_EQ(p->Operations.size(), KOperations.size());
   const auto& LMethodes = InterfaceInvocableDe(static_cast<ISWVoviVev*>(nullptr)).Methodes();
   ASSERT_EQ(LMethodes.size(), KOperations.size());

@@ -44,14 +44,17 @@ class TSynchroUnProfesseur : public TGestionSynchroVoviVev {
     APrenom = u"Anne-Marie";
   }
   void GetInfosDistribution(const TypeUtilisateur&, UString&, UString&, UString&) override {}
-  void CreerCompteVoviVev(const TypeUtilisateur&, UStringView AEmail, const TypeMotDePasseChiffre&) override {
+  void CreerCompteVoviVev(const TypeUtilisateur&, UStringView AEmail,
+                          const TypeMotDePasseChiffre&) override {
     FEmail = AEmail;
   }
-  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& AElement, TypeUtilisateur& AUtilisateur) override {
+  bool IdentifierUtilisateurRapport(const TypeElementRapportVoviVev& AElement,
+                                    TypeUtilisateur& AUtilisateur) override {
     AUtilisateur = {1, 1};
     return AElement.Genre == 1 && AElement.Nom == u"Le Gall";
   }
-  void TraiterUtilisateurRapport(const TypeUtilisateur&, const TypeElementRapportVoviVev& AElement) override {
+  void TraiterUtilisateurRapport(const TypeUtilisateur&,
+                                 const TypeElementRapportVoviVev& AElement) override {
     if (AElement.HasGuid) FGuid = AElement.Guid;
   }
   void CollecterComptesActifs() override {
@@ -69,23 +72,26 @@ class TSynchroUnProfesseur : public TGestionSynchroVoviVev {
   TBoucleMessages LBoucle{HorlogeReelle()};
   // Wakes the loop to hand the listener's calls over.
   LBoucle.CreerTimer(10, [] {});
-  TInscriptionExtensions LInfos(IInfosVoviVev::IID, IPtr<IInterface>(Nouveau<TInfosVoviVev>().get()));
+  TInscriptionExtensions LInfos(IInfosVoviVev::IID,
+                                IPtr<IInterface>(Nouveau<TInfosVoviVev>().get()));
   TSynchroUnProfesseur LSynchro;
   TRegistreSoap LRegistre;
   LRegistre.SetAutorisation([](const UString& ADroit) { return ADroit == u"Administrateur"; });
   TEnregistrementSoapAdmin LEnregistrement(LRegistre);
   LEnregistrement.Enregistrer(DescriptionPortSoap_ISWVoviVev(), [&](TRegistreSoap& R) {
-    EnregistrerPortSWVoviVev(R, [&] { return &LSynchro; }, [ADossier] { return ADossier; });
+    EnregistrerPortSWVoviVev(
+        R, [&] { return &LSynchro; }, [ADossier] { return ADossier; });
   });
   LEnregistrement.Demarrer(false);
   TMoteurSoap LMoteur(LRegistre);
   auto LAiguilleur = Nouveau<TAiguilleurHttp>();
   LAiguilleur->AjouterLien(GRH_Post, u"VoviVev", new TSoapAdminVoviVevEssai(&LMoteur));
-  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap, new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
+  LAiguilleur->AjouterLien(GRH_Get, KRouteWsdlAdminSoap,
+                           new TTraitementRequeteWsdl(KRessourceWsdlAdminSoap));
   TGestionnaireCompresseursHttp LCompresseurs;
   auto S = Nouveau<TServeurConnexionHttp>(
-      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr, false,
-      LAiguilleur.get(), &LCompresseurs);
+      u"http://127.0.0.1:" + U(std::to_string(APort)) + u"/kiv/administration/serveur/", nullptr,
+      false, LAiguilleur.get(), &LCompresseurs);
   S->SetRacineServeur(u"/kiv/administration/serveur");
   S->SetServiceActif(true);
   bool LPret = false;

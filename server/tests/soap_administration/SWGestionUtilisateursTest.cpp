@@ -24,7 +24,8 @@ class TJournalSWU : public essai::TJournalEssai {
  public:
   TS_CLASSE(TJournalSWU, essai::TJournalEssai)
   bool Echouer = false;
-  void AjouterEvenement(const UString& ACategorie, int32_t AStatut, const UString& AMessage) override {
+  void AjouterEvenement(const UString& ACategorie, int32_t AStatut,
+                        const UString& AMessage) override {
     if (Echouer && AStatut == 0) throw Exception(u"journal plein");
     TJournalEssai::AjouterEvenement(ACategorie, AStatut, AMessage);
   }
@@ -74,7 +75,9 @@ class TFichierMDPSWU : public TObjetInterfacable, public virtual IFichierMDPSPRP
   TS_INTERFACES(IFichierMDPSPRPourServiceNT)
   TFichierMDPSWU() : TObjetInterfacable(true) {}
   bool LireEtSupprimer(TypeMotDePasseChiffre&) override { return false; }
-  void Ecrire(const TypeMotDePasseChiffre& AMotDePasse) override { Ecrits.push_back(AMotDePasse.GetEnClair()); }
+  void Ecrire(const TypeMotDePasseChiffre& AMotDePasse) override {
+    Ecrits.push_back(AMotDePasse.GetEnClair());
+  }
   std::vector<UString> Ecrits;
 };
 
@@ -92,7 +95,8 @@ class SWGestionUtilisateurs : public ::testing::Test {
     fs::remove_all(Dossier);
     fs::create_directories(Dossier / "profils");
     Dossier = fs::canonical(Dossier);
-    EnregistrerPortSWGestionUtilisateurs(Registre, [this] { return std::vector<std::string>{(Dossier / "profils").string()}; });
+    EnregistrerPortSWGestionUtilisateurs(
+        Registre, [this] { return std::vector<std::string>{(Dossier / "profils").string()}; });
     Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
     Base->InitialiserNouvelleBase();
     Journal = Nouveau<TJournalSWU>();
@@ -107,13 +111,17 @@ class SWGestionUtilisateurs : public ::testing::Test {
     std::error_code e;
     fs::remove_all(Dossier, e);
   }
-  void InscrireGestion() { Inscriptions.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID}, Gestion); }
+  void InscrireGestion() {
+    Inscriptions.Ajouter({IGestionBaseUtilisateurs::IID, IGestionNetBaseUtilisateurs::IID},
+                         Gestion);
+  }
   const TypeMotDePasseChiffre& MotDePasseSPR() const {
     return Base->Utilisateurs()->Article(Base->Utilisateurs()->NumeroSuperviseur()).MotDePasse;
   }
   // The message of the failure ("(aucune exception)" without one), its
   // remotable type into AType.
-  UString Appeler(UStringView AOperation, UStringView AParametre, UString AValeur, UString* AType = nullptr) {
+  UString Appeler(UStringView AOperation, UStringView AParametre, UString AValeur,
+                  UString* AType = nullptr) {
     TValeurSoap p = TValeurSoap::Record(u"");
     p.Ajouter(UString(AParametre), TValeurSoap::Chaine(std::move(AValeur)));
     try {
@@ -130,7 +138,9 @@ class SWGestionUtilisateurs : public ::testing::Test {
   UString DefinirSPR(UString AClair, UString* AType = nullptr) {
     return Appeler(u"SetMotDePasseSPR", u"AMotDePasse", std::move(AClair), AType);
   }
-  UString Remplacer(UString AFichier) { return Appeler(u"RemplacerFichierProfils", u"AFichierProfil", std::move(AFichier)); }
+  UString Remplacer(UString AFichier) {
+    return Appeler(u"RemplacerFichierProfils", u"AFichierProfil", std::move(AFichier));
+  }
   static UString U(const fs::path& p) { return DepuisUtf8(p.string()); }
 
   fs::path Dossier;
@@ -147,8 +157,9 @@ TEST_F(SWGestionUtilisateurs, MotDePasseSPRRogneEtAuMoinsHuitCaracteres) {
     const char16_t* Clair;
     const char16_t* Stocke;  // none: refused
   };
-  for (const Cas& c : {Cas{u"1234567", nullptr}, Cas{u"       a", nullptr}, Cas{u" 1234567\t\r\n", nullptr},
-                       Cas{u"", nullptr}, Cas{u"12345678", u"12345678"}, Cas{u"  abcdefgh  ", u"abcdefgh"}}) {
+  for (const Cas& c :
+       {Cas{u"1234567", nullptr}, Cas{u"       a", nullptr}, Cas{u" 1234567\t\r\n", nullptr},
+        Cas{u"", nullptr}, Cas{u"12345678", u"12345678"}, Cas{u"  abcdefgh  ", u"abcdefgh"}}) {
     SCOPED_TRACE(VersUtf8(c.Clair));
     const UString avant = MotDePasseSPR().GetEnClair();
     Journal->Evenements.clear();
@@ -157,7 +168,8 @@ TEST_F(SWGestionUtilisateurs, MotDePasseSPRRogneEtAuMoinsHuitCaracteres) {
     if (c.Stocke) {
       EXPECT_EQ(m, u"(aucune exception)");
       EXPECT_TRUE(MotDePasseSPR().MemeValeurQue(c.Stocke));
-      EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/0/Attribution du mot de passe SPR"});
+      EXPECT_EQ(Journal->Evenements,
+                std::vector<UString>{u"HIST/0/Attribution du mot de passe SPR"});
     } else {
       EXPECT_EQ(type, u"REMotDePasseNonValide");
       EXPECT_EQ(MotDePasseSPR().GetEnClair(), avant);
@@ -169,13 +181,15 @@ TEST_F(SWGestionUtilisateurs, MotDePasseSPRRogneEtAuMoinsHuitCaracteres) {
 TEST_F(SWGestionUtilisateurs, EchecDuMotDePasseSPRJournaliseEtRemonte) {
   // No users base: the change cannot be made.
   EXPECT_EQ(DefinirSPR(u"12345678"), u"Aucune base des utilisateurs n'est chargée");
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
+  EXPECT_EQ(Journal->Evenements,
+            std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
   // The change is made but its journal fails: reported as well.
   InscrireGestion();
   Journal->Evenements.clear();
   Journal->Echouer = true;
   EXPECT_EQ(DefinirSPR(u"12345678"), u"journal plein");
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
+  EXPECT_EQ(Journal->Evenements,
+            std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
 }
 
 TEST_F(SWGestionUtilisateurs, FichierDeProfilsHorsDesDossiersRefuse) {
@@ -185,10 +199,11 @@ TEST_F(SWGestionUtilisateurs, FichierDeProfilsHorsDesDossiersRefuse) {
     const char* Nom;
     UString Fichier;
   };
-  for (const Cas& c : {Cas{"ailleurs", u"/etc/passwd"}, Cas{"relatif", u"profils/base.profils"},
-                       Cas{"remontée", U(Dossier / "profils" / ".." / "base.profils")},
-                       Cas{"remontée en \\", U(Dossier) + u"\\profils\\..\\base.profils"},
-                       Cas{"lien sortant", U(Dossier / "profils" / "lien" / "passwd")}, Cas{"vide", u""}}) {
+  for (const Cas& c :
+       {Cas{"ailleurs", u"/etc/passwd"}, Cas{"relatif", u"profils/base.profils"},
+        Cas{"remontée", U(Dossier / "profils" / ".." / "base.profils")},
+        Cas{"remontée en \\", U(Dossier) + u"\\profils\\..\\base.profils"},
+        Cas{"lien sortant", U(Dossier / "profils" / "lien" / "passwd")}, Cas{"vide", u""}}) {
     SCOPED_TRACE(c.Nom);
     EXPECT_EQ(Remplacer(c.Fichier), u"Action refusée par le serveur");
   }

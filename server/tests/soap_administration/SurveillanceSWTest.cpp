@@ -51,7 +51,8 @@ TEST(SurveillanceSW, LePortRepondLeRapportOuLEchec) {
   });
   const auto Rapport = [&] {
     return r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
-        ->Operations.at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
+        ->Operations
+        .at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
         .LireChaine();
   };
   EXPECT_EQ(Rapport(), u"AUCUNE ERREUR !!!!");
@@ -66,11 +67,13 @@ TEST(SurveillanceSW, SansBaseEnServiceRapportVideEtCinqPorts) {
   TEnregistrementSoapAdmin e(r);
   EnregistrerPortsSWAdministrationServeur(e);
   const std::string w = e.Wsdl();
-  for (const char* n : {"ParametresSecurite", "HistoriqueAdministration", "GestionStatistiques", "SurveillanceServeur",
-                        "GestionUtilisateurs", "TParametresExportLog", "RemplacerFichierProfils"})
+  for (const char* n : {"ParametresSecurite", "HistoriqueAdministration", "GestionStatistiques",
+                        "SurveillanceServeur", "GestionUtilisateurs", "TParametresExportLog",
+                        "RemplacerFichierProfils"})
     EXPECT_NE(w.find(n), std::string::npos) << n;
   EXPECT_EQ(r.Port(u"urn:MvSvcAdminServeurSco-PortSurveillanceServeur")
-                ->Operations.at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
+                ->Operations
+                .at(u"GetRapportVerificateurBase")(TAppelSoap{u"GetRapportVerificateurBase", {}})
                 .LireChaine(),
             u"");
   EXPECT_NE(r.Port(u"urn:MvSvcAdminServeurSco-PortGestionUtilisateurs"), nullptr);

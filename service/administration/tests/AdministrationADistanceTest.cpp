@@ -53,7 +53,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // Counts the channels of a local interlocutor.
-class TAbonneConsole : public TObjetInterfacable, public virtual IAbonneInterlocuteurServiceCommunication {
+class TAbonneConsole : public TObjetInterfacable,
+                       public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TAbonneConsole, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
@@ -75,18 +76,21 @@ class TAbonneConsole : public TObjetInterfacable, public virtual IAbonneInterloc
 };
 
 // The console's end of an announcement pipe.
-class TServiceSignalementEssai : public TServiceInvocable, public virtual IServiceSignalerServeurAdministrable {
+class TServiceSignalementEssai : public TServiceInvocable,
+                                 public virtual IServiceSignalerServeurAdministrable {
  public:
   TS_CLASSE(TServiceSignalementEssai, TServiceInvocable)
   TS_INTERFACES(IServiceSignalerServeurAdministrable)
-  explicit TServiceSignalementEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  explicit TServiceSignalementEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
   void SignalerDemarrageServeur() override { ++Signalements; }
   int Signalements = 0;
 
  protected:
   void DeclarerProxies() override {
     auto LInfo = InfoServiceInvocable<IServiceSignalerServeurAdministrable>();
-    LInfo->GetInfoMethodeDeNom(u"SignalerDemarrageServeur")->FAutorisationsSpeciales |= KAutorisationCleFixe;
+    LInfo->GetInfoMethodeDeNom(u"SignalerDemarrageServeur")->FAutorisationsSpeciales |=
+        KAutorisationCleFixe;
     RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
   }
 };
@@ -99,16 +103,20 @@ class TNotifieurEssai : public TObjetInterfacable, public virtual INotifieur {
   TS_INTERFACES(INotifieur)
   TNotifieurEssai()
       : TObjetInterfacable(true),
-        FInvocateur(IPtr<IInvocateurMultiple<I>>(
-            dynamic_cast<IInvocateurMultiple<I>*>(CreerInvocateurMultiple(InfoType<IPtr<I>>()).get()))) {}
+        FInvocateur(IPtr<IInvocateurMultiple<I>>(dynamic_cast<IInvocateurMultiple<I>*>(
+            CreerInvocateurMultiple(InfoType<IPtr<I>>()).get()))) {}
   IPtr<IInvocateurMultiple<I>> GetNotification() override { return FInvocateur; }
-  int32_t Abonnes() { return dynamic_cast<TObjInvocateurMultipleInterface*>(FInvocateur.get())->NombreAbonnes(); }
+  int32_t Abonnes() {
+    return dynamic_cast<TObjInvocateurMultipleInterface*>(FInvocateur.get())->NombreAbonnes();
+  }
 
  private:
   IPtr<IInvocateurMultiple<I>> FInvocateur;
 };
-using TNotifieurMessagesEssai = TNotifieurEssai<INotifieurMessagesServeur, INotificationMessagesServeur>;
-using TNotifieurProgressionEssai = TNotifieurEssai<INotifieurProgression, INotificationsProgression>;
+using TNotifieurMessagesEssai =
+    TNotifieurEssai<INotifieurMessagesServeur, INotificationMessagesServeur>;
+using TNotifieurProgressionEssai =
+    TNotifieurEssai<INotifieurProgression, INotificationsProgression>;
 
 // The update-service client's subscribers.
 class TClientSvcMajEssai : public TObjetInterfacable, public virtual IClientBasNiveauSvcMaj {
@@ -158,12 +166,22 @@ class TNotificationsRecues : public TObjetInterfacable,
   void Liberer(const TGUID& i) override { Noter("Liberer", i, ""); }
   void Afficher(const TGUID& i) override { Noter("Afficher", i, ""); }
   void Masquer(const TGUID& i) override { Noter("Masquer", i, ""); }
-  void SetChangeTitre(const TGUID& i, const UString& t) override { Noter("SetChangeTitre", i, VersUtf8(t)); }
-  void SetTexteInfo(const TGUID& i, const UString& t) override { Noter("SetTexteInfo", i, VersUtf8(t)); }
+  void SetChangeTitre(const TGUID& i, const UString& t) override {
+    Noter("SetChangeTitre", i, VersUtf8(t));
+  }
+  void SetTexteInfo(const TGUID& i, const UString& t) override {
+    Noter("SetTexteInfo", i, VersUtf8(t));
+  }
   void SetValeur(const TGUID& i, uint32_t v) override { Noter("SetValeur", i, std::to_string(v)); }
-  void SetValeurMin(const TGUID& i, uint32_t v) override { Noter("SetValeurMin", i, std::to_string(v)); }
-  void SetValeurMax(const TGUID& i, uint32_t v) override { Noter("SetValeurMax", i, std::to_string(v)); }
-  void Progresser(const TGUID& i, uint32_t v) override { Noter("Progresser", i, std::to_string(v)); }
+  void SetValeurMin(const TGUID& i, uint32_t v) override {
+    Noter("SetValeurMin", i, std::to_string(v));
+  }
+  void SetValeurMax(const TGUID& i, uint32_t v) override {
+    Noter("SetValeurMax", i, std::to_string(v));
+  }
+  void Progresser(const TGUID& i, uint32_t v) override {
+    Noter("Progresser", i, std::to_string(v));
+  }
   void SetOptions(const TGUID& i, const TypeOptionsCvPatience& o) override {
     Noter("SetOptions", i, std::to_string(o.Octets()[0]));
   }
@@ -175,15 +193,19 @@ class TNotificationsRecues : public TObjetInterfacable,
   // Subscribes to the broadcasts of AConsole's interlocutor.
   void Ecouter(const IPtr<IInterlocuteurLocalServiceCommunication>& AConsole) {
     auto* g = As<IInterlocuteur>(AConsole)->GetGestionnaireInvocateursMultiples();
-    g->GetInvocateurMultipleType<INotificationsProgression>()->Abonner(IPtr<INotificationsProgression>(this));
-    g->GetInvocateurMultipleType<INotificationMessagesServeur>()->Abonner(IPtr<INotificationMessagesServeur>(this));
-    g->GetInvocateurMultipleType<INotifieurCSMiseAJour>()->Abonner(IPtr<INotifieurCSMiseAJour>(this));
+    g->GetInvocateurMultipleType<INotificationsProgression>()->Abonner(
+        IPtr<INotificationsProgression>(this));
+    g->GetInvocateurMultipleType<INotificationMessagesServeur>()->Abonner(
+        IPtr<INotificationMessagesServeur>(this));
+    g->GetInvocateurMultipleType<INotifieurCSMiseAJour>()->Abonner(
+        IPtr<INotifieurCSMiseAJour>(this));
   }
   std::vector<std::string> Lignes;
 
  private:
   void Noter(const char* AMethode, const TGUID& i, const std::string& AReste) {
-    Lignes.push_back(std::string(AMethode) + " " + VersUtf8(i.VersTexte()) + (AReste.empty() ? "" : " " + AReste));
+    Lignes.push_back(std::string(AMethode) + " " + VersUtf8(i.VersTexte()) +
+                     (AReste.empty() ? "" : " " + AReste));
   }
 };
 
@@ -208,16 +230,17 @@ class AdministrationADistance : public essai::DossierEssai {
     essai::DossierEssai::SetUp();
     FTestSystemd = TServiceControlManager::DefinirTestSystemd([] { return false; });
     // The list of servers keeps only entries whose program exists: this one.
-    TLigneDeCommande::DefinirParametres({DepuisUtf8(std::filesystem::read_symlink("/proc/self/exe").string())});
+    TLigneDeCommande::DefinirParametres(
+        {DepuisUtf8(std::filesystem::read_symlink("/proc/self/exe").string())});
     FBoucle = std::make_unique<TBoucleMessages>(FHorloge);
     FBoucle->SetSurInactivite([](bool& AFini) { AFini = TServicesApplication::Invoquer(dsiIdle); });
     FInformation = Nouveau<TInformationApplication>(u"Tessaron", TypeVersion{5, 2});
-    FParametres = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2}, u"Lycee-1",
-                                                             u"Serveur", CheminU("instance/"), u"",
-                                                             std::vector<UString>{});
+    FParametres = Nouveau<TParametresServicesNTMultiServeur>(
+        u"Tessaron", TypeVersion{5, 2}, u"Lycee-1", u"Serveur", CheminU("instance/"), u"",
+        std::vector<UString>{});
     FSettings = Nouveau<TPersistanceParametresApplicatif>(CheminU("config.xcfg"));
-    FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
-                                                        IPtr<IContexteExecution>());
+    FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres,
+                                                        FSettings, IPtr<IContexteExecution>());
     FGestion->SurArretDemande = [this] { ++FArrets; };
   }
   void TearDown() override {
@@ -255,7 +278,8 @@ class AdministrationADistance : public essai::DossierEssai {
   TConsole Console(IPtr<IPointDAttacheCanauxCommunication> APoint = nullptr,
                    uint32_t ATypeAnnonce = KTypeDeClientAdministration) {
     TConsole c;
-    if (!APoint) APoint = Nouveau<TPointDAttacheClientTubeNomme>(FGestion->NomTube(), 0, 0xC0000000u);
+    if (!APoint)
+      APoint = Nouveau<TPointDAttacheClientTubeNomme>(FGestion->NomTube(), 0, 0xC0000000u);
     CreerInterlocuteurLocalServiceCommunication(0, APoint, ATypeAnnonce, c.Local);
     c.Abonne = Nouveau<TAbonneConsole>();
     c.Local->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(c.Abonne));
@@ -292,8 +316,10 @@ TEST_F(AdministrationADistance, ConnexionDuSuperviseurPuisAdministration) {
   // Without a users base nobody is found by a challenge.
   const std::vector<uint8_t> LDefi = LAuth->GetValeurAChiffrer();
   uint32_t m1 = 9, m2 = 9;
-  EXPECT_EQ(LAuth->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi), m1, m2), 0u);
-  EXPECT_TRUE(LAuth->GetCleChiffrement(1, LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi)).empty());
+  EXPECT_EQ(LAuth->GetNumeroUtilisateur(LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi), m1, m2),
+            0u);
+  EXPECT_TRUE(
+      LAuth->GetCleChiffrement(1, LDefi, ChiffrerAS(TexteCleLogin1(u"SPR"), LDefi)).empty());
 
   ConnecterSuperviseur(LAuth.get(), u"", c.Local.get());
   auto LAdmin = c.Service<IServiceAdministrationApplicatifServeur>();
@@ -306,7 +332,8 @@ TEST_F(AdministrationADistance, ConnexionDuSuperviseurPuisAdministration) {
   EXPECT_EQ(LNom, u"Lycée Jean Moulin");
   EXPECT_EQ(LDescriptif, u"Salle B");
   const std::string LConfig = Lire("config.xcfg");
-  EXPECT_NE(LConfig.find("<NOM>Lycée Jean Moulin</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>"), std::string::npos)
+  EXPECT_NE(LConfig.find("<NOM>Lycée Jean Moulin</NOM><DESCRIPTIF>Salle B</DESCRIPTIF>"),
+            std::string::npos)
       << LConfig;
   EXPECT_THROW(LAdmin->AffecterLibelles(UString(KLongueurMaxNomServeur + 1, u'x'), u""), Exception);
   EXPECT_EQ(LAdmin->GetJournal(std::vector<UString>{u"HIST"}, 0), u"");  // no journal registered
@@ -330,7 +357,8 @@ TEST_F(AdministrationADistance, ConnexionDuSuperviseurPuisAdministration) {
 TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionRepondent) {
   FGestion->Lancer(KLancerActiver);
   TConsole LConnectee = Console();
-  ConnecterSuperviseur(LConnectee.Service<IServiceASAuthentification>().get(), u"", LConnectee.Local.get());
+  ConnecterSuperviseur(LConnectee.Service<IServiceASAuthentification>().get(), u"",
+                       LConnectee.Local.get());
 
   // Other channels hold the session key but have not logged in: the server
   // refuses them (and closes the channel).
@@ -338,7 +366,11 @@ TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionReponde
   FGestion->GetInterlocuteur()->GenererCle(LCle);
   using TAppel = std::function<void(IServiceAdministrationApplicatifServeur*)>;
   const std::pair<const char*, TAppel> LAppels[] = {
-      {"GetLibelles", [](auto* a) { UString n, d; a->GetLibelles(n, d); }},
+      {"GetLibelles",
+       [](auto* a) {
+         UString n, d;
+         a->GetLibelles(n, d);
+       }},
       {"AffecterLibelles", [](auto* a) { a->AffecterLibelles(u"x", u"y"); }},
       {"ReinitParamWinhttp", [](auto* a) { a->ReinitParamWinhttp(); }},
       {"StopperApplication", [](auto* a) { a->StopperApplication(); }},
@@ -346,7 +378,8 @@ TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionReponde
   for (const auto& [LNom, LAppel] : LAppels) {
     TConsole LAutre = Console();
     LAutre.Local->SetCle(LCle);
-    EXPECT_THROW(LAppel(LAutre.Service<IServiceAdministrationApplicatifServeur>().get()), Exception) << LNom;
+    EXPECT_THROW(LAppel(LAutre.Service<IServiceAdministrationApplicatifServeur>().get()), Exception)
+        << LNom;
   }
   EXPECT_EQ(FArrets, 0);
   EXPECT_EQ(FGestion->Nom(), u"Tessaron");
@@ -358,8 +391,9 @@ TEST_F(AdministrationADistance, SansConnexionSeulesLesMethodesDeConnexionReponde
 }
 
 TEST_F(AdministrationADistance, DescriptionDuServiceSelonLesLibelles) {
-  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(FParametres->GetIdentifiant(), FParametres->GetTitre(),
-                                                         u"Serveur", u"/opt/tessaron/Tessaron", {}, u"", {}));
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(FParametres->GetIdentifiant(),
+                                                         FParametres->GetTitre(), u"Serveur",
+                                                         u"/opt/tessaron/Tessaron", {}, u"", {}));
   struct Cas {
     UString Nom, Descriptif, Description;
   };
@@ -373,14 +407,15 @@ TEST_F(AdministrationADistance, DescriptionDuServiceSelonLesLibelles) {
     FGestion->AffecterLibelles(c.Nom, c.Descriptif);
     TypeEnregistrementInstance e;
     UString LErreur;
-    ASSERT_TRUE(TServiceControlManager::LireEnregistrement(FParametres->GetIdentifiant(), e, LErreur));
+    ASSERT_TRUE(
+        TServiceControlManager::LireEnregistrement(FParametres->GetIdentifiant(), e, LErreur));
     EXPECT_EQ(e.Description, c.Description) << VersUtf8(c.Nom) << "|" << VersUtf8(c.Descriptif);
   }
   // Read back by a new manager from the settings file.
   FGestion = nullptr;
   FSettings->Charger();
-  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
-                                                      IPtr<IContexteExecution>());
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres,
+                                                      FSettings, IPtr<IContexteExecution>());
   EXPECT_EQ(FGestion->Nom(), u"N");
   EXPECT_EQ(FGestion->Descriptif(), u"  ");
 }
@@ -389,10 +424,12 @@ TEST_F(AdministrationADistance, AnnonceALaConsoleQuiEcoute) {
   const UString LTube = NomTubeAnnonce(FInformation.get(), u"Tessaron", TypeVersion{5, 2});
   IPtr<IInterlocuteurLocalServiceCommunication> LConsole;
   CreerInterlocuteurLocalServiceCommunication(
-      0, Nouveau<TPointDAttacheServeurTubesNommes>(LTube, u"", 50, 0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES, 0,
-                                                   0x40080003),
+      0,
+      Nouveau<TPointDAttacheServeurTubesNommes>(LTube, u"", 50, 0x10000, 0x10000,
+                                                PIPE_UNLIMITED_INSTANCES, 0, 0x40080003),
       KTypeDeClientAdministration, LConsole);
-  auto LService = Nouveau<TServiceSignalementEssai>(As<IInterlocuteur>(LConsole)->GetListeProxies());
+  auto LService =
+      Nouveau<TServiceSignalementEssai>(As<IInterlocuteur>(LConsole)->GetListeProxies());
   LConsole->SetServiceActif(true);
   FConsoles.push_back({LConsole, Nouveau<TAbonneConsole>()});
 
@@ -433,19 +470,23 @@ TEST_F(AdministrationADistance, LesNotificationsDuServeurParviennentAChaqueConso
   auto LMessages = Nouveau<TNotifieurMessagesEssai>();
   auto LProgression = Nouveau<TNotifieurProgressionEssai>();
   FGestion = nullptr;
-  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
-                                                      IPtr<IContexteExecution>(), LClient, LMessages, LProgression);
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres,
+                                                      FSettings, IPtr<IContexteExecution>(),
+                                                      LClient, LMessages, LProgression);
   ASSERT_EQ(LClient->Abonnes.size(), 1u);
   FGestion->Lancer(KLancerActiver);
   // The console's own connection, and a channel that announces itself alike.
   TConnexionConsoleAdministration LConnexion(FGestion->NomTube(), u"", 20s);
-  std::vector<IPtr<TNotificationsRecues>> LRecues{Nouveau<TNotificationsRecues>(), Nouveau<TNotificationsRecues>()};
+  std::vector<IPtr<TNotificationsRecues>> LRecues{Nouveau<TNotificationsRecues>(),
+                                                  Nouveau<TNotificationsRecues>()};
   LRecues[0]->Ecouter(LConnexion.Interlocuteur());
-  LRecues[1]->Ecouter(Console(nullptr, KTypeDeClientAdministration | KTypeDeClientNotification).Local);
+  LRecues[1]->Ecouter(
+      Console(nullptr, KTypeDeClientAdministration | KTypeDeClientNotification).Local);
 
   const TGUID g = TGUID::Depuis("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
   auto p = LProgression->GetNotification()->GetInvocateur();
-  p->Instancier(g, u"Copie de la base", TypeOptionsCvPatience{CvPOAvecInterruption, CvPODecroissant});
+  p->Instancier(g, u"Copie de la base",
+                TypeOptionsCvPatience{CvPOAvecInterruption, CvPODecroissant});
   p->Afficher(g);
   p->SetChangeTitre(g, u"Sauvegarde");
   p->SetTexteInfo(g, u"élèves");
@@ -508,8 +549,9 @@ TEST_F(AdministrationADistance, ApresLaDestructionPlusRienNEstRelaye) {
   auto LMessages = Nouveau<TNotifieurMessagesEssai>();
   auto LProgression = Nouveau<TNotifieurProgressionEssai>();
   FGestion = nullptr;
-  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres, FSettings,
-                                                      IPtr<IContexteExecution>(), LClient, LMessages, LProgression);
+  FGestion = Nouveau<TGestionAdministrationADistance>(FInformation, u"Tessaron", FParametres,
+                                                      FSettings, IPtr<IContexteExecution>(),
+                                                      LClient, LMessages, LProgression);
   EXPECT_EQ(LMessages->Abonnes(), 1);
   EXPECT_EQ(LProgression->Abonnes(), 1);
   FGestion = nullptr;
@@ -526,7 +568,8 @@ class TJournauxAdministrationEssai : public TObjetInterfacable, public virtual I
   TS_CLASSE(TJournauxAdministrationEssai, TObjetInterfacable)
   TS_INTERFACES(IJournauxEvenements)
   TJournauxAdministrationEssai() : TObjetInterfacable(true) {}
-  void AjouterEvenement(const UString&, const UString&, int32_t, const UString&, const UString&) override {}
+  void AjouterEvenement(const UString&, const UString&, int32_t, const UString&,
+                        const UString&) override {}
 };
 
 // The accessors of the application-wide interfaces: nil until an object is
@@ -538,18 +581,23 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
     IPtr<IInterface> Objet;
     std::function<const void*()> Lire;
   };
-  auto Identite = [](const auto& APtr) -> const void* { return dynamic_cast<const void*>(APtr.get()); };
+  auto Identite = [](const auto& APtr) -> const void* {
+    return dynamic_cast<const void*>(APtr.get());
+  };
   const Cas LCas[] = {
       {"GetGestionAdministrationADistance", TGUID::Depuis("{4CC6855B-ACCD-4589-98D3-5BFC1D32216C}"),
        IPtr<IInterface>(static_cast<IGestionAdministrationADistance*>(FGestion.get())),
        [&] { return Identite(GetGestionAdministrationADistance()); }},
-      {"GetGestionParametresServiceWebAdmin", TGUID::Depuis("{2C01F198-1ACB-4707-AA3C-CF213F7B1025}"),
+      {"GetGestionParametresServiceWebAdmin",
+       TGUID::Depuis("{2C01F198-1ACB-4707-AA3C-CF213F7B1025}"),
        IPtr<IInterface>(Nouveau<TParametresServiceWebAdmin>(FSettings)),
        [&] { return Identite(GetGestionParametresServiceWebAdmin()); }},
-      {"GetPersistanceParametresApplicatif", TGUID::Depuis("{82CD5F7D-0452-4735-A581-B3FB0563599B}"),
-       IPtr<IInterface>(FSettings), [&] { return Identite(GetPersistanceParametresApplicatif()); }},
+      {"GetPersistanceParametresApplicatif",
+       TGUID::Depuis("{82CD5F7D-0452-4735-A581-B3FB0563599B}"), IPtr<IInterface>(FSettings),
+       [&] { return Identite(GetPersistanceParametresApplicatif()); }},
       {"GetJournauxEvenements", TGUID::Depuis("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"),
-       IPtr<IInterface>(Nouveau<TJournauxAdministrationEssai>()), [&] { return Identite(GetJournauxEvenements()); }},
+       IPtr<IInterface>(Nouveau<TJournauxAdministrationEssai>()),
+       [&] { return Identite(GetJournauxEvenements()); }},
       {"JournauxEvenementsDisponibles", TGUID::Depuis("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}"),
        IPtr<IInterface>(Nouveau<TJournauxAdministrationEssai>()),
        [&]() -> const void* {
@@ -559,7 +607,8 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
          return Identite(j);
        }},
       {"GetNotifieurMessagesServeur", TGUID::Depuis("{ECE7903D-F2FB-4D53-A360-FBE5ED524F94}"),
-       IPtr<IInterface>(Nouveau<TNotifieurMessagesEssai>()), [&] { return Identite(GetNotifieurMessagesServeur()); }},
+       IPtr<IInterface>(Nouveau<TNotifieurMessagesEssai>()),
+       [&] { return Identite(GetNotifieurMessagesServeur()); }},
   };
   for (const Cas& c : LCas) {
     EXPECT_EQ(c.Lire(), nullptr) << c.Nom;
@@ -570,10 +619,10 @@ TEST_F(AdministrationADistance, LesAccesseursRendentLObjetEnregistreSousLeurGuid
   }
 }
 
-
 // --- The login of the super-user and the administrators.
 
-class TGestionBaseUtilisateursAS : public TObjetInterfacable, public virtual IGestionBaseUtilisateurs {
+class TGestionBaseUtilisateursAS : public TObjetInterfacable,
+                                   public virtual IGestionBaseUtilisateurs {
  public:
   TS_CLASSE(TGestionBaseUtilisateursAS, TObjetInterfacable)
   TS_INTERFACES(IGestionBaseUtilisateurs)
@@ -600,7 +649,8 @@ class ConnexionAdministration : public AdministrationADistance {
     Affecter(Elodie, Groupe(u"Chefs", GA_Admin));
     Affecter(Paul, Groupe(u"Profs", GA_Modif));
     MotDePasse(Base->Utilisateurs()->NumeroInvite(), u"invite");
-    FInscription.Ajouter(IGestionBaseUtilisateurs::IID, IPtr<IInterface>(Nouveau<TGestionBaseUtilisateursAS>(Base)));
+    FInscription.Ajouter(IGestionBaseUtilisateurs::IID,
+                         IPtr<IInterface>(Nouveau<TGestionBaseUtilisateursAS>(Base)));
     FGestion->HorlogeAuthentification = [this] { return Ticks; };
     FGestion->ServeurDonneesAuthentification = [this] { return Serveur; };
     AvantActivation();
@@ -650,7 +700,8 @@ class ConnexionAdministration : public AdministrationADistance {
     TConsole c = Console();
     TResultat r;
     TGUID LCle;
-    r.Cle = ObtenirCleSessionAS(c.Service<IServiceASAuthentification>().get(), ALogin, AMotDePasse, LCle);
+    r.Cle = ObtenirCleSessionAS(c.Service<IServiceASAuthentification>().get(), ALogin, AMotDePasse,
+                                LCle);
     if (!r.Cle) return r;
     c.Local->SetCle(LCle);
     try {
@@ -744,7 +795,8 @@ TEST_F(ConnexionAdministration, UnDefiVautMilleMillisecondesEtUneSeuleFois) {
 TEST_F(ConnexionAdministration, SansMotDePasseDuSuperUtilisateurLaCleVientEnveloppee) {
   MotDePasse(Base->Utilisateurs()->NumeroSuperviseur(), u"");
   TConsole c = Console();
-  const std::vector<uint8_t> e = c.Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
+  const std::vector<uint8_t> e =
+      c.Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
   ASSERT_EQ(e.size(), 32u);
   std::vector<uint8_t> LCle;
   ASSERT_TRUE(DechiffrerAS(SecretsAuthentificationAS().CleFixe, e, LCle));
@@ -756,11 +808,14 @@ TEST_F(ConnexionAdministration, SansMotDePasseDuSuperUtilisateurLaCleVientEnvelo
   auto a = Console().Service<IServiceASAuthentification>();
   const std::vector<uint8_t> defi = a->GetValeurAChiffrer();
   const UString LCle2 = TexteCleLogin2(u"spr", u"");
-  EXPECT_TRUE(a->GetCleChiffrement(Base->Utilisateurs()->NumeroSuperviseur(), defi, ChiffrerAS(LCle2, defi)).empty());
+  EXPECT_TRUE(
+      a->GetCleChiffrement(Base->Utilisateurs()->NumeroSuperviseur(), defi, ChiffrerAS(LCle2, defi))
+          .empty());
 }
 
 // The server's pipe, whose peers all seem to come from another machine.
-class TPointDAttacheDistantEssai : public TObjetInterfacable, public virtual IPointDAttacheCanauxCommunication {
+class TPointDAttacheDistantEssai : public TObjetInterfacable,
+                                   public virtual IPointDAttacheCanauxCommunication {
  public:
   TS_CLASSE(TPointDAttacheDistantEssai, TObjetInterfacable)
   TS_INTERFACES(IPointDAttacheCanauxCommunication)
@@ -793,12 +848,14 @@ class ConnexionAdministrationDistante : public ConnexionAdministration {
  protected:
   void AvantActivation() override {
     MotDePasse(Base->Utilisateurs()->NumeroSuperviseur(), u"");
-    auto* LLocal = dynamic_cast<TInterlocuteurLocalServiceCommunication*>(FGestion->GetInterlocuteur().get());
+    auto* LLocal =
+        dynamic_cast<TInterlocuteurLocalServiceCommunication*>(FGestion->GetInterlocuteur().get());
     ASSERT_NE(LLocal, nullptr);
     TServiceCommunication* LService = LLocal->DonneesPartagees()->GetServiceCommunication();
     LService->SetPointDAttache(Nouveau<TPointDAttacheDistantEssai>(LService->GetPointDAttache()));
-    FInscriptionJournal.Ajouter(IAdminJournalEvenement::IID,
-                                IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FInscriptionJournal.Ajouter(
+        IAdminJournalEvenement::IID,
+        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
   void TearDown() override {
     FInscriptionJournal.Retirer();
@@ -825,7 +882,8 @@ TEST_F(ConnexionAdministrationDistante, SansMotDePasseLaCleNeVaPasAUnPairDistant
   EXPECT_THROW(c.Service<IServiceAdministrationApplicatifServeur>()->GetLibelles(n, l), Exception);
   // What the console does, end to end, gives no key either.
   TGUID LCle;
-  EXPECT_FALSE(ObtenirCleSessionAS(Console().Service<IServiceASAuthentification>().get(), u"SPR", u"", LCle));
+  EXPECT_FALSE(ObtenirCleSessionAS(Console().Service<IServiceASAuthentification>().get(), u"SPR",
+                                   u"", LCle));
 
   // Once the super-user has a password, the remote peer logs in with it.
   MotDePasse(spr, u"Sup3r-Mot");
@@ -839,8 +897,9 @@ class SecretsReglesAdministration : public ConnexionAdministration {
  protected:
   void SetUp() override {
     ConnexionAdministration::SetUp();
-    FInscriptionJournal.Ajouter(IAdminJournalEvenement::IID,
-                                IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
+    FInscriptionJournal.Ajouter(
+        IAdminJournalEvenement::IID,
+        IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(Journal.get())));
   }
   void TearDown() override {
     DefinirSecretsAuthentificationAS(Defauts);
@@ -854,9 +913,10 @@ class SecretsReglesAdministration : public ConnexionAdministration {
     for (const auto& [n, v] : AAttributs) e.SetAttribut(n, v);
     return e;
   }
-  static bool Egaux(const TypeSecretsAuthentificationAS& A, const TypeSecretsAuthentificationAS& B) {
-    return A.CleFixe == B.CleFixe && A.Marqueur == B.Marqueur && A.CaractereMarqueur == B.CaractereMarqueur &&
-           A.Separateur == B.Separateur;
+  static bool Egaux(const TypeSecretsAuthentificationAS& A,
+                    const TypeSecretsAuthentificationAS& B) {
+    return A.CleFixe == B.CleFixe && A.Marqueur == B.Marqueur &&
+           A.CaractereMarqueur == B.CaractereMarqueur && A.Separateur == B.Separateur;
   }
   const TypeSecretsAuthentificationAS Defauts = SecretsAuthentificationAS();
   IPtr<essai::TJournalEssai> Journal = Nouveau<essai::TJournalEssai>();
@@ -864,7 +924,8 @@ class SecretsReglesAdministration : public ConnexionAdministration {
 };
 
 TEST_F(SecretsReglesAdministration, SansElementLesDefautsRestent) {
-  DefinirSecretsAuthentificationAS({TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
+  DefinirSecretsAuthentificationAS(
+      {TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
   EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Absents);
   EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), Defauts));
   EXPECT_EQ(AppliquerSecretsAuthentificationAS(nullptr), TypeLectureSecretsAS::Absents);
@@ -886,8 +947,9 @@ TEST_F(SecretsReglesAdministration, UnElementRegleRefuseLaConsoleAuxAnciensSecre
   ASSERT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Lus);
   EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), {LCle, 0x0A0B0C0Du, u'§', u'|'}));
   EXPECT_EQ(TexteCleLogin2(u"spr", u"Sup3r-Mot"), UString(u"§spr|Sup3r-Mot§"));
-  EXPECT_TRUE(
-      a->GetCleChiffrement(spr, LAncienDefi, ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), LAncienDefi)).empty());
+  EXPECT_TRUE(a->GetCleChiffrement(spr, LAncienDefi,
+                                   ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), LAncienDefi))
+                  .empty());
   // The old console's keys are refused, the new ones accepted.
   const std::vector<uint8_t> d = a->GetValeurAChiffrer();
   uint32_t ml = 0, mm = 0;
@@ -895,11 +957,14 @@ TEST_F(SecretsReglesAdministration, UnElementRegleRefuseLaConsoleAuxAnciensSecre
   EXPECT_EQ(a->GetNumeroUtilisateur(d, ChiffrerAS(TexteCleLogin1(u"Élodie"), d), ml, mm), Elodie);
   EXPECT_TRUE(a->GetCleChiffrement(spr, d, ChiffrerAS(UString(u"#spr:Sup3r-Mot#"), d)).empty());
   const std::vector<uint8_t> d2 = a->GetValeurAChiffrer();
-  EXPECT_EQ(a->GetCleChiffrement(spr, d2, ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), d2)).size(), 32u);
+  EXPECT_EQ(
+      a->GetCleChiffrement(spr, d2, ChiffrerAS(TexteCleLogin2(u"spr", u"Sup3r-Mot"), d2)).size(),
+      32u);
   EXPECT_TRUE(Connecter(u"SPR", u"Sup3r-Mot").Administration);
   // Without a password the session key comes under the new fixed key only.
   MotDePasse(spr, u"");
-  const std::vector<uint8_t> e = Console().Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
+  const std::vector<uint8_t> e =
+      Console().Service<IServiceASAuthentification>()->AuthentificationSprNecessaire(false);
   std::vector<uint8_t> LClair;
   EXPECT_FALSE(DechiffrerAS(Defauts.CleFixe, e, LClair) && LClair.size() == 16);
   EXPECT_TRUE(DechiffrerAS(LCle, e, LClair) && LClair.size() == 16);
@@ -912,16 +977,18 @@ TEST_F(SecretsReglesAdministration, UnElementMalFormeEstJournaliseEtLesDefautsGa
     const char16_t* Attribut;
     const char16_t* Valeur;
   };
-  for (const Cas& c : {Cas{u"CleFixe", u"pas-un-guid"}, Cas{u"CleFixe", u"{00000000-0000-0000-0000-000000000000}"},
-                       Cas{u"Marqueur", u""}, Cas{u"Marqueur", u"0x"}, Cas{u"Marqueur", u"4294967296"},
-                       Cas{u"Marqueur", u"0x1FFFFFFFF"}, Cas{u"Marqueur", u"12ab"}, Cas{u"Marqueur", u"-1"},
-                       Cas{u"CaractereMarqueur", u""}, Cas{u"CaractereMarqueur", u"##"},
-                       Cas{u"Separateur", u"\t"}, Cas{u"Separateur", u"😀"}}) {
+  for (const Cas& c :
+       {Cas{u"CleFixe", u"pas-un-guid"}, Cas{u"CleFixe", u"{00000000-0000-0000-0000-000000000000}"},
+        Cas{u"Marqueur", u""}, Cas{u"Marqueur", u"0x"}, Cas{u"Marqueur", u"4294967296"},
+        Cas{u"Marqueur", u"0x1FFFFFFFF"}, Cas{u"Marqueur", u"12ab"}, Cas{u"Marqueur", u"-1"},
+        Cas{u"CaractereMarqueur", u""}, Cas{u"CaractereMarqueur", u"##"}, Cas{u"Separateur", u"\t"},
+        Cas{u"Separateur", u"😀"}}) {
     SCOPED_TRACE(VersUtf8(UString(c.Attribut) + u"=" + c.Valeur));
     Journal->Evenements.clear();
     // A valid attribute beside the faulty one is not kept either.
     Element({{u"Marqueur", u"99"}, {c.Attribut, c.Valeur}});
-    DefinirSecretsAuthentificationAS({TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
+    DefinirSecretsAuthentificationAS(
+        {TGUID::Depuis("{11111111-2222-3333-4444-555555555555}"), 7, u'!', u'/'});
     EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Malformes);
     EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), Defauts));
     ASSERT_EQ(Journal->Evenements.size(), 1u);
@@ -935,8 +1002,8 @@ TEST_F(SecretsReglesAdministration, UnElementMalFormeEstJournaliseEtLesDefautsGa
   // The largest marker, in decimal, and a partial element keep the other defaults.
   Element({{u"Marqueur", u"4294967295"}});
   EXPECT_EQ(AppliquerSecretsAuthentificationAS(FSettings.get()), TypeLectureSecretsAS::Lus);
-  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(), {Defauts.CleFixe, 0xFFFFFFFFu, Defauts.CaractereMarqueur,
-                                                  Defauts.Separateur}));
+  EXPECT_TRUE(Egaux(SecretsAuthentificationAS(),
+                    {Defauts.CleFixe, 0xFFFFFFFFu, Defauts.CaractereMarqueur, Defauts.Separateur}));
   EXPECT_TRUE(Connecter(u"SPR", u"Sup3r-Mot").Administration);
 }
 

@@ -87,7 +87,8 @@ TEST(BlocInstallation, RefuseAvecLeMessageDuDefaut) {
       {u"CIHB1;GAIH_Installation;x;localhost;65536;", LIncorrect},
       {u"CIHB1;GAIH_Installation;x;localhost;80a;", LIncorrect},
       {u"CIHB1;GAIH_Installation;x;localhost;-80;", LIncorrect},
-      {u"CIHB1;GAIH_Installation;x;" + UString(KTailleMaxParamInstallationHebergee, u'h') + u";8081;",
+      {u"CIHB1;GAIH_Installation;x;" + UString(KTailleMaxParamInstallationHebergee, u'h') +
+           u";8081;",
        LIncorrect},
   };
   for (const Cas& c : LCas) EXPECT_EQ(MessageDe(c.Texte), c.Message) << VersUtf8(c.Texte);
@@ -108,8 +109,9 @@ TEST(BlocInstallation, EcritCeQuiSeRelitALIdentique) {
 }
 
 TEST(ServiceDInstance, IdentifiantTitreEtLigneDeCommande) {
-  auto p = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2, 0, 3}, u"Lycee-1",
-                                                      u"Serveur", u"/d/", u"", std::vector<UString>{});
+  auto p =
+      Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2, 0, 3}, u"Lycee-1",
+                                                 u"Serveur", u"/d/", u"", std::vector<UString>{});
   // BC4822AD: CRC-32 (reflected 0xEDB88320, no inversion) of the name's UTF-16 bytes; then the data
   // root's.
   EXPECT_TRUE(p->GetIdentifiant().starts_with(u"Tessaron52BC4822AD-"))
@@ -120,12 +122,14 @@ TEST(ServiceDInstance, IdentifiantTitreEtLigneDeCommande) {
   EXPECT_EQ(p->GetParametresLigneDeCommande(), u" -Serveur \"Lycee-1\"");
   EXPECT_EQ(DecouperLigneDeCommande(p->GetParametresLigneDeCommande()),
             (std::vector<UString>{u"-Serveur", u"Lycee-1"}));
-  auto q = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2, 0, 3}, u"Lycée Jean Moulin",
-                                                      u"", u"", u"", std::vector<UString>{});
+  auto q = Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2, 0, 3},
+                                                      u"Lycée Jean Moulin", u"", u"", u"",
+                                                      std::vector<UString>{});
   EXPECT_EQ(DecouperLigneDeCommande(q->GetParametresLigneDeCommande()),
             (std::vector<UString>{u"-Serveur", u"Lycée Jean Moulin"}));
   EXPECT_NE(q->GetIdentifiant(), p->GetIdentifiant());
-  EXPECT_EQ(DecouperLigneDeCommande(u"  a \"\"  \"b c\"d "), (std::vector<UString>{u"a", u"", u"b cd"}));
+  EXPECT_EQ(DecouperLigneDeCommande(u"  a \"\"  \"b c\"d "),
+            (std::vector<UString>{u"a", u"", u"b cd"}));
 }
 
 // The installation run against our own service manager, in a data root of its own.
@@ -144,13 +148,15 @@ class InstallationHebergee : public DossierEssai {
     DossierEssai::TearDown();
   }
   IPtr<IParametresServicesNT> Parametres() {
-    return Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2}, u"Lycee-1", u"Serveur",
-                                                      CheminU("instance/"), u"", std::vector<UString>{});
+    return Nouveau<TParametresServicesNTMultiServeur>(u"Tessaron", TypeVersion{5, 2}, u"Lycee-1",
+                                                      u"Serveur", CheminU("instance/"), u"",
+                                                      std::vector<UString>{});
   }
-  int Lancer(const TypeParamInstallationHebergee& AParam, int32_t AMode, const TypeVersion& AVersion = {5, 2}) {
+  int Lancer(const TypeParamInstallationHebergee& AParam, int32_t AMode,
+             const TypeVersion& AVersion = {5, 2}) {
     auto a = Nouveau<TApplicationInstallationHebergee>(
-        AParam, AMode, Nouveau<TInformationApplication>(u"Tessaron", AVersion), CheminU("instance/"),
-        Parametres(), IPtr<IContexteExecution>(), u"Tessaron");
+        AParam, AMode, Nouveau<TInformationApplication>(u"Tessaron", AVersion),
+        CheminU("instance/"), Parametres(), IPtr<IContexteExecution>(), u"Tessaron");
     return a->Run();
   }
   std::string Config() {
@@ -171,7 +177,8 @@ TEST_F(InstallationHebergee, InstalleEcritLePortPuisDesinstalle) {
   ASSERT_TRUE(TServiceControlManager::LireEnregistrement(LIdent, e, LErreur)) << VersUtf8(LErreur);
   EXPECT_EQ(e.Titre, u"Corva - Tessaron52 Lycee-1");
   EXPECT_EQ(e.Arguments, (std::vector<UString>{FProgramme, u"-Serveur", u"Lycee-1", u"-svc"}));
-  EXPECT_NE(Config().find("<ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>8081</PORTTCP>"), std::string::npos)
+  EXPECT_NE(Config().find("<ADMINISTRABLE>1</ADMINISTRABLE><PORTTCP>8081</PORTTCP>"),
+            std::string::npos)
       << Config();
   // Installing again keeps the record; an empty port leaves the settings alone.
   ASSERT_EQ(Lancer({{GAIH_Installation, u""}, {u"", u""}}, 0), EXIT_SUCCESS);
@@ -192,9 +199,11 @@ TEST_F(InstallationHebergee, SignalementEnregistreLaVersionDuProgramme) {
       NomVerrouServeursAdministres(LInfo->GetTexteNommage(1), u"Tessaron", TypeVersion{5, 3},
                                    LInfo->GetTexteNommage(3)));
   TypeVersion LAncienne;
-  TypeInfosServeurAdministre LEntree{u"\\\\.\\pipe\\x", u"Lycée", u"", u"Id1", FProgramme, {5, 1}, KGuid};
+  TypeInfosServeurAdministre LEntree{u"\\\\.\\pipe\\x", u"Lycée", u"",  u"Id1",
+                                     FProgramme,        {5, 1},   KGuid};
   ASSERT_TRUE(LListe.AjouterInfosServeur(LEntree, LAncienne));
-  ASSERT_EQ(Lancer({{GAIH_Aucune, u""}, {u"", u""}}, KModeInstallationSignalerVersion, {5, 3}), EXIT_SUCCESS);
+  ASSERT_EQ(Lancer({{GAIH_Aucune, u""}, {u"", u""}}, KModeInstallationSignalerVersion, {5, 3}),
+            EXIT_SUCCESS);
   auto LInfos = LListe.GetInfosServeursAdministres();
   ASSERT_EQ(LInfos.size(), 1u);
   EXPECT_EQ(LInfos[0].Version, (TypeVersion{5, 3}));
@@ -218,7 +227,8 @@ TEST(ApplicationMessage, HorsServiceSansOptionDitPourquoiEtEchoue) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(a->Run(), EXIT_FAILURE);
   const std::string LSortie = testing::internal::GetCapturedStderr();
-  EXPECT_TRUE(LSortie.starts_with("Lancement impossible\nCette application doit fonctionner en tant que service"))
+  EXPECT_TRUE(LSortie.starts_with(
+      "Lancement impossible\nCette application doit fonctionner en tant que service"))
       << LSortie;
 }
 
@@ -226,8 +236,8 @@ class TInterlocuteurEssai : public TInterlocuteur {
  public:
   TS_CLASSE(TInterlocuteurEssai, TInterlocuteur)
   TInterlocuteurEssai() : TInterlocuteur(0) {}
-  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&, TypeOctets&&,
-                         int32_t) override {}
+  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&,
+                         TypeOctets&&, int32_t) override {}
 };
 
 TEST(GestionnaireInterlocuteurs, UnNumeroNeDesigneQuUnInterlocuteur) {
@@ -240,7 +250,8 @@ TEST(GestionnaireInterlocuteurs, UnNumeroNeDesigneQuUnInterlocuteur) {
   };
   for (const Cas& c : {Cas{{4, 2}}, Cas{{8, 8}}}) {
     EXPECT_THROW(g->AjouterInterlocuteur(c.Numeros, b), EListError);
-    EXPECT_FALSE(g->ChercherInterlocuteur(c.Numeros.front(), r));  // nothing of a refused call added
+    EXPECT_FALSE(
+        g->ChercherInterlocuteur(c.Numeros.front(), r));  // nothing of a refused call added
     EXPECT_EQ(r, nullptr);
   }
   ASSERT_TRUE(g->ChercherInterlocuteur(2, r));

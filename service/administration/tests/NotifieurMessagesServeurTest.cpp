@@ -9,7 +9,8 @@
 namespace tessaron {
 namespace {
 
-class TAbonneMessagesEssai : public TObjetInterfacable, public virtual INotificationMessagesServeur {
+class TAbonneMessagesEssai : public TObjetInterfacable,
+                             public virtual INotificationMessagesServeur {
  public:
   TS_CLASSE(TAbonneMessagesEssai, TObjetInterfacable)
   TS_INTERFACES(INotificationMessagesServeur)

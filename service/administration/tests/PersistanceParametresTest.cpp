@@ -688,23 +688,30 @@ TEST_F(ParametresApplicatif, ParametresWebAdmin) {
       {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>2</ADMINISTRABLE><PORTTCP>80</PORTTCP></"
        "PARAMETRESSERVICEWEBADMIN>",
        true, "80", nullptr},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>true</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", true, "",
-       nullptr},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE> True </ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", true, "",
-       nullptr},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>FALSE</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
-       nullptr},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>0</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
-       nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>true</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>",
+       true, "", nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE> True "
+       "</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>",
+       true, "", nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>FALSE</ADMINISTRABLE></"
+       "PARAMETRESSERVICEWEBADMIN>",
+       false, "", nullptr},
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>0</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>",
+       false, "", nullptr},
       {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE/></PARAMETRESSERVICEWEBADMIN>", false, "",
        "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible («  »)"},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>oui</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>", false, "",
-       "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« oui ») : 1 ou true, 0 ou false attendu ; "
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>oui</ADMINISTRABLE></PARAMETRESSERVICEWEBADMIN>",
+       false, "",
+       "Réglage ADMINISTRABLE de PARAMETRESSERVICEWEBADMIN illisible (« oui ») : 1 ou true, 0 ou "
+       "false attendu ; "
        "la console d'administration reste arrêtée."},
-      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>1</ADMINISTRABLE><HTTPSREQUIS>peut-être</HTTPSREQUIS>"
+      {"<PARAMETRESSERVICEWEBADMIN><ADMINISTRABLE>1</ADMINISTRABLE><HTTPSREQUIS>peut-être</"
+       "HTTPSREQUIS>"
        "</PARAMETRESSERVICEWEBADMIN>",
-       true, "", "Réglage HTTPSREQUIS de PARAMETRESSERVICEWEBADMIN illisible (« peut-être ») : 1 ou true, 0 ou "
-                 "false attendu ; la console d'administration garde 0."},
+       true, "",
+       "Réglage HTTPSREQUIS de PARAMETRESSERVICEWEBADMIN illisible (« peut-être ») : 1 ou true, 0 "
+       "ou "
+       "false attendu ; la console d'administration garde 0."},
       {"<AUTRE/>", false, "", nullptr},
   };
   for (const TCas& c : LCas) {
@@ -758,7 +765,8 @@ TEST_F(ParametresApplicatif, ParametresConsoleWebAdmin) {
     w->SetAuthentificationRequise(true);
     w->SetHttpsRequis(false);
   }
-  EXPECT_EQ(Lire("config.xcfg").find("AUTHENTIFICATIONREQUISE"), std::string::npos) << Lire("config.xcfg");
+  EXPECT_EQ(Lire("config.xcfg").find("AUTHENTIFICATIONREQUISE"), std::string::npos)
+      << Lire("config.xcfg");
   EXPECT_EQ(Lire("config.xcfg").find("HTTPSREQUIS"), std::string::npos) << Lire("config.xcfg");
 
   struct TCas {
@@ -770,8 +778,9 @@ TEST_F(ParametresApplicatif, ParametresConsoleWebAdmin) {
       {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE>x</AUTHENTIFICATIONREQUISE>"
        "<HTTPSREQUIS>oui</HTTPSREQUIS></PARAMETRESSERVICEWEBADMIN>",
        true, false},
-      {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE/><HTTPSREQUIS/></PARAMETRESSERVICEWEBADMIN>", true,
-       false},
+      {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE/><HTTPSREQUIS/></"
+       "PARAMETRESSERVICEWEBADMIN>",
+       true, false},
       {"<PARAMETRESSERVICEWEBADMIN><AUTHENTIFICATIONREQUISE>0</AUTHENTIFICATIONREQUISE>"
        "<HTTPSREQUIS>2</HTTPSREQUIS></PARAMETRESSERVICEWEBADMIN>",
        false, true},

@@ -2,12 +2,9 @@
 // product on the current data server (group, permission, product), refusals
 // change nothing and journal nothing, the supervisor and the guest keep their
 // passwords, and the remote calls ask the super-user's right.
-#include "service/administration/ServiceASUtilisateurs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <functional>
 
 #include "database/NetBaseUTI.h"
@@ -17,6 +14,7 @@
 #include "foundation/objets/DictionnaireExtensions.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
+#include "service/administration/ServiceASUtilisateurs.h"
 #include "service/base/ServiceASGestionUtilisateurs.h"
 
 namespace tessaron {
@@ -49,7 +47,8 @@ class ServiceASUtilisateursTest : public ::testing::Test {
   // its transactions and its initial articles.
   ServiceASUtilisateursTest() {
     Base = CreerNonCompte<TBaseXiUTI>(0, 0u);
-    FNet = Nouveau<TNetBaseUTI>(0u, Base, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
+    FNet = Nouveau<TNetBaseUTI>(0u, Base, 0u,
+                                IPtr<IPersonnalisationNetBase>(Nouveau<TPersonnalisationBaseUTI>()),
                                 &FNotifications);
     IPtr<IErreur> e;
     FNet->TerminerLecture(nullptr, true, e);
@@ -114,7 +113,8 @@ TEST_F(ServiceASUtilisateursTest, LUtilisateurCreePeutSeConnecterDepuisLEmploiDu
 
   EXPECT_EQ(Service->ListerUtilisateurs(),
             (std::vector<UString>{u"SPR\tsuperviseur\tAdministration", u"INV\tinvité\t",
-                                  u"lea\tutilisateur\tUtilisateurs", u"marc\tutilisateur\tUtilisateurs"}));
+                                  u"lea\tutilisateur\tUtilisateurs",
+                                  u"marc\tutilisateur\tUtilisateurs"}));
 }
 
 // A login made before logins were checked is listed on its one line.
@@ -142,7 +142,8 @@ TEST_F(ServiceASUtilisateursTest, SansServeurDeDonneesLUtilisateurNEstAffecteANu
     EXPECT_EQ(Base->Groupes()->GetGroupeParNom(CNomGroupeUtilisateursConsole), 0u);
   }
   EXPECT_EQ(ServeurDonneesCourantUTI(Base), 0u);
-  Base->ServeursDonnees()->SetServeurDonneesUnique(Base->ServeursDonnees()->GetNumerosArticles().back());
+  Base->ServeursDonnees()->SetServeurDonneesUnique(
+      Base->ServeursDonnees()->GetNumerosArticles().back());
   EXPECT_EQ(ServeurDonneesCourantUTI(Base), Base->ServeursDonnees()->GetNumerosArticles().back());
 }
 
@@ -165,7 +166,8 @@ TEST_F(ServiceASUtilisateursTest, UneBaseSansServeurDeDonneesRecoitCeluiDuServeu
   EXPECT_TRUE(Base->Affectations()->GetAffectationsDeLUtilisateur(u->NumeroInvite()).empty());
   EXPECT_TRUE(Base->Affectations()->EstAdministrateur(u->NumeroSuperviseur(), LServeur));
   ASSERT_EQ(Journal->Evenements.size(), 1u);
-  EXPECT_NE(Journal->Evenements[0].find(u"1 utilisateur(s) rejoignent le groupe Utilisateurs"), UString::npos)
+  EXPECT_NE(Journal->Evenements[0].find(u"1 utilisateur(s) rejoignent le groupe Utilisateurs"),
+            UString::npos)
       << VersUtf8(Journal->Evenements[0]);
 
   // Named once: the next start finds it and changes nothing.
@@ -223,7 +225,8 @@ TEST_F(ServiceASUtilisateursTest, UnRefusNeChangeRienEtNeJournaliseRien) {
     const char16_t* Message;
   };
   const Cas LCas[] = {
-      {"login vide", [&] { Service->CreerUtilisateur(Login(u""), MotDePasse(u"x")); }, u"Le login est vide"},
+      {"login vide", [&] { Service->CreerUtilisateur(Login(u""), MotDePasse(u"x")); },
+       u"Le login est vide"},
       {"mot de passe vide", [&] { Service->CreerUtilisateur(Login(u"paul"), MotDePasse(u"")); },
        u"Le mot de passe de l'utilisateur paul est vide"},
       {"login pris", [&] { Service->CreerUtilisateur(Login(u"LÉA"), MotDePasse(u"x")); },
@@ -236,22 +239,31 @@ TEST_F(ServiceASUtilisateursTest, UnRefusNeChangeRienEtNeJournaliseRien) {
        u"Valeur héxadécimale incorrecte"},
       {"inconnu", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"paul"), MotDePasse(u"x")); },
        u"Aucun utilisateur n'a le login paul"},
-      {"superviseur", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"SPR"), MotDePasse(u"x")); },
+      {"superviseur",
+       [&] { Service->AffecterMotDePasseUtilisateur(Login(u"SPR"), MotDePasse(u"x")); },
        u"Le mot de passe de SPR ne se change pas par ce service"},
       {"invite", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"INV"), MotDePasse(u"x")); },
        u"Le mot de passe de INV ne se change pas par ce service"},
-      {"nouveau mot de passe vide", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"")); },
+      {"nouveau mot de passe vide",
+       [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"")); },
        u"Le mot de passe de l'utilisateur lea est vide"},
       // Logins the listing could not show as one line, passwords too short.
-      {"login sur deux lignes", [&] { Service->CreerUtilisateur(Login(u"a\nSPR\tsuperviseur"), MotDePasse(u"x-secret")); },
+      {"login sur deux lignes",
+       [&] { Service->CreerUtilisateur(Login(u"a\nSPR\tsuperviseur"), MotDePasse(u"x-secret")); },
        u"Le login contient un caractère de contrôle"},
-      {"login de contrôle", [&] { Service->CreerUtilisateur(Login(u"a\u0085b"), MotDePasse(u"x-secret")); },
+      {"login de contrôle",
+       [&] { Service->CreerUtilisateur(Login(u"a\u0085b"), MotDePasse(u"x-secret")); },
        u"Le login contient un caractère de contrôle"},
-      {"login trop long", [&] { Service->CreerUtilisateur(Login(UString(65, u'a').c_str()), MotDePasse(u"x-secret")); },
+      {"login trop long",
+       [&] {
+         Service->CreerUtilisateur(Login(UString(65, u'a').c_str()), MotDePasse(u"x-secret"));
+       },
        u"Le login dépasse 64 caractères"},
-      {"mot de passe court", [&] { Service->CreerUtilisateur(Login(u"paul"), MotDePasse(u"1234567")); },
+      {"mot de passe court",
+       [&] { Service->CreerUtilisateur(Login(u"paul"), MotDePasse(u"1234567")); },
        u"Le mot de passe de paul doit comprendre au moins 8 caractères"},
-      {"nouveau mot de passe court", [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"x")); },
+      {"nouveau mot de passe court",
+       [&] { Service->AffecterMotDePasseUtilisateur(Login(u"lea"), MotDePasse(u"x")); },
        u"Le mot de passe de lea doit comprendre au moins 8 caractères"},
   };
   for (const Cas& c : LCas) {
@@ -271,9 +283,11 @@ class ServiceASUtilisateursDistantTest : public ServiceASUtilisateursTest {
     FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
-    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(), FServeur->GetGestionnaireInvocateursMultiples());
+    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(),
+                                    FServeur->GetGestionnaireInvocateursMultiples());
     FServiceServi = Nouveau<TServiceASUtilisateurs>(FServeur->GetListeProxies(), Base);
-    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
+    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                      KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceASUtilisateurs>();
     Canal = Nouveau<essai::TCanalDroitsEssai>(ASuperUtilisateur);
@@ -300,7 +314,8 @@ class ServiceASUtilisateursDistantTest : public ServiceASUtilisateursTest {
 TEST_F(ServiceASUtilisateursDistantTest, SeulLeSuperUtilisateurAdministreLesUtilisateurs) {
   TypeMotDePasseChiffre m;
   m.SetEnClair(u"secret-spr");
-  ASSERT_TRUE(ModifierMotDePasseUtilisateur(Base, Base->Utilisateurs()->NumeroSuperviseur(), m, true));
+  ASSERT_TRUE(
+      ModifierMotDePasseUtilisateur(Base, Base->Utilisateurs()->NumeroSuperviseur(), m, true));
   AjouterServeurDonnees(u"DS1");
 
   Relier(false);

@@ -20,7 +20,8 @@ namespace tessaron {
 namespace {
 
 // Keeps one message for (kind 1, number 12); adding raises.
-class TControleurMessagesEssai : public TObjetInterfacable, public virtual IControleurEtatApplication {
+class TControleurMessagesEssai : public TObjetInterfacable,
+                                 public virtual IControleurEtatApplication {
  public:
   TS_CLASSE(TControleurMessagesEssai, TObjetInterfacable)
   TS_INTERFACES(IControleurEtatApplication)
@@ -50,7 +51,8 @@ class TGestionSSOEssai : public TObjetInterfacable, public virtual IGestionSSOVo
   TS_CLASSE(TGestionSSOEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionSSOVoviVev)
   TGestionSSOEssai() : TObjetInterfacable(true) {}
-  void DemanderUrlConnexion(TypeUrlLive t, TDataDemandeUrlConnexionClientLourd* d, bool APossede) override {
+  void DemanderUrlConnexion(TypeUrlLive t, TDataDemandeUrlConnexionClientLourd* d,
+                            bool APossede) override {
     Types.push_back(t);
     Demandes.push_back(*d);
     if (APossede) delete d;
@@ -83,12 +85,14 @@ TEST(ServicesApplicatifs, MessagesDuSeulAppelant) {
     bool Autorise;
   };
   // The caller: a teacher, user 40, resource 12.
-  const TCas LCas[] = {{1, 12, true}, {1, 40, true}, {1, 13, false}, {2, 12, false}, {0, 40, false}};
+  const TCas LCas[] = {
+      {1, 12, true}, {1, 40, true}, {1, 13, false}, {2, 12, false}, {0, 40, false}};
   for (const TCas& x : LCas) {
     TListeMessagesParDestinataire* l = nullptr;
     const int LAvant = c->Lectures;
     if (!x.Autorise) {
-      EXPECT_THROW(s->GetMessages(x.Genre, x.Ident, {u"A"}, l), Exception) << int(x.Genre) << " " << x.Ident;
+      EXPECT_THROW(s->GetMessages(x.Genre, x.Ident, {u"A"}, l), Exception)
+          << int(x.Genre) << " " << x.Ident;
       EXPECT_EQ(c->Lectures, LAvant);
       continue;
     }

@@ -39,8 +39,12 @@ TEST_F(StockageConnexion, LectureDesTextes) {
            {"<PortTCP></PortTCP><PortUDP>1234</PortUDP><AdresseEcoute>127.0.0.1</AdresseEcoute>",
             {d.DeconnexionClientsTcpMorts, d.ActivationUDP, u"1234", d.PortTCP, u"127.0.0.1", {}}},
            {"<PortTCP>http<Inconnu/>-alt</PortTCP>",
-            {d.DeconnexionClientsTcpMorts, d.ActivationUDP, d.PortUDP, u"http-alt",
-             d.AdresseEcoute, {}}},
+            {d.DeconnexionClientsTcpMorts,
+             d.ActivationUDP,
+             d.PortUDP,
+             u"http-alt",
+             d.AdresseEcoute,
+             {}}},
        }) {
     auto s = Nouveau<TStockageParametresConnexionServeur>(
         Parametres(Document(std::string("<ParametresConnexionServeur VERSION=\"1\">") + c.Enfants +
@@ -104,8 +108,7 @@ TEST_F(StockageConnexion, LaGardeDeReceptionSeLitEtSEcritEnNombres) {
             {d.OctetsEnAttenteMax, d.DelaiTramePartielle, 7, d.DelaiTramePartielleLogue},
             "Réglage DelaiTramePartielle de ParametresConnexionServeur invalide : « -1 » n'est "
             "pas un nombre entier positif"},
-           {"<DelaiIdentification>4294967296</DelaiIdentification><OctetsEnAttenteMax/>",
-            d,
+           {"<DelaiIdentification>4294967296</DelaiIdentification><OctetsEnAttenteMax/>", d,
             "Réglage OctetsEnAttenteMax de ParametresConnexionServeur invalide : «  » n'est pas "
             "un nombre entier positif"},
        }) {

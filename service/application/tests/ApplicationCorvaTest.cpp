@@ -109,7 +109,8 @@ class Application : public ::testing::Test {
 };
 
 using TPhases = std::vector<std::string>;
-const TPhases PhasesCompletes{"Initialiser", "Demarrer", "Boucle", "Quitter", "Arreter", "Finaliser"};
+const TPhases PhasesCompletes{"Initialiser", "Demarrer", "Boucle",
+                              "Quitter",     "Arreter",  "Finaliser"};
 const TPhases SansBoucle{"Initialiser", "Demarrer", "Arreter", "Finaliser"};
 
 TEST_F(Application, RunEnchaineLesPhasesEtSignaleLesEchecs) {
@@ -120,32 +121,47 @@ TEST_F(Application, RunEnchaineLesPhasesEtSignaleLesEchecs) {
     int Code;
     std::vector<UString> Erreurs;
   };
-  auto LEchec = [](const char16_t* AMessage) {
-    return [AMessage] { throw EListError(AMessage); };
-  };
+  auto LEchec = [](const char16_t* AMessage) { return [AMessage] { throw EListError(AMessage); }; };
   const TCas LCas[] = {
       {"sans échec", [](TAppEssai&) {}, PhasesCompletes, EXIT_SUCCESS, {}},
       {"lancement interdit", [](TAppEssai& a) { a.Interdit = true; }, {}, EXIT_SUCCESS, {}},
-      {"Initialiser échoue", [&](TAppEssai& a) { a.PendantInitialiser = LEchec(u"init"); },
-       {"Initialiser", "Finaliser"}, EXIT_FAILURE, {u"EListError: init"}},
+      {"Initialiser échoue",
+       [&](TAppEssai& a) { a.PendantInitialiser = LEchec(u"init"); },
+       {"Initialiser", "Finaliser"},
+       EXIT_FAILURE,
+       {u"EListError: init"}},
       {"abandon dans Initialiser",
        [](TAppEssai& a) { a.PendantInitialiser = [] { throw EAbort(u"abandon"); }; },
-       {"Initialiser", "Finaliser"}, EXIT_SUCCESS, {}},
-      {"Demarrer échoue", [&](TAppEssai& a) { a.PendantDemarrer = LEchec(u"démarrage"); },
-       SansBoucle, EXIT_FAILURE, {u"EListError: démarrage"}},
-      {"Demarrer échoue sans message", [&](TAppEssai& a) { a.PendantDemarrer = LEchec(u""); },
-       SansBoucle, EXIT_SUCCESS, {}},
+       {"Initialiser", "Finaliser"},
+       EXIT_SUCCESS,
+       {}},
+      {"Demarrer échoue",
+       [&](TAppEssai& a) { a.PendantDemarrer = LEchec(u"démarrage"); },
+       SansBoucle,
+       EXIT_FAILURE,
+       {u"EListError: démarrage"}},
+      {"Demarrer échoue sans message",
+       [&](TAppEssai& a) { a.PendantDemarrer = LEchec(u""); },
+       SansBoucle,
+       EXIT_SUCCESS,
+       {}},
       {"abandon dans Demarrer",
-       [](TAppEssai& a) { a.PendantDemarrer = [] { throw EAbort(u"abandon"); }; }, SansBoucle,
-       EXIT_SUCCESS, {}},
+       [](TAppEssai& a) { a.PendantDemarrer = [] { throw EAbort(u"abandon"); }; },
+       SansBoucle,
+       EXIT_SUCCESS,
+       {}},
       {"exception standard dans Demarrer",
        [](TAppEssai& a) { a.PendantDemarrer = [] { throw std::runtime_error("std"); }; },
-       SansBoucle, EXIT_FAILURE, {u"std::runtime_error: std"}},
+       SansBoucle,
+       EXIT_FAILURE,
+       {u"std::runtime_error: std"}},
       {"un tour de boucle échoue",
        [](TAppEssai& a) {
          a.PendantDemarrer = [&a] { a.Boucle().Poster([] { throw EListError(u"tour"); }); };
        },
-       PhasesCompletes, EXIT_SUCCESS, {u"EListError: tour"}},
+       PhasesCompletes,
+       EXIT_SUCCESS,
+       {u"EListError: tour"}},
       {"une exception sort de la boucle",
        [](TAppEssai& a) {
          TServicesApplication::Ajouter(Service([&a]() -> bool {
@@ -154,12 +170,19 @@ TEST_F(Application, RunEnchaineLesPhasesEtSignaleLesEchecs) {
                                        }),
                                        dsiBouclePrincApp, psiIndifferent, true);
        },
-       PhasesCompletes, EXIT_FAILURE, {u"EListError: fin"}},
+       PhasesCompletes,
+       EXIT_FAILURE,
+       {u"EListError: fin"}},
       {"Arreter échoue, Finaliser passe quand même",
-       [&](TAppEssai& a) { a.PendantArreter = LEchec(u"arrêt"); }, PhasesCompletes, EXIT_FAILURE,
+       [&](TAppEssai& a) { a.PendantArreter = LEchec(u"arrêt"); },
+       PhasesCompletes,
+       EXIT_FAILURE,
        {u"EListError: arrêt"}},
-      {"Finaliser échoue", [&](TAppEssai& a) { a.PendantFinaliser = LEchec(u"final"); },
-       PhasesCompletes, EXIT_FAILURE, {u"EListError: final"}},
+      {"Finaliser échoue",
+       [&](TAppEssai& a) { a.PendantFinaliser = LEchec(u"final"); },
+       PhasesCompletes,
+       EXIT_FAILURE,
+       {u"EListError: final"}},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -267,7 +290,9 @@ TEST_F(Application, LeCrochetInactifNeTourneQueSIlEstActif) {
   a->Finaliser();
 }
 
-void Ecrire(int AFd, char c) { (void)!::write(AFd, &c, 1); }
+void Ecrire(int AFd, char c) {
+  (void)!::write(AFd, &c, 1);
+}
 
 TEST_F(Application, SigtermArreteLaBoucleDansLOrdreEtSighupEstIgnore) {
   int LTube[2];
@@ -319,7 +344,8 @@ TEST_F(Application, LaPremiereApplicationEnregistreeGagne) {
       },
       Exception);
   std::vector<std::string> LPhases2;
-  IPtr<IInterface> LPremiere = Nouveau<TAppEssai>(true, FPhases), LSeconde = Nouveau<TAppEssai>(true, LPhases2);
+  IPtr<IInterface> LPremiere = Nouveau<TAppEssai>(true, FPhases),
+                   LSeconde = Nouveau<TAppEssai>(true, LPhases2);
   auto* LPremiereApp = dynamic_cast<TApplicationCorva*>(LPremiere.get());
   TInstanceApplicationCorva::EnregistrerInstance(LPremiereApp);
   TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LSeconde.get()));
@@ -363,7 +389,8 @@ TEST_F(Application, LaFermetureEstDiffuseeUneFoisParLeDernierFinaliser) {
 
 TEST_F(Application, LeRepertoireTemporaireEstPriveEtPropreALApplication) {
   IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
-  TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LReference.get()));
+  TInstanceApplicationCorva::EnregistrerInstance(
+      dynamic_cast<TApplicationCorva*>(LReference.get()));
   std::string LPrive = VersUtf8(RepertoireTemporairePrive());
   UString LDossier = GetRepertoireTemporaire();
   EXPECT_EQ(VersUtf8(LDossier), LPrive + "/Corvalis/Tessaron--TAppEssai/");
@@ -380,7 +407,8 @@ TEST_F(Application, LeRepertoireTemporaireEstPriveEtPropreALApplication) {
 TEST_F(Application, UnNiveauQuiEstUnLienEstRefuse) {
   TLigneDeCommande::DefinirParametres({u"/opt/tessaron/Lien"});
   IPtr<IInterface> LReference = Nouveau<TAppEssai>(true, FPhases);
-  TInstanceApplicationCorva::EnregistrerInstance(dynamic_cast<TApplicationCorva*>(LReference.get()));
+  TInstanceApplicationCorva::EnregistrerInstance(
+      dynamic_cast<TApplicationCorva*>(LReference.get()));
   std::string LCorvalis = VersUtf8(RepertoireTemporairePrive()) + "/Corvalis";
   ::mkdir(LCorvalis.c_str(), 0700);
   std::string LLien = LCorvalis + "/Lien--TAppEssai";

@@ -19,7 +19,8 @@ class TTransactionServiceEssai : public TObjetInterfacable, public virtual ITran
  public:
   TS_CLASSE(TTransactionServiceEssai, TObjetInterfacable)
   TS_INTERFACES(ITransactionBase)
-  TTransactionServiceEssai(TBaseTransServiceEssai* ABase, IPtr<ITransactionBase> AParente, int32_t ANiveau)
+  TTransactionServiceEssai(TBaseTransServiceEssai* ABase, IPtr<ITransactionBase> AParente,
+                           int32_t ANiveau)
       : TObjetInterfacable(true), FBase(ABase), FParente(std::move(AParente)), FNiveau(ANiveau) {}
   int32_t Niveau() override { return FNiveau; }
   void Rollback() override;
@@ -53,7 +54,8 @@ class TBaseTransServiceEssai : public TObjetInterfacable, public virtual IBaseTr
   explicit TBaseTransServiceEssai(TBaseXi* ABase) : TObjetInterfacable(true), FBase(ABase) {}
   IPtr<ITransactionBase> CreerTransaction(bool ASimulation) override {
     const int32_t AGenre = ASimulation ? 1 : 0;
-    auto t = Nouveau<TTransactionServiceEssai>(this, FCourante, FCourante ? FCourante->Niveau() + 1 : 1);
+    auto t =
+        Nouveau<TTransactionServiceEssai>(this, FCourante, FCourante ? FCourante->Niveau() + 1 : 1);
     TSetupBaseXi::DebuterTransaction(FBase, t->FNiveauTables);
     FCourante = IPtr<ITransactionBase>(t.get());
     Genres.push_back(AGenre);
@@ -92,16 +94,18 @@ inline void TTransactionServiceEssai::Commit() {
   FBase->SetTransactionCourante(FParente);
 }
 
-inline IPtr<ITransactionBase> TTransactionServiceEssai::CreerTransaction() { return FBase->CreerTransaction(false); }
+inline IPtr<ITransactionBase> TTransactionServiceEssai::CreerTransaction() {
+  return FBase->CreerTransaction(false);
+}
 
 // A base of the tests ready for changes, with its stored form and its
 // transactional form attached.
 struct TBaseServiceEssai {
   TBaseServiceEssai() {
     Xi = CreerNonCompte<essai::TBaseNBXi>();
-    Net = Nouveau<essai::TNetBaseNB>(0u, Xi, 0u,
-                                     IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
-                                     &Notifications);
+    Net = Nouveau<essai::TNetBaseNB>(
+        0u, Xi, 0u, IPtr<IPersonnalisationNetBase>(Nouveau<essai::TPersonnalisationNB>()),
+        &Notifications);
     IPtr<IErreur> e;
     Net->TerminerLecture(nullptr, true, e);
     Trans = Nouveau<TBaseTransServiceEssai>(Xi);

@@ -65,7 +65,9 @@ class ControleEtatApplication : public essai::DossierEssai {
     DossierEssai::SetUp();
     Utilisateurs = CreerNonCompte<TBaseXiUTI>(0, 0u);
     Utilisateurs->InitialiserNouvelleBase();
-    Spr = Utilisateurs->Utilisateurs()->TrouverArticle(Utilisateurs->Utilisateurs()->NumeroSuperviseur())->Ident;
+    Spr = Utilisateurs->Utilisateurs()
+              ->TrouverArticle(Utilisateurs->Utilisateurs()->NumeroSuperviseur())
+              ->Ident;
     Journaux = Nouveau<TJournauxEssaiCea>();
     Publiee = Nouveau<TImplInfosBasePublieeServeur>();
     Publiee->SetNomBase(u"Lycee");
@@ -152,10 +154,10 @@ TEST(MessagesAEnvoyer, FormeTexteRelueParClasse) {
   auto l = Nouveau<TListeMessagesParDestinataire>();
   l->Ajouter(Nouveau<TMessageEchecArchivage>(u"Lycée"));
   l->Ajouter(Nouveau<TMessageAvertissementSMS>(u"31/08/2027"));
-  l->Ajouter(Nouveau<TMessageMiseAJourClientSurDisqueDistant>(u"  Client KIV ", u"5.0",
-                                                               u"5.1", u"\\\\srv\\kiv"));
+  l->Ajouter(Nouveau<TMessageMiseAJourClientSurDisqueDistant>(u"  Client KIV ", u"5.0", u"5.1",
+                                                              u"\\\\srv\\kiv"));
   l->Ajouter(Nouveau<TMessageMiseAJourClientSpecifique>(u"Client KIV", u"5.0", u"5.1", u"POSTE3",
-                                                         TDateTime{46000.5}));
+                                                        TDateTime{46000.5}));
   l->Ajouter(Nouveau<TMessageReinitialisationProfils>());
   const UString LTexte = l->EcrireTexte();
   ASSERT_FALSE(LTexte.empty());
@@ -192,8 +194,9 @@ TEST(MessagesAEnvoyer, TexteTronqueRefuseListeInchangee) {
   auto l = Nouveau<TListeMessagesParDestinataire>();
   l->Ajouter(Nouveau<TMessageEchecSauvegarde>(u"x"));
   const UString LTexte = l->EcrireTexte();
-  for (const UString& t : {LTexte.substr(0, LTexte.size() - 1), UString(u"2|TMessageEchecSauvegarde|0|x|"),
-                           UString(u"1|TInconnue|"), UString(u"-1|"), UString()}) {
+  for (const UString& t :
+       {LTexte.substr(0, LTexte.size() - 1), UString(u"2|TMessageEchecSauvegarde|0|x|"),
+        UString(u"1|TInconnue|"), UString(u"-1|"), UString()}) {
     SCOPED_TRACE(VersUtf8(t));
     auto r = Nouveau<TListeMessagesParDestinataire>();
     r->Ajouter(Nouveau<TMessageReinitialisationProfils>());
@@ -245,7 +248,8 @@ TEST_F(ControleEtatApplication, EntreeIllisibleIgnoreeEtSauvegardeContinue) {
       {"clé vide", "<MESSAGE><CLE></CLE><LISTE>" + LListe + "</LISTE></MESSAGE>", 1},
       {"sans liste", "<MESSAGE><CLE>X|00_00000001</CLE></MESSAGE>", 1},
       {"clé en double", LBon, 1},
-      {"liste illisible", "<MESSAGE><CLE>X|00_00000001</CLE><LISTE>3|TMessage</LISTE></MESSAGE>", 1},
+      {"liste illisible", "<MESSAGE><CLE>X|00_00000001</CLE><LISTE>3|TMessage</LISTE></MESSAGE>",
+       1},
       {"classe inconnue", "<MESSAGE><CLE>X|00_00000001</CLE><LISTE>1|TAutre|</LISTE></MESSAGE>", 1},
       {"sans clé", "<MESSAGE><LISTE>" + LListe + "</LISTE></MESSAGE>", 0},
   };
@@ -262,9 +266,9 @@ TEST_F(ControleEtatApplication, EntreeIllisibleIgnoreeEtSauvegardeContinue) {
     LControleur->AjouterMessage(u"Apres", 0, Nouveau<TMessageEchecSauvegarde>(u"x"), 1);
 
     auto LRelu = Controleur();
-    EXPECT_EQ(Textes(LRelu->GetMessages({u"Bon", u"Apres", u"X"}, 0, 1)),
-              (std::vector<UString>{u"Echec de l'archivage du bon",
-                                    u"Echec de la sauvegarde de x"}));
+    EXPECT_EQ(
+        Textes(LRelu->GetMessages({u"Bon", u"Apres", u"X"}, 0, 1)),
+        (std::vector<UString>{u"Echec de l'archivage du bon", u"Echec de la sauvegarde de x"}));
   }
 }
 
@@ -293,18 +297,18 @@ TEST_F(ControleEtatApplication, EchecsDesTachesPublies) {
   Publier(ECA_EchecSauvegarde, u"05:00");
   j->DesabonnerEvenements(&Publisher);
   EXPECT_FALSE(j->GetMessages({u"Lycee"}, 0, Spr));
-  const std::vector<TEvenementCea> LAttendus = {
-      {u"Base", u"Anomalie", 1, u"Echec de la sauvegarde de 05:00",
-       u"Echec de l'archivage ou sauvegarde de la base"}};
+  const std::vector<TEvenementCea> LAttendus = {{u"Base", u"Anomalie", 1,
+                                                 u"Echec de la sauvegarde de 05:00",
+                                                 u"Echec de l'archivage ou sauvegarde de la base"}};
   EXPECT_EQ(Journaux->Evenements, LAttendus);
 }
 
 TEST_F(ControleEtatApplication, PurgePublieeLanceLAgent) {
   Ecrire("sauv/Autre00.sauv", "a");
   Ecrire("sauv/Autre01.sauv", "b");
-  std::filesystem::last_write_time(Chemin("sauv/Autre00.sauv"),
-                                   std::filesystem::file_time_type::clock::now() -
-                                       std::chrono::hours(1));
+  std::filesystem::last_write_time(
+      Chemin("sauv/Autre00.sauv"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   auto c = Controleur();
   c->AbonnerEvenements(&Publisher);
   Publier(ECA_PurgeRepertoireSauvegarde, CheminU("sauv/Lycee.kiv"));

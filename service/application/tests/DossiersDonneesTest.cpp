@@ -38,8 +38,10 @@ class TSystemeDossiersEssai : public TSystemeFichiersPosix {
   int Ouvrir(const std::string& AChemin, int ADrapeaux, mode_t AMode) override {
     const int d = TSystemeFichiersPosix::Ouvrir(AChemin, ADrapeaux, AMode);
     // A descriptor number is reused once closed: only the last open counts.
-    if (d >= 0 && AChemin == Etranger) FDescripteurEtranger = d;
-    else if (d == FDescripteurEtranger) FDescripteurEtranger = -1;
+    if (d >= 0 && AChemin == Etranger)
+      FDescripteurEtranger = d;
+    else if (d == FDescripteurEtranger)
+      FDescripteurEtranger = -1;
     return d;
   }
   int EtatOuvert(int ADescripteur, struct stat* AEtat) override {
@@ -257,8 +259,8 @@ TEST_F(VerrouNommeAcces, UnDossierDeVerrousQuOnNePeutCreerDitPourquoi) {
   };
   const TCas LCas[] = {
       {EACCES, "permission refusée (écriture nécessaire sur " + Chemin("donnees") + ")"},
-      {EROFS, "système de fichiers en lecture seule (écriture impossible sur " +
-                  Chemin("donnees") + ")"},
+      {EROFS,
+       "système de fichiers en lecture seule (écriture impossible sur " + Chemin("donnees") + ")"},
   };
   std::filesystem::create_directories(Chemin("donnees"));
   for (const TCas& c : LCas) {

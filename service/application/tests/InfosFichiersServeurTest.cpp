@@ -38,7 +38,9 @@ TEST_F(ExisteRepertoireOuFichierTest, FautesSelonLesVerifications) {
       {"\\\\serveur\\partage\\", {eTAV_Local}, {eTEC_RepertoireNotExiste, eTEC_NotLocal}},
       // Outside the service manager a UNC path is acceptable.
       {"//serveur/partage", {eTAV_UNCOuLocalSiEnServiceWindows}, {eTEC_RepertoireNotExiste}},
-      {"//serveur/partage", {eTAV_UNCOuLocalSiEnServiceWindows, eTAV_Local}, {eTEC_RepertoireNotExiste}},
+      {"//serveur/partage",
+       {eTAV_UNCOuLocalSiEnServiceWindows, eTAV_Local},
+       {eTEC_RepertoireNotExiste}},
   };
   for (const TCas& c : LCas) {
     std::string LChemin = c.Chemin;

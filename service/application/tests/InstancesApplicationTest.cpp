@@ -65,7 +65,8 @@ TEST_F(InstancesApplication, PremierCreneauLibreEstPrisEtGarde) {
     }
     FAutres.clear();
     LibererInstancesReservees();
-    for (const char16_t* n : {u"Appli 1.0", u"Appli 1.02", u"Appli 1.03"}) EXPECT_TRUE(Libre(n)) << S(n);
+    for (const char16_t* n : {u"Appli 1.0", u"Appli 1.02", u"Appli 1.03"})
+      EXPECT_TRUE(Libre(n)) << S(n);
   }
 }
 

@@ -43,12 +43,12 @@ TEST_F(LigneDeCommande, CommutateursAvecMoinsOuBarreEtAvecCasse) {
     UString Parametre;
     bool Reconnu;
   };
-  for (const TCas& c : {TCas{u"-Serveur", true}, TCas{u"/Serveur", true},
-                        TCas{u"/serveur", false}, TCas{u"-serveur", false},
-                        TCas{u"Serveur", false}, TCas{u"--Serveur", false},
-                        TCas{u"-Serveurs", false}}) {
+  for (const TCas& c : {TCas{u"-Serveur", true}, TCas{u"/Serveur", true}, TCas{u"/serveur", false},
+                        TCas{u"-serveur", false}, TCas{u"Serveur", false},
+                        TCas{u"--Serveur", false}, TCas{u"-Serveurs", false}}) {
     TLigneDeCommande::DefinirParametres({u"prog", c.Parametre, u"valeur"});
-    EXPECT_EQ(TLigneDeCommande::IemeParametreEst(1, u"Serveur"), c.Reconnu) << VersUtf8(c.Parametre);
+    EXPECT_EQ(TLigneDeCommande::IemeParametreEst(1, u"Serveur"), c.Reconnu)
+        << VersUtf8(c.Parametre);
     EXPECT_EQ(TLigneDeCommande::ParametrePresent(u"Serveur"), c.Reconnu) << VersUtf8(c.Parametre);
   }
 }

@@ -23,7 +23,8 @@ class TInformationEssaiRc : public TObjetInterfacable, public virtual IInformati
   UString GetNomProduit() override { return u"KIV"; }
   UString VersionEnTexte(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
   TypeVersion GetVersion() override { return Version; }
-  UString GetRepertoire(int32_t, int32_t AProfondeur, const UString& ASousDossier, uint32_t) override {
+  UString GetRepertoire(int32_t, int32_t AProfondeur, const UString& ASousDossier,
+                        uint32_t) override {
     UString r = Racine + u"/produit/";
     if (AProfondeur == 3) r += u"TOUTES VERSIONS/";
     if (!ASousDossier.empty()) r += ASousDossier + u"/";
@@ -59,7 +60,8 @@ TEST_F(RecuperateurConfiguration, ModeleLuSelonLaVersion) {
       {"plus récente antérieure", {"4- 9.mxcfg", "5- 0.mxcfg", "5- 1.mxcfg"}, {5, 1}, "5- 0.mxcfg"},
       {"même version", {"5- 0.mxcfg"}, {5, 0}, ""},
       {"noms invalides ignorés",
-       {"5.mxcfg", "a- 1.mxcfg", "5-x.mxcfg", "4-1 .mxcfg", "3- 2.mxcfg", "4- 0.txt"}, {5, 1},
+       {"5.mxcfg", "a- 1.mxcfg", "5-x.mxcfg", "4-1 .mxcfg", "3- 2.mxcfg", "4- 0.txt"},
+       {5, 1},
        "3- 2.mxcfg"},
       {"sans espace", {"4-10.mxcfg", "4- 9.mxcfg"}, {5, 0}, "4-10.mxcfg"},
       {"aucune antérieure", {"6- 0.mxcfg"}, {5, 1}, ""},

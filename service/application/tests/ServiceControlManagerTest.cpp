@@ -49,7 +49,9 @@ TypeEnregistrementInstance Exemple() {
   return e;
 }
 
-UString MonCompte() { return DepuisUtf8(::getpwuid(::geteuid())->pw_name); }
+UString MonCompte() {
+  return DepuisUtf8(::getpwuid(::geteuid())->pw_name);
+}
 
 bool Attendre(const std::function<bool()>& ACondition, int AMillisecondes = 10000) {
   const auto LFin = std::chrono::steady_clock::now() + std::chrono::milliseconds(AMillisecondes);
@@ -158,7 +160,8 @@ TEST(UniteSystemd, TexteDeLUniteOctetPourOctet) {
             "\n"
             "[Service]\n"
             "Type=notify\n"
-            "ExecStart=\"/opt/tessaron/Tessaron\" \"-Serveur\" \"Lycée $$HOME \\\"1\\\" \\\\ 50%%\" \"-svc\"\n"
+            "ExecStart=\"/opt/tessaron/Tessaron\" \"-Serveur\" \"Lycée $$HOME \\\"1\\\" \\\\ "
+            "50%%\" \"-svc\"\n"
             "Restart=on-failure\n"
             "RestartSec=60000ms\n"
             "User=tessaron\n"
@@ -176,25 +179,29 @@ TEST(UniteSystemd, TexteDeLUniteOctetPourOctet) {
             "\n"
             "[Service]\n"
             "Type=simple\n"
-            "ExecStart=\"/opt/tessaron/Tessaron\" \"-Serveur\" \"Lycée $$HOME \\\"1\\\" \\\\ 50%%\" \"-svc\"\n"
+            "ExecStart=\"/opt/tessaron/Tessaron\" \"-Serveur\" \"Lycée $$HOME \\\"1\\\" \\\\ "
+            "50%%\" \"-svc\"\n"
             "Restart=no\n"
             "AmbientCapabilities=CAP_NET_BIND_SERVICE\n");
 }
 
 TEST(InfosServiceNT, LibellesDesEtatsEtDesModes) {
-  const std::pair<uint32_t, std::u16string_view> LEtats[] = {
-      {0, u""},
-      {1, u"Arrêté"},
-      {2, u"Démarrage en cours"},
-      {3, u"Arrêt en cours"},
-      {4, u"Démarré"},
-      {5, u"Redémarrage en cours"},
-      {6, u"Va être suspendu"},
-      {7, u"Suspendu"},
-      {8, u""}};
-  const std::pair<uint32_t, std::u16string_view> LModes[] = {
-      {0, u"Automatique"}, {1, u"Automatique"}, {2, u"Automatique"}, {3, u"Manuel"},
-      {4, u"Désactivé"},   {5, u""},            {99, u""}};
+  const std::pair<uint32_t, std::u16string_view> LEtats[] = {{0, u""},
+                                                             {1, u"Arrêté"},
+                                                             {2, u"Démarrage en cours"},
+                                                             {3, u"Arrêt en cours"},
+                                                             {4, u"Démarré"},
+                                                             {5, u"Redémarrage en cours"},
+                                                             {6, u"Va être suspendu"},
+                                                             {7, u"Suspendu"},
+                                                             {8, u""}};
+  const std::pair<uint32_t, std::u16string_view> LModes[] = {{0, u"Automatique"},
+                                                             {1, u"Automatique"},
+                                                             {2, u"Automatique"},
+                                                             {3, u"Manuel"},
+                                                             {4, u"Désactivé"},
+                                                             {5, u""},
+                                                             {99, u""}};
   TypeInfosServiceNT i;
   for (auto [e, t] : LEtats) {
     i.Etat = e;
@@ -260,14 +267,16 @@ class GestionnaireServices : public DossierEssai {
 };
 
 TEST_F(GestionnaireServices, InstallerEcritLEnregistrementDeLInstance) {
-  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(u"Lycee-1", u"Lycée Jean Moulin", u"Données",
-                                                         u"/opt/tessaron/Tessaron", {u"-Serveur", u"Lycee-1"}, u"",
-                                                         {u"A", u"B"}));
+  ASSERT_TRUE(TServiceControlManager::InstallerServiceNT(
+      u"Lycee-1", u"Lycée Jean Moulin", u"Données", u"/opt/tessaron/Tessaron",
+      {u"-Serveur", u"Lycee-1"}, u"", {u"A", u"B"}));
   TypeEnregistrementInstance e;
   UString LErreur;
-  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(u"Lycee-1", e, LErreur)) << VersUtf8(LErreur);
+  ASSERT_TRUE(TServiceControlManager::LireEnregistrement(u"Lycee-1", e, LErreur))
+      << VersUtf8(LErreur);
   EXPECT_EQ(e.Titre, u"Corva - Lycée Jean Moulin");
-  EXPECT_EQ(e.Arguments, (std::vector<UString>{u"/opt/tessaron/Tessaron", u"-Serveur", u"Lycee-1", u"-svc"}));
+  EXPECT_EQ(e.Arguments,
+            (std::vector<UString>{u"/opt/tessaron/Tessaron", u"-Serveur", u"Lycee-1", u"-svc"}));
   EXPECT_EQ(e.ModeDemarrage, SERVICE_AUTO_START);
   EXPECT_TRUE(e.DemarrageDiffere);
   EXPECT_EQ(e.ActionsEchec, (std::vector<TypeActionEchec>{{60000}, {60000}, {900000}}));
@@ -286,7 +295,8 @@ TEST_F(GestionnaireServices, InstallerEcritLEnregistrementDeLInstance) {
 
 TEST_F(GestionnaireServices, NomRefuseAvantToutDossierOuEnregistrement) {
   for (UString n : {UString(u"a/b"), UString(u".."), UString(65, u'a'), UString(u"")}) {
-    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(n, u"T", u"", u"/opt/tessaron/Tessaron", {}, u"", {}))
+    EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(n, u"T", u"", u"/opt/tessaron/Tessaron",
+                                                            {}, u"", {}))
         << VersUtf8(n);
     EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT(n));
     uint32_t LEtat = SERVICE_RUNNING, LCode = 0;
@@ -294,7 +304,8 @@ TEST_F(GestionnaireServices, NomRefuseAvantToutDossierOuEnregistrement) {
   }
   EXPECT_FALSE(Existe("donnees/services"));
   EXPECT_FALSE(Existe("donnees/a"));
-  EXPECT_FALSE(TServiceControlManager::InstallerServiceNT(u"X", u"T", u"", u"Tessaron", {}, u"", {}))
+  EXPECT_FALSE(
+      TServiceControlManager::InstallerServiceNT(u"X", u"T", u"", u"Tessaron", {}, u"", {}))
       << "a program path must be absolute";
   EXPECT_FALSE(Existe("donnees/services/X"));
 }
@@ -313,9 +324,11 @@ TEST_F(GestionnaireServices, ListerFiltreTrieEtIgnoreLesEnregistrementsAbimes) {
   std::vector<UString> LRejets;
   const auto LTous = TServiceControlManager::ListerServicesCorva(u"", u"", &LRejets);
   LInscription.Retirer();
-  EXPECT_EQ(Titres(LTous), (std::vector<UString>{u"Corva - Alpha", u"Corva - beta", u"Corva - Gamma"}));
+  EXPECT_EQ(Titres(LTous),
+            (std::vector<UString>{u"Corva - Alpha", u"Corva - beta", u"Corva - Gamma"}));
   ASSERT_EQ(LRejets.size(), 2u);
-  EXPECT_EQ(LRejets[0], u"Enregistrement d'instance de service « e » ignoré : champ manquant « Description »");
+  EXPECT_EQ(LRejets[0],
+            u"Enregistrement d'instance de service « e » ignoré : champ manquant « Description »");
   EXPECT_NE(LRejets[1].find(u"« f »"), UString::npos);
   ASSERT_EQ(j->Evenements.size(), 2u);
   EXPECT_EQ(j->Evenements[0], u"TRACE/2/" + LRejets[0]);
@@ -345,7 +358,8 @@ TEST_F(GestionnaireServices, ListerFiltreTrieEtIgnoreLesEnregistrementsAbimes) {
   EXPECT_FALSE(TServiceControlManager::IlExisteUnServiceCorva(u"Delta", u""));
   EXPECT_EQ(TServiceControlManager::ListerServicesWindowsDExe({u"/opt/Tessaron/Tessaron"}),
             (std::vector<UString>{u"a", u"b", u"d"}));
-  EXPECT_TRUE(TServiceControlManager::ListerServicesWindowsDExe({u"/opt/tessaron/TESSARON"}).empty());
+  EXPECT_TRUE(
+      TServiceControlManager::ListerServicesWindowsDExe({u"/opt/tessaron/TESSARON"}).empty());
 }
 
 TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {
@@ -358,14 +372,18 @@ TEST_F(GestionnaireServices, DesinstallerRapporteLEtatDeChaqueInstance) {
   UString LMessage;
   TServiceControlManager::DesinstallerServicesCorva(u"Corva", LMessage);
   EXPECT_EQ(LMessage,
-            u"Le service Corva - Alpha a été supprimé, il n'est plus enregistré comme service Windows.\r\n"
-            u"Le service Corva - Beta est arrêté, vous devez fermer le gestionnaire des services Windows et "
+            u"Le service Corva - Alpha a été supprimé, il n'est plus enregistré comme service "
+            u"Windows.\r\n"
+            u"Le service Corva - Beta est arrêté, vous devez fermer le gestionnaire des services "
+            u"Windows et "
             u"recommencer l'opération ou redémarrer Windows.");
   EXPECT_FALSE(Existe("donnees/services/a"));
   EXPECT_TRUE(Existe("donnees/services/b/instance"));
   ::close(LTenu);
   TServiceControlManager::DesinstallerServicesCorva(u"", LMessage);
-  EXPECT_EQ(LMessage, u"Le service Corva - Beta a été supprimé, il n'est plus enregistré comme service Windows.");
+  EXPECT_EQ(
+      LMessage,
+      u"Le service Corva - Beta a été supprimé, il n'est plus enregistré comme service Windows.");
   EXPECT_FALSE(Existe("donnees/services/b"));
   EXPECT_TRUE(TServiceControlManager::ListerServicesCorva(u"", u"").empty());
 }
@@ -400,7 +418,8 @@ class InstancesLancees : public GestionnaireServices {
     Ecrire("serveur.sh", KScriptServeur);
     std::filesystem::permissions(Chemin("serveur.sh"), std::filesystem::perms::owner_all);
   }
-  bool InstallerScript(UStringView AIdent, UStringView AFin, std::vector<TypeActionEchec> AActions) {
+  bool InstallerScript(UStringView AIdent, UStringView AFin,
+                       std::vector<TypeActionEchec> AActions) {
     TypeEnregistrementInstance e = Exemple();
     e.Ident = UString(AIdent);
     e.Arguments = {CheminU("serveur.sh"), CheminU(), UString(AFin), u"-svc"};
@@ -416,15 +435,18 @@ TEST_F(InstancesLancees, DemarrerArreterEtRedemarrerApresUnPlantage) {
   ASSERT_TRUE(InstallerScript(u"S1", u"propre", {{50}}));
   uint32_t LEtat = SERVICE_RUNNING, LCode = 99;
   bool LResultat = false;
-  std::thread t([&] { LResultat = TServiceControlManager::ChangerEtatServiceNT(u"S1", LEtat, LCode); });
-  EXPECT_TRUE(Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_START_PENDING; }));
+  std::thread t(
+      [&] { LResultat = TServiceControlManager::ChangerEtatServiceNT(u"S1", LEtat, LCode); });
+  EXPECT_TRUE(Attendre(
+      [] { return TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_START_PENDING; }));
   Ecrire("go-demarrer", "");
   t.join();
   EXPECT_TRUE(LResultat);
   EXPECT_EQ(LEtat, SERVICE_RUNNING);
   EXPECT_EQ(LCode, 0u);
   uint32_t LDeNouveau = SERVICE_RUNNING;
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S1", LDeNouveau, LCode)) << "already running";
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S1", LDeNouveau, LCode))
+      << "already running";
 
   // Killed: the failure action starts it again.
   const pid_t LPremier = LirePid(Chemin("donnees/services/S1/serveur"));
@@ -432,13 +454,16 @@ TEST_F(InstancesLancees, DemarrerArreterEtRedemarrerApresUnPlantage) {
   ASSERT_EQ(::kill(LPremier, SIGKILL), 0);
   EXPECT_TRUE(Attendre([&] {
     const pid_t p = LirePid(Chemin("donnees/services/S1/serveur"));
-    return p > 0 && p != LPremier && TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_RUNNING;
+    return p > 0 && p != LPremier &&
+           TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_RUNNING;
   }));
   EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT(u"S1")) << "a running instance stays";
 
   LEtat = SERVICE_STOPPED;
-  t = std::thread([&] { LResultat = TServiceControlManager::ChangerEtatServiceNT(u"S1", LEtat, LCode); });
-  EXPECT_TRUE(Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_STOP_PENDING; }));
+  t = std::thread(
+      [&] { LResultat = TServiceControlManager::ChangerEtatServiceNT(u"S1", LEtat, LCode); });
+  EXPECT_TRUE(Attendre(
+      [] { return TServiceControlManager::EtatDuServiceNT(u"S1") == SERVICE_STOP_PENDING; }));
   Ecrire("go-arreter", "");
   t.join();
   EXPECT_TRUE(LResultat);
@@ -455,7 +480,8 @@ TEST_F(InstancesLancees, UnPlantageSansActionDEchecLaisseLInstanceArretee) {
   const pid_t LServeur = LirePid(Chemin("donnees/services/S2/serveur"));
   ASSERT_GT(LServeur, 0);
   ::kill(LServeur, SIGKILL);
-  EXPECT_TRUE(Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"S2") == SERVICE_STOPPED; }));
+  EXPECT_TRUE(
+      Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"S2") == SERVICE_STOPPED; }));
   EXPECT_FALSE(Existe("donnees/services/S2/serveur"));
 }
 
@@ -541,7 +567,8 @@ TEST_F(InstancesLancees, LeDernierStatutDitPourquoiLInstanceSEstArretee) {
   ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"R2", s));
   EXPECT_EQ(s.EtatCourant, SERVICE_RUNNING);
   ::kill(LirePid(Chemin("donnees/services/R2/serveur")), SIGKILL);
-  EXPECT_TRUE(Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"R2") == SERVICE_STOPPED; }));
+  EXPECT_TRUE(
+      Attendre([] { return TServiceControlManager::EtatDuServiceNT(u"R2") == SERVICE_STOPPED; }));
   ASSERT_TRUE(TServiceControlManager::DernierStatutServiceNT(u"R2", s));
   EXPECT_EQ(s.EtatCourant, SERVICE_STOPPED);
   EXPECT_EQ(s.CodeSortieWin32, 1067u);
@@ -568,7 +595,8 @@ int EnAutreUtilisateur(const std::function<int()>& AFaire) {
     int LCode = 100;
     __user_cap_header_struct h{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct d[2]{};
-    const uint32_t LCaps = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+    const uint32_t LCaps =
+        (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
     if (::prctl(PR_SET_KEEPCAPS, 1) == 0 && ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 &&
         ::setuid(65534) == 0) {
       d[0].permitted = d[0].effective = LCaps;
@@ -586,7 +614,8 @@ TEST_F(InstancesLancees, HorsDesAdministrateursOnPeutInterrogerSansRienChanger) 
   ASSERT_TRUE(InstallerScript(u"S5", u"propre", {}));
   const int LCode = EnAutreUtilisateur([] {
     int r = 0;
-    if (!TServiceControlManager::InstallerServiceNT(u"X", u"T", u"", u"/opt/Tessaron", {}, u"", {})) r |= 1;
+    if (!TServiceControlManager::InstallerServiceNT(u"X", u"T", u"", u"/opt/Tessaron", {}, u"", {}))
+      r |= 1;
     uint32_t e = SERVICE_RUNNING, c = 0;
     if (!TServiceControlManager::ChangerEtatServiceNT(u"S5", e, c)) r |= 2;
     e = SERVICE_STOPPED;
@@ -618,9 +647,11 @@ class UnitesSystemd : public GestionnaireServices {
     GestionnaireServices::SetUp();
     TServiceControlManager::DefinirTestSystemd([] { return true; });
     FAncien = TServiceControlManager::DefinirExecuteurSystemctl(
-        [this](const std::vector<std::string>& a, std::string& ASortie) { return Executer(a, ASortie); });
-    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
-                               {rdString, CheminU("unites"), 0});
+        [this](const std::vector<std::string>& a, std::string& ASortie) {
+          return Executer(a, ASortie);
+        });
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services",
+                               u"DossierUnitesSystemd", {rdString, CheminU("unites"), 0});
     FJournal = Nouveau<essai::TJournalEssai>();
     FInscription.Ajouter(IAdminJournalEvenement::IID,
                          IPtr<IInterface>(static_cast<IAdminJournalEvenement*>(FJournal.get())));
@@ -671,15 +702,18 @@ TEST_F(UnitesSystemd, InstallerEcritLUniteDansLeDossierDuReglage) {
   EXPECT_EQ(Lire("unites/tessaron-Lycee\\x201.service"), TexteUniteSystemd(e, true));
   EXPECT_FALSE(Existe("unites/tessaron-Lycee\\x201.service.tmp"));
   EXPECT_TRUE(Existe("donnees/services/Lycee 1/instance"));
-  EXPECT_EQ(Verbes(), (std::vector<std::string>{"daemon-reload", "enable tessaron-Lycee\\x201.service"}));
+  EXPECT_EQ(Verbes(),
+            (std::vector<std::string>{"daemon-reload", "enable tessaron-Lycee\\x201.service"}));
   // The name is one argument, never a shell line.
-  EXPECT_EQ(Commandes.back(), (std::vector<std::string>{"systemctl", "enable", "tessaron-Lycee\\x201.service"}));
+  EXPECT_EQ(Commandes.back(),
+            (std::vector<std::string>{"systemctl", "enable", "tessaron-Lycee\\x201.service"}));
 
   Commandes.clear();
   e.Ident = u"Manuel";
   e.ModeDemarrage = SERVICE_DEMAND_START;
   ASSERT_TRUE(TServiceControlManager::Installer(e));
-  EXPECT_EQ(Verbes(), (std::vector<std::string>{"daemon-reload"})) << "a manual start is not enabled";
+  EXPECT_EQ(Verbes(), (std::vector<std::string>{"daemon-reload"}))
+      << "a manual start is not enabled";
 
   // A failed reload or enable is journalled; the instance stays installed.
   Codes["enable"] = 1;
@@ -701,12 +735,12 @@ TEST_F(UnitesSystemd, SansUniteEcriteAucunEnregistrement) {
 
 TEST_F(UnitesSystemd, DossierDesUnitesParDefaut) {
   for (const UString& v : {UString(u"relatif/unites"), UString(u""), UString(u"/a\nb")}) {
-    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
-                               {rdString, v, 0});
+    TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services",
+                               u"DossierUnitesSystemd", {rdString, v, 0});
     EXPECT_EQ(TServiceControlManager::DossierUnitesSystemd(), "/etc/systemd/system") << VersUtf8(v);
   }
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services", u"DossierUnitesSystemd",
-                             {rdInteger, u"", 3});
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Services",
+                             u"DossierUnitesSystemd", {rdInteger, u"", 3});
   EXPECT_EQ(TServiceControlManager::DossierUnitesSystemd(), "/etc/systemd/system");
 }
 
@@ -716,16 +750,20 @@ TEST_F(UnitesSystemd, EtatLuDeSystemctl) {
     std::string Etat;
     uint32_t Attendu;
   };
-  const Cas LCas[] = {{"active", SERVICE_RUNNING},       {"reloading", SERVICE_RUNNING},
-                      {"activating", SERVICE_START_PENDING}, {"deactivating", SERVICE_STOP_PENDING},
-                      {"inactive", SERVICE_STOPPED},     {"failed", SERVICE_STOPPED},
+  const Cas LCas[] = {{"active", SERVICE_RUNNING},
+                      {"reloading", SERVICE_RUNNING},
+                      {"activating", SERVICE_START_PENDING},
+                      {"deactivating", SERVICE_STOP_PENDING},
+                      {"inactive", SERVICE_STOPPED},
+                      {"failed", SERVICE_STOPPED},
                       {"maintenance", 0}};
   for (const Cas& c : LCas) {
     Unites["tessaron-S.service"].Etat = c.Etat;
     EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"S"), c.Attendu) << c.Etat;
   }
-  EXPECT_EQ(Commandes.back(), (std::vector<std::string>{"systemctl", "show", "-p", "ActiveState", "-p",
-                                                        "ExecMainStatus", "tessaron-S.service"}));
+  EXPECT_EQ(Commandes.back(),
+            (std::vector<std::string>{"systemctl", "show", "-p", "ActiveState", "-p",
+                                      "ExecMainStatus", "tessaron-S.service"}));
   Unites["tessaron-S.service"].Etat = "active";
   Codes["show"] = 1;
   EXPECT_EQ(TServiceControlManager::EtatDuServiceNT(u"S"), 0u) << "systemctl cannot answer";
@@ -740,7 +778,8 @@ TEST_F(UnitesSystemd, DemarrerArreterEtSupprimerParSystemctl) {
   EXPECT_EQ(LEtat, SERVICE_RUNNING);
   EXPECT_EQ(LCode, 0u);
   LEtat = SERVICE_RUNNING;
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode)) << "already running";
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode))
+      << "already running";
   EXPECT_FALSE(TServiceControlManager::DesinstallerServiceNT(u"S")) << "a running instance stays";
   EXPECT_TRUE(Existe("unites/tessaron-S.service"));
 
@@ -748,8 +787,10 @@ TEST_F(UnitesSystemd, DemarrerArreterEtSupprimerParSystemctl) {
   EXPECT_TRUE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode));
   EXPECT_EQ(LEtat, SERVICE_STOPPED);
   LEtat = SERVICE_STOPPED;
-  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode)) << "already stopped";
-  EXPECT_EQ(Verbes(), (std::vector<std::string>{"start tessaron-S.service", "stop tessaron-S.service"}));
+  EXPECT_FALSE(TServiceControlManager::ChangerEtatServiceNT(u"S", LEtat, LCode))
+      << "already stopped";
+  EXPECT_EQ(Verbes(),
+            (std::vector<std::string>{"start tessaron-S.service", "stop tessaron-S.service"}));
 
   Commandes.clear();
   LEtat = 0;

@@ -69,7 +69,7 @@ TEST(ServiceInterfaces, ListeSansDoublonEtResultatDiffuse) {
     IPtr<IInterface> Interface;
     bool Attendu;
   };
-  const Cas LCas[] = {{true, a, true}, {true, a, false}, {true, b, true},
+  const Cas LCas[] = {{true, a, true},  {true, a, false},  {true, b, true},
                       {false, a, true}, {false, a, false}, {true, a, true}};
   for (const Cas& c : LCas)
     EXPECT_EQ(c.Ajout ? s->Ajouter(c.Interface) : s->Enlever(c.Interface), c.Attendu);

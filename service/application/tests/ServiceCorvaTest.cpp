@@ -43,7 +43,7 @@ class ServicesApplication : public ::testing::Test {
 
 TEST_F(ServicesApplication, AjouterDeplaceEtEnleverNeDesactivePas) {
   auto s = Service("s");
-  EXPECT_FALSE(TServicesApplication::Enlever(s));  // before any Ajouter
+  EXPECT_FALSE(TServicesApplication::Enlever(s));        // before any Ajouter
   EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));  // nothing registered
   EXPECT_TRUE(TServicesApplication::Ajouter(s, dsiIdle, psiIndifferent, false));
   EXPECT_TRUE(TServicesApplication::Invoquer(dsiIdle));

@@ -1,8 +1,6 @@
 // The service wrapper: service mode from the command line, the order of the
 // status reports, the stop request against the main loop, the stop reasons'
 // exit codes, the status record under two threads, and the status line.
-#include "service/application/ServiceNTCorva.h"
-
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,6 +14,7 @@
 #include "essais/DossierEssai.h"
 #include "foundation/systeme/BoucleMessages.h"
 #include "service/application/LigneDeCommande.h"
+#include "service/application/ServiceNTCorva.h"
 
 namespace tessaron {
 namespace service_nt_corva_test {
@@ -33,7 +32,8 @@ struct TRapports {
 
 class TRapporteurEssai : public IRapporteurStatutServiceNT {
  public:
-  explicit TRapporteurEssai(std::shared_ptr<TRapports> ARapports) : FRapports(std::move(ARapports)) {}
+  explicit TRapporteurEssai(std::shared_ptr<TRapports> ARapports)
+      : FRapports(std::move(ARapports)) {}
   void Envoyer(const TypeStatutServiceNT& AStatut) override {
     std::lock_guard l(FRapports->Verrou);
     FRapports->Liste.push_back(AStatut);
@@ -61,10 +61,11 @@ class ServiceNTCorva : public ::testing::Test {
  protected:
   void SetUp() override {
     Rapports = std::make_shared<TRapports>();
-    FAncienne = DefinirFabriqueRapporteurStatut([this](UStringView) -> std::unique_ptr<IRapporteurStatutServiceNT> {
-      if (!AvecGestionnaire) return nullptr;
-      return std::make_unique<TRapporteurEssai>(Rapports);
-    });
+    FAncienne = DefinirFabriqueRapporteurStatut(
+        [this](UStringView) -> std::unique_ptr<IRapporteurStatutServiceNT> {
+          if (!AvecGestionnaire) return nullptr;
+          return std::make_unique<TRapporteurEssai>(Rapports);
+        });
   }
   void TearDown() override {
     TSingletonServiceNTCorva::Liberer();
@@ -95,8 +96,8 @@ TEST_F(ServiceNTCorva, LeModeServiceSeLitDuCommutateurSvcSansCasse) {
     bool Lance;
   };
   const Cas LCas[] = {
-      {{u"-svc"}, true},           {{u"/SVC"}, true},     {{u"-Serveur", u"X", u"-Svc"}, true},
-      {{u"svc"}, false},           {{u"-svcx"}, false},   {{}, false},
+      {{u"-svc"}, true},         {{u"/SVC"}, true},   {{u"-Serveur", u"X", u"-Svc"}, true},
+      {{u"svc"}, false},         {{u"-svcx"}, false}, {{}, false},
       {{u"--", u"-svc"}, false},  // a debug parameter is no switch
   };
   for (const Cas& c : LCas) {
@@ -142,7 +143,7 @@ TEST_F(ServiceNTCorva, CycleDeVieDemarrageMarcheArretEnCoursArrete) {
   s->SetStatutDemarre();
   s->SetStatutArrete();
   ASSERT_EQ(Rapports->Etats(), (std::vector<uint32_t>{SERVICE_START_PENDING, SERVICE_RUNNING,
-                                                       SERVICE_STOP_PENDING, SERVICE_STOPPED}));
+                                                      SERVICE_STOP_PENDING, SERVICE_STOPPED}));
   const TypeStatutServiceNT& LDebut = Rapports->Liste[0];
   EXPECT_EQ(LDebut.TypeService, 0x30u);
   EXPECT_EQ(LDebut.ControlesAcceptes, SERVICE_ACCEPT_STOP);
@@ -158,7 +159,8 @@ TEST_F(ServiceNTCorva, ArretDemandePendantInitialiserQuitteApresLesMessagesEnAtt
   LBoucle.Poster([&] { LOrdre.push_back(1); });  // work of Initialiser still queued
   s->CtrlHandler(SERVICE_CONTROL_STOP);
   // Stop pending is sent at once, with the estimate as wait hint.
-  ASSERT_EQ(Rapports->Etats(), (std::vector<uint32_t>{SERVICE_START_PENDING, SERVICE_STOP_PENDING}));
+  ASSERT_EQ(Rapports->Etats(),
+            (std::vector<uint32_t>{SERVICE_START_PENDING, SERVICE_STOP_PENDING}));
   EXPECT_EQ(Rapports->Liste[1].IndicationAttente, 5000u);
   EXPECT_FALSE(LBoucle.EstTermine());
   while (LBoucle.TraiterMessage()) {
@@ -204,7 +206,8 @@ TEST_F(ServiceNTCorva, LaRaisonDArretDonneLeCodeDeSortieDeArretEnCoursEtArrete) 
 TEST_F(ServiceNTCorva, LaFinalisationDuSingletonSignaleArrete) {
   LigneDeCommande({u"-svc"});
   TSingletonServiceNTCorva::Demarrer(Nouveau<TParametresEssai>(), 5000);
-  TSingletonServiceNTCorva::SignalerRaisonArret(TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
+  TSingletonServiceNTCorva::SignalerRaisonArret(
+      TypeRaisonArretServiceNT::RA_ServeurMemeContexteExecution);
   TSingletonServiceNTCorva::Liberer();
   ASSERT_EQ(Rapports->Etats(), (std::vector<uint32_t>{SERVICE_START_PENDING, SERVICE_STOPPED}));
   EXPECT_EQ(Rapports->Liste.back().CodeSortieSpecifique, 1002u);

@@ -154,8 +154,9 @@ TEST_F(TraitementDiffere, UneTeteNonPreteCouteUnePasseParTopSansBoucler) {
         FBoucle.Poster([] {});
         continue;
       }
-      EXPECT_EQ(FHorloge.ProchaineEcheance(),
-                FHorloge.Maintenant() + std::chrono::milliseconds(KIntervalleReveilTraitementDiffere));
+      EXPECT_EQ(
+          FHorloge.ProchaineEcheance(),
+          FHorloge.Maintenant() + std::chrono::milliseconds(KIntervalleReveilTraitementDiffere));
       FHorloge.Avancer(std::chrono::milliseconds(KIntervalleReveilTraitementDiffere));
     }
   });
@@ -230,8 +231,11 @@ TEST_F(TraitementDiffere, ClicMenuRefuseSansRienDifferer) {
   struct TCas {
     const char16_t* Nom;
     bool Immediat;
-  } LCas[] = {{u"inactif", false}, {u"sansclic", false}, {u"inconnu", false},
-              {u"Inactif", false}, {u"leve", true}};
+  } LCas[] = {{u"inactif", false},
+              {u"sansclic", false},
+              {u"inconnu", false},
+              {u"Inactif", false},
+              {u"leve", true}};
   for (const TCas& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     EXPECT_FALSE(FFile->DiffererClicMenu(c.Nom, nullptr, c.Immediat));
@@ -243,8 +247,9 @@ TEST_F(TraitementDiffere, ClicMenuRefuseSansRienDifferer) {
 TEST_F(TraitementDiffere, ClicMenuDiffereAvecLItemCommeEmetteurParDefaut) {
   auto i = Nouveau<TItemEssai>(u"Fichier", &FJournal);
   FFile->EnregistrerItemMenu(IPtr<IItemMenuDiffere>(i));
-  EXPECT_THROW(FFile->EnregistrerItemMenu(IPtr<IItemMenuDiffere>(Nouveau<TItemEssai>(u"Fichier", nullptr))),
-               EListError);
+  EXPECT_THROW(
+      FFile->EnregistrerItemMenu(IPtr<IItemMenuDiffere>(Nouveau<TItemEssai>(u"Fichier", nullptr))),
+      EListError);
   EXPECT_TRUE(FFile->DiffererClicMenu(u"Fichier", nullptr, false));
   EXPECT_TRUE(FJournal.empty());  // queued, not run
   Passe();
@@ -259,11 +264,13 @@ TEST_F(TraitementDiffere, UnMenuAvecUnNomEnDoubleSauteLaFinDeSonSousMenu) {
   a->Items = {IPtr<IItemMenuDiffere>(It(u"A1")), IPtr<IItemMenuDiffere>(It(u"A2"))};
   b->Items = {IPtr<IItemMenuDiffere>(It(u"B1")), IPtr<IItemMenuDiffere>(It(u"A1")),
               IPtr<IItemMenuDiffere>(It(u"B3"))};
-  LRacine->Items = {IPtr<IItemMenuDiffere>(a), IPtr<IItemMenuDiffere>(b), IPtr<IItemMenuDiffere>(c)};
+  LRacine->Items = {IPtr<IItemMenuDiffere>(a), IPtr<IItemMenuDiffere>(b),
+                    IPtr<IItemMenuDiffere>(c)};
   EXPECT_TRUE(FFile->EnregistrerMenu(IPtr<IItemMenuDiffere>(LRacine)));
   for (auto n : {u"A", u"A1", u"A2", u"B", u"B1", u"C"})
     EXPECT_TRUE(FFile->DiffererClicMenu(n, nullptr, true)) << VersUtf8(n);
-  for (auto n : {u"B3", u"racine"}) EXPECT_FALSE(FFile->DiffererClicMenu(n, nullptr, true)) << VersUtf8(n);
+  for (auto n : {u"B3", u"racine"})
+    EXPECT_FALSE(FFile->DiffererClicMenu(n, nullptr, true)) << VersUtf8(n);
 }
 
 TEST_F(TraitementDiffere, UnNotifyEventLibereSonEmetteurMemeQuandIlLeve) {

@@ -20,7 +20,8 @@ namespace {
 class TVerifiableEssai : public TCustomVerifiable {
  public:
   TS_CLASSE(TVerifiableEssai, TCustomVerifiable)
-  explicit TVerifiableEssai(UString AFaute = {}) : TCustomVerifiable(4), FFaute(std::move(AFaute)) {}
+  explicit TVerifiableEssai(UString AFaute = {})
+      : TCustomVerifiable(4), FFaute(std::move(AFaute)) {}
   int Passes = 0;
   void Verifier(const IPtr<IOptionsVerification>&, IPtr<IErreur>& AReponse) override {
     ++Passes;
@@ -39,7 +40,9 @@ struct TRecepteur {
 IPtr<TVerifiableEssai> Verifiable(UString AFaute = {}) {
   return Nouveau<TVerifiableEssai>(std::move(AFaute));
 }
-IPtr<IInterface> EnInterface(const IPtr<TVerifiableEssai>& v) { return IPtr<IInterface>(static_cast<IVerifiable*>(v.get())); }
+IPtr<IInterface> EnInterface(const IPtr<TVerifiableEssai>& v) {
+  return IPtr<IInterface>(static_cast<IVerifiable*>(v.get()));
+}
 
 class Verifiables : public ::testing::Test {
  protected:
@@ -107,7 +110,9 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
   static uint64_t LMaintenant = 0;
   TJournalVerif LJournal;
   GJournal = &LJournal;
-  GDeclarations = [](TVerificateurTable& t) { t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>()); };
+  GDeclarations = [](TVerificateurTable& t) {
+    t.AjouterVerificationUnitaire(CreerNonCompte<TVerifValeurNegative>());
+  };
   auto LBase = Nouveau<TBaseVerifEssai>(1);
   LBase->Fille(1);
   {
@@ -116,7 +121,8 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
     IPtr<IVerifiable> LVerificateur = v;
     TSingletonVerifiables::Ajouter(LVerificateur);
     TRecepteur LRecepteur;
-    TSingletonVerifiables::GetSurErreurService()->Abonner(PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
+    TSingletonVerifiables::GetSurErreurService()->Abonner(
+        PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
 
     TServicesApplication::Invoquer(dsiBouclePrincApp);
     EXPECT_EQ(LJournal.Tests, 0);  // inactive service
@@ -132,8 +138,9 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
     LMaintenant = 14000;
     TServicesApplication::Invoquer(dsiBouclePrincApp);
     ASSERT_EQ(LRecepteur.Textes.size(), 1u);
-    EXPECT_EQ(LRecepteur.Textes[0], u"TServiceVerifiables.Verifier\r\nDETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
-                                    u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤");
+    EXPECT_EQ(LRecepteur.Textes[0],
+              u"TServiceVerifiables.Verifier\r\nDETECTION PROBLEMES VERIFICATIONS METIERS\r\n"
+              u"TVerifValeurNegative>TXiFillesVerif>2> Valeur négative¤");
     const int LTests = LJournal.Tests;
     for (uint64_t t : {16000, 30000}) {
       LMaintenant = t;
@@ -141,7 +148,8 @@ TEST_F(Verifiables, VerificationDeFondDUneBaseSArreteApresUneFaute) {
     }
     EXPECT_EQ(LJournal.Tests, LTests);  // stopped after the fault
     EXPECT_EQ(LRecepteur.Textes.size(), 1u);
-    TSingletonVerifiables::GetSurErreurService()->Desabonner(PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
+    TSingletonVerifiables::GetSurErreurService()->Desabonner(
+        PtrMethode<&TRecepteur::SurErreur>(&LRecepteur));
     TSingletonVerifiables::Enlever(LVerificateur);
   }
   LBase.reset();

@@ -18,10 +18,10 @@ class TNetBaseNomsReserves : public TNetBaseNB {
   using TNetBaseNB::TNetBaseNB;
   void InstancierNetDonnees() override {
     const uint8_t v1[] = {1};
-    CreerNetXi(&essai::ConstruireNetXiNB<essai::TypeClasseNB>, essai::TXiClassesNB::ClasseStatique(), 1, v1,
-               u"NetBase");
-    CreerNetXi(&essai::ConstruireNetXiNB<essai::TypeEleveNB>, essai::TXiElevesNB::ClasseStatique(), 1, v1,
-               u"ELEVES");
+    CreerNetXi(&essai::ConstruireNetXiNB<essai::TypeClasseNB>,
+               essai::TXiClassesNB::ClasseStatique(), 1, v1, u"NetBase");
+    CreerNetXi(&essai::ConstruireNetXiNB<essai::TypeEleveNB>, essai::TXiElevesNB::ClasseStatique(),
+               1, v1, u"ELEVES");
   }
 };
 

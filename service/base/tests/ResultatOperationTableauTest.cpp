@@ -17,7 +17,9 @@ namespace resultat_operation_tableau_test {
 
 using base_service_essai::TBaseServiceEssai;
 
-IPtr<IResultat> Erreur() { return Nouveau<TErreur>(u"refus"); }
+IPtr<IResultat> Erreur() {
+  return Nouveau<TErreur>(u"refus");
+}
 // A cancellation that is not an error.
 class TAnnulationSeule : public TResultat {
  public:
@@ -25,9 +27,15 @@ class TAnnulationSeule : public TResultat {
   using TResultat::TResultat;
   bool EstAnnulation() override { return true; }
 };
-IPtr<IResultat> Annulation() { return Nouveau<TAnnulationSeule>(); }
-IPtr<IResultat> ErreurAnnulation() { return Nouveau<TErreurAnnulation>(u"annulé"); }
-IPtr<IResultat> Succes() { return Nouveau<TResultat>(); }
+IPtr<IResultat> Annulation() {
+  return Nouveau<TAnnulationSeule>();
+}
+IPtr<IResultat> ErreurAnnulation() {
+  return Nouveau<TErreurAnnulation>(u"annulé");
+}
+IPtr<IResultat> Succes() {
+  return Nouveau<TResultat>();
+}
 
 template <class T>
 IPtr<T> DeClasse(const IPtr<IInterface>& AObjet) {
@@ -66,8 +74,10 @@ TEST(ResultatOperationTableau, ElementsEtEtatDuResultat) {
     SCOPED_TRACE(c.Nom);
     auto r = Nouveau<TResultatOperationTableau>();
     for (size_t k = 0; k < c.Elements.size(); ++k) {
-      const bool LSucces = !c.Elements[k] || (!c.Elements[k]->EstErreur() && !c.Elements[k]->EstAnnulation());
-      EXPECT_EQ(r->AjouterResultatElement(c.Elements[k], static_cast<uint32_t>(k + 1), true), LSucces);
+      const bool LSucces =
+          !c.Elements[k] || (!c.Elements[k]->EstErreur() && !c.Elements[k]->EstAnnulation());
+      EXPECT_EQ(r->AjouterResultatElement(c.Elements[k], static_cast<uint32_t>(k + 1), true),
+                LSucces);
     }
     EXPECT_EQ(r->GetNbSucces(), c.Succes);
     EXPECT_EQ(EnErreur(*r), c.Erreurs);
@@ -143,7 +153,8 @@ TEST(ResultatOperationTableau, JamaisSonPropreSousResultatEtDoublonsGardes) {
   auto r = Nouveau<TResultatOperationTableau>();
   r->AjouterNumeroEnErreur(4);
   // This result itself is an error now: its number is kept, it is not added.
-  EXPECT_FALSE(r->AjouterResultatElement(IPtr<IResultat>(static_cast<IResultat*>(r.get())), 4, true));
+  EXPECT_FALSE(
+      r->AjouterResultatElement(IPtr<IResultat>(static_cast<IResultat*>(r.get())), 4, true));
   EXPECT_EQ(r->GetNombreResultats(), 0);
   EXPECT_EQ(EnErreur(*r), (std::vector<uint32_t>{4, 4}));
   r->AjouterNumeroAnnule(9);

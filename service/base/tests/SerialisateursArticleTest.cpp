@@ -111,7 +111,8 @@ TEST_F(EchangeFormateur, NumeroArticleVoyageParSonIdent) {
   auto LClient = Nouveau<TSerialisateurNumeroArticle>(b.Client.Xi->Classes);
   struct Cas {
     uint32_t Client, Serveur;
-  } LCas[] = {{b.Client6A, b.Serveur6A}, {b.Client6B, b.Serveur6B}, {b.Client5A, b.Serveur5A}, {0, 0}};
+  } LCas[] = {
+      {b.Client6A, b.Serveur6A}, {b.Client6B, b.Serveur6B}, {b.Client5A, b.Serveur5A}, {0, 0}};
   for (const auto& c : LCas) {
     uint32_t LNumero = c.Client, LLu = 77;
     TypeOctets LOctets = Ecrire(*LClient, &LNumero);
@@ -146,7 +147,11 @@ TEST_F(EchangeFormateur, NumeroEtGenreSelonLaTableDuGenre) {
   struct Cas {
     uint8_t Genre;
     uint32_t Client, Serveur;
-  } LCas[] = {{0, b.Client6A, b.Serveur6A}, {1, b.ClientLea, b.ServeurLea}, {2, 1234, 1234}, {0, 0, 0}, {1, 0, 0}};
+  } LCas[] = {{0, b.Client6A, b.Serveur6A},
+              {1, b.ClientLea, b.ServeurLea},
+              {2, 1234, 1234},
+              {0, 0, 0},
+              {1, 0, 0}};
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Genre);
     TConteneurTemporaire LEcrit = Conteneur(*LClient, u"A");
@@ -166,7 +171,8 @@ TEST_F(EchangeFormateur, NumeroEtGenreSelonLaTableDuGenre) {
     LServeur->FormateurVersConteneur(LLu.get(), f.get(), false);
     auto& LNumeroLu = dynamic_cast<TConteneurNumeroEtGenreArticle&>(*LLu.get());
     EXPECT_EQ(LNumeroLu.FValeur, c.Serveur);
-    EXPECT_EQ(*static_cast<const uint8_t*>(LNumeroLu.FConteneurGenreArticle->FAdresseValeur), c.Genre);
+    EXPECT_EQ(*static_cast<const uint8_t*>(LNumeroLu.FConteneurGenreArticle->FAdresseValeur),
+              c.Genre);
   }
   // Past the array of tables: the read error, nothing held.
   for (uint8_t LGenreLu : {3, 255}) {
@@ -195,8 +201,7 @@ TEST_F(EchangeFormateur, ArticleEntierParSaFormeStockee) {
     essai::TypeClasseNB LAvant;
     LAvant.Nom = u"intact";
     TypeOctets LCoupe(LOctets.begin(), LOctets.begin() + static_cast<std::ptrdiff_t>(n));
-    EXPECT_THROW(Lire(*LServeur, LCoupe, &LAvant), EReadError)
-        << n;
+    EXPECT_THROW(Lire(*LServeur, LCoupe, &LAvant), EReadError) << n;
     EXPECT_EQ(LAvant.Nom, u"intact");
   }
   // A length of text larger than what remains.
@@ -225,14 +230,16 @@ TEST_F(EchangeFormateur, SerialisateursRecusTrouventLaTableLocale) {
   EXPECT_EQ(LArticle->Table(), b.Client.Xi->Eleves);
   EXPECT_EQ(LArticle->NetTable(), b.Client.NetTable(u"ELEVES"));
   TypeListeInfoParametresServiceInvocable LChemin;
-  auto LGenre = Transmis(*Nouveau<TSerialisateurNumeroEtGenreArticle>(
-                             LChemin, std::vector<TXiClientServeur_*>{nullptr, b.Serveur.Xi->Eleves}),
-                         b.Client);
+  auto LGenre =
+      Transmis(*Nouveau<TSerialisateurNumeroEtGenreArticle>(
+                   LChemin, std::vector<TXiClientServeur_*>{nullptr, b.Serveur.Xi->Eleves}),
+               b.Client);
   ASSERT_TRUE(LGenre);
   EXPECT_EQ(LGenre->Tables(), (std::vector<TXiClientServeur_*>{nullptr, b.Client.Xi->Eleves}));
   // The received serialiser converts with the receiving base's numbers.
   uint32_t LServeur = b.Serveur6A, LClient = 0;
-  Lire(*LNumero, Ecrire(*Nouveau<TSerialisateurNumeroArticle>(b.Serveur.Xi->Classes), &LServeur), &LClient);
+  Lire(*LNumero, Ecrire(*Nouveau<TSerialisateurNumeroArticle>(b.Serveur.Xi->Classes), &LServeur),
+       &LClient);
   EXPECT_EQ(LClient, b.Client6A);
 }
 
@@ -248,7 +255,8 @@ TEST_F(EchangeFormateur, TableStockeeInconnueNommee) {
   auto LEcrit = Nouveau<TSerialisateurNumeroArticle>(b.Serveur.Xi->Classes);
   f->EcrireObjet(static_cast<ISerialisateurParametre*>(LEcrit.get()), TFSTout::Instance());
   // Without context, or with a context of another kind that lacks the name.
-  for (IPtr<IInterface> c : {IPtr<IInterface>(), IPtr<IInterface>(Nouveau<TContexteSerialisation>())}) {
+  for (IPtr<IInterface> c :
+       {IPtr<IInterface>(), IPtr<IInterface>(Nouveau<TContexteSerialisation>())}) {
     LFlux.SetPosition(0);
     f->SetContexte(c);
     EXPECT_EQ(MessageDe([&] { f->LireInterface(TFSTout::Instance()); }),
@@ -267,7 +275,8 @@ TEST_F(EchangeFormateur, ResultatTableauEnIdents) {
   f->EcrireObjet(static_cast<IResultat*>(r.get()), TFSTout::Instance());
   LFlux.SetPosition(0);
   f->SetContexte(Nouveau<TContexteSerialisationNetBase>(b.Client.Net.get()));
-  auto LLu = DeClasse<TResultatBaseSuppressionTableauPartielle>(f->LireInterface(TFSTout::Instance()));
+  auto LLu =
+      DeClasse<TResultatBaseSuppressionTableauPartielle>(f->LireInterface(TFSTout::Instance()));
   ASSERT_TRUE(LLu);
   EXPECT_EQ(LLu->FNbSucces, 3);
   EXPECT_EQ(LLu->FTable, b.Client.NetTable(u"CLASSES")->GetTable());
@@ -296,7 +305,8 @@ TEST_F(EchangeFormateur, FormesPourTrace) {
       {Nouveau<TSerialisateurNumeroArticle>(b.Serveur.Xi->Classes),
        "Classe\r\n  TSerialisateurNumeroArticle\r\nNomTable\r\n  CLASSES\r\n"},
       {Nouveau<TSerialisateurNumeroEtGenreArticle>(
-           LChemin, std::vector<TXiClientServeur_*>{b.Serveur.Xi->Classes, nullptr, b.Serveur.Xi->Eleves}),
+           LChemin,
+           std::vector<TXiClientServeur_*>{b.Serveur.Xi->Classes, nullptr, b.Serveur.Xi->Eleves}),
        "Classe\r\n  TSerialisateurNumeroEtGenreArticle\r\nInfoParametreGenre\r\n  AFiche.Genre\r\n"
        "Tables\r\n  Table\r\n    CLASSES\r\n  Table\r\n    NIL\r\n  Table\r\n    ELEVES\r\n"},
       {Nouveau<TSerialisateurArticle>(b.Serveur.Xi->Eleves),
@@ -313,19 +323,26 @@ TEST_F(EchangeFormateur, FormesPourTrace) {
 TEST_F(EchangeFormateur, DeclarationsEtTypesRefuses) {
   auto LInfo = InfoServiceInvocable<IServiceArticlesEssai>();
   auto* LClasses = b.Serveur.Xi->Classes;
-  EXPECT_EQ(MessageDe([&] { DeclarerSerialisateurNumeroArticle(LInfo.get(), u"Absente", u"ANumero", LClasses); }),
+  EXPECT_EQ(MessageDe([&] {
+              DeclarerSerialisateurNumeroArticle(LInfo.get(), u"Absente", u"ANumero", LClasses);
+            }),
             u"EListError: Méthode Absente inconnue");
-  EXPECT_THROW(DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"AAbsent", LClasses), EListError);
+  EXPECT_THROW(
+      DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"AAbsent", LClasses),
+      EListError);
   TXiClientServeur_* LTables[] = {LClasses};
   EXPECT_EQ(MessageDe([&] {
-              DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 0, LTables,
-                                                        u"AAbsent");
+              DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero",
+                                                        0, LTables, u"AAbsent");
             }),
             u"EListError: Paramètre AAbsent inconnu dans la méthode NumeroParGenre");
   // Bound to the parameter's type: 32-bit integers, the table's own record.
-  EXPECT_THROW(DeclarerSerialisateurNumeroArticle(LInfo.get(), u"RenommerClasse", u"ANom", LClasses), EInvalidCast);
-  EXPECT_THROW(DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"AClasse", b.Serveur.Xi->Eleves),
-               EInvalidCast);
+  EXPECT_THROW(
+      DeclarerSerialisateurNumeroArticle(LInfo.get(), u"RenommerClasse", u"ANom", LClasses),
+      EInvalidCast);
+  EXPECT_THROW(
+      DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"AClasse", b.Serveur.Xi->Eleves),
+      EInvalidCast);
   EXPECT_THROW(Nouveau<TSerialisateurArticle>(nullptr), EInvalidOperation);
   // Declared case-insensitively, as the descriptions find their names.
   DeclarerSerialisateurNumeroArticle(LInfo.get(), u"numeroclasse", u"ANUMERO", LClasses);
@@ -361,7 +378,8 @@ class TServiceArticlesEssai : public TServiceNebrix, public virtual IServiceArti
     c.Nom = ANom;
     FBaseEssai.Xi->Classes->Modifier(ANumero, c);
     if (AEchec == 2) throw EConvertError(u"interrompu");
-    t.TerminerOuLever(AEchec == 1 ? IPtr<IResultat>(Nouveau<TResultatErreurLogiqueMetier>()) : nullptr);
+    t.TerminerOuLever(AEchec == 1 ? IPtr<IResultat>(Nouveau<TResultatErreurLogiqueMetier>())
+                                  : nullptr);
   }
   void SansDroit(uint32_t) override {}
 
@@ -370,7 +388,8 @@ class TServiceArticlesEssai : public TServiceNebrix, public virtual IServiceArti
 
  protected:
   void DeclarerProxies() override {
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(Description(FBaseEssai), false, KTousTypesDeClient));
+    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(Description(FBaseEssai), false,
+                                                           KTousTypesDeClient));
   }
 
  public:
@@ -380,10 +399,12 @@ class TServiceArticlesEssai : public TServiceNebrix, public virtual IServiceArti
     TXiClientServeur_* LTables[] = {ABase.Xi->Classes, ABase.Xi->Eleves, nullptr};
     DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"ANumero", ABase.Xi->Classes);
     DeclarerSerialisateurNumeroArticle(LInfo.get(), u"NumeroClasse", u"Result", ABase.Xi->Classes);
-    DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 2, LTables, u"AGenre");
+    DeclarerSerialisateurNumeroEtGenreArticle(LInfo.get(), u"NumeroParGenre", u"ANumero", 2,
+                                              LTables, u"AGenre");
     DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"AClasse", ABase.Xi->Classes);
     DeclarerSerialisateurArticle(LInfo.get(), u"CopierClasse", u"ACopie", ABase.Xi->Classes);
-    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"RenommerClasse", u"ANumero", ABase.Xi->Classes);
+    DeclarerSerialisateurNumeroArticle(LInfo.get(), u"RenommerClasse", u"ANumero",
+                                       ABase.Xi->Classes);
     return LInfo;
   }
 
@@ -668,20 +689,24 @@ TEST_F(EchangeInterlocuteurs, TransactionDuServiceSelonSonIssue) {
     EXPECT_EQ(e.Message(), u"Erreur logique metier");
     EXPECT_TRUE(dynamic_cast<TResultatErreurLogiqueMetier*>(e.GetResultat().get()));
   }
-  EXPECT_EQ(MessageDe([&] { FAppel->RenommerClasse(b.Client6A, u"6E", 2); }), u"EExceptionSerialisable: interrompu");
+  EXPECT_EQ(MessageDe([&] { FAppel->RenommerClasse(b.Client6A, u"6E", 2); }),
+            u"EExceptionSerialisable: interrompu");
   EXPECT_EQ(b.Serveur.NomClasse(b.Serveur6A), u"6C");
   EXPECT_FALSE(b.Serveur.Xi->TransactionEnCours());
   EXPECT_EQ(b.Serveur.Trans->Genres, (std::vector<int32_t>{1, 1, 1}));
 }
 
 TEST_F(EchangeInterlocuteurs, DroitsDeclaresObeisADistance) {
-  auto LAutorisation = Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"Base.Modifier"});
+  auto LAutorisation =
+      Nouveau<essai::TCanalDroitsEssai>(true, std::vector<UString>{u"Base.Modifier"});
   FServeur->SetAutorisationInvocation(IPtr<IAutorisationInvocation>(LAutorisation.get()));
   EXPECT_EQ(FAppel->Valeur(1), 2u);
-  const UString LRefus = Format(u"EExceptionSerialisable: Appel de la méthode %d du service %s refusé",
-                                {8, IServiceArticlesEssai::IID.VersTexte()});
+  const UString LRefus =
+      Format(u"EExceptionSerialisable: Appel de la méthode %d du service %s refusé",
+             {8, IServiceArticlesEssai::IID.VersTexte()});
   EXPECT_EQ(MessageDe([&] { FAppel->SansDroit(1); }), LRefus);
-  EXPECT_NE(MessageDe([&] { FAppel->RenommerClasse(b.Client6A, u"6Z", 0); }), u"(aucune exception)");
+  EXPECT_NE(MessageDe([&] { FAppel->RenommerClasse(b.Client6A, u"6Z", 0); }),
+            u"(aucune exception)");
   EXPECT_EQ(b.Serveur.NomClasse(b.Serveur6A), u"6A");
   EXPECT_EQ(LAutorisation->Droits, (std::vector<UString>{u"Lecture", u"Base.Modifier"}));
   // In the serving process the method without right runs.

@@ -73,10 +73,11 @@ TEST_F(GestionUtilisateursTest, UnMotDePasseIllisibleOuTropCourtEchoueAvantLeJou
     UString Texte;
     const char16_t* Message;
   };
-  for (const Cas& c : {Cas{Chiffre(u"1234567"), u"Le mot de passe doit comprendre au moins 8 caractères"},
-                       Cas{Chiffre(u"  1234567  "), u"Le mot de passe doit comprendre au moins 8 caractères"},
-                       Cas{illisible.VersChaine(), u"Erreur de déchiffrement."},
-                       Cas{u"XYZ", u"Valeur héxadécimale incorrecte"}}) {
+  for (const Cas& c :
+       {Cas{Chiffre(u"1234567"), u"Le mot de passe doit comprendre au moins 8 caractères"},
+        Cas{Chiffre(u"  1234567  "), u"Le mot de passe doit comprendre au moins 8 caractères"},
+        Cas{illisible.VersChaine(), u"Erreur de déchiffrement."},
+        Cas{u"XYZ", u"Valeur héxadécimale incorrecte"}}) {
     SCOPED_TRACE(VersUtf8(c.Message));
     EXPECT_EQ(Message([&] { Service->AffecterMotDePasseSPR(c.Texte); }), c.Message);
   }
@@ -90,7 +91,8 @@ TEST_F(GestionUtilisateursTest, UnChangementRefuseEstJournaliseCommeUnEchec) {
   auto s = Nouveau<TServiceASGestionUtilisateurs>(&Liste, vide);
   EXPECT_EQ(Message([&] { s->AffecterMotDePasseSPR(Chiffre(u"12345678")); }),
             u"Echec lors de l'attribution du mot de passe SPR");
-  EXPECT_EQ(Journal->Evenements, std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
+  EXPECT_EQ(Journal->Evenements,
+            std::vector<UString>{u"HIST/2/Echec lors de l'attribution du mot de passe SPR"});
   s = nullptr;
   vide->Detruire();
 }
@@ -103,9 +105,11 @@ class GestionUtilisateursDistanteTest : public GestionUtilisateursTest {
     FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
-    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(), FServeur->GetGestionnaireInvocateursMultiples());
+    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(),
+                                    FServeur->GetGestionnaireInvocateursMultiples());
     FServiceDistant = Nouveau<TServiceASGestionUtilisateurs>(FServeur->GetListeProxies(), Base);
-    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
+    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                      KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceASGestionUtilisateurs>();
     // The channel checks rights once the proxies are fetched.
@@ -130,7 +134,8 @@ class GestionUtilisateursDistanteTest : public GestionUtilisateursTest {
   TListeProxiesServicesInvocables FRecus;
 };
 
-TEST_F(GestionUtilisateursDistanteTest, LAppelDistantDemandeLeSuperUtilisateurUneFoisLeMotDePasseDefini) {
+TEST_F(GestionUtilisateursDistanteTest,
+       LAppelDistantDemandeLeSuperUtilisateurUneFoisLeMotDePasseDefini) {
   struct Cas {
     const char* Nom;
     bool MotDePasseDefini;
@@ -143,7 +148,8 @@ TEST_F(GestionUtilisateursDistanteTest, LAppelDistantDemandeLeSuperUtilisateurUn
     SCOPED_TRACE(c.Nom);
     TypeMotDePasseChiffre m;
     m.SetEnClair(c.MotDePasseDefini ? u"ancien-secret" : u"");
-    ASSERT_TRUE(ModifierMotDePasseUtilisateur(Base, Base->Utilisateurs()->NumeroSuperviseur(), m, true));
+    ASSERT_TRUE(
+        ModifierMotDePasseUtilisateur(Base, Base->Utilisateurs()->NumeroSuperviseur(), m, true));
     Relier(c.SuperUtilisateur);
     ASSERT_TRUE(Distant);
     if (c.Accepte) {

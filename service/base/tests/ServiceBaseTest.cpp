@@ -27,30 +27,35 @@ TEST(ResultatsServices, MessageEchecEtAnnulation) {
     bool Echec;
     bool Annule;
   } LCas[] = {
-      {Nouveau<TResultatBaseAnnulationTraitementAvecErreur>(), u"Erreur sur traitement comptabilisée dans les Echecs",
-       true, true},
-      {Nouveau<TResultatBaseAnnulationTraitementSansErreur>(), u"Erreur sur traitement comptabilisée dans les Succes",
-       false, true},
+      {Nouveau<TResultatBaseAnnulationTraitementAvecErreur>(),
+       u"Erreur sur traitement comptabilisée dans les Echecs", true, true},
+      {Nouveau<TResultatBaseAnnulationTraitementSansErreur>(),
+       u"Erreur sur traitement comptabilisée dans les Succes", false, true},
       {Nouveau<TResultatBaseDroitsInsuffisants>(), u"Droits insuffisants", true, true},
-      {Nouveau<TResultatBaseSuppressionElementImpossible>(), u"Erreur(s) lors de la suppression d'un article", true,
+      {Nouveau<TResultatBaseSuppressionElementImpossible>(),
+       u"Erreur(s) lors de la suppression d'un article", true, false},
+      {Nouveau<TResultatBaseModificationElementImpossible>(), u"Modification impossible", true,
        false},
-      {Nouveau<TResultatBaseModificationElementImpossible>(), u"Modification impossible", true, false},
-      {Nouveau<TResultatBaseModificationElementParDefautImpossible>(), u"C'est un article par défaut !!", true, false},
+      {Nouveau<TResultatBaseModificationElementParDefautImpossible>(),
+       u"C'est un article par défaut !!", true, false},
       {Nouveau<TResultatLettreOriginaleInexistante>(),
        u"Le modèle original de la lettre type est introuvable sur le disque.", true, false},
       {Nouveau<TResultatRepertoireLettresOriginalesInexistant>(),
        u"Le répertoire contenant les lettres types originales n'existe pas.", true, false},
-      {Nouveau<TResultatBaseLoginDejaUtilise>(), u"Cet identifiant est déjà utilisé !", true, false},
-      {Nouveau<TResultatErreurFichierPhoto>(), u"Erreur lors de la manipulation d'un fichier photo", false, false},
-      {CreerResultatSuppressionTableauPartielle(2), u"Erreur(s) lors de la suppression d'un tableau d'articles",
-       false, false},
-      {CreerResultatModificationTableauPartielle(2), u"Erreur(s) lors de la modification d'un tableau d'articles",
-       false, false},
-      {CreerResultatCreationTableauPartielle(2), u"Erreur(s) lors de la création d'un tableau d'articles", false,
+      {Nouveau<TResultatBaseLoginDejaUtilise>(), u"Cet identifiant est déjà utilisé !", true,
        false},
+      {Nouveau<TResultatErreurFichierPhoto>(), u"Erreur lors de la manipulation d'un fichier photo",
+       false, false},
+      {CreerResultatSuppressionTableauPartielle(2),
+       u"Erreur(s) lors de la suppression d'un tableau d'articles", false, false},
+      {CreerResultatModificationTableauPartielle(2),
+       u"Erreur(s) lors de la modification d'un tableau d'articles", false, false},
+      {CreerResultatCreationTableauPartielle(2),
+       u"Erreur(s) lors de la création d'un tableau d'articles", false, false},
       {Nouveau<TResultatCourrierModeleOriginalInexistant>(),
        u"Le modèle original de la lettre type n'existe pas sur le disque.", true, false},
-      {Nouveau<TResultatErreurFichierCourrier>(), u"Erreur lors de la manipulation d'un fichier courrier", true, false},
+      {Nouveau<TResultatErreurFichierCourrier>(),
+       u"Erreur lors de la manipulation d'un fichier courrier", true, false},
       {Nouveau<TResultatErreurLogiqueMetier>(), u"Erreur logique metier", true, false},
       {Nouveau<TResultatBaseContexteIncorrect>(), u"Contexte d'appel incorrect", true, false},
   };
@@ -147,9 +152,11 @@ TEST_F(TransactionsService, TerminerTransactionSelonLeResultat) {
       {"aucun résultat", [] { return IPtr<IResultat>(); }, u"6B"},
       {"succès", [] { return IPtr<IResultat>(Nouveau<TResultat>()); }, u"6B"},
       {"annulation comptée en succès",
-       [] { return IPtr<IResultat>(Nouveau<TResultatBaseAnnulationTraitementSansErreur>()); }, u"6B"},
+       [] { return IPtr<IResultat>(Nouveau<TResultatBaseAnnulationTraitementSansErreur>()); },
+       u"6B"},
       {"échec", [] { return IPtr<IResultat>(Nouveau<TResultatErreurLogiqueMetier>()); }, u"6A"},
-      {"droits insuffisants", [] { return IPtr<IResultat>(Nouveau<TResultatBaseDroitsInsuffisants>()); }, u"6A"},
+      {"droits insuffisants",
+       [] { return IPtr<IResultat>(Nouveau<TResultatBaseDroitsInsuffisants>()); }, u"6A"},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -220,7 +227,11 @@ TEST(AutorisationsSpeciales, Bits4Et8) {
   struct Cas {
     uint32_t Masque;
     bool Quatre, Huit;
-  } LCas[] = {{0, false, false}, {4, true, false}, {8, false, true}, {0x10C, true, true}, {0xFFFFFFF3u, false, false}};
+  } LCas[] = {{0, false, false},
+              {4, true, false},
+              {8, false, true},
+              {0x10C, true, true},
+              {0xFFFFFFF3u, false, false}};
   for (const auto& c : LCas) {
     EXPECT_EQ(TServiceBaseTransactionnel::AutorisationContient4(c.Masque), c.Quatre) << c.Masque;
     EXPECT_EQ(TServiceBaseTransactionnel::AutorisationContient8(c.Masque), c.Huit) << c.Masque;
@@ -250,7 +261,8 @@ TEST_F(TransactionsService, ArticlesSupprimablesEtModifiables) {
   c.Nom = u"5A";
   const uint32_t LOrdinaire = t->CreerArticle(c);
   using TControle = void (*)(TCustomXi*, uint32_t);
-  for (TControle LControle : {&TServiceBase::ControlerArticleSupprimable, &TServiceBase::ControlerArticleModifiable}) {
+  for (TControle LControle :
+       {&TServiceBase::ControlerArticleSupprimable, &TServiceBase::ControlerArticleModifiable}) {
     LControle(t, LOrdinaire);
     EXPECT_THROW(LControle(t, 99), EExceptionArticleInexistant);
     EXPECT_THROW(LControle(t, 0), EExceptionArticleInexistant);
@@ -276,7 +288,8 @@ TEST_F(TransactionsService, ArticlesSupprimablesEtModifiables) {
 // ---------------------------------------------------------------------------
 // Processing events.
 
-class TUtilisateurConnecteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurConnecteEssai : public TObjetInterfacable,
+                                  public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurConnecteEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
@@ -286,7 +299,9 @@ class TUtilisateurConnecteEssai : public TObjetInterfacable, public virtual IGes
 
 // Notes the start and end events of a base.
 struct TEcouteurTraitement {
-  void SurDebut(bool AParUtilisateur) { Evenements.push_back(AParUtilisateur ? u"début+" : u"début"); }
+  void SurDebut(bool AParUtilisateur) {
+    Evenements.push_back(AParUtilisateur ? u"début+" : u"début");
+  }
   void SurFin(bool AParUtilisateur) { Evenements.push_back(AParUtilisateur ? u"fin+" : u"fin"); }
   std::vector<UString> Evenements;
 };

@@ -2,8 +2,6 @@
 // refused changes leave the base as it was, the supervisor and the guest
 // stay, and remotely only the password change is served, to the right of an
 // administrator or the supervisor.
-#include "service/base/ServiceUtilisateur.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "essais/InterlocuteurBoucle.h"
 #include "invocation/ImplServiceGestionProxies.h"
 #include "invocation/NetInvocateurService.h"
+#include "service/base/ServiceUtilisateur.h"
 
 namespace tessaron {
 namespace test_service_utilisateur {
@@ -32,12 +31,13 @@ UString Login(const char16_t* AClair) {
 // Every field of a user, as one comparable text.
 std::string Champs(const TypeUtilisateur& r) {
   std::string t;
-  for (const UString& c : {r.Civilite, r.Nom, r.Prenom, r.LoginUtilisateur.VersChaine(), r.MotDePasse.VersChaine(),
-                           r.Email, r.NumTelephoneFixe, r.NumTelephonePortable, r.IdentifiantLDAP, r.IdentifiantCAS})
+  for (const UString& c :
+       {r.Civilite, r.Nom, r.Prenom, r.LoginUtilisateur.VersChaine(), r.MotDePasse.VersChaine(),
+        r.Email, r.NumTelephoneFixe, r.NumTelephonePortable, r.IdentifiantLDAP, r.IdentifiantCAS})
     t += VersUtf8(c) + "|";
   return t + std::to_string(r.Ident) + "|" + std::to_string(r.GenreUtilisateur) + "|" +
-         std::to_string(r.MDPModifiable) + std::to_string(r.AdminPotentiel) + std::to_string(r.Synchronise) + "|" +
-         std::to_string(r.NumeroVoviVev);
+         std::to_string(r.MDPModifiable) + std::to_string(r.AdminPotentiel) +
+         std::to_string(r.Synchronise) + "|" + std::to_string(r.NumeroVoviVev);
 }
 
 class ServiceUtilisateurTest : public ::testing::Test {
@@ -75,14 +75,18 @@ TEST_F(ServiceUtilisateurTest, ChaqueOperationChangeSonChampEtRienDAutre) {
     std::function<void(TypeUtilisateur&)> Attendu;
   };
   const Cas LCas[] = {
-      {"civilite", [&](uint32_t u) { Service->ModifierCivilite(u, u"Mme"); }, [](TypeUtilisateur& r) { r.Civilite = u"Mme"; }},
-      {"nom", [&](uint32_t u) { Service->ModifierNom(u, u"Durand"); }, [](TypeUtilisateur& r) { r.Nom = u"Durand"; }},
-      {"prenom", [&](uint32_t u) { Service->ModifierPrenom(u, u"Léa"); }, [](TypeUtilisateur& r) { r.Prenom = u"Léa"; }},
+      {"civilite", [&](uint32_t u) { Service->ModifierCivilite(u, u"Mme"); },
+       [](TypeUtilisateur& r) { r.Civilite = u"Mme"; }},
+      {"nom", [&](uint32_t u) { Service->ModifierNom(u, u"Durand"); },
+       [](TypeUtilisateur& r) { r.Nom = u"Durand"; }},
+      {"prenom", [&](uint32_t u) { Service->ModifierPrenom(u, u"Léa"); },
+       [](TypeUtilisateur& r) { r.Prenom = u"Léa"; }},
       {"admin potentiel", [&](uint32_t u) { Service->ModifierAdminPotentiel(u, false); },
        [](TypeUtilisateur& r) { r.AdminPotentiel = false; }},
       {"mdp modifiable", [&](uint32_t u) { Service->ModifierMDPModifiable(u, true); },
        [](TypeUtilisateur& r) { r.MDPModifiable = true; }},
-      {"email", [&](uint32_t u) { Service->ModifierEmail(u, u"l@d.fr"); }, [](TypeUtilisateur& r) { r.Email = u"l@d.fr"; }},
+      {"email", [&](uint32_t u) { Service->ModifierEmail(u, u"l@d.fr"); },
+       [](TypeUtilisateur& r) { r.Email = u"l@d.fr"; }},
       {"portable", [&](uint32_t u) { Service->ModifierTelephonePortable(u, u"06"); },
        [](TypeUtilisateur& r) { r.NumTelephonePortable = u"06"; }},
       {"fixe", [&](uint32_t u) { Service->ModifierTelephoneFixe(u, u"01"); },
@@ -141,8 +145,12 @@ TEST_F(ServiceUtilisateurTest, UnChangementRefuseLaisseLaBaseInchangee) {
       {"password not hexadecimal", [&] { Service->ModifierMotDePasse(b, u"XYZ"); }},
       {"login not hexadecimal", [&] { Service->ModifierLogin(b, u"XYZ"); }},
       {"missing user", [&] { Service->ModifierNom(LAbsent, u"X"); }},
-      {"one missing user among several", [&] { Service->EffacerIdentifiantCASTableau({a, LAbsent}); }},
-      {"account for a missing user", [&] { Service->CreerVoviVevUtilisateur(LAbsent, u"x@edu.fr", {}); }},
+      {"one missing user among several",
+       [&] {
+         Service->EffacerIdentifiantCASTableau({a, LAbsent});
+       }},
+      {"account for a missing user",
+       [&] { Service->CreerVoviVevUtilisateur(LAbsent, u"x@edu.fr", {}); }},
       {"missing user deleted", [&] { Service->Supprimer(LAbsent); }},
       {"supervisor deleted", [&] { Service->Supprimer(Utilisateurs()->NumeroSuperviseur()); }},
       {"guest deleted", [&] { Service->Supprimer(Utilisateurs()->NumeroInvite()); }},
@@ -168,9 +176,11 @@ class ServiceUtilisateurDistantTest : public ServiceUtilisateurTest {
     FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
-    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(), FServeur->GetGestionnaireInvocateursMultiples());
+    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(),
+                                    FServeur->GetGestionnaireInvocateursMultiples());
     FServiceServi = Nouveau<TServiceUtilisateur>(FServeur->GetListeProxies(), Base);
-    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
+    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                      KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceUtilisateur>();
     Canal = Nouveau<essai::TCanalDroitsEssai>(AAccorder);
@@ -211,7 +221,8 @@ TEST_F(ServiceUtilisateurDistantTest, SeulLeMotDePasseEstServiAUnAdministrateurO
       EXPECT_FALSE(Article(n).MotDePasse.MemeValeurQue(u"distant-0"));
     }
     EXPECT_EQ(Canal->Droits, std::vector<UString>{CDroitAdministrateurOuSuperviseur});
-    // The other operations name no right: refused remotely, even to a channel that grants everything.
+    // The other operations name no right: refused remotely, even to a channel that grants
+    // everything.
     EXPECT_ANY_THROW(Distant->ModifierNom(n, u"Distant"));
     EXPECT_ANY_THROW(Distant->Supprimer(n));
     EXPECT_EQ(Article(n).Nom, u"Durand");

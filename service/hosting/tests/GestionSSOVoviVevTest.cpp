@@ -4,13 +4,12 @@
 // domain, and the manager's pool: an answer reaches the main thread once,
 // a full queue answers at once, a manager gone drops the late answer. One
 // request goes over loopback through the HTTP client to a local fake.
-#include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <spawn.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,12 +42,15 @@ TypeReponseGetSLT Reponse(const char16_t* AStatut, const std::string& ACorps) {
 }
 
 std::string EnveloppeJeton(const std::string& AEspace, const std::string& AJeton) {
-  return "<?xml version=\"1.0\"?><S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
-         "<GetSLTResponse xmlns=\"" + AEspace + "\"><SLT>" + AJeton + "</SLT></GetSLTResponse></S:Body></S:Envelope>";
+  return "<?xml version=\"1.0\"?><S:Envelope "
+         "xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
+         "<GetSLTResponse xmlns=\"" +
+         AEspace + "\"><SLT>" + AJeton + "</SLT></GetSLTResponse></S:Body></S:Envelope>";
 }
 
 const std::string KFaute =
-    "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+    "<soap:Envelope "
+    "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
     "<faultstring>Compte inconnu</faultstring></soap:Fault></soap:Body></soap:Envelope>";
 
 TEST(SSOVoviVev, LectureDeLaReponse) {
@@ -62,11 +64,13 @@ TEST(SSOVoviVev, LectureDeLaReponse) {
   };
   const TCas LCas[] = {
       {"jeton", Reponse(u"200", EnveloppeJeton("urn:essai:csa", "t0k+n/=")), true, u"t0k+n/="},
-      {"jeton prefixe", Reponse(u"200", "<e xmlns:csa=\"urn:essai:csa\"><csa:SLT>abc</csa:SLT></e>"), true, u"abc"},
+      {"jeton prefixe",
+       Reponse(u"200", "<e xmlns:csa=\"urn:essai:csa\"><csa:SLT>abc</csa:SLT></e>"), true, u"abc"},
       {"autre espace", Reponse(u"200", EnveloppeJeton("urn:autre", "x")), false,
        DepuisUtf8(EnveloppeJeton("urn:autre", "x"))},
       {"faute SOAP", Reponse(u"200", KFaute), false, u"Compte inconnu"},
-      {"statut 500", Reponse(u"500", "\r\n  Erreur interne du service \n"), false, u"Erreur interne du service"},
+      {"statut 500", Reponse(u"500", "\r\n  Erreur interne du service \n"), false,
+       u"Erreur interne du service"},
       {"pas du XML", Reponse(u"200", "<<pas du xml"), false, u"<<pas du xml"},
       {"vide", Reponse(u"200", ""), false, u""},
   };
@@ -83,11 +87,14 @@ TEST(SSOVoviVev, UrlDeConnexionParType) {
   c.RetourOutlook = u"https://messagerie.essai/edu";
   c.RetourSkyDrive = u"http://fichiers.essai/home.aspx?provision=1";
   c.RetourOfficeLive = u"http://bureau.essai";
-  const UString LDebut = u"https://connexion.essai/ppsecure/post.srf?wa=wsignin1.0&rpsnv=11&rver=5.5.4177.0&wp=";
-  EXPECT_EQ(ConstruireUrlConnexionVoviVev(c, UL_Outlook, u"12 34", u"a&b=c+d"),
-            LDebut + u"MBI_SSL&wreply=https%3A%2F%2Fmessagerie.essai%2Fedu&id=12%2034&slt=a%26b%3Dc%2Bd");
-  EXPECT_EQ(ConstruireUrlConnexionVoviVev(c, UL_SkyDrive, u"1", u"t"),
-            LDebut + u"MBI&wreply=http%3A%2F%2Ffichiers.essai%2Fhome.aspx%3Fprovision%3D1&id=1&slt=t");
+  const UString LDebut =
+      u"https://connexion.essai/ppsecure/post.srf?wa=wsignin1.0&rpsnv=11&rver=5.5.4177.0&wp=";
+  EXPECT_EQ(
+      ConstruireUrlConnexionVoviVev(c, UL_Outlook, u"12 34", u"a&b=c+d"),
+      LDebut + u"MBI_SSL&wreply=https%3A%2F%2Fmessagerie.essai%2Fedu&id=12%2034&slt=a%26b%3Dc%2Bd");
+  EXPECT_EQ(
+      ConstruireUrlConnexionVoviVev(c, UL_SkyDrive, u"1", u"t"),
+      LDebut + u"MBI&wreply=http%3A%2F%2Ffichiers.essai%2Fhome.aspx%3Fprovision%3D1&id=1&slt=t");
   EXPECT_EQ(ConstruireUrlConnexionVoviVev(c, UL_OfficeLive, u"1", u"t"),
             LDebut + u"MBI&wreply=http%3A%2F%2Fbureau.essai&id=1&slt=t");
   try {
@@ -139,8 +146,9 @@ class GestionSSOVoviVev : public essai::DossierEssai {
   }
   void Fabriquer(const std::string& ANom, const std::string& ASujet) {
     const std::string f = Magasin + "/" + ANom;
-    ASSERT_TRUE(OpenSslSSO({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                            "-keyout", f, "-out", f + ".crt", "-subj", ASujet, "-days", "30"}));
+    ASSERT_TRUE(
+        OpenSslSSO({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-keyout", f, "-out", f + ".crt", "-subj", ASujet, "-days", "30"}));
     std::ifstream c(f + ".crt");
     std::ofstream(f, std::ios::app) << c.rdbuf();
     std::filesystem::remove(f + ".crt");
@@ -171,7 +179,8 @@ class GestionSSOVoviVev : public essai::DossierEssai {
           Condition.notify_all();
         });
   }
-  void Demander(TGestionSSOVoviVevServeur& g, TypeUrlLive ATypeUrl, const UString& AAdresse, int32_t AConnexion = 7) {
+  void Demander(TGestionSSOVoviVevServeur& g, TypeUrlLive ATypeUrl, const UString& AAdresse,
+                int32_t AConnexion = 7) {
     auto* d = new TDataDemandeUrlConnexionClientLourd;
     d->FIdentConnexion = AConnexion;
     d->FWindowsLiveID = AAdresse;
@@ -180,7 +189,8 @@ class GestionSSOVoviVev : public essai::DossierEssai {
   // Waits (at most 30 s) for n answers posted to the main thread.
   void Attendre(size_t n) {
     std::unique_lock v(Verrou);
-    ASSERT_TRUE(Condition.wait_for(v, std::chrono::seconds(30), [&] { return Postes.size() >= n; }));
+    ASSERT_TRUE(
+        Condition.wait_for(v, std::chrono::seconds(30), [&] { return Postes.size() >= n; }));
   }
   // Then runs them here.
   void Traiter(size_t n) {
@@ -208,12 +218,14 @@ TEST_F(GestionSSOVoviVev, CertificatParEmpreinteOuParDomaine) {
   // Any case, spaces and colons ignored.
   UString LEspacee;
   for (size_t i = 0; i < LEmpreinteB.size(); ++i)
-    LEspacee += (i && i % 2 == 0 ? u" " : u"") + UString(1, static_cast<char16_t>(std::tolower(LEmpreinteB[i])));
+    LEspacee += (i && i % 2 == 0 ? u" " : u"") +
+                UString(1, static_cast<char16_t>(std::tolower(LEmpreinteB[i])));
   EXPECT_EQ(FichierCertificatVoviVev(Magasin, LEspacee, u""), Magasin + "/b.pem");
   EXPECT_EQ(FichierCertificatVoviVev(Magasin, u"", u"COLLEGE.fr"), Magasin + "/a.pem");
-  for (auto [e, d] : {std::pair<UString, UString>{u"00112233445566778899AABBCCDDEEFF00112233", u"college.fr"},
-                      {u"", u"autre.fr"},
-                      {u"", u""}}) {
+  for (auto [e, d] :
+       {std::pair<UString, UString>{u"00112233445566778899AABBCCDDEEFF00112233", u"college.fr"},
+        {u"", u"autre.fr"},
+        {u"", u""}}) {
     try {
       FichierCertificatVoviVev(Magasin, e, d);
       ADD_FAILURE() << VersUtf8(d);
@@ -229,11 +241,12 @@ TEST_F(GestionSSOVoviVev, CertificatParEmpreinteOuParDomaine) {
 TEST_F(GestionSSOVoviVev, JetonObtenuAupresDUnPointDAccesLocal) {
   std::vector<std::string> LReponses = {
       "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-          std::to_string(EnveloppeJeton("urn:vovivev:identification", "J3T0N").size()) + "\r\n\r\n" +
-          EnveloppeJeton("urn:vovivev:identification", "J3T0N"),
+          std::to_string(EnveloppeJeton("urn:vovivev:identification", "J3T0N").size()) +
+          "\r\n\r\n" + EnveloppeJeton("urn:vovivev:identification", "J3T0N"),
       "HTTP/1.1 500 Erreur\r\nContent-Length: 16\r\n\r\n  Panne interne\r\n"};
   size_t LIndice = 0;
-  essai::TServeurHttpEssai LServeur([&](const essai::TRequeteHttpRecue&) { return LReponses[LIndice++]; });
+  essai::TServeurHttpEssai LServeur(
+      [&](const essai::TRequeteHttpRecue&) { return LReponses[LIndice++]; });
   Configuration.HoteIdentification = u"127.0.0.1";
   Configuration.PortIdentification = LServeur.Port();
   Configuration.HttpsIdentification = false;
@@ -267,9 +280,10 @@ TEST_F(GestionSSOVoviVev, JetonObtenuAupresDUnPointDAccesLocal) {
 // refused before anything is sent: the security error comes back.
 TEST_F(GestionSSOVoviVev, AutoriteInconnueRefusee) {
   const std::string c = Chemin("serveur.pem"), k = Chemin("serveur.key");
-  ASSERT_TRUE(OpenSslSSO({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                          "-keyout", k, "-out", c, "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-                          "-days", "30"}));
+  ASSERT_TRUE(
+      OpenSslSSO({"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                  "-nodes", "-keyout", k, "-out", c, "-subj", "/CN=127.0.0.1", "-addext",
+                  "subjectAltName=IP:127.0.0.1", "-days", "30"}));
   // A free port, then openssl's TLS server on it.
   const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in a{};
@@ -280,8 +294,9 @@ TEST_F(GestionSSOVoviVev, AutoriteInconnueRefusee) {
   ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n), 0);
   const uint16_t LPort = ntohs(a.sin_port);
   ::close(s);
-  std::vector<std::string> v = {"openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(LPort),
-                                "-cert", c, "-key", k};
+  std::vector<std::string> v = {
+      "openssl", "s_server", "-quiet", "-www", "-accept", "127.0.0.1:" + std::to_string(LPort),
+      "-cert",   c,          "-key",   k};
   std::vector<char*> p;
   for (auto& x : v) p.push_back(x.data());
   p.push_back(nullptr);
@@ -326,16 +341,16 @@ TEST_F(GestionSSOVoviVev, AutoriteInconnueRefusee) {
 TEST_F(GestionSSOVoviVev, EchecsRenvoyesAuDemandeur) {
   std::vector<std::string> LCertificats;
   std::mutex v;
-  IPtr<TGestionSSOVoviVevServeur> g =
-      Creer([&](const TypeConfigurationVoviVev&, const UString&, const UString&, const std::string& ACorps,
-                const std::string& ACertificat) {
-        std::lock_guard l(v);
-        LCertificats.push_back(ACertificat);
-        // No account: the sign-in name is empty and the service answers its fault.
-        return ACorps.find("<Value></Value>") != std::string::npos ? Reponse(u"200", KFaute)
-                                                                   : Reponse(u"200", EnveloppeJeton(
-                                                                                         VersUtf8(Configuration.EspaceNomsService), "t"));
-      });
+  IPtr<TGestionSSOVoviVevServeur> g = Creer([&](const TypeConfigurationVoviVev&, const UString&,
+                                                const UString&, const std::string& ACorps,
+                                                const std::string& ACertificat) {
+    std::lock_guard l(v);
+    LCertificats.push_back(ACertificat);
+    // No account: the sign-in name is empty and the service answers its fault.
+    return ACorps.find("<Value></Value>") != std::string::npos
+               ? Reponse(u"200", KFaute)
+               : Reponse(u"200", EnveloppeJeton(VersUtf8(Configuration.EspaceNomsService), "t"));
+  });
   Infos->SetInfos({true, u"1", Empreinte("b.pem"), u""});
   Demander(*g, UL_SkyDrive, u"");
   Traiter(1);

@@ -18,7 +18,8 @@ namespace tessaron {
 namespace {
 
 // Records the transfers asked.
-class TFournisseursNotes : public TObjetInterfacable, public virtual IListeFournisseurLogStatistiques {
+class TFournisseursNotes : public TObjetInterfacable,
+                           public virtual IListeFournisseurLogStatistiques {
  public:
   TS_CLASSE(TFournisseursNotes, TObjetInterfacable)
   TS_INTERFACES(IListeFournisseurLogStatistiques)
@@ -27,14 +28,17 @@ class TFournisseursNotes : public TObjetInterfacable, public virtual IListeFourn
   void EnleverFournisseur(const IPtr<IFournisseurLogStatistiques>&) override {}
   int32_t GetNombreFournisseurs() override { return 0; }
   IPtr<IFournisseurLogStatistiques> GetFournisseur(int32_t) override { return nullptr; }
-  void TransfererLogHier(const UString& ARepertoireCible) override { Transferts.push_back(ARepertoireCible); }
+  void TransfererLogHier(const UString& ARepertoireCible) override {
+    Transferts.push_back(ARepertoireCible);
+  }
   std::vector<UString> Transferts;
 };
 
 class StatistiquesHebergement : public essai::DossierEssai {
  protected:
   IPtr<TGestionStatistiquesHebergement> Ouvrir(const std::string& AEnfants) {
-    Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
+    Ecrire("Tessaron.xcfg",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
     return Nouveau<TGestionStatistiquesHebergement>(
         Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")), Fournisseurs,
         [this](const UString& d) { Envois.push_back(d); });
@@ -80,7 +84,8 @@ TEST_F(StatistiquesHebergement, InactifOuSansDestinationRienNeSExecute) {
   Horloge.Avancer(2 * 86'400'000LL, 600'000);
   EXPECT_TRUE(Fournisseurs->Transferts.empty());
   g->DefinirParametres(true, u"", true, 90 / 1440.0);
-  EXPECT_DOUBLE_EQ(double(g->Tache().GetDebut()), std::floor(double(Horloge.Maintenant())) + 1 + 90 / 1440.0);
+  EXPECT_DOUBLE_EQ(double(g->Tache().GetDebut()),
+                   std::floor(double(Horloge.Maintenant())) + 1 + 90 / 1440.0);
   Horloge.Avancer(86'400'000LL, 600'000);
   EXPECT_TRUE(Fournisseurs->Transferts.empty());
   EXPECT_TRUE(Envois.empty());
@@ -92,14 +97,18 @@ TEST_F(StatistiquesHebergement, InactifOuSansDestinationRienNeSExecute) {
 TEST_F(StatistiquesHebergement, TraceDeLExport) {
   TTraceSimple LTrace(KTraceStatsHebergement, CheminU("stats.trace"), false, 1, false);
   LTrace.Activer(1);
-  Ouvrir("<GESTIONSTATISTIQUESHEBERGEMENT VERSION=\"1\"><ACTIF>true</ACTIF><HEURE>605</HEURE>"
-         "<DESTINATION>/srv/s</DESTINATION></GESTIONSTATISTIQUESHEBERGEMENT>");
-  Ouvrir("<GESTIONSTATISTIQUESHEBERGEMENT VERSION=\"1\"><ACTIF>false</ACTIF></GESTIONSTATISTIQUESHEBERGEMENT>");
+  Ouvrir(
+      "<GESTIONSTATISTIQUESHEBERGEMENT VERSION=\"1\"><ACTIF>true</ACTIF><HEURE>605</HEURE>"
+      "<DESTINATION>/srv/s</DESTINATION></GESTIONSTATISTIQUESHEBERGEMENT>");
+  Ouvrir(
+      "<GESTIONSTATISTIQUESHEBERGEMENT "
+      "VERSION=\"1\"><ACTIF>false</ACTIF></GESTIONSTATISTIQUESHEBERGEMENT>");
   IPtr<TGestionStatistiquesHebergement> g = Ouvrir("");
   g->DefinirParametres(true, u"/srv/t", true, 0.0);
   Horloge.Avancer(60'000, 60'000);
   const std::string t = Lire("stats.trace");
-  const size_t a = t.find("Export activé à 10:05"), b = t.find("Export stats hébergement désactivé"),
+  const size_t a = t.find("Export activé à 10:05"),
+               b = t.find("Export stats hébergement désactivé"),
                c = t.find("Exécution de la tâche vers /srv/t");
   ASSERT_NE(a, std::string::npos) << t;
   ASSERT_NE(b, std::string::npos) << t;

@@ -19,10 +19,12 @@ class InfosHebergement : public essai::DossierEssai {
  protected:
   IPtr<TInfosHebergementServeur> Ouvrir(const std::string& AEnfants = {}) {
     if (!AEnfants.empty() || !Existe())
-      Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
+      Ecrire("Tessaron.xcfg",
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
     return Nouveau<TInfosHebergementServeur>(
         Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
-        [this](const TypeInfosHebergement& i) { Envois.push_back(i); }, [this] { return TDateTime(Maintenant); });
+        [this](const TypeInfosHebergement& i) { Envois.push_back(i); },
+        [this] { return TDateTime(Maintenant); });
   }
   bool Existe() const { return !Lire("Tessaron.xcfg").empty(); }
   static TypeMessageHebergement Message(const UString& AIdentifiant, double AFin) {
@@ -116,9 +118,12 @@ TEST_F(InfosHebergement, DatesNullesEtTextesIllisibles) {
   EXPECT_EQ(Lire("Tessaron.xcfg").find("DATEECHEANCE"), std::string::npos);
   EXPECT_EQ(double(Ouvrir()->GetInfos().DateEcheanceCertificat), 0);
   h = Ouvrir(
-      "<HEBERGEMENT VERSION=\"1\"><DATEECHEANCEHEBERGEMENT>2026-13-01T00:00:00</DATEECHEANCEHEBERGEMENT>"
-      "<DATEECHEANCECERTIFICAT>2026-04-01T12:30:00+02:00</DATEECHEANCECERTIFICAT><MESSAGES><MESSAGE>"
-      "<IDENTIFIANT>m</IDENTIFIANT><DATEFINVALIDITE>2026-03-20</DATEFINVALIDITE><USERSDEJALUS>XYZ</USERSDEJALUS>"
+      "<HEBERGEMENT "
+      "VERSION=\"1\"><DATEECHEANCEHEBERGEMENT>2026-13-01T00:00:00</DATEECHEANCEHEBERGEMENT>"
+      "<DATEECHEANCECERTIFICAT>2026-04-01T12:30:00+02:00</"
+      "DATEECHEANCECERTIFICAT><MESSAGES><MESSAGE>"
+      "<IDENTIFIANT>m</IDENTIFIANT><DATEFINVALIDITE>2026-03-20</DATEFINVALIDITE><USERSDEJALUS>XYZ</"
+      "USERSDEJALUS>"
       "</MESSAGE></MESSAGES></HEBERGEMENT>");
   const TypeInfosHebergement r = h->GetInfos();
   EXPECT_EQ(double(r.DateEcheanceHebergement), 0);

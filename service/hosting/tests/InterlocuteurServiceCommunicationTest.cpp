@@ -96,7 +96,8 @@ class TServiceEssaiCanal : public TServiceInvocable,
     for (const char16_t* m : {u"Echo", u"Rappeler", u"Patienter"})
       LInfo->GetInfoMethodeDeNom(m)->FAutorisationsSpeciales |= KAutorisationCleFixe;
     RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(LInfo, false, KTousTypesDeClient));
-    RecenserProxy(Nouveau<TProxyGeneriqueServiceInvocable>(InfoNotifications(), true, KTousTypesDeClient));
+    RecenserProxy(
+        Nouveau<TProxyGeneriqueServiceInvocable>(InfoNotifications(), true, KTousTypesDeClient));
   }
 
  public:
@@ -113,7 +114,8 @@ class TServiceEssaiCanal : public TServiceInvocable,
 };
 
 // Records the events of a local interlocutor.
-class TAbonneCanal : public TObjetInterfacable, public virtual IAbonneInterlocuteurServiceCommunication {
+class TAbonneCanal : public TObjetInterfacable,
+                     public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TAbonneCanal, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
@@ -150,15 +152,19 @@ struct TCote {
   IPtr<TInterlocuteurDistantServiceCommunication> Distant() const {
     auto d = Local->GetInterlocuteursDistants();
     return IPtr<TInterlocuteurDistantServiceCommunication>(
-        d.size() == 1 ? dynamic_cast<TInterlocuteurDistantServiceCommunication*>(d[0].get()) : nullptr);
+        d.size() == 1 ? dynamic_cast<TInterlocuteurDistantServiceCommunication*>(d[0].get())
+                      : nullptr);
   }
-  IPtr<IServiceEssaiCanal> Pair() const { return Distant()->GetListeProxies()->GetService<IServiceEssaiCanal>(); }
+  IPtr<IServiceEssaiCanal> Pair() const {
+    return Distant()->GetListeProxies()->GetService<IServiceEssaiCanal>();
+  }
 };
 
 TCote CreerCote(uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> APointDAttache) {
   TCote c;
-  c.Local = Nouveau<TInterlocuteurLocalServiceCommunication>(ATypeDeClient, std::move(APointDAttache), KTypeAnnonce,
-                                                              KIdentifiantInterlocuteursServiceCommunication);
+  c.Local = Nouveau<TInterlocuteurLocalServiceCommunication>(
+      ATypeDeClient, std::move(APointDAttache), KTypeAnnonce,
+      KIdentifiantInterlocuteursServiceCommunication);
   c.Abonne = Nouveau<TAbonneCanal>();
   c.Local->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(c.Abonne));
   c.Service = Nouveau<TServiceEssaiCanal>(c.Local.get());
@@ -166,8 +172,9 @@ TCote CreerCote(uint32_t ATypeDeClient, IPtr<IPointDAttacheCanauxCommunication> 
 }
 
 IPtr<IPointDAttacheCanauxCommunication> PointServeur() {
-  return Nouveau<TPointDAttacheServeurTubesNommes>(KNomTube, u"D:(D;;GA;;;NU)(A;;GA;;;WD)", 50, 0x10000, 0x10000,
-                                                   PIPE_UNLIMITED_INSTANCES, PIPE_TYPE_MESSAGE, 0x40080003);
+  return Nouveau<TPointDAttacheServeurTubesNommes>(KNomTube, u"D:(D;;GA;;;NU)(A;;GA;;;WD)", 50,
+                                                   0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES,
+                                                   PIPE_TYPE_MESSAGE, 0x40080003);
 }
 IPtr<IPointDAttacheCanauxCommunication> PointClient() {
   return Nouveau<TPointDAttacheClientTubeNomme>(KNomTube, PIPE_READMODE_MESSAGE, 0xC0000000u);
@@ -215,7 +222,8 @@ class CanalServiceCommunication : public essai::DossierEssai {
   void Relier(TCote& AServeur, TCote& AClient) {
     AServeur = Serveur();
     AClient = Client();
-    ASSERT_TRUE(Pomper([&] { return AServeur.Abonne->Connexions == 1 && AClient.Abonne->Connexions == 1; }));
+    ASSERT_TRUE(Pomper(
+        [&] { return AServeur.Abonne->Connexions == 1 && AClient.Abonne->Connexions == 1; }));
   }
 
   // Runs the main loop until APredicat holds; false when the loop ran dry
@@ -300,8 +308,10 @@ class CanalServiceCommunication : public essai::DossierEssai {
     // side still waits for the proxies it asked for.
     ATravail(LCote);
     LCote.Local->SetServiceActif(true);
-    while (LCote.Abonne->Connexions == 0 && LCote.Local->GetServiceActif()) LBoucle.TraiterUnMessage();
-    while (LCote.Abonne->Deconnexions == 0 && LCote.Local->GetServiceActif()) LBoucle.TraiterUnMessage();
+    while (LCote.Abonne->Connexions == 0 && LCote.Local->GetServiceActif())
+      LBoucle.TraiterUnMessage();
+    while (LCote.Abonne->Deconnexions == 0 && LCote.Local->GetServiceActif())
+      LBoucle.TraiterUnMessage();
     ::_exit(0);
   }
 
@@ -330,7 +340,8 @@ std::string Erreur(F&& AAppel) {
   return "";
 }
 
-TEST_F(CanalServiceCommunication, BothSidesExchangeProxiesAtOnceWithEqualCallNumbersAndCallEachOther) {
+TEST_F(CanalServiceCommunication,
+       BothSidesExchangeProxiesAtOnceWithEqualCallNumbersAndCallEachOther) {
   TCote s = Serveur();
   // Both sides start their numbering at the same point: the two opening
   // requests carry the same call number.
@@ -374,7 +385,8 @@ TEST_F(CanalServiceCommunication, TheSessionKeyServesOnlyChannelsThatLoggedIn) {
   ASSERT_TRUE(Pomper([&] { return d.Abonne->Connexions == 1; }));
   d.Local->SetCle(LCle);
   const int LAvant = s.Service->Appels;
-  EXPECT_EQ("Le canal de communication a été fermé.", Erreur([&] { d.Pair()->Ajouter(1, u"abc"); }));
+  EXPECT_EQ("Le canal de communication a été fermé.",
+            Erreur([&] { d.Pair()->Ajouter(1, u"abc"); }));
   EXPECT_EQ(LAvant, s.Service->Appels);
   EXPECT_TRUE(Pomper([&] { return s.Abonne->AErreur("Clé de chiffrement non définie."); }));
   // The logged-in channel goes on; forgetting the key stops it.
@@ -396,8 +408,7 @@ TEST_F(CanalServiceCommunication, ARequestRunsAsTheSupervisorOnlyOnceItsChannelL
   EXPECT_EQ(1001, c.Pair()->Echo(1));
   s.Distant()->SetAuthentifie(true);
   EXPECT_EQ(1002, c.Pair()->Echo(2));
-  EXPECT_EQ(s.Service->Statuts,
-            (std::vector<uint8_t>{KStatutNonAutorise, KStatutAutoriseModif}));
+  EXPECT_EQ(s.Service->Statuts, (std::vector<uint8_t>{KStatutNonAutorise, KStatutAutoriseModif}));
   TypeContexteUtilisateurConnecte LApres;
   LGestion->GetTout(LApres);
   EXPECT_EQ(LApres, LServeur);
@@ -410,7 +421,8 @@ class TAutorisationEssai : public TObjetInterfacable, public virtual IAutorisati
   TS_CLASSE(TAutorisationEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
   TAutorisationEssai() : TObjetInterfacable(true) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString&) override {
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString&) override {
     ++Demandes;
     return true;
   }
@@ -434,13 +446,14 @@ TEST_F(CanalServiceCommunication, TheAuthorisationHookOfAChannelChecksOnlyItsOwn
 }
 
 // An interlocutor that records the interruptions asked of it.
-class TInterlocuteurInterrompu : public TInterlocuteur, public virtual IInterlocuteurDistantServiceCommunication {
+class TInterlocuteurInterrompu : public TInterlocuteur,
+                                 public virtual IInterlocuteurDistantServiceCommunication {
  public:
   TS_CLASSE(TInterlocuteurInterrompu, TInterlocuteur)
   TS_INTERFACES(IInterlocuteurDistantServiceCommunication)
   TInterlocuteurInterrompu() : TInterlocuteur(0) {}
-  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&, TypeOctets&&,
-                         int32_t) override {}
+  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&,
+                         TypeOctets&&, int32_t) override {}
   void InterrompreAppelSynchrone(int32_t ANumeroAppel, const UString& AMessage) override {
     Interruptions.push_back(std::to_string(ANumeroAppel) + " " + VersUtf8(AMessage));
   }
@@ -464,11 +477,12 @@ TEST_F(CanalServiceCommunication, TheWatchdogCountsTicksModuloTwoToThe32AndInter
     std::chrono::milliseconds Avance;
     std::vector<std::string> Attendu;
   } LEtapes[] = {
-      {15000ms, {}},                                                      // call 5 at exactly the maximum
-      {1ms, {"5 La durée d'exécution maximale est dépassée."}},           // one past it
-      {10000ms, {"5 La durée d'exécution maximale est dépassée."}},       // once only
-      {5001ms, {"5 La durée d'exécution maximale est dépassée.",          // then call 7
-                "7 La durée d'exécution maximale est dépassée."}},
+      {15000ms, {}},                                             // call 5 at exactly the maximum
+      {1ms, {"5 La durée d'exécution maximale est dépassée."}},  // one past it
+      {10000ms, {"5 La durée d'exécution maximale est dépassée."}},  // once only
+      {5001ms,
+       {"5 La durée d'exécution maximale est dépassée.",  // then call 7
+        "7 La durée d'exécution maximale est dépassée."}},
   };
   for (const TEtape& e : LEtapes) {
     FHorloge.Avancer(e.Avance);
@@ -486,11 +500,12 @@ TEST_F(CanalServiceCommunication, TheWatchdogCountsTicksModuloTwoToThe32AndInter
 }
 
 // Runs openssl enc on AEntree with the key's bytes and a zero vector.
-std::vector<uint8_t> OpensslEnc(const std::string& ADossier, const std::vector<uint8_t>& AEntree, const TGUID& ACle,
-                                bool ADechiffrer) {
+std::vector<uint8_t> OpensslEnc(const std::string& ADossier, const std::vector<uint8_t>& AEntree,
+                                const TGUID& ACle, bool ADechiffrer) {
   const std::string e = ADossier + "/entree", s = ADossier + "/sortie";
-  std::ofstream(e, std::ios::binary).write(reinterpret_cast<const char*>(AEntree.data()),
-                                           static_cast<std::streamsize>(AEntree.size()));
+  std::ofstream(e, std::ios::binary)
+      .write(reinterpret_cast<const char*>(AEntree.data()),
+             static_cast<std::streamsize>(AEntree.size()));
   std::string LCle;
   for (uint8_t o : ACle.Octets()) {
     char h[3];
@@ -499,8 +514,9 @@ std::vector<uint8_t> OpensslEnc(const std::string& ADossier, const std::vector<u
   }
   const pid_t p = ::fork();
   if (p == 0) {
-    ::execlp("openssl", "openssl", "enc", ADechiffrer ? "-d" : "-e", "-aes-128-cbc", "-K", LCle.c_str(), "-iv",
-             "00000000000000000000000000000000", "-in", e.c_str(), "-out", s.c_str(), static_cast<char*>(nullptr));
+    ::execlp("openssl", "openssl", "enc", ADechiffrer ? "-d" : "-e", "-aes-128-cbc", "-K",
+             LCle.c_str(), "-iv", "00000000000000000000000000000000", "-in", e.c_str(), "-out",
+             s.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int LEtat = 0;
@@ -551,9 +567,11 @@ TEST_F(CanalServiceCommunication, MalformedMessagesCloseTheChannelAndRunNothing)
   TChiffreurAES128 LFixe(CleFixeCanal(), CRYPT_MODE_CBC);
   TCote s = Serveur();
   // A request of the test service, well formed, encrypted as asked.
-  const TypeOctets LRequete = EncoderRequete(KIdentifiantListeProxiesPropre, IServiceEssaiCanal::IID, 4, {}, {});
+  const TypeOctets LRequete =
+      EncoderRequete(KIdentifiantListeProxiesPropre, IServiceEssaiCanal::IID, 4, {}, {});
   const TypeOctets LChiffree = LFixe.Chiffrer(LRequete);
-  const auto Message = [&](int32_t AGenre, int32_t F, int32_t N, uint8_t R, const TypeOctets& ACorps) {
+  const auto Message = [&](int32_t AGenre, int32_t F, int32_t N, uint8_t R,
+                           const TypeOctets& ACorps) {
     TypeOctets m = EncoderMessageCanal(F, 9, false, TGUID(), ACorps);
     std::memcpy(m.data(), &AGenre, 4);
     std::memcpy(m.data() + 12, &N, 4);
@@ -572,11 +590,14 @@ TEST_F(CanalServiceCommunication, MalformedMessagesCloseTheChannelAndRunNothing)
     const char* Erreur;  // empty: the cipher's own message
   } LCas[] = {
       {"genre 4", Message(4, K, n, 0, LChiffree), "Les données reçues ont un format incorrect"},
-      {"N plus grand que la trame", Message(3, K, n + 1, 0, LChiffree), "Les données reçues ont un format incorrect"},
+      {"N plus grand que la trame", Message(3, K, n + 1, 0, LChiffree),
+       "Les données reçues ont un format incorrect"},
       {"N negatif", Message(3, K, -1, 0, LChiffree), "Les données reçues ont un format incorrect"},
-      {"N plus petit", Message(3, K, n - 16, 0, LChiffree), "Les données reçues ont un format incorrect"},
+      {"N plus petit", Message(3, K, n - 16, 0, LChiffree),
+       "Les données reçues ont un format incorrect"},
       {"drapeau 2", Message(3, K, n, 2, LChiffree), "Les données reçues ont un format incorrect"},
-      {"entete tronquee", Tronque(Message(3, K, 0, 0, {}), 20), "Les données reçues ont un format incorrect"},
+      {"entete tronquee", Tronque(Message(3, K, 0, 0, {}), 20),
+       "Les données reçues ont un format incorrect"},
       {"corps non multiple de 16", Message(3, K, 5, 0, TypeOctets(5, 7)), ""},
       {"rembourrage faux", Message(3, K, 16, 0, TypeOctets(16, 0x55)), ""},
       {"requete trop courte", Message(3, K, 16, 0, LFixe.Chiffrer(TypeOctets(10, 1))),
@@ -591,7 +612,9 @@ TEST_F(CanalServiceCommunication, MalformedMessagesCloseTheChannelAndRunNothing)
     ASSERT_TRUE(Pomper([&] { return b.Fini.load(); }));
     EXPECT_FALSE(b.Premier.empty());  // the server's opening request
     EXPECT_TRUE(b.FinDeFlux);
-    ASSERT_TRUE(Pomper([&] { return s.Local->GetInterlocuteursDistants().empty() && !s.Abonne->Erreurs.empty(); }));
+    ASSERT_TRUE(Pomper([&] {
+      return s.Local->GetInterlocuteursDistants().empty() && !s.Abonne->Erreurs.empty();
+    }));
     if (*c.Erreur) {
       EXPECT_TRUE(s.Abonne->AErreur(c.Erreur)) << s.Abonne->Erreurs[0];
     }
@@ -602,14 +625,15 @@ TEST_F(CanalServiceCommunication, MalformedMessagesCloseTheChannelAndRunNothing)
 TEST_F(CanalServiceCommunication, ANegotiatedCloseEndsTheChannelOnBothSides) {
   TCote s, c;
   Relier(s, c);
-  auto LFermer = Supports<INotificationEssaiCanal>(c.Distant()->GetListeProxies()->ServiceOuProxy(
-      INotificationEssaiCanal::IID));
+  auto LFermer = Supports<INotificationEssaiCanal>(
+      c.Distant()->GetListeProxies()->ServiceOuProxy(INotificationEssaiCanal::IID));
   ASSERT_TRUE(LFermer);
   LFermer->Fermer();
   // Each side closes on its own (the sender once the request is written, the
   // receiver once it is served), whichever sees the end of the stream first.
   ASSERT_TRUE(Pomper([&] {
-    return s.Local->GetInterlocuteursDistants().empty() && c.Local->GetInterlocuteursDistants().empty();
+    return s.Local->GetInterlocuteursDistants().empty() &&
+           c.Local->GetInterlocuteursDistants().empty();
   }));
   EXPECT_EQ(1, s.Service->Appels);  // served before the close
   EXPECT_EQ(1, s.Abonne->Deconnexions);
@@ -647,7 +671,9 @@ TEST_F(CanalServiceCommunication, TheWatchdogInterruptsACallPastTheMaximumOnce) 
   TCote s, c;
   Relier(s, c);
   auto LGarde = Nouveau<TTimeoutInterlocuteurServiceCommunication>(30000);
-  c.Abonne->SurDebut = [&](const IPtr<IInterlocuteur>& i, int32_t n) { LGarde->DebutAttenteAppelSynchrone(i, n); };
+  c.Abonne->SurDebut = [&](const IPtr<IInterlocuteur>& i, int32_t n) {
+    LGarde->DebutAttenteAppelSynchrone(i, n);
+  };
   struct TRelaisFin : public TAbonneCanal {
     IGestionAttenteMaxInterlocuteurServiceCommunication* Garde = nullptr;
     void SurFinAttenteAppelSynchrone(const IPtr<IInterlocuteur>& i, int32_t n) override {
@@ -676,12 +702,13 @@ TEST_F(CanalServiceCommunication, AnAsynchronousCallOfTheLocalInterlocutorReache
   std::vector<TCote> LClients;
   for (int k = 0; k < 3; ++k) {
     LClients.push_back(Client());
-    ASSERT_TRUE(Pomper([&] { return s.Abonne->Connexions == k + 1 && LClients.back().Abonne->Connexions == 1; }));
+    ASSERT_TRUE(Pomper(
+        [&] { return s.Abonne->Connexions == k + 1 && LClients.back().Abonne->Connexions == 1; }));
   }
-  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(TServiceEssaiCanal::InfoNotifications(), true,
-                                                         KTousTypesDeClient);
-  LProxy->SetInvocateurService(
-      Nouveau<TNetInvocateurService>(IPtr<IInterlocuteur>(s.Local), KTypeAnnonce, KIdentifiantListeProxiesPropre));
+  auto LProxy = Nouveau<TProxyGeneriqueServiceInvocable>(TServiceEssaiCanal::InfoNotifications(),
+                                                         true, KTousTypesDeClient);
+  LProxy->SetInvocateurService(Nouveau<TNetInvocateurService>(
+      IPtr<IInterlocuteur>(s.Local), KTypeAnnonce, KIdentifiantListeProxiesPropre));
   Supports<INotificationEssaiCanal>(IPtr<IProxyServiceInvocable>(LProxy))->Noter(7, u"sept élèves");
   ASSERT_TRUE(Pomper([&] {
     for (auto& c : LClients)
@@ -691,8 +718,8 @@ TEST_F(CanalServiceCommunication, AnAsynchronousCallOfTheLocalInterlocutorReache
   for (auto& c : LClients) EXPECT_EQ(std::vector<std::string>{"7 sept élèves"}, c.Service->Notes);
   // A synchronous call through the local interlocutor sends nothing.
   TypeOctets LReponse{1};
-  s.Local->InvoquerADistance(KIdentifiantListeProxiesPropre, IServiceEssaiCanal::IID, LReponse, false,
-                             KAutorisationCleFixe, {}, {}, 4);
+  s.Local->InvoquerADistance(KIdentifiantListeProxiesPropre, IServiceEssaiCanal::IID, LReponse,
+                             false, KAutorisationCleFixe, {}, {}, 4);
   EXPECT_TRUE(LReponse.empty());
 }
 

@@ -24,14 +24,16 @@ namespace tessaron {
 namespace {
 
 // Keeps the orders sent through it, their options and bytes.
-class TInterlocuteurOrdresHebergement : public TInterlocuteur, public virtual IComportementAsynchrone {
+class TInterlocuteurOrdresHebergement : public TInterlocuteur,
+                                        public virtual IComportementAsynchrone {
  public:
   TS_CLASSE(TInterlocuteurOrdresHebergement, TInterlocuteur)
   TS_INTERFACES(IComportementAsynchrone)
   TInterlocuteurOrdresHebergement() : TInterlocuteur(0) {}
-  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&, TypeOctets&&,
-                         int32_t) override {}
-  void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AOptions, IPtr<IResultat>& AResultat) override {
+  void InvoquerADistance(const TGUID&, const TGUID&, TypeOctets&, bool, uint32_t, TypeOctets&&,
+                         TypeOctets&&, int32_t) override {}
+  void EnvoyerAsynchrone(TOrdreReseau* AOrdre, int32_t AOptions,
+                         IPtr<IResultat>& AResultat) override {
     AResultat = nullptr;
     Noms.push_back(AOrdre->GetNomOrdre());
     Options.push_back(AOptions);
@@ -44,7 +46,8 @@ class TInterlocuteurOrdresHebergement : public TInterlocuteur, public virtual IC
   std::vector<std::vector<uint8_t>> Octets;
 };
 
-class TFournisseursOrdre : public TObjetInterfacable, public virtual IListeFournisseurLogStatistiques {
+class TFournisseursOrdre : public TObjetInterfacable,
+                           public virtual IListeFournisseurLogStatistiques {
  public:
   TS_CLASSE(TFournisseursOrdre, TObjetInterfacable)
   TS_INTERFACES(IListeFournisseurLogStatistiques)
@@ -75,7 +78,8 @@ class OrdresHebergement : public essai::DossierEssai {
     essai::DossierEssai::SetUp();
     Inscription.Ajouter(IGestionnaireInterlocuteurs::IID, Gestionnaire);
     const uint32_t n[] = {1};
-    Gestionnaire->AjouterInterlocuteur(n, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Clients.get())));
+    Gestionnaire->AjouterInterlocuteur(
+        n, IPtr<IInterlocuteur>(static_cast<IInterlocuteur*>(Clients.get())));
   }
   // The order rebuilt from the bytes it was sent as.
   template <class TOrdre>
@@ -109,14 +113,15 @@ class OrdresHebergement : public essai::DossierEssai {
 TEST_F(OrdresHebergement, UnChangementParvientAuxClientsEtSeRelit) {
   Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT/>");
   auto LServeur = Nouveau<TInfosHebergementServeur>(
-      Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")), EnvoyerChangementsInfosHebergement,
-      [] { return TDateTime(46000.0); });
+      Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
+      EnvoyerChangementsInfosHebergement, [] { return TDateTime(46000.0); });
   LServeur->SetInfos(Infos());
   ASSERT_EQ(Clients->Noms, std::vector<UString>{u"TCommandeChangementsInfosHebergement"});
   EXPECT_EQ(Clients->Options, std::vector<int32_t>{32});
 
   auto LClient = Nouveau<TInfosHebergement>([] { return TDateTime(46000.0); });
-  TInscriptionExtensions LSurLeClient(IInfosHebergement::IID, IPtr<IInterface>(static_cast<IInfosHebergement*>(LClient.get())));
+  TInscriptionExtensions LSurLeClient(
+      IInfosHebergement::IID, IPtr<IInterface>(static_cast<IInfosHebergement*>(LClient.get())));
   IPtr<IResultat> r;
   Relire<TCommandeChangementsInfosHebergement>(Clients->Octets[0])->Executer(r);
   const TypeInfosHebergement i = LClient->GetInfos();
@@ -164,7 +169,8 @@ TEST_F(OrdresHebergement, UnCorpsIncoherentEstRefuse) {
     auto o = Nouveau<TCommandeChangementsInfosHebergement>(true);
     o->FInfos = Infos();
     TMemoryStream f(c.Octets);
-    EXPECT_THROW(o->DeserialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get()), EReadError)
+    EXPECT_THROW(o->DeserialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get()),
+                 EReadError)
         << c.Nom;
     EXPECT_EQ(o->FInfos.MessagesHTML.size(), 2u) << c.Nom;
   }
@@ -178,8 +184,9 @@ TEST_F(OrdresHebergement, TransfertDesLogsDHier) {
   EXPECT_EQ(Clients->Options, std::vector<int32_t>{64});
 
   auto LFournisseurs = Nouveau<TFournisseursOrdre>();
-  TInscriptionExtensions LSurLeClient(IListeFournisseurLogStatistiques::IID,
-                                      IPtr<IInterface>(static_cast<IListeFournisseurLogStatistiques*>(LFournisseurs.get())));
+  TInscriptionExtensions LSurLeClient(
+      IListeFournisseurLogStatistiques::IID,
+      IPtr<IInterface>(static_cast<IListeFournisseurLogStatistiques*>(LFournisseurs.get())));
   IPtr<IResultat> r;
   Relire<TCommandeTransfererLogHier>(Clients->Octets[0])->Executer(r);
   EXPECT_EQ(LFournisseurs->Transferts, std::vector<UString>{u"/srv/stats"});
@@ -192,11 +199,13 @@ TEST_F(OrdresHebergement, TransfertDesLogsDHier) {
 // children empty), written in order and sent once with options 64; the
 // received order sets the client's own settings.
 TEST_F(OrdresHebergement, ReglagesVoviVev) {
-  Ecrire("Tessaron.xcfg",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><VOVIVEV VERSION=\"1\"><ACTIF>TRUE</ACTIF>"
-         "<NOMDOMAINE>college.fr</NOMDOMAINE></VOVIVEV></ROOT>");
-  auto LServeur = Nouveau<TInfosVoviVevServeur>(Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
-                                                EnvoyerChangementsInfosVoviVev);
+  Ecrire(
+      "Tessaron.xcfg",
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><VOVIVEV VERSION=\"1\"><ACTIF>TRUE</ACTIF>"
+      "<NOMDOMAINE>college.fr</NOMDOMAINE></VOVIVEV></ROOT>");
+  auto LServeur = Nouveau<TInfosVoviVevServeur>(
+      Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
+      EnvoyerChangementsInfosVoviVev);
   EXPECT_TRUE(LServeur->GetInfos().Actif);
   EXPECT_EQ(LServeur->GetInfos().NomDomaine, u"college.fr");
   EXPECT_EQ(LServeur->GetInfos().CodeSiteID, u"");
@@ -204,17 +213,19 @@ TEST_F(OrdresHebergement, ReglagesVoviVev) {
 
   TypeInfosVoviVev n{false, u"1234", u"AB CD", u"lycee.fr"};
   LServeur->SetInfos(n);
-  EXPECT_NE(Lire("Tessaron.xcfg").find("<ACTIF>false</ACTIF><NOMDOMAINE>lycee.fr</NOMDOMAINE><CODESITEID>1234"
-                                       "</CODESITEID><EMPREINTECERTIFICAT>AB CD</EMPREINTECERTIFICAT>"),
+  EXPECT_NE(Lire("Tessaron.xcfg")
+                .find("<ACTIF>false</ACTIF><NOMDOMAINE>lycee.fr</NOMDOMAINE><CODESITEID>1234"
+                      "</CODESITEID><EMPREINTECERTIFICAT>AB CD</EMPREINTECERTIFICAT>"),
             std::string::npos);
-  auto LRelu = Nouveau<TInfosVoviVevServeur>(Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
-                                             nullptr);
+  auto LRelu = Nouveau<TInfosVoviVevServeur>(
+      Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")), nullptr);
   EXPECT_EQ(LRelu->GetInfos(), n);
   ASSERT_EQ(Clients->Noms, std::vector<UString>{u"TCommandeChangementsInfosVoviVev"});
   EXPECT_EQ(Clients->Options, std::vector<int32_t>{64});
 
   auto LClient = Nouveau<TInfosVoviVev>();
-  TInscriptionExtensions LSurLeClient(IInfosVoviVev::IID, IPtr<IInterface>(static_cast<IInfosVoviVev*>(LClient.get())));
+  TInscriptionExtensions LSurLeClient(IInfosVoviVev::IID,
+                                      IPtr<IInterface>(static_cast<IInfosVoviVev*>(LClient.get())));
   IPtr<IResultat> r;
   Relire<TCommandeChangementsInfosVoviVev>(Clients->Octets[0])->Executer(r);
   EXPECT_EQ(LClient->GetInfos(), n);
@@ -222,14 +233,16 @@ TEST_F(OrdresHebergement, ReglagesVoviVev) {
 
 // The sign-on answer reaches the client's receiver when it has one.
 TEST_F(OrdresHebergement, ReponseDeConnexionAuRecepteur) {
-  auto o = Nouveau<TCommandeEnvoiUrlConnexionVoviVev>(IPtr<IInterlocuteur>(), u"https://x/?a=1", u"");
+  auto o =
+      Nouveau<TCommandeEnvoiUrlConnexionVoviVev>(IPtr<IInterlocuteur>(), u"https://x/?a=1", u"");
   TMemoryStream f;
   o->SerialiserParametres(Nouveau<TBinaryFormatter>(ENC_UTF8, false, &f).get());
   IPtr<IResultat> r;
   Relire<TCommandeEnvoiUrlConnexionVoviVev>(f.Octets())->Executer(r);
   auto LRecepteur = Nouveau<TRecepteurUrl>();
-  TInscriptionExtensions LSurLeClient(IRecepteurUrlConnexionVoviVev::IID,
-                                      IPtr<IInterface>(static_cast<IRecepteurUrlConnexionVoviVev*>(LRecepteur.get())));
+  TInscriptionExtensions LSurLeClient(
+      IRecepteurUrlConnexionVoviVev::IID,
+      IPtr<IInterface>(static_cast<IRecepteurUrlConnexionVoviVev*>(LRecepteur.get())));
   Relire<TCommandeEnvoiUrlConnexionVoviVev>(f.Octets())->Executer(r);
   ASSERT_EQ(LRecepteur->Recus.size(), 1u);
   EXPECT_EQ(LRecepteur->Recus[0].first, u"https://x/?a=1");

@@ -1,12 +1,11 @@
 // The Live@edu account service: each change sets its own fields and the
 // state the tool's answer calls for, and a missing account changes nothing.
-#include "service/hosting/ServiceVoviVev.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "database/BaseXiUTI.h"
+#include "service/hosting/ServiceVoviVev.h"
 
 namespace tessaron {
 namespace test_service_vovivev {

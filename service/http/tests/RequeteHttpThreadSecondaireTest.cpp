@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <memory>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -61,14 +61,17 @@ struct CasReponse {
 };
 
 TEST(RequeteHttpThreadSecondaire, ReponseOuErreurLivreesSurLeFilPrincipal) {
-  for (const CasReponse& c : {CasReponse{200, "OK", u""}, CasReponse{404, "Not Found", u"Not Found"},
-                              CasReponse{500, "Internal Server Error", u"Internal Server Error"}}) {
+  for (const CasReponse& c :
+       {CasReponse{200, "OK", u""}, CasReponse{404, "Not Found", u"Not Found"},
+        CasReponse{500, "Internal Server Error", u"Internal Server Error"}}) {
     TServeurHttpEssai LServeur([&](const essai::TRequeteHttpRecue&) {
-      return TServeurHttpEssai::Reponse(c.Statut, c.Texte, "corps", {"Content-Type: application/xml"});
+      return TServeurHttpEssai::Reponse(c.Statut, c.Texte, "corps",
+                                        {"Content-Type: application/xml"});
     });
     IPtr<TServiceEssai> s = Nouveau<TServiceEssai>();
-    s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{'<', 'a', '/', '>'},
-                                                     u"Content-Type: application/xml", u"POST"));
+    s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur),
+                                                      std::vector<uint8_t>{'<', 'a', '/', '>'},
+                                                      u"Content-Type: application/xml", u"POST"));
     s->Demarrer();
     EXPECT_TRUE(s->GetServiceActif());
     AttendreLivraison(*s);
@@ -99,8 +102,9 @@ TEST(RequeteHttpThreadSecondaire, ServeurInjoignableLivreUneErreur) {
     LPort = LFerme.Port();
   }
   IPtr<TServiceEssai> s = Nouveau<TServiceEssai>();
-  s->SetThread(std::make_unique<TThreadRequeteHttp>(u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LPort)),
-                                                   std::vector<uint8_t>{}, u"", u"POST"));
+  s->SetThread(
+      std::make_unique<TThreadRequeteHttp>(u"http://127.0.0.1:" + DepuisUtf8(std::to_string(LPort)),
+                                           std::vector<uint8_t>{}, u"", u"POST"));
   s->Demarrer();
   AttendreLivraison(*s);
   EXPECT_EQ(s->Livraisons, 1);
@@ -108,12 +112,14 @@ TEST(RequeteHttpThreadSecondaire, ServeurInjoignableLivreUneErreur) {
 }
 
 TEST(RequeteHttpThreadSecondaire, ArreterLesServicesAttendLaRequeteEtNeLivreRien) {
-  TServeurHttpEssai LServeur([](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
+  TServeurHttpEssai LServeur(
+      [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
   IPtr<TServiceEssai> s = Nouveau<TServiceEssai>();
   TypeTimeOutsRequeteHttp LCourts;
   LCourts.Envoi = 300;
   LCourts.Reception = 300;
-  s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET", LCourts));
+  s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"",
+                                                    u"GET", LCourts));
   s->Demarrer();
   TServicesApplication::Invoquer(dsiIdle);  // still running: nothing delivered
   EXPECT_EQ(s->Livraisons, 0);
@@ -127,14 +133,15 @@ TEST(RequeteHttpThreadSecondaire, ArreterLesServicesAttendLaRequeteEtNeLivreRien
 // With no limit on sending and receiving, the whole request's limit still
 // ends a request that the server never answers.
 TEST(RequeteHttpThreadSecondaire, LeDelaiTotalBorneUneRequeteSansReponse) {
-  TServeurHttpEssai LServeur([](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
+  TServeurHttpEssai LServeur(
+      [](const essai::TRequeteHttpRecue&) { return TServeurHttpEssai::KSansReponse; });
   IPtr<TServiceEssai> s = Nouveau<TServiceEssai>();
   TypeTimeOutsRequeteHttp LSansInactivite;
   LSansInactivite.Envoi = 0;
   LSansInactivite.Reception = 0;
   LSansInactivite.Total = 300;
-  s->SetThread(
-      std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET", LSansInactivite));
+  s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"",
+                                                    u"GET", LSansInactivite));
   s->Demarrer();
   AttendreLivraison(*s);
   EXPECT_EQ(s->Livraisons, 1);
@@ -167,17 +174,24 @@ class TServiceBaseEssai : public TServiceRequeteHttpThreadSecondaireBaseXi {
 
 class TDetenteurEssai : public IDetenteurRequetesHttpBaseXi {
  public:
-  void RequeteCreee(TServiceRequeteHttpThreadSecondaireBaseXi* r) override { Requetes.push_back(r); }
-  void RequeteDetruite(TServiceRequeteHttpThreadSecondaireBaseXi* r) override { std::erase(Requetes, r); }
+  void RequeteCreee(TServiceRequeteHttpThreadSecondaireBaseXi* r) override {
+    Requetes.push_back(r);
+  }
+  void RequeteDetruite(TServiceRequeteHttpThreadSecondaireBaseXi* r) override {
+    std::erase(Requetes, r);
+  }
   std::vector<TServiceRequeteHttpThreadSecondaireBaseXi*> Requetes;
 };
 
 // The answer is held back until the notifications have been sent, so the
 // handler runs after them.
-TEST(RequeteHttpThreadSecondaireBaseXi, LaFermetureDeSaBaseAvantLaReponseLaisseLeTraitementSansBase) {
+TEST(RequeteHttpThreadSecondaireBaseXi,
+     LaFermetureDeSaBaseAvantLaReponseLaisseLeTraitementSansBase) {
   const auto LDetruire = [](TBaseEssai* b) { b->Detruire(); };
-  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LBase(CreerNonCompte<TBaseEssai>(), LDetruire);
-  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LAutre(CreerNonCompte<TBaseEssai>(), LDetruire);
+  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LBase(CreerNonCompte<TBaseEssai>(),
+                                                               LDetruire);
+  const std::unique_ptr<TBaseEssai, decltype(LDetruire)> LAutre(CreerNonCompte<TBaseEssai>(),
+                                                                LDetruire);
   struct TCas {
     const char* Nom;
     TBaseXi* Base;
@@ -201,11 +215,14 @@ TEST(RequeteHttpThreadSecondaireBaseXi, LaFermetureDeSaBaseAvantLaReponseLaisseL
     TGestionnaireInvocateursMultiples LGestionnaire;
     TDetenteurEssai LDetenteur;
     {
-      IPtr<TServiceBaseEssai> s = Nouveau<TServiceBaseEssai>(LBase.get(), &LGestionnaire, &LDetenteur);
+      IPtr<TServiceBaseEssai> s =
+          Nouveau<TServiceBaseEssai>(LBase.get(), &LGestionnaire, &LDetenteur);
       ASSERT_EQ(LDetenteur.Requetes.size(), 1u);
-      s->SetThread(std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET"));
+      s->SetThread(
+          std::make_unique<TThreadRequeteHttp>(Url(LServeur), std::vector<uint8_t>{}, u"", u"GET"));
       s->Demarrer();
-      LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(c.Base, c.Operation);
+      LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(
+          c.Base, c.Operation);
       {
         std::lock_guard l(m);
         LRepondre = true;
@@ -221,8 +238,8 @@ TEST(RequeteHttpThreadSecondaireBaseXi, LaFermetureDeSaBaseAvantLaReponseLaisseL
     // Destroyed: told to the holder, unsubscribed (a later notification
     // reaches nobody).
     EXPECT_TRUE(LDetenteur.Requetes.empty()) << c.Nom;
-    LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(LBase.get(),
-                                                                                       cNotifApresFermeture);
+    LGestionnaire.GetInvocateurMultipleType<TNotifOpenCloseBaseXi>()->GetInvocateur()(
+        LBase.get(), cNotifApresFermeture);
   }
 }
 

@@ -1,6 +1,4 @@
 // The language modules' downloader against a loopback HTTP server.
-#include "service/http/TelechargementLangueHttp.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "essais/ServeurHttpEssai.h"
 #include "foundation/noyau/Chaine.h"
 #include "foundation/noyau/Exceptions.h"
+#include "service/http/TelechargementLangueHttp.h"
 
 namespace tessaron {
 namespace {
@@ -29,9 +28,9 @@ TEST(TelechargementLangueHttp, RendLeStatutEtLeCorpsDeLaReponse) {
   });
   TTelechargementLangueHttp LTelechargement;
   std::string LRecu;
-  EXPECT_EQ(LTelechargement.Telecharger(DepuisUtf8(Url(LServeur, "/langues/Tessaron_fr.dll?v=2")),
-                                        LRecu),
-            200);
+  EXPECT_EQ(
+      LTelechargement.Telecharger(DepuisUtf8(Url(LServeur, "/langues/Tessaron_fr.dll?v=2")), LRecu),
+      200);
   EXPECT_EQ(LRecu, LCorps);
   EXPECT_EQ(LTelechargement.Telecharger(DepuisUtf8(Url(LServeur, "/langues/autre.md5")), LRecu),
             404);

@@ -1,7 +1,7 @@
 // Certificates and stores of PEM files, against certificates, keys and
 // signatures made by the openssl command.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -52,8 +52,19 @@ class Certificats : public essai::DossierEssai {
   // A self-signed certificate with a new 2048-bit key, in ADossier/ANom.pem
   // (the key in ANom.key).
   void Fabriquer(const std::string& ANom, const std::string& ASujet, const std::string& AUsages) {
-    std::vector<std::string> a = {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", Chemin(ANom + ".key"),
-                                  "-out", Chemin(ANom + ".crt"), "-subj", ASujet, "-days", "30"};
+    std::vector<std::string> a = {"req",
+                                  "-x509",
+                                  "-newkey",
+                                  "rsa:2048",
+                                  "-nodes",
+                                  "-keyout",
+                                  Chemin(ANom + ".key"),
+                                  "-out",
+                                  Chemin(ANom + ".crt"),
+                                  "-subj",
+                                  ASujet,
+                                  "-days",
+                                  "30"};
     if (!AUsages.empty()) a.insert(a.end(), {"-addext", "extendedKeyUsage=" + AUsages});
     ASSERT_TRUE(OpenSsl(a));
   }
@@ -89,7 +100,8 @@ TEST_F(Certificats, FindsSignsAndReadsWhatOpenSslMade) {
   // Thumbprints: the one openssl gives finds the certificate; another, none.
   std::vector<uint8_t> LDer = LTous[0]->SerialiserCertificat();
   Ecrire("deux.der", std::string(LDer.begin(), LDer.end()));
-  ASSERT_TRUE(OpenSsl({"dgst", "-sha1", "-binary", "-out", Chemin("deux.sha1"), Chemin("deux.der")}));
+  ASSERT_TRUE(
+      OpenSsl({"dgst", "-sha1", "-binary", "-out", Chemin("deux.sha1"), Chemin("deux.der")}));
   const std::string LSha1 = Lire("deux.sha1");
   ASSERT_EQ(LSha1.size(), 20u);
   TypeEmpreinteSHA1 e;
@@ -105,8 +117,10 @@ TEST_F(Certificats, FindsSignsAndReadsWhatOpenSslMade) {
   // The signature is openssl's own: 256 bytes, most significant first.
   const std::string LTexte = "données à signer";
   Ecrire("donnees.bin", LTexte);
-  ASSERT_TRUE(OpenSsl({"dgst", "-sha1", "-sign", Chemin("deux.key"), "-out", Chemin("signature.bin"), Chemin("donnees.bin")}));
-  const std::vector<uint8_t> LSignature = LTous[0]->Signer(std::vector<uint8_t>(LTexte.begin(), LTexte.end()));
+  ASSERT_TRUE(OpenSsl({"dgst", "-sha1", "-sign", Chemin("deux.key"), "-out",
+                       Chemin("signature.bin"), Chemin("donnees.bin")}));
+  const std::vector<uint8_t> LSignature =
+      LTous[0]->Signer(std::vector<uint8_t>(LTexte.begin(), LTexte.end()));
   EXPECT_EQ(LSignature.size(), 256u);
   const std::string LAttendue = Lire("signature.bin");
   EXPECT_EQ(std::string(LSignature.begin(), LSignature.end()), LAttendue);
@@ -154,7 +168,8 @@ TEST_F(Certificats, AddingWritesTheKeyForTheOwnerOnly) {
 }
 
 TEST_F(Certificats, MalformedFilesAndUnknownStoresRaiseWithTheirNames) {
-  Ecrire("donnees/certificats/MY/casse.pem", "-----BEGIN CERTIFICATE-----\nQUJD\n-----END CERTIFICATE-----\n");
+  Ecrire("donnees/certificats/MY/casse.pem",
+         "-----BEGIN CERTIFICATE-----\nQUJD\n-----END CERTIFICATE-----\n");
   auto m = OuvrirMagasinCertificats(u"MY", true);
   try {
     m->Certificats();
@@ -172,7 +187,10 @@ TEST_F(Certificats, MalformedFilesAndUnknownStoresRaiseWithTheirNames) {
       ADD_FAILURE() << VersUtf8(n);
     } catch (const Exception& e) {
       const std::string t = VersUtf8(e.Message());
-      EXPECT_EQ(t.rfind("Impossible d'ouvrir le magasin de certificats \"" + VersUtf8(n) + "\" [0x", 0), 0u) << t;
+      EXPECT_EQ(
+          t.rfind("Impossible d'ouvrir le magasin de certificats \"" + VersUtf8(n) + "\" [0x", 0),
+          0u)
+          << t;
     }
   }
 }

@@ -23,7 +23,8 @@ class ProfilsMessagerie : public essai::DossierEssai {
     return Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg"));
   }
   IPtr<TPersistanceParametresApplicatif> Fichier(const std::string& AEnfants) {
-    Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
+    Ecrire("Tessaron.xcfg",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
     return Fichier();
   }
   // A profile with every field set.
@@ -81,7 +82,8 @@ TEST_F(ProfilsMessagerie, NomUniqueSansEgardALaCasse) {
   // To its own name, in another case.
   EXPECT_EQ(Erreur([&] { g->ModifierProfil(LSmtp, Profil(u"Smtp")); }), u"(aucune erreur)");
   // Under an identifier not there: added.
-  EXPECT_EQ(Erreur([&] { g->ModifierProfil(u"{NOUVEAU}", Profil(u"Troisième")); }), u"(aucune erreur)");
+  EXPECT_EQ(Erreur([&] { g->ModifierProfil(u"{NOUVEAU}", Profil(u"Troisième")); }),
+            u"(aucune erreur)");
   EXPECT_EQ(g->RecupererListe().size(), 3u);
 }
 
@@ -191,13 +193,14 @@ std::string AncienMotDePasse(UStringView ATexte) {
 // Version 1: the login in clear (trimmed, mode 0), the password in the older
 // form; the next save writes version 2 in the text forms.
 TEST_F(ProfilsMessagerie, Version1LuepuisEcriteEn2) {
-  IPtr<TGestionProfilsMessagerie> g = Nouveau<TGestionProfilsMessagerie>(Fichier(
-      "<PROFILSMESSAGERIE VERSION=\"1\"><PROFIL><IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL><NOM>Ancien</NOM>"
-      "<IDENTIFIANT> Compte </IDENTIFIANT><MOTDEPASSE>" +
-      AncienMotDePasse(u"Vieux") +
-      "</MOTDEPASSE><PORTIPSERVEUR>25</PORTIPSERVEUR></PROFIL>"
-      "<PROFIL><IDENTIFIANTPROFIL>{B}</IDENTIFIANTPROFIL><NOM>Illisible</NOM>"
-      "<MOTDEPASSE>ZZ</MOTDEPASSE></PROFIL></PROFILSMESSAGERIE>"));
+  IPtr<TGestionProfilsMessagerie> g = Nouveau<TGestionProfilsMessagerie>(
+      Fichier("<PROFILSMESSAGERIE "
+              "VERSION=\"1\"><PROFIL><IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL><NOM>Ancien</NOM>"
+              "<IDENTIFIANT> Compte </IDENTIFIANT><MOTDEPASSE>" +
+              AncienMotDePasse(u"Vieux") +
+              "</MOTDEPASSE><PORTIPSERVEUR>25</PORTIPSERVEUR></PROFIL>"
+              "<PROFIL><IDENTIFIANTPROFIL>{B}</IDENTIFIANTPROFIL><NOM>Illisible</NOM>"
+              "<MOTDEPASSE>ZZ</MOTDEPASSE></PROFIL></PROFILSMESSAGERIE>"));
   TArrayProfilMessagerie l = g->RecupererListe();
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].Parametres.Identifiant.GetEnClair(), u"Compte");
@@ -220,7 +223,9 @@ TEST_F(ProfilsMessagerie, TextesIllisiblesEtRelecture) {
   LLogin.SetEnClair(u"lu");
   IPtr<IPersistanceParametresApplicatif> f = Fichier(
       "<PROFILSMESSAGERIE><PROFIL><IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL>"
-      "<IDENTIFIANT>" + VersUtf8(LLogin.VersChaine()) + "</IDENTIFIANT><MOTDEPASSE>0G00000000</MOTDEPASSE>"
+      "<IDENTIFIANT>" +
+      VersUtf8(LLogin.VersChaine()) +
+      "</IDENTIFIANT><MOTDEPASSE>0G00000000</MOTDEPASSE>"
       "<PORTIPSERVEUR>70000</PORTIPSERVEUR><TIMEOUT>-5</TIMEOUT><TLSIMPLICITE>TRUE</TLSIMPLICITE>"
       "<IGNORERSTARTTLS>oui</IGNORERSTARTTLS></PROFIL></PROFILSMESSAGERIE>");
   IPtr<TGestionProfilsMessagerie> g = Nouveau<TGestionProfilsMessagerie>(f);
@@ -237,7 +242,8 @@ TEST_F(ProfilsMessagerie, TextesIllisiblesEtRelecture) {
   g->ModifierProfil(u"{B}", Profil(u"Ajouté"));
   Ecrire("Tessaron.xcfg",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT><PROFILSMESSAGERIE VERSION=\"2\"><PROFIL>"
-         "<IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL><NOM>Relu</NOM></PROFIL></PROFILSMESSAGERIE></ROOT>");
+         "<IDENTIFIANTPROFIL>{A}</IDENTIFIANTPROFIL><NOM>Relu</NOM></PROFIL></PROFILSMESSAGERIE></"
+         "ROOT>");
   f->Charger();
   g->Relire();
   l = g->RecupererListe();

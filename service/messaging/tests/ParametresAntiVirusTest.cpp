@@ -14,7 +14,8 @@ namespace {
 class ParametresAntiVirus : public essai::DossierEssai {
  protected:
   IPtr<TPersistanceParametresApplicatif> Parametres(const std::string& AEnfants) {
-    Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
+    Ecrire("Tessaron.xcfg",
+           "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT>" + AEnfants + "</ROOT>");
     return Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg"));
   }
   static std::string Element(const std::string& AEnfants) {
@@ -38,10 +39,14 @@ TEST(TypeParametresSse, TextesAcceptesEtRefuses) {
     const char16_t* Erreur;  // nullptr: accepted
   };
   const TCas LCas[] = {
-      {"port 70000", [](TypeParametresSse& p) { p.SetPortTexte(u"70000"); }, u"\"70000\" n'est pas un port TCP valide."},
-      {"port -1", [](TypeParametresSse& p) { p.SetPortTexte(u"-1"); }, u"\"-1\" n'est pas un port TCP valide."},
-      {"port vide", [](TypeParametresSse& p) { p.SetPortTexte(u""); }, u"\"\" n'est pas un port TCP valide."},
-      {"port 12a", [](TypeParametresSse& p) { p.SetPortTexte(u"12a"); }, u"\"12a\" n'est pas un port TCP valide."},
+      {"port 70000", [](TypeParametresSse& p) { p.SetPortTexte(u"70000"); },
+       u"\"70000\" n'est pas un port TCP valide."},
+      {"port -1", [](TypeParametresSse& p) { p.SetPortTexte(u"-1"); },
+       u"\"-1\" n'est pas un port TCP valide."},
+      {"port vide", [](TypeParametresSse& p) { p.SetPortTexte(u""); },
+       u"\"\" n'est pas un port TCP valide."},
+      {"port 12a", [](TypeParametresSse& p) { p.SetPortTexte(u"12a"); },
+       u"\"12a\" n'est pas un port TCP valide."},
       {"port 65535", [](TypeParametresSse& p) { p.SetPortTexte(u"65535"); }, nullptr},
       {"port 0", [](TypeParametresSse& p) { p.SetPortTexte(u"0"); }, nullptr},
       {"diffusion", [](TypeParametresSse& p) { p.SetAdresseIpTexte(u"255.255.255.255"); },
@@ -54,7 +59,8 @@ TEST(TypeParametresSse, TextesAcceptesEtRefuses) {
        u"\"10.1.2.256\" n'est pas une adresse IP v4 valide."},
       {"adresse", [](TypeParametresSse& p) { p.SetAdresseIpTexte(u"255.255.255.254"); }, nullptr},
       {"etat minuscule", [](TypeParametresSse& p) { p.SetInterrogerServeurTexte(u"activé"); },
-       u"\"activé\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan Engine."},
+       u"\"activé\" n'est pas un état valide pour l'interrogation du serveur Symantec Scan "
+       u"Engine."},
       {"etat", [](TypeParametresSse& p) { p.SetInterrogerServeurTexte(u"Activé"); }, nullptr},
   };
   for (const auto& c : LCas) {
@@ -99,8 +105,9 @@ TEST_F(ParametresAntiVirus, LectureDuFichierEtCache) {
 
   // The local name wins over the stored address.
   s = Nouveau<TParametresAntiVirus>(
-      Parametres(Element("<InterrogerServeur>Activé</InterrogerServeur><NomServeur>localhost</NomServeur>"
-                         "<AdresseIpServeur>10.9.8.7</AdresseIpServeur><PortIpServeur>11344</PortIpServeur>")),
+      Parametres(Element(
+          "<InterrogerServeur>Activé</InterrogerServeur><NomServeur>localhost</NomServeur>"
+          "<AdresseIpServeur>10.9.8.7</AdresseIpServeur><PortIpServeur>11344</PortIpServeur>")),
       u"id");
   const TypeParametresSse p = s->GetParametresSse();
   EXPECT_TRUE(p.FInterrogerServeur);
@@ -109,7 +116,8 @@ TEST_F(ParametresAntiVirus, LectureDuFichierEtCache) {
 
   // A stored value that is not valid raises, and nothing is cached.
   for (const char* LPort : {"70000", "-1"}) {
-    auto LParametres = Parametres(Element(std::string("<PortIpServeur>") + LPort + "</PortIpServeur>"));
+    auto LParametres =
+        Parametres(Element(std::string("<PortIpServeur>") + LPort + "</PortIpServeur>"));
     auto f = Nouveau<TParametresAntiVirus>(LParametres, u"id");
     EXPECT_EQ(ErreurSse([&] { f->GetParametresSse(); }),
               u"\"" + DepuisUtf8(LPort) + u"\" n'est pas un port TCP valide.");
@@ -129,11 +137,14 @@ TEST_F(ParametresAntiVirus, EcritureLueSansRelireLeFichier) {
   p.SetPortTexte(u"1345");
   p.FTypeDeClient = u"autre";
   s->SetParametresSse(p);
-  EXPECT_EQ(Lire("Tessaron.xcfg").find(
-                "<SymantecScanEngine VERSION=\"1\"><InterrogerServeur>Activé</InterrogerServeur>"
-                "<NomServeur>sse.invalid</NomServeur><AdresseIpServeur>192.168.1.20</AdresseIpServeur>"
-                "<PortIpServeur>1345</PortIpServeur></SymantecScanEngine>") == std::string::npos,
-            false)
+  EXPECT_EQ(
+      Lire("Tessaron.xcfg")
+              .find(
+                  "<SymantecScanEngine VERSION=\"1\"><InterrogerServeur>Activé</InterrogerServeur>"
+                  "<NomServeur>sse.invalid</NomServeur><AdresseIpServeur>192.168.1.20</"
+                  "AdresseIpServeur>"
+                  "<PortIpServeur>1345</PortIpServeur></SymantecScanEngine>") == std::string::npos,
+      false)
       << Lire("Tessaron.xcfg");
   // The element emptied behind its back: the cache answers.
   TNoeudXML e;
@@ -142,8 +153,8 @@ TEST_F(ParametresAntiVirus, EcritureLueSansRelireLeFichier) {
   LAttendus.FTypeDeClient = u"KIV 5.2 - Client ";
   EXPECT_EQ(s->GetParametresSse(), LAttendus);
   // A new object reads what was saved.
-  auto r = Nouveau<TParametresAntiVirus>(Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")),
-                                         u"KIV 5.2 - Client ");
+  auto r = Nouveau<TParametresAntiVirus>(
+      Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")), u"KIV 5.2 - Client ");
   EXPECT_EQ(r->GetParametresSse(), LAttendus);
 }
 

@@ -23,7 +23,8 @@ class ServiceProfilsMessagerie : public essai::DossierEssai {
  protected:
   void Relier(bool AAccorder) {
     Ecrire("Tessaron.xcfg", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ROOT/>");
-    Gestion = Nouveau<TGestionProfilsMessagerie>(Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")));
+    Gestion = Nouveau<TGestionProfilsMessagerie>(
+        Nouveau<TPersistanceParametresApplicatif>(CheminU("Tessaron.xcfg")));
     TypeProfilMessagerie p;
     p.Nom = u"Existant";
     Gestion->AjouterProfil(p);
@@ -31,10 +32,11 @@ class ServiceProfilsMessagerie : public essai::DossierEssai {
     FClient = Nouveau<TInterlocuteurBoucle>(KTypeDeClientNotification);
     FServeur->Relier(FClient.get());
     FClient->Relier(FServeur.get());
-    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(), FServeur->GetGestionnaireInvocateursMultiples());
+    Nouveau<TServiceGestionProxies>(FServeur->GetListeProxies(),
+                                    FServeur->GetGestionnaireInvocateursMultiples());
     CreerServiceProfilsMessagerie(FServeur->GetListeProxies(), Gestion);
-    auto LInvocateur =
-        Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification, KIdentifiantListeProxiesPropre);
+    auto LInvocateur = Nouveau<TNetInvocateurService>(FClient, KTypeDeClientNotification,
+                                                      KIdentifiantListeProxiesPropre);
     RecupererProxiesDistants(&FRecus, LInvocateur, FClient->GetGestionnaireInvocateursMultiples());
     Distant = FRecus.GetService<IServiceProfilsMessagerie>();
     Canal = Nouveau<essai::TCanalDroitsEssai>(AAccorder);
@@ -81,10 +83,14 @@ TypeProfilMessagerie ProfilDistant(const UString& ANom) {
 TEST_F(ServiceProfilsMessagerie, ChaqueOperationDemandeLAdministrateur) {
   const std::pair<const char*, std::function<void(IServiceProfilsMessagerie&)>> LAppels[] = {
       {"RecupererListe", [](IServiceProfilsMessagerie& s) { s.RecupererListe(); }},
-      {"AjouterProfil", [](IServiceProfilsMessagerie& s) { s.AjouterProfil(ProfilDistant(u"Nouveau")); }},
-      {"ModifierProfil", [](IServiceProfilsMessagerie& s) { s.ModifierProfil(u"{X}", ProfilDistant(u"Nouveau")); }},
+      {"AjouterProfil",
+       [](IServiceProfilsMessagerie& s) { s.AjouterProfil(ProfilDistant(u"Nouveau")); }},
+      {"ModifierProfil",
+       [](IServiceProfilsMessagerie& s) { s.ModifierProfil(u"{X}", ProfilDistant(u"Nouveau")); }},
       {"SupprimerProfil",
-       [this](IServiceProfilsMessagerie& s) { s.SupprimerProfil(Gestion->RecupererListe()[0].Identifiant); }},
+       [this](IServiceProfilsMessagerie& s) {
+         s.SupprimerProfil(Gestion->RecupererListe()[0].Identifiant);
+       }},
   };
   for (const auto& LCas : LAppels) {
     SCOPED_TRACE(LCas.first);

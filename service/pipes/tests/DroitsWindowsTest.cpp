@@ -1,7 +1,7 @@
 // Access rights from SDDL texts, the administrators group and the peer
 // credentials of Unix-domain sockets.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -25,7 +25,8 @@ constexpr gid_t KSansGroupe = static_cast<gid_t>(-1);
 void NommerGroupeAdministrateurs(const std::string& ANom) {
   TValeurRegistre v;
   v.Chaine = DepuisUtf8(ANom);
-  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Securite", u"GroupeAdministrateurs", v);
+  TMagasinCles::EcrireValeur(HKEY_LOCAL_MACHINE, u"Software\\Tessaron\\Securite",
+                             u"GroupeAdministrateurs", v);
 }
 
 std::string NomGroupe(gid_t AGid) {
@@ -76,9 +77,20 @@ TEST_F(DroitsWindows, TheAdministratorsGroupOfTheKeyStoreIsTheDefaultGroup) {
 
 TEST_F(DroitsWindows, AnInvalidTextRaisesWithTheText) {
   const char16_t* LInvalides[] = {
-      u"", u"X:(A;;GA;;;WD)", u"D:(A;;GA;;;ZZ)", u"D:(A;;GA;;WD)", u"D:(Q;;GA;;;WD)",
-      u"D:(A;;GA;;;WD", u"O:S-1-22-2-5", u"G:S-1-22-1-5", u"D:(A;;ga;;;WD)", u"D:(A;;0xZZ;;;WD)",
-      u"O:", u"D:NO_ACCESS_CONTROLX", u"D:(A;;GA;;;S-1-)", u"O:S-1-22-1-99999999999",
+      u"",
+      u"X:(A;;GA;;;WD)",
+      u"D:(A;;GA;;;ZZ)",
+      u"D:(A;;GA;;WD)",
+      u"D:(Q;;GA;;;WD)",
+      u"D:(A;;GA;;;WD",
+      u"O:S-1-22-2-5",
+      u"G:S-1-22-1-5",
+      u"D:(A;;ga;;;WD)",
+      u"D:(A;;0xZZ;;;WD)",
+      u"O:",
+      u"D:NO_ACCESS_CONTROLX",
+      u"D:(A;;GA;;;S-1-)",
+      u"O:S-1-22-1-99999999999",
   };
   for (const char16_t* t : LInvalides) {
     try {
@@ -86,7 +98,8 @@ TEST_F(DroitsWindows, AnInvalidTextRaisesWithTheText) {
       ADD_FAILURE() << "accepted: " << VersUtf8(t);
     } catch (const Exception& e) {
       const std::string m = VersUtf8(e.Message());
-      EXPECT_EQ(m.rfind("Le descripteur de sécurité n'a pas pu être créé [0x00000016] : ", 0), 0u) << m;
+      EXPECT_EQ(m.rfind("Le descripteur de sécurité n'a pas pu être créé [0x00000016] : ", 0), 0u)
+          << m;
       EXPECT_NE(m.find("\"" + VersUtf8(t) + "\""), std::string::npos) << m;
     }
   }
@@ -158,13 +171,17 @@ class NomsTubes : public essai::DossierEssai {};
 TEST_F(NomsTubes, AnnouncementNamesAndSocketPaths) {
   EXPECT_EQ(NomTubeSignalement(u"A", u"B", u"C", TypeVersion{1, 2, 3, 4, 5}),
             u"\\\\.\\pipe\\Corvalis\\A\\B\\C\\1.2.3.4");
-  EXPECT_EQ(NomTubeSignalement(u"A", u"B", u"C", TypeVersion{7}), u"\\\\.\\pipe\\Corvalis\\A\\B\\C\\7.0.0.0");
-  const std::string p = CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\Serveur\\Nom tres long " + UString(300, u'x'));
+  EXPECT_EQ(NomTubeSignalement(u"A", u"B", u"C", TypeVersion{7}),
+            u"\\\\.\\pipe\\Corvalis\\A\\B\\C\\7.0.0.0");
+  const std::string p =
+      CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\Serveur\\Nom tres long " + UString(300, u'x'));
   EXPECT_EQ(p.rfind(DossierTubes() + "/", 0), 0u);
   EXPECT_EQ(p.size(), DossierTubes().size() + 1 + 32 + 5);
   // Pipe names ignore case; other names give other sockets.
-  EXPECT_EQ(CheminSocketTube(u"\\\\.\\PIPE\\Corvalis\\X"), CheminSocketTube(u"\\\\.\\pipe\\corvalis\\x"));
-  EXPECT_NE(CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\X"), CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\Y"));
+  EXPECT_EQ(CheminSocketTube(u"\\\\.\\PIPE\\Corvalis\\X"),
+            CheminSocketTube(u"\\\\.\\pipe\\corvalis\\x"));
+  EXPECT_NE(CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\X"),
+            CheminSocketTube(u"\\\\.\\pipe\\Corvalis\\Y"));
 }
 
 }  // namespace

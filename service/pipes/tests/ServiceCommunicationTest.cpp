@@ -113,8 +113,8 @@ class ServiceCommunicationTubes : public essai::DossierEssai {
   }
   TService Client(IPtr<IDroitsWindows> AServeursAdmis = {}, uint32_t AReadMode = 0) {
     TService s{Nouveau<TServiceCommunication>(), Nouveau<TAbonneEssai>()};
-    s.Service->SetPointDAttache(
-        Nouveau<TPointDAttacheClientTubeNomme>(KNomTube, AReadMode, 0xC0000000u, std::move(AServeursAdmis)));
+    s.Service->SetPointDAttache(Nouveau<TPointDAttacheClientTubeNomme>(
+        KNomTube, AReadMode, 0xC0000000u, std::move(AServeursAdmis)));
     s.Service->GetAbonnes()->Abonner(s.Abonne);
     FServices.push_back(s);
     return s;
@@ -182,22 +182,33 @@ TEST_F(ServiceCommunicationTubes, CutsWhatEachPeerProcessWritesAndKeepsTheOtherC
   struct TCas {
     const char* Nom;
     std::vector<Octets> Envois;
-    std::vector<std::string> Attendu;      // events of the peer's channel after its opening
+    std::vector<std::string> Attendu;  // events of the peer's channel after its opening
     std::vector<std::string> Payloads;
   };
   const TCas LCas[] = {
       {"payload over several reads", {Trame(LGrand)}, {"reception 12388", "fermeture"}, {LGrand}},
-      {"payload sent in pieces", {Octets(LTrameGrande.begin(), LTrameGrande.begin() + 5000),
-                                  Octets(LTrameGrande.begin() + 5000, LTrameGrande.end())},
-       {"reception 12388", "fermeture"}, {LGrand}},
-      {"two messages in one write", {Trame("un") + Trame("deux")},
-       {"reception 2", "reception 4", "fermeture"}, {"un", "deux"}},
-      {"header not a multiple", {LMauvais + Octets(10, 0) + Trame("apres")}, {KEntete, "fermeture"}, {}},
+      {"payload sent in pieces",
+       {Octets(LTrameGrande.begin(), LTrameGrande.begin() + 5000),
+        Octets(LTrameGrande.begin() + 5000, LTrameGrande.end())},
+       {"reception 12388", "fermeture"},
+       {LGrand}},
+      {"two messages in one write",
+       {Trame("un") + Trame("deux")},
+       {"reception 2", "reception 4", "fermeture"},
+       {"un", "deux"}},
+      {"header not a multiple",
+       {LMauvais + Octets(10, 0) + Trame("apres")},
+       {KEntete, "fermeture"},
+       {}},
       {"length above the limit", {LTropLong + Octets(10, 0)}, {KEntete, "fermeture"}, {}},
-      {"frame cut by the peer's end", {Octets(LCoupee.begin(), LCoupee.end() - 1)},
-       {KEntete, "fermeture"}, {}},
-      {"empty payload waits for more bytes", {Trame("") + Trame("z")},
-       {"reception 0", "reception 1", "fermeture"}, {"", "z"}},
+      {"frame cut by the peer's end",
+       {Octets(LCoupee.begin(), LCoupee.end() - 1)},
+       {KEntete, "fermeture"},
+       {}},
+      {"empty payload waits for more bytes",
+       {Trame("") + Trame("z")},
+       {"reception 0", "reception 1", "fermeture"},
+       {"", "z"}},
   };
   for (const auto& k : LCas) {
     const size_t LAvant = s.Abonne->Canaux.size();
@@ -226,8 +237,9 @@ TEST_F(ServiceCommunicationTubes, MessageModeDeliversWholeMessagesBothWays) {
   auto s = Serveur(PIPE_TYPE_MESSAGE);
   s.Service->SetServiceActif(true);
   const std::string LMoyen(4097, 'm'), LGrand(100000, 'G');
-  const pid_t p = Pair({Octets{'a'}, Octets(LMoyen.begin(), LMoyen.end()), Octets(LGrand.begin(), LGrand.end())},
-                       SOCK_SEQPACKET);
+  const pid_t p = Pair(
+      {Octets{'a'}, Octets(LMoyen.begin(), LMoyen.end()), Octets(LGrand.begin(), LGrand.end())},
+      SOCK_SEQPACKET);
   ASSERT_TRUE(Pomper([&] { return s.Abonne->A("fermeture"); }));
   EXPECT_EQ(Attendre(p), 0);
   ASSERT_EQ(s.Abonne->Canaux.size(), 1u);
@@ -240,7 +252,8 @@ TEST_F(ServiceCommunicationTubes, MessageModeDeliversWholeMessagesBothWays) {
   std::vector<uint8_t> LAller(LMoyen.begin(), LMoyen.end()), LRetour{'o', 'k'};
   c.Service->EnvoyerDonnees(c.Abonne->Canaux[0], LAller, 0);
   s.Service->EnvoyerDonnees(s.Abonne->Canaux[1], LRetour, 0);
-  ASSERT_TRUE(Pomper([&] { return !c.Abonne->Recu.empty() && s.Abonne->Recu[s.Abonne->Canaux[1]].size() == 1; }));
+  ASSERT_TRUE(Pomper(
+      [&] { return !c.Abonne->Recu.empty() && s.Abonne->Recu[s.Abonne->Canaux[1]].size() == 1; }));
   EXPECT_EQ(s.Abonne->Recu[s.Abonne->Canaux[1]][0], LMoyen);
   EXPECT_EQ(c.Abonne->Recu[c.Abonne->Canaux[0]], std::vector<std::string>{"ok"});
 }
@@ -265,7 +278,8 @@ TEST_F(ServiceCommunicationTubes, ARoundTripReportsItsCallNumbersAndTheClientEnd
   EXPECT_EQ(s.Abonne->Recu.begin()->second, std::vector<std::string>{"?!"});
   EXPECT_EQ(c.Abonne->Recu.begin()->second, std::vector<std::string>{std::string(70000, 'r')});
   EXPECT_EQ(c.Abonne->ParCanal[c.Abonne->Canaux[0]],
-            (std::vector<std::string>{"ouverture", "envoi " + std::to_string(LNumero), "reception 70000"}));
+            (std::vector<std::string>{"ouverture", "envoi " + std::to_string(LNumero),
+                                      "reception 70000"}));
 
   // The server closes the channel: the client had only that one, its thread ends.
   s.Service->FermerCanal(s.Abonne->Canaux[0], u"fin de l'essai");
@@ -292,7 +306,8 @@ TEST_F(ServiceCommunicationTubes, ASecondServerIsRefusedAndTheSocketOfADeadOneIs
     b.Service->SetServiceActif(true);
     FAIL() << "a second server on the same name";
   } catch (const Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x00000062) : ", 0), 0u) << VersUtf8(e.Message());
+    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x00000062) : ", 0), 0u)
+        << VersUtf8(e.Message());
   }
   EXPECT_FALSE(b.Service->GetServiceActif());
   a.Service->SetServiceActif(false);
@@ -322,27 +337,32 @@ TEST_F(ServiceCommunicationTubes, AClientWithoutServerFailsToStart) {
     c.Service->SetServiceActif(true);
     FAIL() << "no server";
   } catch (const Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x00000002) : ", 0), 0u) << VersUtf8(e.Message());
+    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x00000002) : ", 0), 0u)
+        << VersUtf8(e.Message());
   }
   EXPECT_FALSE(c.Service->GetServiceActif());
   EXPECT_EQ(c.Abonne->Tous.back(), "arret");
 }
 
 TEST_F(ServiceCommunicationTubes, PoliciesNamingAnotherUserRefuseThisProcessOnBothSides) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root is let in by every policy: see the forked peers' test";
+  if (::geteuid() == 0)
+    GTEST_SKIP() << "root is let in by every policy: see the forked peers' test";
   const std::string LAutre = std::to_string(::geteuid() + 1000);
-  auto s = Serveur(0, DepuisUtf8("O:S-1-22-1-" + LAutre + "G:S-1-22-2-" + LAutre + "D:(A;;GA;;;OW)"));
+  auto s =
+      Serveur(0, DepuisUtf8("O:S-1-22-1-" + LAutre + "G:S-1-22-2-" + LAutre + "D:(A;;GA;;;OW)"));
   s.Service->SetServiceActif(true);
   auto c = Client();
   c.Service->SetServiceActif(true);
   ASSERT_TRUE(Pomper([&] { return c.Abonne->A("arret") || !c.Abonne->Canaux.empty(); }));
-  ASSERT_TRUE(Pomper([&] { return s.Abonne->A("erreur Erreur de connexion (0x0000000D) : Permission denied"); }));
+  ASSERT_TRUE(Pomper(
+      [&] { return s.Abonne->A("erreur Erreur de connexion (0x0000000D) : Permission denied"); }));
   EXPECT_TRUE(s.Abonne->Canaux.empty());
   s.Service->SetServiceActif(false);
 
   auto t = Serveur();
   t.Service->SetServiceActif(true);
-  auto d = Client(CreerDroitsWindows(DepuisUtf8("O:S-1-22-1-" + LAutre + "G:S-1-22-2-" + LAutre), false));
+  auto d = Client(
+      CreerDroitsWindows(DepuisUtf8("O:S-1-22-1-" + LAutre + "G:S-1-22-2-" + LAutre), false));
   EXPECT_THROW(d.Service->SetServiceActif(true), Exception);
   EXPECT_TRUE(d.Abonne->A("erreur Communication impossible (0x0000000D) : Permission denied"));
 }
@@ -383,8 +403,9 @@ TEST_F(ServiceCommunicationTubes, PeerProcessesRunningAsAnotherUserAreRefusedOnB
     ::_exit(0);
   }
   EXPECT_EQ(Attendre(p), 0);
-  ASSERT_TRUE(Pomper([&] { return s.Abonne->A("erreur Erreur de connexion (0x0000000D) : Permission denied"); }))
-      << ::testing::PrintToString(s.Abonne->Tous);
+  ASSERT_TRUE(Pomper([&] {
+    return s.Abonne->A("erreur Erreur de connexion (0x0000000D) : Permission denied");
+  })) << ::testing::PrintToString(s.Abonne->Tous);
   EXPECT_TRUE(s.Abonne->Canaux.empty());
   s.Service->SetServiceActif(false);
 
@@ -396,7 +417,8 @@ TEST_F(ServiceCommunicationTubes, PeerProcessesRunningAsAnotherUserAreRefusedOnB
   if (p == 0) {
     if (::setgid(KPersonne) != 0 || ::setuid(KPersonne) != 0) ::_exit(2);
     const int x = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (::bind(x, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 || ::listen(x, 4) != 0) ::_exit(3);
+    if (::bind(x, reinterpret_cast<sockaddr*>(&a), sizeof(a)) != 0 || ::listen(x, 4) != 0)
+      ::_exit(3);
     char o = 1;
     [[maybe_unused]] ssize_t r = ::write(LPret[1], &o, 1);
     r = ::read(LFin[0], &o, 1);
@@ -410,7 +432,8 @@ TEST_F(ServiceCommunicationTubes, PeerProcessesRunningAsAnotherUserAreRefusedOnB
     c.Service->SetServiceActif(true);
     ADD_FAILURE() << "a server running as another user";
   } catch (const Exception& e) {
-    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x0000000D) : ", 0), 0u) << VersUtf8(e.Message());
+    EXPECT_EQ(VersUtf8(e.Message()).rfind("Communication impossible (0x0000000D) : ", 0), 0u)
+        << VersUtf8(e.Message());
   }
   [[maybe_unused]] ssize_t r = ::write(LFin[1], &o, 1);
   EXPECT_EQ(Attendre(p), 0);
@@ -441,7 +464,8 @@ TEST_F(ServiceCommunicationTubes, NestedLoopsAndRaisingSubscribersLoseNoNotifica
     if (m == "1") Pomper([&] { return LMessages.size() >= 3; });  // a synchronous wait
     if (m == "4") throw Exception(u"abonné en échec");
   };
-  const pid_t p = Pair({Trame("1") + Trame("2") + Trame("3"), Trame("4") + Trame("5") + Trame("6")});
+  const pid_t p =
+      Pair({Trame("1") + Trame("2") + Trame("3"), Trame("4") + Trame("5") + Trame("6")});
   int LEchecs = 0;
   bool LFini = false;
   const auto t = FBoucle->CreerTimer(10000, [&] { LFini = true; });

@@ -88,8 +88,12 @@ TEST(DecoupeurMessages, CutsTheStreamWhateverTheSizeOfTheReads) {
       {"header not a multiple", Entete(KConstanteEnteteMessage + 1) + Octets(4, 0), {"!"}},
       {"bad header after a good message", Trame("ok") + Entete(3) + Octets(1, 0), {"ok", "!"}},
       {"nothing after a bad header", Entete(5) + Octets(1, 0) + Trame("perdu"), {"!"}},
-      {"length above the limit", Entete((KTailleMaxMessage + 1) * KConstanteEnteteMessage) + Octets(1, 0), {"!"}},
-      {"length at the limit waits", Entete(KTailleMaxMessage * KConstanteEnteteMessage) + Octets(100, 0), {}},
+      {"length above the limit",
+       Entete((KTailleMaxMessage + 1) * KConstanteEnteteMessage) + Octets(1, 0),
+       {"!"}},
+      {"length at the limit waits",
+       Entete(KTailleMaxMessage * KConstanteEnteteMessage) + Octets(100, 0),
+       {}},
       {"largest header", Entete(~uint64_t{0}) + Octets(1, 0), {"!"}},
       {"truncated payload waits", Octets(LTronque.begin(), LTronque.end() - 2), {}},
   };
@@ -115,7 +119,8 @@ TEST(DecoupeurMessages, KeepsWhatFollowsAMessageForTheNext) {
 
 // An end point that hands over one side of a socket pair, the test keeping
 // the other as the peer, and then listens on until it is stopped.
-class TPointDAttachePaire : public TObjetInterfacable, public virtual IPointDAttacheCanauxCommunication {
+class TPointDAttachePaire : public TObjetInterfacable,
+                            public virtual IPointDAttacheCanauxCommunication {
  public:
   TS_CLASSE(TPointDAttachePaire, TObjetInterfacable)
   TS_INTERFACES(IPointDAttacheCanauxCommunication)
@@ -266,7 +271,8 @@ TEST_F(ThreadCommunication, AWriteToAClosedChannelIsReportedOnceAndClosesNothing
     if (p.Genre == gpErreur) LErreurs.push_back(VersUtf8(p.StrMessage));
   ASSERT_EQ(LErreurs.size(), 2u);
   EXPECT_EQ(LErreurs[0], "raison de l'essai");
-  EXPECT_EQ(LErreurs[1].rfind("Erreur d'écriture (WriteFile, 0x00000009) : ", 0), 0u) << LErreurs[1];
+  EXPECT_EQ(LErreurs[1].rfind("Erreur d'écriture (WriteFile, 0x00000009) : ", 0), 0u)
+      << LErreurs[1];
   EXPECT_EQ(Compter(gpFermetureCanal), 1);
   EXPECT_EQ(Compter(gpEnvoiDonnees), 0);
   EXPECT_EQ(FPoint->Deconnexions, 1);
@@ -286,12 +292,13 @@ TEST_F(ThreadCommunication, DeliversWhatThePeerWritesAndReportsAPeerThatLeavesIn
   ASSERT_TRUE(AttendreGenre(gpFermetureCanal));
   std::vector<std::string> LVus;
   for (auto& p : Recus) {
-    if (p.Genre == gpReceptionDonnees) LVus.push_back("reception " + std::to_string(p.Donnees.size()));
+    if (p.Genre == gpReceptionDonnees)
+      LVus.push_back("reception " + std::to_string(p.Donnees.size()));
     if (p.Genre == gpErreur) LVus.push_back("erreur " + VersUtf8(p.StrMessage));
     if (p.Genre == gpFermetureCanal) LVus.push_back("fermeture");
   }
-  EXPECT_EQ(LVus, (std::vector<std::string>{"reception 7", "reception 9000", "erreur Entête de message inccorect.",
-                                            "fermeture"}));
+  EXPECT_EQ(LVus, (std::vector<std::string>{"reception 7", "reception 9000",
+                                            "erreur Entête de message inccorect.", "fermeture"}));
 }
 
 // AText: an IPv4 or IPv6 address in its usual form, or "unix".
@@ -319,11 +326,20 @@ TEST(AdressePairLocale, OnlyUnixSocketsAndLoopbackAddressesAreLocal) {
     bool Locale;
   };
   const TCas LCas[] = {
-      {"unix", true},          {"127.0.0.1", true},       {"127.254.3.9", true},
-      {"::1", true},           {"::ffff:127.0.0.1", true}, {"128.0.0.1", false},
-      {"10.0.0.1", false},     {"126.255.255.255", false}, {"0.0.0.0", false},
-      {"::ffff:10.1.2.3", false}, {"::", false},           {"fe80::1", false},
-      {"::127.0.0.1", false},  {"192.0.2.7", false},
+      {"unix", true},
+      {"127.0.0.1", true},
+      {"127.254.3.9", true},
+      {"::1", true},
+      {"::ffff:127.0.0.1", true},
+      {"128.0.0.1", false},
+      {"10.0.0.1", false},
+      {"126.255.255.255", false},
+      {"0.0.0.0", false},
+      {"::ffff:10.1.2.3", false},
+      {"::", false},
+      {"fe80::1", false},
+      {"::127.0.0.1", false},
+      {"192.0.2.7", false},
   };
   for (const auto& c : LCas) {
     const auto [a, t] = Adresse(c.Adresse);

@@ -54,7 +54,9 @@ class CanalSvcMaj : public ::testing::Test {
   int Ecouter() const {
     const int s = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     const sockaddr_un a = Adresse();
-    if (s < 0 || ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof(a)) != 0 || ::listen(s, 4) != 0) return -1;
+    if (s < 0 || ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof(a)) != 0 ||
+        ::listen(s, 4) != 0)
+      return -1;
     return s;
   }
   // Whether a client connected to AEcoute (the connection is dropped).
@@ -82,8 +84,9 @@ TEST(ArretPourMajAutorise, RootOuLeCompteDuServiceConfigure) {
     bool Autorise;
   };
   const TCas LCas[] = {
-      {std::nullopt, 0, true},  {std::nullopt, 1000, false}, {1000, 1000, true},
-      {1000, 1001, false},      {1000, 0, true},             {static_cast<uid_t>(-1), static_cast<uid_t>(-1), false},
+      {std::nullopt, 0, true}, {std::nullopt, 1000, false},
+      {1000, 1000, true},      {1000, 1001, false},
+      {1000, 0, true},         {static_cast<uid_t>(-1), static_cast<uid_t>(-1), false},
   };
   for (const TCas& c : LCas) {
     DefinirCompteServiceMaj(c.Compte);

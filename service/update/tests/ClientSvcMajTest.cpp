@@ -49,7 +49,8 @@ class TInformationEssai : public TObjetInterfacable, public virtual IInformation
  public:
   TS_CLASSE(TInformationEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
-  explicit TInformationEssai(UString ADossier) : TObjetInterfacable(true), FDossier(std::move(ADossier)) {}
+  explicit TInformationEssai(UString ADossier)
+      : TObjetInterfacable(true), FDossier(std::move(ADossier)) {}
   UString GetNomProduit() override { return u"Tessaron"; }
   UString VersionEnTexte(const TypeVersion&) override { return {}; }
   TypeVersion GetVersion() override { return KVersionCourante; }
@@ -68,7 +69,8 @@ class TServiceMajEssai : public TServiceInvocable, public virtual IServiceServeu
   TS_CLASSE(TServiceMajEssai, TServiceInvocable)
   TS_INTERFACES(IServiceServeurSvcMaj)
   using TServiceInvocable::TServiceInvocable;
-  void ChangerOptionsMaj(uint32_t APid, const TypeOptionsSvcMaj& AOptions, int32_t AHeure) override {
+  void ChangerOptionsMaj(uint32_t APid, const TypeOptionsSvcMaj& AOptions,
+                         int32_t AHeure) override {
     Appels.push_back("ChangerOptionsMaj " + std::to_string(APid == uint32_t(::getpid())) + " " +
                      std::to_string(AOptions.Octets()[0]) + " " + std::to_string(AHeure));
   }
@@ -77,15 +79,21 @@ class TServiceMajEssai : public TServiceInvocable, public virtual IServiceServeu
     Appels.push_back("VersionDisponible");
     return true;
   }
-  void TelechargerVersion(uint32_t, const TypeVersion&) override { Appels.push_back("TelechargerVersion"); }
+  void TelechargerVersion(uint32_t, const TypeVersion&) override {
+    Appels.push_back("TelechargerVersion");
+  }
   int32_t NombreAutresClientsDeMemeExecutable(uint32_t) override { return 3; }
-  void InstallerVersion(uint32_t, const TypeVersion&) override { Appels.push_back("InstallerVersion"); }
+  void InstallerVersion(uint32_t, const TypeVersion&) override {
+    Appels.push_back("InstallerVersion");
+  }
   void ValiderParametresWinhttp() override { Appels.push_back("ValiderParametresWinhttp"); }
   bool ServiceTelechargementAccessible() override { return true; }
   bool DroitDEcrireDans(const UString&) override { return true; }
   UString GetJournal(const std::vector<UString>&, int32_t) override { return u"<Journal/>"; }
   bool InstallerVersionAEchoue(uint32_t, const TypeVersion&, int32_t) override { return false; }
-  void ChercherDerniereVersionEx(uint32_t, bool, TypeVersion& AVersion) override { AVersion = KVersionCourante; }
+  void ChercherDerniereVersionEx(uint32_t, bool, TypeVersion& AVersion) override {
+    AVersion = KVersionCourante;
+  }
   std::vector<std::string> Appels;
 
  protected:
@@ -97,7 +105,8 @@ class TServiceMajEssai : public TServiceInvocable, public virtual IServiceServeu
   }
 };
 
-class TAbonneServiceEssai : public TObjetInterfacable, public virtual IAbonneInterlocuteurServiceCommunication {
+class TAbonneServiceEssai : public TObjetInterfacable,
+                            public virtual IAbonneInterlocuteurServiceCommunication {
  public:
   TS_CLASSE(TAbonneServiceEssai, TObjetInterfacable)
   TS_INTERFACES(IAbonneInterlocuteurServiceCommunication)
@@ -177,8 +186,9 @@ class ClientSvcMajCanal : public essai::DossierEssai {
   void DemarrerService() {
     CreerInterlocuteurLocalServiceCommunication(
         0,
-        Nouveau<TPointDAttacheServeurTubesNommes>(KNomTubeSvcMaj, u"", 50, 0x10000, 0x10000, PIPE_UNLIMITED_INSTANCES,
-                                                  PIPE_TYPE_MESSAGE, 0x40080003),
+        Nouveau<TPointDAttacheServeurTubesNommes>(KNomTubeSvcMaj, u"", 50, 0x10000, 0x10000,
+                                                  PIPE_UNLIMITED_INSTANCES, PIPE_TYPE_MESSAGE,
+                                                  0x40080003),
         KTypeDeClientServiceMaj, FLocal);
     FAbonne = Nouveau<TAbonneServiceEssai>();
     FLocal->GetAbonnes()->Abonner(IPtr<IAbonneInterlocuteurServiceCommunication>(FAbonne));
@@ -203,7 +213,8 @@ class ClientSvcMajCanal : public essai::DossierEssai {
   // The client's settings file (the one ".xcfg" of its folder), empty when none.
   std::string FichierParametres() {
     for (const auto& e : std::filesystem::directory_iterator(Chemin("parametres")))
-      if (e.path().extension() == ".xcfg") return Lire("parametres/" + e.path().filename().string());
+      if (e.path().extension() == ".xcfg")
+        return Lire("parametres/" + e.path().filename().string());
     return {};
   }
   template <class P>
@@ -272,7 +283,10 @@ TEST_F(ClientSvcMajCanal, SeulsLesChangementsDesOptionsEffectivesSontEnvoyes) {
   };
   const TCas LCas[] = {
       {"sans changement", {osmMajAutomatique, osmMajHeureFixe, osmDerniereVersion}, 90, {}},
-      {"heure", {osmMajAutomatique, osmMajHeureFixe, osmDerniereVersion}, 120, {"ChangerOptionsMaj 1 7 120"}},
+      {"heure",
+       {osmMajAutomatique, osmMajHeureFixe, osmDerniereVersion},
+       120,
+       {"ChangerOptionsMaj 1 7 120"}},
       {"mise à jour automatique coupée", {osmDerniereVersion}, 120, {"ChangerOptionsMaj 1 0 0"}},
       {"heure sans mise à jour automatique", {osmDerniereVersion}, 300, {}},
       {"rétablie", {osmMajAutomatique}, 300, {"ChangerOptionsMaj 1 1 300"}},
@@ -374,7 +388,8 @@ TEST_F(ClientSvcMajCanal, ArretPourMajDuServiceVerifieArreteLaBoucleEtPrevientLe
   EXPECT_EQ(LRaison, u"");
   {
     auto LMode = Nouveau<TModeExclusifEssai>();
-    TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID, IPtr<IInterface>(LMode));
+    TInscriptionExtensions LInscription(IConsultationEtatModeExclusif::IID,
+                                        IPtr<IInterface>(LMode));
     EXPECT_FALSE(ServicesDuClient()->ArretPossiblePourMaj(LRaison));
     EXPECT_EQ(LRaison, u"Le serveur est en mode exclusif.");
     LMode->EnCours = false;
@@ -383,7 +398,8 @@ TEST_F(ClientSvcMajCanal, ArretPourMajDuServiceVerifieArreteLaBoucleEtPrevientLe
   }
   // The fake service shares the client's loop, which the stop ends: its
   // call waits for the answer all the same, as another process would.
-  auto LInfo = As<IAvecInfoServiceInvocable>(FAbonne->Client->GetListeProxies()->GetProxy(IServiceClientSvcMaj::IID))
+  auto LInfo = As<IAvecInfoServiceInvocable>(
+                   FAbonne->Client->GetListeProxies()->GetProxy(IServiceClientSvcMaj::IID))
                    ->GetInfoServiceInvocable();
   LInfo->GetInfoMethodeDeNom(u"ArretPourMaj")->FAutorisationsSpeciales |= KAutorisationAttenteArret;
   bool LRelancer = false;
@@ -403,7 +419,8 @@ TEST_F(ClientSvcMajCanal, UnSocketQueDAutresPeuventEcrireOuAUnAutreCompteEstRefu
     mode_t Mode;
     uid_t Proprietaire;
   };
-  const TCas LCas[] = {{"modifiable par les autres", 0666, ::geteuid()}, {"à un autre compte", 0600, 65534}};
+  const TCas LCas[] = {{"modifiable par les autres", 0666, ::geteuid()},
+                       {"à un autre compte", 0600, 65534}};
   for (const TCas& k : LCas) {
     if (k.Proprietaire != ::geteuid() && ::geteuid() != 0) continue;
     DemarrerService();
@@ -452,7 +469,9 @@ class TClientBasNiveauEssai : public TObjetInterfacable, public virtual IClientB
   TS_CLASSE(TClientBasNiveauEssai, TObjetInterfacable)
   TS_INTERFACES(IClientBasNiveauSvcMaj)
   TClientBasNiveauEssai() : TObjetInterfacable(true) {}
-  IPtr<IInformationApplication> GetInfosApplication() override { return Nouveau<TInformationEssai>(u""); }
+  IPtr<IInformationApplication> GetInfosApplication() override {
+    return Nouveau<TInformationEssai>(u"");
+  }
   TypeParamClientSvcMaj GetParam() override { return Param; }
   void SetParam(const TypeParamClientSvcMaj& p) override { Param = p; }
   bool EstConnecte() override { return true; }
@@ -494,13 +513,54 @@ TEST(ProceduresMiseAJour, ChercherEtInstallerDerniereVersion) {
     std::vector<std::string> Appels;
   };
   const TCas LCas[] = {
-      {"automatique", true, true, false, false, false, KVersionSuivante,
+      {"automatique",
+       true,
+       true,
+       false,
+       false,
+       false,
+       KVersionSuivante,
        {"Chercher", "Echoue 5", "Telecharger", "Installer"}},
-      {"déjà téléchargée", true, true, false, true, false, KVersionSuivante, {"Chercher", "Echoue 5", "Installer"}},
-      {"installation déjà échouée", true, true, false, false, true, KVersionSuivante, {"Chercher", "Echoue 5"}},
-      {"sans mise à jour au démarrage", true, false, false, false, false, KVersionSuivante, {"Chercher"}},
-      {"lancé par \"maj\"", true, false, true, true, true, KVersionSuivante, {"Chercher", "Installer"}},
-      {"à la main", false, false, false, true, true, KVersionSuivante, {"Chercher forcé", "Installer"}},
+      {"déjà téléchargée",
+       true,
+       true,
+       false,
+       true,
+       false,
+       KVersionSuivante,
+       {"Chercher", "Echoue 5", "Installer"}},
+      {"installation déjà échouée",
+       true,
+       true,
+       false,
+       false,
+       true,
+       KVersionSuivante,
+       {"Chercher", "Echoue 5"}},
+      {"sans mise à jour au démarrage",
+       true,
+       false,
+       false,
+       false,
+       false,
+       KVersionSuivante,
+       {"Chercher"}},
+      {"lancé par \"maj\"",
+       true,
+       false,
+       true,
+       true,
+       true,
+       KVersionSuivante,
+       {"Chercher", "Installer"}},
+      {"à la main",
+       false,
+       false,
+       false,
+       true,
+       true,
+       KVersionSuivante,
+       {"Chercher forcé", "Installer"}},
       {"pas plus récente", false, true, true, false, false, KVersionCourante, {"Chercher forcé"}},
   };
   for (const TCas& k : LCas) {
@@ -545,9 +605,20 @@ TEST(ProceduresMiseAJour, InstallerVersionChoisie) {
   const TCas LCas[] = {
       {"pas plus récente", false, false, true, true, KVersionCourante, {}},
       {"à la main", true, false, false, false, KVersionSuivante, {"Telecharger", "Installer"}},
-      {"automatique, disponible", true, true, true, true, KVersionSuivante, {"Echoue 5", "Installer"}},
+      {"automatique, disponible",
+       true,
+       true,
+       true,
+       true,
+       KVersionSuivante,
+       {"Echoue 5", "Installer"}},
       {"automatique, seulement si disponible", true, true, true, false, KVersionSuivante, {}},
-      {"automatique, à télécharger", false, true, true, false, KVersionSuivante,
+      {"automatique, à télécharger",
+       false,
+       true,
+       true,
+       false,
+       KVersionSuivante,
        {"Echoue 5", "Telecharger", "Installer"}},
       {"automatique sans mise à jour au démarrage", false, true, false, true, KVersionSuivante, {}},
   };
@@ -564,7 +635,8 @@ TEST(ProceduresMiseAJour, InstallerVersionChoisie) {
   auto b = Nouveau<TClientBasNiveauEssai>();
   b->Meilleure = KVersionSuivante;
   b->Disponible = true;
-  Nouveau<TClientSvcMajNonGraphiquePrincipal>(IPtr<IClientBasNiveauSvcMaj>(b))->MettreAJourSelonParametres();
+  Nouveau<TClientSvcMajNonGraphiquePrincipal>(IPtr<IClientBasNiveauSvcMaj>(b))
+      ->MettreAJourSelonParametres();
   EXPECT_EQ(b->Appels, (std::vector<std::string>{"Installer"}));
 }
 
@@ -577,8 +649,11 @@ TEST(LancementADistance, LigneDeCommandeOriginaleEtParametres) {
     UString Ligne;
   };
   const TCas LCas[] = {
-      {{u"/tmp/copie", u"-CopieLocale", u"-ExeOriginal", u"X", u"-Serveur", u"S"}, true, u"X -Serveur S "},
-      {{u"/tmp/copie", u"/ExeOriginal", u"//srv/a b/Serveur", u"-Contexte", u"C", u"/CopieLocale", u"-v"},
+      {{u"/tmp/copie", u"-CopieLocale", u"-ExeOriginal", u"X", u"-Serveur", u"S"},
+       true,
+       u"X -Serveur S "},
+      {{u"/tmp/copie", u"/ExeOriginal", u"//srv/a b/Serveur", u"-Contexte", u"C", u"/CopieLocale",
+        u"-v"},
        true,
        u"//srv/a b/Serveur -v "},
       {{u"/opt/Serveur", u"-Serveur", u"S"}, false, u" -Serveur S "},
@@ -589,8 +664,9 @@ TEST(LancementADistance, LigneDeCommandeOriginaleEtParametres) {
     EXPECT_EQ(TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant(), k.CopieLocale);
     EXPECT_EQ(TSingletonLancementADistance::LigneDeCommandeOriginale(), k.Ligne);
   }
-  EXPECT_EQ(TSingletonLancementADistance::FormatterParametres(u"//srv/Serveur"),
-            u"-CopieLocale -ExeOriginal \"//srv/Serveur\" -Contexte \"" + NomInstanceParDefaut() + u"\"");
+  EXPECT_EQ(
+      TSingletonLancementADistance::FormatterParametres(u"//srv/Serveur"),
+      u"-CopieLocale -ExeOriginal \"//srv/Serveur\" -Contexte \"" + NomInstanceParDefaut() + u"\"");
   TLigneDeCommande::DefinirParametres({});
   TSingletonLancementADistance::Finaliser();
 }
@@ -598,7 +674,8 @@ TEST(LancementADistance, LigneDeCommandeOriginaleEtParametres) {
 TEST(CodesSvcMaj, ProduitsEtGenres) {
   EXPECT_EQ(CodeProduitSvcMaj(PCV_KIV), u"KIV");
   EXPECT_EQ(CodeProduitSvcMaj(PCV_NONASSIGNE), u"");
-  const char16_t* LGenres[] = {u"monoposte", u"client", u"serveur", u"relais", u"net", u"controleur", u"serviceweb"};
+  const char16_t* LGenres[] = {u"monoposte", u"client",     u"serveur",   u"relais",
+                               u"net",       u"controleur", u"serviceweb"};
   for (int32_t g = 0; g < 7; ++g) EXPECT_EQ(CodeGenreApplicationSvcMaj(g), LGenres[g]);
   EXPECT_EQ(CodeGenreApplicationSvcMaj(7), u"");
   EXPECT_EQ(CodeGenreApplicationSvcMaj(-1), u"");

@@ -19,8 +19,9 @@ TEST(LancementADistanceSortie, UnProcessusQuiLaLuSeTermineProprement) {
     TLigneDeCommande::DefinirParametres(
         {u"/tmp/copie/Tessaron", u"-CopieLocale", u"-ExeOriginal", u"/mnt/partage/Tessaron"});
     TSingletonLancementADistance::Finaliser();
-    const bool LDistant = TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() &&
-                          TSingletonLancementADistance::ExeOriginalDistant() == u"/mnt/partage/Tessaron";
+    const bool LDistant =
+        TSingletonLancementADistance::EstInitialementLanceSurDisqueDistant() &&
+        TSingletonLancementADistance::ExeOriginalDistant() == u"/mnt/partage/Tessaron";
     std::exit(LDistant ? 0 : 3);
   }
   int LStatut = 0;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "console/controls/dessin/ApplicationQt.h"
-
 #include <cstdlib>
+
+#include "console/controls/dessin/ApplicationQt.h"
 
 namespace tessaron::essai {
 

@@ -187,9 +187,9 @@ TEST_F(Canvas, DrawTextAbregeLeMotTropLarge) {
   }
   TRect LMesure{0, 0, 40, 0};
   TRect LTroisLignes{0, 0, 40, 0};
-  EXPECT_EQ(c.DrawText(u"ab Emploidutemps cd", LMesure,
-                       DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS),
-            c.DrawText(u"ab\nEm\ncd", LTroisLignes, DT_CALCRECT | DT_WORDBREAK));
+  EXPECT_EQ(
+      c.DrawText(u"ab Emploidutemps cd", LMesure, DT_CALCRECT | DT_WORDBREAK | DT_WORD_ELLIPSIS),
+      c.DrawText(u"ab\nEm\ncd", LTroisLignes, DT_CALCRECT | DT_WORDBREAK));
 }
 
 // The first and last rows holding a pixel other than AFond.

@@ -1,9 +1,9 @@
-#include "console/controls/dessin/ConversionQt.h"
-
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QString>
+
+#include "console/controls/dessin/ConversionQt.h"
 
 namespace tessaron {
 namespace {

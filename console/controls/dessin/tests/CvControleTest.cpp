@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
 #include <memory>
 
 #include "console/controls/dessin/CvControle.h"
@@ -20,7 +19,9 @@ class TConteneurPlace : public QWidget, public TConteneurAligne {
   int32_t FMarge = 0;
 };
 
-QRect Rect(QWidget* w) { return w->geometry(); }
+QRect Rect(QWidget* w) {
+  return w->geometry();
+}
 
 TEST(Alignement, LesBandesSePrennentDansLOrdreDeLaPlateForme) {
   essai::ApplicationQt();

@@ -30,13 +30,16 @@ class DessinTexte : public ::testing::Test {
     return a.VersImage32().Pixels == b.VersImage32().Pixels;
   }
   // The inked box: columns and rows holding a pixel other than the ground.
-  static TRect Encre(TBitmap& b, TColor AFond = KFond) { return Encre(b, AFond, {0, 0, b.Width(), b.Height()}); }
+  static TRect Encre(TBitmap& b, TColor AFond = KFond) {
+    return Encre(b, AFond, {0, 0, b.Width(), b.Height()});
+  }
   static TRect Encre(TBitmap& b, TColor AFond, const TRect& AZone) {
     TRect r{b.Width(), b.Height(), -1, -1};
     for (int32_t y = AZone.Top; y < AZone.Bottom; ++y)
       for (int32_t x = AZone.Left; x < AZone.Right; ++x)
         if (b.Canvas().Pixel(x, y) != AFond) {
-          r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1), std::max(r.Bottom, y + 1)};
+          r = {std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+               std::max(r.Bottom, y + 1)};
         }
     return r;
   }
@@ -60,11 +63,22 @@ TEST_F(DessinTexte, DansRectSelonLaPlaceEtLesDrapeaux) {
   };
   const UString LTexte = u"Wagon &mur";
   const TCas LCas[] = {
-      {"wide, centred on one line", {2, 2, 98, 28}, DT_CENTER, {2, 2, 98, 28}, DT_CENTER | DT_SINGLELINE},
+      {"wide, centred on one line",
+       {2, 2, 98, 28},
+       DT_CENTER,
+       {2, 2, 98, 28},
+       DT_CENTER | DT_SINGLELINE},
       {"too narrow: 3 pixels in, left", {10, 2, 20, 28}, DT_CENTER, {13, 2, 17, 28}, DT_SINGLELINE},
       {"too narrow, wrapped: stays centred",
-       {10, 2, 30, 28}, DT_CENTER | DT_WORDBREAK, {13, 2, 27, 28}, DT_CENTER | DT_WORDBREAK},
-      {"not centred: untouched", {10, 2, 20, 28}, DT_RIGHT, {10, 2, 20, 28}, DT_RIGHT | DT_SINGLELINE},
+       {10, 2, 30, 28},
+       DT_CENTER | DT_WORDBREAK,
+       {13, 2, 27, 28},
+       DT_CENTER | DT_WORDBREAK},
+      {"not centred: untouched",
+       {10, 2, 20, 28},
+       DT_RIGHT,
+       {10, 2, 20, 28},
+       DT_RIGHT | DT_SINGLELINE},
   };
   for (const TCas& c : LCas) {
     TBitmap LObtenu, LAttendu;

@@ -8,7 +8,6 @@
 #include <QScreen>
 
 #include "console/controls/dessin/Graphiques.h"
-#include "console/controls/dessin/Graphiques.h"
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
 #include "console/controls/formes/CvFantome.h"
 

@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <memory>
 #include <thread>
 
@@ -38,10 +37,10 @@ TEST(HintBulle, LaTailleSeCalculeA200PixelsAvecUnRayonBorne) {
     TRect Attendu;
   };
   const Cas LCas[] = {
-      {{0, 0, 40, 12}, 6, {0, 0, 62, 22}},     // half the height
-      {{0, 0, 10, 30}, 5, {0, 0, 30, 40}},     // half the width
-      {{0, 0, 100, 30}, 8, {0, 0, 126, 40}},   // at most 8
-      {{0, 0, 101, 17}, 8, {0, 0, 127, 27}},   // halves toward zero
+      {{0, 0, 40, 12}, 6, {0, 0, 62, 22}},    // half the height
+      {{0, 0, 10, 30}, 5, {0, 0, 30, 40}},    // half the width
+      {{0, 0, 100, 30}, 8, {0, 0, 126, 40}},  // at most 8
+      {{0, 0, 101, 17}, 8, {0, 0, 127, 27}},  // halves toward zero
       {{0, 0, 100, 15}, 7, {0, 0, 124, 25}},
   };
   for (const Cas& c : LCas) {
@@ -56,7 +55,8 @@ TEST(HintBulle, LaTailleSeCalculeA200PixelsAvecUnRayonBorne) {
 TEST(HintBulle, UnLongTexteSeCoupeA200Pixels) {
   essai::ApplicationQt();
   TCvHintBulle LBulle;
-  const UString LTexte = u"un texte assez long pour passer bien au-dela de deux cents pixels de large";
+  const UString LTexte =
+      u"un texte assez long pour passer bien au-dela de deux cents pixels de large";
   const TRect LUneLigne = LBulle.CalcHintRect(2000, u"un", nullptr);
   const TRect LRect = LBulle.CalcHintRect(250, LTexte, nullptr);
   EXPECT_LE(LRect.Width(), 200 + 6 + 2 * 8 + 10);
@@ -126,9 +126,9 @@ TEST_F(Activation, LaBulleMontreeSansActivationPointeVersSonControle) {
   EXPECT_EQ(FBulle.y(), FBouton->mapToGlobal(QPoint(0, 26)).y());
   const QRegion LRegion = FBulle.mask();
   const int W = FBulle.width(), H = FBulle.height();
-  EXPECT_TRUE(LRegion.contains(QPoint(2, 2)));        // the pointer's tip
-  EXPECT_FALSE(LRegion.contains(QPoint(W - 2, 2)));   // a rounded corner
-  EXPECT_FALSE(LRegion.contains(QPoint(2, H - 2)));   // outside the pointer
+  EXPECT_TRUE(LRegion.contains(QPoint(2, 2)));       // the pointer's tip
+  EXPECT_FALSE(LRegion.contains(QPoint(W - 2, 2)));  // a rounded corner
+  EXPECT_FALSE(LRegion.contains(QPoint(2, H - 2)));  // outside the pointer
   EXPECT_TRUE(LRegion.contains(QPoint(W / 2, H / 2)));
   const TRect LTexte = FBulle.RectTexte();
   EXPECT_EQ(LTexte, (TRect{10 + FBulle.R(), 11, W - FBulle.R(), H - 1}));

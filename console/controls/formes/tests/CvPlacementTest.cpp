@@ -1,10 +1,10 @@
 // Placement of real widgets on the offscreen screen: nothing saved, nothing
 // restored, the rule applied with the screen's and the main form's sizes.
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
 #include "console/controls/formes/CvPlacement.h"

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +81,8 @@ TEST_F(Frame, DeuxFramesDuMemeProprietaireOntUnNomVideEtPartentAvecLui) {
 
 TEST_F(Frame, LeSkinDonneACreationPasseAvantInitialiserFrameEtOnCreate) {
   std::unique_ptr<TFrameEssai> LFrame(CreerComposant<TFrameEssai>(nullptr, &FSkin));
-  EXPECT_EQ(LFrame->FJournal,
-            (std::vector<std::string>{"OnLoaded", "OnPostInitSkinData", "InitialiserFrame", "OnCreate"}));
+  EXPECT_EQ(LFrame->FJournal, (std::vector<std::string>{"OnLoaded", "OnPostInitSkinData",
+                                                        "InitialiserFrame", "OnCreate"}));
   EXPECT_EQ(LFrame->FEmetteur, &FSkin);
   EXPECT_EQ(LFrame->Color(), JeuCouleursOlive().CouleurLight);
 }

@@ -19,7 +19,9 @@ namespace tessaron {
 namespace {
 
 // Set by the widget itself (setEnabled (false)), not derived from a parent.
-bool DesactiveEnPropre(const QWidget* w) { return w->testAttribute(Qt::WA_ForceDisabled); }
+bool DesactiveEnPropre(const QWidget* w) {
+  return w->testAttribute(Qt::WA_ForceDisabled);
+}
 
 // A container that owns a transmitter and passes its state on when it
 // changes, unless told not to (to see what the walk alone does).
@@ -28,7 +30,9 @@ class TConteneur : public QWidget, public TComposantInterfacable, public ITransm
   explicit TConteneur(QWidget* AParent = nullptr) : QWidget(AParent), FTransmetteur(this) {}
 
   TNotifyEvent GetSurActivation() override { return FTransmetteur.GetSurActivationB(); }
-  void SetSurActivation(TNotifyEvent AValeur) override { FTransmetteur.SetSurActivationB(std::move(AValeur)); }
+  void SetSurActivation(TNotifyEvent AValeur) override {
+    FTransmetteur.SetSurActivationB(std::move(AValeur));
+  }
   void MAJActivationDesDescandants(bool AActivation) override {
     ++FMAJ;
     if (FTransmet) FTransmetteur.MAJActivationDesDescandants(AActivation);

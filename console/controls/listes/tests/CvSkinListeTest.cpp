@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,12 +42,12 @@ class SkinListe : public ::testing::Test {
     l.reset(new TCvSkinListe);
     for (const char16_t* n : {u"A", u"B", u"C", u"D", u"E"}) {
       const UString nom = n;
-      l->Liste().AjouterColonneProc(nom, 60, {}, {},
-                                    [nom](TKiVStringList* s, int32_t, int32_t r, TRect& rc, TListKiVDrawState) {
-                                      s->CanevasDessin()->TextOut(rc.Left + 2, rc.Top + 2,
-                                                                  nom + U(std::to_string(r)));
-                                    },
-                                    {}, {});
+      l->Liste().AjouterColonneProc(
+          nom, 60, {}, {},
+          [nom](TKiVStringList* s, int32_t, int32_t r, TRect& rc, TListKiVDrawState) {
+            s->CanevasDessin()->TextOut(rc.Left + 2, rc.Top + 2, nom + U(std::to_string(r)));
+          },
+          {}, {});
     }
     l->resize(400, 300);
     l->show();
@@ -232,7 +232,8 @@ TEST(SkinListeUneColonne, AscenseurHorizontalEnPixels) {
   h->triggerAction(QAbstractSlider::SliderPageStepAdd);
   EXPECT_EQ(i.DecalageHorizontal(), std::min(250 + LLargeur, 1000 - LLargeur));
   h->triggerAction(QAbstractSlider::SliderPageStepSub);
-  EXPECT_EQ(i.DecalageHorizontal(), std::max(std::min(250 + LLargeur, 1000 - LLargeur) - LLargeur, 0));
+  EXPECT_EQ(i.DecalageHorizontal(),
+            std::max(std::min(250 + LLargeur, 1000 - LLargeur) - LLargeur, 0));
   // The offset moved from elsewhere (keyboard, wheel) carries the thumb along.
   i.SetDecalageHorizontal(600);
   EXPECT_EQ(h->value(), 600);
@@ -352,18 +353,23 @@ TEST_F(SkinListe, RelaisDesEvenementsDeLaListeInterieure) {
   const std::vector<Relais> cas = {
       {"OnClick", [](TCvSkinListe& s, QObject*& e) { s.OnClick = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.OnClick(i); }},
-      {"OnDblClick", [](TCvSkinListe& s, QObject*& e) { s.OnDblClick = [&e](QObject* a) { e = a; }; },
+      {"OnDblClick",
+       [](TCvSkinListe& s, QObject*& e) { s.OnDblClick = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.OnDblClick(i); }},
-      {"OnMouseEnter", [](TCvSkinListe& s, QObject*& e) { s.OnMouseEnter = [&e](QObject* a) { e = a; }; },
+      {"OnMouseEnter",
+       [](TCvSkinListe& s, QObject*& e) { s.OnMouseEnter = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.OnMouseEnter(i); }},
-      {"OnMouseLeave", [](TCvSkinListe& s, QObject*& e) { s.OnMouseLeave = [&e](QObject* a) { e = a; }; },
+      {"OnMouseLeave",
+       [](TCvSkinListe& s, QObject*& e) { s.OnMouseLeave = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.OnMouseLeave(i); }},
       {"OnRowHeightsChanged",
        [](TCvSkinListe& s, QObject*& e) { s.OnRowHeightsChanged = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.OnRowHeightsChanged(i); }},
-      {"SurModification", [](TCvSkinListe& s, QObject*& e) { s.SurModification = [&e](QObject* a) { e = a; }; },
+      {"SurModification",
+       [](TCvSkinListe& s, QObject*& e) { s.SurModification = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.SurModification(i); }},
-      {"SurSuppression", [](TCvSkinListe& s, QObject*& e) { s.SurSuppression = [&e](QObject* a) { e = a; }; },
+      {"SurSuppression",
+       [](TCvSkinListe& s, QObject*& e) { s.SurSuppression = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.SurSuppression(i); }},
       {"SurSauverPointeurs",
        [](TCvSkinListe& s, QObject*& e) { s.SurSauverPointeurs = [&e](QObject* a) { e = a; }; },
@@ -371,7 +377,8 @@ TEST_F(SkinListe, RelaisDesEvenementsDeLaListeInterieure) {
       {"SurRestaurerPointeurs",
        [](TCvSkinListe& s, QObject*& e) { s.SurRestaurerPointeurs = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.SurRestaurerPointeurs(i); }},
-      {"SurSelection", [](TCvSkinListe& s, QObject*& e) { s.SurSelection = [&e](QObject* a) { e = a; }; },
+      {"SurSelection",
+       [](TCvSkinListe& s, QObject*& e) { s.SurSelection = [&e](QObject* a) { e = a; }; },
        [](TKiVStringList& i) { i.SurSelection(i); }},
       {"SurDeplacement",
        [](TCvSkinListe& s, QObject*& e) {
@@ -422,7 +429,9 @@ TEST_F(SkinListe, RelaisDesEvenementsDeLaListeInterieure) {
            if (av.Y == 1 && ap.Y == 4) e = a;
          };
        },
-       [](TKiVStringList& i) { i.OnPreTopLeftChanged(i, TListCoord{1, 1}, TListCoord{1, 4}); }},
+       [](TKiVStringList& i) {
+         i.OnPreTopLeftChanged(i, TListCoord{1, 1}, TListCoord{1, 4});
+       }},
       {"SurTailleColonneChangee",
        [](TCvSkinListe& s, QObject*& e) {
          s.SurTailleColonneChangee = [&e](QObject* a, int32_t n) {
@@ -570,7 +579,8 @@ TEST_F(SkinListe, RelaisApresLaDisposition) {
   EXPECT_GT(LLargeurVue, 1);
   // A width set by column number fires no column event: the bar follows all the same.
   l->SetLargeurColParNum(4, 400);
-  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(), AscenseurHorizontal(l->Liste()).PositionMax());
+  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(),
+            AscenseurHorizontal(l->Liste()).PositionMax());
   EXPECT_GT(AscenseurHorizontal(l->Liste()).PositionMax(), LLargeurVue);
 }
 
@@ -589,7 +599,9 @@ TEST_F(SkinListe, SourisEtClavierDeLaListeInterieure) {
     EXPECT_TRUE(e & ssShift);
     Noter("down", s, x, y);
   };
-  l->OnMouseUp = [&](QObject* s, TMouseButton, TShiftState, int32_t x, int32_t y) { Noter("up", s, x, y); };
+  l->OnMouseUp = [&](QObject* s, TMouseButton, TShiftState, int32_t x, int32_t y) {
+    Noter("up", s, x, y);
+  };
   l->OnMouseMove = [&](QObject* s, TShiftState, int32_t x, int32_t y) { Noter("move", s, x, y); };
   QTest::mousePress(vp, Qt::LeftButton, Qt::ShiftModifier, QPoint(70, 50));
   QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(70, 50));
@@ -623,7 +635,8 @@ TEST_F(SkinListe, SourisEtClavierDeLaListeInterieure) {
 TEST_F(SkinListe, ProprietesRepubliees) {
   // ColCount lays the horizontal bar out again.
   l->SetColCount(2);
-  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(), AscenseurHorizontal(l->Liste()).PositionMax());
+  EXPECT_EQ(l->BarreHorizontale().Ascenseur()->maximum(),
+            AscenseurHorizontal(l->Liste()).PositionMax());
   EXPECT_EQ(l->ColCount(), 2);
   // The drag cursor goes to the skinned list and the inner list, the drag
   // mode to the inner list.
@@ -739,7 +752,8 @@ TEST_F(SkinListe, MenuContextuel) {
   EXPECT_EQ(l->GetMenuContextuel(), m) << "made once";
   m->Items().Ajouter(u"Ouvrir", [&](TMenuItem&) { journal.push_back("Ouvrir"); });
   m->OnInitBeforePopup = [&](TCvPopupMenu&) { journal.push_back("menu"); };
-  auto Demander = [&](int32_t ALigne, QContextMenuEvent::Reason ARaison = QContextMenuEvent::Mouse) {
+  auto Demander = [&](int32_t ALigne,
+                      QContextMenuEvent::Reason ARaison = QContextMenuEvent::Mouse) {
     const TRect rc = l->Liste().RectangleCellule(1, ALigne);
     const QPoint p = l->Liste().viewport()->mapTo(l.get(), QPoint(rc.Left + 3, rc.Top + 3));
     QContextMenuEvent e(ARaison, p, l->mapToGlobal(p));
@@ -785,7 +799,8 @@ TEST_F(SkinListe, CouleursOlivepuisCellesDuSkin) {
   EXPECT_EQ(l->Liste().CouleurTexteFixe(), o.CouleurFoncee);
   EXPECT_EQ(l->Color(), o.CouleurMoyen1);
   // The columns see the list as their skinned owner.
-  EXPECT_EQ(ListeSkinneeProprietaire(&l->Liste()), static_cast<IListeSkinneeProprietaire*>(l.get()));
+  EXPECT_EQ(ListeSkinneeProprietaire(&l->Liste()),
+            static_cast<IListeSkinneeProprietaire*>(l.get()));
   EXPECT_EQ(l->SkinDataListe(), nullptr);
 
   std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
@@ -857,9 +872,11 @@ class SkinListeTris : public SkinListe {
     const QPoint depart(c->LargeurImage() / 2, c->height() / 2);
     QTest::mousePress(c, Qt::LeftButton, {}, depart);
     const QPoint arrivee = c->mapFromParent(QPoint(Milieu(ANom), c->y() + depart.y()));
-    QMouseEvent m(QEvent::MouseMove, arrivee, c->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent m(QEvent::MouseMove, arrivee, c->mapToGlobal(arrivee), Qt::NoButton, Qt::LeftButton,
+                  {});
     QApplication::sendEvent(c, &m);
-    QTest::mouseRelease(c, Qt::LeftButton, {}, c->mapFromParent(QPoint(Milieu(ANom), c->y() + depart.y())));
+    QTest::mouseRelease(c, Qt::LeftButton, {},
+                        c->mapFromParent(QPoint(Milieu(ANom), c->y() + depart.y())));
   }
   std::vector<std::string> journal;
 };

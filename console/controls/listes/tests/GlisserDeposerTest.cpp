@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
-
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -36,10 +35,11 @@ struct GlisserDeposerEssai : ::testing::Test {
     FParent.resize(200, 100);
     FSource->setGeometry(0, 0, 100, 100);
     FCible->setGeometry(100, 0, 100, 100);
-    FGCible.SetOnDragOver([this](QWidget* s, QWidget* src, int32_t x, int32_t y, TDragState e, bool& a) {
-      FSurvols.push_back({s, src, x, y, e});
-      a = x < 50;
-    });
+    FGCible.SetOnDragOver(
+        [this](QWidget* s, QWidget* src, int32_t x, int32_t y, TDragState e, bool& a) {
+          FSurvols.push_back({s, src, x, y, e});
+          a = x < 50;
+        });
     FGCible.OnDragDrop = [this](QWidget* s, QWidget* src, int32_t x, int32_t y) {
       FDepots.push_back({s, src, x, y, dsDragMove});
     };
@@ -165,13 +165,14 @@ TEST_F(GlisserDeposerEssai, LaSourisNeLanceLeGlisserQuEnModeAutomatique) {
     int Deplacement;
     size_t Fins;
   };
-  for (const Cas& c : {Cas{dmManual, LSeuil + 5, 0}, Cas{dmAutomatic, LSeuil / 2, 0}, Cas{dmAutomatic, LSeuil + 5, 1}}) {
+  for (const Cas& c : {Cas{dmManual, LSeuil + 5, 0}, Cas{dmAutomatic, LSeuil / 2, 0},
+                       Cas{dmAutomatic, LSeuil + 5, 1}}) {
     FFins.clear();
     FGSource.SetDragMode(c.Mode);
     QTest::mousePress(FSource, Qt::LeftButton, {}, QPoint(10, 10));
     QMouseEvent LMouvement(QEvent::MouseMove, QPointF(10 + c.Deplacement, 10),
-                           FSource->mapToGlobal(QPointF(10 + c.Deplacement, 10)), Qt::NoButton, Qt::LeftButton,
-                           Qt::NoModifier);
+                           FSource->mapToGlobal(QPointF(10 + c.Deplacement, 10)), Qt::NoButton,
+                           Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(FSource, &LMouvement);
     QTest::mouseRelease(FSource, Qt::LeftButton, {}, QPoint(10 + c.Deplacement, 10));
     EXPECT_EQ(FFins.size(), c.Fins) << int(c.Mode) << " " << c.Deplacement;

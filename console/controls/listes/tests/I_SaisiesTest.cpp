@@ -77,18 +77,28 @@ class Saisies : public ::testing::Test {
   static void Agir(QWidget* ACible, TypeAction AAction, Qt::MouseButton ABouton) {
     const QPoint p(5, 5);
     switch (AAction) {
-      case Appui: QTest::mousePress(ACible, ABouton, {}, p); break;
-      case Relache: QTest::mouseRelease(ACible, ABouton, {}, p); break;
-      case DoubleClic: QTest::mouseDClick(ACible, ABouton, {}, p); break;
+      case Appui:
+        QTest::mousePress(ACible, ABouton, {}, p);
+        break;
+      case Relache:
+        QTest::mouseRelease(ACible, ABouton, {}, p);
+        break;
+      case DoubleClic:
+        QTest::mouseDClick(ACible, ABouton, {}, p);
+        break;
     }
   }
 
   TCible* Cible(TypeCible ACible) {
     switch (ACible) {
-      case LaSaisie: return FSaisie;
-      case LEnfantDeLaSaisie: return FEnfantSaisie;
-      case LAutre: return FAutre;
-      case LaForme: break;
+      case LaSaisie:
+        return FSaisie;
+      case LEnfantDeLaSaisie:
+        return FEnfantSaisie;
+      case LAutre:
+        return FAutre;
+      case LaForme:
+        break;
     }
     return FForme.get();
   }
@@ -112,7 +122,8 @@ TEST_F(Saisies, LesClicsQuiAtteignentLeurCibleEtCeuxQuiFinissentLaSaisie) {
   const TCas LCas[] = {
       {"left press in the input", LaSaisie, Appui, Qt::LeftButton, true, 0},
       {"right press in the input's child", LEnfantDeLaSaisie, Appui, Qt::RightButton, true, 0},
-      {"left double click in the input's child", LEnfantDeLaSaisie, DoubleClic, Qt::LeftButton, true, 0},
+      {"left double click in the input's child", LEnfantDeLaSaisie, DoubleClic, Qt::LeftButton,
+       true, 0},
       {"left press on another control", LAutre, Appui, Qt::LeftButton, false, 25},
       {"left release on another control", LAutre, Relache, Qt::LeftButton, true, 0},
       {"right release on another control", LAutre, Relache, Qt::RightButton, false, 25},
@@ -187,11 +198,13 @@ TEST_F(Saisies, SansSaisieActiveRienNeChange) {
     const char* Nom;
     bool Installee, Active;
   };
-  for (const TCas c : {TCas{"none registered", false, true}, TCas{"registered, not showing", true, false}}) {
+  for (const TCas c :
+       {TCas{"none registered", false, true}, TCas{"registered, not showing", true, false}}) {
     InstallerControleDynamique(c.Installee ? IPtr<IControleDynamiqueSaisie>(FSaisie) : nullptr);
     FSaisie->FActif = c.Active;
     SetEtatFinSaisie(9, true);
-    for (bool LParProgramme : {false, true}) EXPECT_FALSE(SaisieDynamiqueEnCours(LParProgramme)) << c.Nom;
+    for (bool LParProgramme : {false, true})
+      EXPECT_FALSE(SaisieDynamiqueEnCours(LParProgramme)) << c.Nom;
     EXPECT_EQ(GetEtatFinSaisie(), 9) << c.Nom;
   }
   // Unregistered, the watch is gone too.

@@ -52,7 +52,7 @@ class VclListeExport : public ::testing::Test {
     l.SetFixedCols(0);
     for (int32_t n = 1; n <= 3; ++n) {
       Colonne(n).ProcedureDrawCell = [this](TKiVStringList* s, int32_t ACol, int32_t ARow, TRect& r,
-                                           TListKiVDrawState) {
+                                            TListKiVDrawState) {
         FDessins.push_back({ARow, FElement});
         const UString& t = FDonnees.at(size_t(FElement - 1)).at(size_t(ACol));
         if (!t.empty()) s->CanevasDessin()->TextOut(r.Left + 2, r.Top + 1, t);
@@ -60,9 +60,11 @@ class VclListeExport : public ::testing::Test {
       Colonne(n).ProcedureDrawCellTitre = [](TKiVStringList* s, int32_t ACol, int32_t, TRect& r,
                                              TListKiVDrawState) {
         TRect t = r;
-        s->CanevasDessin()->DrawText(s->GetNomColParRangAffiche(ACol + 1), t, DT_SINGLELINE | DT_END_ELLIPSIS);
+        s->CanevasDessin()->DrawText(s->GetNomColParRangAffiche(ACol + 1), t,
+                                     DT_SINGLELINE | DT_END_ELLIPSIS);
       };
-      Colonne(n).ProcedureDrawCellCreation = [](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
+      Colonne(n).ProcedureDrawCellCreation = [](TKiVStringList* s, int32_t, int32_t, TRect& r,
+                                                TListKiVDrawState) {
         s->CanevasDessin()->TextOut(r.Left, r.Top, u"nouveau");
       };
     }
@@ -79,8 +81,11 @@ class VclListeExport : public ::testing::Test {
     FDonnees = std::move(ADonnees);
     l.DefinirNombreLignes(int32_t(FDonnees.size()), 0, 0);
   }
-  TInfoColonneCallbacks& Colonne(int32_t n) { return static_cast<TInfoColonneCallbacks&>(*l.Colonne(n)); }
-  std::vector<UString> Lignes(QObject* AContexte = nullptr, const TSurAccederHintEvent& ASurImage = {}) {
+  TInfoColonneCallbacks& Colonne(int32_t n) {
+    return static_cast<TInfoColonneCallbacks&>(*l.Colonne(n));
+  }
+  std::vector<UString> Lignes(QObject* AContexte = nullptr,
+                              const TSurAccederHintEvent& ASurImage = {}) {
     return ExtraireTexteListe(l, u'\t', AContexte, ASurImage).Lignes;
   }
 
@@ -100,21 +105,24 @@ TEST_F(VclListeExport, TitresPuisDonneesSansLaLigneDeCreation) {
   EXPECT_EQ(e.NombreColonnes, 3);
   EXPECT_EQ(FSauver, 1);
   EXPECT_EQ(FRestaurer, 1);
-  for (auto [LRangee, LElement] : FDessins) EXPECT_EQ(LElement, LRangee - 1) << "the cursor on the row drawn";
+  for (auto [LRangee, LElement] : FDessins)
+    EXPECT_EQ(LElement, LRangee - 1) << "the cursor on the row drawn";
   EXPECT_EQ(FDessins.size(), 6u);
 }
 
 TEST_F(VclListeExport, OrdreAffichageEtGuillemets) {
   l.SetColVisibleParNom(u"B", false);
   Donnees({{u"a b", u"c\td"}, {u"dit \"oui\"", u""}});
-  EXPECT_EQ(Lignes(), (std::vector<UString>{u"A\tC", u"\"a b\"\t\"c\td\"", u"\"dit \"\"oui\"\"\"\t"}));
+  EXPECT_EQ(Lignes(),
+            (std::vector<UString>{u"A\tC", u"\"a b\"\t\"c\td\"", u"\"dit \"\"oui\"\"\"\t"}));
   l.SetColVisibleParNom(u"C", false);
   Donnees({{u""}});
   EXPECT_EQ(Lignes(), (std::vector<UString>{u"A", u"\"\""})) << "one empty field";
 }
 
 TEST_F(VclListeExport, DeuxTextesDansUneCellule) {
-  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
+  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t, TRect& r,
+                                    TListKiVDrawState) {
     s->CanevasDessin()->TextOut(r.Left, r.Top, u"a");
     TRect t = r;
     s->CanevasDessin()->DrawText(u"b", t, DT_SINGLELINE | DT_RIGHT);
@@ -131,23 +139,28 @@ TEST_F(VclListeExport, CellulesImage) {
   };
   Colonne(2).ProcedureDrawCell = Image;
   Colonne(2).ProcedureDrawCellTitre = Image;
-  Colonne(3).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t ARow, TRect& r, TListKiVDrawState) {
+  Colonne(3).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t ARow, TRect& r,
+                                     TListKiVDrawState) {
     s->CanevasDessin()->Draw(r.Left, r.Top, b);
     if (ARow == 2) s->CanevasDessin()->TextOut(r.Left, r.Top, u"texte");
   };
-  EXPECT_EQ(Lignes(), (std::vector<UString>{u"A\t\tC", u"1\t\t", u"2\t\ttexte"})) << "no callback: empty";
+  EXPECT_EQ(Lignes(), (std::vector<UString>{u"A\t\tC", u"1\t\t", u"2\t\ttexte"}))
+      << "no callback: empty";
 
   QObject LContexte;
   std::vector<std::string> LAppels;
-  auto LSurImage = [&](QObject* Sender, int32_t AColonne, int32_t ALigne, UString& ANomCol, int32_t& ALargeurSup) {
+  auto LSurImage = [&](QObject* Sender, int32_t AColonne, int32_t ALigne, UString& ANomCol,
+                       int32_t& ALargeurSup) {
     EXPECT_EQ(Sender, &LContexte);
     EXPECT_EQ(ALargeurSup, 0);
     LAppels.push_back(VersUtf8(ANomCol) + std::to_string(AColonne) + ":" + std::to_string(ALigne));
     return UString(u"hint ") + ANomCol;
   };
-  EXPECT_EQ(Lignes(&LContexte, LSurImage),
-            (std::vector<UString>{u"A\t\tC", u"1\t\"hint B\"\t\"hint C\"", u"2\t\"hint B\"\ttexte"}));
-  EXPECT_EQ(LAppels, (std::vector<std::string>{"B2:1", "C3:1", "B2:2"})) << "never for the title row";
+  EXPECT_EQ(
+      Lignes(&LContexte, LSurImage),
+      (std::vector<UString>{u"A\t\tC", u"1\t\"hint B\"\t\"hint C\"", u"2\t\"hint B\"\ttexte"}));
+  EXPECT_EQ(LAppels, (std::vector<std::string>{"B2:1", "C3:1", "B2:2"}))
+      << "never for the title row";
 }
 
 TEST_F(VclListeExport, TopLeftEtCanevasRestaures) {
@@ -162,9 +175,8 @@ TEST_F(VclListeExport, TopLeftEtCanevasRestaures) {
   TCanvas LPeinture(nullptr);
   l.SetCanevasDessin(&LPeinture);
   std::vector<TListCoord> LPendant;
-  Colonne(2).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t, TRect&, TListKiVDrawState) {
-    LPendant.push_back(s->TopLeft());
-  };
+  Colonne(2).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t, TRect&,
+                                     TListKiVDrawState) { LPendant.push_back(s->TopLeft()); };
   EXPECT_EQ(Lignes().size(), 31u);
   EXPECT_EQ(LPendant.front(), (TListCoord{1, 1})) << "every row and column counts";
   EXPECT_EQ(l.TopLeft(), LAvant);
@@ -182,7 +194,8 @@ TEST_F(VclListeExport, TopLeftEtCanevasRestaures) {
 }
 
 TEST_F(VclListeExport, UneCelluleEnEchecNeFinitQuElle) {
-  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t ARow, TRect& r, TListKiVDrawState) {
+  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t ARow, TRect& r,
+                                    TListKiVDrawState) {
     s->CanevasDessin()->TextOut(r.Left, r.Top, u"début");
     if (ARow == 1) throw std::runtime_error("cellule");
     s->CanevasDessin()->TextOut(r.Left, r.Top, u"fin");
@@ -191,12 +204,15 @@ TEST_F(VclListeExport, UneCelluleEnEchecNeFinitQuElle) {
   EXPECT_EQ(FRestaurer, 1);
 }
 
-class TExportMultiListesEssai : public TObjetInterfacable, public virtual IGestionExportCSVMultiListes {
+class TExportMultiListesEssai : public TObjetInterfacable,
+                                public virtual IGestionExportCSVMultiListes {
  public:
   TS_CLASSE(TExportMultiListesEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionExportCSVMultiListes)
   TExportMultiListesEssai() : TObjetInterfacable(true) {}
-  UString TexteExportCSV(char16_t ASeparateur) override { return UString(u"x") + ASeparateur + u"y\r\n"; }
+  UString TexteExportCSV(char16_t ASeparateur) override {
+    return UString(u"x") + ASeparateur + u"y\r\n";
+  }
 };
 
 TEST_F(VclListeExport, CopieDansLePressePapiers) {

@@ -56,7 +56,8 @@ class VclListeSouris : public ::testing::Test {
   }
   void Souris(QEvent::Type AType, QPoint APoint, Qt::MouseButton ABouton = Qt::LeftButton,
               Qt::KeyboardModifiers AModificateurs = {}) {
-    Qt::MouseButtons LBoutons = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(ABouton);
+    Qt::MouseButtons LBoutons =
+        AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(ABouton);
     if (AType == QEvent::MouseMove) LBoutons = FBoutons;
     if (AType == QEvent::MouseButtonPress) FBoutons = ABouton;
     if (AType == QEvent::MouseButtonRelease) FBoutons = Qt::NoButton;
@@ -64,13 +65,15 @@ class VclListeSouris : public ::testing::Test {
                   AType == QEvent::MouseMove ? Qt::NoButton : ABouton, LBoutons, AModificateurs);
     QApplication::sendEvent(v(), &e);
   }
-  void Clic(QPoint APoint, Qt::KeyboardModifiers AModificateurs = {}, Qt::MouseButton ABouton = Qt::LeftButton) {
+  void Clic(QPoint APoint, Qt::KeyboardModifiers AModificateurs = {},
+            Qt::MouseButton ABouton = Qt::LeftButton) {
     Souris(QEvent::MouseButtonPress, APoint, ABouton, AModificateurs);
     Souris(QEvent::MouseButtonRelease, APoint, ABouton, AModificateurs);
   }
   std::vector<uint32_t> Selection() {
     std::vector<uint32_t> r;
-    for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i) r.push_back(uint32_t(l.GetLigneSelectionnee(i)));
+    for (int32_t i = 1; i <= l.NombreLignesSelectionnees(); ++i)
+      r.push_back(uint32_t(l.GetLigneSelectionnee(i)));
     return r;
   }
 
@@ -138,8 +141,8 @@ TEST_F(VclListeSouris, ClavierEtRecherche) {
 
 TEST_F(VclListeSouris, Molette) {
   auto Cran = [&](int ADelta) {
-    QWheelEvent e(QPointF(20, 40), QPointF(v()->mapToGlobal(QPoint(20, 40))), {}, QPoint(0, ADelta), Qt::NoButton,
-                  {}, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(20, 40), QPointF(v()->mapToGlobal(QPoint(20, 40))), {}, QPoint(0, ADelta),
+                  Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(v(), &e);
     return e.isAccepted();
   };
@@ -333,7 +336,9 @@ TEST_F(VclListeSouris, HintsDeTitre) {
   EXPECT_EQ(l.Fantome(), nullptr);
   EXPECT_FALSE(l.HintTitreMontre());
   // OnKiVHint gives one for any title cell.
-  l.OnKiVHint = [](TKiVListeModele&, int32_t c, int32_t) { return c == 0 ? UString(u"Fixe") : UString(); };
+  l.OnKiVHint = [](TKiVListeModele&, int32_t c, int32_t) {
+    return c == 0 ? UString(u"Fixe") : UString();
+  };
   Souris(QEvent::MouseButtonPress, Centre(0, 0), Qt::RightButton);
   ASSERT_TRUE(l.HintTitreMontre());
   EXPECT_EQ(l.Fantome()->Caption(), u"Fixe");

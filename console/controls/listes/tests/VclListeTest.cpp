@@ -44,7 +44,9 @@ class VclListeDessin : public ::testing::Test {
     return b;
   }
   TColor Pixel(int32_t x, int32_t y) { return CouleurPixel(b, x, y); }
-  TInfoColonneCallbacks& Colonne(int32_t n) { return static_cast<TInfoColonneCallbacks&>(*l.Colonne(n)); }
+  TInfoColonneCallbacks& Colonne(int32_t n) {
+    return static_cast<TInfoColonneCallbacks&>(*l.Colonne(n));
+  }
 
   // The application first: the list is a widget.
   struct TApplicationListe {
@@ -67,7 +69,8 @@ TEST_F(VclListeDessin, PeintureReelleEtProtocole) {
   };
   l.SurAvancer = [&](TKiVListeModele&, TListCoord) { return ++LElement > 0; };
   std::vector<int32_t> LDessines;
-  Colonne(2).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
+  Colonne(2).ProcedureDrawCell = [&](TKiVStringList* s, int32_t, int32_t, TRect& r,
+                                     TListKiVDrawState) {
     LDessines.push_back(LElement);
     s->CanevasDessin()->TextOut(r.Left + 2, r.Top + 2, u"Élément");
   };
@@ -110,9 +113,8 @@ TEST_F(VclListeDessin, LigneSelectionnee) {
 // Without the engine's preparation the columns draw on whatever the canvas
 // holds, and a cell no column draws is left as it was.
 TEST_F(VclListeDessin, SansPreparationDuMoteur) {
-  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t, TRect& r, TListKiVDrawState) {
-    s->CanevasDessin()->FillRect(r);
-  };
+  Colonne(2).ProcedureDrawCell = [](TKiVStringList* s, int32_t, int32_t, TRect& r,
+                                    TListKiVDrawState) { s->CanevasDessin()->FillRect(r); };
   Peindre();
   EXPECT_EQ(Pixel(75, 30), TColor(clWhite));
   EXPECT_EQ(Pixel(125, 30), TColor(clWhite));
@@ -125,8 +127,11 @@ TEST_F(VclListeDessin, SansPreparationDuMoteur) {
 TEST_F(VclListeDessin, ElementDisparu) {
   l.SetSansFillRectImpose(true);
   int LDessinees = 0;
-  l.OnDrawCell = [&](TKiVListeModele&, int32_t ACol, int32_t, TRect&, TListKiVDrawState) { LDessinees += ACol == 1; };
-  Colonne(2).ProcedureDrawCell = [](TKiVStringList*, int32_t, int32_t ARow, TRect&, TListKiVDrawState) {
+  l.OnDrawCell = [&](TKiVListeModele&, int32_t ACol, int32_t, TRect&, TListKiVDrawState) {
+    LDessinees += ACol == 1;
+  };
+  Colonne(2).ProcedureDrawCell = [](TKiVStringList*, int32_t, int32_t ARow, TRect&,
+                                    TListKiVDrawState) {
     if (ARow == 1) throw EExceptionArticleInexistant();
   };
   EXPECT_NO_THROW(Peindre());

@@ -31,14 +31,18 @@ namespace {
 
 std::unique_ptr<TCvTraductionEditeur> EditeurAutonome() {
   essai::ApplicationQt();
-  return std::unique_ptr<TCvTraductionEditeur>(CreerComposant<TCvTraductionEditeur>(nullptr, nullptr, true));
+  return std::unique_ptr<TCvTraductionEditeur>(
+      CreerComposant<TCvTraductionEditeur>(nullptr, nullptr, true));
 }
 
 std::string PageTraduction(std::string_view AType, std::string_view APossibilites) {
   return "object Aide: TCvTraductionEditeur\r\n"
          "  Titre = 'Les cong'#233's'\r\n"
-         "  TypeCourant = " + std::string(AType) + "\r\n"
-         "  TexteRiche = '<p>Vacances</p>'\r\n" + std::string(APossibilites) + "end\r\n";
+         "  TypeCourant = " +
+         std::string(AType) +
+         "\r\n"
+         "  TexteRiche = '<p>Vacances</p>'\r\n" +
+         std::string(APossibilites) + "end\r\n";
 }
 
 TEST(TraductionEditeur, UnTypeImpossibleSeMontreDansLePremierPossible) {
@@ -47,7 +51,8 @@ TEST(TraductionEditeur, UnTypeImpossibleSeMontreDansLePremierPossible) {
     std::string_view Possibilites;
     TCvTypeEditeur Attendu;
   } const KCas[] = {
-      {"CvBoite", "  Boite.Possible = False\r\n  Confirmation.Possible = True\r\n  Aide.Possible = False\r\n",
+      {"CvBoite",
+       "  Boite.Possible = False\r\n  Confirmation.Possible = True\r\n  Aide.Possible = False\r\n",
        CvConfirmation},
       {"CvAide", "  Aide.Possible = False\r\n  Information.Possible = True\r\n", CvInformation},
       {"CvBoite", "  Aide.Possible = False\r\n", CvAucun},
@@ -73,7 +78,8 @@ TEST(TraductionEditeur, UnTypeImpossibleSeMontreDansLePremierPossible) {
 TEST(TraductionEditeur, LesBoutonsDeLaPageVontALaBoite) {
   auto e = EditeurAutonome();
   e->ChargerPage(*LirePageAide(PageTraduction(
-      "CvConfirmation", "  Confirmation.Possible = True\r\n  Confirmation.Boutons = [CvBYes, CvBNo]\r\n")));
+      "CvConfirmation",
+      "  Confirmation.Possible = True\r\n  Confirmation.Boutons = [CvBYes, CvBNo]\r\n")));
   ASSERT_NE(dynamic_cast<TCvConfirmation*>(e->Boite()), nullptr);
   EXPECT_TRUE(e->Boite()->Bouton(CvBYes) && e->Boite()->Bouton(CvBNo));
   EXPECT_EQ(e->Boite()->Bouton(CvBOK), nullptr);
@@ -139,7 +145,8 @@ TEST(ZorbelinEditeur, LEditionDuTitreEnConception) {
   EXPECT_EQ(z->CadreEditeur()->Mode(), CvMConception);
   EXPECT_EQ(z->EditionTitre()->text(), "Aide");
   const QRect p = z->Titre()->geometry();
-  EXPECT_EQ(z->EditionTitre()->geometry(), QRect(p.left() + 24, p.top() + 2, p.width() - 32, p.height() - 2));
+  EXPECT_EQ(z->EditionTitre()->geometry(),
+            QRect(p.left() + 24, p.top() + 2, p.width() - 32, p.height() - 2));
   z->EditionTitre()->setText("Aide revue");
   EXPECT_EQ(z->Caption(), u"Aide revue");
   z->SetMode(CvMVisualisation);
@@ -158,14 +165,17 @@ class ServiceZorbelin : public ::testing::Test {
   void SetUp() override {
     essai::ApplicationQt();
     TracesZorbelin().clear();
-    FPrecedent = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& AMessage) {
-      TracesZorbelin().push_back(AMessage.toStdString());
-    });
+    FPrecedent =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& AMessage) {
+          TracesZorbelin().push_back(AMessage.toStdString());
+        });
     static const bool LEnregistre = [] {
       TRessourcesNommees::EnregistrerTexte(
           "EssaiZorbelinPage",
-          PageTraduction("CvAide", "  Header.LargeurPage = 4320\r\n  Header.HauteurPage = 2880\r\n"));
-      TRessourcesNommees::EnregistrerTexte("EssaiZorbelinAbimee", "object Aide: TForm\r\n  Titre = 'x'#2a\r\n");
+          PageTraduction("CvAide",
+                         "  Header.LargeurPage = 4320\r\n  Header.HauteurPage = 2880\r\n"));
+      TRessourcesNommees::EnregistrerTexte("EssaiZorbelinAbimee",
+                                           "object Aide: TForm\r\n  Titre = 'x'#2a\r\n");
       return true;
     }();
     (void)LEnregistre;

@@ -111,14 +111,14 @@ TEST(BoutonsMessageSimple, TableDesBits) {
       {3, {CvBYes, CvBNo}},
       {4, {CvBCancel}},
       {8, {CvBFermer}},
-      {12, {CvBCancel, CvBOK}},         // exactly bits 2 and 3
+      {12, {CvBCancel, CvBOK}},  // exactly bits 2 and 3
       {13, {CvBYes, CvBCancel, CvBFermer}},
       {16, {CvBRetry}},
-      {32, {}},                           // bit 5: nothing
+      {32, {}},  // bit 5: nothing
       {64, {CvBYesToAll}},
       {128, {CvBNoToAll}},
-      {256, {}},                          // bit 8: nothing
-      {0xFE00, {}},                       // unread bits
+      {256, {}},     // bit 8: nothing
+      {0xFE00, {}},  // unread bits
       {0xFFFF, {CvBYes, CvBNo, CvBCancel, CvBFermer, CvBRetry, CvBYesToAll, CvBNoToAll}},
   };
   for (const auto& c : KCas) EXPECT_EQ(BoutonsMessageSimple(c.Bits), c.Attendu) << c.Bits;
@@ -130,7 +130,8 @@ TEST_F(GestionMessageSimpleSkin, NonAfficheRepondSelonLeGenreSansFenetre) {
     int32_t Genre, Reponse;
   } KCas[] = {{0, 6}, {1, 6}, {2, 6}, {3, 1}, {4, 1}, {5, 6}, {-1, 6}, {255, 6}};
   for (const auto& c : KCas) {
-    EXPECT_EQ(FGestion->AfficherMessageSimple(false, u"m", u"t", c.Genre, 3, nullptr, false, true), c.Reponse)
+    EXPECT_EQ(FGestion->AfficherMessageSimple(false, u"m", u"t", c.Genre, 3, nullptr, false, true),
+              c.Reponse)
         << c.Genre;
   }
   EXPECT_EQ(r.Vus, 0);
@@ -152,11 +153,13 @@ TEST(LargeurAjusteeMessageSimple, LaPlusGrandeLigneOuLeTitre) {
   // Each line ending: CR LF, CR and LF; the longest line counts alone.
   for (const UString& fin : {UString(u"\r\n"), UString(u"\r"), UString(u"\n")}) {
     EXPECT_EQ(LargeurAjusteeMessageSimple(u"a" + fin + LLongue + fin + u"b", u"t"), w + 30);
-    EXPECT_EQ(LargeurAjusteeMessageSimple(LLongue.substr(0, 35) + fin + LLongue.substr(35), u""),
-              std::max(300, TCvRetaillageObjet::LargeurTexteSelonPolice(f, LLongue.substr(0, 35)) + 30));
+    EXPECT_EQ(
+        LargeurAjusteeMessageSimple(LLongue.substr(0, 35) + fin + LLongue.substr(35), u""),
+        std::max(300, TCvRetaillageObjet::LargeurTexteSelonPolice(f, LLongue.substr(0, 35)) + 30));
   }
   // The title in bold.
-  EXPECT_EQ(LargeurAjusteeMessageSimple(u"a", LLongue), TCvRetaillageObjet::LargeurTexteSelonPolice(g, LLongue) + 30);
+  EXPECT_EQ(LargeurAjusteeMessageSimple(u"a", LLongue),
+            TCvRetaillageObjet::LargeurTexteSelonPolice(g, LLongue) + 30);
 }
 
 TEST_F(GestionMessageSimpleSkin, LesBoutonsSelonLesBits) {
@@ -190,7 +193,8 @@ TEST_F(GestionMessageSimpleSkin, LaReponseEstCelleDuBouton) {
     uint16_t k = VK_ESCAPE;
     b->OnKeyDown(b, k, false);
   });
-  EXPECT_EQ(FGestion->AfficherMessageSimple(true, u"Sûr ?", u"t", 1, 3, nullptr, false, false), mrNo);
+  EXPECT_EQ(FGestion->AfficherMessageSimple(true, u"Sûr ?", u"t", 1, 3, nullptr, false, false),
+            mrNo);
 }
 
 TEST_F(GestionMessageSimpleSkin, LeControleEstDedansPuisRevient) {

@@ -138,7 +138,7 @@ TEST_F(MessagesNCheckBox, UnContenuTropHautMontreLaBarreEtSaPositionRemonteLesTe
 TEST_F(MessagesNCheckBox, LesChoixSeRangentALeurPositionEtPrennentLeurTexteSansNom) {
   Choix().AjouterUneCheckBox(u"Premier", 0, u"", -1, true, nullptr);
   Choix().AjouterUnRadioButton(u"Deuxième", 2, u"r", 5, false, nullptr);  // beyond: appended
-  Choix().AjouterUnBouton(u"Voir", u"voir", 0, nullptr);                 // first
+  Choix().AjouterUnBouton(u"Voir", u"voir", 0, nullptr);                  // first
   ASSERT_NE(FCadre->GetChoixCBRB(u"Premier"), nullptr);
   EXPECT_EQ(FCadre->GetChoixCBRB(u"inconnu"), nullptr);
   EXPECT_TRUE(Choix().GetCheckBoxChecked(u"Premier"));
@@ -223,8 +223,9 @@ TEST_F(MessagesNCheckBox, LeClicDUnChoixAppelleSonGestionnaireEtLActivationSeLit
 
 TEST_F(MessagesNCheckBox, UneLargeurNouvelleReplieTextesEtChoix) {
   Choix().SetTexteMessage(u"Message.");
-  Choix().AjouterUneCheckBox(u"Une case au texte assez long pour être replié sur deux lignes au moins", 0, u"c",
-                             -1, false, nullptr);
+  Choix().AjouterUneCheckBox(
+      u"Une case au texte assez long pour être replié sur deux lignes au moins", 0, u"c", -1, false,
+      nullptr);
   Choix().SetLargeur(200);
   EXPECT_EQ(FCadre->width(), 200);
   EXPECT_EQ(FBoite->ClientWidth(), 200);
@@ -268,7 +269,8 @@ TEST(MessagesNCheckBoxSansCadre, ToutEstIgnoreEtLesLecturesSontVides) {
   TSingletonPileMessagesEnAttente::Finaliser();
 }
 
-class TInformationApplicationNCheckBoxEssai : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationApplicationNCheckBoxEssai : public TObjetInterfacable,
+                                              public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationApplicationNCheckBoxEssai, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
@@ -290,23 +292,28 @@ TEST(MessagesNCheckBoxBoites, BoutonsBoutonFermerDuTitreEtLegendes) {
     EXPECT_EQ(i->Boutons(), (TCvBDBoutons{CvBRetry, CvBFermer}));
     EXPECT_FALSE(i->BoutonFermerTitre());
     EXPECT_NE(i->Bouton(CvBRetry), nullptr);
-    std::unique_ptr<TCvZorbelinNCheckBox> z(CreerComposant<TCvZorbelinNCheckBox>(nullptr, nullptr, u"Zorbelin"));
+    std::unique_ptr<TCvZorbelinNCheckBox> z(
+        CreerComposant<TCvZorbelinNCheckBox>(nullptr, nullptr, u"Zorbelin"));
     EXPECT_EQ(z->Caption(), u"Zorbelin");
     EXPECT_EQ(z->Boutons(), (TCvBDBoutons{CvBFermer}));
     EXPECT_TRUE(z->BoutonFermerTitre());
-    std::unique_ptr<TCvSkinBoiteDeDialogueNCheckBox> s(CreerComposant<TCvSkinBoiteDeDialogueNCheckBox>(nullptr));
+    std::unique_ptr<TCvSkinBoiteDeDialogueNCheckBox> s(
+        CreerComposant<TCvSkinBoiteDeDialogueNCheckBox>(nullptr));
     EXPECT_TRUE(s->Boutons().EstVide());
     // Each is reached through the interface, with its frame.
-    for (TCvCustomBoiteDeDialogue* b : std::vector<TCvCustomBoiteDeDialogue*>{c.get(), i.get(), z.get(), s.get()}) {
-      const IPtr<INCheckBoxable> n = Supports<INCheckBoxable>(static_cast<TComposantInterfacable*>(b));
+    for (TCvCustomBoiteDeDialogue* b :
+         std::vector<TCvCustomBoiteDeDialogue*>{c.get(), i.get(), z.get(), s.get()}) {
+      const IPtr<INCheckBoxable> n =
+          Supports<INCheckBoxable>(static_cast<TComposantInterfacable*>(b));
       ASSERT_NE(n, nullptr);
       ASSERT_NE(dynamic_cast<TFrameNCheckBox*>(b->Cadre()), nullptr);
       n->SetTexteMessage(u"Texte");
       EXPECT_EQ(b->ClientWidth(), 418);
     }
   }
-  TInscriptionExtensions LInscription(IInformationApplication::IID,
-                                      IPtr<IInterface>(Nouveau<TInformationApplicationNCheckBoxEssai>()));
+  TInscriptionExtensions LInscription(
+      IInformationApplication::IID,
+      IPtr<IInterface>(Nouveau<TInformationApplicationNCheckBoxEssai>()));
   std::unique_ptr<TCvConfirmationNCheckBox> c(CreerComposant<TCvConfirmationNCheckBox>(nullptr));
   EXPECT_EQ(c->Caption(), u"Confirmation - Tessaron Admin 2026.1");
   std::unique_ptr<TCvInformationNCheckBox> i(CreerComposant<TCvInformationNCheckBox>(nullptr));

@@ -1,9 +1,8 @@
-#include "console/controls/modeles/BitmapChangeColor.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "console/controls/modeles/BitmapChangeColor.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/Image32.h"
 #include "console/controls/modeles/JeuxCouleurs.h"

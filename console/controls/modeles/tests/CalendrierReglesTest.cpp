@@ -10,7 +10,9 @@
 namespace tessaron {
 namespace {
 
-int32_t JourCal(int32_t A, int32_t M, int32_t J) { return JourDepuisCivil(A, M, J); }
+int32_t JourCal(int32_t A, int32_t M, int32_t J) {
+  return JourDepuisCivil(A, M, J);
+}
 
 TEST(CalendrierRegles, JoursSerieEtSemaine) {
   EXPECT_EQ(JourCal(1899, 12, 30), 0);
@@ -47,10 +49,10 @@ TEST(CalendrierRegles, DatesInterdites) {
     int32_t Jour;
     bool Interdite;
   } const Cas[] = {
-      {JourCal(2013, 1, 9), true},   {JourCal(2013, 1, 10), false}, {JourCal(2013, 12, 21), true},
+      {JourCal(2013, 1, 9), true},  {JourCal(2013, 1, 10), false}, {JourCal(2013, 12, 21), true},
       {JourCal(2013, 1, 13), true},  // a Sunday
-      {JourCal(2013, 5, 1), true},   {JourCal(2013, 5, 2), false},  {JourCal(2013, 8, 14), true},
-      {JourCal(2013, 8, 16), true},  {JourCal(2013, 8, 17), false},
+      {JourCal(2013, 5, 1), true},  {JourCal(2013, 5, 2), false},  {JourCal(2013, 8, 14), true},
+      {JourCal(2013, 8, 16), true}, {JourCal(2013, 8, 17), false},
   };
   for (const auto& C : Cas) {
     EXPECT_EQ(R.EstDateInterdite(TDateTime(C.Jour)), C.Interdite) << C.Jour;
@@ -88,15 +90,14 @@ TEST(CalendrierRegles, TexteDateFrancais) {
     const char* Texte;
     bool Accepte;
   } const Cas[] = {
-      {"3 /  /    ", true},         // a day may start with 3
-      {"4 /  /    ", false},        // not with 4
-      {"  /1 /    ", true},         {"  /2 /    ", false},
-      {"  /13/    ", false},        // no thirteenth month
-      {"  /  /0   ", false},        {"12/05/20  ", true},
-      {"15/10/2013", true},         {"31/02/2013", false},  // no such date
-      {"01/05/2013", false},        // forbidden
-      {"00/05/2013", false},        {"15/10/2013/", false},
-      {"ab/10/2013", false},        {"15-10-2013", false},
+      {"3 /  /    ", true},   // a day may start with 3
+      {"4 /  /    ", false},  // not with 4
+      {"  /1 /    ", true},  {"  /2 /    ", false},  {"  /13/    ", false},  // no thirteenth month
+      {"  /  /0   ", false}, {"12/05/20  ", true},   {"15/10/2013", true},
+      {"31/02/2013", false},  // no such date
+      {"01/05/2013", false},  // forbidden
+      {"00/05/2013", false}, {"15/10/2013/", false}, {"ab/10/2013", false},
+      {"15-10-2013", false},
   };
   for (const auto& C : Cas) {
     EXPECT_EQ(TexteDateAcceptable(C.Texte, "31/12/9999", "/", EstInterdite), C.Accepte) << C.Texte;

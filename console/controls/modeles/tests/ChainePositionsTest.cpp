@@ -27,7 +27,8 @@ class Chaine : public ::testing::Test {
   // The values first to last, checked against the walk from the last link.
   std::vector<int> Ordre() const {
     std::vector<int> LAvant, LArriere;
-    for (TMaillon* m = FChaine->Premier; m; m = m->Suivant) LAvant.push_back(*static_cast<int*>(m->Valeur));
+    for (TMaillon* m = FChaine->Premier; m; m = m->Suivant)
+      LAvant.push_back(*static_cast<int*>(m->Valeur));
     for (TMaillon* m = FChaine->Dernier; m; m = m->Precedent)
       LArriere.insert(LArriere.begin(), *static_cast<int*>(m->Valeur));
     EXPECT_EQ(LAvant, LArriere) << "links forwards and backwards disagree";
@@ -42,8 +43,8 @@ TEST_F(Chaine, InsererSelonLaPosition) {
     std::vector<int> Attendu;  // the new link is 9
   };
   const TCas LCas[] = {
-      {0, 1, {9}},          {0, 5, {9}},          {2, 5, {1, 2, 9}},   {2, 3, {1, 2, 9}},
-      {2, 2, {1, 9, 2}},    {2, 1, {9, 1, 2}},    {2, 0, {9, 1, 2}},   {3, 3, {1, 2, 9, 3}},
+      {0, 1, {9}},       {0, 5, {9}},       {2, 5, {1, 2, 9}}, {2, 3, {1, 2, 9}},
+      {2, 2, {1, 9, 2}}, {2, 1, {9, 1, 2}}, {2, 0, {9, 1, 2}}, {3, 3, {1, 2, 9, 3}},
   };
   for (const TCas& c : LCas) {
     FChaine = CreerChaine();
@@ -116,7 +117,8 @@ TEST_F(Chaine, UnMaillonDUneAutreChaineNEstNiDetacheNiLibere) {
 
 TEST_F(Chaine, PositionsEtMaillonsSeRepondent) {
   Remplir(4);
-  for (int32_t p = 1; p <= 4; ++p) EXPECT_EQ(PositionMaillon(MaillonA(p, FChaine.get()), FChaine.get()), p);
+  for (int32_t p = 1; p <= 4; ++p)
+    EXPECT_EQ(PositionMaillon(MaillonA(p, FChaine.get()), FChaine.get()), p);
   EXPECT_EQ(MaillonA(5, FChaine.get()), nullptr);
   EXPECT_EQ(MaillonA(0, FChaine.get()), nullptr);
   EXPECT_EQ(PositionMaillon(nullptr, FChaine.get()), 0);

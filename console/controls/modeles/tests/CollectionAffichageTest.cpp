@@ -11,7 +11,9 @@
 namespace tessaron {
 namespace {
 
-std::string Utf8Affichage(const UString& s) { return VersUtf8(s); }
+std::string Utf8Affichage(const UString& s) {
+  return VersUtf8(s);
+}
 
 // A top collection of pages whose events are written to a journal:
 // "Q:x" asked, "D:x" deactivated, "A:x" activated ("A:x*" for the target).
@@ -76,9 +78,13 @@ TEST(CollectionAffichageAdresse, SplitAdresseSauteLesPointsEnTropEtDeTete) {
     const char16_t* Adresse;
     std::vector<UString> Parties;
   } LCas[] = {
-      {u"a..b", {u"a", u"b"}},   {u".a", {u"a"}},          {u"", {}},
-      {u"...", {}},              {u"a.b.c", {u"a", u"b", u"c"}},
-      {u"a.", {u"a"}},           {u"..Pages...Cours.", {u"Pages", u"Cours"}},
+      {u"a..b", {u"a", u"b"}},
+      {u".a", {u"a"}},
+      {u"", {}},
+      {u"...", {}},
+      {u"a.b.c", {u"a", u"b", u"c"}},
+      {u"a.", {u"a"}},
+      {u"..Pages...Cours.", {u"Pages", u"Cours"}},
   };
   for (const auto& c : LCas)
     EXPECT_EQ(TCollectionAffichage::SplitAdresse(c.Adresse), c.Parties) << VersUtf8(c.Adresse);
@@ -185,7 +191,9 @@ TEST_F(ArbreAffichage, UnParentSansSousPageVisibleDevientInvisible) {
   TObjetAffichage* LParent = Page(FHaut, "Parent");
   TObjetAffichage* LEnfant = SousPage(LParent, "Enfant");
   bool LEnfantVisible = false;
-  LEnfant->OnMiseAJour = [&](void*, TObjetAffichage*, bool& AVisible) { AVisible = LEnfantVisible; };
+  LEnfant->OnMiseAJour = [&](void*, TObjetAffichage*, bool& AVisible) {
+    AVisible = LEnfantVisible;
+  };
   TypeChangementsUpdateCollectionAffichage LChangements;
   FHaut.Update(nullptr, LChangements);
   EXPECT_FALSE(LParent->Visible());

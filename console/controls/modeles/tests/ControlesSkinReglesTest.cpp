@@ -18,13 +18,12 @@ TEST(LargeurListeCombo, LargeurDuPlusLongPlusVingtBorneeATroisFoisLeCombo) {
     int32_t Attendu;
   };
   const Cas LCas[] = {
-      {400, 100, false, 300},  // capped at three times the combo
-      {50, 100, false, 0},     // the combo is wide enough: its own width
-      {80, 100, false, 0},     // exactly wide enough
-      {81, 100, false, 101},
-      {81, 100, true, 117},    // the bar's 16 added
-      {280, 100, true, 300},   // the bar's width is capped with the rest
-      {50, 100, true, 0},      // the combo's own list keeps its bar inside
+      {400, 100, false, 300},                        // capped at three times the combo
+      {50, 100, false, 0},                           // the combo is wide enough: its own width
+      {80, 100, false, 0},                           // exactly wide enough
+      {81, 100, false, 101},  {81, 100, true, 117},  // the bar's 16 added
+      {280, 100, true, 300},                         // the bar's width is capped with the rest
+      {50, 100, true, 0},                            // the combo's own list keeps its bar inside
   };
   for (const Cas& c : LCas)
     EXPECT_EQ(LargeurListeCombo(c.Texte, c.Combo, c.Barre, 16), c.Attendu)
@@ -48,14 +47,19 @@ TEST(MenuEdition, LesElementsActifsSuiventLEtatDeLEdit) {
     std::vector<UString> Attendus;
   };
   const std::vector<Cas> LCas = {
-      {"lecture seule, sélection partielle", {false, true, true, 2, 3, 10}, {u"Copier", u"S\u00e9lectionner tout"}},
+      {"lecture seule, sélection partielle",
+       {false, true, true, 2, 3, 10},
+       {u"Copier", u"S\u00e9lectionner tout"}},
       {"modifiable, sélection partielle",
        {true, false, true, 2, 3, 10},
        {u"Annuler", u"Couper", u"Copier", u"Coller", u"Supprimer", u"S\u00e9lectionner tout"}},
       {"tout sélectionné", {false, false, false, 0, 10, 10}, {u"Couper", u"Copier", u"Supprimer"}},
-      {"sélection jusqu'au bout sans le début", {false, false, false, 1, 9, 10},
+      {"sélection jusqu'au bout sans le début",
+       {false, false, false, 1, 9, 10},
        {u"Couper", u"Copier", u"Supprimer", u"S\u00e9lectionner tout"}},
-      {"sans sélection, presse-papiers vide", {false, false, false, 4, 0, 10}, {u"S\u00e9lectionner tout"}},
+      {"sans sélection, presse-papiers vide",
+       {false, false, false, 4, 0, 10},
+       {u"S\u00e9lectionner tout"}},
       {"texte vide", {false, false, true, 0, 0, 0}, {u"Coller"}},
   };
   for (const Cas& c : LCas) EXPECT_EQ(ActifsMenuEdition(c.Etat), c.Attendus) << c.Nom;
@@ -68,15 +72,16 @@ TEST(NombreSaisi, LesDeuxSeparateursEtRienDAutre) {
     std::optional<double> Attendu;
   };
   const Cas LCas[] = {
-      {u"12", false, 12},      {u"-7", false, -7},          {u" 7 ", false, 7},
-      {u"1,5", true, 1.5},     {u"1.5", true, 1.5},         {u"+2", true, 2},
-      {u"1,5", false, {}},     {u"1,5,1", true, {}},        {u"", false, {}},
-      {u"-", false, {}},       {u"abc", true, {}},          {u"1e5", true, {}},
-      {u"7-", false, {}},      {u"99999999999", false, {}}, {u"99999999999", true, 99999999999.0},
+      {u"12", false, 12},  {u"-7", false, -7},          {u" 7 ", false, 7},
+      {u"1,5", true, 1.5}, {u"1.5", true, 1.5},         {u"+2", true, 2},
+      {u"1,5", false, {}}, {u"1,5,1", true, {}},        {u"", false, {}},
+      {u"-", false, {}},   {u"abc", true, {}},          {u"1e5", true, {}},
+      {u"7-", false, {}},  {u"99999999999", false, {}}, {u"99999999999", true, 99999999999.0},
   };
   for (const Cas& c : LCas) {
     const std::u16string t(c.Texte);
-    EXPECT_EQ(LireNombreSaisi(t, c.Reel), c.Attendu) << std::string(t.begin(), t.end()) << " " << c.Reel;
+    EXPECT_EQ(LireNombreSaisi(t, c.Reel), c.Attendu)
+        << std::string(t.begin(), t.end()) << " " << c.Reel;
   }
 }
 

@@ -27,7 +27,9 @@ struct TCasElargir {
   std::vector<int32_t> Largeurs;  // A, B, C after the widening, each 50 before
 };
 
-void PrintTo(const TCasElargir& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+void PrintTo(const TCasElargir& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
+}
 
 // Columns A, B, C of 50 pixels, C hidden.
 class ElargissementsColonnes : public ::testing::TestWithParam<TCasElargir> {

@@ -1,5 +1,3 @@
-#include "console/controls/modeles/JeuxCouleurs.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "console/controls/modeles/JeuxCouleurs.h"
 #include "foundation/noyau/ChainesRessources.h"
 #include "foundation/noyau/Exceptions.h"
 

@@ -25,14 +25,53 @@ struct CasDisposition {
 TEST(ListeSkinGeometrie, DispositionDesParties) {
   // A 300 x 200 list.
   const CasDisposition cas[] = {
-      {"both bars", false, true, true, {}, TRect{283, 0, 300, 183}, TRect{0, 183, 283, 200}, {1, 1, 283, 183}, true},
-      {"sort bar too", true, true, true, TRect{1, 1, 299, 14}, TRect{283, 14, 300, 183}, TRect{0, 183, 283, 200},
-       {1, 15, 283, 183}, true},
-      {"vertical only", false, true, false, {}, TRect{283, 0, 300, 200}, {}, {1, 1, 283, 199}, false},
-      {"horizontal only", false, false, true, {}, {}, TRect{0, 183, 300, 200}, {1, 1, 299, 183}, false},
+      {"both bars",
+       false,
+       true,
+       true,
+       {},
+       TRect{283, 0, 300, 183},
+       TRect{0, 183, 283, 200},
+       {1, 1, 283, 183},
+       true},
+      {"sort bar too",
+       true,
+       true,
+       true,
+       TRect{1, 1, 299, 14},
+       TRect{283, 14, 300, 183},
+       TRect{0, 183, 283, 200},
+       {1, 15, 283, 183},
+       true},
+      {"vertical only",
+       false,
+       true,
+       false,
+       {},
+       TRect{283, 0, 300, 200},
+       {},
+       {1, 1, 283, 199},
+       false},
+      {"horizontal only",
+       false,
+       false,
+       true,
+       {},
+       {},
+       TRect{0, 183, 300, 200},
+       {1, 1, 299, 183},
+       false},
       // ssNone: width − 2, height − 2 (− 16 with the sort bar).
       {"no bar", false, false, false, {}, {}, {}, {1, 1, 299, 199}, false},
-      {"no bar, sort bar", true, false, false, TRect{1, 1, 299, 14}, {}, {}, {1, 15, 299, 199}, false},
+      {"no bar, sort bar",
+       true,
+       false,
+       false,
+       TRect{1, 1, 299, 14},
+       {},
+       {},
+       {1, 15, 299, 199},
+       false},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
@@ -155,9 +194,8 @@ TEST_F(ListeSkinAscenseurs, PouceVersLigne) {
   struct {
     int32_t Position, Ligne;
   } cas[] = {
-      {1, 1}, {20, 1}, {21, 1},  // the first row's running sum reaches 21
-      {22, 2}, {41, 2}, {42, 3}, {700, 35},
-      {701, 36},                 // the last position: the row after
+      {1, 1},  {20, 1}, {21, 1},                        // the first row's running sum reaches 21
+      {22, 2}, {41, 2}, {42, 3}, {700, 35}, {701, 36},  // the last position: the row after
   };
   for (const auto& c : cas) EXPECT_EQ(LigneSousPouce(m, c.Position), c.Ligne) << c.Position;
 
@@ -208,8 +246,13 @@ TEST(ListeSkinGeometrie, HintSeulementPourUnTexteQuiDeborde) {
   struct {
     int32_t Colonne, Texte, Sup;
     bool Hint;
-  } cas[] = {{60, 56, 0, false}, {60, 57, 0, true}, {60, 50, 6, false}, {60, 50, 7, true}, {4, 0, 0, false}};
-  for (const auto& c : cas) EXPECT_EQ(HintNecessaire(c.Colonne, c.Texte, c.Sup), c.Hint) << c.Colonne << " " << c.Texte;
+  } cas[] = {{60, 56, 0, false},
+             {60, 57, 0, true},
+             {60, 50, 6, false},
+             {60, 50, 7, true},
+             {4, 0, 0, false}};
+  for (const auto& c : cas)
+    EXPECT_EQ(HintNecessaire(c.Colonne, c.Texte, c.Sup), c.Hint) << c.Colonne << " " << c.Texte;
 }
 
 TEST(ListeSkinGeometrie, Niveaux) {

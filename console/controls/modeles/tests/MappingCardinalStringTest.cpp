@@ -102,7 +102,8 @@ TEST(MappingCardinalString, EmplacementLibereReutilise) {
   EXPECT_EQ(M.NbAssocs, 3);
   EXPECT_EQ(M.Assocs[1].Cle, 120u);  // slot of 60, the second added
   EXPECT_EQ(M.Assocs[1].Valeur, u"2 min");
-  EXPECT_EQ(ParcourirMappingTexte(M.Values(false, false)), (std::vector<UString>{u"2 min", u"3 min", u"5 min"}));
+  EXPECT_EQ(ParcourirMappingTexte(M.Values(false, false)),
+            (std::vector<UString>{u"2 min", u"3 min", u"5 min"}));
   M.DelKey(300);  // slot 0
   M.DelKey(180);  // slot 2, freed last: taken first
   EXPECT_EQ(M.Assocs[2].Valeur, u"");
@@ -128,7 +129,8 @@ TEST(MappingCardinalString, IterateurGardeCeQuIlAVu) {
 }
 
 // Checks the mapping against the model: count, both orders, lookups.
-void ComparerAuModeleMappingTexte(const MappingCardinalString& M, const std::map<uint32_t, UString>& AModele) {
+void ComparerAuModeleMappingTexte(const MappingCardinalString& M,
+                                  const std::map<uint32_t, UString>& AModele) {
   ASSERT_EQ(M.Count(), int32_t(AModele.size()));
   std::vector<std::pair<uint32_t, UString>> LAttendu(AModele.begin(), AModele.end());
   std::vector<uint32_t> LCles;
@@ -143,8 +145,9 @@ void ComparerAuModeleMappingTexte(const MappingCardinalString& M, const std::map
   std::reverse(LCles.begin(), LCles.end());
   ASSERT_EQ(ParcourirMappingTexte(M.Keys(false, true)), LCles);
   if (!M.AvecLookupInverse) return;
-  std::sort(LAttendu.begin(), LAttendu.end(),
-            [](const auto& a, const auto& b) { return a.second != b.second ? a.second < b.second : a.first < b.first; });
+  std::sort(LAttendu.begin(), LAttendu.end(), [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second < b.second : a.first < b.first;
+  });
   std::vector<uint32_t> LParValeur;
   for (const auto& p : LAttendu) LParValeur.push_back(p.first);
   ASSERT_EQ(ParcourirMappingTexte(M.Keys(true, false)), LParValeur);

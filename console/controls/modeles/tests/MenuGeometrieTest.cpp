@@ -24,15 +24,16 @@ TEST(MenuGeometrie, PositionCommeBarre) {
     TPoint Attendu;
   } Cas[] = {
       {{100, 50}, false, {100, 50}},
-      {{850, 50}, false, {850, 50}},  // right edge exactly on the screen's
+      {{850, 50}, false, {850, 50}},    // right edge exactly on the screen's
       {{900, 690}, false, {850, 690}},  // moved left; the top stays even near the bottom
       {{1200, 10}, false, {850, 10}},
-      {{300, 50}, true, {150, 50}},   // right-aligned: its right edge at the point
+      {{300, 50}, true, {150, 50}},  // right-aligned: its right edge at the point
       {{100, 50}, true, {0, 50}},
       {{150, 50}, true, {0, 50}},
   };
   for (const auto& c : Cas)
-    EXPECT_EQ(PositionMenuCommeBarre(c.Point, 150, e, c.ADroite), c.Attendu) << c.Point.X << " " << c.ADroite;
+    EXPECT_EQ(PositionMenuCommeBarre(c.Point, 150, e, c.ADroite), c.Attendu)
+        << c.Point.X << " " << c.ADroite;
   // A second screen to the right of the first.
   EXPECT_EQ(PositionMenuCommeBarre({1950, 5}, 150, {1000, 0, 2000, 700}, false), (TPoint{1850, 5}));
 }
@@ -55,7 +56,8 @@ TEST(MenuGeometrie, CouleursHabillees) {
   c = CouleursMenuHabille(j, true);
   double h, s, l;
   TUtilitairesCouleur::RGBtoHSL(j.CouleurLight, h, s, l);
-  EXPECT_EQ(c.Color, TUtilitairesCouleur::HSLtoRGB(h, s - 0.3, l - 0.07)) << "points, not fractions";
+  EXPECT_EQ(c.Color, TUtilitairesCouleur::HSLtoRGB(h, s - 0.3, l - 0.07))
+      << "points, not fractions";
   EXPECT_EQ(c.BarColor, c.Color);
   TUtilitairesCouleur::RGBtoHSL(j.CouleurMoyen1, h, s, l);
   EXPECT_EQ(c.EndGradientColor, TUtilitairesCouleur::HSLtoRGB(h, s + 0.3, l + 0.07));

@@ -3,8 +3,6 @@
 // the wrapper, the stored skin's counts and bitmap sizes, and its INI text.
 // Every damaged skin is refused with EReadError (LeakSanitizer checks that
 // nothing of it stays behind).
-#include "console/controls/modeles/MoteurSkin.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "console/controls/modeles/JeuxCouleurs.h"
+#include "console/controls/modeles/MoteurSkin.h"
 #include "foundation/noyau/CasseAscii.h"
 #include "foundation/noyau/RessourcesNommees.h"
 #include "foundation/systeme/Image.h"
@@ -33,7 +32,9 @@ void EcrireU32(TOctets& o, size_t p, uint32_t v) {
   for (int i = 0; i < 4; ++i) o[p + i] = uint8_t(v >> (8 * i));
 }
 
-const TRessourceNommee& Ressource(UStringView ANom) { return TRessourcesNommees::Obtenir(ANom); }
+const TRessourceNommee& Ressource(UStringView ANom) {
+  return TRessourcesNommees::Obtenir(ANom);
+}
 
 TOctets Envelopper(const TOctets& AFlux) {
   uLongf n = compressBound(AFlux.size());
@@ -125,7 +126,8 @@ TEST(SkinCommun, SectionsDuTexte) {
   const TSectionIniSkin* LCouleurs = m.Section(u"SKINCOLORS");
   ASSERT_NE(LCouleurs, nullptr);
   for (const TCleIniSkin& c : LCouleurs->Cles)
-    EXPECT_EQ(c.Valeur, EgalAsciiSansCasse(c.Nom, u"highlight") ? u"16776960" : u"0") << VersUtf8(c.Nom);
+    EXPECT_EQ(c.Valeur, EgalAsciiSansCasse(c.Nom, u"highlight") ? u"16776960" : u"0")
+        << VersUtf8(c.Nom);
 }
 
 TEST(SkinCommun, SeizeControles) {
@@ -136,15 +138,22 @@ TEST(SkinCommun, SeizeControles) {
     bool Gras;
     bool Transparent;  // magenta in its thumbs or progress
   };
-  const TAttendu KAttendus[] = {
-      {u"button", u"button", false, false},     {u"listbox", u"listbox", true, false},
-      {u"combobox", u"combobox", true, false},  {u"spinedit", u"edit", true, false},
-      {u"buttonedit", u"edit", true, false},    {u"edit", u"edit", true, false},
-      {u"buttoneditinterne", u"edit", true, false}, {u"hscrollbar", u"scrollbar", false, true},
-      {u"vscrollbar", u"scrollbar", false, true}, {u"gauge", u"gauge", false, true},
-      {u"tab", u"tab", false, false},           {u"hupdown", u"updown", false, false},
-      {u"vupdown", u"updown", false, false},    {u"puce", u"puce", false, false},
-      {u"panel", u"panel", true, false},        {u"slider", u"slider", false, false}};
+  const TAttendu KAttendus[] = {{u"button", u"button", false, false},
+                                {u"listbox", u"listbox", true, false},
+                                {u"combobox", u"combobox", true, false},
+                                {u"spinedit", u"edit", true, false},
+                                {u"buttonedit", u"edit", true, false},
+                                {u"edit", u"edit", true, false},
+                                {u"buttoneditinterne", u"edit", true, false},
+                                {u"hscrollbar", u"scrollbar", false, true},
+                                {u"vscrollbar", u"scrollbar", false, true},
+                                {u"gauge", u"gauge", false, true},
+                                {u"tab", u"tab", false, false},
+                                {u"hupdown", u"updown", false, false},
+                                {u"vupdown", u"updown", false, false},
+                                {u"puce", u"puce", false, false},
+                                {u"panel", u"panel", true, false},
+                                {u"slider", u"slider", false, false}};
   ASSERT_EQ(m.Controles.size(), 16u);
   for (size_t i = 0; i < 16; ++i) {
     const TControleSkin& c = m.Controles[i];
@@ -207,7 +216,8 @@ TEST(SkinCommun, DessinsALaPlaceDuTexte) {
         if (!(r == TRectSkin{})) LRects.push_back(r);
     }
     for (const TRectSkin& r : LRects) {
-      SCOPED_TRACE(VersUtf8(LCas.Controle) + " " + std::to_string(r.Left) + "," + std::to_string(r.Top));
+      SCOPED_TRACE(VersUtf8(LCas.Controle) + " " + std::to_string(r.Left) + "," +
+                   std::to_string(r.Top));
       EXPECT_EQ(LImage.Pixel(r.Left, r.Top), KMagenta);
       EXPECT_EQ(LImage.Pixel(r.Right - 1, r.Bottom - 1), KMagenta);
       EXPECT_NE(LImage.Pixel((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2), KMagenta);
@@ -231,8 +241,8 @@ TEST(SkinCommun, TexteEnCRLF) {
 }
 
 // The named pictures: the title-bar strips of six 18 x 18 pictures, the
-// list's strips of six 15 x 15 and the shell's pictures, each with the magenta key in its corner and something
-// drawn in every picture of a strip.
+// list's strips of six 15 x 15 and the shell's pictures, each with the magenta key in its corner
+// and something drawn in every picture of a strip.
 TEST(ImagesNommees, DessineesEtCompilees) {
   struct TCas {
     const char16_t* Nom;
@@ -378,7 +388,9 @@ struct TCasAlteration {
   std::function<void(TSkinDecoupe&)> Alterer;
   const char* Motif;  // a part of the refusal's message
 };
-void PrintTo(const TCasAlteration& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+void PrintTo(const TCasAlteration& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
+}
 
 void RemplacerIni(TSkinDecoupe& d, const std::string& AAncien, const std::string& ANouveau) {
   const size_t p = d.Ini.find(AAncien);
@@ -401,10 +413,12 @@ TEST_P(SkinEndommage, Refuse) {
   }
 }
 
-TCasAlteration Ini(const char* ANom, std::string AAncien, std::string ANouveau, const char* AMotif) {
+TCasAlteration Ini(const char* ANom, std::string AAncien, std::string ANouveau,
+                   const char* AMotif) {
   return {ANom, [=](TSkinDecoupe& d) { RemplacerIni(d, AAncien, ANouveau); }, AMotif};
 }
-TCasAlteration Tronque(const char* ANom, std::function<size_t(const TSkinDecoupe&)> ALongueur, const char* AMotif) {
+TCasAlteration Tronque(const char* ANom, std::function<size_t(const TSkinDecoupe&)> ALongueur,
+                       const char* AMotif) {
   return {ANom,
           [=](TSkinDecoupe& d) {
             d.Images.resize(ALongueur(d));
@@ -418,7 +432,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasAlteration{"Version", [](auto& d) { EcrireU32(d.Images, 0, 4); }, "version du skin 4"},
         TCasAlteration{"IndicateurImage", [](auto& d) { d.Images[5] = 2; }, "indicateur d'image 2"},
-        TCasAlteration{"ImageDeFenetreAnnonceeAbsente", [](auto& d) { d.Images[4] = 0; }, "image de fenêtre"},
+        TCasAlteration{"ImageDeFenetreAnnonceeAbsente", [](auto& d) { d.Images[4] = 0; },
+                       "image de fenêtre"},
         TCasAlteration{"NombreImagesEnorme", [](auto& d) { EcrireU32(d.Images, 7, 0xFFFFFFFFu); },
                        "nombre d'images"},
         TCasAlteration{"NombreImagesAuDelaDesOctets",
@@ -430,10 +445,12 @@ INSTANTIATE_TEST_SUITE_P(
                        "nombre d'images 2"},
         TCasAlteration{"UneImageDePlus", [](auto& d) { EcrireU32(d.Images, 7, 6); }, "image 5"},
         TCasAlteration{"UneImageDeMoins", [](auto& d) { EcrireU32(d.Images, 7, 4); }, "non ASCII"},
-        TCasAlteration{"TailleBitmapAuDela",
-                       [](auto& d) { EcrireU32(d.Images, 11 + 2, uint32_t(d.Images.size() + d.Ini.size())); },
-                       "au-delà des données"},
-        TCasAlteration{"TailleBitmapPetite", [](auto& d) { EcrireU32(d.Images, 11 + 2, 20); }, "trop petite"},
+        TCasAlteration{
+            "TailleBitmapAuDela",
+            [](auto& d) { EcrireU32(d.Images, 11 + 2, uint32_t(d.Images.size() + d.Ini.size())); },
+            "au-delà des données"},
+        TCasAlteration{"TailleBitmapPetite", [](auto& d) { EcrireU32(d.Images, 11 + 2, 20); },
+                       "trop petite"},
         TCasAlteration{"SignatureBitmap", [](auto& d) { d.Images[d.DebutImage(2) + 1] = 'X'; },
                        "image 2 : signature absente"},
         TCasAlteration{"ProfondeurBitmap", [](auto& d) { d.Images[d.DebutImage(1) + 28] = 16; },
@@ -447,18 +464,28 @@ INSTANTIATE_TEST_SUITE_P(
                          EcrireU32(d.Images, p + 22, 1);
                        },
                        "image 0"},
-        Tronque("TronqueDansLaVersion", [](auto&) { return size_t(2); }, "version du skin tronqué"),
-        Tronque("TronqueDansLesIndicateurs", [](auto&) { return size_t(5); }, "indicateur d'image tronqué"),
-        Tronque("TronqueDansLeNombre", [](auto&) { return size_t(9); }, "nombre d'images tronqué"),
-        Tronque("TronqueDansUnEnTete", [](auto& d) { return d.DebutImage(1) + 30; }, "image 1 : en-tête tronqué"),
-        Tronque("TronqueDansLesPixels", [](auto& d) { return d.DebutImage(2) + 600; }, "image 2 : taille"),
-        Tronque("SansTexte", [](auto& d) { return d.Images.size(); }, "[PICTURES] absente")),
+        Tronque(
+            "TronqueDansLaVersion", [](auto&) { return size_t(2); }, "version du skin tronqué"),
+        Tronque(
+            "TronqueDansLesIndicateurs", [](auto&) { return size_t(5); },
+            "indicateur d'image tronqué"),
+        Tronque(
+            "TronqueDansLeNombre", [](auto&) { return size_t(9); }, "nombre d'images tronqué"),
+        Tronque(
+            "TronqueDansUnEnTete", [](auto& d) { return d.DebutImage(1) + 30; },
+            "image 1 : en-tête tronqué"),
+        Tronque(
+            "TronqueDansLesPixels", [](auto& d) { return d.DebutImage(2) + 600; },
+            "image 2 : taille"),
+        Tronque(
+            "SansTexte", [](auto& d) { return d.Images.size(); }, "[PICTURES] absente")),
     [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
 
 INSTANTIATE_TEST_SUITE_P(
     Texte, SkinEndommage,
     ::testing::Values(
-        Ini("NombreImagesDuTexte", "[PICTURES]\r\ncount=5", "[PICTURES]\r\ncount=4", "[PICTURES] count"),
+        Ini("NombreImagesDuTexte", "[PICTURES]\r\ncount=5", "[PICTURES]\r\ncount=4",
+            "[PICTURES] count"),
         Ini("NomImageAbsent", "picture3=hupdownmask.bmp\r\n", "", "picture3 absente"),
         Ini("OctetNonAscii", "skinname=KIVSKIN", "skinname=KIV\xE9SKIN", "non ASCII"),
         Ini("OctetNul", "ver=1", std::string("ver=\0", 5), "non ASCII"),
@@ -466,35 +493,49 @@ INSTANTIATE_TEST_SUITE_P(
         Ini("SansControles", "[SKINCONTROLS]", "[AUTRES]", "[SKINCONTROLS] absente"),
         Ini("NombreControlesAuDelaDesCles", "count=16\r\ncontrol0", "count=99999\r\ncontrol0",
             "[SKINCONTROLS] count"),
-        Ini("NombreControlesNegatif", "count=16\r\ncontrol0", "count=-1\r\ncontrol0", "[SKINCONTROLS] count"),
-        Ini("ControleSansSection", "control15=slider", "control15=glissiere", "control15 nomme une section absente"),
-        Ini("ControleDeuxFois", "control15=slider", "control15=button", "control15 nomme un contrôle déjà décrit"),
+        Ini("NombreControlesNegatif", "count=16\r\ncontrol0", "count=-1\r\ncontrol0",
+            "[SKINCONTROLS] count"),
+        Ini("ControleSansSection", "control15=slider", "control15=glissiere",
+            "control15 nomme une section absente"),
+        Ini("ControleDeuxFois", "control15=slider", "control15=button",
+            "control15 nomme un contrôle déjà décrit"),
         Ini("SansGenre", "[puce]\r\ntype=puce\r\n", "[puce]\r\n", "[puce] type absente"),
-        Ini("SansImage", "type=button\r\npictureindex=0\r\n", "type=button\r\n", "[button] pictureindex absente"),
+        Ini("SansImage", "type=button\r\npictureindex=0\r\n", "type=button\r\n",
+            "[button] pictureindex absente"),
         Ini("ImageHorsListe", "type=button\r\npictureindex=0", "type=button\r\npictureindex=5",
             "[button] pictureindex incorrecte"),
         Ini("ImageNonNumerique", "type=button\r\npictureindex=0", "type=button\r\npictureindex=0x",
             "[button] pictureindex incorrecte"),
-        Ini("EntierDebordant", "type=button\r\npictureindex=0", "type=button\r\npictureindex=4294967296",
-            "[button] pictureindex incorrecte"),
-        Ini("AspectNormalAbsent", "skinrect=3,1,33,27\r\n", "", "[button] skinrect hors de l'image"),
-        Ini("AspectNormalHorsImage", "skinrect=3,1,33,27", "skinrect=220,1,250,27", "[button] skinrect"),
-        Ini("AspectNormalNegatif", "skinrect=3,1,33,27", "skinrect=-1,1,29,27", "[button] skinrect"),
+        Ini("EntierDebordant", "type=button\r\npictureindex=0",
+            "type=button\r\npictureindex=4294967296", "[button] pictureindex incorrecte"),
+        Ini("AspectNormalAbsent", "skinrect=3,1,33,27\r\n", "",
+            "[button] skinrect hors de l'image"),
+        Ini("AspectNormalHorsImage", "skinrect=3,1,33,27", "skinrect=220,1,250,27",
+            "[button] skinrect"),
+        Ini("AspectNormalNegatif", "skinrect=3,1,33,27", "skinrect=-1,1,29,27",
+            "[button] skinrect"),
         Ini("AspectNormalInverse", "skinrect=3,1,33,27", "skinrect=33,1,3,27", "[button] skinrect"),
-        Ini("RectangleATroisValeurs", "skinrect=3,1,33,27", "skinrect=3,1,33", "[button] skinrect n'est pas"),
-        Ini("RectangleACinqValeurs", "skinrect=3,1,33,27", "skinrect=3,1,33,27,4", "[button] skinrect n'est pas"),
+        Ini("RectangleATroisValeurs", "skinrect=3,1,33,27", "skinrect=3,1,33",
+            "[button] skinrect n'est pas"),
+        Ini("RectangleACinqValeurs", "skinrect=3,1,33,27", "skinrect=3,1,33,27,4",
+            "[button] skinrect n'est pas"),
         Ini("AspectActifAutreTaille", "activeskinrect=63,1,93,27", "activeskinrect=63,1,94,27",
             "[button] activeskinrect"),
-        Ini("AspectDesactiveHorsImage", "disabledskinrect=33,1,63,27", "disabledskinrect=33,100,63,126",
-            "[button] disabledskinrect"),
-        Ini("AncrageHorsAspect", "rightbottompoint=21,17", "rightbottompoint=31,17", "rightbottompoint hors"),
-        Ini("AncrageNonPoint", "lefttoppoint=8,8", "lefttoppoint=8", "lefttoppoint n'est pas un point"),
-        Ini("ClientHorsAspect", "clientrect=7,8,22,18", "clientrect=7,8,22,27", "[button] clientrect hors"),
-        Ini("AutreRectHorsImage", "thumbrect=48,0,66,17", "thumbrect=88,0,106,17", "[hscrollbar] thumbrect hors"),
+        Ini("AspectDesactiveHorsImage", "disabledskinrect=33,1,63,27",
+            "disabledskinrect=33,100,63,126", "[button] disabledskinrect"),
+        Ini("AncrageHorsAspect", "rightbottompoint=21,17", "rightbottompoint=31,17",
+            "rightbottompoint hors"),
+        Ini("AncrageNonPoint", "lefttoppoint=8,8", "lefttoppoint=8",
+            "lefttoppoint n'est pas un point"),
+        Ini("ClientHorsAspect", "clientrect=7,8,22,18", "clientrect=7,8,22,27",
+            "[button] clientrect hors"),
+        Ini("AutreRectHorsImage", "thumbrect=48,0,66,17", "thumbrect=88,0,106,17",
+            "[hscrollbar] thumbrect hors"),
         Ini("CouleurHorsPlage", "disabledfontcolor=7566195", "disabledfontcolor=16777216",
             "[button] disabledfontcolor incorrecte"),
         Ini("StylePolice", "[listbox]\r\ntype=listbox\r\npictureindex=0\r\n",
-            "[listbox]\r\ntype=listbox\r\npictureindex=0\r\nfontstyle=bold,gras\r\n", "[listbox] fontstyle"),
+            "[listbox]\r\ntype=listbox\r\npictureindex=0\r\nfontstyle=bold,gras\r\n",
+            "[listbox] fontstyle"),
         Ini("NomPoliceVide", "[tab]\r\ntype=tab\r\npictureindex=0\r\n",
             "[tab]\r\ntype=tab\r\npictureindex=0\r\nfontname=\r\n", "[tab] fontname vide"),
         TCasAlteration{"TropDeSections",
@@ -519,7 +560,9 @@ struct TCasEnveloppe {
   std::function<void(TOctets&)> Alterer;
   const char* Motif;
 };
-void PrintTo(const TCasEnveloppe& ACas, std::ostream* AFlux) { *AFlux << ACas.Nom; }
+void PrintTo(const TCasEnveloppe& ACas, std::ostream* AFlux) {
+  *AFlux << ACas.Nom;
+}
 
 class EnveloppeEndommagee : public ::testing::TestWithParam<TCasEnveloppe> {};
 
@@ -539,12 +582,16 @@ INSTANTIATE_TEST_SUITE_P(
     Alterations, EnveloppeEndommagee,
     ::testing::Values(
         TCasEnveloppe{"Vide", [](auto& o) { o.clear(); }, "version de l'enveloppe tronqué"},
-        TCasEnveloppe{"SansLongueur", [](auto& o) { o.resize(6); }, "longueur du flux compressé tronqué"},
+        TCasEnveloppe{"SansLongueur", [](auto& o) { o.resize(6); },
+                      "longueur du flux compressé tronqué"},
         TCasEnveloppe{"Version", [](auto& o) { EcrireU32(o, 0, 2); }, "version de l'enveloppe 2"},
-        TCasEnveloppe{"LongueurAuDelaDesOctets", [](auto& o) { EcrireU32(o, 4, LireU32(o, 4) + 1); },
+        TCasEnveloppe{"LongueurAuDelaDesOctets",
+                      [](auto& o) { EcrireU32(o, 4, LireU32(o, 4) + 1); },
                       "longueur du flux compressé"},
-        TCasEnveloppe{"LongueurEnorme", [](auto& o) { EcrireU32(o, 4, 0xFFFFFFFFu); }, "longueur du flux compressé"},
-        TCasEnveloppe{"OctetsApresLeFlux", [](auto& o) { o.push_back(0); }, "longueur du flux compressé"},
+        TCasEnveloppe{"LongueurEnorme", [](auto& o) { EcrireU32(o, 4, 0xFFFFFFFFu); },
+                      "longueur du flux compressé"},
+        TCasEnveloppe{"OctetsApresLeFlux", [](auto& o) { o.push_back(0); },
+                      "longueur du flux compressé"},
         TCasEnveloppe{"FluxTronque",
                       [](auto& o) {
                         o.resize(o.size() - 100);

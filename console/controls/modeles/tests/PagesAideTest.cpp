@@ -44,7 +44,7 @@ TEST(PagesAide, RefuseLesTextesQuiNeSontPasDesPages) {
   const std::string_view KRefuses[] = {
       "",
       "object Aide: TForm\nend\n",
-      "object Aide: TCvTraductionEditeur\n  Titre = 'x'\n",  // no end
+      "object Aide: TCvTraductionEditeur\n  Titre = 'x'\n",      // no end
       "object Aide: TCvTraductionEditeur\n  Titre = 'x\nend\n",  // unclosed quote
       "object Aide: TCvTraductionEditeur\n  Inconnue = 1\nend\n",
       "object Aide: TCvTraductionEditeur\n  object B: TCvTraductionEditeur\n  end\nend\n",
@@ -75,12 +75,12 @@ TEST(PagesAide, TitreCommeLeLisentLesBulles) {
       {"object A: T\n  Titre = 'Fin du texte'", u"Fin du texte"},
       {"object A: T\n  Titre = 'x'#233", u"x\u00E9"},
       {"object A: T\n  Titre = 'cl'#233\n", u"cl\u00E9"},
-      {"object A: T\n  Titre = 'Caf'#233'\n", u""},         // the reopened text never closes
-      {"object A: T\n  Titre = 'a'#2x3'b'\n", u""},          // a non-digit in a code
-      {"object A: T\n  Titre = 'a'#'b'\n", u""},             // an empty code
-      {"object A: T\n  Titre = 'a'#99999'b'\n", u""},        // beyond one unit
-      {"object A: T\n  Titre = 'a' + \n", u""},              // anything else after a quote
-      {"object A: T\n  Titre = 'l''ecole'\n", u""},          // as the hint reader has it
+      {"object A: T\n  Titre = 'Caf'#233'\n", u""},    // the reopened text never closes
+      {"object A: T\n  Titre = 'a'#2x3'b'\n", u""},    // a non-digit in a code
+      {"object A: T\n  Titre = 'a'#'b'\n", u""},       // an empty code
+      {"object A: T\n  Titre = 'a'#99999'b'\n", u""},  // beyond one unit
+      {"object A: T\n  Titre = 'a' + \n", u""},        // anything else after a quote
+      {"object A: T\n  Titre = 'l''ecole'\n", u""},    // as the hint reader has it
       {"object A: T\n  Titre = 'sans fin\n", u""},
       {"object A: T\n Titre = 'mal indente'\n", u""},
       {"  Titre = 'sans saut de ligne avant'\n", u""},
@@ -92,8 +92,9 @@ TEST(PagesAide, TitreCommeLeLisentLesBulles) {
 TEST(PagesAide, TitreDeLaPageEtTitreDesBullesConcordent) {
   // A doubled quote is "anything else" to the hints' reader.
   EXPECT_EQ(TitrePageAide(KPageComplete), u"");
-  EXPECT_EQ(TitrePageAide("\n  Titre = 'Les cong'#233's'\n"), LirePageAide(
-      "object A: TCvTraductionEditeur\n  Titre = 'Les cong'#233's'\nend\n")->Titre);
+  EXPECT_EQ(
+      TitrePageAide("\n  Titre = 'Les cong'#233's'\n"),
+      LirePageAide("object A: TCvTraductionEditeur\n  Titre = 'Les cong'#233's'\nend\n")->Titre);
 }
 
 }  // namespace

@@ -30,10 +30,10 @@ TEST(PlacementGeometrie, Regles) {
       {5, forme, {}, {}, TPoint{599, 349}},
       {5, grande, {}, {}, TPoint{150, -50}},  // rule 5 is not raised
       {6, forme, main, {}, TPoint{149, 149}},
-      {6, forme, {}, {}, TPoint{349, 299}},  // no main form: as rule 4
-      {6, grande, main, {}, TPoint{-300, 0}},  // (-300, -250), then raised
+      {6, forme, {}, {}, TPoint{349, 299}},        // no main form: as rule 4
+      {6, grande, main, {}, TPoint{-300, 0}},      // (-300, -250), then raised
       {7, forme, main, proprio, TPoint{-450, 0}},  // -101 / 2 is -50, not -51
-      {7, forme, main, {}, TPoint{149, 149}},  // no owner form: the main form
+      {7, forme, main, {}, TPoint{149, 149}},      // no owner form: the main form
       {7, forme, {}, {}, TPoint{349, 299}},
   };
   for (const auto& c : Cas) {

@@ -34,7 +34,8 @@ class TrisListe : public ::testing::Test {
   }
   std::string Colonnes() const {
     std::string s;
-    for (TypeTris i : {1, 2}) s += t.GetNomColParNumTri(i).empty() ? '-' : char(t.GetNomColParNumTri(i)[0]);
+    for (TypeTris i : {1, 2})
+      s += t.GetNomColParNumTri(i).empty() ? '-' : char(t.GetNomColParNumTri(i)[0]);
     return s;
   }
   // Two cursors on A and C, the journal emptied.

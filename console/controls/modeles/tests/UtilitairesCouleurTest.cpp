@@ -1,5 +1,3 @@
-#include "console/controls/modeles/UtilitairesCouleur.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include "console/controls/modeles/ConversionGraphique.h"
 #include "console/controls/modeles/Couleurs.h"
 #include "console/controls/modeles/Image32.h"
+#include "console/controls/modeles/UtilitairesCouleur.h"
 #include "console/controls/modeles/tests/CouleursEssai.h"
 
 namespace tessaron {

@@ -97,7 +97,8 @@ TEST_F(VclListeColonnes, OrdresLogiqueEtAffichage) {
          m.SetColVisibleParNum(2, true);
        },
        u"CAB", u"CAB"},
-      {"A to rank 3 passing shown columns", [](auto& m) { m.SetRangColParNum(1, 3); }, u"BCA", u"BCA"},
+      {"A to rank 3 passing shown columns", [](auto& m) { m.SetRangColParNum(1, 3); }, u"BCA",
+       u"BCA"},
       {"A to rank 3 past hidden ones",
        [](auto& m) {
          m.SetColVisibleParNum(2, false);
@@ -118,7 +119,8 @@ TEST_F(VclListeColonnes, OrdresLogiqueEtAffichage) {
        },
        u"ABC", u"ABC"},
       {"rank 0 does nothing", [](auto& m) { m.SetRangColParNum(3, 0); }, u"ABC", u"ABC"},
-      {"mouse move of C to display 1", [](auto& m) { m.DeplacerColonneAffichee(2, 0); }, u"CAB", u"CAB"},
+      {"mouse move of C to display 1", [](auto& m) { m.DeplacerColonneAffichee(2, 0); }, u"CAB",
+       u"CAB"},
       {"mouse move of A to display 2 with B hidden",
        [](auto& m) {
          m.SetColVisibleParNum(2, false);
@@ -140,7 +142,9 @@ TEST_F(VclListeColonnes, DeplacementALaSouris) {
   Ajouter({u"A", u"B", u"C"}, 30);
   m.SetLargeurColParNum(3, 70);
   std::vector<std::pair<int32_t, int32_t>> LDeplacements;
-  m.OnColumnMoved = [&](TKiVListeModele&, int32_t a, int32_t b) { LDeplacements.emplace_back(a, b); };
+  m.OnColumnMoved = [&](TKiVListeModele&, int32_t a, int32_t b) {
+    LDeplacements.emplace_back(a, b);
+  };
   m.DeplacerColonneAffichee(2, 0);
   EXPECT_EQ(LDeplacements, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}}));
   EXPECT_EQ(Affichage(), u"CAB");
@@ -160,8 +164,9 @@ TEST_F(VclListeColonnes, NomsVidesOuEnDouble) {
     TInscriptionExtensions LInscrite(IPileGestionMessageSimple::IID, LPile);
     Ajouter({u"Nom", u"Nom", u""});
   }
-  EXPECT_EQ(LMessages, (std::vector<UString>{u"ATTENTION : la colonne nommée 'Nom' existe déjà ",
-                                             u"ATTENTION : impossible de gérer une colonne nommée '' "}));
+  EXPECT_EQ(LMessages,
+            (std::vector<UString>{u"ATTENTION : la colonne nommée 'Nom' existe déjà ",
+                                  u"ATTENTION : impossible de gérer une colonne nommée '' "}));
   EXPECT_EQ(m.NombreColonnes(), 3);
   EXPECT_EQ(m.GetNumColParNom(u"Nom"), 1);
   EXPECT_EQ(m.GetNomColParNum(2), u"Nom");
@@ -210,7 +215,9 @@ TEST_F(VclListeColonnes, HintsDeTitre) {
   EXPECT_TRUE(m.ColonneAvecHintTitre(2));
   EXPECT_FALSE(m.ColonneAvecHintTitre(3));
   EXPECT_EQ(m.HintTitre(1, 0), u"Bulle B");
-  m.OnKiVHint = [](TKiVListeModele&, int32_t ACol, int32_t) { return ACol == 0 ? UString(u"Du proprio") : UString(); };
+  m.OnKiVHint = [](TKiVListeModele&, int32_t ACol, int32_t) {
+    return ACol == 0 ? UString(u"Du proprio") : UString();
+  };
   EXPECT_EQ(m.HintTitre(0, 0), u"Du proprio");
   EXPECT_EQ(m.HintTitre(1, 0), u"Bulle B");
 }
@@ -219,10 +226,11 @@ TEST_F(VclListeColonnes, HintsDeTitre) {
 TEST_F(VclListeColonnes, CelluleConfieeALaColonne) {
   std::vector<std::string> LAppels;
   auto Noter = [&](const char* ANom) {
-    return [&LAppels, ANom](TKiVStringList*, int32_t c, int32_t r, TRect& ARect, TListKiVDrawState) {
-      LAppels.push_back(std::string(ANom) + std::to_string(c) + std::to_string(r));
-      ARect.Left = 99;
-    };
+    return
+        [&LAppels, ANom](TKiVStringList*, int32_t c, int32_t r, TRect& ARect, TListKiVDrawState) {
+          LAppels.push_back(std::string(ANom) + std::to_string(c) + std::to_string(r));
+          ARect.Left = 99;
+        };
   };
   m.AjouterColonneProc(u"A", 30, {}, {}, Noter("cellule"), Noter("creation"), Noter("titre"));
   auto LObjet = std::make_unique<TInfoColonneCallbacks>(u"B", u"", 30);

@@ -44,7 +44,8 @@ class VclListeEdition : public ::testing::Test {
     for (auto n : {u"A", u"B", u"C", u"D"}) {
       TKiVEditCellProc LSaisie;
       if (std::u16string(n) != u"C")
-        LSaisie = [this, n](TKiVStringList*, int32_t ACol, int32_t ARow, uint8_t& ATouche, bool& AContinuer) {
+        LSaisie = [this, n](TKiVStringList*, int32_t ACol, int32_t ARow, uint8_t& ATouche,
+                            bool& AContinuer) {
           EXPECT_TRUE(m.EditionEnCours());
           EXPECT_EQ(m.Courant(), (TListCoord{ACol, ARow}));
           FSaisies.push_back(std::string(1, char(n[0])) + "," + std::to_string(ARow));
@@ -83,7 +84,9 @@ TEST_F(VclListeEdition, CreationSansColonneEditable) {
 TEST_F(VclListeEdition, EntreeEnFinDeCreationEnRecommenceUne) {
   m.DeplacerCourant(2, 4);
   int LSelectionVideALaSaisie = 0;
-  m.SurSelection = [&](TKiVListeModele& s) { LSelectionVideALaSaisie += s.NombreLignesSelectionnees() == 0; };
+  m.SurSelection = [&](TKiVListeModele& s) {
+    LSelectionVideALaSaisie += s.NombreLignesSelectionnees() == 0;
+  };
   TypeEnsembleCardinal s;
   s.Add(3);
   m.DefinirSelection(s);
@@ -121,8 +124,11 @@ TEST_F(VclListeEdition, ParcoursDeModification) {
   const TCas LCas[] = {
       {"Tab in the last editable column ends", {1, 3}, {{TabAvant}, {Droite}}, {"B,3", "D,3"}, 2},
       {"Right passes the column without input", {1, 3}, {{Droite}, {0, false}}, {"B,3", "D,3"}, 2},
-      {"Enter and Up follow the rows", {0, 3}, {{Retour}, {Haut}, {Haut}, {0, false}},
-       {"A,3", "A,4", "A,3", "A,2"}, 1},
+      {"Enter and Up follow the rows",
+       {0, 3},
+       {{Retour}, {Haut}, {Haut}, {0, false}},
+       {"A,3", "A,4", "A,3", "A,2"},
+       1},
       {"Down on the last data row ends", {0, 7}, {{Bas}}, {"A,7"}, 6},
       {"a column without input edits nothing", {2, 3}, {}, {}, 2},
   };
@@ -184,11 +190,15 @@ TEST_F(VclListeEdition, DoublePression) {
 // the mode set.
 TEST_F(VclListeEdition, ExceptionDeLaSaisie) {
   static_cast<TInfoColonneCallbacks*>(m.Colonne(2))->ProcedureEdition =
-      [](TKiVStringList*, int32_t, int32_t, uint8_t&, bool&) { throw std::runtime_error("saisie"); };
+      [](TKiVStringList*, int32_t, int32_t, uint8_t&, bool&) {
+        throw std::runtime_error("saisie");
+      };
   for (bool LCreation : {false, true}) {
     FScript = {{LCreation ? Retour : Droite}};
-    if (LCreation) EXPECT_THROW(m.DemarrerCreation({0, 1}), std::runtime_error);
-    else EXPECT_THROW(m.DemarrerModification({0, 3}), std::runtime_error);
+    if (LCreation)
+      EXPECT_THROW(m.DemarrerCreation({0, 1}), std::runtime_error);
+    else
+      EXPECT_THROW(m.DemarrerModification({0, 3}), std::runtime_error);
     EXPECT_EQ(FTerminees, 0);
     VerifierRepos();
   }

@@ -61,10 +61,10 @@ TEST_F(VclListeInteraction, PlagesAuClicMajuscule) {
     std::vector<uint32_t> Apres;
   };
   const TCas LCas[] = {
-      {{}, 5, {}},                       // an empty selection selects nothing
-      {{3, 7}, 7, {3, 7}},               // a selected row changes nothing
+      {{}, 5, {}},          // an empty selection selects nothing
+      {{3, 7}, 7, {3, 7}},  // a selected row changes nothing
       {{3, 7}, 3, {3, 7}},
-      {{3, 7}, 5, {5, 6, 7}},            // below the last: from it to the last
+      {{3, 7}, 5, {5, 6, 7}},              // below the last: from it to the last
       {{3, 7}, 9, {3, 4, 5, 6, 7, 8, 9}},  // beyond the last: from the first
       {{3, 7}, 1, {1, 2, 3, 4, 5, 6, 7}},
   };
@@ -279,10 +279,10 @@ TEST_F(VclListeInteraction, EchelleEtActionsDeDefilement) {
     int32_t Depart, Arrivee;
   };
   const TCas LCas[] = {
-      {sbLigneApres, 0, 6, 7},   {sbLigneAvant, 0, 6, 5},     {sbLigneAvant, 0, 1, 1},
-      {sbPageApres, 0, 6, 11},   {sbPageApres, 0, 14, 16},    {sbPageAvant, 0, 11, 7},
-      {sbPageAvant, 0, 2, 1},    {sbPosition, 32767, 1, 16},  {sbPosition, 16384, 1, 8},
-      {sbSuivi, 0, 9, 1},        {sbDebut, 0, 9, 1},          {sbFin, 0, 9, 16},
+      {sbLigneApres, 0, 6, 7}, {sbLigneAvant, 0, 6, 5},    {sbLigneAvant, 0, 1, 1},
+      {sbPageApres, 0, 6, 11}, {sbPageApres, 0, 14, 16},   {sbPageAvant, 0, 11, 7},
+      {sbPageAvant, 0, 2, 1},  {sbPosition, 32767, 1, 16}, {sbPosition, 16384, 1, 8},
+      {sbSuivi, 0, 9, 1},      {sbDebut, 0, 9, 1},         {sbFin, 0, 9, 16},
   };
   for (const TCas& c : LCas) {
     m.DeplacerTopLeft(1, c.Depart);
@@ -318,7 +318,7 @@ TEST_F(VclListeInteraction, UneColonneLargeDefileParPixels) {
     int32_t Position, Depart, Arrivee;
   };
   const TCas LCas[] = {
-      {sbLigneApres, 0, 0, 8},  {sbLigneAvant, 0, 4, 0},   {sbPageApres, 0, 0, 200},
+      {sbLigneApres, 0, 0, 8},    {sbLigneAvant, 0, 4, 0},   {sbPageApres, 0, 0, 200},
       {sbPageApres, 0, 200, 300}, {sbPosition, 123, 0, 123}, {sbFin, 0, 0, 300},
       {sbDebut, 0, 250, 0},
   };
@@ -364,13 +364,22 @@ TEST_F(VclListeInteraction, ZonesEtTailleDesColonnes) {
     int32_t LigneLargeur, X, Y, Colonne;
   };
   const TCas LCas[] = {
-      {1, 97, 5, -1}, {1, 98, 5, 1}, {1, 104, 5, 1}, {1, 105, 5, -1},
+      {1, 97, 5, -1},
+      {1, 98, 5, 1},
+      {1, 104, 5, 1},
+      {1, 105, 5, -1},
       {1, 100, 25, -1},  // not in a title row
       {1, 48, 5, -1},    // a fixed column
       // 3-pixel lines: the edge at 103, 2 before it.
-      {3, 101, 5, 1}, {3, 100, 5, -1}, {3, 107, 5, 1}, {3, 108, 5, -1},
+      {3, 101, 5, 1},
+      {3, 100, 5, -1},
+      {3, 107, 5, 1},
+      {3, 108, 5, -1},
       // 8-pixel lines: the edge at 108, the zone as wide as the line.
-      {8, 108, 5, 1}, {8, 107, 5, -1}, {8, 115, 5, 1}, {8, 116, 5, -1},
+      {8, 108, 5, 1},
+      {8, 107, 5, -1},
+      {8, 115, 5, 1},
+      {8, 116, 5, -1},
   };
   for (const TCas& c : LCas) {
     m.SetListLineWidth(c.LigneLargeur);
@@ -423,7 +432,8 @@ TEST_F(VclListeInteraction, DeplacementDeColonnesEtDeLignes) {
   EXPECT_EQ(m.Courant().X, 1) << "the moved column becomes the target";
   m.DeplacerColonneOuLigne(false, 5, 2);
   EXPECT_EQ(m.Courant().Y, 3);
-  EXPECT_EQ(LJournal, (std::vector<std::string>{"col 2>4", "widths", "col 2>1", "widths", "heights", "row 5>2"}));
+  EXPECT_EQ(LJournal, (std::vector<std::string>{"col 2>4", "widths", "col 2>1", "widths", "heights",
+                                                "row 5>2"}));
 }
 
 // A drag in a title row moves columns, the target never a fixed one.
@@ -434,7 +444,9 @@ TEST_F(VclListeInteraction, DeplacementALaSouris) {
   o.Inclure(goRowMoving);
   m.SetOptions(o);
   std::vector<int32_t> LDeplacements;
-  m.OnColumnMoved = [&](TKiVListeModele&, int32_t a, int32_t b) { LDeplacements.insert(LDeplacements.end(), {a, b}); };
+  m.OnColumnMoved = [&](TKiVListeModele&, int32_t a, int32_t b) {
+    LDeplacements.insert(LDeplacements.end(), {a, b});
+  };
   m.AppuiGauche(60, 5, 0);
   ASSERT_EQ(m.EtatGrille(), egDeplacementColonne);
   m.SuivreSouris(160, 5);

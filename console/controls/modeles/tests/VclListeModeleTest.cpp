@@ -67,8 +67,8 @@ TEST(VclListeModele, NombreDeColonnesEtDeLignes) {
     int32_t ColCount, FixesApres, DroitesApres;
   };
   const Cas LCas[] = {
-      {1, 0, 0, 0, 0, 0},   {1, 2, 0, 0, 0, 0},  {1, 0, -3, 1, 0, 0}, {3, 0, 3, 3, 2, 0},
-      {1, 2, 3, 3, 1, 0},   {1, 2, 4, 4, 1, 2},  {2, 1, 2, 2, 1, 0}, {1, 0, 10, 10, 1, 0},
+      {1, 0, 0, 0, 0, 0}, {1, 2, 0, 0, 0, 0}, {1, 0, -3, 1, 0, 0}, {3, 0, 3, 3, 2, 0},
+      {1, 2, 3, 3, 1, 0}, {1, 2, 4, 4, 1, 2}, {2, 1, 2, 2, 1, 0},  {1, 0, 10, 10, 1, 0},
   };
   for (const Cas& c : LCas) {
     SCOPED_TRACE(testing::Message() << c.Fixes << "+" << c.Droites << " -> " << c.Valeur);
@@ -93,7 +93,8 @@ TEST(VclListeModele, NombreDeColonnesEtDeLignes) {
 
 TEST(VclListeModele, ComptesFixesRefuses) {
   const UString LIndice = u"Indice de grille hors limites";
-  const UString LColonnes = u"Le nombre de colonnes fixes doit être inférieur au nombre de colonnes";
+  const UString LColonnes =
+      u"Le nombre de colonnes fixes doit être inférieur au nombre de colonnes";
   const UString LLignes = u"Le nombre de lignes fixes doit être inférieur au nombre de lignes";
   struct Cas {
     const char* Nom;
@@ -105,7 +106,12 @@ TEST(VclListeModele, ComptesFixesRefuses) {
       {"RightFixedCols -1", [](auto& m) { m.SetRightFixedCols(-1); }, LIndice},
       {"FixedRows -1", [](auto& m) { m.SetFixedRows(-1); }, LIndice},
       {"FixedCols = ColCount", [](auto& m) { m.SetFixedCols(5); }, LColonnes},
-      {"FixedCols + Right = ColCount", [](auto& m) { m.SetRightFixedCols(2); m.SetFixedCols(3); }, LColonnes},
+      {"FixedCols + Right = ColCount",
+       [](auto& m) {
+         m.SetRightFixedCols(2);
+         m.SetFixedCols(3);
+       },
+       LColonnes},
       {"Right + Fixed > ColCount", [](auto& m) { m.SetRightFixedCols(5); }, LColonnes},
       {"Right + Fixed = ColCount", [](auto& m) { m.SetRightFixedCols(4); }, u"(aucune erreur)"},
       {"FixedRows = RowCount", [](auto& m) { m.SetFixedRows(5); }, u"(aucune erreur)"},
@@ -271,11 +277,26 @@ TEST(VclListeModele, Requetes) {
     if (c.Reponse >= 0) LEvenement = [&](TKiVListeModele&, TListCoord) { return c.Reponse == 1; };
     bool r = false;
     switch (c.R) {
-      case Creation: m.SurRequeteCreation = LEvenement; r = m.RequeteCreation(c.Cellule); break;
-      case Modification: m.SurRequeteModification = LEvenement; r = m.RequeteModification(c.Cellule); break;
-      case Suppression: m.SurRequeteSuppression = LEvenement; r = m.RequeteSuppression(c.Cellule); break;
-      case Deplacement: m.SurRequeteDeplacement = LEvenement; r = m.RequeteDeplacement(c.Cellule); break;
-      case Selection: m.SurRequeteSelection = LEvenement; r = m.RequeteSelection(c.Cellule); break;
+      case Creation:
+        m.SurRequeteCreation = LEvenement;
+        r = m.RequeteCreation(c.Cellule);
+        break;
+      case Modification:
+        m.SurRequeteModification = LEvenement;
+        r = m.RequeteModification(c.Cellule);
+        break;
+      case Suppression:
+        m.SurRequeteSuppression = LEvenement;
+        r = m.RequeteSuppression(c.Cellule);
+        break;
+      case Deplacement:
+        m.SurRequeteDeplacement = LEvenement;
+        r = m.RequeteDeplacement(c.Cellule);
+        break;
+      case Selection:
+        m.SurRequeteSelection = LEvenement;
+        r = m.RequeteSelection(c.Cellule);
+        break;
     }
     EXPECT_EQ(r, c.Attendu);
   }
@@ -352,9 +373,9 @@ TEST_F(VclListeGeometrie, ZonesEtCellules) {
     int32_t X, Y;
     TListCoord Cellule;
   };
-  const Cas LCas[] = {{0, 0, {0, 0}},     {64, 19, {0, 0}},    {65, 20, {1, 1}},   {269, 199, {4, 9}},
-                      {270, 20, {6, 1}},  {399, 5, {7, 0}},    {400, 5, {-1, -1}}, {-1, 5, {-1, -1}},
-                      {100, 200, {-1, -1}}};
+  const Cas LCas[] = {{0, 0, {0, 0}},     {64, 19, {0, 0}},  {65, 20, {1, 1}},
+                      {269, 199, {4, 9}}, {270, 20, {6, 1}}, {399, 5, {7, 0}},
+                      {400, 5, {-1, -1}}, {-1, 5, {-1, -1}}, {100, 200, {-1, -1}}};
   for (const Cas& c : LCas)
     EXPECT_EQ(m.CelluleSousSouris(c.X, c.Y), c.Cellule) << c.X << "," << c.Y;
   // After a scroll and a taller row, the prefix sums give the same answers.
@@ -392,8 +413,8 @@ TEST_F(VclListeGeometrie, ProtocoleDuCurseur) {
   // A region over rows 3 and 4 of the scrolling columns only.
   FJournal.clear();
   auto LCellules = Peindre({100, 62, 200, 95});
-  EXPECT_EQ(FJournal, (std::vector<std::string>{"S", "P3", "c1,3", "c2,3", "c3,3", "A4", "c1,4", "c2,4",
-                                                "c3,4", "R"}));
+  EXPECT_EQ(FJournal, (std::vector<std::string>{"S", "P3", "c1,3", "c2,3", "c3,3", "A4", "c1,4",
+                                                "c2,4", "c3,4", "R"}));
   EXPECT_FALSE(LCellules[0].Etat.Contient(gdFixed));
 }
 

@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -31,7 +30,9 @@ namespace {
 
 // Measures in the box's own font, as its sizing does.
 struct MesuresCaseACocher {
-  explicit MesuresCaseACocher(const TFont& AFont) : FBitmap(1, 1) { FBitmap.Canvas().Font() = AFont; }
+  explicit MesuresCaseACocher(const TFont& AFont) : FBitmap(1, 1) {
+    FBitmap.Canvas().Font() = AFont;
+  }
   int32_t HauteurW() { return FBitmap.Canvas().TextHeight(u"W"); }
   int32_t Largeur(UStringView ATexte) { return FBitmap.Canvas().TextWidth(ATexte); }
   TBitmap FBitmap;
@@ -39,7 +40,8 @@ struct MesuresCaseACocher {
 
 // A mouse event of AType with the left button at (x, y) sent to AControle.
 void SourisCaseACocher(QWidget* AControle, QEvent::Type AType, int x = 4, int y = 4) {
-  const Qt::MouseButtons LTenus = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons LTenus =
+      AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent e(AType, QPointF(x, y), AControle->mapToGlobal(QPointF(x, y)), Qt::LeftButton, LTenus,
                 Qt::NoModifier);
   QApplication::sendEvent(AControle, &e);
@@ -88,7 +90,8 @@ TEST(CaseACocher, UnClicParcourtLesEtatsEtAvertitAChaqueFois) {
     bool AllowGrayed;
     std::vector<TCheckBoxState> Etats;  // after each click
   };
-  for (const Cas& LCas : {Cas{true, {cbGrayed, cbChecked, cbUnchecked}}, Cas{false, {cbChecked, cbUnchecked}}}) {
+  for (const Cas& LCas :
+       {Cas{true, {cbGrayed, cbChecked, cbUnchecked}}, Cas{false, {cbChecked, cbUnchecked}}}) {
     CaseComptee b;
     b.Case->SetAllowGrayed(LCas.AllowGrayed);
     int n = 0;
@@ -109,9 +112,10 @@ TEST(CaseACocher, CheckedNeDeclencheRienSansChangementSaufDepuisLIndetermine) {
     TCheckBoxState Arrivee;
     int Clics;
   };
-  for (const Cas& LCas : {Cas{cbUnchecked, false, cbUnchecked, 0}, Cas{cbChecked, true, cbChecked, 0},
-                          Cas{cbUnchecked, true, cbChecked, 1}, Cas{cbChecked, false, cbUnchecked, 1},
-                          Cas{cbGrayed, false, cbUnchecked, 1}, Cas{cbGrayed, true, cbChecked, 1}}) {
+  for (const Cas& LCas :
+       {Cas{cbUnchecked, false, cbUnchecked, 0}, Cas{cbChecked, true, cbChecked, 0},
+        Cas{cbUnchecked, true, cbChecked, 1}, Cas{cbChecked, false, cbUnchecked, 1},
+        Cas{cbGrayed, false, cbUnchecked, 1}, Cas{cbGrayed, true, cbChecked, 1}}) {
     for (bool LSansEvenement : {false, true}) {
       CaseComptee b;
       b.Case->SetState(LCas.Depart);
@@ -177,8 +181,9 @@ TEST(CaseACocher, LaTailleAutomatiqueSuitLaLegendeEtLaPolice) {
     int32_t Taille;  // font size in points
     bool ParAffichage;
   };
-  for (const Cas& LCas : {Cas{u"", 8, false}, Cas{u"", 8, true}, Cas{u"Afficher les cours", 8, false},
-                          Cas{u"Afficher les cours", 20, false}, Cas{u"&Valider", 8, true}}) {
+  for (const Cas& LCas :
+       {Cas{u"", 8, false}, Cas{u"", 8, true}, Cas{u"Afficher les cours", 8, false},
+        Cas{u"Afficher les cours", 20, false}, Cas{u"&Valider", 8, true}}) {
     TCvCustomCheckBox b;
     TFont LPolice = b.Font();
     LPolice.SetSize(LCas.Taille);
@@ -208,7 +213,8 @@ TEST(CaseACocher, LaTailleAutomatiqueSuitLaLegendeEtLaPolice) {
   LEnveloppe.SetWordWrap(true);
   LEnveloppe.SetCaption(u"Une légende bien plus longue que la case");
   EXPECT_EQ(LEnveloppe.width(), 70);
-  EXPECT_GT(LEnveloppe.height(), std::max(MesuresCaseACocher(LEnveloppe.Font()).HauteurW() + 2, 11) + 4);
+  EXPECT_GT(LEnveloppe.height(),
+            std::max(MesuresCaseACocher(LEnveloppe.Font()).HauteurW() + 2, 11) + 4);
 }
 
 // A shown, active window holding an edit and a box "&Option".
@@ -271,7 +277,8 @@ TEST_F(CaseACocherFenetre, UneCaseDesactiveeIgnoreClicsEtTouches) {
   FClics = 0;
   FCase->setEnabled(false);
   FCase->Click();
-  EXPECT_FALSE(FCase->DialogChar(QKeySequence::mnemonic(QStringLiteral("&Option"))[0].toCombined()));
+  EXPECT_FALSE(
+      FCase->DialogChar(QKeySequence::mnemonic(QStringLiteral("&Option"))[0].toCombined()));
   QTest::keyClick(FEdit, Qt::Key_O, Qt::AltModifier);
   QTest::keyClick(FCase, Qt::Key_Space);
   QTest::mouseClick(FCase, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
@@ -297,8 +304,8 @@ TEST_F(CaseACocherFenetre, LaSourisCliqueAuRelachementSurLaCase) {
   // A double click is two clicks.
   int LDoubles = 0;
   FCase->OnDblClick = [&LDoubles](QObject*) { ++LDoubles; };
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                         QEvent::MouseButtonRelease})
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
     SourisCaseACocher(FCase, t);
   EXPECT_TRUE(FCase->Checked());
   EXPECT_EQ(FClics, 3);
@@ -355,9 +362,10 @@ TEST(CaseACocher, LeDessinSuitLEtatEtLActivation) {
     TColor Dedans;  // the inside's top-left pixel, left of the mark
     TColor Marque;  // the mark's centre
   };
-  for (const Cas& LCas : {Cas{cbUnchecked, true, clWhite, clWhite}, Cas{cbChecked, true, clWhite, s.CouleurFoncee},
-                          Cas{cbUnchecked, false, s.CouleurLight, s.CouleurLight},
-                          Cas{cbChecked, false, s.CouleurLight, s.CouleurMoyen1}}) {
+  for (const Cas& LCas :
+       {Cas{cbUnchecked, true, clWhite, clWhite}, Cas{cbChecked, true, clWhite, s.CouleurFoncee},
+        Cas{cbUnchecked, false, s.CouleurLight, s.CouleurLight},
+        Cas{cbChecked, false, s.CouleurLight, s.CouleurMoyen1}}) {
     DessinCase d(LCas.Etat, LCas.Actif);
     EXPECT_EQ(d.Pixel(1, d.a), s.CouleurMoyen1) << LCas.Etat << LCas.Actif;  // the frame
     EXPECT_EQ(d.Pixel(11, d.a + 10), s.CouleurMoyen1);
@@ -400,7 +408,9 @@ TEST(CaseACocher, LIndetermineEstHachureEtLaPressionRemplitLaCase) {
 
 // The application's locale for one test.
 struct LocaleCaseACocher {
-  explicit LocaleCaseACocher(const QLocale& ALocale) : FAvant(QLocale()) { QLocale::setDefault(ALocale); }
+  explicit LocaleCaseACocher(const QLocale& ALocale) : FAvant(QLocale()) {
+    QLocale::setDefault(ALocale);
+  }
   ~LocaleCaseACocher() { QLocale::setDefault(FAvant); }
   QLocale FAvant;
 };
@@ -412,8 +422,9 @@ TEST(CaseACocher, DeDroiteAGaucheSeulementDansUneLangueQuiSeLitAinsi) {
     TBiDiMode Mode;
     bool ADroite;
   };
-  for (const Cas& LCas : {Cas{QLocale::Arabic, bdRightToLeft, true}, Cas{QLocale::French, bdRightToLeft, false},
-                          Cas{QLocale::Arabic, bdLeftToRight, false}}) {
+  for (const Cas& LCas :
+       {Cas{QLocale::Arabic, bdRightToLeft, true}, Cas{QLocale::French, bdRightToLeft, false},
+        Cas{QLocale::Arabic, bdLeftToRight, false}}) {
     LocaleCaseACocher l{QLocale(LCas.Langue)};
     DessinCase d(cbChecked);
     d.Case.SetBiDiMode(LCas.Mode);
@@ -480,7 +491,8 @@ TEST(SkinCaseACocher, PrendSesCouleursEtLaPolice1DuSkin) {
   EXPECT_EQ(b.Font().Name, u"Courier New");
   EXPECT_EQ(b.Font().Size(), 12);
   EXPECT_EQ(b.Font().Color, TColor(0x123456));
-  EXPECT_EQ(b.width(), MesuresCaseACocher(b.Font()).Largeur(u"Option") + 25);  // sized to the new font
+  EXPECT_EQ(b.width(),
+            MesuresCaseACocher(b.Font()).Largeur(u"Option") + 25);  // sized to the new font
 
   // Not ParentColor: the skin's lightest tint; UseSkinFont false: the font
   // stays.

@@ -2,11 +2,11 @@
 // order, overlap, short captions, 40-pixel minimum), clicks and their
 // refusals, addresses (the walk stops at the last level), disabling, the
 // drop-down menu's items and the hover timer on a test clock and cursor.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
@@ -44,8 +44,8 @@ class OngletsAffichage : public ::testing::Test {
     FControle.resize(600, FControle.height());
     FControle.OnPageActivate = [this](QObject*, TObjetAffichage* o) { FActivees.push_back(o); };
   }
-  static TObjetAffichage* Page(TCollectionAffichage& c, const char16_t* AID, const char16_t* ALibelle,
-                               const char16_t* ACourt) {
+  static TObjetAffichage* Page(TCollectionAffichage& c, const char16_t* AID,
+                               const char16_t* ALibelle, const char16_t* ACourt) {
     TObjetAffichage* o = c.Nouveau(AID);
     o->SetLibelle(ALibelle);
     o->SetLibelleCourt(ACourt);
@@ -124,14 +124,17 @@ TEST_F(OngletsAffichage, DispositionSelonSensEtAlignement) {
     LControle.SetChevauchement(c.Chevauchement);
     LControle.SetCollection(&FPages);
     std::vector<TGraphicTab*> LOnglets;
-    for (TObjetAffichage* o : {FA, FB, FC}) LOnglets.push_back(LControle.GetGraphicsObjetAffichage(o));
+    for (TObjetAffichage* o : {FA, FB, FC})
+      LOnglets.push_back(LControle.GetGraphicsObjetAffichage(o));
     const bool LLigne = c.Orientation == OGT_Horizontal;
     const auto Debut = [&](TGraphicTab* o) { return LLigne ? o->x() : o->y(); };
     const auto Taille = [&](TGraphicTab* o) { return LLigne ? o->width() : o->height(); };
     // The collection's order runs left to right (top to bottom), each tab
     // starting where the previous ends, less the overlap.
     for (size_t i = 1; i < LOnglets.size(); ++i)
-      EXPECT_EQ(Debut(LOnglets[i]), Debut(LOnglets[i - 1]) + Taille(LOnglets[i - 1]) - c.Chevauchement) << i;
+      EXPECT_EQ(Debut(LOnglets[i]),
+                Debut(LOnglets[i - 1]) + Taille(LOnglets[i - 1]) - c.Chevauchement)
+          << i;
     if (c.Alignement == taRightJustify && LLigne)
       EXPECT_EQ(Debut(LOnglets.back()) + Taille(LOnglets.back()), 600 - 5);
     else
@@ -197,7 +200,8 @@ TEST_F(OngletsAffichage, CliquerLOngletCourantNeFaitRienSaufReactivation) {
     using TGraphicTab::TGraphicTab;
     bool AccepteReactivation() const override { return true; }
   };
-  FControle.ClasseOnglet = [](TCvControleCollectionAffichage* c, TObjetAffichage* o) -> TGraphicTab* {
+  FControle.ClasseOnglet = [](TCvControleCollectionAffichage* c,
+                              TObjetAffichage* o) -> TGraphicTab* {
     return new TOngletReactivable(c, o);
   };
   FControle.SetCollection(&FPages);
@@ -384,23 +388,26 @@ TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
   // The 16th tick opens it; choosing a sub-page activates it with its parents.
   FActivees.clear();
   bool LVu = false;
-  PendantMenuOnglet(LB, [&](TCvPopupMenu& m, QMenu& w) {
-    EXPECT_EQ(QApplication::activePopupWidget(), &w);
-    EXPECT_EQ(m.MenuItemHeight, 20);
-    EXPECT_EQ(m.BarWidth, 26);
-    EXPECT_EQ(m.Color, FB->CouleurFondMenu());
-    EXPECT_EQ(m.SelectedColor, FB->CouleurSurbrillanceMenu());
-    ASSERT_EQ(m.Items().Count(), 2);
-    EXPECT_EQ(m.Items().Items(1).Caption, u"B2 Oubli de la description !");
-    EXPECT_FALSE(m.Items().Items(1).OnClick) << "a parent item has no command";
-    t.Tick();
-    EXPECT_TRUE(w.isVisible()) << "the cursor is still on the tab";
-    LB->SortieSouris();
-    EXPECT_TRUE(LB->Survole()) << "no leave while a menu shows";
-    EXPECT_EQ(t.Onglet(), LB);
-    QTest::keyClick(&w, Qt::Key_Down);
-    QTest::keyClick(&w, Qt::Key_Return);
-  }, LVu);
+  PendantMenuOnglet(
+      LB,
+      [&](TCvPopupMenu& m, QMenu& w) {
+        EXPECT_EQ(QApplication::activePopupWidget(), &w);
+        EXPECT_EQ(m.MenuItemHeight, 20);
+        EXPECT_EQ(m.BarWidth, 26);
+        EXPECT_EQ(m.Color, FB->CouleurFondMenu());
+        EXPECT_EQ(m.SelectedColor, FB->CouleurSurbrillanceMenu());
+        ASSERT_EQ(m.Items().Count(), 2);
+        EXPECT_EQ(m.Items().Items(1).Caption, u"B2 Oubli de la description !");
+        EXPECT_FALSE(m.Items().Items(1).OnClick) << "a parent item has no command";
+        t.Tick();
+        EXPECT_TRUE(w.isVisible()) << "the cursor is still on the tab";
+        LB->SortieSouris();
+        EXPECT_TRUE(LB->Survole()) << "no leave while a menu shows";
+        EXPECT_EQ(t.Onglet(), LB);
+        QTest::keyClick(&w, Qt::Key_Down);
+        QTest::keyClick(&w, Qt::Key_Return);
+      },
+      LVu);
   t.Tick();
   EXPECT_TRUE(LVu);
   EXPECT_EQ(LB->MenuOuvert(), nullptr);
@@ -416,12 +423,15 @@ TEST_F(OngletsAffichage, LeSurvolOuvreLeMenuApresLeDelai) {
   h.t += std::chrono::milliseconds(1000);
   LB->EntreeSouris();
   LVu = false;
-  PendantMenuOnglet(LB, [&](TCvPopupMenu&, QMenu& w) {
-    LCurseur = QPoint(-5000, -5000);
-    h.t += std::chrono::seconds(3);
-    t.Tick();
-    EXPECT_FALSE(w.isVisible());
-  }, LVu);
+  PendantMenuOnglet(
+      LB,
+      [&](TCvPopupMenu&, QMenu& w) {
+        LCurseur = QPoint(-5000, -5000);
+        h.t += std::chrono::seconds(3);
+        t.Tick();
+        EXPECT_FALSE(w.isVisible());
+      },
+      LVu);
   t.Tick();
   EXPECT_TRUE(LVu);
   EXPECT_EQ(t.DerniereFermeture(), h.t);
@@ -449,11 +459,15 @@ TEST_F(OngletsAffichage, UnClicDroitOuvreLeMenuEtSonChoixPeutLibererLOnglet) {
     FControle.SetCollection(&FPages);
   };
   bool LVu = false;
-  PendantMenuOnglet(LB, [&](TCvPopupMenu&, QMenu& w) {
-    QTest::keyClick(&w, Qt::Key_Down);
-    QTest::keyClick(&w, Qt::Key_Return);
-  }, LVu);
-  QContextMenuEvent LClicDroit(QContextMenuEvent::Mouse, QPoint(5, 5), LB->mapToGlobal(QPoint(5, 5)));
+  PendantMenuOnglet(
+      LB,
+      [&](TCvPopupMenu&, QMenu& w) {
+        QTest::keyClick(&w, Qt::Key_Down);
+        QTest::keyClick(&w, Qt::Key_Return);
+      },
+      LVu);
+  QContextMenuEvent LClicDroit(QContextMenuEvent::Mouse, QPoint(5, 5),
+                               LB->mapToGlobal(QPoint(5, 5)));
   QCoreApplication::sendEvent(LB, &LClicDroit);
   EXPECT_TRUE(LVu);
   EXPECT_TRUE(LRefaits);
@@ -469,7 +483,8 @@ TEST_F(OngletsAffichage, UnMenuQuiNeSeConstruitPasNeSAffichePas) {
     using TGraphicTab::TGraphicTab;
     std::unique_ptr<TCvPopupMenu> CreerMenu() override { throw EInvalidOperation(u"menu"); }
   };
-  FControle.ClasseOnglet = [](TCvControleCollectionAffichage* c, TObjetAffichage* o) -> TGraphicTab* {
+  FControle.ClasseOnglet = [](TCvControleCollectionAffichage* c,
+                              TObjetAffichage* o) -> TGraphicTab* {
     return new TOngletSansMenu(c, o);
   };
   FControle.SetCollection(&FPages);

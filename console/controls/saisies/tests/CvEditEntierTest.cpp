@@ -47,18 +47,18 @@ TEST_F(EditEntierEssai, TouchesSelonLesBornes) {
   const TCasToucheEntier Cas[] = {
       {true, -50, 100, u"", -1, "-5", u"-5", 0},
       {true, -50, 100, u"", -1, "100", u"100", 0},
-      {true, -50, 100, u"", -1, "1000", u"100", 1},  // longer than 100
-      {true, -50, 100, u"", -1, "-500", u"-50", 1},  // longer than -50
-      {true, 10, 20, u"", -1, "-1", u"1", 1},        // no minus with a minimum >= 0
+      {true, -50, 100, u"", -1, "1000", u"100", 1},     // longer than 100
+      {true, -50, 100, u"", -1, "-500", u"-50", 1},     // longer than -50
+      {true, 10, 20, u"", -1, "-1", u"1", 1},           // no minus with a minimum >= 0
       {true, 5, 5, u"", -1, "-123456", u"-123456", 0},  // equal bounds: none
       {false, 0, 0, u"", -1, "-7", u"7", 1},
-      {true, 0, 0, u"-5", -1, "-", u"-5", 1},        // a second minus
-      {true, 0, 0, u"5", -1, "-", u"5", 1},          // a minus after a digit
-      {true, 0, 0, u"5", 0, "-", u"-5", 0},          // before the first digit
-      {true, 0, 0, u"-5", 0, "1", u"-5", 1},         // a digit before the minus
+      {true, 0, 0, u"-5", -1, "-", u"-5", 1},  // a second minus
+      {true, 0, 0, u"5", -1, "-", u"5", 1},    // a minus after a digit
+      {true, 0, 0, u"5", 0, "-", u"-5", 0},    // before the first digit
+      {true, 0, 0, u"-5", 0, "1", u"-5", 1},   // a digit before the minus
       {true, 0, 0, u"", -1, "1a2 .3", u"123", 3},
       {true, -1000, 1000, u"99", -1, "9", u"999", 0},
-      {true, -9, 1000, u"-", -1, "99", u"-9", 1},    // negative: the minimum's length
+      {true, -9, 1000, u"-", -1, "99", u"-9", 1},  // negative: the minimum's length
   };
   for (const auto& c : Cas) {
     SCOPED_TRACE(c.Frappe);
@@ -91,9 +91,10 @@ TEST_F(EditEntierEssai, CaracteresDeControleRefuses) {
   FEdit.SetValeur(12);
   FEdit.selectAll();
   const std::pair<int, Qt::KeyboardModifiers> LTouches[] = {
-      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier}, {Qt::Key_V, Qt::ControlModifier},
-      {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
-      {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_A, Qt::ControlModifier}};
+      {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
+      {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier},
+      {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_A, Qt::ControlModifier}};
   for (const auto& [t, m] : LTouches) QTest::keyClick(&FEdit, Qt::Key(t), m);
   EXPECT_EQ(FEdit.FBips, int(std::size(LTouches)));
   EXPECT_EQ(FEdit.text(), u"12"_qs);
@@ -198,9 +199,10 @@ TEST_F(EditEntierEssai, BornesEtAlignement) {
 }
 
 TEST_F(EditEntierEssai, ToucheSpecialesReclamees) {
-  const std::pair<int, bool> LTouches[] = {{Qt::Key_Tab, true},    {Qt::Key_Return, true}, {Qt::Key_Enter, true},
-                                           {Qt::Key_Escape, true}, {Qt::Key_Left, true},   {Qt::Key_Right, true},
-                                           {Qt::Key_Up, true},     {Qt::Key_Down, true},   {Qt::Key_F5, false}};
+  const std::pair<int, bool> LTouches[] = {
+      {Qt::Key_Tab, true},    {Qt::Key_Return, true}, {Qt::Key_Enter, true},
+      {Qt::Key_Escape, true}, {Qt::Key_Left, true},   {Qt::Key_Right, true},
+      {Qt::Key_Up, true},     {Qt::Key_Down, true},   {Qt::Key_F5, false}};
   for (const auto& [t, reclamee] : LTouches) {
     QKeyEvent e(QEvent::ShortcutOverride, t, Qt::NoModifier);
     e.ignore();

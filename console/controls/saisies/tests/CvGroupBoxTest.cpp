@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
-
 #include <algorithm>
 #include <memory>
 
@@ -30,7 +29,8 @@ int32_t HauteurWGroupe(const TFont& AFont) {
 }
 
 // Whether a row of ABitmap holds a pixel of ACouleur between AX0 and AX1.
-bool LigneAvecCouleurGroupe(TBitmap& ABitmap, int32_t y, int32_t AX0, int32_t AX1, TColor ACouleur) {
+bool LigneAvecCouleurGroupe(TBitmap& ABitmap, int32_t y, int32_t AX0, int32_t AX1,
+                            TColor ACouleur) {
   for (int32_t x = AX0; x < AX1; ++x)
     if (essai::CouleurPixel(ABitmap, x, y) == ACouleur) return true;
   return false;
@@ -94,11 +94,12 @@ TEST_P(BordureGroupe, NeDescendPasSousLeMinimumDuCadre) {
   EXPECT_EQ(b.contentsMargins().left(), c.Attendu);
 }
 INSTANTIATE_TEST_SUITE_P(Cas, BordureGroupe,
-                         ::testing::Values(CasBordureGroupe{8, 0, 3}, CasBordureGroupe{8, -4, 3}, CasBordureGroupe{8, 2, 3},
-                                           CasBordureGroupe{8, 4, 4}, CasBordureGroupe{8, 10, 10},
-                                           CasBordureGroupe{5, 0, 3},    // 1.5 -> 2
-                                           CasBordureGroupe{15, 0, 5},   // 4.5 -> 4
-                                           CasBordureGroupe{25, 0, 9},   // 7.5 -> 8
+                         ::testing::Values(CasBordureGroupe{8, 0, 3}, CasBordureGroupe{8, -4, 3},
+                                           CasBordureGroupe{8, 2, 3}, CasBordureGroupe{8, 4, 4},
+                                           CasBordureGroupe{8, 10, 10},
+                                           CasBordureGroupe{5, 0, 3},   // 1.5 -> 2
+                                           CasBordureGroupe{15, 0, 5},  // 4.5 -> 4
+                                           CasBordureGroupe{25, 0, 9},  // 7.5 -> 8
                                            CasBordureGroupe{0, 0, 1}));
 
 TEST_F(BoiteGroupe, DesactiverGriseLeTitreEtToutLeContenu) {
@@ -157,11 +158,13 @@ TEST_F(BoiteGroupe, LeCadrePasseAuMilieuDuTitreQueLeTexteCache) {
   LMesure.Canvas().Font() = Boite->Font();
   const int32_t w = LMesure.Canvas().TextWidth(u"Horaires");
   bool LNoir = false;
-  for (int32_t yy = 0; yy < h; ++yy) LNoir = LNoir || LigneAvecCouleurGroupe(LImage, yy, 0, w, clBlack);
+  for (int32_t yy = 0; yy < h; ++yy)
+    LNoir = LNoir || LigneAvecCouleurGroupe(LImage, yy, 0, w, clBlack);
   EXPECT_TRUE(LNoir);
   EXPECT_FALSE(LigneAvecCouleurGroupe(LImage, y, 0, w, LCadre));
   EXPECT_TRUE(LigneAvecCouleurGroupe(LImage, y, w, 200, LCadre));
-  for (int32_t yy = 0; yy < h; ++yy) EXPECT_FALSE(LigneAvecCouleurGroupe(LImage, yy, w + 1, 200, clBlack));
+  for (int32_t yy = 0; yy < h; ++yy)
+    EXPECT_FALSE(LigneAvecCouleurGroupe(LImage, yy, w + 1, 200, clBlack));
 
   // Disabled: the caption in the disabled colour, no black left.
   Boite->SetCouleurTitreDesactive(clRed);
@@ -197,7 +200,8 @@ TEST_F(BoiteGroupe, DeDroiteAGaucheLeTitreEstAuBoutDroit) {
   };
   EXPECT_FALSE(LEncre(0, 200 - w - 1));
   EXPECT_TRUE(LEncre(200 - w, 200));
-  EXPECT_FALSE(LigneAvecCouleurGroupe(LImage, h / 2 + 3, 200 - w, 199, JeuCouleursSouris().CouleurMoyen1));
+  EXPECT_FALSE(
+      LigneAvecCouleurGroupe(LImage, h / 2 + 3, 200 - w, 199, JeuCouleursSouris().CouleurMoyen1));
 }
 
 TEST_F(BoiteGroupe, LesEnfantsAlignesOccupentLaZoneClienteUneFoisMontree) {
@@ -279,7 +283,8 @@ TEST(SkinGroupe, PrendLeSkinDeSesParentsALaPremierePeinture) {
 // --- The check-box group box ------------------------------------------------
 
 void SourisTitreGroupe(QWidget* AControle, QEvent::Type AType) {
-  const Qt::MouseButtons LTenus = AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons LTenus =
+      AType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   const QPointF p(6, 6);
   QMouseEvent e(AType, p, AControle->mapToGlobal(p), Qt::LeftButton, LTenus, Qt::NoModifier);
   QApplication::sendEvent(AControle, &e);
@@ -332,8 +337,8 @@ TEST_F(BoiteCaseGroupe, UnClicSurLeTitreCocheEtUnDoubleClicUneSeuleFois) {
   SourisTitreGroupe(c, QEvent::MouseButtonRelease);
   EXPECT_TRUE(Boite->CBChecked());
   EXPECT_EQ(Clics, 1);
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                         QEvent::MouseButtonRelease})
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
     SourisTitreGroupe(c, t);
   EXPECT_FALSE(Boite->CBChecked());
   EXPECT_EQ(Clics, 2);
@@ -379,8 +384,10 @@ TEST_F(BoiteCaseGroupe, LaLigneDuCadreNePassePasSousLaCase) {
   Boite->PeindreDans(LImage);
   const int32_t y = HauteurWGroupe(Boite->Font()) / 2 + 3;
   const QRect g = Boite->CaseACocher().geometry();
-  EXPECT_FALSE(LigneAvecCouleurGroupe(LImage, y, 0, g.right() + 1, JeuCouleursSouris().CouleurMoyen1));
-  EXPECT_TRUE(LigneAvecCouleurGroupe(LImage, y, g.right() + 1, 200, JeuCouleursSouris().CouleurMoyen1));
+  EXPECT_FALSE(
+      LigneAvecCouleurGroupe(LImage, y, 0, g.right() + 1, JeuCouleursSouris().CouleurMoyen1));
+  EXPECT_TRUE(
+      LigneAvecCouleurGroupe(LImage, y, g.right() + 1, 200, JeuCouleursSouris().CouleurMoyen1));
 }
 
 TEST(SkinGroupe, LaBoiteACasePrendSesCouleursEtLaPolice1) {

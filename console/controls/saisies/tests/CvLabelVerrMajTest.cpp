@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTimer>
 #include <QWidget>
-
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -113,7 +112,8 @@ TEST_F(LabelVerrMaj, SaTailleEstIconeTextePlus2JamaisMoinsHauteQueLIcone) {
     Label->PeindreDans(LImage);
     TBitmap m(1, 1);
     m.Canvas().Font() = f;
-    EXPECT_EQ(Label->width(), i.Width() + m.Canvas().TextWidth(u"La touche Verr. Maj. est active") + 2);
+    EXPECT_EQ(Label->width(),
+              i.Width() + m.Canvas().TextWidth(u"La touche Verr. Maj. est active") + 2);
     EXPECT_EQ(Label->height(), std::max(m.Canvas().TextHeight(u"W"), i.Height()));
     EXPECT_EQ(LImage.Width(), Label->width());
     EXPECT_EQ(LImage.Height(), Label->height());
@@ -136,7 +136,8 @@ TEST_F(LabelVerrMaj, DessineLIconeAGaucheEtLeTexteRougeEnBas) {
   for (int32_t y = 0; y < LImage.Height(); ++y)
     for (int32_t x = 0; x < LImage.Width(); ++x) {
       const TColor p = essai::CouleurPixel(LImage, x, y);
-      const bool LRouge = (p & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
+      const bool LRouge =
+          (p & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) < 0x60 && ((p >> 16) & 0xFF) < 0x60;
       if (x < iw + 2) {
         LRougeAvant = LRougeAvant || LRouge;
         LIcone = LIcone || p != clWhite;
@@ -160,13 +161,17 @@ TEST_F(LabelVerrMaj, DeDroiteAGaucheLIconeEstADroite) {
   const int32_t iw = Label->Icone().Width();
   const int32_t W = LImage.Width();
   // The icon's amber in its columns at the right end, nowhere before.
-  auto Ambre = [](TColor p) { return (p & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) > 0xA0 && ((p >> 16) & 0xFF) < 0x60; };
+  auto Ambre = [](TColor p) {
+    return (p & 0xFF) > 0xE0 && ((p >> 8) & 0xFF) > 0xA0 && ((p >> 16) & 0xFF) < 0x60;
+  };
   bool LAvantIcone = false, LDansIcone = false;
   for (int32_t y = 0; y < LImage.Height(); ++y)
     for (int32_t x = 0; x < W; ++x) {
       const bool a = Ambre(essai::CouleurPixel(LImage, x, y));
-      if (x < W - iw - 2) LAvantIcone = LAvantIcone || a;
-      else LDansIcone = LDansIcone || a;
+      if (x < W - iw - 2)
+        LAvantIcone = LAvantIcone || a;
+      else
+        LDansIcone = LDansIcone || a;
     }
   EXPECT_FALSE(LAvantIcone);
   EXPECT_TRUE(LDansIcone);
@@ -174,7 +179,8 @@ TEST_F(LabelVerrMaj, DeDroiteAGaucheLIconeEstADroite) {
 
 TEST(LabelVerrMajPlateforme, HorsDeX11LEtatEstInconnuEtLeLabelCache) {
   essai::ApplicationQt();
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) GTEST_SKIP() << "X11: see LabelVerrMajX11";
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    GTEST_SKIP() << "X11: see LabelVerrMajX11";
   EXPECT_FALSE(LecteurVerrMajSysteme()->Lire().has_value());
   QWidget p;
   auto* l = new TCvLabelVerrMaj(&p);
@@ -189,8 +195,8 @@ bool VerrouillerVerrMajX11(bool AVerrouille) {
   auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (x == nullptr || x->connection() == nullptr) return false;
   xcb_connection_t* c = x->connection();
-  xcb_xkb_use_extension_reply_t* u =
-      xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
+  xcb_xkb_use_extension_reply_t* u = xcb_xkb_use_extension_reply(
+      c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
   const bool LPrise = u && u->supported;
   free(u);
   if (!LPrise) return false;
@@ -204,7 +210,8 @@ bool VerrouillerVerrMajX11(bool AVerrouille) {
 TEST(LabelVerrMajX11, LeLabelVoitLaToucheVerrouilleeSurUnVraiServeurX) {
   essai::ApplicationQt();
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    GTEST_SKIP() << "needs an X server (ctest's console_controles_saisies_tests/x11 runs it under xvfb-run)";
+    GTEST_SKIP()
+        << "needs an X server (ctest's console_controles_saisies_tests/x11 runs it under xvfb-run)";
   QWidget p;
   auto* l = new TCvLabelVerrMaj(&p);
   p.show();

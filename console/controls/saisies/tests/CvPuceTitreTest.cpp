@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QLocale>
-
 #include <algorithm>
 
 #include "console/controls/dessin/Graphiques.h"
@@ -143,7 +142,8 @@ TEST_F(TitrePuce, PuceTexteSecondeImageEtTraitALeursPlaces) {
   // The text between the bullet's place and the second picture.
   bool LTexte = false;
   for (int32_t y = h - H; y < h; ++y)
-    for (int32_t x = 16; x < 16 + W; ++x) LTexte = LTexte || essai::CouleurPixel(LImage, x, y) != clWhite;
+    for (int32_t x = 16; x < 16 + W; ++x)
+      LTexte = LTexte || essai::CouleurPixel(LImage, x, y) != clWhite;
   EXPECT_TRUE(LTexte);
 
   // Without second picture the rule starts 2 after the text.
@@ -157,8 +157,9 @@ TEST_F(TitrePuce, UneLargeurDeTraitNulleNeDessineAucunTrait) {
   Titre.SetLargeurTrait(0);
   TBitmap LImage;
   Titre.PeindreDans(LImage);
-  EXPECT_TRUE(std::ranges::none_of(essai::Masque(LImage, clRed),
-                                   [](const std::string& l) { return l.find('X') != std::string::npos; }));
+  EXPECT_TRUE(std::ranges::none_of(essai::Masque(LImage, clRed), [](const std::string& l) {
+    return l.find('X') != std::string::npos;
+  }));
 }
 
 TEST_F(TitrePuce, DeDroiteAGaucheLaPuceEstADroiteEtLeTraitAGauche) {
@@ -197,7 +198,7 @@ TEST(SkinTitrePuce, SansElementDuSkinLaPuceEstUnDisqueDe8) {
   EXPECT_TRUE(b.Transparent());
   EXPECT_EQ(b.TransparentColor(), clFuchsia);
   const TColor d = JeuCouleursSouris().CouleurMoyen1;
-  EXPECT_EQ(essai::CouleurPixel(b, 4, 4), d);  // the disc's middle
+  EXPECT_EQ(essai::CouleurPixel(b, 4, 4), d);          // the disc's middle
   EXPECT_EQ(essai::CouleurPixel(b, 0, 0), clFuchsia);  // its corners
   EXPECT_EQ(essai::CouleurPixel(b, 7, 7), clFuchsia);
   EXPECT_EQ(essai::CouleurPixel(b, 0, 4), d);
@@ -230,7 +231,8 @@ TEST(SkinTitrePuce, LaPuceEstLElementDuSkinEtLaPolice2AvecUseSkinFont) {
   TBitmap LSource(LSkin.Modele().Images[size_t(e->IndexImage)].Image);
   for (int32_t y = 0; y < re.Hauteur(); ++y)
     for (int32_t x = 0; x < re.Largeur(); ++x)
-      ASSERT_EQ(essai::CouleurPixel(b, x, y), essai::CouleurPixel(LSource, re.Left + x, re.Top + y)) << x << "," << y;
+      ASSERT_EQ(essai::CouleurPixel(b, x, y), essai::CouleurPixel(LSource, re.Left + x, re.Top + y))
+          << x << "," << y;
   TBitmap LImage;
   t.PeindreDans(LImage);
   EXPECT_EQ(t.height(), std::max(HauteurWPuce(t.Font()), re.Hauteur()) + 3);

@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTest>
-
 #include <memory>
 #include <vector>
 
@@ -107,8 +106,8 @@ TEST_F(BoutonsRadioGroupes, NiEspaceNiDoubleClicNeCochent) {
   EXPECT_FALSE(FGroupe0[0]->Checked());
   int LDoubles = 0;
   FGroupe0[0]->OnDblClick = [&LDoubles](QObject*) { ++LDoubles; };
-  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                         QEvent::MouseButtonRelease}) {
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons LTenus = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(t, QPointF(4, 4), FGroupe0[0]->mapToGlobal(QPointF(4, 4)), Qt::LeftButton, LTenus,
                   Qt::NoModifier);
@@ -151,7 +150,8 @@ int32_t HauteurWRadio(const TFont& AFont) {
 
 TEST(BoutonRadio, LaTailleAutomatiqueEstLaLegendePlus23) {
   essai::ApplicationQt();
-  for (UStringView LLegende : {UStringView(u""), UStringView(u"Toutes les classes"), UStringView(u"&Non")}) {
+  for (UStringView LLegende :
+       {UStringView(u""), UStringView(u"Toutes les classes"), UStringView(u"&Non")}) {
     TCvCustomRadioButton b;
     EXPECT_EQ(b.width(), 93);
     EXPECT_EQ(b.height(), 17);
@@ -183,9 +183,10 @@ TEST(BoutonRadio, DesactiveLeCercleResteVideEtLePointGrise) {
     TColor Interieur;  // inside the circle, beside the dot
     TColor Centre;
   };
-  for (const Cas& LCas : {Cas{true, false, clWhite, clWhite}, Cas{true, true, clWhite, s.CouleurFoncee},
-                          Cas{false, false, s.CouleurLight, s.CouleurLight},
-                          Cas{false, true, s.CouleurLight, s.CouleurMoyen1}}) {
+  for (const Cas& LCas :
+       {Cas{true, false, clWhite, clWhite}, Cas{true, true, clWhite, s.CouleurFoncee},
+        Cas{false, false, s.CouleurLight, s.CouleurLight},
+        Cas{false, true, s.CouleurLight, s.CouleurMoyen1}}) {
     TCvCustomRadioButton b;
     b.SetCaption(u"Option");
     b.SetChecked(LCas.Coche);
@@ -200,7 +201,8 @@ TEST(BoutonRadio, DesactiveLeCercleResteVideEtLePointGrise) {
     // The caption (smoothed: its darkest pixel near its colour): black, or
     // the frame's colour when disabled.
     const int LSombre = PlusSombreRadio(LImage, 17);
-    EXPECT_NEAR(LSombre, LCas.Actif ? 0 : int(s.CouleurMoyen1 & 0xFF), 16) << LCas.Actif << LCas.Coche;
+    EXPECT_NEAR(LSombre, LCas.Actif ? 0 : int(s.CouleurMoyen1 & 0xFF), 16)
+        << LCas.Actif << LCas.Coche;
   }
 }
 

@@ -18,7 +18,9 @@
 namespace tessaron {
 namespace {
 
-int32_t JourCalQt(int32_t A, int32_t M, int32_t J) { return JourDepuisCivil(A, M, J); }
+int32_t JourCalQt(int32_t A, int32_t M, int32_t J) {
+  return JourDepuisCivil(A, M, J);
+}
 
 // 20 July 2013 at noon, local time.
 class HorlogeCalendrierFixe : public IHorlogeMurale {
@@ -61,7 +63,8 @@ TEST_F(CalendrierEssai, CreationSurAujourdhui) {
   // July 2013 starts on a Monday: in the first cell.
   EXPECT_EQ(Cal.PremiereCellule(), JourCalQt(2013, 7, 1));
   EXPECT_EQ(Cal.DateSousPointeur(*Cal.CentreCellule(JourCalQt(2013, 7, 1))), JourCalQt(2013, 7, 1));
-  EXPECT_EQ(Cal.DateSousPointeur(*Cal.CentreCellule(JourCalQt(2013, 7, 1) + 41)), JourCalQt(2013, 7, 1) + 41);
+  EXPECT_EQ(Cal.DateSousPointeur(*Cal.CentreCellule(JourCalQt(2013, 7, 1) + 41)),
+            JourCalQt(2013, 7, 1) + 41);
   EXPECT_FALSE(Cal.DateSousPointeur(QPoint(100, 10)).has_value());  // the header
 }
 
@@ -106,8 +109,8 @@ TEST_F(CalendrierEssai, ModeMinMaxListeLesMoisEtCacheLeSpin) {
   Cal.SetModeAffichageMois(MAM_TousEntreMinEtMax);
   QStringList Textes;
   for (int I = 0; I < Cal.ListeMois().count(); ++I) Textes << Cal.ListeMois().itemText(I);
-  EXPECT_EQ(Textes, (QStringList{"octobre 2013", "novembre 2013", "décembre 2013", "janvier 2014", "février 2014",
-                                 "mars 2014"}));
+  EXPECT_EQ(Textes, (QStringList{"octobre 2013", "novembre 2013", "décembre 2013", "janvier 2014",
+                                 "février 2014", "mars 2014"}));
   EXPECT_TRUE(Cal.SpinAnnee().isHidden());
   EXPECT_EQ(Cal.ListeMois().width(), 150);
   // Picking a month in another year moves the date there, day kept.
@@ -127,8 +130,8 @@ TEST_F(CalendrierEssai, SpinAnnee) {
 class PersonnalisationEssai : public IPersonnalisationCalendrier {
  public:
   TDateTime Premiere, Derniere;
-  void RemplirDatesMarquees(TDatesMarquees& ADates, const TypeStyleDateMarquees& AStyleDefaut, TDateTime APremiere,
-                            TDateTime ADerniere) override {
+  void RemplirDatesMarquees(TDatesMarquees& ADates, const TypeStyleDateMarquees& AStyleDefaut,
+                            TDateTime APremiere, TDateTime ADerniere) override {
     Premiere = APremiere;
     Derniere = ADerniere;
     ADates[JourEntier(APremiere) + 3] = AStyleDefaut;
@@ -172,10 +175,10 @@ TEST_F(CalendrierEssai, EditDateTexteTape) {
     const char* Texte;
     bool Accepte;
   } const Cas[] = {
-      {"3 /  /    ", true},   {"4 /  /    ", false},  {"  /13/    ", false},  {"15/10/2013", true},
-      {"13/10/2013", false},  // a Sunday
-      {"01/05/2013", false},  // listed
-      {"15/10/2012", false},  // before the minimum
+      {"3 /  /    ", true},  {"4 /  /    ", false}, {"  /13/    ", false},
+      {"15/10/2013", true},  {"13/10/2013", false},  // a Sunday
+      {"01/05/2013", false},                         // listed
+      {"15/10/2012", false},                         // before the minimum
       {"15/1 /2   ", true},
   };
   for (const auto& C : Cas) {

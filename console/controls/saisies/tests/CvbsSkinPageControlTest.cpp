@@ -1,12 +1,9 @@
-#include "console/controls/saisies/CvbsSkinPageControl.h"
-
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
-
 #include <algorithm>
 #include <memory>
 
@@ -14,6 +11,7 @@
 #include "console/controls/dessin/CouleurActive.h"
 #include "console/controls/dessin/tests/DessinEssai.h"
 #include "console/controls/modeles/Couleurs.h"
+#include "console/controls/saisies/CvbsSkinPageControl.h"
 #include "console/controls/skin/CvbsSkinBoxCtrls.h"
 #include "console/controls/skin/tests/SkinEssai.h"
 
@@ -127,7 +125,8 @@ TEST_F(PageControlEssai, DisabledSheetsHotTabTextIsInTheDisabledColour) {
   QTest::mouseMove(FPages, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   ASSERT_EQ(FPages->OngletChaud(), 1);
   const TColor f = LSkin->SkinJeuxCouleurs().CouleurFoncee;
-  const int32_t LFoncee = std::min({int32_t(f & 0xFF), int32_t((f >> 8) & 0xFF), int32_t((f >> 16) & 0xFF)});
+  const int32_t LFoncee =
+      std::min({int32_t(f & 0xFF), int32_t((f >> 8) & 0xFF), int32_t((f >> 16) & 0xFF)});
   // Enabled, the hot text is the skin's (black): darker than the dark tint.
   EXPECT_LT(CanalLePlusSombre(*FPages->DessinerOngletSeul(1)), LFoncee);
   FPages->Page(1)->setEnabled(false);
@@ -142,7 +141,8 @@ TEST_F(PageControlEssai, SheetFillsItselfInTheControlsBackground) {
   EXPECT_EQ(DepuisQColor(f->grab().toImage().pixelColor(3, 3)), FaceBoutonResolue());
   std::unique_ptr<TCvbsSkinData> LSkin = essai::NouveauSkinSouris();
   FPages->SetCvSkinData(LSkin.get());
-  EXPECT_EQ(DepuisQColor(f->grab().toImage().pixelColor(3, 3)), LSkin->SkinJeuxCouleurs().CouleurLight);
+  EXPECT_EQ(DepuisQColor(f->grab().toImage().pixelColor(3, 3)),
+            LSkin->SkinJeuxCouleurs().CouleurLight);
 }
 
 TEST(PageControlOnglets, BlockColourByState) {
@@ -153,11 +153,11 @@ TEST(PageControlOnglets, BlockColourByState) {
     bool Focus;
   };
   const Cas LCas[] = {
-      {{true, false, true}, KOnglet, 0xD2BDB6, false},   // hot
-      {{false, true, true}, KBordure, 0xB59385, true},   // active, focused
-      {{true, true, true}, KBordure, 0xB59385, true},    // hot and active: active wins
-      {{false, true, false}, KBordure, 0xD2BDB6, false}, // active, not focused
-      {{false, false, true}, KOnglet, clBtnFace, false}, // other
+      {{true, false, true}, KOnglet, 0xD2BDB6, false},    // hot
+      {{false, true, true}, KBordure, 0xB59385, true},    // active, focused
+      {{true, true, true}, KBordure, 0xB59385, true},     // hot and active: active wins
+      {{false, true, false}, KBordure, 0xD2BDB6, false},  // active, not focused
+      {{false, false, true}, KOnglet, clBtnFace, false},  // other
   };
   for (const Cas& c : LCas) {
     bool LFocus = !c.Focus;
@@ -169,7 +169,8 @@ TEST(PageControlOnglets, BlockColourByState) {
 
 TEST(PageControlOnglets, TextColourAndBoldByPrecedence) {
   TCouleursTexteOnglets k;
-  k.Normal = 1, k.Actif = 2, k.Focalise = 3, k.Chaud = 4, k.DesactiveActif = 5, k.DesactiveAutres = 6;
+  k.Normal = 1, k.Actif = 2, k.Focalise = 3, k.Chaud = 4, k.DesactiveActif = 5,
+  k.DesactiveAutres = 6;
   struct Cas {
     TEtatOnglet Etat;
     bool Controle, Feuille, SkinFont;
@@ -177,14 +178,15 @@ TEST(PageControlOnglets, TextColourAndBoldByPrecedence) {
     bool Gras;
   };
   const Cas LCas[] = {
-      {{true, false, false}, true, true, true, 4, true},    // hot inactive
-      {{true, false, false}, true, false, true, 6, false},   // hot, sheet disabled: disabled, no bold
-      {{false, true, true}, false, true, true, 5, false},   // control disabled, active tab
-      {{false, false, false}, true, false, true, 6, false}, // sheet disabled
-      {{false, false, false}, true, true, true, 1, false},  // inactive
-      {{false, true, false}, true, true, true, 2, true},    // active
-      {{false, true, true}, true, true, true, 3, true},     // active, focused
-      {{false, false, false}, true, true, false, 1, true},  // without the skin font: bold
+      {{true, false, false}, true, true, true, 4, true},     // hot inactive
+      {{true, false, false}, true, false, true, 6, false},   // hot, sheet disabled: disabled, no
+                                                             // bold
+      {{false, true, true}, false, true, true, 5, false},    // control disabled, active tab
+      {{false, false, false}, true, false, true, 6, false},  // sheet disabled
+      {{false, false, false}, true, true, true, 1, false},   // inactive
+      {{false, true, false}, true, true, true, 2, true},     // active
+      {{false, true, true}, true, true, true, 3, true},      // active, focused
+      {{false, false, false}, true, true, false, 1, true},   // without the skin font: bold
       {{true, false, false}, true, false, false, 6, true},
   };
   for (const Cas& c : LCas) {
@@ -241,7 +243,8 @@ TEST_F(PageControlEssai, SideTabsAreStackedAndTurned) {
     EXPECT_EQ(r0.Left, c.Position == bstpLeft ? 0 : FPages->width() - h);
     const TRect p = FPages->RectPages();
     EXPECT_EQ(p.Width(), FPages->width() - h);
-    EXPECT_EQ(c.Position == bstpLeft ? p.Left : p.Right, c.Position == bstpLeft ? r0.Right : r0.Left);
+    EXPECT_EQ(c.Position == bstpLeft ? p.Left : p.Right,
+              c.Position == bstpLeft ? r0.Right : r0.Left);
 
     std::unique_ptr<TBitmap> b = FPages->DessinerOngletSeul(0);  // selected, unfocused
     ASSERT_EQ(b->Width(), r0.Width());
@@ -333,7 +336,8 @@ TEST_F(PageControlEssai, ClickSelectsTabAndShowsItsSheet) {
   FFenetre.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&FFenetre));
   const TRect r = FPages->RectOnglet(2);
-  QTest::mouseClick(FPages, Qt::LeftButton, {}, QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+  QTest::mouseClick(FPages, Qt::LeftButton, {},
+                    QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
   EXPECT_EQ(FPages->TabIndex(), 2);
   EXPECT_TRUE(FPages->Page(2)->isVisible());
   EXPECT_FALSE(FPages->Page(0)->isVisible());

@@ -1,5 +1,8 @@
 // The network folder chooser for real, offscreen, over a temporary tree
 // that the test's mount table names as a cifs mount.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -7,10 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include "console/controls/dessin/ConversionQt.h"
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
@@ -56,8 +55,10 @@ class ChoixDossierReseau : public ::testing::Test {
   UString Chemin(const QString& ARelatif) const { return DepuisQString(Racine + "/" + ARelatif); }
 
   // Runs the chooser; AEnBoite runs inside it, then closes it with AFermer.
-  bool Choisir(UString& AChemin, std::function<void(TCvCustomBoiteDeDialogue&, TFrameChoixDir&)> AEnBoite,
-               TCvBDBouton AFermer, TFrameChoixDir::TFiltreDossier AFiltre = {}, bool AFlag = false) {
+  bool Choisir(UString& AChemin,
+               std::function<void(TCvCustomBoiteDeDialogue&, TFrameChoixDir&)> AEnBoite,
+               TCvBDBouton AFermer, TFrameChoixDir::TFiltreDossier AFiltre = {},
+               bool AFlag = false) {
     bool vu = false;
     QTimer::singleShot(0, [&] {
       auto* boite = dynamic_cast<TCvCustomBoiteDeDialogue*>(QApplication::activeModalWidget());
@@ -67,7 +68,8 @@ class ChoixDossierReseau : public ::testing::Test {
       QTest::mouseClick(boite->Bouton(AFermer), Qt::LeftButton);
       if (boite->isVisible()) boite->SetModalResult(mrCancel);
     });
-    const bool resultat = TFrameChoixDir::ChoisirDossierReseau(u"Dossier", AChemin, std::move(AFiltre), AFlag);
+    const bool resultat =
+        TFrameChoixDir::ChoisirDossierReseau(u"Dossier", AChemin, std::move(AFiltre), AFlag);
     EXPECT_TRUE(vu);
     return resultat;
   }
@@ -90,7 +92,8 @@ TEST_F(ChoixDossierReseau, DepartSousUnMontageSelectionneEtValide) {
 }
 
 TEST_F(ChoixDossierReseau, DepartsSansSelection) {
-  for (const QString& depart : {QString("local"), QString("partage"), QString("partage/absent"), QString()}) {
+  for (const QString& depart :
+       {QString("local"), QString("partage"), QString("partage/absent"), QString()}) {
     SCOPED_TRACE(depart.toStdString());
     UString chemin = depart.isNull() ? UString() : Chemin(depart);
     const UString avant = chemin;
@@ -136,7 +139,10 @@ TEST_F(ChoixDossierReseau, RacineRefuseeFiltreEtDrapeau) {
 TEST_F(ChoixDossierReseau, AnnulerGardeLeChemin) {
   UString chemin = Chemin("partage/a");
   EXPECT_FALSE(Choisir(
-      chemin, [&](TCvCustomBoiteDeDialogue& ABoite, TFrameChoixDir&) { EXPECT_TRUE(ABoite.Bouton(CvBOK)->isEnabled()); },
+      chemin,
+      [&](TCvCustomBoiteDeDialogue& ABoite, TFrameChoixDir&) {
+        EXPECT_TRUE(ABoite.Bouton(CvBOK)->isEnabled());
+      },
       CvBCancel));
   EXPECT_EQ(chemin, Chemin("partage/a"));
 }

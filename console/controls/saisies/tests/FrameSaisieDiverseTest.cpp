@@ -1,11 +1,11 @@
 // The free input frame for real, offscreen: each kind shown and read back
 // through the dialog box, names and offsets, refused inputs keeping the
 // value, and the property types.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 #include "console/controls/dessin/ConversionQt.h"
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
@@ -22,8 +22,8 @@ namespace {
 using TActionBoite = std::function<void(TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse&)>;
 
 // Runs AAppel with AEnBoite run inside the box, which AFermer then closes.
-bool DansLaBoiteSaisie(const std::function<bool()>& AAppel, const TActionBoite& AEnBoite, TCvBDBouton AFermer,
-                       bool* AVu = nullptr) {
+bool DansLaBoiteSaisie(const std::function<bool()>& AAppel, const TActionBoite& AEnBoite,
+                       TCvBDBouton AFermer, bool* AVu = nullptr) {
   essai::ApplicationQt();
   bool vu = false;
   QTimer::singleShot(0, [&] {
@@ -83,13 +83,14 @@ TEST(SaisieDiverse, TextesLusOuRefuses) {
   for (const auto& c : Cas) {
     SCOPED_TRACE(VersUtf8(c.Texte));
     TValeurDiverse v = c.Avant;
-    EXPECT_EQ(DansLaBoiteSaisie([&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, c.Type, {}, 0, 4); },
-                                [&](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
-                                  ASSERT_TRUE(ACadre.EditChaine()->isVisible());
-                                  EXPECT_EQ(ACadre.ControleFocus(), ACadre.EditChaine());
-                                  ACadre.EditChaine()->setText(VersQString(c.Texte));
-                                },
-                                CvBOK),
+    EXPECT_EQ(DansLaBoiteSaisie(
+                  [&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, c.Type, {}, 0, 4); },
+                  [&](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
+                    ASSERT_TRUE(ACadre.EditChaine()->isVisible());
+                    EXPECT_EQ(ACadre.ControleFocus(), ACadre.EditChaine());
+                    ACadre.EditChaine()->setText(VersQString(c.Texte));
+                  },
+                  CvBOK),
               c.Attendu);
     EXPECT_EQ(v, c.Apres);
   }
@@ -116,28 +117,29 @@ TEST(SaisieDiverse, EnsembleParCasesACocher) {
 
 TEST(SaisieDiverse, CasesNombreusesGrandissentLeCadre) {
   TValeurDiverse v = TProprietes::TypeByteSet{};
-  DansLaBoiteSaisie([&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, 5, NomsSaisie(40), 3, 32); },
-                    [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
-                      // 40 boxes end at 10 + 40 * 20 - 5 = 805: min(800, 1005).
-                      EXPECT_EQ(ACadre.height(), 800);
-                      ACadre.CasesACocher()[0]->SetChecked(true);  // member 3
-                    },
-                    CvBOK);
+  DansLaBoiteSaisie(
+      [&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, 5, NomsSaisie(40), 3, 32); },
+      [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse& ACadre) {
+        // 40 boxes end at 10 + 40 * 20 - 5 = 805: min(800, 1005).
+        EXPECT_EQ(ACadre.height(), 800);
+        ACadre.CasesACocher()[0]->SetChecked(true);  // member 3
+      },
+      CvBOK);
   EXPECT_EQ(std::get<5>(v)[0], 0x08);
 }
 
 TEST(SaisieDiverse, AnnulerGardeLaValeurEtEntreeVaSurValider) {
   TValeurDiverse v = UString(u"garde");
-  EXPECT_FALSE(DansLaBoiteSaisie(
-      [&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, 4); },
-      [](TCvCustomBoiteDeDialogue& ABoite, TFrameDeSaisieDiverse& ACadre) {
-        ACadre.EditChaine()->setText("autre");
-        EXPECT_EQ(ABoite.focusWidget(), ACadre.EditChaine());
-        QTest::keyRelease(ACadre.EditChaine(), Qt::Key_Return);
-        // The box's focus (the offscreen window may not be the active one).
-        EXPECT_EQ(ABoite.focusWidget(), ABoite.Bouton(CvBOK));
-      },
-      CvBCancel));
+  EXPECT_FALSE(
+      DansLaBoiteSaisie([&] { return SaisirValeurDiverse(nullptr, v, u"", nullptr, 4); },
+                        [](TCvCustomBoiteDeDialogue& ABoite, TFrameDeSaisieDiverse& ACadre) {
+                          ACadre.EditChaine()->setText("autre");
+                          EXPECT_EQ(ABoite.focusWidget(), ACadre.EditChaine());
+                          QTest::keyRelease(ACadre.EditChaine(), Qt::Key_Return);
+                          // The box's focus (the offscreen window may not be the active one).
+                          EXPECT_EQ(ABoite.focusWidget(), ABoite.Bouton(CvBOK));
+                        },
+                        CvBCancel));
   EXPECT_EQ(std::get<4>(v), u"garde");
 }
 
@@ -146,14 +148,15 @@ TEST(SaisieDiverse, CentreeSurLaFormeDePlacement) {
   QWidget forme;
   forme.setGeometry(100, 80, 601, 401);
   TValeurDiverse v(std::in_place_index<3>, 3.5);
-  EXPECT_TRUE(DansLaBoiteSaisie([&] { return SaisirValeurDiverse(nullptr, v, u"", &forme, 3); },
-                                [](TCvCustomBoiteDeDialogue& ABoite, TFrameDeSaisieDiverse& ACadre) {
-                                  EXPECT_EQ(ABoite.pos(), QPoint(100 + (601 - ABoite.width()) / 2,
-                                                                 80 + (401 - ABoite.height()) / 2));
-                                  EXPECT_DOUBLE_EQ(ACadre.EditNumerique()->Value(), 3.5);
-                                  ACadre.EditNumerique()->SetValue(-2.25);
-                                },
-                                CvBOK));
+  EXPECT_TRUE(DansLaBoiteSaisie(
+      [&] { return SaisirValeurDiverse(nullptr, v, u"", &forme, 3); },
+      [](TCvCustomBoiteDeDialogue& ABoite, TFrameDeSaisieDiverse& ACadre) {
+        EXPECT_EQ(ABoite.pos(),
+                  QPoint(100 + (601 - ABoite.width()) / 2, 80 + (401 - ABoite.height()) / 2));
+        EXPECT_DOUBLE_EQ(ACadre.EditNumerique()->Value(), 3.5);
+        ACadre.EditNumerique()->SetValue(-2.25);
+      },
+      CvBOK));
   EXPECT_DOUBLE_EQ(std::get<3>(v), -2.25);
 }
 
@@ -162,7 +165,8 @@ TEST(SaisieDiverse, ProprietesParType) {
   P::TypeValeurProp booleen(true);
   bool vu = true;
   EXPECT_FALSE(DansLaBoiteSaisie([&] { return SaisirValeurProp(nullptr, booleen, u"", nullptr); },
-                                 [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse&) {}, CvBOK, &vu));
+                                 [](TCvCustomBoiteDeDialogue&, TFrameDeSaisieDiverse&) {}, CvBOK,
+                                 &vu));
   EXPECT_FALSE(vu) << "refused without showing";
   QApplication::processEvents();  // the unused timer
 

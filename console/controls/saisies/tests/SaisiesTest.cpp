@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <vector>
 
@@ -59,7 +58,8 @@ class SaisiesEnPlace : public ::testing::Test {
     });
   }
   // Types AFrappe, then the key.
-  void Frapper(const QString& AFrappe, Qt::Key ATouche, Qt::KeyboardModifiers AMod = Qt::NoModifier) {
+  void Frapper(const QString& AFrappe, Qt::Key ATouche,
+               Qt::KeyboardModifiers AMod = Qt::NoModifier) {
     Pendant([=](QWidget& w) {
       QTest::keyClicks(&w, AFrappe);
       QTest::keyClick(&w, ATouche, AMod);
@@ -111,14 +111,15 @@ TEST(ToucheDeValidation, Conditions) {
       {Qt::Key_Down, KMaj, false, false, tvAucune},
       {Qt::Key_A, 0, true, true, tvAucune},
   };
-  const std::initializer_list<int> LToutes = {Qt::Key_Tab,  Qt::Key_Return, Qt::Key_PageUp, Qt::Key_PageDown,
-                                              Qt::Key_End,  Qt::Key_Home,   Qt::Key_Left,   Qt::Key_Right,
-                                              Qt::Key_Up,   Qt::Key_Down,   Qt::Key_A};
+  const std::initializer_list<int> LToutes = {
+      Qt::Key_Tab,  Qt::Key_Return, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+      Qt::Key_Left, Qt::Key_Right,  Qt::Key_Up,     Qt::Key_Down,     Qt::Key_A};
   for (const auto& c : Cas) {
     SCOPED_TRACE(testing::Message() << std::hex << c.Touche << " " << c.Mod);
     EXPECT_EQ(ToucheDeValidation(c.Touche, LToutes, c.Debut, c.Fin, c.Mod), c.Attendu);
   }
-  EXPECT_EQ(ToucheDeValidation(Qt::Key_Tab, {Qt::Key_Return}, false, false, 0), tvAucune) << "not accepted";
+  EXPECT_EQ(ToucheDeValidation(Qt::Key_Tab, {Qt::Key_Return}, false, false, 0), tvAucune)
+      << "not accepted";
   TypeToucheDeValidation t = tvAucune;
   EXPECT_FALSE(ValidationParRetour(Qt::Key_Tab, 0, false, t, false));
   EXPECT_TRUE(ValidationParRetourOuTabulation(Qt::Key_Tab, KMaj, false, t, false));
@@ -148,7 +149,8 @@ TEST_F(SaisiesEnPlace, TexteValideOuAnnule) {
     EXPECT_EQ(GetEtatFinSaisie(), 0);
     QTest::keyClick(&w, Qt::Key_Backtab, Qt::ShiftModifier);
   });
-  EXPECT_TRUE(SaisirTexte(&FForme, FRect, 0, true, false, ValidationParRetourOuTabulation, false, FTouche, LTexte));
+  EXPECT_TRUE(SaisirTexte(&FForme, FRect, 0, true, false, ValidationParRetourOuTabulation, false,
+                          FTouche, LTexte));
   EXPECT_EQ(FTouche, tvTabulationArriere);
 }
 
@@ -161,8 +163,8 @@ TEST_F(SaisiesEnPlace, FlechesSelonLeCurseur) {
     QTest::keyClick(&w, Qt::Key_End);
     QTest::keyClick(&w, Qt::Key_Right);
   });
-  EXPECT_TRUE(SaisirTexte(&FForme, FRect, 0, false, false, ValidationParRetourTabulationOuDroite, false, FTouche,
-                          LTexte));
+  EXPECT_TRUE(SaisirTexte(&FForme, FRect, 0, false, false, ValidationParRetourTabulationOuDroite,
+                          false, FTouche, LTexte));
   EXPECT_EQ(FTouche, tvRetour);
 
   const auto LFleches = [](int k, uint32_t m, bool d, TypeToucheDeValidation& t, bool f) {
@@ -184,7 +186,7 @@ TEST_F(SaisiesEnPlace, ObligatoireVide) {
     QTest::keyClick(&w, Qt::Key_Backspace);
     QTest::keyClick(&w, Qt::Key_Return);  // empty and required: goes to the edit
     EXPECT_EQ(GetEtatFinSaisie(), 0);
-    SaisieDynamiqueEnCours(false);      // left
+    SaisieDynamiqueEnCours(false);  // left
   });
   EXPECT_FALSE(SaisirTexte(&FForme, FRect, 0, false, true, nullptr, true, FTouche, LTexte));
   EXPECT_EQ(LTexte, u"x");
@@ -228,7 +230,8 @@ TEST_F(SaisiesEnPlace, ModificationDesCaracteres) {
     if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
   };
   Frapper(u"axb"_qs, Qt::Key_Return);
-  EXPECT_TRUE(SaisirTexte(&FForme, FRect, 0, false, false, nullptr, false, FTouche, LTexte, LMajuscules));
+  EXPECT_TRUE(
+      SaisirTexte(&FForme, FRect, 0, false, false, nullptr, false, FTouche, LTexte, LMajuscules));
   EXPECT_EQ(LTexte, u"AB");
 }
 
@@ -247,8 +250,8 @@ TEST_F(SaisiesEnPlace, EntierHorsBornes) {
     QTest::keyClick(&w, '8');
     QTest::keyClick(&w, Qt::Key_Tab);
   });
-  EXPECT_TRUE(SaisirEntier(&FForme, FRect, true, 10, 20, false, false, ValidationParRetourOuTabulation, FTouche,
-                           LValeur));
+  EXPECT_TRUE(SaisirEntier(&FForme, FRect, true, 10, 20, false, false,
+                           ValidationParRetourOuTabulation, FTouche, LValeur));
   EXPECT_EQ(LValeur, 18);
   EXPECT_EQ(FTouche, tvTabulationAvant);
   EXPECT_EQ(FRecus.size(), 1u);
@@ -261,18 +264,20 @@ TEST_F(SaisiesEnPlace, EntierVideIndefiniEtMessagePropre) {
     QTest::keyClick(&w, Qt::Key_Backspace);
     QTest::keyClick(&w, Qt::Key_Return);
   });
-  EXPECT_TRUE(SaisirEntier(&FForme, FRect, false, 0, 0, false, false, nullptr, FTouche, LValeur, LVide, true, false));
+  EXPECT_TRUE(SaisirEntier(&FForme, FRect, false, 0, 0, false, false, nullptr, FTouche, LValeur,
+                           LVide, true, false));
   EXPECT_EQ(LValeur, 0);
   EXPECT_TRUE(LVide);
 
   LValeur = 7;
   Frapper(QString(), Qt::Key_Return);
-  EXPECT_FALSE(SaisirEntier(&FForme, FRect, false, 0, 0, false, false, nullptr, FTouche, LValeur, true));
+  EXPECT_FALSE(
+      SaisirEntier(&FForme, FRect, false, 0, 0, false, false, nullptr, FTouche, LValeur, true));
   EXPECT_EQ(LValeur, 7) << "the undefined text is no value";
 
   Frapper(u"-3"_qs, Qt::Key_Return);
-  EXPECT_FALSE(SaisirEntier(&FForme, FRect, true, -2, 2, true, false, nullptr, FTouche, LValeur, false,
-                            u"Hors des clous"));
+  EXPECT_FALSE(SaisirEntier(&FForme, FRect, true, -2, 2, true, false, nullptr, FTouche, LValeur,
+                            false, u"Hors des clous"));
   ASSERT_EQ(FRecus.size(), 1u);
   EXPECT_EQ(FRecus[0].Texte, u"Hors des clous");
 }
@@ -320,14 +325,16 @@ TEST_F(SaisiesEnPlace, Ports) {
   };
   const TCas Cas[] = {
       {u"1", false, u"8080"_qs, true, u"8080",
-       u"8080 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
+       u"8080 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+       u"compatibilité avec "
        u"d'autres applications."},
       {u"1", false, u"70000"_qs, false, u"70000", u"70000 n'est pas un numéro de port valide."},
       {u"1", false, u"50000"_qs, true, u"50000", nullptr},
       {u"abc", false, QString(), true, u"49500", nullptr},
       {u"1-2", false, QString(), true, u"49500", nullptr},
       {u"", true, u"h t tp"_qs, true, u"http",
-       u"80 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de compatibilité avec "
+       u"80 est un numéro de port TCP réservé. Il est possible que cela pose des problèmes de "
+       u"compatibilité avec "
        u"d'autres applications."},
       {u"", true, u"zzqq"_qs, true, u"zzqq",
        u"Impossible de trouver le service zzqq. Vérifier l'orthographe ou définir le service."},
@@ -353,7 +360,9 @@ TEST_F(SaisiesEnPlace, Ports) {
 }
 
 // A control giving its edition rectangle.
-class TControleFacadeEssai : public QWidget, public TComposantInterfacable, public IControleFacadeEdition {
+class TControleFacadeEssai : public QWidget,
+                             public TComposantInterfacable,
+                             public IControleFacadeEdition {
  public:
   using QWidget::QWidget;
   void GetRectEdition(int32_t, TRect& ARect) override { ARect = TRect{4, 3, 64, 20}; }
@@ -370,17 +379,20 @@ TEST_F(SaisiesEnPlace, DansUnControleEtDansUneListe) {
     QTest::keyClicks(&w, u"ok"_qs);
     QTest::keyClick(&w, Qt::Key_Return);
   });
-  EXPECT_TRUE(SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
+  EXPECT_TRUE(
+      SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
   EXPECT_EQ(LTexte, u"ok");
   // Within a running input: that one ends as left, this one does not start.
   Pendant([&](QWidget&) {
     double LHeure = 0;
     UString LTexteHeure = u"x";
     TypeToucheDeValidation t = tvFin;
-    EXPECT_FALSE(SaisirHeureDansControle(LControle, LControle, u':', false, false, nullptr, t, LHeure, LTexteHeure));
+    EXPECT_FALSE(SaisirHeureDansControle(LControle, LControle, u':', false, false, nullptr, t,
+                                         LHeure, LTexteHeure));
     EXPECT_EQ(t, tvAucune);
   });
-  EXPECT_TRUE(SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
+  EXPECT_TRUE(
+      SaisirTexteDansControle(LControle, LControle, 0, false, false, nullptr, FTouche, LTexte));
   EXPECT_EQ(GetEtatFinSaisie(), FinSaisieParClic);
 
   // In a list's creation mode, Tab validates as Return.
@@ -398,7 +410,8 @@ TEST_F(SaisiesEnPlace, DansUnControleEtDansUneListe) {
       QTest::keyClick(&w, Qt::Key_Tab);
       if (GetEtatFinSaisie() == 0) QTest::keyClick(&w, Qt::Key_Escape);
     });
-    EXPECT_EQ(SaisirTexteDansListe(LListe, 1, 2, 0, false, false, nullptr, FTouche, LTexte), LMode != 0);
+    EXPECT_EQ(SaisirTexteDansListe(LListe, 1, 2, 0, false, false, nullptr, FTouche, LTexte),
+              LMode != 0);
     if (LMode != 0) {
       EXPECT_EQ(FTouche, tvRetour);
     }

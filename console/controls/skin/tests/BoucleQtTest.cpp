@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -57,8 +56,8 @@ class BoucleQt : public ::testing::Test {
   void TearDown() override {
     for (const auto& s : FServices) TServicesApplication::Enlever(s);
   }
-  IPtr<IServiceCorva> Ajouter(TypeDeclenchementServiceCorva ADeclenchement, TypePrioriteServiceCorva APriorite,
-                              std::function<bool()> AAction) {
+  IPtr<IServiceCorva> Ajouter(TypeDeclenchementServiceCorva ADeclenchement,
+                              TypePrioriteServiceCorva APriorite, std::function<bool()> AAction) {
     IPtr<IServiceCorva> LService(Nouveau<TServiceBoucleQtEssai>(std::move(AAction)));
     TServicesApplication::Ajouter(LService, ADeclenchement, APriorite, true);
     FServices.push_back(LService);
@@ -97,7 +96,8 @@ TEST_F(BoucleQt, LesServicesInactifsNeTournentQueQuandLaFileDeQtEstVide) {
   int LTraites = 0;
   std::vector<int> LVusParInactif, LVusParBouclePrinc;
   for (int i = 0; i < KEvenements; ++i)
-    QMetaObject::invokeMethod(qApp, [&] { ++LTraites; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&] { ++LTraites; }, Qt::QueuedConnection);
   Ajouter(dsiIdle, psiIndifferent, [&] {
     LVusParInactif.push_back(LTraites);
     return true;
@@ -149,8 +149,8 @@ TEST_F(BoucleQt, UneBoiteModaleDansUnServiceGardePrioriteEtGarde) {
   });
   AttendreEnTraitantEvenementsJusqua([&] { return LJournal.size() >= 6; });
   // The outer pass goes on with the other services once the box is closed.
-  const std::vector<std::string> LAttendu = {"premier", "indifferent", "dernier", "premier fini",
-                                             "indifferent", "dernier"};
+  const std::vector<std::string> LAttendu = {"premier",      "indifferent", "dernier",
+                                             "premier fini", "indifferent", "dernier"};
   EXPECT_EQ(LJournal, LAttendu);
 }
 
@@ -274,7 +274,8 @@ TEST_F(BoucleQtErreurs, UneExceptionVaAuGestionnaireEtLaBouclePoursuit) {
   auto* LBouton = new TCvbsSkinButton(&LFenetre);
   LFenetre.show();
   const TCas LCas[] = {
-      {"clic", [&](std::function<void()> a) {
+      {"clic",
+       [&](std::function<void()> a) {
          LBouton->OnClick = [a](QObject*) { a(); };
          QTest::mouseClick(LBouton, Qt::LeftButton, {}, QPoint(5, 5));
        }},
@@ -329,7 +330,8 @@ TEST_F(BoucleQtErreurs, LeGestionnaireParDefautJournaliseEtAfficheSaufUnAbandon)
 }
 
 TEST_F(BoucleQtErreurs, UnGestionnaireQuiLeveNeFaitQueJournaliser) {
-  SetGestionnaireErreurApplication([](const std::exception&) { throw Exception(u"dans le gestionnaire"); });
+  SetGestionnaireErreurApplication(
+      [](const std::exception&) { throw Exception(u"dans le gestionnaire"); });
   EXPECT_NO_THROW(GererErreurApplication(Exception(u"premiere")));
   EXPECT_EQ(FJournal, std::vector<UString>{u"Exception: dans le gestionnaire"});
 }
@@ -367,7 +369,9 @@ TEST_F(BoucleQt, LApplicationTourneDansLaBoucleDeQtJusquAQuitter) {
     });
     auto LApplication = Nouveau<TApplicationQtEssai>(true);
     bool LDansQt = false;
-    LApplication->SurDemarrer = [&] { QTimer::singleShot(0, [&] { LDansQt = LApplication->EstEnCours(); }); };
+    LApplication->SurDemarrer = [&] {
+      QTimer::singleShot(0, [&] { LDansQt = LApplication->EstEnCours(); });
+    };
     EXPECT_EQ(LApplication->Run(), EXIT_SUCCESS);
     EXPECT_TRUE(LDansQt);
     EXPECT_TRUE(LBoucle.EstTermine());

@@ -12,7 +12,8 @@ namespace tessaron::essai {
 template <class S>
 class TControleSkinnable : public QWidget, public TSkinnableParDelegation<S> {
  public:
-  explicit TControleSkinnable(QWidget* AParent = nullptr) : QWidget(AParent), TSkinnableParDelegation<S>(this) {
+  explicit TControleSkinnable(QWidget* AParent = nullptr)
+      : QWidget(AParent), TSkinnableParDelegation<S>(this) {
     this->SetOnInitialiseSkinData([this](TCvbsSkinData* ASkin) {
       ++FAppels;
       FDernier = ASkin;

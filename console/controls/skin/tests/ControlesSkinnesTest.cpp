@@ -6,11 +6,10 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPalette>
-
+#include <QSpinBox>
 #include <functional>
 #include <memory>
 
@@ -25,17 +24,21 @@
 namespace tessaron {
 namespace {
 
-TColor CouleurImage32(uint32_t p) { return TColor(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF)); }
-TColor PixelGrab(const QImage& AImage, int x, int y) { return DepuisQColor(QColor(AImage.pixel(x, y))); }
+TColor CouleurImage32(uint32_t p) {
+  return TColor(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
+}
+TColor PixelGrab(const QImage& AImage, int x, int y) {
+  return DepuisQColor(QColor(AImage.pixel(x, y)));
+}
 
 TEST(MembresSkinnes, HauteurDixSeptEtInterfaces) {
   essai::ApplicationQt();
   const std::function<QWidget*()> LFabriques[] = {
-      [] { return new TCvbsSkinGauge(); },    [] { return new TCvbsSkinPanel(); },
-      [] { return new TCvbsSkinPanelEdit(); }, [] { return new TCvbsSkinListView(); },
-      [] { return new TCvbsSkinSlider(); },   [] { return new TCvbsSkinComboBox(); },
-      [] { return new TCvbsSkinSpinEdit(); }, [] { return new TCvbsSkinEdit(); },
-      [] { return new TCvbsSkinMaskEdit(); }, [] { return new TCvbsSkinPasswordEdit(); },
+      [] { return new TCvbsSkinGauge(); },      [] { return new TCvbsSkinPanel(); },
+      [] { return new TCvbsSkinPanelEdit(); },  [] { return new TCvbsSkinListView(); },
+      [] { return new TCvbsSkinSlider(); },     [] { return new TCvbsSkinComboBox(); },
+      [] { return new TCvbsSkinSpinEdit(); },   [] { return new TCvbsSkinEdit(); },
+      [] { return new TCvbsSkinMaskEdit(); },   [] { return new TCvbsSkinPasswordEdit(); },
       [] { return new TCvbsSkinNumericEdit(); }};
   for (const auto& f : LFabriques) {
     std::unique_ptr<QWidget> w(f());
@@ -50,7 +53,8 @@ TEST(MembresSkinnes, LePanelEditPlaceLaSaisieDansSonRectangleClientReduit) {
   essai::ApplicationQt();
   TCvbsSkinPanelEdit LPanel;
   IPtr<IControleFacadeEdition> LFacade;
-  ASSERT_EQ(LPanel.QueryInterface(IControleFacadeEdition::IID, reinterpret_cast<void**>(&LFacade)), S_OK);
+  ASSERT_EQ(LPanel.QueryInterface(IControleFacadeEdition::IID, reinterpret_cast<void**>(&LFacade)),
+            S_OK);
   struct Cas {
     int W, H;
     TRect Attendu;
@@ -91,7 +95,8 @@ struct MembresAvecSkin : ::testing::Test {
 TEST_F(MembresAvecSkin, LaBarreDesactiveNeDessineQueLaPisteDesactivee) {
   for (Qt::Orientation o : {Qt::Vertical, Qt::Horizontal}) {
     TCvbsSkinScrollBar LBarre(o);
-    const UStringView LNom = o == Qt::Vertical ? UStringView(u"vscrollbar") : UStringView(u"hscrollbar");
+    const UStringView LNom =
+        o == Qt::Vertical ? UStringView(u"vscrollbar") : UStringView(u"hscrollbar");
     LBarre.SetCvSkinData(FSkin);
     EXPECT_EQ(LBarre.RectPisteDesactivee(), Section(LNom).Aspects[asDesactive]);
     const int W = o == Qt::Vertical ? 17 : 150, H = o == Qt::Vertical ? 150 : 17;
@@ -119,7 +124,8 @@ TEST_F(MembresAvecSkin, UnEditPeintLAspectDuSkinSelonSonEtat) {
     const QImage LAttendu = Aspect(u"edit", a, 120, 21);
     // The border and the stretched middle, where no text goes.
     for (QPoint p : {QPoint(1, 10), QPoint(60, 1), QPoint(118, 19), QPoint(60, 10)})
-      EXPECT_EQ(PixelGrab(LGrab, p.x(), p.y()), PixelGrab(LAttendu, p.x(), p.y())) << a << " " << p.x();
+      EXPECT_EQ(PixelGrab(LGrab, p.x(), p.y()), PixelGrab(LAttendu, p.x(), p.y()))
+          << a << " " << p.x();
   }
 }
 
@@ -144,8 +150,10 @@ TEST_F(MembresAvecSkin, LeStylePeintLesWidgetsOrdinairesSousUnParentSkinne) {
     LParent.SetCvSkinData(FSkin);
     const QImage LAvec = w->grab().toImage();
     // The left border, below the top-left corner.
-    EXPECT_EQ(PixelGrab(LAvec, 1, 10), PixelGrab(LAttendu, 1, 10)) << VersQString(c.Section).toStdString();
-    EXPECT_EQ(PixelGrab(LAvec, 60, 1), PixelGrab(LAttendu, 60, 1)) << VersQString(c.Section).toStdString();
+    EXPECT_EQ(PixelGrab(LAvec, 1, 10), PixelGrab(LAttendu, 1, 10))
+        << VersQString(c.Section).toStdString();
+    EXPECT_EQ(PixelGrab(LAvec, 60, 1), PixelGrab(LAttendu, 60, 1))
+        << VersQString(c.Section).toStdString();
     EXPECT_NE(LSans, LAvec) << VersQString(c.Section).toStdString();
   }
 }
@@ -155,7 +163,8 @@ TEST_F(MembresAvecSkin, LeCurseurHorizontalMontreLaPisteEtLePouceDuSkin) {
   const TRectSkin* t = c.Rect(u"thumbrect");
   ASSERT_NE(t, nullptr);
   const TImage32 LImage = ImageOpaqueSkin(FSkin->Modele(), c);
-  const TColor LPouce = CouleurImage32(LImage.Pixel(t->Left + t->Largeur() / 2, t->Top + t->Hauteur() / 2));
+  const TColor LPouce =
+      CouleurImage32(LImage.Pixel(t->Left + t->Largeur() / 2, t->Top + t->Hauteur() / 2));
   TCvbsSkinSlider LCurseur;
   LCurseur.resize(150, 17);
   LCurseur.setRange(0, 10);

@@ -28,7 +28,6 @@ namespace {
 
 using essai::CouleurPixel;
 
-
 bool Sombre(TColor c, int32_t ASeuil = 0x60) {
   return (c & 0xFF) < ASeuil && ((c >> 8) & 0xFF) < ASeuil && ((c >> 16) & 0xFF) < ASeuil;
 }
@@ -237,7 +236,8 @@ TEST_F(CvPopupMenuDessin, DegradeEtDernierElement) {
 
 // Runs AInspection on the open window once the menu shows, then closes it
 // unless the inspection did.
-void PendantPopup(TCvPopupMenu& AMenu, int32_t AX, int32_t AY, std::function<void(QMenu&)> AInspection) {
+void PendantPopup(TCvPopupMenu& AMenu, int32_t AX, int32_t AY,
+                  std::function<void(QMenu&)> AInspection) {
   bool LVu = false;
   QMetaObject::invokeMethod(
       qApp,
@@ -261,9 +261,8 @@ class CvPopupMenuFenetre : public ::testing::Test {
     essai::ApplicationQt();
     m.UseSystemFont = false;
     m.Items().Ajouter(u"Un", [this](TMenuItem&) { FJournal.push_back("Un"); });
-    m.Items().Ajouter(u"Deux", [this](TMenuItem&) {
-      FJournal.push_back(m.EnPopup() ? "Deux pendant" : "Deux");
-    });
+    m.Items().Ajouter(
+        u"Deux", [this](TMenuItem&) { FJournal.push_back(m.EnPopup() ? "Deux pendant" : "Deux"); });
     m.OnInitBeforePopup = [this](TCvPopupMenu&) { FJournal.push_back("avant"); };
     m.OnPopupClosed = [this](TCvPopupMenu&) { FJournal.push_back("fermé"); };
   }

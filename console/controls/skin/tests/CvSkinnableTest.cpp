@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-
 #include <memory>
 
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
@@ -19,9 +18,12 @@ using TControleAvec = essai::TControleSkinnable<S>;
 using TControle = TControleAvec<TCvCustomSkinnable>;
 
 // A control of the skin library: the skin data in its own property.
-class TControleBS : public QWidget, public TPorteurSkinData, public TSkinnableParDelegation<TCvBSCustomSkinnable> {
+class TControleBS : public QWidget,
+                    public TPorteurSkinData,
+                    public TSkinnableParDelegation<TCvBSCustomSkinnable> {
  public:
-  explicit TControleBS(QWidget* AParent = nullptr) : QWidget(AParent), TSkinnableParDelegation(this) {
+  explicit TControleBS(QWidget* AParent = nullptr)
+      : QWidget(AParent), TSkinnableParDelegation(this) {
     SetOnInitialiseSkinData([this](TCvbsSkinData*) { ++FAppels; });
   }
   TCvbsSkinData* GetSkinData() const override { return FSkinData; }

@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QTest>
-
 #include <string>
 #include <vector>
 
@@ -69,7 +68,8 @@ TEST_F(ComboCompte, LaListeDeroulanteSuitLePlusLongElement) {
   FCombo.SetDropDownCount(8);
   FCombo.CalculerLargeurListe();
   const int LTexte = QFontMetrics(FCombo.ListeDeroulante()->font()).horizontalAdvance(LMoyen);
-  EXPECT_EQ(FCombo.ListBoxWidth(), LTexte + 20 + FCombo.ListeDeroulante()->Barre()->sizeHint().width());
+  EXPECT_EQ(FCombo.ListBoxWidth(),
+            LTexte + 20 + FCombo.ListeDeroulante()->Barre()->sizeHint().width());
 
   // Without AutoListSize the width stays as set.
   FCombo.SetAutoListSize(false);
@@ -153,8 +153,9 @@ TEST(EditSkin, LeMenuDUnEditEnLectureSeuleNOffreQueCopierEtToutSelectionner) {
   LEdit.setReadOnly(false);
   TCvSkinPopupMenu& LNouveau = LEdit.ConstruireMenu();
   EXPECT_EQ(LEdit.Menu(), &LNouveau);
-  EXPECT_EQ(LegendesActives(LNouveau), (std::vector<UString>{u"Couper", u"Copier", u"Coller", u"Supprimer",
-                                                             u"S\u00e9lectionner tout"}));
+  EXPECT_EQ(LegendesActives(LNouveau),
+            (std::vector<UString>{u"Couper", u"Copier", u"Coller", u"Supprimer",
+                                  u"S\u00e9lectionner tout"}));
   LNouveau.Items().Items(meSupprimer).OnClick(LNouveau.Items().Items(meSupprimer));
   EXPECT_EQ(LEdit.text(), u"adef"_qs);
   LNouveau.Items().Items(meSelectionnerTout).OnClick(LNouveau.Items().Items(meSelectionnerTout));

@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 #include <string>
 
@@ -95,7 +94,9 @@ class Dialogue : public ::testing::Test {
     auto* LBouton = new TCvbsSkinButton(FForme.get());
     LBouton->SetCaption(ACaption);
     LBouton->SetModalResult(AResultat);
-    LBouton->OnClick = [this, ACaption](QObject*) { FClics += DepuisQString(VersQString(ACaption)) + u";"; };
+    LBouton->OnClick = [this, ACaption](QObject*) {
+      FClics += DepuisQString(VersQString(ACaption)) + u";";
+    };
     return LBouton;
   }
   QApplication& FApplication = essai::ApplicationQt();
@@ -224,7 +225,9 @@ TEST_F(Souris, UnBoutonGroupeCliqueALaPressionEtRemonteLesAutres) {
   EXPECT_FALSE(FBouton->Down());
 }
 
-TColor Pixel(const QImage& AImage, int x, int y) { return DepuisQColor(QColor(AImage.pixel(x, y))); }
+TColor Pixel(const QImage& AImage, int x, int y) {
+  return DepuisQColor(QColor(AImage.pixel(x, y)));
+}
 
 TEST_F(Souris, SansSkinLesCouleursSuiventLEtat) {
   struct Cas {
@@ -275,7 +278,8 @@ class BoutonSkin : public ::testing::Test {
   TColor PixelSkin(TypeAspectSkin AAspect, int x, int y) const {
     const TImage32& LImage = FSkin->Modele().Images[size_t(FControle->IndexImage)].Image;
     const TRectSkin& R = FControle->Aspects[AAspect];
-    const uint32_t p = LImage.Pixels[size_t(R.Top + y) * size_t(LImage.Largeur) + size_t(R.Left + x)];
+    const uint32_t p =
+        LImage.Pixels[size_t(R.Top + y) * size_t(LImage.Largeur) + size_t(R.Left + x)];
     return TColor(((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF));
   }
   static constexpr TColor KFondParent = 0x3366CC;
@@ -307,7 +311,8 @@ TEST_F(BoutonSkin, LesCoinsRestentCommeDessinesEtLeMagentaMontreLeFondDuParent) 
   QImage LImage = FBouton->grab().toImage();
   EXPECT_EQ(Pixel(LImage, 0, 0), KFondParent);
   EXPECT_EQ(Pixel(LImage, 1, 1), PixelSkin(asNormal, 1, 1));
-  EXPECT_EQ(Pixel(LImage, W - 2, H - 2), PixelSkin(asNormal, LNormal.Largeur() - 2, LNormal.Hauteur() - 2));
+  EXPECT_EQ(Pixel(LImage, W - 2, H - 2),
+            PixelSkin(asNormal, LNormal.Largeur() - 2, LNormal.Hauteur() - 2));
   // Stretched whole, the magenta corner covers (1, 1) too.
   FBouton->SetUseSkinSize(false);
   LImage = FBouton->grab().toImage();
@@ -323,10 +328,10 @@ TEST(RoutinesFace, PositionsDuGlypheEtDeLaLegende) {
   };
   // Centred with spacing 4: H = 25, V = 13.
   const Cas LCas[] = {
-      {-1, blGlyphLeft, {25, 15}, {45, 14}},   {-1, blGlyphRight, {59, 15}, {25, 14}},
-      {-1, blGlyphTop, {42, 7}, {35, 21}},     {-1, blGlyphBottom, {42, 23}, {35, 7}},
-      {3, blGlyphLeft, {3, 15}, {23, 14}},     {3, blGlyphRight, {81, 15}, {47, 14}},
-      {3, blGlyphTop, {42, 3}, {35, 17}},      {3, blGlyphBottom, {42, 27}, {35, 11}},
+      {-1, blGlyphLeft, {25, 15}, {45, 14}}, {-1, blGlyphRight, {59, 15}, {25, 14}},
+      {-1, blGlyphTop, {42, 7}, {35, 21}},   {-1, blGlyphBottom, {42, 23}, {35, 7}},
+      {3, blGlyphLeft, {3, 15}, {23, 14}},   {3, blGlyphRight, {81, 15}, {47, 14}},
+      {3, blGlyphTop, {42, 3}, {35, 17}},    {3, blGlyphBottom, {42, 27}, {35, 11}},
   };
   for (const Cas& c : LCas) {
     const TPositionsFace P = CalculerPositionsFace(Z, 16, 10, 30, 12, c.Marge, 4, c.Layout);
@@ -350,7 +355,8 @@ TEST(RoutinesFace, LeRectangleDeFocusPointilleParcourtLeTourUnPointSurDeux) {
       for (int x = 0; x < 6; ++x) LTrace += (LImage.Pixels()[y * 6 + x] & 0xFFFFFF) ? '#' : '.';
       LTrace += '/';
     }
-    EXPECT_EQ(LTrace, LPhase ? "....../.#.#../....#./.#.#../....../" : "....../..#.#./.#..../..#.#./....../");
+    EXPECT_EQ(LTrace, LPhase ? "....../.#.#../....#./.#.#../....../"
+                             : "....../..#.#./.#..../..#.#./....../");
   }
 }
 

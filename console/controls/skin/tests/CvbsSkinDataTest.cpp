@@ -17,7 +17,9 @@
 namespace tessaron {
 namespace {
 
-uint32_t Pixel(TColor ACouleur) { return 0xFF000000u | static_cast<uint32_t>(TUtilitairesCouleur::GetRGB(ACouleur)); }
+uint32_t Pixel(TColor ACouleur) {
+  return 0xFF000000u | static_cast<uint32_t>(TUtilitairesCouleur::GetRGB(ACouleur));
+}
 
 constexpr TColor KGris = 0x808080;
 constexpr TColor KHorsJeu = 0x40A0B0;  // none of "Olive"'s seven
@@ -35,9 +37,13 @@ TImage32 ImageOlive() {
 }
 constexpr size_t KMagenta = 7, KNoir = 8, KBlanc = 9, KPixelGris = 10, KPixelHorsJeu = 11;
 
-std::vector<uint32_t> Pixels(const TBitmap& ABitmap) { return ABitmap.VersImage32().Pixels; }
+std::vector<uint32_t> Pixels(const TBitmap& ABitmap) {
+  return ABitmap.VersImage32().Pixels;
+}
 
-TJeuxCouleurs Jeu(int32_t ANumero) { return JeuCouleursDeclare(ANumero); }
+TJeuxCouleurs Jeu(int32_t ANumero) {
+  return JeuCouleursDeclare(ANumero);
+}
 constexpr int32_t KSouris = 0, KOlive = 4, KCaramel = 5, KBleuet = 15;
 
 class SkinData : public ::testing::Test {
@@ -169,8 +175,8 @@ TEST(SkinDataPolices, SeptPolicesArial8) {
     bool Gras;
     TColor Couleur;
   };
-  const TCas LCas[] = {{false, clBlack}, {false, clBlack}, {false, clBlack}, {true, clWhite},
-                       {false, clBlack}, {true, clBlack}, {true, clWindowText}};
+  const TCas LCas[] = {{false, clBlack}, {false, clBlack}, {false, clBlack},    {true, clWhite},
+                       {false, clBlack}, {true, clBlack},  {true, clWindowText}};
   TCvbsSkinData LSkin;
   ASSERT_EQ(LSkin.NombrePolices(), 7);
   for (int32_t i = 0; i < 7; ++i) {

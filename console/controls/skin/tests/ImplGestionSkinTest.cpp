@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QWidget>
-
 #include <memory>
 #include <vector>
 
@@ -22,7 +21,9 @@ namespace {
 
 using essai::TControleEssai;
 
-std::vector<uint32_t> PixelsBitmap(const TBitmap& ABitmap) { return ABitmap.VersImage32().Pixels; }
+std::vector<uint32_t> PixelsBitmap(const TBitmap& ABitmap) {
+  return ABitmap.VersImage32().Pixels;
+}
 
 std::vector<UString> NomsImages(const TCvbsSkinData& ASkin) {
   std::vector<UString> r;
@@ -38,9 +39,10 @@ class Gestionnaire : public ::testing::Test {
 
 TEST_F(Gestionnaire, VingtDeuxJeuxTriesParNom) {
   const std::vector<UString> LAttendus{
-      u"Amande", u"Ardoise", u"Azur",   u"Banquise", u"Bleuet", u"Bonbon",   u"Caramel", u"Chamois",
-      u"Chocolat", u"Dauphin", u"Fraise", u"Givré",  u"Iris",   u"Mandarine", u"Mauve",  u"Menthe",
-      u"Noisette", u"Olive",  u"Prairie", u"Souris", u"Tomette", u"Violette"};
+      u"Amande",  u"Ardoise",   u"Azur",     u"Banquise", u"Bleuet",   u"Bonbon",
+      u"Caramel", u"Chamois",   u"Chocolat", u"Dauphin",  u"Fraise",   u"Givré",
+      u"Iris",    u"Mandarine", u"Mauve",    u"Menthe",   u"Noisette", u"Olive",
+      u"Prairie", u"Souris",    u"Tomette",  u"Violette"};
   ASSERT_EQ(FGestion->GetNombreJeuxCouleurs(), 22);
   std::vector<UString> LNoms;
   for (int32_t i = 0; i < 22; ++i) {
@@ -69,8 +71,9 @@ TEST_F(Gestionnaire, ChercherJeuCouleursSansCasse) {
     const char16_t* Nom;
     const char16_t* Trouve;  // nil: not found
   };
-  for (const TCas& c : {TCas{u"souris", u"Souris"}, TCas{u"GIVRÉ", u"Givré"}, TCas{u"dauphin", u"Dauphin"},
-                        TCas{u"", nullptr}, TCas{u"Sourisette", nullptr}}) {
+  for (const TCas& c :
+       {TCas{u"souris", u"Souris"}, TCas{u"GIVRÉ", u"Givré"}, TCas{u"dauphin", u"Dauphin"},
+        TCas{u"", nullptr}, TCas{u"Sourisette", nullptr}}) {
     SCOPED_TRACE(VersUtf8(c.Nom));
     TJeuxCouleurs LJeu = JeuCouleursOlive();
     EXPECT_EQ(FGestion->ChercherJeuCouleurs(c.Nom, LJeu), c.Trouve != nullptr);
@@ -114,7 +117,9 @@ TEST_F(Gestionnaire, BleuetPuisSourisEgaleSouris) {
   for (size_t i = 0; i < LDirect.Modele().Images.size(); ++i)
     EXPECT_EQ(LPasse.Modele().Images[i].Image.Pixels, LDirect.Modele().Images[i].Image.Pixels) << i;
   for (size_t i = 0; i < LDirect.ImagesNommees().size(); ++i)
-    EXPECT_EQ(PixelsBitmap(*LPasse.ImagesNommees()[i].Image), PixelsBitmap(*LDirect.ImagesNommees()[i].Image)) << i;
+    EXPECT_EQ(PixelsBitmap(*LPasse.ImagesNommees()[i].Image),
+              PixelsBitmap(*LDirect.ImagesNommees()[i].Image))
+        << i;
 }
 
 TEST_F(Gestionnaire, MasquesEtJaugeGardentLeursCouleurs) {
@@ -124,8 +129,8 @@ TEST_F(Gestionnaire, MasquesEtJaugeGardentLeursCouleurs) {
   ASSERT_EQ(LImages.size(), LLu->Modele().Images.size());
   for (size_t i = 0; i < LImages.size(); ++i) {
     SCOPED_TRACE(VersUtf8(LImages[i].Nom));
-    const bool LGarde = LImages[i].Nom == u"editbuttonmask.bmp" || LImages[i].Nom == u"hupdownmask.bmp" ||
-                        LImages[i].Nom == u"ci_gauge.bmp";
+    const bool LGarde = LImages[i].Nom == u"editbuttonmask.bmp" ||
+                        LImages[i].Nom == u"hupdownmask.bmp" || LImages[i].Nom == u"ci_gauge.bmp";
     EXPECT_EQ(LImages[i].Image.Pixels == LLu->Modele().Images[i].Image.Pixels, LGarde);
   }
 }
@@ -160,7 +165,8 @@ TEST_F(Gestionnaire, SetSkinRemplaceEtLibereLAncien) {
   EXPECT_EQ(LMenu, LAvant);
   EXPECT_THROW(FGestion->SetJeuCouleursSkin(2, JeuCouleursSouris()), EArgumentOutOfRangeException);
   EXPECT_THROW(FGestion->SetSkin(2, nullptr), EArgumentException);
-  EXPECT_THROW(FGestion->SetSkin(-1, std::make_unique<TCvbsSkinData>()), EArgumentOutOfRangeException);
+  EXPECT_THROW(FGestion->SetSkin(-1, std::make_unique<TCvbsSkinData>()),
+               EArgumentOutOfRangeException);
   EXPECT_EQ(FGestion->NombreSkins(), 4);
 }
 
@@ -170,8 +176,9 @@ TEST_F(Gestionnaire, CouleursDeMenuEtVariante) {
   FGestion->AppliquerCouleursMenu(LMenu, 0);
   FGestion->AppliquerCouleursMenuVariante(LVariante, 0);
   const TJeuxCouleurs LCaramel = JeuCouleursCaramel();
-  EXPECT_EQ(LMenu, (TCouleursMenuSkin{false, LCaramel.CouleurClaire, LCaramel.CouleurClaire, LCaramel.CouleurFoncee,
-                                      LCaramel.CouleurFoncee, LCaramel.CouleurMoyen1}));
+  EXPECT_EQ(LMenu, (TCouleursMenuSkin{false, LCaramel.CouleurClaire, LCaramel.CouleurClaire,
+                                      LCaramel.CouleurFoncee, LCaramel.CouleurFoncee,
+                                      LCaramel.CouleurMoyen1}));
   EXPECT_EQ(LVariante, LMenu);
 }
 
@@ -201,7 +208,8 @@ TEST_F(Gestionnaire, AppliquerSkinAUnControleSkinnableSeulement) {
 
 TEST_F(Gestionnaire, CreerFicheSkinnee) {
   QWidget LProprietaire;
-  QWidget* LFiche = FGestion->CreerFicheSkinnee(ClasseComposant<TControleEssai>(), &LProprietaire, 1);
+  QWidget* LFiche =
+      FGestion->CreerFicheSkinnee(ClasseComposant<TControleEssai>(), &LProprietaire, 1);
   EXPECT_EQ(LFiche->parentWidget(), &LProprietaire);
   EXPECT_EQ(dynamic_cast<TControleEssai*>(LFiche)->GetCvSkinData(), FGestion->GetSkinData(1));
   // Not skinnable and without owner: freed.

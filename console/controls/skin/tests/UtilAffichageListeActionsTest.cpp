@@ -1,9 +1,9 @@
 // Menus built from action lists, for real on the toolkit's menus: category
 // paths, where new submenus go, separators, images, visibility.
+#include <gtest/gtest.h>
+
 #include <QMenu>
 #include <QPixmap>
-
-#include <gtest/gtest.h>
 
 #include "console/controls/dessin/ConversionQt.h"
 #include "console/controls/dessin/tests/ApplicationQtEssai.h"
@@ -25,7 +25,7 @@ TEST(ListeActionsCategorie, Niveaux) {
       {u"x/E<2>/C", {{u"E", 2}, {u"C", -1}}},
       {u"x/E<12]/C<-1>", {{u"E", 12}, {u"C", -1}}},  // any closing character
       {u"x/E<a>", {{u"E", -1}}},
-      {u"x/E<2", {{u"E", -1}}},    // the 2 is the closing character: nothing between
+      {u"x/E<2", {{u"E", -1}}},  // the 2 is the closing character: nothing between
       {u"x/E<>", {{u"E", -1}}},
       {u"x/E<2 >", {{u"E", -1}}},  // not an integer
       {u"x/E<99999999999>", {{u"E", -1}}},
@@ -83,11 +83,11 @@ TEST_F(MenuListeActions, SousMenuEtNiveauPlusProfond) {
 
 TEST_F(MenuListeActions, OuVontLesNouveauxSousMenus) {
   Liste.Ajouter(u"A", u"x/P/C");
-  Liste.Ajouter(u"B", u"x/P/D");  // P holds one entry: appended
-  Liste.Ajouter(u"Q1", u"x/Q");   // first level: appended
+  Liste.Ajouter(u"B", u"x/P/D");   // P holds one entry: appended
+  Liste.Ajouter(u"Q1", u"x/Q");    // first level: appended
   Liste.Ajouter(u"F1", u"x/P/F");  // P holds two: inserted first
   Liste.Ajouter(u"Direct", u"Fichier");
-  Liste.Ajouter(u"-", u"x/P");    // a separator goes straight in
+  Liste.Ajouter(u"-", u"x/P");     // a separator goes straight in
   Liste.Ajouter(u"A2", u"x/P/C");  // the existing entry is taken
   // P/C, P/D, Q, P/F, menu (direct, +1 +1), menu (direct), P/C.
   EXPECT_EQ(TUtilAffichageListeActions::ConstruireMenu(Liste, Menu, false), 8);

@@ -577,7 +577,8 @@ class TNetClasseEssai : public TNetXiScoType<TypeClasse, TypeNetClasseEssai> {
 TEST(FormeScolaire, ConvertitParLaBaseScolaireEtExigeCelleCi) {
   TBaseScoEssai LSco;
   {
-    auto f = Nouveau<TNetClasseEssai>(nullptr, 0, nullptr, nullptr, u"CLASSE", LSco->XiClasse(), &*LSco);
+    auto f =
+        Nouveau<TNetClasseEssai>(nullptr, 0, nullptr, nullptr, u"CLASSE", LSco->XiClasse(), &*LSco);
     EXPECT_EQ(f->BaseXiSco(), &*LSco);
     const TypeNetClasseEssai s{5, u"6B"};
     TypeClasse m;
@@ -590,7 +591,8 @@ TEST(FormeScolaire, ConvertitParLaBaseScolaireEtExigeCelleCi) {
     EXPECT_EQ(f->Plan().NombreCopies(), 2u);
   }
   TBaseJouets* LAutre = CreerNonCompte<TBaseJouets>();
-  EXPECT_THROW(Nouveau<TNetClasseEssai>(nullptr, 0, nullptr, nullptr, u"CLASSE", nullptr, LAutre), EInvalidCast);
+  EXPECT_THROW(Nouveau<TNetClasseEssai>(nullptr, 0, nullptr, nullptr, u"CLASSE", nullptr, LAutre),
+               EInvalidCast);
   LAutre->Detruire();
 }
 

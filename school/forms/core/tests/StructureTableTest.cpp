@@ -13,12 +13,9 @@ TEST(StructureChampChaine, RenduSelonLeDialecte) {
     const char16_t* Valeur;
     const char16_t* Rendu;
   } LCas[] = {
-      {FSSQL_MySQL, u"a\\b'c", u"'a\\\\b''c'"},
-      {FSSQL_Oracle, u"a\\b'c", u"'a\\b''c'"},
-      {FSSQL_Aucun, u"a\\b'c", u"'a\\b''c'"},
-      {FSSQL_Oracle, u"l1\r\nl2", u"'l1\\nl2'"},
-      {FSSQL_MySQL, u"l1\r\nl2", u"'l1\r\nl2'"},
-      {FSSQL_Aucun, u"", u"''"},
+      {FSSQL_MySQL, u"a\\b'c", u"'a\\\\b''c'"},  {FSSQL_Oracle, u"a\\b'c", u"'a\\b''c'"},
+      {FSSQL_Aucun, u"a\\b'c", u"'a\\b''c'"},    {FSSQL_Oracle, u"l1\r\nl2", u"'l1\\nl2'"},
+      {FSSQL_MySQL, u"l1\r\nl2", u"'l1\r\nl2'"}, {FSSQL_Aucun, u"", u"''"},
   };
   for (const auto& c : LCas) {
     TStructureTable t(c.Format);
@@ -85,7 +82,8 @@ TEST(StructureChamp, ValeurDUnAutreGenreIgnoree) {
 TEST(StructureTable, ChampsIndexClePrimaireEtLignes) {
   TStructureTable t(FSSQL_MySQL);
   t.Nom = u"QTS_ESSAI";
-  const TStructureChamp* LIdent = t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
+  const TStructureChamp* LIdent =
+      t.AjouterChamp(std::make_unique<TStructureChampCardinal>(u"IDENT", true));
   const TStructureChamp* LNom = t.AjouterChamp(std::make_unique<TStructureChampChaine>(u"NOM", 5));
   EXPECT_EQ(LNom->FormatSQL(), FSSQL_MySQL);
   EXPECT_THROW(t.AjouterChamp(std::make_unique<TStructureChampInteger>(u"NOM")), EInvalidOperation);
@@ -95,7 +93,8 @@ TEST(StructureTable, ChampsIndexClePrimaireEtLignes) {
   EXPECT_EQ(t.ChampParNom(u"AUTRE"), nullptr);
 
   t.DefinirContraintePK(std::make_unique<TStructureContraintePK>(u"PK_A", std::vector{LNom}));
-  t.DefinirContraintePK(std::make_unique<TStructureContraintePK>(u"PK_QTS_ESSAI", std::vector{LIdent}));
+  t.DefinirContraintePK(
+      std::make_unique<TStructureContraintePK>(u"PK_QTS_ESSAI", std::vector{LIdent}));
   ASSERT_NE(t.ContraintePK(), nullptr);
   EXPECT_EQ(t.ContraintePK()->Nom(), u"PK_QTS_ESSAI");
   EXPECT_EQ(t.ContraintePK()->GetChamp(0), LIdent);

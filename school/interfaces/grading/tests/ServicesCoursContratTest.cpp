@@ -389,7 +389,8 @@ std::vector<TContrat> Contrats() {
   };
 }
 
-TEST(ContratServicesCours, DixNeufInterfacesSousLeGuidDeLeurPartieMethodesDansLOrdreDesEmplacements) {
+TEST(ContratServicesCours,
+     DixNeufInterfacesSousLeGuidDeLeurPartieMethodesDansLOrdreDesEmplacements) {
   const std::vector<TContrat> LContrats = Contrats();
   ASSERT_EQ(LContrats.size(), 19u);
   for (const TContrat& c : LContrats) {
@@ -442,7 +443,8 @@ TEST(ContratServicesCours, LesFacadesRefusentLAppelADistanceLesAutresOntLeProxyG
       p->Invoquer(3, nullptr, LReponse, TypeOctets{});
       ADD_FAILURE() << "appel distant accepté";
     } catch (const Exception& e) {
-      EXPECT_EQ(e.Message(), u"L'invocation à distance n'est pas autorisée pour ce type de service");
+      EXPECT_EQ(e.Message(),
+                u"L'invocation à distance n'est pas autorisée pour ce type de service");
     }
   }
 }
@@ -450,7 +452,8 @@ TEST(ContratServicesCours, LesFacadesRefusentLAppelADistanceLesAutresOntLeProxyG
 TEST(ContratServicesCours, SeulsLesGuidsDesPartiesRestent) {
   // The slices that had GUIDs of their own: the creation of simple courses
   // and the substitutes' make-room operations.
-  for (const char* g : {"{14B82498-04A5-4E67-A958-3B0D2D8AA1C2}", "{2F546513-417C-4C40-8B27-CAC46154F941}"})
+  for (const char* g :
+       {"{14B82498-04A5-4E67-A958-3B0D2D8AA1C2}", "{2F546513-417C-4C40-8B27-CAC46154F941}"})
     EXPECT_EQ(InterfaceInvocable(TGUID::Depuis(g)), nullptr) << g;
 }
 

@@ -31,8 +31,10 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
  public:
   TS_CLASSE(TCanalAppelantEssai, TObjetInterfacable)
   TS_INTERFACES(IAutorisationInvocation)
-  explicit TCanalAppelantEssai(TAppelant AAppelant) : TObjetInterfacable(true), FAppelant(AAppelant) {}
-  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t, const UString& ADroit) override {
+  explicit TCanalAppelantEssai(TAppelant AAppelant)
+      : TObjetInterfacable(true), FAppelant(AAppelant) {}
+  bool AutoriserInvocation(const TGUID&, IProxyServiceInvocable*, int32_t,
+                           const UString& ADroit) override {
     if (ADroit == u"Base.Modifier") return FAppelant >= TAppelant::Modification;
     if (ADroit == u"AdministrateurOuSuperviseur") return FAppelant >= TAppelant::Administrateur;
     return false;
@@ -42,18 +44,24 @@ class TCanalAppelantEssai : public TObjetInterfacable, public virtual IAutorisat
   TAppelant FAppelant;
 };
 
-class TGestionImportationEssai : public TServiceInvocable, public TNonApplicable_IServiceGestionImportation {
+class TGestionImportationEssai : public TServiceInvocable,
+                                 public TNonApplicable_IServiceGestionImportation {
  public:
   TS_CLASSE(TGestionImportationEssai, TServiceInvocable)
   TS_INTERFACES(IServiceGestionImportation)
-  explicit TGestionImportationEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  explicit TGestionImportationEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
   void VerouillerLeVerificateur() override { Appels.push_back("VerouillerLeVerificateur"); }
   void DeverouillerLeVerificateur() override { Appels.push_back("DeverouillerLeVerificateur"); }
-  void SupprimerLesArticlesOrphelins() override { Appels.push_back("SupprimerLesArticlesOrphelins"); }
+  void SupprimerLesArticlesOrphelins() override {
+    Appels.push_back("SupprimerLesArticlesOrphelins");
+  }
   std::vector<std::string> Appels;
 
  protected:
-  void DeclarerProxies() override { RecenserProxy(CreerProxyServiceCours(IServiceGestionImportation::IID)); }
+  void DeclarerProxies() override {
+    RecenserProxy(CreerProxyServiceCours(IServiceGestionImportation::IID));
+  }
 };
 
 class DroitsServicesCours : public ::testing::Test {
@@ -62,9 +70,10 @@ class DroitsServicesCours : public ::testing::Test {
     Serveur->Relier(Client.get());
     Client->Relier(Serveur.get());
     Service = Nouveau<TGestionImportationEssai>(Serveur->GetListeProxies());
-    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<IServiceGestionImportation>(), false,
-                                                     KTousTypesDeClient);
-    Proxy->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    Proxy = Nouveau<TProxyGeneriqueServiceInvocable>(
+        InfoServiceInvocable<IServiceGestionImportation>(), false, KTousTypesDeClient);
+    Proxy->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
   }
   void TearDown() override {
     Proxy->SetInvocateurService(nullptr);
@@ -82,7 +91,8 @@ TEST_F(DroitsServicesCours, LaGestionDesImportationsSelonLAppelant) {
     TAppelant Appelant;
     std::vector<std::string> Executes;
   };
-  const std::vector<std::string> LModifier = {"VerouillerLeVerificateur", "DeverouillerLeVerificateur"};
+  const std::vector<std::string> LModifier = {"VerouillerLeVerificateur",
+                                              "DeverouillerLeVerificateur"};
   const std::vector<std::string> LTout = {"VerouillerLeVerificateur", "DeverouillerLeVerificateur",
                                           "SupprimerLesArticlesOrphelins"};
   const TCas LCas[] = {
@@ -114,11 +124,13 @@ TEST_F(DroitsServicesCours, LaGestionDesImportationsSelonLAppelant) {
 
 // --- The forcing arguments.
 
-class TUtilisateurRequeteEssai : public TObjetInterfacable, public virtual IGestionUtilisateurConnecte {
+class TUtilisateurRequeteEssai : public TObjetInterfacable,
+                                 public virtual IGestionUtilisateurConnecte {
  public:
   TS_CLASSE(TUtilisateurRequeteEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionUtilisateurConnecte)
-  explicit TUtilisateurRequeteEssai(int32_t AConnexion) : TObjetInterfacable(true), Connexion(AConnexion) {}
+  explicit TUtilisateurRequeteEssai(int32_t AConnexion)
+      : TObjetInterfacable(true), Connexion(AConnexion) {}
   int32_t GetIdentConnexion() override { return Connexion; }
   int32_t Connexion;
 };
@@ -127,7 +139,8 @@ class TDroitsRequeteEssai : public TObjetInterfacable, public virtual IDroitsReq
  public:
   TS_CLASSE(TDroitsRequeteEssai, TObjetInterfacable)
   TS_INTERFACES(IDroitsRequeteCours)
-  explicit TDroitsRequeteEssai(bool AAdministrateur) : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
+  explicit TDroitsRequeteEssai(bool AAdministrateur)
+      : TObjetInterfacable(true), Administrateur(AAdministrateur) {}
   bool RequeteAdministrateur() override { return Administrateur; }
   bool Administrateur;
 };
@@ -162,16 +175,19 @@ TEST(ArgumentsReservesCours, RefusesAuModificateurAdmisPourLAdministrateurEtLeSe
     TInscriptionExtensions LUtilisateur(IGestionUtilisateurConnecte::IID,
                                         Nouveau<TUtilisateurRequeteEssai>(c.Connexion));
     TInscriptionExtensions LDroits;
-    if (c.Droits) LDroits.Ajouter(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(c.Droits == 2));
+    if (c.Droits)
+      LDroits.Ajouter(IDroitsRequeteCours::IID, Nouveau<TDroitsRequeteEssai>(c.Droits == 2));
     EXPECT_EQ(Passe(cForcerSemainesMemeVerrouillees), c.Passe);
     EXPECT_EQ(Passe(TypeOptionsAnnulationCours{cForcerSemainesVerrouillees}), c.Passe);
-    EXPECT_EQ(Passe(TypeOptionsDeposeCours{cExtraireCoursDepose, cAutoriserDeposeCloture}), c.Passe);
+    EXPECT_EQ(Passe(TypeOptionsDeposeCours{cExtraireCoursDepose, cAutoriserDeposeCloture}),
+              c.Passe);
     EXPECT_EQ(Passe(TypeOptionsSuppressionCours{cSupprimerAussiSurDomaineCloture}), c.Passe);
     EXPECT_EQ(Passe(TypeOptionsModifRessource{cAussiDomaineCloture}), c.Passe);
     EXPECT_EQ(Passe(cModifDomainePourRemplacementImport), c.Passe);
     EXPECT_EQ(Passe(cModifDomainePourFractionnementSansDepose), c.Passe);
     // One reserved value among others is enough.
-    EXPECT_EQ(Passe(cForcerNon, TypeOptionsDeposeCours{}, cModifDomainePourRemplacementImport), c.Passe);
+    EXPECT_EQ(Passe(cForcerNon, TypeOptionsDeposeCours{}, cModifDomainePourRemplacementImport),
+              c.Passe);
     // The ordinary values pass for everyone.
     EXPECT_TRUE(Passe(cForcerNon, cForcerSemainesSaufVerrouillees, cModifDomaineToutesContraintes,
                       cModifDomaineAutoriserReductionVerrouilles,

@@ -32,8 +32,12 @@ TOctets& operator<<(TOctets& o, const TOctets& a) {
   o.insert(o.end(), a.begin(), a.end());
   return o;
 }
-TOctets U8(uint8_t v) { return {v}; }
-TOctets U32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
+TOctets U8(uint8_t v) {
+  return {v};
+}
+TOctets U32(uint32_t v) {
+  return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
 TOctets Reel(double v) {
   TOctets o(8);
   std::memcpy(o.data(), &v, 8);
@@ -52,7 +56,9 @@ TOctets Texte(const char* AUtf8) {
   return o;
 }
 // The highest index of an open array of ANombre elements.
-TOctets Haut(int32_t ANombre) { return U32(uint32_t(ANombre - 1)); }
+TOctets Haut(int32_t ANombre) {
+  return U32(uint32_t(ANombre - 1));
+}
 TypeDomaine Domaine(std::initializer_list<int> ASemaines) {
   TypeDomaine d;
   for (int s : ASemaines) d.AjouterSemaine(s);
@@ -64,7 +70,8 @@ TypeDomaine Domaine(std::initializer_list<int> ASemaines) {
 class TInterlocuteurTemoin : public TInterlocuteurBoucle {
  public:
   using TInterlocuteurBoucle::TInterlocuteurBoucle;
-  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AType, TypeOctets& AReponse, bool AAsynchrone) override {
+  void EnvoyerEtAttendre(TypeOctets&& ARequete, uint32_t AType, TypeOctets& AReponse,
+                         bool AAsynchrone) override {
     Requetes.push_back(ARequete);
     TInterlocuteurBoucle::EnvoyerEtAttendre(std::move(ARequete), AType, AReponse, AAsynchrone);
   }
@@ -86,10 +93,12 @@ class TServicesCoursEssai : public TServiceInvocable,
  public:
   TS_CLASSE(TServicesCoursEssai, TServiceInvocable)
   TS_INTERFACES(IServicePlacementCoursDirect, IServiceSubstitutDirect, IServiceCoursComplexe)
-  explicit TServicesCoursEssai(TListeProxiesServicesInvocables* AListe) : TServiceInvocable(AListe) {}
+  explicit TServicesCoursEssai(TListeProxiesServicesInvocables* AListe)
+      : TServiceInvocable(AListe) {}
 
-  TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours, uint32_t APlace,
-                                    const TypeGenrePeriode& AQuinzaine, uint32_t ADuree, const TypeDomaine& ADomaine,
+  TypeObstaclesSuperposition Placer(const TypeDateEffet& ADateEffet, uint32_t ACours,
+                                    uint32_t APlace, const TypeGenrePeriode& AQuinzaine,
+                                    uint32_t ADuree, const TypeDomaine& ADomaine,
                                     const TypeDomaine& ADomaineSubstitutsProteges,
                                     const TypeOptionsPlacementCours& AOptionsPlacement,
                                     std::vector<uint32_t>& ACousinsGenants, uint32_t& AFractionne,
@@ -104,12 +113,11 @@ class TServicesCoursEssai : public TServiceInvocable,
     ARefus = TypeRefus{CODE_REFUS_COURS_VERROUILLE};
     return TypeObstaclesSuperposition{rasGenantsClotures};
   }
-  uint32_t PoserModeleSubstitutTmp(const TypeModeleSubstitutTmp& AModeleSubstitut,
-                                   const TypeRecModelesRCRTmp& AModeleRCRs,
-                                   const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour,
-                                   uint32_t& ANoCoursRef, uint32_t APlace, const TypeDomaine& ADomaineRemplace,
-                                   bool AAutoriserEnleverDerniereRessource, const TypeForcageSubstitut& AForcer,
-                                   const TypeDomaine& AReannulationImmediate) override {
+  uint32_t PoserModeleSubstitutTmp(
+      const TypeModeleSubstitutTmp& AModeleSubstitut, const TypeRecModelesRCRTmp& AModeleRCRs,
+      const TypeRecModelePrecisionsDroitsTmp& APrecisionsDroitPour, uint32_t& ANoCoursRef,
+      uint32_t APlace, const TypeDomaine& ADomaineRemplace, bool AAutoriserEnleverDerniereRessource,
+      const TypeForcageSubstitut& AForcer, const TypeDomaine& AReannulationImmediate) override {
     Modele = AModeleSubstitut;
     ModelesRCR = AModeleRCRs;
     Droits = APrecisionsDroitPour;
@@ -119,15 +127,16 @@ class TServicesCoursEssai : public TServiceInvocable,
     ANoCoursRef = 77;
     return 4000;
   }
-  bool CreerSeancesCours(const TypeDateEffet& ADateEffet, uint32_t ANoCoursRacine, const TypeDomaine& ADomaine,
-                         const TypeModeRepartitionCours& AMode, std::span<const TypeInfoPartition> ATabPartitionsACreer,
+  bool CreerSeancesCours(const TypeDateEffet& ADateEffet, uint32_t ANoCoursRacine,
+                         const TypeDomaine& ADomaine, const TypeModeRepartitionCours& AMode,
+                         std::span<const TypeInfoPartition> ATabPartitionsACreer,
                          std::span<const TypeInfoPartie> ATabPartiesACreerMat,
                          std::span<const TypeInfoPartie> ATabPartiesACreerSaufMat,
                          const TypeRecNumerosRessourcesParGenre& ATabRessEleves,
                          std::span<const TypePrecisionProf> APrecisionsProf,
                          std::span<const TypePrecisionGroupe> APrecisionsGroupe,
-                         std::vector<uint32_t>& ANumerosGroupesSeances, std::vector<uint32_t>& ANumerosCoursFils,
-                         uint32_t& ACoursFrac) override {
+                         std::vector<uint32_t>& ANumerosGroupesSeances,
+                         std::vector<uint32_t>& ANumerosCoursFils, uint32_t& ACoursFrac) override {
     DateEffet = ADateEffet;
     Numeros = {ANoCoursRacine};
     Domaines = {ADomaine};
@@ -162,7 +171,8 @@ class TServicesCoursEssai : public TServiceInvocable,
 
  protected:
   void DeclarerProxies() override {
-    for (const TGUID& g : {IServicePlacementCoursDirect::IID, IServiceSubstitutDirect::IID, IServiceCoursComplexe::IID})
+    for (const TGUID& g : {IServicePlacementCoursDirect::IID, IServiceSubstitutDirect::IID,
+                           IServiceCoursComplexe::IID})
       RecenserProxy(CreerProxyServiceCours(g));
   }
 };
@@ -180,8 +190,10 @@ class OctetsServicesCours : public ::testing::Test {
   }
   template <class I>
   IPtr<I> Distant() {
-    auto p = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<I>(), false, KTousTypesDeClient);
-    p->SetInvocateurService(Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
+    auto p = Nouveau<TProxyGeneriqueServiceInvocable>(InfoServiceInvocable<I>(), false,
+                                                      KTousTypesDeClient);
+    p->SetInvocateurService(
+        Nouveau<TNetInvocateurService>(Client, 1, KIdentifiantListeProxiesPropre));
     FProxies.push_back(p);
     return As<I>(p);
   }
@@ -202,13 +214,15 @@ TEST_F(OctetsServicesCours, Placer) {
   TypeRefus LRefus;
   const TypeObstaclesSuperposition LObstacles = Distant<IServicePlacementCoursDirect>()->Placer(
       LDate, 0x12, 0x2A, TypeGenrePeriode::SemaineB, 2, Domaine({1, 2}), TypeDomaine(),
-      TypeOptionsPlacementCours{cExtraireCoursPlace, cAutoriserFairePlaceHistorique}, LCousins, LFractionne, LRefus);
+      TypeOptionsPlacementCours{cExtraireCoursPlace, cAutoriserFairePlaceHistorique}, LCousins,
+      LFractionne, LRefus);
 
   TOctets LAttendus;
-  LAttendus << Reel(1.5) << Reel(0) << U8(0) << U8(1) << U8(1)  // the date of effect, field after field
-            << U32(0x12) << U32(0x2A) << U8(1) << U32(2)         // course, place, week B, duration
-            << Semaines({1, 2}) << Semaines({})                   // the weeks, the protected weeks
-            << TOctets{0x04, 0x01};                               // options 2 and 8: two bytes
+  LAttendus << Reel(1.5) << Reel(0) << U8(0) << U8(1)
+            << U8(1)                                      // the date of effect, field after field
+            << U32(0x12) << U32(0x2A) << U8(1) << U32(2)  // course, place, week B, duration
+            << Semaines({1, 2}) << Semaines({})           // the weeks, the protected weeks
+            << TOctets{0x04, 0x01};                       // options 2 and 8: two bytes
   EXPECT_EQ(Client->Parametres(), LAttendus);
 
   EXPECT_EQ(Service->DateEffet.DebutDateEffet.Valeur, 1.5);
@@ -244,16 +258,18 @@ TEST_F(OctetsServicesCours, PoserModeleSubstitutTmp) {
   LDroits.ModelesUtilisateur = {{GPD_SuppressionCours, GPDP_Utilisateur, 21}};
   uint32_t LReference = 300;
   const uint32_t r = Distant<IServiceSubstitutDirect>()->PoserModeleSubstitutTmp(
-      LModele, LRessources, LDroits, LReference, 17, Domaine({3}), true, cForcerSemainesSaufVerrouillees,
-      Domaine({4}));
+      LModele, LRessources, LDroits, LReference, 17, Domaine({3}), true,
+      cForcerSemainesSaufVerrouillees, Domaine({4}));
 
   TOctets LAttendus;
-  LAttendus << U8(2) << U32(3) << Semaines({8}) << U32(0x0102) << U32(4) << U32(5) << U32(6) << U8(1)
-            << Semaines({52}) << Semaines({9}) << U32(0xA0B0C0D0)  // the model, field after field
-            << U32(1) << U32(11) << Semaines({1})                    // teachers
-            << U32(0) << U32(0) << U32(0)                            // groups, classes, class parts
+  LAttendus << U8(2) << U32(3) << Semaines({8}) << U32(0x0102) << U32(4) << U32(5) << U32(6)
+            << U8(1) << Semaines({52}) << Semaines({9})
+            << U32(0xA0B0C0D0)                     // the model, field after field
+            << U32(1) << U32(11) << Semaines({1})  // teachers
+            << U32(0) << U32(0) << U32(0)          // groups, classes, class parts
             << U32(2) << U32(12) << Semaines({2}) << U32(13) << Semaines({})  // rooms
-            << U32(0) << U32(1) << U8(1) << U8(1) << U32(21) << U32(0) << U32(0)  // rights precisions
+            << U32(0) << U32(1) << U8(1) << U8(1) << U32(21) << U32(0)
+            << U32(0)  // rights precisions
             << U32(300) << U32(17) << Semaines({3}) << U8(1) << U8(1) << Semaines({4});
   EXPECT_EQ(Client->Parametres(), LAttendus);
 
@@ -283,28 +299,33 @@ TEST_F(OctetsServicesCours, CreerSeancesCours) {
   std::vector<uint32_t> LGroupesSeances, LFils;
   uint32_t LFrac = 0;
   EXPECT_TRUE(Distant<IServiceCoursComplexe>()->CreerSeancesCours(
-      LDate, 0x55, Domaine({10}), rModeRepartitionStd, LPartitions, LMat, LSaufMat, LEleves, LProfs, LGroupes,
-      LGroupesSeances, LFils, LFrac));
+      LDate, 0x55, Domaine({10}), rModeRepartitionStd, LPartitions, LMat, LSaufMat, LEleves, LProfs,
+      LGroupes, LGroupesSeances, LFils, LFrac));
 
   TOctets LAttendus;
   LAttendus << Reel(0) << Reel(0) << U8(0) << U8(0) << U8(1) << U32(0x55) << Semaines({10})
-            << U8(uint8_t(rModeRepartitionStd))
-            << Haut(1) << U32(7) << U8(uint8_t(GAPMatiere)) << Texte("Gr") << U8(1)  // partitions
-            << Haut(1) << Texte("A&#") << U32(7) << U32(0) << U8(uint8_t(GAPMatiere)) << U32(9)  // parts
-            << Haut(0)                                                                // parts but subject
-            << U32(0) << U32(0) << U32(1) << U32(7) << U32(0) << U32(2) << U32(8) << U32(10)  // pupils' resources
-            << U32(0)                                                                 // no permutation
-            << Haut(1) << U32(1) << U32(2) << U32(3) << U32(4) << U32(1) << U32(5)   // teachers
-            << Haut(1) << Texte("G\xC3\xA9") << U32(0) << U32(2) << U8(1) << U32(0) << U8(0) << U32(1);  // groups
+            << U8(uint8_t(rModeRepartitionStd)) << Haut(1) << U32(7) << U8(uint8_t(GAPMatiere))
+            << Texte("Gr") << U8(1)  // partitions
+            << Haut(1) << Texte("A&#") << U32(7) << U32(0) << U8(uint8_t(GAPMatiere))
+            << U32(9)   // parts
+            << Haut(0)  // parts but subject
+            << U32(0) << U32(0) << U32(1) << U32(7) << U32(0) << U32(2) << U32(8)
+            << U32(10)  // pupils' resources
+            << U32(0)   // no permutation
+            << Haut(1) << U32(1) << U32(2) << U32(3) << U32(4) << U32(1) << U32(5)  // teachers
+            << Haut(1) << Texte("G\xC3\xA9") << U32(0) << U32(2) << U8(1) << U32(0) << U8(0)
+            << U32(1);  // groups
   EXPECT_EQ(Client->Parametres(), LAttendus);
 
   EXPECT_EQ(Service->Numeros, std::vector<uint32_t>{0x55});
   EXPECT_EQ(Service->Mode, rModeRepartitionStd);
-  EXPECT_EQ(Service->Partitions, std::vector<TypeInfoPartition>(std::begin(LPartitions), std::end(LPartitions)));
+  EXPECT_EQ(Service->Partitions,
+            std::vector<TypeInfoPartition>(std::begin(LPartitions), std::end(LPartitions)));
   EXPECT_EQ(Service->Parties, std::vector<TypeInfoPartie>(std::begin(LMat), std::end(LMat)));
   EXPECT_EQ(Service->RessEleves, LEleves);
   EXPECT_EQ(Service->Profs, std::vector<TypePrecisionProf>(std::begin(LProfs), std::end(LProfs)));
-  EXPECT_EQ(Service->Groupes, std::vector<TypePrecisionGroupe>(std::begin(LGroupes), std::end(LGroupes)));
+  EXPECT_EQ(Service->Groupes,
+            std::vector<TypePrecisionGroupe>(std::begin(LGroupes), std::end(LGroupes)));
   EXPECT_EQ(LGroupesSeances, std::vector<uint32_t>{31});
   EXPECT_EQ(LFils, (std::vector<uint32_t>{41, 42}));
   EXPECT_EQ(LFrac, 51u);
@@ -317,9 +338,9 @@ TEST_F(OctetsServicesCours, UneRequeteMalFormeeEstRefuseeSansQueLaMethodeSExecut
   std::vector<uint32_t> LCousins;
   uint32_t LFractionne = 0;
   TypeRefus LRefus;
-  Distant<IServicePlacementCoursDirect>()->Placer(TypeDateEffet(), 1, 2, TypeGenrePeriode::SemaineA, 1, Domaine({1}),
-                                                  TypeDomaine(), TypeOptionsPlacementCours{}, LCousins, LFractionne,
-                                                  LRefus);
+  Distant<IServicePlacementCoursDirect>()->Placer(
+      TypeDateEffet(), 1, 2, TypeGenrePeriode::SemaineA, 1, Domaine({1}), TypeDomaine(),
+      TypeOptionsPlacementCours{}, LCousins, LFractionne, LRefus);
   const TypeOctets LRequete = Client->Requetes.back();
   const TypeRequeteDistante LBonne = DecoderRequete(LRequete);
   // Placer's fortnight follows the date of effect (19 bytes), the course and
@@ -328,7 +349,8 @@ TEST_F(OctetsServicesCours, UneRequeteMalFormeeEstRefuseeSansQueLaMethodeSExecut
   const size_t LOptions = LBonne.Parametres.size() - 1;
   ASSERT_EQ(LBonne.Parametres[KQuinzaine], 0);
   const auto Avec = [&](int32_t AIndice, TypeOctets AParametres) {
-    return EncoderRequete(LBonne.IdentifiantListe, LBonne.GuidService, AIndice, AParametres, LBonne.Annexes);
+    return EncoderRequete(LBonne.IdentifiantListe, LBonne.GuidService, AIndice, AParametres,
+                          LBonne.Annexes);
   };
   const auto Modifiee = [&](size_t AOctet, uint8_t AValeur) {
     TypeOctets p = LBonne.Parametres;
@@ -344,8 +366,10 @@ TEST_F(OctetsServicesCours, UneRequeteMalFormeeEstRefuseeSansQueLaMethodeSExecut
       {"la requête intacte", LRequete, true},
       {"en-tête coupé", TypeOctets(LRequete.begin(), LRequete.begin() + 40), false},
       {"longueur des paramètres fausse", TypeOctets(LRequete.begin(), LRequete.end() - 1), false},
-      {"paramètres coupés", Avec(LBonne.IndiceMethode, TypeOctets(LBonne.Parametres.begin(),
-                                                                  LBonne.Parametres.end() - 1)), false},
+      {"paramètres coupés",
+       Avec(LBonne.IndiceMethode,
+            TypeOctets(LBonne.Parametres.begin(), LBonne.Parametres.end() - 1)),
+       false},
       {"emplacement inconnu", Avec(1000, LBonne.Parametres), false},
       {"emplacement négatif", Avec(-1, LBonne.Parametres), false},
       {"ordinal hors de l'énumération", Modifiee(KQuinzaine, 4), false},

@@ -44,17 +44,20 @@ TEST(AssociationsCardinalEnsembles, LEnsembleVideRetireLaCleEtSonEmplacementRese
   EXPECT_EQ(s->SupprimerCle(10), 0);
   EXPECT_EQ((Cles<TAssociationCardinalSet, TypeByteSet>(*s)), (std::vector<uint32_t>{20}));
 
-  IPtr<TAssociationCardinalEnsembleCardinal> c = Nouveau<TAssociationCardinalEnsembleCardinal>(true);
+  IPtr<TAssociationCardinalEnsembleCardinal> c =
+      Nouveau<TAssociationCardinalEnsembleCardinal>(true);
   c->SetValeur(3, Cardinaux({7, 9}));
   c->SetValeur(3, TypeEnsembleCardinal());
   EXPECT_EQ(c->GetValeur(3).Count(), 0);
-  EXPECT_EQ((Cles<TAssociationCardinalEnsembleCardinal, TypeEnsembleCardinal>(*c)), std::vector<uint32_t>{});
+  EXPECT_EQ((Cles<TAssociationCardinalEnsembleCardinal, TypeEnsembleCardinal>(*c)),
+            std::vector<uint32_t>{});
   c->SetValeur(4, Cardinaux({1}));
   EXPECT_EQ(c->GetValeur(4), Cardinaux({1}));
 }
 
 TEST(AssociationsCardinalEnsembles, LesClesSuiventLOrdreNonSigneEtLeCurseurRepartApresLaFin) {
-  IPtr<TAssociationCardinalEnsembleCardinal> c = Nouveau<TAssociationCardinalEnsembleCardinal>(true);
+  IPtr<TAssociationCardinalEnsembleCardinal> c =
+      Nouveau<TAssociationCardinalEnsembleCardinal>(true);
   for (uint32_t k : {0xFFFFFFFFu, 5u, 0x80000000u, 1u}) c->SetValeur(k, Cardinaux({k}));
   EXPECT_EQ((Cles<TAssociationCardinalEnsembleCardinal, TypeEnsembleCardinal>(*c)),
             (std::vector<uint32_t>{1, 5, 0x80000000u, 0xFFFFFFFFu}));
@@ -88,13 +91,10 @@ TEST(AssociationsCardinalEnsembles, OrdreDesEnsemblesDOctets) {
     int32_t Ordre;  // of A against B
   };
   const TCas LCas[] = {
-      {Octets({}), Octets({}), 0},
-      {Octets({0}), Octets({}), -1},          // 0 is in A only
-      {Octets({1}), Octets({0, 1}), 1},       // 0 is in B only
-      {Octets({8}), Octets({9}), -1},
-      {Octets({3, 200}), Octets({3}), -1},
-      {Octets({255}), Octets({7, 255}), 1},
-      {Octets({7, 255}), Octets({7, 255}), 0},
+      {Octets({}), Octets({}), 0},          {Octets({0}), Octets({}), -1},  // 0 is in A only
+      {Octets({1}), Octets({0, 1}), 1},                                     // 0 is in B only
+      {Octets({8}), Octets({9}), -1},       {Octets({3, 200}), Octets({3}), -1},
+      {Octets({255}), Octets({7, 255}), 1}, {Octets({7, 255}), Octets({7, 255}), 0},
   };
   for (const TCas& c : LCas) {
     EXPECT_EQ(TOrdreDefaut<TypeByteSet>::Comparer(c.A, c.B), c.Ordre);

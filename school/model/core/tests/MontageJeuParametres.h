@@ -7,11 +7,11 @@
 
 #include <vector>
 
+#include "database/ParametresBase.h"
 #include "database/PublisherBaseXi.h"
 #include "database/tests/BaseTransEssai.h"
 #include "foundation/noyau/Flux.h"
 #include "foundation/serialisation/BinaryFormatter.h"
-#include "database/ParametresBase.h"
 
 namespace tessaron::montage_jeu_parametres {
 
@@ -27,7 +27,8 @@ class TPersistanceMontage : public TObjetInterfacable, public virtual IPersistan
   std::vector<TCommande> Commandes;
   bool NonDiffusee = false;
   UString Chemin;
-  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres, bool) override {
+  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres,
+                               bool) override {
     Commandes.push_back({ANumero, AParametres});
   }
   bool ModificationNonDiffusee() override { return NonDiffusee; }
@@ -42,15 +43,18 @@ struct TMontageJeu {
     Jeu->SetBaseTrans(Base.get());
     Jeu->SetPersistance(Persistance.get());
     Jeu->SetPublisher(&Publisher);
-    Publisher.GestionAbonnementParametreBase(true, Jeu.get(), cNotifGenerique, u"", &TMontageJeu::Recevoir, this);
+    Publisher.GestionAbonnementParametreBase(true, Jeu.get(), cNotifGenerique, u"",
+                                             &TMontageJeu::Recevoir, this);
   }
   ~TMontageJeu() {
-    Publisher.GestionAbonnementParametreBase(false, Jeu.get(), cNotifGenerique, u"", &TMontageJeu::Recevoir, this);
+    Publisher.GestionAbonnementParametreBase(false, Jeu.get(), cNotifGenerique, u"",
+                                             &TMontageJeu::Recevoir, this);
     Jeu->SetPublisher(nullptr);
     Jeu->SetPersistance(nullptr);
     Jeu->SetBaseTrans(nullptr);
   }
-  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void* AArgument) {
+  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                       void* AArgument) {
     auto* m = static_cast<TMontageJeu*>(AContexte);
     UString e;
     for (const auto& w : AMots) e += (e.empty() ? u"" : u"/") + w;

@@ -60,8 +60,8 @@ class PeriodeNotationTest : public ::testing::Test {
   PeriodeNotationTest() : FBase(CreerNonCompte<TBasePeriodesNotationEssai>()) {}
   ~PeriodeNotationTest() override { FBase->Detruire(); }
 
-  uint32_t Periode(TypeOrigineCreationPeriodeNotation AOrigine, const char16_t* ALibelle, TDateTime ADebut = 0.0,
-                   TDateTime AFin = 0.0) {
+  uint32_t Periode(TypeOrigineCreationPeriodeNotation AOrigine, const char16_t* ALibelle,
+                   TDateTime ADebut = 0.0, TDateTime AFin = 0.0) {
     TypePeriodeNotation r;
     Periodes->InitialiserArticle(&r);
     r.OrigineCreation = AOrigine;
@@ -75,10 +75,13 @@ class PeriodeNotationTest : public ::testing::Test {
   TXiPeriodeNotation* Periodes = FBase->Periodes;
 };
 
-TDateTime Jour(int32_t AMois, int32_t AJour) { return EncoderDate(AMois >= 9 ? 2025 : 2026, AMois, AJour); }
+TDateTime Jour(int32_t AMois, int32_t AJour) {
+  return EncoderDate(AMois >= 9 ? 2025 : 2026, AMois, AJour);
+}
 
 TEST_F(PeriodeNotationTest, LesDatesDesPeriodes) {
-  const TDateTime LBornes[] = {Jour(12, 1), Jour(3, 9), Jour(6, 5), Jour(1, 26), Jour(6, 12), Jour(6, 26)};
+  const TDateTime LBornes[] = {Jour(12, 1), Jour(3, 9),  Jour(6, 5),
+                               Jour(1, 26), Jour(6, 12), Jour(6, 26)};
   for (int32_t k = 0; k < 6; ++k) FBase->Annee->SetDateFinPeriodeNotation(k, LBornes[k]);
   const TDateTime P = FBase->Annee->GetPremiereDate();
   struct TCas {
@@ -87,13 +90,17 @@ TEST_F(PeriodeNotationTest, LesDatesDesPeriodes) {
   };
   // The boundaries of T1, T2 and S1 are the first day of the next period.
   const TCas LCas[] = {
-      {OCPN_Pre_Trimestre1, P, Jour(11, 30)},     {OCPN_Pre_Trimestre2, Jour(12, 1), Jour(3, 8)},
-      {OCPN_Pre_Trimestre3, Jour(3, 9), Jour(6, 5)}, {OCPN_Pre_Semestre1, P, Jour(1, 25)},
-      {OCPN_Pre_Semestre2, Jour(1, 26), Jour(6, 12)}, {OCPN_Pre_Annuelle, P, Jour(6, 26)},
+      {OCPN_Pre_Trimestre1, P, Jour(11, 30)},
+      {OCPN_Pre_Trimestre2, Jour(12, 1), Jour(3, 8)},
+      {OCPN_Pre_Trimestre3, Jour(3, 9), Jour(6, 5)},
+      {OCPN_Pre_Semestre1, P, Jour(1, 25)},
+      {OCPN_Pre_Semestre2, Jour(1, 26), Jour(6, 12)},
+      {OCPN_Pre_Annuelle, P, Jour(6, 26)},
   };
   for (const TCas& c : LCas) {
     // The record's own dates do not count for a predefined period.
-    const uint32_t n = Periode(c.Origine, U(std::to_string(int(c.Origine))).c_str(), Jour(10, 1), Jour(10, 2));
+    const uint32_t n =
+        Periode(c.Origine, U(std::to_string(int(c.Origine))).c_str(), Jour(10, 1), Jour(10, 2));
     Periodes->SetNumeroStd(int32_t(c.Origine) - 1, n);
     EXPECT_EQ(Periodes->GetDateDebut(n).Valeur, c.Debut) << int(c.Origine);
     EXPECT_EQ(Periodes->GetDateFin(n).Valeur, c.Fin) << int(c.Origine);
@@ -118,7 +125,8 @@ TEST_F(PeriodeNotationTest, LesPeriodesStandardSontProtegeesEtUniques) {
   const uint32_t LUtilisateur = Periode(OCPN_Utilisateur, u"Stage");
   EXPECT_NE(Periode(OCPN_Utilisateur, u"Stage 2"), 0u) << "users' periods share their origin";
   EXPECT_THROW(Periode(OCPN_Pre_Trimestre1, u"Autre T1"), EExceptionCreationImpossible);
-  EXPECT_THROW(Periode(OCPN_Utilisateur, u"Stage"), EExceptionCreationImpossible) << "names are unique";
+  EXPECT_THROW(Periode(OCPN_Utilisateur, u"Stage"), EExceptionCreationImpossible)
+      << "names are unique";
   Periodes->SetNumeroStd(0, T1);
   Periodes->SetNumeroStd(7, LUtilisateur);  // no such slot: nothing
   EXPECT_FALSE(Periodes->PeutModifier(T1));

@@ -51,22 +51,28 @@ class TBaseGroupesSallesEssai : public TBaseXi {
   void CreerTables() override {
     Notation = Nouveau<TParametresNotation>(true);
     Notation->InitialiserValeursParDefaut();
-    for (TXiEssaiSco** t : {&Classes, &Professeurs, &Eleves, &Personnels, &Contrats, &Niveaux, &GroupesGEP})
+    for (TXiEssaiSco** t :
+         {&Classes, &Professeurs, &Eleves, &Personnels, &Contrats, &Niveaux, &GroupesGEP})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
     Parties = CreerNonCompte<TXiPartieEssaiGS>();
-    Groupes = CreerNonCompte<TXiGroupe>(Notation.get(), Contrats, GroupesGEP, Niveaux, [this] { return ContratParDefaut; });
+    Groupes = CreerNonCompte<TXiGroupe>(Notation.get(), Contrats, GroupesGEP, Niveaux,
+                                        [this] { return ContratParDefaut; });
     Composantes = CreerNonCompte<TXiRelationGroupeComposante>(Classes, Groupes, Parties);
     Sites = CreerNonCompte<TXiSite>();
     Salles = CreerNonCompte<TXiSalle>(Sites);
     RelationsSalles = CreerNonCompte<TXiRelationSalles>(Salles);
     Trajets = CreerNonCompte<TXiTrajetSite>(Sites);
-    Priorites = CreerNonCompte<TXiPrioriteRessourceGroupeDeSalles>(Classes, Groupes, Parties, Professeurs, Salles);
+    Priorites = CreerNonCompte<TXiPrioriteRessourceGroupeDeSalles>(Classes, Groupes, Parties,
+                                                                   Professeurs, Salles);
     Appartenances = CreerNonCompte<TXiRelationRessourceEleve>(Classes, Eleves, Groupes, Parties);
-    AffectationsPersonnel = CreerNonCompte<TXiRelationPersonnelRessource>(Classes, Groupes, Parties, Personnels);
-    Incompatibles = CreerNonCompte<TXiRelationProfsIncompatibles>(Professeurs, [this] { return ProfesseurVide; });
+    AffectationsPersonnel =
+        CreerNonCompte<TXiRelationPersonnelRessource>(Classes, Groupes, Parties, Personnels);
+    Incompatibles = CreerNonCompte<TXiRelationProfsIncompatibles>(
+        Professeurs, [this] { return ProfesseurVide; });
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Classes, Professeurs, Eleves, Personnels, Contrats, Niveaux, GroupesGEP, Parties, Groupes, Composantes,
-             Sites, Salles, RelationsSalles, Trajets, Priorites, Appartenances, AffectationsPersonnel, Incompatibles})
+             Classes, Professeurs, Eleves, Personnels, Contrats, Niveaux, GroupesGEP, Parties,
+             Groupes, Composantes, Sites, Salles, RelationsSalles, Trajets, Priorites,
+             Appartenances, AffectationsPersonnel, Incompatibles})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -143,8 +149,8 @@ inline uint32_t GroupeEssai(TXiGroupe* ATable, UStringView ANomKIV, UStringView 
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t ComposanteEssai(TXiRelationGroupeComposante* ATable, uint32_t AGroupe, TypeGenreRessource AGenre,
-                                uint32_t AComposante) {
+inline uint32_t ComposanteEssai(TXiRelationGroupeComposante* ATable, uint32_t AGroupe,
+                                TypeGenreRessource AGenre, uint32_t AComposante) {
   TypeRelationGroupeComposante r;
   ATable->InitialiserArticle(&r);
   r.NumeroGroupe = AGroupe;
@@ -153,7 +159,8 @@ inline uint32_t ComposanteEssai(TXiRelationGroupeComposante* ATable, uint32_t AG
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t SiteEssai(TXiSite* ATable, UStringView ANom, TypeOrigineCreationSite AOrigine = OCS_Utilisateur) {
+inline uint32_t SiteEssai(TXiSite* ATable, UStringView ANom,
+                          TypeOrigineCreationSite AOrigine = OCS_Utilisateur) {
   TypeSite r;
   ATable->InitialiserArticle(&r);
   r.Nom = UString(ANom);
@@ -179,8 +186,9 @@ inline uint32_t MembreSalleEssai(TXiRelationSalles* ATable, uint32_t AGroupe, ui
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t AppartenanceEssai(TXiRelationRessourceEleve* ATable, TypeGenreRessource AGenre, uint32_t ARessource,
-                                  uint32_t AEleve, double ADebut, double AFin = CDateSansFin) {
+inline uint32_t AppartenanceEssai(TXiRelationRessourceEleve* ATable, TypeGenreRessource AGenre,
+                                  uint32_t ARessource, uint32_t AEleve, double ADebut,
+                                  double AFin = CDateSansFin) {
   TypeRelationRessourceEleve r;
   ATable->InitialiserArticle(&r);
   r.GenreRessource = AGenre;
@@ -202,7 +210,8 @@ struct TArticlesInitiauxGroupesSallesEssai {
   uint32_t SalleVide = 0;
 };
 
-inline TArticlesInitiauxGroupesSallesEssai CreerArticlesInitiauxGroupesSallesEssai(TBaseGroupesSallesEssai* ABase) {
+inline TArticlesInitiauxGroupesSallesEssai CreerArticlesInitiauxGroupesSallesEssai(
+    TBaseGroupesSallesEssai* ABase) {
   TArticlesInitiauxGroupesSallesEssai r;
   r.ContratParDefaut = LigneEssaiGS(ABase->Contrats, u"");
   ABase->ContratParDefaut = r.ContratParDefaut;

@@ -1,6 +1,6 @@
-#include "school/model/life/EnsembleOptionVisibiliteMessage.h"
-
 #include <gtest/gtest.h>
+
+#include "school/model/life/EnsembleOptionVisibiliteMessage.h"
 
 namespace tessaron {
 namespace {
@@ -15,7 +15,8 @@ TEST(EnsembleOptionVisibiliteMessage, EnCardinal) {
 
 TEST(EnsembleOptionVisibiliteMessage, EnEnsembleGardeLOctetBas) {
   EXPECT_TRUE(M::CardinalEnEnsemble(256).EstVide());
-  EXPECT_EQ(M::CardinalEnEnsemble(0x121), (TypeOptionsVisibiliteMessage{OVM_Administrateur, OVM_VS}));
+  EXPECT_EQ(M::CardinalEnEnsemble(0x121),
+            (TypeOptionsVisibiliteMessage{OVM_Administrateur, OVM_VS}));
   // Bits 6 and 7 name no value: a set read from them holds nothing more.
   EXPECT_EQ(M::CardinalEnEnsemble(0xC0), TypeOptionsVisibiliteMessage{});
 }

@@ -106,7 +106,8 @@ TEST_F(GroupeTest, ValeursParDefautEtGroupesPredefinis) {
   EXPECT_EQ(Groupes->GetNumeroStd(OCGr_Hist_ConservationNotesMv), h);
   EXPECT_EQ(Groupes->GetNumeroStd(OCGr_Vide), I.GroupeVide);
   EXPECT_EQ(Groupes->GetNumeroStd(OCGr_Utilisateur), 0u);
-  EXPECT_THROW(GroupeEssai(Groupes, u"HIST2", u"HIST2", OCGr_Hist_ConservationNotesMv), EExceptionCreationImpossible);
+  EXPECT_THROW(GroupeEssai(Groupes, u"HIST2", u"HIST2", OCGr_Hist_ConservationNotesMv),
+               EExceptionCreationImpossible);
   EXPECT_THROW(GroupeEssai(Groupes, u"LATIN", u"AUTRE"), EExceptionCreationImpossible);
   EXPECT_THROW(GroupeEssai(Groupes, u"AUTRE", u"LATIN"), EExceptionCreationImpossible);
 
@@ -172,9 +173,12 @@ class ComposantesTest : public GroupeTest {
 
 TEST_F(ComposantesTest, ComposantesRefusees) {
   EXPECT_THROW(ComposanteEssai(Composantes, G1, KClasse, K1), EExceptionCreationImpossible);
-  EXPECT_THROW(ComposanteEssai(Composantes, I.GroupeVide, KClasse, K3), EExceptionReferencementInvalide);
-  EXPECT_THROW(ComposanteEssai(Composantes, G1, KClasse, P3 + 100), EExceptionReferencementInvalide);
-  EXPECT_THROW(ComposanteEssai(Composantes, G1, KPartie, K3 + 100), EExceptionReferencementInvalide);
+  EXPECT_THROW(ComposanteEssai(Composantes, I.GroupeVide, KClasse, K3),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(ComposanteEssai(Composantes, G1, KClasse, P3 + 100),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(ComposanteEssai(Composantes, G1, KPartie, K3 + 100),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(ComposanteEssai(Composantes, 0, KClasse, K3), EExceptionReferencementInvalide);
 }
 
@@ -189,8 +193,10 @@ TEST_F(ComposantesTest, ComposantesDUnGroupe) {
   EXPECT_EQ(Composantes->ListerClassesDuGroupe(G12), (V{K1, K2}));
   EXPECT_EQ(Composantes->ListerPartiesDuGroupe(G2), (V{P1, P3}));
   EXPECT_EQ(Composantes->ListerPartiesDuGroupeDansClasse(G2, K3), (V{P3}));
-  EXPECT_EQ(Composantes->EnsembleClassesDuGroupe(G2), (V{K1, K2, K3})) << "the classes of the parts too";
-  const TypeTableauNumerosRessourcesParGenre LParGenre = Composantes->ListesComposantesDuGroupeParGenre(G2);
+  EXPECT_EQ(Composantes->EnsembleClassesDuGroupe(G2), (V{K1, K2, K3}))
+      << "the classes of the parts too";
+  const TypeTableauNumerosRessourcesParGenre LParGenre =
+      Composantes->ListesComposantesDuGroupeParGenre(G2);
   EXPECT_EQ(LParGenre[KClasse], (V{K2}));
   EXPECT_EQ(LParGenre[KPartie], (V{P1, P3}));
 }

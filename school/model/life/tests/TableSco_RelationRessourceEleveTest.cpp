@@ -44,7 +44,9 @@ TEST_F(AppartenanceTest, UneAppartenanceNeuveEstSansFin) {
   const uint32_t n = Table->CreerArticle(r);
   EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, 0, 100), (V{n}));
   EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, 1e6, 1e7), (V{n}));
-  EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, CDateSansFin, CDateSansFin), (V{n}));
+  EXPECT_EQ(
+      Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, CDateSansFin, CDateSansFin),
+      (V{n}));
   EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, 0, 99.5), V{});
 }
 
@@ -53,14 +55,18 @@ TEST_F(AppartenanceTest, BornesFermees) {
   const struct {
     double Debut, Fin;
     bool Rencontre;
-  } LCas[] = {{20, 30, true}, {0, 10, true}, {12, 14, true}, {0, 100, true}, {21, 30, false}, {0, 9, false}};
+  } LCas[] = {{20, 30, true}, {0, 10, true},   {12, 14, true},
+              {0, 100, true}, {21, 30, false}, {0, 9, false}};
   for (const auto& c : LCas) {
     SCOPED_TRACE(testing::Message() << "(" << c.Debut << ", " << c.Fin << ")");
     const V LAttendu = c.Rencontre ? V{n} : V{};
     const V LEleves = c.Rencontre ? V{Eleve1} : V{};
-    EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, c.Debut, c.Fin), LAttendu);
+    EXPECT_EQ(Table->ListerRelationsDeRessourceSurPeriode(Classe, KClasse, c.Debut, c.Fin),
+              LAttendu);
     EXPECT_EQ(Table->ListerRelationsDEleveSurPeriode(Eleve1, KClasse, c.Debut, c.Fin), LAttendu);
-    EXPECT_EQ(Table->ListerRelationsEleveRessourceSurPeriode(Eleve1, KClasse, c.Debut, c.Fin, Classe), LAttendu);
+    EXPECT_EQ(
+        Table->ListerRelationsEleveRessourceSurPeriode(Eleve1, KClasse, c.Debut, c.Fin, Classe),
+        LAttendu);
     EXPECT_EQ(Table->ListerRelationsDeGenreSurPeriode(KClasse, c.Debut, c.Fin), LAttendu);
     EXPECT_EQ(Table->EnsembleElevesDeRessourceSurPeriode(Classe, KClasse, c.Debut, c.Fin), LEleves);
     EXPECT_EQ(Table->EnsembleRessourcesDEleveSurPeriode(KClasse, Eleve1, c.Debut, c.Fin),
@@ -72,7 +78,8 @@ TEST_F(AppartenanceTest, AppartenancesSuccessives) {
   const uint32_t a = AppartenanceEssai(Table, KClasse, Classe, Eleve1, 0, 50);
   const uint32_t b = AppartenanceEssai(Table, KClasse, Classe, Eleve1, 60);
   const uint32_t c = AppartenanceEssai(Table, KClasse, Classe, Eleve2, 0, 40);
-  EXPECT_THROW(AppartenanceEssai(Table, KClasse, Classe, Eleve1, 55, 50), EExceptionCreationImpossible)
+  EXPECT_THROW(AppartenanceEssai(Table, KClasse, Classe, Eleve1, 55, 50),
+               EExceptionCreationImpossible)
       << "same pupil, resource and end";
   EXPECT_EQ(Table->ListerRelationsDeRessource(Classe, KClasse), (V{c, a, b})) << "by end date";
   EXPECT_EQ(Table->EnsembleElevesDeRessource(Classe, KClasse), (V{Eleve1, Eleve2}));
@@ -86,7 +93,8 @@ TEST_F(AppartenanceTest, RelationsIncoherentesEtRefus) {
   const uint32_t x = AppartenanceEssai(Table, KClasse, Classe, Eleve2, 11, 10);
   AppartenanceEssai(Table, KGroupe, g, Eleve1, 11, 10);
   EXPECT_EQ(Table->ListerRelationsIncoherentes(KClasse), (V{x}));
-  EXPECT_THROW(AppartenanceEssai(Table, KGroupe, Classe + 100, Eleve1, 0), EExceptionReferencementInvalide);
+  EXPECT_THROW(AppartenanceEssai(Table, KGroupe, Classe + 100, Eleve1, 0),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(AppartenanceEssai(Table, KClasse, Classe, 0, 0), EExceptionReferencementInvalide);
   EXPECT_THROW(AppartenanceEssai(Table, KClasse, 0, Eleve1, 0), EExceptionReferencementInvalide);
 }

@@ -95,8 +95,12 @@ TEST_F(GroupesDeSallesTest, GenreSalle) {
     uint32_t Salle;
     int32_t Genre;
   } LCas[] = {
-      {"simple sans groupe", Seule, 1}, {"simple dans un groupe", S, 5}, {"simple dans un groupe de groupe", E1, 13},
-      {"multiple sans groupe", M, 2},   {"multiple dans un groupe", E, 6}, {"pas une salle", 999, 0},
+      {"simple sans groupe", Seule, 1},
+      {"simple dans un groupe", S, 5},
+      {"simple dans un groupe de groupe", E1, 13},
+      {"multiple sans groupe", M, 2},
+      {"multiple dans un groupe", E, 6},
+      {"pas une salle", 999, 0},
   };
   for (const auto& c : LCas) EXPECT_EQ(Relations->GenreSalle(c.Salle), c.Genre) << c.Nom;
 }
@@ -104,8 +108,11 @@ TEST_F(GroupesDeSallesTest, GenreSalle) {
 TEST_F(GroupesDeSallesTest, MembresDuGroupe) {
   EXPECT_EQ(Relations->ListerSallesDuGroupe(B, CRelationsSallesSimples), (V{S}));
   EXPECT_EQ(Relations->ListerSallesDuGroupe(B, CRelationsSallesMultiples), (V{E}));
-  EXPECT_EQ(Relations->ListerSallesDuGroupe(B, CRelationsSallesSimples | CRelationsSousGroupes), (V{E1, E2, S}));
-  EXPECT_EQ(Relations->NombreOccurrencesDuGroupe(B, CRelationsSallesSimples | CRelationsSallesMultiples), 3);
+  EXPECT_EQ(Relations->ListerSallesDuGroupe(B, CRelationsSallesSimples | CRelationsSousGroupes),
+            (V{E1, E2, S}));
+  EXPECT_EQ(
+      Relations->NombreOccurrencesDuGroupe(B, CRelationsSallesSimples | CRelationsSallesMultiples),
+      3);
   EXPECT_EQ(Relations->PrioriteMaxDuGroupe(B), 5u) << "members one level down left out";
   EXPECT_EQ(Relations->PrioriteMaxDuGroupe(E), 7u);
   EXPECT_EQ(Relations->PrioriteMaxDuGroupe(Seule), 0u);
@@ -142,7 +149,8 @@ TEST_F(GroupesDeSallesTest, UnCycleArreteLesRemontees) {
 TEST_F(GroupesDeSallesTest, PrioritesDesRessources) {
   TXiPrioriteRessourceGroupeDeSalles* p = Base->Priorites;
   const uint32_t LClasse = LigneEssaiGS(Base->Classes, u"6A");
-  auto Priorite = [&](uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t APriorite) {
+  auto Priorite = [&](uint32_t AGroupe, TypeGenreRessource AGenre, uint32_t ARessource,
+                      uint32_t APriorite) {
     TypePrioriteRessourceGroupeDeSalles r;
     p->InitialiserArticle(&r);
     r.NumeroGroupeDeSalles = AGroupe;
@@ -160,8 +168,10 @@ TEST_F(GroupesDeSallesTest, PrioritesDesRessources) {
   EXPECT_EQ(p->ListerPrioritesDuGroupeDeSalles(B), (V{a, b})) << "by kind: classes before rooms";
   EXPECT_EQ(p->ListerPrioritesDeRessource(LClasse, TypeGenreRessource::Classe), (V{a, c}));
   EXPECT_THROW(Priorite(B, TypeGenreRessource::Classe, LClasse, 9), EExceptionCreationImpossible);
-  EXPECT_THROW(Priorite(I.SalleVide, TypeGenreRessource::Salle, S, 1), EExceptionReferencementInvalide);
-  EXPECT_THROW(Priorite(E, TypeGenreRessource::Classe, LClasse + 50, 1), EExceptionReferencementInvalide);
+  EXPECT_THROW(Priorite(I.SalleVide, TypeGenreRessource::Salle, S, 1),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(Priorite(E, TypeGenreRessource::Classe, LClasse + 50, 1),
+               EExceptionReferencementInvalide);
 }
 
 }  // namespace table_sco_salle_test

@@ -53,9 +53,10 @@ class TBaseRessourcesEssai : public TBaseXi {
     Annee->InitialiserValeursParDefaut();
     Notation = Nouveau<TParametresNotation>(true);
     Notation->InitialiserValeursParDefaut();
-    for (TXiEssaiSco** t : {&Authentifiants, &Autorisations, &Civilites, &ContraintesProfesseur, &Disciplines,
-                            &FonctionsProf, &Grades, &Inspecteurs, &Salles, &Statuts, &Villes, &DivisionsGEP,
-                            &EtablissementsBase, &ExamensScolaires, &Filieres, &Niveaux})
+    for (TXiEssaiSco** t :
+         {&Authentifiants, &Autorisations, &Civilites, &ContraintesProfesseur, &Disciplines,
+          &FonctionsProf, &Grades, &Inspecteurs, &Salles, &Statuts, &Villes, &DivisionsGEP,
+          &EtablissementsBase, &ExamensScolaires, &Filieres, &Niveaux})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
     Coordonnees = CreerNonCompte<TXiCoordonnees>(nullptr, nullptr, nullptr, Villes);
     FichiersExternes = CreerNonCompte<TXiFichierExterne>();
@@ -113,12 +114,39 @@ class TBaseRessourcesEssai : public TBaseXi {
     Partitions = CreerNonCompte<TXiPartition>(Classes);
     Parties = CreerNonCompte<TXiPartieDeClasse>(Classes, DivisionsGEP, Matieres, Partitions);
     RelationsParties = CreerNonCompte<TXiRelationPartiesDeClasse>(Parties);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Authentifiants, Autorisations, Civilites, ContraintesProfesseur, Disciplines, FonctionsProf, Grades,
-             Inspecteurs, Salles, Statuts, Villes, DivisionsGEP, EtablissementsBase, ExamensScolaires, Filieres,
-             Niveaux, Coordonnees, FichiersExternes, VoviVev, Matieres, ModalitesAffectation, ModalitesService,
-             NaturesSupport, Calendriers, ContraintesClasse, MaquettesReleve, Professeurs, Classes,
-             RelationsClassePP, HorsEquipe, Partitions, Parties, RelationsParties})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Authentifiants,
+                                                                          Autorisations,
+                                                                          Civilites,
+                                                                          ContraintesProfesseur,
+                                                                          Disciplines,
+                                                                          FonctionsProf,
+                                                                          Grades,
+                                                                          Inspecteurs,
+                                                                          Salles,
+                                                                          Statuts,
+                                                                          Villes,
+                                                                          DivisionsGEP,
+                                                                          EtablissementsBase,
+                                                                          ExamensScolaires,
+                                                                          Filieres,
+                                                                          Niveaux,
+                                                                          Coordonnees,
+                                                                          FichiersExternes,
+                                                                          VoviVev,
+                                                                          Matieres,
+                                                                          ModalitesAffectation,
+                                                                          ModalitesService,
+                                                                          NaturesSupport,
+                                                                          Calendriers,
+                                                                          ContraintesClasse,
+                                                                          MaquettesReleve,
+                                                                          Professeurs,
+                                                                          Classes,
+                                                                          RelationsClassePP,
+                                                                          HorsEquipe,
+                                                                          Partitions,
+                                                                          Parties,
+                                                                          RelationsParties})
       AjouterTable(t);
   }
   // A part generated for a subject names a subject.
@@ -208,15 +236,17 @@ struct TArticlesInitiauxRessourcesEssai {
 };
 
 // A teacher with its not-null references filled.
-inline uint32_t ProfesseurEssai(TBaseRessourcesEssai* ABase, const TArticlesInitiauxRessourcesEssai& AInitiaux,
-                                UStringView ANom, UStringView APrenom,
+inline uint32_t ProfesseurEssai(TBaseRessourcesEssai* ABase,
+                                const TArticlesInitiauxRessourcesEssai& AInitiaux, UStringView ANom,
+                                UStringView APrenom,
                                 TypeOrigineCreationProfesseur AOrigine = OCPr_Utilisateur) {
   TypeProfesseur r;
   ABase->Professeurs->InitialiserArticle(&r);
   r.OrigineCreation = AOrigine;
   r.Nom = UString(ANom);
   r.Prenom = UString(APrenom);
-  r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = r.NumeroAuthentifiantTulvanex = AInitiaux.Authentifiant;
+  r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = r.NumeroAuthentifiantTulvanex =
+      AInitiaux.Authentifiant;
   r.NumeroContraintes = AInitiaux.ContraintesProfesseur;
   return ABase->Professeurs->CreerArticle(r);
 }
@@ -235,7 +265,8 @@ inline uint32_t ClasseEssai(TBaseRessourcesEssai* ABase, UStringView ANom,
 }
 
 inline uint32_t PartitionEssai(TXiPartition* ATable, uint32_t AClasse, UStringView ANom,
-                               TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun, bool AGaev = false) {
+                               TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun,
+                               bool AGaev = false) {
   TypePartition r;
   ATable->InitialiserArticle(&r);
   r.NumeroClasse = AClasse;
@@ -245,7 +276,8 @@ inline uint32_t PartitionEssai(TXiPartition* ATable, uint32_t AClasse, UStringVi
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t PartieEssai(TXiPartieDeClasse* ATable, uint32_t AClasse, uint32_t APartition, UStringView ANom,
+inline uint32_t PartieEssai(TXiPartieDeClasse* ATable, uint32_t AClasse, uint32_t APartition,
+                            UStringView ANom,
                             TypeGenreGenerationAutomatiquePartie AGeneration = GAPAucun,
                             uint32_t AValeurGeneration = 0) {
   TypePartieDeClasse r;
@@ -260,7 +292,8 @@ inline uint32_t PartieEssai(TXiPartieDeClasse* ATable, uint32_t AClasse, uint32_
 
 // Makes the predefined rows, registers them with their tables, then
 // declares the forbidden values, as the base reader does.
-inline TArticlesInitiauxRessourcesEssai CreerArticlesInitiauxRessourcesEssai(TBaseRessourcesEssai* ABase) {
+inline TArticlesInitiauxRessourcesEssai CreerArticlesInitiauxRessourcesEssai(
+    TBaseRessourcesEssai* ABase) {
   TArticlesInitiauxRessourcesEssai r;
   TypeMatiere m;
   ABase->Matieres->InitialiserArticle(&m);
@@ -278,7 +311,8 @@ inline TArticlesInitiauxRessourcesEssai CreerArticlesInitiauxRessourcesEssai(TBa
   r.MaquetteStandard = ABase->MaquettesReleve->CreerArticle(x);
   ABase->MaquettesReleve->SetNumeroReleveStandard(r.MaquetteStandard);
   r.ProfesseurVide = ProfesseurEssai(ABase, r, u"", u"", OCPr_Vide);
-  r.ProfesseurNonDesigne = ProfesseurEssai(ABase, r, Charger(RS_NomProfesseurNonDesigne), u"", OCPr_Pre_NonDesigne);
+  r.ProfesseurNonDesigne =
+      ProfesseurEssai(ABase, r, Charger(RS_NomProfesseurNonDesigne), u"", OCPr_Pre_NonDesigne);
   ABase->Professeurs->SetNumeroProfesseurVide(r.ProfesseurVide);
   ABase->Professeurs->SetNumeroProfesseurNonDesigne(r.ProfesseurNonDesigne);
   r.ClasseVide = ClasseEssai(ABase, u"", OCCL_Vide);

@@ -21,7 +21,8 @@ E Ens(std::initializer_list<TypePlageDroits> APlages) {
 
 std::vector<uint8_t> Hex(const std::string& s) {
   std::vector<uint8_t> r;
-  for (size_t i = 0; i + 1 < s.size(); i += 2) r.push_back(static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
+  for (size_t i = 0; i + 1 < s.size(); i += 2)
+    r.push_back(static_cast<uint8_t>(std::stoi(s.substr(i, 2), nullptr, 16)));
   return r;
 }
 
@@ -49,16 +50,20 @@ std::vector<uint8_t> Convertir(uint32_t AVersion, const std::vector<uint8_t>& AO
 // Written independently of the code's range tables, from the level tables
 // (defaults cut to what the level allows) and the initial teacher rights.
 const char* const KDefautAdmin =
-    "feffffffffffffffffffffffffc7ffffff7f00fffffffffffffffffffffffffffeffffffffffffffffffffffffff7fff29dffffffc1f"
+    "feffffffffffffffffffffffffc7ffffff7f00fffffffffffffffffffffffffffeffffffffffffffffffffffffff7f"
+    "ff29dffffffc1f"
     "ffffffffffffffffffff34000000340000003400000034000000";
 const char* const KDefautModif =
-    "c6ffffffffff1ff8ffc0ffffc747fbffff0f00fffffffffffffffffffffffffffeffffffffffffff0f00ffffffff1f6028cffdfffc07"
+    "c6ffffffffff1ff8ffc0ffffc747fbffff0f00fffffffffffffffffffffffffffeffffffffffffff0f00ffffffff1f"
+    "6028cffdfffc07"
     "ffffffffffffffffffff34000000340000003400000034000000";
 const char* const KDefautConsult =
-    "c6ffff1f00801f38f0c003000200f010c30800fdfefffffffffffffffffffffffe00008000c001c00f0001beffff1f0020c905e05c00"
+    "c6ffff1f00801f38f0c003000200f010c30800fdfefffffffffffffffffffffffe00008000c001c00f0001beffff1f"
+    "0020c905e05c00"
     "c601fcf3ffffffffffff00000000010000000000000001000000";
 const char* const KInitialProf =
-    "46db121b00801f08f0c0030002005010c10800fcfcfffffffffffffffffffffffe000080000000000e00012a0a40100060cb05005c00"
+    "46db121b00801f08f0c0030002005010c10800fcfcfffffffffffffffffffffffe000080000000000e00012a0a4010"
+    "0060cb05005c00"
     "e6c103f0ffffffffffff00000000010000000000000001000000";
 
 TEST(DroitsKIV, DefautsDeChaqueNiveauOctetPourOctet) {
@@ -132,14 +137,10 @@ TEST(DroitsKIV, LongueursQuelconques) {
     bool Droit2_204;  // byte 57 of the second set, and the sets' fixed part
     int32_t Nombres[4];
   } LCas[] = {
-      {0, false, true, {0, 0, 0, 0}},
-      {1, true, true, {0, 0, 0, 0}},
-      {71, true, true, {-1, 0x00FFFFFF, 0, 0}},
-      {72, true, true, {-1, -1, -1, -1}},
-      {73, true, true, {-1, -1, 0xFF, 0}},
-      {79, true, true, {-1, -1, -1, 0x00FFFFFF}},
-      {80, true, true, {-1, -1, -1, -1}},
-      {81, true, true, {-1, -1, -1, -1}},
+      {0, false, true, {0, 0, 0, 0}},           {1, true, true, {0, 0, 0, 0}},
+      {71, true, true, {-1, 0x00FFFFFF, 0, 0}}, {72, true, true, {-1, -1, -1, -1}},
+      {73, true, true, {-1, -1, 0xFF, 0}},      {79, true, true, {-1, -1, -1, 0x00FFFFFF}},
+      {80, true, true, {-1, -1, -1, -1}},       {81, true, true, {-1, -1, -1, -1}},
       {200, true, true, {-1, -1, -1, -1}},
   };
   for (const auto& c : LCas) {
@@ -256,7 +257,8 @@ TEST(ConvertisseurDroitProfDeKIV, Etape24_0_0) {
   v.Nombre2 = 6;
   v.Nombre3 = 7;
   v.Nombre4 = 8;
-  const TypeDroitsKIV d = Lu(GA_Modif, Convertir(CVersionDroitsKIV24_0_0, EcrireDroitsKIV(v, GA_Modif)));
+  const TypeDroitsKIV d =
+      Lu(GA_Modif, Convertir(CVersionDroitsKIV24_0_0, EcrireDroitsKIV(v, GA_Modif)));
   EXPECT_EQ(d.Droits1, Ens({{155, 155}, {162, 255}}));
   EXPECT_EQ(d.Droits2, Ens({{142, 144}, {164, 164}, {181, 181}, {190, 193}, {204, 255}}));
   EXPECT_EQ(std::tie(d.Nombre1, d.Nombre2, d.Nombre3, d.Nombre4), std::make_tuple(5, 6, 0, 8));
@@ -273,19 +275,30 @@ TEST(ConvertisseurDroitProfDeKIV, Etape24_0_0) {
   // 168 and 169 become 202 and 203; 99 and 68 were never allowed.
   TypeDroitsKIV s;
   s.Droits1 = Ens({{61, 61}, {65, 65}, {99, 99}, {16, 18}});
-  s.Droits2 = Ens({{64, 64}, {57, 57}, {152, 152}, {159, 159}, {168, 169}, {180, 180}, {24, 25}, {68, 68}});
+  s.Droits2 =
+      Ens({{64, 64}, {57, 57}, {152, 152}, {159, 159}, {168, 169}, {180, 180}, {24, 25}, {68, 68}});
   s.Nombre3 = 4;
-  const TypeDroitsKIV r = Lu(GA_Modif, Convertir(CVersionDroitsKIV24_0_0, EcrireDroitsKIV(s, GA_Modif)));
+  const TypeDroitsKIV r =
+      Lu(GA_Modif, Convertir(CVersionDroitsKIV24_0_0, EcrireDroitsKIV(s, GA_Modif)));
   EXPECT_EQ(r.Droits1, Ens({{17, 17}, {65, 65}, {155, 157}, {159, 160}, {162, 255}}));
-  EXPECT_EQ(r.Droits2, Ens({{57, 57}, {62, 62}, {64, 64}, {142, 144}, {152, 152}, {157, 157}, {159, 159},
-                           {164, 164}, {180, 181}, {188, 255}}));
+  EXPECT_EQ(r.Droits2, Ens({{57, 57},
+                            {62, 62},
+                            {64, 64},
+                            {142, 144},
+                            {152, 152},
+                            {157, 157},
+                            {159, 159},
+                            {164, 164},
+                            {180, 181},
+                            {188, 255}}));
   EXPECT_EQ(r.Nombre3, 4);
 }
 
 TEST(ConvertisseurDroitProfDeKIV, Etape22_0_1) {
   // 22.0.0 reads and writes before the same steps as 22.0.1.
-  for (const std::vector<uint8_t>& b : {Hex(KInitialProf), Hex(KDefautModif), std::vector<uint8_t>(72, 0x5A),
-                                        std::vector<uint8_t>(80, 0xC3), std::vector<uint8_t>{}})
+  for (const std::vector<uint8_t>& b :
+       {Hex(KInitialProf), Hex(KDefautModif), std::vector<uint8_t>(72, 0x5A),
+        std::vector<uint8_t>(80, 0xC3), std::vector<uint8_t>{}})
     EXPECT_EQ(Convertir(CVersionDroitsKIV22_0_0, b), Convertir(CVersionDroitsKIV22_0_1, b));
   // Without 162 of the second set, 80 and 81 go; without 142, 181; without
   // 89, 182..187 (with it, only 185); 168 brings 169 (then 203 in 24.0.0).

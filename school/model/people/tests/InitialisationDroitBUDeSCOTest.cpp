@@ -47,7 +47,10 @@ TEST_F(InitialisationDroitBUDeSCOTest, DefautsParNiveau) {
   const struct {
     TypeGenreAutorisation Niveau;
     E VieScolaire;
-  } LCas[] = {{GA_Admin, Ens({{1, 255}})}, {GA_Modif, LModif}, {GA_ModifRestreinte, LConsult}, {GA_Consult, LConsult}};
+  } LCas[] = {{GA_Admin, Ens({{1, 255}})},
+              {GA_Modif, LModif},
+              {GA_ModifRestreinte, LConsult},
+              {GA_Consult, LConsult}};
   for (const auto& c : LCas) {
     TypeDroitsGenreClientMetier d;
     FInit->GetDroitsParDefaut(c.Niveau, d);
@@ -129,16 +132,21 @@ TEST_F(InitialisationDroitBUDeSCOTest, AjusterDesTableauxCourts) {
 }
 
 TEST(ConversionsDroitsSCO, VersionsAnciennes) {
-  const auto s = [](std::initializer_list<TypePlageDroits> p) { return EnsembleVersOctets(Ens(p)); };
+  const auto s = [](std::initializer_list<TypePlageDroits> p) {
+    return EnsembleVersOctets(Ens(p));
+  };
   const auto e = [](const std::vector<uint8_t>& o) { return OctetsVersEnsemble(o); };
   EXPECT_EQ(e(ConvertirDroitsSCOAvant3010(s({{37, 37}}))), Ens({{100, 103}, {177, 177}}));
   EXPECT_EQ(e(ConvertirDroitsSCOAvant3010(s({{38, 38}}))), Ens({{37, 37}, {100, 103}}));
-  EXPECT_EQ(e(ConvertirDroitsSCOAvant3010(s({{1, 1}, {73, 75}, {94, 94}, {97, 99}, {140, 140}, {236, 236}}))),
+  EXPECT_EQ(e(ConvertirDroitsSCOAvant3010(
+                s({{1, 1}, {73, 75}, {94, 94}, {97, 99}, {140, 140}, {236, 236}}))),
             Ens({{1, 1}, {72, 73}, {100, 103}, {140, 140}, {168, 168}, {178, 178}}));
-  EXPECT_EQ(e(ConvertirDroitsSCOAvant3020(s({{36, 38}, {88, 90}, {111, 112}, {176, 177}, {235, 235}}))),
-            Ens({{36, 37}, {87, 88}, {109, 109}, {176, 178}, {235, 235}}));
+  EXPECT_EQ(
+      e(ConvertirDroitsSCOAvant3020(s({{36, 38}, {88, 90}, {111, 112}, {176, 177}, {235, 235}}))),
+      Ens({{36, 37}, {87, 88}, {109, 109}, {176, 178}, {235, 235}}));
   // Rights set from others, and cleared when the source is missing.
-  EXPECT_EQ(e(ConvertirDroitsSCOAvant4001(s({{8, 8}, {33, 33}, {180, 180}, {105, 105}, {121, 121}, {118, 118}}))),
+  EXPECT_EQ(e(ConvertirDroitsSCOAvant4001(
+                s({{8, 8}, {33, 33}, {180, 180}, {105, 105}, {121, 121}, {118, 118}}))),
             Ens({{8, 8}, {33, 33}, {120, 120}, {180, 186}}));
   EXPECT_EQ(e(ConvertirDroitsSCOAvant4002(s({{116, 116}}))), Ens({{116, 116}, {191, 191}}));
   EXPECT_EQ(e(ConvertirDroitsSCOAvant4002(s({{191, 191}}))), E());

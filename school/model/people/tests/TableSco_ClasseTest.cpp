@@ -49,11 +49,13 @@ TEST_F(ClasseTest, UneNouvelleClassePrendSesValeursParDefaut) {
   r.Nom = u"6A";
   EXPECT_THROW(Classes->CreerArticle(r), EExceptionReferencementInvalide);
   const uint32_t n = Classe(u"6A");
-  for (uint32_t TypeClasse::*c : {&TypeClasse::NumeroEtablissementBase, &TypeClasse::NumeroMaquetteReleve})
+  for (uint32_t TypeClasse::*c :
+       {&TypeClasse::NumeroEtablissementBase, &TypeClasse::NumeroMaquetteReleve})
     EXPECT_THROW(Modifier(n, [&](TypeClasse& x) { x.*c = 0; }), EExceptionReferencementInvalide);
   EXPECT_EQ(Classes->GetNumeroEtablissement(n), 41u);
   EXPECT_EQ(Classes->GetNumeroEtablissement(999), 0u);
-  EXPECT_EQ(Classes->ListerClassesDeMaquetteReleve(I.MaquetteStandard), (std::vector<uint32_t>{I.ClasseVide, n}));
+  EXPECT_EQ(Classes->ListerClassesDeMaquetteReleve(I.MaquetteStandard),
+            (std::vector<uint32_t>{I.ClasseVide, n}));
 }
 
 TEST_F(ClasseTest, SeuleUneMaquetteDUtilisateurSeModifieOuSeSupprime) {
@@ -104,11 +106,12 @@ TEST_F(ClasseTest, LaRechercheApprocheeIgnoreAccentsEtCasse) {
     uint32_t Attendu;
   };
   const TCas LCas[] = {
-      {u"Élite 1", LElite},  {u"Elite 1", LElite}, {u"ELITE 1", LElite}, {u"élite 1", LElite},
-      {u"6a", LSixieme},     {u"6", 0},            {u"Elite", 0},        {u"Elite 12", 0},
-      {u"", I.ClasseVide},
+      {u"Élite 1", LElite}, {u"Elite 1", LElite}, {u"ELITE 1", LElite},
+      {u"élite 1", LElite}, {u"6a", LSixieme},    {u"6", 0},
+      {u"Elite", 0},        {u"Elite 12", 0},     {u"", I.ClasseVide},
   };
-  for (const TCas& c : LCas) EXPECT_EQ(Classes->ChercherClasse(c.Nom, true), c.Attendu) << VersUtf8(c.Nom);
+  for (const TCas& c : LCas)
+    EXPECT_EQ(Classes->ChercherClasse(c.Nom, true), c.Attendu) << VersUtf8(c.Nom);
   // Exact, accents count.
   EXPECT_EQ(Classes->ChercherClasse(u"Elite 1", false), 0u);
 }
@@ -147,8 +150,10 @@ TEST_F(ClasseTest, LesClassesVisiblesDansLOrdreDesNoms) {
 TEST_F(ClasseTest, LeDebutDeLaDernierePeriodeDeNotation) {
   using enum TypePeriodeNotationOfficielle;
   const IParametresAnnee& a = *Base->Annee;
-  const double LSecondTrimestre = a.GetDateFinPeriodeNotation(static_cast<int32_t>(SecondTrimestre)).Valeur;
-  const double LPremierSemestre = a.GetDateFinPeriodeNotation(static_cast<int32_t>(PremierSemestre)).Valeur;
+  const double LSecondTrimestre =
+      a.GetDateFinPeriodeNotation(static_cast<int32_t>(SecondTrimestre)).Valeur;
+  const double LPremierSemestre =
+      a.GetDateFinPeriodeNotation(static_cast<int32_t>(PremierSemestre)).Valeur;
   ASSERT_NE(LSecondTrimestre, LPremierSemestre);
   ASSERT_NE(a.GetPremiereDate().Valeur, 0.0);
   struct TCas {
@@ -165,7 +170,8 @@ TEST_F(ClasseTest, LeDebutDeLaDernierePeriodeDeNotation) {
   for (const TCas& c : LCas) {
     TypeClasse r;
     r.GenreNotation = c.Genre;
-    EXPECT_EQ(Classes->DateDebutDernierePeriodeNotation(r).Valeur, c.Attendu) << static_cast<int>(c.Genre);
+    EXPECT_EQ(Classes->DateDebutDernierePeriodeNotation(r).Valeur, c.Attendu)
+        << static_cast<int>(c.Genre);
   }
 }
 
@@ -214,7 +220,8 @@ TEST_F(ClasseTest, LesProfesseursPrincipaux) {
       {"sans classe", 0, LProf},
       {"sans professeur", LClasse, 0},
   };
-  for (const TCas& c : LRefusees) EXPECT_THROW(Relation(c.Classe, c.Professeur), EExceptionReferencementInvalide) << c.Nom;
+  for (const TCas& c : LRefusees)
+    EXPECT_THROW(Relation(c.Classe, c.Professeur), EExceptionReferencementInvalide) << c.Nom;
   const uint32_t a = Relation(LClasse, LProf);
   const uint32_t b = Relation(LClasse, I.ProfesseurNonDesigne);
   const uint32_t c = Relation(LAutre, LProf);
@@ -223,7 +230,8 @@ TEST_F(ClasseTest, LesProfesseursPrincipaux) {
   EXPECT_TRUE(r->EstProfesseurPrincipal(LProf, LAutre));
   EXPECT_FALSE(r->EstProfesseurPrincipal(I.ProfesseurNonDesigne, LAutre));
   EXPECT_EQ(r->ListerRelationsDeClasse(LClasse).size(), 2u);
-  EXPECT_EQ(r->ListerProfesseursPrincipaux(LClasse), (std::vector<uint32_t>{I.ProfesseurNonDesigne, LProf}));
+  EXPECT_EQ(r->ListerProfesseursPrincipaux(LClasse),
+            (std::vector<uint32_t>{I.ProfesseurNonDesigne, LProf}));
   EXPECT_EQ(r->ListerRelationsDeProfesseur(LProf), (std::vector<uint32_t>{a, c}));
   EXPECT_EQ(r->ListerClassesDeProfesseurPrincipal(LProf), (std::vector<uint32_t>{LClasse, LAutre}));
   EXPECT_EQ(r->ChercherRelationClassePP(LClasse, I.ProfesseurNonDesigne), b);

@@ -47,11 +47,13 @@ TEST_F(PartieDeClasseTest, LesPartitionsEtLeursRecherches) {
   PartitionEssai(Partitions, C2, u"A", GAPDedoublement);
   EXPECT_THROW(PartitionEssai(Partitions, C1, u"A"), EExceptionCreationImpossible);
   EXPECT_EQ(Partitions->ChercherPartitionParNom(C1, u"A"), LDemi);
-  EXPECT_EQ(Partitions->ListerPartitionsDeClasse(C1), (std::vector<uint32_t>{LDemiManuel, LDemi, LB, LMalvero, LZ}));
+  EXPECT_EQ(Partitions->ListerPartitionsDeClasse(C1),
+            (std::vector<uint32_t>{LDemiManuel, LDemi, LB, LMalvero, LZ}));
   EXPECT_EQ(Partitions->PartitionSconetDeClasse(C1), LB);
   EXPECT_EQ(Partitions->PartitionMalveroDeClasse(C1), LMalvero);
   EXPECT_EQ(Partitions->PartitionMalveroDeClasse(C2), 0u);
-  EXPECT_EQ(Partitions->EnsemblePartitionsDedoublementDeClasse(C1), (std::vector<uint32_t>{LDemi, LDemiManuel}));
+  EXPECT_EQ(Partitions->EnsemblePartitionsDedoublementDeClasse(C1),
+            (std::vector<uint32_t>{LDemi, LDemiManuel}));
   EXPECT_TRUE(Partitions->EstPartitionGaev(LMalvero));
   EXPECT_FALSE(Partitions->EstPartitionGaev(999));
   EXPECT_EQ(Partitions->GetNom(LZ), u"Z");
@@ -66,8 +68,10 @@ TEST_F(PartieDeClasseTest, LaValeurDeGenerationSelonLeGenre) {
   // Only the subject kind has a table: any other value passes.
   const uint32_t a = PartieEssai(Parties, C1, LPartition, u"A", GAPDedoublement, 999);
   const uint32_t b = PartieEssai(Parties, C1, LPartition, u"B", GAPMatiere, LAnglais);
-  EXPECT_THROW(PartieEssai(Parties, C1, LPartition, u"C", GAPMatiere, 0), EExceptionReferencementInvalide);
-  EXPECT_THROW(PartieEssai(Parties, C1, LPartition, u"C", GAPMatiere, 999), EExceptionReferencementInvalide);
+  EXPECT_THROW(PartieEssai(Parties, C1, LPartition, u"C", GAPMatiere, 0),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(PartieEssai(Parties, C1, LPartition, u"C", GAPMatiere, 999),
+               EExceptionReferencementInvalide);
   EXPECT_NE(a, 0u);
   EXPECT_EQ(Parties->ListerPartiesDeMatiere(LAnglais), std::vector<uint32_t>{b});
   EXPECT_THROW(Base->Matieres->Supprimer(LAnglais), EExceptionReferencementArticleSurSuppression);

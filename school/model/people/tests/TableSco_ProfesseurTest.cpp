@@ -30,13 +30,16 @@ class ProfesseurTest : public ::testing::Test {
   TArticlesInitiauxRessourcesEssai I = CreerArticlesInitiauxRessourcesEssai(Base.get());
   TXiProfesseur* Professeurs = Base->Professeurs;
 
-  uint32_t Professeur(UStringView ANom, UStringView APrenom) { return ProfesseurEssai(Base.get(), I, ANom, APrenom); }
+  uint32_t Professeur(UStringView ANom, UStringView APrenom) {
+    return ProfesseurEssai(Base.get(), I, ANom, APrenom);
+  }
   // A teacher whose record AModifier adjusts before its creation.
   uint32_t ProfesseurAvec(UStringView ANom, const std::function<void(TypeProfesseur&)>& AModifier) {
     TypeProfesseur r;
     Professeurs->InitialiserArticle(&r);
     r.Nom = UString(ANom);
-    r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = r.NumeroAuthentifiantTulvanex = I.Authentifiant;
+    r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = r.NumeroAuthentifiantTulvanex =
+        I.Authentifiant;
     r.NumeroContraintes = I.ContraintesProfesseur;
     AModifier(r);
     return Professeurs->CreerArticle(r);
@@ -89,9 +92,11 @@ TEST_F(ProfesseurTest, LesReferencesObligatoiresRefusentZero) {
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    EXPECT_THROW(ProfesseurAvec(u"X", [&](TypeProfesseur& r) { r.*c.Champ = 0; }), EExceptionReferencementInvalide);
+    EXPECT_THROW(ProfesseurAvec(u"X", [&](TypeProfesseur& r) { r.*c.Champ = 0; }),
+                 EExceptionReferencementInvalide);
     // A row that does not exist is refused as well.
-    EXPECT_THROW(ProfesseurAvec(u"X", [&](TypeProfesseur& r) { r.*c.Champ = 999; }), EExceptionReferencementInvalide);
+    EXPECT_THROW(ProfesseurAvec(u"X", [&](TypeProfesseur& r) { r.*c.Champ = 999; }),
+                 EExceptionReferencementInvalide);
   }
   EXPECT_EQ(Professeurs->NbArticles(), 2);
   // The optional references take 0, and a row of their table.
@@ -100,7 +105,8 @@ TEST_F(ProfesseurTest, LesReferencesObligatoiresRefusentZero) {
     r.NumeroCivilite = 0;
     r.NumeroVilleNaissance = LVille;
   });
-  EXPECT_EQ(Professeurs->ListerProfesseursAvecNumeroVilleNaissance(LVille), std::vector<uint32_t>{n});
+  EXPECT_EQ(Professeurs->ListerProfesseursAvecNumeroVilleNaissance(LVille),
+            std::vector<uint32_t>{n});
   EXPECT_THROW(ProfesseurAvec(u"Y", [&](TypeProfesseur& r) { r.NumeroVilleNaissance = 999; }),
                EExceptionReferencementInvalide);
 }
@@ -116,9 +122,11 @@ TEST_F(ProfesseurTest, LesHomonymesEtLesPhotos) {
   const uint32_t LPhoto1 = Base->FichiersExternes->CreerArticle(f);
   f.CheminRelatif = u"photos/2.jpg";
   const uint32_t LPhoto2 = Base->FichiersExternes->CreerArticle(f);
-  const uint32_t a = ProfesseurAvec(u"A", [&](TypeProfesseur& r) { r.NumeroFichierExternePhoto = LPhoto1; });
-  EXPECT_THROW(ProfesseurAvec(u"B", [&](TypeProfesseur& r) { r.NumeroFichierExternePhoto = LPhoto1; }),
-               EExceptionCreationImpossible);
+  const uint32_t a =
+      ProfesseurAvec(u"A", [&](TypeProfesseur& r) { r.NumeroFichierExternePhoto = LPhoto1; });
+  EXPECT_THROW(
+      ProfesseurAvec(u"B", [&](TypeProfesseur& r) { r.NumeroFichierExternePhoto = LPhoto1; }),
+      EExceptionCreationImpossible);
   // Any number of teachers without photo.
   Professeur(u"C", u"");
   Professeur(u"D", u"");
@@ -127,10 +135,12 @@ TEST_F(ProfesseurTest, LesHomonymesEtLesPhotos) {
   EXPECT_EQ(Professeurs->ChercherProfesseurParPhoto(0), 0u);
   EXPECT_EQ(Professeurs->GetNumeroFichierExternePhoto(a), LPhoto1);
   // The photo file of a teacher may not go while the teacher points to it.
-  EXPECT_THROW(Base->FichiersExternes->Supprimer(LPhoto1), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Base->FichiersExternes->Supprimer(LPhoto1),
+               EExceptionReferencementArticleSurSuppression);
 
   // A second predefined teacher of an origin is refused.
-  EXPECT_THROW(ProfesseurEssai(Base.get(), I, u"AUTRE", u"", OCPr_Vide), EExceptionCreationImpossible);
+  EXPECT_THROW(ProfesseurEssai(Base.get(), I, u"AUTRE", u"", OCPr_Vide),
+               EExceptionCreationImpossible);
   EXPECT_EQ(Professeurs->GetNumeroStd(OCPr_Vide), I.ProfesseurVide);
   EXPECT_EQ(Professeurs->GetNumeroStd(OCPr_Pre_NonDesigne), I.ProfesseurNonDesigne);
   EXPECT_EQ(Professeurs->GetNumeroStd(OCPr_Utilisateur), 0u);
@@ -160,7 +170,8 @@ TEST_F(ProfesseurTest, LaRechercheParNomEtPrenomRogneOuNon) {
   Professeur(u"DUPONT", u"Marie");
   EXPECT_EQ(Professeurs->ChercherProfesseurParNomPrenom(u"DUPONT", u"Jean"), n);
   EXPECT_EQ(Professeurs->ChercherProfesseurParNomPrenom(u" DUPONT\t", u"Jean "), 0u);
-  EXPECT_EQ(Professeurs->ListerProfesseursDeNomPrenom(u" DUPONT\t", u"Jean "), std::vector<uint32_t>{n});
+  EXPECT_EQ(Professeurs->ListerProfesseursDeNomPrenom(u" DUPONT\t", u"Jean "),
+            std::vector<uint32_t>{n});
   EXPECT_EQ(Professeurs->ListerProfesseursDeNomPrenom(u"DUPONT", u"Paul"), std::vector<uint32_t>{});
 }
 
@@ -205,14 +216,18 @@ TEST_F(ProfesseurTest, LesAdressesVillesEtPays) {
   const uint32_t LAdresseLyon = Adresse(LLyon, 0);
   const uint32_t LAdresseNice = Adresse(LNice, 0);
   // Two teachers share the Lyon address; one lives in Nice; one has none.
-  const uint32_t a = ProfesseurAvec(u"A", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseNice; });
-  const uint32_t b = ProfesseurAvec(u"B", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseLyon; });
-  const uint32_t c = ProfesseurAvec(u"C", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseLyon; });
+  const uint32_t a =
+      ProfesseurAvec(u"A", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseNice; });
+  const uint32_t b =
+      ProfesseurAvec(u"B", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseLyon; });
+  const uint32_t c =
+      ProfesseurAvec(u"C", [&](TypeProfesseur& r) { r.NumeroCoordonnees = LAdresseLyon; });
   const uint32_t d = Professeur(u"D", u"");
   EXPECT_EQ(Professeurs->ListerProfesseursDeVille(LLyon), (std::vector<uint32_t>{b, c}));
   EXPECT_EQ(Professeurs->NombreProfesseursDeVille(LLyon), 2);
   EXPECT_EQ(Professeurs->ListerProfesseursDeVille(LNice), std::vector<uint32_t>{a});
-  EXPECT_EQ(Professeurs->ListerProfesseursAvecNumeroCoordonnees(LAdresseLyon), (std::vector<uint32_t>{b, c}));
+  EXPECT_EQ(Professeurs->ListerProfesseursAvecNumeroCoordonnees(LAdresseLyon),
+            (std::vector<uint32_t>{b, c}));
   EXPECT_EQ(Professeurs->GetNumeroVille(b), LLyon);
   EXPECT_EQ(Professeurs->GetNumeroVille(d), 0u);
   EXPECT_EQ(Professeurs->GetNumeroVille(999), 0u);
@@ -246,15 +261,18 @@ TEST_F(ProfesseurTest, LesDonneesPersonnellesSontMasqueesDansLesVidages) {
   });
   const std::vector<uint8_t> LContenu = TDbgXi::Contenu(Professeurs, 1, Professeurs->NbArticles());
   ASSERT_GE(LContenu.size(), 8u);
-  const std::vector<UString> LTextes = TDebugStream::Decoder(LContenu.data() + 8, LContenu.size() - 8);
+  const std::vector<UString> LTextes =
+      TDebugStream::Decoder(LContenu.data() + 8, LContenu.size() - 8);
   auto LContient = [&](UStringView ATexte) {
     return std::any_of(LTextes.begin(), LTextes.end(),
                        [&](const UString& t) { return t.find(ATexte) != UString::npos; });
   };
   EXPECT_TRUE(LContient(u"DUPONT"));
-  for (UStringView s : {u"1850578006084", u"12E3456789ABC", u"MARTINEZ", u"31415"}) EXPECT_FALSE(LContient(s));
+  for (UStringView s : {u"1850578006084", u"12E3456789ABC", u"MARTINEZ", u"31415"})
+    EXPECT_FALSE(LContient(s));
   // Four masked fields in each row.
-  EXPECT_EQ(std::count(LTextes.begin(), LTextes.end(), UString(TexteValeurMasquee)), 4 * Professeurs->NbArticles());
+  EXPECT_EQ(std::count(LTextes.begin(), LTextes.end(), UString(TexteValeurMasquee)),
+            4 * Professeurs->NbArticles());
   // The field texts of the record mask them too; the others stay readable.
   const TInfosChamps& LInfos = Professeurs->GetInfosChamps();
   const TypeProfesseur& LLigne = Professeurs->Article(n);
@@ -276,7 +294,8 @@ TEST_F(ProfesseurTest, LesDonneesPersonnellesSontMasqueesDansLesVidages) {
   // Printed whole, the teacher keeps them masked.
   LInfosEnveloppe.GetInfoChamp(u"Professeur")->StrContenuChamp(&e, v);
   EXPECT_NE(v.find(u"DUPONT"), UString::npos);
-  for (UStringView s : {u"1850578006084", u"12E3456789ABC", u"MARTINEZ"}) EXPECT_EQ(v.find(s), UString::npos);
+  for (UStringView s : {u"1850578006084", u"12E3456789ABC", u"MARTINEZ"})
+    EXPECT_EQ(v.find(s), UString::npos);
 }
 
 }  // namespace table_sco_professeur_test

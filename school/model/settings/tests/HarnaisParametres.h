@@ -29,7 +29,8 @@ class TPersistanceHarnais : public TObjetInterfacable, public virtual IPersistan
     TypeTableauParametres Parametres;
   };
   std::vector<TCommande> Commandes;
-  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres, bool) override {
+  void EnregistrerModification(int32_t ANumero, const TypeTableauParametres& AParametres,
+                               bool) override {
     Commandes.push_back({ANumero, AParametres});
   }
   bool ModificationNonDiffusee() override { return false; }
@@ -45,15 +46,18 @@ struct TMontage {
     Jeu->SetBaseTrans(Base.get());
     Jeu->SetPersistance(Persistance.get());
     Jeu->SetPublisher(&Publisher);
-    Publisher.GestionAbonnementParametreBase(true, Jeu.get(), cNotifGenerique, u"", &TMontage::Recevoir, this);
+    Publisher.GestionAbonnementParametreBase(true, Jeu.get(), cNotifGenerique, u"",
+                                             &TMontage::Recevoir, this);
   }
   ~TMontage() {
-    Publisher.GestionAbonnementParametreBase(false, Jeu.get(), cNotifGenerique, u"", &TMontage::Recevoir, this);
+    Publisher.GestionAbonnementParametreBase(false, Jeu.get(), cNotifGenerique, u"",
+                                             &TMontage::Recevoir, this);
     Jeu->SetPublisher(nullptr);
     Jeu->SetPersistance(nullptr);
     Jeu->SetBaseTrans(nullptr);
   }
-  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots, void* AArgument) {
+  static void Recevoir(void* AContexte, TPublisher*, std::span<const UString> AMots,
+                       void* AArgument) {
     auto* m = static_cast<TMontage*>(AContexte);
     UString e;
     for (const auto& w : AMots) e += (e.empty() ? u"" : u"/") + w;
@@ -71,16 +75,21 @@ struct TMontage {
 inline std::vector<uint8_t> Corps(TParametresDecrits& AJeu, bool APourRollback = false) {
   TMemoryStream flux;
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
-  if (APourRollback) AJeu.SerialiserPourRollback(f.get(), nullptr);
-  else AJeu.Serialiser(f.get(), nullptr);
+  if (APourRollback)
+    AJeu.SerialiserPourRollback(f.get(), nullptr);
+  else
+    AJeu.Serialiser(f.get(), nullptr);
   return flux.Octets();
 }
 
-inline void LireCorps(TParametresDecrits& AJeu, const std::vector<uint8_t>& AOctets, bool ADepuisBase = true) {
+inline void LireCorps(TParametresDecrits& AJeu, const std::vector<uint8_t>& AOctets,
+                      bool ADepuisBase = true) {
   TMemoryStream flux(AOctets);
   auto f = Nouveau<TBinaryFormatter>(ENC_UTF8, false, &flux);
-  if (ADepuisBase) AJeu.DeserialiserDepuisBase(f.get(), nullptr);
-  else AJeu.Deserialiser(f.get(), nullptr);
+  if (ADepuisBase)
+    AJeu.DeserialiserDepuisBase(f.get(), nullptr);
+  else
+    AJeu.Deserialiser(f.get(), nullptr);
 }
 
 inline TDictionnaireParametres Dictionnaire(const TypeTableauParametres& AParametres) {
@@ -90,7 +99,8 @@ inline TDictionnaireParametres Dictionnaire(const TypeTableauParametres& AParame
 }
 
 // A value of the parameter's kind other than AValeur, inside its limits.
-inline TypeValeurParametre ValeurDifferente(const TypeDescriptionParametre& p, const TypeValeurParametre& v) {
+inline TypeValeurParametre ValeurDifferente(const TypeDescriptionParametre& p,
+                                            const TypeValeurParametre& v) {
   if (const auto* b = std::get_if<bool>(&v)) return !*b;
   if (const auto* c = std::get_if<uint32_t>(&v)) {
     if (p.Min <= p.Max) return static_cast<uint32_t>(*c >= p.Max ? p.Min : *c + 1);
@@ -109,30 +119,42 @@ inline TypeValeurParametre ValeurDifferente(const TypeDescriptionParametre& p, c
 // The last index of each index of p (the far corner of the array).
 inline std::vector<int32_t> DernierIndice(const TypeDescriptionParametre& p) {
   std::vector<int32_t> r;
-  for (int32_t k = 0; k < p.NbIndices(); ++k) r.push_back(p.Indices[k].Premier + p.Indices[k].Nombre - 1);
+  for (int32_t k = 0; k < p.NbIndices(); ++k)
+    r.push_back(p.Indices[k].Premier + p.Indices[k].Nombre - 1);
   return r;
 }
 
-inline void Modifier(TParametresDecrits& AJeu, const TypeDescriptionParametre& p, const std::vector<int32_t>& i,
-                     const TypeValeurParametre& v) {
+inline void Modifier(TParametresDecrits& AJeu, const TypeDescriptionParametre& p,
+                     const std::vector<int32_t>& i, const TypeValeurParametre& v) {
   switch (i.size()) {
-    case 0: AJeu.ModifierParametre(p.Numero, {}, v); break;
-    case 1: AJeu.ModifierParametre(p.Numero, {i[0]}, v); break;
-    default: AJeu.ModifierParametre(p.Numero, {i[0], i[1]}, v); break;
+    case 0:
+      AJeu.ModifierParametre(p.Numero, {}, v);
+      break;
+    case 1:
+      AJeu.ModifierParametre(p.Numero, {i[0]}, v);
+      break;
+    default:
+      AJeu.ModifierParametre(p.Numero, {i[0], i[1]}, v);
+      break;
   }
 }
 
-inline TypeValeurParametre Lire(TParametresDecrits& AJeu, const TypeDescriptionParametre& p, const std::vector<int32_t>& i) {
+inline TypeValeurParametre Lire(TParametresDecrits& AJeu, const TypeDescriptionParametre& p,
+                                const std::vector<int32_t>& i) {
   switch (i.size()) {
-    case 0: return AJeu.LireParametre(p.Numero, {});
-    case 1: return AJeu.LireParametre(p.Numero, {i[0]});
-    default: return AJeu.LireParametre(p.Numero, {i[0], i[1]});
+    case 0:
+      return AJeu.LireParametre(p.Numero, {});
+    case 1:
+      return AJeu.LireParametre(p.Numero, {i[0]});
+    default:
+      return AJeu.LireParametre(p.Numero, {i[0], i[1]});
   }
 }
 
 // Runs every check on sets made by ACreer (defaults given), whose body is
 // ALongueurCorps bytes.
-inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer, size_t ALongueurCorps) {
+inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer,
+                        size_t ALongueurCorps) {
   const auto& LDescription = ACreer()->Description();
 
   SCOPED_TRACE("body");
@@ -170,9 +192,11 @@ inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer,
       auto d = Dictionnaire(c.Parametres);
       EXPECT_EQ(d.Nombre(), p.NbIndices() + 1);
       EXPECT_NE(d.GetParametre(p.CleValeur()), nullptr);
-      for (int32_t k = 0; k < p.NbIndices(); ++k) EXPECT_EQ(d.GetInteger(p.CleIndice(k)), i[static_cast<size_t>(k)]);
+      for (int32_t k = 0; k < p.NbIndices(); ++k)
+        EXPECT_EQ(d.GetInteger(p.CleIndice(k)), i[static_cast<size_t>(k)]);
       if (p.Notification) {
-        EXPECT_EQ(m.Evenements, (std::vector<UString>{UString(u"ApresModification/") + p.Notification}));
+        EXPECT_EQ(m.Evenements,
+                  (std::vector<UString>{UString(u"ApresModification/") + p.Notification}));
         EXPECT_EQ(m.DerniereValeur, LNouvelle);
       } else {
         EXPECT_TRUE(m.Evenements.empty());
@@ -195,14 +219,16 @@ inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer,
     }
     // Indexes out of range, alone and replayed: an error, the set unchanged.
     for (int32_t k = 0; k < p.NbIndices(); ++k)
-      for (int32_t LMauvais : {p.Indices[k].Premier - 1, p.Indices[k].Premier + p.Indices[k].Nombre}) {
+      for (int32_t LMauvais :
+           {p.Indices[k].Premier - 1, p.Indices[k].Premier + p.Indices[k].Nombre}) {
         TMontage m(ACreer());
         const auto LAvant = Corps(*m.Jeu, true);
         auto j = i;
         j[static_cast<size_t>(k)] = LMauvais;
         EXPECT_THROW(Modifier(*m.Jeu, p, j, ValeurDifferente(p, Lire(*m.Jeu, p, i))), ERangeError);
         TypeTableauParametres t;
-        for (int32_t q = 0; q < p.NbIndices(); ++q) t.push_back(CreerParametreInteger(j[static_cast<size_t>(q)], p.CleIndice(q)));
+        for (int32_t q = 0; q < p.NbIndices(); ++q)
+          t.push_back(CreerParametreInteger(j[static_cast<size_t>(q)], p.CleIndice(q)));
         EXPECT_THROW(m.Jeu->RestaurerParametre(p.Numero, Dictionnaire(t)), Exception);
         EXPECT_EQ(Corps(*m.Jeu, true), LAvant);
         EXPECT_TRUE(m.Persistance->Commandes.empty());
@@ -216,12 +242,15 @@ inline void VerifierJeu(const std::function<IPtr<TParametresDecrits>()>& ACreer,
     const auto& p0 = LDescription.Parametres[0];
     const auto& p1 = LDescription.Parametres[LDescription.Parametres.size() - 1];
     auto externe = m.Base->DebuterTransaction(0);
-    Modifier(*m.Jeu, p0, DernierIndice(p0), ValeurDifferente(p0, Lire(*m.Jeu, p0, DernierIndice(p0))));
-    Modifier(*m.Jeu, p1, DernierIndice(p1), ValeurDifferente(p1, Lire(*m.Jeu, p1, DernierIndice(p1))));
+    Modifier(*m.Jeu, p0, DernierIndice(p0),
+             ValeurDifferente(p0, Lire(*m.Jeu, p0, DernierIndice(p0))));
+    Modifier(*m.Jeu, p1, DernierIndice(p1),
+             ValeurDifferente(p1, Lire(*m.Jeu, p1, DernierIndice(p1))));
     EXPECT_EQ(NbInfos(externe), 1);
     const auto LApresExterne = Corps(*m.Jeu, true);
     auto interne = m.Base->DebuterTransaction(0);
-    Modifier(*m.Jeu, p0, DernierIndice(p0), ValeurDifferente(p0, Lire(*m.Jeu, p0, DernierIndice(p0))));
+    Modifier(*m.Jeu, p0, DernierIndice(p0),
+             ValeurDifferente(p0, Lire(*m.Jeu, p0, DernierIndice(p0))));
     EXPECT_EQ(NbInfos(interne), 1);
     interne->Rollback();
     EXPECT_EQ(Corps(*m.Jeu, true), LApresExterne);

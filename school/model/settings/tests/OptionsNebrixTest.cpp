@@ -27,25 +27,59 @@ using namespace options_nebrix_test;
 
 TEST(OptionsNebrix, ListeDesOptionsDansLOrdreDeDeclaration) {
   const char16_t* const LNoms[] = {
-      u"debug", u"EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences", u"STSSconetCommun.ImportSiecle",
-      u"STSSconetCommun.ImportSTSNouvelleBase", u"STSSconetCommun.ImportSTSBaseSupplementaire",
-      u"STSSconetCommun.ImportSTSCorrespondance", u"STSSconetCommun.ImportSTSMaj",
-      u"STSSconetCommun.ExportSiecleCommun", u"STSSconetCommun.ExportSTSCommun", u"PasDAbsencesSurSemainesFeriees",
-      u"VerificateurSuperpositionCours", u"exportxmlversent.aveccommentairedomaine",
-      u"imanuelsnathan.exporterfluxdansfichiers", u"imanuelsnathan.dossierexport",
-      u"imanuelsnathan.utiliserurldetest", u"imanuelsnathan.urltest", u"imanuelsnathan.urlNathanDEV",
-      u"GestionSemaines.ModeVerrou", u"GestionSemaines.EmpecherElevesEnCommunCoursFreres",
-      u"evaluateur.activer_surdiagnostics", u"evaluateur.tracer_lundi_neweval", u"evaluateur.forcer_mode_automatique",
-      u"evaluateur.optimiser_cousins_peres_homogenes", u"evaluateur.max_agencements_pere_désancres",
-      u"evaluateur.avec_cache_parties_liees", u"LiensPossiblesDansCoursEtGroupe", u"AvecServiceConversionBase",
-      u"wexo.guiplus", u"wexo.trace", u"wexo.tmp", u"date_effet.AvecOubli", u"date_effet.AfficherBarreDateAction",
-      u"date_effet.AfficherBarreDateAff", u"remplacement_service_prev",
-      u"CoursComplexes.SimulerGenererGroupesDesOuvertureFiche", u"CoursComplexes.LimiteNbPartiesCompletantPartition",
-      u"CoursComplexes.RestreindreModeStdPermutable", u"CoursComplexes.AdapterUtilisationMatieresGeneriques",
-      u"NotifDebugImportAffichee", u"EnregistreTempsImports", u"ConversionGrilleBaseSource", u"ZodOravoro.URL",
-      u"ZodOravoro.CheminSupp", u"ZodOravoro.CheminExport", u"ZodOravoro.CheminImport", u"ZodOravoro.CheminTache",
-      u"InhiberChiffrementQCM", u"TraceRattachementsCDTsAuto", u"ForcerImportAUTOKIV", u"UtiliseTFileLogger",
-      u"LatenceImportAutomatique", u"UtiliseFonctionArdovalDomaineLien", u"NouvelleSuppressionRessource",
+      u"debug",
+      u"EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences",
+      u"STSSconetCommun.ImportSiecle",
+      u"STSSconetCommun.ImportSTSNouvelleBase",
+      u"STSSconetCommun.ImportSTSBaseSupplementaire",
+      u"STSSconetCommun.ImportSTSCorrespondance",
+      u"STSSconetCommun.ImportSTSMaj",
+      u"STSSconetCommun.ExportSiecleCommun",
+      u"STSSconetCommun.ExportSTSCommun",
+      u"PasDAbsencesSurSemainesFeriees",
+      u"VerificateurSuperpositionCours",
+      u"exportxmlversent.aveccommentairedomaine",
+      u"imanuelsnathan.exporterfluxdansfichiers",
+      u"imanuelsnathan.dossierexport",
+      u"imanuelsnathan.utiliserurldetest",
+      u"imanuelsnathan.urltest",
+      u"imanuelsnathan.urlNathanDEV",
+      u"GestionSemaines.ModeVerrou",
+      u"GestionSemaines.EmpecherElevesEnCommunCoursFreres",
+      u"evaluateur.activer_surdiagnostics",
+      u"evaluateur.tracer_lundi_neweval",
+      u"evaluateur.forcer_mode_automatique",
+      u"evaluateur.optimiser_cousins_peres_homogenes",
+      u"evaluateur.max_agencements_pere_désancres",
+      u"evaluateur.avec_cache_parties_liees",
+      u"LiensPossiblesDansCoursEtGroupe",
+      u"AvecServiceConversionBase",
+      u"wexo.guiplus",
+      u"wexo.trace",
+      u"wexo.tmp",
+      u"date_effet.AvecOubli",
+      u"date_effet.AfficherBarreDateAction",
+      u"date_effet.AfficherBarreDateAff",
+      u"remplacement_service_prev",
+      u"CoursComplexes.SimulerGenererGroupesDesOuvertureFiche",
+      u"CoursComplexes.LimiteNbPartiesCompletantPartition",
+      u"CoursComplexes.RestreindreModeStdPermutable",
+      u"CoursComplexes.AdapterUtilisationMatieresGeneriques",
+      u"NotifDebugImportAffichee",
+      u"EnregistreTempsImports",
+      u"ConversionGrilleBaseSource",
+      u"ZodOravoro.URL",
+      u"ZodOravoro.CheminSupp",
+      u"ZodOravoro.CheminExport",
+      u"ZodOravoro.CheminImport",
+      u"ZodOravoro.CheminTache",
+      u"InhiberChiffrementQCM",
+      u"TraceRattachementsCDTsAuto",
+      u"ForcerImportAUTOKIV",
+      u"UtiliseTFileLogger",
+      u"LatenceImportAutomatique",
+      u"UtiliseFonctionArdovalDomaineLien",
+      u"NouvelleSuppressionRessource",
   };
   const auto LDecl = DeclOptionsNebrix();
   ASSERT_EQ(LDecl.size(), std::size(LNoms));
@@ -102,8 +136,8 @@ TEST(OptionsNebrix, EcritureParNomNeChangeQueLOptionNommee) {
   const auto LApres = ValeursNebrix(o);
   const auto LDecl = DeclOptionsNebrix();
   for (size_t k = 0; k < LDecl.size(); ++k) {
-    const bool LEcrite =
-        LDecl[k].Nom == u"evaluateur.max_agencements_pere_désancres" || LDecl[k].Nom == u"ZodOravoro.CheminExport";
+    const bool LEcrite = LDecl[k].Nom == u"evaluateur.max_agencements_pere_désancres" ||
+                         LDecl[k].Nom == u"ZodOravoro.CheminExport";
     EXPECT_EQ(LApres[k] != LAvant[k], LEcrite) << VersUtf8(LDecl[k].Nom);
   }
 
@@ -113,7 +147,8 @@ TEST(OptionsNebrix, EcritureParNomNeChangeQueLOptionNommee) {
   EcrireOptionNebrix(o, u"VerificateurSuperpositionCours", int32_t{2});
   EXPECT_EQ(o.VerificateurSuperpositionCours, TAV_Inactif);
   EcrireOptionNebrix(o, u"evaluateur.avec_cache_parties_liees", uint32_t{3});
-  EXPECT_EQ(o.evaluateur.avec_cache_parties_liees, TypeModeCachePartiesLiees({cCacheEnsemble, cCacheArbre}));
+  EXPECT_EQ(o.evaluateur.avec_cache_parties_liees,
+            TypeModeCachePartiesLiees({cCacheEnsemble, cCacheArbre}));
   EcrireOptionNebrix(o, u"wexo.trace", true);
   EXPECT_TRUE(o.wexo.trace);
 }
@@ -146,8 +181,12 @@ TEST(OptionsNebrix, NomsEtValeursRefuses) {
         EXPECT_THROW(EcrireOptionNebrix(o, c.Nom, c.Valeur), EListError);
         EXPECT_THROW(LireOptionNebrix(o, c.Nom), EListError);
         break;
-      case 1: EXPECT_THROW(EcrireOptionNebrix(o, c.Nom, c.Valeur), EConvertError); break;
-      default: EXPECT_THROW(EcrireOptionNebrix(o, c.Nom, c.Valeur), ERangeError); break;
+      case 1:
+        EXPECT_THROW(EcrireOptionNebrix(o, c.Nom, c.Valeur), EConvertError);
+        break;
+      default:
+        EXPECT_THROW(EcrireOptionNebrix(o, c.Nom, c.Valeur), ERangeError);
+        break;
     }
     EXPECT_EQ(ValeursNebrix(o), LAvant);
   }

@@ -44,7 +44,8 @@ TEST(ParametresAbsenceEleve, AbsencesEnStageSelonLOption) {
   struct TCas {
     bool Option, PriseEnCompte, Attendu;
   };
-  const TCas LCas[] = {{false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
+  const TCas LCas[] = {
+      {false, false, true}, {false, true, true}, {true, false, false}, {true, true, true}};
   for (const auto& c : LCas) {
     auto o = OptionsNebrixParDefaut();
     o.EnleveDJOuLEleveEstEnStageDansLeDecompteDesAbsences = c.Option;

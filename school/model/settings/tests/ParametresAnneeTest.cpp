@@ -14,7 +14,9 @@ namespace parametres_annee_test {
 
 using namespace harnais_parametres;
 
-TDateTime DateAnnee(int32_t a, int32_t m, int32_t j) { return EncoderDate(a, m, j); }
+TDateTime DateAnnee(int32_t a, int32_t m, int32_t j) {
+  return EncoderDate(a, m, j);
+}
 
 // A grid and a year of a new base, today being 10 March 2025, wired to one
 // test base with its publisher.
@@ -82,12 +84,12 @@ TEST(ParametresAnnee, SemainesDeLAnnee) {
     bool Dans;
   };
   const TCas LCas[] = {
-      {DateAnnee(2025, 8, 31), 1, false},   // before week 1
-      {DateAnnee(2025, 9, 2), 1, false},    // week 1, before the first date
+      {DateAnnee(2025, 8, 31), 1, false},  // before week 1
+      {DateAnnee(2025, 9, 2), 1, false},   // week 1, before the first date
       {DateAnnee(2025, 9, 3), 1, true},
       {DateAnnee(2025, 9, 8), 2, true},
       {DateAnnee(2026, 5, 10), 36, true},
-      {DateAnnee(2026, 6, 1), 36, false},   // after the last week
+      {DateAnnee(2026, 6, 1), 36, false},  // after the last week
   };
   for (const auto& c : LCas) {
     bool LDans = !c.Dans;
@@ -172,13 +174,19 @@ TEST(ParametresAnnee, OperationsSemainesAEtB) {
   };
   const TCas LCas[] = {
       {"week 3 to B, realternated",
-       [&](TypeDomainesFrequences& d) { TParametresAnnee::AffecterSemaine(d, 3, QZ2, LExclues, true); },
+       [&](TypeDomainesFrequences& d) {
+         TParametresAnnee::AffecterSemaine(d, 3, QZ2, LExclues, true);
+       },
        u"[1,4,6,8]", u"[2..3,5,7]", u"[1..8]"},
       {"week 3 to B alone",
-       [&](TypeDomainesFrequences& d) { TParametresAnnee::AffecterSemaine(d, 3, QZ2, LExclues, false); },
+       [&](TypeDomainesFrequences& d) {
+         TParametresAnnee::AffecterSemaine(d, 3, QZ2, LExclues, false);
+       },
        u"[1,5,7]", u"[2..4,6,8]", u"[1..8]"},
       {"an excluded week is left alone",
-       [&](TypeDomainesFrequences& d) { TParametresAnnee::AffecterSemaine(d, 10, QZ1, LExclues, true); },
+       [&](TypeDomainesFrequences& d) {
+         TParametresAnnee::AffecterSemaine(d, 10, QZ1, LExclues, true);
+       },
        u"[1,3,5,7]", u"[2,4,6,8]", u"[1..8]"},
       // Each new week follows the last week of H before the new ones (H
       // receives them only at the end).
@@ -220,18 +228,18 @@ TEST(ParametresAnnee, SemainesAEtBApresChangementDesFeries) {
     UString A, B, Toutes;
   };
   const TCas LCas[] = {
-      {"a holiday week leaves the three sets, the next weeks keep their letters", Semaines({}), Semaines({3}),
-       false, u"[1,5,7]", u"[2,4,6,8]", u"[1..2,4..8]"},
-      {"with repercussion every later week swaps", Semaines({}), Semaines({3}), true, u"[1,4,6,8]", u"[2,5,7]",
-       u"[1..2,4..8]"},
-      {"a week given back after a week A is a week B", Semaines({4}), Semaines({}), false, u"[1,3,6,8]",
-       u"[2,4..5,7]", u"[1..8]"},
-      {"the same with repercussion: the rhythm restarts after it", Semaines({4}), Semaines({}), true,
+      {"a holiday week leaves the three sets, the next weeks keep their letters", Semaines({}),
+       Semaines({3}), false, u"[1,5,7]", u"[2,4,6,8]", u"[1..2,4..8]"},
+      {"with repercussion every later week swaps", Semaines({}), Semaines({3}), true, u"[1,4,6,8]",
+       u"[2,5,7]", u"[1..2,4..8]"},
+      {"a week given back after a week A is a week B", Semaines({4}), Semaines({}), false,
+       u"[1,3,6,8]", u"[2,4..5,7]", u"[1..8]"},
+      {"the same with repercussion: the rhythm restarts after it", Semaines({4}), Semaines({}),
+       true, u"[1,3,5,7]", u"[2,4,6,8]", u"[1..8]"},
+      {"a week given back first in the year is a week A", Semaines({1}), Semaines({}), false,
+       u"[1..2,4,6,8]", u"[3,5,7]", u"[1..8]"},
+      {"two weeks given back alternate between themselves", Semaines({4, 5}), Semaines({}), false,
        u"[1,3,5,7]", u"[2,4,6,8]", u"[1..8]"},
-      {"a week given back first in the year is a week A", Semaines({1}), Semaines({}), false, u"[1..2,4,6,8]",
-       u"[3,5,7]", u"[1..8]"},
-      {"two weeks given back alternate between themselves", Semaines({4, 5}), Semaines({}), false, u"[1,3,5,7]",
-       u"[2,4,6,8]", u"[1..8]"},
       {"a run given back around a week still a holiday", Semaines({4, 5, 6}), Semaines({5}), false,
        u"[1,3,6,8]", u"[2,4,7]", u"[1..4,6..8]"},
       {"no change", Semaines({4}), Semaines({4}), true, u"[1,3,6,8]", u"[2,5,7]", u"[1..3,5..8]"},
@@ -277,7 +285,9 @@ TEST(ParametresAnnee, IntervallesEtSemaines) {
     EXPECT_TRUE(d.FromString(ATexte)) << VersUtf8(ATexte);
     return d;
   };
-  const auto I = [](TDateTime ADebut, TDateTime AFin) { return CreerIntervalDateTime(ADebut, AFin); };
+  const auto I = [](TDateTime ADebut, TDateTime AFin) {
+    return CreerIntervalDateTime(ADebut, AFin);
+  };
 
   struct TCas {
     const char16_t* Domaine;
@@ -288,7 +298,8 @@ TEST(ParametresAnnee, IntervallesEtSemaines) {
       // The first run starts on the first date, not on the Monday before.
       {u"[1..2]", {I(DateAnnee(2025, 9, 3), DateAnnee(2025, 9, 14))}},
       {u"[2,4..5,52]",
-       {I(DateAnnee(2025, 9, 8), DateAnnee(2025, 9, 14)), I(DateAnnee(2025, 9, 22), DateAnnee(2025, 10, 5)),
+       {I(DateAnnee(2025, 9, 8), DateAnnee(2025, 9, 14)),
+        I(DateAnnee(2025, 9, 22), DateAnnee(2025, 10, 5)),
         I(DateAnnee(2026, 8, 24), DateAnnee(2026, 8, 30))}},
       {u"[1..52]", {I(DateAnnee(2025, 9, 3), DateAnnee(2026, 8, 30))}},
   };

@@ -27,16 +27,20 @@ using namespace harnais_parametres;
 
 const TDateTime CJourArchivage = EncoderDate(2025, 3, 10);
 
-TDateTime AHeureArchivage(double AHeures) { return CJourArchivage.Valeur + AHeures / 24.0; }
+TDateTime AHeureArchivage(double AHeures) {
+  return CJourArchivage.Valeur + AHeures / 24.0;
+}
 
 // A directory manager holding folders by code, registered for its lifetime.
-class TGestionnaireRepertoireEssai : public TObjetInterfacable, public virtual IGestionnaireRepertoire {
+class TGestionnaireRepertoireEssai : public TObjetInterfacable,
+                                     public virtual IGestionnaireRepertoire {
  public:
   TS_CLASSE(TGestionnaireRepertoireEssai, TObjetInterfacable)
   TS_INTERFACES(IGestionnaireRepertoire)
   TGestionnaireRepertoireEssai() : TObjetInterfacable(true) {}
   std::map<UString, UString> Repertoires;
-  void DefinirRepertoire(const UString& ACode, const UString&, const UString& AChemin, bool) override {
+  void DefinirRepertoire(const UString& ACode, const UString&, const UString& AChemin,
+                         bool) override {
     Repertoires[ACode] = AChemin;
   }
   void SupprimerRepertoire(const UString& ACode) override { Repertoires.erase(ACode); }
@@ -46,8 +50,12 @@ class TGestionnaireRepertoireEssai : public TObjetInterfacable, public virtual I
   }
   void GetCodeCategorie(const UString&, UString& ATexte) override { ATexte.clear(); }
   void ExtraireCode(const UString&, UString& ACode) override { ACode.clear(); }
-  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
-  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override { AResultat = ATexte; }
+  void RemplacerCodeParChemin(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
+  void RemplacerCheminParCode(const UString& ATexte, UString& AResultat) override {
+    AResultat = ATexte;
+  }
   void ListerBases(const std::vector<UString>&, UString& AXml) override { AXml.clear(); }
   void ChargerRepertoires() override {}
 };
@@ -80,8 +88,12 @@ TGenreJeu GenreArchivage(const char* ANom, const char16_t* ASous) {
           ASous,
           TParametresCPArchivage::NoRepertoireArchivage,
           32,
-          [](TParametresDecrits& j) { return static_cast<TParametresCPArchivage&>(j).CompleterRepertoireArchivage(); },
-          [](TParametresDecrits& j) { return static_cast<TParametresCPArchivage&>(j).RepertoireParDefaut(); }};
+          [](TParametresDecrits& j) {
+            return static_cast<TParametresCPArchivage&>(j).CompleterRepertoireArchivage();
+          },
+          [](TParametresDecrits& j) {
+            return static_cast<TParametresCPArchivage&>(j).RepertoireParDefaut();
+          }};
 }
 
 template <class T>
@@ -92,8 +104,12 @@ TGenreJeu GenreSauvegarde(const char* ANom, const char16_t* ASous) {
           ASous,
           TParametresCPSauvegarde::NoRepertoireSauvegarde,
           21,
-          [](TParametresDecrits& j) { return static_cast<TParametresCPSauvegarde&>(j).CompleterRepertoireSauvegarde(); },
-          [](TParametresDecrits& j) { return static_cast<TParametresCPSauvegarde&>(j).RepertoireParDefaut(); }};
+          [](TParametresDecrits& j) {
+            return static_cast<TParametresCPSauvegarde&>(j).CompleterRepertoireSauvegarde();
+          },
+          [](TParametresDecrits& j) {
+            return static_cast<TParametresCPSauvegarde&>(j).RepertoireParDefaut();
+          }};
 }
 
 const std::vector<TGenreJeu>& GenresJeux() {
@@ -101,7 +117,8 @@ const std::vector<TGenreJeu>& GenresJeux() {
       GenreArchivage<TParametresArchivage>("archives", u"Archives"),
       GenreArchivage<TParametresArchivageMonoposte>("archives monoposte", u"ArchivesMonoposte"),
       GenreSauvegarde<TParametresSauvegarde>("sauvegardes", u"Sauvegardes"),
-      GenreSauvegarde<TParametresSauvegardeMonoposte>("sauvegardes monoposte", u"SauvegardesMonoposte"),
+      GenreSauvegarde<TParametresSauvegardeMonoposte>("sauvegardes monoposte",
+                                                      u"SauvegardesMonoposte"),
   };
   return LGenres;
 }
@@ -165,10 +182,12 @@ TEST_F(ParametresArchivage, DefautsDArchivage) {
     double Heure;       // days
     double Maintenant;  // hours
     bool Recalculer;
-    double Prochain;    // days after 10 March 2025
+    double Prochain;  // days after 10 March 2025
   };
   const auto s = [] { return IPtr<TParametresCPArchivage>(Nouveau<TParametresArchivage>(true)); };
-  const auto m = [] { return IPtr<TParametresCPArchivage>(Nouveau<TParametresArchivageMonoposte>(true)); };
+  const auto m = [] {
+    return IPtr<TParametresCPArchivage>(Nouveau<TParametresArchivageMonoposte>(true));
+  };
   const TCas LCas[] = {
       {"serveur 09:00 recalculé: demain", s, 8.0 / 24, 9, true, 1 + 8.0 / 24},
       {"serveur 07:00 recalculé: aujourd'hui", s, 8.0 / 24, 7, true, 8.0 / 24},
@@ -228,7 +247,8 @@ TEST_F(ParametresArchivage, RepertoiresParDefaut) {
           IGestionnaireRepertoire::IID,
           IPtr<IInterface>(static_cast<IGestionnaireRepertoire*>(LGestionnaire.get())));
       // A manager without folder for the key: still beside the base file.
-      LGestionnaire->Repertoires = {{g.Cle == UString(u"ARCHIVAGE") ? u"SAUVEGARDE" : u"ARCHIVAGE", CheminU("autre")}};
+      LGestionnaire->Repertoires = {
+          {g.Cle == UString(u"ARCHIVAGE") ? u"SAUVEGARDE" : u"ARCHIVAGE", CheminU("autre")}};
       EXPECT_EQ(g.RepertoireParDefaut(*j), CheminU("base/") + g.SousRepertoire);
       // The key's folder, made absolute ("." and ".." resolved).
       LGestionnaire->Repertoires = {{g.Cle, CheminU("cle/./x/..")}};
@@ -282,7 +302,8 @@ TEST_F(ParametresArchivage, CompletionDuRepertoire) {
       if (LCree) {
         EXPECT_EQ(e.st_mode & 0777, LMode);
       }
-      EXPECT_FALSE(std::filesystem::exists(VersUtf8(c.Avant))) << "a foreign or kept folder is never created";
+      EXPECT_FALSE(std::filesystem::exists(VersUtf8(c.Avant)))
+          << "a foreign or kept folder is never created";
       EXPECT_EQ(LJournal->Evenements.size(), c.Journalise ? 1u : 0u);
       if (c.Journalise) {
         EXPECT_NE(LJournal->Evenements[0].find(c.Avant), UString::npos);
@@ -317,7 +338,8 @@ TEST_F(ParametresArchivage, OptionsDArchivage) {
   a.SetOptionsArchivage(TypeOptionsArchivage{});
   EXPECT_TRUE(a.GetOptionsArchivage().EstVide());
   ASSERT_EQ(m.Persistance->Commandes.size(), 1u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"AOptionsArchivage"), 0u);
+  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"AOptionsArchivage"),
+            0u);
   EXPECT_EQ(m.Evenements, std::vector<UString>{u"ApresModification/OPTIONSARCHIVAGE"});
   EXPECT_EQ(m.DerniereValeur, TypeValeurParametre(uint32_t{0}));
 

@@ -24,13 +24,16 @@ IPtr<TParametresGrille>& GrilleCalculateur() {
   return LGrille;
 }
 
-IPtr<TParametresCalculateur> CalculateurNeuf(TypePaysDistribution APays = TypePaysDistribution::FRANCE) {
+IPtr<TParametresCalculateur> CalculateurNeuf(
+    TypePaysDistribution APays = TypePaysDistribution::FRANCE) {
   auto c = Nouveau<TParametresCalculateur>(GrilleCalculateur().get(), true);
   c->InitialiserSelonPays(APays);
   return c;
 }
 
-TParametresCalculateur& Calc(TMontage& m) { return static_cast<TParametresCalculateur&>(*m.Jeu); }
+TParametresCalculateur& Calc(TMontage& m) {
+  return static_cast<TParametresCalculateur&>(*m.Jeu);
+}
 
 // Little-endian bytes of a body, appended field by field.
 struct TOctetsCalc {
@@ -69,7 +72,8 @@ TEST(ParametresCalculateur, CorpsDUneNouvelleBaseFrance) {
 }
 
 TEST(ParametresCalculateur, PoidsParDefautSelonLePays) {
-  for (auto p : {TypePaysDistribution::FRANCE, TypePaysDistribution::ITALIE, TypePaysDistribution::BELGIQUE}) {
+  for (auto p : {TypePaysDistribution::FRANCE, TypePaysDistribution::ITALIE,
+                 TypePaysDistribution::BELGIQUE}) {
     SCOPED_TRACE(static_cast<int>(p));
     TypeParametresSelonPays LPays;
     ValeursParDefautSelonPays(LPays, p);
@@ -99,7 +103,8 @@ TEST(ParametresCalculateur, SeulsLesCinqDiagnosticsStockablesSontGardes) {
   // Memory, body and command agree: DiagRecreation alone, bit 4.
   EXPECT_EQ(c.GetIndispANePasAppliquer(), TypeDiagnostics({DiagRecreation}));
   ASSERT_EQ(m.Persistance->Commandes.size(), 1u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetInt64(u"AIndispANePasAppliquer"), 16);
+  EXPECT_EQ(
+      Dictionnaire(m.Persistance->Commandes[0].Parametres).GetInt64(u"AIndispANePasAppliquer"), 16);
   const auto LCorps = Corps(c);
   int64_t LStocke = 0;
   std::memcpy(&LStocke, LCorps.data() + 18, sizeof LStocke);
@@ -113,16 +118,24 @@ TEST(ParametresCalculateur, SeulsLesCinqDiagnosticsStockablesSontGardes) {
   TMontage r(CalculateurNeuf());
   TypeTableauParametres t{CreerParametreInt64(0x7FFFFFF1, u"AIndispANePasAppliquer")};
   r.Jeu->RestaurerParametre(TParametresCalculateur::NoIndispANePasAppliquer, Dictionnaire(t));
-  EXPECT_EQ(Calc(r).GetIndispANePasAppliquer(), TypeDiagnostics({DiagIndisponibiliteSoupleClasse, DiagRecreation}));
-  EXPECT_EQ(Dictionnaire(r.Persistance->Commandes.at(0).Parametres).GetInt64(u"AIndispANePasAppliquer"), 17);
+  EXPECT_EQ(Calc(r).GetIndispANePasAppliquer(),
+            TypeDiagnostics({DiagIndisponibiliteSoupleClasse, DiagRecreation}));
+  EXPECT_EQ(
+      Dictionnaire(r.Persistance->Commandes.at(0).Parametres).GetInt64(u"AIndispANePasAppliquer"),
+      17);
 }
 
 TEST(ParametresCalculateur, FormesNombreDesEnsembles) {
   using TD = TMethodesDiagnosticsANePasAppliquer;
   const std::pair<TypeDiagnostic, int64_t> LBits[] = {
-      {DiagIndisponibiliteSoupleClasse, 1}, {DiagIndisponibiliteSoupleProf, 2}, {DiagIndisponibiliteSoupleSalle, 4},
-      {DiagIndisponibiliteSoupleCours, 8},  {DiagRecreation, 16},               {DiagPicOccupation, 0},
-      {DiagAucun, 0},                       {DiagConseilOccupeFF, 0},
+      {DiagIndisponibiliteSoupleClasse, 1},
+      {DiagIndisponibiliteSoupleProf, 2},
+      {DiagIndisponibiliteSoupleSalle, 4},
+      {DiagIndisponibiliteSoupleCours, 8},
+      {DiagRecreation, 16},
+      {DiagPicOccupation, 0},
+      {DiagAucun, 0},
+      {DiagConseilOccupeFF, 0},
   };
   for (const auto& [d, b] : LBits) {
     EXPECT_EQ(TD::EnsembleEnInt64({d}), b) << int(d);
@@ -135,14 +148,17 @@ TEST(ParametresCalculateur, FormesNombreDesEnsembles) {
   EXPECT_FALSE(TD::CheckValue(32));
   EXPECT_FALSE(TD::CheckValue(-1));
 
-  EXPECT_EQ(TMethodesRegroupementRencontre::CardinalEnEnsemble(255), TypeRegroupementRencontre({rrProfs, rrResponsables}));
-  EXPECT_EQ(TMethodesRegroupementRencontre::EnsembleEnCardinal(TypeRegroupementRencontre({rrProfs})), 1u);
+  EXPECT_EQ(TMethodesRegroupementRencontre::CardinalEnEnsemble(255),
+            TypeRegroupementRencontre({rrProfs, rrResponsables}));
+  EXPECT_EQ(
+      TMethodesRegroupementRencontre::EnsembleEnCardinal(TypeRegroupementRencontre({rrProfs})), 1u);
   struct TCas {
     uint32_t Valeur;
     bool Quinzaines, Rencontre, Jours;
   };
-  const TCas LCas[] = {{0, true, true, true},    {3, true, true, true},      {4, true, false, true},
-                       {15, true, false, true},  {16, false, false, true},   {127, false, false, true},
+  const TCas LCas[] = {{0, true, true, true},      {3, true, true, true},
+                       {4, true, false, true},     {15, true, false, true},
+                       {16, false, false, true},   {127, false, false, true},
                        {128, false, false, false}, {0x100, false, false, false}};
   for (const auto& c : LCas) {
     EXPECT_EQ(TMethodesOptionsCalculQuinzaines::CheckValue(c.Valeur), c.Quinzaines) << c.Valeur;
@@ -150,7 +166,8 @@ TEST(ParametresCalculateur, FormesNombreDesEnsembles) {
     EXPECT_EQ(TMethodesJoursSemaine::CheckValue(c.Valeur), c.Jours) << c.Valeur;
   }
   // Only the low byte counts: 0x103 is 3.
-  EXPECT_EQ(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(0x103)),
+  EXPECT_EQ(TMethodesOptionsCalculQuinzaines::EnsembleEnCardinal(
+                TMethodesOptionsCalculQuinzaines::CardinalEnEnsemble(0x103)),
             3u);
   EXPECT_EQ(TMethodesJoursSemaine::CardinalEnEnsemble(0xFF), 0x7F);
 }
@@ -158,17 +175,26 @@ TEST(ParametresCalculateur, FormesNombreDesEnsembles) {
 TEST(ParametresCalculateur, EnsemblesEnregistresEnCardinal) {
   TMontage m(CalculateurNeuf());
   auto& c = Calc(m);
-  c.SetOptionsCalculQuinzaines({oqMaxHoraireProfStrictChaqueQuinzaine, oqRepartirQuinzaineMemeMatiere});
+  c.SetOptionsCalculQuinzaines(
+      {oqMaxHoraireProfStrictChaqueQuinzaine, oqRepartirQuinzaineMemeMatiere});
   c.SetRegroupementRencontres({rrProfs});
   c.SetJourneesAIgnorer(0x41);
   ASSERT_EQ(m.Persistance->Commandes.size(), 3u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"AOptionsCalculQuinzaines"), 5u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[1].Parametres).GetCardinal(u"ARegroupementRencontres"), 1u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[2].Parametres).GetCardinal(u"AJourneesAIgnorer"), 0x41u);
+  EXPECT_EQ(
+      Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"AOptionsCalculQuinzaines"),
+      5u);
+  EXPECT_EQ(
+      Dictionnaire(m.Persistance->Commandes[1].Parametres).GetCardinal(u"ARegroupementRencontres"),
+      1u);
+  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[2].Parametres).GetCardinal(u"AJourneesAIgnorer"),
+            0x41u);
   // A replayed set with a bit beyond its type is refused.
-  for (auto [n, cle, v] : {std::tuple{TParametresCalculateur::NoOptionsCalculQuinzaines, u"AOptionsCalculQuinzaines", 16u},
-                           std::tuple{TParametresCalculateur::NoRegroupementRencontres, u"ARegroupementRencontres", 4u},
-                           std::tuple{TParametresCalculateur::NoJourneesAIgnorer, u"AJourneesAIgnorer", 128u}}) {
+  for (auto [n, cle, v] :
+       {std::tuple{TParametresCalculateur::NoOptionsCalculQuinzaines, u"AOptionsCalculQuinzaines",
+                   16u},
+        std::tuple{TParametresCalculateur::NoRegroupementRencontres, u"ARegroupementRencontres",
+                   4u},
+        std::tuple{TParametresCalculateur::NoJourneesAIgnorer, u"AJourneesAIgnorer", 128u}}) {
     const auto LAvant = Corps(c);
     TypeTableauParametres t{CreerParametreCardinal(v, cle)};
     EXPECT_THROW(c.RestaurerParametre(n, Dictionnaire(t)), ERangeError) << n;
@@ -211,7 +237,8 @@ TEST(ParametresCalculateur, ChoixDOptimisationParTypeEtOrdre) {
     TMontage o(CalculateurNeuf());
     Calc(o).SetChoixOptim(ttoProfs, LOrdre, tcoAucun);
     ASSERT_EQ(o.Persistance->Commandes.size(), 1u) << LOrdre;
-    EXPECT_EQ(Dictionnaire(o.Persistance->Commandes[0].Parametres).GetInteger(u"AOrdreChoixOptim"), LOrdre);
+    EXPECT_EQ(Dictionnaire(o.Persistance->Commandes[0].Parametres).GetInteger(u"AOrdreChoixOptim"),
+              LOrdre);
   }
   for (int32_t LOrdre : {0, 4}) {
     TMontage o(CalculateurNeuf());
@@ -219,7 +246,8 @@ TEST(ParametresCalculateur, ChoixDOptimisationParTypeEtOrdre) {
     TypeTableauParametres t{CreerParametreInteger(0, u"ATypeOptimChoixOptim"),
                             CreerParametreInteger(LOrdre, u"AOrdreChoixOptim"),
                             CreerParametreInteger(tcoAucun, u"AChoixOptim")};
-    EXPECT_THROW(o.Jeu->RestaurerParametre(TParametresCalculateur::NoChoixOptim, Dictionnaire(t)), ERangeError)
+    EXPECT_THROW(o.Jeu->RestaurerParametre(TParametresCalculateur::NoChoixOptim, Dictionnaire(t)),
+                 ERangeError)
         << LOrdre;
     EXPECT_EQ(Corps(*o.Jeu), LNeuf) << LOrdre;
     EXPECT_TRUE(o.Persistance->Commandes.empty()) << LOrdre;
@@ -243,7 +271,8 @@ TEST(ParametresCalculateur, TableauxIndexesParLeurPropreDomaine) {
     EXPECT_THROW(c->SetBornesMultiCalculDebut(LCritere, 1), ERangeError) << LCritere;
     EXPECT_THROW(c->GetBornesMultiCalculPas(LCritere), ERangeError) << LCritere;
   }
-  EXPECT_THROW(c->SetAssouplissementActif(static_cast<TypeGenreAssouplissement>(11), true), ERangeError);
+  EXPECT_THROW(c->SetAssouplissementActif(static_cast<TypeGenreAssouplissement>(11), true),
+               ERangeError);
   EXPECT_THROW(c->GetOptionsCalcul(static_cast<TypeGenreOption>(11)), ERangeError);
   EXPECT_EQ(Corps(*c), LAvant);
 }
@@ -257,12 +286,12 @@ TEST(ParametresCalculateur, BornesMultiCalculEnregistreesParCritere1A9) {
     TSetBorne Set;
   };
   const TCas LCas[] = {
-      {TParametresCalculateur::NoBornesMultiCalculDebut, u"AGenreBornesMultiCalculDebut", u"ABornesMultiCalculDebut",
-       &TParametresCalculateur::SetBornesMultiCalculDebut},
-      {TParametresCalculateur::NoBornesMultiCalculFin, u"AGenreBornesMultiCalculFin", u"ABornesMultiCalculFin",
-       &TParametresCalculateur::SetBornesMultiCalculFin},
-      {TParametresCalculateur::NoBornesMultiCalculPas, u"AGenreBornesMultiCalculPas", u"ABornesMultiCalculPas",
-       &TParametresCalculateur::SetBornesMultiCalculPas},
+      {TParametresCalculateur::NoBornesMultiCalculDebut, u"AGenreBornesMultiCalculDebut",
+       u"ABornesMultiCalculDebut", &TParametresCalculateur::SetBornesMultiCalculDebut},
+      {TParametresCalculateur::NoBornesMultiCalculFin, u"AGenreBornesMultiCalculFin",
+       u"ABornesMultiCalculFin", &TParametresCalculateur::SetBornesMultiCalculFin},
+      {TParametresCalculateur::NoBornesMultiCalculPas, u"AGenreBornesMultiCalculPas",
+       u"ABornesMultiCalculPas", &TParametresCalculateur::SetBornesMultiCalculPas},
   };
   for (const auto& cas : LCas) {
     SCOPED_TRACE(VersUtf8(cas.Cle));
@@ -281,7 +310,8 @@ TEST(ParametresCalculateur, BornesMultiCalculEnregistreesParCritere1A9) {
     // Replayed criteria 0 and 10 are refused.
     for (int32_t LCritere : {0, 10}) {
       const auto LAvant = Corps(*r.Jeu);
-      TypeTableauParametres t{CreerParametreInteger(LCritere, cas.Cle), CreerParametreInteger(3, cas.CleValeur)};
+      TypeTableauParametres t{CreerParametreInteger(LCritere, cas.Cle),
+                              CreerParametreInteger(3, cas.CleValeur)};
       EXPECT_THROW(r.Jeu->RestaurerParametre(cas.Numero, Dictionnaire(t)), ERangeError) << LCritere;
       EXPECT_EQ(Corps(*r.Jeu), LAvant) << LCritere;
     }

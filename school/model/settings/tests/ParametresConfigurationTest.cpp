@@ -34,7 +34,9 @@ IPtr<TParametresConfiguration> ConfigurationNeuve(TParametresAnnee* AAnnee) {
   return c;
 }
 
-TParametresConfiguration& Conf(TMontage& m) { return static_cast<TParametresConfiguration&>(*m.Jeu); }
+TParametresConfiguration& Conf(TMontage& m) {
+  return static_cast<TParametresConfiguration&>(*m.Jeu);
+}
 
 TypeDomaine SemainesConf(std::initializer_list<std::pair<int32_t, int32_t>> AIntervalles) {
   TypeDomaine d;
@@ -50,7 +52,8 @@ TEST(ParametresConfiguration, DefautsEtLeursFormesStockees) {
   TAnneeConfiguration a;
   auto c = ConfigurationNeuve(a.Annee.get());
   // Two blanks before "à".
-  EXPECT_EQ(c->GetCommentaireBase(), u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.");
+  EXPECT_EQ(c->GetCommentaireBase(),
+            u"Ici, vous pouvez saisir un commentaire lié  à votre fichier.");
   EXPECT_TRUE(c->GetFichierRacineHTML().empty());
   EXPECT_TRUE(c->GetDomaineVerrouSemaines().EstVide());
   EXPECT_EQ(c->GetTailleMaxDocJointEtablissement(), 1024);
@@ -62,21 +65,30 @@ TEST(ParametresConfiguration, DefautsEtLeursFormesStockees) {
   for (int32_t g = 0; g < KNombreGenresServiceParDefaut; ++g) {
     const bool LFaux = g == gsdAppreciationParSousService || g == gsdToutProfSurLigneResponsable ||
                        g == gsdMatiereProfSurMemeLigne;
-    EXPECT_EQ(c->GetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(g)), !LFaux) << g;
+    EXPECT_EQ(c->GetParametresServiceParDefaut(static_cast<TypeGenreServiceParDefaut>(g)), !LFaux)
+        << g;
   }
   const std::pair<int32_t, bool> LBooleens[] = {
-      {TParametresConfiguration::NoAfficherSequences, false},       {TParametresConfiguration::NoCompresserFichierDeNotes, true},
-      {TParametresConfiguration::NoGestionFilieres, true},          {TParametresConfiguration::NoGestionEntrepriseActive, true},
-      {TParametresConfiguration::NoGestionENTActive, false},        {TParametresConfiguration::NoGestionAppelsNonFaits, true},
-      {TParametresConfiguration::NoGestionGAEVDansMalvero, true},   {TParametresConfiguration::NoSemainesCalendaires, false},
+      {TParametresConfiguration::NoAfficherSequences, false},
+      {TParametresConfiguration::NoCompresserFichierDeNotes, true},
+      {TParametresConfiguration::NoGestionFilieres, true},
+      {TParametresConfiguration::NoGestionEntrepriseActive, true},
+      {TParametresConfiguration::NoGestionENTActive, false},
+      {TParametresConfiguration::NoGestionAppelsNonFaits, true},
+      {TParametresConfiguration::NoGestionGAEVDansMalvero, true},
+      {TParametresConfiguration::NoSemainesCalendaires, false},
       {TParametresConfiguration::NoClotureAutomatiqueVerrouSemaines, false},
   };
   for (auto [n, v] : LBooleens) EXPECT_EQ(std::get<bool>(c->LireParametre(n, {})), v) << n;
   // The option sets as stored: password options 16, report-book options 7 and 0.
-  EXPECT_EQ(std::get<uint32_t>(c->LireParametre(TParametresConfiguration::NoOptionsGenerationMotDePasse, {})), 16u);
-  EXPECT_EQ(std::get<uint32_t>(c->LireParametre(TParametresConfiguration::NoOptionsMaquetteLivretScolaireStandard, {})),
+  EXPECT_EQ(std::get<uint32_t>(
+                c->LireParametre(TParametresConfiguration::NoOptionsGenerationMotDePasse, {})),
+            16u);
+  EXPECT_EQ(std::get<uint32_t>(c->LireParametre(
+                TParametresConfiguration::NoOptionsMaquetteLivretScolaireStandard, {})),
             7u);
-  EXPECT_EQ(std::get<uint32_t>(c->LireParametre(TParametresConfiguration::NoOptionsMaquetteLivretScolaireOfficiel, {})),
+  EXPECT_EQ(std::get<uint32_t>(c->LireParametre(
+                TParametresConfiguration::NoOptionsMaquetteLivretScolaireOfficiel, {})),
             0u);
 
   // 81 bytes and the texts' UTF-8 bytes; the last 12 are the three option sets.
@@ -108,9 +120,12 @@ TEST(ParametresConfiguration, EnumerationEtEnsemblesRejouesHorsDeLeurType) {
   const std::tuple<int32_t, IPtr<ICustomParametre>> LCas[] = {
       {TC::NoModeCalculECTS, CreerParametreInteger(2, u"AModeCalculECTS")},
       {TC::NoModeCalculECTS, CreerParametreInteger(-1, u"AModeCalculECTS")},
-      {TC::NoOptionsGenerationMotDePasse, CreerParametreCardinal(32, u"AOptionsGenerationMotDePasse")},
-      {TC::NoOptionsMaquetteLivretScolaireStandard, CreerParametreCardinal(8, u"AOptionsMaquetteLivretScolaireStandard")},
-      {TC::NoOptionsMaquetteLivretScolaireOfficiel, CreerParametreCardinal(2, u"AOptionsMaquetteLivretScolaireOfficiel")},
+      {TC::NoOptionsGenerationMotDePasse,
+       CreerParametreCardinal(32, u"AOptionsGenerationMotDePasse")},
+      {TC::NoOptionsMaquetteLivretScolaireStandard,
+       CreerParametreCardinal(8, u"AOptionsMaquetteLivretScolaireStandard")},
+      {TC::NoOptionsMaquetteLivretScolaireOfficiel,
+       CreerParametreCardinal(2, u"AOptionsMaquetteLivretScolaireOfficiel")},
   };
   for (const auto& [n, p] : LCas) {
     EXPECT_THROW(m.Jeu->RestaurerParametre(n, Dictionnaire({p})), ERangeError) << n;
@@ -147,14 +162,16 @@ TEST(ParametresConfiguration, ClotureAutomatiqueDesSemainesPassees) {
     m.Evenements.clear();
     a.Aujourdhui = EncoderDate(2025, 9, 1) + k.Jour;
     c.AppliquerClotureAutomatique();
-    EXPECT_EQ(c.GetDomaineVerrouSemaines().Valeur(), k.Attendu.Valeur()) << VersUtf8(c.GetDomaineVerrouSemaines().ToString());
+    EXPECT_EQ(c.GetDomaineVerrouSemaines().Valeur(), k.Attendu.Valeur())
+        << VersUtf8(c.GetDomaineVerrouSemaines().ToString());
     const bool LChange = k.Attendu.Valeur() != SemainesConf({{20, 20}}).Valeur();
     // A change is recorded and announced like any other; no change, nothing.
     EXPECT_EQ(m.Persistance->Commandes.size(), LCommandes + (LChange ? 1 : 0));
     EXPECT_EQ(m.Evenements.size(), LChange ? 1u : 0u);
     if (LChange) {
       EXPECT_EQ(m.Evenements[0], u"ApresModification/DOMAINEVERROUSEMAINES");
-      EXPECT_EQ(Dictionnaire(m.Persistance->Commandes.back().Parametres).GetInt64(u"ADomaineVerrouSemaines"),
+      EXPECT_EQ(Dictionnaire(m.Persistance->Commandes.back().Parametres)
+                    .GetInt64(u"ADomaineVerrouSemaines"),
                 static_cast<int64_t>(k.Attendu.Valeur()));
     }
   }
@@ -165,20 +182,22 @@ TEST(ParametresConfiguration, DomaineVerrouAutomatiqueBorneLesSemaines) {
   TSourceAujourdhuiModele LSource([&] { return LAujourdhui; });
   TypeDomaine d;
   // A year longer than 52 weeks still gives weeks within 1..52.
-  TParametresConfiguration::DomaineVerrouAutomatique(d, EncoderDate(2029, 12, 31), EncoderDate(2028, 9, 1),
-                                                     EncoderDate(2028, 9, 1));
+  TParametresConfiguration::DomaineVerrouAutomatique(
+      d, EncoderDate(2029, 12, 31), EncoderDate(2028, 9, 1), EncoderDate(2028, 9, 1));
   EXPECT_EQ(d.Valeur(), SemainesConf({{1, 52}}).Valeur());
   // Today in week 2 locks week 1 only.
   LAujourdhui = EncoderDate(2028, 9, 8);
-  TParametresConfiguration::DomaineVerrouAutomatique(d, EncoderDate(2029, 6, 30), EncoderDate(2028, 9, 1),
-                                                     EncoderDate(2028, 9, 1));
+  TParametresConfiguration::DomaineVerrouAutomatique(
+      d, EncoderDate(2029, 6, 30), EncoderDate(2028, 9, 1), EncoderDate(2028, 9, 1));
   EXPECT_EQ(d.Valeur(), SemainesConf({{1, 1}}).Valeur());
 }
 
 TEST(ParametresConfiguration, PasseLeHarnaisDesJeux) {
   TAnneeConfiguration a;
-  const size_t LTexte = VersUtf8(UString(TParametresConfiguration::CCommentaireBaseParDefaut)).size();
-  VerifierJeu([&] { return IPtr<TParametresDecrits>(ConfigurationNeuve(a.Annee.get())); }, 81 + LTexte);
+  const size_t LTexte =
+      VersUtf8(UString(TParametresConfiguration::CCommentaireBaseParDefaut)).size();
+  VerifierJeu([&] { return IPtr<TParametresDecrits>(ConfigurationNeuve(a.Annee.get())); },
+              81 + LTexte);
 }
 
 }  // namespace tessaron

@@ -44,10 +44,13 @@ TEST(ParametresContact, RejeuDuPrefixe) {
   auto& c = static_cast<TParametresContact&>(*m.Jeu);
   c.SetIndicatifTelephonique(u"+262");
   ASSERT_EQ(m.Persistance->Commandes.size(), 1u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetString(u"AIndicatifTelephonique"), u"+262");
+  EXPECT_EQ(
+      Dictionnaire(m.Persistance->Commandes[0].Parametres).GetString(u"AIndicatifTelephonique"),
+      u"+262");
   // A value of another kind is refused, the set unchanged.
   TypeTableauParametres t{CreerParametreInteger(33, u"AIndicatifTelephonique")};
-  EXPECT_THROW(c.RestaurerParametre(TParametresContact::NoIndicatifTelephonique, Dictionnaire(t)), Exception);
+  EXPECT_THROW(c.RestaurerParametre(TParametresContact::NoIndicatifTelephonique, Dictionnaire(t)),
+               Exception);
   EXPECT_EQ(c.GetIndicatifTelephonique(), u"+262");
 }
 

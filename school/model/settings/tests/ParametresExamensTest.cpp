@@ -55,7 +55,8 @@ TEST(ParametresExamens, DefautsDUneNouvelleBase) {
   EXPECT_FALSE(b->GetMasquerMatiereHistoireDesArts());
   EXPECT_EQ(b->GetModeCalculEPSBrevet(), TParametresBrevet::MCEPS_BrevetMoyenne);
   // Integer, two Cardinals in kind order, Boolean, Integer; little-endian.
-  EXPECT_EQ(Corps(*b), (std::vector<uint8_t>{1, 0, 0, 0, 0x00, 0x0A, 0, 0, 0x00, 0x6E, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Corps(*b),
+            (std::vector<uint8_t>{1, 0, 0, 0, 0x00, 0x0A, 0, 0, 0x00, 0x6E, 0, 0, 0, 0, 0, 0, 0}));
 
   auto d = Nouveau<TParametresDEP>(true);
   d->InitialiserValeursParDefaut();
@@ -95,7 +96,8 @@ TEST(ParametresExamens, EnqueteDEP) {
   auto& d = static_cast<TParametresDEP&>(*m.Jeu);
   const auto LAvant = Corps(d, true);
   // Number 1 is not used: its replay changes nothing.
-  TypeTableauParametres t{CreerParametreInteger(9, u"ANombreDemiJourneesOuvrees"), CreerParametreReal(1.0, u"ASeuilDEP")};
+  TypeTableauParametres t{CreerParametreInteger(9, u"ANombreDemiJourneesOuvrees"),
+                          CreerParametreReal(1.0, u"ASeuilDEP")};
   d.RestaurerParametre(1, Dictionnaire(t));
   EXPECT_EQ(Corps(d, true), LAvant);
   // The default threshold computed again is the same real: nothing recorded.
@@ -115,14 +117,26 @@ TEST(ParametresExamens, EnumeresHorsLimitesRefuses) {
     std::vector<uint8_t> Corps;  // a stored body holding the value
   };
   const TCas LCas[] = {
-      {"arrondi 7", NouveauJeuExamen<TParametresBrevet>, TParametresBrevet::NoArrondiGeneral, 7,
+      {"arrondi 7",
+       NouveauJeuExamen<TParametresBrevet>,
+       TParametresBrevet::NoArrondiGeneral,
+       7,
        {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"arrondi -1", NouveauJeuExamen<TParametresBrevet>, TParametresBrevet::NoArrondiGeneral, -1,
+      {"arrondi -1",
+       NouveauJeuExamen<TParametresBrevet>,
+       TParametresBrevet::NoArrondiGeneral,
+       -1,
        {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"calcul EPS 3", NouveauJeuExamen<TParametresBrevet>, TParametresBrevet::NoModeCalculEPSBrevet, 3,
+      {"calcul EPS 3",
+       NouveauJeuExamen<TParametresBrevet>,
+       TParametresBrevet::NoModeCalculEPSBrevet,
+       3,
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}},
-      {"export 3", NouveauJeuExamen<TParametresExportNotanet>,
-       TParametresExportNotanet::NoOptionExportMMNonCalculees, 3, {3, 0, 0, 0, 0}},
+      {"export 3",
+       NouveauJeuExamen<TParametresExportNotanet>,
+       TParametresExportNotanet::NoOptionExportMMNonCalculees,
+       3,
+       {3, 0, 0, 0, 0}},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);

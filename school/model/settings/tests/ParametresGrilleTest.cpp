@@ -22,8 +22,8 @@ IPtr<TParametresGrille> GrilleFrance() {
 }
 
 // A grid of a new base with the given shape (one-hour sequences unless said).
-IPtr<TParametresGrille> Grille(uint32_t APlacesParSequence, uint32_t ASequencesParJour, TypeJoursOuvres AJours,
-                               double AMinutesSequence = 60) {
+IPtr<TParametresGrille> Grille(uint32_t APlacesParSequence, uint32_t ASequencesParJour,
+                               TypeJoursOuvres AJours, double AMinutesSequence = 60) {
   TypeParametresGrilleNouvelleBase n;
   n.InitSelonPays();
   n.PlacesParSequence = APlacesParSequence;
@@ -39,7 +39,9 @@ constexpr int32_t CMatinGrille = static_cast<int32_t>(TypeDemiJournee::Matin);
 constexpr int32_t CApresMidiGrille = static_cast<int32_t>(TypeDemiJournee::ApresMidi);
 constexpr TypeJoursOuvres CLundiSamedi{true, true, true, true, true, true, false};
 
-TDateTime DateGrille(int32_t a, int32_t m, int32_t j) { return EncoderDate(a, m, j); }
+TDateTime DateGrille(int32_t a, int32_t m, int32_t j) {
+  return EncoderDate(a, m, j);
+}
 
 }  // namespace parametres_grille_test
 
@@ -77,27 +79,133 @@ TEST(ParametresGrille, GrilleFranceDUneNouvelleBase) {
   const auto LCorps = Corps(*g);
   const std::vector<uint8_t> LAttendu = {
       // PlacesParSequence, SequencesParJour
-      0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+      0x02,
+      0x00,
+      0x00,
+      0x00,
+      0x0A,
+      0x00,
+      0x00,
+      0x00,
       // DureeSequence (1/24)
-      0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0xA5, 0x3F,
+      0x55,
+      0x55,
+      0x55,
+      0x55,
+      0x55,
+      0x55,
+      0xA5,
+      0x3F,
       // PremierJourSemaine
-      0x02, 0x00, 0x00, 0x00,
+      0x02,
+      0x00,
+      0x00,
+      0x00,
       // JoursOuvres, ActivationDemiPension, ActivationRepartitionDemiPension
-      0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x00,
+      0x00,
+      0x00,
       // DebutDemiPension, FinDemiPension
-      0x08, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+      0x08,
+      0x00,
+      0x00,
+      0x00,
+      0x0A,
+      0x00,
+      0x00,
+      0x00,
       // DebutServiceDemiPension
-      0x08, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00,
+      0x08,
+      0x00,
+      0x00,
+      0x00,
+      0x08,
+      0x00,
+      0x00,
+      0x00,
+      0x08,
+      0x00,
+      0x00,
+      0x00,
+      0x08,
+      0x00,
+      0x00,
+      0x00,
       // FinServiceDemiPension
-      0x09, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00, 0x09, 0x00, 0x00, 0x00,
+      0x09,
+      0x00,
+      0x00,
+      0x00,
+      0x09,
+      0x00,
+      0x00,
+      0x00,
+      0x09,
+      0x00,
+      0x00,
+      0x00,
+      0x09,
+      0x00,
+      0x00,
+      0x00,
       // EffectifServiceDemiPension
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
       // ServiceDemiPensionActif, JoursConcernesDemiPension, JourneeContinue
-      0x00, 0x00, 0x00, 0x00, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x00, 0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x01,
+      0x00,
+      0x00,
       // JoursLibres (mornings, afternoons)
-      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x00,
+      0x01,
+      0x00,
+      0x00,
+      0x01,
+      0x00,
       // AvecHeuresPleinesApresMidi, GrilleImposeeparKIV, PlaceDemiJourneeAbsence
-      0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+      0x00,
+      0x00,
+      0x0A,
+      0x00,
+      0x00,
+      0x00,
   };
   EXPECT_EQ(LCorps, LAttendu);
   auto relue = Nouveau<TParametresGrille>(true);
@@ -203,7 +311,8 @@ TEST(ParametresGrille, ServicesDeDemiPension) {
 
 TEST(ParametresGrille, CalculDesJours) {
   auto g = GrilleFrance();  // Monday first, Monday to Saturday worked
-  const TDateTime LSamedi = DateGrille(2024, 9, 7), LDimanche = DateGrille(2024, 9, 8), LLundi = DateGrille(2024, 9, 9);
+  const TDateTime LSamedi = DateGrille(2024, 9, 7), LDimanche = DateGrille(2024, 9, 8),
+                  LLundi = DateGrille(2024, 9, 9);
   EXPECT_EQ(g->AjouterJoursOuvres(LSamedi, 1), LLundi);
   EXPECT_EQ(g->AjouterJoursOuvres(LSamedi, 0), LSamedi);
   EXPECT_EQ(g->AjouterJoursOuvres(LLundi, 6), DateGrille(2024, 9, 16));
@@ -258,7 +367,8 @@ TEST(ParametresGrille, PremierJourSemaine) {
   g.SetPremierJourSemaine(1);
   ASSERT_EQ(m.Persistance->Commandes.size(), 1u);
   EXPECT_EQ(m.Persistance->Commandes[0].Numero, 3);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"APremierJourSemaine"), 1u);
+  EXPECT_EQ(
+      Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"APremierJourSemaine"), 1u);
   EXPECT_EQ(m.Evenements, (std::vector<UString>{u"ApresModification/PremierJourSemaine"}));
   EXPECT_EQ(m.DerniereValeur, TypeValeurParametre(uint32_t{1}));
   t->Rollback();
@@ -288,14 +398,18 @@ TEST(ParametresGrille, RejeuDUnIndiceHorsLimites) {
   };
   const TCas LCas[] = {
       {TParametresGrille::NoJoursOuvres, {{u"AIndiceJoursOuvresJoursOuvres", 7}}},
-      {TParametresGrille::NoServiceDemiPensionActif, {{u"AIndiceServiceDPServiceDemiPensionActif", 4}}},
-      {TParametresGrille::NoJoursLibres, {{u"ADemiJourneeJoursLibres", 2}, {u"AJourSemaineJoursLibres", 0}}},
-      {TParametresGrille::NoJoursLibres, {{u"ADemiJourneeJoursLibres", 0}, {u"AJourSemaineJoursLibres", -1}}},
+      {TParametresGrille::NoServiceDemiPensionActif,
+       {{u"AIndiceServiceDPServiceDemiPensionActif", 4}}},
+      {TParametresGrille::NoJoursLibres,
+       {{u"ADemiJourneeJoursLibres", 2}, {u"AJourSemaineJoursLibres", 0}}},
+      {TParametresGrille::NoJoursLibres,
+       {{u"ADemiJourneeJoursLibres", 0}, {u"AJourSemaineJoursLibres", -1}}},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Numero);
     TDictionnaireParametres d;
-    for (const auto& [LNom, LIndice] : c.Indices) d.Ajouter(LNom, CreerParametreInteger(LIndice, LNom));
+    for (const auto& [LNom, LIndice] : c.Indices)
+      d.Ajouter(LNom, CreerParametreInteger(LIndice, LNom));
     const UString LCle = TParametresGrille::DescriptionGrille().Parametre(c.Numero)->CleValeur();
     d.Ajouter(LCle, CreerParametreBooleen(true, LCle));
     EXPECT_THROW(g->RestaurerParametre(c.Numero, d), ERangeError);
@@ -329,9 +443,9 @@ TEST(ParametresGrille, PlacesLibres) {
     bool Libre, DemiJourneeLibre;
   };
   const TCas LCas[] = {
-      {0, false, false},       {2 * 20 + 7, false, false}, {2 * 20 + 8, false, false},
+      {0, false, false},         {2 * 20 + 7, false, false}, {2 * 20 + 8, false, false},
       {2 * 20 + 10, true, true}, {5 * 20 + 19, true, true},  {6 * 20 + 15, false, false},
-      {140, false, false},     {UINT32_MAX, false, false},
+      {140, false, false},       {UINT32_MAX, false, false},
   };
   for (const auto& c : LCas) {
     EXPECT_EQ(g->EstPlaceLibre(c.Place), c.Libre) << c.Place;
@@ -350,15 +464,18 @@ TEST(ParametresGrille, PlacesLibres) {
 
 TEST(ParametresGrille, ResteAccessibleParSesInterfaces) {
   auto g = GrilleFrance();
-  IPtr<IParametresGrilleRW> rw = Supports<IParametresGrilleRW>(static_cast<IParametresGrille*>(g.get()));
+  IPtr<IParametresGrilleRW> rw =
+      Supports<IParametresGrilleRW>(static_cast<IParametresGrille*>(g.get()));
   ASSERT_TRUE(rw);
   rw->SetPlacesParSequence(1);
   EXPECT_EQ(g->GetPlacesParSemaine(), 60u);
   // Subscribers and snapshots know the set by its own class name, not by
   // the class holding its fields.
   EXPECT_EQ(g->NomInfoRollback(), u"InfoRollback_TParametresGrille");
-  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(g.get(), cNotifApresModification, u"JOURSOUVRES"),
-            (std::vector<UString>{u"PARAMBASE", u"TParametresGrille", u"ApresModification", u"JOURSOUVRES"}));
+  EXPECT_EQ(TPublisherParametresBase::EvenementParametreBase(g.get(), cNotifApresModification,
+                                                             u"JOURSOUVRES"),
+            (std::vector<UString>{u"PARAMBASE", u"TParametresGrille", u"ApresModification",
+                                  u"JOURSOUVRES"}));
 }
 
 }  // namespace tessaron

@@ -83,7 +83,8 @@ TEST(ParametresIdentite, CorpsEtRejeu) {
     SCOPED_TRACE(n);
     auto k = IdentiteNeuve();
     k->SetContenuJpegSignature(Image({9}));
-    const std::vector<uint8_t> LCoupe(LAttendu.begin(), LAttendu.begin() + static_cast<std::ptrdiff_t>(n));
+    const std::vector<uint8_t> LCoupe(LAttendu.begin(),
+                                      LAttendu.begin() + static_cast<std::ptrdiff_t>(n));
     EXPECT_THROW(LireCorpsIdentite(*k, LCoupe), Exception);
     EXPECT_EQ(*k->GetContenuJpegSignature(), std::vector<uint8_t>{9});
     EXPECT_EQ(k->GetContenuJpegCachet(), nullptr);
@@ -99,9 +100,11 @@ TEST(ParametresIdentite, CorpsEtRejeu) {
   m.Jeu->RestaurerParametre(18, DictionnaireMontage(t));
   EXPECT_EQ(m.Persistance->Commandes.size(), 1u);
   TypeTableauParametres LMauvais{CreerParametreString(u"x", u"AContenuJpegSignature")};
-  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresIdentite::NoContenuJpegSignature, DictionnaireMontage(LMauvais)),
+  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresIdentite::NoContenuJpegSignature,
+                                         DictionnaireMontage(LMauvais)),
                Exception);
-  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresIdentite::NoContenuJpegSignature, DictionnaireMontage({})),
+  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresIdentite::NoContenuJpegSignature,
+                                         DictionnaireMontage({})),
                Exception);
   EXPECT_EQ(m.Jeu->GetContenuJpegSignature(), nullptr);
 }

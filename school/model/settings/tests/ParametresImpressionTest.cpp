@@ -49,10 +49,9 @@ TEST(ParametresImpression, EnsemblesEnCardinaux) {
 TEST(ParametresImpression, CorpsDUneNouvelleBase) {
   auto p = ImpressionNeuve();
   const std::vector<uint8_t> LAttendu = {
-      0x01, 0x00, 0x64, 0x00, 0x00, 0x00,
-      0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00,  // 255, 255
-      0x01,
-      0xFF, 0x01, 0x00, 0x00, 0xFF, 0x01, 0x00, 0x00,  // 511, 511
+      0x01, 0x00, 0x64, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00,
+      0x00, 0xFF, 0x00, 0x00, 0x00,                          // 255, 255
+      0x01, 0xFF, 0x01, 0x00, 0x00, 0xFF, 0x01, 0x00, 0x00,  // 511, 511
       0x01,
   };
   EXPECT_EQ(Corps(*p), LAttendu);
@@ -85,7 +84,8 @@ TEST(ParametresImpression, OptionsQueLEnsembleNePeutTenir) {
     SCOPED_TRACE(c.Nom);
     TMontage m(ImpressionNeuve());
     const auto LAvant = Corps(*m.Jeu);
-    TypeTableauParametres t{CreerParametreInteger(1, c.CleGenre), CreerParametreCardinal(c.Valeur, c.Cle)};
+    TypeTableauParametres t{CreerParametreInteger(1, c.CleGenre),
+                            CreerParametreCardinal(c.Valeur, c.Cle)};
     EXPECT_THROW(m.Jeu->RestaurerParametre(c.Numero, Dictionnaire(t)), ERangeError);
     EXPECT_EQ(Corps(*m.Jeu), LAvant);
     EXPECT_TRUE(m.Persistance->Commandes.empty());
@@ -93,10 +93,12 @@ TEST(ParametresImpression, OptionsQueLEnsembleNePeutTenir) {
   // The high bits of the report card's second byte are kept.
   TMontage m(ImpressionNeuve());
   auto& p = static_cast<TParametresImpression&>(*m.Jeu);
-  p.SetOptionsImpressionServiceBulletin(TypeGenreServiceBulletin::SousService,
-                                        TMethodesOptionsImpressionServiceBulletin::CardinalEnEnsemble(0x8001));
+  p.SetOptionsImpressionServiceBulletin(
+      TypeGenreServiceBulletin::SousService,
+      TMethodesOptionsImpressionServiceBulletin::CardinalEnEnsemble(0x8001));
   ASSERT_EQ(m.Persistance->Commandes.size(), 1u);
-  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres).GetCardinal(u"AOptionsImpressionServiceBulletin"),
+  EXPECT_EQ(Dictionnaire(m.Persistance->Commandes[0].Parametres)
+                .GetCardinal(u"AOptionsImpressionServiceBulletin"),
             0x8001u);
   auto r = ImpressionNeuve();
   LireCorps(*r, Corps(p));

@@ -31,7 +31,8 @@ TypeMotDePasseChiffre MotDePasse(UStringView AClair) {
 // True when ATexte appears in the bytes as UTF-8 or as UTF-16.
 bool Contient(const std::vector<uint8_t>& AOctets, const UString& ATexte) {
   const std::string u8 = VersUtf8(ATexte);
-  if (std::search(AOctets.begin(), AOctets.end(), u8.begin(), u8.end()) != AOctets.end()) return true;
+  if (std::search(AOctets.begin(), AOctets.end(), u8.begin(), u8.end()) != AOctets.end())
+    return true;
   std::vector<uint8_t> u16;
   for (char16_t c : ATexte) {
     u16.push_back(static_cast<uint8_t>(c & 0xFF));
@@ -55,7 +56,8 @@ TEST(ParametresMonoposte, ValeursParDefaut) {
   EXPECT_EQ(g.Valeur2, 1u);
   for (int32_t i : {0, 1}) {
     const auto& a = p->AutorisationsMode(i);
-    for (size_t k = 0; k < 11; ++k) EXPECT_EQ(a.Droits[k], i == 0 && (k < 7 || k == 9)) << i << " " << k;
+    for (size_t k = 0; k < 11; ++k)
+      EXPECT_EQ(a.Droits[k], i == 0 && (k < 7 || k == 9)) << i << " " << k;
     EXPECT_EQ(a.Valeur2, 1u);
   }
   const auto& d0 = p->DroitsMode(0);
@@ -144,9 +146,11 @@ TEST(ParametresMonoposte, InstantaneOctetParOctet) {
   const size_t LMotDePasse = 4 + 8 + 16;
   ASSERT_EQ(LOctets.size(), 1 + 2 * LMotDePasse + 2 * 22 + 3 * 20);
   const size_t LAutorisations = 1 + 2 * LMotDePasse + 2 * 22;
-  const std::vector<uint8_t> LPremiere(LOctets.begin() + static_cast<std::ptrdiff_t>(LAutorisations),
-                                       LOctets.begin() + static_cast<std::ptrdiff_t>(LAutorisations + 20));
-  const std::vector<uint8_t> LAttendue = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1, 0, 0, 0, 0, 0, 1, 1};
+  const std::vector<uint8_t> LPremiere(
+      LOctets.begin() + static_cast<std::ptrdiff_t>(LAutorisations),
+      LOctets.begin() + static_cast<std::ptrdiff_t>(LAutorisations + 20));
+  const std::vector<uint8_t> LAttendue = {0, 0, 0, 0, 0, 0, 0, 0, 0, 4,
+                                          3, 2, 1, 0, 0, 0, 0, 0, 1, 1};
   EXPECT_EQ(LPremiere, LAttendue);
   // Right 11 survives a snapshot; it is read from its second copy.
   auto q = MonoposteNeuf();
@@ -164,7 +168,8 @@ TEST(ParametresMonoposte, InstantaneOctetParOctet) {
   auto r = MonoposteNeuf();
   r->SetMotDePasse(1, MotDePasse(u"garde"));
   const auto LAvant = Instantane(*r);
-  EXPECT_THROW(LireInstantane(*r, std::vector<uint8_t>(LOctets.begin(), LOctets.end() - 1)), Exception);
+  EXPECT_THROW(LireInstantane(*r, std::vector<uint8_t>(LOctets.begin(), LOctets.end() - 1)),
+               Exception);
   auto LMauvais = LOctets;
   LMauvais[5] = 'Z';
   EXPECT_THROW(LireInstantane(*r, LMauvais), Exception);
@@ -205,8 +210,10 @@ TEST(ParametresMonoposte, DroitsDUnUtilisateurSelonLeMode) {
     uint32_t Mode;
     TypeDroitsModeMonoposte Attendus;
   };
-  const TCas LCas[] = {{0, LDefaut}, {1, p->DroitsMode(0)}, {2, d2}, {3, LComplets}, {200, LComplets}};
-  for (const auto& c : LCas) EXPECT_EQ(DroitsUtilisateurMonoposte(*p, c.Mode), c.Attendus) << c.Mode;
+  const TCas LCas[] = {
+      {0, LDefaut}, {1, p->DroitsMode(0)}, {2, d2}, {3, LComplets}, {200, LComplets}};
+  for (const auto& c : LCas)
+    EXPECT_EQ(DroitsUtilisateurMonoposte(*p, c.Mode), c.Attendus) << c.Mode;
 }
 
 }  // namespace tessaron

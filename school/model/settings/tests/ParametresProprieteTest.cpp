@@ -34,7 +34,8 @@ TEST(ParametresPropriete, IdentifiantDUneNouvelleBase) {
     uint32_t Tire;
     uint32_t Identifiant;
   };
-  const TCas LCas[] = {{0, 0}, {65534, 65534}, {65535, 0}, {0xFFFFFFFF, 0xFFFFFFFFu % 65535}, {70000, 4465}};
+  const TCas LCas[] = {
+      {0, 0}, {65534, 65534}, {65535, 0}, {0xFFFFFFFF, 0xFFFFFFFFu % 65535}, {70000, 4465}};
   for (const auto& c : LCas) {
     TSourceAleatoirePropriete LAlea([&c] { return c.Tire; });
     TMontage m(Nouveau<TParametresPropriete>(true));
@@ -80,7 +81,8 @@ TEST(ParametresPropriete, ValeursNonStockeesRestaureesParLeRollback) {
     std::function<void(TParametresPropriete&)> Modifier;
   };
   const TCas LCas[] = {
-      {"DateDerniereModification", [](TParametresPropriete& p) { p.SetDateDerniereModification(TDateTime(45100.5)); }},
+      {"DateDerniereModification",
+       [](TParametresPropriete& p) { p.SetDateDerniereModification(TDateTime(45100.5)); }},
       {"CarteIdentite", [](TParametresPropriete& p) { p.SetCarteIdentite(u"nouvelle carte"); }},
       {"TypeLecteur", [](TParametresPropriete& p) { p.SetTypeLecteur(3); }},
       {"NomSystemeBase", [](TParametresPropriete& p) { p.SetNomSystemeBase(u"SYS"); }},
@@ -124,10 +126,12 @@ TEST(ParametresPropriete, InstantaneApresLeCorps) {
   p->SetFlagSysteme(9);
   const auto LInstantane = Corps(*p, true);
   ASSERT_EQ(LInstantane.size(), 32u + 8 + (4 + 2) + 4 + 4 + 4);
-  EXPECT_EQ(std::vector<uint8_t>(LInstantane.begin(), LInstantane.begin() + 4), (std::vector<uint8_t>{2, 1, 0, 0}));
+  EXPECT_EQ(std::vector<uint8_t>(LInstantane.begin(), LInstantane.begin() + 4),
+            (std::vector<uint8_t>{2, 1, 0, 0}));
   // Date of last change, identity card, reader kind, system name, flag.
-  EXPECT_EQ(std::vector<uint8_t>(LInstantane.begin() + 40, LInstantane.end()),
-            (std::vector<uint8_t>{2, 0, 0, 0, 'a', 'b', 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 9, 0, 0, 0}));
+  EXPECT_EQ(
+      std::vector<uint8_t>(LInstantane.begin() + 40, LInstantane.end()),
+      (std::vector<uint8_t>{2, 0, 0, 0, 'a', 'b', 0xFE, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 9, 0, 0, 0}));
   // Read back into another set, every value returns.
   auto q = Nouveau<TParametresPropriete>(true);
   TMemoryStream flux(LInstantane);

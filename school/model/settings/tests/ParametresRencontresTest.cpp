@@ -38,9 +38,11 @@ TEST(ParametresRencontres, LegendesParDefaut) {
             u"La rencontre aura lieu uniquement si le professeur le souhaite");
   EXPECT_EQ(r->GetLegendesProf(TypeVoeuRencontre::Facultatif),
             u"La rencontre aura lieu uniquement si le responsable le souhaite");
-  for (auto v : {TypeVoeuRencontre::Souhaite, TypeVoeuRencontre::Indispensable, TypeVoeuRencontre::PasRencontre})
+  for (auto v : {TypeVoeuRencontre::Souhaite, TypeVoeuRencontre::Indispensable,
+                 TypeVoeuRencontre::PasRencontre})
     EXPECT_EQ(r->GetLegendesParent(v), r->GetLegendesProf(v));
-  EXPECT_EQ(r->GetLegendesProf(TypeVoeuRencontre::Indispensable), u"La rencontre aura lieu en priorité");
+  EXPECT_EQ(r->GetLegendesProf(TypeVoeuRencontre::Indispensable),
+            u"La rencontre aura lieu en priorité");
   EXPECT_EQ(r->GetLegendesProf(TypeVoeuRencontre::PasRencontre), u"La rencontre n'aura pas lieu");
   // The body: two Booleans, then the parent legends before the teacher ones.
   const auto LCorps = Corps(*r);
@@ -48,7 +50,8 @@ TEST(ParametresRencontres, LegendesParDefaut) {
   EXPECT_EQ(LCorps[0], 0);
   EXPECT_EQ(LCorps[1], 0);
   const auto LPremiere = VersUtf8(r->GetLegendesParent(TypeVoeuRencontre::Facultatif));
-  EXPECT_EQ(std::string(LCorps.begin() + 6, LCorps.begin() + 6 + static_cast<std::ptrdiff_t>(LPremiere.size())),
+  EXPECT_EQ(std::string(LCorps.begin() + 6,
+                        LCorps.begin() + 6 + static_cast<std::ptrdiff_t>(LPremiere.size())),
             LPremiere);
 }
 

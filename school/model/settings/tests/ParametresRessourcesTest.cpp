@@ -67,11 +67,13 @@ TEST(ParametresRessources, DefautsDUneNouvelleBase) {
   EXPECT_EQ(r->GetSuffixePartiesDbl(), u"P.&#");
   EXPECT_EQ(r->GetSuffixeNomGroupe(), u"Gr.");
   const UString LParties[] = {u"Filles", u"Garçons", u"1Tiers", u"2Tiers"};
-  const UString LPartitions[] = {u"Dédoublement", u"UnTiersDeuxTiers", u"Fille/Garçon", u"Partition"};
+  const UString LPartitions[] = {u"Dédoublement", u"UnTiersDeuxTiers", u"Fille/Garçon",
+                                 u"Partition"};
   const TEnumOptionsNomGroupe LPatron[] = {eongClasse, eongCodeMatiere, eongSuff, eongNum123};
   for (int32_t k = 0; k < 4; ++k) {
     EXPECT_EQ(r->GetNomPartiePredefini(static_cast<TypeNomPartiePredefini>(k)), LParties[k]);
-    EXPECT_EQ(r->GetNomPartitionPredefini(static_cast<TypeNomPartitionPredefini>(k)), LPartitions[k]);
+    EXPECT_EQ(r->GetNomPartitionPredefini(static_cast<TypeNomPartitionPredefini>(k)),
+              LPartitions[k]);
     EXPECT_EQ(r->GetPaternNomGroupe(static_cast<TypeRangNommageGroupe>(k)), LPatron[k]);
   }
   EXPECT_EQ(r->GetQuotiteProfesseurParDefaut().ComparerAvec(0.75), 0);
@@ -79,23 +81,26 @@ TEST(ParametresRessources, DefautsDUneNouvelleBase) {
   // The body: 71 bytes with the eleven lengths, and the texts in UTF-8.
   const auto LCorps = Corps(*r);
   EXPECT_EQ(LCorps.size(), 71u + 87u);
-  const std::vector<uint8_t> LDebut = {0x01, 0x01, 0x03, 0x00, 0x00, 0x00, 'P', '&', '#',
-                                       0x06, 0x00, 0x00, 0x00, 'F', 'i', 'l', 'l', 'e', 's'};
+  const std::vector<uint8_t> LDebut = {0x01, 0x01, 0x03, 0x00, 0x00, 0x00, 'P', '&', '#', 0x06,
+                                       0x00, 0x00, 0x00, 'F',  'i',  'l',  'l', 'e', 's'};
   EXPECT_TRUE(std::equal(LDebut.begin(), LDebut.end(), LCorps.begin()));
   // The pattern (4 Integers), the suffix and the fraction end the body.
-  const std::vector<uint8_t> LFin = {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00,
-                                     0x00, 0x06, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 'G', 'r', '.'};
+  const std::vector<uint8_t> LFin = {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+                                     0x04, 0x00, 0x00, 0x00, 0x06, 0x00, 0x00, 0x00,
+                                     0x03, 0x00, 0x00, 0x00, 'G',  'r',  '.'};
   const double LQuotite = 0.75;
   std::vector<uint8_t> LQuotiteOctets(8);
   std::memcpy(LQuotiteOctets.data(), &LQuotite, 8);
-  EXPECT_TRUE(std::equal(LFin.begin(), LFin.end(), LCorps.end() - 8 - static_cast<std::ptrdiff_t>(LFin.size())));
+  EXPECT_TRUE(std::equal(LFin.begin(), LFin.end(),
+                         LCorps.end() - 8 - static_cast<std::ptrdiff_t>(LFin.size())));
   EXPECT_TRUE(std::equal(LQuotiteOctets.begin(), LQuotiteOctets.end(), LCorps.end() - 8));
 }
 
 TEST(ParametresRessources, DefautsTraduits) {
   auto LAvant = RessourcesNeuves();
   {
-    TTraductionEssai LTraduction({{"RS_NomPartitionDedoublement", u"Halving"}, {"RS_SuffixeNomGroupe", u"Grp"},
+    TTraductionEssai LTraduction({{"RS_NomPartitionDedoublement", u"Halving"},
+                                  {"RS_SuffixeNomGroupe", u"Grp"},
                                   {"RS_PrefixePartieStandard", u"Part"}});
     auto r = RessourcesNeuves();
     EXPECT_EQ(r->GetNomPartitionPredefini(partitionDedoublement), u"Halving");
@@ -138,7 +143,8 @@ TEST(ParametresLibelle, DefautsEtHarnais) {
   auto l = LibellesNeufs();
   EXPECT_EQ(l->GetLibelleSemaineA(), u"Q1");
   EXPECT_EQ(l->GetLibelleSemaineB(), u"Q2");
-  EXPECT_EQ(Corps(*l), (std::vector<uint8_t>{0x02, 0x00, 0x00, 0x00, 'Q', '1', 0x02, 0x00, 0x00, 0x00, 'Q', '2'}));
+  EXPECT_EQ(Corps(*l), (std::vector<uint8_t>{0x02, 0x00, 0x00, 0x00, 'Q', '1', 0x02, 0x00, 0x00,
+                                             0x00, 'Q', '2'}));
   VerifierJeu([] { return IPtr<TParametresDecrits>(LibellesNeufs()); }, 12);
 }
 

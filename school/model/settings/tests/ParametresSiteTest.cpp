@@ -28,20 +28,24 @@ TEST(ParametresSite, ValeursParDefautSelonLesPlacesDuJour) {
     int32_t ParJour;
   };
   const TCas LCas[] = {
-      {10, {1, 5, 9}, 3}, {2, {1, 1, 1}, 1}, {3, {1, 1, 2}, 2}, {1, {1, 1, 1}, 3}, {0, {1, 1, 1}, 3},
-      {-1, {1, 1, 1}, 3}, {20, {1, 10, 19}, 3},
+      {10, {1, 5, 9}, 3}, {2, {1, 1, 1}, 1},  {3, {1, 1, 2}, 2},    {1, {1, 1, 1}, 3},
+      {0, {1, 1, 1}, 3},  {-1, {1, 1, 1}, 3}, {20, {1, 10, 19}, 3},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.PlacesParJour);
     auto s = Nouveau<TParametresSite>(true);
     s->SetGenreActivation(TypeGenreActivation::SurPauses);
     s->SetActivationPause(TypeGenrePauseSite::gpsPause2, true);
-    if (c.PlacesParJour < 0) s->InitialiserValeursParDefaut();
-    else s->AppliquerParametresParDefaut(static_cast<uint32_t>(c.PlacesParJour));
+    if (c.PlacesParJour < 0)
+      s->InitialiserValeursParDefaut();
+    else
+      s->AppliquerParametresParDefaut(static_cast<uint32_t>(c.PlacesParJour));
     EXPECT_EQ(s->GetGenreActivation(), TypeGenreActivation::Aucune);
     for (int32_t k = 0; k < 3; ++k) {
       EXPECT_FALSE(s->GetActivationPause(static_cast<TypeGenrePauseSite>(k)));
-      EXPECT_EQ(s->GetPositionPause(static_cast<TypeGenrePauseSite>(k)), c.Pauses[static_cast<size_t>(k)]) << k;
+      EXPECT_EQ(s->GetPositionPause(static_cast<TypeGenrePauseSite>(k)),
+                c.Pauses[static_cast<size_t>(k)])
+          << k;
     }
     for (auto r : {TypeGenreRessourceSite::grsProfesseur, TypeGenreRessourceSite::grsEleve}) {
       EXPECT_EQ(s->GetMaxChangements(r), c.ParJour);
@@ -69,7 +73,8 @@ TEST(ParametresSite, CorpsEtValeursRefusees) {
   auto& LSite = static_cast<TParametresSite&>(*m.Jeu);
   EXPECT_THROW(LSite.SetGenreActivation(static_cast<TypeGenreActivation>(3)), ERangeError);
   TypeTableauParametres t{CreerParametreInteger(3, u"AGenreActivation")};
-  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresSite::NoGenreActivation, Dictionnaire(t)), ERangeError);
+  EXPECT_THROW(m.Jeu->RestaurerParametre(TParametresSite::NoGenreActivation, Dictionnaire(t)),
+               ERangeError);
   auto LCorps = LAvant;
   LCorps[0] = 3;
   EXPECT_THROW(LireCorps(*m.Jeu, LCorps), ERangeError);

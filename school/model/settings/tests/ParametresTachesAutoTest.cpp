@@ -58,7 +58,7 @@ TEST(ParametresTachesAuto, ValeursParDefaut) {
   EXPECT_EQ(l.IntervalleDImport, 2u);
   EXPECT_EQ(l.RepertoireDeLecture, u"/srv/bases/");
   EXPECT_FALSE(l.MisEnPause);
-  EXPECT_TRUE(l.ForcerAffectationRessources);  // kept
+  EXPECT_TRUE(l.ForcerAffectationRessources);                         // kept
   EXPECT_EQ(t.GetInfoExportCasIdProduit().CodeRapprochement, u"R1");  // kept
   for (int32_t n = 0; n < CNombreExportsAutoICal; ++n) {
     const auto& c = t.GetParametresExportAutoICal(static_cast<TypeExportAutoICal>(n));
@@ -79,38 +79,63 @@ TEST(ParametresTachesAuto, ChangementsEnregistresEtRejoues) {
     const char16_t* Notification;
   };
   const std::vector<TCas> LCas = {
-      {"stored record", [](TParametresTachesAuto& t) {
+      {"stored record",
+       [](TParametresTachesAuto& t) {
          t.SetParametresExportAutoMalVero(true, t.GetParametresExportAutoMalVero(true));
-         t.SetParametresExportAutoICal(TypeExportAutoICal::teiCal_Eleve,
-                                       t.GetParametresExportAutoICal(TypeExportAutoICal::teiCal_Eleve));
-       }, -1, {}, nullptr},
-      {"client/server export hour", [](TParametresTachesAuto& t) {
+         t.SetParametresExportAutoICal(
+             TypeExportAutoICal::teiCal_Eleve,
+             t.GetParametresExportAutoICal(TypeExportAutoICal::teiCal_Eleve));
+       },
+       -1,
+       {},
+       nullptr},
+      {"client/server export hour",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresExportAutoMalVero(true);
          r.HeureExport = 600;
          t.SetParametresExportAutoMalVero(true, r);
-       }, TParametresTachesAuto::NoExportAutoMalVero, {u"CS", u"HE"}, u"PEXPORTMv"},
-      {"every product export field", [](TParametresTachesAuto& t) {
+       },
+       TParametresTachesAuto::NoExportAutoMalVero,
+       {u"CS", u"HE"},
+       u"PEXPORTMv"},
+      {"every product export field",
+       [](TParametresTachesAuto& t) {
          TypeExportAutoMalVero r{true, 0x05, true, true, 30, false, TypeDuree(7.0), true};
          t.SetParametresExportAutoMalVero(false, r);
-       }, TParametresTachesAuto::NoExportAutoMalVero,
-       {u"CS", u"AC", u"MO", u"ON", u"TE", u"HE", u"HF", u"PE", u"EX"}, u"PEXPORTMv"},
-      {"equal duration", [](TParametresTachesAuto& t) {
+       },
+       TParametresTachesAuto::NoExportAutoMalVero,
+       {u"CS", u"AC", u"MO", u"ON", u"TE", u"HE", u"HF", u"PE", u"EX"},
+       u"PEXPORTMv"},
+      {"equal duration",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresExportAutoMalVero(false);
          r.PeriodeExport = TypeDuree(1.0 + 1e-13);
          t.SetParametresExportAutoMalVero(false, r);
-       }, -1, {}, nullptr},
-      {"workspace export", [](TParametresTachesAuto& t) {
+       },
+       -1,
+       {},
+       nullptr},
+      {"workspace export",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresExportAutoSocleEnt(false);
          r.Activer = true;
          r.PeriodeExport = TypeDuree(2.0);
          t.SetParametresExportAutoSocleEnt(false, r);
-       }, TParametresTachesAuto::NoExportAutoSocleEnt, {u"CS", u"AC", u"PE"}, u"PSEEXPORT"},
-      {"third generation date", [](TParametresTachesAuto& t) {
+       },
+       TParametresTachesAuto::NoExportAutoSocleEnt,
+       {u"CS", u"AC", u"PE"},
+       u"PSEEXPORT"},
+      {"third generation date",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresLectureAutoKiV();
          r.DateGenerationKiV[2] = 46000.5;
          t.SetParametresLectureAutoKiV(r);
-       }, TParametresTachesAuto::NoLectureAutoKiV, {u"DAT2"}, nullptr},
-      {"import settings", [](TParametresTachesAuto& t) {
+       },
+       TParametresTachesAuto::NoLectureAutoKiV,
+       {u"DAT2"},
+       nullptr},
+      {"import settings",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresLectureAutoKiV();
          r.FrequenceDActivation = TypeFrequenceDActivation::FA_Permanente;
          r.RepertoireDeLecture = u"/srv/import/";
@@ -118,14 +143,21 @@ TEST(ParametresTachesAuto, ChangementsEnregistresEtRejoues) {
          r.ImportAutomatiqueDe = TypeImportAutomatique::TI_QT;
          r.MisEnPause = true;
          t.SetParametresLectureAutoKiV(r);
-       }, TParametresTachesAuto::NoLectureAutoKiV, {u"FQA", u"REP", u"ALT", u"IMP", u"MEP"}, nullptr},
-      {"iCalendar export of rooms", [](TParametresTachesAuto& t) {
+       },
+       TParametresTachesAuto::NoLectureAutoKiV,
+       {u"FQA", u"REP", u"ALT", u"IMP", u"MEP"},
+       nullptr},
+      {"iCalendar export of rooms",
+       [](TParametresTachesAuto& t) {
          auto r = t.GetParametresExportAutoICal(TypeExportAutoICal::teiCal_Salle);
          r.Activer = true;
          r.HeureExport = 1200;
          r.PeriodeExport = TypeDuree(0.5);
          t.SetParametresExportAutoICal(TypeExportAutoICal::teiCal_Salle, r);
-       }, TParametresTachesAuto::NoExportAutoICal, {u"AC4", u"HE4", u"PE4"}, u"PEXPICAL"},
+       },
+       TParametresTachesAuto::NoExportAutoICal,
+       {u"AC4", u"HE4", u"PE4"},
+       u"PEXPICAL"},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);
@@ -143,7 +175,8 @@ TEST(ParametresTachesAuto, ChangementsEnregistresEtRejoues) {
     EXPECT_EQ(LCommande.Numero, c.Numero);
     EXPECT_EQ(Noms(LCommande.Parametres), c.Noms);
     if (c.Notification) {
-      EXPECT_EQ(m.Evenements, (std::vector<UString>{UString(u"ApresModification/") + c.Notification}));
+      EXPECT_EQ(m.Evenements,
+                (std::vector<UString>{UString(u"ApresModification/") + c.Notification}));
     } else {
       EXPECT_TRUE(m.Evenements.empty());
     }
@@ -195,7 +228,8 @@ TEST(ParametresTachesAuto, RejeuDeLExportDIdentifiantsSansInstantane) {
   auto t = m.Base->DebuterTransaction(0);
   TypeTableauParametres p{CreerParametreBooleen(true, u"IDPR"), CreerParametreCardinal(1, u"IDPD"),
                           CreerParametreString(u"https://sso.example/recu", u"IDPURL")};
-  m.Jeu->RestaurerParametre(TParametresTachesAuto::NoInfoExportCasIdProduit, DictionnaireMontage(p));
+  m.Jeu->RestaurerParametre(TParametresTachesAuto::NoInfoExportCasIdProduit,
+                            DictionnaireMontage(p));
   const auto& i = m.Jeu->GetInfoExportCasIdProduit();
   EXPECT_TRUE(i.RechercheParIdProduit);
   EXPECT_EQ(i.Destinataire, TypeDestExportCasIdProduit::DEIP_Kosmos);
@@ -215,10 +249,14 @@ TEST(ParametresTachesAuto, VerificationDeLExportDIdentifiants) {
   using D = TypeDestExportCasIdProduit;
   const TCas LCas[] = {
       {{false, D::DEIP_Aucun, u"", u"", true}, u"", u""},
-      {{true, D::DEIP_Aucun, u"", u"", false}, u"0751234A",
+      {{true, D::DEIP_Aucun, u"", u"", false},
+       u"0751234A",
        u"Vous devez spécifier par qui les données exportées peuvent être déchiffrées."},
-      {{true, D::DEIP_Kosmos, u"", u"", false}, u"", u"Le numéro de l'établissement ne doit pas être vide."},
-      {{true, D::DEIP_Kosmos, u"", u"", true}, u"0751234A",
+      {{true, D::DEIP_Kosmos, u"", u"", false},
+       u"",
+       u"Le numéro de l'établissement ne doit pas être vide."},
+      {{true, D::DEIP_Kosmos, u"", u"", true},
+       u"0751234A",
        u"L'URL de destination ne doit pas être vide si l'export automatique est activé."},
       {{true, D::DEIP_Kosmos, u"", u"https://x", true}, u"0751234A", u""},
       {{true, D::DEIP_Kosmos, u"", u"", false}, u"0751234A", u""},
@@ -236,16 +274,26 @@ TEST(ParametresTachesAuto, RejeuxRefuses) {
   const std::vector<TCas> LCas = {
       {"no client/server flag", 0, {CreerParametreCardinal(60, u"HE")}},
       {"no client/server flag, workspace", 7, {CreerParametreBooleen(true, u"AC")}},
-      {"hour as a text", 0, {CreerParametreBooleen(false, u"CS"), CreerParametreString(u"8h", u"HE")}},
-      {"modification set beyond its four values", 0,
-       {CreerParametreBooleen(true, u"CS"), CreerParametreBooleen(true, u"AC"), CreerParametreCardinal(0x10, u"MO")}},
-      {"period not a number", 7, {CreerParametreBooleen(true, u"CS"), CreerParametreReal(LNaN, u"PE")}},
-      {"frequency after FA_Permanente", 8, {CreerParametreBooleen(true, u"MEP"), CreerParametreCardinal(4, u"FQA")}},
+      {"hour as a text",
+       0,
+       {CreerParametreBooleen(false, u"CS"), CreerParametreString(u"8h", u"HE")}},
+      {"modification set beyond its four values",
+       0,
+       {CreerParametreBooleen(true, u"CS"), CreerParametreBooleen(true, u"AC"),
+        CreerParametreCardinal(0x10, u"MO")}},
+      {"period not a number",
+       7,
+       {CreerParametreBooleen(true, u"CS"), CreerParametreReal(LNaN, u"PE")}},
+      {"frequency after FA_Permanente",
+       8,
+       {CreerParametreBooleen(true, u"MEP"), CreerParametreCardinal(4, u"FQA")}},
       {"alert set beyond its thirteen messages", 8, {CreerParametreCardinal(0x2000, u"ALT")}},
       {"import kind after TI_QT", 8, {CreerParametreCardinal(2, u"IMP")}},
-      {"destination after DEIP_Kosmos", 9,
+      {"destination after DEIP_Kosmos",
+       9,
        {CreerParametreBooleen(true, u"IDPR"), CreerParametreCardinal(2, u"IDPD")}},
-      {"iCalendar: last type refused after the first is read", 10,
+      {"iCalendar: last type refused after the first is read",
+       10,
        {CreerParametreBooleen(true, u"AC0"), CreerParametreReal(LNaN, u"PE4")}},
   };
   for (const auto& c : LCas) {
@@ -273,7 +321,8 @@ TEST(ParametresTachesAuto, RejeuxRefuses) {
   auto r = m.Jeu->GetParametresLectureAutoKiV();
   r.FrequenceDActivation = static_cast<TypeFrequenceDActivation>(9);
   EXPECT_THROW(m.Jeu->SetParametresLectureAutoKiV(r), ERangeError);
-  EXPECT_THROW(m.Jeu->SetParametresExportAutoICal(static_cast<TypeExportAutoICal>(5), {}), ERangeError);
+  EXPECT_THROW(m.Jeu->SetParametresExportAutoICal(static_cast<TypeExportAutoICal>(5), {}),
+               ERangeError);
   EXPECT_EQ(Instantane(*m.Jeu), Instantane(*TachesNeuves()));
 }
 
@@ -289,7 +338,8 @@ TEST(ParametresTachesAuto, RollbackDeTousLesChamps) {
   k.HeureImport = 0.25;
   k.IntervalleDImport = 9;
   k.RepertoireDeLecture = u"/srv/x/";
-  for (size_t d = 0; d < k.DateGenerationKiV.size(); ++d) k.DateGenerationKiV[d] = 45000.0 + static_cast<double>(d);
+  for (size_t d = 0; d < k.DateGenerationKiV.size(); ++d)
+    k.DateGenerationKiV[d] = 45000.0 + static_cast<double>(d);
   k.MessagesDAlerte = 0x0155;
   k.DateTimeProchainImportAutoKiV = 45999.5;
   k.ImportAutomatiqueDe = TypeImportAutomatique::TI_QT;
@@ -310,7 +360,8 @@ TEST(ParametresTachesAuto, RollbackDeTousLesChamps) {
   // A cut snapshot changes nothing.
   const auto LComplet = Instantane(*c);
   auto d = TachesNeuves();
-  EXPECT_THROW(LireInstantane(*d, std::vector<uint8_t>(LComplet.begin(), LComplet.end() - 1)), Exception);
+  EXPECT_THROW(LireInstantane(*d, std::vector<uint8_t>(LComplet.begin(), LComplet.end() - 1)),
+               Exception);
   EXPECT_EQ(Instantane(*d), LInitial);
 }
 

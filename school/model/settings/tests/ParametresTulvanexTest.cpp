@@ -41,7 +41,8 @@ uint32_t EleveTulvanex(TXiClientServeur_& ATable, const char16_t* ANom) {
 std::vector<std::pair<uint32_t, UString>> LignesTulvanex(const TXiClientServeur_& ATable) {
   std::vector<std::pair<uint32_t, UString>> r;
   for (uint32_t n = 1; r.size() < static_cast<size_t>(ATable.NbArticles()) && n < 1000; ++n)
-    if (const auto* e = static_cast<const TypeEleveTulvanex*>(ATable.Enregistrement(n))) r.emplace_back(e->Ident, e->Nom);
+    if (const auto* e = static_cast<const TypeEleveTulvanex*>(ATable.Enregistrement(n)))
+      r.emplace_back(e->Ident, e->Nom);
   return r;
 }
 
@@ -63,7 +64,8 @@ std::vector<std::pair<UString, uint32_t>> PairesCompteurs(TCompteurIdentBaseDOri
   auto& a = const_cast<TAssociationStringCardinal&>(ACompteurs.Compteurs());
   UString k;
   uint32_t v = 0;
-  for (bool b = a.PremiereAssociation(k, v); b; b = a.AssociationSuivante(k, v)) r.emplace_back(k, v);
+  for (bool b = a.PremiereAssociation(k, v); b; b = a.AssociationSuivante(k, v))
+    r.emplace_back(k, v);
   return r;
 }
 
@@ -89,7 +91,8 @@ TEST(ArticlesSupprimes, CopiesDansLaTableFantome) {
   TXiClientServeur_* LOmbre = s.GetArticles(LEleves.get());
   ASSERT_NE(LOmbre, nullptr);
   EXPECT_EQ(UString(LOmbre->ClassName()), u"TXiElevesTulvanex");
-  EXPECT_EQ(LignesTulvanex(*LOmbre), (std::vector<std::pair<uint32_t, UString>>{{1, u"Ana"}, {3, u"Cléo"}}));
+  EXPECT_EQ(LignesTulvanex(*LOmbre),
+            (std::vector<std::pair<uint32_t, UString>>{{1, u"Ana"}, {3, u"Cléo"}}));
   // Only the Ident index: two copies of the same name are kept.
   const uint32_t d = EleveTulvanex(*LEleves, u"Ana");
   s.AjouterArticleSupprime(LEleves.get(), d);
@@ -122,7 +125,8 @@ TEST(CompteurIdentBaseDOrigine, FormeStockeeEtRelecture) {
   a.SetValeur(u"b", 7);
   a.SetValeur(u"a", 0x01020304);
   // Version byte, count, then the names in order with their counters.
-  const std::vector<uint8_t> LAttendu = {0, 2, 0, 0, 0, 1, 0, 0, 0, 'a', 4, 3, 2, 1, 1, 0, 0, 0, 'b', 7, 0, 0, 0};
+  const std::vector<uint8_t> LAttendu = {0, 2, 0, 0, 0, 1, 0,   0, 0, 'a', 4, 3,
+                                         2, 1, 1, 0, 0, 0, 'b', 7, 0, 0,   0};
   EXPECT_EQ(EcrireCompteurs(*c), LAttendu);
 
   struct TCas {
@@ -132,7 +136,8 @@ TEST(CompteurIdentBaseDOrigine, FormeStockeeEtRelecture) {
   const TCas LCas[] = {
       {"vide", {}},
       {"un", {{u"TXiProfesseurs", 12}}},
-      {"plusieurs", {{u"TXiClasses", 1}, {u"TXiCours", 0xFFFFFFFF}, {u"TXiSalles", 3}, {u"Élèves", 9}}},
+      {"plusieurs",
+       {{u"TXiClasses", 1}, {u"TXiCours", 0xFFFFFFFF}, {u"TXiSalles", 3}, {u"Élèves", 9}}},
   };
   for (const auto& k : LCas) {
     SCOPED_TRACE(k.Nom);

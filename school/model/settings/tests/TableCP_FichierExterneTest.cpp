@@ -32,14 +32,17 @@ class TConfigurationEssai : public TObjetInterfacable, public virtual IConfigura
   ~TConfigurationEssai() override { FGenres->Detruire(); }
   TInfosGenreFichierExterne* InfosGenre(uint32_t AGenre) override {
     TObjetInterfacable* v = nullptr;
-    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v) : nullptr;
+    return FGenres->PremiereValeurDeCle(AGenre, v) ? static_cast<TInfosGenreFichierExterne*>(v)
+                                                   : nullptr;
   }
   TAssociationCardinalObjet* InfosGenres() override { return FGenres; }
   void Initialiser(const UString& ARepertoireBase) override {
     FBase = ARepertoireBase;
     FGenres->Vider();
-    FGenres->SetValeur(CPhotos, CreerNonCompte<TInfosGenreFichierExterne>(CPhotos, ARepertoireBase, u"photos"));
-    FGenres->SetValeur(CLettres, CreerNonCompte<TInfosGenreFichierExterne>(CLettres, ARepertoireBase, u"lettres"));
+    FGenres->SetValeur(
+        CPhotos, CreerNonCompte<TInfosGenreFichierExterne>(CPhotos, ARepertoireBase, u"photos"));
+    FGenres->SetValeur(
+        CLettres, CreerNonCompte<TInfosGenreFichierExterne>(CLettres, ARepertoireBase, u"lettres"));
   }
   UString RepertoireTransaction() override { return FBase + u"_SysTransaction"; }
 
@@ -84,7 +87,8 @@ class FichiersExternes : public essai::DossierEssai {
                    const std::string& AEcrireSous = {}) {
     std::string LRelatif = VersUtf8(ACheminRelatif);
     std::replace(LRelatif.begin(), LRelatif.end(), '\\', '/');
-    Ecrire(AEcrireSous.empty() ? (AGenre == CPhotos ? "base/photos/" : "base/lettres/") + LRelatif : AEcrireSous,
+    Ecrire(AEcrireSous.empty() ? (AGenre == CPhotos ? "base/photos/" : "base/lettres/") + LRelatif
+                               : AEcrireSous,
            AContenu);
     TypeFichierExterne r;
     r.Genre = AGenre;
@@ -97,7 +101,8 @@ class FichiersExternes : public essai::DossierEssai {
   uint8_t CodeChargement(uint32_t N, UString* ADetail = nullptr, std::string* AContenu = nullptr) {
     try {
       auto f = Table->ChargerFichier(N);
-      if (AContenu) AContenu->assign(reinterpret_cast<const char*>(f->Octets().data()), f->Octets().size());
+      if (AContenu)
+        AContenu->assign(reinterpret_cast<const char*>(f->Octets().data()), f->Octets().size());
       EXPECT_EQ(f->GetPosition(), 0);
       return 0;
     } catch (const EResultat& e) {
@@ -205,7 +210,8 @@ TEST_F(FichiersExternes, DossiersDesGenres) {
       {u"/ailleurs/z.jpg", u"/r", u"\\ailleurs\\z.jpg"},
   };
   for (const auto& c : LCas)
-    EXPECT_EQ(TXiFichierExterne::CheminRelatifDepuisRacine(c.Complet, c.Racine), c.Relatif) << VersUtf8(c.Complet);
+    EXPECT_EQ(TXiFichierExterne::CheminRelatifDepuisRacine(c.Complet, c.Racine), c.Relatif)
+        << VersUtf8(c.Complet);
 
   // One configuration until the base's folder is given, then a new one.
   EXPECT_EQ(Instanciateur->Instances, 1);
@@ -247,8 +253,8 @@ TEST_F(FichiersExternes, FichierSurDisqueCompareALaLigne) {
        true, true, 0},
       {"same size, other content", [this](uint32_t) { Ecrire("base/photos/p/a.jpg", "ABCDEF"); },
        false, false, TResultatFichierExterne::CodeDesynchronise},
-      {"other size", [this](uint32_t) { Ecrire("base/photos/p/a.jpg", "abcdefg"); }, false,
-       false, TResultatFichierExterne::CodeDesynchronise},
+      {"other size", [this](uint32_t) { Ecrire("base/photos/p/a.jpg", "abcdefg"); }, false, false,
+       TResultatFichierExterne::CodeDesynchronise},
       {"file missing", [this](uint32_t) { std::filesystem::remove(Chemin("base/photos/p/a.jpg")); },
        false, false, TResultatFichierExterne::CodeFichierAbsent},
       {"a folder in its place",
@@ -277,8 +283,9 @@ TEST_F(FichiersExternes, FichierSurDisqueCompareALaLigne) {
     bool LExiste = !c.Existe;
     EXPECT_TRUE(Table->VerifierFichier(n, LExiste));
     EXPECT_EQ(LExiste, c.Existe);
-    EXPECT_EQ(Table->FichierPhysiqueExiste(n), c.Code != TResultatFichierExterne::CodeCopieFlux &&
-                                                  c.Code != TResultatFichierExterne::CodeFichierAbsent);
+    EXPECT_EQ(Table->FichierPhysiqueExiste(n),
+              c.Code != TResultatFichierExterne::CodeCopieFlux &&
+                  c.Code != TResultatFichierExterne::CodeFichierAbsent);
     std::string LContenu;
     EXPECT_EQ(CodeChargement(n, nullptr, &LContenu), c.Code);
     if (c.Code == 0) {
@@ -331,8 +338,15 @@ TEST_F(FichiersExternes, CheminsQuiSortentDeLaRacineRefuses) {
   std::filesystem::create_directory_symlink(Chemin("dehors"), Chemin("base/photos/lien"));
   const UString LAbsolu = CheminU("dehors/x");
   const UString LChemins[] = {
-      u"..\\..\\dehors\\x", u"a\\..\\..\\..\\dehors\\x", LAbsolu, u"C:\\x", u"\\\\serveur\\x", u"lien\\x",
-      u"..", u"", UString(u"a\0b", 3),
+      u"..\\..\\dehors\\x",
+      u"a\\..\\..\\..\\dehors\\x",
+      LAbsolu,
+      u"C:\\x",
+      u"\\\\serveur\\x",
+      u"lien\\x",
+      u"..",
+      u"",
+      UString(u"a\0b", 3),
   };
   for (const auto& LChemin : LChemins) {
     SCOPED_TRACE(VersUtf8(LChemin));

@@ -19,7 +19,9 @@ namespace tessaron {
 
 namespace vacances_scolaires_test {
 
-TDateTime DateVacances(int32_t a, int32_t m, int32_t j) { return EncoderDate(a, m, j); }
+TDateTime DateVacances(int32_t a, int32_t m, int32_t j) {
+  return EncoderDate(a, m, j);
+}
 
 // A folder of its own, removed at the end.
 struct TDossierVacances {
@@ -89,7 +91,8 @@ TEST(VacancesScolaires, AnneeDeReference2014) {
   EXPECT_EQ(f[2].Periode.DateDebut, DateVacances(2014, 12, 21));
   EXPECT_EQ(f[2].Periode.DateFin, DateVacances(2015, 1, 4));
   // A limit date before 1 August takes the year before.
-  TRecuperateurDatesAnneeScolaireZone avant(ZoneA, DateVacances(2014, 7, 1), DateVacances(2014, 9, 1), LChemin);
+  TRecuperateurDatesAnneeScolaireZone avant(ZoneA, DateVacances(2014, 7, 1),
+                                            DateVacances(2014, 9, 1), LChemin);
   EXPECT_EQ(avant.AnneePourCalcul(), 2013);
 }
 
@@ -122,10 +125,14 @@ TEST(VacancesScolaires, FichiersIncorrects) {
   };
   const TCas LCas[] = {
       {"not XML", "<calendrier><zone"},
-      {"letters in a date", R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05" fin="2014-0a-01"/></zone></calendrier>)"},
-      {"short date", R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05" fin="2014-9"/></zone></calendrier>)"},
-      {"no date", R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05"/></zone></calendrier>)"},
-      {"month 13", R"(<calendrier><zone libelle="A"><vacances debut="2014-13-05" fin="2014-09-01"/></zone></calendrier>)"},
+      {"letters in a date",
+       R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05" fin="2014-0a-01"/></zone></calendrier>)"},
+      {"short date",
+       R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05" fin="2014-9"/></zone></calendrier>)"},
+      {"no date",
+       R"(<calendrier><zone libelle="A"><vacances debut="2014-07-05"/></zone></calendrier>)"},
+      {"month 13",
+       R"(<calendrier><zone libelle="A"><vacances debut="2014-13-05" fin="2014-09-01"/></zone></calendrier>)"},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(c.Nom);

@@ -56,29 +56,55 @@ class TBaseGEPEssai : public TBaseXi {
     Matieres = CreerNonCompte<TXiMatiere>(Previsionnel.get(), Disciplines, MetaMatieres);
     auto LPrincipal = [this] { return EtablissementPrincipal; };
     auto LContrat = [this] { return ContratParDefaut; };
-    ProfesseursGEP = CreerNonCompte<TXiProfesseurGEP>(EtablissementsBase, FonctionsProf, Grades, LPrincipal);
-    DivisionsGEP = CreerNonCompte<TXiDivisionGEP>(Contrats, EtablissementsBase, ProfesseursGEP, LContrat, LPrincipal);
+    ProfesseursGEP =
+        CreerNonCompte<TXiProfesseurGEP>(EtablissementsBase, FonctionsProf, Grades, LPrincipal);
+    DivisionsGEP = CreerNonCompte<TXiDivisionGEP>(Contrats, EtablissementsBase, ProfesseursGEP,
+                                                  LContrat, LPrincipal);
     GroupesGEP = CreerNonCompte<TXiGroupeGEP>(Contrats, EtablissementsBase, LContrat, LPrincipal);
-    RelationsGroupeDivision = CreerNonCompte<TXiRelationGroupeDivisionGEP>(DivisionsGEP, GroupesGEP);
+    RelationsGroupeDivision =
+        CreerNonCompte<TXiRelationGroupeDivisionGEP>(DivisionsGEP, GroupesGEP);
     MEFStat4 = CreerNonCompte<TXiMEFStat4GEP>();
     MEFGEP = CreerNonCompte<TXiMEFGEP>(MEFStat4);
     RelationsDivisionMEF = CreerNonCompte<TXiRelationDivisionMEFGEP>(DivisionsGEP, MEFGEP);
     DisciplinesGEP = CreerNonCompte<TXiDisciplineGEP>();
     RelationsProfesseurDiscipline =
         CreerNonCompte<TXiRelationProfesseurGEPDisciplineGEP>(DisciplinesGEP, ProfesseursGEP);
-    RelationsProfesseur = CreerNonCompte<TXiRelationProfesseurProfesseurGEP>(Professeurs, ProfesseursGEP);
+    RelationsProfesseur =
+        CreerNonCompte<TXiRelationProfesseurProfesseurGEP>(Professeurs, ProfesseursGEP);
     MatieresGEP = CreerNonCompte<TXiMatiereGEP>(EtablissementsBase, LPrincipal);
     ModalitesGEP = CreerNonCompte<TXiModaliteGEP>();
     RelationsMatiere = CreerNonCompte<TXiRelationMatiereMatiereGEP>(Matieres, MatieresGEP);
     RelationsMatiereMEF = CreerNonCompte<TXiRelationMatiereMEFGEP>(MatieresGEP, MEFGEP);
-    ServicesGEP = CreerNonCompte<TXiServiceGEP>(DisciplinesGEP, EtablissementsBase, GroupesGEP, MatieresGEP,
-                                                ModalitesGEP, ProfesseursGEP);
+    ServicesGEP = CreerNonCompte<TXiServiceGEP>(DisciplinesGEP, EtablissementsBase, GroupesGEP,
+                                                MatieresGEP, ModalitesGEP, ProfesseursGEP);
     RelationsCoursService = CreerNonCompte<TXiRelationCoursServiceGEP>(Cours, ServicesGEP);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             EtablissementsBase, Contrats, FonctionsProf, Grades, Professeurs, Cours, Piliers, Disciplines,
-             MetaMatieres, Matieres, ProfesseursGEP, DivisionsGEP, GroupesGEP, RelationsGroupeDivision, MEFStat4,
-             MEFGEP, RelationsDivisionMEF, DisciplinesGEP, RelationsProfesseurDiscipline, RelationsProfesseur,
-             MatieresGEP, ModalitesGEP, RelationsMatiere, RelationsMatiereMEF, ServicesGEP, RelationsCoursService})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{EtablissementsBase,
+                                                   Contrats,
+                                                   FonctionsProf,
+                                                   Grades,
+                                                   Professeurs,
+                                                   Cours,
+                                                   Piliers,
+                                                   Disciplines,
+                                                   MetaMatieres,
+                                                   Matieres,
+                                                   ProfesseursGEP,
+                                                   DivisionsGEP,
+                                                   GroupesGEP,
+                                                   RelationsGroupeDivision,
+                                                   MEFStat4,
+                                                   MEFGEP,
+                                                   RelationsDivisionMEF,
+                                                   DisciplinesGEP,
+                                                   RelationsProfesseurDiscipline,
+                                                   RelationsProfesseur,
+                                                   MatieresGEP,
+                                                   ModalitesGEP,
+                                                   RelationsMatiere,
+                                                   RelationsMatiereMEF,
+                                                   ServicesGEP,
+                                                   RelationsCoursService})
       AjouterTable(t);
   }
   // Both kinds of the staging groups: 0 divisions, 1 groups.
@@ -149,8 +175,9 @@ class TBaseGEPEssaiPossedee {
   TBaseGEPEssai* FBase;
 };
 
-inline uint32_t ProfesseurGEPEssai(TXiProfesseurGEP* ATable, uint32_t AEtablissement, UStringView ANumeroIndividu,
-                                   UStringView ANom = u"", UStringView APrenom = u"") {
+inline uint32_t ProfesseurGEPEssai(TXiProfesseurGEP* ATable, uint32_t AEtablissement,
+                                   UStringView ANumeroIndividu, UStringView ANom = u"",
+                                   UStringView APrenom = u"") {
   TypeProfesseurGEP r;
   ATable->InitialiserArticle(&r);
   r.NumeroEtablissementBase = AEtablissement;

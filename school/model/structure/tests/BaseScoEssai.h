@@ -25,7 +25,8 @@ class TBaseScoEssai : public TBaseXi {
     Alternances = CreerNonCompte<TXiAlternance>();
     Calendriers = CreerNonCompte<TXiCalendrier>();
     Periodes = CreerNonCompte<TXiPeriodeCalendrier>();
-    Relations = CreerNonCompte<TXiRelationAlternancePeriodeCalendrierCalendrier>(Alternances, Calendriers, Periodes);
+    Relations = CreerNonCompte<TXiRelationAlternancePeriodeCalendrierCalendrier>(
+        Alternances, Calendriers, Periodes);
     AjouterTable(Alternances);
     AjouterTable(Calendriers);
     AjouterTable(Periodes);
@@ -70,8 +71,8 @@ inline uint32_t AlternanceEssai(TXiAlternance* ATable, const char16_t* ACode,
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t CalendrierEssai(TXiCalendrier* ATable, const char16_t* ALibelle, TypeModeleCalendrier AModele,
-                                uint32_t ARang) {
+inline uint32_t CalendrierEssai(TXiCalendrier* ATable, const char16_t* ALibelle,
+                                TypeModeleCalendrier AModele, uint32_t ARang) {
   TypeCalendrier r;
   ATable->InitialiserArticle(&r);
   r.Libelle = ALibelle;
@@ -80,7 +81,8 @@ inline uint32_t CalendrierEssai(TXiCalendrier* ATable, const char16_t* ALibelle,
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t PeriodeEssai(TXiPeriodeCalendrier* ATable, const char16_t* ALibelle, const TypeDomaine& ADomaine,
+inline uint32_t PeriodeEssai(TXiPeriodeCalendrier* ATable, const char16_t* ALibelle,
+                             const TypeDomaine& ADomaine,
                              TypeOrigineCreationPeriodeCalendrier AOrigine = OCPC_Utilisateur) {
   TypePeriodeCalendrier r;
   ATable->InitialiserArticle(&r);
@@ -90,8 +92,8 @@ inline uint32_t PeriodeEssai(TXiPeriodeCalendrier* ATable, const char16_t* ALibe
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t RelationEssai(TXiRelationAlternancePeriodeCalendrierCalendrier* ATable, uint32_t AAlternance,
-                              uint32_t APeriode, uint32_t ACalendrier,
+inline uint32_t RelationEssai(TXiRelationAlternancePeriodeCalendrierCalendrier* ATable,
+                              uint32_t AAlternance, uint32_t APeriode, uint32_t ACalendrier,
                               TypeOrigineCreationRAPCC AOrigine = OCRAPCC_Utilisateur) {
   TypeRelationAlternancePeriodeCalendrierCalendrier r;
   ATable->InitialiserArticle(&r);
@@ -116,7 +118,8 @@ struct TArticlesInitiauxEssai {
   uint32_t RelationVide = 0;
 };
 
-inline TArticlesInitiauxEssai CreerArticlesInitiauxEssai(TBaseScoEssai* ABase, uint32_t ANombreSemaines = 36) {
+inline TArticlesInitiauxEssai CreerArticlesInitiauxEssai(TBaseScoEssai* ABase,
+                                                         uint32_t ANombreSemaines = 36) {
   TArticlesInitiauxEssai r;
   const TypeDomaine LAnnee = SemainesEssai(1, 52);
   const uint32_t LQuinzaine = (ANombreSemaines + 1) / 2;
@@ -130,10 +133,14 @@ inline TArticlesInitiauxEssai CreerArticlesInitiauxEssai(TBaseScoEssai* ABase, u
   };
   const TAlternanceInitiale LAlternances[] = {
       {OCA_Vide, u"", 0, CChoixFrequenceH, TypeDomaine(), &r.AlternanceVide},
-      {OCA_Pre_H, Charger(RS_CodeAlternanceH), ANombreSemaines, CChoixFrequenceH, LAnnee, &r.AlternanceH},
-      {OCA_Pre_Q, Charger(RS_CodeAlternanceQ), LQuinzaine, CChoixFrequenceQZ, LAnnee, &r.AlternanceQ},
-      {OCA_Pre_Q1, Charger(RS_CodeAlternanceQ1), LQuinzaine, CChoixFrequenceQZ1, LAnnee, &r.AlternanceQ1},
-      {OCA_Pre_Q2, Charger(RS_CodeAlternanceQ2), LQuinzaine, CChoixFrequenceQZ2, LAnnee, &r.AlternanceQ2},
+      {OCA_Pre_H, Charger(RS_CodeAlternanceH), ANombreSemaines, CChoixFrequenceH, LAnnee,
+       &r.AlternanceH},
+      {OCA_Pre_Q, Charger(RS_CodeAlternanceQ), LQuinzaine, CChoixFrequenceQZ, LAnnee,
+       &r.AlternanceQ},
+      {OCA_Pre_Q1, Charger(RS_CodeAlternanceQ1), LQuinzaine, CChoixFrequenceQZ1, LAnnee,
+       &r.AlternanceQ1},
+      {OCA_Pre_Q2, Charger(RS_CodeAlternanceQ2), LQuinzaine, CChoixFrequenceQZ2, LAnnee,
+       &r.AlternanceQ2},
   };
   for (const auto& a : LAlternances) {
     TypeAlternance x;
@@ -146,10 +153,11 @@ inline TArticlesInitiauxEssai CreerArticlesInitiauxEssai(TBaseScoEssai* ABase, u
     *a.Numero = ABase->Alternances->CreerArticle(x);
     ABase->Alternances->SetNumeroStd(a.Origine, *a.Numero);
   }
-  r.AnneeComplete = PeriodeEssai(ABase->Periodes, Charger(RS_LibellePeriodeAnneeComplete).c_str(), LAnnee,
-                                 OCPC_Pre_AnneeComplete);
+  r.AnneeComplete = PeriodeEssai(ABase->Periodes, Charger(RS_LibellePeriodeAnneeComplete).c_str(),
+                                 LAnnee, OCPC_Pre_AnneeComplete);
   ABase->Periodes->SetNumeroAnneeComplete(r.AnneeComplete);
-  r.RelationVide = RelationEssai(ABase->Relations, r.AlternanceVide, r.AnneeComplete, 0, OCRAPCC_Vide);
+  r.RelationVide =
+      RelationEssai(ABase->Relations, r.AlternanceVide, r.AnneeComplete, 0, OCRAPCC_Vide);
   ABase->Relations->SetNumeroRelationVide(r.RelationVide);
   return r;
 }
@@ -168,7 +176,9 @@ TS_DECRIRE_RECORD(TypeEssaiSco, (Ident, Nom, NumeroAlternance, Numeros))
 class TXiEssaiSco : public TXiSco<TypeEssaiSco> {
  public:
   TS_CLASSE(TXiEssaiSco, TXiSco<TypeEssaiSco>)
-  explicit TXiEssaiSco(const std::vector<UString>& AChampsIndex) { CreerIndex(false, AChampsIndex); }
+  explicit TXiEssaiSco(const std::vector<UString>& AChampsIndex) {
+    CreerIndex(false, AChampsIndex);
+  }
 
  protected:
   ~TXiEssaiSco() override = default;

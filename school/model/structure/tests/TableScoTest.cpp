@@ -27,10 +27,12 @@ class TableScoTest : public ::testing::Test {
 TEST_F(TableScoTest, LaBaseDeclareLesReferencesUneFoisLesTablesCreees) {
   EXPECT_EQ(Base->NbTables(), 4);
   EXPECT_EQ(Base->Relations->Referencements().size(), 3u);
-  for (TXiClientServeur_* t : std::vector<TXiClientServeur_*>{Base->Alternances, Base->Calendriers, Base->Periodes})
+  for (TXiClientServeur_* t :
+       std::vector<TXiClientServeur_*>{Base->Alternances, Base->Calendriers, Base->Periodes})
     EXPECT_EQ(t->ReferencementsEntrants().size(), 1u) << VersUtf8(t->ClassName());
   EXPECT_EQ(Base->GetTableDeClasse<TXiAlternance>(), Base->Alternances);
-  EXPECT_EQ(Base->GetTableDeClasse<TXiRelationAlternancePeriodeCalendrierCalendrier_Base>(), Base->Relations);
+  EXPECT_EQ(Base->GetTableDeClasse<TXiRelationAlternancePeriodeCalendrierCalendrier_Base>(),
+            Base->Relations);
 }
 
 TEST(TableSco, UnChampMalNommeEchoueAvecLeMessageDeLaBase) {
@@ -42,7 +44,9 @@ TEST(TableSco, UnChampMalNommeEchoueAvecLeMessageDeLaBase) {
   };
   const TCas LCas[] = {
       {"index sur un champ absent",
-       [] { CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom", u"Nmo"})->Detruire(); },
+       [] {
+         CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom", u"Nmo"})->Detruire();
+       },
        u"Erreur lors de la création de l'index : Champ \"Nmo\" inexistant"},
       {"index sur un champ sans comparateur",
        [] { CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Numeros"})->Detruire(); },
@@ -60,9 +64,7 @@ TEST(TableSco, UnChampMalNommeEchoueAvecLeMessageDeLaBase) {
        },
        u"Reference champ invalide : NumeroAlternanc"},
       {"valeur interdite sur un champ sans référence",
-       [&] {
-         LBase->Relations->AjouterValeurInterdite(u"OrigineCreation", 1);
-       },
+       [&] { LBase->Relations->AjouterValeurInterdite(u"OrigineCreation", 1); },
        u"Referencement non declare sur champ : OrigineCreation"},
   };
   for (const TCas& c : LCas) {
@@ -80,19 +82,17 @@ TEST(TableSco, UnChampMalNommeEchoueAvecLeMessageDeLaBase) {
 TEST_F(TableScoTest, LesReferencesDUneRelationSontVerifiees) {
   const uint32_t a = AlternanceEssai(Base->Alternances, u"A");
   const uint32_t p = PeriodeEssai(Base->Periodes, u"T1", SemainesEssai(1, 12));
-  const uint32_t c = CalendrierEssai(Base->Calendriers, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+  const uint32_t c =
+      CalendrierEssai(Base->Calendriers, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
   struct TCas {
     const char* Nom;
     uint32_t Alternance, Periode, Calendrier;
     bool Acceptee;
   };
   const TCas LCas[] = {
-      {"sans calendrier", a, p, 0, true},
-      {"avec calendrier", a, p, c, true},
-      {"alternance 0", 0, p, c, false},
-      {"période 0", a, 0, c, false},
-      {"alternance absente", 99, p, c, false},
-      {"période absente", a, 99, c, false},
+      {"sans calendrier", a, p, 0, true},      {"avec calendrier", a, p, c, true},
+      {"alternance 0", 0, p, c, false},        {"période 0", a, 0, c, false},
+      {"alternance absente", 99, p, c, false}, {"période absente", a, 99, c, false},
       {"calendrier absent", a, p, 99, false},
   };
   for (const TCas& x : LCas) {
@@ -113,14 +113,16 @@ TEST_F(TableScoTest, LesReferencesDUneRelationSontVerifiees) {
 TEST_F(TableScoTest, UneCibleReferenceeNeSeSupprimeQuApresLaRelation) {
   const uint32_t a = AlternanceEssai(Base->Alternances, u"A");
   const uint32_t p = PeriodeEssai(Base->Periodes, u"T1", SemainesEssai(1, 12));
-  const uint32_t c = CalendrierEssai(Base->Calendriers, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
+  const uint32_t c =
+      CalendrierEssai(Base->Calendriers, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
   const uint32_t r = RelationEssai(Base->Relations, a, p, c);
   struct TCas {
     const char* Nom;
     TXiClientServeur_* Table;
     uint32_t Numero;
   };
-  const TCas LCas[] = {{"alternance", Base->Alternances, a}, {"période", Base->Periodes, p},
+  const TCas LCas[] = {{"alternance", Base->Alternances, a},
+                       {"période", Base->Periodes, p},
                        {"calendrier", Base->Calendriers, c}};
   for (const TCas& x : LCas) {
     SCOPED_TRACE(x.Nom);
@@ -160,7 +162,8 @@ TEST_F(TableScoTest, LesIndexUniquesIgnorentLaCasse) {
   EXPECT_THROW(Base->Alternances->Modifier(b, x), EExceptionModificationImpossible);
   EXPECT_EQ(Base->Alternances->GetCode(b), u"B");
   EXPECT_EQ(Base->Alternances->GetCode(q1), u"Q1");
-  EXPECT_THROW(PeriodeEssai(Base->Periodes, u"  ANNÉE COMPLÈTE", SemainesEssai(1, 52)), EExceptionCreationImpossible);
+  EXPECT_THROW(PeriodeEssai(Base->Periodes, u"  ANNÉE COMPLÈTE", SemainesEssai(1, 52)),
+               EExceptionCreationImpossible);
 }
 
 // Reads and sets the designated number of each table through its own
@@ -175,11 +178,11 @@ struct TNumeroDesigneCas {
 std::vector<TNumeroDesigneCas> NumerosDesignes() {
   std::vector<TNumeroDesigneCas> r;
   for (auto o : {OCA_Vide, OCA_Pre_H, OCA_PreSiTrim_T2, OCA_PreSiSem_S2})
-    r.push_back({"alternance",
-                 [o](TBaseScoEssai* b) { return b->Alternances->GetNumeroStd(o); },
+    r.push_back({"alternance", [o](TBaseScoEssai* b) { return b->Alternances->GetNumeroStd(o); },
                  [o](TBaseScoEssai* b, uint32_t n) { b->Alternances->SetNumeroStd(o, n); },
                  [](TBaseScoEssai* b) -> TCustomXi* { return b->Alternances; }});
-  r.push_back({"période année complète", [](TBaseScoEssai* b) { return b->Periodes->NumeroAnneeComplete(); },
+  r.push_back({"période année complète",
+               [](TBaseScoEssai* b) { return b->Periodes->NumeroAnneeComplete(); },
                [](TBaseScoEssai* b, uint32_t n) { b->Periodes->SetNumeroAnneeComplete(n); },
                [](TBaseScoEssai* b) -> TCustomXi* { return b->Periodes; }});
   r.push_back({"relation vide", [](TBaseScoEssai* b) { return b->Relations->NumeroRelationVide(); },
@@ -235,7 +238,8 @@ TEST_F(TableScoTest, UneLigneDesigneeSupprimeeNEstPlusDesignee) {
   };
   // The relation goes first: it refers to the others.
   const TCas LCas[] = {
-      {"relation vide", Base->Relations, Initiaux.RelationVide, [&] { return Base->Relations->NumeroRelationVide(); }},
+      {"relation vide", Base->Relations, Initiaux.RelationVide,
+       [&] { return Base->Relations->NumeroRelationVide(); }},
       {"année complète", Base->Periodes, Initiaux.AnneeComplete,
        [&] { return Base->Periodes->NumeroAnneeComplete(); }},
       {"alternance Q1", Base->Alternances, Initiaux.AlternanceQ1,
@@ -260,10 +264,12 @@ TEST_F(TableScoTest, UneLigneDesigneeSupprimeeNEstPlusDesignee) {
 
 TEST_F(TableScoTest, ViderRemetChaqueNumeroDesigneA0) {
   for (int o = OCA_PreSiTrim_T1; o <= OCA_PreSiSem_S2; ++o)
-    Base->Alternances->SetNumeroStd(static_cast<TypeOrigineCreationAlternance>(o), Initiaux.AlternanceH);
+    Base->Alternances->SetNumeroStd(static_cast<TypeOrigineCreationAlternance>(o),
+                                    Initiaux.AlternanceH);
   Base->Vider();
   for (int o = OCA_Utilisateur; o <= OCA_Expl_Hebdo; ++o)
-    EXPECT_EQ(Base->Alternances->GetNumeroStd(static_cast<TypeOrigineCreationAlternance>(o)), 0u) << o;
+    EXPECT_EQ(Base->Alternances->GetNumeroStd(static_cast<TypeOrigineCreationAlternance>(o)), 0u)
+        << o;
   EXPECT_EQ(Base->Periodes->NumeroAnneeComplete(), 0u);
   EXPECT_EQ(Base->Relations->NumeroRelationVide(), 0u);
   // Rows created again after Vider are not protected by the old numbers.

@@ -34,7 +34,8 @@ TEST_F(AlternanceTest, SansNumeroEnregistreAucuneLigneNEstProtegee) {
 TEST_F(AlternanceTest, UneLigneEnregistreeEstProtegeeParSesReponses) {
   const TArticlesInitiauxEssai i = CreerArticlesInitiauxEssai(Base.get());
   const uint32_t u = AlternanceEssai(Table, u"U");
-  for (uint32_t n : {i.AlternanceVide, i.AlternanceH, i.AlternanceQ, i.AlternanceQ1, i.AlternanceQ2}) {
+  for (uint32_t n :
+       {i.AlternanceVide, i.AlternanceH, i.AlternanceQ, i.AlternanceQ1, i.AlternanceQ2}) {
     EXPECT_TRUE(Table->EstPredefinie(n)) << n;
     EXPECT_FALSE(Table->PeutModifier(n)) << n;
     EXPECT_FALSE(Table->PeutSupprimer(n)) << n;
@@ -113,8 +114,10 @@ TEST_F(AlternanceTest, UneNouvelleLigneEstHebdomadaireSansSemaine) {
 
 TEST(Alternance, LeChoixDeFrequencesTientEnUnOctet) {
   EXPECT_EQ(InfoType<TypeChoixFrequencePlace>()->Taille32, 1u);
-  const std::pair<TypeChoixFrequencePlace, uint8_t> LCas[] = {
-      {CChoixFrequenceH, 1}, {CChoixFrequenceQZ1, 2}, {CChoixFrequenceQZ2, 4}, {CChoixFrequenceQZ, 6}};
+  const std::pair<TypeChoixFrequencePlace, uint8_t> LCas[] = {{CChoixFrequenceH, 1},
+                                                              {CChoixFrequenceQZ1, 2},
+                                                              {CChoixFrequenceQZ2, 4},
+                                                              {CChoixFrequenceQZ, 6}};
   for (const auto& [e, o] : LCas) EXPECT_EQ(*e.Octets(), o);
 }
 
@@ -125,13 +128,15 @@ TEST(Alternance, LesEnregistrementsGardentLOrdreDeLeursChampsEtDeLeursValeurs) {
   };
   const TCas LCas[] = {
       {InfoType<TypeAlternance>(),
-       {u"Ident", u"OrigineCreation", u"Code", u"Numerateur", u"ChoixFrequence", u"DomaineAlternance"}},
+       {u"Ident", u"OrigineCreation", u"Code", u"Numerateur", u"ChoixFrequence",
+        u"DomaineAlternance"}},
       {InfoType<TypeCalendrier>(), {u"Ident", u"Libelle", u"ModeleCalendrier", u"Rang"}},
       {InfoType<TypePeriodeCalendrier>(),
-       {u"Ident", u"OrigineCreation", u"Libelle", u"DomainePeriode", u"Abreviation", u"LibelleRacine", u"Couleur",
-        u"EstCloturee"}},
+       {u"Ident", u"OrigineCreation", u"Libelle", u"DomainePeriode", u"Abreviation",
+        u"LibelleRacine", u"Couleur", u"EstCloturee"}},
       {InfoType<TypeRelationAlternancePeriodeCalendrierCalendrier>(),
-       {u"Ident", u"OrigineCreation", u"NumeroAlternance", u"NumeroPeriodeCalendrier", u"NumeroCalendrier"}},
+       {u"Ident", u"OrigineCreation", u"NumeroAlternance", u"NumeroPeriodeCalendrier",
+        u"NumeroCalendrier"}},
   };
   for (const TCas& c : LCas) {
     std::vector<UString> LNoms;
@@ -148,8 +153,10 @@ TEST(Alternance, LesEnregistrementsGardentLOrdreDeLeursChampsEtDeLeursValeurs) {
     EXPECT_EQ(t->Taille32, 1u) << VersUtf8(t->Nom);
     EXPECT_EQ(t->NomsEnumeration.size(), n) << VersUtf8(t->Nom);
   }
-  EXPECT_EQ(InfoType<TypeOrigineCreationAlternance>()->NomsEnumeration[OCA_Expl_Hebdo], u"OCA_Expl_Hebdo");
-  EXPECT_EQ(InfoType<TypeOrigineCreationRAPCC>()->NomsEnumeration[OCRAPCC_Expl_Hebdo], u"OCRAPCC_Expl_Hebdo");
+  EXPECT_EQ(InfoType<TypeOrigineCreationAlternance>()->NomsEnumeration[OCA_Expl_Hebdo],
+            u"OCA_Expl_Hebdo");
+  EXPECT_EQ(InfoType<TypeOrigineCreationRAPCC>()->NomsEnumeration[OCRAPCC_Expl_Hebdo],
+            u"OCRAPCC_Expl_Hebdo");
 }
 
 }  // namespace table_sco_alternance_test

@@ -26,7 +26,8 @@ TEST_F(CalendrierTest, UnSeulCalendrierParModeleSaufPersonnalise) {
   EXPECT_EQ(Table->GetCalendrierDuModele(Personnalise), 0u);
   EXPECT_EQ(Table->GetCalendrierDuModele(Trimestriel), t);
   EXPECT_EQ(Table->GetCalendrierDuModele(Hebdomadaire), 0u);
-  EXPECT_THROW(CalendrierEssai(Table, u"Autres trimestres", Trimestriel, 4), EExceptionCreationImpossible);
+  EXPECT_THROW(CalendrierEssai(Table, u"Autres trimestres", Trimestriel, 4),
+               EExceptionCreationImpossible);
   EXPECT_THROW(CalendrierEssai(Table, u"Semestres", Semestriel, 2), EExceptionCreationImpossible);
   EXPECT_EQ(Table->NbArticles(), 3);
   Table->Supprimer(p1);
@@ -46,7 +47,8 @@ TEST_F(CalendrierTest, LesPositionsSuiventLeRang) {
   struct TCas {
     uint32_t Position, Numero;
   };
-  for (const TCas& x : {TCas{0, 0}, TCas{1, a}, TCas{2, b}, TCas{3, c}, TCas{4, 0}, TCas{0xFFFFFFFF, 0}})
+  for (const TCas& x :
+       {TCas{0, 0}, TCas{1, a}, TCas{2, b}, TCas{3, c}, TCas{4, 0}, TCas{0xFFFFFFFF, 0}})
     EXPECT_EQ(Table->GetNumeroALaPosition(x.Position), x.Numero) << x.Position;
   EXPECT_EQ(Table->GetAutreCalendrier(a), b);
   EXPECT_EQ(Table->GetAutreCalendrier(b), a);
@@ -56,8 +58,9 @@ TEST_F(CalendrierTest, LesPositionsSuiventLeRang) {
 
 TEST(ModeleCalendrier, Textes) {
   const std::pair<TypeModeleCalendrier, const char16_t*> LCas[] = {
-      {Trimestriel, u"Trimestriel"},   {Semestriel, u"Semestriel"},         {Hebdomadaire, u"Hebdomadaire"},
-      {Personnalise, u"Personnalisé"}, {PourTestAuto, u"(pathologique)"}, {static_cast<TypeModeleCalendrier>(5), u""},
+      {Trimestriel, u"Trimestriel"},     {Semestriel, u"Semestriel"},
+      {Hebdomadaire, u"Hebdomadaire"},   {Personnalise, u"Personnalisé"},
+      {PourTestAuto, u"(pathologique)"}, {static_cast<TypeModeleCalendrier>(5), u""},
   };
   for (const auto& [m, t] : LCas) EXPECT_EQ(StrModeleCalendrier(m), t) << static_cast<int>(m);
 }

@@ -53,7 +53,8 @@ TEST_F(DivisionGEPTest, UneDivisionOuUnGroupeNeufEstValide) {
   g.Nom = u"GREC";
   EXPECT_THROW(Groupes->CreerArticle(g), EExceptionReferencementInvalide);
   // The contract of a division cannot go.
-  EXPECT_THROW(Base->Contrats->Supprimer(Base->ContratParDefaut), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Base->Contrats->Supprimer(Base->ContratParDefaut),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 TEST_F(DivisionGEPTest, LesNomsParEtablissement) {
@@ -99,8 +100,9 @@ TEST_F(DivisionGEPTest, LesCompositionsSelonLeGenre) {
     uint32_t Groupe;
     bool Accepte;
   } LCas[] = {
-      {tgr_GroupeComposante, g, true},   {tgr_GroupeComposante, d2, false}, {tgr_GroupeComposante, 0, false},
-      {tgr_ClassePartie, d3, true},      {tgr_ClassePartie, 999, false},
+      {tgr_GroupeComposante, g, true},  {tgr_GroupeComposante, d2, false},
+      {tgr_GroupeComposante, 0, false}, {tgr_ClassePartie, d3, true},
+      {tgr_ClassePartie, 999, false},
   };
   for (const auto& c : LCas) {
     if (c.Accepte)

@@ -63,7 +63,8 @@ TEST_F(PeriodeCalendrierTest, LaPeriodeAnneeCompleteEstUniqueEtProtegee) {
 TEST_F(PeriodeCalendrierTest, DomaineDesPeriodes) {
   const uint32_t a = Periode(u"A", 1, 3);
   const uint32_t b = Periode(u"B", 10, 12);
-  EXPECT_EQ(Periodes->DomaineDesPeriodes(TListe{a, 99, b, 0}), SemainesEssai(1, 3) + SemainesEssai(10, 12));
+  EXPECT_EQ(Periodes->DomaineDesPeriodes(TListe{a, 99, b, 0}),
+            SemainesEssai(1, 3) + SemainesEssai(10, 12));
   EXPECT_TRUE(Periodes->DomaineDesPeriodes(TListe{}).EstVide());
 }
 
@@ -87,9 +88,12 @@ TEST_F(PeriodeCalendrierTest, LaRelationVideEstUniqueEtNeSeSupprimePas) {
 }
 
 TEST_F(PeriodeCalendrierTest, PeriodesDuCalendrierSelonLeMode) {
-  const uint32_t c1 = CalendrierEssai(Base->Calendriers, u"Année", TypeModeleCalendrier::Personnalise, 1);
-  const uint32_t c2 = CalendrierEssai(Base->Calendriers, u"Deux", TypeModeleCalendrier::Personnalise, 2);
-  const uint32_t c3 = CalendrierEssai(Base->Calendriers, u"Vide", TypeModeleCalendrier::Personnalise, 3);
+  const uint32_t c1 =
+      CalendrierEssai(Base->Calendriers, u"Année", TypeModeleCalendrier::Personnalise, 1);
+  const uint32_t c2 =
+      CalendrierEssai(Base->Calendriers, u"Deux", TypeModeleCalendrier::Personnalise, 2);
+  const uint32_t c3 =
+      CalendrierEssai(Base->Calendriers, u"Vide", TypeModeleCalendrier::Personnalise, 3);
   const uint32_t p = Periode(u"S1", 1, 20);
   Relation(I.AlternanceH, I.AnneeComplete, c1);
   Relation(I.AlternanceH, I.AnneeComplete, c2);
@@ -100,20 +104,28 @@ TEST_F(PeriodeCalendrierTest, PeriodesDuCalendrierSelonLeMode) {
     TListe Periodes;
   };
   const TCas LCas[] = {
-      {c1, 0, {I.AnneeComplete}}, {c1, 1, {}}, {c1, 2, {I.AnneeComplete}},
-      {c2, 0, {p}},               {c2, 1, {p}}, {c2, 7, {I.AnneeComplete, p}},
-      {c3, 0, {}},                {c3, 2, {}},
+      {c1, 0, {I.AnneeComplete}},
+      {c1, 1, {}},
+      {c1, 2, {I.AnneeComplete}},
+      {c2, 0, {p}},
+      {c2, 1, {p}},
+      {c2, 7, {I.AnneeComplete, p}},
+      {c3, 0, {}},
+      {c3, 2, {}},
   };
   for (const TCas& x : LCas) {
     EXPECT_EQ(Relations->PeriodesDuCalendrier(x.Calendrier, x.Mode), x.Periodes)
         << x.Calendrier << " mode " << int(x.Mode);
-    EXPECT_EQ(Relations->NbPeriodesDuCalendrier(x.Calendrier, x.Mode), static_cast<int32_t>(x.Periodes.size()));
+    EXPECT_EQ(Relations->NbPeriodesDuCalendrier(x.Calendrier, x.Mode),
+              static_cast<int32_t>(x.Periodes.size()));
   }
 }
 
 TEST_F(PeriodeCalendrierTest, UnePeriodeLieeDeuxFoisCompteUneFois) {
-  const uint32_t c = CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
-  const uint32_t autre = CalendrierEssai(Base->Calendriers, u"Autre", TypeModeleCalendrier::Personnalise, 2);
+  const uint32_t c =
+      CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
+  const uint32_t autre =
+      CalendrierEssai(Base->Calendriers, u"Autre", TypeModeleCalendrier::Personnalise, 2);
   const uint32_t p = Periode(u"P", 1, 10);
   const uint32_t q = Periode(u"Q", 11, 20);
   Relation(I.AlternanceQ1, q, c);
@@ -133,7 +145,8 @@ TEST_F(PeriodeCalendrierTest, UnePeriodeLieeDeuxFoisCompteUneFois) {
 }
 
 TEST_F(PeriodeCalendrierTest, AlternanceQuiRepresenteUnePeriode) {
-  const uint32_t c = CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
+  const uint32_t c =
+      CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
   const uint32_t seule = Periode(u"Seule", 1, 10);
   const uint32_t partagee = Periode(u"Partagée", 11, 20);
   const uint32_t sansPropre = Periode(u"Sans", 21, 30);
@@ -156,7 +169,8 @@ TEST_F(PeriodeCalendrierTest, AlternanceQuiRepresenteUnePeriode) {
   Relation(I.AlternanceVide, commeAnnee, c);
   EXPECT_EQ(Relations->ListerAlternancesPropresDePeriode(seule, c), TListe{t1});
   EXPECT_EQ(Relations->ListerAlternancesPropresDePeriode(partagee, c), TListe{});
-  EXPECT_EQ(Relations->ListerAlternancesPropresDePeriode(I.AnneeComplete, 0), (TListe{I.AlternanceVide, t4}));
+  EXPECT_EQ(Relations->ListerAlternancesPropresDePeriode(I.AnneeComplete, 0),
+            (TListe{I.AlternanceVide, t4}));
   struct TCas {
     const char* Nom;
     uint32_t Periode;
@@ -180,16 +194,19 @@ TEST_F(PeriodeCalendrierTest, AlternanceQuiRepresenteUnePeriode) {
 TEST_F(PeriodeCalendrierTest, SemainesDesPeriodesDUneAlternance) {
   const uint32_t a = Periode(u"A", 1, 5);
   const uint32_t b = Periode(u"B", 20, 22);
-  const uint32_t c = CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
+  const uint32_t c =
+      CalendrierEssai(Base->Calendriers, u"Perso", TypeModeleCalendrier::Personnalise, 1);
   Relation(I.AlternanceQ1, a, 0);
   Relation(I.AlternanceQ1, b, c);
-  EXPECT_EQ(Relations->DomaineDesPeriodesDeLAlternance(I.AlternanceQ1), SemainesEssai(1, 5) + SemainesEssai(20, 22));
+  EXPECT_EQ(Relations->DomaineDesPeriodesDeLAlternance(I.AlternanceQ1),
+            SemainesEssai(1, 5) + SemainesEssai(20, 22));
   EXPECT_TRUE(Relations->DomaineDesPeriodesDeLAlternance(I.AlternanceQ2).EstVide());
   EXPECT_EQ(Relations->ListerRelationsDAlternanceEtCalendrier(I.AlternanceQ1, c).size(), 1u);
   EXPECT_EQ(Relations->ListerRelationsDAlternance(I.AlternanceQ1).size(), 2u);
   // A period gone behind the table's back (an unchecked deletion).
   ASSERT_TRUE(Periodes->DoSupprimer(b));
-  EXPECT_THROW(Relations->DomaineDesPeriodesDeLAlternance(I.AlternanceQ1), EExceptionArticleInexistant);
+  EXPECT_THROW(Relations->DomaineDesPeriodesDeLAlternance(I.AlternanceQ1),
+               EExceptionArticleInexistant);
 }
 
 TEST(ListeNumerosEtDomaines, CroitDeDixPuisDeCent) {
@@ -205,7 +222,9 @@ TEST(ListeNumerosEtDomaines, CroitDeDixPuisDeCent) {
   ASSERT_EQ(LItems.size(), 31u);
   EXPECT_EQ(l.Capacite(), 31u);
   for (uint32_t k = 1; k <= 31; ++k)
-    EXPECT_EQ(LItems[k - 1], (TypeNumeroEtDomaine{k, SemainesEssai(int32_t(k), int32_t(k)), int32_t(k) * 2})) << k;
+    EXPECT_EQ(LItems[k - 1],
+              (TypeNumeroEtDomaine{k, SemainesEssai(int32_t(k), int32_t(k)), int32_t(k) * 2}))
+        << k;
   l.Clear();
   EXPECT_EQ(l.NbItems(), 0);
   EXPECT_EQ(l.Capacite(), 0u);

@@ -56,13 +56,15 @@ TEST_F(ProfesseurGEPTest, LesDonneesPersonnellesSontMasqueesDansLesVidages) {
   const uint32_t n = Personnes->CreerArticle(r);
   const std::vector<uint8_t> LContenu = TDbgXi::Contenu(Personnes, 1, Personnes->NbArticles());
   ASSERT_GE(LContenu.size(), 8u);
-  const std::vector<UString> LTextes = TDebugStream::Decoder(LContenu.data() + 8, LContenu.size() - 8);
+  const std::vector<UString> LTextes =
+      TDebugStream::Decoder(LContenu.data() + 8, LContenu.size() - 8);
   auto LContient = [&](UStringView ATexte) {
     return std::any_of(LTextes.begin(), LTextes.end(),
                        [&](const UString& t) { return t.find(ATexte) != UString::npos; });
   };
   EXPECT_TRUE(LContient(u"DURAND"));
-  for (UStringView s : {u"1850578006084", u"LEFEBVRE", u"31415"}) EXPECT_FALSE(LContient(s)) << VersUtf8(s);
+  for (UStringView s : {u"1850578006084", u"LEFEBVRE", u"31415"})
+    EXPECT_FALSE(LContient(s)) << VersUtf8(s);
   EXPECT_EQ(std::count(LTextes.begin(), LTextes.end(), UString(TexteValeurMasquee)), 3);
   const TInfosChamps& LInfos = Personnes->GetInfosChamps();
   for (const char16_t* c : {u"NumeroIndividu", u"NomJeuneFille", u"DateNaissance"}) {
@@ -182,11 +184,9 @@ TEST_F(RelationProfesseurGEPTest, LExistenceDUnIndividu) {
     uint32_t Etablissement;
     bool Existe;
   } LCas[] = {
-      {u"ab12", E1, true},
-      {u"AB12", E1, true},  // case ignored
-      {u"ab12", E2, false},  // the person belongs to E1
-      {u"ab13", E1, false},
-      {u"ZZ99", E1, true},  // a lost link, whatever the establishment
+      {u"ab12", E1, true},  {u"AB12", E1, true},  // case ignored
+      {u"ab12", E2, false},                       // the person belongs to E1
+      {u"ab13", E1, false}, {u"ZZ99", E1, true},  // a lost link, whatever the establishment
       {u"zz99", E2, true},
   };
   Lien(Prof, 0, u"ZZ99");

@@ -35,8 +35,10 @@ TEST_F(MatiereGEPTest, LesMatieresNationalesParEtablissement) {
   const uint32_t a = MatiereGEPEssai(MatieresGEP, E1, u"MATHS", u"", u"061300");
   const uint32_t b = MatiereGEPEssai(MatieresGEP, E1, u"FRANC", u"FRANCAIS", u"020100");
   const uint32_t c = MatiereGEPEssai(MatieresGEP, E2, u"MATHS", u"MATHEMATIQUES", u"061300");
-  EXPECT_THROW(MatiereGEPEssai(MatieresGEP, E1, u"MATHS", u"", u"999999"), EExceptionCreationImpossible);
-  EXPECT_THROW(MatiereGEPEssai(MatieresGEP, E1, u"AUTRE", u"", u"061300"), EExceptionCreationImpossible);
+  EXPECT_THROW(MatiereGEPEssai(MatieresGEP, E1, u"MATHS", u"", u"999999"),
+               EExceptionCreationImpossible);
+  EXPECT_THROW(MatiereGEPEssai(MatieresGEP, E1, u"AUTRE", u"", u"061300"),
+               EExceptionCreationImpossible);
   EXPECT_THROW(MatiereGEPEssai(MatieresGEP, 0, u"AUTRE", u""), EExceptionReferencementInvalide);
   EXPECT_EQ(MatieresGEP->GetNumeroParCode(E2, u"MATHS"), c);
   EXPECT_EQ(MatieresGEP->GetNumeroParMatricule(E1, u"061300"), a);
@@ -112,7 +114,8 @@ TEST_F(MatiereGEPTest, LaMatiereQuiCorrespondLeMieux) {
       {LSansCode, LAutreCode, "no equal code: the first linked"},
       {LSansLien, 0, "no link"},
   };
-  for (const auto& c : LCas) EXPECT_EQ(Liens->GetMatiereDeMatiereGEP(c.MatiereGEP), c.Attendue) << c.Cas;
+  for (const auto& c : LCas)
+    EXPECT_EQ(Liens->GetMatiereDeMatiereGEP(c.MatiereGEP), c.Attendue) << c.Cas;
 }
 
 class ServiceGEPTest : public MatiereGEPTest {
@@ -147,7 +150,8 @@ class ServiceGEPTest : public MatiereGEPTest {
 
 TEST_F(ServiceGEPTest, LaCleDesServices) {
   const uint32_t a = CreerService(Service(EstUneDivisionGEP, Division));
-  const uint32_t b = CreerService(Service(EstUneDivisionGEP, Division, TypeModaliteDElection::Facultative));
+  const uint32_t b =
+      CreerService(Service(EstUneDivisionGEP, Division, TypeModaliteDElection::Facultative));
   EXPECT_NE(a, b);
   EXPECT_THROW(CreerService(Service(EstUneDivisionGEP, Division)), EExceptionCreationImpossible);
   EXPECT_EQ(Services->GetNumeroParCle(E1, Prof, EstUneDivisionGEP, Division, Maths, Modalite,
@@ -188,7 +192,8 @@ TEST_F(ServiceGEPTest, LesReferencesDesServices) {
     EXPECT_THROW(CreerService(r), EExceptionReferencementInvalide) << c.Cas;
   }
   // The group is read in the table of its kind.
-  EXPECT_THROW(CreerService(Service(EstUnGroupeGEP, LDeuxiemeDivision)), EExceptionReferencementInvalide);
+  EXPECT_THROW(CreerService(Service(EstUnGroupeGEP, LDeuxiemeDivision)),
+               EExceptionReferencementInvalide);
   const uint32_t g = CreerService(Service(EstUnGroupeGEP, Groupe));
   EXPECT_TRUE(Services->Article(g).EstGroupeGEP());
   const uint32_t LDeDivision = CreerService(Service(EstUneDivisionGEP, LDeuxiemeDivision));
@@ -211,9 +216,11 @@ TEST_F(ServiceGEPTest, LesReferencesDesServices) {
 }
 
 TEST_F(ServiceGEPTest, LesServicesDUnGroupeDansLOrdreDeCreation) {
-  const uint32_t a = CreerService(Service(EstUnGroupeGEP, Groupe, TypeModaliteDElection::Obligatoire));
+  const uint32_t a =
+      CreerService(Service(EstUnGroupeGEP, Groupe, TypeModaliteDElection::Obligatoire));
   const uint32_t LDivision = CreerService(Service(EstUneDivisionGEP, Division));
-  const uint32_t b = CreerService(Service(EstUnGroupeGEP, Groupe, TypeModaliteDElection::Facultative));
+  const uint32_t b =
+      CreerService(Service(EstUnGroupeGEP, Groupe, TypeModaliteDElection::Facultative));
   const uint32_t c = CreerService(Service(EstUnGroupeGEP, Groupe, TypeModaliteDElection::Normale));
   EXPECT_EQ(Services->ListerParGroupeGEP(Groupe), (TCardinalDynArray{a, b, c}));
   EXPECT_EQ(Services->ListerParDivisionGEP(Division), TCardinalDynArray{LDivision});
@@ -264,7 +271,8 @@ TEST_F(ServiceGEPTest, LesDureesDUneMatiereDansUnMEF) {
   };
   const uint32_t a = LDuree(Maths, LMEF, TypeModaliteDElection::Obligatoire);
   const uint32_t b = LDuree(Maths, LMEF, TypeModaliteDElection::Facultative);
-  EXPECT_THROW(LDuree(Maths, LMEF, TypeModaliteDElection::Obligatoire), EExceptionCreationImpossible);
+  EXPECT_THROW(LDuree(Maths, LMEF, TypeModaliteDElection::Obligatoire),
+               EExceptionCreationImpossible);
   EXPECT_THROW(LDuree(Maths, 0, TypeModaliteDElection::Normale), EExceptionReferencementInvalide);
   EXPECT_EQ(t->GetNumeroRelation(Maths, LMEF, TypeModaliteDElection::Facultative), b);
   EXPECT_EQ(t->GetNumeroRelation(Maths, LMEF, TypeModaliteDElection::Extra), 0u);

@@ -85,7 +85,8 @@ class TBaseAnnulationsEssaiPossedee {
   TBaseAnnulationsEssai* FBase;
 };
 
-inline uint32_t AbsenceEssai(TXiAbsenceEssai* ATable, TypeGenreRessource AGenre, uint32_t ARessource) {
+inline uint32_t AbsenceEssai(TXiAbsenceEssai* ATable, TypeGenreRessource AGenre,
+                             uint32_t ARessource) {
   TypeAbsenceEssai r;
   ATable->InitialiserArticle(&r);
   r.GenreRessource = AGenre;

@@ -48,29 +48,35 @@ class TBaseCoursEssai : public TBaseScoEssai {
     ClassesRes = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
     PartiesDivision = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
     Salles = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, LibellesCours, Matieres, Modalites, Ponderations,
-                                     Sites);
+    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, LibellesCours, Matieres, Modalites,
+                                     Ponderations, Sites);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Disciplines, Piliers, ModalitesGEP, MetaMatieres, Matieres, LibellesCours, Ponderations, Modalites,
-             Sites, Professeurs, Groupes, ClassesRes, PartiesDivision, Salles, Cours})
+             Disciplines, Piliers, ModalitesGEP, MetaMatieres, Matieres, LibellesCours,
+             Ponderations, Modalites, Sites, Professeurs, Groupes, ClassesRes, PartiesDivision,
+             Salles, Cours})
       AjouterTable(t);
     CreerTablesRelations();
   }
   void DeclarerGenres() override {
-    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
-                                 TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision,
-                                 TypeGenreRessource::Salle})
+    for (TypeGenreRessource g :
+         {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+          TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
       GenresAssoc()->Declarer(InfoType<TypeGenreRessource>(), int64_t(g), TableDeGenre(g));
   }
 
   // The generic table of a resource kind.
   TXiEssaiSco* TableDeGenre(TypeGenreRessource AGenre) const {
     switch (AGenre) {
-      case TypeGenreRessource::Professeur: return Professeurs;
-      case TypeGenreRessource::Groupe: return Groupes;
-      case TypeGenreRessource::Classe: return ClassesRes;
-      case TypeGenreRessource::PartieDivision: return PartiesDivision;
-      case TypeGenreRessource::Salle: return Salles;
+      case TypeGenreRessource::Professeur:
+        return Professeurs;
+      case TypeGenreRessource::Groupe:
+        return Groupes;
+      case TypeGenreRessource::Classe:
+        return ClassesRes;
+      case TypeGenreRessource::PartieDivision:
+        return PartiesDivision;
+      case TypeGenreRessource::Salle:
+        return Salles;
     }
     return nullptr;
   }
@@ -98,8 +104,9 @@ class TBaseCoursEssai : public TBaseScoEssai {
 
   // The tables that refer to the courses, created after them.
   void CreerTablesRelations() {
-    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(Alternances, ClassesRes, Cours, Groupes, Matieres,
-                                                               PartiesDivision, Ponderations, Professeurs, Salles);
+    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(Alternances, ClassesRes, Cours,
+                                                               Groupes, Matieres, PartiesDivision,
+                                                               Ponderations, Professeurs, Salles);
     AjouterTable(RelationsCours);
   }
 };
@@ -130,13 +137,15 @@ struct TArticlesInitiauxCoursEssai : base_sco_essai::TArticlesInitiauxEssai {
 
 inline TArticlesInitiauxCoursEssai CreerArticlesInitiauxCoursEssai(TBaseCoursEssai* ABase) {
   TArticlesInitiauxCoursEssai r;
-  static_cast<base_sco_essai::TArticlesInitiauxEssai&>(r) = base_sco_essai::CreerArticlesInitiauxEssai(ABase);
+  static_cast<base_sco_essai::TArticlesInitiauxEssai&>(r) =
+      base_sco_essai::CreerArticlesInitiauxEssai(ABase);
   r.MatiereVide = base_matieres_essai::MatiereEssai(ABase->Matieres, u"", u"", OCMa_Vide);
   ABase->Matieres->SetNumeroMatiereVide(r.MatiereVide);
   r.PonderationDefaut = base_matieres_essai::PonderationEssai(ABase->Ponderations, 60, 60);
   ABase->Ponderations->SetNumeroPonderationParDefaut(r.PonderationDefaut);
   r.ModaliteVide = base_matieres_essai::ModaliteEssai(ABase->Modalites, u"", OCMod_Vide);
-  r.ModaliteCG = base_matieres_essai::ModaliteEssai(ABase->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG);
+  r.ModaliteCG = base_matieres_essai::ModaliteEssai(ABase->Modalites, Charger(RS_CodeModaliteCG),
+                                                    OCMod_Pre_CG);
   ABase->Modalites->SetNumeroModaliteVide(r.ModaliteVide);
   ABase->Modalites->SetNumeroModaliteCG(r.ModaliteCG);
   return r;
@@ -156,7 +165,8 @@ inline uint32_t LigneEssai(TXiEssaiSco* ATable, UStringView ANom) {
 inline TypeCours CoursEssai(TXiCours* ATable, uint32_t APlace = 0, uint32_t ADuree = 1,
                             TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB,
                             TypeEtatCours AEtat = TypeEtatCours::APoser,
-                            TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0) {
+                            TypeParenteCours AParente = TypeParenteCours::CoursSimple,
+                            uint32_t APere = 0) {
   TypeCours r;
   ATable->InitialiserArticle(&r);
   r.Place = APlace;
@@ -169,6 +179,8 @@ inline TypeCours CoursEssai(TXiCours* ATable, uint32_t APlace = 0, uint32_t ADur
   return r;
 }
 
-inline uint32_t CreerCoursEssai(TXiCours* ATable, TypeCours ACours) { return ATable->CreerArticle(ACours); }
+inline uint32_t CreerCoursEssai(TXiCours* ATable, TypeCours ACours) {
+  return ATable->CreerArticle(ACours);
+}
 
 }  // namespace tessaron::base_cours_essai

@@ -129,44 +129,80 @@ class TBaseDisciplinesNiveauxEssai : public TBaseXi {
     Disciplines = CreerNonCompte<TXiDiscipline>(DisciplinesGEP);
     Matieres = CreerNonCompte<TXiMatiere>(Previsionnel.get(), Disciplines, MetaMatieres);
     Ponderations = CreerNonCompte<TXiPonderation>();
-    RelationsProfDiscipline = CreerNonCompte<TXiRelationProfesseurDiscipline>(Disciplines, Professeurs->Cible());
+    RelationsProfDiscipline =
+        CreerNonCompte<TXiRelationProfesseurDiscipline>(Disciplines, Professeurs->Cible());
     Inspecteurs = CreerNonCompte<TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees);
-    RelationsInspecteurDiscipline = CreerNonCompte<TXiRelationInspecteurDiscipline>(Disciplines, Inspecteurs);
+    RelationsInspecteurDiscipline =
+        CreerNonCompte<TXiRelationInspecteurDiscipline>(Disciplines, Inspecteurs);
     Poles = CreerNonCompte<TXiPoleDisciplinaire>(Professeurs);
-    RelationsProfPole = CreerNonCompte<TXiRelationProfPoleDisciplinaire>(Poles, Professeurs->Cible());
+    RelationsProfPole =
+        CreerNonCompte<TXiRelationProfPoleDisciplinaire>(Poles, Professeurs->Cible());
     RelationsClasseMatiere = CreerNonCompte<TXiRelationClasseMatiere>(Classes->Cible(), Matieres);
     Contraintes = CreerNonCompte<TXiContrainteMatiereClasse>(Classes->Cible(), Matieres);
-    Assouplissements = CreerNonCompte<TXiRelationAssouplissementMatiereRessource>(Classes, Matieres);
+    Assouplissements =
+        CreerNonCompte<TXiRelationAssouplissementMatiereRessource>(Classes, Matieres);
     Filieres = CreerNonCompte<TXiFiliere>();
     Niveaux = CreerNonCompte<TXiNiveau>();
     MEF = CreerNonCompte<TXiMEF>(Previsionnel.get(), MEFGEP, Niveaux);
     RelationsClasseMEF = CreerNonCompte<TXiRelationClasseMEF>(Classes->Cible(), MEF);
-    RelationsMatiereMEF =
-        CreerNonCompte<TXiRelationMatiereMEF>(Previsionnel.get(), Disciplines, Matieres, MEF, Ponderations);
-    RelationsRelationsMatiereMEF = CreerNonCompte<TXiRelationRelationsMatiereMEF>(RelationsMatiereMEF);
+    RelationsMatiereMEF = CreerNonCompte<TXiRelationMatiereMEF>(Previsionnel.get(), Disciplines,
+                                                                Matieres, MEF, Ponderations);
+    RelationsRelationsMatiereMEF =
+        CreerNonCompte<TXiRelationRelationsMatiereMEF>(RelationsMatiereMEF);
     Preselections = CreerNonCompte<TXiPreselectionSemaine>();
     PrefsOptim = CreerNonCompte<TXiPrefsOptim>(Classes, Professeurs);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             DisciplinesGEP, MEFGEP, Authentifiants, Civilites, Piliers, Groupes, PartiesDivision, Salles,
-             Professeurs, Classes, Coordonnees, MetaMatieres, Disciplines, Matieres, Ponderations,
-             RelationsProfDiscipline, Inspecteurs, RelationsInspecteurDiscipline, Poles, RelationsProfPole,
-             RelationsClasseMatiere, Contraintes, Assouplissements, Filieres, Niveaux, MEF, RelationsClasseMEF,
-             RelationsMatiereMEF, RelationsRelationsMatiereMEF, Preselections, PrefsOptim})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{DisciplinesGEP,
+                                                   MEFGEP,
+                                                   Authentifiants,
+                                                   Civilites,
+                                                   Piliers,
+                                                   Groupes,
+                                                   PartiesDivision,
+                                                   Salles,
+                                                   Professeurs,
+                                                   Classes,
+                                                   Coordonnees,
+                                                   MetaMatieres,
+                                                   Disciplines,
+                                                   Matieres,
+                                                   Ponderations,
+                                                   RelationsProfDiscipline,
+                                                   Inspecteurs,
+                                                   RelationsInspecteurDiscipline,
+                                                   Poles,
+                                                   RelationsProfPole,
+                                                   RelationsClasseMatiere,
+                                                   Contraintes,
+                                                   Assouplissements,
+                                                   Filieres,
+                                                   Niveaux,
+                                                   MEF,
+                                                   RelationsClasseMEF,
+                                                   RelationsMatiereMEF,
+                                                   RelationsRelationsMatiereMEF,
+                                                   Preselections,
+                                                   PrefsOptim})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
-    for (TypeGenreRessource g : {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe,
-                                 TypeGenreRessource::Classe, TypeGenreRessource::PartieDivision,
-                                 TypeGenreRessource::Salle})
+    for (TypeGenreRessource g :
+         {TypeGenreRessource::Professeur, TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+          TypeGenreRessource::PartieDivision, TypeGenreRessource::Salle})
       GenresAssoc()->Declarer(InfoType<TypeGenreRessource>(), int64_t(g), TableDeGenre(g));
   }
   TXiClientServeur_* TableDeGenre(TypeGenreRessource AGenre) const {
     switch (AGenre) {
-      case TypeGenreRessource::Professeur: return Professeurs;
-      case TypeGenreRessource::Groupe: return Groupes;
-      case TypeGenreRessource::Classe: return Classes;
-      case TypeGenreRessource::PartieDivision: return PartiesDivision;
-      case TypeGenreRessource::Salle: return Salles;
+      case TypeGenreRessource::Professeur:
+        return Professeurs;
+      case TypeGenreRessource::Groupe:
+        return Groupes;
+      case TypeGenreRessource::Classe:
+        return Classes;
+      case TypeGenreRessource::PartieDivision:
+        return PartiesDivision;
+      case TypeGenreRessource::Salle:
+        return Salles;
     }
     return nullptr;
   }
@@ -214,7 +250,8 @@ class TBaseDisciplinesNiveauxEssaiPossedee {
   TBaseDisciplinesNiveauxEssaiPossedee() : FBase(CreerNonCompte<TBaseDisciplinesNiveauxEssai>()) {}
   ~TBaseDisciplinesNiveauxEssaiPossedee() { FBase->Detruire(); }
   TBaseDisciplinesNiveauxEssaiPossedee(const TBaseDisciplinesNiveauxEssaiPossedee&) = delete;
-  TBaseDisciplinesNiveauxEssaiPossedee& operator=(const TBaseDisciplinesNiveauxEssaiPossedee&) = delete;
+  TBaseDisciplinesNiveauxEssaiPossedee& operator=(const TBaseDisciplinesNiveauxEssaiPossedee&) =
+      delete;
   TBaseDisciplinesNiveauxEssai* operator->() const { return FBase; }
   TBaseDisciplinesNiveauxEssai* get() const { return FBase; }
 
@@ -231,7 +268,8 @@ uint32_t LigneNomEssaiDN(TTable* ATable, UStringView ANom) {
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t ProfesseurEssaiDN(TXiProfesseursEssaiDN* ATable, UStringView ANom, uint32_t ARecrut = 0) {
+inline uint32_t ProfesseurEssaiDN(TXiProfesseursEssaiDN* ATable, UStringView ANom,
+                                  uint32_t ARecrut = 0) {
   TypeProfesseurEssaiDN r;
   r.Nom = UString(ANom);
   r.NumeroDisciplineRecrut = ARecrut;
@@ -265,8 +303,9 @@ inline uint32_t NiveauEssai(TXiNiveau* ATable, UStringView ALibelle,
 }
 
 // The labels of the ten predefined levels, by origin (1 to 10).
-inline constexpr const char16_t* KLibellesNiveauxEssai[] = {
-    u"", u"6EME", u"5EME", u"4EME", u"3EME", u"2NDE", u"1ERE", u"TERMINALE", u"ULIS", u"CAP1", u"CAP2"};
+inline constexpr const char16_t* KLibellesNiveauxEssai[] = {u"",     u"6EME", u"5EME", u"4EME",
+                                                            u"3EME", u"2NDE", u"1ERE", u"TERMINALE",
+                                                            u"ULIS", u"CAP1", u"CAP2"};
 
 // The rows that a new base holds, created and registered as the
 // initial-records managers do; the forbidden values are declared last.
@@ -315,7 +354,8 @@ inline TArticlesInitiauxDNEssai CreerArticlesInitiauxDNEssai(TBaseDisciplinesNiv
   r.RelationVide = ABase->Assouplissements->CreerArticle(a);
   ABase->Assouplissements->SetNumeroRelationVide(r.RelationVide);
   for (int o = OCN_Pre_6EME; o <= OCN_Pre_CAP2; ++o) {
-    r.Niveaux[o] = NiveauEssai(ABase->Niveaux, KLibellesNiveauxEssai[o], static_cast<TypeOrigineCreationNiveau>(o));
+    r.Niveaux[o] = NiveauEssai(ABase->Niveaux, KLibellesNiveauxEssai[o],
+                               static_cast<TypeOrigineCreationNiveau>(o));
     ABase->Niveaux->DesignerNiveau(o, r.Niveaux[o]);
   }
   r.NiveauNonDesigne = NiveauEssai(ABase->Niveaux, u"", OCN_Util_NonDesigne);

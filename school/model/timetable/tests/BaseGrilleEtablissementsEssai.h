@@ -71,9 +71,9 @@ class TBaseGrilleEtablissementsEssai : public TBaseXi {
     Autorisations = CreerNonCompte<TXiAutorisationProfesseur>();
     Contraintes = CreerNonCompte<TXiContraintesProfesseur>(Grille.get());
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             JoursFeries, LibellesHoraires, Sequences, SequencesHoraires, Recreations, Contrats, Coordonnees, Genres,
-             Zones, Etablissements, Entetes, EtablissementsBase, Fonctions, Grades, Statuts, Autorisations,
-             Contraintes})
+             JoursFeries, LibellesHoraires, Sequences, SequencesHoraires, Recreations, Contrats,
+             Coordonnees, Genres, Zones, Etablissements, Entetes, EtablissementsBase, Fonctions,
+             Grades, Statuts, Autorisations, Contraintes})
       AjouterTable(t);
   }
 
@@ -103,10 +103,12 @@ class TBaseGrilleEtablissementsEssai : public TBaseXi {
 // The base, freed at the end of the test.
 class TBaseGrilleEtablissementsEssaiPossedee {
  public:
-  TBaseGrilleEtablissementsEssaiPossedee() : FBase(CreerNonCompte<TBaseGrilleEtablissementsEssai>()) {}
+  TBaseGrilleEtablissementsEssaiPossedee()
+      : FBase(CreerNonCompte<TBaseGrilleEtablissementsEssai>()) {}
   ~TBaseGrilleEtablissementsEssaiPossedee() { FBase->Detruire(); }
   TBaseGrilleEtablissementsEssaiPossedee(const TBaseGrilleEtablissementsEssaiPossedee&) = delete;
-  TBaseGrilleEtablissementsEssaiPossedee& operator=(const TBaseGrilleEtablissementsEssaiPossedee&) = delete;
+  TBaseGrilleEtablissementsEssaiPossedee& operator=(const TBaseGrilleEtablissementsEssaiPossedee&) =
+      delete;
   TBaseGrilleEtablissementsEssai* operator->() const { return FBase; }
   TBaseGrilleEtablissementsEssai* get() const { return FBase; }
 
@@ -115,15 +117,19 @@ class TBaseGrilleEtablissementsEssaiPossedee {
 };
 
 // A converter whose default rights name the origin: {0xA0 + origin}.
-class TConversionDroitProfDeKIVEssai : public TObjetInterfacable, public virtual IConversionDroitProfDeKIV {
+class TConversionDroitProfDeKIVEssai : public TObjetInterfacable,
+                                       public virtual IConversionDroitProfDeKIV {
  public:
   TS_CLASSE(TConversionDroitProfDeKIVEssai, TObjetInterfacable)
   TS_INTERFACES(IConversionDroitProfDeKIV)
   TConversionDroitProfDeKIVEssai() : TObjetInterfacable(true) {}
-  std::vector<uint8_t> DroitsParDefaut(TypeOrigineCreationAutorisationProfesseur AOrigine) override {
+  std::vector<uint8_t> DroitsParDefaut(
+      TypeOrigineCreationAutorisationProfesseur AOrigine) override {
     return {static_cast<uint8_t>(0xA0 + AOrigine)};
   }
-  std::vector<uint8_t> ConvertirDroits(uint32_t, const std::vector<uint8_t>& ADroits) override { return ADroits; }
+  std::vector<uint8_t> ConvertirDroits(uint32_t, const std::vector<uint8_t>& ADroits) override {
+    return ADroits;
+  }
 
  protected:
   ~TConversionDroitProfDeKIVEssai() override = default;
@@ -148,7 +154,8 @@ uint32_t LigneOrigineEssai(TTable* ATable, UStringView ALibelle, TOrigine AOrigi
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t EtablissementEssai(TXiEtablissement* ATable, UStringView ANom, UStringView ANumeroRNE) {
+inline uint32_t EtablissementEssai(TXiEtablissement* ATable, UStringView ANom,
+                                   UStringView ANumeroRNE) {
   TypeEtablissement r;
   ATable->InitialiserArticle(&r);
   r.Nom = UString(ANom);
@@ -165,8 +172,9 @@ inline uint32_t EtablissementBaseEssai(TXiEtablissementBase* ATable, TypeRangEta
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t LibelleHoraireEssai(TXiLibelleHoraire* ATable, uint32_t APlace, TypePositionPlage APosition,
-                                    TDateTime AHoraire, UStringView ATexte = u"") {
+inline uint32_t LibelleHoraireEssai(TXiLibelleHoraire* ATable, uint32_t APlace,
+                                    TypePositionPlage APosition, TDateTime AHoraire,
+                                    UStringView ATexte = u"") {
   TypeLibelleHoraire r;
   ATable->InitialiserArticle(&r);
   r.PlaceDansJour = APlace;
@@ -176,8 +184,8 @@ inline uint32_t LibelleHoraireEssai(TXiLibelleHoraire* ATable, uint32_t APlace, 
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t RecreationEssai(TXiRecreation* ATable, UStringView ALibelle, uint32_t APlace, bool AActive,
-                                TypeOrigineCreationRecre AOrigine = OCR_Utilisateur) {
+inline uint32_t RecreationEssai(TXiRecreation* ATable, UStringView ALibelle, uint32_t APlace,
+                                bool AActive, TypeOrigineCreationRecre AOrigine = OCR_Utilisateur) {
   TypeRecreation r;
   ATable->InitialiserArticle(&r);
   r.Libelle = UString(ALibelle);

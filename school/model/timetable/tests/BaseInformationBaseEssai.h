@@ -27,32 +27,36 @@ class TBaseInformationBaseEssai : public TBaseXi {
   TS_CLASSE(TBaseInformationBaseEssai, TBaseXi)
   TBaseInformationBaseEssai() : TBaseXi(0) {}
   void CreerTables() override {
-    for (TXiEssaiSco** t : {&Calendriers, &Classes, &Eleves, &Groupes, &Matieres, &Parties, &Personnels,
-                            &Professeurs, &Responsables, &Salles})
+    for (TXiEssaiSco** t : {&Calendriers, &Classes, &Eleves, &Groupes, &Matieres, &Parties,
+                            &Personnels, &Professeurs, &Responsables, &Salles})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Correspondances = CreerNonCompte<TXiCorrespondance>(Classes, Groupes, Matieres, Professeurs, Salles);
+    Correspondances =
+        CreerNonCompte<TXiCorrespondance>(Classes, Groupes, Matieres, Professeurs, Salles);
     Informations = CreerNonCompte<TXiInformationBase>();
-    Publications = CreerNonCompte<TXiPublication>(Calendriers, Classes, Eleves, Groupes, Parties, Personnels,
-                                                  Professeurs, Responsables, Salles);
+    Publications = CreerNonCompte<TXiPublication>(Calendriers, Classes, Eleves, Groupes, Parties,
+                                                  Personnels, Professeurs, Responsables, Salles);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Calendriers, Classes, Eleves, Groupes, Matieres, Parties, Personnels, Professeurs, Responsables, Salles,
-             Correspondances, Informations, Publications})
+             Calendriers, Classes, Eleves, Groupes, Matieres, Parties, Personnels, Professeurs,
+             Responsables, Salles, Correspondances, Informations, Publications})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
     const struct {
       TypeCorrespondanceRessourceKiV Genre;
       TXiClientServeur_* Table;
-    } LKiV[] = {{MatiereKiV, Matieres}, {ProfKiV, Professeurs}, {ClasseKiV, Classes}, {GroupeKiV, Groupes}};
+    } LKiV[] = {
+        {MatiereKiV, Matieres}, {ProfKiV, Professeurs}, {ClasseKiV, Classes}, {GroupeKiV, Groupes}};
     for (const auto& k : LKiV)
-      GenresAssoc()->Declarer(InfoType<TypeCorrespondanceRessourceKiV>(), int64_t(k.Genre), k.Table);
+      GenresAssoc()->Declarer(InfoType<TypeCorrespondanceRessourceKiV>(), int64_t(k.Genre),
+                              k.Table);
     const struct {
       TypeGenreRessourceEx Genre;
       TXiClientServeur_* Table;
-    } LEx[] = {{ProfesseurEx, Professeurs},   {GroupeEx, Groupes}, {ClasseEx, Classes},
-               {PartieEx, Parties},           {SalleEx, Salles},   {EleveEx, Eleves},
+    } LEx[] = {{ProfesseurEx, Professeurs},   {GroupeEx, Groupes},      {ClasseEx, Classes},
+               {PartieEx, Parties},           {SalleEx, Salles},        {EleveEx, Eleves},
                {ResponsableEx, Responsables}, {PersonnelEx, Personnels}};
-    for (const auto& e : LEx) GenresAssoc()->Declarer(InfoType<TypeGenreRessourceEx>(), int64_t(e.Genre), e.Table);
+    for (const auto& e : LEx)
+      GenresAssoc()->Declarer(InfoType<TypeGenreRessourceEx>(), int64_t(e.Genre), e.Table);
   }
 
   TXiEssaiSco* Calendriers = nullptr;
@@ -95,7 +99,8 @@ inline uint32_t LigneEssaiIB(TXiEssaiSco* ATable, const char16_t* ANom) {
 }
 
 // An application information service that answers what the test gives it.
-class TInformationApplicationEssaiIB : public TObjetInterfacable, public virtual IInformationApplication {
+class TInformationApplicationEssaiIB : public TObjetInterfacable,
+                                       public virtual IInformationApplication {
  public:
   TS_CLASSE(TInformationApplicationEssaiIB, TObjetInterfacable)
   TS_INTERFACES(IInformationApplication)
@@ -106,7 +111,9 @@ class TInformationApplicationEssaiIB : public TObjetInterfacable, public virtual
   UString GetIDNomProduit() override { return IDNomProduit; }
   uint8_t GetTypeApplication() override { return TypeApplication; }
   UString GetTexteApplication(int32_t AGenre, int32_t ANumero) override {
-    return AGenre == KGenreTexteTitreApplication && ANumero == KNumeroTexteTitreApplication ? Titre : UString();
+    return AGenre == KGenreTexteTitreApplication && ANumero == KNumeroTexteTitreApplication
+               ? Titre
+               : UString();
   }
 
   TypeVersion Version;

@@ -46,8 +46,9 @@ class TBaseMatieresEssai : public TBaseXi {
     ModalitesService = CreerNonCompte<TXiModaliteService>();
     NaturesSupport = CreerNonCompte<TXiNatureSupport>();
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Piliers, Disciplines, ModalitesGEP, MetaMatieres, Matieres, SousMatieres, SurMatieres, LibellesCours,
-             Ponderations, Modalites, ModalitesAffectation, ModalitesService, NaturesSupport})
+             Piliers, Disciplines, ModalitesGEP, MetaMatieres, Matieres, SousMatieres, SurMatieres,
+             LibellesCours, Ponderations, Modalites, ModalitesAffectation, ModalitesService,
+             NaturesSupport})
       AjouterTable(t);
   }
 
@@ -94,7 +95,8 @@ inline uint32_t MetaMatiereEssai(TXiMetaMatiere* ATable, UStringView ALibelle,
 }
 
 inline uint32_t MatiereEssai(TXiMatiere* ATable, UStringView ALibelle, UStringView ACode,
-                             TypeOrigineCreationMatiere AOrigine = OCMa_Utilisateur, uint32_t AMetaMatiere = 0) {
+                             TypeOrigineCreationMatiere AOrigine = OCMa_Utilisateur,
+                             uint32_t AMetaMatiere = 0) {
   TypeMatiere r;
   ATable->InitialiserArticle(&r);
   r.Libelle = UString(ALibelle);
@@ -144,13 +146,14 @@ uint32_t LigneLibelleEssai(TTable* ATable, UStringView ALibelle, TOrigine AOrigi
 // initial-records managers do.
 struct TArticlesInitiauxMatieresEssai {
   uint32_t MatiereVide = 0;
-  uint32_t PonderationDefaut = 0;  // 60/60
+  uint32_t PonderationDefaut = 0;    // 60/60
   uint32_t PonderationProtegee = 0;  // 50/60
   uint32_t ModaliteVide = 0;
   uint32_t ModaliteCG = 0;
 };
 
-inline TArticlesInitiauxMatieresEssai CreerArticlesInitiauxMatieresEssai(TBaseMatieresEssai* ABase) {
+inline TArticlesInitiauxMatieresEssai CreerArticlesInitiauxMatieresEssai(
+    TBaseMatieresEssai* ABase) {
   TArticlesInitiauxMatieresEssai r;
   for (const TMetaMatierePredefinie& m : KMetaMatieresPredefinies) {
     TypeMetaMatiere x;

@@ -37,29 +37,34 @@ class TBasePrevisionnelEssai : public TBaseDisciplinesNiveauxEssai {
     RelationsClassePrevMEF = CreerNonCompte<TXiRelationClassePrevMEF>(ClassesPrev, MEF);
     Alignements = CreerNonCompte<TXiAlignementPrevisionnel>(Matieres);
     AlignementsMatiere = CreerNonCompte<TXiAlignementMatierePrevisionnel>(Alignements, Matieres);
-    Services = CreerNonCompte<TXiServicePrevisionnel>(AlignementsMatiere, ClassesPrev, Disciplines, Matieres,
-                                                     Ponderations);
+    Services = CreerNonCompte<TXiServicePrevisionnel>(AlignementsMatiere, ClassesPrev, Disciplines,
+                                                      Matieres, Ponderations);
     RelationsServices = CreerNonCompte<TXiRelationServicesPrevisionnels>(Services);
     RelationsServiceMatiereMEF =
         CreerNonCompte<TXiRelationServicePrevisionnelMatiereMEF>(RelationsMatiereMEF, Services);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             ClassesPrev, RelationsClassePrevMEF, Alignements, AlignementsMatiere, Services, RelationsServices,
-             RelationsServiceMatiereMEF})
+             ClassesPrev, RelationsClassePrevMEF, Alignements, AlignementsMatiere, Services,
+             RelationsServices, RelationsServiceMatiereMEF})
       AjouterTable(t);
     // Forecast courses, teachers and structures: their tables here.
     CoursPrev = CreerNonCompte<TXiCoursPrevisionnel>(Alignements, Niveaux, Services);
-    ProfsPrev = CreerNonCompte<TXiProfesseurPrevisionnel>(AlignementsMatiere, Disciplines, Professeurs);
+    ProfsPrev =
+        CreerNonCompte<TXiProfesseurPrevisionnel>(AlignementsMatiere, Disciplines, Professeurs);
     RelationsProfsPrev = CreerNonCompte<TXiRelationProfesseurPrevisionnel>(ProfsPrev);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{CoursPrev, ProfsPrev, RelationsProfsPrev})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{CoursPrev, ProfsPrev, RelationsProfsPrev})
       AjouterTable(t);
     StructuresPRV = CreerNonCompte<TXiStructurePRV>(Disciplines, Matieres, Niveaux, Ponderations);
-    RelationsStructureMatiereMEF = CreerNonCompte<TXiRelationStructureMatiereMEF>(RelationsMatiereMEF, StructuresPRV);
-    RelationsDisciplineStructure = CreerNonCompte<TXiRelationDisciplineStructurePRV>(Disciplines, StructuresPRV);
+    RelationsStructureMatiereMEF =
+        CreerNonCompte<TXiRelationStructureMatiereMEF>(RelationsMatiereMEF, StructuresPRV);
+    RelationsDisciplineStructure =
+        CreerNonCompte<TXiRelationDisciplineStructurePRV>(Disciplines, StructuresPRV);
     StructuresClassePrev = CreerNonCompte<TXiStructureClassePrev>(Disciplines);
-    RelationsStructureService = CreerNonCompte<TXiRelationStructureServiceClassePrev>(Services, StructuresClassePrev);
+    RelationsStructureService =
+        CreerNonCompte<TXiRelationStructureServiceClassePrev>(Services, StructuresClassePrev);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             StructuresPRV, RelationsStructureMatiereMEF, RelationsDisciplineStructure, StructuresClassePrev,
-             RelationsStructureService})
+             StructuresPRV, RelationsStructureMatiereMEF, RelationsDisciplineStructure,
+             StructuresClassePrev, RelationsStructureService})
       AjouterTable(t);
   }
 

@@ -40,7 +40,8 @@ class TBaseProfsEssai : public TBaseRessourcesEssai {
     RelationsProfAHE = CreerNonCompte<TXiRelationProfAHE>(AHE, Professeurs);
     RelationsProfMatiere = CreerNonCompte<TXiRelationProfMatiere>(Matieres, Professeurs);
     RelationsProfNiveau = CreerNonCompte<TXiRelationProfNiveau>(NiveauxProf, Professeurs);
-    RelationsRemplacantMatiere = CreerNonCompte<TXiRelationRemplacantMatiere>(Matieres, Professeurs);
+    RelationsRemplacantMatiere =
+        CreerNonCompte<TXiRelationRemplacantMatiere>(Matieres, Professeurs);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              NiveauxProf, AHE, RelationsProfAHE, RelationsProfMatiere, RelationsProfNiveau,
              RelationsRemplacantMatiere})
@@ -63,12 +64,13 @@ class TBasePrecisionsEssai : public TBaseCoursEssai {
   TS_CLASSE(TBasePrecisionsEssai, TBaseCoursEssai)
   void CreerTables() override {
     TBaseCoursEssai::CreerTables();
-    for (TXiEssaiSco** t : {&Autorisations, &CopiesGroupeUtilisateur, &CopiesUtilisateur, &Partitions})
+    for (TXiEssaiSco** t :
+         {&Autorisations, &CopiesGroupeUtilisateur, &CopiesUtilisateur, &Partitions})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    PrecisionsDroit = CreerNonCompte<TXiPrecisionDroit>(Autorisations, CopiesGroupeUtilisateur, CopiesUtilisateur,
-                                                        Cours, Professeurs, Salles);
-    SaisiesPrecision =
-        CreerNonCompte<TXiSaisiePrecision>(Alternances, Matieres, Partitions, Ponderations, RelationsCours);
+    PrecisionsDroit = CreerNonCompte<TXiPrecisionDroit>(
+        Autorisations, CopiesGroupeUtilisateur, CopiesUtilisateur, Cours, Professeurs, Salles);
+    SaisiesPrecision = CreerNonCompte<TXiSaisiePrecision>(Alternances, Matieres, Partitions,
+                                                          Ponderations, RelationsCours);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
              Autorisations, CopiesGroupeUtilisateur, CopiesUtilisateur, Partitions, PrecisionsDroit,
              SaisiesPrecision})
@@ -120,8 +122,10 @@ inline uint32_t NiveauEssai(TXiNiveau* ATable, UStringView ALibelle) {
 }
 
 // A rights precision: AGenre held by (APourGenre, APour) on (ASurGenre, ASur).
-inline TypePrecisionDroit PrecisionDroitEssai(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour APourGenre,
-                                              uint32_t APour, TypeGenrePrecisionDroitSur ASurGenre, uint32_t ASur) {
+inline TypePrecisionDroit PrecisionDroitEssai(TypeGenrePrecisionDroit AGenre,
+                                              TypeGenrePrecisionDroitPour APourGenre,
+                                              uint32_t APour, TypeGenrePrecisionDroitSur ASurGenre,
+                                              uint32_t ASur) {
   TypePrecisionDroit r;
   r.Genre = AGenre;
   r.Pour.Genre = APourGenre;
@@ -132,7 +136,8 @@ inline TypePrecisionDroit PrecisionDroitEssai(TypeGenrePrecisionDroit AGenre, Ty
 }
 
 // An entry precision of group AGroupe on the relation, with the defaults.
-inline uint32_t SaisiePrecisionEssai(TXiSaisiePrecision* ATable, uint32_t ARelation, int32_t AGroupe) {
+inline uint32_t SaisiePrecisionEssai(TXiSaisiePrecision* ATable, uint32_t ARelation,
+                                     int32_t AGroupe) {
   TypeSaisiePrecision r;
   ATable->InitialiserArticle(&r);
   r.NumeroRelationCoursRessource = ARelation;
@@ -143,10 +148,12 @@ inline uint32_t SaisiePrecisionEssai(TXiSaisiePrecision* ATable, uint32_t ARelat
 // A course over the whole year, and a relation of it to a resource on
 // ADomaine.
 inline uint32_t CoursPrecisionEssai(TBasePrecisionsEssai* ABase) {
-  return base_cours_essai::CreerCoursEssai(ABase->Cours, base_cours_essai::CoursEssai(ABase->Cours));
+  return base_cours_essai::CreerCoursEssai(ABase->Cours,
+                                           base_cours_essai::CoursEssai(ABase->Cours));
 }
-inline uint32_t RelationPrecisionEssai(TBasePrecisionsEssai* ABase, uint32_t ACours, TypeGenreRessource AGenre,
-                                       uint32_t ARessource, const TypeDomaine& ADomaine) {
+inline uint32_t RelationPrecisionEssai(TBasePrecisionsEssai* ABase, uint32_t ACours,
+                                       TypeGenreRessource AGenre, uint32_t ARessource,
+                                       const TypeDomaine& ADomaine) {
   TypeRelationCoursRessource r;
   ABase->RelationsCours->InitialiserArticle(&r);
   r.NumeroCours = ACours;

@@ -33,23 +33,27 @@ class TBaseViolationsAbsencesEssai : public TBaseCoursEssai {
   TS_CLASSE(TBaseViolationsAbsencesEssai, TBaseCoursEssai)
   void CreerTables() override {
     TBaseCoursEssai::CreerTables();
-    for (TXiEssaiSco** t : {&ContraintesMatiere, &Annulations, &Lettres, &Eleves, &Responsables, &Personnels})
+    for (TXiEssaiSco** t :
+         {&ContraintesMatiere, &Annulations, &Lettres, &Eleves, &Responsables, &Personnels})
       *t = CreerNonCompte<TXiEssaiSco>(std::vector<UString>{u"Nom"});
-    Violations = CreerNonCompte<TXiViolation>(Cible(ClassesRes, ClasseVide), ContraintesMatiere,
-                                              Cible(PartiesDivision, PartieVide), Cible(Professeurs, ProfesseurVide),
-                                              Cible(Salles, SalleVide));
+    Violations = CreerNonCompte<TXiViolation>(
+        Cible(ClassesRes, ClasseVide), ContraintesMatiere, Cible(PartiesDivision, PartieVide),
+        Cible(Professeurs, ProfesseurVide), Cible(Salles, SalleVide));
     RelationsViolation = CreerNonCompte<TXiRelationViolationCours>(Cours, Violations);
     Motifs = CreerNonCompte<TXiMotifAbsenceRessource>();
-    Absences = CreerNonCompte<TXiAbsenceRessource>(
-        Cible(ClassesRes, ClasseVide), Motifs, Cible(PartiesDivision, PartieVide), Cible(Professeurs, ProfesseurVide));
+    Absences = CreerNonCompte<TXiAbsenceRessource>(Cible(ClassesRes, ClasseVide), Motifs,
+                                                   Cible(PartiesDivision, PartieVide),
+                                                   Cible(Professeurs, ProfesseurVide));
     Accompagnateurs = CreerNonCompte<TXiRelationAbsenceRessourceProf>(Absences, Professeurs);
     Disponibilites = CreerNonCompte<TXiDisponibilite>(ClassesRes, Cours, Professeurs, Salles);
     Demandes = CreerNonCompte<TXiInfosDemandeRemplacement>(Annulations, Lettres, Professeurs);
-    Modifications = CreerNonCompte<TXiModificationRessource>(ClassesRes, Eleves, Groupes, PartiesDivision, Personnels,
-                                                             Professeurs, Responsables, Salles);
+    Modifications =
+        CreerNonCompte<TXiModificationRessource>(ClassesRes, Eleves, Groupes, PartiesDivision,
+                                                 Personnels, Professeurs, Responsables, Salles);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             ContraintesMatiere, Annulations, Lettres, Eleves, Responsables, Personnels, Violations, RelationsViolation,
-             Motifs, Absences, Accompagnateurs, Disponibilites, Demandes, Modifications})
+             ContraintesMatiere, Annulations, Lettres, Eleves, Responsables, Personnels, Violations,
+             RelationsViolation, Motifs, Absences, Accompagnateurs, Disponibilites, Demandes,
+             Modifications})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -61,14 +65,16 @@ class TBaseViolationsAbsencesEssai : public TBaseCoursEssai {
                    {TypeGenreArticleDispo::GA_Classe, ClassesRes},
                    {TypeGenreArticleDispo::GA_Salle, Salles},
                    {TypeGenreArticleDispo::GA_Cours, Cours}};
-    for (const auto& d : LDispos) GenresAssoc()->Declarer(InfoType<TypeGenreArticleDispo>(), int64_t(d.Genre), d.Table);
+    for (const auto& d : LDispos)
+      GenresAssoc()->Declarer(InfoType<TypeGenreArticleDispo>(), int64_t(d.Genre), d.Table);
     const struct {
       TypeGenreRessourceEx Genre;
       TXiClientServeur_* Table;
     } LEx[] = {{ProfesseurEx, Professeurs},   {GroupeEx, Groupes},      {ClasseEx, ClassesRes},
                {PartieEx, PartiesDivision},   {SalleEx, Salles},        {EleveEx, Eleves},
                {ResponsableEx, Responsables}, {PersonnelEx, Personnels}};
-    for (const auto& e : LEx) GenresAssoc()->Declarer(InfoType<TypeGenreRessourceEx>(), int64_t(e.Genre), e.Table);
+    for (const auto& e : LEx)
+      GenresAssoc()->Declarer(InfoType<TypeGenreRessourceEx>(), int64_t(e.Genre), e.Table);
   }
 
   TXiEssaiSco* ContraintesMatiere = nullptr;
@@ -106,7 +112,8 @@ class TBaseViolationsAbsencesEssaiPossedee {
   TBaseViolationsAbsencesEssaiPossedee() : FBase(CreerNonCompte<TBaseViolationsAbsencesEssai>()) {}
   ~TBaseViolationsAbsencesEssaiPossedee() { FBase->Detruire(); }
   TBaseViolationsAbsencesEssaiPossedee(const TBaseViolationsAbsencesEssaiPossedee&) = delete;
-  TBaseViolationsAbsencesEssaiPossedee& operator=(const TBaseViolationsAbsencesEssaiPossedee&) = delete;
+  TBaseViolationsAbsencesEssaiPossedee& operator=(const TBaseViolationsAbsencesEssaiPossedee&) =
+      delete;
   TBaseViolationsAbsencesEssai* operator->() const { return FBase; }
   TBaseViolationsAbsencesEssai* get() const { return FBase; }
 
@@ -114,10 +121,9 @@ class TBaseViolationsAbsencesEssaiPossedee {
   TBaseViolationsAbsencesEssai* FBase;
 };
 
-inline TypeIdentiteViolation IdentiteEssai(TypeGenreRessource AGenre, uint32_t ARessource,
-                                           TypePlageViolation APlage = pvMatin,
-                                           TypeDiagnostic ADiagnostic = DiagMaximumHoraireRessourceJourneeAB,
-                                           uint32_t AContrainte = 0) {
+inline TypeIdentiteViolation IdentiteEssai(
+    TypeGenreRessource AGenre, uint32_t ARessource, TypePlageViolation APlage = pvMatin,
+    TypeDiagnostic ADiagnostic = DiagMaximumHoraireRessourceJourneeAB, uint32_t AContrainte = 0) {
   TypeIdentiteViolation r;
   r.FGenreRessource = AGenre;
   r.FNumeroRessource = ARessource;
@@ -137,8 +143,9 @@ inline uint32_t ViolationEssai(TXiViolation* ATable, const TypeIdentiteViolation
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t RelationViolationEssai(TXiRelationViolationCours* ATable, uint32_t AViolation, uint32_t ACours,
-                                       uint32_t APere, uint32_t AComplice = 0, uint32_t APereComplice = 0) {
+inline uint32_t RelationViolationEssai(TXiRelationViolationCours* ATable, uint32_t AViolation,
+                                       uint32_t ACours, uint32_t APere, uint32_t AComplice = 0,
+                                       uint32_t APereComplice = 0) {
   TypeRelationViolationCours r;
   ATable->InitialiserArticle(&r);
   r.FNumeroViolation = AViolation;
@@ -160,8 +167,8 @@ inline uint32_t MotifEssai(TXiMotifAbsenceRessource* ATable, UStringView ALibell
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t AbsenceEssai(TXiAbsenceRessource* ATable, TypeGenreRessource AGenre, uint32_t ARessource,
-                             uint32_t AMotif, uint32_t ADebut, uint32_t AFin) {
+inline uint32_t AbsenceEssai(TXiAbsenceRessource* ATable, TypeGenreRessource AGenre,
+                             uint32_t ARessource, uint32_t AMotif, uint32_t ADebut, uint32_t AFin) {
   TypeAbsenceRessource r;
   ATable->InitialiserArticle(&r);
   r.GenreRessource = AGenre;

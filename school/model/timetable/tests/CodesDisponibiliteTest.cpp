@@ -74,7 +74,8 @@ TEST(CodesDisponibilite, Buffers) {
   // A range leaving the buffer, even by one byte or by wrapping around, is
   // refused and writes nothing.
   std::fill(t.begin(), t.end(), uint8_t(7));
-  for (const auto& [o, n] : {std::pair<size_t, size_t>{4, 13}, {17, 1}, {1, SIZE_MAX}, {SIZE_MAX, 2}}) {
+  for (const auto& [o, n] :
+       {std::pair<size_t, size_t>{4, 13}, {17, 1}, {1, SIZE_MAX}, {SIZE_MAX, 2}}) {
     EXPECT_THROW(MettreAZeroPlage(t, o, n), EExceptionPlageTampon) << o << " " << n;
     EXPECT_EQ(t, std::vector<uint8_t>(16, 7));
   }

@@ -70,12 +70,14 @@ TEST(ResultatPlacementTest, AjouterRefusParCodeCroissant) {
   EXPECT_EQ(m[0].IndicesRefuses, TIndices({2}));
   EXPECT_EQ(m[1].CodeRefus, CODE_REFUS_SUPERPOSITION);
   EXPECT_EQ(m[1].IndicesRefuses, TIndices({2, 0}));
-  EXPECT_EQ(RefusDeRefusMultiple(m), TypeRefus({CODE_REFUS_COURS_CLOTURE, CODE_REFUS_SUPERPOSITION}));
+  EXPECT_EQ(RefusDeRefusMultiple(m),
+            TypeRefus({CODE_REFUS_COURS_CLOTURE, CODE_REFUS_SUPERPOSITION}));
 }
 
 TEST(ResultatPlacementTest, FusionnerRefusMultiples) {
   TypeRefusMultiple d = {{CODE_REFUS_SUPERPOSITION, {1, 2}}, {CODE_REFUS_PARTIEL, {4}}};
-  const TypeRefusMultiple s = {{CODE_REFUS_SUPERPOSITION, {3, 1}}, {CODE_REFUS_TRANSACTION, {8, 6}}};
+  const TypeRefusMultiple s = {{CODE_REFUS_SUPERPOSITION, {3, 1}},
+                               {CODE_REFUS_TRANSACTION, {8, 6}}};
   FusionnerRefusMultiples(d, s);
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].CodeRefus, CODE_REFUS_SUPERPOSITION);

@@ -54,11 +54,14 @@ TEST_F(AbsenceRessourceTest, StandardMotivesFollowTransactionsAndVider) {
 
 TEST_F(AbsenceRessourceTest, OneAbsencePerResourceMotiveAndFirstPlace) {
   AbsenceEssai(Absences, G::Professeur, P, Maladie, 10, 12);
-  EXPECT_THROW(AbsenceEssai(Absences, G::Professeur, P, Maladie, 10, 20), EExceptionCreationImpossible);
+  EXPECT_THROW(AbsenceEssai(Absences, G::Professeur, P, Maladie, 10, 20),
+               EExceptionCreationImpossible);
   EXPECT_NE(AbsenceEssai(Absences, G::Professeur, P, Perso, 10, 20), 0u);
   EXPECT_NE(AbsenceEssai(Absences, G::Professeur, P2, Maladie, 10, 12), 0u);
-  EXPECT_THROW(AbsenceEssai(Absences, G::Professeur, P, 0, 30, 31), EExceptionReferencementInvalide);
-  EXPECT_THROW(AbsenceEssai(Absences, G::Salle, 5, Maladie, 30, 31), EExceptionReferencementInvalide);
+  EXPECT_THROW(AbsenceEssai(Absences, G::Professeur, P, 0, 30, 31),
+               EExceptionReferencementInvalide);
+  EXPECT_THROW(AbsenceEssai(Absences, G::Salle, 5, Maladie, 30, 31),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(Motifs->Supprimer(Perso), EExceptionReferencementArticleSurSuppression);
 }
 
@@ -67,9 +70,11 @@ TEST_F(AbsenceRessourceTest, ProtectedResourcesAreRefused) {
   Base->ProfesseurVide = LigneEssai(Base->Professeurs, u"vide");
   Base->PartieVide = LigneEssai(Base->PartiesDivision, u"vide");
   Base->DeclarerValeursInterditesTables();
-  for (const auto& [g, n] : {std::pair{G::Classe, Base->ClasseVide}, std::pair{G::Professeur, Base->ProfesseurVide},
-                             std::pair{G::PartieDivision, Base->PartieVide}})
-    EXPECT_THROW(AbsenceEssai(Absences, g, n, Maladie, 0, 1), EExceptionReferencementInvalide) << int(g);
+  for (const auto& [g, n] :
+       {std::pair{G::Classe, Base->ClasseVide}, std::pair{G::Professeur, Base->ProfesseurVide},
+        std::pair{G::PartieDivision, Base->PartieVide}})
+    EXPECT_THROW(AbsenceEssai(Absences, g, n, Maladie, 0, 1), EExceptionReferencementInvalide)
+        << int(g);
   EXPECT_NE(AbsenceEssai(Absences, G::Classe, C, Maladie, 0, 1), 0u);
 }
 
@@ -78,7 +83,8 @@ TEST_F(AbsenceRessourceTest, SpansAndLookups) {
   const uint32_t b = AbsenceEssai(Absences, G::Professeur, P, Perso, 5, 20);
   const uint32_t c = AbsenceEssai(Absences, G::Classe, C, Perso, 0, 3);
   EXPECT_EQ(Absences->ListerAbsencesDeRessource(P, G::Professeur), (std::vector<uint32_t>{a, b}));
-  EXPECT_EQ(Absences->ListerAbsencesDeRessourceParDebut(P, G::Professeur), (std::vector<uint32_t>{b, a}));
+  EXPECT_EQ(Absences->ListerAbsencesDeRessourceParDebut(P, G::Professeur),
+            (std::vector<uint32_t>{b, a}));
   EXPECT_EQ(Absences->ListerAbsencesDeGenre(G::Classe), (std::vector<uint32_t>{c}));
   EXPECT_EQ(Absences->ListerAbsencesDeMotif(Perso), (std::vector<uint32_t>{b, c}));
 
@@ -89,7 +95,8 @@ TEST_F(AbsenceRessourceTest, SpansAndLookups) {
   } LPlaces[] = {{4, 0}, {5, b}, {10, a}, {12, a}, {13, b}, {20, b}, {21, 0}};
   for (const auto& x : LPlaces) {
     uint32_t n = 99;
-    EXPECT_EQ(Absences->AbsenceDeRessourceAPlace(G::Professeur, P, n, x.Place), x.Attendue != 0) << x.Place;
+    EXPECT_EQ(Absences->AbsenceDeRessourceAPlace(G::Professeur, P, n, x.Place), x.Attendue != 0)
+        << x.Place;
     EXPECT_EQ(n, x.Attendue) << x.Place;
   }
   EXPECT_TRUE(Absences->CouvreIntervalle(a, 10, 12));
@@ -138,8 +145,9 @@ TEST_F(AbsenceRessourceTest, AccompanyingTeachers) {
 
 TEST_F(AbsenceRessourceTest, Availabilities) {
   TXiDisponibilite* d = Base->Disponibilites;
-  auto Dispo = [&](TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo, uint32_t ADebut,
-                   uint32_t AFin, int32_t ASemaine1, int32_t ASemaine2) {
+  auto Dispo = [&](TypeGenreArticleDispo AGenre, uint32_t AArticle,
+                   TypeGenreDisponibilite AGenreDispo, uint32_t ADebut, uint32_t AFin,
+                   int32_t ASemaine1, int32_t ASemaine2) {
     TypeDisponibilite x;
     d->InitialiserArticle(&x);
     x.GenreArticle = AGenre;
@@ -156,11 +164,13 @@ TEST_F(AbsenceRessourceTest, Availabilities) {
   const uint32_t dure = Dispo(A::GA_Professeur, P, GD_IndisponibiliteDure, 10, 12, 1, 10);
   const uint32_t salle = Dispo(A::GA_Classe, C, GD_IndisponibiliteDure, 0, 40, 1, 52);
   EXPECT_THROW(Dispo(A::GA_Salle, 3, GD_Voeu, 0, 1, 1, 2), EExceptionReferencementInvalide);
-  EXPECT_EQ(d->ListerDisponibilitesDArticle(P, A::GA_Professeur), (std::vector<uint32_t>{voeu, souple, dure}));
+  EXPECT_EQ(d->ListerDisponibilitesDArticle(P, A::GA_Professeur),
+            (std::vector<uint32_t>{voeu, souple, dure}));
   EXPECT_EQ(d->ListerDisponibilitesDeGenreArticle(A::GA_Classe), (std::vector<uint32_t>{salle}));
   EXPECT_EQ(d->ListerDisponibilitesDArticleSurDomaine(P, A::GA_Professeur, SemainesEssai(20, 30)),
             (std::vector<uint32_t>{voeu, souple}));
-  EXPECT_EQ(d->ListerDisponibilitesDeGenreSurDomaine(P, A::GA_Professeur, SemainesEssai(5, 5), GD_IndisponibiliteDure),
+  EXPECT_EQ(d->ListerDisponibilitesDeGenreSurDomaine(P, A::GA_Professeur, SemainesEssai(5, 5),
+                                                     GD_IndisponibiliteDure),
             (std::vector<uint32_t>{dure}));
   EXPECT_TRUE(d->CouvrePlace(dure, 12));
   EXPECT_FALSE(d->CouvrePlace(dure, 13));
@@ -192,7 +202,8 @@ TEST_F(AbsenceRessourceTest, ReplacementRequests) {
   EXPECT_EQ(d->ListerDemandesDAnnulation(LAnnulation), (std::vector<uint32_t>{a, c, b}));
   EXPECT_EQ(d->ListerDemandesDeLettre(LLettre), (std::vector<uint32_t>{a}));
   EXPECT_EQ(d->ListerDemandesDeProfesseur(P), (std::vector<uint32_t>{a, b}));
-  EXPECT_EQ(d->ListerDemandesDAnnulationSurDomaine(LAnnulation, SemainesEssai(4, 52)), (std::vector<uint32_t>{b}));
+  EXPECT_EQ(d->ListerDemandesDAnnulationSurDomaine(LAnnulation, SemainesEssai(4, 52)),
+            (std::vector<uint32_t>{b}));
 }
 
 TEST_F(AbsenceRessourceTest, ResourceModifications) {
@@ -224,7 +235,8 @@ TEST_F(AbsenceRessourceTest, ResourceModifications) {
     TypeGenreRessourceEx Ex;
   } LGenres[] = {{G::Professeur, ProfesseurEx}, {G::Groupe, GroupeEx}, {G::Classe, ClasseEx},
                  {G::PartieDivision, PartieEx}, {G::Salle, SalleEx},   {G(7), InvalideEx}};
-  for (const auto& g : LGenres) EXPECT_EQ(TXiModificationRessource::GenreRessourceEx(g.Genre), g.Ex);
+  for (const auto& g : LGenres)
+    EXPECT_EQ(TXiModificationRessource::GenreRessourceEx(g.Genre), g.Ex);
 }
 
 }  // namespace table_sco_absence_ressource_test

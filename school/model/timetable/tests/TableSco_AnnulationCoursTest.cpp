@@ -21,13 +21,15 @@ constexpr TypeGenreRessource KSalle = TypeGenreRessource::Salle;
 class AnnulationCoursTest : public ::testing::Test {
  protected:
   TBaseAnnulationsEssaiPossedee Base;
-  base_cours_essai::TArticlesInitiauxCoursEssai I = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
+  base_cours_essai::TArticlesInitiauxCoursEssai I =
+      base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
   TXiAnnulationCours* Table = Base->Annulations;
   uint32_t Cours = CoursDeStatutEssai(Base->Cours);
   uint32_t Prof = base_cours_essai::LigneEssai(Base->Professeurs, u"P");
   uint32_t Salle = base_cours_essai::LigneEssai(Base->Salles, u"S");
 
-  uint32_t Annuler(uint32_t ACours, TypeCauseAnnulationCours AGenre, uint32_t ACause, const TypeDomaine& ASemaines) {
+  uint32_t Annuler(uint32_t ACours, TypeCauseAnnulationCours AGenre, uint32_t ACause,
+                   const TypeDomaine& ASemaines) {
     TypeAnnulationCours r;
     Table->InitialiserArticle(&r);
     r.NumeroCours = ACours;
@@ -57,7 +59,8 @@ TEST_F(AnnulationCoursTest, UneAnnulationParCoursEtCause) {
 TEST_F(AnnulationCoursTest, LaCauseEstVerifieeSeulementPourUnGenreAvecTable) {
   // An absence that does not exist is refused; a holiday's number is not
   // checked (no table for that kind); a missing course is refused.
-  EXPECT_THROW(Annuler(Cours, cacAbsence, 999, SemainesEssai(1, 2)), EExceptionReferencementInvalide);
+  EXPECT_THROW(Annuler(Cours, cacAbsence, 999, SemainesEssai(1, 2)),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(Annuler(Cours, cacAbsence, 0, SemainesEssai(1, 2)), EExceptionReferencementInvalide);
   EXPECT_NE(Annuler(Cours, cacJourFerie, 999, SemainesEssai(1, 2)), 0u);
   EXPECT_THROW(Annuler(999, cacManuelle, 1, SemainesEssai(1, 2)), EExceptionReferencementInvalide);
@@ -79,7 +82,8 @@ TEST_F(AnnulationCoursTest, CausesEtSemaines) {
   EXPECT_FALSE(Table->EstAnnuleManuellement(Cours, SemainesEssai(1, 19)));
   EXPECT_TRUE(Table->EstAnnuleManuellement(Cours, SemainesEssai(21, 30)));
   EXPECT_FALSE(Table->EstAnnuleParHistorique(Cours, SemainesEssai(1, 52)));
-  EXPECT_EQ(Table->ListerAnnulationsDuCoursSurDomaine(Cours, SemainesEssai(5, 10)), TNumeros({abs, ferie}));
+  EXPECT_EQ(Table->ListerAnnulationsDuCoursSurDomaine(Cours, SemainesEssai(5, 10)),
+            TNumeros({abs, ferie}));
   EXPECT_EQ(Table->ListerAnnulationsDeCause(cacManuelle), TNumeros({manuelle}));
   // Index 1 order: the manual cause (1) before the holiday (7).
   EXPECT_EQ(Table->ListerAnnulationsSurDomaine(SemainesEssai(10, 20)), TNumeros({manuelle, ferie}));
@@ -120,9 +124,11 @@ TEST_F(AnnulationCoursTest, AbsencesAnnulantCoursFiltreLesGenresEtCoupeLesSemain
   EXPECT_EQ(LAbsences, TNumeros({aProf2}));
   Table->AbsencesDeRessourceAnnulantCours(Cours, SemainesEssai(1, 52), LAbsences, 0, KProf);
   EXPECT_EQ(LAbsences, TNumeros({aProf, aProf2}));
-  EXPECT_EQ(Table->AnnulationsDuCoursParAbsenceDeRessource(D, KProf, Cours, Prof), TNumeros({annulProf}));
+  EXPECT_EQ(Table->AnnulationsDuCoursParAbsenceDeRessource(D, KProf, Cours, Prof),
+            TNumeros({annulProf}));
   EXPECT_TRUE(Table->AnnulationsDuCoursParAbsenceDeRessource(D, KSalle, Cours, prof2).empty());
-  EXPECT_TRUE(Table->AnnulationsDuCoursParAbsenceDeRessource(D, KProf, Cours, prof2).empty());  // off D
+  EXPECT_TRUE(
+      Table->AnnulationsDuCoursParAbsenceDeRessource(D, KProf, Cours, prof2).empty());  // off D
 }
 
 TEST_F(AnnulationCoursTest, UneAbsenceDisparueEstSignalee) {
@@ -132,11 +138,15 @@ TEST_F(AnnulationCoursTest, UneAbsenceDisparueEstSignalee) {
   ASSERT_TRUE(Base->Absences->DoSupprimer(a));
   TNumeros LAbsences;
   TypeDomaine LSemaines;
-  EXPECT_THROW(Table->AbsencesAnnulantCours(Cours, SemainesEssai(1, 52), LAbsences, LSemaines, {KProf}),
-               EExceptionArticleInexistant);
+  EXPECT_THROW(
+      Table->AbsencesAnnulantCours(Cours, SemainesEssai(1, 52), LAbsences, LSemaines, {KProf}),
+      EExceptionArticleInexistant);
   // Off the weeks asked, the cancellation is not read.
-  EXPECT_NO_THROW(Table->AbsencesAnnulantCours(Cours, SemainesEssai(10, 52), LAbsences, LSemaines, {KProf}));
-  EXPECT_TRUE(Table->AnnulationsDuCoursParAbsenceDeRessource(SemainesEssai(1, 52), KProf, Cours, Prof).empty());
+  EXPECT_NO_THROW(
+      Table->AbsencesAnnulantCours(Cours, SemainesEssai(10, 52), LAbsences, LSemaines, {KProf}));
+  EXPECT_TRUE(
+      Table->AnnulationsDuCoursParAbsenceDeRessource(SemainesEssai(1, 52), KProf, Cours, Prof)
+          .empty());
 }
 
 }  // namespace table_sco_annulation_cours_test

@@ -62,7 +62,8 @@ TEST_F(AutorisationProfesseurTest, LesDroitsDUnNouveauProfil) {
 // The server's converter gives every new profile the initial teacher rights,
 // whatever its origin.
 TEST_F(AutorisationProfesseurTest, LesDroitsDUnNouveauProfilSurLeConvertisseurReel) {
-  TInscriptionExtensions LConversion(IConversionDroitProfDeKIV::IID, Nouveau<TConvertisseurDroitProfDeKIV>());
+  TInscriptionExtensions LConversion(IConversionDroitProfDeKIV::IID,
+                                     Nouveau<TConvertisseurDroitProfDeKIV>());
   TypeDroitsKIV d;
   InitialiserDroitsProfKIV(d);
   const std::vector<uint8_t> LInitiaux = EcrireDroitsKIV(d, GA_Modif);
@@ -114,8 +115,10 @@ TEST_F(AutorisationProfesseurTest, LesProfilsPredefinisSontProteges) {
   }
   EXPECT_TRUE(Autorisations->PeutModifier(u));
   EXPECT_TRUE(Autorisations->PeutSupprimer(u));
-  EXPECT_THROW(LigneOrigineEssai(Autorisations, u"Profil 1 bis", OCAPr_Pre_Profil1), EExceptionCreationImpossible);
-  EXPECT_THROW(LigneOrigineEssai(Autorisations, u"Mon profil", OCAPr_Utilisateur), EExceptionCreationImpossible);
+  EXPECT_THROW(LigneOrigineEssai(Autorisations, u"Profil 1 bis", OCAPr_Pre_Profil1),
+               EExceptionCreationImpossible);
+  EXPECT_THROW(LigneOrigineEssai(Autorisations, u"Mon profil", OCAPr_Utilisateur),
+               EExceptionCreationImpossible);
 }
 
 TEST(AutorisationProfesseur, LesConversionsDesDroitsDAbsence) {
@@ -127,7 +130,8 @@ TEST(AutorisationProfesseur, LesConversionsDesDroitsDAbsence) {
   a24.NbSemainesAvant = 3;
   a24.SaisieNbJoursAvant = 5;
   const TypeAutorisationAbsence r24 = a24.Convert();
-  EXPECT_TRUE(r24.AccesDefautCDC && r24.SaisieDefautCDC && r24.SaisieAppelAbsence && r24.SaisieAppelRetard);
+  EXPECT_TRUE(r24.AccesDefautCDC && r24.SaisieDefautCDC && r24.SaisieAppelAbsence &&
+              r24.SaisieAppelRetard);
   EXPECT_EQ(r24.NbSemainesAvant, 3u);
   EXPECT_EQ(r24.SaisieNbJoursAvant, 5u);
 
@@ -136,8 +140,9 @@ TEST(AutorisationProfesseur, LesConversionsDesDroitsDAbsence) {
     bool AutoriserSaisie;
     bool Avant22;
   };
-  for (const TCas& c : {TCas{"avant 23, saisie", true, false}, TCas{"avant 23, sans saisie", false, false},
-                        TCas{"avant 22, saisie", true, true}, TCas{"avant 22, sans saisie", false, true}}) {
+  for (const TCas& c :
+       {TCas{"avant 23, saisie", true, false}, TCas{"avant 23, sans saisie", false, false},
+        TCas{"avant 22, saisie", true, true}, TCas{"avant 22, sans saisie", false, true}}) {
     SCOPED_TRACE(c.Nom);
     TypeAutorisationAbsence r;
     if (c.Avant22) {
@@ -233,12 +238,16 @@ TEST(AutorisationProfesseur, LesConversionsDuModeEnseignant) {
     bool DossierPlat;  // the old dossier rights are fields of the record
     bool Avant21;
   };
-  TypeNetAutorisationModeEnseignantAvant21 a21 = ModeEnseignantAncienEssai<TypeNetAutorisationModeEnseignantAvant21>();
+  TypeNetAutorisationModeEnseignantAvant21 a21 =
+      ModeEnseignantAncienEssai<TypeNetAutorisationModeEnseignantAvant21>();
   a21.AccesExportICAL = false;  // set true before the conversion whatever it holds
   const TCas LCas[] = {
-      {"avant 24", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant24>().Convert(), false, false, false},
-      {"avant 23", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant23>().Convert(), true, false, false},
-      {"avant 22", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant22>().Convert(), true, true, false},
+      {"avant 24", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant24>().Convert(),
+       false, false, false},
+      {"avant 23", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant23>().Convert(),
+       true, false, false},
+      {"avant 22", ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant22>().Convert(),
+       true, true, false},
       {"avant 21", a21.Convert(), true, true, true},
   };
   for (const TCas& c : LCas) {
@@ -271,7 +280,8 @@ TEST(AutorisationProfesseur, LesConversionsDuModeEnseignant) {
     EXPECT_FALSE(r.AutRencontres.AccesMesRencontres);
   }
   // With the agenda, the export stays.
-  TypeAutorisationModeEnseignantAvant24 a = ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant24>();
+  TypeAutorisationModeEnseignantAvant24 a =
+      ModeEnseignantAncienEssai<TypeAutorisationModeEnseignantAvant24>();
   a.AccesAgenda = true;
   EXPECT_TRUE(a.Convert().AccesExportICAL);
   // Without the export, no calendar download.

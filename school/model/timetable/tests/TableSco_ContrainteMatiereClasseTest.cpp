@@ -41,7 +41,8 @@ class ContrainteMatiereClasseTest : public ::testing::Test {
   uint32_t S = MatiereEssaiDN(Base->Matieres, u"MATHS");
   uint32_t T = MatiereEssaiDN(Base->Matieres, u"FRANC");
 
-  uint32_t Contrainte(uint32_t AClasse, uint32_t A, uint32_t B, TypeIncompatibiliteMatiereClasse AGenre) {
+  uint32_t Contrainte(uint32_t AClasse, uint32_t A, uint32_t B,
+                      TypeIncompatibiliteMatiereClasse AGenre) {
     TypeContrainteMatiereClasse r;
     Contraintes->InitialiserArticle(&r);
     r.NumeroClasse = AClasse;

@@ -21,8 +21,8 @@ class CorrespondanceTest : public ::testing::Test {
     P2 = LigneEssaiIB(Base->Professeurs, u"P2");
     C = LigneEssaiIB(Base->Classes, u"6A");
   }
-  uint32_t Creer(TypeCorrespondanceRessourceKiV AGenre, uint32_t AIdentQRV, const char16_t* ALibelle1,
-                 const char16_t* ALibelle2 = u"") {
+  uint32_t Creer(TypeCorrespondanceRessourceKiV AGenre, uint32_t AIdentQRV,
+                 const char16_t* ALibelle1, const char16_t* ALibelle2 = u"") {
     TypeCorrespondance r;
     Correspondances->InitialiserArticle(&r);
     r.Genre = AGenre;
@@ -42,7 +42,8 @@ TEST_F(CorrespondanceTest, OneRowPerLabelsAndKind) {
   const uint32_t IdP = Ident(Base->Professeurs, P);
   ASSERT_NE(IdP, P);
   Creer(ProfKiV, IdP, u"DUPONT", u"Jean");
-  EXPECT_THROW(Creer(ProfKiV, Ident(Base->Professeurs, P2), u"DUPONT", u"Jean"), EExceptionCreationImpossible);
+  EXPECT_THROW(Creer(ProfKiV, Ident(Base->Professeurs, P2), u"DUPONT", u"Jean"),
+               EExceptionCreationImpossible);
   EXPECT_NE(Creer(ProfKiV, IdP, u"DUPONT", u"Jeanne"), 0u);
   EXPECT_NE(Creer(SalleKiV, 5, u"DUPONT", u"Jean"), 0u);
   EXPECT_NE(Creer(ClasseKiV, Ident(Base->Classes, C), u"DUPONT", u"Jean"), 0u);
@@ -56,14 +57,15 @@ TEST_F(CorrespondanceTest, IdentQRVNamesARowOfTheKindByIdent) {
     TypeCorrespondanceRessourceKiV Genre;
     uint32_t IdentQRV;
   } LRefusees[] = {
-      {ProfKiV, 0},                       // never null
-      {ProfKiV, P},                       // an article number, not an Ident
+      {ProfKiV, 0},                        // never null
+      {ProfKiV, P},                        // an article number, not an Ident
       {ProfKiV, Ident(Base->Classes, C)},  // a class's Ident
       {ClasseKiV, Ident(Base->Professeurs, P)},
       {MatiereKiV, 1},
   };
   for (const auto& c : LRefusees)
-    EXPECT_THROW(Creer(c.Genre, c.IdentQRV, u"X"), EExceptionReferencementInvalide) << int(c.Genre) << " " << c.IdentQRV;
+    EXPECT_THROW(Creer(c.Genre, c.IdentQRV, u"X"), EExceptionReferencementInvalide)
+        << int(c.Genre) << " " << c.IdentQRV;
   Creer(ProfKiV, Ident(Base->Professeurs, P), u"X");
   EXPECT_THROW(Base->Professeurs->Supprimer(P), EExceptionReferencementArticleSurSuppression);
   EXPECT_TRUE(Base->Professeurs->Supprimer(P2));

@@ -15,7 +15,8 @@ using namespace base_previsionnel_essai;
 
 constexpr double KHeure = 1.0 / 24;
 
-TypeCompositionCoursPrev Compo(uint32_t ANombre, double AHeures, bool AQuinzaine = false, bool ADedoublement = false) {
+TypeCompositionCoursPrev Compo(uint32_t ANombre, double AHeures, bool AQuinzaine = false,
+                               bool ADedoublement = false) {
   TypeCompositionCoursPrev c;
   c.NombreCours = ANombre;
   c.DureeCours = TypeDuree(AHeures * KHeure);
@@ -58,7 +59,8 @@ TEST(CompositionCoursPrevTest, AddingCompositions) {
       {"durée négative", Compo(3, -1), false, Liste({Compo(2, 1)})},
       {"même durée", Compo(3, 1), true, Liste({Compo(5, 1)})},
       {"quinzaine", Compo(3, 1, true), true, Liste({Compo(2, 1), Compo(3, 1, true)})},
-      {"dédoublement", Compo(3, 1, false, true), true, Liste({Compo(2, 1), Compo(3, 1, false, true)})},
+      {"dédoublement", Compo(3, 1, false, true), true,
+       Liste({Compo(2, 1), Compo(3, 1, false, true)})},
       {"autre durée", Compo(1, 2), true, Liste({Compo(2, 1), Compo(1, 2)})},
   };
   for (const TCas& c : LCas) {
@@ -171,9 +173,10 @@ class CoursProfesseursPrevTest : public ::testing::Test {
     return Base->Ponderations->CreerArticle(p);
   }
   uint32_t Service(uint32_t AAlignementMatiere = 0, uint32_t APonderation = 0) {
-    const uint32_t n = ServiceEssai(Base->Services,
-                                    {.ClassePrev = Classe, .Matiere = S, .Classe = 2 * KHeure,
-                                     .AlignementMatiere = AAlignementMatiere});
+    const uint32_t n = ServiceEssai(Base->Services, {.ClassePrev = Classe,
+                                                     .Matiere = S,
+                                                     .Classe = 2 * KHeure,
+                                                     .AlignementMatiere = AAlignementMatiere});
     if (APonderation != 0) {
       TypeServicePrevisionnel r = Base->Services->Article(n);
       r.NumeroPonderation = APonderation;
@@ -190,8 +193,8 @@ class CoursProfesseursPrevTest : public ::testing::Test {
     r.ListeCompositions = Liste({Compo(2, 1)});
     return Cours->CreerArticle(r);
   }
-  uint32_t Prof(uint32_t ASouhaite, uint32_t APropose, uint32_t AAlignementMatiere = 0, uint32_t ADiscipline = 0,
-                bool ADeLaDiscipline = false) {
+  uint32_t Prof(uint32_t ASouhaite, uint32_t APropose, uint32_t AAlignementMatiere = 0,
+                uint32_t ADiscipline = 0, bool ADeLaDiscipline = false) {
     TypeProfesseurPrevisionnel r;
     Profs->InitialiserArticle(&r);
     r.NumeroProfSouhaite = ASouhaite;
@@ -213,7 +216,8 @@ TEST_F(CoursProfesseursPrevTest, CourseKeysAndLookups) {
   const uint32_t a = Alignement();
   const uint32_t s1 = Service(), s2 = Service();
   const uint32_t niveau = I.Niveaux[OCN_Pre_3EME];
-  const uint32_t c1 = UnCours(s1, 0, niveau), c2 = UnCours(s2, 0), c3 = UnCours(0, a, niveau), c4 = UnCours(s1, a);
+  const uint32_t c1 = UnCours(s1, 0, niveau), c2 = UnCours(s2, 0), c3 = UnCours(0, a, niveau),
+                 c4 = UnCours(s1, a);
   EXPECT_THROW(UnCours(s1, 0), EExceptionCreationImpossible);
   EXPECT_THROW(UnCours(0, a), EExceptionCreationImpossible);
   EXPECT_EQ(Cours->ChercherParServiceEtAlignement(s1, a), c4);
@@ -299,7 +303,8 @@ TEST_F(CoursProfesseursPrevTest, TeacherNeeds) {
 }
 
 TEST_F(CoursProfesseursPrevTest, FatherRowsAndTeacherLists) {
-  const uint32_t p = ProfesseurEssaiDN(Base->Professeurs, u"P"), q = ProfesseurEssaiDN(Base->Professeurs, u"Q");
+  const uint32_t p = ProfesseurEssaiDN(Base->Professeurs, u"P"),
+                 q = ProfesseurEssaiDN(Base->Professeurs, u"Q");
   TypeDiscipline d;
   d.Nom = u"LETTRES";
   const uint32_t disc = Base->Disciplines->CreerArticle(d);
@@ -331,7 +336,8 @@ TEST_F(CoursProfesseursPrevTest, LoopingFatherRowsEndTheWalks) {
   const uint32_t lab = Lien(a, b), lba = Lien(b, a), lbc = Lien(b, c);
   EXPECT_EQ(Liens->EnsembleDescendants(a), (std::vector<uint32_t>{a, b, c}));
   EXPECT_EQ(Liens->EnsembleDescendants(c), std::vector<uint32_t>{});
-  EXPECT_EQ(Liens->EnsembleRelationsDescendantes(b).Items(), (std::vector<uint32_t>{lab, lba, lbc}));
+  EXPECT_EQ(Liens->EnsembleRelationsDescendantes(b).Items(),
+            (std::vector<uint32_t>{lab, lba, lbc}));
   EXPECT_EQ(Liens->GetPereOuLuiMeme(a), b);
 }
 

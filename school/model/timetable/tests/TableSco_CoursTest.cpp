@@ -30,8 +30,9 @@ class CoursTest : public ::testing::Test {
   TArticlesInitiauxCoursEssai I = CreerArticlesInitiauxCoursEssai(Base.get());
   TXiCours* Cours = Base->Cours;
 
-  uint32_t Creer(uint32_t APlace, uint32_t ADuree, P APeriode, E AEtat, Pa AParente = Pa::CoursSimple,
-                 uint32_t APere = 0, S AStatut = S::EnseignementNormal) {
+  uint32_t Creer(uint32_t APlace, uint32_t ADuree, P APeriode, E AEtat,
+                 Pa AParente = Pa::CoursSimple, uint32_t APere = 0,
+                 S AStatut = S::EnseignementNormal) {
     TypeCours r = CoursEssai(Cours, APlace, ADuree, APeriode, AEtat, AParente, APere);
     r.StatutCours = AStatut;
     return Cours->CreerArticle(r);
@@ -105,7 +106,8 @@ TEST_F(CoursTest, LaPlaceReelleDUnFilsDependDeLEtatDuPere) {
     E EtatPere;
     uint32_t Attendue;
   };
-  for (const TCas& k : {TCas{E::Pose, 13}, TCas{E::Impose, 13}, TCas{E::APoser, 10}, TCas{E::EnEchec, 10}}) {
+  for (const TCas& k :
+       {TCas{E::Pose, 13}, TCas{E::Impose, 13}, TCas{E::APoser, 10}, TCas{E::EnEchec, 10}}) {
     SCOPED_TRACE(int(k.EtatPere));
     const uint32_t p = Creer(10, 4, P::SemaineAB, k.EtatPere, Pa::CoursPere);
     const uint32_t f = Fils(p, 3, 2, P::SemaineA);
@@ -140,10 +142,14 @@ TEST_F(CoursTest, LaPeriodeReelle) {
     P Attendue;
   };
   const TCas LCas[] = {
-      {"fils non place, pere en quinzaine", Pa::CoursFils, E::APoser, P::SemaineA, P::SemaineB, P::SemaineQ},
-      {"fils en echec, pere en quinzaine", Pa::CoursFils, E::EnEchec, P::SemaineB, P::SemaineQ, P::SemaineQ},
-      {"pere toutes les semaines", Pa::CoursFils, E::APoser, P::SemaineA, P::SemaineAB, P::SemaineA},
-      {"fils toutes les semaines", Pa::CoursFils, E::APoser, P::SemaineAB, P::SemaineB, P::SemaineAB},
+      {"fils non place, pere en quinzaine", Pa::CoursFils, E::APoser, P::SemaineA, P::SemaineB,
+       P::SemaineQ},
+      {"fils en echec, pere en quinzaine", Pa::CoursFils, E::EnEchec, P::SemaineB, P::SemaineQ,
+       P::SemaineQ},
+      {"pere toutes les semaines", Pa::CoursFils, E::APoser, P::SemaineA, P::SemaineAB,
+       P::SemaineA},
+      {"fils toutes les semaines", Pa::CoursFils, E::APoser, P::SemaineAB, P::SemaineB,
+       P::SemaineAB},
       {"fils place", Pa::CoursFils, E::Pose, P::SemaineA, P::SemaineB, P::SemaineA},
       {"cours simple", Pa::CoursSimple, E::APoser, P::SemaineA, P::SemaineB, P::SemaineA},
   };
@@ -198,8 +204,10 @@ TEST_F(CoursTest, LesListesEtComptesParStatutEtParente) {
   const uint32_t autrePere = Creer(0, 4, P::SemaineAB, E::Pose, Pa::CoursPere);
   Fils(autrePere, 0);
   const uint32_t simple = Creer(5, 1, P::SemaineAB, E::APoser);
-  const uint32_t conseil = Creer(6, 1, P::SemaineAB, E::APoser, Pa::CoursSimple, 0, S::ConseilDeClasse);
-  const uint32_t perm = Creer(7, 1, P::SemaineAB, E::APoser, Pa::CoursSimple, 0, S::EnseignementPermanence);
+  const uint32_t conseil =
+      Creer(6, 1, P::SemaineAB, E::APoser, Pa::CoursSimple, 0, S::ConseilDeClasse);
+  const uint32_t perm =
+      Creer(7, 1, P::SemaineAB, E::APoser, Pa::CoursSimple, 0, S::EnseignementPermanence);
 
   EXPECT_EQ(Cours->ListerCoursFils(p), (std::vector<uint32_t>{f1, f2}));
   EXPECT_EQ(Cours->ListerCoursPeres(), (std::vector<uint32_t>{p, autrePere}));
@@ -215,7 +223,8 @@ TEST_F(CoursTest, LesListesEtComptesParStatutEtParente) {
   EXPECT_TRUE(LFreres.empty());
 
   std::vector<uint32_t> LStatuts{42};
-  Cours->ListerCoursDeStatuts({S::EnseignementPermanence, S::EnseignementAnnule, S::ConseilDeClasse}, LStatuts);
+  Cours->ListerCoursDeStatuts(
+      {S::EnseignementPermanence, S::EnseignementAnnule, S::ConseilDeClasse}, LStatuts);
   EXPECT_EQ(LStatuts, (std::vector<uint32_t>{conseil, fa, perm}));
 
   struct TCas {
@@ -235,9 +244,10 @@ TEST_F(CoursTest, LesListesParReference) {
   const uint32_t LDefaut = Creer(0, 1, P::SemaineAB, E::APoser);
   TypeCours r = CoursEssai(Cours, 1);
   r.NumeroAlternance = I.AlternanceH;
-  r.NumeroCalendrier =
-      base_sco_essai::CalendrierEssai(Base->Calendriers, u"T", TypeModeleCalendrier::Trimestriel, 1);
-  r.NumeroLibelle = base_matieres_essai::LigneLibelleEssai(Base->LibellesCours, u"TD", OCLC_Utilisateur);
+  r.NumeroCalendrier = base_sco_essai::CalendrierEssai(Base->Calendriers, u"T",
+                                                       TypeModeleCalendrier::Trimestriel, 1);
+  r.NumeroLibelle =
+      base_matieres_essai::LigneLibelleEssai(Base->LibellesCours, u"TD", OCLC_Utilisateur);
   r.NumeroModalite = I.ModaliteVide;
   r.NumeroPonderation = base_matieres_essai::PonderationEssai(Base->Ponderations, 30, 60);
   r.NumeroSite = LigneEssai(Base->Sites, u"Annexe");
@@ -252,7 +262,8 @@ TEST_F(CoursTest, LesListesParReference) {
       {"calendrier", &TXiCours::ListerCoursDeCalendrier, r.NumeroCalendrier, 0},
       {"libelle", &TXiCours::ListerCoursDeLibelle, r.NumeroLibelle, 0},
       {"modalite", &TXiCours::ListerCoursDeModalite, r.NumeroModalite, I.ModaliteCG},
-      {"ponderation", &TXiCours::ListerCoursDePonderation, r.NumeroPonderation, I.PonderationDefaut},
+      {"ponderation", &TXiCours::ListerCoursDePonderation, r.NumeroPonderation,
+       I.PonderationDefaut},
       {"site", &TXiCours::ListerCoursDeSite, r.NumeroSite, 0},
   };
   for (const TCas& k : LCas) {
@@ -272,7 +283,8 @@ TEST_F(CoursTest, LesCoursDUneMatiereParPlaceDecroissante) {
     LAttendus.push_back(Cours->CreerArticle(r));
   }
   Creer(20, 1, P::SemaineAB, E::APoser);
-  EXPECT_EQ(Cours->ListerCoursDeMatiere(m), (std::vector<uint32_t>{LAttendus[1], LAttendus[0], LAttendus[2]}));
+  EXPECT_EQ(Cours->ListerCoursDeMatiere(m),
+            (std::vector<uint32_t>{LAttendus[1], LAttendus[0], LAttendus[2]}));
 }
 
 TEST_F(CoursTest, LesFreresChevauchants) {
@@ -361,12 +373,17 @@ TEST(ChampsDifferentsCours, ChaqueChampCompareASonElement) {
   // Every field at once: elements 0..33 less 21.
   TypeCours b;
   b.Ident = 1, b.StatutCours = S::ConseilDeClasse, b.ChoixSemaine = {TypeSemaineFrequence::S1};
-  b.DomaineCours = SemainesEssai(2, 3), b.DomainePotentiel = SemainesEssai(4, 4), b.Place = 1, b.Duree = 1;
-  b.NumeroLibelle = 1, b.Etat = E::Pose, b.Periode = P::SemaineB, b.RaisonEchec = TypeRaisonEchec::PasEnEchec;
-  b.ModeRepartition = TypeModeRepartition::Simple, b.ModeRepartitionReel = TypeModeRepartition::Alterne;
-  b.Parente = Pa::CoursPere, b.IdentifiantCours = 1, b.ModaliteDElection = TypeModaliteDElection::Extra;
+  b.DomaineCours = SemainesEssai(2, 3), b.DomainePotentiel = SemainesEssai(4, 4), b.Place = 1,
+  b.Duree = 1;
+  b.NumeroLibelle = 1, b.Etat = E::Pose, b.Periode = P::SemaineB,
+  b.RaisonEchec = TypeRaisonEchec::PasEnEchec;
+  b.ModeRepartition = TypeModeRepartition::Simple,
+  b.ModeRepartitionReel = TypeModeRepartition::Alterne;
+  b.Parente = Pa::CoursPere, b.IdentifiantCours = 1,
+  b.ModaliteDElection = TypeModaliteDElection::Extra;
   b.AvecInterClasse = true, b.InfosCours.Inclure(0), b.DerniereModif = 1, b.Fractionnable = true;
-  b.NumeroMatiere = 1, b.NumeroSite = 1, b.NumeroPonderation = 1, b.NumeroAlternance = 1, b.NumeroModalite = 1;
+  b.NumeroMatiere = 1, b.NumeroSite = 1, b.NumeroPonderation = 1, b.NumeroAlternance = 1,
+  b.NumeroModalite = 1;
   b.NumeroCalendrier = 1, b.CoursFilsVolatiles = true, b.StatusExportationMalVero = SMv_NonExporte;
   b.CoEnseignement = true, b.PersonnaliseForce = true, b.ImpressionMonoBloc = {TISC_Regroupement};
   b.ImpressionSeancesProfs = TISP_Groupes, b.VerrouJaune = true;
@@ -393,9 +410,11 @@ TEST_F(CoursTest, LeCompteurDIdentifiantsNeReculeJamais) {
 }
 
 TEST_F(CoursTest, ParIdentifiantEtCalendrier) {
-  const uint32_t cal = base_sco_essai::CalendrierEssai(Base->Calendriers, u"S1", TypeModeleCalendrier::Semestriel, 1);
+  const uint32_t cal = base_sco_essai::CalendrierEssai(Base->Calendriers, u"S1",
+                                                       TypeModeleCalendrier::Semestriel, 1);
   std::vector<uint32_t> c;
-  for (auto [id, calendrier] : {std::pair{5u, 0u}, std::pair{5u, cal}, std::pair{5u, 0u}, std::pair{6u, 0u}}) {
+  for (auto [id, calendrier] :
+       {std::pair{5u, 0u}, std::pair{5u, cal}, std::pair{5u, 0u}, std::pair{6u, 0u}}) {
     TypeCours r = CoursEssai(Cours);
     r.IdentifiantCours = id;
     r.NumeroCalendrier = calendrier;
@@ -444,10 +463,13 @@ TEST_F(CoursTest, LExportationVersLesServices) {
     bool Attendu;
   };
   const TCas LCas[] = {
-      {"normal", S::EnseignementNormal, SESTS_ManuelAutoriserExportAPriori, I.PonderationDefaut, true},
+      {"normal", S::EnseignementNormal, SESTS_ManuelAutoriserExportAPriori, I.PonderationDefaut,
+       true},
       {"refuse", S::EnseignementNormal, SESTS_ManuelNonExporter, I.PonderationDefaut, false},
-      {"annule", S::EnseignementAnnule, SESTS_ManuelAutoriserExportAPriori, I.PonderationDefaut, false},
-      {"ponderation nulle", S::EnseignementNormal, SESTS_ManuelAutoriserExportAPriori, LNulle, false},
+      {"annule", S::EnseignementAnnule, SESTS_ManuelAutoriserExportAPriori, I.PonderationDefaut,
+       false},
+      {"ponderation nulle", S::EnseignementNormal, SESTS_ManuelAutoriserExportAPriori, LNulle,
+       false},
   };
   for (const TCas& k : LCas) {
     SCOPED_TRACE(k.Nom);
@@ -492,7 +514,8 @@ TEST(TypeCoursEnregistrement, EstValideRefuseLesValeursNonDeclarees) {
       {"statut", [](TypeCours& x) { x.StatutCours = TypeStatutCours(6); }},
       {"etat", [](TypeCours& x) { x.Etat = TypeEtatCours(4); }},
       {"mode", [](TypeCours& x) { x.ModeRepartition = TypeModeRepartition(10); }},
-      {"export", [](TypeCours& x) { x.StatusExportationMalVero = TypeStatusExportationMalVero(4); }},
+      {"export",
+       [](TypeCours& x) { x.StatusExportationMalVero = TypeStatusExportationMalVero(4); }},
       {"choix semaine", [](TypeCours& x) { x.ChoixSemaine.Octets()[0] = 0x04; }},
   };
   for (const TCas& k : LCas) {
@@ -511,18 +534,54 @@ TEST(TypeCoursEnregistrement, EstValideRefuseLesValeursNonDeclarees) {
 // InfosCours two, week sets eight).
 TEST(TypeCoursEnregistrement, LesChampsDansLOrdreEtLaLargeurStockes) {
   const std::pair<const char16_t*, uint32_t> LAttendus[] = {
-      {u"Ident", 4}, {u"StatutCours", 1}, {u"Place", 4}, {u"Duree", 4}, {u"Periode", 1}, {u"DomaineCours", 8},
-      {u"DomainePotentiel", 8}, {u"Parente", 1}, {u"NumeroCoursPere", 4}, {u"DansDomaine", 1},
-      {u"ChoixSemaine", 1}, {u"ValeurTri1", 4}, {u"ValeurTri2", 4}, {u"AnciennePlace", 4}, {u"NumeroLibelle", 4},
-      {u"EstExtrait", 1}, {u"Etat", 1}, {u"Familles", 1}, {u"RaisonEchec", 1}, {u"NumeroServiceEVS", 4},
-      {u"ModeRepartition", 1}, {u"ModeRepartitionReel", 1}, {u"Homogeneite", 1}, {u"IdentifiantCours", 4},
-      {u"ModaliteDElection", 1}, {u"AvecInterClasse", 1}, {u"InfosCours", 2}, {u"DerniereModif", 8},
-      {u"Fractionnable", 1}, {u"NumeroMatiere", 4}, {u"NumeroSite", 4}, {u"NumeroPonderation", 4},
-      {u"NumeroAlternance", 4}, {u"NumeroModalite", 4}, {u"NumeroCalendrier", 4}, {u"AlternanceAutomatique", 1},
-      {u"CoursFilsVolatiles", 1}, {u"StatusExportationMalVero", 1}, {u"StatutExportationSTSWEB", 1},
-      {u"CoEnseignement", 1}, {u"PersonnaliseForce", 1}, {u"ImpressionMonoBloc", 1},
-      {u"ImpressionSeancesProfs", 1}, {u"VerrouJaune", 1}, {u"IdentificateurBaseKiv", 4}, {u"IdentKiV", 4},
-      {u"DomaineAppel", 8}, {u"DomaineAppelSaisieProf", 8},
+      {u"Ident", 4},
+      {u"StatutCours", 1},
+      {u"Place", 4},
+      {u"Duree", 4},
+      {u"Periode", 1},
+      {u"DomaineCours", 8},
+      {u"DomainePotentiel", 8},
+      {u"Parente", 1},
+      {u"NumeroCoursPere", 4},
+      {u"DansDomaine", 1},
+      {u"ChoixSemaine", 1},
+      {u"ValeurTri1", 4},
+      {u"ValeurTri2", 4},
+      {u"AnciennePlace", 4},
+      {u"NumeroLibelle", 4},
+      {u"EstExtrait", 1},
+      {u"Etat", 1},
+      {u"Familles", 1},
+      {u"RaisonEchec", 1},
+      {u"NumeroServiceEVS", 4},
+      {u"ModeRepartition", 1},
+      {u"ModeRepartitionReel", 1},
+      {u"Homogeneite", 1},
+      {u"IdentifiantCours", 4},
+      {u"ModaliteDElection", 1},
+      {u"AvecInterClasse", 1},
+      {u"InfosCours", 2},
+      {u"DerniereModif", 8},
+      {u"Fractionnable", 1},
+      {u"NumeroMatiere", 4},
+      {u"NumeroSite", 4},
+      {u"NumeroPonderation", 4},
+      {u"NumeroAlternance", 4},
+      {u"NumeroModalite", 4},
+      {u"NumeroCalendrier", 4},
+      {u"AlternanceAutomatique", 1},
+      {u"CoursFilsVolatiles", 1},
+      {u"StatusExportationMalVero", 1},
+      {u"StatutExportationSTSWEB", 1},
+      {u"CoEnseignement", 1},
+      {u"PersonnaliseForce", 1},
+      {u"ImpressionMonoBloc", 1},
+      {u"ImpressionSeancesProfs", 1},
+      {u"VerrouJaune", 1},
+      {u"IdentificateurBaseKiv", 4},
+      {u"IdentKiV", 4},
+      {u"DomaineAppel", 8},
+      {u"DomaineAppelSaisieProf", 8},
   };
   const std::vector<TInfoChampType>& c = InfoType<TypeCours>()->Champs;
   ASSERT_EQ(c.size(), std::size(LAttendus));
@@ -554,8 +613,9 @@ TEST(EnumeresCours, ModeRepartitionDeModeCours) {
 }
 
 TEST(EnumeresCours, UnOctetChacuneDansLOrdreDeclare) {
-  static_assert(sizeof(TypeStatutCours) == 1 && sizeof(TypeParenteCours) == 1 && sizeof(TypeEtatCours) == 1 &&
-                sizeof(TypeRaisonEchec) == 1 && sizeof(TypeModeRepartition) == 1);
+  static_assert(sizeof(TypeStatutCours) == 1 && sizeof(TypeParenteCours) == 1 &&
+                sizeof(TypeEtatCours) == 1 && sizeof(TypeRaisonEchec) == 1 &&
+                sizeof(TypeModeRepartition) == 1);
   EXPECT_EQ(NombreValeursEnum<TypeStatutCours>(), 6u);
   EXPECT_EQ(NombreValeursEnum<TypeParenteCours>(), 3u);
   EXPECT_EQ(int(TypeEtatCours::APoser), 3);
@@ -573,9 +633,12 @@ TEST(PlaceEtDuree, OrdreParPlacePeriodeDureeDomaine) {
     TypePlaceEtDuree A, B;  // A < B
   };
   const TCas LCas[] = {
-      {"place avant periode", PlaceEtDuree(1, 9, P::SemaineQ, d2), PlaceEtDuree(2, 1, P::SemaineA, d1)},
-      {"periode avant duree", PlaceEtDuree(1, 9, P::SemaineA, d2), PlaceEtDuree(1, 1, P::SemaineB, d1)},
-      {"duree avant domaine", PlaceEtDuree(1, 1, P::SemaineA, d2), PlaceEtDuree(1, 2, P::SemaineA, d1)},
+      {"place avant periode", PlaceEtDuree(1, 9, P::SemaineQ, d2),
+       PlaceEtDuree(2, 1, P::SemaineA, d1)},
+      {"periode avant duree", PlaceEtDuree(1, 9, P::SemaineA, d2),
+       PlaceEtDuree(1, 1, P::SemaineB, d1)},
+      {"duree avant domaine", PlaceEtDuree(1, 1, P::SemaineA, d2),
+       PlaceEtDuree(1, 2, P::SemaineA, d1)},
       {"domaine", PlaceEtDuree(1, 1, P::SemaineA, d1), PlaceEtDuree(1, 1, P::SemaineA, d2)},
   };
   for (const TCas& k : LCas) {

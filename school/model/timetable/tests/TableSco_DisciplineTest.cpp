@@ -79,7 +79,8 @@ TEST_F(DisciplineTest, MainDisciplineFollowsRecruitmentOnlyAmongSeveral) {
   int k = 0;
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
-    const uint32_t p = ProfesseurEssaiDN(Base->Professeurs, UString(u"P") + char16_t(u'0' + k++), c.Recrut);
+    const uint32_t p =
+        ProfesseurEssaiDN(Base->Professeurs, UString(u"P") + char16_t(u'0' + k++), c.Recrut);
     Relation(p, A, 3);
     if (c.DeuxDisciplines) Relation(p, B, 5);
     EXPECT_EQ(Relations->GetDisciplinePrincipale(p), c.Attendue);
@@ -189,8 +190,10 @@ TEST_F(DisciplineTest, InspectorsDefaultsOrderAndTowns) {
   ri.NumeroInspecteur = a;
   ri.NumeroDiscipline = d;
   const uint32_t n = Base->RelationsInspecteurDiscipline->CreerArticle(ri);
-  EXPECT_EQ(Base->RelationsInspecteurDiscipline->ListerRelationsDInspecteur(a), (std::vector<uint32_t>{n}));
-  EXPECT_EQ(Base->RelationsInspecteurDiscipline->ListerRelationsDeDiscipline(d), (std::vector<uint32_t>{n}));
+  EXPECT_EQ(Base->RelationsInspecteurDiscipline->ListerRelationsDInspecteur(a),
+            (std::vector<uint32_t>{n}));
+  EXPECT_EQ(Base->RelationsInspecteurDiscipline->ListerRelationsDeDiscipline(d),
+            (std::vector<uint32_t>{n}));
   EXPECT_THROW(Base->RelationsInspecteurDiscipline->CreerArticle(ri), EExceptionCreationImpossible);
 }
 

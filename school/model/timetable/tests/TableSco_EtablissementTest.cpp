@@ -33,7 +33,8 @@ TEST_F(EtablissementTest, UnNumeroNationalEstUniqueQuandIlEstDonne) {
   const uint32_t b = EtablissementEssai(Etablissements, u"Collège B", u"");
   const uint32_t c = EtablissementEssai(Etablissements, u"Lycée C", u"0750001A");
   EXPECT_NE(a, b);
-  EXPECT_THROW(EtablissementEssai(Etablissements, u"Lycée D", u"0750001A"), EExceptionCreationImpossible);
+  EXPECT_THROW(EtablissementEssai(Etablissements, u"Lycée D", u"0750001A"),
+               EExceptionCreationImpossible);
   TypeEtablissement r;
   Etablissements->LireExistant(a, r);
   r.NumeroRNE = u"0750001A";
@@ -73,7 +74,8 @@ TEST_F(EtablissementTest, LEtablissementPrincipalEtLesSecondaires) {
   const uint32_t e2 = EtablissementEssai(Etablissements, u"B", u"0750002B");
   const uint32_t p = EtablissementBaseEssai(EtablissementsBase, Et_Principal, e1);
   EXPECT_FALSE(EtablissementsBase->EstMultiEtablissement());
-  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Principal, e2), EExceptionCreationImpossible);
+  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Principal, e2),
+               EExceptionCreationImpossible);
   const uint32_t s1 = EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, e2);
   const uint32_t s2 = EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, e2);
   EXPECT_TRUE(EtablissementsBase->EstMultiEtablissement());
@@ -86,7 +88,8 @@ TEST_F(EtablissementTest, LEtablissementPrincipalEtLesSecondaires) {
   EtablissementsBase->LireExistant(s2, r);
   EXPECT_EQ(r.NumeroEnteteParDefaut, LEntete);
   EXPECT_EQ(r.OrigineConstruction, OC_NouvelleBase);
-  EXPECT_EQ(EtablissementsBase->ListerParEnteteParDefaut(LEntete), (std::vector<uint32_t>{p, s1, s2}));
+  EXPECT_EQ(EtablissementsBase->ListerParEnteteParDefaut(LEntete),
+            (std::vector<uint32_t>{p, s1, s2}));
   EXPECT_FALSE(Base->Entetes->PeutSupprimer(LEntete));
 
   EXPECT_FALSE(EtablissementsBase->PeutSupprimer(p));
@@ -96,9 +99,11 @@ TEST_F(EtablissementTest, LEtablissementPrincipalEtLesSecondaires) {
   ASSERT_TRUE(EtablissementsBase->Supprimer(s2));
   EXPECT_FALSE(EtablissementsBase->EstMultiEtablissement());
   // Neither reference accepts 0.
-  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, 0), EExceptionReferencementInvalide);
+  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, 0),
+               EExceptionReferencementInvalide);
   Base->Entetes->SetNumeroEnteteParDefaut(0);
-  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, e2), EExceptionReferencementInvalide);
+  EXPECT_THROW(EtablissementBaseEssai(EtablissementsBase, Et_Secondaire, e2),
+               EExceptionReferencementInvalide);
 }
 
 TEST_F(EtablissementTest, LesSecretsDeLaSynchronisationSontMasquesDansLesDumps) {
@@ -112,7 +117,8 @@ TEST_F(EtablissementTest, LesSecretsDeLaSynchronisationSontMasquesDansLesDumps) 
   r.MotDePasseSynchroSconet.SetEnClair(u"motdepasse");
   const uint32_t n = EtablissementsBase->CreerArticle(r);
   // The table's dump: every value, neither secret among them.
-  const std::vector<uint8_t> LDump = TDbgXi::Contenu(EtablissementsBase, EtablissementsBase->RangDeNumero(n), 1);
+  const std::vector<uint8_t> LDump =
+      TDbgXi::Contenu(EtablissementsBase, EtablissementsBase->RangDeNumero(n), 1);
   ASSERT_GT(LDump.size(), 8u);
   const std::vector<UString> LValeurs = TDebugStream::Decoder(LDump.data() + 8, LDump.size() - 8);
   EXPECT_NE(std::find(LValeurs.begin(), LValeurs.end(), u"0750001A"), LValeurs.end());
@@ -124,7 +130,8 @@ TEST_F(EtablissementTest, LesSecretsDeLaSynchronisationSontMasquesDansLesDumps) 
   const std::vector<UString> LTextes = EtablissementsBase->GetInfosChamps().StrContenu(&r, true);
   const auto Texte = [&](UStringView ANom) {
     for (const UString& s : LTextes)
-      if (s.starts_with(ANom) && s.size() > ANom.size() && s[ANom.size()] == u':') return s.substr(ANom.size() + 1);
+      if (s.starts_with(ANom) && s.size() > ANom.size() && s[ANom.size()] == u':')
+        return s.substr(ANom.size() + 1);
     return UString(u"?");
   };
   EXPECT_EQ(Texte(u"CertificatSynchroSconetChiffre"), TexteValeurMasquee);
@@ -148,11 +155,11 @@ TEST_F(EtablissementTest, CeQueProtegentLesTablesDeReference) {
   }();
   const uint32_t LGenreVide = LigneOrigineEssai(b->Genres, u"", OCGE_Vide);
   b->Genres->SetNumeroGenreEtablissementVide(LGenreVide);
-  const uint32_t LFonctionPre =
-      LigneOrigineEssai(b->Fonctions, u"Direction", TypeOrigineCreationFonctionProf::OCFP_Pre_Direction);
+  const uint32_t LFonctionPre = LigneOrigineEssai(
+      b->Fonctions, u"Direction", TypeOrigineCreationFonctionProf::OCFP_Pre_Direction);
   b->Fonctions->AjouterNumeroProtege(LFonctionPre);
-  const uint32_t LFonctionPreLibre =
-      LigneOrigineEssai(b->Fonctions, u"Documentation", TypeOrigineCreationFonctionProf::OCFP_Pre_Documentation);
+  const uint32_t LFonctionPreLibre = LigneOrigineEssai(
+      b->Fonctions, u"Documentation", TypeOrigineCreationFonctionProf::OCFP_Pre_Documentation);
   constexpr uint32_t KAbsent = 999;
   struct TCas {
     const char* Nom;
@@ -165,21 +172,31 @@ TEST_F(EtablissementTest, CeQueProtegentLesTablesDeReference) {
       {"contrat par défaut", b->Contrats, LContratDefaut, true, false},
       {"contrat", b->Contrats, LContrat, true, true},
       {"genre vide", b->Genres, LGenreVide, false, false},
-      {"genre prédéfini", b->Genres, LigneOrigineEssai(b->Genres, u"Lycée", OCGE_Pre_Lycee), false, false},
-      {"genre utilisateur", b->Genres, LigneOrigineEssai(b->Genres, u"Erea", OCGE_Utilisateur), true, true},
+      {"genre prédéfini", b->Genres, LigneOrigineEssai(b->Genres, u"Lycée", OCGE_Pre_Lycee), false,
+       false},
+      {"genre utilisateur", b->Genres, LigneOrigineEssai(b->Genres, u"Erea", OCGE_Utilisateur),
+       true, true},
       {"genre absent", b->Genres, KAbsent, true, true},
-      {"zone prédéfinie", b->Zones, LigneOrigineEssai(b->Zones, u"Étranger", OCZ_Pre_Etranger), false, false},
-      {"zone utilisateur", b->Zones, LigneOrigineEssai(b->Zones, u"Nord", OCZ_Utilisateur), true, true},
+      {"zone prédéfinie", b->Zones, LigneOrigineEssai(b->Zones, u"Étranger", OCZ_Pre_Etranger),
+       false, false},
+      {"zone utilisateur", b->Zones, LigneOrigineEssai(b->Zones, u"Nord", OCZ_Utilisateur), true,
+       true},
       {"zone absente", b->Zones, KAbsent, false, false},
       {"fonction protégée", b->Fonctions, LFonctionPre, false, false},
       {"fonction prédéfinie non protégée", b->Fonctions, LFonctionPreLibre, true, true},
       {"fonction utilisateur", b->Fonctions,
-       LigneOrigineEssai(b->Fonctions, u"Cantine", TypeOrigineCreationFonctionProf::OCFP_Utilisateur), true, true},
-      {"grade prédéfini", b->Grades, LigneOrigineEssai(b->Grades, u"Agrégé", OCG_Pre_AGREGE), false, false},
-      {"grade utilisateur", b->Grades, LigneOrigineEssai(b->Grades, u"Vacataire", OCG_Utilisateur), true, true},
+       LigneOrigineEssai(b->Fonctions, u"Cantine",
+                         TypeOrigineCreationFonctionProf::OCFP_Utilisateur),
+       true, true},
+      {"grade prédéfini", b->Grades, LigneOrigineEssai(b->Grades, u"Agrégé", OCG_Pre_AGREGE), false,
+       false},
+      {"grade utilisateur", b->Grades, LigneOrigineEssai(b->Grades, u"Vacataire", OCG_Utilisateur),
+       true, true},
       {"grade absent", b->Grades, KAbsent, true, true},
-      {"statut prédéfini", b->Statuts, LigneOrigineEssai(b->Statuts, u"Définitif", OCST_Pre_Definitif), false, false},
-      {"statut utilisateur", b->Statuts, LigneOrigineEssai(b->Statuts, u"Stagiaire", OCST_Utilisateur), true, true},
+      {"statut prédéfini", b->Statuts,
+       LigneOrigineEssai(b->Statuts, u"Définitif", OCST_Pre_Definitif), false, false},
+      {"statut utilisateur", b->Statuts,
+       LigneOrigineEssai(b->Statuts, u"Stagiaire", OCST_Utilisateur), true, true},
       {"statut absent", b->Statuts, KAbsent, true, true},
   };
   for (const TCas& c : LCas) {
@@ -192,8 +209,10 @@ TEST_F(EtablissementTest, CeQueProtegentLesTablesDeReference) {
   EXPECT_EQ(b->Contrats->GetNumeroParCode(u""), LContratDefaut);
   EXPECT_EQ(b->Contrats->GetNumeroParCode(u"PR"), LContrat);
   // A second row of a predefined origin, or of a label, is refused.
-  EXPECT_THROW(LigneOrigineEssai(b->Zones, u"Ailleurs", OCZ_Pre_Etranger), EExceptionCreationImpossible);
-  EXPECT_THROW(LigneOrigineEssai(b->Grades, u"Agrégé", OCG_Utilisateur), EExceptionCreationImpossible);
+  EXPECT_THROW(LigneOrigineEssai(b->Zones, u"Ailleurs", OCZ_Pre_Etranger),
+               EExceptionCreationImpossible);
+  EXPECT_THROW(LigneOrigineEssai(b->Grades, u"Agrégé", OCG_Utilisateur),
+               EExceptionCreationImpossible);
   // A user's row gets origin 0 by default.
   TypeZone z;
   b->Zones->InitialiserArticle(&z);
@@ -208,7 +227,8 @@ TEST_F(EtablissementTest, CeQueProtegentLesTablesDeReference) {
 
 TEST_F(EtablissementTest, UneFonctionProtegeeDansUneTransactionAnnuleeRedevientSupprimable) {
   TXiFonctionProf* f = Base->Fonctions;
-  const uint32_t n = LigneOrigineEssai(f, u"Enseignement", TypeOrigineCreationFonctionProf::OCFP_Pre_Enseignement);
+  const uint32_t n =
+      LigneOrigineEssai(f, u"Enseignement", TypeOrigineCreationFonctionProf::OCFP_Pre_Enseignement);
   f->DebutTransaction();
   f->AjouterNumeroProtege(n);
   EXPECT_FALSE(f->PeutSupprimer(n));

@@ -19,7 +19,8 @@ using TNumeros = std::vector<uint32_t>;
 class EtiquetteCoursTest : public ::testing::Test {
  protected:
   TBaseAnnulationsEssaiPossedee Base;
-  base_cours_essai::TArticlesInitiauxCoursEssai I = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
+  base_cours_essai::TArticlesInitiauxCoursEssai I =
+      base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
   TXiEtiquetteCours* Table = Base->Etiquettes;
   TXiRelationCoursEtiquette* Relations = Base->Etiquetages;
 
@@ -52,7 +53,8 @@ TEST_F(EtiquetteCoursTest, RaisonUniqueEtOriginePredefinieUnique) {
   TypeEtiquetteCours r = Table->Article(annule);
   r.Libelles[TypeGenreRessource::Salle] = u"Salle annulée";
   Table->Modifier(annule, r);
-  EXPECT_EQ(Table->LibelleStdParGenre(OCEC_Pre_Annule, TypeGenreRessource::Salle), u"Salle annulée");
+  EXPECT_EQ(Table->LibelleStdParGenre(OCEC_Pre_Annule, TypeGenreRessource::Salle),
+            u"Salle annulée");
   EXPECT_EQ(Table->GetLibelleParGenre(annule, TypeGenreRessource::Professeur), u"");
   EXPECT_EQ(Table->GetLibelleParGenre(999, TypeGenreRessource::Salle), u"");
 }
@@ -92,16 +94,21 @@ TEST_F(EtiquetteCoursTest, ChercherParRaisonExacteOuApprochee) {
       {u"", 0},
       {u"zzz", 0},
   };
-  for (const TCas& c : LCas) EXPECT_EQ(Table->ChercherParRaison(c.Texte, true), c.Attendu) << VersUtf8(c.Texte);
+  for (const TCas& c : LCas)
+    EXPECT_EQ(Table->ChercherParRaison(c.Texte, true), c.Attendu) << VersUtf8(c.Texte);
 }
 
 TEST_F(EtiquetteCoursTest, OrigineEtiquetteDeStatutMotif) {
   const std::pair<TypeStatutMotif, TypeOrigineCreationEtiquetteCours> LCas[] = {
-      {Administratif, OCEC_Pre_AbsProfMotifAdmn}, {Personnel, OCEC_Pre_AbsProfMotifPerso},
-      {Accompagnateur, OCEC_Pre_AbsProfMotifAcc}, {AbsEleve, OCEC_Pre_AbsenceClasse},
-      {SMAucun, OCEC_Pre_ATraiter},               {static_cast<TypeStatutMotif>(9), OCEC_Pre_ATraiter},
+      {Administratif, OCEC_Pre_AbsProfMotifAdmn},
+      {Personnel, OCEC_Pre_AbsProfMotifPerso},
+      {Accompagnateur, OCEC_Pre_AbsProfMotifAcc},
+      {AbsEleve, OCEC_Pre_AbsenceClasse},
+      {SMAucun, OCEC_Pre_ATraiter},
+      {static_cast<TypeStatutMotif>(9), OCEC_Pre_ATraiter},
   };
-  for (const auto& [s, o] : LCas) EXPECT_EQ(TXiEtiquetteCours::OrigineEtiquetteDeStatutMotif(s), o) << int(s);
+  for (const auto& [s, o] : LCas)
+    EXPECT_EQ(TXiEtiquetteCours::OrigineEtiquetteDeStatutMotif(s), o) << int(s);
   const TypeOriginesCreationEtiquetteCours p = TXiEtiquetteCours::OriginesPredefinies();
   EXPECT_FALSE(p.Contient(OCEC_Utilisateur));
   EXPECT_TRUE(p.Contient(OCEC_Pre_AbsProfMotifAdmn));
@@ -154,8 +161,10 @@ TEST_F(EtiquetteCoursTest, EtiquetteUniqueSurDomaine) {
     uint32_t Etiquette;
   };
   const TCas LCas[] = {
-      {SemainesEssai(2, 4), true, a},   {SemainesEssai(3, 3), true, a},  {SemainesEssai(6, 6), true, b},
-      {SemainesEssai(2, 5), false, 0},  // week 5 has none
+      {SemainesEssai(2, 4), true, a},
+      {SemainesEssai(3, 3), true, a},
+      {SemainesEssai(6, 6), true, b},
+      {SemainesEssai(2, 5), false, 0},                        // week 5 has none
       {SemainesEssai(4, 4) + SemainesEssai(6, 6), false, 0},  // two labels
       {TypeDomaine(), false, 0},
   };

@@ -77,7 +77,9 @@ TEST(InformationBase, EstImportAutomatique) {
   TypeInformationBase r;
   for (int o = 0; o <= IBO_RepartitionCoursDansGroupeSalle; ++o) {
     r.Operation = static_cast<TypeInfoBaseOperation>(o);
-    EXPECT_EQ(TXiInformationBase::EstImportAutomatique(r), o == IBO_ImportKIVAuto || o == IBO_ImportQTAuto) << o;
+    EXPECT_EQ(TXiInformationBase::EstImportAutomatique(r),
+              o == IBO_ImportKIVAuto || o == IBO_ImportQTAuto)
+        << o;
   }
 }
 
@@ -94,7 +96,7 @@ TEST(InformationBase, ApplicationKinds) {
   const struct {
     uint8_t Genre;
     TypeInfoBaseTypeApplication Type;
-  } LCas[] = {{0, IBTA_Monoposte},  {2, IBTA_Serveur},  {7, IBTA_ClientAdministration},
+  } LCas[] = {{0, IBTA_Monoposte},  {2, IBTA_Serveur},   {7, IBTA_ClientAdministration},
               {8, IBTA_NonDefini},  {12, IBTA_Tulvanex}, {13, IBTA_NonDefini},
               {140, IBTA_Tulvanex}, {130, IBTA_Serveur}, {255, IBTA_NonDefini}};
   for (const auto& c : LCas) EXPECT_EQ(TypeApplicationInfoBase(c.Genre), c.Type) << int(c.Genre);
@@ -109,17 +111,21 @@ TEST(InformationBase, Countries) {
   const struct {
     int32_t Pays;
     TypeInfoBasePaysDistribution Info;
-  } LCas[] = {{0, IBP_FRANCE}, {1, IBP_ITALIE}, {4, IBP_PAYSBAS}, {7, IBP_MAROC},
+  } LCas[] = {{0, IBP_FRANCE}, {1, IBP_ITALIE},   {4, IBP_PAYSBAS}, {7, IBP_MAROC},
               {8, IBP_FRANCE}, {129, IBP_ITALIE}, {-1, IBP_FRANCE}};
   for (const auto& c : LCas)
-    EXPECT_EQ(PaysDistributionInfoBase(static_cast<TypePaysDistribution>(c.Pays)), c.Info) << c.Pays;
+    EXPECT_EQ(PaysDistributionInfoBase(static_cast<TypePaysDistribution>(c.Pays)), c.Info)
+        << c.Pays;
 }
 
 TEST(InformationBase, Versions) {
   const struct {
     TypeVersion Version;
     TypeInfoBaseVersion Info;
-  } LCas[] = {{{}, {0, 0, 0, 0}}, {{1, 2}, {1, 2, 0, 0}}, {{5, 2, 1, 7, 9}, {5, 2, 1, 7}}, {{255, 0, 0, 1}, {255, 0, 0, 1}}};
+  } LCas[] = {{{}, {0, 0, 0, 0}},
+              {{1, 2}, {1, 2, 0, 0}},
+              {{5, 2, 1, 7, 9}, {5, 2, 1, 7}},
+              {{255, 0, 0, 1}, {255, 0, 0, 1}}};
   for (const auto& c : LCas) {
     TypeInfoBaseVersion v{9, 9, 9, 9};
     VersionDeTypeVersion(c.Version, v);

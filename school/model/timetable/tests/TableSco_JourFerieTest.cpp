@@ -43,7 +43,8 @@ TEST_F(JourFerieTest, LeJourFerieContenantUneDate) {
       {Jour(10, 31), 0},    {Jour(11, 2), 0},     {Jour(12, 25), 0},
   };
   for (const TCas& c : LCas) {
-    EXPECT_EQ(JoursFeries->JourFerieContenant(c.Date), c.Attendu) << VersUtf8(FormaterDate(u"dd/mm", c.Date));
+    EXPECT_EQ(JoursFeries->JourFerieContenant(c.Date), c.Attendu)
+        << VersUtf8(FormaterDate(u"dd/mm", c.Date));
     EXPECT_EQ(JoursFeries->EstFerie(c.Date), c.Attendu != 0);
   }
   EXPECT_EQ(JoursFeries->ChercherParDateDebut(Jour(5, 14)), LPont);

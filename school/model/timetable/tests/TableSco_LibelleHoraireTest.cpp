@@ -47,12 +47,16 @@ TEST_F(LibelleHoraireTest, UneHeureManquanteSeDeduitDUnePlaceAnterieure) {
     int32_t Minutes;
   };
   const TCas LCas[] = {
-      {H_Debut, 0, 8 * 60}, {H_Debut, 1, 8 * 60 + 30}, {H_Debut, 2, 9 * 60},       {H_Debut, 3, 0},  {H_Debut, 4, 0},
-      {H_Debut, 5, 0},      {H_Debut, 6, 11 * 60},     {H_Debut, 7, 11 * 60 + 30}, {H_Debut, 20, 0}, {H_Fin, 0, 0},
+      {H_Debut, 0, 8 * 60},  {H_Debut, 1, 8 * 60 + 30},
+      {H_Debut, 2, 9 * 60},  {H_Debut, 3, 0},
+      {H_Debut, 4, 0},       {H_Debut, 5, 0},
+      {H_Debut, 6, 11 * 60}, {H_Debut, 7, 11 * 60 + 30},
+      {H_Debut, 20, 0},      {H_Fin, 0, 0},
       {H_Fin, 1, 0},
   };
   for (const TCas& c : LCas)
-    EXPECT_EQ(Minutes(Libelles->GetHeureEx(c.Position, c.Place)), c.Minutes) << c.Position << " " << c.Place;
+    EXPECT_EQ(Minutes(Libelles->GetHeureEx(c.Position, c.Place)), c.Minutes)
+        << c.Position << " " << c.Place;
   UString t;
   Libelles->GetStrHeureEx(H_Debut, 2, t);
   EXPECT_EQ(t, u"09:00");

@@ -32,7 +32,8 @@ class MEFTest : public ::testing::Test {
     r.NumeroNiveau = ANiveau;
     return MEF->CreerArticle(r);
   }
-  uint32_t Relation(uint32_t AMEF, uint32_t AMatiere, uint32_t AMere = 0, bool ADesactivee = false) {
+  uint32_t Relation(uint32_t AMEF, uint32_t AMatiere, uint32_t AMere = 0,
+                    bool ADesactivee = false) {
     TypeRelationMatiereMEF r;
     Relations->InitialiserArticle(&r);
     r.NumeroMEF = AMEF;
@@ -233,7 +234,8 @@ TEST_F(MEFTest, DurationKeysAtTheToleranceEdge) {
   for (size_t k = 1; k < LProf.size(); k += 2) Base->RelationsProfDiscipline->Supprimer(LProf[k]);
   EXPECT_EQ(Relations->ListerParMEF(m).size(), LMEF.size() / 2);
   EXPECT_EQ(Base->RelationsProfDiscipline->ListerRelationsDeProfesseur(p).size(), LProf.size() / 2);
-  EXPECT_EQ(Relations->IndexMEFMatiereModalite()->NbNumeros(), static_cast<int32_t>(LMEF.size() / 2));
+  EXPECT_EQ(Relations->IndexMEFMatiereModalite()->NbNumeros(),
+            static_cast<int32_t>(LMEF.size() / 2));
 }
 
 }  // namespace table_sco_mef_test

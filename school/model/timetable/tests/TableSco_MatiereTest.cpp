@@ -46,12 +46,9 @@ TEST_F(MatiereTest, LaRechercheApprocheDUneMatiereCompareLibelleEtCode) {
     uint32_t Attendu;
   };
   const TCas LCas[] = {
-      {u"Mathématiques", u"maths", true, m},
-      {u"MATHEMATIQUES", u"MATHS", true, m},
-      {u"Mathématiques", u"math", true, 0},
-      {u"MATHÉMATIQUES", u"MATHS", false, m},
-      {u"MATHEMATIQUES", u"MATHS", false, 0},
-      {u"", u"", true, 0},
+      {u"Mathématiques", u"maths", true, m},  {u"MATHEMATIQUES", u"MATHS", true, m},
+      {u"Mathématiques", u"math", true, 0},   {u"MATHÉMATIQUES", u"MATHS", false, m},
+      {u"MATHEMATIQUES", u"MATHS", false, 0}, {u"", u"", true, 0},
   };
   for (const TCas& c : LCas)
     EXPECT_EQ(Matieres->ChercherMatiere(c.Libelle, c.Code, c.Approche), c.Attendu)
@@ -84,12 +81,18 @@ TEST_F(MatiereTest, UnLibelleQuelconqueDonneUneReponseSansFaute) {
   const uint32_t m = MatiereEssai(Matieres, u"HISTOIRE", u"HG");
   SousMatiereEssai(SousMatieres, m, u"CARTES");
   const UString LTextes[] = {
-      u"", u" ", UString(u"\xD800"), UString(u"a\xDC00z"), UString(100000, u'é'), UString(u"\xFFFF\x0001\t"),
+      u"",
+      u" ",
+      UString(u"\xD800"),
+      UString(u"a\xDC00z"),
+      UString(100000, u'é'),
+      UString(u"\xFFFF\x0001\t"),
   };
   for (const UString& t : LTextes) {
     for (bool LApproche : {true, false}) {
       EXPECT_EQ(Metas->ChercherMetaMatiere(t, LApproche), 0u);
-      EXPECT_EQ(Matieres->ChercherMatiere(t, t, LApproche), t.empty() ? Matieres->NumeroMatiereVide() : 0u);
+      EXPECT_EQ(Matieres->ChercherMatiere(t, t, LApproche),
+                t.empty() ? Matieres->NumeroMatiereVide() : 0u);
       EXPECT_EQ(SousMatieres->ChercherSousMatiere(m, t, LApproche), 0u);
     }
     EXPECT_EQ(Matieres->ChercherParLibelle(t), 0u);
@@ -236,7 +239,8 @@ TEST_F(MatiereTest, LesReferencesSontVerifiees) {
   EXPECT_THROW(Metas->CreerArticle(mm), EExceptionReferencementInvalide);
   const uint32_t m = MatiereEssai(Matieres, u"X", u"X", OCMa_Utilisateur, meta);
   EXPECT_EQ(Matieres->ListerMatieresDeMetaMatiere(meta), std::vector<uint32_t>{m});
-  EXPECT_THROW(MatiereEssai(Matieres, u"Y", u"Y", OCMa_Utilisateur, meta + 5), EExceptionReferencementInvalide);
+  EXPECT_THROW(MatiereEssai(Matieres, u"Y", u"Y", OCMa_Utilisateur, meta + 5),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(SousMatiereEssai(SousMatieres, 0, u"S"), EExceptionReferencementInvalide);
   EXPECT_THROW(SousMatiereEssai(SousMatieres, m + 5, u"S"), EExceptionReferencementInvalide);
   SousMatiereEssai(SousMatieres, m, u"S");

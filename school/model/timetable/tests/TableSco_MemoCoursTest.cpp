@@ -18,7 +18,8 @@ using TNumeros = std::vector<uint32_t>;
 class MemoEtRelationCoursTest : public ::testing::Test {
  protected:
   TBaseAnnulationsEssaiPossedee Base;
-  base_cours_essai::TArticlesInitiauxCoursEssai I = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
+  base_cours_essai::TArticlesInitiauxCoursEssai I =
+      base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
   uint32_t C1 = CoursDeStatutEssai(Base->Cours);
   uint32_t C2 = CoursDeStatutEssai(Base->Cours);
 

@@ -24,10 +24,18 @@ TEST_F(NiveauTest, LevelOfAClassName) {
     int Origine;  // 0: none
   };
   const TCas LCas[] = {
-      {u"6A", OCN_Pre_6EME},         {u"5B", OCN_Pre_5EME},       {u"Term S", OCN_Pre_TERMINALE},
-      {u"tle", OCN_Pre_TERMINALE},   {u"Seconde 3", OCN_Pre_2ND}, {u"sec.2", OCN_Pre_2ND},
-      {u"1ère", OCN_Pre_1ERE},       {u"ULIS 2", OCN_Pre_ULIS},   {u"Classe ULIS", OCN_Pre_ULIS},
-      {u"classe ulis", OCN_Pre_ULIS}, {u"CAP", 0},                 {u"", 0},
+      {u"6A", OCN_Pre_6EME},
+      {u"5B", OCN_Pre_5EME},
+      {u"Term S", OCN_Pre_TERMINALE},
+      {u"tle", OCN_Pre_TERMINALE},
+      {u"Seconde 3", OCN_Pre_2ND},
+      {u"sec.2", OCN_Pre_2ND},
+      {u"1ère", OCN_Pre_1ERE},
+      {u"ULIS 2", OCN_Pre_ULIS},
+      {u"Classe ULIS", OCN_Pre_ULIS},
+      {u"classe ulis", OCN_Pre_ULIS},
+      {u"CAP", 0},
+      {u"", 0},
       {u"SE", 0},
   };
   for (const TCas& c : LCas) {
@@ -81,7 +89,9 @@ TEST_F(NiveauTest, DisplayAndAlphabeticalOrders) {
 
   const std::vector<uint32_t> LAlpha = Niveaux->IndexAlphabetique()->ListeNumeros();
   ASSERT_EQ(LAlpha.front(), I.NiveauNonDesigne);
-  auto Rang = [&](uint32_t n) { return std::find(LAlpha.begin(), LAlpha.end(), n) - LAlpha.begin(); };
+  auto Rang = [&](uint32_t n) {
+    return std::find(LAlpha.begin(), LAlpha.end(), n) - LAlpha.begin();
+  };
   const uint32_t LTerminale = I.Niveaux[OCN_Pre_TERMINALE];
   EXPECT_LT(Rang(a), Rang(LTerminale));
   EXPECT_LT(Rang(a), Rang(b));
@@ -183,7 +193,8 @@ TEST_F(NiveauTest, ClassLevelTests) {
 TEST(Filiere, PredefinedStreamsAndLookups) {
   TBaseDisciplinesNiveauxEssaiPossedee Base;
   TXiFiliere* t = Base->Filieres;
-  auto Filiere = [&](TypeGenreFiliere AGenre, UStringView ACourt, TypeOrigineCreationFiliere AOrigine) {
+  auto Filiere = [&](TypeGenreFiliere AGenre, UStringView ACourt,
+                     TypeOrigineCreationFiliere AOrigine) {
     TypeFiliere r;
     t->InitialiserArticle(&r);
     EXPECT_EQ(r.OrigineCreation, OCF_Utilisateur);

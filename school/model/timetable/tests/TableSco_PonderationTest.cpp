@@ -27,7 +27,8 @@ class PonderationTest : public ::testing::Test {
 // The decimal separator of the number settings, for one test.
 class SeparateurDecimalPonderation {
  public:
-  explicit SeparateurDecimalPonderation(char16_t c) : FAvant(ParametresTextesDurees().Nombres.SeparateurDecimal) {
+  explicit SeparateurDecimalPonderation(char16_t c)
+      : FAvant(ParametresTextesDurees().Nombres.SeparateurDecimal) {
     ParametresTextesDurees().Nombres.SeparateurDecimal = c;
   }
   ~SeparateurDecimalPonderation() { ParametresTextesDurees().Nombres.SeparateurDecimal = FAvant; }
@@ -61,7 +62,8 @@ TEST_F(PonderationTest, LesProtectionsDesDixTables) {
     bool Supprimable;
   };
   const TCas LCas[] = {
-      {"méta prédéfinie", b->MetaMatieres, b->MetaMatieres->GetNumeroStd(OCMM_Pre_Francais), false, false},
+      {"méta prédéfinie", b->MetaMatieres, b->MetaMatieres->GetNumeroStd(OCMM_Pre_Francais), false,
+       false},
       {"méta non désignée", b->MetaMatieres, LNonDesignee, false, true},
       {"méta utilisateur", b->MetaMatieres, LMetaUtil, true, true},
       {"méta absente", b->MetaMatieres, KAbsent, false, false},
@@ -72,7 +74,8 @@ TEST_F(PonderationTest, LesProtectionsDesDixTables) {
       {"sous-matière", b->SousMatieres, LSous, true, true},
       {"sous-matière absente", b->SousMatieres, KAbsent, true, true},
       {"sur-matière", b->SurMatieres, LSurUtil, true, true},
-      {"libellé prédéfini", b->LibellesCours, b->LibellesCours->GetNumeroStd(OCLC_Pre_TD), false, false},
+      {"libellé prédéfini", b->LibellesCours, b->LibellesCours->GetNumeroStd(OCLC_Pre_TD), false,
+       false},
       {"libellé utilisateur", b->LibellesCours, LLibelleUtil, true, true},
       {"libellé absent", b->LibellesCours, KAbsent, false, false},
       {"pondération par défaut", Ponderations, I.PonderationDefaut, false, false},
@@ -87,9 +90,11 @@ TEST_F(PonderationTest, LesProtectionsDesDixTables) {
        b->ModalitesAffectation->GetNumeroStd(OCMA_Pre_Remplacement), false, false},
       {"affectation utilisateur", b->ModalitesAffectation, LAffUtil, true, true},
       {"affectation absente", b->ModalitesAffectation, KAbsent, true, true},
-      {"service prédéfini", b->ModalitesService, b->ModalitesService->GetNumeroStd(OCMS_Pre_MiTemps), false, false},
+      {"service prédéfini", b->ModalitesService,
+       b->ModalitesService->GetNumeroStd(OCMS_Pre_MiTemps), false, false},
       {"service utilisateur", b->ModalitesService, LServUtil, true, true},
-      {"nature prédéfinie", b->NaturesSupport, b->NaturesSupport->GetNumeroStd(OCNS_Pre_SNB), false, false},
+      {"nature prédéfinie", b->NaturesSupport, b->NaturesSupport->GetNumeroStd(OCNS_Pre_SNB), false,
+       false},
       {"nature utilisateur", b->NaturesSupport, LNatUtil, true, true},
       {"nature absente", b->NaturesSupport, KAbsent, true, true},
   };
@@ -149,9 +154,11 @@ TEST_F(PonderationTest, ValeursEtOrdreDesPonderations) {
     uint32_t Numero;
     double Attendu;
   };
-  const TCas LCas[] = {{999, 0.25}, {0, 0.25}, {LDemi, 0.125}, {LSansDenominateur, 0.0}, {LTrente, 0.25}};
+  const TCas LCas[] = {
+      {999, 0.25}, {0, 0.25}, {LDemi, 0.125}, {LSansDenominateur, 0.0}, {LTrente, 0.25}};
   for (const TCas& c : LCas)
-    EXPECT_EQ(static_cast<double>(Ponderations->AppliquerPonderation(LDuree, c.Numero)), c.Attendu) << c.Numero;
+    EXPECT_EQ(static_cast<double>(Ponderations->AppliquerPonderation(LDuree, c.Numero)), c.Attendu)
+        << c.Numero;
 }
 
 TEST_F(PonderationTest, LeTexteDUnePonderationSuitLeSeparateurDecimal) {
@@ -178,22 +185,29 @@ TEST_F(PonderationTest, LesClesUniquesRefusentLesDoublons) {
   };
   const TCas LCas[] = {
       {"libellé de méta-matière", [&] { MetaMatiereEssai(b->MetaMatieres, u"FRANÇAIS"); }},
-      {"origine de méta-matière", [&] { MetaMatiereEssai(b->MetaMatieres, u"AUTRE", OCMM_Pre_LV1); }},
+      {"origine de méta-matière",
+       [&] { MetaMatiereEssai(b->MetaMatieres, u"AUTRE", OCMM_Pre_LV1); }},
       {"libellé et code de matière", [&] { MatiereEssai(b->Matieres, u"ANGLAIS", u"ANG"); }},
       {"origine de matière", [&] { MatiereEssai(b->Matieres, u"V", u"V", OCMa_Vide); }},
       {"sous-matière d'une matière", [&] { SousMatiereEssai(b->SousMatieres, LMatiere, u"ORAL"); }},
       {"sur-matière", [&] { b->SurMatieres->CreerArticle(LSur); }},
-      {"libellé de cours", [&] { LigneLibelleEssai(b->LibellesCours, u"Cours général", OCLC_Utilisateur); }},
-      {"origine de libellé de cours", [&] { LigneLibelleEssai(b->LibellesCours, u"Cours", OCLC_Pre_General); }},
+      {"libellé de cours",
+       [&] { LigneLibelleEssai(b->LibellesCours, u"Cours général", OCLC_Utilisateur); }},
+      {"origine de libellé de cours",
+       [&] { LigneLibelleEssai(b->LibellesCours, u"Cours", OCLC_Pre_General); }},
       {"fraction", [&] { PonderationEssai(Ponderations, 50, 60); }},
       {"code de modalité", [&] { ModaliteEssai(b->Modalites, u"CG"); }},
       {"origine de modalité", [&] { ModaliteEssai(b->Modalites, u"X", OCMod_Vide); }},
-      {"libellé d'affectation", [&] { LigneLibelleEssai(b->ModalitesAffectation, u"POSTE DEF", OCMA_Utilisateur); }},
+      {"libellé d'affectation",
+       [&] { LigneLibelleEssai(b->ModalitesAffectation, u"POSTE DEF", OCMA_Utilisateur); }},
       {"origine d'affectation",
        [&] { LigneLibelleEssai(b->ModalitesAffectation, u"AUTRE", OCMA_Pre_PosteDefinitif); }},
-      {"libellé de service", [&] { LigneLibelleEssai(b->ModalitesService, u"MI-TMPS", OCMS_Utilisateur); }},
-      {"origine de service", [&] { LigneLibelleEssai(b->ModalitesService, u"AUTRE", OCMS_Pre_TempsPlein); }},
-      {"libellé de nature", [&] { LigneLibelleEssai(b->NaturesSupport, u"PEPS", OCNS_Utilisateur); }},
+      {"libellé de service",
+       [&] { LigneLibelleEssai(b->ModalitesService, u"MI-TMPS", OCMS_Utilisateur); }},
+      {"origine de service",
+       [&] { LigneLibelleEssai(b->ModalitesService, u"AUTRE", OCMS_Pre_TempsPlein); }},
+      {"libellé de nature",
+       [&] { LigneLibelleEssai(b->NaturesSupport, u"PEPS", OCNS_Utilisateur); }},
       {"origine de nature", [&] { LigneLibelleEssai(b->NaturesSupport, u"AUTRE", OCNS_Pre_CH); }},
   };
   for (const TCas& c : LCas) EXPECT_THROW(c.Creer(), EExceptionCreationImpossible) << c.Nom;
@@ -243,13 +257,20 @@ TEST_F(PonderationTest, LesLignesPredefiniesDesPostes) {
   };
   TBaseMatieresEssai* b = Base.get();
   const TCas LCas[] = {
-      {b->ModalitesAffectation, [&](UStringView l) { return b->ModalitesAffectation->ChercherParLibelle(l); },
-       [&](int o) { return b->ModalitesAffectation->GetNumeroStd(TypeOrigineCreationModaliteAffectation(o)); },
+      {b->ModalitesAffectation,
+       [&](UStringView l) { return b->ModalitesAffectation->ChercherParLibelle(l); },
+       [&](int o) {
+         return b->ModalitesAffectation->GetNumeroStd(TypeOrigineCreationModaliteAffectation(o));
+       },
        {{1, u"POSTE DEF"}, {2, u"REMPLACEME"}}},
-      {b->ModalitesService, [&](UStringView l) { return b->ModalitesService->ChercherParLibelle(l); },
-       [&](int o) { return b->ModalitesService->GetNumeroStd(TypeOrigineCreationModaliteService(o)); },
+      {b->ModalitesService,
+       [&](UStringView l) { return b->ModalitesService->ChercherParLibelle(l); },
+       [&](int o) {
+         return b->ModalitesService->GetNumeroStd(TypeOrigineCreationModaliteService(o));
+       },
        {{1, u"TMPS PLEIN"}, {2, u"TMPS PART"}, {3, u"MI-TMPS"}}},
-      {b->NaturesSupport, [&](UStringView l) { return b->NaturesSupport->ChercherParLibelle(l); },
+      {b->NaturesSupport,
+       [&](UStringView l) { return b->NaturesSupport->ChercherParLibelle(l); },
        [&](int o) { return b->NaturesSupport->GetNumeroStd(TypeOrigineCreationNatureSupport(o)); },
        {{1, u"BMP"}, {2, u"CH"}, {3, u"PEPS"}, {4, u"SNB"}}},
   };
@@ -274,16 +295,18 @@ TEST(Ponderation, LesEnregistrementsGardentLOrdreDeLeursChamps) {
   };
   const TCas LCas[] = {
       {InfoType<TypeMetaMatiere>(),
-       {u"Ident", u"OrigineCreation", u"Libelle", u"LibelleLong", u"CouleurMeta", u"Ordre", u"EstAffichee",
-        u"NumeroPilierDeCompetence"}},
+       {u"Ident", u"OrigineCreation", u"Libelle", u"LibelleLong", u"CouleurMeta", u"Ordre",
+        u"EstAffichee", u"NumeroPilierDeCompetence"}},
       {InfoType<TypeMatiere>(),
-       {u"Ident", u"OrigineCreation", u"Code", u"Libelle", u"LibelleLong", u"CouleurMatiere", u"NumeroMetaMatiere",
-        u"NumeroDiscipline", u"EffectifParGroupe", u"EstExtraite", u"EstSpecialite", u"EstLVE"}},
+       {u"Ident", u"OrigineCreation", u"Code", u"Libelle", u"LibelleLong", u"CouleurMatiere",
+        u"NumeroMetaMatiere", u"NumeroDiscipline", u"EffectifParGroupe", u"EstExtraite",
+        u"EstSpecialite", u"EstLVE"}},
       {InfoType<TypeSousMatiere>(), {u"Ident", u"NumeroMatiereMere", u"Libelle"}},
       {InfoType<TypeSurMatiere>(), {u"Ident", u"Libelle"}},
       {InfoType<TypeLibelleCours>(), {u"Ident", u"OrigineCreation", u"Libelle"}},
       {InfoType<TypePonderation>(), {u"Ident", u"Numerateur", u"Denominateur", u"DepuisSTSWEB"}},
-      {InfoType<TypeModalite>(), {u"Ident", u"OrigineCreation", u"NumeroModaliteGEP", u"Code", u"Libelle"}},
+      {InfoType<TypeModalite>(),
+       {u"Ident", u"OrigineCreation", u"NumeroModaliteGEP", u"Code", u"Libelle"}},
       {InfoType<TypeModaliteAffectation>(), {u"Ident", u"OrigineCreation", u"Libelle"}},
       {InfoType<TypeModaliteService>(), {u"Ident", u"OrigineCreation", u"Libelle"}},
       {InfoType<TypeNatureSupport>(), {u"Ident", u"OrigineCreation", u"Libelle"}},

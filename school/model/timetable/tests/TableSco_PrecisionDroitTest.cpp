@@ -32,8 +32,8 @@ class PrecisionsTest : public ::testing::Test {
   uint32_t Utilisateur = LigneEssai(Base->CopiesUtilisateur, u"cpe");
   uint32_t Profil = LigneEssai(Base->Autorisations, u"PROFIL 1");
 
-  uint32_t Droit(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour APourGenre, uint32_t APour,
-                 TypeGenrePrecisionDroitSur ASurGenre, uint32_t ASur) {
+  uint32_t Droit(TypeGenrePrecisionDroit AGenre, TypeGenrePrecisionDroitPour APourGenre,
+                 uint32_t APour, TypeGenrePrecisionDroitSur ASurGenre, uint32_t ASur) {
     TypePrecisionDroit r = PrecisionDroitEssai(AGenre, APourGenre, APour, ASurGenre, ASur);
     return Droits->CreerArticle(r);
   }
@@ -41,7 +41,8 @@ class PrecisionsTest : public ::testing::Test {
 
 TEST_F(PrecisionsTest, UneLigneParCibleTitulaireEtDroit) {
   const uint32_t a = Droit(GPD_SuppressionCours, GPDP_Professeur, Prof, GPDS_Cours, Cours1);
-  EXPECT_THROW(Droit(GPD_SuppressionCours, GPDP_Professeur, Prof, GPDS_Cours, Cours1), EExceptionCreationImpossible);
+  EXPECT_THROW(Droit(GPD_SuppressionCours, GPDP_Professeur, Prof, GPDS_Cours, Cours1),
+               EExceptionCreationImpossible);
   const uint32_t b = Droit(GPD_ReservationSalleHebdo, GPDP_Professeur, Prof, GPDS_Cours, Cours1);
   EXPECT_NE(b, 0u);
   EXPECT_EQ(Droits->Chercher(GPDS_Cours, Cours1, GPDP_Professeur, Prof, GPD_SuppressionCours), a);
@@ -70,7 +71,8 @@ TEST_F(PrecisionsTest, TitulaireEtCibleExistentDansLaTableDeLeurGenre) {
   };
   for (const TCas& c : LCas) {
     if (c.Accepte) {
-      EXPECT_NE(Droit(GPD_ReservationSalleHebdo, c.PourGenre, c.Pour, c.SurGenre, c.Sur), 0u) << c.Nom;
+      EXPECT_NE(Droit(GPD_ReservationSalleHebdo, c.PourGenre, c.Pour, c.SurGenre, c.Sur), 0u)
+          << c.Nom;
     } else {
       EXPECT_THROW(Droit(GPD_ReservationSalleHebdo, c.PourGenre, c.Pour, c.SurGenre, c.Sur),
                    EExceptionReferencementInvalide)
@@ -90,7 +92,8 @@ TEST_F(PrecisionsTest, UnCoursNEstPasUneSalle) {
 
 TEST_F(PrecisionsTest, ListesParCibleEtParTitulaire) {
   const uint32_t a = Droit(GPD_SuppressionCours, GPDP_Professeur, Prof, GPDS_Cours, Cours1);
-  const uint32_t b = Droit(GPD_ReservationSalleHebdo, GPDP_Utilisateur, Utilisateur, GPDS_Cours, Cours1);
+  const uint32_t b =
+      Droit(GPD_ReservationSalleHebdo, GPDP_Utilisateur, Utilisateur, GPDS_Cours, Cours1);
   const uint32_t c = Droit(GPD_ReservationSalleHebdo, GPDP_Professeur, Prof, GPDS_Cours, Cours1);
   const uint32_t d = Droit(GPD_ReservationSalleHebdo, GPDP_Professeur, Prof, GPDS_Salle, Salle);
   const uint32_t e = Droit(GPD_ReservationSalleHebdo, GPDP_Professeur, Prof, GPDS_Cours, Cours2);
@@ -109,8 +112,8 @@ TEST_F(PrecisionsTest, ListesParCibleEtParTitulaire) {
 }
 
 TEST_F(PrecisionsTest, UneNouvelleSaisieEtSesRecherches) {
-  const uint32_t r = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur, Prof,
-                                            base_sco_essai::SemainesEssai(1, 52));
+  const uint32_t r = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur,
+                                            Prof, base_sco_essai::SemainesEssai(1, 52));
   TypeSaisiePrecision LDefaut;
   Saisies->InitialiserArticle(&LDefaut);
   EXPECT_EQ(LDefaut.NumeroMatierePrecisee, I.MatiereVide);

@@ -42,7 +42,8 @@ TEST_F(PrefsOptimTest, OnePreferencePerResourceWithDefaults) {
   const uint32_t n = Pref(TypeGenreRessource::Professeur, p);
   EXPECT_EQ(Prefs->Article(n).Preference, paoAucune);
   EXPECT_EQ(Prefs->Article(n).NbTrous, 2);
-  EXPECT_EQ(Prefs->ListerParRessource(p, TypeGenreRessource::Professeur), (std::vector<uint32_t>{n}));
+  EXPECT_EQ(Prefs->ListerParRessource(p, TypeGenreRessource::Professeur),
+            (std::vector<uint32_t>{n}));
   // The same number of another kind is another resource.
   EXPECT_TRUE(Prefs->ListerParRessource(p, TypeGenreRessource::Classe).empty());
   EXPECT_THROW(Pref(TypeGenreRessource::Professeur, p), EExceptionCreationImpossible);

@@ -26,7 +26,8 @@ TEST_F(RecreationTest, UnePlaceSansRecreation) {
     bool Libre;
   };
   const TCas LCas[] = {
-      {4, false, false}, {4, true, true}, {11, false, false}, {11, true, false}, {5, false, true}, {5, true, true},
+      {4, false, false}, {4, true, true},  {11, false, false},
+      {11, true, false}, {5, false, true}, {5, true, true},
   };
   for (const TCas& c : LCas)
     EXPECT_EQ(Recreations->PlaceSansRecreation(c.Place, c.ProtegeesLibres), c.Libre)
@@ -42,7 +43,8 @@ TEST_F(RecreationTest, LesRecreationsPredefiniesEtLeurProtection) {
   EXPECT_EQ(Recreations->GetRecreationStd(OCR_ApresMidi), LApresMidi);
   EXPECT_EQ(Recreations->GetRecreationStd(OCR_Utilisateur), 0u);
   // One break per predefined origin and per place; labels may repeat.
-  EXPECT_THROW(RecreationEssai(Recreations, u"Bis", 6, true, OCR_Matin), EExceptionCreationImpossible);
+  EXPECT_THROW(RecreationEssai(Recreations, u"Bis", 6, true, OCR_Matin),
+               EExceptionCreationImpossible);
   EXPECT_THROW(RecreationEssai(Recreations, u"Bis", 4, true), EExceptionCreationImpossible);
 
   std::vector<uint32_t> LPlaces;

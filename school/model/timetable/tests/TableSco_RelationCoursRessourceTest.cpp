@@ -29,8 +29,12 @@ const TypeDomaine KAnnee = SemainesEssai(1, 52);
 
 using TNumeros = std::vector<uint32_t>;
 
-TNumeros Elements(const TypeEnsembleCardinal& AEnsemble) { return AEnsemble.Items(); }
-TNumeros Elements(const TypeListeCardinal& AListe) { return AListe.Items(); }
+TNumeros Elements(const TypeEnsembleCardinal& AEnsemble) {
+  return AEnsemble.Items();
+}
+TNumeros Elements(const TypeListeCardinal& AListe) {
+  return AListe.Items();
+}
 
 class RelationCoursRessourceTest : public ::testing::Test {
  protected:
@@ -42,15 +46,16 @@ class RelationCoursRessourceTest : public ::testing::Test {
     return LigneEssai(Base->TableDeGenre(AGenre), ANom);
   }
   uint32_t NouveauCours(TypeStatutCours AStatut = TypeStatutCours::EnseignementNormal,
-                        TypeParenteCours AParente = TypeParenteCours::CoursSimple, uint32_t APere = 0,
-                        uint32_t AMatiere = 0) {
-    TypeCours c = CoursEssai(Base->Cours, 0, 1, TypeGenrePeriode::SemaineAB, TypeEtatCours::APoser, AParente, APere);
+                        TypeParenteCours AParente = TypeParenteCours::CoursSimple,
+                        uint32_t APere = 0, uint32_t AMatiere = 0) {
+    TypeCours c = CoursEssai(Base->Cours, 0, 1, TypeGenrePeriode::SemaineAB, TypeEtatCours::APoser,
+                             AParente, APere);
     c.StatutCours = AStatut;
     if (AMatiere) c.NumeroMatiere = AMatiere;
     return CreerCoursEssai(Base->Cours, c);
   }
-  TypeRelationCoursRessource Nouvelle(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
-                                      const TypeDomaine& ADomaine) {
+  TypeRelationCoursRessource Nouvelle(uint32_t ACours, TypeGenreRessource AGenre,
+                                      uint32_t ARessource, const TypeDomaine& ADomaine) {
     TypeRelationCoursRessource r;
     Table->InitialiserArticle(&r);
     r.NumeroCours = ACours;
@@ -60,7 +65,8 @@ class RelationCoursRessourceTest : public ::testing::Test {
     return r;
   }
   uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
-                  const TypeDomaine& ADomaine = KAnnee, UStringView ANomGroupe = u"", uint32_t AMatiere = 0) {
+                  const TypeDomaine& ADomaine = KAnnee, UStringView ANomGroupe = u"",
+                  uint32_t AMatiere = 0) {
     TypeRelationCoursRessource r = Nouvelle(ACours, AGenre, ARessource, ADomaine);
     r.NomGroupe = UString(ANomGroupe);
     if (AMatiere) r.NumeroMatiere = AMatiere;
@@ -99,12 +105,15 @@ TEST_F(RelationCoursRessourceTest, UneNouvelleRelationEtSesReferences) {
       {"sans ressource", [](TypeRelationCoursRessource& x) { x.NumeroRessource = 0; }, false},
       // Teacher 2 exists, room 2 does not: the kind chooses the table.
       {"salle 2", [](TypeRelationCoursRessource& x) { x.GenreRessource = KSalle; }, false},
-      {"salle 1", [](TypeRelationCoursRessource& x) { x.GenreRessource = KSalle, x.NumeroRessource = 1; }, true},
+      {"salle 1",
+       [](TypeRelationCoursRessource& x) { x.GenreRessource = KSalle, x.NumeroRessource = 1; },
+       true},
       {"sans cours", [](TypeRelationCoursRessource& x) { x.NumeroCours = 0; }, false},
       {"cours absent", [](TypeRelationCoursRessource& x) { x.NumeroCours = 99; }, false},
       {"sans alternance", [](TypeRelationCoursRessource& x) { x.NumeroAlternance = 0; }, false},
       {"sans matiere", [](TypeRelationCoursRessource& x) { x.NumeroMatiere = 0; }, false},
-      {"ponderation absente", [](TypeRelationCoursRessource& x) { x.NumeroPonderation = 99; }, false},
+      {"ponderation absente", [](TypeRelationCoursRessource& x) { x.NumeroPonderation = 99; },
+       false},
   };
   for (const TCas& k : LCas) {
     TypeRelationCoursRessource x = Nouvelle(c, KProf, p2, KAnnee);
@@ -166,11 +175,14 @@ TEST_F(CoursGarniTest, LesRelationsDuCoursDansLOrdreDeLIndex) {
       // A relation without weeks is on no week set.
       {"sur l'annee", Table->ListerRelationsDuCoursSurDomaine(c, KAnnee), {rP1a, rP1b, rP2, rG1}},
       {"sur rien", Table->ListerRelationsDuCoursSurDomaine(c, TypeDomaine()), {}},
-      {"de genre sur 21", Table->ListerRelationsDuCoursDeGenreSurDomaine(c, KProf, SemainesEssai(21, 21)), {rP1a}},
+      {"de genre sur 21",
+       Table->ListerRelationsDuCoursDeGenreSurDomaine(c, KProf, SemainesEssai(21, 21)),
+       {rP1a}},
       {"et ressource sur 6..19",
        Table->ListerRelationsDuCoursEtRessourceSurDomaine(c, KProf, p1, SemainesEssai(6, 19)),
        {}},
-      {"et ressource sur 5", Table->ListerRelationsDuCoursEtRessourceSurDomaine(c, KProf, p1, SemainesEssai(5, 5)),
+      {"et ressource sur 5",
+       Table->ListerRelationsDuCoursEtRessourceSurDomaine(c, KProf, p1, SemainesEssai(5, 5)),
        {rP1b}},
       {"cours absent", Table->ListerRelationsDuCours(99), {}},
   };
@@ -228,9 +240,10 @@ TEST_F(CoursGarniTest, LesRessourcesDuCoursParGenre) {
 
   TypeEnsembleGenreRessourceEtNumero LPaires;
   Table->EnsembleGenresRessourcesDuCours(c, SemainesEssai(1, 10), LPaires);
-  EXPECT_EQ(LPaires.Items(), (std::vector<TypeGenreRessourceEtNumero>{CreerGenreRessourceEtNumero(KProf, p1),
-                                                                       CreerGenreRessourceEtNumero(KProf, p2),
-                                                                       CreerGenreRessourceEtNumero(KGroupe, g1)}));
+  EXPECT_EQ(LPaires.Items(),
+            (std::vector<TypeGenreRessourceEtNumero>{CreerGenreRessourceEtNumero(KProf, p1),
+                                                     CreerGenreRessourceEtNumero(KProf, p2),
+                                                     CreerGenreRessourceEtNumero(KGroupe, g1)}));
   TypeDomaine LSemaines = SemainesEssai(40, 41);
   Table->DomaineRessourceDansCours(KProf, p1, LSemaines, SemainesEssai(1, 25), c);
   EXPECT_EQ(LSemaines, SemainesEssai(1, 5) + SemainesEssai(20, 25));
@@ -332,7 +345,8 @@ class RessourceParcourueTest : public RelationCoursRessourceTest {
     p2 = Ressource(KProf, u"P2");
     k1 = Ressource(KClasse, u"K1");
     ASSERT_EQ(k1, p1);
-    const uint32_t LPere = NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
+    const uint32_t LPere =
+        NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursPere);
     N = NouveauCours();
     A = NouveauCours(TypeStatutCours::EnseignementAnnule);
     F = NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, LPere);
@@ -357,7 +371,8 @@ class RessourceParcourueTest : public RelationCoursRessourceTest {
 TEST_F(RessourceParcourueTest, LesCoursDeLaRessourceSelonSemainesStatutsEtParentes) {
   const TypeParentesCours LAucune;
   const TypeParentesCours LFils{TypeParenteCours::CoursFils};
-  const TypeStatutsCours LNormauxEtAnnules{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementAnnule};
+  const TypeStatutsCours LNormauxEtAnnules{TypeStatutCours::EnseignementNormal,
+                                           TypeStatutCours::EnseignementAnnule};
   struct TCas {
     const char* Nom;
     bool ToutesSemaines;
@@ -377,7 +392,8 @@ TEST_F(RessourceParcourueTest, LesCoursDeLaRessourceSelonSemainesStatutsEtParent
   };
   TypeEnsembleCardinal e;
   for (const TCas& k : LCas) {
-    Table->EnsembleCoursDeRessource(KProf, p1, k.ToutesSemaines, k.Exclues, k.Domaine, k.Statuts, e);
+    Table->EnsembleCoursDeRessource(KProf, p1, k.ToutesSemaines, k.Exclues, k.Domaine, k.Statuts,
+                                    e);
     EXPECT_EQ(Elements(e), k.Attendus) << k.Nom;
   }
   // The walk stays on its resource: neither P2 nor, after the class, the
@@ -406,7 +422,8 @@ TEST_F(RessourceParcourueTest, UnCoursDisparuArreteLaListeMaisPasLEnsemble) {
   // A course gone without its relations (a damaged file): the row is
   // deleted without the checks of Supprimer.
   ASSERT_TRUE(Base->Cours->DoSupprimer(D));
-  EXPECT_THROW(Table->ListerRelationsDeRessource(KProf, p1, true, KAnnee, KNormaux), EExceptionArticleInexistant);
+  EXPECT_THROW(Table->ListerRelationsDeRessource(KProf, p1, true, KAnnee, KNormaux),
+               EExceptionArticleInexistant);
   // Only a relation that passes the week filter has its course read.
   EXPECT_EQ(Table->ListerRelationsDeRessource(KProf, p1, false, SemainesEssai(30, 31), KNormaux),
             (TNumeros{rN, rQ}));
@@ -426,9 +443,12 @@ TEST_F(RelationCoursRessourceTest, LesMatieresDesRelationsEtDesProfesseurs) {
   const uint32_t g1 = Ressource(KGroupe, u"G1");
   const uint32_t k1 = Ressource(KClasse, u"K1");
   const uint32_t k2 = Ressource(KClasse, u"K2");
-  const uint32_t c1 = NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0, m1);
-  const uint32_t c2 = NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0, m4);
-  const uint32_t c3 = NouveauCours(TypeStatutCours::EnseignementAnnule, TypeParenteCours::CoursSimple, 0, m3);
+  const uint32_t c1 =
+      NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0, m1);
+  const uint32_t c2 =
+      NouveauCours(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursSimple, 0, m4);
+  const uint32_t c3 =
+      NouveauCours(TypeStatutCours::EnseignementAnnule, TypeParenteCours::CoursSimple, 0, m3);
   const uint32_t rPropre = Relier(c1, KProf, p1, KAnnee, u"", m2);
   const uint32_t rCours = Relier(c1, KProf, p2);
   const uint32_t rGroupe = Relier(c1, KGroupe, g1, KAnnee, u"", m3);
@@ -481,11 +501,13 @@ TEST(RelationCoursRessource, ChampsDifferents) {
       {C::NumeroRessource, [](TypeRelationCoursRessource& x) { ++x.NumeroRessource; }},
       {C::GenreRessource, [](TypeRelationCoursRessource& x) { x.GenreRessource = KSalle; }},
       {C::NomGroupe, [](TypeRelationCoursRessource& x) { x.NomGroupe = u"g"; }},
-      {C::DomaineRelation, [](TypeRelationCoursRessource& x) { x.DomaineRelation.AjouterSemaine(52); }},
+      {C::DomaineRelation,
+       [](TypeRelationCoursRessource& x) { x.DomaineRelation.AjouterSemaine(52); }},
       {C::NumeroAlternance, [](TypeRelationCoursRessource& x) { ++x.NumeroAlternance; }},
       {C::NumeroPonderation, [](TypeRelationCoursRessource& x) { ++x.NumeroPonderation; }},
       {C::NumeroMatiere, [](TypeRelationCoursRessource& x) { ++x.NumeroMatiere; }},
-      {C::RessourceObligatoire, [](TypeRelationCoursRessource& x) { x.RessourceObligatoire = true; }},
+      {C::RessourceObligatoire,
+       [](TypeRelationCoursRessource& x) { x.RessourceObligatoire = true; }},
   };
   for (const TCas& k : LCas) {
     TypeRelationCoursRessource b = a;
@@ -501,9 +523,10 @@ TEST(RelationCoursRessource, ChampsDifferents) {
   static_assert(sizeof(TypeChampsRelationCoursRessource) == 2);
   std::vector<UString> LNoms;
   for (const auto& ch : InfoType<TypeRelationCoursRessource>()->Champs) LNoms.push_back(ch.Nom);
-  EXPECT_EQ(LNoms, (std::vector<UString>{u"Ident", u"NumeroCours", u"NumeroRessource", u"GenreRessource",
-                                         u"NomGroupe", u"DomaineRelation", u"NumeroAlternance",
-                                         u"NumeroPonderation", u"NumeroMatiere", u"RessourceObligatoire"}));
+  EXPECT_EQ(LNoms, (std::vector<UString>{u"Ident", u"NumeroCours", u"NumeroRessource",
+                                         u"GenreRessource", u"NomGroupe", u"DomaineRelation",
+                                         u"NumeroAlternance", u"NumeroPonderation",
+                                         u"NumeroMatiere", u"RessourceObligatoire"}));
 }
 
 // Thousands of relations created, changed and deleted at random: the walks
@@ -514,19 +537,22 @@ TEST_F(RelationCoursRessourceTest, LesParcoursRepondentCommeUnBalayage) {
   TTableauEnum<TypeGenreRessource, TNumeros> LRessources;
   for (TypeGenreRessource g : KGenres)
     for (int k = 0; k < 12; ++k) LRessources[g].push_back(Ressource(g, u"R"));
-  const TypeStatutCours LStatuts[] = {TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementNormal,
-                                      TypeStatutCours::EnseignementAnnule, TypeStatutCours::ConseilDeClasse};
+  const TypeStatutCours LStatuts[] = {
+      TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementNormal,
+      TypeStatutCours::EnseignementAnnule, TypeStatutCours::ConseilDeClasse};
   TNumeros LCours;
   for (int k = 0; k < 150; ++k) {
     const bool LFils = !LCours.empty() && Tirer(5) == 0;
-    LCours.push_back(NouveauCours(LStatuts[Tirer(4)],
-                                  LFils ? TypeParenteCours::CoursFils : TypeParenteCours::CoursSimple,
-                                  LFils ? LCours[Tirer(uint32_t(LCours.size()))] : 0));
+    LCours.push_back(NouveauCours(
+        LStatuts[Tirer(4)], LFils ? TypeParenteCours::CoursFils : TypeParenteCours::CoursSimple,
+        LFils ? LCours[Tirer(uint32_t(LCours.size()))] : 0));
   }
   auto DomaineAuHasard = [&] {
     switch (Tirer(4)) {
-      case 0: return TypeDomaine();
-      case 1: return KAnnee;
+      case 0:
+        return TypeDomaine();
+      case 1:
+        return KAnnee;
       default: {
         const int32_t a = int32_t(1 + Tirer(52));
         return SemainesEssai(a, a + int32_t(Tirer(8)));
@@ -540,7 +566,8 @@ TEST_F(RelationCoursRessourceTest, LesParcoursRepondentCommeUnBalayage) {
   }
   // Changes of every key field, and deletions, after the indexes were read.
   TypeEnsembleCardinal LLecture;
-  Table->EnsembleCoursDeRessource(KProf, LRessources[KProf][0], true, {}, KAnnee, KNormaux, LLecture);
+  Table->EnsembleCoursDeRessource(KProf, LRessources[KProf][0], true, {}, KAnnee, KNormaux,
+                                  LLecture);
   for (int k = 0; k < 600; ++k) {
     const uint32_t n = 1 + Tirer(uint32_t(Table->NbArticles()));
     if (!Table->ArticleExiste(n)) continue;
@@ -578,7 +605,8 @@ TEST_F(RelationCoursRessourceTest, LesParcoursRepondentCommeUnBalayage) {
         LCoursAttendus.push_back(r.NumeroCours);
     }
     std::sort(LCoursAttendus.begin(), LCoursAttendus.end());
-    LCoursAttendus.erase(std::unique(LCoursAttendus.begin(), LCoursAttendus.end()), LCoursAttendus.end());
+    LCoursAttendus.erase(std::unique(LCoursAttendus.begin(), LCoursAttendus.end()),
+                         LCoursAttendus.end());
     // Index order: by course, then by number.
     std::sort(LRelationsAttendues.begin(), LRelationsAttendues.end(), [&](uint32_t a, uint32_t b) {
       const uint32_t ca = Table->Article(a).NumeroCours, cb = Table->Article(b).NumeroCours;

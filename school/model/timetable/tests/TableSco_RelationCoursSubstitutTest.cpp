@@ -18,7 +18,8 @@ using TNumeros = std::vector<uint32_t>;
 class RelationCoursSubstitutTest : public ::testing::Test {
  protected:
   TBaseAnnulationsEssaiPossedee Base;
-  base_cours_essai::TArticlesInitiauxCoursEssai I = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
+  base_cours_essai::TArticlesInitiauxCoursEssai I =
+      base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
   TXiRelationCoursSubstitut* Table = Base->Substituts;
 
   uint32_t Cours(TypeStatutCours AStatut) { return CoursDeStatutEssai(Base->Cours, AStatut); }
@@ -49,7 +50,8 @@ TEST_F(RelationCoursSubstitutTest, UneRelationParPaireEtSesLectures) {
   EXPECT_EQ(Table->CoursNormalDuSubstitut(s1), n1);
   EXPECT_EQ(Table->CoursNormalDuSubstitut(n1), 0u);
   EXPECT_EQ(Table->ListerRelationsDuCoursSubstitut(s1), TNumeros({r11, r21}));
-  EXPECT_EQ(Table->ListerRelationsDuCoursNormalSurDomaine(n1, SemainesEssai(11, 20)), TNumeros({r12}));
+  EXPECT_EQ(Table->ListerRelationsDuCoursNormalSurDomaine(n1, SemainesEssai(11, 20)),
+            TNumeros({r12}));
   EXPECT_EQ(Table->SubstitutsDuCoursSurDomaine(n1, SemainesEssai(3, 10)), TNumeros({s1, s2}));
   EXPECT_EQ(Table->DomaineDuSubstitut(s1), SemainesEssai(1, 3) + SemainesEssai(7, 7));
   EXPECT_EQ(Table->DomaineSubstitution(n2, s1), SemainesEssai(7, 7));
@@ -80,7 +82,7 @@ TEST_F(RelationCoursSubstitutTest, RemplaceParHistoriqueEnSemaine) {
   Relier(autre, h, SemainesEssai(5, 6));
   EXPECT_TRUE(Table->EstRemplaceParHistoriqueEnSemaine(n, 6));
   EXPECT_FALSE(Table->EstRemplaceParHistoriqueEnSemaine(n, 7));
-  EXPECT_FALSE(Table->EstRemplaceParHistoriqueEnSemaine(n, 8));  // a substitute, not historical
+  EXPECT_FALSE(Table->EstRemplaceParHistoriqueEnSemaine(n, 8));      // a substitute, not historical
   EXPECT_FALSE(Table->EstRemplaceParHistoriqueEnSemaine(autre, 5));  // not a normal course
   EXPECT_FALSE(Table->EstRemplaceParHistoriqueEnSemaine(999, 5));
 }

@@ -40,7 +40,9 @@ class RelationServicePrevMEFTest : public ::testing::Test {
     return Base->RelationsMatiereMEF->CreerArticle(r);
   }
   // A father service of C in S with the durations of Relation.
-  uint32_t Service() { return ServiceEssai(Services, {.ClassePrev = C, .Matiere = S, .Classe = 3, .Dedoublee = 1}); }
+  uint32_t Service() {
+    return ServiceEssai(Services, {.ClassePrev = C, .Matiere = S, .Classe = 3, .Dedoublee = 1});
+  }
   uint32_t Lien(uint32_t AService, uint32_t ARelation) {
     TypeRelationServicePrevisionnelMatiereMEF r;
     r.NumeroServicePrev = AService;
@@ -80,13 +82,17 @@ TEST_F(RelationServicePrevMEFTest, CorrespondenceOfAServiceWithARelation) {
   };
   const TCas LCas[] = {
       {"same", [](TypeServicePrevisionnel&) {}, true, true, true},
-      {"regroupement", [](TypeServicePrevisionnel& s) { s.EstRegroupement = true; }, false, true, true},
+      {"regroupement", [](TypeServicePrevisionnel& s) { s.EstRegroupement = true; }, false, true,
+       true},
       {"other election mode",
-       [](TypeServicePrevisionnel& s) { s.ModaliteDElection = TypeModaliteDElection::Facultative; }, true, true, false},
-      {"other weighting", [](TypeServicePrevisionnel& s) { s.NumeroPonderation = 0; }, false, true, false},
-      {"other reduced duration", [](TypeServicePrevisionnel& s) { s.DureeReduite = TypeDuree(0.5); }, false, false,
+       [](TypeServicePrevisionnel& s) { s.ModaliteDElection = TypeModaliteDElection::Facultative; },
+       true, true, false},
+      {"other weighting", [](TypeServicePrevisionnel& s) { s.NumeroPonderation = 0; }, false, true,
        false},
-      {"not its own father", [](TypeServicePrevisionnel& s) { s.NumeroServicePere = 0; }, true, true, false},
+      {"other reduced duration",
+       [](TypeServicePrevisionnel& s) { s.DureeReduite = TypeDuree(0.5); }, false, false, false},
+      {"not its own father", [](TypeServicePrevisionnel& s) { s.NumeroServicePere = 0; }, true,
+       true, false},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);

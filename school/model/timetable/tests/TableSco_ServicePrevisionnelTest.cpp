@@ -129,7 +129,8 @@ TEST_F(ServicePrevisionnelTest, RootOfFatherChains) {
   struct TCas {
     uint32_t Service, Racine;
   };
-  for (const TCas& c : {TCas{p, p}, TCas{f, p}, TCas{g, p}, TCas{o, 0}, TCas{x, 0}, TCas{999, 0}, TCas{0, 0}}) {
+  for (const TCas& c :
+       {TCas{p, p}, TCas{f, p}, TCas{g, p}, TCas{o, 0}, TCas{x, 0}, TCas{999, 0}, TCas{0, 0}}) {
     SCOPED_TRACE(testing::Message() << "service " << c.Service);
     EXPECT_EQ(Services->Racine(c.Service), c.Racine);
     EXPECT_EQ(Services->EstRacine(c.Service), c.Service != 0 && c.Service == c.Racine);
@@ -164,7 +165,8 @@ TEST_F(ServicePrevisionnelTest, ClassServicesFilteredToFathers) {
 TEST_F(ServicePrevisionnelTest, AlignedServices) {
   const uint32_t a = Alignement(S);
   const uint32_t b = Alignement(T);
-  const uint32_t aS = AlignementMatiere(a, S), aT = AlignementMatiere(a, T), bT = AlignementMatiere(b, T);
+  const uint32_t aS = AlignementMatiere(a, S), aT = AlignementMatiere(a, T),
+                 bT = AlignementMatiere(b, T);
   EXPECT_THROW(AlignementMatiere(a, S), EExceptionCreationImpossible);
   EXPECT_THROW(AlignementMatiere(a, I.MatiereVide), EExceptionReferencementInvalide);
   EXPECT_EQ(Base->AlignementsMatiere->Chercher(T, a), aT);
@@ -182,9 +184,11 @@ TEST_F(ServicePrevisionnelTest, AlignedServices) {
   EXPECT_EQ(Services->NombreParAlignement(999), 0);
   EXPECT_EQ(Services->GetNumeroAlignement(s2), a);
   EXPECT_EQ(Services->GetNumeroAlignement(seul), 0u);
-  EXPECT_EQ(ValeursEnsemblePrevEssai(Services->EnsembleAlignes(s3)), (std::vector<uint32_t>{s1, s2, s3}));
+  EXPECT_EQ(ValeursEnsemblePrevEssai(Services->EnsembleAlignes(s3)),
+            (std::vector<uint32_t>{s1, s2, s3}));
   EXPECT_EQ(ValeursEnsemblePrevEssai(Services->EnsembleAlignes(s4)), (std::vector<uint32_t>{s4}));
-  EXPECT_EQ(ValeursEnsemblePrevEssai(Services->EnsembleAlignes(seul)), (std::vector<uint32_t>{seul}));
+  EXPECT_EQ(ValeursEnsemblePrevEssai(Services->EnsembleAlignes(seul)),
+            (std::vector<uint32_t>{seul}));
   EXPECT_EQ(Services->EnsembleAlignes(999).Count(), 0);
 }
 
@@ -201,8 +205,10 @@ TEST_F(ServicePrevisionnelTest, SonsOfAFather) {
   EXPECT_THROW(Lien(f2, f1), EExceptionCreationImpossible);
   EXPECT_EQ(Liens->GetPere(g), f2);
   EXPECT_EQ(Liens->GetPere(p), 0u);
-  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(p, false)), (std::vector<uint32_t>{f1, f2, sf}));
-  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(p, true)), (std::vector<uint32_t>{f1, f2, g, sf}));
+  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(p, false)),
+            (std::vector<uint32_t>{f1, f2, sf}));
+  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(p, true)),
+            (std::vector<uint32_t>{f1, f2, g, sf}));
   EXPECT_EQ(Liens->EnsembleFils(g, true).Count(), 0);
 
   EXPECT_EQ(Liens->SommeDureesFils(p, gdpClasse), TypeDuree(3));
@@ -234,7 +240,8 @@ TEST_F(ServicePrevisionnelTest, LoopingLinksEnd) {
   const uint32_t b = Fils(a, {});
   const uint32_t c = Fils(b, {});
   Lien(c, a);  // a -> b -> c -> a
-  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(a, true)), (std::vector<uint32_t>{a, b, c}));
+  EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(a, true)),
+            (std::vector<uint32_t>{a, b, c}));
   EXPECT_EQ(ValeursEnsemblePrevEssai(Liens->EnsembleFils(b, false)), (std::vector<uint32_t>{c}));
 
   // Two services each other's father.

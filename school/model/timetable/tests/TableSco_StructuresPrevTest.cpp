@@ -23,7 +23,8 @@ class StructuresPrevTest : public ::testing::Test {
   uint32_t T = MatiereEssaiDN(Base->Matieres, u"FRANC");
   uint32_t Niveau = I.Niveaux[OCN_Pre_3EME];
 
-  TypeStructurePRV Cle(uint32_t AMatiere, TypeGenreDureePrev AGenre = gdpClasse, double ADuree = 1.0) {
+  TypeStructurePRV Cle(uint32_t AMatiere, TypeGenreDureePrev AGenre = gdpClasse,
+                       double ADuree = 1.0) {
     TypeStructurePRV r;
     Structures->InitialiserArticle(&r);
     r.NumeroNiveau = Niveau;
@@ -34,7 +35,8 @@ class StructuresPrevTest : public ::testing::Test {
     r.DureeMEF = TypeDuree(ADuree);
     return r;
   }
-  uint32_t Structure(uint32_t AMatiere, TypeGenreDureePrev AGenre = gdpClasse, double ADuree = 1.0) {
+  uint32_t Structure(uint32_t AMatiere, TypeGenreDureePrev AGenre = gdpClasse,
+                     double ADuree = 1.0) {
     TypeStructurePRV r = Cle(AMatiere, AGenre, ADuree);
     return Structures->CreerArticle(r);
   }
@@ -63,7 +65,8 @@ class StructuresPrevTest : public ::testing::Test {
     r.NumeroRelationMatiereMEF = ARelation;
     return Base->RelationsStructureMatiereMEF->CreerArticle(r);
   }
-  uint32_t Rang(uint32_t AStructure, TypeGenreStructure AGenre, uint32_t AIndice, uint32_t ADiscipline) {
+  uint32_t Rang(uint32_t AStructure, TypeGenreStructure AGenre, uint32_t AIndice,
+                uint32_t ADiscipline) {
     TypeRelationDisciplineStructurePRV r;
     r.NumeroStructure = AStructure;
     r.GenreStructure = AGenre;
@@ -87,14 +90,14 @@ TEST_F(StructuresPrevTest, EightFieldKeyAndLookups) {
   TypeStructurePRV r = Cle(S);
   r.Modalite = TypeModaliteDElection::Facultative;
   const uint32_t d = Structures->CreerArticle(r);
-  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::SansModalite, S, 0, gdpClasse,
-                                       TypeDuree(1.5), I.PonderationDefaut),
+  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::SansModalite, S, 0,
+                                       gdpClasse, TypeDuree(1.5), I.PonderationDefaut),
             b);
-  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::Facultative, S, 0, gdpClasse,
-                                       TypeDuree(1.0), I.PonderationDefaut),
+  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::Facultative, S, 0,
+                                       gdpClasse, TypeDuree(1.0), I.PonderationDefaut),
             d);
-  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::SansModalite, S, 0, gdpReduite,
-                                       TypeDuree(1.0), I.PonderationDefaut),
+  EXPECT_EQ(Structures->ChercherParCle(Niveau, S, TypeModaliteDElection::SansModalite, S, 0,
+                                       gdpReduite, TypeDuree(1.0), I.PonderationDefaut),
             0u);
   const uint32_t e = Structure(T);
   std::vector<uint32_t> LNiveau = Structures->ListerParNiveau(Niveau);
@@ -213,12 +216,13 @@ TEST_F(StructuresPrevTest, SearchForADurationKind) {
   };
   const TCas LCas[] = {
       {gdpClasse, true, lClasse, sClasse},
-      {gdpDedoublee, false, 0, 0},  // a structure of that kind, but no such hours
+      {gdpDedoublee, false, 0, 0},               // a structure of that kind, but no such hours
       {gdpReduite, true, lReduite1, sReduite1},  // the lower structure number first
   };
   for (const TCas& c : LCas) {
     uint32_t LRelation = 77, LStructure = 77;
-    EXPECT_EQ(t->ChercherPourGenreDuree(r, c.Genre, LRelation, LStructure), c.Trouve) << int(c.Genre);
+    EXPECT_EQ(t->ChercherPourGenreDuree(r, c.Genre, LRelation, LStructure), c.Trouve)
+        << int(c.Genre);
     EXPECT_EQ(LRelation, c.Relation) << int(c.Genre);
     EXPECT_EQ(LStructure, c.Structure) << int(c.Genre);
   }
@@ -232,7 +236,8 @@ TEST_F(StructuresPrevTest, DisciplinesOfClassesAndGroups) {
   auto* t = Base->RelationsDisciplineStructure;
   const uint32_t d1 = Discipline(u"D1"), d2 = Discipline(u"D2");
   const uint32_t a = Structure(S), b = Structure(S, gdpDedoublee), c = Structure(T);
-  const uint32_t a0 = Rang(a, GS_Classe, 0, d1), a1 = Rang(a, GS_Classe, 1, 0), ag = Rang(a, GS_Groupe, 0, d2);
+  const uint32_t a0 = Rang(a, GS_Classe, 0, d1), a1 = Rang(a, GS_Classe, 1, 0),
+                 ag = Rang(a, GS_Groupe, 0, d2);
   const uint32_t b0 = Rang(b, GS_Classe, 0, 0), b1 = Rang(b, GS_Classe, 1, d1);
   Rang(c, GS_Classe, 0, 0);
   EXPECT_THROW(Rang(a, GS_Classe, 1, d2), EExceptionCreationImpossible);
@@ -264,7 +269,8 @@ TEST_F(StructuresPrevTest, ClassLevelStructuresAndTheirServices) {
     x.NumeroDiscipline = ADiscipline;
     return s->CreerArticle(x);
   };
-  const uint32_t a = UneStructure(gdpClasse, d), b = UneStructure(gdpClasse, 0), c = UneStructure(gdpReduite, d);
+  const uint32_t a = UneStructure(gdpClasse, d), b = UneStructure(gdpClasse, 0),
+                 c = UneStructure(gdpReduite, d);
   const uint32_t c1 = ClassePrevEssai(Base->ClassesPrev, u"3A");
   const uint32_t v = ServiceEssai(Base->Services, {.ClassePrev = c1, .Matiere = S, .Classe = 2});
   const uint32_t w = ServiceEssai(Base->Services, {.ClassePrev = c1, .Matiere = T, .Classe = 1});

@@ -27,7 +27,8 @@ TEST(IdentiteViolation, ImageIsTheOriginalLayout) {
   i.FDiagnostic = DiagOrdreHebdo;
   i.FNumeroContrainteMatiere = 0xA0B0C0D0;
   const TypeImageIdentiteViolation LAttendue = {
-      4, 0, 0, 0, 0x04, 0x03, 0x02, 0x01, 2, 5, uint8_t(pvSoir), uint8_t(DiagOrdreHebdo), 0xD0, 0xC0, 0xB0, 0xA0};
+      4,    0,    0,    0,   0x04, 0x03, 0x02, 0x01, 2, 5, uint8_t(pvSoir), uint8_t(DiagOrdreHebdo),
+      0xD0, 0xC0, 0xB0, 0xA0};
   EXPECT_EQ(ImageIdentiteViolation(i), LAttendue);
 }
 
@@ -81,7 +82,8 @@ TEST(IdentiteViolation, OrderIsTheImagesUnsignedByteOrder) {
   const std::vector<uint32_t> LOrdre = Base->Violations->IndexIdentite()->ListeNumeros();
   ASSERT_EQ(LOrdre.size(), LImages.size());
   for (size_t r = 0; r < LOrdre.size(); ++r)
-    EXPECT_EQ(ImageIdentiteViolation(Base->Violations->Article(LOrdre[r]).FIdentite), LImages[r]) << r;
+    EXPECT_EQ(ImageIdentiteViolation(Base->Violations->Article(LOrdre[r]).FIdentite), LImages[r])
+        << r;
 }
 
 TEST(QuantiteViolation, FiveReadingsOfOneLittleEndianStorage) {
@@ -107,19 +109,25 @@ class ViolationTest : public ::testing::Test {
   TBaseViolationsAbsencesEssaiPossedee Base;
   TXiViolation* Violations = Base->Violations;
   TXiRelationViolationCours* Relations = Base->RelationsViolation;
-  base_cours_essai::TArticlesInitiauxCoursEssai I = base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
+  base_cours_essai::TArticlesInitiauxCoursEssai I =
+      base_cours_essai::CreerArticlesInitiauxCoursEssai(Base.get());
   uint32_t P = LigneEssai(Base->Professeurs, u"P");
   uint32_t C = LigneEssai(Base->ClassesRes, u"6A");
 };
 
 TEST_F(ViolationTest, OneRowPerIdentity) {
-  const uint32_t a = ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvMatin));
-  const uint32_t b = ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvSoir));
+  const uint32_t a =
+      ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvMatin));
+  const uint32_t b =
+      ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvSoir));
   EXPECT_NE(a, b);
   EXPECT_THROW(ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvSoir)),
                EExceptionCreationImpossible);
-  EXPECT_EQ(Violations->ChercherViolation(IdentiteEssai(TypeGenreRessource::Professeur, P, pvSoir)), b);
-  EXPECT_EQ(Violations->ChercherViolation(IdentiteEssai(TypeGenreRessource::Professeur, P, pvJournee)), 0u);
+  EXPECT_EQ(Violations->ChercherViolation(IdentiteEssai(TypeGenreRessource::Professeur, P, pvSoir)),
+            b);
+  EXPECT_EQ(
+      Violations->ChercherViolation(IdentiteEssai(TypeGenreRessource::Professeur, P, pvJournee)),
+      0u);
 
   // The copy held by the table came from storage full of 0xFF: still equal.
   alignas(TypeViolation) static unsigned char LStockage[sizeof(TypeViolation)];
@@ -138,15 +146,19 @@ TEST_F(ViolationTest, OneRowPerIdentity) {
 
 TEST_F(ViolationTest, LookupsByResourceAndConstraint) {
   const uint32_t k = LigneEssai(Base->ContraintesMatiere, u"K");
-  const uint32_t a = ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvMatin));
-  const uint32_t b =
-      ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Classe, C, pvMatin, DiagOrdreHebdo, k));
+  const uint32_t a =
+      ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P, pvMatin));
+  const uint32_t b = ViolationEssai(
+      Violations, IdentiteEssai(TypeGenreRessource::Classe, C, pvMatin, DiagOrdreHebdo, k));
   // The same number of another kind is another resource.
   ASSERT_EQ(C, P);
-  EXPECT_EQ(Violations->ListerViolationsDeRessource(P, TypeGenreRessource::Professeur), (std::vector<uint32_t>{a}));
-  EXPECT_EQ(Violations->ListerViolationsDeRessource(C, TypeGenreRessource::Classe), (std::vector<uint32_t>{b}));
+  EXPECT_EQ(Violations->ListerViolationsDeRessource(P, TypeGenreRessource::Professeur),
+            (std::vector<uint32_t>{a}));
+  EXPECT_EQ(Violations->ListerViolationsDeRessource(C, TypeGenreRessource::Classe),
+            (std::vector<uint32_t>{b}));
   EXPECT_EQ(Violations->ListerViolationsDeContrainteMatiere(k), (std::vector<uint32_t>{b}));
-  EXPECT_THROW(Base->ContraintesMatiere->Supprimer(k), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(Base->ContraintesMatiere->Supprimer(k),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 TEST_F(ViolationTest, ResourceMustExistAndNotBeAProtectedRow) {
@@ -157,10 +169,12 @@ TEST_F(ViolationTest, ResourceMustExistAndNotBeAProtectedRow) {
   Base->ProfesseurVide = LigneEssai(Base->Professeurs, u"vide");
   Base->SalleVide = LigneEssai(Base->Salles, u"vide");
   Base->DeclarerValeursInterditesTables();
-  EXPECT_THROW(ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, Base->ProfesseurVide)),
+  EXPECT_THROW(ViolationEssai(Violations,
+                              IdentiteEssai(TypeGenreRessource::Professeur, Base->ProfesseurVide)),
                EExceptionReferencementInvalide);
-  EXPECT_THROW(ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Salle, Base->SalleVide)),
-               EExceptionReferencementInvalide);
+  EXPECT_THROW(
+      ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Salle, Base->SalleVide)),
+      EExceptionReferencementInvalide);
   // The teacher's protected number is an ordinary group.
   uint32_t g = 0;
   while (g < Base->ProfesseurVide) g = LigneEssai(Base->Groupes, u"G");
@@ -170,12 +184,16 @@ TEST_F(ViolationTest, ResourceMustExistAndNotBeAProtectedRow) {
 
 TEST_F(ViolationTest, CourseRelationsAndInvolvement) {
   const uint32_t v = ViolationEssai(Violations, IdentiteEssai(TypeGenreRessource::Professeur, P));
-  auto c = [&] { return base_cours_essai::CreerCoursEssai(Base->Cours, base_cours_essai::CoursEssai(Base->Cours)); };
+  auto c = [&] {
+    return base_cours_essai::CreerCoursEssai(Base->Cours,
+                                             base_cours_essai::CoursEssai(Base->Cours));
+  };
   const uint32_t LCours = c(), LPere = c(), LComplice = c(), LPereComplice = c(), LAutre = c();
   const uint32_t r1 = RelationViolationEssai(Relations, v, LCours, LPere, LComplice, LPereComplice);
   // The same (violation, course, accomplice) twice is refused; another
   // accomplice is another row.
-  EXPECT_THROW(RelationViolationEssai(Relations, v, LCours, LPere, LComplice), EExceptionCreationImpossible);
+  EXPECT_THROW(RelationViolationEssai(Relations, v, LCours, LPere, LComplice),
+               EExceptionCreationImpossible);
   const uint32_t r2 = RelationViolationEssai(Relations, v, LCours, LPere, 0);
   EXPECT_EQ(Relations->ListerRelationsDeViolation(v), (std::vector<uint32_t>{r2, r1}));
   EXPECT_EQ(Relations->ListerRelationsViolationDuCours(LCours), (std::vector<uint32_t>{r1, r2}));
@@ -188,7 +206,8 @@ TEST_F(ViolationTest, CourseRelationsAndInvolvement) {
   // A father of 0 and a missing violation are refused; a violation with
   // relations is not deleted.
   EXPECT_THROW(RelationViolationEssai(Relations, v, LAutre, 0), EExceptionReferencementInvalide);
-  EXPECT_THROW(RelationViolationEssai(Relations, v + 1, LAutre, LPere), EExceptionReferencementInvalide);
+  EXPECT_THROW(RelationViolationEssai(Relations, v + 1, LAutre, LPere),
+               EExceptionReferencementInvalide);
   EXPECT_THROW(Violations->Supprimer(v), EExceptionReferencementArticleSurSuppression);
 }
 

@@ -36,7 +36,8 @@ TEST(OutilsSubstitutsTest, PrecisionsDroitsParDetenteur) {
   EXPECT_EQ(r.ModelesGroupeUtilisateur, TypeModelePrecisionsDroitsTmp({LListe[1]}));
   EXPECT_EQ(r.ModelesUtilisateur, TypeModelePrecisionsDroitsTmp({LListe[4]}));
   EXPECT_TRUE(r.ModelesProfilProfesseur.empty());
-  EXPECT_EQ(r.EnListe(), TypeModelePrecisionsDroitsTmp({LListe[1], LListe[4], LListe[0], LListe[2]}));
+  EXPECT_EQ(r.EnListe(),
+            TypeModelePrecisionsDroitsTmp({LListe[1], LListe[4], LListe[0], LListe[2]}));
 }
 
 }  // namespace type_outils_substituts_test

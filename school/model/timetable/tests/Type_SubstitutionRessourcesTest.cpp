@@ -66,8 +66,8 @@ TEST(SubstitutionRessourcesFilaire, AllerRetourParEnveloppe) {
 TEST(SubstitutionRessourcesFilaire, FiltreReduitAuxSemainesDeLAnnee) {
   std::vector<uint8_t> o{0};
   // Week 0 and weeks past 52 set beside weeks 1 and 52.
-  const uint64_t LMasque = (uint64_t(1) << 0) | (uint64_t(1) << 1) | (uint64_t(1) << 52) | (uint64_t(1) << 53) |
-                           (uint64_t(1) << 63);
+  const uint64_t LMasque = (uint64_t(1) << 0) | (uint64_t(1) << 1) | (uint64_t(1) << 52) |
+                           (uint64_t(1) << 53) | (uint64_t(1) << 63);
   AjouterOctets(o, static_cast<uint32_t>(LMasque));
   AjouterOctets(o, static_cast<uint32_t>(LMasque >> 32));
   AjouterOctets(o, 0);

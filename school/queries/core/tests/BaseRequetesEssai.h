@@ -45,10 +45,13 @@ inline constexpr TypeJoursOuvres CLundiAVendredi{true, true, true, true, true, f
 inline constexpr uint32_t CDimanche = 1;
 inline constexpr uint32_t CLundi = 2;
 
-inline TDateTime DateEssai(int32_t AAnnee, int32_t AMois, int32_t AJour) { return EncoderDate(AAnnee, AMois, AJour); }
+inline TDateTime DateEssai(int32_t AAnnee, int32_t AMois, int32_t AJour) {
+  return EncoderDate(AAnnee, AMois, AJour);
+}
 
 // A date at a time of day.
-inline TDateTime DateHeureEssai(TDateTime ADate, int32_t AHeures, int32_t AMinutes, int32_t ASecondes = 0) {
+inline TDateTime DateHeureEssai(TDateTime ADate, int32_t AHeures, int32_t AMinutes,
+                                int32_t ASecondes = 0) {
   return ADate.Valeur + (AHeures * 3600 + AMinutes * 60 + ASecondes) / 86400.0;
 }
 
@@ -87,7 +90,8 @@ class TBaseRequetesEssai : public base_sco_essai::TBaseScoEssai {
   }
 
   void CreerRequetes() override {
-    Places = CreerNonCompte<TRequetesPlaces>(JoursFeries, LibellesHoraires, Grille.get(), Annee.get());
+    Places =
+        CreerNonCompte<TRequetesPlaces>(JoursFeries, LibellesHoraires, Grille.get(), Annee.get());
     AjouterRequetes(Places);
   }
 
@@ -136,7 +140,8 @@ class TEssaiRequetes : public ::testing::Test {
   // one per sequence), first day of the week (DayOfWeek, Sunday = 1); the
   // lunch break and free half-days take their defaults, and the year
   // follows the new first day.
-  void DefinirGrille(const TypeJoursOuvres& AJoursOuvres, uint32_t APlacesParJour, uint32_t APremierJour = CLundi) {
+  void DefinirGrille(const TypeJoursOuvres& AJoursOuvres, uint32_t APlacesParJour,
+                     uint32_t APremierJour = CLundi) {
     TypeParametresGrilleNouvelleBase n;
     n.InitSelonPays();
     n.JoursOuvres = AJoursOuvres;

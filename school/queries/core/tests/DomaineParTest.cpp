@@ -76,8 +76,12 @@ TEST(DomaineParTest, LOrdreDeParcoursSuitLesOperations) {
 }
 
 TEST(DomaineParTest, LesClesEnsemblesDeRessourcesEtPairesDeRessources) {
-  const auto P = [](uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, n); };
-  const auto S = [](uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, n); };
+  const auto P = [](uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, n);
+  };
+  const auto S = [](uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, n);
+  };
   TypeEnsembleGenreRessourceEtNumero LUn, LDeux, LAutre;
   LUn.Add({P(3), S(1), P(70000)});
   LDeux.Add(S(1));
@@ -122,7 +126,10 @@ TEST(DomaineParTest, TousEgauxAUnModeleSousUnFiltre) {
       {"modèle non vide dans le filtre", {}, {{1, Semaines({2, 9})}}, false},
       {"égaux dans le filtre", {{1, Semaines({2})}}, {{1, Semaines({2, 9})}}, true},
       {"différents dans le filtre", {{1, Semaines({2})}}, {{1, Semaines({3})}}, false},
-      {"clé absente du modèle", {{1, Semaines({2})}, {2, Semaines({3})}}, {{1, Semaines({2})}}, false},
+      {"clé absente du modèle",
+       {{1, Semaines({2})}, {2, Semaines({3})}},
+       {{1, Semaines({2})}},
+       false},
       // This map's weeks are compared whole, the model's within the filter.
       {"semaine hors filtre ici", {{1, Semaines({2, 9})}}, {{1, Semaines({2, 9})}}, false},
   };

@@ -13,11 +13,14 @@ namespace tessaron {
 
 namespace red_black_tree_test {
 
-const TRedBlackTree& Arbre(const TypeRedBlackTree& A) { return dynamic_cast<const TRedBlackTree&>(*A.FTree.get()); }
+const TRedBlackTree& Arbre(const TypeRedBlackTree& A) {
+  return dynamic_cast<const TRedBlackTree&>(*A.FTree.get());
+}
 
 // Checks the subtree of N within the open bounds and returns its black
 // height; appends its keys in order to AVus.
-int HauteurNoire(const TRedBlackNode* N, const int64_t* AMin, const int64_t* AMax, std::vector<int64_t>& AVus) {
+int HauteurNoire(const TRedBlackNode* N, const int64_t* AMin, const int64_t* AMax,
+                 std::vector<int64_t>& AVus) {
   if (!N) return 1;
   if (AMin) {
     EXPECT_GT(N->FVal, *AMin) << "search order";
@@ -27,7 +30,8 @@ int HauteurNoire(const TRedBlackNode* N, const int64_t* AMin, const int64_t* AMa
   }
   if (N->FTag == cRed) {
     EXPECT_TRUE(!N->FLeft || N->FLeft->FTag == cBlack) << "red " << N->FVal << " with a red child";
-    EXPECT_TRUE(!N->FRight || N->FRight->FTag == cBlack) << "red " << N->FVal << " with a red child";
+    EXPECT_TRUE(!N->FRight || N->FRight->FTag == cBlack)
+        << "red " << N->FVal << " with a red child";
   }
   int g = HauteurNoire(N->FLeft, AMin, &N->FVal, AVus);
   AVus.push_back(N->FVal);

@@ -31,7 +31,9 @@ class RequetesPlacesAnneeTest : public TEssaiRequetes<> {
     AjouterJourFerie(DateEssai(2025, 9, 18), DateEssai(2025, 9, 23));
   }
   // The absolute place of slot ASlot on a date.
-  int32_t Place(TDateTime ADate, int32_t ASlot) const { return Places().PremierePlaceAbsolueDeDate(ADate) + ASlot; }
+  int32_t Place(TDateTime ADate, int32_t ASlot) const {
+    return Places().PremierePlaceAbsolueDeDate(ADate) + ASlot;
+  }
 };
 
 }  // namespace requetes_places_test
@@ -58,7 +60,8 @@ TEST_F(RequetesPlacesTest, LaGrilleSansMercrediDansLesDeuxSens) {
     EXPECT_EQ(p.PlaceSemaineDePlaceSeptJours(s, LValide), 32u) << s;
     EXPECT_FALSE(LValide) << s;
     LValide = true;
-    EXPECT_EQ(p.DecomposerPlaceAbsolue(static_cast<int32_t>(s) + 2 * 56, LSemaine, LValide), 32u) << s;
+    EXPECT_EQ(p.DecomposerPlaceAbsolue(static_cast<int32_t>(s) + 2 * 56, LSemaine, LValide), 32u)
+        << s;
     EXPECT_FALSE(LValide) << s;
     EXPECT_EQ(LSemaine, 3) << s;
   }
@@ -106,7 +109,8 @@ TEST_F(RequetesPlacesTest, PlacesAvantLaSemaine1) {
 
   int32_t LSemaine = 9;
   bool LValide = true;
-  EXPECT_EQ(p.DecomposerPlaceAbsolue(-1, LSemaine, LValide), Grille().GetPlacesParSemaine());  // a Sunday
+  EXPECT_EQ(p.DecomposerPlaceAbsolue(-1, LSemaine, LValide),
+            Grille().GetPlacesParSemaine());  // a Sunday
   EXPECT_FALSE(LValide);
   EXPECT_EQ(LSemaine, 0);
   EXPECT_EQ(p.DecomposerPlaceAbsolue(-56 + 9, LSemaine, LValide), 9u);  // Tuesday of week 0
@@ -147,7 +151,8 @@ TEST_F(RequetesPlacesTest, LesRecherchesSArretentAuxBornesDeLAnnee) {
 TEST_F(RequetesPlacesTest, HeuresEtLibellesHoraires) {
   // Four places: 8h-9h, 9h-10h, a break, 10h15-11h15, 11h15-12h15.
   DefinirGrille(CLundiAVendredi, 4);
-  const char16_t* LLibelles[4][2] = {{u"8h", u"9h"}, {u"9h", u"10h"}, {u"10h15", u"11h15"}, {u"11h15", u"12h15"}};
+  const char16_t* LLibelles[4][2] = {
+      {u"8h", u"9h"}, {u"9h", u"10h"}, {u"10h15", u"11h15"}, {u"11h15", u"12h15"}};
   for (uint32_t s = 0; s < 4; ++s) {
     AjouterLibelleHoraire(s, H_Debut, LLibelles[s][0]);
     AjouterLibelleHoraire(s, H_Fin, LLibelles[s][1]);
@@ -159,11 +164,10 @@ TEST_F(RequetesPlacesTest, HeuresEtLibellesHoraires) {
     int32_t Place;
   };
   const TCas LCas[] = {
-      {7, 0, 0, 0},     // before the first start
+      {7, 0, 0, 0},  // before the first start
       {8, 0, 0, 0},   {8, 59, 59, 0}, {9, 0, 0, 1},
-      {10, 5, 0, 1},    // in the break: the earlier slot
-      {10, 15, 0, 2}, {11, 15, 0, 3},
-      {12, 15, 0, 3},   // at the last end
+      {10, 5, 0, 1},                                   // in the break: the earlier slot
+      {10, 15, 0, 2}, {11, 15, 0, 3}, {12, 15, 0, 3},  // at the last end
       {18, 0, 0, 3},
   };
   for (const TCas& c : LCas) {
@@ -186,14 +190,16 @@ TEST_F(RequetesPlacesTest, HeuresEtLibellesHoraires) {
       {-1, false, DateHeureEssai(LLundi - 1, 11, 15)},
   };
   for (const TCasBorne& c : LBornes)
-    EXPECT_NEAR(p.DateHeureDePlaceAbsolue(c.Place, c.Fin).Valeur, c.Attendue.Valeur, 1e-9) << c.Place << c.Fin;
+    EXPECT_NEAR(p.DateHeureDePlaceAbsolue(c.Place, c.Fin).Valeur, c.Attendue.Valeur, 1e-9)
+        << c.Place << c.Fin;
 }
 
 TEST_F(RequetesPlacesTest, HorairesReguliersDuMontage) {
   DefinirHorairesReguliers(8, 60);
   const TDateTime LLundi = DateEssai(2025, 9, 1);
   EXPECT_EQ(Places().PlaceDansJourDHeure(DateHeureEssai(LLundi, 15, 30)), 7);
-  EXPECT_NEAR(Places().DateHeureDePlaceAbsolue(7, true).Valeur, DateHeureEssai(LLundi, 16, 0).Valeur, 1e-9);
+  EXPECT_NEAR(Places().DateHeureDePlaceAbsolue(7, true).Valeur,
+              DateHeureEssai(LLundi, 16, 0).Valeur, 1e-9);
 }
 
 TEST_F(RequetesPlacesAnneeTest, SemaineEtJourDUneDate) {
@@ -206,9 +212,9 @@ TEST_F(RequetesPlacesAnneeTest, SemaineEtJourDUneDate) {
   };
   const TCas LCas[] = {
       {SSJ_Exact, DateEssai(2025, 9, 3), true, 1, 2},
-      {SSJ_Exact, DateEssai(2025, 9, 1), false, -1, 0},   // worked weekday before the first date
-      {SSJ_Exact, DateEssai(2025, 9, 6), false, -1, 0},   // Saturday
-      {SSJ_Exact, DateEssai(2025, 9, 18), true, 3, 3},    // holidays do not count
+      {SSJ_Exact, DateEssai(2025, 9, 1), false, -1, 0},  // worked weekday before the first date
+      {SSJ_Exact, DateEssai(2025, 9, 6), false, -1, 0},  // Saturday
+      {SSJ_Exact, DateEssai(2025, 9, 18), true, 3, 3},   // holidays do not count
       {SSJ_Suivant, DateEssai(2025, 9, 6), true, 2, 0},
       {SSJ_Precedent, DateEssai(2025, 9, 6), true, 1, 4},
       {SSJ_Suivant, DateEssai(2025, 9, 1), true, 1, 0},   // inside week 1, before the first date
@@ -216,12 +222,13 @@ TEST_F(RequetesPlacesAnneeTest, SemaineEtJourDUneDate) {
       {SSJ_Precedent, DateEssai(2025, 8, 20), false, -1, 0},
       {SSJ_Precedent, DateEssai(2025, 10, 20), true, 5, 4},  // after the weeks: from the last day
       {SSJ_Suivant, DateEssai(2025, 10, 20), false, -1, 0},
-      {SSJ_Suivant, DateEssai(2025, 10, 4), false, -1, 0},   // only the weekend left
+      {SSJ_Suivant, DateEssai(2025, 10, 4), false, -1, 0},  // only the weekend left
   };
   for (const TCas& c : LCas) {
     int32_t LSemaine = 99;
     uint32_t LRang = 99;
-    EXPECT_EQ(Places().SemaineEtJourDeDate(c.Sens, c.Date, LSemaine, LRang), c.Trouvee) << int{c.Sens} << " " << c.Date;
+    EXPECT_EQ(Places().SemaineEtJourDeDate(c.Sens, c.Date, LSemaine, LRang), c.Trouvee)
+        << int{c.Sens} << " " << c.Date;
     if (c.Trouvee) {
       EXPECT_EQ(LSemaine, c.Semaine) << int{c.Sens} << " " << c.Date;
       EXPECT_EQ(LRang, c.Rang) << int{c.Sens} << " " << c.Date;
@@ -233,7 +240,8 @@ TEST_F(RequetesPlacesAnneeTest, JoursDemiJourneesEtPlacesUtilisables) {
   auto& p = Places();
   const TDateTime LMercredi = DateEssai(2025, 9, 10), LFerie = DateEssai(2025, 9, 18);
   EXPECT_TRUE(p.EstJourTravaille(true, LMercredi));
-  EXPECT_TRUE(p.EstJourTravaille(true, DateHeureEssai(DateEssai(2025, 10, 2), 17, 0)));  // the last date's evening
+  EXPECT_TRUE(p.EstJourTravaille(
+      true, DateHeureEssai(DateEssai(2025, 10, 2), 17, 0)));       // the last date's evening
   EXPECT_FALSE(p.EstJourTravaille(false, DateEssai(2025, 9, 2)));  // before the first date
   EXPECT_FALSE(p.EstJourTravaille(false, DateEssai(2025, 9, 13)));
   EXPECT_TRUE(p.EstJourTravaille(false, LFerie));
@@ -249,7 +257,8 @@ TEST_F(RequetesPlacesAnneeTest, JoursDemiJourneesEtPlacesUtilisables) {
   EXPECT_TRUE(p.EstDemiJourneeTravaillee(TypeDemiJournee::Matin, true, LMercredi + 1));
   EXPECT_FALSE(p.EstDemiJourneeTravaillee(TypeDemiJournee::Matin, true, LFerie));
   EXPECT_TRUE(p.EstDemiJourneeTravaillee(TypeDemiJournee::Matin, false, LFerie));
-  Grille().SetJoursLibres(static_cast<int32_t>(RangDemiJournee(TypeDemiJournee::ApresMidi)), 2, false);
+  Grille().SetJoursLibres(static_cast<int32_t>(RangDemiJournee(TypeDemiJournee::ApresMidi)), 2,
+                          false);
   const int32_t LMatin = Place(LMercredi, 1), LApresMidi = Place(LMercredi, 6);
   EXPECT_TRUE(p.EstPlaceAbsolueEnDemiJourneeLibre(LMatin));
   EXPECT_FALSE(p.EstPlaceAbsolueEnDemiJourneeLibre(LApresMidi));
@@ -277,16 +286,17 @@ TEST_F(RequetesPlacesAnneeTest, BornesDesPlacesTravaillees) {
     int32_t PremiereSemaine, DerniereSemaine;
   };
   const TCas LCas[] = {
-      {40, 111, true, 0, 39, 2, 2},    // Saturday of week 1 to Sunday of week 2
-      {-10, 3, true, 0, 3, 1, 1},      // from before week 1
-      {56, 56, true, 0, 0, 2, 2},      // a single worked place
-      {40, 55, false, 0, 0, 0, 0},     // a weekend only
-      {-20, -1, true, 36, 39, 0, 0},   // Friday of week 0
+      {40, 111, true, 0, 39, 2, 2},   // Saturday of week 1 to Sunday of week 2
+      {-10, 3, true, 0, 3, 1, 1},     // from before week 1
+      {56, 56, true, 0, 0, 2, 2},     // a single worked place
+      {40, 55, false, 0, 0, 0, 0},    // a weekend only
+      {-20, -1, true, 36, 39, 0, 0},  // Friday of week 0
   };
   for (const TCas& c : LCas) {
     uint32_t LPremiere = 99, LDerniere = 99;
     int32_t LSemaine1 = 99, LSemaine2 = 99;
-    ASSERT_EQ(Places().BornesPlacesTravaillees(c.Premiere, c.Derniere, LPremiere, LDerniere, LSemaine1, LSemaine2),
+    ASSERT_EQ(Places().BornesPlacesTravaillees(c.Premiere, c.Derniere, LPremiere, LDerniere,
+                                               LSemaine1, LSemaine2),
               c.Trouvees)
         << c.Premiere << ".." << c.Derniere;
     if (!c.Trouvees) continue;
@@ -311,9 +321,9 @@ TEST_F(RequetesPlacesAnneeTest, SemainesOuLeJourDUnePlaceNEstPasTravaille) {
   LUnEtQuatre.AjouterSemaine(4);
   LTroisEtCinq.AjouterSemaine(5);
   const TCas LCas[] = {
-      {0, SemainesEssai(1, 52), LUnEtQuatre},      // Mondays: before the first date, the holiday
+      {0, SemainesEssai(1, 52), LUnEtQuatre},  // Mondays: before the first date, the holiday
       {3 * 8 + 2, SemainesEssai(1, 52), LTroisEtCinq},  // Thursdays
-      {4 * 8, SemainesEssai(1, 52), LTroisEtCinq},  // Fridays: the holiday, after the last date
+      {4 * 8, SemainesEssai(1, 52), LTroisEtCinq},      // Fridays: the holiday, after the last date
       {4 * 8, SemainesEssai(1, 4), SemainesEssai(3, 3)},
       {5 * 8, SemainesEssai(1, 52), TypeDomaine()},  // no place
   };
@@ -360,9 +370,15 @@ TEST_F(RequetesPlacesTest, DecalerDansLeJourEtServicesDeDemiPension) {
     uint32_t Attendue;
   };
   const TCas LCas[] = {
-      {10, -1, false, 9},   {10, -5, false, 8},  {10, -5, true, 7},  // the last place of the day before
-      {0, -1, false, 0},    {0, -1, true, 0xFFFFFFFFu},
-      {10, 2, false, 12},   {10, 9, true, 16},   {10, 9, false, 16},  // the first place of the next day
+      {10, -1, false, 9},
+      {10, -5, false, 8},
+      {10, -5, true, 7},  // the last place of the
+                          // day before
+      {0, -1, false, 0},
+      {0, -1, true, 0xFFFFFFFFu},
+      {10, 2, false, 12},
+      {10, 9, true, 16},
+      {10, 9, false, 16},  // the first place of the next day
       {15, 0, true, 15},
   };
   for (const TCas& c : LCas)

@@ -37,8 +37,8 @@ class TBaseCorrespondanceEleveEssai : public TBaseXi {
     AjouterTable(Eleves);
   }
   void CreerRequetes() override {
-    RequetesEleve = CreerNonCompte<TRequetesEleve>(nullptr, nullptr, Eleves, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr, nullptr);
+    RequetesEleve = CreerNonCompte<TRequetesEleve>(nullptr, nullptr, Eleves, nullptr, nullptr,
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr);
     AjouterRequetes(RequetesEleve);
   }
   std::vector<const TClasse*> TablesAPurger() override {

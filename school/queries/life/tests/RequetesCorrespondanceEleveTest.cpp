@@ -24,7 +24,8 @@ class TEssaiCorrespondanceEleve : public ::testing::Test {
   TypeEleve Entrant(UStringView ANom, UStringView APrenom, TDateTime ADate = KNaissance) {
     return Base->EleveEssai(ANom, APrenom, ADate);
   }
-  uint32_t Chercher(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres, bool AAccepterAmbigu = false) {
+  uint32_t Chercher(const TypeEleve& AEleve, TypeCriteresIdentificationEleve ACriteres,
+                    bool AAccepterAmbigu = false) {
     return Base->RequetesEleve->ChercherEleveCorrespondant(AEleve, ACriteres, AAccepterAmbigu);
   }
 };
@@ -154,7 +155,8 @@ TEST_F(TEssaiCorrespondanceEleve, SansIdentifiantNiNumeroPersonneNEstDesigne) {
   Base->CreerEleve(u"Beta", u"Bruno", KNaissance);
   const uint32_t LGil = Base->CreerEleve(u"Gamma", u"Gil");
   TypeEleve e = Entrant(u"Gamma", u"Gil");
-  EXPECT_EQ(Chercher(e, CIE_NumeroNational | CIE_IdentSconet | CIE_NumeroDansEtablissement, true), 0u);
+  EXPECT_EQ(Chercher(e, CIE_NumeroNational | CIE_IdentSconet | CIE_NumeroDansEtablissement, true),
+            0u);
   EXPECT_EQ(Chercher(e, CIE_Tous), LGil);
 }
 
@@ -170,9 +172,9 @@ TEST_F(TEssaiCorrespondanceEleve, LeNumeroDansLEtablissementVeutDeuxAccordsSurTr
     TDateTime Date;
     bool Trouve;
   } LCas[] = {
-      {u"Autre", u"Pierre", KAutreNaissance, false},  {u"DURAND", u"Pierre", KAutreNaissance, false},
-      {u"Autre", u"Pierre", KNaissance, false},       {u"DURAND", u"PAUL", KAutreNaissance, true},
-      {u"Durand", u"Pierre", KNaissance, true},       {u"Autre", u"paul", KNaissance, true},
+      {u"Autre", u"Pierre", KAutreNaissance, false}, {u"DURAND", u"Pierre", KAutreNaissance, false},
+      {u"Autre", u"Pierre", KNaissance, false},      {u"DURAND", u"PAUL", KAutreNaissance, true},
+      {u"Durand", u"Pierre", KNaissance, true},      {u"Autre", u"paul", KNaissance, true},
       {u"Durand", u"Paul", KNaissance, true},
   };
   for (const auto& c : LCas) {
@@ -198,12 +200,13 @@ TEST_F(TEssaiCorrespondanceEleve, UnNomAccentueEnMinusculesRepondAuxCapitalesSan
     uint32_t Attendu;
   } LCas[] = {
       {u"DUPRE", u"ELODIE", LDupre}, {u"DUPREZ", u"ELODIE", LDuprez}, {u"Dupré", u"Elodie", LDupre},
-      {u"DUPRES", u"ELODIE", 0},     {u"LEVEQUE", u"ZOE", LLeve},      {u"DUPRE", u"ELODIA", 0},
+      {u"DUPRES", u"ELODIE", 0},     {u"LEVEQUE", u"ZOE", LLeve},     {u"DUPRE", u"ELODIA", 0},
   };
   for (const auto& c : LCas) {
     EXPECT_EQ(Chercher(Entrant(c.Nom, c.Prenom), CIE_NomPrenomDate), c.Attendu)
         << "case " << (&c - LCas);
-    EXPECT_EQ(Chercher(Entrant(c.Nom, c.Prenom, KAutreNaissance), CIE_NomPrenomDate), 0u) << "case " << (&c - LCas);
+    EXPECT_EQ(Chercher(Entrant(c.Nom, c.Prenom, KAutreNaissance), CIE_NomPrenomDate), 0u)
+        << "case " << (&c - LCas);
   }
 }
 
@@ -261,8 +264,10 @@ TEST_F(TEssaiCorrespondanceEleve, DesAccentsDifferentsNeFontPasDeuxCandidats) {
   EXPECT_EQ(Chercher(Entrant(u"Dupre", u"Marc Antoine", KAutreNaissance), CIE_NomPrenom), LDupre);
   const uint32_t LDupreAccent = Base->CreerEleve(u"Dupré", u"Marc");
   EXPECT_EQ(Chercher(Entrant(u"DUPRE", u"Marc", TDateTime()), CIE_NomPremierMotPrenomDate), 0u);
-  EXPECT_EQ(Chercher(Entrant(u"DUPRE", u"Marc", TDateTime()), CIE_NomPremierMotPrenomDate, true), LDupre);
-  EXPECT_EQ(Chercher(Entrant(u"Dupré", u"Marc", TDateTime()), CIE_NomPremierMotPrenomDate, true), LDupreAccent);
+  EXPECT_EQ(Chercher(Entrant(u"DUPRE", u"Marc", TDateTime()), CIE_NomPremierMotPrenomDate, true),
+            LDupre);
+  EXPECT_EQ(Chercher(Entrant(u"Dupré", u"Marc", TDateTime()), CIE_NomPremierMotPrenomDate, true),
+            LDupreAccent);
 }
 
 TEST_F(TEssaiCorrespondanceEleve, LesNomsQuelconquesNeFontPasDeFaute) {
@@ -270,8 +275,9 @@ TEST_F(TEssaiCorrespondanceEleve, LesNomsQuelconquesNeFontPasDeFaute) {
   Base->CreerEleve(u"", u"", TDateTime());
   Base->CreerEleve(u"a\xD800", u"\xDC00", KNaissance);
   const std::u16string LLong(20000, u'é');
-  const std::u16string LTextes[] = {u"", u" ", u"\xD800", u"\xDFFF\xD800", u"a\xD800", u"Ωμέγα", LLong,
-                                    std::u16string(1, u'\0'), u"ﬀ", u"Dupré\xD800"};
+  const std::u16string LTextes[] = {u"",        u" ",          u"\xD800", u"\xDFFF\xD800",
+                                    u"a\xD800", u"Ωμέγα",      LLong,     std::u16string(1, u'\0'),
+                                    u"ﬀ",       u"Dupré\xD800"};
   for (const std::u16string& n : LTextes)
     for (const std::u16string& p : LTextes) {
       TypeEleve e = Entrant(n, p);

@@ -22,14 +22,18 @@ class TBaseCalendrierEssai : public TBaseRequetesEssai {
   TS_CLASSE(TBaseCalendrierEssai, TBaseRequetesEssai)
   void CreerTables() override {
     TBaseRequetesEssai::CreerTables();
-    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr);
     AjouterTable(Cours);
   }
   void CreerRequetes() override {
     TBaseRequetesEssai::CreerRequetes();
-    RequetesAlternance = CreerNonCompte<TRequetesAlternance>(Alternances, Calendriers, Cours, Periodes, Relations);
-    RequetesPeriodes = CreerNonCompte<TRequetesPeriodeCalendrier>(Periodes, Calendriers, Relations, Annee.get());
-    RequetesJoursFeries = CreerNonCompte<TRequetesJourFerie>(JoursFeries, Annee.get(), Grille.get(), Places);
+    RequetesAlternance =
+        CreerNonCompte<TRequetesAlternance>(Alternances, Calendriers, Cours, Periodes, Relations);
+    RequetesPeriodes =
+        CreerNonCompte<TRequetesPeriodeCalendrier>(Periodes, Calendriers, Relations, Annee.get());
+    RequetesJoursFeries =
+        CreerNonCompte<TRequetesJourFerie>(JoursFeries, Annee.get(), Grille.get(), Places);
     AjouterRequetes(RequetesAlternance);
     AjouterRequetes(RequetesPeriodes);
     AjouterRequetes(RequetesJoursFeries);
@@ -46,7 +50,9 @@ class TBaseCalendrierEssai : public TBaseRequetesEssai {
 };
 
 // Weeks 1 to 52.
-inline TypeDomaine AnneeEntiereEssai() { return SemainesEssai(1, 52); }
+inline TypeDomaine AnneeEntiereEssai() {
+  return SemainesEssai(1, 52);
+}
 
 // The predefined rows and a calendar over a base, with helpers for
 // alternations tied to a calendar and for courses.
@@ -55,14 +61,16 @@ class TMontageCalendrier {
   explicit TMontageCalendrier(TBaseCalendrierEssai* ABase)
       : Base(ABase),
         Initiaux(CreerArticlesInitiauxEssai(ABase)),
-        Calendrier(CalendrierEssai(ABase->Calendriers, u"Trimestres", TypeModeleCalendrier::Trimestriel, 1)) {}
+        Calendrier(CalendrierEssai(ABase->Calendriers, u"Trimestres",
+                                   TypeModeleCalendrier::Trimestriel, 1)) {}
 
   TRequetesAlternance& Alternances() const { return *Base->RequetesAlternance; }
 
   // An alternation of those frequencies over those weeks, tied to the
   // calendar (0: to none) through the whole-year period.
-  uint32_t AlternanceLiee(const char16_t* ACode, TypeChoixFrequencePlace AChoix, uint32_t ACalendrier,
-                          const TypeDomaine& ADomaine = AnneeEntiereEssai(), uint32_t ANumerateur = 0) const {
+  uint32_t AlternanceLiee(const char16_t* ACode, TypeChoixFrequencePlace AChoix,
+                          uint32_t ACalendrier, const TypeDomaine& ADomaine = AnneeEntiereEssai(),
+                          uint32_t ANumerateur = 0) const {
     TypeAlternance r;
     Base->Alternances->InitialiserArticle(&r);
     r.Code = ACode;

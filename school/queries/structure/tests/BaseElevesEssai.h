@@ -92,11 +92,11 @@ class TBaseElevesEssai : public base_requetes_essai::TBaseRequetesEssai {
     Eleves = CreerNonCompte<TXiEleveEssai>();
     PeriodesNotation = CreerNonCompte<TXiPeriodeNotationEssai>();
     Appartenances = CreerNonCompte<TXiRelationRessourceEleve>(Classes, Eleves, Groupes, Parties);
-    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(nullptr, Classes, nullptr, Groupes, nullptr, Parties,
-                                                               nullptr, nullptr, nullptr);
+    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(
+        nullptr, Classes, nullptr, Groupes, nullptr, Parties, nullptr, nullptr, nullptr);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Niveaux, EtablissementsBase, Classes, Partitions, Parties, Groupes, Composantes, Eleves,
-             PeriodesNotation, Appartenances, RelationsCours})
+             Niveaux, EtablissementsBase, Classes, Partitions, Parties, Groupes, Composantes,
+             Eleves, PeriodesNotation, Appartenances, RelationsCours})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -107,11 +107,14 @@ class TBaseElevesEssai : public base_requetes_essai::TBaseRequetesEssai {
   }
   void CreerRequetes() override {
     base_requetes_essai::TBaseRequetesEssai::CreerRequetes();
-    RequetesEleve = CreerNonCompte<TRequetesEleve>(Annee.get(), Classes, Eleves, EtablissementsBase, Groupes, Parties,
-                                                   PeriodesNotation, Composantes, Appartenances, Niveaux);
-    RequetesGroupe = CreerNonCompte<TRequetesGroupe>(Classes, Groupes, Niveaux, Parties, Composantes, RequetesEleve);
-    RequetesEffectif = CreerNonCompte<TRequetesEffectif>(Annee.get(), Groupes, Classes, Parties, Composantes,
-                                                         Appartenances, RelationsCours, RequetesEleve);
+    RequetesEleve = CreerNonCompte<TRequetesEleve>(Annee.get(), Classes, Eleves, EtablissementsBase,
+                                                   Groupes, Parties, PeriodesNotation, Composantes,
+                                                   Appartenances, Niveaux);
+    RequetesGroupe = CreerNonCompte<TRequetesGroupe>(Classes, Groupes, Niveaux, Parties,
+                                                     Composantes, RequetesEleve);
+    RequetesEffectif =
+        CreerNonCompte<TRequetesEffectif>(Annee.get(), Groupes, Classes, Parties, Composantes,
+                                          Appartenances, RelationsCours, RequetesEleve);
     AjouterRequetes(RequetesEleve);
     AjouterRequetes(RequetesGroupe);
     AjouterRequetes(RequetesEffectif);
@@ -146,7 +149,8 @@ class TEssaiEleves : public base_requetes_essai::TEssaiRequetes<TBaseElevesEssai
   TRequetesEffectif& ReqEffectif() const { return *Base->RequetesEffectif; }
 
   uint32_t Classe(UStringView ANom, uint32_t ANiveau = 0, uint32_t AEffectif = 0,
-                  TypeGenreNotation ANotation = TypeGenreNotation::Trimestrielle, uint32_t AEtablissement = 0) {
+                  TypeGenreNotation ANotation = TypeGenreNotation::Trimestrielle,
+                  uint32_t AEtablissement = 0) {
     TypeClasse r;
     Base->Classes->InitialiserArticle(&r);
     r.Nom = UString(ANom);
@@ -174,7 +178,8 @@ class TEssaiEleves : public base_requetes_essai::TEssaiRequetes<TBaseElevesEssai
     return Base->Parties->CreerArticle(r);
   }
   // A group with its components.
-  uint32_t Groupe(UStringView ANom, std::initializer_list<TypeGenreRessourceEtNumero> AComposantes = {},
+  uint32_t Groupe(UStringView ANom,
+                  std::initializer_list<TypeGenreRessourceEtNumero> AComposantes = {},
                   uint32_t AEffectif = 0, bool AMAJAuto = false) {
     TypeGroupe r;
     Base->Groupes->InitialiserArticle(&r);
@@ -211,10 +216,12 @@ class TEssaiEleves : public base_requetes_essai::TEssaiRequetes<TBaseElevesEssai
     r.DateFin = AFin;
     return Base->Appartenances->CreerArticle(r);
   }
-  uint32_t MembreClasse(uint32_t AClasse, uint32_t AEleve, TDateTime ADebut, TDateTime AFin = DateInfinie) {
+  uint32_t MembreClasse(uint32_t AClasse, uint32_t AEleve, TDateTime ADebut,
+                        TDateTime AFin = DateInfinie) {
     return Membre(TypeGenreRessource::Classe, AClasse, AEleve, ADebut, AFin);
   }
-  uint32_t MembrePartie(uint32_t APartie, uint32_t AEleve, TDateTime ADebut, TDateTime AFin = DateInfinie) {
+  uint32_t MembrePartie(uint32_t APartie, uint32_t AEleve, TDateTime ADebut,
+                        TDateTime AFin = DateInfinie) {
     return Membre(TypeGenreRessource::PartieDivision, APartie, AEleve, ADebut, AFin);
   }
   uint32_t Niveau(UStringView ALibelle, int32_t ARang = 0, int32_t ADemandesEtape1 = 0) {
@@ -237,11 +244,15 @@ class TEssaiEleves : public base_requetes_essai::TEssaiRequetes<TBaseElevesEssai
     Base->RelationsCours->CreerArticle(r);
   }
 
-  static TypeGenreRessourceEtNumero C(uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n); }
+  static TypeGenreRessourceEtNumero C(uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n);
+  }
   static TypeGenreRessourceEtNumero P(uint32_t n) {
     return CreerGenreRessourceEtNumero(TypeGenreRessource::PartieDivision, n);
   }
-  static TypeGenreRessourceEtNumero G(uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, n); }
+  static TypeGenreRessourceEtNumero G(uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, n);
+  }
 };
 
 }  // namespace tessaron::base_eleves_essai

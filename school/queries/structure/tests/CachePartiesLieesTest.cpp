@@ -39,8 +39,8 @@ class CachePartiesLieesTest : public TEssaiEleves {
   CachePartiesLieesTest() {
     base_sco_essai::TypeEssaiSco LEtablissement;
     LEtablissement.Nom = u"CLG";
-    const uint32_t c =
-        Classe(u"3A", 0, 0, TypeGenreNotation::Trimestrielle, Base->EtablissementsBase->CreerArticle(LEtablissement));
+    const uint32_t c = Classe(u"3A", 0, 0, TypeGenreNotation::Trimestrielle,
+                              Base->EtablissementsBase->CreerArticle(LEtablissement));
     const uint32_t LPartition = Partition(c, u"LV");
     A = Partie(c, LPartition, u"A");
     B = Partie(c, LPartition, u"B");
@@ -117,7 +117,8 @@ TEST_F(CachePartiesLieesTest, AnswersInsideDateOfEffectUnderEveryOptionSet) {
       {"annual, a part with itself", Annuel, A, A, true},
       {"window meeting the shared stay", Mars, A, D, true},
       {"window after the shared stay", Printemps, A, D, false},
-      {"window ending on the stay's first day", TypeDateEffet::MakeAvant(JourEssai(2, 1)), A, D, true},
+      {"window ending on the stay's first day", TypeDateEffet::MakeAvant(JourEssai(2, 1)), A, D,
+       true},
       {"window ending the day before", TypeDateEffet::MakeAvant(JourEssai(1, 31)), A, D, false},
       {"window from January", TypeDateEffet::MakeApres(JourEssai(1, 1), false), A, B, false},
       {"window until 1 January", TypeDateEffet::MakeAvant(JourEssai(1, 1)), A, B, false},

@@ -58,40 +58,123 @@ TEST(RequetesAlternance, ChoosesTheAlternationThatFitsTheCourse) {
   const TypeChoixSemaine LS12{TypeSemaineFrequence::S1, TypeSemaineFrequence::S2};
   const TCasAlternance LCas[] = {
       {"an exact match wins over earlier partial ones",
-       {{u"A", CQZ}, {u"B", CHQZ}, {u"C", CQZ1}, {u"D", CQZ1}}, SemaineA, APoser, {}, LAnnee, u"C"},
-      {"fewer frequencies win a tie, listed first", {{u"A", CQZ}, {u"B", CHQZ}}, SemaineA, APoser, {}, LAnnee, u"A"},
-      {"fewer frequencies win a tie, listed last", {{u"A", CHQZ}, {u"B", CQZ}}, SemaineA, APoser, {}, LAnnee, u"B"},
-      {"equal score and count: the first by code", {{u"A", CH + CQZ1}, {u"B", CQZ}}, SemaineA, APoser, {}, LAnnee, u"A"},
+       {{u"A", CQZ}, {u"B", CHQZ}, {u"C", CQZ1}, {u"D", CQZ1}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       u"C"},
+      {"fewer frequencies win a tie, listed first",
+       {{u"A", CQZ}, {u"B", CHQZ}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       u"A"},
+      {"fewer frequencies win a tie, listed last",
+       {{u"A", CHQZ}, {u"B", CQZ}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       u"B"},
+      {"equal score and count: the first by code",
+       {{u"A", CH + CQZ1}, {u"B", CQZ}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       u"A"},
       {"a higher score wins over fewer frequencies",
-       {{u"A", CQZ2}, {u"B", CHQZ}}, SemaineQ, APoser, LS12, LAnnee, u"B"},
+       {{u"A", CQZ2}, {u"B", CHQZ}},
+       SemaineQ,
+       APoser,
+       LS12,
+       LAnnee,
+       u"B"},
       {"no shared frequency", {{u"A", CQZ2}, {u"B", CH}}, SemaineA, APoser, {}, LAnnee, nullptr},
       {"an exact match of another calendar is never chosen",
-       {{u"A", CQZ1, false}, {u"B", CHQZ}}, SemaineA, APoser, {}, LAnnee, u"B"},
-      {"only alternations of another calendar", {{u"A", CQZ1, false}}, SemaineA, APoser, {}, LAnnee, nullptr},
+       {{u"A", CQZ1, false}, {u"B", CHQZ}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       u"B"},
+      {"only alternations of another calendar",
+       {{u"A", CQZ1, false}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       nullptr},
       {"an alternation over other weeks is ignored",
-       {{u"A", CQZ1, true, LSemestre}}, SemaineA, APoser, {}, LAnnee, nullptr},
+       {{u"A", CQZ1, true, LSemestre}},
+       SemaineA,
+       APoser,
+       {},
+       LAnnee,
+       nullptr},
       {"part of the year, fortnight course: no search",
-       {{u"A", CQZ1, true, LSemestre}}, SemaineA, APoser, {}, LSemestre, nullptr},
+       {{u"A", CQZ1, true, LSemestre}},
+       SemaineA,
+       APoser,
+       {},
+       LSemestre,
+       nullptr},
       {"part of the year, weekly course: searched",
-       {{u"A", CQZ1, true, LSemestre}, {u"B", CH, true, LSemestre}}, SemaineAB, APoser, {}, LSemestre, u"B"},
+       {{u"A", CQZ1, true, LSemestre}, {u"B", CH, true, LSemestre}},
+       SemaineAB,
+       APoser,
+       {},
+       LSemestre,
+       u"B"},
       {"week B course", {{u"A", CQZ1}, {u"B", CQZ2}}, SemaineB, APoser, {}, LAnnee, u"B"},
-      {"fortnight course choosing week 2", {{u"A", CQZ1}, {u"B", CQZ2}}, SemaineQ, APoser, LS2, LAnnee, u"B"},
-      {"fortnight course choosing week 1", {{u"A", CQZ2}, {u"B", CQZ1}}, SemaineQ, APoser, LS1, LAnnee, u"B"},
+      {"fortnight course choosing week 2",
+       {{u"A", CQZ1}, {u"B", CQZ2}},
+       SemaineQ,
+       APoser,
+       LS2,
+       LAnnee,
+       u"B"},
+      {"fortnight course choosing week 1",
+       {{u"A", CQZ2}, {u"B", CQZ1}},
+       SemaineQ,
+       APoser,
+       LS1,
+       LAnnee,
+       u"B"},
       {"fortnight course choosing both weeks",
-       {{u"A", CQZ1}, {u"B", CQZ}, {u"C", CQZ2}}, SemaineQ, APoser, LS12, LAnnee, u"B"},
+       {{u"A", CQZ1}, {u"B", CQZ}, {u"C", CQZ2}},
+       SemaineQ,
+       APoser,
+       LS12,
+       LAnnee,
+       u"B"},
       {"a placed fortnight course wants its period's frequency",
-       {{u"A", CQZ}, {u"B", CH}}, SemaineQ, Pose, LS12, LAnnee, u"B"},
+       {{u"A", CQZ}, {u"B", CH}},
+       SemaineQ,
+       Pose,
+       LS12,
+       LAnnee,
+       u"B"},
       {"an imposed week A course ignores its chosen weeks",
-       {{u"A", CQZ2}, {u"B", CQZ1}}, SemaineA, Impose, LS2, LAnnee, u"B"},
+       {{u"A", CQZ2}, {u"B", CQZ1}},
+       SemaineA,
+       Impose,
+       LS2,
+       LAnnee,
+       u"B"},
   };
   for (const TCasAlternance& c : LCas) {
     SCOPED_TRACE(c.Nom);
     TBaseRequetesPossedee<TBaseCalendrierEssai> LBase;
     const TMontageCalendrier m(LBase.get());
-    const uint32_t LAutre = CalendrierEssai(LBase->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
-    for (const auto& a : c.Alternances) m.AlternanceLiee(a.Code, a.Choix, a.DuCalendrier ? m.Calendrier : LAutre, a.Domaine);
-    const uint32_t r = m.Alternances().AlternanceDuCoursSurDomaine(m.CoursEssai(c.Periode, c.Etat, c.ChoixSemaine),
-                                                                   c.Domaine);
+    const uint32_t LAutre =
+        CalendrierEssai(LBase->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
+    for (const auto& a : c.Alternances)
+      m.AlternanceLiee(a.Code, a.Choix, a.DuCalendrier ? m.Calendrier : LAutre, a.Domaine);
+    const uint32_t r = m.Alternances().AlternanceDuCoursSurDomaine(
+        m.CoursEssai(c.Periode, c.Etat, c.ChoixSemaine), c.Domaine);
     if (c.Attendue)
       EXPECT_EQ(LBase->Alternances->GetCode(r), c.Attendue);
     else
@@ -111,7 +194,8 @@ TEST_F(TRequetesAlternanceTest, AlternanceDuCoursSearchesOverThePotentialWeeks) 
 }
 
 TEST_F(TRequetesAlternanceTest, WeeklyNumeratorIsTheFirstWeeklyAlternationOfTheCalendar) {
-  const uint32_t LAutre = CalendrierEssai(Base->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
+  const uint32_t LAutre =
+      CalendrierEssai(Base->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
   const uint32_t K = Montage.Calendrier;
   const TypeDomaine D = SemainesEssai(1, 18);
   Montage.AlternanceLiee(u"A", CH, LAutre, D, 18);
@@ -124,11 +208,13 @@ TEST_F(TRequetesAlternanceTest, WeeklyNumeratorIsTheFirstWeeklyAlternationOfTheC
     uint32_t Calendrier;
     uint32_t Attendu;
   } LCas[] = {
-      {D, K, 17}, {D, LAutre, 18}, {SemainesEssai(1, 20), K, 20}, {SemainesEssai(1, 19), K, 0}, {D, 99, 0},
+      {D, K, 17}, {D, LAutre, 18}, {SemainesEssai(1, 20), K, 20}, {SemainesEssai(1, 19), K, 0},
+      {D, 99, 0},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(VersUtf8(c.Domaine.ToString()));
-    EXPECT_EQ(Montage.Alternances().NumerateurAlternanceHebdomadaire(c.Domaine, c.Calendrier), c.Attendu);
+    EXPECT_EQ(Montage.Alternances().NumerateurAlternanceHebdomadaire(c.Domaine, c.Calendrier),
+              c.Attendu);
   }
 }
 
@@ -141,7 +227,8 @@ class TDomainesPeriodesTest : public TEssaiCalendrier {
     r.DomainePotentiel = APotentiel;
     return Base->Cours->CreerArticle(r);
   }
-  TDomaineDynArray Domaines(uint32_t ACours, uint32_t AOptions = 0, const TypeDomaine& AFiltre = {}) {
+  TDomaineDynArray Domaines(uint32_t ACours, uint32_t AOptions = 0,
+                            const TypeDomaine& AFiltre = {}) {
     TDomaineDynArray r{SemainesEssai(50, 52)};  // emptied first
     Montage.Alternances().DomainesPeriodesDuCours(ACours, AOptions, AFiltre, r);
     return r;
@@ -163,9 +250,12 @@ TEST_F(TDomainesPeriodesTest, WholeYearPeriodAloneIsListed) {
 
 TEST_F(TDomainesPeriodesTest, PeriodsMeetingTheCourseByPeriodNumber) {
   const uint32_t a = Montage.AlternanceLiee(u"A", CH, Montage.Calendrier);
-  const TypeDomaine T1 = SemainesEssai(1, 13), T2 = SemainesEssai(14, 26), T3 = SemainesEssai(27, 40);
-  for (const auto& [LLibelle, LDomaine] : {std::pair{u"T3", T3}, std::pair{u"T1", T1}, std::pair{u"T2", T2}})
-    RelationEssai(Base->Relations, a, PeriodeEssai(Base->Periodes, LLibelle, LDomaine), Montage.Calendrier);
+  const TypeDomaine T1 = SemainesEssai(1, 13), T2 = SemainesEssai(14, 26),
+                    T3 = SemainesEssai(27, 40);
+  for (const auto& [LLibelle, LDomaine] :
+       {std::pair{u"T3", T3}, std::pair{u"T1", T1}, std::pair{u"T2", T2}})
+    RelationEssai(Base->Relations, a, PeriodeEssai(Base->Periodes, LLibelle, LDomaine),
+                  Montage.Calendrier);
   // A period of no calendar over the course's weeks.
   PeriodeEssai(Base->Periodes, u"S1", SemainesEssai(1, 26));
 
@@ -183,7 +273,8 @@ using TRequetesPeriodeCalendrierTest = TEssaiCalendrier;
 
 TEST_F(TRequetesPeriodeCalendrierTest, RankOfAPeriodInItsCalendarByWeeks) {
   const uint32_t K = Montage.Calendrier;
-  const uint32_t LAutre = CalendrierEssai(Base->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
+  const uint32_t LAutre =
+      CalendrierEssai(Base->Calendriers, u"Semestres", TypeModeleCalendrier::Semestriel, 2);
   const uint32_t a = Montage.AlternanceLiee(u"A", CH, K);  // ties the whole-year period
   // Created out of week order; the whole year sorts after the three.
   const uint32_t T3 = PeriodeEssai(Base->Periodes, u"T3", SemainesEssai(27, 40));
@@ -195,13 +286,14 @@ TEST_F(TRequetesPeriodeCalendrierTest, RankOfAPeriodInItsCalendarByWeeks) {
   const struct {
     uint32_t Calendrier, Periode, Attendu;
   } LCas[] = {
-      {K, T1, 1}, {K, T3, 2}, {K, LAnnee, 3},
+      {K, T1, 1},  {K, T3, 2},      {K, LAnnee, 3},
       {K, T2, 1},  // outside the calendar: the count of its periods before it
       {K, 999, 0}, {LAutre, T1, 0}, {LAutre, LAnnee, 0},
   };
   for (const auto& c : LCas) {
     SCOPED_TRACE(testing::Message() << "calendar " << c.Calendrier << ", period " << c.Periode);
-    EXPECT_EQ(Base->RequetesPeriodes->RangPeriodeDansCalendrier(c.Calendrier, c.Periode), c.Attendu);
+    EXPECT_EQ(Base->RequetesPeriodes->RangPeriodeDansCalendrier(c.Calendrier, c.Periode),
+              c.Attendu);
   }
 }
 
@@ -211,8 +303,8 @@ TEST_F(TRequetesPeriodeCalendrierTest, RankOfAPeriodInItsCalendarByWeeks) {
 // 2025, so week 10's Monday is 3 November and week 20's is 12 January.
 class TJourFerieSurPlacesTest : public TEssaiCalendrier {
  protected:
-  static constexpr uint32_t CLundi2 = 2;     // Monday, third slot
-  static constexpr uint32_t CMardi2 = 10;    // Tuesday, third slot
+  static constexpr uint32_t CLundi2 = 2;   // Monday, third slot
+  static constexpr uint32_t CMardi2 = 10;  // Tuesday, third slot
   static constexpr uint32_t CMercredi0 = 16;
   static constexpr uint32_t CVendredi0 = 32;
 
@@ -220,8 +312,8 @@ class TJourFerieSurPlacesTest : public TEssaiCalendrier {
     Toussaint = AjouterJourFerie(DateEssai(2025, 11, 3), DateEssai(2025, 11, 3));
     Hiver = AjouterJourFerie(DateEssai(2026, 1, 10), DateEssai(2026, 1, 14));
   }
-  bool Ferie(uint32_t APlace, const TypeDomaine& ASemaines, TAssociationCardinalDomaine* AAssociation = nullptr,
-             bool AHorsAnnee = false) {
+  bool Ferie(uint32_t APlace, const TypeDomaine& ASemaines,
+             TAssociationCardinalDomaine* AAssociation = nullptr, bool AHorsAnnee = false) {
     return Base->RequetesJoursFeries->JourFerieSurPlaces(
         PlaceEtDuree(APlace, 3, TypeGenrePeriode::SemaineAB, ASemaines), AAssociation, AHorsAnnee);
   }

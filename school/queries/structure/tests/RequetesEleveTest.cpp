@@ -40,7 +40,8 @@ class RequetesEleveTest : public TEssaiEleves {
     Req().ElevesDeGroupe(AGroupe, AMode, JourEssai(9, 1), JourEssai(6, 30), r);
     return r;
   }
-  TypeDomaine Domaine(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut, TDateTime AFin, bool ABorne) {
+  TypeDomaine Domaine(TypeGenreRessource AGenre, uint32_t ARessource, TDateTime ADebut,
+                      TDateTime AFin, bool ABorne) {
     TypeDomaine d;
     Req().DomaineAppartenance(E1, AGenre, ARessource, ADebut, AFin, ABorne, M::mgTous, d);
     return d;
@@ -67,10 +68,11 @@ TEST_F(RequetesEleveTest, PresenceSurTouteLaPeriodeEtBornesPartagees) {
     bool rencontre;
   };
   MembreClasse(C2, E3, JourEssai(11, 10), JourEssai(11, 20));
-  for (const Cas& c : std::vector<Cas>{{"ends on Debut", JourEssai(11, 20), JourEssai(11, 30), true},
-                                       {"starts on Fin", JourEssai(11, 1), JourEssai(11, 10), true},
-                                       {"the day before", JourEssai(11, 1), JourEssai(11, 9), false},
-                                       {"the day after", JourEssai(11, 21), JourEssai(11, 30), false}}) {
+  for (const Cas& c :
+       std::vector<Cas>{{"ends on Debut", JourEssai(11, 20), JourEssai(11, 30), true},
+                        {"starts on Fin", JourEssai(11, 1), JourEssai(11, 10), true},
+                        {"the day before", JourEssai(11, 1), JourEssai(11, 9), false},
+                        {"the day after", JourEssai(11, 21), JourEssai(11, 30), false}}) {
     SCOPED_TRACE(c.nom);
     EXPECT_EQ(Req().EstEleveDansClasse(E3, C2, c.debut, c.fin, false), c.rencontre);
     EXPECT_EQ(ElevesClasse(C2, false, c.debut, c.fin).size(), c.rencontre ? 1u : 0u);
@@ -159,9 +161,12 @@ TEST_F(RequetesEleveTest, PartiesEtGroupesGAEVSelonLeMode) {
     EXPECT_EQ(r, c.partiesE2);
     Req().GroupesDEleve(E1, c.mode, JourEssai(9, 1), JourEssai(6, 30), r);
     EXPECT_EQ(r, c.groupesE1);
-    Req().ElevesDeRessource(TypeGenreRessource::Groupe, gGaev, JourEssai(9, 1), JourEssai(6, 30), c.mode, r);
+    Req().ElevesDeRessource(TypeGenreRessource::Groupe, gGaev, JourEssai(9, 1), JourEssai(6, 30),
+                            c.mode, r);
     EXPECT_EQ(r, c.elevesGroupeGaev);
-    EXPECT_EQ(Req().EstEleveDansPartieDeClasse(E2, LGaev, JourEssai(9, 1), JourEssai(6, 30), c.mode), c.e2DansGaev);
+    EXPECT_EQ(
+        Req().EstEleveDansPartieDeClasse(E2, LGaev, JourEssai(9, 1), JourEssai(6, 30), c.mode),
+        c.e2DansGaev);
   }
   EXPECT_TRUE(Req().EstGroupeGAEV(gGaev));
   EXPECT_FALSE(Req().EstGroupeGAEV(gFixe));
@@ -198,7 +203,8 @@ TEST_F(RequetesEleveTest, GroupeQuiSeContientLuiMeme) {
   TIntervalDatetimeDynArray i;
   Req().IntervallesAppartenanceComposantes(E1, b, JourEssai(9, 1), JourEssai(6, 30), true, i);
   EXPECT_EQ(i, (TIntervalDatetimeDynArray{{JourEssai(9, 1), JourEssai(12, 31)}}));
-  EXPECT_FALSE(Domaine(TypeGenreRessource::Groupe, b, JourEssai(9, 1), JourEssai(6, 30), true).EstVide());
+  EXPECT_FALSE(
+      Domaine(TypeGenreRessource::Groupe, b, JourEssai(9, 1), JourEssai(6, 30), true).EstVide());
 }
 
 // The group's week domain: the weeks of the period where the pupil is a
@@ -211,36 +217,42 @@ TEST_F(RequetesEleveTest, DomaineAppartenanceGroupe) {
   const uint32_t g = Groupe(u"G", {C(C1)});
   using base_sco_essai::SemainesEssai;
   // Week 5 only.
-  EXPECT_EQ(Domaine(TypeGenreRessource::Groupe, g, JourEssai(9, 29), JourEssai(10, 5), true), SemainesEssai(5, 5));
-  EXPECT_EQ(Domaine(TypeGenreRessource::Groupe, g, JourEssai(9, 29), JourEssai(10, 5), false), SemainesEssai(3, 8));
+  EXPECT_EQ(Domaine(TypeGenreRessource::Groupe, g, JourEssai(9, 29), JourEssai(10, 5), true),
+            SemainesEssai(5, 5));
+  EXPECT_EQ(Domaine(TypeGenreRessource::Groupe, g, JourEssai(9, 29), JourEssai(10, 5), false),
+            SemainesEssai(3, 8));
   // Weeks 10 to 11 touch no membership.
-  EXPECT_TRUE(Domaine(TypeGenreRessource::Groupe, g, JourEssai(11, 3), JourEssai(11, 16), false).EstVide());
+  EXPECT_TRUE(
+      Domaine(TypeGenreRessource::Groupe, g, JourEssai(11, 3), JourEssai(11, 16), false).EstVide());
   // A class or part's domain; another kind leaves the domain as it was.
   EXPECT_EQ(Domaine(TypeGenreRessource::Classe, C1, JourEssai(9, 1), JourEssai(6, 30), false),
             SemainesEssai(3, 8) + SemainesEssai(12, 12));
   TypeDomaine d = SemainesEssai(1, 2);
-  Req().DomaineAppartenance(E1, TypeGenreRessource::Salle, 1, 0.0, DateInfinie, false, M::mgTous, d);
+  Req().DomaineAppartenance(E1, TypeGenreRessource::Salle, 1, 0.0, DateInfinie, false, M::mgTous,
+                            d);
   EXPECT_EQ(d, SemainesEssai(1, 2));
 }
 
 TEST_F(RequetesEleveTest, DateRetenueDansIntervalles) {
-  const TIntervalDatetimeDynArray i{{JourEssai(3, 1), JourEssai(3, 10)}, {JourEssai(1, 1), JourEssai(1, 10)}};
+  const TIntervalDatetimeDynArray i{{JourEssai(3, 1), JourEssai(3, 10)},
+                                    {JourEssai(1, 1), JourEssai(1, 10)}};
   struct Cas {
     const char* nom;
     TDateTime date, attendu;
   };
-  for (const Cas& c : std::vector<Cas>{
-           {"inside, time dropped", JourEssai(1, 5) + 0.75, JourEssai(1, 5)},
-           {"in the gap", JourEssai(2, 1), JourEssai(3, 1)},
-           {"after all", JourEssai(4, 1), JourEssai(3, 10)},
-           {"before all", JourEssai(12, 1), JourEssai(1, 1)}}) {
+  for (const Cas& c :
+       std::vector<Cas>{{"inside, time dropped", JourEssai(1, 5) + 0.75, JourEssai(1, 5)},
+                        {"in the gap", JourEssai(2, 1), JourEssai(3, 1)},
+                        {"after all", JourEssai(4, 1), JourEssai(3, 10)},
+                        {"before all", JourEssai(12, 1), JourEssai(1, 1)}}) {
     SCOPED_TRACE(c.nom);
     EXPECT_EQ(TRequetesEleve::DateRetenueDansIntervalles(i, c.date), c.attendu);
   }
 }
 
 TEST_F(RequetesEleveTest, IntervallesSelonDateEffet) {
-  const TIntervalDatetimeDynArray i{{JourEssai(1, 1), JourEssai(1, 10)}, {JourEssai(3, 1), JourEssai(3, 10)}};
+  const TIntervalDatetimeDynArray i{{JourEssai(1, 1), JourEssai(1, 10)},
+                                    {JourEssai(3, 1), JourEssai(3, 10)}};
   using I = TIntervalDatetimeDynArray;
   struct Cas {
     const char* nom;
@@ -251,7 +263,8 @@ TEST_F(RequetesEleveTest, IntervallesSelonDateEffet) {
            {"no restriction", TypeDateEffet{}, i},
            {"from a date", TypeDateEffet::MakeApres(JourEssai(1, 5), false),
             I{{JourEssai(1, 5), JourEssai(1, 10)}, {JourEssai(3, 1), JourEssai(3, 10)}}},
-           {"before a date", TypeDateEffet::MakeAvant(JourEssai(1, 3)), I{{JourEssai(1, 1), JourEssai(1, 3)}}},
+           {"before a date", TypeDateEffet::MakeAvant(JourEssai(1, 3)),
+            I{{JourEssai(1, 1), JourEssai(1, 3)}}},
            {"window in the gap", TypeDateEffet::MakeEntre(JourEssai(2, 1), JourEssai(2, 5)),
             I{{JourEssai(3, 1), JourEssai(3, 1)}}},
            {"window after all", TypeDateEffet::MakeApres(JourEssai(4, 1), false),
@@ -316,11 +329,11 @@ TEST_F(RequetesEleveTest, ElevesEnsembleEtRessourcesDesEleves) {
   Req().ElevesDeClasseDansGroupeSurAnnee(C1, g, r);
   EXPECT_EQ(r, (N{E1, E2}));
   // The group's pupils are in C1 while in it, never in C2.
-  Req().RessourcesDesElevesDeRessource(TypeGenreRessource::Classe, TypeGenreRessource::Groupe, g, JourEssai(9, 1),
-                                       JourEssai(6, 30), r);
+  Req().RessourcesDesElevesDeRessource(TypeGenreRessource::Classe, TypeGenreRessource::Groupe, g,
+                                       JourEssai(9, 1), JourEssai(6, 30), r);
   EXPECT_EQ(r, N{C1});
-  Req().RessourcesDesElevesDeRessource(TypeGenreRessource::Groupe, TypeGenreRessource::Classe, C2, JourEssai(9, 1),
-                                       JourEssai(6, 30), r);
+  Req().RessourcesDesElevesDeRessource(TypeGenreRessource::Groupe, TypeGenreRessource::Classe, C2,
+                                       JourEssai(9, 1), JourEssai(6, 30), r);
   EXPECT_EQ(r, N{});
 }
 
@@ -345,23 +358,27 @@ TEST_F(RequetesEleveTest, NiveauxBornesEtDateEffet) {
   MembrePartie(p, E1, JourEssai(9, 10), JourEssai(10, 10));
   MembrePartie(p, E1, JourEssai(11, 1), JourEssai(11, 30));
   TDateTime d, f;
-  EXPECT_TRUE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(10, 1), JourEssai(11, 15), false, d, f));
+  EXPECT_TRUE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(10, 1), JourEssai(11, 15),
+                                                     false, d, f));
   EXPECT_EQ(d, JourEssai(9, 10));
   EXPECT_EQ(f, JourEssai(11, 30));
-  EXPECT_TRUE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(10, 1), JourEssai(11, 15), true, d, f));
+  EXPECT_TRUE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(10, 1), JourEssai(11, 15),
+                                                     true, d, f));
   EXPECT_EQ(d, JourEssai(10, 1));
   EXPECT_EQ(f, JourEssai(11, 15));
-  EXPECT_FALSE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(12, 1), JourEssai(12, 15), false, d, f));
+  EXPECT_FALSE(Req().BornesAppartenancePartieDeClasse(E1, p, JourEssai(12, 1), JourEssai(12, 15),
+                                                      false, d, f));
   EXPECT_EQ(d, DateInfinie);
   EXPECT_EQ(f, 0.0);
 
   // From January on, over the whole year's weeks: only the second class.
-  Req().RessourcesDEleveSurDomaineSelonDateEffet(TypeGenreRessource::Classe, E1,
-                                                 TypeDateEffet::MakeApres(JourEssai(1, 5), false),
-                                                 base_sco_essai::SemainesEssai(1, 40), M::mgTous, r);
+  Req().RessourcesDEleveSurDomaineSelonDateEffet(
+      TypeGenreRessource::Classe, E1, TypeDateEffet::MakeApres(JourEssai(1, 5), false),
+      base_sco_essai::SemainesEssai(1, 40), M::mgTous, r);
   EXPECT_EQ(r, N{k2});
   Req().RessourcesDEleveSurDomaineSelonDateEffet(TypeGenreRessource::Classe, E1, TypeDateEffet{},
-                                                 base_sco_essai::SemainesEssai(1, 40), M::mgTous, r);
+                                                 base_sco_essai::SemainesEssai(1, 40), M::mgTous,
+                                                 r);
   EXPECT_EQ(r, (N{k1, k2}));
 }
 
@@ -385,13 +402,16 @@ TEST_F(RequetesEleveTest, VariantesDeDates) {
   EXPECT_EQ(r, N{E1});
   Req().ElevesDeClasseSurDomaine(C1, TypeDomaine(), r);
   EXPECT_EQ(r, N{});
-  EXPECT_EQ(Req().ClasseDEleveSurDomaine(E2, base_sco_essai::SemainesEssai(1, 1), JourEssai(9, 3)), 0u);
-  EXPECT_EQ(Req().ClasseDEleveSurDomaine(E2, base_sco_essai::SemainesEssai(20, 20), JourEssai(9, 3)), C1);
-  Req().ElevesDeRessourceSurIntervalles(TypeGenreRessource::Classe, C1,
-                                        {{JourEssai(9, 1), JourEssai(9, 2)}, {JourEssai(6, 1), JourEssai(6, 2)}},
-                                        M::mgTous, r);
+  EXPECT_EQ(Req().ClasseDEleveSurDomaine(E2, base_sco_essai::SemainesEssai(1, 1), JourEssai(9, 3)),
+            0u);
+  EXPECT_EQ(
+      Req().ClasseDEleveSurDomaine(E2, base_sco_essai::SemainesEssai(20, 20), JourEssai(9, 3)), C1);
+  Req().ElevesDeRessourceSurIntervalles(
+      TypeGenreRessource::Classe, C1,
+      {{JourEssai(9, 1), JourEssai(9, 2)}, {JourEssai(6, 1), JourEssai(6, 2)}}, M::mgTous, r);
   EXPECT_EQ(r, (N{E1, E2}));
-  Req().ElevesDeRessource(TypeGenreRessource::Salle, 1, JourEssai(9, 1), JourEssai(6, 30), M::mgTous, r);
+  Req().ElevesDeRessource(TypeGenreRessource::Salle, 1, JourEssai(9, 1), JourEssai(6, 30),
+                          M::mgTous, r);
   EXPECT_EQ(r, N{});
 }
 

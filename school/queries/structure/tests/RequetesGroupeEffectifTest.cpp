@@ -53,10 +53,11 @@ TEST_F(RequetesGroupeTest, GenreNotationUnique) {
     EXPECT_EQ(TRequetesGroupe::GenreNotationUnique(c.genres), c.attendu);
   }
   static_assert(sizeof(TypeGenresNotation) == 1);
-  const uint32_t g =
-      Groupe(u"G", {C(Classe(u"A", 0, 0, GN::Trimestrielle)), C(Classe(u"B", 0, 0, GN::Semestrielle))});
+  const uint32_t g = Groupe(
+      u"G", {C(Classe(u"A", 0, 0, GN::Trimestrielle)), C(Classe(u"B", 0, 0, GN::Semestrielle))});
   EXPECT_EQ(ReqGroupe().GenreNotationDuGroupe(g), GN::Multiple);
-  EXPECT_EQ(ReqGroupe().GenresNotationDuGroupe(g), (TypeGenresNotation{GN::Trimestrielle, GN::Semestrielle}));
+  EXPECT_EQ(ReqGroupe().GenresNotationDuGroupe(g),
+            (TypeGenresNotation{GN::Trimestrielle, GN::Semestrielle}));
 }
 
 // The group's level: highest standard rank, smallest number on a tie; the
@@ -66,7 +67,8 @@ TEST_F(RequetesGroupeTest, Niveaux) {
   const uint32_t n3 = Niveau(u"3E", 4);
   const uint32_t x1 = Niveau(u"X1");
   const uint32_t x2 = Niveau(u"X2");
-  const uint32_t c6 = Classe(u"6A", n6), c3 = Classe(u"3A", n3), cx2 = Classe(u"XB", x2), cx1 = Classe(u"XA", x1);
+  const uint32_t c6 = Classe(u"6A", n6), c3 = Classe(u"3A", n3), cx2 = Classe(u"XB", x2),
+                 cx1 = Classe(u"XA", x1);
   EXPECT_EQ(ReqGroupe().NiveauDuGroupe(Groupe(u"A", {C(c6), C(c3), C(Classe(u"SANS"))})), n3);
   EXPECT_EQ(ReqGroupe().NiveauDuGroupe(Groupe(u"B", {C(cx2), C(cx1)})), x1);
   EXPECT_EQ(ReqGroupe().NiveauDuGroupe(Groupe(u"C")), 0u);
@@ -168,7 +170,9 @@ TEST_F(RequetesEffectifTest, EffectifDUnGroupe) {
   EXPECT_EQ(ReqEffectif().Effectif(R::Groupe, g), 27);
   int32_t LTotal = 0;
   N LComptes;
-  EXPECT_EQ(ReqEffectif().EffectifSurDomaine(R::Groupe, g, Annee, JourEssai(10, 1), LTotal, LComptes), 27);
+  EXPECT_EQ(
+      ReqEffectif().EffectifSurDomaine(R::Groupe, g, Annee, JourEssai(10, 1), LTotal, LComptes),
+      27);
   EXPECT_EQ(LTotal, 25);
   EXPECT_EQ(LComptes, (N{E1, E2}));
 
@@ -176,7 +180,9 @@ TEST_F(RequetesEffectifTest, EffectifDUnGroupe) {
   const uint32_t gGaev = Groupe(u"GA", {P(LGaev), C(C2)});
   EXPECT_EQ(ReqEffectif().Effectif(R::Groupe, gGaev), -1);
   EXPECT_EQ(ReqEffectif().Effectif(R::PartieDivision, LGaev), -1);
-  EXPECT_EQ(ReqEffectif().EffectifSurDomaine(R::Groupe, gGaev, Annee, JourEssai(10, 1), LTotal, LComptes), -1);
+  EXPECT_EQ(
+      ReqEffectif().EffectifSurDomaine(R::Groupe, gGaev, Annee, JourEssai(10, 1), LTotal, LComptes),
+      -1);
 }
 
 // A course's head count: each pupil once across its group and classes, a

@@ -41,8 +41,8 @@ class TBaseAbsencesEssai : public base_requetes_cours_essai::TBaseRequetesCoursE
     Composantes = CreerNonCompte<TXiRelationGroupeComposante>(Classes, nullptr, Parties);
     RelationsSalles = CreerNonCompte<TXiRelationSalles>(Salles);
     Annulations = CreerNonCompte<TXiAnnulationCours>(Absences, Cours);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Motifs, Absences, Accompagnateurs,
-                                                                          Composantes, RelationsSalles, Annulations})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             Motifs, Absences, Accompagnateurs, Composantes, RelationsSalles, Annulations})
       AjouterTable(t);
   }
 
@@ -50,15 +50,16 @@ class TBaseAbsencesEssai : public base_requetes_cours_essai::TBaseRequetesCoursE
     base_requetes_cours_essai::TBaseRequetesCoursEssai::CreerRequetes();
     // The groups here are not those of TXiGroupe: the group queries read
     // only their components.
-    RequetesGroupe = CreerNonCompte<TRequetesGroupe>(Classes, nullptr, nullptr, Parties, Composantes, nullptr);
-    Ressources = CreerNonCompte<TRequetesRessource>(Professeurs, nullptr, Classes, Parties, Salles, Composantes,
-                                                    nullptr, RelationsSalles, nullptr, nullptr, RequetesGroupe,
-                                                    nullptr, Places, Annee.get(), Grille.get());
-    RequetesAbsences =
-        CreerNonCompte<TRequetesAbsenceRessource>(Absences, Motifs, Grille.get(), Annee.get(), JoursFeries,
-                                                  Accompagnateurs, Places, Ressources, Cours, RelationsCours, Parties);
-    RequetesAnnulations = CreerNonCompte<TRequetesAnnulationsCours>(Annulations, Cours, RelationsCours,
-                                                                    RequetesAbsences);
+    RequetesGroupe =
+        CreerNonCompte<TRequetesGroupe>(Classes, nullptr, nullptr, Parties, Composantes, nullptr);
+    Ressources = CreerNonCompte<TRequetesRessource>(
+        Professeurs, nullptr, Classes, Parties, Salles, Composantes, nullptr, RelationsSalles,
+        nullptr, nullptr, RequetesGroupe, nullptr, Places, Annee.get(), Grille.get());
+    RequetesAbsences = CreerNonCompte<TRequetesAbsenceRessource>(
+        Absences, Motifs, Grille.get(), Annee.get(), JoursFeries, Accompagnateurs, Places,
+        Ressources, Cours, RelationsCours, Parties);
+    RequetesAnnulations = CreerNonCompte<TRequetesAnnulationsCours>(
+        Annulations, Cours, RelationsCours, RequetesAbsences);
     AjouterRequetes(RequetesGroupe);
     AjouterRequetes(Ressources);
     AjouterRequetes(RequetesAbsences);
@@ -91,9 +92,10 @@ class TEssaiAbsences : public base_requetes_essai::TEssaiRequetes<TBaseAbsencesE
     Base->Matieres->SetNumeroMatiereVide(LVide);
     Base->Ponderations->SetNumeroPonderationParDefaut(
         base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
   }
 
@@ -101,18 +103,21 @@ class TEssaiAbsences : public base_requetes_essai::TEssaiRequetes<TBaseAbsencesE
   TRequetesAnnulationsCours& ReqAnnulations() const { return *Base->RequetesAnnulations; }
 
   // The absolute place of slot ASlot of day AJour (day 0: Monday of week 1).
-  uint32_t P(uint32_t AJour, uint32_t ASlot) const { return AJour * Grille().GetPlacesParJour() + ASlot; }
+  uint32_t P(uint32_t AJour, uint32_t ASlot) const {
+    return AJour * Grille().GetPlacesParJour() + ASlot;
+  }
 
   // A motive with the status AStatut for every kind.
   uint32_t Motif(TypeStatutMotif AStatut = Administratif) {
     TypeMotifAbsenceRessource r;
     Base->Motifs->InitialiserArticle(&r);
     r.Libelle = Nom(u"MOTIF");
-    for (int32_t g = 0; g < KNombreGenresRessource; ++g) r.StatutMotif[static_cast<TypeGenreRessource>(g)] = AStatut;
+    for (int32_t g = 0; g < KNombreGenresRessource; ++g)
+      r.StatutMotif[static_cast<TypeGenreRessource>(g)] = AStatut;
     return Base->Motifs->CreerArticle(r);
   }
-  uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ADebut, uint32_t AFin, uint32_t AMotif,
-                   UStringView AMemo = u"") {
+  uint32_t Absence(TypeGenreRessource AGenre, uint32_t ARessource, uint32_t ADebut, uint32_t AFin,
+                   uint32_t AMotif, UStringView AMemo = u"") {
     TypeAbsenceRessource r;
     Base->Absences->InitialiserArticle(&r);
     r.GenreRessource = AGenre;

@@ -27,13 +27,16 @@ using base_requetes_essai::SemainesEssai;
 class TSourcesOccupationEssai : public ISourcesOccupationRessource {
  public:
   explicit TSourcesOccupationEssai(TXiCours* ACours) : FCours(ACours) {}
-  TGenreRessourceEtNumeroDynArray RessourcesSommees(const TypeGenreRessourceEtNumero& ARessource) override {
+  TGenreRessourceEtNumeroDynArray RessourcesSommees(
+      const TypeGenreRessourceEtNumero& ARessource) override {
     TGenreRessourceEtNumeroDynArray r{ARessource};
     if (ARessource.Genre == TypeGenreRessource::Salle)
-      for (uint32_t s : SallesLiees[ARessource.Numero]) r.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, s));
+      for (uint32_t s : SallesLiees[ARessource.Numero])
+        r.push_back(CreerGenreRessourceEtNumero(TypeGenreRessource::Salle, s));
     return r;
   }
-  TypeDuree DureeOccupationCours(uint32_t ACours, const TypeGenreRessourceEtNumero&, const TypeDomaine&) override {
+  TypeDuree DureeOccupationCours(uint32_t ACours, const TypeGenreRessourceEtNumero&,
+                                 const TypeDomaine&) override {
     ++NbDurees;
     return TypeDuree(FCours->GetDuree(ACours) / 24.0);
   }
@@ -75,10 +78,11 @@ class TEssaiCachesOccupation : public base_requetes_cours_essai::TEssaiRequetesC
   }
 
   TPossede<TRequetesCacheRessourceOccupation> NouveauCacheRessources() {
-    return TPossede<TRequetesCacheRessourceOccupation>(CreerNonCompte<TRequetesCacheRessourceOccupation>(
-        TRequetesCacheRessourceOccupation::TypeTablesRessources{Base->Professeurs, Base->Groupes, Base->Classes,
-                                                                Base->Parties, Base->Salles},
-        Base->Cours, Base->RelationsCours, &Sources));
+    return TPossede<TRequetesCacheRessourceOccupation>(
+        CreerNonCompte<TRequetesCacheRessourceOccupation>(
+            TRequetesCacheRessourceOccupation::TypeTablesRessources{
+                Base->Professeurs, Base->Groupes, Base->Classes, Base->Parties, Base->Salles},
+            Base->Cours, Base->RelationsCours, &Sources));
   }
 
   // A normal course of that state at that week place, over AWeeks.
@@ -92,7 +96,9 @@ class TEssaiCachesOccupation : public base_requetes_cours_essai::TEssaiRequetesC
     });
   }
   // The place of a lunch slot (3 or 4) on a working day.
-  uint32_t PlaceDejeuner(uint32_t AJour, uint32_t ASlot) const { return AJour * Grille().GetPlacesParJour() + ASlot; }
+  uint32_t PlaceDejeuner(uint32_t AJour, uint32_t ASlot) const {
+    return AJour * Grille().GetPlacesParJour() + ASlot;
+  }
 
   // A change of a course as the course services make it: its occupation
   // out of the cache, the change, its occupation back.

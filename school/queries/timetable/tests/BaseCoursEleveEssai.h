@@ -28,22 +28,25 @@ class TBaseCoursEleveEssai : public base_ressources_liees_essai::TBaseRessources
 
   void CreerTables() override {
     base_ressources_liees_essai::TBaseRessourcesLieesEssai::CreerTables();
-    Services = CreerNonCompte<TXiService>(nullptr, Classes, Groupes, Matieres, Professeurs, nullptr, nullptr);
+    Services = CreerNonCompte<TXiService>(nullptr, Classes, Groupes, Matieres, Professeurs, nullptr,
+                                          nullptr);
     AjouterTable(Services);
   }
   void CreerRequetes() override {
     base_ressources_liees_essai::TBaseRessourcesLieesEssai::CreerRequetes();
-    RequetesSubstituts =
-        CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr,
-                                            nullptr, Places, nullptr, nullptr, nullptr);
-    CoursDEleve = CreerNonCompte<TRequetesCoursDEleve>(Annee.get(), Grille.get(), Cours, Parties, RelationsCours,
-                                                       Appartenances, Salles, RequetesCours, CoursDeRessource,
-                                                       RequetesEleve, Places, RequetesSubstituts);
+    RequetesSubstituts = CreerNonCompte<TRequetesSubstituts>(
+        Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr, nullptr, Places,
+        nullptr, nullptr, nullptr);
+    CoursDEleve = CreerNonCompte<TRequetesCoursDEleve>(
+        Annee.get(), Grille.get(), Cours, Parties, RelationsCours, Appartenances, Salles,
+        RequetesCours, CoursDeRessource, RequetesEleve, Places, RequetesSubstituts);
     GAEV = CreerNonCompte<TRequetesGAEV>(Cours, Parties, RelationsCours, RequetesGroupe);
     EmploiDuTemps = CreerNonCompte<TRequetesEmploiDuTemps>(
-        Cours, RelationsCours, Groupes, Parties, Services, Matieres, Composantes, Annee.get(), CoursDeRessource, Places,
-        RequetesSubstituts, RequetesCours, CoursDEleve, RequetesEleve, GAEV, Grille.get());
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{RequetesSubstituts, CoursDEleve, GAEV, EmploiDuTemps})
+        Cours, RelationsCours, Groupes, Parties, Services, Matieres, Composantes, Annee.get(),
+        CoursDeRessource, Places, RequetesSubstituts, RequetesCours, CoursDEleve, RequetesEleve,
+        GAEV, Grille.get());
+    for (TRequetesXi* r :
+         std::initializer_list<TRequetesXi*>{RequetesSubstituts, CoursDEleve, GAEV, EmploiDuTemps})
       AjouterRequetes(r);
   }
 
@@ -67,11 +70,14 @@ class TEssaiCoursEleve : public base_requetes_essai::TEssaiRequetes<TBaseCoursEl
 
   TEssaiCoursEleve() {
     Initiaux = base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    Base->Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
-    Base->Ponderations->SetNumeroPonderationParDefaut(base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
+    Base->Ponderations->SetNumeroPonderationParDefaut(
+        base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
   }
 
@@ -132,10 +138,12 @@ class TEssaiCoursEleve : public base_requetes_essai::TEssaiRequetes<TBaseCoursEl
     return Base->Eleves->CreerArticle(r);
   }
   // A membership from the Monday of week ADebut to the Sunday of week AFin.
-  void Membre(G AGenre, uint32_t ARessource, uint32_t AEleve, int32_t ADebut = 1, int32_t AFin = 40) {
+  void Membre(G AGenre, uint32_t ARessource, uint32_t AEleve, int32_t ADebut = 1,
+              int32_t AFin = 40) {
     MembreDates(AGenre, ARessource, AEleve, Lundi(ADebut), TDateTime(Lundi(AFin).Valeur + 6));
   }
-  void MembreDates(G AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut, TDateTime AFin) {
+  void MembreDates(G AGenre, uint32_t ARessource, uint32_t AEleve, TDateTime ADebut,
+                   TDateTime AFin) {
     TypeRelationRessourceEleve r;
     Base->Appartenances->InitialiserArticle(&r);
     r.GenreRessource = AGenre;
@@ -153,7 +161,9 @@ class TEssaiCoursEleve : public base_requetes_essai::TEssaiRequetes<TBaseCoursEl
     return TDateTime(Lundi(ASemaine).Valeur + APlace / 8);
   }
   // The absolute place of week place APlace in week ASemaine.
-  int32_t Absolue(int32_t ASemaine, uint32_t APlace) { return Base->Places->PlaceAbsolueDeSemaine(APlace, ASemaine); }
+  int32_t Absolue(int32_t ASemaine, uint32_t APlace) {
+    return Base->Places->PlaceAbsolueDeSemaine(APlace, ASemaine);
+  }
 
   uint32_t Professeur() {
     TypeProfesseur r;
@@ -197,8 +207,8 @@ class TEssaiCoursEleve : public base_requetes_essai::TEssaiRequetes<TBaseCoursEl
     AModifier(c);
     Base->Cours->Modifier(ACours, c);
   }
-  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ADomaine = SemainesEssai(1, 52),
-                  uint32_t AMatiere = 0) {
+  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource,
+                  const TypeDomaine& ADomaine = SemainesEssai(1, 52), uint32_t AMatiere = 0) {
     TypeRelationCoursRessource r;
     Base->RelationsCours->InitialiserArticle(&r);
     r.NumeroCours = ACours;
@@ -219,8 +229,9 @@ class TEssaiCoursEleve : public base_requetes_essai::TEssaiRequetes<TBaseCoursEl
 
   // A subject service (a sub-service with ASousService, whose father is
   // then APere) of the class or group, by the teacher.
-  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur, bool ACoEnseignement = false,
-                   uint32_t AMatiere = 0, bool ASousService = false, uint32_t APere = 0) {
+  uint32_t Service(uint32_t AClasse, uint32_t AGroupe, uint32_t AProfesseur,
+                   bool ACoEnseignement = false, uint32_t AMatiere = 0, bool ASousService = false,
+                   uint32_t APere = 0) {
     TypeService r;
     Base->Services->InitialiserArticle(&r);
     r.GenreService = ASousService ? GS_SousMatiere : GS_Matiere;

@@ -35,8 +35,8 @@ class TBaseDisponibilitesEssai : public base_ressources_liees_essai::TBaseRessou
     ContraintesProfesseur = CreerNonCompte<TXiContraintesProfesseur>(Grille.get());
     ContraintesClasse = CreerNonCompte<TXiContraintesClasse>(Grille.get());
     ModalitesGEP = CreerNonCompte<TXiModaliteGEP>();
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Disponibilites, ContraintesProfesseur,
-                                                                          ContraintesClasse, ModalitesGEP})
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
+             Disponibilites, ContraintesProfesseur, ContraintesClasse, ModalitesGEP})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -49,21 +49,21 @@ class TBaseDisponibilitesEssai : public base_ressources_liees_essai::TBaseRessou
   }
   void CreerRequetes() override {
     base_ressources_liees_essai::TBaseRessourcesLieesEssai::CreerRequetes();
-    RequetesSubstituts =
-        CreerNonCompte<TRequetesSubstituts>(Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr,
-                                            nullptr, Places, nullptr, nullptr, nullptr);
+    RequetesSubstituts = CreerNonCompte<TRequetesSubstituts>(
+        Cours, Substituts, RelationsCours, Annulations, nullptr, nullptr, nullptr, nullptr, Places,
+        nullptr, nullptr, nullptr);
     CalculDisponibilite = CreerNonCompte<TRequetesCalculDisponibilite>(
-        Disponibilites, Cours, RelationsCours, Salles, RelationsSalles, Parties, Annee.get(), Grille.get(),
-        RequetesSubstituts, Ressources, CoursDeRessource);
-    Disponibilite = CreerNonCompte<TRequetesDisponibilite>(Professeurs, Classes, Salles, Cours, Disponibilites,
-                                                           Parties, RelationsSalles, Annee.get(), Domaines,
-                                                           Ressources);
+        Disponibilites, Cours, RelationsCours, Salles, RelationsSalles, Parties, Annee.get(),
+        Grille.get(), RequetesSubstituts, Ressources, CoursDeRessource);
+    Disponibilite = CreerNonCompte<TRequetesDisponibilite>(Professeurs, Classes, Salles, Cours,
+                                                           Disponibilites, Parties, RelationsSalles,
+                                                           Annee.get(), Domaines, Ressources);
     Contraintes = CreerNonCompte<TRequetesContraintes>(Professeurs, ContraintesProfesseur, Classes,
                                                        ContraintesClasse, Parties, Groupes, Salles);
     RequetesModalite = CreerNonCompte<TRequetesModalite>(Modalites, ModalitesGEP, Cours);
     CoursDeRessource->SetRequetesModalite(RequetesModalite);
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{RequetesSubstituts, CalculDisponibilite, Disponibilite,
-                                                               Contraintes, RequetesModalite})
+    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{
+             RequetesSubstituts, CalculDisponibilite, Disponibilite, Contraintes, RequetesModalite})
       AjouterRequetes(r);
   }
 
@@ -91,11 +91,14 @@ class TEssaiDisponibilites : public base_requetes_essai::TEssaiRequetes<TBaseDis
 
   TEssaiDisponibilites() {
     Initiaux = base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    Base->Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
-    Base->Ponderations->SetNumeroPonderationParDefaut(base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
+    Base->Ponderations->SetNumeroPonderationParDefaut(
+        base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
   }
 
@@ -222,7 +225,8 @@ class TEssaiDisponibilites : public base_requetes_essai::TEssaiRequetes<TBaseDis
   uint32_t CreerCours() {
     return CreerCours([](TypeCours&) {});
   }
-  uint32_t CoursA(uint32_t APlace, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB, uint32_t ADuree = 1) {
+  uint32_t CoursA(uint32_t APlace, TypeGenrePeriode APeriode = TypeGenrePeriode::SemaineAB,
+                  uint32_t ADuree = 1) {
     return CreerCours([&](TypeCours& c) {
       c.Place = APlace;
       c.Periode = APeriode;
@@ -246,12 +250,15 @@ class TEssaiDisponibilites : public base_requetes_essai::TEssaiRequetes<TBaseDis
     AModifier(r);
     return Base->RelationsCours->CreerArticle(r);
   }
-  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
-    return Relier(ACours, AGenre, ARessource, [&](TypeRelationCoursRessource& r) { r.DomaineRelation = ADomaine; });
+  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource,
+                  const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
+    return Relier(ACours, AGenre, ARessource,
+                  [&](TypeRelationCoursRessource& r) { r.DomaineRelation = ADomaine; });
   }
 
-  uint32_t Disponibilite(TypeGenreArticleDispo AGenre, uint32_t AArticle, TypeGenreDisponibilite AGenreDispo,
-                         uint32_t ADebut, uint32_t AFin, const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
+  uint32_t Disponibilite(TypeGenreArticleDispo AGenre, uint32_t AArticle,
+                         TypeGenreDisponibilite AGenreDispo, uint32_t ADebut, uint32_t AFin,
+                         const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
     TypeDisponibilite r;
     Base->Disponibilites->InitialiserArticle(&r);
     r.GenreArticle = AGenre;
@@ -264,15 +271,19 @@ class TEssaiDisponibilites : public base_requetes_essai::TEssaiRequetes<TBaseDis
   }
 
   // The grids of the resource over ADomaine.
-  TypeGrillesKIVRessource Grilles(G AGenre, uint32_t ANumero, const TypeDomaine& ADomaine = SemainesEssai(1, 40),
+  TypeGrillesKIVRessource Grilles(G AGenre, uint32_t ANumero,
+                                  const TypeDomaine& ADomaine = SemainesEssai(1, 40),
                                   bool AAvecGroupes = false, bool AAvecAnnulations = false) {
     TypeGrillesKIVRessource g;
     Calcul().DimensionnerGrilles(g);
-    Calcul().CalculerDisponibilites(TypeDateEffet{}, AGenre, ANumero, AAvecGroupes, ADomaine, AAvecAnnulations, g);
+    Calcul().CalculerDisponibilites(TypeDateEffet{}, AGenre, ANumero, AAvecGroupes, ADomaine,
+                                    AAvecAnnulations, g);
     return g;
   }
 
-  static TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) { return CreerGenreRessourceEtNumero(AGenre, ANumero); }
+  static TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) {
+    return CreerGenreRessourceEtNumero(AGenre, ANumero);
+  }
 
   base_sco_essai::TArticlesInitiauxEssai Initiaux;
   uint32_t Matiere = 0;

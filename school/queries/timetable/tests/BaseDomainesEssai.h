@@ -38,27 +38,31 @@ class TBaseDomainesEssai : public TBaseRequetesEssai {
     Classes = CreerNonCompte<TXiClasse>(TCiblesClasse{});
     Partitions = CreerNonCompte<TXiPartition>(Classes);
     Parties = CreerNonCompte<TXiPartieDeClasse>(Classes, nullptr, nullptr, Partitions);
-    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, nullptr, nullptr, nullptr, nullptr, nullptr);
-    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(Alternances, Classes, Cours, nullptr, nullptr, Parties,
-                                                               nullptr, nullptr, nullptr);
+    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr);
+    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(
+        Alternances, Classes, Cours, nullptr, nullptr, Parties, nullptr, nullptr, nullptr);
     PeriodesNotation = CreerNonCompte<TXiPeriodeNotation>(Annee.get());
     RelationsPeriodeClasse = CreerNonCompte<TXiRelationPeriodeNotationClasse>();
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             ModalitesGEP, Modalites, Classes, Partitions, Parties, Cours, RelationsCours, PeriodesNotation,
-             RelationsPeriodeClasse})
+             ModalitesGEP, Modalites, Classes, Partitions, Parties, Cours, RelationsCours,
+             PeriodesNotation, RelationsPeriodeClasse})
       AjouterTable(t);
   }
 
   void CreerRequetes() override {
     TBaseRequetesEssai::CreerRequetes();
-    Domaines = CreerNonCompte<TRequetesDomaines>(Calendriers, Periodes, Relations, JoursFeries, Annee.get(),
-                                                 Grille.get(), nullptr);
+    Domaines = CreerNonCompte<TRequetesDomaines>(Calendriers, Periodes, Relations, JoursFeries,
+                                                 Annee.get(), Grille.get(), nullptr);
     RequetesModalite = CreerNonCompte<TRequetesModalite>(Modalites, ModalitesGEP, Cours);
-    RequetesClasse = CreerNonCompte<TRequetesClasse>(Annee.get(), Classes, PeriodesNotation, nullptr, RelationsPeriodeClasse,
-                                             Places);
-    RequetesPartieDeClasse = CreerNonCompte<TRequetesPartieDeClasse>(Parties, Partitions, RelationsCours);
-    RequetesPartition = CreerNonCompte<TRequetesPartition>(Parties, Partitions, RequetesPartieDeClasse);
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{Domaines, RequetesModalite, RequetesClasse, RequetesPartieDeClasse, RequetesPartition})
+    RequetesClasse = CreerNonCompte<TRequetesClasse>(Annee.get(), Classes, PeriodesNotation,
+                                                     nullptr, RelationsPeriodeClasse, Places);
+    RequetesPartieDeClasse =
+        CreerNonCompte<TRequetesPartieDeClasse>(Parties, Partitions, RelationsCours);
+    RequetesPartition =
+        CreerNonCompte<TRequetesPartition>(Parties, Partitions, RequetesPartieDeClasse);
+    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{
+             Domaines, RequetesModalite, RequetesClasse, RequetesPartieDeClasse, RequetesPartition})
       AjouterRequetes(r);
   }
 
@@ -93,7 +97,8 @@ class TEssaiDomaines : public TEssaiRequetes<TBaseDomainesEssai> {
   // A custom calendar of that rank, with the periods given (each linked
   // through the empty alternation).
   uint32_t Calendrier(uint32_t ARang, std::initializer_list<uint32_t> APeriodes = {}) {
-    const uint32_t c = CalendrierEssai(Base->Calendriers, Nom(u"CAL").c_str(), TypeModeleCalendrier::Personnalise, ARang);
+    const uint32_t c = CalendrierEssai(Base->Calendriers, Nom(u"CAL").c_str(),
+                                       TypeModeleCalendrier::Personnalise, ARang);
     for (uint32_t p : APeriodes) RelationEssai(Base->Relations, Initiaux.AlternanceVide, p, c);
     return c;
   }

@@ -67,20 +67,41 @@ class TBaseEtablissementsEssai : public TBaseXi {
     Composantes = CreerNonCompte<TXiRelationGroupeComposante>(LesClasses, LesGroupes, Parties);
     Etiquettes = CreerNonCompte<TXiEtiquetteCours>();
     Etiquetages = CreerNonCompte<TXiRelationCoursEtiquette>(nullptr, Etiquettes);
-    ServicesGEP = CreerNonCompte<TXiServiceGEP>(nullptr, nullptr, GroupesGEP, nullptr, nullptr, nullptr);
+    ServicesGEP =
+        CreerNonCompte<TXiServiceGEP>(nullptr, nullptr, GroupesGEP, nullptr, nullptr, nullptr);
     CoursServicesGEP = CreerNonCompte<TXiRelationCoursServiceGEP>(nullptr, ServicesGEP);
-    RelationsGroupeDivision = CreerNonCompte<TXiRelationGroupeDivisionGEP>(DivisionsGEP, GroupesGEP);
+    RelationsGroupeDivision =
+        CreerNonCompte<TXiRelationGroupeDivisionGEP>(DivisionsGEP, GroupesGEP);
     ProfesseursGEP = CreerNonCompte<TXiProfesseurGEP>(nullptr, nullptr, nullptr);
     Civilites = CreerNonCompte<TXiCivilite>();
     Enseignants = CreerNonCompte<TXiProfesseur>(nullptr, TCiblesProfesseur{});
     Disciplines = CreerNonCompte<TXiDiscipline>(nullptr);
-    DisciplinesEnseignants =
-        CreerNonCompte<TXiRelationProfesseurDiscipline>(Disciplines, TypeCibleAvecVide{Enseignants, {}});
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Departements, LesPays, Villes, Adresses, Etablissements, Entetes, EtablissementsBase, Contrats,
-             DivisionsGEP, GroupesGEP, LesClasses, Parties, LesGroupes, Composantes, Etiquettes, Etiquetages,
-             ServicesGEP, CoursServicesGEP, RelationsGroupeDivision, ProfesseursGEP, Civilites, Enseignants,
-             Disciplines, DisciplinesEnseignants})
+    DisciplinesEnseignants = CreerNonCompte<TXiRelationProfesseurDiscipline>(
+        Disciplines, TypeCibleAvecVide{Enseignants, {}});
+    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Departements,
+                                                                          LesPays,
+                                                                          Villes,
+                                                                          Adresses,
+                                                                          Etablissements,
+                                                                          Entetes,
+                                                                          EtablissementsBase,
+                                                                          Contrats,
+                                                                          DivisionsGEP,
+                                                                          GroupesGEP,
+                                                                          LesClasses,
+                                                                          Parties,
+                                                                          LesGroupes,
+                                                                          Composantes,
+                                                                          Etiquettes,
+                                                                          Etiquetages,
+                                                                          ServicesGEP,
+                                                                          CoursServicesGEP,
+                                                                          RelationsGroupeDivision,
+                                                                          ProfesseursGEP,
+                                                                          Civilites,
+                                                                          Enseignants,
+                                                                          Disciplines,
+                                                                          DisciplinesEnseignants})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -89,28 +110,32 @@ class TBaseEtablissementsEssai : public TBaseXi {
     GenresAssoc()->Declarer(g, int64_t(TypeGenreRessource::Groupe), LesGroupes);
     GenresAssoc()->Declarer(g, int64_t(TypeGenreRessource::Classe), LesClasses);
     GenresAssoc()->Declarer(g, int64_t(TypeGenreRessource::PartieDivision), Parties);
-    for (const TInfoType* x : {InfoType<TypeGenreRelationRessourceGEP>(), InfoType<TypeGenreGroupeServiceGEP>()}) {
+    for (const TInfoType* x :
+         {InfoType<TypeGenreRelationRessourceGEP>(), InfoType<TypeGenreGroupeServiceGEP>()}) {
       GenresAssoc()->Declarer(x, 0, DivisionsGEP);
       GenresAssoc()->Declarer(x, 1, GroupesGEP);
     }
   }
   void CreerRequetes() override {
-    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Adresses, Villes, LesPays, Departements);
-    RequetesEtablissement = CreerNonCompte<TRequetesEtablissement>(Etablissements, Adresses, Villes, LesPays,
-                                                                   Departements, RequetesCoordonnees);
+    RequetesCoordonnees =
+        CreerNonCompte<TRequetesCoordonnees>(Adresses, Villes, LesPays, Departements);
+    RequetesEtablissement = CreerNonCompte<TRequetesEtablissement>(
+        Etablissements, Adresses, Villes, LesPays, Departements, RequetesCoordonnees);
     RequetesEtablissementBase = CreerNonCompte<TRequetesEtablissementBase>(
         Etablissements, EtablissementsBase, Adresses, RequetesCoordonnees, RequetesEtablissement);
-    RequetesContrat = CreerNonCompte<TRequetesContrat>(LesClasses, Contrats, DivisionsGEP, LesGroupes, Composantes);
-    RequetesEtiquette = CreerNonCompte<TRequetesEtiquetteCours>(Etiquettes, Etiquetages, nullptr, nullptr);
-    RequetesProfesseur = CreerNonCompte<TRequetesProfesseur>(Enseignants, DisciplinesEnseignants, nullptr);
-    RequetesServiceGEP = CreerNonCompte<TRequetesServiceGEP>(CoursServicesGEP, ServicesGEP, GroupesGEP, nullptr,
-                                                             RelationsGroupeDivision);
-    RequetesStructuresGEP = CreerNonCompte<TRequetesStructuresGEP>(ProfesseursGEP, Civilites, Composantes,
-                                                                   LesClasses, Parties, RelationsGroupeDivision);
+    RequetesContrat = CreerNonCompte<TRequetesContrat>(LesClasses, Contrats, DivisionsGEP,
+                                                       LesGroupes, Composantes);
+    RequetesEtiquette =
+        CreerNonCompte<TRequetesEtiquetteCours>(Etiquettes, Etiquetages, nullptr, nullptr);
+    RequetesProfesseur =
+        CreerNonCompte<TRequetesProfesseur>(Enseignants, DisciplinesEnseignants, nullptr);
+    RequetesServiceGEP = CreerNonCompte<TRequetesServiceGEP>(
+        CoursServicesGEP, ServicesGEP, GroupesGEP, nullptr, RelationsGroupeDivision);
+    RequetesStructuresGEP = CreerNonCompte<TRequetesStructuresGEP>(
+        ProfesseursGEP, Civilites, Composantes, LesClasses, Parties, RelationsGroupeDivision);
     for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{
              RequetesCoordonnees, RequetesEtablissement, RequetesEtablissementBase, RequetesContrat,
-             RequetesEtiquette, RequetesProfesseur, RequetesServiceGEP,
-             RequetesStructuresGEP})
+             RequetesEtiquette, RequetesProfesseur, RequetesServiceGEP, RequetesStructuresGEP})
       AjouterRequetes(r);
   }
 
@@ -207,8 +232,8 @@ inline uint32_t GroupeEssaiEt(TXiGroupe* ATable, UStringView ANom, uint32_t ACon
   return ATable->CreerArticle(r);
 }
 
-inline void ComposanteEssaiEt(TXiRelationGroupeComposante* ATable, uint32_t AGroupe, TypeGenreRessource AGenre,
-                              uint32_t AComposante) {
+inline void ComposanteEssaiEt(TXiRelationGroupeComposante* ATable, uint32_t AGroupe,
+                              TypeGenreRessource AGenre, uint32_t AComposante) {
   TypeRelationGroupeComposante r;
   r.NumeroGroupe = AGroupe;
   r.GenreComposante = AGenre;

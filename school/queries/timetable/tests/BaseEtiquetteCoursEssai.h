@@ -33,21 +33,24 @@ class TBaseEtiquetteCoursEssai : public base_absences_essai::TBaseAbsencesEssai 
     RelationsSubstitut = CreerNonCompte<TXiRelationCoursSubstitut>(Cours);
     Etiquettes = CreerNonCompte<TXiEtiquetteCours>();
     Etiquetages = CreerNonCompte<TXiRelationCoursEtiquette>(Cours, Etiquettes);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{RelationsSubstitut, Etiquettes, Etiquetages})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{RelationsSubstitut, Etiquettes, Etiquetages})
       AjouterTable(t);
   }
 
   void CreerRequetes() override {
     base_absences_essai::TBaseAbsencesEssai::CreerRequetes();
-    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, nullptr,
-                                                     nullptr, nullptr, nullptr, Places, nullptr, nullptr, nullptr);
-    VisuProfesseur = CreerNonCompte<TRequetesVisuProfesseur>(Professeurs, nullptr, nullptr, nullptr, nullptr,
-                                                             nullptr, nullptr);
-    VisuEtiquette = CreerNonCompte<TRequetesVisuEtiquetteCours>(Etiquettes, Cours, Annulations, Absences, Etiquetages,
-                                                                RelationsCours, RelationsSubstitut, Substituts,
-                                                                RequetesAbsences, VisuProfesseur);
+    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours,
+                                                     Annulations, nullptr, nullptr, nullptr,
+                                                     nullptr, Places, nullptr, nullptr, nullptr);
+    VisuProfesseur = CreerNonCompte<TRequetesVisuProfesseur>(Professeurs, nullptr, nullptr, nullptr,
+                                                             nullptr, nullptr, nullptr);
+    VisuEtiquette = CreerNonCompte<TRequetesVisuEtiquetteCours>(
+        Etiquettes, Cours, Annulations, Absences, Etiquetages, RelationsCours, RelationsSubstitut,
+        Substituts, RequetesAbsences, VisuProfesseur);
     VisuCours = CreerNonCompte<TRequetesVisuCours>(Cours, RelationsCours, RequetesCours);
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{Substituts, VisuProfesseur, VisuEtiquette, VisuCours})
+    for (TRequetesXi* r :
+         std::initializer_list<TRequetesXi*>{Substituts, VisuProfesseur, VisuEtiquette, VisuCours})
       AjouterRequetes(r);
   }
 
@@ -70,12 +73,14 @@ class TEssaiEtiquetteCours : public base_requetes_essai::TEssaiRequetes<TBaseEti
  protected:
   TEssaiEtiquetteCours() {
     base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    Base->Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
+    Base->Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
     Base->Ponderations->SetNumeroPonderationParDefaut(
         base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
     for (int32_t o = OCEC_Pre_AbsProfMotifAdmn; o <= OCEC_Pre_ChangementSalle; ++o) {
       TypeEtiquetteCours r;
@@ -125,7 +130,8 @@ class TEssaiEtiquetteCours : public base_requetes_essai::TEssaiRequetes<TBaseEti
     c.CoEnseignement = true;
     Base->Cours->Modifier(ACours, c);
   }
-  uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, UStringView ANomGroupe = u"") {
+  uint32_t Relier(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                  UStringView ANomGroupe = u"") {
     TypeRelationCoursRessource r;
     Base->RelationsCours->InitialiserArticle(&r);
     r.NumeroCours = ACours;
@@ -186,12 +192,13 @@ class TEssaiEtiquetteCours : public base_requetes_essai::TEssaiRequetes<TBaseEti
     TypeMotifAbsenceRessource r;
     Base->Motifs->InitialiserArticle(&r);
     r.Libelle = Nom(u"MOTIF");
-    for (int32_t g = 0; g < KNombreGenresRessource; ++g) r.StatutMotif[static_cast<TypeGenreRessource>(g)] = AStatut;
+    for (int32_t g = 0; g < KNombreGenresRessource; ++g)
+      r.StatutMotif[static_cast<TypeGenreRessource>(g)] = AStatut;
     return Base->Motifs->CreerArticle(r);
   }
   // An absence of the resource cancelling the course over AAnnulees.
-  uint32_t AnnulerParAbsence(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource, uint32_t AMotif,
-                             const TypeDomaine& AAnnulees = SemainesEssai(1, 40)) {
+  uint32_t AnnulerParAbsence(uint32_t ACours, TypeGenreRessource AGenre, uint32_t ARessource,
+                             uint32_t AMotif, const TypeDomaine& AAnnulees = SemainesEssai(1, 40)) {
     TypeAbsenceRessource a;
     Base->Absences->InitialiserArticle(&a);
     a.GenreRessource = AGenre;

@@ -1,6 +1,7 @@
 // A school base for the tests of the forecast queries: the forecast base of
 // the school model's tests with a grid of one-hour sequences, the forecast
-// query objects (with that of the subject-MEF relations), and helpers that create the rows the queries read.
+// query objects (with that of the subject-MEF relations), and helpers that create the rows the
+// queries read.
 #pragma once
 
 #include <cstdint>
@@ -56,16 +57,16 @@ class TBasePrevisionnelsEssai : public TBasePrevisionnelEssai {
     t.RelationsMatiereMEF = RelationsMatiereMEF;
     Requetes = CreerNonCompte<TRequetesPrevisionnels>(t);
     RequetesCours = CreerNonCompte<TRequetesCoursPrevisionnel>(CoursPrev, Services, ClassesPrev);
-    RequetesRelationMatiereMEF =
-        CreerNonCompte<TRequetesRelationMatiereMEF>(RelationsMatiereMEF, RelationsRelationsMatiereMEF, MEF, Requetes);
+    RequetesRelationMatiereMEF = CreerNonCompte<TRequetesRelationMatiereMEF>(
+        RelationsMatiereMEF, RelationsRelationsMatiereMEF, MEF, Requetes);
     AjouterRequetes(Requetes);
     AjouterRequetes(RequetesCours);
     AjouterRequetes(RequetesRelationMatiereMEF);
   }
 
   IPtr<TParametresGrille> Grille;
-  TRequetesPrevisionnels* Requetes = nullptr;              // freed with the base
-  TRequetesCoursPrevisionnel* RequetesCours = nullptr;     // freed with the base
+  TRequetesPrevisionnels* Requetes = nullptr;                         // freed with the base
+  TRequetesCoursPrevisionnel* RequetesCours = nullptr;                // freed with the base
   TRequetesRelationMatiereMEF* RequetesRelationMatiereMEF = nullptr;  // freed with the base
 
  protected:
@@ -86,7 +87,8 @@ class TBasePrevisionnelsEssaiPossedee {
   TBasePrevisionnelsEssai* FBase;
 };
 
-inline TypeCompositionCoursPrev CompositionEssaiPrev(uint32_t ANombre, double AHeures, bool AQuinzaine = false,
+inline TypeCompositionCoursPrev CompositionEssaiPrev(uint32_t ANombre, double AHeures,
+                                                     bool AQuinzaine = false,
                                                      bool ADedoublement = false) {
   TypeCompositionCoursPrev c;
   c.NombreCours = ANombre;
@@ -96,7 +98,8 @@ inline TypeCompositionCoursPrev CompositionEssaiPrev(uint32_t ANombre, double AH
   return c;
 }
 
-inline uint32_t CoursPrevEssai(TXiCoursPrevisionnel* ATable, uint32_t AService, uint32_t AAlignement,
+inline uint32_t CoursPrevEssai(TXiCoursPrevisionnel* ATable, uint32_t AService,
+                               uint32_t AAlignement,
                                std::initializer_list<TypeCompositionCoursPrev> ACompositions = {}) {
   TypeCoursPrevisionnel r;
   ATable->InitialiserArticle(&r);
@@ -114,8 +117,8 @@ inline uint32_t AlignementEssaiPrev(TXiAlignementPrevisionnel* ATable, uint32_t 
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t AlignementMatiereEssaiPrev(TXiAlignementMatierePrevisionnel* ATable, uint32_t AAlignement,
-                                           uint32_t AMatiere) {
+inline uint32_t AlignementMatiereEssaiPrev(TXiAlignementMatierePrevisionnel* ATable,
+                                           uint32_t AAlignement, uint32_t AMatiere) {
   TypeAlignementMatierePrevisionnel r;
   r.NumeroAlignementPrev = AAlignement;
   r.NumeroMatiere = AMatiere;
@@ -131,15 +134,16 @@ inline uint32_t ProfPrevEssai(TXiProfesseurPrevisionnel* ATable, uint32_t AAlign
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t LienProfPrevEssai(TXiRelationProfesseurPrevisionnel* ATable, uint32_t APere, uint32_t AFils) {
+inline uint32_t LienProfPrevEssai(TXiRelationProfesseurPrevisionnel* ATable, uint32_t APere,
+                                  uint32_t AFils) {
   TypeRelationProfesseurPrevisionnel r;
   r.NumeroPere = APere;
   r.NumeroFils = AFils;
   return ATable->CreerArticle(r);
 }
 
-inline uint32_t MEFEssaiPrev(TXiMEF* ATable, UStringView ACode, uint32_t ANiveau, uint32_t AEffectifMEF,
-                             uint32_t AEffectifParClasse = 0) {
+inline uint32_t MEFEssaiPrev(TXiMEF* ATable, UStringView ACode, uint32_t ANiveau,
+                             uint32_t AEffectifMEF, uint32_t AEffectifParClasse = 0) {
   TypeMEF r;
   ATable->InitialiserArticle(&r);
   r.Code = UString(ACode);
@@ -160,7 +164,8 @@ struct TRelationMatiereMEFEssai {
   bool Desactivee = false;
 };
 
-inline uint32_t RelationMatiereMEFEssai(TXiRelationMatiereMEF* ATable, const TRelationMatiereMEFEssai& A) {
+inline uint32_t RelationMatiereMEFEssai(TXiRelationMatiereMEF* ATable,
+                                        const TRelationMatiereMEFEssai& A) {
   TypeRelationMatiereMEF r;
   ATable->InitialiserArticle(&r);
   r.NumeroMEF = A.MEF;

@@ -51,18 +51,19 @@ class TBaseRessourcesLieesEssai : public base_eleves_essai::TBaseElevesEssai {
     Professeurs = CreerNonCompte<TXiProfesseur>(nullptr, TCiblesProfesseur{});
     RelationsSalles = CreerNonCompte<TXiRelationSalles>(Salles);
     RelationsParties = CreerNonCompte<TXiRelationPartiesDeClasse>(Parties);
-    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, LibellesCours, Matieres, Modalites, Ponderations,
-                                     Sites);
+    Cours = CreerNonCompte<TXiCours>(Alternances, Calendriers, LibellesCours, Matieres, Modalites,
+                                     Ponderations, Sites);
     // The pupils' base holds a relation table without courses; the queries
     // here read this complete one.
-    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(Alternances, Classes, Cours, Groupes, Matieres,
-                                                               Parties, Ponderations, Professeurs, Salles);
+    RelationsCours = CreerNonCompte<TXiRelationCoursRessource>(
+        Alternances, Classes, Cours, Groupes, Matieres, Parties, Ponderations, Professeurs, Salles);
     Absences = CreerNonCompte<base_annulations_essai::TXiAbsenceEssai>();
     Annulations = CreerNonCompte<TXiAnnulationCours>(Absences, Cours);
     Substituts = CreerNonCompte<TXiRelationCoursSubstitut>(Cours);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Matieres, LibellesCours, Ponderations, Modalites, Sites, Salles, Professeurs, RelationsSalles,
-             RelationsParties, Cours, RelationsCours, Absences, Annulations, Substituts})
+             Matieres, LibellesCours, Ponderations, Modalites, Sites, Salles, Professeurs,
+             RelationsSalles, RelationsParties, Cours, RelationsCours, Absences, Annulations,
+             Substituts})
       AjouterTable(t);
   }
   void DeclarerGenres() override {
@@ -74,21 +75,23 @@ class TBaseRessourcesLieesEssai : public base_eleves_essai::TBaseElevesEssai {
   }
   void CreerRequetes() override {
     base_eleves_essai::TBaseElevesEssai::CreerRequetes();
-    Domaines = CreerNonCompte<TRequetesDomaines>(Calendriers, Periodes, Relations, JoursFeries, Annee.get(),
-                                                 Grille.get(), nullptr);
-    Alternance = CreerNonCompte<TRequetesAlternance>(Alternances, Calendriers, Cours, Periodes, Relations);
-    RequetesCours = CreerNonCompte<TRequetesCours>(Alternances, Professeurs, Classes, Parties, Salles, Relations,
-                                                   Calendriers, Periodes, RelationsCours, Cours, Matieres,
-                                                   Grille.get(), Annee.get(), Alternance, Domaines, Places);
-    Ressources = CreerNonCompte<TRequetesRessource>(Professeurs, Groupes, Classes, Parties, Salles, Composantes,
-                                                    RelationsParties, RelationsSalles, Appartenances, Domaines,
-                                                    RequetesGroupe, RequetesEleve, Places, Annee.get(),
-                                                    Grille.get());
+    Domaines = CreerNonCompte<TRequetesDomaines>(Calendriers, Periodes, Relations, JoursFeries,
+                                                 Annee.get(), Grille.get(), nullptr);
+    Alternance =
+        CreerNonCompte<TRequetesAlternance>(Alternances, Calendriers, Cours, Periodes, Relations);
+    RequetesCours = CreerNonCompte<TRequetesCours>(
+        Alternances, Professeurs, Classes, Parties, Salles, Relations, Calendriers, Periodes,
+        RelationsCours, Cours, Matieres, Grille.get(), Annee.get(), Alternance, Domaines, Places);
+    Ressources = CreerNonCompte<TRequetesRessource>(
+        Professeurs, Groupes, Classes, Parties, Salles, Composantes, RelationsParties,
+        RelationsSalles, Appartenances, Domaines, RequetesGroupe, RequetesEleve, Places,
+        Annee.get(), Grille.get());
     CoursDeRessource = CreerNonCompte<TRequetesCoursDeRessource>(
-        RelationsCours, Composantes, Substituts, Cours, Matieres, Alternances, Salles, Parties, Annulations,
-        Annee.get(), Grille.get(), Places, Ressources, RequetesCours, Alternance, Domaines);
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{Domaines, Alternance, RequetesCours, Ressources,
-                                                               CoursDeRessource})
+        RelationsCours, Composantes, Substituts, Cours, Matieres, Alternances, Salles, Parties,
+        Annulations, Annee.get(), Grille.get(), Places, Ressources, RequetesCours, Alternance,
+        Domaines);
+    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{Domaines, Alternance, RequetesCours,
+                                                              Ressources, CoursDeRessource})
       AjouterRequetes(r);
   }
 
@@ -118,7 +121,8 @@ class TBaseRessourcesLieesEssai : public base_eleves_essai::TBaseElevesEssai {
 
 // A test over that base with its predefined rows (alternations, subjects,
 // weighting) and helpers that make resources, memberships and courses.
-class TEssaiRessourcesLiees : public base_requetes_essai::TEssaiRequetes<TBaseRessourcesLieesEssai> {
+class TEssaiRessourcesLiees
+    : public base_requetes_essai::TEssaiRequetes<TBaseRessourcesLieesEssai> {
  protected:
   using G = TypeGenreRessource;
 
@@ -126,10 +130,12 @@ class TEssaiRessourcesLiees : public base_requetes_essai::TEssaiRequetes<TBaseRe
     Initiaux = base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
     MatiereVide = base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide);
     Base->Matieres->SetNumeroMatiereVide(MatiereVide);
-    Base->Ponderations->SetNumeroPonderationParDefaut(base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Ponderations->SetNumeroPonderationParDefaut(
+        base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
   }
 
@@ -203,7 +209,9 @@ class TEssaiRessourcesLiees : public base_requetes_essai::TEssaiRequetes<TBaseRe
     Base->Appartenances->CreerArticle(r);
   }
   // The Monday of week ASemaine (weeks from 1 September 2025, a Monday).
-  static TDateTime Lundi(int32_t ASemaine) { return TDateTime(base_requetes_essai::DateEssai(2025, 9, 1) + 7.0 * (ASemaine - 1)); }
+  static TDateTime Lundi(int32_t ASemaine) {
+    return TDateTime(base_requetes_essai::DateEssai(2025, 9, 1) + 7.0 * (ASemaine - 1));
+  }
 
   uint32_t Professeur(int32_t AOccurences = 1) {
     TypeProfesseur r;
@@ -275,15 +283,21 @@ class TEssaiRessourcesLiees : public base_requetes_essai::TEssaiRequetes<TBaseRe
     AModifier(r);
     return Base->RelationsCours->CreerArticle(r);
   }
-  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource, const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
-    return Relier(ACours, AGenre, ARessource, [&](TypeRelationCoursRessource& r) { r.DomaineRelation = ADomaine; });
+  uint32_t Relier(uint32_t ACours, G AGenre, uint32_t ARessource,
+                  const TypeDomaine& ADomaine = SemainesEssai(1, 52)) {
+    return Relier(ACours, AGenre, ARessource,
+                  [&](TypeRelationCoursRessource& r) { r.DomaineRelation = ADomaine; });
   }
 
-  static TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) { return CreerGenreRessourceEtNumero(AGenre, ANumero); }
-  std::vector<TypeGenreRessourceEtNumero> Liees(G AGenre, uint32_t ANumero, bool AContenus, bool AContenants,
-                                                bool AGroupes, bool ASallesEntier) {
+  static TypeGenreRessourceEtNumero R(G AGenre, uint32_t ANumero) {
+    return CreerGenreRessourceEtNumero(AGenre, ANumero);
+  }
+  std::vector<TypeGenreRessourceEtNumero> Liees(G AGenre, uint32_t ANumero, bool AContenus,
+                                                bool AContenants, bool AGroupes,
+                                                bool ASallesEntier) {
     TypeListeGenreRessourceEtNumero l;
-    Res().RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, AContenus, AContenants, AGroupes, ASallesEntier, l);
+    Res().RessourcesLiees(TypeDateEffet{}, AGenre, ANumero, AContenus, AContenants, AGroupes,
+                          ASallesEntier, l);
     std::vector<TypeGenreRessourceEtNumero> r;
     for (const TypeGenreRessourceEtNumero& x : l) r.push_back(x);
     return r;

@@ -28,14 +28,16 @@ class TBaseSubstitutsEssai : public base_requetes_cours_essai::TBaseRequetesCour
     base_requetes_cours_essai::TBaseRequetesCoursEssai::CreerTables();
     Annulations = CreerNonCompte<TXiAnnulationCours>(nullptr, Cours);
     RelationsSubstitut = CreerNonCompte<TXiRelationCoursSubstitut>(Cours);
-    for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{Annulations, RelationsSubstitut})
+    for (TXiClientServeur_* t :
+         std::initializer_list<TXiClientServeur_*>{Annulations, RelationsSubstitut})
       AjouterTable(t);
   }
 
   void CreerRequetes() override {
     base_requetes_cours_essai::TBaseRequetesCoursEssai::CreerRequetes();
-    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours, Annulations, nullptr,
-                                                     nullptr, nullptr, nullptr, Places, nullptr, nullptr, nullptr);
+    Substituts = CreerNonCompte<TRequetesSubstituts>(Cours, RelationsSubstitut, RelationsCours,
+                                                     Annulations, nullptr, nullptr, nullptr,
+                                                     nullptr, Places, nullptr, nullptr, nullptr);
     AjouterRequetes(Substituts);
   }
 
@@ -54,12 +56,14 @@ class TEssaiSubstituts : public base_requetes_essai::TEssaiRequetes<TBaseSubstit
  protected:
   TEssaiSubstituts() {
     base_sco_essai::CreerArticlesInitiauxEssai(Base.get());
-    Base->Matieres->SetNumeroMatiereVide(base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
+    Base->Matieres->SetNumeroMatiereVide(
+        base_matieres_essai::MatiereEssai(Base->Matieres, u"", u"", OCMa_Vide));
     Base->Ponderations->SetNumeroPonderationParDefaut(
         base_matieres_essai::PonderationEssai(Base->Ponderations, 60, 60));
-    Base->Modalites->SetNumeroModaliteVide(base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
-    Base->Modalites->SetNumeroModaliteCG(
-        base_matieres_essai::ModaliteEssai(Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
+    Base->Modalites->SetNumeroModaliteVide(
+        base_matieres_essai::ModaliteEssai(Base->Modalites, u"", OCMod_Vide));
+    Base->Modalites->SetNumeroModaliteCG(base_matieres_essai::ModaliteEssai(
+        Base->Modalites, Charger(RS_CodeModaliteCG), OCMod_Pre_CG));
     Matiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"MATHEMATIQUES", u"MATHS");
     AutreMatiere = base_matieres_essai::MatiereEssai(Base->Matieres, u"FRANCAIS", u"FRA");
   }
@@ -68,7 +72,8 @@ class TEssaiSubstituts : public base_requetes_essai::TEssaiRequetes<TBaseSubstit
 
   // A placed course of that status at APlace for ADuree places over
   // ADomaine (also its potential weeks), of the test subject.
-  uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree, const TypeDomaine& ADomaine,
+  uint32_t Cours(TypeStatutCours AStatut, uint32_t APlace, uint32_t ADuree,
+                 const TypeDomaine& ADomaine,
                  TypeParenteCours AParente = TypeParenteCours::CoursSimple) {
     TypeCours c;
     Base->Cours->InitialiserArticle(&c);
@@ -87,7 +92,8 @@ class TEssaiSubstituts : public base_requetes_essai::TEssaiRequetes<TBaseSubstit
     Base->Cours->Modifier(n, c);
     return n;
   }
-  uint32_t Normal(uint32_t APlace = 8, uint32_t ADuree = 2, const TypeDomaine& ADomaine = SemainesEssai(1, 40)) {
+  uint32_t Normal(uint32_t APlace = 8, uint32_t ADuree = 2,
+                  const TypeDomaine& ADomaine = SemainesEssai(1, 40)) {
     return Cours(TypeStatutCours::EnseignementNormal, APlace, ADuree, ADomaine);
   }
   void ModifierCours(uint32_t ACours, const std::function<void(TypeCours&)>& AModifier) {

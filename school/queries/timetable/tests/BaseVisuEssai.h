@@ -1,8 +1,8 @@
 // A school base for the tests of the display queries: the pupils' base
 // (classes, levels, partitions, parts, groups) with civilities, statuses,
-// departments, countries, towns, addresses, teachers, inspectors, rooms, GEP groups, establishments, the
-// constraints of teachers and classes, and the display queries over them. Its fixture makes
-// rows in a line each.
+// departments, countries, towns, addresses, teachers, inspectors, rooms, GEP groups,
+// establishments, the constraints of teachers and classes, and the display queries over them. Its
+// fixture makes rows in a line each.
 #pragma once
 
 #include <cstdint>
@@ -43,34 +43,38 @@ class TBaseVisuEssai : public base_eleves_essai::TBaseElevesEssai {
     Etablissements = CreerNonCompte<TXiEtablissement>(nullptr, Genres, nullptr);
     EtablissementsDeLaBase = CreerNonCompte<TXiEtablissementBase>(nullptr, Etablissements);
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             Departements, Pays, Villes, Civilites, Statuts, Coordonnees, Professeurs, Inspecteurs, Salles, GroupesGEP, ContraintesProfesseur,
-             ContraintesClasse, Genres, Etablissements, EtablissementsDeLaBase})
+             Departements, Pays, Villes, Civilites, Statuts, Coordonnees, Professeurs, Inspecteurs,
+             Salles, GroupesGEP, ContraintesProfesseur, ContraintesClasse, Genres, Etablissements,
+             EtablissementsDeLaBase})
       AjouterTable(t);
   }
   void CreerRequetes() override {
     base_eleves_essai::TBaseElevesEssai::CreerRequetes();
-    Contraintes = CreerNonCompte<TRequetesContraintes>(Professeurs, ContraintesProfesseur, Classes, ContraintesClasse,
-                                                       Parties, Groupes, Salles);
-    RequetesCoordonnees = CreerNonCompte<TRequetesCoordonnees>(Coordonnees, Villes, Pays, Departements);
+    Contraintes = CreerNonCompte<TRequetesContraintes>(Professeurs, ContraintesProfesseur, Classes,
+                                                       ContraintesClasse, Parties, Groupes, Salles);
+    RequetesCoordonnees =
+        CreerNonCompte<TRequetesCoordonnees>(Coordonnees, Villes, Pays, Departements);
     VisuCivilite = CreerNonCompte<TRequetesVisuCivilite>(Civilites);
     VisuPays = CreerNonCompte<TRequetesVisuPays>(Pays);
-    VisuCoordonnees = CreerNonCompte<TRequetesVisuCoordonnees>(RequetesCoordonnees, VisuPays, Villes);
+    VisuCoordonnees =
+        CreerNonCompte<TRequetesVisuCoordonnees>(RequetesCoordonnees, VisuPays, Villes);
     VisuProfesseur = CreerNonCompte<TRequetesVisuProfesseur>(
-        Professeurs, Civilites, Statuts, Coordonnees, Contraintes, LibellesHoraires, Grille.get(), VisuCoordonnees);
+        Professeurs, Civilites, Statuts, Coordonnees, Contraintes, LibellesHoraires, Grille.get(),
+        VisuCoordonnees);
     VisuInspecteur = CreerNonCompte<TRequetesVisuInspecteurPedagogique>(Inspecteurs, Civilites);
-    VisuClasse = CreerNonCompte<TRequetesVisuClasse>(Classes, Contraintes, LibellesHoraires, Grille.get());
-    VisuRessource = CreerNonCompte<TRequetesVisuRessource>(VisuProfesseur, Classes, Niveaux, Partitions, Parties,
-                                                           Groupes, Salles);
+    VisuClasse =
+        CreerNonCompte<TRequetesVisuClasse>(Classes, Contraintes, LibellesHoraires, Grille.get());
+    VisuRessource = CreerNonCompte<TRequetesVisuRessource>(VisuProfesseur, Classes, Niveaux,
+                                                           Partitions, Parties, Groupes, Salles);
     VisuGroupe = CreerNonCompte<TRequetesVisuGroupe>(Groupes);
     VisuGroupeGEP = CreerNonCompte<TRequetesVisuGroupeGEP>(GroupesGEP);
-    VisuEtablissementBase =
-        CreerNonCompte<TRequetesVisuEtablissementBase>(EtablissementsDeLaBase, Etablissements, Genres, nullptr,
-                                                       nullptr, nullptr);
+    VisuEtablissementBase = CreerNonCompte<TRequetesVisuEtablissementBase>(
+        EtablissementsDeLaBase, Etablissements, Genres, nullptr, nullptr, nullptr);
     VisuPlaces = CreerNonCompte<TRequetesVisuPlaces>(Places, LibellesHoraires, Grille.get());
-    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{RequetesCoordonnees, VisuCivilite, VisuPays,
-                                                                VisuCoordonnees, Contraintes, VisuProfesseur, VisuInspecteur, VisuClasse,
-                                                                VisuRessource, VisuGroupe, VisuGroupeGEP,
-                                                                VisuEtablissementBase, VisuPlaces})
+    for (TRequetesXi* r : std::initializer_list<TRequetesXi*>{
+             RequetesCoordonnees, VisuCivilite, VisuPays, VisuCoordonnees, Contraintes,
+             VisuProfesseur, VisuInspecteur, VisuClasse, VisuRessource, VisuGroupe, VisuGroupeGEP,
+             VisuEtablissementBase, VisuPlaces})
       AjouterRequetes(r);
   }
 

@@ -45,19 +45,30 @@ class ListesEnPlaceTest : public TEssaiRequetesCours {
   void SetUp() override {
     Profs = {Professeur(), Professeur()};
     const uint32_t LClasse = Classe();
-    Ressources = {{G::Professeur, Profs[0]}, {G::Professeur, Profs[1]}, {G::Classe, LClasse},
-                  {G::PartieDivision, Partie(LClasse)}, {G::Salle, Salle()}, {G::Salle, Salle()}};
-    const uint32_t LPere = CreerCours([](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
-    CoursEssai = {CreerCours(), LPere, CreerFils(LPere, TypeGenrePeriode::SemaineA),
-                  CreerFils(LPere, TypeGenrePeriode::SemaineB), CreerCours(), CreerCours(),
-                  CreerCours([](TypeCours& c) { c.StatutCours = TypeStatutCours::EnseignementRemplacement; })};
-    const TypeDomaine LSemaines[] = {SemainesEssai(1, 52), SemainesEssai(1, 10), SemainesEssai(20, 30)};
+    Ressources = {{G::Professeur, Profs[0]}, {G::Professeur, Profs[1]},
+                  {G::Classe, LClasse},      {G::PartieDivision, Partie(LClasse)},
+                  {G::Salle, Salle()},       {G::Salle, Salle()}};
+    const uint32_t LPere =
+        CreerCours([](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; });
+    CoursEssai = {CreerCours(),
+                  LPere,
+                  CreerFils(LPere, TypeGenrePeriode::SemaineA),
+                  CreerFils(LPere, TypeGenrePeriode::SemaineB),
+                  CreerCours(),
+                  CreerCours(),
+                  CreerCours([](TypeCours& c) {
+                    c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+                  })};
+    const TypeDomaine LSemaines[] = {SemainesEssai(1, 52), SemainesEssai(1, 10),
+                                     SemainesEssai(20, 30)};
     // Each course takes a few of the resources, some twice over other weeks.
     for (size_t i = 0; i < CoursEssai.size(); ++i)
       for (size_t r = 0; r < Ressources.size(); ++r)
         if ((i + r) % 3 != 0) {
-          Relier(CoursEssai[i], Ressources[r].first, Ressources[r].second, LSemaines[(i * 7 + r) % 3]);
-          if ((i + r) % 4 == 0) Relier(CoursEssai[i], Ressources[r].first, Ressources[r].second, LSemaines[2]);
+          Relier(CoursEssai[i], Ressources[r].first, Ressources[r].second,
+                 LSemaines[(i * 7 + r) % 3]);
+          if ((i + r) % 4 == 0)
+            Relier(CoursEssai[i], Ressources[r].first, Ressources[r].second, LSemaines[2]);
         }
   }
 
@@ -67,7 +78,8 @@ class ListesEnPlaceTest : public TEssaiRequetesCours {
 
 TEST_F(ListesEnPlaceTest, SameNumbersInTheSameOrderAsTheTables) {
   TXiRelationCoursRessource& t = *Base->RelationsCours;
-  const TypeDomaine LDomaines[] = {SemainesEssai(1, 52), SemainesEssai(5, 5), SemainesEssai(20, 20), TypeDomaine()};
+  const TypeDomaine LDomaines[] = {SemainesEssai(1, 52), SemainesEssai(5, 5), SemainesEssai(20, 20),
+                                   TypeDomaine()};
   // The buffer holds the last answer's numbers at each call: each form empties it.
   std::vector<uint32_t> b{999, 998};
   for (uint32_t c : CoursEssai) {
@@ -87,8 +99,10 @@ TEST_F(ListesEnPlaceTest, SameNumbersInTheSameOrderAsTheTables) {
     EXPECT_EQ(b, Base->Cours->ListerCoursFils(c)) << c;
   }
   using S = TypeStatutCours;
-  const TypeStatutsCours LStatuts[] = {{S::EnseignementNormal}, {S::EnseignementRemplacement},
-                                       {S::EnseignementNormal, S::EnseignementRemplacement}, {}};
+  const TypeStatutsCours LStatuts[] = {{S::EnseignementNormal},
+                                       {S::EnseignementRemplacement},
+                                       {S::EnseignementNormal, S::EnseignementRemplacement},
+                                       {}};
   for (const auto& [g, r] : Ressources) {
     RelationsParRessourceEnPlace(t, r, g, b);
     EXPECT_EQ(b, t.ListerRelationsParRessource(r, g));

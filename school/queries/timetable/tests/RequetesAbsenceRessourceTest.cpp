@@ -174,17 +174,21 @@ TEST_F(RequetesAbsenceRessource, AbsentLeJour) {
 
 // The literal walk: every place of every absence, in index order.
 void DemiJourneesLitterales(TXiAbsenceRessource& AAbsences, TXiJourFerie& AFeries,
-                            const TParametresGrille& AGrille, TDateTime APremierJour, uint32_t AProf,
-                            std::set<uint32_t>& AMatins, std::set<uint32_t>& AApresMidis) {
+                            const TParametresGrille& AGrille, TDateTime APremierJour,
+                            uint32_t AProf, std::set<uint32_t>& AMatins,
+                            std::set<uint32_t>& AApresMidis) {
   const uint32_t ppj = AGrille.Derivees().PlacesParJour;
   for (uint32_t n : AAbsences.ListerAbsencesDeRessourceParDebut(AProf, G::Professeur)) {
     const TypeAbsenceRessource& a = AAbsences.Article(n);
     for (uint64_t p = a.PlaceDebut; p <= a.PlaceFin; ++p) {
       const uint32_t j = uint32_t(p / ppj);
-      if (AFeries.EstFerie(APremierJour + double(j)) || !AGrille.GetJoursOuvres(int32_t(j % 7))) continue;
+      if (AFeries.EstFerie(APremierJour + double(j)) || !AGrille.GetJoursOuvres(int32_t(j % 7)))
+        continue;
       const uint32_t s = uint32_t(p % ppj);
-      if (s < AGrille.GetDebutDemiPension()) AMatins.insert(j);
-      else if (s >= AGrille.GetFinDemiPension() || !AMatins.count(j)) AApresMidis.insert(j);
+      if (s < AGrille.GetDebutDemiPension())
+        AMatins.insert(j);
+      else if (s >= AGrille.GetFinDemiPension() || !AMatins.count(j))
+        AApresMidis.insert(j);
     }
   }
 }
@@ -221,7 +225,8 @@ TEST_F(RequetesAbsenceRessource, DemiJourneesEgalesALaMarcheLitterale) {
   std::mt19937 LAlea(57);
   const uint32_t ppj = Grille().GetPlacesParJour();
   const uint32_t LPlacesAnnee = 40 * 7 * ppj;
-  for (const auto& [debut, fin] : {std::pair{3u, 5u}, std::pair{4u, 6u}, std::pair{2u, 2u}, std::pair{0u, 8u}}) {
+  for (const auto& [debut, fin] :
+       {std::pair{3u, 5u}, std::pair{4u, 6u}, std::pair{2u, 2u}, std::pair{0u, 8u}}) {
     Grille().SetDebutDemiPension(debut);
     Grille().SetFinDemiPension(fin);
     for (int32_t essai = 0; essai < 40; ++essai) {
@@ -236,8 +241,10 @@ TEST_F(RequetesAbsenceRessource, DemiJourneesEgalesALaMarcheLitterale) {
       DemiJourneesLitterales(*Base->Absences, *Base->JoursFeries, Grille(), LPremier, t, lm, la);
       TypeEnsembleCardinal m, a;
       Req().DemiJourneesDAbsenceDeProfesseur(t, m, a);
-      ASSERT_EQ(Jours(m), std::vector<uint32_t>(lm.begin(), lm.end())) << "lunch " << debut << ".." << fin;
-      ASSERT_EQ(Jours(a), std::vector<uint32_t>(la.begin(), la.end())) << "lunch " << debut << ".." << fin;
+      ASSERT_EQ(Jours(m), std::vector<uint32_t>(lm.begin(), lm.end()))
+          << "lunch " << debut << ".." << fin;
+      ASSERT_EQ(Jours(a), std::vector<uint32_t>(la.begin(), la.end()))
+          << "lunch " << debut << ".." << fin;
     }
   }
 }
@@ -294,8 +301,9 @@ TEST_F(RequetesAbsenceRessource, AbsencesSurPlacesSelonLaQuinzaine) {
     TypeGenrePeriode Periode;
     bool Attendu;
   };
-  for (const Cas& k : {Cas{TypeGenrePeriode::SemaineA, false}, Cas{TypeGenrePeriode::SemaineB, true},
-                       Cas{TypeGenrePeriode::SemaineAB, true}, Cas{TypeGenrePeriode::SemaineQ, true}}) {
+  for (const Cas& k :
+       {Cas{TypeGenrePeriode::SemaineA, false}, Cas{TypeGenrePeriode::SemaineB, true},
+        Cas{TypeGenrePeriode::SemaineAB, true}, Cas{TypeGenrePeriode::SemaineQ, true}}) {
     SCOPED_TRACE(int(k.Periode));
     const TypePlaceEtDuree pe{2, 1, k.Periode, SemainesEssai(1, 4)};
     EXPECT_EQ(Req().AbsencesSurPlaces(G::Professeur, t, nullptr, pe), k.Attendu);
@@ -304,8 +312,8 @@ TEST_F(RequetesAbsenceRessource, AbsencesSurPlacesSelonLaQuinzaine) {
     EXPECT_EQ(LAssoc->GetValeur(abs), k.Attendu ? SemainesEssai(2, 2) : TypeDomaine());
   }
   // The slot after the course: no hit.
-  EXPECT_FALSE(Req().AbsencesSurPlaces(G::Professeur, t, nullptr, {1, 1, TypeGenrePeriode::SemaineAB,
-                                                                    SemainesEssai(1, 4)}));
+  EXPECT_FALSE(Req().AbsencesSurPlaces(G::Professeur, t, nullptr,
+                                       {1, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4)}));
 }
 
 TEST_F(RequetesAbsenceRessource, AbsenceQuiEnglobeApresUneAbsencePlusTardive) {
@@ -329,25 +337,26 @@ TEST_F(RequetesAbsenceRessource, CoursConcernesParAbsenceEtFils) {
   const uint32_t fils = Cours(0, TypeGenrePeriode::SemaineB, TypeParenteCours::CoursFils, pere, 2);
   Relier(fils, G::Professeur, t);
   IPtr<TAssociationCardinalDomaine> LAssoc = Nouveau<TAssociationCardinalDomaine>();
-  EXPECT_TRUE(Req().CoursConcernesParAbsence(pere, {0, 2, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4)},
-                                             LAssoc.get()));
+  EXPECT_TRUE(Req().CoursConcernesParAbsence(
+      pere, {0, 2, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4)}, LAssoc.get()));
   EXPECT_EQ(LAssoc->GetValeur(semB), SemainesEssai(2, 2));
   EXPECT_FALSE(LAssoc->ContientCle(semA));
   // A father placed in week A: the week-B son is not tested.
-  EXPECT_FALSE(Req().CoursConcernesParAbsence(pere, {0, 2, TypeGenrePeriode::SemaineA, SemainesEssai(1, 4)},
-                                              nullptr));
+  EXPECT_FALSE(Req().CoursConcernesParAbsence(
+      pere, {0, 2, TypeGenrePeriode::SemaineA, SemainesEssai(1, 4)}, nullptr));
 
   // A son starting past its father's span has no places (its length is
   // not wrapped into a huge one).
   const uint32_t u = Professeur();
   Absence(G::Professeur, u, P(0, 0), P(6, 7), m);
   const uint32_t pere2 = Cours(0, TypeGenrePeriode::SemaineAB, TypeParenteCours::CoursPere, 0, 2);
-  const uint32_t loin = Cours(3, TypeGenrePeriode::SemaineAB, TypeParenteCours::CoursFils, pere2, 1);
+  const uint32_t loin =
+      Cours(3, TypeGenrePeriode::SemaineAB, TypeParenteCours::CoursFils, pere2, 1);
   Relier(loin, G::Professeur, u);
-  EXPECT_FALSE(Req().CoursConcernesParAbsence(pere2, {0, 2, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 1)},
-                                              nullptr));
-  EXPECT_TRUE(Req().CoursConcernesParAbsence(loin, {3, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 1)},
-                                             nullptr));
+  EXPECT_FALSE(Req().CoursConcernesParAbsence(
+      pere2, {0, 2, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 1)}, nullptr));
+  EXPECT_TRUE(Req().CoursConcernesParAbsence(
+      loin, {3, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 1)}, nullptr));
 }
 
 TEST_F(RequetesAbsenceRessource, CoursDePartieToucheParAbsenceDeSaClasse) {
@@ -356,12 +365,12 @@ TEST_F(RequetesAbsenceRessource, CoursDePartieToucheParAbsenceDeSaClasse) {
   Relier(cours, G::PartieDivision, p, SemainesEssai(1, 2));
   const uint32_t abs = Absence(G::Classe, c, P(7, 0), P(7, 7), Motif());
   IPtr<TAssociationCardinalDomaine> LAssoc = Nouveau<TAssociationCardinalDomaine>();
-  EXPECT_TRUE(Req().CoursConcernesParAbsence(cours, {2, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4)},
-                                             LAssoc.get()));
+  EXPECT_TRUE(Req().CoursConcernesParAbsence(
+      cours, {2, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(1, 4)}, LAssoc.get()));
   EXPECT_EQ(LAssoc->GetValeur(abs), SemainesEssai(2, 2));
   // Outside the relation's weeks: nothing.
-  EXPECT_FALSE(Req().CoursConcernesParAbsence(cours, {2, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(3, 4)},
-                                              nullptr));
+  EXPECT_FALSE(Req().CoursConcernesParAbsence(
+      cours, {2, 1, TypeGenrePeriode::SemaineAB, SemainesEssai(3, 4)}, nullptr));
 }
 
 // --- Resources of an absence, absences of a resource
@@ -379,8 +388,7 @@ TEST_F(RequetesAbsenceRessource, RessourcesConcerneesEtAbsencesDeRessource) {
   TypeEnsemblesRessources r;
   Req().RessourcesConcerneesParAbsence(ac, r);
   EXPECT_EQ(r[G::Classe].GetItems(), std::vector<uint32_t>{c});
-  EXPECT_EQ(r[G::PartieDivision].GetItems(),
-            (std::vector<uint32_t>{p1, p2}));
+  EXPECT_EQ(r[G::PartieDivision].GetItems(), (std::vector<uint32_t>{p1, p2}));
   EXPECT_EQ(r[G::Groupe].GetItems(), (std::vector<uint32_t>{gc, gp}));
   Req().RessourcesConcerneesParAbsence(ap, r);
   EXPECT_EQ(r[G::Classe].Count(), 0);
@@ -389,7 +397,8 @@ TEST_F(RequetesAbsenceRessource, RessourcesConcerneesEtAbsencesDeRessource) {
   std::vector<uint32_t> l;
   Req().AbsencesDeRessource(G::PartieDivision, p1, 1, 0, l);
   EXPECT_EQ(l, std::vector<uint32_t>{ap});
-  Req().AbsencesDeRessource(G::PartieDivision, p1, 1, KAbsAvecClasseDePartie | KAbsAvecComposantesEtParties, l);
+  Req().AbsencesDeRessource(G::PartieDivision, p1, 1,
+                            KAbsAvecClasseDePartie | KAbsAvecComposantesEtParties, l);
   EXPECT_EQ(l, (std::vector<uint32_t>{ac2, ac, ap}));  // by kind, then start
   Req().AbsencesDeRessource(G::Classe, c, 0, KAbsAvecComposantesEtParties, l);
   EXPECT_EQ(l, (std::vector<uint32_t>{ac, ac2, ap}));  // by motive, then start
@@ -427,7 +436,8 @@ TEST_F(RequetesAbsenceRessource, AbsenceAnnuleCours) {
     SCOPED_TRACE(k.Nom);
     const uint32_t cours = Cours();
     for (const auto& [g, r] : k.Ressources) Relier(cours, g, r);
-    EXPECT_EQ(ReqAnnulations().AbsenceAnnuleCours(cours, k.Absence, SemainesEssai(1, 40)), k.Attendu);
+    EXPECT_EQ(ReqAnnulations().AbsenceAnnuleCours(cours, k.Absence, SemainesEssai(1, 40)),
+              k.Attendu);
   }
   EXPECT_FALSE(ReqAnnulations().AbsenceAnnuleCours(9999, abs, SemainesEssai(1, 40)));
 }
@@ -448,7 +458,8 @@ TEST_F(RequetesAbsenceRessource, DomaineValideDAnnulation) {
   for (const Cas& k : {Cas{cacAbsence, SemainesEssai(3, 4)}, Cas{cacManuelle, SemainesEssai(2, 20)},
                        Cas{cacHistorique, SemainesEssai(2, 25)}}) {
     SCOPED_TRACE(int(k.Cause));
-    const uint32_t a = Annulation(cours, k.Cause, k.Cause == cacAbsence ? abs : 0, SemainesEssai(2, 25));
+    const uint32_t a =
+        Annulation(cours, k.Cause, k.Cause == cacAbsence ? abs : 0, SemainesEssai(2, 25));
     TypeDomaine d;
     ReqAnnulations().DomaineValideDAnnulation(a, d);
     EXPECT_EQ(d, k.Attendu);
@@ -461,8 +472,10 @@ TEST_F(RequetesAbsenceRessource, DomaineValideDAnnulation) {
 // --- Accompaniment
 
 TEST_F(RequetesAbsenceRessource, Accompagnement) {
-  const uint32_t c = Classe(), c2 = Classe(), t = Professeur(), t2 = Professeur(), t3 = Professeur();
-  const uint32_t m = Motif(Accompagnateur), autre = Motif(Accompagnateur), admin = Motif(Administratif);
+  const uint32_t c = Classe(), c2 = Classe(), t = Professeur(), t2 = Professeur(),
+                 t3 = Professeur();
+  const uint32_t m = Motif(Accompagnateur), autre = Motif(Accompagnateur),
+                 admin = Motif(Administratif);
   const uint32_t x = Absence(G::Classe, c, P(1, 0), P(1, 7), m);
   const uint32_t at = Absence(G::Professeur, t, P(0, 0), P(2, 7), m);
   Absence(G::Professeur, t3, P(1, 0), P(1, 7), autre);  // another motive

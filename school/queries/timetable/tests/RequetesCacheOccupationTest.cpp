@@ -39,15 +39,15 @@ class RequetesCacheOccupationTest : public TEssaiCachesOccupation {
     return n;
   }
   // Empty when both counts agree over the weeks of AW.
-  static std::string EcartEffectifs(const TypeEffectifsDemiPension& A, const TypeEffectifsDemiPension& B,
-                                    const TypeDomaine& AW) {
+  static std::string EcartEffectifs(const TypeEffectifsDemiPension& A,
+                                    const TypeEffectifsDemiPension& B, const TypeDomaine& AW) {
     for (size_t s = 0; s < A.size(); ++s)
       for (int32_t w : AW.ToDynArray())
         for (size_t d = 0; d < A[s][size_t(w - 1)].size(); ++d)
           if (A[s][size_t(w - 1)][d] != B[s][size_t(w - 1)][d])
-            return "service " + std::to_string(s) + " week " + std::to_string(w) + " day " + std::to_string(d) +
-                   ": " + std::to_string(A[s][size_t(w - 1)][d]) + " instead of " +
-                   std::to_string(B[s][size_t(w - 1)][d]);
+            return "service " + std::to_string(s) + " week " + std::to_string(w) + " day " +
+                   std::to_string(d) + ": " + std::to_string(A[s][size_t(w - 1)][d]) +
+                   " instead of " + std::to_string(B[s][size_t(w - 1)][d]);
     return {};
   }
 
@@ -90,10 +90,28 @@ TEST_F(RequetesCacheOccupationTest, OnlyPlacedNormalCoursesOfClassesOccupyTheLun
   const auto Normal = TypeStatutCours::EnseignementNormal;
   const TypeDomaine Tout = SemainesEssai(1, 52);
   const TCas LCas[] = {
-      {"three places from one before the break", G::Classe, E::Pose, N, Normal, 2, 3, Tout, {3, 4}, Annee},
+      {"three places from one before the break",
+       G::Classe,
+       E::Pose,
+       N,
+       Normal,
+       2,
+       3,
+       Tout,
+       {3, 4},
+       Annee},
       {"imposed, running past the break", G::Classe, E::Impose, N, Normal, 4, 3, Tout, {4}, Annee},
       {"class part", G::PartieDivision, E::Pose, N, Normal, 3, 1, Tout, {3}, Annee},
-      {"relation weeks", G::Classe, E::Pose, N, Normal, 3, 2, SemainesEssai(5, 10), {3, 4}, SemainesEssai(5, 10)},
+      {"relation weeks",
+       G::Classe,
+       E::Pose,
+       N,
+       Normal,
+       3,
+       2,
+       SemainesEssai(5, 10),
+       {3, 4},
+       SemainesEssai(5, 10)},
       {"ends before the break", G::Classe, E::Pose, N, Normal, 1, 2, Tout, {}, {}},
       {"starts at the break's end", G::Classe, E::Pose, N, Normal, 5, 2, Tout, {}, {}},
       {"teacher", G::Professeur, E::Pose, N, Normal, 3, 2, Tout, {}, {}},
@@ -101,16 +119,33 @@ TEST_F(RequetesCacheOccupationTest, OnlyPlacedNormalCoursesOfClassesOccupyTheLun
       {"to place", G::Classe, E::APoser, N, Normal, 3, 2, Tout, {}, {}},
       {"failed", G::Classe, E::EnEchec, N, Normal, 3, 2, Tout, {}, {}},
       {"father", G::Classe, E::Pose, TypeParenteCours::CoursPere, Normal, 3, 2, Tout, {}, {}},
-      {"class council", G::Classe, E::Pose, N, TypeStatutCours::ConseilDeClasse, 3, 2, Tout, {}, {}},
+      {"class council",
+       G::Classe,
+       E::Pose,
+       N,
+       TypeStatutCours::ConseilDeClasse,
+       3,
+       2,
+       Tout,
+       {},
+       {}},
   };
   for (const TCas& x : LCas) {
     SCOPED_TRACE(x.Nom);
     uint32_t r = 0;
     switch (x.Genre) {
-      case G::Classe: r = Classe(); break;
-      case G::PartieDivision: r = Partie(Classe()); break;
-      case G::Professeur: r = Professeur(); break;
-      default: r = Salle(); break;
+      case G::Classe:
+        r = Classe();
+        break;
+      case G::PartieDivision:
+        r = Partie(Classe());
+        break;
+      case G::Professeur:
+        r = Professeur();
+        break;
+      default:
+        r = Salle();
+        break;
     }
     const uint32_t c = CreerCours([&](TypeCours& v) {
       v.Place = PlaceDejeuner(1, x.Slot);
@@ -124,11 +159,13 @@ TEST_F(RequetesCacheOccupationTest, OnlyPlacedNormalCoursesOfClassesOccupyTheLun
     for (uint32_t s = 0; s < Grille().GetPlacesParJour(); ++s) {
       const bool LOccupe = std::find(x.Slots.begin(), x.Slots.end(), s) != x.Slots.end();
       const TypeDomaine LAttendu = LOccupe ? x.Semaines : TypeDomaine();
-      EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(1, s), RessourceOcc(x.Genre, r), Tout),
+      EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(1, s), RessourceOcc(x.Genre, r),
+                                                      Tout),
                 LAttendu)
           << "slot " << s;
-      EXPECT_TRUE(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, s), RessourceOcc(x.Genre, r), Tout)
-                      .EstVide());
+      EXPECT_TRUE(
+          Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, s), RessourceOcc(x.Genre, r), Tout)
+              .EstVide());
     }
   }
 }
@@ -136,15 +173,18 @@ TEST_F(RequetesCacheOccupationTest, OnlyPlacedNormalCoursesOfClassesOccupyTheLun
 TEST_F(RequetesCacheOccupationTest, FreeServicesOfAClassAndItsParts) {
   const uint32_t k = Classe();
   const uint32_t p = Partie(k);
-  Relier(CoursA(PlaceDejeuner(0, 3), 1, TypeEtatCours::Pose, SemainesEssai(1, 10)), TypeGenreRessource::Classe, k);
-  Relier(CoursA(PlaceDejeuner(0, 4), 1, TypeEtatCours::Pose, SemainesEssai(5, 20)), TypeGenreRessource::PartieDivision,
-         p);
+  Relier(CoursA(PlaceDejeuner(0, 3), 1, TypeEtatCours::Pose, SemainesEssai(1, 10)),
+         TypeGenreRessource::Classe, k);
+  Relier(CoursA(PlaceDejeuner(0, 4), 1, TypeEtatCours::Pose, SemainesEssai(5, 20)),
+         TypeGenreRessource::PartieDivision, p);
   // The empty class, busy at service 0's place, would count in service 1.
   const uint32_t LVide = Base->Classes->NumeroClasseVide();
   Relier(CoursA(PlaceDejeuner(0, 3), 1), TypeGenreRessource::Classe, LVide);
 
-  const TypeServicesLibres LLibres = Occupation->ServicesLibresDeClasse(
-      {RessourceOcc(TypeGenreRessource::Classe, k), RessourceOcc(TypeGenreRessource::PartieDivision, p)}, 0, Annee);
+  const TypeServicesLibres LLibres =
+      Occupation->ServicesLibresDeClasse({RessourceOcc(TypeGenreRessource::Classe, k),
+                                          RessourceOcc(TypeGenreRessource::PartieDivision, p)},
+                                         0, Annee);
   EXPECT_EQ(LLibres[0], SemainesEssai(11, 20));  // weeks 5-10 none free, 21-40 both free
   EXPECT_EQ(LLibres[1], SemainesEssai(1, 4));
   EXPECT_TRUE(LLibres[2].EstVide());
@@ -177,7 +217,10 @@ TEST_F(RequetesCacheOccupationTest, ExcludedCourseLeftOutOfTheCountAndPutBack) {
     uint32_t Exclu;
     int32_t Lundi, Mardi;  // service 0 on Monday, service 1 on Tuesday
   };
-  const TCas LCas[] = {{"none", 0, 1, 1}, {"simple course", c, 0, 1}, {"father", LPere, 1, 0}, {"none again", 0, 1, 1}};
+  const TCas LCas[] = {{"none", 0, 1, 1},
+                       {"simple course", c, 0, 1},
+                       {"father", LPere, 1, 0},
+                       {"none again", 0, 1, 1}};
   for (const TCas& x : LCas) {
     SCOPED_TRACE(x.Nom);
     const TypeEffectifsDemiPension n = Effectifs(Annee, x.Exclu);
@@ -233,14 +276,16 @@ TEST_F(RequetesCacheOccupationTest, RemovingOneOfTwoConflictingCoursesKeepsTheOt
   const uint32_t b = CoursA(PlaceDejeuner(0, 4), 1, TypeEtatCours::Impose, SemainesEssai(10, 30));
   Relier(a, TypeGenreRessource::Classe, k);
   Relier(b, TypeGenreRessource::Classe, k);
-  EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 4), r, Annee), SemainesEssai(1, 30));
+  EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 4), r, Annee),
+            SemainesEssai(1, 30));
   // Left out of a count, a is not free where b is.
   const TypeEffectifsDemiPension n = Effectifs(Annee, a);
   EXPECT_EQ(n[1][0][0], 0);   // week 1: both free
   EXPECT_EQ(n[0][14][0], 1);  // week 15: service 0 alone
   EXPECT_EQ(EcartEffectifs(n, EffectifsNeufs(Annee, a), Annee), "");
   Deplacer(a, PlaceDejeuner(1, 3));
-  EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 4), r, Annee), SemainesEssai(10, 30));
+  EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 4), r, Annee),
+            SemainesEssai(10, 30));
   EXPECT_EQ(EcartAvecCacheNeuf(*Occupation, Annee), "");
 }
 
@@ -280,9 +325,10 @@ TEST_F(RequetesCacheOccupationTest, ChangesOnAnUnfilledCacheAreIgnored) {
   EXPECT_TRUE(Occupation->DomaineCalcule().EstVide());
   EXPECT_TRUE(InfosCourantes().DomaineModifie().EstVide());
   // The first lookup fills the weeks asked for and declares them.
-  EXPECT_EQ(Occupation->OccupationRessourceAPlace(PlaceDejeuner(0, 3), RessourceOcc(TypeGenreRessource::Classe, k),
-                                                  SemainesEssai(1, 10)),
-            SemainesEssai(1, 10));
+  EXPECT_EQ(
+      Occupation->OccupationRessourceAPlace(
+          PlaceDejeuner(0, 3), RessourceOcc(TypeGenreRessource::Classe, k), SemainesEssai(1, 10)),
+      SemainesEssai(1, 10));
   EXPECT_EQ(InfosCourantes().DomaineModifie(), SemainesEssai(1, 10));
   Annuler();
   EXPECT_TRUE(Occupation->DomaineCalcule().EstVide());
@@ -296,7 +342,8 @@ TEST_F(RequetesCacheOccupationTest, RollbackRefillsWhatTheLevelTouched) {
     const char* Nom;
     bool ValiderInterieur;
   };
-  for (const TCas x : {TCas{"inner level rolled back", false}, TCas{"inner committed, outer rolled back", true}}) {
+  for (const TCas x :
+       {TCas{"inner level rolled back", false}, TCas{"inner committed, outer rolled back", true}}) {
     SCOPED_TRACE(x.Nom);
     Occupation->Calculer(Annee);
     Debuter();
@@ -363,8 +410,8 @@ TEST_F(RequetesCacheOccupationTest, RandomisedRunAnswersAsFreshCaches) {
     const TypeGenreRessourceEtNumero& r = LRessources[Tirer(uint32_t(LRessources.size()))];
     Relier(LCours.back(), r.Genre, r.Numero, SemainesEssai(1 + Tirer(10), 30 + Tirer(22)));
   }
-  const TypeDomaine LDomaines[] = {SemainesEssai(1, 40), SemainesEssai(1, 20), SemainesEssai(15, 52),
-                                   SemainesEssai(1, 52)};
+  const TypeDomaine LDomaines[] = {SemainesEssai(1, 40), SemainesEssai(1, 20),
+                                   SemainesEssai(15, 52), SemainesEssai(1, 52)};
   const TypeEtatCours LEtats[] = {TypeEtatCours::Pose, TypeEtatCours::Impose, TypeEtatCours::APoser,
                                   TypeEtatCours::EnEchec};
 
@@ -389,7 +436,8 @@ TEST_F(RequetesCacheOccupationTest, RandomisedRunAnswersAsFreshCaches) {
         const uint32_t p = PlaceDejeuner(Tirer(5), 3 + Tirer(2));
         const TypeGenreRessourceEtNumero& r = LRessources[Tirer(uint32_t(LRessources.size()))];
         TPossede<TRequetesCacheOccupation> LNeuf = NouveauCache();
-        ASSERT_EQ(Occupation->OccupationRessourceAPlace(p, r, W), LNeuf->OccupationRessourceAPlace(p, r, W));
+        ASSERT_EQ(Occupation->OccupationRessourceAPlace(p, r, W),
+                  LNeuf->OccupationRessourceAPlace(p, r, W));
         // The resource occupation cache as well.
         TPossede<TRequetesCacheRessourceOccupation> LNeufR = NouveauCacheRessources();
         TypeDuree a, b;

@@ -17,7 +17,9 @@ using base_requetes_essai::SemainesEssai;
 using G = TypeGenreRessource;
 using TInfos = TypeInfosRessourceOccupationCalcule;
 
-TypeGenreRessourceEtNumero RessourceROC(G AGenre, uint32_t ANumero) { return CreerGenreRessourceEtNumero(AGenre, ANumero); }
+TypeGenreRessourceEtNumero RessourceROC(G AGenre, uint32_t ANumero) {
+  return CreerGenreRessourceEtNumero(AGenre, ANumero);
+}
 
 class RequetesCacheRessourceOccupationTest : public TEssaiCachesOccupation {
  protected:
@@ -58,7 +60,8 @@ class RequetesCacheRessourceOccupationTest : public TEssaiCachesOccupation {
 
 TEST_F(RequetesCacheRessourceOccupationTest, OccupationKeptPerDomainAndRecomputedForAnother) {
   CreerProfesseurCharge();
-  EXPECT_DOUBLE_EQ(Occupation(G::Professeur, Prof, SemainesEssai(1, 40)), 3.0);  // father and council left out
+  EXPECT_DOUBLE_EQ(Occupation(G::Professeur, Prof, SemainesEssai(1, 40)),
+                   3.0);  // father and council left out
   const int32_t LCalculs = Sources.NbDurees;
   EXPECT_DOUBLE_EQ(Occupation(G::Professeur, Prof, SemainesEssai(1, 40)), 3.0);
   EXPECT_EQ(Sources.NbDurees, LCalculs);
@@ -97,13 +100,15 @@ TEST_F(RequetesCacheRessourceOccupationTest, PlacedDurationPerWeekOfPlacedCourse
     uint32_t Attendue;
   };
   for (const TCas x : {TCas{1, 1}, TCas{10, 1}, TCas{11, 0}, TCas{0, 0}, TCas{53, 0}, TCas{-1, 0}})
-    EXPECT_EQ(Cache().DureePlaceeRessource(G::Professeur, Prof, x.Semaine), x.Attendue) << x.Semaine;
+    EXPECT_EQ(Cache().DureePlaceeRessource(G::Professeur, Prof, x.Semaine), x.Attendue)
+        << x.Semaine;
   EXPECT_EQ(Cache().DureePlaceeRessource(G::Classe, K, 6), 1u);
   Deplacer(B, 8);  // course b placed: two places in weeks 5-40
   EXPECT_EQ(Cache().DureePlaceeRessource(G::Classe, K, 6), 1u);  // kept until invalidated
   Cache().InvaliderRessourcesDuCours(B, {eIROC_DureePlacee});
   EXPECT_EQ(Cache().DureePlaceeRessource(G::Classe, K, 6), 3u);
-  EXPECT_EQ(Cache().DureePlaceeRessource(G::Professeur, Prof, 6), 1u);  // teachers untouched by that set
+  EXPECT_EQ(Cache().DureePlaceeRessource(G::Professeur, Prof, 6),
+            1u);  // teachers untouched by that set
 }
 
 TEST_F(RequetesCacheRessourceOccupationTest, MissingResourcesAnswerZeroAndMakeNoEntry) {
@@ -141,15 +146,19 @@ TEST_F(RequetesCacheRessourceOccupationTest, KindsConcernedBySets) {
       {{eIROC_Occupation, eIROC_DureePlacee}, Tous},
       {{eIROC_NbDemiJourneesAbsence}, {G::Professeur}},
       {{eIROC_OccupationPonderee, eIROC_NbDemiJourneesAbsence}, {G::Professeur}},
-      {{eIROC_DureePlacee, eIROC_OccupationPonderee}, {G::Professeur, G::Classe, G::PartieDivision}},
-      {{eIROC_DureePlacee, eIROC_NbDemiJourneesAbsence}, {G::Professeur, G::Classe, G::PartieDivision}},
+      {{eIROC_DureePlacee, eIROC_OccupationPonderee},
+       {G::Professeur, G::Classe, G::PartieDivision}},
+      {{eIROC_DureePlacee, eIROC_NbDemiJourneesAbsence},
+       {G::Professeur, G::Classe, G::PartieDivision}},
       {{eIROC_DureePlacee}, {G::Classe, G::PartieDivision}},
   };
   for (size_t i = 0; i < std::size(LCas); ++i)
-    EXPECT_EQ(TRequetesCacheRessourceOccupation::GenresConcernes(LCas[i].Infos), LCas[i].Genres) << i;
+    EXPECT_EQ(TRequetesCacheRessourceOccupation::GenresConcernes(LCas[i].Infos), LCas[i].Genres)
+        << i;
 }
 
-TEST_F(RequetesCacheRessourceOccupationTest, InvalidatingEverythingDropsDeletedResourcesOnlyForEmptyOrFullSets) {
+TEST_F(RequetesCacheRessourceOccupationTest,
+       InvalidatingEverythingDropsDeletedResourcesOnlyForEmptyOrFullSets) {
   struct TCas {
     const char* Nom;
     TInfos Infos;
@@ -171,7 +180,8 @@ TEST_F(RequetesCacheRessourceOccupationTest, InvalidatingEverythingDropsDeletedR
     }
     Base->Professeurs->Supprimer(LSupprime);
     Cache().InvaliderToutes(x.Infos);
-    EXPECT_EQ(Cache().ContientRessource(RessourceROC(G::Professeur, LSupprime)), x.EntreeSupprimeeGardee);
+    EXPECT_EQ(Cache().ContientRessource(RessourceROC(G::Professeur, LSupprime)),
+              x.EntreeSupprimeeGardee);
     EXPECT_EQ(Cache().InfosCalculees(RessourceROC(G::Professeur, LVivant)), x.ResteVivant);
     // A single invalidation removes a deleted resource's entry whatever the set.
     Cache().InvaliderRessource(G::Professeur, LSupprime, {eIROC_Occupation});
@@ -185,7 +195,8 @@ TEST_F(RequetesCacheRessourceOccupationTest, RollbackInvalidatesWhatTheLevelComp
     const char* Nom;
     bool ValiderInterieur;
   };
-  for (const TCas x : {TCas{"rolled back", false}, TCas{"inner committed, outer rolled back", true}}) {
+  for (const TCas x :
+       {TCas{"rolled back", false}, TCas{"inner committed, outer rolled back", true}}) {
     SCOPED_TRACE(x.Nom);
     Cache().InvaliderToutes({});
     Cache().DureePlaceeRessource(G::Classe, K, 1);  // computed outside: kept

@@ -17,16 +17,17 @@ using base_cours_eleve_essai::SemainesEssai;
 using base_cours_eleve_essai::TEssaiCoursEleve;
 
 constexpr TypeStatutsCours KNormal{TypeStatutCours::EnseignementNormal};
-constexpr TypeEtatsCours KTousEtats{TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
-                                    TypeEtatCours::APoser};
+constexpr TypeEtatsCours KTousEtats{TypeEtatCours::EnEchec, TypeEtatCours::Impose,
+                                    TypeEtatCours::Pose, TypeEtatCours::APoser};
 constexpr TypeModeGAEV KTous = TypeModeGAEV::mgTous;
 
 class RequetesCoursDEleveTest : public TEssaiCoursEleve {
  protected:
-  std::vector<uint32_t> CoursDe(uint32_t AEleve, int32_t ADebut, int32_t AFin, TypeEtatsCours AEtats = KTousEtats) {
+  std::vector<uint32_t> CoursDe(uint32_t AEleve, int32_t ADebut, int32_t AFin,
+                                TypeEtatsCours AEtats = KTousEtats) {
     std::vector<uint32_t> r;
-    Cde().CoursDEleve(AEleve, KNormal, Lundi(ADebut), TDateTime(Lundi(AFin).Valeur + 6), TypeParentesCours{}, AEtats,
-                      KTous, r);
+    Cde().CoursDEleve(AEleve, KNormal, Lundi(ADebut), TDateTime(Lundi(AFin).Valeur + 6),
+                      TypeParentesCours{}, AEtats, KTous, r);
     return r;
   }
 };
@@ -42,13 +43,15 @@ TEST_F(RequetesCoursDEleveTest, CoursDEleveSelonEtatEtAppartenance) {
     c.Etat = TypeEtatCours::APoser;
     c.DomaineCours = SemainesEssai(30, 40);
   });
-  const uint32_t LUneSeance = CreerCours([](TypeCours& c) { c.DomaineCours = SemainesEssai(3, 3); });
+  const uint32_t LUneSeance =
+      CreerCours([](TypeCours& c) { c.DomaineCours = SemainesEssai(3, 3); });
   Relier(LAPoser, G::Classe, C);
   Relier(LUneSeance, G::Classe, C);
 
   EXPECT_EQ(CoursDe(LDepuisLeDebut, 1, 10), (std::vector<uint32_t>{LAPoser, LUneSeance}));
   EXPECT_EQ(CoursDe(LArriveApres, 1, 10), (std::vector<uint32_t>{LAPoser}));
-  EXPECT_EQ(CoursDe(LDepuisLeDebut, 1, 10, TypeEtatsCours{TypeEtatCours::Pose}), (std::vector<uint32_t>{LUneSeance}));
+  EXPECT_EQ(CoursDe(LDepuisLeDebut, 1, 10, TypeEtatsCours{TypeEtatCours::Pose}),
+            (std::vector<uint32_t>{LUneSeance}));
   EXPECT_EQ(CoursDe(LDepuisLeDebut, 4, 10), (std::vector<uint32_t>{LAPoser}));
 }
 
@@ -66,8 +69,9 @@ TEST_F(RequetesCoursDEleveTest, PresenceParGroupeClasseOuPartie) {
     int32_t Semaine;
     bool Present;
   };
-  for (const TCas& c : {TCas{LDuGroupe, 1, true}, TCas{LDuGroupe, 10, true}, TCas{LDuGroupe, 11, false},
-                        TCas{LDeLaPartie, 4, false}, TCas{LDeLaPartie, 5, true}, TCas{LDeLaPartie, 7, false}}) {
+  for (const TCas& c :
+       {TCas{LDuGroupe, 1, true}, TCas{LDuGroupe, 10, true}, TCas{LDuGroupe, 11, false},
+        TCas{LDeLaPartie, 4, false}, TCas{LDeLaPartie, 5, true}, TCas{LDeLaPartie, 7, false}}) {
     EXPECT_EQ(Cde().EstEleveDansCoursSemaine(LEleve, c.Cours, c.Semaine, KTous), c.Present)
         << c.Cours << " semaine " << c.Semaine;
   }
@@ -98,7 +102,8 @@ TEST_F(RequetesCoursDEleveTest, SemainesEtCoursEntrePlaces) {
   EXPECT_TRUE(Cde().SemainesDuCoursEntrePlaces(LEleve, k, P1, P2, {cacJourFerie}, false, KTous, W));
 
   TypeCoursEtDomaines LCours;
-  Cde().CoursDEleveEntrePlaces(LEleve, Absolue(1, 0), Absolue(10, 39), KNormal, {cacManuelle}, KTous, LCours);
+  Cde().CoursDEleveEntrePlaces(LEleve, Absolue(1, 0), Absolue(10, 39), KNormal, {cacManuelle},
+                               KTous, LCours);
   ASSERT_EQ(LCours.size(), 1u);
   EXPECT_EQ(LCours.at(k), SemainesEssai(1, 3));
 
@@ -123,7 +128,8 @@ TEST_F(RequetesCoursDEleveTest, CoursDEleveAPlace) {
   Annuler(LAutre, cacJourFerie, SemainesEssai(5, 5));
   EXPECT_EQ(Cde().CoursDEleveAPlace(LEleve, Absolue(5, 11)), 0u);
   // Saturday is not worked.
-  const int32_t LSamedi = Base->Places->PremierePlaceAbsolueDeDate(TDateTime(Lundi(5).Valeur + 5)) + 2;
+  const int32_t LSamedi =
+      Base->Places->PremierePlaceAbsolueDeDate(TDateTime(Lundi(5).Valeur + 5)) + 2;
   ASSERT_FALSE(Base->Places->EstPlaceTravaillee(LSamedi, false));
   EXPECT_EQ(Cde().CoursDEleveAPlace(LEleve, LSamedi), 0u);
 }
@@ -131,7 +137,8 @@ TEST_F(RequetesCoursDEleveTest, CoursDEleveAPlace) {
 TEST_F(RequetesCoursDEleveTest, CoursAvecSeanceEntreDates) {
   DefinirHorairesReguliers(8, 60);  // slot s from (8 + s) o'clock
   const auto A = [](int32_t ASemaine, int32_t AJour, int32_t AHeure) {
-    return base_requetes_essai::DateHeureEssai(TDateTime(Lundi(ASemaine).Valeur + AJour), AHeure, 0);
+    return base_requetes_essai::DateHeureEssai(TDateTime(Lundi(ASemaine).Valeur + AJour), AHeure,
+                                               0);
   };
   struct TCas {
     const char* Nom;
@@ -145,14 +152,24 @@ TEST_F(RequetesCoursDEleveTest, CoursAvecSeanceEntreDates) {
   const TCas LCas[] = {
       {"single week, slot within", A(5, 1, 9), A(5, 1, 12), SemainesEssai(1, 40), {}, true},
       {"single week, slot before", A(5, 1, 11), A(5, 1, 15), SemainesEssai(1, 40), {}, false},
-      {"single week, cancelled", A(5, 1, 9), A(5, 1, 12), SemainesEssai(1, 40), {cacManuelle}, false},
+      {"single week, cancelled",
+       A(5, 1, 9),
+       A(5, 1, 12),
+       SemainesEssai(1, 40),
+       {cacManuelle},
+       false},
       {"first week, after the start", A(5, 1, 9), A(6, 0, 9), SemainesEssai(5, 5), {}, true},
       {"first week, before the start", A(5, 1, 11), A(6, 0, 9), SemainesEssai(5, 6), {}, false},
       {"last week, before the end", A(5, 2, 9), A(6, 1, 10), SemainesEssai(6, 6), {}, true},
       {"last week, after the end", A(5, 2, 9), A(6, 1, 9), SemainesEssai(5, 6), {}, false},
       {"middle week", A(4, 2, 9), A(6, 0, 9), SemainesEssai(5, 5), {}, true},
       {"middle week, cancelled", A(4, 2, 9), A(6, 0, 9), SemainesEssai(5, 5), {cacManuelle}, false},
-      {"middle week, cancelled, no cause asked", A(4, 2, 9), A(6, 0, 9), SemainesEssai(5, 5), {}, true},
+      {"middle week, cancelled, no cause asked",
+       A(4, 2, 9),
+       A(6, 0, 9),
+       SemainesEssai(5, 5),
+       {},
+       true},
       {"no week of the course", A(4, 2, 9), A(6, 0, 9), SemainesEssai(10, 40), {}, false},
   };
   for (const TCas& c : LCas) {
@@ -177,7 +194,8 @@ TEST_F(RequetesCoursDEleveTest, CoursAvecSeanceEntreDates) {
 
 TEST_F(RequetesCoursDEleveTest, ElevesDuCours) {
   const uint32_t C = Classe(), P = Partie(C, Partition(C));
-  const uint32_t LToutLAn = Eleve(), LPartieTot = Eleve(), LPartieTard = Eleve(), LAilleurs = Eleve();
+  const uint32_t LToutLAn = Eleve(), LPartieTot = Eleve(), LPartieTard = Eleve(),
+                 LAilleurs = Eleve();
   Membre(G::Classe, C, LToutLAn);
   Membre(G::PartieDivision, P, LPartieTot, 1, 20);
   Membre(G::PartieDivision, P, LPartieTard, 15, 40);
@@ -207,16 +225,20 @@ TEST_F(RequetesCoursDEleveTest, RessourcesDeLEleveDansLeCours) {
 
   TypeRessourcesEleveDansCours r;
   bool LChevauchement = false;
-  EXPECT_FALSE(Cde().RessourcesDeLEleveDansLeCoursStrict(k, LDeuxALaFois, D, KTous, r, LChevauchement));
+  EXPECT_FALSE(
+      Cde().RessourcesDeLEleveDansLeCoursStrict(k, LDeuxALaFois, D, KTous, r, LChevauchement));
   EXPECT_TRUE(r.empty());
   EXPECT_TRUE(LChevauchement);
-  EXPECT_TRUE(Cde().RessourcesDeLEleveDansLeCours({}, k, LDeuxALaFois, D, r, KTous, false, false, LChevauchement));
+  EXPECT_TRUE(Cde().RessourcesDeLEleveDansLeCours({}, k, LDeuxALaFois, D, r, KTous, false, false,
+                                                  LChevauchement));
   EXPECT_EQ(r.size(), 2u);
   EXPECT_TRUE(LChevauchement);
-  EXPECT_FALSE(Cde().RessourcesDeLEleveDansLeCours({}, k, LDeuxALaFois, D, r, KTous, true, false, LChevauchement));
+  EXPECT_FALSE(Cde().RessourcesDeLEleveDansLeCours({}, k, LDeuxALaFois, D, r, KTous, true, false,
+                                                   LChevauchement));
   EXPECT_TRUE(r.empty());
 
-  ASSERT_TRUE(Cde().RessourcesDeLEleveDansLeCoursStrict(k, LLunePuisLAutre, D, KTous, r, LChevauchement));
+  ASSERT_TRUE(
+      Cde().RessourcesDeLEleveDansLeCoursStrict(k, LLunePuisLAutre, D, KTous, r, LChevauchement));
   EXPECT_FALSE(LChevauchement);
   ASSERT_EQ(r.size(), 2u);
   EXPECT_EQ(r[0].Numero, P1);
@@ -244,12 +266,15 @@ TEST_F(RequetesCoursDEleveTest, RessourcesDuCoursViaLEleve) {
   Relier(k, G::Professeur, T1, SemainesEssai(1, 20));
   Relier(k, G::Professeur, T2, SemainesEssai(21, 40));
   TypeEnsemblesRessources r;
-  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, LAuDebut, SemainesEssai(1, 40), false, KTous, r);
+  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, LAuDebut, SemainesEssai(1, 40), false,
+                                   KTous, r);
   EXPECT_TRUE(r[G::Professeur].IsEqual({T1}));
   // The sets are kept with AGarder.
-  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, ALaFin, SemainesEssai(1, 40), true, KTous, r);
+  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, ALaFin, SemainesEssai(1, 40), true,
+                                   KTous, r);
   EXPECT_TRUE(r[G::Professeur].IsEqual({T1, T2}));
-  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, ALaFin, SemainesEssai(1, 40), false, KTous, r);
+  Cde().RessourcesDuCoursViaLEleve(G::Professeur, false, k, ALaFin, SemainesEssai(1, 40), false,
+                                   KTous, r);
   EXPECT_TRUE(r[G::Professeur].IsEqual({T2}));
 }
 
@@ -264,12 +289,15 @@ TEST_F(RequetesCoursDEleveTest, CoursDEleveAvecSeanceEntreDatesEtPlaces) {
   EXPECT_EQ(r, std::vector<uint32_t>{k});
   Cde().CoursDEleveAvecSeanceEntreDates(LEleve, {}, Lundi(5), Lundi(7), KNormal, {}, KTous, r);
   EXPECT_TRUE(r.empty()) << "the pupil left the class after week 4";
-  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 9), {}, KNormal, {}, KTous, r);
+  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 9), {}, KNormal, {},
+                                         KTous, r);
   EXPECT_TRUE(r.empty()) << "Tuesday's third slot is after the places";
-  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 10), {}, KNormal, {}, KTous, r);
+  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 10), {}, KNormal, {},
+                                         KTous, r);
   EXPECT_EQ(r, std::vector<uint32_t>{k});
   Annuler(k, cacManuelle, SemainesEssai(4, 4));
-  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 10), {cacManuelle}, KNormal, {}, KTous, r);
+  Cde().CoursDEleveAvecSeanceEntrePlaces(LEleve, Absolue(4, 0), Absolue(4, 10), {cacManuelle},
+                                         KNormal, {}, KTous, r);
   EXPECT_TRUE(r.empty());
 }
 
@@ -279,8 +307,9 @@ TEST(CombinerEtatsGAEVTest, TableDesPaires) {
   struct TCas {
     TypeEtatGAEV A, B, Resultat;
   };
-  for (const TCas& c : {TCas{2, 0, 0}, TCas{2, 1, 1}, TCas{2, 3, 3}, TCas{0, 2, 0}, TCas{1, 2, 1}, TCas{2, 2, 2},
-                        TCas{0, 0, 0}, TCas{1, 1, 1}, TCas{0, 1, 3}, TCas{1, 0, 3}, TCas{3, 0, 3}, TCas{1, 3, 3}})
+  for (const TCas& c :
+       {TCas{2, 0, 0}, TCas{2, 1, 1}, TCas{2, 3, 3}, TCas{0, 2, 0}, TCas{1, 2, 1}, TCas{2, 2, 2},
+        TCas{0, 0, 0}, TCas{1, 1, 1}, TCas{0, 1, 3}, TCas{1, 0, 3}, TCas{3, 0, 3}, TCas{1, 3, 3}})
     EXPECT_EQ(CombinerEtatsGAEV(c.A, c.B), c.Resultat) << int(c.A) << "+" << int(c.B);
 }
 
@@ -302,19 +331,30 @@ TEST_F(RequetesCoursDEleveTest, EtatGAEVDuCours) {
     bool AvecPartitionGaev;
   };
   const TCas LCas[] = {
-      {"neither part nor group", {CreerGenreRessourceEtNumero(G::Classe, C)}, KEtatGAEVIndetermine, false},
+      {"neither part nor group",
+       {CreerGenreRessourceEtNumero(G::Classe, C)},
+       KEtatGAEVIndetermine,
+       false},
       {"a GAEV part", {CreerGenreRessourceEtNumero(G::PartieDivision, PG)}, KEtatGAEVTous, true},
-      {"an ordinary part", {CreerGenreRessourceEtNumero(G::PartieDivision, PO)}, KEtatGAEVAucun, false},
+      {"an ordinary part",
+       {CreerGenreRessourceEtNumero(G::PartieDivision, PO)},
+       KEtatGAEVAucun,
+       false},
       {"a GAEV part and an ordinary group",
-       {CreerGenreRessourceEtNumero(G::PartieDivision, PG), CreerGenreRessourceEtNumero(G::Groupe, GOrdinaire)},
-       KEtatGAEVMixte, true},
+       {CreerGenreRessourceEtNumero(G::PartieDivision, PG),
+        CreerGenreRessourceEtNumero(G::Groupe, GOrdinaire)},
+       KEtatGAEVMixte,
+       true},
       {"a GAEV part and a GAEV group",
-       {CreerGenreRessourceEtNumero(G::PartieDivision, PG), CreerGenreRessourceEtNumero(G::Groupe, GGaev)},
-       KEtatGAEVTous, true},
+       {CreerGenreRessourceEtNumero(G::PartieDivision, PG),
+        CreerGenreRessourceEtNumero(G::Groupe, GGaev)},
+       KEtatGAEVTous,
+       true},
   };
   for (const TCas& c : LCas) {
     const uint32_t k = CreerCours();
-    for (const TypeGenreRessourceEtNumero& r : c.Ressources) Relier(k, r.Genre, r.Numero, SemainesEssai(30, 30));
+    for (const TypeGenreRessourceEtNumero& r : c.Ressources)
+      Relier(k, r.Genre, r.Numero, SemainesEssai(30, 30));
     TypeEnsembleCardinal LPartitions;
     EXPECT_EQ(Gaev().EtatGAEVDuCours(k, KChoixGAEVPere, LPartitions), c.Etat) << c.Nom;
     EXPECT_EQ(LPartitions.Contains(PNGaev), c.AvecPartitionGaev) << c.Nom;
@@ -342,8 +382,9 @@ class CoursDEleveDifferentielTest : public TEssaiCoursEleve {
  protected:
   // Each gathered course kept as the rule says it: its session dates, one
   // week after the other, tested by EstEleveDansCoursALaDate.
-  std::vector<uint32_t> CoursDEleveLitteral(uint32_t AEleve, TypeStatutsCours AStatuts, TDateTime ADebut,
-                                            TDateTime AFin, TypeParentesCours AParentes, TypeEtatsCours AEtats,
+  std::vector<uint32_t> CoursDEleveLitteral(uint32_t AEleve, TypeStatutsCours AStatuts,
+                                            TDateTime ADebut, TDateTime AFin,
+                                            TypeParentesCours AParentes, TypeEtatsCours AEtats,
                                             TypeModeGAEV AMode, int32_t& AEcartes) {
     TypeEnsembleCardinal LCandidats, LDeRessource;
     TypeTableauNumeros LRessources;
@@ -352,7 +393,8 @@ class CoursDEleveDifferentielTest : public TEssaiCoursEleve {
       for (uint32_t r : LRessources) {
         TypeDomaine W;
         Base->RequetesEleve->DomaineAppartenance(AEleve, g, r, ADebut, AFin, true, AMode, W);
-        Base->RelationsCours->EnsembleCoursDeRessource(g, r, false, AParentes, W, AStatuts, LDeRessource);
+        Base->RelationsCours->EnsembleCoursDeRessource(g, r, false, AParentes, W, AStatuts,
+                                                       LDeRessource);
         LCandidats.Add(LDeRessource);
       }
     }
@@ -373,8 +415,10 @@ class CoursDEleveDifferentielTest : public TEssaiCoursEleve {
           break;
         }
       }
-      if (LGarde) r.push_back(c);
-      else AEcartes += !X.EstVide();
+      if (LGarde)
+        r.push_back(c);
+      else
+        AEcartes += !X.EstVide();
     }
     return r;
   }
@@ -399,7 +443,8 @@ TEST_F(CoursDEleveDifferentielTest, EgalALaRegleLitterale) {
     LRessources.push_back(CreerGenreRessourceEtNumero(G::Classe, c));
     for (bool LGaev : {false, true}) {
       const uint32_t pn = Partition(c, LGaev);
-      for (int32_t j = 0; j < 2; ++j) LRessources.push_back(CreerGenreRessourceEtNumero(G::PartieDivision, Partie(c, pn)));
+      for (int32_t j = 0; j < 2; ++j)
+        LRessources.push_back(CreerGenreRessourceEtNumero(G::PartieDivision, Partie(c, pn)));
     }
   }
   const size_t LSansGroupes = LRessources.size();
@@ -421,22 +466,25 @@ TEST_F(CoursDEleveDifferentielTest, EgalALaRegleLitterale) {
     }
   }
 
-  const TypeEtatCours LEtats[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose, TypeEtatCours::Pose,
-                                  TypeEtatCours::Pose, TypeEtatCours::APoser};
+  const TypeEtatCours LEtats[] = {TypeEtatCours::EnEchec, TypeEtatCours::Impose,
+                                  TypeEtatCours::Pose, TypeEtatCours::Pose, TypeEtatCours::APoser};
   for (int32_t i = 0; i < 120; ++i) {
     const uint32_t k = CreerCours([&](TypeCours& c) {
       c.Place = uint32_t(Tirer(0, 39));
       c.Etat = LEtats[Tirer(0, 4)];
       c.DomaineCours = Semaines();
-      c.StatutCours = Tirer(0, 5) == 0 ? TypeStatutCours::EnseignementHistorique : TypeStatutCours::EnseignementNormal;
+      c.StatutCours = Tirer(0, 5) == 0 ? TypeStatutCours::EnseignementHistorique
+                                       : TypeStatutCours::EnseignementNormal;
     });
     for (int32_t n = Tirer(1, 3); n > 0; --n) {
-      const TypeGenreRessourceEtNumero r = LRessources[size_t(Tirer(0, int32_t(LRessources.size()) - 1))];
+      const TypeGenreRessourceEtNumero r =
+          LRessources[size_t(Tirer(0, int32_t(LRessources.size()) - 1))];
       Relier(k, r.Genre, r.Numero, Semaines());
     }
   }
 
-  const TypeStatutsCours LStatuts{TypeStatutCours::EnseignementNormal, TypeStatutCours::EnseignementHistorique};
+  const TypeStatutsCours LStatuts{TypeStatutCours::EnseignementNormal,
+                                  TypeStatutCours::EnseignementHistorique};
   const TypeEtatsCours LPlaces{TypeEtatCours::Impose, TypeEtatCours::Pose};
   // How many placed courses each form keeps, and drops for want of the
   // pupil at a session.
@@ -449,8 +497,8 @@ TEST_F(CoursDEleveDifferentielTest, EgalALaRegleLitterale) {
       const TypeEtatsCours LEtatsGardes = n % 2 ? KTousEtats : LPlaces;
       std::vector<uint32_t> LRapide;
       Cde().CoursDEleve(e, LStatuts, D, F, TypeParentesCours{}, LEtatsGardes, LMode, LRapide);
-      EXPECT_EQ(LRapide,
-                CoursDEleveLitteral(e, LStatuts, D, F, TypeParentesCours{}, LEtatsGardes, LMode, LPlacesEcartes))
+      EXPECT_EQ(LRapide, CoursDEleveLitteral(e, LStatuts, D, F, TypeParentesCours{}, LEtatsGardes,
+                                             LMode, LPlacesEcartes))
           << "pupil " << e << " from day " << LDebut << " mode " << int(LMode);
       for (uint32_t k : LRapide) LPlacesGardes += LPlaces.Contient(Base->Cours->Article(k).Etat);
     }

@@ -24,13 +24,17 @@ TEST_F(RequetesCoursDeRessourceTest, RecherchesDeRelations) {
   const uint32_t LAvant = Relier(k, G::Professeur, LProf, SemainesEssai(1, 10));
   const uint32_t LApres = Relier(k, G::Professeur, LProf, SemainesEssai(11, 20));
   uint32_t r = 99;
-  EXPECT_TRUE(Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15), Aucune, r));
+  EXPECT_TRUE(
+      Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15), Aucune, r));
   EXPECT_EQ(r, LAvant);
-  EXPECT_TRUE(Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15), {LAvant}, r));
+  EXPECT_TRUE(
+      Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15), {LAvant}, r));
   EXPECT_EQ(r, LApres);
-  EXPECT_FALSE(Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15), {LAvant, LApres}, r));
+  EXPECT_FALSE(Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(5, 15),
+                                               {LAvant, LApres}, r));
   EXPECT_EQ(r, 0u);
-  EXPECT_FALSE(Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(30, 40), Aucune, r));
+  EXPECT_FALSE(
+      Cdr().ChercherRelationNonExclue(G::Professeur, LProf, k, SemainesEssai(30, 40), Aucune, r));
 
   // A son holding a part of the class counts only with the sons flag.
   const uint32_t LClasse = Classe(), LPartie = Partie(LClasse, Partition(LClasse));
@@ -38,12 +42,12 @@ TEST_F(RequetesCoursDeRessourceTest, RecherchesDeRelations) {
   Relier(CreerFils(LPere), G::PartieDivision, LPartie);
   EXPECT_FALSE(Cdr().ChercherCoursDeRessource(G::Classe, LClasse, LPere, Annee, false, Aucune));
   EXPECT_TRUE(Cdr().ChercherCoursDeRessource(G::Classe, LClasse, LPere, Annee, true, Aucune));
-  EXPECT_TRUE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LPere, Annee, false, false,
-                                                    true, Aucune));
-  EXPECT_FALSE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LPere, Annee, false, false,
-                                                     false, Aucune));
-  EXPECT_FALSE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, 9999, Annee, true, false,
-                                                     true, Aucune));
+  EXPECT_TRUE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LPere,
+                                                    Annee, false, false, true, Aucune));
+  EXPECT_FALSE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LPere,
+                                                     Annee, false, false, false, Aucune));
+  EXPECT_FALSE(Cdr().ChercherCoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, 9999,
+                                                     Annee, true, false, true, Aucune));
 }
 
 TEST_F(RequetesCoursDeRessourceTest, NombreMaxEtDisponibilite) {
@@ -58,20 +62,25 @@ TEST_F(RequetesCoursDeRessourceTest, NombreMaxEtDisponibilite) {
     TypeDomaine D;
     int32_t Attendu;
   };
-  for (const TCas& c : {TCas{"empty domain", TypeDomaine(), 0}, TCas{"one relation", SemainesEssai(1, 9), 1},
-                        TCas{"the same room twice", SemainesEssai(1, 40), 2},
-                        TCas{"outside every relation", SemainesEssai(35, 40), 0}})
+  for (const TCas& c :
+       {TCas{"empty domain", TypeDomaine(), 0}, TCas{"one relation", SemainesEssai(1, 9), 1},
+        TCas{"the same room twice", SemainesEssai(1, 40), 2},
+        TCas{"outside every relation", SemainesEssai(35, 40), 0}})
     EXPECT_EQ(Cdr().NombreMaxCoursParSemaine(G::Salle, LSalle, k, c.D, false), c.Attendu) << c.Nom;
 
-  EXPECT_TRUE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Salle, LMultiple, k, Annee, false));
-  EXPECT_FALSE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Salle, LSalle, k, Annee, false));
-  EXPECT_FALSE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Professeur, LProf, k, Annee, false));
-  EXPECT_TRUE(
-      Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Professeur, LProf, k, SemainesEssai(6, 40), false));
+  EXPECT_TRUE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Salle, LMultiple, k, Annee,
+                                                     false));
+  EXPECT_FALSE(
+      Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Salle, LSalle, k, Annee, false));
+  EXPECT_FALSE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Professeur, LProf, k,
+                                                      Annee, false));
+  EXPECT_TRUE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Professeur, LProf, k,
+                                                     SemainesEssai(6, 40), false));
   // A class is taken when one of its parts is in the course.
   const uint32_t LClasse = Classe(), LPartie = Partie(LClasse, Partition(LClasse));
   Relier(k, G::PartieDivision, LPartie);
-  EXPECT_FALSE(Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Classe, LClasse, k, Annee, false));
+  EXPECT_FALSE(
+      Cdr().EstRessourceDisponibleSurDomaine(TypeDateEffet{}, G::Classe, LClasse, k, Annee, false));
 }
 
 TEST_F(RequetesCoursDeRessourceTest, MatieresDuCoursPourUneRessource) {
@@ -80,7 +89,9 @@ TEST_F(RequetesCoursDeRessourceTest, MatieresDuCoursPourUneRessource) {
   const uint32_t LProf = Professeur(), LDeux = Professeur(), LSans = Professeur();
   const uint32_t LClasse = Classe(), LSalle = Salle();
   const uint32_t k = CreerCours();
-  auto LAvecMatiere = [](uint32_t m) { return [m](TypeRelationCoursRessource& r) { r.NumeroMatiere = m; }; };
+  auto LAvecMatiere = [](uint32_t m) {
+    return [m](TypeRelationCoursRessource& r) { r.NumeroMatiere = m; };
+  };
   Relier(k, G::Professeur, LProf, LAvecMatiere(M1));
   Relier(k, G::Professeur, LProf);
   Relier(k, G::Professeur, LDeux, LAvecMatiere(M1));
@@ -109,15 +120,19 @@ TEST_F(RequetesCoursDeRessourceTest, MatieresDuCoursPourUneRessource) {
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);
     std::vector<uint32_t> l;
-    Cdr().MatieresDeCoursPourRessource(TypeDateEffet{}, k, c.Genre, c.Ressource, c.AvecCours, Annee, l);
+    Cdr().MatieresDeCoursPourRessource(TypeDateEffet{}, k, c.Genre, c.Ressource, c.AvecCours, Annee,
+                                       l);
     EXPECT_EQ(l, c.Liste);
-    EXPECT_EQ(Cdr().MatiereDeCoursPourRessource(TypeDateEffet{}, k, c.Genre, c.Ressource, Annee), c.Valeur);
+    EXPECT_EQ(Cdr().MatiereDeCoursPourRessource(TypeDateEffet{}, k, c.Genre, c.Ressource, Annee),
+              c.Valeur);
   }
   // An absent course is a failing read.
-  EXPECT_THROW(Cdr().MatiereDeCoursPourRessource(TypeDateEffet{}, 9999, G::Professeur, LProf, Annee),
-               EExceptionArticleInexistant);
+  EXPECT_THROW(
+      Cdr().MatiereDeCoursPourRessource(TypeDateEffet{}, 9999, G::Professeur, LProf, Annee),
+      EExceptionArticleInexistant);
   std::vector<uint32_t> l;
-  EXPECT_THROW(Cdr().PonderationsDeCoursPourRessource(TypeDateEffet{}, 9999, G::Professeur, LProf, true, Annee, l),
+  EXPECT_THROW(Cdr().PonderationsDeCoursPourRessource(TypeDateEffet{}, 9999, G::Professeur, LProf,
+                                                      true, Annee, l),
                EExceptionArticleInexistant);
 }
 
@@ -142,8 +157,8 @@ TEST_F(RequetesCoursDeRessourceTest, DureeOccupation) {
       {"weeks without worked day", k, SemainesEssai(45, 50), 0.0},
   };
   for (const TCas& c : LCas) {
-    const TypeDuree d = Cdr().DureeOccupationCours(TypeDateEffet{}, c.Cours, G::Professeur, LProf, LHeure, c.D,
-                                                   SemainesEssai(1, 52), -1);
+    const TypeDuree d = Cdr().DureeOccupationCours(TypeDateEffet{}, c.Cours, G::Professeur, LProf,
+                                                   LHeure, c.D, SemainesEssai(1, 52), -1);
     EXPECT_NEAR(static_cast<double>(d) * 24, c.Heures, 1e-9) << c.Nom;
   }
 }
@@ -184,20 +199,24 @@ TEST_F(RequetesCoursDeRessourceTest, CoursActifsALaDate) {
   const uint32_t LClasse = Classe(), LPartie = Partie(LClasse, Partition(LClasse));
   Relier(LMardi, G::PartieDivision, LPartie);
   std::vector<uint32_t> LDeClasse;
-  Cdr().CoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LNormaux, TDateTime(Lundi(4).Valeur + 1),
-                                TypeParentesCours(), false, false, LDeClasse);
+  Cdr().CoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LNormaux,
+                                TDateTime(Lundi(4).Valeur + 1), TypeParentesCours(), false, false,
+                                LDeClasse);
   EXPECT_EQ(LDeClasse, (std::vector{LMardi}));
-  Cdr().CoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LNormaux, TDateTime(Lundi(4).Valeur + 1),
-                                TypeParentesCours(), false, true, LDeClasse);
+  Cdr().CoursDeRessourceALaDate(TypeDateEffet{}, G::Classe, LClasse, LNormaux,
+                                TDateTime(Lundi(4).Valeur + 1), TypeParentesCours(), false, true,
+                                LDeClasse);
   EXPECT_TRUE(LDeClasse.empty());
 
   TypeEnsembleCardinal LPlaces;
   LPlaces.Add(uint32_t(10));
-  Cdr().CoursDeRessourceALaDateParmi(TypeDateEffet{}, G::Classe, LClasse, LNormaux, TDateTime(Lundi(4).Valeur + 1),
-                                     LPlaces, TypeParentesCours(), LDeClasse);
+  Cdr().CoursDeRessourceALaDateParmi(TypeDateEffet{}, G::Classe, LClasse, LNormaux,
+                                     TDateTime(Lundi(4).Valeur + 1), LPlaces, TypeParentesCours(),
+                                     LDeClasse);
   EXPECT_EQ(LDeClasse, (std::vector{LMardi}));
   std::vector<uint32_t> r;
-  Cdr().CoursActifsDeRessourceParmi(G::Professeur, LProf, LNormaux, Lundi(4), LPlaces, TypeParentesCours(), r);
+  Cdr().CoursActifsDeRessourceParmi(G::Professeur, LProf, LNormaux, Lundi(4), LPlaces,
+                                    TypeParentesCours(), r);
   EXPECT_TRUE(r.empty());
 }
 
@@ -211,14 +230,14 @@ TEST_F(RequetesCoursDeRessourceTest, CoursDesRessourcesLieesEtRessourcesParGenre
   Relier(LAutre, G::Professeur, LProf);
   const TypeStatutsCours LNormaux{TypeStatutCours::EnseignementNormal};
   std::vector<uint32_t> r;
-  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, Annee, LNormaux, TypeParentesCours(), false,
-                                false, r);
-  EXPECT_EQ(r, (std::vector{A, B}));
-  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, Annee, LNormaux, TypeParentesCours(), false,
-                                true, r);
-  EXPECT_EQ(r, (std::vector{A}));
-  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, SemainesEssai(20, 30), LNormaux,
+  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, Annee, LNormaux,
                                 TypeParentesCours(), false, false, r);
+  EXPECT_EQ(r, (std::vector{A, B}));
+  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, Annee, LNormaux,
+                                TypeParentesCours(), false, true, r);
+  EXPECT_EQ(r, (std::vector{A}));
+  Cdr().CoursDesRessourcesLiees(TypeDateEffet{}, G::Classe, LClasse, SemainesEssai(20, 30),
+                                LNormaux, TypeParentesCours(), false, false, r);
   EXPECT_EQ(r, (std::vector{A}));
 
   MappingCardinalListeCardinal m;
@@ -230,8 +249,8 @@ TEST_F(RequetesCoursDeRessourceTest, CoursDesRessourcesLieesEtRessourcesParGenre
   EXPECT_EQ(m.Count(), 0);
 
   TypeEnsemblesRessources LEnsembles;
-  Cdr().RessourcesDuCoursPourRessource(TypeDateEffet{}, G::Professeur, false, B, G::Classe, LClasse, true, false,
-                                       false, false, Annee, false, LEnsembles);
+  Cdr().RessourcesDuCoursPourRessource(TypeDateEffet{}, G::Professeur, false, B, G::Classe, LClasse,
+                                       true, false, false, false, Annee, false, LEnsembles);
   EXPECT_TRUE(LEnsembles[G::Professeur].Contains(LProf));
   EXPECT_EQ(LEnsembles[G::Professeur].Count(), 1);
 }

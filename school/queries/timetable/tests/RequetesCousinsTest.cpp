@@ -23,24 +23,27 @@ const TypeStatutsCours KNormaux{S::EnseignementNormal};
 
 class RequetesCousinsTest : public base_disponibilites_essai::TEssaiDisponibilites {
  protected:
-  std::vector<TypeGenreRessourceEtNumero> Cousines(G AGenre, uint32_t ANumero, bool AEntier, bool AContenus) {
+  std::vector<TypeGenreRessourceEtNumero> Cousines(G AGenre, uint32_t ANumero, bool AEntier,
+                                                   bool AContenus) {
     TypeListeGenreRessourceEtNumero l;
     Cdr().RessourcesCousines(TypeDateEffet{}, AGenre, ANumero, AEntier, AContenus, l);
     return l.Items();
   }
   // (relation, weeks) of RelationsEnConflit, sorted by relation.
-  std::vector<std::pair<uint32_t, TypeDomaine>> Conflits(uint32_t ACours, uint32_t APlace,
-                                                         const TypeDomaine& ADomaine = SemainesEssai(1, 40),
-                                                         bool AHorsPotentiel = false,
-                                                         TypeStatutsCours AStatuts = KNormaux) {
+  std::vector<std::pair<uint32_t, TypeDomaine>> Conflits(
+      uint32_t ACours, uint32_t APlace, const TypeDomaine& ADomaine = SemainesEssai(1, 40),
+      bool AHorsPotentiel = false, TypeStatutsCours AStatuts = KNormaux) {
     std::vector<TypeRelationCoursRessource> r;
-    Cdr().RelationsEnConflit(TypeDateEffet{}, ACours, AStatuts, APlace, ADomaine, false, AHorsPotentiel, r);
+    Cdr().RelationsEnConflit(TypeDateEffet{}, ACours, AStatuts, APlace, ADomaine, false,
+                             AHorsPotentiel, r);
     return Trier(r);
   }
-  std::vector<std::pair<uint32_t, TypeDomaine>> Trier(const std::vector<TypeRelationCoursRessource>& ARelations) {
+  std::vector<std::pair<uint32_t, TypeDomaine>> Trier(
+      const std::vector<TypeRelationCoursRessource>& ARelations) {
     std::vector<std::pair<uint32_t, TypeDomaine>> r;
     for (const TypeRelationCoursRessource& x : ARelations)
-      r.emplace_back(Base->RelationsCours->ChercherRelation(x.NumeroCours, x.GenreRessource, x.NumeroRessource),
+      r.emplace_back(Base->RelationsCours->ChercherRelation(x.NumeroCours, x.GenreRessource,
+                                                            x.NumeroRessource),
                      x.DomaineRelation);
     std::sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return r;
@@ -60,7 +63,8 @@ TEST_F(RequetesCousinsTest, RessourcesCousines) {
   SalleDansGroupe(m, s2);
   const uint32_t t = Professeur();
   EXPECT_EQ(Cousines(G::Salle, LSeule, true, true), (std::vector{R(G::Salle, LSeule)}));
-  EXPECT_EQ(Cousines(G::Salle, s1, true, false), (std::vector{R(G::Salle, m), R(G::Salle, s1), R(G::Salle, s2)}));
+  EXPECT_EQ(Cousines(G::Salle, s1, true, false),
+            (std::vector{R(G::Salle, m), R(G::Salle, s1), R(G::Salle, s2)}));
   EXPECT_EQ(Cousines(G::Salle, s1, false, false), (std::vector{R(G::Salle, s1)}));
   EXPECT_EQ(Cousines(G::Professeur, t, true, true), (std::vector{R(G::Professeur, t)}));
 }
@@ -76,15 +80,17 @@ TEST_F(RequetesCousinsTest, RelationsEtCoursDesCousines) {
   const uint32_t k5 = CreerCours([](TypeCours& x) { x.StatutCours = S::EnseignementAnnule; });
   Relier(k5, G::Classe, c);
   std::vector<uint32_t> r;
-  Cdr().RelationsDesCousines(TypeDateEffet{}, G::Classe, c, KNormaux, SemainesEssai(1, 20), false, true, false, r);
+  Cdr().RelationsDesCousines(TypeDateEffet{}, G::Classe, c, KNormaux, SemainesEssai(1, 20), false,
+                             true, false, r);
   EXPECT_EQ(r, (std::vector{r1, r2}));
   Cdr().CoursDesCousines(TypeDateEffet{}, G::Classe, c, KNormaux, SemainesEssai(1, 20), false, r);
   EXPECT_EQ(r, (std::vector{k1, k2}));
   // A group's cousins keep groups only when asked.
-  Cdr().RelationsDesCousines(TypeDateEffet{}, G::Groupe, g, KNormaux, SemainesEssai(1, 40), false, true, false, r);
+  Cdr().RelationsDesCousines(TypeDateEffet{}, G::Groupe, g, KNormaux, SemainesEssai(1, 40), false,
+                             true, false, r);
   EXPECT_EQ(r, (std::vector{r1, r4})) << "its component's, not the group's";
-  const TDomainePar<uint32_t> d =
-      Cdr().DomainesCoursDesCousines(TypeDateEffet{}, G::Classe, c, KNormaux, SemainesEssai(8, 35), false);
+  const TDomainePar<uint32_t> d = Cdr().DomainesCoursDesCousines(
+      TypeDateEffet{}, G::Classe, c, KNormaux, SemainesEssai(8, 35), false);
   EXPECT_EQ(d.Count(), 3);
   EXPECT_EQ(d.GetDomaine(k1), SemainesEssai(8, 10));
   EXPECT_EQ(d.GetDomaine(k2), SemainesEssai(8, 20));
@@ -110,7 +116,8 @@ TEST_F(RequetesCousinsTest, UneRelationAtteinteDeuxFoisEstListeeUneFoisAvecLUnio
                                   {y, SemainesEssai(1, 10) + SemainesEssai(21, 30)}}));
   // Weeks outside the potential ones join with the flag.
   const std::vector<Conflit> LHors = Conflits(k, LPlaces, SemainesEssai(1, 45), true);
-  EXPECT_EQ(LHors.back(), (Conflit{y, SemainesEssai(1, 10) + SemainesEssai(21, 30) + SemainesEssai(41, 45)}));
+  EXPECT_EQ(LHors.back(),
+            (Conflit{y, SemainesEssai(1, 10) + SemainesEssai(21, 30) + SemainesEssai(41, 45)}));
 }
 
 TEST_F(RequetesCousinsTest, UnJourDonneRestreintAuxSemainesDElevesCommunsEtSansJourNon) {
@@ -139,7 +146,8 @@ TEST_F(RequetesCousinsTest, UnJourDonneRestreintAuxSemainesDElevesCommunsEtSansJ
   EXPECT_EQ(Semaines(9, LTous), LJour);
   std::vector<TypeRelationCoursRessource> LSans, LAvec;
   Cdr().RelationsEnConflit(TypeDateEffet{}, k, LTous, 9, SemainesEssai(1, 40), false, false, LAvec);
-  Cdr().RelationsEnConflit(TypeDateEffet{}, k, LTous, 9, SemainesEssai(1, 40), false, false, LSans, false);
+  Cdr().RelationsEnConflit(TypeDateEffet{}, k, LTous, 9, SemainesEssai(1, 40), false, false, LSans,
+                           false);
   EXPECT_EQ(Trier(LAvec), Trier(LSans));
 }
 
@@ -166,8 +174,9 @@ TEST_F(RequetesCousinsTest, AUnGroupeContenantDansCours) {
   const uint32_t c = Classe(), p = Partie(c), LAutre = Classe(), t = Professeur(), s = Salle();
   const uint32_t g = Groupe({R(G::Classe, c), R(G::PartieDivision, p)});
   const uint32_t k = CreerCours();
-  for (const TypeGenreRessourceEtNumero& x : {R(G::Classe, c), R(G::PartieDivision, p), R(G::Classe, LAutre),
-                                              R(G::Professeur, t), R(G::Salle, s)})
+  for (const TypeGenreRessourceEtNumero& x :
+       {R(G::Classe, c), R(G::PartieDivision, p), R(G::Classe, LAutre), R(G::Professeur, t),
+        R(G::Salle, s)})
     Relier(k, x.Genre, x.Numero);
   Relier(k, G::Groupe, g, SemainesEssai(1, 10));
   const struct {
@@ -175,11 +184,15 @@ TEST_F(RequetesCousinsTest, AUnGroupeContenantDansCours) {
     uint32_t Numero;
     TypeDomaine Domaine;
     bool Attendu;
-  } LCas[] = {{G::Classe, c, SemainesEssai(1, 40), true},  {G::PartieDivision, p, SemainesEssai(5, 5), true},
-              {G::Classe, c, SemainesEssai(11, 40), false}, {G::Classe, LAutre, SemainesEssai(1, 40), false},
-              {G::Professeur, t, SemainesEssai(1, 40), false}, {G::Salle, s, SemainesEssai(1, 40), false}};
+  } LCas[] = {{G::Classe, c, SemainesEssai(1, 40), true},
+              {G::PartieDivision, p, SemainesEssai(5, 5), true},
+              {G::Classe, c, SemainesEssai(11, 40), false},
+              {G::Classe, LAutre, SemainesEssai(1, 40), false},
+              {G::Professeur, t, SemainesEssai(1, 40), false},
+              {G::Salle, s, SemainesEssai(1, 40), false}};
   for (const auto& x : LCas)
-    EXPECT_EQ(Cdr().AUnGroupeContenantDansCours(x.Genre, x.Numero, k, x.Domaine), x.Attendu) << int(x.Genre);
+    EXPECT_EQ(Cdr().AUnGroupeContenantDansCours(x.Genre, x.Numero, k, x.Domaine), x.Attendu)
+        << int(x.Genre);
 }
 
 TEST_F(RequetesCousinsTest, RessourcesSeulesDansCours) {
@@ -206,12 +219,13 @@ TEST_F(RequetesCousinsTest, RessourcesSeulesDansCours) {
     std::vector<uint32_t> Ressources;
     uint32_t Cours;
     bool Attendu;
-  } LCas[] = {{G::Professeur, {t}, LSeul, true},   {G::Professeur, {t}, LCouvert, false},
+  } LCas[] = {{G::Professeur, {t}, LSeul, true},    {G::Professeur, {t}, LCouvert, false},
               {G::Professeur, {t}, LPartiel, true}, {G::Groupe, {g}, LGroupe, true},
               {G::Classe, {c}, LClasse, true},      {G::Classe, {c, c2}, LClasse, true},
               {G::Classe, {c2}, LClasse, false}};
   for (size_t i = 0; i < std::size(LCas); ++i)
-    EXPECT_EQ(Cdr().RessourcesSeulesDansCours(LCas[i].Genre, LCas[i].Ressources, LCas[i].Cours, SemainesEssai(1, 40)),
+    EXPECT_EQ(Cdr().RessourcesSeulesDansCours(LCas[i].Genre, LCas[i].Ressources, LCas[i].Cours,
+                                              SemainesEssai(1, 40)),
               LCas[i].Attendu)
         << i;
 }
@@ -227,7 +241,8 @@ TEST_F(RequetesCousinsTest, GroupesComposesDeLeursClasses) {
   EXPECT_TRUE(Cdr().EstGroupeSeulCompose(k, SemainesEssai(11, 40)));
   EXPECT_FALSE(Cdr().EstGroupeSeulCompose(k, SemainesEssai(1, 40))) << "the part is no component";
   EXPECT_EQ(Cdr().GroupeUniqueDeComposantes(k, SemainesEssai(11, 40)), g);
-  EXPECT_EQ(Cdr().GroupeUniqueDeComposantes(k, SemainesEssai(1, 40)), g) << "the part is not there every week";
+  EXPECT_EQ(Cdr().GroupeUniqueDeComposantes(k, SemainesEssai(1, 40)), g)
+      << "the part is not there every week";
   EXPECT_EQ(Cdr().GroupeUniqueDeComposantes(k, SemainesEssai(1, 10)), 0u);
   std::vector<uint32_t> r;
   Cdr().RelationsComposantesDesGroupes(k, G::Classe, SemainesEssai(1, 40), r);
@@ -277,7 +292,8 @@ TEST_F(RequetesCousinsTest, MatieresDifferentesDesRelations) {
     uint32_t Numero;
     uint32_t Matiere;
   };
-  const auto Cours = [&](std::vector<TRelation> ARelations, uint32_t AModalite, TypeModeRepartition AMode) {
+  const auto Cours = [&](std::vector<TRelation> ARelations, uint32_t AModalite,
+                         TypeModeRepartition AMode) {
     const uint32_t k = CreerCours([&](TypeCours& c) {
       c.NumeroModalite = AModalite;
       c.ModeRepartition = AMode;
@@ -295,24 +311,35 @@ TEST_F(RequetesCousinsTest, MatieresDifferentesDesRelations) {
     uint32_t Cours;
     bool VerifierGroupe, Attendu, Propres;
   } LCas[] = {
-      {"matieres differentes", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LCo, A), false, true, true},
-      {"meme matiere", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m1}}, LCo, A), false, false, true},
-      {"une seule propre", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, 0}}, LCo, A), false, false, true},
-      {"sans matiere propre", Cours({{G::Professeur, t1, 0}, {G::Professeur, t2, 0}}, LCo, A), false, true, false},
+      {"matieres differentes", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LCo, A),
+       false, true, true},
+      {"meme matiere", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m1}}, LCo, A), false,
+       false, true},
+      {"une seule propre", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, 0}}, LCo, A), false,
+       false, true},
+      {"sans matiere propre", Cours({{G::Professeur, t1, 0}, {G::Professeur, t2, 0}}, LCo, A),
+       false, true, false},
       {"un seul prof", Cours({{G::Professeur, t1, m1}}, LCo, A), false, false, false},
-      {"pas en co-enseignement", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LVide, A), false, false, false},
+      {"pas en co-enseignement",
+       Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LVide, A), false, false, false},
       {"repartition",
-       Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LCo, TypeModeRepartition::Simple), false, false,
-       false},
-      {"une classe", Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}, {G::Classe, c1, 0}}, LCo, A), true, true,
-       true},
+       Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}}, LCo, TypeModeRepartition::Simple),
+       false, false, false},
+      {"une classe",
+       Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}, {G::Classe, c1, 0}}, LCo, A), true,
+       true, true},
       {"deux classes sans groupe",
-       Cours({{G::Professeur, t1, m1}, {G::Professeur, t2, m2}, {G::Classe, c1, 0}, {G::Classe, c2, 0}}, LCo, A),
+       Cours({{G::Professeur, t1, m1},
+              {G::Professeur, t2, m2},
+              {G::Classe, c1, 0},
+              {G::Classe, c2, 0}},
+             LCo, A),
        true, false, false},
   };
   for (const auto& c : LCas) {
     bool LPropres = false;
-    EXPECT_EQ(Cdr().MatieresDifferentesDesRelations(c.Cours, Base->Cours->Article(c.Cours), c.VerifierGroupe, LPropres),
+    EXPECT_EQ(Cdr().MatieresDifferentesDesRelations(c.Cours, Base->Cours->Article(c.Cours),
+                                                    c.VerifierGroupe, LPropres),
               c.Attendu)
         << c.Nom;
     if (c.Attendu || c.Propres) {
@@ -330,7 +357,8 @@ TEST_F(RequetesCousinsTest, RessourcesManquantesDansLesFilsEtCoursBloques) {
   Relier(f, G::Salle, s);
   Relier(f1, G::PartieDivision, p);
   Relier(f2, G::Salle, s);
-  EXPECT_FALSE(Cdr().RessourceManquanteDansFils(TypeDateEffet{}, G::Classe, c, f)) << "a son holds its part";
+  EXPECT_FALSE(Cdr().RessourceManquanteDansFils(TypeDateEffet{}, G::Classe, c, f))
+      << "a son holds its part";
   EXPECT_FALSE(Cdr().RessourceManquanteDansFils(TypeDateEffet{}, G::Salle, s, f));
   EXPECT_FALSE(Cdr().AUneRessourceManquanteDansFils(f, true));
   EXPECT_FALSE(Cdr().EstCoursBloque(Base->Cours->Article(f), false));
@@ -342,11 +370,13 @@ TEST_F(RequetesCousinsTest, RessourcesManquantesDansLesFilsEtCoursBloques) {
   EXPECT_FALSE(Cdr().AUneRessourceManquanteDansFils(f, false));
   EXPECT_TRUE(Cdr().AUneRessourceManquanteDansFils(f, true));
   EXPECT_TRUE(Cdr().EstCoursBloque(Base->Cours->Article(f), false));
-  EXPECT_FALSE(Cdr().RessourceManquanteDansFils(TypeDateEffet{}, G::Salle, s2, f1)) << "not a father";
+  EXPECT_FALSE(Cdr().RessourceManquanteDansFils(TypeDateEffet{}, G::Salle, s2, f1))
+      << "not a father";
 }
 
 TEST_F(RequetesCousinsTest, UnCoursDUnQuatriemeCalendrierEstLuSansDebordement) {
-  const uint32_t LCal = base_sco_essai::CalendrierEssai(Base->Calendriers, u"Q4", TypeModeleCalendrier::Personnalise, 3);
+  const uint32_t LCal = base_sco_essai::CalendrierEssai(Base->Calendriers, u"Q4",
+                                                        TypeModeleCalendrier::Personnalise, 3);
   for (uint32_t r = 0; r < 3; ++r) Base->Domaines->SetDomaineClotures(r, SemainesEssai(1, 52));
   const uint32_t k = CreerCours([&](TypeCours& c) { c.NumeroCalendrier = LCal; });
   TypeCours x = Base->Cours->Article(k);
@@ -360,7 +390,8 @@ TEST_F(RequetesCousinsTest, UnCoursDUnQuatriemeCalendrierEstLuSansDebordement) {
 
 TEST_F(RequetesCousinsTest, CoursSoeursEtNombresDeRelationsDesFils) {
   const uint32_t t = Professeur(), t2 = Professeur();
-  const uint32_t f = Pere(), s1 = CreerFils(f), s2 = CreerFils(f), s3 = CreerFils(f), s4 = CreerFils(f);
+  const uint32_t f = Pere(), s1 = CreerFils(f), s2 = CreerFils(f), s3 = CreerFils(f),
+                 s4 = CreerFils(f);
   Relier(s1, G::Professeur, t);
   Relier(s2, G::Professeur, t, SemainesEssai(1, 5));
   Relier(s2, G::Professeur, t, SemainesEssai(3, 9));
@@ -387,12 +418,14 @@ TEST_F(RequetesCousinsTest, CoursSoeursEtNombresDeRelationsDesFils) {
 // --- Diagnosis.
 
 TEST_F(RequetesCousinsTest, DiagnosticRessourcesCours) {
-  const uint32_t LCal =
-      base_sco_essai::CalendrierEssai(Base->Calendriers, u"CAL", TypeModeleCalendrier::Personnalise, 1);
+  const uint32_t LCal = base_sco_essai::CalendrierEssai(Base->Calendriers, u"CAL",
+                                                        TypeModeleCalendrier::Personnalise, 1);
   for (const TypeDomaine& d : {SemainesEssai(1, 20), SemainesEssai(21, 40)})
-    base_sco_essai::RelationEssai(Base->Relations, Initiaux.AlternanceVide,
-                                  base_sco_essai::PeriodeEssai(Base->Periodes, Nom(u"PER").c_str(), d), LCal);
-  const uint32_t t1 = Professeur(), t2 = Professeur(), c1 = Classe(), c2 = Classe(), p1 = Partie(c1);
+    base_sco_essai::RelationEssai(
+        Base->Relations, Initiaux.AlternanceVide,
+        base_sco_essai::PeriodeEssai(Base->Periodes, Nom(u"PER").c_str(), d), LCal);
+  const uint32_t t1 = Professeur(), t2 = Professeur(), c1 = Classe(), c2 = Classe(),
+                 p1 = Partie(c1);
   const uint32_t g = Groupe({R(G::Classe, c1), R(G::Classe, c2)});
   const TypeDomaine A = SemainesEssai(1, 20), B = SemainesEssai(21, 40), T = SemainesEssai(1, 40);
   struct TRelation {
@@ -417,15 +450,17 @@ TEST_F(RequetesCousinsTest, DiagnosticRessourcesCours) {
     uint32_t Cours;
     uint16_t Attendu;
   } LCas[] = {
-      {"deux profs partout", Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}, {G::Classe, c1, T}}, Rien), 1},
-      {"deux profs une periode", Cours({{G::Professeur, t1, A}, {G::Professeur, t2, T}, {G::Classe, c1, T}}, Rien),
-       2},
+      {"deux profs partout",
+       Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}, {G::Classe, c1, T}}, Rien), 1},
+      {"deux profs une periode",
+       Cours({{G::Professeur, t1, A}, {G::Professeur, t2, T}, {G::Classe, c1, T}}, Rien), 2},
       {"co-enseignement",
        Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}, {G::Classe, c1, T}},
              [](TypeCours& c) { c.CoEnseignement = true; }),
        8192},
-      {"repartition", Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}, {G::Classe, c1, T}},
-                            [](TypeCours& c) { c.ModeRepartition = TypeModeRepartition(1); }),
+      {"repartition",
+       Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}, {G::Classe, c1, T}},
+             [](TypeCours& c) { c.ModeRepartition = TypeModeRepartition(1); }),
        0},
       {"classe une periode", Cours({{G::Professeur, t1, T}, {G::Classe, c1, A}}, Rien), 128},
       {"prof une periode", Cours({{G::Professeur, t1, B}, {G::Classe, c1, T}}, Rien), 512},
@@ -437,14 +472,17 @@ TEST_F(RequetesCousinsTest, DiagnosticRessourcesCours) {
                c.StatusExportationMalVero = SMv_ExporterSeulementNotation;
              }),
        16},
-      {"en echec", Cours({{G::Professeur, t1, T}, {G::Classe, c1, T}},
-                         [](TypeCours& c) { c.Etat = TypeEtatCours::EnEchec; }),
+      {"en echec",
+       Cours({{G::Professeur, t1, T}, {G::Classe, c1, T}},
+             [](TypeCours& c) { c.Etat = TypeEtatCours::EnEchec; }),
        32},
-      {"deux classes sans groupe", Cours({{G::Professeur, t1, T}, {G::Classe, c1, T}, {G::Classe, c2, T}}, Rien),
-       2048},
+      {"deux classes sans groupe",
+       Cours({{G::Professeur, t1, T}, {G::Classe, c1, T}, {G::Classe, c2, T}}, Rien), 2048},
       {"une partie", Cours({{G::Professeur, t1, T}, {G::PartieDivision, p1, T}}, Rien), 2048},
       {"deux classes d'un groupe",
-       Cours({{G::Professeur, t1, T}, {G::Groupe, g, T}, {G::Classe, c1, T}, {G::Classe, c2, T}}, Rien), 0},
+       Cours({{G::Professeur, t1, T}, {G::Groupe, g, T}, {G::Classe, c1, T}, {G::Classe, c2, T}},
+             Rien),
+       0},
       {"annule",
        Cours({{G::Professeur, t1, T}, {G::Professeur, t2, T}},
              [](TypeCours& c) { c.StatutCours = S::EnseignementAnnule; }),
@@ -452,7 +490,8 @@ TEST_F(RequetesCousinsTest, DiagnosticRessourcesCours) {
       {"pere sans la classe dans ses fils", LPere, 4 | 4096},
   };
   for (const auto& x : LCas)
-    EXPECT_EQ(Cdr().DiagnosticRessourcesCours(x.Cours, Base->Cours->Article(x.Cours)) & ~KDiagnosticHorsCalendrier,
+    EXPECT_EQ(Cdr().DiagnosticRessourcesCours(x.Cours, Base->Cours->Article(x.Cours)) &
+                  ~KDiagnosticHorsCalendrier,
               x.Attendu)
         << x.Nom;
   // The weeks of a course disagreeing with its calendar.
@@ -460,7 +499,8 @@ TEST_F(RequetesCousinsTest, DiagnosticRessourcesCours) {
     c.DomaineCours = SemainesEssai(1, 45);
     c.DomainePotentiel = SemainesEssai(1, 45);
   });
-  EXPECT_EQ(Cdr().DiagnosticRessourcesCours(LHors, Base->Cours->Article(LHors)), KDiagnosticHorsCalendrier);
+  EXPECT_EQ(Cdr().DiagnosticRessourcesCours(LHors, Base->Cours->Article(LHors)),
+            KDiagnosticHorsCalendrier);
 }
 
 // --- History of groups.
@@ -506,7 +546,8 @@ TEST_F(RequetesCousinsTest, EstGroupeHistorique) {
   // A replacement without a historical normal course, or one normal course.
   const uint32_t g2 = Groupe({});
   Relier(h, G::Groupe, g2);
-  Relier(CreerCours([](TypeCours& c) { c.StatutCours = S::EnseignementPermanence; }), G::Groupe, g2);
+  Relier(CreerCours([](TypeCours& c) { c.StatutCours = S::EnseignementPermanence; }), G::Groupe,
+         g2);
   EXPECT_FALSE(Cdr().EstGroupeHistorique(g2, d));
   EXPECT_EQ(d.Valeur, 0.0);
   Relier(CreerCours(), G::Groupe, g);

@@ -40,7 +40,8 @@ TEST(CelluleKIVTest, UneValeurGardeLesFlagsEtNeLesAtteintJamais) {
   } LCas[] = {
       {0, 12, 12},
       {KFlagVoeuKIV | 7, 12, KFlagVoeuKIV | 12},
-      {KFlagIndisponibiliteDureKIV | KFlagPrioriteQuinzaineKIV, 0x01000005u, KFlagIndisponibiliteDureKIV | KFlagPrioriteQuinzaineKIV | 5},
+      {KFlagIndisponibiliteDureKIV | KFlagPrioriteQuinzaineKIV, 0x01000005u,
+       KFlagIndisponibiliteDureKIV | KFlagPrioriteQuinzaineKIV | 5},
       {0, 0xFFFFFFFFu, KValeurPlusieursCoursKIV},
       {KFlagPriorite1KIV, KValeurPlusieursCoursKIV + 1, KFlagPriorite1KIV},
   };
@@ -66,7 +67,8 @@ TEST(CelluleKIVTest, LesBitsDesGenresDeDisponibilite) {
   for (const auto& [g, f] : LCas) EXPECT_EQ(FlagDeGenreDisponibiliteKIV(g), f) << int(g);
 }
 
-TEST_F(RequetesDisponibiliteTest, LesGrillesSontDimensionneesALaSemaineEtVideesSansChangerDeTaille) {
+TEST_F(RequetesDisponibiliteTest,
+       LesGrillesSontDimensionneesALaSemaineEtVideesSansChangerDeTaille) {
   TypeGrillesKIVRessource g;
   g[1].assign(3, 9u);
   Calcul().DimensionnerGrilles(g);
@@ -80,7 +82,8 @@ TEST_F(RequetesDisponibiliteTest, LesGrillesSontDimensionneesALaSemaineEtVideesS
 
 // --- Courses in the grid.
 
-TEST_F(RequetesDisponibiliteTest, LeCoursLuEnDernierGardeLaPlaceEtUnCoursLieDifferentLaRendMultiple) {
+TEST_F(RequetesDisponibiliteTest,
+       LeCoursLuEnDernierGardeLaPlaceEtUnCoursLieDifferentLaRendMultiple) {
   const uint32_t c = Classe(), p = Partie(c);
   const uint32_t k1 = CoursA(5), k2 = CoursA(5), k3 = CoursA(9);
   Relier(k1, G::Classe, c, SemainesEssai(1, 10));
@@ -125,7 +128,9 @@ TEST_F(RequetesDisponibiliteTest, LaPeriodeChoisitLesGrilles) {
   const struct {
     P Periode;
     bool A, B;
-  } LCas[] = {{P::SemaineA, true, false}, {P::SemaineB, false, true}, {P::SemaineAB, true, true},
+  } LCas[] = {{P::SemaineA, true, false},
+              {P::SemaineB, false, true},
+              {P::SemaineAB, true, true},
               {P::SemaineQ, true, true}};
   for (const auto& c : LCas) {
     const uint32_t t = Professeur();
@@ -139,7 +144,8 @@ TEST_F(RequetesDisponibiliteTest, LaPeriodeChoisitLesGrilles) {
 
 TEST_F(RequetesDisponibiliteTest, UnCoursEstCoupeAuBoutDeLaSemaineEtUnCoursHorsSemaineIgnore) {
   const uint32_t t = Professeur();
-  const uint32_t k1 = CoursA(38, P::SemaineAB, 5), k2 = CoursA(40, P::SemaineAB, 1), k3 = CoursA(3, P::SemaineAB, 2);
+  const uint32_t k1 = CoursA(38, P::SemaineAB, 5), k2 = CoursA(40, P::SemaineAB, 1),
+                 k3 = CoursA(3, P::SemaineAB, 2);
   for (uint32_t k : {k1, k2, k3}) Relier(k, G::Professeur, t);
   const TypeGrillesKIVRessource g = Grilles(G::Professeur, t);
   ASSERT_EQ(g[0].size(), 40u);
@@ -152,7 +158,8 @@ TEST_F(RequetesDisponibiliteTest, UnCoursEstCoupeAuBoutDeLaSemaineEtUnCoursHorsS
   TypeGrillesKIVRessource LCourtes;
   LCourtes[0].assign(4, 0u);
   LCourtes[1].assign(39, 0u);
-  Calcul().CalculerDisponibilites(TypeDateEffet{}, G::Professeur, t, false, SemainesEssai(1, 40), false, LCourtes);
+  Calcul().CalculerDisponibilites(TypeDateEffet{}, G::Professeur, t, false, SemainesEssai(1, 40),
+                                  false, LCourtes);
   EXPECT_EQ(LCourtes[0], (TypeSimpleKIVRessource{0, 0, 0, k3}));
   EXPECT_EQ(LCourtes[1][38], k1);
 }
@@ -177,10 +184,10 @@ TEST_F(RequetesDisponibiliteTest, UnPereNeMarqueRienEtSonFilsMarqueSaPlace) {
 
 TEST_F(RequetesDisponibiliteTest, LesAnnulationsEtLesCoursDeRemplacement) {
   const uint32_t t = Professeur();
-  const uint32_t LAnnule = CoursA(1), LRemplacement = CreerCours([](TypeCours& c) {
-    c.Place = 2;
-    c.StatutCours = TypeStatutCours::EnseignementRemplacement;
-  });
+  const uint32_t LAnnule = CoursA(1), LRemplacement = CreerCours([](TypeCours&c) {
+                                        c.Place = 2;
+                                        c.StatutCours = TypeStatutCours::EnseignementRemplacement;
+                                      });
   const uint32_t LConseil = CreerCours([](TypeCours& c) {
     c.Place = 3;
     c.StatutCours = TypeStatutCours::ConseilDeClasse;
@@ -197,14 +204,17 @@ TEST_F(RequetesDisponibiliteTest, LesAnnulationsEtLesCoursDeRemplacement) {
       {true, SemainesEssai(8, 40), {LAnnule, LRemplacement, 0}},
   };
   for (const auto& c : LCas) {
-    const TypeGrillesKIVRessource g = Grilles(G::Professeur, t, c.Domaine, false, c.AvecAnnulations);
-    for (uint32_t i = 0; i < 3; ++i) EXPECT_EQ(g[1][1 + i], c.Attendus[i]) << c.AvecAnnulations << " " << i;
+    const TypeGrillesKIVRessource g =
+        Grilles(G::Professeur, t, c.Domaine, false, c.AvecAnnulations);
+    for (uint32_t i = 0; i < 3; ++i)
+      EXPECT_EQ(g[1][1 + i], c.Attendus[i]) << c.AvecAnnulations << " " << i;
   }
 }
 
 // --- Availability marks.
 
-TEST_F(RequetesDisponibiliteTest, UneMarqueCouvrantToutesLesSemainesDUneQuinzaineLeDitDansCetteGrilleSeule) {
+TEST_F(RequetesDisponibiliteTest,
+       UneMarqueCouvrantToutesLesSemainesDUneQuinzaineLeDitDansCetteGrilleSeule) {
   const TypeDomaine A = SemainesA() * SemainesEssai(1, 40), B = SemainesB() * SemainesEssai(1, 40);
   ASSERT_FALSE(A.EstVide());
   ASSERT_TRUE(A.EstDisjoint(B));
@@ -214,8 +224,8 @@ TEST_F(RequetesDisponibiliteTest, UneMarqueCouvrantToutesLesSemainesDUneQuinzain
     TypeDomaine Semaines;
     uint32_t A, B;
   } LCas[] = {
-      {GD_IndisponibiliteSouple, A + LUneB, KFlagIndisponibiliteSoupleKIV | KFlagVoeuIndispoQuinzaineKIV,
-       KFlagIndisponibiliteSoupleKIV},
+      {GD_IndisponibiliteSouple, A + LUneB,
+       KFlagIndisponibiliteSoupleKIV | KFlagVoeuIndispoQuinzaineKIV, KFlagIndisponibiliteSoupleKIV},
       {GD_IndisponibiliteDure, A, KFlagIndisponibiliteDureKIV | KFlagVoeuIndispoQuinzaineKIV, 0},
       {GD_Voeu, SemainesEssai(1, 52), KFlagVoeuKIV | KFlagVoeuIndispoQuinzaineKIV,
        KFlagVoeuKIV | KFlagVoeuIndispoQuinzaineKIV},
@@ -243,9 +253,11 @@ TEST_F(RequetesDisponibiliteTest, LesMarquesSAjoutentAuxCoursEtSontCoupeesAuBout
   Disponibilite(TypeGenreArticleDispo::GA_Professeur, t, GD_Voeu, 37, 900);
   Disponibilite(TypeGenreArticleDispo::GA_Professeur, t, GD_Priorite2, 39, 39);
   // Weeks outside D leave no mark.
-  Disponibilite(TypeGenreArticleDispo::GA_Professeur, t, GD_IndisponibiliteDure, 0, 39, SemainesEssai(41, 52));
+  Disponibilite(TypeGenreArticleDispo::GA_Professeur, t, GD_IndisponibiliteDure, 0, 39,
+                SemainesEssai(41, 52));
   const TypeGrillesKIVRessource g = Grilles(G::Professeur, t);
-  const uint32_t v = KFlagVoeuKIV | KFlagVoeuIndispoQuinzaineKIV, p = KFlagPriorite2KIV | KFlagPrioriteQuinzaineKIV;
+  const uint32_t v = KFlagVoeuKIV | KFlagVoeuIndispoQuinzaineKIV,
+                 p = KFlagPriorite2KIV | KFlagPrioriteQuinzaineKIV;
   EXPECT_EQ(g[0][37], v);
   EXPECT_EQ(g[1][38], v);
   EXPECT_EQ(g[0][39], v | p | k);
@@ -386,24 +398,46 @@ TEST_F(RequetesDisponibiliteTest, ContraintesDeRessourceParGenre) {
   Base->ContraintesClasse->ValeursParDefaut(dc);
   ASSERT_NE(dp.MaxMatinsTravailles, 0u) << "the defaults differ from zero";
 
-  const uint32_t t = Professeur(LCp, 2), LSansLigne = Professeur(4242), c = Classe(LCc), p = Partie(c);
+  const uint32_t t = Professeur(LCp, 2), LSansLigne = Professeur(4242), c = Classe(LCc),
+                 p = Partie(c);
   const uint32_t LClasseSansLigne = Classe(4242);
   const uint32_t g = Groupe({}), s = Salle(3);
 
   auto DeProf = [](const TypeContraintesProfesseur& x, uint32_t ANumero, uint32_t AOcc) {
-    return TypeContraintesRessource{G::Professeur, ANumero, AOcc, x.TravailEnDemiJournee, x.MaxHeuresParJour,
-                                    x.MaxHeuresMatin, x.MaxHeuresApresMidi, x.MaxMatinsTravailles,
-                                    x.MaxApresMidisTravailles, x.JoursLibresGarantis, x.DemiJoursLibresGarantis,
-                                    x.JoursEcourtesAuPlusTotGarantis, x.NombreHeuresEcourteesAuPlusTot,
-                                    x.JoursEcourtesAuPlusTardGarantis, x.NombreHeuresEcourteesAuPlusTard,
+    return TypeContraintesRessource{G::Professeur,
+                                    ANumero,
+                                    AOcc,
+                                    x.TravailEnDemiJournee,
+                                    x.MaxHeuresParJour,
+                                    x.MaxHeuresMatin,
+                                    x.MaxHeuresApresMidi,
+                                    x.MaxMatinsTravailles,
+                                    x.MaxApresMidisTravailles,
+                                    x.JoursLibresGarantis,
+                                    x.DemiJoursLibresGarantis,
+                                    x.JoursEcourtesAuPlusTotGarantis,
+                                    x.NombreHeuresEcourteesAuPlusTot,
+                                    x.JoursEcourtesAuPlusTardGarantis,
+                                    x.NombreHeuresEcourteesAuPlusTard,
                                     x.JoursConcernesDemiPension};
   };
   auto DeClasse = [](const TypeContraintesClasse& x, uint32_t ANumero) {
-    return TypeContraintesRessource{G::Classe, ANumero, 1, x.TravailEnDemiJournee, x.MaxHeuresParJour,
-                                    x.MaxHeuresMatin, x.MaxHeuresApresMidi, x.MaxMatinsTravailles,
-                                    x.MaxApresMidisTravailles, 0, 0, x.JoursEcourtesAuPlusTotGarantis,
-                                    x.NombreHeuresEcourteesAuPlusTot, x.JoursEcourtesAuPlusTardGarantis,
-                                    x.NombreHeuresEcourteesAuPlusTard, x.JoursConcernesDemiPension};
+    return TypeContraintesRessource{G::Classe,
+                                    ANumero,
+                                    1,
+                                    x.TravailEnDemiJournee,
+                                    x.MaxHeuresParJour,
+                                    x.MaxHeuresMatin,
+                                    x.MaxHeuresApresMidi,
+                                    x.MaxMatinsTravailles,
+                                    x.MaxApresMidisTravailles,
+                                    0,
+                                    0,
+                                    x.JoursEcourtesAuPlusTotGarantis,
+                                    x.NombreHeuresEcourteesAuPlusTot,
+                                    x.JoursEcourtesAuPlusTardGarantis,
+                                    x.NombreHeuresEcourteesAuPlusTard,
+                                    x.JoursConcernesDemiPension};
   };
   TypeContraintesRessource LGroupe{}, LSalle{};
   LGroupe.Genre = G::Groupe;

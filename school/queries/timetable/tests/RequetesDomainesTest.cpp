@@ -32,7 +32,9 @@ TypeDomaine UneSurDeux(int32_t ADebut, int32_t AFin) {
 using RequetesDomainesTest = TEssaiDomaines;
 
 // The fixture's year: Monday 1 September 2025, 40 weeks, Monday to Friday.
-TDateTime Jour(int32_t ADecalage) { return DateEssai(2025, 9, 1) + double(ADecalage); }
+TDateTime Jour(int32_t ADecalage) {
+  return DateEssai(2025, 9, 1) + double(ADecalage);
+}
 
 TEST_F(RequetesDomainesTest, LesSemainesSansJourTravaille) {
   struct TCas {
@@ -61,7 +63,8 @@ TEST_F(RequetesDomainesTest, LesSemainesSansJourTravaille) {
     std::vector<uint32_t> LFeries;
     for (const auto& [d, f] : c.Feries) LFeries.push_back(AjouterJourFerie(Jour(d), Jour(f)));
     TypeDomaine LChomees;
-    Domaines().CalculerDomaineSemainesChomees(Jour(c.Premiere), Jour(0), Jour(c.Derniere), Jour(279), LChomees);
+    Domaines().CalculerDomaineSemainesChomees(Jour(c.Premiere), Jour(0), Jour(c.Derniere),
+                                              Jour(279), LChomees);
     EXPECT_EQ(LChomees.ToString(), (c.Attendu + SemainesEssai(41, 52)).ToString());
     for (uint32_t n : LFeries) Base->JoursFeries->Supprimer(n);
   }
@@ -233,20 +236,79 @@ TEST(RequetesDomainesQuinzainesTest, LesSemainesAEtBApresUnDecalageDeLAnnee) {
     TypeDomaine AttenduA, AttenduB;
   };
   const TCas LCas[] = {
-      {"s = 0: restreint à H puis l'alternance continuée", 0, {}, LAnnee, A, B, A, B, UneSurDeux(1, 51),
+      {"s = 0: restreint à H puis l'alternance continuée",
+       0,
+       {},
+       LAnnee,
+       A,
+       B,
+       A,
+       B,
+       UneSurDeux(1, 51),
        UneSurDeux(2, 52)},
-      {"s = -2: deux semaines au début, l'ancienne semaine 1 en semaine 3", -2, {}, LAnnee, A, B, A, B,
-       UneSurDeux(1, 51), UneSurDeux(2, 52)},
-      {"s = -1: l'alternance s'inverse", -1, {}, LAnnee, A, B, A, B, UneSurDeux(2, 52), UneSurDeux(1, 51)},
-      {"s = +1: les semaines reculent", 1, {}, LAnnee, A, B, A, B, UneSurDeux(2, 52), UneSurDeux(1, 51)},
-      {"A vide", -1, {}, LAnnee, {}, B, {}, B, Semaines({1}) + UneSurDeux(42, 52), UneSurDeux(3, 51)},
+      {"s = -2: deux semaines au début, l'ancienne semaine 1 en semaine 3",
+       -2,
+       {},
+       LAnnee,
+       A,
+       B,
+       A,
+       B,
+       UneSurDeux(1, 51),
+       UneSurDeux(2, 52)},
+      {"s = -1: l'alternance s'inverse",
+       -1,
+       {},
+       LAnnee,
+       A,
+       B,
+       A,
+       B,
+       UneSurDeux(2, 52),
+       UneSurDeux(1, 51)},
+      {"s = +1: les semaines reculent",
+       1,
+       {},
+       LAnnee,
+       A,
+       B,
+       A,
+       B,
+       UneSurDeux(2, 52),
+       UneSurDeux(1, 51)},
+      {"A vide",
+       -1,
+       {},
+       LAnnee,
+       {},
+       B,
+       {},
+       B,
+       Semaines({1}) + UneSurDeux(42, 52),
+       UneSurDeux(3, 51)},
       {"B vide", 0, {}, LAnnee, A, {}, A, {}, A + UneSurDeux(42, 52), UneSurDeux(41, 51)},
-      {"semaine 1 hors de H", 0, {}, SemainesEssai(2, 40), UneSurDeux(2, 40), UneSurDeux(3, 39),
-       UneSurDeux(2, 40), UneSurDeux(3, 39), UneSurDeux(2, 52), UneSurDeux(1, 51)},
-      {"une semaine sans jour travaillé ne prend pas de tour", 0, Semaines({43}), LAnnee, A, B, A, B,
-       UneSurDeux(1, 41) + UneSurDeux(44, 52), UneSurDeux(2, 42) + UneSurDeux(45, 51)},
-      {"modèle sans la première semaine A: rien d'ajouté au début", -2, {}, LAnnee, A, B, UneSurDeux(3, 39), B,
-       UneSurDeux(5, 51), UneSurDeux(4, 52)},
+      {"semaine 1 hors de H",
+       0,
+       {},
+       SemainesEssai(2, 40),
+       UneSurDeux(2, 40),
+       UneSurDeux(3, 39),
+       UneSurDeux(2, 40),
+       UneSurDeux(3, 39),
+       UneSurDeux(2, 52),
+       UneSurDeux(1, 51)},
+      {"une semaine sans jour travaillé ne prend pas de tour", 0, Semaines({43}), LAnnee, A, B, A,
+       B, UneSurDeux(1, 41) + UneSurDeux(44, 52), UneSurDeux(2, 42) + UneSurDeux(45, 51)},
+      {"modèle sans la première semaine A: rien d'ajouté au début",
+       -2,
+       {},
+       LAnnee,
+       A,
+       B,
+       UneSurDeux(3, 39),
+       B,
+       UneSurDeux(5, 51),
+       UneSurDeux(4, 52)},
   };
   for (const TCas& c : LCas) {
     SCOPED_TRACE(c.Nom);

@@ -44,7 +44,9 @@ TEST_F(RequetesEmploiDuTempsTest, EstSeanceDeCoursSelonUsage) {
 
   using FCours = std::function<void(TypeCours&)>;
   const FCours Rien = [](TypeCours&) {};
-  const auto Statut = [](TypeStatutCours s) { return FCours([s](TypeCours& c) { c.StatutCours = s; }); };
+  const auto Statut = [](TypeStatutCours s) {
+    return FCours([s](TypeCours& c) { c.StatutCours = s; });
+  };
   struct TCas {
     const char* Nom;
     FCours Modifier;
@@ -52,49 +54,87 @@ TEST_F(RequetesEmploiDuTempsTest, EstSeanceDeCoursSelonUsage) {
     // Expected for usages 1, 2, 3 and 4.
     bool Usages[4];
   };
-  const auto P = [](uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, n); };
-  const auto K = [](uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n); };
-  const auto Gr = [](uint32_t n) { return CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, n); };
+  const auto P = [](uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Professeur, n);
+  };
+  const auto K = [](uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Classe, n);
+  };
+  const auto Gr = [](uint32_t n) {
+    return CreerGenreRessourceEtNumero(TypeGenreRessource::Groupe, n);
+  };
   const TCas LCas[] = {
       {"one teacher, one class", Rien, {P(T1), K(C1)}, {true, true, true, true}},
       {"no teacher", Rien, {K(C1)}, {false, false, true, false}},
       {"no public", Rien, {P(T1)}, {false, false, false, false}},
       {"two teachers, no distribution", Rien, {P(T1), P(T2), K(C1)}, {false, false, true, false}},
-      {"two teachers, distributed", [](TypeCours& c) { c.ModeRepartition = TypeModeRepartition::Simple; },
-       {P(T1), P(T2), K(C1)}, {true, true, true, true}},
-      {"two teachers, a class within a group", Rien, {P(T1), P(T2), K(C1), Gr(GC1)}, {false, false, true, false}},
-      {"two teachers, two classes", Rien, {P(T1), P(T2), K(C1), K(C2)}, {false, false, false, false}},
-      {"substitute, two teachers", Statut(TypeStatutCours::EnseignementRemplacement), {P(T1), P(T2), K(C1), K(C2)},
+      {"two teachers, distributed",
+       [](TypeCours& c) { c.ModeRepartition = TypeModeRepartition::Simple; },
+       {P(T1), P(T2), K(C1)},
        {true, true, true, true}},
-      {"cancelled, two teachers", Statut(TypeStatutCours::EnseignementAnnule), {P(T1), P(T2), K(C1), K(C2)},
+      {"two teachers, a class within a group",
+       Rien,
+       {P(T1), P(T2), K(C1), Gr(GC1)},
+       {false, false, true, false}},
+      {"two teachers, two classes",
+       Rien,
+       {P(T1), P(T2), K(C1), K(C2)},
+       {false, false, false, false}},
+      {"substitute, two teachers",
+       Statut(TypeStatutCours::EnseignementRemplacement),
+       {P(T1), P(T2), K(C1), K(C2)},
        {true, true, true, true}},
-      {"permanence without teacher", Statut(TypeStatutCours::EnseignementPermanence), {K(C1)},
+      {"cancelled, two teachers",
+       Statut(TypeStatutCours::EnseignementAnnule),
+       {P(T1), P(T2), K(C1), K(C2)},
+       {true, true, true, true}},
+      {"permanence without teacher",
+       Statut(TypeStatutCours::EnseignementPermanence),
+       {K(C1)},
        {true, false, true, false}},
-      {"co-teaching", [](TypeCours& c) { c.CoEnseignement = true; }, {P(T1), P(T2), K(C1), K(C2)},
+      {"co-teaching",
+       [](TypeCours& c) { c.CoEnseignement = true; },
+       {P(T1), P(T2), K(C1), K(C2)},
        {true, true, true, true}},
       {"son, two teachers",
        [&](TypeCours& c) {
          c.Parente = TypeParenteCours::CoursFils;
          c.NumeroCoursPere = LPere;
        },
-       {P(T1), P(T2), K(C1), K(C2)}, {true, true, true, true}},
-      {"father", [](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; }, {P(T1), K(C1)},
+       {P(T1), P(T2), K(C1), K(C2)},
+       {true, true, true, true}},
+      {"father",
+       [](TypeCours& c) { c.Parente = TypeParenteCours::CoursPere; },
+       {P(T1), K(C1)},
        {false, false, false, false}},
-      {"unplaced", [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; }, {P(T1), K(C1)},
+      {"unplaced",
+       [](TypeCours& c) { c.Etat = TypeEtatCours::APoser; },
+       {P(T1), K(C1)},
        {false, false, false, false}},
-      {"class council", Statut(TypeStatutCours::ConseilDeClasse), {P(T1), K(C1)}, {false, false, false, false}},
-      {"empty subject", [&](TypeCours& c) { c.NumeroMatiere = MVide; }, {P(T1), K(C1)},
+      {"class council",
+       Statut(TypeStatutCours::ConseilDeClasse),
+       {P(T1), K(C1)},
        {false, false, false, false}},
-      {"room reservation", [&](TypeCours& c) { c.NumeroMatiere = MReservation; }, {P(T1), K(C1)},
+      {"empty subject",
+       [&](TypeCours& c) { c.NumeroMatiere = MVide; },
+       {P(T1), K(C1)},
+       {false, false, false, false}},
+      {"room reservation",
+       [&](TypeCours& c) { c.NumeroMatiere = MReservation; },
+       {P(T1), K(C1)},
        {true, true, true, false}},
-      {"unnamed subject", [&](TypeCours& c) { c.NumeroMatiere = MNonDesignee; }, {P(T1), K(C1)},
+      {"unnamed subject",
+       [&](TypeCours& c) { c.NumeroMatiere = MNonDesignee; },
+       {P(T1), K(C1)},
        {true, true, true, false}},
   };
   for (const TCas& c : LCas) {
     const uint32_t k = CreerCours(c.Modifier);
-    for (const TypeGenreRessourceEtNumero& r : c.Ressources) Relier(k, r.Genre, r.Numero, SemainesEssai(5, 5));
+    for (const TypeGenreRessourceEtNumero& r : c.Ressources)
+      Relier(k, r.Genre, r.Numero, SemainesEssai(5, 5));
     for (int32_t u = 1; u <= 4; ++u) {
-      EXPECT_EQ(Edt().EstSeanceDeCours(k, 5, false, u), c.Usages[u - 1]) << c.Nom << ", usage " << u;
+      EXPECT_EQ(Edt().EstSeanceDeCours(k, 5, false, u), c.Usages[u - 1])
+          << c.Nom << ", usage " << u;
       // The resources are there in week 5 only.
       EXPECT_FALSE(Edt().EstSeanceDeCours(k, 6, false, u)) << c.Nom << ", usage " << u;
     }
@@ -159,8 +199,8 @@ TEST_F(RequetesEmploiDuTempsTest, DomainesCoursDeRessource) {
   EXPECT_EQ(r, (TypeCoursEtDomaines{{LDeClasse, SemainesEssai(1, 20)},
                                     {LRemplacement, SemainesEssai(7, 7)},
                                     {LFils, SemainesEssai(30, 40)}}));
-  Edt().DomainesCoursDeRessource(G::Classe, C, r, true, false, KToutesCausesAnnulation, SemainesEssai(1, 10),
-                                 KStatutsNormalHistorique);
+  Edt().DomainesCoursDeRessource(G::Classe, C, r, true, false, KToutesCausesAnnulation,
+                                 SemainesEssai(1, 10), KStatutsNormalHistorique);
   EXPECT_EQ(r, (TypeCoursEtDomaines{{LDeClasse, SemainesEssai(1, 1) + SemainesEssai(3, 10)},
                                     {LDePartie, SemainesEssai(1, 10)}}));
   Edt().DomainesCoursDeRessource(G::Groupe, GC, r, true, false, {}, LAnnee, KMasque61);
@@ -178,9 +218,10 @@ TEST_F(RequetesEmploiDuTempsTest, VolumeDesCoursDeQuinzaine) {
     int32_t MinutesParPlace;
     int32_t Volume;
   };
-  for (const TCas& c : {TCas{TypeGenrePeriode::SemaineAB, 2, 60, 120}, TCas{TypeGenrePeriode::SemaineA, 2, 60, 60},
-                        TCas{TypeGenrePeriode::SemaineB, 1, 55, 27}, TCas{TypeGenrePeriode::SemaineQ, 1, 55, 27},
-                        TCas{TypeGenrePeriode::SemaineAB, 1, 55, 55}}) {
+  for (const TCas& c :
+       {TCas{TypeGenrePeriode::SemaineAB, 2, 60, 120}, TCas{TypeGenrePeriode::SemaineA, 2, 60, 60},
+        TCas{TypeGenrePeriode::SemaineB, 1, 55, 27}, TCas{TypeGenrePeriode::SemaineQ, 1, 55, 27},
+        TCas{TypeGenrePeriode::SemaineAB, 1, 55, 55}}) {
     DureePlace(c.MinutesParPlace);
     const uint32_t T = Professeur(), C = Classe();
     const uint32_t k = CreerCours([&](TypeCours& x) {
@@ -191,7 +232,8 @@ TEST_F(RequetesEmploiDuTempsTest, VolumeDesCoursDeQuinzaine) {
     Relier(k, G::Classe, C);
     TypeDuree v;
     Edt().VolumeHoraireService(Service(C, 0, T), v);
-    EXPECT_EQ(Minutes(v), c.Volume) << int(c.Periode) << " " << c.Places << " x " << c.MinutesParPlace;
+    EXPECT_EQ(Minutes(v), c.Volume)
+        << int(c.Periode) << " " << c.Places << " x " << c.MinutesParPlace;
   }
 }
 
@@ -199,8 +241,9 @@ TEST_F(RequetesEmploiDuTempsTest, VolumeSelonServiceEtCours) {
   const uint32_t T1 = Professeur(), T2 = Professeur(), LAutreProf = Professeur();
   const uint32_t C = Classe(), GC = Groupe({CreerGenreRessourceEtNumero(G::Classe, C)});
   const uint32_t LAutreMatiere = AutreMatiere();
-  const auto Cours = [&](uint32_t ADuree, std::initializer_list<uint32_t> AProfs, TypeStatutCours AStatut,
-                         uint32_t AMatiere = 0, TypeGenreRessource AGenre = TypeGenreRessource::Classe,
+  const auto Cours = [&](uint32_t ADuree, std::initializer_list<uint32_t> AProfs,
+                         TypeStatutCours AStatut, uint32_t AMatiere = 0,
+                         TypeGenreRessource AGenre = TypeGenreRessource::Classe,
                          uint32_t APublic = 0) {
     const uint32_t k = CreerCours([&](TypeCours& x) {
       x.Duree = ADuree;
@@ -212,7 +255,8 @@ TEST_F(RequetesEmploiDuTempsTest, VolumeSelonServiceEtCours) {
     Relier(k, AGenre, APublic != 0 ? APublic : C);
     return k;
   };
-  const TypeStatutCours N = TypeStatutCours::EnseignementNormal, H = TypeStatutCours::EnseignementHistorique;
+  const TypeStatutCours N = TypeStatutCours::EnseignementNormal,
+                        H = TypeStatutCours::EnseignementHistorique;
   Cours(1, {T1}, H);
   Cours(4, {T1}, H);
   TypeDuree v;
@@ -241,7 +285,8 @@ TEST_F(RequetesEmploiDuTempsTest, VolumeSelonServiceEtCours) {
   Edt().VolumeHoraireService(LCo, v);
   EXPECT_EQ(Minutes(v), 360);
 
-  for (const uint32_t LZero : {Service(C, GC, T1), Service(C, 0, T2, false, 0, true, S), uint32_t(9999)}) {
+  for (const uint32_t LZero :
+       {Service(C, GC, T1), Service(C, 0, T2, false, 0, true, S), uint32_t(9999)}) {
     Edt().VolumeHoraireService(LZero, v);
     EXPECT_EQ(Minutes(v), 0) << LZero;
   }
@@ -336,7 +381,8 @@ TEST_F(RequetesEmploiDuTempsTest, ProchainCoursDeMemeEnseignement) {
 
 TEST_F(RequetesEmploiDuTempsTest, EstMemePublic) {
   const uint32_t C1 = Classe(), C2 = Classe(), P1 = Partie(C1, Partition(C1));
-  const auto Ens = [](std::initializer_list<uint32_t> AClasses, std::initializer_list<uint32_t> AParties,
+  const auto Ens = [](std::initializer_list<uint32_t> AClasses,
+                      std::initializer_list<uint32_t> AParties,
                       std::initializer_list<uint32_t> AGroupes) {
     TypeEnsemblesRessources r;
     r[G::Classe].Add(AClasses);

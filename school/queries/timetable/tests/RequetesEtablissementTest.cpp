@@ -143,7 +143,9 @@ TEST_F(RequetesEtablissementTest, CoordinatesAndTelephonesOfAnEstablishment) {
   // Without address, or missing: the empty values.
   for (uint32_t x : {Etablissement(u"COLLEGE", 0), e + 100}) {
     const TypeCoordonneesEtablissement v = q.CoordonneesDEtablissement(x);
-    EXPECT_TRUE(v.Adresse1.empty() && v.TelSecretariat.empty() && v.TelScolarite.empty() && v.EMail.empty()) << x;
+    EXPECT_TRUE(v.Adresse1.empty() && v.TelSecretariat.empty() && v.TelScolarite.empty() &&
+                v.EMail.empty())
+        << x;
     EXPECT_EQ(v.NumeroVille, 0u);
     EXPECT_TRUE(q.AdresseDEtablissement(x).Ville.empty());
   }
@@ -212,7 +214,8 @@ class ContratsEtablissementTest : public RequetesEtablissementTest {
     for (uint32_t k : AContratsDivisions) {
       const UString n = LNom + UString(1, char16_t(u'0' + i++));
       const uint32_t d = k ? DivisionEssaiEt(Base->DivisionsGEP, n, k) : 0;
-      ComposanteEssaiEt(Base->Composantes, g, TypeGenreRessource::Classe, ClasseEssaiEt(Base->LesClasses, n, d));
+      ComposanteEssaiEt(Base->Composantes, g, TypeGenreRessource::Classe,
+                        ClasseEssaiEt(Base->LesClasses, n, d));
     }
     return g;
   }
@@ -356,7 +359,9 @@ TEST_F(RequetesEtablissementTest, CivilityOfAStagingTeacherBySex) {
     Base->ProfesseursGEP->InitialiserArticle(&p);
     p.NumeroIndividu = u"I" + UString(1, char16_t(u'0' + LSexe));
     p.Sexe = LSexe;
-    EXPECT_EQ(Base->RequetesStructuresGEP->CiviliteDeProfesseurGEP(Base->ProfesseursGEP->CreerArticle(p)), LCivilite)
+    EXPECT_EQ(
+        Base->RequetesStructuresGEP->CiviliteDeProfesseurGEP(Base->ProfesseursGEP->CreerArticle(p)),
+        LCivilite)
         << LSexe;
   }
   EXPECT_EQ(Base->RequetesStructuresGEP->CiviliteDeProfesseurGEP(999), 0u);
@@ -389,17 +394,23 @@ class CorrespondanceGEPTest : public RequetesEtablissementTest {
     return n;
   }
   uint32_t Groupe(std::initializer_list<std::pair<TypeGenreRessource, uint32_t>> AComposantes) {
-    const uint32_t g = GroupeEssaiEt(Base->LesGroupes, u"G" + UString(1, char16_t(u'A' + FNumero++)));
-    for (const auto& [LGenre, LNumero] : AComposantes) ComposanteEssaiEt(Base->Composantes, g, LGenre, LNumero);
+    const uint32_t g =
+        GroupeEssaiEt(Base->LesGroupes, u"G" + UString(1, char16_t(u'A' + FNumero++)));
+    for (const auto& [LGenre, LNumero] : AComposantes)
+      ComposanteEssaiEt(Base->Composantes, g, LGenre, LNumero);
     return g;
   }
   uint32_t Partie(uint32_t AClasse, uint32_t ADivision = 0) {
-    return PartieEssaiEt(Base->Parties, AClasse, u"P" + UString(1, char16_t(u'A' + FNumero++)), ADivision);
+    return PartieEssaiEt(Base->Parties, AClasse, u"P" + UString(1, char16_t(u'A' + FNumero++)),
+                         ADivision);
   }
-  TypeCorrespondancePartieDivisionGEP Correspondance(uint32_t AGroupe, uint32_t AGroupeGEP, bool AAttendu) {
+  TypeCorrespondancePartieDivisionGEP Correspondance(uint32_t AGroupe, uint32_t AGroupeGEP,
+                                                     bool AAttendu) {
     TypeCorrespondancePartieDivisionGEP p{{999, 999}};
-    EXPECT_EQ(Base->RequetesStructuresGEP->CorrespondanceGroupeGEP(AGroupe, AGroupeGEP, p), AAttendu);
-    EXPECT_EQ(Base->RequetesStructuresGEP->EstGroupeCorrespondantGEP(AGroupe, AGroupeGEP), AAttendu);
+    EXPECT_EQ(Base->RequetesStructuresGEP->CorrespondanceGroupeGEP(AGroupe, AGroupeGEP, p),
+              AAttendu);
+    EXPECT_EQ(Base->RequetesStructuresGEP->EstGroupeCorrespondantGEP(AGroupe, AGroupeGEP),
+              AAttendu);
     return p;
   }
   static constexpr TypeGenreRessource Cl = TypeGenreRessource::Classe;
@@ -410,11 +421,13 @@ TEST_F(CorrespondanceGEPTest, ClassesAndSingleParts) {
   const uint32_t h = GroupeGEP({DA, DB});
   EXPECT_TRUE(Correspondance(Groupe({{Cl, CA}, {Cl, CB}}), h, true).empty());
   const uint32_t p = Partie(CA);
-  EXPECT_EQ(Correspondance(Groupe({{Pa, p}, {Cl, CB}}), h, true), (TypeCorrespondancePartieDivisionGEP{{p, DA}}));
+  EXPECT_EQ(Correspondance(Groupe({{Pa, p}, {Cl, CB}}), h, true),
+            (TypeCorrespondancePartieDivisionGEP{{p, DA}}));
   // A part with a division of its own that agrees, and one that does not.
   const uint32_t q = Partie(CB, DB);
   const uint32_t x = Partie(CA, DC);
-  EXPECT_EQ(Correspondance(Groupe({{Pa, q}, {Pa, x}}), h, true), (TypeCorrespondancePartieDivisionGEP{{q, DB}}));
+  EXPECT_EQ(Correspondance(Groupe({{Pa, q}, {Pa, x}}), h, true),
+            (TypeCorrespondancePartieDivisionGEP{{q, DB}}));
 }
 
 TEST_F(CorrespondanceGEPTest, SeveralPartsOfOneClassMapNothing) {
@@ -431,11 +444,11 @@ TEST_F(CorrespondanceGEPTest, SeveralPartsOfOneClassMapNothing) {
 
 TEST_F(CorrespondanceGEPTest, MismatchesCorrespondToNothing) {
   const uint32_t h = GroupeGEP({DA, DB});
-  Correspondance(Groupe({{Cl, CA}}), h, false);                       // fewer classes
-  Correspondance(Groupe({{Cl, CA}, {Cl, CC}}), h, false);             // a division outside
-  Correspondance(Groupe({}), GroupeGEP({}), false);                    // no component
+  Correspondance(Groupe({{Cl, CA}}), h, false);            // fewer classes
+  Correspondance(Groupe({{Cl, CA}, {Cl, CC}}), h, false);  // a division outside
+  Correspondance(Groupe({}), GroupeGEP({}), false);        // no component
   const uint32_t sans = ClasseEssaiEt(Base->LesClasses, u"3D");
-  Correspondance(Groupe({{Cl, CA}, {Cl, sans}}), h, false);            // a class without division
+  Correspondance(Groupe({{Cl, CA}, {Cl, sans}}), h, false);  // a class without division
 }
 
 TEST_F(CorrespondanceGEPTest, ClassesOfAStagingGroup) {

@@ -18,7 +18,9 @@ using namespace base_domaines_essai;
 using RequetesPetitesTest = TEssaiDomaines;
 
 // The fixture's year: Monday 1 September 2025 to Sunday 7 June 2026.
-TDateTime Jour(int32_t ADecalage) { return DateEssai(2025, 9, 1) + double(ADecalage); }
+TDateTime Jour(int32_t ADecalage) {
+  return DateEssai(2025, 9, 1) + double(ADecalage);
+}
 
 TEST_F(RequetesPetitesTest, LaModaliteEnCoEnseignement) {
   const auto Nationale = [this](const char16_t* ACode, bool ACoEns) {
@@ -45,13 +47,15 @@ TEST_F(RequetesPetitesTest, LaModaliteEnCoEnseignement) {
     bool Attendu, AttenduSansCG;
   };
   // A national match decides even against "CG"; without one, "CG" does.
-  const TCas LCas[] = {{LCO, false, false}, {LAX, true, true}, {LAutre, true, false}, {9999, false, false}};
+  const TCas LCas[] = {
+      {LCO, false, false}, {LAX, true, true}, {LAutre, true, false}, {9999, false, false}};
   for (bool LSansCG : {false, true}) {
     if (LSansCG) {
       ASSERT_TRUE(Base->ModalitesGEP->Supprimer(LCG));
     }
     for (const TCas& c : LCas)
-      EXPECT_EQ(Base->RequetesModalite->EstModaliteCoEnseignement(c.Modalite), LSansCG ? c.AttenduSansCG : c.Attendu)
+      EXPECT_EQ(Base->RequetesModalite->EstModaliteCoEnseignement(c.Modalite),
+                LSansCG ? c.AttenduSansCG : c.Attendu)
           << c.Modalite << (LSansCG ? " sans CG" : "");
   }
 }
@@ -136,7 +140,8 @@ TEST_F(DateSaisieOrientationTest, LeLendemainDuConseilEstUnJourTravaille) {
       {LHorsAnnee, DSO_Avis, LApresAnnee},
   };
   for (const TCas& c : LCas)
-    EXPECT_EQ(Date(c.Classe, c.Date).Valeur, c.Attendu) << "classe " << c.Classe << ", date " << int(c.Date);
+    EXPECT_EQ(Date(c.Classe, c.Date).Valeur, c.Attendu)
+        << "classe " << c.Classe << ", date " << int(c.Date);
 }
 
 // A council under a period that is not the slot's standard one, or once the
@@ -191,14 +196,15 @@ TEST_F(RequetesPetitesTest, LaDateDEffetCouvreLAnnee) {
     bool Attendu, AttenduSansAnnee;
   };
   const TCas LCas[] = {
-      {0, 0, true, true},          {P, 0, true, false},         {P + 1, 0, false, false},
-      {P - 30, L, true, false},    {P, L + 5, true, false},     {P, L - 1, false, false},
+      {0, 0, true, true},       {P, 0, true, false},     {P + 1, 0, false, false},
+      {P - 30, L, true, false}, {P, L + 5, true, false}, {P, L - 1, false, false},
       {0, L - 1, false, false},
   };
   for (const TCas& c : LCas) {
     const TypeDateEffet d = TypeDateEffet::MakeEntre(c.Debut, c.Fin);
     EXPECT_EQ(EstDateEffetDansAnnee(&Annee(), d), c.Attendu) << c.Debut - P << " " << c.Fin - L;
-    EXPECT_EQ(EstDateEffetDansAnnee(nullptr, d), c.AttenduSansAnnee) << c.Debut - P << " " << c.Fin - L;
+    EXPECT_EQ(EstDateEffetDansAnnee(nullptr, d), c.AttenduSansAnnee)
+        << c.Debut - P << " " << c.Fin - L;
   }
 }
 

@@ -30,8 +30,8 @@ class RequetesPrecisionsTest : public ::testing::Test {
   TArticlesInitiauxCoursEssai I = CreerArticlesInitiauxCoursEssai(Base.get());
   // Freed with the base.
   TRequetesPrecisionDroit* Droits = CreerNonCompte<TRequetesPrecisionDroit>(
-      Base->PrecisionsDroit, Base->CopiesUtilisateur, Base->CopiesGroupeUtilisateur, Base->Professeurs,
-      Base->Autorisations, Base->Cours, Base->Salles);
+      Base->PrecisionsDroit, Base->CopiesUtilisateur, Base->CopiesGroupeUtilisateur,
+      Base->Professeurs, Base->Autorisations, Base->Cours, Base->Salles);
   TRequetesSaisiePrecision* Saisies =
       CreerNonCompte<TRequetesSaisiePrecision>(Base->SaisiesPrecision, Base->RelationsCours);
   uint32_t Cours1 = CoursPrecisionEssai(Base.get());
@@ -73,8 +73,8 @@ TEST_F(RequetesPrecisionsTest, MemesPrecisionsDeDeuxCours) {
 }
 
 TEST_F(RequetesPrecisionsTest, IndicesDeGroupesDUneRelation) {
-  const uint32_t r = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur, Prof1,
-                                            SemainesEssai(1, 52));
+  const uint32_t r = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur,
+                                            Prof1, SemainesEssai(1, 52));
   EXPECT_EQ(Saisies->ListerIndicesGroupes(r), std::vector<int32_t>{});
   for (int32_t g : {5, 2, 9}) SaisiePrecisionEssai(Base->SaisiesPrecision, r, g);
   EXPECT_EQ(Saisies->ListerIndicesGroupes(r), (std::vector<int32_t>{2, 5, 9}));
@@ -83,12 +83,12 @@ TEST_F(RequetesPrecisionsTest, IndicesDeGroupesDUneRelation) {
 TEST_F(RequetesPrecisionsTest, PrecisionsDuCoursSurDesSemaines) {
   TXiSaisiePrecision* t = Base->SaisiesPrecision;
   // Weeks 1-10 and 30-40 of course 1, the whole year of course 2.
-  const uint32_t r1 =
-      RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur, Prof1, SemainesEssai(1, 10));
-  const uint32_t r2 =
-      RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur, Prof2, SemainesEssai(30, 40));
-  const uint32_t r3 =
-      RelationPrecisionEssai(Base.get(), Cours2, TypeGenreRessource::Professeur, Prof1, SemainesEssai(1, 52));
+  const uint32_t r1 = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur,
+                                             Prof1, SemainesEssai(1, 10));
+  const uint32_t r2 = RelationPrecisionEssai(Base.get(), Cours1, TypeGenreRessource::Professeur,
+                                             Prof2, SemainesEssai(30, 40));
+  const uint32_t r3 = RelationPrecisionEssai(Base.get(), Cours2, TypeGenreRessource::Professeur,
+                                             Prof1, SemainesEssai(1, 52));
   const uint32_t p2 = SaisiePrecisionEssai(t, r2, 1);
   const uint32_t p1a = SaisiePrecisionEssai(t, r1, 1);
   const uint32_t p1b = SaisiePrecisionEssai(t, r1, 2);
@@ -98,7 +98,8 @@ TEST_F(RequetesPrecisionsTest, PrecisionsDuCoursSurDesSemaines) {
   EXPECT_EQ(Saisies->ListerPrecisionsDuCours(Cours1, SemainesEssai(1, 52)), (V{p2, p1a, p1b}));
   EXPECT_EQ(Saisies->ListerPrecisionsDuCours(Cours1, SemainesEssai(5, 6)), (V{p1a, p1b}));
   EXPECT_EQ(Saisies->ListerPrecisionsDuCours(Cours1, SemainesEssai(20, 25)), V{});
-  EXPECT_EQ(Saisies->ListerPrecisionsDuCours(CoursPrecisionEssai(Base.get()), SemainesEssai(1, 52)), V{});
+  EXPECT_EQ(Saisies->ListerPrecisionsDuCours(CoursPrecisionEssai(Base.get()), SemainesEssai(1, 52)),
+            V{});
 }
 
 }  // namespace requetes_precisions_test

@@ -30,7 +30,8 @@ class RequetesPrevisionnelsTest : public ::testing::Test {
   uint32_t Maths = MatiereEssaiDN(Base->Matieres, u"MATHS");
   uint32_t Franc = MatiereEssaiDN(Base->Matieres, u"FRANC");
 
-  uint32_t Service(uint32_t AClasse, uint32_t AMatiere, uint32_t AAlignementMatiere = 0, double AClasseH = 0) {
+  uint32_t Service(uint32_t AClasse, uint32_t AMatiere, uint32_t AAlignementMatiere = 0,
+                   double AClasseH = 0) {
     TServiceEssai s;
     s.ClassePrev = AClasse;
     s.Matiere = AMatiere;
@@ -46,7 +47,8 @@ class RequetesPrevisionnelsTest : public ::testing::Test {
   }
   // An alignment of the subject with one subject row; its number and the
   // row's.
-  std::pair<uint32_t, uint32_t> Alignement(uint32_t AMatiere, TColor ACouleur = TXiAlignementPrevisionnel::CouleurAucune()) {
+  std::pair<uint32_t, uint32_t> Alignement(
+      uint32_t AMatiere, TColor ACouleur = TXiAlignementPrevisionnel::CouleurAucune()) {
     const uint32_t a = AlignementEssaiPrev(Base->Alignements, AMatiere, ACouleur);
     return {a, AlignementMatiereEssaiPrev(Base->AlignementsMatiere, a, AMatiere)};
   }
@@ -82,7 +84,8 @@ class RequetesPrevisionnelsTest : public ::testing::Test {
     r.NumeroRelationMatiereMEF = ARelation;
     Base->RelationsServiceMatiereMEF->CreerArticle(r);
   }
-  uint32_t StructureClasse(uint32_t ADiscipline, TypeGenreDureePrev AGenre, std::initializer_list<uint32_t> AServices) {
+  uint32_t StructureClasse(uint32_t ADiscipline, TypeGenreDureePrev AGenre,
+                           std::initializer_list<uint32_t> AServices) {
     TypeStructureClassePrev s;
     Base->StructuresClassePrev->InitialiserArticle(&s);
     s.NumeroDiscipline = ADiscipline;
@@ -106,8 +109,10 @@ TEST_F(RequetesPrevisionnelsTest, DurationOfCompositions) {
     double Heures;
   };
   const TCas LCas[] = {
-      {CompositionEssaiPrev(3, 1, true, true), 3},  {CompositionEssaiPrev(3, 1, true, false), 1.5},
-      {CompositionEssaiPrev(3, 1, false, true), 6}, {CompositionEssaiPrev(3, 1), 3},
+      {CompositionEssaiPrev(3, 1, true, true), 3},
+      {CompositionEssaiPrev(3, 1, true, false), 1.5},
+      {CompositionEssaiPrev(3, 1, false, true), 6},
+      {CompositionEssaiPrev(3, 1), 3},
       {CompositionEssaiPrev(0, 2), 0},
   };
   for (const TCas& c : LCas) {
@@ -117,8 +122,9 @@ TEST_F(RequetesPrevisionnelsTest, DurationOfCompositions) {
   }
   // Compositions add up.
   const uint32_t s = Service(C3A, Maths);
-  const uint32_t n = CoursPrevEssai(Base->CoursPrev, s, 0,
-                                    {CompositionEssaiPrev(2, 1), CompositionEssaiPrev(1, 1.5, true, false)});
+  const uint32_t n =
+      CoursPrevEssai(Base->CoursPrev, s, 0,
+                     {CompositionEssaiPrev(2, 1), CompositionEssaiPrev(1, 1.5, true, false)});
   EXPECT_EQ(R.GetDureeCoursPrevisionnel(n, false), TypeDuree(2.75 * H));
   EXPECT_EQ(R.GetDureeCoursPrevisionnel(n + 100, true), DureeNulle);
 }
@@ -146,20 +152,15 @@ TEST_F(RequetesPrevisionnelsTest, DefaultCompositionsWithOneHourSequences) {
     std::vector<std::pair<uint32_t, double>> Attendu;  // (courses, hours)
   };
   const TCas LCas[] = {
-      {1.5, {{1, 1.5}}},
-      {2, {{2, 1}}},
-      {2.5, {{1, 1}, {1, 1.5}}},
-      {3, {{3, 1}}},
-      {5, {{3, 1}, {1, 2}}},
-      {7.5, {{2, 1}, {2, 2}, {1, 1.5}}},
-      {9, {{3, 3}}},
-      {10, {{3, 3}, {1, 1}}},
-      {0, {}},
+      {1.5, {{1, 1.5}}}, {2, {{2, 1}}},          {2.5, {{1, 1}, {1, 1.5}}},
+      {3, {{3, 1}}},     {5, {{3, 1}, {1, 2}}},  {7.5, {{2, 1}, {2, 2}, {1, 1.5}}},
+      {9, {{3, 3}}},     {10, {{3, 3}, {1, 1}}}, {0, {}},
       {-1, {}},
   };
   for (const TCas& c : LCas) {
     for (bool LDedoublement : {false, true}) {
-      const std::vector<TypeCompositionCoursPrev> r = R.CompositionParDefaut(TypeDuree(c.Heures * H), LDedoublement);
+      const std::vector<TypeCompositionCoursPrev> r =
+          R.CompositionParDefaut(TypeDuree(c.Heures * H), LDedoublement);
       ASSERT_EQ(r.size(), c.Attendu.size()) << c.Heures;
       for (size_t i = 0; i < r.size(); ++i) {
         EXPECT_EQ(r[i].NombreCours, c.Attendu[i].first) << c.Heures << " " << i;
@@ -227,7 +228,8 @@ TEST_F(RequetesPrevisionnelsTest, ClassesAndLevelsOfTeacherRows) {
   Service(C4A, Maths, am);
   const uint32_t p = ProfPrevEssai(Base->ProfsPrev, am, 0);
   EXPECT_EQ(R.ClassesDeProfesseurPrevisionnel(p), (std::vector<uint32_t>{C4A, C3A}));
-  EXPECT_EQ(R.NiveauxDeProfesseurPrevisionnel(p), (std::vector<uint32_t>{std::min(N3, N4), std::max(N3, N4)}));
+  EXPECT_EQ(R.NiveauxDeProfesseurPrevisionnel(p),
+            (std::vector<uint32_t>{std::min(N3, N4), std::max(N3, N4)}));
 
   // A row without alignment gathers the rows below it.
   const auto [b, bm] = Alignement(Franc);
@@ -304,9 +306,11 @@ class EffectifsPrevisionnelsTest : public RequetesPrevisionnelsTest {
     EffectifClasseMEF(C3A, M2, 7);
   }
   uint32_t Relation(uint32_t AMEF, uint32_t AEffectif, uint32_t AParGroupe = 0) {
-    return RelationMatiereMEFEssai(Base->RelationsMatiereMEF,
-                                   {.MEF = AMEF, .Matiere = Maths, .Effectif = AEffectif, .Classe = 3,
-                                    .EffectifParGroupe = AParGroupe});
+    return RelationMatiereMEFEssai(Base->RelationsMatiereMEF, {.MEF = AMEF,
+                                                               .Matiere = Maths,
+                                                               .Effectif = AEffectif,
+                                                               .Classe = 3,
+                                                               .EffectifParGroupe = AParGroupe});
   }
   void Effectif(uint32_t AService, uint32_t AEffectif) {
     ModifierService(AService, [&](TypeServicePrevisionnel& r) { r.Effectif = AEffectif; });
@@ -366,9 +370,13 @@ TEST_F(EffectifsPrevisionnelsTest, FatherServicesWithTheClassHeadCount) {
 
 TEST_F(EffectifsPrevisionnelsTest, StructuresOfRelationsAndTheirHeadCounts) {
   const uint32_t mere = Relation(M1, 20, 15);
-  const uint32_t fille = RelationMatiereMEFEssai(
-      Base->RelationsMatiereMEF, {.MEF = M2, .Matiere = Franc, .Effectif = 10, .Dedoublee = 1.5,
-                                  .EffectifParGroupe = 12, .Mere = mere});
+  const uint32_t fille =
+      RelationMatiereMEFEssai(Base->RelationsMatiereMEF, {.MEF = M2,
+                                                          .Matiere = Franc,
+                                                          .Effectif = 10,
+                                                          .Dedoublee = 1.5,
+                                                          .EffectifParGroupe = 12,
+                                                          .Mere = mere});
   TypeStructurePRV p;
   Base->StructuresPRV->InitialiserArticle(&p);
   p.NumeroNiveau = N3;
@@ -414,7 +422,8 @@ TEST_F(EffectifsPrevisionnelsTest, RelationsThatGiveAStructure) {
   };
   const uint32_t active = Rel({.MEF = M1, .Reduite = 1});
   EXPECT_TRUE(q.RelationDonneStructurePRV(active));
-  EXPECT_FALSE(q.RelationDonneStructurePRV(Rel({.MEF = M1, .Matiere = Franc, .Classe = 2, .Desactivee = true})));
+  EXPECT_FALSE(q.RelationDonneStructurePRV(
+      Rel({.MEF = M1, .Matiere = Franc, .Classe = 2, .Desactivee = true})));
   EXPECT_FALSE(q.RelationDonneStructurePRV(Rel({.MEF = M2})));  // no duration
   const uint32_t m0 = MEFEssaiPrev(Base->MEF, u"M0", 0, 10);
   EXPECT_FALSE(q.RelationDonneStructurePRV(Rel({.MEF = m0, .Classe = 1})));  // a MEF without level
@@ -447,9 +456,9 @@ TEST_F(RequetesPrevisionnelsTest, GroupingServicesAndStructures) {
   const uint32_t d = Discipline(u"MATHEMATIQUES");
   const uint32_t a = Service(C3A, Maths, 0, 2);
   const uint32_t b = Service(C3B, Maths, 0, 2);
-  const uint32_t c = Service(C4A, Maths, 0, 2);       // another level
-  const uint32_t e = Service(C3B, Maths, 0, 3);       // another duration
-  const uint32_t f = Service(C3B, Franc, 0, 2);       // another subject
+  const uint32_t c = Service(C4A, Maths, 0, 2);  // another level
+  const uint32_t e = Service(C3B, Maths, 0, 3);  // another duration
+  const uint32_t f = Service(C3B, Franc, 0, 2);  // another subject
   EXPECT_TRUE(R.SontServicesRegroupables(std::vector<uint32_t>{a}, gdpClasse));
   EXPECT_FALSE(R.SontServicesRegroupables({}, gdpClasse));
   EXPECT_TRUE(R.SontServicesRegroupables(std::vector<uint32_t>{a, b}, gdpClasse));

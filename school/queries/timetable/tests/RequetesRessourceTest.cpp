@@ -35,10 +35,11 @@ class RequetesRessourceTest : public TEssaiRessourcesLiees {
     Membre(G::PartieDivision, P1, e, Lundi(1), DateInfinie);
     Membre(G::PartieDivision, Q1, e, Lundi(5), TDateTime(Lundi(6).Valeur - 1));
   }
-  TypeDomaine Lien(G AGenre1, uint32_t A1, G AGenre2, uint32_t A2, const TypeDomaine& D, bool ATouteSemaine,
-                   uint32_t ARang) {
+  TypeDomaine Lien(G AGenre1, uint32_t A1, G AGenre2, uint32_t A2, const TypeDomaine& D,
+                   bool ATouteSemaine, uint32_t ARang) {
     TypeDomaine r;
-    Res().DomaineLien(TypeDateEffet{}, AGenre1, A1, ARang, AGenre2, A2, ARang, D, 0, ATouteSemaine, r);
+    Res().DomaineLien(TypeDateEffet{}, AGenre1, A1, ARang, AGenre2, A2, ARang, D, 0, ATouteSemaine,
+                      r);
     return r;
   }
   uint32_t C = 0, P1 = 0, P2 = 0, Q1 = 0, Gp = 0;
@@ -64,8 +65,10 @@ TEST_F(RequetesRessourceTest, CasLimitesSousLesDeuxFormesDuLien) {
       EXPECT_EQ(Liees(G::Salle, LSeule, true, true, true, LEntier),
                 (std::vector{R(G::Salle, LSeule)}));
     EXPECT_EQ(Liees(G::PartieDivision, P1, true, true, true, false),
-              (std::vector{R(G::Groupe, Gp), R(G::Classe, C), R(G::PartieDivision, P1), R(G::PartieDivision, Q1)}));
-    EXPECT_FALSE(Res().SontRessourcesLiees(TypeDateEffet{}, G::Professeur, LProf, G::Salle, LSalle));
+              (std::vector{R(G::Groupe, Gp), R(G::Classe, C), R(G::PartieDivision, P1),
+                           R(G::PartieDivision, Q1)}));
+    EXPECT_FALSE(
+        Res().SontRessourcesLiees(TypeDateEffet{}, G::Professeur, LProf, G::Salle, LSalle));
 
     struct TCas {
       const char* Nom;
@@ -80,13 +83,15 @@ TEST_F(RequetesRessourceTest, CasLimitesSousLesDeuxFormesDuLien) {
         {"class and its part", G::Classe, C, G::PartieDivision, P2, false, D},
         {"part and its class", G::PartieDivision, P2, G::Classe, C, true, D},
         {"same part", G::PartieDivision, P2, G::PartieDivision, P2, true, D},
-        {"parts sharing no pupil", G::PartieDivision, P2, G::PartieDivision, Q1, true, TypeDomaine()},
-        {"parts sharing no pupil, no flag", G::PartieDivision, P2, G::PartieDivision, Q1, false, TypeDomaine()},
+        {"parts sharing no pupil", G::PartieDivision, P2, G::PartieDivision, Q1, true,
+         TypeDomaine()},
+        {"parts sharing no pupil, no flag", G::PartieDivision, P2, G::PartieDivision, Q1, false,
+         TypeDomaine()},
         {"one pupil in week 5", G::PartieDivision, P1, G::PartieDivision, Q1, true, LSemaine5},
         {"one pupil in week 5, no flag", G::PartieDivision, P1, G::PartieDivision, Q1, false, D},
         {"a teacher", G::Professeur, LProf, G::Professeur, LProf + 1, false, D},
-        {"class and another class's part, no flag", G::Classe, LAutreClasse, G::PartieDivision, P1, false,
-         TypeDomaine()},
+        {"class and another class's part, no flag", G::Classe, LAutreClasse, G::PartieDivision, P1,
+         false, TypeDomaine()},
     };
     for (const TCas& c : LCas) {
       SCOPED_TRACE(c.Nom);
@@ -104,10 +109,13 @@ TEST_F(RequetesRessourceTest, LienExpliciteEtPartiesLiees) {
   LierParties(LAutre, P2);
   const TypeDomaine D = SemainesEssai(3, 9);
   EXPECT_EQ(Lien(G::PartieDivision, P2, G::PartieDivision, LAutre, D, true, 5), D);
-  EXPECT_TRUE(Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P2, G::PartieDivision, LAutre));
+  EXPECT_TRUE(
+      Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P2, G::PartieDivision, LAutre));
   EXPECT_TRUE(Res().EstRessourceLieeDirectement(TypeDateEffet{}, G::PartieDivision, LAutre, P2));
-  EXPECT_TRUE(Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P1, G::PartieDivision, Q1));
-  EXPECT_FALSE(Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P1, G::PartieDivision, P2));
+  EXPECT_TRUE(
+      Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P1, G::PartieDivision, Q1));
+  EXPECT_FALSE(
+      Res().SontRessourcesLiees(TypeDateEffet{}, G::PartieDivision, P1, G::PartieDivision, P2));
   TypeEnsembleCardinal LLiees;
   Res().PartiesLiees(TypeDateEffet{}, P1, LLiees);
   EXPECT_EQ(LLiees.Count(), 2);
@@ -121,8 +129,8 @@ TEST_F(RequetesRessourceTest, LienExpliciteEtPartiesLiees) {
   // A class brings its groups and parts; its set of groups also has the
   // groups of its parts.
   EXPECT_EQ(Liees(G::Classe, C, true, false, true, false),
-            (std::vector{R(G::Classe, C), R(G::Groupe, Gp), R(G::PartieDivision, P1), R(G::PartieDivision, P2),
-                         R(G::PartieDivision, Q1)}));
+            (std::vector{R(G::Classe, C), R(G::Groupe, Gp), R(G::PartieDivision, P1),
+                         R(G::PartieDivision, P2), R(G::PartieDivision, Q1)}));
   TypeEnsemblesRessources LEnsembles;
   Res().EnsemblesRessourcesLiees(G::Classe, C, LEnsembles);
   EXPECT_TRUE(LEnsembles[G::Groupe].Contains(Gp));
@@ -144,11 +152,12 @@ TEST_F(RequetesRessourceTest, SallesEtLeursGroupes) {
     uint32_t Salle;
     int32_t Flags;
   };
-  for (const TCas& c : {TCas{999, 0}, TCas{LSeule, 1}, TCas{LGroupe, 5}, TCas{LDansGroupe, 13}, TCas{LMultiple, 2},
-                        TCas{LMultipleDansGroupe, 6}})
+  for (const TCas& c : {TCas{999, 0}, TCas{LSeule, 1}, TCas{LGroupe, 5}, TCas{LDansGroupe, 13},
+                        TCas{LMultiple, 2}, TCas{LMultipleDansGroupe, 6}})
     EXPECT_EQ(Res().FlagsSalle(c.Salle), c.Flags) << c.Salle;
 
-  EXPECT_EQ(Liees(G::Salle, LDansGroupe, false, false, false, false), (std::vector{R(G::Salle, LDansGroupe)}));
+  EXPECT_EQ(Liees(G::Salle, LDansGroupe, false, false, false, false),
+            (std::vector{R(G::Salle, LDansGroupe)}));
   EXPECT_EQ(Liees(G::Salle, LDansGroupe, false, true, false, false),
             (std::vector{R(G::Salle, LGroupe), R(G::Salle, LDansGroupe)}));
   EXPECT_EQ(Liees(G::Salle, LDansGroupe, true, true, false, false),
@@ -161,7 +170,8 @@ TEST_F(RequetesRessourceTest, SallesEtLeursGroupes) {
 
   EXPECT_TRUE(Res().SontRessourcesLiees(TypeDateEffet{}, G::Salle, LDansGroupe, G::Salle, LHaut));
   EXPECT_TRUE(Res().SontRessourcesLiees(TypeDateEffet{}, G::Salle, LHaut, G::Salle, LDansGroupe));
-  EXPECT_FALSE(Res().SontRessourcesLiees(TypeDateEffet{}, G::Salle, LDansGroupe, G::Salle, LVoisine));
+  EXPECT_FALSE(
+      Res().SontRessourcesLiees(TypeDateEffet{}, G::Salle, LDansGroupe, G::Salle, LVoisine));
   EXPECT_TRUE(Res().EstRessourceLieeDirectement(TypeDateEffet{}, G::Salle, LDansGroupe, LGroupe));
   EXPECT_TRUE(Res().EstRessourceLieeDirectement(TypeDateEffet{}, G::Salle, LDansGroupe, LHaut));
   EXPECT_FALSE(Res().EstRessourceLieeDirectement(TypeDateEffet{}, G::Salle, LGroupe, LDansGroupe));
@@ -185,8 +195,9 @@ TEST_F(RequetesRessourceTest, SallesEtLeursGroupes) {
            LHaut, CRelationsSallesSimples | CRelationsSallesMultiples | CRelationsSousGroupes))
     LAttendu.push_back(R(G::Salle, s));
   EXPECT_EQ(Liees(G::Salle, LDansGroupe, false, false, false, true), LAttendu);
-  EXPECT_EQ(LAttendu, (std::vector{R(G::Salle, LHaut), R(G::Salle, LGroupe), R(G::Salle, LMultipleDansGroupe),
-                                   R(G::Salle, C1), R(G::Salle, C2)}));
+  EXPECT_EQ(LAttendu,
+            (std::vector{R(G::Salle, LHaut), R(G::Salle, LGroupe), R(G::Salle, LMultipleDansGroupe),
+                         R(G::Salle, C1), R(G::Salle, C2)}));
 }
 
 TEST_F(RequetesRessourceTest, CalendrierCommunDesComposantes) {
@@ -212,8 +223,8 @@ TEST_F(RequetesRessourceTest, CalendrierCommunDesComposantes) {
 // The week-by-week scan of the definition: the pupils of each resource
 // asked again for each week, then intersected.
 TypeDomaine LienLitteral(TRequetesEleve& AEleve, TRequetesPlaces& APlaces, TParametresAnnee& AAnnee,
-                         TypeGenreRessource AGenre1, uint32_t A1, TypeGenreRessource AGenre2, uint32_t A2,
-                         uint32_t ARang, bool AToutJour, const TypeDomaine& W) {
+                         TypeGenreRessource AGenre1, uint32_t A1, TypeGenreRessource AGenre2,
+                         uint32_t A2, uint32_t ARang, bool AToutJour, const TypeDomaine& W) {
   TypeDomaine r;
   for (int32_t i : W.ToDynArray()) {
     TDateTime d1, f1, d2, f2;
@@ -242,8 +253,8 @@ TEST_F(RequetesRessourceTest, LeLienRapideEgaleLeParcoursSemaineParSemaine) {
   const uint32_t LParties[] = {Partie(LClasse, LPn1), Partie(LClasse, LPn1), Partie(LClasse, LPn2),
                                Partie(LClasse, LPn2)};
   const uint32_t LGroupe = Groupe({R(G::PartieDivision, LParties[0]), R(G::Classe, LAutreClasse)});
-  std::vector<TypeGenreRessourceEtNumero> LRessources{R(G::Classe, LClasse), R(G::Classe, LAutreClasse),
-                                                      R(G::Groupe, LGroupe)};
+  std::vector<TypeGenreRessourceEtNumero> LRessources{
+      R(G::Classe, LClasse), R(G::Classe, LAutreClasse), R(G::Groupe, LGroupe)};
   for (uint32_t p : LParties) LRessources.push_back(R(G::PartieDivision, p));
   for (int32_t e = 0; e < 25; ++e) {
     const uint32_t LEleve = Eleve();
@@ -252,7 +263,8 @@ TEST_F(RequetesRessourceTest, LeLienRapideEgaleLeParcoursSemaineParSemaine) {
       if (LR.Genre == G::Groupe) continue;
       const int32_t LDebut = int32_t(LAlea() % 40) * 7 + int32_t(LAlea() % 7);
       const int32_t LDuree = int32_t(LAlea() % 60);
-      const TDateTime LFin = LAlea() % 5 == 0 ? DateInfinie : TDateTime(Lundi(1).Valeur + LDebut + LDuree);
+      const TDateTime LFin =
+          LAlea() % 5 == 0 ? DateInfinie : TDateTime(Lundi(1).Valeur + LDebut + LDuree);
       // The table refuses some draws (overlapping memberships): they are left out.
       try {
         Membre(LR.Genre, LR.Numero, LEleve, TDateTime(Lundi(1).Valeur + LDebut), LFin);
@@ -268,20 +280,24 @@ TEST_F(RequetesRessourceTest, LeLienRapideEgaleLeParcoursSemaineParSemaine) {
       if (a.Genre == G::Groupe) continue;  // the first resource must hold pupils itself
       for (const uint32_t LRang : {0u, 3u, LToutJour}) {
         TypeDomaine LRapide;
-        Res().DomaineLien(TypeDateEffet{}, a.Genre, a.Numero, LRang, b.Genre, b.Numero, LRang, W, 0, true, LRapide);
-        const TypeDomaine LAttendu = LienLitteral(*Base->RequetesEleve, *Base->Places, *Base->Annee, a.Genre, a.Numero,
-                                                  b.Genre, b.Numero, LRang, LRang == LToutJour, W);
+        Res().DomaineLien(TypeDateEffet{}, a.Genre, a.Numero, LRang, b.Genre, b.Numero, LRang, W, 0,
+                          true, LRapide);
+        const TypeDomaine LAttendu =
+            LienLitteral(*Base->RequetesEleve, *Base->Places, *Base->Annee, a.Genre, a.Numero,
+                         b.Genre, b.Numero, LRang, LRang == LToutJour, W);
         // The answers that need no pupil are the whole domain.
         if (LRapide == W && !(LAttendu == W)) {
-          const bool LSansEleves = (a == b) ||
-                                   (a.Genre == G::Classe && b.Genre == G::PartieDivision && a.Numero == LClasse) ||
-                                   (b.Genre == G::Classe && a.Genre == G::PartieDivision && b.Numero == LClasse);
-          EXPECT_TRUE(LSansEleves) << int(a.Genre) << ":" << a.Numero << " " << int(b.Genre) << ":" << b.Numero;
+          const bool LSansEleves =
+              (a == b) ||
+              (a.Genre == G::Classe && b.Genre == G::PartieDivision && a.Numero == LClasse) ||
+              (b.Genre == G::Classe && a.Genre == G::PartieDivision && b.Numero == LClasse);
+          EXPECT_TRUE(LSansEleves)
+              << int(a.Genre) << ":" << a.Numero << " " << int(b.Genre) << ":" << b.Numero;
           continue;
         }
         LPartiels += !LAttendu.EstVide() && !(LAttendu == W);
-        EXPECT_EQ(LRapide, LAttendu) << int(a.Genre) << ":" << a.Numero << " " << int(b.Genre) << ":" << b.Numero
-                                     << " rank " << LRang;
+        EXPECT_EQ(LRapide, LAttendu) << int(a.Genre) << ":" << a.Numero << " " << int(b.Genre)
+                                     << ":" << b.Numero << " rank " << LRang;
       }
     }
   EXPECT_GT(LPartiels, 10);

@@ -28,7 +28,8 @@ TypeDomaine Semaines(std::initializer_list<int32_t> ASemaines) {
 class TConseilsEssai : public ISemainesConseils {
  public:
   void SemainesSessionsConseil(uint32_t, TypeDomaine& ASemaines) override { ASemaines = Sessions; }
-  void SemainesConseilsDeClasse(uint32_t, const TypeDomaine& ADomaine, TypeDomaine& ASemaines) override {
+  void SemainesConseilsDeClasse(uint32_t, const TypeDomaine& ADomaine,
+                                TypeDomaine& ASemaines) override {
     ASemaines = Conseils * ADomaine;
   }
   TypeDomaine Sessions = Semaines({10});
@@ -60,7 +61,8 @@ class RequetesSubstitutsTest : public TEssaiSubstituts {
     Relier(ACours, G::Classe, Classe1);
     Relier(ACours, G::Salle, Salle1);
   }
-  TypeDomaine Annulees(uint32_t ACours, const TypeDomaine& ADomaine, TypeCausesAnnulationCours ACauses) {
+  TypeDomaine Annulees(uint32_t ACours, const TypeDomaine& ADomaine,
+                       TypeCausesAnnulationCours ACauses) {
     TypeDomaine r;
     Requetes().DomaineAnnulationsCours(ACours, ADomaine, r, ACauses);
     return r;
@@ -101,7 +103,8 @@ TEST_F(RequetesSubstitutsTest, ComparisonAndClassificationOfASubstitute) {
     const uint32_t s = Remplacement(c.Place, c.Duree, c.Domaine);
     RelierCommeNominal(s, c.AutreProf);
     if (c.AutreMatiere) ModifierCours(s, [&](TypeCours& x) { x.NumeroMatiere = AutreMatiere; });
-    const TypeComparaisonSubstitut r = Requetes().ComparerSubstitutAuNominal(s, SemainesEssai(1, 52));
+    const TypeComparaisonSubstitut r =
+        Requetes().ComparerSubstitutAuNominal(s, SemainesEssai(1, 52));
     EXPECT_EQ(r, c.Comparaison) << std::hex << r;
     EXPECT_EQ(TRequetesSubstituts::ClassementSubstitut(r), c.Classement);
     EXPECT_FALSE(r & CSub_DomaineInclus && !(c.Domaine <= SemainesEssai(1, 40)));
@@ -117,7 +120,8 @@ TEST_F(RequetesSubstitutsTest, ASubstituteWithoutNominalHasOnlyThatBit) {
 }
 
 TEST_F(RequetesSubstitutsTest, ClassificationTakesTheFirstRuleThatMatches) {
-  constexpr TypeComparaisonSubstitut LRestriction = 0x0001 | 0x0002 | 0x0004 | 0x0008 | 0x0100 | 0x0800 | 0x4000;
+  constexpr TypeComparaisonSubstitut LRestriction =
+      0x0001 | 0x0002 | 0x0004 | 0x0008 | 0x0100 | 0x0800 | 0x4000;
   const std::pair<TypeComparaisonSubstitut, TypeClassementSubstitut> LCas[] = {
       {0xFFFF, 6},
       {0x0080, 6},
@@ -134,7 +138,8 @@ TEST_F(RequetesSubstitutsTest, ClassificationTakesTheFirstRuleThatMatches) {
       {0x8000, 8},
       {0x0000, 8},
   };
-  for (const auto& [c, k] : LCas) EXPECT_EQ(TRequetesSubstituts::ClassementSubstitut(c), k) << std::hex << c;
+  for (const auto& [c, k] : LCas)
+    EXPECT_EQ(TRequetesSubstituts::ClassementSubstitut(c), k) << std::hex << c;
 }
 
 TEST_F(RequetesSubstitutsTest, LostWeeksByCause) {
@@ -160,7 +165,8 @@ TEST_F(RequetesSubstitutsTest, LostWeeksByCause) {
   };
   for (const Cas& c : LCas) EXPECT_EQ(Annulees(Nominal, D, c.Causes), c.Attendu);
   // Only the weeks of the domain.
-  EXPECT_EQ(Annulees(Nominal, SemainesEssai(3, 6), {cacManuelle, cacAbsence, cacSubstitut, cacHistorique}),
+  EXPECT_EQ(Annulees(Nominal, SemainesEssai(3, 6),
+                     {cacManuelle, cacAbsence, cacSubstitut, cacHistorique}),
             Semaines({3, 4, 6}));
   EXPECT_TRUE(Requetes().AAnnulationSurDomaine(Nominal, Semaines({6}), {cacSubstitut}));
   EXPECT_FALSE(Requetes().AAnnulationSurDomaine(Nominal, Semaines({7}), {cacSubstitut}));
@@ -170,12 +176,15 @@ TEST_F(RequetesSubstitutsTest, ACourseWithoutRelationsLosesOnlyTheHolidaysOnItsP
   AjouterJourFerie(DateEssai(2025, 9, 15), DateEssai(2025, 9, 15));  // Monday of week 3
   const uint32_t LLundi = Normal(2, 1);
   const uint32_t LMardi = Normal(10, 1);
-  const TypeCausesAnnulationCours LToutes{cacAbsence,         cacManuelle,  cacPourFairePlace, cacTemporaire,
-                                          cacSubstitut,       cacSessionConseil, cacConseilDeClasse,
-                                          cacJourFerie,       cacHistorique, cacMalveroSuperposition};
+  const TypeCausesAnnulationCours LToutes{cacAbsence,         cacManuelle,
+                                          cacPourFairePlace,  cacTemporaire,
+                                          cacSubstitut,       cacSessionConseil,
+                                          cacConseilDeClasse, cacJourFerie,
+                                          cacHistorique,      cacMalveroSuperposition};
   for (int32_t k = cacAbsence; k <= cacMalveroSuperposition; ++k) {
     const TypeCausesAnnulationCours LCause{static_cast<TypeCauseAnnulationCours>(k)};
-    EXPECT_EQ(Annulees(LLundi, SemainesEssai(1, 40), LCause), k == cacJourFerie ? Semaines({3}) : TypeDomaine())
+    EXPECT_EQ(Annulees(LLundi, SemainesEssai(1, 40), LCause),
+              k == cacJourFerie ? Semaines({3}) : TypeDomaine())
         << k;
   }
   EXPECT_EQ(Annulees(LLundi, SemainesEssai(1, 40), LToutes), Semaines({3}));
@@ -220,7 +229,8 @@ TEST_F(RequetesSubstitutsTest, HistorisedWeeksAndEffectiveWeeks) {
   EXPECT_FALSE(Requetes().EstCoursDeReferenceSurDomaine(Nominal, Semaines({41})));
   EXPECT_FALSE(Requetes().EstCoursDeReferenceSurDomaine(LRemplacement, Semaines({9})));
   EXPECT_FALSE(Requetes().EstCoursDeReferenceSurDomaine(999, TypeDomaine()));
-  const uint32_t LPere = Cours(S::EnseignementNormal, 0, 2, SemainesEssai(1, 40), TypeParenteCours::CoursPere);
+  const uint32_t LPere =
+      Cours(S::EnseignementNormal, 0, 2, SemainesEssai(1, 40), TypeParenteCours::CoursPere);
   EXPECT_FALSE(Requetes().EstCoursDeReferenceSurDomaine(LPere, Semaines({3})));
 }
 
@@ -265,8 +275,10 @@ TEST_F(RequetesSubstitutsTest, ChangeOfTeacher) {
   EXPECT_FALSE(Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({5}), false, -1));
   EXPECT_FALSE(Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({6}), false, -1));
   EXPECT_TRUE(Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({7}), false, -1));
-  EXPECT_FALSE(Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({5, 7}), true, -1));
-  EXPECT_TRUE(Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({5, 7}), false, -1));
+  EXPECT_FALSE(
+      Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({5, 7}), true, -1));
+  EXPECT_TRUE(
+      Requetes().EstRemplaceParChangementDeProfesseur(Nominal, Semaines({5, 7}), false, -1));
 
   TypeEnsembleCardinal LProfs;
   Requetes().ProfesseursRemplacesDuSubstitut(LChange, Semaines({5}), LProfs);
@@ -281,7 +293,8 @@ TEST_F(RequetesSubstitutsTest, NominalCoursesByStatus) {
   const uint32_t LCopie = Remplacement(8, 2, Semaines({3, 4}), S::EnseignementHistorique);
   const uint32_t LRemplacement = Remplacement(8, 2, Semaines({6, 7}));
   const uint32_t LSeul = Cours(S::EnseignementAnnule, 8, 2, Semaines({9, 10}));
-  const uint32_t LPere = Cours(S::EnseignementNormal, 0, 2, SemainesEssai(1, 40), TypeParenteCours::CoursPere);
+  const uint32_t LPere =
+      Cours(S::EnseignementNormal, 0, 2, SemainesEssai(1, 40), TypeParenteCours::CoursPere);
   const uint32_t LCopieHors = Cours(S::EnseignementHistorique, 8, 2, Semaines({30}));
   Substituer(Nominal, LCopieHors, Semaines({30}));
   using L = std::vector<TypeCoursEtSemaines>;
@@ -293,13 +306,18 @@ TEST_F(RequetesSubstitutsTest, NominalCoursesByStatus) {
   };
   const Cas LCas[] = {
       {"normal", Nominal, SemainesEssai(1, 5), {{Nominal, Semaines({1, 2, 5})}}},
-      {"normal wholly historised", Nominal, Semaines({3, 4, 30}),
+      {"normal wholly historised",
+       Nominal,
+       Semaines({3, 4, 30}),
        {{LCopie, Semaines({3, 4})}, {LCopieHors, Semaines({30})}}},
       {"father", LPere, Semaines({3}), {{LPere, {}}}},
       {"historical with weeks", LCopie, SemainesEssai(4, 8), {{LCopie, Semaines({4})}}},
       {"historical without weeks", LCopie, Semaines({5}), {{Nominal, Semaines({5})}}},
       {"replacement", LRemplacement, SemainesEssai(7, 40), {{Nominal, Semaines({7})}}},
-      {"replacement outside the domain", LRemplacement, Semaines({20}), {{Nominal, Semaines({6, 7})}}},
+      {"replacement outside the domain",
+       LRemplacement,
+       Semaines({20}),
+       {{Nominal, Semaines({6, 7})}}},
       {"replacement without nominal", LSeul, SemainesEssai(10, 40), {{LSeul, Semaines({10})}}},
       {"missing", 999, SemainesEssai(1, 40), {}},
   };
@@ -366,7 +384,7 @@ TEST_F(RequetesSubstitutsTest, NominalAndSubstitutes) {
 TEST_F(RequetesSubstitutsTest, WeeksBetweenDatesAndTheirCollection) {
   const TDateTime LDebut = DateEssai(2025, 9, 8);  // Monday of week 2
   const TDateTime LFin = DateEssai(2025, 9, 21);   // Sunday of week 3
-  const uint32_t N = Normal(0, 1);                  // Mondays
+  const uint32_t N = Normal(0, 1);                 // Mondays
   TypeDomaine r;
   Requetes().SemainesDuCoursEntreDates(N, r, LDebut, LFin);
   EXPECT_EQ(r, Semaines({2, 3}));
@@ -394,8 +412,8 @@ TEST_F(RequetesSubstitutsTest, WeeksBetweenDatesAndTheirCollection) {
   auto LRemplacements = Nouveau<TAssociationCardinalDomaine>();
   auto LSubstituts = Nouveau<TAssociationCardinalDomaine>();
   auto LAnnulations = Nouveau<TAssociationCardinalDomaine>();
-  Requetes().CollecterSubstitutionsEtAnnulations(LRemplacements.get(), LSubstituts.get(), LAnnulations.get(),
-                                                 {cacManuelle}, LDebut, LFin);
+  Requetes().CollecterSubstitutionsEtAnnulations(LRemplacements.get(), LSubstituts.get(),
+                                                 LAnnulations.get(), {cacManuelle}, LDebut, LFin);
   using V = std::vector<std::pair<uint32_t, TypeDomaine>>;
   EXPECT_EQ(Contenu(*LRemplacements), (V{{R1, Semaines({2})}, {R2, Semaines({3})}}));
   EXPECT_EQ(Contenu(*LSubstituts), (V{{R1, Semaines({2, 5})}, {R2, Semaines({3})}}));
@@ -404,8 +422,8 @@ TEST_F(RequetesSubstitutsTest, WeeksBetweenDatesAndTheirCollection) {
   Requetes().CoursDeSubstitutionEntreLesDates(LDebut, LFin, LEntreLesDates.get());
   EXPECT_EQ(Contenu(*LEntreLesDates), Contenu(*LRemplacements));
   // Associations left out are skipped.
-  Requetes().CollecterSubstitutionsEtAnnulations(nullptr, nullptr, LAnnulations.get(), {cacTemporaire}, LDebut,
-                                                 LFin);
+  Requetes().CollecterSubstitutionsEtAnnulations(nullptr, nullptr, LAnnulations.get(),
+                                                 {cacTemporaire}, LDebut, LFin);
   EXPECT_EQ(Contenu(*LAnnulations), (V{{N, Semaines({2, 3})}}));
 }
 

@@ -25,7 +25,7 @@ class VisuEtiquetteCours : public TEssaiEtiquetteCours {
     std::function<uint32_t()> Cours;
     TypeOrigineCreationEtiquetteCours Origine;
     bool AbsencesProfesseur;
-    UString Texte;         // without detail
+    UString Texte;  // without detail
     UString TexteDetail;
   };
 
@@ -53,8 +53,8 @@ class VisuEtiquetteCours : public TEssaiEtiquetteCours {
   // A nominal course (class, the teachers, a room) and a replacement at its
   // place and weeks with the same class, teacher ASubstitut and, with
   // AMemeSalle, the same room.
-  uint32_t Remplacement(std::initializer_list<uint32_t> ANominaux, uint32_t ASubstitut, bool AMemeSalle,
-                        bool ACoEnseignement = false) {
+  uint32_t Remplacement(std::initializer_list<uint32_t> ANominaux, uint32_t ASubstitut,
+                        bool AMemeSalle, bool ACoEnseignement = false) {
     const uint32_t LClasse = Classe();
     const uint32_t LSalle = Salle();
     const uint32_t n = Cours();
@@ -99,8 +99,10 @@ TEST_F(VisuEtiquetteCours, EtiquettesDesCours) {
        },
        OCEC_Utilisateur, false, u"", u""},
       {"teacher absences of different motives",
-       [&] { return AnnuleParProfesseurs({Motif(Administratif), Motif(Personnel)}); }, OCEC_Utilisateur, true,
-       LAbsences, LAbsences},
+       [&] {
+         return AnnuleParProfesseurs({Motif(Administratif), Motif(Personnel)});
+       },
+       OCEC_Utilisateur, true, LAbsences, LAbsences},
       {"teacher absences of one personal motive",
        [&] {
          const uint32_t m = Motif(Personnel);
@@ -112,11 +114,13 @@ TEST_F(VisuEtiquetteCours, EtiquettesDesCours) {
        OCEC_Pre_AbsProfMotifAdmn, false, LibelleProf(OCEC_Pre_AbsProfMotifAdmn),
        LibelleProf(OCEC_Pre_AbsProfMotifAdmn)},
       {"accompanying motive", [&] { return AnnuleParProfesseurs({Motif(Accompagnateur)}); },
-       OCEC_Pre_AbsProfMotifAcc, false, LibelleProf(OCEC_Pre_AbsProfMotifAcc), LibelleProf(OCEC_Pre_AbsProfMotifAcc)},
-      {"pupils' motive", [&] { return AnnuleParProfesseurs({Motif(AbsEleve)}); }, OCEC_Pre_AbsenceClasse, false,
-       LibelleProf(OCEC_Pre_AbsenceClasse), LibelleProf(OCEC_Pre_AbsenceClasse)},
-      {"motive without status", [&] { return AnnuleParProfesseurs({Motif(SMAucun)}); }, OCEC_Pre_ATraiter, false,
-       LibelleProf(OCEC_Pre_ATraiter), LibelleProf(OCEC_Pre_ATraiter)},
+       OCEC_Pre_AbsProfMotifAcc, false, LibelleProf(OCEC_Pre_AbsProfMotifAcc),
+       LibelleProf(OCEC_Pre_AbsProfMotifAcc)},
+      {"pupils' motive", [&] { return AnnuleParProfesseurs({Motif(AbsEleve)}); },
+       OCEC_Pre_AbsenceClasse, false, LibelleProf(OCEC_Pre_AbsenceClasse),
+       LibelleProf(OCEC_Pre_AbsenceClasse)},
+      {"motive without status", [&] { return AnnuleParProfesseurs({Motif(SMAucun)}); },
+       OCEC_Pre_ATraiter, false, LibelleProf(OCEC_Pre_ATraiter), LibelleProf(OCEC_Pre_ATraiter)},
       {"teacher and class absences",
        [&] {
          const uint32_t c = AnnuleParProfesseurs({Motif(Personnel)});
@@ -130,7 +134,8 @@ TEST_F(VisuEtiquetteCours, EtiquettesDesCours) {
          AnnulerParAbsence(c, G::PartieDivision, Partie(Classe()), Motif(Personnel));
          return c;
        },
-       OCEC_Pre_AbsenceClasse, false, LibelleProf(OCEC_Pre_AbsenceClasse), LibelleProf(OCEC_Pre_AbsenceClasse)},
+       OCEC_Pre_AbsenceClasse, false, LibelleProf(OCEC_Pre_AbsenceClasse),
+       LibelleProf(OCEC_Pre_AbsenceClasse)},
       {"other cause",
        [&] {
          const uint32_t c = Cours();
@@ -140,17 +145,21 @@ TEST_F(VisuEtiquetteCours, EtiquettesDesCours) {
        OCEC_Pre_Annule, false, LibelleProf(OCEC_Pre_Annule), LibelleProf(OCEC_Pre_Annule)},
       {"cancelled status", [&] { return Cours(S::EnseignementAnnule); }, OCEC_Pre_Annule, false,
        LibelleProf(OCEC_Pre_Annule), LibelleProf(OCEC_Pre_Annule)},
-      {"supervised study", [&] { return Cours(S::EnseignementPermanence); }, OCEC_Pre_Permanence, false,
-       LibelleProf(OCEC_Pre_Permanence), LibelleProf(OCEC_Pre_Permanence)},
-      {"class council", [&] { return Cours(S::ConseilDeClasse); }, OCEC_Utilisateur, false, u"", u""},
+      {"supervised study", [&] { return Cours(S::EnseignementPermanence); }, OCEC_Pre_Permanence,
+       false, LibelleProf(OCEC_Pre_Permanence), LibelleProf(OCEC_Pre_Permanence)},
+      {"class council", [&] { return Cours(S::ConseilDeClasse); }, OCEC_Utilisateur, false, u"",
+       u""},
       {"replacement of a teacher",
-       [&] { return Remplacement({Professeur(u"DUPONT", u"jean")}, Professeur(), true); }, OCEC_Pre_Remplacement,
-       false, LibelleProf(OCEC_Pre_Remplacement), u"Remplacement de DUPONT J."},
+       [&] { return Remplacement({Professeur(u"DUPONT", u"jean")}, Professeur(), true); },
+       OCEC_Pre_Remplacement, false, LibelleProf(OCEC_Pre_Remplacement),
+       u"Remplacement de DUPONT J."},
       {"replacement of two teachers",
        [&] {
-         return Remplacement({Professeur(u"BERNARD", u"luc"), Professeur(u"MARTIN", u"élodie")}, Professeur(), true);
+         return Remplacement({Professeur(u"BERNARD", u"luc"), Professeur(u"MARTIN", u"élodie")},
+                             Professeur(), true);
        },
-       OCEC_Pre_Remplacement, false, LibelleProf(OCEC_Pre_Remplacement), u"Remplacement de BERNARD L., MARTIN É."},
+       OCEC_Pre_Remplacement, false, LibelleProf(OCEC_Pre_Remplacement),
+       u"Remplacement de BERNARD L., MARTIN É."},
       {"replacement in a co-taught course",
        [&] { return Remplacement({Professeur(u"PETIT", u"paul")}, Professeur(), true, true); },
        OCEC_Pre_Remplacement, false, LibelleProf(OCEC_Pre_Maintenu), u"Remplacement de PETIT P."},
@@ -162,7 +171,8 @@ TEST_F(VisuEtiquetteCours, EtiquettesDesCours) {
        OCEC_Pre_ChangementSalle, false, LibelleProf(OCEC_Pre_ChangementSalle),
        LibelleProf(OCEC_Pre_ChangementSalle)},
       {"replacement without nominal course", [&] { return Cours(S::EnseignementRemplacement); },
-       OCEC_Pre_Exceptionnel, false, LibelleProf(OCEC_Pre_Exceptionnel), LibelleProf(OCEC_Pre_Exceptionnel)},
+       OCEC_Pre_Exceptionnel, false, LibelleProf(OCEC_Pre_Exceptionnel),
+       LibelleProf(OCEC_Pre_Exceptionnel)},
   };
   for (const Cas& c : LCas) Verifier(c);
 }
@@ -190,9 +200,9 @@ TEST_F(VisuEtiquetteCours, LibelleParGenre) {
 TEST(VisuEtiquetteCoursRemplacement, OrigineDeRemplacement) {
   constexpr TypeComparaisonSubstitut LRemplacement =
       CSub_DansCreneau | CSub_DomaineInclus | CSub_MemesRessources | CSub_MemeMatiere;
-  constexpr TypeComparaisonSubstitut LRestriction = CSub_MemesBornes | CSub_DansCreneau | CSub_MemeDuree |
-                                                    CSub_DomaineInclus | CSub_ProfesseursParmi |
-                                                    CSub_ClassesParmi | CSub_SallesParmi;
+  constexpr TypeComparaisonSubstitut LRestriction =
+      CSub_MemesBornes | CSub_DansCreneau | CSub_MemeDuree | CSub_DomaineInclus |
+      CSub_ProfesseursParmi | CSub_ClassesParmi | CSub_SallesParmi;
   // Classed 4: same bounds, classes among the nominal's.
   constexpr TypeComparaisonSubstitut L4 = CSub_MemesBornes | CSub_ClassesParmi;
   constexpr TypeComparaisonSubstitut L5 = CSub_ClassesParmi;
@@ -204,11 +214,13 @@ TEST(VisuEtiquetteCoursRemplacement, OrigineDeRemplacement) {
       {CSub_SansNominal, OCEC_Pre_Exceptionnel, OCEC_Pre_Exceptionnel},
       {LRemplacement | CSub_MemesBornes, OCEC_Pre_ATraiter, OCEC_Pre_ATraiter},
       {LRemplacement, OCEC_Pre_Maintenu, OCEC_Pre_Maintenu},
-      {CSub_MemesRessources | CSub_MemeMatiere | CSub_MemeDuree, OCEC_Pre_Deplace, OCEC_Pre_Deplace},
+      {CSub_MemesRessources | CSub_MemeMatiere | CSub_MemeDuree, OCEC_Pre_Deplace,
+       OCEC_Pre_Deplace},
       {CSub_MemesRessources | CSub_MemeMatiere, OCEC_Pre_Modifie, OCEC_Pre_Modifie},
-      {L4 | CSub_MemesClasses | CSub_ProfesseursParmi | CSub_MemesProfesseurs, OCEC_Pre_ChangementSalle,
-       OCEC_Pre_ChangementSalle},
-      {L4 | CSub_MemesClasses | CSub_MemesProfesseurs, OCEC_Pre_ChangementSalle, OCEC_Pre_Remplacement},
+      {L4 | CSub_MemesClasses | CSub_ProfesseursParmi | CSub_MemesProfesseurs,
+       OCEC_Pre_ChangementSalle, OCEC_Pre_ChangementSalle},
+      {L4 | CSub_MemesClasses | CSub_MemesProfesseurs, OCEC_Pre_ChangementSalle,
+       OCEC_Pre_Remplacement},
       {L4 | CSub_MemesClasses | CSub_ProfesseursParmi | CSub_MemesProfesseurs | CSub_MemesSalles,
        OCEC_Pre_Remplacement, OCEC_Pre_Remplacement},
       {L4 | CSub_MemesClasses | CSub_ProfesseursParmi | CSub_SallesParmi, OCEC_Pre_Remplacement,
@@ -225,7 +237,8 @@ TEST(VisuEtiquetteCoursRemplacement, OrigineDeRemplacement) {
   for (const Cas& c : LCas) {
     SCOPED_TRACE(c.Comparaison);
     EXPECT_EQ(TRequetesVisuEtiquetteCours::OrigineDeRemplacement(c.Comparaison, false), c.Origine);
-    EXPECT_EQ(TRequetesVisuEtiquetteCours::OrigineDeRemplacement(c.Comparaison, true), c.OrigineDetail);
+    EXPECT_EQ(TRequetesVisuEtiquetteCours::OrigineDeRemplacement(c.Comparaison, true),
+              c.OrigineDetail);
   }
 }
 
@@ -253,9 +266,18 @@ TEST_F(VisuEtiquetteCours, NatureCoursPere) {
   const CasNature LCas[] = {
       {"simple course", [&] { return Cours(); }, 0},
       {"absent course", [] { return 999u; }, 0},
-      {"son", [&] { return Cours(S::EnseignementNormal, TypeParenteCours::CoursFils, Pere({u""})); }, 0},
-      {"every teacher in a group", [&] { return Pere({u"G1", u"G2"}); }, 3},
-      {"no public", [&] { return Pere({u"G1", u""}); }, 1},
+      {"son",
+       [&] { return Cours(S::EnseignementNormal, TypeParenteCours::CoursFils, Pere({u""})); }, 0},
+      {"every teacher in a group",
+       [&] {
+         return Pere({u"G1", u"G2"});
+       },
+       3},
+      {"no public",
+       [&] {
+         return Pere({u"G1", u""});
+       },
+       1},
       {"class parts only",
        [&] {
          const uint32_t c = Pere({u""});
@@ -274,7 +296,8 @@ TEST_F(VisuEtiquetteCours, NatureCoursPere) {
        },
        2},
   };
-  for (const CasNature& c : LCas) EXPECT_EQ(Base->VisuCours->NatureCoursPere(c.Cours()), c.Nature) << c.Nom;
+  for (const CasNature& c : LCas)
+    EXPECT_EQ(Base->VisuCours->NatureCoursPere(c.Cours()), c.Nature) << c.Nom;
 }
 
 }  // namespace requetes_visu_etiquette_cours_test

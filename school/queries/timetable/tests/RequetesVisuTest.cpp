@@ -72,7 +72,8 @@ TEST_F(TEssaiVisu, LesInitialesEtLesBlancsDesNoms) {
       {u"dupont", u"", MNP_IPrenom_Nom, u"dupont"},
   };
   for (const auto& c : LCas)
-    EXPECT_EQ(NomEtPrenomSelonMode(c.Nom, c.Prenom, u"", c.Mode), c.Attendu) << "case " << (&c - LCas);
+    EXPECT_EQ(NomEtPrenomSelonMode(c.Nom, c.Prenom, u"", c.Mode), c.Attendu)
+        << "case " << (&c - LCas);
 }
 
 TEST_F(TEssaiVisu, LeNomAvecCiviliteSelonLesDrapeauxEtLInspecteur) {
@@ -83,7 +84,9 @@ TEST_F(TEssaiVisu, LeNomAvecCiviliteSelonLesDrapeauxEtLInspecteur) {
     bool Civilite;
     bool Prenom;
     const char16_t* Attendu;
-  } LCas[] = {{true, true, u"M. Martin Paul"}, {true, false, u"M. Martin"}, {false, true, u"Martin Paul"},
+  } LCas[] = {{true, true, u"M. Martin Paul"},
+              {true, false, u"M. Martin"},
+              {false, true, u"Martin Paul"},
               {false, false, u"Martin"}};
   for (const auto& c : LCas) {
     Base->VisuProfesseur->GetNomProfesseurCivilite(p, c.Civilite, c.Prenom, t);
@@ -193,11 +196,8 @@ TEST_F(TEssaiVisu, LesJoursEcourtesDUnProfesseurEtDUneClasse) {
     uint32_t AuPlusTot, HeuresTot, AuPlusTard, HeuresTard;
     const char16_t* Attendu;
   } LCas[] = {
-      {2, 4, 0, 0, u"2>=12h0-*"},
-      {2, 4, 1, 3, u"2>=12h0-1<=13h0"},
-      {0, 4, 3, 0, u"*-*"},
-      {0, 0, 1, 8, u"*-1<=8h0"},
-      {1, 9, 0, 0, u"1>=-*"},  // a slot without a label
+      {2, 4, 0, 0, u"2>=12h0-*"}, {2, 4, 1, 3, u"2>=12h0-1<=13h0"}, {0, 4, 3, 0, u"*-*"},
+      {0, 0, 1, 8, u"*-1<=8h0"},  {1, 9, 0, 0, u"1>=-*"},  // a slot without a label
   };
   for (const auto& c : LCas) {
     TypeContraintesProfesseur cp;
@@ -245,8 +245,10 @@ TEST_F(TEssaiVisu, LesNomsDesPartiesSelonLeMode) {
   const struct {
     int32_t Mode;
     const char16_t* Attendu;
-  } LCas[] = {{0, u"G1"},           {1, u"<Groupes> G1"}, {2, u"<3A> G1"}, {3, u"<3A> <Groupes> G1"},
-              {4, u"<3A>"},         {5, u""},             {-1, u""}};
+  } LCas[] = {{0, u"G1"},      {1, u"<Groupes> G1"},
+              {2, u"<3A> G1"}, {3, u"<3A> <Groupes> G1"},
+              {4, u"<3A>"},    {5, u""},
+              {-1, u""}};
   UString t;
   for (const auto& c : LCas) {
     t = u"avant";
@@ -302,10 +304,14 @@ TEST_F(TEssaiVisu, LesNomsDeRessourceSelonLeGenre) {
     bool VieScolaire;
     const char16_t* Attendu;
   } LCas[] = {
-      {TypeGenreRessource::Professeur, p, false, u"Martin P."}, {TypeGenreRessource::Groupe, LGroupe, false, u"Latin"},
-      {TypeGenreRessource::Groupe, LGroupe, true, u"LAT"},      {TypeGenreRessource::Classe, k, false, u"3A"},
-      {TypeGenreRessource::Salle, LSalle, false, u"Salle 101"}, {TypeGenreRessource::Salle, 999, false, u""},
-      {TypeGenreRessource::Classe, 999, false, u""},            {static_cast<TypeGenreRessource>(7), k, false, u""},
+      {TypeGenreRessource::Professeur, p, false, u"Martin P."},
+      {TypeGenreRessource::Groupe, LGroupe, false, u"Latin"},
+      {TypeGenreRessource::Groupe, LGroupe, true, u"LAT"},
+      {TypeGenreRessource::Classe, k, false, u"3A"},
+      {TypeGenreRessource::Salle, LSalle, false, u"Salle 101"},
+      {TypeGenreRessource::Salle, 999, false, u""},
+      {TypeGenreRessource::Classe, 999, false, u""},
+      {static_cast<TypeGenreRessource>(7), k, false, u""},
   };
   UString t;
   for (const auto& c : LCas) {
@@ -338,7 +344,8 @@ TEST(RequetesVisuLibelles, LesLibellesDesGenresEtDesIncompatibilites) {
   const struct {
     int Genre;
     const char16_t* Attendu;
-  } LGenres[] = {{0, u"Professeur"}, {1, u"Groupe"}, {2, u"Classe"}, {3, u"Partie"}, {4, u"Salle"}, {5, u"???"}};
+  } LGenres[] = {{0, u"Professeur"}, {1, u"Groupe"}, {2, u"Classe"},
+                 {3, u"Partie"},     {4, u"Salle"},  {5, u"???"}};
   UString t;
   for (const auto& c : LGenres) {
     TRequetesVisuRessource::LibelleGenreRessource(static_cast<TypeGenreRessource>(c.Genre), t);
@@ -348,11 +355,16 @@ TEST(RequetesVisuLibelles, LesLibellesDesGenresEtDesIncompatibilites) {
     int Incompatibilite;
     const char16_t* Attendu;
   } LIncompatibilites[] = {
-      {MemeDemiJournee, u"Même demi-journée"}, {MemeJournee, u"Même journée"},
-      {DeuxJours, u"Deux jours"},              {SuccessionInterdite, u"Succession interdite"},
-      {MaxHDemiJournee, u"MH demi-journée"},   {MaxHJournee, u"MH journée"},
-      {OrdreHebdo, u"Ordre hebdomadaire"},     {SuccessionImposee, u"avant"},
-      {Rien, u"Aucune"},                       {9, u"avant"},
+      {MemeDemiJournee, u"Même demi-journée"},
+      {MemeJournee, u"Même journée"},
+      {DeuxJours, u"Deux jours"},
+      {SuccessionInterdite, u"Succession interdite"},
+      {MaxHDemiJournee, u"MH demi-journée"},
+      {MaxHJournee, u"MH journée"},
+      {OrdreHebdo, u"Ordre hebdomadaire"},
+      {SuccessionImposee, u"avant"},
+      {Rien, u"Aucune"},
+      {9, u"avant"},
   };
   for (const auto& c : LIncompatibilites) {
     t = u"avant";
@@ -363,8 +375,8 @@ TEST(RequetesVisuLibelles, LesLibellesDesGenresEtDesIncompatibilites) {
 }
 
 TEST(RequetesVisuLibelles, LesLibellesDesStatutsDeCours) {
-  const char16_t* const LAttendus[] = {u"Enseignement", u"Conseil",   u"Remplacement", u"Annulé",
-                                       u"Permanence",   u"Historique", u"??"};
+  const char16_t* const LAttendus[] = {
+      u"Enseignement", u"Conseil", u"Remplacement", u"Annulé", u"Permanence", u"Historique", u"??"};
   UString t;
   for (int s = 0; s < 7; ++s) {
     TRequetesVisuCours::LibelleStatutCours(static_cast<TypeStatutCours>(s), t);
