@@ -2186,13 +2186,19 @@ int32_t TIndexComparaison_::NbEgaux(const void* ACle, int ANiveau) {
 
 std::vector<uint32_t> TIndexComparaison_::ChercherNumeros(const void* ACle, int ANiveau) {
   std::vector<uint32_t> r;
+  ChercherNumeros(ACle, ANiveau, r);
+  return r;
+}
+
+void TIndexComparaison_::ChercherNumeros(const void* ACle, int ANiveau,
+                                         std::vector<uint32_t>& ANumeros) {
+  ANumeros.clear();
   const TSonde LCle = Sonder(ACle, ANiveau, FClesRecherche, true);
   bool LTrouve;
   int32_t p = ChercherPositionSonde(LCle, ANiveau, LTrouve) - 1;
   while (LTrouve && p < FListe.Count() &&
          ComparerSondes(SondeArticle(FListe[p]), LCle, ANiveau) == 0)
-    r.push_back(FListe[p++]);
-  return r;
+    ANumeros.push_back(FListe[p++]);
 }
 
 std::vector<TArticleXi_*> TIndexComparaison_::ChercherArticles(const void* ACle, int ANiveau) {

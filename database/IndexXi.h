@@ -323,6 +323,9 @@ class TIndexComparaison_ : public TIndexXi {
   uint32_t Chercher(const void* ACle, int ANiveau);
   int32_t NbEgaux(const void* ACle, int ANiveau);
   std::vector<uint32_t> ChercherNumeros(const void* ACle, int ANiveau);
+  // The same into ANumeros, emptied first: a caller that searches in a loop
+  // keeps one buffer's capacity.
+  void ChercherNumeros(const void* ACle, int ANiveau, std::vector<uint32_t>& ANumeros);
   std::vector<TArticleXi_*> ChercherArticles(const void* ACle, int ANiveau);
   TypeTableauDoublons ListeDoublons();
   // The numbers of existing articles that the filter indexes, in index order

@@ -645,7 +645,13 @@ TEST(IndexXi, CleTextePuisChampInverse) {
   EXPECT_EQ(i->ChercherNumeros(&LCle, 1), (std::vector<uint32_t>{b, c, a}));
   EXPECT_EQ(i->NbEgaux(&LCle, 1), 3);
   EXPECT_EQ(i->ChercherNumeros(&LCle, 0), (std::vector<uint32_t>{c}));
+  // Into a buffer: what it held goes, the same numbers come.
+  std::vector<uint32_t> LTampon{d, e, f, g};
+  i->ChercherNumeros(&LCle, 1, LTampon);
+  EXPECT_EQ(LTampon, (std::vector<uint32_t>{b, c, a}));
   LCle.Groupe = 7;
+  i->ChercherNumeros(&LCle, 0, LTampon);
+  EXPECT_TRUE(LTampon.empty());
   EXPECT_EQ(i->Chercher(&LCle, 0), 0u);
   EXPECT_EQ(i->Chercher(&LCle, 1), b);
   i->VerifierTri();

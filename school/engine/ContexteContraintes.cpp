@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+#include <vector>
 
 #include "foundation/noyau/Format.h"
 #include "school/base/BaseXiSco.h"
@@ -50,6 +52,26 @@ const std::vector<uint32_t>& AucuneExclusion() {
   static const std::vector<uint32_t> LVide;
   return LVide;
 }
+
+// A father's sons, listed into a buffer its caller keeps per thread so that
+// the evaluation loops allocate nothing once it has grown; a nested call of
+// the same caller finds the buffer taken and lists into a new one.
+class TFilsDuPere {
+ public:
+  TFilsDuPere(std::vector<uint32_t>& ATampon, TXiCours_Base& ACours, uint32_t APere)
+      : FTampon(ATampon), FFils(std::move(ATampon)) {
+    ACours.ListerCoursFils(APere, FFils);
+  }
+  ~TFilsDuPere() { FTampon = std::move(FFils); }
+  TFilsDuPere(const TFilsDuPere&) = delete;
+  TFilsDuPere& operator=(const TFilsDuPere&) = delete;
+  std::vector<uint32_t>::const_iterator begin() const { return FFils.begin(); }
+  std::vector<uint32_t>::const_iterator end() const { return FFils.end(); }
+
+ private:
+  std::vector<uint32_t>& FTampon;
+  std::vector<uint32_t> FFils;
+};
 
 }  // namespace contexte_contraintes
 
@@ -447,7 +469,8 @@ void TContexteContraintesCours::EtapeCousin(const TypeRelationCoursRessource& AR
                                             std::span<TypeDomaine> AGenants) const {
   if (cc::EstPereHeterogene(AEvalue) && !AvecOption(oeAvecRessourceARemplacer)) {
     const TypeDomaine toutes = DomaineToutesSemaines();
-    for (uint32_t f : FBase->XiCours()->ListerCoursFils(AEvalue.Ident))
+    thread_local std::vector<uint32_t> LTampon;
+    for (uint32_t f : cc::TFilsDuPere(LTampon, *FBase->XiCours(), AEvalue.Ident))
       if (FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(
               ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false,
               cc::AucuneExclusion()))
@@ -467,7 +490,8 @@ void TContexteContraintesCours::RechercherPlacesGenantesPourRelationCoursCousinE
   const TypeCours& c = FBase->XiCours()->Article(ANumeroCours);
   if (cc::EstPereHeterogene(c)) {
     const TypeDomaine toutes = DomaineToutesSemaines();
-    for (uint32_t f : FBase->XiCours()->ListerCoursFils(ANumeroCours))
+    thread_local std::vector<uint32_t> LTampon;
+    for (uint32_t f : cc::TFilsDuPere(LTampon, *FBase->XiCours(), ANumeroCours))
       if (FBase->RequetesCoursDeRessource()->ChercherCoursDeRessource(
               ARelation.GenreRessource, ARelation.NumeroRessource, f, toutes, false,
               cc::AucuneExclusion()))

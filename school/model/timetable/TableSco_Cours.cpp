@@ -222,9 +222,15 @@ std::vector<uint32_t> TXiCours_Base::ListerCoursDeSite(uint32_t ASite) {
 }
 
 std::vector<uint32_t> TXiCours_Base::ListerCoursFils(uint32_t APere) {
+  std::vector<uint32_t> r;
+  ListerCoursFils(APere, r);
+  return r;
+}
+
+void TXiCours_Base::ListerCoursFils(uint32_t APere, std::vector<uint32_t>& AFils) {
   const TypeCours LCle =
       CleStatutParente(TypeStatutCours::EnseignementNormal, TypeParenteCours::CoursFils, APere);
-  return IndexStatutParente()->ChercherNumeros(&LCle, 3);
+  IndexStatutParente()->ChercherNumeros(&LCle, 3, AFils);
 }
 
 std::vector<uint32_t> TXiCours_Base::ListerCoursNormaux() {

@@ -172,6 +172,8 @@ class TXiCours_Base : public TXiSco<TypeCours> {
   std::vector<uint32_t> ListerCoursDeSite(uint32_t ASite);
   // The sons of status EnseignementNormal of APere.
   std::vector<uint32_t> ListerCoursFils(uint32_t APere);
+  // The same into AFils, emptied first.
+  void ListerCoursFils(uint32_t APere, std::vector<uint32_t>& AFils);
   std::vector<uint32_t> ListerCoursNormaux();
   std::vector<uint32_t> ListerCoursPeres();
   std::vector<uint32_t> ListerCoursDeStatut(TypeStatutCours AStatut);
