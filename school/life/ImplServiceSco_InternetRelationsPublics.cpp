@@ -135,6 +135,7 @@ TDeclarationService DeclarationPublics(const TJumeauPublics& j) {
                       .Genre = Modification,
                       .Tableau = true,
                       .SansResultat = true,
+                      .JournaliserEchecs = true,
                       .Remplacer = j.ModifierGroupe},
                      {.Methode = u"Supprimer", .Genre = Suppression, .ControlerParDefaut = false},
                      {.Methode = u"SupprimerTableau",

@@ -153,6 +153,7 @@ const TDeclarationService& DeclarationServiceSiegeSocial() {
                       .Genre = Suppression,
                       .Tableau = true,
                       .SansResultat = true,
+                      .JournaliserEchecs = true,
                       .Avant = &LibererEntreprises}},
       .Liens = {{u"ModifierVille", u"ANumeroVille", Villes},
                 {u"ModifierPays", u"ANumeroPays", Pays},
