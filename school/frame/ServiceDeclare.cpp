@@ -241,10 +241,14 @@ void TServiceDeclare::VerifierDeclaration() {
                     c->Nom);
       m->Champs.emplace_back(AParametre, *c);
     };
-    if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau) && !o.Tableau)
+    if ((o.ArretAuPremierEchec || o.SansSucces || o.SansResultat || o.GardeTableau ||
+         o.GarderPrecedents) &&
+        !o.Tableau)
       throw Refus(o.Methode + u" : forme de tableau sans tableau");
     if (o.JournaliserEchecs && !o.SansResultat)
       throw Refus(o.Methode + u" : échecs journalisés hors d'un tableau sans résultat");
+    if (o.GarderPrecedents && o.ArretAuPremierEchec)
+      throw Refus(o.Methode + u" : arrêt au premier échec et précédents gardés à la fois");
     if (o.Tableau) {
       if (o.Genre != TypeOperationDeclaree::Modification &&
           o.Genre != TypeOperationDeclaree::Suppression)
@@ -653,7 +657,7 @@ void TServiceDeclare::ExecuterTableau(const TMethode& AMethode, TArguments& AArg
           throw;
         }
       },
-      !AMethode.Operation->SansSucces);
+      !AMethode.Operation->SansSucces, AMethode.Operation->GarderPrecedents);
   JournaliserEchecs(AMethode, LEchecs);
   if (void* LSortie = AArguments.Resultat()) *static_cast<IPtr<IResultat>*>(LSortie) = r;
 }
@@ -675,16 +679,23 @@ IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResul
                                             std::span<const uint32_t> AElements,
                                             TypeOptionOperationTableau AOption,
                                             const std::function<void(uint32_t)>& AOperation,
-                                            bool ACompterSucces) {
+                                            bool ACompterSucces, bool AGarderPrecedents) {
   TPorteeTransaction LPortee(ABase, 0, TypeRepliTransaction::Tables);
-  IPtr<IResultat> r = ExecuterSurTableau(
-      AResultat, ATable, AElements, AOption,
-      [&](uint32_t n) {
-        TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
-        AOperation(n);
-        LElement.Valider();
-      },
-      ACompterSucces);
+  IPtr<IResultat> r;
+  try {
+    r = ExecuterSurTableau(
+        AResultat, ATable, AElements, AOption,
+        [&](uint32_t n) {
+          TPorteeTransaction LElement(ABase, 0, TypeRepliTransaction::Tables);
+          AOperation(n);
+          LElement.Valider();
+        },
+        ACompterSucces);
+  } catch (...) {
+    // The failed element's own level is already undone.
+    if (AGarderPrecedents) LPortee.Valider();
+    throw;
+  }
   LPortee.Valider();
   return r;
 }

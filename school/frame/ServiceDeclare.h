@@ -30,7 +30,9 @@
 // that failed under a continuing policy written to the exception journal
 // (IJournalException: context "Interface.Method", the exception's class, the
 // element's Ident and message). Each element runs in a level of its own (a failed
-// element is undone alone when the policy goes on); the whole array in one.
+// element is undone alone when the policy goes on); the whole array in one
+// (with GarderPrecedents, the cancelling policy undoes the failed element
+// alone and raises, the elements before it staying written).
 // A modification replaced whole may take its array elsewhere than first: the
 // first array of numbers among its parameters.
 // With ArretAuPremierEchec as well, a procedure: the elements in order in
@@ -140,6 +142,9 @@ struct TOperationDeclaree {
   // written to the exception journal instead, once the loop has gone through
   // (the cancelling policy raises and writes nothing).
   bool JournaliserEchecs = false;
+  // With Tableau, under OOT_AnnulerSiErreur: the first failure is undone
+  // alone and raised, the elements before it stay written.
+  bool GarderPrecedents = false;
   // With Tableau: what the whole loop holds (a lock, a switch), made before
   // the first element and dropped on every exit, after the last.
   std::function<std::shared_ptr<void>(TBaseXiSco* ABase)> GardeTableau{};
@@ -274,14 +279,16 @@ std::vector<uint32_t> RemplacerNumeroDansArticles(TXiClientServeur_* ATable, USt
 // or another's, ATable, whose articles the result names): the whole array
 // in one level of ABase, each element in a level of its own, so that a
 // failed element is undone alone when the policy goes on and the whole
-// array under OOT_AnnulerSiErreur; AResultat a new partial-array result,
+// array under OOT_AnnulerSiErreur (with AGarderPrecedents, only the failed
+// element, the ones before it kept); AResultat a new partial-array result,
 // answered as the policy says (ExecuterSurTableau).
 IPtr<IResultat> ExecuterSurTableauEnNiveaux(TBaseXiSco* ABase, const IPtr<IResultat>& AResultat,
                                             TXiClientServeur_* ATable,
                                             std::span<const uint32_t> AElements,
                                             TypeOptionOperationTableau AOption,
                                             const std::function<void(uint32_t)>& AOperation,
-                                            bool ACompterSucces = true);
+                                            bool ACompterSucces = true,
+                                            bool AGarderPrecedents = false);
 
 // True while the declared service that runs was called by another declared
 // service's method (a cascade, a hand-written method), false for a call from

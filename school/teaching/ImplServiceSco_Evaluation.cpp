@@ -140,6 +140,7 @@ const TDeclarationService& DeclarationServiceEvaluation() {
             .Tableau = true,
             .SansResultat = true,
             .JournaliserEchecs = true,
+            .GarderPrecedents = true,
             .Remplacer = &Antidater},
            {.Methode = u"Supprimer", .Genre = Suppression, .Avant = &SupprimerLiens},
            {.Methode = u"SupprimerTableau",

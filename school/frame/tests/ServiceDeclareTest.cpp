@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/PorteeTransaction.h"
 #include "database/XiObj.h"
 #include "essais/RefusEssai.h"
 #include "foundation/noyau/Exceptions.h"
@@ -547,6 +548,51 @@ TEST_F(ServiceDeclare, TableauRemplaceApresUneValeurJournaliseSesEchecs) {
   l.Vider();
 }
 
+// Under the cancelling policy, an array that keeps the elements before its
+// first failure: that element undone, the ones after it never run, the call
+// raised; the continuing policy as without the option.
+TEST_F(ServiceDeclare, TableauGardantLesPrecedentsSousAnnulation) {
+  static const TDeclarationService d{.Nom = u"TServiceAlternanceEssaiPrecedents",
+                                     .Interface = IServiceAlternanceEssaiCadre::IID,
+                                     .Table = &Alternances,
+                                     .Operations = {{.Methode = u"PrefixerTableau",
+                                                     .Genre = TypeOperationDeclaree::Modification,
+                                                     .Tableau = true,
+                                                     .SansResultat = true,
+                                                     .GarderPrecedents = true,
+                                                     .Remplacer = [](TAppelDeclare& a) {
+                                                       TXiAlternance* t = a.Base->XiAlternance();
+                                                       TypeAlternance r;
+                                                       t->LireExistant(a.Numero, r);
+                                                       const bool LRefuse = r.Code == u"R";
+                                                       r.Code = Parametre<UString>(a, u"APrefixe") +
+                                                                r.Code;
+                                                       t->Modifier(a.Numero, r);
+                                                       if (LRefuse)
+                                                         throw EInvalidOperation(u"R refusé");
+                                                     }}}};
+  TListeProxiesServicesInvocables l;
+  Nouveau<TServiceDeclare>(&l, nullptr, &*Base, d);
+  IPtr<IServiceAlternanceEssaiCadre> p = l.GetService<IServiceAlternanceEssaiCadre>();
+  const uint32_t a = Creer(u"A"), r = Creer(u"R"), c = Creer(u"C");
+  const std::vector<uint32_t> LTableau{a, r, c};
+  {
+    TPorteeTransaction LAppel(&*Base, 0, TypeRepliTransaction::Tables);
+    EXPECT_THROW(p->PrefixerTableau(u"x", LTableau, OOT_AnnulerSiErreur), EResultat);
+    EXPECT_EQ(Code(a), u"xA");
+    EXPECT_EQ(Code(r), u"R");
+    EXPECT_EQ(Code(c), u"C");
+    LAppel.Valider();
+  }
+  EXPECT_EQ(Code(a), u"xA");
+  p->PrefixerTableau(u"y", LTableau, OOT_ContinuerSiErreur);
+  EXPECT_EQ(Code(a), u"yxA");
+  EXPECT_EQ(Code(r), u"R");
+  EXPECT_EQ(Code(c), u"yC");
+  p = nullptr;
+  l.Vider();
+}
+
 // A modification replaced whole, with no value or several: each element's
 // hook sees it and reads its values, a refusal handled by the policy (the
 // element undone alone).
@@ -779,6 +825,16 @@ TEST(ServiceDeclareRefuse, DeclarationsIncoherentesRefuseesALaConstruction) {
       {"sans succès hors tableau",
        {{.Methode = u"ModifierCode", .Genre = Modification, .SansSucces = true}},
        "forme de tableau sans tableau"},
+      {"précédents gardés hors tableau",
+       {{.Methode = u"ModifierCode", .Genre = Modification, .GarderPrecedents = true}},
+       "forme de tableau sans tableau"},
+      {"précédents gardés et arrêt au premier échec",
+       {{.Methode = u"ModifierNumerateurTableauArret",
+         .Genre = Modification,
+         .Tableau = true,
+         .ArretAuPremierEchec = true,
+         .GarderPrecedents = true}},
+       "précédents gardés à la fois"},
       {"échecs journalisés avec résultat",
        {{.Methode = u"ModifierCodeTableau",
          .Genre = Modification,

@@ -9,6 +9,7 @@
 
 #include "foundation/noyau/Exceptions.h"
 #include "foundation/objets/DictionnaireExtensions.h"
+#include "foundation/serialisation/Resultat.h"
 #include "invocation/GestionUtilisateurConnecte.h"
 #include "school/frame/tests/JournalExceptionsEssai.h"
 #include "school/interfaces/grading/ServiceSco_Evaluation.h"
@@ -118,16 +119,16 @@ TEST_F(Evaluation, AntidaterGardeLaPremiereOrigine) {
   EXPECT_EQ(T()->Article(e).DateValidation, 45970);
 }
 
-// The second of three is no evaluation: continuing, the others are
-// antedated and nothing is reported; cancelling, the call fails and
-// nothing is left antedated.
+// The second of three is no evaluation: cancelling, the first stays
+// antedated, the third is not and the call fails; continuing, the others
+// are antedated and nothing is reported.
 TEST_F(Evaluation, AntidaterUnTableau) {
   const uint32_t a = DeProfesseur(u"A"), b = DeProfesseur(u"B");
   S->ModifierDateValidation(a, 46000);
   S->ModifierDateValidation(b, 46000);
   const uint32_t t[] = {a, 999, b};
-  EXPECT_ANY_THROW(S->AntidaterTableau(t, 45900, OOT_AnnulerSiErreur));
-  EXPECT_EQ(T()->Article(a).DateValidation, 46000);
+  EXPECT_THROW(S->AntidaterTableau(t, 45900, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_EQ(T()->Article(a).DateValidation, 45900);
   EXPECT_EQ(T()->Article(b).DateValidation, 46000);
   TJournalExceptionsInscrit j;
   S->AntidaterTableau(t, 45900, OOT_ContinuerSiErreur);
