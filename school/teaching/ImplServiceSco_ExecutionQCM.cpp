@@ -283,6 +283,7 @@ std::vector<TOperationDeclaree> Operations() {
           {.Methode = u"SupprimerTableau",
            .Genre = Suppression,
            .Tableau = true,
+           .GarderPrecedents = true,
            .Avant = &SupprimerRepondants}};
 }
 

@@ -10,6 +10,7 @@
 
 #include "database/GestionDonneesAnnexesBaseXi.h"
 #include "database/tests/BaseTransEssai.h"
+#include "foundation/serialisation/Resultat.h"
 #include "school/interfaces/grading/ExceptionsQCM.h"
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
 #include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
@@ -505,6 +506,16 @@ TEST_F(ExecutionsQCM, DeletionsTakeRespondentsRunsAndFiles) {
   for (uint32_t n : {a, b}) EXPECT_FALSE(E.Base->XiExecutionQCM()->ArticleExiste(n));
   for (uint32_t n : {ra, rb})
     EXPECT_FALSE(E.Base->XiRelationExecutionQCMRepondant()->ArticleExiste(n));
+
+  // Cancelling, the batch stops at the unknown run: the one before it stays
+  // deleted, the one after it is left.
+  const uint32_t d = Run(), e = Run();
+  const uint32_t rd = Tirer(d);
+  const std::vector<uint32_t> LArret{d, E.Base->XiExecutionQCM()->DernierIdent() + 100, e};
+  EXPECT_THROW(X->SupprimerTableau(LArret, OOT_AnnulerSiErreur), EResultat);
+  EXPECT_FALSE(E.Base->XiExecutionQCM()->ArticleExiste(d));
+  EXPECT_FALSE(E.Base->XiRelationExecutionQCMRepondant()->ArticleExiste(rd));
+  EXPECT_TRUE(E.Base->XiExecutionQCM()->ArticleExiste(e));
 
   // A quiz's deletion takes its runs with their respondents, then its file.
   const uint32_t c = Run();
