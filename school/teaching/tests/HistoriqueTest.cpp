@@ -1,8 +1,8 @@
 // The history of averages over a small school: the tree made by naming a
 // record's father, the setters checked in the table of their genre, a
 // father deleted with its children (and what still names them), the purge
-// of the former people and classes after a batch, and the subject-group
-// array under both policies.
+// of the former people and classes after a batch, the subject-group array
+// under both policies, and the numbers and rights of a remote caller.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -17,8 +17,12 @@
 #include "school/model/structure/TableSco_MetaMatiere.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
+#include "service/base/SerialisateurNumeroArticle.h"
 
 namespace tessaron {
+
+const TDeclarationService& DeclarationServiceHistorique();
+
 namespace essai_historique {
 namespace {
 
@@ -267,6 +271,39 @@ TEST_F(Historiques, LeGroupeDeMatieresEnTableau) {
   ASSERT_EQ(j.Entrees().size(), 1u);
   EXPECT_EQ(j.Entrees()[0].Contexte, "IServiceHistorique.ModifierNumeroMetaMatiereTableau");
   EXPECT_EQ(j.Entrees()[0].Classe, "EExceptionArticleInexistant");
+}
+
+// Over the wire, a teacher travels as the Ident of the table its genre
+// names (the client's serialiser writes it from the number, the service's
+// reads it back); a deletion wants the administrator's right.
+TEST_F(Historiques, ADistanceLesNumerosSelonLeGenre) {
+  // Idents far from the numbers, so that one read as a number names nothing.
+  E.Base->XiProfesseurHistorique()->SetDernierIdent(100);
+  T()->SetDernierIdent(200);
+  const uint32_t p = ProfesseurHistorique(u"Martin"), n = Historique(0);
+  ASSERT_NE(E.Base->XiProfesseurHistorique()->GetIdent(p), p);
+  ASSERT_NE(T()->GetIdent(n), n);
+  const std::vector<TXiClientServeur_*> LTables =
+      E.Base->GenresAssoc()->Tables(InfoType<TypeGenreProfesseurHistorique>());
+  const auto LDeclarer = [&](IInfoServiceInvocable* i) {
+    DeclarerSerialisateurNumeroEtGenreArticle(i, u"ModifierNumeroProfesseur", u"ANumeroProfesseur",
+                                              int32_t(LTables.size()) - 1, LTables,
+                                              u"AGenreProfesseurHistorique");
+  };
+  TAppelantDistant<IServiceHistorique> d(E, DeclarationServiceHistorique(),
+                                         TConnexion::Modification, LDeclarer);
+  const uint32_t LIdent = T()->GetIdent(n);
+  d->ModifierNumeroProfesseur(LIdent, PH_ProfesseurHistorique, p);
+  EXPECT_EQ(H(n).GenreProfesseurHistorique, PH_ProfesseurHistorique);
+  EXPECT_EQ(H(n).NumeroProfesseur, p);
+
+  EXPECT_ANY_THROW(d->Supprimer(LIdent));
+  EXPECT_ANY_THROW(d->SupprimerTableau(V{LIdent}, OOT_AnnulerSiErreur));
+  EXPECT_TRUE(T()->ArticleExiste(n));
+  TAppelantDistant<IServiceHistorique> a(E, DeclarationServiceHistorique(),
+                                         TConnexion::Administrateur);
+  EXPECT_FALSE(a->SupprimerTableau(V{LIdent}, OOT_AnnulerSiErreur));
+  EXPECT_FALSE(T()->ArticleExiste(n));
 }
 
 }  // namespace
