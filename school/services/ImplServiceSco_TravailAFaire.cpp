@@ -1,8 +1,8 @@
 // The homework (IServiceTravailAFaire), the operations the workbook needs:
 // creation (the date cut to the day) alone, in an entry or in a progression
-// folder, the copy into another entry or folder, the dates of an entry's homework set to its due
-// date, the setters, and the deletion with its pupils, its documents used nowhere else, its
-// relations and the entries it leaves empty. Called in process. Main thread only.
+// folder, the copy into another entry (with its quiz run) or folder, the dates of an entry's
+// homework set to its due date, the setters, and the deletion with its pupils, its documents used
+// nowhere else, its relations and the entries it leaves empty. Called in process. Main thread only.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,6 +15,7 @@
 #include "school/interfaces/core/ExceptionsServices.h"
 #include "school/interfaces/grading/ServiceSco_CahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
+#include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
 #include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
 #include "school/interfaces/grading/ServiceSco_RelationDossierProgressionElement.h"
@@ -79,11 +80,18 @@ uint32_t ExecutionDuTravail(TBaseXiSco* B, uint32_t ATravail) {
       return l.front();
   return 0;
 }
-// The copy of a quiz run is not built: a homework that has one is not
-// copied.
-void RefuserExecution(TBaseXiSco* B, uint32_t ATravail) {
-  if (ExecutionDuTravail(B, ATravail))
-    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
+// The source's run again, with all its settings, on the copy's placement
+// ARelation, without assessment; nothing when the source has none.
+void CopierExecution(TBaseXiSco* B, uint32_t ASource, uint32_t ARelation) {
+  const uint32_t x = ExecutionDuTravail(B, ASource);
+  if (!x) return;
+  const TypeExecutionQCM e = B->XiExecutionQCM()->Article(x);
+  uint32_t n = 0;
+  ServiceRequis<IServiceExecutionQCM>(B)->Creer(
+      e.NumeroQCM, e.DateDebutPublication, e.DateFinPublication, e.ModeQuestionnaire,
+      e.AutoriserLaNavigation, e.ModeDiffusionCorrige, e.DureeMaxQCM, e.MelangerLesQuestions,
+      e.MelangerLesReponses, e.RessentiRepondant, e.NombreQuestionsSoumises, e.PublierCorrige, 0,
+      ARelation, n);
 }
 
 // Before a deletion: its documents (those used elsewhere only unlinked),
@@ -129,12 +137,12 @@ class TMethodesTravailAFaire : public TObjetInterfacable,
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TCustomXi::VerifierArticleExiste(B->XiTravailAFaire(), ANumeroTravail, false);
     TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahier, false);
-    RefuserExecution(B, ANumeroTravail);
     const TypeTravailAFaire s = B->XiTravailAFaire()->Article(ANumeroTravail);
     const TDateTime LDate = AActualiserDate ? DateDuCahier(B, ANumeroCahier) : s.Date;
     uint32_t t = 0, r = 0;
     Moi()->CreerDeCahierDeTexte(ANumeroCahier, s.GenreTAF, s.Libelle, LDate, t, r);
     if (t) {
+      CopierExecution(B, ANumeroTravail, r);
       TXiRelationDocumentJointTAF* td = B->XiRelationDocumentJointTAF();
       for (uint32_t x : td->ListerRelationsDeLElement(ANumeroTravail, tGECDT_TravailAFaire)) {
         uint32_t n = 0;

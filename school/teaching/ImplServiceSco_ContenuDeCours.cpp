@@ -1,10 +1,10 @@
 // The lesson contents (IServiceContenuDeCours), in workbook entries or in
 // teachers' progression folders: created, copied with their shared
-// documents, a folder's content given to courses over weeks, changed, and
-// deleted with their documents used nowhere else, their placements and the
-// entries they leave empty. Giving a content again to a course and week
-// replaces the earlier copy alone: the entry stays with its visas. Main
-// thread only.
+// documents (into an entry with their quiz runs too), a folder's content
+// given to courses over weeks, changed, and deleted with their documents
+// used nowhere else, their placements and the entries they leave empty.
+// Giving a content again to a course and week replaces the earlier copy
+// alone: the entry stays with its visas. Main thread only.
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "school/interfaces/grading/ServiceSco_CategorieCahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_ContenuDeCours.h"
 #include "school/interfaces/grading/ServiceSco_DocumentJoint.h"
+#include "school/interfaces/grading/ServiceSco_ExecutionQCM.h"
 #include "school/interfaces/grading/ServiceSco_RelationCahierDeTexteElement.h"
 #include "school/interfaces/grading/ServiceSco_RelationDocumentJointTAF.h"
 #include "school/interfaces/grading/ServiceSco_RelationDossierProgressionElement.h"
@@ -69,11 +70,20 @@ std::vector<uint32_t> Executions(TBaseXiSco* B, uint32_t AContenu) {
   }
   return r;
 }
-// The copy of a quiz run is not built: a content that has one is not
-// copied.
-void RefuserExecutions(TBaseXiSco* B, uint32_t AContenu) {
-  if (!Executions(B, AContenu).empty())
-    throw Exception(Format(RS_ServiceNonRecense, {u"IServiceExecutionQCM"}));
+// Each run of the source's placements again, with all its settings, on
+// the copy's placement ARelation, without assessment.
+void CopierExecutions(TBaseXiSco* B, uint32_t ASource, uint32_t ARelation) {
+  const std::vector<uint32_t> l = Executions(B, ASource);
+  if (l.empty()) return;
+  IPtr<IServiceExecutionQCM> s = ServiceRequis<IServiceExecutionQCM>(B);
+  for (uint32_t x : l) {
+    const TypeExecutionQCM e = B->XiExecutionQCM()->Article(x);
+    uint32_t n = 0;
+    s->Creer(e.NumeroQCM, e.DateDebutPublication, e.DateFinPublication, e.ModeQuestionnaire,
+             e.AutoriserLaNavigation, e.ModeDiffusionCorrige, e.DureeMaxQCM, e.MelangerLesQuestions,
+             e.MelangerLesReponses, e.RessentiRepondant, e.NombreQuestionsSoumises,
+             e.PublierCorrige, 0, ARelation, n);
+  }
 }
 
 // Each distinct document of ASource attached to ADestination too.
@@ -142,11 +152,13 @@ class TMethodesContenuDeCours : public TObjetInterfacable,
     TPorteeTransaction LPortee(B, 0, TypeRepliTransaction::Tables);
     TCustomXi::VerifierArticleExiste(B->XiContenuDeCours(), ANumeroContenu, false);
     TCustomXi::VerifierArticleExiste(B->XiCahierDeTexte(), ANumeroCahier, false);
-    RefuserExecutions(B, ANumeroContenu);
     const TypeContenuDeCours s = B->XiContenuDeCours()->Article(ANumeroContenu);
     uint32_t c = 0, r = 0;
     Moi(B)->CreerDeCahierDeTexte(ANumeroCahier, s.NumeroCategorie, s.Titre, s.Libelle, c, r);
-    if (c) PartagerDocuments(B, ANumeroContenu, c);
+    if (c) {
+      CopierExecutions(B, ANumeroContenu, r);
+      PartagerDocuments(B, ANumeroContenu, c);
+    }
     LPortee.Valider();
     ANumeroCree = c;
   }

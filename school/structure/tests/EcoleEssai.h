@@ -126,7 +126,7 @@ class TPeriodesClasseEssai : public TDouble,
 };
 
 // History entries: moved in the table, as the service will.
-class THistoriqueEssai : public TDouble, public virtual IServiceHistorique {
+class THistoriqueEssai : public TDouble, public TNonApplicable_IServiceHistorique {
  public:
   TS_CLASSE(THistoriqueEssai, TDouble)
   TS_INTERFACES(IServiceHistorique)

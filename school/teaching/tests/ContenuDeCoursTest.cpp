@@ -12,7 +12,9 @@
 #include "school/interfaces/grading/ServiceSco_CategorieCahierDeTexte.h"
 #include "school/interfaces/grading/ServiceSco_ContenuDeCours.h"
 #include "school/interfaces/grading/ServiceSco_TravailAFaire.h"
+#include "school/model/grading/TablesScoQCM.h"
 #include "school/queries/grading/RequetesCahierDeTexte.h"
+#include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/teaching/tests/CahierDeTexteEssai.h"
 
 namespace tessaron {
@@ -135,6 +137,88 @@ TEST_F(ContenusDeCours, CopierSurCahierDeTexteAjouteALaFin) {
   EXPECT_EQ(Titres(e), (std::vector<UString>{u"premier", u"copié"}));
   EXPECT_EQ(B()->XiContenuDeCours()->Article(c).Libelle, u"corps");
   EXPECT_EQ(Refus([&] { SC->CopierSurCahierDeTexte(s, 0, c); }), "Article inexistant");
+}
+
+// Copied into an entry, a content takes its quiz runs along: each again on
+// the copy's placement with all its settings, without its assessment; the
+// source keeps its own. A run the service refuses again (graded, so
+// wanting an assessment) leaves no copy at all.
+TEST_F(ContenusDeCours, LaCopieDansUneEntreeEmporteSesExecutions) {
+  const uint32_t e = Entree(Cours(), 5), f = Entree(Cours(), 6);
+  uint32_t s = 0, r = 0;
+  SC->CreerDeCahierDeTexte(e, 0, u"exercice", u"", s, r);
+  TypeQCM q;
+  B()->XiQCM()->InitialiserArticle(&q);
+  q.Libelle = u"Quiz";
+  TypeExecutionQCM x;
+  B()->XiExecutionQCM()->InitialiserArticle(&x);
+  x.NumeroQCM = E.Refs.Creer(B()->XiQCM(), q);
+  x.DateDebutPublication = 45000;
+  x.DateFinPublication = 45100;
+  x.ModeQuestionnaire = MQZ_NoteInformative;
+  // The assessment's own rows name the fixture's subject.
+  E.Refs.Utiliser(B()->XiMatiere(), Matiere);
+  x.NumeroDevoir = lignes_devoirs_essai::Devoir(B(), E.Refs);
+  x.NumeroRelationCDTElement = r;
+  x.AutoriserLaNavigation = true;
+  x.ModeDiffusionCorrige = FBQ_CorrigeALaFin;
+  x.DureeMaxQCM = TypeDuree(0.01);
+  x.MelangerLesQuestions = x.MelangerLesReponses = x.RessentiRepondant = true;
+  x.NombreQuestionsSoumises = 3;
+  x.PublierCorrige = true;
+  const uint32_t a = E.Refs.Creer(B()->XiExecutionQCM(), x);
+  x.ModeQuestionnaire = MQZ_NoteSans;
+  x.NumeroDevoir = 0;
+  x.DateDebutPublication = 45050;
+  x.NombreQuestionsSoumises = 1;
+  x.PublierCorrige = false;
+  const uint32_t b = E.Refs.Creer(B()->XiExecutionQCM(), x);
+  auto Executions = [&](uint32_t AContenu) {
+    std::vector<TypeExecutionQCM> v;
+    for (uint32_t n : B()->XiExecutionQCM()->ExecutionsDeContenu(AContenu))
+      v.push_back(B()->XiExecutionQCM()->Article(n));
+    return v;
+  };
+  const std::vector<TypeExecutionQCM> LSource = Executions(s);
+  ASSERT_EQ(LSource.size(), 2u);
+
+  uint32_t c = 0;
+  SC->CopierSurCahierDeTexte(s, f, c);
+  ASSERT_NE(c, 0u);
+  const std::vector<uint32_t> LPlacements =
+      B()->XiRelationCahierDeTexteElement()->ListerRelationsDeLElement(c, tGECDT_ContenuDeCours);
+  ASSERT_EQ(LPlacements.size(), 1u);
+  const std::vector<TypeExecutionQCM> LCopies = Executions(c);
+  ASSERT_EQ(LCopies.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const TypeExecutionQCM &k = LCopies[i], &o = LSource[i];
+    EXPECT_EQ(k.NumeroDevoir, 0u);
+    EXPECT_EQ(k.NumeroRelationCDTElement, LPlacements[0]);
+    EXPECT_EQ(k.NumeroQCM, o.NumeroQCM);
+    EXPECT_EQ(k.DateDebutPublication.Valeur, o.DateDebutPublication.Valeur);
+    EXPECT_EQ(k.DateFinPublication.Valeur, o.DateFinPublication.Valeur);
+    EXPECT_EQ(k.ModeQuestionnaire, o.ModeQuestionnaire);
+    EXPECT_EQ(k.AutoriserLaNavigation, o.AutoriserLaNavigation);
+    EXPECT_EQ(k.ModeDiffusionCorrige, o.ModeDiffusionCorrige);
+    EXPECT_FALSE(k.DureeMaxQCM != o.DureeMaxQCM);
+    EXPECT_EQ(k.MelangerLesQuestions, o.MelangerLesQuestions);
+    EXPECT_EQ(k.MelangerLesReponses, o.MelangerLesReponses);
+    EXPECT_EQ(k.RessentiRepondant, o.RessentiRepondant);
+    EXPECT_EQ(k.NombreQuestionsSoumises, o.NombreQuestionsSoumises);
+    EXPECT_EQ(k.PublierCorrige, o.PublierCorrige);
+  }
+  EXPECT_EQ(Executions(s).size(), 2u);
+  EXPECT_EQ(B()->XiExecutionQCM()->Article(a).NumeroRelationCDTElement, r);
+  EXPECT_EQ(B()->XiExecutionQCM()->Article(b).NumeroRelationCDTElement, r);
+
+  TypeExecutionQCM LNotee = B()->XiExecutionQCM()->Article(a);
+  LNotee.ModeQuestionnaire = MQZ_NoteDevoir;
+  B()->XiExecutionQCM()->Modifier(a, LNotee);
+  const std::vector<UString> LAvant = Titres(f);
+  EXPECT_EQ(Refus([&] { SC->CopierSurCahierDeTexte(s, f, c); }), "Article inexistant");
+  EXPECT_EQ(Titres(f), LAvant);
+  EXPECT_EQ(c, 0u);
 }
 
 class CategoriesCahierDeTexte : public ContenusDeCours {

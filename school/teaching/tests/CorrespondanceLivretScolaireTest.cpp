@@ -512,6 +512,17 @@ const std::map<UString, TRemplir>& CasServicesDeclares() {
          e.IdentifiantGUID = NouveauGUID();
          r.Completer(b->XiEvaluationHistorique(), ARecord);
        }},
+      {u"TServiceHistorique",
+       [](TBaseXiSco* b, TReferencesRequisesEssai& r, void* ARecord, int AVariante) {
+         // A former pupil of its own each time; the year sets the two apart.
+         TypeEleveHistorique e;
+         b->XiEleveHistorique()->InitialiserArticle(&e);
+         e.Nom = u"H" + Rang();
+         auto& h = *static_cast<TypeHistorique*>(ARecord);
+         h.GenreEleveHistorique = EH_EleveHistorique;
+         h.NumeroEleve = r.Creer(b->XiEleveHistorique(), e);
+         h.Annee = 2020 + static_cast<uint32_t>(AVariante);
+       }},
       {u"TServiceIManuel", &ManuelDUnProfesseur},
       {u"TServiceIManuelSSO", &ManuelDUnProfesseur},
       {u"TServiceCahierDeTexte",

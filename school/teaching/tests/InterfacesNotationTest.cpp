@@ -11,6 +11,7 @@
 #include "school/interfaces/grading/ServiceSco_AppreciationAnnuelle.h"
 #include "school/interfaces/grading/ServiceSco_AppreciationGenerique.h"
 #include "school/interfaces/grading/ServiceSco_AvisChefDEtablissement.h"
+#include "school/interfaces/grading/ServiceSco_Historique.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
@@ -106,6 +107,12 @@ TEST(InterfacesNotation, SlotsEtDroits) {
        IServiceRelationEleveService::IID,
        {"Creer", "ModifierBonus", "ModifierRelationPeriodeNotationService", "Supprimer",
         "SupprimerTableau"}},
+      {"IServiceHistorique",
+       IServiceHistorique::IID,
+       {"CreerSurModele", "Modifier", "ModifierIdentPere", "ModifierNumeroClasse",
+        "ModifierNumeroMetaMatiere", "ModifierNumeroNiveau", "ModifierNumeroEleve",
+        "ModifierNumeroProfesseur", "ModifierMoyenneEleve", "ModifierMoyenneClasse",
+        "Supprimer" + A, "SupprimerTableau" + A, "ModifierNumeroMetaMatiereTableau"}},
   };
   for (const TCasInterface& c : KCas) EXPECT_EQ(Slots(c.Guid), c.Slots) << c.Nom;
 }

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "school/interfaces/grading/ServiceSco_Appreciation.h"
+#include "school/interfaces/grading/ServiceSco_CoefficientGeneral.h"
 #include "school/interfaces/grading/ServiceSco_Devoir.h"
+#include "school/interfaces/grading/ServiceSco_JeuCoefficient.h"
 #include "school/interfaces/grading/ServiceSco_PeriodeNotation.h"
+#include "school/interfaces/grading/ServiceSco_RelationDevoirService.h"
 #include "school/interfaces/grading/ServiceSco_RelationEleveService.h"
 #include "school/interfaces/grading/ServiceSco_RelationNiveauPeriodeNotation.h"
 #include "school/interfaces/grading/ServiceSco_RelationPeriodeNotationClasse.h"
@@ -29,6 +32,7 @@
 #include "school/model/structure/TableSco_Classe.h"
 #include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/relations/tests/LignesDevoirsEssai.h"
 #include "school/structure/tests/EcoleEssai.h"
 #include "service/base/ResultatOperationTableau.h"
 
@@ -311,23 +315,29 @@ TEST_F(SuppressionPeriode, UnRefusNeLaisseRien) {
 // deleted at table level.
 class TCascadeEssai : public TDouble,
                       public TNonApplicable_IServiceAppreciation,
+                      public TNonApplicable_IServiceRelationDevoirService,
                       public TNonApplicable_IServiceRelationPeriodeNotationService,
                       public TNonApplicable_IServiceRelationPeriodeNotationClasse,
+                      public TNonApplicable_IServiceJeuCoefficient,
                       public TNonApplicable_IServiceRelationNiveauPeriodeNotation,
                       public TNonApplicable_IServiceRelationPeriodeNotationEleve,
                       public TNonApplicable_IServiceRelationStagePeriodeNotation {
  public:
   TS_CLASSE(TCascadeEssai, TDouble)
-  TS_INTERFACES(IServiceAppreciation, IServiceRelationPeriodeNotationService,
-                IServiceRelationPeriodeNotationClasse, IServiceRelationNiveauPeriodeNotation,
+  TS_INTERFACES(IServiceAppreciation, IServiceRelationDevoirService,
+                IServiceRelationPeriodeNotationService, IServiceRelationPeriodeNotationClasse,
+                IServiceJeuCoefficient, IServiceRelationNiveauPeriodeNotation,
                 IServiceRelationPeriodeNotationEleve, IServiceRelationStagePeriodeNotation)
   using TDouble::TDouble;
+  // The frame's dispatch does not say which interface: the first table of
+  // the deletion's order that still holds the row does, each kind having
+  // one row, gone once handled.
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> v,
                                    const TypeOptionOperationTableau&) override {
-    // The frame's dispatch does not say which interface: the table does.
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             B->XiAppreciation(), B->XiRelationPeriodeNotationService(),
-             B->XiRelationPeriodeNotationEleve(), B->XiRelationStagePeriodeNotation()})
+             B->XiAppreciation(), B->XiRelationDevoirService(),
+             B->XiRelationPeriodeNotationService(), B->XiRelationPeriodeNotationEleve(),
+             B->XiRelationStagePeriodeNotation()})
       if (!v.empty() && t->ArticleExiste(v[0]) && Noms.contains(t)) {
         J->Noter(Noms.at(t) + ".SupprimerTableau");
         for (uint32_t n : v) t->Supprimer(n);
@@ -337,14 +347,38 @@ class TCascadeEssai : public TDouble,
   }
   void Supprimer(uint32_t n) override {
     for (TXiClientServeur_* t : std::initializer_list<TXiClientServeur_*>{
-             B->XiRelationPeriodeNotationClasse(), B->XiRelationNiveauPeriodeNotation()})
+             B->XiRelationPeriodeNotationClasse(), B->XiJeuCoefficient(),
+             B->XiRelationNiveauPeriodeNotation()})
       if (t->ArticleExiste(n)) {
         J->Noter(Noms.at(t) + ".Supprimer");
         t->Supprimer(n);
         return;
       }
   }
+  void ModifierPeriodeSecondaire(uint32_t n, uint32_t APeriode) override {
+    J->Noter("RelationDevoirService.ModifierPeriodeSecondaire " + N(APeriode));
+    TypeRelationDevoirService r = B->XiRelationDevoirService()->Article(n);
+    r.NumeroPeriodeNotationSecondaire = APeriode;
+    B->XiRelationDevoirService()->Modifier(n, r);
+  }
   std::map<TXiClientServeur_*, std::string> Noms;
+};
+
+// The general coefficients: each deletion noted, the row deleted.
+class TCoefficientsGenerauxEssai : public TDouble, public virtual IServiceCoefficientGeneral {
+ public:
+  TS_CLASSE(TCoefficientsGenerauxEssai, TDouble)
+  TS_INTERFACES(IServiceCoefficientGeneral)
+  using TDouble::TDouble;
+  void Creer(uint32_t, uint32_t, uint32_t, uint32_t, uint16_t, uint32_t, uint32_t&) override {
+    throw Exception(u"non attendu");
+  }
+  void Modifier(uint32_t, TypeCoefficientGeneral&) override { throw Exception(u"non attendu"); }
+  void ModifierValeurCoefficient(uint32_t, uint16_t) override { throw Exception(u"non attendu"); }
+  void Supprimer(uint32_t n) override {
+    J->Noter("CoefficientGeneral.Supprimer");
+    B->XiCoefficientGeneral()->Supprimer(n);
+  }
 };
 
 // The deletion's steps in their order, each list handed whole to its owner.
@@ -356,17 +390,25 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
   IPtr<TCascadeEssai> d = Nouveau<TCascadeEssai>(&*LBase, &LJournal);
   TBaseXiSco* B = &*LBase;
   d->Noms = {{B->XiAppreciation(), "Appreciation"},
+             {B->XiRelationDevoirService(), "RelationDevoirService"},
              {B->XiRelationPeriodeNotationService(), "RelationPeriodeNotationService"},
              {B->XiRelationPeriodeNotationClasse(), "RelationPeriodeNotationClasse"},
+             {B->XiJeuCoefficient(), "JeuCoefficient"},
              {B->XiRelationNiveauPeriodeNotation(), "RelationNiveauPeriodeNotation"},
              {B->XiRelationPeriodeNotationEleve(), "RelationPeriodeNotationEleve"},
              {B->XiRelationStagePeriodeNotation(), "RelationStagePeriodeNotation"}};
   for (const TGUID& g :
-       {IServiceAppreciation::IID, IServiceRelationPeriodeNotationService::IID,
-        IServiceRelationPeriodeNotationClasse::IID, IServiceRelationNiveauPeriodeNotation::IID,
+       {IServiceAppreciation::IID, IServiceRelationDevoirService::IID,
+        IServiceRelationPeriodeNotationService::IID, IServiceRelationPeriodeNotationClasse::IID,
+        IServiceJeuCoefficient::IID, IServiceRelationNiveauPeriodeNotation::IID,
         IServiceRelationPeriodeNotationEleve::IID, IServiceRelationStagePeriodeNotation::IID}) {
     IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(g);
     p->SetService(IPtr<IInterface>(d));
+    LProxies.AjouterProxy(p);
+  }
+  {
+    IPtr<IProxyServiceInvocable> p = Nouveau<TProxyDouble>(IServiceCoefficientGeneral::IID);
+    p->SetService(IPtr<IInterface>(Nouveau<TCoefficientsGenerauxEssai>(&*LBase, &LJournal)));
     LProxies.AjouterProxy(p);
   }
   const TDeclarationService* LDeclaration = nullptr;
@@ -391,25 +433,47 @@ TEST(SuppressionPeriodeOrdre, LesEtapesDansLOrdre) {
   TypeRelationNiveauPeriodeNotation ni;
   ni.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiRelationNiveauPeriodeNotation(), ni);
+  TypeCoefficientGeneral cg;
+  cg.NumeroPeriodeNotation = P;
+  LRefs.Creer(B->XiCoefficientGeneral(), cg);
+  TypeJeuCoefficient jc;
+  jc.NumeroPeriodeNotation = P;
+  jc.Libelle = u"Jeu";
+  LRefs.Creer(B->XiJeuCoefficient(), jc);
   TypeRelationPeriodeNotationClasse cl;
   cl.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiRelationPeriodeNotationClasse(), cl);
   TypeRelationPeriodeNotationService se;
   se.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiRelationPeriodeNotationService(), se);
+  // The main period of one assessment's attachment, the secondary of
+  // another's (whose main one is Q).
+  p.Libelle = u"Q";
+  const uint32_t Q = LRefs.Creer(B->XiPeriodeNotation(), p);
+  TypeRelationDevoirService ds;
+  ds.NumeroDevoir = lignes_devoirs_essai::Devoir(B, LRefs);
+  ds.NumeroPeriodeNotationPrincipale = P;
+  LRefs.Creer(B->XiRelationDevoirService(), ds);
+  ds.NumeroDevoir = lignes_devoirs_essai::Devoir(B, LRefs);
+  ds.NumeroPeriodeNotationPrincipale = Q;
+  ds.NumeroPeriodeNotationSecondaire = P;
+  const uint32_t LSecondaire = LRefs.Creer(B->XiRelationDevoirService(), ds);
   TypeAppreciation ap;
   ap.NumeroPeriodeNotation = P;
   LRefs.Creer(B->XiAppreciation(), ap);
 
   S->Supprimer(P);
   EXPECT_FALSE(B->XiPeriodeNotation()->ArticleExiste(P));
-  EXPECT_EQ(
-      LJournal.Appels,
-      (std::vector<std::string>{
-          "Appreciation.SupprimerTableau", "RelationPeriodeNotationService.SupprimerTableau",
-          "RelationPeriodeNotationClasse.Supprimer", "RelationNiveauPeriodeNotation.Supprimer",
-          "RelationPeriodeNotationEleve.SupprimerTableau",
-          "RelationStagePeriodeNotation.SupprimerTableau"}));
+  EXPECT_EQ(LJournal.Appels,
+            (std::vector<std::string>{
+                "Appreciation.SupprimerTableau", "RelationDevoirService.SupprimerTableau",
+                "RelationDevoirService.ModifierPeriodeSecondaire 0",
+                "RelationPeriodeNotationService.SupprimerTableau",
+                "RelationPeriodeNotationClasse.Supprimer", "JeuCoefficient.Supprimer",
+                "RelationNiveauPeriodeNotation.Supprimer", "CoefficientGeneral.Supprimer",
+                "RelationPeriodeNotationEleve.SupprimerTableau",
+                "RelationStagePeriodeNotation.SupprimerTableau"}));
+  EXPECT_TRUE(B->XiRelationDevoirService()->ArticleExiste(LSecondaire));
   S = nullptr;
   TSetupBaseXi::SetListeProxies(&*LBase, nullptr);
   LProxies.Vider();
