@@ -145,14 +145,16 @@ class TMethodesHistorique : public TObjetInterfacable, public TNonApplicable_ISe
   TS_INTERFACES(IServiceHistorique)
   explicit TMethodesHistorique(TBaseXiSco* ABase) : TObjetInterfacable(true), B(ABase) {}
 
-  // The batch of Supprimer, then the purge, which a batch stopped by an
-  // exception does not reach.
+  // The batch of Supprimer, each element kept once done (a batch stopped by
+  // an exception keeps those before it), then the purge, which a stopped
+  // batch does not reach.
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauHistoriques,
                                    const TypeOptionOperationTableau& AOption) override {
     IPtr<IServiceHistorique> moi = ServiceRequis<IServiceHistorique>(B);
     IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(B, CreerResultatSuppressionTableauPartielle(0),
                                                     B->XiHistorique(), ATableauHistoriques, AOption,
-                                                    [&](uint32_t n) { moi->Supprimer(n); });
+                                                    [&](uint32_t n) { moi->Supprimer(n); },
+                                                    true, /*AGarderPrecedents=*/true);
     PurgerLesOrphelins(B);
     return r;
   }

@@ -228,6 +228,16 @@ TEST_F(Historiques, LeTableauPurgeLesOrphelins) {
   EXPECT_TRUE(Existe(T(), f));
   EXPECT_TRUE(Existe(B->XiProfesseurHistorique(), POrphelin));
 
+  // Stopped after a deletion: that one stays done, still nothing purged.
+  const uint32_t g = Historique(0);
+  EXPECT_EQ(Refus([&] {
+              S->SupprimerTableau(V{g, 999, f}, OOT_AnnulerSiErreur);
+            }),
+            "Erreur(s) lors de la suppression d'un tableau d'articles");
+  EXPECT_FALSE(Existe(T(), g));
+  EXPECT_TRUE(Existe(T(), f));
+  EXPECT_TRUE(Existe(B->XiProfesseurHistorique(), POrphelin));
+
   // An empty batch answers nil and purges.
   EXPECT_FALSE(S->SupprimerTableau(V{}, OOT_AnnulerSiErreur));
   EXPECT_FALSE(Existe(B->XiProfesseurHistorique(), POrphelin));
