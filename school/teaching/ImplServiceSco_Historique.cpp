@@ -151,10 +151,9 @@ class TMethodesHistorique : public TObjetInterfacable, public TNonApplicable_ISe
   IPtr<IResultat> SupprimerTableau(std::span<const uint32_t> ATableauHistoriques,
                                    const TypeOptionOperationTableau& AOption) override {
     IPtr<IServiceHistorique> moi = ServiceRequis<IServiceHistorique>(B);
-    IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(B, CreerResultatSuppressionTableauPartielle(0),
-                                                    B->XiHistorique(), ATableauHistoriques, AOption,
-                                                    [&](uint32_t n) { moi->Supprimer(n); },
-                                                    true, /*AGarderPrecedents=*/true);
+    IPtr<IResultat> r = ExecuterSurTableauEnNiveaux(
+        B, CreerResultatSuppressionTableauPartielle(0), B->XiHistorique(), ATableauHistoriques,
+        AOption, [&](uint32_t n) { moi->Supprimer(n); }, true, /*AGarderPrecedents=*/true);
     PurgerLesOrphelins(B);
     return r;
   }
