@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/RequetesMinimales.h"
+#include "school/model/grading/RequetesVisuCalculMoyenne.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/core/RequetesVisuJour.h"
