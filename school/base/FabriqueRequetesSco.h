@@ -9,6 +9,7 @@
 #include "school/base/BaseXiSco.h"
 #include "school/base/EntetesBaseSco.h"
 #include "school/base/RequetesMinimales.h"
+#include "school/model/grading/RequetesVisuCalculMoyenne.h"
 #include "school/queries/core/RequetesDomaines.h"
 #include "school/queries/core/RequetesPlaces.h"
 #include "school/queries/core/RequetesVisuJour.h"
@@ -471,13 +472,13 @@ TS_FABRIQUE_REQUETES_SCO(ServiceNotation, TXiClasse* c, TXiDevoir* d, TXiService
                          TXiPeriodeNotation* p, TXiRelationDevoirService* ds, TRequetesEleve* re,
                          TRequetesGroupe* rg, TParametresAnnee* an, TXiMatiere* m,
                          TXiRelationEleveService*, TXiRelationPeriodeNotationService* ps,
-                         TXiRelationPeriodeNotationClasse* pc, TXiRelationProfMetaMatiere*,
-                         TXiRelationNiveauMetaMatiere*, TXiRelationNiveauPeriodeNotation* pn,
-                         TXiRelationMetaMatiereEleve*, TXiMetaMatiere* mm, TParametresBrevet* b,
-                         TXiNoteDEleve* n, TXiSousMatiere*, TXiEleve* e, TXiNiveau* niv,
+                         TXiRelationPeriodeNotationClasse* pc, TXiRelationProfMetaMatiere* pmm,
+                         TXiRelationNiveauMetaMatiere* nmm, TXiRelationNiveauPeriodeNotation* pn,
+                         TXiRelationMetaMatiereEleve* emm, TXiMetaMatiere* mm, TParametresBrevet* b,
+                         TXiNoteDEleve* n, TXiSousMatiere* sm, TXiEleve* e, TXiNiveau* niv,
                          TXiExamenScolaire* x, TRequetesCoefficient*, TXiCoefficientGeneral*,
                          TXiGroupe*, TRequetesCoursDEleve*, TRequetesCoursDeRessource*, TXiCours*,
-                         TXiEvaluation*, TXiRelationEvaluationEleve*, TXiAppreciation* a,
+                         TXiEvaluation* ev, TXiRelationEvaluationEleve* eve, TXiAppreciation* a,
                          TXiAppreciationAnnuelle* aa) {
   TTablesServiceNotation t;
   t.Annee = an;
@@ -485,6 +486,7 @@ TS_FABRIQUE_REQUETES_SCO(ServiceNotation, TXiClasse* c, TXiDevoir* d, TXiService
   t.Classes = c;
   t.Niveaux = niv;
   t.Matieres = m;
+  t.SousMatieres = sm;
   t.MetaMatieres = mm;
   t.Eleves = e;
   t.Examens = x;
@@ -493,9 +495,14 @@ TS_FABRIQUE_REQUETES_SCO(ServiceNotation, TXiClasse* c, TXiDevoir* d, TXiService
   t.PeriodesClasses = pc;
   t.PeriodesServices = ps;
   t.PeriodesNiveaux = pn;
+  t.NiveauxMetaMatieres = nmm;
+  t.ProfesseursMetaMatieres = pmm;
+  t.ElevesMetaMatieres = emm;
   t.Devoirs = d;
   t.DevoirsServices = ds;
   t.Notes = n;
+  t.Evaluations = ev;
+  t.EvaluationsEleves = eve;
   t.Appreciations = a;
   t.AppreciationsAnnuelles = aa;
   t.RequetesEleve = re;
@@ -514,9 +521,9 @@ TS_FABRIQUE_REQUETES_SCO(EquipePedagogique, TXiProfesseur* p, TXiClasse* c, TXiC
                          TXiRelationCoursRessource* cr, TXiRelationRessourceEleve*, TXiService* s,
                          TXiGroupe*, TXiMatiere*, TXiAnnulationCours*,
                          TXiHorsEquipePedagogiqueRestreinte*, TParametresAnnee* an, TRequetesCours*,
-                         TRequetesEleve*, TRequetesRessource* rr, TRequetesCoursDeRessource* rcr,
+                         TRequetesEleve* re, TRequetesRessource* rr, TRequetesCoursDeRessource* rcr,
                          TRequetesNiveau*, TRequetesServiceNotation*, TRequetesSubstituts* rs,
-                         TRequetesGroupe*, TParametresGrille* g) {
+                         TRequetesGroupe* rg, TParametresGrille* g) {
   TTablesEquipePedagogique t;
   t.Professeurs = p;
   t.Classes = c;
@@ -530,6 +537,8 @@ TS_FABRIQUE_REQUETES_SCO(EquipePedagogique, TXiProfesseur* p, TXiClasse* c, TXiC
   t.RequetesRessource = rr;
   t.RequetesCoursDeRessource = rcr;
   t.RequetesSubstituts = rs;
+  t.RequetesEleve = re;
+  t.RequetesGroupe = rg;
   return CreerNonCompte<TRequetesEquipePedagogique>(t);
 }
 

@@ -260,7 +260,7 @@
   X(VisuAuthentifiant, 3, Visu) \
   X(VisuAuthentifiantMaitreDeStage, 4, VisuAuthentifiant, RequetesAuthentifiantMaitreDeStage) \
   X(VisuAuthentifiantResponsable, 5, VisuAuthentifiant, RequetesAuthentifiantResponsable) \
-  X(VisuCalculMoyenne, 6, Visu, RequetesCalculMoyenne) \
+  X(VisuCalculMoyenne, 6, Reelle, RequetesCalculMoyenne) \
   X(VisuCivilite, 7, Reelle, XiCivilite) \
   X(VisuContrainteMatiereClasse, 8, Reelle, XiContrainteMatiereClasse, ParametresGrille) \
   X(VisuCoursPrevisionnel, 9, Visu, XiCoursPrevisionnel) \

@@ -9,6 +9,8 @@
 #include "foundation/noyau/Chaine.h"
 #include "school/base/FabriqueRequetesSco.h"
 #include "school/base/tests/BaseScoEssai.h"
+#include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/grading/RequetesVisuCalculMoyenne.h"
 
 namespace tessaron {
 namespace requetes_base_sco_test {
@@ -154,6 +156,16 @@ TEST_F(RequetesBaseScoBase, LesRequetesMinimalesGardentCeQuEllesRecoivent) {
   EXPECT_EQ(Base->RequetesSuppressionArticleTulvanex()->Lien<1>(), &Base->Tables());
   EXPECT_EQ(Base->RequetesVisuElementDossier()->Lien<0>(), Base->RequetesVisuAbsenceEleve());
   EXPECT_EQ(Base->RequetesVisuRessourceEx()->Lien<13>(), Base->RequetesVisuResponsable());
+}
+
+// The grade texts are a display query of the base, which holds the
+// averaging query.
+TEST_F(RequetesBaseScoBase, LesTextesDesNotesSontUneRequeteDAffichage) {
+  TRequetesVisuCalculMoyenne* v = Base->RequetesVisuCalculMoyenne();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Moyennes(), Base->RequetesCalculMoyenne());
+  EXPECT_EQ(v->NoteEnChaine(note::ComposerNote(12, 50), false, false), u"12,50");
+  EXPECT_EQ(v->NoteEnChaine(note::KNoteAbsent, false, true), u"AB");
 }
 
 TEST_F(RequetesBaseScoBase, LesRequetesDAuthentifiantsTiennentLeursTables) {

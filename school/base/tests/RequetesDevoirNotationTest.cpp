@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "school/base/tests/EcoleNotationEssai.h"
 #include "school/model/grading/ArithmetiqueNotes.h"
+#include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/queries/grading/RequetesDevoir.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
 
@@ -180,6 +182,68 @@ TEST_F(RequetesDevoirs, DernierDevoirParSemaineCommeSaDefinition) {
   }
   // The bases are not so sparse that every answer is 0.
   EXPECT_GT(LNonNuls, 100);
+}
+
+// Class parts: pupil X is in part PA of 3A (drawn into group G) until 9
+// December, in part PB (group H) all year; his later grade in G does not
+// count for PA, over dates or over weeks.
+TEST_F(RequetesDevoirs, DernierDevoirDansDesPartiesDeClasse) {
+  const uint32_t a = Classe(u"3A");
+  const auto Partie = [&](const char16_t* ANom) {
+    const uint32_t p = Creer(Base->XiPartieDeClasse(), [&](TypePartieDeClasse& r) {
+      r.Nom = ANom;
+      r.NumeroClasse = a;
+    });
+    const uint32_t g =
+        Creer(Base->XiGroupe(), [&](TypeGroupe& r) { r.NomKIV = r.NomMALVERO = ANom; });
+    Creer(Base->XiRelationGroupeComposante(), [&](TypeRelationGroupeComposante& r) {
+      r.NumeroGroupe = g;
+      r.NumeroComposante = p;
+      r.GenreComposante = TypeGenreRessource::PartieDivision;
+    });
+    return std::pair{p, g};
+  };
+  const auto [LPA, g] = Partie(u"PA");
+  const auto [LPB, h] = Partie(u"PB");
+  const uint32_t x = Eleve(u"X");
+  Dans(x, a, KDebut, KFin);
+  const auto DansPartie = [&](uint32_t APartie, double ADebut, double AFin) {
+    Creer(Base->XiRelationRessourceEleve(), [&](TypeRelationRessourceEleve& r) {
+      r.GenreRessource = TypeGenreRessource::PartieDivision;
+      r.NumeroRessource = APartie;
+      r.NumeroEleve = x;
+      r.DateDebut = ADebut;
+      r.DateFin = AFin;
+    });
+  };
+  DansPartie(LPA, KDebut, 46000);
+  DansPartie(LPB, KDebut, KFin);
+  const auto Noter = [&](uint32_t AGroupe, double ADate) {
+    const uint32_t LDeG = ServiceMatiere(u"Latin", 0, AGroupe);
+    const uint32_t LPart = ServicePartie(LDeG, a);
+    const uint32_t d = Devoir(LPart, ADate);
+    Attacher(d, LPart, 0);
+    Note(d, x, 0x0A00);
+  };
+  Noter(g, 45950);
+  Noter(g, 46100);
+  Noter(h, 46050);
+  const V G{g};
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansGroupes(x, G, KFin, KDebut)), 46100);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartie(x, LPA, KFin, KDebut)), 45950);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartie(x, LPA, KFin, 45960)), 0);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartie(x, LPB, KFin, KDebut)), 46050);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansParties(x, V{LPA, LPB}, KFin, KDebut)), 46050);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansParties(x, V{LPA}, 46040, KDebut)), 45950);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartie(x, LPA + 99, KFin, KDebut)), 0);
+  TypeDomaine LAnnee;
+  LAnnee.AjouterIntervalle(1, 52);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteParSemaine(x, g, LAnnee)), 46100);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartieSurDomaine(x, LPA, LAnnee)), 45950);
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartieSurDomaine(x, LPB, LAnnee)), 46050);
+  TypeDomaine LAutomne;
+  LAutomne.AjouterIntervalle(1, 6);  // before the first grade
+  EXPECT_EQ(double(N()->DateDernierDevoirNoteDansPartieSurDomaine(x, LPA, LAutomne)), 0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reserved teachers, head teachers and co-teachers of grading services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -164,6 +165,164 @@ TEST_F(EquipePedagogique, ReservesPrincipauxEtCoEnseignants) {
             (V{LResp, LCo}));
   EXPECT_EQ(Liste(Q()->EnsembleCollegues({a}, KStatuts, LResp, false, true, true, Semaines(1, 52))),
             (V{LPP, LCo}));
+}
+
+// A pupil's team: his class's, group's and class parts' over the weeks he
+// is in each among those asked. X is in 3A to week 4, then in 3B; group G
+// draws on both, part A1 is of 3A.
+TEST_F(EquipePedagogique, EquipeDUnEleve) {
+  const uint32_t a = Classe(u"3A"), b = Classe(u"3B");
+  const uint32_t g = Groupe(u"G", {a, b});
+  const uint32_t p = Creer(Base->XiPartieDeClasse(), [&](TypePartieDeClasse& r) {
+    r.Nom = u"A1";
+    r.NumeroClasse = a;
+  });
+  const uint32_t t = Professeur(u"T"), u = Professeur(u"U"), w = Professeur(u"W");
+  const uint32_t v = Professeur(u"V"), LDeA1 = Professeur(u"A1");
+  Cours(Semaines(1, 3), {R(G::Classe, a), R(G::Professeur, t)});
+  Cours(Semaines(6, 10), {R(G::Classe, a), R(G::Professeur, v)});
+  Cours(Semaines(1, 10), {R(G::Groupe, g), R(G::Professeur, u)});
+  Cours(Semaines(1, 10), {R(G::Classe, b), R(G::Professeur, w)});
+  Cours(Semaines(1, 10), {R(G::PartieDivision, p), R(G::Professeur, LDeA1)});
+  const uint32_t x = Eleve(u"X");
+  const double LFinSemaine4 = Base->ParametresAnnee()->DateFinSemaine(4);
+  Dans(x, a, KDebut, LFinSemaine4);
+  Dans(x, b, LFinSemaine4 + 1, KFin);
+  Creer(Base->XiRelationRessourceEleve(), [&](TypeRelationRessourceEleve& r) {
+    r.GenreRessource = TypeGenreRessource::PartieDivision;
+    r.NumeroRessource = p;
+    r.NumeroEleve = x;
+    r.DateDebut = KDebut;
+    r.DateFin = LFinSemaine4;
+  });
+  TypeDomaine LTrous = Semaines(1, 2);
+  LTrous.AjouterIntervalle(9, 10);
+  struct Cas {
+    TypeDomaine Semaines;
+    uint32_t Classe;
+    V Attendu;
+  };
+  const Cas LCas[] = {
+      {Semaines(1, 52), 0, V{t, u, w, LDeA1}},
+      {Semaines(1, 52), a, V{t, u, LDeA1}},
+      {Semaines(1, 52), b, V{u, w}},
+      {Semaines(6, 10), 0, V{u, w}},  // out of 3A and A1 by then
+      {LTrous, 0, V{t, u, w, LDeA1}},
+      {Semaines(6, 10), a, V{u}},
+  };
+  for (const Cas& c : LCas) {
+    const TypeEnsembleCardinal r =
+        Q()->EnsembleEquipePedagogiqueDeLEleve(x, c.Semaines, c.Classe, KCauses, KStatuts, nullptr,
+                                               TypeModeGAEV::mgTous, false, false, false);
+    std::vector<uint32_t> LAttendu = c.Attendu;
+    std::sort(LAttendu.begin(), LAttendu.end());
+    EXPECT_EQ(Liste(r), LAttendu) << c.Classe;
+  }
+  // Only the weeks asked count: V's weeks 6 to 10 lie between them.
+  Dans(x, a, LFinSemaine4 + 1, KFin);
+  TypeDomaine LSansMilieu = Semaines(4, 5);
+  LSansMilieu.AjouterIntervalle(11, 12);
+  EXPECT_FALSE(Q()->EnsembleEquipePedagogiqueDeLEleve(x, LSansMilieu, a, KCauses, KStatuts, nullptr,
+                                                      TypeModeGAEV::mgTous, false, false, false)
+                   .Contains(v));
+  EXPECT_TRUE(Q()->EnsembleEquipePedagogiqueDeLEleve(x, Semaines(4, 12), a, KCauses, KStatuts,
+                                                     nullptr, TypeModeGAEV::mgTous, false, false,
+                                                     false)
+                  .Contains(v));
+  EXPECT_EQ(
+      Liste(Q()->EnsembleEquipePedagogiqueDeLEleve(x, TypeDomaine(), 0, KCauses, KStatuts, nullptr,
+                                                   TypeModeGAEV::mgTous, false, false, false)),
+      V{});
+}
+
+// Whether a resource belongs to a class, by kind.
+TEST_F(EquipePedagogique, RessourceDeLaClasse) {
+  const uint32_t a = Classe(u"3A"), b = Classe(u"3B");
+  const uint32_t g = Groupe(u"G", {a});
+  const uint32_t p = Creer(Base->XiPartieDeClasse(), [&](TypePartieDeClasse& r) {
+    r.Nom = u"A1";
+    r.NumeroClasse = a;
+  });
+  struct Cas {
+    uint32_t Ressource;
+    G Genre;
+    uint32_t Classe;
+    bool Attendu;
+  };
+  const Cas LCas[] = {
+      {g, G::Groupe, a, true},
+      {g, G::Groupe, b, false},
+      {a, G::Classe, a, true},
+      {b, G::Classe, a, false},
+      {p, G::PartieDivision, a, true},
+      {p, G::PartieDivision, b, false},
+      {p + 99, G::PartieDivision, 0, false},
+      {a, G::Salle, a, false},
+      {a, G::Professeur, a, false},
+  };
+  for (const Cas& c : LCas)
+    EXPECT_EQ(Q()->RessourceAppartientALaClasse(c.Ressource, c.Genre, c.Classe), c.Attendu)
+        << c.Ressource << " " << int(c.Genre);
+}
+
+// A teacher's classes and groups, source by source: his grading services
+// (a part service's class only when parts are asked), the classes he is
+// head teacher of (and their groups), his courses in the states asked.
+TEST_F(EquipePedagogique, ClassesEtGroupesDUnProfesseur) {
+  const uint32_t a = Classe(u"A"), b = Classe(u"B"), c = Classe(u"C"), d = Classe(u"D");
+  const uint32_t e = Classe(u"E"), f = Classe(u"F");
+  const uint32_t g = Groupe(u"G", {b}), h = Groupe(u"H", {c}), k = Groupe(u"K", {e});
+  const uint32_t t = Professeur(u"T");
+  ServiceMatiere(u"Français", a, 0, t);
+  ServicePartie(ServiceMatiere(u"Latin", 0, g, t), b);
+  Creer(Base->XiRelationClassePP(), [&](TypeRelationClassePP& r) {
+    r.NumeroClasse = c;
+    r.NumeroProfesseur = t;
+  });
+  const uint32_t p = Creer(Base->XiPartieDeClasse(), [&](TypePartieDeClasse& r) {
+    r.Nom = u"F1";
+    r.NumeroClasse = f;
+  });
+  const auto Etat = [&](uint32_t ACours, TypeEtatCours AEtat) {
+    TypeCours r = Base->XiCours()->Article(ACours);
+    r.Etat = AEtat;
+    Base->XiCours()->Modifier(ACours, r);
+  };
+  Cours(Semaines(1, 10), {R(G::Classe, d), R(G::Professeur, t)});
+  Etat(Cours(Semaines(1, 10), {R(G::Classe, e), R(G::Groupe, k), R(G::Professeur, t)}),
+       TypeEtatCours::APoser);
+  Cours(Semaines(1, 10), {R(G::PartieDivision, p), R(G::Professeur, t)});
+  const TypeEtatsCours LPose{TypeEtatCours::Pose};
+  const TypeEtatsCours LTous{TypeEtatCours::Pose, TypeEtatCours::APoser};
+  struct Cas {
+    bool PP;
+    TypeEtatsCours Etats;
+    bool Parties, Cours, Services;
+    V Classes, Groupes;
+  };
+  const Cas LCas[] = {
+      {false, LTous, false, false, true, V{a}, V{g}},
+      {false, LTous, true, false, true, V{a, b}, V{g}},
+      {true, LTous, false, false, false, V{c}, V{h}},
+      {false, LPose, false, true, false, V{d}, V{}},
+      {false, LTous, false, true, false, V{d, e}, V{k}},
+      {false, LTous, true, true, false, V{d, e, f}, V{k}},
+      {false, TypeEtatsCours{}, true, true, false, V{}, V{}},
+      {true, LTous, true, true, true, V{a, b, c, d, e, f}, V{g, h, k}},
+  };
+  for (const Cas& x : LCas) {
+    EXPECT_EQ(Liste(Q()->EnsembleClassesDuProfesseurEquipe(t, x.PP, x.Etats, KStatuts, x.Parties,
+                                                           x.Cours, x.Services)),
+              x.Classes)
+        << x.PP << x.Parties << x.Cours << x.Services;
+    EXPECT_EQ(Liste(Q()->EnsembleGroupesDuProfesseurEquipe(t, x.PP, x.Etats, KStatuts, x.Cours,
+                                                           x.Services)),
+              x.Groupes)
+        << x.PP << x.Cours << x.Services;
+  }
+  EXPECT_EQ(Liste(Q()->EnsembleClassesDuProfesseurEquipe(t + 99, true, LTous, KStatuts, true, true,
+                                                         true)),
+            V{});
 }
 
 }  // namespace

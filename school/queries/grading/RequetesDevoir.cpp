@@ -11,6 +11,7 @@
 #include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_RelationGroupeComposante.h"
 #include "school/queries/grading/RequetesServiceNotation.h"
+#include "school/queries/life/RequetesEleve.h"
 
 namespace tessaron {
 
@@ -279,6 +280,54 @@ TDateTime TRequetesNotation::DateDernierDevoirNoteParSemaine(uint32_t AEleve, ui
     const auto i = std::upper_bound(LDates.begin(), LDates.end(), LFin);
     if (i != LDates.begin() && *(i - 1) >= LDebut) r = std::max(r, *(i - 1));
   }
+  return r;
+}
+
+std::vector<uint32_t> TRequetesNotation::GroupesDeLaPartie(uint32_t APartie) {
+  std::vector<uint32_t> r;
+  if (!FComposantes) return r;
+  for (uint32_t n :
+       FComposantes->ListerRelationsDeComposante(APartie, TypeGenreRessource::PartieDivision))
+    r.push_back(FComposantes->Article(n).NumeroGroupe);
+  return r;
+}
+
+TDateTime TRequetesNotation::DateDernierDevoirNoteDansPartie(uint32_t AEleve, uint32_t APartie,
+                                                             TDateTime AFin, TDateTime ADebut) {
+  if (!FEleves) return 0;
+  const std::vector<uint32_t> LGroupes = GroupesDeLaPartie(APartie);
+  if (LGroupes.empty()) return 0;
+  TIntervalDatetimeDynArray LIntervalles;
+  FEleves->IntervallesAppartenancePartieDeClasse(AEleve, APartie, ADebut, AFin, true, LIntervalles);
+  double r = 0;
+  for (const TypeIntervalDateTime& i : LIntervalles)
+    r = std::max(
+        r, double(DateDernierDevoirNoteDansGroupes(AEleve, LGroupes, i.DateFin, i.DateDebut)));
+  return r;
+}
+
+TDateTime TRequetesNotation::DateDernierDevoirNoteDansParties(uint32_t AEleve,
+                                                              std::span<const uint32_t> AParties,
+                                                              TDateTime AFin, TDateTime ADebut) {
+  double r = 0;
+  for (uint32_t p : AParties)
+    r = std::max(r, double(DateDernierDevoirNoteDansPartie(AEleve, p, AFin, ADebut)));
+  return r;
+}
+
+TDateTime TRequetesNotation::DateDernierDevoirNoteDansPartieSurDomaine(
+    uint32_t AEleve, uint32_t APartie, const TypeDomaine& ASemaines) {
+  if (!FEleves || !FAnnee || ASemaines.EstVide()) return 0;
+  TDateTime LPremiere, LDerniere;
+  FAnnee->GetBornesDatesDomaine(ASemaines, LPremiere, LDerniere);
+  TypeDomaine LMembre;
+  FEleves->DomaineAppartenancePartieDeClasse(AEleve, APartie, LPremiere, LDerniere, true,
+                                             TypeModeGAEV::mgTous, LMembre);
+  LMembre = LMembre * ASemaines;
+  if (LMembre.EstVide()) return 0;
+  double r = 0;
+  for (uint32_t g : GroupesDeLaPartie(APartie))
+    r = std::max(r, double(DateDernierDevoirNoteParSemaine(AEleve, g, LMembre)));
   return r;
 }
 

@@ -171,6 +171,18 @@ class TRequetesNotation : public TRequetesXi {
   // each week's first and last day. The grades are read once.
   TDateTime DateDernierDevoirNoteParSemaine(uint32_t AEleve, uint32_t AGroupe,
                                             const TypeDomaine& ASemaines);
+  // The latest, over each span in which the pupil belongs to the class
+  // part between the dates, of DateDernierDevoirNoteDansGroupes over the
+  // part's groups.
+  TDateTime DateDernierDevoirNoteDansPartie(uint32_t AEleve, uint32_t APartie, TDateTime AFin,
+                                            TDateTime ADebut);
+  TDateTime DateDernierDevoirNoteDansParties(uint32_t AEleve, std::span<const uint32_t> AParties,
+                                             TDateTime AFin, TDateTime ADebut);
+  // The latest, for each group of the class part, of
+  // DateDernierDevoirNoteParSemaine over the weeks in which the pupil
+  // belongs to the part.
+  TDateTime DateDernierDevoirNoteDansPartieSurDomaine(uint32_t AEleve, uint32_t APartie,
+                                                      const TypeDomaine& ASemaines);
 
  protected:
   ~TRequetesNotation() override = default;
@@ -180,6 +192,8 @@ class TRequetesNotation : public TRequetesXi {
                                             bool AParServiceDeLEleve, TDateTime AFin,
                                             TDateTime ADebut, std::span<const uint32_t> ARessources,
                                             bool ADans);
+  // The groups that compose the class part.
+  std::vector<uint32_t> GroupesDeLaPartie(uint32_t APartie);
 
   TParametresAnnee* FAnnee;
   TXiDevoir* FDevoirs;
@@ -187,7 +201,7 @@ class TRequetesNotation : public TRequetesXi {
   TXiService* FServices;
   TXiRelationGroupeComposante* FComposantes;
   TRequetesServiceNotation* FServiceNotation;
-  [[maybe_unused]] TRequetesEleve* FEleves;
+  TRequetesEleve* FEleves;
 };
 
 }  // namespace tessaron

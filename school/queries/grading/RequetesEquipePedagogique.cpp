@@ -9,6 +9,8 @@
 #include "school/model/structure/TableSco_PartieDeClasse.h"
 #include "school/model/timetable/TableSco_Cours.h"
 #include "school/model/timetable/TableSco_RelationCoursRessource.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/structure/RequetesGroupe.h"
 #include "school/queries/timetable/RequetesCoursDeRessource.h"
 #include "school/queries/timetable/RequetesRessource.h"
 #include "school/queries/timetable/RequetesSubstituts.h"
@@ -143,6 +145,120 @@ TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleCollegues(
                                     AAvecPartiesDeClasse, false, AAvecProfesseursPrincipaux,
                                     AAvecServicesNotation, ASemaines));
   r.Remove(AExclu);
+  return r;
+}
+
+bool TRequetesEquipePedagogique::RessourceAppartientALaClasse(uint32_t ARessource,
+                                                              TypeGenreRessource AGenre,
+                                                              uint32_t AClasse) {
+  switch (AGenre) {
+    case TypeGenreRessource::Groupe:
+      return F.RequetesGroupe && F.RequetesGroupe->EstGroupeDeClasse(ARessource, AClasse);
+    case TypeGenreRessource::Classe:
+      return ARessource == AClasse;
+    case TypeGenreRessource::PartieDivision:
+      return F.Parties && F.Parties->ArticleExiste(ARessource) &&
+             F.Parties->GetNumeroClasse(ARessource) == AClasse;
+    default:
+      return false;
+  }
+}
+
+TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleEquipePedagogiqueDeLEleve(
+    uint32_t AEleve, const TypeDomaine& ASemaines, uint32_t AClasse,
+    TypeCausesAnnulationCours AAnnulations, TypeStatutsCours AStatuts,
+    TListeMatiereDureeParRessource* AListe, TypeModeGAEV AMode, bool AAvecDurees,
+    bool AAvecProfesseursPrincipaux, bool AAvecServicesNotation) {
+  TypeEnsembleCardinal r;
+  if (!F.Annee || !F.RequetesEleve || ASemaines.EstVide()) return r;
+  TDateTime LPremiere, LDerniere;
+  F.Annee->GetBornesDatesDomaine(ASemaines, LPremiere, LDerniere);
+  for (TypeGenreRessource k : {TypeGenreRessource::Groupe, TypeGenreRessource::Classe,
+                               TypeGenreRessource::PartieDivision}) {
+    TypeTableauNumeros LRessources;
+    F.RequetesEleve->RessourcesDEleve(k, AEleve, LPremiere, LDerniere, AMode, LRessources);
+    for (uint32_t n : LRessources) {
+      if (AClasse != 0 && !RessourceAppartientALaClasse(n, k, AClasse)) continue;
+      TypeDomaine LMembre;
+      F.RequetesEleve->DomaineAppartenance(AEleve, k, n, LPremiere, LDerniere, true, AMode,
+                                           LMembre);
+      // The weeks between the bounds that were not asked stay out.
+      LMembre = LMembre * ASemaines;
+      if (LMembre.EstVide()) continue;
+      r.Add(EnsembleEquipePedagogique(k, n, AAnnulations, AStatuts, AListe, AAvecDurees, false,
+                                      false, AAvecProfesseursPrincipaux, AAvecServicesNotation,
+                                      LMembre));
+    }
+  }
+  return r;
+}
+
+std::vector<uint32_t> TRequetesEquipePedagogique::CoursDuProfesseurDansEtats(
+    uint32_t AProfesseur, TypeEtatsCours AEtats, TypeStatutsCours AStatuts,
+    TypeDomaine& ASemaines) {
+  std::vector<uint32_t> r;
+  if (!F.CoursRessources || !F.Cours || !F.Annee) return r;
+  ASemaines = F.Annee->GetDomaineAnneeScolaire();
+  TypeEnsembleCardinal LCours;
+  F.CoursRessources->EnsembleCoursDeRessource(TypeGenreRessource::Professeur, AProfesseur, false,
+                                              {}, ASemaines, AStatuts, LCours);
+  for (uint32_t c : LCours)
+    if (AEtats.Contient(F.Cours->GetEtat(c))) r.push_back(c);
+  return r;
+}
+
+TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleClassesDuProfesseurEquipe(
+    uint32_t AProfesseur, bool AAvecProfesseurPrincipal, TypeEtatsCours AEtats,
+    TypeStatutsCours AStatuts, bool AAvecClassesDesParties, bool AAvecCours,
+    bool AAvecServicesNotation) {
+  TypeEnsembleCardinal r;
+  if (AAvecServicesNotation && F.Services)
+    F.Services->EnsembleClassesDuProfesseur(AProfesseur, !AAvecClassesDesParties, r);
+  if (AAvecProfesseurPrincipal && F.ProfesseursPrincipaux)
+    for (uint32_t c : F.ProfesseursPrincipaux->ListerClassesDeProfesseurPrincipal(AProfesseur))
+      r.Add(c);
+  if (AAvecCours) {
+    TypeDomaine LSemaines;
+    for (uint32_t c : CoursDuProfesseurDansEtats(AProfesseur, AEtats, AStatuts, LSemaines)) {
+      TypeEnsembleCardinal LClasses;
+      F.CoursRessources->EnsembleRessourcesDuCours(c, TypeGenreRessource::Classe, LSemaines,
+                                                   LClasses);
+      r.Add(LClasses);
+      if (!AAvecClassesDesParties || !F.Parties) continue;
+      TypeEnsembleCardinal LParties;
+      F.CoursRessources->EnsembleRessourcesDuCours(c, TypeGenreRessource::PartieDivision, LSemaines,
+                                                   LParties);
+      for (uint32_t p : LParties)
+        if (F.Parties->ArticleExiste(p)) r.Add(F.Parties->GetNumeroClasse(p));
+    }
+  }
+  return r;
+}
+
+TypeEnsembleCardinal TRequetesEquipePedagogique::EnsembleGroupesDuProfesseurEquipe(
+    uint32_t AProfesseur, bool AAvecProfesseurPrincipal, TypeEtatsCours AEtats,
+    TypeStatutsCours AStatuts, bool AAvecCours, bool AAvecServicesNotation) {
+  TypeEnsembleCardinal r;
+  if (AAvecServicesNotation && F.Services) {
+    TypeEnsembleCardinal LGroupes;
+    F.Services->EnsembleGroupesDuProfesseur(AProfesseur, LGroupes);
+    r.Add(LGroupes);
+  }
+  if (AAvecProfesseurPrincipal && F.ProfesseursPrincipaux && F.RequetesGroupe)
+    for (uint32_t c : F.ProfesseursPrincipaux->ListerClassesDeProfesseurPrincipal(AProfesseur)) {
+      TypeTableauNumeros LGroupes;
+      F.RequetesGroupe->GroupesDeClasse(c, LGroupes);
+      r.AddNotSorted(LGroupes);
+    }
+  if (AAvecCours) {
+    TypeDomaine LSemaines;
+    for (uint32_t c : CoursDuProfesseurDansEtats(AProfesseur, AEtats, AStatuts, LSemaines)) {
+      TypeEnsembleCardinal LGroupes;
+      F.CoursRessources->EnsembleRessourcesDuCours(c, TypeGenreRessource::Groupe, LSemaines,
+                                                   LGroupes);
+      r.Add(LGroupes);
+    }
+  }
   return r;
 }
 

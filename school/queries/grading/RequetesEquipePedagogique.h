@@ -14,6 +14,8 @@
 #include "foundation/noyau/Ensembles.h"
 #include "school/model/core/Type_Cours.h"
 #include "school/model/timetable/TableSco_AnnulationCours.h"
+#include "school/queries/life/RequetesEleve.h"
+#include "school/queries/timetable/RequetesCoursDEleve.h"
 #include "valeurs/Domaine.h"
 #include "valeurs/Duree.h"
 #include "valeurs/GenreRessource.h"
@@ -23,6 +25,7 @@ namespace tessaron {
 class TParametresAnnee;
 class TParametresGrille;
 class TRequetesCoursDeRessource;
+class TRequetesGroupe;
 class TRequetesRessource;
 class TRequetesSubstituts;
 class TXiClasse;
@@ -71,6 +74,8 @@ struct TTablesEquipePedagogique {
   TRequetesRessource* RequetesRessource = nullptr;
   TRequetesCoursDeRessource* RequetesCoursDeRessource = nullptr;
   TRequetesSubstituts* RequetesSubstituts = nullptr;
+  TRequetesEleve* RequetesEleve = nullptr;
+  TRequetesGroupe* RequetesGroupe = nullptr;
 };
 
 class TRequetesEquipePedagogique : public TRequetesXi {
@@ -107,6 +112,32 @@ class TRequetesEquipePedagogique : public TRequetesXi {
                                          TypeStatutsCours AStatuts, uint32_t AExclu,
                                          bool AAvecPartiesDeClasse, bool AAvecProfesseursPrincipaux,
                                          bool AAvecServicesNotation, const TypeDomaine& ASemaines);
+  // A group of the class, the class itself, a part of the class; false
+  // for other kinds.
+  bool RessourceAppartientALaClasse(uint32_t ARessource, TypeGenreRessource AGenre,
+                                    uint32_t AClasse);
+  // The teams of the pupil's groups, classes and class parts between the
+  // first and last dates of the weeks (those of AClasse only when given),
+  // each over the weeks, among those asked, in which he belongs to it.
+  TypeEnsembleCardinal EnsembleEquipePedagogiqueDeLEleve(
+      uint32_t AEleve, const TypeDomaine& ASemaines, uint32_t AClasse,
+      TypeCausesAnnulationCours AAnnulations, TypeStatutsCours AStatuts,
+      TListeMatiereDureeParRessource* AListe, TypeModeGAEV AMode, bool AAvecDurees,
+      bool AAvecProfesseursPrincipaux, bool AAvecServicesNotation);
+  // The classes of the teacher's grading services (their parts' classes too
+  // with AAvecClassesDesParties), of which he is head teacher, of his
+  // courses over the year's weeks whose state is among AEtats.
+  TypeEnsembleCardinal EnsembleClassesDuProfesseurEquipe(
+      uint32_t AProfesseur, bool AAvecProfesseurPrincipal, TypeEtatsCours AEtats,
+      TypeStatutsCours AStatuts, bool AAvecClassesDesParties, bool AAvecCours,
+      bool AAvecServicesNotation);
+  // The groups likewise: of his services, of the classes he is head teacher
+  // of, of his courses.
+  TypeEnsembleCardinal EnsembleGroupesDuProfesseurEquipe(uint32_t AProfesseur,
+                                                         bool AAvecProfesseurPrincipal,
+                                                         TypeEtatsCours AEtats,
+                                                         TypeStatutsCours AStatuts, bool AAvecCours,
+                                                         bool AAvecServicesNotation);
 
  protected:
   ~TRequetesEquipePedagogique() override = default;
@@ -118,6 +149,11 @@ class TRequetesEquipePedagogique : public TRequetesXi {
                                   const TypeDomaine& ASemaines, TListeCoursProfDomaine& ACompte,
                                   TypeEnsembleCardinal& AEquipe);
   bool EstReserve(uint32_t AProfesseur) const;
+  // The teacher's courses over the year's weeks whose state is among
+  // AEtats.
+  std::vector<uint32_t> CoursDuProfesseurDansEtats(uint32_t AProfesseur, TypeEtatsCours AEtats,
+                                                   TypeStatutsCours AStatuts,
+                                                   TypeDomaine& ASemaines);
 
   TTablesEquipePedagogique F;
 };

@@ -6,6 +6,7 @@
 #include "foundation/noyau/OutilsChaine.h"
 #include "school/model/grading/TableSco_RelationPeriodeNotationClasse.h"
 #include "school/model/grading/TablesScoBulletins.h"
+#include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/grading/TablesScoExamens.h"
 #include "school/model/life/TableSco_Eleve.h"
 #include "school/model/settings/ParametresAnnee.h"
@@ -74,6 +75,20 @@ bool TRequetesServiceNotation::EstServiceDeLEleve(uint32_t AService, uint32_t AE
   return LServices.Contains(AService);
 }
 
+TypeEnsembleCardinal TRequetesServiceNotation::EnsembleServicesDeLEleveDansMetaMatiere(
+    uint32_t AEleve, uint32_t AMetaMatiere, uint32_t AClasse) {
+  TypeEnsembleCardinal r;
+  if (!F.Services) return r;
+  for (uint32_t s : EnsembleServicesDeLEleve(AEleve, true, PremiereDate(), DerniereDate())) {
+    if (!F.Services->EstServiceMatiere(s) || F.Services->AUnServiceRattachement(s) ||
+        F.Services->GetNumeroMetaMatiere(s) != AMetaMatiere)
+      continue;
+    if (AClasse != 0 && F.Services->GetNumeroClasse(s) != AClasse) continue;
+    r.Add(ServicePorteur(s));
+  }
+  return r;
+}
+
 std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeLangueVivanteDeLEleve(
     uint32_t AEleve) {
   std::vector<uint32_t> r;
@@ -111,8 +126,19 @@ TypeEnsembleCardinal TRequetesServiceNotation::EnsembleExamensDesElevesDuService
   return r;
 }
 
+bool TRequetesServiceNotation::ServiceSuiviEnEPSParUnEleve(uint32_t AService) {
+  if (!F.Services || !F.MetaMatieres || !F.ElevesMetaMatieres) return false;
+  const uint32_t LEPS = F.MetaMatieres->GetNumeroEPS();
+  if (LEPS == 0 || !F.Services->ArticleExiste(AService)) return false;
+  const uint32_t LMatiere = F.Services->GetNumeroMatiereDuService(AService);
+  for (uint32_t e : EnsembleElevesDuService(AService, PremiereDate(), DerniereDate()))
+    if (F.ElevesMetaMatieres->ChercherRelation(LEPS, LMatiere, e) != 0) return true;
+  return false;
+}
+
 bool TRequetesServiceNotation::EstServiceEPSDeBrevet(uint32_t AService) {
-  if (!F.Examens || !EstServiceDe3eme(AService) || !EstServiceDEPS(AService)) return false;
+  if (!F.Examens || !EstServiceDe3eme(AService)) return false;
+  if (!EstServiceDEPS(AService) && !ServiceSuiviEnEPSParUnEleve(AService)) return false;
   for (uint32_t x : EnsembleExamensDesElevesDuService(AService)) {
     const TypeExamenScolaire* e = F.Examens->TrouverArticle(x);
     if (e && e->OrigineCreation != OCES_Utilisateur &&
@@ -136,6 +162,10 @@ bool TRequetesServiceNotation::ADesDonneesDElevesHorsGroupe(uint32_t AService, u
     if (F.Devoirs && F.Notes)
       for (uint32_t d : F.Devoirs->DevoirsDuService(s))
         for (uint32_t e : F.Notes->ElevesDuDevoir(d))
+          if (HorsGroupe(e)) return true;
+    if (F.Evaluations && F.EvaluationsEleves)
+      for (uint32_t v : F.Evaluations->ListerEvaluationsDuService(s))
+        for (uint32_t e : F.EvaluationsEleves->EnsembleElevesDeLEvaluation(v))
           if (HorsGroupe(e)) return true;
     if (F.Appreciations)
       for (uint32_t a : F.Appreciations->AppreciationsDeService(s))
@@ -239,6 +269,12 @@ uint8_t TRequetesServiceNotation::EtatVerrouillageDevoir(uint32_t ADevoir) {
         break;
       }
   return r;
+}
+
+uint32_t TRequetesServiceNotation::ChercherRelationProfMetaMatiereDuDevoir(uint32_t ADevoir,
+                                                                           uint32_t& AService) {
+  AService = F.DevoirsServices ? F.DevoirsServices->PremierServiceDuDevoir(ADevoir) : 0;
+  return AService == 0 ? 0 : ChercherRelationProfMetaMatiereDuService(AService);
 }
 
 // --- Services in periods.
@@ -496,6 +532,99 @@ bool TRequetesServiceNotation::EstServiceDe3eme(uint32_t AService) {
   if (!F.Niveaux) return false;
   const uint32_t L3eme = F.Niveaux->GetNumeroStd(OCN_Pre_3EME);
   return L3eme != 0 && EnsembleNiveauxDuService(AService).Contains(L3eme);
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::EnsembleNiveauxDeLaMatiere(uint32_t AMatiere) {
+  TypeEnsembleCardinal r;
+  if (!F.Services) return r;
+  for (uint32_t s : F.Services->ListerServicesParMatiere(AMatiere, GS_Matiere))
+    if (const uint32_t n = GetNumeroNiveauDuService(s); n != 0) r.Add(n);
+  return r;
+}
+
+TypeEnsembleCardinal TRequetesServiceNotation::EnsembleNiveauxDeLaMetaMatiere(
+    uint32_t AMetaMatiere) {
+  TypeEnsembleCardinal r;
+  if (!F.Matieres) return r;
+  for (uint32_t m : F.Matieres->ListerMatieresDeMetaMatiere(AMetaMatiere))
+    r.Add(EnsembleNiveauxDeLaMatiere(m));
+  return r;
+}
+
+std::vector<uint32_t> TRequetesServiceNotation::ListerServicesDeMetaMatiereDuNiveau(
+    uint32_t ANiveau, uint32_t AMetaMatiere) {
+  std::vector<uint32_t> r;
+  if (!F.Matieres || !F.Services) return r;
+  for (uint32_t m : F.Matieres->ListerMatieresDeMetaMatiere(AMetaMatiere))
+    for (uint32_t s : F.Services->ListerServicesParMatiere(m, GS_Matiere))
+      if (GetNumeroNiveauDuService(s) == ANiveau) r.push_back(s);
+  return r;
+}
+
+uint32_t TRequetesServiceNotation::ChercherRelationNiveauMetaMatiereDuService(uint32_t AService) {
+  if (!F.Services || !F.NiveauxMetaMatieres || !F.Services->ArticleExiste(AService)) return 0;
+  return F.NiveauxMetaMatieres->ChercherRelation(F.Services->GetNumeroMetaMatiere(AService),
+                                                 GetNumeroNiveauDuService(AService));
+}
+
+uint32_t TRequetesServiceNotation::ChercherRelationProfMetaMatiereDuService(uint32_t AService) {
+  if (!F.Services || !F.ProfesseursMetaMatieres || !F.Services->ArticleExiste(AService)) return 0;
+  return F.ProfesseursMetaMatieres->ChercherRelation(F.Services->GetNumeroMetaMatiere(AService),
+                                                     GetNumeroNiveauDuService(AService),
+                                                     F.Services->GetNumeroProfesseur(AService));
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneDansNiveau(uint32_t AProfesseur,
+                                                            TypeGenreService AGenre,
+                                                            uint32_t AMatiere, uint32_t ANiveau) {
+  if (!F.Services || AProfesseur == 0) return false;
+  for (uint32_t s : F.Services->ListerServicesDuProfesseur(AProfesseur)) {
+    const TypeService& r = F.Services->Article(s);
+    if (r.GenreService == AGenre && r.NumeroMatiere == AMatiere &&
+        EnsembleNiveauxDuService(s).Contains(ANiveau))
+      return true;
+  }
+  return false;
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMatiereDansNiveau(uint32_t AProfesseur,
+                                                                   uint32_t AMatiere,
+                                                                   uint32_t ANiveau) {
+  return ProfesseurEnseigneDansNiveau(AProfesseur, GS_Matiere, AMatiere, ANiveau) ||
+         ProfesseurEnseigneDansNiveau(AProfesseur, GS_SousMatiere, AMatiere, ANiveau);
+}
+
+bool TRequetesServiceNotation::ProfesseurEnseigneMetaMatiereDansNiveau(uint32_t AProfesseur,
+                                                                       uint32_t AMetaMatiere,
+                                                                       uint32_t ANiveau) {
+  if (!F.Matieres) return false;
+  for (uint32_t m : F.Matieres->ListerMatieresDeMetaMatiere(AMetaMatiere)) {
+    if (ProfesseurEnseigneDansNiveau(AProfesseur, GS_Matiere, m, ANiveau)) return true;
+    if (F.SousMatieres)
+      for (uint32_t sm : F.SousMatieres->ListerSousMatieres(m))
+        if (ProfesseurEnseigneDansNiveau(AProfesseur, GS_SousMatiere, sm, ANiveau)) return true;
+  }
+  return false;
+}
+
+bool TRequetesServiceNotation::ExisteServiceDeClasseDuGroupePourProfesseurs(
+    uint32_t AGroupe, uint32_t AMatiere, std::span<const uint32_t> AProfesseurs) {
+  if (!F.Services || !F.RequetesGroupe) return false;
+  TypeEnsembleCardinal LDonnes;
+  LDonnes.AddNotSorted(AProfesseurs);
+  TypeTableauNumeros LClasses;
+  F.RequetesGroupe->ClassesDuGroupe(AGroupe, LClasses);
+  for (uint32_t c : LClasses)
+    for (uint32_t s : F.Services->ListerServicesDeClasse(c, false)) {
+      const TypeService& r = F.Services->Article(s);
+      if (r.GenreService != GS_Matiere || r.NumeroMatiere != AMatiere) continue;
+      TypeEnsembleCardinal LProfesseurs;
+      F.Services->EnsembleProfesseursDuService(s, LProfesseurs);
+      bool LTous = true;
+      for (uint32_t t : LProfesseurs) LTous = LTous && LDonnes.Contains(t);
+      if (LTous) return true;
+    }
+  return false;
 }
 
 bool TRequetesServiceNotation::EstServiceDHistoireDesArts(uint32_t AService) {

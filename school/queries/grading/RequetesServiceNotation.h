@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "database/BaseXi.h"
@@ -28,10 +29,12 @@ class TXiAppreciationAnnuelle;
 class TXiClasse;
 class TXiExamenScolaire;
 class TXiEleve;
+class TXiEvaluation;
 class TXiGroupe;
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiNiveau;
+class TXiRelationEvaluationEleve;
 class TXiRelationPeriodeNotationClasse;
 class TXiSessionConseil;
 class TXiSousMatiere;
@@ -46,6 +49,7 @@ struct TTablesServiceNotation {
   TXiClasse* Classes = nullptr;
   TXiNiveau* Niveaux = nullptr;
   TXiMatiere* Matieres = nullptr;
+  TXiSousMatiere* SousMatieres = nullptr;
   TXiMetaMatiere* MetaMatieres = nullptr;
   TXiEleve* Eleves = nullptr;
   TXiExamenScolaire* Examens = nullptr;
@@ -54,9 +58,14 @@ struct TTablesServiceNotation {
   TXiRelationPeriodeNotationClasse* PeriodesClasses = nullptr;
   TXiRelationPeriodeNotationService* PeriodesServices = nullptr;
   TXiRelationNiveauPeriodeNotation* PeriodesNiveaux = nullptr;
+  TXiRelationNiveauMetaMatiere* NiveauxMetaMatieres = nullptr;
+  TXiRelationProfMetaMatiere* ProfesseursMetaMatieres = nullptr;
+  TXiRelationMetaMatiereEleve* ElevesMetaMatieres = nullptr;
   TXiDevoir* Devoirs = nullptr;
   TXiRelationDevoirService* DevoirsServices = nullptr;
   TXiNoteDEleve* Notes = nullptr;
+  TXiEvaluation* Evaluations = nullptr;
+  TXiRelationEvaluationEleve* EvaluationsEleves = nullptr;
   TXiAppreciation* Appreciations = nullptr;
   TXiAppreciationAnnuelle* AppreciationsAnnuelles = nullptr;
   TRequetesEleve* RequetesEleve = nullptr;
@@ -79,18 +88,28 @@ class TRequetesServiceNotation : public TRequetesXi {
   // With AAvecParties and a whole-group service: any of its part services.
   bool EstServiceDeLEleve(uint32_t AService, uint32_t AEleve, bool AAvecParties,
                           bool ASansHistoireDesArts, TDateTime ADebut, TDateTime AFin);
+  // Over the school year, history of arts left out: his subject services
+  // not attached to another, of the meta-subject (and of the class when
+  // given), a part service counted as its whole-group service.
+  TypeEnsembleCardinal EnsembleServicesDeLEleveDansMetaMatiere(uint32_t AEleve,
+                                                               uint32_t AMetaMatiere,
+                                                               uint32_t AClasse);
   // Over the school year, in the order of EnsembleServicesDeLEleve.
   std::vector<uint32_t> ListerServicesDeLangueVivanteDeLEleve(uint32_t AEleve);
   // The class's pupils, those of the class within the group for a part
   // service, the group's for a whole-group service.
   TypeEnsembleCardinal EnsembleElevesDuService(uint32_t AService, TDateTime ADebut, TDateTime AFin);
   TypeEnsembleCardinal EnsembleExamensDesElevesDuService(uint32_t AService);
-  // Of level 3e, of physical education, with a pupil sitting a predefined
-  // exam series other than the agricultural one.
+  // One of its pupils of the year follows the physical-education
+  // meta-subject through the service's subject.
+  bool ServiceSuiviEnEPSParUnEleve(uint32_t AService);
+  // Of level 3e, of physical education (by its meta-subject or followed as
+  // such), with a pupil sitting a predefined exam series other than the
+  // agricultural one.
   bool EstServiceEPSDeBrevet(uint32_t AService);
-  // A pupil outside the group's pupils of the year has a grade, an
-  // appraisal or a yearly appraisal in the service, its sub-services or its
-  // part services.
+  // A pupil outside the group's pupils of the year has a grade, a
+  // competence evaluation, an appraisal or a yearly appraisal in the
+  // service, its sub-services or its part services.
   bool ADesDonneesDElevesHorsGroupe(uint32_t AService, uint32_t AGroupe);
   // Same kind, subject and teacher, both whole-group, sharing a pupil.
   bool ServicesEnGroupeSeRecoupent(uint32_t AServiceA, uint32_t AServiceB);
@@ -113,6 +132,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   // Bit 0: locked; bit 1: one of its attachments closed; 0 when missing.
   uint8_t EtatVerrouillageDevoir(uint32_t ADevoir);
   bool EstDevoirModifiable(uint32_t ADevoir) { return EtatVerrouillageDevoir(ADevoir) == 0; }
+  // The teacher-meta-subject relation of the assessment's first service,
+  // given in AService (0 when it has none).
+  uint32_t ChercherRelationProfMetaMatiereDuDevoir(uint32_t ADevoir, uint32_t& AService);
 
   // --- Services in periods.
   // True for period 0; else the PeriodeActive of the service's relation (a
@@ -161,6 +183,28 @@ class TRequetesServiceNotation : public TRequetesXi {
   uint32_t GetNumeroNiveauDuService(uint32_t AService);
   TypeEnsembleCardinal EnsembleNiveauxDuService(uint32_t AService);
   bool EstServiceDe3eme(uint32_t AService);
+  // The non-zero levels of the subject's subject services.
+  TypeEnsembleCardinal EnsembleNiveauxDeLaMatiere(uint32_t AMatiere);
+  TypeEnsembleCardinal EnsembleNiveauxDeLaMetaMatiere(uint32_t AMetaMatiere);
+  // Subject by subject of the meta-subject, its subject services of the
+  // level.
+  std::vector<uint32_t> ListerServicesDeMetaMatiereDuNiveau(uint32_t ANiveau,
+                                                            uint32_t AMetaMatiere);
+  // The relations of the service's meta-subject with its level, and with
+  // its level and teacher; 0 when missing.
+  uint32_t ChercherRelationNiveauMetaMatiereDuService(uint32_t AService);
+  uint32_t ChercherRelationProfMetaMatiereDuService(uint32_t AService);
+  // One of the teacher's services of that subject or sub-subject number
+  // has the level among its levels.
+  bool ProfesseurEnseigneMatiereDansNiveau(uint32_t AProfesseur, uint32_t AMatiere,
+                                           uint32_t ANiveau);
+  // Through one of the meta-subject's subjects or of their sub-subjects.
+  bool ProfesseurEnseigneMetaMatiereDansNiveau(uint32_t AProfesseur, uint32_t AMetaMatiere,
+                                               uint32_t ANiveau);
+  // For one class making up the group, a whole-class service of the
+  // subject has all its teachers among AProfesseurs.
+  bool ExisteServiceDeClasseDuGroupePourProfesseurs(uint32_t AGroupe, uint32_t AMatiere,
+                                                    std::span<const uint32_t> AProfesseurs);
   bool EstServiceDHistoireDesArts(uint32_t AService);
   bool EstServiceDEPS(uint32_t AService);
   void AnalyserProfesseursDesSousServices(uint32_t AService, bool& AResponsableAbsent,
@@ -177,6 +221,9 @@ class TRequetesServiceNotation : public TRequetesXi {
   uint32_t PremierePeriodeDInfos(const TypePeriodeDeNotation& AInfos);
   // A part service's father in its place.
   uint32_t ServicePorteur(uint32_t AService);
+  // Of that genre only: a subject's number and a sub-subject's may be equal.
+  bool ProfesseurEnseigneDansNiveau(uint32_t AProfesseur, TypeGenreService AGenre,
+                                    uint32_t AMatiere, uint32_t ANiveau);
   bool EstClotureeSelon(uint32_t APeriode, uint32_t AService, bool AAppreciation);
   TDateTime PremiereDate() const;
   TDateTime DerniereDate() const;

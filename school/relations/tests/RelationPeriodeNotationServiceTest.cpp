@@ -20,8 +20,13 @@
 #include "school/model/grading/TablesScoBulletins.h"
 #include "school/model/grading/TablesScoDevoirsNotes.h"
 #include "school/model/life/TableSco_Eleve.h"
+#include "school/model/life/TableSco_RelationRessourceEleve.h"
+#include "school/model/settings/ParametresAnnee.h"
 #include "school/model/structure/TableSco_Classe.h"
+#include "school/model/structure/TableSco_Groupe.h"
 #include "school/model/structure/TableSco_Matiere.h"
+#include "school/model/structure/TableSco_RelationGroupeComposante.h"
+#include "school/model/structure/TableSco_SousMatiere.h"
 
 namespace tessaron {
 namespace essai_relation_periode_notation_service {
@@ -184,6 +189,236 @@ TEST_F(PeriodesDeService, LesBonusPartentAvecLaRangee) {
   m->Creer(LEleve, P[0], LFelicitations, n);
   EXPECT_THROW(m->ModifierMention(n, 0), Exception);
   EXPECT_EQ(Base->XiRelationPeriodeNotationEleve()->Article(n).NumeroMention, LFelicitations);
+}
+
+// Groups and attachments: a group G of class A, its whole-group service
+// with a row per period and its part for A.
+class PeriodesDeGroupe : public PeriodesDeService {
+ protected:
+  static constexpr double KDebut = 45901, KFin = 46206;
+
+  PeriodesDeGroupe() {
+    Base->ParametresAnnee()->SetPremiereDate(KDebut);
+    Base->ParametresAnnee()->SetDerniereDate(KFin);
+  }
+  uint32_t Classe(const char16_t* ANom, TypeGenreNotation AGenre) {
+    TypeClasse c;
+    Base->XiClasse()->ValeursParDefaut(c);
+    c.Nom = ANom;
+    c.GenreNotation = AGenre;
+    return Refs.Creer(Base->XiClasse(), c);
+  }
+  uint32_t Groupe(const char16_t* ANom, TypeGenreNotation AGenre, std::vector<uint32_t> AClasses) {
+    TypeGroupe g;
+    Base->XiGroupe()->ValeursParDefaut(g);
+    g.NomKIV = g.NomMALVERO = ANom;
+    g.GenreNotation = AGenre;
+    const uint32_t n = Refs.Creer(Base->XiGroupe(), g);
+    for (uint32_t c : AClasses) {
+      TypeRelationGroupeComposante r;
+      Base->XiRelationGroupeComposante()->ValeursParDefaut(r);
+      r.NumeroGroupe = n;
+      r.NumeroComposante = c;
+      r.GenreComposante = TypeGenreRessource::Classe;
+      Refs.Creer(Base->XiRelationGroupeComposante(), r);
+    }
+    return n;
+  }
+  // A pupil in the class all year.
+  void EleveDans(uint32_t AClasse) {
+    TypeEleve e;
+    Base->XiEleve()->ValeursParDefaut(e);
+    e.Nom = u"E" + U(std::to_string(++FEleves));
+    const uint32_t n = Refs.Creer(Base->XiEleve(), e);
+    TypeRelationRessourceEleve r;
+    Base->XiRelationRessourceEleve()->ValeursParDefaut(r);
+    r.GenreRessource = TypeGenreRessource::Classe;
+    r.NumeroRessource = AClasse;
+    r.NumeroEleve = n;
+    r.DateDebut = KDebut;
+    r.DateFin = KFin;
+    Refs.Creer(Base->XiRelationRessourceEleve(), r);
+  }
+  // A service of the group (and of the class for a part), under APere;
+  // its own root without one.
+  uint32_t ServiceDe(uint32_t AGroupe, uint32_t AClasse, TypeGenreService AGenre, uint32_t APere,
+                     uint32_t AMatiere = 0) {
+    TypeService s;
+    Base->XiService()->ValeursParDefaut(s);
+    s.GenreService = AGenre;
+    s.NumeroClasse = AClasse;
+    s.NumeroGroupe = AGroupe;
+    if (AMatiere) {
+      s.NumeroMatiere = AMatiere;
+    } else if (AGenre == GS_Matiere) {
+      TypeMatiere m;
+      Base->XiMatiere()->ValeursParDefaut(m);
+      m.Libelle = u"G" + U(std::to_string(++FMatieres));
+      s.NumeroMatiere = Refs.Creer(Base->XiMatiere(), m);
+    } else {
+      TypeSousMatiere m;
+      Base->XiSousMatiere()->ValeursParDefaut(m);
+      m.Libelle = u"SG" + U(std::to_string(++FMatieres));
+      m.NumeroMatiereMere = Base->XiService()->Article(APere).NumeroMatiere;
+      s.NumeroMatiere = Refs.Creer(Base->XiSousMatiere(), m);
+    }
+    if (APere) s.IdentServicePere = Base->XiService()->GetIdent(APere);
+    const uint32_t n = Refs.Creer(Base->XiService(), s);
+    if (!APere) {
+      s = Base->XiService()->Article(n);
+      s.IdentServicePere = s.Ident;
+      Base->XiService()->Modifier(n, s);
+    }
+    return n;
+  }
+  // A row per period, inactive, or as "100111" says.
+  void Rangees(uint32_t AService, const std::string& AActivites = "000000") {
+    for (int k = 0; k < 6; ++k) {
+      uint32_t n = 0;
+      S->Creer(P[k], AService, n);
+      S->ModifierPeriodeActive(n, AActivites[k] == '1');
+    }
+  }
+  void Rattacher(uint32_t AService, uint32_t ACible) {
+    TypeService s = Base->XiService()->Article(AService);
+    s.IdentServiceRattachement = Base->XiService()->GetIdent(ACible);
+    Base->XiService()->Modifier(AService, s);
+  }
+  bool EstRattache(uint32_t AService) {
+    return Base->XiService()->Article(AService).IdentServiceRattachement != 0;
+  }
+  void Basculer(uint32_t AService, int APeriode, bool AActif) {
+    S->ModifierActivitePeriodeEtServicesConnexes(Rangee(AService, APeriode), AActif);
+  }
+
+ private:
+  int FEleves = 0, FMatieres = 0;
+};
+
+// A group of classes of several rhythms: a trimester switched on switches
+// on the year, and the semesters unless one is active while a class of its
+// pupils is semester-graded; switched off, the semesters follow the last
+// trimester, the year stays; the year switches all the others.
+TEST_F(PeriodesDeGroupe, UnGroupeDeRythmesMelanges) {
+  const uint32_t b = Classe(u"B", TypeGenreNotation::Semestrielle);
+  struct Cas {
+    bool AvecClasseSemestrielle;
+    std::string Apres;
+  };
+  const Cas LCas[] = {{true, "110101"}, {false, "110111"}};
+  for (const Cas& c : LCas) {
+    const uint32_t g =
+        Groupe(c.AvecClasseSemestrielle ? u"GM" : u"GT", TypeGenreNotation::Multiple, {A, b});
+    EleveDans(A);
+    if (c.AvecClasseSemestrielle) {
+      // Its pupils only: the rhythms are those of the pupils' classes.
+      const uint32_t LAutre = Classe(u"B2", TypeGenreNotation::Semestrielle);
+      TypeRelationGroupeComposante r;
+      Base->XiRelationGroupeComposante()->ValeursParDefaut(r);
+      r.NumeroGroupe = g;
+      r.NumeroComposante = LAutre;
+      r.GenreComposante = TypeGenreRessource::Classe;
+      Refs.Creer(Base->XiRelationGroupeComposante(), r);
+      EleveDans(LAutre);
+    }
+    const uint32_t s = ServiceDe(g, 0, GS_Matiere, 0);
+    Rangees(s);
+    Basculer(s, 0, true);
+    EXPECT_EQ(Activites(s), "100111") << c.AvecClasseSemestrielle;
+    S->ModifierPeriodeActive(Rangee(s, 4), false);
+    Basculer(s, 1, true);
+    EXPECT_EQ(Activites(s), c.Apres) << c.AvecClasseSemestrielle;
+    Basculer(s, 0, false);
+    EXPECT_EQ(Activites(s), c.Apres == "110101" ? "010101" : "010111");
+    Basculer(s, 1, false);
+    EXPECT_EQ(Activites(s), "000001");
+    // The year: every trimester and semester follows.
+    Basculer(s, 5, true);
+    EXPECT_EQ(Activites(s), "111111");
+    Basculer(s, 5, false);
+    EXPECT_EQ(Activites(s), "000000");
+  }
+}
+
+// A class part's row reaches the sub-services of its whole-group service
+// through their parts for its class.
+TEST_F(PeriodesDeGroupe, LesSousServicesDUnePartieDeGroupe) {
+  const uint32_t g = Groupe(u"G", TypeGenreNotation::Trimestrielle, {A});
+  const uint32_t LDeG = ServiceDe(g, 0, GS_Matiere, 0);
+  const uint32_t LSousDeG = ServiceDe(g, 0, GS_SousMatiere, LDeG);
+  const uint32_t LPart =
+      ServiceDe(g, A, GS_Matiere, LDeG, Base->XiService()->Article(LDeG).NumeroMatiere);
+  ServiceDe(g, A, GS_SousMatiere, LSousDeG, Base->XiService()->Article(LSousDeG).NumeroMatiere);
+  Rangees(LSousDeG);
+  uint32_t n = 0;
+  S->Creer(P[0], LPart, n);
+  S->ModifierActivitePeriodeEtServicesConnexes(n, true);
+  EXPECT_EQ(Activites(LSousDeG), "100111");
+}
+
+// Switching off a period of a class service switches off, in the parent of
+// a service attached to it, the same period; an attachment that no longer
+// holds in any period of the class's rhythm is undone.
+TEST_F(PeriodesDeGroupe, LesRattachementsSuiventLesPeriodes) {
+  const uint32_t g = Groupe(u"G", TypeGenreNotation::Trimestrielle, {A});
+  const uint32_t LDeG = ServiceDe(g, 0, GS_Matiere, 0);
+  const uint32_t LPart =
+      ServiceDe(g, A, GS_Matiere, LDeG, Base->XiService()->Article(LDeG).NumeroMatiere);
+  Rangees(LDeG, "110111");
+  Basculer(Matiere, 0, true);
+  Basculer(Matiere, 1, true);
+  EXPECT_EQ(Activites(Matiere), "110111");
+  Rattacher(LPart, Matiere);
+  // T2 still holds both.
+  Basculer(Matiere, 0, false);
+  EXPECT_EQ(Activites(Matiere), "010111");
+  EXPECT_EQ(Activites(LDeG), "010111");
+  EXPECT_TRUE(EstRattache(LPart));
+  Basculer(Matiere, 1, false);
+  EXPECT_EQ(Activites(Matiere), "000000");
+  EXPECT_EQ(Activites(LDeG), "000000");
+  EXPECT_FALSE(EstRattache(LPart));
+}
+
+// The group's own period switched off: its parts' attachments are checked.
+TEST_F(PeriodesDeGroupe, UnGroupeDesactiveDetacheSesParties) {
+  const uint32_t g = Groupe(u"G", TypeGenreNotation::Trimestrielle, {A});
+  const uint32_t LDeG = ServiceDe(g, 0, GS_Matiere, 0);
+  const uint32_t LPart =
+      ServiceDe(g, A, GS_Matiere, LDeG, Base->XiService()->Article(LDeG).NumeroMatiere);
+  Rangees(LDeG, "100111");
+  Basculer(Matiere, 2, true);
+  Rattacher(LPart, Matiere);
+  Basculer(LDeG, 0, false);
+  EXPECT_EQ(Activites(LDeG), "000000");
+  EXPECT_FALSE(EstRattache(LPart));
+  // Attached to a class service active where the group is: kept.
+  Rattacher(LPart, Matiere);
+  Basculer(LDeG, 2, true);
+  Basculer(LDeG, 0, true);
+  Basculer(LDeG, 0, false);
+  EXPECT_EQ(Activites(LDeG), "001111");
+  EXPECT_TRUE(EstRattache(LPart));
+}
+
+// The parent of an attached service must have a row for the period:
+// without one the switch fails as "Article inexistant" and nothing stays.
+TEST_F(PeriodesDeGroupe, UnParentSansRangeeFaitEchouer) {
+  const uint32_t g = Groupe(u"G", TypeGenreNotation::Trimestrielle, {A});
+  const uint32_t LDeG = ServiceDe(g, 0, GS_Matiere, 0);
+  const uint32_t LPart =
+      ServiceDe(g, A, GS_Matiere, LDeG, Base->XiService()->Article(LDeG).NumeroMatiere);
+  Basculer(Matiere, 0, true);
+  Rattacher(LPart, Matiere);
+  std::string LMessage;
+  try {
+    Basculer(Matiere, 0, false);
+  } catch (const Exception& e) {
+    LMessage = VersUtf8(e.Message());
+  }
+  EXPECT_NE(LMessage.find("inexistant"), std::string::npos) << LMessage;
+  EXPECT_EQ(Activites(Matiere), "100111");
+  EXPECT_TRUE(EstRattache(LPart));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(ArithmetiqueNotes, RoundingsOfTheSameValue) {
 }
 
 TEST(ArithmetiqueNotes, TextForm) {
-  const TRequetesVisuCalculMoyenne LVisu;
+  const TPossede<TRequetesVisuCalculMoyenne> LVisu(CreerNonCompte<TRequetesVisuCalculMoyenne>());
   struct TCas {
     uint16_t Note;
     bool DeuxChiffres, Court;
@@ -130,7 +130,7 @@ TEST(ArithmetiqueNotes, TextForm) {
       {0x8000, false, false, u"0,00"},
   };
   for (const TCas& c : LCas)
-    EXPECT_EQ(LVisu.NoteEnChaine(c.Note, c.DeuxChiffres, c.Court), UString(c.Attendu)) << c.Note;
+    EXPECT_EQ(LVisu->NoteEnChaine(c.Note, c.DeuxChiffres, c.Court), UString(c.Attendu)) << c.Note;
 }
 
 // The real-number formulas, as written, for the exhaustive comparison.
@@ -188,7 +188,7 @@ std::string TexteFormule(uint16_t x, bool ADeuxChiffres) {
 }
 
 TEST(ArithmetiqueNotes, EveryWordMatchesTheRealFormulas) {
-  const TRequetesVisuCalculMoyenne LVisu;
+  const TPossede<TRequetesVisuCalculMoyenne> LVisu(CreerNonCompte<TRequetesVisuCalculMoyenne>());
   int32_t LEcarts = 0;
   for (uint32_t w = 0; w <= 0xFFFF; ++w) {
     const uint16_t x = uint16_t(w);
@@ -200,7 +200,7 @@ TEST(ArithmetiqueNotes, EveryWordMatchesTheRealFormulas) {
         ADD_FAILURE() << "word " << w << " mode " << m << ": " << y;
     }
     for (bool d : {false, true}) {
-      const std::string LTexte = VersUtf8(LVisu.NoteEnChaine(x, d, false));
+      const std::string LTexte = VersUtf8(LVisu->NoteEnChaine(x, d, false));
       const std::string LAttendu = EstNoteSaisie(x) && !EstUneNote(x) ? LTexte : TexteFormule(x, d);
       if (LTexte != LAttendu && ++LEcarts < 10)
         ADD_FAILURE() << "word " << w << ": " << LTexte << " / " << LAttendu;
