@@ -214,18 +214,27 @@ bool LireEnonce(TQuestion& q, const TNoeudXML& AExercice, const UString& ADossie
   return true;
 }
 
-void AjouterReponse(TQuestion& q, const UString& ATexte, bool ABonne,
-                    const UString& AAssociation = {}) {
+// False, nothing added, past the bounds of an exercise's answers.
+[[nodiscard]] bool AjouterReponse(TQuestion& q, const UString& ATexte, bool ABonne,
+                                  const UString& AAssociation = {}) {
+  if (q.NombreElements() >= KElementsMaxExercice) return false;
+  size_t LTaille = ATexte.size() + AAssociation.size();
+  for (const auto& x : q.Elements()) LTaille += x->FAnswer.size() + x->FAssociation.size();
+  if (LTaille > KTailleMaxEnonceExercice) return false;
   TElementQuestion e;
   e.FAnswer = ATexte;
   e.FBonneReponse = ABonne;
   e.FAssociation = AAssociation;
   q.AjouterTagElement(e);
+  return true;
 }
 
-// The statement followed by the lines, as the blank kinds show it.
-void EnonceAvecLignes(TQuestion& q, const UString& ALignes) {
+// The statement followed by the lines, as the blank kinds show it; false
+// when that would pass the bound.
+bool EnonceAvecLignes(TQuestion& q, const UString& ALignes) {
+  if (q.EnonceHTML().size() + ALignes.size() > KTailleMaxEnonceExercice) return false;
   q.SetEnonceHTML(u"<div>" + q.EnonceHTML() + u"<br /><br />" + ALignes + u"</div>");
+  return true;
 }
 
 bool LireChoix(TQuestion& q, const TNoeudXML& AExercice) {
@@ -233,8 +242,7 @@ bool LireChoix(TQuestion& q, const TNoeudXML& AExercice) {
     const UString v = i.Attribut(u"valCorrige");
     UString t;
     if (v.empty() || !TexteDeNoeud(i, t)) continue;
-    if (q.NombreElements() >= KElementsMaxExercice) return false;
-    AjouterReponse(q, t, v == u"1");
+    if (!AjouterReponse(q, t, v == u"1")) return false;
   }
   return q.NombreElements() > 0;
 }
@@ -268,9 +276,7 @@ bool LireSaisieATrous(TQuestion& q, const std::vector<TNoeudXML>& ALignes) {
     }
     if (l + 1 < ALignes.size()) LTexte += u"<br />";
   }
-  if (LTexte.empty()) return false;
-  EnonceAvecLignes(q, LTexte);
-  return true;
+  return !LTexte.empty() && EnonceAvecLignes(q, LTexte);
 }
 
 // ALongueur × 1.5 rounded to the nearest, halves to the even.
@@ -302,8 +308,7 @@ bool LireSaisie(TQuestion& q, const TNoeudXML& AExercice) {
         bool LDejaLa = false;
         for (const auto& e : q.Elements()) LDejaLa = LDejaLa || e->FAnswer == v;
         if (LDejaLa) continue;
-        if (q.NombreElements() >= KElementsMaxExercice) return false;
-        AjouterReponse(q, v, true);
+        if (!AjouterReponse(q, v, true)) return false;
         LPlusLongue = std::max(LPlusLongue, v.size());
       }
     }
@@ -327,14 +332,17 @@ bool LireSaisie(TQuestion& q, const TNoeudXML& AExercice) {
     q.FType = GEQ_ClozeField;
     return true;
   }
-  if (!LTexte.empty()) EnonceAvecLignes(q, LTexte);
+  if (!LTexte.empty() && !EnonceAvecLignes(q, LTexte)) return false;
   return q.NombreElements() > 0 && LTrouVu;
 }
 
 bool LireRelations(TQuestion& q, const TNoeudXML& AExercice) {
   const std::vector<TNoeudXML> LListes = FilsNommes(AExercice, u"exo:listItemREL");
   if (LListes.size() != 2) return false;
-  const std::vector<TNoeudXML> LDroite = FilsNommes(LListes[1], u"exo:itemREL");
+  // The second list's items by id, the first of each.
+  std::map<UString, TNoeudXML> LDroite;
+  for (const TNoeudXML& d : FilsNommes(LListes[1], u"exo:itemREL"))
+    LDroite.emplace(d.Attribut(u"id"), d);
   for (const TNoeudXML& i : FilsNommes(LListes[0], u"exo:itemREL")) {
     const UString LValeurs = i.Attribut(u"valsCorrige");
     UString LGauche;
@@ -347,15 +355,11 @@ bool LireRelations(TQuestion& q, const TNoeudXML& AExercice) {
       if (f == p) break;
       const UString LId = LValeurs.substr(p, f - p);
       p = f;
-      for (const TNoeudXML& d : LDroite) {
-        if (d.Attribut(u"id") != LId) continue;
-        UString LTexte;
-        if (TexteDeNoeud(d, LTexte)) {
-          if (q.NombreElements() >= KElementsMaxExercice) return false;
-          AjouterReponse(q, LGauche, false, LTexte);
-        }
-        break;
-      }
+      const auto d = LDroite.find(LId);
+      UString LTexte;
+      if (d != LDroite.end() && TexteDeNoeud(d->second, LTexte) &&
+          !AjouterReponse(q, LGauche, false, LTexte))
+        return false;
     }
   }
   return q.NombreElements() > 0;
@@ -366,7 +370,7 @@ using TListeValeurs = std::vector<std::pair<UString, UString>>;
 
 bool LireListesDeroulantes(TQuestion& q, const TNoeudXML& AExercice) {
   std::map<UString, TListeValeurs> LListes;
-  size_t LValeurs = 0;
+  size_t LValeurs = 0, LTailleValeurs = 0, LTrous = 0;
   for (const TNoeudXML& l : FilsNommes(AExercice, u"exo:listValPredef")) {
     const UString LId = l.Attribut(u"id");
     if (LId.empty()) return false;
@@ -376,6 +380,8 @@ bool LireListesDeroulantes(TQuestion& q, const TNoeudXML& AExercice) {
       const UString t = PremierTexte(v);
       if (t.empty() || CasseLaSyntaxeDesTrous(t)) return false;
       if (++LValeurs > KElementsMaxExercice) return false;
+      LTailleValeurs += t.size();
+      if (LTailleValeurs > KTailleMaxEnonceExercice) return false;
       const UString LIdValeur = v.Attribut(u"id");
       for (const auto& x : LListe)
         if (x.first == LIdValeur)
@@ -396,6 +402,7 @@ bool LireListesDeroulantes(TQuestion& q, const TNoeudXML& AExercice) {
       } else if (!EstElement(c, KTrouValPredef)) {
         LApresTrou = false;
       } else {
+        if (++LTrous > KElementsMaxExercice) return false;
         UString LTrou;
         const auto l = LListes.find(c.Attribut(u"listValPredef"));
         if (l != LListes.end()) {
@@ -412,13 +419,12 @@ bool LireListesDeroulantes(TQuestion& q, const TNoeudXML& AExercice) {
         if (LApresTrou) LTexte += u" ";
         LTexte += LTrou;
         LApresTrou = true;
+        if (LTexte.size() > KTailleMaxEnonceExercice) return false;
       }
     }
     if (n + 1 < LLignes.size()) LTexte += u"<br />";
   }
-  if (LTexte.empty()) return false;
-  EnonceAvecLignes(q, LTexte);
-  return true;
+  return !LTexte.empty() && EnonceAvecLignes(q, LTexte);
 }
 
 bool LireSelonGenre(TQuestion& q, const TNoeudXML& AExercice,
@@ -588,6 +594,7 @@ std::unique_ptr<TGroupementsNathan> LireExercices(
   const TNoeudXML LRacine = ADocument->DocumentElement();
   std::unique_ptr<TGroupementsNathan> r = ChargerVocabulaire(LRacine, ANiveau);
   const UString LDossier = DossierDuFichier(AFichier);
+  size_t LTextes = 0;
   for (TNoeudXML x = LRacine.PremierFils(); x; x = x.FrereSuivant()) {
     if (x.TypeNoeud() != ELEMENT_NODE) continue;
     const UString LNom = x.Nom();
@@ -626,6 +633,14 @@ std::unique_ptr<TGroupementsNathan> LireExercices(
       continue;
     }
     LireRetours(*q, x);
+    size_t LTaille = q->EnonceHTML().size();
+    for (const auto& e : q->Elements())
+      LTaille += e->FAnswer.size() + e->FAssociation.size() + e->FFeedback.size();
+    if (LTaille > KTailleMaxTextesExercices - LTextes) {
+      ++AComptes.Ignorees;
+      continue;
+    }
+    LTextes += LTaille;
     APrendre(*LNotion, std::move(q));
   }
   return r;

@@ -50,6 +50,11 @@ inline constexpr size_t KGroupementsMaxExercices = 2000;
 // The most answers, pairs, blanks or list values an exercise may hold; one
 // holding more is counted ignored.
 inline constexpr size_t KElementsMaxExercice = 200;
+// The longest statement an exercise may give, and the most text (statements
+// and answers, in characters) a whole file may give; an exercise past
+// either is counted ignored (list blanks repeat their list's values).
+inline constexpr size_t KTailleMaxEnonceExercice = 64u << 10;
+inline constexpr size_t KTailleMaxTextesExercices = 16u << 20;
 
 enum TypeGroupementNathan : int32_t { gnMatiere, gnDomaine, gnNotion };
 

@@ -273,6 +273,22 @@ TEST(LectureExercices, ExercisesLeftOutAndCounted) {
            "<exo:listItemTTRLGD><exo:itemTTRLGD>a</exo:itemTTRLGD></exo:listItemTTRLGD>"
            "</exo:TTRLGD>",
        GEQ_ClozeVariable},
+      {"list values past the bound",
+       "<exo:TTRLGD notions=\"N1\">" + KConsigne + "<exo:listValPredef id=\"L\"><exo:v id=\"1\">" +
+           std::string(KTailleMaxEnonceExercice + 1, 'x') +
+           "</exo:v></exo:listValPredef><exo:listItemTTRLGD><exo:itemTTRLGD>a<exo:trouValPredef "
+           "listValPredef=\"L\" valsCorrige=\"1\"/></exo:itemTTRLGD></exo:listItemTTRLGD>"
+           "</exo:TTRLGD>",
+       GEQ_ClozeVariable},
+      // One long left-hand text paired many times.
+      {"pairs past the bound",
+       "<exo:REL notions=\"N1\">" + KConsigne +
+           "<exo:listItemREL><exo:itemREL id=\"g\" "
+           "valsCorrige=\"d d d\">" +
+           std::string(KTailleMaxEnonceExercice / 2, 'x') +
+           "</exo:itemREL></exo:listItemREL><exo:listItemREL><exo:itemREL id=\"d\">2"
+           "</exo:itemREL></exo:listItemREL></exo:REL>",
+       GEQ_Matching},
       {"no lines",
        "<exo:TTRLGD notions=\"N1\">" + KConsigne +
            "<exo:listValPredef id=\"L\"><exo:v id=\"1\">x</exo:v></exo:listValPredef></exo:TTRLGD>",
