@@ -397,6 +397,24 @@ TEST_F(ImportNathan, OneQuizPerSubjectDomainOrNotion) {
   }
 }
 
+// Every kind survives its quiz's document: written, stored and read back.
+TEST_F(ImportNathan, TheFourKindsStoredInTheirQuizzes) {
+  EXPECT_EQ(Importer(Fixture("exercices.xml")), 2);
+  using V = std::vector<std::pair<UString, int32_t>>;
+  EXPECT_EQ(Quiz(), (V{{u"Fractions - Simplifier", 3}, {u"Fractions - Comparer", 3}}));
+  const std::vector<std::vector<TypeGenreExerciceDeQuestionnaire>> LGenres{
+      {GEQ_MultiChoice, GEQ_SingleChoice, GEQ_ShortAnswer},
+      {GEQ_ClozeField, GEQ_Matching, GEQ_ClozeVariable}};
+  TQuestionnaireBase m(&*E.Base);
+  const std::vector<uint32_t> LQuiz = E.Base->XiQCM()->GetNumerosArticles();
+  for (size_t i = 0; i < LQuiz.size(); ++i) {
+    std::vector<TypeGenreExerciceDeQuestionnaire> g;
+    for (const auto& q : m->GetQuestionsQCM(LQuiz[i])) g.push_back(q->FType);
+    EXPECT_EQ(g, LGenres[i]);
+    EXPECT_FALSE(E.Base->XiQCM()->Article(LQuiz[i]).Solutions.FBuffer.empty());
+  }
+}
+
 TEST_F(ImportNathan, AHundredAndFiftyExercisesMakeTwoQuizzes) {
   std::string LExercices;
   for (int i = 0; i < 150; ++i) LExercices += Choix("N1");
