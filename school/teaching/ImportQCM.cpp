@@ -21,6 +21,7 @@
 #include "school/model/structure/TableSco_Niveau.h"
 #include "school/teaching/DocumentQCM.h"
 #include "school/teaching/ImplServiceSco_QCM.h"
+#include "school/teaching/UtilitaireImportNathan.h"
 
 namespace tessaron {
 
@@ -113,18 +114,11 @@ bool EstBaliseGardee(UStringView ANom) {
   return false;
 }
 
-// One quiz in the making.
-struct TQuizEnCours {
-  TDocumentXML Document;
-  int64_t Total = 0;
-  int32_t Nombre = 0;
-};
-
 }  // namespace import_qcm
 
 using namespace import_qcm;
 
-UString NettoyerTexteQCM(UStringView ATexte) {
+UString SimplifierHTMLQCM(UStringView ATexte) {
   UString r;
   size_t i = 0;
   while (i < ATexte.size()) {
@@ -152,6 +146,11 @@ UString NettoyerTexteQCM(UStringView ATexte) {
     }
   }
   if (i < ATexte.size()) r.append(ATexte.substr(i));
+  return r;
+}
+
+UString NettoyerTexteQCM(UStringView ATexte) {
+  const UString r = SimplifierHTMLQCM(ATexte);
   try {
     static const TEntitesHtml LEntites;
     return DecoderEntites(r, LEntites, false);
@@ -271,57 +270,107 @@ TArrayQuestions LireQuestionsMoodle(const TDocumentXML& ADocument, UStringView A
   return r;
 }
 
+TQuizImportes::TQuizImportes(TBaseXiSco* ABase, TypeGenreProprietaireQuestionnaire AGenre,
+                             uint32_t AProprietaire, UStringView ANomFichierInstall,
+                             TComptesImportQCM& AComptes)
+    : FBase(ABase),
+      FGenre(AGenre),
+      FProprietaire(AProprietaire),
+      FNomFichierInstall(ANomFichierInstall),
+      FComptes(AComptes),
+      FEnClair(OptionsNebrix().InhiberChiffrementQCM),
+      FCle(CleChiffrementQCM()) {}
+
+void TQuizImportes::Nouveau(const UString& ATitre, const UString& ANiveau,
+                            const UString& AMatiere) {
+  FTitre = ATitre;
+  FNiveau = ANiveau;
+  FMatiere = AMatiere;
+  FDocument = TDocumentXML();
+  NouveauDocumentQCM(FDocument, FTitre, FNiveau, FMatiere);
+  FTotal = 0;
+  FNombre = 0;
+}
+
+int32_t TQuizImportes::Ajouter(TQuestion& AQuestion, int64_t ANote) {
+  int32_t r = 0;
+  if (FTotal + ANote > KTotalMax && FNombre > 0) {
+    Creer(0);
+    r = 1;
+    FDocument = TDocumentXML();
+    NouveauDocumentQCM(FDocument, FTitre + u" - 1", FNiveau, FMatiere);
+    FTotal = 0;
+    FNombre = 0;
+  }
+  if (FTotal + ANote > KTotalMax) {
+    if (size_t(AQuestion.FType) < FComptes.ParType.size()) --FComptes.ParType[AQuestion.FType];
+    --FComptes.Trouvees;
+    ++FComptes.Ignorees;
+    return r;
+  }
+  EcrireQuestionQCM(FDocument.DocumentElement(), {}, AQuestion);
+  FTotal += ANote;
+  ++FNombre;
+  return r;
+}
+
+int32_t TQuizImportes::Terminer(int32_t AIndex) {
+  if (FNombre == 0) return 0;
+  Creer(AIndex);
+  FNombre = 0;
+  FTotal = 0;
+  return 1;
+}
+
+void TQuizImportes::Creer(int32_t AIndex) {
+  TBaseXiSco* B = FBase;
+  const UString t = AIndex < 1 ? FTitre : FTitre + u" - " + U(std::to_string(AIndex + 1));
+  TFluxSerialisable f;
+  f.Octets() = SerialiserDocumentQCM(FDocument, FEnClair, FCle);
+  const TFluxSerialisable* p = &f;
+  TypeQCM x;
+  B->XiQCM()->ValeursParDefaut(x);
+  const uint32_t m = MatiereDeLibelle(B, FMatiere);
+  const uint32_t n = FNiveau.empty() ? 0 : B->XiNiveau()->ChercherParLibelle(FNiveau);
+  uint32_t c = 0;
+  IPtr<IServiceQCM> s = ServiceRequis<IServiceQCM>(B);
+  if (FNomFichierInstall.empty())
+    s->Creer(t, FGenre, FProprietaire, FGenre, FProprietaire, p, m, n, x.StatutPrive,
+             x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM, x.MelangerLesQuestions,
+             x.MelangerLesReponses, x.RessentiRepondant, x.NombreQuestionsSoumises, FNombre, c);
+  else
+    s->CreerDepuisInstallation(
+        t, FNomFichierInstall, FGenre, FProprietaire, FGenre, FProprietaire, p, m, n, x.StatutPrive,
+        x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM, x.MelangerLesQuestions,
+        x.MelangerLesReponses, x.RessentiRepondant, x.NombreQuestionsSoumises, FNombre, c);
+  if (!c) return;
+  // The solutions of the stored content.
+  TQuestionnaireBase LModele(B);
+  if (LModele->AssignerQCM(c) && LModele->ChargerDocument()) LModele->EnregistrerDocument();
+}
+
 int32_t ImporterQCM(TBaseXiSco* B, const std::vector<uint8_t>& AOctets, UStringView ANomFichier,
                     TypeGenreProprietaireQuestionnaire AGenre, uint32_t AProprietaire,
                     uint32_t AIdentEditeur, TComptesImportQCM& AComptes,
                     UStringView ANomFichierInstall) {
   AComptes = TComptesImportQCM();
-  const bool LEnClair = OptionsNebrix().InhiberChiffrementQCM;
-  const UString LCle = CleChiffrementQCM();
   TDocumentXML d;
-  if (!ChargerDocumentImportQCM(AOctets, LCle, d) || DetecterFormatQCM(d) != 0) return 0;
+  if (!ChargerDocumentImportQCM(AOctets, CleChiffrementQCM(), d)) return 0;
+  switch (DetecterFormatQCM(d)) {
+    case 0:
+      break;
+    case 1:
+      return ImporterNathan(B, d, ANomFichier, gnNotion, AGenre, AProprietaire, AIdentEditeur,
+                            AComptes, ANomFichierInstall);
+    default:
+      return 0;
+  }
   UString LTitre, LNiveau, LMatiere;
   TArrayQuestions LQuestions =
       LireQuestionsMoodle(d, ANomFichier, LTitre, LNiveau, LMatiere, AComptes);
-  // The subject when the first quiz is made.
-  uint32_t m = 0;
-  bool LMatiereCherchee = false;
-  const uint32_t n = LNiveau.empty() ? 0 : B->XiNiveau()->ChercherParLibelle(LNiveau);
-  TypeQCM LDefauts;
-  B->XiQCM()->ValeursParDefaut(LDefauts);
+  TQuizImportes q(B, AGenre, AProprietaire, ANomFichierInstall, AComptes);
+  q.Nouveau(LTitre, LNiveau, LMatiere);
   int32_t LCrees = 0;
-  TQuizEnCours q;
-  NouveauDocumentQCM(q.Document, LTitre, LNiveau, LMatiere);
-  // The quiz made so far: the plain title unless it is a later one.
-  const auto Creer = [&](int32_t AIndex) {
-    const UString t = AIndex < 1 ? LTitre : LTitre + u" - " + U(std::to_string(AIndex + 1));
-    TFluxSerialisable f;
-    f.Octets() = SerialiserDocumentQCM(q.Document, LEnClair, LCle);
-    const TFluxSerialisable* p = &f;
-    const TypeQCM& x = LDefauts;
-    if (!LMatiereCherchee) {
-      m = MatiereDeLibelle(B, LMatiere);
-      LMatiereCherchee = true;
-    }
-    uint32_t c = 0;
-    IPtr<IServiceQCM> s = ServiceRequis<IServiceQCM>(B);
-    if (ANomFichierInstall.empty())
-      s->Creer(t, AGenre, AProprietaire, AGenre, AProprietaire, p, m, n, x.StatutPrive,
-               x.AutoriserLaNavigation, x.ModeDiffusionCorrige, x.DureeMaxQCM,
-               x.MelangerLesQuestions, x.MelangerLesReponses, x.RessentiRepondant,
-               x.NombreQuestionsSoumises, q.Nombre, c);
-    else
-      s->CreerDepuisInstallation(t, UString(ANomFichierInstall), AGenre, AProprietaire, AGenre,
-                                 AProprietaire, p, m, n, x.StatutPrive, x.AutoriserLaNavigation,
-                                 x.ModeDiffusionCorrige, x.DureeMaxQCM, x.MelangerLesQuestions,
-                                 x.MelangerLesReponses, x.RessentiRepondant,
-                                 x.NombreQuestionsSoumises, q.Nombre, c);
-    if (!c) return;
-    ++LCrees;
-    // The solutions of the stored content.
-    TQuestionnaireBase LModele(B);
-    if (LModele->AssignerQCM(c) && LModele->ChargerDocument()) LModele->EnregistrerDocument();
-  };
   // A question counts for the grade its file gives it, as the total of a
   // document counts it (the question itself holds at most 20).
   const std::vector<TNoeudXML> LElements = QuestionsDocumentQCM(d);
@@ -330,23 +379,9 @@ int32_t ImporterQCM(TBaseXiSco* B, const std::vector<uint8_t>& AOctets, UStringV
     const size_t r = size_t(x->FRangFichier);
     const int64_t LNote =
         r < LElements.size() ? std::max(NoteDocumentQCM(LElements[r]), 1) : x->Note();
-    if (q.Total + LNote > KTotalMax && q.Nombre > 0) {
-      Creer(0);
-      q = TQuizEnCours();
-      NouveauDocumentQCM(q.Document, LTitre + u" - 1", LNiveau, LMatiere);
-    }
-    if (q.Total + LNote > KTotalMax) {
-      --AComptes.ParType[x->FType];
-      --AComptes.Trouvees;
-      ++AComptes.Ignorees;
-      continue;
-    }
-    EcrireQuestionQCM(q.Document.DocumentElement(), {}, *x);
-    q.Total += LNote;
-    ++q.Nombre;
+    LCrees += q.Ajouter(*x, LNote);
   }
-  if (q.Nombre > 0) Creer(LCrees);
-  return LCrees;
+  return LCrees + q.Terminer(LCrees);
 }
 
 bool ImporterFichierInstallationQCM(TBaseXiSco* B, const UString& AFichier,

@@ -44,7 +44,8 @@ bool ChargerDocumentImportQCM(std::vector<uint8_t> AOctets, UStringView ACle,
                               TDocumentXML& ADocument);
 
 // 0: a Moodle quiz (root "quiz" with a category question); 1: a publisher's
-// exercise base (root "bdExoInteract"); 2: anything else.
+// exercise base (root "bdExoInteract", its namespaces not yet checked); 2:
+// anything else.
 int32_t DetecterFormatQCM(const TDocumentXML& ADocument);
 
 // The questions of a Moodle document in file order, with its title, level
@@ -60,17 +61,58 @@ TArrayQuestions LireQuestionsMoodle(const TDocumentXML& ADocument, UStringView A
 // was deleted.
 bool NormaliserTrousQCM(UString& AEnonce, bool& AListe);
 
-// The text's HTML simplified (every tag but line breaks, lists and their
-// items, paragraphs and divisions removed; a table becomes "[TABLEAU]"),
-// then its character references decoded; a reference that does not decode
-// leaves the simplified text.
+// The text's HTML simplified: every tag but line breaks, lists and their
+// items, paragraphs and divisions removed; a table becomes "[TABLEAU]".
+UString SimplifierHTMLQCM(UStringView ATexte);
+// SimplifierHTMLQCM, then the character references decoded; a reference
+// that does not decode leaves the simplified text.
 UString NettoyerTexteQCM(UStringView ATexte);
 
-// AOctets, named ANomFichier, imported for the owner (AIdentEditeur: the
-// publisher's Ident the questions bear, 0 for none); with
-// ANomFichierInstall, the quizzes of an installation. The number of quizzes
-// created; 0 for a file that does not load or is not a Moodle quiz. A
-// failure while creating goes up; the quizzes made before it stay.
+// The quizzes an import makes for one owner: questions are added to the
+// document in the making until the next one would pass 100 points; the
+// quiz then made keeps the plain title and the next document is headed
+// "<title> - 1". Each quiz is created through the quiz service (with a file
+// name: CreerDepuisInstallation), its subject (a known one made when
+// missing) and level found by their labels, then its solutions stored.
+class TQuizImportes {
+ public:
+  TQuizImportes(TBaseXiSco* ABase, TypeGenreProprietaireQuestionnaire AGenre,
+                uint32_t AProprietaire, UStringView ANomFichierInstall,
+                TComptesImportQCM& AComptes);
+  // A new document for that title, level and subject labels.
+  void Nouveau(const UString& ATitre, const UString& ANiveau, const UString& AMatiere);
+  // AQuestion written at the end, counting for ANote points; a question that
+  // cannot fit is counted ignored (and no more found). 1 when the quiz made
+  // so far was created first.
+  int32_t Ajouter(TQuestion& AQuestion, int64_t ANote);
+  // The quiz made so far created (title: the plain one for AIndex below 1,
+  // else "<title> - <AIndex + 1>"); 1 when it held a question.
+  int32_t Terminer(int32_t AIndex);
+
+ private:
+  void Creer(int32_t AIndex);
+
+  TBaseXiSco* FBase;
+  TypeGenreProprietaireQuestionnaire FGenre;
+  uint32_t FProprietaire;
+  UString FNomFichierInstall;
+  TComptesImportQCM& FComptes;
+  bool FEnClair;
+  UString FCle;
+  UString FTitre, FNiveau, FMatiere;
+  TDocumentXML FDocument;
+  int64_t FTotal = 0;
+  int32_t FNombre = 0;
+};
+
+// AOctets, named ANomFichier, imported for the owner: a Moodle quiz, or a
+// publisher's exercise base by notion (its pictures beside ANomFichier when
+// that is an absolute path). AIdentEditeur: the publisher's Ident the
+// questions bear, 0 for none (an exercise base then takes its publisher's).
+// With ANomFichierInstall, the quizzes of an installation. The number of
+// quizzes created; 0 for a file that does not load or is of neither format.
+// A refused exercise base or a failure while creating goes up; the quizzes
+// made before it stay.
 int32_t ImporterQCM(TBaseXiSco* ABase, const std::vector<uint8_t>& AOctets, UStringView ANomFichier,
                     TypeGenreProprietaireQuestionnaire AGenreProprietaire,
                     uint32_t ANumeroProprietaire, uint32_t AIdentEditeur,
@@ -80,7 +122,8 @@ int32_t ImporterQCM(TBaseXiSco* ABase, const std::vector<uint8_t>& AOctets, UStr
 // path the installation checked) read when it is a file within the size
 // bound, imported for the owner with the author's Ident on its questions
 // when the author is a publisher, ANomInstallation kept as the quizzes'
-// file name. True when a quiz was created.
+// file name (an exercise base's too, so that the next installation finds
+// them). True when a quiz was created.
 bool ImporterFichierInstallationQCM(TBaseXiSco* ABase, const UString& AFichier,
                                     TypeGenreProprietaireQuestionnaire AGenre,
                                     const UString& ANomInstallation, uint32_t AAuteur,
