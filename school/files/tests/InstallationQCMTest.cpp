@@ -150,6 +150,15 @@ TEST_F(InstallationQCM, ThePublishersFilesBecomeTheirQuizzes) {
   Installer();
   EXPECT_EQ(Quiz(), LAttendu);
   EXPECT_TRUE(std::filesystem::exists(Copie(u"Révisions")));
+  // A file that made two quizzes, either stored copy lost: both installed
+  // again, neither twice.
+  for (const char16_t* LTitre : {u"Fractions - Comparer", u"Fractions - Simplifier"}) {
+    std::filesystem::remove(Copie(LTitre));
+    Installer();
+    EXPECT_EQ(Quiz(), LAttendu) << VersUtf8(LTitre);
+    EXPECT_TRUE(std::filesystem::exists(Copie(u"Fractions - Comparer")));
+    EXPECT_TRUE(std::filesystem::exists(Copie(u"Fractions - Simplifier")));
+  }
   // A publisher file changed since: its quiz is kept as installed (a new
   // installation would delete the quiz's runs).
   Ecrire("donnees/EDITEURS/Éditions/revisions.xml", Moodle(3));

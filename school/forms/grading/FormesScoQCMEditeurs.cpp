@@ -130,15 +130,23 @@ void TGestionnaireArticlesInitiauxQCM::InstallerEditeur(const UString& ARacine, 
   }
   if (LEditeur == 0) return;
   for (const UString& x : LXML) {
-    const auto q =
-        std::find_if(LQuiz.begin(), LQuiz.end(), [&](const TQuiz& p) { return p.Nom == x; });
-    if (q != LQuiz.end()) {
-      // An intact file keeps its quiz; a missing or damaged one is installed again.
-      if (LFichiers && LFichiers->FichierSynchronise(q->Fichier)) continue;
+    // A file may have made several quizzes: all kept while every stored
+    // copy is intact, else all deleted (together or none) and the file
+    // installed again, so that no quiz is made twice.
+    std::vector<uint32_t> LDuFichier;
+    bool LIntacts = LFichiers != nullptr;
+    for (const TQuiz& q : LQuiz)
+      if (q.Nom == x) {
+        LDuFichier.push_back(q.Numero);
+        LIntacts = LIntacts && LFichiers->FichierSynchronise(q.Fichier);
+      }
+    if (!LDuFichier.empty()) {
+      if (LIntacts) continue;
       try {
-        if (LService) LService->Supprimer(q->Numero);
+        if (LService) LService->SupprimerTableau(LDuFichier, OOT_AnnulerSiErreur);
       } catch (...) {
-        TracerEchecArticleInitial(LQCM, q->Numero, MessageDe(std::current_exception(), u"?"));
+        TracerEchecArticleInitial(LQCM, LDuFichier.front(),
+                                  MessageDe(std::current_exception(), u"?"));
         continue;
       }
     }

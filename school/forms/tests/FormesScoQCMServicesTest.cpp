@@ -1234,7 +1234,9 @@ TEST_F(InstallationQCM, FichierEndommageReinstalleIntactIntouche) {
   std::sort(Imports.begin(), Imports.end());
   EXPECT_EQ(Imports, (std::vector<std::string>{"q1.xml", "q2.xml"}));
   EXPECT_EQ(Quiz(), (std::vector<std::string>{"A/q1.xml", "A/q2.xml", "A/q3.xml"}));
-  for (const std::string& a : Services->Appels) EXPECT_TRUE(a.rfind("Supprimer ", 0) == 0) << a;
+  // Each damaged file's quizzes deleted together, the intact one untouched.
+  for (const std::string& a : Services->Appels)
+    EXPECT_TRUE(a.rfind("SupprimerTableau ", 0) == 0) << a;
   EXPECT_EQ(Services->Appels.size(), 2u);
 }
 
