@@ -271,6 +271,21 @@ TEST_F(RequetesCompetence, LesFiltresDeRessource) {
   EXPECT_EQ(Q()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLaRessourceEntreLesDates(
                 e, g1, Groupe, KPremiere, KDerniere),
             46020);
+  // Several resources at once: the latest of each one's.
+  const struct {
+    TypeGenreRessource Genre;
+    V Ressources;
+    double Attendu;
+  } LPlusieurs[] = {{Classe, {k}, 46010},
+                    {Classe, {k, k2}, 46050},
+                    {Groupe, {g1}, 46020},
+                    {Groupe, {g1, g2}, 46020},
+                    {Classe, {}, 0}};
+  for (const auto& c : LPlusieurs)
+    EXPECT_EQ(Q()->DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessourcesEntreLesDates(
+                  e, c.Ressources, c.Genre, KPremiere, KDerniere),
+              c.Attendu)
+        << c.Ressources.size();
   EXPECT_EQ(Q()->ListerEvaluationsDEleveDansLaRessourceEntreLesDates(e, false, Classe, k2,
                                                                      KPremiere, KDerniere),
             (V{LDuService, LDeK2}));

@@ -303,23 +303,28 @@ TDateTime TRequetesCompetenceEleve::
         uint32_t AEleve, uint32_t ARessource, TypeGenreRessource AGenre, TDateTime APremiere,
         TDateTime ADerniere) const {
   const uint32_t LRessource[] = {ARessource};
-  const double D1 = Combiner(AEleve, LRessource, AGenre, true, true, APremiere, ADerniere);
-  const std::vector<uint32_t> LGroupes = GroupesLies(ARessource, AGenre, APremiere, ADerniere);
-  const double D2 = LGroupes.empty() ? 0.0
-                                     : double(Combiner(AEleve, LGroupes, TypeGenreRessource::Groupe,
-                                                       true, true, APremiere, ADerniere));
-  return std::max(D1, D2);
+  return DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessourcesEntreLesDates(
+      AEleve, LRessource, AGenre, APremiere, ADerniere);
 }
 
+// The latest of the results of the resources and of the groups linked to
+// any of them, in one walk of the pupil's counted results.
 TDateTime TRequetesCompetenceEleve::
     DateDerniereEvaluationOuValidationNonAbsDEleveDansLesRessourcesEntreLesDates(
         uint32_t AEleve, std::span<const uint32_t> ARessources, TypeGenreRessource AGenre,
         TDateTime APremiere, TDateTime ADerniere) const {
-  double d = 0;
+  std::set<uint32_t> LLies;
   for (uint32_t r : ARessources)
-    d = std::max<double>(d,
-                         DateDerniereEvaluationOuValidationNonAbsDEleveDansLaRessourceEntreLesDates(
-                             AEleve, r, AGenre, APremiere, ADerniere));
+    for (uint32_t g : GroupesLies(r, AGenre, APremiere, ADerniere)) LLies.insert(g);
+  const std::vector<uint32_t> LGroupes = VersListe(LLies);
+  double d = 0;
+  for (const TResultatCompte& c :
+       Resultats(AEleve, TypeReglesResultat::Comptes, APremiere, ADerniere)) {
+    const bool LDeRessource = c.Genre == AGenre && Contient(ARessources, c.Ressource);
+    const bool LDeGroupeLie = c.Genre == TypeGenreRessource::Groupe &&
+                              std::binary_search(LGroupes.begin(), LGroupes.end(), c.Ressource);
+    if (LDeRessource || LDeGroupeLie) d = std::max<double>(d, c.Date);
+  }
   return d;
 }
 
